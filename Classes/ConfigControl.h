@@ -1,0 +1,41 @@
+#pragma once
+// Registry of the source idents of every class, and the configuration report
+// "KT-P-0001-03.txt" written from it while it is open.
+#include <cstdio>
+#include <initializer_list>
+
+class ConfigControl {
+public:
+    static ConfigControl& Instance();
+
+    void RegisterRevision(const char* ident);
+    void BeginConfigComponent(const char* component);
+    void EndConfigComponent();
+    bool OpenConfigReport(const char* path);
+    void CloseConfigReport();
+    bool IsReportOpen() const { return reportOpen_; }
+
+private:
+    ConfigControl() = default;
+    void ParseRevisionString(const char* ident);
+
+    FILE* report_ = nullptr;
+    bool reportOpen_ = false;
+    char reportPath_[1024] = {};
+    char product_[512] = {};
+    char partNumber_[512] = {};
+    char component_[512] = {};
+    char version_[512] = {};
+};
+
+// The free forms the classes call.
+void RegisterRevision(const char* ident);
+void BeginConfigComponent(const char* component);
+void EndConfigComponent();
+bool OpenConfigReport(const char* path);
+void CloseConfigReport();
+
+// A class's one-time registration: on the first call (registered false) the
+// idents are registered in order under the component name, and registered is set.
+void RegisterClassIdents(bool& registered, const char* component,
+                         std::initializer_list<const char*> idents);

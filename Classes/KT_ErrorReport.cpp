@@ -1,0 +1,75 @@
+#include "KT_ErrorReport.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+constexpr size_t kMaxPart = 1024;
+
+// A part longer than 1024 characters keeps its first 1023.
+std::string Part(const char* text) {
+    if (!text) return std::string();
+    size_t n = strnlen(text, kMaxPart + 1);
+    if (n > kMaxPart) n = kMaxPart - 1;
+    return std::string(text, n);
+}
+}  // namespace
+
+KT_ErrorReport::KT_ErrorReport() : idCount_(0) {
+    textCopy_[0] = '\0';
+    numberText_[0] = '\0';
+    std::memset(reportedIds_, 0, sizeof(reportedIds_));
+}
+
+KT_ErrorReport::~KT_ErrorReport() = default;
+
+void KT_ErrorReport::SetError(const char* place, const char* message) {
+    errorText_ = Part(place) + "\n" + Part(message);
+}
+
+void KT_ErrorReport::SetErrorDetail(const char* place, const char* message, const char* detail) {
+    errorText_ = Part(place) + "\n" + Part(message) + "\n" + Part(detail);
+}
+
+void KT_ErrorReport::SetErrorNumber(const char* place, const char* message, int32_t number) {
+    std::snprintf(numberText_, sizeof(numberText_), ">%d<", number);
+    SetErrorDetail(place, message, numberText_);
+}
+
+void KT_ErrorReport::SetErrorText(const char* text) { errorText_ = text ? text : ""; }
+
+void KT_ErrorReport::SetErrorString(const std::string& text) { errorText_ = text; }
+
+void KT_ErrorReport::SetErrorOnce(const char* place, const char* message, uint32_t id) {
+    if (!AlreadyReported(id)) SetError(place, message);
+}
+
+void KT_ErrorReport::SetErrorDetailOnce(const char* place, const char* message, const char* detail,
+                                        uint32_t id) {
+    if (!AlreadyReported(id)) SetErrorDetail(place, message, detail);
+}
+
+bool KT_ErrorReport::SetErrorNumberOnce(const char* place, const char* message, int32_t number,
+                                        uint32_t id) {
+    if (AlreadyReported(id)) return true;
+    SetErrorNumber(place, message, number);
+    return false;
+}
+
+void KT_ErrorReport::SetErrorTextOnce(const char* text, uint32_t id) {
+    if (!AlreadyReported(id)) SetErrorText(text);
+}
+
+bool KT_ErrorReport::AlreadyReported(uint32_t id) {
+    if (idCount_ >= kMaxIds) return false;
+    for (int32_t i = 0; i < idCount_; ++i)
+        if (reportedIds_[i] == id) return true;
+    reportedIds_[idCount_++] = id;
+    return false;
+}
+
+const char* KT_ErrorReport::GetErrorText() {
+    std::strncpy(textCopy_, errorText_.c_str(), sizeof(textCopy_));
+    textCopy_[sizeof(textCopy_) - 1] = '\0';
+    return textCopy_;
+}

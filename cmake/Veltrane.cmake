@@ -1,0 +1,36 @@
+# veltrane_library(<name> [DEPS <targets>...])
+# One library per folder: every .cpp of the calling folder (not of its subfolders).
+# Sets VELTRANE_SCOPE to the scope for further usage requirements.
+function(veltrane_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    set(VELTRANE_SCOPE PUBLIC PARENT_SCOPE)
+  else()
+    # Headers only, or not written yet.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    set(VELTRANE_SCOPE INTERFACE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# veltrane_tests(<folder-tag> LIBS <targets>...)
+# Every *_test.cpp of the calling folder becomes its own test program, so
+# suites build and run in parallel.
+function(veltrane_tests tag)
+  cmake_parse_arguments(ARG "" "" "LIBS;PROPERTIES" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(src IN LISTS tests)
+    get_filename_component(base ${src} NAME_WE)
+    set(exe test_${tag}_${base})
+    add_executable(${exe} ${src})
+    target_link_libraries(${exe} PRIVATE ${ARG_LIBS} veltrane_testsupport GTest::gtest GTest::gtest_main)
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "VELTRANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELTRANE_BINARY_DIR=${PROJECT_BINARY_DIR}" ${ARG_PROPERTIES})
+  endforeach()
+endfunction()

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+namespace testsupport {
+
+// A fresh empty folder under the temporary folder, removed by the destructor.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// The project's source folder (set by CTest), for sample data under data/.
+std::string SourceDir();
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& text);
+
+// A name unique to this test case and process, for named shared blocks.
+std::string UniqueName(const std::string& stem);
+
+}  // namespace testsupport

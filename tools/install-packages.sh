@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Debian 12 packages for building, running and testing the system.
+set -euo pipefail
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends \
+  build-essential cmake ninja-build pkg-config ccache git \
+  libgtest-dev libgmock-dev googletest libbenchmark-dev \
+  libwxgtk3.2-dev libcairo2-dev libsdl2-dev libstb-dev \
+  libgeographiclib-dev \
+  fonts-liberation2 fontconfig xvfb xauth xdg-utils \
+  sox espeak-ng >/dev/null

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test (GUI tests in a virtual X display).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
