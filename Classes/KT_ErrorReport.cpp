@@ -61,9 +61,12 @@ void KT_ErrorReport::SetErrorTextOnce(const char* text, uint32_t id) {
 }
 
 bool KT_ErrorReport::AlreadyReported(uint32_t id) {
-    if (idCount_ >= kMaxIds) return false;
-    for (int32_t i = 0; i < idCount_; ++i)
+    // Ids in the list stay suppressed after it is full; new ids are then
+    // reported every time.
+    const int32_t count = idCount_ < kMaxIds ? idCount_ : kMaxIds;
+    for (int32_t i = 0; i < count; ++i)
         if (reportedIds_[i] == id) return true;
+    if (idCount_ >= kMaxIds) return false;
     reportedIds_[idCount_++] = id;
     return false;
 }

@@ -21,7 +21,7 @@ public:
     void SetErrorTextOnce(const char* text, uint32_t id);
 
     // Records the id on first sight; true when it was seen before. Once 50 ids
-    // are held, every new id counts as unreported.
+    // are held, they stay suppressed and every other id counts as unreported.
     bool AlreadyReported(uint32_t id);
 
     // The error text cut to 255 characters; valid until the next call.
