@@ -1,0 +1,124 @@
+// Named shared blocks in one process: names, what counts as a live block,
+// fresh zeroed creation and the size check.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "SharedBlock.h"
+#include "TestSupport.h"
+
+namespace {
+
+class SharedBlockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ns_ = testsupport::UniqueName("blk") + "_";
+        setenv("VELTRANE_SHM_NAMESPACE", ns_.c_str(), 1);
+    }
+    void TearDown() override {
+        SharedBlock::Remove("Block");
+        unsetenv("VELTRANE_SHM_NAMESPACE");
+    }
+    // A file of that name as a crashed program leaves it: no holder, old bytes.
+    static void LeaveStaleFile(const char* name, off_t size, unsigned char fill) {
+        int fd = shm_open(SharedBlock::PosixName(name).c_str(), O_RDWR | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(ftruncate(fd, size), 0);
+        void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ASSERT_NE(p, MAP_FAILED);
+        std::memset(p, fill, size);
+        munmap(p, size);
+        close(fd);
+    }
+    static off_t FileSize(const char* name) {
+        struct stat st;
+        if (stat(("/dev/shm" + SharedBlock::PosixName(name)).c_str(), &st) != 0) return -1;
+        return st.st_size;
+    }
+    std::string ns_;
+};
+
+TEST_F(SharedBlockTest, PosixNameIsSlashNamespaceAndName) {
+    EXPECT_EQ(SharedBlock::PosixName("GenericSimSharedMemory"), "/" + ns_ + "GenericSimSharedMemory");
+    unsetenv("VELTRANE_SHM_NAMESPACE");
+    EXPECT_EQ(SharedBlock::PosixName("GenericSimSharedMemory"), "/GenericSimSharedMemory");
+}
+
+TEST_F(SharedBlockTest, OpenFindsNoBlockThatNobodyHolds) {
+    SharedBlock block;
+    EXPECT_FALSE(block.Open("Block", 4096));
+    EXPECT_EQ(block.Error(), ENOENT);
+    EXPECT_EQ(block.FailedStep(), SharedBlock::Step::Open);
+
+    LeaveStaleFile("Block", 4096, 0xA5);
+    EXPECT_FALSE(block.Open("Block", 4096));
+    EXPECT_EQ(block.Error(), ENOENT);
+    EXPECT_EQ(block.View(), nullptr);
+}
+
+TEST_F(SharedBlockTest, CreateOverStaleFileGivesFreshZeroedBlock) {
+    LeaveStaleFile("Block", 100000, 0xA5);  // larger and dirty
+    SharedBlock block;
+    ASSERT_TRUE(block.Create("Block", 8192));
+    EXPECT_TRUE(block.Created());
+    EXPECT_EQ(FileSize("Block"), 8192);
+    const unsigned char* p = static_cast<const unsigned char*>(block.View());
+    int dirty = 0;
+    for (int i = 0; i < 8192; ++i) dirty += p[i] != 0;
+    EXPECT_EQ(dirty, 0);
+}
+
+TEST_F(SharedBlockTest, LiveBlockIsSharedNotRecreated) {
+    SharedBlock first;
+    ASSERT_TRUE(first.Create("Block", 4096));
+    static_cast<char*>(first.View())[10] = 42;
+
+    SharedBlock opened, createdAgain;
+    ASSERT_TRUE(opened.Open("Block", 4096));
+    ASSERT_TRUE(createdAgain.Create("Block", 4096));
+    EXPECT_FALSE(createdAgain.Created());
+    EXPECT_EQ(static_cast<char*>(opened.View())[10], 42);
+    EXPECT_EQ(static_cast<char*>(createdAgain.View())[10], 42);
+    static_cast<char*>(opened.View())[11] = 7;
+    EXPECT_EQ(static_cast<char*>(first.View())[11], 7);
+}
+
+TEST_F(SharedBlockTest, CreatingProcessKeepsBlockAfterItsObjectCloses) {
+    {
+        SharedBlock creator;
+        ASSERT_TRUE(creator.Create("Block", 4096));
+        static_cast<char*>(creator.View())[0] = 'x';
+    }
+    SharedBlock later;
+    ASSERT_TRUE(later.Open("Block", 4096));
+    EXPECT_EQ(static_cast<char*>(later.View())[0], 'x');
+}
+
+TEST_F(SharedBlockTest, LiveBlockSmallerThanAskedIsRefused) {
+    SharedBlock small;
+    ASSERT_TRUE(small.Create("Block", 4096));
+    static_cast<char*>(small.View())[100] = 9;
+
+    SharedBlock big;
+    EXPECT_FALSE(big.Open("Block", 8192));
+    EXPECT_EQ(big.Error(), EINVAL);
+    EXPECT_FALSE(big.Create("Block", 8192));
+    EXPECT_EQ(big.Error(), EINVAL);
+    EXPECT_EQ(big.View(), nullptr);
+    EXPECT_EQ(FileSize("Block"), 4096);
+    EXPECT_EQ(static_cast<char*>(small.View())[100], 9);
+
+    // A larger live block is fine: the view covers what was asked.
+    SharedBlock part;
+    ASSERT_TRUE(part.Open("Block", 1024));
+    EXPECT_EQ(part.Size(), 1024u);
+}
+
+}  // namespace
