@@ -62,8 +62,12 @@ inline constexpr std::size_t kPathSlotSize = 1000;
 inline constexpr std::size_t kStateWordsArea = 38052;
 inline constexpr std::size_t kStateWordsAreaEnd = 38059;
 
-// Keyboard short-cut codes: from 38482 up to the ident slots at most.
-inline constexpr std::size_t kShortCutCodesArea = 38482;
+// Main simulator address text ([IP_ADDRESS] MAIN_SIM, 18 characters).
+inline constexpr std::size_t kMainSimAddressArea = 38060;
+inline constexpr std::size_t kMainSimAddressAreaEnd = 38078;
+
+// Keyboard short-cut codes: from 38480 up to the ident slots at most.
+inline constexpr std::size_t kShortCutCodesArea = 38480;
 inline constexpr std::size_t kShortCutCodesAreaEnd = 38510;
 
 inline constexpr std::size_t kIdentSlotsArea = 38510;
@@ -333,7 +337,8 @@ inline constexpr AreaSpan kAreaMap[] = {
     {kFontSizesArea, kFontSizesAreaEnd},       {kStartupStatusArea, kStartupStatusAreaEnd},
     {kLampTestFlag, kLampTestFlag + 1},        {kSimTimeArea, kSimTimeAreaEnd},
     {kFlashersArea, kFlashersAreaEnd},         {kPathSlotsArea, kPathSlotsAreaEnd},
-    {kStateWordsArea, kStateWordsAreaEnd},     {kShortCutCodesArea, kShortCutCodesAreaEnd},
+    {kStateWordsArea, kStateWordsAreaEnd},     {kMainSimAddressArea, kMainSimAddressAreaEnd},
+    {kShortCutCodesArea, kShortCutCodesAreaEnd},
     {kIdentSlotsArea, kIdentSlotsAreaEnd},     {kAircraftArea, kAircraftAreaEnd},
     {kArincBusArea, kArincBusAreaEnd},         {kCockpitArea, kCockpitAreaEnd},
     {kOptionsArea, kOptionsAreaEnd},           {kMessageSlotsArea, kMessageSlotsAreaEnd},
