@@ -1,0 +1,175 @@
+#include "AtomicFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows a symbolic link so the rename replaces the file it points to.
+std::string RealTarget(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (realpath(path.c_str(), resolved)) return resolved;
+    }
+    return path;
+}
+
+bool CopyInto(int from, int to) {
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = read(from, buffer, sizeof(buffer));
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        for (ssize_t done = 0; done < n;) {
+            ssize_t w = write(to, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            done += w;
+        }
+    }
+}
+
+}  // namespace
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+bool AtomicFile::Begin(const std::string& path, Start start, const char* mode) {
+    Discard();
+    error_ = 0;
+    if (path.empty()) {
+        error_ = ENOENT;
+        return false;
+    }
+    target_ = RealTarget(path);
+
+    int existing = -1;
+    struct stat st;
+    bool haveMode = false;
+    if (start != Start::Empty) {
+        existing = open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (existing < 0 && (start == Start::CopyRequired || errno != ENOENT)) {
+            error_ = errno;
+            return false;
+        }
+    }
+    if (stat(target_.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            error_ = EISDIR;
+            if (existing >= 0) close(existing);
+            return false;
+        }
+        haveMode = true;
+    }
+
+    // A fresh name beside the target; O_EXCL so no other file is reused. The
+    // umask applies to a new file; a replaced file keeps its permissions.
+    static std::atomic<unsigned> counter{0};
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        std::string name = FolderOf(target_) + "/." + BaseOf(target_) + "." +
+                           std::to_string(getpid()) + "." + std::to_string(++counter) + ".tmp";
+        fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) temp_ = name;
+        else if (errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error_ = errno;
+        if (existing >= 0) close(existing);
+        return false;
+    }
+    if (haveMode) fchmod(fd, st.st_mode & 07777);
+
+    if (existing >= 0) {
+        bool copied = CopyInto(existing, fd);
+        int copyError = errno;
+        close(existing);
+        if (!copied) {
+            error_ = copyError;
+            close(fd);
+            unlink(temp_.c_str());
+            temp_.clear();
+            return false;
+        }
+        lseek(fd, 0, SEEK_SET);
+    }
+    if (mode && mode[0] == 'a') fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_APPEND);
+
+    stream_ = fdopen(fd, mode ? mode : "w");
+    if (!stream_) {
+        error_ = errno;
+        close(fd);
+        unlink(temp_.c_str());
+        temp_.clear();
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::Commit() {
+    if (!stream_) {
+        error_ = EBADF;
+        return false;
+    }
+    bool ok = fflush(stream_) == 0;
+    if (!ok) error_ = errno;
+    if (ok && fsync(fileno(stream_)) != 0) {
+        ok = false;
+        error_ = errno;
+    }
+    if (fclose(stream_) != 0 && ok) {
+        ok = false;
+        error_ = errno;
+    }
+    stream_ = nullptr;
+    if (ok && rename(temp_.c_str(), target_.c_str()) != 0) {
+        ok = false;
+        error_ = errno;
+    }
+    if (!ok) {
+        unlink(temp_.c_str());
+        temp_.clear();
+        return false;
+    }
+    temp_.clear();
+    int dir = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+    return true;
+}
+
+void AtomicFile::Discard() {
+    if (stream_) {
+        fclose(stream_);
+        stream_ = nullptr;
+    }
+    if (!temp_.empty()) {
+        unlink(temp_.c_str());
+        temp_.clear();
+    }
+}

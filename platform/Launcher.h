@@ -1,0 +1,38 @@
+#pragma once
+// Hands a document or a program to the desktop, in place of the Windows
+// shell's execute call. Programs are started by argument vector (never through
+// a command interpreter) and are not waited for; they are reaped when they end.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct LaunchRequest {
+    std::string verb;        // "open" (also when empty) or "print"
+    std::string file;        // Windows or Linux form
+    std::string parameters;  // arguments for a program, as one command-line text
+    std::string folder;      // working folder; empty: the current one
+};
+
+struct LaunchResult {
+    bool ok = false;
+    int error = 0;        // errno value on failure
+    std::string message;  // the system's text for the failure
+    int pid = -1;         // the process started
+};
+
+// "open" on an executable file starts it with the parameters; "open" on any
+// other file starts the document opener (xdg-open) with the path; "print"
+// starts the print command (lp) with the path.
+LaunchResult Launch(const LaunchRequest& request);
+
+// Splits a command-line text into arguments: blanks and TABs separate, double
+// quotes group, a backslash before a quote escapes it. Nothing else is special.
+std::vector<std::string> SplitParameters(std::string_view text);
+
+// The programs behind the verbs; tests may replace them (empty: the default).
+void SetDocumentOpener(std::string_view program);  // default "xdg-open"
+void SetPrintCommand(std::string_view program);    // default "lp"
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#include "WxEventPump.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+
+namespace platform {
+
+WxEventPump::WxEventPump() = default;
+
+WxEventPump::~WxEventPump() { delete ownLoop_; }
+
+wxEventLoopBase* WxEventPump::Loop() {
+    if (wxEventLoopBase* active = wxEventLoopBase::GetActive()) return active;
+    if (!wxTheApp) return nullptr;
+    if (!ownLoop_) ownLoop_ = new wxGUIEventLoop;
+    return ownLoop_;
+}
+
+bool WxEventPump::Pending() {
+    wxEventLoopBase* loop = Loop();
+    if (!loop) return false;
+    if (loop->Pending()) return true;
+    // Events queued inside wx (CallAfter, QueueEvent) wait for an idle pass.
+    return wxTheApp && wxTheApp->HasPendingEvents();
+}
+
+void WxEventPump::Dispatch() {
+    wxEventLoopBase* loop = Loop();
+    if (!loop) return;
+    if (loop->Pending()) {
+        if (loop == ownLoop_) {
+            // A loop dispatches only while it is the active one.
+            wxEventLoopActivator activate(ownLoop_);
+            loop->Dispatch();
+        } else {
+            loop->Dispatch();
+        }
+    } else if (wxTheApp) {
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
+}  // namespace platform

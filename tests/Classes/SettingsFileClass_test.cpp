@@ -1,0 +1,206 @@
+#include "SettingsFileClass.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "CommaLocale.h"
+#include "TestSupport.h"
+
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+namespace {
+
+TEST(SettingsFileWriters, WriteTheLinesOfTheFormat) {
+    TempDir dir;
+    const std::string path = dir.File("s.ini");
+    {
+        SettingsFileClass file(path, SettingsFileClass::kWrite);
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_TRUE(file.WriteLine("[AIRCAFT]"));
+        EXPECT_TRUE(file.WriteInt("N", 7));
+        EXPECT_TRUE(file.WriteInt("M", -2147483647 - 1));
+        EXPECT_TRUE(file.WriteDouble("X", 0.5));
+        EXPECT_TRUE(file.WriteBool("B", true));
+        EXPECT_TRUE(file.WriteBool("C", false));
+        EXPECT_TRUE(file.WriteFormattedLine("ALT     = %f", 1500.25));
+        EXPECT_TRUE(file.WriteToSettingsFile("raw"));
+        EXPECT_TRUE(file.WriteCStringLine(std::string(" tail")));
+    }
+    EXPECT_EQ(ReadFile(path),
+              "[AIRCAFT]\nN = 7\nM = -2147483648\nX = 0.500000\nB = TRUE\nC = FALSE\n"
+              "ALT     = 1500.250000\nraw tail\n");
+}
+
+TEST(SettingsFileWriters, NumbersUseADecimalPointInAnyLocale) {
+    CommaLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma installed";
+    TempDir dir;
+    {
+        SettingsFileClass file(dir.File("s.ini"), SettingsFileClass::kWrite);
+        file.WriteDouble("X", 0.5);
+        file.WriteFormattedLine("Y = %.2f", 2.25);
+    }
+    EXPECT_EQ(ReadFile(dir.File("s.ini")), "X = 0.500000\nY = 2.25\n");
+}
+
+TEST(SettingsFileWriters, AnOverlongFormattedLineIsCutAndKeepsItsLineEnd) {
+    TempDir dir;
+    const std::string key(2000, 'K');
+    {
+        SettingsFileClass file(dir.File("s.ini"), SettingsFileClass::kWrite);
+        file.WriteFormattedLine("%s", key.c_str());
+        file.WriteInt(key.c_str(), 1);
+        file.WriteLine("END");
+    }
+    std::string text = ReadFile(dir.File("s.ini"));
+    EXPECT_EQ(text, std::string(1023, 'K') + "\n" + std::string(1022, 'K') + "\nEND\n");
+}
+
+TEST(SettingsFileWriting, TheFileOnDiskIsWholeOrOld) {
+    TempDir dir;
+    const std::string path = dir.File("Options.ini");
+    WriteFile(path, "[OPTIONS]\nIterationRate = 30\n");
+    {
+        SettingsFileClass file(path, SettingsFileClass::kWrite);
+        file.WriteLine("[OPTIONS]");
+        file.Flush();
+        EXPECT_EQ(ReadFile(path), "[OPTIONS]\nIterationRate = 30\n");
+        file.WriteInt("IterationRate", 60);
+        EXPECT_TRUE(file.CloseFile());
+    }
+    EXPECT_EQ(ReadFile(path), "[OPTIONS]\nIterationRate = 60\n");
+
+    // A writer that dies half-way leaves the old file.
+    pid_t child = fork();
+    if (child == 0) {
+        auto* file = new SettingsFileClass(path, SettingsFileClass::kWrite);
+        file->WriteLine("[OPTIONS]");
+        file->Flush();
+        _exit(0);  // no destructor, no close
+    }
+    int status;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(ReadFile(path), "[OPTIONS]\nIterationRate = 60\n");
+}
+
+TEST(SettingsFileModes, ReadWriteAndAppendWorkOnTheExistingContent) {
+    TempDir dir;
+    const std::string path = dir.File("a.txt");
+    WriteFile(path, "one\n");
+    {
+        SettingsFileClass file(path, SettingsFileClass::kAppend);
+        ASSERT_TRUE(file.IsFileOpen());
+        file.WriteLine("two");
+    }
+    EXPECT_EQ(ReadFile(path), "one\ntwo\n");
+    {
+        SettingsFileClass file(path, SettingsFileClass::kReadWrite);
+        ASSERT_TRUE(file.IsOpen());
+        char line[64];
+        ASSERT_TRUE(file.ReadFromSettingsFile(line, 64));
+        EXPECT_STREQ(line, "one\n");
+        file.GoToTop();
+        file.WriteToSettingsFile("ONE");
+    }
+    EXPECT_EQ(ReadFile(path), "ONE\ntwo\n");
+
+    SettingsFileClass other(path, 5);
+    EXPECT_FALSE(other.IsOpen());
+    SettingsFileClass unnamed("", SettingsFileClass::kRead);
+    EXPECT_FALSE(unnamed.IsOpen());
+}
+
+TEST(SettingsFileErrors, TextsNameThePlaceTheSystemMessageAndTheFile) {
+    TempDir dir;
+    const std::string missing = dir.File("missing.ini");
+    struct Case {
+        int mode;
+        std::string name;
+        std::string text;
+    } cases[] = {
+        {SettingsFileClass::kRead, missing,
+         "SettingsFileClass::OpenFileForReading\nNo such file or directory\n" + missing},
+        {SettingsFileClass::kReadWrite, missing,
+         "SettingsFileClass::OpenFileForReadWrite\nNo such file or directory\n" + missing},
+        {SettingsFileClass::kWrite, dir.File("no/x.ini"),
+         "SettingsFileClass::OpenFileForWriting\nNo such file or directory\n" + dir.File("no/x.ini")},
+        {SettingsFileClass::kAppend, dir.File("no/x.ini"),
+         "SettingsFileClass::OpenFileForAppending\nNo such file or directory\n" + dir.File("no/x.ini")},
+        {SettingsFileClass::kRead, dir.Path(), "SettingsFileClass::OpenFileForReading\nIs a directory\n" + dir.Path()},
+    };
+    for (const Case& c : cases) {
+        SettingsFileClass file(c.name, c.mode);
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(file.GetErrorText(), c.text);
+    }
+
+    SettingsFileClass closed;
+    char line[16] = "x";
+    EXPECT_FALSE(closed.ReadFromSettingsFile(line, 16));
+    EXPECT_STREQ(line, "");
+    EXPECT_STREQ(closed.GetErrorText(), "SettingsFileClass::ReadFromSettingsFile\nFile is not opened");
+    EXPECT_FALSE(closed.WriteLine("x"));
+    EXPECT_STREQ(closed.GetErrorText(), "SettingsFileClass::WriteToSettingsFile\nFile is not opened");
+}
+
+TEST(SettingsFileReading, LinesEndsAndTheEndOfTheFile) {
+    TempDir dir;
+    const std::string path = dir.File("crlf.ini");
+    WriteFile(path, "[MAIN]\r\nA = 1\r\nlast");
+    SettingsFileClass file(path, SettingsFileClass::kRead);
+    std::string line;
+    ASSERT_TRUE(file.ReadFromSettingsFile(line));
+    EXPECT_EQ(line, "[MAIN]\n");
+    char buffer[1024];
+    ASSERT_TRUE(file.ReadFromSettingsFile(buffer));
+    EXPECT_STREQ(buffer, "A = 1\n");
+    ASSERT_TRUE(file.ReadFromSettingsFile(buffer, 1024, SettingsFileClass::kLongLine));
+    EXPECT_STREQ(buffer, "last");
+    EXPECT_FALSE(file.ReadFromSettingsFile(buffer));
+    EXPECT_STREQ(buffer, "");
+    EXPECT_STREQ(file.GetErrorText(), "SettingsFileClass::ReadFromSettingsFile\nNULL read from file");
+    EXPECT_TRUE(file.GoToTop());
+    ASSERT_TRUE(file.ReadFromSettingsFile(buffer, 4));
+    EXPECT_STREQ(buffer, "[MA");
+}
+
+TEST(SettingsFileReading, LongLinesAreCutByTheLongFormAndSplitByTheDirectForm) {
+    TempDir dir;
+    const std::string path = dir.File("long.ini");
+    WriteFile(path, std::string(2000, 'a') + "\n" + std::string(6000, 'b') + "[X]=1\nNEXT\n");
+    SettingsFileClass file(path, SettingsFileClass::kRead);
+    char buffer[1024];
+    ASSERT_TRUE(file.ReadFromSettingsFile(buffer, 1024));
+    EXPECT_EQ(std::string(buffer), std::string(1023, 'a'));
+    ASSERT_TRUE(file.ReadFromSettingsFile(buffer, 1024));
+    EXPECT_EQ(std::string(buffer), std::string(977, 'a') + "\n");
+    // The long form keeps 5119 characters, cut to the caller's places, and
+    // drops the rest of the line rather than reading it as a line.
+    ASSERT_TRUE(file.ReadFromSettingsFile(buffer, 1024, SettingsFileClass::kLongLine));
+    EXPECT_EQ(std::string(buffer), std::string(1023, 'b'));
+    ASSERT_TRUE(file.ReadFromSettingsFile(buffer, 1024, SettingsFileClass::kLongLine));
+    EXPECT_STREQ(buffer, "NEXT\n");
+}
+
+TEST(SettingsFileNames, WindowsFormsAndOtherCaseFindTheFile) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("Logs"));
+    WriteFile(dir.File("Logs/Options.ini"), "[A]\n");
+    SettingsFileClass file(dir.Path() + "\\logs\\OPTIONS.INI", SettingsFileClass::kRead);
+    ASSERT_TRUE(file.IsOpen()) << file.GetErrorText();
+    EXPECT_EQ(std::string(file.GetFileName()), dir.Path() + "\\logs\\OPTIONS.INI");
+    {
+        SettingsFileClass writer(dir.Path() + "\\LOGS\\options.ini", SettingsFileClass::kWrite);
+        writer.WriteLine("[B]");
+    }
+    EXPECT_EQ(ReadFile(dir.File("Logs/Options.ini")), "[B]\n");
+}
+
+}  // namespace
