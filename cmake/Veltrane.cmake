@@ -34,3 +34,12 @@ function(veltrane_tests tag)
       PROPERTIES ENVIRONMENT "VELTRANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELTRANE_BINARY_DIR=${PROJECT_BINARY_DIR}" ${ARG_PROPERTIES})
   endforeach()
 endfunction()
+
+# veltrane_program(<name> <sources>... [LIBS <targets>...])
+# A deliverable program: built into the one program folder (VELTRANE_PROGRAM_DIR).
+function(veltrane_program name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELTRANE_PROGRAM_DIR})
+endfunction()
