@@ -1,0 +1,34 @@
+#pragma once
+// Base of the aircraft-system models: the generic block, the model's system
+// fault reporter, three hooks and the malfunction test. Initialise and the
+// per-step update are each model's own operations, called by the scheduler.
+class CSystemFaultReporter;
+
+class BaseModel {
+public:
+    explicit BaseModel(void* block);
+    virtual ~BaseModel();
+    BaseModel(const BaseModel&) = delete;
+    BaseModel& operator=(const BaseModel&) = delete;
+
+    // The aircraft fit chosen at start-up.
+    virtual void SetAircraftFit(int fit);
+    virtual void Reset();
+    // Posts the model's inoperative-system texts through its fault reporter.
+    virtual void UpdateInops();
+
+    // True when the bank is armed and the index active, while the indication
+    // is powered or the lamp test is on. Banks 0, 1, 2 and 4; indices 0 to 26.
+    bool CheckMalfunction(bool power, int bank, int index) const;
+    bool IsMalfunctionActive(int bank, int index) const;
+    bool IsMalfunctionActive2(int bank, int index) const;
+
+    CSystemFaultReporter* GetFaultReporter() const { return faultReporter_; }
+
+protected:
+    CSystemFaultReporter* faultReporter_;
+    void* block_;
+    // Set by the derived model from its own logic (for example its power state).
+    bool indicationPower1_;
+    bool indicationPower2_;
+};

@@ -1,0 +1,198 @@
+#include "RTLoop.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "ConfigControl.h"
+#include "EventPump.h"
+#include "RTLoopClock.h"
+
+namespace {
+bool g_registered = false;
+
+constexpr double kOverrunFactor = 1.02;
+constexpr int kFirstUncountedFrames = 16;   // the first 17 frames never count as overruns
+constexpr int kFramesAfterOverrun = 120;    // frames not counted after a counted overrun
+constexpr int kStatisticsSettleFrames = 60; // maxima collect from the 60th frame on
+}  // namespace
+
+RTLoop::RTLoop(int iterationRate) : rate_(iterationRate), clock_(&RTLoopClock::System()) {
+    RegisterClassIdents(g_registered, "RTLoop Class ",
+                        {"%Z% RTLoop KT2114:01 RTLoop $Revision: 1.1 $",
+                         "%Z% RTLoop KT2114:01 RTLoop $Revision: 1.1 $ "});
+    ResetLoop();
+}
+
+RTLoop::~RTLoop() { state_ = kStopped; }
+
+int RTLoop::Iterate(int, int) { return -1; }
+
+void RTLoop::ResetLoop() {
+    frameCount_ = 0;
+    executionOverruns_ = 0;
+    frameOverruns_ = 0;
+    maxExecution_ = maxProcessing_ = 0.0;
+    executionSum_ = processingSum_ = 0.0;
+    meanExecution_ = meanProcessing_ = 0.0;
+    lastExecution_ = lastProcessing_ = 0.0;
+    lastInterval_ = 0.0;
+    std::fill(std::begin(subframeTimes_), std::end(subframeTimes_), 0.0);
+    accumulatedTime_ = 0.0;
+    state_ = kStopped;
+    statisticsCountdown_ = kStatisticsSettleFrames;
+    published_ = LoopStatistics{};
+    InitialiseTimer();
+}
+
+void RTLoop::InitialiseTimer() {
+    if (rate_ < 1 || rate_ > 1000) rate_ = 1;
+    std::int64_t frequency = 0;
+    if (clock_->CounterFrequency(frequency) && frequency > 0) {
+        usingCounter_ = true;
+        frequency_ = frequency;
+        ticksPerFrame_ = std::max<std::int64_t>(1, frequency / rate_);
+        nextDeadline_ = clock_->ReadCounter();
+        secondsPerTick_ = 1.0 / static_cast<double>(frequency);
+    } else {
+        usingCounter_ = false;
+        frequency_ = 1000;
+        nextDeadline_ = clock_->ReadMilliseconds();
+        secondsPerTick_ = 0.001;
+        ticksPerFrame_ = 16;
+    }
+    lastFrameStart_ = nextDeadline_;
+    framePeriod_ = static_cast<double>(ticksPerFrame_) * secondsPerTick_;
+}
+
+void RTLoop::SetIterationRate(int rate) {
+    if (rate < 1 || !usingCounter_) return;
+    rate_ = rate;
+    ticksPerFrame_ = std::max<std::int64_t>(1, frequency_ / rate);
+    framePeriod_ = static_cast<double>(ticksPerFrame_) * secondsPerTick_;
+}
+
+void RTLoop::SetClock(RTLoopClock* clock) {
+    clock_ = clock ? clock : &RTLoopClock::System();
+    InitialiseTimer();
+}
+
+std::int64_t RTLoop::ReadClock() { return usingCounter_ ? clock_->ReadCounter() : clock_->ReadMilliseconds(); }
+
+void RTLoop::WaitBeforeDeadline(std::int64_t now) {
+    if (sleepMargin_ < 0.0) return;
+    const double remaining = static_cast<double>(nextDeadline_ - now) * secondsPerTick_ - sleepMargin_;
+    if (remaining > 0.0) clock_->Sleep(std::min(remaining, kMaxSleepSlice));
+}
+
+std::uint32_t RTLoop::Run() {
+    const double threshold = static_cast<double>(ticksPerFrame_) * secondsPerTick_ * kOverrunFactor;
+    int frameOverrunCountdown = kFirstUncountedFrames;
+    int subframe = 0;
+    nextDeadline_ = lastFrameStart_ = ReadClock();
+    accumulatedTime_ = 0.0;
+
+    while (state_ == kRunning || state_ == kPaused) {
+        // Messages always come before frames.
+        if (pump_ && pump_->Pending()) {
+            pump_->Dispatch();
+            continue;
+        }
+        const std::int64_t frameStart = ReadClock();
+        if (frameStart <= nextDeadline_) {
+            WaitBeforeDeadline(frameStart);
+            continue;
+        }
+
+        lastInterval_ = static_cast<double>(frameStart - lastFrameStart_) * secondsPerTick_;
+        lastFrameStart_ = frameStart;
+        if (lastInterval_ > threshold && frameOverrunCountdown < 0) {
+            ++frameOverruns_;
+            frameOverrunCountdown = kFramesAfterOverrun;
+        }
+        if (frameOverrunCountdown >= 0) --frameOverrunCountdown;
+
+        const int frameState = state_;
+        const std::int64_t before = ReadClock();
+        Iterate(subframe, frameState);
+        const std::int64_t after = ReadClock();
+        lastExecution_ = static_cast<double>(after - before) * secondsPerTick_;
+
+        if (lastExecution_ > maxExecution_) maxExecution_ = lastExecution_;
+        if (lastExecution_ > threshold) ++executionOverruns_;
+
+        if (usingCounter_) {
+            lastProcessing_ = static_cast<double>(after - frameStart) * secondsPerTick_;
+            if (lastProcessing_ > maxProcessing_) maxProcessing_ = lastProcessing_;
+        }
+        executionSum_ += lastExecution_;
+        processingSum_ += lastProcessing_;
+        subframeTimes_[subframe] = lastExecution_;
+
+        // A late frame moves every later deadline; missed frames are not made up.
+        nextDeadline_ = frameStart + ticksPerFrame_;
+        accumulatedTime_ += lastInterval_;
+        ++frameCount_;
+
+        if (++subframe > kSubframes - 1) {
+            meanExecution_ = executionSum_ / kSubframes;
+            meanProcessing_ = processingSum_ / kSubframes;
+            executionSum_ = processingSum_ = 0.0;
+            subframe = 0;
+        }
+
+        Publish();
+
+        if (statisticsCountdown_ > 0) --statisticsCountdown_;
+        if (statisticsCountdown_ >= 1) maxExecution_ = maxProcessing_ = 0.0;
+    }
+    return frameCount_;
+}
+
+void RTLoop::Publish() {
+    const bool paused = state_ == kPaused;
+    LoopStatistics& s = published_;
+    s.lastFrameInterval = lastInterval_;
+    s.frameCount = frameCount_;
+    s.executionOverruns = executionOverruns_;
+    s.frameOverruns = frameOverruns_;
+    s.maxExecutionTime = paused ? 0.0 : maxExecution_;
+    s.meanExecutionTime = paused ? 0.0 : meanExecution_;
+    s.lastExecutionTime = paused ? 0.0 : lastExecution_;
+    s.maxProcessingTime = maxProcessing_;
+    s.meanProcessingTime = meanProcessing_;
+    s.lastProcessingTime = lastProcessing_;
+    std::copy(std::begin(subframeTimes_), std::end(subframeTimes_), s.subframeExecutionTimes);
+    s.accumulatedFrameTime = accumulatedTime_;
+}
+
+bool RTLoop::Start() {
+    if (state_ == kStopped) state_ = kRunning;
+    return true;
+}
+
+bool RTLoop::Stop() {
+    if (state_ == kRunning || state_ == kPaused) state_ = kStopped;
+    return true;
+}
+
+bool RTLoop::TogglePause() {
+    if (state_ == kRunning) {
+        state_ = kPaused;
+        return true;
+    }
+    if (state_ == kPaused) state_ = kRunning;
+    return false;
+}
+
+bool RTLoop::GetTimerInfo(double& framePeriod, bool& performanceCounter) const {
+    framePeriod = framePeriod_;
+    performanceCounter = usingCounter_;
+    return usingCounter_;
+}
+
+bool RTLoop::ResetStatistics() {
+    executionOverruns_ = 0;
+    maxExecution_ = maxProcessing_ = 0.0;
+    statisticsCountdown_ = kStatisticsSettleFrames;
+    return true;
+}

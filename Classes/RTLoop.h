@@ -1,0 +1,100 @@
+#pragma once
+// The executive of the main program: owns the user-interface thread while the
+// simulation runs, serves the window messages, waits for each frame deadline
+// and calls Iterate once per frame, measuring frames and calls.
+//
+// The wait sleeps until shortly before the deadline and spins the rest, so an
+// idle simulator does not hold a processor core; SetSleepMargin(-1) gives the
+// pure busy wait.
+#include <cstdint>
+
+#include "LoopStatistics.h"
+
+namespace platform {
+class EventPump;
+}
+class RTLoopClock;
+
+class RTLoop {
+public:
+    enum State : int {
+        kRunning = 0,
+        kPaused = 1,  // frames still run; the override decides what a paused frame does
+        kStopped = 2,
+    };
+    static constexpr int kSubframes = LoopStatistics::kSubframes;
+    static constexpr double kDefaultSleepMargin = 0.001;  // s spun before each deadline
+    static constexpr double kMaxSleepSlice = 0.002;       // s; messages are looked at in between
+
+    explicit RTLoop(int iterationRate);
+    virtual ~RTLoop();
+    RTLoop(const RTLoop&) = delete;
+    RTLoop& operator=(const RTLoop&) = delete;
+
+    // One frame: subframe 0 to 15, loop state. The base does nothing and
+    // gives -1; the result is not used.
+    virtual int Iterate(int subframe, int state);
+
+    void ResetLoop();
+    void InitialiseTimer();
+    // Takes effect at the next deadline; with the millisecond clock nothing changes.
+    void SetIterationRate(int rate);
+    // Runs frames until the state is stopped; gives the frame count.
+    std::uint32_t Run();
+    bool Start();
+    bool Stop();
+    // True when the loop was running.
+    bool TogglePause();
+    int GetState() const { return state_; }
+    void GetLoopStatistics(LoopStatistics& out) const { out = published_; }
+    bool GetTimerInfo(double& framePeriod, bool& performanceCounter) const;
+    bool ResetStatistics();
+
+    // Where window messages come from; null (the default) serves none.
+    void SetEventPump(platform::EventPump* pump) { pump_ = pump; }
+    // The tick source; null restores the machine's clock. Re-initialises the timer.
+    void SetClock(RTLoopClock* clock);
+    // Time spun before each deadline after sleeping; negative: never sleep.
+    void SetSleepMargin(double seconds) { sleepMargin_ = seconds; }
+
+    int GetIterationRate() const { return rate_; }
+    std::int64_t GetTicksPerFrame() const { return ticksPerFrame_; }
+    double GetSecondsPerTick() const { return secondsPerTick_; }
+
+private:
+    std::int64_t ReadClock();
+    void WaitBeforeDeadline(std::int64_t now);
+    void Publish();
+
+    int rate_;
+    int state_ = kStopped;
+    bool usingCounter_ = false;
+    std::int64_t frequency_ = 0;
+    std::int64_t ticksPerFrame_ = 16;
+    double secondsPerTick_ = 0.001;
+    double framePeriod_ = 0.016;
+    std::int64_t nextDeadline_ = 0;
+    std::int64_t lastFrameStart_ = 0;
+    std::uint32_t frameCount_ = 0;
+    int statisticsCountdown_ = 60;
+
+    std::uint32_t executionOverruns_ = 0;
+    std::uint32_t frameOverruns_ = 0;
+    double maxExecution_ = 0.0;
+    double maxProcessing_ = 0.0;
+    double executionSum_ = 0.0;
+    double processingSum_ = 0.0;
+    double meanExecution_ = 0.0;
+    double meanProcessing_ = 0.0;
+    double lastExecution_ = 0.0;
+    double lastProcessing_ = 0.0;
+    double lastInterval_ = 0.0;
+    double subframeTimes_[kSubframes] = {};
+    double accumulatedTime_ = 0.0;
+
+    LoopStatistics published_{};
+
+    platform::EventPump* pump_ = nullptr;
+    RTLoopClock* clock_;
+    double sleepMargin_ = kDefaultSleepMargin;
+};

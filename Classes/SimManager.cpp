@@ -1,0 +1,525 @@
+#include "SimManager.h"
+
+#include <cmath>
+
+#include "BlockField.h"
+#include "ConfigControl.h"
+#include "GenericBlockMap.h"
+#include "Ini_File_Reader.h"
+#include "SettingsFileClass.h"
+#include "SimControlArea.h"
+
+using namespace GenericBlock;
+
+namespace {
+
+bool g_registered = false;
+
+constexpr const char* kNoBlock = "Shared memory Not Set";
+
+// Ids of the once-per-place reports.
+enum NoBlockId : std::uint32_t {
+    kIdChangeState = 1,
+    kIdRequestTotalFreeze,
+    kIdRequestReset,
+    kIdRequestNormal,
+    kIdRequests,
+    kIdReposition,
+    kIdGroundPower,
+    kIdSituation,
+};
+
+constexpr int kTargetOutside = -1;  // a requested state outside 1 to 4
+
+}  // namespace
+
+SimManager::SimManager(void* block)
+    : block_(block),
+      control_(block ? AreaAt<SimControlArea>(block) : nullptr),
+      blockSet_(block != nullptr),
+      state_(kNotUp),
+      previousState_(kFrozen),
+      justStarted_(true),
+      lastStepCounter_(0),
+      stallCount_(0),
+      requestHold_(0),
+      savedFreezes_{0, 0, 0, 0},
+      phaseOfFlight_(),
+      lastPof_(0) {
+    RegisterClassIdents(g_registered, "SimManager",
+                        {"%Z% SimManager KT-P-0001-02-6003 SimManager $Revision: 1.9 $ ",
+                         "%Z% SimManager KT-P-0001-02-6003 SimManager $Revision: 1.1 $",
+                         "%Z% SimManager KT-P-0001-02-6003 RunnningStatesManager $Revision: 1.1 $ "});
+    phaseOfFlight_.SetSharedMemoryPtr(block);
+    if (control_) {
+        control_->repositionInProgress = 0;
+        for (int index = 1; index <= 12; ++index) control_->InitialCondition(index)->valid = 0;
+        control_->altitudeFreeze = 0;
+        control_->speedFreeze = 0;
+        control_->pitchFreeze = 0;
+        control_->rollFreeze = 0;
+        control_->positionFreeze = 0;
+        control_->fuelFreeze = 0;
+    }
+    justStarted_ = true;
+}
+
+SimManager::~SimManager() = default;
+
+bool SimManager::HaveBlock(const char* place, std::uint32_t id) {
+    if (blockSet_) return true;
+    SetErrorOnce(place, kNoBlock, id);
+    return false;
+}
+
+void SimManager::SetStateWord(int value) {
+    if (blockSet_) SetField<std::int32_t>(block_, kSimStateWord, value);
+}
+
+int SimManager::GetStateWord() const { return blockSet_ ? GetField<std::int32_t>(block_, kSimStateWord) : kFailed; }
+
+void SimManager::SetState(int state) {
+    state_ = state;
+    UpdateRunningState();
+}
+
+void SimManager::UpdateRunningState() {
+    if (!blockSet_) return;
+    const auto* bytes = static_cast<const std::uint8_t*>(block_);
+    if (!bytes[kMainProgramUp]) {
+        state_ = kNotUp;
+        justStarted_ = true;
+    } else if (!bytes[kMainInitComplete]) {
+        state_ = kInitialising;
+    } else if (bytes[kSimulationEnded]) {
+        state_ = kEnded;
+    } else {
+        if (justStarted_) {
+            state_ = kFrozen;
+            control_->totalFreeze = 1;
+            justStarted_ = false;
+        }
+        // Only a model-step counter that stands still over consecutive
+        // derivations counts as a stalled simulation.
+        const std::uint32_t counter = GetField<std::uint32_t>(block_, kModelStepCounter);
+        if (counter == lastStepCounter_) {
+            if (stallCount_ < kStallLimit) ++stallCount_;
+        } else {
+            stallCount_ = 0;
+        }
+        if (stallCount_ >= kStallLimit) state_ = kFailed;
+        lastStepCounter_ = counter;
+    }
+    SetStateWord(state_);
+}
+
+std::uint8_t* SimManager::FreezeByte(int kind) const {
+    if (!control_) return nullptr;
+    switch (kind) {
+        case kAltitudeFreeze: return &control_->altitudeFreeze;
+        case kSpeedFreeze: return &control_->speedFreeze;
+        case kPositionFreeze:
+        case kPositionFreeze2: return &control_->positionFreeze;
+        case kPitchFreeze: return &control_->pitchFreeze;
+        case kRollFreeze: return &control_->rollFreeze;
+        case kFuelFreeze: return &control_->fuelFreeze;
+        default: return nullptr;
+    }
+}
+
+void SimManager::SaveResetFreezes() {
+    savedFreezes_[0] = control_->altitudeFreeze;
+    savedFreezes_[1] = control_->speedFreeze;
+    savedFreezes_[2] = control_->positionFreeze;
+    savedFreezes_[3] = control_->fuelFreeze;
+}
+
+void SimManager::RestoreResetFreezes() {
+    control_->altitudeFreeze = savedFreezes_[0];
+    control_->speedFreeze = savedFreezes_[1];
+    control_->positionFreeze = savedFreezes_[2];
+    control_->fuelFreeze = savedFreezes_[3];
+}
+
+bool SimManager::ChangeState(int target) {
+    static constexpr const char* kPlace = "SimManager::ChangeState";
+    if (!HaveBlock(kPlace, kIdChangeState)) return false;
+
+    const bool inRange = target >= kCrashed && target <= kResetting;
+    bool accepted = false;
+    const char* refusal = nullptr;
+    switch (state_) {
+        case kCrashed:
+            if (target == kResetting) accepted = true;
+            else refusal = "Illegal State Change Request from CRASHED";
+            break;
+        case kFrozen:
+            if (target == kNormal || target == kResetting) accepted = true;
+            else if (inRange) refusal = "Illegal State Change Request from FROZEN";
+            break;
+        case kNormal:
+            if (target == kCrashed || target == kFrozen || target == kResetting) accepted = true;
+            else if (inRange) refusal = "Illegal State Change Request from NORMAL";
+            break;
+        case kResetting:
+            if (target == kFrozen) accepted = true;
+            else if (inRange) refusal = "Illegal State Change Request from RESETTING";
+            break;
+        case kInitialising:
+            if (target == kCrashed || target == kFrozen || target == kResetting) accepted = true;
+            else if (inRange) refusal = "Illegal State Change Request from INITIALISING";
+            break;
+        default:
+            break;  // ended, not up, failed and the rest: nothing changes
+    }
+
+    if (accepted) {
+        if (target == kResetting) SaveResetFreezes();
+        if (state_ == kResetting && target == kFrozen) {
+            control_->pitchFreeze = 0;
+            control_->rollFreeze = 0;
+            control_->repositionInProgress = 0;
+            control_->reserved392 = 0;
+            control_->reserved393 = 0;
+            control_->groundStartRequest = 0;
+            RestoreResetFreezes();
+        }
+        state_ = target;
+    } else if (refusal) {
+        SetError(kPlace, refusal);
+    }
+    control_->totalFreeze = state_ == kFrozen ? 1 : 0;
+    UpdateRunningState();
+    return refusal == nullptr;
+}
+
+bool SimManager::RequestTotalFreeze(int mode) {
+    if (!HaveBlock("SimManager::RequestTotalFreeze", kIdRequestTotalFreeze)) return false;
+    const bool frozen = control_->totalFreeze != 0;
+    if ((mode == 0 && frozen) || (mode == 1 && !frozen)) return true;
+    switch (mode) {
+        case 0: return ChangeState(kFrozen);
+        case 1: return ChangeState(kNormal);
+        case 2: return ChangeState(frozen ? kNormal : kFrozen);
+        default: return ChangeState(kTargetOutside);
+    }
+}
+
+bool SimManager::RequestReset(int mode) {
+    if (!HaveBlock("SimManager::RequestReset", kIdRequestReset)) return false;
+    const bool resetting = control_->repositionInProgress != 0;
+    if ((mode == 0 && resetting) || (mode == 1 && !resetting)) return true;
+    switch (mode) {
+        case 0: return ChangeState(kResetting);
+        case 1: return ChangeState(kFrozen);
+        case 2: return ChangeState(resetting ? kFrozen : kResetting);
+        default: return ChangeState(kTargetOutside);
+    }
+}
+
+bool SimManager::RequestNormal() {
+    if (!HaveBlock("SimManager::RequestNormal", kIdRequestNormal)) return false;
+    return ChangeState(kNormal);
+}
+
+const char* SimManager::GetStateName() const {
+    switch (state_) {
+        case kCrashed: return "CRASHED  ";
+        case kFrozen: return "FROZEN   ";
+        case kNormal: return "NORMAL   ";
+        case kResetting: return "RESETTING";
+        default: return "Unknown  ";
+    }
+}
+
+void SimManager::Iterate() {
+    if (!HaveBlock("SimManager::RequestTotalFreeze", kIdRequestTotalFreeze)) return;
+
+    // The models have applied the initial conditions: the reset is complete.
+    if (GetStateWord() == kResetting && !control_->repositionInProgress) {
+        if (control_->positionFreeze) {
+            SetStateWord(kPositionFrozen);
+        } else {
+            // Frozen, as the state word says: the models stop with it.
+            control_->totalFreeze = 1;
+            SetStateWord(kFrozen);
+        }
+    }
+    if (control_->groundPowerConnected && !CanConnectGroundPower()) control_->groundPowerConnected = 0;
+    if (GetStateWord() == kNormal) {
+        control_->positionFreeze = 0;
+        control_->situationLoaded = 0;
+        control_->situationOnGround = 0;
+    }
+    previousState_ = state_;
+    if (requestHold_ >= 0) --requestHold_;
+    if (requestHold_ < 0) {
+        control_->quickEngineStart = 0;
+        control_->quickAdiruAlign = 0;
+        control_->quickApuStart = 0;
+        control_->systemsReset = 0;
+        control_->groundStartRequest = 0;
+    }
+    if (GetStateWord() == kCrashed) RequestTotalFreeze(0);
+}
+
+void SimManager::RequestFastEngineStart() {
+    if (!HaveBlock("SimManager::RequestFastEngineStart", kIdRequests)) return;
+    control_->quickEngineStart = 1;
+    requestHold_ = kRequestHoldSteps;
+}
+
+void SimManager::RequestFastAlign() {
+    if (!HaveBlock("SimManager::RequestFastAlign", kIdRequests)) return;
+    control_->quickAdiruAlign = 1;
+    requestHold_ = kRequestHoldSteps;
+}
+
+void SimManager::RequestFastApuStart() {
+    if (!HaveBlock("SimManager::RequestFastApuStart", kIdRequests)) return;
+    control_->quickApuStart = 1;
+    requestHold_ = kRequestHoldSteps;
+}
+
+void SimManager::RequestSystemsReset() {
+    if (!HaveBlock("SimManager::RequestSystemsReset", kIdRequests)) return;
+    control_->systemsReset = 1;
+    requestHold_ = kRequestHoldSteps;
+}
+
+void SimManager::RequestAllQuickStarts() {
+    RequestFastEngineStart();
+    RequestFastAlign();
+    RequestFastApuStart();
+    RequestSystemsReset();
+}
+
+void SimManager::SetFreeze(int kind, bool on) {
+    if (std::uint8_t* b = FreezeByte(kind)) *b = on ? 1 : 0;
+}
+
+bool SimManager::IsFrozen(int kind) const {
+    const std::uint8_t* b = FreezeByte(kind);
+    return b && *b;
+}
+
+void SimManager::SetInitialCondition(int index, double value) {
+    if (!control_) return;
+    if (::InitialConditionRecord* r = control_->InitialCondition(index)) {
+        r->value = value;
+        r->valid = 1;
+    }
+}
+
+void SimManager::RepositionInAir(const AirRepositionRecord& r) {
+    if (!HaveBlock("SimManager::RepositionInAir", kIdReposition)) return;
+    SetStateWord(kResetting);
+    phaseOfFlight_.SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_CLIMB);
+    phaseOfFlight_.SetPhaseOfFlightForEcam(CPhaseOfFlight::kEcamAirborne);
+    control_->groundStartRequest = 0;
+    SetInitialCondition(kIcLongitude, r.longitude);
+    SetInitialCondition(kIcLatitude, r.latitude);
+    SetInitialCondition(kIcHeading, r.heading);
+    SetInitialCondition(kIcSpeed, r.speed);
+    SetInitialCondition(kIcAltitude, r.altitude);
+    SetInitialCondition(kIcPitch, r.pitch);
+    SetInitialCondition(kIcFlightPath, r.flightPath);
+    SetInitialCondition(kIcRoll, r.roll);
+    SetInitialCondition(kIcStabiliserTrim, r.stabiliserTrim);
+    control_->repositionInProgress = 1;
+    control_->repositionMarker = 1;
+    control_->startCondition = r.altitude < 5000.0 ? 2 : 4;
+}
+
+void SimManager::RepositionOnGround(const GroundRepositionRecord& r) {
+    if (!HaveBlock("SimManager::RepositionOnGround", kIdReposition)) return;
+    SetStateWord(kResetting);
+    phaseOfFlight_.SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_PREFLIGHT);
+    phaseOfFlight_.SetPhaseOfFlightForEcam(CPhaseOfFlight::kEcamTaxi);
+    control_->groundStartRequest = 1;
+    SetInitialCondition(kIcLongitude, r.longitude);
+    SetInitialCondition(kIcLatitude, r.latitude);
+    SetInitialCondition(kIcHeading, r.heading);
+    SetInitialCondition(kIcGroundReposition, 1.0);
+    SetInitialCondition(kIcAltitude, r.altitude);
+    if (r.stabiliserTrim > -20.0) SetInitialCondition(kIcStabiliserTrim, r.stabiliserTrim);
+    control_->groundReposition = 1;
+    control_->startCondition = 0;
+}
+
+void SimManager::ClearReposition() {
+    if (!HaveBlock("SimManager::ClearReposition", kIdReposition)) return;
+    control_->repositionInProgress = 0;
+    control_->repositionMarker = 0;
+}
+
+bool SimManager::CanConnectGroundPower() const {
+    if (!blockSet_) return false;
+    const double north = GetField<double>(block_, kVelocityNorth);
+    const double east = GetField<double>(block_, kVelocityEast);
+    return GetField<std::uint8_t>(block_, kOnGround) && !GetField<std::uint8_t>(block_, kGroundPowerBlocked) &&
+           std::sqrt(north * north + east * east) <= 2.0;
+}
+
+void SimManager::ConnectGroundPower() {
+    if (!HaveBlock("SimManager::ConnectGroundPower", kIdGroundPower)) return;
+    control_->groundPowerConnected = CanConnectGroundPower() ? 1 : 0;
+}
+
+void SimManager::DisconnectGroundPower(bool keep) {
+    if (!HaveBlock("SimManager::DisconnectGroundPower", kIdGroundPower)) return;
+    if (!keep) control_->groundPowerConnected = 0;
+}
+
+bool SimManager::IsGroundPowerAvailable() const {
+    return blockSet_ && GetField<std::uint8_t>(block_, kOnGround) && GetField<double>(block_, kPubTrueAirspeed) < 5.0;
+}
+
+bool SimManager::WriteAircraftSection(SettingsFileClass& file) {
+    if (!HaveBlock("SimManager::WriteAircraftSection", kIdSituation)) return false;
+    auto d = [this](std::size_t offset) { return GetField<double>(block_, offset); };
+    auto i = [this](std::size_t offset) { return GetField<std::int32_t>(block_, offset); };
+    auto flag = [this](std::size_t offset) { return GetField<std::uint8_t>(block_, offset) ? "TRUE" : "FALSE"; };
+    bool ok = file.WriteLine("[AIRCAFT]");
+    ok &= file.WriteFormattedLine("ALT     = %f", d(kAltitude));
+    ok &= file.WriteFormattedLine("SPD     = %f", d(kTrueAirspeed));
+    ok &= file.WriteFormattedLine("HDG     = %f", d(kPubHeading));
+    ok &= file.WriteFormattedLine("LAT     = %f", d(kLatitude));
+    ok &= file.WriteFormattedLine("LON     = %f", d(kLongitude));
+    ok &= file.WriteFormattedLine("ZFW     = %f", d(kTotalMass) - d(kFuelQuantity));
+    ok &= file.WriteFormattedLine("FUEL    = %f", d(kFuelQuantity));
+    ok &= file.WriteFormattedLine("HAT     = %f", d(kHeightAboveTerrain));
+    ok &= file.WriteFormattedLine("GEN_POF\t\t= %d", i(kGeneralPhase));
+    ok &= file.WriteFormattedLine("ECAM_POF\t= %d", i(kEcamPhase));
+    ok &= file.WriteFormattedLine("FMGS_POF\t= %d", i(kFmgsPhase));
+    ok &= file.WriteFormattedLine("FUEL_USED\t= %f", d(kFuelUsed));
+    ok &= file.WriteFormattedLine("FUEL_L\t\t= %f", d(kFuelLeft));
+    ok &= file.WriteFormattedLine("FUEL_R\t\t= %f", d(kFuelRight));
+    ok &= file.WriteFormattedLine("FLT_TIME\t= %f", d(kFlightTime));
+    ok &= file.WriteFormattedLine("STAB\t\t= %f", d(kStabiliserTrim));
+    ok &= file.WriteFormattedLine("GND    = %s", flag(kOnGroundSaved));
+    ok &= file.WriteFormattedLine("ENG_1    = %s", flag(kEngine1Running));
+    ok &= file.WriteFormattedLine("ENG_2    = %s", flag(kEngine2Running));
+    return ok;
+}
+
+bool SimManager::WriteEnvironmentSection(SettingsFileClass& file) {
+    if (!HaveBlock("SimManager::WriteEnvironmentSection", kIdSituation)) return false;
+    auto d = [this](std::size_t offset) { return GetField<double>(block_, offset); };
+    bool ok = file.WriteLine("[ENVIROMENT]");
+    ok &= file.WriteFormattedLine("PO\t\t = %f", d(kEnvPO));
+    ok &= file.WriteFormattedLine("TO\t\t = %f", d(kEnvTO));
+    ok &= file.WriteFormattedLine("W_SPD    = %f", d(kEnvWSpd));
+    ok &= file.WriteFormattedLine("W_DIR    = %f", d(kEnvWDir));
+    ok &= file.WriteFormattedLine("S_SPD    = %f", d(kEnvSSpd));
+    ok &= file.WriteFormattedLine("S_DIR    = %f", d(kEnvSDir));
+    ok &= file.WriteFormattedLine("S_FACTOR = %f", d(kEnvSFactor));
+    ok &= file.WriteFormattedLine("TERRAIN\t = %f", d(kEnvTerrain));
+    return ok;
+}
+
+void SimManager::ApplyPof(int pof) {
+    lastPof_ = pof;
+    int start;
+    std::uint32_t fmgs;
+    std::uint32_t ecam;
+    switch (pof) {
+        case 1: start = 1; fmgs = 1; ecam = 1; break;
+        case 2: start = 1; fmgs = 2; ecam = 2; break;
+        case 3: start = 0; fmgs = 2; ecam = 2; break;
+        case 4:
+        case 5: start = 2; fmgs = 3; ecam = 6; break;
+        case 6: start = 4; fmgs = 4; ecam = 6; break;
+        case 7: start = 5; fmgs = 5; ecam = 6; break;
+        case 8:
+        case 9:
+        case 10: start = 6; fmgs = 6; ecam = 7; break;
+        default: start = 4; fmgs = 8; ecam = 7; break;
+    }
+    control_->startCondition = start;
+    phaseOfFlight_.SetPhaseOfFlightForFmgs(fmgs);
+    phaseOfFlight_.SetPhaseOfFlightForEcam(ecam);
+    phaseOfFlight_.SetPhaseOfFlight(static_cast<std::uint32_t>(pof));
+}
+
+bool SimManager::ReadAircraftSection(const char* path) {
+    if (!HaveBlock("SimManager::ReadAircraftSection", kIdSituation)) return false;
+    Ini_File_Reader reader;
+    if (!path || !reader.OpenFile(path)) {
+        SetErrorText(reader.GetErrorText());
+        return false;
+    }
+    control_->situationLoaded = 1;
+
+    static constexpr const char* kAircraft = "AIRCAFT";
+    double alt = 1000.0, spd = 150.0, hdg = 0.0, lat = 50.0, lon = 0.0, fuel = 10000.0, stab = 1.0;
+    double fuelUsed = 1000.0, fuelLeft = 500.0, fuelRight = 500.0, flightTime = 0.0, zfw = 100000.0;
+    bool onGround = false;
+    reader.LookForValue(kAircraft, "ALT", alt);
+    reader.LookForValue(kAircraft, "SPD", spd);
+    reader.LookForValue(kAircraft, "HDG", hdg);
+    reader.LookForValue(kAircraft, "LAT", lat);
+    reader.LookForValue(kAircraft, "LON", lon);
+    reader.LookForValue(kAircraft, "FUEL", fuel);
+    reader.LookForValue(kAircraft, "STAB", stab);
+    reader.LookForValue(kAircraft, "FUEL_USED", fuelUsed);
+    reader.LookForValue(kAircraft, "FUEL_L", fuelLeft);
+    reader.LookForValue(kAircraft, "FUEL_R", fuelRight);
+    reader.LookForValue(kAircraft, "FLT_TIME", flightTime);
+    reader.LookForValue(kAircraft, "GND", onGround);
+    reader.LookForValue(kAircraft, "ZFW", zfw);
+    double hat = GetField<double>(block_, kHeightAboveTerrain);
+    reader.LookForValue(kAircraft, "HAT", hat);
+    SetField<double>(block_, kHeightAboveTerrain, hat);
+
+    SetInitialCondition(kIcZeroFuelMass, zfw);
+    SetInitialCondition(kIcFuel, fuel);
+    SetField<double>(block_, kFlightTime, flightTime);
+    SetField<double>(block_, kFuelUsed, fuelUsed);
+    SetField<double>(block_, kFuelLeft, fuelLeft);
+    SetField<double>(block_, kFuelRight, fuelRight);
+
+    if (onGround) {
+        control_->situationOnGround = 1;
+        SetInitialCondition(kIcLatitude, lat);
+        SetInitialCondition(kIcLongitude, lon);
+        SetInitialCondition(kIcAltitude, alt);
+        SetInitialCondition(kIcGroundElevation, alt - 4.0);
+        RepositionOnGround({lat, lon, hdg, alt, fuel, -100.0});  // no trim
+        ApplyPof(1);
+    } else {
+        control_->situationOnGround = 0;
+        RepositionInAir({lat, lon, hdg, alt, fuel, spd, 0.0, 0.0, stab, 0.0});
+        std::int32_t pof = 0;
+        if (reader.LookForValue(kAircraft, "POF", pof)) {
+            ApplyPof(pof);
+        } else {
+            std::int32_t phase = 0;
+            if (reader.LookForValue(kAircraft, "GEN_POF", phase))
+                phaseOfFlight_.RequestGeneralPhase(static_cast<std::uint32_t>(phase));
+            if (reader.LookForValue(kAircraft, "ECAM_POF", phase))
+                phaseOfFlight_.RequestEcamPhase(static_cast<std::uint32_t>(phase));
+            if (reader.LookForValue(kAircraft, "FMGS_POF", phase))
+                phaseOfFlight_.SetPresetCondition(static_cast<std::uint32_t>(phase));
+        }
+    }
+
+    static constexpr const char* kEnvironment = "ENVIROMENT";
+    auto requested = [&](const char* key, std::size_t from, std::size_t to) {
+        double value = GetField<double>(block_, from);
+        reader.LookForValue(kEnvironment, key, value);
+        SetField<double>(block_, to, value);
+    };
+    requested("PO", kEnvPO, kRequestedPO);
+    requested("TO", kEnvTO, kRequestedTO);
+    requested("W_DIR", kEnvWDir, kRequestedWDir);
+    requested("W_SPD", kEnvWSpd, kRequestedWSpd);
+    requested("S_DIR", kEnvSDir, kRequestedSDir);
+    requested("S_SPD", kEnvSSpd, kRequestedSSpd);
+    double terrain = -1000.0;
+    reader.LookForValue(kEnvironment, "TERRAIN", terrain);
+    SetField<double>(block_, kEnvTerrain, terrain);
+    SetField<double>(block_, kTerrainAltitude, terrain);
+    requested("S_FACTOR", kEnvSFactor, kEnvSFactor);
+    return onGround;
+}

@@ -1,0 +1,91 @@
+// Frame pacing of the real-time loop at 60 Hz over 10 s of frames with light
+// work: the frame interval's median and 99th percentile, measured by the
+// frames themselves and as the loop's statistics record gives them, and the
+// processor time the loop used.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "Clock.h"
+#include "RTLoop.h"
+
+namespace {
+
+constexpr int kRate = 60;
+constexpr int kFrames = 10 * kRate + 1;
+
+class PacedLoop : public RTLoop {
+public:
+    PacedLoop() : RTLoop(kRate) {
+        starts_.reserve(kFrames);
+        recorded_.reserve(kFrames);
+    }
+
+    int Iterate(int subframe, int) override {
+        starts_.push_back(platform::MonotonicNanoseconds());
+        LoopStatistics s;
+        GetLoopStatistics(s);  // the record of the frame before this one
+        if (s.frameCount > 1) recorded_.push_back(s.lastFrameInterval);
+        // Light work: a few microseconds of arithmetic.
+        double x = subframe;
+        for (int i = 0; i < 2000; ++i) x = std::sqrt(x + i);
+        benchmark::DoNotOptimize(x);
+        if (static_cast<int>(starts_.size()) >= kFrames) Stop();
+        return 0;
+    }
+
+    std::vector<std::int64_t> starts_;
+    std::vector<double> recorded_;
+};
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const std::size_t i = static_cast<std::size_t>(std::ceil(p * static_cast<double>(v.size()))) - 1;
+    return v[std::min(i, v.size() - 1)];
+}
+
+void Run(benchmark::State& state, double sleepMargin) {
+    for (auto _ : state) {
+        PacedLoop loop;
+        loop.SetSleepMargin(sleepMargin);
+        loop.Start();
+        const double cpu0 = platform::ProcessCpuSeconds();
+        const double wall0 = platform::MonotonicSeconds();
+        loop.Run();
+        const double cpu = platform::ProcessCpuSeconds() - cpu0;
+        const double wall = platform::MonotonicSeconds() - wall0;
+
+        // Skip the first interval (the loop's first frame runs at once).
+        std::vector<double> measured;
+        for (std::size_t i = 2; i < loop.starts_.size(); ++i)
+            measured.push_back(static_cast<double>(loop.starts_[i] - loop.starts_[i - 1]) * 1e-6);
+        std::vector<double> recorded;
+        for (std::size_t i = 1; i < loop.recorded_.size(); ++i) recorded.push_back(loop.recorded_[i] * 1e3);
+
+        state.counters["median_ms"] = Percentile(measured, 0.5);
+        state.counters["p99_ms"] = Percentile(measured, 0.99);
+        state.counters["max_ms"] = Percentile(measured, 1.0);
+        state.counters["record_median_ms"] = Percentile(recorded, 0.5);
+        state.counters["record_p99_ms"] = Percentile(recorded, 0.99);
+        state.counters["cpu_s"] = cpu;
+        state.counters["cpu_percent"] = 100.0 * cpu / wall;
+        state.counters["frames"] = static_cast<double>(loop.starts_.size());
+    }
+}
+
+// Argument: the time spun before each deadline, in microseconds.
+void BM_RTLoop60HzSleepAndSpin(benchmark::State& state) { Run(state, static_cast<double>(state.range(0)) * 1e-6); }
+void BM_RTLoop60HzBusyWait(benchmark::State& state) { Run(state, -1.0); }
+
+}  // namespace
+
+BENCHMARK(BM_RTLoop60HzSleepAndSpin)
+    ->Arg(static_cast<int>(RTLoop::kDefaultSleepMargin * 1e6))
+    ->Arg(500)
+    ->Arg(250)
+    ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_RTLoop60HzBusyWait)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

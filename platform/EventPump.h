@@ -1,0 +1,17 @@
+#pragma once
+// The window-message source that the real-time loop serves between frames:
+// the toolkit's event loop in the programs (platform/gui), a plain queue in
+// tests. Nothing here names a toolkit.
+
+namespace platform {
+
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    // True when a message is waiting.
+    virtual bool Pending() = 0;
+    // Removes one waiting message and dispatches it to its handler.
+    virtual void Dispatch() = 0;
+};
+
+}  // namespace platform

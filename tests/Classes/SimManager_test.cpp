@@ -1,0 +1,522 @@
+// The simulator state manager, the situation sections and the simulation
+// clock, on a real generic block.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BlockField.h"
+#include "GenericBlockFixture.h"
+#include "SettingsFileClass.h"
+#include "SimControlArea.h"
+#include "SimManagerOwner.h"
+#include "SimulationTime.h"
+#include "StateWords.h"
+
+namespace gb = GenericBlock;
+
+namespace {
+
+class SimManagerTest : public GenericBlockTest {
+protected:
+    void SetUp() override {
+        GenericBlockTest::SetUp();
+        control_ = gb::AreaAt<SimControlArea>(block_);
+    }
+    void Up() {
+        Bytes()[gb::kMainProgramUp] = 1;
+        Bytes()[gb::kMainInitComplete] = 1;
+    }
+    // A manager whose internal state is the given one, as after start-up.
+    SimManager* Make(int state) {
+        Up();
+        manager_ = std::make_unique<SimManagerOwner>(block_);
+        manager_->SetState(8);  // the start-up derivation: frozen
+        manager_->SetState(state);
+        control_->totalFreeze = state == SimManager::kFrozen ? 1 : 0;
+        return manager_.get();
+    }
+    void Step() { SetField<std::uint32_t>(block_, gb::kModelStepCounter, ++steps_); }
+    int Word() { return GetField<std::int32_t>(block_, gb::kSimStateWord); }
+
+    SimControlArea* control_ = nullptr;
+    std::unique_ptr<SimManager> manager_;
+    std::uint32_t steps_ = 0;
+};
+
+// Every transition of the rules, from every state, to every kind of target.
+TEST_F(SimManagerTest, TransitionsFollowTheRules) {
+    struct FromState {
+        int state;
+        std::vector<int> accepted;
+        std::vector<int> refused;
+        const char* refusal;
+    };
+    const FromState table[] = {
+        {1, {4}, {-1, 0, 1, 2, 3, 5, 9}, "Illegal State Change Request from CRASHED"},
+        {2, {3, 4}, {1, 2}, "Illegal State Change Request from FROZEN"},
+        {3, {1, 2, 4}, {3}, "Illegal State Change Request from NORMAL"},
+        {4, {2}, {1, 3, 4}, "Illegal State Change Request from RESETTING"},
+        {5, {1, 2, 4}, {3}, "Illegal State Change Request from INITIALISING"},
+        {0, {}, {}, nullptr},
+        {6, {}, {}, nullptr},
+        {7, {}, {}, nullptr},
+        {8, {}, {}, nullptr},
+        {9, {}, {}, nullptr},
+    };
+    auto contains = [](const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); };
+    for (const FromState& from : table) {
+        for (int target : {-1, 0, 1, 2, 3, 4, 5, 9}) {
+            SCOPED_TRACE("from " + std::to_string(from.state) + " to " + std::to_string(target));
+            SimManager* m = Make(from.state);
+            m->SetErrorText("none");
+            const bool accepted = contains(from.accepted, target);
+            const bool refused = contains(from.refused, target);
+            EXPECT_EQ(m->ChangeState(target), !refused);
+            const int expected = accepted ? target : from.state;
+            EXPECT_EQ(m->GetState(), expected);
+            EXPECT_EQ(Word(), expected);
+            EXPECT_EQ(control_->totalFreeze, expected == 2 ? 1 : 0);
+            EXPECT_STREQ(m->GetErrorText(),
+                         refused ? (std::string("SimManager::ChangeState\n") + from.refusal).c_str() : "none");
+        }
+    }
+}
+
+TEST_F(SimManagerTest, StartUpStatesFollowTheRunningFlags) {
+    control_->repositionInProgress = 1;
+    control_->altitudeFreeze = control_->positionFreeze = control_->fuelFreeze = 1;
+    control_->InitialCondition(12)->valid = 1;
+    control_->InitialCondition(13)->valid = 1;
+    SimManagerOwner m(block_);
+    EXPECT_EQ(control_->repositionInProgress, 0);
+    EXPECT_EQ(control_->altitudeFreeze + control_->positionFreeze + control_->fuelFreeze, 0);
+    EXPECT_EQ(control_->InitialCondition(12)->valid, 0);
+    EXPECT_EQ(control_->InitialCondition(13)->valid, 1);  // indices 1 to 12 only
+
+    m.SetState(8);
+    EXPECT_EQ(Word(), SimManager::kNotUp);
+    Bytes()[gb::kMainProgramUp] = 1;
+    m.SetState(8);
+    EXPECT_EQ(Word(), SimManager::kInitialising);
+    Bytes()[gb::kMainInitComplete] = 1;
+    m.SetState(8);
+    EXPECT_EQ(Word(), SimManager::kFrozen);  // a started simulation waits for the instructor
+    EXPECT_EQ(control_->totalFreeze, 1);
+    Bytes()[gb::kSimulationEnded] = 1;
+    m.SetState(3);
+    EXPECT_EQ(Word(), SimManager::kEnded);
+}
+
+// Derivations between model steps never fail the simulator, however many.
+TEST_F(SimManagerTest, StallCountCountsOnlyConsecutiveStalls) {
+    SimManager* m = Make(SimManager::kFrozen);
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        EXPECT_TRUE(m->RequestTotalFreeze(2));
+        EXPECT_TRUE(m->RequestTotalFreeze(2));  // a second derivation in the same step
+        ASSERT_NE(Word(), SimManager::kFailed) << i;
+    }
+    EXPECT_EQ(m->GetStallCount(), 1);
+
+    // Twenty derivations in a row with the step counter standing still: failed.
+    for (int i = 0; i < SimManager::kStallLimit; ++i) m->RequestTotalFreeze(2);
+    EXPECT_EQ(Word(), SimManager::kFailed);
+    EXPECT_EQ(m->GetState(), SimManager::kFailed);
+    Step();
+    m->SetState(m->GetState());
+    EXPECT_EQ(m->GetStallCount(), 0);
+}
+
+TEST_F(SimManagerTest, LeavingResetForFrozenRestoresTheSavedFreezes) {
+    SimManager* m = Make(SimManager::kNormal);
+    m->SetFreeze(SimManager::kAltitudeFreeze, true);
+    m->SetFreeze(SimManager::kFuelFreeze, true);
+    ASSERT_TRUE(m->ChangeState(SimManager::kResetting));
+    // During the reset the models change the freezes and set the reset bytes.
+    m->SetFreeze(SimManager::kAltitudeFreeze, false);
+    m->SetFreeze(SimManager::kFuelFreeze, false);
+    m->SetFreeze(SimManager::kPositionFreeze, true);
+    m->SetFreeze(SimManager::kPitchFreeze, true);
+    m->SetFreeze(SimManager::kRollFreeze, true);
+    control_->repositionInProgress = 1;
+    control_->reserved392 = control_->reserved393 = control_->groundStartRequest = 1;
+
+    ASSERT_TRUE(m->ChangeState(SimManager::kFrozen));
+    EXPECT_TRUE(m->IsFrozen(SimManager::kAltitudeFreeze));
+    EXPECT_TRUE(m->IsFrozen(SimManager::kFuelFreeze));
+    EXPECT_FALSE(m->IsFrozen(SimManager::kPositionFreeze));
+    EXPECT_FALSE(m->IsFrozen(SimManager::kSpeedFreeze));
+    EXPECT_FALSE(m->IsFrozen(SimManager::kPitchFreeze));
+    EXPECT_FALSE(m->IsFrozen(SimManager::kRollFreeze));
+    EXPECT_EQ(control_->repositionInProgress, 0);
+    EXPECT_EQ(control_->reserved392 + control_->reserved393 + control_->groundStartRequest, 0);
+    EXPECT_EQ(control_->totalFreeze, 1);
+}
+
+TEST_F(SimManagerTest, FreezeRequests) {
+    SimManager* m = Make(SimManager::kNormal);
+    EXPECT_TRUE(m->RequestTotalFreeze(0));
+    EXPECT_EQ(m->GetState(), SimManager::kFrozen);
+    m->SetErrorText("none");
+    EXPECT_TRUE(m->RequestTotalFreeze(0));  // already frozen: nothing changes
+    EXPECT_EQ(m->GetState(), SimManager::kFrozen);
+    EXPECT_STREQ(m->GetErrorText(), "none");
+    EXPECT_TRUE(m->RequestTotalFreeze(1));
+    EXPECT_EQ(m->GetState(), SimManager::kNormal);
+    EXPECT_TRUE(m->RequestTotalFreeze(1));
+    EXPECT_TRUE(m->RequestTotalFreeze(2));
+    EXPECT_EQ(m->GetState(), SimManager::kFrozen);
+    EXPECT_TRUE(m->RequestTotalFreeze(7));  // a target outside 1 to 4 from frozen
+    EXPECT_EQ(m->GetState(), SimManager::kFrozen);
+
+    EXPECT_TRUE(m->RequestNormal());
+    EXPECT_FALSE(m->RequestNormal());
+    EXPECT_STREQ(m->GetErrorText(), "SimManager::ChangeState\nIllegal State Change Request from NORMAL");
+
+    EXPECT_TRUE(m->RequestReset(1));  // not resetting: nothing
+    EXPECT_EQ(m->GetState(), SimManager::kNormal);
+    EXPECT_TRUE(m->RequestReset(0));
+    EXPECT_EQ(m->GetState(), SimManager::kResetting);
+    EXPECT_STREQ(m->GetStateName(), "RESETTING");
+}
+
+TEST_F(SimManagerTest, StateNames) {
+    const char* names[] = {"Unknown  ", "CRASHED  ", "FROZEN   ", "NORMAL   ", "RESETTING", "Unknown  "};
+    for (int s = 0; s <= 5; ++s) EXPECT_STREQ(Make(s)->GetStateName(), names[s]) << s;
+}
+
+TEST_F(SimManagerTest, EndOfResetFreezesOrHoldsThePosition) {
+    SimManager* m = Make(SimManager::kNormal);
+    m->SetStateWord(SimManager::kResetting);
+    control_->repositionInProgress = 1;
+    m->Iterate();
+    EXPECT_EQ(Word(), SimManager::kResetting);  // the models are still applying the reset
+
+    control_->repositionInProgress = 0;
+    m->Iterate();
+    EXPECT_EQ(Word(), SimManager::kFrozen);
+    EXPECT_EQ(control_->totalFreeze, 1);  // frozen means the models stop
+
+    m->RequestTotalFreeze(1);
+    ASSERT_EQ(control_->totalFreeze, 0);
+    m->SetStateWord(SimManager::kResetting);
+    control_->positionFreeze = 1;
+    m->Iterate();
+    EXPECT_EQ(Word(), SimManager::kPositionFrozen);
+    EXPECT_EQ(control_->totalFreeze, 0);
+}
+
+TEST_F(SimManagerTest, CrashWrittenIntoTheStateWordFreezesAtTheNextStep) {
+    SimManager* m = Make(SimManager::kNormal);
+    m->SetStateWord(SimManager::kCrashed);
+    m->Iterate();
+    EXPECT_EQ(control_->totalFreeze, 1);
+    EXPECT_EQ(Word(), SimManager::kFrozen);
+}
+
+TEST_F(SimManagerTest, RunningClearsPositionFreezeAndSituationBytes) {
+    SimManager* m = Make(SimManager::kNormal);
+    control_->positionFreeze = control_->situationLoaded = control_->situationOnGround = 1;
+    m->Iterate();
+    EXPECT_EQ(control_->positionFreeze + control_->situationLoaded + control_->situationOnGround, 0);
+    EXPECT_EQ(m->GetPreviousState(), SimManager::kNormal);
+}
+
+TEST_F(SimManagerTest, QuickStartRequestsHoldSixteenStepsAfterTheLast) {
+    SimManager* m = Make(SimManager::kNormal);
+    m->RequestAllQuickStarts();
+    control_->groundStartRequest = 1;
+    for (int step = 1; step <= 16; ++step) {
+        m->Iterate();
+        ASSERT_EQ(control_->quickEngineStart + control_->quickAdiruAlign + control_->quickApuStart +
+                      control_->systemsReset + control_->groundStartRequest,
+                  5)
+            << step;
+    }
+    m->Iterate();
+    EXPECT_EQ(control_->quickEngineStart + control_->quickAdiruAlign + control_->quickApuStart +
+                  control_->systemsReset + control_->groundStartRequest,
+              0);
+    control_->quickApuStart = 1;  // outside a hold the bytes are cleared every step
+    m->Iterate();
+    EXPECT_EQ(control_->quickApuStart, 0);
+}
+
+TEST_F(SimManagerTest, WithoutBlockNothingChangesAndEachPlaceReportsOnce) {
+    SimManagerOwner m(nullptr);
+    EXPECT_FALSE(m.RequestTotalFreeze(0));
+    EXPECT_STREQ(m.GetErrorText(), "SimManager::RequestTotalFreeze\nShared memory Not Set");
+    m.SetErrorText("other");
+    EXPECT_FALSE(m.RequestTotalFreeze(1));
+    m.Iterate();
+    EXPECT_STREQ(m.GetErrorText(), "other");
+    EXPECT_FALSE(m.RequestReset(0));
+    EXPECT_STREQ(m.GetErrorText(), "SimManager::RequestReset\nShared memory Not Set");
+    EXPECT_FALSE(m.RequestNormal());
+    EXPECT_STREQ(m.GetErrorText(), "SimManager::RequestNormal\nShared memory Not Set");
+    m.RequestAllQuickStarts();
+    m.SetInitialCondition(1, 5.0);
+    m.SetFreeze(SimManager::kAltitudeFreeze, true);
+    EXPECT_FALSE(m.IsFrozen(SimManager::kAltitudeFreeze));
+    EXPECT_FALSE(m.ReadAircraftSection("/nonexistent"));
+}
+
+TEST_F(SimManagerTest, FreezeKindsAndInitialConditions) {
+    SimManager* m = Make(SimManager::kFrozen);
+    struct Case {
+        int kind;
+        std::size_t offset;
+    };
+    const Case cases[] = {{1, 2169}, {2, 2161}, {3, 2193}, {4, 2193}, {6, 2177}, {7, 2185}, {10, 2153}};
+    for (const Case& c : cases) {
+        m->SetFreeze(c.kind, true);
+        EXPECT_EQ(Bytes()[c.offset], 1) << c.kind;
+        EXPECT_TRUE(m->IsFrozen(c.kind));
+        m->SetFreeze(c.kind, false);
+        EXPECT_EQ(Bytes()[c.offset], 0) << c.kind;
+    }
+    const std::vector<unsigned char> before = Snapshot();
+    m->SetFreeze(5, true);
+    m->SetInitialCondition(0, 1.0);
+    m->SetInitialCondition(16, 1.0);
+    EXPECT_TRUE(Snapshot() == before);
+    EXPECT_FALSE(m->IsFrozen(5));
+
+    m->SetInitialCondition(15, 96.0);  // index 15 lies in record 13
+    EXPECT_EQ(Bytes()[2409], 1);
+    EXPECT_EQ(GetField<double>(block_, 2416), 96.0);
+    m->SetInitialCondition(13, 1.0);  // and index 13 in record 15
+    EXPECT_EQ(Bytes()[2441], 1);
+    EXPECT_EQ(Bytes()[gb::kAttitudeZeroRequest], 0);
+}
+
+TEST_F(SimManagerTest, GroundPower) {
+    struct Case {
+        bool onGround, blocked;
+        double north, east, tas;
+        bool canConnect, available;
+    };
+    const Case cases[] = {
+        {true, false, 1.2, 1.6, 4.9, true, true},    // ground speed 2.0
+        {true, false, 1.5, 1.5, 5.0, false, false},  // 2.12 m/s, and too fast for available
+        {true, true, 0.0, 0.0, 0.0, false, true},
+        {false, false, 0.0, 0.0, 0.0, false, false},
+    };
+    SimManager* m = Make(SimManager::kNormal);
+    for (const Case& c : cases) {
+        Bytes()[gb::kOnGround] = c.onGround;
+        Bytes()[gb::kGroundPowerBlocked] = c.blocked;
+        SetField(block_, gb::kVelocityNorth, c.north);
+        SetField(block_, gb::kVelocityEast, c.east);
+        SetField(block_, gb::kPubTrueAirspeed, c.tas);
+        EXPECT_EQ(m->CanConnectGroundPower(), c.canConnect);
+        EXPECT_EQ(m->IsGroundPowerAvailable(), c.available);
+        m->ConnectGroundPower();
+        EXPECT_EQ(control_->groundPowerConnected, c.canConnect ? 1 : 0);
+    }
+    // Connected power drops at the next step once it can no longer be connected.
+    Bytes()[gb::kOnGround] = 1;
+    Bytes()[gb::kGroundPowerBlocked] = 0;
+    SetField(block_, gb::kVelocityNorth, 0.0);
+    SetField(block_, gb::kVelocityEast, 0.0);
+    m->ConnectGroundPower();
+    m->DisconnectGroundPower(true);
+    m->Iterate();
+    EXPECT_EQ(control_->groundPowerConnected, 1);
+    SetField(block_, gb::kVelocityNorth, 3.0);
+    m->Iterate();
+    EXPECT_EQ(control_->groundPowerConnected, 0);
+    control_->groundPowerConnected = 1;
+    m->DisconnectGroundPower(false);
+    EXPECT_EQ(control_->groundPowerConnected, 0);
+}
+
+TEST_F(SimManagerTest, Repositions) {
+    SimManager* m = Make(SimManager::kNormal);
+    m->RepositionInAir({51.5, -0.5, 270.0, 4999.0, 20000.0, 130.0, 2.0, 1.0, 0.5, 3.0});
+    EXPECT_EQ(Word(), SimManager::kResetting);
+    EXPECT_EQ(control_->startCondition, 2);
+    EXPECT_EQ(control_->repositionInProgress, 1);
+    EXPECT_EQ(control_->repositionMarker, 1);
+    EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kFmgsPhase), 3u);
+    EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kEcamPhase), 6u);
+    struct Ic {
+        int index;
+        double value;
+    };
+    for (const Ic& ic : {Ic{1, 4999.0}, Ic{2, 130.0}, Ic{3, 51.5}, Ic{4, -0.5}, Ic{5, 270.0}, Ic{6, 2.0},
+                         Ic{7, 1.0}, Ic{8, 3.0}, Ic{11, 0.5}}) {
+        EXPECT_EQ(control_->InitialCondition(ic.index)->valid, 1) << ic.index;
+        EXPECT_EQ(control_->InitialCondition(ic.index)->value, ic.value) << ic.index;
+    }
+    EXPECT_EQ(control_->InitialCondition(10)->valid, 0);  // the fuel is not an initial condition here
+    m->RepositionInAir({51.5, -0.5, 270.0, 5000.0, 20000.0, 130.0, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(control_->startCondition, 4);
+    m->ClearReposition();
+    EXPECT_EQ(control_->repositionInProgress + control_->repositionMarker, 0);
+
+    control_->InitialCondition(11)->valid = 0;
+    m->RepositionOnGround({48.0, 2.0, 90.0, 100.0, 8000.0, -20.0});
+    EXPECT_EQ(control_->groundStartRequest, 1);
+    EXPECT_EQ(control_->groundReposition, 1);
+    EXPECT_EQ(control_->startCondition, 0);
+    EXPECT_EQ(control_->InitialCondition(13)->value, 1.0);
+    EXPECT_EQ(control_->InitialCondition(11)->valid, 0);  // a trim of -20.0 is not applied
+    EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kFmgsPhase), 1u);
+    EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kEcamPhase), 2u);
+    m->RepositionOnGround({48.0, 2.0, 90.0, 100.0, 8000.0, -4.8});
+    EXPECT_EQ(control_->InitialCondition(11)->value, -4.8);
+}
+
+class SituationTest : public SimManagerTest {
+protected:
+    std::string Write(const std::string& text) {
+        const std::string path = dir_.File("situation.ktf");
+        testsupport::WriteFile(path, text);
+        return path;
+    }
+    testsupport::TempDir dir_;
+};
+
+TEST_F(SituationTest, GroundSituationWithOnlyTheGroundLine) {
+    SimManager* m = Make(SimManager::kNormal);
+    SetField(block_, gb::kHeightAboveTerrain, 7.0);
+    EXPECT_TRUE(m->ReadAircraftSection(Write("[AIRCAFT]\nGND    = TRUE\n").c_str()));
+    EXPECT_EQ(control_->situationLoaded, 1);
+    EXPECT_EQ(control_->situationOnGround, 1);
+    EXPECT_EQ(control_->InitialCondition(3)->value, 50.0);
+    EXPECT_EQ(control_->InitialCondition(4)->value, 0.0);
+    EXPECT_EQ(control_->InitialCondition(1)->value, 1000.0);
+    EXPECT_EQ(control_->InitialCondition(15)->value, 996.0);
+    EXPECT_EQ(control_->InitialCondition(10)->value, 10000.0);
+    EXPECT_EQ(control_->InitialCondition(14)->value, 100000.0);
+    EXPECT_EQ(control_->InitialCondition(11)->valid, 0);
+    EXPECT_EQ(GetField<double>(block_, gb::kHeightAboveTerrain), 7.0);  // kept when missing
+    EXPECT_EQ(GetField<double>(block_, gb::kFuelUsed), 1000.0);
+    EXPECT_EQ(GetField<double>(block_, gb::kEnvTerrain), -1000.0);
+    EXPECT_EQ(GetField<double>(block_, gb::kTerrainAltitude), -1000.0);
+    EXPECT_EQ(Word(), SimManager::kResetting);
+    EXPECT_EQ(control_->startCondition, 1);  // phase of flight 1
+    EXPECT_EQ(m->GetLastPof(), 1);
+    EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kGeneralPhase), 1u);
+}
+
+TEST_F(SituationTest, AirborneStartConditionFollowsAltitudeOrPof) {
+    struct Case {
+        const char* text;
+        int startCondition;
+        std::uint32_t fmgs, ecam, general;
+    };
+    const Case cases[] = {
+        {"[AIRCAFT]\nALT = 4999.0\n", 2, 3, 6, 0},  // no phase keys: the general phase is left
+        {"[AIRCAFT]\nALT = 5000.0\n", 4, 3, 6, 0},
+        {"[AIRCAFT]\nALT = 5000.0\nPOF = 6\n", 4, 4, 6, 6},
+        {"[AIRCAFT]\nPOF = 3\n", 0, 2, 2, 3},
+        {"[AIRCAFT]\nPOF = 9\n", 6, 6, 7, 9},
+        {"[AIRCAFT]\nPOF = 12\n", 4, 8, 7, 12},
+    };
+    for (const Case& c : cases) {
+        SimManager* m = Make(SimManager::kNormal);
+        EXPECT_FALSE(m->ReadAircraftSection(Write(c.text).c_str())) << c.text;
+        EXPECT_EQ(control_->situationOnGround, 0);
+        EXPECT_EQ(control_->startCondition, c.startCondition) << c.text;
+        EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kFmgsPhase), c.fmgs) << c.text;
+        EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kEcamPhase), c.ecam) << c.text;
+        EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kGeneralPhase), c.general) << c.text;
+    }
+}
+
+TEST_F(SituationTest, WrittenSectionsReadBack) {
+    SimManager* m = Make(SimManager::kNormal);
+    SetField(block_, gb::kAltitude, 1234.5);
+    SetField(block_, gb::kTrueAirspeed, 120.25);
+    SetField(block_, gb::kPubHeading, 90.0);
+    SetField(block_, gb::kLatitude, 51.25);
+    SetField(block_, gb::kLongitude, -1.5);
+    SetField(block_, gb::kTotalMass, 150000.0);
+    SetField(block_, gb::kFuelQuantity, 30000.0);
+    SetField(block_, gb::kHeightAboveTerrain, 1200.0);
+    SetField(block_, gb::kGeneralPhase, std::int32_t{6});
+    SetField(block_, gb::kEcamPhase, std::int32_t{6});
+    SetField(block_, gb::kFmgsPhase, std::int32_t{4});
+    SetField(block_, gb::kFuelUsed, 2500.0);
+    SetField(block_, gb::kFlightTime, 3600.0);
+    SetField(block_, gb::kStabiliserTrim, 0.75);
+    Bytes()[gb::kEngine1Running] = 1;
+    SetField(block_, gb::kEnvPO, 101325.0);
+    SetField(block_, gb::kEnvWDir, 270.0);
+    SetField(block_, gb::kEnvSFactor, 0.5);
+
+    const std::string path = dir_.File("out.ktf");
+    {
+        SettingsFileClass file(path.c_str(), SettingsFileClass::kWrite);
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_TRUE(m->WriteAircraftSection(file));
+        EXPECT_TRUE(m->WriteEnvironmentSection(file));
+        ASSERT_TRUE(file.CloseFile());
+    }
+    const std::string text = testsupport::ReadFile(path);
+    for (const char* line :
+         {"[AIRCAFT]\nALT     = 1234.500000\n", "ZFW     = 120000.000000\n", "GEN_POF\t\t= 6\n",
+          "FMGS_POF\t= 4\n", "STAB\t\t= 0.750000\n", "GND    = FALSE\nENG_1    = TRUE\nENG_2    = FALSE\n",
+          "[ENVIROMENT]\nPO\t\t = 101325.000000\n", "S_FACTOR = 0.500000\n", "TERRAIN\t = 0.000000\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+
+    SetField(block_, gb::kHeightAboveTerrain, 0.0);
+    SetField(block_, gb::kEnvWDir, 10.0);
+    EXPECT_FALSE(m->ReadAircraftSection(path.c_str()));
+    EXPECT_EQ(control_->InitialCondition(1)->value, 1234.5);
+    EXPECT_EQ(control_->InitialCondition(2)->value, 120.25);
+    EXPECT_EQ(control_->InitialCondition(3)->value, 51.25);
+    EXPECT_EQ(control_->InitialCondition(4)->value, -1.5);
+    EXPECT_EQ(control_->InitialCondition(14)->value, 120000.0);
+    EXPECT_EQ(control_->InitialCondition(11)->value, 0.75);
+    EXPECT_EQ(GetField<double>(block_, gb::kHeightAboveTerrain), 1200.0);
+    EXPECT_EQ(control_->requestedPO, 101325.0);
+    EXPECT_EQ(control_->requestedWDir, 270.0);
+    EXPECT_EQ(GetField<double>(block_, gb::kEnvSFactor), 0.5);
+    // Without a POF key the phases are requested from the phase-of-flight model.
+    const CPhaseOfFlight::SharedState& pof = CPhaseOfFlight::Shared();
+    EXPECT_TRUE(pof.requestPending);
+    EXPECT_EQ(pof.requestedGeneral, 6u);
+    EXPECT_EQ(pof.requestedEcam, 6u);
+    EXPECT_EQ(pof.requestedFmgs, 4u);
+}
+
+TEST_F(SituationTest, UnreadableFileChangesNothing) {
+    SimManager* m = Make(SimManager::kNormal);
+    const std::vector<unsigned char> before = Snapshot();
+    EXPECT_FALSE(m->ReadAircraftSection(dir_.File("missing.ktf").c_str()));
+    EXPECT_TRUE(Snapshot() == before);
+}
+
+using SimulationTimeTest = GenericBlockTest;
+
+TEST_F(SimulationTimeTest, UtcAndLocalTimeFollowElapsedTimeAndLongitude) {
+    SetField(block_, gb::kSimUtcTime, std::int32_t{99});
+    SimulationTime clock(block_);
+    EXPECT_EQ(GetField<std::int32_t>(block_, gb::kSimUtcTime), 0);
+    clock.SetStartTime(1000000);
+    SetField(block_, gb::kSpeedFactor, 2.0);
+    struct Case {
+        double longitude;
+        int zone;
+    };
+    const Case cases[] = {{179.9, 11}, {-200.0, -12}, {250.0, 12}, {-14.9, 0}, {-15.0, -1}, {7.5, 0}};
+    double elapsed = 0.0;
+    for (const Case& c : cases) {
+        SetField(block_, gb::kLongitude, c.longitude);
+        clock.Update(0.3);
+        elapsed += 0.6;
+        const std::int32_t whole = static_cast<std::int32_t>(elapsed + 1e-9);
+        EXPECT_EQ(clock.GetElapsedSeconds(), whole);
+        EXPECT_EQ(GetField<std::int32_t>(block_, gb::kSimUtcTime), 1000000 + whole);
+        EXPECT_EQ(GetField<std::int32_t>(block_, gb::kSimLocalTime), 1000000 + whole + 3600 * c.zone) << c.longitude;
+    }
+}
+
+}  // namespace
