@@ -1,0 +1,69 @@
+#include "RealTimeAtmosphere.h"
+
+#include <cstring>
+
+#include "AirDataArea.h"
+#include "BlockField.h"
+#include "ConfigControl.h"
+#include "EngineeringFilter.h"
+#include "GenericBlockMap.h"
+#include "InitMessage.h"
+
+namespace {
+// Altitude of the equations-of-motion output record (m); its true airspeed
+// follows at kPubTrueAirspeed.
+constexpr std::size_t kEqmAltitude = 42608;
+constexpr double kLagTimeConstant = 5.0;
+constexpr double kLagStep = 0.05;
+constexpr std::int32_t kCallsPerLagStep = 10;
+}  // namespace
+
+RealTimeAtmosphere::RealTimeAtmosphere(void* block) : CAtmosphere(0), block_(block) {
+    pressureLag_ = new EngineeringFilter(kLagTimeConstant);
+    temperatureLag_ = new EngineeringFilter(kLagTimeConstant);
+    pressureLag_->SetOutput(101325.0);
+    temperatureLag_->SetOutput(288.15);
+    static bool registered = false;
+    RegisterClassIdents(registered, "Real Time Atmosphere_Class ",
+                        {"%Z% RealTimeAtmosphere KT-P-0001-02-7015 RealTimeAtmosphere $Revision: 1.0 $ ",
+                         "%Z% RealTimeAtmosphere KT-P-0001-02-7015 RealTimeAtmosphere $Revision: 1.0 $ "});
+    Initialise();
+}
+
+RealTimeAtmosphere::~RealTimeAtmosphere() {
+    delete pressureLag_;
+    delete temperatureLag_;
+    delete message_;
+}
+
+bool RealTimeAtmosphere::Initialise() {
+    Publish(0.0, 0.0);
+    callCounter_ = 0;
+    if (!message_) message_ = new InitMessage(block_, 1);
+    message_->SetModelInfo("RealTimeAtmosphere", "Version 1.0", "For KT-P-0001-03");
+    return true;
+}
+
+void RealTimeAtmosphere::Publish(double altitude, double tas) {
+    AirDataRecord record;
+    GetAirData(altitude, tas, record);
+    if (block_) std::memcpy(static_cast<unsigned char*>(block_) + AirDataArea::kOffset, &record, sizeof(record));
+}
+
+void RealTimeAtmosphere::Iterate() {
+    if (!block_) return;
+    const double seaLevelPressure = GetField<double>(block_, GenericBlock::kEnvPO);
+    const double seaLevelTemperature = GetField<double>(block_, GenericBlock::kEnvTO);
+    if (GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress)) {
+        pressureLag_->SetOutput(seaLevelPressure);
+        temperatureLag_->SetOutput(seaLevelTemperature);
+        SetSeaLevelConditions(seaLevelPressure, seaLevelTemperature);
+    }
+    if (++callCounter_ > kCallsPerLagStep) {
+        const double p = pressureLag_->Filter(seaLevelPressure, kLagStep);
+        const double T = temperatureLag_->Filter(seaLevelTemperature, kLagStep);
+        SetSeaLevelConditions(p, T);
+        callCounter_ = 0;
+    }
+    Publish(GetField<double>(block_, kEqmAltitude), GetField<double>(block_, GenericBlock::kPubTrueAirspeed));
+}
