@@ -31,7 +31,7 @@ function(veltrane_tests tag)
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} veltrane_testsupport GTest::gtest GTest::gtest_main)
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "VELTRANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELTRANE_BINARY_DIR=${PROJECT_BINARY_DIR}" ${ARG_PROPERTIES})
+      PROPERTIES ENVIRONMENT "VELTRANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${ARG_PROPERTIES})
   endforeach()
 endfunction()
 

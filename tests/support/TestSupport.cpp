@@ -26,6 +26,15 @@ std::string SourceDir() {
     return dir ? dir : VELTRANE_DEFAULT_SOURCE_DIR;
 }
 
+std::string BinaryDir() { return VELTRANE_BUILD_DIR; }
+
+std::string PictureDir() {
+    const std::string dir = BinaryDir() + "/pictures";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;

@@ -20,6 +20,13 @@ private:
 // The project's source folder (set by CTest), for sample data under data/.
 std::string SourceDir();
 
+// The build folder: the sample installation (data/), the programs (bin/) and
+// pictures written by drawing tests (pictures/) lie there.
+std::string BinaryDir();
+
+// A folder under the build folder where tests leave pictures for a person to look at.
+std::string PictureDir();
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 

@@ -1,0 +1,572 @@
+#include "Canvas.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "Font.h"
+#include "Picture.h"
+
+namespace draw {
+
+namespace {
+
+constexpr int kDashOn = 18;
+constexpr int kDashPeriod = 24;
+constexpr double kDashes[2] = {kDashOn, kDashPeriod - kDashOn};
+// Shapes reaching further than this from the origin are not drawn; it keeps
+// every coordinate well inside Cairo's fixed-point range.
+constexpr long long kFar = 1 << 21;
+constexpr int kGlyphBatch = 256;
+
+const Font& DefaultFont() {
+    static const Font font{FontDesc{}};
+    return font;
+}
+
+bool IsFar(long long v) { return v > kFar || v < -kFar; }
+
+int ClampFar(int v) { return v > kFar ? static_cast<int>(kFar) : (v < -kFar ? static_cast<int>(-kFar) : v); }
+
+// Liang-Barsky clipping of a segment to a rectangle; false when nothing is left.
+bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double left, double top, double right,
+                 double bottom) {
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+        } else {
+            const double r = q[i] / p[i];
+            if (p[i] < 0.0) {
+                if (r > t1) return false;
+                t0 = std::max(t0, r);
+            } else {
+                if (r < t0) return false;
+                t1 = std::min(t1, r);
+            }
+        }
+    }
+    const double ox = x0, oy = y0;
+    x0 = ox + t0 * dx;
+    y0 = oy + t0 * dy;
+    x1 = ox + t1 * dx;
+    y1 = oy + t1 * dy;
+    return true;
+}
+
+// Cubic pieces of the elliptical arc from parameter a0 by sweep (at most a
+// full turn), appended to the current path; the first point is moved to
+// when `move` is set.
+void AppendArc(cairo_t* cr, double cx, double cy, double rx, double ry, double a0, double sweep, bool move) {
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (M_PI / 2) - 1e-9)));
+    const double step = sweep / pieces;
+    const double k = 4.0 / 3.0 * std::tan(step / 4.0);
+    double a = a0;
+    double px = cx + rx * std::cos(a), py = cy + ry * std::sin(a);
+    if (move)
+        cairo_move_to(cr, px, py);
+    else
+        cairo_line_to(cr, px, py);
+    for (int i = 0; i < pieces; ++i) {
+        const double b = a + step;
+        const double qx = cx + rx * std::cos(b), qy = cy + ry * std::sin(b);
+        cairo_curve_to(cr, px - k * rx * std::sin(a), py + k * ry * std::cos(a), qx + k * rx * std::sin(b),
+                       qy - k * ry * std::cos(b), qx, qy);
+        a = b;
+        px = qx;
+        py = qy;
+    }
+}
+
+}  // namespace
+
+Canvas::Canvas() = default;
+
+Canvas::Canvas(Picture* target) : Canvas() { SelectPicture(target); }
+
+Canvas::~Canvas() {
+    if (cr_) cairo_destroy(cr_);
+}
+
+Picture* Canvas::SelectPicture(Picture* target) {
+    Picture* previous = target_;
+    if (cr_) cairo_destroy(cr_);
+    cr_ = nullptr;
+    target_ = target;
+    dashSet_ = false;
+    clip_ = Rect{};
+    if (target_ && target_->IsValid()) {
+        cr_ = cairo_create(target_->Surface());
+        if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
+            cairo_destroy(cr_);
+            cr_ = nullptr;
+        } else {
+            cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+            clip_ = Rect{0, 0, target_->Width(), target_->Height()};
+        }
+    }
+    return previous;
+}
+
+int Canvas::Width() const { return cr_ ? target_->Width() : 0; }
+int Canvas::Height() const { return cr_ ? target_->Height() : 0; }
+
+Pen Canvas::SelectPen(const Pen& pen) {
+    const Pen previous = pen_;
+    pen_ = pen;
+    return previous;
+}
+
+Brush Canvas::SelectBrush(const Brush& brush) {
+    const Brush previous = brush_;
+    brush_ = brush;
+    return previous;
+}
+
+const Font* Canvas::SelectFont(const Font* font) {
+    const Font* previous = font_;
+    if (font && font->IsValid()) font_ = font;
+    return previous;
+}
+
+const Font* Canvas::GetFont() const { return font_ ? font_ : &DefaultFont(); }
+
+Colour Canvas::SetTextColour(Colour colour) {
+    const Colour previous = textColour_;
+    textColour_ = colour & 0x00FFFFFF;
+    return previous;
+}
+
+Colour Canvas::SetBackgroundColour(Colour colour) {
+    const Colour previous = backColour_;
+    backColour_ = colour & 0x00FFFFFF;
+    return previous;
+}
+
+BackgroundMode Canvas::SetBackgroundMode(BackgroundMode mode) {
+    const BackgroundMode previous = backMode_;
+    backMode_ = mode;
+    return previous;
+}
+
+void Canvas::SetClipRect(const Rect& clip) {
+    if (!cr_) return;
+    clip_.left = std::max(0, clip.left);
+    clip_.top = std::max(0, clip.top);
+    clip_.right = std::min(target_->Width(), clip.right);
+    clip_.bottom = std::min(target_->Height(), clip.bottom);
+    if (clip_.IsEmpty()) clip_ = Rect{0, 0, 0, 0};
+    cairo_reset_clip(cr_);
+    cairo_rectangle(cr_, clip_.left, clip_.top, clip_.Width(), clip_.Height());
+    cairo_clip(cr_);
+}
+
+void Canvas::ResetClip() {
+    if (!cr_) return;
+    clip_ = Rect{0, 0, target_->Width(), target_->Height()};
+    cairo_reset_clip(cr_);
+}
+
+void Canvas::SetSource(Colour c) {
+    cairo_set_source_rgb(cr_, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
+}
+
+void Canvas::ApplyPen(const Pen& pen) {
+    cairo_set_line_width(cr_, pen.Width());
+    cairo_set_line_cap(cr_, pen.Cap() == PenCap::Square ? CAIRO_LINE_CAP_SQUARE
+                            : pen.Width() == 1           ? CAIRO_LINE_CAP_BUTT
+                                                         : CAIRO_LINE_CAP_ROUND);
+    if (dashSet_) {
+        cairo_set_dash(cr_, nullptr, 0, 0);
+        dashSet_ = false;
+    }
+}
+
+// The one-pixel line rule: every pixel from the start point along the major
+// axis up to, not including, the end point.
+void Canvas::CosmeticLine(int x0, int y0, int x1, int y1, Colour colour, bool dashed) {
+    if (!cr_ || clip_.IsEmpty()) return;
+    const long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
+    const long long adx = std::llabs(dx), ady = std::llabs(dy);
+    const long long n = std::max(adx, ady);
+    if (n == 0) return;
+    const bool xMajor = adx >= ady;
+    const long long major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
+    const int sMajor = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int sMinor = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const long long aMinor = xMajor ? ady : adx;
+    const long long lo = xMajor ? clip_.left : clip_.top, hi = (xMajor ? clip_.right : clip_.bottom) - 1;
+    const long long mlo = xMajor ? clip_.top : clip_.left, mhi = (xMajor ? clip_.bottom : clip_.right) - 1;
+
+    long long iBegin, iEnd;
+    if (sMajor > 0) {
+        iBegin = std::max(0LL, lo - major0);
+        iEnd = std::min(n, hi - major0 + 1);
+    } else {
+        iBegin = std::max(0LL, major0 - hi);
+        iEnd = std::min(n, major0 - lo + 1);
+    }
+    if (iBegin >= iEnd) return;
+
+    // Minor offset of step i: floor((2 i aMinor + n) / 2n), kept as quotient and remainder.
+    const __int128 num = static_cast<__int128>(2) * iBegin * aMinor + n;
+    long long q = static_cast<long long>(num / (2 * n));
+    long long r = static_cast<long long>(num % (2 * n));
+
+    const std::uint32_t ink = Picture::ToPixel(colour);
+    const std::uint32_t gap = Picture::ToPixel(backColour_);
+    const bool paintGaps = dashed && backMode_ == BackgroundMode::Opaque;
+    target_->BeginAccess();
+    long long minX = clip_.right, minY = clip_.bottom, maxX = -1, maxY = -1;
+    for (long long i = iBegin; i < iEnd; ++i) {
+        const long long major = major0 + sMajor * i;
+        const long long minor = minor0 + sMinor * q;
+        if (minor >= mlo && minor <= mhi) {
+            const bool on = !dashed || (i % kDashPeriod) < kDashOn;
+            if (on || paintGaps) {
+                const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
+                target_->Row(static_cast<int>(y))[x] = on ? ink : gap;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+        r += 2 * aMinor;
+        if (r >= 2 * n) {
+            r -= 2 * n;
+            ++q;
+        }
+    }
+    if (maxX >= 0)
+        target_->EndAccess(static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX + 1),
+                           static_cast<int>(maxY - minY + 1));
+}
+
+void Canvas::WideLine(int x0, int y0, int x1, int y1, const Pen& pen) {
+    if (x0 == x1 && y0 == y1) return;
+    const double off = (pen.Width() % 2) ? 0.5 : 0.0;
+    double ax = x0 + off, ay = y0 + off, bx = x1 + off, by = y1 + off;
+    const double margin = pen.Width() + 2.0;
+    if (!ClipSegment(ax, ay, bx, by, clip_.left - margin, clip_.top - margin, clip_.right + margin,
+                     clip_.bottom + margin))
+        return;
+    // Keep the caps where they belong: only a clipped end loses its cap.
+    ApplyPen(pen);
+    SetSource(pen.GetColour());
+    cairo_move_to(cr_, ax, ay);
+    cairo_line_to(cr_, bx, by);
+    cairo_stroke(cr_);
+}
+
+void Canvas::MoveTo(int x, int y) { position_ = Point{x, y}; }
+
+void Canvas::LineTo(int x, int y) {
+    const Point from = position_;
+    position_ = Point{x, y};
+    if (!cr_ || !DrawsPen()) return;
+    if (pen_.IsCosmetic())
+        CosmeticLine(from.x, from.y, x, y, pen_.GetColour(), pen_.Style() == PenStyle::Dash);
+    else
+        WideLine(from.x, from.y, x, y, pen_);
+}
+
+void Canvas::Polyline(const Point* points, int count) {
+    if (!points || count < 2) return;
+    MoveTo(points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i) LineTo(points[i].x, points[i].y);
+}
+
+void Canvas::FillAndStroke(bool fill, bool stroke) {
+    if (fill && FillsBrush()) {
+        SetSource(brush_.GetColour());
+        cairo_fill_preserve(cr_);
+    }
+    if (stroke && DrawsPen()) {
+        ApplyPen(pen_);
+        if (pen_.IsCosmetic() && pen_.Style() == PenStyle::Dash) {
+            if (backMode_ == BackgroundMode::Opaque) {
+                SetSource(backColour_);
+                cairo_stroke_preserve(cr_);
+            }
+            cairo_set_dash(cr_, kDashes, 2, 0);
+            dashSet_ = true;
+        }
+        SetSource(pen_.GetColour());
+        cairo_stroke_preserve(cr_);
+    }
+    cairo_new_path(cr_);
+}
+
+void Canvas::Polygon(const Point* points, int count) {
+    if (!cr_ || !points || count < 2) return;
+    for (int i = 0; i < count; ++i)
+        if (IsFar(points[i].x) || IsFar(points[i].y)) return;
+    if (FillsBrush() && count > 2) {
+        cairo_move_to(cr_, points[0].x + 0.5, points[0].y + 0.5);
+        for (int i = 1; i < count; ++i) cairo_line_to(cr_, points[i].x + 0.5, points[i].y + 0.5);
+        cairo_close_path(cr_);
+        FillAndStroke(true, false);
+    }
+    if (!DrawsPen()) return;
+    if (pen_.IsCosmetic()) {
+        const bool dashed = pen_.Style() == PenStyle::Dash;
+        for (int i = 0; i < count; ++i) {
+            const Point& a = points[i];
+            const Point& b = points[(i + 1) % count];
+            CosmeticLine(a.x, a.y, b.x, b.y, pen_.GetColour(), dashed);
+        }
+    } else {
+        const double off = (pen_.Width() % 2) ? 0.5 : 0.0;
+        cairo_move_to(cr_, points[0].x + off, points[0].y + off);
+        for (int i = 1; i < count; ++i) cairo_line_to(cr_, points[i].x + off, points[i].y + off);
+        cairo_close_path(cr_);
+        FillAndStroke(false, true);
+    }
+}
+
+void Canvas::Rectangle(int left, int top, int right, int bottom) {
+    if (!cr_) return;
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    left = ClampFar(left);
+    top = ClampFar(top);
+    right = ClampFar(right);
+    bottom = ClampFar(bottom);
+    if (right - left < 1 || bottom - top < 1) return;
+    if (FillsBrush()) FillSolidRect(Rect{left, top, right, bottom}, brush_.GetColour());
+    if (!DrawsPen()) return;
+    if (pen_.IsCosmetic()) {
+        const Colour c = pen_.GetColour();
+        if (pen_.Style() == PenStyle::Solid) {
+            FillSolidRect(Rect{left, top, right, top + 1}, c);
+            FillSolidRect(Rect{left, bottom - 1, right, bottom}, c);
+            FillSolidRect(Rect{left, top, left + 1, bottom}, c);
+            FillSolidRect(Rect{right - 1, top, right, bottom}, c);
+        } else {
+            CosmeticLine(left, top, right - 1, top, c, true);
+            CosmeticLine(right - 1, top, right - 1, bottom - 1, c, true);
+            CosmeticLine(right - 1, bottom - 1, left, bottom - 1, c, true);
+            CosmeticLine(left, bottom - 1, left, top, c, true);
+            if (right - left == 1 || bottom - top == 1) CosmeticLine(left, top, right, bottom, c, true);
+        }
+        return;
+    }
+    cairo_rectangle(cr_, left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
+    FillAndStroke(false, true);
+}
+
+bool Canvas::EllipsePath(double left, double top, double right, double bottom) {
+    const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
+    if (rx <= 0.0 || ry <= 0.0) return false;
+    AppendArc(cr_, (left + right) / 2.0, (top + bottom) / 2.0, rx, ry, 0.0, 2 * M_PI, true);
+    cairo_close_path(cr_);
+    return true;
+}
+
+void Canvas::Ellipse(int left, int top, int right, int bottom) {
+    if (!cr_) return;
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    if (IsFar(left) || IsFar(top) || IsFar(right) || IsFar(bottom)) return;
+    if (right - left < 1 || bottom - top < 1) return;
+    if (right - left < 3 || bottom - top < 3) {
+        // Too small for a curve: the box in the pen colour.
+        if (DrawsPen()) FillSolidRect(Rect{left, top, right, bottom}, pen_.GetColour());
+        return;
+    }
+    if (FillsBrush() && EllipsePath(left, top, right, bottom)) FillAndStroke(true, false);
+    if (DrawsPen() && EllipsePath(left + 0.5, top + 0.5, right - 0.5, bottom - 0.5)) FillAndStroke(false, true);
+}
+
+void Canvas::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+    if (!cr_ || !DrawsPen()) return;
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    if (IsFar(left) || IsFar(top) || IsFar(right) || IsFar(bottom)) return;
+    const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+    const double rx = (right - left) / 2.0 - 0.5, ry = (bottom - top) / 2.0 - 0.5;
+    if (rx <= 0.0 || ry <= 0.0) return;
+    const double a0 = std::atan2((yStart - cy) * rx, (xStart - cx) * ry);
+    const double a1 = std::atan2((yEnd - cy) * rx, (xEnd - cx) * ry);
+    // Counter-clockwise on a y-down screen: the parameter falls.
+    double sweep = a1 - a0;
+    while (sweep > 0.0) sweep -= 2 * M_PI;
+    while (sweep <= -2 * M_PI) sweep += 2 * M_PI;
+    if (std::fabs(sweep) < 1e-9) sweep = -2 * M_PI;
+    AppendArc(cr_, cx, cy, rx, ry, a0, sweep, true);
+    FillAndStroke(false, true);
+}
+
+void Canvas::Chord(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+    if (!cr_) return;
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    if (IsFar(left) || IsFar(top) || IsFar(right) || IsFar(bottom)) return;
+    const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+    const double rx = (right - left) / 2.0 - 0.5, ry = (bottom - top) / 2.0 - 0.5;
+    if (rx <= 0.0 || ry <= 0.0) return;
+    const double a0 = std::atan2((yStart - cy) * rx, (xStart - cx) * ry);
+    const double a1 = std::atan2((yEnd - cy) * rx, (xEnd - cx) * ry);
+    double sweep = a1 - a0;
+    while (sweep > 0.0) sweep -= 2 * M_PI;
+    while (sweep <= -2 * M_PI) sweep += 2 * M_PI;
+    if (std::fabs(sweep) < 1e-9) sweep = -2 * M_PI;
+    AppendArc(cr_, cx, cy, rx, ry, a0, sweep, true);
+    cairo_close_path(cr_);
+    FillAndStroke(true, true);
+}
+
+void Canvas::FillRect(const Rect& rect, const Brush& brush) {
+    if (!brush.IsHollow()) FillSolidRect(rect, brush.GetColour());
+}
+
+void Canvas::FillSolidRect(const Rect& rect, Colour colour) {
+    if (!cr_) return;
+    const int l = std::max(rect.left, clip_.left), t = std::max(rect.top, clip_.top);
+    const int r = std::min(rect.right, clip_.right), b = std::min(rect.bottom, clip_.bottom);
+    if (r <= l || b <= t) return;
+    const std::uint32_t p = Picture::ToPixel(colour);
+    target_->BeginAccess();
+    std::uint32_t* first = target_->Row(t) + l;
+    std::fill(first, first + (r - l), p);
+    for (int y = t + 1; y < b; ++y) std::memcpy(target_->Row(y) + l, first, static_cast<size_t>(r - l) * 4);
+    target_->EndAccess(l, t, r - l, b - t);
+}
+
+void Canvas::TextRun(int x, int y, const char* text, int length, int escapement) {
+    if (!cr_ || !text) return;
+    if (length < 0) length = static_cast<int>(std::strlen(text));
+    if (length == 0 || IsFar(x) || IsFar(y)) return;
+    const Font& font = *GetFont();
+    cairo_scaled_font_t* sf = font.ScaledFont(font.Escapement() + escapement);
+    if (!sf) return;
+    const int e = ((font.Escapement() + escapement) % 3600 + 3600) % 3600;
+    const double angle = e * M_PI / 1800.0;
+    const double ux = e ? std::cos(angle) : 1.0, uy = e ? -std::sin(angle) : 0.0;
+    const double vx = -uy, vy = ux;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+
+    if (backMode_ == BackgroundMode::Opaque) {
+        const int w = font.TextWidth(text, length), h = font.Height();
+        if (e == 0) {
+            FillSolidRect(Rect{x, y, x + w, y + h}, backColour_);
+        } else {
+            cairo_move_to(cr_, x, y);
+            cairo_line_to(cr_, x + ux * w, y + uy * w);
+            cairo_line_to(cr_, x + ux * w + vx * h, y + uy * w + vy * h);
+            cairo_line_to(cr_, x + vx * h, y + vy * h);
+            cairo_close_path(cr_);
+            SetSource(backColour_);
+            cairo_fill(cr_);
+        }
+    }
+
+    cairo_glyph_t glyphs[kGlyphBatch];
+    const double bx = x + vx * font.Ascent(), by = y + vy * font.Ascent();
+    cairo_set_scaled_font(cr_, sf);
+    SetSource(textColour_);
+    long long pen = 0;
+    int i = 0;
+    while (i < length) {
+        int n = 0;
+        for (; n < kGlyphBatch && i < length; ++n, ++i) {
+            glyphs[n].index = font.Glyph(p[i]);
+            glyphs[n].x = bx + ux * static_cast<double>(pen);
+            glyphs[n].y = by + uy * static_cast<double>(pen);
+            pen += font.Advance(p[i]);
+        }
+        cairo_show_glyphs(cr_, glyphs, n);
+        if (pen > kFar) break;
+    }
+}
+
+void Canvas::TextOut(int x, int y, const char* text, int length) { TextRun(x, y, text, length, 0); }
+
+void Canvas::TextOutTurned(int x, int y, const char* text, int length, int escapement) {
+    TextRun(x, y, text, length, escapement);
+}
+
+Size Canvas::GetTextExtent(const char* text, int length) const {
+    const Font& font = *GetFont();
+    return Size{font.TextWidth(text, length), font.Height()};
+}
+
+bool Canvas::BitBlt(int x, int y, int width, int height, const Picture& source, int xSource, int ySource) {
+    if (!cr_ || !source.IsValid() || width <= 0 || height <= 0) return false;
+    // Clip the source to its picture and the destination to the clip, moving both together.
+    long long sx = xSource, sy = ySource, dx = x, dy = y, w = width, h = height;
+    auto trim = [](long long& s, long long& d, long long& len, long long sMax, long long dMin, long long dMax) {
+        if (s < 0) {
+            d -= s;
+            len += s;
+            s = 0;
+        }
+        if (d < dMin) {
+            s += dMin - d;
+            len -= dMin - d;
+            d = dMin;
+        }
+        len = std::min(len, sMax - s);
+        len = std::min(len, dMax - d);
+    };
+    trim(sx, dx, w, source.Width(), clip_.left, clip_.right);
+    trim(sy, dy, h, source.Height(), clip_.top, clip_.bottom);
+    if (w <= 0 || h <= 0) return false;
+    source.BeginAccess();
+    target_->BeginAccess();
+    const bool upwards = &source == target_ && dy > sy;
+    for (long long i = 0; i < h; ++i) {
+        const long long row = upwards ? h - 1 - i : i;
+        std::memmove(target_->Row(static_cast<int>(dy + row)) + dx, source.Row(static_cast<int>(sy + row)) + sx,
+                     static_cast<size_t>(w) * 4);
+    }
+    target_->EndAccess(static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(w), static_cast<int>(h));
+    return true;
+}
+
+bool Canvas::BitBlt(int x, int y, int width, int height, const Canvas& source, int xSource, int ySource) {
+    if (!source.target_) return false;
+    return BitBlt(x, y, width, height, *source.target_, xSource, ySource);
+}
+
+bool Canvas::StretchBlt(int x, int y, int width, int height, const Picture& source, int xSource, int ySource,
+                        int sourceWidth, int sourceHeight) {
+    if (!cr_ || !source.IsValid() || &source == target_) return false;
+    if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0) return false;
+    if (IsFar(x) || IsFar(y) || IsFar(width) || IsFar(height) || IsFar(xSource) || IsFar(ySource)) return false;
+    // Destination (u, v) shows source (xs + (u - x) sw / w, ys + (v - y) sh / h).
+    const double fx = static_cast<double>(sourceWidth) / width, fy = static_cast<double>(sourceHeight) / height;
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, fx, 0, 0, fy, xSource - x * fx, ySource - y * fy);
+    cairo_set_source_surface(cr_, source.Surface(), 0, 0);
+    cairo_pattern_t* pattern = cairo_get_source(cr_);
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    const int l = std::min(x, x + width), r = std::max(x, x + width);
+    const int t = std::min(y, y + height), b = std::max(y, y + height);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr_, l, t, r - l, b - t);
+    cairo_fill(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    SetSource(0);
+    return true;
+}
+
+Colour Canvas::GetPixel(int x, int y) const { return target_ && cr_ ? target_->GetPixel(x, y) : kInvalidColour; }
+
+void Canvas::SetPixel(int x, int y, Colour colour) {
+    if (!cr_ || x < clip_.left || x >= clip_.right || y < clip_.top || y >= clip_.bottom) return;
+    target_->SetPixel(x, y, colour);
+}
+
+}  // namespace draw

@@ -1,0 +1,155 @@
+#include "Picture.h"
+
+#include <cairo.h>
+
+#include <cstring>
+#include <vector>
+
+#include "PathResolver.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_FAILURE_USERMSG
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace draw {
+
+Picture::Picture(int width, int height) { Create(width, height); }
+
+Picture::~Picture() { Release(); }
+
+Picture::Picture(Picture&& other) noexcept { *this = std::move(other); }
+
+Picture& Picture::operator=(Picture&& other) noexcept {
+    if (this != &other) {
+        Release();
+        surface_ = other.surface_;
+        data_ = other.data_;
+        width_ = other.width_;
+        height_ = other.height_;
+        stride_ = other.stride_;
+        other.surface_ = nullptr;
+        other.data_ = nullptr;
+        other.width_ = other.height_ = other.stride_ = 0;
+    }
+    return *this;
+}
+
+bool Picture::Create(int width, int height) {
+    Release();
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return false;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return false;
+    }
+    surface_ = s;
+    data_ = cairo_image_surface_get_data(s);
+    stride_ = cairo_image_surface_get_stride(s);
+    width_ = width;
+    height_ = height;
+    std::memset(data_, 0, static_cast<size_t>(stride_) * height_);
+    cairo_surface_mark_dirty(s);
+    return true;
+}
+
+void Picture::Release() {
+    if (surface_) cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    data_ = nullptr;
+    width_ = height_ = stride_ = 0;
+}
+
+bool Picture::FromRgb(const unsigned char* rgb, int width, int height) {
+    if (!Create(width, height)) return false;
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = Row(y);
+        const unsigned char* src = rgb + static_cast<size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x, src += 3)
+            row[x] = (static_cast<std::uint32_t>(src[0]) << 16) | (static_cast<std::uint32_t>(src[1]) << 8) | src[2];
+    }
+    cairo_surface_mark_dirty(surface_);
+    return true;
+}
+
+bool Picture::Load(const std::string& path) {
+    Release();
+    const std::string resolved = platform::ResolvePath(path);
+    int w = 0, h = 0, n = 0;
+    unsigned char* rgb = stbi_load(resolved.c_str(), &w, &h, &n, 3);
+    if (!rgb) return false;
+    const bool ok = FromRgb(rgb, w, h);
+    stbi_image_free(rgb);
+    return ok;
+}
+
+bool Picture::LoadFromMemory(const void* data, std::size_t size) {
+    Release();
+    if (!data || size == 0 || size > 0x7FFFFFFF) return false;
+    int w = 0, h = 0, n = 0;
+    unsigned char* rgb =
+        stbi_load_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h, &n, 3);
+    if (!rgb) return false;
+    const bool ok = FromRgb(rgb, w, h);
+    stbi_image_free(rgb);
+    return ok;
+}
+
+bool Picture::WriteFile(const std::string& path, bool png) const {
+    if (!surface_) return false;
+    cairo_surface_flush(surface_);
+    std::vector<unsigned char> rgb(static_cast<size_t>(width_) * height_ * 3);
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* row = Row(y);
+        unsigned char* dst = rgb.data() + static_cast<size_t>(y) * width_ * 3;
+        for (int x = 0; x < width_; ++x, dst += 3) {
+            dst[0] = static_cast<unsigned char>(row[x] >> 16);
+            dst[1] = static_cast<unsigned char>(row[x] >> 8);
+            dst[2] = static_cast<unsigned char>(row[x]);
+        }
+    }
+    return png ? stbi_write_png(path.c_str(), width_, height_, 3, rgb.data(), width_ * 3) != 0
+               : stbi_write_bmp(path.c_str(), width_, height_, 3, rgb.data()) != 0;
+}
+
+bool Picture::SavePng(const std::string& path) const { return WriteFile(path, true); }
+bool Picture::SaveBmp(const std::string& path) const { return WriteFile(path, false); }
+
+std::uint32_t* Picture::Row(int y) const {
+    return reinterpret_cast<std::uint32_t*>(data_ + static_cast<size_t>(y) * stride_);
+}
+
+void Picture::BeginAccess() const {
+    if (surface_) cairo_surface_flush(surface_);
+}
+
+void Picture::EndAccess(int left, int top, int width, int height) const {
+    if (surface_ && width > 0 && height > 0) cairo_surface_mark_dirty_rectangle(surface_, left, top, width, height);
+}
+
+Colour Picture::GetPixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return kInvalidColour;
+    cairo_surface_flush(surface_);
+    return FromPixel(Row(y)[x]);
+}
+
+void Picture::SetPixel(int x, int y, Colour colour) {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    cairo_surface_flush(surface_);
+    Row(y)[x] = ToPixel(colour);
+    cairo_surface_mark_dirty_rectangle(surface_, x, y, 1, 1);
+}
+
+void Picture::Fill(Colour colour) {
+    if (!surface_) return;
+    cairo_surface_flush(surface_);
+    const std::uint32_t p = ToPixel(colour);
+    for (int y = 0; y < height_; ++y) {
+        std::uint32_t* row = Row(y);
+        for (int x = 0; x < width_; ++x) row[x] = p;
+    }
+    cairo_surface_mark_dirty(surface_);
+}
+
+}  // namespace draw

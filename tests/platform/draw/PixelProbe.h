@@ -1,0 +1,56 @@
+#pragma once
+// Pixel helpers of the drawing tests: counts and bounding boxes of colours
+// in a picture, and the folder where tests leave pictures to look at.
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "DrawTypes.h"
+#include "Picture.h"
+#include "TestSupport.h"
+
+namespace probe {
+
+// Inclusive bounds of the pixels found; empty when none was.
+struct Box {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    int count = 0;
+    bool Empty() const { return count == 0; }
+    int Width() const { return Empty() ? 0 : right - left + 1; }
+    int Height() const { return Empty() ? 0 : bottom - top + 1; }
+};
+
+inline draw::Rect Whole(const draw::Picture& p) { return draw::Rect{0, 0, p.Width(), p.Height()}; }
+
+template <class Match>
+Box Find(const draw::Picture& p, const draw::Rect& r, Match match) {
+    Box b;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const draw::Colour c = p.GetPixel(x, y);
+            if (c == draw::kInvalidColour || !match(c)) continue;
+            ++b.count;
+            if (x < b.left) b.left = x;
+            if (x > b.right) b.right = x;
+            if (y < b.top) b.top = y;
+            if (y > b.bottom) b.bottom = y;
+        }
+    return b;
+}
+
+// Pixels of exactly this colour.
+inline Box Of(const draw::Picture& p, draw::Colour c, const draw::Rect& r) {
+    return Find(p, r, [c](draw::Colour x) { return x == c; });
+}
+inline Box Of(const draw::Picture& p, draw::Colour c) { return Of(p, c, Whole(p)); }
+
+// Pixels of any other colour than the background.
+inline Box NotOf(const draw::Picture& p, draw::Colour background, const draw::Rect& r) {
+    return Find(p, r, [background](draw::Colour x) { return x != background; });
+}
+inline Box NotOf(const draw::Picture& p, draw::Colour background) { return NotOf(p, background, Whole(p)); }
+
+// Where tests write pictures for a person to look at.
+inline std::string PictureFolder() { return testsupport::PictureDir(); }
+
+}  // namespace probe
