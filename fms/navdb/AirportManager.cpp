@@ -1,0 +1,527 @@
+#include "AirportManager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ConfigControl.h"
+#include "NavDataFile.h"
+#include "NavGeogFcns.h"
+#include "TextFunctions.h"
+
+namespace {
+constexpr int kLineLimit = 255;
+constexpr int kNameLimit = 49;
+constexpr double kNoVariation = -999.9;
+constexpr double kFeetPerMetre = 3.28083989501;
+constexpr double kDefaultTransition = 1219.2;  // 4,000 ft
+constexpr double kFarAway = 10000000.0;
+constexpr double kScanRadius = 250000.0;
+constexpr int kScanStep = 50;
+constexpr int kScanEnd = 19952;
+
+using KeyIndex = std::pair<uint32_t, int32_t>;
+
+struct AirportTable {
+    AirportRecord slots[AirportManager::kTableSlots];
+    int count = 0;
+    bool loaded = false;
+    // Blank-free ident -> the last slot holding it.
+    std::vector<KeyIndex> byIdent;
+    // Every substring of every ident -> the last slot whose ident contains it.
+    std::vector<KeyIndex> byIdentPart;
+};
+
+AirportTable& Table() {
+    static AirportTable table;
+    return table;
+}
+
+bool registered = false;
+
+// Up to four characters as one number; false for a longer text.
+bool ShortKey(const char* text, size_t length, uint32_t* key) {
+    if (length > 4) return false;
+    uint32_t k = 0;
+    for (size_t i = 0; i < length; ++i) k |= static_cast<uint32_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+    *key = k;
+    return true;
+}
+
+// Keeps, for each key, only the highest index.
+void KeepLast(std::vector<KeyIndex>& v) {
+    std::sort(v.begin(), v.end());
+    std::vector<KeyIndex> out;
+    out.reserve(v.size());
+    for (size_t i = 0; i < v.size(); ++i)
+        if (i + 1 == v.size() || v[i + 1].first != v[i].first) out.push_back(v[i]);
+    v.swap(out);
+}
+
+int Lookup(const std::vector<KeyIndex>& v, uint32_t key) {
+    auto it = std::lower_bound(v.begin(), v.end(), KeyIndex{key, INT32_MIN});
+    return it != v.end() && it->first == key ? it->second : -1;
+}
+
+void BuildIndexes(AirportTable& t) {
+    t.byIdent.clear();
+    t.byIdentPart.clear();
+    t.byIdent.reserve(static_cast<size_t>(t.count));
+    t.byIdentPart.reserve(static_cast<size_t>(t.count) * 10);
+    for (int i = 1; i < t.count; ++i) {
+        char ident[sizeof(t.slots[i].ident)];
+        CopyText(ident, t.slots[i].ident, sizeof(ident));
+        const size_t n = std::strlen(ident);
+        uint32_t key;
+        for (size_t s = 0; s < n; ++s)
+            for (size_t l = 1; s + l <= n; ++l)
+                if (ShortKey(ident + s, l, &key)) t.byIdentPart.emplace_back(key, i);
+        RemoveBlanks(ident);
+        if (ShortKey(ident, std::strlen(ident), &key)) t.byIdent.emplace_back(key, i);
+    }
+    KeepLast(t.byIdent);
+    KeepLast(t.byIdentPart);
+}
+
+int LimitIndex(int i) { return i < 0 ? 0 : (i > AirportManager::kTableSlots - 1 ? AirportManager::kTableSlots - 1 : i); }
+
+SearchBox BoxAround(double latitude, double longitude) {
+    return SearchBox{latitude + 2.0, latitude - 2.0, longitude - 2.0, longitude + 2.0};
+}
+
+bool InScanArea(double latitude, double longitude) {
+    return latitude >= -84.0 && latitude <= 84.0 && longitude >= -174.0 && longitude <= 174.0;
+}
+}  // namespace
+
+struct AirportManager::BadLines {
+    std::vector<std::string> texts;
+};
+
+AirportManager::AirportManager()
+    : currentIndex_(0),
+      version_(0),
+      versionSeen_(false),
+      overflow_(false),
+      droppedLines_(0),
+      badLineCount_(0),
+      badLines_(new BadLines),
+      candidateCount_(0),
+      cursor_(0) {
+    RegisterClassIdents(registered, "AirportManager",
+                        {"%Z% NavDataBase KT3111:02 AirportManager $Revision: 1.12 $"});
+    text_[0] = '\0';
+    std::memset(candidates_, 0, sizeof(candidates_));
+    std::memset(sorted_, 0, sizeof(sorted_));
+}
+
+AirportManager::~AirportManager() { delete badLines_; }
+
+double AirportManager::TransitionAltitudeFor(const char* ident) {
+    const char a = ident ? ident[0] : '\0';
+    const char b = a ? ident[1] : '\0';
+    switch (a) {
+        case 'C': case 'K': case 'N': case 'P': case 'Q': return 5486.4;
+        case 'D': return 1828.8;
+        case 'E':
+            switch (b) {
+                case 'A': case 'B': case 'C': case 'E': case 'F': return 1371.6;
+                case 'D': return 1524.0;
+                case 'G': return 1828.8;
+                case 'H': return 609.6;
+                default: return 1371.2;
+            }
+        case 'F': case 'G': case 'H': case 'Y': return 1219.2;
+        case 'L': return 1371.6;
+        case 'M': case 'S': return 3657.6;
+        case 'O': case 'R': return 2133.6;
+        case 'T': case 'U': case 'V': return b == 'V' ? 3048.0 : 3657.6;
+        default: return 914.4;
+    }
+}
+
+bool AirportManager::ReadDataBase(const char* path) {
+    AirportTable& t = Table();
+    if (t.loaded) return true;
+    overflow_ = false;
+    droppedLines_ = 0;
+    versionSeen_ = false;
+    version_ = 0;
+    badLineCount_ = 0;
+    badLines_->texts.clear();
+
+    NavDataFile file;
+    if (!file.Open(path)) {
+        SetErrorDetail("AirportManager::ReadDataBase", "Unable to read Airport file", path ? path : "");
+        return false;
+    }
+    std::memset(t.slots, 0, sizeof(t.slots));
+    t.count = 0;
+    char line[kLineLimit + 1];
+    if (file.ReadLine(line, sizeof(line), kLineLimit)) {
+        while (file.ReadLine(line, sizeof(line), kLineLimit)) {
+            if (line[0] == ';') {
+                if (!versionSeen_) TakeVersionComment(line);
+                continue;
+            }
+            if (version_ == 0)
+                ParseVersion0(line);
+            else if (version_ == 1)
+                ParseVersion1(line);
+        }
+    }
+    BuildIndexes(t);
+    t.loaded = true;
+    if (droppedLines_ > 0) {
+        char text[128];
+        FormatText(text, sizeof(text), "Airport table full: %d lines not stored", droppedLines_);
+        SetError("AirportManager::ReadDataBase", text);
+    }
+    return true;
+}
+
+void AirportManager::TakeVersionComment(const char* line) {
+    if (!std::strstr(line, "$Version$")) return;
+    const char* eq = std::strchr(line, '=');
+    if (!eq) return;
+    version_ = NavDataFile::Integer(eq + 1);
+    versionSeen_ = true;
+}
+
+void AirportManager::ParseVersion0(const char* line) {
+    AirportRecord r;
+    std::memset(&r, 0, sizeof(r));
+    // The name is taken from the line as it stands.
+    if (const char* semi = std::strchr(line, ';')) CopyText(r.name, semi + 1, kNameLimit + 1);
+
+    // A blank before every '-' (51.47-0.45 gives two numbers), runs of blanks as one.
+    char work[2 * kLineLimit + 2];
+    int w = 0;
+    for (int i = 0; line[i]; ++i) {
+        if (line[i] == '-') work[w++] = ' ';
+        work[w++] = line[i];
+    }
+    work[w] = '\0';
+    CollapseRepeatedChar(work, ' ');
+
+    char* fields[6];
+    const int n = SplitFields(work, " ", fields, 5);
+    if (n < 5) {
+        Reject(line);
+        return;
+    }
+    CopyText(r.ident, fields[0], sizeof(r.ident));
+    if (!NavDataFile::Coordinate(fields[1], 90.0, &r.latitude) ||
+        !NavDataFile::Coordinate(fields[2], 180.0, &r.longitude)) {
+        Reject(line);
+        return;
+    }
+    r.elevation = NavDataFile::Number(fields[3]);
+    r.magneticVariation = kNoVariation;
+    Store(r);
+}
+
+void AirportManager::ParseVersion1(const char* line) {
+    char work[kLineLimit + 1];
+    CopyText(work, line, sizeof(work));
+    char* fields[7];
+    const int n = SplitFields(work, "|", fields, 6);
+    if (n != 6 || fields[6] != nullptr) {
+        Reject(line);
+        return;
+    }
+    AirportRecord r;
+    std::memset(&r, 0, sizeof(r));
+    CopyText(r.ident, fields[0], sizeof(r.ident));
+    if (!NavDataFile::Coordinate(fields[1], 90.0, &r.latitude) ||
+        !NavDataFile::Coordinate(fields[2], 180.0, &r.longitude)) {
+        Reject(line);
+        return;
+    }
+    r.elevation = NavDataFile::Number(fields[3]);
+    r.magneticVariation = NavDataFile::Number(fields[4]);
+    CopyText(r.name, fields[5], kNameLimit + 1);
+    Store(r);
+}
+
+bool AirportManager::Store(const AirportRecord& record) {
+    AirportTable& t = Table();
+    if (t.count == 0) t.count = 1;  // slot 0 stays the empty "none" record
+    if (t.count >= kTableSlots) {
+        overflow_ = true;
+        ++droppedLines_;
+        return false;
+    }
+    AirportRecord& slot = t.slots[t.count++];
+    slot = record;
+    if (slot.transitionAltitude == 0.0) slot.transitionAltitude = TransitionAltitudeFor(slot.ident);
+    return true;
+}
+
+void AirportManager::Reject(const char* line) {
+    ++badLineCount_;
+    if (static_cast<int>(badLines_->texts.size()) < kMaxBadLines) badLines_->texts.emplace_back(line, 0, kLineLimit);
+}
+
+int AirportManager::GetNumberOfAirports() { return Table().count; }
+
+const char* AirportManager::GetBadLine(int i) {
+    if (i < 0 || i >= badLineCount_ || i >= static_cast<int>(badLines_->texts.size())) return nullptr;
+    return badLines_->texts[static_cast<size_t>(i)].c_str();
+}
+
+void AirportManager::ClearDataBase() {
+    AirportTable& t = Table();
+    std::memset(t.slots, 0, sizeof(t.slots));
+    t.count = 0;
+    t.loaded = false;
+    t.byIdent.clear();
+    t.byIdentPart.clear();
+}
+
+void AirportManager::CopyAirportTable(void* destination, int n) {
+    if (!destination || n <= 0) return;
+    const size_t size = std::min(static_cast<size_t>(n), sizeof(Table().slots));
+    std::memcpy(destination, Table().slots, size);
+}
+
+bool AirportManager::ReadElevationFile(const char* path) {
+    AirportTable& t = Table();
+    badLineCount_ = 0;
+    badLines_->texts.clear();
+    overflow_ = false;
+    droppedLines_ = 0;
+    NavDataFile file;
+    if (!file.Open(path)) {
+        SetErrorText(file.GetErrorText());
+        return false;
+    }
+    char line[kLineLimit + 1];
+    if (file.ReadLine(line, sizeof(line), kLineLimit)) {
+        while (file.ReadLine(line, sizeof(line), kLineLimit)) {
+            if (line[0] == ';') continue;
+            char work[kLineLimit + 1];
+            CopyText(work, line, sizeof(work));
+            char* fields[4];
+            if (SplitFields(work, "|", fields, 3) < 3) {
+                Reject(line);
+                continue;
+            }
+            AirportRecord r;
+            std::memset(&r, 0, sizeof(r));
+            CopyText(r.ident, fields[0], sizeof(r.ident));
+            r.elevation = NavDataFile::Number(fields[1]);
+            CopyText(r.name, fields[2], kNameLimit + 1);
+            r.magneticVariation = kNoVariation;
+            if (t.count == 0) t.count = 1;
+            if (t.count >= kTableSlots) {
+                overflow_ = true;
+                ++droppedLines_;
+                continue;
+            }
+            t.slots[t.count++] = r;
+        }
+    }
+    BuildIndexes(t);
+    return true;
+}
+
+int AirportManager::ReadHeaderComments(const char* path, char* buffer, int maxLines, int width) {
+    if (Table().loaded || !buffer || maxLines <= 0 || width <= 0) return 0;
+    NavDataFile file;
+    if (!file.Open(path)) {
+        SetErrorText(file.GetErrorText());
+        return 0;
+    }
+    char line[1024];
+    int n = 0;
+    while (n < maxLines && file.ReadLine(line, sizeof(line), sizeof(line) - 1) && line[0] == ';')
+        CopyText(buffer + static_cast<size_t>(n++) * static_cast<size_t>(width), line, width);
+    return n;
+}
+
+bool AirportManager::FindAirport(const char* ident) {
+    if (!ident) return false;
+    char text[1000];
+    CopyText(text, ident, sizeof(text));
+    RemoveBlanks(text);
+    uint32_t key;
+    if (!ShortKey(text, std::strlen(text), &key)) return false;
+    const int i = Lookup(Table().byIdent, key);
+    if (i < 1) return false;
+    currentIndex_ = i;
+    return IsValidAirport(i);
+}
+
+int AirportManager::FindAirportIndex(const char* text) {
+    if (!text) return 0;
+    const AirportTable& t = Table();
+    int i = -1;
+    const size_t n = std::strlen(text);
+    uint32_t key;
+    if (n == 0)
+        i = t.count > 1 ? t.count - 1 : -1;  // an empty text occurs in every ident
+    else if (ShortKey(text, n, &key))
+        i = Lookup(t.byIdentPart, key);
+    if (i < 1) return 0;
+    currentIndex_ = i;
+    return IsValidAirport(i) ? i : 0;
+}
+
+int AirportManager::FindAirportByName(const char* text) {
+    if (!text) return 0;
+    const AirportTable& t = Table();
+    int found = -1;
+    for (int i = 1; i < t.count; ++i)
+        if (std::strstr(t.slots[i].name, text)) found = i;
+    if (found < 1) return 0;
+    currentIndex_ = found;
+    return IsValidAirport(found) ? found : 0;
+}
+
+bool AirportManager::IsValidAirport(int i) {
+    i = LimitIndex(i);
+    const AirportTable& t = Table();
+    return i >= 1 && i < t.count && t.slots[i].latitude >= -90.0;
+}
+
+bool AirportManager::GetAirportRecordFt(int i, AirportRecord* out) {
+    if (!out || i < 0 || i >= kTableSlots) return false;
+    *out = Table().slots[i];
+    if (out->transitionAltitude <= 1.0) out->transitionAltitude = kDefaultTransition;
+    return true;
+}
+
+bool AirportManager::GetAirportRecord(int i, AirportRecord* out) {
+    if (!GetAirportRecordFt(i, out)) return false;
+    out->elevation /= kFeetPerMetre;
+    return true;
+}
+
+bool AirportManager::GetAirportInfo(const char* ident, AirportRecord* out) {
+    return FindAirport(ident) && GetAirportRecord(currentIndex_, out);
+}
+
+bool AirportManager::GetAirportInfoFt(const char* ident, AirportRecord* out) {
+    return FindAirport(ident) && GetAirportRecordFt(currentIndex_, out);
+}
+
+const char* AirportManager::GetAirportIdent(int i) {
+    CopyText(text_, Table().slots[LimitIndex(i)].ident, sizeof(text_));
+    return text_;
+}
+
+const char* AirportManager::GetAirportName(int i) {
+    CopyText(text_, Table().slots[LimitIndex(i)].name, sizeof(text_));
+    return text_;
+}
+
+double AirportManager::GetAirportElevation(int i) {
+    if (i < 0 || i >= kTableSlots) return 0.0;
+    return Table().slots[i].elevation;
+}
+
+double AirportManager::GetAirportElevationByIdent(const char* text) {
+    const int i = FindAirportIndex(text);
+    return i == 0 ? 0.0 : Table().slots[i].elevation;
+}
+
+void AirportManager::SetAirportElevation(int i, double feet) {
+    if (i >= 1 && i < kTableSlots) Table().slots[i].elevation = feet;
+}
+
+double AirportManager::GetTransitionAltitude(int i) {
+    if (i < 0 || i >= kTableSlots) return 0.0;
+    return Table().slots[i].transitionAltitude;
+}
+
+double AirportManager::GetMagneticVariation(int i) {
+    if (i < 0 || i >= kTableSlots) return 0.0;
+    return Table().slots[i].magneticVariation;
+}
+
+bool AirportManager::IsAirportInBox(const SearchBox& box, int i, AirportRecord* out) {
+    i = LimitIndex(i);
+    const AirportRecord& r = Table().slots[i];
+    if (!box.Contains(r.latitude, r.longitude) || !IsValidAirport(i)) return false;
+    return GetAirportRecord(i, out);
+}
+
+int AirportManager::GetNearestAirports(double latitude, double longitude, NearestAirport* list, int max) {
+    if (!list || max <= 0 || !InScanArea(latitude, longitude)) return 0;
+    const AirportTable& t = Table();
+    const SearchBox box = BoxAround(latitude, longitude);
+    const LonLat position{longitude, latitude};
+    NearestAirport found[kMaxImmediate];
+    int n = 0;
+    AirportRecord r;
+    for (int i = 1; i < t.count && n < kMaxImmediate; ++i) {
+        if (!IsAirportInBox(box, i, &r)) continue;
+        const LonLat airport{r.longitude, r.latitude};
+        found[n++] = NearestAirport{i, GetGreatCircleDistance(&position, &airport), GetCourse(&position, &airport)};
+    }
+    int written = 0;
+    for (int k = 0; k < n; ++k) {
+        int pick = -1;
+        double best = kFarAway;
+        for (int j = 0; j < n; ++j)
+            if (found[j].distance < best) {
+                best = found[j].distance;
+                pick = j;
+            }
+        if (pick < 0) break;
+        if (written < max) list[written++] = found[pick];
+        found[pick].distance = kFarAway;
+    }
+    return written;
+}
+
+void AirportManager::SortCandidates() {
+    for (int k = 0; k < candidateCount_; ++k) {
+        int pick = -1;
+        double best = kFarAway;
+        for (int j = 0; j < candidateCount_; ++j)
+            if (candidates_[j].distance < best) {
+                best = candidates_[j].distance;
+                pick = j;
+            }
+        if (pick < 0) break;
+        sorted_[k] = candidates_[pick];
+        candidates_[pick].distance = kFarAway;
+    }
+}
+
+bool AirportManager::ScanNearestAirports(double latitude, double longitude) {
+    if (cursor_ < 0) cursor_ = 0;
+    if (cursor_ >= kScanEnd || candidateCount_ >= kMaxCandidates) {
+        SortCandidates();
+        candidateCount_ = 0;
+        cursor_ = 0;
+        return true;
+    }
+    if (!InScanArea(latitude, longitude)) return false;
+    const SearchBox box = BoxAround(latitude, longitude);
+    const LonLat position{longitude, latitude};
+    AirportRecord r;
+    for (int i = cursor_; i < cursor_ + kScanStep; ++i) {
+        if (!IsAirportInBox(box, i, &r)) continue;
+        const LonLat airport{r.longitude, r.latitude};
+        const double d = GetGreatCircleDistance(&position, &airport);
+        if (d < kScanRadius && candidateCount_ < kMaxCandidates)
+            candidates_[candidateCount_++] = NearestAirport{i, d, GetCourse(&position, &airport)};
+    }
+    cursor_ += kScanStep;
+    return false;
+}
+
+double AirportManager::GetNearestAirportDistance(int i) const {
+    return i >= 0 && i < kMaxCandidates ? sorted_[i].distance : 0.0;
+}
+
+void AirportManager::GetNearestAirportList(NearestAirport* list, int n) const {
+    if (!list || n <= 0) return;
+    if (n > kMaxCandidates) n = kMaxCandidates;
+    for (int i = 0; i < n; ++i) list[i] = sorted_[i];
+}

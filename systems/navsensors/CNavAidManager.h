@@ -1,0 +1,62 @@
+#pragma once
+// The VOR and NDB stations of the navigation database as one table of NavAid
+// records in descending latitude, shared by every manager of the process,
+// with latitude bands for area scans and an index by ident.
+//
+// Slot 0 of the table is a reserved empty record, so that every real station
+// has an index of 1 or more (an index below 1 means "no station"). The record
+// count is one past the last record (0 while nothing is loaded).
+#include <cstdint>
+
+#include "KT_ErrorReport.h"
+#include "NavAid.h"
+#include "SearchBox.h"
+
+class CNavAidManager : public KT_ErrorReport {
+public:
+    static constexpr int kMaxNavAids = 15000;  // stations the table holds
+    static constexpr int kTableSlots = kMaxNavAids + 1;
+
+    CNavAidManager();
+    ~CNavAidManager();
+    CNavAidManager(const CNavAidManager&) = delete;
+    CNavAidManager& operator=(const CNavAidManager&) = delete;
+
+    // Reads "<folder>\kpxvor.dat" and "<folder>\kpxndb.dat" and builds the
+    // table, once per process; true at once when it is built.
+    bool ReadDataBase(const char* folder);
+    // Reads one navaid file into this object's load list.
+    bool ReadNavAidFile(const char* path, int32_t type);
+
+    const char* GetAiracCycle();
+    int GetNumberOfNavAids();
+    bool GetNavAid(int index, NavAid* out);
+    bool CountIdent(const char* ident);
+    bool FindAllByIdent(const char* ident, int* indices, int n);
+    int GetBandStart(double latitude);
+    int GetBandEnd(double latitude);
+    bool GetVorInBox(const SearchBox& box, int index, NavAid* out);
+    bool GetNdbInBox(const SearchBox& box, int index, NavAid* out);
+
+    // Diagnostics of this object's last read.
+    int GetNumberOfBadLines() const { return badLines_; }
+    // Accepted data lines that found no place in the table.
+    int GetNumberOfDroppedLines() const { return droppedLines_; }
+    bool IsTableFull() const { return droppedLines_ > 0; }
+
+    // Empties the shared table so that the next ReadDataBase reads the files
+    // again (tools and tests; the program itself loads once).
+    static void ClearDataBase();
+
+private:
+    struct LoadList;
+
+    void ParseDataLine(char* line, int32_t type);
+    void TakeAiracLine(const char* line);
+    void BuildTable();
+    bool InBox(const SearchBox& box, int index, int32_t type, NavAid* out);
+
+    LoadList* loadList_;
+    int badLines_;
+    int droppedLines_;
+};
