@@ -312,6 +312,43 @@ inline constexpr std::size_t kTerrainValueCopy = 98348;   // int32, from the ter
 inline constexpr std::size_t kSpeedFactor = 98480;      // double
 inline constexpr std::size_t kGroundPowerBlocked = 98681;  // byte
 
+// ---- Flight-model areas and fields inside the aircraft area ------------------
+inline constexpr std::size_t kAirDensity = 42384;       // double, kg/m3 (air-data record)
+inline constexpr std::size_t kSpeedOfSound = 42392;     // double, m/s (air-data record)
+inline constexpr std::size_t kAeroOutputArea = 42448;   // aerodynamic forces, moments, coefficients
+inline constexpr std::size_t kAeroOutputAreaEnd = 42568;
+inline constexpr std::size_t kFlightModelOutputArea = 42608;  // 400-byte record, quaternion area, position
+inline constexpr std::size_t kFlightModelOutputAreaEnd = 43536;
+inline constexpr std::size_t kFlightModelRecordSize = 400;
+inline constexpr std::size_t kQuaternionModelArea = 43008;
+inline constexpr std::size_t kGeogPositionOutput = 43432;  // 104 bytes
+inline constexpr std::size_t kGeogPositionOutputSize = 104;
+inline constexpr std::size_t kElevatorPosition = 44232;  // doubles, flight-control surfaces
+inline constexpr std::size_t kAileronPosition = 44240;
+inline constexpr std::size_t kRudderPosition = 44248;
+inline constexpr std::size_t kSpoilerLeftPosition = 44256;
+inline constexpr std::size_t kSpoilerRightPosition = 44264;
+inline constexpr std::size_t kSlatLeftPosition = 44280;  // doubles, degrees, high-lift surfaces
+inline constexpr std::size_t kSlatRightPosition = 44288;
+inline constexpr std::size_t kFlapLeftPosition = 44296;
+inline constexpr std::size_t kFlapRightPosition = 44304;
+inline constexpr std::size_t kAirDataRecord = 42320;     // 128-byte air-data record of the real-time atmosphere
+inline constexpr std::size_t kStallSpeed = 98384;        // double, m/s, from the stall model
+inline constexpr std::size_t kEngineForcesArea = 47768;  // engine forces and moments for the flight model
+inline constexpr std::size_t kEngineForcesAreaEnd = 47816;
+inline constexpr std::size_t kThrustLeverAngle1 = 47848;  // double, engine 1 (engine e at + 48 e)
+inline constexpr std::size_t kGearForcesArea = 48752;    // landing-gear forces and moments
+inline constexpr std::size_t kGearForcesAreaEnd = 48800;
+inline constexpr std::size_t kWindNorthComponent = 98304;  // doubles, wind towards north, east, down, m/s
+inline constexpr std::size_t kWindEastComponent = 98312;
+inline constexpr std::size_t kWindDownComponent = 98320;
+inline constexpr std::size_t kLoadFactor = 98496;        // double, lift / weight
+
+static_assert(kFlightModelOutputArea + kFlightModelRecordSize == kQuaternionModelArea);
+static_assert(kGeogPositionOutput + kGeogPositionOutputSize == kFlightModelOutputAreaEnd);
+static_assert(kAircraftArea <= kAeroOutputArea && kAeroOutputAreaEnd <= kFlightModelOutputArea &&
+              kFlightModelOutputAreaEnd <= kElevatorPosition && kGearForcesAreaEnd <= kAircraftAreaEnd);
+
 // ---- Placing areas -------------------------------------------------------------
 // The area struct `Area` (with its kOffset) inside a mapped block.
 template <class Area>

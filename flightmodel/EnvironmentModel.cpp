@@ -1,0 +1,58 @@
+#include "EnvironmentModel.h"
+
+#include <new>
+
+#include "BannerLink.h"
+#include "SimulationTime.h"
+#include "StartupPause.h"
+#include "Terrain.h"
+#include "Weather.h"
+
+namespace {
+constexpr int kAnnouncePause = 250;  // ms, so the banner shows each text
+
+void Announce(BannerLink* banner, const char* text) {
+    if (banner) banner->SetDetailText(text);
+    StartupPause(kAnnouncePause);
+}
+}  // namespace
+
+EnvironmentModel::~EnvironmentModel() {
+    delete clock_;
+    delete terrain_;
+    delete weather_;
+    clock_ = nullptr;
+    terrain_ = nullptr;
+    weather_ = nullptr;
+}
+
+bool EnvironmentModel::Initialise(BannerLink* banner, void* block) {
+    block_ = block;
+    clock_ = new (std::nothrow) SimulationTime(block_);
+    Announce(banner, "Environment Model Init -> Time Model");
+    weather_ = new (std::nothrow) Weather(block_);
+    Announce(banner, "Environment Model Init -> Weather Model");
+    terrain_ = new (std::nothrow) Terrain(block_);
+    Announce(banner, "Environment Model Init -> Terrain Model");
+    return true;
+}
+
+void EnvironmentModel::Iterate(double dt) {
+    dt4_ = 4.0 * dt;
+    dt2_ = 2.0 * dt;
+    dt_ = dt;
+    dtHalf_ = 0.5 * dt;
+    if (++counter_ > 15) counter_ = 0;
+    if (terrain_) terrain_->Iterate(dt);
+    if (counter_ <= 3) {
+        if (clock_) clock_->Update(dt4_);
+    } else if (counter_ <= 7) {
+        if (weather_) weather_->Iterate();
+    }
+}
+
+void EnvironmentModel::SetCalmStandardDay() {
+    if (!weather_) return;
+    weather_->SetWindFactor(0.05);
+    weather_->SetStandardAtmosphere();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The world around the aircraft: the simulation clock, the weather and the
+// terrain, created at start-up and run from the model step on a 16-step
+// cycle of their own.
+#include <cstdint>
+
+class BannerLink;
+class SimulationTime;
+class Terrain;
+class Weather;
+
+class EnvironmentModel {
+public:
+    EnvironmentModel() = default;
+    ~EnvironmentModel();
+    EnvironmentModel(const EnvironmentModel&) = delete;
+    EnvironmentModel& operator=(const EnvironmentModel&) = delete;
+
+    // Creates the clock, the weather and the terrain on the block, each
+    // announced on the start-up banner (which may be null). Always true.
+    bool Initialise(BannerLink* banner, void* block);
+    // Once per model step: the terrain every step; the clock (4 dt) on cycle
+    // steps 0 to 3 and the weather on steps 4 to 7.
+    void Iterate(double dt);
+    // Weak wind and the standard atmosphere.
+    void SetCalmStandardDay();
+
+    Weather* GetWeather() const { return weather_; }
+    SimulationTime* GetClock() const { return clock_; }
+    Terrain* GetTerrain() const { return terrain_; }
+    std::uint16_t GetCycleCounter() const { return counter_; }
+
+private:
+    Weather* weather_ = nullptr;
+    SimulationTime* clock_ = nullptr;
+    Terrain* terrain_ = nullptr;
+    void* block_ = nullptr;
+    double dt4_ = 0.0;
+    double dt2_ = 0.0;
+    double dt_ = 0.0;
+    double dtHalf_ = 0.0;
+    std::uint16_t counter_ = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The narrow-body performance tables. Holds the stall table and its
+// altitude increment; the climb, descent, fuel-flow and speed tables come
+// with the performance model.
+class Table;
+
+class Z26_PerformanceTables {
+public:
+    Z26_PerformanceTables();
+    ~Z26_PerformanceTables();
+    Z26_PerformanceTables(const Z26_PerformanceTables&) = delete;
+    Z26_PerformanceTables& operator=(const Z26_PerformanceTables&) = delete;
+
+    // The stall speed, m/s, for a flap angle (deg), a weight (kg) and an
+    // altitude (m); held at the table ends. Without an altitude: 0 m.
+    double GetStallSpeed(double flapAngle, double weight, double altitude);
+    double GetStallSpeed(double flapAngle, double weight) { return GetStallSpeed(flapAngle, weight, 0.0); }
+
+private:
+    Table* stallTable_;
+    Table* stallIncrement_;
+};
