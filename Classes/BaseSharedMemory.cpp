@@ -23,28 +23,15 @@ BaseSharedMemory::~BaseSharedMemory() {
     if (mapping_.IsOpen()) mapping_.KeepUntilExit();
 }
 
-bool BaseSharedMemory::Open() {
-    if (!mapping_.Open(name_.c_str(), size_)) {
-        char text[64];
-        FormatText(text, sizeof(text),
-                      mapping_.FailedStep() == SharedBlock::Step::Map ? "MapViewOfFile (Code: %d)"
-                                                                      : "OpenFileMapping (Code: %d)",
-                      mapping_.Error());
-        SetErrorText(text);
-        view_ = nullptr;
-        return false;
-    }
-    view_ = mapping_.View();
-    return true;
-}
+bool BaseSharedMemory::Open() { return TakeView(mapping_.Open(name_.c_str(), size_), "OpenFileMapping"); }
 
-bool BaseSharedMemory::Create() {
-    if (!mapping_.Create(name_.c_str(), size_)) {
+bool BaseSharedMemory::Create() { return TakeView(mapping_.Create(name_.c_str(), size_), "Creating Shared memory"); }
+
+bool BaseSharedMemory::TakeView(bool mapped, const char* step) {
+    if (!mapped) {
         char text[64];
-        FormatText(text, sizeof(text),
-                      mapping_.FailedStep() == SharedBlock::Step::Map ? "MapViewOfFile (Code: %d)"
-                                                                      : "Creating Shared memory (Code: %d)",
-                      mapping_.Error());
+        FormatText(text, sizeof(text), "%s (Code: %d)",
+                   mapping_.FailedStep() == SharedBlock::Step::Map ? "MapViewOfFile" : step, mapping_.Error());
         SetErrorText(text);
         view_ = nullptr;
         return false;

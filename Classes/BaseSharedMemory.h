@@ -50,6 +50,9 @@ protected:
     bool CheckVersion() const;
 
 private:
+    // The view after an open or create; on failure the error text names the
+    // failed step (the map, or the step before it) and the code.
+    bool TakeView(bool mapped, const char* step);
     void SetUsers(std::uint32_t users);
 
     std::string name_;

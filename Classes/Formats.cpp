@@ -27,11 +27,28 @@ struct SexagesimalParts {
     int tenths;
 };
 
+// The whole units of a magnitude, and its rest in sixtieths (never negative).
+long long WholeAndSixtieths(double a, double& sixtieths) {
+    const long long whole = WholePart(a);
+    sixtieths = (a - static_cast<double>(whole)) * 60.0;
+    if (sixtieths < 0.0) sixtieths = 0.0;
+    return whole;
+}
+
+// Sixtieths rounded to 1/scale; a value that would show as 60 is carried
+// into the whole units.
+void RoundAndCarry(double& sixtieths, double scale, long long& whole) {
+    sixtieths = std::round(sixtieths * scale) / scale;
+    if (sixtieths >= 60.0) {
+        sixtieths -= 60.0;
+        ++whole;
+    }
+}
+
 SexagesimalParts SplitMagnitude(double a, bool roundSeconds) {
     SexagesimalParts parts{};
-    parts.whole = WholePart(a);
-    double m = (a - static_cast<double>(parts.whole)) * 60.0;
-    if (m < 0.0) m = 0.0;
+    double m;
+    parts.whole = WholeAndSixtieths(a, m);
     long long minutes = WholePart(m);
     double rest = m - static_cast<double>(minutes);
     if (rest < 0.0) rest = 0.0;
@@ -160,19 +177,11 @@ char* FormatHoursMinutes(char* destination, int n, double minutes) {
 char* FormatHms(char* destination, int n, double seconds) {
     if (!destination || n < 1) return nullptr;
     if (!Usable(seconds)) return EmptyText(destination, n);
-    double a = std::fabs(seconds) / 3600.0;
-    long long hours = WholePart(a);
-    double m = (a - static_cast<double>(hours)) * 60.0;
-    if (m < 0.0) m = 0.0;
-    long long minutes = WholePart(m);
-    double s = (m - static_cast<double>(minutes)) * 60.0;
-    if (s < 0.0) s = 0.0;
-    // Seconds shown with five decimals: one that would show as 60 is carried.
-    s = std::round(s * 1e5) / 1e5;
-    if (s >= 60.0) {
-        s -= 60.0;
-        ++minutes;
-    }
+    double m, s;
+    long long hours = WholeAndSixtieths(std::fabs(seconds) / 3600.0, m);
+    long long minutes = WholeAndSixtieths(m, s);
+    // Seconds shown with five decimals.
+    RoundAndCarry(s, 1e5, minutes);
     if (minutes >= 60) {
         minutes -= 60;
         ++hours;
@@ -187,16 +196,10 @@ char* FormatHms(char* destination, int n, double seconds) {
 char* FormatDegreesMinutes(char* destination, int n, double arcSeconds) {
     if (!destination || n < 1) return nullptr;
     if (!Usable(arcSeconds)) return EmptyText(destination, n);
-    double a = std::fabs(arcSeconds) / 3600.0;
-    long long degrees = WholePart(a);
-    double minutes = (a - static_cast<double>(degrees)) * 60.0;
-    if (minutes < 0.0) minutes = 0.0;
-    // Minutes shown with three decimals: 60.000 is carried into the degrees.
-    minutes = std::round(minutes * 1e3) / 1e3;
-    if (minutes >= 60.0) {
-        minutes -= 60.0;
-        ++degrees;
-    }
+    double minutes;
+    long long degrees = WholeAndSixtieths(std::fabs(arcSeconds) / 3600.0, minutes);
+    // Minutes shown with three decimals.
+    RoundAndCarry(minutes, 1e3, degrees);
     // The sign is written apart so that values between -1 and 0 degrees keep it.
     char signedDegrees[32];
     FormatText(signedDegrees, static_cast<int>(sizeof(signedDegrees)), "%c%lld", arcSeconds < 0.0 ? '-' : '+',

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "LineEnd.h"
 #include "PathResolver.h"
 #include "ProcessInfo.h"
 #include "TextFunctions.h"
@@ -14,18 +15,6 @@ namespace {
 int openFiles = 0;
 
 constexpr uint32_t kReadBeforeOpenId = 54895682;
-
-void NormaliseLineEnd(char* buffer, FILE* file) {
-    size_t len = std::strlen(buffer);
-    if (len >= 2 && buffer[len - 2] == '\r' && buffer[len - 1] == '\n') {
-        buffer[len - 2] = '\n';
-        buffer[len - 1] = '\0';
-    } else if (len >= 1 && buffer[len - 1] == '\r') {
-        int next = std::fgetc(file);
-        if (next == '\n') buffer[len - 1] = '\n';
-        else if (next != EOF) std::ungetc(next, file);
-    }
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "AtomicFile.h"
 #include "ConfigControl.h"
+#include "LineEnd.h"
 #include "PathResolver.h"
 #include "ProcessInfo.h"
 #include "TextFunctions.h"
@@ -24,20 +25,6 @@ void FormatLine(char* dest, int n, const char* format, va_list args) {
     int r = FormatTextV(dest, n, format, args);
     size_t fl = std::strlen(format);
     if ((r < 0 || r >= n) && fl > 0 && format[fl - 1] == '\n' && dest[0] != '\0') dest[n - 2] = '\n';
-}
-
-// A "\r\n" line end becomes "\n"; a "\r" at the end of a full buffer takes
-// the "\n" that follows it.
-void NormaliseLineEnd(char* buffer, FILE* file) {
-    size_t len = std::strlen(buffer);
-    if (len >= 2 && buffer[len - 2] == '\r' && buffer[len - 1] == '\n') {
-        buffer[len - 2] = '\n';
-        buffer[len - 1] = '\0';
-    } else if (len >= 1 && buffer[len - 1] == '\r') {
-        int next = std::fgetc(file);
-        if (next == '\n') buffer[len - 1] = '\n';
-        else if (next != EOF) std::ungetc(next, file);
-    }
 }
 
 }  // namespace

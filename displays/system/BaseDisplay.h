@@ -207,6 +207,8 @@ private:
     void LineTo4(const Rect& rect);
     void ClosedOutline(int left, int top, int right, int bottom);
     void DrawShapeStrokes(const Point* points, int count, bool closed, int width, Colour colour);
+    // A line from the centre, length long, at angle radians clockwise from up.
+    void DrawRadialLine(const Point& centre, int length, double radians, int width, Colour colour);
     void WriteText(int x, int y, const char* text);
     const draw::Picture* StripSource(const ScrollStripRecord& strip) const;
 

@@ -80,14 +80,8 @@ draw::Colour BaseDisplayItem::StatusTextColour(int status) {
 
 // ---- Placement ----
 
-void BaseDisplayItem::Initialise(const DisplayItemPlacement& p) {
-    placement_ = p;
-    display_ = p.display;
-    scale_ = ::Limit(0.0, p.scale, 1.0);
-    widthPercent_ = p.width;
-    heightPercent_ = p.height;
-    xOffset_ = Trunc(p.x / 100.0 * kReferenceSide * scale_);
-    yOffset_ = Trunc(p.y / 100.0 * kReferenceSide * scale_);
+template <class Placement>
+void BaseDisplayItem::FinishPlacement(const Placement& p) {
     originX_ = p.originX;
     originY_ = p.originY;
     SetLineWidths(p.scale);
@@ -96,6 +90,17 @@ void BaseDisplayItem::Initialise(const DisplayItemPlacement& p) {
     vertical_ = p.vertical;
     bounds_ = GetRect();
     Layout();
+}
+
+void BaseDisplayItem::Initialise(const DisplayItemPlacement& p) {
+    placement_ = p;
+    display_ = p.display;
+    scale_ = ::Limit(0.0, p.scale, 1.0);
+    widthPercent_ = p.width;
+    heightPercent_ = p.height;
+    xOffset_ = Trunc(p.x / 100.0 * kReferenceSide * scale_);
+    yOffset_ = Trunc(p.y / 100.0 * kReferenceSide * scale_);
+    FinishPlacement(p);
 }
 
 void BaseDisplayItem::InitialiseInRect(const DisplayItemRectPlacement& p) {
@@ -117,14 +122,7 @@ void BaseDisplayItem::InitialiseInRect(const DisplayItemRectPlacement& p) {
                                     : Trunc(p.x / 100.0 * parentWidth);
     yOffset_ = p.centreVertically ? Trunc((50.0 - p.height / 2.0) / 100.0 * parentHeight)
                                   : Trunc(p.y / 100.0 * parentHeight);
-    originX_ = p.originX;
-    originY_ = p.originY;
-    SetLineWidths(p.scale);
-    fontCode_ = 213;
-    reserved_ = p.reserved;
-    vertical_ = p.vertical;
-    bounds_ = GetRect();
-    Layout();
+    FinishPlacement(p);
 }
 
 void BaseDisplayItem::Reposition(const DisplayItemPlacement& p) {

@@ -188,4 +188,9 @@ protected:
 
     static void* block_;
     static std::uint8_t lastSlowFlasher_;
+
+private:
+    // The fields both placement records give alike, then the layout.
+    template <class Placement>
+    void FinishPlacement(const Placement& p);
 };

@@ -208,9 +208,12 @@ void BaseDisplay::DrawArcByBearingsArgs(int x, int y, double startBearing, doubl
 
 void BaseDisplay::DrawNeedle(const Point& centre, int length, double angle, int width, Colour colour) {
     if (!dc_) return;
-    const double a = ::Limit(0.0, angle, 360.0) * kRadiansPerDegree;
+    DrawRadialLine(centre, length, ::Limit(0.0, angle, 360.0) * kRadiansPerDegree, width, colour);
+}
+
+void BaseDisplay::DrawRadialLine(const Point& centre, int length, double radians, int width, Colour colour) {
     Point p;
-    PolarToXY(p, length, a);
+    PolarToXY(p, length, radians);
     SelectPen(0, width, colour);
     dc_->MoveTo(centre.x, centre.y);
     dc_->LineTo(displaymath::ClampToInt(static_cast<long long>(centre.x) + p.x),
@@ -229,12 +232,7 @@ void BaseDisplay::DrawPercentNeedle(const Point& centre, int length, double perc
     if (!dc_) return;
     const double p = ::Limit(0.0, percent, 100.0);
     const double radians = (p / 100.0 * 90.0 - 45.0) * kRadiansPerDegree;
-    Point tip;
-    PolarToXY(tip, length, radians);
-    SelectPen(0, width, colour);
-    dc_->MoveTo(centre.x, centre.y);
-    dc_->LineTo(displaymath::ClampToInt(static_cast<long long>(centre.x) + tip.x),
-                displaymath::ClampToInt(static_cast<long long>(centre.y) - tip.y));
+    DrawRadialLine(centre, length, radians, width, colour);
     double head = radians * kDegreesPerRadian;
     if (head < 0) head += 360.0;
     DrawArrowHead(centre, length, displaymath::ClampToInt(4LL * width), head, width, colour);

@@ -9,6 +9,7 @@
 #include "ConfigControl.h"
 #include "NavDataFile.h"
 #include "NavGeogFcns.h"
+#include "ShortKey.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -41,15 +42,6 @@ AirportTable& Table() {
 
 bool registered = false;
 
-// Up to four characters as one number; false for a longer text.
-bool ShortKey(const char* text, size_t length, uint32_t* key) {
-    if (length > 4) return false;
-    uint32_t k = 0;
-    for (size_t i = 0; i < length; ++i) k |= static_cast<uint32_t>(static_cast<unsigned char>(text[i])) << (8 * i);
-    *key = k;
-    return true;
-}
-
 // Keeps, for each key, only the highest index.
 void KeepLast(std::vector<KeyIndex>& v) {
     std::sort(v.begin(), v.end());
@@ -79,7 +71,7 @@ void BuildIndexes(AirportTable& t) {
             for (size_t l = 1; s + l <= n; ++l)
                 if (ShortKey(ident + s, l, &key)) t.byIdentPart.emplace_back(key, i);
         RemoveBlanks(ident);
-        if (ShortKey(ident, std::strlen(ident), &key)) t.byIdent.emplace_back(key, i);
+        if (ShortKey(ident, &key)) t.byIdent.emplace_back(key, i);
     }
     KeepLast(t.byIdent);
     KeepLast(t.byIdentPart);
@@ -93,6 +85,25 @@ SearchBox BoxAround(double latitude, double longitude) {
 
 bool InScanArea(double latitude, double longitude) {
     return latitude >= -84.0 && latitude <= 84.0 && longitude >= -174.0 && longitude <= 174.0;
+}
+
+// The n entries nearest first into out (at most max of them), each taken entry
+// marked far away; how many were written.
+int TakeNearestFirst(NearestAirport* entries, int n, NearestAirport* out, int max) {
+    int written = 0;
+    for (int k = 0; k < n; ++k) {
+        int pick = -1;
+        double best = kFarAway;
+        for (int j = 0; j < n; ++j)
+            if (entries[j].distance < best) {
+                best = entries[j].distance;
+                pick = j;
+            }
+        if (pick < 0) break;
+        if (written < max) out[written++] = entries[pick];
+        entries[pick].distance = kFarAway;
+    }
+    return written;
 }
 }  // namespace
 
@@ -335,11 +346,7 @@ int AirportManager::ReadHeaderComments(const char* path, char* buffer, int maxLi
         SetErrorText(file.GetErrorText());
         return 0;
     }
-    char line[1024];
-    int n = 0;
-    while (n < maxLines && file.ReadLine(line, sizeof(line), sizeof(line) - 1) && line[0] == ';')
-        CopyText(buffer + static_cast<size_t>(n++) * static_cast<size_t>(width), line, width);
-    return n;
+    return file.ReadCommentLines(buffer, maxLines, width);
 }
 
 bool AirportManager::FindAirport(const char* ident) {
@@ -348,7 +355,7 @@ bool AirportManager::FindAirport(const char* ident) {
     CopyText(text, ident, sizeof(text));
     RemoveBlanks(text);
     uint32_t key;
-    if (!ShortKey(text, std::strlen(text), &key)) return false;
+    if (!ShortKey(text, &key)) return false;
     const int i = Lookup(Table().byIdent, key);
     if (i < 1) return false;
     currentIndex_ = i;
@@ -462,36 +469,10 @@ int AirportManager::GetNearestAirports(double latitude, double longitude, Neares
         const LonLat airport{r.longitude, r.latitude};
         found[n++] = NearestAirport{i, GetGreatCircleDistance(&position, &airport), GetCourse(&position, &airport)};
     }
-    int written = 0;
-    for (int k = 0; k < n; ++k) {
-        int pick = -1;
-        double best = kFarAway;
-        for (int j = 0; j < n; ++j)
-            if (found[j].distance < best) {
-                best = found[j].distance;
-                pick = j;
-            }
-        if (pick < 0) break;
-        if (written < max) list[written++] = found[pick];
-        found[pick].distance = kFarAway;
-    }
-    return written;
+    return TakeNearestFirst(found, n, list, max);
 }
 
-void AirportManager::SortCandidates() {
-    for (int k = 0; k < candidateCount_; ++k) {
-        int pick = -1;
-        double best = kFarAway;
-        for (int j = 0; j < candidateCount_; ++j)
-            if (candidates_[j].distance < best) {
-                best = candidates_[j].distance;
-                pick = j;
-            }
-        if (pick < 0) break;
-        sorted_[k] = candidates_[pick];
-        candidates_[pick].distance = kFarAway;
-    }
-}
+void AirportManager::SortCandidates() { TakeNearestFirst(candidates_, candidateCount_, sorted_, kMaxCandidates); }
 
 bool AirportManager::ScanNearestAirports(double latitude, double longitude) {
     if (cursor_ < 0) cursor_ = 0;

@@ -25,6 +25,30 @@ void BlankFree(char* out, int size, const char* text) {
     RemoveBlanks(work);
     CopyText(out, work, size);
 }
+
+// Whether an airway name field, blanks removed, is the query.
+bool IsAirway(const char* field, const char* query) {
+    char name[kQueryLimit + 2];
+    BlankFree(name, sizeof(name), field);
+    return std::strcmp(name, query) == 0;
+}
+
+// The block's name and region, from the first line of the airway.
+void NameBlock(AirwayBlock& b, const char* name, int32_t region) {
+    std::memset(b.name, 0, sizeof(b.name));
+    CopyText(b.name, name, kNameLimit + 1);
+    b.region = region;
+}
+
+// A waypoint from the fields of a line (index, name, high level) and its position.
+void SetWaypoint(AirwayWaypoint& w, char* const* f, double latitude, double longitude) {
+    w.databaseIndex = NavDataFile::Integer(f[2]);
+    std::memset(w.name, 0, sizeof(w.name));
+    CopyText(w.name, f[3], kNameLimit + 1);
+    w.latitude = latitude;
+    w.longitude = longitude;
+    w.highLevel = f[9][0] == 'h' ? 1 : 0;
+}
 }  // namespace
 
 struct AirwaysManager::Line {
@@ -112,13 +136,7 @@ bool AirwaysManager::ReadLine(NavDataFile& file, Line& line) {
 
 void AirwaysManager::Append(const Line& line) {
     if (stored_ >= AirwayBlock::kMaxWaypoints) return;
-    AirwayWaypoint& w = block_.waypoints[stored_];
-    w.databaseIndex = NavDataFile::Integer(line.f[2]);
-    std::memset(w.name, 0, sizeof(w.name));
-    CopyText(w.name, line.f[3], kNameLimit + 1);
-    w.latitude = line.latitude;
-    w.longitude = line.longitude;
-    w.highLevel = line.f[9][0] == 'h' ? 1 : 0;
+    SetWaypoint(block_.waypoints[stored_], line.f, line.latitude, line.longitude);
     block_.lastIndex = stored_;
     ++stored_;
 }
@@ -132,14 +150,9 @@ bool AirwaysManager::FindInRegion(const char* path, char* airway, int32_t region
     Line line;
     bool first = true;
     while (ReadLine(file, line)) {
-        if (!line.full || !std::strstr(line.f[0], regionFilter_)) continue;
-        char name[kQueryLimit + 2];
-        BlankFree(name, sizeof(name), line.f[1]);
-        if (std::strcmp(name, query) != 0) continue;
+        if (!line.full || !std::strstr(line.f[0], regionFilter_) || !IsAirway(line.f[1], query)) continue;
         if (first) {
-            std::memset(block_.name, 0, sizeof(block_.name));
-            CopyText(block_.name, line.f[1], kNameLimit + 1);
-            block_.region = region;
+            NameBlock(block_, line.f[1], region);
             first = false;
         }
         Append(line);
@@ -178,11 +191,7 @@ bool AirwaysManager::FindAirwayWith(AirwayRequest* request) {
     if (!Start(request->path, file)) return false;
     char query[kQueryLimit + 1];
     BlankFree(query, sizeof(query), request->airway);
-    auto sameAirway = [&query](const Line& l) {
-        char name[kQueryLimit + 2];
-        BlankFree(name, sizeof(name), l.f[1]);
-        return std::strcmp(name, query) == 0;
-    };
+    auto sameAirway = [&query](const Line& l) { return IsAirway(l.f[1], query); };
     Line line;
     bool have = ReadLine(file, line);
     while (have) {
@@ -196,9 +205,7 @@ bool AirwaysManager::FindAirwayWith(AirwayRequest* request) {
                 // Only a waypoint that finds a place in the block can be the entry.
                 if (stored_ < AirwayBlock::kMaxWaypoints && EqualIgnoringBlanks(line.f[3], request->waypoint)) {
                     CopyText(request->airway, line.f[1], kNameLimit + 1);
-                    std::memset(block_.name, 0, sizeof(block_.name));
-                    CopyText(block_.name, line.f[1], kNameLimit + 1);
-                    block_.region = RegionCode(line.f[0]);
+                    NameBlock(block_, line.f[1], RegionCode(line.f[0]));
                     entryFound_ = true;
                     entry_ = stored_;
                 }
@@ -228,9 +235,7 @@ bool AirwaysManager::FindAirwayBetween(AirwayRequest* request) {
     auto sameAirway = [&query](const Line& l) {
         char cut[kNameLimit + 1];
         CopyText(cut, l.f[1], sizeof(cut));
-        char name[kNameLimit + 1];
-        BlankFree(name, sizeof(name), cut);
-        return std::strcmp(name, query) == 0;
+        return IsAirway(cut, query);
     };
     Line line;
     bool have = ReadLine(file, line);
@@ -244,9 +249,7 @@ bool AirwaysManager::FindAirwayBetween(AirwayRequest* request) {
             if (line.full) {
                 const bool fits = stored_ < AirwayBlock::kMaxWaypoints;
                 if (fits && EqualIgnoringBlanks(line.f[3], request->waypoint)) {
-                    std::memset(block_.name, 0, sizeof(block_.name));
-                    CopyText(block_.name, line.f[1], kNameLimit + 1);
-                    block_.region = RegionCode(line.f[0]);
+                    NameBlock(block_, line.f[1], RegionCode(line.f[0]));
                     entryFound_ = true;
                     entry_ = stored_;
                 }
@@ -332,9 +335,7 @@ int AirwaysManager::ListAirwayRegions(const char* path, const char* airway) {
     int current = -1;
     while (ReadLine(file, line)) {
         if (!line.full) continue;
-        char name[kQueryLimit + 2];
-        BlankFree(name, sizeof(name), line.f[1]);
-        if (std::strcmp(name, query) != 0) {
+        if (!IsAirway(line.f[1], query)) {
             inRun = false;
             continue;
         }
@@ -353,13 +354,7 @@ int AirwaysManager::ListAirwayRegions(const char* path, const char* airway) {
         }
         if (current >= 0 && position < AirwayBlock::kMaxWaypoints) {
             AirwayBlock& b = list.blocks[current];
-            AirwayWaypoint& w = b.waypoints[position];
-            w.databaseIndex = NavDataFile::Integer(line.f[2]);
-            std::memset(w.name, 0, sizeof(w.name));
-            CopyText(w.name, line.f[3], kNameLimit + 1);
-            w.latitude = line.latitude;
-            w.longitude = line.longitude;
-            w.highLevel = line.f[9][0] == 'h' ? 1 : 0;
+            SetWaypoint(b.waypoints[position], line.f, line.latitude, line.longitude);
             b.region = list.codes[current];
             CopyText(b.name, list.names[current], sizeof(b.name));
             if (position > b.lastIndex) b.lastIndex = position;

@@ -97,6 +97,21 @@ void BuildIndexes(FixTable& t) {
     }
 }
 
+// An old-form line with a blank before its first '-' (so that "52.1-1.5"
+// gives two numbers) and runs of blanks as one.
+void OldFormatFields(const char* line, char (&work)[kLineLimit + 2]) {
+    const char* minus = std::strchr(line, '-');
+    if (minus) {
+        const size_t at = static_cast<size_t>(minus - line);
+        std::memcpy(work, line, at);
+        work[at] = ' ';
+        CopyText(work + at + 1, minus, static_cast<int>(sizeof(work) - at - 1));
+    } else {
+        CopyText(work, line, sizeof(work));
+    }
+    CollapseRepeatedChar(work, ' ');
+}
+
 void ComputeBands(FixTable& t) {
     t.sorted = true;
     for (int i = 1; i < t.count; ++i)
@@ -149,33 +164,9 @@ void CFixManager::Finish(bool report) {
     }
 }
 
-bool CFixManager::ReadFixDataBase(const char* path) {
-    FixTable& t = Table();
-    if (t.loaded) return true;
-    NavDataFile file;
-    if (!file.Open(path)) {
-        SetErrorText(file.GetErrorText());
-        return false;
-    }
-    t.count = 0;
-    badLines_ = 0;
-    droppedLines_ = 0;
-    char line[kLineLimit + 1];
-    if (file.ReadLine(line, sizeof(line), kLineLimit)) {
-        while (file.ReadLine(line, sizeof(line), kLineLimit)) {
-            char* f[4];
-            double latitude, longitude;
-            if (SplitFields(line, "|", f, 3) < 3 || !NavDataFile::Coordinate(f[1], 90.0, &latitude) ||
-                !NavDataFile::Coordinate(f[2], 180.0, &longitude)) {
-                ++badLines_;
-                continue;
-            }
-            Store(f[0], latitude, longitude);
-        }
-    }
-    Finish(true);
-    return true;
-}
+bool CFixManager::ReadFixDataBase(const char* path) { return ReadFixFile(path, false); }
+
+bool CFixManager::ReadFixFileOldFormat(const char* path) { return ReadFixFile(path, true); }
 
 bool CFixManager::IsCoordinateName(const char* name) {
     if (!name || std::strlen(name) < 5) return false;
@@ -185,7 +176,7 @@ bool CFixManager::IsCoordinateName(const char* name) {
            digit(name[4]);
 }
 
-bool CFixManager::ReadFixFileOldFormat(const char* path) {
+bool CFixManager::ReadFixFile(const char* path, bool oldFormat) {
     FixTable& t = Table();
     if (t.loaded) return true;
     NavDataFile file;
@@ -199,31 +190,30 @@ bool CFixManager::ReadFixFileOldFormat(const char* path) {
     char line[kLineLimit + 1];
     if (file.ReadLine(line, sizeof(line), kLineLimit)) {
         while (file.ReadLine(line, sizeof(line), kLineLimit)) {
-            if (line[0] == ';') continue;
-            char work[kLineLimit + 2];
-            const char* minus = std::strchr(line, '-');
-            if (minus) {
-                const size_t at = static_cast<size_t>(minus - line);
-                std::memcpy(work, line, at);
-                work[at] = ' ';
-                CopyText(work + at + 1, minus, static_cast<int>(sizeof(work) - at - 1));
-            } else {
-                CopyText(work, line, sizeof(work));
-            }
-            CollapseRepeatedChar(work, ' ');
-            char* f[4];
-            double latitude, longitude;
-            if (SplitFields(work, " ", f, 3) < 3 || !NavDataFile::Coordinate(f[1], 90.0, &latitude) ||
-                !NavDataFile::Coordinate(f[2], 180.0, &longitude)) {
-                ++badLines_;
+            if (!oldFormat) {
+                TakeFix(line, "|", false);
                 continue;
             }
-            if (IsCoordinateName(f[0])) continue;
-            Store(f[0], latitude, longitude);
+            if (line[0] == ';') continue;
+            char work[kLineLimit + 2];
+            OldFormatFields(line, work);
+            TakeFix(work, " ", true);
         }
     }
     Finish(true);
     return true;
+}
+
+void CFixManager::TakeFix(char* text, const char* separator, bool skipCoordinateNames) {
+    char* f[4];
+    double latitude, longitude;
+    if (SplitFields(text, separator, f, 3) < 3 || !NavDataFile::Coordinate(f[1], 90.0, &latitude) ||
+        !NavDataFile::Coordinate(f[2], 180.0, &longitude)) {
+        ++badLines_;
+        return;
+    }
+    if (skipCoordinateNames && IsCoordinateName(f[0])) return;
+    Store(f[0], latitude, longitude);
 }
 
 int CFixManager::ReadHeaderComments(const char* path, char* buffer, int maxLines, int width) {
@@ -233,11 +223,7 @@ int CFixManager::ReadHeaderComments(const char* path, char* buffer, int maxLines
         SetErrorText(file.GetErrorText());
         return 0;
     }
-    char line[1024];
-    int n = 0;
-    while (n < maxLines && file.ReadLine(line, sizeof(line), sizeof(line) - 1) && line[0] == ';')
-        CopyText(buffer + static_cast<size_t>(n++) * static_cast<size_t>(width), line, width);
-    return n;
+    return file.ReadCommentLines(buffer, maxLines, width);
 }
 
 int CFixManager::GetNumberOfFixes() { return Table().count; }

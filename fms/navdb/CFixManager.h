@@ -50,6 +50,11 @@ public:
     bool GetFixInBox(const SearchBox& box, int k, FixRecord* out);
 
 private:
+    // The new form ("name|latitude|longitude") or the old one (blank
+    // separated, ';' comments, coordinate names left out).
+    bool ReadFixFile(const char* path, bool oldFormat);
+    // One fix of name and coordinates split by separator; a bad one is counted.
+    void TakeFix(char* text, const char* separator, bool skipCoordinateNames);
     void Finish(bool report);
     void Store(const char* name, double latitude, double longitude);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NavDataFile.h"
+#include "ShortKey.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -30,15 +31,6 @@ RunwayTable& Table() {
     return table;
 }
 
-bool Key4(const char* text, uint32_t* key) {
-    const size_t n = std::strlen(text);
-    if (n > 4) return false;
-    uint32_t k = 0;
-    for (size_t i = 0; i < n; ++i) k |= static_cast<uint32_t>(static_cast<unsigned char>(text[i])) << (8 * i);
-    *key = k;
-    return true;
-}
-
 std::pair<std::vector<KeyIndex>::const_iterator, std::vector<KeyIndex>::const_iterator> Range(
     const std::vector<KeyIndex>& v, uint32_t key) {
     return std::equal_range(v.begin(), v.end(), KeyIndex{key, 0},
@@ -55,11 +47,11 @@ void BuildIndexes(RunwayTable& t) {
     for (int i = 1; i < t.count; ++i) {
         const RunwayRecord& r = t.slots[i];
         uint32_t key;
-        if (Key4(r.airport, &key)) t.byAirport.emplace_back(key, i);
+        if (ShortKey(r.airport, &key)) t.byAirport.emplace_back(key, i);
         char ident[sizeof(r.ilsIdent)];
         CopyText(ident, r.ilsIdent, sizeof(ident));
         RemoveBlanks(ident);
-        if (Key4(ident, &key)) t.byIlsIdent.emplace_back(key, i);
+        if (ShortKey(ident, &key)) t.byIlsIdent.emplace_back(key, i);
         t.byFrequency.emplace_back(r.ilsFrequency, i);
     }
     std::sort(t.byAirport.begin(), t.byAirport.end());
@@ -226,7 +218,7 @@ int RunwayManager::FindRunways(const char* text, int* indices, int max) {
     const RunwayTable& t = Table();
     int written = 0;
     uint32_t key;
-    if (std::strlen(text) == 4 && Key4(text, &key)) {
+    if (std::strlen(text) == 4 && ShortKey(text, &key)) {
         // A 4-character text occurs in an ident of at most 4 only as the whole.
         auto [from, to] = Range(t.byAirport, key);
         for (auto it = from; it != to && written < max; ++it)
@@ -245,7 +237,7 @@ int RunwayManager::FindRunwaysByIlsIdent(const char* text, int* indices, int max
     CopyText(ident, text, sizeof(ident));
     RemoveBlanks(ident);
     uint32_t key;
-    if (!Key4(ident, &key)) return 0;
+    if (!ShortKey(ident, &key)) return 0;
     int written = 0;
     auto [from, to] = Range(t.byIlsIdent, key);
     for (auto it = from; it != to && written < max; ++it)
@@ -282,7 +274,7 @@ int RunwayManager::FindFirstRunwayOfAirport(const char* text) {
     if (t.count == 0) return -1;
     if (!text) return 0;
     uint32_t key;
-    if (std::strlen(text) == 4 && Key4(text, &key)) {
+    if (std::strlen(text) == 4 && ShortKey(text, &key)) {
         auto [from, to] = Range(t.byAirport, key);
         return from != to ? from->second : 0;
     }
@@ -312,7 +304,7 @@ int RunwayManager::FindRunway(const char* key) {
     char airport[5], designator[4];
     SplitKey(key, airport, designator);
     uint32_t k;
-    if (!Key4(airport, &k)) return -1;
+    if (!ShortKey(airport, &k)) return -1;
     auto [from, to] = Range(t.byAirport, k);
     if (designator[0] == '\0') return from != to ? from->second : -1;
 

@@ -84,6 +84,29 @@ void AppendArc(cairo_t* cr, double cx, double cy, double rx, double ry, double a
     }
 }
 
+// The arc of the ellipse inside the box (pen centred on its edge) from the
+// direction of the start point counter-clockwise to that of the end point, a
+// full turn when they coincide, as a new sub-path; false when the box is
+// empty or reaches too far.
+bool AppendBoxArc(cairo_t* cr, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+                  int yEnd) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    if (IsFar(left) || IsFar(top) || IsFar(right) || IsFar(bottom)) return false;
+    const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+    const double rx = (right - left) / 2.0 - 0.5, ry = (bottom - top) / 2.0 - 0.5;
+    if (rx <= 0.0 || ry <= 0.0) return false;
+    const double a0 = std::atan2((yStart - cy) * rx, (xStart - cx) * ry);
+    const double a1 = std::atan2((yEnd - cy) * rx, (xEnd - cx) * ry);
+    // Counter-clockwise on a y-down screen: the parameter falls.
+    double sweep = a1 - a0;
+    while (sweep > 0.0) sweep -= 2 * M_PI;
+    while (sweep <= -2 * M_PI) sweep += 2 * M_PI;
+    if (std::fabs(sweep) < 1e-9) sweep = -2 * M_PI;
+    AppendArc(cr, cx, cy, rx, ry, a0, sweep, true);
+    return true;
+}
+
 }  // namespace
 
 Canvas::Canvas() = default;
@@ -389,38 +412,11 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
 
 void Canvas::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
     if (!cr_ || !DrawsPen()) return;
-    if (right < left) std::swap(left, right);
-    if (bottom < top) std::swap(top, bottom);
-    if (IsFar(left) || IsFar(top) || IsFar(right) || IsFar(bottom)) return;
-    const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
-    const double rx = (right - left) / 2.0 - 0.5, ry = (bottom - top) / 2.0 - 0.5;
-    if (rx <= 0.0 || ry <= 0.0) return;
-    const double a0 = std::atan2((yStart - cy) * rx, (xStart - cx) * ry);
-    const double a1 = std::atan2((yEnd - cy) * rx, (xEnd - cx) * ry);
-    // Counter-clockwise on a y-down screen: the parameter falls.
-    double sweep = a1 - a0;
-    while (sweep > 0.0) sweep -= 2 * M_PI;
-    while (sweep <= -2 * M_PI) sweep += 2 * M_PI;
-    if (std::fabs(sweep) < 1e-9) sweep = -2 * M_PI;
-    AppendArc(cr_, cx, cy, rx, ry, a0, sweep, true);
-    FillAndStroke(false, true);
+    if (AppendBoxArc(cr_, left, top, right, bottom, xStart, yStart, xEnd, yEnd)) FillAndStroke(false, true);
 }
 
 void Canvas::Chord(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
-    if (!cr_) return;
-    if (right < left) std::swap(left, right);
-    if (bottom < top) std::swap(top, bottom);
-    if (IsFar(left) || IsFar(top) || IsFar(right) || IsFar(bottom)) return;
-    const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
-    const double rx = (right - left) / 2.0 - 0.5, ry = (bottom - top) / 2.0 - 0.5;
-    if (rx <= 0.0 || ry <= 0.0) return;
-    const double a0 = std::atan2((yStart - cy) * rx, (xStart - cx) * ry);
-    const double a1 = std::atan2((yEnd - cy) * rx, (xEnd - cx) * ry);
-    double sweep = a1 - a0;
-    while (sweep > 0.0) sweep -= 2 * M_PI;
-    while (sweep <= -2 * M_PI) sweep += 2 * M_PI;
-    if (std::fabs(sweep) < 1e-9) sweep = -2 * M_PI;
-    AppendArc(cr_, cx, cy, rx, ry, a0, sweep, true);
+    if (!cr_ || !AppendBoxArc(cr_, left, top, right, bottom, xStart, yStart, xEnd, yEnd)) return;
     cairo_close_path(cr_);
     FillAndStroke(true, true);
 }

@@ -8,6 +8,7 @@
 
 #include "CLocale.h"
 #include "InputFileClass.h"
+#include "TextFunctions.h"
 
 namespace {
 constexpr int kReadSize = InputFileClass::kLineSize;
@@ -64,6 +65,14 @@ bool NavDataFile::ReadLine(char* buffer, int size, int limit) {
     std::memcpy(buffer, chunk, n);
     buffer[n] = '\0';
     return true;
+}
+
+int NavDataFile::ReadCommentLines(char* buffer, int maxLines, int width) {
+    char line[1024];
+    int n = 0;
+    while (n < maxLines && ReadLine(line, sizeof(line), sizeof(line) - 1) && line[0] == ';')
+        CopyText(buffer + static_cast<size_t>(n++) * static_cast<size_t>(width), line, width);
+    return n;
 }
 
 double NavDataFile::Number(const char* text) {

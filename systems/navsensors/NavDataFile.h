@@ -22,6 +22,10 @@ public:
     // end. False at the end of the file.
     bool ReadLine(char* buffer, int size, int limit);
 
+    // The comment lines (';') from here on, each cut into a row of width
+    // places of buffer, at most maxLines; how many were read.
+    int ReadCommentLines(char* buffer, int maxLines, int width);
+
     // Lines of the file longer than the input file reads at once.
     int GetNumberOfLongLines() const { return longLines_; }
 

@@ -181,6 +181,15 @@ TEST_F(AirportDatabase, LoadsOnceAndReportsAMissingFileByName) {
     EXPECT_TRUE(other.FindAirport("EGLL"));
 }
 
+TEST_F(AirportDatabase, HeaderCommentsOnlyBeforeTheLoad) {
+    WriteFile(dir.File("KPXAPT.dat"), ";$Version$ = 1\n; from the survey\nEGLL|51.47|-0.46|83|-1.5|A\n");
+    char rows[4][32];
+    EXPECT_EQ(manager.ReadHeaderComments(dir.File("KPXAPT.dat").c_str(), &rows[0][0], 4, 32), 2);
+    EXPECT_STREQ(rows[1], "; from the survey");
+    ASSERT_TRUE(manager.ReadDataBase(dir.File("KPXAPT.dat").c_str()));
+    EXPECT_EQ(manager.ReadHeaderComments(dir.File("KPXAPT.dat").c_str(), &rows[0][0], 4, 32), 0);
+}
+
 TEST_F(AirportDatabase, NearestAirports) {
     ASSERT_TRUE(Load("h\n;$Version$ = 1\n"
                      "EGLL|51.4775|-0.4614|83|-1.5|HEATHROW\n"

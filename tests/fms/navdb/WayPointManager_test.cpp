@@ -204,6 +204,53 @@ TEST(FixDatabase, EmptyMissingAndFullFiles) {
     fixes.ClearDataBase();
 }
 
+// Blank separated fields; a '-' also starts a field; ';' lines and names
+// that are coordinates ("52N10") are passed over, not counted as bad.
+TEST(FixDatabase, OldFormatFile) {
+    CFixManager fixes;
+    fixes.ClearDataBase();
+    TempDir dir;
+    WriteFile(dir.File("f.dat"),
+              "header\n; comment\nBASIK 55.5 -3.0\nDIKAS   52.0-1.5\n52N10 52.0 10.0\nBAD\nHIGH 95.0 0.0\n");
+    ASSERT_TRUE(fixes.ReadFixFileOldFormat(dir.File("f.dat").c_str()));
+    EXPECT_EQ(fixes.GetNumberOfFixes(), 2);
+    EXPECT_EQ(fixes.GetNumberOfBadLines(), 2);
+    FixRecord f;
+    ASSERT_TRUE(fixes.GetFix(1, &f));
+    EXPECT_STREQ(f.name, "DIKAS");
+    EXPECT_DOUBLE_EQ(f.latitude, 52.0);
+    EXPECT_DOUBLE_EQ(f.longitude, -1.5);
+    // Loaded once: another file is not read.
+    WriteFile(dir.File("g.dat"), "h\nOTHER 1.0 1.0\n");
+    EXPECT_TRUE(fixes.ReadFixFileOldFormat(dir.File("g.dat").c_str()));
+    EXPECT_EQ(fixes.GetNumberOfFixes(), 2);
+    fixes.ClearDataBase();
+    EXPECT_FALSE(fixes.ReadFixFileOldFormat(dir.File("none.dat").c_str()));
+    EXPECT_NE(std::string(fixes.GetErrorText()).find("none.dat"), std::string::npos);
+}
+
+// The ';' lines at the top of the file, one row of the buffer each, cut to
+// the row; only before the table is loaded.
+TEST(FixDatabase, HeaderComments) {
+    CFixManager fixes;
+    fixes.ClearDataBase();
+    TempDir dir;
+    const std::string path = dir.File("f.dat");
+    WriteFile(path, "; first\n; second line\nBASIK|55.5|-3.0\n; late\n");
+    char rows[3][8];
+    std::memset(rows, 'x', sizeof(rows));
+    EXPECT_EQ(fixes.ReadHeaderComments(path.c_str(), &rows[0][0], 3, 8), 2);
+    EXPECT_STREQ(rows[0], "; first");
+    EXPECT_STREQ(rows[1], "; secon");
+    EXPECT_EQ(rows[2][0], 'x');
+    EXPECT_EQ(fixes.ReadHeaderComments(path.c_str(), &rows[0][0], 1, 8), 1);
+    EXPECT_EQ(fixes.ReadHeaderComments(dir.File("none.dat").c_str(), &rows[0][0], 3, 8), 0);
+    EXPECT_NE(std::string(fixes.GetErrorText()).find("none.dat"), std::string::npos);
+    ASSERT_TRUE(fixes.ReadFixDataBase(path.c_str()));
+    EXPECT_EQ(fixes.ReadHeaderComments(path.c_str(), &rows[0][0], 3, 8), 0);
+    fixes.ClearDataBase();
+}
+
 // The indexed name searches give what a scan of the table gives.
 TEST(FixDatabase, IndexedSearchesAgreeWithAScan) {
     CFixManager fixes;
