@@ -1,0 +1,297 @@
+#include "ScenarioContent.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <set>
+
+namespace {
+constexpr const char* kKnownSections[] = {"FCU_DATA", "AIRCAFT", "ENVIROMENT", "FMGS_ACT", "FMGS_SEC", "COCKPIT", "FCU"};
+
+bool IsBlankLine(std::string_view line) {
+    for (char c : line)
+        if (c != ' ' && c != '\t') return false;
+    return true;
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// "[NAME]" with blanks around it: the name, else empty.
+std::string SectionName(std::string_view line) {
+    line = Trim(line);
+    if (line.size() < 3 || line.front() != '[' || line.back() != ']') return {};
+    return std::string(line.substr(1, line.size() - 2));
+}
+
+bool IsBinary(std::string_view bytes) {
+    for (unsigned char c : bytes)
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) return true;
+    return false;
+}
+
+enum class Kind { Clamp, Wrap360, Wrap180, Integer, Boolean };
+struct ValueRule {
+    const char* section;
+    const char* key;
+    Kind kind;
+    double min;
+    double max;
+};
+
+// The ranges the simulation can take: positions on the earth, masses and
+// times of the airliner, and the weather model's own limits.
+constexpr ValueRule kRules[] = {
+    {"AIRCAFT", "ALT", Kind::Clamp, -1000.0, 20000.0},
+    {"AIRCAFT", "SPD", Kind::Clamp, 0.0, 400.0},
+    {"AIRCAFT", "HDG", Kind::Wrap360, 0.0, 360.0},
+    {"AIRCAFT", "LAT", Kind::Clamp, -90.0, 90.0},
+    {"AIRCAFT", "LON", Kind::Wrap180, -180.0, 180.0},
+    {"AIRCAFT", "ZFW", Kind::Clamp, 0.0, 300000.0},
+    {"AIRCAFT", "FUEL", Kind::Clamp, 0.0, 150000.0},
+    {"AIRCAFT", "HAT", Kind::Clamp, -1000.0, 20000.0},
+    // Phase words of the phase-of-flight object; any whole POF has its meaning.
+    {"AIRCAFT", "GEN_POF", Kind::Integer, 0.0, 10.0},
+    {"AIRCAFT", "ECAM_POF", Kind::Integer, 0.0, 11.0},
+    {"AIRCAFT", "FMGS_POF", Kind::Integer, 0.0, 8.0},
+    {"AIRCAFT", "POF", Kind::Integer, -2147483648.0, 2147483647.0},
+    {"AIRCAFT", "FUEL_USED", Kind::Clamp, 0.0, 150000.0},
+    {"AIRCAFT", "FUEL_L", Kind::Clamp, 0.0, 150000.0},
+    {"AIRCAFT", "FUEL_R", Kind::Clamp, 0.0, 150000.0},
+    {"AIRCAFT", "FLT_TIME", Kind::Clamp, 0.0, 1.0e7},
+    {"AIRCAFT", "STAB", Kind::Clamp, -20.0, 20.0},
+    {"AIRCAFT", "GND", Kind::Boolean, 0.0, 0.0},
+    {"AIRCAFT", "ENG_1", Kind::Boolean, 0.0, 0.0},
+    {"AIRCAFT", "ENG_2", Kind::Boolean, 0.0, 0.0},
+    {"ENVIROMENT", "PO", Kind::Clamp, 97000.0, 103000.0},
+    {"ENVIROMENT", "TO", Kind::Clamp, 0.0, 330.0},
+    {"ENVIROMENT", "W_SPD", Kind::Clamp, 0.0, 150.0},
+    {"ENVIROMENT", "W_DIR", Kind::Wrap360, 0.0, 360.0},
+    {"ENVIROMENT", "S_SPD", Kind::Clamp, 0.0, 50.0},
+    {"ENVIROMENT", "S_DIR", Kind::Wrap360, 0.0, 360.0},
+    {"ENVIROMENT", "S_FACTOR", Kind::Clamp, 0.0, 1.0},
+    {"ENVIROMENT", "TERRAIN", Kind::Clamp, -1000.0, 9000.0},
+};
+
+const ValueRule* FindRule(const std::string& section, const std::string& key) {
+    for (const ValueRule& rule : kRules)
+        if (section == rule.section && key == rule.key) return &rule;
+    return nullptr;
+}
+
+bool ParseDouble(std::string_view text, double& value) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+bool ParseInteger(std::string_view text, long long& value) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string FormatDouble(double value) {
+    char text[64];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    return ec == std::errc() ? std::string(text, end) : std::string("0.000000");
+}
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+}  // namespace
+
+const char* ScenarioContent::VerdictText(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Ok: return "";
+        case Verdict::Empty: return "The file is empty";
+        case Verdict::NoHeader: return "The first line is not \"Scenario Created :: \": this is not a scenario file";
+        case Verdict::Binary: return "The file holds binary data: this is not a scenario file";
+        case Verdict::TooLarge: return "The file is larger than 4 MB: this is not a scenario file";
+    }
+    return "";
+}
+
+bool ScenarioContent::IsKnownSection(const std::string& name) {
+    for (const char* known : kKnownSections)
+        if (name == known) return true;
+    return false;
+}
+
+bool ScenarioContent::HasSection(const std::string& name) const {
+    for (const Section& s : sections_)
+        if (s.name == name) return true;
+    return false;
+}
+
+ScenarioContent::Verdict ScenarioContent::Parse(std::string_view bytes) {
+    header_.clear();
+    sections_.clear();
+    problems_.clear();
+    if (bytes.empty()) return Verdict::Empty;
+    if (bytes.size() > kMaxFileSize) return Verdict::TooLarge;
+    if (IsBinary(bytes)) return Verdict::Binary;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+
+    std::vector<std::string_view> lines;
+    bool lastLineCut = false;
+    while (!bytes.empty()) {
+        std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (end == std::string_view::npos) {
+            // A last line without its line end was cut off, unless it is a
+            // blank line (the end mark) or the first line.
+            if (!IsBlankLine(line) && !lines.empty()) {
+                lastLineCut = true;
+                break;
+            }
+            lines.push_back(line);
+            break;
+        }
+        lines.push_back(line);
+        bytes.remove_prefix(end + 1);
+    }
+    if (lines.empty() || lines.front().substr(0, std::char_traits<char>::length(kHeader)) != kHeader)
+        return Verdict::NoHeader;
+    header_ = std::string(lines.front());
+
+    std::vector<bool> endsBlank;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::string name = SectionName(lines[i]);
+        if (!name.empty()) {
+            const bool joined = !sections_.empty() && !endsBlank.back();
+            sections_.push_back({name, {}, true, joined, static_cast<int>(sections_.size())});
+            endsBlank.push_back(false);
+        } else if (!sections_.empty()) {
+            sections_.back().lines.emplace_back(lines[i]);
+            endsBlank.back() = IsBlankLine(lines[i]);
+        }
+    }
+    // A later section proves the earlier ones complete; the last one needs
+    // its closing blank line.
+    if (!sections_.empty()) sections_.back().whole = !lastLineCut && endsBlank.back();
+    for (Section& s : sections_)
+        while (!s.lines.empty() && IsBlankLine(s.lines.back())) s.lines.pop_back();
+    return Verdict::Ok;
+}
+
+bool ScenarioContent::CheckSimulatorSection(const std::string& name, std::vector<std::string>& lines,
+                                            std::string& problem, std::vector<std::string>& notes) {
+    std::vector<std::string> corrected = lines;
+    std::vector<std::string> changes;
+    for (std::string& line : corrected) {
+        std::size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        std::string key;
+        for (char c : std::string_view(line).substr(0, equals))
+            if (c != ' ' && c != '\t') key += c;
+        const ValueRule* rule = FindRule(name, key);
+        if (!rule) continue;
+        const std::string_view value = Trim(std::string_view(line).substr(equals + 1));
+        const std::string shown = key + " = " + std::string(value);
+
+        if (rule->kind == Kind::Boolean) {
+            const std::string v = Upper(value);
+            if (v != "TRUE" && v != "FALSE" && v != "1" && v != "0") {
+                problem = shown + " is not TRUE or FALSE";
+                return false;
+            }
+            continue;
+        }
+        if (rule->kind == Kind::Integer) {
+            long long n = 0;
+            if (!ParseInteger(value, n)) {
+                problem = shown + " is not a whole number";
+                return false;
+            }
+            const long long limited = n < rule->min ? static_cast<long long>(rule->min)
+                                                    : (n > rule->max ? static_cast<long long>(rule->max) : n);
+            if (limited != n) {
+                line = key + " = " + std::to_string(limited);
+                changes.push_back("[" + name + "] " + shown + " is out of range: " + std::to_string(limited) + " used");
+            }
+            continue;
+        }
+        double v = 0.0;
+        if (!ParseDouble(value, v)) {
+            problem = shown + " is not a number";
+            return false;
+        }
+        double limited = v;
+        if (rule->kind == Kind::Clamp) {
+            limited = v < rule->min ? rule->min : (v > rule->max ? rule->max : v);
+        } else if (v < rule->min || v > rule->max) {
+            // Angles are wrapped into their circle.
+            const double base = rule->kind == Kind::Wrap360 ? 0.0 : -180.0;
+            limited = std::fmod(v - base, 360.0);
+            if (limited < 0.0) limited += 360.0;
+            limited += base;
+        }
+        if (limited != v) {
+            line = key + " = " + FormatDouble(limited);
+            changes.push_back("[" + name + "] " + shown + " is out of range: " + FormatDouble(limited) + " used");
+        }
+    }
+    lines = std::move(corrected);
+    notes.insert(notes.end(), changes.begin(), changes.end());
+    return true;
+}
+
+void ScenarioContent::Check(const SectionCheck& ownerCheck) {
+    std::vector<Section> kept;
+    std::set<std::string> seen;
+    for (Section& s : sections_) {
+        const std::string shown = "[" + s.name + "]";
+        if (!s.whole) {
+            problems_.push_back(shown + " is cut short: not loaded");
+            continue;
+        }
+        if (!IsKnownSection(s.name)) {
+            problems_.push_back(shown + " is not a scenario section: ignored");
+            continue;
+        }
+        if (!seen.insert(s.name).second) {
+            problems_.push_back(shown + " appears twice: the second one is ignored");
+            continue;
+        }
+        std::string problem;
+        if (!CheckSimulatorSection(s.name, s.lines, problem, problems_) ||
+            (ownerCheck && !ownerCheck(s.name, s.lines, problem))) {
+            problems_.push_back(shown + " " + problem + ": the section is not loaded");
+            continue;
+        }
+        kept.push_back(std::move(s));
+    }
+    sections_ = std::move(kept);
+}
+
+std::string ScenarioContent::Render() const {
+    std::string header = header_;
+    // The readers find sections anywhere in a line; the path must not look like one.
+    for (char& c : header) {
+        if (c == '[') c = '(';
+        if (c == ']') c = ')';
+    }
+    std::string text = header + "\n";
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        const Section& s = sections_[i];
+        const bool joinedToPrevious = i > 0 && s.joined && sections_[i - 1].order == s.order - 1;
+        const bool joinedToNext =
+            i + 1 < sections_.size() && sections_[i + 1].joined && sections_[i + 1].order == s.order + 1;
+        if (!joinedToPrevious) text += " \n";
+        text += "[" + s.name + "]\n";
+        for (const std::string& line : s.lines) text += line + "\n";
+        if (!joinedToNext) text += " \n";
+    }
+    return text;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// What the main dialog does around the reading of a scenario file.
+class ScenarioLoadSteps {
+public:
+    virtual ~ScenarioLoadSteps() = default;
+
+    // Before the sections: the state RUNNING and the crash check held off
+    // for 1000 steps.
+    virtual void BeginLoad() {}
+    // The saved aircraft was airborne (the quick starts are already
+    // requested): while no joystick is set up, the pilot model's thrust
+    // levers to 59.99, its state 0 and its controls held.
+    virtual void AirborneLoad() {}
+    // One model step, between the aircraft and the cockpit sections.
+    virtual void IterateStep(double /*dt*/) {}
+    // Between the cockpit sections and the flight plans: the flight-management
+    // output model's refresh.
+    virtual void RefreshFlightManagementOutputs() {}
+    // After the file is closed: the position freeze and the reset of every model.
+    virtual void EndLoad() {}
+};
