@@ -1,0 +1,23 @@
+// Pitching moment per g of normal load factor by dynamic pressure (Pa) and Mach.
+#include "Z26_AeroTables.h"
+
+#include "AeroTableSource.h"
+
+namespace {
+constexpr double kX[] = {0.0, 15000.0};
+constexpr double kY[] = {0.3, 0.6};
+// One row per breakpoint of the second input.
+constexpr double kValues[] = {
+    0.0, 0.0,
+    0.0, 0.0,
+};
+const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 DCMNZE $Revision: 1.0 $ ";
+Table* table = nullptr;
+}  // namespace
+
+namespace z26aero {
+void RegisterDCMNZE() { RegisterTableIdent(kIdent); }
+void CreateDCMNZE() { CreateTable(table, kX, kY, kValues); }
+double DCMNZE(double dynamicPressure, double mach) { return Lookup(table, dynamicPressure, mach); }
+void DeleteDCMNZE() { DeleteTable(table); }
+}  // namespace z26aero

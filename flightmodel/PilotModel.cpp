@@ -1,0 +1,247 @@
+#include "PilotModel.h"
+
+#include <cmath>
+
+#include "BlockField.h"
+#include "GenericBlockMap.h"
+#include "LimitFunctions.h"
+#include "PilotModelFields.h"
+
+using namespace GenericBlock;
+using namespace pilot_fields;
+
+namespace {
+constexpr std::int32_t kSimRunning = 3;
+constexpr double kNoPitchCommand = 90.0;  // a flight-director pitch command of this or more is none
+constexpr double kRetardHeight = 10.0;    // m
+constexpr double kClimbOutHeight = 100.0; // m
+constexpr double kSpoolUpN1 = 45.0;       // %
+constexpr double kSpoolUpTime = 5.0;      // s
+constexpr double kWaitLimit = 20.0;       // s
+constexpr double kRunDelay = 3.0;         // s
+}  // namespace
+
+PilotModel::PilotModel() { SetDefaults(); }
+
+void PilotModel::SetDefaults() {
+    pitchGain_ = 0.08;
+    rollStep_ = 0.15;
+    rudderGains_[0] = -0.2;
+    rudderGains_[1] = -0.2;
+    rollDeadBand_ = 1.0;
+    climbPitch_ = 20.0;
+    rotationPitch_ = 12.0;
+    rotationHeight_ = 5.0;
+}
+
+double PilotModel::D(std::size_t offset) const {
+    const double x = GetField<double>(block_, offset);
+    return std::isfinite(x) ? x : 0.0;
+}
+
+void PilotModel::Write(std::size_t offset, double value) { SetField<double>(block_, offset, value); }
+
+void PilotModel::SetTakeoffData(const double data[5]) {
+    for (int i = 0; i < 5; ++i) takeoffData_[i] = data[i];
+}
+
+void PilotModel::Iterate(void* block, double dt) {
+    dt_ = dt;
+    block_ = block;
+    if (!block_) return;
+
+    switch (state_) {
+        case kIdle: StepIdle(); break;
+        case kStart:
+            state_ = kWaitForRun;
+            retardArmed_ = 0;
+            break;
+        case kWaitForRun: StepWaitForRun(); break;
+        case kSpoolUp: StepSpoolUp(); break;
+        case kTakeoffRoll: StepTakeoffRoll(); break;
+        case kRotation: StepRotation(); break;
+        case kClimbOut: StepClimbOut(); break;
+        default: state_ = kIdle; break;
+    }
+
+    autopilotEngaged_ = GetField<std::uint8_t>(block_, kAutopilot1Engaged) || GetField<std::uint8_t>(block_, kAutopilot2Engaged);
+    if (autopilotEngaged_) {
+        if (state_ != kIdle) ZeroDemands();
+        state_ = kIdle;
+    }
+    if (GetField<std::uint8_t>(block_, kSimulatorReset)) {
+        if (state_ != kIdle) ZeroDemands();
+        state_ = kIdle;
+    }
+
+    Write(kPitchInput, D(kPitchDemand));
+    Write(kRollInput, D(kRollDemand));
+    Write(kRudderInput, D(kRudderDemand));
+}
+
+void PilotModel::ZeroDemands() {
+    Write(kPitchDemand, 0.0);
+    Write(kRollDemand, 0.0);
+    Write(kRudderDemand, 0.0);
+    Write(kSecondPitchInput, 0.0);
+    Write(kSecondRollInput, 0.0);
+    Write(kSecondRudderDemand, 0.0);
+}
+
+void PilotModel::StepIdle() {
+    waitTime_ = 0.0;
+    pitchDemand_ = 0.0;
+    rollDemand_ = 0.0;
+    takeoffThrust_ = 0.0;
+    spoolUpTime_ = 0.0;
+    if (retardArmed_ && D(kHeightAboveTerrain) < kRetardHeight && autopilotEngaged_) Stop();
+}
+
+void PilotModel::StepWaitForRun() {
+    waitTime_ += dt_;
+    if (waitTime_ > kWaitLimit)
+        state_ = kIdle;
+    else if (GetField<std::int32_t>(block_, kSimStateWord) == kSimRunning && waitTime_ > kRunDelay)
+        state_ = kSpoolUp;
+}
+
+void PilotModel::StepSpoolUp() {
+    const bool flex = (GetField<std::uint8_t>(block_, kThrustLimitFlex) && GetField<std::uint8_t>(block_, kThrustLimitValid)) ||
+                      GetField<std::uint8_t>(block_, kFlexRequest);
+    if (D(kEngine1N1) <= kSpoolUpN1 || D(kEngine1N1 + kEngineOutputStride) <= kSpoolUpN1) {
+        takeoffThrust_ = 50.0;
+        spoolUpTime_ = 0.0;
+        SetBothThrust(50.0);
+        return;
+    }
+    spoolUpTime_ += dt_;
+    if (spoolUpTime_ >= kSpoolUpTime) {
+        takeoffThrust_ = flex ? 79.9 : 99.9;
+        SetBothThrust(takeoffThrust_);
+        state_ = kTakeoffRoll;
+    }
+}
+
+void PilotModel::StepTakeoffRoll() {
+    if (D(kPubTrueAirspeed) > Limit(65.0, D(kV1), 200.0)) state_ = kRotation;
+    RudderLaw(true);
+    pitchDemand_ = -20.0;  // stick held forward during the roll
+    Write(kPitchDemand, pitchDemand_);
+}
+
+void PilotModel::StepRotation() {
+    const double height = D(kHeightAboveTerrain);
+    if (D(kPubTrueAirspeed) > D(kVR)) {
+        const double command = D(kAp1PitchCommand);
+        double target;
+        if (height < rotationHeight_)
+            target = rotationPitch_;
+        else if (command < kNoPitchCommand)
+            target = D(kRecordPitchDeg) + command;
+        else
+            target = climbPitch_;
+        PitchLaw(target);
+        RollLaw(GetField<std::uint8_t>(block_, kAp1LateralModeLow) ? 0.0 : D(kAp1BankCommand));
+        RudderLaw(false);
+    } else {
+        RudderLaw(true);
+    }
+    if (height > kClimbOutHeight) state_ = kClimbOut;
+    retardArmed_ = 1;
+}
+
+void PilotModel::StepClimbOut() {
+    const double command = D(kAp1PitchCommand);
+    PitchLaw(command < kNoPitchCommand ? D(kRecordPitchDeg) + command : 10.0);
+    RollLaw(D(kAp1BankCommand));
+    if (GetField<std::uint8_t>(block_, kThrustReduction)) takeoffThrust_ = 59.9;
+    SyncThrustLevers(takeoffThrust_);
+    retardArmed_ = 1;
+}
+
+void PilotModel::PitchLaw(double target) {
+    pitchDemand_ += (target - D(kRecordPitchDeg)) * pitchGain_;
+    double limit = 0.0;
+    switch (state_) {
+        case kTakeoffRoll: limit = 20.0; break;
+        case kRotation: limit = 40.0; break;
+        case kClimbOut: limit = 15.0; break;
+        default: break;
+    }
+    pitchDemand_ = Limit(-limit, pitchDemand_, limit);
+    Write(kPitchDemand, autopilotEngaged_ ? 0.0 : pitchDemand_);
+}
+
+void PilotModel::RollLaw(double target) {
+    target = std::fabs(target) > 70.0 ? 0.0 : Limit(-45.0, target, 45.0);
+    const double bank = D(kRecordBankDeg);
+    if (bank < target - rollDeadBand_)
+        rollDemand_ += rollStep_;
+    else if (bank > target + rollDeadBand_)
+        rollDemand_ -= rollStep_;
+    else
+        rollDemand_ = 0.0;
+    rollDemand_ = Limit(-80.0, rollDemand_, 80.0);
+    Write(kRollDemand, autopilotEngaged_ ? 0.0 : rollDemand_);
+}
+
+void PilotModel::RudderLaw(bool steering) {
+    double command = 0.0;
+    std::uint8_t lateral = 0;
+    if (steering) {
+        if (GetField<std::uint8_t>(block_, kAp1CommandsValid)) {
+            command = D(kAp1YawCommand);
+            lateral = GetField<std::uint8_t>(block_, kAp1LateralModeLow);
+        } else if (GetField<std::uint8_t>(block_, kAp2CommandsValid)) {
+            command = D(kAp2YawCommand);
+            lateral = GetField<std::uint8_t>(block_, kAp2LateralModeLow);
+        }
+        command = Limit(-20.0, command, 20.0);
+    }
+    if (!steering || autopilotEngaged_ || !lateral || D(kHeightAboveTerrain) > kRetardHeight) {
+        Write(kRudderDemand, 0.0);
+        Write(kSecondRudderDemand, 0.0);
+        return;
+    }
+    const double k = Limit(0.0, (80.0 - D(kGroundSpeed)) / 80.0 + 0.5, 1.0);
+    rudderDemands_[0] = k * rudderGains_[0] * command;
+    rudderDemands_[1] = k * rudderGains_[1] * command;
+    Write(kRudderDemand, -rudderDemands_[0]);
+    Write(kSecondRudderDemand, -rudderDemands_[1]);
+}
+
+void PilotModel::Stop() {
+    SetBothThrust(0.0);
+    state_ = kIdle;
+    retardArmed_ = 0;
+}
+
+void PilotModel::SetBothThrust(double value) {
+    if (!block_) return;
+    Write(kThrustLeverDemand, value);
+    Write(kThrustLeverDemand + 8, value);
+}
+
+void PilotModel::SyncThrustLevers(double value) {
+    if (std::fabs(value - lastSyncThrust_) > 2.0) SetBothThrust(value);
+    lastSyncThrust_ = value;
+}
+
+void PilotModel::SetThrustLever(int engine, double value) {
+    if (engine < 0 || engine > 1 || !block_) return;
+    Write(kThrustLeverDemand + 8 * static_cast<std::size_t>(engine), value);
+}
+
+void PilotModel::StepReverseThrust(int engine, bool toggle) {
+    if (engine < 0 || engine > 1 || !block_) return;
+    const std::size_t e = static_cast<std::size_t>(engine);
+    if (toggle) reverseDirection_[e] = !reverseDirection_[e];
+    const std::size_t demand = kReverseDemand + kReverseStride * e;
+    const double value = D(demand) + (reverseDirection_[e] ? 0.1 : -0.1);
+    SetField<std::uint8_t>(block_, kReverseSelected + kReverseStride * e, value > 0.1);
+    Write(demand, Limit(0.0, value, 1.0));
+}
+
+void PilotModel::IdleThrustOnGround() {
+    if (block_ && D(kHeightAboveTerrain) < kRetardHeight) SetBothThrust(0.0);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Generic-block fields of the pilot model besides those of the block map:
+// the cockpit control demands it writes and the take-off data it reads.
+#include <cstddef>
+
+#include "FlightModelOutputArea.h"
+#include "GenericBlockMap.h"
+
+namespace pilot_fields {
+using namespace GenericBlock;
+
+// Stick, rudder and thrust-lever demands (doubles).
+inline constexpr std::size_t kPitchDemand = 88304;
+inline constexpr std::size_t kRollDemand = 88312;
+inline constexpr std::size_t kRudderDemand = 88320;
+inline constexpr std::size_t kThrustLeverDemand = 88328;  // engine i at + 8 i
+inline constexpr std::size_t kSecondRudderDemand = 88376;  // the second station's pedal (and tiller)
+// The control inputs that the flight controls read: one 80-byte record per station.
+inline constexpr std::size_t kStationRecordSize = 80;
+inline constexpr std::size_t kPitchInput = 88400;
+inline constexpr std::size_t kRollInput = 88408;
+inline constexpr std::size_t kRudderInput = 88424;
+// The second station's pitch and roll inputs. (88360 and 88368, next to the
+// first station's demands, are the brake pedals.)
+inline constexpr std::size_t kSecondPitchInput = kPitchInput + kStationRecordSize;
+inline constexpr std::size_t kSecondRollInput = kRollInput + kStationRecordSize;
+// Reverse thrust, engine i at + 40 i.
+inline constexpr std::size_t kReverseDemand = 88568;     // double, 0..1
+inline constexpr std::size_t kReverseSelected = 88593;   // byte
+inline constexpr std::size_t kReverseStride = 40;
+
+inline constexpr std::size_t kSimulatorReset = kReserved2472;  // byte
+inline constexpr std::size_t kV1 = 51040;                // double, m/s, -1 when not entered
+inline constexpr std::size_t kVR = 51048;
+inline constexpr std::size_t kThrustLimitValid = 51234;  // byte
+inline constexpr std::size_t kThrustLimitFlex = 51237;   // byte
+inline constexpr std::size_t kFlexRequest = 89304;       // byte
+inline constexpr std::size_t kThrustReduction = 95402;   // byte, "LVR CLB"
+
+// Motion published by the equations of motion.
+inline constexpr std::size_t kRecordPitchDeg = kFlightModelOutputArea + offsetof(FlightModelRecord, pitchDeg);
+inline constexpr std::size_t kRecordBankDeg = kFlightModelOutputArea + offsetof(FlightModelRecord, rollDeg);
+inline constexpr std::size_t kGroundSpeed = kFlightModelOutputArea + offsetof(FlightModelRecord, groundSpeed);
+
+static_assert(kRecordPitchDeg == 42664 && kRecordBankDeg == 42672 && kGroundSpeed == 43000);
+static_assert(kSecondPitchInput == 88480 && kSecondRollInput == 88488);
+static_assert(kPitchDemand >= kCockpitArea && kThrustReduction < kCockpitAreaEnd);
+}  // namespace pilot_fields

@@ -1,0 +1,150 @@
+#pragma once
+// The container of every aircraft-system model and their multi-rate
+// scheduler: the models live in fixed slots and run on a 16-step cycle, some
+// every step, some twice per step at half the step time, some every second
+// step at twice the step time and the rest every fourth step at four times
+// the step time. It also drives the two flasher bytes of the generic block.
+#include <cstdint>
+#include <memory>
+
+#include "KT_ErrorReport.h"
+
+class BannerLink;
+class CAfcs;
+class CAts;
+class Fcu;
+class CPhaseOfFlight;
+class KTP0001_02_Eqm;
+class RealTimeAtmosphere;
+class StanByInst;
+class Z26_Aero;
+class Z26_DisplaySystem;
+class Z26_FlapSys;
+class Z26_FltCtls;
+
+class AircraftModel : public KT_ErrorReport {
+public:
+    enum Slot : int {
+        kAtmosphere = 0,
+        kAerodynamics = 1,
+        kEquationsOfMotion = 2,
+        kElectrical = 3,
+        kThrustLevers = 4,
+        kFuel = 5,
+        kLights = 6,
+        kUnused7 = 7,
+        kPneumatics = 8,
+        kDisplaySystem = 9,
+        kRadioAltimeter = 10,
+        kDoors = 11,
+        kFmsInterface = 12,
+        kAutoThrust = 13,
+        kAutopilot = 14,
+        kMassCg = 15,
+        kNavRadio = 16,
+        kPhaseOfFlight = 17,
+        kFmc = 18,
+        kFire = 19,
+        kOxygen = 20,
+        kComms = 21,
+        kGpws = 22,
+        kTcas = 23,
+        kFcu = 24,
+        kEcam = 25,
+        kAdirs = 26,
+        kGps = 27,
+        kIceRain = 28,
+        kStandby = 29,
+        kClock = 30,
+        kDdrmi = 31,
+        kApu = 32,
+        kHydraulics = 33,
+        kLandingGear = 34,
+        kEngines = 35,
+        kFlightControls = 36,
+        kFlaps = 37,
+        kSlotCount = 38,
+    };
+
+    // Sees every step operation the scheduler hands to a slot (tests, tools).
+    class CallObserver {
+    public:
+        virtual ~CallObserver() = default;
+        virtual void OnModelCall(int slot, double dt) = 0;
+        virtual void OnFlightControlReset(bool) {}
+    };
+
+    AircraftModel();
+    ~AircraftModel();
+    AircraftModel(const AircraftModel&) = delete;
+    AircraftModel& operator=(const AircraftModel&) = delete;
+
+    // Creates every model over the generic block, reporting each to the
+    // banner; false, with the reason, when a model could not be made.
+    bool Create(void* block, BannerLink* banner);
+    // Initialises the models; false, with the reason, when one fails.
+    bool Initialise();
+    // One scheduler step; once per full model step.
+    void Iterate(double dt);
+    void Delete();
+    void ResetSystems();
+    void ReportInit(BannerLink* banner, const char* text);
+
+    // True when the slot holds a model (slots of models not yet part of the
+    // build stay empty and their calls do nothing).
+    bool HasModel(int slot) const;
+    static const char* CreationText(int slot);
+
+    // The flight-management object, or null.
+    void* GetFmc() const { return nullptr; }
+    // which 0: latitude, longitude and course of waypoint 0 of the active route.
+    bool GetDepartureRunway(double out[3], int which) const;
+    // The departure runway from the first waypoint of a route of waypointCount
+    // waypoints; a waypoint on the equator or the prime meridian counts.
+    static bool DepartureRunwayFrom(int waypointCount, double latitude, double longitude, double course,
+                                    double out[3]);
+    double GetZeroFuelWeight() const;
+    double GetStallFactor() const;
+
+    void SetCallObserver(CallObserver* observer) { observer_ = observer; }
+    std::uint16_t GetCycleCounter() const { return cycle_; }
+    double GetStep() const { return step_; }
+    void* GetBlock() const { return block_; }
+
+    RealTimeAtmosphere* GetAtmosphere() const { return atmosphere_.get(); }
+    KTP0001_02_Eqm* GetEquationsOfMotion() const { return eqm_.get(); }
+    Z26_Aero* GetAerodynamics() const { return aero_.get(); }
+    CPhaseOfFlight* GetPhaseOfFlight() const { return phaseOfFlight_.get(); }
+    CAfcs* GetAutopilot() const { return autopilot_.get(); }
+    Z26_FltCtls* GetFlightControls() const { return flightControls_.get(); }
+
+private:
+    enum class Made { kCreated, kNotInBuild, kFailed };
+    Made CreateSlot(int slot);
+    void Run(int slot, double dt);
+    void SetFlightControlReset(bool on);
+    void Flashers();
+
+    void* block_ = nullptr;
+    bool created_ = false;
+    double quadrupleStep_ = 0.0;
+    double doubleStep_ = 0.0;
+    double step_ = 0.0;
+    double halfStep_ = 0.0;
+    std::int32_t slowFlasher_ = 0;
+    std::int32_t fastFlasher_ = 0;
+    std::uint16_t cycle_ = 0;
+    CallObserver* observer_ = nullptr;
+
+    std::unique_ptr<RealTimeAtmosphere> atmosphere_;
+    std::unique_ptr<Z26_Aero> aero_;
+    std::unique_ptr<KTP0001_02_Eqm> eqm_;
+    std::unique_ptr<Z26_DisplaySystem> displaySystem_;
+    std::unique_ptr<CPhaseOfFlight> phaseOfFlight_;
+    std::unique_ptr<StanByInst> standby_;
+    std::unique_ptr<CAts> autoThrust_;
+    std::unique_ptr<CAfcs> autopilot_;
+    std::unique_ptr<Fcu> fcu_;
+    std::unique_ptr<Z26_FltCtls> flightControls_;
+    std::unique_ptr<Z26_FlapSys> flaps_;
+};

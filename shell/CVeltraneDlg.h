@@ -1,0 +1,364 @@
+#pragma once
+// The main dialog's simulation: it owns every model, display and panel of
+// the main program, runs the start-up sequence, the frame function with its
+// model steps, and the end of simulation. Its window is a MainDialogView.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AircraftModel.h"
+#include "AirportManager.h"
+#include "BaseDisplay.h"
+#include "CockpitCanvas.h"
+#include "CockpitManager.h"
+#include "CockpitMouseEvent.h"
+#include "DebugPage.h"
+#include "DisplayManager.h"
+#include "EnvironmentModel.h"
+#include "KT_Remember.h"
+#include "LoopStatistics.h"
+#include "PilotModel.h"
+#include "RunwayManager.h"
+
+class BannerLink;
+class CJoystickManager;
+class CTrnShm;
+class CVisShm;
+class KT_P_0001_02_Shm;
+class LogFileClass;
+class MainDialogView;
+class RealTimeLoop;
+class ScenarioFile;
+class SimManagerOwner;
+class TerrainExchange;
+class VisualInterface;
+namespace draw {
+class Canvas;
+class Picture;
+}  // namespace draw
+
+class CVeltraneDlg {
+public:
+    // Controls of the dialog template.
+    enum Control : int {
+        kStaticTop = 1000,
+        kStaticKeyboard = 1001,
+        kStaticGraphics = 1004,
+        kStaticModel = 1005,
+        kStaticFrame = 1006,
+        kOverrunBar = 1008,
+        kHiddenStart = 1009,
+        kStatePicture = 1010,
+        kAirportButton = 1011,
+        kQuickStartButton = 1012,
+        kGroundButton = 1013,
+        kStateButton = 1014,
+        kJoystickButton = 1015,
+        kRoutesButton = 1016,
+        kWeatherButton = 1017,
+        kHelpButton = 1018,
+        kWeightsButton = 1019,
+        kRepositionsButton = 1020,
+        kAutoTakeoffButton = 1021,
+        kMapButton = 1022,
+        kProfileButton = 1023,
+        kSysResetButton = 1024,
+        kMalfsButton = 1025,
+        kOptionsButton = 1026,
+        kLoadButton = 1027,
+        kSaveButton = 1028,
+        kStaticStep = 1035,
+        kStaticTime = 1036,
+        kJoystickLamp = 1039,
+        kLamp = 1041,
+        kIosGroup = 1082,
+        kLeverText2 = 1098,
+        kLeverText1 = 1099,
+        kSpeedUpCheck = 1101,
+        kStaticTouch = 1102,
+        kJoystickSlot1 = 1120,
+        kJoystickSlot2 = 1121,
+    };
+    // Bitmap resources of the state picture and the lamps.
+    enum Bitmap : int {
+        kBitmapInitialise = 144,
+        kBitmapPaused = 146,
+        kBitmapFailed = 147,
+        kBitmapRunning = 171,
+        kBitmapPositionFrozen = 172,
+        kBitmapResetting = 173,
+        kBitmapCrashed = 174,
+        kBitmapJoystickReady = 179,
+    };
+    static constexpr int kBoundTextCount = 10;
+    static constexpr int kTextSize = 1024;
+    static constexpr const char* kVersionText = "Z26 v3.0K";
+    static constexpr const char* kMainIniFile = "Z26.ini";
+    static constexpr const char* kOptionFile = "Options.ini";
+    static constexpr const char* kConfigReportFile = "KT-P-0001-03.txt";
+    static constexpr const char* kDefaultLogFile = "C:\\Temp\\Veltrane_Log.txt";
+
+    CVeltraneDlg();
+    ~CVeltraneDlg();
+    CVeltraneDlg(const CVeltraneDlg&) = delete;
+    CVeltraneDlg& operator=(const CVeltraneDlg&) = delete;
+
+    // The window; null runs without one (nothing is shown).
+    void SetView(MainDialogView* view) { view_ = view; }
+    MainDialogView* GetView() const { return view_; }
+    // The folder whose programs the start-up starts (the banner, the terrain
+    // program); empty: the running program's folder.
+    void SetProgramFolder(const std::string& folder) { programFolder_ = folder; }
+
+    // ---- Start-up ----
+    bool OnInitDialog();
+    bool InitialiseDialog();
+    bool InitialiseModels(BannerLink* banner);
+    void InitialiseVariables();
+    bool OpenSharedMemory();
+    void PostInitMessage(const char* text);
+    void ResetKeyFlags();
+    void InitialiseWindowButtons();
+    void SetDefaultFontSizes();
+    void ReadMainIni();
+    void SetDefaultPaths();
+    void ReadOptions(BannerLink* banner);
+    void SetDefaultOptions();
+    bool InitialiseJoysticks(BannerLink* banner);
+    bool ReinitialiseJoysticks() { return InitialiseJoysticks(nullptr); }
+    bool UpdateDisplay();
+    bool SetUpPictureDC(const char* file);
+    bool LoadPicture(const char* file);
+    void SetFrameRate();
+    bool SetUpLogFile();
+    bool GetLogFileName();
+    void WriteLogBanner();
+    bool ReadNavigationDatabase();
+    void SetUpSoundResources();
+    bool StartTerrainProgram(BannerLink* banner);
+    bool InitialiseAircraftModel(BannerLink* banner);
+    bool InitialiseEnvironment(BannerLink* banner);
+    void InitialiseSimulationVariables();
+    void InitialiseMainPicture();
+    void InitialiseRealTimeExecutive();
+    void CreateSimManager();
+    void EnableJoystickAxes();
+    void SetInitialView();
+    void SetProgramUp();
+    void SetInitialised();
+
+    // ---- Window and state display ----
+    void OnStart();
+    void OnStateButton();
+    void SetSimState(int state);
+    void UpdateStateDisplay();
+    void GetStateText();
+    void EnableSetUpButtonsOn();
+    void EnableSetUpButtonsOff();
+    void UpdateSaveCaption();
+    void UpdateControls();
+    // Paints the cockpit picture; the view copies GetPicture() from the view origin.
+    void PaintCockpit();
+
+    // ---- Frame ----
+    void StartRealTime();
+    void IterateFrame();
+    void Frame20Hz();
+    void Frame30Hz();
+    void Frame50Hz();
+    void Frame60Hz();
+    void IterateStep(double dt);
+    void RedrawFrame();
+    void ShowStatistics(int steps);
+    void Housekeeping();
+    void CheckAutoSave(int step);
+    void ExchangeTerrainData();
+    void CloseTerrainExchange();
+    void CheckCrash();
+    void LimitSpeedFactor();
+    void AutoTakeOffStep(double dt);
+    void RefreshStateLamp();
+    void UpdateLeverTexts();
+    static std::string FormatLeverText(double percent, int detent);
+    void CopyRadioPanel(int side);
+    void SetCrashHoldOff(int steps) { crashHoldOff_ = steps; }
+    bool IsCrashHoldOff() const { return crashHoldOff_ >= 1; }
+    void CountCrashHoldOff() { --crashHoldOff_; }
+    void StepStateManager();
+    void ClearPageKeyEvent();
+    // Message boxes asked for during a frame, shown once the frame is over.
+    void ShowDeferredMessages();
+
+    // ---- Scenario files ----
+    // Messages of a save asked for during a frame are shown after it.
+    bool SaveScenario(const char* name);
+
+    // ---- Stop ----
+    void StopAndEnd();
+    void StopSimulation();
+    bool EndSimulation();
+    void SetEnded();
+    void StopLogFile();
+    void DeleteRealTimeLoop();
+    void DeleteVisualInterface();
+    void CloseTerrainBlock();
+    void CloseSharedMemory();
+    void DeleteSimManager();
+    void DeleteJoystickManager();
+    void ConfirmStop();
+    void MarkEnded() { ended_ = 1; }
+    // Close from the window (system menu, window destruction).
+    void OnClose();
+
+    // ---- State for the view and tests ----
+    void* GetBlock() const { return block_; }
+    void* GetVisualBlock() const { return visualBlock_; }
+    void* GetTerrainBlock() const { return terrainBlock_; }
+    bool StartupFailed() const { return startupFailed_ != 0; }
+    const char* GetErrorText() const { return errorText_; }
+    const std::string& GetTitle() const { return title_; }
+    const char* GetMainPictureFile() const { return mainPictureFile_; }
+    const char* GetCockpitBitmapFolder() const { return cockpitBitmapFolder_; }
+    const std::string& GetLogFileNameText() const { return logFileName_; }
+    double GetFrameRate() const { return frameRate_; }
+    double GetStepTime() const { return stepTime_; }
+    double GetOverrunLimit() const { return overrunLimit_; }
+    double GetSimulationTime() const { return simulationTime_; }
+    std::uint32_t GetStepCounter() const { return stepCounter_; }
+    int GetCurrentRate() const { return currentRate_; }
+    bool IsFirstStart() const { return firstStart_ != 0; }
+    bool IsStopped() const { return stopped_ != 0; }
+    bool IsEnded() const { return ended_ != 0; }
+    bool HasNoJoystick() const { return noJoystick_ != 0; }
+    bool HasJoystickCaution() const { return joystickCaution_ != 0; }
+    int GetCrashHoldOff() const { return crashHoldOff_; }
+    int GetKeyboardHoldOff() const { return keyboardHoldOff_; }
+    int GetNextAutoSave() const { return nextAutoSave_; }
+    int GetRandomIndex() const { return randomIndex_; }
+    double GetNextRandomCheck() const { return nextRandomCheck_; }
+    int GetViewX() const { return viewX_; }
+    int GetViewY() const { return viewY_; }
+    int GetPictureOriginX() const { return pictureOriginX_; }
+    int GetPictureOriginY() const { return pictureOriginY_; }
+    int GetPictureWidth() const { return pictureWidth_; }
+    int GetPictureHeight() const { return pictureHeight_; }
+    const draw::Picture* GetPicture() const { return mainPicture_.get(); }
+    const char* GetBoundText(int control) const;
+    RealTimeLoop* GetRealTimeLoop() const { return loop_; }
+    SimManagerOwner* GetSimManager() const { return simManager_; }
+    CJoystickManager* GetJoystickManager() const { return joystickManager_; }
+    AircraftModel& GetAircraftModel() { return aircraftModel_; }
+    DisplayManager& GetDisplayManager() { return displayManager_; }
+    CockpitManager& GetCockpitManager() { return cockpitManager_; }
+    EnvironmentModel& GetEnvironment() { return environment_; }
+    PilotModel& GetPilotModel() { return pilotModel_; }
+    const std::vector<std::string>& GetDeferredMessages() const { return deferredMessages_; }
+    // Mouse mode of the window: 0 idle ... 5 double click.
+    void SetMouseMode(int mode) { mouseMode_ = mode; }
+    int GetMouseMode() const { return mouseMode_; }
+
+private:
+    void ShowMessage(const char* text, const char* caption, int icon);
+    void Defer(const char* text, const char* caption);
+    std::string ProgramFolder() const;
+    std::string BoundTextOf(int index) const;
+    void SetBoundText(int control, const std::string& text);
+
+    MainDialogView* view_ = nullptr;
+    std::string programFolder_;
+
+    // Member objects, in their order of construction.
+    std::string title_;
+    std::string texts_[kBoundTextCount];
+    DisplayManager displayManager_;
+    EnvironmentModel environment_;
+    BaseDisplay baseDisplay_;
+    CockpitManager cockpitManager_;
+    CockpitCanvas cockpitCanvas_;
+    AircraftModel aircraftModel_;
+    std::string versionText_;
+    std::unique_ptr<draw::Canvas> memoryDc_;
+    KT_Remember stateMonitor_;
+    KT_Remember stepMonitor_;
+    RunwayManager runways_;
+    AirportManager airports_;
+    std::string logFileName_;
+    KT_Remember stallMonitor_;
+    PilotModel pilotModel_;
+    KT_Remember takeoffMonitor_;
+    DebugPage debugPage_;
+
+    // Blocks and their users.
+    KT_P_0001_02_Shm* genericShm_ = nullptr;
+    void* block_ = nullptr;
+    CVisShm* visShm_ = nullptr;
+    void* visualBlock_ = nullptr;
+    VisualInterface* visualInterface_ = nullptr;
+    void* terrainBlock_ = nullptr;
+    CTrnShm* trnShm_ = nullptr;
+    TerrainExchange* terrainExchange_ = nullptr;
+    RealTimeLoop* loop_ = nullptr;
+    SimManagerOwner* simManager_ = nullptr;
+    LogFileClass* logFile_ = nullptr;
+    CJoystickManager* joystickManager_ = nullptr;
+    std::shared_ptr<draw::Picture> mainPicture_;
+
+    char errorText_[kTextSize] = {};
+    std::int32_t startupFailed_ = 0;
+    std::int32_t pictureWidth_ = 0;
+    std::int32_t pictureHeight_ = 0;
+    std::int32_t viewX_ = 0;
+    std::int32_t viewY_ = 0;
+    std::uint8_t firstStart_ = 1;
+    std::uint32_t stepCounter_ = 0;
+    std::int32_t pictureAreaWidth_ = 0;
+    std::int32_t pictureAreaHeight_ = 0;
+    std::int32_t borderHeight_ = 0;
+    char cockpitBitmapFolder_[kTextSize] = {};
+    char mainPictureFile_[kTextSize] = {};
+    std::uint8_t ended_ = 0;
+    double frameRate_ = 30.0;
+    double stepTime_ = 1.0 / 60.0;
+    double overrunLimit_ = 1.1 / 30.0;
+    double nextRandomCheck_ = 1023.0;
+    double simulationTime_ = 0.0;
+    std::int32_t randomIndex_ = 0;
+    char originAirport_[50] = {};
+    std::int32_t frameWidth_ = 0;
+    std::int32_t pictureOriginX_ = 0;
+    std::int32_t pictureOriginY_ = 0;
+    std::uint8_t stopped_ = 0;
+    std::uint8_t noJoystick_ = 1;
+    double secondsPerTick_ = 0.0;
+    std::uint8_t joystickCaution_ = 0;
+    std::uint8_t stallPictureShown_ = 0;
+    std::uint8_t slotFlags_[2] = {};
+    char joystickSlotText_[4][50] = {};
+
+    // Frame.
+    std::int32_t currentRate_ = 30;
+    std::uint8_t multiStep_ = 0;
+    std::int32_t crashHoldOff_ = 0;
+    std::int32_t keyboardHoldOff_ = 0;
+    std::int32_t nextAutoSave_ = 1000;
+    KT_Remember resetMonitor_;
+    std::int32_t cycleCounter_ = 0;
+    std::int32_t lampCounter_ = 0;
+    double previousFrameTime_ = 0.0;
+    std::int32_t overrunRunCount_ = 0;
+    LoopStatistics statistics_{};
+    std::int32_t clientWidth_ = 0;
+    std::int32_t clientHeight_ = 0;
+    std::int32_t mouseMode_ = 0;
+    CockpitMouseEvent mouseEvent_{};
+    std::int32_t paintCounter_ = 0;
+    double paintTimeSum_ = 0.0;
+    bool inFrame_ = false;
+    bool takeoffCaption_ = false;
+    std::vector<std::string> deferredMessages_;
+    std::vector<std::string> deferredCaptions_;
+
+    // Scenario files; exists with the state manager.
+    std::unique_ptr<ScenarioFile> scenarioFile_;
+};

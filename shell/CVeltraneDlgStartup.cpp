@@ -1,0 +1,629 @@
+// The start-up sequence of the main dialog and its steps.
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "BannerLink.h"
+#include "BasePanel.h"
+#include "CIniRead.h"
+#include "CJoystickManager.h"
+#include "CTrnShm.h"
+#include "CVeltraneDlg.h"
+#include "CVisShm.h"
+#include "Canvas.h"
+#include "Clock.h"
+#include "ConfigControl.h"
+#include "KT_P_0001_02_Shm.h"
+#include "KT_ShellOpenFile.h"
+#include "LogFileClass.h"
+#include "MainDialogView.h"
+#include "MainIniFields.h"
+#include "OptionFields.h"
+#include "PathResolver.h"
+#include "Picture.h"
+#include "ProcessInfo.h"
+#include "RealTimeLoop.h"
+#include "ScenarioFile.h"
+#include "ShellFields.h"
+#include "SimManagerOwner.h"
+#include "StartupPause.h"
+#include "TerrainExchange.h"
+#include "TextFunctions.h"
+#include "VisualInterface.h"
+
+namespace {
+constexpr const char* kBannerProgramName = "Z26-200 V3 PC";
+constexpr const char* kDefaultProgramPath = "C:\\Ktp000502";
+constexpr const char* kLogFileName = "\\Veltrane_LogFile.txt";
+constexpr const char* kTerrainProgram = "Terrasyn";
+constexpr std::size_t kNarrowBodyAreaOffset = 157016;
+constexpr std::size_t kMessageTitleSize = 50;
+constexpr std::size_t kMessageTextSize = 512;
+
+// WAVE resources handed to the aural call-out player: the main table of 28
+// slots and the second table of 9.
+constexpr int kSoundResources[28] = {221, 228, 233, 232, 220, 219, 229, 236, 240, 230, 223, 235, 207, 218,
+                                     217, 216, 215, 214, 213, 212, 211, 210, 209, 208, 222, 241, 242, 243};
+constexpr int kSoundFlags[9] = {231, 234, 237, 224, 225, 226, 227, 238, 239};
+
+char* Slot(void* block, std::size_t member) {
+    return static_cast<char*>(block) + PathSlotArea::kOffset + member;
+}
+
+void PutSlot(void* block, std::size_t member, const char* text) {
+    CopyText(Slot(block, member), text, static_cast<int>(PathSlotArea::kSlot));
+}
+
+std::string LocalTimeText(const char* format) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[128];
+    std::strftime(text, sizeof(text), format, &local);
+    return text;
+}
+}  // namespace
+
+bool CVeltraneDlg::OnInitDialog() {
+    versionText_ = kVersionText;
+    const bool ok = InitialiseDialog();
+    startupFailed_ = ok ? 0 : 1;
+    if (!ok) {
+        if (block_) ShellField::Put<std::int32_t>(block_, GenericBlock::kSimStateWord, 7);
+        SetSimState(7);
+        if (simManager_ && block_) UpdateControls();
+        if (view_) {
+            view_->EnableControl(kStateButton, false);
+            view_->EnableControl(kSysResetButton, false);
+        }
+        UpdateStateDisplay();
+        cockpitManager_.DisableMouse();
+    }
+    UpdateControls();
+    SetInitialView();
+    return true;
+}
+
+bool CVeltraneDlg::InitialiseDialog() {
+    InitialiseVariables();
+    genericShm_ = nullptr;
+    block_ = nullptr;
+    loop_ = nullptr;
+    simManager_ = nullptr;
+    joystickManager_ = nullptr;
+    stopped_ = 0;
+    CopyText(errorText_, " *** Initialisation Ok ***", kTextSize);
+
+    if (!OpenSharedMemory()) {
+        ShowMessage(errorText_, "CVeltraneDlg::InitialiseDialog", MainDialogView::kError);
+        return false;
+    }
+    ResetKeyFlags();
+
+    BannerLink banner(block_);
+    const std::string folder = ProgramFolder();
+    if (!banner.StartBanner(folder.c_str())) PostInitMessage(banner.GetErrorText());
+    banner.SetProgramName(kBannerProgramName);
+    banner.SetProgress(5);
+
+    GenericBlock::AreaAt<OptionFieldArea>(block_)->aircraft = OptionFieldArea::kZ26;
+    pilotModel_.SetDefaults();
+    SetProgramUp();
+    banner.SetProgress(10);
+
+    title_ = std::string(kVersionText) + " [" + KT_P_0001_02_Shm::VersionText() + " ]";
+    if (view_) view_->SetTitle(title_.c_str());
+
+    baseDisplay_.UseArialForFixedFont();
+    InitialiseWindowButtons();
+    banner.SetProgress(15);
+
+    PutSlot(block_, offsetof(PathSlotArea, programPath), kDefaultProgramPath);
+
+    if (view_) {
+        frameWidth_ = view_->GetFrameWidth();
+        borderHeight_ = view_->GetBorderHeight();
+        pictureOriginX_ = view_->GetGroupBoxRight() + 2;
+    }
+    pictureOriginY_ = borderHeight_ + 2;
+
+    SetDefaultFontSizes();
+    ReadMainIni();
+    banner.SetProgress(25);
+    ReadOptions(&banner);
+    banner.SetProgress(35);
+    UpdateSaveCaption();
+
+    if (GenericBlock::AreaAt<OptionFieldArea>(block_)->aircraft == OptionFieldArea::kNoAircraft) {
+        GenericBlock::AreaAt<OptionFieldArea>(block_)->aircraft = OptionFieldArea::kZ26;
+        banner.SetStatusText("Set Aircraft type to Z26");
+    }
+
+    if (InitialiseJoysticks(&banner)) banner.SetStatusText("Using Multiple Joystick Interface");
+    else if (errorText_[0]) banner.SetStatusText(errorText_);
+    banner.SetProgress(40);
+
+    if (!UpdateDisplay()) {
+        banner.SetStatusText(errorText_[0] ? errorText_ : "Unable to load main picture");
+        banner.SetWarning();
+        return false;
+    }
+
+    SetFrameRate();
+    SetUpLogFile();
+    WriteLogBanner();
+
+    const char* logFolder = Slot(block_, offsetof(PathSlotArea, logFilePath));
+    std::string report = logFolder[0] ? std::string(logFolder) + "\\" + kConfigReportFile : kConfigReportFile;
+    OpenConfigReport(platform::ResolvePath(report).c_str());
+
+    const bool ok = InitialiseModels(&banner);
+
+    secondsPerTick_ = platform::HasMonotonicClock() ? 1.0 / static_cast<double>(platform::kNanosecondsPerSecond) : 0.0;
+    paintCounter_ = 0;
+    paintTimeSum_ = 0.0;
+    simulationTime_ = 0.0;
+    nextRandomCheck_ = 1023.0;
+    randomIndex_ = 0;
+    ShellField::Put<double>(block_, ShellField::kRandomWindow, 220.0);
+
+    static constexpr int kNavBitmaps[DisplayManager::kNavBitmapCount] = {197, 204, 203, 205, 206,
+                                                                        201, 200, 202, 199, 198};
+    displayManager_.SetNavDisplayBitmapIds(kNavBitmaps);
+    SetUpSoundResources();
+    banner.SetProgress(90);
+    StartTerrainProgram(&banner);
+
+    if (void* fmc = aircraftModel_.GetFmc()) displayManager_.SetDataScreenSource(fmc);
+    displayManager_.SetAircraftFit(9);
+    pilotModel_.SetState(0);
+    EnableJoystickAxes();
+    debugPage_.SetDescriptor(11, 6, "PROGRAM DATA", block_);
+    banner.SetProgress(95);
+
+    CloseConfigReport();
+    banner.SetProgress(100);
+    if (ok) {
+        SetInitialised();
+        banner.SetOk();
+    } else {
+        banner.SetWarning();
+    }
+    return ok;
+}
+
+bool CVeltraneDlg::InitialiseModels(BannerLink* banner) {
+    bool ok = InitialiseAircraftModel(banner);
+    if (ok && banner) banner->SetProgress(50);
+    if (ok) ok = InitialiseEnvironment(banner);
+    if (!ok) {
+        ShowMessage(errorText_, "CVeltraneDlg::InitialiseDialog", MainDialogView::kError);
+        return false;
+    }
+    if (banner) banner->SetProgress(60);
+
+    InitialiseSimulationVariables();
+    InitialiseMainPicture();
+    InitialiseRealTimeExecutive();
+    CreateSimManager();
+
+    if (!displayManager_.Initialise(terrainBlock_, block_, &baseDisplay_)) {
+        CopyText(errorText_, displayManager_.GetErrorText(), kTextSize);
+        if (banner) {
+            banner->SetStatusText(errorText_);
+            banner->SetWarning();
+        }
+        return false;
+    }
+    if (banner) banner->SetProgress(65);
+    displayManager_.SetNavDisplayTargets(138, 138);
+    displayManager_.SetPfdOption(166, 167);
+
+    BasePanel::SetSharedMemory(block_);
+    if (!cockpitManager_.Initialise(cockpitBitmapFolder_, banner)) {
+        CopyText(errorText_, cockpitManager_.GetErrorText(), kTextSize);
+        if (banner) banner->SetStatusText(errorText_);
+        return false;
+    }
+    cockpitManager_.SetUpMcduDisplays(block_, &baseDisplay_);
+    cockpitManager_.CreateCockpitLink(block_);
+    if (banner) banner->SetProgress(75);
+
+    if (!ReadNavigationDatabase() && banner) {
+        banner->SetStatusText(errorText_);
+        banner->SetCaution();
+    }
+    if (banner) banner->SetProgress(85);
+
+    ShellField::SetByte(block_, GenericBlock::kMainProgramUp, 1);
+    return true;
+}
+
+bool CVeltraneDlg::InitialiseAircraftModel(BannerLink* banner) {
+    PostInitMessage("Initialising Z26 Aircraft model");
+    CopyText(errorText_, "?", kTextSize);
+    if (!aircraftModel_.Create(block_, banner) || !aircraftModel_.Initialise()) {
+        CopyText(errorText_, aircraftModel_.GetErrorText(), kTextSize);
+        return false;
+    }
+    return true;
+}
+
+bool CVeltraneDlg::InitialiseEnvironment(BannerLink* banner) {
+    PostInitMessage("Initialising Environmemt model");
+    CopyText(errorText_, "?", kTextSize);
+    if (!environment_.Initialise(banner, block_)) {
+        CopyText(errorText_, "CVeltraneDlg::InitialiseEnvironment --> Environment model not initialised", kTextSize);
+        return false;
+    }
+    return true;
+}
+
+void CVeltraneDlg::InitialiseSimulationVariables() {
+    PostInitMessage("Initialising Simulation Variables");
+    ShellField::Put<double>(block_, GenericBlock::kEnvPO, 101200.0);
+    ShellField::Put<double>(block_, GenericBlock::kEnvTO, 286.15);
+    ShellField::Put<double>(block_, GenericBlock::kLatitude, 53.353889);
+    ShellField::Put<double>(block_, GenericBlock::kLongitude, -2.275);
+}
+
+void CVeltraneDlg::InitialiseMainPicture() {
+    PostInitMessage("Initialising Main Picture Area");
+    int width = 0;
+    int height = 0;
+    if (view_) view_->GetClientSize(width, height);
+    clientWidth_ = width;
+    clientHeight_ = height;
+    pictureAreaWidth_ = width - pictureOriginX_;
+    pictureAreaHeight_ = height - pictureOriginY_;
+    viewX_ = 0;
+    viewY_ = 0;
+}
+
+void CVeltraneDlg::InitialiseRealTimeExecutive() {
+    PostInitMessage("Initialising Real Time Executive");
+    delete loop_;
+    loop_ = new RealTimeLoop(this, static_cast<int>(frameRate_));
+}
+
+void CVeltraneDlg::CreateSimManager() {
+    simManager_ = new SimManagerOwner(block_);
+    scenarioFile_ = std::make_unique<ScenarioFile>(block_, simManager_);
+    scenarioFile_->SetMessageSink(
+        [this](const char* text, const char* caption) { ShowMessage(text, caption, MainDialogView::kNoIcon); });
+    simManager_->SetState(8);
+    SetSimState(5);
+    UpdateStateDisplay();
+}
+
+bool CVeltraneDlg::OpenSharedMemory() {
+    genericShm_ = new KT_P_0001_02_Shm;
+    if (!genericShm_->IsValid()) {
+        CopyText(errorText_, genericShm_->GetErrorText(), kTextSize);
+        block_ = nullptr;
+        return false;
+    }
+    block_ = genericShm_->GetView();
+    char text[kMessageTitleSize];
+    FormatText(text, sizeof(text), "Z15 Shared memory starts at :%0lx",
+               static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(block_) + kNarrowBodyAreaOffset));
+    PostInitMessage(text);
+
+    visShm_ = new CVisShm;
+    if (!visShm_->IsValid()) {
+        CopyText(errorText_, visShm_->GetErrorText(), kTextSize);
+        visualBlock_ = nullptr;
+        return false;
+    }
+    visualBlock_ = visShm_->GetView();
+    visualInterface_ = new VisualInterface(block_, visualBlock_, 9);
+
+    trnShm_ = new CTrnShm;
+    if (!trnShm_->IsValid()) {
+        CopyText(errorText_, trnShm_->GetErrorText(), kTextSize);
+        terrainBlock_ = nullptr;
+        return false;
+    }
+    terrainBlock_ = trnShm_->GetView();
+    terrainExchange_ = new TerrainExchange(block_, terrainBlock_);
+    return true;
+}
+
+void CVeltraneDlg::PostInitMessage(const char* text) {
+    if (!block_) return;
+    auto* bytes = static_cast<unsigned char*>(block_);
+    CopyText(reinterpret_cast<char*>(bytes + GenericBlock::kViewerTitle), "Veltrane", kMessageTitleSize);
+    ShellField::Put<std::uint32_t>(block_, GenericBlock::kViewerMessageCounter,
+                                   ShellField::Get<std::uint32_t>(block_, GenericBlock::kViewerMessageCounter) + 1);
+    CopyText(reinterpret_cast<char*>(bytes + GenericBlock::kViewerText), text ? text : "", kMessageTextSize);
+}
+
+void CVeltraneDlg::ResetKeyFlags() {
+    if (!block_) return;
+    ShellField::SetByte(block_, ShellField::kKeyFlag1, 0);
+    ShellField::SetByte(block_, ShellField::kKeyFlag2, 0);
+    ShellField::SetByte(block_, ShellField::kKeyFlag3, 1);
+}
+
+void CVeltraneDlg::InitialiseWindowButtons() {
+    PostInitMessage("Initialising Window Dialog Buttons");
+    // The window loads its state bitmaps itself.
+}
+
+void CVeltraneDlg::SetDefaultFontSizes() {
+    auto* fonts = GenericBlock::AreaAt<FontSizeArea>(block_);
+    fonts->largeFont = 90;
+    fonts->smallFont = 70;
+    fonts->rotatedFont = 100;
+    fonts->ecamFont = 90;
+    fonts->titleFont = 120;
+    fonts->fmcLargeFont = 80;
+    fonts->fmcSmallFont = 60;
+}
+
+void CVeltraneDlg::ReadMainIni() {
+    CIniRead reader(block_, kMainIniFile);
+    if (reader.ReadIniFile(CIniRead::kMainPicture | CIniRead::kCockpitBitmaps)) {
+        CopyText(mainPictureFile_, reader.GetMainPictureName(), kTextSize);
+        CopyText(cockpitBitmapFolder_, Slot(block_, offsetof(PathSlotArea, cockpitBitmaps)), kTextSize);
+    } else {
+        SetDefaultPaths();
+    }
+}
+
+void CVeltraneDlg::SetDefaultPaths() {
+    CopyText(mainPictureFile_, "SmallMainPicture.bmp", kTextSize);
+    CopyText(cockpitBitmapFolder_, "CockpitBitmapsSmall", kTextSize);
+    PutSlot(block_, offsetof(PathSlotArea, cockpitBitmaps), "CockpitBitmapsSmall");
+    PutSlot(block_, offsetof(PathSlotArea, defaultAirports), "KPXAPT.dat");
+    PutSlot(block_, offsetof(PathSlotArea, fixData), "FixesList.dat");
+    PutSlot(block_, offsetof(PathSlotArea, vorData), "kpxvor.dat");
+    PutSlot(block_, offsetof(PathSlotArea, ndbData), "kpxndb.dat");
+    PutSlot(block_, offsetof(PathSlotArea, waypointData), "FixesList.dat");
+    PutSlot(block_, offsetof(PathSlotArea, sidData), "KPXSID.DAT");
+    PutSlot(block_, offsetof(PathSlotArea, starData), "KPXSTAR.DAT");
+    PutSlot(block_, offsetof(PathSlotArea, runways), "KtRnwy.Dat");
+    PutSlot(block_, offsetof(PathSlotArea, airways), "kpxawy.dat");
+    PutSlot(block_, offsetof(PathSlotArea, airports), "KPXAPT.dat");
+    PutSlot(block_, offsetof(PathSlotArea, companyRoutes), "routes");
+    PutSlot(block_, offsetof(PathSlotArea, airwaysIntercept), "awyintercept.dat");
+    PutSlot(block_, offsetof(PathSlotArea, mapp), "Mapp.dat");
+    PutSlot(block_, offsetof(PathSlotArea, navData), "Dat");
+    PutSlot(block_, offsetof(PathSlotArea, soundFiles), "Sounds");
+    SetDefaultFontSizes();
+    GenericBlock::AreaAt<FontSizeArea>(block_)->tapeFont = 0;
+    ShellField::Put<std::int32_t>(block_, GenericBlock::kIterationRate, 20);
+}
+
+void CVeltraneDlg::ReadOptions(BannerLink* banner) {
+    CIniRead reader(block_, kOptionFile);
+    if (!reader.ReadOptionFile()) {
+        SetDefaultOptions();
+        return;
+    }
+    char notice[kTextSize];
+    if (reader.GetLastNotice(notice, sizeof(notice)) && banner) banner->SetStatusText(notice);
+}
+
+void CVeltraneDlg::SetDefaultOptions() {
+    auto* options = GenericBlock::AreaAt<OptionFieldArea>(block_);
+    options->aircraft = OptionFieldArea::kZ26;
+    options->pilotInCommand = 0;
+    options->engine = OptionFieldArea::kRrTrent700;
+    options->optionRate = 20;
+    options->autoSave = 0;
+}
+
+bool CVeltraneDlg::InitialiseJoysticks(BannerLink* banner) {
+    joystickCaution_ = 0;
+    delete joystickManager_;
+    joystickManager_ = new CJoystickManager;
+    const char* path = Slot(block_, offsetof(PathSlotArea, joyStickIni));
+    if (banner) banner->SetStatusText(path);
+    if (!joystickManager_->Initialise(path)) {
+        FormatText(errorText_, kTextSize, "CAUTION : Unable to read a joy stick data file >%s<\n", path);
+        if (banner) {
+            banner->SetStatusText(errorText_);
+            banner->SetCaution();
+        }
+        joystickCaution_ = 1;
+    }
+    joystickManager_->SetOwnerArea(joystickSlotText_);
+    if (!joystickManager_->Enumerate(view_ ? view_->GetWindowHandle() : nullptr, nullptr)) {
+        CopyText(errorText_, joystickManager_->GetLastMessage(), kTextSize);
+        if (banner) {
+            banner->SetStatusText("CAUTION : ");
+            banner->SetStatusText(errorText_);
+            banner->SetStatusText("\n");
+            banner->SetCaution();
+        }
+        joystickCaution_ = 1;
+        return false;
+    }
+    joystickManager_->SetDetentAngles(60.0, 80.0, 3.0);
+    if (banner) {
+        for (int slot = 0; slot < joystickManager_->GetDeviceCount() && slot < CJoystickManager::kMaxDevices; ++slot) {
+            char line[128];
+            FormatText(line, sizeof(line), "Slot %d : %s", slot, joystickManager_->GetDeviceName(slot));
+            banner->SetStatusText(line);
+            StartupPause(250);
+        }
+    }
+    if (view_) view_->SetPicture(kJoystickLamp, kBitmapJoystickReady);
+    noJoystick_ = 0;
+    slotFlags_[0] = slotFlags_[1] = 1;
+    if (view_) {
+        view_->SetCheck(kJoystickSlot1, true);
+        view_->SetCheck(kJoystickSlot2, true);
+    }
+    joystickManager_->SetSlotFlag(0, true);
+    joystickManager_->SetSlotFlag(1, true);
+    UpdateControls();
+    if (!banner) return true;
+    joystickManager_->Poll(0.1);
+    for (int i = 0; i < joystickManager_->GetMessageCount(); ++i) {
+        char message[CJoystickInput::kMessageSize];
+        joystickManager_->GetMessage(i, sizeof(message), message);
+        banner->SetStatusText(message);
+        StartupPause(250);
+    }
+    return true;
+}
+
+bool CVeltraneDlg::UpdateDisplay() {
+    if (!SetUpPictureDC(mainPictureFile_)) {
+        ShowMessage(errorText_, "CVeltraneDlg::UpdateDisplay", MainDialogView::kError);
+        return false;
+    }
+    return true;
+}
+
+bool CVeltraneDlg::SetUpPictureDC(const char* file) {
+    const bool ok = LoadPicture(file);
+    if (ok) {
+        memoryDc_ = std::make_unique<draw::Canvas>(mainPicture_.get());
+        baseDisplay_.SetDC(memoryDc_.get());
+    }
+    return ok;
+}
+
+bool CVeltraneDlg::LoadPicture(const char* file) {
+    // Read once per process; later calls use the first picture.
+    static std::shared_ptr<draw::Picture> handle;
+    if (!handle) {
+        auto picture = std::make_shared<draw::Picture>();
+        const std::string path = platform::ResolvePath(file ? file : "");
+        if (picture->Load(path)) {
+            handle = picture;
+        } else {
+            const int error = access(path.c_str(), R_OK) == 0 ? EINVAL : errno;
+            const std::string text = std::string("CVeltraneDlg::LoadPicture\n") + (file ? file : "") + "\n" +
+                                     platform::SystemErrorText(error);
+            CopyText(errorText_, text.c_str(), kTextSize);
+            return false;
+        }
+    }
+    mainPicture_ = handle;
+    pictureWidth_ = handle->Width();
+    pictureHeight_ = handle->Height();
+    CockpitCanvas::SetPictureSize(pictureWidth_, pictureHeight_);
+    return true;
+}
+
+void CVeltraneDlg::SetFrameRate() {
+    switch (ShellField::Get<std::int32_t>(block_, GenericBlock::kIterationRate)) {
+        case 20: frameRate_ = 20.0; break;
+        case 50: frameRate_ = 50.0; break;
+        case 60: frameRate_ = 60.0; break;
+        default: frameRate_ = 30.0; break;
+    }
+    overrunLimit_ = 1.1 * (1.0 / frameRate_);
+}
+
+bool CVeltraneDlg::GetLogFileName() {
+    CIniRead reader(block_, kMainIniFile);
+    char path[CIniRead::kPathSize];
+    if (!reader.ReadLogFilePath(path, sizeof(path))) return false;
+    logFileName_ = std::string(path) + kLogFileName;
+    return true;
+}
+
+bool CVeltraneDlg::SetUpLogFile() {
+    if (!GetLogFileName()) logFileName_ = kDefaultLogFile;
+    logFile_ = new LogFileClass(logFileName_.c_str());
+    const bool logging = ShellField::Byte(block_, ShellField::kDebugLogging) != 0;
+    if (!LogFileClass::IsLogOpen()) {
+        if (logging) {
+            std::string text =
+                std::string("Cant open a log file\n") + logFile_->GetErrorText() + "\nOnly effects debug logging, no effect on program";
+            ShowMessage(text.c_str(), "CVeltraneDlg::SetUpLogFile", MainDialogView::kExclamation);
+        }
+        return false;
+    }
+    LogFileClass::Enable(true);
+    logFile_->Log("Log file started at :  %s\n", LocalTimeText("%x\t%X\t").c_str());
+    LogFileClass::Enable(logging);
+    return true;
+}
+
+void CVeltraneDlg::WriteLogBanner() {
+    if (!logFile_) return;
+    static const char kStars[] =
+        "*=+=+=+==+=+=+=+=+=+=+=+=+=+=+==+=+=+=+=+=+==+=+=+=+=+=+=+==+=+=+=+=+=+=+=+=+=+=+==+=+=+*";
+    static const char kBlank[] =
+        "**                                                                                     **";
+    logFile_->WriteLine(kStars);
+    logFile_->WriteLine("**                           Z 26-200 Log File                                        **");
+    logFile_->WriteLine(kBlank);
+    logFile_->Log("**     %s     **", title_.c_str());
+    logFile_->WriteLine(kBlank);
+    logFile_->WriteLine(kStars);
+    logFile_->WriteLine(" ");
+}
+
+bool CVeltraneDlg::ReadNavigationDatabase() {
+    if (!runways_.ReadDataBase(Slot(block_, offsetof(PathSlotArea, runways)))) {
+        CopyText(errorText_, runways_.GetErrorText(), kTextSize);
+        return false;
+    }
+    if (!airports_.ReadDataBase(Slot(block_, offsetof(PathSlotArea, airports)))) {
+        CopyText(errorText_, airports_.GetErrorText(), kTextSize);
+        return false;
+    }
+    return true;
+}
+
+void CVeltraneDlg::SetUpSoundResources() {
+    // The aural call-out player takes both tables here; every slot in use and present.
+    static_assert(sizeof(kSoundResources) / sizeof(kSoundResources[0]) == 28);
+    static_assert(sizeof(kSoundFlags) / sizeof(kSoundFlags[0]) == 9);
+}
+
+bool CVeltraneDlg::StartTerrainProgram(BannerLink* banner) {
+    if (!ShellField::Byte(block_, ShellField::kEgpwsFitted)) return true;
+    // The TerrainProg key names the program; without it, the program's own
+    // folder. It is started by its path, never through a command interpreter.
+    const char* named = Slot(block_, offsetof(PathSlotArea, terrainProg));
+    const std::string path = named[0] ? std::string(named) : ProgramFolder() + "/" + kTerrainProgram;
+    const std::string program = platform::ResolveProgram(path);
+    // Only a program is started: a missing file is reported, never handed to
+    // the desktop's document opener.
+    std::string failure;
+    if (access(program.c_str(), X_OK) != 0) {
+        failure = program + " : " + platform::SystemErrorText(errno);
+    } else {
+        KT_ShellOpenFile launcher(program.c_str(), view_ ? view_->GetWindowHandle() : nullptr);
+        if (!launcher.ShowHelpFile(true, "open")) failure = launcher.GetErrorText();
+    }
+    if (failure.empty()) return true;
+    char text[kTextSize];
+    FormatText(text, sizeof(text), "Could not start Trn Map >%s", failure.c_str());
+    CopyText(errorText_, text, kTextSize);
+    if (banner) banner->SetStatusText(text);
+    return false;
+}
+
+void CVeltraneDlg::EnableJoystickAxes() {
+    ShellField::SetByte(block_, ShellField::kSingleJoystickAxes1, 1);
+    ShellField::SetByte(block_, ShellField::kSingleJoystickAxes2, 1);
+}
+
+void CVeltraneDlg::SetInitialView() {
+    viewX_ = 800;
+    viewY_ = 1000;
+    CockpitCanvas::SetScrollAndMouse(viewX_, viewY_, mouseEvent_.x, mouseEvent_.y);
+    RedrawFrame();
+}
+
+void CVeltraneDlg::SetProgramUp() {
+    ShellField::SetByte(block_, GenericBlock::kMainProgramUp, 1);
+    ShellField::SetByte(block_, GenericBlock::kMainInitComplete, 0);
+    ShellField::SetByte(block_, GenericBlock::kSimulationEnded, 0);
+}
+
+void CVeltraneDlg::SetInitialised() {
+    ShellField::SetByte(block_, GenericBlock::kMainProgramUp, 1);
+    ShellField::SetByte(block_, GenericBlock::kMainInitComplete, 1);
+    ShellField::SetByte(block_, GenericBlock::kSimulationEnded, 0);
+}

@@ -1,0 +1,123 @@
+// The stop of the simulation and the release of what start-up created.
+#include <ctime>
+
+#include "CJoyDlg.h"
+#include "CJoystickManager.h"
+#include "CTrnShm.h"
+#include "CVeltraneDlg.h"
+#include "CVisShm.h"
+#include "Canvas.h"
+#include "GenericBlockMap.h"
+#include "KT_P_0001_02_Shm.h"
+#include "LogFileClass.h"
+#include "MainDialogView.h"
+#include "Picture.h"
+#include "RealTimeLoop.h"
+#include "ScenarioFile.h"
+#include "ShellFields.h"
+#include "SimManagerOwner.h"
+#include "StartupPause.h"
+#include "TerrainExchange.h"
+#include "VisualInterface.h"
+
+void CVeltraneDlg::ConfirmStop() {
+    if (view_ && !view_->ConfirmStop()) return;
+    StopAndEnd();
+    ended_ = 1;
+}
+
+void CVeltraneDlg::OnClose() {
+    StopAndEnd();
+    ended_ = 1;
+}
+
+void CVeltraneDlg::StopAndEnd() { StopSimulation(); }
+
+void CVeltraneDlg::StopSimulation() {
+    stopped_ = 1;
+    if (loop_) loop_->Stop();
+    EndSimulation();
+}
+
+bool CVeltraneDlg::EndSimulation() {
+    if (ended_) return false;
+    if (block_ && simManager_) SaveScenario("LastFlight.ktf");
+    // The aural call-outs are silenced here.
+    EnableSetUpButtonsOff();
+    SetEnded();
+    CJoyDlg::ReleaseSingleDevice(noJoystick_ != 0);
+    StopLogFile();
+    if (stepCounter_ == 0) DeleteRealTimeLoop();
+    DeleteVisualInterface();
+    CloseTerrainBlock();
+    CloseSharedMemory();
+    DeleteSimManager();
+    memoryDc_.reset();
+    mainPicture_.reset();
+    DeleteJoystickManager();
+    ended_ = 1;
+    return true;
+}
+
+void CVeltraneDlg::SetEnded() {
+    if (!block_) return;
+    ShellField::SetByte(block_, GenericBlock::kMainProgramUp, 1);
+    ShellField::SetByte(block_, GenericBlock::kMainInitComplete, 1);
+    ShellField::SetByte(block_, GenericBlock::kSimulationEnded, 1);
+}
+
+void CVeltraneDlg::StopLogFile() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[128];
+    std::strftime(stamp, sizeof(stamp), "%x\t%X\t", &local);
+    if (!logFile_) return;
+    logFile_->Log("Log file stopped at :  %s\n", stamp);
+    logFile_->CloseLogFile();
+    StartupPause(2000);
+    delete logFile_;
+    logFile_ = nullptr;
+}
+
+void CVeltraneDlg::DeleteRealTimeLoop() {
+    delete loop_;
+    loop_ = nullptr;
+}
+
+void CVeltraneDlg::DeleteVisualInterface() {
+    if (!visualInterface_) return;
+    visualInterface_->SetStopped();
+    delete visualInterface_;
+    visualInterface_ = nullptr;
+}
+
+void CVeltraneDlg::CloseTerrainBlock() {
+    if (!trnShm_) return;
+    if (trnShm_->IsValid()) CloseTerrainExchange();
+    delete terrainExchange_;
+    terrainExchange_ = nullptr;
+    delete trnShm_;
+    trnShm_ = nullptr;
+    terrainBlock_ = nullptr;
+}
+
+void CVeltraneDlg::CloseSharedMemory() {
+    delete genericShm_;
+    genericShm_ = nullptr;
+    block_ = nullptr;
+    delete visShm_;
+    visShm_ = nullptr;
+    visualBlock_ = nullptr;
+}
+
+void CVeltraneDlg::DeleteSimManager() {
+    scenarioFile_.reset();
+    delete simManager_;
+    simManager_ = nullptr;
+}
+
+void CVeltraneDlg::DeleteJoystickManager() {
+    delete joystickManager_;
+    joystickManager_ = nullptr;
+}

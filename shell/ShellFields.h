@@ -1,0 +1,66 @@
+#pragma once
+// Generic-block fields that the main dialog reads or writes besides those of
+// the class library's map (GenericBlockMap.h, MainIniFields.h, OptionFields.h).
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "GenericBlockMap.h"
+
+namespace ShellField {
+using namespace GenericBlock;
+
+// Keyboard short-cut flags behind the short-cut codes.
+inline constexpr std::size_t kKeyFlag1 = 38502;   // byte
+inline constexpr std::size_t kKeyFlag2 = 38503;   // byte
+inline constexpr std::size_t kKeyFlag3 = 38507;   // byte
+
+// Flight-model and engine fields read by the frame.
+inline constexpr std::size_t kEqmStateWord = 42984;       // int32
+inline constexpr std::size_t kLeverPosition1 = 47840;     // double, percent
+inline constexpr std::size_t kLeverPosition2 = 47888;
+inline constexpr std::size_t kLeverDetent1 = 47936;       // int32
+inline constexpr std::size_t kLeverDetent2 = 47940;
+inline constexpr std::size_t kEcamAuralCode = 52296;      // int32
+inline constexpr std::size_t kGpwsSoundCode = 52676;      // int32
+
+// Cockpit and option bytes.
+inline constexpr std::size_t kJoystickRead = 88391;       // byte
+inline constexpr std::size_t kSingleJoystickAxes1 = 99007; // byte
+inline constexpr std::size_t kSingleJoystickAxes2 = 99008; // byte
+inline constexpr std::size_t kMousePictureOption = 99051; // byte
+inline constexpr std::size_t kDebugLogging = 99052;       // byte
+inline constexpr std::size_t kCallOutFlags = 99056;       // 11 bytes
+inline constexpr std::size_t kEgpwsFitted = 99144;        // byte
+inline constexpr std::size_t kAutoSave = 99260;           // byte
+
+// Malfunction area.
+inline constexpr std::size_t kMalfunctionUpIndex = 136944;    // int32, 0 to 110
+inline constexpr std::size_t kMalfunctionDownIndex = 136948;  // int32, 109 to 0
+inline constexpr std::size_t kRandomWindow = 136952;          // double, s
+
+static_assert(kKeyFlag1 >= kShortCutCodesAreaEnd - 8 && kKeyFlag3 < kShortCutCodesAreaEnd);
+static_assert(kEqmStateWord >= kFlightModelOutputArea && kEqmStateWord < kFlightModelOutputAreaEnd);
+static_assert(kJoystickRead >= kCockpitArea && kJoystickRead < kCockpitAreaEnd);
+static_assert(kDebugLogging >= kOptionsArea && kAutoSave < kOptionsAreaEnd);
+static_assert(kMalfunctionUpIndex >= kMalfunctionArea && kRandomWindow + 8 <= kMalfunctionArea + 24);
+
+// Plain accessors: every field goes through memcpy.
+template <class T>
+inline T Get(const void* block, std::size_t offset) {
+    T value;
+    std::memcpy(&value, static_cast<const unsigned char*>(block) + offset, sizeof(T));
+    return value;
+}
+template <class T>
+inline void Put(void* block, std::size_t offset, T value) {
+    std::memcpy(static_cast<unsigned char*>(block) + offset, &value, sizeof(T));
+}
+inline std::uint8_t Byte(const void* block, std::size_t offset) {
+    return static_cast<const std::uint8_t*>(block)[offset];
+}
+inline void SetByte(void* block, std::size_t offset, std::uint8_t value) {
+    static_cast<std::uint8_t*>(block)[offset] = value;
+}
+
+}  // namespace ShellField

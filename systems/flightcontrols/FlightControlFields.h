@@ -1,0 +1,37 @@
+#pragma once
+// Generic-block fields that the flight controls read and write besides their
+// surface area.
+#include <cstddef>
+
+#include "GenericBlockMap.h"
+
+namespace flight_control_fields {
+// Control inputs of the two stations (doubles, percent of travel, -100..100).
+inline constexpr std::size_t kStationRecordSize = 80;
+inline constexpr std::size_t kCaptainPitch = 88400;
+inline constexpr std::size_t kCaptainRoll = 88408;
+inline constexpr std::size_t kCaptainPedal = 88424;
+inline constexpr std::size_t kFirstOfficerPitch = kCaptainPitch + kStationRecordSize;
+inline constexpr std::size_t kFirstOfficerRoll = kCaptainRoll + kStationRecordSize;
+inline constexpr std::size_t kFirstOfficerPedal = kCaptainPedal + kStationRecordSize;
+inline constexpr std::size_t kKeyboardFlag = 38502;  // byte: rudder from the keyboard
+// Joystick axis settings (doubles, 0.5 by default): the stick dead bands.
+inline constexpr std::size_t kPitchAxisSetting = 98832;
+inline constexpr std::size_t kRollAxisSetting = 98864;
+// Outputs.
+inline constexpr std::size_t kPitchStick = 61176;       // double, percent, after priority
+inline constexpr std::size_t kRollStick = 61184;        // double, percent
+inline constexpr std::size_t kPedalCommand = 61192;     // double, degrees, with the rudder trim
+inline constexpr std::size_t kPitchOutOfDeadBand = 44736;  // byte
+inline constexpr std::size_t kRollOutOfDeadBand = 44737;   // byte
+inline constexpr std::size_t kThsPosition = 96576;      // double, degrees
+// High-lift outputs.
+inline constexpr std::size_t kFlapConfiguration = 44412;  // int32 FlapConfig
+inline constexpr std::size_t kFlapsUp = 44438;            // byte
+// Flap lever detent bytes UP, 1, 2, 3, FULL.
+inline constexpr std::size_t kFlapLeverDetents = 97749;
+inline constexpr int kFlapLeverDetentCount = 5;
+
+static_assert(kFirstOfficerPitch == 88480 && kFirstOfficerRoll == 88488 && kFirstOfficerPedal == 88504);
+static_assert(kCaptainPitch >= GenericBlock::kCockpitArea && kFlapLeverDetents < GenericBlock::kCockpitAreaEnd);
+}  // namespace flight_control_fields

@@ -1,0 +1,293 @@
+#include "PilotModel.h"
+
+#include <gtest/gtest.h>
+
+#include "AeroBlock.h"
+#include "LimitFunctions.h"
+#include "PilotModelFields.h"
+
+namespace {
+
+using namespace pilot_fields;
+constexpr double kDt = 1.0 / 60.0;
+
+class PilotModelTest : public AeroBlockTest {
+protected:
+    void SetUp() override {
+        AeroBlockTest::SetUp();
+        SetD(kV1, -1.0);
+        SetD(kVR, -1.0);
+        SetD(kHeightAboveTerrain, 0.0);
+        SetD(kAp1PitchCommand, 90.0);
+        SetD(kAp1BankCommand, 90.0);
+    }
+    void Running(bool on) { Set<std::int32_t>(kSimStateWord, on ? 3 : 2); }
+    void N1(double e1, double e2) {
+        SetD(kEngine1N1, e1);
+        SetD(kEngine1N1 + kEngineOutputStride, e2);
+    }
+    void Run(PilotModel& p, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5); ++i) p.Iterate(block_, kDt);
+    }
+    // Runs the machine into the take-off roll.
+    void ToTakeoffRoll(PilotModel& p) {
+        Running(true);
+        N1(80.0, 80.0);
+        p.SetState(PilotModel::kStart);
+        Run(p, 10.0);
+        ASSERT_EQ(p.GetState(), PilotModel::kTakeoffRoll);
+    }
+};
+
+TEST_F(PilotModelTest, WaitsForTheSimulationToRunAndGivesUpAfter20s) {
+    PilotModel p;
+    Running(true);
+    N1(20.0, 20.0);
+    p.SetState(PilotModel::kStart);
+    p.Iterate(block_, kDt);
+    EXPECT_EQ(p.GetState(), PilotModel::kWaitForRun);
+    Run(p, 2.95);
+    EXPECT_EQ(p.GetState(), PilotModel::kWaitForRun);
+    Run(p, 0.1);
+    EXPECT_EQ(p.GetState(), PilotModel::kSpoolUp);
+
+    PilotModel frozen;
+    Running(false);
+    frozen.SetState(PilotModel::kStart);
+    Run(frozen, 19.9);
+    EXPECT_EQ(frozen.GetState(), PilotModel::kWaitForRun);
+    EXPECT_GT(frozen.GetElapsedTime(), 19.8);
+    Run(frozen, 0.2);
+    EXPECT_EQ(frozen.GetState(), PilotModel::kIdle);
+    EXPECT_EQ(frozen.GetElapsedTime(), 0.0);
+}
+
+TEST_F(PilotModelTest, SpoolUpWaitsForBothEnginesAbove45Percent) {
+    struct Case {
+        double n1a, n1b;
+        bool flex;
+        std::int32_t state;
+        double lever;
+    } cases[] = {{44.0, 60.0, false, PilotModel::kSpoolUp, 50.0},
+                 {60.0, 45.0, false, PilotModel::kSpoolUp, 50.0},
+                 {46.0, 46.0, false, PilotModel::kTakeoffRoll, 99.9},
+                 {46.0, 46.0, true, PilotModel::kTakeoffRoll, 79.9}};
+    for (const Case& c : cases) {
+        PilotModel p;
+        Running(true);
+        N1(c.n1a, c.n1b);
+        Set<std::uint8_t>(kThrustLimitFlex, c.flex);
+        Set<std::uint8_t>(kThrustLimitValid, c.flex);
+        p.SetState(PilotModel::kStart);
+        Run(p, 3.1 + 5.1);
+        EXPECT_EQ(p.GetState(), c.state) << c.n1a << " " << c.n1b;
+        EXPECT_DOUBLE_EQ(D(kThrustLeverDemand), c.lever);
+        EXPECT_DOUBLE_EQ(D(kThrustLeverDemand + 8), c.lever);
+        if (c.state == PilotModel::kSpoolUp) {
+            EXPECT_EQ(p.GetSpoolUpTime(), 0.0);
+        }
+    }
+}
+
+TEST_F(PilotModelTest, RollRotationAndClimbOut) {
+    PilotModel p;
+    ToTakeoffRoll(p);
+    EXPECT_DOUBLE_EQ(D(kPitchDemand), -20.0);  // stick forward on the roll
+    EXPECT_DOUBLE_EQ(D(kPitchInput), -20.0);   // copied to the control input
+    // No V1 entered: the roll ends above 65 m/s.
+    SetD(kPubTrueAirspeed, 64.9);
+    p.Iterate(block_, kDt);
+    EXPECT_EQ(p.GetState(), PilotModel::kTakeoffRoll);
+    SetD(kPubTrueAirspeed, 65.1);
+    p.Iterate(block_, kDt);
+    EXPECT_EQ(p.GetState(), PilotModel::kRotation);
+
+    // No VR entered: rotation at once, to 12 degrees below 5 m.
+    SetD(kRecordPitchDeg, 2.0);
+    p.Iterate(block_, kDt);
+    EXPECT_NEAR(p.GetPitchDemand(), -20.0 + 10.0 * 0.08, 1e-12);
+    Run(p, 2.0);
+    EXPECT_DOUBLE_EQ(p.GetPitchDemand(), 40.0);  // held within 40
+    EXPECT_DOUBLE_EQ(D(kPitchInput), 40.0);
+    // Above 5 m without a flight-director command: the climb pitch of 20 degrees.
+    SetD(kHeightAboveTerrain, 20.0);
+    SetD(kRecordPitchDeg, 25.0);
+    Run(p, 2.0);
+    EXPECT_LT(p.GetPitchDemand(), 40.0);
+    // With a command: the pitch plus the command.
+    SetD(kAp1PitchCommand, 2.0);
+    const double before = p.GetPitchDemand();
+    p.Iterate(block_, kDt);
+    EXPECT_NEAR(p.GetPitchDemand(), before + 2.0 * 0.08, 1e-12);
+
+    SetD(kHeightAboveTerrain, 101.0);
+    p.Iterate(block_, kDt);
+    EXPECT_EQ(p.GetState(), PilotModel::kClimbOut);
+    EXPECT_TRUE(p.IsRetardArmed());
+    Run(p, 5.0);
+    EXPECT_DOUBLE_EQ(p.GetPitchDemand(), 15.0);  // held within 15 in the climb-out
+    Set<std::uint8_t>(kThrustReduction, 1);
+    p.Iterate(block_, kDt);
+    EXPECT_DOUBLE_EQ(D(kThrustLeverDemand), 59.9);
+    SetD(kThrustLeverDemand, 40.0);  // the crew moves the levers
+    Run(p, 1.0);
+    EXPECT_DOUBLE_EQ(D(kThrustLeverDemand), 40.0);
+}
+
+TEST_F(PilotModelTest, RollLawTargetsAndSteps) {
+    PilotModel p;
+    ToTakeoffRoll(p);
+    SetD(kPubTrueAirspeed, 70.0);
+    p.Iterate(block_, kDt);
+    ASSERT_EQ(p.GetState(), PilotModel::kRotation);
+    struct Case {
+        double command, bank;
+        double step;
+    } cases[] = {
+        {75.0, 10.0, -0.15},  // beyond 70: wings level
+        {50.0, 44.5, 0.0},    // limited to 45, inside the band
+        {50.0, 43.0, 0.15},
+        {-10.0, 0.0, -0.15},
+        {0.0, 0.5, 0.0},
+    };
+    for (const Case& c : cases) {
+        SetD(kAp1BankCommand, c.command);
+        SetD(kRecordBankDeg, c.bank);
+        p.Iterate(block_, kDt);  // from a demand of 0 after a step inside the band
+        EXPECT_NEAR(p.GetRollDemand(), c.step, 1e-12) << c.command << " " << c.bank;
+        SetD(kRecordBankDeg, c.command > 70.0 ? 0.0 : Limit(-45.0, c.command, 45.0));
+        p.Iterate(block_, kDt);
+        EXPECT_EQ(p.GetRollDemand(), 0.0);
+    }
+    // With the lateral-mode byte set the rotation flies wings level.
+    Set<std::uint8_t>(kAp1LateralModeLow, 1);
+    SetD(kAp1BankCommand, 30.0);
+    SetD(kRecordBankDeg, 0.0);
+    p.Iterate(block_, kDt);
+    EXPECT_EQ(p.GetRollDemand(), 0.0);
+}
+
+TEST_F(PilotModelTest, RunwaySteeringByTheYawCommand) {
+    PilotModel p;
+    ToTakeoffRoll(p);
+    struct Case {
+        std::uint8_t valid1, lateral1, valid2, lateral2;
+        double height, groundSpeed;
+        double rudder;
+    } cases[] = {
+        {1, 1, 0, 0, 0.0, 20.0, 0.2 * 10.0},         // k = 1 up to 40 m/s
+        {1, 1, 0, 0, 0.0, 80.0, 0.2 * 10.0 * 0.5},   // falling to 0 at 120 m/s
+        {1, 0, 1, 1, 0.0, 20.0, 0.0},                // the valid first channel is not in a runway mode
+        {0, 0, 1, 1, 0.0, 20.0, 0.2 * -5.0},         // the second channel
+        {1, 1, 0, 0, 10.5, 20.0, 0.0},               // off the ground
+    };
+    SetD(kAp1YawCommand, 10.0);
+    SetD(kAp2YawCommand, -5.0);
+    for (const Case& c : cases) {
+        Set<std::uint8_t>(kAp1CommandsValid, c.valid1);
+        Set<std::uint8_t>(kAp1LateralModeLow, c.lateral1);
+        Set<std::uint8_t>(kAp2CommandsValid, c.valid2);
+        Set<std::uint8_t>(kAp2LateralModeLow, c.lateral2);
+        SetD(kHeightAboveTerrain, c.height);
+        SetD(kGroundSpeed, c.groundSpeed);
+        p.Iterate(block_, kDt);
+        EXPECT_NEAR(D(kRudderDemand), c.rudder, 1e-12);
+        EXPECT_NEAR(D(kSecondRudderDemand), c.rudder, 1e-12);
+        EXPECT_NEAR(D(kRudderInput), c.rudder, 1e-12);
+    }
+    SetD(kAp1YawCommand, 50.0);  // limited to 20
+    Set<std::uint8_t>(kAp1CommandsValid, 1);
+    Set<std::uint8_t>(kAp1LateralModeLow, 1);
+    SetD(kHeightAboveTerrain, 0.0);
+    p.Iterate(block_, kDt);
+    EXPECT_NEAR(D(kRudderDemand), 4.0, 1e-12);
+}
+
+TEST_F(PilotModelTest, AutopilotEngagementHandsOverAndLeavesTheBrakesAlone) {
+    PilotModel p;
+    ToTakeoffRoll(p);
+    SetD(kPubTrueAirspeed, 70.0);
+    Run(p, 1.0);
+    ASSERT_EQ(p.GetState(), PilotModel::kRotation);
+    SetD(kRollDemand, 12.0);
+    SetD(kRudderDemand, 3.0);
+    SetD(kSecondPitchInput, 5.0);
+    SetD(kSecondRollInput, 6.0);
+    SetD(kSecondRudderDemand, 7.0);
+    SetD(88360, 0.8);  // brake pedals
+    SetD(88368, 0.6);
+    Set<std::uint8_t>(kAutopilot2Engaged, 1);
+    p.Iterate(block_, kDt);
+    EXPECT_EQ(p.GetState(), PilotModel::kIdle);
+    for (std::size_t o : {kPitchDemand, kRollDemand, kRudderDemand, kSecondPitchInput, kSecondRollInput,
+                          kSecondRudderDemand, kPitchInput, kRollInput, kRudderInput})
+        EXPECT_EQ(D(o), 0.0) << o;
+    EXPECT_EQ(D(88360), 0.8);
+    EXPECT_EQ(D(88368), 0.6);
+    // Idle with the autopilot engaged near the ground: the retard idles the thrust.
+    SetD(kThrustLeverDemand, 99.9);
+    SetD(kHeightAboveTerrain, 5.0);
+    p.Iterate(block_, kDt);
+    EXPECT_EQ(D(kThrustLeverDemand), 0.0);
+    EXPECT_FALSE(p.IsRetardArmed());
+}
+
+TEST_F(PilotModelTest, ResetByteAndUnknownStatesReturnToIdle) {
+    PilotModel p;
+    ToTakeoffRoll(p);
+    Set<std::uint8_t>(kSimulatorReset, 1);
+    p.Iterate(block_, kDt);
+    EXPECT_EQ(p.GetState(), PilotModel::kIdle);
+    EXPECT_EQ(D(kPitchDemand), 0.0);
+    Set<std::uint8_t>(kSimulatorReset, 0);
+    for (std::int32_t s : {1, 8, -3}) {
+        p.SetState(s);
+        p.Iterate(block_, kDt);
+        EXPECT_EQ(p.GetState(), PilotModel::kIdle) << s;
+    }
+}
+
+TEST_F(PilotModelTest, ThrustLeverPresetsSyncAndReverse) {
+    PilotModel p;
+    p.SetTogaThrust();  // no block yet: nothing
+    p.StepReverseThrust(0, true);
+    EXPECT_EQ(D(kThrustLeverDemand), 0.0);
+    p.Iterate(block_, kDt);
+
+    p.SetTogaThrust();
+    EXPECT_EQ(D(kThrustLeverDemand), 100.0);
+    p.SetThrustClimb();
+    EXPECT_EQ(D(kThrustLeverDemand + 8), 59.9);
+    p.SetThrustLever(1, 33.0);
+    p.SetThrustLever(2, 44.0);
+    EXPECT_EQ(D(kThrustLeverDemand + 8), 33.0);
+    EXPECT_EQ(D(kThrustLeverDemand + 16), 0.0);
+
+    p.SyncThrustLevers(59.99);
+    EXPECT_EQ(D(kThrustLeverDemand), 59.99);
+    SetD(kThrustLeverDemand, 20.0);
+    p.SyncThrustLevers(59.99);  // the same value again: the levers stay with the crew
+    EXPECT_EQ(D(kThrustLeverDemand), 20.0);
+    p.SyncThrustLevers(61.0);   // a change of 2 or less: not written either
+    EXPECT_EQ(D(kThrustLeverDemand), 20.0);
+
+    // Reverse: the first toggle makes the direction "up".
+    SetD(kReverseDemand, 1.0);
+    p.StepReverseThrust(0, true);
+    EXPECT_EQ(D(kReverseDemand), 1.0);
+    EXPECT_EQ(Byte(kReverseSelected), 1);
+    SetD(kReverseDemand + kReverseStride, 0.15);
+    p.StepReverseThrust(1, false);  // engine 2 steps down
+    EXPECT_NEAR(D(kReverseDemand + kReverseStride), 0.05, 1e-12);
+    EXPECT_EQ(Byte(kReverseSelected + kReverseStride), 0);
+
+    SetD(kHeightAboveTerrain, 12.0);
+    SetD(kThrustLeverDemand, 30.0);
+    p.IdleThrustOnGround();
+    EXPECT_EQ(D(kThrustLeverDemand), 30.0);
+    SetD(kHeightAboveTerrain, 2.0);
+    p.IdleThrustOnGround();
+    EXPECT_EQ(D(kThrustLeverDemand), 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// Draws the cockpit main picture: the whole cockpit canvas with the overhead,
+// glareshield, main instrument panel and pedestal areas, a framed slot for
+// every panel and a dark screen for every display unit, as a 24-bit BMP.
+//
+// Usage: artwork_main_picture <output.bmp>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "CockpitManager.h"
+#include "DisplayManager.h"
+
+namespace {
+struct Rgb {
+    unsigned char r, g, b;
+};
+
+class Image {
+public:
+    Image(int width, int height) : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height * 3) {}
+
+    // Fills left..right-1, top..bottom-1, clipped to the picture.
+    void Fill(int left, int top, int right, int bottom, Rgb c) {
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, width_);
+        bottom = std::min(bottom, height_);
+        for (int y = top; y < bottom; ++y) {
+            unsigned char* p = &pixels_[(static_cast<size_t>(y) * width_ + left) * 3];
+            for (int x = left; x < right; ++x, p += 3) {
+                p[0] = c.r;
+                p[1] = c.g;
+                p[2] = c.b;
+            }
+        }
+    }
+    void Frame(int left, int top, int right, int bottom, int width, Rgb c) {
+        Fill(left, top, right, top + width, c);
+        Fill(left, bottom - width, right, bottom, c);
+        Fill(left, top, left + width, bottom, c);
+        Fill(right - width, top, right, bottom, c);
+    }
+    bool Write(const char* path) const {
+        return stbi_write_bmp(path, width_, height_, 3, pixels_.data()) != 0;
+    }
+
+private:
+    int width_;
+    int height_;
+    std::vector<unsigned char> pixels_;
+};
+
+constexpr Rgb kBackground{38, 42, 48};
+constexpr Rgb kOverhead{78, 86, 96};
+constexpr Rgb kGlareshield{46, 50, 56};
+constexpr Rgb kMainPanel{70, 78, 88};
+constexpr Rgb kPedestal{74, 82, 92};
+constexpr Rgb kPanel{96, 106, 118};
+constexpr Rgb kPanelEdge{28, 30, 34};
+constexpr Rgb kPanelLight{130, 140, 152};
+constexpr Rgb kScreen{6, 8, 10};
+constexpr Rgb kBezel{20, 22, 26};
+constexpr Rgb kScrew{160, 166, 174};
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output.bmp>\n", argv[0]);
+        return 2;
+    }
+    CockpitManager cockpit;
+    DisplayManager displays;
+
+    // The canvas holds every panel slot, both ends of each slot included.
+    int width = 0;
+    int height = 0;
+    for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
+        const CockpitManager::PanelLayoutRecord& r = cockpit.GetLayout(id);
+        width = std::max(width, r.x + r.width + 1);
+        height = std::max(height, r.y + r.height + 1);
+    }
+    for (int id = 0; id < DisplayManager::kLayoutCount; ++id) {
+        const DisplayManager::DisplayLayoutRecord& r = displays.GetLayout(id);
+        width = std::max(width, r.right + 1);
+        height = std::max(height, r.bottom + 1);
+    }
+
+    Image image(width, height);
+    image.Fill(0, 0, width, height, kBackground);
+    // Areas: overhead above the glareshield, main panel, pedestal below it.
+    image.Fill(590, 0, 1880, 1260, kOverhead);
+    image.Fill(0, 1580, width, 1810, kGlareshield);
+    image.Fill(0, 1800, width, 2580, kMainPanel);
+    image.Fill(740, 2570, 1870, height, kPedestal);
+
+    for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
+        if (id == 1) continue;  // a slot without a panel
+        const CockpitManager::PanelLayoutRecord& r = cockpit.GetLayout(id);
+        const int left = r.x, top = r.y, right = r.x + r.width + 1, bottom = r.y + r.height + 1;
+        image.Fill(left, top, right, bottom, kPanel);
+        image.Frame(left, top, right, bottom, 2, kPanelEdge);
+        image.Frame(left + 2, top + 2, right - 2, bottom - 2, 1, kPanelLight);
+        for (int sx : {left + 8, right - 12})
+            for (int sy : {top + 8, bottom - 12}) image.Fill(sx, sy, sx + 4, sy + 4, kScrew);
+    }
+    for (int id = 0; id < DisplayManager::kLayoutCount; ++id) {
+        const DisplayManager::DisplayLayoutRecord& r = displays.GetLayout(id);
+        if (r.width <= 0 || r.height <= 0) continue;
+        image.Fill(r.left - 8, r.top - 8, r.right + 8, r.bottom + 8, kBezel);
+        image.Fill(r.left, r.top, r.right, r.bottom, kScreen);
+    }
+    if (!image.Write(argv[1])) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    return 0;
+}
