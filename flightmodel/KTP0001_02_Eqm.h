@@ -25,6 +25,9 @@ public:
     enum TrimStage : std::int32_t { kInit = 0, kLift = 1, kCm = 2, kThrust = 3, kAll = 4, kComplete = 5 };
     static constexpr int kDebugPageId = 4;
     static constexpr int kTrimIterationLimit = 3001;
+    // Rounds of lift and stabiliser search repeated after the last pass while
+    // the aircraft still climbs or sinks.
+    static constexpr int kTrimFinalRounds = 10;
     static constexpr int kMassBlendCalls = 200;
     static constexpr double kOverstressLimit = 3.0;  // g, sensed normal load factor
 
@@ -49,6 +52,7 @@ public:
     std::int32_t GetTrimStage() const { return trimStage_; }
     std::int32_t GetTrimPass() const { return trimPass_; }
     std::int32_t GetTrimCounter() const { return trimCounter_; }
+    std::int32_t GetTrimRounds() const { return trimRounds_; }
     double GetPitchDemand() const { return pitchDemand_; }
     const EquationsOfMotion& GetEquationsOfMotion() const { return eom_; }
     // The last rejected-input report ("" when none).
@@ -103,6 +107,7 @@ private:
     double liftTolerance_ = 0.1;
     double cmTolerance_ = 2.0;
     double trimSpeed_ = 0.0;
+    std::int32_t trimRounds_ = 0;
 
     std::int32_t blendCountdown_ = 0;
     double blendedMass_ = 0.0;

@@ -251,6 +251,7 @@ void KTP0001_02_Eqm::TrimInAir(double dt) {
         trimStage_ = kCm;
         trimCounter_ = 0;
         trimPass_ = 0;
+        trimRounds_ = 0;
         SetResetAcknowledge(0);
     }
     if (speed < kGroundSpeedRequest || !control_->repositionMarker) {
@@ -324,6 +325,13 @@ void KTP0001_02_Eqm::TrimStageStep() {
             if (trimPass_ < 5) {
                 ++trimPass_;
                 trimStage_ = kCm;
+            } else if (std::fabs(eom_.GetDownwardVelocity()) >= steps.liftTolerance &&
+                       trimRounds_ < kTrimFinalRounds) {
+                // The last stabiliser search moved the tail lift: search the
+                // pitch again with the finest lift steps, then the stabiliser.
+                ++trimRounds_;
+                trimPass_ = 4;
+                trimStage_ = kLift;
             } else {
                 trimStage_ = kAll;
             }

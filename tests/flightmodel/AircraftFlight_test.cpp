@@ -70,15 +70,19 @@ TEST_F(AircraftFlightTest, TrimsAt10000FtAnd250KtAndFliesHandsOff) {
     const double stab = Out().stabiliserTrimDemand;
     EXPECT_GT(stab, -8.0);
     EXPECT_LT(stab, 5.0);
-    EXPECT_DOUBLE_EQ(D(kStabiliserTrim), stab);  // the stabiliser followed the demand
+    // The stabiliser followed the demand, to within the step of the last call.
+    EXPECT_NEAR(D(kStabiliserTrim), stab, 0.001 + 1e-9);
     EXPECT_NEAR(Out().altitude, altitude, 1.0);
     EXPECT_NEAR(Out().record.trueAirspeed, speed, 0.1);
     const double W = Out().record.totalMass * 9.8065;
     const double lift = AeroOut().lift + rig_->GetThrust() * std::sin(Out().alpha);
-    std::printf("trim: pitch %.3f deg, stabiliser %.4f, CL %.4f, thrust %.0f N, Cm at its last test %.2e, "
-                "lift short of the weight by %.1f %%\n",
-                Out().record.pitchDeg, stab, AeroOut().CL, rig_->GetThrust(), rig_->TrimEndCm(),
-                100.0 * (W - lift) / W);
+    std::printf("trim: pitch %.3f deg, stabiliser %.4f, CL %.4f, thrust %.0f N, Cm at its last test %.2e and "
+                "after the trim %.2e, lift short of the weight by %.2f %%, %d extra lift and stabiliser rounds\n",
+                Out().record.pitchDeg, stab, AeroOut().CL, rig_->GetThrust(), rig_->TrimEndCm(), AeroOut().Cm,
+                100.0 * (W - lift) / W, rig_->Eqm().GetTrimRounds());
+    // A vertical speed of 0.001 m/s after two half steps, the lift tolerance
+    // of the last pass, is about 0.6 % of the weight.
+    EXPECT_LT(std::fabs(W - lift) / W, 0.01);
 
     const double h0 = Out().altitude, v0 = Out().record.trueAirspeed;
     double dh = 0.0, dv = 0.0, maxPitchRate = 0.0, maxBank = 0.0;
@@ -92,11 +96,11 @@ TEST_F(AircraftFlightTest, TrimsAt10000FtAnd250KtAndFliesHandsOff) {
     std::printf("hands-off 60 s: altitude excursion %.1f ft, speed excursion %.2f kt\n", dh / kFeet, dv / kKnots);
     RecordProperty("AltitudeExcursionFt", std::to_string(dh / kFeet));
     RecordProperty("SpeedExcursionKt", std::to_string(dv / kKnots));
-    // The last pass of the trim moves the stabiliser without a lift pass after
-    // it; the tail lift it takes away (about 2 % of the weight) starts a slow,
-    // lightly damped phugoid. These bounds are that phugoid's, with a margin.
-    EXPECT_LT(dh, 150.0 * kFeet);
-    EXPECT_LT(dv, 6.0 * kKnots);
+    // What the lift tolerance leaves starts a slow, lightly damped phugoid of
+    // about 20 ft and 1 kt; a trim that ended with the lift 2 % short of the
+    // weight gave 120 ft and 5 kt.
+    EXPECT_LT(dh, 50.0 * kFeet);
+    EXPECT_LT(dv, 2.0 * kKnots);
     EXPECT_LT(maxPitchRate, 0.01);
     EXPECT_LT(maxBank, 0.1);
 }

@@ -358,6 +358,53 @@ TEST_F(TrimTest, StateMachineRunsThroughItsStages) {
     EXPECT_STREQ(GetTextField(block_, DebugLineOffset(1), kDebugLineSize, line), "Stage :...5");
 }
 
+// When the tail carries lift, each stabiliser search upsets the lift balance
+// and each pitch search the pitching moment: the trim must not end on a
+// stabiliser search that leaves the aircraft sinking or climbing.
+TEST_F(TrimTest, EndsWithLiftAndPitchingMomentBothInBalance) {
+    const auto lift = [&] {
+        return Weight() * (1.0 + 0.28 * (out_->record.pitchDeg - 3.0) + 0.15 * (out_->stabiliserTrimDemand - 2.0));
+    };
+    const auto cm = [&] { return 0.43 * (2.0 - out_->stabiliserTrimDemand) - 0.38 * (out_->record.pitchDeg - 3.0); };
+    control_->InitialCondition(kIcAltitude)->value = 2000.0;
+    control_->InitialCondition(kIcSpeed)->value = 120.0;
+    control_->repositionInProgress = 1;
+    control_->repositionMarker = 1;
+    int calls = 0;
+    for (; control_->repositionInProgress && calls < 200000; ++calls) {
+        aero_->lift = lift();
+        aero_->Cm = cm();
+        eqm_->Iterate(kHalfStep);
+    }
+    ASSERT_EQ(control_->repositionInProgress, 0);
+    EXPECT_EQ(eqm_->GetTrimPass(), 5);
+    EXPECT_GT(eqm_->GetTrimRounds(), 0);
+    EXPECT_LT(std::fabs(cm()), 0.001 + 0.43 * 0.001);  // one stabiliser step after the test
+    EXPECT_NEAR(lift() / Weight(), 1.0, 0.007);         // a vertical speed of 0.001 m/s after two half steps
+    EXPECT_NEAR(out_->record.pitchDeg, 3.0, 0.1);
+    EXPECT_NEAR(out_->stabiliserTrimDemand, 2.0, 0.1);
+}
+
+// Lift that never holds the weight: the repeated rounds are bounded and the
+// trim still ends, on its last stabiliser search.
+TEST_F(TrimTest, LiftThatNeverBalancesEndsAfterTheLastExtraRound) {
+    control_->InitialCondition(kIcAltitude)->value = 2000.0;
+    control_->InitialCondition(kIcSpeed)->value = 120.0;
+    control_->repositionInProgress = 1;
+    control_->repositionMarker = 1;
+    int calls = 0;
+    for (; control_->repositionInProgress && calls < 200000; ++calls) {
+        aero_->lift = 0.0;
+        aero_->Cm = 0.5 * (2.0 - out_->stabiliserTrimDemand);
+        eqm_->Iterate(kHalfStep);
+    }
+    ASSERT_EQ(control_->repositionInProgress, 0);
+    EXPECT_EQ(eqm_->GetTrimRounds(), KTP0001_02_Eqm::kTrimFinalRounds);
+    EXPECT_EQ(eqm_->GetTrimPass(), 5);
+    EXPECT_EQ(out_->record.stateWord, kEqmTrimComplete);
+    EXPECT_DOUBLE_EQ(eqm_->GetPitchDemand(), 15.0);
+}
+
 TEST_F(TrimTest, AStalledCmStageEndsAfterItsIterationLimit) {
     aero_->Cm = 0.3;
     control_->InitialCondition(kIcAltitude)->value = 2000.0;
