@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "EqmStateRecord.h"
+#include "EulerMatrix.h"
 #include "LimitFunctions.h"
 
 namespace {
@@ -14,18 +15,7 @@ void DirectionalCosines::SetEuler(double theta, double phi, double psi) {
     theta_.Set(theta);
     phi_.Set(phi);
     psi_.Set(psi);
-    const double ct = std::cos(theta), st = std::sin(theta);
-    const double cf = std::cos(phi), sf = std::sin(phi);
-    const double cp = std::cos(psi), sp = std::sin(psi);
-    c_[0] = ct * cp;
-    c_[1] = ct * sp;
-    c_[2] = -st;
-    c_[3] = sf * st * cp - cf * sp;
-    c_[4] = sf * st * sp + cf * cp;
-    c_[5] = sf * ct;
-    c_[6] = cf * st * cp + sf * sp;
-    c_[7] = cf * st * sp - sf * cp;
-    c_[8] = cf * ct;
+    EulerMatrix(std::cos(theta), std::sin(theta), std::cos(phi), std::sin(phi), std::cos(psi), std::sin(psi), c_);
 
     const double cph = std::cos(phi / 2), sph = std::sin(phi / 2);
     const double cth = std::cos(theta / 2), sth = std::sin(theta / 2);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ConfigControl.h"
+#include "EulerMatrix.h"
 #include "LimitFunctions.h"
 
 namespace {
@@ -108,18 +109,7 @@ void FreeBody::InitialiseTrim(double speed, double trimValue) {
 }
 
 void FreeBody::MatrixFromEuler() {
-    const double ct = theta_.GetCos(), st = theta_.GetSin();
-    const double cf = phi_.GetCos(), sf = phi_.GetSin();
-    const double cp = psi_.GetCos(), sp = psi_.GetSin();
-    c_[0] = ct * cp;
-    c_[1] = ct * sp;
-    c_[2] = -st;
-    c_[3] = sf * st * cp - cf * sp;
-    c_[4] = sf * st * sp + cf * cp;
-    c_[5] = sf * ct;
-    c_[6] = cf * st * cp + sf * sp;
-    c_[7] = cf * st * sp - sf * cp;
-    c_[8] = cf * ct;
+    EulerMatrix(theta_.GetCos(), theta_.GetSin(), phi_.GetCos(), phi_.GetSin(), psi_.GetCos(), psi_.GetSin(), c_);
 }
 
 void FreeBody::SetAttitude(double pitch, double roll, double heading) {

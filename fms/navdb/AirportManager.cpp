@@ -9,11 +9,12 @@
 #include "ConfigControl.h"
 #include "NavDataFile.h"
 #include "NavGeogFcns.h"
+#include "NavTableLoad.h"
 #include "ShortKey.h"
 #include "TextFunctions.h"
 
 namespace {
-constexpr int kLineLimit = 255;
+constexpr int kLineLimit = navtable::kLineLimit;
 constexpr int kNameLimit = 49;
 constexpr double kNoVariation = -999.9;
 constexpr double kFeetPerMetre = 3.28083989501;
@@ -85,6 +86,17 @@ SearchBox BoxAround(double latitude, double longitude) {
 
 bool InScanArea(double latitude, double longitude) {
     return latitude >= -84.0 && latitude <= 84.0 && longitude >= -174.0 && longitude <= 174.0;
+}
+
+// Ident, latitude, longitude and elevation from the first four fields; false
+// when a coordinate is not a number within its range.
+bool TakeIdentAndPosition(char* const* fields, AirportRecord& r) {
+    CopyText(r.ident, fields[0], sizeof(r.ident));
+    if (!NavDataFile::Coordinate(fields[1], 90.0, &r.latitude) ||
+        !NavDataFile::Coordinate(fields[2], 180.0, &r.longitude))
+        return false;
+    r.elevation = NavDataFile::Number(fields[3]);
+    return true;
 }
 
 // The n entries nearest first into out (at most max of them), each taken entry
@@ -170,26 +182,18 @@ bool AirportManager::ReadDataBase(const char* path) {
     }
     std::memset(t.slots, 0, sizeof(t.slots));
     t.count = 0;
-    char line[kLineLimit + 1];
-    if (file.ReadLine(line, sizeof(line), kLineLimit)) {
-        while (file.ReadLine(line, sizeof(line), kLineLimit)) {
-            if (line[0] == ';') {
-                if (!versionSeen_) TakeVersionComment(line);
-                continue;
-            }
-            if (version_ == 0)
-                ParseVersion0(line);
-            else if (version_ == 1)
-                ParseVersion1(line);
+    navtable::ForEachDataLine(file, [this](const char* line) {
+        if (line[0] == ';') {
+            if (!versionSeen_) TakeVersionComment(line);
+        } else if (version_ == 0) {
+            ParseVersion0(line);
+        } else if (version_ == 1) {
+            ParseVersion1(line);
         }
-    }
+    });
     BuildIndexes(t);
     t.loaded = true;
-    if (droppedLines_ > 0) {
-        char text[128];
-        FormatText(text, sizeof(text), "Airport table full: %d lines not stored", droppedLines_);
-        SetError("AirportManager::ReadDataBase", text);
-    }
+    navtable::ReportDroppedLines(*this, "AirportManager::ReadDataBase", "Airport", droppedLines_);
     return true;
 }
 
@@ -218,18 +222,10 @@ void AirportManager::ParseVersion0(const char* line) {
     CollapseRepeatedChar(work, ' ');
 
     char* fields[6];
-    const int n = SplitFields(work, " ", fields, 5);
-    if (n < 5) {
+    if (SplitFields(work, " ", fields, 5) < 5 || !TakeIdentAndPosition(fields, r)) {
         Reject(line);
         return;
     }
-    CopyText(r.ident, fields[0], sizeof(r.ident));
-    if (!NavDataFile::Coordinate(fields[1], 90.0, &r.latitude) ||
-        !NavDataFile::Coordinate(fields[2], 180.0, &r.longitude)) {
-        Reject(line);
-        return;
-    }
-    r.elevation = NavDataFile::Number(fields[3]);
     r.magneticVariation = kNoVariation;
     Store(r);
 }
@@ -239,19 +235,12 @@ void AirportManager::ParseVersion1(const char* line) {
     CopyText(work, line, sizeof(work));
     char* fields[7];
     const int n = SplitFields(work, "|", fields, 6);
-    if (n != 6 || fields[6] != nullptr) {
-        Reject(line);
-        return;
-    }
     AirportRecord r;
     std::memset(&r, 0, sizeof(r));
-    CopyText(r.ident, fields[0], sizeof(r.ident));
-    if (!NavDataFile::Coordinate(fields[1], 90.0, &r.latitude) ||
-        !NavDataFile::Coordinate(fields[2], 180.0, &r.longitude)) {
+    if (n != 6 || fields[6] != nullptr || !TakeIdentAndPosition(fields, r)) {
         Reject(line);
         return;
     }
-    r.elevation = NavDataFile::Number(fields[3]);
     r.magneticVariation = NavDataFile::Number(fields[4]);
     CopyText(r.name, fields[5], kNameLimit + 1);
     Store(r);
@@ -259,15 +248,10 @@ void AirportManager::ParseVersion1(const char* line) {
 
 bool AirportManager::Store(const AirportRecord& record) {
     AirportTable& t = Table();
-    if (t.count == 0) t.count = 1;  // slot 0 stays the empty "none" record
-    if (t.count >= kTableSlots) {
-        overflow_ = true;
-        ++droppedLines_;
-        return false;
-    }
-    AirportRecord& slot = t.slots[t.count++];
-    slot = record;
-    if (slot.transitionAltitude == 0.0) slot.transitionAltitude = TransitionAltitudeFor(slot.ident);
+    AirportRecord* slot = navtable::NextSlot(t.slots, t.count, overflow_, droppedLines_);
+    if (!slot) return false;
+    *slot = record;
+    if (slot->transitionAltitude == 0.0) slot->transitionAltitude = TransitionAltitudeFor(slot->ident);
     return true;
 }
 
@@ -309,44 +293,29 @@ bool AirportManager::ReadElevationFile(const char* path) {
         SetErrorText(file.GetErrorText());
         return false;
     }
-    char line[kLineLimit + 1];
-    if (file.ReadLine(line, sizeof(line), kLineLimit)) {
-        while (file.ReadLine(line, sizeof(line), kLineLimit)) {
-            if (line[0] == ';') continue;
-            char work[kLineLimit + 1];
-            CopyText(work, line, sizeof(work));
-            char* fields[4];
-            if (SplitFields(work, "|", fields, 3) < 3) {
-                Reject(line);
-                continue;
-            }
-            AirportRecord r;
-            std::memset(&r, 0, sizeof(r));
-            CopyText(r.ident, fields[0], sizeof(r.ident));
-            r.elevation = NavDataFile::Number(fields[1]);
-            CopyText(r.name, fields[2], kNameLimit + 1);
-            r.magneticVariation = kNoVariation;
-            if (t.count == 0) t.count = 1;
-            if (t.count >= kTableSlots) {
-                overflow_ = true;
-                ++droppedLines_;
-                continue;
-            }
-            t.slots[t.count++] = r;
+    navtable::ForEachDataLine(file, [&](const char* line) {
+        if (line[0] == ';') return;
+        char work[kLineLimit + 1];
+        CopyText(work, line, sizeof(work));
+        char* fields[4];
+        if (SplitFields(work, "|", fields, 3) < 3) {
+            Reject(line);
+            return;
         }
-    }
+        AirportRecord r;
+        std::memset(&r, 0, sizeof(r));
+        CopyText(r.ident, fields[0], sizeof(r.ident));
+        r.elevation = NavDataFile::Number(fields[1]);
+        CopyText(r.name, fields[2], kNameLimit + 1);
+        r.magneticVariation = kNoVariation;
+        if (AirportRecord* slot = navtable::NextSlot(t.slots, t.count, overflow_, droppedLines_)) *slot = r;
+    });
     BuildIndexes(t);
     return true;
 }
 
 int AirportManager::ReadHeaderComments(const char* path, char* buffer, int maxLines, int width) {
-    if (Table().loaded || !buffer || maxLines <= 0 || width <= 0) return 0;
-    NavDataFile file;
-    if (!file.Open(path)) {
-        SetErrorText(file.GetErrorText());
-        return 0;
-    }
-    return file.ReadCommentLines(buffer, maxLines, width);
+    return navtable::ReadHeaderComments(*this, Table().loaded, path, buffer, maxLines, width);
 }
 
 bool AirportManager::FindAirport(const char* ident) {

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "NavDataFile.h"
+#include "NavTableLoad.h"
 #include "TextFunctions.h"
 
 namespace {
-constexpr int kLineLimit = 255;
+constexpr int kLineLimit = navtable::kLineLimit;
 constexpr int kNameLimit = 9;
 constexpr int kLongestName = 10;
 constexpr int kBandCount = 7;
@@ -155,9 +156,7 @@ void CFixManager::Finish(bool report) {
     BuildIndexes(t);
     if (!report) return;
     if (droppedLines_ > 0) {
-        char text[128];
-        FormatText(text, sizeof(text), "Fix table full: %d lines not stored", droppedLines_);
-        SetError("CFixManager::ReadFixDataBase", text);
+        navtable::ReportDroppedLines(*this, "CFixManager::ReadFixDataBase", "Fix", droppedLines_);
     } else if (!t.sorted) {
         SetError("CFixManager::ReadFixDataBase",
                  "Fix file is not in descending latitude: latitude bands cover the whole table");
@@ -187,19 +186,15 @@ bool CFixManager::ReadFixFile(const char* path, bool oldFormat) {
     t.count = 0;
     badLines_ = 0;
     droppedLines_ = 0;
-    char line[kLineLimit + 1];
-    if (file.ReadLine(line, sizeof(line), kLineLimit)) {
-        while (file.ReadLine(line, sizeof(line), kLineLimit)) {
-            if (!oldFormat) {
-                TakeFix(line, "|", false);
-                continue;
-            }
-            if (line[0] == ';') continue;
+    navtable::ForEachDataLine(file, [&](char* line) {
+        if (!oldFormat) {
+            TakeFix(line, "|", false);
+        } else if (line[0] != ';') {
             char work[kLineLimit + 2];
             OldFormatFields(line, work);
             TakeFix(work, " ", true);
         }
-    }
+    });
     Finish(true);
     return true;
 }
@@ -217,13 +212,7 @@ void CFixManager::TakeFix(char* text, const char* separator, bool skipCoordinate
 }
 
 int CFixManager::ReadHeaderComments(const char* path, char* buffer, int maxLines, int width) {
-    if (Table().loaded || !buffer || maxLines <= 0 || width <= 0) return 0;
-    NavDataFile file;
-    if (!file.Open(path)) {
-        SetErrorText(file.GetErrorText());
-        return 0;
-    }
-    return file.ReadCommentLines(buffer, maxLines, width);
+    return navtable::ReadHeaderComments(*this, Table().loaded, path, buffer, maxLines, width);
 }
 
 int CFixManager::GetNumberOfFixes() { return Table().count; }

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "NavDataFile.h"
+#include "NavTableLoad.h"
 #include "ShortKey.h"
 #include "TextFunctions.h"
 
 namespace {
-constexpr int kLineLimit = 255;
+constexpr int kLineLimit = navtable::kLineLimit;
 constexpr double kFrequencyTolerance = 0.01;
 
 using KeyIndex = std::pair<uint32_t, int32_t>;
@@ -126,21 +127,13 @@ bool RunwayManager::ReadDataBase(const char* path) {
     }
     std::memset(t.slots, 0, sizeof(t.slots));
     t.count = 0;
-    char line[kLineLimit + 1];
-    if (file.ReadLine(line, sizeof(line), kLineLimit)) {
-        while (file.ReadLine(line, sizeof(line), kLineLimit)) {
-            if (line[0] == ';') continue;
-            ParseLine(line);
-        }
-    }
+    navtable::ForEachDataLine(file, [this](const char* line) {
+        if (line[0] != ';') ParseLine(line);
+    });
     file.Close();
     BuildIndexes(t);
     t.loaded = true;
-    if (droppedLines_ > 0) {
-        char text[128];
-        FormatText(text, sizeof(text), "Runway table full: %d lines not stored", droppedLines_);
-        SetError("RunwayManager::ReadDataBase", text);
-    }
+    navtable::ReportDroppedLines(*this, "RunwayManager::ReadDataBase", "Runway", droppedLines_);
     return true;
 }
 
@@ -177,13 +170,7 @@ void RunwayManager::ParseLine(const char* line) {
     r.glideSlope = NavDataFile::Number(f[9]);
 
     RunwayTable& t = Table();
-    if (t.count == 0) t.count = 1;  // slot 0 stays the empty "none" record
-    if (t.count >= kTableSlots) {
-        overflow_ = true;
-        ++droppedLines_;
-        return;
-    }
-    t.slots[t.count++] = r;
+    if (RunwayRecord* slot = navtable::NextSlot(t.slots, t.count, overflow_, droppedLines_)) *slot = r;
 }
 
 int RunwayManager::GetNumberOfRunways() { return Table().count; }

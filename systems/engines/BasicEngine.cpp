@@ -71,12 +71,9 @@ BasicEngine::BasicEngine() {
 
 BasicEngine::~BasicEngine() {
     DeleteFilters();
-    delete accelerationTableA_;
-    accelerationTableA_ = nullptr;
-    delete accelerationTableB_;
-    accelerationTableB_ = nullptr;
-    delete thrustTable_;
-    thrustTable_ = nullptr;
+    DeleteTable(accelerationTableA_);
+    DeleteTable(accelerationTableB_);
+    DeleteTable(thrustTable_);
 }
 
 void BasicEngine::DeleteFilters() {
@@ -116,6 +113,43 @@ bool BasicEngine::Initialise(std::int32_t engineIndex, double healthFactor, void
     InitialiseGearbox();
     ResetDegradation();
     return true;
+}
+
+bool BasicEngine::InitialiseOnce(std::int32_t engineIndex, double healthFactor, void* block) {
+    if (initialised_) return false;
+    if (!Initialise(engineIndex, healthFactor, block)) return false;
+    out_ = {};
+    return true;
+}
+
+bool BasicEngine::BeginStep(double dt, const char* name) {
+    if (!initialised_ || !(dt > 0.0) || !std::isfinite(dt)) return false;
+    if (stepCounter_ < 1) SetName(name);
+    if (stepCounter_ < INT32_MAX) ++stepCounter_;
+    dt_ = dt;
+    if (engineState_ != previousEngineState_) {
+        SetN1(out_.n1);
+        SetN2(out_.n2);
+    }
+    return true;
+}
+
+void BasicEngine::EndStep(double dt) {
+    previousEngineState_ = engineState_;
+    out_.engineState = engineState_;
+    UpdateVibration();
+    UpdateGearbox();
+    UpdateRates(out_.n1, out_.epr, dt);
+    UpdateFlags();
+}
+
+void BasicEngine::StorePrediction(double fuelFlow, double n1, double epr, double lever) {
+    prediction_.fuelFlow = fuelFlow;
+    prediction_.n3 = 0.0;
+    prediction_.n2 = 0.0;
+    prediction_.n1 = n1;
+    prediction_.epr = epr;
+    prediction_.lever = lever;
 }
 
 void BasicEngine::SetInputs(const EngineInputRecord& r) {

@@ -183,6 +183,29 @@ protected:
     };
 
     static void SetModel(TfModel& model, double a2, double a1, double a0, double b2, double b1, double b0);
+    // Tables of the types: a table not built reads 0.
+    static void DeleteTable(Table*& table);
+    static double Lookup(Table* table, double x);
+    static double Lookup2D(Table* table, double x, double y);
+
+    // The frame of a type's Initialise and step. InitialiseOnce is false when
+    // the core is initialised already or the base refuses, and clears the
+    // outputs otherwise. BeginStep is false for a step of no time or of no
+    // number (nothing changes); it names the core on the first step, counts
+    // the step and, on a change of engine state, sets the spool models to the
+    // present speeds. EndStep keeps the state and updates vibration, oil,
+    // rates and flags.
+    bool InitialiseOnce(std::int32_t engineIndex, double healthFactor, void* block);
+    bool BeginStep(double dt, const char* name);
+    void EndStep(double dt);
+    // Spool-down with the fuel off: the spools, EGT and (withEpr) EPR run down
+    // to the floors that the airflow holds them at.
+    void RunDown(double dt, double n3Floor, double n2Floor, double n1Floor, bool withEpr, double eprFloor);
+    // The stable phase of a start: N1 and N2 settle through the start filters
+    // on the idle minimums (fuel on) or the settle targets.
+    void SettleStartSpools(bool fuel, double dt);
+    // A prediction of a spool speed or EPR, N2 and N3 not predicted.
+    void StorePrediction(double fuelFlow, double n1, double epr, double lever);
     // The base body of LookupN1: the single-spool N1 update with the second variable.
     double UpdateN1SingleAt(double fuelFlowKgPerSecond, double y);
     double Dt() const { return dt_; }

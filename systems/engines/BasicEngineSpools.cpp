@@ -141,3 +141,31 @@ bool BasicEngine::IsInWindmillRelightEnvelope(double airspeed, double altitude) 
     UpdateWindmill(airspeed, altitude);
     return windmill_.envelopeState == 3;
 }
+
+void BasicEngine::RunDown(double dt, double n3Floor, double n2Floor, double n1Floor, bool withEpr, double eprFloor) {
+    dt_ = dt;
+    const double t = in_.ambientTemperature;
+    const double rN3 = Limit(0.2, out_.n3 / 80.0, 10.0);
+    const double rN2 = Limit(0.2, out_.n2 / 100.0, 10.0);
+    const double rN1 = Limit(0.3, out_.n1 / 200.0, 10.0);
+    if (out_.n1 > 18.0) out_.n1 -= Limit(0.5, out_.n1 - 18.0, 5.0) * dt;
+    if (withEpr && out_.epr > 1.2) out_.epr -= Limit(0.5, (out_.epr - 1.2) * 10.0, 5.0) * dt;
+    if (out_.n2 > 35.0) out_.n2 -= 2.0 * dt;
+    if (out_.n3 > 40.0) out_.n3 -= 2.0 * dt;
+    const double rEgt = Limit(0.1, (out_.egt - t) / 200.0 * out_.n1, 2.0);
+    out_.leverDemand = in_.leverDemand;
+    out_.fuelFlow = 0.0;
+    out_.n3 -= rN3 * dt;
+    out_.n2 -= rN2 * dt;
+    out_.n1 -= rN1 * dt;
+    out_.egt -= rEgt * dt;
+    if (withEpr) out_.epr -= rN1 * dt;
+    out_.n3 = Limit(n3Floor, out_.n3, 200.0);
+    out_.n2 = Limit(n2Floor, out_.n2, 200.0);
+    out_.n1 = Limit(n1Floor, out_.n1, 200.0);
+    out_.egt = Limit(t, out_.egt, 1000.0);
+    if (withEpr) out_.epr = Limit(eprFloor, out_.epr, 200.0);
+    out_.thrust = out_.n1 * 100.0;
+    SetN1(out_.n1);
+    SetN2(out_.n2);
+}

@@ -119,12 +119,7 @@ std::uint8_t BasicEngine::RunStartSequence() {
             break;
         }
         case kStartStable: {
-            ScheduleStartFuel(fuel);
-            const double t2 = fuel ? n2Minimum_ : n2SettleTarget_;
-            const double t1 = fuel ? n1Minimum_ : n1SettleTarget_;
-            n2 = startFilter_[1]->Filter(t2, dt);
-            n1 = startFilter_[0]->Filter(t1, dt);
-            startComplete_ = std::fabs(n1 - n1Minimum_) < 3.0 && std::fabs(n2 - n2Minimum_) < 3.0;
+            SettleStartSpools(fuel, dt);
             egtRise_ -= fuel ? dt : 3.0 * dt;
             egtRise_ = Limit(-50.0, egtRise_, GetStartEgtCeiling());
             startFuel_ = 1;
@@ -149,6 +144,15 @@ std::uint8_t BasicEngine::RunStartSequence() {
     }
     assisted_ = startFuel_ && n2 > lightOffThreshold_;
     return startComplete_;
+}
+
+void BasicEngine::SettleStartSpools(bool fuel, double dt) {
+    ScheduleStartFuel(fuel);
+    const double t2 = fuel ? n2Minimum_ : n2SettleTarget_;
+    const double t1 = fuel ? n1Minimum_ : n1SettleTarget_;
+    out_.n2 = startFilter_[1]->Filter(t2, dt);
+    out_.n1 = startFilter_[0]->Filter(t1, dt);
+    startComplete_ = std::fabs(out_.n1 - n1Minimum_) < 3.0 && std::fabs(out_.n2 - n2Minimum_) < 3.0;
 }
 
 void BasicEngine::DecayEgtRise(double floor) {

@@ -37,3 +37,14 @@ double BasicEngine::GetN2AccelerationRate(double n2) { return accelerationTableB
 double BasicEngine::ComputeTableThrust(double n1, double speed, double factor) {
     return thrustTable_->Lookup2D(n1, speed) * 1000.0 * factor;
 }
+
+void BasicEngine::DeleteTable(Table*& table) {
+    delete table;
+    table = nullptr;
+}
+
+double BasicEngine::Lookup(Table* table, double x) { return table != nullptr ? table->Lookup(x) : 0.0; }
+
+double BasicEngine::Lookup2D(Table* table, double x, double y) {
+    return table != nullptr ? table->Lookup2D(x, y) : 0.0;
+}

@@ -3,10 +3,6 @@
 #include "ConfigControl.h"
 #include "LimitFunctions.h"
 
-namespace {
-constexpr double kSeaLevelDensity = 1.225;
-}
-
 void Cf6Engine::RegisterRevisions() {
     static bool registered = false;
     RegisterClassIdents(registered, "Cf6Engine",
@@ -18,12 +14,6 @@ void Cf6Engine::RegisterRevisions() {
 Cf6Engine::Cf6Engine() : TwoSpoolEngine({Cf6Pw4000Tables::kCf6, "CFM 6", 13787.0, 13787.0, 56.0}) {
     RegisterRevisions();
 }
-
-bool Cf6Engine::Initialise(std::int32_t engineIndex, double healthFactor, void* block) {
-    return InitialiseCore(engineIndex, healthFactor, block);
-}
-
-void Cf6Engine::Iterate(double dt) { IterateCore(dt); }
 
 void Cf6Engine::GetThrustParameterRange(ThrustParameterRecord& r) {
     r.lowerTemperatureValue = 101.0;
@@ -50,13 +40,7 @@ void Cf6Engine::UpdateRunning() {
     out_.fuelFlow = ComputeFuelFlow(in_.leverDemand) * k;
     out_.n2 = UpdateN2(out_.fuelFlow);
     out_.n1 = UpdateN1Single(k * fuelFlowKgPerSecond_);
-    out_.egt = UpdateEgt(out_.fuelFlow) + in_.ambientTemperature;
-    out_.n2 = Limit(n2Minimum_, out_.n2, 200.0);
-    out_.n1 = Limit(n1Minimum_, out_.n1, 200.0);
-    // The thrust table holds sea-level thrust: scaled by the density ratio.
-    out_.thrust = ComputeTableThrust(n1Target_, in_.trueAirspeed, in_.airDensity / kSeaLevelDensity);
-    ClearStartSequence();
-    AddOutputNoiseHeld(healthFactor_, true);
+    FinishRunning(true);
 }
 
 double Cf6Engine::PredictN1(double lever, double density, double temperature) {
@@ -66,11 +50,6 @@ double Cf6Engine::PredictN1(double lever, double density, double temperature) {
     const double k = LookupFuelFlowFactor(in_.airDensity);
     const double fuelFlow = LookupFuelFlowForCommand(lever) * k;
     const double n1 = LookupN1(fuelFlow / 3600.0, 0.0);
-    prediction_.fuelFlow = fuelFlow;
-    prediction_.n3 = 0.0;
-    prediction_.n2 = 0.0;
-    prediction_.n1 = n1;
-    prediction_.epr = 0.0;
-    prediction_.lever = lever;
+    StorePrediction(fuelFlow, n1, 0.0, lever);
     return n1;
 }

@@ -7,8 +7,6 @@ public:
     Cf6Engine();
     ~Cf6Engine() = default;
 
-    bool Initialise(std::int32_t engineIndex, double healthFactor, void* block);
-    void Iterate(double dt);
     // The steady N1 of a lever position; keeps the density and temperature as
     // the core's inputs.
     double PredictN1(double lever, double density, double temperature);

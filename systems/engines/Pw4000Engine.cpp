@@ -2,11 +2,6 @@
 
 #include "ConfigControl.h"
 #include "LimitFunctions.h"
-#include "Table.h"
-
-namespace {
-constexpr double kSeaLevelDensity = 1.225;
-}
 
 void Pw4000Engine::RegisterRevisions() {
     static bool registered = false;
@@ -19,12 +14,6 @@ void Pw4000Engine::RegisterRevisions() {
 Pw4000Engine::Pw4000Engine() : TwoSpoolEngine({Cf6Pw4000Tables::kPw4000, "PW4000", 12787.0, 12787.0, 62.0}) {
     RegisterRevisions();
 }
-
-bool Pw4000Engine::Initialise(std::int32_t engineIndex, double healthFactor, void* block) {
-    return InitialiseCore(engineIndex, healthFactor, block);
-}
-
-void Pw4000Engine::Iterate(double dt) { IterateCore(dt); }
 
 void Pw4000Engine::InitialiseThrust() {
     constexpr double kConstants[7] = {4.5, 0.1, 0.9, 1.0, 3.0, 2.4, 1.0};
@@ -50,7 +39,7 @@ void Pw4000Engine::InitialiseEprModel() {
     TransferFunction(0.0, 0.0, eprModel_);
 }
 
-double Pw4000Engine::LookupEpr(double n1, double y) { return eprTable_ != nullptr ? eprTable_->Lookup2D(n1, y) : 0.0; }
+double Pw4000Engine::LookupEpr(double n1, double y) { return Lookup2D(eprTable_, n1, y); }
 
 double Pw4000Engine::LookupEprFromN1(double n1) { return LookupEpr(n1, in_.ambientTemperature); }
 
@@ -84,24 +73,13 @@ void Pw4000Engine::UpdateRunning() {
     out_.n2 = UpdateN2(out_.fuelFlow);
     out_.n1 = UpdateN1Single(fuelFlowKgPerSecond_);
     out_.epr = UpdateEpr(out_.n1);
-    out_.egt = UpdateEgt(out_.fuelFlow) + in_.ambientTemperature;
-    out_.n2 = Limit(n2Minimum_, out_.n2, 200.0);
-    out_.n1 = Limit(n1Minimum_, out_.n1, 200.0);
-    // The thrust table holds sea-level thrust: scaled by the density ratio.
-    out_.thrust = ComputeTableThrust(n1Target_, in_.trueAirspeed, in_.airDensity / kSeaLevelDensity);
-    ClearStartSequence();
-    AddOutputNoiseHeld(healthFactor_, false);
+    FinishRunning(false);
 }
 
 double Pw4000Engine::PredictEpr(double lever, double density, double temperature) {
     const double fuelFlow = PredictFuelFlow(lever, density, temperature);
     const double n1 = LookupN1ForFuelFlow(fuelFlow / 3600.0);
     const double epr = LookupEprFromN1(n1);
-    prediction_.fuelFlow = fuelFlow;
-    prediction_.n3 = 0.0;
-    prediction_.n2 = 0.0;
-    prediction_.n1 = n1;
-    prediction_.epr = epr;
-    prediction_.lever = SafeLever(lever);
+    StorePrediction(fuelFlow, n1, epr, SafeLever(lever));
     return epr;
 }

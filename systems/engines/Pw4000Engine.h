@@ -8,8 +8,6 @@ public:
     Pw4000Engine();
     ~Pw4000Engine() = default;
 
-    bool Initialise(std::int32_t engineIndex, double healthFactor, void* block);
-    void Iterate(double dt);
     double PredictFuelFlow(double lever, double density, double temperature);
     // The steady EPR of a lever position; changes no input of the core.
     double PredictEpr(double lever, double density, double temperature);

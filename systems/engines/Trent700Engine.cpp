@@ -1,22 +1,14 @@
 #include "Trent700Engine.h"
 
-#include <cmath>
-
 #include "AirDataArea.h"
 #include "ConfigControl.h"
 #include "LimitFunctions.h"
 #include "MalfunctionRecord.h"
-#include "Table.h"
 
 namespace {
 // Malfunction records of the start failure.
 constexpr int kEngine1StartFail = 46;
 constexpr int kEngine2StartFail = 47;
-
-void DeleteTable(Table*& table) {
-    delete table;
-    table = nullptr;
-}
 }  // namespace
 
 void Trent700Engine::RegisterRevisions() {
@@ -63,9 +55,7 @@ Trent700Engine::~Trent700Engine() {
 }
 
 bool Trent700Engine::Initialise(std::int32_t engineIndex, double healthFactor, void* block) {
-    if (initialised_) return false;
-    if (!BasicEngine::Initialise(engineIndex, healthFactor, block)) return false;
-    out_ = {};
+    if (!InitialiseOnce(engineIndex, healthFactor, block)) return false;
     InitialiseFuelFlowModel();
     InitialiseN1Model();
     InitialiseN2Model();
@@ -93,18 +83,10 @@ bool Trent700Engine::Initialise(std::int32_t engineIndex, double healthFactor, v
 }
 
 void Trent700Engine::Iterate(double dt) {
-    // A step of no time, or of no number, changes nothing.
-    if (!initialised_ || !(dt > 0.0) || !std::isfinite(dt)) return;
-    if (stepCounter_ < 1) SetName("ROLLS ROYCE TRENT 700");
-    if (stepCounter_ < INT32_MAX) ++stepCounter_;
+    if (!BeginStep(dt, "ROLLS ROYCE TRENT 700")) return;
     if (settleCounter_ > -1) --settleCounter_;  // only its sign is read
-    dt_ = dt;
     maximumFuelFlow_ = 50000.0 + in_.ambientTemperature;
     UpdateWindmill(ReadBlockDouble(AirDataArea::kCalibratedAirspeed), in_.altitude);
-    if (engineState_ != previousEngineState_) {
-        SetN1(out_.n1);
-        SetN2(out_.n2);
-    }
     switch (engineState_) {
         case kStopping: SpoolDown(dt); break;
         case kStarting:
@@ -113,12 +95,7 @@ void Trent700Engine::Iterate(double dt) {
         case kRunning: RunningStep(dt); break;
         default: break;
     }
-    previousEngineState_ = engineState_;
-    out_.engineState = engineState_;
-    UpdateVibration();
-    UpdateGearbox();
-    UpdateRates(out_.n1, out_.epr, dt);
-    UpdateFlags();
+    EndStep(dt);
     noiseFree_[0] = out_.epr;
     noiseFree_[1] = out_.n1;
     noiseFree_[2] = out_.n2;
@@ -241,31 +218,7 @@ double Trent700Engine::GetSteadyStateEpr(double lever) {
 // ---- Stopping -----------------------------------------------------------------
 
 void Trent700Engine::SpoolDown(double dt) {
-    dt_ = dt;
-    const double t = in_.ambientTemperature;
-    const double rN3 = Limit(0.2, out_.n3 / 80.0, 10.0);
-    const double rN2 = Limit(0.2, out_.n2 / 100.0, 10.0);
-    const double rN1 = Limit(0.3, out_.n1 / 200.0, 10.0);
-    if (out_.n1 > 18.0) out_.n1 -= Limit(0.5, out_.n1 - 18.0, 5.0) * dt;
-    if (out_.epr > 1.2) out_.epr -= Limit(0.5, (out_.epr - 1.2) * 10.0, 5.0) * dt;
-    if (out_.n2 > 35.0) out_.n2 -= 2.0 * dt;
-    if (out_.n3 > 40.0) out_.n3 -= 2.0 * dt;
-    const double rEgt = Limit(0.1, (out_.egt - t) / 200.0 * out_.n1, 2.0);
-    out_.leverDemand = in_.leverDemand;
-    out_.fuelFlow = 0.0;
-    out_.n3 -= rN3 * dt;
-    out_.n2 -= rN2 * dt;
-    out_.n1 -= rN1 * dt;
-    out_.epr -= rN1 * dt;
-    out_.egt -= rEgt * dt;
-    out_.n3 = Limit(windmill_.n3, out_.n3, 200.0);
-    out_.n2 = Limit(windmill_.n2, out_.n2, 200.0);
-    out_.n1 = Limit(windmill_.n1, out_.n1, 200.0);
-    out_.epr = Limit(0.995, out_.epr, 200.0);
-    out_.egt = Limit(t, out_.egt, 1000.0);
-    out_.thrust = out_.n1 * 100.0;
-    SetN1(out_.n1);
-    SetN2(out_.n2);
+    RunDown(dt, windmill_.n3, windmill_.n2, windmill_.n1, true, 0.995);
     ClearStartState();
     UpdateFuelFlowFilter();
 }
@@ -345,12 +298,7 @@ double Trent700Engine::PredictN1(double lever, double density, double temperatur
     density = SafeDensity(density);
     const double fuelFlow = ScheduleFuelFlow(lever, density, SafeTemperature(temperature));
     const double n1 = LookupN1(fuelFlow / 3600.0, density);
-    prediction_.fuelFlow = fuelFlow;
-    prediction_.n3 = 0.0;
-    prediction_.n2 = 0.0;
-    prediction_.n1 = n1;
-    prediction_.epr = 0.0;
-    prediction_.lever = lever;
+    StorePrediction(fuelFlow, n1, 0.0, lever);
     return n1;
 }
 
@@ -359,10 +307,6 @@ double Trent700Engine::PredictEpr(double lever, double density, double temperatu
     in_.ambientTemperature = SafeTemperature(temperature);
     const double n1 = PredictN1(lever, density, temperature);
     const double epr = LookupEprFromN1(n1);
-    prediction_.n3 = 0.0;
-    prediction_.n2 = 0.0;
-    prediction_.n1 = n1;
-    prediction_.epr = epr;
-    prediction_.lever = SafeLever(lever);
+    StorePrediction(prediction_.fuelFlow, n1, epr, SafeLever(lever));
     return epr;
 }

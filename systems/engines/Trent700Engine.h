@@ -75,8 +75,6 @@ private:
     void SpoolDown(double dt);
     void ClearStartState();
     double Blend(double from, double to);
-    static double Lookup(Table* table, double x);
-    static double Lookup2D(Table* table, double x, double y);
 
     ThrustModel thrustModel_;
     std::int32_t settleCounter_ = 0;

@@ -105,12 +105,6 @@ constexpr TableArray Array(const double (&values)[N]) {
 
 double Trent700Engine::GetRelightThreshold() { return gRelightThreshold; }
 
-double Trent700Engine::Lookup(Table* table, double x) { return table != nullptr ? table->Lookup(x) : 0.0; }
-
-double Trent700Engine::Lookup2D(Table* table, double x, double y) {
-    return table != nullptr ? table->Lookup2D(x, y) : 0.0;
-}
-
 // ---- Tables -------------------------------------------------------------------
 
 void Trent700Engine::InitialiseEprTables() {

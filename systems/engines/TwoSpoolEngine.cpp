@@ -1,19 +1,11 @@
 #include "TwoSpoolEngine.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "LimitFunctions.h"
-#include "Table.h"
 
 namespace {
-void DeleteTable(Table*& table) {
-    delete table;
-    table = nullptr;
-}
-
-double Lookup(Table* table, double x) { return table != nullptr ? table->Lookup(x) : 0.0; }
-double Lookup2D(Table* table, double x, double y) { return table != nullptr ? table->Lookup2D(x, y) : 0.0; }
+constexpr double kSeaLevelDensity = 1.225;
 }  // namespace
 
 TwoSpoolEngine::TwoSpoolEngine(const TypeSettings& settings) : settings_(settings) {}
@@ -28,10 +20,8 @@ TwoSpoolEngine::~TwoSpoolEngine() {
     DeleteTable(eprTable_);
 }
 
-bool TwoSpoolEngine::InitialiseCore(std::int32_t engineIndex, double healthFactor, void* block) {
-    if (initialised_) return false;
-    if (!BasicEngine::Initialise(engineIndex, healthFactor, block)) return false;
-    out_ = {};
+bool TwoSpoolEngine::Initialise(std::int32_t engineIndex, double healthFactor, void* block) {
+    if (!InitialiseOnce(engineIndex, healthFactor, block)) return false;
     InitialiseFuelFlowModel();
     InitialiseN1Model();
     InitialiseN2Model();
@@ -55,34 +45,21 @@ bool TwoSpoolEngine::IsStartSelected() {
     return BasicEngine::IsStartSelected() || (in_.masterOrManStart && !IsFailed());
 }
 
-void TwoSpoolEngine::IterateCore(double dt) {
-    // A step of no time, or of no number, changes nothing.
-    if (!initialised_ || !(dt > 0.0) || !std::isfinite(dt)) return;
-    if (stepCounter_ < 1) SetName(settings_.name);
-    if (stepCounter_ < INT32_MAX) ++stepCounter_;
-    dt_ = dt;
+void TwoSpoolEngine::Iterate(double dt) {
+    if (!BeginStep(dt, settings_.name)) return;
     noiseLastStep_ = noiseThisStep_;
     noiseThisStep_ = false;
     const double t = in_.ambientTemperature;
     n2Minimum_ = 53.5 + 0.05 * t;
     n1Minimum_ = 21.4 + 0.01 * t;
     maximumFuelFlow_ = t + settings_.maximumFuelFlowBase;
-    if (engineState_ != previousEngineState_) {
-        SetN1(out_.n1);
-        SetN2(out_.n2);
-    }
     switch (engineState_) {
         case kStopping: StepStopping(dt); break;
         case kStarting: StepStarting(dt); break;
         case kRunning: StepRunning(dt); break;
         default: break;
     }
-    previousEngineState_ = engineState_;
-    out_.engineState = engineState_;
-    UpdateVibration();
-    UpdateGearbox();
-    UpdateRates(out_.n1, out_.epr, dt);
-    UpdateFlags();
+    EndStep(dt);
 }
 
 // ---- Stopping -----------------------------------------------------------------
@@ -93,32 +70,9 @@ void TwoSpoolEngine::StepStopping(double dt) {
 }
 
 void TwoSpoolEngine::SpoolDown(double dt) {
-    const double v = in_.trueAirspeed;
-    const double t = in_.ambientTemperature;
-    const double rN3 = Limit(0.2, out_.n3 / 80.0, 10.0);
-    const double rN2 = Limit(0.2, out_.n2 / 100.0, 10.0);
-    const double rN1 = Limit(0.3, out_.n1 / 200.0, 10.0);
-    if (out_.n1 > 18.0) out_.n1 -= Limit(0.5, out_.n1 - 18.0, 5.0) * dt;
-    if (IsPw4000() && out_.epr > 1.2) out_.epr -= Limit(0.5, (out_.epr - 1.2) * 10.0, 5.0) * dt;
-    if (out_.n2 > 35.0) out_.n2 -= 2.0 * dt;
-    if (out_.n3 > 40.0) out_.n3 -= 2.0 * dt;
-    const double rEgt = Limit(0.1, ((out_.egt - t) / 200.0) * out_.n1, 2.0);
-    out_.leverDemand = in_.leverDemand;
-    out_.fuelFlow = 0.0;
-    out_.n3 -= rN3 * dt;
-    out_.n2 -= rN2 * dt;
-    out_.n1 -= rN1 * dt;
-    out_.egt -= rEgt * dt;
-    if (IsPw4000()) out_.epr -= rN1 * dt;
     // The airflow alone holds the spools turning.
-    out_.n3 = Limit(v / 5.0, out_.n3, 200.0);
-    out_.n2 = Limit(v / 7.0, out_.n2, 200.0);
-    out_.n1 = Limit(v / 8.0, out_.n1, 200.0);
-    out_.egt = Limit(t, out_.egt, 1000.0);
-    if (IsPw4000()) out_.epr = Limit(1.0, out_.epr, 200.0);
-    out_.thrust = out_.n1 * 100.0;
-    SetN1(out_.n1);
-    SetN2(out_.n2);
+    const double v = in_.trueAirspeed;
+    RunDown(dt, v / 5.0, v / 7.0, v / 8.0, IsPw4000(), 1.0);
     ClearStartSequence();
     UpdateFuelFlowFilter();
 }
@@ -228,12 +182,7 @@ std::uint8_t TwoSpoolEngine::SynchroniseStates() {
             break;
         }
         case kStartStable: {
-            ScheduleStartFuel(fuel);
-            const double t2 = fuel ? n2Minimum_ : n2SettleTarget_;
-            const double t1 = fuel ? n1Minimum_ : n1SettleTarget_;
-            n2 = startFilter_[1]->Filter(t2, dt);
-            n1 = startFilter_[0]->Filter(t1, dt);
-            startComplete_ = std::fabs(n2 - n2Minimum_) < 3.0 && std::fabs(n1 - n1Minimum_) < 3.0;
+            SettleStartSpools(fuel, dt);
             egtTarget_ = runningEgtTarget();
             break;
         }
@@ -291,6 +240,16 @@ void TwoSpoolEngine::ClearStartSequence() {
 void TwoSpoolEngine::StepRunning(double) {
     if (out_.n1 < 0.0 || !in_.engineSupplied || !in_.masterLever || IsFailed()) engineState_ = kStopping;
     UpdateRunning();
+}
+
+void TwoSpoolEngine::FinishRunning(bool holdEpr) {
+    out_.egt = UpdateEgt(out_.fuelFlow) + in_.ambientTemperature;
+    out_.n2 = Limit(n2Minimum_, out_.n2, 200.0);
+    out_.n1 = Limit(n1Minimum_, out_.n1, 200.0);
+    // The thrust table holds sea-level thrust: scaled by the density ratio.
+    out_.thrust = ComputeTableThrust(n1Target_, in_.trueAirspeed, in_.airDensity / kSeaLevelDensity);
+    ClearStartSequence();
+    AddOutputNoiseHeld(healthFactor_, holdEpr);
 }
 
 // ---- Models and tables --------------------------------------------------------

@@ -9,6 +9,9 @@ class TwoSpoolEngine : public BasicEngine {
 public:
     ~TwoSpoolEngine();
 
+    bool Initialise(std::int32_t engineIndex, double healthFactor, void* block);
+    void Iterate(double dt);
+
     // Start modes and the start schedule.
     std::uint8_t StartManual();
     std::uint8_t StartAutomatic();
@@ -47,13 +50,14 @@ protected:
     };
     explicit TwoSpoolEngine(const TypeSettings& settings);
 
-    bool InitialiseCore(std::int32_t engineIndex, double healthFactor, void* block);
-    void IterateCore(double dt);
     void StepStopping(double dt);
     void SpoolDown(double dt);
     void StepStarting(double dt);
     void StepRunning(double dt);
     virtual void UpdateRunning() = 0;
+    // The end of the running update, once fuel flow, N2 and N1 are computed
+    // (holdEpr: the EPR noise of the step replaces last step's).
+    void FinishRunning(bool holdEpr);
     // An engine whose failure malfunction is active neither lights nor runs.
     bool IsFailed();
     bool IsPw4000() const { return settings_.tables == Cf6Pw4000Tables::kPw4000; }

@@ -257,6 +257,13 @@ TEST_F(EqmTest, SpeedAndPathRequestsInFlightMoveThePublishedAircraft) {
 // stabiliser value of 2.
 class TrimTest : public EqmTest {
 protected:
+    // A reposition in the air at the given altitude and speed, to be trimmed.
+    void RequestTrim(double altitude, double speed) {
+        control_->InitialCondition(kIcAltitude)->value = altitude;
+        control_->InitialCondition(kIcSpeed)->value = speed;
+        control_->repositionInProgress = 1;
+        control_->repositionMarker = 1;
+    }
     void Aero() {
         aero_->lift = Weight() * out_->record.pitchDeg / 3.0;
         aero_->Cm = 0.5 * (2.0 - out_->stabiliserTrimDemand);
@@ -315,12 +322,9 @@ TEST_F(TrimTest, RepositionThroughTheSimulatorControlAreaTrimsAndClearsTheReques
 }
 
 TEST_F(TrimTest, StateMachineRunsThroughItsStages) {
-    control_->InitialCondition(kIcAltitude)->value = 2000.0;
-    control_->InitialCondition(kIcSpeed)->value = 120.0;
+    RequestTrim(2000.0, 120.0);
     control_->InitialCondition(kIcHeading)->value = 10.0;
     control_->InitialCondition(kIcPitch)->value = 1.0;
-    control_->repositionInProgress = 1;
-    control_->repositionMarker = 1;
 
     // Stages and passes at every call, in order of first sight.
     std::vector<std::pair<int, int>> visits;
@@ -366,10 +370,7 @@ TEST_F(TrimTest, EndsWithLiftAndPitchingMomentBothInBalance) {
         return Weight() * (1.0 + 0.28 * (out_->record.pitchDeg - 3.0) + 0.15 * (out_->stabiliserTrimDemand - 2.0));
     };
     const auto cm = [&] { return 0.43 * (2.0 - out_->stabiliserTrimDemand) - 0.38 * (out_->record.pitchDeg - 3.0); };
-    control_->InitialCondition(kIcAltitude)->value = 2000.0;
-    control_->InitialCondition(kIcSpeed)->value = 120.0;
-    control_->repositionInProgress = 1;
-    control_->repositionMarker = 1;
+    RequestTrim(2000.0, 120.0);
     int calls = 0;
     for (; control_->repositionInProgress && calls < 200000; ++calls) {
         aero_->lift = lift();
@@ -388,10 +389,7 @@ TEST_F(TrimTest, EndsWithLiftAndPitchingMomentBothInBalance) {
 // Lift that never holds the weight: the repeated rounds are bounded and the
 // trim still ends, on its last stabiliser search.
 TEST_F(TrimTest, LiftThatNeverBalancesEndsAfterTheLastExtraRound) {
-    control_->InitialCondition(kIcAltitude)->value = 2000.0;
-    control_->InitialCondition(kIcSpeed)->value = 120.0;
-    control_->repositionInProgress = 1;
-    control_->repositionMarker = 1;
+    RequestTrim(2000.0, 120.0);
     int calls = 0;
     for (; control_->repositionInProgress && calls < 200000; ++calls) {
         aero_->lift = 0.0;
@@ -407,10 +405,7 @@ TEST_F(TrimTest, LiftThatNeverBalancesEndsAfterTheLastExtraRound) {
 
 TEST_F(TrimTest, AStalledCmStageEndsAfterItsIterationLimit) {
     aero_->Cm = 0.3;
-    control_->InitialCondition(kIcAltitude)->value = 2000.0;
-    control_->InitialCondition(kIcSpeed)->value = 120.0;
-    control_->repositionInProgress = 1;
-    control_->repositionMarker = 1;
+    RequestTrim(2000.0, 120.0);
     int calls = 0;
     // Through the CM stages of passes 0 and 1 (they end at once) into that of pass 2.
     while (!(eqm_->GetTrimPass() == 2 && eqm_->GetTrimStage() == KTP0001_02_Eqm::kCm) && calls < 100000) {
@@ -430,10 +425,7 @@ TEST_F(TrimTest, AStalledCmStageEndsAfterItsIterationLimit) {
 }
 
 TEST_F(TrimTest, TrimStopsWhenTheRequestGoesOrTheSpeedIsTooLow) {
-    control_->InitialCondition(kIcAltitude)->value = 2000.0;
-    control_->InitialCondition(kIcSpeed)->value = 120.0;
-    control_->repositionInProgress = 1;
-    control_->repositionMarker = 1;
+    RequestTrim(2000.0, 120.0);
     Aero();
     Run(5);
     ASSERT_NE(eqm_->GetTrimStage(), KTP0001_02_Eqm::kInit);

@@ -230,28 +230,24 @@ struct Probe : Core {
     using BasicEngine::maximumFuelFlow_;
 };
 
-TEST(TwoSpoolStartSchedule, ATurningEngineReentersByItsThreshold) {
-    const std::pair<double, int> cf6[] = {{60.0, kStartStable}, {50.0, kStartInitial}, {30.0, kStartInitial}};
-    const std::pair<double, int> pw[] = {{60.0, kStartInitial}, {63.0, kStartStable}, {30.0, kStartInitial}};
+// The start state an idle core takes from an automatic start at each N2.
+template <class Core>
+void ExpectReentryStates(const std::pair<double, int> (&cases)[3], const char* name) {
     rig::Block block;
-    for (auto [n2, state] : cf6) {
-        Probe<Cf6Engine> core;
+    for (auto [n2, state] : cases) {
+        Probe<Core> core;
         core.Initialise(0, 0.9, block.Data());
         core.in_ = rig::SeaLevelStatic();
         core.in_.masterLever = core.in_.masterOrManStart = 1;
         core.out_.n2 = n2;
         core.StartAutomatic();
-        EXPECT_EQ(core.GetStartState(), state) << "CF6 at N2 " << n2;
+        EXPECT_EQ(core.GetStartState(), state) << name << " at N2 " << n2;
     }
-    for (auto [n2, state] : pw) {
-        Probe<Pw4000Engine> core;
-        core.Initialise(0, 0.9, block.Data());
-        core.in_ = rig::SeaLevelStatic();
-        core.in_.masterLever = core.in_.masterOrManStart = 1;
-        core.out_.n2 = n2;
-        core.StartAutomatic();
-        EXPECT_EQ(core.GetStartState(), state) << "PW4000 at N2 " << n2;
-    }
+}
+
+TEST(TwoSpoolStartSchedule, ATurningEngineReentersByItsThreshold) {
+    ExpectReentryStates<Cf6Engine>({{60.0, kStartStable}, {50.0, kStartInitial}, {30.0, kStartInitial}}, "CF6");
+    ExpectReentryStates<Pw4000Engine>({{60.0, kStartInitial}, {63.0, kStartStable}, {30.0, kStartInitial}}, "PW4000");
 }
 
 TEST(TwoSpoolStartSchedule, StartFuelIsHeldBelowAmbientPlus500) {
