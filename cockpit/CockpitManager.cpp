@@ -68,6 +68,9 @@ int CockpitManager::HitTest(int x, int y) const {
 
 void CockpitManager::OnMouse(int x, int y, draw::Canvas*) {
     if (mouseDisabled_) return;
+    lastMouseX_ = x;
+    lastMouseY_ = y;
+    ++mouseCount_;
     int id = HitTest(x, y);
     if (id >= 0 && IgnoredByMouse(id)) return;
     // The panel under the point processes the click here.

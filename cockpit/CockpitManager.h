@@ -42,6 +42,10 @@ public:
     // A click at a canvas point: the panel under it is processed at once.
     void OnMouse(int x, int y, draw::Canvas* dc);
     int GetLastClicked() const { return lastClicked_; }
+    // The canvas point of the last click taken, and how many were taken.
+    int GetLastMouseX() const { return lastMouseX_; }
+    int GetLastMouseY() const { return lastMouseY_; }
+    int GetMouseCount() const { return mouseCount_; }
     // The layout id of the first record that contains the point (never 1); -1 for none.
     int HitTest(int x, int y) const;
 
@@ -64,6 +68,9 @@ private:
     int visibleCount_ = kPanelCount;
     int rotation_ = 0;
     int lastClicked_ = 0;
+    int lastMouseX_ = 0;
+    int lastMouseY_ = 0;
+    int mouseCount_ = 0;
     bool mouseDisabled_ = false;
     CockpitMouseEvent* mouseEvent_ = nullptr;
     void* block_ = nullptr;

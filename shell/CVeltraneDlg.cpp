@@ -1,16 +1,21 @@
 #include "CVeltraneDlg.h"
 
 #include "Canvas.h"
+#include "FcuScenarioSections.h"
 #include "GenericBlockMap.h"
 #include "LogFileClass.h"
 #include "MainDialogView.h"
+#include "MalfunctionTriggers.h"
 #include "Picture.h"
 #include "ProcessInfo.h"
+#include "ProgramDebugPages.h"
 #include "RealTimeLoop.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
+#include "ShortCutKeys.h"
 #include "SimManagerOwner.h"
 #include "TextFunctions.h"
+#include "TrackRecorder.h"
 
 namespace {
 // The controls of the ten bound texts, in the order of the dialog data.
@@ -103,14 +108,9 @@ void CVeltraneDlg::InitialiseVariables() {
     EnableSetUpButtonsOff();
 }
 
-void CVeltraneDlg::EnableSetUpButtonsOn() {
+void CVeltraneDlg::EnableSetUpButtons(bool on) {
     if (view_)
-        for (int id : kSetUpButtons) view_->EnableControl(id, true);
-}
-
-void CVeltraneDlg::EnableSetUpButtonsOff() {
-    if (view_)
-        for (int id : kSetUpButtons) view_->EnableControl(id, false);
+        for (int id : kSetUpButtons) view_->EnableControl(id, on);
 }
 
 void CVeltraneDlg::UpdateSaveCaption() {
@@ -126,7 +126,7 @@ void CVeltraneDlg::UpdateStateDisplay() {
     if (!startupFailed_) {
         stallMonitor_.SetBool(aircraftModel_.GetStallFactor() < 1.0 && aircraftModel_.HasModel(AircraftModel::kAerodynamics));
         if (stallMonitor_.Rising() && !IsCrashHoldOff()) {
-            if (view_) view_->SetPicture(kStatePicture, 195);
+            if (view_) view_->SetPicture(kStatePicture, kBitmapStall);
             stallPictureShown_ = 1;
         }
         if (!stallMonitor_.GetBool() && stallPictureShown_) {
@@ -187,9 +187,14 @@ void CVeltraneDlg::OnStateButton() {
             SetSimState(2);
             simManager_->RequestTotalFreeze(0);
             break;
+        case 4:
+            if (AskYesNo("Do you wish to abort the Reposition/Reset ?", "Resetting")) {
+                simManager_->ClearReposition();
+                SetSimState(3);
+            }
+            break;
         case 9:
-            simManager_->SetFreeze(SimManager::kPositionFreeze, false);
-            simManager_->SetFreeze(SimManager::kPositionFreeze2, false);
+            ReleasePosition();
             SetSimState(3);
             break;
         default:
@@ -199,15 +204,146 @@ void CVeltraneDlg::OnStateButton() {
         view_->EnableControl(kLoadButton, ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) == 3);
 }
 
-void CVeltraneDlg::PaintCockpit() {
-    if (!block_ || ShellField::Byte(block_, GenericBlock::kSimulationEnded) || startupFailed_) return;
-    if (!memoryDc_) return;
-    baseDisplay_.SetDCAndBlock(memoryDc_.get(), block_);
-    cockpitManager_.Draw(memoryDc_.get());
-    CockpitCanvas::ViewRect view;
-    cockpitCanvas_.GetViewRect(view);
-    if (!multiStep_) displayManager_.Update(view.left, view.top, view.right, view.bottom, memoryDc_.get());
-    baseDisplay_.EndFrame();
+bool CVeltraneDlg::SaveScenario(const char* name) { return scenarioFile_ && scenarioFile_->SaveScenario(name); }
+
+bool CVeltraneDlg::AskYesNo(const char* text, const char* caption) {
+    return view_ && view_->AskYesNo(text, caption);
 }
 
-bool CVeltraneDlg::SaveScenario(const char* name) { return scenarioFile_ && scenarioFile_->SaveScenario(name); }
+void CVeltraneDlg::CreateBlockUsers() {
+    shortCuts_ = std::make_unique<ShortCutKeys>(block_, *this);
+    malfunctions_ = std::make_unique<MalfunctionTriggers>(block_);
+    track_ = std::make_unique<TrackRecorder>(block_);
+    debugPages_ = std::make_unique<ProgramDebugPages>(block_);
+}
+
+// ---- Mode pictures ----
+
+void CVeltraneDlg::LoadStateBitmaps() { stateBitmaps_.Load(); }
+
+void CVeltraneDlg::DeleteStateBitmaps() { stateBitmaps_.Delete(); }
+
+void CVeltraneDlg::UpdateMouseModePicture() {
+    if (mouseMode_ == rememberedMouseMode_) return;
+    switch (mouseMode_) {
+        case 0: GetStateText(); break;
+        case 1: SetPicture(kStatePicture, kBitmapLeftDown); break;
+        case 2: SetPicture(kStatePicture, kBitmapLeftRelease); break;
+        case 3: SetPicture(kStatePicture, kBitmapPull); break;
+        case 4: SetPicture(kStatePicture, kBitmapPush); break;
+        case 5: SetPicture(kStatePicture, kBitmapLeftDouble); break;
+        default: break;
+    }
+    UpdateControls();
+    rememberedMouseMode_ = mouseMode_;
+}
+
+void CVeltraneDlg::OnSysCommand(int command) {
+    if ((command & 0xFFF0) == kAboutCommand) {
+        std::string first = std::string(kVersionText) + "\n";
+        first += "Z26-200 flight-deck simulator\n";
+        first += "Simulation, cockpit and instructor station\n";
+        std::string second = std::string("Your Current Version is\n") + kVersionText;
+        if (view_) view_->ShowAbout(first.c_str(), second.c_str());
+        return;
+    }
+    if (command == kCloseCommand) OnClose();
+}
+
+// ---- Mouse ----
+
+void CVeltraneDlg::ForwardMouse(int x, int y) {
+    mouseEvent_.x = x - pictureOriginX_;
+    mouseEvent_.y = y - pictureOriginY_;
+    cockpitManager_.OnMouse(viewX_ + mouseEvent_.x, viewY_ + mouseEvent_.y, memoryDc_.get());
+}
+
+// The press reaches the cockpit manager once (through ForwardMouse).
+void CVeltraneDlg::OnLButtonDown(int x, int y) {
+    mouseMode_ = 1;
+    ForwardMouse(x, y);
+}
+
+void CVeltraneDlg::OnRButtonDown(int x, int y) {
+    mouseMode_ = 2;
+    ForwardMouse(x, y);
+}
+
+void CVeltraneDlg::OnLButtonUp(int x, int y) {
+    mouseMode_ = 0;
+    ForwardMouse(x, y);
+}
+
+void CVeltraneDlg::OnRButtonUp(int x, int y) {
+    mouseMode_ = 0;
+    ForwardMouse(x, y);
+}
+
+void CVeltraneDlg::OnLButtonDblClk(int x, int y) {
+    mouseMode_ = 5;
+    mouseEvent_.x = x - pictureOriginX_;
+    mouseEvent_.y = y - pictureOriginY_;
+    UpdateControls();
+}
+
+bool CVeltraneDlg::OnMouseWheel(int delta) {
+    mouseMode_ = delta >= 0 ? 4 : 3;
+    return true;
+}
+
+void CVeltraneDlg::OnMouseMove(int x, int y) {
+    if (mouseMode_ == 3 || mouseMode_ == 4) return;
+    const int rx = x - pictureOriginX_;
+    const int ry = y - pictureOriginY_;
+    if (mouseMode_ == 1) {
+        if (rx < 10 || ry < 10 || rx > 1100 || ry > 730) mouseMode_ = 0;
+        dragStepX_ = previousMouseX_ - x;
+        dragStepY_ = previousMouseY_ - y;
+        ScrollViewBy(dragStepX_, dragStepY_);
+    } else {
+        mouseMode_ = 0;
+    }
+    previousMouseX_ = x;
+    previousMouseY_ = y;
+    ForwardMouse(x, y);
+}
+
+// ---- Keyboard ----
+
+void CVeltraneDlg::OnKeyDown(int code) {
+    if (shortCuts_) shortCuts_->GetKeyboard().KeyDown(code);
+}
+
+void CVeltraneDlg::OnKeyUp(int code) {
+    if (shortCuts_) shortCuts_->GetKeyboard().KeyUp(code);
+}
+
+void CVeltraneDlg::OnKeysReleased() {
+    if (shortCuts_) shortCuts_->GetKeyboard().ReleaseAll();
+}
+
+bool CVeltraneDlg::KeyboardAvailable() const { return view_ && view_->IsKeyboardAvailable(); }
+
+// ---- Short-cut targets ----
+// The cockpit's lever, trim-wheel and panel operations act once its panels
+// are built; until then the control record stays with the short cuts.
+
+void CVeltraneDlg::ApplyControlInputs(const std::uint8_t*) {}
+void CVeltraneDlg::MoveStabWheel(double) {}
+void CVeltraneDlg::StopStabWheel() {}
+void CVeltraneDlg::ToggleNavPanelButton(int) {}
+
+void CVeltraneDlg::SetThrustIdle(int engine) { pilotModel_.SetThrustLever(engine, 0.0); }
+void CVeltraneDlg::SetThrustClimb(int engine) { pilotModel_.SetThrustLever(engine, 59.9); }
+void CVeltraneDlg::SetThrustFlex(int engine) { pilotModel_.SetThrustLever(engine, 79.9); }
+void CVeltraneDlg::SetTogaThrust(int engine) { pilotModel_.SetThrustLever(engine, 100.0); }
+void CVeltraneDlg::StepReverseThrust(int engine, bool toggle) { pilotModel_.StepReverseThrust(engine, toggle); }
+void CVeltraneDlg::IdleThrustOnGround() { pilotModel_.IdleThrustOnGround(); }
+
+void CVeltraneDlg::SetPicture(int control, int bitmap) {
+    if (view_) view_->SetPicture(control, bitmap);
+}
+
+void CVeltraneDlg::SetCheck(int control, bool on) {
+    if (view_) view_->SetCheck(control, on);
+}

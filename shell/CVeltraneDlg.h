@@ -13,16 +13,25 @@
 #include "CockpitCanvas.h"
 #include "CockpitManager.h"
 #include "CockpitMouseEvent.h"
-#include "DebugPage.h"
 #include "DisplayManager.h"
 #include "EnvironmentModel.h"
 #include "KT_Remember.h"
 #include "LoopStatistics.h"
 #include "PilotModel.h"
 #include "RunwayManager.h"
+#include "ScenarioLoadSteps.h"
+#include "ShortCutTargets.h"
+#include "StateBitmaps.h"
 
 class BannerLink;
 class CJoystickManager;
+class FcuScenarioSections;
+class InstructorDialogs;
+class KeyboardState;
+class MalfunctionTriggers;
+class ProgramDebugPages;
+class ShortCutKeys;
+class TrackRecorder;
 class CTrnShm;
 class CVisShm;
 class KT_P_0001_02_Shm;
@@ -33,12 +42,13 @@ class ScenarioFile;
 class SimManagerOwner;
 class TerrainExchange;
 class VisualInterface;
+struct _cairo;
 namespace draw {
 class Canvas;
 class Picture;
 }  // namespace draw
 
-class CVeltraneDlg {
+class CVeltraneDlg : public ShortCutTargets, public ScenarioLoadSteps {
 public:
     // Controls of the dialog template.
     enum Control : int {
@@ -90,7 +100,15 @@ public:
         kBitmapResetting = 173,
         kBitmapCrashed = 174,
         kBitmapJoystickReady = 179,
+        kBitmapStall = 195,
+        kBitmapLeftDown = 189,
+        kBitmapLeftRelease = 190,
+        kBitmapLeftDouble = 191,
+        kBitmapPull = 193,
+        kBitmapPush = 194,
     };
+    // System commands of the window.
+    enum SystemCommand : int { kAboutCommand = 16, kCloseCommand = 0xF060 };
     static constexpr int kBoundTextCount = 10;
     static constexpr int kTextSize = 1024;
     static constexpr const char* kVersionText = "Z26 v3.0K";
@@ -100,7 +118,7 @@ public:
     static constexpr const char* kDefaultLogFile = "C:\\Temp\\Veltrane_Log.txt";
 
     CVeltraneDlg();
-    ~CVeltraneDlg();
+    ~CVeltraneDlg() override;
     CVeltraneDlg(const CVeltraneDlg&) = delete;
     CVeltraneDlg& operator=(const CVeltraneDlg&) = delete;
 
@@ -110,6 +128,8 @@ public:
     // The folder whose programs the start-up starts (the banner, the terrain
     // program); empty: the running program's folder.
     void SetProgramFolder(const std::string& folder) { programFolder_ = folder; }
+    // The instructor's modal dialogs; null: none of them is available.
+    void SetInstructorDialogs(InstructorDialogs* dialogs) { dialogs_ = dialogs; }
 
     // ---- Start-up ----
     bool OnInitDialog();
@@ -154,12 +174,86 @@ public:
     void SetSimState(int state);
     void UpdateStateDisplay();
     void GetStateText();
-    void EnableSetUpButtonsOn();
-    void EnableSetUpButtonsOff();
+    void UpdateMouseModePicture();
+    void EnableSetUpButtons(bool on);
+    void EnableSetUpButtonsOn() { EnableSetUpButtons(true); }
+    void EnableSetUpButtonsOff() { EnableSetUpButtons(false); }
     void UpdateSaveCaption();
     void UpdateControls();
-    // Paints the cockpit picture; the view copies GetPicture() from the view origin.
-    void PaintCockpit();
+    void OnSysCommand(int command);
+    void LoadStateBitmaps();
+    void DeleteStateBitmaps();
+    const draw::Picture* GetStateBitmap(int resource) const { return stateBitmaps_.Get(resource); }
+
+    // Mouse, at client points of the window.
+    void OnLButtonDown(int x, int y);
+    void OnLButtonUp(int x, int y);
+    void OnRButtonDown(int x, int y);
+    void OnRButtonUp(int x, int y);
+    void OnLButtonDblClk(int x, int y);
+    bool OnMouseWheel(int delta);
+    void OnMouseMove(int x, int y);
+    void ForwardMouse(int x, int y);
+
+    // Keyboard, by Windows virtual-key code.
+    void OnKeyDown(int code);
+    void OnKeyUp(int code);
+    // The program lost the keyboard.
+    void OnKeysReleased();
+
+    // ---- Cockpit view ----
+    // The paint: draws into the cockpit picture and copies its visible part
+    // into the window's cairo context.
+    void PaintCockpit(_cairo* target);
+    void DrawPanels();
+    bool BlitCockpit(_cairo* target, double scaleX, double scaleY);
+    void UpdateGraphicsTime();
+    void ScrollView(int direction) override;
+    void ScrollViewBy(int dx, int dy);
+    void ClampScroll();
+    void ApplyScroll();
+    // Mean paint time of the last eight paints, ms.
+    double GetGraphicsTime() const { return graphicsTime_; }
+    bool IsScrolling() const { return scrolling_ != 0; }
+    // Paint timing comes from a given clock (tests); null: the system's.
+    void SetPaintClock(std::int64_t (*clock)()) { paintClock_ = clock; }
+
+    // ---- Instructor commands ----
+    void OnAirportInit();
+    void OnQuickStart();
+    void OnGroundServices();
+    void OnJoystickProgram();
+    void OnRoutes();
+    void OnWeather();
+    void OnHelp();
+    void OnWeights();
+    void OnRepositions();
+    void OnAutoTakeoff();
+    void AircraftAtTakeoff();
+    void OnMaps();
+    void OnVerticalProfile();
+    void OnSystemReset();
+    void OnMalfunctions();
+    void OnOptions();
+    void OnLoadScenario();
+    void OnSaveScenario();
+    void OnSpeedUp();
+    void OnJoystickSlot1();
+    void OnJoystickSlot2();
+    void FreezePosition();
+    void ReleasePosition();
+    void ClearRepositionFlag();
+    void SetAirportPosition(double latitude, double longitude, double elevation);
+    // Altitude in metres, speed and heading.
+    void SetFcuForReposition(double altitude, double speed, double heading);
+    void UpdateAutoTakeoffCaption();
+    // The route-file name of the flight management, or one of our own without it.
+    std::string MakeScenarioName() const;
+    const char* GetOriginAirport() const { return originAirport_; }
+    bool IsPositionFrozen() const { return positionFreeze_ != 0; }
+    const std::uint8_t* GetRemotePanels() const { return remotePanels_; }
+    // Speed, heading and altitude (feet) of the last FCU setting for a reposition.
+    const std::int32_t* GetFcuSettings() const { return fcuSettings_; }
 
     // ---- Frame ----
     void StartRealTime();
@@ -168,7 +262,7 @@ public:
     void Frame30Hz();
     void Frame50Hz();
     void Frame60Hz();
-    void IterateStep(double dt);
+    void IterateStep(double dt) override;
     void RedrawFrame();
     void ShowStatistics(int steps);
     void Housekeeping();
@@ -185,7 +279,7 @@ public:
     void SetCrashHoldOff(int steps) { crashHoldOff_ = steps; }
     bool IsCrashHoldOff() const { return crashHoldOff_ >= 1; }
     void CountCrashHoldOff() { --crashHoldOff_; }
-    void StepStateManager();
+    bool StepStateManager();
     void ClearPageKeyEvent();
     // Message boxes asked for during a frame, shown once the frame is over.
     void ShowDeferredMessages();
@@ -193,6 +287,26 @@ public:
     // ---- Scenario files ----
     // Messages of a save asked for during a frame are shown after it.
     bool SaveScenario(const char* name);
+    // Around the reading of a scenario file.
+    void BeginLoad() override;
+    void AirborneLoad() override;
+    void RefreshFlightManagementOutputs() override;
+    void EndLoad() override;
+
+    // ---- Short-cut targets ----
+    void ApplyControlInputs(const std::uint8_t* record) override;
+    void MoveStabWheel(double rate) override;
+    void StopStabWheel() override;
+    void ToggleNavPanelButton(int side) override;
+    void SetThrustIdle(int engine) override;
+    void SetThrustClimb(int engine) override;
+    void SetThrustFlex(int engine) override;
+    void SetTogaThrust(int engine) override;
+    void StepReverseThrust(int engine, bool toggle) override;
+    void IdleThrustOnGround() override;
+    void SetPicture(int control, int bitmap) override;
+    void SetCheck(int control, bool on) override;
+    void RefreshControls() override { UpdateControls(); }
 
     // ---- Stop ----
     void StopAndEnd();
@@ -255,11 +369,30 @@ public:
     PilotModel& GetPilotModel() { return pilotModel_; }
     const std::vector<std::string>& GetDeferredMessages() const { return deferredMessages_; }
     // Mouse mode of the window: 0 idle ... 5 double click.
-    void SetMouseMode(int mode) { mouseMode_ = mode; }
+    void SetMouseMode(int mode) override { mouseMode_ = mode; }
     int GetMouseMode() const { return mouseMode_; }
+    int GetMouseX() const { return mouseEvent_.x; }
+    int GetMouseY() const { return mouseEvent_.y; }
+    int GetClientWidth() const { return clientWidth_; }
+    int GetClientHeight() const { return clientHeight_; }
+    int GetFrameWidth() const { return frameWidth_; }
+    void SetViewOrigin(int x, int y) { viewX_ = x; viewY_ = y; }
+    MalfunctionTriggers* GetMalfunctions() const { return malfunctions_.get(); }
+    TrackRecorder* GetTrackRecorder() const { return track_.get(); }
+    ProgramDebugPages* GetDebugPages() const { return debugPages_.get(); }
+    ShortCutKeys* GetShortCuts() const { return shortCuts_.get(); }
+    ScenarioFile* GetScenarioFile() const { return scenarioFile_.get(); }
 
 private:
     void ShowMessage(const char* text, const char* caption, int icon);
+    bool AskYesNo(const char* text, const char* caption);
+    void NotAvailable(const char* what);
+    void CreateBlockUsers();
+    // Starts a program by its path; a clear message when it is missing.
+    void StartProgram(const std::string& path, const char* what);
+    void OpenDocument(const char* path);
+    std::string PathField(std::size_t member) const;
+    bool KeyboardAvailable() const;
     void Defer(const char* text, const char* caption);
     std::string ProgramFolder() const;
     std::string BoundTextOf(int index) const;
@@ -287,7 +420,7 @@ private:
     KT_Remember stallMonitor_;
     PilotModel pilotModel_;
     KT_Remember takeoffMonitor_;
-    DebugPage debugPage_;
+    StateBitmaps stateBitmaps_;
 
     // Blocks and their users.
     KT_P_0001_02_Shm* genericShm_ = nullptr;
@@ -333,7 +466,6 @@ private:
     double secondsPerTick_ = 0.0;
     std::uint8_t joystickCaution_ = 0;
     std::uint8_t stallPictureShown_ = 0;
-    std::uint8_t slotFlags_[2] = {};
     char joystickSlotText_[4][50] = {};
 
     // Frame.
@@ -354,11 +486,32 @@ private:
     CockpitMouseEvent mouseEvent_{};
     std::int32_t paintCounter_ = 0;
     double paintTimeSum_ = 0.0;
+    std::int64_t paintStart_ = 0;
+    std::int64_t paintEnd_ = 0;
+    double graphicsTime_ = 0.0;
+    std::uint8_t scrolling_ = 0;
+    std::int64_t (*paintClock_)() = nullptr;
+    std::int32_t rememberedMouseMode_ = 0;
+    std::int32_t previousMouseX_ = 0;
+    std::int32_t previousMouseY_ = 0;
+    std::int32_t dragStepX_ = 0;
+    std::int32_t dragStepY_ = 0;
+    std::uint8_t positionFreeze_ = 0;
+    std::uint8_t remotePanels_[3] = {};
+    std::int32_t fcuSettings_[3] = {};
     bool inFrame_ = false;
     bool takeoffCaption_ = false;
     std::vector<std::string> deferredMessages_;
     std::vector<std::string> deferredCaptions_;
 
+    InstructorDialogs* dialogs_ = nullptr;
+
+    // Users of the generic block, made once it is open.
+    std::unique_ptr<ShortCutKeys> shortCuts_;
+    std::unique_ptr<MalfunctionTriggers> malfunctions_;
+    std::unique_ptr<TrackRecorder> track_;
+    std::unique_ptr<ProgramDebugPages> debugPages_;
     // Scenario files; exists with the state manager.
     std::unique_ptr<ScenarioFile> scenarioFile_;
+    std::unique_ptr<FcuScenarioSections> fcuSections_;
 };

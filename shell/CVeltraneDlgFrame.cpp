@@ -7,19 +7,19 @@
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "MainDialogView.h"
+#include "MalfunctionTriggers.h"
+#include "ProgramDebugPages.h"
 #include "RadioPanelDataArea.h"
 #include "RealTimeLoop.h"
 #include "ShellFields.h"
+#include "ShortCutKeys.h"
 #include "SimManagerOwner.h"
 #include "TerrainBlockMap.h"
 #include "TerrainExchange.h"
 #include "TextFunctions.h"
+#include "TrackRecorder.h"
 #include "VisualBlockMap.h"
 #include "VisualInterface.h"
-
-namespace {
-constexpr int kCentredHat = -1;
-}
 
 void CVeltraneDlg::StartRealTime() {
     if (!loop_) {
@@ -89,14 +89,13 @@ void CVeltraneDlg::RedrawFrame() {
 
 void CVeltraneDlg::IterateStep(double dt) {
     if (stopped_ || !block_) return;
-    if (ShellField::Byte(block_, ShellField::kMousePictureOption)) {
-        // The mouse-mode picture follows here.
-    }
+    if (ShellField::Byte(block_, ShellField::kMousePictureOption)) UpdateMouseModePicture();
     ++stepCounter_;
     ShellField::Put<std::uint32_t>(block_, GenericBlock::kModelStepCounter, stepCounter_);
     simulationTime_ += dt;
 
     if (firstStart_) {
+        if (track_) track_->SetNextSampleTime(0.0);
         SetSimState(2);
         ShellField::Put<std::int32_t>(block_, ShellField::kMalfunctionUpIndex, 0);
         ShellField::Put<std::int32_t>(block_, ShellField::kMalfunctionDownIndex, 109);
@@ -117,12 +116,8 @@ void CVeltraneDlg::IterateStep(double dt) {
         return;
     }
 
-    // Keyboard short cuts are read here.
-    bool joystickRead = false;
-    if (!noJoystick_ && joystickManager_) {
-        joystickManager_->Poll(dt);
-        joystickRead = true;
-    }
+    shortCuts_->ReadKeyboard(KeyboardAvailable(), keyboardHoldOff_, noJoystick_ != 0);
+    const bool joystickRead = shortCuts_->ReadJoysticks(joystickManager_, dt, static_cast<int>(stepCounter_));
     ShellField::SetByte(block_, ShellField::kJoystickRead,
                         joystickRead ? 1 : (CJoyDlg::PollSingleDevice(noJoystick_ != 0, dt) ? 1 : 0));
 
@@ -140,21 +135,22 @@ void CVeltraneDlg::IterateStep(double dt) {
     resetMonitor_.SetBool(ShellField::Byte(block_, GenericBlock::kSystemsReset) != 0);
     if (resetMonitor_.Rising()) cockpitManager_.ResetPanels();
 
-    if (visualInterface_) visualInterface_->Update(kCentredHat);
+    if (visualInterface_) visualInterface_->Update(shortCuts_->GetHatAngle());
     environment_.Iterate(dt);
     aircraftModel_.Iterate(dt);
     StepStateManager();
-    // Joystick lamp, armed malfunction triggers: here.
+    if (!noJoystick_) shortCuts_->UpdateJoystickLamp(joystickManager_, joystickCaution_ != 0);
+    malfunctions_->CheckArmedMalfunctions();
 
     if (simulationTime_ > nextRandomCheck_) {
-        // The random malfunction check of this record index runs here.
+        malfunctions_->CheckRandomMalfunctions(randomIndex_, simulationTime_);
         nextRandomCheck_ = simulationTime_ + ShellField::Get<double>(block_, ShellField::kRandomWindow);
         if (++randomIndex_ > 120) randomIndex_ = 0;
     }
     // The aural call-outs play here.
     Housekeeping();
     AutoTakeOffStep(dt);
-    // Debug pages are written here.
+    debugPages_->WriteDebugPages(statistics_, graphicsTime_, visualBlock_);
     LimitSpeedFactor();
     CheckAutoSave(static_cast<int>(stepCounter_));
     ExchangeTerrainData();
@@ -164,8 +160,10 @@ void CVeltraneDlg::IterateStep(double dt) {
     --keyboardHoldOff_;
 }
 
-void CVeltraneDlg::StepStateManager() {
-    if (simManager_) simManager_->Iterate();
+bool CVeltraneDlg::StepStateManager() {
+    if (!simManager_) return false;
+    simManager_->Iterate();
+    return simManager_->IsGroundPowerAvailable();
 }
 
 void CVeltraneDlg::Housekeeping() {
@@ -184,13 +182,18 @@ void CVeltraneDlg::Housekeeping() {
         case 2: RefreshStateLamp(); break;
         case 3: CopyRadioPanel(0); break;
         case 4: CopyRadioPanel(1); break;
-        case 5: break;  // the position track is recorded here
+        case 5: track_->RecordTrack(simulationTime_); break;
         case 6:
         case 15: UpdateLeverTexts(); break;
         case 11: ClearPageKeyEvent(); break;
         default: break;
     }
-    // At lamp counts 1, 311 and 711 the malfunction lamp is refreshed.
+    if (lampCounter_ == 1 || lampCounter_ == 311 || lampCounter_ == 711) {
+        if (const int picture = malfunctions_->UpdateMalfunctionLamp()) {
+            SetPicture(kLamp, picture);
+            UpdateControls();
+        }
+    }
     if (cycleCounter_ > 20) cycleCounter_ = 0;
     if (lampCounter_ > 1000) lampCounter_ = 0;
 }
@@ -273,14 +276,7 @@ void CVeltraneDlg::AutoTakeOffStep(double dt) {
 void CVeltraneDlg::RefreshStateLamp() {
     if (!simManager_ || !block_) return;
     UpdateStateDisplay();
-    const std::int32_t phase = ShellField::Get<std::int32_t>(block_, GenericBlock::kFmgsPhase);
-    if (phase >= 0 && phase <= 5 && !takeoffCaption_) {
-        if (view_) view_->SetControlText(kAutoTakeoffButton, "Auto TO");
-        takeoffCaption_ = true;
-    } else if (phase == 6 && takeoffCaption_) {
-        if (view_) view_->SetControlText(kAutoTakeoffButton, "Auto GA");
-        takeoffCaption_ = false;
-    }
+    UpdateAutoTakeoffCaption();
     UpdateControls();
 }
 

@@ -12,6 +12,7 @@
 #include "CVeltraneDlg.h"
 #include "CVisShm.h"
 #include "Canvas.h"
+#include "FcuScenarioSections.h"
 #include "Clock.h"
 #include "ConfigControl.h"
 #include "KT_P_0001_02_Shm.h"
@@ -25,11 +26,14 @@
 #include "ProcessInfo.h"
 #include "RealTimeLoop.h"
 #include "ScenarioFile.h"
+#include "ProgramDebugPages.h"
 #include "ShellFields.h"
+#include "ShortCutKeys.h"
 #include "SimManagerOwner.h"
 #include "StartupPause.h"
 #include "TerrainExchange.h"
 #include "TextFunctions.h"
+#include "TrackRecorder.h"
 #include "VisualInterface.h"
 
 namespace {
@@ -77,6 +81,7 @@ bool CVeltraneDlg::OnInitDialog() {
             view_->EnableControl(kStateButton, false);
             view_->EnableControl(kSysResetButton, false);
         }
+        LoadStateBitmaps();
         UpdateStateDisplay();
         cockpitManager_.DisableMouse();
     }
@@ -99,6 +104,7 @@ bool CVeltraneDlg::InitialiseDialog() {
         ShowMessage(errorText_, "CVeltraneDlg::InitialiseDialog", MainDialogView::kError);
         return false;
     }
+    CreateBlockUsers();
     ResetKeyFlags();
 
     BannerLink banner(block_);
@@ -167,6 +173,8 @@ bool CVeltraneDlg::InitialiseDialog() {
     nextRandomCheck_ = 1023.0;
     randomIndex_ = 0;
     ShellField::Put<double>(block_, ShellField::kRandomWindow, 220.0);
+    track_->InitTrackRecorder();
+    track_->ClearTouchdown();
 
     static constexpr int kNavBitmaps[DisplayManager::kNavBitmapCount] = {197, 204, 203, 205, 206,
                                                                         201, 200, 202, 199, 198};
@@ -179,7 +187,7 @@ bool CVeltraneDlg::InitialiseDialog() {
     displayManager_.SetAircraftFit(9);
     pilotModel_.SetState(0);
     EnableJoystickAxes();
-    debugPage_.SetDescriptor(11, 6, "PROGRAM DATA", block_);
+    debugPages_->SetUpDebugPages();
     banner.SetProgress(95);
 
     CloseConfigReport();
@@ -292,6 +300,8 @@ void CVeltraneDlg::CreateSimManager() {
     scenarioFile_ = std::make_unique<ScenarioFile>(block_, simManager_);
     scenarioFile_->SetMessageSink(
         [this](const char* text, const char* caption) { ShowMessage(text, caption, MainDialogView::kNoIcon); });
+    fcuSections_ = std::make_unique<FcuScenarioSections>(aircraftModel_);
+    scenarioFile_->SetSections(ScenarioFile::kFcuData, fcuSections_.get());
     simManager_->SetState(8);
     SetSimState(5);
     UpdateStateDisplay();
@@ -348,7 +358,7 @@ void CVeltraneDlg::ResetKeyFlags() {
 
 void CVeltraneDlg::InitialiseWindowButtons() {
     PostInitMessage("Initialising Window Dialog Buttons");
-    // The window loads its state bitmaps itself.
+    LoadStateBitmaps();
 }
 
 void CVeltraneDlg::SetDefaultFontSizes() {
@@ -452,14 +462,7 @@ bool CVeltraneDlg::InitialiseJoysticks(BannerLink* banner) {
     }
     if (view_) view_->SetPicture(kJoystickLamp, kBitmapJoystickReady);
     noJoystick_ = 0;
-    slotFlags_[0] = slotFlags_[1] = 1;
-    if (view_) {
-        view_->SetCheck(kJoystickSlot1, true);
-        view_->SetCheck(kJoystickSlot2, true);
-    }
-    joystickManager_->SetSlotFlag(0, true);
-    joystickManager_->SetSlotFlag(1, true);
-    UpdateControls();
+    if (shortCuts_) shortCuts_->EnableJoystickSlots(joystickManager_);
     if (!banner) return true;
     joystickManager_->Poll(0.1);
     for (int i = 0; i < joystickManager_->GetMessageCount(); ++i) {

@@ -11,13 +11,18 @@
 #include "KT_P_0001_02_Shm.h"
 #include "LogFileClass.h"
 #include "MainDialogView.h"
+#include "FcuScenarioSections.h"
+#include "MalfunctionTriggers.h"
 #include "Picture.h"
+#include "ProgramDebugPages.h"
 #include "RealTimeLoop.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
+#include "ShortCutKeys.h"
 #include "SimManagerOwner.h"
 #include "StartupPause.h"
 #include "TerrainExchange.h"
+#include "TrackRecorder.h"
 #include "VisualInterface.h"
 
 void CVeltraneDlg::ConfirmStop() {
@@ -54,6 +59,11 @@ bool CVeltraneDlg::EndSimulation() {
     DeleteSimManager();
     memoryDc_.reset();
     mainPicture_.reset();
+    DeleteStateBitmaps();
+    shortCuts_.reset();
+    malfunctions_.reset();
+    track_.reset();
+    debugPages_.reset();
     DeleteJoystickManager();
     ended_ = 1;
     return true;
@@ -113,6 +123,7 @@ void CVeltraneDlg::CloseSharedMemory() {
 
 void CVeltraneDlg::DeleteSimManager() {
     scenarioFile_.reset();
+    fcuSections_.reset();
     delete simManager_;
     simManager_ = nullptr;
 }

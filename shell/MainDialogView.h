@@ -31,6 +31,12 @@ public:
 
     // The stop confirmation; true for Yes.
     virtual bool ConfirmStop() = 0;
+    // A message box with Yes and No; true for Yes.
+    virtual bool AskYesNo(const char* /*text*/, const char* /*caption*/) { return false; }
+    // The About box with its two texts.
+    virtual void ShowAbout(const char* /*first*/, const char* /*second*/) {}
+    // The window is shown, not minimised, and the program has the keyboard.
+    virtual bool IsKeyboardAvailable() { return true; }
     // The window's message source for the real-time loop; null for none.
     virtual platform::EventPump* GetEventPump() = 0;
     virtual void* GetWindowHandle() = 0;

@@ -24,6 +24,14 @@ inline constexpr std::size_t kLeverDetent2 = 47940;
 inline constexpr std::size_t kEcamAuralCode = 52296;      // int32
 inline constexpr std::size_t kGpwsSoundCode = 52676;      // int32
 
+// Fields of the instructor commands.
+inline constexpr std::size_t kPublishedAltitude = 42608;  // double, m
+inline constexpr std::size_t kV2 = 51056;                 // double
+inline constexpr std::size_t kThrustLeverDemand1 = 88328; // double, engine 1 (engine 2 at + 8)
+inline constexpr std::size_t kThrustLeverDemand2 = 88336;
+inline constexpr std::size_t kRepositionByte = 95872;     // byte
+inline constexpr std::size_t kParkBrake = 97744;          // byte
+
 // Cockpit and option bytes.
 inline constexpr std::size_t kJoystickRead = 88391;       // byte
 inline constexpr std::size_t kSingleJoystickAxes1 = 99007; // byte

@@ -1,21 +1,30 @@
 #include "VeltraneWindow.h"
 
 #include <cairo.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
+#include <wx/eventfilter.h>
 #include <wx/gauge.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/statbmp.h>
 #include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 
+#include "CAboutDlg.h"
 #include "CStopSimDlg.h"
 #include "CVeltraneDlg.h"
 #include "Picture.h"
 #include "WxEventPump.h"
+#include "WxInstructorDialogs.h"
+#include "WxKeyCodes.h"
 
 namespace {
 std::atomic<bool> g_closeRequested{false};
@@ -82,21 +91,55 @@ constexpr ControlRow kTemplate[] = {
     {1121, Kind::kCheck, "", 36, 138, 8, 8, true, true},
 };
 
-// The state pictures until the bitmaps exist: word, text and background colours.
-struct StatePicture {
-    int bitmap;
-    const char* text;
-    unsigned char fg[3];
-    unsigned char bg[3];
+// The command buttons and check boxes and the dialog operation of each.
+struct CommandRow {
+    int id;
+    void (CVeltraneDlg::*handler)();
 };
-constexpr StatePicture kStatePictures[] = {
-    {144, "INITIALISE", {0, 0, 0}, {255, 255, 0}}, {171, "RUNNING", {0, 0, 0}, {0, 255, 0}},
-    {147, "FAILED APP", {0, 0, 0}, {255, 0, 0}},   {174, "CRASHED", {0, 0, 0}, {255, 0, 0}},
-    {146, "PUASED", {0, 0, 0}, {0, 128, 255}},     {172, "POS FRZ", {0, 0, 0}, {0, 255, 255}},
-    {173, "RESETING", {0, 0, 0}, {255, 0, 255}},   {195, "STALL", {0, 0, 255}, {255, 0, 0}},
-    {189, "L BTN D", {128, 128, 128}, {0, 255, 0}}, {190, "L BTN R", {128, 128, 128}, {0, 255, 0}},
-    {191, "L DBL", {128, 128, 128}, {0, 255, 0}},  {193, "M. PULL", {128, 128, 128}, {0, 255, 0}},
-    {194, "M. PUSH", {128, 128, 128}, {0, 255, 0}},
+constexpr CommandRow kCommands[] = {
+    {1009, &CVeltraneDlg::OnStart},           {1011, &CVeltraneDlg::OnAirportInit},
+    {1012, &CVeltraneDlg::OnQuickStart},      {1013, &CVeltraneDlg::OnGroundServices},
+    {1014, &CVeltraneDlg::OnStateButton},     {1015, &CVeltraneDlg::OnJoystickProgram},
+    {1016, &CVeltraneDlg::OnRoutes},          {1017, &CVeltraneDlg::OnWeather},
+    {1018, &CVeltraneDlg::OnHelp},            {1019, &CVeltraneDlg::OnWeights},
+    {1020, &CVeltraneDlg::OnRepositions},     {1021, &CVeltraneDlg::OnAutoTakeoff},
+    {1022, &CVeltraneDlg::OnMaps},            {1023, &CVeltraneDlg::OnVerticalProfile},
+    {1024, &CVeltraneDlg::OnSystemReset},     {1025, &CVeltraneDlg::OnMalfunctions},
+    {1026, &CVeltraneDlg::OnOptions},         {1027, &CVeltraneDlg::OnLoadScenario},
+    {1028, &CVeltraneDlg::OnSaveScenario},    {1101, &CVeltraneDlg::OnSpeedUp},
+    {1120, &CVeltraneDlg::OnJoystickSlot1},   {1121, &CVeltraneDlg::OnJoystickSlot2},
+};
+
+wxBitmap ToBitmap(const draw::Picture& picture) {
+    wxImage image(picture.Width(), picture.Height());
+    for (int y = 0; y < picture.Height(); ++y) {
+        const std::uint32_t* row = picture.Row(y);
+        for (int x = 0; x < picture.Width(); ++x)
+            image.SetRGB(x, y, (row[x] >> 16) & 0xFF, (row[x] >> 8) & 0xFF, row[x] & 0xFF);
+    }
+    return wxBitmap(image);
+}
+
+// Keys act whatever control has the focus.
+class KeyFilter : public wxEventFilter {
+public:
+    explicit KeyFilter(CVeltraneDlg& dialog) : dialog_(dialog) {}
+    int FilterEvent(wxEvent& event) override {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP) {
+            const int code = platform::VirtualKeyFromEvent(static_cast<wxKeyEvent&>(event));
+            if (code) {
+                if (type == wxEVT_KEY_DOWN) dialog_.OnKeyDown(code);
+                else dialog_.OnKeyUp(code);
+            }
+        } else if (type == wxEVT_ACTIVATE_APP && !static_cast<wxActivateEvent&>(event).GetActive()) {
+            dialog_.OnKeysReleased();
+        }
+        return Event_Skip;
+    }
+
+private:
+    CVeltraneDlg& dialog_;
 };
 }  // namespace
 
@@ -105,22 +148,41 @@ VeltraneWindow::VeltraneWindow(CVeltraneDlg& dialog)
                wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX),
       dialog_(dialog),
       pump_(std::make_unique<platform::WxEventPump>()),
+      instructorDialogs_(std::make_unique<WxInstructorDialogs>(this)),
+      keyFilter_(std::make_unique<KeyFilter>(dialog)),
       timer_(this) {
     SetClientSize(DluSize(778, 457));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     CreateControls();
     Bind(wxEVT_PAINT, &VeltraneWindow::OnPaint, this);
     Bind(wxEVT_CLOSE_WINDOW, &VeltraneWindow::OnClose, this);
-    Bind(wxEVT_BUTTON, &VeltraneWindow::OnStateButton, this, CVeltraneDlg::kStateButton);
-    Bind(wxEVT_BUTTON, &VeltraneWindow::OnHiddenStart, this, CVeltraneDlg::kHiddenStart);
+    for (const CommandRow& row : kCommands) {
+        const auto handler = row.handler;
+        auto call = [this, handler](wxCommandEvent&) { (dialog_.*handler)(); };
+        if (row.id == 1101 || row.id == 1120 || row.id == 1121) Bind(wxEVT_CHECKBOX, call, row.id);
+        else Bind(wxEVT_BUTTON, call, row.id);
+    }
+    Bind(wxEVT_LEFT_DOWN, &VeltraneWindow::OnMouse, this);
+    Bind(wxEVT_LEFT_UP, &VeltraneWindow::OnMouse, this);
+    Bind(wxEVT_LEFT_DCLICK, &VeltraneWindow::OnMouse, this);
+    Bind(wxEVT_RIGHT_DOWN, &VeltraneWindow::OnMouse, this);
+    Bind(wxEVT_RIGHT_UP, &VeltraneWindow::OnMouse, this);
+    Bind(wxEVT_MOTION, &VeltraneWindow::OnMouse, this);
+    Bind(wxEVT_MOUSEWHEEL, &VeltraneWindow::OnMouse, this);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { dialog_.OnSysCommand(CVeltraneDlg::kAboutCommand); },
+         CVeltraneDlg::kAboutCommand);
     Bind(wxEVT_TIMER, &VeltraneWindow::OnTimer, this);
+    wxEvtHandler::AddFilter(keyFilter_.get());
     dialog_.SetView(this);
+    dialog_.SetInstructorDialogs(instructorDialogs_.get());
     timer_.Start(100);
 }
 
 VeltraneWindow::~VeltraneWindow() {
     timer_.Stop();
+    wxEvtHandler::RemoveFilter(keyFilter_.get());
     if (!dialog_.IsEnded()) dialog_.OnClose();
+    dialog_.SetInstructorDialogs(nullptr);
     dialog_.SetView(nullptr);
 }
 
@@ -141,10 +203,15 @@ void VeltraneWindow::CreateControls() {
             case Kind::kButton: control = new wxButton(this, id, row.caption, at, size); break;
             case Kind::kStatic: control = new wxStaticText(this, id, row.caption, at, size, wxST_NO_AUTORESIZE); break;
             case Kind::kGroup: control = new wxStaticBox(this, id, row.caption, at, size); break;
-            case Kind::kCheck: control = new wxCheckBox(this, id, row.caption, at, size); break;
-            case Kind::kPicture:
-                control = new wxStaticText(this, id, "", at, size, wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL);
+            case Kind::kCheck: {
+                // The toolkit's check mark needs a little more height than the template gives.
+                auto* box = new wxCheckBox(this, id, row.caption, at, size);
+                const wxSize best = box->GetBestSize();
+                box->SetSize(wxSize(row.caption[0] ? size.x : std::max(size.x, best.x), std::max(size.y, best.y)));
+                control = box;
                 break;
+            }
+            case Kind::kPicture: control = new wxStaticBitmap(this, id, wxNullBitmap, at, size); break;
             case Kind::kGauge: control = new wxGauge(this, id, 100, at, size); break;
         }
         control->SetFont(font);
@@ -152,12 +219,17 @@ void VeltraneWindow::CreateControls() {
         control->Show(row.visible);
         if (row.id > 0) controls_[row.id] = control;
     }
-    statePicture_ = static_cast<wxStaticText*>(controls_[CVeltraneDlg::kStatePicture]);
     overrunBar_ = static_cast<wxGauge*>(controls_[CVeltraneDlg::kOverrunBar]);
-    SetPicture(CVeltraneDlg::kStatePicture, CVeltraneDlg::kBitmapInitialise);
 }
 
-void VeltraneWindow::Initialise() { dialog_.OnInitDialog(); }
+void VeltraneWindow::Initialise() {
+    // The pictures of the template until the dialog shows its own.
+    dialog_.LoadStateBitmaps();
+    SetPicture(CVeltraneDlg::kStatePicture, CVeltraneDlg::kBitmapInitialise);
+    SetPicture(CVeltraneDlg::kLamp, 170);
+    SetPicture(CVeltraneDlg::kJoystickLamp, 170);
+    dialog_.OnInitDialog();
+}
 
 void VeltraneWindow::SetTitle(const char* text) { wxDialog::SetTitle(wxString::FromUTF8(text)); }
 
@@ -171,7 +243,10 @@ void VeltraneWindow::ShowMessage(const char* text, const char* caption, Icon ico
 
 void VeltraneWindow::EnableControl(int id, bool on) {
     auto it = controls_.find(id);
-    if (it != controls_.end()) it->second->Enable(on);
+    if (it == controls_.end()) return;
+    // A picture keeps its colours whether enabled or not.
+    if (dynamic_cast<wxStaticBitmap*>(it->second)) return;
+    it->second->Enable(on);
 }
 
 void VeltraneWindow::SetControlText(int id, const char* text) {
@@ -194,25 +269,33 @@ void VeltraneWindow::SetProgressPosition(int position) {
 void VeltraneWindow::SetPicture(int id, int bitmap) {
     auto it = controls_.find(id);
     if (it == controls_.end()) return;
-    auto* picture = static_cast<wxStaticText*>(it->second);
-    for (const StatePicture& p : kStatePictures) {
-        if (p.bitmap != bitmap) continue;
-        picture->SetForegroundColour(wxColour(p.fg[0], p.fg[1], p.fg[2]));
-        picture->SetBackgroundColour(wxColour(p.bg[0], p.bg[1], p.bg[2]));
-        picture->SetLabel(p.text);
-        picture->Refresh();
-        return;
+    auto* control = dynamic_cast<wxStaticBitmap*>(it->second);
+    if (!control) return;
+    auto cached = bitmaps_.find(bitmap);
+    if (cached == bitmaps_.end()) {
+        const draw::Picture* picture = dialog_.GetStateBitmap(bitmap);
+        // A picture that is not loaded leaves the control empty.
+        if (picture && picture->IsValid()) cached = bitmaps_.emplace(bitmap, ToBitmap(*picture)).first;
     }
-    // Lamps: plain squares.
-    wxColour colour(128, 128, 128);
-    if (bitmap == 160) colour = wxColour(255, 0, 0);
-    if (bitmap == 161) colour = wxColour(0, 255, 0);
-    if (bitmap == 179) colour = wxColour(0, 0, 128);
-    if (bitmap == 180) colour = wxColour(255, 128, 0);
-    picture->SetBackgroundColour(colour);
-    picture->SetLabel("");
-    picture->Refresh();
+    control->SetBitmap(cached != bitmaps_.end() ? cached->second : wxNullBitmap);
+    shownPictures_[id] = bitmap;
 }
+
+int VeltraneWindow::GetShownPicture(int id) const {
+    auto it = shownPictures_.find(id);
+    return it == shownPictures_.end() ? 0 : it->second;
+}
+
+bool VeltraneWindow::AskYesNo(const char* text, const char* caption) {
+    return wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxYES_NO, this) == wxYES;
+}
+
+void VeltraneWindow::ShowAbout(const char* first, const char* second) {
+    CAboutDlg about(this, first, second);
+    about.ShowModal();
+}
+
+bool VeltraneWindow::IsKeyboardAvailable() { return IsShown() && !IsIconized() && wxTheApp && wxTheApp->IsActive(); }
 
 void VeltraneWindow::GetClientSize(int& width, int& height) { wxDialog::GetClientSize(&width, &height); }
 
@@ -241,25 +324,46 @@ platform::EventPump* VeltraneWindow::GetEventPump() { return pump_.get(); }
 
 void VeltraneWindow::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (dialog_.StartupFailed()) return;
-    dialog_.PaintCockpit();
-    const draw::Picture* picture = dialog_.GetPicture();
-    if (!picture || !picture->IsValid() || !dialog_.GetBlock()) return;
     auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
     if (!cr) return;
     int width = 0;
     int height = 0;
     wxDialog::GetClientSize(&width, &height);
-    const int ox = dialog_.GetPictureOriginX();
-    const int oy = dialog_.GetPictureOriginY();
+    // The button column on the dialog's colour, the cockpit area dark until
+    // the picture covers it.
+    const wxColour face = GetBackgroundColour();
+    const int ox = dialog_.GetPictureOriginX() > 0 ? dialog_.GetPictureOriginX() : GetGroupBoxRight() + 2;
     cairo_save(cr);
-    cairo_rectangle(cr, ox, oy, width - ox, height - oy);
-    cairo_clip(cr);
+    cairo_set_source_rgb(cr, face.Red() / 255.0, face.Green() / 255.0, face.Blue() / 255.0);
+    cairo_rectangle(cr, 0, 0, ox, height);
+    cairo_fill(cr);
     cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-    cairo_paint(cr);
-    cairo_set_source_surface(cr, picture->Surface(), ox - dialog_.GetViewX(), oy - dialog_.GetViewY());
-    cairo_paint(cr);
+    cairo_rectangle(cr, ox, 0, width - ox, height);
+    cairo_fill(cr);
     cairo_restore(cr);
+    if (IsIconized() || dialog_.StartupFailed()) return;
+    dialog_.PaintCockpit(cr);
+}
+
+void VeltraneWindow::OnMouse(wxMouseEvent& event) {
+    const wxPoint p = event.GetPosition();
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_LEFT_DOWN) dialog_.OnLButtonDown(p.x, p.y);
+    else if (type == wxEVT_LEFT_UP) dialog_.OnLButtonUp(p.x, p.y);
+    else if (type == wxEVT_LEFT_DCLICK) dialog_.OnLButtonDblClk(p.x, p.y);
+    else if (type == wxEVT_RIGHT_DOWN) {
+        // On the button column the right button offers the About box.
+        if (p.x < dialog_.GetPictureOriginX()) {
+            wxMenu menu;
+            menu.Append(CVeltraneDlg::kAboutCommand, "&About Veltrane...");
+            PopupMenu(&menu, p);
+            return;
+        }
+        dialog_.OnRButtonDown(p.x, p.y);
+    } else if (type == wxEVT_RIGHT_UP) dialog_.OnRButtonUp(p.x, p.y);
+    else if (type == wxEVT_MOTION) dialog_.OnMouseMove(p.x, p.y);
+    else if (type == wxEVT_MOUSEWHEEL) dialog_.OnMouseWheel(event.GetWheelRotation());
+    event.Skip();
 }
 
 void VeltraneWindow::OnClose(wxCloseEvent&) {
@@ -269,10 +373,6 @@ void VeltraneWindow::OnClose(wxCloseEvent&) {
     if (IsModal()) EndModal(wxID_CANCEL);
     else Hide();
 }
-
-void VeltraneWindow::OnStateButton(wxCommandEvent&) { dialog_.OnStateButton(); }
-
-void VeltraneWindow::OnHiddenStart(wxCommandEvent&) { dialog_.OnStart(); }
 
 void VeltraneWindow::OnTimer(wxTimerEvent&) {
     if (g_closeRequested.exchange(false)) Close(true);

@@ -1,7 +1,9 @@
 #pragma once
 // The main dialog's window: the template's controls, the cockpit picture and
 // the view that the dialog's simulation drives.
+#include <wx/bitmap.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/timer.h>
 
 #include <map>
@@ -10,8 +12,9 @@
 #include "MainDialogView.h"
 
 class CVeltraneDlg;
+class InstructorDialogs;
+class wxEventFilter;
 class wxGauge;
-class wxStaticText;
 namespace platform {
 class WxEventPump;
 }
@@ -40,24 +43,33 @@ public:
     int GetBorderHeight() override;
     void InvalidateRect(int left, int top, int right, int bottom) override;
     bool ConfirmStop() override;
+    bool AskYesNo(const char* text, const char* caption) override;
+    void ShowAbout(const char* first, const char* second) override;
+    bool IsKeyboardAvailable() override;
     platform::EventPump* GetEventPump() override;
     void* GetWindowHandle() override { return this; }
 
-private:
-    void CreateControls();
+    // The bitmap resource shown last in a picture control; 0 for none.
+    int GetShownPicture(int id) const;
+    // Dialog units of the template to pixels.
     wxPoint Dlu(int x, int y) const;
     wxSize DluSize(int w, int h) const;
+
+private:
+    void CreateControls();
     void OnPaint(wxPaintEvent& event);
+    void OnMouse(wxMouseEvent& event);
     void OnClose(wxCloseEvent& event);
-    void OnStateButton(wxCommandEvent& event);
-    void OnHiddenStart(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
 
     CVeltraneDlg& dialog_;
     std::map<int, wxWindow*> controls_;
-    wxStaticText* statePicture_ = nullptr;
+    std::map<int, wxBitmap> bitmaps_;
+    std::map<int, int> shownPictures_;
     wxGauge* overrunBar_ = nullptr;
     std::unique_ptr<platform::WxEventPump> pump_;
+    std::unique_ptr<InstructorDialogs> instructorDialogs_;
+    std::unique_ptr<wxEventFilter> keyFilter_;
     wxTimer timer_;
     bool closing_ = false;
 };

@@ -3,6 +3,8 @@
 // housekeeping copies and the step's checks.
 #include <cmath>
 
+#include "DebugPageArea.h"
+#include "MalfunctionRecord.h"
 #include "RTLoopClock.h"
 #include "RadioPanelDataArea.h"
 #include "RealTimeLoop.h"
@@ -258,8 +260,36 @@ TEST_F(FrameTest, AutoSaveWritesTheScenarioAtStep1001AndThenEvery300Seconds) {
     EXPECT_FALSE(std::filesystem::exists(dir_.File("Log/AutoSave.ktf")));
     dialog_->IterateFrame();  // step 1001
     const std::string text = testsupport::ReadFile(dir_.File("Log/AutoSave.ktf"));
-    EXPECT_EQ(text.rfind("Scenario Created :: Log\\AutoSave.ktf\n \n \n \n[AIRCAFT]", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("Scenario Created :: Log\\AutoSave.ktf\n \n[FCU_DATA]\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\n \n \n[AIRCAFT]"), std::string::npos);
     EXPECT_NE(text.find("[ENVIROMENT]"), std::string::npos);
     EXPECT_EQ(dialog_->GetNextAutoSave(), 1001 + 18000);
     EXPECT_TRUE(view_.messages.empty());
+}
+
+TEST_F(FrameTest, FullStepsDriveTheMalfunctionLampAndTheDebugPage) {
+    StartSample();
+    // An active malfunction in the last record slot: the lamp turns red at lamp count 1.
+    SetField<std::uint8_t>(block_, MalfunctionRecords::ActiveOffset(119), 1);
+    auto* page = GenericBlock::AreaAt<DebugPageArea>(block_);
+    page->selectedPage = 11;
+    page->selectedSubPage = 2;
+    Steps(19);
+    EXPECT_EQ(view_.pictures.count(CVeltraneDlg::kLamp), 0u);
+    auto written = [page] {
+        int n = 0;
+        for (int i = 1; i < GenericBlock::kDebugLineCount; ++i) n += page->lines[i][0] != '\0';
+        return n;
+    };
+    EXPECT_EQ(written(), 0);
+    Steps(1);  // the first full step
+    EXPECT_EQ(view_.pictures[CVeltraneDlg::kLamp], 160);
+    EXPECT_EQ(std::string(page->lines[0]).rfind("PROGRAM DATA", 0), 0u);
+    EXPECT_GT(written(), 0);
+    // The lamp goes grey at count 311 once nothing is active.
+    SetField<std::uint8_t>(block_, MalfunctionRecords::ActiveOffset(119), 0);
+    Steps(309);
+    EXPECT_EQ(view_.pictures[CVeltraneDlg::kLamp], 160);
+    Steps(1);
+    EXPECT_EQ(view_.pictures[CVeltraneDlg::kLamp], 170);
 }

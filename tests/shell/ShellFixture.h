@@ -62,6 +62,10 @@ public:
         ++confirmations;
         return confirmAnswer;
     }
+    bool AskYesNo(const char* text, const char* caption) override {
+        questions.push_back(std::string(caption) + ": " + text);
+        return yesNoAnswer;
+    }
     platform::EventPump* GetEventPump() override { return nullptr; }
     void* GetWindowHandle() override { return nullptr; }
 
@@ -81,6 +85,8 @@ public:
     int progress = -1;
     int confirmations = 0;
     bool confirmAnswer = true;
+    std::vector<std::string> questions;
+    bool yesNoAnswer = false;
 };
 
 // Texts of the start-up message area, gathered at each message's pause.

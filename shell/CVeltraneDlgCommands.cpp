@@ -1,0 +1,448 @@
+// The instructor commands of the main dialog's buttons and the small dialog
+// operations around them.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "AircraftModel.h"
+#include "CJoystickManager.h"
+#include "CVeltraneDlg.h"
+#include "EnvironmentModel.h"
+#include "GenericBlockMap.h"
+#include "GroundServicesData.h"
+#include "InstructorDialogs.h"
+#include "KT_ShellOpenFile.h"
+#include "LogFileClass.h"
+#include "MainDialogView.h"
+#include "MainIniFields.h"
+#include "NavGeogFcns.h"
+#include "OptionFields.h"
+#include "OptionsData.h"
+#include "OriginAirportData.h"
+#include "PathResolver.h"
+#include "ProcessInfo.h"
+#include "QuickStartData.h"
+#include "RealTimeLoop.h"
+#include "ScenarioFile.h"
+#include "ShellFields.h"
+#include "ShortCutKeys.h"
+#include "SimManagerOwner.h"
+#include "TextFunctions.h"
+#include "TrackRecorder.h"
+#include "Weather.h"
+#include "WeatherDialogData.h"
+#include "WeightsData.h"
+
+namespace {
+constexpr const char* kTakeoffCaption = "CCorvanelDlg::AircraftAtTakeoff";
+constexpr double kKnotsPerMetrePerSecond = 1.94384;
+constexpr double kMetresPerSecondPerKnot = 0.5144456333854638;
+
+std::string TrimTrailingBlanks(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    return text;
+}
+
+InstructorDialogs& NoDialogs() {
+    static InstructorDialogs none;
+    return none;
+}
+}  // namespace
+
+// ---- Small dialog operations ----
+
+void CVeltraneDlg::NotAvailable(const char* what) {
+    std::string text = std::string("The ") + what + " dialog is not available yet";
+    ShowMessage(text.c_str(), "Veltrane", MainDialogView::kInformation);
+}
+
+std::string CVeltraneDlg::PathField(std::size_t member) const {
+    if (!block_) return {};
+    const char* slot = static_cast<const char*>(block_) + PathSlotArea::kOffset + member;
+    return std::string(slot, strnlen(slot, PathSlotArea::kSlot));
+}
+
+void CVeltraneDlg::FreezePosition() {
+    if (simManager_) {
+        simManager_->SetFreeze(SimManager::kPositionFreeze, true);
+        simManager_->SetFreeze(SimManager::kPositionFreeze2, true);
+    }
+    positionFreeze_ = 1;
+}
+
+void CVeltraneDlg::ReleasePosition() {
+    if (simManager_) {
+        simManager_->SetFreeze(SimManager::kPositionFreeze, false);
+        simManager_->SetFreeze(SimManager::kPositionFreeze2, false);
+    }
+    positionFreeze_ = 0;
+    ClearRepositionFlag();
+}
+
+void CVeltraneDlg::ClearRepositionFlag() {
+    // The flight management's own reposition byte goes with its object.
+    if (block_) ShellField::SetByte(block_, ShellField::kRepositionByte, 0);
+}
+
+void CVeltraneDlg::SetAirportPosition(double latitude, double longitude, double elevation) {
+    if (!simManager_) return;
+    simManager_->SetInitialCondition(3, latitude);
+    simManager_->SetInitialCondition(4, longitude);
+    simManager_->SetInitialCondition(1, elevation + 4.0);
+    simManager_->SetInitialCondition(15, elevation);
+}
+
+void CVeltraneDlg::SetFcuForReposition(double altitude, double speed, double heading) {
+    // Speed and heading as whole numbers, the altitude in feet down to a whole thousand.
+    fcuSettings_[0] = static_cast<int>(speed);
+    fcuSettings_[1] = static_cast<int>(heading);
+    fcuSettings_[2] = static_cast<int>(std::floor(altitude * 3.280839895 / 1000.0)) * 1000;
+}
+
+void CVeltraneDlg::UpdateAutoTakeoffCaption() {
+    if (!block_) return;
+    const std::int32_t phase = ShellField::Get<std::int32_t>(block_, GenericBlock::kFmgsPhase);
+    if (phase >= 0 && phase <= 5 && !takeoffCaption_) {
+        if (view_) view_->SetControlText(kAutoTakeoffButton, "Auto TO");
+        takeoffCaption_ = true;
+    } else if (phase == 6 && takeoffCaption_) {
+        if (view_) view_->SetControlText(kAutoTakeoffButton, "Auto GA");
+        takeoffCaption_ = false;
+    }
+}
+
+std::string CVeltraneDlg::MakeScenarioName() const {
+    // Without a flight plan the pattern of the route-file name is filled
+    // with the origin airport and the step.
+    char name[512];
+    FormatText(name, sizeof(name), "%s_%s_%s_%s_%d.ktf", originAirport_, "NONE", "NONE", "NONE",
+               static_cast<int>(stepCounter_));
+    return name;
+}
+
+// ---- Programs and documents ----
+
+void CVeltraneDlg::StartProgram(const std::string& path, const char* what) {
+    const std::string program = platform::ResolveProgram(path);
+    std::string failure;
+    // Only a program is started, by its path: a missing one is reported and
+    // never handed to the desktop's document opener.
+    if (path.empty()) {
+        failure = std::string("No program is set for ") + what;
+    } else if (access(program.c_str(), X_OK) != 0) {
+        failure = std::string("Cannot start ") + what + "\n" + path + "\n" + platform::SystemErrorText(errno);
+    } else {
+        KT_ShellOpenFile launcher(program.c_str(), view_ ? view_->GetWindowHandle() : nullptr);
+        if (!launcher.ShowHelpFile(true, "open")) failure = launcher.GetErrorText();
+    }
+    if (!failure.empty()) ShowMessage(failure.c_str(), "", MainDialogView::kNoIcon);
+}
+
+void CVeltraneDlg::OpenDocument(const char* path) {
+    KT_ShellOpenFile launcher(path, view_ ? view_->GetWindowHandle() : nullptr);
+    if (!launcher.ShowHelpFile(true, "open")) ShowMessage(launcher.GetErrorText(), "", MainDialogView::kNoIcon);
+}
+
+void CVeltraneDlg::OnRoutes() {
+    char path[1024];
+    FormatText(path, sizeof(path), "%s\\Executable\\Routelane.exe",
+               TrimTrailingBlanks(PathField(offsetof(PathSlotArea, programPath))).c_str());
+    StartProgram(path, "Routelane");
+}
+
+void CVeltraneDlg::OnHelp() { OpenDocument(PathField(offsetof(PathSlotArea, helpFile)).c_str()); }
+
+void CVeltraneDlg::OnMalfunctions() {
+    StartProgram(TrimTrailingBlanks(PathField(offsetof(PathSlotArea, malfunctions))), "Malfunctions");
+}
+
+void CVeltraneDlg::OnJoystickProgram() {
+    if (joystickManager_) {
+        DeleteJoystickManager();
+        ReinitialiseJoysticks();
+    }
+    StartProgram(PathField(offsetof(PathSlotArea, joyStick)), "Joymux");
+}
+
+// ---- Dialogs ----
+
+void CVeltraneDlg::OnAirportInit() {
+    OriginAirportData record;
+    if ((dialogs_ ? *dialogs_ : NoDialogs()).RunAirportInit(record) == InstructorDialogs::kNotAvailable) {
+        NotAvailable("Airport IP");
+        return;
+    }
+    if (!record.ok) return;
+    SetAirportPosition(record.latitude, record.longitude, record.elevation);
+    CopyText(originAirport_, record.name, sizeof(originAirport_));
+    SetCrashHoldOff(2000);
+}
+
+void CVeltraneDlg::OnQuickStart() {
+    if (!simManager_) return;
+    QuickStartData record;
+    record.Block = block_;
+    const InstructorDialogs::Result result = (dialogs_ ? *dialogs_ : NoDialogs()).RunQuickStart(record);
+    if (result == InstructorDialogs::kNotAvailable) {
+        NotAvailable("Quick Start");
+        return;
+    }
+    if (result == InstructorDialogs::kCancel) return;
+    CPhaseOfFlight* phase = aircraftModel_.GetPhaseOfFlight();
+    if (!phase) phase = &simManager_->GetPhaseOfFlight();
+    switch (record.Choice) {
+        case QuickStartData::kApu: simManager_->RequestFastApuStart(); break;
+        case QuickStartData::kEngines: simManager_->RequestFastEngineStart(); break;
+        case QuickStartData::kAdiru: simManager_->RequestFastAlign(); break;
+        case QuickStartData::kCockpitFlight:
+        case QuickStartData::kCockpitGround: simManager_->RequestSystemsReset(); break;
+        case QuickStartData::kAll:
+            simManager_->RequestAllQuickStarts();
+            phase->SetPhaseOfFlightForFmgs(1);
+            aircraftModel_.ResetSystems();
+            break;
+        case QuickStartData::kAtGate:
+            simManager_->ConnectGroundPower();
+            simManager_->RequestSystemsReset();
+            simManager_->RequestFastApuStart();
+            simManager_->RequestFastAlign();
+            aircraftModel_.ResetSystems();
+            break;
+        default: break;
+    }
+}
+
+void CVeltraneDlg::OnGroundServices() {
+    GroundServicesData record;
+    record.Block = block_;
+    record.Models = &aircraftModel_;
+    record.Sim = simManager_;
+    record.EnvironmentText = originAirport_;
+    if ((dialogs_ ? *dialogs_ : NoDialogs()).RunGroundServices(record) == InstructorDialogs::kNotAvailable)
+        NotAvailable("Ground");
+}
+
+void CVeltraneDlg::OnSystemReset() { aircraftModel_.ResetSystems(); }
+
+void CVeltraneDlg::OnWeather() {
+    Weather* weather = environment_.GetWeather();
+    if (!block_ || !weather) return;
+    WeatherDialogData record;
+    double direction = 0.0;
+    double speed = 0.0;
+    weather->GetSurfaceWind(direction, speed);
+    record.surfaceSpeed = static_cast<std::int32_t>(speed * kKnotsPerMetrePerSecond);
+    record.surfaceFromDirection = static_cast<std::int32_t>(Normalise360(direction + 180.0));
+    record.fixedAtOpening = weather->IsFixedWindDirection();
+    record.windSpeed = ShellField::Get<double>(block_, GenericBlock::kEnvSSpd);
+    record.windDirection = ShellField::Get<double>(block_, GenericBlock::kEnvSDir);
+    record.windFactor = ShellField::Get<double>(block_, GenericBlock::kEnvSFactor);
+    record.vectorDirection = record.windDirection;
+    record.environment = &environment_;
+    record.aircraftModel = &aircraftModel_;
+    record.block = block_;
+    record.fmc = aircraftModel_.GetFmc();
+    const InstructorDialogs::Result result = (dialogs_ ? *dialogs_ : NoDialogs()).RunWeather(record);
+    if (result == InstructorDialogs::kNotAvailable) {
+        NotAvailable("Weather");
+        return;
+    }
+    if (result != InstructorDialogs::kOk) return;
+    if (record.factorChanged) weather->SetWindFactor(record.newWindFactor);
+    if (record.fixedDirectionRequested) weather->SetFixedWindDirection(record.vectorDirection, true);
+    if (record.windModelRequested) weather->SetFixedWindDirection(record.vectorDirection, false);
+    if (record.surfaceWindChanged)
+        weather->SetSurfaceWind(Normalise360(record.surfaceFromDirection - 180.0),
+                                record.surfaceSpeed * kMetresPerSecondPerKnot);
+}
+
+void CVeltraneDlg::OnWeights() {
+    if (!block_ || !simManager_) return;
+    WeightsData record;
+    record.Fuel = ShellField::Get<double>(block_, GenericBlock::kFuelQuantity);
+    record.Zfw = aircraftModel_.GetZeroFuelWeight();
+    record.FuelFreeze = simManager_->IsFrozen(SimManager::kFuelFreeze) ? 1 : 0;
+    record.Metric = GenericBlock::AreaAt<OptionFieldArea>(block_)->unitsKg;
+    record.NewFuel = record.Fuel;
+    record.NewZfw = record.Zfw;
+    keyboardHoldOff_ = 50;
+    const InstructorDialogs::Result result = (dialogs_ ? *dialogs_ : NoDialogs()).RunWeights(record);
+    if (result == InstructorDialogs::kNotAvailable) {
+        NotAvailable("Weights");
+        return;
+    }
+    if (result == InstructorDialogs::kCancel) return;
+    simManager_->SetFreeze(SimManager::kFuelFreeze, record.FuelFreeze != 0);
+    // Without a fuel system to refuel through, a new fuel load is set at once.
+    if (std::fabs(record.NewFuel - record.Fuel) >= 1.0) simManager_->SetInitialCondition(10, record.NewFuel);
+    if (std::fabs(record.NewZfw - record.Zfw) >= 1.0) simManager_->SetInitialCondition(14, record.NewZfw);
+}
+
+void CVeltraneDlg::OnOptions() {
+    if (!block_) return;
+    std::uint8_t repeat[3] = {remotePanels_[0], remotePanels_[1], remotePanels_[2]};
+    OptionsData record;
+    record.Block = block_;
+    record.CockpitRepeat = repeat;
+    const InstructorDialogs::Result result = (dialogs_ ? *dialogs_ : NoDialogs()).RunOptions(record);
+    if (result == InstructorDialogs::kNotAvailable) {
+        NotAvailable("Options");
+        return;
+    }
+    if (result == InstructorDialogs::kCancel) return;
+    // The logging option switches the log either way, and the frame rate and
+    // its overrun limit follow the new rate word.
+    LogFileClass::Enable(ShellField::Byte(block_, ShellField::kDebugLogging) != 0);
+    ShellField::Put<std::int32_t>(block_, GenericBlock::kIterationRate,
+                                  GenericBlock::AreaAt<OptionFieldArea>(block_)->optionRate);
+    SetFrameRate();
+    if (loop_) loop_->SetIterationRate(static_cast<int>(frameRate_));
+    for (int i = 0; i < 3; ++i) remotePanels_[i] = repeat[i];
+    UpdateSaveCaption();
+}
+
+void CVeltraneDlg::OnMaps() {
+    // The web map needs the flight-management object.
+    if (!aircraftModel_.GetFmc()) return;
+    NotAvailable("Map");
+}
+
+void CVeltraneDlg::OnVerticalProfile() {
+    if (!aircraftModel_.GetFmc()) return;
+    NotAvailable("V Profile");
+}
+
+void CVeltraneDlg::OnRepositions() {
+    if (!block_ || !simManager_) return;
+    if (ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) == 1) {
+        SetSimState(3);
+        simManager_->RequestTotalFreeze(1);
+        ReleasePosition();
+    }
+    if (!aircraftModel_.GetFmc()) return;
+    NotAvailable("Repositions");
+}
+
+void CVeltraneDlg::OnSpeedUp() {
+    if (!block_) return;
+    double factor = ShellField::Get<double>(block_, GenericBlock::kSpeedFactor);
+    if (ShellField::Get<std::int32_t>(block_, GenericBlock::kFmgsPhase) == 4) {
+        const bool faster = factor <= 1.0;
+        factor = faster ? 5.0 : 1.0;
+        ShellField::Put<double>(block_, GenericBlock::kSpeedFactor, factor);
+        SetCheck(kSpeedUpCheck, faster);
+        return;
+    }
+    ShellField::Put<double>(block_, GenericBlock::kSpeedFactor, 1.0);
+    SetCheck(kSpeedUpCheck, false);
+    ShowMessage("Speed Up functions only in the Cruise Phase", "", MainDialogView::kNoIcon);
+}
+
+// ---- Automatic take-off ----
+
+void CVeltraneDlg::OnAutoTakeoff() {
+    if (!block_) return;
+    switch (ShellField::Get<std::int32_t>(block_, GenericBlock::kFmgsPhase)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: AircraftAtTakeoff(); break;
+        case 6:
+            if (ShellField::Byte(block_, GenericBlock::kEngine1Running)) SetTogaThrust(0);
+            if (ShellField::Byte(block_, GenericBlock::kEngine2Running)) SetTogaThrust(1);
+            break;
+        default: break;
+    }
+}
+
+void CVeltraneDlg::AircraftAtTakeoff() {
+    if (!block_ || !simManager_) return;
+    switch (pilotModel_.GetState()) {
+        case 2:
+        case 3:
+        case 4:
+        case 5: pilotModel_.Stop(); break;
+        case 6:
+        case 7: ShowMessage("Already Active", "CVeltraneDlg::AircraftAtTakeoff", MainDialogView::kNoIcon); return;
+        default: break;
+    }
+    if (ShellField::Get<double>(block_, GenericBlock::kHeightAboveTerrain) > 10.0) {
+        ShowMessage("Not available during flight", kTakeoffCaption, MainDialogView::kNoIcon);
+        return;
+    }
+    double runway[3] = {};
+    if (!aircraftModel_.GetDepartureRunway(runway, 0) || runway[0] * runway[1] == 0.0) {
+        pilotModel_.SetState(0);
+        ShowMessage("MCDU Departure runway not known\nPlease enter departure information\non the MCDU Departure Page",
+                    kTakeoffCaption, MainDialogView::kNoIcon);
+        return;
+    }
+    if (ShellField::Get<double>(block_, ShellField::kV2) < 10.0) {
+        pilotModel_.SetState(0);
+        ShowMessage("V2 speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page",
+                    kTakeoffCaption, MainDialogView::kNoIcon);
+        return;
+    }
+    if (ShellField::Byte(block_, ShellField::kParkBrake)) {
+        pilotModel_.SetState(0);
+        ShowMessage("Please release the Park Brake\nbefore selecting Auto Take off", kTakeoffCaption,
+                    MainDialogView::kNoIcon);
+        return;
+    }
+    const double data[5] = {runway[0], runway[1], runway[2], 0.0, 0.0};
+    pilotModel_.SetTakeoffData(data);
+    pilotModel_.SetState(2);
+    const double ground = ShellField::Get<double>(block_, GenericBlock::kTerrainAltitude) + 4.0;
+    const double published = ShellField::Get<double>(block_, ShellField::kPublishedAltitude);
+    SimManager::GroundRepositionRecord record{};
+    record.latitude = runway[0];
+    record.longitude = runway[1];
+    record.heading = runway[2];
+    record.altitude = std::fabs(published - ground) > 10.0 ? ground : published;
+    record.fuel = ShellField::Get<double>(block_, GenericBlock::kFuelQuantity);
+    record.stabiliserTrim = -4.8;
+    simManager_->RepositionOnGround(record);
+}
+
+// ---- Joystick slots ----
+
+void CVeltraneDlg::OnJoystickSlot1() {
+    if (shortCuts_) shortCuts_->OnJoystickSlot1(joystickManager_);
+}
+
+void CVeltraneDlg::OnJoystickSlot2() {
+    if (shortCuts_) shortCuts_->OnJoystickSlot2(joystickManager_);
+}
+
+// ---- Scenario files ----
+
+void CVeltraneDlg::OnSaveScenario() {
+    if (scenarioFile_) scenarioFile_->OnSaveScenario(MakeScenarioName().c_str());
+}
+
+void CVeltraneDlg::OnLoadScenario() {
+    if (scenarioFile_) scenarioFile_->OnLoadScenario(view_ ? view_->GetWindowHandle() : nullptr, *this);
+}
+
+void CVeltraneDlg::BeginLoad() {
+    SetSimState(3);
+    SetCrashHoldOff(1000);
+}
+
+void CVeltraneDlg::AirborneLoad() {
+    if (!noJoystick_) return;
+    pilotModel_.SyncThrustLevers(59.99);
+    pilotModel_.SetState(0);
+    pilotModel_.SetHoldControls();
+}
+
+void CVeltraneDlg::RefreshFlightManagementOutputs() {}
+
+void CVeltraneDlg::EndLoad() {
+    FreezePosition();
+    aircraftModel_.ResetSystems();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The instructor dialogs this build has, run modally over the main window.
+#include "InstructorDialogs.h"
+
+class wxWindow;
+
+class WxInstructorDialogs : public InstructorDialogs {
+public:
+    explicit WxInstructorDialogs(wxWindow* parent) : parent_(parent) {}
+    Result RunQuickStart(QuickStartData& record) override;
+
+private:
+    wxWindow* parent_;
+};

@@ -1,0 +1,111 @@
+// The cockpit view: the paint copies the visible part of the cockpit picture
+// into the window at the picture origin, the paint time is shown every eighth
+// paint, and the arrow keys and the drag scroll the view within its limits.
+#include <cairo.h>
+
+#include "Canvas.h"
+#include "CockpitCanvas.h"
+#include "Picture.h"
+#include "ShellFixture.h"
+
+namespace {
+std::int64_t g_now = 0;
+// Each reading of the clock is 2 ms after the one before, so every paint
+// takes 2 ms between its start and end readings.
+std::int64_t SteppingClock() { return g_now += 2000000; }
+
+draw::Colour PatternAt(int x, int y) { return draw::Rgb(x % 251, y % 241, (x / 251 + 7 * (y / 241)) % 256); }
+
+class CockpitViewTest : public ShellTest {
+protected:
+    void StartSample() {
+        WriteInstallation();
+        draw::Picture picture(kWidth, kHeight);
+        picture.BeginAccess();
+        for (int y = 0; y < kHeight; ++y) {
+            std::uint32_t* row = picture.Row(y);
+            for (int x = 0; x < kWidth; ++x) row[x] = draw::Picture::ToPixel(PatternAt(x, y));
+        }
+        picture.EndAccess(0, 0, kWidth, kHeight);
+        ASSERT_TRUE(picture.SaveBmp(dir_.File("SmallMainPicture.bmp")));
+        Start();
+        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+        ASSERT_EQ(dialog_->GetPictureWidth(), kWidth);
+    }
+    static constexpr int kWidth = 2400;
+    static constexpr int kHeight = 1800;
+};
+}  // namespace
+
+TEST_F(CockpitViewTest, PaintCopiesTheVisiblePartAtThePictureOrigin) {
+    StartSample();
+    dialog_->SetViewOrigin(300, 200);
+    draw::Picture window(1167, 742);
+    window.Fill(draw::Rgb(1, 2, 3));
+    cairo_t* cr = cairo_create(window.Surface());
+    dialog_->PaintCockpit(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(window.Surface());
+    const int ox = dialog_->GetPictureOriginX();
+    const int oy = dialog_->GetPictureOriginY();
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {500, 300}, {1167 - ox - 1, 742 - oy - 1}})
+        EXPECT_EQ(window.GetPixel(ox + x, oy + y), PatternAt(300 + x, 200 + y)) << x << "," << y;
+    // Left of and above the origin the window is untouched.
+    EXPECT_EQ(window.GetPixel(ox - 1, oy + 10), draw::Rgb(1, 2, 3));
+    EXPECT_EQ(window.GetPixel(ox + 10, oy - 1), draw::Rgb(1, 2, 3));
+    ASSERT_TRUE(window.SavePng(testsupport::PictureDir() + "/CockpitViewPaint.png"));
+}
+
+TEST_F(CockpitViewTest, EveryEighthPaintShowsTheMeanPaintTime) {
+    StartSample();
+    dialog_->SetPaintClock(SteppingClock);
+    draw::Picture window(200, 100);
+    cairo_t* cr = cairo_create(window.Surface());
+    for (int i = 1; i <= 16; ++i) {
+        view_.texts.erase(CVeltraneDlg::kStaticGraphics);
+        dialog_->PaintCockpit(cr);
+        if (i % 8 != 0) {
+            EXPECT_EQ(view_.texts.count(CVeltraneDlg::kStaticGraphics), 0u) << i;
+        }
+    }
+    cairo_destroy(cr);
+    EXPECT_EQ(view_.texts[CVeltraneDlg::kStaticGraphics], " 2.000");
+    EXPECT_DOUBLE_EQ(dialog_->GetGraphicsTime(), 2.0);
+    dialog_->SetPaintClock(nullptr);
+}
+
+TEST_F(CockpitViewTest, NothingIsPaintedAfterTheEnd) {
+    StartSample();
+    SetField<std::uint8_t>(dialog_->GetBlock(), GenericBlock::kSimulationEnded, 1);
+    draw::Picture window(1167, 742);
+    window.Fill(draw::Rgb(1, 2, 3));
+    cairo_t* cr = cairo_create(window.Surface());
+    dialog_->PaintCockpit(cr);
+    cairo_destroy(cr);
+    EXPECT_EQ(window.GetPixel(600, 300), draw::Rgb(1, 2, 3));
+}
+
+TEST_F(CockpitViewTest, ArrowScrollMovesByTwentyWithinTheLimits) {
+    StartSample();
+    // Limits: canvas - client (+ origin and two frame widths across).
+    const int limitX = kWidth - 1167 + dialog_->GetPictureOriginX() + 2 * dialog_->GetFrameWidth();
+    const int limitY = kHeight - 742;
+    dialog_->SetViewOrigin(limitX - 150, 10);
+    for (int i = 0; i < 10; ++i) dialog_->ScrollView(1);
+    EXPECT_EQ(dialog_->GetViewX(), limitX);
+    EXPECT_TRUE(dialog_->IsScrolling());
+    dialog_->ScrollView(2);
+    EXPECT_EQ(dialog_->GetViewY(), 0);
+    dialog_->ScrollView(0);
+    EXPECT_EQ(dialog_->GetViewX(), limitX - 20);
+    dialog_->ScrollView(4);
+    EXPECT_FALSE(dialog_->IsScrolling());
+    EXPECT_EQ(CockpitCanvas::GetScrollX(), limitX - 20);
+
+    dialog_->SetViewOrigin(500, 500);
+    dialog_->ScrollViewBy(0, -530);
+    EXPECT_EQ(dialog_->GetViewY(), 0);
+    dialog_->ScrollViewBy(0, 5000);
+    EXPECT_EQ(dialog_->GetViewY(), limitY);
+    EXPECT_EQ(CockpitCanvas::GetScrollY(), limitY);
+}

@@ -1,0 +1,435 @@
+// The instructor buttons of the main dialog over a started dialog: what each
+// applies from its dialog's record (the dialogs answer from a script), the
+// state button, the programs started by their paths, and the scenario buttons.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <thread>
+
+#include "CQuickStartDlg.h"
+#include "GroundServicesData.h"
+#include "InstructorDialogs.h"
+#include "Launcher.h"
+#include "LogFileClass.h"
+#include "MainIniFields.h"
+#include "OptionFields.h"
+#include "OptionsData.h"
+#include "OriginAirportData.h"
+#include "QuickStartData.h"
+#include "RealTimeLoop.h"
+#include "ScenarioFile.h"
+#include "ShellFields.h"
+#include "ShellFixture.h"
+#include "SimControlArea.h"
+#include "SimManagerOwner.h"
+#include "Weather.h"
+#include "WeatherDialogData.h"
+#include "WeightsData.h"
+
+namespace {
+using namespace std::chrono_literals;
+
+class ScriptedDialogs : public InstructorDialogs {
+public:
+    Result result = kOk;
+    std::function<void(QuickStartData&)> quickStart;
+    std::function<void(WeightsData&)> weights;
+    std::function<void(OptionsData&)> options;
+    std::function<void(OriginAirportData&)> airport;
+    std::function<void(WeatherDialogData&)> weather;
+
+    Result RunQuickStart(QuickStartData& r) override { return Run(quickStart, r); }
+    Result RunWeights(WeightsData& r) override { return Run(weights, r); }
+    Result RunOptions(OptionsData& r) override { return Run(options, r); }
+    Result RunAirportInit(OriginAirportData& r) override { return Run(airport, r); }
+    Result RunWeather(WeatherDialogData& r) override { return Run(weather, r); }
+
+private:
+    template <class R>
+    Result Run(const std::function<void(R&)>& script, R& record) {
+        if (!script) return kNotAvailable;
+        script(record);
+        return result;
+    }
+};
+
+bool WaitForFile(const std::string& path) {
+    for (int i = 0; i < 200; ++i) {
+        if (std::filesystem::exists(path) && !testsupport::ReadFile(path).empty()) return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
+// A program that writes its arguments, one a line, into a file beside it.
+void WriteRecorder(const std::string& path, const std::string& output) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    testsupport::WriteFile(path, "#!/bin/sh\nfor a in \"$0\" \"$@\"; do echo \"$a\"; done > '" + output + "'\n");
+    chmod(path.c_str(), 0755);
+}
+
+class InstructorCommandsTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        WriteInstallation();
+        Start();
+        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+        block_ = dialog_->GetBlock();
+        dialog_->SetInstructorDialogs(&dialogs_);
+    }
+    void TearDown() override {
+        if (dialog_) dialog_->SetInstructorDialogs(nullptr);
+        platform::SetDocumentOpener("");
+        ShellTest::TearDown();
+    }
+    SimControlArea& Control() { return *GenericBlock::AreaAt<SimControlArea>(block_); }
+    InitialConditionRecord& Ic(int index) { return *Control().InitialCondition(index); }
+    std::int32_t State() { return Field<std::int32_t>(block_, GenericBlock::kSimStateWord); }
+    void SetPath(std::size_t member, const std::string& text) {
+        char* slot = static_cast<char*>(block_) + PathSlotArea::kOffset + member;
+        std::snprintf(slot, PathSlotArea::kSlot, "%s", text.c_str());
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) dialog_->IterateStep(dialog_->GetStepTime());
+    }
+
+    ScriptedDialogs dialogs_;
+    void* block_ = nullptr;
+};
+}  // namespace
+
+TEST_F(InstructorCommandsTest, QuickStartChoicesRequestTheirQuickStarts) {
+    struct Case {
+        std::int32_t choice;
+        std::uint8_t engines, adiru, apu, reset;
+    } cases[] = {{QuickStartData::kApu, 0, 0, 1, 0},          {QuickStartData::kEngines, 1, 0, 0, 0},
+                 {QuickStartData::kAdiru, 0, 1, 0, 0},        {QuickStartData::kCockpitFlight, 0, 0, 0, 1},
+                 {QuickStartData::kCockpitGround, 0, 0, 0, 1}, {QuickStartData::kAll, 1, 1, 1, 1},
+                 {QuickStartData::kCancelled, 0, 0, 0, 0},     {QuickStartData::kAtGate, 0, 1, 1, 1}};
+    for (const Case& c : cases) {
+        Control().quickEngineStart = Control().quickAdiruAlign = Control().quickApuStart = Control().systemsReset = 0;
+        dialogs_.quickStart = [&](QuickStartData& r) {
+            EXPECT_EQ(r.Block, block_);
+            r.Choice = c.choice;
+        };
+        dialog_->OnQuickStart();
+        EXPECT_EQ(Control().quickEngineStart, c.engines) << c.choice;
+        EXPECT_EQ(Control().quickAdiruAlign, c.adiru) << c.choice;
+        EXPECT_EQ(Control().quickApuStart, c.apu) << c.choice;
+        EXPECT_EQ(Control().systemsReset, c.reset) << c.choice;
+    }
+    // Cancelled: nothing, whatever the choice says.
+    Control().quickApuStart = 0;
+    dialogs_.result = InstructorDialogs::kCancel;
+    dialogs_.quickStart = [](QuickStartData& r) { r.Choice = QuickStartData::kApu; };
+    dialog_->OnQuickStart();
+    EXPECT_EQ(Control().quickApuStart, 0);
+    EXPECT_TRUE(view_.messages.empty());
+}
+
+TEST_F(InstructorCommandsTest, DialogsThatAreNotBuiltSaySo) {
+    dialog_->OnGroundServices();
+    dialog_->OnWeights();
+    ASSERT_EQ(view_.messages.size(), 2u);
+    EXPECT_EQ(view_.messages[0].text, "The Ground dialog is not available yet");
+    EXPECT_EQ(view_.messages[1].text, "The Weights dialog is not available yet");
+    // Without the flight-management object these do nothing at all.
+    dialog_->OnMaps();
+    dialog_->OnVerticalProfile();
+    dialog_->OnRepositions();
+    EXPECT_EQ(view_.messages.size(), 2u);
+}
+
+TEST_F(InstructorCommandsTest, WeightsChangeFuelAndZeroFuelWeightByOneKilogramOrMore) {
+    SetField<double>(block_, GenericBlock::kFuelQuantity, 50000.0);
+    struct Case {
+        double fuelStep, zfwStep;
+        bool fuelSet, zfwSet;
+    } cases[] = {{0.5, 0.99, false, false}, {1.0, -1.0, true, true}, {-300.0, 0.0, true, false}};
+    for (const Case& c : cases) {
+        Ic(10).valid = Ic(14).valid = 0;
+        int holdOff = 0;
+        dialogs_.weights = [&](WeightsData& r) {
+            holdOff = dialog_->GetKeyboardHoldOff();
+            EXPECT_DOUBLE_EQ(r.Fuel, 50000.0);
+            EXPECT_DOUBLE_EQ(r.MaxFuel, 111000.0);
+            EXPECT_DOUBLE_EQ(r.MaxRampWeight, 235000.0);
+            r.NewFuel = r.Fuel + c.fuelStep;
+            r.NewZfw = r.Zfw + c.zfwStep;
+            r.FuelFreeze = 1;
+        };
+        dialog_->OnWeights();
+        EXPECT_EQ(holdOff, 50);
+        EXPECT_EQ(Ic(10).valid, c.fuelSet ? 1 : 0) << c.fuelStep;
+        if (c.fuelSet) {
+            EXPECT_DOUBLE_EQ(Ic(10).value, 50000.0 + c.fuelStep);
+        }
+        EXPECT_EQ(Ic(14).valid, c.zfwSet ? 1 : 0) << c.zfwStep;
+        EXPECT_EQ(Control().fuelFreeze, 1);
+    }
+}
+
+TEST_F(InstructorCommandsTest, OptionsSwitchTheLogEitherWayAndRetimeTheFrame) {
+    auto* options = GenericBlock::AreaAt<OptionFieldArea>(block_);
+    LogFileClass::Enable(true);
+    dialogs_.options = [&](OptionsData& r) {
+        EXPECT_EQ(r.Block, block_);
+        ShellField::SetByte(block_, ShellField::kDebugLogging, 0);
+        options->optionRate = 60;
+        options->autoSave = 1;
+        r.CockpitRepeat[1] = 1;
+    };
+    dialog_->OnOptions();
+    EXPECT_FALSE(LogFileClass::IsEnabled());
+    EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kIterationRate), 60);
+    EXPECT_DOUBLE_EQ(dialog_->GetFrameRate(), 60.0);
+    EXPECT_DOUBLE_EQ(dialog_->GetOverrunLimit(), 1.1 / 60.0);
+    ASSERT_NE(dialog_->GetRealTimeLoop(), nullptr);
+    EXPECT_EQ(dialog_->GetRealTimeLoop()->GetIterationRate(), 60);
+    EXPECT_EQ(view_.texts[CVeltraneDlg::kSaveButton], "(A) Save");
+    EXPECT_EQ(dialog_->GetRemotePanels()[1], 1);
+
+    // Cancelled: nothing is applied.
+    dialogs_.result = InstructorDialogs::kCancel;
+    dialogs_.options = [&](OptionsData&) {
+        ShellField::SetByte(block_, ShellField::kDebugLogging, 1);
+        options->optionRate = 30;
+    };
+    dialog_->OnOptions();
+    EXPECT_FALSE(LogFileClass::IsEnabled());
+    EXPECT_DOUBLE_EQ(dialog_->GetFrameRate(), 60.0);
+}
+
+TEST_F(InstructorCommandsTest, ProgramsStartByTheirPathAndAMissingOneIsReported) {
+    // A folder whose name a shell would take apart.
+    const std::string folder = dir_.File("Sim; touch injected");
+    struct Case {
+        void (CVeltraneDlg::*button)();
+        std::size_t member;
+        std::string value;
+        std::string program;
+        const char* name;
+    } cases[] = {
+        {&CVeltraneDlg::OnRoutes, offsetof(PathSlotArea, programPath), folder + "   ",
+         folder + "/Executable/Routelane", "Routelane"},
+        {&CVeltraneDlg::OnMalfunctions, offsetof(PathSlotArea, malfunctions), folder + "/Malfunctions  ",
+         folder + "/Malfunctions", "Malfunctions"},
+        {&CVeltraneDlg::OnJoystickProgram, offsetof(PathSlotArea, joyStick), folder + "/Joymux",
+         folder + "/Joymux", "Joymux"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPath(c.member, c.value);
+        view_.messages.clear();
+        (dialog_.get()->*c.button)();
+        ASSERT_EQ(view_.messages.size(), 1u);
+        EXPECT_TRUE(view_.HasMessageContaining(std::string("Cannot start ") + c.name));
+        EXPECT_TRUE(view_.HasMessageContaining(folder));
+
+        const std::string output = dir_.File(std::string(c.name) + ".out");
+        WriteRecorder(c.program, output);
+        view_.messages.clear();
+        (dialog_.get()->*c.button)();
+        EXPECT_TRUE(view_.messages.empty()) << view_.messages[0].text;
+        ASSERT_TRUE(WaitForFile(output));
+        EXPECT_EQ(testsupport::ReadFile(output), c.program + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("injected")));
+    // JOY STICK set the joysticks up again.
+    EXPECT_NE(dialog_->GetJoystickManager(), nullptr);
+}
+
+TEST_F(InstructorCommandsTest, HelpOpensTheHelpDocument) {
+    const std::string output = dir_.File("opened.out");
+    WriteRecorder(dir_.File("opener"), output);
+    platform::SetDocumentOpener(dir_.File("opener"));
+    std::filesystem::create_directories(dir_.File("Help"));
+    testsupport::WriteFile(dir_.File("Help/Veltrane_Help.html"), "<html></html>");
+    SetPath(offsetof(PathSlotArea, helpFile), "Help\\Veltrane_Help.html");
+    dialog_->OnHelp();
+    ASSERT_TRUE(WaitForFile(output));
+    EXPECT_NE(testsupport::ReadFile(output).find("Help/Veltrane_Help.html\n"), std::string::npos);
+    EXPECT_TRUE(view_.messages.empty());
+}
+
+TEST_F(InstructorCommandsTest, SpeedUpWorksOnlyInCruise) {
+    SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, 4);
+    dialog_->OnSpeedUp();
+    EXPECT_DOUBLE_EQ(Field<double>(block_, GenericBlock::kSpeedFactor), 5.0);
+    EXPECT_TRUE(view_.checks[CVeltraneDlg::kSpeedUpCheck]);
+    dialog_->OnSpeedUp();
+    EXPECT_DOUBLE_EQ(Field<double>(block_, GenericBlock::kSpeedFactor), 1.0);
+    EXPECT_FALSE(view_.checks[CVeltraneDlg::kSpeedUpCheck]);
+    SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, 3);
+    SetField<double>(block_, GenericBlock::kSpeedFactor, 5.0);
+    dialog_->OnSpeedUp();
+    EXPECT_DOUBLE_EQ(Field<double>(block_, GenericBlock::kSpeedFactor), 1.0);
+    EXPECT_TRUE(view_.HasMessageContaining("Speed Up functions only in the Cruise Phase"));
+}
+
+TEST_F(InstructorCommandsTest, AutoTakeoffByPhaseAndItsRefusals) {
+    Steps(25);  // the pilot model works on the block from the full steps on
+    SetField<double>(block_, ShellField::kThrustLeverDemand1, 0.0);
+    SetField<double>(block_, ShellField::kThrustLeverDemand2, 0.0);
+    // Go-around: only the running engine gets take-off thrust; 7 and 8 do nothing.
+    for (int phase : {7, 8, 6}) {
+        SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, phase);
+        SetField<std::uint8_t>(block_, GenericBlock::kEngine1Running, 0);
+        SetField<std::uint8_t>(block_, GenericBlock::kEngine2Running, 1);
+        dialog_->OnAutoTakeoff();
+    }
+    EXPECT_DOUBLE_EQ(Field<double>(block_, ShellField::kThrustLeverDemand1), 0.0);
+    EXPECT_DOUBLE_EQ(Field<double>(block_, ShellField::kThrustLeverDemand2), 100.0);
+    EXPECT_TRUE(view_.messages.empty());
+
+    SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, 1);
+    struct Case {
+        std::int32_t pilotState;
+        double height;
+        const char* message;
+        const char* caption;
+    } cases[] = {
+        {6, 0.0, "Already Active", "CVeltraneDlg::AircraftAtTakeoff"},
+        {0, 10.01, "Not available during flight", "CCorvanelDlg::AircraftAtTakeoff"},
+        {3, 10.0, "MCDU Departure runway not known\nPlease enter departure information\non the MCDU Departure Page",
+         "CCorvanelDlg::AircraftAtTakeoff"},
+    };
+    for (const Case& c : cases) {
+        view_.messages.clear();
+        dialog_->GetPilotModel().SetState(c.pilotState);
+        SetField<double>(block_, GenericBlock::kHeightAboveTerrain, c.height);
+        dialog_->OnAutoTakeoff();
+        ASSERT_EQ(view_.messages.size(), 1u) << c.message;
+        EXPECT_EQ(view_.messages[0].text, c.message);
+        EXPECT_EQ(view_.messages[0].caption, c.caption);
+    }
+    // The running take-off was stopped and the pilot model left idle.
+    EXPECT_EQ(dialog_->GetPilotModel().GetState(), 0);
+}
+
+TEST_F(InstructorCommandsTest, StateButtonRunsPausesAbortsResetsAndReleasesTheFreeze) {
+    Steps(1);  // the first step freezes
+    ASSERT_EQ(State(), 2);
+    dialog_->OnStateButton();
+    EXPECT_EQ(State(), 3);
+    EXPECT_TRUE(view_.enabled[CVeltraneDlg::kLoadButton]);
+    dialog_->OnStateButton();
+    EXPECT_EQ(State(), 2);
+    EXPECT_FALSE(view_.enabled[CVeltraneDlg::kLoadButton]);
+    // POS FRZ: the position freezes are released.
+    dialog_->FreezePosition();
+    SetField<std::int32_t>(block_, GenericBlock::kSimStateWord, 9);
+    dialog_->OnStateButton();
+    EXPECT_EQ(State(), 3);
+    EXPECT_EQ(Control().positionFreeze, 0);
+
+    SetField<std::int32_t>(block_, GenericBlock::kSimStateWord, 4);
+    view_.yesNoAnswer = false;
+    dialog_->OnStateButton();
+    ASSERT_EQ(view_.questions.size(), 1u);
+    EXPECT_EQ(view_.questions[0], "Resetting: Do you wish to abort the Reposition/Reset ?");
+    EXPECT_EQ(State(), 4);
+    EXPECT_FALSE(view_.enabled[CVeltraneDlg::kLoadButton]);
+    view_.yesNoAnswer = true;
+    dialog_->OnStateButton();
+    EXPECT_EQ(State(), 3);
+}
+
+TEST_F(InstructorCommandsTest, RepositionsWhileCrashedGoBackToRunningWithoutAFlightPlan) {
+    dialog_->FreezePosition();
+    SetField<std::int32_t>(block_, GenericBlock::kSimStateWord, 1);
+    SetField<std::uint8_t>(block_, ShellField::kRepositionByte, 1);
+    dialog_->OnRepositions();
+    EXPECT_EQ(State(), 3);
+    EXPECT_EQ(Control().positionFreeze, 0);
+    EXPECT_FALSE(dialog_->IsPositionFrozen());
+    EXPECT_EQ(Field<std::uint8_t>(block_, ShellField::kRepositionByte), 0);
+}
+
+TEST_F(InstructorCommandsTest, AirportChosenSetsThePositionAndHoldsOffTheCrashCheck) {
+    dialogs_.airport = [](OriginAirportData& r) { r.ok = false; };
+    dialog_->OnAirportInit();
+    EXPECT_EQ(Ic(3).valid, 0);
+    EXPECT_STREQ(dialog_->GetOriginAirport(), "Not Assigned");
+
+    dialogs_.airport = [](OriginAirportData& r) {
+        r.ok = true;
+        r.latitude = 51.4775;
+        r.longitude = -0.4614;
+        r.elevation = 25.0;
+        std::snprintf(r.name, sizeof r.name, "%s", "HEATHROW");
+    };
+    dialogs_.result = InstructorDialogs::kCancel;  // the chosen flag counts, whatever the result
+    dialog_->OnAirportInit();
+    EXPECT_DOUBLE_EQ(Ic(3).value, 51.4775);
+    EXPECT_DOUBLE_EQ(Ic(4).value, -0.4614);
+    EXPECT_DOUBLE_EQ(Ic(1).value, 29.0);
+    EXPECT_DOUBLE_EQ(Ic(15).value, 25.0);
+    EXPECT_EQ(dialog_->GetCrashHoldOff(), 2000);
+    EXPECT_STREQ(dialog_->GetOriginAirport(), "HEATHROW");
+}
+
+TEST_F(InstructorCommandsTest, WeatherSurfaceWindIsTurnedForTheDialogAndBack) {
+    Weather* weather = dialog_->GetEnvironment().GetWeather();
+    ASSERT_NE(weather, nullptr);
+    weather->SetSurfaceWind(90.0, 20.0 / 1.94384 + 1e-9);
+    dialogs_.weather = [](WeatherDialogData& r) {
+        EXPECT_EQ(r.surfaceSpeed, 20);
+        EXPECT_EQ(r.surfaceFromDirection, 270);
+        r.surfaceWindChanged = true;
+        r.surfaceSpeed = 30;
+        r.surfaceFromDirection = 10;
+        r.fixedDirectionRequested = true;
+        r.vectorDirection = 45.0;
+    };
+    dialog_->OnWeather();
+    double direction = 0.0;
+    double speed = 0.0;
+    weather->GetSurfaceWind(direction, speed);
+    EXPECT_NEAR(direction, 190.0, 1e-9);
+    EXPECT_NEAR(speed, 30 * 0.5144456333854638, 1e-9);
+    EXPECT_TRUE(weather->IsFixedWindDirection());
+
+    // Not OK: nothing of the record is applied.
+    dialogs_.result = InstructorDialogs::kCancel;
+    dialogs_.weather = [](WeatherDialogData& r) {
+        r.windModelRequested = true;
+        r.surfaceWindChanged = true;
+        r.surfaceSpeed = 5;
+    };
+    dialog_->OnWeather();
+    EXPECT_TRUE(weather->IsFixedWindDirection());
+    weather->GetSurfaceWind(direction, speed);
+    EXPECT_NEAR(speed, 30 * 0.5144456333854638, 1e-9);
+}
+
+TEST_F(InstructorCommandsTest, SaveAndLoadButtonsGoThroughTheScenarioFile) {
+    SetField<std::uint32_t>(block_, GenericBlock::kModelStepCounter, 0);
+    dialog_->OnSaveScenario();
+    const std::string saved = dir_.File("Log/NotAssigned_NONE_NONE_NONE_0.ktf");
+    ASSERT_TRUE(std::filesystem::exists(saved)) << (view_.messages.empty() ? "" : view_.messages[0].text);
+    const std::string text = testsupport::ReadFile(saved);
+    EXPECT_EQ(text.rfind("Scenario Created :: Log\\NotAssigned_NONE_NONE_NONE_0.ktf\n \n[FCU_DATA]\n", 0), 0u) << text;
+
+    ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(saved.c_str(), *dialog_));
+    EXPECT_TRUE(dialog_->IsPositionFrozen());
+    EXPECT_EQ(Control().positionFreeze, 1);
+    EXPECT_TRUE(dialog_->IsCrashHoldOff());
+}
+
+TEST(QuickStartListTest, KeyNamesAndCodesAsTheListShowsThem) {
+    struct Case {
+        int code;
+        const char* name;
+        const char* hex;
+    } cases[] = {{0, "NOT ASSIGNED", "0X0"}, {0x41, "KEY :- A", "0X41"},   {'7', "KEY :- 7", "0X37"},
+                 {96, "NUM PAD 0", "0X60"},  {106, "NUM PAD *", "0X6A"},   {0x6C, "NOT ALLOWED", "0X6C"},
+                 {111, "NUM PAD /", "0X6F"}, {0xDE, "NOT ALLOWED", "0XDE"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CQuickStartDlg::KeyName(c.code), c.name) << c.code;
+        EXPECT_EQ(CQuickStartDlg::HexValue(c.code), c.hex) << c.code;
+    }
+}

@@ -1,0 +1,279 @@
+// The main window itself, in this process, on an X display of its own (so
+// no other window covers it): the controls of the dialog template at their
+// places, a screenshot for a person to look at, a real mouse click on the
+// cockpit reaching the cockpit manager, and START and the stop.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "CStopSimDlg.h"
+#include "KeyboardState.h"
+#include "ShortCutKeys.h"
+#include "ShellFixture.h"
+#include "VeltraneWindow.h"
+
+// Last: the X11 headers define macros such as None and Status.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// An Xvfb server for this process, and the toolkit started on it.
+class OwnDisplay {
+public:
+    static bool Start() {
+        static bool started = StartOnce();
+        return started;
+    }
+
+private:
+    static bool StartOnce() {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            dup2(fds[1], 3);
+            const int null = open("/dev/null", O_WRONLY);
+            if (null >= 0) {
+                dup2(null, 1);
+                dup2(null, 2);
+            }
+            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1400x900x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (pid < 0 || number.empty()) return false;
+        static pid_t server = pid;
+        std::atexit([] {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        });
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        wxApp::SetInstance(new wxApp);
+        static int argc = 1;
+        static char name[] = "VeltraneWindow_test";
+        static char* argv[] = {name, nullptr};
+        if (!wxEntryStart(argc, argv)) return false;
+        wxTheApp->CallOnInit();
+        return true;
+    }
+};
+
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        wxTheApp->Yield(true);
+        if (condition()) return true;
+        std::this_thread::sleep_for(5ms);
+    }
+    return condition();
+}
+
+void Pump(std::chrono::milliseconds time) {
+    PumpUntil([] { return false; }, time);
+}
+
+// The window's client area as the X server shows it.
+draw::Picture Screenshot(wxWindow& window) {
+    int width = 0;
+    int height = 0;
+    window.GetClientSize(&width, &height);
+    const wxPoint at = window.ClientToScreen(wxPoint(0, 0));
+    draw::Picture picture(width, height);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return picture;
+    XImage* image = XGetImage(display, DefaultRootWindow(display), at.x, at.y, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const unsigned long p = XGetPixel(image, x, y);
+                picture.SetPixel(x, y, draw::Rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+            }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return picture;
+}
+
+class VeltraneWindowTest : public ShellTest {
+protected:
+    void SetUp() override {
+        if (!OwnDisplay::Start()) GTEST_SKIP() << "no X server for the window";
+        ShellTest::SetUp();
+        fs::copy(VELTRANE_SAMPLE, dir_.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        dialog_ = std::make_unique<CVeltraneDlg>();
+        dialog_->SetProgramFolder(dir_.Path());
+        window_ = new VeltraneWindow(*dialog_);
+        window_->Initialise();
+        window_->Show();
+        ASSERT_TRUE(PumpUntil([this] { return window_->IsShownOnScreen(); }, 5s));
+        window_->Refresh();
+        window_->Update();
+        Pump(300ms);
+    }
+    void TearDown() override {
+        delete window_;
+        window_ = nullptr;
+        ShellTest::TearDown();
+    }
+    wxWindow* Control(int id) { return window_->FindWindow(id); }
+
+    VeltraneWindow* window_ = nullptr;
+};
+}  // namespace
+
+TEST_F(VeltraneWindowTest, ShowsTheTemplateControlsAtTheirPlacesWithTheirCaptions) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    int width = 0;
+    int height = 0;
+    window_->GetClientSize(width, height);
+    EXPECT_EQ(width, 778 * 6 / 4);
+    EXPECT_EQ(height, 457 * 13 / 8);
+    EXPECT_EQ(window_->GetTitle().ToStdString(), dialog_->GetTitle());
+
+    struct Row {
+        int id;
+        const char* caption;
+        int x, y, w, h;
+        bool enabled;
+    } rows[] = {
+        {1014, "START", 2, 26, 42, 14, true},        {1024, "Sys Reset", 2, 42, 42, 12, true},
+        {1025, "Malfs", 2, 56, 42, 12, true},        {1015, "JOY STICK", 2, 100, 42, 12, true},
+        {1011, "Airport IP", 1, 195, 42, 12, false}, {1012, "Quick Start", 1, 264, 42, 12, false},
+        {1017, "Weather", 1, 303, 42, 12, false},    {1027, "Load", 1, 355, 42, 12, false},
+        {1028, "Save", 1, 368, 42, 12, true},        {1082, "IOS", 0, 16, 45, 74, true},
+        {1021, "Auto T/O", 0, 162, 42, 12, true},    {1102, "", 2, 116, 40, 8, true},  // a bound text
+    };
+    for (const Row& r : rows) {
+        wxWindow* control = Control(r.id);
+        ASSERT_NE(control, nullptr) << r.id;
+        EXPECT_EQ(control->GetLabel().ToStdString(), r.caption) << r.id;
+        EXPECT_EQ(control->GetPosition(), window_->Dlu(r.x, r.y)) << r.id;
+        EXPECT_EQ(control->GetSize(), window_->DluSize(r.w, r.h)) << r.id;
+        EXPECT_EQ(control->IsEnabled(), r.enabled) << r.id;
+    }
+    wxWindow* speedUp = Control(CVeltraneDlg::kSpeedUpCheck);
+    ASSERT_NE(speedUp, nullptr);
+    EXPECT_EQ(speedUp->GetLabel().ToStdString(), "Spd Up");
+    EXPECT_EQ(speedUp->GetPosition(), window_->Dlu(0, 384));
+    ASSERT_NE(Control(1009), nullptr);
+    EXPECT_FALSE(Control(1009)->IsShown());  // the hidden START
+    EXPECT_EQ(window_->GetShownPicture(CVeltraneDlg::kStatePicture), CVeltraneDlg::kBitmapInitialise);
+
+    const draw::Picture shot = Screenshot(*window_);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/VeltraneWindow.png"));
+    // The state picture: INITIALISE on yellow at the top left.
+    const wxPoint state = Control(CVeltraneDlg::kStatePicture)->GetPosition();
+    const wxSize box = Control(CVeltraneDlg::kStatePicture)->GetSize();
+    const int left = state.x + (box.x - 63) / 2;
+    const int top = state.y + (box.y - 17) / 2;
+    EXPECT_EQ(shot.GetPixel(left + 1, top + 1), draw::Rgb(255, 255, 0));
+    // The cockpit area shows the main picture from the view origin.
+    draw::Picture main;
+    ASSERT_TRUE(main.Load(dir_.File("SmallMainPicture.bmp")));
+    const int ox = dialog_->GetPictureOriginX();
+    const int oy = dialog_->GetPictureOriginY();
+    EXPECT_EQ(ox, window_->Dlu(45, 0).x + 2);
+    int same = 0;
+    for (int y = 0; y < 400; y += 50)
+        for (int x = 0; x < 800; x += 50)
+            same += shot.GetPixel(ox + x, oy + y) == main.GetPixel(800 + x, 1000 + y);
+    EXPECT_EQ(same, 8 * 16);
+}
+
+TEST_F(VeltraneWindowTest, ClickOnTheCockpitReachesTheCockpitManagerAtItsCanvasPoint) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    dialog_->SetViewOrigin(900, 1100);
+    dialog_->ApplyScroll();
+    const int ox = dialog_->GetPictureOriginX();
+    const int oy = dialog_->GetPictureOriginY();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(window_->ClientToScreen(wxPoint(ox + 300, oy + 200)));
+    Pump(100ms);
+    const int before = dialog_->GetCockpitManager().GetMouseCount();
+    mouse.MouseDown();
+    ASSERT_TRUE(PumpUntil([&] { return dialog_->GetCockpitManager().GetMouseCount() > before; }, 3s));
+    EXPECT_EQ(dialog_->GetMouseMode(), 1);
+    EXPECT_EQ(dialog_->GetCockpitManager().GetLastMouseX(), 900 + 300);
+    EXPECT_EQ(dialog_->GetCockpitManager().GetLastMouseY(), 1100 + 200);
+    EXPECT_EQ(dialog_->GetMouseX(), 300);
+    EXPECT_EQ(dialog_->GetMouseY(), 200);
+    mouse.MouseUp();
+    ASSERT_TRUE(PumpUntil([&] { return dialog_->GetMouseMode() == 0; }, 3s));
+}
+
+TEST_F(VeltraneWindowTest, KeysReachTheShortCutsWhicheverControlHasTheFocus) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    KeyboardState& keys = dialog_->GetShortCuts()->GetKeyboard();
+    Control(CVeltraneDlg::kSaveButton)->SetFocus();
+    Pump(50ms);
+    wxUIActionSimulator keyboard;
+    keyboard.KeyDown(WXK_RIGHT);
+    EXPECT_TRUE(PumpUntil([&] { return keys.IsDown(0x27); }, 3s));
+    keyboard.KeyUp(WXK_RIGHT);
+    EXPECT_TRUE(PumpUntil([&] { return !keys.IsDown(0x27); }, 3s));
+    keyboard.KeyDown('G');
+    EXPECT_TRUE(PumpUntil([&] { return keys.IsDown('G'); }, 3s));
+    keyboard.KeyUp('G');
+    EXPECT_TRUE(PumpUntil([&] { return !keys.IsDown('G'); }, 3s));
+}
+
+TEST_F(VeltraneWindowTest, StartRunsTheSimulationAndTheStopEndsIt) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    std::uint32_t stepsSeen = 0;
+    std::string stopCaption;
+    int confirmations = 0;
+    // Runs inside the real-time loop's message dispatch once START is pressed:
+    // STOP (the hidden START) asks for confirmation, which is answered Yes.
+    wxTimer watcher;
+    watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* confirm = dynamic_cast<CStopSimDlg*>(top); confirm && confirm->IsModal()) {
+                ++confirmations;
+                confirm->EndModal(wxID_OK);
+                return;
+            }
+        if (dialog_->GetStepCounter() > 30 && stepsSeen == 0) {
+            stepsSeen = dialog_->GetStepCounter();
+            stopCaption = Control(CVeltraneDlg::kHiddenStart)->GetLabel().ToStdString();
+            wxCommandEvent stop(wxEVT_BUTTON, CVeltraneDlg::kHiddenStart);
+            stop.SetEventObject(Control(CVeltraneDlg::kHiddenStart));
+            window_->GetEventHandler()->AddPendingEvent(stop);
+        }
+    });
+    watcher.Start(20);
+
+    wxUIActionSimulator mouse;
+    wxWindow* start = Control(CVeltraneDlg::kStateButton);
+    mouse.MouseMove(start->ClientToScreen(wxPoint(start->GetSize().x / 2, start->GetSize().y / 2)));
+    Pump(50ms);
+    mouse.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return dialog_->IsEnded(); }, 20s));
+    watcher.Stop();
+    EXPECT_GT(stepsSeen, 30u);
+    EXPECT_EQ(stopCaption, "STOP");
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_TRUE(dialog_->IsStopped());
+    EXPECT_EQ(dialog_->GetRealTimeLoop(), nullptr);
+    EXPECT_TRUE(fs::exists(dir_.File("Log/LastFlight.ktf")));
+}
