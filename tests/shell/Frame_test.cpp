@@ -79,13 +79,7 @@ TEST_F(FrameTest, StartRunsTheLoopAtTheIterationRate) {
     } cases[] = {{20, 3}, {50, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate);
-        dialog_.reset();
-        for (const char* name : {KT_P_0001_02_Shm::kName, CVisShm::kName, CTrnShm::kName, CockpitShm::kName})
-            SharedBlock::Remove(name);
-        std::filesystem::remove_all(dir_.Path());
-        std::filesystem::create_directories(dir_.Path());
-        std::filesystem::current_path(dir_.Path());
-        WriteInstallation();
+        FreshInstallation();
         SetIniValue("Options.ini", "IterationRate", std::to_string(c.rate));
         Start();
         ASSERT_FALSE(dialog_->StartupFailed());

@@ -133,9 +133,24 @@ protected:
         SetStartupPause(nullptr);
         CIniRead::SetProgramFile(nullptr);
         std::filesystem::current_path(previous_);
+        RemoveBlocks();
+        unsetenv("VELTRANE_SHM_NAMESPACE");
+    }
+
+    static void RemoveBlocks() {
         for (const char* name : {KT_P_0001_02_Shm::kName, CVisShm::kName, CTrnShm::kName, CockpitShm::kName})
             SharedBlock::Remove(name);
-        unsetenv("VELTRANE_SHM_NAMESPACE");
+    }
+
+    // For a table of cases in one test: ends the dialog, removes its blocks and
+    // writes a fresh installation into an emptied folder.
+    void FreshInstallation() {
+        dialog_.reset();
+        RemoveBlocks();
+        std::filesystem::remove_all(dir_.Path());
+        std::filesystem::create_directories(dir_.Path());
+        std::filesystem::current_path(dir_.Path());
+        WriteInstallation();
     }
 
     // The sample installation's ini files with a small main picture, the

@@ -106,13 +106,7 @@ TEST_F(ShellTest, MissingOrDamagedConfigurationFallsBackToDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        dialog_.reset();
-        for (const char* name : {KT_P_0001_02_Shm::kName, CVisShm::kName, CTrnShm::kName, CockpitShm::kName})
-            SharedBlock::Remove(name);
-        std::filesystem::remove_all(dir_.Path());
-        std::filesystem::create_directories(dir_.Path());
-        std::filesystem::current_path(dir_.Path());
-        WriteInstallation();
+        FreshInstallation();
         if (!c.mainIni) std::filesystem::remove(dir_.File("Z26.ini"));
         if (!c.optionFile) std::filesystem::remove(dir_.File("Options.ini"));
         if (c.damaged) testsupport::WriteFile(dir_.File("Z26.ini"), "\x01\x02 [FILES\nMainPicture\n==\n");
