@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 #include <locale.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -9,10 +7,10 @@
 #include <limits>
 #include <string>
 
+#include "CommaLocale.h"
 #include "TestSupport.h"
 #include "TextFunctions.h"
 
-extern char** environ;
 
 namespace {
 
@@ -165,40 +163,24 @@ TEST(Formats, UtcTime) {
 
 // ---- Locale -----------------------------------------------------------------
 
-// A locale with a decimal comma: installed, or built here with localedef.
-locale_t CommaLocale(const testsupport::TempDir& dir) {
-    locale_t l = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
-    if (l) return l;
-    std::string target = dir.File("de_DE.UTF-8");
-    const char* argv[] = {"localedef", "-i", "de_DE", "-f", "UTF-8", target.c_str(), nullptr};
-    pid_t pid;
-    if (posix_spawnp(&pid, "localedef", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
-        return static_cast<locale_t>(0);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    setenv("LOCPATH", dir.Path().c_str(), 1);
-    return newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
-}
-
 TEST(Formats, NumbersUseThePointWhateverTheLocale) {
-    testsupport::TempDir dir;
-    locale_t comma = CommaLocale(dir);
-    if (!comma) GTEST_SKIP() << "no locale with a decimal comma";
-    locale_t previous = uselocale(comma);
     char check[16];
-    std::snprintf(check, sizeof(check), "%.1f", 1.5);
-    char text[32];
-    FormatText(text, sizeof(text), "%.2f", 2.25);
-    std::string formatted = text;
-    std::string fixed = FormatFixed(1.5, 1);
-    FormatHms(text, 3723.25);
-    std::string hms = text;
-    FormatDegreesMinutes(text, 185400.0);
-    std::string dm = text;
-    FormatTextNoClear(text, sizeof(text), "%.1f", 0.5);
-    std::string noClear = text;
-    uselocale(previous);
-    freelocale(comma);
+    std::string formatted, fixed, hms, dm, noClear;
+    {
+        CommaLocale comma;
+        if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma";
+        std::snprintf(check, sizeof(check), "%.1f", 1.5);
+        char text[32];
+        FormatText(text, sizeof(text), "%.2f", 2.25);
+        formatted = text;
+        fixed = FormatFixed(1.5, 1);
+        FormatHms(text, 3723.25);
+        hms = text;
+        FormatDegreesMinutes(text, 185400.0);
+        dm = text;
+        FormatTextNoClear(text, sizeof(text), "%.1f", 0.5);
+        noClear = text;
+    }
 
     ASSERT_STREQ(check, "1,5");  // the locale is really in force
     EXPECT_EQ(formatted, "2.25");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../Classes/CommaLocale.h"
+#include "CommaLocale.h"
 #include "../Classes/GenericBlockFixture.h"
 #include "AfcsFields.h"
 #include "BlockField.h"
