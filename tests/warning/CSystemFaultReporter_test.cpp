@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "../Classes/GenericBlockFixture.h"
 #include "CSystemFaultReporter.h"
@@ -36,6 +39,203 @@ TEST_F(FaultReporterTest, FirstConstructionClearsTheLevelsAndWordsButNotTheLists
     area->faultRequestWord = 4;
     CSystemFaultReporter second(block_);
     EXPECT_EQ(area->faultRequestWord, 4u);
+}
+
+}  // namespace
+
+namespace {
+
+class FaultPostingTest : public GenericBlockTest {
+protected:
+    void SetUp() override {
+        GenericBlockTest::SetUp();
+        reporter_ = std::make_unique<CSystemFaultReporter>(block_);
+        area_ = GenericBlock::AreaAt<SystemFaultArea>(block_);
+    }
+    void TearDown() override {
+        // The excluded fault and the levels are process-wide: leave them as found.
+        reporter_->ClearFault(kExcludedId);
+        reporter_->ResetLevels();
+        reporter_.reset();
+        GenericBlockTest::TearDown();
+    }
+    // The active entries of one level list, as "id:name".
+    std::vector<std::string> Active(int list) const {
+        std::vector<std::string> out;
+        for (const FaultEntry& e : area_->faultLists[list].entries)
+            if (e.id > 0) out.push_back(std::to_string(e.id) + ":" + e.name);
+        return out;
+    }
+    std::vector<std::string> Page(int page) {
+        unsigned char lines[17 * 24];
+        const int n = reporter_->GetFaultPage(page, lines, sizeof lines, block_);
+        std::vector<std::string> out;
+        for (int i = 0; i < n; ++i) {
+            std::int32_t id;
+            std::memcpy(&id, lines + i * 24 + 16, sizeof id);
+            out.push_back(std::to_string(id));
+        }
+        return out;
+    }
+    void PostMany(int count, int level, int firstId) {
+        for (int i = 0; i < count; ++i) reporter_->PostFault("F", firstId + i, level);
+    }
+
+    static constexpr std::int32_t kExcludedId = 9001;
+    std::unique_ptr<CSystemFaultReporter> reporter_;
+    SystemFaultArea* area_ = nullptr;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(FaultPostingTest, UnitFaultsNameTheFailedUnitsUnderTheirFamilyIds) {
+    reporter_->PostDualUnitFault(false, true, "GEN", 512);
+    EXPECT_EQ(Active(2), (V{"512:GEN 1"}));
+    reporter_->PostDualUnitFault(false, false, "GEN", 512);
+    EXPECT_EQ(Active(2), V{});
+    EXPECT_EQ(Active(1), (V{"514:GEN 1+2"}));
+    reporter_->PostDualUnitFault(true, true, "GEN", 512);
+    for (int list = 0; list < 4; ++list) EXPECT_EQ(Active(list), V{}) << list;
+
+    reporter_->PostTriplexFault(false, true, false, "ADR", 1024);
+    EXPECT_EQ(Active(1), (V{"1026:ADR 1+3"}));
+    reporter_->PostTriplexFault(false, false, false, "ADR", 1024);
+    EXPECT_EQ(Active(0), (V{"1027:ADR 1+2+3"}));
+    EXPECT_EQ(Active(1), V{});
+}
+
+TEST_F(FaultPostingTest, PostsKeepTheFirstEntryAndCutNamesTo13Characters) {
+    reporter_->PostFault("MAIN GALLEY AND MORE", 700, 2);
+    reporter_->PostFault("OTHER", 700, 2);
+    EXPECT_EQ(Active(2), (V{"700:MAIN GALLEY A"}));
+    reporter_->PostFault("ODD", 701, 9);  // any other level files into list 3, stored as passed
+    EXPECT_EQ(Active(3), (V{"701:ODD"}));
+    EXPECT_EQ(area_->faultLists[3].entries[0].level, 9);
+    reporter_->ClearFault(700);
+    EXPECT_EQ(area_->faultLists[2].entries[0].id, -1);
+    EXPECT_EQ(area_->faultLists[2].entries[0].slot, 0xFFFF);
+    reporter_->ClearFault(4242);  // absent: nothing changes
+    EXPECT_EQ(Active(3), (V{"701:ODD"}));
+}
+
+TEST_F(FaultPostingTest, AFullListDropsFurtherPostsOfItsLevelOnly) {
+    PostMany(68, 1, 1000);
+    reporter_->PostFault("LOST", 2000, 1);
+    reporter_->PostFault("KEPT", 2001, 0);
+    EXPECT_EQ(Active(1).size(), 68u);
+    EXPECT_EQ(Active(0), (V{"2001:KEPT"}));
+}
+
+TEST_F(FaultPostingTest, PagesHold17LinesAndOneLessUnderAHeadFault) {
+    struct Case {
+        int entries;
+        bool excluded;
+        std::size_t page0;
+        int pagesBelow;
+    };
+    for (const Case c : {Case{17, false, 17, 0}, Case{18, false, 17, 1}, Case{17, true, 16, 1}}) {
+        for (int i = 0; i < 40; ++i) reporter_->ClearFault(100 + i);
+        PostMany(c.entries, 2, 100);
+        if (c.excluded) reporter_->SetExcludedFault("G+Y HYD", kExcludedId, 2);
+        EXPECT_EQ(Page(0).size(), c.page0) << c.entries << c.excluded;
+        EXPECT_EQ(reporter_->GetPagesBelow(), c.pagesBelow);
+        reporter_->ClearFault(kExcludedId);
+    }
+    // 18 entries: page 1 shows the 18th; page 7 is served as page 3.
+    reporter_->PostFault("F", 117, 2);
+    EXPECT_EQ(Page(1), (V{"117"}));
+    EXPECT_TRUE(Page(7).empty());
+    EXPECT_EQ(reporter_->GetShownPage(), 3);
+}
+
+TEST_F(FaultPostingTest, AsapMemosHideTheLowerLevelsUntilTheyGo) {
+    reporter_->PostFault("A", 1, 1);
+    reporter_->PostFault("B", 2, 2);
+    reporter_->PostFault("C", 3, 3);
+    EXPECT_EQ(Page(0), (V{"1", "2", "3"}));
+    Bytes()[52314] = 1;
+    EXPECT_EQ(Page(0), (V{"1", "2"}));
+    Bytes()[52312] = 1;
+    EXPECT_EQ(Page(0), (V{"1"}));
+    Bytes()[52312] = 0;
+    Bytes()[52314] = 0;
+    EXPECT_EQ(Page(0), (V{"1", "2", "3"}));
+    EXPECT_TRUE(reporter_->CountFaults());
+    EXPECT_EQ(area_->activeFaultCount, 3);
+}
+
+TEST_F(FaultPostingTest, TheMergedListKeepsTheFirst68Entries) {
+    PostMany(60, 0, 100);
+    PostMany(20, 1, 300);
+    Page(0);
+    EXPECT_EQ(reporter_->GetLineCount(), 68);
+    EXPECT_EQ(area_->mergedFaultList.entries[67].id, 307);
+    EXPECT_EQ(reporter_->GetPagesBelow(), 3);
+}
+
+TEST_F(FaultPostingTest, ARaisedLevelHoldsFor35DecaysThenFallsBackToOne) {
+    reporter_->ResetLevels();
+    reporter_->RaiseLevels(0, 9, 0);
+    reporter_->RaiseLevels(0, 7, 0);
+    std::int32_t l0, l1, l2;
+    for (int i = 0; i < 35; ++i) reporter_->DecayLevels();
+    reporter_->GetLevels(l0, l1, l2);
+    EXPECT_EQ(l1, 9);
+    reporter_->DecayLevels();
+    reporter_->GetLevels(l0, l1, l2);
+    EXPECT_EQ(l1, 1);
+    reporter_->PostFaultWithLevels("AC 1+2", 520, 36, 38, 28);
+    reporter_->GetLevels(l0, l1, l2);
+    EXPECT_EQ(std::vector<int>({l0, l1, l2}), std::vector<int>({36, 38, 28}));
+    EXPECT_EQ(Active(1), (V{"520:AC 1+2"}));
+}
+
+TEST_F(FaultPostingTest, TheExcludedFaultBlocksItsIdAndClearsWithIt) {
+    reporter_->SetExcludedFault("G+B+Y HYD", kExcludedId, 1);
+    reporter_->PostFault("X", kExcludedId, 1);
+    EXPECT_EQ(Active(1), V{});
+    reporter_->ClearFault(kExcludedId);
+    unsigned char excluded[24];
+    reporter_->GetExcludedFault(excluded);
+    for (unsigned char b : excluded) EXPECT_EQ(b, 0);
+}
+
+TEST_F(FaultPostingTest, RecordsListsAndWordsStayInsideTheirTables) {
+    unsigned char record[44] = {7, 0, 0, 0, 1};
+    unsigned char out[44] = {};
+    reporter_->SetStatusRecord(39, record);
+    reporter_->SetStatusRecord(-1, record);
+    reporter_->SetStatusRecord(38, record);
+    reporter_->GetStatusRecord(38, out);
+    EXPECT_EQ(std::memcmp(record, out, sizeof out), 0);
+
+    reporter_->AddMaintenanceText("HYD G RSVR LO AIR PRESSURE", "29123456789", 5);
+    reporter_->AddMaintenanceText("AGAIN", "X", 5);
+    EXPECT_STREQ(area_->maintenanceList[0].text, "HYD G RSVR LO AIR PRESS");
+    EXPECT_STREQ(area_->maintenanceList[0].code, "291234567");
+    EXPECT_EQ(area_->maintenanceList[1].text[0], '\0');
+    reporter_->RemoveMaintenanceText(5);
+    EXPECT_EQ(area_->maintenanceList[0].id, -1);
+
+    // The first reporter of the process emptied the list; this block is new.
+    std::memset(&area_->twoLineFaultList, 0xFF, sizeof area_->twoLineFaultList);
+    reporter_->AddTwoLineFault("ONE", 1);
+    reporter_->AddTwoLineFault("TWO", 2);
+    reporter_->AddTwoLineFault("THREE", 3);
+    unsigned char two[44];
+    reporter_->GetTwoEntryList(two);
+    EXPECT_EQ(two[0], 1);
+    EXPECT_EQ(area_->twoLineFaultList.entries[1].id, 2);
+    reporter_->RemoveTwoLineFault(1);
+    reporter_->RemoveTwoLineFault(2);
+    reporter_->GetTwoEntryList(two);
+    EXPECT_EQ(two[0], 0);
+
+    reporter_->SetFaultAndRequest(true, 4, "DMC", 30, 2);
+    EXPECT_EQ(reporter_->GetRequestWord(), 4u);
+    reporter_->SetFaultAndRequest(false, 4, "DMC", 30, 2);
+    EXPECT_EQ(reporter_->GetRequestWord(), 0u);
+    EXPECT_EQ(Active(2), V{});
 }
 
 }  // namespace
