@@ -102,6 +102,8 @@ void BatteryModel::Iterate(const Update& u) {
             voltage_ -= DischargeRate(demandCurrent_) * u.dt;
             break;
     }
+    // A flat battery stays flat: its voltage does not go below 0.
+    if (voltage_ < 0.0) voltage_ = 0.0;
     current_ = Limit(-config_.currentLimit, current_, config_.currentLimit);
     const double input = noise_.Noise(720, 2.0) + Limit(config_.temperatureLow, heating, config_.temperatureHigh) +
                          Limit(config_.temperatureLow, u.ambientTemperature, config_.temperatureHigh);

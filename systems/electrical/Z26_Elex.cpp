@@ -8,6 +8,7 @@
 #include "ElecPageRecords.h"
 #include "ElexInputFields.h"
 #include "GenericBlockMap.h"
+#include "LimitFunctions.h"
 #include "MalfunctionRecord.h"
 
 using namespace elex_fields;
@@ -135,13 +136,15 @@ void Z26_Elex::ReadInputs() {
     Inputs& in = in_;
     in.freeze = Set(b, GenericBlock::kTotalFreeze);
     in.systemsReset = Set(b, GenericBlock::kSystemsReset);
-    in.outsideAirTemp = Finite(b, kOutsideAirTemperature, 15.0);
+    // Temperatures and speeds beyond any the aircraft meets are held at the
+    // ends of their ranges, so that no sum of them overflows.
+    in.outsideAirTemp = Limit(-100.0, Finite(b, kOutsideAirTemperature, 15.0), 100.0);
     for (int e = 0; e < 2; ++e) {
-        in.n1[e] = Finite(b, GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride * e, 0.0);
-        in.n2[e] = Finite(b, kEngine1N2 + GenericBlock::kEngineOutputStride * e, 0.0);
+        in.n1[e] = Limit(0.0, Finite(b, GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride * e, 0.0), 200.0);
+        in.n2[e] = Limit(0.0, Finite(b, kEngine1N2 + GenericBlock::kEngineOutputStride * e, 0.0), 200.0);
         in.slat[e] = Finite(b, e == 0 ? GenericBlock::kSlatLeftPosition : GenericBlock::kSlatRightPosition, 0.0);
     }
-    in.apuSpeed = Finite(b, kApuSpeed, 0.0);
+    in.apuSpeed = Limit(0.0, Finite(b, kApuSpeed, 0.0), 200.0);
     in.groundPower = Set(b, GenericBlock::kGroundPowerConnected);
     in.gearOnGround = Set(b, kGearLeftOnGround) && Set(b, kGearRightOnGround);
 

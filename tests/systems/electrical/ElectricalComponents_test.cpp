@@ -246,6 +246,11 @@ TEST(BatteryModel, DischargeCurrentIsShownWithinItsLimit) {
     EXPECT_DOUBLE_EQ(b.GetCurrent(), 40.0);
     EXPECT_LT(b.GetVoltage(), 28.0);
 
+    // Drawn on long enough, it goes flat, not below.
+    b.SetVoltage(1e-4);
+    b.Iterate(InMode(BatteryModel::kDischarging));
+    EXPECT_EQ(b.GetVoltage(), 0.0);
+
     // Disconnected with nothing drawn it still loses the offset.
     BatteryModel idle = ConfiguredBattery();
     idle.SetCurrent(0.0);
