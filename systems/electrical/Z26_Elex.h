@@ -250,7 +250,7 @@ private:
     bool dcEssShedShed_ = false, dcLndRcvyShedShed_ = false;
     bool commercialOff_ = false, mainGalleyShed_ = false, partGalleyShed_ = false;
     KT_Remember batteryButton_[kBatteryCount];
-    bool eng1Running_ = false, eng1BelowIdle_ = true, eng2Running_ = false, eng2BelowIdle_ = true;
+    bool eng1Running_ = false, eng1BelowIdle_ = false, eng2Running_ = false, eng2BelowIdle_ = false;
     bool apuGenReady_ = false;
     bool idgDisconnectRequest_[2] = {};
     Idg idg_[2] = {};

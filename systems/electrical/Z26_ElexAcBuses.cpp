@@ -76,21 +76,22 @@ void Z26_Elex::UpdateAcBuses() {
 
     UpdateEmergencyFlags();
 
-    ElectricalBus& ac1 = bus_[kBusAc1];
-    ac1.SetSource(-1);
-    if (!failure_[kAcBus1Fail]) {
-        if (Closed(kGlc1))
-            ac1.SetSource(kSourceGen1);
-        else if (Closed(kAc1TieContactor))
-            ac1.SetSource(tieBus1_.GetSource());
-    }
-    ElectricalBus& ac2 = bus_[kBusAc2];
-    ac2.SetSource(-1);
-    if (!failure_[kAcBus2Fail]) {
-        if (Closed(kGlc2))
-            ac2.SetSource(kSourceGen2);
-        else if (Closed(kAc2TieContactor))
-            ac2.SetSource(tieBus2_.GetSource());
+    // AC 1 and AC 2 from their engine generators, else over their AC ties.
+    const struct {
+        int bus, failure, glc;
+        std::int32_t generator;
+        int tie;
+        const ElectricalBus& tieBus;
+    } sides[2] = {{kBusAc1, kAcBus1Fail, kGlc1, kSourceGen1, kAc1TieContactor, tieBus1_},
+                  {kBusAc2, kAcBus2Fail, kGlc2, kSourceGen2, kAc2TieContactor, tieBus2_}};
+    for (const auto& s : sides) {
+        ElectricalBus& ac = bus_[s.bus];
+        ac.SetSource(-1);
+        if (failure_[s.failure]) continue;
+        if (Closed(s.glc))
+            ac.SetSource(s.generator);
+        else if (Closed(s.tie))
+            ac.SetSource(s.tieBus.GetSource());
     }
 
     // While AC ESS BUS FAIL is active the feed flags and the AC ESS source

@@ -14,6 +14,14 @@ constexpr double kDemandFactor = 1.5;        // TR demand per unit of bus load
 // Heat factors of battery 1, battery 2 and the APU battery, limited to 1.0..1.03.
 constexpr double kHeatFactors[Z26_Elex::kBatteryCount] = {0.9783, 0.9911, 1.081};
 constexpr double kResetVoltages[Z26_Elex::kBatteryCount] = {28.1, 28.3, 27.8};
+
+// The source of a bus behind the contactors of the two main batteries.
+std::int32_t BatterySource(bool battery1, bool battery2) {
+    if (battery1 && battery2) return kSourceBat12;
+    if (battery1) return kSourceBat1;
+    if (battery2) return kSourceBat2;
+    return -1;
+}
 }  // namespace
 
 void Z26_Elex::SetUpBatteries() {
@@ -82,21 +90,21 @@ void Z26_Elex::UpdateTrLoads() {
 }
 
 void Z26_Elex::UpdateDcBuses() {
-    ElectricalBus& dc1 = bus_[kBusDc1];
-    dc1.SetSource(-1);
-    if (!failure_[kDcBus1Fail]) {
-        if (Closed(kTr1Contactor))
-            dc1.SetSource(Source(kBusAc1));
-        else if (Closed(kDcTie1))
-            dc1.SetSource(Source(kBusBatBus));
-    }
-    ElectricalBus& dc2 = bus_[kBusDc2];
-    dc2.SetSource(-1);
-    if (!failure_[kDcBus2Fail]) {
-        if (Closed(kTr2Contactor))
-            dc2.SetSource(Source(kBusAc2));
-        else if (Closed(kDcTie2))
-            dc2.SetSource(Source(kBusBatBus));
+    // DC 1 and DC 2 from their TRs, else over their ties from BAT BUS (as it
+    // was in the previous update).
+    const std::int32_t batBusBefore = Source(kBusBatBus);
+    const struct {
+        int bus, failure, trContactor, acBus, tie;
+    } sides[2] = {{kBusDc1, kDcBus1Fail, kTr1Contactor, kBusAc1, kDcTie1},
+                  {kBusDc2, kDcBus2Fail, kTr2Contactor, kBusAc2, kDcTie2}};
+    for (const auto& s : sides) {
+        ElectricalBus& dc = bus_[s.bus];
+        dc.SetSource(-1);
+        if (failure_[s.failure]) continue;
+        if (Closed(s.trContactor))
+            dc.SetSource(Source(s.acBus));
+        else if (Closed(s.tie))
+            dc.SetSource(batBusBefore);
     }
 
     ElectricalBus& batBus = bus_[kBusBatBus];
@@ -105,12 +113,8 @@ void Z26_Elex::UpdateDcBuses() {
         batBus.SetSource(Source(kBusDc1));
     else if (Closed(kDcTie2) && Closed(kTr2Contactor))
         batBus.SetSource(Source(kBusDc2));
-    else if (Closed(kBat1BatBus) && Closed(kBat2BatBus))
-        batBus.SetSource(kSourceBat12);
-    else if (Closed(kBat1BatBus))
-        batBus.SetSource(kSourceBat1);
-    else if (Closed(kBat2BatBus))
-        batBus.SetSource(kSourceBat2);
+    else if (Closed(kBat1BatBus) || Closed(kBat2BatBus))
+        batBus.SetSource(BatterySource(Closed(kBat1BatBus), Closed(kBat2BatBus)));
 
     ElectricalBus& dcEss = bus_[kBusDcEss];
     dcEss.SetSource(-1);
@@ -118,13 +122,8 @@ void Z26_Elex::UpdateDcBuses() {
         dcEss.SetSource(Source(kBusAcEss));
     } else if (Closed(kDcEssTie)) {
         dcEss.SetSource(Source(kBusBatBus));
-    } else if (emergencyOnBatteries_) {
-        if (Closed(kBat1DcEss) && Closed(kBat2DcEss))
-            dcEss.SetSource(kSourceBat12);
-        else if (Closed(kBat1DcEss))
-            dcEss.SetSource(kSourceBat1);
-        else if (Closed(kBat2DcEss))
-            dcEss.SetSource(kSourceBat2);
+    } else if (emergencyOnBatteries_ && (Closed(kBat1DcEss) || Closed(kBat2DcEss))) {
+        dcEss.SetSource(BatterySource(Closed(kBat1DcEss), Closed(kBat2DcEss)));
     }
 
     dcEssShedShed_ = true;
