@@ -120,7 +120,6 @@ public:
     CAfcs* GetAutopilot() const { return autopilot_.get(); }
     Z26_FltCtls* GetFlightControls() const { return flightControls_.get(); }
     Z26_Elex* GetElectrical() const { return electrical_.get(); }
-    Z26_Lights* GetLights() const { return lights_.get(); }
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };

@@ -42,11 +42,8 @@ public:
     double GetFrequency() const { return frequency_; }
     double GetVoltage() const { return outputVoltage_; }
     double GetHeatOutput() const { return heatOutput_; }
-    double GetTemperatureLimit() const { return temperatureLimit_; }
-    double GetTemperatureLimitHigh() const { return temperatureLimitHigh_; }
     double GetTemperatureState() const { return temperatureState_; }
     double GetOverheatHeat() const { return overheatHeat_; }
-    double GetExtraLoad() const { return extraLoad_; }
 
     // Extra heat while an IDG overheat failure is active, falling off when it is not.
     void UpdateOverheat(bool failure);

@@ -19,7 +19,6 @@ public:
     double GetVoltage() const { return outputVoltage_; }
     double GetCurrent() const { return current_; }
     double GetTemperature() const { return temperature_; }
-    double GetDemand() const { return demandCurrent_; }
     bool IsOn() const { return on_; }
     // False for an input under 70 V even while the unit still runs.
     bool IsSupplying() const { return inputVoltage_ >= kMinimumInput && on_; }

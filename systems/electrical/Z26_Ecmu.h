@@ -95,7 +95,6 @@ public:
     bool IsValid() const { return true; }
     std::int32_t GetDcConfig() const { return dcConfig_; }
     const char* GetDcConfigText() const { return dcConfigText_; }
-    int GetSide() const { return side_; }
     // Whether a bus may change from the old source to the new one without a
     // break: only on the ground, from the APU or an external unit to a
     // generator, the APU or an external unit.

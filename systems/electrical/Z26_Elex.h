@@ -104,13 +104,7 @@ public:
     const Z26_Ecmu& GetEcmu(int side) const { return ecmu_[side == 1 ? 1 : 0]; }
     const Idg& GetIdg(int side) const { return idg_[side == 1 ? 1 : 0]; }
     bool IsSourceAvailable(int unit) const { return unit >= 0 && unit < kGeneratorCount && sourceAvailable_[unit]; }
-    bool IsInAir() const { return inAir_; }
-    bool IsAcLost() const { return acLost_; }
-    bool IsEmergencyOnBatteries() const { return emergencyOnBatteries_; }
     bool IsEmerGenOnLine() const { return emerGenOnLine_; }
-    bool IsStaticInverterOn() const { return staticInverterOn_; }
-    double GetEmergencyConnectTimer() const { return emergencyConnectTimer_; }
-    const BatteryContactorRecord& GetBatteryRecord(int unit) const { return batteryRecord_[unit == 1 || unit == 2 ? unit : 0]; }
     bool IsFailureActive(int failure) const { return failure >= 0 && failure < kFailureCount && failure_[failure]; }
 
     // Colours of the SD ELEC cells: 'G' green, 'A' amber.

@@ -80,6 +80,8 @@ void Z26_Elex::SetUpOutputs() {
     auto* table = GenericBlock::AreaAt<ElexBusTableArea>(block_);
     for (int id = 0; id < kBusCount; ++id)
         FormatText(table->bus[id].name, static_cast<int>(ElexBusRecord::kNameSize), "%s", kBusNames[id]);
+    // Until the first update every bus reads unpowered, with no source.
+    WriteBusTable();
     acPage_ = GenericBlock::AreaAt<ElecAcPageRecord>(block_);
     dcPage_ = GenericBlock::AreaAt<ElecDcPageRecord>(block_);
     const char* labels[4] = {"AC 1", "AC 2", "XXX", "AC 2"};

@@ -10,10 +10,6 @@ public:
     // left it), while the AC STAT INV bank is supplied.
     void UpdateLamp(const void* block);
 
-    // The light-switch panel's switch bytes from 97109 and lamp bytes from 96204.
-    const std::uint8_t* Switches() const { return switches_; }
-    const std::uint8_t* Lamps() const { return lamps_; }
-
 private:
     std::uint8_t* lamps_ = nullptr;
     std::uint8_t* switches_ = nullptr;

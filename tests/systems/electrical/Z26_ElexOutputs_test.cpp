@@ -29,6 +29,7 @@ TEST_F(ElexOutputsTest, BusTableCarriesNamesAndTheStateOfEveryBus) {
     EXPECT_STREQ(GetTextField(block_, 55336, 50, name), "ELEX_BUS_AC_1");
     EXPECT_STREQ(Bus(kBusDcLndRcvyShed).name, "ELEX_BUS_DC_LND_RCVY_SHED");
     EXPECT_STREQ(Bus(kBusDcService).name, "ELEX_BUS_DC_SERVICE");
+    for (int id = 0; id < kBusCount; ++id) EXPECT_EQ(Bus(id).sourceId, -1) << "before the first update";
     ColdAndDark();
     Run(1.0);
     // Unpowered: no voltage, no source, but the table's load.
