@@ -25,10 +25,10 @@ bool BaseModel::CheckMalfunction(bool power, int bank, int index) const {
         case 4: bankByte = 3; break;
         default: return false;
     }
-    if (!bytes[GenericBlock::kMalfunctionBankArmed + bankByte]) return false;
+    if (!bytes[GenericBlock::kLightTransformerBanks + bankByte]) return false;
     if (!power && !bytes[GenericBlock::kLampTestFlag]) return false;
-    return index >= 0 && index < GenericBlock::kMalfunctionActiveCount &&
-           bytes[GenericBlock::kMalfunctionActive + index] != 0;
+    return index >= 0 && index < GenericBlock::kAnnunciatorUnitCount &&
+           bytes[GenericBlock::kAnnunciatorUnits + index] != 0;
 }
 
 bool BaseModel::IsMalfunctionActive(int bank, int index) const { return CheckMalfunction(indicationPower1_, bank, index); }

@@ -17,8 +17,9 @@ public:
     // Posts the model's inoperative-system texts through its fault reporter.
     virtual void UpdateInops();
 
-    // True when the bank is armed and the index active, while the indication
-    // is powered or the lamp test is on. Banks 0, 1, 2 and 4; indices 0 to 26.
+    // The annunciator-lamp gate: true when the lighting-transformer bank and
+    // the annunciator unit are supplied (bytes of the lights model) and the
+    // lamp's condition or the lamp test holds. Banks 0, 1, 2 and 4; units 0 to 26.
     bool CheckMalfunction(bool power, int bank, int index) const;
     bool IsMalfunctionActive(int bank, int index) const;
     bool IsMalfunctionActive2(int bank, int index) const;

@@ -295,9 +295,11 @@ inline constexpr std::size_t kOnGround = 49109;         // byte, ground-power lo
 inline constexpr std::size_t kGeneralPhase = 52256;     // int32
 inline constexpr std::size_t kFmgsPhase = 52260;        // int32
 inline constexpr std::size_t kEcamPhase = 52264;        // int32
-inline constexpr std::size_t kMalfunctionBankArmed = 57528;  // bytes: banks 0, 1, 2 and 4
-inline constexpr std::size_t kMalfunctionActive = 57532;     // bytes: index 0 to 26
-inline constexpr int kMalfunctionActiveCount = 27;
+// Annunciator supplies of the lights model: the four lighting-transformer
+// banks (banks 0, 1, 2 and 4 of the lamp check) and the 27 annunciator units.
+inline constexpr std::size_t kLightTransformerBanks = 57528;  // bytes, non-zero: supplied
+inline constexpr std::size_t kAnnunciatorUnits = 57532;       // bytes: unit 0 to 26
+inline constexpr int kAnnunciatorUnitCount = 27;
 inline constexpr std::size_t kFlightTime = 58720;       // double
 inline constexpr std::size_t kEnvPO = 98248;            // doubles saved as situation values
 inline constexpr std::size_t kEnvTO = 98256;

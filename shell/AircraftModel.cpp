@@ -15,8 +15,10 @@
 #include "StartupPause.h"
 #include "Z26_Aero.h"
 #include "Z26_DisplaySystem.h"
+#include "Z26_Elex.h"
 #include "Z26_FlapSys.h"
 #include "Z26_FltCtls.h"
+#include "Z26_Lights.h"
 
 namespace {
 constexpr const char* kCreationText[AircraftModel::kSlotCount] = {
@@ -113,6 +115,8 @@ bool AircraftModel::HasModel(int slot) const {
         case kFcu: return fcu_ != nullptr;
         case kFlightControls: return flightControls_ != nullptr;
         case kFlaps: return flaps_ != nullptr;
+        case kElectrical: return electrical_ != nullptr;
+        case kLights: return lights_ != nullptr;
         default: return false;
     }
 }
@@ -152,6 +156,12 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kFlaps:
             flaps_ = Make<Z26_FlapSys>(block_);
             return flaps_ ? Made::kCreated : Made::kFailed;
+        case kElectrical:
+            electrical_ = Make<Z26_Elex>(block_);
+            return electrical_ ? Made::kCreated : Made::kFailed;
+        case kLights:
+            lights_ = Make<Z26_Lights>(block_);
+            return lights_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -204,9 +214,11 @@ bool AircraftModel::Initialise() {
             ok = false;
         }
     };
+    if (electrical_) check(electrical_->Initialise(), kElectrical);
     if (atmosphere_) CAtmosphere::RegisterRevisions();
     if (aero_) aero_->Initialise();
     if (eqm_) KTP0001_02_Eqm::RegisterRevisions();
+    if (lights_) check(lights_->Initialise(), kLights);
     if (displaySystem_) check(displaySystem_->Initialise(), kDisplaySystem);
     if (fcu_) fcu_->Initialise();
     if (standby_) check(standby_->Initialise(), kStandby);
@@ -229,6 +241,8 @@ void AircraftModel::Delete() {
             case kFcu: fcu_.reset(); break;
             case kFlightControls: flightControls_.reset(); break;
             case kFlaps: flaps_.reset(); break;
+            case kElectrical: electrical_.reset(); break;
+            case kLights: lights_.reset(); break;
             default: break;
         }
     }
@@ -239,6 +253,7 @@ void AircraftModel::ResetSystems() {
     // In order: fuel pumps, ECAM, hydraulics, ADIRS, fire, oxygen, electrics,
     // then the autopilot and autothrust, APU, GPWS, gear, engines, flight
     // controls and flaps; the models not in the build yet have nothing to reset.
+    if (electrical_) electrical_->Reset();
     if (autopilot_) autopilot_->Reset();
     if (autoThrust_) autoThrust_->Reset();
     if (flightControls_) flightControls_->Reset();
@@ -280,6 +295,12 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kFlaps:
             if (flaps_) flaps_->Iterate(dt);
+            break;
+        case kElectrical:
+            if (electrical_) electrical_->Iterate(dt);
+            break;
+        case kLights:
+            if (lights_) lights_->Iterate(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet

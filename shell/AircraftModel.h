@@ -19,8 +19,10 @@ class RealTimeAtmosphere;
 class StanByInst;
 class Z26_Aero;
 class Z26_DisplaySystem;
+class Z26_Elex;
 class Z26_FlapSys;
 class Z26_FltCtls;
+class Z26_Lights;
 
 class AircraftModel : public KT_ErrorReport {
 public:
@@ -117,6 +119,7 @@ public:
     CPhaseOfFlight* GetPhaseOfFlight() const { return phaseOfFlight_.get(); }
     CAfcs* GetAutopilot() const { return autopilot_.get(); }
     Z26_FltCtls* GetFlightControls() const { return flightControls_.get(); }
+    Z26_Elex* GetElectrical() const { return electrical_.get(); }
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
@@ -147,4 +150,6 @@ private:
     std::unique_ptr<Fcu> fcu_;
     std::unique_ptr<Z26_FltCtls> flightControls_;
     std::unique_ptr<Z26_FlapSys> flaps_;
+    std::unique_ptr<Z26_Elex> electrical_;
+    std::unique_ptr<Z26_Lights> lights_;
 };

@@ -17,8 +17,8 @@ public:
 
 class BaseModelTest : public GenericBlockTest {
 protected:
-    void Arm(int byteOfBank) { Bytes()[GenericBlock::kMalfunctionBankArmed + byteOfBank] = 1; }
-    void Activate(int index) { Bytes()[GenericBlock::kMalfunctionActive + index] = 1; }
+    void Arm(int byteOfBank) { Bytes()[GenericBlock::kLightTransformerBanks + byteOfBank] = 1; }
+    void Activate(int index) { Bytes()[GenericBlock::kAnnunciatorUnits + index] = 1; }
 };
 
 TEST_F(BaseModelTest, MalfunctionNeedsArmedBankActiveIndexAndPowerOrLampTest) {
@@ -48,7 +48,7 @@ TEST_F(BaseModelTest, MalfunctionNeedsArmedBankActiveIndexAndPowerOrLampTest) {
 
     Bytes()[GenericBlock::kLampTestFlag] = 1;
     EXPECT_TRUE(model.CheckMalfunction(false, 2, 6));
-    Bytes()[GenericBlock::kMalfunctionBankArmed + 2] = 0;
+    Bytes()[GenericBlock::kLightTransformerBanks + 2] = 0;
     EXPECT_FALSE(model.CheckMalfunction(false, 2, 6));  // the lamp test does not arm a bank
 }
 

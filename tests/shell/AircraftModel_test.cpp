@@ -158,7 +158,8 @@ TEST_F(AircraftModelTest, CreateAndInitialiseAnswerTheirRealResult) {
     EXPECT_TRUE(model_.Initialise());
     EXPECT_DOUBLE_EQ(ShellField::Get<double>(Block(), GenericBlock::kTerrainAltitude), 93.75);
     for (S present : {S::kAtmosphere, S::kAerodynamics, S::kEquationsOfMotion, S::kDisplaySystem, S::kPhaseOfFlight,
-                      S::kStandby, S::kAutoThrust, S::kAutopilot, S::kFcu, S::kFlightControls, S::kFlaps})
+                      S::kStandby, S::kAutoThrust, S::kAutopilot, S::kFcu, S::kFlightControls, S::kFlaps,
+                      S::kElectrical, S::kLights})
         EXPECT_TRUE(model_.HasModel(present)) << AircraftModel::CreationText(present);
     EXPECT_FALSE(model_.HasModel(S::kUnused7));
 }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -16,9 +17,14 @@
 #include <thread>
 #include <vector>
 
+#include "AnnunciatorSupplyArea.h"
+#include "BlockField.h"
 #include "CTrnShm.h"
 #include "CVisShm.h"
 #include "CockpitShm.h"
+#include "ElecPanelArea.h"
+#include "ElexBusTable.h"
+#include "ElexInputFields.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "MainIniFields.h"
@@ -320,4 +326,86 @@ TEST_F(VeltraneProgramTest, SecondProgramAttachesToTheLiveBlocksWithoutCorruptin
     generic.Close();
     SharedBlock probe;
     EXPECT_FALSE(probe.Open(KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+}
+
+// The electrical network in the running program, with this process writing
+// the ELEC switch bytes as the overhead panel would and standing in for the
+// landing gear: both main gears on the ground and a gear force that holds
+// the aircraft at its start height.
+TEST_F(VeltraneProgramTest, ElectricalNetworkRunsFromThePanelBytes) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
+    auto put = [g](std::size_t offset, auto value) { std::memcpy(g + offset, &value, sizeof value); };
+
+    const double startHeight = Field<double>(g, GenericBlock::kAltitude);
+    std::atomic<bool> standing{true};
+    std::thread gear([&] {
+        constexpr std::size_t kGearForceZ = GenericBlock::kGearForcesArea + 16;
+        constexpr std::size_t kVerticalSpeedDown = 42712;
+        while (standing) {
+            for (std::size_t b : {GenericBlock::kOnGroundSaved, elex_fields::kGearLeftOnGround,
+                                  elex_fields::kGearRightOnGround})
+                g[b] = 1;
+            const double mass = Field<double>(g, GenericBlock::kTotalMass);
+            const double sink = startHeight - Field<double>(g, GenericBlock::kAltitude);
+            put(kGearForceZ, -mass * (9.80665 + 4.0 * sink + 4.0 * Field<double>(g, kVerticalSpeedDown)));
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    g[GenericBlock::kTotalFreeze] = 0;
+
+    const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(g);
+    auto* panel = GenericBlock::AreaAt<ElecPanelSwitches>(g);
+    // Within one second of simulation time.
+    auto within = [&](const std::function<bool()>& condition) {
+        const double t0 = Field<double>(g, GenericBlock::kSimulationTime);
+        WaitFor([&] { return condition() || Field<double>(g, GenericBlock::kSimulationTime) > t0 + 1.0; }, 20s);
+        return condition() && Field<double>(g, GenericBlock::kSimulationTime) <= t0 + 1.0 + 0.1;
+    };
+    auto source = [buses](int bus) { return buses->bus[bus].powered ? buses->bus[bus].sourceId : -1; };
+
+    char name[51];
+    EXPECT_STREQ(GetTextField(g, 55336, 50, name), "ELEX_BUS_AC_1");
+    // Cold and dark: nothing writes the switch bytes.
+    EXPECT_TRUE(within([&] {
+        for (int bus = 0; bus < kBusCount; ++bus)
+            if ((bus == kBusHotBat1 || bus == kBusHotBat2) != (buses->bus[bus].powered != 0)) return false;
+        return source(kBusHotBat1) == kSourceBat1 && source(kBusHotBat2) == kSourceBat2;
+    }));
+
+    panel->bat1 = panel->bat2 = 1;
+    const auto* supplies = GenericBlock::AreaAt<AnnunciatorSupplyArea>(g);
+    EXPECT_TRUE(within([&] {
+        return source(kBusBatBus) == kSourceBat12 && source(kBusDcEss) == kSourceBat12 &&
+               source(kBusAcEss) == kSourceStaticInv && source(kBusAcStatInv) == kSourceStaticInv &&
+               supplies->bankStInv && supplies->bankEss;
+    }));
+    const auto* lights = GenericBlock::AreaAt<ElecPanelLights>(g);
+    EXPECT_NEAR(lights->batteryVoltage[0], 28.0, 0.3);
+    EXPECT_NEAR(lights->batteryVoltage[1], 28.0, 0.3);
+
+    // Ground power and an EXT A press, the other push-buttons normal.
+    for (std::uint8_t* b : {&panel->apuBat, &panel->galley, &panel->commercial, &panel->acEssFeed, &panel->busTie,
+                            &panel->idg1, &panel->idg2, &panel->gen1, &panel->gen2, &panel->apuGen})
+        *b = 1;
+    g[GenericBlock::kGroundPowerConnected] = 1;
+    panel->extA = 1;
+    EXPECT_TRUE(within([&] {
+        for (int bus : {kBusAc1, kBusAc2, kBusAcEss, kBusDc1, kBusDc2, kBusDcEss})
+            if (source(bus) != kSourceExtA) return false;
+        return lights->extAOn != 0;
+    })) << source(kBusAc1) << " " << source(kBusDcEss) << " " << int(g[GenericBlock::kGroundPowerConnected]);
+    panel->extA = 0;
+
+    // The aircraft stood still all along: nothing froze.
+    EXPECT_EQ(g[GenericBlock::kTotalFreeze], 0);
+    EXPECT_NEAR(Field<double>(g, GenericBlock::kAltitude), startHeight, 0.5);
+    standing = false;
+    gear.join();
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }

@@ -1,0 +1,39 @@
+#pragma once
+// Generic-block fields of other systems that the electrical and lights
+// models read besides their own areas and the panels.
+#include <cstddef>
+
+#include "GenericBlockMap.h"
+
+namespace elex_fields {
+using namespace GenericBlock;
+
+inline constexpr std::size_t kCalibratedAirspeed = 42352;   // double, m/s
+inline constexpr std::size_t kOutsideAirTemperature = 42432;  // double, degrees C
+inline constexpr std::size_t kEngine1N2 = kEngine1N1 + 8;   // double, %; engine 2 at + 224
+inline constexpr std::size_t kGearLeftOnGround = kOnGround;  // byte
+inline constexpr std::size_t kGearRightOnGround = 49110;     // byte
+
+// APU.
+inline constexpr std::size_t kApuAvailable = 47213;  // byte
+inline constexpr std::size_t kApuStarting = 47214;   // byte
+inline constexpr std::size_t kApuSpeed = 47296;      // double, N %
+inline constexpr std::size_t kApuMasterSwitch = 97112;  // byte, APU panel
+
+// Green hydraulic system (distribution record at 59280) and the RAT.
+inline constexpr std::size_t kRatDeployed = 59274;          // byte
+inline constexpr std::size_t kRatPressureOk = 59275;        // byte
+inline constexpr std::size_t kGreenHeavyUsers = 59280;      // byte, heavy users pressurised
+inline constexpr std::size_t kGreenHeavyPressure = 59288;   // double, bar
+inline constexpr std::size_t kGreenPressurised = 59312;     // byte
+
+// Annunciator-light switch panel.
+inline constexpr std::size_t kPanelLampSwitch = 97136;  // byte: third position of the switch behind lamp 96209
+inline constexpr std::size_t kAnnLightTest = 97143;     // byte: annunciator-light switch at TEST
+inline constexpr std::size_t kAnnLightDim = 97144;      // byte: at its third position
+inline constexpr std::size_t kPanelLamp = 96209;        // byte, lamp area 96204 + 5
+
+static_assert(kEngine1N2 == 47328);
+static_assert(kCalibratedAirspeed >= kAircraftArea && kGreenPressurised < kAircraftAreaEnd);
+static_assert(kPanelLamp >= kCockpitArea && kAnnLightDim < kCockpitAreaEnd);
+}  // namespace elex_fields
