@@ -13,8 +13,10 @@
 #include "ShellFields.h"
 #include "StanByInst.h"
 #include "StartupPause.h"
+#include "ThrottleBox.h"
 #include "Z26_Aero.h"
 #include "Z26_DisplaySystem.h"
+#include "Z26_Engines.h"
 #include "Z26_FlapSys.h"
 #include "Z26_FltCtls.h"
 
@@ -113,6 +115,8 @@ bool AircraftModel::HasModel(int slot) const {
         case kFcu: return fcu_ != nullptr;
         case kFlightControls: return flightControls_ != nullptr;
         case kFlaps: return flaps_ != nullptr;
+        case kEngines: return engines_ != nullptr;
+        case kThrustLevers: return throttleBox_ != nullptr;
         default: return false;
     }
 }
@@ -152,6 +156,12 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kFlaps:
             flaps_ = Make<Z26_FlapSys>(block_);
             return flaps_ ? Made::kCreated : Made::kFailed;
+        case kEngines:
+            engines_ = Make<Z26_Engines>(block_);
+            return engines_ ? Made::kCreated : Made::kFailed;
+        case kThrustLevers:
+            throttleBox_ = Make<ThrottleBox>(block_);
+            return throttleBox_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -212,6 +222,8 @@ bool AircraftModel::Initialise() {
     if (standby_) check(standby_->Initialise(), kStandby);
     if (flightControls_) check(flightControls_->Initialise(), kFlightControls);
     if (flaps_) check(flaps_->Initialise(), kFlaps);
+    if (engines_) engines_->Initialise();
+    if (throttleBox_) throttleBox_->Initialise();
     return ok;
 }
 
@@ -229,6 +241,8 @@ void AircraftModel::Delete() {
             case kFcu: fcu_.reset(); break;
             case kFlightControls: flightControls_.reset(); break;
             case kFlaps: flaps_.reset(); break;
+            case kEngines: engines_.reset(); break;
+            case kThrustLevers: throttleBox_.reset(); break;
             default: break;
         }
     }
@@ -241,8 +255,13 @@ void AircraftModel::ResetSystems() {
     // controls and flaps; the models not in the build yet have nothing to reset.
     if (autopilot_) autopilot_->Reset();
     if (autoThrust_) autoThrust_->Reset();
+    if (engines_) engines_->Reset();
     if (flightControls_) flightControls_->Reset();
     if (flaps_) flaps_->Reset();
+}
+
+void AircraftModel::ResetEngines() {
+    if (engines_) engines_->ResetEngines();
 }
 
 void AircraftModel::Run(int slot, double dt) {
@@ -280,6 +299,12 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kFlaps:
             if (flaps_) flaps_->Iterate(dt);
+            break;
+        case kEngines:
+            if (engines_) engines_->Iterate(dt);
+            break;
+        case kThrustLevers:
+            if (throttleBox_) throttleBox_->Iterate(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet
