@@ -10,8 +10,8 @@
 #include "ReverserHydraulicFields.h"
 
 namespace {
-using namespace engine_panel_fields;
-using namespace engine_supply_fields;
+namespace panel = engine_panel_fields;
+namespace supply = engine_supply_fields;
 static_assert(Z26_Eiu::Field(1, Z26_Eiu::kFirePushButton) == 60540);
 }  // namespace
 
@@ -24,34 +24,34 @@ void Z26_Eiu::Iterate(double) {
     if (!block_) return;
     const bool first = engine_ == 0;
     const int e = first ? 0 : 1;
-    const bool firePushButton = In(ForEngine(kFirePushButton, e));
+    const bool firePushButton = In(panel::ForEngine(panel::kFirePushButton, e));
 
     // Ignition supplies, from the master output of the step before: the other
     // engine's EIU bus with this engine's fire push-button released cuts them.
-    if (In(first ? kEiu2Bus : kEiu1Bus) && firePushButton && outputs_[kMaster]) {
+    if (In(first ? supply::kEiu2Bus : supply::kEiu1Bus) && firePushButton && outputs_[kMaster]) {
         outputs_[kIgnitionA] = outputs_[kIgnitionB] = 0;
     } else {
-        outputs_[kIgnitionA] = block_[engine_supply_fields::kIgnitionA];
-        outputs_[kIgnitionB] = block_[first ? engine_supply_fields::kIgnitionB1 : engine_supply_fields::kIgnitionB2];
+        outputs_[kIgnitionA] = block_[supply::kIgnitionA];
+        outputs_[kIgnitionB] = block_[first ? supply::kIgnitionB1 : supply::kIgnitionB2];
     }
 
-    bus_ = block_[first ? kEiu1Bus : kEiu2Bus];
-    selectedSupply_ = firePushButton ? bus_ : block_[kEiuSelected];
-    const bool supply = selectedSupply_ && In(engine_supply_fields::kIgnitionA) &&
-                        In(first ? kEiuSupply2Engine1 : kEiuSupply2Engine2);
-    outputs_[kSupply1] = outputs_[kSupply2] = supply ? 1 : 0;
+    bus_ = block_[first ? supply::kEiu1Bus : supply::kEiu2Bus];
+    selectedSupply_ = firePushButton ? bus_ : block_[supply::kEiuSelected];
+    const bool supplied = selectedSupply_ && In(supply::kIgnitionA) &&
+                          In(first ? supply::kEiuSupply2Engine1 : supply::kEiuSupply2Engine2);
+    outputs_[kSupply1] = outputs_[kSupply2] = supplied ? 1 : 0;
     powered_ = bus_ ? 1 : 0;
 
     if (powered_) {
         outputs_[kPowered] = 1;
-        outputs_[kMaster] = block_[ForEngine(kMasterLever, e)];
-        outputs_[kCrank] = block_[kModeCrank];
-        outputs_[kIgnStart] = block_[kModeIgnStart];
-        outputs_[kManStart] = block_[ForEngine(kManStart, e)];
+        outputs_[kMaster] = block_[panel::ForEngine(panel::kMasterLever, e)];
+        outputs_[kCrank] = block_[panel::kModeCrank];
+        outputs_[kIgnStart] = block_[panel::kModeIgnStart];
+        outputs_[kManStart] = block_[panel::ForEngine(panel::kManStart, e)];
         outputs_[kOnGround] = In(hydraulic_fields::kGearOutputsValid) ? block_[hydraulic_fields::kBothMainGearsOnGround] : 0;
         outputs_[kReverseSwitch] = block_[joystick_lever_fields::ReverseSwitch(e)];
-        outputs_[kBleedPushButton] = block_[ForEngine(kBleedPushButton, e)];
-        outputs_[kFirePushButton] = block_[ForEngine(kFirePushButton, e)];
+        outputs_[kBleedPushButton] = block_[panel::ForEngine(panel::kBleedPushButton, e)];
+        outputs_[kFirePushButton] = block_[panel::ForEngine(panel::kFirePushButton, e)];
     } else {
         for (int b : {kMaster, kCrank, kIgnStart, kManStart, kOnGround, kPowered, kReverseSwitch, kBleedPushButton})
             outputs_[b] = 0;
