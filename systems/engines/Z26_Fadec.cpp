@@ -52,6 +52,7 @@ Z26_Fadec::Z26_Fadec(int engine, void* block)
     climbEprTable_.reset(FadecLimitTables::NewClimbEprTable());
     climbN1Table_.reset(FadecLimitTables::NewClimbN1Table());
     for (int signal : kSignals) bus_.SetSource(signal, engine_, lri_);
+    poweredTime_ = engine_ == 0 ? -1.0 : -0.5;  // the power-up delays of the signals count from here
     ResetConfirmation();
     CopyText(permissionText_, "NO FADEC PWR", sizeof permissionText_);
 }
