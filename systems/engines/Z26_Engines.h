@@ -77,4 +77,10 @@ private:
     DebugPage debugPage_;
     double nacelleTemperature_[2] = {};
     std::uint8_t statusRecord_[kStatusRecordSize] = {};
+    // What the last inoperative-system pass posted, so that an unchanged
+    // state is not posted again (-1 and true: unknown, as after a start on a
+    // block that may hold the texts of an earlier run).
+    int lastEiuState_ = -1;
+    int lastReverserState_ = -1;
+    bool enginePosted_[3] = {true, true, true};
 };

@@ -36,28 +36,39 @@ bool FailedInFlight(const void* block, int e) {
 void Z26_Engines::UpdateInops() {
     CSystemFaultReporter* r = GetFaultReporter();
     if (!r || !block_) return;
-    r->PostDualUnitFault(engines_out::OutputArea(block_, 0)->eiuPowered, engines_out::OutputArea(block_, 1)->eiuPowered,
-                         "EIU", kEiuFault);
-    r->PostDualUnitFault(!AnyReverserFault(block_, 0), !AnyReverserFault(block_, 1), "REVERSER", kReverserFault);
+    const bool eiu1 = engines_out::OutputArea(block_, 0)->eiuPowered;
+    const bool eiu2 = engines_out::OutputArea(block_, 1)->eiuPowered;
+    if (const int state = eiu1 | eiu2 << 1; state != lastEiuState_) {
+        r->PostDualUnitFault(eiu1, eiu2, "EIU", kEiuFault);
+        lastEiuState_ = state;
+    }
+    const bool rev1 = !AnyReverserFault(block_, 0);
+    const bool rev2 = !AnyReverserFault(block_, 1);
+    if (const int state = rev1 | rev2 << 1; state != lastReverserState_) {
+        r->PostDualUnitFault(rev1, rev2, "REVERSER", kReverserFault);
+        lastReverserState_ = state;
+    }
     const bool f1 = FailedInFlight(block_, 0);
     const bool f2 = FailedInFlight(block_, 1);
-    if (f1 && !f2) {
-        r->PostFaultWithLevels("ENG 1", kEngine1Fault, 1, 31, 19);
-        FillStatusRecord(0);
-    } else {
-        r->ClearFault(kEngine1Fault);
-    }
-    if (f2 && !f1) {
-        r->PostFaultWithLevels("ENG 2", kEngine2Fault, 1, 30, 20);
-        FillStatusRecord(1);
-    } else {
-        r->ClearFault(kEngine2Fault);
-    }
-    if (f1 && f2) {
-        r->PostFaultWithLevels("ENG 1+2", kBothEnginesFault, 1, 30, 20);
-        FillStatusRecord(1);
-    } else {
-        r->ClearFault(kBothEnginesFault);
+    // The levels of a posted engine fault are raised every pass: they decay otherwise.
+    struct EngineFault {
+        bool active;
+        const char* name;
+        std::int32_t id, level1, level2;
+        int record;
+    };
+    const EngineFault faults[3] = {{f1 && !f2, "ENG 1", kEngine1Fault, 31, 19, 0},
+                                   {f2 && !f1, "ENG 2", kEngine2Fault, 30, 20, 1},
+                                   {f1 && f2, "ENG 1+2", kBothEnginesFault, 30, 20, 1}};
+    for (int i = 0; i < 3; ++i) {
+        const EngineFault& f = faults[i];
+        if (f.active) {
+            r->PostFaultWithLevels(f.name, f.id, 1, f.level1, f.level2);
+            FillStatusRecord(f.record);
+        } else if (enginePosted_[i]) {
+            r->ClearFault(f.id);
+        }
+        enginePosted_[i] = f.active;
     }
 }
 
