@@ -13,9 +13,11 @@
 #include "ShellFields.h"
 #include "StanByInst.h"
 #include "StartupPause.h"
+#include "ThrottleBox.h"
 #include "Z26_Aero.h"
 #include "Z26_DisplaySystem.h"
 #include "Z26_Elex.h"
+#include "Z26_Engines.h"
 #include "Z26_FlapSys.h"
 #include "Z26_FltCtls.h"
 #include "Z26_Lights.h"
@@ -117,6 +119,8 @@ bool AircraftModel::HasModel(int slot) const {
         case kFlaps: return flaps_ != nullptr;
         case kElectrical: return electrical_ != nullptr;
         case kLights: return lights_ != nullptr;
+        case kEngines: return engines_ != nullptr;
+        case kThrustLevers: return throttleBox_ != nullptr;
         default: return false;
     }
 }
@@ -162,6 +166,12 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kLights:
             lights_ = Make<Z26_Lights>(block_);
             return lights_ ? Made::kCreated : Made::kFailed;
+        case kEngines:
+            engines_ = Make<Z26_Engines>(block_);
+            return engines_ ? Made::kCreated : Made::kFailed;
+        case kThrustLevers:
+            throttleBox_ = Make<ThrottleBox>(block_);
+            return throttleBox_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -224,6 +234,8 @@ bool AircraftModel::Initialise() {
     if (standby_) check(standby_->Initialise(), kStandby);
     if (flightControls_) check(flightControls_->Initialise(), kFlightControls);
     if (flaps_) check(flaps_->Initialise(), kFlaps);
+    if (engines_) engines_->Initialise();
+    if (throttleBox_) throttleBox_->Initialise();
     return ok;
 }
 
@@ -243,6 +255,8 @@ void AircraftModel::Delete() {
             case kFlaps: flaps_.reset(); break;
             case kElectrical: electrical_.reset(); break;
             case kLights: lights_.reset(); break;
+            case kEngines: engines_.reset(); break;
+            case kThrustLevers: throttleBox_.reset(); break;
             default: break;
         }
     }
@@ -256,8 +270,13 @@ void AircraftModel::ResetSystems() {
     if (electrical_) electrical_->Reset();
     if (autopilot_) autopilot_->Reset();
     if (autoThrust_) autoThrust_->Reset();
+    if (engines_) engines_->Reset();
     if (flightControls_) flightControls_->Reset();
     if (flaps_) flaps_->Reset();
+}
+
+void AircraftModel::ResetEngines() {
+    if (engines_) engines_->ResetEngines();
 }
 
 void AircraftModel::Run(int slot, double dt) {
@@ -301,6 +320,12 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kLights:
             if (lights_) lights_->Iterate(dt);
+            break;
+        case kEngines:
+            if (engines_) engines_->Iterate(dt);
+            break;
+        case kThrustLevers:
+            if (throttleBox_) throttleBox_->Iterate(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet

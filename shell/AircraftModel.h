@@ -17,9 +17,11 @@ class CPhaseOfFlight;
 class KTP0001_02_Eqm;
 class RealTimeAtmosphere;
 class StanByInst;
+class ThrottleBox;
 class Z26_Aero;
 class Z26_DisplaySystem;
 class Z26_Elex;
+class Z26_Engines;
 class Z26_FlapSys;
 class Z26_FltCtls;
 class Z26_Lights;
@@ -90,6 +92,8 @@ public:
     void Iterate(double dt);
     void Delete();
     void ResetSystems();
+    // The instructor's at-gate reset of the engines.
+    void ResetEngines();
     void ReportInit(BannerLink* banner, const char* text);
 
     // True when the slot holds a model (slots of models not yet part of the
@@ -120,6 +124,8 @@ public:
     CAfcs* GetAutopilot() const { return autopilot_.get(); }
     Z26_FltCtls* GetFlightControls() const { return flightControls_.get(); }
     Z26_Elex* GetElectrical() const { return electrical_.get(); }
+    Z26_Engines* GetEngines() const { return engines_.get(); }
+    ThrottleBox* GetThrottleBox() const { return throttleBox_.get(); }
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
@@ -152,4 +158,6 @@ private:
     std::unique_ptr<Z26_FlapSys> flaps_;
     std::unique_ptr<Z26_Elex> electrical_;
     std::unique_ptr<Z26_Lights> lights_;
+    std::unique_ptr<Z26_Engines> engines_;
+    std::unique_ptr<ThrottleBox> throttleBox_;
 };

@@ -209,6 +209,7 @@ void CVeltraneDlg::OnQuickStart() {
             simManager_->RequestFastApuStart();
             simManager_->RequestFastAlign();
             aircraftModel_.ResetSystems();
+            aircraftModel_.ResetEngines();
             break;
         default: break;
     }

@@ -31,6 +31,14 @@ inline constexpr std::size_t kFlapsUp = 44438;            // byte
 // Flap lever detent bytes UP, 1, 2, 3, FULL.
 inline constexpr std::size_t kFlapLeverDetents = 97749;
 inline constexpr int kFlapLeverDetentCount = 5;
+// Flap configuration word 0..4 of the slat and flap system (int32).
+inline constexpr std::size_t kFlapConfigurationWord = 55300;
+// Reverser authorisations of the flight-control computers (bytes).
+inline constexpr std::size_t kPrimReverser1 = 61102;
+inline constexpr std::size_t kPrimReverser2 = 61103;
+inline constexpr std::size_t kPrimReverserArm = 61104;  // engine 1 only
+inline constexpr std::size_t kSecReverser1 = 61130;
+inline constexpr std::size_t kSecReverser2 = 61131;
 
 static_assert(kFirstOfficerPitch == 88480 && kFirstOfficerRoll == 88488 && kFirstOfficerPedal == 88504);
 static_assert(kCaptainPitch >= GenericBlock::kCockpitArea && kFlapLeverDetents < GenericBlock::kCockpitAreaEnd);

@@ -5,10 +5,10 @@
 // aerodynamics on even steps with 2 dt, the flaps every fourth step, the
 // extra pass while the equations of motion trim, and the pilot model last.
 //
-// The engines and the landing gear are not built yet; two stand-ins write
-// their fields of the block: thrust along the body x axis, from the thrust
-// levers or as set by the test, and a spring-damper gear with rolling friction
-// on the runway.
+// The landing gear is not built yet: a spring-damper gear with rolling
+// friction on the runway stands in for it. The engines are a stand-in too
+// unless the test hands the rig its engine models: thrust along the body x
+// axis, from the thrust levers or as set by the test.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -48,7 +48,17 @@ public:
         double compression;
     };
 
-    enum class Thrust { kFixed, kFromLevers };
+    enum class Thrust { kFixed, kFromLevers, kModels };
+
+    // The real engine models, called from their scheduler slots: the engines
+    // on odd steps with 2 dt, the thrust levers on step mod 4 = 3 with 4 dt,
+    // both with dt in the trim pass (levers first).
+    class EngineModels {
+    public:
+        virtual ~EngineModels() = default;
+        virtual void Engines(double dt) = 0;
+        virtual void Levers(double dt) = 0;
+    };
 
     FlightRig(void* block, double fuel) : block_(block) {
         SetStartupPause(NoPause);
@@ -104,7 +114,8 @@ public:
             atmosphere_->Iterate();
             EquationsOfMotion(step_);
             aero_->Iterate(step_);
-            Engines();
+            if (models_) models_->Levers(step_);
+            Engines(step_);
         } else {
             controls_->SetReset(false);
         }
@@ -120,8 +131,11 @@ public:
         if (cycle_ % 2 == 0)
             aero_->Iterate(2.0 * dt);
         else
-            Engines();
-        if (cycle_ % 4 == 3) flaps_->Iterate(4.0 * dt);
+            Engines(2.0 * dt);
+        if (cycle_ % 4 == 3) {
+            flaps_->Iterate(4.0 * dt);
+            if (models_) models_->Levers(4.0 * dt);
+        }
         pilot_.Iterate(block_, dt);
         time_ += dt;
     }
@@ -134,9 +148,13 @@ public:
     void SetThrust(double total) {
         thrustMode_ = Thrust::kFixed;
         thrust_ = total;
-        Engines();
+        Engines(0.0);
     }
     void ThrustFromLevers() { thrustMode_ = Thrust::kFromLevers; }
+    void ThrustFromModels(EngineModels* models) {
+        thrustMode_ = Thrust::kModels;
+        models_ = models;
+    }
     double GetThrust() const { return thrust_; }
 
     void SetGearDown(bool down) {
@@ -182,7 +200,11 @@ private:
             trimEndWord_ = Out().record.stateWord;
     }
 
-    void Engines() {
+    void Engines(double dt) {
+        if (thrustMode_ == Thrust::kModels) {
+            if (models_) models_->Engines(dt);
+            return;
+        }
         EngineForcesArea& e = *GenericBlock::AreaAt<EngineForcesArea>(block_);
         if (thrustMode_ == Thrust::kFromLevers) {
             double total = 0.0;
@@ -246,6 +268,7 @@ private:
     Leg legs_[3];
     bool gearDown_ = false;
     Thrust thrustMode_ = Thrust::kFixed;
+    EngineModels* models_ = nullptr;
     double thrust_ = 0.0;
     double step_ = 0.0;
     std::uint16_t cycle_ = 0;

@@ -159,9 +159,17 @@ TEST_F(AircraftModelTest, CreateAndInitialiseAnswerTheirRealResult) {
     EXPECT_DOUBLE_EQ(ShellField::Get<double>(Block(), GenericBlock::kTerrainAltitude), 93.75);
     for (S present : {S::kAtmosphere, S::kAerodynamics, S::kEquationsOfMotion, S::kDisplaySystem, S::kPhaseOfFlight,
                       S::kStandby, S::kAutoThrust, S::kAutopilot, S::kFcu, S::kFlightControls, S::kFlaps,
-                      S::kElectrical, S::kLights})
+                      S::kElectrical, S::kLights, S::kEngines, S::kThrustLevers})
         EXPECT_TRUE(model_.HasModel(present)) << AircraftModel::CreationText(present);
     EXPECT_FALSE(model_.HasModel(S::kUnused7));
+    // The model reset and the at-gate reset both reach the FADECs (their confirmed N1 output).
+    constexpr std::size_t kN1Output = 98712;
+    ShellField::Put<float>(Block(), kN1Output, 5.0f);
+    model_.ResetEngines();
+    EXPECT_EQ(ShellField::Get<float>(Block(), kN1Output), 0.0f);
+    ShellField::Put<float>(Block(), kN1Output, 5.0f);
+    model_.ResetSystems();
+    EXPECT_EQ(ShellField::Get<float>(Block(), kN1Output), 0.0f);
 }
 
 TEST(AircraftModelDepartureRunway, FirstWaypointAnywhereCountsAndNoRouteDoesNot) {

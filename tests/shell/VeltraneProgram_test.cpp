@@ -409,3 +409,32 @@ TEST_F(VeltraneProgramTest, ElectricalNetworkRunsFromThePanelBytes) {
     gear.join();
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
+
+TEST_F(VeltraneProgramTest, EnginesRunInTheStartedProgram) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 40; }, 20s));
+    constexpr std::size_t kStatus[2] = {60048, 60104};  // engine status records
+    ASSERT_TRUE(WaitFor([&] { return std::string(reinterpret_cast<char*>(g + kStatus[1] + 12)) == "RR TRENT"; }, 10s));
+    EXPECT_EQ(g[96408], 1);  // the Trent 700 is rated in EPR
+
+    // The instructor runs the frozen simulation: the engines stop, nothing being selected.
+    g[GenericBlock::kTotalFreeze] = 0;
+    for (std::size_t status : kStatus) {
+        EXPECT_TRUE(WaitFor([&] { return std::string(reinterpret_cast<char*>(g + status + 12)) == "RR TRENT" &&
+                                         std::string(reinterpret_cast<char*>(g + status + 32)) == "STOPPING"; },
+                            10s))
+            << reinterpret_cast<char*>(g + status + 32);
+        EXPECT_EQ(Field<std::int32_t>(g, status + 8), 0);
+    }
+
+    // The EIU buses, as the electrical network would write them from its own process.
+    EXPECT_EQ(g[47423], 0);
+    g[56926] = g[56927] = 1;
+    EXPECT_TRUE(WaitFor([&] { return g[47423] == 1 && g[47647] == 1; }, 10s));
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Joystick and cockpit thrust-lever inputs of the generic block: whether a
+// joystick thrust lever is assigned, its value, the cockpit lever input and
+// the reverse-lever switch of each engine.
+#include <cstddef>
+
+#include "GenericBlockMap.h"
+
+namespace joystick_lever_fields {
+inline constexpr std::size_t kJoystickLeverAssigned = 88395;  // byte
+inline constexpr std::size_t kJoystickLever = 88720;    // double, engine e at + 40 e
+inline constexpr std::size_t kCockpitLever = 88328;     // double, engine e at + 8 e
+inline constexpr std::size_t kReverseSwitch = 88593;    // byte, engine e at + 40 e
+
+constexpr std::size_t JoystickLever(int engine) { return kJoystickLever + 40u * (engine == 0 ? 0u : 1u); }
+constexpr std::size_t CockpitLever(int engine) { return kCockpitLever + 8u * (engine == 0 ? 0u : 1u); }
+constexpr std::size_t ReverseSwitch(int engine) { return kReverseSwitch + 40u * (engine == 0 ? 0u : 1u); }
+
+static_assert(JoystickLever(1) == 88760 && CockpitLever(1) == 88336 && ReverseSwitch(1) == 88633);
+static_assert(kCockpitLever >= GenericBlock::kCockpitArea && JoystickLever(1) + 8 <= GenericBlock::kCockpitAreaEnd);
+}  // namespace joystick_lever_fields

@@ -1,0 +1,26 @@
+#pragma once
+// Supply bytes of the electrical network that the engine interface units, the
+// ignition and the reverser authorisations read, and the anti-ice bytes of
+// the ice protection that the engines read. Each byte is set while its bus or
+// circuit is powered (or its valve open).
+#include <cstddef>
+
+#include "GenericBlockMap.h"
+
+namespace engine_supply_fields {
+inline constexpr std::size_t kReverserSupply2 = 56924;  // engine 2 reverser authorisation supply
+inline constexpr std::size_t kEiu2Bus = 56926;        // EIU of engine 2; also cuts engine 1's ignition
+inline constexpr std::size_t kEiu1Bus = 56927;        // EIU of engine 1; also cuts engine 2's ignition
+inline constexpr std::size_t kEiuSelected = 56928;    // EIU supply while the fire push-button is in
+inline constexpr std::size_t kIgnitionB1 = 56947;     // ignition B of engine 1; engine 1 reverser authorisation
+inline constexpr std::size_t kIgnitionA = 56954;      // ignition A of both engines, and both EIU supplies
+inline constexpr std::size_t kIgnitionB2 = 56959;     // ignition B of engine 2
+inline constexpr std::size_t kEiuSupply2Engine2 = 56960;
+inline constexpr std::size_t kEiuSupply2Engine1 = 56963;  // also the engine 2 reverser authorisation
+
+// Ice protection: engine anti-ice active (valve open, N2 at or above 20 %) and wing anti-ice on.
+inline constexpr std::size_t kEngineAntiIce = 58589;  // byte, engine e at + e
+inline constexpr std::size_t kWingAntiIce = 58587;    // byte, engine e at + e
+
+static_assert(kReverserSupply2 >= GenericBlock::kAircraftArea && kEngineAntiIce + 1 < GenericBlock::kAircraftAreaEnd);
+}  // namespace engine_supply_fields
