@@ -5,18 +5,22 @@
 #include "BannerLink.h"
 #include "CAfcs.h"
 #include "CAts.h"
+#include "CNavRadioSystem.h"
 #include "CPhaseOfFlight.h"
 #include "Fcu.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_Eqm.h"
+#include "KTP0001_02_RadioAltimeter.h"
 #include "RealTimeAtmosphere.h"
 #include "ShellFields.h"
 #include "StanByInst.h"
 #include "StartupPause.h"
+#include "Z26_Adirs.h"
 #include "Z26_Aero.h"
 #include "Z26_DisplaySystem.h"
 #include "Z26_FlapSys.h"
 #include "Z26_FltCtls.h"
+#include "Z26_Gps.h"
 
 namespace {
 constexpr const char* kCreationText[AircraftModel::kSlotCount] = {
@@ -113,6 +117,10 @@ bool AircraftModel::HasModel(int slot) const {
         case kFcu: return fcu_ != nullptr;
         case kFlightControls: return flightControls_ != nullptr;
         case kFlaps: return flaps_ != nullptr;
+        case kRadioAltimeter: return radioAltimeter_ != nullptr;
+        case kNavRadio: return navRadio_ != nullptr;
+        case kAdirs: return adirs_ != nullptr;
+        case kGps: return gps_ != nullptr;
         default: return false;
     }
 }
@@ -152,6 +160,18 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kFlaps:
             flaps_ = Make<Z26_FlapSys>(block_);
             return flaps_ ? Made::kCreated : Made::kFailed;
+        case kRadioAltimeter:
+            radioAltimeter_ = Make<KTP0001_02_RadioAltimeter>(block_);
+            return radioAltimeter_ ? Made::kCreated : Made::kFailed;
+        case kNavRadio:
+            navRadio_ = Make<CNavRadioSystem>(block_);
+            return navRadio_ ? Made::kCreated : Made::kFailed;
+        case kAdirs:
+            adirs_ = Make<Z26_Adirs>(block_);
+            return adirs_ ? Made::kCreated : Made::kFailed;
+        case kGps:
+            gps_ = Make<Z26_Gps>(block_);
+            return gps_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -186,6 +206,7 @@ bool AircraftModel::Create(void* block, BannerLink* banner) {
     // The aircraft fit (8) goes to the models that take it, in this order.
     if (displaySystem_) displaySystem_->SetAircraftFit(8);
     if (fcu_) fcu_->SetAircraftFit(8);
+    if (navRadio_) navRadio_->SelectFitSources(8);
     if (autoThrust_) autoThrust_->SetAircraftFit(8);
     if (autopilot_) autopilot_->SetAircraftFit(8);
     created_ = ok;
@@ -207,6 +228,8 @@ bool AircraftModel::Initialise() {
     if (atmosphere_) CAtmosphere::RegisterRevisions();
     if (aero_) aero_->Initialise();
     if (eqm_) KTP0001_02_Eqm::RegisterRevisions();
+    if (adirs_) adirs_->Initialise();
+    if (gps_) gps_->Initialise();
     if (displaySystem_) check(displaySystem_->Initialise(), kDisplaySystem);
     if (fcu_) fcu_->Initialise();
     if (standby_) check(standby_->Initialise(), kStandby);
@@ -229,6 +252,10 @@ void AircraftModel::Delete() {
             case kFcu: fcu_.reset(); break;
             case kFlightControls: flightControls_.reset(); break;
             case kFlaps: flaps_.reset(); break;
+            case kRadioAltimeter: radioAltimeter_.reset(); break;
+            case kNavRadio: navRadio_.reset(); break;
+            case kAdirs: adirs_.reset(); break;
+            case kGps: gps_.reset(); break;
             default: break;
         }
     }
@@ -239,6 +266,7 @@ void AircraftModel::ResetSystems() {
     // In order: fuel pumps, ECAM, hydraulics, ADIRS, fire, oxygen, electrics,
     // then the autopilot and autothrust, APU, GPWS, gear, engines, flight
     // controls and flaps; the models not in the build yet have nothing to reset.
+    if (adirs_) adirs_->Reset();
     if (autopilot_) autopilot_->Reset();
     if (autoThrust_) autoThrust_->Reset();
     if (flightControls_) flightControls_->Reset();
@@ -280,6 +308,18 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kFlaps:
             if (flaps_) flaps_->Iterate(dt);
+            break;
+        case kRadioAltimeter:
+            if (radioAltimeter_) radioAltimeter_->Iterate(dt);
+            break;
+        case kNavRadio:
+            if (navRadio_) navRadio_->Iterate(dt);
+            break;
+        case kAdirs:
+            if (adirs_) adirs_->Iterate(dt);
+            break;
+        case kGps:
+            if (gps_) gps_->Iterate(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet
@@ -406,3 +446,7 @@ bool AircraftModel::GetDepartureRunway(double out[3], int which) const {
 double AircraftModel::GetZeroFuelWeight() const { return eqm_ ? eqm_->GetBaseMass() : 0.0; }
 
 double AircraftModel::GetStallFactor() const { return aero_ ? aero_->GetStallFactor() : 0.0; }
+
+bool AircraftModel::GetIlsInterceptPosition(IlsInterceptPosition* out) const {
+    return navRadio_ && navRadio_->GetIlsInterceptPosition(out);
+}

@@ -11,6 +11,11 @@
 
 class BannerLink;
 class CAfcs;
+class CNavRadioSystem;
+class KTP0001_02_RadioAltimeter;
+class Z26_Adirs;
+class Z26_Gps;
+struct IlsInterceptPosition;
 class CAts;
 class Fcu;
 class CPhaseOfFlight;
@@ -105,6 +110,8 @@ public:
                                     double out[3]);
     double GetZeroFuelWeight() const;
     double GetStallFactor() const;
+    // The ILS intercept point of the navigation radios; false without valid ILS data.
+    bool GetIlsInterceptPosition(IlsInterceptPosition* out) const;
 
     void SetCallObserver(CallObserver* observer) { observer_ = observer; }
     std::uint16_t GetCycleCounter() const { return cycle_; }
@@ -117,6 +124,10 @@ public:
     CPhaseOfFlight* GetPhaseOfFlight() const { return phaseOfFlight_.get(); }
     CAfcs* GetAutopilot() const { return autopilot_.get(); }
     Z26_FltCtls* GetFlightControls() const { return flightControls_.get(); }
+    KTP0001_02_RadioAltimeter* GetRadioAltimeter() const { return radioAltimeter_.get(); }
+    CNavRadioSystem* GetNavRadios() const { return navRadio_.get(); }
+    Z26_Adirs* GetAdirs() const { return adirs_.get(); }
+    Z26_Gps* GetGps() const { return gps_.get(); }
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
@@ -147,4 +158,8 @@ private:
     std::unique_ptr<Fcu> fcu_;
     std::unique_ptr<Z26_FltCtls> flightControls_;
     std::unique_ptr<Z26_FlapSys> flaps_;
+    std::unique_ptr<KTP0001_02_RadioAltimeter> radioAltimeter_;
+    std::unique_ptr<CNavRadioSystem> navRadio_;
+    std::unique_ptr<Z26_Adirs> adirs_;
+    std::unique_ptr<Z26_Gps> gps_;
 };
