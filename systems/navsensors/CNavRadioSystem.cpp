@@ -145,20 +145,17 @@ void CNavRadioSystem::TuneSide(int side) {
 
 void CNavRadioSystem::TuneBackupVorAdf(int side) {
     const RadioManagementPanelRecord& panel = Panels(block_).side[side];
+    // The search looks around the aircraft as it is now.
+    GiveAircraftPosition(3 * side);
+    GiveAircraftPosition(3 * side + 1);
     // A frequency that matches no station (0 and below among them) leaves a
     // blank station, never in range.
     const std::int32_t vor = radios_[3 * side].TuneByFrequency(NavRadio::kVorKind, panel.vorFrequency);
-    if (vor >= 1)
-        Step(3 * side, vor, power_[side == 0 ? kVor1 : kVor2]);
-    else
-        GiveAircraftPosition(3 * side);
+    if (vor >= 1) Step(3 * side, vor, power_[side == 0 ? kVor1 : kVor2]);
     // The panel gives kHz x 10, the table kHz x 100.
     const std::int32_t adfFrequency = SaturateTo<std::int32_t>(static_cast<double>(panel.adfFrequency) * 10.0);
     const std::int32_t adf = radios_[3 * side + 1].TuneByFrequency(NavRadio::kNdbKind, adfFrequency);
-    if (adf >= 1)
-        Step(3 * side + 1, adf, power_[side == 0 ? kAdf1 : kAdf2]);
-    else
-        GiveAircraftPosition(3 * side + 1);
+    if (adf >= 1) Step(3 * side + 1, adf, power_[side == 0 ? kAdf1 : kAdf2]);
 }
 
 void CNavRadioSystem::TuneIlsNormal(int side) {
@@ -172,6 +169,7 @@ void CNavRadioSystem::TuneIlsNormal(int side) {
 }
 
 void CNavRadioSystem::TuneIlsBackup() {
+    for (int receiver : {2, 5}) GiveAircraftPosition(receiver);
     const RadioManagementPanelArea& panels = Panels(block_);
     const RadioManagementPanelRecord& left = panels.side[0];
     const RadioManagementPanelRecord& right = panels.side[1];
@@ -191,10 +189,7 @@ void CNavRadioSystem::TuneIlsBackup() {
         Step(5, backupIlsIndex_, power_[kIls2]);
         return;
     }
-    for (int receiver : {2, 5}) {
-        GiveAircraftPosition(receiver);
-        radios_[receiver].TuneIls(frequency);
-    }
+    for (int receiver : {2, 5}) radios_[receiver].TuneIls(frequency);
 }
 
 std::int32_t CNavRadioSystem::FindIlsByFrequency(int side, double frequency, double magneticCourse) {
