@@ -201,6 +201,7 @@ TEST_F(IlsTest, SelectionsWithoutARunwayOrEntryAreNoIls) {
         Updates(2);
         EXPECT_EQ(Area().ils.valid, 0) << selection;
         EXPECT_FALSE(Rig().radios.IsIlsValid()) << selection;
+        EXPECT_FALSE(Rig().radios.GetReceiver(2).IsIlsValid()) << "the receiver itself, " << selection;
         EXPECT_FLOAT_EQ(Area().ilsRunwayElevation, -1.0f) << selection;
         IlsInterceptPosition p{};
         EXPECT_FALSE(Rig().radios.GetIlsInterceptPosition(&p)) << selection;
