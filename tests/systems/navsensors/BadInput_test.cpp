@@ -81,8 +81,9 @@ TEST_F(BadInputTest, AircraftStateThatIsNotANumberGivesSoundOutputs) {
         }
         for (int signal = 13; signal <= 48; ++signal) {
             double value = 0.0;
-            if (Bus1().GetSignalType(signal) == ArincBus::kDouble && Bus1().ReadSignal(signal, value, ArincBus::kDouble))
+            if (Bus1().GetSignalType(signal) == ArincBus::kDouble && Bus1().ReadSignal(signal, value, ArincBus::kDouble)) {
                 EXPECT_TRUE(std::isfinite(value)) << bad << ", signal " << signal;
+            }
         }
         EXPECT_TRUE(std::isfinite(D(KTP0001_02_RadioAltimeter::kRadioHeight))) << bad;
         EXPECT_TRUE(std::isfinite(D(NavRadioArea::kLocaliserDistance))) << bad;
