@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,12 +18,17 @@
 #include <thread>
 #include <vector>
 
+#include "AdirsArea.h"
+#include "AdirsPanelArea.h"
 #include "CTrnShm.h"
 #include "CVisShm.h"
 #include "CockpitShm.h"
 #include "GenericBlockMap.h"
+#include "GpsArea.h"
+#include "KTP0001_02_RadioAltimeter.h"
 #include "KT_P_0001_02_Shm.h"
 #include "MainIniFields.h"
+#include "NavSensorInputs.h"
 #include "OptionFields.h"
 #include "SharedBlock.h"
 #include "TerrainBlockMap.h"
@@ -320,4 +327,90 @@ TEST_F(VeltraneProgramTest, SecondProgramAttachesToTheLiveBlocksWithoutCorruptin
     generic.Close();
     SharedBlock probe;
     EXPECT_FALSE(probe.Open(KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+}
+
+// The navigation sensors run in the program's scheduler. No electrical model
+// is in the program yet, so this test, a second process, powers the buses.
+TEST_F(VeltraneProgramTest, NavigationSensorsRunInTheProgramOnTheBusesPoweredFromOutside) {
+    KT_P_0001_02_Shm early;
+    ASSERT_TRUE(early.IsValid());
+    void* g = early.GetView();
+    auto* bytes = static_cast<std::uint8_t*>(g);
+    auto power = [&] {
+        for (std::size_t bus : {navinputs::kAc1Bus, navinputs::kAc2Bus, navinputs::kAcEssBus, navinputs::kBusRecord3,
+                                navinputs::kAcStatInvBus, navinputs::kDc1Bus, navinputs::kDc2Bus, navinputs::kDcEssBus,
+                                navinputs::kBatHot1Bus, navinputs::kBatHot2Bus})
+            bytes[bus] = 1;
+    };
+    power();
+    auto* panel = GenericBlock::AreaAt<AdirsPanelArea>(g);
+    for (int u = 0; u < 3; ++u) panel->modeSelector[u] = AdirsPanelArea::kOff;
+
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 0; }, 20s));
+    const auto start = std::chrono::steady_clock::now();
+
+    // Both GPS valid within 10 s of START, GPS 1 at the aircraft's position.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            power();
+            return bytes[GpsArea::kOffset] && bytes[GpsArea::kOffset + 1];
+        },
+        10s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    const GpsRecord gps1 = Field<GpsRecord>(g, GpsArea::kOffset + offsetof(GpsArea, records));
+    EXPECT_NEAR(Field<double>(g, GenericBlock::kLatitude), 53.35, 0.05) << "the sample's start";
+    EXPECT_DOUBLE_EQ(gps1.latitude, Field<double>(g, GenericBlock::kLatitude));
+    EXPECT_DOUBLE_EQ(gps1.longitude, Field<double>(g, GenericBlock::kLongitude));
+
+    // Out of the freeze of the start, the selectors from OFF to NAV: the three
+    // units align, the longest time published.
+    bytes[GenericBlock::kTotalFreeze] = 0;
+    std::this_thread::sleep_for(1s);
+    // The alignment time comes from the latitude while the selector is at OFF.
+    const double L = std::fabs(Field<double>(g, GenericBlock::kLatitude));
+    const double alignTime = std::clamp(90.0 - L + L * (0.1 * L + 2.5), 300.0, 1200.0) * 0.97;
+    for (int u = 0; u < 3; ++u) panel->modeSelector[u] = AdirsPanelArea::kNav;
+    auto unit = [&](int u) {
+        return Field<AdiruRecord>(g, AdirsArea::kOffset + offsetof(AdirsArea, units) + sizeof(AdiruRecord) * u);
+    };
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            power();
+            return unit(0).irsMode == AdiruRecord::kAlign && unit(1).irsMode == AdiruRecord::kAlign &&
+                   unit(2).irsMode == AdiruRecord::kAlign;
+        },
+        10s))
+        << unit(0).irsMode << unit(1).irsMode << unit(2).irsMode;
+    double longest = 0.0;
+    for (int u = 0; u < 3; ++u) longest = std::max(longest, unit(u).remainingAlignTime);
+    // The records are copied every fourth step, the summary every step.
+    EXPECT_NEAR(Field<double>(g, AdirsArea::kLongestAlignTime), longest, 0.1);
+    // ADIRU 3 (factor 0.97) takes longest, less the seconds it has aligned.
+    EXPECT_LE(longest, alignTime + 1e-6);
+    EXPECT_GT(longest, alignTime - 15.0);
+
+    // The radio altimeters on the bus, the height as the terrain and attitude give it.
+    const std::uint8_t* bus1 = bytes + GenericBlock::kArincBusArea;
+    EXPECT_EQ(bus1[KTP0001_02_RadioAltimeter::kRa1Lri], 1);
+    EXPECT_EQ(bus1[KTP0001_02_RadioAltimeter::kRa2Lri], 1);
+    auto fromTerrain = [&] {
+        return KTP0001_02_RadioAltimeter::ComputeHeight(Field<double>(g, GenericBlock::kHeightAboveTerrain),
+                                                        Field<double>(g, 42632), Field<double>(g, 42640));
+    };
+    // Compared while the aircraft stands still.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            power();
+            return std::fabs(Field<double>(g, KTP0001_02_RadioAltimeter::kRadioHeight) - fromTerrain()) < 1e-9;
+        },
+        10s))
+        << Field<double>(g, KTP0001_02_RadioAltimeter::kRadioHeight) << " against " << fromTerrain();
+
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+    const std::string report = testsupport::ReadFile(folder + "/Log/KT-P-0001-03.txt");
+    for (const char* row : {"Z26_Adirs", "Adiru", "IRS_Model", "Z26_Gps"})
+        EXPECT_NE(report.find(row), std::string::npos) << row;
 }
