@@ -29,8 +29,6 @@ const RadioTuningRecord& Tuning(const void* block, int side) {
     return GenericBlock::AreaAt<RadioTuningArea>(block)->side[side];
 }
 const FmsNavigationArea& Fms(const void* block) { return *GenericBlock::AreaAt<FmsNavigationArea>(block); }
-// A course read from a panel or the flight management, brought onto the circle.
-double OnCircle(double degrees) { return Normalise360(Normalise180(degrees)); }
 }  // namespace
 
 CNavRadioSystem::CNavRadioSystem(void* block) : BaseModel(block), message_(block, kStartupMessageSlot) {
@@ -64,6 +62,8 @@ void CNavRadioSystem::SelectFitSources(int fit) {
     efisPanel_[0] = efis;
     efisPanel_[1] = efis + sizeof(EfisControlPanelRecord);
 }
+
+double CNavRadioSystem::OnCircle(double degrees) { return Normalise360(Normalise180(degrees)); }
 
 double CNavRadioSystem::MagneticVariation() const { return GetFiniteField<double>(block_, 48496); }
 

@@ -66,6 +66,8 @@ private:
     void Step(int receiver, std::int32_t station, bool powered);
     void GiveAircraftPosition(int receiver);
     double MagneticVariation() const;
+    // A course read from a panel or the flight management, brought onto the circle 0..360.
+    static double OnCircle(double degrees);
 
     // Outputs.
     void SelectBearingPointers(int side);

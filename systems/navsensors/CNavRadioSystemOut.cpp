@@ -21,7 +21,6 @@ constexpr double kMetresToFeet = 3.280839895;
 constexpr double kFeetToMetres = 0.3048;
 
 std::uint16_t NmTimes100(double metres) { return SaturateTo<std::uint16_t>(metres * kMetresToNm * 100.0); }
-double OnCircle(double degrees) { return Normalise360(Normalise180(degrees)); }
 bool InBand(double d, const double (&band)[2]) { return d >= band[0] && d < band[1]; }
 }  // namespace
 

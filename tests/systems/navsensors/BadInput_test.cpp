@@ -37,18 +37,14 @@ protected:
         ASSERT_GT(lon_, 0);
         ASSERT_GT(rwy_, 0);
     }
-    RadioTuningRecord& Tuning(int side) { return GenericBlock::AreaAt<RadioTuningArea>(block_)->side[side]; }
-    RadioManagementPanelRecord& Panel(int side) {
-        return GenericBlock::AreaAt<RadioManagementPanelArea>(block_)->side[side];
-    }
+    RadioManagementPanelRecord& Panel(int side) { return Panels().side[side]; }
     void Backup(bool on) {
         for (int side = 0; side < 2; ++side) {
-            GenericBlock::AreaAt<RadioManagementPanelArea>(block_)->SetBackupSelected(side, on);
+            Panels().SetBackupSelected(side, on);
             Panel(side).backupActive = on;
             Panel(side).navigationKey = RadioManagementPanelArea::kIlsKey;
         }
     }
-    const NavRadioArea& Area() { return *GenericBlock::AreaAt<NavRadioArea>(block_); }
     // Every receiver out of range and the ILS area not valid.
     void ExpectNothingReceived(const char* what) {
         for (int i = 0; i < CNavRadioSystem::kReceivers; ++i)

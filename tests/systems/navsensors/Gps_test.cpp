@@ -8,13 +8,13 @@ namespace {
 
 class GpsTest : public NavSensorTest {
 protected:
-    GpsArea Area() { return GetField<GpsArea>(block_, GpsArea::kOffset); }
+    GpsArea Outputs() { return GetField<GpsArea>(block_, GpsArea::kOffset); }
     // The time of the first step at which the receiver is valid, from now.
     double TimeToValid(int receiver, double limit) {
         const double start = Rig().Time();
         while (Rig().Time() - start < limit) {
             Rig().Step();
-            if (Area().valid[receiver]) return Rig().Time() - start;
+            if (Outputs().valid[receiver]) return Rig().Time() - start;
         }
         return -1.0;
     }
@@ -26,14 +26,14 @@ TEST_F(GpsTest, ValidOneStepAfterItsDelayAndAgainAfterAPowerBreak) {
     Power(navinputs::kAcStatInvBus, true);
     // GPS steps come every 2/60 s: the first after 5 s (7 s) of powered time.
     EXPECT_NEAR(TimeToValid(0, 10.0), 5.0 + 1.0 / 30.0, 1.0 / 30.0 + 1e-9);
-    EXPECT_FALSE(Area().valid[1]);
+    EXPECT_FALSE(Outputs().valid[1]);
     EXPECT_NEAR(TimeToValid(1, 10.0), 2.0, 1.0 / 30.0 + 1e-9);
 
     // A break of one GPS step restarts both delays.
     Power(navinputs::kAcStatInvBus, false);
     Rig().Run(2.0 / 60.0);
-    EXPECT_FALSE(Area().valid[0] || Area().valid[1]);
-    EXPECT_TRUE(Area().records[0].fail);
+    EXPECT_FALSE(Outputs().valid[0] || Outputs().valid[1]);
+    EXPECT_TRUE(Outputs().records[0].fail);
     Power(navinputs::kAcStatInvBus, true);
     EXPECT_NEAR(TimeToValid(0, 10.0), 5.0, 2.0 / 30.0 + 1e-9);
 }
@@ -46,7 +46,7 @@ TEST_F(GpsTest, QualityFallsWithLatitudeAndTheRecordsComeInTheirPairs) {
 
     Park(60.0, 10.0, 120.0, 0.0);
     Rig().Run(6.0);  // GPS 1 ready, GPS 2 not yet
-    const GpsArea area = Area();
+    const GpsArea area = Outputs();
     EXPECT_EQ(area.valid[0], 1);
     EXPECT_EQ(area.valid[1], 0);
     const bool firstReceiver[GpsArea::kRecordCount] = {true, false, false, true, true, false};
@@ -82,7 +82,7 @@ TEST_F(GpsTest, PositionThatIsNotANumberNeverReachesTheRecords) {
     Set<double>(GenericBlock::kLatitude, std::nan(""));
     Set<double>(GenericBlock::kLongitude, -INFINITY);
     Rig().Run(0.1);
-    const GpsRecord r = Area().records[0];
+    const GpsRecord r = Outputs().records[0];
     EXPECT_TRUE(std::isfinite(r.latitude) && std::isfinite(r.longitude) && std::isfinite(r.quality));
 }
 

@@ -49,7 +49,6 @@ protected:
     void SelectIlsCourse(std::uint32_t magnetic) {
         GenericBlock::AreaAt<FmsNavigationArea>(block_)->selectedIlsCourse = magnetic;
     }
-    RadioTuningRecord& Tuning(int side) { return GenericBlock::AreaAt<RadioTuningArea>(block_)->side[side]; }
     // Both ILS receivers alike (the area shows ILS 2 while it is powered).
     void SelectIls(std::int32_t selection) {
         for (int side = 0; side < 2; ++side) {
@@ -63,8 +62,6 @@ protected:
             Tuning(side).manualIlsFrequency = mhz;
         }
     }
-    RadioManagementPanelArea& Panels() { return *GenericBlock::AreaAt<RadioManagementPanelArea>(block_); }
-    const NavRadioArea& Area() { return *GenericBlock::AreaAt<NavRadioArea>(block_); }
     // On the extended centre line, d metres out, height metres above the glide path.
     void OnApproach(double d, double height = 0.0) {
         const LonLat p = From(threshold_, outbound_, d);

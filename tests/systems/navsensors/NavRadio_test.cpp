@@ -33,9 +33,6 @@ protected:
     void Updates(int n) {
         for (int i = 0; i < n * kRadioUpdate; ++i) Rig().Step();
     }
-    RadioTuningRecord& Tuning(int side) { return GenericBlock::AreaAt<RadioTuningArea>(block_)->side[side]; }
-    RadioManagementPanelArea& Panels() { return *GenericBlock::AreaAt<RadioManagementPanelArea>(block_); }
-    const NavRadioArea& Area() { return *GenericBlock::AreaAt<NavRadioArea>(block_); }
     void PointerSelector(int side, int pointer, bool adf, bool vor) {
         EfisControlPanelArea* efis = GenericBlock::AreaAt<EfisControlPanelArea>(block_);
         efis->side[side].pointer[pointer][0] = adf;

@@ -17,8 +17,11 @@
 #include "GenericSimBlockFixture.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_RadioAltimeter.h"
+#include "NavRadioArea.h"
 #include "NavSensorInputs.h"
 #include "OptionFields.h"
+#include "RadioManagementPanelArea.h"
+#include "RadioTuningArea.h"
 #include "RealTimeAtmosphere.h"
 #include "StartupPause.h"
 #include "SystemFaultArea.h"
@@ -145,6 +148,11 @@ protected:
     // The slot record of one unit's LRI (blank while the LRI is unpowered).
     const ArincSourceRecord& Slot(int lri, int signal, int slot) { return Bus1().GetSourceEntry(lri, signal, slot); }
     bool LriPowered(int lri) { return Bus1().IsLriPowered(lri); }
+
+    // The radios' tuning sources and their area.
+    RadioTuningRecord& Tuning(int side) { return GenericBlock::AreaAt<RadioTuningArea>(block_)->side[side]; }
+    RadioManagementPanelArea& Panels() { return *GenericBlock::AreaAt<RadioManagementPanelArea>(block_); }
+    const NavRadioArea& Area() { return *GenericBlock::AreaAt<NavRadioArea>(block_); }
 
     AdiruRecord Unit(int u) {
         return GetField<AdiruRecord>(block_, AdirsArea::kOffset + offsetof(AdirsArea, units) + sizeof(AdiruRecord) * u);
