@@ -276,3 +276,35 @@ TEST_F(AdirsTest, LampTestLightsEveryHalfWhereItsSupplyIsPresent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The engineering pages appear only while selected, each on its sub-page.
+TEST_F(AdirsTest, DebugPagesShowTheSelectedSubPage) {
+    QuickAligned();
+    struct Case {
+        std::int16_t page, subPage;
+        int line;
+        const char* text;
+    } cases[] = {
+        {6, 0, 1, "ADIRU POWER"},
+        {6, 2, 1, "ADIRU STATE...2 : RIGHT"},
+        {6, 8, 2, "MODE...NAV"},
+        {6, 14, 1, "POS LEFT"},
+        {30, 0, 1, "L ILS PWRD ... T"},
+        {30, 5, 1, "In Nav Back Up...NOT"},
+    };
+    for (const Case& c : cases) {
+        Set<std::int16_t>(GenericBlock::kDebugSelectedPage, c.page);
+        Set<std::int16_t>(GenericBlock::kDebugSelectedSubPage, c.subPage);
+        Rig().Run(0.1);
+        EXPECT_EQ(Line(c.line), c.text) << c.page << "/" << c.subPage;
+    }
+    Set<std::int16_t>(GenericBlock::kDebugSelectedPage, 99);
+    Set<std::int16_t>(GenericBlock::kDebugSelectedSubPage, 0);
+    for (int line = 0; line < GenericBlock::kDebugLineCount; ++line) Set<std::uint8_t>(GenericBlock::DebugLineOffset(line), 0);
+    Rig().Run(0.1);
+    EXPECT_EQ(Line(1), "") << "no page of these models selected";
+}
+
+}  // namespace
