@@ -14,6 +14,7 @@
 #include "BlockField.h"
 #include "CNavAidManager.h"
 #include "CNavRadioSystem.h"
+#include "FmsNavigationArea.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_RadioAltimeter.h"
 #include "NavSensorInputs.h"
@@ -103,6 +104,9 @@ void BM_NavRadioStep(benchmark::State& state) {
         side.manualIlsEntry = 1;
         side.manualIlsFrequency = 109.50;
     }
+    // The 27L course (273 magnetic, variation 3 W) picks ILL among the two ends of 109.50.
+    GenericBlock::AreaAt<FmsNavigationArea>(block.data())->selectedIlsCourse = 273;
+    SetField<double>(block.data(), 48496, -3.0);
     CNavRadioSystem radios(block.data());
     radios.SelectFitSources(8);
     for (int i = 0; i < 600; ++i) radios.Iterate(4.0 * kDt);

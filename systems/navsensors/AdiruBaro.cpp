@@ -4,7 +4,6 @@
 
 #include "Adiru.h"
 #include "AdiruRecord.h"
-#include "AdirsOut.h"
 #include "BlockField.h"
 #include "EfisControlPanelArea.h"
 #include "LimitFunctions.h"

@@ -7,7 +7,6 @@
 #include "EfisControlPanelArea.h"
 #include "FmsNavigationArea.h"
 #include "GenericBlockMap.h"
-#include "LimitFunctions.h"
 #include "NavGeogFcns.h"
 #include "NavRadioArea.h"
 #include "NavSensorInputs.h"
@@ -174,7 +173,10 @@ void CNavRadioSystem::TuneIlsBackup() {
     const RadioManagementPanelRecord& left = panels.side[0];
     const RadioManagementPanelRecord& right = panels.side[1];
     if (left.backupActive >= 1) {
-        if (left.navigationKey == RadioManagementPanelArea::kIlsKey) backupFromLeft_ = true, backupFromRight_ = false;
+        if (left.navigationKey == RadioManagementPanelArea::kIlsKey) {
+            backupFromLeft_ = true;
+            backupFromRight_ = false;
+        }
     } else if (right.backupActive > 0 && right.navigationKey == RadioManagementPanelArea::kIlsKey) {
         backupFromLeft_ = false;
         backupFromRight_ = true;

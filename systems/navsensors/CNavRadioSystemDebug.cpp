@@ -1,6 +1,4 @@
 // The engineering pages of the navigation radios ("NAV RADIO", sub-pages 0 to 5).
-#include <cmath>
-
 #include "BlockField.h"
 #include "CNavRadioSystem.h"
 #include "NavGeogFcns.h"

@@ -1,6 +1,5 @@
 // The outputs of the navigation radio system in the radio area.
 #include <cmath>
-#include <cstring>
 
 #include "BlockField.h"
 #include "CNavRadioSystem.h"

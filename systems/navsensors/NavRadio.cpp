@@ -2,7 +2,6 @@
 #include "NavRadio.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"

@@ -1,9 +1,7 @@
 // The receiver's ILS path: the runway end or offset-ILS entry tuned, its
 // antenna positions and the deviations.
 #include <cmath>
-#include <cstring>
 
-#include "LimitFunctions.h"
 #include "NavGeogFcns.h"
 #include "NavRadio.h"
 #include "Saturate.h"

@@ -3,10 +3,8 @@
 #include <cstring>
 
 #include "AdirsArea.h"
-#include "Adiru.h"
 #include "BlockField.h"
 #include "GenericBlockMap.h"
-#include "IRS.h"
 #include "MalfunctionRecord.h"
 #include "Z26_Adirs.h"
 
