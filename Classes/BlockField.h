@@ -39,3 +39,12 @@ inline const char* GetTextField(const void* block, std::size_t offset, std::size
     out[n] = '\0';
     return out;
 }
+
+// A floating-point field that holds a number: the fallback for NaN or an
+// infinity, so that values written by other programs are safe to compute with.
+template <class T>
+inline T GetFiniteField(const void* block, std::size_t offset, T fallback = T(0)) {
+    static_assert(std::is_floating_point_v<T>);
+    const T value = GetField<T>(block, offset);
+    return value - value == T(0) ? value : fallback;
+}

@@ -5,15 +5,18 @@
 #include "BannerLink.h"
 #include "CAfcs.h"
 #include "CAts.h"
+#include "CNavRadioSystem.h"
 #include "CPhaseOfFlight.h"
 #include "Fcu.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_Eqm.h"
+#include "KTP0001_02_RadioAltimeter.h"
 #include "RealTimeAtmosphere.h"
 #include "ShellFields.h"
 #include "StanByInst.h"
 #include "StartupPause.h"
 #include "ThrottleBox.h"
+#include "Z26_Adirs.h"
 #include "Z26_Aero.h"
 #include "Z26_DisplaySystem.h"
 #include "Z26_Elex.h"
@@ -21,6 +24,7 @@
 #include "Z26_FlapSys.h"
 #include "Z26_FltCtls.h"
 #include "Z26_Lights.h"
+#include "Z26_Gps.h"
 
 namespace {
 constexpr const char* kCreationText[AircraftModel::kSlotCount] = {
@@ -121,6 +125,10 @@ bool AircraftModel::HasModel(int slot) const {
         case kLights: return lights_ != nullptr;
         case kEngines: return engines_ != nullptr;
         case kThrustLevers: return throttleBox_ != nullptr;
+        case kRadioAltimeter: return radioAltimeter_ != nullptr;
+        case kNavRadio: return navRadio_ != nullptr;
+        case kAdirs: return adirs_ != nullptr;
+        case kGps: return gps_ != nullptr;
         default: return false;
     }
 }
@@ -172,6 +180,18 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kThrustLevers:
             throttleBox_ = Make<ThrottleBox>(block_);
             return throttleBox_ ? Made::kCreated : Made::kFailed;
+        case kRadioAltimeter:
+            radioAltimeter_ = Make<KTP0001_02_RadioAltimeter>(block_);
+            return radioAltimeter_ ? Made::kCreated : Made::kFailed;
+        case kNavRadio:
+            navRadio_ = Make<CNavRadioSystem>(block_);
+            return navRadio_ ? Made::kCreated : Made::kFailed;
+        case kAdirs:
+            adirs_ = Make<Z26_Adirs>(block_);
+            return adirs_ ? Made::kCreated : Made::kFailed;
+        case kGps:
+            gps_ = Make<Z26_Gps>(block_);
+            return gps_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -206,6 +226,7 @@ bool AircraftModel::Create(void* block, BannerLink* banner) {
     // The aircraft fit (8) goes to the models that take it, in this order.
     if (displaySystem_) displaySystem_->SetAircraftFit(8);
     if (fcu_) fcu_->SetAircraftFit(8);
+    if (navRadio_) navRadio_->SelectFitSources(8);
     if (autoThrust_) autoThrust_->SetAircraftFit(8);
     if (autopilot_) autopilot_->SetAircraftFit(8);
     created_ = ok;
@@ -229,6 +250,8 @@ bool AircraftModel::Initialise() {
     if (aero_) aero_->Initialise();
     if (eqm_) KTP0001_02_Eqm::RegisterRevisions();
     if (lights_) check(lights_->Initialise(), kLights);
+    if (adirs_) adirs_->Initialise();
+    if (gps_) gps_->Initialise();
     if (displaySystem_) check(displaySystem_->Initialise(), kDisplaySystem);
     if (fcu_) fcu_->Initialise();
     if (standby_) check(standby_->Initialise(), kStandby);
@@ -257,6 +280,10 @@ void AircraftModel::Delete() {
             case kLights: lights_.reset(); break;
             case kEngines: engines_.reset(); break;
             case kThrustLevers: throttleBox_.reset(); break;
+            case kRadioAltimeter: radioAltimeter_.reset(); break;
+            case kNavRadio: navRadio_.reset(); break;
+            case kAdirs: adirs_.reset(); break;
+            case kGps: gps_.reset(); break;
             default: break;
         }
     }
@@ -268,6 +295,7 @@ void AircraftModel::ResetSystems() {
     // then the autopilot and autothrust, APU, GPWS, gear, engines, flight
     // controls and flaps; the models not in the build yet have nothing to reset.
     if (electrical_) electrical_->Reset();
+    if (adirs_) adirs_->Reset();
     if (autopilot_) autopilot_->Reset();
     if (autoThrust_) autoThrust_->Reset();
     if (engines_) engines_->Reset();
@@ -326,6 +354,18 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kThrustLevers:
             if (throttleBox_) throttleBox_->Iterate(dt);
+            break;
+        case kRadioAltimeter:
+            if (radioAltimeter_) radioAltimeter_->Iterate(dt);
+            break;
+        case kNavRadio:
+            if (navRadio_) navRadio_->Iterate(dt);
+            break;
+        case kAdirs:
+            if (adirs_) adirs_->Iterate(dt);
+            break;
+        case kGps:
+            if (gps_) gps_->Iterate(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet
@@ -452,3 +492,7 @@ bool AircraftModel::GetDepartureRunway(double out[3], int which) const {
 double AircraftModel::GetZeroFuelWeight() const { return eqm_ ? eqm_->GetBaseMass() : 0.0; }
 
 double AircraftModel::GetStallFactor() const { return aero_ ? aero_->GetStallFactor() : 0.0; }
+
+bool AircraftModel::GetIlsInterceptPosition(IlsInterceptPosition* out) const {
+    return navRadio_ && navRadio_->GetIlsInterceptPosition(out);
+}

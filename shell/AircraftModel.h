@@ -11,6 +11,11 @@
 
 class BannerLink;
 class CAfcs;
+class CNavRadioSystem;
+class KTP0001_02_RadioAltimeter;
+class Z26_Adirs;
+class Z26_Gps;
+struct IlsInterceptPosition;
 class CAts;
 class Fcu;
 class CPhaseOfFlight;
@@ -111,6 +116,8 @@ public:
                                     double out[3]);
     double GetZeroFuelWeight() const;
     double GetStallFactor() const;
+    // The ILS intercept point of the navigation radios; false without valid ILS data.
+    bool GetIlsInterceptPosition(IlsInterceptPosition* out) const;
 
     void SetCallObserver(CallObserver* observer) { observer_ = observer; }
     std::uint16_t GetCycleCounter() const { return cycle_; }
@@ -126,6 +133,10 @@ public:
     Z26_Elex* GetElectrical() const { return electrical_.get(); }
     Z26_Engines* GetEngines() const { return engines_.get(); }
     ThrottleBox* GetThrottleBox() const { return throttleBox_.get(); }
+    KTP0001_02_RadioAltimeter* GetRadioAltimeter() const { return radioAltimeter_.get(); }
+    CNavRadioSystem* GetNavRadios() const { return navRadio_.get(); }
+    Z26_Adirs* GetAdirs() const { return adirs_.get(); }
+    Z26_Gps* GetGps() const { return gps_.get(); }
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
@@ -160,4 +171,8 @@ private:
     std::unique_ptr<Z26_Lights> lights_;
     std::unique_ptr<Z26_Engines> engines_;
     std::unique_ptr<ThrottleBox> throttleBox_;
+    std::unique_ptr<KTP0001_02_RadioAltimeter> radioAltimeter_;
+    std::unique_ptr<CNavRadioSystem> navRadio_;
+    std::unique_ptr<Z26_Adirs> adirs_;
+    std::unique_ptr<Z26_Gps> gps_;
 };

@@ -52,8 +52,11 @@ void RealTimeAtmosphere::Publish(double altitude, double tas) {
 
 void RealTimeAtmosphere::Iterate() {
     if (!block_) return;
-    const double seaLevelPressure = GetField<double>(block_, GenericBlock::kEnvPO);
-    const double seaLevelTemperature = GetField<double>(block_, GenericBlock::kEnvTO);
+    // A setting that is not a number holds the conditions as they are; it
+    // must not stay in the lags.
+    const double seaLevelPressure = GetFiniteField<double>(block_, GenericBlock::kEnvPO, pressureLag_->GetState());
+    const double seaLevelTemperature =
+        GetFiniteField<double>(block_, GenericBlock::kEnvTO, temperatureLag_->GetState());
     if (GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress)) {
         pressureLag_->SetOutput(seaLevelPressure);
         temperatureLag_->SetOutput(seaLevelTemperature);
@@ -65,5 +68,5 @@ void RealTimeAtmosphere::Iterate() {
         SetSeaLevelConditions(p, T);
         callCounter_ = 0;
     }
-    Publish(GetField<double>(block_, kEqmAltitude), GetField<double>(block_, GenericBlock::kPubTrueAirspeed));
+    Publish(GetFiniteField<double>(block_, kEqmAltitude), GetFiniteField<double>(block_, GenericBlock::kPubTrueAirspeed));
 }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "AircraftModel.h"
+#include "CNavRadioSystem.h"
 #include "GenericBlockMap.h"
 #include "ShellFields.h"
+#include "StartupPause.h"
 
 namespace {
 using S = AircraftModel::Slot;
@@ -29,9 +31,12 @@ struct Counter : AircraftModel::CallObserver {
 class AircraftModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        SetStartupPause(NoPause);
         block_.assign(GenericBlock::kSize / 8 + 1, 0.0);
         model_.SetCallObserver(&counter_);
     }
+    void TearDown() override { SetStartupPause(nullptr); }
+    static void NoPause(int) {}
     void* Block() { return block_.data(); }
     unsigned char Byte(std::size_t offset) { return static_cast<unsigned char*>(Block())[offset]; }
 
@@ -159,7 +164,8 @@ TEST_F(AircraftModelTest, CreateAndInitialiseAnswerTheirRealResult) {
     EXPECT_DOUBLE_EQ(ShellField::Get<double>(Block(), GenericBlock::kTerrainAltitude), 93.75);
     for (S present : {S::kAtmosphere, S::kAerodynamics, S::kEquationsOfMotion, S::kDisplaySystem, S::kPhaseOfFlight,
                       S::kStandby, S::kAutoThrust, S::kAutopilot, S::kFcu, S::kFlightControls, S::kFlaps,
-                      S::kElectrical, S::kLights, S::kEngines, S::kThrustLevers})
+                      S::kElectrical, S::kLights, S::kEngines, S::kThrustLevers, S::kRadioAltimeter,
+                      S::kNavRadio, S::kAdirs, S::kGps})
         EXPECT_TRUE(model_.HasModel(present)) << AircraftModel::CreationText(present);
     EXPECT_FALSE(model_.HasModel(S::kUnused7));
     // The model reset and the at-gate reset both reach the FADECs (their confirmed N1 output).
@@ -170,6 +176,11 @@ TEST_F(AircraftModelTest, CreateAndInitialiseAnswerTheirRealResult) {
     ShellField::Put<float>(Block(), kN1Output, 5.0f);
     model_.ResetSystems();
     EXPECT_EQ(ShellField::Get<float>(Block(), kN1Output), 0.0f);
+    // The radios take the fit, and the intercept request reaches them: no ILS yet.
+    EXPECT_FALSE(model_.GetNavRadios()->IsNarrowFit());
+    IlsInterceptPosition intercept{};
+    EXPECT_FALSE(model_.GetIlsInterceptPosition(&intercept));
+    EXPECT_FALSE(lonely.GetIlsInterceptPosition(&intercept));
 }
 
 TEST(AircraftModelDepartureRunway, FirstWaypointAnywhereCountsAndNoRouteDoesNot) {

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +21,8 @@
 
 #include "AnnunciatorSupplyArea.h"
 #include "BlockField.h"
+#include "AdirsArea.h"
+#include "AdirsPanelArea.h"
 #include "CTrnShm.h"
 #include "CVisShm.h"
 #include "CockpitShm.h"
@@ -26,8 +30,11 @@
 #include "ElexBusTable.h"
 #include "ElexInputFields.h"
 #include "GenericBlockMap.h"
+#include "GpsArea.h"
+#include "KTP0001_02_RadioAltimeter.h"
 #include "KT_P_0001_02_Shm.h"
 #include "MainIniFields.h"
+#include "NavSensorInputs.h"
 #include "OptionFields.h"
 #include "SharedBlock.h"
 #include "TerrainBlockMap.h"
@@ -101,6 +108,42 @@ int CountWindows(Display* display, Window window, const std::string& prefix, lon
     return count;
 }
 #endif
+
+// Stands in, from this process, for the landing gear the program does not
+// have yet: both main gears on the ground and a gear force that holds the
+// aircraft at the height it had when the stand-in began.
+class GearStandIn {
+public:
+    explicit GearStandIn(unsigned char* g) : g_(g), height_(Field<double>(g, GenericBlock::kAltitude)) {
+        thread_ = std::thread([this] {
+            constexpr std::size_t kGearForceZ = GenericBlock::kGearForcesArea + 16;
+            constexpr std::size_t kVerticalSpeedDown = 42712;
+            while (standing_) {
+                for (std::size_t b : {GenericBlock::kOnGroundSaved, elex_fields::kGearLeftOnGround,
+                                      elex_fields::kGearRightOnGround})
+                    g_[b] = 1;
+                const double mass = Field<double>(g_, GenericBlock::kTotalMass);
+                const double sink = height_ - Field<double>(g_, GenericBlock::kAltitude);
+                const double force =
+                    -mass * (9.80665 + 4.0 * sink + 4.0 * Field<double>(g_, kVerticalSpeedDown));
+                std::memcpy(g_ + kGearForceZ, &force, sizeof force);
+                std::this_thread::sleep_for(2ms);
+            }
+        });
+    }
+    ~GearStandIn() {
+        standing_ = false;
+        thread_.join();
+    }
+    GearStandIn(const GearStandIn&) = delete;
+    GearStandIn& operator=(const GearStandIn&) = delete;
+
+private:
+    unsigned char* g_;
+    double height_;
+    std::atomic<bool> standing_{true};
+    std::thread thread_;
+};
 
 class Program {
 public:
@@ -340,23 +383,8 @@ TEST_F(VeltraneProgramTest, ElectricalNetworkRunsFromThePanelBytes) {
     auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
-    auto put = [g](std::size_t offset, auto value) { std::memcpy(g + offset, &value, sizeof value); };
-
     const double startHeight = Field<double>(g, GenericBlock::kAltitude);
-    std::atomic<bool> standing{true};
-    std::thread gear([&] {
-        constexpr std::size_t kGearForceZ = GenericBlock::kGearForcesArea + 16;
-        constexpr std::size_t kVerticalSpeedDown = 42712;
-        while (standing) {
-            for (std::size_t b : {GenericBlock::kOnGroundSaved, elex_fields::kGearLeftOnGround,
-                                  elex_fields::kGearRightOnGround})
-                g[b] = 1;
-            const double mass = Field<double>(g, GenericBlock::kTotalMass);
-            const double sink = startHeight - Field<double>(g, GenericBlock::kAltitude);
-            put(kGearForceZ, -mass * (9.80665 + 4.0 * sink + 4.0 * Field<double>(g, kVerticalSpeedDown)));
-            std::this_thread::sleep_for(2ms);
-        }
-    });
+    GearStandIn gear(g);
     g[GenericBlock::kTotalFreeze] = 0;
 
     const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(g);
@@ -405,8 +433,6 @@ TEST_F(VeltraneProgramTest, ElectricalNetworkRunsFromThePanelBytes) {
     // The aircraft stood still all along: nothing froze.
     EXPECT_EQ(g[GenericBlock::kTotalFreeze], 0);
     EXPECT_NEAR(Field<double>(g, GenericBlock::kAltitude), startHeight, 0.5);
-    standing = false;
-    gear.join();
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
 
@@ -437,4 +463,88 @@ TEST_F(VeltraneProgramTest, EnginesRunInTheStartedProgram) {
     g[56926] = g[56927] = 1;
     EXPECT_TRUE(WaitFor([&] { return g[47423] == 1 && g[47647] == 1; }, 10s));
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+}
+
+// The navigation sensors run in the program's scheduler, on the buses the
+// electrical network powers from external power, with this process working
+// the ELEC panel and standing in for the landing gear.
+TEST_F(VeltraneProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
+    KT_P_0001_02_Shm early;
+    ASSERT_TRUE(early.IsValid());
+    void* g = early.GetView();
+    auto* bytes = static_cast<std::uint8_t*>(g);
+    auto* panel = GenericBlock::AreaAt<AdirsPanelArea>(g);
+    for (int u = 0; u < 3; ++u) panel->modeSelector[u] = AdirsPanelArea::kOff;
+    // The ELEC push-buttons in their normal positions, ground power at the aircraft.
+    auto* elec = GenericBlock::AreaAt<ElecPanelSwitches>(g);
+    for (std::uint8_t* b : {&elec->bat1, &elec->bat2, &elec->apuBat, &elec->galley, &elec->commercial,
+                            &elec->acEssFeed, &elec->busTie, &elec->idg1, &elec->idg2, &elec->gen1, &elec->gen2,
+                            &elec->apuGen})
+        *b = 1;
+    bytes[GenericBlock::kGroundPowerConnected] = 1;
+
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 0; }, 20s));
+    // Out of the freeze of the start, standing on the ground; EXT A pressed until it is on line.
+    GearStandIn gear(bytes);
+    bytes[GenericBlock::kTotalFreeze] = 0;
+    const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(g);
+    elec->extA = 1;
+    ASSERT_TRUE(WaitFor([&] { return buses->bus[kBusAc1].powered && buses->bus[kBusAc2].powered; }, 10s));
+    elec->extA = 0;
+    const auto start = std::chrono::steady_clock::now();
+
+    // Both GPS valid within 10 s of power, GPS 1 at the aircraft's position (read a moment apart).
+    ASSERT_TRUE(WaitFor([&] { return bytes[GpsArea::kOffset] && bytes[GpsArea::kOffset + 1]; }, 10s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    const GpsRecord gps1 = Field<GpsRecord>(g, GpsArea::kOffset + offsetof(GpsArea, records));
+    EXPECT_NEAR(gps1.latitude, Field<double>(g, GenericBlock::kLatitude), 1e-6);
+    EXPECT_NEAR(gps1.longitude, Field<double>(g, GenericBlock::kLongitude), 1e-6);
+
+    // The selectors from OFF to NAV: the three units align, the longest time published.
+    std::this_thread::sleep_for(1s);
+    // The alignment time comes from the latitude while the selector is at OFF.
+    const double L = std::fabs(Field<double>(g, GenericBlock::kLatitude));
+    const double alignTime = std::clamp(90.0 - L + L * (0.1 * L + 2.5), 300.0, 1200.0) * 0.97;
+    for (int u = 0; u < 3; ++u) panel->modeSelector[u] = AdirsPanelArea::kNav;
+    auto unit = [&](int u) {
+        return Field<AdiruRecord>(g, AdirsArea::kOffset + offsetof(AdirsArea, units) + sizeof(AdiruRecord) * u);
+    };
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return unit(0).irsMode == AdiruRecord::kAlign && unit(1).irsMode == AdiruRecord::kAlign &&
+                   unit(2).irsMode == AdiruRecord::kAlign;
+        },
+        10s))
+        << unit(0).irsMode << unit(1).irsMode << unit(2).irsMode;
+    double longest = 0.0;
+    for (int u = 0; u < 3; ++u) longest = std::max(longest, unit(u).remainingAlignTime);
+    // The records are copied every fourth step, the summary every step.
+    EXPECT_NEAR(Field<double>(g, AdirsArea::kLongestAlignTime), longest, 0.1);
+    // ADIRU 3 (factor 0.97) takes longest, less the seconds it has aligned.
+    EXPECT_LE(longest, alignTime + 1e-6);
+    EXPECT_GT(longest, alignTime - 15.0);
+
+    // The radio altimeters on the bus, the height as the terrain and attitude give it.
+    const std::uint8_t* bus1 = bytes + GenericBlock::kArincBusArea;
+    EXPECT_EQ(bus1[KTP0001_02_RadioAltimeter::kRa1Lri], 1);
+    EXPECT_EQ(bus1[KTP0001_02_RadioAltimeter::kRa2Lri], 1);
+    auto fromTerrain = [&] {
+        return KTP0001_02_RadioAltimeter::ComputeHeight(Field<double>(g, GenericBlock::kHeightAboveTerrain),
+                                                        Field<double>(g, 42632), Field<double>(g, 42640));
+    };
+    // Compared while the aircraft stands still.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return std::fabs(Field<double>(g, KTP0001_02_RadioAltimeter::kRadioHeight) - fromTerrain()) < 1e-9;
+        },
+        10s))
+        << Field<double>(g, KTP0001_02_RadioAltimeter::kRadioHeight) << " against " << fromTerrain();
+
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+    const std::string report = testsupport::ReadFile(folder + "/Log/KT-P-0001-03.txt");
+    for (const char* row : {"Z26_Adirs", "Adiru", "IRS_Model", "Z26_Gps"})
+        EXPECT_NE(report.find(row), std::string::npos) << row;
 }

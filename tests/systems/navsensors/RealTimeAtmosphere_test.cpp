@@ -98,4 +98,24 @@ TEST(RealTimeAtmosphereTest, RepositionAppliesTheSettingsAtOnce) {
     EXPECT_DOUBLE_EQ(atm.GetSeaLevelTemperature(), 313.15);
 }
 
+TEST(RealTimeAtmosphereTest, SettingsAndFlightValuesThatAreNotNumbersDoNotStick) {
+    Block block;
+    block.SeaLevel(100000.0, 280.0);
+    RealTimeAtmosphere atm(block.data());
+    SetField<std::uint8_t>(block.data(), GenericBlock::kRepositionInProgress, 1);
+    atm.Iterate();
+    SetField<std::uint8_t>(block.data(), GenericBlock::kRepositionInProgress, 0);
+    block.SeaLevel(std::nan(""), INFINITY);
+    block.Fly(std::nan(""), -INFINITY);
+    for (int n = 0; n < 11 * 10; ++n) atm.Iterate();
+    EXPECT_DOUBLE_EQ(atm.GetSeaLevelPressure(), 100000.0);
+    EXPECT_DOUBLE_EQ(atm.GetSeaLevelTemperature(), 280.0);
+    EXPECT_NEAR(block.Record().pressureAltitude, atm.GetPressureAltitude(100000.0), 1e-6) << "at altitude 0";
+    EXPECT_DOUBLE_EQ(block.Record().trueAirspeed, 0.0);
+    // Numbers again: the lags go on from where they were.
+    block.SeaLevel(101325.0, 288.15);
+    for (int n = 0; n < 11; ++n) atm.Iterate();
+    EXPECT_NEAR(atm.GetSeaLevelPressure(), 100000.0 + 13.25, 1e-9);
+}
+
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// The two EFIS control panels in the generic block: the baro reference
+// setting and the two bearing-pointer selectors of each side. The wide-body
+// fits (7 to 9) and the narrow-body fits (10 to 13) keep them apart.
+#include <cstddef>
+#include <cstdint>
+
+#include "GenericBlockMap.h"
+
+struct EfisControlPanelRecord {
+    std::uint8_t spare0[8];
+    float baroSetting;  // +8: hPa, or inHg x 100 above 1100
+    std::uint8_t spare12[16];
+    // +28: bearing pointer p (0, 1) set to ADF (pointer[p][0]) or VOR (pointer[p][1]).
+    std::uint8_t pointer[2][2];
+    std::uint8_t spare32[4];
+};
+
+struct EfisControlPanelArea {
+    static constexpr std::size_t kOffset = 97576;        // fits 7 to 9
+    static constexpr std::size_t kNarrowOffset = 169852;  // fits 10 to 13
+    // The standby (third) baro setting, hPa, int32.
+    static constexpr std::size_t kThirdBaro = 97672;
+    static constexpr std::size_t kNarrowThirdBaro = 169948;
+    // The true-reference switch (byte) of the heading references.
+    static constexpr std::size_t kTrueReferenceSwitch = 97668;
+
+    EfisControlPanelRecord side[2];  // left, right
+
+    static bool IsNarrowFit(std::int32_t fit) { return fit >= 10 && fit <= 13; }
+    static std::size_t OffsetFor(std::int32_t fit) { return IsNarrowFit(fit) ? kNarrowOffset : kOffset; }
+    static std::size_t ThirdBaroFor(std::int32_t fit) { return IsNarrowFit(fit) ? kNarrowThirdBaro : kThirdBaro; }
+};
+
+namespace efis_panel_layout {
+static_assert(sizeof(EfisControlPanelRecord) == 36);
+static_assert(offsetof(EfisControlPanelRecord, baroSetting) == 8 && offsetof(EfisControlPanelRecord, pointer) == 28);
+static_assert(EfisControlPanelArea::kOffset + sizeof(EfisControlPanelRecord) == 97612);
+static_assert(EfisControlPanelArea::kNarrowOffset + sizeof(EfisControlPanelRecord) == 169888);
+static_assert(EfisControlPanelArea::kOffset % alignof(EfisControlPanelArea) == 0 &&
+              EfisControlPanelArea::kNarrowOffset % alignof(EfisControlPanelArea) == 0);
+static_assert(EfisControlPanelArea::kOffset + sizeof(EfisControlPanelArea) <= EfisControlPanelArea::kTrueReferenceSwitch);
+static_assert(EfisControlPanelArea::kThirdBaro + 4 <= GenericBlock::kCockpitAreaEnd);
+static_assert(EfisControlPanelArea::kNarrowOffset >= GenericBlock::kNarrowBodyArea &&
+              EfisControlPanelArea::kNarrowThirdBaro + 4 <= GenericBlock::kNarrowBodyAreaEnd);
+}  // namespace efis_panel_layout

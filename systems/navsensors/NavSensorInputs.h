@@ -1,0 +1,67 @@
+#pragma once
+// Fields of other systems that the navigation sensors read by offset: the
+// powered bytes of the electrical bus table, the annunciator-light supplies,
+// the probe-heat computers, the EFIS switching panel and the aircraft state
+// that the flight model, the gear and the engines publish.
+#include <cstddef>
+
+#include "GenericBlockMap.h"
+
+namespace navinputs {
+// Electrical bus table: one 80-byte record per bus, its powered byte first.
+inline constexpr std::size_t kAc1Bus = 55312;
+inline constexpr std::size_t kAc2Bus = 55392;
+inline constexpr std::size_t kAcEssBus = 55472;
+inline constexpr std::size_t kBusRecord3 = 55552;
+inline constexpr std::size_t kAcStatInvBus = 55952;
+inline constexpr std::size_t kDc1Bus = 56032;
+inline constexpr std::size_t kDc2Bus = 56112;
+inline constexpr std::size_t kDcEssBus = 56192;
+inline constexpr std::size_t kBatHot1Bus = 56592;
+inline constexpr std::size_t kBatHot2Bus = 56672;
+// The buses of the radios on the narrow-body fits (10 to 13), in place of
+// AC ESS, bus record 3 and AC 2.
+inline constexpr std::size_t kNarrowRadioBus1 = 157344;
+inline constexpr std::size_t kNarrowRadioBus2 = 157424;
+inline constexpr std::size_t kNarrowRadioBus3 = 157104;
+
+// Annunciator-light supplies (0 unpowered, 1 dim, 2 bright) of the lights system.
+inline constexpr std::size_t kAnnunciatorSys1 = 57528;
+inline constexpr std::size_t kAnnunciatorSys2 = 57529;
+inline constexpr std::size_t kAnnunciatorStatInv = 57530;
+inline constexpr std::size_t kAnnunciatorEss = 57531;
+inline constexpr std::size_t kAnnunciatorUnit1Lp2A2 = 57535;  // on DC 2
+inline constexpr std::size_t kAnnunciatorUnit1Lp3A2 = 57538;  // on DC ESS
+
+// Probe-heat computer n (1 to 3): ten bytes each.
+inline constexpr std::size_t kProbeHeatComputer1 = 58591;
+inline constexpr std::size_t kProbeHeatRecordSize = 10;
+enum ProbeHeatByte : std::size_t {
+    kPhcPowered = 0, kPhcTatHeated = 1, kPhcStaticHeated = 2, kPhcAoaHeated = 3, kPhcPitotHeated = 4,
+    kPhcTatHeatFailed = 5, kPhcAoaHeatFailed = 8, kPhcPitotHeatFailed = 9,
+};
+constexpr std::size_t ProbeHeat(int unit, ProbeHeatByte b) {
+    return kProbeHeatComputer1 + kProbeHeatRecordSize * static_cast<std::size_t>(unit) + b;
+}
+
+// EFIS switching panel (fits 7 to 9): int32 selector words; the second and
+// third take the positions 0, 1 and 7.
+inline constexpr std::size_t kEfisSwitchingPanel = 97764;
+inline constexpr std::size_t kEfisSwitchingSecond = kEfisSwitchingPanel + 4;
+inline constexpr std::size_t kEfisSwitchingThird = kEfisSwitchingPanel + 8;
+// Byte 3 of the electrical panel area (from 97313), used by the third supply of ADIRU 3.
+inline constexpr std::size_t kElectricalPanelByte3 = 97316;
+
+// Landing gear: on-ground bytes of the nose and the two main gears.
+inline constexpr std::size_t kNoseGearOnGround = 49108;
+inline constexpr std::size_t kLeftGearOnGround = 49109;
+inline constexpr std::size_t kRightGearOnGround = 49110;
+
+inline constexpr std::size_t kEngine2N1 = GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride;
+
+// Aircraft position and altitude as the navigation receivers read them.
+inline constexpr std::size_t kReceiverAltitude = 43528;
+
+static_assert(ProbeHeat(2, kPhcPitotHeatFailed) == 58620);
+static_assert(kEngine2N1 == 47544);
+}  // namespace navinputs
