@@ -1,0 +1,110 @@
+#pragma once
+// Flight plans on the sample navigation database of the build tree: one
+// route manager bound to its flight-management records, the tables loaded
+// once per test program, and helpers to build the plans of the tests.
+#include <gtest/gtest.h>
+
+#include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/GeodesicLine.hpp>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "CRouteManager.h"
+#include "FmcSharedData.h"
+#include "RunwayManager.h"
+#include "TextFunctions.h"
+
+namespace planfixture {
+
+inline const std::string kNavData = NAVDATA_SAMPLE_DIR;
+inline const std::string kRoutes = COMPANY_ROUTES_DIR;
+constexpr double kEarthRadius = 6378137.0;
+
+inline const GeographicLib::Geodesic& Sphere() {
+    static const GeographicLib::Geodesic sphere(kEarthRadius, 0.0);
+    return sphere;
+}
+
+// Metres between two positions, and the azimuths at both ends (degrees).
+inline double Geodesic(const LonLat& a, const LonLat& b, double* azimuth1 = nullptr, double* azimuth2 = nullptr) {
+    double s12, azi1, azi2;
+    Sphere().Inverse(a.latitude, a.longitude, b.latitude, b.longitude, s12, azi1, azi2);
+    if (azimuth1) *azimuth1 = azi1;
+    if (azimuth2) *azimuth2 = azi2;
+    return s12;
+}
+
+inline double AngleGap(double a, double b) {
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return d > 180.0 ? 360.0 - d : d;
+}
+
+// Metres of p from the great circle through a and b; positive left of a->b.
+inline double CrossTrack(const LonLat& a, const LonLat& b, const LonLat& p) {
+    double azAB, azAP;
+    Geodesic(a, b, &azAB);
+    const double d = Geodesic(a, p, &azAP);
+    return -std::asin(std::sin(d / kEarthRadius) * std::sin((azAP - azAB) * 0.017453292519943295)) * kEarthRadius;
+}
+
+inline void LoadSampleDatabase(CRouteManager& route) {
+    static bool runwaysLoaded = false;
+    if (!runwaysLoaded) {
+        RunwayManager runways;
+        ASSERT_TRUE(runways.ReadDataBase((kNavData + "/KtRnwy.Dat").c_str())) << runways.GetErrorText();
+        runwaysLoaded = true;
+    }
+    ASSERT_TRUE(route.ReadAirportDataBase((kNavData + "/KPXAPT.dat").c_str())) << route.GetErrorText();
+    ASSERT_TRUE(route.ReadNavDataBase(kNavData.c_str())) << route.GetErrorText();
+    ASSERT_TRUE(route.ReadFixDataBase((kNavData + "/FixesList.dat").c_str())) << route.GetErrorText();
+}
+
+class PlanTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::memset(&fmc, 0, sizeof(fmc));
+        std::memset(&perf, 0, sizeof(perf));
+        LoadSampleDatabase(route);
+        ASSERT_TRUE(route.InitialiseRouteManagement({&fmc, &perf}));
+    }
+
+    // The INIT page's new plan: origin, discontinuity, destination, route end.
+    void Init(const char* origin, const char* destination) {
+        route.AddOriginWayPoint(origin);
+        CopyText(fmc.Destination, destination, sizeof(fmc.Destination));
+        route.AddDestination(&fmc);
+        route.InsertRouteEnd(2);
+        route.InsertDiscontinuity(1);
+    }
+
+    // The present position of the FMS input.
+    void PlaceAircraft(const LonLat& p) {
+        fmc.FmsInput.latitude = p.latitude;
+        fmc.FmsInput.longitude = p.longitude;
+    }
+
+    int IndexOf(const char* name) { return route.GetWayPointManager().FindWayPoint(name); }
+
+    int SlotOf(const char* ident) {
+        for (int i = 0; i < route.GetNumberOfWayPoints(); ++i)
+            if (CWayPoint* w = route.GetWayPoint(i); w && std::strcmp(w->GetIdent(), ident) == 0) return i;
+        return -1;
+    }
+
+    std::string Idents() {
+        std::string s;
+        for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) {
+            CWayPoint* w = route.GetWayPoint(i);
+            s += (i ? " " : "") + std::string(w ? w->GetIdent() : "(null)");
+        }
+        return s;
+    }
+
+    FmcSharedData fmc;
+    RoutePerfData perf;
+    CRouteManager route;
+};
+
+}  // namespace planfixture
