@@ -319,8 +319,9 @@ public:
     int FindLegCrossingLatitude(double value);
     int FindLegCrossingLongitude(double value);
     // The initial course (degrees) of the leg leaving the waypoint of the slot,
-    // toward the next waypoint; -1 when there is no such leg.
-    double GetLegStartCourse(int slot);
+    // toward the next waypoint; -1 when there is no such leg. With base set,
+    // between the positions before any offset.
+    double GetLegStartCourse(int slot, bool base = false);
 
     // ---- Holds ------------------------------------------------------------------------------
     void InsertHoldWayPointAt(int uniqueId);

@@ -157,14 +157,17 @@ void CRouteManager::GetComputedPosition(LonLat* out) const {
     if (out) *out = computed_;
 }
 
-double CRouteManager::GetLegStartCourse(int slot) {
+double CRouteManager::GetLegStartCourse(int slot, bool base) {
     const int n = GetNumberOfWayPoints();
     if (slot < 0 || slot >= n || !slots_[slot]) return -1.0;
     const CWayPoint* w = slots_[slot];
     const CWayPoint* next = slot + 1 < n ? slots_[slot + 1] : nullptr;
-    const LonLat p = w->GetPosition();
+    auto position = [base](const CWayPoint* x) {
+        return base ? LonLat{x->GetSavedLongitude(true), x->GetSavedLatitude(true)} : x->GetPosition();
+    };
+    const LonLat p = position(w);
     if (next && !next->IsRouteEndOrDisc()) {
-        const LonLat q = next->GetPosition();
+        const LonLat q = position(next);
         return GetInitialCourse(&p, &q);
     }
     // Before a marker the route goes on as it arrived.
@@ -331,7 +334,8 @@ bool CRouteManager::ComputeOffset(CWayPoint* w, double x) {
     computed_ = {0.0, 0.0};
     if (!std::isfinite(x)) return false;
     const int slot = SlotOf(w);
-    const double leg = slot >= 0 ? GetLegStartCourse(slot) : w->GetCourse();
+    // Square to the leg as the route runs before any offset.
+    const double leg = slot >= 0 ? GetLegStartCourse(slot, true) : w->GetCourse();
     const double course = Normalise360(x >= 0.0 ? leg - 90.0 : leg + 90.0);
     const LonLat p = w->GetPosition();
     LonLat out{};

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "CFltPlanAccess.h"
 #include "CRouteManager.h"
 #include "FmcSharedData.h"
 #include "RunwayManager.h"
@@ -79,6 +80,53 @@ protected:
         route.InsertDiscontinuity(1);
     }
 
+    // EGLL to EHAM by the company route EGLL_EHAM_CLN1, as the INIT page builds it.
+    void BuildEhamPlan() {
+        ASSERT_TRUE(access.ReadCompanyRoute((kRoutes + "/EGLL_EHAM_CLN1.Flp").c_str(), &route)) << access.GetErrorText();
+        Init(access.GetOrigin(), access.GetDestination());
+        access.LoadRouteIntoFlightPlan(&route, &fmc);
+    }
+
+    // A procedure of the sample files for an airport and runway, by name and
+    // transition; its index, -1 when there is none.
+    int ReadProcedures(const char* file, const char* airport, const char* runway, const char* name,
+                       const char* transition, bool missed = false) {
+        ProcedureRequest request{};
+        CopyText(request.path, (kNavData + "/" + file).c_str(), sizeof(request.path));
+        request.airport = airport;
+        request.runway = runway;
+        if (missed) return access.FindMapp(&request) ? 0 : -1;
+        const bool star = std::strcmp(file, "KPXSTAR.DAT") == 0;
+        if (!(star ? access.GetStarList(&request) : access.GetSidList(&request))) return -1;
+        ProcedureName names[SidStarReader::kMaxNames];
+        const int n = access.GetSidStarList(names, SidStarReader::kMaxNames);
+        for (int i = 0; i < n; ++i) {
+            if (std::strcmp(names[i].name, name) != 0) continue;
+            for (int t = 0; t < names[i].transitionCount; ++t)
+                if (std::strcmp(names[i].transitions[t].name, transition) == 0) return names[i].transitions[t].procedureIndex;
+        }
+        return -1;
+    }
+
+    // What the per-frame update does when the INIT airports are entered: the
+    // origin and destination records take the airports.
+    void WatchAirports() {
+        for (int which = 0; which < 2; ++which) {
+            const CWayPoint* w = which == 0 ? route.GetWayPoint(0) : route.GetDestinationWayPoint();
+            ASSERT_NE(w, nullptr);
+            waypoint block{};
+            CopyText(block.ident, w->GetIdent(), sizeof(block.ident));
+            block.latitude = w->GetLatitude();
+            block.longitude = w->GetLongitude();
+            block.type = which == 0 ? FIRST_WAYPOINT : END_WAYPOINT;
+            block.tgtAlt = w->GetTgtAlt();
+            if (which == 0)
+                route.SetStartWayPoint(&block);
+            else
+                route.SetEndWayPoint(&block);
+        }
+    }
+
     // The present position of the FMS input.
     void PlaceAircraft(const LonLat& p) {
         fmc.FmsInput.latitude = p.latitude;
@@ -105,6 +153,7 @@ protected:
     FmcSharedData fmc;
     RoutePerfData perf;
     CRouteManager route;
+    CFltPlanAccess access;
 };
 
 }  // namespace planfixture
