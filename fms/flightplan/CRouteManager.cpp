@@ -228,7 +228,9 @@ void CRouteManager::ReplaceSlot(int slot, CWayPoint* w) {
 
 void CRouteManager::DeleteSlotWayPoint(int slot) {
     if (slot < 0 || slot >= kSlots || !slots_[slot]) return;
-    DeleteWayPoint(slots_[slot]);
+    CWayPoint* w = slots_[slot];
+    slots_[slot] = nullptr;  // no slot keeps a freed waypoint
+    DeleteWayPoint(w);
 }
 
 void CRouteManager::OpenSlotGap(int slot) {

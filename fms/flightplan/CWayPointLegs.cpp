@@ -118,10 +118,21 @@ void CWayPoint::SetLegWindow(double a, double b) {
 
 void CWayPoint::FormatTime(char* out, int seconds) {
     if (!out) return;
-    if (seconds < 1)
+    if (seconds < 1) {
         CopyText(out, "--:--", 6);
-    else
-        FormatUtcTime(out, 6, seconds);
+        return;
+    }
+    // The hours and minutes of the UTC day, as FormatUtcTime gives them (a
+    // calendar time counts no leap seconds), without its formatter: the leg
+    // update sets every ETA of the plan.
+    const int day = seconds % 86400;
+    const int hours = day / 3600, minutes = day / 60 % 60;
+    out[0] = static_cast<char>('0' + hours / 10);
+    out[1] = static_cast<char>('0' + hours % 10);
+    out[2] = ':';
+    out[3] = static_cast<char>('0' + minutes / 10);
+    out[4] = static_cast<char>('0' + minutes % 10);
+    out[5] = '\0';
 }
 
 void CWayPoint::SetEta(int seconds) {
