@@ -74,14 +74,16 @@ CRouteManager::~CRouteManager() {
     // The flight-management records may be gone already; nothing is reported to them.
     fmc_ = nullptr;
     routePerf_ = nullptr;
-    for (int i = 0; i < kSlots; ++i) {
-        CWayPoint* w = slots_[i];
-        if (!w) continue;
-        // A pointer left twice in the table is freed once.
-        for (int j = i; j < kSlots; ++j)
-            if (slots_[j] == w) slots_[j] = nullptr;
-        DeleteWayPoint(w);
-    }
+    for (int i = 0; i < kSlots; ++i) FreeSlot(i);
+}
+
+void CRouteManager::FreeSlot(int i) {
+    CWayPoint* w = slots_[i];
+    if (!w) return;
+    // A pointer left twice in the table is freed once.
+    for (int j = i; j < kSlots; ++j)
+        if (slots_[j] == w) slots_[j] = nullptr;
+    DeleteWayPoint(w);
 }
 
 void CRouteManager::RegisterIdents() {
@@ -188,12 +190,7 @@ void CRouteManager::EmptySlots() {
     count_ = 0;
     // The objects are freed here: a slot is never emptied over a live waypoint.
     for (int i = 0; i < kSlots; ++i) {
-        CWayPoint* w = slots_[i];
-        if (w) {
-            for (int j = i; j < kSlots; ++j)
-                if (slots_[j] == w) slots_[j] = nullptr;
-            DeleteWayPoint(w);
-        }
+        FreeSlot(i);
         SetToFromWayPoints();
     }
 }
@@ -227,10 +224,7 @@ void CRouteManager::ReplaceSlot(int slot, CWayPoint* w) {
 }
 
 void CRouteManager::DeleteSlotWayPoint(int slot) {
-    if (slot < 0 || slot >= kSlots || !slots_[slot]) return;
-    CWayPoint* w = slots_[slot];
-    slots_[slot] = nullptr;  // no slot keeps a freed waypoint
-    DeleteWayPoint(w);
+    if (slot >= 0 && slot < kSlots) FreeSlot(slot);  // no slot keeps a freed waypoint
 }
 
 void CRouteManager::OpenSlotGap(int slot) {

@@ -383,6 +383,19 @@ private:
                         const char* label, const LonLat& position, CWayPoint** placed);
     void SetHoldPattern(CWayPoint* hold, const CWayPoint* fix, double course, double speed);
     static void ClearBlock(waypoint* block);
+    // A pseudo waypoint (crossing, hold, deceleration point) at a position.
+    static void PseudoBlock(waypoint* block, const char* ident, const char* label, int type, int phase,
+                            const LonLat& position, double speed, double altitude);
+    // A marker (discontinuity, route end) of "---" for the slot.
+    static void MarkerBlock(waypoint* block, int type, int slot, double latitude, double longitude);
+    // Frees the waypoint of a slot, and every other slot pointing to it.
+    void FreeSlot(int slot);
+    // The waypoint of a slot for the position operations, which log a bad
+    // slot; the computed position is cleared.
+    CWayPoint* CheckedSlot(int slot);
+    // The computed position at a course and distance from the waypoint.
+    bool Project(const CWayPoint* from, double course, double distance, double logged);
+    int FindLegCrossing(double value, bool latitude);
 
     char airac_[50];
     char lastCmsName_[10];

@@ -368,16 +368,34 @@ int CRouteManager::InsertStarWayPoint(const ProcedureLegRecord* r) {
     return w->GetUniqueId();
 }
 
+void CRouteManager::PseudoBlock(waypoint* block, const char* ident, const char* label, int type, int phase,
+                                const LonLat& position, double speed, double altitude) {
+    ClearBlock(block);
+    SetIdent(block, ident);
+    CopyText(block->airway, label, sizeof(block->airway));
+    block->type = type;
+    block->phase = phase;
+    block->latitude = position.latitude;
+    block->longitude = position.longitude;
+    block->tgtSpeed = speed;
+    block->tgtAlt = altitude;
+    block->dataBaseIndex = wptindex::kPseudo;
+}
+
+void CRouteManager::MarkerBlock(waypoint* block, int type, int slot, double latitude, double longitude) {
+    ClearBlock(block);
+    SetIdent(block, "---");
+    block->type = type;
+    block->phase = POF_TAKEOFF;
+    block->slot = static_cast<std::uint16_t>(LimitInt(0, slot, kSlots - 1));
+    block->latitude = latitude;
+    block->longitude = longitude;
+}
+
 int CRouteManager::InsertDiscontinuityAt(int slot, bool returnId) {
     waypoint block;
-    ClearBlock(&block);
-    SetIdent(&block, "---");
-    block.type = DISC_WAYPOINT;
-    block.phase = POF_TAKEOFF;
-    block.slot = static_cast<std::uint16_t>(LimitInt(0, slot, kSlots - 1));
+    MarkerBlock(&block, DISC_WAYPOINT, slot, kDiscontinuityLatitude, 0.0);
     block.entrySlot = slot;
-    block.latitude = kDiscontinuityLatitude;
-    block.longitude = 0.0;
     CWayPoint* w = nullptr;
     const int result = PlaceNewWayPoint(&block, slot, false, &w);
     if (result < 0) return -1;
@@ -386,13 +404,7 @@ int CRouteManager::InsertDiscontinuityAt(int slot, bool returnId) {
 
 int CRouteManager::InsertRouteEnd(int slot) {
     waypoint block;
-    ClearBlock(&block);
-    SetIdent(&block, "---");
-    block.type = END_OF_ROUTE_WAYPOINT;
-    block.phase = POF_TAKEOFF;
-    block.slot = static_cast<std::uint16_t>(LimitInt(0, slot, kSlots - 1));
-    block.latitude = references_[1].latitude;
-    block.longitude = references_[1].longitude;
+    MarkerBlock(&block, END_OF_ROUTE_WAYPOINT, slot, references_[1].latitude, references_[1].longitude);
     return PlaceNewWayPoint(&block, slot, false, nullptr);
 }
 

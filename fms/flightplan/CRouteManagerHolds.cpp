@@ -37,18 +37,7 @@ bool CRouteManager::FindDeccelPoint(double v, double vh, int id) {
 int CRouteManager::InsertHoldBlock(const CWayPoint* fix, int slot, const char* ident, int type, int phase, double speed,
                                    const char* label, const LonLat& position, CWayPoint** placed) {
     waypoint block;
-    ClearBlock(&block);
-    CopyText(block.ident, ident, sizeof(block.ident));
-    CopyText(block.airway, label, sizeof(block.airway));
-    block.entrySlot = -1;
-    block.constraintKind = CSTR_NONE;
-    block.type = type;
-    block.phase = phase;
-    block.latitude = position.latitude;
-    block.longitude = position.longitude;
-    block.tgtSpeed = speed;
-    block.tgtAlt = fix->GetTgtAlt();
-    block.dataBaseIndex = wptindex::kPseudo;
+    PseudoBlock(&block, ident, label, type, phase, position, speed, fix->GetTgtAlt());
     block.slot = static_cast<std::uint16_t>(LimitInt(0, slot, kSlots - 1));
     SetRouteChange("InsertWayPoint", true);
     return PlaceNewWayPoint(&block, slot, true, placed);

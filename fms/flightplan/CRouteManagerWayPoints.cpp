@@ -84,12 +84,7 @@ void CRouteManager::DeleteWayPoint(CWayPoint* w) {
 
 void CRouteManager::ClearAllSlots() {
     for (int i = 0; i < kSlots; ++i) {
-        CWayPoint* w = slots_[i];
-        if (w) {
-            for (int j = i; j < kSlots; ++j)
-                if (slots_[j] == w) slots_[j] = nullptr;
-            DeleteWayPoint(w);
-        }
+        FreeSlot(i);
         slotWatch_[i].SetInt(-1).Acknowledge();
     }
     from_ = to_ = nullptr;

@@ -60,17 +60,30 @@ int CRouteManager::FindWaypointFromStart(double d) {
 
 // ---- Positions along the route ------------------------------------------------------------
 
-bool CRouteManager::ComputeGeogPosition(int slot, double d) {
+CWayPoint* CRouteManager::CheckedSlot(int slot) {
     computed_ = {0.0, 0.0};
     if (slot < 0 || slot >= GetNumberOfWayPoints()) {
         routeLog_.Log("CRouteManager::ComputeGeogPosition->Slot information incorrect this = %d ", slot);
+        return nullptr;
+    }
+    if (!slots_[slot]) routeLog_.Log("CRouteManager::ComputeGeogPosition->No Waypoint Data this slot = %d", slot);
+    return slots_[slot];
+}
+
+bool CRouteManager::Project(const CWayPoint* from, double course, double d, double logged) {
+    const LonLat p = from->GetPosition();
+    LonLat out{};
+    if (!ComputeDestination(&p, course, d, &out)) {
+        routeLog_.Log("CRouteManager::ComputeGeogPosition->Could not compute a new position for %f", logged);
         return false;
     }
-    const CWayPoint* w = slots_[slot];
-    if (!w) {
-        routeLog_.Log("CRouteManager::ComputeGeogPosition->No Waypoint Data this slot = %d", slot);
-        return false;
-    }
+    computed_ = out;
+    return true;
+}
+
+bool CRouteManager::ComputeGeogPosition(int slot, double d) {
+    const CWayPoint* w = CheckedSlot(slot);
+    if (!w) return false;
     if (w->GetLegDistance() < d) {
         routeLog_.Log("CRouteManager::ComputeGeogPosition->Leg distance too short %f for %f from %s", w->GetLegDistance(),
                       d, w->GetIdent());
@@ -82,14 +95,7 @@ bool CRouteManager::ComputeGeogPosition(int slot, double d) {
         return false;
     }
     // Back from the waypoint on the course at which the leg arrives there.
-    const LonLat p = w->GetPosition();
-    LonLat out{};
-    if (!ComputeDestination(&p, before->GetCourse(), -d, &out)) {
-        routeLog_.Log("CRouteManager::ComputeGeogPosition->Could not compute a new position for %f", -d);
-        return false;
-    }
-    computed_ = out;
-    return true;
+    return Project(w, before->GetCourse(), -d, -d);
 }
 
 bool CRouteManager::ComputeGeogPositionFwd(int slot, double d) {
@@ -108,49 +114,18 @@ bool CRouteManager::ComputeGeogPositionFwd(int slot, double d) {
 
 bool CRouteManager::ComputeGeogPositionOld(int slot, double d) {
     routeLog_.Log("++++++++++++++++++Using Old ComputeGeogPosition function ++++++++++++++++++++++++++");
-    computed_ = {0.0, 0.0};
-    if (slot < 0 || slot >= GetNumberOfWayPoints()) {
-        routeLog_.Log("CRouteManager::ComputeGeogPosition->Slot information incorrect this = %d ", slot);
-        return false;
-    }
-    const CWayPoint* w = slots_[slot];
-    if (!w) {
-        routeLog_.Log("CRouteManager::ComputeGeogPosition->No Waypoint Data this slot = %d", slot);
-        return false;
-    }
+    const CWayPoint* w = CheckedSlot(slot);
+    if (!w) return false;
     if (w->GetLegDistance() < d) {
         routeLog_.Log("CRouteManager::ComputeGeogPosition->Leg distance too short %f to %f", w->GetLegDistance(), d);
         return false;
     }
-    const LonLat p = w->GetPosition();
-    LonLat out{};
-    if (!ComputeDestination(&p, w->GetCourse(), -d, &out)) {
-        routeLog_.Log("CRouteManager::ComputeGeogPosition->Could not compute a new position for %f", -d);
-        return false;
-    }
-    computed_ = out;
-    return true;
+    return Project(w, w->GetCourse(), -d, -d);
 }
 
 bool CRouteManager::ComputeGeogPositionFrom(int slot, double d, double course) {
-    computed_ = {0.0, 0.0};
-    if (slot < 0 || slot >= GetNumberOfWayPoints()) {
-        routeLog_.Log("CRouteManager::ComputeGeogPosition->Slot information incorrect this = %d ", slot);
-        return false;
-    }
-    const CWayPoint* w = slots_[slot];
-    if (!w) {
-        routeLog_.Log("CRouteManager::ComputeGeogPosition->No Waypoint Data this slot = %d", slot);
-        return false;
-    }
-    const LonLat p = w->GetPosition();
-    LonLat out{};
-    if (!ComputeDestination(&p, course, d, &out)) {
-        routeLog_.Log("CRouteManager::ComputeGeogPosition->Could not compute a new position for %f", d);
-        return false;
-    }
-    computed_ = out;
-    return true;
+    const CWayPoint* w = CheckedSlot(slot);
+    return w && Project(w, course, d, d);
 }
 
 void CRouteManager::GetComputedPosition(LonLat* out) const {
@@ -240,21 +215,12 @@ int CRouteManager::ComputeXingPoint(double value, bool latitude) {
             if (limited) routeLog_.Log("CRouteManager::ComputeXingPoint->Excceded the Loops looking for a Xing for %f", value);
             continue;
         }
-        waypoint block;
-        ClearBlock(&block);
+        char ident[5];
         const bool positive = value > -0.0001;
-        FormatText(block.ident, 5, "%c%03d", latitude ? (positive ? 'N' : 'S') : (positive ? 'E' : 'W'),
+        FormatText(ident, sizeof(ident), "%c%03d", latitude ? (positive ? 'N' : 'S') : (positive ? 'E' : 'W'),
                    static_cast<int>(std::fabs(value)) % 1000);
-        CopyText(block.airway, " ", sizeof(block.airway));
-        block.dataBaseIndex = wptindex::kPseudo;
-        block.entrySlot = -1;
-        block.constraintKind = CSTR_NONE;
-        block.type = XING_WAYPOINT;
-        block.phase = POF_NONE;
-        block.latitude = computed_.latitude;
-        block.longitude = computed_.longitude;
-        block.tgtSpeed = start->GetTgtSpeed();
-        block.tgtAlt = start->GetTgtAlt();
+        waypoint block;
+        PseudoBlock(&block, ident, " ", XING_WAYPOINT, POF_NONE, computed_, start->GetTgtSpeed(), start->GetTgtAlt());
         routeLog_.Log("CRouteManager::ComputeXingPoint->Found Xing Point for %f", value);
         if (InsertWayPointInfo(&block, i + 1) < 0) return -1;
         InheritPreviousSlot(i + 1);
@@ -264,23 +230,17 @@ int CRouteManager::ComputeXingPoint(double value, bool latitude) {
     return -1;
 }
 
-int CRouteManager::FindLegCrossingLatitude(double value) {
-    const int n = GetNumberOfWayPoints();
-    if (n < 3) return -1;
-    for (int i = 0; i <= n - 2; ++i) {
-        if (!slots_[i] || !slots_[i + 1]) continue;
-        const double a = slots_[i]->GetLatitude(), b = slots_[i + 1]->GetLatitude();
-        if ((a < value && value < b) || (b < value && value < a)) return i;
-    }
-    return -1;
-}
+int CRouteManager::FindLegCrossingLatitude(double value) { return FindLegCrossing(value, true); }
 
-int CRouteManager::FindLegCrossingLongitude(double value) {
+int CRouteManager::FindLegCrossingLongitude(double value) { return FindLegCrossing(value, false); }
+
+int CRouteManager::FindLegCrossing(double value, bool latitude) {
     const int n = GetNumberOfWayPoints();
     if (n < 3) return -1;
     for (int i = 0; i <= n - 2; ++i) {
         if (!slots_[i] || !slots_[i + 1]) continue;
-        const double a = slots_[i]->GetLongitude(), b = slots_[i + 1]->GetLongitude();
+        const double a = latitude ? slots_[i]->GetLatitude() : slots_[i]->GetLongitude();
+        const double b = latitude ? slots_[i + 1]->GetLatitude() : slots_[i + 1]->GetLongitude();
         if ((a < value && value < b) || (b < value && value < a)) return i;
     }
     return -1;
@@ -314,16 +274,8 @@ void CRouteManager::ApplyOffsets(double x) {
 }
 
 bool CRouteManager::ComputeOffset(int slot, double x) {
-    computed_ = {0.0, 0.0};
-    if (slot < 0 || slot >= GetNumberOfWayPoints()) {
-        routeLog_.Log("CRouteManager::ComputeGeogPosition->Slot information incorrect this = %d ", slot);
-        return false;
-    }
-    if (!slots_[slot]) {
-        routeLog_.Log("CRouteManager::ComputeGeogPosition->No Waypoint Data this slot = %d", slot);
-        return false;
-    }
-    return ComputeOffset(slots_[slot], x);
+    CWayPoint* w = CheckedSlot(slot);
+    return w && ComputeOffset(w, x);
 }
 
 bool CRouteManager::ComputeOffset(CWayPoint* w, double x) {
@@ -336,15 +288,7 @@ bool CRouteManager::ComputeOffset(CWayPoint* w, double x) {
     const int slot = SlotOf(w);
     // Square to the leg as the route runs before any offset.
     const double leg = slot >= 0 ? GetLegStartCourse(slot, true) : w->GetCourse();
-    const double course = Normalise360(x >= 0.0 ? leg - 90.0 : leg + 90.0);
-    const LonLat p = w->GetPosition();
-    LonLat out{};
-    if (!ComputeDestination(&p, course, std::fabs(x), &out)) {
-        routeLog_.Log("CRouteManager::ComputeGeogPosition->Could not compute a new position for %f", x);
-        return false;
-    }
-    computed_ = out;
-    return true;
+    return Project(w, Normalise360(x >= 0.0 ? leg - 90.0 : leg + 90.0), std::fabs(x), x);
 }
 
 void CRouteManager::AdjustForOffset(int, CWayPoint* w) {

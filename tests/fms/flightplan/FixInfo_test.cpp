@@ -75,9 +75,7 @@ protected:
 };
 
 TEST_F(FixInfoTest, AbeamPointOfLambourneLiesOnBrookmansParkToTotri) {
-    BuildEhamPlan();
-    PlaceAircraft(route.GetWayPoint(0)->GetPosition());
-    route.UpdateAllLegs();
+    BuildEhamPlanWithLegs();
     const LonLat lam = Position("LAM");
     Ask(0, lam);
     fmc.FixInfo[0].AbeamState = BkgnTask::kRequested;
@@ -114,9 +112,7 @@ TEST_F(FixInfoTest, AbeamSearchTakesLegsOnTheZeroMeridianAndFailsAtTheEnd) {
 }
 
 TEST_F(FixInfoTest, DetlingRadialsNearNorthAreFoundEitherSideOfIt) {
-    BuildEhamPlan();
-    PlaceAircraft(route.GetWayPoint(0)->GetPosition());
-    route.UpdateAllLegs();
+    BuildEhamPlanWithLegs();
     const LonLat det = Position("DET");
     Ask(0, det);
     const double radials[3] = {0.0, 358.0, 2.0};

@@ -8,15 +8,7 @@ using planfixture::CrossTrack;
 using planfixture::Geodesic;
 using planfixture::PlanTest;
 
-class HoldsTest : public PlanTest {
-protected:
-    void SetUp() override {
-        PlanTest::SetUp();
-        BuildEhamPlan();
-        PlaceAircraft(route.GetWayPoint(0)->GetPosition());
-        route.UpdateAllLegs();
-    }
-};
+using HoldsTest = planfixture::EhamPlanTest;
 
 TEST_F(HoldsTest, HoldPageHoldComesWithItsDecelerationPointBeforeTheFix) {
     const struct Case {

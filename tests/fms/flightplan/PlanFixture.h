@@ -87,6 +87,13 @@ protected:
         access.LoadRouteIntoFlightPlan(&route, &fmc);
     }
 
+    // The same with its legs computed, the aircraft at the origin.
+    void BuildEhamPlanWithLegs() {
+        BuildEhamPlan();
+        PlaceAircraft(route.GetWayPoint(0)->GetPosition());
+        route.UpdateAllLegs();
+    }
+
     // A procedure of the sample files for an airport and runway, by name and
     // transition; its index, -1 when there is none.
     int ReadProcedures(const char* file, const char* airport, const char* runway, const char* name,
@@ -154,6 +161,15 @@ protected:
     RoutePerfData perf;
     CRouteManager route;
     CFltPlanAccess access;
+};
+
+// Tests on the EHAM plan with its legs computed.
+class EhamPlanTest : public PlanTest {
+protected:
+    void SetUp() override {
+        PlanTest::SetUp();
+        BuildEhamPlanWithLegs();
+    }
 };
 
 }  // namespace planfixture

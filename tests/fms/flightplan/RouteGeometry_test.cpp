@@ -17,15 +17,7 @@ LonLat Base(const CWayPoint* w) { return {w->GetSavedLongitude(true), w->GetSave
 
 }  // namespace
 
-class EhamPlan : public PlanTest {
-protected:
-    void SetUp() override {
-        PlanTest::SetUp();
-        BuildEhamPlan();
-        PlaceAircraft(route.GetWayPoint(0)->GetPosition());
-        route.UpdateAllLegs();
-    }
-};
+using EhamPlan = planfixture::EhamPlanTest;
 
 TEST_F(EhamPlan, OffsetMovesEachEnRouteWaypointLeftOfItsLegAndClearingPutsItBack) {
     const int sid = ReadProcedures("KPXSID.DAT", "EGLL", "27R", "BPK7F", "BPK");
