@@ -4,6 +4,7 @@
 
 #include "CPhaseOfFlight.h"
 #include "CRouteManager.h"
+#include "LimitFunctions.h"
 #include "TextFunctions.h"
 
 CWayPoint* CRouteManager::GetWayPoint(int i) {
@@ -139,12 +140,12 @@ double CRouteManager::GetPredictedAltOfUniqueId(int id) {
 
 int CRouteManager::GetWindSpeedOfUniqueId(int id) {
     const CWayPoint* w = AcquireWayPoint(id);
-    return w && std::isfinite(w->GetWindSpeed()) ? static_cast<int>(w->GetWindSpeed()) : 0;
+    return w ? static_cast<int>(Limit(-1.0e6, w->GetWindSpeed(), 1.0e6)) : 0;
 }
 
 int CRouteManager::GetWindDirectionOfUniqueId(int id) {
     const CWayPoint* w = AcquireWayPoint(id);
-    return w && std::isfinite(w->GetWindDirection()) ? static_cast<int>(w->GetWindDirection()) : 0;
+    return w ? static_cast<int>(Limit(-1.0e6, w->GetWindDirection(), 1.0e6)) : 0;
 }
 
 bool CRouteManager::GetTodInfo(waypoint* out) {

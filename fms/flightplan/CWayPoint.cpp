@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ConfigControl.h"
+#include "LimitFunctions.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -323,11 +324,11 @@ void CWayPoint::LogDebugLine() {
     CopyText(phase, GetPhaseText(), sizeof(phase));
     CopyText(constraint, GetConstraintText(), sizeof(constraint));
     CopyText(type, GetTypeText(), sizeof(type));
-    const int predicted = static_cast<int>(AltitudeFeet(predictedAlt_));
-    const int target = static_cast<int>(AltitudeFeet(core_.tgtAlt));
+    const int predicted = static_cast<int>(Limit(-1.0e9, AltitudeFeet(predictedAlt_), 1.0e9));
+    const int target = static_cast<int>(Limit(-1.0e9, AltitudeFeet(core_.tgtAlt), 1.0e9));
     if (core_.tgtSpeed > 1.0) {
         log_.Log("%-8s %-20s %-30s %-20s %5d ft %5d ft %4d knots", core_.ident, phase, constraint, type, predicted,
-                 target, static_cast<int>(core_.tgtSpeed * 1.94384));
+                 target, static_cast<int>(Limit(0.0, core_.tgtSpeed * 1.94384, 1.0e9)));
     } else {
         log_.Log("%-8s %-20s %-30s %-20s %5d ft %5d ft %4.3f Mach", core_.ident, phase, constraint, type, predicted,
                  target, core_.tgtSpeed);

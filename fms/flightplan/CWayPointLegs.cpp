@@ -143,7 +143,7 @@ void CWayPoint::SetEta(int seconds) {
 void CWayPoint::SetLegTimeAndEta(double d, int previousEta, double s) {
     if (s < 0.001) s = 0.0;
     core_.legTime = s > 1.0 ? static_cast<std::int32_t>(Limit(0.0, d / s, 1.0e9)) : 0;
-    SetEta(core_.legTime + previousEta);
+    SetEta(static_cast<int>(Limit(-2147483648.0, static_cast<double>(core_.legTime) + previousEta, 2147483647.0)));
 }
 
 double CWayPoint::GetTimeToNext() const {
@@ -225,14 +225,17 @@ void CWayPoint::ClearTimeConstraint() {
 
 int CWayPoint::GetTimeConstraintKind() const { return timeConstraint_ ? timeConstraintKind_ : 5; }
 
-int CWayPoint::GetTimeConstraintError() const { return timeConstraint_ ? requiredTime_ - core_.eta : 0; }
+int CWayPoint::GetTimeConstraintError() const {
+    if (!timeConstraint_) return 0;
+    return static_cast<int>(Limit(-2147483648.0, static_cast<double>(requiredTime_) - core_.eta, 2147483647.0));
+}
 
 bool CWayPoint::IsTimeConstraintMet() const {
     if (!timeConstraint_) return true;
-    const int diff = requiredTime_ - core_.eta;
+    const double diff = static_cast<double>(requiredTime_) - core_.eta;
     const double q = distanceFromAircraft_ * kMetresToNm / 1000.0;
     const double tolerance = q < 2.0 ? 30.0 : std::trunc(Limit(0.0, q, 1.0e6)) * 60.0 + 30.0;
-    if (std::fabs(static_cast<double>(diff)) < tolerance) return true;
+    if (std::fabs(diff) < tolerance) return true;
     if (timeConstraintKind_ == 3 && diff > -tolerance) return true;
     if (timeConstraintKind_ == 4 && diff < tolerance) return true;
     return false;

@@ -165,6 +165,8 @@ void HoldPatern::Restore() {
     modified_ = 0;
 }
 
+int HoldPatern::GetCourseInt() const { return static_cast<int>(Limit(-1.0e6, course_, 1.0e6)); }
+
 void HoldPatern::SetCircuit(int circuit) { geometry_[58] = static_cast<std::uint8_t>(LimitInt(0, circuit, 255)); }
 
 void HoldPatern::GetGeometry(std::uint8_t* out) const {

@@ -55,7 +55,7 @@ public:
     void ArmExit() { exitArmed_ = 1; }
     bool IsExitArmed() const { return exitArmed_ != 0; }
 
-    int GetCourseInt() const { return static_cast<int>(course_); }
+    int GetCourseInt() const;
     double GetCourse() const { return course_; }
     double GetLegTime() const { return legTime_; }
     double GetLegDistance() const { return legDistance_; }

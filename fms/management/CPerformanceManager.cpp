@@ -82,8 +82,8 @@ void CPerformanceManager::ComputeHoldExitTime() {
         return;
     }
     fmc_->HoldExitFuel = fmc_->FuelOnBoard - extra;
-    fmc_->HoldExitTime = static_cast<int>(fmc_->FmsInput.clockTime & 0x7fffffffu) +
-                         static_cast<int>(Limit(0.0, extra / flow, 1.0e9));
+    const double exit = static_cast<double>(fmc_->FmsInput.clockTime & 0x7fffffffu) + std::floor(extra / flow);
+    fmc_->HoldExitTime = static_cast<int>(Limit(0.0, exit, 2147483647.0));
     if (holding && extra < kTimeToExitFuel)
         for (TypeOneMessageEntry& m : fmc_->TypeOneMessage) {
             CopyText(m.Text, "TIME TO EXIT", 25);
