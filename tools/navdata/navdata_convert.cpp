@@ -748,7 +748,9 @@ bool WriteLicence(const Sources& s, const std::string& source, const std::string
     out.Line("");
     out.Line("The files KPXAPT.dat, KtRnwy.Dat, Kpxvor.dat, Kpxndb.dat, FixesList.dat, Kpxawy.dat and");
     out.Line("awyintercept.dat of this folder are converted at build time (tools/navdata) from the");
-    out.Line("real-world data of data/navdata-source, data cycle 2013.10.");
+    out.Line("real-world data of data/navdata-source, data cycle 2013.10. KPXSID.DAT, KPXSTAR.DAT,");
+    out.Line("Mapp.dat and the company routes are hand-written samples (not for real-world use) with");
+    out.Line("positions and indexes taken from those files.");
     out.Line("");
     out.Line("That data is free software under the GNU General Public License, version 2 or later");
     out.Line("(GPL-2.0-or-later); these files, derived from it, are under the same licence. This notice");
