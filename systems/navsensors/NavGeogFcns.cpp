@@ -38,6 +38,24 @@ double CentralAngle(double lon1, double lat1, double lon2, double lat2) {
     return std::acos(LimitValue(-1.0, c, 1.0));
 }
 
+struct Vector3 {
+    double x, y, z;
+};
+
+Vector3 UnitVector(const LonLat& p) {
+    const double lat = p.latitude * kDegToRad, lon = p.longitude * kDegToRad;
+    return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
+}
+
+Vector3 Cross(const Vector3& a, const Vector3& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+double Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Norm(const Vector3& a) { return std::sqrt(Dot(a, a)); }
+Vector3 Scale(const Vector3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+Vector3 Subtract(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
 bool Destination(const LonLat& start, double course, double distance, LonLat& result) {
     if (start.latitude < -90.0 || start.latitude > 90.0) return false;
     if (start.longitude < -180.0 || start.longitude > 180.0) return false;
@@ -163,23 +181,33 @@ bool IsInsideBox(const LonLat* p1, const LonLat* p2, const LonLat* p) {
     return p->latitude > latLo && p->latitude < latHi && p->longitude > lonLo && p->longitude < lonHi;
 }
 
+// The foot of the perpendicular on the sphere: the point of the leg's great
+// circle nearest the point, kept when it lies on the leg (its along-track
+// distance from the start between 0 and the leg's length).
 void ComputeAbeamPoint(AbeamRecord* r) {
     const LonLat none{-99.0, -99.0};
-    const double c12 = GetCourseRad(&r->p1, &r->p2, 1);
-    const double c13 = GetCourseRad(&r->p1, &r->p3, 1);
-    const double d13 = GetGreatCircleDistance(&r->p1, &r->p3);
-    double delta = std::fabs(c12 - c13);
-    if (delta > kPi) delta = kTwoPi - delta;
-    if (delta > 89.0 * kDegToRad) {
+    const Vector3 a = UnitVector(r->p1), b = UnitVector(r->p2), p = UnitVector(r->p3);
+    Vector3 n = Cross(a, b);
+    const double sinLeg = Norm(n);
+    if (!(sinLeg > 1e-12)) {  // no great circle through the two ends
         r->result = none;
         return;
     }
-    LonLat x{};
-    if (!ComputeDestination(&r->p1, c12 * kRadToDeg, std::cos(delta) * d13, &x)) {
+    n = Scale(n, 1.0 / sinLeg);
+    Vector3 f = Subtract(p, Scale(n, Dot(p, n)));
+    const double length = Norm(f);
+    if (!(length > 1e-12)) {  // the point is a pole of the leg's great circle
         r->result = none;
         return;
     }
-    r->result = IsInsideBox(&r->p1, &r->p2, &x) ? x : none;
+    f = Scale(f, 1.0 / length);
+    const double leg = std::atan2(sinLeg, Dot(a, b));
+    const double along = std::atan2(Dot(Cross(a, f), n), Dot(a, f));
+    if (!(along >= 0.0 && along <= leg)) {
+        r->result = none;
+        return;
+    }
+    r->result = {std::atan2(f.y, f.x) * kRadToDeg, std::asin(LimitValue(-1.0, f.z, 1.0)) * kRadToDeg};
 }
 
 bool IntersectCourses(CrossingRecord* r) {

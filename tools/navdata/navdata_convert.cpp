@@ -1,9 +1,11 @@
 // Converts the public navigation data of data/navdata-source (airports,
 // navaids, fixes, airways) into the navigation database files the simulator
 // reads: KPXAPT.dat, KtRnwy.Dat, Kpxvor.dat, Kpxndb.dat, FixesList.dat,
-// Kpxawy.dat and awyintercept.dat, with the data's licence notice beside them.
+// Kpxawy.dat and awyintercept.dat, with the data's licence notice beside them;
+// the hand-written procedures of the same folder into KPXSID.DAT, KPXSTAR.DAT
+// and Mapp.dat, and its company routes into route files.
 //
-//   navdata_convert <source folder> <output folder>
+//   navdata_convert <source folder> <output folder> [<company-routes folder>]
 //
 // Numbers are read and written in the "C" locale (the program never sets
 // another one).
@@ -631,7 +633,7 @@ const Point* Nearby(const std::vector<const Point*>& list, const Point& p, doubl
 
 bool WriteFixes(const Sources& s, const std::map<std::string, std::vector<Run>>& runs,
                 const std::map<Point, int>& navaidIndex, const std::string& folder, Counts& c,
-                std::map<Point, int>& pointIndex) {
+                std::map<Point, int>& pointIndex, std::vector<Point>& written) {
     constexpr double kSamePoint = 0.01;  // degrees
     std::vector<Point> fixes;
     std::set<Point> have;
@@ -664,9 +666,10 @@ bool WriteFixes(const Sources& s, const std::map<std::string, std::vector<Run>>&
 
     std::vector<size_t> order(fixes.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::vector<double> written(fixes.size());
-    for (size_t i = 0; i < fixes.size(); ++i) written[i] = AsWritten("%.6f", fixes[i].latitude);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return written[a] > written[b]; });
+    std::vector<double> writtenLatitude(fixes.size());
+    for (size_t i = 0; i < fixes.size(); ++i) writtenLatitude[i] = AsWritten("%.6f", fixes[i].latitude);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return writtenLatitude[a] > writtenLatitude[b]; });
 
     Output out(folder, "FixesList.dat");
     if (!out.Ok()) return false;
@@ -676,6 +679,7 @@ bool WriteFixes(const Sources& s, const std::map<std::string, std::vector<Run>>&
         const Point& f = fixes[order[k]];
         out.Line(Format("%s|%.6f|%.6f", Cut(f.name, 9).c_str(), f.latitude, f.longitude));
         fixIndex.emplace(f, static_cast<int>(k));
+        written.push_back(Point{Cut(f.name, 9), f.latitude, f.longitude});
     }
     c.fixes = static_cast<int>(fixes.size());
     for (const auto& [p, f] : asFix) pointIndex[p] = 20000 + fixIndex.at(f);
@@ -744,7 +748,9 @@ bool WriteLicence(const Sources& s, const std::string& source, const std::string
     out.Line("");
     out.Line("The files KPXAPT.dat, KtRnwy.Dat, Kpxvor.dat, Kpxndb.dat, FixesList.dat, Kpxawy.dat and");
     out.Line("awyintercept.dat of this folder are converted at build time (tools/navdata) from the");
-    out.Line("real-world data of data/navdata-source, data cycle 2013.10.");
+    out.Line("real-world data of data/navdata-source, data cycle 2013.10. KPXSID.DAT, KPXSTAR.DAT,");
+    out.Line("Mapp.dat and the company routes are hand-written samples (not for real-world use) with");
+    out.Line("positions and indexes taken from those files.");
     out.Line("");
     out.Line("That data is free software under the GNU General Public License, version 2 or later");
     out.Line("(GPL-2.0-or-later); these files, derived from it, are under the same licence. This notice");
@@ -761,11 +767,219 @@ bool WriteLicence(const Sources& s, const std::string& source, const std::string
     return out.Close();
 }
 
+
+// ---- Procedures and company routes -------------------------------------------
+//
+// The hand-written procedure sources have the layout of the procedure files,
+// 20 comma-separated fields a leg, except that a latitude and longitude of "*"
+// take the position of the leg's waypoint (field 4) from the tables written
+// above (the fix, VOR or NDB of that name nearest the airport) and "-" leaves
+// the leg without a position. '#' lines are comments. A waypoint the tables do
+// not hold is an error: the build stops.
+
+constexpr double kMaxFixDistance = 400000.0;  // from the airport of the procedure
+constexpr int kLegFields = 20;
+
+struct Named {
+    const std::vector<Point>* fixes;
+    const Sources* sources;
+};
+
+std::vector<std::string> SplitComma(const std::string& line) {
+    std::vector<std::string> out;
+    std::string field;
+    for (char ch : line) {
+        if (ch == ',') {
+            out.push_back(field);
+            field.clear();
+        } else {
+            field += ch;
+        }
+    }
+    out.push_back(field);
+    return out;
+}
+
+bool AirportPosition(const Sources& s, const std::string& ident, double& lat, double& lon) {
+    for (const Airport& a : s.airports) {
+        if (a.ident != ident || a.runways.empty()) continue;
+        lat = lon = 0.0;
+        for (const auto& r : a.runways) {
+            lat += r.first.latitude + r.second.latitude;
+            lon += r.first.longitude + r.second.longitude;
+        }
+        lat /= 2.0 * static_cast<double>(a.runways.size());
+        lon /= 2.0 * static_cast<double>(a.runways.size());
+        return true;
+    }
+    return false;
+}
+
+// The waypoint of that name nearest the place: fixes first, then navaids.
+bool FindWaypoint(const Named& n, const std::string& name, double lat, double lon, Point& out) {
+    double best = kMaxFixDistance;
+    bool found = false;
+    auto consider = [&](const std::string& candidate, double plat, double plon) {
+        if (candidate != name) return;
+        const double d = Distance(lat, lon, plat, plon);
+        if (d < best) {
+            best = d;
+            out = Point{candidate, plat, plon};
+            found = true;
+        }
+    };
+    for (const Point& f : *n.fixes) consider(f.name, f.latitude, f.longitude);
+    for (const Station& st : n.sources->stations) consider(st.ident, st.latitude, st.longitude);
+    return found;
+}
+
+bool WriteProcedures(const Named& n, const std::string& sourcePath, const std::string& folder, const char* file,
+                     const char* firstLine, int& legs) {
+    std::vector<std::string> lines;
+    if (!ReadLines(sourcePath, lines)) {
+        std::fprintf(stderr, "navdata_convert: cannot read %s\n", sourcePath.c_str());
+        return false;
+    }
+    Output out(folder, file);
+    if (!out.Ok()) return false;
+    out.Line(firstLine);
+    std::string airport;
+    double lat = 0.0, lon = 0.0;
+    int lineNumber = 0;
+    for (const std::string& line : lines) {
+        ++lineNumber;
+        if (!line.empty() && line[0] == '#') continue;
+        if (line.find('[') != std::string::npos && line.find(']') != std::string::npos) {
+            const size_t open = line.find('[');
+            const size_t slash = line.find('/', open);
+            airport = line.substr(open + 1, slash == std::string::npos ? std::string::npos : slash - open - 1);
+            if (!AirportPosition(*n.sources, airport, lat, lon)) {
+                std::fprintf(stderr, "navdata_convert: %s:%d: unknown airport %s\n", sourcePath.c_str(), lineNumber,
+                             airport.c_str());
+                return false;
+            }
+            out.Line(line);
+            continue;
+        }
+        if (Words(line).empty()) {
+            out.Line("");
+            continue;
+        }
+        std::vector<std::string> f = SplitComma(line);
+        bool empty = false;
+        for (const std::string& field : f) empty = empty || Words(field).empty();
+        if (f.size() != kLegFields || empty || airport.empty()) {
+            std::fprintf(stderr, "navdata_convert: %s:%d: a leg has %d fields, none empty, after a header\n",
+                         sourcePath.c_str(), lineNumber, kLegFields);
+            return false;
+        }
+        if (f[4] == "*" || f[5] == "*") {
+            Point p;
+            if (!FindWaypoint(n, f[3], lat, lon, p)) {
+                std::fprintf(stderr, "navdata_convert: %s:%d: unknown waypoint %s near %s\n", sourcePath.c_str(),
+                             lineNumber, f[3].c_str(), airport.c_str());
+                return false;
+            }
+            f[4] = Format("%.6f", p.latitude);
+            f[5] = Format("%.6f", p.longitude);
+        } else if (f[4] == "-" && f[5] == "-") {
+            f[4] = "99.000000";
+            f[5] = "999.000000";
+        }
+        std::string joined;
+        for (size_t i = 0; i < f.size(); ++i) joined += (i ? "," : "") + f[i];
+        out.Line(joined);
+        ++legs;
+    }
+    return out.Close();
+}
+
+// A company route: "ORIGIN DESTINATION NAME LEVEL WAYPOINT [AIRWAY WAYPOINT]..."
+// (LEVEL FLnnn, or "-" for the default FL290 of a version-1 file), expanded
+// along the airways into every waypoint with its index in the tables.
+bool ExpandRoute(const std::vector<std::string>& w, const std::map<std::string, std::vector<Run>>& runs,
+                 const std::map<Point, int>& pointIndex, std::vector<std::pair<Point, int>>& out, std::string& error) {
+    const Point* current = nullptr;
+    std::string currentName = w[4];
+    for (size_t k = 5; k + 1 < w.size(); k += 2) {
+        const std::string& airway = w[k];
+        const std::string& target = w[k + 1];
+        auto it = runs.find(airway);
+        bool done = false;
+        for (size_t r = 0; it != runs.end() && r < it->second.size() && !done; ++r) {
+            const std::vector<Point>& pts = it->second[r].points;
+            size_t from = pts.size(), to = pts.size();
+            for (size_t i = 0; i < pts.size(); ++i) {
+                if (from == pts.size() && (current ? pts[i] == *current : pts[i].name == currentName)) from = i;
+                if (pts[i].name == target) to = i;
+            }
+            if (from == pts.size() || to == pts.size() || from == to) continue;
+            if (!current) out.emplace_back(pts[from], pointIndex.at(pts[from]));
+            const int step = to > from ? 1 : -1;
+            for (size_t i = from + step;; i += step) {
+                out.emplace_back(pts[i], pointIndex.at(pts[i]));
+                if (i == to) break;
+            }
+            current = &pts[to];
+            currentName = target;
+            done = true;
+        }
+        if (!done) {
+            error = currentName + " " + airway + " " + target;
+            return false;
+        }
+    }
+    return !out.empty();
+}
+
+bool WriteRoutes(const std::string& sourcePath, const std::string& folder,
+                 const std::map<std::string, std::vector<Run>>& runs, const std::map<Point, int>& pointIndex,
+                 int& written) {
+    std::vector<std::string> lines;
+    if (!ReadLines(sourcePath, lines)) {
+        std::fprintf(stderr, "navdata_convert: cannot read %s\n", sourcePath.c_str());
+        return false;
+    }
+    int lineNumber = 0;
+    for (const std::string& line : lines) {
+        ++lineNumber;
+        const std::vector<std::string> w = Words(line);
+        if (w.empty() || w[0][0] == '#') continue;
+        std::vector<std::pair<Point, int>> points;
+        std::string error;
+        if (w.size() < 7 || w.size() % 2 == 0 || !ExpandRoute(w, runs, pointIndex, points, error)) {
+            std::fprintf(stderr, "navdata_convert: %s:%d: cannot follow the route (%s)\n", sourcePath.c_str(),
+                         lineNumber, error.c_str());
+            return false;
+        }
+        const std::string title = w[0] + "_" + w[1] + "_" + w[2];
+        Output out(folder, title + ".Flp");
+        if (!out.Ok()) return false;
+        std::string summary;
+        for (size_t i = 4; i < w.size(); ++i) summary += (i > 4 ? " " : "") + w[i];
+        out.Line("<Start Of Flight Plan> " + title + " (navdata_convert)");
+        const bool level = w[3] != "-";
+        out.Line(level ? "Version=2" : "Version=1");
+        if (level) out.Line("Summary=" + w[0] + "|" + summary + "|" + w[1] + "|" + w[3]);
+        out.Line("Origin=" + w[0]);
+        out.Line("Destination=" + w[1]);
+        if (level) {
+            out.Line("CrzAlt=" + w[3]);
+            out.Line("FltNumber=KTP1");
+            out.Line("CostIndex=30");
+        }
+        for (const auto& [p, index] : points) out.Line(Format("Name=%s|Index=%d", Cut(p.name, 9).c_str(), index));
+        out.Line("<End Of Flight Plan>");
+        if (!out.Close()) return false;
+        ++written;
+    }
+    return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: navdata_convert <source folder> <output folder>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: navdata_convert <source folder> <output folder> [<company-routes folder>]\n");
         return 2;
     }
     const std::string source = argv[1];
@@ -792,14 +1006,28 @@ int main(int argc, char** argv) {
     }
     c.airways = static_cast<int>(runs.size());
     std::map<Point, int> pointIndex;
-    if (!WriteFixes(s, runs, navaidIndex, folder, c, pointIndex)) return 1;
+    std::vector<Point> fixTable;
+    if (!WriteFixes(s, runs, navaidIndex, folder, c, pointIndex, fixTable)) return 1;
     if (!WriteAirways(SpreadRuns(runs), pointIndex, folder, c) || !WriteIntercepts(runs, folder, c)) return 1;
     if (!WriteLicence(s, source, folder)) return 1;
 
+    const Named named{&fixTable, &s};
+    int procedureLegs = 0, routes = 0;
+    const std::string licence = std::string(" ") + kLicenceLine;
+    if (!WriteProcedures(named, source + "/sids.txt", folder, "KPXSID.DAT", ("KPXSID.DAT departures" + licence).c_str(),
+                         procedureLegs) ||
+        !WriteProcedures(named, source + "/stars.txt", folder, "KPXSTAR.DAT", ("KPXSTAR.DAT arrivals" + licence).c_str(),
+                         procedureLegs) ||
+        !WriteProcedures(named, source + "/missed.txt", folder, "Mapp.dat",
+                         ("Mapp.dat missed approaches" + licence).c_str(), procedureLegs))
+        return 1;
+    if (argc == 4 && !WriteRoutes(source + "/routes.txt", argv[3], runs, pointIndex, routes)) return 1;
+
     std::printf(
         "navdata_convert: %d airports (%d left out), %d runway ends (%d with ILS), %d VOR, %d NDB, %d fixes (%d from airways), "
-        "%d airways in %d runs (%d lines), %d intercept lines; %d source lines skipped\n",
+        "%d airways in %d runs (%d lines), %d intercept lines, %d procedure legs, %d company routes; "
+        "%d source lines skipped\n",
         c.airports, c.skippedAirports, c.runwayEnds, c.ilsEnds, c.vors, c.ndbs, c.fixes, c.addedFixes, c.airways, c.airwayRuns,
-        c.airwayLines, c.interceptLines, s.skipped);
+        c.airwayLines, c.interceptLines, procedureLegs, routes, s.skipped);
     return 0;
 }

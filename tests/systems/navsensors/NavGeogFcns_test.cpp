@@ -6,6 +6,9 @@
 
 #ifdef HAVE_GEOGRAPHICLIB
 #include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/GeodesicLine.hpp>
+
+#include <random>
 #endif
 
 namespace {
@@ -82,6 +85,85 @@ TEST(NavGeogGreatCircle, DistanceAndCourseAgreeWithGeodesicsOnTheSphere) {
     }
 }
 #endif
+
+#ifdef HAVE_GEOGRAPHICLIB
+// The abeam point against the foot of the perpendicular found independently:
+// the point of the leg's geodesic (on the sphere) nearest the fix, by a
+// golden-section search along GeographicLib's geodesic line.
+TEST(NavGeogAbeam, AbeamPointIsTheFootOfThePerpendicularOnRandomLegs) {
+    const GeographicLib::Geodesic sphere(kR, 0.0);
+    std::mt19937 random(20);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int onLeg = 0, offLeg = 0, dateLine = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        // Legs of 20 to 500 km; every fourth one across the date line.
+        const double lat1 = -70.0 + 140.0 * unit(random);
+        const double lon1 = trial % 4 == 0 ? 179.0 + unit(random) : -180.0 + 360.0 * unit(random);
+        const double azimuth = 360.0 * unit(random);
+        const double length = 20000.0 + 480000.0 * unit(random);
+        double lat2, lon2;
+        sphere.Direct(lat1, lon1, azimuth, length, lat2, lon2);
+        if (lon1 * lon2 < 0.0 && std::fabs(lon1) > 90.0) ++dateLine;
+        // A point within 30 km of a place between 10 % before and 10 % after the leg.
+        const GeographicLib::GeodesicLine leg = sphere.InverseLine(lat1, lon1, lat2, lon2);
+        double latA, lonA, lat3, lon3;
+        leg.Position((-0.1 + 1.2 * unit(random)) * length, latA, lonA);
+        sphere.Direct(latA, lonA, 360.0 * unit(random), 30000.0 * unit(random), lat3, lon3);
+        auto distanceTo = [&](double s) {
+            double lat, lon, d;
+            leg.Position(s, lat, lon);
+            sphere.Inverse(lat, lon, lat3, lon3, d);
+            return d;
+        };
+        double a = -length, b = 2.0 * length;
+        const double g = (std::sqrt(5.0) - 1.0) / 2.0;
+        while (b - a > 1e-4) {
+            const double c = b - g * (b - a), d = a + g * (b - a);
+            if (distanceTo(c) < distanceTo(d)) b = d; else a = c;
+        }
+        const double foot = (a + b) / 2.0;
+        if (std::fabs(foot) < 1.0 || std::fabs(foot - length) < 1.0) continue;  // at an end: either answer
+        AbeamRecord r{};
+        r.p1 = {lon1, lat1};
+        r.p2 = {lon2, lat2};
+        r.p3 = {lon3, lat3};
+        ComputeAbeamPoint(&r);
+        SCOPED_TRACE(::testing::Message() << "trial " << trial << " leg " << length << " m, foot at " << foot << " m");
+        if (foot < 0.0 || foot > length) {
+            ++offLeg;
+            EXPECT_EQ(r.result.latitude, -99.0);
+            EXPECT_EQ(r.result.longitude, -99.0);
+            continue;
+        }
+        ++onLeg;
+        double latF, lonF, miss;
+        leg.Position(foot, latF, lonF);
+        sphere.Inverse(r.result.latitude, r.result.longitude, latF, lonF, miss);
+        EXPECT_LT(miss, 1.0);
+    }
+    EXPECT_GT(onLeg, 250);
+    EXPECT_GT(offLeg, 20);
+    EXPECT_GT(dateLine, 30);
+}
+#endif
+
+TEST(NavGeogAbeam, AbeamPointRefusesDegenerateLegsAndNonNumbers) {
+    const struct Case {
+        const char* what;
+        LonLat p1, p2, p3;
+    } cases[] = {
+        {"leg of no length", {1.0, 50.0}, {1.0, 50.0}, {1.1, 50.0}},
+        {"point at the pole of the leg", {0.0, 0.0}, {10.0, 0.0}, {0.0, 90.0}},
+        {"not a number", {0.0, 50.0}, {1.0, 50.0}, {std::nan(""), 50.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AbeamRecord r{c.p1, c.p2, c.p3, {0.0, 0.0}};
+        ComputeAbeamPoint(&r);
+        EXPECT_EQ(r.result.latitude, -99.0);
+        EXPECT_EQ(r.result.longitude, -99.0);
+    }
+}
 
 TEST(NavGeogGreatCircle, DestinationLiesAtTheDistanceGiven) {
     for (const CityPair& c : kPairs) {
