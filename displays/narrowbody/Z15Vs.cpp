@@ -116,7 +116,7 @@ void Z15Vs::Update(const PfdDuRecord& record) {
     status_ = record.verticalSpeed.status;
     // A value that is not a number is shown as not available.
     valid_ = status_ != 2 && std::isfinite(vs);
-    raLimit_ = static_cast<float>(record.tcas268.f * kFeetPerMinutePerMetrePerSecond);
+    raLimit_ = record.tcas268.f * kFeetPerMinutePerMetrePerSecond;
     raSense_ = record.tcas266 != 0;
     raActive_ = record.tcas265 != 0 && std::isfinite(raLimit_);
     tcasFlag_ = record.tcas264 != 0;

@@ -90,6 +90,6 @@ private:
     bool tcasFlag_ = false;
     bool raActive_ = false;
     bool raSense_ = false;
-    float raLimit_ = 0.0f;
+    double raLimit_ = 0.0;
     draw::Rect needle_;  // root x, root y, tip x, tip y
 };

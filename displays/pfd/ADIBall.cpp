@@ -187,7 +187,7 @@ void ADIBall::DrawLadderLine(double a, int L) {
 }
 
 void ADIBall::MakeFonts() {
-    fontEscapement_ = Trunc(roll_) * 10;
+    fontEscapement_ = static_cast<int>(static_cast<long long>(Trunc(roll_)) * 10 % 3600);
     draw::FontDesc label = draw::PointFontDesc(labelHeight_, "Arial");
     label.escapement = fontEscapement_;
     draw::FontDesc radio = draw::PointFontDesc(radioHeight_, "Arial");

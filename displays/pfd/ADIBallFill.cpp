@@ -30,8 +30,8 @@ bool RowSpan(const Disc& d, int y, int& left, int& right) {
     const double dy = (y + 0.5 - d.cy) / d.ry;
     if (dy < -1.0 || dy > 1.0) return false;
     const double half = d.rx * std::sqrt(1.0 - dy * dy);
-    left = static_cast<int>(std::ceil(d.cx - half - 0.5));
-    right = static_cast<int>(std::floor(d.cx + half - 0.5)) + 1;
+    left = displaymath::Trunc(std::ceil(d.cx - half - 0.5));
+    right = displaymath::Sum(displaymath::Trunc(std::floor(d.cx + half - 0.5)), 1);
     return right > left;
 }
 
@@ -98,9 +98,9 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
             } else {
                 const double threshold = -(b * yc + c) / a;  // s = 0 at this x
                 if (sign * a > 0.0)
-                    from = std::max(from, static_cast<int>(std::ceil(threshold - 0.5)));
+                    from = std::max(from, displaymath::Trunc(std::ceil(threshold - 0.5)));
                 else
-                    to = std::min(to, static_cast<int>(std::floor(threshold - 0.5)) + 1);
+                    to = std::min(to, displaymath::Sum(displaymath::Trunc(std::floor(threshold - 0.5)), 1));
             }
         }
         from = std::max(from, clip.left);

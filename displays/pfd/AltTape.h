@@ -41,6 +41,14 @@ public:
     const draw::Rect& GetDrumArea() const { return drumArea_; }
     int GetWindowCentre() const { return windowCentre_; }
     int GetOutlineWidth() const { return outlineWidth_; }
+    const draw::Point& GetBaroPoint() const { return baroPoint_; }
+    const draw::Point& GetStdPoint() const { return stdPoint_; }
+    int GetQnhOffset() const { return qnhOffset_; }
+    const draw::Point& GetNegativePoint(int i) const { return negative_[i < 0 || i > 2 ? 0 : i]; }
+    int GetTargetAboveY() const { return targetAboveY_; }
+    int GetTargetBelowY() const { return targetBelowY_; }
+    const char* GetOutsideText() const { return outsideText_; }
+    const char* GetInsideText() const { return insideText_; }
     bool IsTensLoaded() const { return tensLoaded_; }
     const AltTapeTextItem& GetDrum(int i) const { return drums_[i < 0 || i > 2 ? 0 : i]; }
 

@@ -122,6 +122,8 @@ void SpdTape::Draw(const PfdDuRecord& record) {
     const float cas = record.airspeed.value;
     if (record.airspeed.status == 1 && std::isfinite(cas)) {
         const double speed = ::Limit(kMinimumSpeed, cas * kKnotsPerMetrePerSecond, kMaximumSpeed);
+        // The pole and the bands stand on this frame's scale, not the last one's.
+        SetCurrentValue(speed);
         if (maxSpeed_.status == 1) DrawOverspeedPole(speed);
         if (alphaValid_) DrawLowSpeedBands(speed);
         Tape::Draw(speed);

@@ -63,6 +63,8 @@ public:
     void DrawTopEdge(draw::Colour colour);
     void DrawBottomEdge(draw::Colour colour);
     int ValueToY(double value) const;
+    // The value the tape stands at, before the frame's Draw puts it there.
+    void SetCurrentValue(double value) { value_ = value; }
     int GetWidth() const { return width_; }
     int GetHeight() const { return height_; }
 

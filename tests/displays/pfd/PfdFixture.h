@@ -142,3 +142,34 @@ struct PfdFixture : DisplayFixture {
 
     void Save(const char* name) const { picture.SavePng(probe::PictureFolder() + "/" + name); }
 };
+
+// Texts as the drawing base draws them, for comparing with a picture.
+struct TextProbe {
+    BaseDisplay& display;
+    const draw::Picture& picture;
+
+    // True when every pixel the text paints in its colour at the point has
+    // that colour in the picture too (and the text paints some).
+    // Pixels of the colour `over` in the picture (a symbol drawn later) are not compared.
+    bool Shows(int x, int y, const char* text, draw::Colour colour, int font, bool transparent = false,
+               draw::Colour over = draw::kInvalidColour) const {
+        draw::Picture reference(picture.Width(), picture.Height());
+        draw::Canvas canvas(&reference);
+        draw::Canvas* target = display.GetDC();
+        display.SetDC(&canvas);
+        if (transparent)
+            display.DrawTransparentText(x, y, text, colour, font);
+        else
+            display.DrawTextXY(x, y, text, 0, colour, font);
+        display.SetDC(target);
+        int ink = 0;
+        for (int py = 0; py < reference.Height(); ++py)
+            for (int px = 0; px < reference.Width(); ++px) {
+                if (reference.GetPixel(px, py) != colour) continue;
+                ++ink;
+                const draw::Colour seen = picture.GetPixel(px, py);
+                if (seen != colour && seen != over) return false;
+            }
+        return ink > 0;
+    }
+};
