@@ -43,6 +43,7 @@ ADIBall::ADIBall(const AdiBallPlacement& p)
     const int left = Sum(cx_, -(size_ / 2)), top = Sum(cy_, -(size_ / 2));
     square_ = draw::Rect{left, top, Sum(left, size_), Sum(top, size_)};
     s5_ = size_ / 5;
+    ComputeRowSpans();
     const int k = size_ <= 300 ? 1 : 2;
     whitePen_ = draw::Pen(draw::PenStyle::Solid, k, White);
     blackPen_ = draw::Pen(draw::PenStyle::Solid, 1, Black);
@@ -94,15 +95,7 @@ void ADIBall::SetInputsAndDraw(const AdiBallInput& input) {
 
 void ADIBall::Draw() {
     UpdateGroundLine();
-    pitch_ = in_.ballPitch;
-    roll_ = in_.roll;
-    ComputeTrigonometry();
-    DrawSkyAndGround();
-    DrawLadderLine(0.0, Trunc(std::cos(pitch_ * kRadiansPerDegree) * size_) / 2);
-    DrawLadder();
-    const int h45 = Trunc(std::cos(45.0 * kRadiansPerDegree) * size_) / 2;
-    dc_->SelectPen(cyanPen_);
-    Line(At(pitch_ + 45.0, h45), At(pitch_ + 45.0, -h45));
+    DrawSphere(in_.ballPitch, in_.roll);
     DrawGroundLine();
     DrawPitchLimitMarks();
     DrawChevrons();
@@ -116,23 +109,29 @@ void ADIBall::DrawStandby(double ballPitch, double roll, draw::Canvas* dc) {
     longHalf_ = Trunc(radius_ * 80.0 / 100.0) / 3;
     mediumHalf_ = longHalf_ / 2;
     shortHalf_ = mediumHalf_ / 2;
-    pitch_ = ballPitch;
-    roll_ = roll;
     dc_ = dc;
     in_ = AdiBallInput{};
     in_.ballPitch = ballPitch;
     in_.roll = roll;
     in_.dc = dc;
+    DrawSphere(ballPitch, roll);
+    const int h45 = Trunc(std::cos(45.0 * kRadiansPerDegree) * size_) / 2;
+    dc_->SelectPen(brownGreyPen_);
+    Line(At(pitch_ - 45.0, h45), At(pitch_ - 45.0, -h45));
+    groundAngle_ = pitch_ - 45.0;
+}
+
+void ADIBall::DrawSphere(double ballPitch, double roll) {
+    pitch_ = ballPitch;
+    roll_ = roll;
     ComputeTrigonometry();
     DrawSkyAndGround();
     DrawLadderLine(0.0, Trunc(std::cos(pitch_ * kRadiansPerDegree) * size_) / 2);
     DrawLadder();
+    // The cyan edge 45 ball degrees above the attitude.
     const int h45 = Trunc(std::cos(45.0 * kRadiansPerDegree) * size_) / 2;
     dc_->SelectPen(cyanPen_);
     Line(At(pitch_ + 45.0, h45), At(pitch_ + 45.0, -h45));
-    dc_->SelectPen(brownGreyPen_);
-    Line(At(pitch_ - 45.0, h45), At(pitch_ - 45.0, -h45));
-    groundAngle_ = pitch_ - 45.0;
 }
 
 void ADIBall::DrawSkyAndGround() {

@@ -11,6 +11,7 @@
 // brushes and fonts of its own.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Brush.h"
 #include "DrawTypes.h"
@@ -108,11 +109,16 @@ private:
     // The point at lateral offset x (left for positive x) on the line at ball angle a.
     draw::Point At(double a, double x) const;
     void Line(const draw::Point& a, const draw::Point& b);
+    // Sky and ground, horizon, ladder and the cyan edge: what both pictures share.
+    void DrawSphere(double ballPitch, double roll);
     void DrawSkyAndGround();
     // The ellipse of the bounding square (no chord given) or the chord from
     // the start ray counter-clockwise to the end ray, filled and outlined;
     // the chord line is drawn with the selected pen.
     void PaintRegion(const draw::Point* start, const draw::Point* end, draw::Colour fill, draw::Colour rim);
+    // The pixels of each row of the square inside the ellipse, made once.
+    void ComputeRowSpans();
+    bool SpanOf(int y, int& left, int& right) const;
     void DrawLadderLine(double a, int halfLength);
     void DrawLadder();
     void DrawLabels(double a, int halfLength);
@@ -137,6 +143,11 @@ private:
     std::int32_t cy_ = 0;
     std::int32_t radius_ = 0;
     draw::Rect square_;
+    struct RowSpan {
+        std::int32_t left, right;  // [left, right)
+    };
+    std::vector<RowSpan> rowSpans_;
+    std::vector<std::uint32_t> fillRow_;  // pixels of the last fill colour, a row of the square
     std::int32_t s5_ = 0;
     std::int32_t m_ = 0;
     std::int32_t z_ = 0;

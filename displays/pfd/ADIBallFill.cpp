@@ -5,6 +5,7 @@
 // a whole frame).
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "ADIBall.h"
 #include "Canvas.h"
@@ -25,7 +26,7 @@ Disc DiscOf(const draw::Rect& square) {
 }
 
 // The pixels of a row whose centres lie in the ellipse: [left, right).
-bool RowSpan(const Disc& d, int y, int& left, int& right) {
+bool ComputeRowSpan(const Disc& d, int y, int& left, int& right) {
     if (y < d.top || y >= d.bottom || d.rx <= 0.0 || d.ry <= 0.0) return false;
     const double dy = (y + 0.5 - d.cy) / d.ry;
     if (dy < -1.0 || dy > 1.0) return false;
@@ -48,6 +49,24 @@ void OnEllipse(const Disc& d, double x, double y, double& ex, double& ey) {
     ey = d.cy + dy / n;
 }
 }  // namespace
+
+void ADIBall::ComputeRowSpans() {
+    const Disc d = DiscOf(square_);
+    const int rows = square_.bottom > square_.top ? square_.bottom - square_.top : 0;
+    rowSpans_.assign(static_cast<std::size_t>(rows), RowSpan{0, 0});
+    for (int i = 0; i < rows; ++i) {
+        int left = 0, right = 0;
+        if (ComputeRowSpan(d, square_.top + i, left, right)) rowSpans_[static_cast<std::size_t>(i)] = {left, right};
+    }
+}
+
+bool ADIBall::SpanOf(int y, int& left, int& right) const {
+    if (y < square_.top || y >= square_.bottom) return false;
+    const RowSpan& span = rowSpans_[static_cast<std::size_t>(y - square_.top)];
+    left = span.left;
+    right = span.right;
+    return right > left;
+}
 
 void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw::Colour fill, draw::Colour rim) {
     draw::Picture* picture = dc_->GetPicture();
@@ -78,13 +97,17 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
     const int top = std::max(d.top, clip.top), bottom = std::min(d.bottom, clip.bottom);
     if (bottom <= top) return;
     const std::uint32_t fillPixel = draw::Picture::ToPixel(fill), rimPixel = draw::Picture::ToPixel(rim);
+    // Rows are copied from a row of the fill colour (a block copy is several
+    // times faster than a pixel loop over the ball's 40,000 pixels).
+    const std::size_t width = static_cast<std::size_t>(std::max(0, square_.Width()));
+    if (fillRow_.size() != width || (width && fillRow_[0] != fillPixel)) fillRow_.assign(width, fillPixel);
     picture->BeginAccess();
     for (int y = top; y < bottom; ++y) {
         int left = 0, right = 0;
-        if (!RowSpan(d, y, left, right)) continue;
+        if (!SpanOf(y, left, right)) continue;
         // Rim: the pixels of the row that have no neighbour inside above or below.
         int upLeft = 0, upRight = 0, downLeft = 0, downRight = 0;
-        const bool up = RowSpan(d, y - 1, upLeft, upRight), down = RowSpan(d, y + 1, downLeft, downRight);
+        const bool up = SpanOf(y - 1, upLeft, upRight), down = SpanOf(y + 1, downLeft, downRight);
         int rimLeft = right, rimRight = left;  // the inner part [rimLeft, rimRight)
         if (up && down) {
             rimLeft = std::max(left + 1, std::max(upLeft, downLeft));
@@ -107,7 +130,7 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
         to = std::min(to, clip.right);
         if (to <= from) continue;
         std::uint32_t* row = picture->Row(y);
-        std::fill(row + from, row + to, fillPixel);
+        std::memcpy(row + from, fillRow_.data(), static_cast<std::size_t>(to - from) * sizeof(std::uint32_t));
         for (int x = from; x < std::min(to, rimLeft); ++x) row[x] = rimPixel;
         for (int x = std::max(from, rimRight); x < to; ++x) row[x] = rimPixel;
     }

@@ -126,16 +126,7 @@ void Pfd::DrawPicture(const PfdDuRecord& r, const PfdBusRecord& bus) {
     altitudeTape_.Draw(r);
     headingTape_.Draw(r);
     fma_.Draw(bus);
-    if (r.ils192 && !flasher) {
-        DisplayTextItem item;
-        item.x = ilsLabel_.x;
-        item.y = ilsLabel_.y;
-        item.text = "ILS";
-        item.background = Black;
-        item.colour = Amber;
-        item.flags = DisplayItemFlag::Font213;
-        display_->DrawTextItem(item);
-    }
+    if (r.ils192 && !flasher) DrawLabel(ilsLabel_, "ILS", Amber, DisplayItemFlag::Font213);
     DrawApproach(r, flasher);
     fmsDeviation_.DrawDeviation(r.fmsVerticalDeviation, r.fmsVerticalDeviationStatus != 4);
     if (r.trueNorth) tru_.DrawOutline();
@@ -161,14 +152,16 @@ void Pfd::DrawApproach(const PfdDuRecord& r, bool flasher) {
     }
 }
 
-void Pfd::DrawVdevLabel(draw::Colour colour) {
+void Pfd::DrawVdevLabel(draw::Colour colour) { DrawLabel(vdevLabel_, "V/DEV", colour, DisplayItemFlag::Font160); }
+
+void Pfd::DrawLabel(const draw::Point& at, const char* text, draw::Colour colour, std::uint16_t flags) {
     DisplayTextItem item;
-    item.x = vdevLabel_.x;
-    item.y = vdevLabel_.y;
-    item.text = "V/DEV";
+    item.x = at.x;
+    item.y = at.y;
+    item.text = text;
     item.background = Black;
     item.colour = colour;
-    item.flags = DisplayItemFlag::Font160;
+    item.flags = flags;
     item.lineColour = White;
     display_->DrawTextItem(item);
 }
@@ -180,13 +173,5 @@ void Pfd::DrawMetricAltitudes(const PfdDuRecord& r) {
         FormatText(text_, kTextSize, "%04d", Trunc(r.altitude.value));
         metric_.DrawTextInItemFrame(text_, Green, 1, Amber);
     }
-    DisplayTextItem item;
-    item.x = metreLabel_.x;
-    item.y = metreLabel_.y;
-    item.text = "M";
-    item.background = Black;
-    item.colour = Cyan;
-    item.flags = DisplayItemFlag::Font213;
-    item.lineColour = White;
-    display_->DrawTextItem(item);
+    DrawLabel(metreLabel_, "M", Cyan, DisplayItemFlag::Font213);
 }

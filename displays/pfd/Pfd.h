@@ -68,6 +68,7 @@ private:
     void DrawPicture(const PfdDuRecord& record, const PfdBusRecord& bus);
     void DrawApproach(const PfdDuRecord& record, bool flasher);
     void DrawVdevLabel(draw::Colour colour);
+    void DrawLabel(const draw::Point& at, const char* text, draw::Colour colour, std::uint16_t flags);
     void DrawMetricAltitudes(const PfdDuRecord& record);
 
     Fma fma_;

@@ -140,38 +140,24 @@ void PfdDev::DrawIndex(double value) {
                               thickLineWidth_, Magenta);
         return;
     }
-    // Points T, L, B, R; strokes of the whole diamond, then of the half
-    // toward the maximum end and of the half toward the minimum end.
     enum { T, L, B, R };
     const int r3 = Sum(0, 3LL * r), r2 = Sum(0, 2LL * r);
+    // Long along the scale, narrow across it; the strokes of the whole
+    // diamond and of its halves toward the maximum and the minimum end.
     draw::Point pts[4];
+    static const int kVertical[3][4][2] = {{{T, L}, {L, B}, {B, R}, {R, T}}, {{L, B}, {B, R}}, {{T, L}, {R, T}}};
+    static const int kHorizontal[3][4][2] = {{{L, T}, {T, R}, {R, B}, {B, L}}, {{T, R}, {R, B}}, {{L, T}, {B, L}}};
     if (verticalScale_) {
         pts[T] = {a, Sum(p, -r3)};
         pts[L] = {Sum(a, -r2), p};
         pts[B] = {a, Sum(p, r3)};
         pts[R] = {Sum(a, r2), p};
-        static const int whole[4][2] = {{T, L}, {L, B}, {B, R}, {R, T}};
-        static const int toMax[4][2] = {{L, B}, {B, R}};
-        static const int toMin[4][2] = {{T, L}, {R, T}};
-        if (value > maximum_)
-            DrawDiamond(pts, toMax, 2);
-        else if (value < minimum_)
-            DrawDiamond(pts, toMin, 2);
-        else
-            DrawDiamond(pts, whole, 4);
-        return;
+    } else {
+        pts[L] = {Sum(p, -r3), a};
+        pts[T] = {p, Sum(a, -r2)};
+        pts[R] = {Sum(p, r3), a};
+        pts[B] = {p, Sum(a, r2)};
     }
-    pts[L] = {Sum(p, -r3), a};
-    pts[T] = {p, Sum(a, -r2)};
-    pts[R] = {Sum(p, r3), a};
-    pts[B] = {p, Sum(a, r2)};
-    static const int whole[4][2] = {{L, T}, {T, R}, {R, B}, {B, L}};
-    static const int toMax[4][2] = {{T, R}, {R, B}};
-    static const int toMin[4][2] = {{L, T}, {B, L}};
-    if (value > maximum_)
-        DrawDiamond(pts, toMax, 2);
-    else if (value < minimum_)
-        DrawDiamond(pts, toMin, 2);
-    else
-        DrawDiamond(pts, whole, 4);
+    const int part = value > maximum_ ? 1 : (value < minimum_ ? 2 : 0);
+    DrawDiamond(pts, (verticalScale_ ? kVertical : kHorizontal)[part], part == 0 ? 4 : 2);
 }
