@@ -38,7 +38,7 @@ TEST_F(Heading, CourseOffTheScaleIsAMagentaBox) {
     tape.GetLeftCentre(left);
     const probe::Box box = Of(Magenta, Rect{left.x - 20, left.y - 10, left.x + 30, left.y + 30});
     EXPECT_EQ(box.left, left.x - 9);
-    EXPECT_GT(box.count, 40);
+    EXPECT_TRUE(text.Shows(left.x - display.GetTextWidth(160, "200") / 2, left.y, "200", Magenta, 160));
     // On the scale: the course bar at the course's x.
     record.ils.course = 20;
     Frame();
