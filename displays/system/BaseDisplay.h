@@ -211,6 +211,9 @@ private:
     void DrawRadialLine(const Point& centre, int length, double radians, int width, Colour colour);
     void WriteText(int x, int y, const char* text);
     const draw::Picture* StripSource(const ScrollStripRecord& strip) const;
+    // A block of a strip into the target; the part of the block that lies
+    // outside the strip is black, nothing is read from there.
+    bool CopyFromStrip(int x, int y, int width, int height, const draw::Picture& source, int xSource, int ySource);
 
     draw::Canvas* dc_ = nullptr;
     FontMetrics metrics_[kFontCount];  // 266, 213, 160, 200, 193, 140, 240, the 2-point font

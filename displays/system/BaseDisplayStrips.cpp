@@ -14,15 +14,22 @@ const draw::Picture* BaseDisplay::StripSource(const ScrollStripRecord& strip) co
     return strip.bitmap;
 }
 
+bool BaseDisplay::CopyFromStrip(int x, int y, int width, int height, const draw::Picture& source, int xSource,
+                                int ySource) {
+    const long long right = static_cast<long long>(xSource) + width, bottom = static_cast<long long>(ySource) + height;
+    if (xSource < 0 || ySource < 0 || right > source.Width() || bottom > source.Height())
+        dc_->FillSolidRect(Rect{x, y, displaymath::Sum(x, width), displaymath::Sum(y, height)}, 0);
+    return dc_->BitBlt(x, y, width, height, source, xSource, ySource);
+}
+
 bool BaseDisplay::BlitScrolled(double value, const ScrollStripRecord& strip, int offset) {
     const draw::Picture* source = StripSource(strip);
     if (!dc_ || !source || !strip.bitmap || !strip.window) return false;
     const Rect& w = *strip.window;
-    if (strip.vertical)
-        return dc_->BitBlt(w.left, w.top, strip.bitmap->Width(), w.Height(), *source, 0, offset);
+    if (strip.vertical) return CopyFromStrip(w.left, w.top, strip.bitmap->Width(), w.Height(), *source, 0, offset);
     if (!std::isfinite(value)) return false;
     const int x = Trunc(strip.pixelsPerUnit * (value - strip.origin));
-    return dc_->BitBlt(w.left, w.top, w.Width(), strip.bitmap->Height(), *source, x, 0);
+    return CopyFromStrip(w.left, w.top, w.Width(), strip.bitmap->Height(), *source, x, 0);
 }
 
 bool BaseDisplay::BlitScrolledCentred(double value, const ScrollStripRecord& strip) {
@@ -58,7 +65,7 @@ bool BaseDisplay::BlitDrumDigit(double value, const DrumStripRecord& drum) {
     else
         sx = Trunc(drum.pixelsPerUnit * (p - drum.origin));
     const Rect& w = *drum.window;
-    return dc_->BitBlt(w.left, w.top, drum.bitmap->Width(), w.Height(), *source, sx, sy);
+    return CopyFromStrip(w.left, w.top, drum.bitmap->Width(), w.Height(), *source, sx, sy);
 }
 
 bool BaseDisplay::BlitStrip(const ScrollStripRecord& strip) {

@@ -18,4 +18,8 @@ inline std::int32_t ClampToInt(long long v) {
     return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(v));
 }
 
+// The sum of pixel coordinates, held inside the 32-bit range.
+inline std::int32_t Sum(long long a, long long b) { return ClampToInt(a + b); }
+inline std::int32_t Sum(long long a, long long b, long long c) { return ClampToInt(a + b + c); }
+
 }  // namespace displaymath

@@ -111,6 +111,33 @@ TEST_F(Strips, DrumDigitCopiesFromItsRollPosition) {
     EXPECT_FALSE(display.BlitDrumDigit(4385, drum));
 }
 
+TEST_F(Strips, CopiesReachingBeyondTheStripAreBlackThere) {
+    const ScrollStripRecord r = Record(0, 0, 1);
+    struct Case {
+        int offset;
+        int firstCopied, lastCopied;  // window rows 0..39 that come from the strip
+    } cases[] = {{590, 0, 9}, {-5, 5, 39}, {600, -1, -1}, {-40, -1, -1}};
+    for (const Case& c : cases) {
+        picture.Fill(White);
+        display.BlitScrolled(0, r, c.offset);
+        for (int row = 0; row < 40; ++row) {
+            const bool copied = row >= c.firstCopied && row <= c.lastCopied && c.firstCopied >= 0;
+            EXPECT_EQ(picture.GetPixel(105, 100 + row), copied ? Mark(c.offset + row) : 0u) << c.offset << " " << row;
+        }
+        EXPECT_EQ(picture.GetPixel(105, 99), White);
+        EXPECT_EQ(picture.GetPixel(105, 140), White);
+    }
+    // A drum digit beyond the strip's end likewise.
+    DrumStripRecord drum;
+    static_cast<ScrollStripRecord&>(drum) = Record(-20, 2, 40);
+    drum.rollWindow = 20;
+    drum.step = 100;
+    picture.Fill(White);
+    display.BlitDrumDigit(0, drum);  // row 40 x (-20 - 1) < 0: all of it above the strip
+    EXPECT_EQ(picture.GetPixel(105, 100), 0u);
+    EXPECT_EQ(picture.GetPixel(105, 139), 0u);
+}
+
 TEST_F(Strips, MissingPartsOfARecordCopyNothing) {
     ScrollStripRecord r = Record(0, 0, 1);
     r.window = nullptr;

@@ -1,0 +1,144 @@
+// Sky, ground and caps of the ball: the ellipse and the chords of its
+// bounding square, filled with the brush and outlined with the pen as the
+// device context's Ellipse and Chord do, written straight into the target's
+// rows (the curve filling of the general drawing calls costs the most of
+// a whole frame).
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "ADIBall.h"
+#include "Canvas.h"
+#include "DisplayMath.h"
+#include "Picture.h"
+
+namespace {
+constexpr double kTwoPi = 6.283185307179586;
+
+struct Disc {
+    double cx, cy, rx, ry;
+    int top, bottom;  // rows, bottom exclusive
+};
+
+Disc DiscOf(const draw::Rect& square) {
+    const double l = square.left, t = square.top, r = square.right, b = square.bottom;
+    return Disc{(l + r) / 2.0, (t + b) / 2.0, (r - l) / 2.0, (b - t) / 2.0, square.top, square.bottom};
+}
+
+// The pixels of a row whose centres lie in the ellipse: [left, right).
+bool ComputeRowSpan(const Disc& d, int y, int& left, int& right) {
+    if (y < d.top || y >= d.bottom || d.rx <= 0.0 || d.ry <= 0.0) return false;
+    const double dy = (y + 0.5 - d.cy) / d.ry;
+    if (dy < -1.0 || dy > 1.0) return false;
+    const double half = d.rx * std::sqrt(1.0 - dy * dy);
+    left = displaymath::Trunc(std::ceil(d.cx - half - 0.5));
+    right = displaymath::Sum(displaymath::Trunc(std::floor(d.cx + half - 0.5)), 1);
+    return right > left;
+}
+
+// Where the ray from the centre through (x, y) meets the ellipse.
+void OnEllipse(const Disc& d, double x, double y, double& ex, double& ey) {
+    const double dx = x - d.cx, dy = y - d.cy;
+    const double n = std::hypot(dx / d.rx, dy / d.ry);
+    if (!(n > 0.0)) {
+        ex = d.cx + d.rx;
+        ey = d.cy;
+        return;
+    }
+    ex = d.cx + dx / n;
+    ey = d.cy + dy / n;
+}
+}  // namespace
+
+void ADIBall::ComputeRowSpans() {
+    const Disc d = DiscOf(square_);
+    const int rows = square_.bottom > square_.top ? square_.bottom - square_.top : 0;
+    rowSpans_.assign(static_cast<std::size_t>(rows), RowSpan{0, 0});
+    for (int i = 0; i < rows; ++i) {
+        int left = 0, right = 0;
+        if (ComputeRowSpan(d, square_.top + i, left, right)) rowSpans_[static_cast<std::size_t>(i)] = {left, right};
+    }
+}
+
+bool ADIBall::SpanOf(int y, int& left, int& right) const {
+    if (y < square_.top || y >= square_.bottom) return false;
+    const RowSpan& span = rowSpans_[static_cast<std::size_t>(y - square_.top)];
+    left = span.left;
+    right = span.right;
+    return right > left;
+}
+
+void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw::Colour fill, draw::Colour rim) {
+    draw::Picture* picture = dc_->GetPicture();
+    if (!picture || !picture->IsValid()) return;
+    const Disc d = DiscOf(square_);
+    // The chord's half-plane: s(p) = a x + b y + c, kept where sign * s >= 0.
+    bool whole = true;
+    double a = 0.0, b = 0.0, c = 0.0, sign = 1.0;
+    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+    if (start && end) {
+        OnEllipse(d, start->x, start->y, ax, ay);
+        OnEllipse(d, end->x, end->y, bx, by);
+        const double from = std::atan2(ay - d.cy, ax - d.cx), to = std::atan2(by - d.cy, bx - d.cx);
+        // Counter-clockwise on the screen is a falling angle with y downwards.
+        double sweep = std::fmod(from - to, kTwoPi);
+        if (sweep <= 1e-9) sweep += kTwoPi;
+        if (sweep < kTwoPi - 1e-9 && std::hypot(bx - ax, by - ay) > 1e-9) {
+            whole = false;
+            const double mid = from - sweep / 2.0;
+            const double mx = d.cx + d.rx * std::cos(mid), my = d.cy + d.ry * std::sin(mid);
+            a = -(by - ay);
+            b = bx - ax;
+            c = -(a * ax + b * ay);
+            sign = (a * mx + b * my + c) < 0.0 ? -1.0 : 1.0;
+        }
+    }
+    const draw::Rect clip = dc_->GetClipRect();
+    const int top = std::max(d.top, clip.top), bottom = std::min(d.bottom, clip.bottom);
+    if (bottom <= top) return;
+    const std::uint32_t fillPixel = draw::Picture::ToPixel(fill), rimPixel = draw::Picture::ToPixel(rim);
+    // Rows are copied from a row of the fill colour (a block copy is several
+    // times faster than a pixel loop over the ball's 40,000 pixels).
+    const std::size_t width = static_cast<std::size_t>(std::max(0, square_.Width()));
+    if (fillRow_.size() != width || (width && fillRow_[0] != fillPixel)) fillRow_.assign(width, fillPixel);
+    picture->BeginAccess();
+    for (int y = top; y < bottom; ++y) {
+        int left = 0, right = 0;
+        if (!SpanOf(y, left, right)) continue;
+        // Rim: the pixels of the row that have no neighbour inside above or below.
+        int upLeft = 0, upRight = 0, downLeft = 0, downRight = 0;
+        const bool up = SpanOf(y - 1, upLeft, upRight), down = SpanOf(y + 1, downLeft, downRight);
+        int rimLeft = right, rimRight = left;  // the inner part [rimLeft, rimRight)
+        if (up && down) {
+            rimLeft = std::max(left + 1, std::max(upLeft, downLeft));
+            rimRight = std::min(right - 1, std::min(upRight, downRight));
+        }
+        int from = left, to = right;
+        if (!whole) {
+            const double yc = y + 0.5;
+            if (a == 0.0) {
+                if (sign * (b * yc + c) < 0.0) continue;
+            } else {
+                const double threshold = -(b * yc + c) / a;  // s = 0 at this x
+                if (sign * a > 0.0)
+                    from = std::max(from, displaymath::Trunc(std::ceil(threshold - 0.5)));
+                else
+                    to = std::min(to, displaymath::Sum(displaymath::Trunc(std::floor(threshold - 0.5)), 1));
+            }
+        }
+        from = std::max(from, clip.left);
+        to = std::min(to, clip.right);
+        if (to <= from) continue;
+        std::uint32_t* row = picture->Row(y);
+        std::memcpy(row + from, fillRow_.data(), static_cast<std::size_t>(to - from) * sizeof(std::uint32_t));
+        for (int x = from; x < std::min(to, rimLeft); ++x) row[x] = rimPixel;
+        for (int x = std::max(from, rimRight); x < to; ++x) row[x] = rimPixel;
+    }
+    const int left = std::max(square_.left, clip.left), right = std::min(square_.right, clip.right);
+    picture->EndAccess(left, top, right - left, bottom - top);
+    if (!whole) {
+        // The chord itself, with the pen.
+        dc_->MoveTo(displaymath::Trunc(ax), displaymath::Trunc(ay));
+        dc_->LineTo(displaymath::Trunc(bx), displaymath::Trunc(by));
+    }
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The altitude scale on the right of the PFD: on the rolling tape, the
+// altitude window with three rolling drum digits and a scrolling tens strip,
+// the selected-altitude symbol or text, the barometric reference, the brown
+// ground area, the red radio-altitude ribbon and "NEG" below zero. The drum
+// digits turn amber below the minimum descent altitude. Altitudes arrive in
+// metres and show in feet.
+#include <cstdint>
+
+#include "AltTapeTextItem.h"
+#include "DuRecord.h"
+#include "Sprite.h"
+#include "Tape.h"
+
+class AltTape : public Tape {
+public:
+    static constexpr double kFeetPerMetre = 3.280839895;
+    static constexpr int kTextSize = 20;
+    enum Drum { kHundreds = 0, kThousands = 1, kTenThousands = 2 };
+
+    AltTape();
+
+    void Layout() override;
+    void DrawBackground() override;
+    void DrawMajorGraduations(bool draw) override;
+    void DrawScaleNumber(int x, int y, double value) override;
+
+    // Loads the drum strip into the three drums and places them; the tens strip.
+    void SetDrumBitmap(int resource);
+    void SetTensBitmap(int resource);
+    void Draw(const PfdDuRecord& record);
+
+    // y of a value in the altitude window for an altitude (feet).
+    int WindowY(double altitude, double value) const;
+
+    int GetFrameCounter() const { return frameCounter_; }
+    bool IsStd() const { return std_; }
+    bool IsAmber() const { return recoloured_; }
+    draw::Colour GetInkColour() const { return inkColour_; }
+    const draw::Rect& GetTensWindow() const { return tensWindow_; }
+    const draw::Rect& GetDrumArea() const { return drumArea_; }
+    int GetWindowCentre() const { return windowCentre_; }
+    int GetOutlineWidth() const { return outlineWidth_; }
+    const draw::Point& GetBaroPoint() const { return baroPoint_; }
+    const draw::Point& GetStdPoint() const { return stdPoint_; }
+    int GetQnhOffset() const { return qnhOffset_; }
+    const draw::Point& GetNegativePoint(int i) const { return negative_[i < 0 || i > 2 ? 0 : i]; }
+    int GetTargetAboveY() const { return targetAboveY_; }
+    int GetTargetBelowY() const { return targetBelowY_; }
+    const char* GetOutsideText() const { return outsideText_; }
+    const char* GetInsideText() const { return insideText_; }
+    bool IsTensLoaded() const { return tensLoaded_; }
+    const AltTapeTextItem& GetDrum(int i) const { return drums_[i < 0 || i > 2 ? 0 : i]; }
+
+private:
+    void ReadRecord(const PfdDuRecord& record);
+    void SetWindowColour(bool amber);
+    void DrawIndex();
+    void DrawBaroReference();
+    void DrawSelectedAltitude(double altitude);
+    void DrawDrums(double altitude);
+    void DrawTens(double altitude);
+    void DrawRadioAltitudeRibbon(double altitude);
+    void DrawWindowOutline();
+    void DrawWindowOutlineAt(int width, int dx, int dy);
+    void DrawNegative();
+    bool InsideWindow(double altitude, double value, double margin) const;
+
+    AltTapeTextItem drums_[3];
+    draw::Picture tensBitmap_;
+    draw::Canvas tensMemory_;
+    double tensPixelsPerFoot_ = 0.0;
+    double tensSpan_ = 0.0;
+    bool tensLoaded_ = false;
+    BaseDisplayItem tensWindowItem_;
+    draw::Rect tensWindow_;
+
+    // The frame.
+    std::int32_t frameCounter_ = 0;
+    bool firstDraw_ = true;
+    draw::Colour inkColour_ = 0x0000FF00;
+    bool recoloured_ = false;
+    bool std_ = false;
+    DuValue altitudeValue_ = {};
+    double mda_ = 0.0;
+    DuValue radioAltitude_ = {};
+    double elevation_ = 0.0;
+    char baro_[5] = {};
+    std::uint16_t target_ = 0;
+    bool constraint_ = false;
+    bool alert_ = false;
+    draw::Colour selectedColour_ = 0;
+    double altitude_ = 0.0;  // clamped, feet
+
+    // Layout.
+    std::int32_t unitLeft_ = 0;
+    std::int32_t unitTop_ = 0;
+    std::int32_t windowCentre_ = 0;
+    draw::Rect altitudeWindow_;
+    draw::Rect drumArea_;
+    std::int32_t drumRows_ = 0;
+    std::int32_t targetAboveY_ = 0;
+    std::int32_t targetBelowY_ = 0;
+    draw::Point baroPoint_;
+    std::int32_t qnhOffset_ = 0;
+    draw::Point stdPoint_;
+    std::int32_t stdBoxHeight_ = 0;
+    std::int32_t stdBoxWidth_ = 0;
+    std::int32_t numberInset_ = 0;
+    draw::Point negative_[3];
+    double targetMargin_ = 80.0;
+    std::int32_t widthOf888_ = 0;
+    std::int32_t outlineWidth_ = 3;
+    Sprite outline_[2];  // the window outline 1 and 3 pixels wide
+    char outsideText_[kTextSize] = {};
+    char insideText_[kTextSize] = {};
+};

@@ -1,0 +1,177 @@
+#include "Pfd.h"
+
+#include <cmath>
+
+#include "BaseDisplay.h"
+#include "Clock.h"
+#include "ConfigControl.h"
+#include "DisplayColours.h"
+#include "DisplayMath.h"
+#include "TextFunctions.h"
+
+using namespace DisplayColour;
+using displaymath::Sum;
+using displaymath::Trunc;
+
+double Pfd::altitudeTapeCentre_ = 50.625;
+
+namespace {
+const char kSourceIdent[] = "%Z% Pfd KT-P-0001-03-1700 Pfd.cpp 1.5";
+const char kHeaderIdent[] = "%Z% Pfd KT-P-0001-03-1700 Pfd.h 1.1";
+bool identsRegistered = false;
+}  // namespace
+
+Pfd::Pfd() = default;
+
+void Pfd::RegisterIdents() {
+    RegisterClassIdents(identsRegistered, "Pfd", {kSourceIdent, kHeaderIdent});
+    speedTape_.RegisterIdents();
+    fma_.RegisterIdents();
+    adi_.RegisterIdents();
+    altitudeTape_.RegisterIdents();
+    verticalSpeed_.RegisterIdents();
+    narrowVerticalSpeed_.RegisterIdents();
+    headingTape_.RegisterIdents();
+    tru_.RegisterIdents();
+    marker_.RegisterIdents();
+}
+
+DisplayItemPlacement Pfd::Place(double width, double height, double x, double y, bool vertical) const {
+    DisplayItemPlacement p;
+    p.width = width;
+    p.height = height;
+    p.x = x;
+    p.y = y;
+    p.scale = scale_;
+    p.originX = displayRect_.left;
+    p.originY = displayRect_.top;
+    p.display = display_;
+    p.vertical = vertical ? 1 : 0;
+    return p;
+}
+
+int Pfd::Scaled(double n) const { return Trunc(n * scale_ + 0.5); }
+
+void Pfd::Initialise(const DisplayHeadPlacement& placement) {
+    RegisterIdents();
+    SetPlacement(placement);
+    scale_ = placement.scale;
+
+    fma_.Initialise(Place(100, 15, 0, 2, false));
+    speedTape_.Initialise(Place(11.25, 56.25, 0, 22.5, true));
+    speedTape_.SetName("SPD");
+    altitudeTape_.Initialise(Place(9, 56.25, 80, 22.5, true));
+    altitudeTape_.SetName("ALT");
+    altitudeTapeCentre_ = 22.5 + 56.25 / 2.0;
+    headingTape_.Initialise(Place(56.25, 7.5, 17.75, 85, false));
+    headingTape_.SetName("HDG");
+    verticalSpeed_.Initialise(Place(5.625, 56.25, 94, 22.5, true));
+    narrowVerticalSpeed_.Initialise(Place(5.625, 56.5, 93.75, 22.5, true));
+    adi_.Initialise(Place(56.25, 56.25, 17.75, 20.5, true));
+    localizer_.SetUpScale(-1.6, 1.6, 4);
+    localizer_.Initialise(Place(49, 5, 21.5, 78, false));
+    localizer_.GetRightCentre(ilsLabel_);
+    glideSlope_.SetUpScale(-0.8, 0.8, 4);
+    glideSlope_.Initialise(Place(5, 52.5, 74, altitudeTapeCentre_ - 26.25, true));
+    fmsDeviation_.SetUpScale(-152.0952, 152.0952, 4);
+    fmsDeviation_.Initialise(Place(5, 56.25, 75, altitudeTapeCentre_ - 28.125, true));
+    fmsDeviation_.SetCircleStyle();
+    approachVertical_.SetUpScale(-304.1904, 304.1904, 4);
+    approachVertical_.Initialise(Place(5, 56.25, 74, altitudeTapeCentre_ - 28.125, true));
+    approachVertical_.SetBoxIndex();
+    draw::Point left, top;
+    approachVertical_.GetLeftCentre(left);
+    approachVertical_.GetTopCentre(top);
+    const int vdevWidth = display_ ? display_->GetTextWidth(32, "V/VDEV") : 0;
+    vdevLabel_ = draw::Point{Sum(left.x, -vdevWidth, Scaled(10)), Sum(top.y, -Scaled(5))};
+    stationData_.Initialise(Place(25, 12, 1, 85, false));
+    tru_.Initialise(Place(7, 4, 35, 78, false));
+    selectedMetric_.Initialise(Place(7, 5, 73, 18, false));
+    selectedMetric_.SetFontSize(16);
+    metric_.Initialise(Place(16, 5, 80, 91, false));
+    metric_.SetFontSize(16);
+    metric_.GetLeftCentre(left);
+    metric_.GetTopCentre(top);
+    const int metreWidth = display_ ? display_->GetTextWidth(16, "888888") : 0;
+    metreLabel_ = draw::Point{Sum(left.x, metreWidth, Scaled(8)), Sum(top.y, Scaled(2))};
+    approachLateral_.SetUpScale(-0.2, 0.2, 4);
+    approachLateral_.Initialise(Place(50, 5, 21, 77, false));
+    approachLateral_.SetBoxIndex();
+    marker_.Initialise(Place(5, 5, 75, 80.5, false));
+    SetUpSelfTestText();
+    initialised_ = true;
+}
+
+void Pfd::SetAltitudeTapeBitmapIds(int first, int second) {
+    altitudeTape_.SetDrumBitmap(first);
+    altitudeTape_.SetTensBitmap(second);
+}
+
+void Pfd::Draw(bool powered, const PfdDuRecord& record, const PfdBusRecord& bus) {
+    if (!initialised_ || !display_) return;
+    const std::int64_t start = platform::MonotonicNanoseconds();
+    display_->FillRect(fillRect_, Black);
+    if (powered) DrawPicture(record, bus);
+    drawTime_ = static_cast<double>(platform::MonotonicNanoseconds() - start) * tickPeriod_;
+}
+
+void Pfd::DrawPicture(const PfdDuRecord& r, const PfdBusRecord& bus) {
+    const bool flasher = GetFastFlasher() != 0;
+    adi_.Draw(r);
+    speedTape_.Draw(r);
+    if (narrowBodyPresentation_)
+        narrowVerticalSpeed_.Update(r);
+    else
+        verticalSpeed_.Update(r);
+    altitudeTape_.Draw(r);
+    headingTape_.Draw(r);
+    fma_.Draw(bus);
+    if (r.ils192 && !flasher) DrawLabel(ilsLabel_, "ILS", Amber, DisplayItemFlag::Font213);
+    DrawApproach(r, flasher);
+    fmsDeviation_.DrawDeviation(r.fmsVerticalDeviation, r.fmsVerticalDeviationStatus != 4);
+    if (r.trueNorth) tru_.DrawOutline();
+    if (r.metricAltitude) DrawMetricAltitudes(r);
+    if (!flasher) marker_.Draw(r.ils191, r.ils190);
+}
+
+void Pfd::DrawApproach(const PfdDuRecord& r, bool flasher) {
+    switch (r.landingSystem) {
+        case 1:
+        case 128:
+            localizer_.DrawWithStatus(r.localizer.value, r.localizer.status, r.localizer.status == 3);
+            glideSlope_.DrawWithStatus(r.glideSlope.value, r.glideSlope.status, r.glideSlope.status == 3);
+            if (r.localizer.status == 1 || r.localizer.status == 3) stationData_.Draw(r.ils);
+            if (r.landingSystem == 128 && flasher) DrawVdevLabel(Amber);
+            break;
+        case 4:
+            approachVertical_.DrawScaled(r.glideSlope.value, r.glideSlope.status, 1.0);
+            approachLateral_.DrawScaled(r.localizer.value, r.localizer.status, kLateralFactor);
+            DrawVdevLabel(Magenta);
+            break;
+        default: break;
+    }
+}
+
+void Pfd::DrawVdevLabel(draw::Colour colour) { DrawLabel(vdevLabel_, "V/DEV", colour, DisplayItemFlag::Font160); }
+
+void Pfd::DrawLabel(const draw::Point& at, const char* text, draw::Colour colour, std::uint16_t flags) {
+    DisplayTextItem item;
+    item.x = at.x;
+    item.y = at.y;
+    item.text = text;
+    item.background = Black;
+    item.colour = colour;
+    item.flags = flags;
+    item.lineColour = White;
+    display_->DrawTextItem(item);
+}
+
+void Pfd::DrawMetricAltitudes(const PfdDuRecord& r) {
+    FormatText(text_, kTextSize, "%d", Trunc(r.fcuAltitude * 100.0 * 0.3048));
+    selectedMetric_.DrawText(text_, r.altitudeConstraint ? Magenta : Cyan);
+    if (r.altitude.status == 1 && std::isfinite(r.altitude.value)) {
+        FormatText(text_, kTextSize, "%04d", Trunc(r.altitude.value));
+        metric_.DrawTextInItemFrame(text_, Green, 1, Amber);
+    }
+    DrawLabel(metreLabel_, "M", Cyan, DisplayItemFlag::Font213);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The display-unit head of one primary flight display. It owns every PFD
+// component, places them on the unit once and draws them each frame in a
+// fixed order from the PFD display-unit record and the PFD bus record; it
+// decides only which deviation scales, labels and small indications appear.
+#include <cstdint>
+
+#include "Adi.h"
+#include "AltTape.h"
+#include "BaseDisplayHead.h"
+#include "DisplayTru.h"
+#include "DuRecord.h"
+#include "Fma.h"
+#include "HdgTape.h"
+#include "Marker.h"
+#include "PfdDev.h"
+#include "SpdTape.h"
+#include "StationData.h"
+#include "TextBox.h"
+#include "Z15Vs.h"
+#include "Z26Vs.h"
+
+class Pfd : public BaseDisplayHead {
+public:
+    static constexpr double kLateralFactor = -0.0005400722438832728;
+    static constexpr int kTextSize = 20;
+
+    Pfd();
+
+    void Initialise(const DisplayHeadPlacement& placement);
+    // One frame; powered is the unit's power bit as the display manager reads it.
+    void Draw(bool powered, const PfdDuRecord& record, const PfdBusRecord& bus);
+    void SetNarrowBody() { narrowBodyPresentation_ = true; }
+    void SetAltitudeTapeBitmapIds(int first, int second);
+    void RegisterIdents();
+
+    bool IsInitialised() const { return initialised_; }
+    bool IsNarrowBodyPresentation() const { return narrowBodyPresentation_; }
+    // Seconds the last frame took.
+    double GetDrawSeconds() const { return drawTime_; }
+    const draw::Point& GetVdevLabel() const { return vdevLabel_; }
+    const draw::Point& GetIlsLabel() const { return ilsLabel_; }
+    const draw::Point& GetMetreLabel() const { return metreLabel_; }
+    static double GetAltitudeTapeCentre() { return altitudeTapeCentre_; }
+
+    // The components, for the owner and for checks.
+    Fma& GetFma() { return fma_; }
+    SpdTape& GetSpeedTape() { return speedTape_; }
+    AltTape& GetAltitudeTape() { return altitudeTape_; }
+    HdgTape& GetHeadingTape() { return headingTape_; }
+    Z26Vs& GetVerticalSpeed() { return verticalSpeed_; }
+    Z15Vs& GetNarrowVerticalSpeed() { return narrowVerticalSpeed_; }
+    Adi& GetAdi() { return adi_; }
+    PfdDev& GetLocalizer() { return localizer_; }
+    PfdDev& GetGlideSlope() { return glideSlope_; }
+    PfdDev& GetFmsDeviation() { return fmsDeviation_; }
+    PfdDev& GetApproachVertical() { return approachVertical_; }
+    PfdDev& GetApproachLateral() { return approachLateral_; }
+    StationData& GetStationData() { return stationData_; }
+    DisplayTru& GetTru() { return tru_; }
+    Marker& GetMarker() { return marker_; }
+    TextBox& GetSelectedMetricBox() { return selectedMetric_; }
+    TextBox& GetMetricBox() { return metric_; }
+
+private:
+    DisplayItemPlacement Place(double width, double height, double x, double y, bool vertical) const;
+    int Scaled(double n) const;
+    void DrawPicture(const PfdDuRecord& record, const PfdBusRecord& bus);
+    void DrawApproach(const PfdDuRecord& record, bool flasher);
+    void DrawVdevLabel(draw::Colour colour);
+    void DrawLabel(const draw::Point& at, const char* text, draw::Colour colour, std::uint16_t flags);
+    void DrawMetricAltitudes(const PfdDuRecord& record);
+
+    Fma fma_;
+    SpdTape speedTape_;
+    AltTape altitudeTape_;
+    HdgTape headingTape_;
+    Z26Vs verticalSpeed_;
+    Z15Vs narrowVerticalSpeed_;
+    Adi adi_;
+    PfdDev localizer_;
+    PfdDev glideSlope_;
+    PfdDev fmsDeviation_;
+    PfdDev approachVertical_;
+    PfdDev approachLateral_;
+    DisplayTru tru_;
+    Marker marker_;
+    StationData stationData_;
+    TextBox selectedMetric_;
+    TextBox metric_;
+
+    bool initialised_ = false;
+    bool narrowBodyPresentation_ = false;
+    double scale_ = 0.0;
+    draw::Point vdevLabel_;
+    draw::Point ilsLabel_;
+    draw::Point metreLabel_;
+    char text_[kTextSize] = {};
+
+    static double altitudeTapeCentre_;
+};
