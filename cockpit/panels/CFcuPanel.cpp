@@ -245,7 +245,7 @@ void CFcuPanel::KnobPass(const CockpitMouseEvent& event) {
     const bool spdChanged = spdKnob_.IsChanged();
     const bool spdStarted = spdChanged && !spdChangedBefore_;
     spdChangedBefore_ = spdChanged;
-    spdTimer_.knobChanged = spdChanged;
+    spdTimer_.NoteKnob(spdChanged);
     PushPull(kSpdKnob, spdKnob_, event);
     managedSpeed_ = static_cast<int>(in_->managedSpeedTarget);
     if (spdStarted) pullSpeed_ = managedSpeed_;
@@ -259,7 +259,7 @@ void CFcuPanel::KnobPass(const CockpitMouseEvent& event) {
 
     // Heading or track.
     hdgKnob_.ProcessWrapping(event);
-    hdgTimer_.knobChanged = hdgKnob_.IsChanged();
+    hdgTimer_.NoteKnob(hdgKnob_.IsChanged());
     PushPull(kHdgKnob, hdgKnob_, event);
     out_->selectedHeading = static_cast<std::uint16_t>(hdgKnob_.GetValue());
 
@@ -298,7 +298,7 @@ void CFcuPanel::KnobPass(const CockpitMouseEvent& event) {
         vsKnob_.SetRange(6000, -6000);
     }
     vsKnob_.Process(event);
-    vsTimer_.knobChanged = vsKnob_.IsChanged();
+    vsTimer_.NoteKnob(vsKnob_.IsChanged());
     PushPull(kVsKnob, vsKnob_, event);
     if (in_->vsDashed && in_->vsSyncValid) vsKnob_.SetValue(trkFpa_ ? in_->fpaSync : in_->vsSync);
     if (pushedNow_[kVsKnob]) vsKnob_.SetValue(0);
