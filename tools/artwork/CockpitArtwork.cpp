@@ -15,8 +15,9 @@ namespace {
 using draw::Colour;
 using draw::Rgb;
 
-constexpr Colour kPanel = Rgb(58, 62, 68);
-constexpr Colour kCap = Rgb(88, 92, 98);
+// The panel face of the main picture's slots, so that controls sit in their panels.
+constexpr Colour kPanel = Rgb(96, 106, 118);
+constexpr Colour kCap = Rgb(78, 84, 92);
 constexpr Colour kBevelLight = Rgb(142, 146, 152);
 constexpr Colour kBevelDark = Rgb(28, 30, 34);
 constexpr Colour kLampDark = Rgb(26, 28, 30);
@@ -487,11 +488,17 @@ void DrawToggleSwitch(draw::Picture& p, const PictureSet& s) {
 void DrawCover(draw::Picture& p, const PictureSet& s) {
     Sketch k(p);
     if (s.variant == 1) {
-        // Closed: the red cover over the key, striped.
-        k.Fill(0, 0, s.width, s.height, kDarkRed);
-        for (int x = -s.height; x < s.width; x += 6) k.Line(x, s.height, x + s.height, 0, 2.0, kRed);
-        k.Frame(0, 0, s.width, s.height, Rgb(230, 80, 70), Rgb(60, 6, 4));
-        k.Frame(1, 1, s.width - 1, s.height - 1, kRed, kDarkRed);
+        // Closed: the red cover striped over the key; the margin round the key
+        // is panel, so that nothing of the cover stays when it opens.
+        k.Fill(0, 0, s.width, s.height, kPanel);
+        const int w = s.width - 2, h = s.height - 2;
+        draw::Picture plate(w, h);
+        Sketch c(plate);
+        c.Fill(0, 0, w, h, kDarkRed);
+        for (int x = -h; x < w; x += 6) c.Line(x, h, x + h, 0, 2.0, kRed);
+        c.Frame(0, 0, w, h, Rgb(230, 80, 70), Rgb(60, 6, 4));
+        c.Frame(1, 1, w - 1, h - 1, kRed, kDarkRed);
+        draw::Canvas(&p).BitBlt(1, 0, w, h, plate, 0, 0);
     } else {
         k.Fill(0, 0, s.width, s.height, kRed);
         k.Fill(0, s.height - 2, s.width, s.height, Rgb(60, 6, 4));
