@@ -17,6 +17,7 @@
 #include "GuardedCover.h"
 #include "KnobClass.h"
 #include "LightClass.h"
+#include "PanelControls.h"
 #include "PathResolver.h"
 #include "RotaryKnobClass.h"
 #include "SwitchClass.h"
@@ -191,13 +192,8 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
                 for (int state = 0; state < (two ? 8 : 4); ++state) {
                     const draw::Point at = place(s.width, s.height);
                     CButtonClass key;
-                    PanelButtonDesc d;
-                    d.folder = folder;
-                    d.name = s.path;
-                    d.originX = at.x;
-                    d.originY = at.y;
-                    d.singleLamp = two ? 0 : 1;
-                    ASSERT_TRUE(key.Initialise(d)) << key.GetErrorText();
+                    ASSERT_TRUE(key.Initialise(ButtonAt(folder, s.path, 0, at.x, at.y, 0, 0, false, !two, 1.0)))
+                        << key.GetErrorText();
                     key.SetCurrentImage(state);
                     key.Draw(&dc);
                     ++drawn;
@@ -210,12 +206,8 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
                 for (int lit = 1; lit >= 0; --lit) {
                     const draw::Point at = place(s.width, s.height);
                     LightClass light;
-                    PanelButtonDesc d;
-                    d.folder = folder;
-                    d.name = s.path;
-                    d.originX = at.x;
-                    d.originY = at.y;
-                    ASSERT_TRUE(light.Initialise(d)) << light.GetErrorText();
+                    ASSERT_TRUE(light.Initialise(ButtonAt(folder, s.path, 0, at.x, at.y, 0, 0, true, true, 1.0)))
+                        << light.GetErrorText();
                     light.SetLamp(lit != 0, false);
                     light.Draw(&dc);
                     ++drawn;
@@ -277,12 +269,9 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
                 for (int open = 0; open < 2; ++open) {
                     const draw::Point at = place(s.width, s.height);
                     GuardedCover cover;
-                    PanelButtonDesc d;
-                    d.folder = folder;
-                    d.name = "Guards\\EmerCancel";
-                    d.originX = at.x;
-                    d.originY = at.y;
-                    ASSERT_TRUE(cover.Initialise(d)) << cover.GetErrorText();
+                    ASSERT_TRUE(cover.Initialise(ButtonAt(folder, "Guards\\EmerCancel", 1, at.x, at.y, 0, 0, false,
+                                                          false, 1.0)))
+                        << cover.GetErrorText();
                     cover.SetCurrentImage(open ? 0 : 1);
                     cover.Draw(&dc);
                     ++drawn;
@@ -297,14 +286,10 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
                 for (int drawing = 0; drawing < 3; ++drawing) {
                     const draw::Point at = place(40, 42);
                     GuardedButton guard;
-                    PanelButtonDesc g;
-                    g.folder = folder;
-                    g.name = "Guards\\StandardBlack";
-                    g.originX = at.x + 2;
-                    g.originY = at.y + 3;
-                    PanelButtonDesc b = g;
-                    b.name = "Buttons\\EvacOn";
-                    ASSERT_TRUE(guard.Initialise(g, b)) << guard.GetErrorText();
+                    ASSERT_TRUE(guard.Initialise(
+                        ButtonAt(folder, "Guards\\StandardBlack", 0, at.x + 2, at.y + 3, 0, 0, false, false, 1.0),
+                        ButtonAt(folder, "Buttons\\EvacOn", 0, at.x + 2, at.y + 3, 0, 0, false, false, 1.0)))
+                        << guard.GetErrorText();
                     if (drawing > 0) {
                         guard.GuardMouse(cockpit_rig::MouseAt(at.x + 10, at.y + 10, 0));
                         guard.GuardMouse(cockpit_rig::MouseAt(at.x + 10, at.y + 10, 2));
