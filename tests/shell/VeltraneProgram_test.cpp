@@ -328,6 +328,47 @@ TEST_F(VeltraneProgramTest, SecondProgramAttachesToTheLiveBlocksWithoutCorruptin
 
 #ifdef HAVE_XTEST
 namespace {
+// An X server of the test's own, so that no other program's window lies
+// under the pointer or in the screenshots; stopped by the destructor.
+class OwnXServer {
+public:
+    OwnXServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(fds[1], 3);
+            const int null = open("/dev/null", O_WRONLY);
+            if (null >= 0) {
+                dup2(null, 1);
+                dup2(null, 2);
+            }
+            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1400x900x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number_ += c;
+        close(fds[0]);
+        if (!number_.empty()) display_ = XOpenDisplay((":" + number_).c_str());
+    }
+    ~OwnXServer() {
+        if (display_) XCloseDisplay(display_);
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Display* Get() const { return display_; }
+    std::string Variable() const { return "DISPLAY=:" + number_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string number_;
+    Display* display_ = nullptr;
+};
+
 // The screen as the X server shows it.
 draw::Picture ScreenShot(Display* display) {
     const Window root = DefaultRootWindow(display);
@@ -381,11 +422,22 @@ void MoveTo(Display* display, int x, int y) {
 }  // namespace
 
 TEST_F(VeltraneProgramTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealClicks) {
+    OwnXServer server;
+    Display* const screen = server.Get();
+    if (!screen) GTEST_SKIP() << "no X server of the test's own";
     int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) GTEST_SKIP() << "no XTEST on the display";
+    if (!XTestQueryExtension(screen, &event, &error, &major, &minor)) GTEST_SKIP() << "no XTEST on the display";
     const std::string folder = Installation("data");
-    Program program(folder, Environment(true));
-    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    std::vector<std::string> environment = Environment(true);
+    environment.push_back(server.Variable());
+    Program program(folder, environment);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return CountWindows(screen, DefaultRootWindow(screen),
+                                std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]", program.Pid()) == 1;
+        },
+        30s))
+        << testsupport::ReadFile(folder + "/program-output.txt");
     SharedBlock generic;
     void* g = Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize);
     ASSERT_NE(g, nullptr);
@@ -407,23 +459,23 @@ TEST_F(VeltraneProgramTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealClic
                     {"Buttons/AutoP1/OffOut.bmp", 1216, 1705}, {"Buttons/AutoP2/OffOut.bmp", 1266, 1705},
                     {"Buttons/FcuButton/OffOut.bmp", 1003, 1665}, {"Buttons/FcuButton/OffOut.bmp", 1241, 1665},
                     {"Buttons/FcuButton/OffOut.bmp", 1401, 1665}};
-    draw::Picture shot = ScreenShot(display_);
+    draw::Picture shot = ScreenShot(screen);
     ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-start-view.png"));
     auto [sx, sy] = Find(shot, spdKnob);
     ASSERT_GE(sx, 0) << "the SPD knob is in the start view";
     for (const auto& c : controls)
         EXPECT_TRUE(SameAt(shot, sx + c.x - 1031, sy + c.y - 1695, bitmap(c.file))) << c.file << " at " << c.x;
-    auto screen = [&](int canvasX, int canvasY) { return std::pair{sx + canvasX - 1031, sy + canvasY - 1695}; };
+    auto onScreen = [&](int canvasX, int canvasY) { return std::pair{sx + canvasX - 1031, sy + canvasY - 1695}; };
 
     // A drag over free canvas moves the view with the hand.
-    auto [fx, fy] = screen(1700, 1300);
-    MoveTo(display_, fx, fy);
-    Button(display_, 1, true);
-    for (int step = 1; step <= 10; ++step) MoveTo(display_, fx - 10 * step, fy - 5 * step);
-    Button(display_, 1, false);
+    auto [fx, fy] = onScreen(1700, 1300);
+    MoveTo(screen, fx, fy);
+    Button(screen, 1, true);
+    for (int step = 1; step <= 10; ++step) MoveTo(screen, fx - 10 * step, fy - 5 * step);
+    Button(screen, 1, false);
     std::this_thread::sleep_for(500ms);
     const int startX = sx, startY = sy;
-    shot = ScreenShot(display_);
+    shot = ScreenShot(screen);
     std::tie(sx, sy) = Find(shot, spdKnob);
     ASSERT_GE(sx, 0) << "the SPD knob after the drag";
     EXPECT_EQ(sx, startX - 100) << "the picture followed the hand";
@@ -431,39 +483,39 @@ TEST_F(VeltraneProgramTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealClic
 
     // One click on the right half of the SPD knob: one knot more.
     const std::uint16_t before = Field<std::uint16_t>(g, 97530);
-    auto [kx, ky] = screen(1031 + 33, 1695 + 22);
-    MoveTo(display_, kx, ky);
-    Button(display_, 1, true);
+    auto [kx, ky] = onScreen(1031 + 33, 1695 + 22);
+    MoveTo(screen, kx, ky);
+    Button(screen, 1, true);
     std::this_thread::sleep_for(30ms);
-    Button(display_, 1, false);
+    Button(screen, 1, false);
     EXPECT_TRUE(WaitFor([&] { return Field<std::uint16_t>(g, 97530) == before + 1; }, 3s))
         << before << " -> " << Field<std::uint16_t>(g, 97530);
     std::this_thread::sleep_for(1500ms);
     EXPECT_EQ(Field<std::uint16_t>(g, 97530), before + 1) << "exactly one step";
 
     // A right click on the ALT knob: 100-ft steps, and the knob's 100-ft picture.
-    auto [ax, ay] = screen(1321 + 15, 1685 + 22);
-    MoveTo(display_, ax, ay);
-    Button(display_, 3, true);
+    auto [ax, ay] = onScreen(1321 + 15, 1685 + 22);
+    MoveTo(screen, ax, ay);
+    Button(screen, 3, true);
     std::this_thread::sleep_for(30ms);
-    Button(display_, 3, false);
+    Button(screen, 3, false);
     EXPECT_TRUE(WaitFor([&] { return Field<std::uint8_t>(g, 97572) == 1; }, 3s));
-    MoveTo(display_, fx, fy);  // the pointer off the knob for the picture
+    MoveTo(screen, fx, fy);  // the pointer off the knob for the picture
     std::this_thread::sleep_for(500ms);
-    shot = ScreenShot(display_);
-    const auto [altX, altY] = screen(1321, 1685);
+    shot = ScreenShot(screen);
+    const auto [altX, altY] = onScreen(1321, 1685);
     EXPECT_TRUE(SameAt(shot, altX, altY, bitmap("RotaryKnobs/AltKnob100.bmp")));
 
     // AP1 held: pressed until it is let go.
-    auto [px, py] = screen(1216 + 20, 1705 + 14);
-    MoveTo(display_, px, py);
-    Button(display_, 1, true);
+    auto [px, py] = onScreen(1216 + 20, 1705 + 14);
+    MoveTo(screen, px, py);
+    Button(screen, 1, true);
     EXPECT_TRUE(WaitFor([&] { return Field<std::uint8_t>(g, 97517) == 1; }, 3s));
     std::this_thread::sleep_for(700ms);
     EXPECT_EQ(Field<std::uint8_t>(g, 97517), 1) << "while held";
-    Button(display_, 1, false);
+    Button(screen, 1, false);
     EXPECT_TRUE(WaitFor([&] { return Field<std::uint8_t>(g, 97517) == 0; }, 3s));
-    ASSERT_TRUE(ScreenShot(display_).SavePng(testsupport::PictureDir() + "/Veltrane-fcu-clicked.png"));
+    ASSERT_TRUE(ScreenShot(screen).SavePng(testsupport::PictureDir() + "/Veltrane-fcu-clicked.png"));
 
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
     generic.Close();
