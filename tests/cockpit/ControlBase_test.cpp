@@ -10,6 +10,7 @@
 #include "CButtonClass.h"
 #include "CockpitRig.h"
 #include "GuardedButton.h"
+#include "LogFileClass.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -265,4 +266,24 @@ TEST(GuardedPushButton, OneRightClickOpensTheArmedGuardOverItsKey) {
     EXPECT_FALSE(guard.IsClosed()) << "one pixel further is outside";
     cockpit_rig::ClickWith([&](const CockpitMouseEvent& e) { guard.Process(&e, false, false, false); }, 110, 60);
     EXPECT_EQ(guard.GetButton().GetPressState(), 2);
+}
+
+TEST(GuardedPushButton, AMissingGuardPictureIsLoggedAndTheGuardStillWorks) {
+    testsupport::TempDir dir;
+    cockpit_rig::CopyArtwork(dir.File("art"));
+    std::filesystem::remove(dir.File("art/Guards/StandardBlack/vertical.bmp"));
+    const std::string folder = dir.File("art");
+    LogFileClass log(dir.File("log.txt"));
+    LogFileClass::Enable(true);
+    GuardedButton guard;
+    PanelButtonDesc g = Key("Guards\\StandardBlack", false, false);
+    g.folder = folder.c_str();
+    EXPECT_TRUE(guard.InitialiseGuard(g));
+    log.CloseLogFile();
+    LogFileClass::Enable(false);
+    const std::string text = testsupport::ReadFile(dir.File("log.txt"));
+    EXPECT_NE(text.find("GuardedButton::InitialiseGuard --> "), std::string::npos) << text;
+    EXPECT_NE(text.find("StandardBlack\\vertical.bmp not loaded"), std::string::npos) << text;
+    EXPECT_NE(guard.GetSlotPicture(2), nullptr) << "the other pictures are there";
+    EXPECT_EQ(guard.GetSlotPicture(4), nullptr);
 }
