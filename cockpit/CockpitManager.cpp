@@ -1,62 +1,205 @@
 #include "CockpitManager.h"
 
-#include "CockpitShm.h"
+#include "BannerLink.h"
+#include "BlockField.h"
+#include "CockpitCanvas.h"
+#include "CockpitFieldCopy.h"
+#include "ConfigControl.h"
+#include "FcuPanelInputs.h"
+#include "KnobClass.h"
+#include "LogFileClass.h"
+#include "StartupPause.h"
+#include "SwitchClass.h"
+#include "TextFunctions.h"
 
 namespace {
-// Panel slots on the cockpit canvas, by panel id: x, y, width, height.
-constexpr int kPanelTable[CockpitManager::kPanelCount][4] = {
-    {898, 587, 669, 200},   {0, 0, 200, 300},       {1484, 1889, 272, 520}, {1079, 2711, 450, 160},
-    {641, 1594, 330, 203},  {1536, 1594, 330, 203}, {898, 1077, 669, 170},  {613, 0, 285, 250},
-    {765, 2584, 314, 500},  {1528, 2586, 315, 500}, {1133, 3694, 313, 230}, {1079, 3377, 450, 320},
-    {898, 370, 669, 215},   {898, 792, 669, 284},   {898, 218, 669, 150},   {898, 0, 669, 211},
-    {613, 220, 285, 156},   {613, 345, 285, 95},    {1079, 2587, 450, 130}, {1449, 3581, 340, 328},
-    {976, 1595, 560, 200},  {0, 1610, 639, 200},    {1875, 1597, 850, 200}, {506, 2190, 290, 380},
-    {809, 3577, 300, 328},  {813, 1794, 270, 420},  {613, 435, 285, 110},   {1200, 2920, 210, 460},
-    {613, 615, 285, 120},   {1567, 830, 285, 120},  {1567, 706, 285, 120},  {1080, 2860, 431, 513},
-    {1567, 950, 285, 120},  {1567, 415, 285, 92},   {1567, 490, 285, 210},  {613, 830, 285, 110},
-    {1133, 3840, 313, 80},  {765, 3075, 310, 160},  {1533, 3075, 310, 160}, {1564, 85, 310, 160},
-    {765, 3228, 310, 175},  {1533, 3228, 310, 175}, {1562, 238, 310, 175},  {0, 2205, 120, 330},
-    {2429, 2200, 120, 330}, {613, 735, 285, 95},    {613, 937, 285, 130},   {1530, 3465, 310, 130},
-    {1567, 0, 285, 90},     {613, 540, 285, 120},
+struct PanelSlot {
+    int x, y, width, height;
+    CockpitManager::RemoteGroup group;
+    const char* startupText;  // null: no panel in this slot
+    bool fit9;                // the fit is set to 9 before the start-up
 };
-// Layout ids that a click never processes.
-bool IgnoredByMouse(int id) { return id == 4 || id == 5 || id == 20 || id == 23 || id == 25; }
+using G = CockpitManager::RemoteGroup;
+constexpr PanelSlot kSlots[CockpitManager::kPanelCount] = {
+    {898, 587, 669, 200, G::kOverhead, "Over Head Electrical Panel", false},
+    {0, 0, 200, 300, G::kNoGroup, nullptr, false},
+    {1484, 1889, 272, 520, G::kMainPanel, "Landing Gear Lever Panel", true},
+    {1079, 2711, 450, 160, G::kPedestal, "ECAM Cntl Panel", false},
+    {641, 1594, 330, 203, G::kMainPanel, "ND L Cntl Panel", true},
+    {1536, 1594, 330, 203, G::kMainPanel, "ND R Cntl Panel", true},
+    {898, 1077, 669, 170, G::kOverhead, "Lights Cntl Panel", true},
+    {613, 0, 285, 250, G::kOverhead, "ADIRU Panel", false},
+    {765, 2584, 314, 500, G::kPedestal, "MCDU L  Panel", true},
+    {1528, 2586, 315, 500, G::kPedestal, "MCDU R  Panel", true},
+    {1133, 3694, 313, 230, G::kPedestal, "Parking Brake Panel", true},
+    {1079, 3377, 450, 320, G::kPedestal, "Engine Start Panel", true},
+    {898, 370, 669, 215, G::kOverhead, "Overhead Fuel Panel", false},
+    {898, 792, 669, 284, G::kOverhead, "Air Systems Panel", false},
+    {898, 218, 669, 150, G::kOverhead, "Hydraulics Panel", false},
+    {898, 0, 669, 211, G::kOverhead, "Engine Fire Panel", false},
+    {613, 220, 285, 156, G::kOverhead, "APU Fire Panel", false},
+    {613, 345, 285, 95, G::kOverhead, "Flt Cntls L Panel", false},
+    {1079, 2587, 450, 130, G::kPedestal, "EFIS Cntl Panel", true},
+    {1449, 3581, 340, 328, G::kPedestal, "Flap Handle Panel", true},
+    {976, 1595, 560, 200, G::kMainPanel, "FCU  Panel", true},
+    {0, 1610, 639, 200, G::kMainPanel, "Glare Shield L Panel", true},
+    {1875, 1597, 850, 200, G::kMainPanel, "Glare Shield R Panel", true},
+    {506, 2190, 290, 380, G::kNoGroup, "Data Screen  Panel", true},
+    {809, 3577, 300, 328, G::kPedestal, "Speed Brake Panel", true},
+    {813, 1794, 270, 420, G::kMainPanel, "Clock  Panel", true},
+    {613, 435, 285, 110, G::kOverhead, "Fuel Jeterson Panel", false},
+    {1200, 2920, 210, 460, G::kPedestal, "Thrust Lever Panel", true},
+    {613, 615, 285, 120, G::kOverhead, "Emergency Electrical Power Panel", true},
+    {1567, 830, 285, 120, G::kOverhead, "Cargo Ventalation Panel", true},
+    {1567, 706, 285, 120, G::kOverhead, "Cargo Smoke Panel", false},
+    {1080, 2860, 431, 513, G::kPedestal, "Stab Wheel Panel", true},
+    {1567, 950, 285, 120, G::kOverhead, "Manual Eng Start Panel", true},
+    {1567, 415, 285, 92, G::kOverhead, "Flt Cntls R Panel", false},
+    {1567, 490, 285, 210, G::kOverhead, "Cargo AC Panel", false},
+    {613, 830, 285, 110, G::kOverhead, "Oxygen Panel", true},
+    {1133, 3840, 313, 80, G::kPedestal, "Rudder Trim Panel", true},
+    {765, 3075, 310, 160, G::kPedestal, "RMP L Panel", false},
+    {1533, 3075, 310, 160, G::kPedestal, "RMP R Panel", false},
+    {1564, 85, 310, 160, G::kNoGroup, "RMP C Panel", false},
+    {765, 3228, 310, 175, G::kPedestal, "ACP L Panel", false},
+    {1533, 3228, 310, 175, G::kPedestal, "ACP R Panel", false},
+    {1562, 238, 310, 175, G::kNoGroup, "ACP C Panel", false},
+    {0, 2205, 120, 330, G::kNoGroup, "EFIS DMC L Cntl Panel", true},
+    {2429, 2200, 120, 330, G::kNoGroup, "EFIS DMC R Cntl Panel", true},
+    {613, 735, 285, 95, G::kNoGroup, "GPWS/EGPWS Panel", false},
+    {613, 937, 285, 130, G::kNoGroup, nullptr, false},
+    {1530, 3465, 310, 130, G::kNoGroup, "TCAS/ATC Panel", true},
+    {1567, 0, 285, 90, G::kNoGroup, "CVR Panel", false},
+    {613, 540, 285, 120, G::kOverhead, "EVAC Panel", false},
+};
+constexpr int kStartupOrder[] = {0,  3,  2,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                 17, 18, 19, 20, 21, 22, 24, 23, 25, 26, 27, 28, 30, 29, 31, 32,
+                                 33, 34, 35, 36, 45, 37, 38, 39, 40, 41, 42, 43, 44, 47, 48, 49};
+static_assert(sizeof kStartupOrder / sizeof kStartupOrder[0] == 48);
+// Reset to their defaults, in this order.
+constexpr int kResetOrder[] = {2, 7, 10, 33, 17, 4, 5, 12, 14, 34, 29, 24, 26, 15, 16, 47};
+// FCU request bytes: speed, heading, altitude, flight-path angle, vertical speed.
+constexpr std::size_t kFcuRequests[] = {96948, 96956, 96964, 96972, 96980};
+constexpr int kStartupPauseMs = 250;
+
+// The panels that take their mouse events in their turn only.
+bool TakesNoImmediateClick(int id) { return id == 4 || id == 5 || id == 20 || id == 23 || id == 25; }
 }  // namespace
 
 CockpitManager::CockpitManager() {
+    panels_[3] = &ecam_;
+    panels_[18] = &efisSw_;
+    panels_[20] = &fcu_;
+    panels_[23] = &dataScreen_;
+    panels_[40] = &acp_[0];
+    panels_[41] = &acp_[1];
+    panels_[42] = &acp_[2];
+    panels_[45] = &gpws_;
+    panels_[48] = &cvr_;
+    panels_[49] = &evac_;
+    ReportVersion();
     SetUpPanelLayout();
     for (int i = 0; i < kPanelCount; ++i) visible_[i] = i;
 }
 
 CockpitManager::~CockpitManager() = default;
 
+void CockpitManager::ReportVersion() {
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    BeginConfigComponent("03-2000-CockpitManager");
+    RegisterRevision("%Z% KT-P-0001-02 KT-P-0001-03-2000 CockpitManager $Revision: 2.4 $ ");
+    RegisterRevision("%Z% KT-P-0001-02 KT-P-0001-03-2000 CockpitManager.h $Revision: 1.8 $ ");
+    // One object of each panel class (the CVR panel's never reported) and of each control class.
+    CEcamCntlPanel().ReportVersion();
+    CEfisSwPanel().ReportVersion();
+    CFcuPanel().ReportVersion();
+    CDataScreen().ReportVersion();
+    CZ26_Acp().ReportVersion();
+    CGpwsPanel().ReportVersion();
+    CEvacPanel().ReportVersion();
+    SwitchClass().ReportVersion();
+    CButtonClass().ReportVersion();
+    LightClass().ReportVersion();
+    KnobClass().ReportVersion();
+    RotaryKnobClass().ReportVersion();
+    CDisplaySegment().ReportVersion();
+    CPanelDisplay::ReportVersion();
+    EndConfigComponent();
+    CommonCockpit::ReportVersion();
+}
+
 void CockpitManager::SetUpPanelLayout() {
     for (int id = 0; id < kPanelCount; ++id)
-        layout_[id] = {id, kPanelTable[id][0], kPanelTable[id][1], kPanelTable[id][2], kPanelTable[id][3]};
+        layout_[id] = {id, kSlots[id].x, kSlots[id].y, kSlots[id].width, kSlots[id].height};
 }
 
-bool CockpitManager::Initialise(const char* bitmapFolder, BannerLink*) {
+CockpitManager::RemoteGroup CockpitManager::GetRemoteGroup(int id) {
+    return id >= 0 && id < kPanelCount ? kSlots[id].group : kNoGroup;
+}
+
+const char* CockpitManager::GetStartupText(int id) {
+    return id >= 0 && id < kPanelCount ? kSlots[id].startupText : nullptr;
+}
+
+bool CockpitManager::InitialisePanel(int id, const char* folder) {
+    const PanelLayoutRecord& r = layout_[id];
+    switch (id) {
+        case 3: return ecam_.Initialise(folder, r.y, r.x);
+        case 18: return efisSw_.Initialise(folder, r.y, r.x);
+        case 20: return fcu_.Initialise(folder, r.y, r.x);
+        case 23: return dataScreen_.Initialise(folder, r.y, r.x);
+        case 40:
+        case 41:
+        case 42:
+            acp_[id - 40].SetSide(id - 40);
+            return acp_[id - 40].Initialise(folder, r.y, r.x);
+        case 45: return gpws_.Initialise(folder, r.y, r.x);
+        case 48: return cvr_.Initialise(folder, r.y, r.x);
+        case 49: return evac_.Initialise(folder, r.y, r.x);
+        default: return true;
+    }
+}
+
+bool CockpitManager::Initialise(const char* bitmapFolder, BannerLink* banner) {
     bitmapFolder_ = bitmapFolder ? bitmapFolder : "";
     SetUpPanelLayout();
-    // The panels initialise here in their fixed order, each posting its line.
-    return true;
-}
-
-void CockpitManager::SetUpMcduDisplays(void* block, BaseDisplay* display) {
-    block_ = block;
-    display_ = display;
-}
-
-bool CockpitManager::CreateCockpitLink(void*) {
-    if (!cockpitLink_) cockpitLink_ = std::make_unique<CockpitShm>();
-    if (!cockpitLink_->IsValid()) {
-        SetErrorText(cockpitLink_->GetErrorText());
-        return false;
+    for (int id = 0; id < kPanelCount; ++id)
+        if (kSlots[id].fit9 && panels_[id]) panels_[id]->SetAircraftFit(9);
+    LogFileClass log;
+    for (int id : kStartupOrder) {
+        if (!panels_[id]) continue;
+        char text[512];
+        FormatText(text, sizeof text, "Cockpit Panel Init -> %s", kSlots[id].startupText);
+        log.WriteLine(text);
+        if (banner) {
+            banner->SetDetailText(text);
+            StartupPause(kStartupPauseMs);
+        }
+        if (!InitialisePanel(id, bitmapFolder_.c_str())) {
+            SetErrorText(panels_[id]->GetErrorText());
+            return false;
+        }
     }
     return true;
 }
 
-bool CockpitManager::HasCockpitLink() const { return cockpitLink_ && cockpitLink_->IsValid(); }
+void CockpitManager::SetUpMcduDisplays(void* block, BaseDisplay* display) {
+    // Both MCDU panels take the block and the drawing base once they are built.
+    commonBlock_ = block;
+    display_ = display;
+}
+
+bool CockpitManager::CreateCockpitLink(void* block) {
+    if (!link_) link_ = std::make_unique<CockpitFieldCopy>();
+    link_->Open(block);
+    return link_->IsConnected();
+}
+
+void CockpitManager::CloseCockpitLink() { link_.reset(); }
+
+bool CockpitManager::HasCockpitLink() const { return link_ && link_->IsConnected(); }
 
 int CockpitManager::HitTest(int x, int y) const {
     for (const PanelLayoutRecord& r : layout_) {
@@ -66,31 +209,196 @@ int CockpitManager::HitTest(int x, int y) const {
     return -1;
 }
 
-void CockpitManager::OnMouse(int x, int y, draw::Canvas*) {
-    if (mouseDisabled_) return;
-    lastMouseX_ = x;
-    lastMouseY_ = y;
-    ++mouseCount_;
-    int id = HitTest(x, y);
-    if (id >= 0 && IgnoredByMouse(id)) return;
-    // The panel under the point processes the click here.
-    lastClicked_ = id;
+void CockpitManager::GetPanelPosition(int id, int& x, int& y) const {
+    if (id < 0 || id >= kPanelCount) {
+        x = y = 0;
+        return;
+    }
+    x = layout_[id].x;
+    y = layout_[id].y;
+}
+
+void CockpitManager::ProcessPanel(int id, const CockpitMouseEvent& event) {
+    // The engine start panel takes the joystick panel's switches once it is built.
+    MapJoystickEngineSwitches(static_cast<const std::uint8_t*>(BasePanel::GetSharedMemory()));
+    if (!mouseEvent_) return;
+    if (BasePanel* panel = GetPanel(id)) panel->Process(event);
+    if (!commonBlock_) return;
+    const auto* block = static_cast<const std::uint8_t*>(commonBlock_);
+    for (std::size_t request : kFcuRequests)
+        if (block[request]) {
+            fcu_.Process(event);
+            break;
+        }
+    fcu_.ApplyRequests();
+}
+
+void CockpitManager::ProcessAllPanels() {
+    if (!mouseEvent_) return;
+    for (int id = 0; id < kPanelCount; ++id) ProcessPanel(id, *mouseEvent_);
+}
+
+void CockpitManager::RebuildVisibleList(const ViewRect& view) {
+    for (int& v : visible_) v = -1;
+    visibleCount_ = 0;
+    for (const PanelLayoutRecord& r : layout_)
+        if (r.x <= view.right && r.x + r.width >= view.left && r.y + r.height >= view.top && r.y <= view.bottom)
+            visible_[visibleCount_++] = r.id;
+}
+
+void CockpitManager::Enqueue(int id, const CockpitMouseEvent& event) {
+    if (queueCount_ == kQueueSize) return;  // a burst beyond any hand's speed
+    queue_[(queueHead_ + queueCount_) % kQueueSize] = {id, event};
+    ++queueCount_;
+}
+
+int CockpitManager::ReplayPending() {
+    if (queueCount_ == 0 || !mouseEvent_) return -1;
+    const PendingEvent pending = queue_[queueHead_];
+    queueHead_ = (queueHead_ + 1) % kQueueSize;
+    --queueCount_;
+    // The controls read the mouse point from the canvas: it is the event's while its panel works.
+    const int scrollX = CockpitCanvas::GetScrollX();
+    const int scrollY = CockpitCanvas::GetScrollY();
+    const int mouseX = CockpitCanvas::GetMouseX();
+    const int mouseY = CockpitCanvas::GetMouseY();
+    CockpitCanvas::SetScrollAndMouse(scrollX, scrollY, pending.event.x - scrollX, pending.event.y - scrollY);
+    CockpitMouseEvent event = *mouseEvent_;
+    event.type = pending.event.type;
+    ProcessPanel(pending.id, event);
+    CockpitCanvas::SetScrollAndMouse(scrollX, scrollY, mouseX, mouseY);
+    return pending.id;
 }
 
 void CockpitManager::Update(ViewRect view, CockpitMouseEvent* event) {
     mouseEvent_ = event;
-    visibleCount_ = 0;
-    for (const PanelLayoutRecord& r : layout_) {
-        if (r.x <= view.right && r.x + r.width >= view.left && r.y <= view.bottom && r.y + r.height >= view.top)
-            visible_[visibleCount_++] = r.id;
+    if (event) {
+        // A wheel notch (or a page key) reaches the panel under the mouse once.
+        const int type = event->type;
+        if ((type == 3 || type == 4) && type != lastStepType_) {
+            int x = 0;
+            int y = 0;
+            CockpitCanvas::GetMousePoint(x, y);
+            const int id = HitTest(x, y);
+            if (id >= 0) Enqueue(id, {type, x, y});
+        }
+        lastStepType_ = type;
     }
-    // One visible panel is processed per step, in turn.
-    if (visibleCount_ > 0) rotation_ = (rotation_ + 1) % visibleCount_;
-    else rotation_ = 0;
+    const int replayed = ReplayPending();
+    if (rotation_ == 0) RebuildVisibleList(view);
+    if (visibleCount_ > 0) {
+        const int id = visible_[rotation_];
+        // A panel that has just had its own event is not handed the current one as well.
+        if (id != replayed && mouseEvent_) ProcessPanel(id, *mouseEvent_);
+        if (++rotation_ >= visibleCount_) rotation_ = 0;
+    }
+    if (!firstUpdateDone_ && mouseEvent_) {
+        ProcessAllPanels();
+        firstUpdateDone_ = true;
+    }
+    if (lampTestCount_ > 0 && --lampTestCount_ == 0) SetLampTest(false);
+    if (link_ && link_->IsConnected()) {
+        link_->MapJoystickPanel();
+        link_->Update();
+    }
 }
 
-void CockpitManager::Draw(draw::Canvas*) {}
+void CockpitManager::OnMouse(const CockpitMouseEvent& event, draw::Canvas*) {
+    if (mouseDisabled_) return;
+    lastMouseX_ = event.x;
+    lastMouseY_ = event.y;
+    ++mouseCount_;
+    const int previousType = lastEventType_;
+    lastEventType_ = event.type;
+    const int id = HitTest(event.x, event.y);
+    if (id >= 0 && TakesNoImmediateClick(id)) {
+        // A press, a release or a change of button reaches the panel at the next step.
+        if (mouseEvent_ && event.type != previousType) Enqueue(id, event);
+        return;
+    }
+    if (id >= 0 && mouseEvent_) ProcessPanel(id, *mouseEvent_);
+    lastClicked_ = id;
+}
 
-void CockpitManager::ResetPanels() {}
+void CockpitManager::Draw(draw::Canvas* dc) {
+    if (!dc) return;
+    if (BasePanel* last = GetPanel(lastClicked_)) last->Draw(dc);
+    for (int i = 0; i < visibleCount_; ++i)
+        if (BasePanel* panel = GetPanel(visible_[i])) panel->Draw(dc);
+}
 
+void CockpitManager::SetLampTest(bool on) {
+    auto* block = static_cast<std::uint8_t*>(BasePanel::GetSharedMemory());
+    if (!block) return;
+    const std::uint8_t value = on ? 1 : 0;
+    for (std::size_t offset : kLampTestBytes) block[offset] = value;
+    if (!coldAndDark_) block[kMastersOnRequest] = value;
+}
+
+void CockpitManager::ResetPanels() {
+    // Each reset switches the lamp test on; the reset requests of the panels ride on it.
+    SetLampTest(true);
+    lampTestCount_ = kLampTestFrames;
+    for (int id : kResetOrder)
+        if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
+    // The parking brake, the clock and the air panel's presets come with their panels.
+    for (int id : {10, 25})
+        if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
+    if (coldAndDark_) SetFcuSettings(138, 82, 4000, 0);
+    else SetFcuSettings(155, 137, 3000, 0);
+    ProcessAllPanels();
+}
+
+void CockpitManager::SetGroupRemote(RemoteGroup group, bool on) {
+    for (int id = 0; id < kPanelCount; ++id)
+        if (kSlots[id].group == group && panels_[id]) panels_[id]->SetRemote(on);
+}
+
+void CockpitManager::SetFcuSettings(int speed, int heading, int altitude, int verticalSpeed) {
+    FcuSettingRecord record;
+    record.speed = speed;
+    record.heading = heading;
+    record.altitude = altitude;
+    record.altitude100 = altitude;
+    record.verticalSpeed = verticalSpeed;
+    fcu_.SetSettings(record);
+}
+
+CockpitManager::ControlRequests CockpitManager::DecodeControlInputs(const std::uint8_t* b) {
+    ControlRequests r;
+    if (!b) return r;
+    static constexpr struct {
+        int byte, detent;
+    } kFlap[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {0, 0}};
+    for (const auto& f : kFlap)
+        if (b[f.byte]) {
+            r.flapDetent = f.detent;
+            break;
+        }
+    if (b[13]) r.gearLever = 1;
+    else if (b[14]) r.gearLever = 0;
+    static constexpr struct {
+        int byte, position;
+    } kSpeedBrake[] = {{5, 0}, {6, 1}, {7, 2}, {8, 3}, {9, 5}};
+    for (const auto& s : kSpeedBrake)
+        if (b[s.byte]) {
+            r.speedBrake = s.position;
+            break;
+        }
+    if (b[16]) r.parkBrake = 0;
+    else if (b[15]) r.parkBrake = 1;
+    return r;
+}
+
+// The flap, gear, speed-brake, parking-brake, pitch-trim, light-switch,
+// EFIS control, thrust-lever and MCDU panels take these requests once they
+// are built; until then the requests are decoded and go no further.
+void CockpitManager::ApplyControlInputs(const std::uint8_t* inputs) { (void)DecodeControlInputs(inputs); }
+void CockpitManager::SetGroundConfiguration(bool) {}
+std::uint8_t CockpitManager::GetThrustLeverDetent(int) const { return 0; }
+void CockpitManager::MoveStabWheel(double) {}
+void CockpitManager::StopStabWheel() {}
+void CockpitManager::SetParkBrake(bool) {}
+void CockpitManager::ToggleNavPanelButton(int) {}
+void CockpitManager::SetLightSwitchesOn() {}
 void CockpitManager::UpdateMcduTimers(double) {}

@@ -1,21 +1,38 @@
 #pragma once
-// Owner of every clickable cockpit panel on the one cockpit canvas: the
-// panel layout, the hit test of mouse clicks, the per-step processing, the
-// drawing and the link to an external cockpit interface.
+// Owner of every clickable cockpit panel on the one cockpit canvas: the panel
+// layout, their start-up in a fixed order, the hit test of mouse clicks, the
+// per-step processing of one visible panel in turn, the drawing, the resets
+// and presets, the remote panel groups, the keyboard and joystick requests,
+// the cockpit sections of saved situations and the external cockpit link.
+//
+// Panels are held by layout id; a slot whose panel is not built stays idle.
+// The FCU, the two EFIS control panels, the data-screen keys and the clock
+// take no click at once (their knobs count calls): their presses, releases
+// and wheel notches reach them once, at the next step.
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "CCvrPanel.h"
+#include "CDataScreen.h"
+#include "CEcamCntlPanel.h"
+#include "CEfisSwPanel.h"
+#include "CEvacPanel.h"
+#include "CFcuPanel.h"
+#include "CGpwsPanel.h"
+#include "CZ26_Acp.h"
 #include "CockpitMouseEvent.h"
-#include "KT_ErrorReport.h"
+#include "CommonCockpit.h"
 
 class BannerLink;
 class BaseDisplay;
-class CockpitShm;
+class CockpitFieldCopy;
+class SettingsFileClass;
 namespace draw {
 class Canvas;
 }
 
-class CockpitManager : public KT_ErrorReport {
+class CockpitManager : public CommonCockpit {
 public:
     struct PanelLayoutRecord {
         int id, x, y, width, height;  // covers x..x+width, y..y+height, ends included
@@ -23,58 +40,145 @@ public:
     struct ViewRect {
         int left, top, right, bottom;
     };
+    enum RemoteGroup : int { kNoGroup, kOverhead, kMainPanel, kPedestal };
+    // The keyboard and joystick requests of one step, decoded.
+    struct ControlRequests {
+        int flapDetent = -1;      // 0 (UP) .. 4 (FULL); -1 none
+        int gearLever = -1;       // 1 up, 0 down, -1 none
+        int speedBrake = -1;      // lever position 0, 1, 2, 3 or 5; -1 none
+        int parkBrake = -1;       // 1 set, 0 released, -1 none
+    };
     static constexpr int kPanelCount = 50;
+    static constexpr int kLampTestFrames = 100;
+    static constexpr int kQueueSize = 16;
+    static constexpr std::size_t kLampTestBytes[34] = {
+        96202, 96212, 96228, 96251, 96282, 96309, 96318, 96327, 96336, 96353, 96364, 96375,
+        96386, 96397, 96406, 96419, 96430, 96441, 96526, 96806, 96829, 96851, 96866, 96881,
+        96908, 96574, 96592, 96657, 96721, 96785, 96730, 96738, 96746, 96582};
+    static constexpr std::size_t kMastersOnRequest = 96562;
 
     CockpitManager();
     ~CockpitManager();
     CockpitManager(const CockpitManager&) = delete;
     CockpitManager& operator=(const CockpitManager&) = delete;
 
-    // Lays the panel slots out and initialises the panels in their fixed
-    // order; stops at the first panel that fails.
+    static void ReportVersion();
+    // Lays the panels out and initialises them in their fixed order, posting
+    // one line per panel to the banner; stops at the first panel that fails.
     bool Initialise(const char* bitmapFolder, BannerLink* banner);
     void SetUpMcduDisplays(void* block, BaseDisplay* display);
-    // Opens the "KtCockpitShm" block for the external cockpit interface.
+    // Opens the "KtCockpitShm" block; true when the link is connected.
     bool CreateCockpitLink(void* block);
+    // Releases the block (before the generic block closes).
+    void CloseCockpitLink();
+
+    // Once per model step from the 20th on.
+    void Update(ViewRect view, CockpitMouseEvent* event);
+    void Draw(draw::Canvas* dc);
+    // A mouse event at a canvas point (picture point plus scroll).
+    void OnMouse(const CockpitMouseEvent& event, draw::Canvas* dc);
+    void ResetPanels();
+    void SetLampTest(bool on);
 
     void DisableMouse() { mouseDisabled_ = true; }
     bool IsMouseDisabled() const { return mouseDisabled_; }
-    // A click at a canvas point: the panel under it is processed at once.
-    void OnMouse(int x, int y, draw::Canvas* dc);
+    void SetColdAndDark(bool on) { coldAndDark_ = on; }
+    bool IsColdAndDark() const { return coldAndDark_; }
+    void SetOverheadRemote(bool on) { SetGroupRemote(kOverhead, on); }
+    void SetMainPanelRemote(bool on) { SetGroupRemote(kMainPanel, on); }
+    void SetPedestalRemote(bool on) { SetGroupRemote(kPedestal, on); }
+
+    void SaveSettings(SettingsFileClass* file);
+    void LoadSettings(SettingsFileClass* file);
+    void SetFcuSettings(int speed, int heading, int altitude, int verticalSpeed);
+    void SetGroundConfiguration(bool onGround);
+    std::uint8_t GetThrustLeverDetent(int lever) const;
+    void MoveStabWheel(double rate);
+    void StopStabWheel();
+    void ApplyControlInputs(const std::uint8_t* inputs);
+    static ControlRequests DecodeControlInputs(const std::uint8_t* inputs);
+    void SetParkBrake(bool release);
+    void ToggleNavPanelButton(int side);
+    void SetLightSwitchesOn();
+    void UpdateMcduTimers(double dt);
+
+    // The layout id of the first record that contains the point (never 1); -1 for none.
+    int HitTest(int x, int y) const;
+    void GetPanelPosition(int id, int& x, int& y) const;
+    const PanelLayoutRecord& GetLayout(int id) const { return layout_[id < 0 || id >= kPanelCount ? 0 : id]; }
+    static RemoteGroup GetRemoteGroup(int id);
+    static const char* GetStartupText(int id);
+    BasePanel* GetPanel(int id) const { return id >= 0 && id < kPanelCount ? panels_[id] : nullptr; }
+    const char* GetBitmapFolder() const { return bitmapFolder_.c_str(); }
+    bool HasCockpitLink() const;
+    CockpitFieldCopy* GetCockpitLink() const { return link_.get(); }
+    int GetVisibleCount() const { return visibleCount_; }
+    int GetVisible(int i) const { return i >= 0 && i < visibleCount_ ? visible_[i] : -1; }
+    int GetRotationIndex() const { return rotation_; }
     int GetLastClicked() const { return lastClicked_; }
-    // The canvas point of the last click taken, and how many were taken.
+    int GetLampTestCount() const { return lampTestCount_; }
+    // The canvas point of the last event taken and how many were taken.
     int GetLastMouseX() const { return lastMouseX_; }
     int GetLastMouseY() const { return lastMouseY_; }
     int GetMouseCount() const { return mouseCount_; }
-    // The layout id of the first record that contains the point (never 1); -1 for none.
-    int HitTest(int x, int y) const;
+    int GetPendingCount() const { return queueCount_; }
 
-    // Once per full model step.
-    void Update(ViewRect view, CockpitMouseEvent* event);
-    void Draw(draw::Canvas* dc);
-    void ResetPanels();
-    void UpdateMcduTimers(double dt);
-
-    const PanelLayoutRecord& GetLayout(int id) const { return layout_[id < 0 || id >= kPanelCount ? 0 : id]; }
-    const char* GetBitmapFolder() const { return bitmapFolder_.c_str(); }
-    bool HasCockpitLink() const;
-    int GetVisibleCount() const { return visibleCount_; }
+    CFcuPanel& GetFcu() { return fcu_; }
+    CEcamCntlPanel& GetEcam() { return ecam_; }
+    CEfisSwPanel& GetEfisSwitching() { return efisSw_; }
+    CDataScreen& GetDataScreen() { return dataScreen_; }
+    CZ26_Acp& GetAcp(int side) { return acp_[side < 0 || side > 2 ? 0 : side]; }
+    CGpwsPanel& GetGpws() { return gpws_; }
+    CCvrPanel& GetCvr() { return cvr_; }
+    CEvacPanel& GetEvac() { return evac_; }
 
 private:
-    void SetUpPanelLayout();
+    struct PendingEvent {
+        int id;
+        CockpitMouseEvent event;  // at canvas coordinates
+    };
 
+    void SetUpPanelLayout();
+    bool InitialisePanel(int id, const char* folder);
+    void ProcessPanel(int id, const CockpitMouseEvent& event);
+    void ProcessAllPanels();
+    void Enqueue(int id, const CockpitMouseEvent& event);
+    // The oldest pending event, handed to its panel at its own point; the id, -1 for none.
+    int ReplayPending();
+    void SetGroupRemote(RemoteGroup group, bool on);
+    void RebuildVisibleList(const ViewRect& view);
+
+    // The panels of the wide-body cockpit, by their places in the layout.
+    CEcamCntlPanel ecam_;
+    CEfisSwPanel efisSw_;
+    CFcuPanel fcu_;
+    CDataScreen dataScreen_;
+    CZ26_Acp acp_[3];
+    CGpwsPanel gpws_;
+    CCvrPanel cvr_;
+    CEvacPanel evac_;
+    BasePanel* panels_[kPanelCount] = {};
+
+    bool firstUpdateDone_ = false;
+    CockpitMouseEvent* mouseEvent_ = nullptr;
+    int lampTestCount_ = 0;
+    bool mouseDisabled_ = false;
+    bool coldAndDark_ = false;
     PanelLayoutRecord layout_[kPanelCount];
     int visible_[kPanelCount];
     int visibleCount_ = kPanelCount;
     int rotation_ = 0;
     int lastClicked_ = 0;
+    std::unique_ptr<CockpitFieldCopy> link_;
+
+    PendingEvent queue_[kQueueSize] = {};
+    int queueHead_ = 0;
+    int queueCount_ = 0;
+    int lastEventType_ = 0;  // of the last OnMouse
+    int lastStepType_ = 0;   // of the last Update
     int lastMouseX_ = 0;
     int lastMouseY_ = 0;
     int mouseCount_ = 0;
-    bool mouseDisabled_ = false;
-    CockpitMouseEvent* mouseEvent_ = nullptr;
-    void* block_ = nullptr;
-    BaseDisplay* display_ = nullptr;
     std::string bitmapFolder_;
-    std::unique_ptr<CockpitShm> cockpitLink_;
+    BaseDisplay* display_ = nullptr;
 };

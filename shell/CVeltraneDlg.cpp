@@ -1,6 +1,7 @@
 #include "CVeltraneDlg.h"
 
 #include "Canvas.h"
+#include "CockpitScenarioSections.h"
 #include "FcuScenarioSections.h"
 #include "GenericBlockMap.h"
 #include "LogFileClass.h"
@@ -253,9 +254,12 @@ void CVeltraneDlg::OnSysCommand(int command) {
 // ---- Mouse ----
 
 void CVeltraneDlg::ForwardMouse(int x, int y) {
+    // The panel that takes the event at once reads its type and the mouse point now.
+    mouseEvent_.type = mouseMode_;
     mouseEvent_.x = x - pictureOriginX_;
     mouseEvent_.y = y - pictureOriginY_;
-    cockpitManager_.OnMouse(viewX_ + mouseEvent_.x, viewY_ + mouseEvent_.y, memoryDc_.get());
+    ApplyScroll();
+    cockpitManager_.OnMouse({mouseEvent_.type, viewX_ + mouseEvent_.x, viewY_ + mouseEvent_.y}, memoryDc_.get());
 }
 
 // The press reaches the cockpit manager once (through ForwardMouse).
@@ -325,13 +329,11 @@ void CVeltraneDlg::OnKeysReleased() {
 bool CVeltraneDlg::KeyboardAvailable() const { return view_ && view_->IsKeyboardAvailable(); }
 
 // ---- Short-cut targets ----
-// The cockpit's lever, trim-wheel and panel operations act once its panels
-// are built; until then the control record stays with the short cuts.
 
-void CVeltraneDlg::ApplyControlInputs(const std::uint8_t*) {}
-void CVeltraneDlg::MoveStabWheel(double) {}
-void CVeltraneDlg::StopStabWheel() {}
-void CVeltraneDlg::ToggleNavPanelButton(int) {}
+void CVeltraneDlg::ApplyControlInputs(const std::uint8_t* record) { cockpitManager_.ApplyControlInputs(record); }
+void CVeltraneDlg::MoveStabWheel(double rate) { cockpitManager_.MoveStabWheel(rate); }
+void CVeltraneDlg::StopStabWheel() { cockpitManager_.StopStabWheel(); }
+void CVeltraneDlg::ToggleNavPanelButton(int side) { cockpitManager_.ToggleNavPanelButton(side); }
 
 void CVeltraneDlg::SetThrustIdle(int engine) { pilotModel_.SetThrustLever(engine, 0.0); }
 void CVeltraneDlg::SetThrustClimb(int engine) { pilotModel_.SetThrustLever(engine, 59.9); }

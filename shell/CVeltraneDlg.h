@@ -25,6 +25,7 @@
 
 class BannerLink;
 class CJoystickManager;
+class CockpitScenarioSections;
 class FcuScenarioSections;
 class InstructorDialogs;
 class KeyboardState;
@@ -514,4 +515,5 @@ private:
     // Scenario files; exists with the state manager.
     std::unique_ptr<ScenarioFile> scenarioFile_;
     std::unique_ptr<FcuScenarioSections> fcuSections_;
+    std::unique_ptr<CockpitScenarioSections> cockpitSections_;
 };

@@ -99,6 +99,7 @@ void CVeltraneDlg::SetFcuForReposition(double altitude, double speed, double hea
     fcuSettings_[0] = static_cast<int>(speed);
     fcuSettings_[1] = static_cast<int>(heading);
     fcuSettings_[2] = static_cast<int>(std::floor(altitude * 3.280839895 / 1000.0)) * 1000;
+    cockpitManager_.SetFcuSettings(fcuSettings_[0], fcuSettings_[1], fcuSettings_[2], 0);
 }
 
 void CVeltraneDlg::UpdateAutoTakeoffCaption() {
@@ -193,12 +194,16 @@ void CVeltraneDlg::OnQuickStart() {
     CPhaseOfFlight* phase = aircraftModel_.GetPhaseOfFlight();
     if (!phase) phase = &simManager_->GetPhaseOfFlight();
     switch (record.Choice) {
-        case QuickStartData::kApu: simManager_->RequestFastApuStart(); break;
+        case QuickStartData::kApu:
+            simManager_->RequestFastApuStart();
+            cockpitManager_.SetLightSwitchesOn();
+            break;
         case QuickStartData::kEngines: simManager_->RequestFastEngineStart(); break;
         case QuickStartData::kAdiru: simManager_->RequestFastAlign(); break;
         case QuickStartData::kCockpitFlight:
         case QuickStartData::kCockpitGround: simManager_->RequestSystemsReset(); break;
         case QuickStartData::kAll:
+            cockpitManager_.SetColdAndDark(false);
             simManager_->RequestAllQuickStarts();
             phase->SetPhaseOfFlightForFmgs(1);
             aircraftModel_.ResetSystems();
@@ -207,7 +212,9 @@ void CVeltraneDlg::OnQuickStart() {
             simManager_->ConnectGroundPower();
             simManager_->RequestSystemsReset();
             simManager_->RequestFastApuStart();
+            cockpitManager_.SetLightSwitchesOn();
             simManager_->RequestFastAlign();
+            cockpitManager_.SetColdAndDark(true);
             aircraftModel_.ResetSystems();
             aircraftModel_.ResetEngines();
             break;
@@ -301,6 +308,9 @@ void CVeltraneDlg::OnOptions() {
     SetFrameRate();
     if (loop_) loop_->SetIterationRate(static_cast<int>(frameRate_));
     for (int i = 0; i < 3; ++i) remotePanels_[i] = repeat[i];
+    cockpitManager_.SetOverheadRemote(remotePanels_[0] != 0);
+    cockpitManager_.SetPedestalRemote(remotePanels_[1] != 0);
+    cockpitManager_.SetMainPanelRemote(remotePanels_[2] != 0);
     UpdateSaveCaption();
 }
 

@@ -6,6 +6,7 @@
 
 #include "BannerLink.h"
 #include "BasePanel.h"
+#include "CockpitScenarioSections.h"
 #include "CIniRead.h"
 #include "CJoystickManager.h"
 #include "CTrnShm.h"
@@ -302,6 +303,8 @@ void CVeltraneDlg::CreateSimManager() {
         [this](const char* text, const char* caption) { ShowMessage(text, caption, MainDialogView::kNoIcon); });
     fcuSections_ = std::make_unique<FcuScenarioSections>(aircraftModel_);
     scenarioFile_->SetSections(ScenarioFile::kFcuData, fcuSections_.get());
+    cockpitSections_ = std::make_unique<CockpitScenarioSections>(cockpitManager_);
+    scenarioFile_->SetSections(ScenarioFile::kCockpit, cockpitSections_.get());
     simManager_->SetState(8);
     SetSimState(5);
     UpdateStateDisplay();

@@ -11,6 +11,7 @@
 #include "KT_P_0001_02_Shm.h"
 #include "LogFileClass.h"
 #include "MainDialogView.h"
+#include "CockpitScenarioSections.h"
 #include "FcuScenarioSections.h"
 #include "MalfunctionTriggers.h"
 #include "Picture.h"
@@ -113,6 +114,8 @@ void CVeltraneDlg::CloseTerrainBlock() {
 }
 
 void CVeltraneDlg::CloseSharedMemory() {
+    // The external cockpit link copies into the generic block: it goes first.
+    cockpitManager_.CloseCockpitLink();
     delete genericShm_;
     genericShm_ = nullptr;
     block_ = nullptr;
@@ -124,6 +127,7 @@ void CVeltraneDlg::CloseSharedMemory() {
 void CVeltraneDlg::DeleteSimManager() {
     scenarioFile_.reset();
     fcuSections_.reset();
+    cockpitSections_.reset();
     delete simManager_;
     simManager_ = nullptr;
 }

@@ -10,5 +10,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev googletest libbenchmark-dev \
   libwxgtk3.2-dev libcairo2-dev libsdl2-dev libstb-dev \
   libgeographiclib-dev \
-  fonts-liberation2 fontconfig xvfb xauth xdg-utils \
+  fonts-liberation2 fontconfig xvfb xauth xdg-utils libxtst-dev \
   locales sox espeak-ng >/dev/null

@@ -1,32 +1,261 @@
-// The cockpit manager's hit test of mouse clicks on the panel layout.
+// The cockpit manager over real panels and a real generic block: the layout
+// and its hit test, the start-up with its progress lines and its stop at a
+// failing panel, the rotation over the panels in view, clicks taken at once
+// or at the next step, wheel notches, resets with the lamp test and the FCU
+// preset, the remote groups, and a picture of the cockpit's panels.
 #include <gtest/gtest.h>
 
-#include "CockpitManager.h"
+#include <vector>
 
-TEST(CockpitManagerMouse, ClickProcessesThePanelUnderThePointExceptTheIgnoredOnes) {
+#include "BannerLink.h"
+#include "CockpitManager.h"
+#include "CockpitRig.h"
+#include "FcuPanelOutputs.h"
+#include "StartupPause.h"
+
+namespace {
+std::vector<int>& Pauses() {
+    static std::vector<int> pauses;
+    return pauses;
+}
+
+class ManagerTest : public cockpit_rig::CockpitTest {
+protected:
+    void SetUp() override {
+        CockpitTest::SetUp();
+        Pauses().clear();
+        SetStartupPause([](int ms) { Pauses().push_back(ms); });
+    }
+    void TearDown() override {
+        manager_.reset();
+        SetStartupPause(nullptr);
+        CockpitTest::TearDown();
+    }
+    void Start(const char* folder = nullptr) {
+        manager_ = std::make_unique<CockpitManager>();
+        banner_ = std::make_unique<BannerLink>(block_);
+        ASSERT_TRUE(manager_->Initialise(folder ? folder : Folder(), banner_.get())) << manager_->GetErrorText();
+        manager_->SetUpMcduDisplays(block_, nullptr);
+    }
+    // The main window's record and the process-wide mouse point, with the view scrolled.
+    void MouseTo(int canvasX, int canvasY, int type) {
+        event_ = {type, canvasX - scrollX_, canvasY - scrollY_};
+        CockpitCanvas::SetScrollAndMouse(scrollX_, scrollY_, event_.x, event_.y);
+    }
+    void Mouse(int canvasX, int canvasY, int type) {
+        MouseTo(canvasX, canvasY, type);
+        manager_->OnMouse({type, canvasX, canvasY}, nullptr);
+    }
+    void Step(CockpitManager::ViewRect view = {0, 0, 1098, 740}) { manager_->Update(view, &event_); }
+    std::uint16_t Word(std::size_t offset) { return GetField<std::uint16_t>(block_, offset); }
+
+    std::unique_ptr<CockpitManager> manager_;
+    std::unique_ptr<BannerLink> banner_;
+    CockpitMouseEvent event_{};
+    int scrollX_ = 0;
+    int scrollY_ = 0;
+};
+}  // namespace
+
+TEST_F(ManagerTest, HitTestGivesTheFirstSlotHoldingThePoint) {
     CockpitManager manager;
     struct Case {
-        int x, y;
-        int hit;       // layout id found
-        int clicked;   // last clicked id afterwards
+        int x, y, id;
     } cases[] = {
-        {900, 590, 0, 0},      // overhead electrical panel
-        {1567, 706, 0, 0},     // on two slots: the first record wins
-        {1568, 706, 30, 30},   // both ends of a slot are inside
-        {1852, 826, 30, 30},
-        {700, 1700, 4, 30},    // ND L control panel: found, not processed
-        {1000, 1650, 20, 30},  // FCU: not processed
-        {100, 100, -1, -1},    // slot 1 is never hit; nothing there
-        {5000, 5000, -1, -1},
+        {700, 350, 16},    // in APU fire (y 220..376) and flight controls L (345..440): the lower id
+        {898, 100, 7},     // on the edge shared by the ADIRU (613..898) and engine fire (898..) slots
+        {1567, 706, 0},    // an edge of the electrical panel and of the cargo smoke slot
+        {1568, 706, 30},
+        {1031, 1695, 20},  // the FCU
+        {100, 100, -1},    // slot 1 holds no panel and is never hit
+        {5000, 5000, -1},
+        {-3, -3, -1},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(manager.HitTest(c.x, c.y), c.hit) << c.x << "," << c.y;
-        manager.OnMouse(c.x, c.y, nullptr);
-        EXPECT_EQ(manager.GetLastClicked(), c.clicked) << c.x << "," << c.y;
+    for (const Case& c : cases) EXPECT_EQ(manager.HitTest(c.x, c.y), c.id) << c.x << "," << c.y;
+    int x = 1, y = 1;
+    for (int id : {50, -1}) {
+        manager.GetPanelPosition(id, x, y);
+        EXPECT_EQ(x, 0) << id;
+        EXPECT_EQ(y, 0) << id;
     }
-    manager.OnMouse(900, 590, nullptr);
-    EXPECT_EQ(manager.GetLastClicked(), 0);
-    manager.DisableMouse();
-    manager.OnMouse(1568, 706, nullptr);
-    EXPECT_EQ(manager.GetLastClicked(), 0);
+    manager.GetPanelPosition(20, x, y);
+    EXPECT_EQ(x, 976);
+    EXPECT_EQ(y, 1595);
+}
+
+TEST_F(ManagerTest, StartUpPostsALinePerPanelAndStopsAtAFailingOne) {
+    Start();
+    EXPECT_EQ(Pauses(), std::vector<int>(10, 250)) << "one pause of 250 ms for each of the ten panels built";
+    EXPECT_STREQ(static_cast<const char*>(block_) + GenericBlock::kBannerDetailText, "Cockpit Panel Init -> EVAC Panel");
+    for (int id : {3, 18, 20, 23, 40, 41, 42, 45, 48, 49})
+        EXPECT_TRUE(manager_->GetPanel(id)->IsInitialised()) << id;
+
+    testsupport::TempDir dir;
+    cockpit_rig::CopyArtwork(dir.File("art"));
+    std::filesystem::remove(dir.File("art/Buttons/EcamTo/OnIn.bmp"));
+    const std::string folder = dir.File("art");
+    CockpitManager failing;
+    BannerLink banner(block_);
+    EXPECT_FALSE(failing.Initialise(folder.c_str(), &banner));
+    EXPECT_STREQ(static_cast<const char*>(block_) + GenericBlock::kBannerDetailText,
+                 "Cockpit Panel Init -> ECAM Cntl Panel");
+    const std::string text = failing.GetErrorText();
+    EXPECT_NE(text.find("Buttons\\EcamTo\\OnIn.bmp"), std::string::npos) << text;
+    EXPECT_FALSE(failing.GetPanel(18)->IsInitialised()) << "the panels after it stay as they were";
+    EXPECT_FALSE(failing.GetPanel(20)->IsInitialised());
+}
+
+TEST_F(ManagerTest, TheRotationVisitsThePanelsInViewThenRebuildsTheList) {
+    Start();
+    Step();
+    ASSERT_EQ(manager_->GetVisibleCount(), 12);
+    const std::vector<int> expected = {0, 1, 7, 12, 14, 15, 16, 17, 26, 28, 45, 49};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(manager_->GetVisible(i), expected[i]);
+    // The view moves; the list follows only once the rotation is through.
+    const CockpitManager::ViewRect pedestal{700, 3300, 1798, 4040};
+    for (int step = 2; step <= 12; ++step) {
+        Step(pedestal);
+        EXPECT_EQ(manager_->GetVisibleCount(), 12) << step;
+        EXPECT_EQ(manager_->GetRotationIndex(), step % 12) << step;
+    }
+    Step(pedestal);
+    EXPECT_EQ(manager_->GetVisibleCount(), 10);
+    EXPECT_EQ(manager_->GetVisible(0), 10);
+}
+
+TEST_F(ManagerTest, ClicksReachMostPanelsAtOnceAndTheFcuAtTheNextSteps) {
+    Start();
+    auto* fcu = PanelAreaAt<FcuPanelOutputs>(block_, FcuPanelOutputs::kOffset);
+    Mouse(633, 780, 1);
+    EXPECT_EQ(Byte(97469), 0) << "before the first step no panel takes an event";
+    Mouse(633, 780, 0);
+    Step();
+    ASSERT_EQ(fcu->selectedSpeed, 100);
+    // GPWS key 0, at once.
+    scrollX_ = 500;
+    scrollY_ = 300;
+    Mouse(633, 780, 1);
+    Mouse(633, 780, 0);
+    EXPECT_EQ(Byte(97469), 1);
+    EXPECT_EQ(manager_->GetLastClicked(), 45);
+    // The SPD knob's right half: the press and the release wait for the steps.
+    const int spdX = 1031 + 33, spdY = 1695 + 22;
+    Mouse(spdX, spdY, 1);
+    Mouse(spdX, spdY, 1);  // a drag or a second message of the same press
+    Mouse(spdX, spdY, 0);
+    EXPECT_EQ(manager_->GetLastClicked(), 45) << "the FCU is not the last clicked panel";
+    EXPECT_EQ(manager_->GetPendingCount(), 2);
+    EXPECT_EQ(fcu->selectedSpeed, 100);
+    MouseTo(10, 10, 0);  // the mouse has moved on: the press still lands where it was made
+    Step();
+    EXPECT_EQ(fcu->selectedSpeed, 101);
+    Step();
+    EXPECT_EQ(manager_->GetPendingCount(), 0);
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_EQ(fcu->selectedSpeed, 101) << "exactly one step for one click";
+    // AP1 held: 1 until its release reaches the FCU.
+    Mouse(976 + 240 + 10, 1595 + 110 + 10, 1);
+    Step();
+    EXPECT_EQ(Byte(97517), 1);
+    for (int i = 0; i < 20; ++i) Step();
+    EXPECT_EQ(Byte(97517), 1);
+    Mouse(976 + 240 + 10, 1595 + 110 + 10, 0);
+    Step();
+    EXPECT_EQ(Byte(97517), 0);
+    // A click beside every panel.
+    Mouse(100, 100, 1);
+    EXPECT_EQ(manager_->GetLastClicked(), -1);
+    manager_->DisableMouse();
+    Mouse(633, 780, 1);
+    Mouse(633, 780, 0);
+    EXPECT_EQ(Byte(97469), 1) << "a disabled mouse reaches nothing";
+}
+
+TEST_F(ManagerTest, EachWheelNotchReachesThePanelUnderTheMouse) {
+    Start();
+    Step();  // the view holds no FCU: only the notches reach it
+    auto* fcu = PanelAreaAt<FcuPanelOutputs>(block_, FcuPanelOutputs::kOffset);
+    MouseTo(1031 + 10, 1695 + 22, 4);  // over the SPD knob, pushed away
+    Step();
+    EXPECT_EQ(fcu->spdKnobAction, FcuPanelOutputs::kPushed);
+    EXPECT_EQ(manager_->GetPendingCount(), 0);
+    for (int i = 0; i < 12; ++i) Step();  // the window keeps the wheel mode for a while
+    EXPECT_EQ(manager_->GetPendingCount(), 0) << "one notch is handed over once";
+    MouseTo(1031 + 10, 1695 + 22, 0);
+    Step();
+    MouseTo(976 + 145 + 10, 1695 + 22, 3);  // the next notch, towards the user, over the HDG knob
+    Step();
+    EXPECT_EQ(fcu->hdgKnobAction, FcuPanelOutputs::kPulled);
+}
+
+TEST_F(ManagerTest, AResetRunsTheLampTestAndPresetsTheFcu) {
+    Start();
+    Step();
+    manager_->ResetPanels();
+    for (std::size_t offset : CockpitManager::kLampTestBytes) EXPECT_EQ(Byte(offset), 1) << offset;
+    EXPECT_EQ(Byte(CockpitManager::kMastersOnRequest), 1);
+    EXPECT_EQ(Word(97530), 155);
+    EXPECT_EQ(Word(97532), 137);
+    EXPECT_EQ(Word(97534), 30);
+    EXPECT_EQ(Byte(97469), 1) << "the lamp test presses the GPWS keys";
+    for (int i = 0; i < 60; ++i) Step();
+    manager_->ResetPanels();  // a second reset within the lamp test keeps it on
+    for (int i = 0; i < 99; ++i) Step();
+    EXPECT_EQ(Byte(96202), 1);
+    Step();
+    EXPECT_EQ(Byte(96202), 0);
+    EXPECT_EQ(Byte(CockpitManager::kMastersOnRequest), 0);
+    // Cold and dark: the FCU's cold preset, and the engine masters' request left alone.
+    manager_->SetColdAndDark(true);
+    manager_->ResetPanels();
+    EXPECT_EQ(Byte(96526), 1);
+    EXPECT_EQ(Byte(CockpitManager::kMastersOnRequest), 0);
+    EXPECT_EQ(Word(97530), 138);
+    EXPECT_EQ(Word(97532), 82);
+    EXPECT_EQ(Word(97534), 40);
+}
+
+TEST_F(ManagerTest, RemoteGroupsTakeTheirPanelsFromTheMouse) {
+    Start();
+    Step();
+    struct Case {
+        void (CockpitManager::*set)(bool);
+        int inGroup, outOfGroup;
+    } cases[] = {{&CockpitManager::SetPedestalRemote, 3, 45},
+                 {&CockpitManager::SetOverheadRemote, 49, 45},
+                 {&CockpitManager::SetMainPanelRemote, 20, 3}};
+    for (const Case& c : cases) {
+        (manager_.get()->*c.set)(true);
+        EXPECT_TRUE(manager_->GetPanel(c.inGroup)->IsRemote()) << c.inGroup;
+        EXPECT_FALSE(manager_->GetPanel(c.outOfGroup)->IsRemote()) << c.outOfGroup;
+        (manager_.get()->*c.set)(false);
+        EXPECT_FALSE(manager_->GetPanel(c.inGroup)->IsRemote()) << c.inGroup;
+    }
+    manager_->SetPedestalRemote(true);
+    Mouse(1109 + 5, 2741 + 5, 1);  // the E/WD knob
+    Mouse(1109 + 5, 2741 + 5, 0);
+    EXPECT_EQ(Byte(97795), 1) << "a remote ECAM control panel ignores the click";
+    manager_->SetPedestalRemote(false);
+    Mouse(1109 + 5, 2741 + 5, 1);
+    Mouse(1109 + 5, 2741 + 5, 0);
+    EXPECT_EQ(Byte(97795), 0);
+}
+
+TEST_F(ManagerTest, PicturesOfTheCockpitPanelsAtRestAndUnderTheLampTest) {
+    Start();
+    Step({0, 0, 100000, 10000});
+    draw::Picture cockpit(2560, 4000);
+    cockpit.Fill(draw::Rgb(96, 106, 118));
+    draw::Canvas dc(&cockpit);
+    manager_->Draw(&dc);
+    cockpit_rig::SavePicture(cockpit, "cockpit-panels.png");
+    const draw::Picture rest = std::move(cockpit);
+    manager_->ResetPanels();
+    draw::Picture lamps(2560, 4000);
+    lamps.Fill(draw::Rgb(96, 106, 118));
+    draw::Canvas dcLamps(&lamps);
+    manager_->Draw(&dcLamps);
+    cockpit_rig::SavePicture(lamps, "cockpit-panels-lamp-test.png");
+    // The GPWS keys go in and light under the lamp test.
+    EXPECT_GT(cockpit_rig::DifferingPixels(rest, 633, 780, lamps, 633, 780, 40, 33), 0);
 }

@@ -154,7 +154,8 @@ protected:
     }
 
     // The sample installation's ini files with a small main picture, the
-    // log folder and, when it has been generated, the navigation database.
+    // log folder and, when they have been generated, the navigation database
+    // and the cockpit control pictures.
     void WriteInstallation() {
         const std::string data = testsupport::SourceDir() + "/data/";
         std::filesystem::copy_file(data + "Z26.ini", dir_.File("Z26.ini"));
@@ -168,6 +169,10 @@ protected:
         std::error_code ec;
         if (std::filesystem::exists(nav))
             std::filesystem::copy(nav, dir_.File("Dat"), std::filesystem::copy_options::recursive, ec);
+        // The cockpit control pictures that the panels load at start-up.
+        const std::string cockpit = testsupport::BinaryDir() + "/data/CockpitBitmapsSmall";
+        if (std::filesystem::exists(cockpit))
+            std::filesystem::copy(cockpit, dir_.File("CockpitBitmapsSmall"), std::filesystem::copy_options::recursive, ec);
     }
 
     // Replaces "key<blanks>= old" lines of an ini file by "key = value".

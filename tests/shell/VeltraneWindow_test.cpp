@@ -277,3 +277,37 @@ TEST_F(VeltraneWindowTest, StartRunsTheSimulationAndTheStopEndsIt) {
     EXPECT_EQ(dialog_->GetRealTimeLoop(), nullptr);
     EXPECT_TRUE(fs::exists(dir_.File("Log/LastFlight.ktf")));
 }
+
+TEST_F(VeltraneWindowTest, ScrolledPanelsTakeRealClicksOnTheirKeysAndKnobs) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    // The cockpit takes the mouse once the model steps have begun.
+    for (int i = 0; i < 21; ++i) dialog_->IterateStep(dialog_->GetStepTime());
+    const auto* block = static_cast<const unsigned char*>(dialog_->GetBlock());
+    ASSERT_EQ(block[97795], 1) << "the E/WD is on";
+    const int ox = dialog_->GetPictureOriginX();
+    const int oy = dialog_->GetPictureOriginY();
+    wxUIActionSimulator mouse;
+    auto click = [&](int viewX, int viewY, int canvasX, int canvasY) {
+        dialog_->SetViewOrigin(viewX, viewY);
+        dialog_->ApplyScroll();
+        window_->Refresh();
+        window_->Update();
+        Pump(100ms);
+        mouse.MouseMove(window_->ClientToScreen(wxPoint(ox + canvasX - viewX, oy + canvasY - viewY)));
+        Pump(100ms);
+        mouse.MouseClick();
+        Pump(100ms);
+    };
+    click(400, 500, 633 + 5, 780 + 5);  // GPWS key 0
+    EXPECT_TRUE(PumpUntil([&] { return block[97469] == 1; }, 3s)) << "the key latches";
+    window_->Refresh();
+    window_->Update();
+    Pump(200ms);
+    ASSERT_TRUE(Screenshot(*window_).SavePng(testsupport::PictureDir() + "/VeltraneWindow-overhead.png"));
+    click(900, 2500, 1109 + 10, 2741 + 10);  // the E/WD knob of the ECAM control panel
+    EXPECT_TRUE(PumpUntil([&] { return block[97795] == 0; }, 3s)) << "the knob latches: the E/WD off";
+    window_->Refresh();
+    window_->Update();
+    Pump(200ms);
+    ASSERT_TRUE(Screenshot(*window_).SavePng(testsupport::PictureDir() + "/VeltraneWindow-pedestal.png"));
+}

@@ -1,0 +1,99 @@
+// The cockpit per model step and per paint, over a real generic block and a
+// live "KtCockpitShm" block, with the control pictures of the artwork table:
+// one manager Update (a panel pass of the rotation, the FCU request pass and
+// the external cockpit link), the FCU's whole drawing (every window cell
+// redrawn), and the drawing of every panel of the cockpit.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "BasePanel.h"
+#include "Canvas.h"
+#include "CockpitArtwork.h"
+#include "CockpitManager.h"
+#include "FcuPanelInputs.h"
+#include "KT_P_0001_02_Shm.h"
+#include "Picture.h"
+#include "StartupPause.h"
+
+namespace {
+
+struct Cockpit {
+    std::string folder;
+    KT_P_0001_02_Shm* shm = nullptr;
+    CockpitManager manager;
+    CockpitMouseEvent event{};
+    draw::Picture picture{2600, 4000};
+    draw::Canvas dc{&picture};
+
+    Cockpit() {
+        setenv("VELTRANE_SHM_NAMESPACE", "cockpit_bench_", 1);
+        folder = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/cockpit_bench_art";
+        std::string problem;
+        if (!cockpit_artwork::WriteAll(folder, problem)) std::abort();
+        shm = new KT_P_0001_02_Shm;
+        BasePanel::SetSharedMemory(shm->GetView());
+        SetStartupPause([](int) {});
+        if (!manager.Initialise(folder.c_str(), nullptr)) std::abort();
+        manager.SetUpMcduDisplays(shm->GetView(), nullptr);
+        if (!manager.CreateCockpitLink(shm->GetView())) std::abort();
+        auto* fcu = PanelAreaAt<FcuPanelInputs>(shm->GetView(), FcuPanelInputs::kOffset);
+        fcu->power1 = 1;
+        manager.Update({0, 0, 100000, 10000}, &event);
+    }
+};
+
+Cockpit& TheCockpit() {
+    static Cockpit cockpit;
+    return cockpit;
+}
+
+// One model step with the start view (eight panels, the FCU among them).
+void BM_CockpitManagerUpdate(benchmark::State& state) {
+    Cockpit& c = TheCockpit();
+    const CockpitManager::ViewRect view{800, 1000, 1898, 1740};
+    for (auto _ : state) {
+        c.manager.Update(view, &c.event);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CockpitManagerUpdate);
+
+// The worst step: a view of the FCU alone, so that every step is an FCU pass.
+void BM_CockpitManagerUpdateFcuPass(benchmark::State& state) {
+    Cockpit& c = TheCockpit();
+    const CockpitManager::ViewRect view{1000, 1650, 1500, 1700};
+    for (auto _ : state) {
+        c.manager.Update(view, &c.event);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CockpitManagerUpdateFcuPass);
+
+// The FCU powered, all its controls drawn and every window cell redrawn:
+// the lamp test goes on and off, so each of the sixteen cells changes.
+void BM_FcuDraw(benchmark::State& state) {
+    Cockpit& c = TheCockpit();
+    CFcuPanel& fcu = c.manager.GetFcu();
+    auto* inputs = PanelAreaAt<FcuPanelInputs>(BasePanel::GetSharedMemory(), FcuPanelInputs::kOffset);
+    for (auto _ : state) {
+        inputs->lampTest = inputs->lampTest ? 0 : 1;
+        fcu.Draw(&c.dc);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FcuDraw);
+
+// Every panel of the cockpit drawn once, as a paint of the whole canvas does.
+void BM_AllPanelsDraw(benchmark::State& state) {
+    Cockpit& c = TheCockpit();
+    c.manager.Update({0, 0, 100000, 10000}, &c.event);
+    for (auto _ : state) {
+        c.manager.Draw(&c.dc);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_AllPanelsDraw);
+
+}  // namespace

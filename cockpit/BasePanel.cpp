@@ -1,0 +1,62 @@
+#include "BasePanel.h"
+
+#include "Canvas.h"
+#include "ConfigControl.h"
+#include "Font.h"
+#include "LimitFunctions.h"
+#include "TextFunctions.h"
+
+namespace {
+// The panel font, made from the first context that draws text and kept to the end.
+const draw::Font* PanelFont() {
+    static const draw::Font font(draw::PointFontDesc(80, "Arial"));
+    return &font;
+}
+}  // namespace
+
+BasePanel::BasePanel() : BasePanel("Not Set Up", "Not Set Up") {
+    // Panels are made before the block is open; the pointer is set after them.
+    sharedMemory_ = nullptr;
+}
+
+BasePanel::BasePanel(const char* ident1, const char* ident2) {
+    CopyText(ident1_, ident1 ? ident1 : "", kIdentSize);
+    CopyText(ident2_, ident2 ? ident2 : "", kIdentSize);
+}
+
+void BasePanel::ReportVersion() {
+    static bool baseRegistered = false;
+    RegisterClassIdents(baseRegistered, "BasePanel",
+                        {"%Z% KT-P-0001-02 KT-P-0001-03-2001 BasePanel $Revision: 1.4 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-03-2001 BasePanel.h $Revision: 1.2 $ "});
+    RegisterRevision(ident1_);
+    RegisterRevision(ident2_);
+}
+
+void BasePanel::SetScale(double scale) { scale_ = Limit(0.1, scale, 5.0); }
+
+bool BasePanel::UpdateExternal(std::uint8_t flag) {
+    external_ = flag != 0;
+    return remote_ || external_;
+}
+
+void BasePanel::FillRect(draw::Canvas* dc, const draw::Rect& rect, draw::Colour colour) const {
+    if (dc) dc->FillSolidRect(rect, colour);
+}
+
+void BasePanel::DrawText(draw::Canvas* dc, int x, int y, const char* text, int count, draw::Colour colour) const {
+    if (!dc || !text) return;
+    dc->SelectFont(PanelFont());
+    dc->SetBackgroundMode(draw::BackgroundMode::Transparent);
+    dc->SetTextColour(colour);
+    dc->TextOut(x, y, text, count);
+    dc->SetBackgroundMode(draw::BackgroundMode::Opaque);
+}
+
+void BasePanel::DrawLine(draw::Canvas* dc, int x1, int y1, int x2, int y2, draw::Colour colour) const {
+    if (!dc) return;
+    const draw::Pen previous = dc->SelectPen(colour == 0x00FFFFFF ? whitePen_ : blackPen_);
+    dc->MoveTo(x1, y1);
+    dc->LineTo(x2, y2);
+    dc->SelectPen(previous);
+}

@@ -1,0 +1,136 @@
+// The cockpit sections of a saved situation: "[COCKPIT]" with the switch
+// states of the panels' output areas and "[FCU]" with the FCU's selections.
+#include <cmath>
+#include <memory>
+
+#include "BlockField.h"
+#include "CockpitManager.h"
+#include "GenericBlockMap.h"
+#include "Ini_File_Reader.h"
+#include "SettingsFileClass.h"
+#include "TextFunctions.h"
+
+namespace {
+// Arrays of booleans: key prefix, count and first byte of the generic block.
+struct ByteArray {
+    const char* prefix;
+    int count;
+    std::size_t first;
+};
+constexpr ByteArray kHyd{"HYD", 10, 97175};
+constexpr ByteArray kElex{"ELEX", 14, 97091};
+constexpr ByteArray kAdiru{"ADIRU", 6, 97151};
+constexpr ByteArray kFlt1{"FLT1", 3, 97263};
+constexpr ByteArray kFlt2{"FLT2", 3, 97275};
+constexpr ByteArray kFuel{"FUEL", 12, 97243};
+constexpr ByteArray kAir{"AIR", 14, 97195};
+constexpr ByteArray kFireE{"FIRE_E", 7, 97299};
+constexpr ByteArray kFireA{"FIRE_A", 3, 97287};
+constexpr ByteArray kEngMan{"ENG_MAN", 4, 97337};
+constexpr ByteArray kGearP{"GEARP", 8, 97496};
+constexpr ByteArray kNavL{"NAV_L", 7, 97588};
+constexpr ByteArray kNavR{"NAV_R", 7, 97624};
+constexpr std::size_t kGear = 97495;
+constexpr std::size_t kUtcSelector = 97682;
+constexpr std::size_t kEtSelector = 97681;
+constexpr std::size_t kEtValue = GenericBlock::kFlightTime;
+constexpr struct {
+    const char* key;
+    std::size_t byte;
+} kSingles[] = {{"FLAPUP", 97749}, {"FLAP1", 97750}, {"FLAP2", 97751}, {"FLAP3", 97752},
+                {"FLAP4", 97753},  {"BRAKE", 97744}, {"ENG_L", 97757}, {"ENG_R", 97758}};
+constexpr ByteArray kWrittenArrays[] = {kHyd, kElex, kAdiru, kFlt1, kFlt2, kFuel, kAir, kFireE, kFireA, kEngMan};
+constexpr ByteArray kReadFirst[] = {kElex, kHyd, kAdiru, kFlt1, kFlt2, kFuel, kAir, kFireE, kFireA, kEngMan};
+constexpr const char* kCockpit = "COCKPIT";
+
+void ArrayKey(char* key, int n, const char* prefix, int index) { FormatText(key, n, "%s%d", prefix, index); }
+
+void WriteArray(SettingsFileClass& file, const std::uint8_t* block, const ByteArray& a) {
+    char key[30];
+    for (int i = 0; i < a.count; ++i) {
+        ArrayKey(key, sizeof key, a.prefix, i);
+        file.WriteBool(key, block[a.first + i] != 0);
+    }
+}
+
+// A key the file lacks leaves its byte as it is.
+void ReadBool(Ini_File_Reader& reader, const char* key, std::uint8_t& byte) {
+    bool value = byte != 0;
+    if (reader.LookForValue(kCockpit, key, value)) byte = value ? 1 : 0;
+}
+
+void ReadArray(Ini_File_Reader& reader, std::uint8_t* block, const ByteArray& a) {
+    char key[30];
+    for (int i = 0; i < a.count; ++i) {
+        ArrayKey(key, sizeof key, a.prefix, i);
+        ReadBool(reader, key, block[a.first + i]);
+    }
+}
+}  // namespace
+
+void CockpitManager::SaveSettings(SettingsFileClass* file) {
+    auto* block = static_cast<const std::uint8_t*>(BasePanel::GetSharedMemory());
+    if (!file || !block) return;
+    file->WriteLine("[COCKPIT]");
+    for (const ByteArray& a : kWrittenArrays) WriteArray(*file, block, a);
+    file->WriteBool("GEAR", block[kGear] != 0);
+    for (const ByteArray& a : {kGearP, kNavL, kNavR}) WriteArray(*file, block, a);
+    file->WriteInt("UTC_SEL", block[kUtcSelector]);
+    file->WriteInt("ET_SEL", block[kEtSelector]);
+    file->WriteDouble("ET_VAL", GetField<double>(block, kEtValue));
+    for (const auto& s : kSingles) file->WriteBool(s.key, block[s.byte] != 0);
+
+    FcuSettingRecord fcu;
+    fcu_.GetSettings(fcu);
+    file->WriteLine("[FCU]");
+    file->WriteFormattedLine("FCUSPD\t= %d", fcu.speed);
+    file->WriteFormattedLine("FCUHDG\t= %d", fcu.heading);
+    file->WriteFormattedLine("FCUALT\t= %d", fcu.altitude);
+    file->WriteFormattedLine("FCUA100 = %d", fcu.altitude100);
+    file->WriteBool("ALT100", fcu.alt100 != 0);
+    file->WriteBool("MACH", fcu.mach != 0);
+    file->WriteBool("FPA", fcu.trkFpa != 0);
+}
+
+void CockpitManager::LoadSettings(SettingsFileClass* file) {
+    auto* block = static_cast<std::uint8_t*>(BasePanel::GetSharedMemory());
+    if (!file || !block) return;
+    auto reader = std::make_unique<Ini_File_Reader>();
+    if (!reader->OpenFile(file->GetFileName())) return;
+    auto refresh = [this](std::initializer_list<int> ids) {
+        for (int id : ids)
+            if (BasePanel* panel = GetPanel(id)) panel->RefreshFromBlock();
+    };
+
+    for (const ByteArray& a : kReadFirst) ReadArray(*reader, block, a);
+    refresh({0, 7, 14, 33, 17, 12, 13, 15, 16, 32});
+
+    // The gear lever goes up or down through the landing-gear panel when it is
+    // built; the lever byte itself is the panel's output.
+    ReadBool(*reader, "GEAR", block[kGear]);
+    for (const ByteArray& a : {kGearP, kNavL, kNavR}) ReadArray(*reader, block, a);
+    reader->LookForValue(kCockpit, "UTC_SEL", block[kUtcSelector]);
+    reader->LookForValue(kCockpit, "ET_SEL", block[kEtSelector]);
+    double elapsed = 0.0;
+    // An elapsed time that is not a number is not taken.
+    if (reader->LookForValue(kCockpit, "ET_VAL", elapsed) && std::isfinite(elapsed))
+        SetField<double>(block, kEtValue, elapsed);
+    refresh({2, 4, 5, 25});
+
+    for (const auto& s : kSingles) ReadBool(*reader, s.key, block[s.byte]);
+    refresh({19, 10, 11, 0});
+
+    FcuSettingRecord fcu;
+    fcu_.GetSettings(fcu);
+    reader->LookForValue("FCU", "FCUSPD", fcu.speed);
+    reader->LookForValue("FCU", "FCUHDG", fcu.heading);
+    reader->LookForValue("FCU", "FCUALT", fcu.altitude);
+    reader->LookForValue("FCU", "FCUA100", fcu.altitude100);
+    bool flag = fcu.alt100 != 0;
+    if (reader->LookForValue("FCU", "ALT100", flag)) fcu.alt100 = flag ? 1 : 0;
+    flag = fcu.mach != 0;
+    if (reader->LookForValue("FCU", "MACH", flag)) fcu.mach = flag ? 1 : 0;
+    flag = fcu.trkFpa != 0;
+    if (reader->LookForValue("FCU", "FPA", flag)) fcu.trkFpa = flag ? 1 : 0;
+    fcu_.SetSettings(fcu);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The part of the cockpit that every cockpit type shares: the edge detectors
+// of the joystick panel's engine switches and the generic block pointer of
+// the MCDU displays. The shared panels (EFIS control, flap, gear, speed
+// brake, parking brake, light switches, engine start, the two MCDUs) join it
+// as they are built.
+#include <cstdint>
+
+#include "KT_ErrorReport.h"
+#include "KT_Remember.h"
+
+class CommonCockpit : public KT_ErrorReport {
+public:
+    // What the joystick panel's engine switches ask of the engine start panel
+    // in one pass, as bits.
+    enum EngineSwitchAction : std::uint32_t {
+        kMaster1On = 1u << 0,
+        kMaster1Off = 1u << 1,
+        kMaster2On = 1u << 2,
+        kMaster2Off = 1u << 3,
+        kModeCrank = 1u << 4,     // the selector to its left position
+        kModeIgnition = 1u << 5,  // to its right position
+        kModeNormal = 1u << 6,    // to its centre
+    };
+    static constexpr std::size_t kJoystickPanelEnabled = 88395;
+    static constexpr std::size_t kJoystickMaster1 = 88880;
+    static constexpr std::size_t kJoystickMaster2 = 88881;
+    static constexpr std::size_t kJoystickCrank = 88884;
+    static constexpr std::size_t kJoystickIgnition = 88885;
+    static constexpr std::size_t kJoystickNeither = 88886;
+
+    static void ReportVersion();
+    // The edges of the five joystick bytes since the last call, while the
+    // joystick panel is enabled; 0 otherwise.
+    std::uint32_t MapJoystickEngineSwitches(const std::uint8_t* block);
+    void* GetCommonBlock() const { return commonBlock_; }
+
+protected:
+    KT_Remember masterEdges_[4];
+    KT_Remember crankEdge_;
+    KT_Remember ignitionEdge_;
+    KT_Remember neitherEdge_;
+    void* commonBlock_ = nullptr;
+};

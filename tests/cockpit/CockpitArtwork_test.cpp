@@ -1,0 +1,326 @@
+// The generated control pictures: every file of the table, as the build
+// writes it into the sample installation, drawn through its control onto one
+// sheet for a person to look at; and what makes them readable: lamps that
+// light and keys that go in within their lamp areas, glyphs that all differ,
+// knob pointers that point into their positions' click zones.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "BitmapFile.h"
+#include "CButtonClass.h"
+#include "CPanelDisplay.h"
+#include "CockpitRig.h"
+#include "GuardedButton.h"
+#include "GuardedCover.h"
+#include "KnobClass.h"
+#include "LightClass.h"
+#include "PanelControls.h"
+#include "PathResolver.h"
+#include "RotaryKnobClass.h"
+#include "SwitchClass.h"
+#include "TextFunctions.h"
+
+namespace {
+using namespace cockpit_artwork;
+
+draw::Picture Rendered(const ArtworkFile& f) {
+    draw::Picture p;
+    EXPECT_TRUE(Render(f, p)) << f.path;
+    return p;
+}
+
+std::set<draw::Colour> ColoursOf(const draw::Picture& p) {
+    std::set<draw::Colour> colours;
+    for (int y = 0; y < p.Height(); ++y)
+        for (int x = 0; x < p.Width(); ++x) colours.insert(p.GetPixel(x, y));
+    return colours;
+}
+
+int DiffersIn(const draw::Picture& a, const draw::Picture& b, const draw::Rect& r) {
+    return cockpit_rig::DifferingPixels(a, r.left, r.top, b, r.left, r.top, r.Width(), r.Height());
+}
+
+const ArtworkFile* Find(const std::vector<ArtworkFile>& files, const std::string& path) {
+    for (const ArtworkFile& f : files)
+        if (f.path == path) return &f;
+    return nullptr;
+}
+}  // namespace
+
+TEST(CockpitArtwork, TheInstallationHoldsEveryPictureOfTheTableAsDrawn) {
+    const std::string folder = testsupport::BinaryDir() + "/data/CockpitBitmapsSmall";
+    const std::vector<ArtworkFile> files = Files();
+    ASSERT_GT(files.size(), 250u);
+    for (const ArtworkFile& f : files) {
+        draw::Picture installed;
+        ASSERT_TRUE(LoadBitmapFile((folder + "\\" + f.path).c_str(), installed)) << f.path;
+        const draw::Picture drawn = Rendered(f);
+        ASSERT_EQ(installed.Width(), f.set->width) << f.path;
+        ASSERT_EQ(installed.Height(), f.set->height) << f.path;
+        EXPECT_EQ(cockpit_rig::DifferingPixels(installed, 0, 0, drawn, 0, 0, drawn.Width(), drawn.Height()), 0)
+            << f.path;
+        // Recognisable pictures: only the blank glyph is of one colour.
+        const bool blank = f.path == "DigitalDisplay\\blank.bmp";
+        EXPECT_EQ(ColoursOf(drawn).size() == 1, blank) << f.path;
+    }
+}
+
+TEST(CockpitArtwork, LampsLightAndKeysGoInWithinTheirLampAreas) {
+    const std::vector<ArtworkFile> files = Files();
+    int keys = 0;
+    for (const ArtworkFile& f : files) {
+        const PictureSet& s = *f.set;
+        if (s.kind == Kind::kLabel || s.kind == Kind::kDot || s.kind == Kind::kBlank) {
+            if (f.state != 0) continue;
+            const ArtworkFile dark{f.path.substr(0, f.path.size() - 6) + "Off.bmp", f.set, 1};
+            EXPECT_GT(DiffersIn(Rendered(f), Rendered(dark), LampArea(s, 0)), 0) << f.path;
+            continue;
+        }
+        const bool two = s.kind == Kind::kTwoLampKey;
+        if (!two && s.kind != Kind::kKey && s.kind != Kind::kDuKnob && s.kind != Kind::kVolumeKnob) continue;
+        ++keys;
+        const draw::Picture p = Rendered(f);
+        // Pushed in against released with the same lamps.
+        const int other = two ? (f.state + 4) % 8 : (f.state + 2) % 4;
+        const draw::Picture q = Rendered({f.path, f.set, other});
+        EXPECT_GT(DiffersIn(p, q, LampArea(s, 0)), 0) << f.path << " in and out";
+        // Each lamp lit against the same key with it dark.
+        for (int lamp = 0; lamp < (two ? 2 : 1); ++lamp) {
+            if (!IsLit(f, lamp)) continue;
+            int darkState = f.state;
+            if (two) {
+                const int code = f.state % 4, base = f.state - code;
+                const int rest = code == 2 ? 1 - lamp : 3;  // the other lamp alone, or none
+                darkState = base + rest;
+            } else {
+                darkState = f.state + 1;
+            }
+            EXPECT_GT(DiffersIn(p, Rendered({f.path, f.set, darkState}), LampArea(s, lamp)), 0)
+                << f.path << " lamp " << lamp;
+        }
+    }
+    EXPECT_GT(keys, 150);
+}
+
+TEST(CockpitArtwork, GlyphsAllDifferAndShowTheirSegments) {
+    const std::vector<ArtworkFile> files = Files();
+    std::map<std::vector<draw::Colour>, std::string> seen;
+    for (const ArtworkFile& f : files) {
+        if (f.set->kind != Kind::kGlyph) continue;
+        const draw::Picture p = Rendered(f);
+        std::vector<draw::Colour> pixels;
+        for (int y = 0; y < p.Height(); ++y)
+            for (int x = 0; x < p.Width(); ++x) pixels.push_back(p.GetPixel(x, y));
+        const auto [at, fresh] = seen.emplace(pixels, f.path);
+        EXPECT_TRUE(fresh) << f.path << " looks like " << at->second;
+    }
+    EXPECT_EQ(seen.size(), 38u);
+    const int segments[7] = {kSegA, kSegB, kSegC, kSegD, kSegE, kSegF, kSegG};
+    auto lit = [&](const char* file) {
+        const draw::Picture p = Rendered(*Find(files, std::string("DigitalDisplay\\") + file));
+        int mask = 0;
+        for (int s : segments) {
+            const draw::Point c = SegmentCentre(s);
+            if (p.GetPixel(c.x, c.y) != draw::Rgb(0, 0, 0)) mask |= s;
+        }
+        return mask;
+    };
+    EXPECT_EQ(lit("eight.bmp"), kSegA | kSegB | kSegC | kSegD | kSegE | kSegF | kSegG);
+    EXPECT_EQ(lit("one.bmp"), kSegB | kSegC);
+    EXPECT_EQ(lit("blank.bmp"), 0);
+}
+
+TEST(CockpitArtwork, EachKnobPointerEndsInTheClickZoneOfItsPosition) {
+    cockpit_rig::ArtworkFolder();
+    for (const char* name : {"Knobs\\SwPanel", "Knobs\\FmKnob", "Knobs\\SwPanel2"}) {
+        KnobClass knob;
+        KnobDesc desc;
+        desc.positions[0] = desc.positions[1] = desc.positions[7] = 1;
+        desc.folder = cockpit_rig::ArtworkFolder().c_str();
+        desc.name = name;
+        ASSERT_TRUE(knob.Initialise(desc)) << knob.GetErrorText();
+        const PictureSet* set = Files()[0].set;
+        for (const ArtworkFile& f : Files())
+            if (f.path.rfind(name, 0) == 0) set = f.set;
+        for (int position : {0, 1, 7}) {
+            draw::Rect zone;
+            knob.GetClickZone(zone, position);
+            const draw::Point tip = PointerTip(*set, position);
+            EXPECT_TRUE(zone.left < tip.x && tip.x < zone.right && zone.top < tip.y && tip.y < zone.bottom)
+                << name << " position " << position;
+            // The pointer is drawn up to its tip.
+            knob.SetPosition(position);
+            const draw::Picture* picture = knob.GetSlotPicture(position);
+            ASSERT_NE(picture, nullptr);
+            const draw::Point c{set->width / 2, set->height / 2};
+            const draw::Point inside{c.x + (tip.x - c.x) * 9 / 10, c.y + (tip.y - c.y) * 9 / 10};
+            EXPECT_NE(picture->GetPixel(inside.x, inside.y), picture->GetPixel(2, 2)) << name << " " << position;
+        }
+    }
+}
+
+// Every picture through the control that loads it, onto one sheet.
+TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
+    const char* folder = cockpit_rig::ArtworkFolder().c_str();
+    draw::Picture sheet(1100, 540);
+    sheet.Fill(draw::Rgb(20, 22, 26));
+    draw::Canvas dc(&sheet);
+    int x = 8, y = 8, rowHeight = 0;
+    auto place = [&](int w, int h) {
+        if (x + w > sheet.Width() - 8) {
+            x = 8;
+            y += rowHeight + 8;
+            rowHeight = 0;
+        }
+        const draw::Point at{x, y};
+        x += w + 6;
+        rowHeight = std::max(rowHeight, h);
+        return at;
+    };
+    int drawn = 0;
+    for (int i = 0; i < kTableSize; ++i) {
+        const PictureSet& s = kTable[i];
+        switch (s.kind) {
+            case Kind::kKey:
+            case Kind::kTwoLampKey:
+            case Kind::kDuKnob:
+            case Kind::kVolumeKnob: {
+                const bool two = s.kind == Kind::kTwoLampKey;
+                for (int state = 0; state < (two ? 8 : 4); ++state) {
+                    const draw::Point at = place(s.width, s.height);
+                    CButtonClass key;
+                    ASSERT_TRUE(key.Initialise(ButtonAt(folder, s.path, 0, at.x, at.y, 0, 0, false, !two, 1.0)))
+                        << key.GetErrorText();
+                    key.SetCurrentImage(state);
+                    key.Draw(&dc);
+                    ++drawn;
+                }
+                break;
+            }
+            case Kind::kLabel:
+            case Kind::kDot:
+            case Kind::kBlank:
+                for (int lit = 1; lit >= 0; --lit) {
+                    const draw::Point at = place(s.width, s.height);
+                    LightClass light;
+                    ASSERT_TRUE(light.Initialise(ButtonAt(folder, s.path, 0, at.x, at.y, 0, 0, true, true, 1.0)))
+                        << light.GetErrorText();
+                    light.SetLamp(lit != 0, false);
+                    light.Draw(&dc);
+                    ++drawn;
+                }
+                break;
+            case Kind::kRotaryKnob: {
+                const draw::Point at = place(s.width, s.height);
+                RotaryKnobClass knob;
+                RotaryKnobDesc d;
+                d.folder = folder;
+                const std::string name = std::string(s.path).substr(std::string("RotaryKnobs\\").size());
+                d.rest = name.c_str();
+                d.originX = at.x;
+                d.originY = at.y;
+                ASSERT_TRUE(knob.Initialise(d)) << knob.GetErrorText();
+                knob.SetPushPullState(RotaryKnobClass::kAtRest);
+                knob.Draw(&dc);
+                ++drawn;
+                break;
+            }
+            case Kind::kSelectorKnob:
+                for (int position : {7, 0, 1}) {
+                    const draw::Point at = place(s.width, s.height);
+                    KnobClass knob;
+                    KnobDesc d;
+                    d.positions[0] = d.positions[1] = d.positions[7] = 1;
+                    d.folder = folder;
+                    d.name = s.path;
+                    d.originX = at.x;
+                    d.originY = at.y;
+                    ASSERT_TRUE(knob.Initialise(d)) << knob.GetErrorText();
+                    knob.SetPosition(position);
+                    knob.Draw(&dc);
+                    ++drawn;
+                }
+                break;
+            case Kind::kToggleSwitch: {
+                if (s.variant != 0) break;  // both pictures through one switch
+                for (int position : {0, 2}) {
+                    const draw::Point at = place(s.width, s.height);
+                    SwitchClass sw;
+                    SwitchDesc d;
+                    d.folder = folder;
+                    d.kind = 2;
+                    CopyText(d.names[0], "EvacSwUp.bmp", SwitchDesc::kNameSize);
+                    CopyText(d.names[1], "EvacSwUp.bmp", SwitchDesc::kNameSize);
+                    CopyText(d.names[2], "EvacSwDn.bmp", SwitchDesc::kNameSize);
+                    d.originX = at.x;
+                    d.originY = at.y;
+                    ASSERT_TRUE(sw.Initialise(d)) << sw.GetErrorText();
+                    sw.SetPosition(position);
+                    sw.Draw(&dc);
+                    ++drawn;
+                }
+                break;
+            }
+            case Kind::kCover: {
+                if (s.variant != 1) break;  // both pictures through one cover
+                for (int open = 0; open < 2; ++open) {
+                    const draw::Point at = place(s.width, s.height);
+                    GuardedCover cover;
+                    ASSERT_TRUE(cover.Initialise(ButtonAt(folder, "Guards\\EmerCancel", 1, at.x, at.y, 0, 0, false,
+                                                          false, 1.0)))
+                        << cover.GetErrorText();
+                    cover.SetCurrentImage(open ? 0 : 1);
+                    cover.Draw(&dc);
+                    ++drawn;
+                }
+                break;
+            }
+            case Kind::kGuardPiece: {
+                if (std::string(s.path).find("top.bmp") == std::string::npos ||
+                    std::string(s.path).find("open") != std::string::npos)
+                    break;
+                // The guard over its EVAC key, closed, just opened, and open.
+                for (int drawing = 0; drawing < 3; ++drawing) {
+                    const draw::Point at = place(40, 42);
+                    GuardedButton guard;
+                    ASSERT_TRUE(guard.Initialise(
+                        ButtonAt(folder, "Guards\\StandardBlack", 0, at.x + 2, at.y + 3, 0, 0, false, false, 1.0),
+                        ButtonAt(folder, "Buttons\\EvacOn", 0, at.x + 2, at.y + 3, 0, 0, false, false, 1.0)))
+                        << guard.GetErrorText();
+                    if (drawing > 0) {
+                        guard.GuardMouse(cockpit_rig::MouseAt(at.x + 10, at.y + 10, 0));
+                        guard.GuardMouse(cockpit_rig::MouseAt(at.x + 10, at.y + 10, 2));
+                    }
+                    if (drawing == 2) guard.Draw(&dc);  // the first drawing after opening
+                    guard.Draw(&dc);
+                    drawn += 1;
+                }
+                break;
+            }
+            case Kind::kGlyph:
+                break;
+        }
+    }
+    // The glyphs through one readout holding every character.
+    CDisplaySegment::ReleaseGlyphSet();
+    const char* characters = "0123456789St d-o+.#%^&ULRWNEHTKCGIAP@:";
+    const draw::Point at = place(13 * 38, 22);
+    CPanelDisplay readout;
+    PanelDisplayDesc d;
+    d.count = 38;
+    d.folder = folder;
+    d.originX = at.x;
+    d.originY = at.y;
+    ASSERT_TRUE(readout.Initialise(d)) << readout.GetErrorText();
+    // Blanks first: a cell starts out showing the at sign, which it would not draw again.
+    ASSERT_TRUE(readout.SetDisplayPadded(" ", &dc));
+    ASSERT_TRUE(readout.SetDisplay(characters, &dc));
+    drawn += 38;
+    cockpit_rig::SavePicture(sheet, "cockpit-artwork.png");
+    // Every file once, the eight guard pieces in three drawings of the guard.
+    EXPECT_EQ(drawn, static_cast<int>(Files().size()) - 8 + 3);
+    EXPECT_LT(y + rowHeight, sheet.Height());
+}

@@ -1,0 +1,575 @@
+#include "CockpitArtwork.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "Canvas.h"
+#include "Font.h"
+#include "PathResolver.h"
+#include "Picture.h"
+
+namespace cockpit_artwork {
+namespace {
+using draw::Colour;
+using draw::Rgb;
+
+// The panel face of the main picture's slots, so that controls sit in their panels.
+constexpr Colour kPanel = Rgb(96, 106, 118);
+constexpr Colour kCap = Rgb(78, 84, 92);
+constexpr Colour kBevelLight = Rgb(142, 146, 152);
+constexpr Colour kBevelDark = Rgb(28, 30, 34);
+constexpr Colour kLampDark = Rgb(26, 28, 30);
+constexpr Colour kLegendDark = Rgb(86, 90, 94);
+constexpr Colour kLampLit = Rgb(40, 38, 34);
+constexpr Colour kWhite = Rgb(240, 240, 236);
+constexpr Colour kGreen = Rgb(40, 232, 96);
+constexpr Colour kAmber = Rgb(251, 141, 45);
+constexpr Colour kCyan = Rgb(120, 220, 255);
+constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr Colour kKnobBody = Rgb(40, 42, 46);
+constexpr Colour kRed = Rgb(190, 30, 28);
+constexpr Colour kDarkRed = Rgb(110, 14, 12);
+
+constexpr double kPi = 3.14159265358979323846;
+
+constexpr int A = kSegA, B = kSegB, C = kSegC, D = kSegD, E = kSegE, F = kSegF, G = kSegG;
+constexpr int DP = kSegPoint, V = kSegUpperMiddle, W = kSegLowerMiddle;
+constexpr int K1 = kSegUpperRightDiagonal, K2 = kSegLowerRightDiagonal, N1 = kSegUpperLeftDiagonal,
+              N2 = kSegLowerLeftDiagonal, TICK = kSegTick, COLON = kSegColon;
+
+// Rotary-knob variants: style x 10 + state.
+constexpr int kPulled = 0, kPushed = 1, kAtRest = 2;
+constexpr int kSpd = 0, kHdg = 10, kAlt = 20, kAlt100 = 30, kVs = 40;
+
+Colour Darker(Colour c, double f) {
+    auto s = [f](int v) { return static_cast<std::uint8_t>(v * f); };
+    return Rgb(s(draw::RedOf(c)), s(draw::GreenOf(c)), s(draw::BlueOf(c)));
+}
+
+// Pixel drawing on a picture; shapes are computed per pixel so that the
+// pictures are the same on every machine.
+class Sketch {
+public:
+    explicit Sketch(draw::Picture& p) : p_(p) {}
+    void Fill(int l, int t, int r, int b, Colour c) {
+        for (int y = t; y < b; ++y)
+            for (int x = l; x < r; ++x) p_.SetPixel(x, y, c);
+    }
+    void Frame(int l, int t, int r, int b, Colour light, Colour dark) {
+        Fill(l, t, r, t + 1, light);
+        Fill(l, t, l + 1, b, light);
+        Fill(l, b - 1, r, b, dark);
+        Fill(r - 1, t, r, b, dark);
+    }
+    void Disc(double cx, double cy, double radius, Colour c) {
+        for (int y = 0; y < p_.Height(); ++y)
+            for (int x = 0; x < p_.Width(); ++x)
+                if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= radius) p_.SetPixel(x, y, c);
+    }
+    void Ring(double cx, double cy, double inner, double outer, Colour c) {
+        for (int y = 0; y < p_.Height(); ++y)
+            for (int x = 0; x < p_.Width(); ++x) {
+                const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+                if (d >= inner && d <= outer) p_.SetPixel(x, y, c);
+            }
+    }
+    // A line of the given width between two points.
+    void Line(double x0, double y0, double x1, double y1, double width, Colour c) {
+        const double dx = x1 - x0, dy = y1 - y0;
+        const double length2 = dx * dx + dy * dy;
+        for (int y = 0; y < p_.Height(); ++y)
+            for (int x = 0; x < p_.Width(); ++x) {
+                const double px = x + 0.5 - x0, py = y + 0.5 - y0;
+                double t = length2 > 0 ? (px * dx + py * dy) / length2 : 0;
+                t = t < 0 ? 0 : (t > 1 ? 1 : t);
+                if (std::hypot(px - t * dx, py - t * dy) <= width / 2) p_.SetPixel(x, y, c);
+            }
+    }
+    // Text centred in the rectangle, in the largest of the fonts that fits; '|' breaks lines.
+    void Text(const draw::Rect& r, const char* text, Colour c);
+
+private:
+    draw::Picture& p_;
+};
+
+const draw::Font& LegendFont(int index) {
+    static const int kSizes[] = {60, 55, 50, 45};
+    static std::unique_ptr<draw::Font> fonts[4];
+    if (!fonts[index]) fonts[index] = std::make_unique<draw::Font>(draw::PointFontDesc(kSizes[index], "Arial"));
+    return *fonts[index];
+}
+
+void Sketch::Text(const draw::Rect& r, const char* text, Colour c) {
+    if (!text || !*text) return;
+    std::string lines[2];
+    int count = 1;
+    for (const char* s = text; *s; ++s) {
+        if (*s == '|' && count < 2) ++count;
+        else lines[count - 1] += *s;
+    }
+    draw::Canvas canvas(&p_);
+    canvas.SetBackgroundMode(draw::BackgroundMode::Transparent);
+    canvas.SetTextColour(c);
+    for (int f = 0; f < 4; ++f) {
+        const draw::Font& font = LegendFont(f);
+        int width = 0;
+        for (int i = 0; i < count; ++i) width = std::max(width, font.TextWidth(lines[i].c_str()));
+        const int height = font.Height() * count;
+        if ((width > r.Width() || height > r.Height() + 2) && f < 3) continue;
+        canvas.SelectFont(&font);
+        const int top = r.top + (r.Height() - height) / 2;
+        for (int i = 0; i < count; ++i) {
+            const int w = font.TextWidth(lines[i].c_str());
+            canvas.TextOut(r.left + (r.Width() - w) / 2, top + i * font.Height(), lines[i].c_str());
+        }
+        canvas.SelectFont(nullptr);
+        return;
+    }
+}
+
+// ---- The table -------------------------------------------------------------
+
+constexpr PictureSet Key(const char* path, const char* legend, Colour colour, int w = 40, int h = 28) {
+    return {path, w, h, Kind::kKey, legend, "", colour, colour, 0};
+}
+constexpr PictureSet TwoLamps(const char* path, int w, int h, const char* top, Colour topColour, const char* bottom,
+                              Colour bottomColour) {
+    return {path, w, h, Kind::kTwoLampKey, top, bottom, topColour, bottomColour, 0};
+}
+constexpr PictureSet Label(const char* path, const char* lit, const char* dark) {
+    return {path, 28, 12, Kind::kLabel, lit, dark, kWhite, kLegendDark, 0};
+}
+constexpr PictureSet Rotary(const char* path, int variant) {
+    return {path, 44, 44, Kind::kRotaryKnob, "", "", kWhite, kWhite, variant};
+}
+constexpr PictureSet Glyph(const char* path, int segments) {
+    return {path, 13, 22, Kind::kGlyph, "", "", kAmber, kAmber, segments};
+}
+constexpr PictureSet Piece(const char* path, int w, int h) {
+    return {path, w, h, Kind::kGuardPiece, "", "", kBlack, kBlack, 0};
+}
+}  // namespace
+
+const PictureSet kTable[] = {
+    // FCU keys and the plain push buttons of its windows.
+    Key("Buttons\\AutoP1", "AP1", kGreen), Key("Buttons\\AutoP2", "AP2", kGreen),
+    Key("Buttons\\AutoT", "A/THR", kGreen), Key("Buttons\\FcuLoc", "LOC", kGreen),
+    Key("Buttons\\FcuApp", "APPR", kGreen), Key("Buttons\\FcuAlt", "ALT", kGreen),
+    Key("Buttons\\FcuExped", "EXPED", kGreen), Key("Buttons\\FcuButton", "", kWhite, 24, 16),
+    // ECAM control panel.
+    Key("Buttons\\EcamTo", "T.O", kWhite), Key("Buttons\\EcamEmer", "EMER|CANC", kWhite),
+    Key("Buttons\\EcamEng", "ENG", kWhite), Key("Buttons\\EcamBleed", "BLEED", kWhite),
+    Key("Buttons\\EcamPress", "PRESS", kWhite), Key("Buttons\\EcamElac", "EL/AC", kWhite),
+    Key("Buttons\\EcamEldc", "EL/DC", kWhite), Key("Buttons\\EcamHyd", "HYD", kWhite),
+    Key("Buttons\\EcamCb", "C/B", kWhite), Key("Buttons\\EcamApu", "APU", kWhite),
+    Key("Buttons\\EcamCond", "COND", kWhite), Key("Buttons\\EcamDoor", "DOOR", kWhite),
+    Key("Buttons\\EcamWheel", "WHEEL", kWhite), Key("Buttons\\EcamFctl", "F/CTL", kWhite),
+    Key("Buttons\\EcamFuel", "FUEL", kWhite), Key("Buttons\\EcamAll", "ALL", kWhite),
+    Key("Buttons\\EcamClr", "CLR", kWhite), Key("Buttons\\EcamSts", "STS", kWhite),
+    Key("Buttons\\EcamRcl", "RCL", kWhite),
+    {"Buttons\\DuKnob", 40, 40, Kind::kDuKnob, "", "", kGreen, kGreen, 0},
+    // Data-screen keys.
+    Key("Buttons\\McduUp", "UP", kCyan), Key("Buttons\\McduDown", "DOWN", kCyan),
+    Key("Buttons\\McduLeft", "LEFT", kCyan), Key("Buttons\\McduRight", "RIGHT", kCyan),
+    // Audio control, CVR, EVAC and GPWS keys.
+    TwoLamps("Buttons\\AcpCall", 32, 40, "CALL", kAmber, "", kGreen),
+    TwoLamps("Buttons\\AcpMech", 32, 40, "MECH", kAmber, "", kGreen),
+    TwoLamps("Buttons\\AcpAtt", 32, 40, "ATT", kAmber, "", kGreen),
+    {"Buttons\\AcpVolume", 30, 30, Kind::kVolumeKnob, "", "", kGreen, kGreen, 0},
+    Key("Buttons\\CallBtn", "CALL", kWhite, 40, 24),
+    TwoLamps("Buttons\\EvacOn", 32, 33, "EVAC", kRed, "ON", kWhite),
+    TwoLamps("Buttons\\FaultOff", 40, 33, "FAULT", kAmber, "OFF", kWhite),
+    TwoLamps("Buttons\\DotsOff", 40, 33, "", kGreen, "OFF", kWhite),
+    // FCU legends, managed-mode dots and the blank plate.
+    Label("Lights\\FcuSpd", "SPD", "MACH"), Label("Lights\\HdgTrk", "TRK", "HDG"),
+    Label("Lights\\VsFpa", "V/S", "FPA"), Label("Lights\\FcuAlt", "ALT", "ALT"),
+    Label("Lights\\FcuLat", "LAT", "LAT"),
+    {"Lights\\FcuDot", 10, 10, Kind::kDot, "", "", kWhite, kWhite, 0},
+    {"Lights\\MachPoint", 10, 10, Kind::kDot, "", "", kAmber, kAmber, 0},
+    {"Blanks\\Fcu", 480, 50, Kind::kBlank, "", "", kPanel, kPanel, 0},
+    // FCU knobs.
+    Rotary("RotaryKnobs\\SpdKnob.bmp", kSpd + kAtRest), Rotary("RotaryKnobs\\SpdKnobPush.bmp", kSpd + kPushed),
+    Rotary("RotaryKnobs\\SpdKnobPull.bmp", kSpd + kPulled), Rotary("RotaryKnobs\\HdgKnob.bmp", kHdg + kAtRest),
+    Rotary("RotaryKnobs\\HdgKnobPush.bmp", kHdg + kPushed), Rotary("RotaryKnobs\\HdgKnobPull.bmp", kHdg + kPulled),
+    Rotary("RotaryKnobs\\AltKnob.bmp", kAlt + kAtRest), Rotary("RotaryKnobs\\AltKnobPush.bmp", kAlt + kPushed),
+    Rotary("RotaryKnobs\\AltKnobPull.bmp", kAlt + kPulled), Rotary("RotaryKnobs\\AltKnob100.bmp", kAlt100 + kAtRest),
+    Rotary("RotaryKnobs\\AltPush100.bmp", kAlt100 + kPushed), Rotary("RotaryKnobs\\VsKnob.bmp", kVs + kAtRest),
+    Rotary("RotaryKnobs\\VsKnobPush.bmp", kVs + kPushed), Rotary("RotaryKnobs\\VsKnobPull.bmp", kVs + kPulled),
+    // EFIS switching selectors.
+    {"Knobs\\SwPanel", 60, 60, Kind::kSelectorKnob, "", "", kWhite, kWhite, 0},
+    {"Knobs\\FmKnob", 60, 60, Kind::kSelectorKnob, "", "", kWhite, kWhite, 1},
+    {"Knobs\\SwPanel2", 60, 60, Kind::kSelectorKnob, "", "", kWhite, kWhite, 2},
+    // EVAC switch, EMER CANC cover and the guard of the EVAC key.
+    {"Switches\\EvacSwUp.bmp", 30, 60, Kind::kToggleSwitch, "", "", kWhite, kWhite, 0},
+    {"Switches\\EvacSwDn.bmp", 30, 60, Kind::kToggleSwitch, "", "", kWhite, kWhite, 2},
+    {"Guards\\EmerCancel\\Down.bmp", 42, 30, Kind::kCover, "", "", kRed, kRed, 1},
+    // Open, the cover stands up above the key, seen edge on, so the key shows.
+    {"Guards\\EmerCancel\\Up.bmp", 42, 6, Kind::kCover, "", "", kRed, kRed, 0},
+    Piece("Guards\\StandardBlack\\top.bmp", 36, 3), Piece("Guards\\StandardBlack\\bottom.bmp", 32, 3),
+    Piece("Guards\\StandardBlack\\left.bmp", 3, 35), Piece("Guards\\StandardBlack\\right.bmp", 3, 35),
+    Piece("Guards\\StandardBlack\\vertical.bmp", 2, 31), Piece("Guards\\StandardBlack\\horizontal.bmp", 32, 2),
+    Piece("Guards\\StandardBlack\\opentop.bmp", 36, 5), Piece("Guards\\StandardBlack\\openbot.bmp", 36, 5),
+    // Seven-segment glyphs.
+    Glyph("DigitalDisplay\\zero.bmp", A | B | C | D | E | F), Glyph("DigitalDisplay\\one.bmp", B | C),
+    Glyph("DigitalDisplay\\two.bmp", A | B | D | E | G), Glyph("DigitalDisplay\\three.bmp", A | B | C | D | G),
+    Glyph("DigitalDisplay\\four.bmp", B | C | F | G), Glyph("DigitalDisplay\\five.bmp", A | C | D | F | G),
+    Glyph("DigitalDisplay\\six.bmp", A | C | D | E | F | G), Glyph("DigitalDisplay\\seven.bmp", A | B | C),
+    Glyph("DigitalDisplay\\eight.bmp", A | B | C | D | E | F | G),
+    Glyph("DigitalDisplay\\nine.bmp", A | B | C | D | F | G),
+    Glyph("DigitalDisplay\\s.bmp", A | C | D | F | G | TICK), Glyph("DigitalDisplay\\t.bmp", D | E | F | G),
+    Glyph("DigitalDisplay\\d.bmp", B | C | D | E | G), Glyph("DigitalDisplay\\dash.bmp", G),
+    Glyph("DigitalDisplay\\blank.bmp", 0), Glyph("DigitalDisplay\\o.bmp", C | D | E | G),
+    Glyph("DigitalDisplay\\plus.bmp", G | V | W), Glyph("DigitalDisplay\\point.bmp", DP),
+    Glyph("DigitalDisplay\\Q1.bmp", K1), Glyph("DigitalDisplay\\Q2.bmp", K2), Glyph("DigitalDisplay\\Q3.bmp", N1),
+    Glyph("DigitalDisplay\\Q4.bmp", N2), Glyph("DigitalDisplay\\u.bmp", C | D | E),
+    Glyph("DigitalDisplay\\L.bmp", D | E | F), Glyph("DigitalDisplay\\R.bmp", E | G),
+    Glyph("DigitalDisplay\\W.bmp", B | C | D | E | F | W), Glyph("DigitalDisplay\\N.bmp", C | E | G),
+    Glyph("DigitalDisplay\\E.bmp", A | D | E | F | G), Glyph("DigitalDisplay\\H.bmp", B | C | E | F | G),
+    Glyph("DigitalDisplay\\BigT.bmp", A | V | W), Glyph("DigitalDisplay\\K.bmp", E | F | K1 | K2),
+    Glyph("DigitalDisplay\\C.bmp", A | D | E | F), Glyph("DigitalDisplay\\G.bmp", A | C | D | E | F),
+    Glyph("DigitalDisplay\\I.bmp", V | W), Glyph("DigitalDisplay\\A.bmp", A | B | C | E | F | G),
+    Glyph("DigitalDisplay\\P.bmp", A | B | E | F | G), Glyph("DigitalDisplay\\zeropnt.bmp", A | B | C | D | E | F | DP),
+    Glyph("DigitalDisplay\\Colon.bmp", COLON),
+};
+const int kTableSize = static_cast<int>(sizeof kTable / sizeof kTable[0]);
+
+namespace {
+constexpr const char* kOneLampFiles[4] = {"OnIn.bmp", "OffIn.bmp", "OnOut.bmp", "OffOut.bmp"};
+constexpr const char* kTwoLampFiles[8] = {"TopIn.bmp",  "BotIn.bmp",  "BothIn.bmp",  "NoneIn.bmp",
+                                          "TopOut.bmp", "BotOut.bmp", "BothOut.bmp", "NoneOut.bmp"};
+constexpr const char* kLightFiles[2] = {"On.bmp", "Off.bmp"};
+constexpr int kSelectorPositions[3] = {0, 1, 7};
+constexpr const char* kSelectorFiles[3] = {"Knob000.bmp", "Knob045.bmp", "Knob315.bmp"};
+
+draw::Rect CapRect(const PictureSet& s, bool in) { return in ? draw::Rect{3, 3, s.width - 1, s.height - 1} : draw::Rect{2, 2, s.width - 2, s.height - 2}; }
+}  // namespace
+
+std::vector<ArtworkFile> Files() {
+    std::vector<ArtworkFile> files;
+    for (int i = 0; i < kTableSize; ++i) {
+        const PictureSet& s = kTable[i];
+        const std::string folder = std::string(s.path) + "\\";
+        switch (s.kind) {
+            case Kind::kKey:
+            case Kind::kDuKnob:
+            case Kind::kVolumeKnob:
+                for (int k = 0; k < 4; ++k) files.push_back({folder + kOneLampFiles[k], &s, k});
+                break;
+            case Kind::kTwoLampKey:
+                for (int k = 0; k < 8; ++k) files.push_back({folder + kTwoLampFiles[k], &s, k});
+                break;
+            case Kind::kLabel:
+            case Kind::kDot:
+            case Kind::kBlank:
+                for (int k = 0; k < 2; ++k) files.push_back({folder + kLightFiles[k], &s, k});
+                break;
+            case Kind::kSelectorKnob:
+                for (int k = 0; k < 3; ++k) files.push_back({folder + kSelectorFiles[k], &s, kSelectorPositions[k]});
+                break;
+            default: files.push_back({s.path, &s, s.variant}); break;
+        }
+    }
+    return files;
+}
+
+bool IsPushedIn(const ArtworkFile& f) {
+    switch (f.set->kind) {
+        case Kind::kTwoLampKey: return f.state < 4;
+        case Kind::kKey:
+        case Kind::kDuKnob:
+        case Kind::kVolumeKnob: return f.state < 2;
+        default: return false;
+    }
+}
+
+bool IsLit(const ArtworkFile& f, int lamp) {
+    switch (f.set->kind) {
+        case Kind::kTwoLampKey: {
+            const int code = f.state % 4;  // 0 top, 1 bottom, 2 both, 3 none
+            return code == 2 || code == lamp;
+        }
+        case Kind::kKey:
+        case Kind::kDuKnob:
+        case Kind::kVolumeKnob: return lamp == 0 && f.state % 2 == 0;
+        case Kind::kLabel:
+        case Kind::kDot:
+        case Kind::kBlank: return lamp == 0 && f.state == 0;
+        default: return false;
+    }
+}
+
+draw::Rect LampArea(const PictureSet& s, int lamp) {
+    switch (s.kind) {
+        case Kind::kKey: {
+            const draw::Rect cap = CapRect(s, false);
+            // A legend of two lines takes the whole key.
+            const bool twoLines = s.top && std::strchr(s.top, '|');
+            const int bottom = twoLines ? cap.bottom - 2 : cap.top + (cap.Height() * 2 + 2) / 3;
+            return {cap.left + 2, cap.top + 2, cap.right - 2, bottom};
+        }
+        case Kind::kTwoLampKey: {
+            const draw::Rect cap = CapRect(s, false);
+            const int middle = (cap.top + cap.bottom) / 2;
+            return lamp == 0 ? draw::Rect{cap.left + 2, cap.top + 2, cap.right - 2, middle - 1}
+                             : draw::Rect{cap.left + 2, middle + 1, cap.right - 2, cap.bottom - 2};
+        }
+        case Kind::kDuKnob: return {8, 2, s.width - 8, 8};
+        case Kind::kVolumeKnob: return {8, 2, s.width - 8, 6};
+        case Kind::kLabel:
+        case Kind::kDot:
+        case Kind::kBlank: return {0, 0, s.width, s.height};
+        default: return {};
+    }
+}
+
+draw::Point SegmentCentre(int segment) {
+    switch (segment) {
+        case kSegA: return {5, 1};
+        case kSegB: return {9, 6};
+        case kSegC: return {9, 15};
+        case kSegD: return {5, 19};
+        case kSegE: return {0, 15};
+        case kSegF: return {0, 6};
+        case kSegG: return {5, 10};
+        default: return {};
+    }
+}
+
+draw::Point PointerTip(const PictureSet& s, int position) {
+    const double a = position * 45.0 * kPi / 180.0;
+    const double cx = s.width / 2.0, cy = s.height / 2.0, r = s.width * 0.43;
+    return {static_cast<int>(std::lround(cx + r * std::sin(a))), static_cast<int>(std::lround(cy - r * std::cos(a)))};
+}
+
+namespace {
+void DrawKeyLamp(Sketch& k, const draw::Rect& area, bool lit, bool in, const char* legend, Colour colour) {
+    const double shade = in ? 0.8 : 1.0;
+    k.Fill(area.left, area.top, area.right, area.bottom, Darker(lit ? kLampLit : kLampDark, shade));
+    const Colour ink = Darker(lit ? colour : kLegendDark, shade);
+    draw::Rect text = area;
+    if (in) text = {area.left + 1, area.top + 1, area.right + 1, area.bottom + 1};
+    if (legend && *legend) {
+        k.Text(text, legend, ink);
+    } else {
+        // A lamp without a legend is a bar of light.
+        const int y = (text.top + text.bottom) / 2;
+        k.Fill(text.left + 2, y - 1, text.right - 2, y + 1, ink);
+    }
+}
+
+void DrawKey(draw::Picture& p, const ArtworkFile& f) {
+    const PictureSet& s = *f.set;
+    Sketch k(p);
+    const bool in = IsPushedIn(f);
+    k.Fill(0, 0, s.width, s.height, kPanel);
+    const draw::Rect cap = CapRect(s, in);
+    k.Fill(cap.left, cap.top, cap.right, cap.bottom, in ? Darker(kCap, 0.85) : kCap);
+    k.Frame(cap.left, cap.top, cap.right, cap.bottom, in ? kBevelDark : kBevelLight, in ? kBevelLight : kBevelDark);
+    if (s.kind == Kind::kTwoLampKey) {
+        DrawKeyLamp(k, LampArea(s, 0), IsLit(f, 0), in, s.top, s.topColour);
+        DrawKeyLamp(k, LampArea(s, 1), IsLit(f, 1), in, s.bottom, s.bottomColour);
+    } else {
+        DrawKeyLamp(k, LampArea(s, 0), IsLit(f, 0), in, s.top, s.topColour);
+    }
+}
+
+void DrawRoundKnob(draw::Picture& p, const ArtworkFile& f) {
+    const PictureSet& s = *f.set;
+    Sketch k(p);
+    const bool in = IsPushedIn(f);
+    k.Fill(0, 0, s.width, s.height, kPanel);
+    const draw::Rect lamp = LampArea(s, 0);
+    k.Fill(lamp.left, lamp.top, lamp.right, lamp.bottom, Darker(IsLit(f, 0) ? s.topColour : kLampDark, in ? 0.8 : 1.0));
+    const double cx = s.width / 2.0;
+    if (s.kind == Kind::kDuKnob) {
+        // Pushed in the display unit is off: the pointer turns from ON to OFF.
+        const double cy = 24.0;
+        k.Disc(cx, cy, 14, kBevelDark);
+        k.Disc(cx, cy, 12.5, in ? Darker(kKnobBody, 0.8) : kKnobBody);
+        const double a = (in ? -60.0 : 60.0) * kPi / 180.0;
+        k.Line(cx, cy, cx + 11 * std::sin(a), cy - 11 * std::cos(a), 2.5, kWhite);
+    } else {
+        const double cy = 17.0;
+        k.Disc(cx, cy, in ? 9.5 : 11.5, kBevelDark);
+        k.Disc(cx, cy, in ? 8.0 : 10.0, in ? Darker(kKnobBody, 0.8) : Darker(kCap, 0.9));
+        k.Line(cx, cy - 2, cx, cy - (in ? 7.5 : 9.5), 2.0, kWhite);
+    }
+}
+
+void DrawLight(draw::Picture& p, const ArtworkFile& f) {
+    const PictureSet& s = *f.set;
+    Sketch k(p);
+    const bool lit = f.state == 0;
+    switch (s.kind) {
+        case Kind::kLabel:
+            k.Fill(0, 0, s.width, s.height, kLampDark);
+            k.Text({0, 0, s.width, s.height}, lit ? s.top : s.bottom, lit ? s.topColour : kLegendDark);
+            break;
+        case Kind::kDot:
+            k.Fill(0, 0, s.width, s.height, kLampDark);
+            k.Disc(5, 5, 3.2, lit ? s.topColour : Rgb(60, 62, 64));
+            break;
+        default: {
+            // The blank plate over the FCU windows, with its frame and a brushed finish.
+            const Colour plate = lit ? Rgb(54, 58, 64) : Rgb(48, 52, 58);
+            k.Fill(0, 0, s.width, s.height, plate);
+            for (int y = 4; y < s.height - 4; y += 4) k.Fill(4, y, s.width - 4, y + 1, Darker(plate, 0.85));
+            k.Frame(0, 0, s.width, s.height, kBevelLight, kBevelDark);
+            k.Frame(1, 1, s.width - 1, s.height - 1, kBevelLight, kBevelDark);
+            break;
+        }
+    }
+}
+
+void DrawRotaryKnob(draw::Picture& p, const PictureSet& s) {
+    Sketch k(p);
+    const int state = s.variant % 10;
+    const int style = s.variant - state;
+    const double c = s.width / 2.0;
+    k.Fill(0, 0, s.width, s.height, kPanel);
+    const double outer = state == kPulled ? 21.0 : (state == kPushed ? 17.0 : 19.5);
+    const double inner = state == kPulled ? 15.5 : (state == kPushed ? 11.5 : 14.0);
+    const Colour body = state == kPulled ? Rgb(120, 124, 130) : (state == kPushed ? Rgb(62, 64, 68) : Rgb(92, 96, 102));
+    // The knurled rim: dark and light notches every 15 degrees.
+    for (int n = 0; n < 24; ++n) {
+        const double a0 = n * 15.0 * kPi / 180.0;
+        const Colour notch = n % 2 ? Darker(body, 0.6) : body;
+        k.Line(c + inner * std::sin(a0), c - inner * std::cos(a0), c + outer * std::sin(a0), c - outer * std::cos(a0),
+               3.0, notch);
+    }
+    k.Disc(c, c, inner, Darker(body, 0.85));
+    if (state == kPulled) k.Ring(c, c, outer - 1.0, outer + 0.5, kWhite);
+    // The index at the top, shorter when the knob is pushed in.
+    k.Line(c, c - 4, c, c - inner + 1.5, 2.0, kWhite);
+    switch (style) {
+        case kHdg: k.Line(c - 4, c + 6, c + 4, c + 6, 2.0, kWhite); k.Line(c, c + 2, c, c + 6, 2.0, kWhite); break;
+        case kAlt: k.Disc(c, c + 5, 2.2, kWhite); break;
+        case kAlt100:
+            k.Disc(c - 3.5, c + 5, 1.8, kCyan);
+            k.Disc(c + 3.5, c + 5, 1.8, kCyan);
+            break;
+        case kVs: k.Line(c - 5, c + 5, c + 5, c + 5, 2.0, kWhite); break;
+        default: break;
+    }
+}
+
+void DrawSelectorKnob(draw::Picture& p, const PictureSet& s, int position) {
+    Sketch k(p);
+    const double c = s.width / 2.0;
+    k.Fill(0, 0, s.width, s.height, kPanel);
+    for (int pos : kSelectorPositions) {
+        const double a = pos * 45.0 * kPi / 180.0;
+        k.Line(c + 27 * std::sin(a), c - 27 * std::cos(a), c + 29.5 * std::sin(a), c - 29.5 * std::cos(a), 2.0,
+               kWhite);
+    }
+    const Colour body = s.variant == 2 ? Rgb(30, 36, 52) : Rgb(22, 22, 24);
+    k.Disc(c, c, 17, kBevelLight);
+    k.Disc(c, c, 16, body);
+    const draw::Point tip = PointerTip(s, position);
+    k.Line(c, c, tip.x + 0.5, tip.y + 0.5, s.variant == 1 ? 5.0 : 3.0, s.variant == 1 ? Rgb(250, 240, 200) : kWhite);
+    k.Disc(c, c, 3, Darker(body, 0.5));
+}
+
+void DrawToggleSwitch(draw::Picture& p, const PictureSet& s) {
+    Sketch k(p);
+    const double cx = s.width / 2.0, cy = s.height / 2.0;
+    k.Fill(0, 0, s.width, s.height, Rgb(40, 42, 46));
+    k.Frame(0, 0, s.width, s.height, kBevelLight, kBevelDark);
+    k.Disc(cx, cy, 8, Rgb(150, 154, 160));
+    k.Disc(cx, cy, 5, Rgb(90, 94, 100));
+    const double tipY = s.variant == 0 ? 9.0 : s.height - 9.0;
+    k.Line(cx, cy, cx, tipY, 4.0, Rgb(200, 204, 210));
+    k.Disc(cx, tipY, 4.5, kWhite);
+    k.Disc(cx, tipY, 2.5, Rgb(200, 204, 210));
+}
+
+void DrawCover(draw::Picture& p, const PictureSet& s) {
+    Sketch k(p);
+    if (s.variant == 1) {
+        // Closed: the red cover striped over the key; the margin round the key
+        // is panel, so that nothing of the cover stays when it opens.
+        k.Fill(0, 0, s.width, s.height, kPanel);
+        const int w = s.width - 2, h = s.height - 2;
+        draw::Picture plate(w, h);
+        Sketch c(plate);
+        c.Fill(0, 0, w, h, kDarkRed);
+        for (int x = -h; x < w; x += 6) c.Line(x, h, x + h, 0, 2.0, kRed);
+        c.Frame(0, 0, w, h, Rgb(230, 80, 70), Rgb(60, 6, 4));
+        c.Frame(1, 1, w - 1, h - 1, kRed, kDarkRed);
+        draw::Canvas(&p).BitBlt(1, 0, w, h, plate, 0, 0);
+    } else {
+        k.Fill(0, 0, s.width, s.height, kRed);
+        k.Fill(0, s.height - 2, s.width, s.height, Rgb(60, 6, 4));
+        k.Fill(0, 0, s.width, 1, Rgb(230, 80, 70));
+    }
+}
+
+void DrawGuardPiece(draw::Picture& p, const PictureSet& s) {
+    Sketch k(p);
+    k.Fill(0, 0, s.width, s.height, Rgb(14, 14, 16));
+    // A lit edge along the long side.
+    if (s.width >= s.height) k.Fill(0, 0, s.width, 1, Rgb(84, 86, 90));
+    else k.Fill(0, 0, 1, s.height, Rgb(84, 86, 90));
+}
+
+void DrawGlyph(draw::Picture& p, const PictureSet& s) {
+    Sketch k(p);
+    k.Fill(0, 0, s.width, s.height, kBlack);
+    const int m = s.variant;
+    const Colour on = s.topColour;
+    const struct {
+        int bit, l, t, r, b;
+    } kBars[] = {{kSegA, 2, 1, 9, 3},      {kSegB, 9, 3, 11, 10},   {kSegC, 9, 12, 11, 19}, {kSegD, 2, 19, 9, 21},
+                 {kSegE, 0, 12, 2, 19},    {kSegF, 0, 3, 2, 10},    {kSegG, 2, 10, 9, 12},  {kSegPoint, 11, 19, 13, 21},
+                 {kSegUpperMiddle, 5, 3, 7, 10}, {kSegLowerMiddle, 5, 12, 7, 19}, {kSegTick, 9, 1, 11, 3}};
+    for (const auto& bar : kBars)
+        if (m & bar.bit) k.Fill(bar.l, bar.t, bar.r, bar.b, on);
+    if (m & kSegUpperRightDiagonal) k.Line(6, 10, 9.5, 3.5, 2.0, on);
+    if (m & kSegLowerRightDiagonal) k.Line(6, 12, 9.5, 18.5, 2.0, on);
+    if (m & kSegUpperLeftDiagonal) k.Line(5, 10, 1.5, 3.5, 2.0, on);
+    if (m & kSegLowerLeftDiagonal) k.Line(5, 12, 1.5, 18.5, 2.0, on);
+    if (m & kSegColon) {
+        k.Fill(5, 6, 7, 8, on);
+        k.Fill(5, 14, 7, 16, on);
+    }
+}
+}  // namespace
+
+bool Render(const ArtworkFile& f, draw::Picture& picture) {
+    const PictureSet& s = *f.set;
+    if (!picture.Create(s.width, s.height)) return false;
+    switch (s.kind) {
+        case Kind::kKey:
+        case Kind::kTwoLampKey: DrawKey(picture, f); break;
+        case Kind::kDuKnob:
+        case Kind::kVolumeKnob: DrawRoundKnob(picture, f); break;
+        case Kind::kLabel:
+        case Kind::kDot:
+        case Kind::kBlank: DrawLight(picture, f); break;
+        case Kind::kRotaryKnob: DrawRotaryKnob(picture, s); break;
+        case Kind::kSelectorKnob: DrawSelectorKnob(picture, s, f.state); break;
+        case Kind::kToggleSwitch: DrawToggleSwitch(picture, s); break;
+        case Kind::kCover: DrawCover(picture, s); break;
+        case Kind::kGuardPiece: DrawGuardPiece(picture, s); break;
+        case Kind::kGlyph: DrawGlyph(picture, s); break;
+    }
+    return true;
+}
+
+bool WriteAll(const std::string& folder, std::string& problem) {
+    for (const ArtworkFile& f : Files()) {
+        const std::string path = folder + "/" + platform::ToLinuxPath(f.path);
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+        draw::Picture picture;
+        if (!Render(f, picture) || !picture.SaveBmp(path)) {
+            problem = "cannot write " + path;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace cockpit_artwork
