@@ -17,6 +17,7 @@
 #include "Z26_DisplaySystem.h"
 #include "Z26_FlapSys.h"
 #include "Z26_FltCtls.h"
+#include "Z26_LndGear.h"
 
 namespace {
 constexpr const char* kCreationText[AircraftModel::kSlotCount] = {
@@ -113,6 +114,7 @@ bool AircraftModel::HasModel(int slot) const {
         case kFcu: return fcu_ != nullptr;
         case kFlightControls: return flightControls_ != nullptr;
         case kFlaps: return flaps_ != nullptr;
+        case kLandingGear: return landingGear_ != nullptr;
         default: return false;
     }
 }
@@ -152,6 +154,9 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kFlaps:
             flaps_ = Make<Z26_FlapSys>(block_);
             return flaps_ ? Made::kCreated : Made::kFailed;
+        case kLandingGear:
+            landingGear_ = Make<Z26_LndGear>(block_);
+            return landingGear_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -212,6 +217,7 @@ bool AircraftModel::Initialise() {
     if (standby_) check(standby_->Initialise(), kStandby);
     if (flightControls_) check(flightControls_->Initialise(), kFlightControls);
     if (flaps_) check(flaps_->Initialise(), kFlaps);
+    if (landingGear_) check(landingGear_->Initialise(), kLandingGear);
     return ok;
 }
 
@@ -229,6 +235,7 @@ void AircraftModel::Delete() {
             case kFcu: fcu_.reset(); break;
             case kFlightControls: flightControls_.reset(); break;
             case kFlaps: flaps_.reset(); break;
+            case kLandingGear: landingGear_.reset(); break;
             default: break;
         }
     }
@@ -241,6 +248,7 @@ void AircraftModel::ResetSystems() {
     // controls and flaps; the models not in the build yet have nothing to reset.
     if (autopilot_) autopilot_->Reset();
     if (autoThrust_) autoThrust_->Reset();
+    if (landingGear_) landingGear_->Reset();
     if (flightControls_) flightControls_->Reset();
     if (flaps_) flaps_->Reset();
 }
@@ -280,6 +288,9 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kFlaps:
             if (flaps_) flaps_->Iterate(dt);
+            break;
+        case kLandingGear:
+            if (landingGear_) landingGear_->Iterate(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet

@@ -21,6 +21,7 @@ class Z26_Aero;
 class Z26_DisplaySystem;
 class Z26_FlapSys;
 class Z26_FltCtls;
+class Z26_LndGear;
 
 class AircraftModel : public KT_ErrorReport {
 public:
@@ -117,6 +118,7 @@ public:
     CPhaseOfFlight* GetPhaseOfFlight() const { return phaseOfFlight_.get(); }
     CAfcs* GetAutopilot() const { return autopilot_.get(); }
     Z26_FltCtls* GetFlightControls() const { return flightControls_.get(); }
+    Z26_LndGear* GetLandingGear() const { return landingGear_.get(); }
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
@@ -147,4 +149,5 @@ private:
     std::unique_ptr<Fcu> fcu_;
     std::unique_ptr<Z26_FltCtls> flightControls_;
     std::unique_ptr<Z26_FlapSys> flaps_;
+    std::unique_ptr<Z26_LndGear> landingGear_;
 };
