@@ -1,5 +1,6 @@
 #include "CockpitManager.h"
 
+#include "BlockField.h"
 #include "CockpitShm.h"
 
 namespace {
@@ -19,6 +20,12 @@ constexpr int kPanelTable[CockpitManager::kPanelCount][4] = {
     {2429, 2200, 120, 330}, {613, 735, 285, 95},    {613, 937, 285, 130},   {1530, 3465, 310, 130},
     {1567, 0, 285, 90},     {613, 540, 285, 120},
 };
+// Levers of the pedestal panels in the generic block (bytes).
+constexpr std::size_t kFlapLeverDetents = 97749;  // UP, 1, 2, 3, FULL
+constexpr int kFlapLeverPositions = 5;
+constexpr std::size_t kGearLever = 97495;  // 1 up, 0 down
+constexpr std::size_t kParkBrake = 97744;  // 1 set
+
 // Layout ids that a click never processes.
 bool IgnoredByMouse(int id) { return id == 4 || id == 5 || id == 20 || id == 23 || id == 25; }
 }  // namespace
@@ -92,5 +99,26 @@ void CockpitManager::Update(ViewRect view, CockpitMouseEvent* event) {
 void CockpitManager::Draw(draw::Canvas*) {}
 
 void CockpitManager::ResetPanels() {}
+
+void CockpitManager::ApplyControlInputs(const std::uint8_t* record) {
+    if (!block_ || !record) return;
+    // Until the pedestal panels are drawn their levers are moved here.
+    for (int position : {1, 2, 3, 4, 0}) {
+        if (!record[position]) continue;
+        for (int i = 0; i < kFlapLeverPositions; ++i)
+            SetField<std::uint8_t>(block_, kFlapLeverDetents + static_cast<std::size_t>(i), i == position ? 1 : 0);
+        break;
+    }
+    if (record[13]) SetField<std::uint8_t>(block_, kGearLever, 0);
+    else if (record[14]) SetField<std::uint8_t>(block_, kGearLever, 1);
+    if (record[16]) SetField<std::uint8_t>(block_, kParkBrake, 0);
+    else if (record[15]) SetField<std::uint8_t>(block_, kParkBrake, 1);
+}
+
+void CockpitManager::SetGroundConfiguration(bool parked) {
+    if (!block_) return;
+    SetField<std::uint8_t>(block_, kGearLever, parked ? 0 : 1);
+    SetField<std::uint8_t>(block_, kParkBrake, parked ? 1 : 0);
+}
 
 void CockpitManager::UpdateMcduTimers(double) {}

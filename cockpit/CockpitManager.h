@@ -2,6 +2,7 @@
 // Owner of every clickable cockpit panel on the one cockpit canvas: the
 // panel layout, the hit test of mouse clicks, the per-step processing, the
 // drawing and the link to an external cockpit interface.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,14 @@ public:
     void Update(ViewRect view, CockpitMouseEvent* event);
     void Draw(draw::Canvas* dc);
     void ResetPanels();
+    // The cockpit requests of the keyboard and the joysticks (22 bytes): the
+    // first of bytes 1, 2, 3, 4, 0 set moves the flap lever to 1, 2, 3, FULL,
+    // UP; byte 13 puts the gear lever down, else byte 14 up; byte 16 releases
+    // the parking brake, else byte 15 sets it. The other bytes are not used.
+    void ApplyControlInputs(const std::uint8_t* record);
+    // true: parking brake on and gear lever down; false: gear lever up and
+    // parking brake off.
+    void SetGroundConfiguration(bool parked);
     void UpdateMcduTimers(double dt);
 
     const PanelLayoutRecord& GetLayout(int id) const { return layout_[id < 0 || id >= kPanelCount ? 0 : id]; }

@@ -328,7 +328,7 @@ bool CVeltraneDlg::KeyboardAvailable() const { return view_ && view_->IsKeyboard
 // The cockpit's lever, trim-wheel and panel operations act once its panels
 // are built; until then the control record stays with the short cuts.
 
-void CVeltraneDlg::ApplyControlInputs(const std::uint8_t*) {}
+void CVeltraneDlg::ApplyControlInputs(const std::uint8_t* record) { cockpitManager_.ApplyControlInputs(record); }
 void CVeltraneDlg::MoveStabWheel(double) {}
 void CVeltraneDlg::StopStabWheel() {}
 void CVeltraneDlg::ToggleNavPanelButton(int) {}

@@ -175,7 +175,14 @@ void CVeltraneDlg::OnAirportInit() {
         return;
     }
     if (!record.ok) return;
+    // After a crash the aircraft is stood on the ground at the airport, so
+    // that the frozen simulation runs again and the crash check accepts it.
+    const bool crashed = block_ && simManager_ && ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) == 1;
     SetAirportPosition(record.latitude, record.longitude, record.elevation);
+    if (crashed) {
+        RecoverFromCrash();
+        ShellField::SetByte(block_, GenericBlock::kGroundReposition, 1);
+    }
     CopyText(originAirport_, record.name, sizeof(originAirport_));
     SetCrashHoldOff(2000);
 }
@@ -314,15 +321,23 @@ void CVeltraneDlg::OnVerticalProfile() {
     NotAvailable("V Profile");
 }
 
+void CVeltraneDlg::RecoverFromCrash() {
+    if (ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) != 1) return;
+    SetSimState(3);
+    simManager_->RequestTotalFreeze(1);
+    ReleasePosition();
+}
+
 void CVeltraneDlg::OnRepositions() {
     if (!block_ || !simManager_) return;
-    if (ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) == 1) {
-        SetSimState(3);
-        simManager_->RequestTotalFreeze(1);
-        ReleasePosition();
-    }
-    if (!aircraftModel_.GetFmc()) return;
-    NotAvailable("Repositions");
+    RecoverFromCrash();
+    // This build has no reposition dialog: the one reposition it offers is
+    // back onto the start runway, which also ends a crash.
+    PlaceAtStartPosition();
+    SetCrashHoldOff(1000);
+    const std::string text = "The reposition dialog is not available yet:\nthe aircraft is back on the ground at " +
+                             startPosition_.Describe() + ", parking brake set";
+    ShowMessage(text.c_str(), "Repositions", MainDialogView::kInformation);
 }
 
 void CVeltraneDlg::OnSpeedUp() {

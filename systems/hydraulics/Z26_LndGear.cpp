@@ -46,12 +46,9 @@ bool Z26_LndGear::Initialise() {
 }
 
 void Z26_LndGear::Reset() {
-    // The gear follows its lever again from the next call; a leg on the ground
-    // picks its compression up at once.
-    for (Leg& l : legs_) l.compression = l.normalForce = 0.0;
-    down_ = true;
-    for (double& f : force_) f = 0.0;
-    for (double& m : moment_) m = 0.0;
+    // The legs follow the aircraft from the next call on, without a damper
+    // kick from the compression they had before.
+    settled_ = false;
     if (block_) WriteOutputs();
 }
 
@@ -65,7 +62,16 @@ void Z26_LndGear::Iterate(double dt) {
     if (!block_ || GetField<std::uint8_t>(block_, kTotalFreeze)) return;
     ReadInputs();
     MoveGear();
-    LegForces(std::isfinite(dt) && dt > 0.0 ? dt : 0.0);
+    if (GetField<std::uint8_t>(block_, kGroundReposition)) {
+        // The aircraft is about to be put on the ground wherever it is now:
+        // no force from where it was, and no damper kick afterwards.
+        for (Leg& l : legs_) l.compression = l.normalForce = 0.0;
+        for (double& f : force_) f = 0.0;
+        for (double& m : moment_) m = 0.0;
+        settled_ = false;
+    } else {
+        LegForces(std::isfinite(dt) && dt > 0.0 ? dt : 0.0);
+    }
     WriteOutputs();
 }
 
@@ -111,11 +117,11 @@ void Z26_LndGear::LegForces(double dt) {
     for (int i = 0; i < kLegCount; ++i) {
         Leg& l = legs_[i];
         const double compression = down_ ? std::max(0.0, Below(l) - in_.height) : 0.0;
-        const double rate = dt > 0.0 ? (compression - l.compression) / dt : 0.0;
+        const double rate = dt > 0.0 && settled_ ? (compression - l.compression) / dt : 0.0;
         l.compression = compression;
         l.normalForce = 0.0;
         if (compression <= 0.0) continue;
-        const double normal = std::max(0.0, l.spring * compression + l.damper * rate);
+        const double normal = std::max(0.0, l.spring * std::min(compression, kStroke) + l.damper * rate);
         l.normalForce = normal;
         double f[3] = {normal * st, -normal * sp * ct, -normal * cp * ct};
         const double brake = i == kLeftMain ? in_.brakeLeft : (i == kRightMain ? in_.brakeRight : 0.0);
@@ -129,4 +135,5 @@ void Z26_LndGear::LegForces(double dt) {
         moment_[2] += l.x * f[1] - l.y * f[0];
     }
     for (double& m : moment_) m = Limit(-kMomentLimit, m, kMomentLimit);
+    settled_ = true;
 }

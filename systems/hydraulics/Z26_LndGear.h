@@ -20,6 +20,9 @@ public:
     static constexpr double kRollingFriction = 0.015;
     static constexpr double kBrakeFriction = 0.5;  // at full brake
     static constexpr double kMomentLimit = 1.0e7;  // N m
+    // Compression beyond which a leg pushes no harder (m): an aircraft put
+    // far below the terrain is not thrown back up by its springs.
+    static constexpr double kStroke = 1.5;
 
     // A leg: contact point in body axes from the centre of gravity (m, x
     // forward, y right, z down), spring (N/m) and damper (N s/m).
@@ -65,6 +68,7 @@ private:
     Inputs in_{};
     Leg legs_[kLegCount];
     bool down_ = true;
+    bool settled_ = false;  // the compressions are those of the last call
     double force_[3] = {};
     double moment_[3] = {};
 };

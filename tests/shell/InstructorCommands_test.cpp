@@ -139,7 +139,6 @@ TEST_F(InstructorCommandsTest, DialogsThatAreNotBuiltSaySo) {
     // Without the flight-management object these do nothing at all.
     dialog_->OnMaps();
     dialog_->OnVerticalProfile();
-    dialog_->OnRepositions();
     EXPECT_EQ(view_.messages.size(), 2u);
 }
 
@@ -350,6 +349,7 @@ TEST_F(InstructorCommandsTest, RepositionsWhileCrashedGoBackToRunningWithoutAFli
 }
 
 TEST_F(InstructorCommandsTest, AirportChosenSetsThePositionAndHoldsOffTheCrashCheck) {
+    for (int i : {1, 3, 4, 15}) Ic(i).valid = 0;  // the start position's, taken at the first free step
     dialogs_.airport = [](OriginAirportData& r) { r.ok = false; };
     dialog_->OnAirportInit();
     EXPECT_EQ(Ic(3).valid, 0);

@@ -157,7 +157,8 @@ TEST_F(ShellTest, IterationRateOutsideTheKnownRatesRunsAt30) {
     ASSERT_FALSE(dialog_->StartupFailed());
     EXPECT_EQ(dialog_->GetFrameRate(), 30.0);
     EXPECT_DOUBLE_EQ(dialog_->GetOverrunLimit(), 1.1 / 30.0);
-    EXPECT_EQ(Field<std::int32_t>(dialog_->GetBlock(), GenericBlock::kIterationRate), 25);
+    // The rate word says what runs, for every reader of the block.
+    EXPECT_EQ(Field<std::int32_t>(dialog_->GetBlock(), GenericBlock::kIterationRate), 30);
 }
 
 TEST_F(ShellTest, BlockOfAnotherVersionFailsBeforeTheBanner) {

@@ -158,6 +158,29 @@ TEST_F(Z26LndGearTest, LeverRetractsTheLegsOnlyOffTheGround) {
     EXPECT_LT(Forces().forceZ, 0.0);
 }
 
+TEST_F(Z26LndGearTest, ResetAndAGroundRepositionGiveNoDamperKick) {
+    Hold(Z26_LndGear::kGearHeight - 0.2);
+    Settle();
+    const double resting = Forces().forceZ;
+    gear_->Reset();
+    gear_->Iterate(kHalfStep);
+    EXPECT_NEAR(Forces().forceZ, resting, 1.0);
+
+    // Far below the terrain, waiting to be put back on the ground: no force.
+    Hold(-50.0);
+    Set<std::uint8_t>(kGroundReposition, 1);
+    gear_->Iterate(kHalfStep);
+    EXPECT_EQ(Forces().forceZ, 0.0);
+    Set<std::uint8_t>(kGroundReposition, 0);
+    Hold(Z26_LndGear::kGearHeight - 0.2);
+    gear_->Iterate(kHalfStep);
+    EXPECT_NEAR(Forces().forceZ, resting, 1.0);
+    // Below the stroke the legs push no harder.
+    Hold(Z26_LndGear::kGearHeight - 3.0 * Z26_LndGear::kStroke);
+    Settle();
+    EXPECT_NEAR(Forces().forceZ, -Z26_LndGear::kStroke * (kNoseSpring + 2 * kMainSpring), 1.0);
+}
+
 TEST_F(Z26LndGearTest, TotalFreezeKeepsTheOutputsAndBadInputsGiveFiniteForces) {
     Hold(Z26_LndGear::kGearHeight - 0.2);
     Settle();

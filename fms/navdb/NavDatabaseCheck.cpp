@@ -1,0 +1,163 @@
+#include "NavDatabaseCheck.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "AirportManager.h"
+#include "CFixManager.h"
+#include "MainIniFields.h"
+#include "PathResolver.h"
+#include "ProcessInfo.h"
+#include "RunwayManager.h"
+
+namespace {
+
+constexpr std::size_t kReadLimit = 64u * 1024u * 1024u;
+
+enum class Reader { kAirports, kRunways, kFixes, kLines, kNone };
+
+struct Slot {
+    const char* name;
+    std::size_t member;
+    Reader reader;
+};
+
+constexpr Slot kSlots[] = {
+    {"Airports", offsetof(PathSlotArea, airports), Reader::kAirports},
+    {"Runways", offsetof(PathSlotArea, runways), Reader::kRunways},
+    {"FixData", offsetof(PathSlotArea, fixData), Reader::kFixes},
+    {"VorData", offsetof(PathSlotArea, vorData), Reader::kLines},
+    {"NdbData", offsetof(PathSlotArea, ndbData), Reader::kLines},
+    {"Airways", offsetof(PathSlotArea, airways), Reader::kLines},
+    {"AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept), Reader::kLines},
+    {"SID", offsetof(PathSlotArea, sidData), Reader::kNone},
+    {"STAR", offsetof(PathSlotArea, starData), Reader::kNone},
+    {"MAPP", offsetof(PathSlotArea, mapp), Reader::kNone},
+};
+
+// The file's data lines (after the title line, not comments, not blank) and
+// whether its last line is whole; false with the reason when it cannot be read.
+bool ScanFile(const std::string& path, int& dataLines, bool& wholeLastLine, std::string& problem) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return problem = platform::SystemErrorText(errno), false;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return problem = "not a regular file", false;
+    }
+    dataLines = 0;
+    wholeLastLine = true;
+    bool first = true, lineStart = true, counted = false;
+    char last = '\n';
+    std::size_t total = 0;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n; ++i) {
+            const char c = buffer[i];
+            if (lineStart) {
+                counted = false;
+                lineStart = false;
+            }
+            if (c == '\n') {
+                first = false;
+                lineStart = true;
+            } else if (!first && !counted && c != ' ' && c != '\t' && c != '\r') {
+                counted = true;
+                if (c != ';') ++dataLines;
+            }
+            last = c;
+        }
+        total += static_cast<std::size_t>(n);
+        if (total > kReadLimit) break;
+    }
+    close(fd);
+    wholeLastLine = last == '\n';
+    return true;
+}
+
+}  // namespace
+
+std::string NavDatabaseCheck::Table::Describe() const {
+    std::string line = name + " (" + (path.empty() ? std::string("not named") : path) + "): ";
+    if (!used) line += "not loaded by this build";
+    else line += std::to_string(records) + (counted ? " records" : " data lines");
+    if (badLines > 0) line += ", " + std::to_string(badLines) + " lines not read";
+    if (!problem.empty()) line += "; " + problem;
+    return line;
+}
+
+bool NavDatabaseCheck::HasProblems(const std::vector<Table>& tables) {
+    for (const Table& t : tables)
+        if (t.used && !t.problem.empty()) return true;
+    return false;
+}
+
+std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, bool readAll) {
+    std::vector<Table> tables;
+    if (!block) return tables;
+    const char* slots = static_cast<const char*>(block) + PathSlotArea::kOffset;
+    for (const Slot& slot : kSlots) {
+        Table t;
+        t.name = slot.name;
+        t.path = std::string(slots + slot.member, strnlen(slots + slot.member, PathSlotArea::kSlot));
+        t.used = slot.reader != Reader::kNone;
+        if (t.path.empty()) {
+            t.problem = "Z26.ini names no file";
+            tables.push_back(t);
+            continue;
+        }
+        const std::string file = platform::ResolvePath(t.path);
+        int lines = 0;
+        bool whole = true;
+        std::string problem;
+        if (!ScanFile(file, lines, whole, problem)) {
+            t.problem = "cannot be read: " + problem;
+            tables.push_back(t);
+            continue;
+        }
+        t.records = lines;
+        switch (slot.reader) {
+            case Reader::kAirports: {
+                AirportManager airports;
+                if (airports.ReadDataBase(t.path.c_str())) {
+                    t.records = airports.GetNumberOfAirports() > 0 ? airports.GetNumberOfAirports() - 1 : 0;
+                    t.badLines = airports.GetNumberOfBadLines();
+                    t.counted = true;
+                }
+                break;
+            }
+            case Reader::kRunways: {
+                RunwayManager runways;
+                if (runways.ReadDataBase(t.path.c_str())) {
+                    t.records = runways.GetNumberOfRunways() > 0 ? runways.GetNumberOfRunways() - 1 : 0;
+                    t.badLines = runways.GetNumberOfBadLines();
+                    t.counted = true;
+                }
+                break;
+            }
+            case Reader::kFixes:
+                if (readAll) {
+                    CFixManager fixes;
+                    if (fixes.ReadFixDataBase(t.path.c_str())) {
+                        t.records = fixes.GetNumberOfFixes();
+                        t.badLines = fixes.GetNumberOfBadLines();
+                        t.counted = true;
+                    }
+                }
+                break;
+            default: break;
+        }
+        if (t.records == 0) t.problem = "holds no data";
+        else if (!whole) t.problem = "is cut short: its last line has no line end";
+        else if (t.badLines > 0) t.problem = "has lines that cannot be read";
+        tables.push_back(t);
+    }
+    return tables;
+}
