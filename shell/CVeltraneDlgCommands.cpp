@@ -132,7 +132,7 @@ void CVeltraneDlg::StartProgram(const std::string& path, const char* what) {
     if (path.empty()) {
         failure = std::string("No program is set for ") + what;
     } else if (access(program.c_str(), X_OK) != 0) {
-        failure = std::string("Cannot start ") + what + "\n" + path + "\n" + platform::SystemErrorText(errno);
+        failure = std::string("Cannot start ") + what + "\n" + program + "\n" + platform::SystemErrorText(errno);
     } else {
         KT_ShellOpenFile launcher(program.c_str(), view_ ? view_->GetWindowHandle() : nullptr);
         if (!launcher.ShowHelpFile(true, "open")) failure = launcher.GetErrorText();

@@ -31,6 +31,8 @@ public:
     double GetHeading() const { return heading_; }  // degrees true
     double GetElevation() const { return elevation_; }  // metres
     bool IsRunway() const { return onRunway_; }
+    // The file names a start airport (whether or not it could be used).
+    bool NamesOne() const { return !airport_.empty(); }
     // "EGCC 23R" on a runway, else the position ("53.354 N 2.275 W").
     std::string Describe() const;
     // What could not be used and what is used instead, one text each.
