@@ -326,6 +326,8 @@ void CVeltraneDlg::RecoverFromCrash() {
     SetSimState(3);
     simManager_->RequestTotalFreeze(1);
     ReleasePosition();
+    // Running again: Load works as after the state button.
+    if (view_) view_->EnableControl(kLoadButton, true);
 }
 
 void CVeltraneDlg::OnRepositions() {

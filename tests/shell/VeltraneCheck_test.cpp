@@ -60,6 +60,20 @@ TEST_F(VeltraneCheckTest, AGoodInstallationPassesAndTheCountsAreShown) {
         EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
 }
 
+TEST_F(VeltraneCheckTest, TheSampleInstallationPassesWithTheHelpPageItsIniNames) {
+    const std::string folder = dir_.File("sample");
+    std::filesystem::copy(VELTRANE_SAMPLE, folder, std::filesystem::copy_options::recursive);
+    const Result r = RunCheck(folder);
+    EXPECT_EQ(r.status, 0) << r.output;
+    // The page says what each button and state of the window is.
+    const std::string help = testsupport::ReadFile(folder + "/Help/Veltrane_Help.html");
+    for (const char* word : {"START", "RUN", "PAUSE", "Sys Reset", "Malfs", "JOY STICK", "Auto T/O", "Airport IP",
+                             "Weights", "Repositions", "Options", "Quick Start", "Ground", "Routes", "Weather", "Help",
+                             "Map", "V Profile", "Load", "Save", "Spd Up", "INITIALISE", "RUNNING", "CRASHED",
+                             "POS FRZ", "RESETTING", "FAILED APP", "Arrow keys"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+}
+
 TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
     struct Case {
         const char* what;

@@ -1,17 +1,12 @@
 // The real program under the test display, started in a copy of the sample
 // installation with a shared-block namespace of the test's own, and stopped
 // with SIGTERM, which it handles as closing its window.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,178 +22,17 @@
 #include "TerrainBlockMap.h"
 #include "TestSupport.h"
 #include "VisualBlockMap.h"
-
-// Last: the X11 headers define macros such as None.
-#ifdef HAVE_X11
-#include <X11/Xlib.h>
-#include <X11/Xatom.h>
-#include <X11/Xutil.h>
-#endif
+// Last: it brings the X11 headers.
+#include "ProgramFixture.h"
 
 namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+using programtest::Field;
+using programtest::Program;
+using programtest::WaitFor;
 
-template <class T>
-T Field(const void* block, std::size_t offset) {
-    T value;
-    std::memcpy(&value, static_cast<const unsigned char*>(block) + offset, sizeof(T));
-    return value;
-}
-
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return condition();
-}
-
-#ifdef HAVE_X11
-// The process that owns a window (_NET_WM_PID), 0 when it does not say.
-long WindowPid(Display* display, Window window) {
-    const Atom property = XInternAtom(display, "_NET_WM_PID", True);
-    if (property == 0) return 0;
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    long pid = 0;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                           &data) == Success &&
-        data) {
-        if (items == 1 && format == 32) pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-        XFree(data);
-    }
-    return pid;
-}
-
-// Viewable windows of the process whose title begins with the prefix.
-int CountWindows(Display* display, Window window, const std::string& prefix, long pid) {
-    int count = 0;
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name) {
-        XWindowAttributes attributes;
-        if (std::string(name).rfind(prefix, 0) == 0 && WindowPid(display, window) == pid &&
-            XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable)
-            ++count;
-        XFree(name);
-    }
-    Window root, parent;
-    Window* children = nullptr;
-    unsigned int n = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n; ++i) count += CountWindows(display, children[i], prefix, pid);
-        if (children) XFree(children);
-    }
-    return count;
-}
-#endif
-
-class Program {
-public:
-    Program(const std::string& folder, const std::vector<std::string>& environment) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (chdir(folder.c_str()) != 0) _exit(126);
-            int out = open("program-output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (out >= 0) {
-                dup2(out, 1);
-                dup2(out, 2);
-            }
-            for (const std::string& e : environment) putenv(const_cast<char*>(e.c_str()));
-            execl(VELTRANE_PROGRAM, VELTRANE_PROGRAM, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~Program() {
-        if (pid_ > 0 && !exited_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    long Pid() const { return pid_; }
-    bool Running() {
-        if (exited_) return false;
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            exited_ = true;
-            status_ = status;
-        }
-        return !exited_;
-    }
-    // SIGTERM, then the exit status (-1 when it did not end in time).
-    int Stop() {
-        kill(pid_, SIGTERM);
-        if (!WaitFor([this] { return !Running(); }, 30s)) return -1;
-        return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool exited_ = false;
-    int status_ = 0;
-};
-
-class VeltraneProgramTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        namespace_ = testsupport::UniqueName("prog") + "_";
-        setenv("VELTRANE_SHM_NAMESPACE", namespace_.c_str(), 1);
-#ifdef HAVE_X11
-        display_ = XOpenDisplay(nullptr);
-        if (!display_) GTEST_SKIP() << "display cannot be opened";
-#endif
-    }
-    void TearDown() override {
-#ifdef HAVE_X11
-        if (display_) XCloseDisplay(display_);
-#endif
-        for (const char* name : {KT_P_0001_02_Shm::kName, CVisShm::kName, CTrnShm::kName, CockpitShm::kName})
-            SharedBlock::Remove(name);
-        unsetenv("VELTRANE_SHM_NAMESPACE");
-    }
-
-    // A copy of the sample installation.
-    std::string Installation(const std::string& name) {
-        const std::string folder = dir_.File(name);
-        fs::copy(VELTRANE_SAMPLE, folder, fs::copy_options::recursive);
-        return folder;
-    }
-    std::vector<std::string> Environment(bool autoStart) const {
-        std::vector<std::string> env = {"VELTRANE_SHM_NAMESPACE=" + namespace_, "VELTRANE_NO_STARTUP_PAUSE=1"};
-        if (autoStart) env.push_back("VELTRANE_AUTOSTART=1");
-        return env;
-    }
-    // The program's main window is shown (looked for among its own windows).
-    bool WaitForWindow(const Program& program) {
-#ifdef HAVE_X11
-        return WaitFor(
-            [&] {
-                return CountWindows(display_, DefaultRootWindow(display_),
-                                    std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]",
-                                    program.Pid()) == 1;
-            },
-            30s);
-#else
-        (void)program;
-        return true;
-#endif
-    }
-    // A raw view of a live block (not counted as a user); it keeps the block live.
-    void* Peek(SharedBlock& mapping, const char* name, std::uint32_t size) {
-        WaitFor([&] { return mapping.Open(name, size); }, 10s);
-        return mapping.View();
-    }
-
-    testsupport::TempDir dir_;
-    std::string namespace_;
-#ifdef HAVE_X11
-    Display* display_ = nullptr;
-#endif
-};
+class VeltraneProgramTest : public programtest::ProgramTest {};
 }  // namespace
 
 TEST_F(VeltraneProgramTest, ShowsItsWindowWithTheBlocksFilledAndStopsCleanly) {
