@@ -1,9 +1,6 @@
 #include "IniFileCheck.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -17,7 +14,7 @@
 #include "GenericBlockMap.h"
 #include "MainIniFields.h"
 #include "OptionFields.h"
-#include "ProcessInfo.h"
+#include "RegularFile.h"
 
 namespace {
 
@@ -352,30 +349,8 @@ std::vector<Finding> IniFileCheck::Check(const std::string& path, File kind, boo
         if (readable) *readable = false;
         return std::vector<Finding>{{path + " cannot be read (" + why + "): " + consequence}};
     };
-    // Opened without blocking and taken only as a regular file, so that a
-    // pipe or a device never holds the start-up.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return unreadable(platform::SystemErrorText(errno));
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return unreadable("not a regular file");
-    }
-    if (static_cast<std::size_t>(info.st_size) > kMaxFileSize) {
-        close(fd);
-        return unreadable("larger than " + std::to_string(kMaxFileSize / (1024 * 1024)) + " MB");
-    }
-    std::string text(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t n = read(fd, text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    const int error = errno;
-    close(fd);
-    if (got < text.size()) return unreadable(platform::SystemErrorText(error));
+    std::string text, problem;
+    if (!platform::ReadRegularFile(path, kMaxFileSize, text, problem)) return unreadable(problem);
     if (readable) *readable = true;
     return CheckText(text, path, kind);
 }

@@ -1,17 +1,12 @@
 #include "NavDatabaseCheck.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "AirportManager.h"
 #include "CFixManager.h"
 #include "MainIniFields.h"
 #include "PathResolver.h"
-#include "ProcessInfo.h"
+#include "RegularFile.h"
 #include "RunwayManager.h"
 
 namespace {
@@ -42,43 +37,17 @@ constexpr Slot kSlots[] = {
 // The file's data lines (after the title line, not comments, not blank) and
 // whether its last line is whole; false with the reason when it cannot be read.
 bool ScanFile(const std::string& path, int& dataLines, bool& wholeLastLine, std::string& problem) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return problem = platform::SystemErrorText(errno), false;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return problem = "not a regular file", false;
-    }
+    std::string text;
+    if (!platform::ReadRegularFile(path, kReadLimit, text, problem)) return false;
     dataLines = 0;
-    wholeLastLine = true;
-    bool first = true, lineStart = true, counted = false;
-    char last = '\n';
-    std::size_t total = 0;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof(buffer));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        for (ssize_t i = 0; i < n; ++i) {
-            const char c = buffer[i];
-            if (lineStart) {
-                counted = false;
-                lineStart = false;
-            }
-            if (c == '\n') {
-                first = false;
-                lineStart = true;
-            } else if (!first && !counted && c != ' ' && c != '\t' && c != '\r') {
-                counted = true;
-                if (c != ';') ++dataLines;
-            }
-            last = c;
-        }
-        total += static_cast<std::size_t>(n);
-        if (total > kReadLimit) break;
+    wholeLastLine = text.empty() || text.back() == '\n';
+    std::size_t start = text.find('\n');  // after the title line
+    while (start != std::string::npos && start + 1 < text.size()) {
+        const std::size_t first = text.find_first_not_of(" \t\r", start + 1);
+        if (first == std::string::npos) break;
+        if (text[first] != '\n' && text[first] != ';') ++dataLines;
+        start = text.find('\n', first);
     }
-    close(fd);
-    wholeLastLine = last == '\n';
     return true;
 }
 

@@ -1,17 +1,10 @@
 #include "PictureCheck.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <cstdlib>
-#include <vector>
 
 #include "PathResolver.h"
 #include "Picture.h"
-#include "ProcessInfo.h"
+#include "RegularFile.h"
 
 namespace draw {
 namespace {
@@ -105,28 +98,9 @@ bool PictureCheck::IsWholeData(const unsigned char* data, std::size_t size, std:
 }
 
 bool PictureCheck::IsWhole(const std::string& path, std::string& problem, bool decode) {
-    const std::string resolved = platform::ResolvePath(path);
-    const int fd = open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return problem = platform::SystemErrorText(errno), false;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return problem = "not a regular file", false;
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > kMaxFileSize) {
-        close(fd);
-        return problem = "the file is larger than " + std::to_string(kMaxFileSize >> 20) + " MB", false;
-    }
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    close(fd);
-    return IsWholeData(bytes.data(), got, problem, decode);
+    std::string bytes;
+    if (!platform::ReadRegularFile(platform::ResolvePath(path), kMaxFileSize, bytes, problem)) return false;
+    return IsWholeData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), problem, decode);
 }
 
 }  // namespace draw

@@ -43,7 +43,7 @@ class FirstSessionTest : public programtest::ProgramTest {
 protected:
     void SetUp() override {
         // The program and this test's clicks on an X server of their own.
-        server_ = std::make_unique<programtest::OwnXServer>();
+        server_ = std::make_unique<testsupport::OwnXServer>();
         if (server_->Name().empty()) GTEST_SKIP() << "no X server for the program";
         const char* previous = std::getenv("DISPLAY");
         previousDisplay_ = previous ? previous : "";
@@ -140,7 +140,7 @@ protected:
         return State() == 3;
     }
 
-    std::unique_ptr<programtest::OwnXServer> server_;
+    std::unique_ptr<testsupport::OwnXServer> server_;
     std::string previousDisplay_;
     std::string folder_;
     std::unique_ptr<Program> program_;

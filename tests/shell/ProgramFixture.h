@@ -10,17 +10,18 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "BlockField.h"
 #include "CTrnShm.h"
 #include "CVisShm.h"
 #include "CockpitShm.h"
 #include "KT_P_0001_02_Shm.h"
+#include "OwnXServer.h"
 #include "Picture.h"
 #include "SharedBlock.h"
 #include "TestSupport.h"
@@ -50,14 +51,9 @@ inline bool WaitFor(const std::function<bool()>& condition, std::chrono::millise
 
 template <class T>
 T Field(const void* block, std::size_t offset) {
-    T value;
-    std::memcpy(&value, static_cast<const unsigned char*>(block) + offset, sizeof(T));
-    return value;
+    return GetField<T>(block, offset);
 }
-template <class T>
-void SetField(void* block, std::size_t offset, T value) {
-    std::memcpy(static_cast<unsigned char*>(block) + offset, &value, sizeof(T));
-}
+using ::SetField;
 
 // The program started in a folder with extra environment; killed when the
 // test ends while it still runs.
@@ -107,47 +103,6 @@ private:
     pid_t pid_ = -1;
     bool exited_ = false;
     int status_ = 0;
-};
-
-// An X server of the test's own (Xvfb), so that clicks and keys of one test
-// never reach the windows of another that runs at the same time.
-class OwnXServer {
-public:
-    OwnXServer() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(fds[1], 3);
-            const int null = open("/dev/null", O_WRONLY);
-            if (null >= 0) {
-                dup2(null, 1);
-                dup2(null, 2);
-            }
-            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (pid_ > 0 && !number.empty()) name_ = ":" + number;
-    }
-    ~OwnXServer() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    OwnXServer(const OwnXServer&) = delete;
-    OwnXServer& operator=(const OwnXServer&) = delete;
-    // ":<number>", empty when the server did not start.
-    const std::string& Name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
 };
 
 #ifdef HAVE_X11
