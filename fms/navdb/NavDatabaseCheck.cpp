@@ -92,33 +92,33 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
             continue;
         }
         t.records = lines;
+        // What the table's own reader counts: records (without the empty slot
+        // 0 of the airport and runway tables) and the lines it could not read.
+        auto take = [&t](bool read, int records, int badLines) {
+            if (!read) return;
+            t.records = records;
+            t.badLines = badLines;
+            t.counted = true;
+        };
+        auto withoutSlotZero = [](int count) { return count > 0 ? count - 1 : 0; };
         switch (slot.reader) {
             case Reader::kAirports: {
                 AirportManager airports;
-                if (airports.ReadDataBase(t.path.c_str())) {
-                    t.records = airports.GetNumberOfAirports() > 0 ? airports.GetNumberOfAirports() - 1 : 0;
-                    t.badLines = airports.GetNumberOfBadLines();
-                    t.counted = true;
-                }
+                const bool read = airports.ReadDataBase(t.path.c_str());
+                take(read, withoutSlotZero(airports.GetNumberOfAirports()), airports.GetNumberOfBadLines());
                 break;
             }
             case Reader::kRunways: {
                 RunwayManager runways;
-                if (runways.ReadDataBase(t.path.c_str())) {
-                    t.records = runways.GetNumberOfRunways() > 0 ? runways.GetNumberOfRunways() - 1 : 0;
-                    t.badLines = runways.GetNumberOfBadLines();
-                    t.counted = true;
-                }
+                const bool read = runways.ReadDataBase(t.path.c_str());
+                take(read, withoutSlotZero(runways.GetNumberOfRunways()), runways.GetNumberOfBadLines());
                 break;
             }
             case Reader::kFixes:
                 if (readAll) {
                     CFixManager fixes;
-                    if (fixes.ReadFixDataBase(t.path.c_str())) {
-                        t.records = fixes.GetNumberOfFixes();
-                        t.badLines = fixes.GetNumberOfBadLines();
-                        t.counted = true;
-                    }
+                    const bool read = fixes.ReadFixDataBase(t.path.c_str());
+                    take(read, fixes.GetNumberOfFixes(), fixes.GetNumberOfBadLines());
                 }
                 break;
             default: break;
