@@ -8,7 +8,6 @@
 #include "IniFileCheck.h"
 #include "LogFileClass.h"
 #include "NavDatabaseCheck.h"
-#include "PathResolver.h"
 #include "PictureCheck.h"
 #include "ShellFields.h"
 #include "SimManagerOwner.h"

@@ -155,3 +155,27 @@ TEST_F(VeltraneProgramTest, SecondProgramAttachesToTheLiveBlocksWithoutCorruptin
     SharedBlock probe;
     EXPECT_FALSE(probe.Open(KT_P_0001_02_Shm::kName, GenericBlock::kSize));
 }
+
+TEST_F(VeltraneProgramTest, AfterAKillTheNextStartIsClean) {
+    const std::string folder = Installation("data");
+    {
+        Program killed(folder, Environment(true));
+        ASSERT_TRUE(WaitForWindow(killed)) << testsupport::ReadFile(folder + "/program-output.txt");
+        SharedBlock generic;
+        void* g = Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize);
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, GenericBlock::kSimStateWord) == 2; }, 20s));
+        generic.Close();
+    }  // SIGKILL while running
+    Program next(folder, Environment(false));
+    ASSERT_TRUE(WaitForWindow(next)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    void* g = Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize);
+    ASSERT_NE(g, nullptr);
+    // A new block: its own users only, ready to start, the start position again.
+    EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, GenericBlock::kSimStateWord) == 5; }, 10s));
+    EXPECT_EQ(Field<std::uint32_t>(g, GenericBlock::kUsersCounter), 2u);
+    EXPECT_EQ(Field<std::uint32_t>(g, GenericBlock::kModelStepCounter), 0u);
+    EXPECT_NEAR(Field<double>(g, GenericBlock::kLatitude), 53.36234813, 1e-6);
+    EXPECT_EQ(next.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+}
