@@ -81,6 +81,11 @@ constexpr int kResetOrder[] = {2, 7, 10, 33, 17, 4, 5, 12, 14, 34, 29, 24, 26, 1
 // FCU request bytes: speed, heading, altitude, flight-path angle, vertical speed.
 constexpr std::size_t kFcuRequests[] = {96948, 96956, 96964, 96972, 96980};
 constexpr int kStartupPauseMs = 250;
+// Levers of the pedestal panels (bytes), moved here until their panels are drawn.
+constexpr std::size_t kFlapLeverDetents = 97749;  // UP, 1, 2, 3, FULL
+constexpr int kFlapLeverPositions = 5;
+constexpr std::size_t kGearLever = 97495;  // 1 up, 0 down
+constexpr std::size_t kParkBrake = 97744;  // 1 set
 
 // The panels that take their mouse events in their turn only.
 bool TakesNoImmediateClick(int id) { return id == 4 || id == 5 || id == 20 || id == 23 || id == 25; }
@@ -392,9 +397,25 @@ CockpitManager::ControlRequests CockpitManager::DecodeControlInputs(const std::u
 
 // The flap, gear, speed-brake, parking-brake, pitch-trim, light-switch,
 // EFIS control, thrust-lever and MCDU panels take these requests once they
-// are built; until then the requests are decoded and go no further.
-void CockpitManager::ApplyControlInputs(const std::uint8_t* inputs) { (void)DecodeControlInputs(inputs); }
-void CockpitManager::SetGroundConfiguration(bool) {}
+// are built; until the pedestal's lever panels are drawn, the flap lever,
+// the gear lever and the parking brake are moved here in their bytes.
+void CockpitManager::ApplyControlInputs(const std::uint8_t* inputs) {
+    const ControlRequests r = DecodeControlInputs(inputs);
+    auto* block = static_cast<std::uint8_t*>(BasePanel::GetSharedMemory());
+    if (!block) return;
+    if (r.flapDetent >= 0)
+        for (int i = 0; i < kFlapLeverPositions; ++i) block[kFlapLeverDetents + i] = i == r.flapDetent ? 1 : 0;
+    if (r.gearLever >= 0) block[kGearLever] = static_cast<std::uint8_t>(r.gearLever);
+    if (r.parkBrake >= 0) block[kParkBrake] = static_cast<std::uint8_t>(r.parkBrake);
+}
+
+// true: parking brake on and gear lever down; false: gear lever up and parking brake off.
+void CockpitManager::SetGroundConfiguration(bool parked) {
+    auto* block = static_cast<std::uint8_t*>(BasePanel::GetSharedMemory());
+    if (!block) return;
+    block[kGearLever] = parked ? 0 : 1;
+    block[kParkBrake] = parked ? 1 : 0;
+}
 std::uint8_t CockpitManager::GetThrustLeverDetent(int) const { return 0; }
 void CockpitManager::MoveStabWheel(double) {}
 void CockpitManager::StopStabWheel() {}

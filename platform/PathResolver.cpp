@@ -141,16 +141,39 @@ std::string FindFile(std::string_view path) {
 
 std::string ResolvePath(std::string_view path) { return FindFile(ToLinuxPath(path)); }
 
+namespace {
+constexpr std::string_view kExe = ".exe";
+
+std::string WithoutExe(const std::string& path) {
+    if (path.size() > kExe.size() && EqualIgnoringCase(std::string_view(path).substr(path.size() - kExe.size()), kExe))
+        return path.substr(0, path.size() - kExe.size());
+    return path;
+}
+
+// The path with a last folder named "Executable" left out, when that folder
+// does not exist; otherwise empty.
+std::string WithoutExecutableFolder(const std::string& path) {
+    const std::size_t name = path.find_last_of('/');
+    if (name == std::string::npos || name == 0) return {};
+    const std::size_t folder = path.find_last_of('/', name - 1);
+    const std::size_t start = folder == std::string::npos ? 0 : folder + 1;
+    if (!EqualIgnoringCase(std::string_view(path).substr(start, name - start), "Executable")) return {};
+    if (Exists(path.substr(0, name))) return {};
+    return FindFile(path.substr(0, start) + path.substr(name + 1));
+}
+}  // namespace
+
 std::string ResolveProgram(std::string_view path) {
-    std::string resolved = ResolvePath(path);
-    if (Exists(resolved)) return resolved;
-    constexpr std::string_view exe = ".exe";
-    if (resolved.size() > exe.size() &&
-        EqualIgnoringCase(std::string_view(resolved).substr(resolved.size() - exe.size()), exe)) {
-        std::string bare = FindFile(resolved.substr(0, resolved.size() - exe.size()));
+    const std::string resolved = ResolvePath(path);
+    const std::string inProgramFolder = WithoutExecutableFolder(resolved);
+    for (const std::string& candidate : {resolved, inProgramFolder}) {
+        if (candidate.empty()) continue;
+        if (Exists(candidate)) return candidate;
+        const std::string bare = FindFile(WithoutExe(candidate));
         if (Exists(bare)) return bare;
     }
-    return resolved;
+    // Nothing there: the name a program of this system has.
+    return WithoutExe(inProgramFolder.empty() ? resolved : inProgramFolder);
 }
 
 }  // namespace platform

@@ -32,7 +32,10 @@ std::string FindFile(std::string_view path);
 std::string ResolvePath(std::string_view path);
 
 // A program named in Windows form: ResolvePath, and where no such file exists
-// the same name without its ".exe" ending.
+// the same name without its ".exe" ending. An "Executable" folder of the
+// path that does not exist is left out: the programs of an installation lie
+// in the program folder itself. When no such program exists, the Linux name
+// it would have (no ".exe"), so that messages name what was looked for.
 std::string ResolveProgram(std::string_view path);
 
 // $TMPDIR when set, else "/tmp".

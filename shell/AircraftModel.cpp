@@ -25,6 +25,7 @@
 #include "Z26_FltCtls.h"
 #include "Z26_Lights.h"
 #include "Z26_Gps.h"
+#include "Z26_LndGear.h"
 
 namespace {
 constexpr const char* kCreationText[AircraftModel::kSlotCount] = {
@@ -129,6 +130,7 @@ bool AircraftModel::HasModel(int slot) const {
         case kNavRadio: return navRadio_ != nullptr;
         case kAdirs: return adirs_ != nullptr;
         case kGps: return gps_ != nullptr;
+        case kLandingGear: return landingGear_ != nullptr;
         default: return false;
     }
 }
@@ -192,6 +194,9 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kGps:
             gps_ = Make<Z26_Gps>(block_);
             return gps_ ? Made::kCreated : Made::kFailed;
+        case kLandingGear:
+            landingGear_ = Make<Z26_LndGear>(block_);
+            return landingGear_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -259,6 +264,7 @@ bool AircraftModel::Initialise() {
     if (flaps_) check(flaps_->Initialise(), kFlaps);
     if (engines_) engines_->Initialise();
     if (throttleBox_) throttleBox_->Initialise();
+    if (landingGear_) check(landingGear_->Initialise(), kLandingGear);
     return ok;
 }
 
@@ -284,6 +290,7 @@ void AircraftModel::Delete() {
             case kNavRadio: navRadio_.reset(); break;
             case kAdirs: adirs_.reset(); break;
             case kGps: gps_.reset(); break;
+            case kLandingGear: landingGear_.reset(); break;
             default: break;
         }
     }
@@ -299,6 +306,7 @@ void AircraftModel::ResetSystems() {
     if (autopilot_) autopilot_->Reset();
     if (autoThrust_) autoThrust_->Reset();
     if (engines_) engines_->Reset();
+    if (landingGear_) landingGear_->Reset();
     if (flightControls_) flightControls_->Reset();
     if (flaps_) flaps_->Reset();
 }
@@ -366,6 +374,9 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kGps:
             if (gps_) gps_->Iterate(dt);
+            break;
+        case kLandingGear:
+            if (landingGear_) landingGear_->Iterate(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet

@@ -30,6 +30,7 @@ class Z26_Engines;
 class Z26_FlapSys;
 class Z26_FltCtls;
 class Z26_Lights;
+class Z26_LndGear;
 
 class AircraftModel : public KT_ErrorReport {
 public:
@@ -137,6 +138,7 @@ public:
     CNavRadioSystem* GetNavRadios() const { return navRadio_.get(); }
     Z26_Adirs* GetAdirs() const { return adirs_.get(); }
     Z26_Gps* GetGps() const { return gps_.get(); }
+    Z26_LndGear* GetLandingGear() const { return landingGear_.get(); }
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
@@ -175,4 +177,5 @@ private:
     std::unique_ptr<CNavRadioSystem> navRadio_;
     std::unique_ptr<Z26_Adirs> adirs_;
     std::unique_ptr<Z26_Gps> gps_;
+    std::unique_ptr<Z26_LndGear> landingGear_;
 };

@@ -21,6 +21,7 @@
 #include "RunwayManager.h"
 #include "ScenarioLoadSteps.h"
 #include "ShortCutTargets.h"
+#include "StartPosition.h"
 #include "StateBitmaps.h"
 
 class BannerLink;
@@ -143,6 +144,18 @@ public:
     void InitialiseWindowButtons();
     void SetDefaultFontSizes();
     void ReadMainIni();
+    // What of the ini files, the main picture and the navigation tables the
+    // start-up cannot use, on the banner and in the log.
+    void CheckIniFiles(BannerLink* banner);
+    void CheckMainPicture(BannerLink* banner);
+    void CheckNavigationTables(BannerLink* banner);
+    void ReportStartupProblem(BannerLink* banner, const std::string& text);
+    void WriteStartupMessagesToLog();
+    const std::vector<std::string>& GetStartupMessages() const { return startupMessages_; }
+    // The start position from the main ini file, and the aircraft put there.
+    void FindStartPosition(BannerLink* banner);
+    void PlaceAtStartPosition();
+    const StartPosition& GetStartPosition() const { return startPosition_; }
     void SetDefaultPaths();
     void ReadOptions(BannerLink* banner);
     void SetDefaultOptions();
@@ -243,8 +256,14 @@ public:
     void OnJoystickSlot2();
     void FreezePosition();
     void ReleasePosition();
+    // From CRASHED back to RUNNING, unfrozen, the position released; nothing in any other state.
+    void RecoverFromCrash();
     void ClearRepositionFlag();
     void SetAirportPosition(double latitude, double longitude, double elevation);
+    // On the ground at the position, heading along it (degrees true), on the
+    // terrain of the elevation (m) with the parking brake set: the equations
+    // of motion take it at their next free call.
+    void PlaceOnGround(double latitude, double longitude, double heading, double elevation);
     // Altitude in metres, speed and heading.
     void SetFcuForReposition(double altitude, double speed, double heading);
     void UpdateAutoTakeoffCaption();
@@ -388,6 +407,7 @@ private:
     void ShowMessage(const char* text, const char* caption, int icon);
     bool AskYesNo(const char* text, const char* caption);
     void NotAvailable(const char* what);
+    void WriteStartupMessage(const std::string& text);
     void CreateBlockUsers();
     // Starts a program by its path; a clear message when it is missing.
     void StartProgram(const std::string& path, const char* what);
@@ -506,6 +526,11 @@ private:
     std::vector<std::string> deferredCaptions_;
 
     InstructorDialogs* dialogs_ = nullptr;
+
+    // Start-up input that could not be used, and the start position.
+    std::vector<std::string> startupMessages_;
+    std::string mainIniError_;
+    StartPosition startPosition_;
 
     // Users of the generic block, made once it is open.
     std::unique_ptr<ShortCutKeys> shortCuts_;

@@ -133,7 +133,7 @@ void CVeltraneDlg::StartProgram(const std::string& path, const char* what) {
     if (path.empty()) {
         failure = std::string("No program is set for ") + what;
     } else if (access(program.c_str(), X_OK) != 0) {
-        failure = std::string("Cannot start ") + what + "\n" + path + "\n" + platform::SystemErrorText(errno);
+        failure = std::string("Cannot start ") + what + "\n" + program + "\n" + platform::SystemErrorText(errno);
     } else {
         KT_ShellOpenFile launcher(program.c_str(), view_ ? view_->GetWindowHandle() : nullptr);
         if (!launcher.ShowHelpFile(true, "open")) failure = launcher.GetErrorText();
@@ -176,7 +176,14 @@ void CVeltraneDlg::OnAirportInit() {
         return;
     }
     if (!record.ok) return;
+    // After a crash the aircraft is stood on the ground at the airport, so
+    // that the frozen simulation runs again and the crash check accepts it.
+    const bool crashed = block_ && simManager_ && ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) == 1;
     SetAirportPosition(record.latitude, record.longitude, record.elevation);
+    if (crashed) {
+        RecoverFromCrash();
+        ShellField::SetByte(block_, GenericBlock::kGroundReposition, 1);
+    }
     CopyText(originAirport_, record.name, sizeof(originAirport_));
     SetCrashHoldOff(2000);
 }
@@ -325,15 +332,25 @@ void CVeltraneDlg::OnVerticalProfile() {
     NotAvailable("V Profile");
 }
 
+void CVeltraneDlg::RecoverFromCrash() {
+    if (ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) != 1) return;
+    SetSimState(3);
+    simManager_->RequestTotalFreeze(1);
+    ReleasePosition();
+    // Running again: Load works as after the state button.
+    if (view_) view_->EnableControl(kLoadButton, true);
+}
+
 void CVeltraneDlg::OnRepositions() {
     if (!block_ || !simManager_) return;
-    if (ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) == 1) {
-        SetSimState(3);
-        simManager_->RequestTotalFreeze(1);
-        ReleasePosition();
-    }
-    if (!aircraftModel_.GetFmc()) return;
-    NotAvailable("Repositions");
+    RecoverFromCrash();
+    // This build has no reposition dialog: the one reposition it offers is
+    // back onto the start runway, which also ends a crash.
+    PlaceAtStartPosition();
+    SetCrashHoldOff(1000);
+    const std::string text = "The reposition dialog is not available yet:\nthe aircraft is back on the ground at " +
+                             startPosition_.Describe() + ", parking brake set";
+    ShowMessage(text.c_str(), "Repositions", MainDialogView::kInformation);
 }
 
 void CVeltraneDlg::OnSpeedUp() {

@@ -139,6 +139,7 @@ bool CVeltraneDlg::InitialiseDialog() {
     ReadMainIni();
     banner.SetProgress(25);
     ReadOptions(&banner);
+    CheckIniFiles(&banner);
     banner.SetProgress(35);
     UpdateSaveCaption();
 
@@ -156,10 +157,12 @@ bool CVeltraneDlg::InitialiseDialog() {
         banner.SetWarning();
         return false;
     }
+    CheckMainPicture(&banner);
 
     SetFrameRate();
     SetUpLogFile();
     WriteLogBanner();
+    WriteStartupMessagesToLog();
 
     const char* logFolder = Slot(block_, offsetof(PathSlotArea, logFilePath));
     std::string report = logFolder[0] ? std::string(logFolder) + "\\" + kConfigReportFile : kConfigReportFile;
@@ -239,10 +242,12 @@ bool CVeltraneDlg::InitialiseModels(BannerLink* banner) {
     cockpitManager_.CreateCockpitLink(block_);
     if (banner) banner->SetProgress(75);
 
+    CheckNavigationTables(banner);
     if (!ReadNavigationDatabase() && banner) {
         banner->SetStatusText(errorText_);
         banner->SetCaution();
     }
+    FindStartPosition(banner);
     if (banner) banner->SetProgress(85);
 
     ShellField::SetByte(block_, GenericBlock::kMainProgramUp, 1);
@@ -377,10 +382,16 @@ void CVeltraneDlg::SetDefaultFontSizes() {
 
 void CVeltraneDlg::ReadMainIni() {
     CIniRead reader(block_, kMainIniFile);
+    mainIniError_.clear();
     if (reader.ReadIniFile(CIniRead::kMainPicture | CIniRead::kCockpitBitmaps)) {
         CopyText(mainPictureFile_, reader.GetMainPictureName(), kTextSize);
         CopyText(cockpitBitmapFolder_, Slot(block_, offsetof(PathSlotArea, cockpitBitmaps)), kTextSize);
     } else {
+        // The error names the missing item and, on its second line, the lookup.
+        std::string text = reader.GetErrorText();
+        for (char& c : text)
+            if (c == '\n') c = ' ';
+        mainIniError_ = text;
         SetDefaultPaths();
     }
 }

@@ -249,8 +249,9 @@ ScenarioSections* ScenarioFile::OwnerOf(const std::string& section) const {
 bool ScenarioFile::OnLoadScenario(void* owner, ScenarioLoadSteps& steps) {
     std::string path;
     {
+        // The dialog shows once, from the constructor.
         KTFile dialog(KTFile::kOpenForReading, owner, GetScenarioFolder(), "Scenario File", "Scenario File", "ktf");
-        if (!dialog.Browse()) {
+        if (!dialog.IsOk()) {
             if (!dialog.WasCancelled()) Message(kOpenFailed, kLoadCaption);
             return false;
         }

@@ -7,7 +7,7 @@ export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config ccache git \
-  libgtest-dev libgmock-dev googletest libbenchmark-dev \
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libxtst-dev \
   libwxgtk3.2-dev libcairo2-dev libsdl2-dev libstb-dev \
   libgeographiclib-dev \
   fonts-liberation2 fontconfig xvfb xauth xdg-utils libxtst-dev \

@@ -39,8 +39,12 @@ ChooserResult WxFileChooser::Choose(const FileChooserRequest& request, std::stri
     long style = request.save ? wxFD_SAVE : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (request.save && request.overwritePrompt) style |= wxFD_OVERWRITE_PROMPT;
 
+    // The toolkit's dialog opens a folder given relative to the current one
+    // only when it is made absolute.
+    wxFileName folder = wxFileName::DirName(wxString::FromUTF8(request.startFolder));
+    if (!request.startFolder.empty()) folder.MakeAbsolute();
     wxFileDialog dialog(static_cast<wxWindow*>(request.owner), wxString::FromUTF8(request.title),
-                        wxString::FromUTF8(request.startFolder), wxString(),
+                        request.startFolder.empty() ? wxString() : folder.GetPath(), wxString(),
                         wxString::FromUTF8(Wildcard(request)), style);
     if (request.filterIndex > 0 && static_cast<size_t>(request.filterIndex) <= request.filters.size())
         dialog.SetFilterIndex(request.filterIndex - 1);

@@ -23,6 +23,7 @@
 #include "CVeltraneDlg.h"
 #include "Picture.h"
 #include "WxEventPump.h"
+#include "WxFileChooser.h"
 #include "WxInstructorDialogs.h"
 #include "WxKeyCodes.h"
 
@@ -175,6 +176,8 @@ VeltraneWindow::VeltraneWindow(CVeltraneDlg& dialog)
     wxEvtHandler::AddFilter(keyFilter_.get());
     dialog_.SetView(this);
     dialog_.SetInstructorDialogs(instructorDialogs_.get());
+    // Load and Save ask for their files through the toolkit's file dialog.
+    platform::InstallWxFileChooser();
     timer_.Start(100);
 }
 

@@ -175,6 +175,37 @@ TEST_F(AircraftFlightTest, PitchAndRollStepsMoveTheAircraftTheRightWay) {
     EXPECT_LT(maxP * kRadToDeg, 30.0);
 }
 
+TEST_F(AircraftFlightTest, StandsOnItsGearAndTheParkingBrakeHoldsItAgainstThrust) {
+    rig_->SetGearDown(true);
+    Set<std::int32_t>(kSimStateWord, 3);
+    Set<std::uint8_t>(landing_gear_fields::kParkBrake, 1);
+    rig_->Run(10.0);
+    ASSERT_TRUE(rig_->OnGround());
+    const double start = rig_->Distance();
+    double lowest = 1e9, highest = -1e9, maxPitch = 0.0;
+    for (int i = 0; i < 60 * 30; ++i) {
+        if (i == 60 * 10) rig_->SetThrust(60000.0);  // both engines near idle and more
+        rig_->Step();
+        lowest = std::min(lowest, D(kHeightAboveTerrain));
+        highest = std::max(highest, D(kHeightAboveTerrain));
+        maxPitch = std::max(maxPitch, std::fabs(Out().record.pitchDeg));
+    }
+    std::printf("standing: height above terrain %.3f to %.3f m, pitch within %.3f deg, moved %.3f m\n", lowest,
+                highest, maxPitch, rig_->Distance() - start);
+    EXPECT_GT(lowest, Z26_LndGear::kGearHeight - 0.5);
+    EXPECT_LE(highest, Z26_LndGear::kGearHeight);
+    EXPECT_LT(maxPitch, 1.0);
+    EXPECT_LT(rig_->Distance() - start, 0.5);
+
+    // Released, the same thrust rolls it forward along its heading.
+    Set<std::uint8_t>(landing_gear_fields::kParkBrake, 0);
+    rig_->Run(20.0);
+    EXPECT_GT(Out().record.groundSpeed, 3.0);
+    EXPECT_GT(rig_->Distance() - start, 30.0);  // about 0.2 m/s2 after rolling friction
+    EXPECT_NEAR(Out().record.headingDeg, 45.0, 1.0);
+    EXPECT_TRUE(rig_->OnGround());
+}
+
 TEST_F(AircraftFlightTest, AutomaticTakeOff) {
     rig_->SetGearDown(true);
     rig_->ThrustFromLevers();

@@ -5,15 +5,13 @@
 // aerodynamics on even steps with 2 dt, the flaps every fourth step, the
 // extra pass while the equations of motion trim, and the pilot model last.
 //
-// The landing gear is not built yet: a spring-damper gear with rolling
-// friction on the runway stands in for it. The engines are a stand-in too
-// unless the test hands the rig its engine models: thrust along the body x
-// axis, from the thrust levers or as set by the test.
+// The engines are a stand-in unless the test hands the rig its engine models:
+// thrust along the body x axis, from the thrust levers or as set by the test.
+// The landing gear is the program's, at its rate: twice per step, each call
+// before the flight model's half step.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
-#include "AeroInputFields.h"
 #include "AeroOutputArea.h"
 #include "BlockField.h"
 #include "CAfcs.h"
@@ -22,31 +20,24 @@
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_Eqm.h"
+#include "LandingGearFields.h"
 #include "OptionFields.h"
 #include "PilotModel.h"
 #include "PilotModelFields.h"
 #include "RealTimeAtmosphere.h"
 #include "StartupPause.h"
-#include "UndercarriageOut.h"
 #include "Weather.h"
 #include "Z26_Aero.h"
 #include "Z26_EnginesOut.h"
 #include "Z26_FlapSys.h"
 #include "Z26_FltCtls.h"
+#include "Z26_LndGear.h"
 
 class FlightRig {
 public:
     static constexpr double kDt = 1.0 / 60.0;
     static constexpr double kRunwayElevation = 93.75;  // m
     static constexpr double kMaxThrustPerEngine = 300000.0;  // N at a lever of 100
-
-    // A gear leg: contact point in body axes from the centre of gravity (m),
-    // spring (N/m) and damper (N s/m).
-    struct Leg {
-        double x, y, z;
-        double spring, damper;
-        double compression;
-    };
 
     enum class Thrust { kFixed, kFromLevers, kModels };
 
@@ -86,14 +77,14 @@ public:
         controls_->Initialise();
         flaps_ = new Z26_FlapSys(block_);
         flaps_->Initialise();
+        gear_ = new Z26_LndGear(block_);
+        gear_->Initialise();
+        SetGearDown(false);
         pilot_.SetDefaults();
         pilot_.SetState(0);
-        // Main gear a little behind the centre of gravity, nose gear far ahead.
-        legs_[0] = {-1.5, -5.5, 4.5, 2.6e6, 6.0e5, 0.0};
-        legs_[1] = {-1.5, 5.5, 4.5, 2.6e6, 6.0e5, 0.0};
-        legs_[2] = {22.0, 0.0, 4.5, 4.0e5, 1.0e5, 0.0};
     }
     ~FlightRig() {
+        delete gear_;
         delete flaps_;
         delete controls_;
         delete afcs_;
@@ -157,17 +148,9 @@ public:
     }
     double GetThrust() const { return thrust_; }
 
-    void SetGearDown(bool down) {
-        gearDown_ = down;
-        SetField<double>(block_, aero_fields::kGearLeg1, down ? 1.0 : 0.0);
-        SetField<double>(block_, aero_fields::kGearLeg2, down ? 1.0 : 0.0);
-        if (!down) std::memset(GenericBlock::AreaAt<GearForcesArea>(block_), 0, sizeof(GearForcesArea));
-    }
-    bool OnGround() const {
-        for (const Leg& l : legs_)
-            if (l.compression > 0.0) return true;
-        return false;
-    }
+    // The gear lever; the legs go up at the next gear call once off the ground.
+    void SetGearDown(bool down) { SetField<std::uint8_t>(block_, landing_gear_fields::kGearLever, down ? 0 : 1); }
+    bool OnGround() const { return gear_->IsOnGround(); }
 
     const FlightModelOutputArea& Out() const { return *GenericBlock::AreaAt<FlightModelOutputArea>(block_); }
     double D(std::size_t offset) const { return GetField<double>(block_, offset); }
@@ -179,6 +162,7 @@ public:
     KTP0001_02_Eqm& Eqm() { return *eqm_; }
     Z26_FltCtls& Controls() { return *controls_; }
     Z26_FlapSys& Flaps() { return *flaps_; }
+    Z26_LndGear& LandingGear() { return *gear_; }
     PilotModel& Pilot() { return pilot_; }
     EnvironmentModel& Environment() { return environment_; }
 
@@ -221,39 +205,9 @@ private:
         e.rollingMoment = e.pitchingMoment = e.yawingMoment = 0.0;
     }
 
-    // Spring-damper legs on a flat runway, rolling friction along the body x
-    // axis and tyre side force against sideways sliding.
     void Gear(double dt) {
-        const FlightModelOutputArea& o = Out();
-        distance_ += o.record.groundSpeed * dt;
-        if (!gearDown_) return;
-        const double theta = o.pitch, phi = o.roll;
-        const double height = o.altitude - D(GenericBlock::kTerrainAltitude);
-        double F[3] = {}, M[3] = {};
-        for (Leg& l : legs_) {
-            const double down = -std::sin(theta) * l.x + std::cos(theta) * std::sin(phi) * l.y +
-                                std::cos(theta) * std::cos(phi) * l.z;
-            const double compression = std::max(0.0, down - height);
-            const double rate = dt > 0.0 ? (compression - l.compression) / dt : 0.0;
-            l.compression = compression;
-            if (compression <= 0.0) continue;
-            const double normal = std::max(0.0, l.spring * compression + l.damper * rate);
-            double f[3] = {normal * std::sin(theta), -normal * std::sin(phi) * std::cos(theta),
-                           -normal * std::cos(phi) * std::cos(theta)};
-            f[0] += -0.015 * normal * std::tanh(o.u / 0.5);
-            f[1] += -std::clamp(3.0e5 * o.v, -0.5 * normal, 0.5 * normal);
-            for (int i = 0; i < 3; ++i) F[i] += f[i];
-            M[0] += l.y * f[2] - l.z * f[1];
-            M[1] += l.z * f[0] - l.x * f[2];
-            M[2] += l.x * f[1] - l.y * f[0];
-        }
-        GearForcesArea& g = *GenericBlock::AreaAt<GearForcesArea>(block_);
-        g.forceX = F[0];
-        g.forceY = F[1];
-        g.forceZ = F[2];
-        g.rollingMoment = M[0];
-        g.pitchingMoment = M[1];
-        g.yawingMoment = M[2];
+        distance_ += Out().record.groundSpeed * dt;
+        gear_->Iterate(dt);
     }
 
     void* block_;
@@ -264,9 +218,8 @@ private:
     CAfcs* afcs_ = nullptr;
     Z26_FltCtls* controls_ = nullptr;
     Z26_FlapSys* flaps_ = nullptr;
+    Z26_LndGear* gear_ = nullptr;
     PilotModel pilot_;
-    Leg legs_[3];
-    bool gearDown_ = false;
     Thrust thrustMode_ = Thrust::kFixed;
     EngineModels* models_ = nullptr;
     double thrust_ = 0.0;

@@ -102,4 +102,23 @@ TEST(ResolveProgram, FindsAProgramWithoutItsExeEnding) {
     EXPECT_EQ(ResolveProgram(dir.Path() + "\\tool.EXE"), dir.File("Tool.exe"));
 }
 
+TEST(ResolveProgram, FindsProgramsOfAnExecutableFolderInTheProgramFolderAndNamesMissingOnesTheLinuxWay) {
+    TempDir dir;
+    WriteFile(dir.File("Routelane"), "#!/bin/sh\n");
+    struct Case {
+        std::string given, expected;
+    } cases[] = {
+        // ProgramPath "..\\" gives the program folder and a backslash.
+        {dir.Path() + "\\\\Executable\\Routelane.exe", dir.File("Routelane")},
+        {dir.Path() + "\\executable\\routelane.EXE", dir.File("Routelane")},
+        {dir.Path() + "\\Joymux", dir.File("Joymux")},
+        {dir.Path() + "\\Executable\\Bannerly.exe", dir.File("Bannerly")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ResolveProgram(c.given), c.expected) << c.given;
+    // An Executable folder that exists is kept.
+    std::filesystem::create_directories(dir.File("Executable"));
+    WriteFile(dir.File("Executable/Routelane"), "#!/bin/sh\n");
+    EXPECT_EQ(ResolveProgram(dir.Path() + "\\Executable\\Routelane.exe"), dir.File("Executable/Routelane"));
+}
+
 }  // namespace

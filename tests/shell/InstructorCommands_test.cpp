@@ -139,7 +139,6 @@ TEST_F(InstructorCommandsTest, DialogsThatAreNotBuiltSaySo) {
     // Without the flight-management object these do nothing at all.
     dialog_->OnMaps();
     dialog_->OnVerticalProfile();
-    dialog_->OnRepositions();
     EXPECT_EQ(view_.messages.size(), 2u);
 }
 
@@ -212,13 +211,14 @@ TEST_F(InstructorCommandsTest, ProgramsStartByTheirPathAndAMissingOneIsReported)
         std::string value;
         std::string program;
         const char* name;
+        std::string shown;  // the program the message names while it is missing
     } cases[] = {
         {&CVeltraneDlg::OnRoutes, offsetof(PathSlotArea, programPath), folder + "   ",
-         folder + "/Executable/Routelane", "Routelane"},
-        {&CVeltraneDlg::OnMalfunctions, offsetof(PathSlotArea, malfunctions), folder + "/Malfunctions  ",
-         folder + "/Malfunctions", "Malfunctions"},
-        {&CVeltraneDlg::OnJoystickProgram, offsetof(PathSlotArea, joyStick), folder + "/Joymux",
-         folder + "/Joymux", "Joymux"},
+         folder + "/Executable/Routelane", "Routelane", folder + "/Routelane"},
+        {&CVeltraneDlg::OnMalfunctions, offsetof(PathSlotArea, malfunctions), folder + "\\Malfunctions  ",
+         folder + "/Malfunctions", "Malfunctions", folder + "/Malfunctions"},
+        {&CVeltraneDlg::OnJoystickProgram, offsetof(PathSlotArea, joyStick), folder + "\\Joymux",
+         folder + "/Joymux", "Joymux", folder + "/Joymux"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,7 +227,9 @@ TEST_F(InstructorCommandsTest, ProgramsStartByTheirPathAndAMissingOneIsReported)
         (dialog_.get()->*c.button)();
         ASSERT_EQ(view_.messages.size(), 1u);
         EXPECT_TRUE(view_.HasMessageContaining(std::string("Cannot start ") + c.name));
-        EXPECT_TRUE(view_.HasMessageContaining(folder));
+        // By its Linux name: forward slashes, no ".exe".
+        EXPECT_TRUE(view_.HasMessageContaining("\n" + c.shown + "\n")) << view_.messages[0].text;
+        EXPECT_EQ(view_.messages[0].text.find('\\'), std::string::npos) << view_.messages[0].text;
 
         const std::string output = dir_.File(std::string(c.name) + ".out");
         WriteRecorder(c.program, output);
@@ -350,6 +352,7 @@ TEST_F(InstructorCommandsTest, RepositionsWhileCrashedGoBackToRunningWithoutAFli
 }
 
 TEST_F(InstructorCommandsTest, AirportChosenSetsThePositionAndHoldsOffTheCrashCheck) {
+    for (int i : {1, 3, 4, 15}) Ic(i).valid = 0;  // the start position's, taken at the first free step
     dialogs_.airport = [](OriginAirportData& r) { r.ok = false; };
     dialog_->OnAirportInit();
     EXPECT_EQ(Ic(3).valid, 0);

@@ -429,8 +429,10 @@ public:
     platform::ChooserResult Choose(const platform::FileChooserRequest& r, std::string& path) override {
         request = r;
         path = chosen;
+        ++shown;
         return result;
     }
+    int shown = 0;
     platform::ChooserResult result = platform::ChooserResult::Cancelled;
     std::string chosen;
     platform::FileChooserRequest request;
@@ -441,6 +443,7 @@ TEST_F(ScenarioFileTest, LoadButtonAsksForAFileInTheLogFolder) {
     platform::SetFileChooser(&chooser);
     EXPECT_FALSE(scenario_->OnLoadScenario(nullptr, steps_));
     EXPECT_TRUE(messages_.empty()) << "cancelled: nothing";
+    EXPECT_EQ(chooser.shown, 1);  // one dialog per press
     EXPECT_EQ(chooser.request.startFolder, dir_->Path());
     ASSERT_FALSE(chooser.request.filters.empty());
     EXPECT_EQ(chooser.request.filters[0].first, "Scenario File");
@@ -457,6 +460,7 @@ TEST_F(ScenarioFileTest, LoadButtonAsksForAFileInTheLogFolder) {
     chooser.chosen = Path("Picked.ktf");
     EXPECT_TRUE(scenario_->OnLoadScenario(nullptr, steps_));
     EXPECT_EQ(steps_.calls.back(), "end");
+    EXPECT_EQ(chooser.shown, 3);
     platform::SetFileChooser(nullptr);
 }
 

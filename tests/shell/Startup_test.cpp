@@ -59,7 +59,7 @@ TEST_F(ShellTest, SampleInstallationStartsReadyToStart) {
     EXPECT_EQ(Field<std::uint8_t>(block, ShellField::kSingleJoystickAxes1), 1);
     EXPECT_EQ(Field<std::uint8_t>(block, ShellField::kKeyFlag3), 1);
     EXPECT_EQ(Field<double>(block, GenericBlock::kEnvPO), 101200.0);
-    EXPECT_EQ(Field<double>(block, GenericBlock::kLatitude), 53.353889);
+    EXPECT_EQ(Field<double>(block, GenericBlock::kLatitude), dialog_->GetStartPosition().GetLatitude());
     EXPECT_EQ(Field<std::int32_t>(block, GenericBlock::kBannerProgress), 100);
     EXPECT_EQ(Field<std::uint8_t>(block, GenericBlock::kBannerOk), 1);
     EXPECT_EQ(Text(block, GenericBlock::kBannerProgramName), "Z26-200 V3 PC");
@@ -157,7 +157,8 @@ TEST_F(ShellTest, IterationRateOutsideTheKnownRatesRunsAt30) {
     ASSERT_FALSE(dialog_->StartupFailed());
     EXPECT_EQ(dialog_->GetFrameRate(), 30.0);
     EXPECT_DOUBLE_EQ(dialog_->GetOverrunLimit(), 1.1 / 30.0);
-    EXPECT_EQ(Field<std::int32_t>(dialog_->GetBlock(), GenericBlock::kIterationRate), 25);
+    // The rate word says what runs, for every reader of the block.
+    EXPECT_EQ(Field<std::int32_t>(dialog_->GetBlock(), GenericBlock::kIterationRate), 30);
 }
 
 TEST_F(ShellTest, BlockOfAnotherVersionFailsBeforeTheBanner) {

@@ -1,29 +1,67 @@
-// veltrane-check: run in an installation folder. Attaches the shared blocks,
-// reads Z26.ini and Options.ini into the generic block, writes the
-// configuration report into the log folder and prints what was read.
+// veltrane-check: run in an installation folder, it finds what would make
+// Veltrane fail or run wrong there, without starting the simulator. It
+// attaches the shared blocks (their version), reads Z26.ini and Options.ini
+// as the start-up does into a private copy of the generic block (a running
+// Veltrane is left alone), checks every value of the two files, the main
+// picture, the navigation tables with their counts, the start runway and the
+// help file, and writes its configuration report beside the program's own.
+// Exit status 0 when nothing was found, 1 when something was, 2 for a wrong
+// command line.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "AirportManager.h"
 #include "BlockField.h"
 #include "CIniRead.h"
 #include "CTrnShm.h"
 #include "CVisShm.h"
 #include "ConfigControl.h"
 #include "GenericBlockMap.h"
+#include "IniFileCheck.h"
 #include "KT_P_0001_02_Shm.h"
 #include "MainIniFields.h"
+#include "NavDatabaseCheck.h"
 #include "OptionFields.h"
 #include "PathResolver.h"
+#include "PictureCheck.h"
+#include "RunwayManager.h"
+#include "StartPosition.h"
 #include "StartupPause.h"
 #include "TextFunctions.h"
 
 namespace {
 
+constexpr const char* kMainIni = "Z26.ini";
+constexpr const char* kOptions = "Options.ini";
+// Beside the configuration report of the running program, never over it.
+constexpr const char* kReportFile = "KT-P-0001-03.check.txt";
+
 void NoPause(int) {}
 
-void PrintSlot(const char* label, const char* text) {
-    std::printf("  %-22s %s\n", label, text[0] ? text : "(empty)");
+class Findings {
+public:
+    void Problem(const std::string& text) {
+        std::printf("PROBLEM: %s\n", text.c_str());
+        ++count_;
+    }
+    void Note(const std::string& text) { std::printf("note: %s\n", text.c_str()); }
+    int Count() const { return count_; }
+
+private:
+    int count_ = 0;
+};
+
+std::string Slot(const void* block, std::size_t member) {
+    const char* slot = static_cast<const char*>(block) + PathSlotArea::kOffset + member;
+    return std::string(slot, strnlen(slot, PathSlotArea::kSlot));
+}
+
+void PrintSlot(const char* label, const std::string& text) {
+    std::printf("  %-22s %s\n", label, text.empty() ? "(empty)" : text.c_str());
 }
 
 }  // namespace
@@ -39,59 +77,103 @@ int main(int argc, char** argv) {
         }
     }
     SetStartupPause(NoPause);
+    Findings findings;
 
-    KT_P_0001_02_Shm generic;
-    CVisShm visual;
-    CTrnShm terrain;
-    const bool valid[] = {generic.IsValid(), visual.IsValid(), terrain.IsValid()};
-    BaseSharedMemory* blocks[] = {&generic, &visual, &terrain};
-    for (int i = 0; i < 3; ++i) {
-        if (!valid[i]) {
-            std::fprintf(stderr, "%s\n", blocks[i]->GetErrorText());
+    {
+        KT_P_0001_02_Shm generic;
+        CVisShm visual;
+        CTrnShm terrain;
+        const char* errors[] = {generic.IsValid() ? nullptr : generic.GetErrorText(),
+                                visual.IsValid() ? nullptr : visual.GetErrorText(),
+                                terrain.IsValid() ? nullptr : terrain.GetErrorText()};
+        for (const char* error : errors) {
+            if (!error) continue;
+            std::printf("PROBLEM: %s\n", error);
             return 1;
         }
+        std::printf("Shared blocks attached: GenericSimSharedMemory, VisualInterface, TrnShmSpace\n");
     }
-    std::printf("Shared blocks attached: GenericSimSharedMemory, VisualInterface, TrnShmSpace\n");
-    void* block = generic.GetView();
+    std::vector<unsigned char> copy(GenericBlock::kSize, 0);
+    void* block = copy.data();
 
-    CIniRead logPath("Z26.ini");
+    CIniRead logPath(kMainIni);
     char logFolder[CIniRead::kPathSize] = {};
-    std::string reportPath = "KT-P-0001-03.txt";
+    std::string reportPath = kReportFile;
     if (logPath.ReadLogFilePath(logFolder, sizeof(logFolder)) && logFolder[0])
-        reportPath = platform::ToLinuxPath(logFolder) + "/KT-P-0001-03.txt";
+        reportPath = platform::ResolvePath(logFolder) + "/" + kReportFile;
     const bool reportOpen = OpenConfigReport(reportPath.c_str());
     RegisterTextFunctions();
 
-    CIniRead ini(block, "Z26.ini");
-    const bool iniOk = ini.ReadIniFile(CIniRead::kCockpitBitmaps | CIniRead::kLogFilePath);
-    char notice[CIniRead::kErrorSize];
-    if (!iniOk) std::printf("Z26.ini: %s\n", ini.GetErrorText());
-    if (ini.GetLastNotice(notice, sizeof(notice))) std::printf("Z26.ini notice: %s\n", notice);
-
-    CIniRead options(block, "Options.ini");
+    // The two files as the start-up reads them, then every value checked.
+    CIniRead ini(block, kMainIni);
+    const bool iniOk = ini.ReadIniFile(CIniRead::kMainPicture | CIniRead::kCockpitBitmaps);
+    CIniRead options(block, kOptions);
     const bool optionsOk = options.ReadOptionFile();
-    if (!optionsOk) std::printf("Options.ini: %s\n", options.GetErrorText());
-    if (options.GetLastNotice(notice, sizeof(notice))) std::printf("Options.ini notice: %s\n", notice);
     CloseConfigReport();
+    bool readable = true;
+    for (const IniFileCheck::Finding& f : IniFileCheck::Check(kMainIni, IniFileCheck::File::kMainIni, &readable))
+        findings.Problem(f.text);
+    if (readable && !iniOk) {
+        std::string text = ini.GetErrorText();
+        for (char& c : text)
+            if (c == '\n') c = ' ';
+        findings.Problem(std::string(kMainIni) + ": " + text + ": Veltrane would use its default folders and files");
+    }
+    for (const IniFileCheck::Finding& f : IniFileCheck::Check(kOptions, IniFileCheck::File::kOptions, &readable))
+        findings.Problem(f.text);
+    (void)optionsOk;
+
+    std::string problem;
+    const std::string picture = iniOk ? ini.GetMainPictureName() : "SmallMainPicture.bmp";
+    if (draw::PictureCheck::IsWhole(picture, problem))
+        std::printf("Main picture %s: decodes whole\n", picture.c_str());
+    else
+        findings.Problem("the main picture " + picture + " does not decode whole: " + problem);
+
+    std::printf("Navigation tables:\n");
+    const std::vector<NavDatabaseCheck::Table> tables = NavDatabaseCheck::Check(block, true);
+    for (const NavDatabaseCheck::Table& t : tables) {
+        if (!t.used) {
+            findings.Note(t.Describe());
+            continue;
+        }
+        if (t.problem.empty()) std::printf("  %s\n", t.Describe().c_str());
+        else findings.Problem(t.Describe());
+    }
+
+    RunwayManager runways;
+    AirportManager airports;
+    StartPosition start;
+    start.Find(kMainIni, runways, airports);
+    std::printf("Start position: %s\n", start.Describe().c_str());
+    for (const std::string& text : start.GetMessages()) {
+        if (start.IsRunway() || !start.NamesOne()) findings.Note(text);
+        else findings.Problem(text);
+    }
+
+    const std::string help = Slot(block, offsetof(PathSlotArea, helpFile));
+    if (help.empty()) findings.Problem("Z26.ini names no HelpFile: the Help button opens nothing");
+    else if (access(platform::ResolvePath(help).c_str(), R_OK) != 0)
+        findings.Problem("the help file " + help + " does not exist: the Help button opens nothing");
 
     if (!quiet) {
-        const auto& paths = *GenericBlock::AreaAt<PathSlotArea>(block);
         std::printf("Folders and files:\n");
-        PrintSlot("CockpitPanelBitMaps", paths.cockpitBitmaps);
-        PrintSlot("ProgramPath", paths.programPath);
-        PrintSlot("LogFilePath", paths.logFilePath);
-        PrintSlot("NavData", paths.navData);
-        PrintSlot("Airports", paths.airports);
-        PrintSlot("Runways", paths.runways);
-        PrintSlot("FixData", paths.fixData);
-        PrintSlot("Airways", paths.airways);
-        PrintSlot("SoundFiles", paths.soundFiles);
-        const auto& opts = *GenericBlock::AreaAt<OptionFieldArea>(block);
+        PrintSlot("CockpitPanelBitMaps", Slot(block, offsetof(PathSlotArea, cockpitBitmaps)));
+        PrintSlot("ProgramPath", Slot(block, offsetof(PathSlotArea, programPath)));
+        PrintSlot("LogFilePath", Slot(block, offsetof(PathSlotArea, logFilePath)));
+        PrintSlot("NavData", Slot(block, offsetof(PathSlotArea, navData)));
+        PrintSlot("SoundFiles", Slot(block, offsetof(PathSlotArea, soundFiles)));
+        PrintSlot("HelpFile", help);
+        const auto& opts = *GenericBlock::AreaAt<OptionFieldArea>(static_cast<const void*>(block));
         std::printf("Options:\n  IterationRate          %d\n  AIRCRAFT               %d\n  ENGINE                 %d\n",
-                    GetField<int32_t>(block, GenericBlock::kIterationRate),
-                    static_cast<int>(opts.aircraft), static_cast<int>(opts.engine));
+                    GetField<int32_t>(block, GenericBlock::kIterationRate), static_cast<int>(opts.aircraft),
+                    static_cast<int>(opts.engine));
     }
     std::printf("Configuration report: %s%s\n", reportPath.c_str(), reportOpen ? "" : " (could not be written)");
-    std::printf("%s\n", iniOk && optionsOk ? "Installation OK" : "Installation has errors");
-    return iniOk && optionsOk ? 0 : 1;
+    if (findings.Count() == 0) {
+        std::printf("Installation OK\n");
+        return 0;
+    }
+    std::printf("Installation has %d problem%s\n", findings.Count(), findings.Count() == 1 ? "" : "s");
+    return 1;
 }

@@ -1,0 +1,132 @@
+#include "NavDatabaseCheck.h"
+
+#include <cstring>
+
+#include "AirportManager.h"
+#include "CFixManager.h"
+#include "MainIniFields.h"
+#include "PathResolver.h"
+#include "RegularFile.h"
+#include "RunwayManager.h"
+
+namespace {
+
+constexpr std::size_t kReadLimit = 64u * 1024u * 1024u;
+
+enum class Reader { kAirports, kRunways, kFixes, kLines, kNone };
+
+struct Slot {
+    const char* name;
+    std::size_t member;
+    Reader reader;
+};
+
+constexpr Slot kSlots[] = {
+    {"Airports", offsetof(PathSlotArea, airports), Reader::kAirports},
+    {"Runways", offsetof(PathSlotArea, runways), Reader::kRunways},
+    {"FixData", offsetof(PathSlotArea, fixData), Reader::kFixes},
+    {"VorData", offsetof(PathSlotArea, vorData), Reader::kLines},
+    {"NdbData", offsetof(PathSlotArea, ndbData), Reader::kLines},
+    {"Airways", offsetof(PathSlotArea, airways), Reader::kLines},
+    {"AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept), Reader::kLines},
+    {"SID", offsetof(PathSlotArea, sidData), Reader::kNone},
+    {"STAR", offsetof(PathSlotArea, starData), Reader::kNone},
+    {"MAPP", offsetof(PathSlotArea, mapp), Reader::kNone},
+};
+
+// The file's data lines (after the title line, not comments, not blank) and
+// whether its last line is whole; false with the reason when it cannot be read.
+bool ScanFile(const std::string& path, int& dataLines, bool& wholeLastLine, std::string& problem) {
+    std::string text;
+    if (!platform::ReadRegularFile(path, kReadLimit, text, problem)) return false;
+    dataLines = 0;
+    wholeLastLine = text.empty() || text.back() == '\n';
+    std::size_t start = text.find('\n');  // after the title line
+    while (start != std::string::npos && start + 1 < text.size()) {
+        const std::size_t first = text.find_first_not_of(" \t\r", start + 1);
+        if (first == std::string::npos) break;
+        if (text[first] != '\n' && text[first] != ';') ++dataLines;
+        start = text.find('\n', first);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string NavDatabaseCheck::Table::Describe() const {
+    std::string line = name + " (" + (path.empty() ? std::string("not named") : path) + "): ";
+    if (!used) line += "not loaded by this build";
+    else line += std::to_string(records) + (counted ? " records" : " data lines");
+    if (badLines > 0) line += ", " + std::to_string(badLines) + " lines not read";
+    if (!problem.empty()) line += "; " + problem;
+    return line;
+}
+
+bool NavDatabaseCheck::HasProblems(const std::vector<Table>& tables) {
+    for (const Table& t : tables)
+        if (t.used && !t.problem.empty()) return true;
+    return false;
+}
+
+std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, bool readAll) {
+    std::vector<Table> tables;
+    if (!block) return tables;
+    const char* slots = static_cast<const char*>(block) + PathSlotArea::kOffset;
+    for (const Slot& slot : kSlots) {
+        Table t;
+        t.name = slot.name;
+        t.path = std::string(slots + slot.member, strnlen(slots + slot.member, PathSlotArea::kSlot));
+        t.used = slot.reader != Reader::kNone;
+        if (t.path.empty()) {
+            t.problem = "Z26.ini names no file";
+            tables.push_back(t);
+            continue;
+        }
+        const std::string file = platform::ResolvePath(t.path);
+        int lines = 0;
+        bool whole = true;
+        std::string problem;
+        if (!ScanFile(file, lines, whole, problem)) {
+            t.problem = "cannot be read: " + problem;
+            tables.push_back(t);
+            continue;
+        }
+        t.records = lines;
+        // What the table's own reader counts: records (without the empty slot
+        // 0 of the airport and runway tables) and the lines it could not read.
+        auto take = [&t](bool read, int records, int badLines) {
+            if (!read) return;
+            t.records = records;
+            t.badLines = badLines;
+            t.counted = true;
+        };
+        auto withoutSlotZero = [](int count) { return count > 0 ? count - 1 : 0; };
+        switch (slot.reader) {
+            case Reader::kAirports: {
+                AirportManager airports;
+                const bool read = airports.ReadDataBase(t.path.c_str());
+                take(read, withoutSlotZero(airports.GetNumberOfAirports()), airports.GetNumberOfBadLines());
+                break;
+            }
+            case Reader::kRunways: {
+                RunwayManager runways;
+                const bool read = runways.ReadDataBase(t.path.c_str());
+                take(read, withoutSlotZero(runways.GetNumberOfRunways()), runways.GetNumberOfBadLines());
+                break;
+            }
+            case Reader::kFixes:
+                if (readAll) {
+                    CFixManager fixes;
+                    const bool read = fixes.ReadFixDataBase(t.path.c_str());
+                    take(read, fixes.GetNumberOfFixes(), fixes.GetNumberOfBadLines());
+                }
+                break;
+            default: break;
+        }
+        if (t.records == 0) t.problem = "holds no data";
+        else if (!whole) t.problem = "is cut short: its last line has no line end";
+        else if (t.badLines > 0) t.problem = "has lines that cannot be read";
+        tables.push_back(t);
+    }
+    return tables;
+}

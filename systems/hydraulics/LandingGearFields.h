@@ -1,0 +1,20 @@
+#pragma once
+// Generic-block fields that the landing gear reads besides the flight model's
+// outputs: the cockpit's gear lever and parking brake and the brake pedals of
+// both stations.
+#include <cstddef>
+
+#include "GenericBlockMap.h"
+
+namespace landing_gear_fields {
+inline constexpr std::size_t kGearLever = 97495;  // byte: 1 up, 0 down
+inline constexpr std::size_t kParkBrake = 97744;  // byte: parking brake set
+// Brake pedals (doubles, 0 released .. 1 fully pressed), left and right of
+// the captain and of the first officer.
+inline constexpr std::size_t kCaptainBrakeLeft = 88432;
+inline constexpr std::size_t kCaptainBrakeRight = 88440;
+inline constexpr std::size_t kFirstOfficerBrakeLeft = 88512;
+inline constexpr std::size_t kFirstOfficerBrakeRight = 88520;
+
+static_assert(kCaptainBrakeLeft >= GenericBlock::kCockpitArea && kParkBrake < GenericBlock::kCockpitAreaEnd);
+}  // namespace landing_gear_fields

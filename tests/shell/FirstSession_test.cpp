@@ -1,0 +1,305 @@
+// A first session with the real program, worked from outside as a user
+// would: clicks and keys through the X test extension on the program's
+// window, screenshots of what it shows, and the generic block watched (and,
+// for what no part of the program writes yet, written) by this process.
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "GenericBlockMap.h"
+#include "NavGeogFcns.h"
+// Last: it brings the X11 headers.
+#include "ProgramFixture.h"
+
+#if defined(HAVE_X11) && defined(HAVE_XTEST)
+namespace {
+using namespace std::chrono_literals;
+using programtest::Field;
+using programtest::Program;
+using programtest::SetField;
+using programtest::WaitFor;
+
+// The threshold of EGCC 23R, the sample's start runway.
+constexpr double kThresholdLatitude = 53.36234813;
+constexpr double kThresholdLongitude = -2.25715289;
+constexpr double kRunwayHeading = 231.02;
+constexpr double kGearHeight = 4.5;  // Z26_LndGear::kGearHeight
+// Fields this process writes in place of parts of the program not built yet.
+constexpr std::size_t kParkBrake = 97744;          // the pedestal panel's lever
+constexpr std::size_t kThrustLeverDemand = 88328;  // joystick thrust levers, two doubles
+constexpr std::size_t kPitchDemand = 88304;        // joystick pitch
+constexpr std::size_t kEngineThrust = 47768;       // the engines' force along body x
+// Controls of the dialog template, in dialog units.
+struct Control {
+    int x, y, w, h;
+};
+constexpr Control kStateButton{2, 26, 42, 14};
+constexpr Control kRepositions{1, 221, 42, 12};
+constexpr Control kAutoTakeoff{0, 162, 42, 12};
+constexpr Control kLoad{1, 355, 42, 12};
+constexpr Control kSave{1, 368, 42, 12};
+
+class FirstSessionTest : public programtest::ProgramTest {
+protected:
+    void SetUp() override {
+        // The program and this test's clicks on an X server of their own.
+        server_ = std::make_unique<testsupport::OwnXServer>();
+        if (server_->Name().empty()) GTEST_SKIP() << "no X server for the program";
+        const char* previous = std::getenv("DISPLAY");
+        previousDisplay_ = previous ? previous : "";
+        setenv("DISPLAY", server_->Name().c_str(), 1);
+        ProgramTest::SetUp();
+    }
+    void TearDown() override {
+        if (program_) EXPECT_EQ(program_->Stop(), 0) << Output();
+        program_.reset();
+        generic_.Close();
+        ProgramTest::TearDown();
+        if (previousDisplay_.empty()) unsetenv("DISPLAY");
+        else setenv("DISPLAY", previousDisplay_.c_str(), 1);
+        server_.reset();
+    }
+    void Launch() {
+        folder_ = Installation("data");
+        program_ = std::make_unique<Program>(folder_, Environment(false));
+        ASSERT_TRUE(WaitForWindow(*program_)) << Output();
+        std::vector<Window> windows;
+        programtest::FindWindows(display_, DefaultRootWindow(display_), "Z26 v3.0K [", program_->Pid(), windows);
+        ASSERT_EQ(windows.size(), 1u);
+        window_ = windows[0];
+        block_ = Peek(generic_, KT_P_0001_02_Shm::kName, GenericBlock::kSize);
+        ASSERT_NE(block_, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Field<std::int32_t>(block_, GenericBlock::kSimStateWord) == 5; }, 10s));
+        std::this_thread::sleep_for(500ms);
+    }
+    std::string Output() const { return testsupport::ReadFile(folder_ + "/program-output.txt"); }
+    std::int32_t State() const { return Field<std::int32_t>(block_, GenericBlock::kSimStateWord); }
+    double D(std::size_t offset) const { return Field<double>(block_, offset); }
+    void Press(const Control& c) {
+        const programtest::Place p = programtest::PlaceOf(display_, window_);
+        programtest::Click(display_, p.x + (c.x + c.w / 2) * 6 / 4, p.y + (c.y + c.h / 2) * 13 / 8);
+    }
+    // START, then RUN, as the README says.
+    void StartAndRun() {
+        Press(kStateButton);
+        ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State();
+        std::this_thread::sleep_for(500ms);
+        Press(kStateButton);
+        ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 10s)) << "state " << State();
+    }
+    double FromThreshold() const {
+        const LonLat a{kThresholdLongitude, kThresholdLatitude};
+        const LonLat b{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+        return GetGreatCircleDistance(&a, &b);
+    }
+    // The main window's screenshot, saved for a person to look at.
+    draw::Picture Shot(const std::string& name) {
+        draw::Picture shot = programtest::Grab(display_, programtest::PlaceOf(display_, window_));
+        EXPECT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + name + ".png"));
+        return shot;
+    }
+    // The field colour of the state picture in a screenshot of the window.
+    static draw::Colour StateColour(const draw::Picture& shot) {
+        const int left = (45 * 6 / 4 - 63) / 2;
+        const int top = (13 * 13 / 8 - 17) / 2;
+        return shot.GetPixel(left + 1, top + 1);
+    }
+    // A message box of the program, by its caption; its place on the screen.
+    bool WaitForBox(const std::string& caption, programtest::Place& place) {
+        std::vector<Window> found;
+        const bool shown = WaitFor(
+            [&] {
+                found.clear();
+                programtest::FindWindows(display_, DefaultRootWindow(display_), caption, program_->Pid(), found);
+                return !found.empty();
+            },
+            10s);
+        if (shown) place = programtest::PlaceOf(display_, found[0]);
+        return shown;
+    }
+    // Answers the box with its default button: the pointer on it, then Return.
+    void AnswerBox(const programtest::Place& place) {
+        XTestFakeMotionEvent(display_, -1, place.x + place.width / 2, place.y + place.height / 2, 0);
+        XFlush(display_);
+        std::this_thread::sleep_for(200ms);
+        programtest::Key(display_, XK_Return);
+    }
+    // Samples the block for the seconds; false at the first sample not RUNNING.
+    bool RunsFor(std::chrono::seconds time, double& distance, double& height, double& pitch) {
+        distance = height = pitch = 0.0;
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < time) {
+            if (State() != 3) return false;
+            if (std::chrono::steady_clock::now() - start > 1s) {
+                distance = std::max(distance, FromThreshold());
+                height = std::max(height, std::fabs(D(GenericBlock::kHeightAboveTerrain) - kGearHeight));
+                pitch = std::max(pitch, std::fabs(D(GenericBlock::kPitchDeg)));
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return State() == 3;
+    }
+
+    std::unique_ptr<testsupport::OwnXServer> server_;
+    std::string previousDisplay_;
+    std::string folder_;
+    std::unique_ptr<Program> program_;
+    Window window_ = 0;
+    SharedBlock generic_;
+    void* block_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FirstSessionTest, StartThenRunStandsOnTheStartRunwayForAMinute) {
+    Launch();
+    EXPECT_LT(FromThreshold(), 1.0);  // the window shows the start position from start-up on
+    StartAndRun();
+    double distance = 0.0, height = 0.0, pitch = 0.0;
+    EXPECT_TRUE(RunsFor(60s, distance, height, pitch)) << "state " << State();
+    std::printf("60 s running: %.2f m from the threshold at most, height above terrain within %.3f m of the gear's, "
+                "pitch within %.3f deg\n", distance, height, pitch);
+    EXPECT_LT(distance, 50.0);
+    EXPECT_LT(height, 0.5);
+    EXPECT_LT(pitch, 1.0);
+    EXPECT_NEAR(D(GenericBlock::kPubHeading), kRunwayHeading, 0.5);
+    EXPECT_EQ(StateColour(Shot("FirstSession_Running")), draw::Rgb(0, 255, 0));  // RUNNING
+}
+
+TEST_F(FirstSessionTest, AutoTakeOffSaysWhatItNeedsAndThrustRollsTheAircraftAlongTheRunway) {
+    Launch();
+    StartAndRun();
+    std::this_thread::sleep_for(2s);
+    Press(kAutoTakeoff);
+    programtest::Place box;
+    ASSERT_TRUE(WaitForBox("CCorvanelDlg::AircraftAtTakeoff", box)) << "no message";
+    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_AutoTakeoff.png");
+    AnswerBox(box);
+    ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_),
+                                                               "CCorvanelDlg::AircraftAtTakeoff",
+                                                               program_->Pid()) == 0; },
+                        5s));
+    EXPECT_EQ(State(), 3);
+
+    // The parking brake off and the levers forward through the joystick
+    // fields, the stick neutral; the engines' thrust for the levers is
+    // written here, as no engine model runs in the program yet.
+    SetField<std::uint8_t>(block_, kParkBrake, 0);
+    const double startLatitude = D(GenericBlock::kLatitude), startLongitude = D(GenericBlock::kLongitude);
+    double speed = 0.0, worstTrack = 0.0;
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < 20s) {
+        SetField<double>(block_, kThrustLeverDemand, 100.0);
+        SetField<double>(block_, kThrustLeverDemand + 8, 100.0);
+        SetField<double>(block_, kPitchDemand, 0.0);
+        SetField<double>(block_, kEngineThrust, 2 * 150000.0);
+        if (std::chrono::steady_clock::now() - start > 5s) {
+            const LonLat from{startLongitude, startLatitude};
+            const LonLat now{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+            if (GetGreatCircleDistance(&from, &now) > 20.0) {
+                const double track = GetCourse(&from, &now) * 57.29577951308232;
+                worstTrack = std::max(worstTrack, std::fabs(std::remainder(track - kRunwayHeading, 360.0)));
+            }
+        }
+        speed = D(GenericBlock::kPubTrueAirspeed);
+        ASSERT_EQ(State(), 3);
+        std::this_thread::sleep_for(5ms);
+    }
+    SetField<double>(block_, kEngineThrust, 0.0);
+    SetField<std::uint8_t>(block_, kParkBrake, 1);
+    const LonLat from{startLongitude, startLatitude};
+    const LonLat now{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+    const double rolled = GetGreatCircleDistance(&from, &now);
+    std::printf("20 s at 300 kN: %.1f m/s, %.0f m along the runway, track within %.2f deg of it\n", speed, rolled,
+                worstTrack);
+    EXPECT_GT(speed, 15.0);
+    EXPECT_GT(rolled, 150.0);
+    EXPECT_LT(worstTrack, 1.0);
+    EXPECT_NEAR(D(GenericBlock::kHeightAboveTerrain), kGearHeight, 0.5);  // still on its wheels
+    Shot("FirstSession_Rolling");
+}
+
+TEST_F(FirstSessionTest, CrashedFromOutsideRepositionsRunsAgainOnTheStartRunway) {
+    Launch();
+    StartAndRun();
+    std::this_thread::sleep_for(10s);  // past the crash hold-off of the first steps
+    // The altitude put 50 m below the terrain through the block.
+    const int record = GenericBlock::InitialConditionRecord(GenericBlock::kIcAltitude);
+    SetField<double>(block_, GenericBlock::InitialConditionValueOffset(record), D(GenericBlock::kTerrainAltitude) - 50.0);
+    SetField<std::uint8_t>(block_, GenericBlock::InitialConditionValidOffset(record), 1);
+    ASSERT_TRUE(WaitFor([&] { return State() == 1; }, 5s)) << "state " << State();
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(StateColour(Shot("FirstSession_Crashed")), draw::Rgb(255, 0, 0));  // CRASHED
+    Press(kStateButton);  // RESET does nothing while crashed
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(State(), 1);
+
+    Press(kRepositions);
+    programtest::Place box;
+    ASSERT_TRUE(WaitForBox("Repositions", box)) << "no message";
+    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_Repositions.png");
+    AnswerBox(box);
+    ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 5s)) << "state " << State();
+    double distance = 0.0, height = 0.0, pitch = 0.0;
+    EXPECT_TRUE(RunsFor(30s, distance, height, pitch)) << "state " << State();
+    EXPECT_LT(distance, 50.0);
+    EXPECT_LT(height, 0.5);
+    EXPECT_EQ(StateColour(Shot("FirstSession_AfterRepositions")), draw::Rgb(0, 255, 0));
+}
+
+TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
+    Launch();
+    StartAndRun();
+    std::this_thread::sleep_for(2s);
+    Press(kSave);
+    namespace fs = std::filesystem;
+    std::string saved;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (const auto& e : fs::directory_iterator(folder_ + "/Log"))
+                if (e.path().extension() == ".ktf" && e.path().filename() != "LastFlight.ktf") saved = e.path();
+            return !saved.empty() && testsupport::ReadFile(saved).find("[ENVIROMENT]") != std::string::npos;
+        },
+        10s));
+    // The saved situation moved to the threshold of 05L, heading along it.
+    std::string text = testsupport::ReadFile(saved);
+    auto set = [&text](const std::string& key, const std::string& value) {
+        const std::size_t at = text.find("\n" + key + " ", text.find("[AIRCAFT]"));
+        ASSERT_NE(at, std::string::npos) << key;
+        const std::size_t end = text.find('\n', at + 1);
+        text.replace(at + 1, end - at - 1, key + "     = " + value);
+    };
+    set("LAT", "53.345137");
+    set("LON", "-2.292768");
+    set("HDG", "50.990000");
+    testsupport::WriteFile(saved, text);
+
+    Press(kLoad);
+    programtest::Place box;
+    ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
+    std::this_thread::sleep_for(1s);
+    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_LoadDialog.png");
+    // The one scenario of the Log folder, the first row of the list, and Open
+    // at the bottom right of the dialog.
+    programtest::Click(display_, box.x + 300, box.y + 83);
+    std::this_thread::sleep_for(300ms);
+    programtest::Click(display_, box.x + box.width - 50, box.y + box.height - 24);
+    // One dialog: none is left once the file is chosen.
+    EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Scenario File",
+                                                               program_->Pid()) == 0; },
+                        5s));
+
+    // Loaded on the ground: the aircraft is there, frozen; RUN lets it run there.
+    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State() << "\n" << Output();
+    EXPECT_NEAR(D(GenericBlock::kLatitude), 53.345137, 1e-4);
+    EXPECT_NEAR(D(GenericBlock::kLongitude), -2.292768, 1e-4);
+    EXPECT_NEAR(D(GenericBlock::kPubHeading), 50.99, 0.5);
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(StateColour(Shot("FirstSession_Loaded")), draw::Rgb(0, 0, 255));  // PAUSED
+    Press(kStateButton);
+    ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 5s)) << "state " << State();
+    std::this_thread::sleep_for(3s);
+    EXPECT_EQ(State(), 3);
+    EXPECT_NEAR(D(GenericBlock::kLatitude), 53.345137, 1e-4);
+}
+#endif

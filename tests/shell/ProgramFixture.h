@@ -1,0 +1,290 @@
+#pragma once
+// The real program Veltrane as a child process under the test display, and
+// what the tests do to it from outside as a user would: find its windows,
+// click and type through the X test extension, and take screenshots.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BlockField.h"
+#include "CTrnShm.h"
+#include "CVisShm.h"
+#include "CockpitShm.h"
+#include "KT_P_0001_02_Shm.h"
+#include "OwnXServer.h"
+#include "Picture.h"
+#include "SharedBlock.h"
+#include "TestSupport.h"
+
+// Last: the X11 headers define macros such as None and Status.
+#ifdef HAVE_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#ifdef HAVE_XTEST
+#include <X11/extensions/XTest.h>
+#endif
+#endif
+
+namespace programtest {
+
+using namespace std::chrono_literals;
+
+inline bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return condition();
+}
+
+template <class T>
+T Field(const void* block, std::size_t offset) {
+    return GetField<T>(block, offset);
+}
+using ::SetField;
+
+// The program started in a folder with extra environment; killed when the
+// test ends while it still runs.
+class Program {
+public:
+    Program(const std::string& folder, const std::vector<std::string>& environment) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            if (chdir(folder.c_str()) != 0) _exit(126);
+            int out = open("program-output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out >= 0) {
+                dup2(out, 1);
+                dup2(out, 2);
+            }
+            for (const std::string& e : environment) putenv(const_cast<char*>(e.c_str()));
+            execl(VELTRANE_PROGRAM, VELTRANE_PROGRAM, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~Program() {
+        if (pid_ > 0 && !exited_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    long Pid() const { return pid_; }
+    bool Running() {
+        if (exited_) return false;
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            exited_ = true;
+            status_ = status;
+        }
+        return !exited_;
+    }
+    // SIGTERM, then the exit status (-1 when it did not end in time).
+    int Stop() {
+        kill(pid_, SIGTERM);
+        if (!WaitFor([this] { return !Running(); }, 30s)) return -1;
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool exited_ = false;
+    int status_ = 0;
+};
+
+#ifdef HAVE_X11
+// The process that owns a window (_NET_WM_PID), 0 when it does not say.
+inline long WindowPid(Display* display, Window window) {
+    const Atom property = XInternAtom(display, "_NET_WM_PID", True);
+    if (property == 0) return 0;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                           &data) == Success &&
+        data) {
+        if (items == 1 && format == 32) pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+        XFree(data);
+    }
+    return pid;
+}
+
+// Viewable windows of the process whose title begins with the prefix, in
+// the order of the window tree.
+inline void FindWindows(Display* display, Window window, const std::string& prefix, long pid,
+                        std::vector<Window>& found) {
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name) {
+        XWindowAttributes attributes;
+        if (std::string(name).rfind(prefix, 0) == 0 && WindowPid(display, window) == pid &&
+            XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable)
+            found.push_back(window);
+        XFree(name);
+    }
+    Window root, parent;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &n)) {
+        for (unsigned int i = 0; i < n; ++i) FindWindows(display, children[i], prefix, pid, found);
+        if (children) XFree(children);
+    }
+}
+
+inline int CountWindows(Display* display, Window window, const std::string& prefix, long pid) {
+    std::vector<Window> found;
+    FindWindows(display, window, prefix, pid, found);
+    return static_cast<int>(found.size());
+}
+
+// The window's position on the screen and its size.
+struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+inline Place PlaceOf(Display* display, Window window) {
+    Place p;
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a)) return p;
+    Window child;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &p.x, &p.y, &child);
+    p.width = a.width;
+    p.height = a.height;
+    return p;
+}
+
+// A part of the screen as the X server shows it.
+inline draw::Picture Grab(Display* display, const Place& p) {
+    draw::Picture picture(p.width, p.height);
+    XImage* image = XGetImage(display, DefaultRootWindow(display), p.x, p.y, static_cast<unsigned>(p.width),
+                              static_cast<unsigned>(p.height), AllPlanes, ZPixmap);
+    if (!image) return picture;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const unsigned long v = XGetPixel(image, x, y);
+            picture.SetPixel(x, y, draw::Rgb((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
+        }
+    XDestroyImage(image);
+    return picture;
+}
+
+#ifdef HAVE_XTEST
+// A left click at a point of the screen.
+inline void Click(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XFlush(display);
+    std::this_thread::sleep_for(80ms);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XFlush(display);
+    std::this_thread::sleep_for(60ms);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+}
+
+// A key by its keysym, shifted when the character needs it.
+inline void Key(Display* display, KeySym symbol, bool shift = false) {
+    const KeyCode shiftCode = XKeysymToKeycode(display, XK_Shift_L);
+    const KeyCode code = XKeysymToKeycode(display, symbol);
+    if (shift) XTestFakeKeyEvent(display, shiftCode, True, 0);
+    XTestFakeKeyEvent(display, code, True, 0);
+    XTestFakeKeyEvent(display, code, False, 0);
+    if (shift) XTestFakeKeyEvent(display, shiftCode, False, 0);
+    XFlush(display);
+    std::this_thread::sleep_for(30ms);
+}
+
+// Types plain text: letters, digits and . / _ -.
+inline void Type(Display* display, const std::string& text) {
+    for (char c : text) {
+        switch (c) {
+            case '/': Key(display, XK_slash); break;
+            case '.': Key(display, XK_period); break;
+            case '-': Key(display, XK_minus); break;
+            case '_': Key(display, XK_underscore, true); break;
+            default:
+                if (c >= 'A' && c <= 'Z') Key(display, XStringToKeysym(std::string(1, c).c_str()), true);
+                else Key(display, XStringToKeysym(std::string(1, c).c_str()));
+                break;
+        }
+    }
+}
+#endif
+#endif
+
+// A test with its own block namespace and the display of the test run.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        namespace_ = testsupport::UniqueName("prog") + "_";
+        setenv("VELTRANE_SHM_NAMESPACE", namespace_.c_str(), 1);
+#ifdef HAVE_X11
+        display_ = XOpenDisplay(nullptr);
+        if (!display_) GTEST_SKIP() << "display cannot be opened";
+#endif
+    }
+    void TearDown() override {
+#ifdef HAVE_X11
+        if (display_) XCloseDisplay(display_);
+#endif
+        for (const char* name : {KT_P_0001_02_Shm::kName, CVisShm::kName, CTrnShm::kName, CockpitShm::kName})
+            SharedBlock::Remove(name);
+        unsetenv("VELTRANE_SHM_NAMESPACE");
+    }
+
+    // A copy of the sample installation.
+    std::string Installation(const std::string& name) {
+        const std::string folder = dir_.File(name);
+        std::filesystem::copy(VELTRANE_SAMPLE, folder, std::filesystem::copy_options::recursive);
+        return folder;
+    }
+    std::vector<std::string> Environment(bool autoStart) const {
+        // The toolkit keeps its settings in memory: the test display has no
+        // session bus for the desktop's settings store.
+        std::vector<std::string> env = {"VELTRANE_SHM_NAMESPACE=" + namespace_, "VELTRANE_NO_STARTUP_PAUSE=1",
+                                        "GSETTINGS_BACKEND=memory"};
+        if (autoStart) env.push_back("VELTRANE_AUTOSTART=1");
+        return env;
+    }
+    // The program's main window is shown (looked for among its own windows).
+    bool WaitForWindow(const Program& program) {
+#ifdef HAVE_X11
+        return WaitFor(
+            [&] {
+                return CountWindows(display_, DefaultRootWindow(display_),
+                                    std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]",
+                                    program.Pid()) == 1;
+            },
+            30s);
+#else
+        (void)program;
+        return true;
+#endif
+    }
+    // A raw view of a live block (not counted as a user); it keeps the block live.
+    void* Peek(SharedBlock& mapping, const char* name, std::uint32_t size) {
+        WaitFor([&] { return mapping.Open(name, size); }, 10s);
+        return mapping.View();
+    }
+
+    testsupport::TempDir dir_;
+    std::string namespace_;
+#ifdef HAVE_X11
+    Display* display_ = nullptr;
+#endif
+};
+
+}  // namespace programtest

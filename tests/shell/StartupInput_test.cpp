@@ -1,0 +1,135 @@
+// What the start-up cannot use of an installation it says, on the banner and
+// in the log, and goes on with the default it names.
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "AirportManager.h"
+#include "CFixManager.h"
+#include "KT_P_0001_02_Shm.h"
+#include "PathResolver.h"
+#include "RunwayManager.h"
+#include "ShellFixture.h"
+#include "StartupStatusArea.h"
+
+namespace {
+
+// The banner's status texts as the banner program would see them: read at
+// each of the start-up's pauses from a mapping of the test's own.
+std::vector<std::string>& BannerTexts() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+const void*& BannerBlock() {
+    static const void* block = nullptr;
+    return block;
+}
+void RecordBanner(int) {
+    if (!BannerBlock()) return;
+    BannerTexts().push_back(GenericBlock::AreaAt<StartupStatusArea>(BannerBlock())->statusText);
+}
+
+class StartupInputTest : public ShellTest {
+protected:
+    void Run() {
+        // The program reads its tables once; each case here reads them afresh.
+        RunwayManager().ClearDataBase();
+        AirportManager().ClearDataBase();
+        CFixManager().ClearDataBase();
+        // A live block first, so that the banner can be watched through it.
+        KT_P_0001_02_Shm early;
+        ASSERT_TRUE(early.IsValid());
+        BannerBlock() = early.GetView();
+        BannerTexts().clear();
+        SetStartupPause(RecordBanner);
+        Start();
+        SetStartupPause(RecordViewerText);
+        BannerBlock() = nullptr;
+        log_ = testsupport::ReadFile(platform::ResolvePath(dialog_->GetLogFileNameText()));
+    }
+    bool OnBanner(const std::string& part) const {
+        for (const std::string& t : BannerTexts())
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::string Messages() const {
+        std::string all;
+        for (const std::string& m : dialog_->GetStartupMessages()) all += m + "\n";
+        return all;
+    }
+    void Truncate(const std::string& file, std::size_t bytes) {
+        const std::string text = testsupport::ReadFile(dir_.File(file));
+        testsupport::WriteFile(dir_.File(file), text.substr(0, text.size() - bytes));
+    }
+    std::string log_;
+};
+
+}  // namespace
+
+TEST_F(StartupInputTest, EachUnusableInputIsSaidOnTheBannerAndInTheLog) {
+    WriteInstallation();
+    if (!std::filesystem::exists(dir_.File("Dat/KtRnwy.Dat"))) GTEST_SKIP() << "no navigation database built";
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* message;
+        int frameRate;  // 0: not checked
+    } cases[] = {
+        {"no Z26.ini", [this] { unlink(dir_.File("Z26.ini").c_str()); },
+         "Z26.ini cannot be read (No such file or directory): the default folders, files and options are used", 0},
+        {"no Options.ini", [this] { unlink(dir_.File("Options.ini").c_str()); },
+         "Options.ini cannot be read (No such file or directory): the default options are used", 0},
+        {"garbage in Z26.ini",
+         [this] {
+             testsupport::WriteFile(dir_.File("Z26.ini"),
+                                    testsupport::ReadFile(dir_.File("Z26.ini")) + "\x7f\x45LF\x02\x01\n");
+         },
+         "is neither a [section], a key = value item nor a # comment, and is passed over: ?ELF??", 0},
+        {"garbage in Options.ini",
+         [this] {
+             testsupport::WriteFile(dir_.File("Options.ini"),
+                                    "[OPTIONS]\nIterationRate = 20\nplease make it fly\n");
+         },
+         "Options.ini line 3 is neither", 20},
+        {"IterationRate -20", [this] { SetIniValue("Options.ini", "IterationRate", "-20"); },
+         "IterationRate = -20 is not 20, 30, 50 or 60: the simulation runs at 30 frames per second", 30},
+        {"IterationRate 10^20",
+         [this] { SetIniValue("Options.ini", "IterationRate", "100000000000000000000"); },
+         "IterationRate = 100000000000000000000 is not 20, 30, 50 or 60", 30},
+        {"a sensitivity out of range", [this] { SetIniValue("Options.ini", "PITCH_SENS", "12.0"); },
+         "PITCH_SENS = 12.0 is outside 0 to 1: 0.5 is used", 0},
+        {"no runway table", [this] { unlink(dir_.File("Dat/KtRnwy.Dat").c_str()); },
+         "Navigation table Runways (Dat\\KtRnwy.Dat): 0 data lines; cannot be read: No such file or directory: no "
+         "Runways data are available",
+         0},
+        {"an empty airport table", [this] { testsupport::WriteFile(dir_.File("Dat/KPXAPT.dat"), ""); },
+         "Navigation table Airports (Dat\\KPXAPT.dat): 0 records; holds no data", 0},
+        {"a cut airport table", [this] { Truncate("Dat/KPXAPT.dat", 10); },
+         "Airports (Dat\\KPXAPT.dat): 1638 records; is cut short: its last line has no line end", 0},
+        {"a cut fix table", [this] { Truncate("Dat/FixesList.dat", 5); },
+         "FixData (Dat\\FixesList.dat): ", 0},
+        {"a cut main picture", [this] { Truncate("SmallMainPicture.bmp", 100); },
+         "The main picture SmallMainPicture.bmp does not decode whole (the file is cut short: 9170 of the 9270 bytes",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshInstallation();
+        c.spoil();
+        Run();
+        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+        EXPECT_NE(Messages().find(c.message), std::string::npos) << Messages();
+        EXPECT_TRUE(OnBanner(c.message));
+        EXPECT_NE(log_.find(std::string("Start-up: ")), std::string::npos) << log_;
+        EXPECT_NE(log_.find(c.message), std::string::npos) << log_;
+        if (c.frameRate) {
+            EXPECT_EQ(dialog_->GetFrameRate(), c.frameRate);
+            EXPECT_EQ(Field<std::int32_t>(dialog_->GetBlock(), GenericBlock::kIterationRate), c.frameRate);
+        }
+    }
+    // The sample itself has nothing to say.
+    FreshInstallation();
+    Run();
+    EXPECT_EQ(Messages(), "");
+}
