@@ -1,10 +1,13 @@
 #include "SharedBlock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <set>
+#include <vector>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -32,20 +35,90 @@ int HeldByAnyone(int fd) {
     return errno == EWOULDBLOCK ? 1 : -1;
 }
 
-// The hold that a creating process keeps for the rest of its life, as the
-// creation handle of a Windows file mapping does. One per block name.
+// The holds this process keeps until it ends: the creation hold of each block
+// it created (the Windows creation handle) and the descriptors of views left
+// mapped. The table is never destroyed, so holders that end during static
+// destruction still find it; at exit the holds are let go and a block nobody
+// else holds is removed.
+struct ProcessHolds {
+    std::mutex mutex;
+    std::set<std::string> created;
+    std::map<std::string, std::vector<int>> fds;
+    bool cleanupRegistered = false;
+};
+
+ProcessHolds& Holds() {
+    static ProcessHolds* holds = new ProcessHolds;
+    return *holds;
+}
+
+// Removes the block's file and lock file when nobody holds the block. Must
+// run under the guard, so nobody attaches meanwhile.
+void RemoveIfUnheld(const std::string& posix) {
+    int fd = shm_open(posix.c_str(), O_RDWR | O_CLOEXEC, 0);
+    if (fd >= 0) {
+        const bool unheld = HeldByAnyone(fd) == 0;
+        close(fd);
+        if (!unheld) return;
+        shm_unlink(posix.c_str());
+    } else if (errno != ENOENT) {
+        return;
+    }
+    shm_unlink((posix + ".lock").c_str());
+}
+
+void LetGoAtExit() {
+    ProcessHolds& holds = Holds();
+    std::map<std::string, std::vector<int>> fds;
+    {
+        std::lock_guard<std::mutex> lock(holds.mutex);
+        fds.swap(holds.fds);
+        holds.created.clear();
+    }
+    for (auto& [posix, list] : fds) {
+        SharedBlockGuard guard(posix);
+        for (int fd : list) close(fd);
+        if (guard.Held()) RemoveIfUnheld(posix);
+    }
+}
+
+void KeepFd(const std::string& posix, int fd) {
+    ProcessHolds& holds = Holds();
+    std::lock_guard<std::mutex> lock(holds.mutex);
+    holds.fds[posix].push_back(fd);
+    if (!holds.cleanupRegistered) {
+        holds.cleanupRegistered = true;
+        std::atexit(LetGoAtExit);
+    }
+}
+
 void KeepCreationHold(const std::string& posix) {
-    static std::mutex m;
-    static std::set<std::string> kept;
-    std::lock_guard<std::mutex> lock(m);
-    if (kept.count(posix)) return;
+    {
+        ProcessHolds& holds = Holds();
+        std::lock_guard<std::mutex> lock(holds.mutex);
+        if (!holds.created.insert(posix).second) return;
+    }
     int fd = shm_open(posix.c_str(), O_RDWR | O_CLOEXEC, 0);
     if (fd < 0) return;
     if (FlockRetry(fd, LOCK_SH) != 0) {
         close(fd);
         return;
     }
-    kept.insert(posix);  // fd stays open until the process ends
+    KeepFd(posix, fd);  // open until the process ends
+}
+
+// User slots: one-byte OFD write locks in a range of the block object. They
+// are apart from the flocks and go with the descriptor that took them.
+constexpr off_t kSlotBase = 0;
+constexpr int kSlots = 4096;
+
+struct flock SlotLock(short type, off_t start, off_t length) {
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = start;
+    fl.l_len = length;
+    return fl;
 }
 
 }  // namespace
@@ -88,6 +161,7 @@ bool SharedBlock::Open(const char* name, std::uint32_t size) {
     created_ = false;
     if (size == 0) return Fail(Step::Open, EINVAL);
     std::string posix = PosixName(name);
+    posix_ = posix;
     SharedBlockGuard guard(posix);
     if (!guard.Held()) return Fail(Step::Open, guard.Error());
 
@@ -108,6 +182,7 @@ bool SharedBlock::Create(const char* name, std::uint32_t size) {
     created_ = false;
     if (size == 0) return Fail(Step::Create, EINVAL);
     std::string posix = PosixName(name);
+    posix_ = posix;
     SharedBlockGuard guard(posix);
     if (!guard.Held()) return Fail(Step::Create, guard.Error());
 
@@ -138,15 +213,63 @@ bool SharedBlock::Create(const char* name, std::uint32_t size) {
 
 void SharedBlock::Close() {
     if (view_) munmap(view_, size_);
-    if (fd_ >= 0) close(fd_);  // closing drops this object's flock
     view_ = nullptr;
-    fd_ = -1;
     size_ = 0;
+    slot_ = -1;
+    if (fd_ < 0) return;
+    SharedBlockGuard guard(posix_);
+    close(fd_);  // closing drops this object's flock and slot
+    fd_ = -1;
+    if (guard.Held()) RemoveIfUnheld(posix_);
 }
 
 void SharedBlock::KeepUntilExit() {
-    // The descriptor and the mapping are left to the end of the process.
+    // The mapping is left to the end of the process; the descriptor is let go
+    // at exit, when the last holder removes the block.
+    if (fd_ >= 0) KeepFd(posix_, fd_);
     view_ = nullptr;
     fd_ = -1;
     size_ = 0;
+    slot_ = -1;
+}
+
+bool SharedBlock::TakeUserSlot() {
+    if (fd_ < 0) return false;
+    if (slot_ >= 0) return true;
+    for (int i = 0; i < kSlots; ++i) {
+        struct flock fl = SlotLock(F_WRLCK, kSlotBase + i, 1);
+        if (fcntl(fd_, F_OFD_SETLK, &fl) == 0) {
+            slot_ = i;
+            return true;
+        }
+        if (errno != EAGAIN && errno != EACCES) return false;
+    }
+    return false;
+}
+
+void SharedBlock::ReleaseUserSlot() {
+    if (fd_ < 0 || slot_ < 0) return;
+    struct flock fl = SlotLock(F_UNLCK, kSlotBase + slot_, 1);
+    fcntl(fd_, F_OFD_SETLK, &fl);
+    slot_ = -1;
+}
+
+std::uint32_t SharedBlock::CountUsers() const {
+    if (fd_ < 0) return 0;
+    // A probe of a range finds one slot in it held by another descriptor (not
+    // necessarily the first), so the ranges on either side are probed again.
+    std::uint32_t users = slot_ >= 0 ? 1 : 0;
+    std::vector<std::pair<off_t, off_t>> ranges{{kSlotBase, kSlotBase + kSlots}};
+    while (!ranges.empty()) {
+        const auto [begin, end] = ranges.back();
+        ranges.pop_back();
+        if (begin >= end) continue;
+        struct flock fl = SlotLock(F_WRLCK, begin, end - begin);
+        if (fcntl(fd_, F_OFD_GETLK, &fl) != 0 || fl.l_type == F_UNLCK) continue;
+        const off_t lockEnd = fl.l_len > 0 ? fl.l_start + fl.l_len : end;
+        users += static_cast<std::uint32_t>(std::min(lockEnd, end) - std::max(fl.l_start, begin));
+        ranges.emplace_back(begin, std::max(fl.l_start, begin));
+        ranges.emplace_back(std::min(lockEnd, end), end);
+    }
+    return users;
 }

@@ -8,7 +8,6 @@
 #include <wx/eventfilter.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/statbmp.h>
 #include <wx/settings.h>
 #include <wx/statbox.h>
@@ -20,6 +19,7 @@
 
 #include "CAboutDlg.h"
 #include "CStopSimDlg.h"
+#include "MessageBox.h"
 #include "CVeltraneDlg.h"
 #include "Picture.h"
 #include "WxEventPump.h"
@@ -109,6 +109,16 @@ constexpr CommandRow kCommands[] = {
     {1028, &CVeltraneDlg::OnSaveScenario},    {1101, &CVeltraneDlg::OnSpeedUp},
     {1120, &CVeltraneDlg::OnJoystickSlot1},   {1121, &CVeltraneDlg::OnJoystickSlot2},
 };
+
+// The answer a box is closed with when the program is told to end: the default
+// button of a message box, Yes for the stop confirmation (the stop is what was
+// asked for), the cancel answer of any other dialog.
+int DefaultAnswer(wxDialog& box) {
+    if (dynamic_cast<CStopSimDlg*>(&box)) return wxID_OK;
+    const int message = MessageBoxDefaultAnswer(box);
+    if (message >= 0) return message;
+    return box.GetEscapeId() == wxID_ANY ? wxID_CANCEL : box.GetEscapeId();
+}
 
 wxBitmap ToBitmap(const draw::Picture& picture) {
     wxImage image(picture.Width(), picture.Height());
@@ -238,7 +248,7 @@ void VeltraneWindow::ShowMessage(const char* text, const char* caption, Icon ico
     if (icon == kInformation) style |= wxICON_INFORMATION;
     if (icon == kExclamation) style |= wxICON_EXCLAMATION;
     if (icon == kError) style |= wxICON_ERROR;
-    wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), style, this);
+    ShowMessageBox(this, text, caption, style);
 }
 
 void VeltraneWindow::EnableControl(int id, bool on) {
@@ -287,7 +297,7 @@ int VeltraneWindow::GetShownPicture(int id) const {
 }
 
 bool VeltraneWindow::AskYesNo(const char* text, const char* caption) {
-    return wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxYES_NO, this) == wxYES;
+    return ShowMessageBox(this, text, caption, wxYES_NO) == wxID_YES;
 }
 
 void VeltraneWindow::ShowAbout(const char* first, const char* second) {
@@ -375,5 +385,16 @@ void VeltraneWindow::OnClose(wxCloseEvent&) {
 }
 
 void VeltraneWindow::OnTimer(wxTimerEvent&) {
-    if (g_closeRequested.exchange(false)) Close(true);
+    if (!g_closeRequested) return;
+    // A modal box open over the window (its nested loop runs this timer) is
+    // answered first, the innermost one per tick; then the window closes.
+    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
+        auto* box = dynamic_cast<wxDialog*>(*it);
+        if (box && box != this && box->IsModal()) {
+            box->EndModal(DefaultAnswer(*box));
+            return;
+        }
+    }
+    g_closeRequested = false;
+    Close(true);
 }

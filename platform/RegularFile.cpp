@@ -1,0 +1,45 @@
+#include "RegularFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+const char* NotRegularFileText() { return "Not a regular file (a device, a pipe or a socket)"; }
+
+int OpenRegularFileDescriptor(const std::string& path) {
+    // O_NONBLOCK: opening a FIFO for reading does not wait for a writer.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile;
+        close(fd);
+        errno = error;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+FILE* OpenRegularFile(const std::string& path, const char* mode) {
+    const int fd = OpenRegularFileDescriptor(path);
+    if (fd < 0) return nullptr;
+    FILE* file = fdopen(fd, mode ? mode : "r");
+    if (!file) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+    }
+    return file;
+}
+
+int NotRegularFileError(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return 0;
+    return S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile;
+}
+
+}  // namespace platform
