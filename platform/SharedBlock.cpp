@@ -44,7 +44,9 @@ struct ProcessHolds {
     std::mutex mutex;
     std::set<std::string> created;
     std::map<std::string, std::vector<int>> fds;
+    std::set<SharedBlock*> open;  // objects that hold a block now
     bool cleanupRegistered = false;
+    bool exited = false;  // the exit clean-up has run
 };
 
 ProcessHolds& Holds() {
@@ -67,13 +69,25 @@ void RemoveIfUnheld(const std::string& posix) {
     shm_unlink((posix + ".lock").c_str());
 }
 
-void LetGoAtExit() {
+}  // namespace
+
+// Objects still holding a block when the process ends (never destroyed, or
+// destroyed later in the exit) let go here: their views stay mapped, their
+// descriptors are closed.
+void SharedBlock::LetGoAtExit() {
     ProcessHolds& holds = Holds();
     std::map<std::string, std::vector<int>> fds;
     {
         std::lock_guard<std::mutex> lock(holds.mutex);
         fds.swap(holds.fds);
         holds.created.clear();
+        for (SharedBlock* block : holds.open) {
+            fds[block->posix_].push_back(block->fd_);
+            block->fd_ = -1;
+            block->slot_ = -1;
+        }
+        holds.open.clear();
+        holds.exited = true;
     }
     for (auto& [posix, list] : fds) {
         SharedBlockGuard guard(posix);
@@ -82,14 +96,46 @@ void LetGoAtExit() {
     }
 }
 
-void KeepFd(const std::string& posix, int fd) {
-    ProcessHolds& holds = Holds();
-    std::lock_guard<std::mutex> lock(holds.mutex);
-    holds.fds[posix].push_back(fd);
+namespace {
+
+void RegisterCleanup(ProcessHolds& holds) {
     if (!holds.cleanupRegistered) {
         holds.cleanupRegistered = true;
-        std::atexit(LetGoAtExit);
+        std::atexit(SharedBlock::LetGoAtExit);
     }
+}
+
+// After the exit clean-up a descriptor let go of is closed at once.
+void KeepFd(const std::string& posix, int fd) {
+    ProcessHolds& holds = Holds();
+    {
+        std::lock_guard<std::mutex> lock(holds.mutex);
+        if (!holds.exited) {
+            holds.fds[posix].push_back(fd);
+            RegisterCleanup(holds);
+            return;
+        }
+    }
+    SharedBlockGuard guard(posix);
+    close(fd);
+    if (guard.Held()) RemoveIfUnheld(posix);
+}
+
+void Track(SharedBlock* block, bool open) {
+    ProcessHolds& holds = Holds();
+    std::lock_guard<std::mutex> lock(holds.mutex);
+    if (open) {
+        holds.open.insert(block);
+        RegisterCleanup(holds);
+    } else {
+        holds.open.erase(block);
+    }
+}
+
+bool Exited() {
+    ProcessHolds& holds = Holds();
+    std::lock_guard<std::mutex> lock(holds.mutex);
+    return holds.exited;
 }
 
 void KeepCreationHold(const std::string& posix) {
@@ -153,6 +199,7 @@ bool SharedBlock::MapView(std::uint32_t size) {
     view_ = view;
     size_ = size;
     failedStep_ = Step::None;
+    Track(this, true);
     return true;
 }
 
@@ -216,9 +263,12 @@ void SharedBlock::Close() {
     view_ = nullptr;
     size_ = 0;
     slot_ = -1;
-    if (fd_ < 0) return;
+    Track(this, false);
+    // After the exit clean-up took the descriptor, a detach may still have
+    // made the lock file again.
+    if (fd_ < 0 && !(Exited() && !posix_.empty())) return;
     SharedBlockGuard guard(posix_);
-    close(fd_);  // closing drops this object's flock and slot
+    if (fd_ >= 0) close(fd_);  // closing drops this object's flock and slot
     fd_ = -1;
     if (guard.Held()) RemoveIfUnheld(posix_);
 }
@@ -226,6 +276,7 @@ void SharedBlock::Close() {
 void SharedBlock::KeepUntilExit() {
     // The mapping is left to the end of the process; the descriptor is let go
     // at exit, when the last holder removes the block.
+    Track(this, false);
     if (fd_ >= 0) KeepFd(posix_, fd_);
     view_ = nullptr;
     fd_ = -1;

@@ -11,4 +11,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libwxgtk3.2-dev libcairo2-dev libsdl2-dev libstb-dev \
   libgeographiclib-dev \
   fonts-liberation2 fontconfig xvfb xauth xdg-utils \
-  locales sox espeak-ng >/dev/null
+  locales sox espeak-ng \
+  clang-14 libclang-rt-14-dev >/dev/null

@@ -166,11 +166,11 @@ VeltraneWindow::VeltraneWindow(CVeltraneDlg& dialog)
     CreateControls();
     Bind(wxEVT_PAINT, &VeltraneWindow::OnPaint, this);
     Bind(wxEVT_CLOSE_WINDOW, &VeltraneWindow::OnClose, this);
+    // A member function of the window, found again by the control's id: no
+    // closure of the window's address is stored in the toolkit's tables.
     for (const CommandRow& row : kCommands) {
-        const auto handler = row.handler;
-        auto call = [this, handler](wxCommandEvent&) { (dialog_.*handler)(); };
-        if (row.id == 1101 || row.id == 1120 || row.id == 1121) Bind(wxEVT_CHECKBOX, call, row.id);
-        else Bind(wxEVT_BUTTON, call, row.id);
+        const bool check = row.id == 1101 || row.id == 1120 || row.id == 1121;
+        Bind(check ? wxEVT_CHECKBOX : wxEVT_BUTTON, &VeltraneWindow::OnCommand, this, row.id);
     }
     Bind(wxEVT_LEFT_DOWN, &VeltraneWindow::OnMouse, this);
     Bind(wxEVT_LEFT_UP, &VeltraneWindow::OnMouse, this);
@@ -179,8 +179,7 @@ VeltraneWindow::VeltraneWindow(CVeltraneDlg& dialog)
     Bind(wxEVT_RIGHT_UP, &VeltraneWindow::OnMouse, this);
     Bind(wxEVT_MOTION, &VeltraneWindow::OnMouse, this);
     Bind(wxEVT_MOUSEWHEEL, &VeltraneWindow::OnMouse, this);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { dialog_.OnSysCommand(CVeltraneDlg::kAboutCommand); },
-         CVeltraneDlg::kAboutCommand);
+    Bind(wxEVT_MENU, &VeltraneWindow::OnAboutCommand, this, CVeltraneDlg::kAboutCommand);
     Bind(wxEVT_TIMER, &VeltraneWindow::OnTimer, this);
     wxEvtHandler::AddFilter(keyFilter_.get());
     dialog_.SetView(this);
@@ -375,6 +374,16 @@ void VeltraneWindow::OnMouse(wxMouseEvent& event) {
     else if (type == wxEVT_MOUSEWHEEL) dialog_.OnMouseWheel(event.GetWheelRotation());
     event.Skip();
 }
+
+void VeltraneWindow::OnCommand(wxCommandEvent& event) {
+    for (const CommandRow& row : kCommands)
+        if (row.id == event.GetId()) {
+            (dialog_.*row.handler)();
+            return;
+        }
+}
+
+void VeltraneWindow::OnAboutCommand(wxCommandEvent&) { dialog_.OnSysCommand(CVeltraneDlg::kAboutCommand); }
 
 void VeltraneWindow::OnClose(wxCloseEvent&) {
     if (closing_) return;
