@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
@@ -35,15 +36,23 @@ int HeldByAnyone(int fd) {
     return errno == EWOULDBLOCK ? 1 : -1;
 }
 
+// A descriptor this process keeps until it ends, with the view left mapped
+// over it (none for a creation hold).
+struct Hold {
+    int fd;
+    void* view;
+    std::uint32_t size;
+};
+
 // The holds this process keeps until it ends: the creation hold of each block
-// it created (the Windows creation handle) and the descriptors of views left
-// mapped. The table is never destroyed, so holders that end during static
-// destruction still find it; at exit the holds are let go and a block nobody
-// else holds is removed.
+// it created (the Windows creation handle) and the views left mapped. The
+// table is never destroyed, so holders that end during static destruction
+// still find it; at exit the holds are let go and a block nobody else holds
+// is removed.
 struct ProcessHolds {
     std::mutex mutex;
     std::set<std::string> created;
-    std::map<std::string, std::vector<int>> fds;
+    std::map<std::string, std::vector<Hold>> kept;
     std::set<SharedBlock*> open;  // objects that hold a block now
     bool cleanupRegistered = false;
     bool exited = false;  // the exit clean-up has run
@@ -69,31 +78,50 @@ void RemoveIfUnheld(const std::string& posix) {
     shm_unlink((posix + ".lock").c_str());
 }
 
+// A mapping of the block keeps the open file description alive, and with it
+// its flock and slot lock, whatever becomes of the descriptor. At exit a view
+// still mapped becomes a private copy at the same address: code that runs
+// later in the exit still reads and writes there, but the block is let go.
+void MakePrivate(void* view, std::uint32_t size) {
+    void* copy = std::malloc(size);
+    if (!copy) return;  // the view, and the block, stay until the process ends
+    std::memcpy(copy, view, size);
+    if (mmap(view, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED)
+        std::memcpy(view, copy, size);
+    std::free(copy);
+}
+
+// Lets go of holds of one block and removes it when nobody else holds it.
+void LetGo(const std::string& posix, const std::vector<Hold>& holds) {
+    SharedBlockGuard guard(posix);
+    for (const Hold& hold : holds) {
+        if (hold.view) MakePrivate(hold.view, hold.size);
+        if (hold.fd >= 0) close(hold.fd);
+    }
+    if (guard.Held()) RemoveIfUnheld(posix);
+}
+
 }  // namespace
 
 // Objects still holding a block when the process ends (never destroyed, or
-// destroyed later in the exit) let go here: their views stay mapped, their
-// descriptors are closed.
+// destroyed later in the exit) let go here: their views stay at their
+// addresses as private copies, their descriptors are closed.
 void SharedBlock::LetGoAtExit() {
     ProcessHolds& holds = Holds();
-    std::map<std::string, std::vector<int>> fds;
+    std::map<std::string, std::vector<Hold>> kept;
     {
         std::lock_guard<std::mutex> lock(holds.mutex);
-        fds.swap(holds.fds);
+        kept.swap(holds.kept);
         holds.created.clear();
         for (SharedBlock* block : holds.open) {
-            fds[block->posix_].push_back(block->fd_);
+            kept[block->posix_].push_back({block->fd_, block->view_, block->size_});
             block->fd_ = -1;
             block->slot_ = -1;
         }
         holds.open.clear();
         holds.exited = true;
     }
-    for (auto& [posix, list] : fds) {
-        SharedBlockGuard guard(posix);
-        for (int fd : list) close(fd);
-        if (guard.Held()) RemoveIfUnheld(posix);
-    }
+    for (const auto& [posix, list] : kept) LetGo(posix, list);
 }
 
 namespace {
@@ -105,20 +133,18 @@ void RegisterCleanup(ProcessHolds& holds) {
     }
 }
 
-// After the exit clean-up a descriptor let go of is closed at once.
-void KeepFd(const std::string& posix, int fd) {
+// After the exit clean-up a hold is let go of at once.
+void Keep(const std::string& posix, const Hold& hold) {
     ProcessHolds& holds = Holds();
     {
         std::lock_guard<std::mutex> lock(holds.mutex);
         if (!holds.exited) {
-            holds.fds[posix].push_back(fd);
+            holds.kept[posix].push_back(hold);
             RegisterCleanup(holds);
             return;
         }
     }
-    SharedBlockGuard guard(posix);
-    close(fd);
-    if (guard.Held()) RemoveIfUnheld(posix);
+    LetGo(posix, {hold});
 }
 
 void Track(SharedBlock* block, bool open) {
@@ -150,7 +176,7 @@ void KeepCreationHold(const std::string& posix) {
         close(fd);
         return;
     }
-    KeepFd(posix, fd);  // open until the process ends
+    Keep(posix, {fd, nullptr, 0});  // open until the process ends
 }
 
 // User slots: one-byte OFD write locks in a range of the block object. They
@@ -213,10 +239,15 @@ bool SharedBlock::Open(const char* name, std::uint32_t size) {
     if (!guard.Held()) return Fail(Step::Open, guard.Error());
 
     fd_ = shm_open(posix.c_str(), O_RDWR | O_CLOEXEC, 0);
-    if (fd_ < 0) return Fail(Step::Open, errno);
-    int held = HeldByAnyone(fd_);
+    int held = fd_ < 0 ? (errno == ENOENT ? 0 : -1) : HeldByAnyone(fd_);
     if (held < 0) return Fail(Step::Open, errno);
-    if (held == 0) return Fail(Step::Open, ENOENT);  // a file left behind, not a live block
+    if (held == 0) {
+        // No block, or a file left behind by a crash: not a live block. The
+        // lock file the guard made, and such a file, go.
+        Fail(Step::Open, ENOENT);
+        RemoveIfUnheld(posix);
+        return false;
+    }
     if (FlockRetry(fd_, LOCK_SH) != 0) return Fail(Step::Open, errno);
     struct stat st;
     if (fstat(fd_, &st) != 0) return Fail(Step::Open, errno);
@@ -274,10 +305,10 @@ void SharedBlock::Close() {
 }
 
 void SharedBlock::KeepUntilExit() {
-    // The mapping is left to the end of the process; the descriptor is let go
-    // at exit, when the last holder removes the block.
+    // The mapping and the descriptor are let go at exit, when the last holder
+    // removes the block.
     Track(this, false);
-    if (fd_ >= 0) KeepFd(posix_, fd_);
+    if (fd_ >= 0) Keep(posix_, {fd_, view_, size_});
     view_ = nullptr;
     fd_ = -1;
     size_ = 0;

@@ -12,4 +12,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgeographiclib-dev \
   fonts-liberation2 fontconfig xvfb xauth xdg-utils \
   locales sox espeak-ng \
-  clang-14 libclang-rt-14-dev >/dev/null
+  clang-14 libclang-rt-14-dev \
+  libxtst-dev >/dev/null

@@ -1,6 +1,6 @@
 // The real program under the test display, started in a copy of the sample
 // installation with a shared-block namespace of the test's own, and stopped
-// with SIGTERM, which it handles as closing its window.
+// with SIGTERM, which it handles as closing its window, or as a user stops it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,8 +12,10 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "CTrnShm.h"
@@ -27,12 +29,16 @@
 #include "TerrainBlockMap.h"
 #include "TestSupport.h"
 #include "VisualBlockMap.h"
+#include "XServer.h"
 
 // Last: the X11 headers define macros such as None.
 #ifdef HAVE_X11
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#endif
+#ifdef HAVE_XTEST
+#include <X11/extensions/XTest.h>
 #endif
 
 namespace {
@@ -74,26 +80,71 @@ long WindowPid(Display* display, Window window) {
     return pid;
 }
 
-// Viewable windows of the process whose title begins with the prefix.
-int CountWindows(Display* display, Window window, const std::string& prefix, long pid) {
-    int count = 0;
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name) {
-        XWindowAttributes attributes;
-        if (std::string(name).rfind(prefix, 0) == 0 && WindowPid(display, window) == pid &&
-            XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable)
-            ++count;
-        XFree(name);
+// The viewable windows of the process under window, with their titles.
+void ProgramWindows(Display* display, Window window, long pid, std::vector<std::pair<Window, std::string>>& found) {
+    XWindowAttributes attributes;
+    if (WindowPid(display, window) == pid && XGetWindowAttributes(display, window, &attributes) &&
+        attributes.map_state == IsViewable) {
+        char* name = nullptr;
+        std::string title;
+        if (XFetchName(display, window, &name) && name) {
+            title = name;
+            XFree(name);
+        }
+        found.emplace_back(window, title);
     }
     Window root, parent;
     Window* children = nullptr;
     unsigned int n = 0;
     if (XQueryTree(display, window, &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n; ++i) count += CountWindows(display, children[i], prefix, pid);
+        for (unsigned int i = 0; i < n; ++i) ProgramWindows(display, children[i], pid, found);
         if (children) XFree(children);
     }
+}
+
+std::vector<std::pair<Window, std::string>> ProgramWindows(Display* display, long pid) {
+    std::vector<std::pair<Window, std::string>> found;
+    ProgramWindows(display, DefaultRootWindow(display), pid, found);
+    return found;
+}
+
+// Viewable windows of the process whose title begins with the prefix.
+int CountWindows(Display* display, const std::string& prefix, long pid) {
+    int count = 0;
+    for (const auto& [window, title] : ProgramWindows(display, pid)) count += title.rfind(prefix, 0) == 0;
     return count;
 }
+
+// What a window manager sends when the user presses the window's close box.
+void PressCloseBox(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+#ifdef HAVE_XTEST
+// A real click of the first mouse button at a point of the window.
+void Click(Display* display, Window window, int x, int y) {
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(100ms);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(50ms);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
+#endif
 #endif
 
 class Program {
@@ -130,7 +181,12 @@ public:
     }
     // SIGTERM, then the exit status (-1 when it did not end in time).
     int Stop() {
-        kill(pid_, SIGTERM);
+        Signal(SIGTERM);
+        return ExitStatus();
+    }
+    void Signal(int signal) { kill(pid_, signal); }
+    // The exit status once the program ends (-1 when it did not end in time).
+    int ExitStatus() {
         if (!WaitFor([this] { return !Running(); }, 30s)) return -1;
         return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
     }
@@ -170,22 +226,32 @@ protected:
     std::vector<std::string> Environment(bool autoStart) const {
         std::vector<std::string> env = {"VELTRANE_SHM_NAMESPACE=" + namespace_, "VELTRANE_NO_STARTUP_PAUSE=1"};
         if (autoStart) env.push_back("VELTRANE_AUTOSTART=1");
+        if (!displayName_.empty()) env.push_back("DISPLAY=" + displayName_);
         return env;
     }
     // The program's main window is shown (looked for among its own windows).
     bool WaitForWindow(const Program& program) {
 #ifdef HAVE_X11
-        return WaitFor(
-            [&] {
-                return CountWindows(display_, DefaultRootWindow(display_),
-                                    std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]",
-                                    program.Pid()) == 1;
-            },
-            30s);
+        return WaitFor([&] { return CountWindows(display_, MainTitle(), program.Pid()) == 1; }, 30s);
 #else
         (void)program;
         return true;
 #endif
+    }
+    static std::string MainTitle() { return std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]"; }
+    // The files in /dev/shm of this test's namespace.
+    std::vector<std::string> BlockFiles() const {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator("/dev/shm"))
+            if (entry.path().filename().string().rfind(namespace_, 0) == 0)
+                files.push_back(entry.path().filename().string());
+        return files;
+    }
+    // Waits until the program has run model steps; the block is let go again.
+    bool WaitForSteps(std::uint32_t steps) {
+        SharedBlock generic;
+        void* g = Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize);
+        return g && WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > steps; }, 30s);
     }
     // A raw view of a live block (not counted as a user); it keeps the block live.
     void* Peek(SharedBlock& mapping, const char* name, std::uint32_t size) {
@@ -195,9 +261,43 @@ protected:
 
     testsupport::TempDir dir_;
     std::string namespace_;
+    std::string displayName_;  // the program's display when not the test's own
 #ifdef HAVE_X11
     Display* display_ = nullptr;
 #endif
+};
+
+// The program on an X server of its own, so that no other test's window
+// lies over the controls it clicks.
+class VeltraneProgramOwnDisplayTest : public VeltraneProgramTest {
+protected:
+    void SetUp() override {
+#ifndef HAVE_X11
+        GTEST_SKIP() << "no X11 client library";
+#else
+        server_ = std::make_unique<testsupport::XServer>("1400x900x24");
+        if (!server_->Running()) GTEST_SKIP() << "no Xvfb";
+        const char* shared = std::getenv("DISPLAY");
+        sharedDisplay_ = shared ? shared : "";
+        setenv("DISPLAY", server_->Display().c_str(), 1);
+        VeltraneProgramTest::SetUp();
+        displayName_ = server_->Display();
+#endif
+    }
+    void TearDown() override {
+        VeltraneProgramTest::TearDown();
+        if (!sharedDisplay_.empty()) setenv("DISPLAY", sharedDisplay_.c_str(), 1);
+    }
+#ifdef HAVE_X11
+    Window MainWindow(const Program& program) {
+        for (const auto& [window, title] : ProgramWindows(display_, program.Pid()))
+            if (title.rfind(MainTitle(), 0) == 0) return window;
+        return 0;
+    }
+#endif
+
+    std::unique_ptr<testsupport::XServer> server_;
+    std::string sharedDisplay_;
 };
 }  // namespace
 
@@ -246,6 +346,7 @@ TEST_F(VeltraneProgramTest, ShowsItsWindowWithTheBlocksFilledAndStopsCleanly) {
         SharedBlock probe;
         EXPECT_FALSE(probe.Open(name, size)) << name << " is still live";
     }
+    EXPECT_EQ(BlockFiles(), std::vector<std::string>{});
 }
 
 TEST_F(VeltraneProgramTest, StartRunsFramesAndTheDebugLogBeginsWithItsBanner) {
@@ -321,3 +422,80 @@ TEST_F(VeltraneProgramTest, SecondProgramAttachesToTheLiveBlocksWithoutCorruptin
     SharedBlock probe;
     EXPECT_FALSE(probe.Open(KT_P_0001_02_Shm::kName, GenericBlock::kSize));
 }
+
+TEST_F(VeltraneProgramTest, AfterAKillTheNextStartIsFreshAndItsExitLeavesNothing) {
+    const std::string folder = Installation("data");
+    {
+        Program killed(folder, Environment(true));
+        ASSERT_TRUE(WaitForWindow(killed)) << testsupport::ReadFile(folder + "/program-output.txt");
+        ASSERT_TRUE(WaitForSteps(10));
+        killed.Signal(SIGKILL);
+        EXPECT_EQ(killed.ExitStatus(), 128 + SIGKILL);
+    }
+    EXPECT_FALSE(BlockFiles().empty()) << "a killed program cannot remove its blocks";
+
+    Program next(folder, Environment(false));
+    ASSERT_TRUE(WaitForWindow(next)) << testsupport::ReadFile(folder + "/program-output.txt");
+    {
+        SharedBlock generic;
+        void* g = Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize);
+        ASSERT_NE(g, nullptr);
+        // A fresh block: the dead program's users and steps are gone.
+        EXPECT_EQ(Field<std::uint32_t>(g, GenericBlock::kUsersCounter), 2u);
+        EXPECT_EQ(Field<std::uint32_t>(g, GenericBlock::kModelStepCounter), 0u);
+        EXPECT_EQ(Field<std::int32_t>(g, GenericBlock::kSimStateWord), 5);
+    }
+    EXPECT_EQ(next.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+    EXPECT_EQ(BlockFiles(), std::vector<std::string>{});
+}
+
+#ifdef HAVE_X11
+TEST_F(VeltraneProgramOwnDisplayTest, ClosingTheWindowOrASignalEndsItAndLeavesNoBlockFile) {
+    struct Case {
+        const char* what;
+        bool running;  // START pressed and model steps run
+        int signal;    // 0: the window's close box
+    };
+    const Case cases[] = {
+        {"close box before START", false, 0},
+        {"close box while running", true, 0},
+        {"SIGTERM while running", true, SIGTERM},
+        {"SIGINT while running", true, SIGINT},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = Installation("run" + std::to_string(++n));
+        Program program(folder, Environment(c.running));
+        ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+        if (c.running) {
+            ASSERT_TRUE(WaitForSteps(10));
+        }
+        if (c.signal) program.Signal(c.signal);
+        else PressCloseBox(display_, MainWindow(program));
+        EXPECT_EQ(program.ExitStatus(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+        EXPECT_EQ(BlockFiles(), std::vector<std::string>{});
+        EXPECT_TRUE(fs::exists(folder + "/Log/LastFlight.ktf"));
+    }
+}
+#endif
+
+#ifdef HAVE_XTEST
+TEST_F(VeltraneProgramOwnDisplayTest, ASignalWhileAModalBoxIsOpenClosesTheBoxAndEndsTheProgram) {
+    int n = 0;
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        const std::string folder = Installation("box" + std::to_string(++n));
+        Program program(folder, Environment(false));
+        ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+        // The Options button (template: 1, 234, 42 x 12 dialog units of 6 x 13
+        // pixels per 4 x 8) opens a modal box over the window.
+        Click(display_, MainWindow(program), 22 * 6 / 4, 240 * 13 / 8);
+        ASSERT_TRUE(WaitFor([&] { return ProgramWindows(display_, program.Pid()).size() == 2; }, 20s))
+            << "no box was opened";
+        program.Signal(signal);
+        EXPECT_EQ(program.ExitStatus(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+        EXPECT_EQ(BlockFiles(), std::vector<std::string>{});
+    }
+}
+#endif

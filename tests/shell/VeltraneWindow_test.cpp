@@ -2,11 +2,6 @@
 // no other window covers it): the controls of the dialog template at their
 // places, a screenshot for a person to look at, a real mouse click on the
 // cockpit reaching the cockpit manager, and START and the stop.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -23,6 +18,7 @@
 #include "ShortCutKeys.h"
 #include "ShellFixture.h"
 #include "VeltraneWindow.h"
+#include "XServer.h"
 
 // Last: the X11 headers define macros such as None and Status.
 #include <X11/Xlib.h>
@@ -42,32 +38,9 @@ public:
 
 private:
     static bool StartOnce() {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        const pid_t pid = fork();
-        if (pid == 0) {
-            dup2(fds[1], 3);
-            const int null = open("/dev/null", O_WRONLY);
-            if (null >= 0) {
-                dup2(null, 1);
-                dup2(null, 2);
-            }
-            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1400x900x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (pid < 0 || number.empty()) return false;
-        static pid_t server = pid;
-        std::atexit([] {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        });
-        setenv("DISPLAY", (":" + number).c_str(), 1);
+        static testsupport::XServer server("1400x900x24");
+        if (!server.Running()) return false;
+        setenv("DISPLAY", server.Display().c_str(), 1);
         wxApp::SetInstance(new wxApp);
         static int argc = 1;
         static char name[] = "VeltraneWindow_test";
