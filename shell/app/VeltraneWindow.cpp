@@ -166,8 +166,8 @@ VeltraneWindow::VeltraneWindow(CVeltraneDlg& dialog)
     CreateControls();
     Bind(wxEVT_PAINT, &VeltraneWindow::OnPaint, this);
     Bind(wxEVT_CLOSE_WINDOW, &VeltraneWindow::OnClose, this);
-    // A member function of the window, found again by the control's id: no
-    // closure of the window's address is stored in the toolkit's tables.
+    // One member function of the window, which finds the command by the
+    // control's id.
     for (const CommandRow& row : kCommands) {
         const bool check = row.id == 1101 || row.id == 1120 || row.id == 1121;
         Bind(check ? wxEVT_CHECKBOX : wxEVT_BUTTON, &VeltraneWindow::OnCommand, this, row.id);
@@ -376,9 +376,14 @@ void VeltraneWindow::OnMouse(wxMouseEvent& event) {
 }
 
 void VeltraneWindow::OnCommand(wxCommandEvent& event) {
+    // Called through a local reference: g++'s vptr check of a member call
+    // such as (dialog_.*handler)() reads an unset register on one of its two
+    // branches (non-virtual target), which reports, and under the sanitizers
+    // ends, a call that is sound.
+    CVeltraneDlg& dialog = dialog_;
     for (const CommandRow& row : kCommands)
         if (row.id == event.GetId()) {
-            (dialog_.*row.handler)();
+            (dialog.*row.handler)();
             return;
         }
 }
