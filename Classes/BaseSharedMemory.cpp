@@ -75,6 +75,23 @@ void BaseSharedMemory::SetUsers(std::uint32_t users) {
     std::atomic_ref<std::uint32_t>(*word).store(users);
 }
 
+std::uint32_t BaseSharedMemory::CountUsers(bool attaching) {
+    // Each user holds a slot lock of the block, which ends with its process;
+    // the counter is set from the live slots at every attach and detach, so
+    // users killed while attached are no longer counted. Without a slot (none
+    // free) this user is counted by hand.
+    std::uint32_t users;
+    if (attaching) {
+        const bool slot = mapping_.TakeUserSlot();
+        users = mapping_.CountUsers() + (slot ? 0 : 1);
+    } else {
+        mapping_.ReleaseUserSlot();
+        users = mapping_.CountUsers();
+    }
+    SetUsers(users);
+    return users;
+}
+
 bool BaseSharedMemory::AttachBlock(const char* name, std::uint32_t size, std::size_t counterOffset,
                                    const char* versionText, const char* constructorName) {
     static_assert(std::atomic_ref<std::uint32_t>::is_always_lock_free);
@@ -100,7 +117,7 @@ bool BaseSharedMemory::AttachBlock(const char* name, std::uint32_t size, std::si
         attached_ = true;
         versionEqual_ = CheckVersion();
         if (versionEqual_)
-            SetUsers(GetUsers() + 1);
+            CountUsers(true);
         else
             SetError(constructorName, kMismatch);
         return false;
@@ -109,7 +126,7 @@ bool BaseSharedMemory::AttachBlock(const char* name, std::uint32_t size, std::si
         checkView_ = view_;
         Zero(size_);
         CopyText(static_cast<char*>(view_), versionText_, kVersionField);
-        SetUsers(1);
+        CountUsers(true);
         attached_ = true;
         versionEqual_ = true;
         return true;
@@ -121,11 +138,6 @@ bool BaseSharedMemory::AttachBlock(const char* name, std::uint32_t size, std::si
 void BaseSharedMemory::DetachBlock() {
     if (!attached_ || !versionEqual_ || !view_) return;
     SharedBlockGuard guard(SharedBlock::PosixName(name_.c_str()));
-    std::uint32_t users = GetUsers();
-    if (users < 2) {
-        SetUsers(0);
-        Close();
-    } else {
-        SetUsers(users - 1);  // the view stays mapped until the process ends
-    }
+    if (CountUsers(false) == 0) Close();
+    // else the view stays mapped until the process ends
 }

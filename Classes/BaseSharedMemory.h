@@ -1,7 +1,8 @@
 #pragma once
 // The mechanism of a named shared-memory block (name, size, mapping, view)
 // and the attach protocol that the four block classes share: open or create,
-// version text in the first 64 bytes, a users counter inside the block.
+// version text in the first 64 bytes, a users counter inside the block (the
+// live users, counted from their slot locks at every attach and detach).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -54,6 +55,9 @@ private:
     // failed step (the map, or the step before it) and the code.
     bool TakeView(bool mapped, const char* step);
     void SetUsers(std::uint32_t users);
+    // Takes (attaching) or gives back this object's user slot and writes the
+    // count of live users into the counter; the count.
+    std::uint32_t CountUsers(bool attaching);
 
     std::string name_;
     std::uint32_t size_ = 0;

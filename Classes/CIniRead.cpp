@@ -1,6 +1,5 @@
 #include "CIniRead.h"
 
-#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "OptionFields.h"
 #include "PathResolver.h"
 #include "ProcessInfo.h"
+#include "RegularFile.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -209,11 +209,15 @@ bool CIniRead::GetInitData(Request& request, bool showProgress) {
 
     if (std::strstr(section, "FILE")) {
         std::string path = platform::ResolvePath(request.destination);
-        FILE* file = std::fopen(path.c_str(), "r");
-        struct stat info;
-        bool exists = file && fstat(fileno(file), &info) == 0 && !S_ISDIR(info.st_mode);
+        FILE* file = platform::OpenRegularFile(path, "r");
+        const int error = file ? 0 : errno;
         if (file) std::fclose(file);
-        if (!exists) {
+        if (error == platform::kNotRegularFile) {
+            FormatText(detail_, sizeof(detail_), "Tag >%s< identifies >%s<  but it is not a regular file", key,
+                       request.destination);
+            return false;
+        }
+        if (error != 0) {
             FormatText(detail_, sizeof(detail_), "Tag >%s< identifies >%s<  but it appears not to exist", key,
                        request.destination);
             return false;

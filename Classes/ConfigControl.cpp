@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "AtomicFile.h"
+
 namespace {
 constexpr const char* kConfigVersion = "2.3";
 constexpr int kWorkSize = 509;
@@ -28,8 +30,15 @@ bool ConfigControl::OpenConfigReport(const char* path) {
     CloseConfigReport();
     std::strncpy(reportPath_, path ? path : "", sizeof(reportPath_) - 1);
     reportPath_[sizeof(reportPath_) - 1] = '\0';
-    report_ = std::fopen(reportPath_, "w");
-    if (!report_) return false;
+    // Written whole or not at all: a run killed during start-up leaves the
+    // report of the run before.
+    pending_ = new AtomicFile;
+    if (!pending_->Begin(reportPath_, AtomicFile::Start::Empty, "w")) {
+        delete pending_;
+        pending_ = nullptr;
+        return false;
+    }
+    report_ = pending_->Stream();
     static const char kRule[] =
         "==============================================="
         "===============================================\n";
@@ -45,9 +54,11 @@ bool ConfigControl::OpenConfigReport(const char* path) {
 
 void ConfigControl::CloseConfigReport() {
     reportOpen_ = false;
-    if (report_) {
-        std::fclose(report_);
-        report_ = nullptr;
+    report_ = nullptr;
+    if (pending_) {
+        pending_->Commit();
+        delete pending_;
+        pending_ = nullptr;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <initializer_list>
 
+class AtomicFile;
+
 class ConfigControl {
 public:
     static ConfigControl& Instance();
@@ -19,6 +21,7 @@ private:
     ConfigControl() = default;
     void ParseRevisionString(const char* ident);
 
+    AtomicFile* pending_ = nullptr;  // the report being written, renamed into place at close
     FILE* report_ = nullptr;
     bool reportOpen_ = false;
     char reportPath_[1024] = {};

@@ -1,6 +1,5 @@
 #include "InputFileClass.h"
 
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -8,6 +7,7 @@
 #include "LineEnd.h"
 #include "PathResolver.h"
 #include "ProcessInfo.h"
+#include "RegularFile.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -61,12 +61,7 @@ bool InputFileClass::OpenInputFile() {
     }
     Close();
     const std::string path = platform::ResolvePath(fileName_);
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
-    } else {
-        file_ = std::fopen(path.c_str(), "r");
-    }
+    file_ = platform::OpenRegularFile(path, "r");
     if (!file_) {
         openFailed_ = true;
         SetErrorDetail("InputFileClass::OpenInputFile", platform::SystemErrorText(errno).c_str(), fileName_);

@@ -8,6 +8,7 @@
 #include "ConfigControl.h"
 #include "FileChooser.h"
 #include "PathResolver.h"
+#include "RegularFile.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -197,7 +198,7 @@ bool KTFile::OpenTextFile() {
     Close();
     const std::string path = platform::ResolvePath(fullPath_);
     if (mode_ == kOpenForReading) {
-        text_ = std::fopen(path.c_str(), "r");
+        text_ = platform::OpenRegularFile(path, "r");
     } else {
         pending_ = new AtomicFile;
         bool begun = mode_ == kSaveReadWrite ? pending_->Begin(path, AtomicFile::Start::CopyRequired, "r+")

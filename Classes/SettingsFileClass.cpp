@@ -1,6 +1,5 @@
 #include "SettingsFileClass.h"
 
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdarg>
@@ -11,6 +10,7 @@
 #include "LineEnd.h"
 #include "PathResolver.h"
 #include "ProcessInfo.h"
+#include "RegularFile.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -67,13 +67,7 @@ bool SettingsFileClass::OpenByMode(int mode) {
     writeFailed_ = false;
     switch (mode) {
         case kRead: {
-            struct stat st;
-            if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-                errno = EISDIR;
-                SetOpenError("SettingsFileClass::OpenFileForReading");
-                return false;
-            }
-            file_ = std::fopen(path.c_str(), "r");
+            file_ = platform::OpenRegularFile(path, "r");
             if (!file_) {
                 SetOpenError("SettingsFileClass::OpenFileForReading");
                 return false;

@@ -3,6 +3,7 @@
 # Sets VELTRANE_SCOPE to the scope for further usage requirements.
 function(veltrane_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY VELTRANE_LIBRARIES ${name})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
@@ -29,6 +30,9 @@ function(veltrane_tests tag)
     set(exe test_${tag}_${base})
     add_executable(${exe} ${src})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} veltrane_testsupport GTest::gtest GTest::gtest_main)
+    if(TARGET veltrane_sanitizer_reports)
+      target_link_libraries(${exe} PRIVATE veltrane_sanitizer_reports)
+    endif()
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "VELTRANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${ARG_PROPERTIES})

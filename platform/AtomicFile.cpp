@@ -5,9 +5,14 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "RegularFile.h"
 
 namespace {
 
@@ -31,6 +36,39 @@ std::string RealTarget(const std::string& path) {
         if (realpath(path.c_str(), resolved)) return resolved;
     }
     return path;
+}
+
+bool ProcessIsGone(pid_t pid) { return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Removes the temporaries that killed saves of this target left beside it:
+// names of our own form ".<name>.<pid>.<n>.tmp" whose process is gone and
+// that no live writer holds locked. Nothing else in the folder is touched.
+void RemoveStaleTemporaries(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const std::string prefix = "." + BaseOf(target) + ".";
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - 4, 4, ".tmp") != 0)
+            continue;
+        // "<pid>.<n>" between the prefix and ".tmp", digits only.
+        const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        const size_t dot = middle.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == middle.size() ||
+            middle.find_first_not_of("0123456789.") != std::string::npos || middle.find('.', dot + 1) != std::string::npos)
+            continue;
+        if (dot > 9) continue;
+        if (!ProcessIsGone(static_cast<pid_t>(std::stol(middle.substr(0, dot))))) continue;
+        const std::string path = folder + "/" + name;
+        const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0) unlink(path.c_str());
+        close(fd);
+    }
+    closedir(dir);
 }
 
 bool CopyInto(int from, int to) {
@@ -70,20 +108,21 @@ bool AtomicFile::Begin(const std::string& path, Start start, const char* mode) {
     struct stat st;
     bool haveMode = false;
     if (start != Start::Empty) {
-        existing = open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+        existing = platform::OpenRegularFileDescriptor(target_);
         if (existing < 0 && (start == Start::CopyRequired || errno != ENOENT)) {
             error_ = errno;
             return false;
         }
     }
     if (stat(target_.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            error_ = EISDIR;
+        if (!S_ISREG(st.st_mode)) {
+            error_ = S_ISDIR(st.st_mode) ? EISDIR : platform::kNotRegularFile;
             if (existing >= 0) close(existing);
             return false;
         }
         haveMode = true;
     }
+    RemoveStaleTemporaries(target_);
 
     // A fresh name beside the target; O_EXCL so no other file is reused. The
     // umask applies to a new file; a replaced file keeps its permissions.
@@ -93,7 +132,10 @@ bool AtomicFile::Begin(const std::string& path, Start start, const char* mode) {
         std::string name = FolderOf(target_) + "/." + BaseOf(target_) + "." +
                            std::to_string(getpid()) + "." + std::to_string(++counter) + ".tmp";
         fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) temp_ = name;
+        if (fd >= 0) {
+            temp_ = name;
+            flock(fd, LOCK_EX | LOCK_NB);  // ours while this process writes it
+        }
         else if (errno != EEXIST) break;
     }
     if (fd < 0) {

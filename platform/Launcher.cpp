@@ -144,7 +144,9 @@ LaunchResult Launch(const LaunchRequest& request) {
         if (stat(inFolder.c_str(), &st) == 0) path = inFolder;
     }
     if (stat(path.c_str(), &st) != 0) return Failure(errno);
-    if (path.find('/') == std::string::npos) path = "./" + path;  // never a PATH search
+    // Never a PATH search, and never an option of the program that gets it: a
+    // relative path (even "-name/x") always begins with "./".
+    if (path[0] != '/') path = "./" + path;
 
     pid_t pid = -1;
     int rc;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "RegularFile.h"
+
 namespace platform {
 
 std::string ProgramFile() {
@@ -35,6 +37,7 @@ namespace {
 }  // namespace
 
 std::string SystemErrorText(int errorNumber) {
+    if (errorNumber == kNotRegularFile) return NotRegularFileText();
     char buffer[256] = {};
     const char* text = ErrorText(strerror_r(errorNumber, buffer, sizeof(buffer)), buffer);
     if (text && *text) return std::string(text);

@@ -1,24 +1,61 @@
 #include "RegularFile.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "ProcessInfo.h"
 
 namespace platform {
 
+const char* NotRegularFileText() { return "Not a regular file (a device, a pipe or a socket)"; }
+
+int OpenRegularFileDescriptor(const std::string& path) {
+    // O_NONBLOCK: opening a FIFO for reading does not wait for a writer.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile;
+        close(fd);
+        errno = error;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+FILE* OpenRegularFile(const std::string& path, const char* mode) {
+    const int fd = OpenRegularFileDescriptor(path);
+    if (fd < 0) return nullptr;
+    FILE* file = fdopen(fd, mode ? mode : "r");
+    if (!file) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+    }
+    return file;
+}
+
+int NotRegularFileError(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return 0;
+    return S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile;
+}
+
 bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& problem) {
     bytes.clear();
-    // Opened without blocking, so that opening a pipe never waits for a writer.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return problem = SystemErrorText(errno), false;
+    const int fd = OpenRegularFileDescriptor(path);
+    if (fd < 0) {
+        problem = errno == kNotRegularFile || errno == EISDIR ? "not a regular file" : SystemErrorText(errno);
+        return false;
+    }
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fstat(fd, &info) != 0) {
+        problem = SystemErrorText(errno);
         close(fd);
-        return problem = "not a regular file", false;
+        return false;
     }
     if (static_cast<unsigned long long>(info.st_size) > limit) {
         close(fd);

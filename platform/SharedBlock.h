@@ -9,6 +9,11 @@
 // The POSIX name is "/" followed by the block name. The environment variable
 // VELTRANE_SHM_NAMESPACE, empty by default, is put in front of the block name,
 // so that parallel tests do not share the real blocks.
+//
+// The last holder removes the block's file and its lock file when it lets go
+// (at the latest when its process ends normally), so a clean exit leaves
+// nothing behind; after a crash the files stay and the next Create finds them
+// unheld and starts afresh.
 #include <cstdint>
 #include <string>
 
@@ -33,6 +38,14 @@ public:
     // Leaves the view mapped and the block held until the process ends.
     void KeepUntilExit();
 
+    // A user of the block holds a slot: a lock of its own on the block that
+    // goes with its descriptor, so a killed user is never counted. Call these
+    // under the block's SharedBlockGuard.
+    bool TakeUserSlot();
+    void ReleaseUserSlot();
+    // The live users of the block, this object's slot included.
+    std::uint32_t CountUsers() const;
+
     void* View() const { return view_; }
     std::uint32_t Size() const { return size_; }
     bool IsOpen() const { return view_ != nullptr; }
@@ -45,12 +58,17 @@ public:
     // Removes the block object and its lock object (tests and tools only: a
     // live holder keeps its own mapping).
     static void Remove(const char* name);
+    // Run at exit (registered by the first hold): every hold of this process
+    // is let go and each block nobody else holds is removed.
+    static void LetGoAtExit();
 
 private:
     bool Fail(Step step, int error);
     bool MapView(std::uint32_t size);
 
+    std::string posix_;
     int fd_ = -1;
+    int slot_ = -1;
     void* view_ = nullptr;
     std::uint32_t size_ = 0;
     bool created_ = false;

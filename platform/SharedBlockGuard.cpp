@@ -6,6 +6,7 @@
 #include <mutex>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -15,21 +16,36 @@ struct HeldLock {
 };
 
 // One process-wide lock for all names keeps threads of one process in order;
-// the flock keeps processes in order.
+// the flock keeps processes in order. Both are never destroyed: block holders
+// that end during static destruction still attach and detach through them.
 std::recursive_mutex& ProcessMutex() {
-    static std::recursive_mutex m;
-    return m;
+    static auto* m = new std::recursive_mutex;
+    return *m;
 }
 std::map<std::string, HeldLock>& HeldLocks() {
-    static std::map<std::string, HeldLock> held;
-    return held;
+    static auto* held = new std::map<std::string, HeldLock>;
+    return *held;
+}
+
+// True when the lock file that fd has open is still the one of that name: the
+// last holder of a block removes the lock file while holding it, and whoever
+// waited on the removed file must take the new one.
+bool StillNamed(int fd, const std::string& name) {
+    struct stat held;
+    struct stat named;
+    if (fstat(fd, &held) != 0) return false;
+    const int current = shm_open(name.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (current < 0) return false;
+    const bool same = fstat(current, &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev;
+    close(current);
+    return same;
 }
 }  // namespace
 
 SharedBlockGuard::SharedBlockGuard(const std::string& posixName) : lockName_(posixName + ".lock") {
     ProcessMutex().lock();
     HeldLock& lock = HeldLocks()[lockName_];
-    if (lock.depth == 0) {
+    while (lock.depth == 0) {
         int fd = shm_open(lockName_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0) {
             error_ = errno;
@@ -46,7 +62,11 @@ SharedBlockGuard::SharedBlockGuard(const std::string& posixName) : lockName_(pos
             ProcessMutex().unlock();
             return;
         }
-        lock.fd = fd;
+        if (StillNamed(fd, lockName_)) {
+            lock.fd = fd;
+            break;
+        }
+        close(fd);
     }
     ++lock.depth;
     held_ = true;

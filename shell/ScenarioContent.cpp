@@ -147,7 +147,9 @@ ScenarioContent::Verdict ScenarioContent::Parse(std::string_view bytes) {
     while (!bytes.empty()) {
         std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // Every return before the line end goes: a file whose line ends were
+        // turned into "\r\n" twice reads as the file it was.
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (end == std::string_view::npos) {
             // A last line without its line end was cut off, unless it is a
             // blank line (the end mark) or the first line.

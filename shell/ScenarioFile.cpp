@@ -12,6 +12,7 @@
 #include "MainIniFields.h"
 #include "PathResolver.h"
 #include "ProcessInfo.h"
+#include "RegularFile.h"
 #include "ScenarioContent.h"
 #include "ScenarioLoadSteps.h"
 #include "ScenarioSections.h"
@@ -56,7 +57,7 @@ void SyncFolderOf(const std::string& path) {
 
 // The whole file, at most the largest scenario size and one byte more.
 bool ReadWholeFile(const std::string& path, std::string& bytes, int& error) {
-    FILE* f = std::fopen(path.c_str(), "rb");
+    FILE* f = platform::OpenRegularFile(path, "rb");
     if (!f) {
         error = errno;
         return false;

@@ -10,5 +10,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev googletest libbenchmark-dev libxtst-dev \
   libwxgtk3.2-dev libcairo2-dev libsdl2-dev libstb-dev \
   libgeographiclib-dev \
-  fonts-liberation2 fontconfig xvfb xauth xdg-utils libxtst-dev \
-  locales sox espeak-ng >/dev/null
+  fonts-liberation2 fontconfig xvfb xauth xdg-utils \
+  locales sox espeak-ng \
+  clang-14 libclang-rt-14-dev \
+  libxtst-dev >/dev/null

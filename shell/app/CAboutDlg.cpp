@@ -1,10 +1,10 @@
 #include "CAboutDlg.h"
 
 #include <wx/button.h>
-#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 
 #include "KT_ShellOpenFile.h"
+#include "MessageBox.h"
 
 namespace {
 // Dialog units of the template's font ("MS Sans Serif" 8) in pixels.
@@ -25,5 +25,5 @@ CAboutDlg::CAboutDlg(wxWindow* parent, const char* first, const char* second)
 
 void CAboutDlg::OnUpdate(wxCommandEvent&) {
     KT_ShellOpenFile launcher(kUpdatePage, this);
-    if (!launcher.ShowHelpFile(true, "open")) wxMessageBox(wxString::FromUTF8(launcher.GetErrorText()), "", wxOK, this);
+    if (!launcher.ShowHelpFile(true, "open")) ShowMessageBox(this, launcher.GetErrorText(), "", wxOK);
 }

@@ -29,11 +29,14 @@ bool CVeltraneApp::InitInstance() {
     if (EnvironmentFlag("VELTRANE_NO_STARTUP_PAUSE")) SetStartupPause(NoPause);
     const bool autoStart = EnvironmentFlag("VELTRANE_AUTOSTART");
 
-    static CVeltraneDlg dialog;
+    // The simulation ends with this function, before the toolkit's clean-up
+    // and static destruction, while everything its blocks detach through
+    // still exists.
+    CVeltraneDlg dialog;
     {
         VeltraneWindow window(dialog);
         window.Initialise();
-        if (autoStart) window.CallAfter([] { dialog.OnStateButton(); });
+        if (autoStart) window.CallAfter([&dialog] { dialog.OnStateButton(); });
         window.ShowModal();
     }
     return false;

@@ -8,7 +8,6 @@
 #include <wx/eventfilter.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/statbmp.h>
 #include <wx/settings.h>
 #include <wx/statbox.h>
@@ -20,6 +19,7 @@
 
 #include "CAboutDlg.h"
 #include "CStopSimDlg.h"
+#include "MessageBox.h"
 #include "CVeltraneDlg.h"
 #include "Picture.h"
 #include "WxEventPump.h"
@@ -111,6 +111,16 @@ constexpr CommandRow kCommands[] = {
     {1120, &CVeltraneDlg::OnJoystickSlot1},   {1121, &CVeltraneDlg::OnJoystickSlot2},
 };
 
+// The answer a box is closed with when the program is told to end: the default
+// button of a message box, Yes for the stop confirmation (the stop is what was
+// asked for), the cancel answer of any other dialog.
+int DefaultAnswer(wxDialog& box) {
+    if (dynamic_cast<CStopSimDlg*>(&box)) return wxID_OK;
+    const int message = MessageBoxDefaultAnswer(box);
+    if (message >= 0) return message;
+    return box.GetEscapeId() == wxID_ANY ? wxID_CANCEL : box.GetEscapeId();
+}
+
 wxBitmap ToBitmap(const draw::Picture& picture) {
     wxImage image(picture.Width(), picture.Height());
     for (int y = 0; y < picture.Height(); ++y) {
@@ -157,11 +167,11 @@ VeltraneWindow::VeltraneWindow(CVeltraneDlg& dialog)
     CreateControls();
     Bind(wxEVT_PAINT, &VeltraneWindow::OnPaint, this);
     Bind(wxEVT_CLOSE_WINDOW, &VeltraneWindow::OnClose, this);
+    // One member function of the window, which finds the command by the
+    // control's id.
     for (const CommandRow& row : kCommands) {
-        const auto handler = row.handler;
-        auto call = [this, handler](wxCommandEvent&) { (dialog_.*handler)(); };
-        if (row.id == 1101 || row.id == 1120 || row.id == 1121) Bind(wxEVT_CHECKBOX, call, row.id);
-        else Bind(wxEVT_BUTTON, call, row.id);
+        const bool check = row.id == 1101 || row.id == 1120 || row.id == 1121;
+        Bind(check ? wxEVT_CHECKBOX : wxEVT_BUTTON, &VeltraneWindow::OnCommand, this, row.id);
     }
     Bind(wxEVT_LEFT_DOWN, &VeltraneWindow::OnMouse, this);
     Bind(wxEVT_LEFT_UP, &VeltraneWindow::OnMouse, this);
@@ -170,8 +180,7 @@ VeltraneWindow::VeltraneWindow(CVeltraneDlg& dialog)
     Bind(wxEVT_RIGHT_UP, &VeltraneWindow::OnMouse, this);
     Bind(wxEVT_MOTION, &VeltraneWindow::OnMouse, this);
     Bind(wxEVT_MOUSEWHEEL, &VeltraneWindow::OnMouse, this);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { dialog_.OnSysCommand(CVeltraneDlg::kAboutCommand); },
-         CVeltraneDlg::kAboutCommand);
+    Bind(wxEVT_MENU, &VeltraneWindow::OnAboutCommand, this, CVeltraneDlg::kAboutCommand);
     Bind(wxEVT_TIMER, &VeltraneWindow::OnTimer, this);
     wxEvtHandler::AddFilter(keyFilter_.get());
     dialog_.SetView(this);
@@ -241,7 +250,7 @@ void VeltraneWindow::ShowMessage(const char* text, const char* caption, Icon ico
     if (icon == kInformation) style |= wxICON_INFORMATION;
     if (icon == kExclamation) style |= wxICON_EXCLAMATION;
     if (icon == kError) style |= wxICON_ERROR;
-    wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), style, this);
+    ShowMessageBox(this, text, caption, style);
 }
 
 void VeltraneWindow::EnableControl(int id, bool on) {
@@ -290,7 +299,7 @@ int VeltraneWindow::GetShownPicture(int id) const {
 }
 
 bool VeltraneWindow::AskYesNo(const char* text, const char* caption) {
-    return wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxYES_NO, this) == wxYES;
+    return ShowMessageBox(this, text, caption, wxYES_NO) == wxID_YES;
 }
 
 void VeltraneWindow::ShowAbout(const char* first, const char* second) {
@@ -369,6 +378,21 @@ void VeltraneWindow::OnMouse(wxMouseEvent& event) {
     event.Skip();
 }
 
+void VeltraneWindow::OnCommand(wxCommandEvent& event) {
+    // Called through a local reference: g++'s vptr check of a member call
+    // such as (dialog_.*handler)() reads an unset register on one of its two
+    // branches (non-virtual target), which reports, and under the sanitizers
+    // ends, a call that is sound.
+    CVeltraneDlg& dialog = dialog_;
+    for (const CommandRow& row : kCommands)
+        if (row.id == event.GetId()) {
+            (dialog.*row.handler)();
+            return;
+        }
+}
+
+void VeltraneWindow::OnAboutCommand(wxCommandEvent&) { dialog_.OnSysCommand(CVeltraneDlg::kAboutCommand); }
+
 void VeltraneWindow::OnClose(wxCloseEvent&) {
     if (closing_) return;
     closing_ = true;
@@ -378,5 +402,16 @@ void VeltraneWindow::OnClose(wxCloseEvent&) {
 }
 
 void VeltraneWindow::OnTimer(wxTimerEvent&) {
-    if (g_closeRequested.exchange(false)) Close(true);
+    if (!g_closeRequested) return;
+    // A modal box open over the window (its nested loop runs this timer) is
+    // answered first, the innermost one per tick; then the window closes.
+    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
+        auto* box = dynamic_cast<wxDialog*>(*it);
+        if (box && box != this && box->IsModal()) {
+            box->EndModal(DefaultAnswer(*box));
+            return;
+        }
+    }
+    g_closeRequested = false;
+    Close(true);
 }

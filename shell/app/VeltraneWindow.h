@@ -59,6 +59,8 @@ private:
     void CreateControls();
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
+    void OnCommand(wxCommandEvent& event);
+    void OnAboutCommand(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnTimer(wxTimerEvent& event);
 

@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <string>
 
 #include "CommaLocale.h"
+#include "Ini_File_Reader.h"
+#include "InputFileClass.h"
 #include "TestSupport.h"
 
 using testsupport::ReadFile;
@@ -204,3 +212,83 @@ TEST(SettingsFileNames, WindowsFormsAndOtherCaseFindTheFile) {
 }
 
 }  // namespace
+
+TEST(SettingsFileWriting, SavesKilledAtRandomMomentsLeaveOneWholeSaveAndAtMostOneTemporary) {
+    TempDir dir;
+    const std::string path = dir.File("Big.ini");
+    constexpr int kLines = 40000;  // about 1.3 MB a save
+    std::srand(12345);
+    int lastWhole = -1;
+    for (int kill_ = 0; kill_ < 40; ++kill_) {
+        pid_t child = fork();
+        if (child == 0) {
+            for (int save = 0;; ++save) {
+                SettingsFileClass file(path, SettingsFileClass::kWrite);
+                for (int i = 0; i < kLines; ++i) file.WriteFormattedLine("save %d pid %d line %05d ................", save, getpid(), i);
+                file.CloseFile();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + std::rand() % 60000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        int temporaries = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            if (entry.path().filename().string().rfind(".Big.ini.", 0) == 0) ++temporaries;
+        EXPECT_LE(temporaries, 1) << "after kill " << kill_;
+        if (!std::filesystem::exists(path)) continue;
+        // The target is exactly one save: every line of it, all of the same save.
+        const std::string text = ReadFile(path);
+        std::size_t lines = 0;
+        std::string first;
+        bool same = true;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\n', at);
+            ASSERT_NE(end, std::string::npos) << "cut save after kill " << kill_;
+            const std::string head = text.substr(at, text.find(" line ", at) - at);
+            if (lines == 0) first = head;
+            same = same && head == first;
+            ++lines;
+            at = end + 1;
+        }
+        EXPECT_EQ(lines, static_cast<std::size_t>(kLines)) << "after kill " << kill_;
+        EXPECT_TRUE(same) << "after kill " << kill_;
+        lastWhole = kill_;
+    }
+    EXPECT_GE(lastWhole, 0);  // some saves completed
+}
+
+TEST(OutsideFileReaders, FifosAndDevicesAreRefusedAtOnceNamingTheFile) {
+    TempDir dir;
+    const std::string fifo = dir.File("pipe.ini");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* reader;
+        std::function<std::string(const std::string&)> open;  // the error text, empty when it opened
+    } cases[] = {
+        {"settings", [](const std::string& p) {
+             SettingsFileClass file(p, SettingsFileClass::kRead);
+             return file.IsFileOpen() ? std::string() : std::string(file.GetErrorText());
+         }},
+        {"settings save", [](const std::string& p) {
+             SettingsFileClass file(p, SettingsFileClass::kAppend);
+             return file.IsFileOpen() ? std::string() : std::string(file.GetErrorText());
+         }},
+        {"input file", [](const std::string& p) {
+             InputFileClass file(p);
+             return file.IsOpen() ? std::string() : std::string(file.GetErrorText());
+         }},
+        {"ini reader", [](const std::string& p) {
+             Ini_File_Reader reader;
+             return reader.OpenFile(p) ? std::string() : std::string(reader.GetErrorText());
+         }},
+    };
+    for (const std::string& path : {fifo, std::string("/dev/zero")})
+        for (const Case& c : cases) {
+            const auto start = std::chrono::steady_clock::now();
+            const std::string error = c.open(path);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.reader;
+            EXPECT_NE(error.find(path), std::string::npos) << c.reader << ": " << error;
+            EXPECT_NE(error.find("Not a regular file"), std::string::npos) << c.reader << ": " << error;
+        }
+}

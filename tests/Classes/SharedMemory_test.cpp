@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "BlockField.h"
 #include "CTrnShm.h"
@@ -84,6 +85,11 @@ public:
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     }
     bool Running() const { return pid_ > 0; }
+    // Waits for the process, told to end, and gives its exit status.
+    int Finish() {
+        const int status = Wait();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
 
 private:
     int Wait() {
@@ -195,6 +201,67 @@ TEST_F(SharedMemoryTest, CreatorProcessHoldsTheBlockUntilItEnds) {
     creator.reset();  // the process ends
     EXPECT_FALSE(raw.Open("VisualInterface", VisualBlock::kSize));
     EXPECT_EQ(raw.Error(), ENOENT);
+}
+
+TEST_F(SharedMemoryTest, CounterLeavesOutAKilledHolder) {
+    Child a, b, c;
+    EXPECT_EQ(a.Ask("attach generic"), "valid 1 users 1");
+    EXPECT_EQ(b.Ask("attach generic"), "valid 1 users 2");
+    EXPECT_EQ(c.Ask("attach generic"), "valid 1 users 3");
+    b.Kill();
+    // The next attach counts the live holders only: a, c and d.
+    Child d;
+    EXPECT_EQ(d.Ask("attach generic"), "valid 1 users 3");
+    EXPECT_EQ(a.Ask("detach"), "ok");
+    EXPECT_EQ(c.Ask("users"), "users 2");
+}
+
+TEST_F(SharedMemoryTest, CleanExitOfTheLastHolderLeavesNoFile) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> commands;
+    };
+    const Case cases[] = {
+        {"both objects detached", {"attach generic", "attach generic", "detach", "detach", "exit"}},
+        {"objects detached by the exit", {"attach generic", "attach generic", "attach visual", "exit"}},
+        // The first detach keeps its view mapped while the other object holds
+        // the block; that view must not keep the block at exit.
+        {"one view kept, the other object never detached", {"attach generic", "attach generic", "detach", "leave"}},
+        {"no object detached", {"attach terrain", "attach cockpit", "leave"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            Child holder;
+            for (const std::string& command : c.commands) {
+                if (command == "exit" || command == "leave") holder.Send(command);
+                else if (command == "detach") ASSERT_EQ(holder.Ask(command), "ok");
+                else ASSERT_EQ(holder.Ask(command).rfind("valid 1 users ", 0), 0u) << command;
+            }
+            EXPECT_EQ(holder.Finish(), 0);
+        }
+        for (const char* name : kBlockNames) {
+            EXPECT_FALSE(FileExists(name)) << name;
+            EXPECT_FALSE(FileExists((std::string(name) + ".lock").c_str())) << name << ".lock";
+            SharedBlock::Remove(name);  // the next case starts clean either way
+        }
+    }
+    // After a kill the files stay, and the next holder starts afresh (see
+    // KilledCreatorLeavesNoLiveBlock); its clean exit removes them.
+    {
+        Child killed;
+        ASSERT_EQ(killed.Ask("attach generic"), "valid 1 users 1");
+        killed.Kill();
+    }
+    EXPECT_TRUE(FileExists("GenericSimSharedMemory"));
+    {
+        Child next;
+        EXPECT_EQ(next.Ask("attach generic"), "valid 1 users 1");
+        next.Send("exit");
+        EXPECT_EQ(next.Finish(), 0);
+    }
+    EXPECT_FALSE(FileExists("GenericSimSharedMemory"));
+    EXPECT_FALSE(FileExists("GenericSimSharedMemory.lock"));
 }
 
 struct Attached {

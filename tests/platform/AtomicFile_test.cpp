@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "ProcessInfo.h"
+#include "RegularFile.h"
 #include "TestSupport.h"
 
 using testsupport::ReadFile;
@@ -114,3 +116,17 @@ TEST(AtomicFile, KeepsThePermissionsOfTheFileReplaced) {
 }
 
 }  // namespace
+
+TEST(AtomicFile, TargetsThatAreNotRegularFilesAreRefusedAtOnce) {
+    TempDir dir;
+    const std::string fifo = dir.File("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        AtomicFile file;
+        EXPECT_FALSE(file.Begin(path, AtomicFile::Start::CopyExisting, "a")) << path;
+        EXPECT_EQ(file.Error(), platform::kNotRegularFile) << path;
+    }
+    EXPECT_FALSE(platform::OpenRegularFile(fifo, "r"));
+    EXPECT_EQ(errno, platform::kNotRegularFile);
+    EXPECT_EQ(platform::SystemErrorText(platform::kNotRegularFile), platform::NotRegularFileText());
+}

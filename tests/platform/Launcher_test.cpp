@@ -145,3 +145,31 @@ TEST_F(LauncherTest, EndedProgramsAreReaped) {
 }
 
 }  // namespace
+
+TEST_F(LauncherTest, PathsBeginningWithADashReachTheProgramsAsPaths) {
+    // "-x.pdf" and "-d/y.pdf", relative to the working folder: never an option.
+    std::filesystem::create_directories(dir.File("-d"));
+    WriteFile(dir.File("-x.pdf"), "%PDF");
+    WriteFile(dir.File("-d/y.pdf"), "%PDF");
+    struct Case {
+        const char* file;
+        const char* verb;
+        const char* record;
+    } cases[] = {{"-x.pdf", "open", "opened.txt"}, {"-d/y.pdf", "open", "opened.txt"}, {"-x.pdf", "print", "printed.txt"}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir.File(c.record));
+        LaunchRequest request;
+        request.verb = c.verb;
+        request.file = c.file;
+        request.folder = dir.Path();
+        ASSERT_TRUE(Launch(request).ok) << c.file;
+        // The program's working folder, then its one argument: a path to the file.
+        const std::string recorded = WaitForFile(dir.File(c.record));
+        const std::size_t cut = recorded.find('\n');
+        ASSERT_NE(cut, std::string::npos);
+        const std::string argument = recorded.substr(cut + 1, recorded.size() - cut - 2);
+        EXPECT_NE(argument[0], '-') << argument;
+        const std::filesystem::path seen = argument[0] == '/' ? argument : recorded.substr(0, cut) + "/" + argument;
+        EXPECT_TRUE(std::filesystem::equivalent(seen, dir.File(c.file))) << argument;
+    }
+}

@@ -1,5 +1,5 @@
 // Named shared blocks in one process: names, what counts as a live block,
-// fresh zeroed creation and the size check.
+// fresh zeroed creation, the size check and the files left in /dev/shm.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -57,10 +57,16 @@ TEST_F(SharedBlockTest, OpenFindsNoBlockThatNobodyHolds) {
     EXPECT_EQ(block.Error(), ENOENT);
     EXPECT_EQ(block.FailedStep(), SharedBlock::Step::Open);
 
+    // A failed open leaves no lock file behind.
+    EXPECT_EQ(FileSize("Block.lock"), -1);
+
     LeaveStaleFile("Block", 4096, 0xA5);
     EXPECT_FALSE(block.Open("Block", 4096));
     EXPECT_EQ(block.Error(), ENOENT);
     EXPECT_EQ(block.View(), nullptr);
+    // A file that a crash left is no block: it goes too.
+    EXPECT_EQ(FileSize("Block"), -1);
+    EXPECT_EQ(FileSize("Block.lock"), -1);
 }
 
 TEST_F(SharedBlockTest, CreateOverStaleFileGivesFreshZeroedBlock) {

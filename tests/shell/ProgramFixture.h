@@ -20,6 +20,7 @@
 #include "CTrnShm.h"
 #include "CVisShm.h"
 #include "CockpitShm.h"
+#include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "OwnXServer.h"
 #include "Picture.h"
@@ -94,7 +95,12 @@ public:
     }
     // SIGTERM, then the exit status (-1 when it did not end in time).
     int Stop() {
-        kill(pid_, SIGTERM);
+        Signal(SIGTERM);
+        return ExitStatus();
+    }
+    void Signal(int signal) { kill(pid_, signal); }
+    // The exit status once the program ends (-1 when it did not end in time).
+    int ExitStatus() {
         if (!WaitFor([this] { return !Running(); }, 30s)) return -1;
         return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
     }
@@ -278,6 +284,20 @@ protected:
     void* Peek(SharedBlock& mapping, const char* name, std::uint32_t size) {
         WaitFor([&] { return mapping.Open(name, size); }, 10s);
         return mapping.View();
+    }
+    // The files in /dev/shm of this test's namespace.
+    std::vector<std::string> BlockFiles() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
+            if (entry.path().filename().string().rfind(namespace_, 0) == 0)
+                files.push_back(entry.path().filename().string());
+        return files;
+    }
+    // Waits until the program has run model steps; the block is let go again.
+    bool WaitForSteps(std::uint32_t steps) {
+        SharedBlock generic;
+        void* g = Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize);
+        return g && WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > steps; }, 30s);
     }
 
     testsupport::TempDir dir_;

@@ -327,6 +327,24 @@ TEST_F(ScenarioFileTest, ATruncatedFileAppliesOnlyItsWholeSections) {
     }
 }
 
+TEST_F(ScenarioFileTest, LineEndsWithAnyNumberOfReturnsLoadAsTheFileWasSaved) {
+    SetSituation();
+    ASSERT_TRUE(scenario_->SaveScenario("Saved.ktf"));
+    const std::string saved = testsupport::ReadFile(Path("Saved.ktf"));
+    for (const char* end : {"\r\n", "\r\r\n", "\r\r\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(end)));
+        std::string text;
+        for (char c : saved) text += c == '\n' ? std::string(end) : std::string(1, c);
+        testsupport::WriteFile(Path("Converted.ktf"), text);
+        ChangeSituation();
+        messages_.clear();
+        ASSERT_TRUE(Load(Path("Converted.ktf")));
+        EXPECT_TRUE(messages_.empty()) << AllMessages();
+        EXPECT_EQ(Ic(GenericBlock::kIcLatitude), 51.4775);
+        EXPECT_EQ(D(GenericBlock::kRequestedPO), 101800.0);
+    }
+}
+
 TEST_F(ScenarioFileTest, OutOfRangeValuesAreClampedAndBadSectionsRefused) {
     const std::string path = Path("Edited.ktf");
     testsupport::WriteFile(path,

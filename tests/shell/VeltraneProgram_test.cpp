@@ -1,6 +1,7 @@
 // The real program under the test display, started in a copy of the sample
 // installation with a shared-block namespace of the test's own, and stopped
-// with SIGTERM, which it handles as closing its window.
+// with SIGTERM, which it handles as closing its window; how it ends the
+// user's ways is in ProgramExit_test.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -80,6 +81,8 @@ TEST_F(VeltraneProgramTest, ShowsItsWindowWithTheBlocksFilledAndStopsCleanly) {
         SharedBlock probe;
         EXPECT_FALSE(probe.Open(name, size)) << name << " is still live";
     }
+    // The last holder removed each block's file and its lock.
+    EXPECT_EQ(BlockFiles(), std::vector<std::string>{});
 }
 
 TEST_F(VeltraneProgramTest, StartRunsFramesAndTheDebugLogBeginsWithItsBanner) {

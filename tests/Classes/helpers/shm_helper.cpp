@@ -7,6 +7,7 @@
 //   read <offset>                          -> "byte <n>"
 //   kill                                   -> dies by SIGKILL, no answer
 //   exit                                   -> deletes all objects, exits 0
+//   leave                                  -> exits 0, objects left attached
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,9 @@ int main() {
         } else if (cmd == "exit") {
             blocks.clear();
             return 0;
+        } else if (cmd == "leave") {
+            std::fflush(stdout);
+            std::exit(0);
         } else {
             std::printf("error\n");
         }

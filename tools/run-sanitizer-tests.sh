@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang, so the fuzz harnesses build too) into build-asan/ and runs every test
+# there under a virtual X display. Any sanitizer report fails the run; leak
+# reports of the GUI libraries are suppressed by tools/sanitizer/lsan.supp.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=${JOBS:-$(nproc)}
+CC=${CC:-clang-14} CXX=${CXX:-clang++-14} cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELTRANE_SANITIZE=ON -DVELTRANE_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600
