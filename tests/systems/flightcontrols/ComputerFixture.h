@@ -96,6 +96,11 @@ protected:
         return true;
     }
 
+    // New computers over the same block.
+    void Rebuild() {
+        rig_.reset();
+        rig_ = std::make_unique<ComputerRig>(block_);
+    }
     ComputerRig& Rig() { return *rig_; }
     Z26_Prim& Prim1() { return rig_->Prim(0); }
 
