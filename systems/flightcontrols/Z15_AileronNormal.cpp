@@ -60,6 +60,7 @@ double Z15_AileronNormal::Compute(double stick, const RollLawInputs& in) {
     if (rolling) {
         bankReference_ = bankReferenceDisplay_ = Limit(bankMin_, bankAngle_, bankMax_);
         bankIntegrator_ = 0.0;
+        resetReferences_ = false;  // the first hold keeps the bank rolled to
         out = c - damping;
     } else {
         if (resetReferences_) {
