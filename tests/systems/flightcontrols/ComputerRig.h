@@ -62,12 +62,15 @@ public:
         laws_[1] = roll;
         laws_[2] = yaw;
     }
-    // NORMAL in all axes with every protection available.
+    // NORMAL in all axes with every protection available (the alpha
+    // protection from 8 s after lift-off).
     void SetNormalLaw() {
         SetLaws(kLawNormal, kLawNormal, kLawNormal);
         out_->systemMode = kSystemNormal;
         for (std::uint8_t& p : out_->protections) p = 1;
+        aoaProtection_ = true;
     }
+    void SetAoaProtection(bool on) { aoaProtection_ = on; }
     void SetSticks(double pitch, double roll, double pedal = 0.0) {
         out_->cockpit.pitchStick = pitch;
         out_->cockpit.rollStick = roll;
@@ -79,6 +82,12 @@ public:
             adirus_.Update();
             sfcc_.Update();
         }
+        // The alpha protection is off on the ground and for 8 s after lift-off.
+        const bool onGround = GetField<std::uint8_t>(block_, fcc_fields::kGearOnGroundNose) ||
+                              GetField<std::uint8_t>(block_, fcc_fields::kGearOnGroundLeft) ||
+                              GetField<std::uint8_t>(block_, fcc_fields::kGearOnGroundRight);
+        sinceLiftOff_ = onGround ? 0.0 : sinceLiftOff_ + dt;
+        out_->protections[kProtectAoa] = aoaProtection_ && sinceLiftOff_ >= 8.0;
         CommonInputs& common = out_->computers[kRecordPrim1].common;
         common.pitchDeadBand = DeadBand(flight_control_fields::kPitchAxisSetting, 0.16);
         common.rollDeadBand = DeadBand(flight_control_fields::kRollAxisSetting, 0.2);
@@ -114,4 +123,6 @@ private:
     int laws_[3] = {kLawNormal, kLawNormal, kLawNormal};
     bool sensorsRunning_ = true;
     bool copyMaster_ = true;
+    bool aoaProtection_ = true;
+    double sinceLiftOff_ = 1000.0;  // the rig starts in flight
 };
