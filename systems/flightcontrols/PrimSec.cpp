@@ -245,7 +245,12 @@ void PrimSec::SetUnpowered() {
     if (computer_) computer_->pitchLaw = computer_->rollLaw = computer_->yawLaw = kLawUnpowered;
 }
 
-void PrimSec::ResetPitchNormalLaw() { pitchNormal_.ResetPitchReference(input_.pitchAttitude); }
+void PrimSec::ResetPitchNormalLaw() {
+    pitchNormal_.ResetPitchReference(input_.pitchAttitude);
+    // The wide-body law flies its attitude target, not the reference: a reset
+    // in flight starts it from the present attitude too.
+    pitchNormal_.SetAttitudeTarget(input_.pitchAttitude);
+}
 
 void PrimSec::ResetFade() {
     SetFadeState(onGround_ != 0);

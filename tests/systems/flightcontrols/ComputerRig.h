@@ -78,6 +78,18 @@ public:
     }
 
     void Step(double dt = kDt) {
+        // The model's reset pass: a systems reset or reposition presets the
+        // pitch fade for the ground or the air, the equations of motion's
+        // reset and trim hold the computers in reset.
+        if (GetField<std::uint8_t>(block_, GenericBlock::kSystemsReset) ||
+            GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress))
+            for (int k = 0; k < kComputerCount; ++k) Computer(k).ResetFade();
+        const std::int32_t eqm = GetField<std::int32_t>(block_, 42984);
+        const bool reset = eqm >= 2 && eqm <= 4;
+        for (int k = 0; k < kComputerCount; ++k) {
+            Computer(k).SetReset(reset);
+            if (reset) Computer(k).ResetPitchNormalLaw();
+        }
         if (sensorsRunning_) {
             adirus_.Update();
             sfcc_.Update();
