@@ -141,6 +141,103 @@ TEST_F(ComputerTest, ServoModesByIdAndTheEngagementOfTheCards) {
     EXPECT_EQ(prim.GetServoMode(PrimSec::kServoSpoiler1), kServoActive);  // the spoiler drive sets its cards
 }
 
+TEST_F(ComputerTest, AResetSetsThePhaseForTheGroundOrTheAir) {
+    struct Case {
+        bool onGround, autopilot;
+        int phase;
+        double firstPhaseTimer;
+    } cases[] = {{true, false, kPhaseGround, 5.1}, {false, false, kPhaseFlight, 0.0}, {false, true, kPhaseAutopilot, 0.0}};
+    for (const Case& c : cases) {
+        if (c.onGround)
+            RollOnRunway(0.0);
+        else
+            Fly(250.0, 10000.0);
+        Set<std::uint8_t>(kAutopilot1Engaged, c.autopilot);
+        Rig().Step();  // the computers read the autopilot state
+        Prim1().SetReset(true);
+        EXPECT_EQ(Prim1().GetPhase(), c.phase);
+        EXPECT_EQ(Prim1().GetPhaseTimer(0), c.firstPhaseTimer);
+        EXPECT_TRUE(Prim1().IsResetRequested());
+        Prim1().SetReset(false);
+        EXPECT_FALSE(Prim1().IsResetRequested());
+    }
+}
+
+TEST_F(ComputerTest, PublishedSpeedsAlphaFloorAndLowEnergy) {
+    RunUntilOperative();
+    Rig().Run(10.0);  // the published protection speed has blended in from the stall speed
+    const ComputerRecord& r = Rig().Record(kRecordPrim1);
+    const double* speeds = Rig().Out().primServos[0].speeds;
+    const CharSpdOutputs& own = Prim1().GetCharacteristicSpeeds();
+    EXPECT_EQ(speeds[0], own.vls);
+    EXPECT_EQ(speeds[2], own.v110);
+    EXPECT_EQ(r.stallSpeed, own.vStall);
+    EXPECT_NEAR(r.overspeedProtectionSpeed, 169.76705901720305 + 4.0, 1e-9);  // NORMAL with the protection
+    EXPECT_FALSE(r.aboveMaxSpeed);
+    Rig().SetLaws(kLawDirect, kLawDirect, kLawAlternate);
+    Rig().Step();
+    EXPECT_EQ(Prim1().GetOverspeedProtectionSpeed(), -1.0);
+    Rig().SetNormalLaw();
+
+    // Slow at a high angle of attack: alpha protection, then the alpha floor.
+    Fly(120.0, 5000.0, 12.0, 0.0);
+    Rig().Run(0.1);
+    EXPECT_TRUE(Prim1().IsInAlphaProtection());
+    EXPECT_TRUE(r.alphaFloor);
+    EXPECT_TRUE(Prim1().IsLowSpeed());
+    Fly(250.0, 5000.0, 3.0, 0.0);
+    Rig().Run(0.1);
+    EXPECT_FALSE(Prim1().IsInAlphaProtection());
+    EXPECT_FALSE(r.alphaFloor);
+    EXPECT_FALSE(Prim1().IsLowSpeed());
+
+    // Low energy: slow in configuration 2 to 5, between 100 and 2,000 ft.
+    struct Case {
+        std::int32_t flapConfig;
+        double heightFt;
+        std::int32_t detent;
+        bool lowEnergy;
+    } cases[] = {{3, 1000.0, 3, true}, {16, 1000.0, 3, false}, {5, 1000.0, 5, false}, {5, 80.0, 3, false},
+                 {4, 2500.0, 3, false}};
+    for (const Case& c : cases) {
+        Fly(120.0, c.heightFt, 5.0, 0.0);
+        Set<double>(GenericBlock::kHeightAboveTerrain, c.heightFt * kFoot + 5.0);
+        SetFlaps(c.flapConfig, 20.0, 20.0);
+        Set<std::int32_t>(kLeverDetent1, c.detent);
+        Rig().Run(0.1);
+        EXPECT_EQ(Prim1().IsLowEnergy(), c.lowEnergy) << c.flapConfig << " " << c.heightFt << " " << c.detent;
+    }
+}
+
+TEST_F(ComputerTest, GroundDiscretesByComputer) {
+    struct Case {
+        bool lgciu1, lgciu2;
+        bool sec1[2], sec2[2], prim[2];
+    } cases[] = {
+        {true, true, {true, true}, {true, true}, {true, true}},
+        {false, true, {false, true}, {true, false}, {true, true}},
+        {true, false, {true, false}, {false, true}, {true, true}},
+        {false, false, {false, false}, {false, false}, {false, false}},
+    };
+    RollOnRunway(0.0);
+    for (const Case& c : cases) {
+        Set<std::uint8_t>(kLgciu1Valid, c.lgciu1);
+        Set<std::uint8_t>(kLgciu2Valid, c.lgciu2);
+        Rig().Step();
+        const ComputerRecord& s1 = Rig().Record(kRecordSec1);
+        const ComputerRecord& s2 = Rig().Record(kRecordSec2);
+        const ComputerRecord& p2 = Rig().Record(kRecordPrim2);
+        EXPECT_EQ(s1.gearDiscrete1, c.sec1[0]);
+        EXPECT_EQ(s1.gearDiscrete2, c.sec1[1]);
+        EXPECT_EQ(s2.gearDiscrete1, c.sec2[0]);
+        EXPECT_EQ(s2.gearDiscrete2, c.sec2[1]);
+        EXPECT_EQ(p2.gearDiscrete1, c.prim[0]);
+        EXPECT_EQ(p2.gearDiscrete2, c.prim[1]);
+        EXPECT_EQ(p2.onGround, c.lgciu1 || c.lgciu2);
+        EXPECT_EQ(p2.noGearData, !(c.lgciu1 || c.lgciu2));
+    }
+}
+
 TEST(FlightControlTexts, EveryEnumerationShowsItsTextAndAFallback) {
     Z26_FltCtls model(nullptr);
     struct Case {
