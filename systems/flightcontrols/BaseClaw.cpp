@@ -82,6 +82,23 @@ double BaseClaw::DirectStickSpeedGain() const {
     return Limit(0.5, gain, 3.0);
 }
 
+void BaseClaw::SetPitchLawGains(double commandGain, double stickGain) {
+    commandGain_ = commandGain;
+    dampingGain_ = 0.4;
+    attitudeGain_ = 4.0;
+    loadFactorLeadGain_ = 1.0;
+    stickGain_ = stickGain;
+    rateWashout_.T1 = rateWashout_.T2 = rateWashout_.dt = 0.1;
+    fadeLag_.T1 = 0.3;
+    fadeLag_.dt = 0.1;
+}
+
+void BaseClaw::CreateRollRateFilter() {
+    rollRateFilter_ = std::make_unique<EngineeringFilter>(EngineeringFilter::kWashout, 0.1, 0.1);
+    rollRateFilter_->SetTimeStep(0.1);
+    rollRateFilter_->SetOutput(0.0);
+}
+
 void BaseClaw::CopyState(double cas, double pitch, double pitchRate, double bank, double yawRate) {
     calibratedAirspeed_ = cas;
     pitchAttitude_ = pitch;

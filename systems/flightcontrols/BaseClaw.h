@@ -61,6 +61,10 @@ public:
 protected:
     static constexpr double kKnot = 0.5144456333854638;  // m/s
 
+    // The class gains of a pitch law; the filters at their 0.1-s steps.
+    void SetPitchLawGains(double commandGain, double stickGain);
+    // The roll-rate washout of the aileron laws, preset to 0.
+    void CreateRollRateFilter();
     // The state snapshot of a compute.
     void CopyState(double cas, double pitch, double pitchRate, double bank, double yawRate);
 

@@ -190,7 +190,10 @@ public:
     void CreateTravelTable();
     void DeleteTravelTable();
 
-    // Servo drive.
+    // Servo drive. Card configuration for the model's jack wiring; each
+    // returns the card's record.
+    ServoRecord* ConfigureElevatorServo(char hydraulic, int i);  // i 0..1
+    ServoRecord* ConfigureRudderServo(char hydraulic);
     void CreateServoCards();
     void DeleteServoCards() {}
     void SelectElevatorServoMode(int servoId, double dt, bool active);

@@ -26,6 +26,13 @@ ServoRecord* PrimSec::ConfigureCard(int card, bool side, char hydraulic) {
     return c.GetServoRecord();
 }
 
+ServoRecord* PrimSec::ConfigureElevatorServo(char hydraulic, int i) {
+    i = LimitInt(0, i, 1);
+    return ConfigureCard(i == 0 ? kCardElevator1 : kCardElevator2, i == 0, hydraulic);
+}
+
+ServoRecord* PrimSec::ConfigureRudderServo(char hydraulic) { return ConfigureCard(kCardRudder, false, hydraulic); }
+
 void PrimSec::SelectElevatorServoMode(int servoId, double dt, bool active) {
     if (servoId == kServoElevator1 || servoId == kServoElevator2) CardForServo(servoId)->SelectMode(dt, active);
 }

@@ -12,9 +12,7 @@ void Z15_AileronNormal::InitialiseGains() {
     integralGain_ = 0.0001;
     bankGain_ = 1.0;
     useRollSpeedGain_ = false;
-    rollRateFilter_ = std::make_unique<EngineeringFilter>(EngineeringFilter::kWashout, 0.1, 0.1);
-    rollRateFilter_->SetTimeStep(0.1);
-    rollRateFilter_->SetOutput(0.0);
+    CreateRollRateFilter();
     fadeLag_.T1 = 0.3;
     fadeLag_.dt = 0.1;
     fadeLag_.y = 0.0;

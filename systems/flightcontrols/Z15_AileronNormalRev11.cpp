@@ -5,9 +5,7 @@
 #include "LimitFunctions.h"
 
 void Z15_AileronNormalRev11::InitialiseGains() {
-    rollRateFilter_ = std::make_unique<EngineeringFilter>(EngineeringFilter::kWashout, 0.1, 0.1);
-    rollRateFilter_->SetTimeStep(0.1);
-    rollRateFilter_->SetOutput(0.0);
+    CreateRollRateFilter();
     spareGain0_ = 0.0;
     spareGain1_ = 5.0;
     damperGainR11_ = 0.4;

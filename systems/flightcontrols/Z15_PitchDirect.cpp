@@ -1,14 +1,7 @@
 #include "Z15_PitchDirect.h"
 
 void Z15_PitchDirect::InitialiseGains() {
-    commandGain_ = 2.0;
-    dampingGain_ = 0.4;
-    attitudeGain_ = 4.0;
-    loadFactorLeadGain_ = 1.0;
-    stickGain_ = 0.2;
-    rateWashout_.T1 = rateWashout_.T2 = rateWashout_.dt = 0.1;
-    fadeLag_.T1 = 0.3;
-    fadeLag_.dt = 0.1;
+    SetPitchLawGains(2.0, 0.2);
 }
 
 double Z15_PitchDirect::Compute(bool speedScheduled, const PitchLawInputs& in) {

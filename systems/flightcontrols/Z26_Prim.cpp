@@ -39,17 +39,10 @@ void Z26_Prim::BindServoCards(int index) {
     cards_[kCardSpoiler4].AttachServo(servoRecords_[PrimServoArea::kSpoiler4]);
 }
 
-ServoRecord* Z26_Prim::ConfigureElevatorServo(char hydraulic, int i) {
-    i = LimitInt(0, i, 1);
-    return ConfigureCard(i == 0 ? kCardElevator1 : kCardElevator2, i == 0, hydraulic);
-}
-
 ServoRecord* Z26_Prim::ConfigureAileronServo(char hydraulic, int i) {
     i = LimitInt(0, i, 1);
     return ConfigureCard(kCardAileron1 + i, i == 0, hydraulic);
 }
-
-ServoRecord* Z26_Prim::ConfigureRudderServo(char hydraulic) { return ConfigureCard(kCardRudder, false, hydraulic); }
 
 ServoRecord* Z26_Prim::ConfigureSpoilerServo(char hydraulic, int i) {
     i = LimitInt(0, i, 3);

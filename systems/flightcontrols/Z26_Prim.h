@@ -16,10 +16,8 @@ public:
     void Iterate(double dt);
     bool IsLowEnergy() const;
 
-    // Card configuration for the model's jack wiring; each returns the card's record.
-    ServoRecord* ConfigureElevatorServo(char hydraulic, int i);  // i 0..1
+    // Aileron and spoiler cards for the model's jack wiring; each returns the card's record.
     ServoRecord* ConfigureAileronServo(char hydraulic, int i);   // i 0..1
-    ServoRecord* ConfigureRudderServo(char hydraulic);
     ServoRecord* ConfigureSpoilerServo(char hydraulic, int i);   // i 0..3
 
     const ThsBlock& GetThsBlock() const { return *ths_; }

@@ -33,17 +33,10 @@ void Z26_Sec::BindServoCards(int index) {
     cards_[kCardSpoiler2].AttachServo(servoRecords_[SecServoArea::kSpoiler2]);
 }
 
-ServoRecord* Z26_Sec::ConfigureElevatorServo(char hydraulic, int i) {
-    i = LimitInt(0, i, 1);
-    return ConfigureCard(i == 0 ? kCardElevator1 : kCardElevator2, i == 0, hydraulic);
-}
-
 ServoRecord* Z26_Sec::ConfigureAileronServo(char hydraulic, int i) {
     i = LimitInt(0, i, 2);
     return ConfigureCard(kCardAileron1 + i, i == 0, hydraulic);
 }
-
-ServoRecord* Z26_Sec::ConfigureRudderServo(char hydraulic) { return ConfigureCard(kCardRudder, false, hydraulic); }
 
 ServoRecord* Z26_Sec::ConfigureSpoilerServo(char hydraulic, int i) {
     i = LimitInt(0, i, 1);

@@ -16,9 +16,8 @@ public:
     // The rudder trim rate into the servo area; run from the yaw damping.
     void UpdateTrim() override;
 
-    ServoRecord* ConfigureElevatorServo(char hydraulic, int i);  // i 0..1
+    // Aileron and spoiler cards for the model's jack wiring; each returns the card's record.
     ServoRecord* ConfigureAileronServo(char hydraulic, int i);   // i 0..2
-    ServoRecord* ConfigureRudderServo(char hydraulic);
     ServoRecord* ConfigureSpoilerServo(char hydraulic, int i);   // i 0..1
 
     double GetRudderTrimRate() const;
