@@ -9,6 +9,8 @@
 
 #include "BaseModel.h"
 
+struct DeflectionLimits;
+
 class Z26_FltCtls : public BaseModel {
 public:
     // Deflection limits, degrees.
@@ -39,6 +41,18 @@ public:
     // Direct-law gain by calibrated airspeed (m/s): 1 at low speed, 0.1 at high.
     static double DirectSpeedGain(double cas);
 
+    // Display texts of the flight-control enumerations, copied into the
+    // model's name buffer (at most 20 characters), which the next call
+    // overwrites.
+    const char* ServoModeText(int mode);
+    const char* ComputerIdText(int id);
+    const char* HydraulicText(char system);
+    const char* ComputerStatusText(int status);
+    const char* PhaseText(int phase);
+    const char* LawText(int law);
+    // The deflection limits of the flight-control data record.
+    static void SetDeflectionLimits(DeflectionLimits& limits);
+
 private:
     void ReadCockpitControls();
     void DirectLaws();
@@ -58,4 +72,5 @@ private:
     double rudder_ = 0.0;
     double thsAngle_ = 0.0;
     double rudderTrim_ = 0.0;
+    char nameText_[20] = {};
 };
