@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -142,7 +143,8 @@ TEST_F(CockpitInProgramTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealCli
                     {"Buttons/FcuButton/OffOut.bmp", 1401, 1665}};
     draw::Picture shot = ScreenShot(screen);
     ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-start-view.png"));
-    auto [sx, sy] = Find(shot, spdKnob);
+    int sx = 0, sy = 0;  // plain variables, not bindings: a lambda below captures them
+    std::tie(sx, sy) = Find(shot, spdKnob);
     ASSERT_GE(sx, 0) << "the SPD knob is in the start view";
     for (const auto& c : controls)
         EXPECT_TRUE(SameAt(shot, sx + c.x - 1031, sy + c.y - 1695, bitmap(c.file))) << c.file << " at " << c.x;
