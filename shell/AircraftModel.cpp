@@ -5,6 +5,10 @@
 #include "BannerLink.h"
 #include "CAfcs.h"
 #include "CAts.h"
+#include "CComms.h"
+#include "DdrmiInterface.h"
+#include "Doors.h"
+#include "FireSystemModel.h"
 #include "CNavRadioSystem.h"
 #include "CPhaseOfFlight.h"
 #include "Fcu.h"
@@ -18,6 +22,9 @@
 #include "ThrottleBox.h"
 #include "Z26_Adirs.h"
 #include "Z26_Aero.h"
+#include "Z26_Apu.h"
+#include "Z26_Clock.h"
+#include "Z26_IceProt.h"
 #include "Z26_DisplaySystem.h"
 #include "Z26_Elex.h"
 #include "Z26_Engines.h"
@@ -129,6 +136,13 @@ bool AircraftModel::HasModel(int slot) const {
         case kNavRadio: return navRadio_ != nullptr;
         case kAdirs: return adirs_ != nullptr;
         case kGps: return gps_ != nullptr;
+        case kApu: return apu_ != nullptr;
+        case kIceRain: return iceProtection_ != nullptr;
+        case kFire: return fire_ != nullptr;
+        case kComms: return comms_ != nullptr;
+        case kDoors: return doors_ != nullptr;
+        case kClock: return clock_ != nullptr;
+        case kDdrmi: return ddrmi_ != nullptr;
         default: return false;
     }
 }
@@ -192,6 +206,27 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kGps:
             gps_ = Make<Z26_Gps>(block_);
             return gps_ ? Made::kCreated : Made::kFailed;
+        case kApu:
+            apu_ = Make<Z26_Apu>(block_);
+            return apu_ ? Made::kCreated : Made::kFailed;
+        case kIceRain:
+            iceProtection_ = Make<Z26_IceProt>(block_);
+            return iceProtection_ ? Made::kCreated : Made::kFailed;
+        case kFire:
+            fire_ = Make<FireSystemModel>(block_);
+            return fire_ ? Made::kCreated : Made::kFailed;
+        case kComms:
+            comms_ = Make<CComms>(block_);
+            return comms_ ? Made::kCreated : Made::kFailed;
+        case kDoors:
+            doors_ = Make<Doors>(block_);
+            return doors_ ? Made::kCreated : Made::kFailed;
+        case kClock:
+            clock_ = Make<Z26_Clock>(block_);
+            return clock_ ? Made::kCreated : Made::kFailed;
+        case kDdrmi:
+            ddrmi_ = Make<DdrmiInterface>(block_);
+            return ddrmi_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -229,6 +264,9 @@ bool AircraftModel::Create(void* block, BannerLink* banner) {
     if (navRadio_) navRadio_->SelectFitSources(8);
     if (autoThrust_) autoThrust_->SetAircraftFit(8);
     if (autopilot_) autopilot_->SetAircraftFit(8);
+    if (clock_) clock_->SetAircraftFit(8);
+    if (comms_) comms_->SetAircraftFit(8);
+    if (ddrmi_) ddrmi_->SetAircraftFit(8);
     created_ = ok;
     return ok;
 }
@@ -259,6 +297,10 @@ bool AircraftModel::Initialise() {
     if (flaps_) check(flaps_->Initialise(), kFlaps);
     if (engines_) engines_->Initialise();
     if (throttleBox_) throttleBox_->Initialise();
+    if (apu_) check(apu_->Initialise(), kApu);
+    if (iceProtection_) check(iceProtection_->Initialise(), kIceRain);
+    if (clock_) check(clock_->Initialise(), kClock);
+    if (ddrmi_) check(ddrmi_->Initialise(), kDdrmi);
     return ok;
 }
 
@@ -284,6 +326,13 @@ void AircraftModel::Delete() {
             case kNavRadio: navRadio_.reset(); break;
             case kAdirs: adirs_.reset(); break;
             case kGps: gps_.reset(); break;
+            case kApu: apu_.reset(); break;
+            case kIceRain: iceProtection_.reset(); break;
+            case kFire: fire_.reset(); break;
+            case kComms: comms_.reset(); break;
+            case kDoors: doors_.reset(); break;
+            case kClock: clock_.reset(); break;
+            case kDdrmi: ddrmi_.reset(); break;
             default: break;
         }
     }
@@ -294,10 +343,12 @@ void AircraftModel::ResetSystems() {
     // In order: fuel pumps, ECAM, hydraulics, ADIRS, fire, oxygen, electrics,
     // then the autopilot and autothrust, APU, GPWS, gear, engines, flight
     // controls and flaps; the models not in the build yet have nothing to reset.
+    if (fire_) fire_->Reset();
     if (electrical_) electrical_->Reset();
     if (adirs_) adirs_->Reset();
     if (autopilot_) autopilot_->Reset();
     if (autoThrust_) autoThrust_->Reset();
+    if (apu_) apu_->Reset();
     if (engines_) engines_->Reset();
     if (flightControls_) flightControls_->Reset();
     if (flaps_) flaps_->Reset();
@@ -366,6 +417,27 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kGps:
             if (gps_) gps_->Iterate(dt);
+            break;
+        case kApu:
+            if (apu_) apu_->Iterate(dt);
+            break;
+        case kIceRain:
+            if (iceProtection_) iceProtection_->Iterate(dt);
+            break;
+        case kFire:
+            if (fire_) fire_->Iterate(dt);
+            break;
+        case kComms:
+            if (comms_) comms_->Iterate();
+            break;
+        case kDoors:
+            if (doors_) doors_->Iterate(dt);
+            break;
+        case kClock:
+            if (clock_) clock_->Iterate(dt);
+            break;
+        case kDdrmi:
+            if (ddrmi_) ddrmi_->Iterate(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet
