@@ -9,7 +9,7 @@
 #include "Z26_ApuOut.h"
 
 namespace {
-using namespace apu_out;
+namespace out = apu_out;
 
 constexpr std::int32_t kHoldUpSteps = 10;
 constexpr double kStarterAltitude = 8229.6;      // m, 27,000 ft: the starter then drops at 55 %
@@ -33,7 +33,7 @@ ApuEcb::ApuEcb(void* block) : block_(block) {
     holdUpCounter_ = 0;
     ecbFailure_ = false;
     flapOpenCommand_ = flapCloseCommand_ = false;
-    if (block_) panel_ = static_cast<const std::uint8_t*>(block_) + kPanel;
+    if (block_) panel_ = static_cast<const std::uint8_t*>(block_) + out::kPanel;
     Reset();
 }
 
@@ -108,7 +108,7 @@ void ApuEcb::Iterate(double dt) {
     masterEdge_.SetBool(masterSwitch_);
     masterSwitchRising_ = masterEdge_.Rising();
 
-    const double oat = GetFiniteField<double>(block_, kOutsideTemperature);
+    const double oat = GetFiniteField<double>(block_, out::kOutsideTemperature);
     egtLimit_ = Limit(650.0, 1250.0 - 6.0 * n_ - 10.0 + oat / 2.0, 1250.0);
     egtLimitOutput_ = egtLimit_;
     speedReference_ = !masterSwitch_ && coolDownTimer_ > 0.0 && stopDelayTimer_ < 0.0 && bleedUsed_ ? 82.0 : 100.0;
@@ -124,7 +124,7 @@ void ApuEcb::Iterate(double dt) {
 void ApuEcb::UpdatePower() {
     const bool pp309 = Byte(block_, ElecConsumerPower::At(ElecConsumerPower::kApuBatteryBus));
     const bool pp909 = Byte(block_, ElecConsumerPower::At(ElecConsumerPower::kAc2TrApu));
-    mainPower_ = (pp309 && panel_[kPanelMasterSwitch]) || (pp909 && onGround_);
+    mainPower_ = (pp309 && panel_[out::kPanelMasterSwitch]) || (pp909 && onGround_);
     holdUpSource_ = pp309 && lamp_[kStartOnLamp] ? Byte(block_, kApuBatteryNormal) : Bus(kBusDcEss);
     powerOnTime_ = mainPower_ ? powerOnTime_ + dt_ : 0.0;
     holdUpCounter_ = holdUpSource_ ? kHoldUpSteps : (holdUpCounter_ > 0 ? holdUpCounter_ - 1 : 0);
@@ -136,7 +136,7 @@ void ApuEcb::UpdateProtections() {
     faultCode_[kEcbFault] = 0;
     faultCode_[kUnderSpeed] = 0;
     faultCode_[kStartAbort] = startTimer_ > 65.0;
-    faultCode_[kLowOil] = Byte(block_, kLowOil);
+    faultCode_[kLowOil] = Byte(block_, out::kLowOil);
     faultCode_[kHiOilTemp] = faultCode_[kOverTempComp] = faultCode_[kOverTempGen] = 0;
     faultCode_[kBatteryFault] = !(Bus(kBusAc1) || Bus(kBusAc2) || Bus(kBusAcEss) || Bus(kBusDcEss));
     faultCode_[kEcbInternal] = ecbFailure_;
@@ -160,8 +160,8 @@ void ApuEcb::UpdateProtections() {
 }
 
 void ApuEcb::UpdateSequencing() {
-    masterSwitch_ = panel_[kPanelMasterSwitch] != 0;
-    startPushButton_ = panel_[kPanelStart] != 0;
+    masterSwitch_ = panel_[out::kPanelMasterSwitch] != 0;
+    startPushButton_ = panel_[out::kPanelStart] != 0;
     startLatch_ = (startPushButton_ || startLatch_) && masterSwitch_;
     if (masterSwitch_) {
         stopDelayTimer_ = 15.0;
@@ -190,7 +190,7 @@ void ApuEcb::UpdateLamps() {
 }
 
 void ApuEcb::UpdateFlapCommands() {
-    const bool closeRequest = protectiveShutdownCopy_ || !panel_[kPanelMasterSwitch];
+    const bool closeRequest = protectiveShutdownCopy_ || !panel_[out::kPanelMasterSwitch];
     if (!closeRequest) {
         flapOpenCommand_ = flapOpenTimer_ <= kFlapCommandTime;
         flapCloseCommand_ = false;
@@ -232,24 +232,24 @@ void ApuEcb::PublishOutputs(bool published) {
     if (!block_) return;
     const bool valid = mainPower_ && !ecbFailure_;
     if (!valid) {
-        SetField<std::int32_t>(block_, kPageNCode, 2);
-        SetField<std::int32_t>(block_, kPageEgtCode, 2);
-        SetField<std::uint8_t>(block_, kPageValid, 0);
+        SetField<std::int32_t>(block_, out::kPageNCode, 2);
+        SetField<std::int32_t>(block_, out::kPageEgtCode, 2);
+        SetField<std::uint8_t>(block_, out::kPageValid, 0);
         return;
     }
-    SetField<std::uint8_t>(block_, kPageFlapMoving, flapMoving_);
-    SetField<std::uint8_t>(block_, kPageFlapOpen, flapFullyOpen_);
-    SetField<std::uint8_t>(block_, kPageFlapClosed, flapFullyClosed_);
-    SetField<std::uint8_t>(block_, kPageStarterNoFuel, starterEngaged_ && !fuelReady_);
-    SetField<std::uint8_t>(block_, kPageLowOil, faultCode_[kLowOil]);
-    SetField<std::uint8_t>(block_, kPageAbove95, n_ > 95.0);
-    SetField<std::uint8_t>(block_, kPageValid, published && !ecbFailure_);
-    SetField<float>(block_, kPageN, static_cast<float>(n_));
-    SetField<std::int32_t>(block_, kPageNCode, n_ > 107.0 ? 3 : 1);
-    SetField<float>(block_, kPageEgt, static_cast<float>(egt_));
-    SetField<std::int32_t>(block_, kPageEgtCode, egt_ > egtLimit_ ? 3 : (egt_ > egtLimit_ - 33.0 ? 8 : 1));
-    SetField<float>(block_, kPageEgtLimit, static_cast<float>(egtLimit_));
-    SetField<std::uint8_t>(block_, kPageBleedPermission, bleedPermission_);
+    SetField<std::uint8_t>(block_, out::kPageFlapMoving, flapMoving_);
+    SetField<std::uint8_t>(block_, out::kPageFlapOpen, flapFullyOpen_);
+    SetField<std::uint8_t>(block_, out::kPageFlapClosed, flapFullyClosed_);
+    SetField<std::uint8_t>(block_, out::kPageStarterNoFuel, starterEngaged_ && !fuelReady_);
+    SetField<std::uint8_t>(block_, out::kPageLowOil, faultCode_[kLowOil]);
+    SetField<std::uint8_t>(block_, out::kPageAbove95, n_ > 95.0);
+    SetField<std::uint8_t>(block_, out::kPageValid, published && !ecbFailure_);
+    SetField<float>(block_, out::kPageN, static_cast<float>(n_));
+    SetField<std::int32_t>(block_, out::kPageNCode, n_ > 107.0 ? 3 : 1);
+    SetField<float>(block_, out::kPageEgt, static_cast<float>(egt_));
+    SetField<std::int32_t>(block_, out::kPageEgtCode, egt_ > egtLimit_ ? 3 : (egt_ > egtLimit_ - 33.0 ? 8 : 1));
+    SetField<float>(block_, out::kPageEgtLimit, static_cast<float>(egtLimit_));
+    SetField<std::uint8_t>(block_, out::kPageBleedPermission, bleedPermission_);
 }
 
 void ApuEcb::GetLatchedFaultCodes(std::uint8_t out[kFaultCount]) const {
