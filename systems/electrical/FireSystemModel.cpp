@@ -125,10 +125,11 @@ void FireSystemModel::Extinguish() {
                 Put(warning[zone], false);
                 Put(present[zone], false);
             }
+            // An APU fire that old keeps its warning whatever the agent did.
+            if (zone == 2 && fireTime_[zone] > kApuFireHold) Put(kApuFireWarning, true);
         }
         if (!Byte(warning[zone])) fireTime_[zone] = 0.0;
     }
-    if (fireTime_[2] > kApuFireHold) Put(kApuFireWarning, true);
 }
 
 void FireSystemModel::UpdateTests() {
