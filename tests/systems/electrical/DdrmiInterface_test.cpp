@@ -107,12 +107,14 @@ TEST_F(DdrmiTest, PointersSwingAlongTheShorterArc) {
         Step();
         Bearing(Vor(1), c.bearing);
         double lowest = 360.0, highest = 0.0;
+        bool throughTheLongWay = false;
         for (int i = 1; i <= 8; ++i) {
             Step();
             const double p = Record().pointer[1];
             if (i == 4) EXPECT_NEAR(p, std::fmod(c.midway, 360.0), 1e-3);
             EXPECT_GE(p, 0.0);
             EXPECT_LT(p, 360.0);
+            throughTheLongWay = throughTheLongWay || (p > 100.0 && p < 340.0);
             lowest = std::min(lowest, p);
             highest = std::max(highest, p);
         }
@@ -121,7 +123,7 @@ TEST_F(DdrmiTest, PointersSwingAlongTheShorterArc) {
             // Through 40 and over 0, never through 220.
             EXPECT_LT(lowest, 45.0);
             EXPECT_GT(highest, 340.0);
-            EXPECT_GE(highest - lowest, 300.0);
+            EXPECT_FALSE(throughTheLongWay);
         }
         // And back to parked the short way.
         Bearing(Vor(1), c.bearing, false);
