@@ -54,6 +54,15 @@ struct PoweredBlock {
     void* Block() { return bytes.data(); }
 };
 
+// Times one step of a model per iteration.
+template <class Step>
+void TimeSteps(benchmark::State& state, Step step) {
+    for (auto _ : state) {
+        step();
+        benchmark::ClobberMemory();
+    }
+}
+
 // The APU from MASTER SW to the starter engaged, 30 s in.
 struct StartingApu {
     PoweredBlock block;
@@ -90,20 +99,14 @@ void BM_IceProtStep(benchmark::State& state) {
     Z26_IceProt ice(block.Block());
     block.bytes[97192 + 11] = block.bytes[97192 + 12] = block.bytes[97192 + 13] = 1;
     for (int i = 0; i < 64; ++i) ice.Iterate(kGroupStep);
-    for (auto _ : state) {
-        ice.Iterate(kGroupStep);
-        benchmark::ClobberMemory();
-    }
+    TimeSteps(state, [&] { ice.Iterate(kGroupStep); });
 }
 
 void BM_FireStep(benchmark::State& state) {
     PoweredBlock block;
     FireSystemModel fire(block.Block());
     for (int i = 0; i < 64; ++i) fire.Iterate(kGroupStep);
-    for (auto _ : state) {
-        fire.Iterate(kGroupStep);
-        benchmark::ClobberMemory();
-    }
+    TimeSteps(state, [&] { fire.Iterate(kGroupStep); });
 }
 
 void BM_DoorsStep(benchmark::State& state) {
@@ -111,10 +114,7 @@ void BM_DoorsStep(benchmark::State& state) {
     Doors doors(block.Block());
     block.bytes[97744] = 1;  // parked: the opening sequence runs
     for (int i = 0; i < 600; ++i) doors.Iterate(kGroupStep);
-    for (auto _ : state) {
-        doors.Iterate(kGroupStep);
-        benchmark::ClobberMemory();
-    }
+    TimeSteps(state, [&] { doors.Iterate(kGroupStep); });
 }
 
 void BM_ClockStep(benchmark::State& state) {
@@ -124,10 +124,7 @@ void BM_ClockStep(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) clock.Iterate(kGroupStep);
     block.bytes[97678 + 2] = 1;  // chronometer started
     clock.Iterate(kGroupStep);
-    for (auto _ : state) {
-        clock.Iterate(kGroupStep);
-        benchmark::ClobberMemory();
-    }
+    TimeSteps(state, [&] { clock.Iterate(kGroupStep); });
 }
 
 void BM_CommsStep(benchmark::State& state) {
@@ -135,10 +132,7 @@ void BM_CommsStep(benchmark::State& state) {
     CComms comms(block.Block());
     for (std::size_t rmp : {97828, 97908, 97372}) block.bytes[rmp + 3] = 1;
     for (int i = 0; i < 16; ++i) comms.Iterate();
-    for (auto _ : state) {
-        comms.Iterate();
-        benchmark::ClobberMemory();
-    }
+    TimeSteps(state, [&] { comms.Iterate(); });
 }
 
 void BM_DdrmiStep(benchmark::State& state) {
@@ -157,10 +151,7 @@ void BM_DdrmiStep(benchmark::State& state) {
     }
     DdrmiInterface ddrmi(block.Block());
     for (int i = 0; i < 16; ++i) ddrmi.Iterate(kGroupStep);
-    for (auto _ : state) {
-        ddrmi.Iterate(kGroupStep);
-        benchmark::ClobberMemory();
-    }
+    TimeSteps(state, [&] { ddrmi.Iterate(kGroupStep); });
 }
 
 }  // namespace

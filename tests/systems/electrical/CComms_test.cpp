@@ -40,7 +40,7 @@ public:
         comms_.reset();
         UtilityRig::TearDown();
     }
-    void Step() { comms_->Iterate(); }
+    void StepModel() override { comms_->Iterate(); }
     RmpPanelInput& Input(int i) { return *reinterpret_cast<RmpPanelInput*>(Bytes() + kRmpInput[i]); }
     const RmpPanelOutput& Output(int i) { return *reinterpret_cast<const RmpPanelOutput*>(Bytes() + kRmpOutput[i]); }
     void Key(int acp, std::uint16_t key) { std::memcpy(Bytes() + kAcpRecord[acp] + 4, &key, sizeof key); }

@@ -48,10 +48,7 @@ public:
     ReceiverStatusRecord& Dme(int i) { return GenericBlock::AreaAt<NavRadioArea>(block_)->dmeStatus[i]; }
     const DdrmiRecord& Record() { return *reinterpret_cast<const DdrmiRecord*>(Bytes() + DdrmiRecord::kWideBody); }
     std::string DmeText(int i) { return Text(DdrmiRecord::kWideBody + 5 * static_cast<std::size_t>(i), 5); }
-    void Step() { ddrmi_->Iterate(kGroupStep); }
-    void Repeat(int n) {
-        for (int i = 0; i < n; ++i) Step();
-    }
+    void StepModel() override { ddrmi_->Iterate(kGroupStep); }
     void Bearing(ReceiverStatusRecord& r, double degrees, bool valid = true) {
         r.bearing = degrees;
         r.bearingValid = valid;
@@ -133,6 +130,9 @@ TEST_F(DdrmiTest, PointersSwingAlongTheShorterArc) {
 }
 
 TEST_F(DdrmiTest, DmeTextsForTheVorPointersOnly) {
+    // Fit 9 binds nothing of its own: the wide-body areas bound at construction stay.
+    ddrmi_->SetAircraftFit(9);
+    EXPECT_FALSE(ddrmi_->IsNarrowBody());
     const struct Case {
         double nm;
         bool valid;

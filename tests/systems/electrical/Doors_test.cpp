@@ -33,21 +33,7 @@ public:
         doors_.reset();
         UtilityRig::TearDown();
     }
-    void Step() {
-        doors_->Iterate(kGroupStep);
-        time_ += kGroupStep;
-    }
-    void Run(double seconds) {
-        for (int i = Steps(seconds); i > 0; --i) Step();
-    }
-    double RunUntil(const std::function<bool()>& condition, double limit) {
-        const double end = time_ + limit;
-        while (time_ < end) {
-            Step();
-            if (condition()) return time_;
-        }
-        return -1.0;
-    }
+    void StepModel() override { doors_->Iterate(kGroupStep); }
     const DoorRecord& Door(int d) { return GenericBlock::AreaAt<DoorsArea>(block_)->door[d]; }
     bool AllClosedAndLocked() {
         for (int d = 0; d < DoorsArea::kDoorCount; ++d)
@@ -56,7 +42,6 @@ public:
     }
 
     std::unique_ptr<Doors> doors_;
-    double time_ = 0.0;
 };
 
 TEST_F(DoorsTest, DoorsOpenInTheirSequenceOnceParkedWithTheEnginesStopped) {

@@ -32,13 +32,7 @@ public:
         fire_.reset();
         UtilityRig::TearDown();
     }
-    void Step() { fire_->Iterate(kGroupStep); }
-    void Run(double seconds) {
-        for (int i = UtilityRig::Steps(seconds); i > 0; --i) Step();
-    }
-    void Repeat(int n) {
-        for (int i = 0; i < n; ++i) Step();
-    }
+    void StepModel() override { fire_->Iterate(kGroupStep); }
     std::uint8_t Warning(int zone) { return Byte(zone == 2 ? kApuFireWarning : kEngine1FireWarning + zone); }
     std::uint8_t Present(int zone) { return Byte(zone == 0 ? kEngine1FirePresent : zone == 1 ? kEngine2FirePresent
                                                                                                 : kApuFirePresent); }

@@ -4,6 +4,7 @@
 // and annunciator supplies written as the electrical and lights models would,
 // and the models stepped every fourth step (4/60 s) as the scheduler does.
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "AnnunciatorSupplyArea.h"
@@ -63,4 +64,26 @@ public:
 
     // Steps of 4/60 s in about the given time.
     static int Steps(double seconds) { return static_cast<int>(seconds / kGroupStep + 0.5); }
+
+    // One step of the fixture's model, as the scheduler calls it.
+    virtual void StepModel() = 0;
+    void Step() {
+        StepModel();
+        time_ += kGroupStep;
+    }
+    void Repeat(int n) {
+        for (int i = 0; i < n; ++i) Step();
+    }
+    void Run(double seconds) { Repeat(Steps(seconds)); }
+    // The time at which the condition first holds after a step, within the limit; -1 when it never does.
+    double RunUntil(const std::function<bool()>& condition, double limit) {
+        const double end = time_ + limit;
+        while (time_ < end) {
+            Step();
+            if (condition()) return time_;
+        }
+        return -1.0;
+    }
+
+    double time_ = 0.0;  // s of steps so far
 };

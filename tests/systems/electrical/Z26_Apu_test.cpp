@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
 
@@ -61,22 +60,7 @@ public:
     void Master(bool on) { Bytes()[kPanel + kPanelMasterSwitch] = on; }
     void Start(bool pressed) { Bytes()[kPanel + kPanelStart] = pressed; }
 
-    void Step() {
-        apu_->Iterate(kGroupStep);
-        time_ += kGroupStep;
-    }
-    void Run(double seconds) {
-        for (int i = Steps(seconds); i > 0; --i) Step();
-    }
-    // The time at which the condition first holds, within the limit; -1 when it never does.
-    double RunUntil(const std::function<bool()>& condition, double limit) {
-        const double end = time_ + limit;
-        while (time_ < end) {
-            Step();
-            if (condition()) return time_;
-        }
-        return -1.0;
-    }
+    void StepModel() override { apu_->Iterate(kGroupStep); }
     // MASTER SW on and a short press of START.
     void Begin() {
         Master(true);
@@ -96,7 +80,6 @@ public:
     std::uint8_t Lamp(int i) const { return Byte(kLamps + static_cast<std::size_t>(i)); }
 
     std::unique_ptr<Z26_Apu> apu_;
-    double time_ = 0.0;
 };
 
 TEST_F(ApuTest, StartsOnItsBatteryAndRunsAtFullSpeed) {

@@ -31,11 +31,7 @@ public:
         clock_.reset();
         UtilityRig::TearDown();
     }
-    void Step() { clock_->Iterate(kGroupStep); }
-    void Repeat(int n) {
-        for (int i = 0; i < n; ++i) Step();
-    }
-    void Run(double seconds) { Repeat(Steps(seconds)); }
+    void StepModel() override { clock_->Iterate(kGroupStep); }
     void WarmUp() { Repeat(Z26_Clock::kWarmUpIterations + 1); }
     // A button pressed for one step, then released.
     void Press(std::uint8_t ClockPanelArea::*button) {

@@ -35,11 +35,9 @@ public:
         ice_.reset();
         UtilityRig::TearDown();
     }
-    void Step() { ice_->Iterate(kGroupStep); }
+    void StepModel() override { ice_->Iterate(kGroupStep); }
     // Whole cycles of the four phases.
-    void Cycles(int n) {
-        for (int i = 0; i < 4 * n; ++i) Step();
-    }
+    void Cycles(int n) { Repeat(4 * n); }
     // Steps until the phase given has just run.
     void RunPhase(int phase) {
         do Step();
