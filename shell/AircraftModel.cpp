@@ -5,6 +5,10 @@
 #include "BannerLink.h"
 #include "CAfcs.h"
 #include "CAts.h"
+#include "CComms.h"
+#include "DdrmiInterface.h"
+#include "Doors.h"
+#include "FireSystemModel.h"
 #include "CNavRadioSystem.h"
 #include "CPhaseOfFlight.h"
 #include "Fcu.h"
@@ -18,6 +22,9 @@
 #include "ThrottleBox.h"
 #include "Z26_Adirs.h"
 #include "Z26_Aero.h"
+#include "Z26_Apu.h"
+#include "Z26_Clock.h"
+#include "Z26_IceProt.h"
 #include "Z26_DisplaySystem.h"
 #include "Z26_Elex.h"
 #include "Z26_Engines.h"
@@ -131,6 +138,13 @@ bool AircraftModel::HasModel(int slot) const {
         case kAdirs: return adirs_ != nullptr;
         case kGps: return gps_ != nullptr;
         case kLandingGear: return landingGear_ != nullptr;
+        case kApu: return apu_ != nullptr;
+        case kIceRain: return iceProtection_ != nullptr;
+        case kFire: return fire_ != nullptr;
+        case kComms: return comms_ != nullptr;
+        case kDoors: return doors_ != nullptr;
+        case kClock: return clock_ != nullptr;
+        case kDdrmi: return ddrmi_ != nullptr;
         default: return false;
     }
 }
@@ -197,6 +211,27 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kLandingGear:
             landingGear_ = Make<Z26_LndGear>(block_);
             return landingGear_ ? Made::kCreated : Made::kFailed;
+        case kApu:
+            apu_ = Make<Z26_Apu>(block_);
+            return apu_ ? Made::kCreated : Made::kFailed;
+        case kIceRain:
+            iceProtection_ = Make<Z26_IceProt>(block_);
+            return iceProtection_ ? Made::kCreated : Made::kFailed;
+        case kFire:
+            fire_ = Make<FireSystemModel>(block_);
+            return fire_ ? Made::kCreated : Made::kFailed;
+        case kComms:
+            comms_ = Make<CComms>(block_);
+            return comms_ ? Made::kCreated : Made::kFailed;
+        case kDoors:
+            doors_ = Make<Doors>(block_);
+            return doors_ ? Made::kCreated : Made::kFailed;
+        case kClock:
+            clock_ = Make<Z26_Clock>(block_);
+            return clock_ ? Made::kCreated : Made::kFailed;
+        case kDdrmi:
+            ddrmi_ = Make<DdrmiInterface>(block_);
+            return ddrmi_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -234,6 +269,9 @@ bool AircraftModel::Create(void* block, BannerLink* banner) {
     if (navRadio_) navRadio_->SelectFitSources(8);
     if (autoThrust_) autoThrust_->SetAircraftFit(8);
     if (autopilot_) autopilot_->SetAircraftFit(8);
+    if (clock_) clock_->SetAircraftFit(8);
+    if (comms_) comms_->SetAircraftFit(8);
+    if (ddrmi_) ddrmi_->SetAircraftFit(8);
     created_ = ok;
     return ok;
 }
@@ -265,6 +303,10 @@ bool AircraftModel::Initialise() {
     if (engines_) engines_->Initialise();
     if (throttleBox_) throttleBox_->Initialise();
     if (landingGear_) check(landingGear_->Initialise(), kLandingGear);
+    if (apu_) check(apu_->Initialise(), kApu);
+    if (iceProtection_) check(iceProtection_->Initialise(), kIceRain);
+    if (clock_) check(clock_->Initialise(), kClock);
+    if (ddrmi_) check(ddrmi_->Initialise(), kDdrmi);
     return ok;
 }
 
@@ -291,6 +333,13 @@ void AircraftModel::Delete() {
             case kAdirs: adirs_.reset(); break;
             case kGps: gps_.reset(); break;
             case kLandingGear: landingGear_.reset(); break;
+            case kApu: apu_.reset(); break;
+            case kIceRain: iceProtection_.reset(); break;
+            case kFire: fire_.reset(); break;
+            case kComms: comms_.reset(); break;
+            case kDoors: doors_.reset(); break;
+            case kClock: clock_.reset(); break;
+            case kDdrmi: ddrmi_.reset(); break;
             default: break;
         }
     }
@@ -301,10 +350,12 @@ void AircraftModel::ResetSystems() {
     // In order: fuel pumps, ECAM, hydraulics, ADIRS, fire, oxygen, electrics,
     // then the autopilot and autothrust, APU, GPWS, gear, engines, flight
     // controls and flaps; the models not in the build yet have nothing to reset.
+    if (fire_) fire_->Reset();
     if (electrical_) electrical_->Reset();
     if (adirs_) adirs_->Reset();
     if (autopilot_) autopilot_->Reset();
     if (autoThrust_) autoThrust_->Reset();
+    if (apu_) apu_->Reset();
     if (engines_) engines_->Reset();
     if (landingGear_) landingGear_->Reset();
     if (flightControls_) flightControls_->Reset();
@@ -377,6 +428,27 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kLandingGear:
             if (landingGear_) landingGear_->Iterate(dt);
+            break;
+        case kApu:
+            if (apu_) apu_->Iterate(dt);
+            break;
+        case kIceRain:
+            if (iceProtection_) iceProtection_->Iterate(dt);
+            break;
+        case kFire:
+            if (fire_) fire_->Iterate(dt);
+            break;
+        case kComms:
+            if (comms_) comms_->Iterate();
+            break;
+        case kDoors:
+            if (doors_) doors_->Iterate(dt);
+            break;
+        case kClock:
+            if (clock_) clock_->Iterate(dt);
+            break;
+        case kDdrmi:
+            if (ddrmi_) ddrmi_->Iterate(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet

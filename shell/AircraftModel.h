@@ -11,6 +11,13 @@
 
 class BannerLink;
 class CAfcs;
+class CComms;
+class DdrmiInterface;
+class Doors;
+class FireSystemModel;
+class Z26_Apu;
+class Z26_Clock;
+class Z26_IceProt;
 class CNavRadioSystem;
 class KTP0001_02_RadioAltimeter;
 class Z26_Adirs;
@@ -139,6 +146,14 @@ public:
     Z26_Adirs* GetAdirs() const { return adirs_.get(); }
     Z26_Gps* GetGps() const { return gps_.get(); }
     Z26_LndGear* GetLandingGear() const { return landingGear_.get(); }
+    Z26_Apu* GetApu() const { return apu_.get(); }
+    Z26_IceProt* GetIceProtection() const { return iceProtection_.get(); }
+    FireSystemModel* GetFireSystem() const { return fire_.get(); }
+    CComms* GetComms() const { return comms_.get(); }
+    // The Ground Services dialog's "Close All Doors" goes to Doors::RequestCloseAll.
+    Doors* GetDoors() const { return doors_.get(); }
+    Z26_Clock* GetClock() const { return clock_.get(); }
+    DdrmiInterface* GetDdrmi() const { return ddrmi_.get(); }
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
@@ -178,4 +193,11 @@ private:
     std::unique_ptr<Z26_Adirs> adirs_;
     std::unique_ptr<Z26_Gps> gps_;
     std::unique_ptr<Z26_LndGear> landingGear_;
+    std::unique_ptr<Z26_Apu> apu_;
+    std::unique_ptr<Z26_IceProt> iceProtection_;
+    std::unique_ptr<FireSystemModel> fire_;
+    std::unique_ptr<CComms> comms_;
+    std::unique_ptr<Doors> doors_;
+    std::unique_ptr<Z26_Clock> clock_;
+    std::unique_ptr<DdrmiInterface> ddrmi_;
 };

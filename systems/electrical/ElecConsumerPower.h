@@ -25,7 +25,25 @@ struct ElecConsumerPower {
     static constexpr std::size_t kOffset = 56920;
     static constexpr int kCount = 46;
 
+    // The bytes that the utility models read by name.
+    enum Byte : int {
+        kDc1Supply = 0,          // engine 1 anti-ice supply
+        kDc2Supply = 3,          // WHC 2, engine 2 anti-ice supply, engine fire test
+        kDc2FireTest = 4,        // APU fire test
+        kDcEssPp401 = 8,         // "PP401"
+        kDcEssFireTest = 9,      // engine fire test
+        kApuBatteryUsable = 16,  // "PP709"
+        kApuBatteryBus = 17,     // "PP309": the APU starter and control box
+        kAc2TrApu = 18,          // "PP909"
+        kHotBat1Supply = 19,
+        kHotBat2Supply = 20,     // APU fire test
+        kDcEssShedWing = 21,     // wing anti-ice
+        kDcEssShedWhc1 = 22,     // WHC 1
+    };
+
     std::uint8_t supplied[kCount];
+
+    static constexpr std::size_t At(Byte b) { return kOffset + static_cast<std::size_t>(b); }
 };
 
 static_assert(sizeof(ElecConsumerPower) == 46);

@@ -1,11 +1,17 @@
 #pragma once
-// Fire-present bytes that the fire protection model writes into the generic
-// block, one per zone.
+// The fields of the fire protection model in the generic block: the FIRE
+// push-button copies, fire warnings and fire-present bytes of the two engines
+// and the APU (read by the warning engine, the APU and the engines), the
+// lamps it drives on the engine fire, APU fire, cargo smoke and ventilation
+// panels, and the switch bytes it reads from those panels.
 #include <cstddef>
 
 #include "GenericBlockMap.h"
 
 namespace FireSystemArea {
+inline constexpr std::size_t kEngine1FirePb = 52272;        // byte: ENG 1 FIRE push-button released; engine 2 at + 1
+inline constexpr std::size_t kEngine1FireWarning = 52274;   // byte; engine 2 at + 1
+inline constexpr std::size_t kApuFireWarning = 52276;       // byte
 inline constexpr std::size_t kEngine1FirePresent = 52281;  // byte
 inline constexpr std::size_t kEngine2FirePresent = 52282;  // byte
 inline constexpr std::size_t kApuFirePresent = 52283;      // byte
@@ -15,5 +21,47 @@ constexpr std::size_t EngineFirePresent(int engineIndex) {
     return engineIndex == 0 ? kEngine1FirePresent : kEngine2FirePresent;
 }
 
-static_assert(kEngine1FirePresent >= GenericBlock::kAircraftArea && kApuFirePresent < GenericBlock::kAircraftAreaEnd);
+// APU fire panel: lamps from 96328 (bytes 2 to 5), switches from 97284
+// (byte 3 test, 4 agent, 5 APU FIRE push-button released).
+inline constexpr std::size_t kApuPanelLamps = 96328;
+inline constexpr std::size_t kApuFireLamp1 = 96330;
+inline constexpr std::size_t kApuAgentDischLamp = 96331;
+inline constexpr std::size_t kApuFireLamp2 = 96332;
+inline constexpr std::size_t kApuFireLamp3 = 96333;
+inline constexpr std::size_t kApuPanelSwitches = 97284;
+inline constexpr std::size_t kApuTestSwitch = 97287;
+inline constexpr std::size_t kApuAgentSwitch = 97288;
+inline constexpr std::size_t kApuFirePbSwitch = 97289;
+
+// Engine fire panel: per agent a (engine 1 agent 1, engine 1 agent 2, engine 2
+// agent 1, engine 2 agent 2) SQUIB at 96337 + 2 a and DISCH at 96338 + 2 a;
+// the two lamps of ENG 1 FIRE at 96345, 96346 and of ENG 2 FIRE at 96347, 96348.
+// Switches from 97296: agents at bytes 3 to 6, FIRE push-buttons released at
+// 7 and 8, the fire test at 9.
+inline constexpr std::size_t kEnginePanelLamps = 96337;
+inline constexpr std::size_t kEngineFirePbLamps = 96345;
+inline constexpr std::size_t kEnginePanelSwitches = 97296;
+inline constexpr std::size_t kEngineAgentSwitch = 97299;
+inline constexpr std::size_t kEngineFirePbSwitch = 97303;
+inline constexpr std::size_t kEngineTestSwitch = 97305;
+constexpr std::size_t SquibLamp(int agent) { return kEnginePanelLamps + 2 * static_cast<std::size_t>(agent); }
+constexpr std::size_t DischLamp(int agent) { return SquibLamp(agent) + 1; }
+
+// Cargo smoke panel: lamps 96376 forward smoke, 96377 forward discharge,
+// 96378 aft smoke, 96379 aft discharge, 96380 bottle 1 DISCH, 96381 bottle 2
+// DISCH; switches from 97320 (byte 3 forward, 4 aft discharge, 6 test).
+inline constexpr std::size_t kCargoLamps = 96376;
+inline constexpr int kCargoLampCount = 6;
+inline constexpr std::size_t kCargoSwitches = 97320;
+inline constexpr std::size_t kCargoForwardDischarge = 97323;
+inline constexpr std::size_t kCargoAftDischarge = 97324;
+inline constexpr std::size_t kCargoTestSwitch = 97326;
+inline constexpr std::size_t kCargoPanelSpare = 97327;
+// Ventilation panel lamps, lit by the lamp test only.
+inline constexpr std::size_t kVentilationLamps = 96387;
+inline constexpr std::size_t kVentilationLamp[5] = {96387, 96389, 96390, 96392, 96394};
+
+static_assert(kEngine1FirePb >= GenericBlock::kAircraftArea && kApuFirePresent < GenericBlock::kAircraftAreaEnd);
+static_assert(DischLamp(3) == 96344 && kEngineFirePbLamps + 3 == 96348);
+static_assert(kApuPanelLamps >= GenericBlock::kCockpitArea && kCargoPanelSpare < GenericBlock::kCockpitAreaEnd);
 }  // namespace FireSystemArea

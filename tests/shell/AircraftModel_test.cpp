@@ -8,6 +8,10 @@
 
 #include "AircraftModel.h"
 #include "CNavRadioSystem.h"
+#include "DdrmiRecord.h"
+#include "Doors.h"
+#include "RadioPanelDataArea.h"
+#include "Z26_ClockOut.h"
 #include "GenericBlockMap.h"
 #include "ShellFields.h"
 #include "StartupPause.h"
@@ -165,7 +169,8 @@ TEST_F(AircraftModelTest, CreateAndInitialiseAnswerTheirRealResult) {
     for (S present : {S::kAtmosphere, S::kAerodynamics, S::kEquationsOfMotion, S::kDisplaySystem, S::kPhaseOfFlight,
                       S::kStandby, S::kAutoThrust, S::kAutopilot, S::kFcu, S::kFlightControls, S::kFlaps,
                       S::kElectrical, S::kLights, S::kEngines, S::kThrustLevers, S::kRadioAltimeter,
-                      S::kNavRadio, S::kAdirs, S::kGps})
+                      S::kNavRadio, S::kAdirs, S::kGps, S::kApu, S::kIceRain, S::kFire, S::kComms, S::kDoors,
+                      S::kClock, S::kDdrmi})
         EXPECT_TRUE(model_.HasModel(present)) << AircraftModel::CreationText(present);
     EXPECT_FALSE(model_.HasModel(S::kUnused7));
     // The model reset and the at-gate reset both reach the FADECs (their confirmed N1 output).
@@ -176,11 +181,36 @@ TEST_F(AircraftModelTest, CreateAndInitialiseAnswerTheirRealResult) {
     ShellField::Put<float>(Block(), kN1Output, 5.0f);
     model_.ResetSystems();
     EXPECT_EQ(ShellField::Get<float>(Block(), kN1Output), 0.0f);
+    // The reset reaches the fire protection, which clears its warnings.
+    static_cast<unsigned char*>(Block())[52274] = 1;
+    model_.ResetSystems();
+    EXPECT_EQ(Byte(52274), 0);
+    // The Ground Services' "Close All Doors".
+    ASSERT_NE(model_.GetDoors(), nullptr);
+    model_.GetDoors()->RequestCloseAll();
+    EXPECT_TRUE(model_.GetDoors()->IsClosing());
     // The radios take the fit, and the intercept request reaches them: no ILS yet.
     EXPECT_FALSE(model_.GetNavRadios()->IsNarrowFit());
     IlsInterceptPosition intercept{};
     EXPECT_FALSE(model_.GetIlsInterceptPosition(&intercept));
     EXPECT_FALSE(lonely.GetIlsInterceptPosition(&intercept));
+}
+
+TEST_F(AircraftModelTest, RadioCommunicationsAndTheDdrmiRunOnWhileFrozen) {
+    ASSERT_TRUE(model_.Create(Block(), nullptr));
+    ASSERT_TRUE(model_.Initialise());
+    static_cast<unsigned char*>(Block())[GenericBlock::kTotalFreeze] = 1;
+    for (int i = 0; i < 16; ++i) model_.Iterate(kDt);
+    const auto* radio = GenericBlock::AreaAt<RadioPanelDataArea>(Block());
+    EXPECT_EQ(radio->channel[RadioPanelDataArea::kVhf1].frequency, 121500u);
+    // Unpowered, the DDRMI flags its pointers.
+    EXPECT_EQ(Byte(DdrmiRecord::kWideBody + 10), 1);
+    EXPECT_EQ(Byte(DdrmiRecord::kNarrowBody + 12), 1);
+    // The clock, like every other model, waits.
+    EXPECT_EQ(Byte(ClockTextArea::kWideBody), 0);
+    static_cast<unsigned char*>(Block())[GenericBlock::kTotalFreeze] = 0;
+    for (int i = 0; i < 16; ++i) model_.Iterate(kDt);
+    EXPECT_NE(Byte(ClockTextArea::kWideBody), 0);
 }
 
 TEST(AircraftModelDepartureRunway, FirstWaypointAnywhereCountsAndNoRouteDoesNot) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <thread>
@@ -18,12 +19,16 @@
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
 #include "ElexInputFields.h"
+#include "FireSystemArea.h"
 #include "GenericBlockMap.h"
 #include "GpsArea.h"
 #include "KTP0001_02_RadioAltimeter.h"
 #include "KT_P_0001_02_Shm.h"
 #include "SharedBlock.h"
 #include "TestSupport.h"
+#include "TextFunctions.h"
+#include "Z26_ApuOut.h"
+#include "Z26_ClockOut.h"
 // Last: it brings the X11 headers.
 #include "ProgramFixture.h"
 
@@ -213,5 +218,115 @@ TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
     const std::string report = testsupport::ReadFile(folder + "/Log/KT-P-0001-03.txt");
     for (const char* row : {"Z26_Adirs", "Adiru", "IRS_Model", "Z26_Gps"})
+        EXPECT_NE(report.find(row), std::string::npos) << row;
+}
+
+// The APU started from cold and dark in the running program: this process
+// writes the ELEC and APU panel bytes as the overhead panels would and the
+// APU fuel supply of the fuel model; then it holds the engine fire TEST as the
+// engine fire panel would write it.
+TEST_F(SystemsInProgramTest, ApuStartsFromColdAndDarkAndPowersTheNetwork) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
+    g[GenericBlock::kTotalFreeze] = 0;
+    auto simTime = [g] { return Field<double>(g, GenericBlock::kSimulationTime); };
+    // The time of simulation until the condition holds, or a negative value past the limit.
+    auto within = [&](double limit, const std::function<bool()>& condition) {
+        const double t0 = simTime();
+        WaitFor([&] { return condition() || simTime() > t0 + limit; }, std::chrono::milliseconds(
+                                                                            static_cast<int>(limit * 3000.0) + 20000));
+        return condition() ? simTime() - t0 : -1.0;
+    };
+    const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(g);
+    auto source = [buses](int bus) { return buses->bus[bus].powered ? buses->bus[bus].sourceId : -1; };
+
+    // Batteries and the normal push-buttons; fuel at the APU.
+    auto* panel = GenericBlock::AreaAt<ElecPanelSwitches>(g);
+    g[48378] = 1;
+    for (std::uint8_t* b : {&panel->bat1, &panel->bat2, &panel->apuBat, &panel->galley, &panel->commercial,
+                            &panel->acEssFeed, &panel->busTie, &panel->idg1, &panel->idg2, &panel->gen1, &panel->gen2,
+                            &panel->apuGen})
+        *b = 1;
+    ASSERT_GE(within(2.0, [&] { return source(kBusDcEss) == kSourceBat12; }), 0.0) << source(kBusDcEss);
+    EXPECT_EQ(buses->bus[kBusDc1].powered, 0);
+
+    // MASTER SW, then START: N above 95 % within 90 s, the APU generator on both AC buses 2 s later.
+    g[apu_out::kPanel + apu_out::kPanelMasterSwitch] = 1;
+    within(0.3, [] { return false; });
+    g[apu_out::kPanel + apu_out::kPanelStart] = 1;
+    within(0.5, [] { return false; });
+    g[apu_out::kPanel + apu_out::kPanelStart] = 0;
+    // Watched while waiting: when DC 1 comes on, and the APU fire lamps around it.
+    double dc1On = -1.0, lampOn = -1.0, lampOff = -1.0;
+    std::string essSources;
+    auto watch = [&] {
+        const double t = simTime();
+        if (dc1On < 0.0 && buses->bus[kBusDc1].powered) dc1On = t;
+        if (dc1On >= 0.0 && lampOn < 0.0 && g[FireSystemArea::kApuFireLamp1]) lampOn = t;
+        if (lampOn >= 0.0 && lampOff < 0.0 && !g[FireSystemArea::kApuFireLamp1]) lampOff = t;
+        const std::string s = std::to_string(source(kBusDcEss)) + " ";
+        if (essSources.size() < s.size() || essSources.compare(essSources.size() - s.size(), s.size(), s) != 0)
+            essSources += s;
+        return false;
+    };
+    const double running = within(92.0, [&] { return watch() || g[apu_out::kPageAbove95] != 0; });
+    EXPECT_GE(running, 60.0);
+    EXPECT_LE(running, 90.0) << Field<double>(g, apu_out::kSpeed);
+    EXPECT_GT(Field<double>(g, apu_out::kSpeed), 95.0);
+    EXPECT_GE(within(2.0,
+                     [&] {
+                         return watch() || (source(kBusAc1) == kSourceApuGen && source(kBusAc2) == kSourceApuGen);
+                     }),
+              0.0)
+        << source(kBusAc1) << " " << source(kBusAc2);
+    // The APU fire lamps light as DC 1 comes on and go out about 3.3 s later.
+    within(6.0, [&] { return watch() || lampOff >= 0.0; });
+    ASSERT_GE(dc1On, 0.0);
+    EXPECT_NEAR(lampOn - dc1On, 0.0, 0.2);
+    EXPECT_NEAR(lampOff - dc1On, 3.3, 0.3);
+    EXPECT_EQ(g[apu_out::kLamps + 3], 0) << "START ON out";
+
+    // The ACP lamps on their buses; the clock shows the simulated UTC.
+    for (std::size_t acp : {96724, 96732, 96508}) EXPECT_EQ(g[acp], 1) << acp;
+    auto utcText = [g](std::uint32_t utc) {
+        const std::time_t t = utc;
+        std::tm c{};
+        gmtime_r(&t, &c);
+        char text[16];
+        FormatText(text, sizeof text, "%02d%02d%02d", c.tm_hour, c.tm_min, c.tm_sec);
+        return std::string(text);
+    };
+    EXPECT_GE(within(8.0,
+                     [&] {
+                         char shown[9];
+                         GetTextField(g, ClockTextArea::kWideBody, 8, shown);
+                         const std::uint32_t utc = Field<std::uint32_t>(g, GenericBlock::kSimUtcTime);
+                         return utc != 0 && (shown == utcText(utc) || shown == utcText(utc - 1));
+                     }),
+              0.0)
+        << reinterpret_cast<const char*>(g + ClockTextArea::kWideBody) << "; DC ESS sources " << essSources;
+
+    // The engine fire TEST held for a second: FIRE, SQUIB and DISCH lamps, and
+    // both warnings until 10 s after release.
+    g[FireSystemArea::kEngineTestSwitch] = 1;
+    within(1.0, [] { return false; });
+    for (std::size_t lamp = FireSystemArea::kEnginePanelLamps; lamp <= FireSystemArea::kEngineFirePbLamps + 3; ++lamp)
+        EXPECT_EQ(g[lamp], 1) << lamp;
+    g[FireSystemArea::kEngineTestSwitch] = 0;
+    const double released = simTime();
+    const double warningsOut = within(12.0, [&] {
+        return g[FireSystemArea::kEngine1FireWarning] == 0 && g[FireSystemArea::kEngine1FireWarning + 1] == 0;
+    });
+    EXPECT_NEAR(simTime() - released, 10.0, 0.5) << warningsOut;
+    EXPECT_EQ(g[FireSystemArea::kEngineFirePbLamps], 0);
+
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+    const std::string report = testsupport::ReadFile(folder + "/Log/KT-P-0001-03.txt");
+    for (const char* row : {"Z26_Apu", "ApuEcb", "Z26_IceProt", "Z26_Clock", "DdrmiInterface", "Doors"})
         EXPECT_NE(report.find(row), std::string::npos) << row;
 }

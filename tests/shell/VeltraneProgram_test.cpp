@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "SharedBlock.h"
 #include "TerrainBlockMap.h"
 #include "TestSupport.h"
+#include "TextFunctions.h"
 #include "VisualBlockMap.h"
 // Last: it brings the X11 headers.
 #include "ProgramFixture.h"

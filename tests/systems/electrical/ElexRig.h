@@ -16,9 +16,9 @@
 #include "ElexBusTable.h"
 #include "ElexInputFields.h"
 #include "ElexStateCopyArea.h"
+#include "FaultListText.h"
 #include "GenericSimBlockFixture.h"
 #include "MalfunctionRecord.h"
-#include "SystemFaultArea.h"
 #include "Z26_Elex.h"
 #include "Z26_Lights.h"
 
@@ -129,13 +129,7 @@ public:
         return m;
     }
     // The inoperative-system text listed under the id, empty when none.
-    std::string Inop(int id) {
-        const auto* area = GenericBlock::AreaAt<SystemFaultArea>(block_);
-        for (const FaultList& list : area->faultLists)
-            for (const FaultEntry& e : list.entries)
-                if (e.id == id) return std::string(e.name, strnlen(e.name, SystemFault::kNameSize));
-        return {};
-    }
+    std::string Inop(int id) { return testsupport::InopText(block_, id); }
 
     std::unique_ptr<Z26_Elex> elex_;
     std::unique_ptr<Z26_Lights> lights_;
