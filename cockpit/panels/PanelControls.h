@@ -3,6 +3,8 @@
 // panel, with the panel's folder, origin and scale.
 #include "BasePanel.h"
 #include "PanelButtonDesc.h"
+#include "SwitchClass.h"
+#include "TextFunctions.h"
 
 inline PanelButtonDesc ButtonAt(const char* folder, const char* picture, int id, int originX, int originY, int x,
                                 int y, bool momentary, bool singleLamp, double scale) {
@@ -26,4 +28,22 @@ inline bool InitialiseControl(KT_ErrorReport& panel, Control& control, const Des
     if (control.Initialise(desc)) return true;
     panel.SetErrorText(control.GetErrorText());
     return false;
+}
+
+// The record of a switch at a place on the panel: its kind and the pictures
+// of positions 0, 1 and 2 below "Switches\".
+inline SwitchDesc SwitchAt(const char* folder, int kind, const char* up, const char* middle, const char* down,
+                           int originX, int originY, int x, int y, double scale) {
+    SwitchDesc desc;
+    desc.folder = folder;
+    desc.kind = kind;
+    CopyText(desc.names[0], up, SwitchDesc::kNameSize);
+    CopyText(desc.names[1], middle, SwitchDesc::kNameSize);
+    CopyText(desc.names[2], down, SwitchDesc::kNameSize);
+    desc.originX = originX;
+    desc.originY = originY;
+    desc.x = x;
+    desc.y = y;
+    desc.scale = scale;
+    return desc;
 }
