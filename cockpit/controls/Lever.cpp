@@ -57,7 +57,9 @@ void Lever::Process(const CockpitMouseEvent& event) {
     ToLocalPoint(p, &event);
     p.x += hitOrigin_.x;
     p.y += hitOrigin_.y;
-    if (IsPointInRect(p.x, p.y)) {
+    const bool fresh = event.type != lastType_;
+    lastType_ = event.type;
+    if (IsPointInRect(p.x, p.y) && fresh) {
         if (event.type == 3) {
             for (int n = currentImage_ + 1; n < kPositionCount; ++n)
                 if (desc_.positions[n].present) {
@@ -68,7 +70,7 @@ void Lever::Process(const CockpitMouseEvent& event) {
         }
         if (event.type == 4) {
             for (int n = currentImage_ - 1; n >= 0; --n)
-                if (n < kPositionCount && desc_.positions[n].present) {
+                if (desc_.positions[n].present) {
                     currentImage_ = n;
                     break;
                 }

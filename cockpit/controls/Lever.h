@@ -3,7 +3,8 @@
 // picture of the whole lever (the speed-brake and flap levers). A left click
 // in a position's area moves the lever there; the mouse wheel over the lever
 // moves it one present position (towards the higher positions when turned
-// towards the user).
+// towards the user). The window keeps its wheel mode until the mouse moves,
+// so a wheel event counts once: only when the event before it was another.
 #include <cstdint>
 
 #include "CBaseCockpitControl.h"
@@ -46,4 +47,5 @@ private:
     LeverDesc desc_;
     draw::Point hitOrigin_;
     draw::Rect areas_[kPositionCount];
+    std::int32_t lastType_ = 0;
 };

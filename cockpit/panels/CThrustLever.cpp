@@ -37,8 +37,11 @@ bool CThrustLever::Initialise(const char* folder, int y, int x) {
     for (int lever = 0; lever < 2; ++lever)
         for (int p = 0; p < kPictureCount; ++p) {
             const PictureFiles& f = kPictures[p];
-            if (!pictures_[p][lever].Initialise(ButtonAt(folder, lever == 0 ? f.left : f.right, f.id, originX_,
-                                                         originY_, kLeverX[lever], 0, false, false, scale_))) {
+            LightClass& picture = pictures_[p][lever];
+            const bool ok = picture.Initialise(ButtonAt(folder, lever == 0 ? f.left : f.right, f.id, originX_,
+                                                        originY_, kLeverX[lever], 0, false, false, scale_));
+            // A light takes one of its two pictures; a lever needs both.
+            if (!ok || !picture.IsSlotLoaded(0) || !picture.IsSlotLoaded(1)) {
                 SetErrorText("CThrustLever::Initialise --> Could not set up thrust lever pictures");
                 return false;
             }
@@ -80,7 +83,9 @@ void CThrustLever::Process(const CockpitMouseEvent& event) {
         RefreshFromBlock();
         return;
     }
-    if (event.type != 1 && event.type != 2) return;
+    const bool held = event.type == 2 && lastType_ == 2;
+    lastType_ = event.type;
+    if ((event.type != 1 && event.type != 2) || held) return;
     bool hit[2] = {};
     for (int lever = 0; lever < 2; ++lever) {
         draw::Point p;

@@ -51,4 +51,5 @@ private:
     draw::Rect hit_[2];
     int lastDrawn_[2] = {1, 1};
     std::uint8_t joystickFlags_[4] = {1, 1, 1, 1};
+    std::int32_t lastType_ = 0;  // a right button held acts once
 };

@@ -399,12 +399,7 @@ draw::Rect LampArea(const PictureSet& s, int lamp) {
         case Kind::kLabel:
         case Kind::kDot:
         case Kind::kBlank: return {0, 0, s.width, s.height};
-        case Kind::kThrustLever: {
-            // The legend of the lever's detent beside the quadrant.
-            const int y = HandleCentre(s).y;
-            const bool left = s.variant < kRightLever;
-            return {left ? 0 : 70, y - 8, left ? 30 : 100, y + 8};
-        }
+        case Kind::kThrustLever: return ThrustLegendArea(s, HandleCentre(s).y);
         default: return {};
     }
 }
@@ -432,6 +427,12 @@ constexpr const char* kFlapLegends[5] = {"0", "1", "2", "3", "FULL"};
 constexpr const char* kThrustLegends[5] = {"IDLE", "CL", "MCT", "TO", "REV"};
 int SlotX(const PictureSet& s) { return s.width - 22; }
 }  // namespace
+
+// The legend of a detent at a height, on the outer side of the quadrant.
+draw::Rect ThrustLegendArea(const PictureSet& s, int y) {
+    const bool left = s.variant < kRightLever;
+    return {left ? 0 : 76, y - 8, left ? 30 : 100, y + 8};
+}
 
 draw::Point HandleCentre(const PictureSet& s) {
     switch (s.kind) {
@@ -694,24 +695,25 @@ void DrawThrustLever(draw::Picture& p, const ArtworkFile& f) {
     const bool left = s.variant < kRightLever;
     const int picture = s.variant % 10;
     k.Fill(0, 0, s.width, s.height, kPanel);
-    k.Fill(30, 8, 70, 436, Rgb(34, 36, 40));
-    k.Frame(30, 8, 70, 436, kBevelLight, kBevelDark);
+    k.Fill(36, 8, 64, 436, Rgb(34, 36, 40));
+    k.Frame(36, 8, 64, 436, kBevelLight, kBevelDark);
     k.Fill(46, 14, 54, 430, kBlack);
     for (int i = 0; i < 5; ++i) {
         const int y = kThrustHandle[i];
-        k.Fill(31, y - 1, 44, y + 1, kBevelLight);
-        k.Fill(56, y - 1, 69, y + 1, kBevelLight);
-        const draw::Rect legend{left ? 0 : 70, y - 8, left ? 30 : 100, y + 8};
+        k.Fill(37, y - 1, 44, y + 1, kBevelLight);
+        k.Fill(56, y - 1, 63, y + 1, kBevelLight);
+        const draw::Rect legend = ThrustLegendArea(s, y);
         const bool lit = i == picture && f.state == 0;
         k.Text(legend, kThrustLegends[i], lit ? s.topColour : (i == picture ? kWhite : kLegendDark));
     }
     const int y = kThrustHandle[picture];
+    const int l = left ? 30 : 26, r = left ? 74 : 70;
     k.Fill(47, y, 53, 434, Rgb(150, 154, 160));  // the shaft down to the pivot
-    k.Fill(18, y - 12, 82, y + 12, Rgb(200, 204, 210));
-    k.Frame(18, y - 12, 82, y + 12, kWhite, kBevelDark);
-    for (int gy = y - 6; gy <= y + 6; gy += 4) k.Fill(22, gy, 78, gy + 1, Rgb(150, 154, 160));
-    if (picture == 4) k.Fill(35, y - 18, 65, y - 12, kRed);  // the reverser latch raised
-    k.Text({18, y - 12, 82, y + 12}, left ? "1" : "2", kBevelDark);
+    k.Fill(l, y - 12, r, y + 12, Rgb(200, 204, 210));
+    k.Frame(l, y - 12, r, y + 12, kWhite, kBevelDark);
+    for (int gy = y - 6; gy <= y + 6; gy += 4) k.Fill(l + 4, gy, r - 4, gy + 1, Rgb(150, 154, 160));
+    if (picture == 4) k.Fill(38, y - 18, 62, y - 12, kRed);  // the reverser latch raised
+    k.Text({l, y - 12, r, y + 12}, left ? "1" : "2", kBevelDark);
 }
 
 void DrawGearHandle(draw::Picture& p, const PictureSet& s) {
@@ -725,9 +727,9 @@ void DrawGearHandle(draw::Picture& p, const PictureSet& s) {
     const int y = HandleCentre(s).y;
     k.Line(30, s.height / 2.0, 30, y, 6.0, Rgb(150, 154, 160));
     // The wheel-shaped knob.
-    k.Fill(8, y - 14, 52, y + 14, Rgb(232, 232, 228));
-    k.Frame(8, y - 14, 52, y + 14, kWhite, kBevelDark);
-    for (int ty = y - 10; ty <= y + 10; ty += 5) k.Fill(10, ty, 50, ty + 1, Rgb(170, 170, 166));
+    k.Fill(12, y - 14, 54, y + 14, Rgb(232, 232, 228));
+    k.Frame(12, y - 14, 54, y + 14, kWhite, kBevelDark);
+    for (int ty = y - 10; ty <= y + 10; ty += 5) k.Fill(14, ty, 52, ty + 1, Rgb(170, 170, 166));
 }
 
 void DrawLeverSwitch(draw::Picture& p, const PictureSet& s) {
@@ -770,9 +772,12 @@ void DrawGravitySwitch(draw::Picture& p, const PictureSet& s) {
     k.Disc(cx, cy, 18, Rgb(40, 42, 46));
     if (state == 0) {
         // The guard closed over the switch.
-        k.Fill(8, 14, 52, 76, kDarkRed);
-        for (int x = -62; x < 44; x += 6) k.Line(8 + x, 76, 8 + x + 62, 14, 2.0, kRed);
-        k.Frame(8, 14, 52, 76, Rgb(230, 80, 70), Rgb(60, 6, 4));
+        draw::Picture plate(44, 62);
+        Sketch c(plate);
+        c.Fill(0, 0, 44, 62, kDarkRed);
+        for (int x = -62; x < 44; x += 6) c.Line(x, 62, x + 62, 0, 2.0, kRed);
+        c.Frame(0, 0, 44, 62, Rgb(230, 80, 70), Rgb(60, 6, 4));
+        draw::Canvas(&p).BitBlt(8, 14, 44, 62, plate, 0, 0);
         return;
     }
     k.Fill(8, 2, 52, 8, kRed);  // the guard lifted

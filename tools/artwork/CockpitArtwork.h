@@ -87,6 +87,9 @@ draw::Point PointerTip(const PictureSet& set, int position);
 // handle, lever switch) is centred, in picture pixels.
 draw::Point HandleCentre(const PictureSet& set);
 
+// The legend of a thrust-lever detent at a height.
+draw::Rect ThrustLegendArea(const PictureSet& set, int y);
+
 // Draws one file.
 bool Render(const ArtworkFile& file, draw::Picture& picture);
 // Writes every file below the folder (folders made as needed); false with the problem.
