@@ -2,9 +2,7 @@
 
 #include "PanelControls.h"
 
-namespace {
-// The FIRE guards frame their key from 20 pixels above it.
-GuardLayout FireGuardLayout() {
+GuardLayout CFirePanel::FireGuardLayout() {
     GuardLayout l;
     l.leftDx = 0, l.leftDy = -20;
     l.rightDx = 106, l.rightDy = -20;
@@ -17,7 +15,6 @@ GuardLayout FireGuardLayout() {
     l.flags[0] = l.flags[1] = 0;
     return l;
 }
-}  // namespace
 
 CFirePanel::CFirePanel(const char* ident1, const char* ident2, const Layout& layout)
     : BasePanel(ident1, ident2), layout_(layout) {}

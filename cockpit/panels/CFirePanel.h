@@ -31,6 +31,9 @@ public:
         int resetByte;
     };
 
+    // The FIRE guards frame their key from 20 pixels above it.
+    static GuardLayout FireGuardLayout();
+
     bool Initialise(const char* folder, int y, int x);
     void Process(const CockpitMouseEvent& event) override;
     // External mode: the keys from the output bytes, lamps refreshed.
