@@ -3,25 +3,11 @@
 #include "PanelControls.h"
 
 namespace {
-LeverDesc BuildTable() {
-    LeverDesc d;
-    d.x = 70;
-    d.y = 30;
-    static constexpr struct {
-        const char* name;
-        double top, bottom;
-    } kPositions[] = {{"FlapHandle\\FlapUp.bmp", 0, 29},
-                      {"FlapHandle\\Flap1.bmp", 30, 47},
-                      {"FlapHandle\\Flap2.bmp", 51, 59},
-                      {"FlapHandle\\Flap3.bmp", 60, 74},
-                      {"FlapHandle\\FlapFull.bmp", 75, 100}};
-    for (int i = 0; i < LeverDesc::kPositionCount; ++i) {
-        LeverPosition& p = d.positions[i];
-        if (i < 5) p = {1, kPositions[i].name, 0, 100, kPositions[i].top, kPositions[i].bottom};
-        else p = {0, "", 100, 100, 100, 100};
-    }
-    return d;
-}
+constexpr LeverStop kStops[] = {{"FlapHandle\\FlapUp.bmp", 0, 29},
+                                {"FlapHandle\\Flap1.bmp", 30, 47},
+                                {"FlapHandle\\Flap2.bmp", 51, 59},
+                                {"FlapHandle\\Flap3.bmp", 60, 74},
+                                {"FlapHandle\\FlapFull.bmp", 75, 100}};
 }  // namespace
 
 CFlapPanelPanel::CFlapPanelPanel()
@@ -29,7 +15,7 @@ CFlapPanelPanel::CFlapPanelPanel()
                 "%Z% FlapPanel KT-P-0001-03-2026  Z26_FlapPanel $Revision: 1.1 $ ") {}
 
 const LeverDesc& CFlapPanelPanel::LeverTable() {
-    static const LeverDesc table = BuildTable();
+    static const LeverDesc table = LeverFromStops(70, 30, kStops);
     return table;
 }
 
@@ -40,12 +26,7 @@ bool CFlapPanelPanel::IsFitValid() {
 
 bool CFlapPanelPanel::Initialise(const char* folder, int y, int x) {
     if (!BeginInitialise("Initialising Flt Ctl panel items", "CFlapPanelPanel", x, y, true)) return false;
-    LeverDesc desc = LeverTable();
-    desc.folder = folder;
-    desc.originX = originX_;
-    desc.originY = originY_;
-    desc.scale = scale_;
-    if (!InitialiseControl(*this, lever_, desc)) return false;
+    if (!InitialiseControl(*this, lever_, LeverAt(LeverTable(), folder, originX_, originY_, scale_))) return false;
     initialised_ = true;
     return true;
 }

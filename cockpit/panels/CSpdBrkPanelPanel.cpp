@@ -3,22 +3,9 @@
 #include "PanelControls.h"
 
 namespace {
-LeverDesc BuildTable() {
-    LeverDesc d;
-    d.x = 160;
-    d.y = 25;
-    static constexpr struct {
-        const char* name;
-        double top, bottom;
-    } kPositions[] = {{"SpdBrake\\Gnd.bmp", 0, 15},  {"SpdBrake\\Ret.bmp", 20, 33},  {"SpdBrake\\Qtr.bmp", 35, 48},
-                      {"SpdBrake\\Half.bmp", 50, 63}, {"SpdBrake\\Tqrt.bmp", 65, 75}, {"SpdBrake\\Full.bmp", 76, 100}};
-    for (int i = 0; i < LeverDesc::kPositionCount; ++i) {
-        LeverPosition& p = d.positions[i];
-        if (i < 6) p = {1, kPositions[i].name, 0, 100, kPositions[i].top, kPositions[i].bottom};
-        else p = {1, "", 100, 100, 100, 100};
-    }
-    return d;
-}
+constexpr LeverStop kStops[] = {{"SpdBrake\\Gnd.bmp", 0, 15},  {"SpdBrake\\Ret.bmp", 20, 33},
+                                {"SpdBrake\\Qtr.bmp", 35, 48},  {"SpdBrake\\Half.bmp", 50, 63},
+                                {"SpdBrake\\Tqrt.bmp", 65, 75}, {"SpdBrake\\Full.bmp", 76, 100}};
 }  // namespace
 
 CSpdBrkPanelPanel::CSpdBrkPanelPanel()
@@ -26,7 +13,7 @@ CSpdBrkPanelPanel::CSpdBrkPanelPanel()
                 "%Z% Z26_SpdBrakePanel KT-P-0001-03-2026 Z26_SpdBrk.h $Revision: 1.2 $ ") {}
 
 const LeverDesc& CSpdBrkPanelPanel::LeverTable() {
-    static const LeverDesc table = BuildTable();
+    static const LeverDesc table = LeverFromStops(160, 25, kStops);
     return table;
 }
 
@@ -37,12 +24,7 @@ bool CSpdBrkPanelPanel::IsFitValid() {
 
 bool CSpdBrkPanelPanel::Initialise(const char* folder, int y, int x) {
     if (!BeginInitialise("Initialising Speed Brake panel items", "CSpdBrkPanelPanel", x, y, true)) return false;
-    LeverDesc desc = LeverTable();
-    desc.folder = folder;
-    desc.originX = originX_;
-    desc.originY = originY_;
-    desc.scale = scale_;
-    if (!InitialiseControl(*this, lever_, desc)) return false;
+    if (!InitialiseControl(*this, lever_, LeverAt(LeverTable(), folder, originX_, originY_, scale_))) return false;
     lever_.SetPosition(kRetracted);
     if (!InitialiseControl(*this, annunciator_,
                            ButtonAt(folder, "Buttons\\SpdBrk", 99, originX_, originY_, 100, 110, false, false, scale_)))

@@ -646,36 +646,63 @@ void MoveTo(Display* display, int x, int y) {
     XFlush(display);
     std::this_thread::sleep_for(60ms);
 }
+
+// The program autostarted in a copy of the sample installation on an X
+// server of the test's own, its window shown and its generic block attached.
+class OwnServerTest : public VeltraneProgramTest {
+protected:
+    void SetUp() override {
+        VeltraneProgramTest::SetUp();
+        if (IsSkipped()) return;
+        screen_ = server_.Get();
+        if (!screen_) GTEST_SKIP() << "no X server of the test's own";
+        int event = 0, error = 0, major = 0, minor = 0;
+        if (!XTestQueryExtension(screen_, &event, &error, &major, &minor)) GTEST_SKIP() << "no XTEST on the display";
+    }
+    void TearDown() override {
+        generic_.Close();
+        VeltraneProgramTest::TearDown();
+    }
+    // Starts the program; it has run the model steps when this returns without a failure.
+    void Start(std::uint32_t steps) {
+        folder_ = Installation("data");
+        std::vector<std::string> environment = Environment(true);
+        environment.push_back(server_.Variable());
+        program_ = std::make_unique<Program>(folder_, environment);
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return CountWindows(screen_, DefaultRootWindow(screen_),
+                                    std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]",
+                                    program_->Pid()) == 1;
+            },
+            30s))
+            << testsupport::ReadFile(folder_ + "/program-output.txt");
+        g_ = static_cast<unsigned char*>(Peek(generic_, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+        ASSERT_NE(g_, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g_, GenericBlock::kModelStepCounter) > steps; }, 20s));
+        std::this_thread::sleep_for(500ms);
+    }
+    draw::Picture Bitmap(const std::string& file) const {
+        draw::Picture p;
+        EXPECT_TRUE(p.Load(folder_ + "/CockpitBitmapsSmall/" + file)) << file;
+        return p;
+    }
+    void Stop() { EXPECT_EQ(program_->Stop(), 0) << testsupport::ReadFile(folder_ + "/program-output.txt"); }
+
+    OwnXServer server_;
+    Display* screen_ = nullptr;
+    std::string folder_;
+    std::unique_ptr<Program> program_;
+    SharedBlock generic_;
+    unsigned char* g_ = nullptr;
+};
 }  // namespace
 
-TEST_F(VeltraneProgramTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealClicks) {
-    OwnXServer server;
-    Display* const screen = server.Get();
-    if (!screen) GTEST_SKIP() << "no X server of the test's own";
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(screen, &event, &error, &major, &minor)) GTEST_SKIP() << "no XTEST on the display";
-    const std::string folder = Installation("data");
-    std::vector<std::string> environment = Environment(true);
-    environment.push_back(server.Variable());
-    Program program(folder, environment);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            return CountWindows(screen, DefaultRootWindow(screen),
-                                std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]", program.Pid()) == 1;
-        },
-        30s))
-        << testsupport::ReadFile(folder + "/program-output.txt");
-    SharedBlock generic;
-    void* g = Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize);
-    ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 60; }, 20s));
-    std::this_thread::sleep_for(500ms);
-
-    auto bitmap = [&](const char* file) {
-        draw::Picture p;
-        EXPECT_TRUE(p.Load(folder + "/CockpitBitmapsSmall/" + file)) << file;
-        return p;
-    };
+TEST_F(OwnServerTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealClicks) {
+    ASSERT_NO_FATAL_FAILURE(Start(60));
+    Display* const screen = screen_;
+    unsigned char* const g = g_;
+    auto bitmap = [&](const char* file) { return Bitmap(file); };
     const draw::Picture spdKnob = bitmap("RotaryKnobs/SpdKnob.bmp");
     // The FCU's controls at their places of the FCU slot (976, 1595), the SPD knob at (1031, 1695).
     const struct {
@@ -743,9 +770,7 @@ TEST_F(VeltraneProgramTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealClic
     Button(screen, 1, false);
     EXPECT_TRUE(WaitFor([&] { return Field<std::uint8_t>(g, 97517) == 0; }, 3s));
     ASSERT_TRUE(ScreenShot(screen).SavePng(testsupport::PictureDir() + "/Veltrane-fcu-clicked.png"));
-
-    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
-    generic.Close();
+    Stop();
 }
 namespace {
 // The running program's view of the cockpit canvas on the screen: where the
@@ -805,33 +830,11 @@ private:
 };
 }  // namespace
 
-TEST_F(VeltraneProgramTest, TheLeverGearEngineAndFirePanelsShowAtTheirSlotsAndTakeRealClicks) {
-    OwnXServer server;
-    Display* const screen = server.Get();
-    if (!screen) GTEST_SKIP() << "no X server of the test's own";
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(screen, &event, &error, &major, &minor)) GTEST_SKIP() << "no XTEST on the display";
-    const std::string folder = Installation("data");
-    std::vector<std::string> environment = Environment(true);
-    environment.push_back(server.Variable());
-    Program program(folder, environment);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            return CountWindows(screen, DefaultRootWindow(screen),
-                                std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]", program.Pid()) == 1;
-        },
-        30s))
-        << testsupport::ReadFile(folder + "/program-output.txt");
-    SharedBlock generic;
-    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
-    ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 200; }, 20s));
-    std::this_thread::sleep_for(500ms);
-    auto bitmap = [&](const std::string& file) {
-        draw::Picture p;
-        EXPECT_TRUE(p.Load(folder + "/CockpitBitmapsSmall/" + file)) << file;
-        return p;
-    };
+TEST_F(OwnServerTest, TheLeverGearEngineAndFirePanelsShowAtTheirSlotsAndTakeRealClicks) {
+    ASSERT_NO_FATAL_FAILURE(Start(200));
+    Display* const screen = screen_;
+    unsigned char* const g = g_;
+    auto bitmap = [&](const std::string& file) { return Bitmap(file); };
     // The start view (800, 1000), found by the FCU's SPD knob at (1031, 1695).
     draw::Picture shot = ScreenShot(screen);
     const auto [kx, ky] = Find(shot, bitmap("RotaryKnobs/SpdKnob.bmp"));
@@ -931,8 +934,6 @@ TEST_F(VeltraneProgramTest, TheLeverGearEngineAndFirePanelsShowAtTheirSlotsAndTa
     view.ScrollTo(1000, 500);
     expectShown({Shown{"Lights/N1Mode/On.bmp", 1717, 983}, Shown{"Guards/StandardBlack/top.bmp", 1601, 1015}},
                 "Veltrane-manual-start-panel.png");
-
-    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
-    generic.Close();
+    Stop();
 }
 #endif
