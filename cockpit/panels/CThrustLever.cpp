@@ -27,8 +27,8 @@ CThrustLever::CThrustLever()
 bool CThrustLever::IsFitValid() {
     words_ = PanelAreaForFit<ThrustLeverWords>(Block(), aircraftFit_);
     if (!words_) return false;
-    SetField<double>(Block(), LeverValue(2), 0.0);
-    SetField<double>(Block(), LeverValue(3), 0.0);
+    SetField<double>(Block(), thrust_lever_fields::LeverValue(2), 0.0);
+    SetField<double>(Block(), thrust_lever_fields::LeverValue(3), 0.0);
     return true;
 }
 
@@ -56,11 +56,11 @@ bool CThrustLever::Initialise(const char* folder, int y, int x) {
     return true;
 }
 
-double CThrustLever::LeverValue(int lever) const {
+double CThrustLever::ReadLever(int lever) const {
     return GetField<double>(Block(), thrust_lever_fields::LeverValue(lever));
 }
 
-void CThrustLever::SetLeverValue(int lever, double value) {
+void CThrustLever::WriteLever(int lever, double value) {
     SetField<double>(Block(), thrust_lever_fields::LeverValue(lever), value);
 }
 
@@ -93,8 +93,8 @@ void CThrustLever::Process(const CockpitMouseEvent& event) {
         const draw::Rect& r = hit_[lever];
         hit[lever] = r.left <= p.x && p.x <= r.right && r.top <= p.y && p.y <= r.bottom;
         if (!hit[lever]) continue;
-        const double value = ZoneValue(LeverValue(lever), p.y);
-        SetLeverValue(lever, value);
+        const double value = ZoneValue(ReadLever(lever), p.y);
+        WriteLever(lever, value);
         if (event.type == 2) {
             RefreshDetents();
             joystickFlags_[lever] = joystickFlags_[lever] ? 0 : 1;
@@ -129,7 +129,7 @@ void CThrustLever::RefreshFromBlock() {
         // The lever goes to the detent the hardware names (a detent code
         // taken as a lever value would sink every lever to idle).
         double angle = 0.0;
-        if (AngleOf(detent_[lever], angle)) SetLeverValue(lever, angle);
+        if (AngleOf(detent_[lever], angle)) WriteLever(lever, angle);
     }
 }
 

@@ -40,8 +40,8 @@ public:
 
 private:
     void RefreshDetents();
-    double LeverValue(int lever) const;
-    void SetLeverValue(int lever, double value);
+    double ReadLever(int lever) const;
+    void WriteLever(int lever, double value);
 
     LightClass pictures_[kPictureCount][2];
     std::int32_t detent_[2] = {};

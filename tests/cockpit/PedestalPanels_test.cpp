@@ -241,7 +241,14 @@ TEST_F(PedestalTest, BrakeNeedlesAreLimitedAndDrawnToTheirTips) {
 
 TEST_F(PedestalTest, ThrustLeverClicksWriteTheZonesValues) {
     CThrustLever levers;
+    Set<double>(88344, 5.0);
+    Set<double>(88352, 5.0);
+    auto* raw = static_cast<unsigned char*>(block_);
+    const std::vector<unsigned char> header(raw, raw + 64);
     Start(levers, 1200, 2920);
+    EXPECT_DOUBLE_EQ(D(88344), 0.0) << "the third and fourth levers";
+    EXPECT_DOUBLE_EQ(D(88352), 0.0);
+    EXPECT_EQ(std::vector<unsigned char>(raw, raw + 64), header) << "and nothing else";
     ASSERT_EQ(levers.GetZoneBottom(), 440);
     const std::size_t left = 88328, right = 88336;
     struct Case {
