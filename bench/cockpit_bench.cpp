@@ -2,13 +2,15 @@
 // live "KtCockpitShm" block, with the control pictures of the artwork table:
 // one manager Update (a panel pass of the rotation, the FCU request pass and
 // the external cockpit link), the FCU's whole drawing (every window cell
-// redrawn), and the drawing of every panel of the cockpit.
+// redrawn), the drawing of every panel of the cockpit, and the passes and
+// drawings of the lever, gear, engine and fire panels.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "BasePanel.h"
+#include "BlockField.h"
 #include "Canvas.h"
 #include "CockpitArtwork.h"
 #include "CockpitManager.h"
@@ -95,5 +97,65 @@ void BM_AllPanelsDraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AllPanelsDraw);
+
+// One pass of the landing-gear panel: eight keys, two switches, the light,
+// the gravity switch and the needles.
+void BM_LandingGearPass(benchmark::State& state) {
+    Cockpit& c = TheCockpit();
+    CLndGearPanel& gear = c.manager.GetGear();
+    const CockpitMouseEvent event{1, 1484 + 60 + 30, 1889 + 230 + 40};
+    CockpitCanvas::SetScrollAndMouse(0, 0, event.x, event.y);
+    for (auto _ : state) {
+        gear.Process(event);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LandingGearPass);
+
+// One pass of the thrust lever panel with a left click on the left lever.
+void BM_ThrustLeverPass(benchmark::State& state) {
+    Cockpit& c = TheCockpit();
+    CThrustLever& levers = c.manager.GetThrustLevers();
+    const CockpitMouseEvent event{1, 1200 + 50, 2920 + 100};
+    CockpitCanvas::SetScrollAndMouse(0, 0, event.x, event.y);
+    for (auto _ : state) {
+        levers.Process(event);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ThrustLeverPass);
+
+// The landing-gear panel's whole drawing: its controls and the 33 needle lines.
+void BM_LandingGearDraw(benchmark::State& state) {
+    Cockpit& c = TheCockpit();
+    CLndGearPanel& gear = c.manager.GetGear();
+    for (auto _ : state) {
+        gear.Draw(&c.dc);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LandingGearDraw);
+
+// The nine panels of the levers, gear, engines and fire: one pass and one
+// drawing each, the thrust levers redrawn at a new detent every time.
+void BM_LeverAndEnginePanels(benchmark::State& state) {
+    Cockpit& c = TheCockpit();
+    void* block = BasePanel::GetSharedMemory();
+    const CockpitMouseEvent none{0, 0, 0};
+    CockpitCanvas::SetScrollAndMouse(0, 0, 0, 0);
+    std::int32_t detent = 2;
+    for (auto _ : state) {
+        detent = detent == 2 ? 5 : 2;
+        SetField<std::int32_t>(block, 47936, detent);
+        SetField<std::int32_t>(block, 47940, detent);
+        for (int id : {2, 10, 11, 15, 16, 19, 24, 27, 32}) {
+            BasePanel* panel = c.manager.GetPanel(id);
+            panel->Process(none);
+            panel->Draw(&c.dc);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LeverAndEnginePanels);
 
 }  // namespace

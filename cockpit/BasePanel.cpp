@@ -33,6 +33,23 @@ void BasePanel::ReportVersion() {
     RegisterRevision(ident2_);
 }
 
+bool BasePanel::BeginInitialise(const char* text, const char* className, int x, int y, bool byFit) {
+    SetErrorText(text);
+    SetOrigin(x, y);
+    char message[160];
+    if (!Block()) {
+        FormatText(message, sizeof message, "%s::Initialise --> SharedMemory ptr not set", className);
+        SetErrorText(message);
+        return false;
+    }
+    if (byFit && !IsFitValid()) {
+        FormatText(message, sizeof message, "%s::Initialise --> Incorrect aircraft fit", className);
+        SetErrorText(message);
+        return false;
+    }
+    return true;
+}
+
 void BasePanel::SetScale(double scale) { scale_ = Limit(0.1, scale, 5.0); }
 
 bool BasePanel::UpdateExternal(std::uint8_t flag) {

@@ -65,6 +65,10 @@ public:
 
 protected:
     static std::uint8_t* Block() { return static_cast<std::uint8_t*>(sharedMemory_); }
+    // The first steps of a panel's Initialise: its initialising text, its
+    // origin, then the block and, when the panel binds by fit, IsFitValid;
+    // false with "<className>::Initialise --> ..." as the error text.
+    bool BeginInitialise(const char* text, const char* className, int x, int y, bool byFit);
     void SetOrigin(int x, int y) {
         originX_ = x;
         originY_ = y;

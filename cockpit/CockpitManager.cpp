@@ -81,17 +81,21 @@ constexpr int kResetOrder[] = {2, 7, 10, 33, 17, 4, 5, 12, 14, 34, 29, 24, 26, 1
 // FCU request bytes: speed, heading, altitude, flight-path angle, vertical speed.
 constexpr std::size_t kFcuRequests[] = {96948, 96956, 96964, 96972, 96980};
 constexpr int kStartupPauseMs = 250;
-// Levers of the pedestal panels (bytes), moved here until their panels are drawn.
-constexpr std::size_t kFlapLeverDetents = 97749;  // UP, 1, 2, 3, FULL
-constexpr int kFlapLeverPositions = 5;
-constexpr std::size_t kGearLever = 97495;  // 1 up, 0 down
-constexpr std::size_t kParkBrake = 97744;  // 1 set
 
 // The panels that take their mouse events in their turn only.
 bool TakesNoImmediateClick(int id) { return id == 4 || id == 5 || id == 20 || id == 23 || id == 25; }
 }  // namespace
 
 CockpitManager::CockpitManager() {
+    panels_[2] = &gear_;
+    panels_[10] = &parkBrake_;
+    panels_[11] = &engineStart_;
+    panels_[15] = &engineFire_;
+    panels_[16] = &apuFire_;
+    panels_[19] = &flaps_;
+    panels_[24] = &speedBrake_;
+    panels_[27] = &thrustLevers_;
+    panels_[32] = &manualStart_;
     panels_[3] = &ecam_;
     panels_[18] = &efisSw_;
     panels_[20] = &fcu_;
@@ -117,6 +121,15 @@ void CockpitManager::ReportVersion() {
     RegisterRevision("%Z% KT-P-0001-02 KT-P-0001-03-2000 CockpitManager $Revision: 2.4 $ ");
     RegisterRevision("%Z% KT-P-0001-02 KT-P-0001-03-2000 CockpitManager.h $Revision: 1.8 $ ");
     // One object of each panel class (the CVR panel's never reported) and of each control class.
+    CLndGearPanel().ReportVersion();
+    CParkBrakePanel().ReportVersion();
+    CEngStartPanel().ReportVersion();
+    CEngFirePanel().ReportVersion();
+    CApuFirePanel().ReportVersion();
+    CFlapPanelPanel().ReportVersion();
+    CSpdBrkPanelPanel().ReportVersion();
+    CThrustLever().ReportVersion();
+    CManEngPanel().ReportVersion();
     CEcamCntlPanel().ReportVersion();
     CEfisSwPanel().ReportVersion();
     CFcuPanel().ReportVersion();
@@ -151,6 +164,15 @@ const char* CockpitManager::GetStartupText(int id) {
 bool CockpitManager::InitialisePanel(int id, const char* folder) {
     const PanelLayoutRecord& r = layout_[id];
     switch (id) {
+        case 2: return gear_.Initialise(folder, r.y, r.x);
+        case 10: return parkBrake_.Initialise(folder, r.y, r.x);
+        case 11: return engineStart_.Initialise(folder, r.y, r.x);
+        case 15: return engineFire_.Initialise(folder, r.y, r.x);
+        case 16: return apuFire_.Initialise(folder, r.y, r.x);
+        case 19: return flaps_.Initialise(folder, r.y, r.x);
+        case 24: return speedBrake_.Initialise(folder, r.y, r.x);
+        case 27: return thrustLevers_.Initialise(folder, r.y, r.x);
+        case 32: return manualStart_.Initialise(folder, r.y, r.x);
         case 3: return ecam_.Initialise(folder, r.y, r.x);
         case 18: return efisSw_.Initialise(folder, r.y, r.x);
         case 20: return fcu_.Initialise(folder, r.y, r.x);
@@ -224,8 +246,7 @@ void CockpitManager::GetPanelPosition(int id, int& x, int& y) const {
 }
 
 void CockpitManager::ProcessPanel(int id, const CockpitMouseEvent& event) {
-    // The engine start panel takes the joystick panel's switches once it is built.
-    MapJoystickEngineSwitches(static_cast<const std::uint8_t*>(BasePanel::GetSharedMemory()));
+    ApplyJoystickEngineSwitches(static_cast<const std::uint8_t*>(BasePanel::GetSharedMemory()));
     if (!mouseEvent_) return;
     if (BasePanel* panel = GetPanel(id)) panel->Process(event);
     if (!commonBlock_) return;
@@ -346,7 +367,10 @@ void CockpitManager::ResetPanels() {
     lampTestCount_ = kLampTestFrames;
     for (int id : kResetOrder)
         if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
-    // The parking brake, the clock and the air panel's presets come with their panels.
+    // Cold and dark: the engine masters off. The electrical, light-switch and
+    // air panels' presets come with their panels.
+    if (coldAndDark_) engineStart_.SetColdState();
+    else engineStart_.SetDefaultState();
     for (int id : {10, 25})
         if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
     if (coldAndDark_) SetFcuSettings(138, 82, 4000, 0);
@@ -395,31 +419,39 @@ CockpitManager::ControlRequests CockpitManager::DecodeControlInputs(const std::u
     return r;
 }
 
-// The flap, gear, speed-brake, parking-brake, pitch-trim, light-switch,
-// EFIS control, thrust-lever and MCDU panels take these requests once they
-// are built; until the pedestal's lever panels are drawn, the flap lever,
-// the gear lever and the parking brake are moved here in their bytes.
 void CockpitManager::ApplyControlInputs(const std::uint8_t* inputs) {
     const ControlRequests r = DecodeControlInputs(inputs);
-    auto* block = static_cast<std::uint8_t*>(BasePanel::GetSharedMemory());
-    if (!block) return;
-    if (r.flapDetent >= 0)
-        for (int i = 0; i < kFlapLeverPositions; ++i) block[kFlapLeverDetents + i] = i == r.flapDetent ? 1 : 0;
-    if (r.gearLever >= 0) block[kGearLever] = static_cast<std::uint8_t>(r.gearLever);
-    if (r.parkBrake >= 0) block[kParkBrake] = static_cast<std::uint8_t>(r.parkBrake);
+    if (r.flapDetent >= 0) flaps_.Select(r.flapDetent);
+    if (r.gearLever == 1) gear_.SetGearLeverUp();
+    else if (r.gearLever == 0) gear_.SetGearLeverDown();
+    if (r.speedBrake >= 0) speedBrake_.SetLeverPosition(r.speedBrake);
+    if (r.parkBrake == 1) parkBrake_.SetParkBrakeOn();
+    else if (r.parkBrake == 0) parkBrake_.SetParkBrakeOff();
 }
 
-// true: parking brake on and gear lever down; false: gear lever up and parking brake off.
-void CockpitManager::SetGroundConfiguration(bool parked) {
-    auto* block = static_cast<std::uint8_t*>(BasePanel::GetSharedMemory());
-    if (!block) return;
-    block[kGearLever] = parked ? 0 : 1;
-    block[kParkBrake] = parked ? 1 : 0;
+void CockpitManager::SetGroundConfiguration(bool onGround) {
+    if (onGround) {
+        parkBrake_.SetParkBrakeOn();
+        gear_.SetGearLeverDown();
+    } else {
+        gear_.SetGearLeverUp();
+        parkBrake_.SetParkBrakeOff();
+    }
 }
-std::uint8_t CockpitManager::GetThrustLeverDetent(int) const { return 0; }
+
+std::uint8_t CockpitManager::GetThrustLeverDetent(int lever) const { return thrustLevers_.GetJoystickLeverFlag(lever); }
+
+void CockpitManager::SetParkBrake(bool release) {
+    if (release) parkBrake_.SetParkBrakeOff();
+    else parkBrake_.SetParkBrakeOn();
+}
+
+void CockpitManager::SetParkBrakeOff() { parkBrake_.SetParkBrakeOff(); }
+
+// The pitch-trim, light-switch, EFIS control and MCDU panels take these
+// requests once they are built.
 void CockpitManager::MoveStabWheel(double) {}
 void CockpitManager::StopStabWheel() {}
-void CockpitManager::SetParkBrake(bool) {}
 void CockpitManager::ToggleNavPanelButton(int) {}
 void CockpitManager::SetLightSwitchesOn() {}
 void CockpitManager::UpdateMcduTimers(double) {}

@@ -13,13 +13,17 @@
 #include <memory>
 #include <string>
 
+#include "CApuFirePanel.h"
 #include "CCvrPanel.h"
 #include "CDataScreen.h"
 #include "CEcamCntlPanel.h"
 #include "CEfisSwPanel.h"
+#include "CEngFirePanel.h"
 #include "CEvacPanel.h"
 #include "CFcuPanel.h"
 #include "CGpwsPanel.h"
+#include "CManEngPanel.h"
+#include "CThrustLever.h"
 #include "CZ26_Acp.h"
 #include "CockpitMouseEvent.h"
 #include "CommonCockpit.h"
@@ -98,6 +102,7 @@ public:
     void ApplyControlInputs(const std::uint8_t* inputs);
     static ControlRequests DecodeControlInputs(const std::uint8_t* inputs);
     void SetParkBrake(bool release);
+    void SetParkBrakeOff();
     void ToggleNavPanelButton(int side);
     void SetLightSwitchesOn();
     void UpdateMcduTimers(double dt);
@@ -131,6 +136,10 @@ public:
     CGpwsPanel& GetGpws() { return gpws_; }
     CCvrPanel& GetCvr() { return cvr_; }
     CEvacPanel& GetEvac() { return evac_; }
+    CEngFirePanel& GetEngineFire() { return engineFire_; }
+    CApuFirePanel& GetApuFire() { return apuFire_; }
+    CThrustLever& GetThrustLevers() { return thrustLevers_; }
+    CManEngPanel& GetManualStart() { return manualStart_; }
 
 private:
     struct PendingEvent {
@@ -150,9 +159,13 @@ private:
 
     // The panels of the wide-body cockpit, by their places in the layout.
     CEcamCntlPanel ecam_;
+    CEngFirePanel engineFire_;
+    CApuFirePanel apuFire_;
     CEfisSwPanel efisSw_;
     CFcuPanel fcu_;
     CDataScreen dataScreen_;
+    CThrustLever thrustLevers_;
+    CManEngPanel manualStart_;
     CZ26_Acp acp_[3];
     CGpwsPanel gpws_;
     CCvrPanel cvr_;

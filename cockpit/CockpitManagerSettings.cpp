@@ -105,8 +105,6 @@ void CockpitManager::LoadSettings(SettingsFileClass* file) {
     for (const ByteArray& a : kReadFirst) ReadArray(*reader, block, a);
     refresh({0, 7, 14, 33, 17, 12, 13, 15, 16, 32});
 
-    // The gear lever goes up or down through the landing-gear panel when it is
-    // built; the lever byte itself is the panel's output.
     ReadBool(*reader, "GEAR", block[kGear]);
     for (const ByteArray& a : {kGearP, kNavL, kNavR}) ReadArray(*reader, block, a);
     reader->LookForValue(kCockpit, "UTC_SEL", block[kUtcSelector]);
@@ -115,6 +113,8 @@ void CockpitManager::LoadSettings(SettingsFileClass* file) {
     // An elapsed time that is not a number is not taken.
     if (reader->LookForValue(kCockpit, "ET_VAL", elapsed) && std::isfinite(elapsed))
         SetField<double>(block, kEtValue, elapsed);
+    if (block[kGear]) gear_.SetGearLeverUp();
+    else gear_.SetGearLeverDown();
     refresh({2, 4, 5, 25});
 
     for (const auto& s : kSingles) ReadBool(*reader, s.key, block[s.byte]);

@@ -26,3 +26,14 @@ std::uint32_t CommonCockpit::MapJoystickEngineSwitches(const std::uint8_t* block
     if (crankEdge_.Fell() || neitherEdge_.Rose() || ignitionEdge_.Fell()) actions |= kModeNormal;
     return actions;
 }
+
+void CommonCockpit::ApplyJoystickEngineSwitches(const std::uint8_t* block) {
+    const std::uint32_t actions = MapJoystickEngineSwitches(block);
+    if (actions & kMaster1On) engineStart_.SetMasterLever(0, true);
+    if (actions & kMaster1Off) engineStart_.SetMasterLever(0, false);
+    if (actions & kMaster2On) engineStart_.SetMasterLever(1, true);
+    if (actions & kMaster2Off) engineStart_.SetMasterLever(1, false);
+    if (actions & kModeCrank) engineStart_.SetModeCrank(true);
+    if (actions & kModeIgnition) engineStart_.SetModeIgnStart(true);
+    if (actions & kModeNormal) engineStart_.SetModeNorm(true);
+}

@@ -1,11 +1,16 @@
 #pragma once
-// The part of the cockpit that every cockpit type shares: the edge detectors
-// of the joystick panel's engine switches and the generic block pointer of
-// the MCDU displays. The shared panels (EFIS control, flap, gear, speed
-// brake, parking brake, light switches, engine start, the two MCDUs) join it
-// as they are built.
+// The part of the cockpit that every cockpit type shares: the flap, gear,
+// speed-brake, parking-brake and engine start panels, the edge detectors of
+// the joystick panel's engine switches and the generic block pointer of the
+// MCDU displays. The other shared panels (EFIS control, light switches, the
+// two MCDUs) join it as they are built.
 #include <cstdint>
 
+#include "CEngStartPanel.h"
+#include "CFlapPanelPanel.h"
+#include "CLndGearPanel.h"
+#include "CParkBrakePanel.h"
+#include "CSpdBrkPanelPanel.h"
 #include "KT_ErrorReport.h"
 #include "KT_Remember.h"
 
@@ -33,9 +38,22 @@ public:
     // The edges of the five joystick bytes since the last call, while the
     // joystick panel is enabled; 0 otherwise.
     std::uint32_t MapJoystickEngineSwitches(const std::uint8_t* block);
+    // The edges of the joystick engine switches taken to the engine start panel.
+    void ApplyJoystickEngineSwitches(const std::uint8_t* block);
     void* GetCommonBlock() const { return commonBlock_; }
 
+    CFlapPanelPanel& GetFlaps() { return flaps_; }
+    CLndGearPanel& GetGear() { return gear_; }
+    CSpdBrkPanelPanel& GetSpeedBrake() { return speedBrake_; }
+    CParkBrakePanel& GetParkBrake() { return parkBrake_; }
+    CEngStartPanel& GetEngineStart() { return engineStart_; }
+
 protected:
+    CFlapPanelPanel flaps_;
+    CLndGearPanel gear_;
+    CSpdBrkPanelPanel speedBrake_;
+    CParkBrakePanel parkBrake_;
+    CEngStartPanel engineStart_;
     KT_Remember masterEdges_[4];
     KT_Remember crankEdge_;
     KT_Remember ignitionEdge_;

@@ -2,7 +2,10 @@
 // Building a panel's controls: the descriptor of a button at a place on the
 // panel, with the panel's folder, origin and scale.
 #include "BasePanel.h"
+#include "Lever.h"
 #include "PanelButtonDesc.h"
+#include "SwitchClass.h"
+#include "TextFunctions.h"
 
 inline PanelButtonDesc ButtonAt(const char* folder, const char* picture, int id, int originX, int originY, int x,
                                 int y, bool momentary, bool singleLamp, double scale) {
@@ -26,4 +29,53 @@ inline bool InitialiseControl(KT_ErrorReport& panel, Control& control, const Des
     if (control.Initialise(desc)) return true;
     panel.SetErrorText(control.GetErrorText());
     return false;
+}
+
+// The record of a switch at a place on the panel: its kind and the pictures
+// of positions 0, 1 and 2 below "Switches\".
+inline SwitchDesc SwitchAt(const char* folder, int kind, const char* up, const char* middle, const char* down,
+                           int originX, int originY, int x, int y, double scale) {
+    SwitchDesc desc;
+    desc.folder = folder;
+    desc.kind = kind;
+    CopyText(desc.names[0], up, SwitchDesc::kNameSize);
+    CopyText(desc.names[1], middle, SwitchDesc::kNameSize);
+    CopyText(desc.names[2], down, SwitchDesc::kNameSize);
+    desc.originX = originX;
+    desc.originY = originY;
+    desc.x = x;
+    desc.y = y;
+    desc.scale = scale;
+    return desc;
+}
+
+// A lever's stops: the picture of a position and its click area, top and
+// bottom in percent of the picture's height, the whole width.
+struct LeverStop {
+    const char* name;
+    double top, bottom;
+};
+
+// The record of a lever at (x, y) on its panel with positions 0 .. N - 1 at
+// the stops; the others absent (no picture, areas at 100 percent).
+template <int N>
+inline LeverDesc LeverFromStops(int x, int y, const LeverStop (&stops)[N]) {
+    static_assert(N <= LeverDesc::kPositionCount);
+    LeverDesc d;
+    d.x = x;
+    d.y = y;
+    for (int i = 0; i < LeverDesc::kPositionCount; ++i)
+        d.positions[i] = i < N ? LeverPosition{1, stops[i].name, 0, 100, stops[i].top, stops[i].bottom}
+                               : LeverPosition{0, "", 100, 100, 100, 100};
+    return d;
+}
+
+// A lever's table with the panel's folder, origin and scale.
+inline LeverDesc LeverAt(const LeverDesc& table, const char* folder, int originX, int originY, double scale) {
+    LeverDesc d = table;
+    d.folder = folder;
+    d.originX = originX;
+    d.originY = originY;
+    d.scale = scale;
+    return d;
 }

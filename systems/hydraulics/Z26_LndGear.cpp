@@ -61,15 +61,18 @@ bool Z26_LndGear::IsOnGround() const {
 void Z26_LndGear::Iterate(double dt) {
     if (!block_ || GetField<std::uint8_t>(block_, kTotalFreeze)) return;
     ReadInputs();
-    MoveGear();
     if (GetField<std::uint8_t>(block_, kGroundReposition)) {
         // The aircraft is about to be put on the ground wherever it is now:
-        // no force from where it was, and no damper kick afterwards.
+        // on its legs (the height read now is where it was, so a lever left
+        // up must not take them up), no force from where it was, and no
+        // damper kick afterwards.
+        down_ = true;
         for (Leg& l : legs_) l.compression = l.normalForce = 0.0;
         for (double& f : force_) f = 0.0;
         for (double& m : moment_) m = 0.0;
         settled_ = false;
     } else {
+        MoveGear();
         LegForces(std::isfinite(dt) && dt > 0.0 ? dt : 0.0);
     }
     WriteOutputs();
@@ -101,8 +104,10 @@ void Z26_LndGear::MoveGear() {
         down_ = true;
         return;
     }
+    // Clear of the ground by a margin: a wheel just touching (an aircraft
+    // put on its gear stands there with no compression) keeps its weight.
     bool touching = false;
-    for (const Leg& l : legs_) touching = touching || Below(l) > in_.height;
+    for (const Leg& l : legs_) touching = touching || Below(l) + kRetractClearance > in_.height;
     if (!touching) down_ = false;
 }
 

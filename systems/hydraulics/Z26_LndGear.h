@@ -23,6 +23,9 @@ public:
     // Compression beyond which a leg pushes no harder (m): an aircraft put
     // far below the terrain is not thrown back up by its springs.
     static constexpr double kStroke = 1.5;
+    // Height of the lowest wheel above the ground (m) below which the weight
+    // counts as on the wheels and the lever does not take the legs up.
+    static constexpr double kRetractClearance = 1.0;
 
     // A leg: contact point in body axes from the centre of gravity (m, x
     // forward, y right, z down), spring (N/m) and damper (N s/m).

@@ -11,11 +11,17 @@
 
 #include "BitmapFile.h"
 #include "CButtonClass.h"
+#include "CFirePanel.h"
+#include "CFlapPanelPanel.h"
 #include "CPanelDisplay.h"
+#include "CSpdBrkPanelPanel.h"
+#include "CThrustLever.h"
 #include "CockpitRig.h"
 #include "GuardedButton.h"
 #include "GuardedCover.h"
+#include "GvtyExtSw.h"
 #include "KnobClass.h"
+#include "Lever.h"
 #include "LightClass.h"
 #include "PanelControls.h"
 #include "PathResolver.h"
@@ -73,7 +79,7 @@ TEST(CockpitArtwork, LampsLightAndKeysGoInWithinTheirLampAreas) {
     int keys = 0;
     for (const ArtworkFile& f : files) {
         const PictureSet& s = *f.set;
-        if (s.kind == Kind::kLabel || s.kind == Kind::kDot || s.kind == Kind::kBlank) {
+        if (s.kind == Kind::kLabel || s.kind == Kind::kDot || s.kind == Kind::kBlank || s.kind == Kind::kThrustLever) {
             if (f.state != 0) continue;
             const ArtworkFile dark{f.path.substr(0, f.path.size() - 6) + "Off.bmp", f.set, 1};
             EXPECT_GT(DiffersIn(Rendered(f), Rendered(dark), LampArea(s, 0)), 0) << f.path;
@@ -135,7 +141,7 @@ TEST(CockpitArtwork, GlyphsAllDifferAndShowTheirSegments) {
 
 TEST(CockpitArtwork, EachKnobPointerEndsInTheClickZoneOfItsPosition) {
     cockpit_rig::ArtworkFolder();
-    for (const char* name : {"Knobs\\SwPanel", "Knobs\\FmKnob", "Knobs\\SwPanel2"}) {
+    for (const char* name : {"Knobs\\SwPanel", "Knobs\\FmKnob", "Knobs\\SwPanel2", "Knobs\\StarterKnob"}) {
         KnobClass knob;
         KnobDesc desc;
         desc.positions[0] = desc.positions[1] = desc.positions[7] = 1;
@@ -165,7 +171,7 @@ TEST(CockpitArtwork, EachKnobPointerEndsInTheClickZoneOfItsPosition) {
 // Every picture through the control that loads it, onto one sheet.
 TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
     const char* folder = cockpit_rig::ArtworkFolder().c_str();
-    draw::Picture sheet(1100, 540);
+    draw::Picture sheet(1100, 2700);
     sheet.Fill(draw::Rgb(20, 22, 26));
     draw::Canvas dc(&sheet);
     int x = 8, y = 8, rowHeight = 0;
@@ -244,24 +250,74 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
                     ++drawn;
                 }
                 break;
-            case Kind::kToggleSwitch: {
-                if (s.variant != 0) break;  // both pictures through one switch
-                for (int position : {0, 2}) {
+            case Kind::kToggleSwitch:
+            case Kind::kLeverSwitch:
+            case Kind::kGearHandle: {
+                // Each picture through a two-position switch that shows it in every position.
+                const draw::Point at = place(s.width, s.height);
+                const std::string file = std::string(s.path).substr(std::string("Switches\\").size());
+                SwitchClass sw;
+                SwitchDesc d;
+                d.folder = folder;
+                d.kind = 2;
+                for (auto& name : d.names) CopyText(name, file.c_str(), SwitchDesc::kNameSize);
+                d.originX = at.x;
+                d.originY = at.y;
+                ASSERT_TRUE(sw.Initialise(d)) << sw.GetErrorText();
+                sw.SetPosition(s.variant % 10);
+                sw.Draw(&dc);
+                ++drawn;
+                break;
+            }
+            case Kind::kDetentLever: {
+                const draw::Point at = place(s.width, s.height);
+                const int position = s.variant % 10;
+                LeverDesc d;
+                d.folder = folder;
+                d.originX = at.x;
+                d.originY = at.y;
+                const std::string name = std::string(s.path).substr(std::string("Levers\\").size());
+                d.positions[position] = {1, name.c_str(), 0, 100, 0, 100};
+                Lever lever;
+                ASSERT_TRUE(lever.Initialise(d)) << lever.GetErrorText();
+                lever.SetPosition(position);
+                lever.Draw(&dc);
+                ++drawn;
+                break;
+            }
+            case Kind::kThrustLever:
+                for (int lit = 1; lit >= 0; --lit) {
                     const draw::Point at = place(s.width, s.height);
-                    SwitchClass sw;
-                    SwitchDesc d;
-                    d.folder = folder;
-                    d.kind = 2;
-                    CopyText(d.names[0], "EvacSwUp.bmp", SwitchDesc::kNameSize);
-                    CopyText(d.names[1], "EvacSwUp.bmp", SwitchDesc::kNameSize);
-                    CopyText(d.names[2], "EvacSwDn.bmp", SwitchDesc::kNameSize);
-                    d.originX = at.x;
-                    d.originY = at.y;
-                    ASSERT_TRUE(sw.Initialise(d)) << sw.GetErrorText();
-                    sw.SetPosition(position);
-                    sw.Draw(&dc);
+                    LightClass light;
+                    ASSERT_TRUE(light.Initialise(ButtonAt(folder, s.path, 0, at.x, at.y, 0, 0, false, false, 1.0)));
+                    light.SetLamp(lit != 0, false);
+                    light.Draw(&dc);
                     ++drawn;
                 }
+                break;
+            case Kind::kGravitySwitch: {
+                // Each state reached by its clicks on a switch of its own.
+                const draw::Point at = place(s.width, s.height);
+                GvtyExtSw sw;
+                GvtyExtSwDesc d;
+                d.folder = folder;
+                d.originX = at.x;
+                d.originY = at.y;
+                ASSERT_TRUE(sw.Initialise(d)) << sw.GetErrorText();
+                static constexpr int kPaths[7][3] = {{-1, -1, -1}, {0, -1, -1}, {0, 1, -1}, {0, 2, -1},
+                                                     {0, 1, 2},    {0, 1, 2},   {0, 1, 2}};
+                static constexpr int kClicks[3][3] = {{30, 45, 2}, {5, 45, 2}, {55, 45, 2}};
+                auto click = [&](int lx, int ly, int type) {
+                    sw.Process(cockpit_rig::MouseAt(at.x + lx, at.y + ly, type));
+                    sw.Process(cockpit_rig::MouseAt(at.x + lx, at.y + ly, 0));
+                };
+                for (int c : kPaths[s.variant])
+                    if (c >= 0) click(kClicks[c][0], kClicks[c][1], kClicks[c][2]);
+                if (s.variant == 5) click(30, 10, 1);
+                if (s.variant == 6) click(30, 80, 1);
+                ASSERT_EQ(sw.GetState(), s.variant) << s.path;
+                sw.Draw(&dc);
+                ++drawn;
                 break;
             }
             case Kind::kCover: {
@@ -279,20 +335,24 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
                 break;
             }
             case Kind::kGuardPiece: {
-                if (std::string(s.path).find("top.bmp") == std::string::npos ||
-                    std::string(s.path).find("open") != std::string::npos)
-                    break;
-                // The guard over its EVAC key, closed, just opened, and open.
+                const std::string path = s.path;
+                if (path.find("top.bmp") == std::string::npos || path.find("open") != std::string::npos) break;
+                // The guard over its key, closed, just opened, and open.
+                const bool fire = path.find("FireGuard") != std::string::npos;
+                const std::string guardFolder = path.substr(0, path.rfind('\\'));
                 for (int drawing = 0; drawing < 3; ++drawing) {
-                    const draw::Point at = place(40, 42);
+                    const draw::Point at = fire ? place(110, 93) : place(40, 42);
+                    const int kx = at.x + 2, ky = at.y + (fire ? 25 : 3);
                     GuardedButton guard;
+                    if (fire) guard.SetLayout(CFirePanel::FireGuardLayout());
                     ASSERT_TRUE(guard.Initialise(
-                        ButtonAt(folder, "Guards\\StandardBlack", 0, at.x + 2, at.y + 3, 0, 0, false, false, 1.0),
-                        ButtonAt(folder, "Buttons\\EvacOn", 0, at.x + 2, at.y + 3, 0, 0, false, false, 1.0)))
+                        ButtonAt(folder, guardFolder.c_str(), 0, kx, ky, 0, 0, false, false, 1.0),
+                        ButtonAt(folder, fire ? "Buttons\\FireButton" : "Buttons\\EvacOn", 0, kx, ky, 0, 0, false,
+                                 false, 1.0)))
                         << guard.GetErrorText();
                     if (drawing > 0) {
-                        guard.GuardMouse(cockpit_rig::MouseAt(at.x + 10, at.y + 10, 0));
-                        guard.GuardMouse(cockpit_rig::MouseAt(at.x + 10, at.y + 10, 2));
+                        guard.GuardMouse(cockpit_rig::MouseAt(kx + 10, ky + 10, 0));
+                        guard.GuardMouse(cockpit_rig::MouseAt(kx + 10, ky + 10, 2));
                     }
                     if (drawing == 2) guard.Draw(&dc);  // the first drawing after opening
                     guard.Draw(&dc);
@@ -320,7 +380,57 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
     ASSERT_TRUE(readout.SetDisplay(characters, &dc));
     drawn += 38;
     cockpit_rig::SavePicture(sheet, "cockpit-artwork.png");
-    // Every file once, the eight guard pieces in three drawings of the guard.
-    EXPECT_EQ(drawn, static_cast<int>(Files().size()) - 8 + 3);
+    // Every file once, the eight pieces of each of the two guards in three drawings of the guard.
+    EXPECT_EQ(drawn, static_cast<int>(Files().size()) - 16 + 6);
     EXPECT_LT(y + rowHeight, sheet.Height());
+}
+
+TEST(CockpitArtwork, LeverHandlesLieInTheirPositionsClickAreas) {
+    const std::vector<ArtworkFile> files = Files();
+    // The detent levers against their panels' click areas.
+    for (const ArtworkFile& f : files) {
+        const PictureSet& s = *f.set;
+        if (s.kind != Kind::kDetentLever) continue;
+        const bool flap = f.path.find("FlapHandle") != std::string::npos;
+        const LeverDesc& table = flap ? CFlapPanelPanel::LeverTable() : CSpdBrkPanelPanel::LeverTable();
+        const int position = s.variant % 10;
+        const LeverPosition& area = table.positions[position];
+        const draw::Point h = HandleCentre(s);
+        EXPECT_TRUE(area.top / 100 * s.height < h.y && h.y < area.bottom / 100 * s.height) << f.path;
+        EXPECT_NE(f.path.find(area.name), std::string::npos) << f.path << " is position " << position;
+        // The handle is drawn there, and not in the picture of the next position.
+        const draw::Picture p = Rendered(f);
+        const ArtworkFile* other = nullptr;
+        for (const ArtworkFile& g : files)
+            if (g.set->kind == Kind::kDetentLever && g.set != f.set && (g.set->variant >= 10) == flap) other = &g;
+        ASSERT_NE(other, nullptr);
+        const draw::Picture q = Rendered(*other);
+        EXPECT_NE(p.GetPixel(h.x + 6, h.y), q.GetPixel(h.x + 6, h.y)) << f.path;
+    }
+    // The thrust levers: each detent at its own height in its click zone, the TO picture the tallest.
+    std::set<int> heights[2];
+    for (const ArtworkFile& f : files) {
+        const PictureSet& s = *f.set;
+        if (s.kind != Kind::kThrustLever || f.state != 0) continue;
+        const int side = s.variant >= 10 ? 1 : 0;
+        const int picture = s.variant % 10;
+        const int y = HandleCentre(s).y;
+        heights[side].insert(y);
+        if (picture == CThrustLever::kToga) EXPECT_GT(s.height, 360) << f.path;
+        // The zones of the panel: TO above 120, MCT above 200, CL above 360, idle to the bottom.
+        static constexpr int kZone[4][2] = {{360, 440}, {200, 360}, {120, 200}, {0, 120}};
+        if (picture < 4) EXPECT_TRUE(kZone[picture][0] < y && y < kZone[picture][1]) << f.path;
+        else EXPECT_GT(y, 360) << "reverse, below idle, is never clicked to";
+        const draw::Picture p = Rendered(f);
+        EXPECT_EQ(p.GetPixel(s.width / 2 - 14, y), draw::Rgb(200, 204, 210)) << f.path << ": the handle";
+    }
+    EXPECT_EQ(heights[0].size(), 5u);
+    EXPECT_EQ(heights[1].size(), 5u);
+    // Two-position switches and the gear handle: up in the upper half, down in the lower.
+    for (const ArtworkFile& f : files) {
+        const PictureSet& s = *f.set;
+        if (s.kind != Kind::kLeverSwitch && s.kind != Kind::kGearHandle) continue;
+        const int y = HandleCentre(s).y;
+        EXPECT_EQ(s.variant % 10 == 0, y < s.height / 2) << f.path;
+    }
 }

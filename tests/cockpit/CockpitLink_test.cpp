@@ -201,3 +201,21 @@ TEST_F(LinkTest, ABlockOfAnotherVersionLeavesTheLinkUnconnected) {
     EXPECT_EQ(Byte(97466), 0) << "nothing is copied";
     EXPECT_TRUE(std::memcmp(before.data(), other.View(), CockpitShm::kBlockSize) == 0) << "the block is not touched";
 }
+
+TEST_F(LinkTest, TheThrottlePanelTakesTheFlapLeverAndGivesItBack) {
+    Start();
+    auto* flaps = PanelAreaAt<FlapPanelArea>(block_, FlapPanelArea::kOffset);
+    Set<std::uint8_t>(CockpitShmLink::kPanelOption, 1);
+    Set<std::int32_t>(CockpitShmLink::kFlapAxis, 0);
+    for (int i = 0; i < 60; ++i) Step();  // the flap panel's turn comes round
+    EXPECT_EQ(flaps->detent[2], 1) << "axis 0: flap 2";
+    EXPECT_EQ(manager_->GetFlaps().GetLever().GetPosition(), 2);
+    Click(1449 + 70 + 40, 3581 + 30 + 20);  // UP
+    Step();
+    EXPECT_EQ(manager_->GetFlaps().GetLever().GetPosition(), 2) << "the mouse is ignored";
+    Set<std::uint8_t>(CockpitShmLink::kPanelOption, 0);
+    for (int i = 0; i < 3; ++i) Step();
+    Click(1449 + 70 + 40, 3581 + 30 + 20);
+    EXPECT_EQ(manager_->GetFlaps().GetLever().GetPosition(), 0) << "the mouse again";
+    EXPECT_EQ(flaps->detent[0], 1);
+}

@@ -85,9 +85,9 @@ TEST_F(ManagerTest, HitTestGivesTheFirstSlotHoldingThePoint) {
 
 TEST_F(ManagerTest, StartUpPostsALinePerPanelAndStopsAtAFailingOne) {
     Start();
-    EXPECT_EQ(Pauses(), std::vector<int>(10, 250)) << "one pause of 250 ms for each of the ten panels built";
+    EXPECT_EQ(Pauses(), std::vector<int>(19, 250)) << "one pause of 250 ms for each of the 19 panels built";
     EXPECT_STREQ(static_cast<const char*>(block_) + GenericBlock::kBannerDetailText, "Cockpit Panel Init -> EVAC Panel");
-    for (int id : {3, 18, 20, 23, 40, 41, 42, 45, 48, 49})
+    for (int id : {2, 3, 10, 11, 15, 16, 18, 19, 20, 23, 24, 27, 32, 40, 41, 42, 45, 48, 49})
         EXPECT_TRUE(manager_->GetPanel(id)->IsInitialised()) << id;
 
     testsupport::TempDir dir;
@@ -258,4 +258,105 @@ TEST_F(ManagerTest, PicturesOfTheCockpitPanelsAtRestAndUnderTheLampTest) {
     cockpit_rig::SavePicture(lamps, "cockpit-panels-lamp-test.png");
     // The GPWS keys go in and light under the lamp test.
     EXPECT_GT(cockpit_rig::DifferingPixels(rest, 633, 780, lamps, 633, 780, 40, 33), 0);
+}
+
+TEST_F(ManagerTest, KeyboardAndJoystickRequestsMoveTheLeversAndTheirBytes) {
+    Start();
+    Step();
+    struct Case {
+        std::vector<int> set;  // record bytes set
+        std::size_t byte;
+        int value;
+    } cases[] = {
+        {{2}, 97751, 1},       {{0, 1}, 97750, 1}, {{0}, 97749, 1},     {{4, 0}, 97753, 1},
+        {{13}, 97495, 1},      {{14}, 97495, 0},   {{13, 14}, 97495, 1}, {{9}, 97804, 5},
+        {{5, 9}, 97804, 0},    {{7}, 97804, 2},    {{16}, 97744, 0},    {{15}, 97744, 1},
+        {{15, 16}, 97744, 0},
+    };
+    for (const Case& c : cases) {
+        std::uint8_t record[22] = {};
+        for (int b : c.set) record[b] = 1;
+        manager_->ApplyControlInputs(record);
+        if (c.byte == 97804) EXPECT_EQ(GetField<std::int32_t>(block_, c.byte), c.value);
+        else EXPECT_EQ(Byte(c.byte), c.value) << c.set[0];
+        for (int i = 0; i < 12; ++i) Step();  // and the panels keep it
+        if (c.byte != 97804) EXPECT_EQ(Byte(c.byte), c.value) << c.set[0] << " after the passes";
+    }
+    EXPECT_EQ(manager_->GetSpeedBrake().GetLever().GetPosition(), 2);
+    EXPECT_EQ(manager_->GetFlaps().GetLever().GetPosition(), 4);
+}
+
+TEST_F(ManagerTest, GroundConfigurationParkBrakeAndTheThrustLeversJoystickFlags) {
+    Start();
+    Step();
+    manager_->SetGroundConfiguration(false);
+    EXPECT_EQ(Byte(97495), 1);
+    EXPECT_EQ(Byte(97744), 0);
+    manager_->SetGroundConfiguration(true);
+    EXPECT_EQ(Byte(97495), 0);
+    EXPECT_EQ(Byte(97744), 1);
+    manager_->SetParkBrake(true);
+    EXPECT_EQ(Byte(97744), 0);
+    manager_->SetParkBrake(false);
+    EXPECT_EQ(Byte(97744), 1);
+    manager_->SetParkBrakeOff();
+    EXPECT_EQ(Byte(97744), 0);
+    // A right click on the left thrust lever takes it from the joystick.
+    EXPECT_EQ(manager_->GetThrustLeverDetent(0), 1);
+    Mouse(1200 + 50, 2920 + 300, 2);
+    Mouse(1200 + 50, 2920 + 300, 0);
+    EXPECT_EQ(manager_->GetThrustLeverDetent(0), 0);
+    EXPECT_EQ(manager_->GetThrustLeverDetent(1), 1);
+    EXPECT_DOUBLE_EQ(D(88328), 60.0);
+    EXPECT_EQ(manager_->GetThrustLeverDetent(9), 1);
+}
+
+TEST_F(ManagerTest, TheJoystickEngineSwitchesWorkTheStartPanelWhileItsLeverIsAssigned) {
+    Start();
+    Step();
+    auto pass = [&] { Step(); };
+    Set<std::uint8_t>(88880, 1);
+    pass();
+    EXPECT_EQ(Byte(97757), 0) << "no joystick thrust lever assigned: nothing";
+    Set<std::uint8_t>(88880, 0);
+    pass();
+    Set<std::uint8_t>(88395, 1);
+    struct Case {
+        std::size_t input;
+        int value;
+        std::size_t byte;
+        int expected;
+    } cases[] = {{88880, 1, 97757, 1}, {88881, 1, 97758, 1}, {88880, 0, 97757, 0}, {88884, 1, 97759, 1},
+                 {88884, 0, 97760, 1}, {88885, 1, 97761, 1}, {88885, 0, 97760, 1}, {88886, 0, 97760, 1},
+                 {88885, 1, 97761, 1}, {88886, 1, 97760, 1}};
+    for (const Case& c : cases) {
+        Set<std::uint8_t>(c.input, static_cast<std::uint8_t>(c.value));
+        pass();
+        EXPECT_EQ(Byte(c.byte), c.expected) << c.input << " = " << c.value;
+    }
+    EXPECT_EQ(manager_->GetEngineStart().GetSelector().GetPosition(), CEngStartPanel::kNorm);
+}
+
+TEST_F(ManagerTest, AResetPutsTheLeversToTheirDefaultsAndColdAndDarkKeepsTheMastersOff) {
+    Start();
+    Step();
+    manager_->GetGear().SetGearLeverUp();
+    manager_->GetParkBrake().SetParkBrakeOff();
+    manager_->GetSpeedBrake().SetLeverPosition(5);
+    manager_->GetFlaps().SelectFlap2();
+    manager_->ResetPanels();
+    EXPECT_EQ(Byte(97744), 1);
+    EXPECT_EQ(Byte(97495), 0);
+    EXPECT_EQ(GetField<std::int32_t>(block_, 97804), 1);
+    EXPECT_EQ(Byte(97751), 1) << "the flap lever stays";
+    EXPECT_EQ(Byte(97757), 1);
+    EXPECT_EQ(Byte(97758), 1);
+    for (int i = 0; i < 101; ++i) Step();
+    manager_->GetEngineStart().SetMasterLever(0, false);
+    manager_->SetColdAndDark(true);
+    manager_->ResetPanels();
+    for (int i = 0; i < 20; ++i) Step();
+    EXPECT_EQ(Byte(97757), 0);
+    EXPECT_EQ(Byte(97758), 0);
+    EXPECT_EQ(Byte(97760), 1);
 }

@@ -116,3 +116,41 @@ TEST_F(SettingsTest, MissingKeysChangeNothingAndBadValuesAreKeptInBounds) {
     manager_.SaveSettings(nullptr);
     EXPECT_TRUE(Snapshot() == before);
 }
+
+TEST_F(SettingsTest, TheLeverGearEngineAndFireKeysMakeTheRoundTripIntoThePanels) {
+    CockpitMouseEvent none{};
+    manager_.Update({0, 0, 100000, 10000}, &none);
+    manager_.GetGear().SetGearLeverUp();
+    manager_.GetFlaps().SelectFlap3();
+    manager_.GetParkBrake().SetParkBrakeOff();
+    manager_.GetEngineStart().SetMasterLever(1, true);
+    Set<std::uint8_t>(97303, 1);  // FIRE_E4: ENG 1 FIRE in
+    Set<std::uint8_t>(97289, 1);  // FIRE_A2: APU FIRE in
+    Set<std::uint8_t>(97338, 1);  // ENG_MAN1
+    const std::string text = Save();
+    for (const char* line : {"GEAR = TRUE\n", "FLAP3 = TRUE\n", "FLAPUP = FALSE\n", "BRAKE = FALSE\n", "ENG_L = FALSE\n",
+                             "ENG_R = TRUE\n", "FIRE_E4 = TRUE\n", "FIRE_A2 = TRUE\n", "ENG_MAN1 = TRUE\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    // Everything back to the other way, then the situation loaded.
+    manager_.GetGear().SetGearLeverDown();
+    manager_.GetFlaps().SelectFlapUp();
+    manager_.GetParkBrake().SetParkBrakeOn();
+    manager_.GetEngineStart().SetMasterLever(1, false);
+    for (std::size_t o : {97303, 97289, 97338}) Set<std::uint8_t>(o, 0);
+    manager_.Update({0, 0, 100000, 10000}, &none);
+    Load(text);
+    EXPECT_EQ(Byte(97495), 1);
+    EXPECT_EQ(manager_.GetGear().GetGearLever().GetRawPosition(), SwitchClass::kUp);
+    EXPECT_EQ(manager_.GetGear().GetInhibitCount(), CLndGearPanel::kInhibitPasses) << "raised as by the keyboard";
+    EXPECT_EQ(manager_.GetFlaps().GetLever().GetPosition(), 3);
+    EXPECT_EQ(manager_.GetParkBrake().GetSwitch(0).GetRawPosition(), SwitchClass::kUp);
+    EXPECT_EQ(manager_.GetEngineStart().GetMaster(1).GetRawPosition(), SwitchClass::kUp);
+    EXPECT_EQ(manager_.GetEngineStart().GetMaster(0).GetRawPosition(), SwitchClass::kDown);
+    EXPECT_TRUE(manager_.GetEngineFire().GetKey(CEngFirePanel::kFire1).IsPressed());
+    EXPECT_TRUE(manager_.GetApuFire().GetKey(CApuFirePanel::kFire).IsPressed());
+    EXPECT_TRUE(manager_.GetManualStart().GetKey(1).IsPressed());
+    // The next passes keep what was loaded.
+    for (int i = 0; i < 60; ++i) manager_.Update({0, 0, 100000, 10000}, &none);
+    for (std::size_t o : {97495, 97752, 97758, 97303, 97289, 97338}) EXPECT_EQ(Byte(o), 1) << o;
+    EXPECT_EQ(Byte(97744), 0);
+}

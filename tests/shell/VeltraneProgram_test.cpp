@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CTrnShm.h"
+#include "CockpitManager.h"
 #include "CVisShm.h"
 #include "CockpitShm.h"
 #include "GenericBlockMap.h"

@@ -150,6 +150,23 @@ constexpr PictureSet Glyph(const char* path, int segments) {
 constexpr PictureSet Piece(const char* path, int w, int h) {
     return {path, w, h, Kind::kGuardPiece, "", "", kBlack, kBlack, 0};
 }
+constexpr PictureSet FirePiece(const char* path, int w, int h) {
+    return {path, w, h, Kind::kGuardPiece, "", "", kRed, kRed, 0};
+}
+constexpr PictureSet Lamp(const char* path, int w, int h, const char* legend, Colour colour) {
+    return {path, w, h, Kind::kLabel, legend, legend, colour, kLegendDark, 0};
+}
+constexpr PictureSet OneFile(const char* path, int w, int h, Kind kind, int variant) {
+    return {path, w, h, kind, "", "", kWhite, kWhite, variant};
+}
+constexpr PictureSet ThrustLever(const char* path, int variant) {
+    return {path, 100, 440, Kind::kThrustLever, "", "", kGreen, kLegendDark, variant};
+}
+
+// Lever styles.
+constexpr int kMaster1 = 0, kParkBrake = 10, kGearExtension = 20, kMaster2 = 30;
+constexpr int kSpeedBrake = 0, kFlap = 10;
+constexpr int kLeftLever = 0, kRightLever = 10;
 }  // namespace
 
 const PictureSet kTable[] = {
@@ -232,6 +249,66 @@ const PictureSet kTable[] = {
     Glyph("DigitalDisplay\\I.bmp", V | W), Glyph("DigitalDisplay\\A.bmp", A | B | C | E | F | G),
     Glyph("DigitalDisplay\\P.bmp", A | B | E | F | G), Glyph("DigitalDisplay\\zeropnt.bmp", A | B | C | D | E | F | DP),
     Glyph("DigitalDisplay\\Colon.bmp", COLON),
+    // Landing-gear panel: gear lever and its light, position lights, autobrake
+    // and the other keys, the switch and the gravity-extension switch.
+    OneFile("Switches\\GearHandleUp.bmp", 60, 170, Kind::kGearHandle, 0),
+    OneFile("Switches\\GearHandleDown.bmp", 60, 170, Kind::kGearHandle, 2),
+    Lamp("Lights\\UpDown", 30, 20, "UNLK", kRed),
+    TwoLamps("Buttons\\LndgGear", 40, 33, "UNLK", kRed, "DOWN", kGreen),
+    TwoLamps("Buttons\\DecelOn", 40, 33, "DECEL", kGreen, "ON", kCyan),
+    TwoLamps("Buttons\\DotsOnGreen", 40, 33, "", kGreen, "ON", kCyan),
+    TwoLamps("Buttons\\HotOn", 40, 33, "HOT", kAmber, "ON", kCyan),
+    OneFile("Switches\\AsUp.bmp", 30, 60, Kind::kToggleSwitch, 0),
+    OneFile("Switches\\AsCenter.bmp", 30, 60, Kind::kToggleSwitch, 1),
+    OneFile("Switches\\AsDown.bmp", 30, 60, Kind::kToggleSwitch, 2),
+    OneFile("GvtyExt\\Closed.bmp", 60, 90, Kind::kGravitySwitch, 0),
+    OneFile("GvtyExt\\Open.bmp", 60, 90, Kind::kGravitySwitch, 1),
+    OneFile("GvtyExt\\Left.bmp", 60, 90, Kind::kGravitySwitch, 2),
+    OneFile("GvtyExt\\Right.bmp", 60, 90, Kind::kGravitySwitch, 3),
+    OneFile("GvtyExt\\Armed.bmp", 60, 90, Kind::kGravitySwitch, 4),
+    OneFile("GvtyExt\\Up.bmp", 60, 90, Kind::kGravitySwitch, 5),
+    OneFile("GvtyExt\\Down.bmp", 60, 90, Kind::kGravitySwitch, 6),
+    // Parking brake and gear-extension handles.
+    OneFile("Switches\\PBkOff.bmp", 60, 80, Kind::kLeverSwitch, kParkBrake + 0),
+    OneFile("Switches\\PBkOn.bmp", 60, 80, Kind::kLeverSwitch, kParkBrake + 2),
+    OneFile("Switches\\LgExtendUp.bmp", 50, 80, Kind::kLeverSwitch, kGearExtension + 0),
+    OneFile("Switches\\LgExtendDn.bmp", 50, 80, Kind::kLeverSwitch, kGearExtension + 2),
+    // Engine start panel: masters, FIRE and FAULT indicators, mode selector.
+    OneFile("Switches\\EngStartSw1Up.bmp", 50, 90, Kind::kLeverSwitch, kMaster1 + 0),
+    OneFile("Switches\\EngStartSw1Dn.bmp", 50, 90, Kind::kLeverSwitch, kMaster1 + 2),
+    OneFile("Switches\\EngStartSw2Up.bmp", 50, 90, Kind::kLeverSwitch, kMaster2 + 0),
+    OneFile("Switches\\EngStartSw2Dn.bmp", 50, 90, Kind::kLeverSwitch, kMaster2 + 2),
+    TwoLamps("Buttons\\FireFault", 40, 33, "FIRE", kRed, "FAULT", kAmber),
+    {"Knobs\\StarterKnob", 60, 60, Kind::kSelectorKnob, "", "", kWhite, kWhite, 3},
+    // Speed-brake lever and annunciator, flap lever.
+    TwoLamps("Buttons\\SpdBrk", 40, 33, "ARM", kGreen, "SPD BRK", kAmber),
+    OneFile("Levers\\SpdBrake\\Gnd.bmp", 60, 280, Kind::kDetentLever, kSpeedBrake + 0),
+    OneFile("Levers\\SpdBrake\\Ret.bmp", 60, 280, Kind::kDetentLever, kSpeedBrake + 1),
+    OneFile("Levers\\SpdBrake\\Qtr.bmp", 60, 280, Kind::kDetentLever, kSpeedBrake + 2),
+    OneFile("Levers\\SpdBrake\\Half.bmp", 60, 280, Kind::kDetentLever, kSpeedBrake + 3),
+    OneFile("Levers\\SpdBrake\\Tqrt.bmp", 60, 280, Kind::kDetentLever, kSpeedBrake + 4),
+    OneFile("Levers\\SpdBrake\\Full.bmp", 60, 280, Kind::kDetentLever, kSpeedBrake + 5),
+    OneFile("Levers\\FlapHandle\\FlapUp.bmp", 80, 280, Kind::kDetentLever, kFlap + 0),
+    OneFile("Levers\\FlapHandle\\Flap1.bmp", 80, 280, Kind::kDetentLever, kFlap + 1),
+    OneFile("Levers\\FlapHandle\\Flap2.bmp", 80, 280, Kind::kDetentLever, kFlap + 2),
+    OneFile("Levers\\FlapHandle\\Flap3.bmp", 80, 280, Kind::kDetentLever, kFlap + 3),
+    OneFile("Levers\\FlapHandle\\FlapFull.bmp", 80, 280, Kind::kDetentLever, kFlap + 4),
+    // Thrust levers at their detents: idle, CL, MCT, TO, reverse.
+    ThrustLever("Z15ThrL\\Idle", kLeftLever + 0), ThrustLever("Z15ThrL\\Cl", kLeftLever + 1),
+    ThrustLever("Z15ThrL\\Mct", kLeftLever + 2), ThrustLever("Z15ThrL\\To", kLeftLever + 3),
+    ThrustLever("Z15ThrL\\Rev", kLeftLever + 4), ThrustLever("Z15ThrR\\Idle", kRightLever + 0),
+    ThrustLever("Z15ThrR\\Cl", kRightLever + 1), ThrustLever("Z15ThrR\\Mct", kRightLever + 2),
+    ThrustLever("Z15ThrR\\To", kRightLever + 3), ThrustLever("Z15ThrR\\Rev", kRightLever + 4),
+    // Manual engine start and fire panels.
+    TwoLamps("Buttons\\DotsOnBlue", 32, 33, "", kAmber, "ON", kCyan),
+    Lamp("Lights\\N1Mode", 90, 14, "N1 MODE", kWhite),
+    TwoLamps("Buttons\\Squib", 40, 33, "SQUIB", kWhite, "DISCH", kAmber),
+    TwoLamps("Buttons\\FireButton", 106, 45, "FIRE", kRed, "PUSH", kWhite),
+    Key("Buttons\\FireTestPb", "TEST", kWhite, 50, 33),
+    FirePiece("Guards\\FireGuard\\top.bmp", 106, 20), FirePiece("Guards\\FireGuard\\bottom.bmp", 109, 3),
+    FirePiece("Guards\\FireGuard\\left.bmp", 3, 65), FirePiece("Guards\\FireGuard\\right.bmp", 3, 65),
+    FirePiece("Guards\\FireGuard\\vertical.bmp", 2, 45), FirePiece("Guards\\FireGuard\\horizontal.bmp", 106, 3),
+    FirePiece("Guards\\FireGuard\\opentop.bmp", 106, 25), FirePiece("Guards\\FireGuard\\openbot.bmp", 106, 2),
 };
 const int kTableSize = static_cast<int>(sizeof kTable / sizeof kTable[0]);
 
@@ -263,6 +340,7 @@ std::vector<ArtworkFile> Files() {
             case Kind::kLabel:
             case Kind::kDot:
             case Kind::kBlank:
+            case Kind::kThrustLever:
                 for (int k = 0; k < 2; ++k) files.push_back({folder + kLightFiles[k], &s, k});
                 break;
             case Kind::kSelectorKnob:
@@ -295,7 +373,8 @@ bool IsLit(const ArtworkFile& f, int lamp) {
         case Kind::kVolumeKnob: return lamp == 0 && f.state % 2 == 0;
         case Kind::kLabel:
         case Kind::kDot:
-        case Kind::kBlank: return lamp == 0 && f.state == 0;
+        case Kind::kBlank:
+        case Kind::kThrustLever: return lamp == 0 && f.state == 0;
         default: return false;
     }
 }
@@ -320,6 +399,7 @@ draw::Rect LampArea(const PictureSet& s, int lamp) {
         case Kind::kLabel:
         case Kind::kDot:
         case Kind::kBlank: return {0, 0, s.width, s.height};
+        case Kind::kThrustLever: return ThrustLegendArea(s, HandleCentre(s).y);
         default: return {};
     }
 }
@@ -334,6 +414,40 @@ draw::Point SegmentCentre(int segment) {
         case kSegF: return {0, 6};
         case kSegG: return {5, 10};
         default: return {};
+    }
+}
+
+namespace {
+// Handle heights: detent levers in percent of the picture, thrust levers in pixels.
+constexpr double kSpeedBrakeHandle[6] = {7.5, 26.5, 41.5, 56.5, 70.0, 88.0};
+constexpr double kFlapHandle[5] = {14.5, 38.5, 55.0, 67.0, 87.5};
+constexpr int kThrustHandle[5] = {392, 280, 160, 60, 425};
+constexpr const char* kSpeedBrakeLegends[6] = {"GND", "RET", "1/4", "1/2", "3/4", "FULL"};
+constexpr const char* kFlapLegends[5] = {"0", "1", "2", "3", "FULL"};
+constexpr const char* kThrustLegends[5] = {"IDLE", "CL", "MCT", "TO", "REV"};
+int SlotX(const PictureSet& s) { return s.width - 22; }
+}  // namespace
+
+// The legend of a detent at a height, on the outer side of the quadrant.
+draw::Rect ThrustLegendArea(const PictureSet& s, int y) {
+    const bool left = s.variant < kRightLever;
+    return {left ? 0 : 76, y - 8, left ? 30 : 100, y + 8};
+}
+
+draw::Point HandleCentre(const PictureSet& s) {
+    switch (s.kind) {
+        case Kind::kDetentLever: {
+            const int position = s.variant % 10;
+            const bool flap = s.variant >= kFlap;
+            const double percent = flap ? kFlapHandle[position % 5] : kSpeedBrakeHandle[position % 6];
+            return {SlotX(s), static_cast<int>(percent / 100.0 * s.height)};
+        }
+        case Kind::kThrustLever: return {s.width / 2, kThrustHandle[s.variant % 10 % 5]};
+        case Kind::kGearHandle: return {s.width / 2, s.variant == 0 ? 25 : s.height - 25};
+        case Kind::kLeverSwitch: return {s.width / 2, s.variant % 10 == 0 ? 18 : s.height - 18};
+        case Kind::kToggleSwitch:
+            return {s.width / 2, s.variant == 0 ? 9 : (s.variant == 1 ? s.height / 2 : s.height - 9)};
+        default: return {s.width / 2, s.height / 2};
     }
 }
 
@@ -468,7 +582,13 @@ void DrawSelectorKnob(draw::Picture& p, const PictureSet& s, int position) {
     k.Disc(c, c, 17, kBevelLight);
     k.Disc(c, c, 16, body);
     const draw::Point tip = PointerTip(s, position);
-    k.Line(c, c, tip.x + 0.5, tip.y + 0.5, s.variant == 1 ? 5.0 : 3.0, s.variant == 1 ? Rgb(250, 240, 200) : kWhite);
+    if (s.variant == 3) {
+        // A bar knob across the whole cap, its white end the pointer.
+        k.Line(2 * c - tip.x - 0.5, 2 * c - tip.y - 0.5, tip.x + 0.5, tip.y + 0.5, 9.0, Rgb(48, 50, 54));
+        k.Line(c, c, tip.x + 0.5, tip.y + 0.5, 3.0, kWhite);
+    } else {
+        k.Line(c, c, tip.x + 0.5, tip.y + 0.5, s.variant == 1 ? 5.0 : 3.0, s.variant == 1 ? Rgb(250, 240, 200) : kWhite);
+    }
     k.Disc(c, c, 3, Darker(body, 0.5));
 }
 
@@ -479,7 +599,7 @@ void DrawToggleSwitch(draw::Picture& p, const PictureSet& s) {
     k.Frame(0, 0, s.width, s.height, kBevelLight, kBevelDark);
     k.Disc(cx, cy, 8, Rgb(150, 154, 160));
     k.Disc(cx, cy, 5, Rgb(90, 94, 100));
-    const double tipY = s.variant == 0 ? 9.0 : s.height - 9.0;
+    const double tipY = HandleCentre(s).y;
     k.Line(cx, cy, cx, tipY, 4.0, Rgb(200, 204, 210));
     k.Disc(cx, tipY, 4.5, kWhite);
     k.Disc(cx, tipY, 2.5, Rgb(200, 204, 210));
@@ -508,6 +628,15 @@ void DrawCover(draw::Picture& p, const PictureSet& s) {
 
 void DrawGuardPiece(draw::Picture& p, const PictureSet& s) {
     Sketch k(p);
+    if (s.topColour == kRed) {
+        // The red FIRE guard: a lit edge along the long side, stripes on the wide pieces.
+        k.Fill(0, 0, s.width, s.height, Rgb(168, 26, 22));
+        if (s.height >= 12)
+            for (int x = -s.height; x < s.width; x += 8) k.Line(x, s.height, x + s.height, 0, 2.0, Rgb(200, 48, 40));
+        if (s.width >= s.height) k.Fill(0, 0, s.width, 1, Rgb(236, 110, 96));
+        else k.Fill(0, 0, 1, s.height, Rgb(236, 110, 96));
+        return;
+    }
     k.Fill(0, 0, s.width, s.height, Rgb(14, 14, 16));
     // A lit edge along the long side.
     if (s.width >= s.height) k.Fill(0, 0, s.width, 1, Rgb(84, 86, 90));
@@ -535,6 +664,139 @@ void DrawGlyph(draw::Picture& p, const PictureSet& s) {
         k.Fill(5, 14, 7, 16, on);
     }
 }
+void DrawDetentLever(draw::Picture& p, const PictureSet& s) {
+    Sketch k(p);
+    const bool flap = s.variant >= kFlap;
+    const int position = s.variant % 10;
+    const int count = flap ? 5 : 6;
+    const int c = SlotX(s);
+    k.Fill(0, 0, s.width, s.height, kPanel);
+    k.Fill(c - 10, 4, c + 10, s.height - 4, Rgb(40, 42, 46));
+    k.Fill(c - 4, 8, c + 4, s.height - 8, kBlack);
+    for (int i = 0; i < count; ++i) {
+        const PictureSet at{s.path, s.width, s.height, s.kind, "", "", kWhite, kWhite, (flap ? kFlap : 0) + i};
+        const int y = HandleCentre(at).y;
+        k.Fill(c - 10, y - 1, c - 5, y + 1, kBevelLight);
+        k.Fill(c + 5, y - 1, c + 10, y + 1, kBevelLight);
+        k.Text({0, y - 8, c - 11, y + 8}, flap ? kFlapLegends[i] : kSpeedBrakeLegends[i],
+               i == position ? kWhite : kLegendDark);
+    }
+    const int y = HandleCentre(s).y;
+    const int half = flap ? 18 : 14;
+    k.Fill(c - half, y - 8, c + half, y + 8, flap ? Rgb(226, 228, 232) : Rgb(176, 180, 186));
+    k.Frame(c - half, y - 8, c + half, y + 8, kWhite, kBevelDark);
+    if (flap) k.Fill(c - 3, y - 8, c + 3, y + 8, Rgb(150, 154, 160));  // the gate pin
+    else k.Fill(c - half + 3, y - 1, c + half - 3, y + 1, kBevelDark);  // the grip
+}
+
+void DrawThrustLever(draw::Picture& p, const ArtworkFile& f) {
+    const PictureSet& s = *f.set;
+    Sketch k(p);
+    const bool left = s.variant < kRightLever;
+    const int picture = s.variant % 10;
+    k.Fill(0, 0, s.width, s.height, kPanel);
+    k.Fill(36, 8, 64, 436, Rgb(34, 36, 40));
+    k.Frame(36, 8, 64, 436, kBevelLight, kBevelDark);
+    k.Fill(46, 14, 54, 430, kBlack);
+    for (int i = 0; i < 5; ++i) {
+        const int y = kThrustHandle[i];
+        k.Fill(37, y - 1, 44, y + 1, kBevelLight);
+        k.Fill(56, y - 1, 63, y + 1, kBevelLight);
+        const draw::Rect legend = ThrustLegendArea(s, y);
+        const bool lit = i == picture && f.state == 0;
+        k.Text(legend, kThrustLegends[i], lit ? s.topColour : (i == picture ? kWhite : kLegendDark));
+    }
+    const int y = kThrustHandle[picture];
+    const int l = left ? 30 : 26, r = left ? 74 : 70;
+    k.Fill(47, y, 53, 434, Rgb(150, 154, 160));  // the shaft down to the pivot
+    k.Fill(l, y - 12, r, y + 12, Rgb(200, 204, 210));
+    k.Frame(l, y - 12, r, y + 12, kWhite, kBevelDark);
+    for (int gy = y - 6; gy <= y + 6; gy += 4) k.Fill(l + 4, gy, r - 4, gy + 1, Rgb(150, 154, 160));
+    if (picture == 4) k.Fill(38, y - 18, 62, y - 12, kRed);  // the reverser latch raised
+    k.Text({l, y - 12, r, y + 12}, left ? "1" : "2", kBevelDark);
+}
+
+void DrawGearHandle(draw::Picture& p, const PictureSet& s) {
+    Sketch k(p);
+    k.Fill(0, 0, s.width, s.height, kPanel);
+    k.Fill(18, 6, 42, s.height - 6, Rgb(40, 42, 46));
+    k.Fill(27, 12, 33, s.height - 12, kBlack);
+    const bool up = s.variant == 0;
+    k.Text({0, 18, 18, 34}, "UP", up ? kWhite : kLegendDark);
+    k.Text({0, s.height - 34, 18, s.height - 18}, "DN", up ? kLegendDark : kWhite);
+    const int y = HandleCentre(s).y;
+    k.Line(30, s.height / 2.0, 30, y, 6.0, Rgb(150, 154, 160));
+    // The wheel-shaped knob.
+    k.Fill(12, y - 14, 54, y + 14, Rgb(232, 232, 228));
+    k.Frame(12, y - 14, 54, y + 14, kWhite, kBevelDark);
+    for (int ty = y - 10; ty <= y + 10; ty += 5) k.Fill(14, ty, 52, ty + 1, Rgb(170, 170, 166));
+}
+
+void DrawLeverSwitch(draw::Picture& p, const PictureSet& s) {
+    Sketch k(p);
+    const int style = s.variant - s.variant % 10;
+    const bool up = s.variant % 10 == 0;
+    const double cx = s.width / 2.0, cy = s.height / 2.0;
+    k.Fill(0, 0, s.width, s.height, Rgb(40, 42, 46));
+    k.Frame(0, 0, s.width, s.height, kBevelLight, kBevelDark);
+    const char* upText = style == kGearExtension ? "UP" : (style == kParkBrake ? "OFF" : "ON");
+    const char* downText = style == kGearExtension ? "DN" : (style == kParkBrake ? "ON" : "OFF");
+    k.Text({2, 2, s.width - 2, 14}, upText, up ? kWhite : kLegendDark);
+    k.Text({2, s.height - 14, s.width - 2, s.height - 2}, downText, up ? kLegendDark : kWhite);
+    const draw::Point tip = HandleCentre(s);
+    if (style == kParkBrake) {
+        // The T-handle: pulled up and turned across when released, down along the slot when set.
+        k.Fill(cx - 3, cy - 20, cx + 3, cy + 20, kBlack);
+        k.Line(cx, cy, cx, tip.y, 5.0, Rgb(150, 154, 160));
+        if (up) k.Fill(cx - 24, tip.y - 6, cx + 24, tip.y + 6, Rgb(210, 40, 34));
+        else k.Fill(cx - 8, tip.y - 12, cx + 8, tip.y + 12, Rgb(210, 40, 34));
+        return;
+    }
+    k.Disc(cx, cy, 11, Rgb(150, 154, 160));
+    k.Disc(cx, cy, 7, Rgb(90, 94, 100));
+    if (style == kMaster1 || style == kMaster2)
+        k.Text({0, static_cast<int>(cy) - 8, 12, static_cast<int>(cy) + 8}, style == kMaster1 ? "1" : "2", kWhite);
+    k.Line(cx, cy, cx, tip.y, 7.0, Rgb(200, 204, 210));
+    const Colour knob = style == kGearExtension ? Rgb(210, 40, 34) : kWhite;
+    k.Disc(cx, tip.y, 9, knob);
+    k.Disc(cx, tip.y, 5, Darker(knob, 0.8));
+}
+
+void DrawGravitySwitch(draw::Picture& p, const PictureSet& s) {
+    Sketch k(p);
+    const int state = s.variant;
+    const double cx = 30, cy = 45;
+    k.Fill(0, 0, s.width, s.height, kPanel);
+    k.Text({0, s.height - 12, s.width, s.height}, "GRVTY", kWhite);
+    k.Disc(cx, cy, 20, kBevelDark);
+    k.Disc(cx, cy, 18, Rgb(40, 42, 46));
+    if (state == 0) {
+        // The guard closed over the switch.
+        draw::Picture plate(44, 62);
+        Sketch c(plate);
+        c.Fill(0, 0, 44, 62, kDarkRed);
+        for (int x = -62; x < 44; x += 6) c.Line(x, 62, x + 62, 0, 2.0, kRed);
+        c.Frame(0, 0, 44, 62, Rgb(230, 80, 70), Rgb(60, 6, 4));
+        draw::Canvas(&p).BitBlt(8, 14, 44, 62, plate, 0, 0);
+        return;
+    }
+    k.Fill(8, 2, 52, 8, kRed);  // the guard lifted
+    double angle = 0.0;  // degrees from vertical
+    double y = cy;
+    switch (state) {
+        case 2: angle = -45.0; break;
+        case 3: angle = 45.0; break;
+        case 4: angle = 90.0; break;
+        case 5: angle = 90.0; y = 28; break;
+        case 6: angle = 90.0; y = 62; break;
+        default: break;
+    }
+    const double a = angle * kPi / 180.0;
+    const double dx = 16 * std::sin(a), dy = 16 * std::cos(a);
+    k.Line(cx - dx, y + dy, cx + dx, y - dy, 8.0, Rgb(220, 222, 226));
+    k.Disc(cx + dx, y - dy, 4, kWhite);
+    if (state >= 4) k.Disc(cx, y, 5, state == 4 ? kAmber : kGreen);
+}
 }  // namespace
 
 bool Render(const ArtworkFile& f, draw::Picture& picture) {
@@ -554,6 +816,11 @@ bool Render(const ArtworkFile& f, draw::Picture& picture) {
         case Kind::kCover: DrawCover(picture, s); break;
         case Kind::kGuardPiece: DrawGuardPiece(picture, s); break;
         case Kind::kGlyph: DrawGlyph(picture, s); break;
+        case Kind::kLeverSwitch: DrawLeverSwitch(picture, s); break;
+        case Kind::kGearHandle: DrawGearHandle(picture, s); break;
+        case Kind::kDetentLever: DrawDetentLever(picture, s); break;
+        case Kind::kThrustLever: DrawThrustLever(picture, f); break;
+        case Kind::kGravitySwitch: DrawGravitySwitch(picture, s); break;
     }
     return true;
 }

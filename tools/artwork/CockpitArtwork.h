@@ -31,6 +31,11 @@ enum class Kind {
     kCover,         // one file; variant 1 closed, 0 open
     kGuardPiece,    // one file of a guard drawn round a key
     kGlyph,         // one file; variant: segment mask
+    kLeverSwitch,   // one file; variant: position (0 up, 2 down) + 10 x style (master, park brake, gear extension)
+    kGearHandle,    // one file; variant 0 up, 2 down
+    kDetentLever,   // one file, the whole lever at one detent; variant: position + 10 x style (speed brake, flap)
+    kThrustLever,   // On.bmp and Off.bmp, the whole lever at one detent; variant: picture (idle, CL, MCT, TO, REV) + 10 x side
+    kGravitySwitch, // one file; variant: state (closed, open, left, right, armed, up, down)
 };
 
 // One row of the table.
@@ -77,6 +82,13 @@ bool IsLit(const ArtworkFile& file, int lamp);
 draw::Rect LampArea(const PictureSet& set, int lamp);
 // Where the pointer of a selector knob ends at a position 0..7.
 draw::Point PointerTip(const PictureSet& set, int position);
+
+// Where the handle of a lever picture (detent lever, thrust lever, gear
+// handle, lever switch) is centred, in picture pixels.
+draw::Point HandleCentre(const PictureSet& set);
+
+// The legend of a thrust-lever detent at a height.
+draw::Rect ThrustLegendArea(const PictureSet& set, int y);
 
 // Draws one file.
 bool Render(const ArtworkFile& file, draw::Picture& picture);

@@ -65,6 +65,9 @@ constexpr Rgb kPanelLight{130, 140, 152};
 constexpr Rgb kScreen{6, 8, 10};
 constexpr Rgb kBezel{20, 22, 26};
 constexpr Rgb kScrew{160, 166, 174};
+constexpr Rgb kDial{0, 0, 0};
+constexpr Rgb kScale{230, 230, 230};
+constexpr Rgb kScaleFull{40, 232, 96};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +109,22 @@ int main(int argc, char** argv) {
         image.Frame(left + 2, top + 2, right - 2, bottom - 2, 1, kPanelLight);
         for (int sx : {left + 8, right - 12})
             for (int sy : {top + 8, bottom - 12}) image.Fill(sx, sy, sx + 4, sy + 4, kScrew);
+    }
+    // The brake-pressure dial of the landing-gear panel: black under its three
+    // needles, with a scale mark at no pressure, half and full scale of each.
+    const CockpitManager::PanelLayoutRecord& gear = cockpit.GetLayout(2);
+    const draw::Point corner = CLndGearPanel::Pivot(0, gear.x, gear.y, false);
+    const int x0 = corner.x - 41, y0 = corner.y - 21;
+    image.Fill(x0, y0, x0 + 88, y0 + 76, kBezel);
+    image.Fill(x0 + 3, y0 + 3, x0 + 85, y0 + 73, kDial);
+    for (int i = 0; i < CLndGearPanel::kNeedleCount; ++i) {
+        const draw::Point pivot = CLndGearPanel::Pivot(i, gear.x, gear.y, false);
+        for (double v : {0.0, 0.45, 0.9})
+            for (double r = 16.0; r <= 19.0; r += 0.5) {
+                const draw::Point p = CLndGearPanel::NeedlePoint(i, pivot, v, r);
+                image.Fill(p.x, p.y, p.x + 2, p.y + 2, v == 0.9 ? kScaleFull : kScale);
+            }
+        image.Fill(pivot.x - 2, pivot.y - 2, pivot.x + 3, pivot.y + 3, kScale);
     }
     for (int id = 0; id < DisplayManager::kLayoutCount; ++id) {
         const DisplayManager::DisplayLayoutRecord& r = displays.GetLayout(id);

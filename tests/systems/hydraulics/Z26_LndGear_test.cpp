@@ -158,6 +158,27 @@ TEST_F(Z26LndGearTest, LeverRetractsTheLegsOnlyOffTheGround) {
     EXPECT_LT(Forces().forceZ, 0.0);
 }
 
+// A lever left up while the aircraft waits, high above the terrain, to be put
+// on the ground (a start position or a reposition) must not take the legs up.
+TEST_F(Z26LndGearTest, AGroundRepositionWithTheLeverUpKeepsTheLegsDown) {
+    Set<std::uint8_t>(kGearLever, 1);
+    Hold(300.0);
+    Set<std::uint8_t>(kGroundReposition, 1);
+    Settle();
+    EXPECT_TRUE(gear_->IsDown());
+    Set<std::uint8_t>(kGroundReposition, 0);
+    Hold(Z26_LndGear::kGearHeight - 0.2);
+    Settle();
+    EXPECT_TRUE(gear_->IsDown());
+    EXPECT_LT(Forces().forceZ, 0.0);
+    // Standing on the wheels with no compression, or just off the ground, the weight is still on them.
+    for (double height : {Z26_LndGear::kGearHeight, Z26_LndGear::kGearHeight + 0.5}) {
+        Hold(height);
+        Settle();
+        EXPECT_TRUE(gear_->IsDown()) << height;
+    }
+}
+
 TEST_F(Z26LndGearTest, ResetAndAGroundRepositionGiveNoDamperKick) {
     Hold(Z26_LndGear::kGearHeight - 0.2);
     Settle();
