@@ -40,7 +40,7 @@ ChooserResult WxFileChooser::Choose(const FileChooserRequest& request, std::stri
     if (request.save && request.overwritePrompt) style |= wxFD_OVERWRITE_PROMPT;
 
     wxFileDialog dialog(static_cast<wxWindow*>(request.owner), wxString::FromUTF8(request.title),
-                        wxString::FromUTF8(request.startFolder), wxString(),
+                        wxString::FromUTF8(request.startFolder), wxString::FromUTF8(request.fileName),
                         wxString::FromUTF8(Wildcard(request)), style);
     if (request.filterIndex > 0 && static_cast<size_t>(request.filterIndex) <= request.filters.size())
         dialog.SetFilterIndex(request.filterIndex - 1);
