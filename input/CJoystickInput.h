@@ -64,6 +64,7 @@ public:
     void DetachSharedMemory();
     void* GetBlock() const { return block_; }
     bool IsUsingDefaults() const { return defaults_ != 0; }
+    // Set by a file that is not of the dual kind, cleared by one that is.
     bool IsGenericMode() const { return generic_ != 0; }
 
     // Where the cockpit button flags and the eye-point value go; before the

@@ -230,7 +230,9 @@ bool CJoystickInput::ReadJoystickIniFile(const char* name) {
         AddMessage("Default Generic Joy Stick in use");
     } else {
         SetTextField(record_, offsetof(JoystickConfigRecord, name), sizeof(record_->name), text);
-        if (!EqualIgnoringBlanks(text, "DUAL")) generic_ = 1;
+        // The mode follows the file read last: a dual file after a generic one
+        // is read with its own keys.
+        generic_ = EqualIgnoringBlanks(text, "DUAL") ? 0 : 1;
     }
     if (Read(reader, kConfigDetails, "NAME", text, sizeof(record_->name)))
         SetTextField(record_, offsetof(JoystickConfigRecord, name), sizeof(record_->name), text);

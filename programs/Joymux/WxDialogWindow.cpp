@@ -9,6 +9,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "WxChoiceBox.h"
@@ -96,10 +97,14 @@ wxWindow* WxDialogWindow::MakeControl(ControlKind kind, int id, const wxPoint& a
         case ControlKind::kFrameText:
         case ControlKind::kValueBox: control = new WxValueBox(this, wid, at, size, caption); break;
         case ControlKind::kGroup: control = new wxStaticBox(this, wid, text, at, size); break;
-        case ControlKind::kCheck:
-            control = new wxCheckBox(this, wid, text, at, size);
+        case ControlKind::kCheck: {
+            // The toolkit's check mark needs a little more height than the template gives.
+            auto* box = new wxCheckBox(this, wid, text, at, size);
+            box->SetSize(wxSize(size.x, std::max(size.y, box->GetBestSize().y)));
+            control = box;
             if (id > 0) Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { logic_.OnCommand(id); }, wid);
             break;
+        }
         case ControlKind::kLamp: control = new WxLamp(this, wid, at); break;
         case ControlKind::kBar: control = new WxLevelBar(this, wid, at, size, false); break;
         case ControlKind::kVerticalBar: control = new WxLevelBar(this, wid, at, size, true); break;

@@ -328,6 +328,13 @@ TEST_F(JoystickFileTest, BadFilesGiveTheirMessagesAndLeaveTheFieldsAlone) {
     ASSERT_TRUE(input_->ReadJoystickIniFile(Write("Long.ini", longLine + "\n" + kDualCore + longLine + "\n").c_str()));
     EXPECT_EQ(D(kPitchGain1), 0.0095);
 
+    // A dual file after an old-style one is read with its own keys.
+    ASSERT_TRUE(input_->ReadJoystickIniFile(
+        Write("Old.ini", "[FLIGHT_CONTROLS]\nSIDE_STICK_P_CNTL = 1\nSIDE_STICK_R_CNTL = 1\n").c_str()));
+    EXPECT_TRUE(input_->IsGenericMode());
+    ASSERT_TRUE(input_->ReadJoystickIniFile(dir_.File("Long.ini").c_str()));
+    EXPECT_FALSE(input_->IsGenericMode());
+
     std::string binary(4096, '\0');
     for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>((i * 131) & 0xFF);
     EXPECT_FALSE(input_->ReadJoystickIniFile(Write("Binary.ini", binary).c_str()));
