@@ -3,6 +3,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
 
+#include "WxDrawText.h"
+
 WxChoiceBox::WxChoiceBox(wxWindow* parent, int id, const wxPoint& at, const wxSize& size,
                          std::function<void(int)> onPick)
     : wxWindow(parent, id, at, size, wxBORDER_NONE), onPick_(std::move(onPick)) {
@@ -18,11 +20,12 @@ void WxChoiceBox::Clear() {
 
 void WxChoiceBox::Append(const char* entry) { entries_.emplace_back(entry ? entry : ""); }
 
-void WxChoiceBox::SetFieldText(const char* text) {
+bool WxChoiceBox::SetFieldText(const char* text) {
     if (!text) text = "";
-    if (text_ == text) return;
+    if (text_ == text) return false;
     text_ = text;
     Refresh(false);
+    return true;
 }
 
 void WxChoiceBox::Select(int index) {
@@ -68,7 +71,8 @@ void WxChoiceBox::OnPaint(wxPaintEvent&) {
     const wxPoint tip[3] = {wxPoint(cx - 3, cy - 1), wxPoint(cx + 3, cy - 1), wxPoint(cx, cy + 2)};
     dc.DrawPolygon(3, tip);
     dc.SetFont(GetFont());
-    dc.SetTextForeground(IsEnabled() ? wxColour(0, 0, 0) : wxColour(140, 140, 140));
     dc.SetClippingRegion(1, 1, size.x - arrow - 3, size.y - 2);
-    dc.DrawText(wxString::FromUTF8(text_), 3, (size.y - dc.GetCharHeight()) / 2);
+    if (lineHeight_ == 0) lineHeight_ = dc.GetCharHeight();
+    WxDrawText(dc, wxString::FromUTF8(text_), 3, (size.y - lineHeight_) / 2,
+               IsEnabled() ? wxColour(0, 0, 0) : wxColour(140, 140, 140));
 }

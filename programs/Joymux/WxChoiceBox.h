@@ -13,7 +13,8 @@ public:
     WxChoiceBox(wxWindow* parent, int id, const wxPoint& at, const wxSize& size, std::function<void(int)> onPick);
     void Clear();
     void Append(const char* entry);
-    void SetFieldText(const char* text);
+    // True when it changed.
+    bool SetFieldText(const char* text);
     const std::string& GetFieldText() const { return text_; }
     int GetSelection() const { return selection_; }
     void Select(int index);
@@ -29,5 +30,6 @@ private:
     std::vector<std::string> entries_;
     std::string text_;
     int selection_ = -1;
+    int lineHeight_ = 0;
     std::function<void(int)> onPick_;
 };

@@ -13,6 +13,7 @@
 #include <atomic>
 
 #include "WxChoiceBox.h"
+#include "WxItemCanvas.h"
 #include "WxLamp.h"
 #include "WxLevelBar.h"
 #include "WxSpinArrows.h"
@@ -133,10 +134,17 @@ wxWindow* WxDialogWindow::Control(int id) const {
 WxChoiceBox* WxDialogWindow::Choice(int id) const { return dynamic_cast<WxChoiceBox*>(Control(id)); }
 
 std::string WxDialogWindow::GetText(int id) const {
+    if (auto it = items_.find(id); it != items_.end()) return it->second->GetItemText(id);
     wxWindow* control = Control(id);
     if (auto* box = dynamic_cast<WxValueBox*>(control)) return box->GetValueText();
     if (auto* choice = dynamic_cast<WxChoiceBox*>(control)) return choice->GetFieldText();
     return control ? control->GetLabel().utf8_string() : std::string();
+}
+
+bool WxDialogWindow::IsControlEnabled(int id) const {
+    if (auto it = items_.find(id); it != items_.end()) return it->second->IsItemEnabled(id);
+    wxWindow* control = Control(id);
+    return control && control->IsEnabled();
 }
 
 void WxDialogWindow::Click(int id) {
@@ -150,6 +158,13 @@ void WxDialogWindow::Pick(int id, int index) {
     if (WxChoiceBox* choice = Choice(id)) choice->Pick(index);
 }
 
+bool WxDialogWindow::DrawChanges() {
+    if (!changed_) return false;
+    changed_ = false;
+    Update();
+    return true;
+}
+
 void WxDialogWindow::Spin(int id, bool up) {
     if (auto* spin = dynamic_cast<WxSpinArrows*>(Control(id))) spin->Click(up);
 }
@@ -159,12 +174,24 @@ void WxDialogWindow::Spin(int id, bool up) {
 void WxDialogWindow::SetTitle(const char* text) { wxDialog::SetTitle(wxString::FromUTF8(text)); }
 
 void WxDialogWindow::SetText(int id, const char* text) {
+    if (auto it = items_.find(id); it != items_.end()) {
+        changed_ = it->second->SetItemText(id, text) || changed_;
+        return;
+    }
     wxWindow* control = Control(id);
     if (!control) return;
-    if (auto* box = dynamic_cast<WxValueBox*>(control)) return box->SetValueText(text);
-    if (auto* choice = dynamic_cast<WxChoiceBox*>(control)) return choice->SetFieldText(text);
+    if (auto* box = dynamic_cast<WxValueBox*>(control)) {
+        changed_ = box->SetValueText(text) || changed_;
+        return;
+    }
+    if (auto* choice = dynamic_cast<WxChoiceBox*>(control)) {
+        changed_ = choice->SetFieldText(text) || changed_;
+        return;
+    }
     const wxString label = wxString::FromUTF8(text ? text : "");
-    if (control->GetLabel() != label) control->SetLabel(label);
+    if (control->GetLabel() == label) return;
+    control->SetLabel(label);
+    changed_ = true;
 }
 
 void WxDialogWindow::SetCheck(int id, bool on) {
@@ -177,16 +204,22 @@ bool WxDialogWindow::GetCheck(int id) {
 }
 
 void WxDialogWindow::Enable(int id, bool on) {
+    if (auto it = items_.find(id); it != items_.end()) {
+        changed_ = it->second->EnableItem(id, on) || changed_;
+        return;
+    }
     wxWindow* control = Control(id);
-    if (control && control->IsEnabled() != on) control->Enable(on);
+    if (!control || control->IsEnabled() == on) return;
+    control->Enable(on);
+    changed_ = true;
 }
 
 void WxDialogWindow::SetBar(int id, int position, Rgb colour) {
-    if (auto* bar = dynamic_cast<WxLevelBar*>(Control(id))) bar->SetLevel(position, colour);
+    if (auto* bar = dynamic_cast<WxLevelBar*>(Control(id))) changed_ = bar->SetLevel(position, colour) || changed_;
 }
 
 void WxDialogWindow::SetLamp(int id, Lamp lamp) {
-    if (auto* indicator = dynamic_cast<WxLamp*>(Control(id))) indicator->SetLamp(lamp);
+    if (auto* indicator = dynamic_cast<WxLamp*>(Control(id))) changed_ = indicator->SetLamp(lamp) || changed_;
 }
 
 void WxDialogWindow::ClearChoice(int id) {
@@ -232,10 +265,37 @@ void WxDialogWindow::AddListItem(int id, const char* first, const char* second) 
 }
 
 void WxDialogWindow::CreateControl(ControlKind kind, int id, const PixelRect& rect, const char* text) {
+    if (kind == ControlKind::kStatic || kind == ControlKind::kValueBox) {
+        if (WxItemCanvas* canvas = CanvasFor(rect)) {
+            canvas->AddItem(kind, id, rect, text);
+            items_[id] = canvas;
+            return;
+        }
+    }
     MakeControl(kind, id, wxPoint(rect.left, rect.top), wxSize(rect.right - rect.left, rect.bottom - rect.top), text);
 }
 
+WxItemCanvas* WxDialogWindow::CanvasFor(const PixelRect& rect) {
+    const DialogTemplate& t = logic_.GetTemplate();
+    for (int i = 0; i < t.count; ++i) {
+        const ControlRow& row = t.rows[i];
+        if (row.kind != ControlKind::kGroup) continue;
+        // Inside the frame, below the caption.
+        const wxRect group(Dlu(row.x, row.y), DluSize(row.w, row.h));
+        const wxRect inner(group.GetLeft() + 1, group.GetTop() + 12, group.GetWidth() - 2, group.GetHeight() - 13);
+        if (!inner.Contains(wxRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top))) continue;
+        WxItemCanvas*& canvas = canvases_[i];
+        if (!canvas) canvas = new WxItemCanvas(this, inner);
+        return canvas;
+    }
+    return nullptr;
+}
+
 PixelRect WxDialogWindow::GetRect(int id) {
+    if (auto it = items_.find(id); it != items_.end()) {
+        const wxRect r = it->second->GetItemRect(id);
+        return {r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1};
+    }
     wxWindow* control = Control(id);
     if (!control) return {0, 0, 0, 0};
     const wxRect r = control->GetRect();

@@ -15,6 +15,7 @@
 #include "DialogView.h"
 
 class WxChoiceBox;
+class WxItemCanvas;
 
 class WxDialogWindow : public wxDialog, public DialogView {
 public:
@@ -64,10 +65,13 @@ public:
     DialogLogic& GetLogic() { return logic_; }
     // The text a control shows (a label, a value box, a choice's field).
     std::string GetText(int id) const;
+    bool IsControlEnabled(int id) const;
     // What a user's click or pick does.
     void Click(int id);
     void Pick(int id, int index);
     void Spin(int id, bool up);
+    // Draws what changed since the last call, at once; false when nothing did.
+    bool DrawChanges();
 
 private:
     void CreateControls();
@@ -76,11 +80,17 @@ private:
     void OnRightDown(wxMouseEvent& event);
     void OnCloseCheck(wxTimerEvent& event);
     WxChoiceBox* Choice(int id) const;
+    // The canvas that draws the run-time controls inside the group box
+    // holding the rectangle; null when no group box holds it.
+    WxItemCanvas* CanvasFor(const PixelRect& rect);
 
     DialogLogic& logic_;
     std::map<int, wxWindow*> controls_;
+    std::map<int, WxItemCanvas*> canvases_;  // by group box row
+    std::map<int, WxItemCanvas*> items_;     // the canvas of each drawn item
     std::map<int, std::unique_ptr<wxTimer>> timers_;
     wxTimer closeCheck_;
     bool destroyed_ = false;
+    bool changed_ = false;
     bool ended_ = false;
 };

@@ -7,10 +7,11 @@ WxLamp::WxLamp(wxWindow* parent, int id, const wxPoint& at) : wxWindow(parent, i
     Bind(wxEVT_PAINT, &WxLamp::OnPaint, this);
 }
 
-void WxLamp::SetLamp(Lamp lamp) {
-    if (lamp == lamp_) return;
+bool WxLamp::SetLamp(Lamp lamp) {
+    if (lamp == lamp_) return false;
     lamp_ = lamp;
     Refresh(false);
+    return true;
 }
 
 void WxLamp::OnPaint(wxPaintEvent&) {

@@ -7,7 +7,8 @@
 class WxLamp : public wxWindow {
 public:
     WxLamp(wxWindow* parent, int id, const wxPoint& at);
-    void SetLamp(Lamp lamp);
+    // True when it changed.
+    bool SetLamp(Lamp lamp);
     Lamp GetLamp() const { return lamp_; }
 
 private:

@@ -8,7 +8,8 @@
 class WxLevelBar : public wxWindow {
 public:
     WxLevelBar(wxWindow* parent, int id, const wxPoint& at, const wxSize& size, bool vertical);
-    void SetLevel(int position, Rgb colour);
+    // True when it changed.
+    bool SetLevel(int position, Rgb colour);
     int GetLevel() const { return position_; }
     Rgb GetColour() const { return colour_; }
 

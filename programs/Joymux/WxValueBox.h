@@ -8,7 +8,8 @@
 class WxValueBox : public wxWindow {
 public:
     WxValueBox(wxWindow* parent, int id, const wxPoint& at, const wxSize& size, const char* text);
-    void SetValueText(const char* text);
+    // True when it changed.
+    bool SetValueText(const char* text);
     const std::string& GetValueText() const { return text_; }
     bool Enable(bool enable = true) override;
 
@@ -16,4 +17,5 @@ private:
     void OnPaint(wxPaintEvent& event);
 
     std::string text_;
+    int lineHeight_ = 0;
 };

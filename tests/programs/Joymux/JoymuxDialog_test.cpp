@@ -164,7 +164,7 @@ TEST_F(JoymuxDialogTest, WithoutAJoystickSaysSoOnceAndStaysUsable) {
     EXPECT_EQ(Text(CJoymuxDlg::kFileText), "JoyStick.ini");
     EXPECT_EQ(Text(CJoymuxDlg::kConfigNameText), "TEST_SET_UP");
     Ticks(3);
-    EXPECT_FALSE(window_->Control(CJoymuxDlg::kReadoutIds + 1)->IsEnabled());
+    EXPECT_FALSE(window_->IsControlEnabled(CJoymuxDlg::kReadoutIds + 1));
     EXPECT_EQ(Readout(0, 1), "----");
     EXPECT_TRUE(window_->Control(CJoymuxDlg::kSaveButton)->IsEnabled());
 
@@ -202,8 +202,8 @@ TEST_F(JoymuxDialogTest, StickReachesTheBlockTheReadoutsAndTheRows) {
     EXPECT_EQ(Readout(0, 11), "5");  // the lower of buttons 5 and 8
     EXPECT_EQ(dialog_->GetLowestPressed(0), 5);
     EXPECT_EQ(Readout(1, 1), "----");
-    EXPECT_TRUE(window_->Control(CJoymuxDlg::kReadoutIds + 1)->IsEnabled());
-    EXPECT_FALSE(window_->Control(CJoymuxDlg::kReadoutIds + 3 * 30 + 1)->IsEnabled());
+    EXPECT_TRUE(window_->IsControlEnabled(CJoymuxDlg::kReadoutIds + 1));
+    EXPECT_FALSE(window_->IsControlEnabled(CJoymuxDlg::kReadoutIds + 3 * 30 + 1));
     // 10000 x 0.009 - 0.5, lagged at 0.01 s a tick.
     EXPECT_NEAR(D(kStation1 + kPitch), 89.5, 1e-6);
     EXPECT_EQ(Text(1010), " 89.500 Deg");
@@ -504,6 +504,6 @@ TEST_F(JoymuxDialogTest, ReadoutsShowTheirKindsAndOutOfRangeNumbers) {
     unbound.id = id;
     ViewVariableClass none(unbound);
     none.Update();
-    EXPECT_FALSE(window_->Control(id + 1)->IsEnabled());
+    EXPECT_FALSE(window_->IsControlEnabled(id + 1));
     EXPECT_EQ(window_->GetText(id + 1), "----");
 }
