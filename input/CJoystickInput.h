@@ -200,6 +200,7 @@ private:
     void* block_ = nullptr;
     JoystickConfigRecord* record_ = nullptr;
     int deviceCount_ = 0;
+    int slots_ = 0;  // the slots read by the present ProcessInputs
     int buttonsPerDevice_ = 0;
     int lastAttachedMinusOne_ = 0;
     int callCounter_ = 0;

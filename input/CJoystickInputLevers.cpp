@@ -125,9 +125,9 @@ void CJoystickInput::ProcessLevers(double dt, const JoystickState* const states[
         const AxisAssignment& a = record_->axes[c.index];
         // A slot whose device gave no axis range (its set-up failed) reads as
         // a slot that is not polled.
-        const bool polled = a.slot >= 0 && a.slot < deviceCount_ && states[a.slot] &&
+        const bool polled = a.slot >= 0 && a.slot < slots_ && states[a.slot] &&
                             states[a.slot]->axisMaximum != states[a.slot]->axisMinimum;
-        const std::int32_t raw = polled ? GetAxisValue(a.axis, a.slot, states, deviceCount_) : 0;
+        const std::int32_t raw = polled ? GetAxisValue(a.axis, a.slot, states, slots_) : 0;
         const std::int32_t min = polled ? states[a.slot]->axisMinimum : 100;
         const std::int32_t max = polled ? states[a.slot]->axisMaximum : 0;
         double value = LeverAngle(raw, min, max, Block(c.gain), Block(c.offset));

@@ -71,15 +71,17 @@ int CJoystickInput::ProcessInputs(double dt, JoystickState* const states[], int 
     if (!std::isfinite(dt) || dt < 0.0) dt = 0.0;
     const JoystickState* const* polled = states;
     if (count > kSlotCount) count = kSlotCount;
+    // The slots read this frame: those polled, and never beyond the states given.
+    slots_ = deviceCount_ < count ? deviceCount_ : (count < 0 ? 0 : count);
 
     if (callCounter_ == 0) {
         CheckMissingDevices(polled, count);
-        ApplyAssignments(polled, deviceCount_);
+        ApplyAssignments(polled, slots_);
         UpdateLeverFilters();
     }
     if (callCounter_ < 0x7FFFFFFF) ++callCounter_;
     if (attachedMinusOne != lastAttachedMinusOne_) {
-        ApplyAssignments(polled, deviceCount_);
+        ApplyAssignments(polled, slots_);
         lastAttachedMinusOne_ = attachedMinusOne;
     }
 
@@ -147,7 +149,7 @@ void CJoystickInput::ProcessSticks(double dt, const JoystickState* const states[
     for (int i = 0; i < 4; ++i) {
         const StickChannel& c = kSticks[i];
         const AxisAssignment& a = record_->axes[c.index];
-        double value = Scaled(GetAxisValue(a.axis, a.slot, states, deviceCount_), Block(c.gain));
+        double value = Scaled(GetAxisValue(a.axis, a.slot, states, slots_), Block(c.gain));
         value = Lag(*filters_[kFilterPitch1 + i], value, dt);
         stick_[i] = DeadBand(value, Block(c.band));
         PutDouble(c.output, stick_[i]);
@@ -158,7 +160,7 @@ void CJoystickInput::ProcessPedalsAndTillers(const JoystickState* const states[]
     for (int i = 0; i < 4; ++i) {
         const StickChannel& c = kPedals[i];
         const AxisAssignment& a = record_->axes[c.index];
-        const double value = DeadBand(Scaled(GetAxisValue(a.axis, a.slot, states, deviceCount_), Block(c.gain)),
+        const double value = DeadBand(Scaled(GetAxisValue(a.axis, a.slot, states, slots_), Block(c.gain)),
                                       Block(c.band));
         if (i == 0) pedal1_ = value;
         if (i == 2) tiller1_ = value;
@@ -169,7 +171,7 @@ void CJoystickInput::ProcessPedalsAndTillers(const JoystickState* const states[]
 void CJoystickInput::ReadButtons(const JoystickState* const states[]) {
     for (int id : kReadButtons) {
         const ButtonAssignment& b = record_->buttons[id];
-        buttonStates_[id] = b.button != -1 && ButtonState(states, deviceCount_, b.button, b.slot) ? 1 : 0;
+        buttonStates_[id] = b.button != -1 && ButtonState(states, slots_, b.button, b.slot) ? 1 : 0;
     }
 }
 
@@ -200,10 +202,10 @@ void CJoystickInput::UpdateBrakes(double dt) {
 }
 
 void CJoystickInput::WriteEyePov(const JoystickState* const states[]) {
-    if (!ownerArea_ || deviceCount_ < 1) return;
+    if (!ownerArea_ || slots_ < 1) return;
     const AxisAssignment& pov = record_->eyePov;
     if (pov.axis < 1 || pov.axis > 4) return;
-    const int slot = LimitInt(0, pov.slot, deviceCount_ - 1);
+    const int slot = LimitInt(0, pov.slot, slots_ - 1);
     if (!states[slot]) return;
     SetField<std::uint32_t>(ownerArea_, offsetof(JoystickCockpitFlags, eyePov), states[slot]->pov[pov.axis - 1]);
 }
@@ -263,10 +265,10 @@ void CJoystickInput::WriteEngineButtons() {
 void CJoystickInput::ProcessPanelAddOn(const JoystickState* const states[]) {
     if (!record_->panelOn || record_->panelDeviceId == -1) return;
     const std::uint32_t panelId = static_cast<std::uint32_t>(record_->panelDeviceId);
-    for (int i = 0; i < deviceCount_; ++i)
+    for (int i = 0; i < slots_; ++i)
         if (states[i] && states[i]->deviceId == panelId) record_->panelSlot = i;
     const int slot = record_->panelSlot;
-    if (slot < 0 || slot >= deviceCount_ || !states[slot]) return;
+    if (slot < 0 || slot >= slots_ || !states[slot]) return;
     const JoystickState& state = *states[slot];
     // Indexes beyond the 32 button bytes read released.
     for (PanelButton& button : record_->panelButtons)

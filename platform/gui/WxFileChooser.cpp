@@ -40,10 +40,11 @@ ChooserResult WxFileChooser::Choose(const FileChooserRequest& request, std::stri
     if (request.save && request.overwritePrompt) style |= wxFD_OVERWRITE_PROMPT;
 
     wxFileDialog dialog(static_cast<wxWindow*>(request.owner), wxString::FromUTF8(request.title),
-                        wxString::FromUTF8(request.startFolder), wxString::FromUTF8(request.fileName),
+                        wxString::FromUTF8(request.startFolder), wxString(),
                         wxString::FromUTF8(Wildcard(request)), style);
     if (request.filterIndex > 0 && static_cast<size_t>(request.filterIndex) <= request.filters.size())
         dialog.SetFilterIndex(request.filterIndex - 1);
+    if (!request.fileName.empty()) dialog.SetFilename(wxString::FromUTF8(request.fileName));
 
     int answer;
     {

@@ -14,6 +14,8 @@
 #include "BlockField.h"
 #include "CJoystickInput.h"
 #include "JoystickFields.h"
+#include "KT_P_0001_02_Shm.h"
+#include "SharedBlock.h"
 
 namespace {
 CJoystickInput& Library() {
@@ -21,6 +23,7 @@ CJoystickInput& Library() {
         setenv("VELTRANE_SHM_NAMESPACE", ("fuzz_joyconfig_" + std::to_string(getpid()) + "_").c_str(), 1);
         auto* made = new CJoystickInput;
         if (!made->AttachSharedMemory()) std::abort();
+        std::atexit([] { SharedBlock::Remove(KT_P_0001_02_Shm::kName); });
         return made;
     }();
     return *input;

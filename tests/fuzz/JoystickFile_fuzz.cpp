@@ -13,6 +13,8 @@
 #include "BlockField.h"
 #include "CJoystickInput.h"
 #include "JoystickFields.h"
+#include "KT_P_0001_02_Shm.h"
+#include "SharedBlock.h"
 
 namespace {
 // One library object on a block of its own for the whole run.
@@ -21,13 +23,18 @@ CJoystickInput& Library() {
         setenv("VELTRANE_SHM_NAMESPACE", ("fuzz_joyfile_" + std::to_string(getpid()) + "_").c_str(), 1);
         auto* made = new CJoystickInput;
         if (!made->AttachSharedMemory()) std::abort();
+        std::atexit([] { SharedBlock::Remove(KT_P_0001_02_Shm::kName); });
         return made;
     }();
     return *input;
 }
 
 const std::string& FilePath() {
-    static const std::string path = "/tmp/fuzz_joystick_" + std::to_string(getpid()) + ".ini";
+    static const std::string path = [] {
+        std::string made = "/tmp/fuzz_joystick_" + std::to_string(getpid()) + ".ini";
+        std::atexit([] { std::remove(FilePath().c_str()); });
+        return made;
+    }();
     return path;
 }
 }  // namespace

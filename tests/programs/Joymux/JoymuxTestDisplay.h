@@ -1,11 +1,6 @@
 #pragma once
 // An X server of the test program's own (so no other test's window covers
 // Joymux's or takes its clicks), the toolkit started on it, and screenshots.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <wx/app.h>
 
 #include <chrono>
@@ -14,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "OwnXServer.h"
 #include "Picture.h"
 
 // Last: the X11 headers define macros such as None and Status.
@@ -23,35 +19,13 @@
 namespace joymux_test {
 using namespace std::chrono_literals;
 
-// Starts Xvfb once per process and points DISPLAY at it; false when it cannot run.
+// Starts an X server of the process's own once and points DISPLAY at it;
+// false when it cannot run.
 inline bool StartXServer() {
     static const bool started = [] {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        const pid_t pid = fork();
-        if (pid == 0) {
-            dup2(fds[1], 3);
-            const int null = open("/dev/null", O_WRONLY);
-            if (null >= 0) {
-                dup2(null, 1);
-                dup2(null, 2);
-            }
-            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1400x900x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (pid < 0 || number.empty()) return false;
-        static pid_t server = pid;
-        std::atexit([] {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        });
-        setenv("DISPLAY", (":" + number).c_str(), 1);
+        static testsupport::OwnXServer server("1400x900x24");
+        if (server.Name().empty()) return false;
+        setenv("DISPLAY", server.Name().c_str(), 1);
         return true;
     }();
     return started;
