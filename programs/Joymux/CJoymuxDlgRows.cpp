@@ -22,6 +22,12 @@ constexpr const char* kAxisNames[JoystickState::kAxisNumbers] = {
 constexpr const char* kIniPattern = "*.Ini;*.ini;*.INI";
 
 using F = JoystickCockpitFlags;
+
+// The folder part of a path in either form; empty for a bare name.
+std::string FolderOf(const std::string& path) {
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
 }  // namespace
 
 const CJoymuxDlg::AxisRow CJoymuxDlg::kAxisTable[kAxisRows] = {
@@ -311,7 +317,9 @@ bool CJoymuxDlg::ChooseIniFile() {
     choice.record = manager_->GetConfigRecord();
     choice.fileName = fileInUse_;
     const std::string folder = BlockText(kJoystickFolder, GenericBlock::kPathSlotSize);
-    choice.initialFolder = !lastSaved_.empty() ? lastSaved_ : (!folder.empty() ? folder : std::string("."));
+    // The folder of the file saved last (not the file itself), else the main program's joystick folder.
+    const std::string savedFolder = FolderOf(lastSaved_);
+    choice.initialFolder = !savedFolder.empty() ? savedFolder : (!folder.empty() ? folder : std::string("."));
     choice.fileInUse = fileInUse_;
     choice.slot0Name = manager_->GetDeviceName(0);
     WhichConfig dialog;
@@ -319,9 +327,8 @@ bool CJoymuxDlg::ChooseIniFile() {
     if (view_->RunModal(dialog) != kOk || choice.fileName.empty()) return false;
     fileInUse_ = choice.fileName;
     view_->SetText(kFileText, fileInUse_.c_str());
-    // The folder of the chosen file, in either form of path.
-    const std::size_t cut = fileInUse_.find_last_of("/\\");
-    saveFolder_ = cut == std::string::npos ? std::string(".") : fileInUse_.substr(0, cut);
+    saveFolder_ = FolderOf(fileInUse_);
+    if (saveFolder_.empty()) saveFolder_ = ".";
     return true;
 }
 
