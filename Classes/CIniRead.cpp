@@ -528,7 +528,7 @@ int CIniRead::ReadJoystickKeys() {
         {"ROLL_SENS", &o->roll.sensitivity},   {"ROLL_DB", &o->roll.deadBand},
         {"YAW_SENS", &o->yaw.sensitivity},     {"YAW_DB", &o->yaw.deadBand},
         {"TLR_DB", &o->tiller.deadBand},       {"TLR_SENS", &o->tiller.sensitivity},
-        {"THRUST_SENS", &o->thrustSens},       {"THRUST_DB", &o->thrustDb},
+        {"THRUST_SENS", &o->leverTimeConstant1}, {"THRUST_DB", &o->leverTimeConstant2},
     };
     for (const auto& d : doubles) {
         if (Lookup(kJoyStick, d.key, text, sizeof(text), false) && ParseDouble(text, *d.field)) ++accepted;

@@ -109,6 +109,11 @@ inline constexpr std::size_t kUsersCounterEnd = 157008;
 inline constexpr std::size_t kNarrowBodyArea = 157016;
 inline constexpr std::size_t kNarrowBodyAreaEnd = 275408;
 
+// The joystick configuration record lies inside the narrow-body span (its
+// layout: input/JoystickConfigRecord.h).
+inline constexpr std::size_t kJoystickConfigArea = 170496;
+inline constexpr std::size_t kJoystickConfigAreaEnd = 174848;
+
 inline constexpr std::size_t kDebugWatchArea = 275408;
 inline constexpr std::size_t kDebugWatchAreaEnd = 275804;
 
@@ -419,6 +424,7 @@ static_assert(kCrashSource + kCrashTextSize == kCrashAreaEnd);
 static_assert(DebugLineOffset(kDebugLineCount) == kDebugSelectedPage);
 static_assert(kWatchBytes + kWatchCount == kDebugWatchAreaEnd);
 static_assert(kSize - kDebugWatchAreaEnd == 12, "the last 12 bytes stay unused");
+static_assert(kJoystickConfigArea >= kNarrowBodyArea && kJoystickConfigAreaEnd <= kNarrowBodyAreaEnd);
 
 static_assert(InitialConditionRecord(kIcLatitude) == 6 && InitialConditionRecord(kIcGroundReposition) == 15 &&
               InitialConditionRecord(kIcGroundElevation) == 13 && InitialConditionRecord(0) == -1 &&

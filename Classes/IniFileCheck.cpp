@@ -296,7 +296,7 @@ void CheckOptions(const std::vector<Line>& lines, const std::string& shown, std:
         {"ROLL_SENS", OPTION_AT(roll.sensitivity), 0.5},    {"ROLL_DB", OPTION_AT(roll.deadBand), 0.0},
         {"YAW_SENS", OPTION_AT(yaw.sensitivity), 0.5},      {"YAW_DB", OPTION_AT(yaw.deadBand), 0.0},
         {"TLR_SENS", OPTION_AT(tiller.sensitivity), 0.5},   {"TLR_DB", OPTION_AT(tiller.deadBand), 0.0},
-        {"THRUST_SENS", OPTION_AT(thrustSens), 1.0},        {"THRUST_DB", OPTION_AT(thrustDb), 0.0},
+        {"THRUST_SENS", OPTION_AT(leverTimeConstant1), 1.0},        {"THRUST_DB", OPTION_AT(leverTimeConstant2), 0.0},
     };
     for (const auto& j : kJoystick) v.Decimal("JOY_STICK", j.key, 0.0, 1.0, j.offset, j.fallback);
     const struct {

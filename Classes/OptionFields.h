@@ -23,23 +23,32 @@ struct OptionFieldArea {
         k1000 = 0, k500, k400, k300, k200, k100, k50, k40, k30, k20, k10, kCallOutCount,
     };
 
+    // The gains and dead bands of one kind of joystick axis: the first station's
+    // (also the option file's) and the second station's.
     struct Axis {
         double sensitivity;
         double deadBand;
-        double unused[2];
+        double sensitivity2;
+        double deadBand2;
     };
 
     std::int32_t aircraft;        // 98808
     std::int32_t pilotInCommand;  // 98812: 0 captain, 1 first officer
     std::int32_t engine;          // 98816
     std::int32_t optionRate;      // 98820: the option file's own iteration rate
-    Axis pitch;                   // 98824 PITCH_SENS, 98832 PITCH_DB
-    Axis roll;                    // 98856, 98864
-    Axis yaw;                     // 98888, 98896
-    Axis tiller;                  // 98920 TLR_SENS, 98928 TLR_DB
-    double thrustSens;            // 98952
-    double thrustDb;              // 98960
-    std::uint8_t unused98968[32];
+    Axis pitch;                   // 98824 PITCH_SENS, 98832 PITCH_DB (98840, 98848 the second station's)
+    Axis roll;                    // 98856, 98864 (98872, 98880)
+    Axis yaw;                     // 98888, 98896: the rudder pedals (98904, 98912)
+    Axis tiller;                  // 98920 TLR_SENS, 98928 TLR_DB (98936, 98944)
+    // Thrust-lever lag time constants: THRUST_SENS and THRUST_DB of the option
+    // file, TLA_1_TC and TLA_2_TC of the joystick file. Lever 1 is filtered
+    // with the second, lever 2 with the first.
+    double leverTimeConstant1;    // 98952
+    double leverTimeConstant2;    // 98960
+    double lever1Gain;            // 98968 TLA_L_SENS
+    double lever1Offset;          // 98976 TLA_L_OFFSET
+    double lever2Gain;            // 98984 TLA_R_SENS
+    double lever2Offset;          // 98992 TLA_R_OFFSET
     std::uint8_t apButton1;       // 99000
     std::uint8_t apButton2;       // 99001
     std::uint8_t atButton;        // 99002
@@ -105,8 +114,16 @@ static_assert(At(offsetof(OptionFieldArea, yaw)) == 98888);
 static_assert(At(offsetof(OptionFieldArea, yaw) + 8) == 98896);
 static_assert(At(offsetof(OptionFieldArea, tiller)) == 98920);
 static_assert(At(offsetof(OptionFieldArea, tiller) + 8) == 98928);
-static_assert(At(offsetof(OptionFieldArea, thrustSens)) == 98952);
-static_assert(At(offsetof(OptionFieldArea, thrustDb)) == 98960);
+static_assert(At(offsetof(OptionFieldArea, pitch) + offsetof(OptionFieldArea::Axis, sensitivity2)) == 98840);
+static_assert(At(offsetof(OptionFieldArea, roll) + offsetof(OptionFieldArea::Axis, deadBand2)) == 98880);
+static_assert(At(offsetof(OptionFieldArea, yaw) + offsetof(OptionFieldArea::Axis, sensitivity2)) == 98904);
+static_assert(At(offsetof(OptionFieldArea, tiller) + offsetof(OptionFieldArea::Axis, deadBand2)) == 98944);
+static_assert(At(offsetof(OptionFieldArea, leverTimeConstant1)) == 98952);
+static_assert(At(offsetof(OptionFieldArea, leverTimeConstant2)) == 98960);
+static_assert(At(offsetof(OptionFieldArea, lever1Gain)) == 98968);
+static_assert(At(offsetof(OptionFieldArea, lever1Offset)) == 98976);
+static_assert(At(offsetof(OptionFieldArea, lever2Gain)) == 98984);
+static_assert(At(offsetof(OptionFieldArea, lever2Offset)) == 98992);
 static_assert(At(offsetof(OptionFieldArea, apButton1)) == 99000);
 static_assert(At(offsetof(OptionFieldArea, atButton)) == 99002);
 static_assert(At(offsetof(OptionFieldArea, pttButton)) == 99004);

@@ -2,86 +2,161 @@
 
 #include <SDL.h>
 
-#include "CIniRead.h"
-#include "KT_P_0001_02_Shm.h"
+#include "TextFunctions.h"
 
 namespace {
-// Process-wide: the latest failure text, never cleared.
-std::string& LastMessage() {
-    static std::string text;
-    return text;
-}
+// Process-wide: the latest failure text of any manager, never cleared.
+char g_lastMessage[512] = {};
+constexpr int kButtonsPerDevice = 24;
 }  // namespace
 
-CJoystickManager::CJoystickManager() = default;
+CJoystickManager::CJoystickManager() {
+    for (int slot = 0; slot < kMaxDevices; ++slot) stateTable_[slot] = &states_[slot];
+}
 
 CJoystickManager::~CJoystickManager() {
-    // The joystick subsystem counts its users: each manager lets go of its own.
-    if (joystickSubsystem_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    for (auto& device : devices_) device.reset();
+    if (layer_) CDirectInputJoystick::ReleaseJoystickLayer();
 }
 
-void* CJoystickManager::GetBlock() const { return shm_ && shm_->IsValid() ? shm_->GetView() : nullptr; }
+void CJoystickManager::SetLastMessage(const char* text) { CopyText(g_lastMessage, text ? text : "", sizeof(g_lastMessage)); }
 
-void CJoystickManager::SetJoystickDefaults() {
-    defaults_ = true;
-    AddMessage("Default set up in use");
-}
+const char* CJoystickManager::GetLastMessage() { return g_lastMessage[0] ? g_lastMessage : GetErrorText(); }
 
 bool CJoystickManager::Initialise(const char* fileName) {
-    if (!shm_) shm_ = std::make_unique<KT_P_0001_02_Shm>();
-    if (!shm_->IsValid()) {
-        LastMessage() = shm_->GetErrorText();
-        SetErrorText(LastMessage().c_str());
+    if (!GetBlock() && !AttachSharedMemory()) {
+        SetLastMessage(GetErrorText());
         return false;
     }
-    fileName_ = fileName ? fileName : "";
-    CIniRead reader(fileName_.c_str());
-    if (fileName_.empty() || !reader.OpenIniFile()) {
-        SetErrorText(reader.GetErrorText());
-        LastMessage() = GetErrorText();
+    SetFileInUse(fileName);
+    if (!ReadJoystickIniFile(fileName)) {
+        SetLastMessage(GetErrorText());
         SetJoystickDefaults();
         return false;
     }
-    reader.CloseIniFile();
-    defaults_ = false;
     return true;
 }
 
-bool CJoystickManager::Enumerate(void* window, void*) {
-    window_ = window;
-    deviceCount_ = 0;
-    if (!joystickSubsystem_) {
-        if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
-            LastMessage() = SDL_GetError();
-            return false;
-        }
-        joystickSubsystem_ = true;
-    }
-    int count = SDL_NumJoysticks();
-    if (count < 1) {
-        LastMessage() = "There appears to be no joysticks attached";
+bool CJoystickManager::InitialiseDefault() {
+    SetFileInUse("None");
+    if (!GetBlock() && !AttachSharedMemory()) {
+        SetLastMessage(GetErrorText());
         return false;
     }
-    deviceCount_ = count;
-    for (int slot = 0; slot < kMaxDevices; ++slot) {
-        const char* name = slot < count ? SDL_JoystickNameForIndex(slot) : nullptr;
-        deviceNames_[slot] = slot < count ? (name ? name : "Joystick") : "";
+    if (!ReadDefaultIniFile()) {
+        SetLastMessage(GetErrorText());
+        SetJoystickDefaults();
+        return false;
     }
     return true;
 }
 
-void CJoystickManager::Poll(double) {
-    if (deviceCount_ < 1) return;
-    // The devices are read and their inputs processed here.
+bool CJoystickManager::Enumerate(void* window, void* instance) {
+    int counter = 0;
+    window_ = window;
+    instance_ = instance;
+    if (!layer_) {
+        const char* failure = "";
+        if (!CDirectInputJoystick::TakeJoystickLayer(&failure)) {
+            char text[512];
+            FormatText(text, sizeof(text), "%s\n%s", CDirectInputJoystick::ErrorText(dinput::kNotInitialized), failure);
+            SetLastMessage(text);
+            return false;
+        }
+        layer_ = true;
+    }
+    // Devices attached since the layer started are found here.
+    CDirectInputJoystick::UpdateAll();
+    const int attached = SDL_NumJoysticks();
+    for (int index = 0; index < attached; ++index) {
+        DeviceInstance device;
+        device.index = index;
+        device.instanceId = SDL_JoystickGetDeviceInstanceID(index);
+        device.productId = static_cast<std::uint32_t>(SDL_JoystickGetDeviceProduct(index)) << 16 |
+                           SDL_JoystickGetDeviceVendor(index);
+        const char* name = SDL_JoystickNameForIndex(index);
+        CopyText(device.instanceName, name ? name : "Joystick", DeviceInstance::kNameSize);
+        CopyText(device.productName, name ? name : "Joystick", DeviceInstance::kNameSize);
+        const char* path = SDL_JoystickPathForIndex(index);
+        CopyText(device.path, path ? path : "", DeviceInstance::kNameSize);
+        AddDevice(counter, device);
+        ++counter;
+    }
+    enumeratedCount_ = counter;
+    if (enumeratedCount_ < 1) {
+        SetLastMessage("There appears to be no joysticks attached");
+        return false;
+    }
+    return true;
+}
+
+void CJoystickManager::AddDevice(int slot, const DeviceInstance& instance) {
+    if (slot < 0 || slot >= kMaxDevices) return;
+    devices_[slot] = std::make_unique<CDirectInputJoystick>();
+    devices_[slot]->SetWindow(window_);
+    // A device whose set-up failed stays in its slot and reads nothing.
+    devices_[slot]->SetInstance(instance);
+    devices_[slot]->CopyState(states_[slot]);
+    if (slot == 0) slot0DeviceId_ = devices_[slot]->GetDeviceId();
+    slotDeviceIds_[slot] = devices_[slot]->GetDeviceId();
+}
+
+void CJoystickManager::Poll(double dt) {
+    if (enumeratedCount_ < 1) return;
+    CDirectInputJoystick::UpdateAll();
+    int counted = 0;
+    for (int slot = 0; slot < kMaxDevices; ++slot) {
+        if (!devices_[slot]) continue;
+        devices_[slot]->Poll();
+        devices_[slot]->CopyState(states_[slot]);
+        ++counted;
+    }
+    SetDeviceCount(counted, kButtonsPerDevice);
+    ProcessInputs(dt, stateTable_, kMaxDevices, counted - 1);
 }
 
 const char* CJoystickManager::GetDeviceName(int slot) const {
     if (slot < 0 || slot >= kMaxDevices) return "Out Of Range";
-    if (slot >= deviceCount_ || deviceNames_[slot].empty()) return "No Device";
-    return deviceNames_[slot].c_str();
+    if (!devices_[slot]) return "No Device";
+    return devices_[slot]->GetName();
 }
 
-const char* CJoystickManager::GetLastMessage() {
-    if (!LastMessage().empty()) return LastMessage().c_str();
-    return GetErrorText();
+bool CJoystickManager::GetDeviceState(int slot, JoystickState& destination) const {
+    if (slot < 0 || slot >= kMaxDevices || !devices_[slot]) return false;
+    destination = states_[slot];
+    return true;
+}
+
+std::uint32_t CJoystickManager::GetDeviceId(int slot) const {
+    if (slot < 0 || slot >= kMaxDevices || !devices_[slot]) return 0;
+    return states_[slot].deviceId;
+}
+
+int CJoystickManager::GetButtonCount(int slot) const {
+    if (slot < 0 || slot >= kMaxDevices || !devices_[slot]) return 0;
+    return devices_[slot]->GetButtonCount();
+}
+
+void CJoystickManager::UpdateSlotNames() {
+    for (int slot = 0; slot < kMaxDevices; ++slot)
+        SetSlotName(devices_[slot] ? devices_[slot]->GetName() : "No Joy Stick Attached", slot);
+}
+
+std::int32_t CJoystickManager::OpenControlPanel() {
+    SetLastMessage("The game-controller control panel has no counterpart on this system");
+    return dinput::kUnsupported;
+}
+
+bool CJoystickManager::SaveIniFile(int mode, const char* fileName) {
+    if (!fileName || !fileName[0]) {
+        char text[1100];
+        FormatText(text, sizeof(text), "The file name >%s< could not be created", fileName ? fileName : "");
+        SetErrorText(text);
+        return false;
+    }
+    std::uint32_t ids[kMaxDevices];
+    for (int slot = 0; slot < kMaxDevices; ++slot) ids[slot] = GetDeviceId(slot);
+    SetSlotIds(ids);
+    SetFileName(fileName);
+    return WriteJoystickIniFile(mode);
 }

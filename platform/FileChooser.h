@@ -13,6 +13,7 @@ struct FileChooserRequest {
     void* owner = nullptr;     // parent window (a toolkit window), or none
     std::string title;
     std::string startFolder;   // Linux path
+    std::string fileName;      // the name the dialog starts with; empty: none
     std::vector<std::pair<std::string, std::string>> filters;  // description, pattern ("*.ktf")
     int filterIndex = 1;       // 1-based, as the Windows record counts
     std::string defaultExtension;  // without the dot

@@ -487,7 +487,6 @@ private:
     double secondsPerTick_ = 0.0;
     std::uint8_t joystickCaution_ = 0;
     std::uint8_t stallPictureShown_ = 0;
-    char joystickSlotText_[4][50] = {};
 
     // Frame.
     std::int32_t currentRate_ = 30;

@@ -120,7 +120,7 @@ void CVeltraneDlg::IterateStep(double dt) {
     // A thrust lever that the pilot took from the joystick (a right click on it) gets no joystick value.
     if (joystickManager_)
         for (int lever = 0; lever < 2; ++lever)
-            joystickManager_->SetSlotFlag(
+            joystickManager_->SetLeverOutputEnable(
                 lever, shortCuts_->GetSlotFlag(lever) && cockpitManager_.GetThrustLeverDetent(lever) != 0);
     const bool joystickRead = shortCuts_->ReadJoysticks(joystickManager_, dt, static_cast<int>(stepCounter_));
     ShellField::SetByte(block_, ShellField::kJoystickRead,

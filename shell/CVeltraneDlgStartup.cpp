@@ -453,7 +453,7 @@ bool CVeltraneDlg::InitialiseJoysticks(BannerLink* banner) {
         }
         joystickCaution_ = 1;
     }
-    joystickManager_->SetOwnerArea(joystickSlotText_);
+    joystickManager_->SetOwnerArea(shortCuts_ ? shortCuts_->GetCockpitFlags() : nullptr);
     if (!joystickManager_->Enumerate(view_ ? view_->GetWindowHandle() : nullptr, nullptr)) {
         CopyText(errorText_, joystickManager_->GetLastMessage(), kTextSize);
         if (banner) {

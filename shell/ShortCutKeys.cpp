@@ -237,8 +237,8 @@ void ShortCutKeys::EnableJoystickSlots(CJoystickManager* manager) {
     targets_.SetCheck(kJoystickSlot1, true);
     targets_.SetCheck(kJoystickSlot2, true);
     if (manager) {
-        manager->SetSlotFlag(0, true);
-        manager->SetSlotFlag(1, true);
+        manager->SetLeverOutputEnable(0, true);
+        manager->SetLeverOutputEnable(1, true);
     }
     targets_.RefreshControls();
 }
@@ -247,7 +247,7 @@ void ShortCutKeys::OnJoystickSlot(CJoystickManager* manager, int slot, int contr
     if (!manager) return;
     slotFlags_[slot] = !slotFlags_[slot];
     targets_.SetCheck(control, slotFlags_[slot]);
-    manager->SetSlotFlag(slot, slotFlags_[slot]);
+    manager->SetLeverOutputEnable(slot, slotFlags_[slot]);
 }
 
 void ShortCutKeys::OnJoystickSlot1(CJoystickManager* manager) { OnJoystickSlot(manager, 0, kJoystickSlot1); }

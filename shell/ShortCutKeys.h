@@ -7,6 +7,7 @@
 // joystick slot check boxes.
 #include <cstdint>
 
+#include "JoystickCockpitFlags.h"
 #include "KT_Remember.h"
 #include "KeyboardState.h"
 #include "ShortCutTargets.h"
@@ -68,6 +69,8 @@ public:
     void OnJoystickSlot2(CJoystickManager* manager);
 
     std::uint8_t* GetJoystickArea() { return joystickArea_; }
+    // The same bytes as the joystick library's cockpit flags area.
+    JoystickCockpitFlags* GetCockpitFlags() { return reinterpret_cast<JoystickCockpitFlags*>(joystickArea_); }
     std::int32_t GetHatAngle() const { return hatAngle_; }
     const std::uint8_t* GetControlRecord() const { return record_; }
     double GetToeBrake() const { return toeBrake_; }
@@ -88,7 +91,7 @@ private:
     ShortCutTargets& targets_;
     KeyboardState keyboard_;
     std::uint8_t record_[ShortCutTargets::kRecordSize] = {};
-    std::uint8_t joystickArea_[kJoystickAreaSize] = {};
+    alignas(JoystickCockpitFlags) std::uint8_t joystickArea_[kJoystickAreaSize] = {};
     int keyRepeatHoldOff_ = 0;
     double toeBrake_ = 0.0;
     std::int32_t hatAngle_ = 0;

@@ -9,7 +9,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config ccache git \
   libgtest-dev libgmock-dev googletest libbenchmark-dev libxtst-dev \
   libwxgtk3.2-dev libcairo2-dev libsdl2-dev libstb-dev \
-  libgeographiclib-dev \
+  libgeographiclib-dev libxtst-dev \
   fonts-liberation2 fontconfig xvfb xauth xdg-utils \
   locales sox espeak-ng \
   clang-14 libclang-rt-14-dev \

@@ -48,6 +48,7 @@ ChooserResult WxFileChooser::Choose(const FileChooserRequest& request, std::stri
                         wxString::FromUTF8(Wildcard(request)), style);
     if (request.filterIndex > 0 && static_cast<size_t>(request.filterIndex) <= request.filters.size())
         dialog.SetFilterIndex(request.filterIndex - 1);
+    if (!request.fileName.empty()) dialog.SetFilename(wxString::FromUTF8(request.fileName));
 
     int answer;
     {

@@ -565,7 +565,7 @@ TEST_F(SampleInstallation, SampleFilesFillTheBlockOfARealGenericBlock) {
     EXPECT_EQ(o->pitch.sensitivity, 0.5);
     EXPECT_EQ(o->tiller.sensitivity, 0.5);
     EXPECT_EQ(o->yaw.deadBand, 0.0);
-    EXPECT_EQ(o->thrustSens, 1.0);
+    EXPECT_EQ(o->leverTimeConstant1, 1.0);
     EXPECT_EQ(o->apButton1, 1);
     EXPECT_EQ(o->atButton, 2);
     EXPECT_EQ(o->thrustLeverL[0], 1);

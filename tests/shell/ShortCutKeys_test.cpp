@@ -328,10 +328,10 @@ TEST_F(JoystickButtonsTest, NoManagerNoJoystickReadingAndSlotsToggleWithOne) {
 
     CJoystickManager manager;
     keys_->EnableJoystickSlots(&manager);
-    EXPECT_TRUE(manager.GetSlotFlag(0));
-    EXPECT_TRUE(manager.GetSlotFlag(1));
+    EXPECT_TRUE(manager.GetLeverOutputEnable(0));
+    EXPECT_TRUE(manager.GetLeverOutputEnable(1));
     keys_->OnJoystickSlot2(&manager);
-    EXPECT_FALSE(manager.GetSlotFlag(1));
+    EXPECT_FALSE(manager.GetLeverOutputEnable(1));
     EXPECT_FALSE(keys_->GetSlotFlag(1));
     EXPECT_EQ(targets_.checks.back(), std::make_pair(1121, false));
     EXPECT_TRUE(keys_->ReadJoysticks(&manager, 1.0 / 60.0, 30));
