@@ -72,7 +72,7 @@ void CPerformanceManager::ClearStep(int line, double altitude, bool failed) {
 
 void CPerformanceManager::ComputeHoldExitTime() {
     if (!fmc_) return;
-    const bool holding = fmc_->HoldFlags[0] != 0;
+    const bool holding = fmc_->Hold.InHold != 0;
     double flow = holding ? fmc_->FmsInput.totalFuelFlow / 3600.0 : kDefaultHoldFlow;
     if (!(flow > 0.0)) flow = kDefaultHoldFlow;
     const double extra = fmc_->ExtraFuel.Fuel;

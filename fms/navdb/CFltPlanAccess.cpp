@@ -288,6 +288,36 @@ void CFltPlanAccess::LoadRouteIntoFlightPlan(CRouteManager* route, FmcSharedData
     if (metres > 0.0) fmc->CruiseAltitude = metres;
 }
 
+void CFltPlanAccess::LoadRouteIntoAlternate(CRouteManager* route, int) {
+    if (!route) return;
+    skippedEntries_ = 0;
+    int slot = route->GetAlternateSlot();
+    if (slot < 0) return;
+    LonLat near{0.0, 0.0};
+    if (const CWayPoint* before = route->GetWayPoint(slot > 0 ? slot - 1 : 0)) near = before->GetPosition();
+    for (int i = 0; i < entryCount_; ++i) {
+        const CompanyRouteRecord& e = entries_[i];
+        int result;
+        if (e.latLong) {
+            CRouteManager::AltRouteUserPoint user{};
+            CopyText(user.airway, e.airway, sizeof(user.airway));
+            CopyText(user.name, e.name, sizeof(user.name));
+            user.latitude = e.latitude;
+            user.longitude = e.longitude;
+            result = route->InsertAltRouteWayPoint(slot, &user);
+        } else {
+            const int index = ResolveEntryIndex(e, route, near);
+            result = index < 0 ? -1 : route->InsertAltRouteWayPointByIndex(slot, index);
+        }
+        if (result < 0) {
+            ++skippedEntries_;
+            continue;
+        }
+        if (const CWayPoint* w = route->GetWayPoint(slot)) near = w->GetPosition();
+        ++slot;
+    }
+}
+
 // ---- Writing ------------------------------------------------------------------------------------
 
 bool CFltPlanAccess::SaveFlightPlan(const char* path, CRouteManager* route) {
