@@ -149,8 +149,10 @@ bool CRouteManager::AtNextWaypoint() {
     sequenceInhibit_ = -1;  // stays below 0 until the next inhibit
 
     const FmsInputBlock& in = fmc_->FmsInput;
-    const int phase = FmgsPhase();
-    if (in.airGround || !(in.groundSpeed >= kMinGroundSpeed) || phase < CPhaseOfFlight::FMS_POF_TAKEOFF ||
+    // A phase word outside UNDETERMINED..DONE is no flight phase.
+    const std::uint32_t phase = in.fmgsPhase;
+    const bool flying = phase >= CPhaseOfFlight::FMS_POF_TAKEOFF && phase <= CPhaseOfFlight::FMS_POF_DONE;
+    if (in.airGround || !(in.groundSpeed >= kMinGroundSpeed) || !flying ||
         sequencingPause_ > 0 || !std::isfinite(distanceToTo_)) {
         fmc_->Approaching = 0;
         closureReference_ = distanceToTo_;

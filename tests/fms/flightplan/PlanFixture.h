@@ -65,9 +65,14 @@ inline void LoadSampleDatabase(CRouteManager& route) {
 class PlanTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        LoadSampleDatabase(route);
+        Reset();
+    }
+
+    // An empty plan on cleared flight-management records.
+    void Reset() {
         std::memset(&fmc, 0, sizeof(fmc));
         std::memset(&perf, 0, sizeof(perf));
-        LoadSampleDatabase(route);
         ASSERT_TRUE(route.InitialiseRouteManagement({&fmc, &perf}));
     }
 
@@ -138,6 +143,43 @@ protected:
     void PlaceAircraft(const LonLat& p) {
         fmc.FmsInput.latitude = p.latitude;
         fmc.FmsInput.longitude = p.longitude;
+    }
+
+    // A plan of n standard waypoints eastward along 52 N from 1 E, 0.2
+    // degrees apart, FROM the first.
+    void BuildLine(int n) {
+        for (int i = 0; i < n; ++i) {
+            UserWayPointEntry e{};
+            FormatText(e.ident, sizeof(e.ident), "W%02d", i);
+            e.latitude = 52.0;
+            e.longitude = 1.0 + 0.2 * i;
+            ASSERT_GE(route.InsertLatLongWayPoint(i, e), 0);
+            route.GetWayPoint(i)->SetType(STANDARD_WAYPOINT);
+        }
+        route.SetToFromWayPoints();
+    }
+
+    // Flying in cruise at the position: the FMS inputs of a route frame.
+    void Fly(const LonLat& p, double groundSpeed = 128.6) {
+        PlaceAircraft(p);
+        fmc.FmsInput.fmgsPhase = 4;
+        fmc.FmsInput.airGround = 0;
+        fmc.FmsInput.groundSpeed = static_cast<float>(groundSpeed);
+        fmc.FmsInput.trueAirspeed = static_cast<float>(groundSpeed);
+    }
+
+    // Route frames until the pause after the last waypoint creation is over.
+    void WaitOutCreationPause() {
+        for (int i = 0; i < 101; ++i) route.Update();
+    }
+
+    // The position at a distance (m) before a point, on the course from a.
+    static LonLat Before(const LonLat& a, const LonLat& b, double d) {
+        double azi1, azi2;
+        Geodesic(a, b, &azi1, &azi2);
+        double lat, lon;
+        Sphere().Direct(b.latitude, b.longitude, azi2 + 180.0, d, lat, lon);
+        return {lon, lat};
     }
 
     int IndexOf(const char* name) { return route.GetWayPointManager().FindWayPoint(name); }
