@@ -1,7 +1,9 @@
 #include "CVeltraneDlg.h"
 
 #include "Canvas.h"
+#include "CDualFmc.h"
 #include "FcuScenarioSections.h"
+#include "FmgsScenarioSections.h"
 #include "GenericBlockMap.h"
 #include "LogFileClass.h"
 #include "MainDialogView.h"

@@ -26,6 +26,8 @@
 class BannerLink;
 class CJoystickManager;
 class FcuScenarioSections;
+class CDualFmc;
+class FmgsScenarioSections;
 class InstructorDialogs;
 class KeyboardState;
 class MalfunctionTriggers;
@@ -514,4 +516,7 @@ private:
     // Scenario files; exists with the state manager.
     std::unique_ptr<ScenarioFile> scenarioFile_;
     std::unique_ptr<FcuScenarioSections> fcuSections_;
+    // The flight plans and their sections of the scenario file.
+    std::unique_ptr<CDualFmc> flightPlans_;
+    std::unique_ptr<FmgsScenarioSections> fmgsSections_;
 };

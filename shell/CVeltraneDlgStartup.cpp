@@ -12,7 +12,9 @@
 #include "CVeltraneDlg.h"
 #include "CVisShm.h"
 #include "Canvas.h"
+#include "CDualFmc.h"
 #include "FcuScenarioSections.h"
+#include "FmgsScenarioSections.h"
 #include "Clock.h"
 #include "ConfigControl.h"
 #include "KT_P_0001_02_Shm.h"
@@ -302,6 +304,9 @@ void CVeltraneDlg::CreateSimManager() {
         [this](const char* text, const char* caption) { ShowMessage(text, caption, MainDialogView::kNoIcon); });
     fcuSections_ = std::make_unique<FcuScenarioSections>(aircraftModel_);
     scenarioFile_->SetSections(ScenarioFile::kFcuData, fcuSections_.get());
+    flightPlans_ = std::make_unique<CDualFmc>();
+    fmgsSections_ = std::make_unique<FmgsScenarioSections>(*flightPlans_);
+    scenarioFile_->SetSections(ScenarioFile::kFlightPlans, fmgsSections_.get());
     simManager_->SetState(8);
     SetSimState(5);
     UpdateStateDisplay();

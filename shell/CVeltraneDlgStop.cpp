@@ -11,7 +11,9 @@
 #include "KT_P_0001_02_Shm.h"
 #include "LogFileClass.h"
 #include "MainDialogView.h"
+#include "CDualFmc.h"
 #include "FcuScenarioSections.h"
+#include "FmgsScenarioSections.h"
 #include "MalfunctionTriggers.h"
 #include "Picture.h"
 #include "ProgramDebugPages.h"
@@ -124,6 +126,8 @@ void CVeltraneDlg::CloseSharedMemory() {
 void CVeltraneDlg::DeleteSimManager() {
     scenarioFile_.reset();
     fcuSections_.reset();
+    fmgsSections_.reset();
+    flightPlans_.reset();
     delete simManager_;
     simManager_ = nullptr;
 }
