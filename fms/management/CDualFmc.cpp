@@ -1,7 +1,9 @@
 #include "CDualFmc.h"
 
+#include <cstdint>
 #include <cstring>
 
+#include "Ini_File_Reader.h"
 #include "SettingsFileClass.h"
 
 CDualFmc::CDualFmc() : active_(std::make_unique<Plan>()), secondary_(std::make_unique<Plan>()) {
@@ -35,7 +37,18 @@ bool CDualFmc::StoreFlightPlans(SettingsFileClass* file) {
 }
 
 void CDualFmc::RestoreFlightPlans(const char* fileName) {
-    for (Plan* plan : {active_.get(), secondary_.get()}) plan->route.ClearFlightPlan();
-    active_->route.RestoreFlightPlan(fileName, kActiveSection);
-    secondary_->route.RestoreFlightPlan(fileName, kSecondarySection);
+    const struct {
+        Plan* plan;
+        const char* section;
+    } plans[] = {{active_.get(), kActiveSection}, {secondary_.get(), kSecondarySection}};
+    for (const auto& p : plans) {
+        // A plan whose section the file lacks stays as it is.
+        Ini_File_Reader probe;
+        std::int32_t count = 0;
+        if (!fileName || !probe.OpenFile(fileName)) return;
+        probe.LookForValue(p.section, "WPTS", count);
+        if (probe.LastLookup() == Ini_File_Reader::Lookup::NoSection) continue;
+        p.plan->route.ClearFlightPlan();
+        p.plan->route.RestoreFlightPlan(fileName, p.section);
+    }
 }
