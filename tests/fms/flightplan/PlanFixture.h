@@ -50,6 +50,15 @@ inline double CrossTrack(const LonLat& a, const LonLat& b, const LonLat& p) {
     return -std::asin(std::sin(d / kEarthRadius) * std::sin((azAP - azAB) * 0.017453292519943295)) * kEarthRadius;
 }
 
+// The position at a distance (m) before b on the great circle from a.
+inline LonLat PointBefore(const LonLat& a, const LonLat& b, double d) {
+    double azi1, azi2;
+    Geodesic(a, b, &azi1, &azi2);
+    double lat, lon;
+    Sphere().Direct(b.latitude, b.longitude, azi2 + 180.0, d, lat, lon);
+    return {lon, lat};
+}
+
 inline void LoadSampleDatabase(CRouteManager& route) {
     static bool runwaysLoaded = false;
     if (!runwaysLoaded) {
@@ -173,14 +182,7 @@ protected:
         for (int i = 0; i < 101; ++i) route.Update();
     }
 
-    // The position at a distance (m) before a point, on the course from a.
-    static LonLat Before(const LonLat& a, const LonLat& b, double d) {
-        double azi1, azi2;
-        Geodesic(a, b, &azi1, &azi2);
-        double lat, lon;
-        Sphere().Direct(b.latitude, b.longitude, azi2 + 180.0, d, lat, lon);
-        return {lon, lat};
-    }
+    static LonLat Before(const LonLat& a, const LonLat& b, double d) { return PointBefore(a, b, d); }
 
     int IndexOf(const char* name) { return route.GetWayPointManager().FindWayPoint(name); }
 
