@@ -6,6 +6,7 @@
 // sequencing and flies the hold machine's course in a hold.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <cstdio>
 #include <cstdlib>
@@ -101,7 +102,7 @@ protected:
         irs.powered = 1;
         irs.trackValid = 1;
         irs.track = static_cast<float>(Track());
-        irs.heading = static_cast<float>(Out().record.headingDeg);
+        irs.heading = static_cast<float>(Wrap180(Out().record.headingDeg));  // the IRS gives -180..180
         irs.groundSpeed = in.groundSpeed;
         fmc_.PresentPositionCourse = Track();
     }
@@ -224,10 +225,24 @@ protected:
                 }
             }
             if (step % 2 == 0) {
+                if (route_.IsInHold() && !entryHeading_) {
+                    entryHeading_ = true;
+                    entryState_ = route_.GetHoldState();
+                }
                 const double holdCourse = route_.GetHoldCourse(2.0 * FlightRig::kDt);
+                if (std::getenv("HOLD_TRACE") && holdCourse >= 0.0 && step % 120 == 0)
+                    std::printf("t %.0f state %d course %.1f heading %.1f track %.1f fix %.0f m\n", rig_->Time(),
+                                route_.GetHoldState(), holdCourse, fmc_.Hold.Heading, fmc_.Hold.Track,
+                                Geodesic(Here(), {fmc_.Hold.Fix[0], fmc_.Hold.Fix[1]}));
                 if (holdCourse >= 0.0) {
                     bank_ = BankFor(holdCourse);
-                    holdStates_.push_back(route_.GetHoldState());
+                    const int state = route_.GetHoldState();
+                    if (holdStates_.empty() || holdStates_.back() != state) {
+                        holdStates_.push_back(state);
+                        holdTimes_.push_back(rig_->Time());
+                        holdCircuits_.push_back(route_.GetHoldCircuit());
+                    }
+                    if (onHoldStep_) onHoldStep_();
                 } else {
                     bank_ = SteeringBank();
                     const double error = std::fabs(PathError());
@@ -308,6 +323,11 @@ protected:
     std::map<std::string, double> minDistance_;
     std::map<std::string, LonLat> fixes_;
     std::vector<int> holdStates_;
+    std::vector<double> holdTimes_;
+    std::vector<int> holdCircuits_;
+    bool entryHeading_ = false;
+    int entryState_ = -1;
+    std::function<void()> onHoldStep_;
     double maxError_ = 0.0;
     std::string maxErrorAt_;
     bool maxErrorOnArc_ = false;
@@ -409,6 +429,63 @@ TEST_F(RouteFlightTest, TheVorRouteTurnsInsideLamAndBigByTheTurnGeometry) {
     EXPECT_LE(maxBank_, kMaxBank + 3.0);
     std::printf("VOR route: largest path error %.1f m toward %s%s, largest bank %.1f deg\n", maxError_,
                 maxErrorAt_.c_str(), maxErrorOnArc_ ? " on an arc" : "", maxBank_);
+}
+
+TEST_F(RouteFlightTest, AHoldAtBigIsEnteredFlownAndLeftForDet) {
+    BuildVorPlan(true);
+    // The hold waypoint stands at BIG, after the deceleration point.
+    const int holdSlot = route_.GetFirstSlotOfType(HOLD_WAYPOINT);
+    ASSERT_GT(holdSlot, 0);
+    const CWayPoint* hold = route_.GetWayPoint(holdSlot);
+    const double inbound = hold->GetHold().GetCourse();
+    EXPECT_FALSE(hold->GetHoldTurnDirection());  // right-hand
+    double headingAtEntry = -1.0;
+    bool exitAsked = false;
+    double exitLegTime = -1.0;
+    onHoldStep_ = [&] {
+        if (headingAtEntry < 0.0) headingAtEntry = fmc_.Hold.Heading;
+        // The exit is asked on the way round the third time over the fix.
+        if (!exitAsked && route_.GetHoldCircuit() >= 3 && route_.GetHoldState() == 9) {
+            route_.SetHoldExit(true);
+            exitAsked = true;
+        }
+        if (exitAsked && route_.GetHoldState() == 2) exitLegTime = route_.GetToHoldLegTime();
+    };
+    FlyPlan(3600.0, true);
+
+    // The entry by the heading relative to the inbound course (right-hand pattern).
+    const double x = Normalise360(360.0 - inbound + headingAtEntry);
+    const int entry = x < 90.0 || x >= 270.0 ? 0 : (x < 180.0 ? 6 : 7);
+    EXPECT_EQ(entryState_, entry) << "heading " << headingAtEntry << " inbound " << inbound;
+    // After the entry the circuits: 0, 9, 1, 2, 3 and again, the count rising over the fix.
+    std::size_t first = 0;
+    while (first < holdStates_.size() && holdStates_[first] != 0) ++first;
+    ASSERT_LT(first + 10, holdStates_.size());
+    const int circuit[] = {0, 9, 1, 2, 3};
+    std::vector<double> overTheFix;
+    for (std::size_t i = 0; i < holdStates_.size(); ++i) {
+        if (i >= first) EXPECT_EQ(holdStates_[i], circuit[(i - first) % 5]) << i;
+        if (holdStates_[i] == 9) overTheFix.push_back(holdTimes_[i]);
+        if (holdStates_[i] == 9 && i >= 5) EXPECT_EQ(holdCircuits_[i], holdCircuits_[i - 5] + 1);
+    }
+    ASSERT_GE(overTheFix.size(), 4u);
+    for (std::size_t i = 1; i < overTheFix.size(); ++i) {
+        const double minutes = (overTheFix[i] - overTheFix[i - 1]) / 60.0;
+        EXPECT_GE(minutes, 4.0) << i;
+        EXPECT_LE(minutes, 6.0) << i;
+        std::printf("circuit %zu: %.2f min\n", i, minutes);
+    }
+    EXPECT_TRUE(exitAsked);
+    EXPECT_DOUBLE_EQ(exitLegTime, 25.0) << "the exit shortens the outbound leg";
+    // The hold was sequenced, then BIG at the fix, then DET.
+    std::vector<std::string> sequenced;
+    for (const Passage& p : passages_) sequenced.push_back(p.ident);
+    const std::vector<std::string> expected = {"BPK", "LAM", "BIG", "HOLD", "BIG", "DET"};
+    EXPECT_EQ(sequenced, expected);
+    EXPECT_FALSE(route_.IsInHold());
+    EXPECT_EQ(fmc_.Hold.ExitRequested, 0);
+    std::printf("hold: entry %d at heading %.1f (inbound %.1f), %zu state changes, flight of %.0f s\n", entryState_,
+                headingAtEntry, inbound, holdStates_.size(), rig_->Time());
 }
 
 }  // namespace
