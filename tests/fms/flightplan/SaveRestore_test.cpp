@@ -238,6 +238,18 @@ TEST_F(SaveRestoreTest, AnAlternateAirportInThePlanBecomesThePlansAlternate) {
     EXPECT_GE(fmc2_.Alternate.IndexA, 1);
 }
 
+TEST_F(SaveRestoreTest, NamingCountersAreKeptWithinTheirRange) {
+    WriteText("[FMGS_ACT]\nLL_INDEX = 25\nPBD_INDEX = -3\nPDX_INDEX = 7\nWPTS = 0\n");
+    CMcduBasePage::SetWaypointCounters({4, 4, 4, 4, 4});
+    Restore();
+    const WaypointCounters& c = CMcduBasePage::GetWaypointCounters();
+    EXPECT_EQ(c.LatLong, 19);
+    EXPECT_EQ(c.PlaceBearingDistance, 0);
+    EXPECT_EQ(c.PlaceDistanceCrossing, 7);
+    EXPECT_EQ(c.PlaceDistance, 0) << "absent reads as 0";
+    EXPECT_EQ(c.Fifth, 0);
+}
+
 TEST_F(SaveRestoreTest, NothingHappensWithoutAFile) {
     route.StoreFlightPlan(nullptr);
     const int count = restored_.GetNumberOfWayPoints();
