@@ -407,6 +407,8 @@ int CRouteManager::InsertRestoredWayPoint(int slot, const char* text) {
         DeleteWayPoint(w);
         return -1;
     }
+    // The placeholder's variation was that of 88 N.
+    w->SetMagneticVariation(terrain_.GetMagVar(w->GetLatitude(), w->GetLongitude()));
     OpenSlotGap(place);
     SetSlotPointer(place, w);
     IncrementWayPointCount();
