@@ -608,6 +608,10 @@ private:
     int TearDropEntry(double dt);
     int ParallelEntry(double dt);
     bool HoldPoint(const LonLat& from, double course, double distance, LonLat* out, const char* failure);
+    // The origin (0) or destination (1) of the INIT data followed into the plan's records.
+    void WatchAirport(KT_Remember& watch, int index, int which);
+    // A place point at the position: created for the slot, legs updated.
+    bool PlacePlacePoint(waypoint* block, int slot);
 
     char airac_[50];
     char lastCmsName_[10];

@@ -46,7 +46,19 @@ bool IsMachineHold(const CWayPoint* w) {
     return w && (w->GetType() == HOLD_WAYPOINT || w->GetType() == DATABASE_HOLD_WYPT);
 }
 
-LonLat Point(const HoldPatern::Point& p) { return {p.longitude, p.latitude}; }
+CRouteManager::HoldEntryPath EntryPath(const LonLat& a, const LonLat& b, const LonLat& c, const LonLat& d, double r) {
+    auto pair = [](const LonLat& p, float* out) {
+        out[0] = static_cast<float>(p.longitude);
+        out[1] = static_cast<float>(p.latitude);
+    };
+    CRouteManager::HoldEntryPath path{};
+    pair(a, path.a);
+    pair(b, path.b);
+    pair(c, path.c);
+    pair(d, path.d);
+    path.radius = static_cast<float>(r);
+    return path;
+}
 }  // namespace
 
 // ---- Set-up -----------------------------------------------------------------------------------
@@ -195,11 +207,7 @@ bool CRouteManager::MakeTearDropPoints(CWayPoint* w) {
     if (!HoldPoint(b, h.OutboundCourse + (left ? -90.0 : 90.0), r, &d,
                    "CRouteManager::MakeTearDropPoints->Could not compute paralelle Pt D"))
         return false;
-    entryPath_ = {{static_cast<float>(a.longitude), static_cast<float>(a.latitude)},
-                  {static_cast<float>(b.longitude), static_cast<float>(b.latitude)},
-                  {static_cast<float>(c.longitude), static_cast<float>(c.latitude)},
-                  {static_cast<float>(d.longitude), static_cast<float>(d.latitude)},
-                  static_cast<float>(r)};
+    entryPath_ = EntryPath(a, b, c, d, r);
     return true;
 }
 
@@ -222,11 +230,7 @@ bool CRouteManager::MakeParallelPoints(CWayPoint* w) {
     if (!HoldPoint(b, h.InboundCourse + (left ? -90.0 : 90.0), r, &d,
                    "CRouteManager::MakeTearDropPoints->Could not compute paralelle Pt D"))
         return false;
-    entryPath_ = {{static_cast<float>(a.longitude), static_cast<float>(a.latitude)},
-                  {static_cast<float>(b.longitude), static_cast<float>(b.latitude)},
-                  {static_cast<float>(c.longitude), static_cast<float>(c.latitude)},
-                  {static_cast<float>(d.longitude), static_cast<float>(d.latitude)},
-                  static_cast<float>(r)};
+    entryPath_ = EntryPath(a, b, c, d, r);
     return true;
 }
 

@@ -119,8 +119,12 @@ bool CRouteManager::InsertPdWaypint(NavAid record, int slot, const char* ident, 
     computed_ = position;
     waypoint block;
     PseudoBlock(&block, ident, "", temporary ? TEMPORAY_WAYPOINT : STANDARD_WAYPOINT, POF_CLIMB, position, 0.0, 0.0);
-    block.entrySlot = slot;
-    if (PlaceNewWayPoint(&block, slot, true, nullptr) < 0) return false;
+    return PlacePlacePoint(&block, slot);
+}
+
+bool CRouteManager::PlacePlacePoint(waypoint* block, int slot) {
+    block->entrySlot = slot;
+    if (PlaceNewWayPoint(block, slot, true, nullptr) < 0) return false;
     UpdateAllLegs();
     LogWayPointCount();
     SetRouteChange("InsertPesudoWaypint", true);
@@ -174,12 +178,7 @@ bool CRouteManager::InsertPdWaypintAtPlace(int slot, const char* ident, const Pl
     waypoint block;
     PseudoBlock(&block, ident, "", temporary ? TEMPORAY_WAYPOINT : STANDARD_WAYPOINT, POF_CLIMB, position,
                 w->GetTgtSpeed(), w->GetTgtAlt());
-    block.entrySlot = slot;
-    if (PlaceNewWayPoint(&block, slot, true, nullptr) < 0) return false;
-    UpdateAllLegs();
-    LogWayPointCount();
-    SetRouteChange("InsertPesudoWaypint", true);
-    return true;
+    return PlacePlacePoint(&block, slot);
 }
 
 void CRouteManager::InsertIlsWayPoint(const UserPointEntry* e, bool shortFinal) {

@@ -53,6 +53,29 @@ void CRouteManager::UpdateWorkWayPoint() {
     work_.SetDistanceToNext(distanceToTo_);
 }
 
+void CRouteManager::WatchAirport(KT_Remember& watch, int index, int which) {
+    watch.SetInt(index);
+    AirportRecord airport;
+    if (!watch.Changed() || index == 0 || !airports_.GetAirportRecord(index, &airport)) return;
+    waypoint block;
+    ClearBlock(&block);
+    CopyText(block.ident, airport.ident, sizeof(block.ident));
+    block.latitude = airport.latitude;
+    block.longitude = airport.longitude;
+    block.dataBaseIndex = index;
+    if (which == 0) {
+        block.type = FIRST_WAYPOINT;
+        SetStartWayPoint(&block);
+        fmc_->OriginTransitionAltitude = airport.transitionAltitude;
+    } else {
+        block.type = END_WAYPOINT;
+        block.tgtAlt = std::isfinite(fmc_->DestinationElevation) ? fmc_->DestinationElevation : 0.0;
+        SetEndWayPoint(&block);
+        fmc_->DestinationTransitionAltitude = airport.transitionAltitude;
+    }
+    SetReferenceWaypoint(airport.ident, which);
+}
+
 bool CRouteManager::Update() {
     if (!fmc_) return false;
     if (sequencingPause_ > 0) --sequencingPause_;
@@ -60,35 +83,8 @@ bool CRouteManager::Update() {
     SelectInputSource();
     updateDone_ = 0;
 
-    AirportRecord airport;
-    originWatch_.SetInt(fmc_->OriginIndex);
-    if (originWatch_.Changed() && fmc_->OriginIndex != 0 && airports_.GetAirportRecord(fmc_->OriginIndex, &airport)) {
-        waypoint block;
-        ClearBlock(&block);
-        CopyText(block.ident, airport.ident, sizeof(block.ident));
-        block.latitude = airport.latitude;
-        block.longitude = airport.longitude;
-        block.type = FIRST_WAYPOINT;
-        block.dataBaseIndex = fmc_->OriginIndex;
-        SetStartWayPoint(&block);
-        fmc_->OriginTransitionAltitude = airport.transitionAltitude;
-        SetReferenceWaypoint(airport.ident, 0);
-    }
-    destinationWatch_.SetInt(fmc_->DestinationIndex);
-    if (destinationWatch_.Changed() && fmc_->DestinationIndex != 0 &&
-        airports_.GetAirportRecord(fmc_->DestinationIndex, &airport)) {
-        waypoint block;
-        ClearBlock(&block);
-        CopyText(block.ident, airport.ident, sizeof(block.ident));
-        block.latitude = airport.latitude;
-        block.longitude = airport.longitude;
-        block.type = END_WAYPOINT;
-        block.dataBaseIndex = fmc_->DestinationIndex;
-        block.tgtAlt = std::isfinite(fmc_->DestinationElevation) ? fmc_->DestinationElevation : 0.0;
-        SetEndWayPoint(&block);
-        fmc_->DestinationTransitionAltitude = airport.transitionAltitude;
-        SetReferenceWaypoint(airport.ident, 1);
-    }
+    WatchAirport(originWatch_, fmc_->OriginIndex, 0);
+    WatchAirport(destinationWatch_, fmc_->DestinationIndex, 1);
 
     if (fmc_->FuelPlanningRunning) return true;
 

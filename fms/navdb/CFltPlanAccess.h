@@ -86,6 +86,8 @@ public:
 private:
     bool ReadHeader(SettingsFileClass& file, int* version);
     int ResolveEntryIndex(const CompanyRouteRecord& entry, CRouteManager* route, const LonLat& near);
+    // The entry table into the plan from the slot on, or into its alternate route.
+    void InsertEntries(CRouteManager* route, int slot, bool alternate);
 
     RouteFile files_[kMaxFiles];
     LogFileClass log_;
