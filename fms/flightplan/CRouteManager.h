@@ -397,6 +397,9 @@ public:
     // plan is shorter); -1, and nothing added, when its text does not read.
     int InsertRestoredWayPoint(int slot, const char* text);
     static constexpr int kMaxRestoredWayPoints = kMaxWayPoints;
+    // Each restored hold's fix (the waypoint after it of the hold's fix name,
+    // else the first of that name) takes the hold's id as its associated hold.
+    void AssociateRestoredHolds();
 
     // ---- Hold state machine (CRouteManagerHoldState.cpp) ----------------------------------------
     struct HoldEntryPath {

@@ -337,6 +337,8 @@ void CRouteManager::RestoreFlightPlan(const char* fileName, const char* section)
     if (count != saved) routeLog_.Log("CRouteManager::RestoreFlightPlan->WPTS %d read as %d", saved, count);
     for (int i = 0; i < count; ++i) RestoreWayPoints(i, reader.get(), section);
 
+    AssociateRestoredHolds();
+
     char line[CWayPoint::kLineSize];
     if (r.Line("ENDWPT", line, sizeof(line)) && !destination_.RestoreLine(line, true))
         routeLog_.Log("CRouteManager::RestoreFlightPlan->ENDWPT unreadable, destination kept: %s", line);
@@ -378,8 +380,23 @@ void CRouteManager::RestoreWayPoints(int slot, Ini_File_Reader* reader, const ch
         routeLog_.Log("CRouteManager::RestoreWayPoints->%s unreadable, hold kept as it was: %s", key, value);
         return;
     }
-    const int fixId = GetUniqueIdByName(fix);
-    if (CWayPoint* f = fixId >= 0 ? AcquireWayPoint(fixId) : nullptr) f->SetAssociatedHoldId(id);
+    // The fix is restored after its hold: it is found once the plan is whole.
+}
+
+void CRouteManager::AssociateRestoredHolds() {
+    for (int i = 0; i < GetNumberOfWayPoints(); ++i) {
+        CWayPoint* hold = slots_[i];
+        if (!hold || !hold->IsHoldType() || !hold->GetHoldText()[0]) continue;
+        const char* fix = hold->GetHoldText();
+        // The fix follows its hold; a point before it (its deceleration point) may carry the same name.
+        CWayPoint* next = i + 1 < GetNumberOfWayPoints() ? slots_[i + 1] : nullptr;
+        CWayPoint* f = next && EqualIgnoringBlanks(next->GetIdent(), fix) ? next : nullptr;
+        if (!f) {
+            const int fixId = GetUniqueIdByName(fix);
+            f = fixId >= 0 ? AcquireWayPoint(fixId) : nullptr;
+        }
+        if (f && f != hold) f->SetAssociatedHoldId(hold->GetUniqueId());
+    }
 }
 
 int CRouteManager::InsertRestoredWayPoint(int slot, const char* text) {

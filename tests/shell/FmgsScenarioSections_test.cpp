@@ -90,7 +90,12 @@ TEST_F(FmgsScenarioTest, BothPlansComeBackFromTheirSections) {
     Simulator saved(block_);
     Build(saved.fmc.Active().route, "A", 6, 52.0);
     Build(saved.fmc.Secondary().route, "S", 4, 51.0);
-    saved.fmc.Active().route.GetWayPoint(3)->SetTgtSpeed(130.0);
+    CRouteManager& plan = saved.fmc.Active().route;
+    plan.GetWayPoint(3)->SetTgtSpeed(130.0);
+    plan.GetWayPoint(1)->SetClimbToAltitudeLeg(4000);
+    plan.GetWayPoint(2)->SetDirectToFixLeg(0);
+    plan.InsertHoldWayPointAt(plan.GetUniqueIdByName("A4"));
+    plan.MakeTemporaryHoldPermanent();
     const std::string text = Saved(saved);
     ASSERT_NE(text.find("[FMGS_ACT]"), std::string::npos);
     ASSERT_NE(text.find("[FMGS_SEC]"), std::string::npos);
@@ -99,11 +104,18 @@ TEST_F(FmgsScenarioTest, BothPlansComeBackFromTheirSections) {
     Simulator loaded(block_);
     Build(loaded.fmc.Active().route, "OLD", 2, 50.0);
     ASSERT_TRUE(Load(loaded)) << loaded.messages;
-    EXPECT_EQ(Idents(loaded.fmc.Active().route), "A0 A1 A2 A3 A4 A5");
+    CRouteManager& back = loaded.fmc.Active().route;
+    EXPECT_EQ(Idents(back), "A0 A1 A2 A3 A4 HOLD A4 A5");
     EXPECT_EQ(Idents(loaded.fmc.Secondary().route), "S0 S1 S2 S3");
-    EXPECT_NEAR(loaded.fmc.Active().route.GetWayPoint(3)->GetTgtSpeed(), 130.0, 1e-9);
+    EXPECT_NEAR(back.GetWayPoint(3)->GetTgtSpeed(), 130.0, 1e-9);
+    EXPECT_EQ(back.GetWayPoint(1)->GetClimbToAltitudeFt(), 4000);
+    EXPECT_TRUE(back.GetWayPoint(2)->IsDirectToFixLeg());
+    const CWayPoint* hold = back.GetWayPoint(5);
+    EXPECT_EQ(hold->GetType(), HOLD_WAYPOINT);
+    EXPECT_EQ(hold->GetHoldCourse(), plan.GetWayPoint(5)->GetHoldCourse());
+    EXPECT_EQ(back.GetWayPoint(6)->GetAssociatedHoldId(), hold->GetUniqueId());
     EXPECT_GE(loaded.fmc.Secondary().route.GetWayPoint(0)->GetUniqueId(), CRouteManager::kFirstSecondaryId);
-    EXPECT_NEAR(loaded.fmc.Active().route.GetWayPoint(5)->GetLongitude(), 2.25, 1e-6);
+    EXPECT_NEAR(back.GetWayPoint(7)->GetLongitude(), 2.25, 1e-6);
 }
 
 TEST_F(FmgsScenarioTest, ATruncatedSectionKeepsItsPlanAndADamagedOneGivesWhatReads) {

@@ -106,7 +106,9 @@ TEST_F(EtpTest, RefusalsLeaveNoEtp) {
         end->SetEta(c.endEta);
         route.RemoveEtp();
         EXPECT_EQ(route.ComputeEpt(), c.computed);
-        if (c.computed) EXPECT_EQ(fmc.EquiTimePoint.Time, start + 5);
+        if (c.computed) {
+            EXPECT_EQ(fmc.EquiTimePoint.Time, start + 5);
+        }
     }
     route.RemoveEtp();
     route.InsertDiscontinuity(5);

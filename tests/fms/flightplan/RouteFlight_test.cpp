@@ -59,6 +59,7 @@ protected:
         std::memset(&perf_, 0, sizeof(perf_));
         ASSERT_TRUE(route_.InitialiseRouteManagement({&fmc_, &perf_}));
         performance_.Initialise(&fmc_, &perf_, &route_);
+        ASSERT_DOUBLE_EQ(fmc_.SpeedLimits.ClimbSpeed, 250.0 * kKnots);
         route_.SetPerformanceManagerPtr(&performance_);
     }
     void TearDown() override {
@@ -363,7 +364,9 @@ TEST_F(RouteFlightTest, TheCompanyRouteToAmsterdamIsSequencedWaypointByWaypoint)
     EXPECT_GT(passages_[0].sequencing, 1100.0) << "the turn onto the route at BPK";
     for (const Passage& p : passages_) {
         SCOPED_TRACE(p.ident);
-        if (p.ident != "BPK") EXPECT_DOUBLE_EQ(p.sequencing, 1100.0) << "straight legs";
+        if (p.ident != "BPK") {
+            EXPECT_DOUBLE_EQ(p.sequencing, 1100.0) << "straight legs";
+        }
         EXPECT_LT(p.distance, p.sequencing);
         EXPECT_GE(p.previous, p.sequencing);
         EXPECT_GT(p.distance, p.sequencing - 4.0 * FlightRig::kDt * kSpeed - 5.0);
@@ -439,6 +442,8 @@ TEST_F(RouteFlightTest, AHoldAtBigIsEnteredFlownAndLeftForDet) {
     const CWayPoint* hold = route_.GetWayPoint(holdSlot);
     const double inbound = hold->GetHold().GetCourse();
     EXPECT_FALSE(hold->GetHoldTurnDirection());  // right-hand
+    fmc_.FuelOnBoard = 20000.0;
+    fmc_.ExtraFuel.Fuel = 5000.0;
     double headingAtEntry = -1.0;
     bool exitAsked = false;
     double exitLegTime = -1.0;
@@ -464,9 +469,13 @@ TEST_F(RouteFlightTest, AHoldAtBigIsEnteredFlownAndLeftForDet) {
     const int circuit[] = {0, 9, 1, 2, 3};
     std::vector<double> overTheFix;
     for (std::size_t i = 0; i < holdStates_.size(); ++i) {
-        if (i >= first) EXPECT_EQ(holdStates_[i], circuit[(i - first) % 5]) << i;
+        if (i >= first) {
+            EXPECT_EQ(holdStates_[i], circuit[(i - first) % 5]) << i;
+        }
         if (holdStates_[i] == 9) overTheFix.push_back(holdTimes_[i]);
-        if (holdStates_[i] == 9 && i >= 5) EXPECT_EQ(holdCircuits_[i], holdCircuits_[i - 5] + 1);
+        if (holdStates_[i] == 9 && i >= 5) {
+            EXPECT_EQ(holdCircuits_[i], holdCircuits_[i - 5] + 1);
+        }
     }
     ASSERT_GE(overTheFix.size(), 4u);
     for (std::size_t i = 1; i < overTheFix.size(); ++i) {
@@ -484,6 +493,9 @@ TEST_F(RouteFlightTest, AHoldAtBigIsEnteredFlownAndLeftForDet) {
     EXPECT_EQ(sequenced, expected);
     EXPECT_FALSE(route_.IsInHold());
     EXPECT_EQ(fmc_.Hold.ExitRequested, 0);
+    // Each passage over the fix had the performance manager compute the exit.
+    EXPECT_DOUBLE_EQ(fmc_.HoldExitFuel, 15000.0);
+    EXPECT_GT(fmc_.HoldExitTime, 0);
     std::printf("hold: entry %d at heading %.1f (inbound %.1f), %zu state changes, flight of %.0f s\n", entryState_,
                 headingAtEntry, inbound, holdStates_.size(), rig_->Time());
 }

@@ -117,7 +117,9 @@ TEST_F(SaveRestoreTest, EveryKindOfWaypointComesBackWhole) {
         EXPECT_EQ(b->IsClimbToAltitudeLeg(), a->IsClimbToAltitudeLeg());
         EXPECT_EQ(b->IsDirectToFixLeg(), a->IsDirectToFixLeg());
         EXPECT_EQ(b->IsFlyOver(), a->IsFlyOver());
-        if (a->HasAltConstraint()) EXPECT_NEAR(b->GetConstraintAlt(), a->GetConstraintAlt(), 1e-6);
+        if (a->HasAltConstraint()) {
+            EXPECT_NEAR(b->GetConstraintAlt(), a->GetConstraintAlt(), 1e-6);
+        }
         if (a->IsHoldType()) {
             EXPECT_EQ(b->GetHoldCourse(), a->GetHoldCourse());
             EXPECT_EQ(b->GetHoldTurnDirection(), a->GetHoldTurnDirection());
@@ -133,8 +135,12 @@ TEST_F(SaveRestoreTest, EveryKindOfWaypointComesBackWhole) {
     EXPECT_EQ(restored_.GetWayPoint(SlotOf("MATCH"))->GetCodedLegTurn(), 1);
     EXPECT_EQ(restored_.GetWayPoint(SlotOf("CLN"))->GetTgtAlt(), 10000.0) << "whole metres";
     EXPECT_NEAR(restored_.GetWayPoint(SlotOf("DAGGA"))->GetSpeedConstraint(), 120.0, 1e-9);
+    // The fix after the hold, not its deceleration point of the same name before it.
     const int holdId = restored_.GetUniqueIdByType(HOLD_WAYPOINT);
-    EXPECT_EQ(restored_.GetWayPoint(SlotOf("REDFA"))->GetAssociatedHoldId(), holdId);
+    const int holdSlot = restored_.GetSlotOfUniqueId(holdId);
+    EXPECT_STREQ(restored_.GetWayPoint(holdSlot + 1)->GetIdent(), "REDFA");
+    EXPECT_EQ(restored_.GetWayPoint(holdSlot + 1)->GetAssociatedHoldId(), holdId);
+    EXPECT_NE(restored_.GetWayPoint(holdSlot - 1)->GetAssociatedHoldId(), holdId);
     EXPECT_EQ(fmc2_.CostIndex.Value, 45);
     EXPECT_EQ(fmc2_.CostIndex.Valid, 1);
     EXPECT_STREQ(fmc2_.Origin, "EGLL");
@@ -217,7 +223,9 @@ TEST_F(SaveRestoreTest, CountsAndHoldLinesAreBounded) {
         const CWayPoint* w = restored_.GetWayPoint(0);
         EXPECT_EQ(w->GetHoldCourse(), c.read ? 73 : 0);
         EXPECT_EQ(w->GetHoldTurnDirection(), c.left);
-        if (c.read) EXPECT_EQ(w->GetHoldLegTime(), 60.0);
+        if (c.read) {
+            EXPECT_EQ(w->GetHoldLegTime(), 60.0);
+        }
     }
 }
 

@@ -265,6 +265,14 @@ TEST_F(SequencingTest, BadInputsGiveNoPassage) {
         for (int i = 0; i < 20; ++i) route.Update();
         EXPECT_EQ(route.GetNumberOfWayPoints(), count);
     }
+    // Airport indexes that no airport has leave the plan's records as they are.
+    Fly(far_);
+    for (int index : {-5, 99999999}) {
+        fmc.OriginIndex = fmc.DestinationIndex = index;
+        route.Update();
+    }
+    EXPECT_EQ(fmc.EquiTimePoint.Reference[0].Set, 0);
+    EXPECT_STREQ(route.GetOriginName(), "");
     EXPECT_DOUBLE_EQ(route.GetClosureRate(true, 100.0, 0.0), 0.0);
     EXPECT_DOUBLE_EQ(route.GetClosureRate(false, 90.0, -1.0), 0.0);
     EXPECT_DOUBLE_EQ(route.GetClosureRate(false, 80.0, 0.1), 200.0) << "from the last sound reference";
