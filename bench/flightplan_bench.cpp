@@ -1,14 +1,18 @@
-// The flight plan's full leg update over a plan of 249 waypoints, and a
-// company route with its departure and arrival loaded into a new plan from
-// the sample files.
+// The flight plan's full leg update over a plan of 249 waypoints, a company
+// route with its departure and arrival loaded into a new plan from the sample
+// files, one route frame of an active and a secondary plan while flying, and
+// a plan of 249 waypoints written into a situation file and read back.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "CFltPlanAccess.h"
 #include "CRouteManager.h"
 #include "FmcSharedData.h"
+#include "SettingsFileClass.h"
 #include "RunwayManager.h"
 #include "TextFunctions.h"
 
@@ -29,12 +33,25 @@ struct Plan {
         route.InitialiseRouteManagement({&fmc, &perf});
     }
 
-    void Init() {
-        route.AddOriginWayPoint(access.GetOrigin());
-        CopyText(fmc.Destination, access.GetDestination(), sizeof(fmc.Destination));
+    void Init(const char* origin = nullptr, const char* destination = nullptr) {
+        route.AddOriginWayPoint(origin ? origin : access.GetOrigin());
+        CopyText(fmc.Destination, destination ? destination : access.GetDestination(), sizeof(fmc.Destination));
         route.AddDestination(&fmc);
         route.InsertRouteEnd(2);
         route.InsertDiscontinuity(1);
+    }
+
+    // A zig-zag of lat/long waypoints after slot `first`, up to n waypoints.
+    void ZigZag(int first, int n) {
+        for (int i = 0; route.GetNumberOfWayPoints() < n; ++i) {
+            UserWayPointEntry e{};
+            FormatText(e.ident, sizeof(e.ident), "Z%03d", i);
+            e.latitude = 50.0 + 0.02 * i + (i % 2 ? 0.15 : 0.0);
+            e.longitude = -1.0 + 0.07 * i;
+            if (route.InsertLatLongWayPoint(first + i, e) < 0) break;
+        }
+        route.MakeTemporaryPermanent();
+        for (int s = 0; s < route.GetNumberOfWayPoints(); ++s) route.GetWayPoint(s)->SetTgtVtas(230.0);
     }
 
     FmcSharedData fmc;
@@ -107,5 +124,73 @@ void BM_LoadCompanyRoute(benchmark::State& state) {
     state.counters["waypoints"] = p.route.GetNumberOfWayPoints();
 }
 BENCHMARK(BM_LoadCompanyRoute)->Unit(benchmark::kMicrosecond);
+
+// One route frame of the active and the secondary plan, 60 waypoints each,
+// in cruise: a leg update, the passage test and a background task each.
+void BM_RouteFrame(benchmark::State& state) {
+    Plan active, secondary;
+    secondary.route.MakeSecondaryPlan();
+    for (Plan* p : {&active, &secondary}) {
+        p->Init("EGLL", "EHAM");
+        p->ZigZag(2, 60);
+        p->route.DeleteWayPointAtSlot(1);  // the discontinuity: the TO is the first waypoint
+        p->route.UpdateAllLegs();
+        p->fmc.FmsInput.fmgsPhase = 4;
+        p->fmc.FmsInput.groundSpeed = 128.6f;
+        p->fmc.FmsInput.trueAirspeed = 128.6f;
+        for (int i = 0; i < 120; ++i) p->route.Update();  // past the pause after the creations
+    }
+    // Flying to and fro along the first leg, short of its TO.
+    const LonLat from = active.route.GetWayPoint(0)->GetPosition();
+    int frame = 0;
+    for (auto _ : state) {
+        const double f = 0.2 + 0.1 * ((frame++ % 100) / 100.0);
+        for (Plan* p : {&active, &secondary}) {
+            const LonLat to = p->route.GetWayPoint(1)->GetPosition();
+            p->fmc.FmsInput.latitude = from.latitude + f * (to.latitude - from.latitude);
+            p->fmc.FmsInput.longitude = from.longitude + f * (to.longitude - from.longitude);
+            benchmark::DoNotOptimize(p->route.Update());
+        }
+    }
+    state.counters["waypoints"] = active.route.GetNumberOfWayPoints();
+    state.counters["sequenced"] = active.fmc.Log.Count + secondary.fmc.Log.Count;
+}
+BENCHMARK(BM_RouteFrame)->Unit(benchmark::kMicrosecond);
+
+std::string BenchFile() { return std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/plan_bench.ktf"; }
+
+void StorePlan(CRouteManager& route, const std::string& path) {
+    SettingsFileClass file(path.c_str(), SettingsFileClass::kWrite);
+    file.WriteLine("[FMGS_ACT]");
+    route.StoreFlightPlan(&file);
+    file.CloseFile();
+}
+
+void BM_StoreFlightPlan249(benchmark::State& state) {
+    Plan p;
+    p.Init("EGLL", "EHAM");
+    p.ZigZag(2, CRouteManager::kMaxWayPoints);
+    const std::string path = BenchFile();
+    for (auto _ : state) StorePlan(p.route, path);
+    state.counters["waypoints"] = p.route.GetNumberOfWayPoints();
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_StoreFlightPlan249)->Unit(benchmark::kMillisecond);
+
+void BM_RestoreFlightPlan249(benchmark::State& state) {
+    Plan p, restored;
+    p.Init("EGLL", "EHAM");
+    p.ZigZag(2, CRouteManager::kMaxWayPoints);
+    const std::string path = BenchFile();
+    StorePlan(p.route, path);
+    for (auto _ : state) {
+        restored.route.ClearFlightPlan();
+        restored.route.RestoreFlightPlan(path.c_str(), "FMGS_ACT");
+        benchmark::DoNotOptimize(restored.route.GetNumberOfWayPoints());
+    }
+    state.counters["waypoints"] = restored.route.GetNumberOfWayPoints();
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_RestoreFlightPlan249)->Unit(benchmark::kMillisecond);
 
 }  // namespace

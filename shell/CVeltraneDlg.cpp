@@ -2,7 +2,9 @@
 
 #include "Canvas.h"
 #include "CockpitScenarioSections.h"
+#include "CDualFmc.h"
 #include "FcuScenarioSections.h"
+#include "FmgsScenarioSections.h"
 #include "GenericBlockMap.h"
 #include "LogFileClass.h"
 #include "MainDialogView.h"

@@ -28,6 +28,8 @@ class BannerLink;
 class CJoystickManager;
 class CockpitScenarioSections;
 class FcuScenarioSections;
+class CDualFmc;
+class FmgsScenarioSections;
 class InstructorDialogs;
 class KeyboardState;
 class MalfunctionTriggers;
@@ -540,4 +542,7 @@ private:
     std::unique_ptr<ScenarioFile> scenarioFile_;
     std::unique_ptr<FcuScenarioSections> fcuSections_;
     std::unique_ptr<CockpitScenarioSections> cockpitSections_;
+    // The flight plans and their sections of the scenario file.
+    std::unique_ptr<CDualFmc> flightPlans_;
+    std::unique_ptr<FmgsScenarioSections> fmgsSections_;
 };

@@ -13,7 +13,9 @@
 #include "CVeltraneDlg.h"
 #include "CVisShm.h"
 #include "Canvas.h"
+#include "CDualFmc.h"
 #include "FcuScenarioSections.h"
+#include "FmgsScenarioSections.h"
 #include "Clock.h"
 #include "ConfigControl.h"
 #include "KT_P_0001_02_Shm.h"
@@ -310,6 +312,9 @@ void CVeltraneDlg::CreateSimManager() {
     scenarioFile_->SetSections(ScenarioFile::kFcuData, fcuSections_.get());
     cockpitSections_ = std::make_unique<CockpitScenarioSections>(cockpitManager_);
     scenarioFile_->SetSections(ScenarioFile::kCockpit, cockpitSections_.get());
+    flightPlans_ = std::make_unique<CDualFmc>();
+    fmgsSections_ = std::make_unique<FmgsScenarioSections>(*flightPlans_);
+    scenarioFile_->SetSections(ScenarioFile::kFlightPlans, fmgsSections_.get());
     simManager_->SetState(8);
     SetSimState(5);
     UpdateStateDisplay();

@@ -12,7 +12,9 @@
 #include "LogFileClass.h"
 #include "MainDialogView.h"
 #include "CockpitScenarioSections.h"
+#include "CDualFmc.h"
 #include "FcuScenarioSections.h"
+#include "FmgsScenarioSections.h"
 #include "MalfunctionTriggers.h"
 #include "Picture.h"
 #include "ProgramDebugPages.h"
@@ -128,6 +130,8 @@ void CVeltraneDlg::DeleteSimManager() {
     scenarioFile_.reset();
     fcuSections_.reset();
     cockpitSections_.reset();
+    fmgsSections_.reset();
+    flightPlans_.reset();
     delete simManager_;
     simManager_ = nullptr;
 }

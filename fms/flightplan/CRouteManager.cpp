@@ -67,6 +67,21 @@ CRouteManager::CRouteManager()
     ClearBlock(&toInfo_);
     ClearBlock(&lastValidInfo_);
     for (CWayPoint*& s : slots_) s = nullptr;
+    closureReference_ = wrongWayTimer_ = workCourse_ = 0.0;
+    exitingHold_ = 0;
+    holdCourse_ = stateTimer_ = stateTimerLimit_ = entryTimer_ = turnTimer_ = upLegTimer_ = upLegLimit_ = 0.0;
+    previousHoldState_ = 0;
+    turnPointDistance_ = previousTurnPointDistance_ = flyingAwayTimer_ = fixDistance_ = previousFixDistance_ = 0.0;
+    holdAlongWind_[0] = holdAlongWind_[1] = holdCrossWind_[0] = holdCrossWind_[1] = 0.0;
+    holdFixPosition_ = {0.0, 0.0};
+    tearDropCourse_ = tearDropDistance_ = holdLegTime_ = lastStateTime_ = 0.0;
+    flyingToFix_ = entryInProgress_ = tearDropFlown_ = 0;
+    entryPath_ = {{-190.0f, -99.0f}, {-190.0f, -99.0f}, {-190.0f, -99.0f}, {-190.0f, -99.0f}, -1.0f};
+    std::memset(textBuffer_, 0, sizeof(textBuffer_));
+    dumpWayPoints_ = 1;
+    descentSpeedLimitId_ = climbSpeedLimitId_ = -1;
+    alternateDistance_ = alternateDistanceKm_ = alternateDistanceNm_ = alternateAccumulator_ = 0.0;
+    diversionSlot_ = temporaryDestinationSlot_ = temporaryDestinationId_ = -1;
     InitialiseRoute();
 }
 
@@ -91,7 +106,8 @@ void CRouteManager::RegisterIdents() {
     RegisterClassIdents(registered, "CRouteManager",
                         {"%Z% KT-P-0001 KT-P-0001-02-7038 RouteManager $Revision: 2.3 $",
                          "%Z% KT-P-0001 KT-P-0001-02-7038 RouteManagerFunctions $Revision: 1.5 $",
-                         "%Z% KT-P-0001 KT-P-0001-02-7038 RouteManagerLegs $Revision: 1.4 $"});
+                         "%Z% KT-P-0001 KT-P-0001-02-7038 RouteManagerLegs $Revision: 1.4 $",
+                         "%Z% KT-P-0001 KT-P-0001-02-7038 HoldingPaterns $Revision: 1.13 $"});
     CWayPoint::RegisterRevisions();
     RegisterNavGeogFcnsRevision();
 }
@@ -421,11 +437,11 @@ void CRouteManager::SelectInputSource() {
     if (!fmc_) return;
     for (const FmsIrsRecord& irs : fmc_->FmsInput.irs) {
         if (!irs.trackValid) continue;
-        fmc_->IrsTrack = irs.track;
-        fmc_->TrackSecond = Convert180To360(irs.trackSelectedRef);
+        fmc_->Hold.TrackReceived = irs.track;
+        fmc_->Hold.Heading = Convert180To360(irs.heading);
         break;
     }
-    fmc_->Track = Convert180To360(fmc_->IrsTrack);
+    fmc_->Hold.Track = Convert180To360(fmc_->Hold.TrackReceived);
 }
 
 void CRouteManager::LogText(const char* text) {

@@ -31,6 +31,8 @@
 #include "WayPointManager.h"
 
 class CPerformanceManager;
+class Ini_File_Reader;
+class SettingsFileClass;
 
 // The two records InitialiseRouteManagement binds.
 struct RouteManagementInterface {
@@ -363,6 +365,209 @@ public:
     void RefreshReferenceSlot(int n);
     void RefreshReferenceId(int n);
 
+    // ---- Per-frame update and sequencing (CRouteManagerSequencing.cpp) ------------------------
+    bool Update();
+    bool AtNextWaypoint();
+    void ConsumeWaypoint();
+    void DeleteAltCtlWaypoint();
+    void DeleteTurnCtlWaypoint();
+    void CheckSequencePerfUpdate(double distanceToTo);
+    void StartSequencePerfUpdate();
+    void ClearSequencePerfUpdate();
+    bool IsSequencePerfUpdateRequested() const;
+    void SetRouteUpdated();
+    void ClearRouteUpdated();
+    void UpdateAirportWatch();
+    bool IsEndRunwaySequenced() const;
+    bool IsLocSequenced() const;
+    void ActivateMissedApproach();
+    void UpdateStoredApproach();
+    void UpdateWorkWayPoint();
+    double GetClosureRate(bool reset, double distance, double dt);
+    int GetLegCursor() const { return cursor_; }
+    bool IsExitingHold() const { return exitingHold_ != 0; }
+
+    // ---- Save and restore (CRouteManagerStore.cpp) ---------------------------------------------
+    void StoreFlightPlan(SettingsFileClass* file);
+    void StoreWindGroup(SettingsFileClass* file, const char* group, int phase, int entry);
+    void RestoreFlightPlan(const char* fileName, const char* section);
+    void ReadWindGroup(Ini_File_Reader* reader, const char* group, int phase, int entry, const char* section);
+    void RestoreWayPoints(int slot, Ini_File_Reader* reader, const char* section);
+    // The saved waypoint put back at the slot (at the end of the plan when the
+    // plan is shorter); -1, and nothing added, when its text does not read.
+    int InsertRestoredWayPoint(int slot, const char* text);
+    static constexpr int kMaxRestoredWayPoints = kMaxWayPoints;
+    // Each restored hold's fix (the waypoint after it of the hold's fix name,
+    // else the first of that name) takes the hold's id as its associated hold.
+    void AssociateRestoredHolds();
+
+    // ---- Hold state machine (CRouteManagerHoldState.cpp) ----------------------------------------
+    struct HoldEntryPath {
+        float a[2];  // longitude, latitude
+        float b[2];
+        float c[2];
+        float d[2];
+        float radius;
+    };
+    bool InitialiseHoldPatern(CWayPoint* hold);
+    bool StartHold(CWayPoint* hold);
+    bool UpdateHoldPatern(CWayPoint* waypoint);
+    void UpdateHoldPatern();
+    void UpdateHoldWind();
+    double GetHoldCourse(double dt);
+    double GetHoldTurnSpeed() const;
+    int GetHoldEntryState() const;
+    bool MakeTearDropPoints(CWayPoint* hold);
+    bool MakeParallelPoints(CWayPoint* hold);
+    double TurnHoldCourse(double course, double step = 0.25);
+    static bool IsCourseWithin(double a, double b, double tolerance);
+    bool CheckHoldLeg(const LonLat& point, double dt);
+    bool IsInHold() const;
+    bool IsHoldExitRequested() const;
+    void SetHoldExit(bool flag);
+    void ImmediateHoldExit();
+    void LeaveHold();
+    int GetHoldState() const;
+    const char* GetHoldStateText(char* out, int size) const;
+    int GetHoldCircuit() const;
+    void GetHoldSteeringData(void* out) const;
+    void GetHoldEntryPath(void* out) const;
+    void GetHoldLegPoint(double* latitude, double* longitude) const;
+    bool IsFlyingToHoldFix() const { return flyingToFix_ != 0; }
+    double GetToHoldLegTime() const;
+    int GetSafetyHoldState(int state) const { return state == 2 ? 3 : state; }
+
+    // ---- Steps and debug texts (CRouteManagerSteps.cpp) -----------------------------------------
+    bool InsertGeograqphicStep(int line, bool climb, int slot, double distance, double altitude);
+    void CheckSequencedStep(CWayPoint* step);
+    bool HasStepDescent() const;
+    void StoreStepIds();
+    void DumpWayPoints();
+    void SetWayPointDumping(bool on) { dumpWayPoints_ = on ? 1 : 0; }
+    const char* GetFromWayPointName();
+    const char* GetToWayPointName();
+    const char* GetFromWayPointTypeText();
+    const char* GetToWayPointTypeText();
+    const char* GetWayPointNameOfSlot(int slot);
+    const char* GetWayPointTypeTextOfSlot(int slot);
+
+    // ---- Pseudo and computed waypoints (CRouteManagerPseudo.cpp) ---------------------------------
+    struct PseudoWayPointEntry {
+        std::int32_t slot;
+        double latitude;
+        double longitude;
+        double altitude;  // m; used when above 0
+        double course;    // degrees
+        double trueAirspeed;
+    };
+    struct UserPointEntry {
+        char airway[10];
+        char ident[10];
+        double latitude;
+        double longitude;
+        double speed;     // m/s
+        double altitude;  // m
+    };
+    struct PlaceBearingDistanceEntry {
+        std::int32_t slot;
+        char ident[27];
+        double bearing;   // magnetic degrees
+        double distance;  // m
+        double latitude;
+        double longitude;
+        std::uint8_t temporary;
+    };
+    struct PlaceDistanceEntry {
+        double distance;  // m
+        char place[10];
+    };
+    struct V2Record {
+        std::int32_t slot;
+        char ident[10];
+        std::int32_t dataBaseIndex;
+        double altitude;  // m
+        double course;    // degrees
+        double speed;     // CAS m/s
+    };
+    int InsertPesudoWaypint(const char* name, int type, const PseudoWayPointEntry* entry);
+    void InsertTopOfClimb(const PseudoWayPointEntry* entry);
+    void DeleteTopOfClimb();
+    void InsertTopOfDescent(const PseudoWayPointEntry* entry);
+    void DeleteTopOfDescent();
+    bool InsertPdWaypint(NavAid record, int slot, const char* ident, double bearing, double distance, bool temporary);
+    bool InsertPdWaypintFromRecord(const PlaceBearingDistanceEntry* entry);
+    bool InsertPdWaypintByIndex(int slot, const char* ident, int index, double bearing, double distance, bool temporary);
+    bool InsertPdWaypintAtPlace(int slot, const char* ident, const PlaceDistanceEntry* entry, bool temporary);
+    void InsertIlsWayPoint(const UserPointEntry* entry, bool shortFinal);
+    int InsertILSDecelWaypint(const UserPointEntry* entry, int slot);
+    void InsertV2Waypoint(const V2Record* record, double distance);
+    int InsertComputedWayPoint(int slot, const UserPointEntry* entry);
+    bool ComputeAbeamPoints(const LonLat* start, const LonLat* end, int slot);
+
+    // ---- Alternate, new destination and speed limits (CRouteManagerAlternate.cpp) ----------------
+    struct AltRouteUserPoint {
+        char airway[10];
+        char name[14];
+        double latitude;
+        double longitude;
+    };
+    void DeleteAlternateRoute();
+    void InsertAlternateOrigin();
+    int AddAlnernateWayPoint();
+    int AddAltnEndOf(int slot);
+    int GetAlternateSlot();
+    int InsertAltRouteWayPoint(int slot, const AltRouteUserPoint* record);
+    int InsertAltRouteWayPointByIndex(int slot, int index);
+    int InsertAltRouteWayPointInfo(int slot, waypoint* block);
+    void UpdateAlternateLeg(int slot);
+    double GetAlternateDistance() const { return alternateDistance_; }
+    double GetAlternateDistanceKm() const { return alternateDistanceKm_; }
+    double GetAlternateDistanceNm() const { return alternateDistanceNm_; }
+    void SetNewDestination(int slot);
+    int InsertTemporaryAlternateCopy(bool destination, int uniqueId, int slot);
+    void RemoveOldDestination();
+    void InsertNewDestination();
+    void ClearRouteRevision();
+    void ApplyRouteRevision(int unused);
+    void InsertAlternateRouteAsStandard(int slot);
+    void ConvertAlternateRouteToStandard(int slot);
+    int InsertStandardCopy(int slot, const CWayPoint* waypoint);
+    void SetInitDestination(const char* ident, int airportIndex, double value);
+    void RestoreInitDestination();
+    void SetDestinationFromRevision(int slot);
+    void ResetSpeedLimitIds();
+    void InsertClbSpdLim();
+    void InsertDescentSpdLim();
+    static double ComputeSpeedLimitDistance(double above, double below, double legLength, double limit);
+    void UpdateSpeedLimitWayPoints();
+    void DeleteClbAccel();
+    void DeleteDesDecel();
+    void UpdateIlsDecel();
+    void PlaceIlsDecel(int from, int to);
+    void PlaceDecelPoint(int slot);
+    void DeleteIlsDecel();
+    int GetClimbSpeedLimitId() const { return climbSpeedLimitId_; }
+    int GetDescentSpeedLimitId() const { return descentSpeedLimitId_; }
+    int GetTemporaryDestinationId() const { return temporaryDestinationId_; }
+
+    // ---- Equi-time point (CRouteManagerEtp.cpp) ----------------------------------------------------
+    void SetReferenceWaypoint(const char* ident, int n);
+    void ClearEtpReferences();
+    void RemoveEtp();
+    void UpdateEtp();
+    bool ComputeEpt();
+    int GetReferenceEta(int n);
+    void ComputeEtpBearing(int n, bool fromEtp);
+    void ComputeEtpDistance(int n, bool fromEtp);
+    void ComputeEtpTime(int n, bool fromEtp);
+    void UpdateEtpBearing();
+    void UpdateEtpDistance();
+    void UpdateEtpTime();
+    void EstimateEtpDistance();
+    void SetReferenceSlot(int n, int slot);
+    void SetReferenceSlotAndId(int n, int slot);
+    void MarkReferencePassed(int uniqueId);
+
 private:
     struct ReferencePoint {
         double longitude;
@@ -396,6 +601,20 @@ private:
     // The computed position at a course and distance from the waypoint.
     bool Project(const CWayPoint* from, double course, double distance, double logged);
     int FindLegCrossing(double value, bool latitude);
+    // The steps of the hold states 0, 9, 1, 2 and 3: true when the state is done.
+    bool DownFltPlanLeg(bool first, double dt);
+    bool TurningOntoUpLeg1(bool first, double dt);
+    bool TurningOntoUpLeg(bool first, double dt);
+    bool UpFltPlanLeg(bool first, double dt);
+    bool TurningOntoDnLeg(bool first, double dt);
+    void CheckHoldExit(double dt);
+    int TearDropEntry(double dt);
+    int ParallelEntry(double dt);
+    bool HoldPoint(const LonLat& from, double course, double distance, LonLat* out, const char* failure);
+    // The origin (0) or destination (1) of the INIT data followed into the plan's records.
+    void WatchAirport(KT_Remember& watch, int index, int which);
+    // A place point at the position: created for the slot, legs updated.
+    bool PlacePlacePoint(waypoint* block, int slot);
 
     char airac_[50];
     char lastCmsName_[10];
@@ -472,4 +691,51 @@ private:
     std::int32_t taskCycle_;
     KT_Remember slotWatch_[kSlots];
     PlanSummary summary_;
+
+    // Sequencing.
+    double closureReference_;
+    double wrongWayTimer_;
+    std::uint8_t exitingHold_;
+    double workCourse_;
+
+    // Hold state machine.
+    double holdCourse_;
+    std::int32_t previousHoldState_;
+    double stateTimer_;
+    double stateTimerLimit_;
+    double entryTimer_;
+    double turnTimer_;
+    double upLegTimer_;
+    double upLegLimit_;
+    double turnPointDistance_;
+    double previousTurnPointDistance_;
+    double flyingAwayTimer_;
+    double fixDistance_;
+    double previousFixDistance_;
+    double holdAlongWind_[2];
+    double holdCrossWind_[2];
+    LonLat holdFixPosition_;
+    double tearDropCourse_;
+    double tearDropDistance_;
+    double holdLegTime_;
+    double lastStateTime_;
+    std::uint8_t flyingToFix_;
+    std::uint8_t entryInProgress_;
+    std::uint8_t tearDropFlown_;
+    HoldEntryPath entryPath_;
+
+    // Steps and debug texts.
+    char textBuffer_[25];
+    std::uint8_t dumpWayPoints_;
+
+    // Alternate, diversion and speed limits.
+    std::int32_t descentSpeedLimitId_;
+    std::int32_t climbSpeedLimitId_;
+    double alternateDistance_;
+    double alternateDistanceKm_;
+    double alternateDistanceNm_;
+    double alternateAccumulator_;
+    std::int32_t diversionSlot_;
+    std::int32_t temporaryDestinationSlot_;
+    std::int32_t temporaryDestinationId_;
 };

@@ -141,7 +141,7 @@ void CRouteManager::ClearFlightPlan() {
     originDestinationSet_ = 0;
     if (fmc_) {
         for (SlotTableEntry& e : fmc_->SlotTable) e.Word = -1;
-        fmc_->SequencingWork.LogIndex = 0;
+        fmc_->Log.Index = 0;
     }
 }
 

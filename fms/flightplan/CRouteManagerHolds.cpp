@@ -159,5 +159,5 @@ void CRouteManager::DeleteTemporaryHold() {
 void CRouteManager::ResetHoldFlags() {
     if (!fmc_) return;
     routeLog_.Log("CRouteManager::ResetHoldFlags->Resetting all hold flags");
-    fmc_->HoldFlags[0] = fmc_->HoldFlags[1] = fmc_->HoldFlags[2] = 0;
+    fmc_->Hold.InHold = fmc_->Hold.ExitRequested = fmc_->Hold.ExitNow = 0;
 }

@@ -16,6 +16,8 @@
 #include "LogFileClass.h"
 #include "WayPointRecord.h"
 
+class SettingsFileClass;
+
 class CWayPoint : public KT_ErrorReport {
 public:
     static constexpr double kNoConstraintAltitude = 10000000.0;
@@ -267,6 +269,27 @@ public:
     const char* GetHoldText() const { return hold_.GetText(); }
     double GetHoldTurnRadius() const { return hold_.GetTurnRadius(); }
     const HoldPatern& GetHold() const { return hold_; }
+
+    // ---- Saved-situation lines (CWayPointStore.cpp) ----------------------------------
+    static constexpr int kLineSize = 1024;
+    // The waypoint line, or for a hold type the short line and the hold line.
+    void WriteWayPointLine(int slot, SettingsFileClass* file);
+    void WriteHoldWayPointLines(int slot, SettingsFileClass* file);
+    void FormatHoldGeometry(char* out, int size) const;
+    void WriteHoldLine(int slot, SettingsFileClass* file);
+    void WriteEndLine(SettingsFileClass* file);
+    // False, the record unchanged, for a text that does not read as a saved
+    // waypoint (fewer than 11 fields, another format version, a position or
+    // type out of range). The destination record's fields 11 to 14 are always
+    // its geometry.
+    bool RestoreLine(const char* text, bool endRecord = false);
+    // False, the hold unchanged, for fewer than 17 fields or an inbound
+    // course that is no course.
+    bool RestoreHoldLine(const char* text, char* fixName, int size);
+    int GetClimbToAltitudeFt() const { return codedAltitudeFt_; }
+    double GetCodedLegValue() const { return codedValue_; }
+    void SetCodedLegValue(double value) { codedValue_ = value; }
+    void SetConstraintAlt(double altitude) { constraintAlt_ = altitude; }
 
     // ---- Copying and inheriting -----------------------------------------------------
     bool CopyFrom(const CWayPoint* source);

@@ -12,6 +12,8 @@ constexpr int kSteps = 4;
 constexpr double kDefaultHoldFlow = 2.5;  // kg/s, 9000 kg/h
 constexpr double kTimeToExitFuel = 200.0;
 constexpr double kMinAlternateDistance = 10.0;
+constexpr double kSpeedLimit = 128.61140834636595;           // 250 kt
+constexpr double kSpeedLimitAltitude = 3048.0000000121922;  // 10,000 ft
 
 // Wide-body flow per engine, kg/h, by waypoint phase (cruise until the
 // fuel-burn tables come with the performance model).
@@ -36,6 +38,8 @@ void CPerformanceManager::Initialise(FmcSharedData* fmc, RoutePerfData* routePer
     fmc_ = fmc;
     routePerf_ = routePerf;
     route_ = route;
+    // 250 kt below 10,000 ft, climbing and descending.
+    if (fmc_) fmc_->SpeedLimits = {kSpeedLimit, kSpeedLimitAltitude, kSpeedLimit, kSpeedLimitAltitude};
 }
 
 void CPerformanceManager::ClearStep(int line, double altitude, bool failed) {
@@ -72,7 +76,7 @@ void CPerformanceManager::ClearStep(int line, double altitude, bool failed) {
 
 void CPerformanceManager::ComputeHoldExitTime() {
     if (!fmc_) return;
-    const bool holding = fmc_->HoldFlags[0] != 0;
+    const bool holding = fmc_->Hold.InHold != 0;
     double flow = holding ? fmc_->FmsInput.totalFuelFlow / 3600.0 : kDefaultHoldFlow;
     if (!(flow > 0.0)) flow = kDefaultHoldFlow;
     const double extra = fmc_->ExtraFuel.Fuel;

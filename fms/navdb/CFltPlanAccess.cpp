@@ -248,16 +248,21 @@ int CFltPlanAccess::ResolveEntryIndex(const CompanyRouteRecord& entry, CRouteMan
     return best;
 }
 
-void CFltPlanAccess::LoadRouteIntoFlightPlan(CRouteManager* route, FmcSharedData* fmc) {
-    if (!route) return;
+void CFltPlanAccess::InsertEntries(CRouteManager* route, int slot, bool alternate) {
     skippedEntries_ = 0;
-    int slot = route->GetDestinationWaypointPlace();
     LonLat near{0.0, 0.0};
     if (const CWayPoint* before = route->GetWayPoint(slot > 0 ? slot - 1 : 0)) near = before->GetPosition();
     for (int i = 0; i < entryCount_; ++i) {
         const CompanyRouteRecord& e = entries_[i];
         int result;
-        if (e.latLong) {
+        if (e.latLong && alternate) {
+            CRouteManager::AltRouteUserPoint user{};
+            CopyText(user.airway, e.airway, sizeof(user.airway));
+            CopyText(user.name, e.name, sizeof(user.name));
+            user.latitude = e.latitude;
+            user.longitude = e.longitude;
+            result = route->InsertAltRouteWayPoint(slot, &user);
+        } else if (e.latLong) {
             UserWayPointEntry user{};
             CopyText(user.airway, e.airway, sizeof(user.airway));
             CopyText(user.ident, e.name, sizeof(user.ident));
@@ -266,15 +271,23 @@ void CFltPlanAccess::LoadRouteIntoFlightPlan(CRouteManager* route, FmcSharedData
             result = route->InsertLatLongWayPoint(slot, user);
         } else {
             const int index = ResolveEntryIndex(e, route, near);
-            result = index < 0 ? -1 : route->InsertWayPoint(slot, index);
+            result = index < 0                ? -1
+                     : alternate ? route->InsertAltRouteWayPointByIndex(slot, index)
+                                 : route->InsertWayPoint(slot, index);
         }
-        if (result == -1) {
+        // A skipped entry leaves the slot to the next one.
+        if (result < 0) {
             ++skippedEntries_;
             continue;
         }
         if (const CWayPoint* w = route->GetWayPoint(slot)) near = w->GetPosition();
         ++slot;
     }
+}
+
+void CFltPlanAccess::LoadRouteIntoFlightPlan(CRouteManager* route, FmcSharedData* fmc) {
+    if (!route) return;
+    InsertEntries(route, route->GetDestinationWaypointPlace(), false);
     route->MakeTemporaryPermanent();
     if (!fmc) return;
     CopyText(fmc->CruiseFlightLevelText.Text, cruiseLevel_, 6);
@@ -286,6 +299,12 @@ void CFltPlanAccess::LoadRouteIntoFlightPlan(CRouteManager* route, FmcSharedData
     const double metres = (std::strlen(cruiseLevel_) > 2 ? NavDataFile::Integer(cruiseLevel_ + 2) : 0) * 100.0 * kFeetToMetres;
     route->SetCruiseAltitude(metres);
     if (metres > 0.0) fmc->CruiseAltitude = metres;
+}
+
+void CFltPlanAccess::LoadRouteIntoAlternate(CRouteManager* route, int) {
+    if (!route) return;
+    const int slot = route->GetAlternateSlot();
+    if (slot >= 0) InsertEntries(route, slot, true);
 }
 
 // ---- Writing ------------------------------------------------------------------------------------

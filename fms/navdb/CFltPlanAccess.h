@@ -55,6 +55,10 @@ public:
     int GetCostIndex() const { return costIndex_; }
     // Inserts the entry table ahead of the destination and sets the INIT data.
     void LoadRouteIntoFlightPlan(CRouteManager* route, FmcSharedData* fmc);
+    // The entries into the plan's alternate route, ahead of its alternate
+    // airport; nothing without one. An entry that cannot be inserted is
+    // skipped, the ones after it keep their order.
+    void LoadRouteIntoAlternate(CRouteManager* route, int unused);
     // Entries of the last load that found no waypoint.
     int GetSkippedEntries() const { return skippedEntries_; }
     int SearchRouteFiles(const char* folder, const char* text);
@@ -82,6 +86,8 @@ public:
 private:
     bool ReadHeader(SettingsFileClass& file, int* version);
     int ResolveEntryIndex(const CompanyRouteRecord& entry, CRouteManager* route, const LonLat& near);
+    // The entry table into the plan from the slot on, or into its alternate route.
+    void InsertEntries(CRouteManager* route, int slot, bool alternate);
 
     RouteFile files_[kMaxFiles];
     LogFileClass log_;

@@ -50,6 +50,15 @@ inline double CrossTrack(const LonLat& a, const LonLat& b, const LonLat& p) {
     return -std::asin(std::sin(d / kEarthRadius) * std::sin((azAP - azAB) * 0.017453292519943295)) * kEarthRadius;
 }
 
+// The position at a distance (m) before b on the great circle from a.
+inline LonLat PointBefore(const LonLat& a, const LonLat& b, double d) {
+    double azi1, azi2;
+    Geodesic(a, b, &azi1, &azi2);
+    double lat, lon;
+    Sphere().Direct(b.latitude, b.longitude, azi2 + 180.0, d, lat, lon);
+    return {lon, lat};
+}
+
 inline void LoadSampleDatabase(CRouteManager& route) {
     static bool runwaysLoaded = false;
     if (!runwaysLoaded) {
@@ -65,9 +74,14 @@ inline void LoadSampleDatabase(CRouteManager& route) {
 class PlanTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        LoadSampleDatabase(route);
+        Reset();
+    }
+
+    // An empty plan on cleared flight-management records.
+    void Reset() {
         std::memset(&fmc, 0, sizeof(fmc));
         std::memset(&perf, 0, sizeof(perf));
-        LoadSampleDatabase(route);
         ASSERT_TRUE(route.InitialiseRouteManagement({&fmc, &perf}));
     }
 
@@ -139,6 +153,36 @@ protected:
         fmc.FmsInput.latitude = p.latitude;
         fmc.FmsInput.longitude = p.longitude;
     }
+
+    // A plan of n standard waypoints eastward along 52 N from 1 E, 0.2
+    // degrees apart, FROM the first.
+    void BuildLine(int n) {
+        for (int i = 0; i < n; ++i) {
+            UserWayPointEntry e{};
+            FormatText(e.ident, sizeof(e.ident), "W%02d", i);
+            e.latitude = 52.0;
+            e.longitude = 1.0 + 0.2 * i;
+            ASSERT_GE(route.InsertLatLongWayPoint(i, e), 0);
+            route.GetWayPoint(i)->SetType(STANDARD_WAYPOINT);
+        }
+        route.SetToFromWayPoints();
+    }
+
+    // Flying in cruise at the position: the FMS inputs of a route frame.
+    void Fly(const LonLat& p, double groundSpeed = 128.6) {
+        PlaceAircraft(p);
+        fmc.FmsInput.fmgsPhase = 4;
+        fmc.FmsInput.airGround = 0;
+        fmc.FmsInput.groundSpeed = static_cast<float>(groundSpeed);
+        fmc.FmsInput.trueAirspeed = static_cast<float>(groundSpeed);
+    }
+
+    // Route frames until the pause after the last waypoint creation is over.
+    void WaitOutCreationPause() {
+        for (int i = 0; i < 101; ++i) route.Update();
+    }
+
+    static LonLat Before(const LonLat& a, const LonLat& b, double d) { return PointBefore(a, b, d); }
 
     int IndexOf(const char* name) { return route.GetWayPointManager().FindWayPoint(name); }
 

@@ -75,7 +75,7 @@ TEST_F(PerformanceTest, HoldExitTimeComesFromTheExtraFuel) {
     EXPECT_EQ(fmc.HoldExitTime, 36000 + 1800);  // 2.5 kg/s outside a hold
     EXPECT_FALSE(fmc.TypeOneMessage[0].Pending);
 
-    fmc.HoldFlags[0] = 1;
+    fmc.Hold.InHold = 1;
     fmc.FmsInput.totalFuelFlow = 7200.0;  // kg/h
     fmc.ExtraFuel.Fuel = 150.0;
     manager.ComputeHoldExitTime();

@@ -1,0 +1,269 @@
+// The plan in a saved situation: every kind of waypoint written and read
+// back whole, the flight-management entries and naming counters, and lines
+// that are short, damaged or out of range taken back only as far as they read.
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "CMcduBasePage.h"
+#include "PlanFixture.h"
+#include "SettingsFileClass.h"
+#include "TestSupport.h"
+
+using planfixture::EhamPlanTest;
+using planfixture::PlanTest;
+
+namespace {
+
+class SaveRestoreTest : public EhamPlanTest {
+protected:
+    void SetUp() override {
+        EhamPlanTest::SetUp();
+        path_ = dir_.Path() + "/plan.ktf";
+        std::memset(&fmc2_, 0, sizeof(fmc2_));
+        std::memset(&perf2_, 0, sizeof(perf2_));
+        ASSERT_TRUE(restored_.InitialiseRouteManagement({&fmc2_, &perf2_}));
+    }
+
+    // The plan written as the flight-management object writes it.
+    void Save() {
+        SettingsFileClass file(path_.c_str(), SettingsFileClass::kWrite);
+        ASSERT_TRUE(file.IsOpen());
+        file.WriteLine(" ");
+        file.WriteLine("[FMGS_ACT]");
+        route.StoreFlightPlan(&file);
+        file.WriteLine(" ");
+        file.WriteLine("[OTHER]");
+        file.WriteLine("WAYPOINT0 = 1|X|NOTME|1.0|1.0|6|5|2|0|0|0|0|0|0|0");
+        ASSERT_TRUE(file.CloseFile());
+    }
+    std::string Text() {
+        std::ifstream in(path_);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void WriteText(const std::string& text) {
+        std::ofstream out(path_);
+        out << text;
+    }
+    void Restore() { restored_.RestoreFlightPlan(path_.c_str(), "FMGS_ACT"); }
+    // A one-waypoint section around the given value.
+    void RestoreOne(const std::string& value, const std::string& extra = "") {
+        WriteText("[FMGS_ACT]\nWPTS = 1\nWAYPOINT0 = " + value + "\n" + extra);
+        restored_.ClearFlightPlan();
+        Restore();
+    }
+
+    testsupport::TempDir dir_;
+    std::string path_;
+    FmcSharedData fmc2_;
+    RoutePerfData perf2_;
+    CRouteManager restored_;
+};
+
+TEST_F(SaveRestoreTest, EveryKindOfWaypointComesBackWhole) {
+    // A hold at REDFA, a climb-to-altitude leg, a direct-to-fix leg with turn
+    // 1, constraints of altitude and speed, and a V2 point.
+    CWayPoint* redfa = route.GetWayPoint(SlotOf("REDFA"));
+    route.InsertHoldWayPointAt(redfa->GetUniqueId());
+    route.MakeTemporaryHoldPermanent();
+    route.GetWayPoint(SlotOf("TOTRI"))->SetClimbToAltitudeLeg(5000);
+    route.GetWayPoint(SlotOf("MATCH"))->SetDirectToFixLeg(1);
+    route.SetTgtAltConstraint(SlotOf("BRAIN"), 3657.6, false, false);
+    route.GetWayPoint(SlotOf("CLN"))->SetTgtSpeed(128.6);
+    route.GetWayPoint(SlotOf("CLN"))->SetTgtAlt(10000.7);
+    route.GetWayPoint(SlotOf("DAGGA"))->SetSpeedConstraint(120.0);
+    route.GetWayPoint(SlotOf("DAGGA"))->SetTgtSpeed(120.0);
+    route.GetWayPoint(SlotOf("ARTOV"))->SetType(V2_WAYPOINT);
+    route.GetWayPoint(SlotOf("ARTOV"))->SetFlyOver();
+    route.UpdateAllLegs();
+    CMcduBasePage::SetWaypointCounters({3, 4, 7, 5, 0});
+    fmc.CostIndex.Value = 45;
+    CopyText(fmc.Origin, "EGLL", sizeof(fmc.Origin));
+    fmc.GoAroundValue = 457.2;
+    fmc.Winds[1][2].D = 270.0;
+    fmc.Winds[1][2].P = 1;
+    Save();
+
+    const std::string text = Text();
+    EXPECT_NE(text.find("WPTS\t = "), std::string::npos);
+    EXPECT_NE(text.find("WAYPOINT9 = "), std::string::npos);
+    EXPECT_NE(text.find("WAYPOINT10 = "), std::string::npos);
+    EXPECT_NE(text.find("|200.000000|5000.000000|1524.000000"), std::string::npos);
+    EXPECT_NE(text.find("|220.000000|"), std::string::npos);
+    EXPECT_NE(text.find("WND_CRZ2D = 270.000000"), std::string::npos);
+    EXPECT_NE(text.find("WND_CRZ2P = TRUE"), std::string::npos);
+    EXPECT_EQ(text.find("WND_CRZ2E"), std::string::npos);
+    EXPECT_NE(text.find("HOLD"), std::string::npos);
+    EXPECT_NE(text.find("ENDWPT = 1|"), std::string::npos);
+
+    CMcduBasePage::SetWaypointCounters({0, 0, 0, 0, 0});
+    Restore();
+    ASSERT_EQ(restored_.GetNumberOfWayPoints(), route.GetNumberOfWayPoints()) << Text();
+    for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) {
+        const CWayPoint* a = route.GetWayPoint(i);
+        const CWayPoint* b = restored_.GetWayPoint(i);
+        SCOPED_TRACE(testing::Message() << i << " " << a->GetIdent());
+        EXPECT_STREQ(b->GetIdent(), a->GetIdent());
+        EXPECT_EQ(b->GetType(), a->GetType());
+        // Kind 0, which an origin gets from its leg record, is no constraint.
+        EXPECT_EQ(b->GetAltConstraintKind(), a->GetAltConstraintKind() == 0 ? CSTR_NONE : a->GetAltConstraintKind());
+        EXPECT_EQ(b->GetDataBaseIndex(), a->GetDataBaseIndex());
+        EXPECT_NEAR(b->GetSavedLatitude(true), a->GetSavedLatitude(true), 1e-6);
+        EXPECT_NEAR(b->GetSavedLongitude(true), a->GetSavedLongitude(true), 1e-6);
+        EXPECT_NEAR(b->GetTgtSpeed(), a->GetTgtSpeed(), 1e-6);
+        EXPECT_EQ(b->IsClimbToAltitudeLeg(), a->IsClimbToAltitudeLeg());
+        EXPECT_EQ(b->IsDirectToFixLeg(), a->IsDirectToFixLeg());
+        EXPECT_EQ(b->IsFlyOver(), a->IsFlyOver());
+        if (a->HasAltConstraint()) {
+            EXPECT_NEAR(b->GetConstraintAlt(), a->GetConstraintAlt(), 1e-6);
+        }
+        if (a->IsHoldType()) {
+            EXPECT_EQ(b->GetHoldCourse(), a->GetHoldCourse());
+            EXPECT_EQ(b->GetHoldTurnDirection(), a->GetHoldTurnDirection());
+            EXPECT_NEAR(b->GetHoldLegTime(), a->GetHoldLegTime(), 1e-9);
+            EXPECT_NEAR(b->GetHold().GetR1().latitude, a->GetHold().GetR1().latitude, 1e-5);
+            EXPECT_NEAR(b->GetHold().GetR1().longitude, a->GetHold().GetR1().longitude, 1e-5);
+            EXPECT_EQ(b->GetHoldEntryKind(), a->GetHoldEntryKind());
+        }
+    }
+    const CWayPoint* totri = restored_.GetWayPoint(SlotOf("TOTRI"));
+    EXPECT_EQ(totri->GetClimbToAltitudeFt(), 5000);
+    EXPECT_NEAR(totri->GetClimbToAltitude(), 1524.0, 1e-6);
+    EXPECT_EQ(restored_.GetWayPoint(SlotOf("MATCH"))->GetCodedLegTurn(), 1);
+    EXPECT_EQ(restored_.GetWayPoint(SlotOf("CLN"))->GetTgtAlt(), 10000.0) << "whole metres";
+    EXPECT_NEAR(restored_.GetWayPoint(SlotOf("DAGGA"))->GetSpeedConstraint(), 120.0, 1e-9);
+    // The fix after the hold, not its deceleration point of the same name before it.
+    const int holdId = restored_.GetUniqueIdByType(HOLD_WAYPOINT);
+    const int holdSlot = restored_.GetSlotOfUniqueId(holdId);
+    EXPECT_STREQ(restored_.GetWayPoint(holdSlot + 1)->GetIdent(), "REDFA");
+    EXPECT_EQ(restored_.GetWayPoint(holdSlot + 1)->GetAssociatedHoldId(), holdId);
+    EXPECT_NE(restored_.GetWayPoint(holdSlot - 1)->GetAssociatedHoldId(), holdId);
+    EXPECT_EQ(fmc2_.CostIndex.Value, 45);
+    EXPECT_EQ(fmc2_.CostIndex.Valid, 1);
+    EXPECT_STREQ(fmc2_.Origin, "EGLL");
+    EXPECT_EQ(fmc2_.OriginDestinationEntered, 1);
+    EXPECT_DOUBLE_EQ(fmc2_.GoAroundValue, 457.2);
+    EXPECT_DOUBLE_EQ(fmc2_.Winds[1][2].D, 270.0);
+    EXPECT_EQ(fmc2_.Winds[1][2].P, 1);
+    EXPECT_EQ(fmc2_.PlanRestored, 1);
+    const WaypointCounters& c = CMcduBasePage::GetWaypointCounters();
+    EXPECT_EQ(c.LatLong, 3);
+    EXPECT_EQ(c.PlaceBearingDistance, 4);
+    EXPECT_EQ(c.PlaceDistanceCrossing, 7);
+    EXPECT_EQ(c.PlaceDistance, 5);
+    EXPECT_EQ(restored_.GetFirstSlotOfType(TEMPORAY_WAYPOINT), -1);
+}
+
+TEST_F(SaveRestoreTest, LinesThatDoNotReadAddNothingAndShortLinesGiveWhatTheyHold) {
+    const struct Case {
+        const char* what;
+        const char* value;
+        bool restored;
+    } cases[] = {
+        {"whole", "1|UL9|WPT01|51.5|1.5|6|3|3|3000.9|120.5|130000|2500|0|0|0", true},
+        {"short of the last four fields", "1|UL9|WPT01|51.5|1.5|6|3|3|3000|120.5|130000", true},
+        {"another version", "2|UL9|WPT01|51.5|1.5|6|3|3|3000|120|130000|2500|0|0|0", false},
+        {"too short", "1|UL9|WPT01|51.5|1.5|6", false},
+        {"latitude not a number", "1|UL9|WPT01|nan|1.5|6|3|3|3000|120|130000|2500|0|0|0", false},
+        {"latitude out of range", "1|UL9|WPT01|95|1.5|6|3|3|3000|120|130000|2500|0|0|0", false},
+        {"unknown type", "1|UL9|WPT01|51.5|1.5|99|3|3|3000|120|130000|2500|0|0|0", false},
+        {"type not a number", "1|UL9|WPT01|51.5|1.5|x|3|3|3000|120|130000|2500|0|0|0", false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestoreOne(c.value);
+        EXPECT_EQ(restored_.GetNumberOfWayPoints(), c.restored ? 1 : 0);
+        EXPECT_EQ(restored_.GetSlotByName("DUMMY"), -1);
+        if (!c.restored) continue;
+        const CWayPoint* w = restored_.GetWayPoint(0);
+        EXPECT_STREQ(w->GetIdent(), "WPT01");
+        EXPECT_STREQ(w->GetAirway(), "UL9");
+        EXPECT_EQ(w->GetAltConstraintKind(), CSTR_AT);
+        EXPECT_EQ(w->GetTgtAlt(), 3000.0);
+        EXPECT_NEAR(w->GetTgtSpeed(), 120.5, 1e-9);
+        // The constraint altitude is field 11: absent on the short line.
+        EXPECT_DOUBLE_EQ(w->GetConstraintAlt(), std::string(c.what) == "whole" ? 2500.0 : 3000.0);
+    }
+}
+
+TEST_F(SaveRestoreTest, CountsAndHoldLinesAreBounded) {
+    // A huge count reads at most 249 slots.
+    std::string text = "[FMGS_ACT]\nWPTS = 1000000\n";
+    for (int i = 0; i < 260; ++i)
+        text += "WAYPOINT" + std::to_string(i) + " = 1| |P" + std::to_string(i) + "|51.5|" +
+                std::to_string(0.01 * (i + 1)) + "|6|5|3|0|0|130000|0|0|0|0\n";
+    WriteText(text);
+    Restore();
+    EXPECT_EQ(restored_.GetNumberOfWayPoints(), CRouteManager::kMaxWayPoints);
+
+    // Hold lines: whole, short, with a bad letter or a bad course.
+    const std::string hold = "1| |HOLD|52.1|2.5|1|5|6|0|120.894723845584|999999";
+    const struct Case {
+        const char* what;
+        const char* line;
+        bool read;
+        bool left;
+    } cases[] = {
+        {"whole, left", "HOLD0 = REDFA|0|0|0|0|0|0|L|0|0|0|0|0|0|0|73.5|2842.0|2", true, true},
+        {"whole, right", "HOLD0 = REDFA|0|0|0|0|0|0|R|0|0|0|0|0|0|0|73.5|2842.0|2", true, false},
+        {"a bad letter reads as right", "HOLD0 = REDFA|0|0|0|0|0|0|Q|0|0|0|0|0|0|0|73.5|2842.0|2", true, false},
+        {"no status", "HOLD0 = REDFA|0|0|0|0|0|0|L|0|0|0|0|0|0|0|73.5|2842.0", true, true},
+        {"short", "HOLD0 = REDFA|0|0|0|0|0|0|L|0|0|0|0|0|0|0|73.5", false, false},
+        {"course not a number", "HOLD0 = REDFA|0|0|0|0|0|0|L|0|0|0|0|0|0|0|abc|2842.0|2", false, false},
+        {"course out of range", "HOLD0 = REDFA|0|0|0|0|0|0|L|0|0|0|0|0|0|0|720|2842.0|2", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestoreOne(hold, std::string(c.line) + "\n");
+        ASSERT_EQ(restored_.GetNumberOfWayPoints(), 1);
+        const CWayPoint* w = restored_.GetWayPoint(0);
+        EXPECT_EQ(w->GetHoldCourse(), c.read ? 73 : 0);
+        EXPECT_EQ(w->GetHoldTurnDirection(), c.left);
+        if (c.read) {
+            EXPECT_EQ(w->GetHoldLegTime(), 60.0);
+        }
+    }
+}
+
+TEST_F(SaveRestoreTest, AnAlternateAirportInThePlanBecomesThePlansAlternate) {
+    route.InsertRouteEnd(route.GetNumberOfWayPoints());
+    CopyText(fmc.Alternate.Selected.Ident, "EBBR", sizeof(fmc.Alternate.Selected.Ident));
+    fmc.Alternate.Selected.Latitude = 50.9;
+    fmc.Alternate.Selected.Longitude = 4.48;
+    route.InsertAlternateOrigin();
+    route.AddAlnernateWayPoint();
+    Save();
+    Restore();
+    EXPECT_GE(restored_.GetFirstSlotOfType(ALTERNATE_WAYPOINT), 0);
+    EXPECT_GE(restored_.GetFirstSlotOfType(END_OF_ALTN_RTE_WPT), 0) << "the missing end marker is added";
+    EXPECT_EQ(fmc2_.Alternate.Set, 1);
+    EXPECT_STREQ(fmc2_.Alternate.NameA, "EBBR");
+    EXPECT_EQ(fmc2_.Alternate.Kind, 2);
+    EXPECT_GE(fmc2_.Alternate.IndexA, 1);
+}
+
+TEST_F(SaveRestoreTest, NamingCountersAreKeptWithinTheirRange) {
+    WriteText("[FMGS_ACT]\nLL_INDEX = 25\nPBD_INDEX = -3\nPDX_INDEX = 7\nWPTS = 0\n");
+    CMcduBasePage::SetWaypointCounters({4, 4, 4, 4, 4});
+    Restore();
+    const WaypointCounters& c = CMcduBasePage::GetWaypointCounters();
+    EXPECT_EQ(c.LatLong, 19);
+    EXPECT_EQ(c.PlaceBearingDistance, 0);
+    EXPECT_EQ(c.PlaceDistanceCrossing, 7);
+    EXPECT_EQ(c.PlaceDistance, 0) << "absent reads as 0";
+    EXPECT_EQ(c.Fifth, 0);
+}
+
+TEST_F(SaveRestoreTest, NothingHappensWithoutAFile) {
+    route.StoreFlightPlan(nullptr);
+    const int count = restored_.GetNumberOfWayPoints();
+    restored_.RestoreFlightPlan((dir_.Path() + "/missing.ktf").c_str(), "FMGS_ACT");
+    EXPECT_EQ(restored_.GetNumberOfWayPoints(), count);
+    EXPECT_EQ(fmc2_.PlanRestored, 0);
+}
+
+}  // namespace

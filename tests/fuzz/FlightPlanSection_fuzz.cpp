@@ -1,0 +1,40 @@
+// The flight-plan sections of a situation file, of any content: read back by
+// both plans of the flight-management object, the plan stepped through a few
+// route frames and saved again; the text also parsed directly as a waypoint
+// line and a hold line.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "CDualFmc.h"
+#include "SettingsFileClass.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string path = "/tmp/plan_fuzz_" + std::to_string(getpid()) + ".ktf";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return 0;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+
+    static CDualFmc* fmc = new CDualFmc();
+    fmc->RestoreFlightPlans(path.c_str());
+    CDualFmc::Plan& active = fmc->Active();
+    active.data.FmsInput.fmgsPhase = 4;
+    active.data.FmsInput.groundSpeed = 128.6f;
+    for (int i = 0; i < 20; ++i) fmc->RouteFrame();
+    {
+        SettingsFileClass out(path.c_str(), SettingsFileClass::kWrite);
+        fmc->StoreFlightPlans(&out);
+    }
+
+    const std::string text(reinterpret_cast<const char*>(data), size < 2000 ? size : 2000);
+    CWayPoint w;
+    w.RestoreLine(text.c_str());
+    w.SetType(HOLD_WAYPOINT);
+    char fix[10];
+    w.RestoreHoldLine(text.c_str(), fix, sizeof(fix));
+    std::remove(path.c_str());
+    return 0;
+}
