@@ -42,7 +42,8 @@ inline const char* GetTextField(const void* block, std::size_t offset, std::size
 
 // A floating-point field that holds a number: the fallback for NaN or an
 // infinity, so that values written by other programs are safe to compute with.
-template <class T>
+// A double unless the caller names the type.
+template <class T = double>
 inline T GetFiniteField(const void* block, std::size_t offset, T fallback = T(0)) {
     static_assert(std::is_floating_point_v<T>);
     const T value = GetField<T>(block, offset);

@@ -9,10 +9,7 @@
 
 inline double FiniteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
-// The double at the offset, or the fallback when it is not finite.
-inline double GetFiniteField(const void* block, std::size_t offset, double fallback = 0.0) {
-    return FiniteOr(GetField<double>(block, offset), fallback);
-}
+// GetFiniteField (BlockField.h) reads a field with a fallback for a non-number.
 
 // The double at the offset held to min..max, or the fallback when it is not finite.
 inline double GetBoundedField(const void* block, std::size_t offset, double min, double max, double fallback = 0.0) {
