@@ -40,6 +40,7 @@ bool CDataScreenDisplay::Initialise(const DisplayHeadPlacement& placement, int f
     SetPlacement(placement);
     screen_ = draw::Rect{placement.left, placement.top, placement.right, placement.bottom};
     widened_ = draw::Rect{placement.left - 2, placement.top - 2, placement.right + 2, placement.bottom + 2};
+    scale_ = placement.scale;
     SetUpLines();
     initialised_ = true;
     if (block_) {
@@ -82,7 +83,7 @@ void CDataScreenDisplay::SetUpLines() {
         p.height = 0.0;
         p.x = 2.0;
         p.y = 5.0 * i;
-        p.scale = display_ ? display_->GetScale() : 0.0;
+        p.scale = scale_;
         p.originX = screen_.left - 2;
         p.originY = screen_.top - 2;
         p.display = display_;

@@ -82,6 +82,7 @@ private:
     draw::Rect widened_;
     DataScreenPanelArea* keys_ = nullptr;
     CDualFmc* source_ = nullptr;
+    double scale_ = 0.0;
     int lineLength_ = 24;
     std::int32_t vSpeeds_[6] = {};
     char phaseName_[100] = {};

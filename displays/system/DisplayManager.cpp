@@ -137,7 +137,6 @@ bool DisplayManager::Initialise(void* owner, void* block, BaseDisplay* display) 
     std::int32_t sizes[BaseDisplay::kFontCount];
     std::memcpy(sizes, static_cast<const unsigned char*>(block) + FontSizeArea::kOffset, sizeof(sizes));
     display_->CreateFonts(sizes);
-    display_->SetScale(scale_);
     InitialiseHeads();
     BaseDisplayItem::SetSharedBlock(block_);
     visibleCount_ = 0;
