@@ -78,7 +78,8 @@ void StanByInst::IterateHorizon() {
     }
     const double pitch = Finite(block_, GenericBlock::kPitchDeg);
     const double roll = Finite(block_, GenericBlock::kRollDeg);
-    if (powered_ && erected_) {
+    // An erected gyro runs down for 20 s after power is lost: it keeps following until it drops.
+    if (erected_) {
         pitch_ = pitch;
         roll_ = roll;
         driftRate_ = 0.0;
