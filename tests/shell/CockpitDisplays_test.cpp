@@ -114,12 +114,14 @@ TEST_F(CockpitDisplaysTest, AWarmStartOnTheGroundShowsFlightDataOnBothPfds) {
     for (int side = 0; side < 2; ++side) {
         const DisplayManager::DisplayLayoutRecord& r = dialog_->GetDisplayManager().GetLayout(side);
         const draw::Rect ball{r.left + 100, r.top + 100, r.left + 250, r.top + 250};
-        EXPECT_GT(CountNear(cockpit, ball, draw::Rgb(0x78, 0xB4, 0xFA)) +
-                      CountNear(cockpit, ball, draw::Rgb(0x00, 0xB4, 0xFF), 70),
-                  500)
-            << "sky on PFD " << side;
-        EXPECT_GT(CountNear(cockpit, ball, draw::Rgb(0x82, 0x3F, 0x08), 50), 500) << "ground on PFD " << side;
+        EXPECT_GT(CountNear(cockpit, ball, draw::Rgb(0x36, 0x76, 0xC9), 8), 2000) << "sky on PFD " << side;
+        EXPECT_GT(CountNear(cockpit, ball, draw::Rgb(0x82, 0x3F, 0x08), 8), 2000) << "ground on PFD " << side;
     }
+    // The standby horizon's ball.
+    const DisplayManager::DisplayLayoutRecord& horizon = dialog_->GetDisplayManager().GetLayout(9);
+    EXPECT_GT(CountNear(cockpit, {horizon.left, horizon.top, horizon.right, horizon.bottom}, draw::Rgb(0x36, 0x76, 0xC9),
+                        8),
+              200);
     // Green text on the data screen.
     const DisplayManager::DisplayLayoutRecord& screen = dialog_->GetDisplayManager().GetLayout(8);
     EXPECT_GT(CountNear(cockpit, {screen.left, screen.top, screen.right, screen.bottom}, draw::Rgb(0, 255, 0), 60), 50);
