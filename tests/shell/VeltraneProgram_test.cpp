@@ -493,7 +493,9 @@ TEST_F(VeltraneProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     const std::string folder = Installation("data");
     Program program(folder, Environment(true));
     ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 0; }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 1; }, 20s));
+    // The start's warm preset put the selectors at NAV; back to OFF while the start is frozen.
+    for (int u = 0; u < 3; ++u) panel->modeSelector[u] = AdirsPanelArea::kOff;
     // Out of the freeze of the start, standing on the ground; EXT A pressed until it is on line.
     GearStandIn gear(bytes);
     bytes[GenericBlock::kTotalFreeze] = 0;
