@@ -134,45 +134,27 @@ BENCHMARK(BM_TextsOnly)->Unit(benchmark::kMicrosecond);
 
 #include "BlockField.h"
 #include "DisplayManager.h"
-#include "KTP0001_02_ArincBus.h"
-#include "Z26_DisplaySystem.h"
+#include "PoweredDmcs.h"
 
 namespace {
 // The DMCs fill the records from sensors on the buses; the manager paints
 // the whole canvas (a cycle of 13 paints, the captain's PFD and ND in each).
 struct Cockpit {
-    std::vector<unsigned char> block = std::vector<unsigned char>(GenericBlock::kSize);
+    PoweredDmcs dmcs{60};
+    unsigned char* block = dmcs.block.data();
     draw::Picture picture{2600, 2600};
     draw::Canvas canvas{&picture};
     BaseDisplay display;
     DisplayManager manager;
-    KTP0001_02_ArincBus bus1{1, ArincBusArea::InBlock(block.data(), 1)};
-    Z26_DisplaySystem model{block.data()};
 
     Cockpit() {
         const std::int32_t sizes[8] = {90, 70, 100, 90, 120, 80, 60, 0};
-        std::memcpy(block.data() + GenericBlock::kFontSizes, sizes, sizeof sizes);
-        display.SetDCAndBlock(&canvas, block.data());
-        manager.Initialise(nullptr, block.data(), &display);
+        std::memcpy(block + GenericBlock::kFontSizes, sizes, sizeof sizes);
+        display.SetDCAndBlock(&canvas, block);
+        manager.Initialise(nullptr, block, &display);
         manager.SetPfdOption(166, 167);
         manager.SetAircraftFit(9);
-        model.Initialise();
-        model.SetAircraftFit(8);
-        for (std::size_t b : {55312u, 55392u, 55552u, 55952u, 56192u, 97696u, 97697u, 97704u, 97705u, 97795u, 97796u})
-            block[b] = 1;
-        auto signal = [this](int s, double v, int firstLri) {
-            for (int slot = 0; slot < 3; ++slot) {
-                bus1.SetSource(s, slot, firstLri + slot);
-                bus1.SetLriPowered(true, firstLri + slot);
-                bus1.WriteSignal(s, v, 1, firstLri + slot, slot, true);
-            }
-        };
-        for (auto [s, v] : {std::pair{40, 3048.0}, {42, 1013.25}, {43, 0.5}, {44, 128.6}, {47, 2.0}})
-            signal(s, v, 1);
-        for (auto [s, v] : {std::pair{19, 2.0}, {20, 90.0}, {21, 2.5}, {22, -8.0}, {23, 150.0}, {29, 91.0}})
-            signal(s, v, 4);
-        for (int i = 0; i < 60; ++i) model.Iterate(1.0 / 60.0);
-        SetField<std::int32_t>(block.data(), 98808, 9);
+        SetField<std::int32_t>(block, 98808, 9);
         for (int i = 0; i < 26; ++i) manager.Update(0, 0, 100000, 10000, &canvas);
     }
 };

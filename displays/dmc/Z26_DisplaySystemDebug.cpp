@@ -86,17 +86,6 @@ const char* TcasState(std::int32_t state) {
     }
 }
 
-std::size_t DuHeaderOffset(int du) {
-    switch (du) {
-        case dmc::kPfdL: return DuRecord::PfdOffset(0);
-        case dmc::kPfdR: return DuRecord::PfdOffset(1);
-        case dmc::kNdL: return DuRecord::NdOffset(0);
-        case dmc::kNdR: return DuRecord::NdOffset(1);
-        case dmc::kEwd: return DuRecord::kEwd;
-        default: return DuRecord::kSd;
-    }
-}
-
 // A text field of the block that need not be terminated, as a terminated copy.
 const char* BlockText(const void* block, std::size_t offset, std::size_t width, char (&out)[32]) {
     const std::size_t n = width < sizeof out ? width : sizeof out - 1;
@@ -105,7 +94,7 @@ const char* BlockText(const void* block, std::size_t offset, std::size_t width, 
 }  // namespace
 
 void Z26_DisplaySystem::WriteDuStatusLines(int du, int dmcLine, const char* title) {
-    const DuHeader h = DuRecord::ReadRecord<DuHeader>(block_, DuHeaderOffset(du));
+    const DuHeader h = DuRecord::ReadRecord<DuHeader>(block_, DuRecord::HeaderOffset(du));
     const std::uint8_t bit = dmc::DuBit(du);
     debug_.WriteText(2, title);
     debug_.WriteChar(4, "PWR 115 AC...%c", DebugPage::BoolChar(DuRecord::HasBit(h.powered, bit)));

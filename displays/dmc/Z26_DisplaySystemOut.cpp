@@ -27,17 +27,6 @@ constexpr DuWiring kDuWiring[dmc::kDuCount] = {
     {kAcStatInv, kNarrowAcEss, 97795, kNarrowEwdOn},
     {kAc1, kNarrowAc2, 97796, kNarrowSdOn},
 };
-// Where each unit's header lies in the block.
-std::size_t HeaderOffset(int du) {
-    switch (du) {
-        case dmc::kPfdL: return DuRecord::PfdOffset(0);
-        case dmc::kPfdR: return DuRecord::PfdOffset(1);
-        case dmc::kNdL: return DuRecord::NdOffset(0);
-        case dmc::kNdR: return DuRecord::NdOffset(1);
-        case dmc::kEwd: return DuRecord::kEwd;
-        default: return DuRecord::kSd;
-    }
-}
 }  // namespace
 
 void Z26_DisplaySystem::ReadDuInputs(int du, std::uint8_t& power, std::uint8_t& switchedOn) const {
@@ -66,7 +55,7 @@ void Z26_DisplaySystem::WriteDu(int du) {
     source.CopyToDu(du, block_);
 
     auto* bytes = static_cast<std::uint8_t*>(block_);
-    const std::size_t header = HeaderOffset(du);
+    const std::size_t header = DuRecord::HeaderOffset(du);
     switch (du) {
         case dmc::kPfdL:
         case dmc::kPfdR:

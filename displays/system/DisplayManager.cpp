@@ -43,10 +43,6 @@ constexpr LayoutRow kLayoutTable[DisplayManager::kLayoutCount] = {
 };
 enum Du : int { kPfdL = 0, kPfdR, kNdL, kNdR, kUpper, kLower };
 constexpr std::uint8_t kBit[DisplayManager::kDuCount] = {1, 2, 4, 8, 16, 32};
-// The record holding each unit's header.
-constexpr std::size_t kHeader[DisplayManager::kDuCount] = {DuRecord::PfdOffset(0), DuRecord::PfdOffset(1),
-                                                           DuRecord::NdOffset(0),  DuRecord::NdOffset(1),
-                                                           DuRecord::kEwd,         DuRecord::kSd};
 constexpr int kSelfTestThreshold[DisplayManager::kDuCount] = {210, 205, 135, 145, 100, 60};
 constexpr std::size_t kWarningLines = 91528;
 constexpr std::size_t kMemoLines = 91796;
@@ -247,7 +243,7 @@ void DisplayManager::SetPfdOption(int first, int second) {
 // ---- Formats ----
 
 std::uint8_t DisplayManager::HeaderByte(int du, int byte) const {
-    return static_cast<const std::uint8_t*>(block_)[kHeader[du] + static_cast<std::size_t>(byte)];
+    return static_cast<const std::uint8_t*>(block_)[DuRecord::HeaderOffset(du) + static_cast<std::size_t>(byte)];
 }
 bool DisplayManager::DuPowered(int du) const { return DuRecord::HasBit(HeaderByte(du, 13), kBit[du]); }
 bool DisplayManager::DuValid(int du) const { return DuRecord::HasBit(HeaderByte(du, 14), kBit[du]); }
@@ -289,9 +285,9 @@ void DisplayManager::ComputeFormats() {
         const bool lowerLost = !DuPowered(kLower) || !DuOn(kLower);
         formats_[kLower] = upperLost && !held ? 5 : 4;
         formats_[kUpper] = lowerLost && held ? 4 : 5;
-        for (int du = 0; du < kDuCount; ++du) bytes[kHeader[du] + 12] = formats_[du];
+        for (int du = 0; du < kDuCount; ++du) bytes[DuRecord::HeaderOffset(du) + 12] = formats_[du];
     } else {
-        for (int du = 0; du < kDuCount; ++du) formats_[du] = bytes[kHeader[du] + 12];
+        for (int du = 0; du < kDuCount; ++du) formats_[du] = bytes[DuRecord::HeaderOffset(du) + 12];
     }
 }
 
@@ -533,7 +529,7 @@ void DisplayManager::DrawLowerEcam(draw::Canvas* target) {
                         static_cast<const std::uint8_t*>(block_) + kMemoLines, target);
     } else {
         formats_[kLower] = 4;
-        static_cast<std::uint8_t*>(block_)[kHeader[kLower] + 12] = 4;
+        static_cast<std::uint8_t*>(block_)[DuRecord::HeaderOffset(kLower) + 12] = 4;
         h.lowerSd.Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target);
     }
 }

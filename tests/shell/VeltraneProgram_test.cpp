@@ -223,26 +223,29 @@ protected:
         fs::copy(VELTRANE_SAMPLE, folder, fs::copy_options::recursive);
         return folder;
     }
-    std::vector<std::string> Environment(bool autoStart) const {
+    // displayVariable: a "DISPLAY=..." of another X server, or empty.
+    std::vector<std::string> Environment(bool autoStart, const std::string& displayVariable = {}) const {
         std::vector<std::string> env = {"VELTRANE_SHM_NAMESPACE=" + namespace_, "VELTRANE_NO_STARTUP_PAUSE=1"};
         if (autoStart) env.push_back("VELTRANE_AUTOSTART=1");
+        if (!displayVariable.empty()) env.push_back(displayVariable);
         return env;
     }
-    // The program's main window is shown (looked for among its own windows).
-    bool WaitForWindow(const Program& program) {
+    // The program's main window is shown (looked for among its own windows),
+    // on the test's display or on another X server.
 #ifdef HAVE_X11
+    bool WaitForWindow(const Program& program, Display* on = nullptr) {
+        Display* display = on ? on : display_;
         return WaitFor(
             [&] {
-                return CountWindows(display_, DefaultRootWindow(display_),
+                return CountWindows(display, DefaultRootWindow(display),
                                     std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]",
                                     program.Pid()) == 1;
             },
             30s);
-#else
-        (void)program;
-        return true;
-#endif
     }
+#else
+    bool WaitForWindow(const Program&) { return true; }
+#endif
     // A raw view of a live block (not counted as a user); it keeps the block live.
     void* Peek(SharedBlock& mapping, const char* name, std::uint32_t size) {
         WaitFor([&] { return mapping.Open(name, size); }, 10s);
@@ -650,25 +653,21 @@ void MoveTo(Display* display, int x, int y) {
     XFlush(display);
     std::this_thread::sleep_for(60ms);
 }
+// Null when the test's own X server is up with XTEST, else why it is not.
+const char* OwnServerProblem(Display* screen) {
+    if (!screen) return "no X server of the test's own";
+    int event = 0, error = 0, major = 0, minor = 0;
+    return XTestQueryExtension(screen, &event, &error, &major, &minor) ? nullptr : "no XTEST on the display";
+}
 }  // namespace
 
 TEST_F(VeltraneProgramTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealClicks) {
     OwnXServer server;
     Display* const screen = server.Get();
-    if (!screen) GTEST_SKIP() << "no X server of the test's own";
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(screen, &event, &error, &major, &minor)) GTEST_SKIP() << "no XTEST on the display";
+    if (const char* why = OwnServerProblem(screen)) GTEST_SKIP() << why;
     const std::string folder = Installation("data");
-    std::vector<std::string> environment = Environment(true);
-    environment.push_back(server.Variable());
-    Program program(folder, environment);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            return CountWindows(screen, DefaultRootWindow(screen),
-                                std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]", program.Pid()) == 1;
-        },
-        30s))
-        << testsupport::ReadFile(folder + "/program-output.txt");
+    Program program(folder, Environment(true, server.Variable()));
+    ASSERT_TRUE(WaitForWindow(program, screen)) << testsupport::ReadFile(folder + "/program-output.txt");
     SharedBlock generic;
     void* g = Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize);
     ASSERT_NE(g, nullptr);
@@ -850,20 +849,10 @@ int CountColour(const draw::Picture& shot, draw::Colour c) {
 TEST_F(VeltraneProgramTest, ScreenshotsShowBothPfdsWithFlightData) {
     OwnXServer server;
     Display* const screen = server.Get();
-    if (!screen) GTEST_SKIP() << "no X server of the test's own";
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(screen, &event, &error, &major, &minor)) GTEST_SKIP() << "no XTEST on the display";
+    if (const char* why = OwnServerProblem(screen)) GTEST_SKIP() << why;
     const std::string folder = Installation("data");
-    std::vector<std::string> environment = Environment(true);
-    environment.push_back(server.Variable());
-    Program program(folder, environment);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            return CountWindows(screen, DefaultRootWindow(screen),
-                                std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]", program.Pid()) == 1;
-        },
-        30s))
-        << testsupport::ReadFile(folder + "/program-output.txt");
+    Program program(folder, Environment(true, server.Variable()));
+    ASSERT_TRUE(WaitForWindow(program, screen)) << testsupport::ReadFile(folder + "/program-output.txt");
     SharedBlock generic;
     auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
     ASSERT_NE(g, nullptr);
