@@ -126,3 +126,70 @@ void BM_TextsOnly(benchmark::State& state) {
 BENCHMARK(BM_TextsOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// ---- The display manager's paints over the whole cockpit canvas ----
+
+#include <algorithm>
+#include <chrono>
+
+#include "BlockField.h"
+#include "DisplayManager.h"
+#include "PoweredDmcs.h"
+
+namespace {
+// The DMCs fill the records from sensors on the buses; the manager paints
+// the whole canvas (a cycle of 13 paints, the captain's PFD and ND in each).
+struct Cockpit {
+    PoweredDmcs dmcs{60};
+    unsigned char* block = dmcs.block.data();
+    draw::Picture picture{2600, 2600};
+    draw::Canvas canvas{&picture};
+    BaseDisplay display;
+    DisplayManager manager;
+
+    Cockpit() {
+        const std::int32_t sizes[8] = {90, 70, 100, 90, 120, 80, 60, 0};
+        std::memcpy(block + GenericBlock::kFontSizes, sizes, sizeof sizes);
+        display.SetDCAndBlock(&canvas, block);
+        manager.Initialise(nullptr, block, &display);
+        manager.SetPfdOption(166, 167);
+        manager.SetAircraftFit(9);
+        SetField<std::int32_t>(block, 98808, 9);
+        for (int i = 0; i < 26; ++i) manager.Update(0, 0, 100000, 10000, &canvas);
+    }
+};
+}  // namespace
+
+// One iteration is one cycle of 13 paints; per-paint figures in the counters.
+static void BM_DisplayManagerCycle(benchmark::State& state) {
+    Cockpit c;
+    double worst = 0.0, total = 0.0;
+    double byId[13] = {};
+    double worstById[13] = {};
+    long paints = 0, cycles = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 13; ++i) {
+            const int id = c.manager.GetVisibleId(c.manager.GetRoundRobinIndex());
+            const auto t0 = std::chrono::steady_clock::now();
+            c.manager.Update(0, 0, 100000, 10000, &c.canvas);
+            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+            worst = std::max(worst, us);
+            total += us;
+            if (id >= 0 && id < 13) {
+                byId[id] += us;
+                worstById[id] = std::max(worstById[id], us);
+            }
+            ++paints;
+        }
+        ++cycles;
+    }
+    state.counters["paint_mean_us"] = total / static_cast<double>(paints);
+    state.counters["paint_worst_us"] = worst;
+    static constexpr const char* kNames[13] = {"pfdL", "pfdR", "ndL", "ndR", "lowerEcam", "upperEcam", "none6",
+                                               "none7", "dataScreen", "stbyAtt", "stbyAsi", "stbyAlt", "ddrmi"};
+    for (int id = 0; id < 13; ++id) {
+        state.counters[std::string("paint_with_") + kNames[id] + "_us"] = byId[id] / static_cast<double>(cycles);
+        state.counters[std::string("worst_with_") + kNames[id] + "_us"] = worstById[id];
+    }
+}
+BENCHMARK(BM_DisplayManagerCycle)->Unit(benchmark::kMicrosecond);

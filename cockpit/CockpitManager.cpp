@@ -1,5 +1,6 @@
 #include "CockpitManager.h"
 
+#include "AbsentPanelPresets.h"
 #include "BannerLink.h"
 #include "BlockField.h"
 #include "CockpitCanvas.h"
@@ -320,8 +321,11 @@ void CockpitManager::Update(ViewRect view, CockpitMouseEvent* event) {
     }
     if (!firstUpdateDone_ && mouseEvent_) {
         ProcessAllPanels();
+        // The EFIS DMC panels' unit push buttons are out after their first pass.
+        if (!panels_[43] && !panels_[44]) AbsentPanelPresets::SetDisplayUnitsOn(BasePanel::GetSharedMemory());
         firstUpdateDone_ = true;
     }
+    if (!panels_[0]) extAArmed_ = AbsentPanelPresets::PressExtAWhenAvailable(BasePanel::GetSharedMemory(), extAArmed_);
     if (lampTestCount_ > 0 && --lampTestCount_ == 0) SetLampTest(false);
     if (link_ && link_->IsConnected()) {
         link_->MapJoystickPanel();
@@ -367,10 +371,22 @@ void CockpitManager::ResetPanels() {
     lampTestCount_ = kLampTestFrames;
     for (int id : kResetOrder)
         if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
-    // Cold and dark: the engine masters off. The electrical, light-switch and
-    // air panels' presets come with their panels.
+    // Cold and dark: the engine masters off. The light-switch and air panels'
+    // presets come with their panels.
     if (coldAndDark_) engineStart_.SetColdState();
     else engineStart_.SetDefaultState();
+    // The ADIRS panel's preset, and the ELEC panel's below, until the panels are built.
+    void* block = BasePanel::GetSharedMemory();
+    if (!panels_[7]) AbsentPanelPresets::SetAdirsNormal(block);
+    if (!panels_[0]) {
+        if (coldAndDark_) {
+            AbsentPanelPresets::SetElecCold(block);
+        } else {
+            AbsentPanelPresets::SetElecNormal(block);
+            extAArmed_ = true;
+        }
+    }
+    // The parking brake and the clock presets.
     for (int id : {10, 25})
         if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
     if (coldAndDark_) SetFcuSettings(138, 82, 4000, 0);

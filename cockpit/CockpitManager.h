@@ -127,6 +127,8 @@ public:
     int GetLastMouseY() const { return lastMouseY_; }
     int GetMouseCount() const { return mouseCount_; }
     int GetPendingCount() const { return queueCount_; }
+    // A warm reset waits to bring the ground cart on line with EXT A.
+    bool IsExtAPressArmed() const { return extAArmed_; }
 
     CFcuPanel& GetFcu() { return fcu_; }
     CEcamCntlPanel& GetEcam() { return ecam_; }
@@ -173,6 +175,7 @@ private:
     BasePanel* panels_[kPanelCount] = {};
 
     bool firstUpdateDone_ = false;
+    bool extAArmed_ = false;
     CockpitMouseEvent* mouseEvent_ = nullptr;
     int lampTestCount_ = 0;
     bool mouseDisabled_ = false;

@@ -467,6 +467,7 @@ private:
     std::int32_t viewX_ = 0;
     std::int32_t viewY_ = 0;
     std::uint8_t firstStart_ = 1;
+    std::uint8_t groundPowerWanted_ = 0;  // a warm start waits for the ground cart
     std::uint32_t stepCounter_ = 0;
     std::int32_t pictureAreaWidth_ = 0;
     std::int32_t pictureAreaHeight_ = 0;

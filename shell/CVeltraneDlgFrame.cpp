@@ -99,6 +99,12 @@ void CVeltraneDlg::IterateStep(double dt) {
         SetSimState(2);
         ShellField::Put<std::int32_t>(block_, ShellField::kMalfunctionUpIndex, 0);
         ShellField::Put<std::int32_t>(block_, ShellField::kMalfunctionDownIndex, 109);
+        // Until the overhead panels are built a start is a warm cockpit: the panels'
+        // presets, and the ground cart once the aircraft stands still on the ground.
+        if (!cockpitManager_.IsColdAndDark()) {
+            cockpitManager_.ResetPanels();
+            groundPowerWanted_ = 1;
+        }
         firstStart_ = 0;
         return;
     }
@@ -139,6 +145,10 @@ void CVeltraneDlg::IterateStep(double dt) {
 
     resetMonitor_.SetBool(ShellField::Byte(block_, GenericBlock::kSystemsReset) != 0);
     if (resetMonitor_.Rising()) cockpitManager_.ResetPanels();
+    if (groundPowerWanted_ && simManager_) {
+        simManager_->ConnectGroundPower();
+        if (ShellField::Byte(block_, GenericBlock::kGroundPowerConnected)) groundPowerWanted_ = 0;
+    }
 
     if (visualInterface_) visualInterface_->Update(shortCuts_->GetHatAngle());
     environment_.Iterate(dt);

@@ -3,7 +3,23 @@
 #include <cstring>
 
 #include "BaseDisplay.h"
+#include "BaseDisplayItem.h"
+#include "BlockField.h"
+#include "CDataScreenDisplay.h"
+#include "DataScreenPanelArea.h"
+#include "Ddrmi.h"
+#include "DisplayBaseHsi.h"
+#include "DuRecord.h"
+#include "EcamPanelOutputs.h"
+#include "Ewd.h"
 #include "MainIniFields.h"
+#include "NavDisplay.h"
+#include "Pfd.h"
+#include "StandbyRecord.h"
+#include "StndbyAlt.h"
+#include "StndbyAsi.h"
+#include "StndbyAtt.h"
+#include "SystemDisplay.h"
 
 namespace {
 struct LayoutRow {
@@ -25,11 +41,59 @@ constexpr LayoutRow kLayoutTable[DisplayManager::kLayoutCount] = {
     {826, 828, 2010, 78, 78},      // 11 standby altimeter
     {941, 942, 2025, 78, 78},      // 12 DDRMI
 };
+enum Du : int { kPfdL = 0, kPfdR, kNdL, kNdR, kUpper, kLower };
+constexpr std::uint8_t kBit[DisplayManager::kDuCount] = {1, 2, 4, 8, 16, 32};
+constexpr int kSelfTestThreshold[DisplayManager::kDuCount] = {210, 205, 135, 145, 100, 60};
+constexpr std::size_t kWarningLines = 91528;
+constexpr std::size_t kMemoLines = 91796;
+constexpr std::size_t kIntruderTransfer = 90796;
+// Panel areas, wide and narrow body.
+constexpr std::size_t kClockPanel = 97664, kNarrowClockPanel = 169940;
+constexpr std::size_t kEfisDmc[2] = {97692, 97700}, kNarrowEfisDmc[2] = {169968, 169976};
+constexpr std::size_t kNarrowEcamPanel = 170040;
+constexpr std::size_t kNarrowEcamNdTransfer = 170036;  // i32
+constexpr std::size_t kEcamNdTransfer = 13;            // byte of the clock panel area
+constexpr std::size_t kPfdNdTransfer = 3;              // byte of an EFIS DMC area
+constexpr std::uint16_t kLongHold = 10;
+constexpr std::size_t kAircraftFitWord = 98808;
+constexpr std::size_t kPilotInCommand = 98812;
+constexpr std::size_t kFullUpdate = 99048;
+constexpr std::size_t kStandbySmooth = 99049;
 }  // namespace
 
-DisplayManager::DisplayManager() { BuildLayout(); }
+struct DisplayManager::Heads {
+    SystemDisplay lowerSd;
+    NavDisplay nd[2];
+    Ewd upperEwd;
+    Pfd pfd[2];
+    CDataScreenDisplay dataScreen;
+    StndbyAtt standbyAttitude;
+    StndbyAsi standbyAirspeed;
+    StndbyAlt standbyAltimeter;
+    Ddrmi ddrmi;
+    SystemDisplay ndSd[2];
+    Ewd ndEwd[2];
+    Pfd ndPfd[2];
+    NavDisplay pfdNd[2];
+    Ewd lowerEwd;
+    SystemDisplay upperSd;
+    DisplayBaseHsi hsi;
+    BaseDisplayItem item;
+};
+
+DisplayManager::DisplayManager() : heads_(std::make_unique<Heads>()) { BuildLayout(); }
 
 DisplayManager::~DisplayManager() = default;
+
+Pfd& DisplayManager::GetPfd(int side) { return heads_->pfd[side == 1 ? 1 : 0]; }
+NavDisplay& DisplayManager::GetNavDisplay(int side) { return heads_->nd[side == 1 ? 1 : 0]; }
+Ewd& DisplayManager::GetUpperEwd() { return heads_->upperEwd; }
+SystemDisplay& DisplayManager::GetLowerSd() { return heads_->lowerSd; }
+CDataScreenDisplay& DisplayManager::GetDataScreen() { return heads_->dataScreen; }
+StndbyAtt& DisplayManager::GetStandbyAttitude() { return heads_->standbyAttitude; }
+StndbyAsi& DisplayManager::GetStandbyAirspeed() { return heads_->standbyAirspeed; }
+StndbyAlt& DisplayManager::GetStandbyAltimeter() { return heads_->standbyAltimeter; }
+Ddrmi& DisplayManager::GetDdrmi() { return heads_->ddrmi; }
 
 void DisplayManager::BuildLayout() {
     for (int id = 0; id < kLayoutCount; ++id) {
@@ -47,6 +111,10 @@ void DisplayManager::BuildLayout() {
     }
 }
 
+const DisplayManager::DisplayLayoutRecord& DisplayManager::GetLayout(int id) const {
+    return layout_[id < 0 ? 0 : (id >= kLayoutCount ? kLayoutCount - 1 : id)];
+}
+
 bool DisplayManager::Initialise(void* owner, void* block, BaseDisplay* display) {
     if (!block || !display) {
         SetError("DisplayManager::Initialise", "SharedMemory ptr not set");
@@ -55,48 +123,413 @@ bool DisplayManager::Initialise(void* owner, void* block, BaseDisplay* display) 
     owner_ = owner;
     block_ = block;
     display_ = display;
+    clockPanel_ = kClockPanel;
+    efisDmc_[0] = kEfisDmc[0];
+    efisDmc_[1] = kEfisDmc[1];
+    ecamPanel_ = EcamPanelOutputs::kOffset;
     BuildLayout();
+    standbyRecord_ = narrowBody_ ? StandbyRecord::kNarrowBodyOffset : StandbyRecord::kOffset;
     scale_ = static_cast<double>(layout_[0].right - layout_[0].left) / 800.0;
     std::int32_t sizes[BaseDisplay::kFontCount];
     std::memcpy(sizes, static_cast<const unsigned char*>(block) + FontSizeArea::kOffset, sizeof(sizes));
     display_->CreateFonts(sizes);
+    InitialiseHeads();
+    BaseDisplayItem::SetSharedBlock(block_);
     visibleCount_ = 0;
     roundRobin_ = 0;
     return true;
 }
 
+void DisplayManager::InitialiseHeads() {
+    Heads& h = *heads_;
+    auto placement = [this](int record, int instance, BaseDisplay* display) {
+        DisplayHeadPlacement p;
+        p.instance = instance;
+        p.scale = scale_;
+        p.left = layout_[record].left;
+        p.top = layout_[record].top;
+        p.right = layout_[record].right;
+        p.bottom = layout_[record].bottom;
+        p.display = display;
+        p.block = block_;
+        p.window = owner_;
+        return p;
+    };
+    h.lowerSd.Initialise(placement(4, 0, display_));
+    h.lowerSd.SetDuIndex(kLower);
+    h.upperSd.Initialise(placement(5, 0, display_));
+    h.upperSd.SetDuIndex(kUpper);
+    for (int s = 0; s < 2; ++s) {
+        h.nd[s].Initialise(placement(2 + s, s, nullptr));
+        h.nd[s].SetDuIndex(kNdL + s);
+    }
+    h.upperEwd.Initialise(placement(5, 0, display_));
+    h.upperEwd.SetDuIndex(kUpper);
+    h.lowerEwd.Initialise(placement(4, 0, display_));
+    h.lowerEwd.SetDuIndex(kLower);
+    for (int s = 0; s < 2; ++s) {
+        h.pfd[s].Initialise(placement(s, s, display_));
+        h.pfd[s].SetDuIndex(kPfdL + s);
+    }
+    if (!h.dataScreen.Initialise(placement(8, 0, display_), 9)) SetErrorText(h.dataScreen.GetErrorText());
+    h.standbyAttitude.Initialise(placement(9, 0, display_));
+    h.standbyAirspeed.Initialise(placement(10, 0, display_));
+    h.standbyAltimeter.Initialise(placement(11, 0, display_));
+    h.ddrmi.Initialise(placement(12, 0, display_));
+    for (int s = 0; s < 2; ++s) {
+        h.ndSd[s].Initialise(placement(2 + s, s, display_));
+        h.ndSd[s].SetDuIndex(kNdL + s);
+        h.ndEwd[s].Initialise(placement(2 + s, s, display_));
+        h.ndEwd[s].SetDuIndex(kNdL + s);
+        h.ndPfd[s].Initialise(placement(2 + s, s, display_));
+        h.ndPfd[s].SetDuIndex(kNdL + s);
+    }
+    for (int s = 0; s < 2; ++s) {
+        h.pfdNd[s].Initialise(placement(s, s, nullptr));
+        h.pfdNd[s].SetDuIndex(kPfdL + s);
+    }
+}
+
 void DisplayManager::SetAircraftFit(int fit) {
     fit_ = fit;
-    narrowBody_ = fit >= 10 && fit <= 13;
+    Heads& h = *heads_;
+    h.dataScreen.SetAircraftFit(fit);
+    for (Ewd* e : {&h.upperEwd, &h.lowerEwd, &h.ndEwd[0], &h.ndEwd[1]}) e->SetAircraftFit(fit);
+    for (SystemDisplay* s : {&h.lowerSd, &h.upperSd, &h.ndSd[0], &h.ndSd[1]}) s->SetAircraftFit(fit);
+    narrowBody_ = fit >= 10 && fit <= 13 ? 1 : 0;
+    if (narrowBody_) {
+        for (NavDisplay* n : {&h.nd[0], &h.nd[1], &h.pfdNd[0], &h.pfdNd[1]}) n->SetAircraftFit(10);
+        for (Pfd* p : {&h.pfd[0], &h.pfd[1], &h.ndPfd[0], &h.ndPfd[1]}) p->SetNarrowBody();
+        clockPanel_ = kNarrowClockPanel;
+        efisDmc_[0] = kNarrowEfisDmc[0];
+        efisDmc_[1] = kNarrowEfisDmc[1];
+        ecamPanel_ = kNarrowEcamPanel;
+    } else {
+        clockPanel_ = kClockPanel;
+        efisDmc_[0] = kEfisDmc[0];
+        efisDmc_[1] = kEfisDmc[1];
+        ecamPanel_ = EcamPanelOutputs::kOffset;
+    }
+}
+
+void DisplayManager::SetDataScreenSource(void* source) {
+    dataScreenSource_ = source;
+    heads_->dataScreen.SetSource(static_cast<CDualFmc*>(source));
 }
 
 void DisplayManager::SetNavDisplayBitmapIds(const int (&ids)[kNavBitmapCount]) {
     std::memcpy(navBitmapIds_, ids, sizeof(navBitmapIds_));
+    Heads& h = *heads_;
+    for (NavDisplay* n : {&h.nd[0], &h.nd[1], &h.pfdNd[0], &h.pfdNd[1]}) n->SetBitmapIds(ids);
 }
 
 void DisplayManager::SetNavDisplayTargets(int first, int second) {
     navTargets_[0] = first;
     navTargets_[1] = second;
+    Heads& h = *heads_;
+    h.nd[0].SetTarget(first);
+    h.pfdNd[0].SetTarget(first);
+    h.nd[1].SetTarget(second);
+    h.pfdNd[1].SetTarget(second);
 }
 
 void DisplayManager::SetPfdOption(int first, int second) {
     pfdOption_[0] = first;
     pfdOption_[1] = second;
+    Heads& h = *heads_;
+    for (Pfd* p : {&h.pfd[0], &h.pfd[1], &h.ndPfd[0], &h.ndPfd[1]}) p->SetAltitudeTapeBitmapIds(first, second);
 }
 
-const DisplayManager::DisplayLayoutRecord& DisplayManager::GetLayout(int id) const {
-    return layout_[id < 0 ? 0 : (id >= kLayoutCount ? kLayoutCount - 1 : id)];
+// ---- Formats ----
+
+std::uint8_t DisplayManager::HeaderByte(int du, int byte) const {
+    return static_cast<const std::uint8_t*>(block_)[DuRecord::HeaderOffset(du) + static_cast<std::size_t>(byte)];
+}
+bool DisplayManager::DuPowered(int du) const { return DuRecord::HasBit(HeaderByte(du, 13), kBit[du]); }
+bool DisplayManager::DuValid(int du) const { return DuRecord::HasBit(HeaderByte(du, 14), kBit[du]); }
+bool DisplayManager::DuOn(int du) const { return DuRecord::HasBit(HeaderByte(du, 15), kBit[du]); }
+
+bool DisplayManager::KeyHeld() const {
+    return GetField<std::uint16_t>(block_, ecamPanel_ + offsetof(EcamPanelOutputs, holdCounter)) > kLongHold;
 }
 
-void DisplayManager::Update(int left, int top, int right, int bottom, draw::Canvas*) {
+int DisplayManager::PfdFormat(int side) const {
+    return GetField<std::uint8_t>(block_, efisDmc_[side] + kPfdNdTransfer) ? 2 + side : side;
+}
+
+int DisplayManager::NdFormat(int side) {
+    const std::int32_t selector = narrowBody_ ? GetField<std::int32_t>(block_, kNarrowEcamNdTransfer)
+                                              : GetField<std::uint8_t>(block_, clockPanel_ + kEcamNdTransfer);
+    ecamOnCaptainNd_ = selector == 7 ? 1 : 0;
+    ecamOnFirstOfficerNd_ = selector == 1 ? 1 : 0;
+    const bool transfer = GetField<std::uint8_t>(block_, efisDmc_[side] + kPfdNdTransfer) != 0;
+    const bool pfdLost = !DuPowered(side == 0 ? kPfdL : kPfdR);
+    const bool upperOff = !DuPowered(kUpper);
+    const bool lowerOff = !DuPowered(kLower);
+    const bool held = KeyHeld();
+    if (pfdLost && !transfer) return side;
+    if (side == 0 ? ecamOnCaptainNd_ : ecamOnFirstOfficerNd_) return upperOff && lowerOff && !held ? 5 : 4;
+    if (transfer && !pfdLost) return side;
+    return 2 + side;
+}
+
+void DisplayManager::ComputeFormats() {
+    auto* bytes = static_cast<std::uint8_t*>(block_);
+    if (GetField<std::int32_t>(block_, kAircraftFitWord) != 8) {
+        formats_[kNdL] = static_cast<std::uint8_t>(NdFormat(0));
+        formats_[kNdR] = static_cast<std::uint8_t>(NdFormat(1));
+        formats_[kPfdL] = static_cast<std::uint8_t>(PfdFormat(0));
+        formats_[kPfdR] = static_cast<std::uint8_t>(PfdFormat(1));
+        const bool held = KeyHeld();
+        const bool upperLost = !DuPowered(kUpper) || !DuOn(kUpper);
+        const bool lowerLost = !DuPowered(kLower) || !DuOn(kLower);
+        formats_[kLower] = upperLost && !held ? 5 : 4;
+        formats_[kUpper] = lowerLost && held ? 4 : 5;
+        for (int du = 0; du < kDuCount; ++du) bytes[DuRecord::HeaderOffset(du) + 12] = formats_[du];
+    } else {
+        for (int du = 0; du < kDuCount; ++du) formats_[du] = bytes[DuRecord::HeaderOffset(du) + 12];
+    }
+}
+
+// ---- Paint ----
+
+void DisplayManager::Update(int left, int top, int right, int bottom, draw::Canvas* target) {
     if (!block_) return;
+    ComputeFormats();
     if (roundRobin_ == 0) {
         visibleCount_ = 0;
         for (const DisplayLayoutRecord& r : layout_) {
             if (r.left <= right && r.right >= left && r.bottom >= top && r.top <= bottom)
                 visible_[visibleCount_++] = r.id;
         }
+        visibleLeft_ = left;
+        visibleTop_ = top;
     }
-    // The display heads draw here, one visible record per paint.
+    DrawDisplay(target, visibleCount_ > 0 ? visible_[roundRobin_] : -1);
     if (++roundRobin_ >= visibleCount_) roundRobin_ = 0;
+}
+
+void DisplayManager::RefreshDataScreen() {
+    if (fit_ < 7 || fit_ > 13) {
+        lastPageByte_ = 0;
+        return;
+    }
+    const std::size_t keys = fit_ <= 9 ? DataScreenPanelArea::kOffset : DataScreenPanelArea::kNarrowBodyOffset;
+    const DataScreenPanelArea area = GetField<DataScreenPanelArea>(block_, keys);
+    if (area.pageUp || area.pageDown || area.subPage != lastPageByte_) {
+        heads_->dataScreen.Update();
+        ++drawCount_[8];
+    }
+    lastPageByte_ = area.subPage;
+}
+
+void DisplayManager::DrawDisplay(draw::Canvas* target, int id) {
+    Heads& h = *heads_;
+    const NdDuRecord ndL = DuRecord::ReadRecord<NdDuRecord>(block_, DuRecord::NdOffset(0));
+    const NdDuRecord ndR = DuRecord::ReadRecord<NdDuRecord>(block_, DuRecord::NdOffset(1));
+    h.nd[0].UpdateData(ndL);
+    h.pfdNd[0].UpdateData(ndL);
+    h.nd[1].UpdateData(ndR);
+    h.pfdNd[1].UpdateData(ndR);
+
+    h.pfd[0].UpdateSelfTest(DuPowered(kPfdL), kSelfTestThreshold[kPfdL]);
+    h.pfd[1].UpdateSelfTest(DuPowered(kPfdR), kSelfTestThreshold[kPfdR]);
+    h.nd[0].UpdateSelfTest(DuPowered(kNdL), kSelfTestThreshold[kNdL]);
+    h.nd[1].UpdateSelfTest(DuPowered(kNdR), kSelfTestThreshold[kNdR]);
+    h.upperEwd.UpdateSelfTest(DuPowered(kUpper), kSelfTestThreshold[kUpper]);
+    h.lowerSd.UpdateSelfTest(DuPowered(kLower), kSelfTestThreshold[kLower]);
+
+    RefreshDataScreen();
+
+    bool drawn[2] = {false, false};
+    bool standbyDrawn = false;
+    if (GetField<std::uint8_t>(block_, kFullUpdate)) {
+        DrawStandby();
+        DrawPfdDu(0, target);
+        DrawNdDu(0, target);
+        DrawPfdDu(1, target);
+        DrawNdDu(1, target);
+        DrawDdrmi();
+        drawn[0] = drawn[1] = true;
+        standbyDrawn = true;
+    } else {
+        const int side = GetField<std::int32_t>(block_, kPilotInCommand) == 1 ? 1 : 0;
+        DrawPfdDu(side, target);
+        DrawNdDu(side, target);
+        drawn[side] = true;
+    }
+    if (GetField<std::uint8_t>(block_, kStandbySmooth) && !(drawn[0] && drawn[1])) {
+        DrawStandby();
+        DrawDdrmi();
+        standbyDrawn = true;
+    }
+    switch (id) {
+        case 0:
+        case 1:
+            if (!drawn[id]) DrawPfdDu(id, target);
+            break;
+        case 2:
+        case 3:
+            if (!drawn[id - 2]) DrawNdDu(id - 2, target);
+            break;
+        case 4: DrawLowerEcam(target); break;
+        case 5: DrawUpperEcam(target); break;
+        case 8:
+            h.dataScreen.Update();
+            ++drawCount_[8];
+            break;
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+            if (standbyDrawn) break;
+            if (id == 12) {
+                DrawDdrmi();
+                break;
+            }
+            {
+                const StandbyRecord record = GetField<StandbyRecord>(block_, standbyRecord_);
+                if (id == 9) h.standbyAttitude.Draw(record);
+                if (id == 10) h.standbyAirspeed.Draw(record);
+                if (id == 11) h.standbyAltimeter.Draw(record);
+                ++drawCount_[id];
+            }
+            break;
+        default: break;
+    }
+    h.hsi.SetIntruderRecord(static_cast<const std::uint8_t*>(block_) + kIntruderTransfer);
+}
+
+void DisplayManager::DrawStandby() {
+    Heads& h = *heads_;
+    const StandbyRecord record = GetField<StandbyRecord>(block_, standbyRecord_);
+    h.standbyAttitude.Draw(record);
+    h.standbyAirspeed.Draw(record);
+    h.standbyAltimeter.Draw(record);
+    for (int id : {9, 10, 11}) ++drawCount_[id];
+}
+
+void DisplayManager::DrawDdrmi() {
+    heads_->ddrmi.Draw(nullptr);
+    ++drawCount_[12];
+}
+
+void DisplayManager::DrawPfdDu(int side, draw::Canvas* target) {
+    Heads& h = *heads_;
+    const int du = side == 0 ? kPfdL : kPfdR;
+    ++drawCount_[side];
+    Pfd& head = h.pfd[side];
+    const bool powered = DuPowered(du);
+    if (!powered || !DuOn(du)) {
+        head.DrawBlank();
+        return;
+    }
+    if (head.IsInSelfTest()) {
+        head.DrawSelfTest();
+        return;
+    }
+    if (!DuValid(du)) {
+        head.DrawNoData();
+        return;
+    }
+    const std::uint8_t format = formats_[du];
+    if (format == 0 || format == 1 || (format >= 4 && format <= 11)) {
+        const PfdDuRecord record = DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(side));
+        const PfdBusRecord bus = DuRecord::ReadRecord<PfdBusRecord>(block_, DuRecord::PfdBusOffset(side));
+        head.Draw(format <= 1 ? powered : false, record, bus);
+    } else if (format == 2 || format == 3) {
+        const NdDuRecord nd = DuRecord::ReadRecord<NdDuRecord>(block_, DuRecord::NdOffset(side));
+        h.pfdNd[side].Draw(powered, nd, target);
+    }
+}
+
+void DisplayManager::DrawNdDu(int side, draw::Canvas* target) {
+    Heads& h = *heads_;
+    const int du = side == 0 ? kNdL : kNdR;
+    ++drawCount_[2 + side];
+    NavDisplay& head = h.nd[side];
+    const bool powered = DuPowered(du);
+    if (!powered || !DuOn(du)) {
+        head.DrawBlank(target);
+        return;
+    }
+    if (head.IsInSelfTest()) {
+        head.DrawSelfTest(target);
+        return;
+    }
+    if (!DuValid(du)) {
+        head.DrawNoData(target);
+        return;
+    }
+    const std::uint8_t format = formats_[du];
+    switch (format) {
+        case 0:
+        case 1: {
+            const PfdDuRecord record = DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(side));
+            const PfdBusRecord bus = DuRecord::ReadRecord<PfdBusRecord>(block_, DuRecord::PfdBusOffset(side));
+            h.ndPfd[side].Draw(powered, record, bus);
+            break;
+        }
+        case 4: h.ndSd[side].Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target); break;
+        case 5:
+            h.ndEwd[side].Draw(DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd),
+                               static_cast<const std::uint8_t*>(block_) + kWarningLines,
+                               static_cast<const std::uint8_t*>(block_) + kMemoLines, target);
+            break;
+        default:
+            if (format <= 11)
+                head.Draw(powered, DuRecord::ReadRecord<NdDuRecord>(block_, DuRecord::NdOffset(side)), target);
+            break;
+    }
+}
+
+void DisplayManager::DrawUpperEcam(draw::Canvas* target) {
+    Heads& h = *heads_;
+    ++drawCount_[5];
+    Ewd& head = h.upperEwd;
+    if (!DuPowered(kUpper) || !DuOn(kUpper)) {
+        head.DrawBlank();
+        return;
+    }
+    if (head.IsInSelfTest()) {
+        head.DrawSelfTest();
+        return;
+    }
+    if (!DuValid(kUpper)) {
+        head.DrawNoData();
+        return;
+    }
+    if (formats_[kUpper] == 4)
+        h.upperSd.Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target);
+    else
+        head.Draw(DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd),
+                  static_cast<const std::uint8_t*>(block_) + kWarningLines,
+                  static_cast<const std::uint8_t*>(block_) + kMemoLines, target);
+}
+
+void DisplayManager::DrawLowerEcam(draw::Canvas* target) {
+    Heads& h = *heads_;
+    ++drawCount_[4];
+    SystemDisplay& head = h.lowerSd;
+    if (!DuPowered(kLower) || !DuOn(kLower)) {
+        head.DrawBlank();
+        return;
+    }
+    if (head.IsInSelfTest()) {
+        head.DrawSelfTest();
+        return;
+    }
+    if (!DuValid(kLower)) {
+        head.DrawNoData();
+        return;
+    }
+    if (formats_[kLower] == 5) {
+        h.lowerEwd.Draw(DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd),
+                        static_cast<const std::uint8_t*>(block_) + kWarningLines,
+                        static_cast<const std::uint8_t*>(block_) + kMemoLines, target);
+    } else {
+        formats_[kLower] = 4;
+        static_cast<std::uint8_t*>(block_)[DuRecord::HeaderOffset(kLower) + 12] = 4;
+        h.lowerSd.Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target);
+    }
 }

@@ -1,12 +1,25 @@
 #pragma once
 // Owner of the glass display units on the cockpit canvas: their layout, the
-// shared drawing base and the hand-over of the bitmap and data sources. The
-// display heads are drawn in turn, one layout record per paint.
+// picture every display unit shows (its format, from the display-management
+// computers at aircraft fit 8, else computed here from the panels and the
+// units' power), and the paint: one side's PFD and ND units (or both), the
+// standby instruments when asked, and one further visible display in turn,
+// each as its picture or its blank, self-test or no-data picture.
 #include <cstdint>
+#include <memory>
 
 #include "KT_ErrorReport.h"
 
 class BaseDisplay;
+class CDataScreenDisplay;
+class Ddrmi;
+class Ewd;
+class NavDisplay;
+class Pfd;
+class StndbyAlt;
+class StndbyAsi;
+class StndbyAtt;
+class SystemDisplay;
 namespace draw {
 class Canvas;
 }
@@ -18,18 +31,20 @@ public:
     };
     static constexpr int kLayoutCount = 13;
     static constexpr int kNavBitmapCount = 10;
+    static constexpr int kDuCount = 6;
 
     DisplayManager();
     ~DisplayManager();
     DisplayManager(const DisplayManager&) = delete;
     DisplayManager& operator=(const DisplayManager&) = delete;
 
-    // Binds the owner's handle, the generic block and the shared drawing base,
-    // lays the display units out and makes the fonts from the block's font sizes.
+    // Binds the owner's window, the generic block and the shared drawing base,
+    // lays the display units out, makes the fonts from the block's font sizes
+    // and places every head.
     bool Initialise(void* owner, void* block, BaseDisplay* display);
 
     void SetAircraftFit(int fit);
-    void SetDataScreenSource(void* source) { dataScreenSource_ = source; }
+    void SetDataScreenSource(void* source);
     void SetNavDisplayBitmapIds(const int (&ids)[kNavBitmapCount]);
     void SetNavDisplayTargets(int first, int second);
     void SetPfdOption(int first, int second);
@@ -38,31 +53,79 @@ public:
     void Update(int left, int top, int right, int bottom, draw::Canvas* target);
 
     int GetAircraftFit() const { return fit_; }
-    bool IsNarrowBody() const { return narrowBody_; }
+    bool IsNarrowBody() const { return narrowBody_ != 0; }
     bool IsInitialised() const { return block_ != nullptr; }
     const DisplayLayoutRecord& GetLayout(int id) const;
     int GetVisibleCount() const { return visibleCount_; }
+    int GetVisibleId(int i) const { return i >= 0 && i < visibleCount_ ? visible_[i] : -1; }
+    int GetRoundRobinIndex() const { return roundRobin_; }
     double GetScale() const { return scale_; }
     void* GetDataScreenSource() const { return dataScreenSource_; }
     int GetNavDisplayBitmapId(int i) const { return i >= 0 && i < kNavBitmapCount ? navBitmapIds_[i] : 0; }
     int GetNavDisplayTarget(int side) const { return side == 0 ? navTargets_[0] : navTargets_[1]; }
     int GetPfdOption(int i) const { return i == 0 ? pfdOption_[0] : pfdOption_[1]; }
+    // The six display-unit formats of the last paint (PFD L, PFD R, ND L, ND R, upper, lower ECAM).
+    std::uint8_t GetFormat(int du) const { return du >= 0 && du < kDuCount ? formats_[du] : 0; }
+    // What the last paint drew, by layout id (0 to 12): counts since start-up.
+    int GetDrawCount(int id) const { return id >= 0 && id < kLayoutCount ? drawCount_[id] : 0; }
+
+    // The heads, for their owner's checks.
+    Pfd& GetPfd(int side);
+    NavDisplay& GetNavDisplay(int side);
+    Ewd& GetUpperEwd();
+    SystemDisplay& GetLowerSd();
+    CDataScreenDisplay& GetDataScreen();
+    StndbyAtt& GetStandbyAttitude();
+    StndbyAsi& GetStandbyAirspeed();
+    StndbyAlt& GetStandbyAltimeter();
+    Ddrmi& GetDdrmi();
 
 private:
-    void BuildLayout();
+    struct Heads;
 
-    void* owner_ = nullptr;
-    void* block_ = nullptr;
-    BaseDisplay* display_ = nullptr;
-    void* dataScreenSource_ = nullptr;
-    int fit_ = 8;
-    bool narrowBody_ = false;
+    void BuildLayout();
+    void InitialiseHeads();
+    void ComputeFormats();
+    int PfdFormat(int side) const;
+    int NdFormat(int side);
+    void DrawDisplay(draw::Canvas* target, int id);
+    void RefreshDataScreen();
+    void DrawPfdDu(int side, draw::Canvas* target);
+    void DrawNdDu(int side, draw::Canvas* target);
+    void DrawUpperEcam(draw::Canvas* target);
+    void DrawLowerEcam(draw::Canvas* target);
+    void DrawStandby();
+    void DrawDdrmi();
+    std::uint8_t HeaderByte(int du, int byte) const;
+    bool DuPowered(int du) const;
+    bool DuOn(int du) const;
+    bool DuValid(int du) const;
+    bool KeyHeld() const;
+
+    std::uint8_t formats_[kDuCount] = {};
+    std::size_t clockPanel_ = 0;
+    std::size_t efisDmc_[2] = {};
+    std::size_t ecamPanel_ = 0;
+    std::uint8_t narrowBody_ = 0;
     double scale_ = 0.0;
-    int navBitmapIds_[kNavBitmapCount] = {};
-    int navTargets_[2] = {};
-    int pfdOption_[2] = {};
+    BaseDisplay* display_ = nullptr;
+    std::unique_ptr<Heads> heads_;
+    std::size_t standbyRecord_ = 0;
+    std::uint8_t lastPageByte_ = 0;
+    void* block_ = nullptr;
+    void* owner_ = nullptr;
     DisplayLayoutRecord layout_[kLayoutCount] = {};
     int visible_[kLayoutCount] = {};
     int visibleCount_ = 0;
+    int visibleLeft_ = 0;
+    int visibleTop_ = 0;
     int roundRobin_ = 0;
+    int fit_ = 8;
+    std::uint8_t ecamOnCaptainNd_ = 0;
+    std::uint8_t ecamOnFirstOfficerNd_ = 0;
+    void* dataScreenSource_ = nullptr;
+    int navBitmapIds_[kNavBitmapCount] = {};
+    int navTargets_[2] = {};
+    int pfdOption_[2] = {};
+    int drawCount_[kLayoutCount] = {};
 };

@@ -367,6 +367,19 @@ constexpr std::size_t NdOffset(int side) { return kNd + (side == 1 ? sizeof(NdDu
 constexpr std::size_t NdAuxOffset(int side) { return kNdAux + (side == 1 ? sizeof(NdAuxDuRecord) : 0); }
 constexpr std::size_t PfdBusOffset(int side) { return kPfdBus + (side == 1 ? sizeof(PfdBusRecord) : 0); }
 
+// The record holding the header of display unit du (0 PFD L, 1 PFD R, 2 ND L,
+// 3 ND R, 4 the E/WD or upper unit, 5 the SD or lower unit).
+constexpr std::size_t HeaderOffset(int du) {
+    switch (du) {
+        case 0: return PfdOffset(0);
+        case 1: return PfdOffset(1);
+        case 2: return NdOffset(0);
+        case 3: return NdOffset(1);
+        case 4: return kEwd;
+        default: return kSd;
+    }
+}
+
 // True when the header byte holds the unit's bit.
 constexpr bool HasBit(std::uint8_t byte, std::uint8_t bit) { return (byte & bit) == bit; }
 

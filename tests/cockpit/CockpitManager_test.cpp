@@ -7,9 +7,11 @@
 
 #include <vector>
 
+#include "AdirsPanelArea.h"
 #include "BannerLink.h"
 #include "CockpitManager.h"
 #include "CockpitRig.h"
+#include "ElecPanelArea.h"
 #include "FcuPanelOutputs.h"
 #include "StartupPause.h"
 
@@ -213,6 +215,42 @@ TEST_F(ManagerTest, AResetRunsTheLampTestAndPresetsTheFcu) {
     EXPECT_EQ(Word(97530), 138);
     EXPECT_EQ(Word(97532), 82);
     EXPECT_EQ(Word(97534), 40);
+}
+
+TEST_F(ManagerTest, UntilTheOverheadPanelsAreBuiltAResetSetsTheirPresetsAndBringsTheGroundCartOnLine) {
+    Start();
+    Step();
+    // The EFIS DMC panels' unit push buttons are out after the first pass.
+    for (std::size_t on : {97696, 97697, 97704, 97705}) EXPECT_EQ(Byte(on), 1) << on;
+    EXPECT_FALSE(manager_->IsExtAPressArmed());
+    manager_->ResetPanels();
+    const ElecPanelSwitches& elec = *GenericBlock::AreaAt<ElecPanelSwitches>(block_);
+    for (std::size_t b = 97091; b <= 97102; ++b) EXPECT_EQ(Byte(b), 1) << b;
+    EXPECT_EQ(elec.extA, 0);
+    const AdirsPanelArea& adirs = *GenericBlock::AreaAt<AdirsPanelArea>(block_);
+    for (int u = 0; u < 3; ++u) {
+        EXPECT_EQ(adirs.irPushButton[u], 1);
+        EXPECT_EQ(adirs.adrPushButton[u], 0);
+        EXPECT_EQ(adirs.modeSelector[u], AdirsPanelArea::kNav);
+    }
+    // EXT A waits for the cart, is held in until its ON legend lights, then let go.
+    ASSERT_TRUE(manager_->IsExtAPressArmed());
+    Step();
+    EXPECT_EQ(elec.extA, 0);
+    Bytes()[GenericBlock::kGroundPowerConnected] = 1;
+    Step();
+    Step();
+    EXPECT_EQ(elec.extA, 1);
+    Bytes()[96199] = 1;  // EXT A ON
+    Step();
+    EXPECT_EQ(elec.extA, 0);
+    EXPECT_FALSE(manager_->IsExtAPressArmed());
+    // Cold and dark: the batteries on, COMMERCIAL out, no press.
+    manager_->SetColdAndDark(true);
+    manager_->ResetPanels();
+    EXPECT_EQ(elec.bat1, 1);
+    EXPECT_EQ(elec.commercial, 0);
+    EXPECT_FALSE(manager_->IsExtAPressArmed());
 }
 
 TEST_F(ManagerTest, RemoteGroupsTakeTheirPanelsFromTheMouse) {

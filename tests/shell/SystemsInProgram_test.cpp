@@ -42,8 +42,8 @@ class SystemsInProgramTest : public programtest::ProgramTest {};
 }  // namespace
 
 // The electrical network in the running program, with this process writing
-// the ELEC switch bytes as the overhead panel would; the aircraft stands on
-// its gear at the start runway.
+// the ELEC switch bytes as the overhead panel would, from cold and dark; the
+// aircraft stands on its gear at the start runway.
 TEST_F(SystemsInProgramTest, ElectricalNetworkRunsFromThePanelBytes) {
     const std::string folder = Installation("data");
     Program program(folder, Environment(true));
@@ -66,7 +66,11 @@ TEST_F(SystemsInProgramTest, ElectricalNetworkRunsFromThePanelBytes) {
 
     char name[51];
     EXPECT_STREQ(GetTextField(g, 55336, 50, name), "ELEX_BUS_AC_1");
-    // Cold and dark: nothing writes the switch bytes.
+    // The warm start sets the push-buttons and connects the ground cart; the
+    // test turns them all off and takes the cart away: cold and dark.
+    ASSERT_TRUE(WaitFor([&] { return g[GenericBlock::kGroundPowerConnected] == 1; }, 30s));
+    std::memset(panel, 0, sizeof *panel);
+    g[GenericBlock::kGroundPowerConnected] = 0;
     EXPECT_TRUE(within([&] {
         for (int bus = 0; bus < kBusCount; ++bus)
             if ((bus == kBusHotBat1 || bus == kBusHotBat2) != (buses->bus[bus].powered != 0)) return false;
@@ -133,8 +137,7 @@ TEST_F(SystemsInProgramTest, EnginesRunInTheStartedProgram) {
 }
 
 // The navigation sensors run in the program's scheduler, on the buses the
-// electrical network powers from external power, with this process working
-// the ELEC panel.
+// electrical network powers from the ground cart that the warm start connects.
 TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     KT_P_0001_02_Shm early;
     ASSERT_TRUE(early.IsValid());
@@ -142,30 +145,17 @@ TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     auto* bytes = static_cast<std::uint8_t*>(g);
     auto* panel = GenericBlock::AreaAt<AdirsPanelArea>(g);
     for (int u = 0; u < 3; ++u) panel->modeSelector[u] = AdirsPanelArea::kOff;
-    // The ELEC push-buttons in their normal positions.
-    auto* elec = GenericBlock::AreaAt<ElecPanelSwitches>(g);
-    for (std::uint8_t* b : {&elec->bat1, &elec->bat2, &elec->apuBat, &elec->galley, &elec->commercial,
-                            &elec->acEssFeed, &elec->busTie, &elec->idg1, &elec->idg2, &elec->gen1, &elec->gen2,
-                            &elec->apuGen})
-        *b = 1;
-
     const std::string folder = Installation("data");
     Program program(folder, Environment(true));
     ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 0; }, 20s));
-    // Out of the freeze of the start, standing on the ground; EXT A pressed until it is on line.
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 1; }, 20s));
+    // The start's warm preset put the selectors at NAV; back to OFF while the start is frozen.
+    for (int u = 0; u < 3; ++u) panel->modeSelector[u] = AdirsPanelArea::kOff;
+    // Out of the freeze of the start, standing on the ground: the warm start's
+    // ELEC presets and the ground cart (EXT A pressed by the start) power the buses.
     bytes[GenericBlock::kTotalFreeze] = 0;
-    // Ground power once the aircraft stands at the start runway (the start position's
-    // initial conditions disconnect it).
-    const std::uint32_t unfrozen = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > unfrozen + 30; }, 10s));
-    bytes[GenericBlock::kGroundPowerConnected] = 1;
     const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(g);
-    const auto* lights = GenericBlock::AreaAt<ElecPanelLights>(g);
-    ASSERT_TRUE(WaitFor([&] { return lights->extAAvail != 0; }, 10s));
-    elec->extA = 1;
-    ASSERT_TRUE(WaitFor([&] { return buses->bus[kBusAc1].powered && buses->bus[kBusAc2].powered; }, 10s));
-    elec->extA = 0;
+    ASSERT_TRUE(WaitFor([&] { return buses->bus[kBusAc1].powered && buses->bus[kBusAc2].powered; }, 20s));
     const auto start = std::chrono::steady_clock::now();
 
     // Both GPS valid within 10 s of power, GPS 1 at the aircraft's position (read a moment apart).
@@ -245,6 +235,13 @@ TEST_F(SystemsInProgramTest, ApuStartsFromColdAndDarkAndPowersTheNetwork) {
     const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(g);
     auto source = [buses](int bus) { return buses->bus[bus].powered ? buses->bus[bus].sourceId : -1; };
 
+    // The warm start connects the ground cart; the instructor takes it away,
+    // leaving the aircraft on its batteries.
+    ASSERT_GE(within(30.0,
+                     [&] { return g[GenericBlock::kGroundPowerConnected] == 1 && source(kBusAc1) == kSourceExtA; }),
+              0.0);
+    g[GenericBlock::kGroundPowerConnected] = 0;
+
     // Batteries and the normal push-buttons; fuel at the APU.
     auto* panel = GenericBlock::AreaAt<ElecPanelSwitches>(g);
     g[48378] = 1;
@@ -252,8 +249,8 @@ TEST_F(SystemsInProgramTest, ApuStartsFromColdAndDarkAndPowersTheNetwork) {
                             &panel->acEssFeed, &panel->busTie, &panel->idg1, &panel->idg2, &panel->gen1, &panel->gen2,
                             &panel->apuGen})
         *b = 1;
-    ASSERT_GE(within(2.0, [&] { return source(kBusDcEss) == kSourceBat12; }), 0.0) << source(kBusDcEss);
-    EXPECT_EQ(buses->bus[kBusDc1].powered, 0);
+    ASSERT_GE(within(2.0, [&] { return source(kBusDcEss) == kSourceBat12 && !buses->bus[kBusDc1].powered; }), 0.0)
+        << source(kBusDcEss);
 
     // MASTER SW, then START: N above 95 % within 90 s, the APU generator on both AC buses 2 s later.
     g[apu_out::kPanel + apu_out::kPanelMasterSwitch] = 1;

@@ -22,6 +22,7 @@
 #include "MainIniFields.h"
 #include "OptionFields.h"
 #include "SharedBlock.h"
+#include "StandbyRecord.h"
 #include "TerrainBlockMap.h"
 #include "TestSupport.h"
 #include "TextFunctions.h"

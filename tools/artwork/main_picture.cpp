@@ -1,6 +1,8 @@
 // Draws the cockpit main picture: the whole cockpit canvas with the overhead,
 // glareshield, main instrument panel and pedestal areas, a framed slot for
-// every panel and a dark screen for every display unit, as a 24-bit BMP.
+// every panel and a dark screen for every display unit, with the faces of
+// the standby altimeter (one turn per 1000 ft) and airspeed indicator (one
+// turn per 460 kt) whose pointers the displays draw, as a 24-bit BMP.
 //
 // Usage: artwork_main_picture <output.bmp>
 #define STB_IMAGE_WRITE_STATIC
@@ -8,6 +10,8 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <vector>
 
@@ -44,6 +48,33 @@ public:
         Fill(left, top, left + width, bottom, c);
         Fill(right - width, top, right, bottom, c);
     }
+    void Disc(int cx, int cy, int r, Rgb c) {
+        for (int y = -r; y <= r; ++y)
+            for (int x = -r; x <= r; ++x)
+                if (x * x + y * y <= r * r) Fill(cx + x, cy + y, cx + x + 1, cy + y + 1, c);
+    }
+    // A radial tick from radius r1 to r2 at a bearing (degrees clockwise from up), width 1 or 2.
+    void Tick(int cx, int cy, double r1, double r2, double bearing, int width, Rgb c) {
+        const double a = bearing * 3.14159265358979323846 / 180.0;
+        for (double r = r1; r <= r2; r += 0.25) {
+            const int x = cx + static_cast<int>(std::lround(r * std::sin(a)));
+            const int y = cy - static_cast<int>(std::lround(r * std::cos(a)));
+            Fill(x, y, x + width, y + width, c);
+        }
+    }
+    // Digits in a 3 x 5 pixel font, centred on (cx, cy).
+    void Number(int cx, int cy, const char* digits, Rgb c) {
+        static constexpr unsigned short kGlyph[10] = {0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9,
+                                                      0x79CF, 0x79EF, 0x7249, 0x7BEF, 0x7BCF};
+        const int n = static_cast<int>(std::strlen(digits));
+        int x0 = cx - (4 * n - 1) / 2;
+        for (int i = 0; i < n; ++i, x0 += 4) {
+            const unsigned short g = kGlyph[digits[i] - '0'];
+            for (int row = 0; row < 5; ++row)
+                for (int col = 0; col < 3; ++col)
+                    if (g & (1u << (14 - 3 * row - col))) Fill(x0 + col, cy - 2 + row, x0 + col + 1, cy - 1 + row, c);
+        }
+    }
     bool Write(const char* path) const {
         return stbi_write_bmp(path, width_, height_, 3, pixels_.data()) != 0;
     }
@@ -65,9 +96,30 @@ constexpr Rgb kPanelLight{130, 140, 152};
 constexpr Rgb kScreen{6, 8, 10};
 constexpr Rgb kBezel{20, 22, 26};
 constexpr Rgb kScrew{160, 166, 174};
-constexpr Rgb kDial{0, 0, 0};
+constexpr Rgb kBrakeDial{0, 0, 0};
 constexpr Rgb kScale{230, 230, 230};
 constexpr Rgb kScaleFull{40, 232, 96};
+constexpr Rgb kDial{12, 12, 14};
+constexpr Rgb kMarking{235, 235, 235};
+
+// A standby dial on its layout record: ticks every minor step of a full turn
+// of `turn` units, longer ones with labels at the major steps.
+void DrawDial(Image& image, const DisplayManager::DisplayLayoutRecord& r, double turn, double minor, double major,
+              double labelEvery, double labelScale) {
+    const int cx = r.left + r.width / 2, cy = r.top + r.height / 2, radius = r.width / 2 - 1;
+    image.Disc(cx, cy, radius, kDial);
+    for (double v = 0.0; v < turn - 1e-9; v += minor) {
+        const bool isMajor = std::fmod(v + 1e-9, major) < 1e-6;
+        image.Tick(cx, cy, radius - (isMajor ? 6 : 3), radius - 1, v / turn * 360.0, isMajor ? 2 : 1, kMarking);
+        if (labelEvery > 0.0 && std::fmod(v + 1e-9, labelEvery) < 1e-6 && v > 0.0) {
+            const double a = v / turn * 2.0 * 3.14159265358979323846;
+            char text[8];
+            std::snprintf(text, sizeof text, "%d", static_cast<int>(std::lround(v * labelScale)));
+            image.Number(cx + static_cast<int>(std::lround((radius - 11) * std::sin(a))),
+                         cy - static_cast<int>(std::lround((radius - 11) * std::cos(a))), text, kMarking);
+        }
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,7 +168,7 @@ int main(int argc, char** argv) {
     const draw::Point corner = CLndGearPanel::Pivot(0, gear.x, gear.y, false);
     const int x0 = corner.x - 41, y0 = corner.y - 21;
     image.Fill(x0, y0, x0 + 88, y0 + 76, kBezel);
-    image.Fill(x0 + 3, y0 + 3, x0 + 85, y0 + 73, kDial);
+    image.Fill(x0 + 3, y0 + 3, x0 + 85, y0 + 73, kBrakeDial);
     for (int i = 0; i < CLndGearPanel::kNeedleCount; ++i) {
         const draw::Point pivot = CLndGearPanel::Pivot(i, gear.x, gear.y, false);
         for (double v : {0.0, 0.45, 0.9})
@@ -132,6 +184,12 @@ int main(int argc, char** argv) {
         image.Fill(r.left - 8, r.top - 8, r.right + 8, r.bottom + 8, kBezel);
         image.Fill(r.left, r.top, r.right, r.bottom, kScreen);
     }
+    // The standby faces: the altimeter in feet (labels 0 to 9 hundreds), the
+    // airspeed indicator in knots (labels every 100 kt).
+    DrawDial(image, displays.GetLayout(11), 1000.0, 20.0, 100.0, 100.0, 0.01);
+    image.Number(displays.GetLayout(11).left + displays.GetLayout(11).width / 2,
+                 displays.GetLayout(11).top + displays.GetLayout(11).height / 2 - 28, "0", kMarking);
+    DrawDial(image, displays.GetLayout(10), 460.0, 10.0, 50.0, 100.0, 1.0);
     if (!image.Write(argv[1])) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
         return 1;

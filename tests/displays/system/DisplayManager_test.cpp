@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "BaseDisplay.h"
+#include "Canvas.h"
+#include "DisplayColours.h"
 #include "DisplayManager.h"
+#include "DuRecord.h"
+#include "Picture.h"
+#include "BlockField.h"
 #include "GenericBlockMap.h"
 
 TEST(DisplayManager, InitialiseNeedsTheBlockAndMakesTheFontsOfItsSizes) {
@@ -45,4 +50,137 @@ TEST(DisplayManager, VisibleListHoldsTheUnitsInTheViewRectangle) {
     EXPECT_EQ(manager.GetVisibleCount(), 0);
     manager.Update(0, 0, 100000, 10000, nullptr);  // an empty list keeps the cycle at its start
     EXPECT_EQ(manager.GetVisibleCount(), 13);
+}
+
+namespace {
+// A manager on the whole cockpit canvas with a block whose display-unit
+// headers, panel areas and options the test writes.
+struct ManagerFixture : ::testing::Test {
+    std::vector<unsigned char> block = std::vector<unsigned char>(GenericBlock::kSize);
+    draw::Picture canvasPicture{2600, 2600};
+    draw::Canvas canvas{&canvasPicture};
+    BaseDisplay display;
+    DisplayManager manager;
+
+    static constexpr std::size_t kHeader[6] = {DuRecord::PfdOffset(0), DuRecord::PfdOffset(1), DuRecord::NdOffset(0),
+                                               DuRecord::NdOffset(1),  DuRecord::kEwd,         DuRecord::kSd};
+
+    ManagerFixture() {
+        const std::int32_t sizes[8] = {90, 70, 100, 90, 120, 80, 60, 0};
+        std::memcpy(block.data() + GenericBlock::kFontSizes, sizes, sizeof sizes);
+        display.SetDCAndBlock(&canvas, block.data());
+        EXPECT_TRUE(manager.Initialise(nullptr, block.data(), &display));
+        manager.SetAircraftFit(9);
+        SetField<std::int32_t>(block.data(), 98808, 9);
+    }
+    // Unit du powered, valid and switched on as given.
+    void Unit(int du, bool powered, bool valid = true, bool on = true) {
+        const std::uint8_t bit = static_cast<std::uint8_t>(1 << du);
+        block[kHeader[du] + 13] = powered ? bit : 0;
+        block[kHeader[du] + 14] = valid ? bit : 0;
+        block[kHeader[du] + 15] = on ? bit : 0;
+    }
+    void AllUnits() {
+        for (int du = 0; du < 6; ++du) Unit(du, true);
+    }
+    void Paint(int n = 1, int l = 0, int t = 0, int r = 100000, int b = 10000) {
+        for (int i = 0; i < n; ++i) manager.Update(l, t, r, b, &canvas);
+    }
+};
+}  // namespace
+
+TEST_F(ManagerFixture, TheWholeCanvasIsACycleOfThirteenPaintsOverThePilotsSide) {
+    AllUnits();
+    Paint(13);
+    EXPECT_EQ(manager.GetRoundRobinIndex(), 0);
+    EXPECT_EQ(manager.GetDrawCount(0), 13);  // the captain's PFD and ND every paint
+    EXPECT_EQ(manager.GetDrawCount(2), 13);
+    for (int id : {1, 3, 4, 5, 8, 9, 10, 11, 12}) EXPECT_EQ(manager.GetDrawCount(id), 1) << id;
+
+    // A view that meets no unit draws the pilot's side only, and stays at the start of its cycle.
+    SetField<std::int32_t>(block.data(), 98812, 1);  // the first officer flies
+    Paint(5, 3000, 3000, 3100, 3100);
+    EXPECT_EQ(manager.GetVisibleCount(), 0);
+    EXPECT_EQ(manager.GetRoundRobinIndex(), 0);
+    EXPECT_EQ(manager.GetDrawCount(1), 6);
+    EXPECT_EQ(manager.GetDrawCount(3), 6);
+    EXPECT_EQ(manager.GetDrawCount(0), 13);
+    EXPECT_EQ(manager.GetDrawCount(9), 1);
+}
+
+TEST_F(ManagerFixture, FullUpdateAndStandbySmoothDrawMoreEachPaint) {
+    AllUnits();
+    block[99048] = 1;  // FULL_UPDATE
+    Paint(1, 3000, 3000, 3100, 3100);
+    for (int id : {0, 1, 2, 3, 9, 10, 11, 12}) EXPECT_EQ(manager.GetDrawCount(id), 1) << id;
+    block[99048] = 0;
+    block[99049] = 1;  // STNDBY_SMOOTH
+    Paint(2, 3000, 3000, 3100, 3100);
+    for (int id : {9, 10, 11, 12}) EXPECT_EQ(manager.GetDrawCount(id), 3) << id;
+    EXPECT_EQ(manager.GetDrawCount(1), 1);
+}
+
+TEST_F(ManagerFixture, OutsideFitEightTheManagerComputesTheFormats) {
+    struct Case {
+        const char* what;
+        int unpowered;          // a unit without power, -1 none
+        int off;                // a unit switched off, -1 none
+        std::uint8_t captainTransfer, firstOfficerTransfer, clockSelector;
+        std::uint16_t hold;
+        std::uint8_t formats[6];
+    };
+    const Case cases[] = {
+        {"normal", -1, -1, 0, 0, 0, 0, {0, 1, 2, 3, 5, 4}},
+        {"PFD L lost", 0, -1, 0, 0, 0, 0, {0, 1, 0, 3, 5, 4}},
+        {"first-officer transfer", -1, -1, 0, 1, 0, 0, {0, 3, 2, 1, 5, 4}},
+        {"ECAM on the captain's ND", -1, -1, 0, 0, 7, 0, {0, 1, 4, 3, 5, 4}},
+        {"upper ECAM lost", 4, -1, 0, 0, 0, 0, {0, 1, 2, 3, 5, 5}},
+        {"upper ECAM lost, a long key hold", 4, -1, 0, 0, 0, 11, {0, 1, 2, 3, 5, 4}},
+        {"lower ECAM off, a long key hold", -1, 5, 0, 0, 0, 11, {0, 1, 2, 3, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        AllUnits();
+        if (c.unpowered >= 0) Unit(c.unpowered, false);
+        if (c.off >= 0) Unit(c.off, true, true, false);
+        block[97695] = c.captainTransfer;
+        block[97703] = c.firstOfficerTransfer;
+        block[97677] = c.clockSelector;
+        SetField<std::uint16_t>(block.data(), 97798, c.hold);
+        Paint();
+        for (int du = 0; du < 6; ++du) {
+            EXPECT_EQ(manager.GetFormat(du), c.formats[du]) << c.what << " unit " << du;
+            EXPECT_EQ(block[kHeader[du] + 12], c.formats[du]) << c.what << " unit " << du;
+        }
+    }
+    // Both ECAM units lost: the captain's ND takes the E/WD unless a key is held long.
+    AllUnits();
+    Unit(4, false);
+    Unit(5, false);
+    block[97677] = 7;
+    SetField<std::uint16_t>(block.data(), 97798, 10);
+    Paint();
+    EXPECT_EQ(manager.GetFormat(2), 5);
+    SetField<std::uint16_t>(block.data(), 97798, 11);
+    Paint();
+    EXPECT_EQ(manager.GetFormat(2), 4);
+
+    // At fit 8 the formats stay as the display computers wrote them.
+    SetField<std::int32_t>(block.data(), 98808, 8);
+    block[kHeader[2] + 12] = 3;
+    Paint();
+    EXPECT_EQ(block[kHeader[2] + 12], 3);
+    EXPECT_EQ(manager.GetFormat(2), 3);
+}
+
+TEST_F(ManagerFixture, AUnitWithoutDataShowsTheDiagonalAndAnUnpoweredOneIsBlank) {
+    AllUnits();
+    Unit(0, true, false);
+    canvasPicture.Fill(draw::Rgb(50, 50, 50));
+    Paint();
+    const DisplayManager::DisplayLayoutRecord& r = manager.GetLayout(0);
+    EXPECT_EQ(canvasPicture.GetPixel(r.left + 185, r.top + 185), DisplayColour::Green);  // on the diagonal
+    EXPECT_EQ(canvasPicture.GetPixel(r.left + 100, r.top + 50), DisplayColour::Black);
+    Unit(0, false);
+    Paint();
+    EXPECT_EQ(canvasPicture.GetPixel(r.left + 185, r.top + 185), DisplayColour::Black);
 }

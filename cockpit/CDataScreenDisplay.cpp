@@ -1,0 +1,256 @@
+#include "CDataScreenDisplay.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <ctime>
+
+#include "BaseDisplay.h"
+#include "BlockField.h"
+#include "ConfigControl.h"
+#include "DataScreenPanelArea.h"
+#include "DisplayColours.h"
+#include "DisplayMath.h"
+#include "EcamLineRecord.h"
+#include "GenericBlockMap.h"
+#include "TextFunctions.h"
+
+using displaymath::Trunc;
+
+namespace {
+constexpr double kFeetPerMetre = 3.280839895;
+constexpr double kKnotsPerMs = 1.94384;
+constexpr std::size_t kDebugAreaSize = GenericBlock::kDebugPageAreaEnd - GenericBlock::kDebugPageArea;
+static_assert(kDebugAreaSize == 486);
+}  // namespace
+
+CDataScreenDisplay::CDataScreenDisplay() = default;
+
+void CDataScreenDisplay::ReportVersion() {
+    static bool registered = false;
+    RegisterClassIdents(registered, "CDataScreenDisplay",
+                        {"%Z% DataScreen KT-P-0001-03-1200 DataScreen.cpp $Revision: 1.7 $ ",
+                         "%Z% DataScreen KT-P-0001-03-1200 DataScreen.h $Revision: 1.3 $ "});
+    RegisterCheckListIdent();
+}
+
+bool CDataScreenDisplay::Initialise(const DisplayHeadPlacement& placement, int fit) {
+    source_ = nullptr;
+    ReportVersion();
+    SetPlacement(placement);
+    screen_ = draw::Rect{placement.left, placement.top, placement.right, placement.bottom};
+    widened_ = draw::Rect{placement.left - 2, placement.top - 2, placement.right + 2, placement.bottom + 2};
+    scale_ = placement.scale;
+    SetUpLines();
+    initialised_ = true;
+    if (block_) {
+        std::memset(static_cast<unsigned char*>(block_) + GenericBlock::kDebugPageArea, 0, kDebugAreaSize);
+        SetPageId(0);
+        SetSubPage(1);
+    }
+    if (!SetAircraftFit(fit)) {
+        SetErrorText("CDataScreenDisplay::Initialise --> Incorrect aircraft fit");
+        return false;
+    }
+    return true;
+}
+
+bool CDataScreenDisplay::SetAircraftFit(int fit) {
+    if (!block_) return false;
+    if (fit >= 7 && fit <= 9) {
+        keys_ = reinterpret_cast<DataScreenPanelArea*>(static_cast<unsigned char*>(block_) + DataScreenPanelArea::kOffset);
+        narrowBody_ = false;
+        return true;
+    }
+    if (fit >= 10 && fit <= 13) {
+        keys_ = reinterpret_cast<DataScreenPanelArea*>(static_cast<unsigned char*>(block_) +
+                                                       DataScreenPanelArea::kNarrowBodyOffset);
+        narrowBody_ = true;
+        return true;
+    }
+    return false;
+}
+
+void CDataScreenDisplay::SetUpLines() {
+    for (int i = 0; i < kLines; ++i) {
+        lines_[i].SetColumns(24);
+        DisplayItemRectPlacement p;
+        p.parentLeft = screen_.left;
+        p.parentTop = screen_.top;
+        p.parentRight = screen_.right;
+        p.parentBottom = screen_.bottom;
+        p.width = 100.0;
+        p.height = 0.0;
+        p.x = 2.0;
+        p.y = 5.0 * i;
+        p.scale = scale_;
+        p.originX = screen_.left - 2;
+        p.originY = screen_.top - 2;
+        p.display = display_;
+        lines_[i].InitialiseInRect(p);
+    }
+}
+
+char* CDataScreenDisplay::Line(int line) {
+    return static_cast<char*>(block_) + GenericBlock::DebugLineOffset(line < 0 ? 0 : (line >= kLines ? kLines - 1 : line));
+}
+
+void CDataScreenDisplay::WriteLine(int line, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    FormatTextV(Line(line), static_cast<int>(GenericBlock::kDebugLineSize), format, args);
+    va_end(args);
+}
+
+std::int16_t CDataScreenDisplay::PageId() const { return GetField<std::int16_t>(block_, GenericBlock::kDebugSelectedPage); }
+std::int16_t CDataScreenDisplay::SubPage() const {
+    return GetField<std::int16_t>(block_, GenericBlock::kDebugSelectedSubPage);
+}
+void CDataScreenDisplay::SetPageId(std::int16_t id) { SetField<std::int16_t>(block_, GenericBlock::kDebugSelectedPage, id); }
+void CDataScreenDisplay::SetSubPage(std::int16_t sub) {
+    SetField<std::int16_t>(block_, GenericBlock::kDebugSelectedSubPage, sub);
+}
+double CDataScreenDisplay::Value(std::size_t offset) const { return GetFiniteField<double>(block_, offset); }
+
+void CDataScreenDisplay::DrawLine(int i, const char* text) {
+    EcamLineRecord record{};
+    // The line field may come unterminated from another program: at most 23 characters.
+    std::size_t n = 0;
+    while (n < EcamLineRecord::kTextSize - 1 && text[n] != '\0') ++n;
+    std::memcpy(record.text, text, n);
+    record.text[n] = '\0';
+    record.flags = 0;
+    record.colour = i < kLines - 1 ? EcamLineRecord::kGreen : EcamLineRecord::kRed;
+    lines_[i].DrawRecordColour(&record, DisplayColour::White);
+}
+
+void CDataScreenDisplay::ClearLines() {
+    for (int i = 0; i < kLines; ++i) WriteLine(i, "%s", " ");
+    WriteLine(0, "%i", PageId());
+}
+
+void CDataScreenDisplay::Update() {
+    if (!initialised_ || !block_ || !display_ || !keys_) return;
+    display_->FillRect(widened_, DisplayColour::Black);
+    for (int i = 0; i < kLines; ++i) DrawLine(i, Line(i));
+    // A message in the last line shows for one refresh.
+    std::memset(Line(kLines - 1), 0, GenericBlock::kDebugLineSize);
+
+    pageUp_.SetBool(keys_->pageUp != 0);
+    if (pageUp_.RisingEdge(true)) {
+        std::int16_t id = static_cast<std::int16_t>(PageId() + 1);
+        if (id > kLastPage || id < 0) id = 0;
+        SetPageId(id);
+        ClearLines();
+    }
+    pageDown_.SetBool(keys_->pageDown != 0);
+    if (pageDown_.RisingEdge(true)) {
+        std::int16_t id = static_cast<std::int16_t>(PageId() - 1);
+        if (id < 0 || id > kLastPage) id = kLastPage;
+        SetPageId(id);
+        ClearLines();
+    }
+    subPageStep_.SetInt(keys_->subPage);
+    if (subPageStep_.Changed()) {
+        if (keys_->subPage == DataScreenPanelArea::kStepRight) SetSubPage(static_cast<std::int16_t>(SubPage() + 1));
+        if (keys_->subPage == DataScreenPanelArea::kStepLeft) SetSubPage(static_cast<std::int16_t>(SubPage() - 1));
+        ClearLines();
+    }
+    ShowPage();
+}
+
+void CDataScreenDisplay::ShowPage() {
+    if (PageId() != 0) return;
+    std::int16_t sub = SubPage();
+    if (sub < 0) sub = kLastSubPage;
+    if (sub > kLastSubPage) sub = 0;
+    SetSubPage(sub);
+    lineLength_ = 24;
+    switch (sub) {
+        case 0: ShowBlankPage(); break;
+        case 1: ShowTakeOffData(); break;
+        case 2: ShowBeforeStart(); break;
+        case 3: ShowAfterStart(); break;
+        case 4: ShowBeforeTakeoff(); break;
+        case 5: ShowAfterTakeoff(); break;
+        case 6: ShowDescent(); break;
+        case 7: ShowApproach(); break;
+        case 8: ShowLanding(); break;
+        case 9: ShowAfterLanding(); break;
+        case 10: ShowBasicData(); break;
+        case 11: ShowBasicData1(); break;
+        default: ShowWindData(); break;
+    }
+    ShowPhaseLines();
+}
+
+const char* CDataScreenDisplay::EcamPhaseName(std::int32_t phase) {
+    static constexpr const char* kNames[] = {"PARKED   ", "TAXI     ", "TAKEOFF  ", "80 KNOTS ", "LIFT OFF ",
+                                             "AIRBORNE ", "LANDING  ", "TOUCHDOWN", "FLT END  ", "SHUT DOWN",
+                                             "AT GATE  "};
+    return phase >= 1 && phase <= 11 ? kNames[phase - 1] : "UNKNOWN  ";
+}
+
+const char* CDataScreenDisplay::FmgsPhaseName(std::int32_t phase) {
+    static constexpr const char* kNames[] = {" UNDETERMINED ", " PREFLIGHT    ", " TAKEOFF      ",
+                                             " CLIMB        ", " CRUISE       ", " DESCENT      ",
+                                             " APPROACH     ", " GO_ARROUND   ", " DONE         "};
+    return phase >= 0 && phase <= 8 ? kNames[phase] : " Default      ";
+}
+
+void CDataScreenDisplay::ShowPhaseLines() {
+    const std::int32_t ecam = GetField<std::int32_t>(block_, GenericBlock::kEcamPhase);
+    const std::int32_t fmgs = GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase);
+    CopyText(phaseName_, EcamPhaseName(ecam), sizeof phaseName_);
+    WriteLine(17, "POF:ECAM [%d]...%s", ecam, phaseName_);
+    CopyText(phaseName_, FmgsPhaseName(fmgs), sizeof phaseName_);
+    WriteLine(18, "POF:FMGS...%s", phaseName_);
+}
+
+void CDataScreenDisplay::ShowBlankPage() { WriteLine(0, "%s", "               "); }
+
+void CDataScreenDisplay::ShowBasicData() {
+    WriteLine(0, "%s", "  BASIC DATA ");
+    WriteLine(2, "Altitude ... %7.1f", Value(GenericBlock::kAltitude) * kFeetPerMetre);
+    WriteLine(3, "VTAS ... %7.1f", Value(GenericBlock::kTrueAirspeed) * kKnotsPerMs);
+    WriteLine(4, "PITCH ... %7.1f", Value(GenericBlock::kPitchDeg));
+    WriteLine(5, "ROLL ... %7.1f", Value(GenericBlock::kRollDeg));
+    WriteLine(6, "HDG ... %7.1f", Value(GenericBlock::kHeadingDeg));
+    WriteLine(8, "SPD FACTOR ... %4.2f", Value(98480));
+}
+
+void CDataScreenDisplay::ShowBasicData1() {
+    char text[32];
+    WriteLine(0, "%s", "  BASIC DATA 1");
+    WriteLine(2, "LAT...%s", FormatLatLonDms(text, Value(GenericBlock::kLatitude), 0));
+    WriteLine(3, "LONG...%s", FormatLatLonDms(text, Value(GenericBlock::kLongitude), 1));
+    const char* clock = static_cast<const char*>(block_) + 96884;
+    WriteLine(4, "UTC...%c%c:%c%c", clock[0] ? clock[0] : ' ', clock[1] ? clock[1] : ' ',
+              clock[2] ? clock[2] : ' ', clock[3] ? clock[3] : ' ');
+    const std::time_t local = GetField<std::int32_t>(block_, GenericBlock::kSimLocalTime);
+    std::tm parts{};
+    if (gmtime_r(&local, &parts))
+        WriteLine(5, "LCL...%02d:%02d", parts.tm_hour, parts.tm_min);
+    else
+        WriteLine(5, "LCL...%s", "-- --");
+    WriteLine(6, "Po... %7.2f", Value(98248) / 100.0);
+    WriteLine(7, "To... %5.2f", Value(98256) - 273.15);
+    WriteLine(8, "ALT...%7.1f", Value(42608) * kFeetPerMetre);
+    WriteLine(9, "Terrain...%5.0f", Value(GenericBlock::kTerrainAltitude) * kFeetPerMetre);
+    WriteLine(11, "Wnd Spd Kts...%4.0f", Value(98336) * kKnotsPerMs);
+    WriteLine(12, "Wnd Dir...%4.0f", Value(98328));
+    WriteLine(14, "Gnd Wnd Kts...%4.0f", Value(98272) * kKnotsPerMs);
+    WriteLine(15, "Gnd Wnd...%4.0f", Value(98280));
+}
+
+void CDataScreenDisplay::ShowWindData() {
+    WriteLine(0, "%s", "  BASIC  DATA : WIND ");
+    WriteLine(2, "WIND SPEED ... %f", Value(98272) * kKnotsPerMs);
+    WriteLine(3, "WIND DIR  ... %f", Value(98280));
+    WriteLine(5, "WIND N/S ... %f", Value(98304) * kKnotsPerMs);
+    WriteLine(6, "WIND E/W ... %f", Value(98312) * kKnotsPerMs);
+    WriteLine(7, "WIND Vert ... %f", Value(98320) * kKnotsPerMs);
+    WriteLine(8, "N/S Velocity ... %f", Value(43360) * kKnotsPerMs);
+    WriteLine(9, "E/W Velocity ... %f", Value(43368) * kKnotsPerMs);
+    WriteLine(10, "Track Angle ... %f", GetFiniteField<float>(block_, 89936));
+}

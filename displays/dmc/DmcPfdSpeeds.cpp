@@ -1,0 +1,182 @@
+// The PFD formatter's speed scale, guidance and copies: alpha and
+// characteristic speeds, flight-director bars, the PFD bus area, side-stick
+// positions, TCAS and the temperatures handed to the SD.
+#include <cstring>
+
+#include "BlockField.h"
+#include "DisplaySystemData.h"
+#include "DmcFields.h"
+#include "DmcInputs.h"
+#include "DmcPfd.h"
+#include "DmcSignal.h"
+#include "KTP0001_02_ArincBus.h"
+#include "LimitFunctions.h"
+#include "Table.h"
+#include "Z26_PerformanceTables.h"
+
+using namespace dmcinputs;
+using namespace dmcfields;
+
+namespace {
+constexpr int kTat = 45;
+constexpr int kOat = 46;
+constexpr double kKnot = 0.5144456333854638;
+constexpr double kTcasFlashTime = 9.0;  // s
+constexpr double kTwentyThousandFeet = 6096.0000000243845;
+constexpr double kFifteenThousandFeet = 4572.000000018288;
+constexpr std::size_t kSpeedValid = 24;  // valid byte of a speed record
+}  // namespace
+
+void DmcPfd::WriteAlphaSpeeds() {
+    PfdDuRecord& r = *pfd_;
+    if (ground_) {
+        r.alphaSpeedsValid = 0;
+        return;
+    }
+    const bool normal = Flag(block_, kNormalLaw);
+    if (!narrowBody_) {
+        if (normal) {
+            r.alphaProtSpeed = static_cast<float>(Double(block_, kAlphaProt));
+            r.alphaMaxSpeed = static_cast<float>(Double(block_, kAlphaMax));
+        } else {
+            r.alphaMaxSpeed = static_cast<float>(Double(block_, kLowEnergy));
+        }
+        r.normalLaw = normal ? 1 : 0;
+        r.alphaSpeedsValid = Byte(block_, kAlphaSpeedsValid);
+        r.lowestSelectableSpeed = Flag(block_, kVlsValid) ? static_cast<float>(Double(block_, kVls)) : -1.0f;
+        return;
+    }
+    if (normal) {
+        r.lowestSelectableSpeed = static_cast<float>(Double(block_, kStallSpeed1g));
+        r.alphaProtSpeed = static_cast<float>(Double(block_, kAlphaProt));
+        r.alphaMaxSpeed = static_cast<float>(Double(block_, kAlphaMax));
+    } else {
+        r.lowestSelectableSpeed = static_cast<float>(Double(block_, kStallSpeed));
+        r.alphaMaxSpeed = static_cast<float>(Double(block_, kLowEnergy));
+    }
+    r.normalLaw = normal ? 1 : 0;
+    std::int32_t recorded;
+    if (dmcIndex_ == 1)
+        recorded = Flag(block_, kNarrowFmgc2Side) ? 1 : 0;
+    else
+        recorded = Flag(block_, kNarrowFmgc1Side) ? 0 : 1;
+    data_->fmgcSide[dmcIndex_] = recorded;
+    r.alphaSpeedsValid = static_cast<std::uint8_t>(
+        Byte(block_, kAlphaSpeedsValid) && Flag(block_, kNarrowFmgc1Side + static_cast<std::size_t>(recorded)));
+}
+
+void DmcPfd::WriteGuidance() {
+    PfdDuRecord& r = *pfd_;
+    const std::size_t fd = kFdRecord + kFdRecordSize * static_cast<std::size_t>(side_);
+    r.fdPitch = Flag(block_, fd + 26) ? 90.0f : static_cast<float>(Double(block_, fd + 0));
+    r.fdRoll = Flag(block_, fd + 27) ? 90.0f : static_cast<float>(Double(block_, fd + 8));
+    r.yawBar = Flag(block_, fd + 28) ? static_cast<float>(Double(block_, fd + 16)) : 90.0f;
+    std::uint16_t bits = 0;
+    const std::int32_t vertical = Int(block_, kVerticalMode);
+    const bool engineRunning = Flag(block_, GenericBlock::kEngine1Running) || Flag(block_, GenericBlock::kEngine2Running);
+    if (!ground_ && vertical != 10) bits |= Flag(block_, kTrackFpa) ? 8 : 2;
+    if (ground_ && vertical == 9) bits |= 2;
+    if (ground_ && engineRunning) bits |= 64;
+    if (Flag(block_, fd + 28)) bits |= 32;
+    if (!Flag(block_, fd + 24)) bits |= 128;
+    if (vertical == 10) bits |= 16;
+    if (!Flag(block_, fd + 25)) bits |= 1;
+    r.guidance = bits;
+}
+
+void DmcPfd::WriteBusArea() {
+    std::memset(bus_, 0, sizeof(PfdBusRecord));
+    std::size_t source = kFmgc1Fma;
+    bool healthy = true;
+    if (Flag(block_, kFmgcHealth1))
+        source = kFmgc1Fma;
+    else if (Flag(block_, kFmgcHealth2))
+        source = kFmgc2Fma;
+    else
+        healthy = false;
+    std::memcpy(bus_, static_cast<const unsigned char*>(block_) + source, sizeof(PfdBusRecord));
+    bus_->guidanceValid = healthy ? 1 : 0;
+    bus_->noHealthyFmgc = healthy ? 0 : Byte(block_, kNoFmgcByte);
+}
+
+void DmcPfd::WriteSideStick() {
+    PfdDuRecord& r = *pfd_;
+    const bool engineRunning = Flag(block_, GenericBlock::kEngine1Running) || Flag(block_, GenericBlock::kEngine2Running);
+    if (ground_) {
+        r.stickOrFms1 = SaturateU16(-Double(block_, kStickX1) / 2.0 + 50.0);
+        r.stickOrFms2 = SaturateU16(Double(block_, kStickX2) / 2.0 + 50.0);
+        r.stickOrFmsShown = engineRunning ? 1 : 0;
+    } else if (Int(block_, GenericBlock::kFmgsPhase) == 5) {
+        r.stickOrFmsShown = Byte(block_, kFmsVerticalValid) && r.speedTargetManaged ? 1 : 0;
+        r.stickOrFms1 = GetField<std::uint16_t>(block_, kFmsWord1);
+        r.stickOrFms2 = GetField<std::uint16_t>(block_, kFmsWord2);
+    } else {
+        r.stickOrFmsShown = 0;
+    }
+}
+
+void DmcPfd::WriteTcas() {
+    PfdDuRecord& r = *pfd_;
+    r.tcas265 = Byte(block_, kTcasAdvisory + 1);
+    r.tcas266 = Byte(block_, kTcasAdvisory + 2);
+    std::memcpy(&r.tcas268, static_cast<const unsigned char*>(block_) + kTcasAdvisoryWord, sizeof r.tcas268);
+    const std::uint8_t advisory = Byte(block_, kTcasAdvisory);
+    if (advisory && !previousTcas_)
+        tcasTimer_ = 0.0;
+    else
+        tcasTimer_ += dt_;
+    previousTcas_ = advisory;
+    if (tcasTimer_ < kTcasFlashTime)
+        r.tcas264 = static_cast<std::uint8_t>(advisory && Byte(block_, GenericBlock::kHalfSecondFlasher));
+    else
+        r.tcas264 = advisory;
+}
+
+void DmcPfd::WriteCharacteristicSpeeds() {
+    PfdDuRecord& r = *pfd_;
+    if (ground_) {
+        r.characteristicSpeed[0] = static_cast<float>(Double(block_, kGroundSpeed1));
+        r.characteristicSpeed[1] = static_cast<float>(Double(block_, kGroundSpeed2));
+        return;
+    }
+    if (!narrowBody_) {
+        r.characteristicSpeed[0] = Int(block_, kWord62808) == -1 && Flag(block_, kByte50696)
+                                       ? static_cast<float>(Double(block_, kSpeed50672))
+                                       : -1.0f;
+        if (Flag(block_, kFlapSpeedFmsValid) && lastValidAltitude_ < kTwentyThousandFeet)
+            r.characteristicSpeed[3] = static_cast<float>(Double(block_, kSpeed62784));
+        const std::int32_t phase = Int(block_, GenericBlock::kFmgsPhase);
+        const int first = phase >= 0 && phase <= 3 ? 0 : 2;
+        for (int k = 0; k < 2; ++k) {
+            const std::size_t record = kSpeedRecords + kSpeedRecordSize * static_cast<std::size_t>(first + k);
+            r.characteristicSpeed[1 + k] =
+                Flag(block_, record + kSpeedValid) ? static_cast<float>(Double(block_, record)) : -1.0f;
+        }
+        return;
+    }
+    r.characteristicSpeed[0] = Float(block_, kNarrowFlapWord) < 1.0 ? static_cast<float>(Double(block_, kNarrowSpeed44320))
+                                                                    : -1.0f;
+    r.characteristicSpeed[1] = r.characteristicSpeed[2] = r.characteristicSpeed[3] = -1.0f;
+    const double weight = Byte(block_, kFmsWeight) * 1000.0;
+    const std::uint8_t* flags = static_cast<const std::uint8_t*>(block_) + kNarrowSpeedFlags;  // 170005..170008
+    if (flags[0]) r.characteristicSpeed[2] = static_cast<float>(performance_->GetSSpeed(weight) * kKnot);
+    if (flags[1] || flags[2])
+        r.characteristicSpeed[1] = static_cast<float>(performance_->GetSpeedPlus15(flags[1] != 0, weight) * kKnot);
+    if (lastValidAltitude_ < kFifteenThousandFeet) {
+        double angle = -1.0;
+        if (flags[3] || flags[2])
+            angle = 40.0;
+        else if (flags[1])
+            angle = 20.0;
+        else if (flags[0])
+            angle = ground_ ? 10.0 : 15.0;
+        r.characteristicSpeed[3] = angle > 0.0 ? static_cast<float>(narrowFlapSpeeds_->Lookup(angle)) : 0.0f;
+    }
+}
+
+void DmcPfd::WriteTemperatures() {
+    DmcState& state = data_->dmc[dmcIndex_];
+    state.outsideAirTemperature = bus1_->GetSourceEntry(adrLri_, kOat, adrSlot_);
+    state.totalAirTemperature = bus1_->GetSourceEntry(adrLri_, kTat, adrSlot_);
+    state.totalAirTemperature.SetDouble(state.totalAirTemperature.GetDouble() - 273.15);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The heading card of the navigation display as a placed item: the circle
+// (ROSE) or the 90-degree arc (ARC), the 5- and 10-degree graduations, the
+// turned heading labels, the lubber line, the aircraft symbol, the diagonal
+// marks and the heading symbols on the card (selected heading, track,
+// course, TRU box). The DDRMI uses it as a full compass card with inward
+// graduations.
+#include <cstdint>
+
+#include "BaseDisplayItem.h"
+#include "DisplayTru.h"
+
+// What a page hands the rose every frame. Angles in degrees.
+struct CompassRoseRecord {
+    std::int32_t centreX = 0;
+    std::int32_t centreY = 0;
+    std::int32_t radius = 0;
+    double heading = 0.0;           // -400 or less: invalid
+    double selectedHeading = -999.0;  // drawn strictly between -180 and 360
+    double track = -999.0;
+    double course = -999.0;
+    std::uint8_t arc = 0;
+    std::uint8_t showTrackLine = 0;
+    std::uint8_t showTru = 0;
+};
+
+class CompassRose : public BaseDisplayItem {
+public:
+    static constexpr double kInvalidHeading = -400.0;
+
+    CompassRose();
+
+    void RegisterIdents() override;
+    void Layout() override;
+
+    void SetArcMode();
+    void SetFullRose();
+    int GetRadius() const;
+    void Draw(const CompassRoseRecord& record);
+    // The full card and the diagonal marks (DDRMI).
+    void SetHeading(const CompassRoseRecord& record);
+    void DrawIntermediateLabels(int centreX, int centreY, double heading);
+    void DrawLubberLine();
+    void DrawAircraftSymbol();
+    void DrawInnerCircle(int divisor, std::uint8_t valid);
+
+    bool IsFullRose() const { return fullRose_ != 0; }
+    bool IsArc() const { return arc_ != 0; }
+    int GetMajorTick() const { return majorTick_; }
+    int GetMinorTick() const { return minorTick_; }
+    int GetLabelOffset() const { return labelOffset_; }
+    int GetMarkSize() const { return markSize_; }
+    int GetLubberTop() const { return lubberTop_; }
+    int GetLubberLength() const { return lubberLength_; }
+    const draw::Point& GetTrackPoint() const { return trackPoint_; }
+    int GetCardLineWidth() const { return cardLineWidth_; }
+
+private:
+    // A point at a radius and a bearing relative to the card top, from (cx, cy).
+    draw::Point At(int cx, int cy, double radius, double bearingDegrees) const;
+    draw::Point At(double radius, double bearingDegrees) const { return At(centreX_, centreY_, radius, bearingDegrees); }
+    void DrawCard(int cx, int cy, double heading, bool arc);
+    bool InArcSector(const draw::Point& p, const draw::Point& left, const draw::Point& right) const;
+    void DrawLabel(int cx, int cy, double bearing, const char* text, int font);
+    void DrawSelectedHeading(double selected, double heading, bool arc);
+    void DrawOffScaleValue(double value, double e, bool magenta);
+    void DrawTrackDiamond(double track, double heading, bool arc);
+    void DrawCourse(double course, double heading, bool arc);
+    void DrawDiagonalMarks();
+
+    DisplayTru tru_;
+    std::int32_t centreX_ = 0;
+    std::int32_t centreY_ = 0;
+    std::int32_t radius_ = 0;
+    std::uint8_t fullRose_ = 0;
+    std::uint8_t arc_ = 0;
+    std::int32_t markSize_ = 0;
+    draw::Point trackPoint_;
+    std::int32_t lubberLength_ = 0;
+    std::int32_t lubberTop_ = 0;
+    std::int32_t majorFont_ = 213;
+    std::int32_t minorFont_ = 160;
+    std::int32_t majorTick_ = 0;
+    std::int32_t minorTick_ = 0;
+    std::int32_t thinWidth_ = 1;
+    std::int32_t cardLineWidth_ = 1;
+    std::int32_t labelOffset_ = 0;
+};

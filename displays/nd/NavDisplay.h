@@ -1,0 +1,55 @@
+#pragma once
+// The display-unit head of the navigation display. It draws with a drawing
+// base and a unit-sized picture of its own, which each frame is copied onto
+// the paint target at the unit's place. So far it draws the head's blank,
+// self-test and no-data pictures, and a black unit for a page.
+#include <memory>
+
+#include "BaseDisplayHead.h"
+#include "DuRecord.h"
+
+namespace draw {
+class Canvas;
+class Picture;
+}  // namespace draw
+
+class NavDisplay : public BaseDisplayHead {
+public:
+    static constexpr int kBitmapCount = 10;
+
+    NavDisplay();
+    ~NavDisplay() override;
+
+    // The placement's drawing base is not used: the head makes its own.
+    void Initialise(const DisplayHeadPlacement& placement);
+    void SetTarget(int id) { target_ = id; }
+    void SetBitmapIds(const int (&ids)[kBitmapCount]);
+    void UpdateData(const NdDuRecord& record);
+    void Draw(bool powered, const NdDuRecord& record, draw::Canvas* target);
+    using BaseDisplayHead::DrawBlank;
+    using BaseDisplayHead::DrawNoData;
+    using BaseDisplayHead::DrawSelfTest;
+    void DrawBlank(draw::Canvas* target);
+    void DrawSelfTest(draw::Canvas* target);
+    void DrawNoData(draw::Canvas* target);
+
+    bool IsInitialised() const { return initialised_; }
+    int GetInstance() const { return instance_; }
+    int GetTarget() const { return target_; }
+    int GetBitmapId(int i) const { return i >= 0 && i < kBitmapCount ? bitmapIds_[i] : 0; }
+    const draw::Rect& GetUnitRect() const { return unitRect_; }
+    const NdDuRecord& GetData() const { return data_; }
+
+private:
+    void CopyTo(draw::Canvas* target);
+
+    std::unique_ptr<draw::Picture> picture_;
+    std::unique_ptr<draw::Canvas> canvas_;
+    std::unique_ptr<BaseDisplay> ownDisplay_;
+    draw::Rect unitRect_;
+    int instance_ = 0;
+    int target_ = 0;
+    int bitmapIds_[kBitmapCount] = {};
+    NdDuRecord data_ = {};
+    bool initialised_ = false;
+};
