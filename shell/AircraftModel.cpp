@@ -5,12 +5,16 @@
 #include "BannerLink.h"
 #include "CAfcs.h"
 #include "CAts.h"
+#include "COxygen.h"
 #include "CNavRadioSystem.h"
 #include "CPhaseOfFlight.h"
 #include "Fcu.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_Eqm.h"
+#include "KTP0001_02_FuelSystem.h"
+#include "KTP0001_02_PneumaticSystem.h"
 #include "KTP0001_02_RadioAltimeter.h"
+#include "KTP0001_02_Wbc.h"
 #include "RealTimeAtmosphere.h"
 #include "ShellFields.h"
 #include "StanByInst.h"
@@ -131,6 +135,10 @@ bool AircraftModel::HasModel(int slot) const {
         case kAdirs: return adirs_ != nullptr;
         case kGps: return gps_ != nullptr;
         case kLandingGear: return landingGear_ != nullptr;
+        case kFuel: return fuel_ != nullptr;
+        case kPneumatics: return pneumatics_ != nullptr;
+        case kMassCg: return massCg_ != nullptr;
+        case kOxygen: return oxygen_ != nullptr;
         default: return false;
     }
 }
@@ -197,6 +205,18 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kLandingGear:
             landingGear_ = Make<Z26_LndGear>(block_);
             return landingGear_ ? Made::kCreated : Made::kFailed;
+        case kFuel:
+            fuel_ = Make<KTP0001_02_FuelSystem>(block_);
+            return fuel_ ? Made::kCreated : Made::kFailed;
+        case kPneumatics:
+            pneumatics_ = Make<KTP0001_02_PneumaticSystem>(block_);
+            return pneumatics_ ? Made::kCreated : Made::kFailed;
+        case kMassCg:
+            massCg_ = Make<KTP0001_02_Wbc>(block_);
+            return massCg_ ? Made::kCreated : Made::kFailed;
+        case kOxygen:
+            oxygen_ = Make<COxygen>(block_);
+            return oxygen_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -229,11 +249,13 @@ bool AircraftModel::Create(void* block, BannerLink* banner) {
     }
     if (eqm_) eqm_->Reset();
     // The aircraft fit (8) goes to the models that take it, in this order.
+    if (oxygen_) oxygen_->SetAircraftFit(8);
     if (displaySystem_) displaySystem_->SetAircraftFit(8);
     if (fcu_) fcu_->SetAircraftFit(8);
     if (navRadio_) navRadio_->SelectFitSources(8);
     if (autoThrust_) autoThrust_->SetAircraftFit(8);
     if (autopilot_) autopilot_->SetAircraftFit(8);
+    if (massCg_) massCg_->SetAircraftFit(8);
     created_ = ok;
     return ok;
 }
@@ -264,6 +286,7 @@ bool AircraftModel::Initialise() {
     if (flaps_) check(flaps_->Initialise(), kFlaps);
     if (engines_) engines_->Initialise();
     if (throttleBox_) throttleBox_->Initialise();
+    if (oxygen_) oxygen_->Initialise();
     if (landingGear_) check(landingGear_->Initialise(), kLandingGear);
     return ok;
 }
@@ -291,6 +314,10 @@ void AircraftModel::Delete() {
             case kAdirs: adirs_.reset(); break;
             case kGps: gps_.reset(); break;
             case kLandingGear: landingGear_.reset(); break;
+            case kFuel: fuel_.reset(); break;
+            case kPneumatics: pneumatics_.reset(); break;
+            case kMassCg: massCg_.reset(); break;
+            case kOxygen: oxygen_.reset(); break;
             default: break;
         }
     }
@@ -301,8 +328,10 @@ void AircraftModel::ResetSystems() {
     // In order: fuel pumps, ECAM, hydraulics, ADIRS, fire, oxygen, electrics,
     // then the autopilot and autothrust, APU, GPWS, gear, engines, flight
     // controls and flaps; the models not in the build yet have nothing to reset.
+    if (fuel_) fuel_->ResetPumps();
     if (electrical_) electrical_->Reset();
     if (adirs_) adirs_->Reset();
+    if (oxygen_) oxygen_->Reset();
     if (autopilot_) autopilot_->Reset();
     if (autoThrust_) autoThrust_->Reset();
     if (engines_) engines_->Reset();
@@ -377,6 +406,18 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kLandingGear:
             if (landingGear_) landingGear_->Iterate(dt);
+            break;
+        case kFuel:
+            if (fuel_) fuel_->Iterate(dt);
+            break;
+        case kPneumatics:
+            if (pneumatics_) pneumatics_->Iterate(dt);
+            break;
+        case kMassCg:
+            if (massCg_) massCg_->Iterate(dt);
+            break;
+        case kOxygen:
+            if (oxygen_) oxygen_->Iterate(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet
@@ -503,6 +544,10 @@ bool AircraftModel::GetDepartureRunway(double out[3], int which) const {
 double AircraftModel::GetZeroFuelWeight() const { return eqm_ ? eqm_->GetBaseMass() : 0.0; }
 
 double AircraftModel::GetStallFactor() const { return aero_ ? aero_->GetStallFactor() : 0.0; }
+
+double AircraftModel::GetTotalFuel() const { return fuel_ ? fuel_->GetTotalFuel() : 0.0; }
+
+double AircraftModel::GetCentreOfGravity() const { return massCg_ ? massCg_->GetCg() : 0.0; }
 
 bool AircraftModel::GetIlsInterceptPosition(IlsInterceptPosition* out) const {
     return navRadio_ && navRadio_->GetIlsInterceptPosition(out);
