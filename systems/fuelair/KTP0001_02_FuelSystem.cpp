@@ -70,6 +70,8 @@ void KTP0001_02_FuelSystem::RegisterRevisions() {
 }
 
 void KTP0001_02_FuelSystem::SetUp() {
+    // The set-up's own viewer over this block; the process's viewer area is put back after it.
+    void* const viewerArea = ViewInitialise::GetArea();
     ViewInitialise view(Bytes() + GenericBlock::kInitViewerArea);
     view.ShowMessage("Fuel System", "Fuel System Model KT-P-0001-02-7014 :: $Revision: 1.1 $");
     ConfigurePlant();
@@ -88,8 +90,8 @@ void KTP0001_02_FuelSystem::SetUp() {
     }
     flows_ = {};
     tailEmptyTime_ = 0.0;
-    for (int t = 0; t < kTankCount; ++t) mass_[t] = tank_[t].GetMass();
     UpdateTotals();
+    ViewInitialise::SetArea(viewerArea);
 }
 
 void KTP0001_02_FuelSystem::ConfigurePlant() {
