@@ -18,9 +18,13 @@
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
 #include "ElexInputFields.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "GpsArea.h"
 #include "KTP0001_02_RadioAltimeter.h"
+#include "KTP0001_02_Wbc.h"
+#include "ArincBusArea.h"
+#include "KTP0001_02_ArincBus.h"
 #include "KT_P_0001_02_Shm.h"
 #include "SharedBlock.h"
 #include "TestSupport.h"
@@ -214,4 +218,53 @@ TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     const std::string report = testsupport::ReadFile(folder + "/Log/KT-P-0001-03.txt");
     for (const char* row : {"Z26_Adirs", "Adiru", "IRS_Model", "Z26_Gps"})
         EXPECT_NE(report.find(row), std::string::npos) << row;
+}
+
+// The fuel system in the running program: the tank set on board at start,
+// then a fuel load asked for by this process as the instructor's dialogs would.
+TEST_F(SystemsInProgramTest, AFuelLoadFromAnotherProcessEndsOnItsTotal) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 40; }, 20s));
+    g[GenericBlock::kTotalFreeze] = 0;
+    const auto* fuel = GenericBlock::AreaAt<FuelQuantityArea>(g);
+    ASSERT_TRUE(WaitFor([&] { return std::fabs(fuel->totalFuel - 12850.0) < 0.5; }, 10s)) << fuel->totalFuel;
+    std::this_thread::sleep_for(1s);
+    const double baseMass = Field<double>(g, GenericBlock::kTotalMass) - fuel->totalFuel;
+
+    const int record = GenericBlock::InitialConditionRecord(GenericBlock::kIcFuel);
+    SetField<double>(g, GenericBlock::InitialConditionValueOffset(record), 60000.0);
+    g[GenericBlock::InitialConditionValidOffset(record)] = 1;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(WaitFor([&] {
+        return g[GenericBlock::InitialConditionValidOffset(record)] == 0 && std::fabs(fuel->totalFuel - 60000.0) <= 1.0 &&
+               std::fabs(fuel->tankMass[kTankLeftOuter] - 2800.0) < 1e-6 &&
+               std::fabs(fuel->tankMass[kTankRightOuter] - 2800.0) < 1e-6;
+    }, 40s)) << fuel->totalFuel;
+    std::printf("fuel load of 60,000 kg: %.1f kg on board %.1f s after the request\n", fuel->totalFuel,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    std::this_thread::sleep_for(500ms);
+    EXPECT_NEAR(Field<double>(g, GenericBlock::kTotalMass) - fuel->totalFuel, baseMass, 1e-6);
+    // The weight and balance computer's centre of gravity of the tanks as they stand.
+    double cg = 0.0;
+    KTP0001_02_ArincBus bus(3, ArincBusArea::InBlock(g, 3));
+    EXPECT_TRUE(WaitFor([&] {
+        double tanks[8];
+        for (int t = 0; t < 8; ++t) tanks[t] = fuel->tankMass[t];
+        return bus.ReadSignal(KTP0001_02_Wbc::kCgSignal, cg, 1) &&
+               std::fabs(cg - KTP0001_02_Wbc::Z26CentreOfGravity(tanks)) < 1e-9;
+    }, 5s)) << cg;
+
+    // The fuel system's first debug page.
+    SetField<std::int16_t>(g, GenericBlock::kDebugSelectedSubPage, 0);
+    SetField<std::int16_t>(g, GenericBlock::kDebugSelectedPage, 10);
+    char line[32];
+    EXPECT_TRUE(WaitFor([&] { return std::string(GetTextField(g, GenericBlock::DebugLineOffset(1), 24, line)) ==
+                                     "Total ...  60000.0"; }, 5s)) << line;
+    EXPECT_STREQ(GetTextField(g, GenericBlock::DebugLineOffset(0), 24, line), "   FUEL SYSTEM 1");
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
