@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "CockpitScenarioSections.h"
 #include "FcuScenarioSections.h"
+#include "FuelScenarioSections.h"
 #include "GenericBlockMap.h"
 #include "LogFileClass.h"
 #include "MainDialogView.h"

@@ -28,6 +28,7 @@ class BannerLink;
 class CJoystickManager;
 class CockpitScenarioSections;
 class FcuScenarioSections;
+class FuelScenarioSections;
 class InstructorDialogs;
 class KeyboardState;
 class MalfunctionTriggers;
@@ -541,4 +542,5 @@ private:
     std::unique_ptr<ScenarioFile> scenarioFile_;
     std::unique_ptr<FcuScenarioSections> fcuSections_;
     std::unique_ptr<CockpitScenarioSections> cockpitSections_;
+    std::unique_ptr<FuelScenarioSections> fuelSections_;
 };

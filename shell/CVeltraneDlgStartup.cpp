@@ -14,6 +14,7 @@
 #include "CVisShm.h"
 #include "Canvas.h"
 #include "FcuScenarioSections.h"
+#include "FuelScenarioSections.h"
 #include "Clock.h"
 #include "ConfigControl.h"
 #include "KT_P_0001_02_Shm.h"
@@ -310,6 +311,8 @@ void CVeltraneDlg::CreateSimManager() {
     scenarioFile_->SetSections(ScenarioFile::kFcuData, fcuSections_.get());
     cockpitSections_ = std::make_unique<CockpitScenarioSections>(cockpitManager_);
     scenarioFile_->SetSections(ScenarioFile::kCockpit, cockpitSections_.get());
+    fuelSections_ = std::make_unique<FuelScenarioSections>(aircraftModel_);
+    scenarioFile_->SetSections(ScenarioFile::kFuelTanks, fuelSections_.get());
     simManager_->SetState(8);
     SetSimState(5);
     UpdateStateDisplay();

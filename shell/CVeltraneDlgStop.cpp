@@ -13,6 +13,7 @@
 #include "MainDialogView.h"
 #include "CockpitScenarioSections.h"
 #include "FcuScenarioSections.h"
+#include "FuelScenarioSections.h"
 #include "MalfunctionTriggers.h"
 #include "Picture.h"
 #include "ProgramDebugPages.h"
@@ -128,6 +129,7 @@ void CVeltraneDlg::DeleteSimManager() {
     scenarioFile_.reset();
     fcuSections_.reset();
     cockpitSections_.reset();
+    fuelSections_.reset();
     delete simManager_;
     simManager_ = nullptr;
 }
