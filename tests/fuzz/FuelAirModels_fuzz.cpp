@@ -14,6 +14,7 @@
 #include "FmsSystemFields.h"
 #include "FuelAirInputs.h"
 #include "FuelSystemOut.h"
+#include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_FuelSystem.h"
 #include "KTP0001_02_PneumaticSystem.h"
@@ -24,10 +25,7 @@
 #include "StartupPause.h"
 
 namespace {
-struct Field {
-    std::size_t offset;
-    std::size_t width;
-};
+using Field = fuzz::BlockField;
 
 std::vector<Field> InputFields() {
     using namespace fuelair_inputs;
@@ -80,15 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     oxygen.Initialise();
     oxygen.SetAircraftFit(8);
 
-    std::size_t at = 0;
-    while (at + 2 <= size) {
-        // A field, its new value, then a few steps of every model.
-        const Field& f = fields[data[at] % fields.size()];
-        const std::uint8_t steps = data[at + 1];
-        at += 2;
-        const std::size_t n = f.width < size - at ? f.width : size - at;
-        std::memcpy(block.data() + f.offset, data + at, n);
-        at += n;
+    // A field, its new value, then a few steps of every model.
+    fuzz::FeedFields(fields, block.data(), data, size, [&](std::uint8_t steps) {
         for (int i = 0; i <= steps % 8; ++i) {
             fuel.Iterate(4.0 / 60.0);
             air.Iterate(4.0 / 60.0);
@@ -97,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (steps & 0x80) wbc.SetAircraftFit(steps & 0x0F);
         if (steps & 0x40) oxygen.SetAircraftFit(steps & 0x0F);
-    }
+    });
 
     // Running again, the models publish what they hold.
     block[GenericBlock::kTotalFreeze] = 0;

@@ -13,27 +13,20 @@
 #include <cmath>
 #include <cstdio>
 
-#include "AdiruOutputFields.h"
 #include "AeroBlock.h"
 #include "ArincBusArea.h"
-#include "AutoThrustFields.h"
 #include "EngineFeedFields.h"
 #include "EnginePanelFields.h"
-#include "EngineSupplyFields.h"
 #include "FlightControlFields.h"
 #include "FlightRig.h"
 #include "FuelAirInputs.h"
 #include "FuelSystemOut.h"
 #include "KTP0001_02_ArincBus.h"
-#include "KTP0001_02_Engines.h"
 #include "KTP0001_02_FuelSystem.h"
 #include "KTP0001_02_PneumaticSystem.h"
 #include "KTP0001_02_Wbc.h"
 #include "PneumaticSystemOut.h"
-#include "ReverserHydraulicFields.h"
-#include "ThrottleBox.h"
-#include "ThrottleBoxOut.h"
-#include "Z26_Engines.h"
+#include "RealEngines.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
@@ -41,40 +34,6 @@ using namespace GenericBlock;
 constexpr double kKnots = 0.5144456333854638;  // m/s
 constexpr double kFuelLoad = 50000.0;          // kg
 constexpr double kApuFlow = 0.035;             // kg/s
-
-class RealEngines : public FlightRig::EngineModels {
-public:
-    explicit RealEngines(void* block) : block_(static_cast<unsigned char*>(block)), engines_(block), levers_(block) {
-        engines_.Initialise();
-        levers_.Initialise();
-    }
-    void Engines(double dt) override {
-        using namespace engine_supply_fields;
-        for (std::size_t b : {kReverserSupply2, kEiu2Bus, kEiu1Bus, kEiuSelected, kIgnitionB1, kIgnitionA, kIgnitionB2,
-                              kEiuSupply2Engine2, kEiuSupply2Engine1})
-            block_[b] = 1;
-        block_[hydraulic_fields::kGearOutputsValid] = 1;
-        const bool onGround = block_[kOnGround] && block_[fuelair_inputs::kGearOnGround2];
-        block_[hydraulic_fields::kBothMainGearsOnGround] = onGround;
-        block_[hydraulic_fields::kNotBothMainGearsOnGround] = !onGround;
-        block_[adiru_output_fields::Transmitting(0)] = block_[adiru_output_fields::Transmitting(1)] = 1;
-        block_[engine_panel_fields::kModeIgnStart] = 1;
-        for (int e = 0; e < 2; ++e)
-            SetField<std::int32_t>(block_, autothrust_fields::LimitDetent(e),
-                                   GetField<std::int32_t>(block_, lever_fields::Detent(e)));
-        engines_.Iterate(dt);
-    }
-    void Levers(double dt) override { levers_.Iterate(dt); }
-    bool BothRunning() const {
-        return engines_out::StatusArea(block_, 0)->engineState == kRunning &&
-               engines_out::StatusArea(block_, 1)->engineState == kRunning;
-    }
-
-private:
-    unsigned char* block_;
-    Z26_Engines engines_;
-    ThrottleBox levers_;
-};
 
 class FuelAirTakeOffTest : public AeroBlockTest {
 protected:
@@ -119,6 +78,7 @@ protected:
     }
     // One model step of the rig and the fuel and air models in their groups.
     void Step() {
+        engines_->onGround = rig_->OnGround();
         const bool apuFed = Bytes()[engine_feed_fields::kFuelAvailable + 2] && apuOn_;
         rig_->Step();
         if (apuFed) apuUsed_ += kApuFlow * FlightRig::kDt;

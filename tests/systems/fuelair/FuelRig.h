@@ -12,43 +12,34 @@
 #include "FmsSystemFields.h"
 #include "FuelAirInputs.h"
 #include "FuelSystemOut.h"
-#include "GenericSimBlockFixture.h"
+#include "FuelAirBlock.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_FuelSystem.h"
 #include "KTP0001_02_Wbc.h"
 #include "MalfunctionRecord.h"
-#include "StartupPause.h"
-#include "SystemFaultArea.h"
 
-class FuelRig : public testsupport::GenericSimBlockTest {
+class FuelRig : public FuelAirBlockTest {
 public:
     static constexpr double kStep = 4.0 / 60.0;
     using Fuel = KTP0001_02_FuelSystem;
 
-    FuelRig() : GenericSimBlockTest("fuel") {}
+    FuelRig() : FuelAirBlockTest("fuel") {}
 
     void SetUp() override {
-        GenericSimBlockTest::SetUp();
-        SetStartupPause(NoPause);
+        FuelAirBlockTest::SetUp();
         Restart();
     }
     void TearDown() override {
         wbc_.reset();
         fuel_.reset();
-        SetStartupPause(nullptr);
-        GenericSimBlockTest::TearDown();
+        FuelAirBlockTest::TearDown();
     }
 
     // A cleared block and a new model: powered, on the ground, the fuel panel normal.
     void Restart() {
         wbc_.reset();
         fuel_.reset();
-        for (auto [begin, end] : {std::pair{GenericBlock::kAircraftArea, GenericBlock::kAircraftAreaEnd},
-                                  std::pair{GenericBlock::kCockpitArea, GenericBlock::kCockpitAreaEnd},
-                                  std::pair{GenericBlock::kMalfunctionArea, GenericBlock::kMalfunctionAreaEnd},
-                                  std::pair{GenericBlock::kArincBusArea, GenericBlock::kArincBusAreaEnd},
-                                  std::pair{GenericBlock::kSimControlArea, GenericBlock::kSimControlAreaEnd}})
-            std::memset(Bytes() + begin, 0, end - begin);
+        ClearAreas();
         Set<double>(GenericBlock::kSpeedFactor, 1.0);
         Set<double>(fuelair_inputs::kStaticAirTemperature, 15.0);
         fuel_ = std::make_unique<Fuel>(block_);
@@ -123,14 +114,6 @@ public:
         for (int t = 0; t < Fuel::kTankCount; ++t) s += Tank(t);
         return s;
     }
-    // The inoperative-system text listed under the id, empty when none.
-    std::string Inop(int id) const {
-        const auto* area = GenericBlock::AreaAt<SystemFaultArea>(block_);
-        for (const FaultList& list : area->faultLists)
-            for (const FaultEntry& e : list.entries)
-                if (e.id == id) return std::string(e.name, strnlen(e.name, SystemFault::kNameSize));
-        return {};
-    }
     // A bus 3 signal: its value and whether a reader finds it valid.
     bool Bus3(int signal, double& value) {
         KTP0001_02_ArincBus bus(3, ArincBusArea::InBlock(block_, 3));
@@ -143,7 +126,4 @@ public:
 
     std::unique_ptr<Fuel> fuel_;
     std::unique_ptr<KTP0001_02_Wbc> wbc_;
-
-private:
-    static void NoPause(int) {}
 };

@@ -8,22 +8,20 @@
 #include "COxygen.h"
 #include "DebugPageArea.h"
 #include "FuelAirInputs.h"
-#include "GenericSimBlockFixture.h"
+#include "FuelAirBlock.h"
 #include "OxygenOut.h"
 #include "PneumaticSystemOut.h"
-#include "SystemFaultArea.h"
 
 namespace {
 constexpr double kStep = 4.0 / 60.0;
 using namespace fuelair_inputs;
 
-class OxygenTest : public testsupport::GenericSimBlockTest {
+class OxygenTest : public FuelAirBlockTest {
 protected:
-    OxygenTest() : GenericSimBlockTest("oxy") {}
+    OxygenTest() : FuelAirBlockTest("oxy") {}
     void SetUp() override {
-        GenericSimBlockTest::SetUp();
-        std::memset(Bytes() + GenericBlock::kAircraftArea, 0, GenericBlock::kAircraftAreaEnd - GenericBlock::kAircraftArea);
-        std::memset(Bytes() + GenericBlock::kCockpitArea, 0, GenericBlock::kCockpitAreaEnd - GenericBlock::kCockpitArea);
+        FuelAirBlockTest::SetUp();
+        ClearAreas();
         oxygen_ = std::make_unique<COxygen>(block_);
         oxygen_->Initialise();
         oxygen_->SetAircraftFit(8);
@@ -31,7 +29,7 @@ protected:
     }
     void TearDown() override {
         oxygen_.reset();
-        GenericSimBlockTest::TearDown();
+        FuelAirBlockTest::TearDown();
     }
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5); ++i) oxygen_->Iterate(kStep);
@@ -40,13 +38,6 @@ protected:
     const OxygenArea& Out() const { return *GenericBlock::AreaAt<OxygenArea>(block_); }
     unsigned char* Outputs() { return Bytes() + kOxygenPanelOutputs; }
     unsigned char Light(int i) { return Bytes()[kOxygenPanelLights + i]; }
-    std::string Inop(int id) const {
-        const auto* area = GenericBlock::AreaAt<SystemFaultArea>(block_);
-        for (const FaultList& list : area->faultLists)
-            for (const FaultEntry& e : list.entries)
-                if (e.id == id) return std::string(e.name, strnlen(e.name, SystemFault::kNameSize));
-        return {};
-    }
 
     std::unique_ptr<COxygen> oxygen_;
 };

@@ -12,34 +12,28 @@
 #include "CAtmosphere.h"
 #include "FmsSystemFields.h"
 #include "FuelAirInputs.h"
-#include "GenericSimBlockFixture.h"
+#include "FuelAirBlock.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_PneumaticSystem.h"
 #include "MalfunctionRecord.h"
 #include "PneumaticSystemOut.h"
-#include "SystemFaultArea.h"
 
-class PneumaticRig : public testsupport::GenericSimBlockTest {
+class PneumaticRig : public FuelAirBlockTest {
 public:
     static constexpr double kStep = 4.0 / 60.0;
     using Model = KTP0001_02_PneumaticSystem;
 
-    PneumaticRig() : GenericSimBlockTest("pneu") {}
+    PneumaticRig() : FuelAirBlockTest("pneu") {}
 
     void SetUp() override {
-        GenericSimBlockTest::SetUp();
+        FuelAirBlockTest::SetUp();
         Restart();
     }
     // A cleared block and a new model: powered, on the ground, packs and bleeds on.
     void Restart() {
         model_.reset();
         air_.reset();
-        for (auto [begin, end] : {std::pair{GenericBlock::kAircraftArea, GenericBlock::kAircraftAreaEnd},
-                                  std::pair{GenericBlock::kCockpitArea, GenericBlock::kCockpitAreaEnd},
-                                  std::pair{GenericBlock::kMalfunctionArea, GenericBlock::kMalfunctionAreaEnd},
-                                  std::pair{GenericBlock::kArincBusArea, GenericBlock::kArincBusAreaEnd},
-                                  std::pair{GenericBlock::kSimControlArea, GenericBlock::kSimControlAreaEnd}})
-            std::memset(Bytes() + begin, 0, end - begin);
+        ClearAreas();
         Altitude(0.0);
         Power(true);
         OnGround(true);
@@ -58,7 +52,7 @@ public:
     void TearDown() override {
         model_.reset();
         air_.reset();
-        GenericSimBlockTest::TearDown();
+        FuelAirBlockTest::TearDown();
     }
 
     // The ISA at the altitude (m), still air; the rate goes on bus 1.
@@ -100,16 +94,6 @@ public:
     }
     void Run(double seconds) { Step(static_cast<int>(seconds / kStep + 0.5)); }
     const PneumaticArea& Out() const { return *GenericBlock::AreaAt<PneumaticArea>(block_); }
-    std::string Inop(int id, int* level = nullptr) const {
-        const auto* area = GenericBlock::AreaAt<SystemFaultArea>(block_);
-        for (const FaultList& list : area->faultLists)
-            for (const FaultEntry& e : list.entries)
-                if (e.id == id) {
-                    if (level) *level = e.level;
-                    return std::string(e.name, strnlen(e.name, SystemFault::kNameSize));
-                }
-        return {};
-    }
 
     std::unique_ptr<Model> model_;
 
