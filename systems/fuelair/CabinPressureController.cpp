@@ -122,7 +122,7 @@ void CabinPressureController::Iterate(const CpcInput& input) {
                                                                            offsetof(AirPanelSwitches, landingElevation)),
                                          GetField<float>(block_, fms_system_fields::kDestinationElevation),
                                          landingElevationAuto_);
-    const double altitude = GetFiniteField(block_, kAircraftAltitude, aircraftAltitude_);
+    const double altitude = GetBoundedField(block_, kAircraftAltitude, kMinAltitude, kMaxAltitude, aircraftAltitude_);
     if (!altitudeSeen_) previousAltitude_ = altitude;
     altitudeSeen_ = true;
     aircraftVs_ = dt_ > 0.0 ? (altitude - previousAltitude_) / dt_ : 0.0;

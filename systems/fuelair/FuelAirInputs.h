@@ -19,6 +19,10 @@ inline constexpr std::size_t kStaticAirTemperature = 42432;  // double, degrees 
 inline constexpr std::size_t kAircraftAltitude = kFlightModelOutputArea;  // double, m
 inline constexpr std::size_t kGrossMass = kTotalMass;  // double, kg
 inline constexpr std::size_t kPitch = kPitchDeg;       // double, degrees
+// The range the models take these in: air data beyond any flight is held at its end.
+inline constexpr double kMinAirPressure = 0.0, kMaxAirPressure = 300000.0;         // Pa
+inline constexpr double kMinAirTemperature = -100.0, kMaxAirTemperature = 100.0;  // degrees C
+inline constexpr double kMinAltitude = -1000.0, kMaxAltitude = 30000.0;           // m
 
 // Engine records, engine e at + 224 e.
 inline constexpr std::size_t kEngineSpeed = kEngine1N1;  // double, %

@@ -125,7 +125,7 @@ void KTP0001_02_FuelSystem::ReadInputs() {
     const int icRecord = InitialConditionRecord(kIcFuel);
     in.loadRequest = b[InitialConditionValidOffset(icRecord)];
     in.loadTotal = GetField<double>(block_, InitialConditionValueOffset(icRecord));
-    in.sat = GetFiniteField(block_, kStaticAirTemperature, 15.0);
+    in.sat = GetBoundedField(block_, kStaticAirTemperature, kMinAirTemperature, kMaxAirTemperature, 15.0);
     in.pitch = GetFiniteField(block_, kPitch, 0.0);
     // The speed factor multiplies the demand: one that is not a number counts as 1.
     const double factor = Limit(0.0, GetFiniteField(block_, kSpeedFactor, 1.0), 100.0);

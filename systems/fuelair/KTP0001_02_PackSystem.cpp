@@ -72,9 +72,9 @@ void KTP0001_02_PackSystem::SetNode(int n, const DuctState& s) {
 void KTP0001_02_PackSystem::Iterate(double dt) {
     if (!area_) return;
     dt_ = dt;
-    ambient_ = {GetFiniteField(block_, kStaticPressure, 101325.0), GetFiniteField(block_, kStaticAirTemperature, 15.0),
-                GetFiniteField(block_, kTotalPressure, 101325.0)};
-    if (!(ambient_.pressure > 0.0)) ambient_.pressure = 0.0;
+    ambient_ = {GetBoundedField(block_, kStaticPressure, kMinAirPressure, kMaxAirPressure, 101325.0),
+                GetBoundedField(block_, kStaticAirTemperature, kMinAirTemperature, kMaxAirTemperature, 15.0),
+                GetBoundedField(block_, kTotalPressure, kMinAirPressure, kMaxAirPressure, 101325.0)};
     const AirPanelSwitches& panel = *GenericBlock::AreaAt<AirPanelSwitches>(block_);
     engineButton_[0] = panel.eng1Bleed;
     engineButton_[1] = panel.eng2Bleed;

@@ -74,13 +74,13 @@ void KTP0001_02_PneumaticSystem::Iterate(double dt) {
     if (b[kTotalFreeze]) return;
     const int altitudeRecord = InitialConditionRecord(kIcAltitude);
     if (b[InitialConditionValidOffset(altitudeRecord)]) {
-        cabin_.Reset(GetFiniteField(block_, InitialConditionValueOffset(altitudeRecord)));
+        cabin_.Reset(GetBoundedField(block_, InitialConditionValueOffset(altitudeRecord), kMinAltitude, kMaxAltitude));
         controller_.Reset();
     }
     ac_[0] = b[BusPowered(kAc1)];
     ac_[1] = b[BusPowered(kAc2)];
-    ambientPressure_ = Limit(0.0, GetFiniteField(block_, kStaticPressure, 101325.0), 1.0e6);
-    ambientTemperature_ = GetFiniteField(block_, kStaticAirTemperature, 15.0);
+    ambientPressure_ = GetBoundedField(block_, kStaticPressure, kMinAirPressure, kMaxAirPressure, 101325.0);
+    ambientTemperature_ = GetBoundedField(block_, kStaticAirTemperature, kMinAirTemperature, kMaxAirTemperature, 15.0);
     Update();
     UpdateBleedSide(0);
     UpdateBleedSide(1);
@@ -97,7 +97,7 @@ void KTP0001_02_PneumaticSystem::Update() {
     outflowValve_[1] = controller_.GetOutflowValve2();
 
     const double lastDp = cabinOut_.differentialPressure;
-    const double altitude = GetFiniteField(block_, kAircraftAltitude);
+    const double altitude = GetBoundedField(block_, kAircraftAltitude, kMinAltitude, kMaxAltitude);
     const double inflow =
         a.node[PneumaticArea::kMixer].flow <= kMixerFlow ? 0.0 : Limit(1.0, altitude * kInflowPerMetre, 2.75);
     safetyValve_ = lastDp > kSafetyValve;

@@ -191,7 +191,7 @@ TEST_F(PneumaticTest, BadAirDataAndEngineValuesLeaveEveryOutputFinite) {
     Run(30.0);
     for (std::size_t offset : {kStaticPressure, kTotalPressure, kStaticAirTemperature, kAircraftAltitude, kEngineSpeed,
                                kApuSpeed}) {
-        for (double bad : {double(NAN), double(INFINITY), -double(INFINITY), -1e300}) {
+        for (double bad : {double(NAN), double(INFINITY), -double(INFINITY), -1e300, 1.7e308}) {
             Set<double>(offset, bad);
             Run(2.0);
         }
