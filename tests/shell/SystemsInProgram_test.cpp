@@ -37,7 +37,16 @@ using programtest::Field;
 using programtest::Program;
 using programtest::WaitFor;
 
-class SystemsInProgramTest : public programtest::ProgramTest {};
+class SystemsInProgramTest : public programtest::ProgramTest {
+protected:
+    // The started program's generic block once it has run more than the steps; null otherwise.
+    unsigned char* Stepped(SharedBlock& generic, std::uint32_t steps) {
+        auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+        if (!g || !WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > steps; }, 20s))
+            return nullptr;
+        return g;
+    }
+};
 }  // namespace
 
 // The electrical network in the running program, with this process writing
@@ -48,9 +57,8 @@ TEST_F(SystemsInProgramTest, ElectricalNetworkRunsFromThePanelBytes) {
     Program program(folder, Environment(true));
     ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
     SharedBlock generic;
-    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    auto* g = Stepped(generic, 30);
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
     g[GenericBlock::kTotalFreeze] = 0;
 
     const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(g);
@@ -107,9 +115,8 @@ TEST_F(SystemsInProgramTest, EnginesRunInTheStartedProgram) {
     Program program(folder, Environment(true));
     ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
     SharedBlock generic;
-    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    auto* g = Stepped(generic, 40);
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 40; }, 20s));
     constexpr std::size_t kStatus[2] = {60048, 60104};  // engine status records
     ASSERT_TRUE(WaitFor([&] { return std::string(reinterpret_cast<char*>(g + kStatus[1] + 12)) == "RR TRENT"; }, 10s));
     EXPECT_EQ(g[96408], 1);  // the Trent 700 is rated in EPR
@@ -227,9 +234,8 @@ TEST_F(SystemsInProgramTest, AFuelLoadFromAnotherProcessEndsOnItsTotal) {
     Program program(folder, Environment(true));
     ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
     SharedBlock generic;
-    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    auto* g = Stepped(generic, 40);
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 40; }, 20s));
     g[GenericBlock::kTotalFreeze] = 0;
     const auto* fuel = GenericBlock::AreaAt<FuelQuantityArea>(g);
     ASSERT_TRUE(WaitFor([&] { return std::fabs(fuel->totalFuel - 12850.0) < 0.5; }, 10s)) << fuel->totalFuel;
