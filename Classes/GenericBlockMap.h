@@ -292,6 +292,11 @@ inline constexpr std::size_t kFuelLeft = 47816;         // double
 inline constexpr std::size_t kFuelRight = 47824;        // double
 inline constexpr std::size_t kFuelUsed = 47832;         // double
 inline constexpr std::size_t kFuelQuantity = 48216;     // double
+// Output areas of the fuel system and of the pneumatic system model.
+inline constexpr std::size_t kFuelSystemArea = 48168;
+inline constexpr std::size_t kFuelSystemAreaEnd = 48450;
+inline constexpr std::size_t kPneumaticArea = 49192;
+inline constexpr std::size_t kPneumaticAreaEnd = 49943;
 inline constexpr std::size_t kTerrainAltitude = 48456;  // double, m
 inline constexpr std::size_t kHeightAboveTerrain = 48464;  // double, m
 inline constexpr std::size_t kNearestAirportElevation = 48472;  // double, m
@@ -367,6 +372,8 @@ inline constexpr std::size_t kWindDownComponent = 98320;
 inline constexpr std::size_t kLoadFactor = 98496;        // double, lift / weight
 
 static_assert(kFlightModelOutputArea + kFlightModelRecordSize == kQuaternionModelArea);
+static_assert(kFuelSystemArea <= kFuelQuantity && kFuelQuantity < kFuelSystemAreaEnd &&
+              kFuelSystemAreaEnd <= kOnGroundSaved && kOnGround < kPneumaticArea && kPneumaticAreaEnd <= kAircraftAreaEnd);
 static_assert(kGeogPositionOutput + kGeogPositionOutputSize == kFlightModelOutputAreaEnd);
 static_assert(kAircraftArea <= kAeroOutputArea && kAeroOutputAreaEnd <= kFlightModelOutputArea &&
               kFlightModelOutputAreaEnd <= kElevatorPosition && kGearForcesAreaEnd <= kAircraftAreaEnd);

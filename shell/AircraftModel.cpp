@@ -9,12 +9,16 @@
 #include "DdrmiInterface.h"
 #include "Doors.h"
 #include "FireSystemModel.h"
+#include "COxygen.h"
 #include "CNavRadioSystem.h"
 #include "CPhaseOfFlight.h"
 #include "Fcu.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_Eqm.h"
+#include "KTP0001_02_FuelSystem.h"
+#include "KTP0001_02_PneumaticSystem.h"
 #include "KTP0001_02_RadioAltimeter.h"
+#include "KTP0001_02_Wbc.h"
 #include "RealTimeAtmosphere.h"
 #include "ShellFields.h"
 #include "StanByInst.h"
@@ -145,6 +149,10 @@ bool AircraftModel::HasModel(int slot) const {
         case kDoors: return doors_ != nullptr;
         case kClock: return clock_ != nullptr;
         case kDdrmi: return ddrmi_ != nullptr;
+        case kFuel: return fuel_ != nullptr;
+        case kPneumatics: return pneumatics_ != nullptr;
+        case kMassCg: return massCg_ != nullptr;
+        case kOxygen: return oxygen_ != nullptr;
         default: return false;
     }
 }
@@ -232,6 +240,18 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kDdrmi:
             ddrmi_ = Make<DdrmiInterface>(block_);
             return ddrmi_ ? Made::kCreated : Made::kFailed;
+        case kFuel:
+            fuel_ = Make<KTP0001_02_FuelSystem>(block_);
+            return fuel_ ? Made::kCreated : Made::kFailed;
+        case kPneumatics:
+            pneumatics_ = Make<KTP0001_02_PneumaticSystem>(block_);
+            return pneumatics_ ? Made::kCreated : Made::kFailed;
+        case kMassCg:
+            massCg_ = Make<KTP0001_02_Wbc>(block_);
+            return massCg_ ? Made::kCreated : Made::kFailed;
+        case kOxygen:
+            oxygen_ = Make<COxygen>(block_);
+            return oxygen_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -264,6 +284,7 @@ bool AircraftModel::Create(void* block, BannerLink* banner) {
     }
     if (eqm_) eqm_->Reset();
     // The aircraft fit (8) goes to the models that take it, in this order.
+    if (oxygen_) oxygen_->SetAircraftFit(8);
     if (displaySystem_) displaySystem_->SetAircraftFit(8);
     if (fcu_) fcu_->SetAircraftFit(8);
     if (navRadio_) navRadio_->SelectFitSources(8);
@@ -272,6 +293,7 @@ bool AircraftModel::Create(void* block, BannerLink* banner) {
     if (clock_) clock_->SetAircraftFit(8);
     if (comms_) comms_->SetAircraftFit(8);
     if (ddrmi_) ddrmi_->SetAircraftFit(8);
+    if (massCg_) massCg_->SetAircraftFit(8);
     created_ = ok;
     return ok;
 }
@@ -302,6 +324,7 @@ bool AircraftModel::Initialise() {
     if (flaps_) check(flaps_->Initialise(), kFlaps);
     if (engines_) engines_->Initialise();
     if (throttleBox_) throttleBox_->Initialise();
+    if (oxygen_) oxygen_->Initialise();
     if (landingGear_) check(landingGear_->Initialise(), kLandingGear);
     if (apu_) check(apu_->Initialise(), kApu);
     if (iceProtection_) check(iceProtection_->Initialise(), kIceRain);
@@ -340,6 +363,10 @@ void AircraftModel::Delete() {
             case kDoors: doors_.reset(); break;
             case kClock: clock_.reset(); break;
             case kDdrmi: ddrmi_.reset(); break;
+            case kFuel: fuel_.reset(); break;
+            case kPneumatics: pneumatics_.reset(); break;
+            case kMassCg: massCg_.reset(); break;
+            case kOxygen: oxygen_.reset(); break;
             default: break;
         }
     }
@@ -351,8 +378,10 @@ void AircraftModel::ResetSystems() {
     // then the autopilot and autothrust, APU, GPWS, gear, engines, flight
     // controls and flaps; the models not in the build yet have nothing to reset.
     if (fire_) fire_->Reset();
+    if (fuel_) fuel_->ResetPumps();
     if (electrical_) electrical_->Reset();
     if (adirs_) adirs_->Reset();
+    if (oxygen_) oxygen_->Reset();
     if (autopilot_) autopilot_->Reset();
     if (autoThrust_) autoThrust_->Reset();
     if (apu_) apu_->Reset();
@@ -449,6 +478,18 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kDdrmi:
             if (ddrmi_) ddrmi_->Iterate(dt);
+            break;
+        case kFuel:
+            if (fuel_) fuel_->Iterate(dt);
+            break;
+        case kPneumatics:
+            if (pneumatics_) pneumatics_->Iterate(dt);
+            break;
+        case kMassCg:
+            if (massCg_) massCg_->Iterate(dt);
+            break;
+        case kOxygen:
+            if (oxygen_) oxygen_->Iterate(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet
@@ -575,6 +616,10 @@ bool AircraftModel::GetDepartureRunway(double out[3], int which) const {
 double AircraftModel::GetZeroFuelWeight() const { return eqm_ ? eqm_->GetBaseMass() : 0.0; }
 
 double AircraftModel::GetStallFactor() const { return aero_ ? aero_->GetStallFactor() : 0.0; }
+
+double AircraftModel::GetTotalFuel() const { return fuel_ ? fuel_->GetTotalFuel() : 0.0; }
+
+double AircraftModel::GetCentreOfGravity() const { return massCg_ ? massCg_->GetCg() : 0.0; }
 
 bool AircraftModel::GetIlsInterceptPosition(IlsInterceptPosition* out) const {
     return navRadio_ && navRadio_->GetIlsInterceptPosition(out);

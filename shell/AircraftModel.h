@@ -38,6 +38,10 @@ class Z26_FlapSys;
 class Z26_FltCtls;
 class Z26_Lights;
 class Z26_LndGear;
+class KTP0001_02_FuelSystem;
+class KTP0001_02_PneumaticSystem;
+class KTP0001_02_Wbc;
+class COxygen;
 
 class AircraftModel : public KT_ErrorReport {
 public:
@@ -124,6 +128,10 @@ public:
                                     double out[3]);
     double GetZeroFuelWeight() const;
     double GetStallFactor() const;
+    // The fuel on board (kg) and the weight and balance computer's centre of
+    // gravity (percent MAC); 0 without those models.
+    double GetTotalFuel() const;
+    double GetCentreOfGravity() const;
     // The ILS intercept point of the navigation radios; false without valid ILS data.
     bool GetIlsInterceptPosition(IlsInterceptPosition* out) const;
 
@@ -154,6 +162,10 @@ public:
     Doors* GetDoors() const { return doors_.get(); }
     Z26_Clock* GetClock() const { return clock_.get(); }
     DdrmiInterface* GetDdrmi() const { return ddrmi_.get(); }
+    KTP0001_02_FuelSystem* GetFuelSystem() const { return fuel_.get(); }
+    KTP0001_02_PneumaticSystem* GetPneumatics() const { return pneumatics_.get(); }
+    KTP0001_02_Wbc* GetMassCg() const { return massCg_.get(); }
+    COxygen* GetOxygen() const { return oxygen_.get(); }
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
@@ -200,4 +212,8 @@ private:
     std::unique_ptr<Doors> doors_;
     std::unique_ptr<Z26_Clock> clock_;
     std::unique_ptr<DdrmiInterface> ddrmi_;
+    std::unique_ptr<KTP0001_02_FuelSystem> fuel_;
+    std::unique_ptr<KTP0001_02_PneumaticSystem> pneumatics_;
+    std::unique_ptr<KTP0001_02_Wbc> massCg_;
+    std::unique_ptr<COxygen> oxygen_;
 };

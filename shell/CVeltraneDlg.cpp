@@ -5,6 +5,7 @@
 #include "CDualFmc.h"
 #include "FcuScenarioSections.h"
 #include "FmgsScenarioSections.h"
+#include "FuelScenarioSections.h"
 #include "GenericBlockMap.h"
 #include "LogFileClass.h"
 #include "MainDialogView.h"

@@ -30,6 +30,7 @@ class CockpitScenarioSections;
 class FcuScenarioSections;
 class CDualFmc;
 class FmgsScenarioSections;
+class FuelScenarioSections;
 class InstructorDialogs;
 class KeyboardState;
 class MalfunctionTriggers;
@@ -546,4 +547,5 @@ private:
     // The flight plans and their sections of the scenario file.
     std::unique_ptr<CDualFmc> flightPlans_;
     std::unique_ptr<FmgsScenarioSections> fmgsSections_;
+    std::unique_ptr<FuelScenarioSections> fuelSections_;
 };

@@ -13,6 +13,7 @@
 #include "GenericBlockMap.h"
 #include "GroundServicesData.h"
 #include "InstructorDialogs.h"
+#include "KTP0001_02_FuelSystem.h"
 #include "KT_ShellOpenFile.h"
 #include "LogFileClass.h"
 #include "MainDialogView.h"
@@ -279,6 +280,10 @@ void CVeltraneDlg::OnWeights() {
     record.Fuel = ShellField::Get<double>(block_, GenericBlock::kFuelQuantity);
     record.Zfw = aircraftModel_.GetZeroFuelWeight();
     record.FuelFreeze = simManager_->IsFrozen(SimManager::kFuelFreeze) ? 1 : 0;
+    KTP0001_02_FuelSystem* fuel = aircraftModel_.GetFuelSystem();
+    record.Refuel = fuel && fuel->IsRefuelling() ? 1 : 0;
+    record.FastRefuel = 0;
+    record.Cg = aircraftModel_.GetCentreOfGravity();
     record.Metric = GenericBlock::AreaAt<OptionFieldArea>(block_)->unitsKg;
     record.NewFuel = record.Fuel;
     record.NewZfw = record.Zfw;
@@ -290,8 +295,12 @@ void CVeltraneDlg::OnWeights() {
     }
     if (result == InstructorDialogs::kCancel) return;
     simManager_->SetFreeze(SimManager::kFuelFreeze, record.FuelFreeze != 0);
-    // Without a fuel system to refuel through, a new fuel load is set at once.
-    if (std::fabs(record.NewFuel - record.Fuel) >= 1.0) simManager_->SetInitialCondition(10, record.NewFuel);
+    // A new fuel load: refuelled gradually when refuelling is selected, else set at once.
+    if (std::fabs(record.NewFuel - record.Fuel) >= 1.0) {
+        if (record.Refuel && fuel) fuel->StartRefuel(record.NewFuel, record.FastRefuel != 0);
+        else simManager_->SetInitialCondition(10, record.NewFuel);
+    }
+    if (!record.Refuel && fuel) fuel->StopRefuel();
     if (std::fabs(record.NewZfw - record.Zfw) >= 1.0) simManager_->SetInitialCondition(14, record.NewZfw);
 }
 

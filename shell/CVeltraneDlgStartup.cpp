@@ -16,6 +16,7 @@
 #include "CDualFmc.h"
 #include "FcuScenarioSections.h"
 #include "FmgsScenarioSections.h"
+#include "FuelScenarioSections.h"
 #include "Clock.h"
 #include "ConfigControl.h"
 #include "KT_P_0001_02_Shm.h"
@@ -315,6 +316,8 @@ void CVeltraneDlg::CreateSimManager() {
     flightPlans_ = std::make_unique<CDualFmc>();
     fmgsSections_ = std::make_unique<FmgsScenarioSections>(*flightPlans_);
     scenarioFile_->SetSections(ScenarioFile::kFlightPlans, fmgsSections_.get());
+    fuelSections_ = std::make_unique<FuelScenarioSections>(aircraftModel_);
+    scenarioFile_->SetSections(ScenarioFile::kFuelTanks, fuelSections_.get());
     simManager_->SetState(8);
     SetSimState(5);
     UpdateStateDisplay();

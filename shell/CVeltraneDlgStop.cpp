@@ -15,6 +15,7 @@
 #include "CDualFmc.h"
 #include "FcuScenarioSections.h"
 #include "FmgsScenarioSections.h"
+#include "FuelScenarioSections.h"
 #include "MalfunctionTriggers.h"
 #include "Picture.h"
 #include "ProgramDebugPages.h"
@@ -132,6 +133,7 @@ void CVeltraneDlg::DeleteSimManager() {
     cockpitSections_.reset();
     fmgsSections_.reset();
     flightPlans_.reset();
+    fuelSections_.reset();
     delete simManager_;
     simManager_ = nullptr;
 }

@@ -6,7 +6,8 @@
 #include <set>
 
 namespace {
-constexpr const char* kKnownSections[] = {"FCU_DATA", "AIRCAFT", "ENVIROMENT", "FMGS_ACT", "FMGS_SEC", "COCKPIT", "FCU"};
+constexpr const char* kKnownSections[] = {"FCU_DATA", "AIRCAFT", "ENVIROMENT", "FMGS_ACT", "FMGS_SEC", "COCKPIT", "FCU",
+                                          "FUEL_TANKS"};
 
 bool IsBlankLine(std::string_view line) {
     for (char c : line)
@@ -74,6 +75,15 @@ constexpr ValueRule kRules[] = {
     {"ENVIROMENT", "S_DIR", Kind::Wrap360, 0.0, 360.0},
     {"ENVIROMENT", "S_FACTOR", Kind::Clamp, 0.0, 1.0},
     {"ENVIROMENT", "TERRAIN", Kind::Clamp, -1000.0, 9000.0},
+    // Tank masses: no tank holds more than 35,000 kg.
+    {"FUEL_TANKS", "LO", Kind::Clamp, 0.0, 35000.0},
+    {"FUEL_TANKS", "LM", Kind::Clamp, 0.0, 35000.0},
+    {"FUEL_TANKS", "LI", Kind::Clamp, 0.0, 35000.0},
+    {"FUEL_TANKS", "RO", Kind::Clamp, 0.0, 35000.0},
+    {"FUEL_TANKS", "RM", Kind::Clamp, 0.0, 35000.0},
+    {"FUEL_TANKS", "RI", Kind::Clamp, 0.0, 35000.0},
+    {"FUEL_TANKS", "CNTR", Kind::Clamp, 0.0, 35000.0},
+    {"FUEL_TANKS", "TAIL", Kind::Clamp, 0.0, 35000.0},
 };
 
 const ValueRule* FindRule(const std::string& section, const std::string& key) {

@@ -195,6 +195,7 @@ bool ScenarioFile::WriteSections() {
     auto plugged = [&](Slot slot) { return [&, slot] { return !sections_[slot] || sections_[slot]->WriteSections(file); }; };
     group(plugged(kFcuData));
     group([&] { return simManager_->WriteAircraftSection(file); });
+    if (sections_[kFuelTanks]) group(plugged(kFuelTanks));
     group([&] { return simManager_->WriteEnvironmentSection(file); });
     group(plugged(kFlightPlans));
     group(plugged(kCockpit));
@@ -244,6 +245,7 @@ ScenarioSections* ScenarioFile::OwnerOf(const std::string& section) const {
     if (section == "FCU_DATA") return sections_[kFcuData];
     if (section == "FMGS_ACT" || section == "FMGS_SEC") return sections_[kFlightPlans];
     if (section == "COCKPIT" || section == "FCU") return sections_[kCockpit];
+    if (section == "FUEL_TANKS") return sections_[kFuelTanks];
     return nullptr;
 }
 
@@ -325,6 +327,8 @@ void ScenarioFile::LoadScenarioSections(const std::string& copyPath, ScenarioLoa
         simManager_->RequestFastAlign();
         steps.AirborneLoad();
     }
+    // The tank masses go with the fuel load of the aircraft section, before a step can take it.
+    if (sections_[kFuelTanks]) sections_[kFuelTanks]->ReadSections(*file_);
     steps.IterateStep(kLoadStepTime);
     if (sections_[kCockpit]) sections_[kCockpit]->ReadSections(*file_);
     steps.RefreshFlightManagementOutputs();

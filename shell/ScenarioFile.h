@@ -2,7 +2,7 @@
 // Scenario files (*.ktf): a situation of the simulator saved so that a flight
 // can be continued later. The file is a settings file: the line
 // "Scenario Created :: " with the file's path, then [FCU_DATA], [AIRCAFT],
-// [ENVIROMENT], [FMGS_ACT] and [FMGS_SEC], [COCKPIT] and [FCU], each group
+// [FUEL_TANKS], [ENVIROMENT], [FMGS_ACT] and [FMGS_SEC], [COCKPIT] and [FCU], each group
 // between two one-blank lines. The simulator sections come from the state
 // manager; the other owners plug their sections in.
 //
@@ -30,7 +30,7 @@ public:
     static constexpr double kLoadStepTime = 0.01;
 
     // Where the plugged owners' sections go, in the order of the file.
-    enum Slot : int { kFcuData = 0, kFlightPlans = 1, kCockpit = 2, kSlotCount = 3 };
+    enum Slot : int { kFcuData = 0, kFlightPlans = 1, kCockpit = 2, kFuelTanks = 3, kSlotCount = 4 };
 
     // Message boxes: text and caption.
     using MessageSink = std::function<void(const char* text, const char* caption)>;

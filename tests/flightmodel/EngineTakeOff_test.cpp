@@ -8,20 +8,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "AdiruOutputFields.h"
 #include "AeroBlock.h"
 #include "EngineFeedFields.h"
-#include "EnginePanelFields.h"
-#include "EngineSupplyFields.h"
-#include "AutoThrustFields.h"
 #include "FlightControlFields.h"
 #include "FlightRig.h"
-#include "ReverserHydraulicFields.h"
-#include "ThrottleBox.h"
-#include "ThrottleBoxOut.h"
-#include "KTP0001_02_Engines.h"
-#include "Z26_Engines.h"
-#include "Z26_EnginesOut.h"
+#include "RealEngines.h"
 
 namespace {
 
@@ -29,55 +20,20 @@ using namespace GenericBlock;
 constexpr double kKnots = 0.5144456333854638;  // m/s
 constexpr double kMidFuel = 50000.0;           // kg
 
-class RealEngines : public FlightRig::EngineModels {
+// The fuel and bleed air of the systems not run here, and the gear's byte the engines read.
+class EnginesOnStandIns : public RealEngines {
 public:
-    explicit RealEngines(void* block) : block_(static_cast<unsigned char*>(block)), engines_(block), levers_(block) {
-        engines_.Initialise();
-        levers_.Initialise();
-    }
-    // The fields of the absent systems, written before each engines step.
-    void Engines(double dt) override {
-        using namespace engine_supply_fields;
-        for (std::size_t b : {kReverserSupply2, kEiu2Bus, kEiu1Bus, kEiuSelected, kIgnitionB1, kIgnitionA, kIgnitionB2,
-                              kEiuSupply2Engine2, kEiuSupply2Engine1})
-            block_[b] = 1;
+    using RealEngines::RealEngines;
+    bool apuBleed = true;
+
+protected:
+    void ExtraInputs() override {
         block_[engine_feed_fields::kFuelAvailable] = block_[engine_feed_fields::kFuelAvailable + 1] = 1;
         SetField<double>(block_, engine_feed_fields::kDuctPressure1, apuBleed ? 300000.0 : 0.0);
         SetField<double>(block_, engine_feed_fields::kDuctPressure2, apuBleed ? 300000.0 : 0.0);
         block_[engine_panel_fields::kBleed1] = block_[engine_panel_fields::kBleed2] = !apuBleed;
-        block_[hydraulic_fields::kGearOutputsValid] = 1;
-        block_[hydraulic_fields::kBothMainGearsOnGround] = onGround;
-        block_[hydraulic_fields::kNotBothMainGearsOnGround] = !onGround;
         block_[kOnGroundSaved] = onGround;
-        block_[adiru_output_fields::Transmitting(0)] = block_[adiru_output_fields::Transmitting(1)] = 1;
-        block_[engine_panel_fields::kModeIgnStart] = 1;
-        // The autothrust, disengaged, passes the lever detents on as its limit detents.
-        for (int e = 0; e < 2; ++e)
-            SetField<std::int32_t>(block_, autothrust_fields::LimitDetent(e),
-                                   GetField<std::int32_t>(block_, lever_fields::Detent(e)));
-        engines_.Iterate(dt);
     }
-    void Levers(double dt) override { levers_.Iterate(dt); }
-    void Masters(bool on) {
-        block_[engine_panel_fields::kMasterLever] = block_[engine_panel_fields::kMasterLever + 1] = on;
-    }
-    double Epr(int e) const {
-        EngineOutputRecord out{};
-        engines_.GetContainer().GetCoreOutputs(e, out);
-        return out.epr;
-    }
-    bool BothRunning() const {
-        return engines_out::StatusArea(block_, 0)->engineState == kRunning &&
-               engines_out::StatusArea(block_, 1)->engineState == kRunning;
-    }
-
-    bool onGround = true;
-    bool apuBleed = true;
-
-private:
-    unsigned char* block_;
-    Z26_Engines engines_;
-    ThrottleBox levers_;
 };
 
 class EngineTakeOffTest : public AeroBlockTest {
@@ -85,7 +41,7 @@ protected:
     void SetUp() override {
         AeroBlockTest::SetUp();
         rig_ = new FlightRig(block_, kMidFuel);
-        engines_ = new RealEngines(block_);
+        engines_ = new EnginesOnStandIns(block_);
         rig_->ThrustFromModels(engines_);
     }
     void TearDown() override {
@@ -100,7 +56,7 @@ protected:
     const FlightModelOutputArea& Out() const { return rig_->Out(); }
 
     FlightRig* rig_ = nullptr;
-    RealEngines* engines_ = nullptr;
+    EnginesOnStandIns* engines_ = nullptr;
 };
 
 TEST_F(EngineTakeOffTest, TrentsStartOnApuBleedThenTheAutomaticTakeOffClimbsOut) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,5 +86,29 @@ private:
     std::size_t size_;
     std::size_t at_ = 0;
 };
+
+// A field of a block that a model reads: its offset and width in bytes.
+struct BlockField {
+    std::size_t offset;
+    std::size_t width;
+};
+
+// Feeds the input to the block as a run of (field index, step count, value)
+// records: each writes the value's bytes into the field chosen by the index
+// (modulo the table), then calls step(count) so the models run on it.
+template <class Step>
+void FeedFields(const std::vector<BlockField>& fields, unsigned char* block, const std::uint8_t* data,
+                std::size_t size, Step step) {
+    std::size_t at = 0;
+    while (at + 2 <= size && !fields.empty()) {
+        const BlockField& f = fields[data[at] % fields.size()];
+        const std::uint8_t count = data[at + 1];
+        at += 2;
+        const std::size_t n = f.width < size - at ? f.width : size - at;
+        std::memcpy(block + f.offset, data + at, n);
+        at += n;
+        step(count);
+    }
+}
 
 }  // namespace fuzz

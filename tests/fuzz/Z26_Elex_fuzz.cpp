@@ -14,16 +14,14 @@
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
 #include "ElexInputFields.h"
+#include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 #include "MalfunctionRecord.h"
 #include "Z26_Elex.h"
 #include "Z26_Lights.h"
 
 namespace {
-struct Field {
-    std::size_t offset;
-    std::size_t width;
-};
+using Field = fuzz::BlockField;
 
 std::vector<Field> InputFields() {
     using namespace elex_fields;
@@ -60,20 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     elex.Initialise();
     lights.Initialise();
 
-    std::size_t at = 0;
-    while (at + 2 <= size) {
-        // A field, its new value, then an update of both models.
-        const Field& f = fields[data[at] % fields.size()];
-        const std::uint8_t updates = data[at + 1];
-        at += 2;
-        const std::size_t n = f.width < size - at ? f.width : size - at;
-        std::memcpy(block.data() + f.offset, data + at, n);
-        at += n;
+    // A field, its new value, then an update of both models.
+    fuzz::FeedFields(fields, block.data(), data, size, [&](std::uint8_t updates) {
         for (int i = 0; i <= updates % 4; ++i) {
             elex.Iterate(4.0 / 60.0);
             lights.Iterate(4.0 / 60.0);
         }
-    }
+    });
 
     // Running again, the models publish what they hold.
     block[GenericBlock::kTotalFreeze] = 0;

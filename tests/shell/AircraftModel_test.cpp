@@ -12,7 +12,9 @@
 #include "Doors.h"
 #include "RadioPanelDataArea.h"
 #include "Z26_ClockOut.h"
+#include "COxygen.h"
 #include "GenericBlockMap.h"
+#include "KTP0001_02_Wbc.h"
 #include "ShellFields.h"
 #include "StartupPause.h"
 
@@ -170,8 +172,11 @@ TEST_F(AircraftModelTest, CreateAndInitialiseAnswerTheirRealResult) {
                       S::kStandby, S::kAutoThrust, S::kAutopilot, S::kFcu, S::kFlightControls, S::kFlaps,
                       S::kElectrical, S::kLights, S::kEngines, S::kThrustLevers, S::kRadioAltimeter,
                       S::kNavRadio, S::kAdirs, S::kGps, S::kApu, S::kIceRain, S::kFire, S::kComms, S::kDoors,
-                      S::kClock, S::kDdrmi})
+                      S::kClock, S::kDdrmi, S::kFuel, S::kPneumatics, S::kOxygen, S::kMassCg})
         EXPECT_TRUE(model_.HasModel(present)) << AircraftModel::CreationText(present);
+    // The fit reached the oxygen model and the weight and balance computer.
+    EXPECT_TRUE(model_.GetOxygen()->IsFitValid());
+    EXPECT_EQ(model_.GetMassCg()->GetFamily(), KTP0001_02_Wbc::Family::kZ26);
     EXPECT_FALSE(model_.HasModel(S::kUnused7));
     // The model reset and the at-gate reset both reach the FADECs (their confirmed N1 output).
     constexpr std::size_t kN1Output = 98712;

@@ -27,6 +27,7 @@
 #include "Weather.h"
 #include "WeatherDialogData.h"
 #include "WeightsData.h"
+#include "KTP0001_02_FuelSystem.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -169,6 +170,31 @@ TEST_F(InstructorCommandsTest, WeightsChangeFuelAndZeroFuelWeightByOneKilogramOr
         EXPECT_EQ(Ic(14).valid, c.zfwSet ? 1 : 0) << c.zfwStep;
         EXPECT_EQ(Control().fuelFreeze, 1);
     }
+}
+
+TEST_F(InstructorCommandsTest, WeightsRefuelGraduallyWhenRefuellingIsSelectedAndStopWhenItIsNot) {
+    KTP0001_02_FuelSystem* fuel = dialog_->GetAircraftModel().GetFuelSystem();
+    ASSERT_NE(fuel, nullptr);
+    SetField<double>(block_, GenericBlock::kFuelQuantity, 12850.0);
+    Ic(10).valid = 0;
+    dialogs_.weights = [&](WeightsData& r) {
+        EXPECT_EQ(r.Refuel, 0);
+        EXPECT_DOUBLE_EQ(r.Cg, dialog_->GetAircraftModel().GetCentreOfGravity());
+        r.NewFuel = 30000.0;
+        r.Refuel = 1;
+        r.FastRefuel = 1;
+    };
+    dialog_->OnWeights();
+    EXPECT_TRUE(fuel->IsRefuelling());
+    EXPECT_EQ(Ic(10).valid, 0);  // no load at once
+    // The next time the dialog shows the refuelling; cleared, it stops.
+    dialogs_.weights = [&](WeightsData& r) {
+        EXPECT_EQ(r.Refuel, 1);
+        r.Refuel = 0;
+    };
+    dialog_->OnWeights();
+    EXPECT_FALSE(fuel->IsRefuelling());
+    EXPECT_EQ(Ic(10).valid, 0);
 }
 
 TEST_F(InstructorCommandsTest, OptionsSwitchTheLogEitherWayAndRetimeTheFrame) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -16,10 +18,14 @@
 #include "AdirsPanelArea.h"
 #include "AnnunciatorSupplyArea.h"
 #include "BlockField.h"
+#include "KTP0001_02_ArincBus.h"
+#include "KTP0001_02_Wbc.h"
+#include "ArincBusArea.h"
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
 #include "ElexInputFields.h"
 #include "FireSystemArea.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "GpsArea.h"
 #include "KTP0001_02_RadioAltimeter.h"
@@ -38,7 +44,16 @@ using programtest::Field;
 using programtest::Program;
 using programtest::WaitFor;
 
-class SystemsInProgramTest : public programtest::ProgramTest {};
+class SystemsInProgramTest : public programtest::ProgramTest {
+protected:
+    // The started program's generic block once it has run more than the steps; null otherwise.
+    unsigned char* Stepped(SharedBlock& generic, std::uint32_t steps) {
+        auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+        if (!g || !WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > steps; }, 20s))
+            return nullptr;
+        return g;
+    }
+};
 }  // namespace
 
 // The electrical network in the running program, with this process writing
@@ -326,4 +341,59 @@ TEST_F(SystemsInProgramTest, ApuStartsFromColdAndDarkAndPowersTheNetwork) {
     const std::string report = testsupport::ReadFile(folder + "/Log/KT-P-0001-03.txt");
     for (const char* row : {"Z26_Apu", "ApuEcb", "Z26_IceProt", "Z26_Clock", "DdrmiInterface", "Doors"})
         EXPECT_NE(report.find(row), std::string::npos) << row;
+}
+
+// The fuel system in the running program: the tank set on board at start,
+// then a fuel load asked for by this process as the instructor's dialogs would.
+TEST_F(SystemsInProgramTest, AFuelLoadFromAnotherProcessEndsOnItsTotal) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = Stepped(generic, 40);
+    ASSERT_NE(g, nullptr);
+    g[GenericBlock::kTotalFreeze] = 0;
+    const auto* fuel = GenericBlock::AreaAt<FuelQuantityArea>(g);
+    ASSERT_TRUE(WaitFor([&] { return std::fabs(fuel->totalFuel - 12850.0) < 0.5; }, 10s)) << fuel->totalFuel;
+    std::this_thread::sleep_for(1s);
+    const double baseMass = Field<double>(g, GenericBlock::kTotalMass) - fuel->totalFuel;
+
+    const int record = GenericBlock::InitialConditionRecord(GenericBlock::kIcFuel);
+    SetField<double>(g, GenericBlock::InitialConditionValueOffset(record), 60000.0);
+    g[GenericBlock::InitialConditionValidOffset(record)] = 1;
+    const auto start = std::chrono::steady_clock::now();
+    // The load ends on its total; with the ground cart on line the pumps run, so the
+    // transfers may then move fuel between tanks and the APU burns a little.
+    EXPECT_TRUE(WaitFor([&] {
+        double sum = 0.0;
+        for (double m : fuel->tankMass) sum += m;
+        return g[GenericBlock::InitialConditionValidOffset(record)] == 0 && std::fabs(fuel->totalFuel - 60000.0) <= 1.0 &&
+               std::fabs(sum - fuel->totalFuel) < 1e-6 && fuel->tankMass[kTankLeftOuter] <= 2800.0 + 1e-6 &&
+               fuel->tankMass[kTankRightOuter] <= 2800.0 + 1e-6;
+    }, 40s)) << fuel->totalFuel << " kg, outer tanks " << fuel->tankMass[kTankLeftOuter] << " and "
+             << fuel->tankMass[kTankRightOuter];
+    std::printf("fuel load of 60,000 kg: %.1f kg on board %.1f s after the request\n", fuel->totalFuel,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    std::this_thread::sleep_for(500ms);
+    EXPECT_NEAR(Field<double>(g, GenericBlock::kTotalMass) - fuel->totalFuel, baseMass, 1e-6);
+    // The weight and balance computer's centre of gravity of the tanks as they stand.
+    double cg = 0.0;
+    KTP0001_02_ArincBus bus(3, ArincBusArea::InBlock(g, 3));
+    EXPECT_TRUE(WaitFor([&] {
+        double tanks[8];
+        for (int t = 0; t < 8; ++t) tanks[t] = fuel->tankMass[t];
+        return bus.ReadSignal(KTP0001_02_Wbc::kCgSignal, cg, 1) &&
+               std::fabs(cg - KTP0001_02_Wbc::Z26CentreOfGravity(tanks)) < 1e-9;
+    }, 5s)) << cg;
+
+    // The fuel system's first debug page.
+    SetField<std::int16_t>(g, GenericBlock::kDebugSelectedSubPage, 0);
+    SetField<std::int16_t>(g, GenericBlock::kDebugSelectedPage, 10);
+    char line[32];
+    EXPECT_TRUE(WaitFor([&] {
+        const std::string shown = GetTextField(g, GenericBlock::DebugLineOffset(1), 24, line);
+        return shown.rfind("Total ... ", 0) == 0 && std::fabs(std::atof(shown.c_str() + 10) - 60000.0) <= 1.0;
+    }, 5s)) << line;
+    EXPECT_STREQ(GetTextField(g, GenericBlock::DebugLineOffset(0), 24, line), "   FUEL SYSTEM 1");
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }

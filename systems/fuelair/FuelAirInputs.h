@@ -1,0 +1,144 @@
+#pragma once
+// Generic-block fields of other systems that the fuel, weight and balance,
+// pneumatic and oxygen models read, and the panel areas through which the
+// crew works them: the air data and aircraft state, the engine records, the
+// APU, the gear, the doors, the power bytes, the fuel, jettison, AIR,
+// ventilation, cargo smoke and oxygen panels.
+#include <cstddef>
+#include <cstdint>
+
+#include "GenericBlockMap.h"
+
+namespace fuelair_inputs {
+using namespace GenericBlock;
+
+// Air data and aircraft state.
+inline constexpr std::size_t kStaticPressure = 42328;  // double, Pa
+inline constexpr std::size_t kTotalPressure = 42336;   // double, Pa
+inline constexpr std::size_t kStaticAirTemperature = 42432;  // double, degrees C
+inline constexpr std::size_t kAircraftAltitude = kFlightModelOutputArea;  // double, m
+inline constexpr std::size_t kGrossMass = kTotalMass;  // double, kg
+inline constexpr std::size_t kPitch = kPitchDeg;       // double, degrees
+// The range the models take these in: air data beyond any flight is held at its end.
+inline constexpr double kMinAirPressure = 0.0, kMaxAirPressure = 300000.0;         // Pa
+inline constexpr double kMinAirTemperature = -100.0, kMaxAirTemperature = 100.0;  // degrees C
+inline constexpr double kMinAltitude = -1000.0, kMaxAltitude = 30000.0;           // m
+
+// Engine records, engine e at + 224 e.
+inline constexpr std::size_t kEngineSpeed = kEngine1N1;  // double, %
+inline constexpr std::size_t kEngineFuelFlow = kEngine1N1 + 40;  // double, kg/h
+inline constexpr std::size_t kEngineRunning = kEngine1N1 + 98;   // byte
+inline constexpr std::size_t kEngineStarting = kEngine1N1 + 99;  // byte
+constexpr std::size_t ForEngine(std::size_t field, int engine) {
+    return field + (engine == 0 ? 0u : kEngineOutputStride);
+}
+
+// APU.
+inline constexpr std::size_t kApuFuelValveRequest = 47212;  // byte, with the APU fuel supply opens the APU fuel valve
+inline constexpr std::size_t kApuFuelFlow = 47280;  // double, kg/s
+inline constexpr std::size_t kApuSpeed = 47296;     // double, %
+
+// Landing gear: weight on wheels of legs 0, 1 and 2.
+inline constexpr std::size_t kGearOnGround0 = kOnGroundSaved;  // 49108
+inline constexpr std::size_t kGearOnGround1 = kOnGround;       // 49109
+inline constexpr std::size_t kGearOnGround2 = 49110;
+
+// Doors: door i open at + 2 i, i = 0..11.
+inline constexpr std::size_t kDoorOpen = 50184;
+inline constexpr int kDoorCount = 12;
+
+// Electrical: the bus table's powered bytes (record 80 bytes, index = bus id)
+// and the APU fuel supply's consumer byte (valve power and APU fuel).
+inline constexpr std::size_t kBusPowered = 55312;
+constexpr std::size_t BusPowered(int bus) { return kBusPowered + 80u * static_cast<std::size_t>(bus); }
+inline constexpr int kAc1 = 0, kAc2 = 1, kAcEss = 2, kDc1 = 9, kDc2 = 10, kBatBus = 18;
+inline constexpr std::size_t kApuFuelSupply = 56937;
+inline constexpr std::size_t kNarrowSystemPower = 157424;  // byte, narrow-body oxygen system
+inline constexpr std::size_t kNarrowDeployPower = 157584;  // byte, narrow-body mask deployment
+
+// Engine masters and fire push-buttons.
+inline constexpr std::size_t kEngineMaster = 97757;      // byte, engine e at + e
+inline constexpr std::size_t kEngineFirePushButton = 97303;  // byte, engine e at + e
+inline constexpr std::size_t kApuFirePushButton = 97289;     // byte
+
+// The narrow-body fuel record the weight and balance computer reads.
+inline constexpr std::size_t kNarrowFuelValid = 158604;  // byte, non-zero
+inline constexpr std::size_t kNarrowFuelState = 158608;  // int32, 1 valid
+inline constexpr std::size_t kNarrowFuelMass = 158616;   // float, kg
+
+// Fuel panel: push-buttons and trim-tank selector (97243..97256), its lights
+// (upper light of button i at 96283 + 2 i, lower at 96284 + 2 i).
+struct FuelPanelSwitches {
+    static constexpr std::size_t kOffset = 97243;
+    std::uint8_t leftMain1, leftMain2, leftStandby;
+    std::uint8_t rightMain1, rightMain2, rightStandby;
+    std::uint8_t crossfeed;       // 1 open
+    std::uint8_t trimForward;     // 0: manual forward transfer selected
+    std::uint8_t outerTransfer;   // 0: manual outer transfer selected
+    std::uint8_t leftCentre;
+    std::uint8_t centreMode;      // 1 automatic, 0 manual
+    std::uint8_t rightCentre;
+    std::uint8_t trimIsolate;     // (1, 0) isolate, (0, 1) forward
+    std::uint8_t trimSelectForward;
+};
+inline constexpr std::size_t kFuelPanelLights = 96283;
+inline constexpr int kFuelPanelButtons = 12;
+// Jettison panel: arm and push-button bytes, lights 96354..96361.
+inline constexpr std::size_t kJettisonArm = 97311;
+inline constexpr std::size_t kJettisonPushButton = 97312;
+inline constexpr std::size_t kJettisonLights = 96354;
+
+// AIR panel switch area (97192..97239) and light area (96252, two bytes per
+// push-button b: first light at + 2 b, second at + 2 b + 1).
+#pragma pack(push, 1)
+struct AirPanelSwitches {
+    static constexpr std::size_t kOffset = 97192;
+    std::uint8_t spare0[3];
+    std::uint8_t ramAir, pack1, pack2, eng1Bleed, hotAir1, apuBleed, hotAir2, eng2Bleed;  // 97195..97202
+    std::uint8_t wingAntiIce, eng1AntiIce, eng2AntiIce, button14, modeSelect, ditching;  // 97203..97208
+    std::uint8_t outflowValve1, outflowValve2;  // 97209, 97210: three-position switch
+    std::uint8_t rateUp, rateDown;              // 97211, 97212: three-position switch
+    std::uint8_t spare21[3];
+    std::uint32_t packFlow;                     // 97216: 7 LO, 0 NORM, other HI
+    std::uint32_t temperature1, temperature2;   // 97220, 97224: positions 0..7
+    std::uint32_t spare36;
+    std::uint32_t landingElevation;             // 97232: 0 AUTO, 1..7
+    std::uint32_t crossBleed;                   // 97236: 7 SHUT, 1 OPEN, other AUTO
+};
+#pragma pack(pop)
+inline constexpr std::size_t kAirPanelLights = 96252;
+enum AirPanelButton : int {
+    kRamAirButton = 0, kPack1Button, kPack2Button, kEng1BleedButton, kHotAir1Button, kApuBleedButton,
+    kHotAir2Button, kEng2BleedButton, kModeSelButton = 12, kDitchingButton = 13,
+};
+constexpr std::size_t AirLight(int button, int light) { return kAirPanelLights + 2u * button + (light ? 1u : 0u); }
+
+// Ventilation panel, cargo smoke push-button.
+inline constexpr std::size_t kVentilationButtons = 97347;  // bytes, button k at + k, k = 0..3
+inline constexpr std::size_t kVentilationOffNormMax = 97352;  // u32: 0, 1 or 7
+inline constexpr std::size_t kVentilationColdHot = 97356;     // u32: 0..7
+inline constexpr std::size_t kVentilationLights = 96420;      // bytes, button k at + 2 k and + 2 k + 1
+inline constexpr std::size_t kCargoSmokeButton = 97336;
+inline constexpr std::size_t kCargoSmokeLight = 96400;
+
+// Oxygen panel: output bytes (3 crew supply, 4 mask manual-on, 6 cabin oxygen
+// off) and annunciator bytes (1, 4, 7) of the wide-body and narrow-body fits.
+inline constexpr std::size_t kOxygenPanelOutputs = 97364;
+inline constexpr std::size_t kOxygenPanelLights = 96431;
+inline constexpr std::size_t kNarrowOxygenPanelOutputs = 169520;
+inline constexpr std::size_t kNarrowOxygenPanelLights = 168592;
+
+static_assert(FuelPanelSwitches::kOffset + sizeof(FuelPanelSwitches) == 97257);
+static_assert(FuelPanelSwitches::kOffset + offsetof(FuelPanelSwitches, crossfeed) == 97249);
+static_assert(FuelPanelSwitches::kOffset + offsetof(FuelPanelSwitches, centreMode) == 97253);
+static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, ramAir) == 97195);
+static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, ditching) == 97208);
+static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, rateDown) == 97212);
+static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, packFlow) == 97216);
+static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, landingElevation) == 97232);
+static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, crossBleed) == 97236);
+static_assert(AirLight(kEng1BleedButton, 0) == 96258 && AirLight(kDitchingButton, 1) == 96279);
+static_assert(BusPowered(kDc1) == 56032 && BusPowered(kDc2) == 56112 && BusPowered(kBatBus) == 56752);
+static_assert(ForEngine(kEngineRunning, 1) == kEngine2Running && ForEngine(kEngineFuelFlow, 1) == 47584);
+static_assert(kStaticPressure >= kAircraftArea && kNarrowFuelMass + 4 <= kNarrowBodyAreaEnd);
+}  // namespace fuelair_inputs

@@ -1,0 +1,64 @@
+#pragma once
+// The weight and balance computer: from the gross mass of the flight model
+// and the fuel quantity it keeps a zero-fuel weight, a gross weight and a
+// centre of gravity (percent MAC), published on bus 3 as LRI 63 ("Wieght",
+// signal 119, and "Cg", signal 120). It runs every fourth step, dt = 4/60 s.
+#include <cstdint>
+#include <memory>
+
+class InitMessage;
+class KTP0001_02_ArincBus;
+
+class KTP0001_02_Wbc {
+public:
+    static constexpr int kLri = 63;
+    static constexpr int kStartupSlot = 29;
+    static constexpr int kWeightSignal = 119;
+    static constexpr int kCgSignal = 120;
+    enum class Family { kZ28, kZ26, kNarrowBody };
+
+    explicit KTP0001_02_Wbc(void* block);
+    ~KTP0001_02_Wbc();
+    KTP0001_02_Wbc(const KTP0001_02_Wbc&) = delete;
+    KTP0001_02_Wbc& operator=(const KTP0001_02_Wbc&) = delete;
+
+    // Fits 5, 6 the Z28 family, 7 to 9 the Z26 family, 10 to 13 the narrow-body
+    // family; any other fit keeps the set in use.
+    void SetAircraftFit(int fit);
+    void Iterate(double dt);
+    double GetCg() const { return cg_; }
+    double GetGrossWeight() const { return grossWeight_; }
+    double GetZeroFuelWeight() const { return zeroFuelWeight_; }
+    Family GetFamily() const { return family_; }
+
+    // The Z26 family's centre of gravity of these tank masses (kg, tank order
+    // of the fuel system), percent MAC.
+    static double Z26CentreOfGravity(const double tankMass[8]);
+
+private:
+    void GroundZ26();
+    void FlightZ26();
+    void GroundNarrow();
+    void FlightNarrow();
+    void CentreOfGravity();
+    void Output(bool power, bool report);
+    bool NarrowRecordValid() const;
+    double NarrowFuel() const;
+    double Limited(double zfw) const;
+
+    double zfwMin_ = 112000.0;
+    double zfwMax_ = 210000.0;
+    Family family_ = Family::kZ26;
+    void* block_;
+    std::unique_ptr<InitMessage> initMessage_;
+    std::unique_ptr<KTP0001_02_ArincBus> bus_;
+    double dt_ = 0.0;
+    double zeroFuelWeight_ = 0.0;
+    double grossWeight_ = 1.0;
+    double cg_ = 20.0;
+    double fuel_ = 1.0;
+    double fuelCopy_ = 1.0;
+    std::int32_t calls_ = 0;
+    bool weightValid_ = true;
+    bool cgValid_ = true;
+};
