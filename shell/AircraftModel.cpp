@@ -23,6 +23,7 @@
 #include "Z26_Engines.h"
 #include "Z26_FlapSys.h"
 #include "Z26_FltCtls.h"
+#include "Z26_Hyd.h"
 #include "Z26_Lights.h"
 #include "Z26_Gps.h"
 #include "Z26_LndGear.h"
@@ -131,6 +132,7 @@ bool AircraftModel::HasModel(int slot) const {
         case kAdirs: return adirs_ != nullptr;
         case kGps: return gps_ != nullptr;
         case kLandingGear: return landingGear_ != nullptr;
+        case kHydraulics: return hydraulics_ != nullptr;
         default: return false;
     }
 }
@@ -197,6 +199,9 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kLandingGear:
             landingGear_ = Make<Z26_LndGear>(block_);
             return landingGear_ ? Made::kCreated : Made::kFailed;
+        case kHydraulics:
+            hydraulics_ = Make<Z26_Hyd>(block_);
+            return hydraulics_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -265,6 +270,7 @@ bool AircraftModel::Initialise() {
     if (engines_) engines_->Initialise();
     if (throttleBox_) throttleBox_->Initialise();
     if (landingGear_) check(landingGear_->Initialise(), kLandingGear);
+    if (hydraulics_) check(hydraulics_->Initialise(), kHydraulics);
     return ok;
 }
 
@@ -291,6 +297,7 @@ void AircraftModel::Delete() {
             case kAdirs: adirs_.reset(); break;
             case kGps: gps_.reset(); break;
             case kLandingGear: landingGear_.reset(); break;
+            case kHydraulics: hydraulics_.reset(); break;
             default: break;
         }
     }
@@ -301,6 +308,7 @@ void AircraftModel::ResetSystems() {
     // In order: fuel pumps, ECAM, hydraulics, ADIRS, fire, oxygen, electrics,
     // then the autopilot and autothrust, APU, GPWS, gear, engines, flight
     // controls and flaps; the models not in the build yet have nothing to reset.
+    if (hydraulics_) hydraulics_->Reset();
     if (electrical_) electrical_->Reset();
     if (adirs_) adirs_->Reset();
     if (autopilot_) autopilot_->Reset();
@@ -377,6 +385,9 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kLandingGear:
             if (landingGear_) landingGear_->Iterate(dt);
+            break;
+        case kHydraulics:
+            if (hydraulics_) hydraulics_->Iterate(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet

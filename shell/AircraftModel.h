@@ -31,6 +31,7 @@ class Z26_FlapSys;
 class Z26_FltCtls;
 class Z26_Lights;
 class Z26_LndGear;
+class Z26_Hyd;
 
 class AircraftModel : public KT_ErrorReport {
 public:
@@ -139,6 +140,7 @@ public:
     Z26_Adirs* GetAdirs() const { return adirs_.get(); }
     Z26_Gps* GetGps() const { return gps_.get(); }
     Z26_LndGear* GetLandingGear() const { return landingGear_.get(); }
+    Z26_Hyd* GetHydraulics() const { return hydraulics_.get(); }
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
@@ -178,4 +180,5 @@ private:
     std::unique_ptr<Z26_Adirs> adirs_;
     std::unique_ptr<Z26_Gps> gps_;
     std::unique_ptr<Z26_LndGear> landingGear_;
+    std::unique_ptr<Z26_Hyd> hydraulics_;
 };
