@@ -137,7 +137,7 @@ public:
         step_ = dt;
         if (++cycle_ > 15) cycle_ = 0;
         atmosphere_->Iterate();
-        afcs_->Iterate(dt);
+        if (autopilotRunning_) afcs_->Iterate(dt);
         controls_->Iterate(dt);
         radioAltimeter_->Iterate(dt);
         adirs_->Iterate(dt);
@@ -202,6 +202,8 @@ public:
     int TrimEndWord() const { return trimEndWord_; }
     double TrimEndCm() const { return trimEndCm_; }
 
+    // Without the autopilot model the test writes its engaged bytes and commands.
+    void SetAutopilotRunning(bool on) { autopilotRunning_ = on; }
     // Both engines' running bytes, as the engine models would write them.
     void SetEnginesRunning(bool one, bool two) {
         SetField<std::uint8_t>(block_, GenericBlock::kEngine1Running, one);
@@ -298,6 +300,7 @@ private:
     KTP0001_02_RadioAltimeter* radioAltimeter_ = nullptr;
     Z26_Adirs* adirs_ = nullptr;
     int quickAlignSteps_ = 0;
+    bool autopilotRunning_ = true;
     PilotModel pilot_;
     Thrust thrustMode_ = Thrust::kFixed;
     EngineModels* models_ = nullptr;
