@@ -69,4 +69,5 @@ private:
     double slatAverages_[2] = {};
     DebugPage debug_;
     char nameText_[20] = {};
+    int postedSfccFault_ = 0;  // bit 0 computer 1, bit 1 computer 2 unhealthy
 };

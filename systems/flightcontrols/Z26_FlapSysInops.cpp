@@ -56,12 +56,15 @@ void Z26_FlapSys::UpdateInops() {
 
     const bool healthy1 = c1.powered && c1.noFault;
     const bool healthy2 = c2.powered && c2.noFault;
-    if (!healthy1 && healthy2)
-        faultReporter_->PostFaultWithLevels("SFCC 1", kSfccFaultId, 1, 21, 15);
-    else if (healthy1 && !healthy2)
-        faultReporter_->PostFaultWithLevels("SFCC 2", kSfccFaultId, 1, 1, 15);
-    else if (!healthy1 && !healthy2)
-        faultReporter_->PostFaultWithLevels("SFCC 1+2", kSfccFaultId, 1, 27, 1);
-    else
-        faultReporter_->ClearFault(kSfccFaultId);
+    // The three texts share one id, and a posted id keeps its first text: a
+    // change of the failed computers takes the old text away first.
+    const int sfcc = (healthy1 ? 0 : 1) | (healthy2 ? 0 : 2);
+    if (sfcc != postedSfccFault_) faultReporter_->ClearFault(kSfccFaultId);
+    postedSfccFault_ = sfcc;
+    switch (sfcc) {
+        case 1: faultReporter_->PostFaultWithLevels("SFCC 1", kSfccFaultId, 1, 21, 15); break;
+        case 2: faultReporter_->PostFaultWithLevels("SFCC 2", kSfccFaultId, 1, 1, 15); break;
+        case 3: faultReporter_->PostFaultWithLevels("SFCC 1+2", kSfccFaultId, 1, 27, 1); break;
+        default: break;
+    }
 }

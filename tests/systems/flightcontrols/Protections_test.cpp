@@ -109,3 +109,34 @@ TEST_F(ProtectionsTest, BankAngleProtection) {
     EXPECT_LT(worst, 2.0);
 }
 }  // namespace
+
+namespace {
+using namespace fctest;
+
+class ReversionTest : public FlightControlsTest {};
+
+// The three PRIMs switched off in flight and back on.
+TEST_F(ReversionTest, PrimsOffGiveDirectLawAndBackOnNormalLawAfterTheirReset) {
+    TrimInFlight();
+    for (int k : {kRecordPrim1, kRecordPrim2, kRecordPrim3}) PushButton(k, false);
+    const int direct = StepsUntil([&] { return Byte(44442) == 1; }, 16);
+    EXPECT_GT(direct, 0);
+    EXPECT_LE(direct, 8);
+    // Still flying on the stick: a pull pitches the aircraft up.
+    const double pitch = Motion().pitchDeg;
+    Set<double>(pilot_fields::kPitchDemand, 20.0);
+    Rig().Run(2.0);
+    EXPECT_GT(Motion().pitchDeg, pitch + 1.0);
+    Set<double>(pilot_fields::kPitchDemand, 0.0);
+    Rig().Run(2.0);
+
+    for (int k : {kRecordPrim1, kRecordPrim2, kRecordPrim3}) PushButton(k, true);
+    const int operative =
+        StepsUntil([&] { return Out().computers[kRecordPrim1].status == kStatusOperative; }, 600);
+    std::printf("PRIMs back on: OPERATIVE %d steps after the step that read the push buttons\n", operative - 1);
+    EXPECT_EQ(operative - 1, 337);  // RESETING for 5.6 s
+    const int normal = StepsUntil([&] { return Out().pitchLaw == kLawNormal && Byte(44442) == 0; }, 16);
+    EXPECT_GT(normal, 0);
+    EXPECT_LE(normal, 8);
+}
+}  // namespace
