@@ -19,6 +19,7 @@ constexpr std::size_t kThirdAxisSetting = 98896;
 constexpr std::size_t kPageRequest = 44437;
 constexpr std::int32_t kMctDetent = 4, kTogaDetent = 5;
 constexpr double kInputBound = 200.0;  // percent: both side sticks summed
+constexpr double kAirborneConfirmTime = 1.0;  // s
 
 // A stick or pedal input in percent; not a number reads as 0.
 double Percent(const void* block, std::size_t offset) { return GetBoundedField(block, offset, -100.0, 100.0); }
@@ -91,8 +92,10 @@ void Z26_FltCtls::UpdateGroundState() {
         if (d == kMctDetent || d == kTogaDetent) takeOffThrustLatch_ = true;
     }
     onGround_ = B(fcc_fields::kGearOnGroundNose) || B(fcc_fields::kGearOnGroundLeft) || B(fcc_fields::kGearOnGroundRight);
-    if (!onGround_) airborneLatch_ = true;
     timeSinceLiftOff_ = onGround_ ? 0.0 : timeSinceLiftOff_ + dt_;
+    // Airborne for a second: the gear runs after the flight controls, so the
+    // first steps after a build read no gear on the ground.
+    if (timeSinceLiftOff_ > kAirborneConfirmTime) airborneLatch_ = true;
 }
 
 void Z26_FltCtls::UpdateStickMonitor() {
