@@ -8,6 +8,7 @@
 #include "FcuPanelInputs.h"
 #include "KnobClass.h"
 #include "LogFileClass.h"
+#include "OverheadPanelDefaults.h"
 #include "StartupPause.h"
 #include "SwitchClass.h"
 #include "TextFunctions.h"
@@ -187,6 +188,7 @@ bool CockpitManager::Initialise(const char* bitmapFolder, BannerLink* banner) {
             return false;
         }
     }
+    OverheadPanelDefaults::Apply(BasePanel::GetSharedMemory());
     return true;
 }
 
@@ -349,6 +351,7 @@ void CockpitManager::ResetPanels() {
     // The parking brake, the clock and the air panel's presets come with their panels.
     for (int id : {10, 25})
         if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
+    OverheadPanelDefaults::Apply(BasePanel::GetSharedMemory());
     if (coldAndDark_) SetFcuSettings(138, 82, 4000, 0);
     else SetFcuSettings(155, 137, 3000, 0);
     ProcessAllPanels();

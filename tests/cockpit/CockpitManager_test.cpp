@@ -215,6 +215,26 @@ TEST_F(ManagerTest, AResetRunsTheLampTestAndPresetsTheFcu) {
     EXPECT_EQ(Word(97534), 40);
 }
 
+// The overhead panels not drawn yet take their default states at start-up
+// and at every reset: ELEC push buttons in but the ground-power ones, the
+// flight-control computers' push buttons in.
+TEST_F(ManagerTest, OverheadPanelsNotDrawnYetTakeTheirDefaultStates) {
+    Start();
+    auto expect = [&] {
+        for (std::size_t b = 97091; b <= 97102; ++b) EXPECT_EQ(Byte(b), 1) << b;
+        EXPECT_EQ(Byte(97103), 0);
+        EXPECT_EQ(Byte(97104), 0);
+        for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(Byte(b), 1) << b;
+    };
+    expect();
+    for (std::size_t b = 97091; b <= 97104; ++b) Bytes()[b] = b % 2;
+    Bytes()[97264] = 0;
+    Step();
+    EXPECT_EQ(Byte(97264), 0);  // a crew's choice stays
+    manager_->ResetPanels();
+    expect();
+}
+
 TEST_F(ManagerTest, RemoteGroupsTakeTheirPanelsFromTheMouse) {
     Start();
     Step();

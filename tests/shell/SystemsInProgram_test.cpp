@@ -22,6 +22,7 @@
 #include "GpsArea.h"
 #include "KTP0001_02_RadioAltimeter.h"
 #include "KT_P_0001_02_Shm.h"
+#include "SlatFlapData.h"
 #include "SharedBlock.h"
 #include "TestSupport.h"
 // Last: it brings the X11 headers.
@@ -31,14 +32,16 @@ namespace {
 using namespace std::chrono_literals;
 using programtest::Field;
 using programtest::Program;
+using programtest::SetField;
 using programtest::WaitFor;
 
 class SystemsInProgramTest : public programtest::ProgramTest {};
 }  // namespace
 
 // The electrical network in the running program, with this process writing
-// the ELEC switch bytes as the overhead panel would; the aircraft stands on
-// its gear at the start runway.
+// the ELEC switch bytes as the overhead panel would (the program starts with
+// them at their default states); the aircraft stands on its gear at the start
+// runway.
 TEST_F(SystemsInProgramTest, ElectricalNetworkRunsFromThePanelBytes) {
     const std::string folder = Installation("data");
     Program program(folder, Environment(true));
@@ -61,7 +64,9 @@ TEST_F(SystemsInProgramTest, ElectricalNetworkRunsFromThePanelBytes) {
 
     char name[51];
     EXPECT_STREQ(GetTextField(g, 55336, 50, name), "ELEX_BUS_AC_1");
-    // Cold and dark: nothing writes the switch bytes.
+    // Cold and dark: the push buttons the program starts with in, out.
+    EXPECT_EQ(panel->bat1, 1);
+    std::memset(panel, 0, sizeof *panel);
     EXPECT_TRUE(within([&] {
         for (int bus = 0; bus < kBusCount; ++bus)
             if ((bus == kBusHotBat1 || bus == kBusHotBat2) != (buses->bus[bus].powered != 0)) return false;
@@ -213,5 +218,57 @@ TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
     const std::string report = testsupport::ReadFile(folder + "/Log/KT-P-0001-03.txt");
     for (const char* row : {"Z26_Adirs", "Adiru", "IRS_Model", "Z26_Gps"})
+        EXPECT_NE(report.find(row), std::string::npos) << row;
+}
+
+// The flight controls in the started program: the overhead panels not drawn
+// yet take their default states at start-up (ELEC push buttons in, the
+// computers' push buttons in), so the computers on the batteries' essential
+// buses run, and the stick moves the elevators on the runway.
+TEST_F(SystemsInProgramTest, FlightControlsRunInTheStartedProgramOnTheBatteries) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
+    for (std::size_t b : {97091, 97092, 97100, 97101, 97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(g[b], 1) << b;
+    g[GenericBlock::kTotalFreeze] = 0;
+
+    // PRIM 1, SEC 1 and SEC 2 on the essential buses; PRIM 2 and 3 need DC 2.
+    auto status = [&](int k) { return Field<std::int32_t>(g, 44472 + 24 * static_cast<std::size_t>(k)); };
+    EXPECT_TRUE(WaitFor([&] { return status(0) == 4 && status(3) == 4 && status(4) == 4; }, 30s))
+        << status(0) << " " << status(3) << " " << status(4);
+    EXPECT_EQ(status(1), 1);
+    EXPECT_EQ(status(2), 1);
+    // Both engines stopped: alternate law, not direct, once the conditions have been looked at.
+    EXPECT_TRUE(WaitFor([&] { return g[44441] == 1 && g[44442] == 0; }, 10s)) << int(g[44441]) << int(g[44442]);
+
+    // The configuration table of the slat/flap system.
+    FlapConfigEntry table[kConfigEntries];
+    std::memcpy(table, g + slat_flap_fields::kConfigTable, sizeof table);
+    const double flaps[kConfigEntries] = {0, 0, 8, 14, 8, 22, 14, 32}, slats[kConfigEntries] = {0, 16, 16, 20, 16, 23, 20, 23};
+    for (int i = 0; i < kConfigEntries; ++i) {
+        EXPECT_EQ(table[i].flap, flaps[i]) << i;
+        EXPECT_EQ(table[i].slat, slats[i]) << i;
+        EXPECT_GT(table[i].vfe, 80.0) << i;
+    }
+    EXPECT_NEAR(table[7].vfe, 180.0 * 0.5144456333854638, 1e-9);
+
+    // The stick through the joystick field: both elevators up (their mean
+    // for the flight model, before the fade-in that waits for RUN).
+    constexpr std::size_t kPitchDemand = 88304, kMeanElevator = 63080;
+    auto pulled = [&] {
+        SetField<double>(static_cast<void*>(g), kPitchDemand, 60.0);
+        return Field<double>(g, kMeanElevator) > 5.0;
+    };
+    EXPECT_TRUE(WaitFor(pulled, 30s)) << Field<double>(g, kMeanElevator);
+    SetField<double>(static_cast<void*>(g), kPitchDemand, 0.0);
+
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+    const std::string report = testsupport::ReadFile(folder + "/Log/KT-P-0001-03.txt");
+    for (const char* row : {"Z26_FltCtls", "Z26_FltCtlsOut", "Z26_FltCtlsDebug", "Z26_FltCtlsOpMode", "Z26_FltCtlsInops",
+                            "Z26_FlapSys", "Z26_Sfcc", "Z26_Hyd"})
         EXPECT_NE(report.find(row), std::string::npos) << row;
 }
