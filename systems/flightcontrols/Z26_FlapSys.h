@@ -53,6 +53,7 @@ private:
     void WritePickOffs();
     void WriteComputerData();
     void WriteDebugPage();
+    void WriteComputerLines(int i, bool powerAndHandle);
     void WriteComputerLogicPage(int i);
     void WriteProtectionPage(int i);
     void WriteCommandPage(int i);

@@ -10,11 +10,18 @@ constexpr double kMsToKnots = 1.94384;
 char C(bool b) { return DebugPage::BoolChar(b); }
 }  // namespace
 
-void Z26_FlapSys::WriteComputerLogicPage(int i) {
+// Line 2 names the computer; 3 and 4 its power and handle.
+void Z26_FlapSys::WriteComputerLines(int i, bool powerAndHandle) {
     const SfccData& c = data_.sfcc[i];
     debug_.WriteText(2, i == 0 ? "FSCC...ONE" : "FSCC...TWO");
+    if (!powerAndHandle) return;
     debug_.WriteChar(3, "POWERED...%c", C(c.powered));
     debug_.WriteString(4, "HANDLE...%s", HandleText(c.handle));
+}
+
+void Z26_FlapSys::WriteComputerLogicPage(int i) {
+    const SfccData& c = data_.sfcc[i];
+    WriteComputerLines(i, true);
     debug_.WriteString(5, "CMD CONFIG...%s", ConfigText(c.commanded));
     debug_.WriteChar(6, "FLAP EXTXEND...%c", C(c.flapExtend));
     debug_.WriteChar(7, "SLAT EXTXEND...%c", C(c.slatExtend));
@@ -30,7 +37,7 @@ void Z26_FlapSys::WriteComputerLogicPage(int i) {
 
 void Z26_FlapSys::WriteProtectionPage(int i) {
     const SfccData& c = data_.sfcc[i];
-    debug_.WriteText(2, i == 0 ? "FSCC...ONE" : "FSCC...TWO");
+    WriteComputerLines(i, false);
     debug_.WriteChar(3, "FLR 1*...%c", C(c.loadRelief[0]));
     debug_.WriteChar(4, "FLR 2*...%c", C(c.loadRelief[1]));
     debug_.WriteChar(5, "FLR 3*...%c", C(c.loadRelief[2]));
@@ -43,9 +50,7 @@ void Z26_FlapSys::WriteProtectionPage(int i) {
 
 void Z26_FlapSys::WriteCommandPage(int i) {
     const SfccData& c = data_.sfcc[i];
-    debug_.WriteText(2, i == 0 ? "FSCC...ONE" : "FSCC...TWO");
-    debug_.WriteChar(3, "POWERED...%c", C(c.powered));
-    debug_.WriteString(4, "HANDLE...%s", HandleText(c.handle));
+    WriteComputerLines(i, true);
     debug_.WriteString(5, "HANDLE LAST...%s", HandleText(c.lastHandle));
     debug_.WriteChar(6, "EXTENDING...%c", C(c.extending));
     debug_.WriteChar(7, "RETRACTING...%c", C(c.retracting));

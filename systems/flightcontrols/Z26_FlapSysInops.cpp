@@ -9,7 +9,10 @@
 namespace {
 constexpr int kSlatRecord = 26, kFlapRecord = 27;
 
-void PutVfe(std::uint8_t* record, std::uint32_t vfe) {
+// A status record: its index, bytes 4 to 8 set, the display VFE at byte 36.
+void StartRecord(std::uint8_t* record, std::int32_t index, std::uint32_t vfe) {
+    std::memcpy(record, &index, sizeof index);
+    std::memset(record + 4, 1, 5);
     const std::uint16_t v = static_cast<std::uint16_t>(vfe);
     std::memcpy(record + 36, &v, sizeof v);
 }
@@ -26,14 +29,11 @@ void Z26_FlapSys::UpdateInops() {
     if ((c1.flapFault && c2.flapFault) || data_.flapBrake1 || data_.flapBrake2) {
         faultReporter_->PostFaultWithLevels("FLAPS", kFlapsFaultId, 1, 27, 1);
         std::uint8_t r[CSystemFaultReporter::kStatusRecordSize] = {};
-        const std::int32_t index = kFlapRecord;
-        std::memcpy(r, &index, sizeof index);
-        std::memset(r + 4, 1, 5);
+        StartRecord(r, kFlapRecord, vfe);
         r[9] = flap < data_.table[5].flap - 2.0;
         r[10] = flap < data_.table[7].flap - 2.0 && !r[9];
         r[11] = !r[9] && !r[10];
         r[12] = 1;
-        PutVfe(r, vfe);
         faultReporter_->SetStatusRecord(kFlapRecord, r);
     } else {
         faultReporter_->ClearFault(kFlapsFaultId);
@@ -42,13 +42,10 @@ void Z26_FlapSys::UpdateInops() {
     if ((c1.slatFault && c2.slatFault) || data_.slatBrake1 || data_.slatBrake2) {
         faultReporter_->PostFaultWithLevels("SLATS", kSlatsFaultId, 1, 26, 1);
         std::uint8_t r[CSystemFaultReporter::kStatusRecordSize] = {};
-        const std::int32_t index = kSlatRecord;
-        std::memcpy(r, &index, sizeof index);
-        std::memset(r + 4, 1, 5);
+        StartRecord(r, kSlatRecord, vfe);
         r[9] = slat < data_.table[5].slat - 5.0;
         r[10] = !r[9];
         r[11] = 1;
-        PutVfe(r, vfe);
         faultReporter_->SetStatusRecord(kSlatRecord, r);
     } else {
         faultReporter_->ClearFault(kSlatsFaultId);

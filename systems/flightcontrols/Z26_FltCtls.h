@@ -30,6 +30,7 @@ class Z26_Bcm;
 class Z26_Fcdc;
 class Z26_Prim;
 class Z26_Sec;
+struct YawBlock;
 
 class Z26_FltCtls : public BaseModel {
 public:
@@ -158,6 +159,8 @@ private:
     void WriteBetaTargetPage();
     void WriteYawBuildUpPage();
     void WriteYawDampingPage();
+    void WriteLateralLines();
+    void WriteYawResultLines(const YawBlock& y);
     void WriteAutopilotYawPage();
     const char* MasterText(int id) const;
 

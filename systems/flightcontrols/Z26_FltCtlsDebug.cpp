@@ -673,13 +673,18 @@ void Z26_FltCtls::WriteBetaTargetPage() {
     debug_.WriteDouble(17, "BETA TGT VAL...%+7.3f", r.betaTargetValue);
 }
 
-void Z26_FltCtls::WriteYawBuildUpPage() {
-    YawBlock y;
-    Computer(kRecordPrim1).GetYawData(y);
+// The flight model's sideslip and lateral acceleration of the yaw pages.
+void Z26_FltCtls::WriteLateralLines() {
     const double lateral = D(42792);
     debug_.WriteDouble(2, "EQM BETA (DEG)...%+7.4f", D(42688) * kDeg);
     debug_.WriteDouble(3, "EQM Y DOTDOT...%+7.4f", lateral);
     debug_.WriteDouble(4, "EQM Y(G)...%+7.4f", lateral / 9.8065);
+}
+
+void Z26_FltCtls::WriteYawBuildUpPage() {
+    YawBlock y;
+    Computer(kRecordPrim1).GetYawData(y);
+    WriteLateralLines();
     debug_.WriteDouble(6, "TURN COORD...%+7.4f", y.turnCoordination);
     debug_.WriteDouble(7, "YAW DMPING...%+7.4f", y.yawDamping);
     debug_.WriteDouble(8, "FLT CTLS YAW...%+7.4f", y.flightControlYaw);
@@ -687,23 +692,22 @@ void Z26_FltCtls::WriteYawBuildUpPage() {
     debug_.WriteDouble(12, "A/P CMD...%+7.4f", y.autopilotCommand);
     debug_.WriteDouble(13, "PILOT CMD...%+7.4f", y.pilotCommand);
     debug_.WriteDouble(14, "EO ASSIST...%+7.4f", y.engineOutAssist);
-    debug_.WriteDouble(15, "FINAL YAW CMD...%+7.4f", y.finalCommand);
-    debug_.WriteDouble(16, "RUDDER POS...%+7.4f", D(44248));
-    debug_.WriteDouble(17, "RDR TRIM...%+7.4f", out_.cockpit.rudderTrim);
+    WriteYawResultLines(y);
 }
 
 void Z26_FltCtls::WriteYawDampingPage() {
     YawBlock y;
     Computer(kRecordPrim1).GetYawData(y);
-    const double lateral = D(42792);
-    debug_.WriteDouble(2, "EQM BETA (DEG)...%+7.4f", D(42688) * kDeg);
-    debug_.WriteDouble(3, "EQM Y DOTDOT...%+7.4f", lateral);
-    debug_.WriteDouble(4, "EQM Y(G)...%+7.4f", lateral / 9.8065);
+    WriteLateralLines();
     debug_.WriteDouble(5, "EQM YAW RATE...%+7.4f", D(42848) * kDeg);
     debug_.WriteDouble(6, "ADIRU YAW RATE...%+7.4f", Computer(kRecordPrim1).GetInputs().yawRate);
     debug_.WriteDouble(9, "TURN COORD...%+7.4f", y.turnCoordination);
     debug_.WriteDouble(10, "YAW DMPING...%+7.4f", y.yawDamping);
     debug_.WriteDouble(11, "FLT CTLS YAW...%+7.4f", y.flightControlYaw);
+    WriteYawResultLines(y);
+}
+
+void Z26_FltCtls::WriteYawResultLines(const YawBlock& y) {
     debug_.WriteDouble(15, "FINAL YAW CMD...%+7.4f", y.finalCommand);
     debug_.WriteDouble(16, "RUDDER POS...%+7.4f", D(44248));
     debug_.WriteDouble(17, "RDR TRIM...%+7.4f", out_.cockpit.rudderTrim);

@@ -91,31 +91,26 @@ void Z26_FltCtls::SetStickGains() {
     rollStickGain_ = 0.2;
 }
 
-Z26_FltCtls::~Z26_FltCtls() {
-    for (Z26_Sec*& s : secs_) {
-        delete s;
-        s = nullptr;
-    }
-    for (Z26_Fcdc*& f : fcdcs_) {
-        delete f;
-        f = nullptr;
-    }
-    for (Z26_Prim*& p : prims_) {
+namespace {
+template <class T, std::size_t N>
+void DeleteAll(T* (&parts)[N]) {
+    for (T*& p : parts) {
         delete p;
         p = nullptr;
     }
+}
+}  // namespace
+
+Z26_FltCtls::~Z26_FltCtls() {
+    DeleteAll(secs_);
+    DeleteAll(fcdcs_);
+    DeleteAll(prims_);
     delete bcm_;
     bcm_ = nullptr;
     delete pftu_;
     pftu_ = nullptr;
-    for (FltCtlSurface*& s : surfaces_) {
-        delete s;
-        s = nullptr;
-    }
-    for (ServoJack*& j : jacks_) {
-        delete j;
-        j = nullptr;
-    }
+    DeleteAll(surfaces_);
+    DeleteAll(jacks_);
     delete ths_;
     ths_ = nullptr;
 }

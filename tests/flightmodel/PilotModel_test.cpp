@@ -37,6 +37,13 @@ protected:
         Run(p, 10.0);
         ASSERT_EQ(p.GetState(), PilotModel::kTakeoffRoll);
     }
+    // On to the rotation: no VR entered, past 65 m/s.
+    void ToRotation(PilotModel& p) {
+        ToTakeoffRoll(p);
+        SetD(kPubTrueAirspeed, 70.0);
+        p.Iterate(block_, kDt);
+        ASSERT_EQ(p.GetState(), PilotModel::kRotation);
+    }
 };
 
 TEST_F(PilotModelTest, WaitsForTheSimulationToRunAndGivesUpAfter20s) {
@@ -139,10 +146,7 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
 // its target without running past it.
 TEST_F(PilotModelTest, PitchLawLooksAheadByThePitchRate) {
     PilotModel p;
-    ToTakeoffRoll(p);
-    SetD(kPubTrueAirspeed, 70.0);
-    p.Iterate(block_, kDt);
-    ASSERT_EQ(p.GetState(), PilotModel::kRotation);
+    ToRotation(p);
     struct Case {
         double pitch, rateDeg;
         double change;  // of the demand in one step
@@ -163,10 +167,7 @@ TEST_F(PilotModelTest, PitchLawLooksAheadByThePitchRate) {
 
 TEST_F(PilotModelTest, RollLawTargetsAndSteps) {
     PilotModel p;
-    ToTakeoffRoll(p);
-    SetD(kPubTrueAirspeed, 70.0);
-    p.Iterate(block_, kDt);
-    ASSERT_EQ(p.GetState(), PilotModel::kRotation);
+    ToRotation(p);
     struct Case {
         double command, bank;
         double step;

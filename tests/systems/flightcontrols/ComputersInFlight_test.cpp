@@ -2,64 +2,25 @@
 // block of the flying aircraft: the flight rig trimmed at 10,000 ft and
 // 250 kt, the real ADIRS, radio altimeters and slat/flap computers sourcing
 // the buses, the computers reading them.
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <cmath>
-#include <memory>
 
-#include "AeroBlock.h"
 #include "FccFields.h"
-#include "Z26_Prim.h"
-#include "FlightRig.h"
-#include "PilotModelFields.h"
-#include "SimManager.h"
+#include "FlightControlsFixture.h"
 
 namespace {
 
-using namespace GenericBlock;
+using namespace fctest;
 using namespace fcc_fields;
-constexpr double kKnots = 0.5144456333854638;
-constexpr double kFeet = 0.3048;
-constexpr double kDeg = 57.29577951308232;
-constexpr double kMidFuel = 50000.0;
+constexpr double kKnots = kKnot;
 
-class ComputersInFlightTest : public AeroBlockTest {
+class ComputersInFlightTest : public FlightControlsTest {
 protected:
-    void SetUp() override {
-        AeroBlockTest::SetUp();
-        rig_ = std::make_unique<FlightRig>(block_, kMidFuel);
-    }
-    void TearDown() override {
-        rig_.reset();
-        AeroBlockTest::TearDown();
-    }
-
-    void Step() { rig_->Step(); }
     PrimSec& Computer(int k) { return rig_->Controls().Computer(k); }
     const ComputerRecord& Record(int k) { return rig_->Controls().Out().computers[k]; }
-    bool Trim(double altitude, double speed) {
-        SimManager manager(block_);
-        manager.RepositionInAir({45.7, 0.0, 90.0, altitude, kMidFuel, speed, 2.0, 0.0, 0.0, 0.0});
-        for (int i = 0; i < 60 * 300 && Byte(kRepositionInProgress); ++i) Step();
-        Set<std::int32_t>(kSimStateWord, 3);
-        return Byte(kRepositionInProgress) == 0;
-    }
-    bool TrimWithThrust(double altitude, double speed) {
-        rig_->SetThrust(0.0);
-        for (int pass = 0; pass < 3; ++pass) {
-            if (!Trim(altitude, speed)) return false;
-            rig_->SetThrust(rig_->GetThrust() - rig_->Out().record.totalMass * rig_->Out().ax);
-        }
-        return Trim(altitude, speed);
-    }
-
-    std::unique_ptr<FlightRig> rig_;
 };
 
 TEST_F(ComputersInFlightTest, EveryComputerSelectsTheFlightItIsFlyingThroughTheBuses) {
-    ASSERT_TRUE(TrimWithThrust(10000.0 * kFeet, 250.0 * kKnots));
-    for (int i = 0; i < 120; ++i) Step();
+    TrimInFlight();
     // The reset of the trim started the normal law from the trimmed attitude.
     for (int k = 0; k < kComputerCount; ++k) {
         EXPECT_NEAR(Computer(k).PitchNormalLaw().GetAttitudeTarget(), D(kRecordPitch), 0.05) << k;
