@@ -8,6 +8,8 @@
 
 namespace {
 constexpr std::size_t kEfisDmcUnits[4] = {97696, 97697, 97704, 97705};
+// The push buttons of the F/CTL panels (+97260 left, +97272 right), three each from +3.
+constexpr std::size_t kFlightControlButtons[6] = {97263, 97264, 97265, 97275, 97276, 97277};
 
 void SetElec(void* block, bool commercial) {
     if (!block) return;
@@ -34,6 +36,11 @@ void AbsentPanelPresets::SetAdirsNormal(void* block) {
         p.irPushButton[u] = 1;
         p.modeSelector[u] = AdirsPanelArea::kNav;
     }
+}
+
+void AbsentPanelPresets::SetFlightControlsNormal(void* block) {
+    if (!block) return;
+    for (std::size_t offset : kFlightControlButtons) static_cast<std::uint8_t*>(block)[offset] = 1;
 }
 
 void AbsentPanelPresets::SetDisplayUnitsOn(void* block) {

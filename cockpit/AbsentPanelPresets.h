@@ -1,6 +1,6 @@
 #pragma once
 // What the panels that are not built yet would write: the presets of the
-// overhead ELEC and ADIRS panels that the cockpit resets apply, the display
+// overhead ELEC, ADIRS and flight-control panels that the cockpit resets apply, the display
 // units switched on as the EFIS DMC panels' released unit push buttons
 // leave them, and the EXT A press that brings the ground cart on line after a
 // warm reset. Each goes when its panel is built.
@@ -16,6 +16,9 @@ public:
     // The ADIRS panel's preset: the IR push buttons in, the ADR ones out, the
     // three mode selectors at NAV.
     static void SetAdirsNormal(void* block);
+    // The flight-control panels' preset: the three computer push buttons of
+    // each side's F/CTL panel in.
+    static void SetFlightControlsNormal(void* block);
     // Both sides' PFD and ND units switched on.
     static void SetDisplayUnitsOn(void* block);
     // While armed: EXT A held in from the moment the ground cart is connected

@@ -210,6 +210,8 @@ bool CockpitManager::Initialise(const char* bitmapFolder, BannerLink* banner) {
             return false;
         }
     }
+    // The flight-control computers' push buttons are in from the start, cold or warm.
+    if (!panels_[17] && !panels_[33]) AbsentPanelPresets::SetFlightControlsNormal(BasePanel::GetSharedMemory());
     return true;
 }
 
@@ -389,6 +391,7 @@ void CockpitManager::ResetPanels() {
     // The parking brake and the clock presets.
     for (int id : {10, 25})
         if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
+    if (!panels_[17] && !panels_[33]) AbsentPanelPresets::SetFlightControlsNormal(block);
     if (coldAndDark_) SetFcuSettings(138, 82, 4000, 0);
     else SetFcuSettings(155, 137, 3000, 0);
     ProcessAllPanels();

@@ -19,6 +19,8 @@ constexpr double kSpoolUpN1 = 45.0;       // %
 constexpr double kSpoolUpTime = 5.0;      // s
 constexpr double kWaitLimit = 20.0;       // s
 constexpr double kRunDelay = 3.0;         // s
+constexpr double kRadiansToDegrees = 57.29577951308232;
+constexpr double kPitchLead = 2.5;        // s of pitch rate the pilot looks ahead
 }  // namespace
 
 PilotModel::PilotModel() { SetDefaults(); }
@@ -29,7 +31,7 @@ void PilotModel::SetDefaults() {
     rudderGains_[0] = -0.2;
     rudderGains_[1] = -0.2;
     rollDeadBand_ = 1.0;
-    climbPitch_ = 20.0;
+    climbPitch_ = 15.0;
     rotationPitch_ = 12.0;
     rotationHeight_ = 5.0;
 }
@@ -160,7 +162,10 @@ void PilotModel::StepClimbOut() {
 }
 
 void PilotModel::PitchLaw(double target) {
-    pitchDemand_ += (target - D(kRecordPitchDeg)) * pitchGain_;
+    // The attitude the aircraft will have a moment ahead: the flight controls
+    // hold the attitude the stick has set, so the pilot eases off as it comes.
+    const double ahead = D(kRecordPitchDeg) + kPitchLead * D(kRecordPitchRate) * kRadiansToDegrees;
+    pitchDemand_ += (target - ahead) * pitchGain_;
     double limit = 0.0;
     switch (state_) {
         case kTakeoffRoll: limit = 20.0; break;

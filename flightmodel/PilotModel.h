@@ -82,7 +82,7 @@ private:
     double rollStep_ = 0.15;
     double rudderGains_[2] = {-0.2, -0.2};
     double rollDeadBand_ = 1.0;
-    double climbPitch_ = 20.0;
+    double climbPitch_ = 15.0;
     double rotationPitch_ = 12.0;
     double rotationHeight_ = 5.0;
     double spoolUpTime_ = 0.0;

@@ -41,8 +41,9 @@ inline constexpr std::size_t kThrustReduction = 95402;   // byte, "LVR CLB"
 inline constexpr std::size_t kRecordPitchDeg = kFlightModelOutputArea + offsetof(FlightModelRecord, pitchDeg);
 inline constexpr std::size_t kRecordBankDeg = kFlightModelOutputArea + offsetof(FlightModelRecord, rollDeg);
 inline constexpr std::size_t kGroundSpeed = kFlightModelOutputArea + offsetof(FlightModelRecord, groundSpeed);
+inline constexpr std::size_t kRecordPitchRate = kFlightModelOutputArea + offsetof(FlightModelRecord, q);  // rad/s
 
-static_assert(kRecordPitchDeg == 42664 && kRecordBankDeg == 42672 && kGroundSpeed == 43000);
+static_assert(kRecordPitchDeg == 42664 && kRecordBankDeg == 42672 && kGroundSpeed == 43000 && kRecordPitchRate == 42840);
 static_assert(kSecondPitchInput == 88480 && kSecondRollInput == 88488);
 static_assert(kPitchDemand >= kCockpitArea && kThrustReduction < kCockpitAreaEnd);
 }  // namespace pilot_fields

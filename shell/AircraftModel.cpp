@@ -34,6 +34,7 @@
 #include "Z26_Engines.h"
 #include "Z26_FlapSys.h"
 #include "Z26_FltCtls.h"
+#include "Z26_Hyd.h"
 #include "Z26_Lights.h"
 #include "Z26_Gps.h"
 #include "Z26_LndGear.h"
@@ -153,6 +154,7 @@ bool AircraftModel::HasModel(int slot) const {
         case kPneumatics: return pneumatics_ != nullptr;
         case kMassCg: return massCg_ != nullptr;
         case kOxygen: return oxygen_ != nullptr;
+        case kHydraulics: return hydraulics_ != nullptr;
         default: return false;
     }
 }
@@ -252,6 +254,9 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kOxygen:
             oxygen_ = Make<COxygen>(block_);
             return oxygen_ ? Made::kCreated : Made::kFailed;
+        case kHydraulics:
+            hydraulics_ = Make<Z26_Hyd>(block_);
+            return hydraulics_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -330,6 +335,7 @@ bool AircraftModel::Initialise() {
     if (iceProtection_) check(iceProtection_->Initialise(), kIceRain);
     if (clock_) check(clock_->Initialise(), kClock);
     if (ddrmi_) check(ddrmi_->Initialise(), kDdrmi);
+    if (hydraulics_) check(hydraulics_->Initialise(), kHydraulics);
     return ok;
 }
 
@@ -367,6 +373,7 @@ void AircraftModel::Delete() {
             case kPneumatics: pneumatics_.reset(); break;
             case kMassCg: massCg_.reset(); break;
             case kOxygen: oxygen_.reset(); break;
+            case kHydraulics: hydraulics_.reset(); break;
             default: break;
         }
     }
@@ -379,6 +386,7 @@ void AircraftModel::ResetSystems() {
     // controls and flaps; the models not in the build yet have nothing to reset.
     if (fire_) fire_->Reset();
     if (fuel_) fuel_->ResetPumps();
+    if (hydraulics_) hydraulics_->Reset();
     if (electrical_) electrical_->Reset();
     if (adirs_) adirs_->Reset();
     if (oxygen_) oxygen_->Reset();
@@ -490,6 +498,9 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kOxygen:
             if (oxygen_) oxygen_->Iterate(dt);
+            break;
+        case kHydraulics:
+            if (hydraulics_) hydraulics_->Iterate(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet

@@ -42,6 +42,7 @@ class KTP0001_02_FuelSystem;
 class KTP0001_02_PneumaticSystem;
 class KTP0001_02_Wbc;
 class COxygen;
+class Z26_Hyd;
 
 class AircraftModel : public KT_ErrorReport {
 public:
@@ -166,6 +167,7 @@ public:
     KTP0001_02_PneumaticSystem* GetPneumatics() const { return pneumatics_.get(); }
     KTP0001_02_Wbc* GetMassCg() const { return massCg_.get(); }
     COxygen* GetOxygen() const { return oxygen_.get(); }
+    Z26_Hyd* GetHydraulics() const { return hydraulics_.get(); }
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
@@ -216,4 +218,5 @@ private:
     std::unique_ptr<KTP0001_02_PneumaticSystem> pneumatics_;
     std::unique_ptr<KTP0001_02_Wbc> massCg_;
     std::unique_ptr<COxygen> oxygen_;
+    std::unique_ptr<Z26_Hyd> hydraulics_;
 };

@@ -1,5 +1,6 @@
 #include "BaseClaw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "LimitFunctions.h"
@@ -200,13 +201,14 @@ double BaseClaw::AlphaProtectionSelect(double command, double protectionCommand)
 
 double BaseClaw::RollAttitudeFade(double command) {
     // Stick authority fades over the last degree before the bank limit,
-    // predicted three seconds ahead.
+    // predicted three seconds ahead. Only a roll towards the limit counts:
+    // rolling back from beyond it the stick must not come back in.
     const double lead = 3.0 * rollRate_;
     double f = 1.0;
     if (bankAngle_ <= 0.0 && command < 0.0)
-        f = lead + bankAngle_ - bankMin_;
+        f = std::min(lead, 0.0) + bankAngle_ - bankMin_;
     else if (bankAngle_ > 0.0 && command > 0.0)
-        f = bankMax_ - (lead + bankAngle_);
+        f = bankMax_ - (std::max(lead, 0.0) + bankAngle_);
     return FirstOrderLag(Limit(0.0, f, 1.0), fadeLag_);
 }
 

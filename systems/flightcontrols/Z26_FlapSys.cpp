@@ -1,92 +1,154 @@
 #include "Z26_FlapSys.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstring>
 
-#include "AtmosphereStructures.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
-#include "FlightControlFields.h"
-#include "FlightControlSurfaceArea.h"
-#include "GenericBlockMap.h"
-#include "LimitFunctions.h"
+#include "Ippu.h"
+#include "MalfunctionRecord.h"
+#include "SlatFlapDrive.h"
+#include "TextFunctions.h"
+#include "Z26_Sfcc.h"
 
-using namespace GenericBlock;
-using namespace flight_control_fields;
+using namespace slat_flap_fields;
 
 namespace {
-constexpr std::size_t kCalibratedAirspeed = kAirDataRecord + offsetof(AirDataRecord, calibratedAirspeed);
-constexpr double kKnots = 0.5144456333854638;  // m/s per knot
-constexpr double kLowSpeedOn = 100.0 * kKnots;
-constexpr double kLowSpeedOff = 200.0 * kKnots;
-
-struct Angles {
-    double flap;
-    double slat;
-};
-
-Angles AnglesOf(std::int32_t configuration) {
-    switch (configuration) {
-        case Z26_FlapSys::kOne: return {0.0, 16.0};
-        case Z26_FlapSys::kOnePlusF: return {8.0, 16.0};
-        case Z26_FlapSys::kTwo: return {14.0, 20.0};
-        case Z26_FlapSys::kThree: return {22.0, 23.0};
-        case Z26_FlapSys::kFull: return {32.0, 23.0};
-        default: return {0.0, 0.0};
-    }
-}
-
-double MoveTowards(double position, double target, double step) {
-    if (position < target) return std::min(target, position + step);
-    return std::max(target, position - step);
-}
+constexpr int kSfcc1FlapChannelFault = 50, kFlapsLocked = 51, kSlatsLocked = 54;  // malfunction records
+constexpr std::size_t kBrakePower1 = 56930, kBrakePower2 = 56923;
+constexpr float kNoRestore = -5.0f;
 }  // namespace
 
-Z26_FlapSys::Z26_FlapSys(void* block) : BaseModel(block) {}
+Z26_FlapSys::Z26_FlapSys(void* block) : BaseModel(block) {
+    std::memset(&data_, 0, sizeof data_);
+    area_ = block ? static_cast<std::uint8_t*>(block) + kArea : nullptr;
+    for (int i = 0; i < 2; ++i) {
+        computers_[i] = new Z26_Sfcc(i, block, &data_);
+        drives_[i] = new SlatFlapDrive(i, block, &data_);
+        pickOffs_[i] = new Ippu(i, block, &data_);
+    }
+    BuildConfigTable();
+    debug_.SetDescriptor(kDebugPageId, kDebugSubPages, "  FLAP SYSTEM ", block);
+}
 
-Z26_FlapSys::~Z26_FlapSys() = default;
+Z26_FlapSys::~Z26_FlapSys() {
+    for (int i = 0; i < 2; ++i) {
+        delete computers_[i];
+        delete drives_[i];
+        delete pickOffs_[i];
+    }
+}
 
 bool Z26_FlapSys::Initialise() {
     static bool registered = false;
     RegisterClassIdents(registered, "Z26_FlapSys",
                         {"%Z% KT-P-0032 KT-P-0032-FLAPSYS Z26_FlapSys $Revision: 1.1 $ ",
-                         "%Z% KT-P-0032 KT-P-0032-FLAPSYS Z26_FlapSys $Revision: 1.1 $ "});
+                         "%Z% KT-P-0032 KT-P-0032-FLAPSYS Z26_FlapSys $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-FLAPSYS SlatFlapData $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-FLAPSYS Z26_FlapSysDebug $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-FLAPSYS Z26_FlapSysInops $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-FLAPSYS Z26_FlapSysOut $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-SFCC Z26_Sfcc $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-SFCC SlatFlapDrive $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-SFCC Ippu $Revision: 1.1 $ "});
     return true;
 }
 
-void Z26_FlapSys::Reset() {}
+void Z26_FlapSys::BuildConfigTable() {
+    const Z26_Sfcc& c = *computers_[0];
+    struct Row {
+        double flap, slat;
+        std::int32_t vfe, vfeNext;
+    };
+    static constexpr Row kRows[kConfigEntries] = {
+        {0.0, 0.0, kConfigClean, kConfigOne},        {0.0, 16.0, kConfigOne, kConfigTwo},
+        {8.0, 16.0, kConfigOnePlusF, kConfigTwo},    {14.0, 20.0, kConfigTwo, kConfigThree},
+        {8.0, 16.0, kConfigOne, kConfigTwo},         {22.0, 23.0, kConfigThree, kConfigFull},
+        {14.0, 20.0, kConfigOnePlusF, kConfigThree}, {32.0, 23.0, kConfigFull, kConfigFull},
+    };
+    for (int i = 0; i < kConfigEntries; ++i)
+        data_.table[i] = FlapConfigEntry{kRows[i].flap, kRows[i].slat, c.GetVfe(kRows[i].vfe), c.GetVfe(kRows[i].vfeNext)};
+    if (block_) std::memcpy(static_cast<std::uint8_t*>(block_) + kConfigTable, data_.table, sizeof data_.table);
+}
 
-int Z26_FlapSys::ReadLever() const {
-    int lever = 0;
-    for (int i = 0; i < kFlapLeverDetentCount; ++i)
-        if (GetField<std::uint8_t>(block_, kFlapLeverDetents + static_cast<std::size_t>(i))) lever = i;
-    return lever;
+void Z26_FlapSys::Reset() {
+    for (Z26_Sfcc* c : computers_) c->ClearMonitors();
+}
+
+void Z26_FlapSys::UpdateWingTipBrakes() {
+    const bool side1 = GetField<std::uint8_t>(block_, kBrakePower1) && computers_[0]->IsPowered();
+    const bool side2 = GetField<std::uint8_t>(block_, kBrakePower2) && computers_[1]->IsPowered();
+    const bool available = side1 || side2;
+    data_.flapBrake1 = data_.flapBrake2 = data_.flapsLocked && available;
+    data_.slatBrake1 = data_.slatBrake2 = data_.slatsLocked && available;
 }
 
 void Z26_FlapSys::Iterate(double dt) {
-    if (!block_ || GetField<std::uint8_t>(block_, kTotalFreeze)) return;
-
-    double cas = GetField<double>(block_, kCalibratedAirspeed);
-    if (!std::isfinite(cas)) cas = 0.0;
-    if (cas < kLowSpeedOn) lowSpeed_ = true;
-    if (cas > kLowSpeedOff) lowSpeed_ = false;
-
-    switch (ReadLever()) {
-        case 1: configuration_ = lowSpeed_ ? kOnePlusF : kOne; break;
-        case 2: configuration_ = kTwo; break;
-        case 3: configuration_ = kThree; break;
-        case 4: configuration_ = kFull; break;
-        default: configuration_ = kClean; break;
+    if (!block_ || GetField<std::uint8_t>(block_, GenericBlock::kTotalFreeze)) return;
+    if (!std::isfinite(dt)) dt = 0.0;
+    // A loaded situation puts the drives where it left them.
+    const float flap = GetField<float>(block_, kFlapFloat);
+    if (GetField<std::uint8_t>(block_, GenericBlock::kSituationLoaded) && flap >= kNoRestore) {
+        drives_[1]->SetPosition(flap);
+        drives_[0]->SetPosition(GetField<float>(block_, kSlatFloat));
     }
+    const auto* bytes = static_cast<const std::uint8_t*>(block_);
+    data_.flapsLocked = bytes[MalfunctionRecords::ActiveOffset(kFlapsLocked)] != 0;
+    data_.slatsLocked = bytes[MalfunctionRecords::ActiveOffset(kSlatsLocked)] != 0;
+    data_.sfcc1FlapChannelFault = bytes[MalfunctionRecords::ActiveOffset(kSfcc1FlapChannelFault)] != 0;
+    UpdateWingTipBrakes();
+    // Position sensors, and the published positions of the previous step.
+    const bool anyPowered = computers_[0]->IsPowered() || computers_[1]->IsPowered();
+    PickOffData& slats = data_.pickOffs[SlatFlapData::kSlatSensor];
+    PickOffData& flaps = data_.pickOffs[SlatFlapData::kFlapSensor];
+    slats.valid = flaps.valid = 1;
+    slats.powered = flaps.powered = anyPowered;
+    std::memcpy(slats.positions, data_.slatPanels, sizeof data_.slatPanels);
+    std::memcpy(flaps.positions, data_.flapPanels, sizeof data_.flapPanels);
+    SetField<double>(block_, kFlapPosition, (flapAverages_[0] + flapAverages_[1]) / 2.0);
+    SetField<double>(block_, kSlatPosition, (slatAverages_[0] + slatAverages_[1]) / 2.0);
+    data_.dt = dt;
+    for (int i = 0; i < 2; ++i) {
+        computers_[i]->Iterate(dt);
+        drives_[i]->Iterate(dt);
+        pickOffs_[i]->Iterate(dt);
+    }
+    WriteOutputs();
+    UpdateInops();
+    WriteDebugPage();
+}
 
-    const Angles target = AnglesOf(configuration_);
-    const double step = dt > 0.0 && std::isfinite(dt) ? dt : 0.0;
-    slat_ = Limit(0.0, MoveTowards(slat_, target.slat, kSlatRate * step), kMaxSlat);
-    flap_ = Limit(0.0, MoveTowards(flap_, target.flap, kFlapRate * step), kMaxFlap);
+const char* Z26_FlapSys::ConfigText(std::int32_t config) {
+    static const char* const kTransitions[] = {"1->0", "2->1", "3->2", "4->3", "0->1", "1->2",
+                                               "2->3", "3->4", "->1+F", "->1*", "->2*"};
+    const char* text = "XXXX";
+    switch (config) {
+        case kConfigClean: text = "CLEAN"; break;
+        case kConfigOne: text = "ONE"; break;
+        case kConfigTwo: text = "TWO"; break;
+        case kConfigThree: text = "THREE"; break;
+        case kConfigFull: text = "FULL"; break;
+        case kConfigOnePlusF: text = "1+F"; break;
+        case kConfigOneStar: text = "1*"; break;
+        case kConfigTwoStar: text = "2*"; break;
+        default:
+            if (config >= 19 && config <= 29) text = kTransitions[config - 19];
+            break;
+    }
+    CopyText(nameText_, text, sizeof nameText_);
+    return nameText_;
+}
 
-    FlightControlSurfaceArea& out = *AreaAt<FlightControlSurfaceArea>(block_);
-    out.slatLeft = out.slatRight = slat_;
-    out.flapLeft = out.flapRight = flap_;
-    SetField<std::int32_t>(block_, kFlapConfiguration, configuration_);
-    SetField<std::uint8_t>(block_, kFlapsUp, configuration_ == kClean);
+const char* Z26_FlapSys::HandleText(std::int32_t handle) {
+    const char* text = "XXXX";
+    switch (handle) {
+        case kHandleUp: text = "UP"; break;
+        case kHandle1: text = "ONE"; break;
+        case kHandle2: text = "TWO"; break;
+        case kHandle3: text = "THREE"; break;
+        case kHandleFull: text = "FULL"; break;
+        default: break;
+    }
+    CopyText(nameText_, text, sizeof nameText_);
+    return nameText_;
 }

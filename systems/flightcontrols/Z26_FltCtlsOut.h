@@ -119,6 +119,27 @@ enum ComputerRecordIndex : int {
     kComputerCount = 5,
 };
 
+// The twenty-seven jacks, in the order of the model's jack list and of the
+// jack status records.
+enum JackIndex : int {
+    kJackElevL1 = 0, kJackElevL2, kJackElevR1, kJackElevR2,
+    kJackAilLI1, kJackAilLI2, kJackAilLO1, kJackAilLO2,
+    kJackAilRI1, kJackAilRI2, kJackAilRO1, kJackAilRO2,
+    kJackRdr1B, kJackRdr2G, kJackRdr3Y,
+    kJackSplrL1,  // then L2 to L6, R1 to R6
+    kJackSplrR1 = kJackSplrL1 + 6,
+};
+
+// The nineteen surfaces, in the order of the model's surface list.
+enum SurfaceIndex : int {
+    kSurfaceElevatorLeft = 0, kSurfaceElevatorRight,
+    kSurfaceAileronLeftInner, kSurfaceAileronLeftOuter, kSurfaceAileronRightInner, kSurfaceAileronRightOuter,
+    kSurfaceRudder,
+    kSurfaceSpoilerL1,  // then L2 to L6, R1 to R6
+    kSurfaceSpoilerR1 = kSurfaceSpoilerL1 + 6,
+    kSurfaceCount = kSurfaceSpoilerR1 + 6,
+};
+
 inline constexpr int kPrimCount = 3;
 inline constexpr int kSecCount = 2;
 inline constexpr int kJackCount = 27;
@@ -312,6 +333,33 @@ struct FcdcArea {
     std::uint8_t rightSpoilersLost;
     std::uint8_t allSpoilersLost;
     std::int32_t sidestickPriority;  // SidestickPriority
+    std::uint8_t travelLimitValid[2];                // the master computer's
+    std::uint8_t computerOperative[kComputerCount];  // PRIM 1 to 3, SEC 1, SEC 2
+    std::uint8_t onGround;                           // 0 without its LGCIU
+    std::uint8_t spare;
+    std::uint8_t engineAvailable[2];                 // airborne, or the engine running
+};
+
+// The rudder trim unit's state.
+struct PftuState {
+    double rateInUse;        // degrees per second
+    std::int32_t motorInUse;  // 0 motor 1, 1 motor 2, -1 none
+    std::uint8_t motor1Available;
+    std::uint8_t motor2Available;
+};
+
+// The backup control module's two servo records and its state.
+struct BcmArea {
+    ServoRecord servos[2];  // blue, yellow
+    std::uint8_t blueAvailable;
+    std::uint8_t yellowAvailable;
+    std::uint8_t computersInControl;  // PRIM 1 or SEC 1 holds the rudder
+    std::uint8_t heldByOther;         // PRIM 2 or 3 holds it
+    std::uint8_t blueInUse;
+    std::uint8_t yellowInUse;
+    double yawDamper;  // degrees
+    double pedalTerm;
+    double command;
 };
 
 // Cockpit controls after gain and clamp, degrees.
@@ -370,4 +418,6 @@ struct Z26_FltCtlsOut {
     std::uint8_t protections[kProtectionCount];
     double elevatorFade;  // 0..1
     ThsActuatorState ths;
+    PftuState pftu;
+    BcmArea bcm;
 };

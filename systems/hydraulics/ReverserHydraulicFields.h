@@ -1,7 +1,7 @@
 #pragma once
 // Hydraulic and landing-gear bytes of the generic block that the engines
-// read: reverser pressure, the low-pressure byte, the gear on-ground outputs
-// and the push-back in progress.
+// and the flight controls read: reverser pressure, the low-pressure byte, the
+// gear on-ground outputs, the gear-down discrete and the push-back in progress.
 #include <cstddef>
 
 #include "GenericBlockMap.h"
@@ -10,10 +10,12 @@ namespace hydraulic_fields {
 inline constexpr std::size_t kReverserPressure1 = 59392;  // byte, engine 1
 inline constexpr std::size_t kReverserPressure2 = 59472;  // byte, engine 2
 inline constexpr std::size_t kLowPressure = 59328;        // byte
-inline constexpr std::size_t kGearOutputsValid = 59552;   // byte
+inline constexpr std::size_t kGearOutputsValid = 59552;   // byte, LGCIU 1
+inline constexpr std::size_t kGearOutputsValid2 = 59553;  // byte, LGCIU 2
 inline constexpr std::size_t kBothMainGearsOnGround = 59568;  // byte
 inline constexpr std::size_t kNotBothMainGearsOnGround = 59569;  // byte, the negation of the byte before
 inline constexpr std::size_t kPushBackInProgress = 99456;  // byte
+inline constexpr std::size_t kGearDownDiscrete = 59821;    // byte, the gear down and locked
 
 constexpr std::size_t ReverserPressure(int engine) { return engine == 0 ? kReverserPressure1 : kReverserPressure2; }
 

@@ -1,6 +1,8 @@
 // What the landing gear publishes: forces and moments for the flight model,
-// the leg extensions and the on-ground bytes.
+// the leg extensions, the on-ground bytes and the gear control units' bytes.
+#include "BlockField.h"
 #include "GenericBlockMap.h"
+#include "ReverserHydraulicFields.h"
 #include "UndercarriageOut.h"
 #include "Z26_LndGear.h"
 
@@ -23,4 +25,13 @@ void Z26_LndGear::WriteOutputs() {
     ground.nose = legs_[kNose].compression > 0.0 ? 1 : 0;
     ground.leftMain = legs_[kLeftMain].compression > 0.0 ? 1 : 0;
     ground.rightMain = legs_[kRightMain].compression > 0.0 ? 1 : 0;
+
+    // Both gear control units powered and valid; the mains' ground flag and
+    // the gear-down discrete from the legs.
+    const std::uint8_t mains = ground.leftMain && ground.rightMain;
+    SetField<std::uint8_t>(block_, hydraulic_fields::kGearOutputsValid, 1);
+    SetField<std::uint8_t>(block_, hydraulic_fields::kGearOutputsValid2, 1);
+    SetField<std::uint8_t>(block_, hydraulic_fields::kBothMainGearsOnGround, mains);
+    SetField<std::uint8_t>(block_, hydraulic_fields::kNotBothMainGearsOnGround, !mains);
+    SetField<std::uint8_t>(block_, hydraulic_fields::kGearDownDiscrete, down_ ? 1 : 0);
 }

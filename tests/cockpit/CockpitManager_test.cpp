@@ -219,7 +219,11 @@ TEST_F(ManagerTest, AResetRunsTheLampTestAndPresetsTheFcu) {
 
 TEST_F(ManagerTest, UntilTheOverheadPanelsAreBuiltAResetSetsTheirPresetsAndBringsTheGroundCartOnLine) {
     Start();
+    // The flight-control computers' push buttons are in from the start; a crew's choice stays until a reset.
+    for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(Byte(b), 1) << b;
+    Bytes()[97264] = 0;
     Step();
+    EXPECT_EQ(Byte(97264), 0);
     // The EFIS DMC panels' unit push buttons are out after the first pass.
     for (std::size_t on : {97696, 97697, 97704, 97705}) EXPECT_EQ(Byte(on), 1) << on;
     EXPECT_FALSE(manager_->IsExtAPressArmed());
@@ -227,6 +231,7 @@ TEST_F(ManagerTest, UntilTheOverheadPanelsAreBuiltAResetSetsTheirPresetsAndBring
     const ElecPanelSwitches& elec = *GenericBlock::AreaAt<ElecPanelSwitches>(block_);
     for (std::size_t b = 97091; b <= 97102; ++b) EXPECT_EQ(Byte(b), 1) << b;
     EXPECT_EQ(elec.extA, 0);
+    for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(Byte(b), 1) << b;
     const AdirsPanelArea& adirs = *GenericBlock::AreaAt<AdirsPanelArea>(block_);
     for (int u = 0; u < 3; ++u) {
         EXPECT_EQ(adirs.irPushButton[u], 1);

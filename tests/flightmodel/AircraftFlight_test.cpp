@@ -105,8 +105,13 @@ TEST_F(AircraftFlightTest, TrimsAt10000FtAnd250KtAndFliesHandsOff) {
     EXPECT_LT(maxBank, 0.1);
 }
 
-TEST_F(AircraftFlightTest, StallAtIdleWithTheStickHeldBack) {
+// In direct law (the three PRIMs switched off): the normal law's angle-of-
+// attack protection would keep it from stalling.
+TEST_F(AircraftFlightTest, StallAtIdleWithTheStickHeldBackInDirectLaw) {
     ASSERT_TRUE(TrimWithThrust(10000.0 * kFeet, 200.0 * kKnots));
+    for (std::size_t prim : {97264, 97275, 97276}) Set<std::uint8_t>(prim, 0);
+    rig_->Run(1.0);
+    ASSERT_EQ(Byte(44442), 1);  // pitch law DIRECT
     rig_->SetThrust(0.0);
     SetD(pilot_fields::kPitchDemand, 30.0);  // held back; the pilot model hands it to the controls
     double maxCL = 0.0, clAtStall = 0.0, minFactor = 1.0, lowestMargin = 1e9;
@@ -206,22 +211,33 @@ TEST_F(AircraftFlightTest, StandsOnItsGearAndTheParkingBrakeHoldsItAgainstThrust
     EXPECT_TRUE(rig_->OnGround());
 }
 
+// As the program's Auto T/O starts it: on the runway through a ground
+// reposition with the stabiliser at its take-off trim, through the real
+// flight controls.
 TEST_F(AircraftFlightTest, AutomaticTakeOff) {
     rig_->SetGearDown(true);
     rig_->ThrustFromLevers();
     Set<std::uint8_t>(flight_control_fields::kFlapLeverDetents + 1, 1);  // lever 1
     Set<std::int32_t>(kSimStateWord, 3);
-    rig_->Run(20.0);  // flaps out, the aircraft settled on its gear
+    rig_->Run(5.0);
+    SimManager manager(block_);
+    manager.RepositionOnGround({D(kLatitude), D(kLongitude), Out().record.headingDeg, D(kTerrainAltitude) + 4.0,
+                                kMidFuel, -4.8});
+    for (int i = 0; i < 60 * 60 && Byte(kRepositionInProgress); ++i) rig_->Step();
+    Set<std::int32_t>(kSimStateWord, 3);
+    rig_->Run(15.0);  // flaps out, the aircraft settled on its gear
     ASSERT_TRUE(rig_->OnGround());
     ASSERT_NEAR(Out().record.groundSpeed, 0.0, 0.05);
-    EXPECT_DOUBLE_EQ(D(kFlapLeftPosition), 8.0);
-    EXPECT_DOUBLE_EQ(D(kSlatLeftPosition), 16.0);
+    EXPECT_NEAR(D(kFlapLeftPosition), 8.0, 0.15);
+    EXPECT_NEAR(D(kSlatLeftPosition), 16.0, 0.15);
+    EXPECT_NEAR(D(kStabiliserTrim), -4.8, 1e-9);
     SetD(pilot_fields::kV1, 140.0 * kKnots);
     SetD(pilot_fields::kVR, 145.0 * kKnots);
 
     const double start = rig_->Time(), startDistance = rig_->Distance();
     rig_->Pilot().SetState(PilotModel::kStart);
     double liftOffTime = -1.0, liftOffDistance = 0.0, liftOffSpeed = 0.0, maxPitch = 0.0, rollStart = -1.0;
+    double maxPitchRate = 0.0, minClimb = 1e9;
     std::int32_t lastState = -1;
     std::vector<std::int32_t> states;
     for (int i = 0; i < 60 * 150 && rig_->Pilot().GetState() != PilotModel::kIdle; ++i) {
@@ -235,12 +251,18 @@ TEST_F(AircraftFlightTest, AutomaticTakeOff) {
             liftOffSpeed = Out().record.trueAirspeed;
         }
         maxPitch = std::max(maxPitch, Out().record.pitchDeg);
+        if (s >= PilotModel::kRotation) maxPitchRate = std::max(maxPitchRate, Out().q * kRadToDeg);
+        // From 3 s after lift-off, once the gear has left the runway for good.
+        if (liftOffTime > 0.0 && rig_->Time() > liftOffTime + 3.0) minClimb = std::min(minClimb, -Out().record.velocityDown);
         if (s == PilotModel::kClimbOut && D(kHeightAboveTerrain) > 400.0) break;
     }
     ASSERT_GT(liftOffTime, 0.0) << "no lift-off";
     std::printf("take-off: thrust set at %.1f s, lift-off %.1f s after the thrust, %.0f m from brake release, "
-                "at %.1f kt; highest pitch %.1f deg\n",
-                rollStart - start, liftOffTime - rollStart, liftOffDistance, liftOffSpeed / kKnots, maxPitch);
+                "at %.1f kt; rotation at %.2f deg/s at most, highest pitch %.1f deg, climbing at %.1f m/s at least\n",
+                rollStart - start, liftOffTime - rollStart, liftOffDistance, liftOffSpeed / kKnots, maxPitchRate,
+                maxPitch, minClimb);
+    RecordProperty("RotationRate", std::to_string(maxPitchRate));
+    RecordProperty("PeakPitch", std::to_string(maxPitch));
     RecordProperty("LiftOffTime", std::to_string(liftOffTime - rollStart));
     RecordProperty("LiftOffDistance", std::to_string(liftOffDistance));
     const std::vector<std::int32_t> expected = {PilotModel::kWaitForRun, PilotModel::kSpoolUp, PilotModel::kTakeoffRoll,
@@ -250,7 +272,11 @@ TEST_F(AircraftFlightTest, AutomaticTakeOff) {
     EXPECT_GT(D(kHeightAboveTerrain), 400.0);
     EXPECT_LT(-Out().record.velocityDown, 30.0);
     EXPECT_GT(-Out().record.velocityDown, 2.0);  // climbing
-    EXPECT_LT(maxPitch, 25.0);
+    // A wide-body rotates at 2 to 3 deg/s to 15 to 18 degrees, clear of a tail strike.
+    EXPECT_LT(maxPitchRate, 4.0);
+    EXPECT_LT(maxPitch, 20.0);
+    EXPECT_GT(maxPitch, 10.0);
+    EXPECT_GT(minClimb, 1.0);  // the climb never stops
     EXPECT_LT(std::fabs(Out().record.rollDeg), 5.0);
     EXPECT_NEAR(Out().record.headingDeg, 45.0, 2.0);
 }

@@ -1,25 +1,35 @@
 #pragma once
 // The flight model run together as the aircraft-model scheduler runs it, on a
 // generic block of the caller's: the environment, the real-time atmosphere,
-// the flight controls, the equations of motion twice per step at dt/2, the
-// aerodynamics on even steps with 2 dt, the flaps every fourth step, the
-// extra pass while the equations of motion trim, and the pilot model last.
+// the autopilot, the flight controls, the radio altimeters and the ADIRS
+// every step, the equations of motion twice per step at dt/2, the
+// aerodynamics on even steps with 2 dt, the hydraulics and the flaps every
+// fourth step, the extra pass while the equations of motion trim, and the
+// pilot model last.
 //
 // The engines are a stand-in unless the test hands the rig its engine models:
-// thrust along the body x axis, from the thrust levers or as set by the test.
-// The landing gear is the program's, at its rate: twice per step, each call
-// before the flight model's half step.
+// thrust along the body x axis, from the thrust levers or as set by the test,
+// with both engines running. The landing gear is the program's, at its rate:
+// twice per step, each call before the flight model's half step. The rig
+// writes what the electrical network would (every bus, supply point and
+// annunciator supply powered) and what the overhead panels would (the
+// flight-control computers' push buttons in, the ADIRS in NAV, the speed
+// brake lever retracted), and the ADIRUs start aligned.
 #include <algorithm>
 #include <cmath>
 
 #include "AeroOutputArea.h"
+#include "AnnunciatorSupplyArea.h"
 #include "BlockField.h"
 #include "CAfcs.h"
+#include "ElecConsumerPower.h"
+#include "ElexBusTable.h"
 #include "EnvironmentModel.h"
 #include "FlightModelOutputArea.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_Eqm.h"
+#include "KTP0001_02_RadioAltimeter.h"
 #include "LandingGearFields.h"
 #include "OptionFields.h"
 #include "PilotModel.h"
@@ -27,10 +37,12 @@
 #include "RealTimeAtmosphere.h"
 #include "StartupPause.h"
 #include "Weather.h"
+#include "Z26_Adirs.h"
 #include "Z26_Aero.h"
 #include "Z26_EnginesOut.h"
 #include "Z26_FlapSys.h"
 #include "Z26_FltCtls.h"
+#include "Z26_Hyd.h"
 #include "Z26_LndGear.h"
 
 class FlightRig {
@@ -71,6 +83,7 @@ public:
         aero_->Initialise();
         eqm_ = new KTP0001_02_Eqm(block_);
         KTP0001_02_Eqm::RegisterRevisions();
+        PowerAndPanels();
         afcs_ = new CAfcs(block_);
         afcs_->SetAircraftFit(8);
         controls_ = new Z26_FltCtls(block_);
@@ -79,11 +92,22 @@ public:
         flaps_->Initialise();
         gear_ = new Z26_LndGear(block_);
         gear_->Initialise();
+        hydraulics_ = new Z26_Hyd(block_);
+        hydraulics_->Initialise();
+        radioAltimeter_ = new KTP0001_02_RadioAltimeter(block_);
+        adirs_ = new Z26_Adirs(block_);
+        adirs_->Initialise();
         SetGearDown(false);
         pilot_.SetDefaults();
         pilot_.SetState(0);
+        // The ADIRUs aligned from the first step.
+        SetField<std::uint8_t>(block_, GenericBlock::kQuickAdiruAlign, 1);
+        quickAlignSteps_ = 16;
     }
     ~FlightRig() {
+        delete adirs_;
+        delete radioAltimeter_;
+        delete hydraulics_;
         delete gear_;
         delete flaps_;
         delete controls_;
@@ -113,8 +137,12 @@ public:
         step_ = dt;
         if (++cycle_ > 15) cycle_ = 0;
         atmosphere_->Iterate();
-        afcs_->Iterate(dt);
+        if (autopilotRunning_) afcs_->Iterate(dt);
         controls_->Iterate(dt);
+        radioAltimeter_->Iterate(dt);
+        adirs_->Iterate(dt);
+        if (quickAlignSteps_ > 0 && --quickAlignSteps_ == 0)
+            SetField<std::uint8_t>(block_, GenericBlock::kQuickAdiruAlign, 0);
         Gear(dt / 2.0);
         EquationsOfMotion(dt / 2.0);
         Gear(dt / 2.0);
@@ -123,6 +151,7 @@ public:
             aero_->Iterate(2.0 * dt);
         else
             Engines(2.0 * dt);
+        if (cycle_ % 4 == 2) hydraulics_->Iterate(4.0 * dt);
         if (cycle_ % 4 == 3) {
             flaps_->Iterate(4.0 * dt);
             if (models_) models_->Levers(4.0 * dt);
@@ -163,6 +192,8 @@ public:
     Z26_FltCtls& Controls() { return *controls_; }
     Z26_FlapSys& Flaps() { return *flaps_; }
     Z26_LndGear& LandingGear() { return *gear_; }
+    Z26_Hyd& Hydraulics() { return *hydraulics_; }
+    Z26_Adirs& Adirs() { return *adirs_; }
     PilotModel& Pilot() { return pilot_; }
     EnvironmentModel& Environment() { return environment_; }
 
@@ -171,8 +202,53 @@ public:
     int TrimEndWord() const { return trimEndWord_; }
     double TrimEndCm() const { return trimEndCm_; }
 
+    // Without the autopilot model the test writes its engaged bytes and commands.
+    void SetAutopilotRunning(bool on) { autopilotRunning_ = on; }
+    // Both engines' running bytes, as the engine models would write them.
+    void SetEnginesRunning(bool one, bool two) {
+        SetField<std::uint8_t>(block_, GenericBlock::kEngine1Running, one);
+        SetField<std::uint8_t>(block_, GenericBlock::kEngine2Running, two);
+    }
+    // The thrust-lever angle (degrees) and its detent code of both levers, as
+    // the throttle box and the autothrust publish them.
+    void SetLevers(double angle) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            SetField<double>(block_, 47840 + 48 * i, angle);
+            SetField<std::int32_t>(block_, 47936 + 4 * i, Detent(angle));
+            SetField<std::int32_t>(block_, 50240 + 4 * i, Detent(angle));
+        }
+    }
+    static std::int32_t Detent(double angle) {
+        if (angle >= 98.0) return 5;  // TOGA
+        if (angle >= 81.0) return 8;
+        if (angle >= 77.0) return 4;  // MCT
+        if (angle > 63.0) return 7;
+        if (angle >= 57.0) return 6;  // CL
+        if (angle > 3.0) return 3;
+        return 2;                     // IDLE
+    }
+
 private:
     static void NoPause(int) {}
+
+    void PowerAndPanels() {
+        auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(block_);
+        for (int bus = 0; bus < kBusCount; ++bus) {
+            buses->bus[bus].powered = 1;
+            buses->bus[bus].voltage = bus <= kBusAcStatInv ? 115.0 : 28.0;
+            buses->bus[bus].sourceId = bus == kBusAc2 || bus == kBusDc2 ? kSourceGen2 : kSourceGen1;
+        }
+        auto* consumers = GenericBlock::AreaAt<ElecConsumerPower>(block_);
+        for (std::uint8_t& c : consumers->supplied) c = 1;
+        auto* supplies = GenericBlock::AreaAt<AnnunciatorSupplyArea>(block_);
+        supplies->bankSys1 = supplies->bankSys2 = supplies->bankStInv = supplies->bankEss = AnnunciatorSupplyArea::kDim;
+        for (std::uint8_t& u : supplies->unit) u = AnnunciatorSupplyArea::kDim;
+        auto* bytes = static_cast<std::uint8_t*>(block_);
+        for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) bytes[b] = 1;  // F/CTL push buttons in
+        SetField<std::uint32_t>(block_, 97804, 1);  // speed brake lever retracted
+        SetEnginesRunning(true, true);
+        SetLevers(0.0);
+    }
 
     void EquationsOfMotion(double dt) {
         const bool trimming = GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress) != 0;
@@ -199,6 +275,7 @@ private:
                                  20.0 + 0.8 * lever);
             }
             thrust_ = total;
+            SetLevers(std::clamp(D(pilot_fields::kThrustLeverDemand), 0.0, 100.0));
         }
         e.forceX = thrust_;
         e.forceY = e.forceZ = 0.0;
@@ -219,6 +296,11 @@ private:
     Z26_FltCtls* controls_ = nullptr;
     Z26_FlapSys* flaps_ = nullptr;
     Z26_LndGear* gear_ = nullptr;
+    Z26_Hyd* hydraulics_ = nullptr;
+    KTP0001_02_RadioAltimeter* radioAltimeter_ = nullptr;
+    Z26_Adirs* adirs_ = nullptr;
+    int quickAlignSteps_ = 0;
+    bool autopilotRunning_ = true;
     PilotModel pilot_;
     Thrust thrustMode_ = Thrust::kFixed;
     EngineModels* models_ = nullptr;

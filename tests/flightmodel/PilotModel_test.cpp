@@ -37,6 +37,13 @@ protected:
         Run(p, 10.0);
         ASSERT_EQ(p.GetState(), PilotModel::kTakeoffRoll);
     }
+    // On to the rotation: no VR entered, past 65 m/s.
+    void ToRotation(PilotModel& p) {
+        ToTakeoffRoll(p);
+        SetD(kPubTrueAirspeed, 70.0);
+        p.Iterate(block_, kDt);
+        ASSERT_EQ(p.GetState(), PilotModel::kRotation);
+    }
 };
 
 TEST_F(PilotModelTest, WaitsForTheSimulationToRunAndGivesUpAfter20s) {
@@ -109,7 +116,7 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
     Run(p, 2.0);
     EXPECT_DOUBLE_EQ(p.GetPitchDemand(), 40.0);  // held within 40
     EXPECT_DOUBLE_EQ(D(kPitchInput), 40.0);
-    // Above 5 m without a flight-director command: the climb pitch of 20 degrees.
+    // Above 5 m without a flight-director command: the climb pitch of 15 degrees.
     SetD(kHeightAboveTerrain, 20.0);
     SetD(kRecordPitchDeg, 25.0);
     Run(p, 2.0);
@@ -134,12 +141,33 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
     EXPECT_DOUBLE_EQ(D(kThrustLeverDemand), 40.0);
 }
 
+// The pilot eases the stick off ahead of the target: 2.5 s of the present
+// pitch rate count as attitude already gained, so a rotating aircraft meets
+// its target without running past it.
+TEST_F(PilotModelTest, PitchLawLooksAheadByThePitchRate) {
+    PilotModel p;
+    ToRotation(p);
+    struct Case {
+        double pitch, rateDeg;
+        double change;  // of the demand in one step
+    } cases[] = {
+        {2.0, 0.0, (12.0 - 2.0) * 0.08},
+        {2.0, 4.0, (12.0 - 12.0) * 0.08},  // 10 degrees on their way
+        {8.0, 3.0, (12.0 - 15.5) * 0.08},  // easing off before the target
+        {14.0, -2.0, (12.0 - 9.0) * 0.08},
+    };
+    for (const Case& c : cases) {
+        SetD(kRecordPitchDeg, c.pitch);
+        SetD(kRecordPitchRate, c.rateDeg / 57.29577951308232);
+        const double before = p.GetPitchDemand();
+        p.Iterate(block_, kDt);
+        EXPECT_NEAR(p.GetPitchDemand() - before, c.change, 1e-12) << c.pitch << " " << c.rateDeg;
+    }
+}
+
 TEST_F(PilotModelTest, RollLawTargetsAndSteps) {
     PilotModel p;
-    ToTakeoffRoll(p);
-    SetD(kPubTrueAirspeed, 70.0);
-    p.Iterate(block_, kDt);
-    ASSERT_EQ(p.GetState(), PilotModel::kRotation);
+    ToRotation(p);
     struct Case {
         double command, bank;
         double step;

@@ -11,14 +11,12 @@
 
 #include "BlockField.h"
 #include "CJoystickManager.h"
-#include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "JoystickFields.h"
 #include "KT_P_0001_02_Shm.h"
 #include "SharedBlock.h"
 #include "TestSupport.h"
 #include "VirtualJoystick.h"
-#include "Z26_FltCtls.h"
 
 using namespace joystick_fields;
 using testsupport::VirtualJoystick;
@@ -71,7 +69,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(JoystickManagerTest, StickMovesTheStationFieldsAndTheElevatorNoseUp) {
+TEST_F(JoystickManagerTest, StickMovesTheStationAndCombinedFields) {
     VirtualJoystick stick(kVendor, kProduct);
     ASSERT_TRUE(stick.IsAttached()) << SDL_GetError();
     const std::uint32_t id = VirtualJoystick::Id(kVendor, kProduct);
@@ -89,12 +87,8 @@ TEST_F(JoystickManagerTest, StickMovesTheStationFieldsAndTheElevatorNoseUp) {
     EXPECT_EQ(manager.GetDeviceId(0), id);
     EXPECT_EQ(GetField<std::int32_t>(block, kDevicesMinusOne), 0);
 
-    Z26_FltCtls controls(block);
-    ASSERT_TRUE(controls.Initialise());
-    SetField<std::int32_t>(block, GenericBlock::kSimStateWord, 3);
-    for (int i = 0; i < 60; ++i) controls.Iterate(kDt);
-    EXPECT_GT(controls.GetMeanElevator(), 0.0);  // trailing edge up: nose up
-    EXPECT_LT(GenericBlock::AreaAt<FlightControlSurfaceArea>(block)->elevator, 0.0);
+    // The flight controls take the stick from the combined field (the program
+    // test of the flight controls moves the elevators through it).
 
     // Pedal: no lag. 16310 of 32767 scales to 5000.
     ASSERT_EQ(CDirectInputJoystick::ScaleAxis(16310), 5000);

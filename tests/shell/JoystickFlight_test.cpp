@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "CJoystickManager.h"
-#include "FlightControlSurfaceArea.h"
 #include "JoystickFields.h"
 #include "ShortCutKeys.h"
 #include "VirtualJoystick.h"
@@ -50,13 +49,19 @@ TEST_F(JoystickFlightTest, FirstStickFliesTheSampleSetUpAndTheCheckBoxesSwitchTh
     EXPECT_TRUE(manager->GetLeverOutputEnable(0));
     EXPECT_TRUE(manager->GetLeverOutputEnable(1));
 
-    // Pulled fully back: the sample's 0.009 and 0.5 give 89.5, the elevator goes nose up.
+    // Pulled fully back: the sample's 0.009 and 0.5 give 89.5, the elevators go
+    // up (their mean for the flight model; the computers on the batteries,
+    // BAT 1 to APU GEN in as the warm start's presets leave them).
+    for (std::size_t b = 97091; b <= 97102; ++b) SetField<std::uint8_t>(block_, b, 1);
     stick.SetAxis(1, 32767);
     stick.SetAxis(2, -32768);  // thrust levers fully forward
     Steps(120);
     EXPECT_NEAR(Field<double>(block_, kStation1 + kPitch), 89.5, 1e-6);
     EXPECT_NEAR(Field<double>(block_, kCombinedPitch), 89.5, 1e-6);
-    EXPECT_LT(GenericBlock::AreaAt<FlightControlSurfaceArea>(block_)->elevator, 0.0);
+    constexpr std::size_t kMeanElevator = 63080;  // degrees, trailing edge up
+    // The computers pass their power-up tests first.
+    for (int i = 0; i < 60 && Field<double>(block_, kMeanElevator) <= 5.0; ++i) Steps(60);
+    EXPECT_GT(Field<double>(block_, kMeanElevator), 5.0);
     EXPECT_NEAR(Field<double>(block_, kLever1), 100.0, 0.01);
     EXPECT_NEAR(Field<double>(block_, kLever2), 100.0, 0.01);
 

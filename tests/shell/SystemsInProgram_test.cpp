@@ -31,6 +31,7 @@
 #include "KTP0001_02_RadioAltimeter.h"
 #include "KT_P_0001_02_Shm.h"
 #include "SharedBlock.h"
+#include "SlatFlapData.h"
 #include "TestSupport.h"
 #include "TextFunctions.h"
 #include "Z26_ApuOut.h"
@@ -396,4 +397,57 @@ TEST_F(SystemsInProgramTest, AFuelLoadFromAnotherProcessEndsOnItsTotal) {
     }, 5s)) << line;
     EXPECT_STREQ(GetTextField(g, GenericBlock::DebugLineOffset(0), 24, line), "   FUEL SYSTEM 1");
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+}
+
+// The flight controls in the started program: the warm start sets the presets
+// of the overhead panels not drawn yet (ELEC push buttons in, the computers'
+// push buttons in); with the ground cart taken away the computers on the
+// batteries' essential buses run, and the stick moves the elevators on the runway.
+TEST_F(SystemsInProgramTest, FlightControlsRunInTheStartedProgramOnTheBatteries) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
+    g[GenericBlock::kTotalFreeze] = 0;
+    ASSERT_TRUE(WaitFor([&] { return g[GenericBlock::kGroundPowerConnected] == 1; }, 30s));
+    g[GenericBlock::kGroundPowerConnected] = 0;
+    for (std::size_t b : {97091, 97092, 97100, 97101, 97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(g[b], 1) << b;
+
+    // PRIM 1, SEC 1 and SEC 2 on the essential buses; PRIM 2 and 3 need DC 2.
+    auto status = [&](int k) { return Field<std::int32_t>(g, 44472 + 24 * static_cast<std::size_t>(k)); };
+    EXPECT_TRUE(WaitFor([&] { return status(0) == 4 && status(3) == 4 && status(4) == 4; }, 30s))
+        << status(0) << " " << status(3) << " " << status(4);
+    EXPECT_TRUE(WaitFor([&] { return status(1) == 1 && status(2) == 1; }, 10s)) << status(1) << " " << status(2);
+    // Both engines stopped: alternate law, not direct, once the conditions have been looked at.
+    EXPECT_TRUE(WaitFor([&] { return g[44441] == 1 && g[44442] == 0; }, 10s)) << int(g[44441]) << int(g[44442]);
+
+    // The configuration table of the slat/flap system.
+    FlapConfigEntry table[kConfigEntries];
+    std::memcpy(table, g + slat_flap_fields::kConfigTable, sizeof table);
+    const double flaps[kConfigEntries] = {0, 0, 8, 14, 8, 22, 14, 32}, slats[kConfigEntries] = {0, 16, 16, 20, 16, 23, 20, 23};
+    for (int i = 0; i < kConfigEntries; ++i) {
+        EXPECT_EQ(table[i].flap, flaps[i]) << i;
+        EXPECT_EQ(table[i].slat, slats[i]) << i;
+        EXPECT_GT(table[i].vfe, 80.0) << i;
+    }
+    EXPECT_NEAR(table[7].vfe, 180.0 * 0.5144456333854638, 1e-9);
+
+    // The stick through the joystick field: both elevators up (their mean
+    // for the flight model, before the fade-in that waits for RUN).
+    constexpr std::size_t kPitchDemand = 88304, kMeanElevator = 63080;
+    auto pulled = [&] {
+        SetField<double>(static_cast<void*>(g), kPitchDemand, 60.0);
+        return Field<double>(g, kMeanElevator) > 5.0;
+    };
+    EXPECT_TRUE(WaitFor(pulled, 30s)) << Field<double>(g, kMeanElevator);
+    SetField<double>(static_cast<void*>(g), kPitchDemand, 0.0);
+
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+    const std::string report = testsupport::ReadFile(folder + "/Log/KT-P-0001-03.txt");
+    for (const char* row : {"Z26_FltCtls", "Z26_FltCtlsOut", "Z26_FltCtlsDebug", "Z26_FltCtlsOpMode", "Z26_FltCtlsInops",
+                            "Z26_FlapSys", "Z26_Sfcc", "Z26_Hyd"})
+        EXPECT_NE(report.find(row), std::string::npos) << row;
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The five flight-control computers (PRIM 1 to 3, SEC 1 and 2) over a
-// generic block of the caller's and a flight-control data record, stepped as
-// the flight-control model steps them until that model wires them to the
-// surfaces: the rig does the model's part around the computers (power and
-// push buttons, the common inputs, the laws and protections handed each
-// step, PRIM 1 as master and its commands copied for the others) and runs the
-// sensor stand-ins first. No test framework here: the benchmark uses it too.
+// The five flight-control computers (PRIM 1 to 3, SEC 1 and 2) on their own
+// over a generic block of the caller's and a flight-control data record,
+// stepped as the flight-control model steps them: the rig does the model's
+// part around the computers (power and push buttons, the common inputs, the
+// laws and protections handed each step, PRIM 1 as master and its commands
+// copied for the others) and runs the sensor fixtures first. No test
+// framework here: the benchmark uses it too.
 #include <cstring>
 #include <memory>
 

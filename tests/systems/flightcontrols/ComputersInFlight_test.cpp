@@ -1,74 +1,30 @@
-// The five flight-control computers over the block of the flying aircraft:
-// the flight rig trimmed at 10,000 ft and 250 kt, the sensor stand-ins
-// sourcing the buses from its fields each step, the computers reading them.
-#include <gtest/gtest.h>
-
+// The five flight-control computers of the flight-control model over the
+// block of the flying aircraft: the flight rig trimmed at 10,000 ft and
+// 250 kt, the real ADIRS, radio altimeters and slat/flap computers sourcing
+// the buses, the computers reading them.
 #include <algorithm>
-#include <cmath>
-#include <memory>
 
-#include "AeroBlock.h"
-#include "ComputerRig.h"
-#include "FlightRig.h"
-#include "PilotModelFields.h"
-#include "SimManager.h"
+#include "FccFields.h"
+#include "FlightControlsFixture.h"
 
 namespace {
 
-using namespace GenericBlock;
+using namespace fctest;
 using namespace fcc_fields;
-constexpr double kKnots = 0.5144456333854638;
-constexpr double kFeet = 0.3048;
-constexpr double kDeg = 57.29577951308232;
-constexpr double kMidFuel = 50000.0;
+constexpr double kKnots = kKnot;
 
-class ComputersInFlightTest : public AeroBlockTest {
+class ComputersInFlightTest : public FlightControlsTest {
 protected:
-    void SetUp() override {
-        AeroBlockTest::SetUp();
-        rig_ = std::make_unique<FlightRig>(block_, kMidFuel);
-        for (std::size_t b : {kGreenPressurised, kBluePressurised, kYellowPressurised, fcc_fields::kEngine1Running,
-                              fcc_fields::kEngine2Running, kLgciu1Valid, kLgciu2Valid})
-            Set<std::uint8_t>(b, 1);
-        computers_ = std::make_unique<ComputerRig>(block_);
-    }
-    void TearDown() override {
-        computers_.reset();
-        rig_.reset();
-        AeroBlockTest::TearDown();
-    }
-
-    void Step() {
-        rig_->Step();
-        computers_->Step();
-    }
-    bool Trim(double altitude, double speed) {
-        SimManager manager(block_);
-        manager.RepositionInAir({45.7, 0.0, 90.0, altitude, kMidFuel, speed, 2.0, 0.0, 0.0, 0.0});
-        for (int i = 0; i < 60 * 300 && Byte(kRepositionInProgress); ++i) Step();
-        Set<std::int32_t>(kSimStateWord, 3);
-        return Byte(kRepositionInProgress) == 0;
-    }
-    bool TrimWithThrust(double altitude, double speed) {
-        rig_->SetThrust(0.0);
-        for (int pass = 0; pass < 3; ++pass) {
-            if (!Trim(altitude, speed)) return false;
-            rig_->SetThrust(rig_->GetThrust() - rig_->Out().record.totalMass * rig_->Out().ax);
-        }
-        return Trim(altitude, speed);
-    }
-
-    std::unique_ptr<FlightRig> rig_;
-    std::unique_ptr<ComputerRig> computers_;
+    PrimSec& Computer(int k) { return rig_->Controls().Computer(k); }
+    const ComputerRecord& Record(int k) { return rig_->Controls().Out().computers[k]; }
 };
 
 TEST_F(ComputersInFlightTest, EveryComputerSelectsTheFlightItIsFlyingThroughTheBuses) {
-    ASSERT_TRUE(TrimWithThrust(10000.0 * kFeet, 250.0 * kKnots));
-    for (int i = 0; i < 120; ++i) Step();
+    TrimInFlight();
     // The reset of the trim started the normal law from the trimmed attitude.
     for (int k = 0; k < kComputerCount; ++k) {
-        EXPECT_NEAR(computers_->Computer(k).PitchNormalLaw().GetAttitudeTarget(), D(kRecordPitch), 0.05) << k;
-        EXPECT_LT(std::fabs(computers_->Computer(k).GetPitchCommand()), 0.3) << k;
+        EXPECT_NEAR(Computer(k).PitchNormalLaw().GetAttitudeTarget(), D(kRecordPitch), 0.05) << k;
+        EXPECT_LT(std::fabs(Computer(k).GetPitchCommand()), 0.3) << k;
     }
     // A roll input, so that rates and attitudes move.
     SetD(pilot_fields::kRollDemand, 15.0);
@@ -78,22 +34,23 @@ TEST_F(ComputersInFlightTest, EveryComputerSelectsTheFlightItIsFlyingThroughTheB
         double FccSelectedData::*selected;
         std::size_t field;
         double scale;
+        double tolerance;  // what the units' computing cycles let them lag by
     } pairs[] = {
-        {"calibrated airspeed", &FccSelectedData::calibratedAirspeed, 42352, 1.0},
-        {"pressure altitude", &FccSelectedData::pressureAltitude, 42608, 1.0},
-        {"Mach", &FccSelectedData::mach, 42400, 1.0},
-        {"pitch", &FccSelectedData::pitchAttitude, kRecordPitch, 1.0},
-        {"roll", &FccSelectedData::rollAttitude, kRecordRoll, 1.0},
-        {"pitch rate", &FccSelectedData::pitchRate, 42840, kDeg},
-        {"roll rate", &FccSelectedData::rollRate, 42832, kDeg},
-        {"yaw rate", &FccSelectedData::yawRate, 42848, kDeg},
-        {"angle of attack", &FccSelectedData::angleOfAttack, kTrueAlpha, kDeg},
+        {"calibrated airspeed", &FccSelectedData::calibratedAirspeed, 42352, 1.0, 0.25},
+        {"pressure altitude", &FccSelectedData::pressureAltitude, 42608, 1.0, 1.0},
+        {"Mach", &FccSelectedData::mach, 42400, 1.0, 0.0005},
+        {"pitch", &FccSelectedData::pitchAttitude, kRecordPitch, 1.0, 0.05},
+        {"roll", &FccSelectedData::rollAttitude, kRecordRoll, 1.0, 0.2},
+        {"pitch rate", &FccSelectedData::pitchRate, 42840, kDeg, 0.5},
+        {"roll rate", &FccSelectedData::rollRate, 42832, kDeg, 0.5},
+        {"yaw rate", &FccSelectedData::yawRate, 42848, kDeg, 0.3},
+        {"angle of attack", &FccSelectedData::angleOfAttack, kTrueAlpha, kDeg, 0.05},
     };
     double worst[std::size(pairs)] = {}, largest[std::size(pairs)] = {};
     for (int i = 0; i < 5 * 60; ++i) {
         Step();
         for (int k = 0; k < kComputerCount; ++k) {
-            const FccSelectedData& s = computers_->Computer(k).GetSelectedData();
+            const FccSelectedData& s = Computer(k).GetSelectedData();
             for (std::size_t p = 0; p < std::size(pairs); ++p) {
                 const double expected = D(pairs[p].field) * pairs[p].scale;
                 worst[p] = std::max(worst[p], std::fabs(s.*pairs[p].selected - expected));
@@ -102,14 +59,15 @@ TEST_F(ComputersInFlightTest, EveryComputerSelectsTheFlightItIsFlyingThroughTheB
         }
     }
     for (std::size_t p = 0; p < std::size(pairs); ++p) {
-        EXPECT_LT(worst[p], 1e-9 * std::max(1.0, largest[p])) << pairs[p].name;
+        std::printf("%s: within %.3g of %.3g\n", pairs[p].name, worst[p], largest[p]);
+        EXPECT_LT(worst[p], pairs[p].tolerance) << pairs[p].name;
         EXPECT_GT(largest[p], 0.0) << pairs[p].name;
     }
     EXPECT_GT(largest[4], 2.0);  // banked
 
     for (int k = 0; k < kComputerCount; ++k) {
-        PrimSec& c = computers_->Computer(k);
-        const ComputerRecord& r = computers_->Record(k);
+        PrimSec& c = Computer(k);
+        const ComputerRecord& r = Record(k);
         EXPECT_EQ(r.status, kStatusOperative) << k;
         EXPECT_EQ(c.GetPitchLaw(), kLawNormal) << k;
         EXPECT_TRUE(c.GetInputs().inertialValid && c.GetInputs().airDataValid && c.IsAoaGood()) << k;
@@ -126,10 +84,10 @@ TEST_F(ComputersInFlightTest, EveryComputerSelectsTheFlightItIsFlyingThroughTheB
         EXPECT_EQ(fade.flightWeight, 1.0) << k;
         for (double v : {c.GetPitchCommand(), c.GetRollCommand(), c.GetYawCommand()}) EXPECT_TRUE(std::isfinite(v));
     }
-    const CharSpdOutputs& speeds = computers_->Prim(0).GetCharacteristicSpeeds();
+    const CharSpdOutputs& speeds = rig_->Controls().Prim(0).GetCharacteristicSpeeds();
     std::printf("PRIM 1 at %.1f kt: VLS %.1f kt, alpha prot %.1f kt, stall %.1f kt; pitch command %.3f, roll %.3f\n",
                 D(42352) / kKnots, speeds.vls / kKnots, speeds.v110 / kKnots, speeds.vStall / kKnots,
-                computers_->Prim(0).GetPitchCommand(), computers_->Prim(0).GetRollCommand());
+                rig_->Controls().Prim(0).GetPitchCommand(), rig_->Controls().Prim(0).GetRollCommand());
     EXPECT_GT(speeds.vls, speeds.vStall);
     EXPECT_LT(speeds.vls, D(42352));
 }

@@ -1,12 +1,13 @@
 #pragma once
-// Test-only stand-ins for the sensors whose models are not in this tree yet:
-//  - AdiruStandIn stands in for the three ADIRUs and the two radio
-//    altimeters: each Update sources avionics bus 1 from the flight model's
-//    fields, air data under LRIs 1 to 3 and inertial data under LRIs 4 to 6
-//    (slots 0 to 2), the radio altitude under LRIs 58 and 59. To be replaced
-//    by the real ADIRS and radio altimeters once they are built.
-//  - SfccStandIn stands in for the two slat/flap computers' position outputs
-//    on bus 3 (LRIs 34 and 35), from the published slat and flap positions.
+// Sensor fixtures of the computer tests, which put the computers on their
+// own in exactly chosen flight states (the flight rig flies the real ADIRS,
+// radio altimeters and slat/flap computers):
+//  - AdiruStandIn sources avionics bus 1 from the flight model's fields as
+//    the three ADIRUs and the two radio altimeters would, air data under
+//    LRIs 1 to 3 and inertial data under LRIs 4 to 6 (slots 0 to 2), the
+//    radio altitude under LRIs 58 and 59, without their computing lag;
+//  - SfccStandIn sources the two slat/flap computers' position outputs on
+//    bus 3 (LRIs 34 and 35) from the published slat and flap positions.
 // Both write only through KTP0001_02_ArincBus, as the real models do.
 #include <cmath>
 #include <cstddef>

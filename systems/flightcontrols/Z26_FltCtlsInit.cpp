@@ -1,0 +1,116 @@
+// Building and deleting the flight-control parts, the source idents and the
+// panel areas.
+#include "ConfigControl.h"
+#include "FltCtlSurface.h"
+#include "Pftu.h"
+#include "ServoJack.h"
+#include "StabTrimActuator.h"
+#include "Z26_Bcm.h"
+#include "Z26_Fcdc.h"
+#include "Z26_FltCtls.h"
+#include "Z26_Prim.h"
+#include "Z26_Sec.h"
+
+namespace {
+constexpr std::size_t kFltCtlSwitches = 97260;
+constexpr std::size_t kFltCtlLights = 96310;
+constexpr std::size_t kFltCtl2Switches = 97272;
+constexpr std::size_t kFltCtl2Lights = 96319;
+constexpr std::size_t kCaptainPriorityLights = 96852;
+constexpr std::size_t kFirstOfficerPriorityLights = 96867;
+constexpr std::size_t kRudderTrimText = 96584;
+}  // namespace
+
+bool Z26_FltCtls::Initialise() {
+    static bool registered = false;
+    RegisterClassIdents(registered, "Z26_FltCtls",
+                        {"%Z% KT-P-0032 KT-P-0032-FLTCTLS Z26_FltCtls $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-FLTCTLS Z26_FltCtls $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-FLTCTLS Z26_FltCtlsOut $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT_P_0032_Z26_FLTCTLS Z26_FltCtlsDebug $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT_P_0032_Z26_FLTCTLS Z26_FltCtlsInit $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT_P_0032_Z26_FLTCTLS Z26_FltCtlsWiring $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT_P_0032_Z26_FLTCTLS Z26_FltCtlsSurfaceData $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-FLTCTLS Z26_FltCtlsConfigure $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-FLTCTLS Z26_FltCtlsGyroAccel $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-FLTCTLS Z26_FltCtlsCtlSurfaces $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-FLTCTLS Z26_FltCtlsCockpitControls $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-FLTCTLS Z26_FltCtlsOpMode $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-FLTCTLS Z26_FltCtlsInops $Revision: 1.1 $ "});
+    ServoJack::RegisterRevisions();
+    ServoCard::RegisterRevisions();
+    return true;
+}
+
+void Z26_FltCtls::Build() {
+    Z26_FltCtlsOut* r = &out_;
+    fcdcs_[0] = new Z26_Fcdc(0, block_, r);
+    fcdcs_[1] = new Z26_Fcdc(1, block_, r);
+    for (int i = 0; i < kPrimCount; ++i) prims_[i] = new Z26_Prim(i, block_, r);
+    for (int i = 0; i < kSecCount; ++i) secs_[i] = new Z26_Sec(i, block_, r);
+    bcm_ = new Z26_Bcm(block_, r);
+    pftu_ = new Pftu(block_, r);
+    constexpr int kIds[kComputerCount] = {kIdPrim1, kIdPrim2, kIdPrim3, kIdSec1, kIdSec2};
+    for (int k = 0; k < kComputerCount; ++k) Computer(k).SetComputerId(kIds[k]);
+
+    for (FltCtlSurface*& s : surfaces_) s = new FltCtlSurface;
+    for (ServoJack*& j : jacks_) j = new ServoJack;
+    ths_ = new StabTrimActuator(block_, r);
+
+    SetDeflectionLimits(out_.limits);
+    Configure();
+
+    for (Z26_Fcdc* f : fcdcs_) {
+        for (int i = 0; i < kPrimCount; ++i) f->SetPrimInput(i, prims_[i]);
+        for (int i = 0; i < kSecCount; ++i) f->SetSecInput(i, secs_[i]);
+    }
+    for (int k = 0; k < kComputerCount; ++k) Computer(k).CreateBuses();
+    SetStickDeadBands();
+    BindPanels();
+    SetStickGains();
+    stepCounter_ = conditionCounter_ = 0;
+    resetFadeTime_ = stickOutTimer_ = timeSinceLiftOff_ = 0.0;
+    takeOffThrustLatch_ = false;
+    out_.reportedMaster = -1;
+}
+
+void Z26_FltCtls::BindPanels() {
+    if (!block_) return;
+    auto* bytes = static_cast<std::uint8_t*>(block_);
+    panelSwitches_ = bytes + kFltCtlSwitches;
+    panelLights_ = bytes + kFltCtlLights;
+    panel2Switches_ = bytes + kFltCtl2Switches;
+    panel2Lights_ = bytes + kFltCtl2Lights;
+    captainPriorityLights_ = bytes + kCaptainPriorityLights;
+    firstOfficerPriorityLights_ = bytes + kFirstOfficerPriorityLights;
+    rudderTrimText_ = reinterpret_cast<char*>(bytes + kRudderTrimText);
+}
+
+void Z26_FltCtls::SetStickGains() {
+    pitchStickGain_ = 0.16;
+    rollStickGain_ = 0.2;
+}
+
+namespace {
+template <class T, std::size_t N>
+void DeleteAll(T* (&parts)[N]) {
+    for (T*& p : parts) {
+        delete p;
+        p = nullptr;
+    }
+}
+}  // namespace
+
+Z26_FltCtls::~Z26_FltCtls() {
+    DeleteAll(secs_);
+    DeleteAll(fcdcs_);
+    DeleteAll(prims_);
+    delete bcm_;
+    bcm_ = nullptr;
+    delete pftu_;
+    pftu_ = nullptr;
+    DeleteAll(surfaces_);
+    DeleteAll(jacks_);
+    delete ths_;
+    ths_ = nullptr;
+}
