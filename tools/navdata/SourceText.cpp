@@ -120,6 +120,9 @@ bool SourceText::Fill() {
         buffer_.resize(start + produced);
         if (r == Z_STREAM_END) {
             z.memberEnded = true;
+        } else if (r == Z_BUF_ERROR && produced == 0 && z.stream.avail_in > 0) {
+            Fail("corrupt gzip data (no progress)");
+            return false;
         } else if (r != Z_OK && r != Z_BUF_ERROR) {
             Fail(std::string("corrupt gzip data (") + (z.stream.msg ? z.stream.msg : "inflate failed") + ")");
             return false;
