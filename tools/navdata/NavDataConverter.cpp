@@ -10,7 +10,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -366,7 +365,9 @@ void TakeDataCycle(Sources& s) {
     s.airac = "0000";
     const size_t at = s.aptVersion.find("data cycle ");
     if (at == std::string::npos) return;
-    const std::string cycle = Words(s.aptVersion.substr(at + 11)).front();
+    const std::vector<std::string> w = Words(s.aptVersion.substr(at + 11));
+    if (w.empty()) return;
+    const std::string& cycle = w.front();
     std::string digits;
     for (char c : cycle)
         if (c >= '0' && c <= '9') digits += c;

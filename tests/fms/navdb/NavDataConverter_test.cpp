@@ -9,10 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "NavDataConverter.h"
 #include "RunwayManager.h"
 #include "SourceText.h"
+#include "TableText.h"
 #include "TestSupport.h"
 #include "WayPointManager.h"
 
@@ -55,22 +54,8 @@ Result Convert(const std::string& args, const testsupport::TempDir& dir) {
     return r;
 }
 
-std::vector<std::string> Lines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> Split(const std::string& line, char c) {
-    std::vector<std::string> out;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, c))
-        if (!field.empty()) out.push_back(field);
-    return out;
-}
+using tabletext::Split;
+const auto Lines = tabletext::FileLines;
 
 void WriteGzip(const std::string& path, const std::string& text) {
     gzFile f = gzopen(path.c_str(), "wb");
