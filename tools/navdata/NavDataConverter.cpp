@@ -259,7 +259,7 @@ struct Sources {
     std::vector<Airport> airports;                 // after the choice: those written, in file order
     std::map<std::string, Localiser> localisers;  // "AIRPORT RWY"
     std::map<std::string, double> glideSlopes;     // "AIRPORT RWY" -> degrees
-    std::vector<Station> stations;                 // VOR and NDB in file order (after the choice: those written)
+    std::vector<Station> stations;                 // VOR and NDB in file order (after the choice: those written, VORs first)
     std::vector<Point> fixes;
     std::map<std::string, std::vector<Segment>> airways;
     std::string aptVersion, navVersion, fixVersion, awyVersion;
