@@ -1,6 +1,6 @@
 // Loading of the navigation database, at the tables' full size (generated
-// files) and for the sample installation, and the lookups by ident that run
-// in the model step.
+// files) and for the sample installation, the lookups by ident that run in
+// the model step, and the conversion of the sample's source data.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AirportManager.h"
+#include "NavDataConverter.h"
 #include "RunwayManager.h"
 #include "WayPointManager.h"
 
@@ -128,6 +129,15 @@ BENCHMARK(BM_LoadSampleAirports)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSampleRunways)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSampleNavaids)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSampleFixes)->Unit(benchmark::kMillisecond);
+
+// The converter on the sample's source data, writing the whole set into a
+// folder of its own.
+void BM_ConvertSampleNavData(benchmark::State& state) {
+    const std::string folder = Full().Folder() + "/converted";
+    for (auto _ : state)
+        if (ConvertNavData(NAVDATA_SOURCE_DIR, folder, "", false) != 0) state.SkipWithError("conversion failed");
+}
+BENCHMARK(BM_ConvertSampleNavData)->Unit(benchmark::kMillisecond);
 
 // Lookups in the full tables.
 struct FullTables {

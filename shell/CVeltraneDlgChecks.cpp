@@ -74,8 +74,9 @@ void CVeltraneDlg::CheckNavigationTables(BannerLink* banner) {
         if (!t.used || t.problem.empty()) continue;
         const bool none = t.records == 0;
         ReportStartupProblem(banner, "Navigation table " + t.Describe() +
-                                         (none ? ": no " + t.name + " data are available"
-                                               : ": only the lines that can be read are used"));
+                                         (none             ? ": no " + t.name + " data are available"
+                                          : t.leftOut > 0 ? ""
+                                                          : ": only the lines that can be read are used"));
     }
 }
 

@@ -13,4 +13,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   fonts-liberation2 fontconfig xvfb xauth xdg-utils \
   locales sox espeak-ng \
   clang-14 libclang-rt-14-dev \
+  zlib1g-dev \
   libxtst-dev >/dev/null

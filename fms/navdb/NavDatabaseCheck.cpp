@@ -1,9 +1,11 @@
 #include "NavDatabaseCheck.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "AirportManager.h"
 #include "CFixManager.h"
+#include "CNavAidManager.h"
 #include "MainIniFields.h"
 #include "PathResolver.h"
 #include "RegularFile.h"
@@ -13,7 +15,7 @@ namespace {
 
 constexpr std::size_t kReadLimit = 64u * 1024u * 1024u;
 
-enum class Reader { kAirports, kRunways, kFixes, kLines, kNone };
+enum class Reader { kAirports, kRunways, kFixes, kNavaids, kLines, kNone };
 
 struct Slot {
     const char* name;
@@ -25,8 +27,8 @@ constexpr Slot kSlots[] = {
     {"Airports", offsetof(PathSlotArea, airports), Reader::kAirports},
     {"Runways", offsetof(PathSlotArea, runways), Reader::kRunways},
     {"FixData", offsetof(PathSlotArea, fixData), Reader::kFixes},
-    {"VorData", offsetof(PathSlotArea, vorData), Reader::kLines},
-    {"NdbData", offsetof(PathSlotArea, ndbData), Reader::kLines},
+    {"VorData", offsetof(PathSlotArea, vorData), Reader::kNavaids},
+    {"NdbData", offsetof(PathSlotArea, ndbData), Reader::kNavaids},
     {"Airways", offsetof(PathSlotArea, airways), Reader::kLines},
     {"AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept), Reader::kLines},
     {"SID", offsetof(PathSlotArea, sidData), Reader::kNone},
@@ -51,6 +53,22 @@ bool ScanFile(const std::string& path, int& dataLines, bool& wholeLastLine, std:
     return true;
 }
 
+std::string FileName(const std::string& path) {
+    const std::size_t at = path.find_last_of("/\\");
+    return at == std::string::npos ? path : path.substr(at + 1);
+}
+
+// The navaid table loads the VOR file, then the NDB file, until it is full.
+void CountNavaidsLeftOut(std::vector<NavDatabaseCheck::Table>& tables) {
+    int room = CNavAidManager::kMaxNavAids;
+    for (NavDatabaseCheck::Table& t : tables) {
+        if (t.name != "VorData" && t.name != "NdbData") continue;
+        const int taken = std::min(room, t.records);
+        t.leftOut = t.records - taken;
+        room -= taken;
+    }
+}
+
 }  // namespace
 
 std::string NavDatabaseCheck::Table::Describe() const {
@@ -58,6 +76,7 @@ std::string NavDatabaseCheck::Table::Describe() const {
     if (!used) line += "not loaded by this build";
     else line += std::to_string(records) + (counted ? " records" : " data lines");
     if (badLines > 0) line += ", " + std::to_string(badLines) + " lines not read";
+    if (leftOut > 0) line += ", " + std::to_string(leftOut) + " lines left out";
     if (!problem.empty()) line += "; " + problem;
     return line;
 }
@@ -94,10 +113,11 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
         t.records = lines;
         // What the table's own reader counts: records (without the empty slot
         // 0 of the airport and runway tables) and the lines it could not read.
-        auto take = [&t](bool read, int records, int badLines) {
+        auto take = [&t](bool read, int records, int badLines, int leftOut) {
             if (!read) return;
             t.records = records;
             t.badLines = badLines;
+            t.leftOut = leftOut;
             t.counted = true;
         };
         auto withoutSlotZero = [](int count) { return count > 0 ? count - 1 : 0; };
@@ -105,28 +125,40 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
             case Reader::kAirports: {
                 AirportManager airports;
                 const bool read = airports.ReadDataBase(t.path.c_str());
-                take(read, withoutSlotZero(airports.GetNumberOfAirports()), airports.GetNumberOfBadLines());
+                take(read, withoutSlotZero(airports.GetNumberOfAirports()), airports.GetNumberOfBadLines(),
+                     airports.GetNumberOfDroppedLines());
                 break;
             }
             case Reader::kRunways: {
                 RunwayManager runways;
                 const bool read = runways.ReadDataBase(t.path.c_str());
-                take(read, withoutSlotZero(runways.GetNumberOfRunways()), runways.GetNumberOfBadLines());
+                take(read, withoutSlotZero(runways.GetNumberOfRunways()), runways.GetNumberOfBadLines(),
+                     runways.GetNumberOfDroppedLines());
                 break;
             }
             case Reader::kFixes:
                 if (readAll) {
                     CFixManager fixes;
                     const bool read = fixes.ReadFixDataBase(t.path.c_str());
-                    take(read, fixes.GetNumberOfFixes(), fixes.GetNumberOfBadLines());
+                    take(read, fixes.GetNumberOfFixes(), fixes.GetNumberOfBadLines(), fixes.GetNumberOfDroppedLines());
+                } else {
+                    t.leftOut = std::max(0, lines - CFixManager::kCapacity);
                 }
                 break;
             default: break;
         }
         if (t.records == 0) t.problem = "holds no data";
         else if (!whole) t.problem = "is cut short: its last line has no line end";
-        else if (t.badLines > 0) t.problem = "has lines that cannot be read";
         tables.push_back(t);
+    }
+    CountNavaidsLeftOut(tables);
+    for (Table& t : tables) {
+        if (!t.problem.empty()) continue;
+        if (t.leftOut > 0)
+            t.problem = "the table is full: " + std::to_string(t.leftOut) + " lines of " + FileName(t.path) +
+                        " are left out, the others are used; convert the data with navdata_convert, which keeps "
+                        "every table within its limit";
+        else if (t.badLines > 0) t.problem = "has lines that cannot be read";
     }
     return tables;
 }

@@ -24,6 +24,7 @@
 #include "KT_P_0001_02_Shm.h"
 #include "OwnXServer.h"
 #include "Picture.h"
+#include "SampleNavData.h"
 #include "SharedBlock.h"
 #include "TestSupport.h"
 
@@ -255,6 +256,7 @@ protected:
     std::string Installation(const std::string& name) {
         const std::string folder = dir_.File(name);
         std::filesystem::copy(VELTRANE_SAMPLE, folder, std::filesystem::copy_options::recursive);
+        UseSampleNavData(folder);
         return folder;
     }
     std::vector<std::string> Environment(bool autoStart) const {

@@ -24,6 +24,7 @@
 #include "KT_P_0001_02_Shm.h"
 #include "MainDialogView.h"
 #include "Picture.h"
+#include "SampleNavData.h"
 #include "SharedBlock.h"
 #include "StartupPause.h"
 #include "TestSupport.h"
@@ -165,7 +166,7 @@ protected:
         draw::Picture picture(64, 48);
         picture.Fill(draw::Rgb(70, 80, 90));
         ASSERT_TRUE(picture.SaveBmp(dir_.File("SmallMainPicture.bmp")));
-        const std::string nav = testsupport::BinaryDir() + "/data/Dat";
+        const std::string nav = testsupport::BinaryDir() + "/navdata-sample/Dat";
         std::error_code ec;
         if (std::filesystem::exists(nav))
             std::filesystem::copy(nav, dir_.File("Dat"), std::filesystem::copy_options::recursive, ec);

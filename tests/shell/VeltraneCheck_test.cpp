@@ -63,6 +63,7 @@ TEST_F(VeltraneCheckTest, AGoodInstallationPassesAndTheCountsAreShown) {
 TEST_F(VeltraneCheckTest, TheSampleInstallationPassesWithTheHelpPageItsIniNames) {
     const std::string folder = dir_.File("sample");
     std::filesystem::copy(VELTRANE_SAMPLE, folder, std::filesystem::copy_options::recursive);
+    UseSampleNavData(folder);
     const Result r = RunCheck(folder);
     EXPECT_EQ(r.status, 0) << r.output;
     // The page says what each button and state of the window is.

@@ -95,6 +95,7 @@ protected:
         if (!OwnDisplay::Start()) GTEST_SKIP() << "no X server for the window";
         ShellTest::SetUp();
         fs::copy(VELTRANE_SAMPLE, dir_.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        UseSampleNavData(dir_.Path());
         dialog_ = std::make_unique<CVeltraneDlg>();
         dialog_->SetProgramFolder(dir_.Path());
         window_ = new VeltraneWindow(*dialog_);

@@ -10,10 +10,13 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "NavDataSources.h"
+#include "SourceText.h"
+#include "StagedFolder.h"
 
 namespace {
 
@@ -25,19 +28,31 @@ constexpr double kNoVariation = -999.9;
 constexpr double kVariationRadius = 150000.0;  // nearest VOR used for an airport's variation
 constexpr size_t kMaxRunLength = 200;          // waypoints the airway reader keeps of a run
 constexpr int kMaxIntercepts = 10;
-constexpr const char* kAiracCycle = "1310";
-constexpr const char* kDataCycle = "2013.10";
-constexpr const char* kLicenceLine =
-    "Derived from the navigation data of data/navdata-source (data cycle 2013.10), "
-    "free software under the GNU General Public License version 2 or later; see NavDataLicence.txt";
+// The tables' limits, as the database classes give them.
+constexpr size_t kMaxAirports = NavDataLimits::kAirports;
+constexpr size_t kMaxRunwayEnds = NavDataLimits::kRunwayEnds;
+constexpr size_t kMaxNavaids = NavDataLimits::kNavaids;
+constexpr size_t kMaxFixes = NavDataLimits::kFixes;
+constexpr const char* kLeftOutFile = "AirportsLeftOut.txt";
 
 // ---- Small helpers ---------------------------------------------------------
 
+void Words(const std::string& line, std::vector<std::string>& w) {
+    w.clear();
+    size_t p = 0;
+    for (;;) {
+        p = line.find_first_not_of(" \t\r\n\v\f", p);
+        if (p == std::string::npos) return;
+        const size_t e = line.find_first_of(" \t\r\n\v\f", p);
+        w.emplace_back(line, p, e == std::string::npos ? std::string::npos : e - p);
+        if (e == std::string::npos) return;
+        p = e;
+    }
+}
+
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> w;
-    std::istringstream in(line);
-    std::string s;
-    while (in >> s) w.push_back(s);
+    Words(line, w);
     return w;
 }
 
@@ -98,6 +113,8 @@ std::string PlainText(const std::string& in) {
     return collapsed;
 }
 
+std::string FileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 std::string Cut(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -145,12 +162,30 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
     return true;
 }
 
-// The header lines of a source file: its format line with the copyright and
-// licence text ("NNN Version ...").
-std::string VersionLine(const std::vector<std::string>& lines) {
-    for (size_t i = 0; i < lines.size() && i < 4; ++i)
-        if (lines[i].find("Version") != std::string::npos) return lines[i];
-    return "";
+// Every line of a data file to take(line, words), the version line kept; false
+// with the reason when the file cannot be read whole: missing, empty, no
+// version line in its first lines, a corrupt or cut gzip stream, or no closing
+// line "99" (a file cut short).
+template <class Take>
+bool ReadDataFile(const std::string& path, std::string& version, std::string& error, Take take) {
+    SourceText in;
+    if (!in.Open(path)) {
+        error = in.Error();
+        return false;
+    }
+    std::string line, last;
+    std::vector<std::string> w;
+    for (int n = 0; in.ReadLine(line); ++n) {
+        if (n < 4 && version.empty() && line.find("Version") != std::string::npos) version = line;
+        Words(line, w);
+        if (w.empty()) continue;
+        last = w[0];
+        take(line, w);
+    }
+    if (in.Failed()) error = in.Error();
+    else if (version.empty()) error = path + ": not a file of this format (no version line at its head)";
+    else if (last != "99") error = path + ": is cut short (it does not end with the line 99)";
+    return error.empty();
 }
 
 // ---- Source records --------------------------------------------------------
@@ -161,11 +196,17 @@ struct RunwayEnd {
     double longitude;
 };
 
+struct Runway {
+    RunwayEnd first;
+    RunwayEnd second;
+    bool hard;  // asphalt or concrete
+};
+
 struct Airport {
     std::string ident;
     std::string name;
     long elevationFt;
-    std::vector<std::pair<RunwayEnd, RunwayEnd>> runways;
+    std::vector<Runway> runways;
 };
 
 struct Localiser {
@@ -205,15 +246,27 @@ struct Segment {
     std::string top;
 };
 
+// An airport of the source that is not written, and why.
+struct LeftOut {
+    std::string ident;
+    std::string name;
+    size_t runwayEnds;
+    const char* reason;
+    bool overLimits;  // it had its place but the tables were full
+};
+
 struct Sources {
-    std::vector<Airport> airports;
+    std::vector<Airport> airports;                 // after the choice: those written, in file order
     std::map<std::string, Localiser> localisers;  // "AIRPORT RWY"
     std::map<std::string, double> glideSlopes;     // "AIRPORT RWY" -> degrees
-    std::vector<Station> stations;                 // VOR and NDB in file order
+    std::vector<Station> stations;                 // VOR and NDB in file order (after the choice: those written, VORs first)
     std::vector<Point> fixes;
     std::map<std::string, std::vector<Segment>> airways;
     std::string aptVersion, navVersion, fixVersion, awyVersion;
     int skipped = 0;
+    // What the data is and its cycle, for the header lines and the notice.
+    std::string origin, dataCycle, airac, licenceLine;
+    std::vector<LeftOut> leftOut;
 };
 
 std::string TwoDigitDesignator(const std::string& d) {
@@ -221,50 +274,44 @@ std::string TwoDigitDesignator(const std::string& d) {
     return d;
 }
 
-bool ReadAirports(const std::string& path, Sources& s) {
-    std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) return false;
-    s.aptVersion = VersionLine(lines);
-    Airport* current = nullptr;
-    for (const std::string& line : lines) {
-        const std::vector<std::string> w = Words(line);
-        if (w.empty()) continue;
-        if (w[0] == "1" && w.size() >= 5) {
+// Row 1 opens a land airport, 16 a seaplane base, 17 a heliport; row 100 is a
+// land runway of the airport open (water runways and helipads have rows of
+// their own).
+bool ReadAirports(const std::string& path, Sources& s, std::string& error) {
+    bool open = false;
+    return ReadDataFile(path, s.aptVersion, error, [&](const std::string& line, const std::vector<std::string>& w) {
+        if (w[0] == "1" || w[0] == "16" || w[0] == "17" || w[0] == "99") {
+            open = false;
+            if (w[0] != "1" || w.size() < 5) return;
             long elevation = 0;
             if (!ToInt(w[1], elevation)) {
                 ++s.skipped;
-                current = nullptr;
-                continue;
+                return;
             }
             s.airports.push_back(Airport{w[4], PlainText(Rest(line, 5)), elevation, {}});
-            current = &s.airports.back();
-        } else if (w[0] == "100" && current && w.size() >= 20) {
-            RunwayEnd a{TwoDigitDesignator(w[8]), 0, 0}, b{TwoDigitDesignator(w[17]), 0, 0};
-            if (!ToDouble(w[9], a.latitude) || !ToDouble(w[10], a.longitude) || !ToDouble(w[18], b.latitude) ||
-                !ToDouble(w[19], b.longitude)) {
+            open = true;
+        } else if (w[0] == "100" && open && w.size() >= 20) {
+            Runway r{{TwoDigitDesignator(w[8]), 0, 0}, {TwoDigitDesignator(w[17]), 0, 0}, w[2] == "1" || w[2] == "2"};
+            if (!ToDouble(w[9], r.first.latitude) || !ToDouble(w[10], r.first.longitude) ||
+                !ToDouble(w[18], r.second.latitude) || !ToDouble(w[19], r.second.longitude)) {
                 ++s.skipped;
-                continue;
+                return;
             }
-            current->runways.emplace_back(a, b);
+            s.airports.back().runways.push_back(r);
         }
-    }
-    return true;
+    });
 }
 
-bool ReadNavaids(const std::string& path, Sources& s) {
-    std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) return false;
-    s.navVersion = VersionLine(lines);
-    for (const std::string& line : lines) {
-        const std::vector<std::string> w = Words(line);
-        if (w.size() < 9) continue;
+bool ReadNavaids(const std::string& path, Sources& s, std::string& error) {
+    return ReadDataFile(path, s.navVersion, error, [&](const std::string& line, const std::vector<std::string>& w) {
+        if (w.size() < 9) return;
         long type = 0;
-        if (!ToInt(w[0], type) || type < 2 || type > 6) continue;
+        if (!ToInt(w[0], type) || type < 2 || type > 6) return;
         double lat, lon, field7;
         long frequency;
         if (!ToDouble(w[1], lat) || !ToDouble(w[2], lon) || !ToInt(w[4], frequency) || !ToDouble(w[6], field7)) {
             ++s.skipped;
-            continue;
+            return;
         }
         if (type == 2 || type == 3) {
             double variation = field7;
@@ -276,40 +323,30 @@ bool ReadNavaids(const std::string& path, Sources& s) {
         } else if (type == 6 && w.size() >= 10) {
             s.glideSlopes.emplace(w[8] + " " + TwoDigitDesignator(w[9]), std::floor(field7 / 1000.0) / 100.0);
         }
-    }
-    return true;
+    });
 }
 
-bool ReadFixes(const std::string& path, Sources& s) {
-    std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) return false;
-    s.fixVersion = VersionLine(lines);
-    for (const std::string& line : lines) {
-        const std::vector<std::string> w = Words(line);
-        if (w.size() != 3) continue;
+bool ReadFixes(const std::string& path, Sources& s, std::string& error) {
+    return ReadDataFile(path, s.fixVersion, error, [&](const std::string&, const std::vector<std::string>& w) {
+        if (w.size() != 3) return;
         Point p{w[2], 0, 0};
-        if (!ToDouble(w[0], p.latitude) || !ToDouble(w[1], p.longitude)) continue;
+        if (!ToDouble(w[0], p.latitude) || !ToDouble(w[1], p.longitude)) return;
         s.fixes.push_back(p);
-    }
-    return true;
+    });
 }
 
-bool ReadAirways(const std::string& path, Sources& s) {
-    std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) return false;
-    s.awyVersion = VersionLine(lines);
-    for (const std::string& line : lines) {
-        const std::vector<std::string> w = Words(line);
-        if (w.size() != 10) continue;
+bool ReadAirways(const std::string& path, Sources& s, std::string& error) {
+    return ReadDataFile(path, s.awyVersion, error, [&](const std::string&, const std::vector<std::string>& w) {
+        if (w.size() != 10) return;
         Segment g{{w[0], 0, 0}, {w[3], 0, 0}, 0, w[7], w[8]};
         long level = 0;
         if (!ToDouble(w[1], g.a.latitude) || !ToDouble(w[2], g.a.longitude) || !ToDouble(w[4], g.b.latitude) ||
             !ToDouble(w[5], g.b.longitude) || !ToInt(w[6], level)) {
             ++s.skipped;
-            continue;
+            return;
         }
         g.level = static_cast<int>(level);
-        std::string names = w[9];
+        const std::string& names = w[9];
         size_t start = 0;
         while (start <= names.size()) {
             const size_t dash = names.find('-', start);
@@ -318,8 +355,110 @@ bool ReadAirways(const std::string& path, Sources& s) {
             if (dash == std::string::npos) break;
             start = dash + 1;
         }
+    });
+}
+
+// The data cycle of a version line ("... data cycle 2013.10, ...") and its
+// AIRAC form ("1310"); "unknown" and "0000" when the line gives none.
+void TakeDataCycle(Sources& s) {
+    s.dataCycle = "unknown";
+    s.airac = "0000";
+    const size_t at = s.aptVersion.find("data cycle ");
+    if (at == std::string::npos) return;
+    const std::vector<std::string> w = Words(s.aptVersion.substr(at + 11));
+    if (w.empty()) return;
+    const std::string& cycle = w.front();
+    std::string digits;
+    for (char c : cycle)
+        if (c >= '0' && c <= '9') digits += c;
+        else if (c != '.') break;
+    if (digits.size() != 6) return;
+    s.dataCycle = cycle.substr(0, 7);
+    s.airac = digits.substr(2);
+}
+
+// ---- What fits the tables --------------------------------------------------
+//
+// Every table has a limit (NavDataLimits). Airports are taken in the keep
+// order below, each with all of its runway ends while both tables can hold
+// them, so that no airport lacks its runways and no runway end its airport;
+// what is taken is written in file order. Stations: VORs before NDBs, each in
+// file order. Fixes: those the airways need before the others, in file order.
+
+struct AirportRank {
+    size_t index;
+    bool ils;            // a runway end with a localiser
+    double longestHard;  // metres; 0 without an asphalt or concrete runway
+    double longest;      // metres, any surface
+};
+
+double RunwayLength(const Runway& r) {
+    return Distance(r.first.latitude, r.first.longitude, r.second.latitude, r.second.longitude);
+}
+
+// Keeps the airports that an airliner can use first: an ILS, then the longest
+// hard runway, then the longest runway of any surface; equal ones in file order.
+void ChooseAirports(Sources& s) {
+    std::vector<AirportRank> ranks;
+    std::vector<bool> keep(s.airports.size(), false);
+    for (size_t i = 0; i < s.airports.size(); ++i) {
+        const Airport& a = s.airports[i];
+        if (a.runways.empty() || a.ident.size() != 4) continue;
+        AirportRank r{i, false, 0.0, 0.0};
+        for (const Runway& w : a.runways) {
+            const double length = RunwayLength(w);
+            r.longest = std::max(r.longest, length);
+            if (w.hard) r.longestHard = std::max(r.longestHard, length);
+            for (const RunwayEnd* e : {&w.first, &w.second})
+                r.ils = r.ils || s.localisers.count(a.ident + " " + e->designator) > 0;
+        }
+        ranks.push_back(r);
     }
-    return true;
+    std::stable_sort(ranks.begin(), ranks.end(), [](const AirportRank& x, const AirportRank& y) {
+        if (x.ils != y.ils) return x.ils;
+        if (x.longestHard != y.longestHard) return x.longestHard > y.longestHard;
+        return x.longest > y.longest;
+    });
+    size_t airports = 0, ends = 0;
+    for (const AirportRank& r : ranks) {
+        const size_t n = 2 * s.airports[r.index].runways.size();
+        if (airports + 1 > kMaxAirports || ends + n > kMaxRunwayEnds) continue;
+        keep[r.index] = true;
+        ++airports;
+        ends += n;
+    }
+    std::vector<Airport> kept;
+    kept.reserve(airports);
+    for (size_t i = 0; i < s.airports.size(); ++i) {
+        Airport& a = s.airports[i];
+        if (keep[i]) {
+            kept.push_back(std::move(a));
+            continue;
+        }
+        const bool usable = !a.runways.empty() && a.ident.size() == 4;
+        const char* reason = usable                ? "beyond the limits of the tables"
+                             : a.runways.empty()   ? "no land runway"
+                                                   : "ident not of 4 characters";
+        s.leftOut.push_back(LeftOut{a.ident, a.name, 2 * a.runways.size(), reason, usable});
+    }
+    s.airports.swap(kept);
+}
+
+// The stations with an ident, VORs first, up to the navaid table's limit; how
+// many were left out.
+size_t ChooseStations(Sources& s) {
+    std::vector<Station> kept;
+    size_t leftOut = 0;
+    for (int type : {3, 2})
+        for (Station& st : s.stations) {
+            if (st.type != type || st.ident.empty()) continue;
+            if (kept.size() < kMaxNavaids) kept.push_back(st);
+            else ++leftOut;
+        }
+    // Each file is written in file order of its own type: the order of types
+    // in the list does not show.
+    s.stations.swap(kept);
+    return leftOut;
 }
 
 // ---- Output ----------------------------------------------------------------
@@ -342,41 +481,63 @@ private:
 
 struct Counts {
     int airports = 0, runwayEnds = 0, ilsEnds = 0, vors = 0, ndbs = 0, fixes = 0, addedFixes = 0;
-    int airwayLines = 0, airwayRuns = 0, airways = 0, interceptLines = 0, skippedAirports = 0;
+    int airwayLines = 0, airwayRuns = 0, airways = 0, interceptLines = 0;
+    size_t leftOutStations = 0, leftOutFixes = 0, leftOutAirways = 0;
 };
 
-double NearestVariation(const Sources& s, double lat, double lon) {
-    double best = kVariationRadius;
-    double variation = kNoVariation;
-    for (const Station& v : s.stations) {
-        if (v.type != 3) continue;
-        const double d = Distance(lat, lon, v.latitude, v.longitude);
-        if (d < best) {
-            best = d;
-            variation = v.variation;
-        }
+// The VORs of the source by latitude, for the variation of an airport: that of
+// the nearest VOR within kVariationRadius (of equal distances the first in the
+// file). Only the VORs within that distance in latitude are measured.
+class VariationIndex {
+public:
+    explicit VariationIndex(const std::vector<Station>& stations) {
+        for (const Station& st : stations)
+            if (st.type == 3) vors_.push_back(st);
+        byLatitude_.resize(vors_.size());
+        for (size_t i = 0; i < vors_.size(); ++i) byLatitude_[i] = i;
+        std::stable_sort(byLatitude_.begin(), byLatitude_.end(),
+                         [this](size_t a, size_t b) { return vors_[a].latitude < vors_[b].latitude; });
     }
-    return variation;
-}
+    double At(double lat, double lon) const {
+        // A great circle is at least as long as its change of latitude.
+        const double band = kVariationRadius / kEarthRadius / kDeg * 1.001;
+        auto lower = std::lower_bound(byLatitude_.begin(), byLatitude_.end(), lat - band,
+                                      [this](size_t i, double v) { return vors_[i].latitude < v; });
+        std::vector<size_t> near;
+        for (auto it = lower; it != byLatitude_.end() && vors_[*it].latitude <= lat + band; ++it) near.push_back(*it);
+        std::sort(near.begin(), near.end());
+        double best = kVariationRadius;
+        double variation = kNoVariation;
+        for (size_t i : near) {
+            const double d = Distance(lat, lon, vors_[i].latitude, vors_[i].longitude);
+            if (d < best) {
+                best = d;
+                variation = vors_[i].variation;
+            }
+        }
+        return variation;
+    }
 
-bool WriteAirportsAndRunways(const Sources& s, const std::string& folder, Counts& c) {
+private:
+    std::vector<Station> vors_;
+    std::vector<size_t> byLatitude_;
+};
+
+bool WriteAirportsAndRunways(const Sources& s, const VariationIndex& variations, const std::string& folder,
+                             Counts& c) {
     Output apt(folder, "KPXAPT.dat");
     Output rwy(folder, "KtRnwy.Dat");
     if (!apt.Ok() || !rwy.Ok()) return false;
     apt.Line("KPXAPT.dat airports (navdata_convert)");
     apt.Line(";$Version$ = 1");
-    apt.Line(std::string(";") + kLicenceLine);
+    apt.Line(";" + s.licenceLine);
     apt.Line(";IDENT|LATITUDE|LONGITUDE|ELEVATION FT|MAGNETIC VARIATION|NAME");
     rwy.Line("KtRnwy.Dat runway ends (navdata_convert)");
-    rwy.Line(std::string(";") + kLicenceLine);
+    rwy.Line(";" + s.licenceLine);
     rwy.Line(";AIRPORT,RUNWAY,ILS,LENGTH M,ILS MHZ,HEADING T,THRESHOLD LATITUDE,THRESHOLD LONGITUDE,ELEVATION M,GLIDE SLOPE");
 
+    // Every airport left has runways and a 4-character ident, as runway keys need.
     for (const Airport& a : s.airports) {
-        // Runway keys are the 4-character ident followed by the designator.
-        if (a.runways.empty() || a.ident.size() != 4) {
-            ++c.skippedAirports;
-            continue;
-        }
         double lat = 0, lon = 0;
         for (const auto& r : a.runways) {
             lat += r.first.latitude + r.second.latitude;
@@ -384,7 +545,7 @@ bool WriteAirportsAndRunways(const Sources& s, const std::string& folder, Counts
         }
         lat /= 2.0 * static_cast<double>(a.runways.size());
         lon /= 2.0 * static_cast<double>(a.runways.size());
-        const double variation = NearestVariation(s, lat, lon);
+        const double variation = variations.At(lat, lon);
         std::string name = Cut(a.name, 49);
         if (name.empty()) name = a.ident;
         apt.Line(Format("%s|%.6f|%.6f|%ld|%.1f|%s", a.ident.c_str(), lat, lon, a.elevationFt, variation, name.c_str()));
@@ -424,14 +585,15 @@ bool WriteNavaids(const Sources& s, const std::string& folder, Counts& c, std::m
     Output vor(folder, "Kpxvor.dat");
     Output ndb(folder, "Kpxndb.dat");
     if (!vor.Ok() || !ndb.Ok()) return false;
-    const std::string airac = Format(";AIRAC cycle: %s (data cycle %s, navdata_convert)", kAiracCycle, kDataCycle);
+    const std::string airac =
+        Format(";AIRAC cycle: %s (data cycle %s, navdata_convert)", s.airac.c_str(), s.dataCycle.c_str());
     vor.Line("Kpxvor.dat VOR stations (navdata_convert)");
     vor.Line(airac);
-    vor.Line(std::string(";") + kLicenceLine);
+    vor.Line(";" + s.licenceLine);
     vor.Line(";IDENT LATITUDE LONGITUDE FREQUENCY MHZ ;NAME");
     ndb.Line("Kpxndb.dat NDB stations (navdata_convert)");
     ndb.Line(airac);
-    ndb.Line(std::string(";") + kLicenceLine);
+    ndb.Line(";" + s.licenceLine);
     ndb.Line(";IDENT LATITUDE LONGITUDE FREQUENCY KHZ ;NAME");
 
     struct Loaded {
@@ -572,32 +734,31 @@ std::vector<Run> ChainAirway(const std::string& name, const std::vector<Segment>
 
 // Orders the runs so that two runs of one airway never follow each other:
 // the reader would take them for one run.
+// Each time the airway with the most runs left (of equal ones the first by
+// name) that is not the one just taken.
 std::vector<Run> SpreadRuns(std::map<std::string, std::vector<Run>> byAirway) {
     std::vector<Run> out;
-    std::map<std::string, size_t> next;
-    size_t total = 0;
+    std::set<std::pair<size_t, const std::string*>, bool (*)(const std::pair<size_t, const std::string*>&,
+                                                             const std::pair<size_t, const std::string*>&)>
+        queue([](const std::pair<size_t, const std::string*>& a, const std::pair<size_t, const std::string*>& b) {
+            if (a.first != b.first) return a.first > b.first;
+            return *a.second < *b.second;
+        });
+    std::map<const std::string*, size_t> next;
     for (auto& [name, runs] : byAirway) {
-        next[name] = 0;
-        total += runs.size();
+        queue.emplace(runs.size(), &name);
+        next[&name] = 0;
     }
-    std::string previous;
-    while (out.size() < total) {
-        const std::string* pick = nullptr;
-        size_t most = 0;
-        for (auto& [name, runs] : byAirway) {
-            const size_t left = runs.size() - next[name];
-            if (left == 0 || name == previous) continue;
-            if (left > most) {
-                most = left;
-                pick = &name;
-            }
-        }
-        if (!pick) {  // only the previous airway is left: it cannot be kept apart
-            for (auto& [name, runs] : byAirway)
-                if (runs.size() > next[name]) pick = &name;
-        }
-        out.push_back(byAirway[*pick][next[*pick]++]);
-        previous = *pick;
+    const std::string* previous = nullptr;
+    while (!queue.empty()) {
+        auto pick = queue.begin();
+        // Only the previous airway is left: it cannot be kept apart.
+        if (pick->second == previous && queue.size() > 1) ++pick;
+        const auto [left, name] = *pick;
+        queue.erase(pick);
+        out.push_back(std::move(byAirway[*name][next[name]++]));
+        if (left > 1) queue.emplace(left - 1, name);
+        previous = name;
     }
     return out;
 }
@@ -622,7 +783,11 @@ const Point* Nearby(const std::vector<const Point*>& list, const Point& p, doubl
     return best;
 }
 
-bool WriteFixes(const Sources& s, const std::map<std::string, std::vector<Run>>& runs,
+// The fix table: the source's fixes and the airway points that are neither a
+// fix nor a navaid of the tables. When more than the table holds, the fixes
+// the airways need come first; an airway whose points would not fit is left
+// out whole (it cannot be written without them).
+bool WriteFixes(const Sources& s, std::map<std::string, std::vector<Run>>& runs,
                 const std::map<Point, int>& navaidIndex, const std::string& folder, Counts& c,
                 std::map<Point, int>& pointIndex, std::vector<Point>& written) {
     constexpr double kSamePoint = 0.01;  // degrees
@@ -640,20 +805,53 @@ bool WriteFixes(const Sources& s, const std::map<std::string, std::vector<Run>>&
     // new fix.
     std::map<Point, Point> asFix;       // airway point -> fix it stands for
     std::map<Point, int> asNavaid;      // airway point -> navaid table index
-    for (const auto& [name, list] : runs)
-        for (const Run& r : list)
+    std::set<Point> needed;             // fixes the airways use
+    for (auto airway = runs.begin(); airway != runs.end();) {
+        std::map<Point, Point> fixOf;
+        std::map<Point, int> navaidOf;
+        std::set<Point> more;
+        std::vector<Point> added;
+        for (const Run& r : airway->second)
             for (const Point& p : r.points) {
-                if (asFix.count(p) || asNavaid.count(p)) continue;
+                if (asFix.count(p) || asNavaid.count(p) || fixOf.count(p) || navaidOf.count(p)) continue;
                 if (const Point* f = Nearby(fixNames[p.name], p, kSamePoint)) {
-                    asFix.emplace(p, *f);
+                    fixOf.emplace(p, *f);
                 } else if (const Point* n = Nearby(navaidNames[p.name], p, kSamePoint)) {
-                    asNavaid.emplace(p, navaidIndex.at(*n));
+                    navaidOf.emplace(p, navaidIndex.at(*n));
+                    continue;
                 } else {
-                    asFix.emplace(p, p);
-                    if (have.insert(p).second) fixes.push_back(p);
+                    fixOf.emplace(p, p);
+                    if (!have.count(p)) added.push_back(p);
                 }
+                if (!needed.count(fixOf.at(p))) more.insert(fixOf.at(p));
             }
+        if (needed.size() + more.size() > kMaxFixes) {
+            ++c.leftOutAirways;
+            airway = runs.erase(airway);
+            continue;
+        }
+        asFix.insert(fixOf.begin(), fixOf.end());
+        asNavaid.insert(navaidOf.begin(), navaidOf.end());
+        needed.insert(more.begin(), more.end());
+        for (const Point& p : added)
+            if (have.insert(p).second) fixes.push_back(p);
+        ++airway;
+    }
     c.addedFixes = static_cast<int>(fixes.size() - original);
+    if (fixes.size() > kMaxFixes) {
+        std::vector<Point> kept;
+        kept.reserve(kMaxFixes);
+        size_t room = kMaxFixes - needed.size();
+        for (Point& f : fixes) {
+            if (needed.count(f)) kept.push_back(std::move(f));
+            else if (room > 0) {
+                kept.push_back(std::move(f));
+                --room;
+            }
+        }
+        c.leftOutFixes = fixes.size() - kept.size();
+        fixes.swap(kept);
+    }
 
     std::vector<size_t> order(fixes.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -664,7 +862,7 @@ bool WriteFixes(const Sources& s, const std::map<std::string, std::vector<Run>>&
 
     Output out(folder, "FixesList.dat");
     if (!out.Ok()) return false;
-    out.Line(std::string("FixesList.dat fixes in descending latitude: NAME|LATITUDE|LONGITUDE. ") + kLicenceLine);
+    out.Line("FixesList.dat fixes in descending latitude: NAME|LATITUDE|LONGITUDE. " + s.licenceLine);
     std::map<Point, int> fixIndex;
     for (size_t k = 0; k < order.size(); ++k) {
         const Point& f = fixes[order[k]];
@@ -679,10 +877,10 @@ bool WriteFixes(const Sources& s, const std::map<std::string, std::vector<Run>>&
 }
 
 bool WriteAirways(const std::vector<Run>& runs, const std::map<Point, int>& pointIndex, const std::string& folder,
-                  Counts& c) {
+                  const std::string& licence, Counts& c) {
     Output out(folder, "Kpxawy.dat");
     if (!out.Ok()) return false;
-    out.Line(std::string("Kpxawy.dat airways (navdata_convert) ") + kLicenceLine);
+    out.Line("Kpxawy.dat airways (navdata_convert) " + licence);
     for (const Run& r : runs) {
         for (size_t i = 0; i < r.points.size(); ++i) {
             const Point& p = r.points[i];
@@ -700,7 +898,8 @@ bool WriteAirways(const std::vector<Run>& runs, const std::map<Point, int>& poin
 
 // For every two airways with waypoints in common, both ways round: the
 // common points as candidates (format 2).
-bool WriteIntercepts(const std::map<std::string, std::vector<Run>>& runs, const std::string& folder, Counts& c) {
+bool WriteIntercepts(const std::map<std::string, std::vector<Run>>& runs, const std::string& folder,
+                     const std::string& licence, Counts& c) {
     std::map<std::string, std::vector<Point>> pointsOf;
     std::map<Point, std::set<std::string>> airwaysAt;
     for (const auto& [name, list] : runs)
@@ -713,7 +912,7 @@ bool WriteIntercepts(const std::map<std::string, std::vector<Run>>& runs, const 
     Output out(folder, "awyintercept.dat");
     if (!out.Ok()) return false;
     out.Line("Version=2");
-    out.Line(std::string(";") + kLicenceLine);
+    out.Line(";" + licence);
     out.Line(";AIRWAY|REGION|POINTS|AIRWAY|REGION|NAME|LATITUDE|LONGITUDE[|NAME|LATITUDE|LONGITUDE ...]");
     for (const auto& [first, points] : pointsOf) {
         std::map<std::string, std::vector<Point>> common;
@@ -732,29 +931,47 @@ bool WriteIntercepts(const std::map<std::string, std::vector<Run>>& runs, const 
     return out.Close();
 }
 
-bool WriteLicence(const Sources& s, const std::string& source, const std::string& folder) {
+bool WriteLicence(const Sources& s, const NavDataSources& files, const std::string& folder) {
     Output out(folder, "NavDataLicence.txt");
     if (!out.Ok()) return false;
-    out.Line("Navigation database of the sample installation");
+    out.Line("Navigation database converted by navdata_convert from " + s.origin);
     out.Line("");
     out.Line("The files KPXAPT.dat, KtRnwy.Dat, Kpxvor.dat, Kpxndb.dat, FixesList.dat, Kpxawy.dat and");
-    out.Line("awyintercept.dat of this folder are converted at build time (tools/navdata) from the");
-    out.Line("real-world data of data/navdata-source, data cycle 2013.10. KPXSID.DAT, KPXSTAR.DAT,");
-    out.Line("Mapp.dat and the company routes are hand-written samples (not for real-world use) with");
-    out.Line("positions and indexes taken from those files.");
+    out.Line("awyintercept.dat of this folder are converted (tools/navdata) from the real-world data of");
+    out.Line(s.origin + ", data cycle " + s.dataCycle + " (" + FileName(files.airports) + ", " + FileName(files.navaids) +
+             ", " + FileName(files.fixes) + " and " + FileName(files.airways) + ").");
+    out.Line("AirportsLeftOut.txt lists the airports of that data that are not in the tables, and why.");
+    if (!files.departures.empty() || !files.arrivals.empty() || !files.missedApproaches.empty()) {
+        out.Line("KPXSID.DAT, KPXSTAR.DAT, Mapp.dat and the company routes are hand-written samples (not for");
+        out.Line("real-world use) with positions and indexes taken from those files.");
+    } else {
+        out.Line("KPXSID.DAT, KPXSTAR.DAT and Mapp.dat hold no procedures.");
+    }
     out.Line("");
     out.Line("That data is free software under the GNU General Public License, version 2 or later");
     out.Line("(GPL-2.0-or-later); these files, derived from it, are under the same licence. This notice");
     out.Line("must stay with them. The source files' own notices follow.");
     out.Line("");
-    std::vector<std::string> readme;
-    if (ReadLines(source + "/README.md", readme)) {
-        out.Line("---- data/navdata-source/README.md ----");
-        for (const std::string& l : readme) out.Line(l);
+    std::vector<std::string> notice;
+    if (!files.notice.empty() && ReadLines(files.notice, notice)) {
+        out.Line("---- " + s.origin + ": " + FileName(files.notice) + " ----");
+        for (const std::string& l : notice) out.Line(l);
         out.Line("");
     }
     for (const std::string* v : {&s.aptVersion, &s.navVersion, &s.fixVersion, &s.awyVersion})
         if (!v->empty()) out.Line(PlainText(*v));
+    return out.Close();
+}
+
+// The airports of the source that are not written, with the reason.
+bool WriteLeftOut(const Sources& s, const std::string& folder) {
+    Output out(folder, kLeftOutFile);
+    if (!out.Ok()) return false;
+    out.Line(std::string(kLeftOutFile) + " airports of the source not in KPXAPT.dat (navdata_convert)");
+    out.Line(";" + s.licenceLine);
+    out.Line(";IDENT|RUNWAY ENDS|REASON|NAME");
+    for (const LeftOut& l : s.leftOut)
+        out.Line(Format("%s|%zu|%s|%s", Cut(l.ident, 40).c_str(), l.runwayEnds, l.reason, Cut(l.name, 60).c_str()));
     return out.Close();
 }
 
@@ -825,9 +1042,10 @@ bool FindWaypoint(const Named& n, const std::string& name, double lat, double lo
 
 bool WriteProcedures(const Named& n, const std::string& sourcePath, const std::string& folder, const char* file,
                      const char* firstLine, int& legs) {
+    // Without a source the file holds its title line alone: no procedures.
     std::vector<std::string> lines;
-    if (!ReadLines(sourcePath, lines)) {
-        std::fprintf(stderr, "navdata_convert: cannot read %s\n", sourcePath.c_str());
+    if (!sourcePath.empty() && !ReadLines(sourcePath, lines)) {
+        std::fprintf(stderr, "navdata_convert: %s: cannot be read\n", sourcePath.c_str());
         return false;
     }
     Output out(folder, file);
@@ -927,7 +1145,7 @@ bool WriteRoutes(const std::string& sourcePath, const std::string& folder,
                  int& written) {
     std::vector<std::string> lines;
     if (!ReadLines(sourcePath, lines)) {
-        std::fprintf(stderr, "navdata_convert: cannot read %s\n", sourcePath.c_str());
+        std::fprintf(stderr, "navdata_convert: %s: cannot be read\n", sourcePath.c_str());
         return false;
     }
     int lineNumber = 0;
@@ -968,52 +1186,108 @@ bool WriteRoutes(const std::string& sourcePath, const std::string& folder,
 
 }  // namespace
 
-int ConvertNavData(const std::string& source, const std::string& folder, const std::string& routesFolder, bool report) {
+int ConvertNavData(const NavDataSources& files, const std::string& folder, const std::string& routesFolder,
+                   bool report) {
+    auto fail = [report](const std::string& why) {
+        if (report) std::fprintf(stderr, "navdata_convert: %s\n", why.c_str());
+        return 1;
+    };
+    std::string error;
+    if (!files.Complete(error)) return fail(error);
+    if (!routesFolder.empty() && files.routes.empty()) return fail("no routes.txt among the sources for the company routes");
+
     Sources s;
     const struct {
-        const char* file;
-        bool (*read)(const std::string&, Sources&);
-    } inputs[] = {{"apt.dat", ReadAirports}, {"nav.dat", ReadNavaids}, {"fix.dat", ReadFixes}, {"awy.dat", ReadAirways}};
+        const std::string* file;
+        bool (*read)(const std::string&, Sources&, std::string&);
+    } inputs[] = {{&files.airports, ReadAirports}, {&files.navaids, ReadNavaids}, {&files.fixes, ReadFixes},
+                  {&files.airways, ReadAirways}};
     for (const auto& in : inputs)
-        if (!in.read(source + "/" + in.file, s)) {
-            if (report) std::fprintf(stderr, "navdata_convert: cannot read %s/%s\n", source.c_str(), in.file);
-            return 1;
-        }
+        if (!in.read(*in.file, s, error)) return fail(error);
+    TakeDataCycle(s);
+    s.origin = files.origin;
+    if (s.origin.empty()) {
+        const size_t slash = files.airports.rfind('/');
+        s.origin = slash == std::string::npos ? "." : files.airports.substr(0, slash);
+    }
+    s.licenceLine = "Derived from the navigation data of " + s.origin + " (data cycle " + s.dataCycle +
+                    "), free software under the GNU General Public License version 2 or later; see NavDataLicence.txt";
 
+    // Nothing is written into the folders until every file is written whole.
+    StagedFolder tables(folder), routeFiles(routesFolder);
+    if (!tables.Begin(error) || (!routesFolder.empty() && !routeFiles.Begin(error))) return fail(error);
+    const std::string& out = tables.Path();
+
+    const VariationIndex variations(s.stations);
+    ChooseAirports(s);
     Counts c;
+    c.leftOutStations = ChooseStations(s);
     std::map<Point, int> navaidIndex;
-    if (!WriteAirportsAndRunways(s, folder, c) || !WriteNavaids(s, folder, c, navaidIndex)) return 1;
+    if (!WriteAirportsAndRunways(s, variations, out, c) || !WriteNavaids(s, out, c, navaidIndex) ||
+        !WriteLeftOut(s, out))
+        return 1;
 
     std::map<std::string, std::vector<Run>> runs;
     for (const auto& [name, segments] : s.airways) {
         std::vector<Run> r = ChainAirway(name, segments);
         if (!r.empty()) runs.emplace(name, std::move(r));
     }
-    c.airways = static_cast<int>(runs.size());
+    s.airways.clear();
     std::map<Point, int> pointIndex;
     std::vector<Point> fixTable;
-    if (!WriteFixes(s, runs, navaidIndex, folder, c, pointIndex, fixTable)) return 1;
-    if (!WriteAirways(SpreadRuns(runs), pointIndex, folder, c) || !WriteIntercepts(runs, folder, c)) return 1;
-    if (!WriteLicence(s, source, folder)) return 1;
+    if (!WriteFixes(s, runs, navaidIndex, out, c, pointIndex, fixTable)) return 1;
+    c.airways = static_cast<int>(runs.size());
+    if (!WriteAirways(SpreadRuns(runs), pointIndex, out, s.licenceLine, c) ||
+        !WriteIntercepts(runs, out, s.licenceLine, c) || !WriteLicence(s, files, out))
+        return 1;
 
     const Named named{&fixTable, &s};
     int procedureLegs = 0, routes = 0;
-    const std::string licence = std::string(" ") + kLicenceLine;
-    if (!WriteProcedures(named, source + "/sids.txt", folder, "KPXSID.DAT", ("KPXSID.DAT departures" + licence).c_str(),
+    const std::string licence = " " + s.licenceLine;
+    if (!WriteProcedures(named, files.departures, out, "KPXSID.DAT", ("KPXSID.DAT departures" + licence).c_str(),
                          procedureLegs) ||
-        !WriteProcedures(named, source + "/stars.txt", folder, "KPXSTAR.DAT", ("KPXSTAR.DAT arrivals" + licence).c_str(),
+        !WriteProcedures(named, files.arrivals, out, "KPXSTAR.DAT", ("KPXSTAR.DAT arrivals" + licence).c_str(),
                          procedureLegs) ||
-        !WriteProcedures(named, source + "/missed.txt", folder, "Mapp.dat",
+        !WriteProcedures(named, files.missedApproaches, out, "Mapp.dat",
                          ("Mapp.dat missed approaches" + licence).c_str(), procedureLegs))
         return 1;
-    if (!routesFolder.empty() && !WriteRoutes(source + "/routes.txt", routesFolder, runs, pointIndex, routes)) return 1;
+    if (!routesFolder.empty() && !WriteRoutes(files.routes, routeFiles.Path(), runs, pointIndex, routes)) return 1;
+    if (!tables.Commit(error) || (!routesFolder.empty() && !routeFiles.Commit(error))) return fail(error);
 
-    if (report)
+    if (report) {
+        size_t overLimits = 0, leftOutEnds = 0;
+        for (const LeftOut& l : s.leftOut) {
+            overLimits += l.overLimits ? 1 : 0;
+            leftOutEnds += l.runwayEnds;
+        }
         std::printf(
-            "navdata_convert: %d airports (%d left out), %d runway ends (%d with ILS), %d VOR, %d NDB, %d fixes (%d from "
+            "navdata_convert: %d airports (%zu left out), %d runway ends (%d with ILS), %d VOR, %d NDB, %d fixes (%d from "
             "airways), %d airways in %d runs (%d lines), %d intercept lines, %d procedure legs, %d company routes; %d "
             "source lines skipped\n",
-            c.airports, c.skippedAirports, c.runwayEnds, c.ilsEnds, c.vors, c.ndbs, c.fixes, c.addedFixes, c.airways,
+            c.airports, s.leftOut.size(), c.runwayEnds, c.ilsEnds, c.vors, c.ndbs, c.fixes, c.addedFixes, c.airways,
             c.airwayRuns, c.airwayLines, c.interceptLines, procedureLegs, routes, s.skipped);
+        std::printf("navdata_convert: KPXAPT.dat: %d airports written (limit %zu), %zu left out: %zu beyond the limits, "
+                    "%zu without a land runway or a 4-character ident; listed in %s\n",
+                    c.airports, kMaxAirports, s.leftOut.size(), overLimits, s.leftOut.size() - overLimits,
+                    kLeftOutFile);
+        std::printf("navdata_convert: KtRnwy.Dat: %d runway ends written (limit %zu), %zu left out with their airports\n",
+                    c.runwayEnds, kMaxRunwayEnds, leftOutEnds);
+        std::printf("navdata_convert: Kpxvor.dat, Kpxndb.dat: %d navaids written (limit %zu), %zu left out\n",
+                    c.vors + c.ndbs, kMaxNavaids, c.leftOutStations);
+        std::printf("navdata_convert: FixesList.dat: %d fixes written (limit %zu), %zu left out; Kpxawy.dat: %zu airways "
+                    "left out\n",
+                    c.fixes, kMaxFixes, c.leftOutFixes, c.leftOutAirways);
+    }
     return 0;
+}
+
+int ConvertNavData(const std::string& source, const std::string& folder, const std::string& routesFolder, bool report) {
+    NavDataSources files;
+    files.origin = source;
+    std::string error;
+    if (!files.Add(source, error)) {
+        if (report) std::fprintf(stderr, "navdata_convert: %s\n", error.c_str());
+        return 1;
+    }
+    return ConvertNavData(files, folder, routesFolder, report);
 }

@@ -9,6 +9,7 @@
 
 #include "AirportManager.h"
 #include "CFixManager.h"
+#include "CNavAidManager.h"
 #include "GenericBlockMap.h"
 #include "MainIniFields.h"
 #include "RunwayManager.h"
@@ -114,6 +115,35 @@ TEST_F(NavDatabaseCheckTest, MissingEmptyCutAndUnreadableTablesAreProblems) {
     SetUp();
     Name(offsetof(PathSlotArea, runways), "");
     EXPECT_EQ(Find(NavDatabaseCheck::Check(block_.data(), false), "Runways").problem, "Z26.ini names no file");
+}
+
+// A file with more lines than its table holds: the table is loaded as far as
+// it goes and reported full, with the lines of that file left out. The navaid
+// table takes the VOR file first, then the NDB file.
+TEST_F(NavDatabaseCheckTest, AFullTableIsAProblemThatSaysTheLinesLeftOut) {
+    std::string airports = "KPXAPT.dat airports\n;$Version$ = 1\n", vors = "vor\n", ndbs = "ndb\n";
+    char line[64];
+    for (int i = 0; i < AirportManager::kMaxAirports + 3; ++i) {
+        std::snprintf(line, sizeof(line), "A%04d|50.0|1.0|10|-1.0|Airport\n", i);
+        airports += line;
+    }
+    for (int i = 0; i < CNavAidManager::kMaxNavAids - 1; ++i) vors += "VOR 50.0 1.0 110.00 ;VOR\n";
+    for (int i = 0; i < 3; ++i) ndbs += "NDB 50.0 1.0 350.0 ;NDB\n";
+    Write("Airports", offsetof(PathSlotArea, airports), airports);
+    Write("Vor", offsetof(PathSlotArea, vorData), vors);
+    Write("Ndb", offsetof(PathSlotArea, ndbData), ndbs);
+    const auto tables = NavDatabaseCheck::Check(block_.data(), false);
+    EXPECT_TRUE(NavDatabaseCheck::HasProblems(tables));
+    const auto& apt = Find(tables, "Airports");
+    EXPECT_EQ(apt.records, AirportManager::kMaxAirports);
+    EXPECT_EQ(apt.leftOut, 3);
+    EXPECT_EQ(apt.Describe(), "Airports (" + dir_.File("Airports") + "): 19999 records, 3 lines left out; the table "
+              "is full: 3 lines of Airports are left out, the others are used; convert the data with navdata_convert, "
+              "which keeps every table within its limit");
+    EXPECT_EQ(Find(tables, "VorData").leftOut, 0);
+    EXPECT_EQ(Find(tables, "NdbData").leftOut, 2);
+    EXPECT_NE(Find(tables, "NdbData").problem.find("2 lines of Ndb are left out"), std::string::npos);
+    EXPECT_TRUE(Find(tables, "Runways").problem.empty());
 }
 
 }  // namespace

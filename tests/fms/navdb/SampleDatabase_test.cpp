@@ -16,6 +16,7 @@
 #include "AirwaysInterceptManager.h"
 #include "AirwaysManager.h"
 #include "RunwayManager.h"
+#include "TableText.h"
 #include "TestSupport.h"
 #include "WayPointManager.h"
 
@@ -39,22 +40,8 @@ std::vector<std::vector<std::string>> SourceRows(const char* file) {
     return rows;
 }
 
-std::vector<std::string> FileLines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> Split(const std::string& line, char c) {
-    std::vector<std::string> out;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, c))
-        if (!field.empty()) out.push_back(field);
-    return out;
-}
+using tabletext::FileLines;
+using tabletext::Split;
 
 class SampleNavDatabase : public ::testing::Test {
 protected:
