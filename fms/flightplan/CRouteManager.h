@@ -607,7 +607,8 @@ private:
     bool TurningOntoUpLeg(bool first, double dt);
     bool UpFltPlanLeg(bool first, double dt);
     bool TurningOntoDnLeg(bool first, double dt);
-    void CheckHoldExit(double dt);
+    // atFix: the inbound leg has just ended at the fix in this step.
+    void CheckHoldExit(double dt, bool atFix);
     int TearDropEntry(double dt);
     int ParallelEntry(double dt);
     bool HoldPoint(const LonLat& from, double course, double distance, LonLat* out, const char* failure);

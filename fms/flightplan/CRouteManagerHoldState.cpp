@@ -311,11 +311,11 @@ bool CRouteManager::DownFltPlanLeg(bool first, double dt) {
         entryInProgress_ = 0;
         done = true;
     }
-    CheckHoldExit(dt);
+    CheckHoldExit(dt, done);
     return done;
 }
 
-void CRouteManager::CheckHoldExit(double dt) {
+void CRouteManager::CheckHoldExit(double dt, bool atFix) {
     HoldSteeringData& h = fmc_->Hold;
     if (!h.ExitRequested) return;
     const double deviation = GetAxisAngleDifference(h.InboundCourse, h.Heading);
@@ -323,8 +323,11 @@ void CRouteManager::CheckHoldExit(double dt) {
         routeLog_.Log("CRouteManager::GetHoldCourse->Exit Now Set ,Trk %f, CrsDev %f", h.Track, deviation);
         h.ExitNow = 1;
     }
+    // The leg's own check at the fix in this step has already taken the
+    // distance as the previous one, so a second look cannot see the aircraft
+    // flying away: the fix reached counts as close.
     const LonLat fix{h.Fix[0], h.Fix[1]};
-    if (CheckHoldLeg(fix, dt)) {
+    if (atFix || CheckHoldLeg(fix, dt)) {
         routeLog_.Log("CRouteManager::GetHoldCourse->Exit Set due to Closeness");
         h.ExitNow = 1;
     }

@@ -446,6 +446,7 @@ TEST_F(RouteFlightTest, AHoldAtBigIsEnteredFlownAndLeftForDet) {
     fmc_.ExtraFuel.Fuel = 5000.0;
     double headingAtEntry = -1.0;
     bool exitAsked = false;
+    double exitAskedAt = -1.0;
     double exitLegTime = -1.0;
     onHoldStep_ = [&] {
         if (headingAtEntry < 0.0) headingAtEntry = fmc_.Hold.Heading;
@@ -453,6 +454,7 @@ TEST_F(RouteFlightTest, AHoldAtBigIsEnteredFlownAndLeftForDet) {
         if (!exitAsked && route_.GetHoldCircuit() >= 3 && route_.GetHoldState() == 9) {
             route_.SetHoldExit(true);
             exitAsked = true;
+            exitAskedAt = rig_->Time();
         }
         if (exitAsked && route_.GetHoldState() == 2) exitLegTime = route_.GetToHoldLegTime();
     };
@@ -480,9 +482,12 @@ TEST_F(RouteFlightTest, AHoldAtBigIsEnteredFlownAndLeftForDet) {
     ASSERT_GE(overTheFix.size(), 4u);
     for (std::size_t i = 1; i < overTheFix.size(); ++i) {
         const double minutes = (overTheFix[i] - overTheFix[i - 1]) / 60.0;
-        EXPECT_GE(minutes, 4.0) << i;
-        EXPECT_LE(minutes, 6.0) << i;
-        std::printf("circuit %zu: %.2f min\n", i, minutes);
+        // A circuit flown after the exit was asked has the short outbound leg
+        // and ends at the fix where the hold is left.
+        const bool exitCircuit = overTheFix[i - 1] >= exitAskedAt - 60.0 && overTheFix[i] > exitAskedAt;
+        EXPECT_GE(minutes, exitCircuit ? 2.5 : 4.0) << i;
+        EXPECT_LE(minutes, exitCircuit ? 3.5 : 6.0) << i;
+        std::printf("circuit %zu: %.2f min%s\n", i, minutes, exitCircuit ? " (the exit)" : "");
     }
     EXPECT_TRUE(exitAsked);
     EXPECT_DOUBLE_EQ(exitLegTime, 25.0) << "the exit shortens the outbound leg";
