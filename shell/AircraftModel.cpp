@@ -6,6 +6,7 @@
 #include "CAfcs.h"
 #include "CAts.h"
 #include "CComms.h"
+#include "CDualFmc.h"
 #include "DdrmiInterface.h"
 #include "Doors.h"
 #include "FireSystemModel.h"
@@ -14,6 +15,7 @@
 #include "Fcu.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_Eqm.h"
+#include "KTP0001_02_Fms.h"
 #include "KTP0001_02_RadioAltimeter.h"
 #include "RealTimeAtmosphere.h"
 #include "ShellFields.h"
@@ -145,6 +147,8 @@ bool AircraftModel::HasModel(int slot) const {
         case kDoors: return doors_ != nullptr;
         case kClock: return clock_ != nullptr;
         case kDdrmi: return ddrmi_ != nullptr;
+        case kFmsInterface: return fmsInterface_ != nullptr;
+        case kFmc: return fmc_ != nullptr;
         default: return false;
     }
 }
@@ -232,6 +236,12 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kDdrmi:
             ddrmi_ = Make<DdrmiInterface>(block_);
             return ddrmi_ ? Made::kCreated : Made::kFailed;
+        case kFmsInterface:
+            fmsInterface_ = Make<KTP0001_02_Fms>(block_);
+            return fmsInterface_ ? Made::kCreated : Made::kFailed;
+        case kFmc:
+            fmc_ = std::unique_ptr<CDualFmc>(new (std::nothrow) CDualFmc(block_, 0));
+            return fmc_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -272,6 +282,8 @@ bool AircraftModel::Create(void* block, BannerLink* banner) {
     if (clock_) clock_->SetAircraftFit(8);
     if (comms_) comms_->SetAircraftFit(8);
     if (ddrmi_) ddrmi_->SetAircraftFit(8);
+    if (fmsInterface_) fmsInterface_->SetAircraftFit(8);
+    if (fmc_) fmc_->SetAircraftFit(8);
     created_ = ok;
     return ok;
 }
@@ -340,6 +352,8 @@ void AircraftModel::Delete() {
             case kDoors: doors_.reset(); break;
             case kClock: clock_.reset(); break;
             case kDdrmi: ddrmi_.reset(); break;
+            case kFmsInterface: fmsInterface_.reset(); break;
+            case kFmc: fmc_.reset(); break;
             default: break;
         }
     }
@@ -449,6 +463,12 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kDdrmi:
             if (ddrmi_) ddrmi_->Iterate(dt);
+            break;
+        case kFmsInterface:
+            if (fmsInterface_) fmsInterface_->Update(dt);
+            break;
+        case kFmc:
+            if (fmc_) fmc_->Update(dt);
             break;
         default:
             break;  // a slot whose model is not in the build yet
@@ -569,7 +589,9 @@ bool AircraftModel::DepartureRunwayFrom(int waypointCount, double latitude, doub
 bool AircraftModel::GetDepartureRunway(double out[3], int which) const {
     if (which != 0) return false;
     // The flight-management object of the FMC slot gives waypoint 0 of its route.
-    return DepartureRunwayFrom(0, 0.0, 0.0, 0.0, out);
+    if (!fmc_) return DepartureRunwayFrom(0, 0.0, 0.0, 0.0, out);
+    return DepartureRunwayFrom(fmc_->GetNumberOfWaypoints(), fmc_->GetFromWaypointLatitude(),
+                               fmc_->GetFromWaypointLongitude(), fmc_->GetFromWaypointCourse(), out);
 }
 
 double AircraftModel::GetZeroFuelWeight() const { return eqm_ ? eqm_->GetBaseMass() : 0.0; }

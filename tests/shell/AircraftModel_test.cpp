@@ -170,7 +170,7 @@ TEST_F(AircraftModelTest, CreateAndInitialiseAnswerTheirRealResult) {
                       S::kStandby, S::kAutoThrust, S::kAutopilot, S::kFcu, S::kFlightControls, S::kFlaps,
                       S::kElectrical, S::kLights, S::kEngines, S::kThrustLevers, S::kRadioAltimeter,
                       S::kNavRadio, S::kAdirs, S::kGps, S::kApu, S::kIceRain, S::kFire, S::kComms, S::kDoors,
-                      S::kClock, S::kDdrmi})
+                      S::kClock, S::kDdrmi, S::kFmsInterface, S::kFmc})
         EXPECT_TRUE(model_.HasModel(present)) << AircraftModel::CreationText(present);
     EXPECT_FALSE(model_.HasModel(S::kUnused7));
     // The model reset and the at-gate reset both reach the FADECs (their confirmed N1 output).
