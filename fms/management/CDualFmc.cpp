@@ -476,6 +476,10 @@ void CDualFmc::DoUnPoweredModel() {
     if (powerOff_.Rose()) {
         log_.Log("CDualFmc::DoUnPoweredModel->MCDU Powerwed Off");
         ResetFms();
+        // The re-initialisation clears the power-off state; it stands again, so
+        // that the next unpowered step is no new power-off edge (a reset at
+        // every step would also clear the MCDU power-up timers for good).
+        powerOff_.SetBool(true);
     }
     active_->data.HelpText = helpTextSaved_;
     ResetDirectToSteering();

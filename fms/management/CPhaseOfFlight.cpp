@@ -235,13 +235,19 @@ std::uint32_t CPhaseOfFlight::DetermineGeneralPhase(const Inputs& in) {
     if (s.onGround && !s.enginesOn && s.parkingBrake) phase = kParked;
     if (s.taxi && !s.takeOff) phase = kTaxi;
     if (s.takeOff) phase = kTakeoff;
-    if (s.flying && s.slatsExtended && in.altitude < kClimbCeiling) phase = kClimb;
+    // Climbing and landing are told apart by the vertical velocity: a
+    // descent with the slats out below 5000 m stays in its approach, and the
+    // initial climb with the gear down and the flaps out is no landing.
+    const bool descending = in.velocityDown > kLevelRate;
+    const bool climbing = in.velocityDown < -kLevelRate;
+    if (s.flying && s.slatsExtended && in.altitude < kClimbCeiling && !descending) phase = kClimb;
     if (s.level && in.altitude > kClimbCeiling) phase = kCruise;
     // The vertical-velocity word is positive down: a descent faster than 2 m/s.
     if (s.flying && !s.slatsExtended && !s.flapsExtended && s.cruiseLatch && in.velocityDown > kDescentRate)
         phase = kDescent;
     if (s.flying && s.slatsExtended && s.descentLatch) phase = kApproach;
-    if (s.flying && s.slatsExtended && s.flapsExtended && in.height < kLandingHeight && s.gearDown) phase = kLanding;
+    if (s.flying && s.slatsExtended && s.flapsExtended && in.height < kLandingHeight && s.gearDown && !climbing)
+        phase = kLanding;
     if (s.onGround && s.enginesOn && in.trueAirspeed > kRollOutSpeed && s.landingLatch) phase = kRollOut;
     SetField<std::uint32_t>(block_, GenericBlock::kGeneralPhase, phase);
     s.cruiseLatch = phase == kCruise;
