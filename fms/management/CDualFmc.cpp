@@ -496,20 +496,14 @@ CWayPoint* CDualFmc::GetWayPointCopy(int slot) {
     return &wayPointCopy_;
 }
 
-double CDualFmc::GetFromWaypointLatitude() {
+double CDualFmc::FromWaypointValue(double (CWayPoint::*value)() const) {
     const CWayPoint* w = active_->route.GetWayPoint(0);
-    return w ? w->GetLatitude() : 0.0;
+    return w ? (w->*value)() : 0.0;
 }
 
-double CDualFmc::GetFromWaypointLongitude() {
-    const CWayPoint* w = active_->route.GetWayPoint(0);
-    return w ? w->GetLongitude() : 0.0;
-}
-
-double CDualFmc::GetFromWaypointCourse() {
-    const CWayPoint* w = active_->route.GetWayPoint(0);
-    return w ? w->GetCourse() : 0.0;
-}
+double CDualFmc::GetFromWaypointLatitude() { return FromWaypointValue(&CWayPoint::GetLatitude); }
+double CDualFmc::GetFromWaypointLongitude() { return FromWaypointValue(&CWayPoint::GetLongitude); }
+double CDualFmc::GetFromWaypointCourse() { return FromWaypointValue(&CWayPoint::GetCourse); }
 
 // ---- Situation-file sections ----------------------------------------------------------------------
 

@@ -101,6 +101,8 @@ public:
 
 private:
     static void Bind(Plan& plan);
+    // A value of the active plan's FROM waypoint; 0 without one.
+    double FromWaypointValue(double (CWayPoint::*value)() const);
     void Construct(void* block);
     void InitialiseSecondaryPlan();
     void ResetRecords();

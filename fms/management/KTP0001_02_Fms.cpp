@@ -28,7 +28,7 @@ constexpr std::size_t kFmgc2Bus[2] = {56112, 157264};
 KTP0001_02_Fms::KTP0001_02_Fms(void* block) : block_(block) {
     constructing_ = true;
     if (block_) {
-        ViewInitialise(static_cast<unsigned char*>(block_) + GenericBlock::kInitViewerArea).ShowText(kIdent);
+        ViewInitialise().ShowText(kIdent);
         init_ = new InitMessage(block_, kInitSlot);
         init_->Post("KTP0001_02_Fms::KTP0001_02_Fms", kIdent);
         bus3_ = new KTP0001_02_ArincBus(3, ArincBusArea::InBlock(block_, 3));

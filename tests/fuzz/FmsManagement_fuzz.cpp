@@ -14,15 +14,14 @@
 
 #include "CDualFmc.h"
 #include "CPhaseOfFlight.h"
+#include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_Fms.h"
 #include "StartupPause.h"
 
 namespace {
 
-struct Span {
-    std::size_t begin, end;
-};
+using fuzz::Span;
 // The fields the models read, in the order the input fills them.
 constexpr Span kRead[] = {
     {2076, 2080},     {2080, 2200},   {2472, 2480},   // step counter, simulator control, situation load
@@ -59,13 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Models* models = new Models;
     auto* bytes = static_cast<unsigned char*>(models->block);
     std::memset(bytes, 0, GenericBlock::kSize);
-    std::size_t at = 0;
-    for (const Span& s : kRead) {
-        if (at >= size) break;
-        const std::size_t n = std::min(s.end - s.begin, size - at);
-        std::memcpy(bytes + s.begin, data + at, n);
-        at += n;
-    }
+    fuzz::FillSpans(bytes, kRead, data, size);
     const int fit = size > 0 ? data[0] % 16 : 8;
     models->fms.SetAircraftFit(fit);
     models->fmc.SetAircraftFit(fit);
