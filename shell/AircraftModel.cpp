@@ -6,6 +6,7 @@
 #include "CAfcs.h"
 #include "CAts.h"
 #include "CComms.h"
+#include "CDualFmc.h"
 #include "DdrmiInterface.h"
 #include "Doors.h"
 #include "FireSystemModel.h"
@@ -17,6 +18,7 @@
 #include "KTP0001_02_Eqm.h"
 #include "KTP0001_02_FuelSystem.h"
 #include "KTP0001_02_PneumaticSystem.h"
+#include "KTP0001_02_Fms.h"
 #include "KTP0001_02_RadioAltimeter.h"
 #include "KTP0001_02_Wbc.h"
 #include "RealTimeAtmosphere.h"
@@ -155,6 +157,8 @@ bool AircraftModel::HasModel(int slot) const {
         case kMassCg: return massCg_ != nullptr;
         case kOxygen: return oxygen_ != nullptr;
         case kHydraulics: return hydraulics_ != nullptr;
+        case kFmsInterface: return fmsInterface_ != nullptr;
+        case kFmc: return fmc_ != nullptr;
         default: return false;
     }
 }
@@ -257,6 +261,12 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kHydraulics:
             hydraulics_ = Make<Z26_Hyd>(block_);
             return hydraulics_ ? Made::kCreated : Made::kFailed;
+        case kFmsInterface:
+            fmsInterface_ = Make<KTP0001_02_Fms>(block_);
+            return fmsInterface_ ? Made::kCreated : Made::kFailed;
+        case kFmc:
+            fmc_ = std::unique_ptr<CDualFmc>(new (std::nothrow) CDualFmc(block_, 0));
+            return fmc_ ? Made::kCreated : Made::kFailed;
         default:
             // The models of the later systems take their slots here.
             return Made::kNotInBuild;
@@ -299,6 +309,8 @@ bool AircraftModel::Create(void* block, BannerLink* banner) {
     if (comms_) comms_->SetAircraftFit(8);
     if (ddrmi_) ddrmi_->SetAircraftFit(8);
     if (massCg_) massCg_->SetAircraftFit(8);
+    if (fmsInterface_) fmsInterface_->SetAircraftFit(8);
+    if (fmc_) fmc_->SetAircraftFit(8);
     created_ = ok;
     return ok;
 }
@@ -374,6 +386,8 @@ void AircraftModel::Delete() {
             case kMassCg: massCg_.reset(); break;
             case kOxygen: oxygen_.reset(); break;
             case kHydraulics: hydraulics_.reset(); break;
+            case kFmsInterface: fmsInterface_.reset(); break;
+            case kFmc: fmc_.reset(); break;
             default: break;
         }
     }
@@ -502,6 +516,12 @@ void AircraftModel::Run(int slot, double dt) {
         case kHydraulics:
             if (hydraulics_) hydraulics_->Iterate(dt);
             break;
+        case kFmsInterface:
+            if (fmsInterface_) fmsInterface_->Update(dt);
+            break;
+        case kFmc:
+            if (fmc_) fmc_->Update(dt);
+            break;
         default:
             break;  // a slot whose model is not in the build yet
     }
@@ -621,7 +641,9 @@ bool AircraftModel::DepartureRunwayFrom(int waypointCount, double latitude, doub
 bool AircraftModel::GetDepartureRunway(double out[3], int which) const {
     if (which != 0) return false;
     // The flight-management object of the FMC slot gives waypoint 0 of its route.
-    return DepartureRunwayFrom(0, 0.0, 0.0, 0.0, out);
+    if (!fmc_) return DepartureRunwayFrom(0, 0.0, 0.0, 0.0, out);
+    return DepartureRunwayFrom(fmc_->GetNumberOfWaypoints(), fmc_->GetFromWaypointLatitude(),
+                               fmc_->GetFromWaypointLongitude(), fmc_->GetFromWaypointCourse(), out);
 }
 
 double AircraftModel::GetZeroFuelWeight() const { return eqm_ ? eqm_->GetBaseMass() : 0.0; }

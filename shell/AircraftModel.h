@@ -24,6 +24,8 @@ class Z26_Adirs;
 class Z26_Gps;
 struct IlsInterceptPosition;
 class CAts;
+class CDualFmc;
+class KTP0001_02_Fms;
 class Fcu;
 class CPhaseOfFlight;
 class KTP0001_02_Eqm;
@@ -120,7 +122,8 @@ public:
     static const char* CreationText(int slot);
 
     // The flight-management object, or null.
-    void* GetFmc() const { return nullptr; }
+    CDualFmc* GetFmc() const { return fmc_.get(); }
+    KTP0001_02_Fms* GetFmsInterface() const { return fmsInterface_.get(); }
     // which 0: latitude, longitude and course of waypoint 0 of the active route.
     bool GetDepartureRunway(double out[3], int which) const;
     // The departure runway from the first waypoint of a route of waypointCount
@@ -219,4 +222,6 @@ private:
     std::unique_ptr<KTP0001_02_Wbc> massCg_;
     std::unique_ptr<COxygen> oxygen_;
     std::unique_ptr<Z26_Hyd> hydraulics_;
+    std::unique_ptr<KTP0001_02_Fms> fmsInterface_;
+    std::unique_ptr<CDualFmc> fmc_;
 };

@@ -313,8 +313,14 @@ void CVeltraneDlg::CreateSimManager() {
     scenarioFile_->SetSections(ScenarioFile::kFcuData, fcuSections_.get());
     cockpitSections_ = std::make_unique<CockpitScenarioSections>(cockpitManager_);
     scenarioFile_->SetSections(ScenarioFile::kCockpit, cockpitSections_.get());
-    flightPlans_ = std::make_unique<CDualFmc>();
-    fmgsSections_ = std::make_unique<FmgsScenarioSections>(*flightPlans_);
+    // The flight plans of the aircraft model's flight-management object; a
+    // model without one gets plans of its own, so that situations keep theirs.
+    CDualFmc* fmc = aircraftModel_.GetFmc();
+    if (!fmc) {
+        flightPlans_ = std::make_unique<CDualFmc>();
+        fmc = flightPlans_.get();
+    }
+    fmgsSections_ = std::make_unique<FmgsScenarioSections>(*fmc);
     scenarioFile_->SetSections(ScenarioFile::kFlightPlans, fmgsSections_.get());
     fuelSections_ = std::make_unique<FuelScenarioSections>(aircraftModel_);
     scenarioFile_->SetSections(ScenarioFile::kFuelTanks, fuelSections_.get());

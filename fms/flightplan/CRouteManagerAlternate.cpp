@@ -251,7 +251,8 @@ void CRouteManager::SetInitDestination(const char* ident, int airportIndex, doub
     CopyText(fmc_->Destination, ident ? ident : "", sizeof(fmc_->Destination));
     fmc_->DestinationIndex = airportIndex;
     fmc_->DestinationElevation = value;
-    fmc_->DestinationEntered = 1;
+    fmc_->DestinationUpdated = 1;
+    fmc_->NewDestinationInserted = 1;
 }
 
 void CRouteManager::RestoreInitDestination() {
@@ -297,7 +298,7 @@ void CRouteManager::ApplyRouteRevision(int) {
         if (slots_[i] && slots_[i]->GetTgtAlt() > cruise) cruise = slots_[i]->GetTgtAlt();
     if (!(cruise > 0.0)) cruise = std::isfinite(fmc_->FmsInput.standardAltitude) ? fmc_->FmsInput.standardAltitude : 0.0;
     fmc_->CruiseAltitude = cruise;
-    fmc_->CruiseAltitudeEntered = 1;
+    fmc_->CruiseFlightLevelText.Valid = 1;
     FormatText(fmc_->CruiseFlightLevelText.Text, sizeof(fmc_->CruiseFlightLevelText.Text), "%d",
                static_cast<int>(Limit(-1.0e8, cruise * kFeetPerMetre, 1.0e8)));
     RestoreInitDestination();

@@ -66,12 +66,12 @@ void CRouteManager::WatchAirport(KT_Remember& watch, int index, int which) {
     if (which == 0) {
         block.type = FIRST_WAYPOINT;
         SetStartWayPoint(&block);
-        fmc_->OriginTransitionAltitude = airport.transitionAltitude;
+        fmc_->TransitionAltitude = airport.transitionAltitude;
     } else {
         block.type = END_WAYPOINT;
         block.tgtAlt = std::isfinite(fmc_->DestinationElevation) ? fmc_->DestinationElevation : 0.0;
         SetEndWayPoint(&block);
-        fmc_->DestinationTransitionAltitude = airport.transitionAltitude;
+        fmc_->TransitionLevel = airport.transitionAltitude;
     }
     SetReferenceWaypoint(airport.ident, which);
 }
@@ -86,7 +86,7 @@ bool CRouteManager::Update() {
     WatchAirport(originWatch_, fmc_->OriginIndex, 0);
     WatchAirport(destinationWatch_, fmc_->DestinationIndex, 1);
 
-    if (fmc_->FuelPlanningRunning) return true;
+    if (fmc_->PerfLockout) return true;
 
     ++cursor_;
     if (cursor_ < 0) {
@@ -94,7 +94,7 @@ bool CRouteManager::Update() {
         updateDone_ = 1;
     } else if (cursor_ >= GetNumberOfWayPoints()) {
         keptTotal_ = runningDistance_;
-        if (routePerf_ && fmc_->V2Entered) routePerf_->V2Speed = fmc_->V2 * kKnotsToMs;
+        if (routePerf_ && fmc_->V2Set) routePerf_->V2Speed = fmc_->V2 * kKnotsToMs;
         cursor_ = -8;
         ++passCount_;
         if (const CWayPoint* last = GetNumberOfWayPoints() > 0 ? slots_[GetNumberOfWayPoints() - 1] : nullptr)
@@ -111,15 +111,15 @@ bool CRouteManager::Update() {
     }
 
     distanceToTo_ = to_ ? DistanceFromPresentPosition(to_->GetPosition()) : kNoToDistance;
-    fmc_->Passage = 0;
-    if (to_ && !to_->IsDiscontinuity()) fmc_->Passage = AtNextWaypoint() ? 1 : 0;
+    fmc_->AtNextWaypoint = 0;
+    if (to_ && !to_->IsDiscontinuity()) fmc_->AtNextWaypoint = AtNextWaypoint() ? 1 : 0;
     fmc_->DiscontinuityAfterTo =
         GetNumberOfWayPoints() > 2 && slots_[2] && slots_[2]->IsDiscontinuity() ? 1 : 0;
 
     fmc_->LastPassTotalDistance = keptTotal_;
     fmc_->TotalRouteDistance = GetTotalDistance();
     const double groundSpeed = fmc_->FmsInput.groundSpeed;
-    if (groundSpeed > 1.0) fmc_->TimeToTo = distanceToTo_ / groundSpeed;
+    if (groundSpeed > 1.0) fmc_->TimeToWaypoint = distanceToTo_ / groundSpeed;
 
     CheckSequencePerfUpdate(distanceToTo_);
     RunBackgroundTasks();
@@ -150,7 +150,7 @@ bool CRouteManager::AtNextWaypoint() {
     const bool flying = phase >= CPhaseOfFlight::FMS_POF_TAKEOFF && phase <= CPhaseOfFlight::FMS_POF_DONE;
     if (in.airGround || !(in.groundSpeed >= kMinGroundSpeed) || !flying ||
         sequencingPause_ > 0 || !std::isfinite(distanceToTo_)) {
-        fmc_->Approaching = 0;
+        fmc_->NearToWaypoint = 0;
         closureReference_ = distanceToTo_;
         return false;
     }
@@ -159,7 +159,7 @@ bool CRouteManager::AtNextWaypoint() {
     HoldSteeringData& hold = fmc_->Hold;
     if (hold.InHold) {
         if (!hold.ExitNow) {
-            fmc_->Approaching = 0;
+            fmc_->NearToWaypoint = 0;
             return false;
         }
         exitingHold_ = 1;
@@ -182,7 +182,7 @@ bool CRouteManager::AtNextWaypoint() {
     if (!(d >= kMinSequencingDistance)) d = kMinSequencingDistance;
 
     const bool approaching = std::fabs(distanceToTo_ - d) < kApproachBand;
-    fmc_->Approaching = approaching ? 1 : 0;
+    fmc_->NearToWaypoint = approaching ? 1 : 0;
     const double closure = GetClosureRate(false, distanceToTo_, kFrameTime);
     bool wrongWay = false;
     if (approaching) {
@@ -272,7 +272,7 @@ void CRouteManager::ConsumeWaypoint() {
         to_ = GetNumberOfWayPoints() > 1 ? slots_[1] : nullptr;
     }
     if (std::strstr(t->GetIdent(), "(LOC)")) {
-        fmc_->LocSequenced = 1;
+        fmc_->IlsInterceptSequenced = 1;
         LogText("CRouteManager::ConsumeWaypoint->Sequencing LOC waypoint");
     }
     if (!to_) return;
@@ -297,7 +297,7 @@ void CRouteManager::ConsumeWaypoint() {
             break;
         case END_RWY_WAYPOINT:
             LogText("CRouteManager::ConsumeWaypoint->Sequencing END_RWY_WAYPOINT");
-            fmc_->ArrivalRunwaySequenced = 1;
+            fmc_->EndRunwaySequenced = 1;
             break;
         case TOD_WAYPOINT:
             LogText("CRouteManager::ConsumeWaypoint->Sequencing TOD WAYPOINT");
@@ -305,7 +305,7 @@ void CRouteManager::ConsumeWaypoint() {
             break;
         case ILS_INCPT_WAYPOINT:
             LogText("CRouteManager::ConsumeWaypoint->Sequencing ILS_INCPT_WAYPOINT");
-            fmc_->LocSequenced = 1;
+            fmc_->IlsInterceptSequenced = 1;
             break;
         case STEP_CLIMB_WAYPOINT:
         case STEP_DESCENT_WAYPOINT:
@@ -318,7 +318,7 @@ void CRouteManager::ConsumeWaypoint() {
             break;
         case ILS_DECEL_WAYPOINT:
             LogText("CRouteManager::ConsumeWaypoint->Sequencing  ILS DECEL WAYPOINT");
-            fmc_->ApproachDecelSequenced = 1;
+            fmc_->DecelSequenced = 1;
             break;
         default: break;
     }
@@ -346,26 +346,26 @@ void CRouteManager::DeleteTurnCtlWaypoint() {
 
 void CRouteManager::StartSequencePerfUpdate() {
     if (!fmc_) return;
-    fmc_->SequencePerf.Active = 1;
-    fmc_->SequencePerf.Frames = 0;
-    fmc_->SequencePerf.Request = 0;
+    fmc_->PerfUpdateWatch.Active = 1;
+    fmc_->PerfUpdateWatch.Frames = 0;
+    fmc_->PerfUpdateWatch.Request = 0;
 }
 
 void CRouteManager::ClearSequencePerfUpdate() {
     if (!fmc_) return;
-    fmc_->SequencePerf.Active = 0;
-    fmc_->SequencePerf.Frames = 0;
-    fmc_->SequencePerf.Request = 0;
+    fmc_->PerfUpdateWatch.Active = 0;
+    fmc_->PerfUpdateWatch.Frames = 0;
+    fmc_->PerfUpdateWatch.Request = 0;
 }
 
-bool CRouteManager::IsSequencePerfUpdateRequested() const { return fmc_ && fmc_->SequencePerf.Request != 0; }
+bool CRouteManager::IsSequencePerfUpdateRequested() const { return fmc_ && fmc_->PerfUpdateWatch.Request != 0; }
 
 void CRouteManager::CheckSequencePerfUpdate(double distance) {
     if (!fmc_) return;
-    SequencePerfRequest& r = fmc_->SequencePerf;
+    SequencePerfRequest& r = fmc_->PerfUpdateWatch;
     if (!r.Active) return;
     if (r.Frames < kPerfRequestFrames + 1) ++r.Frames;
-    if (r.Frames <= kPerfRequestFrames || !(distance > kPerfRequestDistance) || fmc_->Passage) return;
+    if (r.Frames <= kPerfRequestFrames || !(distance > kPerfRequestDistance) || fmc_->AtNextWaypoint) return;
     if (!to_) {
         LogText("CRouteManager::CheckSequencePerfUpdate->Null To waypoint Pointer");
         r.Request = 0;
@@ -391,9 +391,9 @@ void CRouteManager::UpdateAirportWatch() {
     destinationWatch_.SetInt(fmc_->DestinationIndex).Acknowledge();
 }
 
-bool CRouteManager::IsEndRunwaySequenced() const { return fmc_ && fmc_->ArrivalRunwaySequenced != 0; }
+bool CRouteManager::IsEndRunwaySequenced() const { return fmc_ && fmc_->EndRunwaySequenced != 0; }
 
-bool CRouteManager::IsLocSequenced() const { return fmc_ && fmc_->LocSequenced != 0; }
+bool CRouteManager::IsLocSequenced() const { return fmc_ && fmc_->IlsInterceptSequenced != 0; }
 
 void CRouteManager::ActivateMissedApproach() {
     for (int i = 0; i < GetNumberOfWayPoints(); ++i) {

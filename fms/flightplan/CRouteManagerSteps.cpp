@@ -80,7 +80,7 @@ void CRouteManager::CheckSequencedStep(CWayPoint* t) {
     if (!failed || keepSequencedSteps_) return;
     routeLog_.Log("CRouteManager::CheckSequencedStep : Step deleted due to no FCU Alt change");
     if (performance_) performance_->ClearStep(0, t->GetTgtAlt(), true);
-    fmc_->StepDeleted = 1;
+    fmc_->StepSequenced = 1;
 }
 
 bool CRouteManager::HasStepDescent() const { return GetFirstSlotOfType(STEP_DESCENT_WAYPOINT) >= 0; }

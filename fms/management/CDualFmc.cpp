@@ -1,26 +1,511 @@
 #include "CDualFmc.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
+#include "BlockField.h"
+#include "CPhaseOfFlight.h"
+#include "FiniteField.h"
+#include "FmsNdBlock.h"
+#include "FmsTargetBlock.h"
+#include "GenericBlockMap.h"
+#include "InitMessage.h"
 #include "Ini_File_Reader.h"
+#include "KTP0001_02_ArincBus.h"
+#include "LimitFunctions.h"
+#include "MainIniFields.h"
+#include "McduKeyRecord.h"
+#include "McduScreenBlock.h"
 #include "SettingsFileClass.h"
+#include "TextFunctions.h"
 
-CDualFmc::CDualFmc() : active_(std::make_unique<Plan>()), secondary_(std::make_unique<Plan>()) {
-    secondary_->route.MakeSecondaryPlan();
-    Bind(*active_);
-    Bind(*secondary_);
+namespace {
+constexpr int kInitSlot = 27;
+constexpr double kFeetToMetres = 0.30480000376701355;  // single-precision 0.3048, as the FCU word is read
+constexpr double kAboveSelectedMargin = 5.0;            // m
+
+McduKeyRecord* KeyRecordAt(void* block, std::size_t offset, int side) {
+    return reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block) + offset +
+                                            sizeof(McduKeyRecord) * static_cast<std::size_t>(side));
+}
+
+// A path slot of the main ini file, terminated within its slot.
+std::string PathSlot(const void* block, std::size_t member) {
+    char path[GenericBlock::kPathSlotSize + 1];
+    CopyText(path, static_cast<const char*>(block) + PathSlotArea::kOffset + member, sizeof path);
+    return path;
+}
+}  // namespace
+
+CDualFmc::CDualFmc() : active_(std::make_unique<Plan>()), secondary_(std::make_unique<Plan>()) { Construct(nullptr); }
+
+CDualFmc::CDualFmc(void* block, int screenSide)
+    : active_(std::make_unique<Plan>()), secondary_(std::make_unique<Plan>()), screenSide_(screenSide) {
+    Construct(block);
+}
+
+CDualFmc::~CDualFmc() {
+    delete init_;
+    delete bus_;
 }
 
 void CDualFmc::Bind(Plan& plan) {
-    std::memset(&plan.data, 0, sizeof(plan.data));
-    std::memset(&plan.perf, 0, sizeof(plan.perf));
     const bool secondary = plan.route.IsSecondaryPlan();
     plan.route.InitialiseRouteManagement({&plan.data, &plan.perf});
     if (secondary) plan.route.MakeSecondaryPlan();
     plan.route.SetPerformanceManagerPtr(&plan.performance);
     plan.performance.Initialise(&plan.data, &plan.perf, &plan.route);
 }
+
+void CDualFmc::Construct(void* block) {
+    powerOff_.SetBool(false);
+    clrKey_[0].SetBool(false);
+    clrKey_[1].SetBool(false);
+    initialisedOk_ = 1;
+    ResetRecords();
+    block_ = block;
+    if (block_) {
+        init_ = new InitMessage(block_, kInitSlot);
+        init_->Post("CDualFmc::CDualFmc", "Instansaited Fmc Model KT-P-0001-02-7038");
+        bus_ = new KTP0001_02_ArincBus(1, ArincBusArea::InBlock(block_, 1));
+    }
+    screenSide_ = 0;
+    ClearPerStepState();
+    secondary_->route.MakeSecondaryPlan();
+    InitialiseSecondaryPlan();
+
+    Plan& a = *active_;
+    for (int side = 0; side < 2; ++side) {
+        mcdu_[side].SetFmcSharedData(&a.data);
+        if (block_ && !mcdu_[side].Initialise(block_, &a.route, &a.performance, side)) {
+            SetErrorText(mcdu_[side].GetErrorText());
+            initialisedOk_ = 0;
+        }
+    }
+    Bind(a);
+    if (block_) {
+        if (!a.route.ReadFixDataBase(PathSlot(block_, offsetof(PathSlotArea, fixData)).c_str()) ||
+            !a.route.ReadNavDataBase(PathSlot(block_, offsetof(PathSlotArea, navData)).c_str())) {
+            SetErrorText(a.route.GetErrorText());
+            initialisedOk_ = 0;
+        }
+    }
+    for (int side = 0; side < 2; ++side) messages_[side].Initialise(block_, &a.data, side);
+    a.data.Owner = nullptr;
+    ClearScreenBlock();
+    frameCounter_ = 0;
+    SetAircraftFit(8);
+}
+
+void CDualFmc::InitialiseSecondaryPlan() {
+    Plan& s = *secondary_;
+    for (CMcduManagement& m : mcdu_) {
+        m.SetSecFmcSharedData(&s.data);
+        if (block_ && !m.InitialiseSecondary(&s.route, &s.performance)) {
+            SetErrorText(m.GetErrorText());
+            initialisedOk_ = 0;
+        }
+    }
+    Bind(s);
+    if (block_) {
+        if (!s.route.ReadFixDataBase(PathSlot(block_, offsetof(PathSlotArea, fixData)).c_str()) ||
+            !s.route.ReadNavDataBase(PathSlot(block_, offsetof(PathSlotArea, navData)).c_str())) {
+            SetErrorText(s.route.GetErrorText());
+            initialisedOk_ = 0;
+        }
+    }
+    s.performance.SetSecondaryPlan();
+}
+
+void CDualFmc::SetAircraftFit(int fit) {
+    std::size_t keys = 0;
+    if (fit >= 7 && fit <= 9) {
+        vmoKts_ = 330.0;
+        vmoMs_ = 169.76705901720305;
+        mmo_ = 0.86;
+        speedGains_[0] = 1.0;
+        speedGains_[1] = 0.1;
+        speedGains_[2] = 10.0;
+        for (CMcduManagement& m : mcdu_) m.SetFitWide();
+        keys = McduKeyRecord::kWideBodyOffset;
+    } else if (fit >= 10 && fit <= 13) {
+        vmoKts_ = 350.0;
+        vmoMs_ = 180.05597168491232;
+        mmo_ = 0.82;
+        speedGains_[0] = 0.1;
+        speedGains_[1] = 0.2;
+        speedGains_[2] = 10.0;
+        for (CMcduManagement& m : mcdu_) m.SetFitZ15Family();
+        keys = McduKeyRecord::kNarrowBodyOffset;
+        active_->performance.SetNarrowBodyModel();
+        secondary_->performance.SetNarrowBodyModel();
+    } else if (fit == 5 || fit == 6) {
+        for (CMcduManagement& m : mcdu_) m.SetFitOther();
+    }
+    if (fit >= 5 && fit <= 13) narrowBody_ = fit >= 10 ? 1 : 0;
+    if (keys && block_)
+        for (int side = 0; side < 2; ++side) mcdu_[side].SetKeyRecord(KeyRecordAt(block_, keys, side));
+}
+
+// ---- Records and resets ------------------------------------------------------------------------
+
+void CDualFmc::ResetRecords() {
+    for (Plan* p : {active_.get(), secondary_.get()}) {
+        FmcSharedData& d = p->data;
+        std::memset(&d, 0, sizeof d);
+        d.GaThrRedAlt = d.GaAccAlt = d.GaEoAccAlt = FmcSharedData::kDefaultAltitude;
+        d.ThrRedAlt = d.AccAlt = d.EoAccAlt = FmcSharedData::kDefaultAltitude;
+        // The empty slot table, as the route manager keeps it.
+        for (SlotTableEntry& e : d.SlotTable) e.Word = -1;
+        std::memset(&p->perf, 0, sizeof p->perf);
+        p->performance.ResetPerformance();
+    }
+}
+
+void CDualFmc::ClearPerStepState() {
+    mcduPowerTimer_[0] = mcduPowerTimer_[1] = 0.0;
+    for (double& t : displayTimers_) t = 0.0;
+    resetAtDone_ = 0;
+    lastFmgsPhase_ = 0;
+    active_->data.TodSequenced = 0;
+    active_->data.DecelSequenced = 0;
+    cruiseLevelTimer_ = cruiseLevelDwell_ = todTimer_ = newDestinationTimer_ = 0.0;
+    cruiseAltitudeTimer_ = initPageTimer_ = predictionTimer_ = 0.0;
+    lastCruiseAltitude_ = 0.0;
+}
+
+void CDualFmc::ClearScreenBlock() {
+    if (!block_) return;
+    // Everything but the first two words.
+    auto* bytes = reinterpret_cast<unsigned char*>(&Screens()->side[screenSide_ == 1 ? 1 : 0]);
+    std::memset(bytes + 8, 0, sizeof(McduScreenBlock) - 8);
+}
+
+void CDualFmc::ClearFmcDataAndFlightPlan() {
+    ClearPerStepState();
+    ResetRecords();
+    active_->route.ClearFlightPlan();
+    for (CMcduManagement& m : mcdu_) m.ClearInitData();
+}
+
+void CDualFmc::ReInitialiseFmc() {
+    powerOff_.SetBool(false);
+    initialisedOk_ = 1;
+    frameCounter_ = 0;
+    tocDeleted_ = 0;
+    ClearFmcDataAndFlightPlan();
+    ResetRecords();
+    ClearPerStepState();
+    ClearScreenBlock();
+    for (CMcduManagement& m : mcdu_) {
+        m.ResetPages();
+        m.ResetSecondaryPages();
+    }
+    log_.Log("CDualFmc::ReInitialiseFmc->Re-Initialised the MCDU/FMC");
+}
+
+void CDualFmc::ResetFms() {
+    ++resetCount_;
+    ReInitialiseFmc();
+    ClearFmcDataAndFlightPlan();
+    ResetRecords();
+    ResetAts();
+    active_->performance.DefaultFuelPlan();
+    active_->performance.ResetPerformance();
+    for (CMessages& m : messages_) m.Reset();
+    for (CMcduManagement& m : mcdu_) m.ResetToMenu();
+    for (CMcduManagement& m : mcdu_) m.ResetPages();
+    for (CMcduManagement& m : mcdu_) m.ResetSecondaryPages();
+    secondary_->performance.DefaultFuelPlan();
+    secondary_->performance.ResetPerformance();
+    FmcSharedData& d = active_->data;
+    d.Rnp = d.Epe = 0.0;
+    d.RnpEntered = 0;
+    std::memset(d.AccuracyText, 0, sizeof d.AccuracyText);
+}
+
+void CDualFmc::CheckDataBaseSwap() {
+    if (!active_->route.TakeDisplayChanged()) return;
+    ClearFmcDataAndFlightPlan();
+    SetManagedValid(false);
+    log_.Log("CDualFmc::CheckDataBaseSwap->Data base has been swapped");
+}
+
+void CDualFmc::SetManagedValid(bool valid) {
+    if (FmsTargetBlock* t = Target()) t->managedValid = t->managedValidCopy = valid ? 1 : 0;
+}
+
+// ---- The update cycle ----------------------------------------------------------------------------
+
+FmsTargetBlock* CDualFmc::Target() const { return block_ ? GenericBlock::AreaAt<FmsTargetBlock>(block_) : nullptr; }
+FmsNdBlock* CDualFmc::NdBlock() const { return block_ ? GenericBlock::AreaAt<FmsNdBlock>(block_) : nullptr; }
+McduScreenArea* CDualFmc::Screens() const { return block_ ? GenericBlock::AreaAt<McduScreenArea>(block_) : nullptr; }
+
+std::uint32_t CDualFmc::FmgsPhase() const { return GetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase); }
+
+void CDualFmc::Update(double dt) {
+    if (!block_) return;
+    ++frameCounter_;
+    McduScreenArea* screens = Screens();
+    for (McduScreenBlock& s : screens->side) s.fmcUpdateCount = frameCounter_;
+    dt_ = std::isfinite(dt) && dt > 0.0 ? dt : 0.0;
+    if (GetField<std::uint8_t>(block_, GenericBlock::kTotalFreeze)) return;
+
+    FmsInputs();
+    const FmsInputBlock& in = active_->data.FmsInput;
+    screens->side[0].mcduActive = in.mcdu1Active;
+    screens->side[1].mcduActive = in.mcdu2Active;
+    LampTest();
+    UpdateMcduPower();
+
+    const bool eitherPowered = active_->data.McduPowered[0] || active_->data.McduPowered[1];
+    powered_ = HoldTimer(eitherPowered, kPowerHoldTime, powerHoldTimer_, dt_);
+    if (powerHoldTimer_ < 0.0) powerHoldTimer_ = 0.0;
+    if (powered_) DoPoweredModel(dt_);
+    else DoUnPoweredModel();
+
+    DoneReset();
+    lampTestBefore_ = GetField<std::uint8_t>(block_, GenericBlock::kLampTestFlag) ? 1 : 0;
+    ShowDebugPage();
+    std::memcpy(static_cast<unsigned char*>(block_) + McduScreenBlock::kCopyOffset, screens, sizeof(McduScreenArea));
+
+    FmcSharedData& d = active_->data;
+    const std::uint32_t phase = d.FmsInput.fmgsPhase;
+    if (phase == CPhaseOfFlight::FMS_POF_GO_AROUND && lastFmgsPhase_ != phase) {
+        d.DecelSequenced = 0;
+        mcdu_[0].ResetCruiseLevel();
+    }
+    lastFmgsPhase_ = phase;
+    if (d.DestinationUpdated) {
+        active_->performance.UpdateFuelOnBoardPredictions();
+        d.DestinationUpdated = 0;
+    }
+    const double selected = static_cast<double>(d.FmsInput.fcuAltitude) * 100.0 * kFeetToMetres;
+    aboveSelectedAltitude_ = static_cast<double>(d.FmsInput.standardAltitude) - kAboveSelectedMargin > selected ? 1 : 0;
+}
+
+void CDualFmc::LampTest() {
+    const bool lamp = GetField<std::uint8_t>(block_, GenericBlock::kLampTestFlag) != 0;
+    for (McduScreenBlock& s : Screens()->side) {
+        const bool display = s.mcduActive != 0;
+        if (lamp && display) s.leftLampCode = s.rightLampCode = 3;
+        else if (lampTestBefore_ && (!lamp || !display)) s.leftLampCode = s.rightLampCode = 0;
+    }
+}
+
+void CDualFmc::UpdateMcduPower() {
+    const FmsInputBlock& in = active_->data.FmsInput;
+    const std::uint8_t supplied[2] = {in.mcdu1Active, in.mcdu2Active};
+    for (int side = 0; side < 2; ++side) {
+        mcduPowerTimer_[side] = supplied[side] ? mcduPowerTimer_[side] + dt_ : 0.0;
+        active_->data.McduPowered[side] = mcduPowerTimer_[side] > kMcduPowerUpTime ? 1 : 0;
+    }
+}
+
+void CDualFmc::DoneReset() {
+    if (FmgsPhase() == CPhaseOfFlight::FMS_POF_DONE) {
+        if (resetAtDone_) return;
+        if (!printPagesReset_) {
+            for (CMcduManagement& m : mcdu_) m.ResetPrintPage();
+            printPagesReset_ = 1;
+        }
+        ResetFms();
+        resetAtDone_ = 1;
+        return;
+    }
+    if (resetAtDone_)
+        for (CMcduManagement& m : mcdu_) m.ResetWindHistoryPage();
+    resetAtDone_ = 0;
+    printPagesReset_ = 0;
+}
+
+void CDualFmc::DoPoweredModel(double dt) {
+    Plan& a = *active_;
+    Plan& s = *secondary_;
+    a.route.CheckWaypointIndex();
+    s.route.CheckWaypointIndex();
+    a.data.PoweredTime += dt;
+    if (++taskSlot_ >= kTaskSlots) taskSlot_ = 0;
+    powerOff_.SetBool(false);
+    if (powerOff_.Fell()) log_.Log("CDualFmc::DoPoweredModel->MCDU Powerwed On");
+    SetClearFlag(0);
+    SetClearFlag(1);
+
+    const FmsInputBlock& in = a.data.FmsInput;
+    const CPerformanceManager::IterateRecord record{FmgsPhase(), FiniteOr(in.groundSpeed, 0.0),
+                                                    FiniteOr(in.standardAltitude, 0.0), FiniteOr(in.baroAltitude, 0.0)};
+    mcdu_[0].Update();
+    mcdu_[1].Update();
+    DescentSpeed();
+    RunTaskSlot(record);
+    LateralSteering();
+    FmsToHsi(taskSlot_);
+    AltitudeTarget();
+    CruiseVerticalSpeed();
+
+    const bool left = Screens()->side[0].mcduActive != 0;
+    const bool right = Screens()->side[1].mcduActive != 0;
+    messages_[0].DoMessages(left);
+    messages_[1].DoMessages(right && !left);
+    ShowCrewMessage();
+
+    if (frameCounter_ % kBurnInterval == 0) {
+        const double factor = GetFiniteField(block_, GenericBlock::kSpeedFactor, 1.0);
+        a.performance.UpdateFuelBurn(kBurnInterval * dt, factor);
+        a.performance.UpdateGrossWeightBurn(kBurnInterval * dt, factor);
+    }
+    SecondaryCheck();
+}
+
+void CDualFmc::RunTaskSlot(const CPerformanceManager::IterateRecord& record) {
+    Plan& a = *active_;
+    Plan& s = *secondary_;
+    switch (taskSlot_) {
+        case 0:
+            a.performance.Iterate(record);
+            s.performance.Iterate(record);
+            OutputRadios();
+            OutputPulses();
+            OutputDestinationAltitude();
+            ClimbDerate();
+            break;
+        case 1:
+            a.route.Update();
+            s.route.Update();
+            GreenDotOutputs();
+            AtsCommands();
+            OutputDescentMonitor();
+            PromotePendingIls();
+            break;
+        case 2:
+            a.performance.Iterate(record);
+            s.performance.Iterate(record);
+            FmsToIrs();
+            OutputPulses();
+            AccelerationData();
+            OutputArrival();
+            OutputWeights();
+            break;
+        case 3:
+            a.route.Update();
+            s.route.Update();
+            AtsCommands();
+            OutputMinimums();
+            OutputApproachDeviation();
+            OutputTransitionAltitude();
+            break;
+        case 4:
+            CheckDataBaseSwap();
+            DeleteTopOfClimbInCruise();
+            a.performance.Iterate(record);
+            s.performance.Iterate(record);
+            OutputShortFlight();
+            ApproachFlags();
+            break;
+        default:
+            DeleteAltitudeConstraintWaypoint();
+            OutputVSpeeds();
+            a.route.Update();
+            s.route.Update();
+            FlexTemperature();
+            HoldFlag();
+            UpdateNavigationAccuracy();
+            OutputTakeOffFlaps();
+            break;
+    }
+}
+
+void CDualFmc::DeleteTopOfClimbInCruise() {
+    if (tocDeleted_ || FmgsPhase() != CPhaseOfFlight::FMS_POF_CRUISE) return;
+    active_->route.DeleteTopOfClimb();
+    tocDeleted_ = 1;
+}
+
+void CDualFmc::DeleteAltitudeConstraintWaypoint() {
+    switch (FmgsPhase()) {
+        case CPhaseOfFlight::FMS_POF_TAKEOFF:
+        case CPhaseOfFlight::FMS_POF_CLIMB:
+        case CPhaseOfFlight::FMS_POF_APPROACH:
+        case CPhaseOfFlight::FMS_POF_GO_AROUND: active_->route.DeleteAltCtlWaypoint(); break;
+        default: break;
+    }
+}
+
+void CDualFmc::SetClearFlag(int side) {
+    const McduKeyRecord* keys = mcdu_[side].GetKeyRecord();
+    clrKey_[side].SetBool(keys && keys->clrOnMessage != 0);
+    if (!clrKey_[side].Rose()) return;
+    if (messages_[side].McduMessageShown()) {
+        log_.Log("CDualFmc::SetClearFlag->Setting McduData->ClearSet to false");
+        messages_[side].SendClrPressedNow();
+        messages_[side].ClearMcduMessage();
+        active_->data.ClearSet[side] = 0;
+        return;
+    }
+    log_.Log("CDualFmc::SetClearFlag->Setting McduData->ClearSet");
+    active_->data.ClearSet[side] = 1;
+    secondary_->data.ClearSet[side] = 1;
+    if (active_->data.PageResult[side]) mcdu_[side].ShowMessage("CLR");
+}
+
+void CDualFmc::ShowCrewMessage() {
+    char text[23];
+    int colour = 0;
+    if (!active_->route.TakeMessage(text, sizeof text) &&
+        !active_->performance.TakeScratchPadMessage(text, sizeof text, &colour))
+        return;
+    messages_[0].SetMessage(text, colour);
+    messages_[1].SetMessage(text, colour);
+}
+
+void CDualFmc::SecondaryCheck() {
+    FmcSharedData& s = secondary_->data;
+    s.SecondaryCopyValid = 1;
+    if (active_->data.FmsInput.afcsMode != 5) return;
+    const CWayPoint* to = secondary_->route.GetWayPoint(1);
+    const FmsNdBlock* nd = NdBlock();
+    char ident[sizeof nd->toIdent + 1];
+    CopyText(ident, nd->toIdent, sizeof ident);
+    s.SecondaryCopyValid = to && std::strcmp(to->GetIdent(), ident) == 0 ? 1 : 0;
+}
+
+void CDualFmc::DoUnPoweredModel() {
+    powerOff_.SetBool(true);
+    if (powerOff_.Rose()) {
+        log_.Log("CDualFmc::DoUnPoweredModel->MCDU Powerwed Off");
+        ResetFms();
+        // The re-initialisation clears the power-off state; it stands again, so
+        // that the next unpowered step is no new power-off edge (a reset at
+        // every step would also clear the MCDU power-up timers for good).
+        powerOff_.SetBool(true);
+    }
+    active_->data.HelpText = helpTextSaved_;
+    ResetDirectToSteering();
+}
+
+// ---- Shell services --------------------------------------------------------------------------------
+
+int CDualFmc::GetNumberOfWaypoints() { return active_->route.GetNumberOfWayPoints(); }
+
+CWayPoint* CDualFmc::GetWayPointCopy(int slot) {
+    const CWayPoint* w = active_->route.GetWayPoint(slot);
+    if (!w) return nullptr;
+    wayPointCopy_ = *w;
+    return &wayPointCopy_;
+}
+
+double CDualFmc::FromWaypointValue(double (CWayPoint::*value)() const) {
+    const CWayPoint* w = active_->route.GetWayPoint(0);
+    return w ? (w->*value)() : 0.0;
+}
+
+double CDualFmc::GetFromWaypointLatitude() { return FromWaypointValue(&CWayPoint::GetLatitude); }
+double CDualFmc::GetFromWaypointLongitude() { return FromWaypointValue(&CWayPoint::GetLongitude); }
+double CDualFmc::GetFromWaypointCourse() { return FromWaypointValue(&CWayPoint::GetCourse); }
+
+// ---- Situation-file sections ----------------------------------------------------------------------
 
 void CDualFmc::RouteFrame() {
     active_->route.Update();

@@ -38,8 +38,53 @@ void CPerformanceManager::Initialise(FmcSharedData* fmc, RoutePerfData* routePer
     fmc_ = fmc;
     routePerf_ = routePerf;
     route_ = route;
-    // 250 kt below 10,000 ft, climbing and descending.
+    ResetPerformance();
+}
+
+void CPerformanceManager::ResetPerformance() {
     if (fmc_) fmc_->SpeedLimits = {kSpeedLimit, kSpeedLimitAltitude, kSpeedLimit, kSpeedLimitAltitude};
+}
+
+namespace {
+// kg/s of the sensed fuel flow (kg/h); 0 when it is no number or negative.
+double SensedFlow(const FmcSharedData& d) {
+    const double flow = d.FmsInput.totalFuelFlow;
+    return std::isfinite(flow) && flow > 0.0 ? flow / 3600.0 : 0.0;
+}
+double Burnt(const FmcSharedData& d, double dt, double speedFactor) {
+    const double factor = std::isfinite(speedFactor) ? Limit(0.0, speedFactor, 100.0) : 1.0;
+    return SensedFlow(d) * dt * factor;
+}
+}  // namespace
+
+bool CPerformanceManager::UpdateFuelBurn(double dt, double speedFactor) {
+    if (!fmc_ || !(dt >= 0.0001)) return false;
+    const double sensed = fmc_->FmsInput.totalFuelQuantity;
+    fmc_->FuelOnBoardAtStart = std::isfinite(sensed) ? sensed : 0.0;
+    const double fuel = std::isfinite(fmc_->FuelOnBoard) ? fmc_->FuelOnBoard : 0.0;
+    fmc_->FuelOnBoard = Limit(0.0, fuel - Burnt(*fmc_, dt, speedFactor), 111000.0);
+    return true;
+}
+
+bool CPerformanceManager::UpdateGrossWeightBurn(double dt, double speedFactor) {
+    if (!fmc_) return false;
+    const std::uint32_t phase = fmc_->FmsInput.fmgsPhase;
+    if (phase == 0 || phase == 1 || phase == 8) {
+        fmc_->GrossWeight = fmc_->ZeroFuelWeight + fmc_->FuelOnBoard;
+        return true;
+    }
+    if (!(dt >= 0.0001)) return false;
+    const double weight = std::isfinite(fmc_->GrossWeight) ? fmc_->GrossWeight : 0.0;
+    fmc_->GrossWeight = weight - Burnt(*fmc_, dt, speedFactor);
+    return true;
+}
+
+bool CPerformanceManager::TakeScratchPadMessage(char* out, int size, int* colour) {
+    if (!out || size < 1 || !message_[0]) return false;
+    CopyText(out, message_, size);
+    if (colour) *colour = messageColour_;
+    message_[0] = '\0';
+    return true;
 }
 
 void CPerformanceManager::ClearStep(int line, double altitude, bool failed) {

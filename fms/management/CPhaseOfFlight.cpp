@@ -1,12 +1,14 @@
 #include "CPhaseOfFlight.h"
 
+#include <cmath>
+
 #include "BlockField.h"
+#include "FiniteField.h"
 #include "GenericBlockMap.h"
-#include "TextFunctions.h"
 
 namespace {
 
-CPhaseOfFlight::SharedState g_shared{0.0, 0.0, true, false, false, false, false, 0, 0, 0};
+CPhaseOfFlight::SharedState g_shared{};
 
 void ResetShared() {
     g_shared.groundTimer = 0.0;
@@ -29,6 +31,30 @@ constexpr StartCondition kStartConditions[7] = {
     {0.0, 100.0, 6, 4, 6}, {0.0, 100.0, 7, 5, 6}, {0.0, 100.0, 8, 6, 6},
 };
 
+// Block fields the pass reads.
+constexpr std::size_t kVelocityDown = 42712;      // double, m/s, positive down
+constexpr std::size_t kEngineSpeed[2] = {47320, 47544};
+constexpr std::size_t kEngineRunning[2] = {47418, 47642};
+constexpr std::size_t kLeverZone[2] = {47936, 47940};
+constexpr std::size_t kGearState[3] = {48808, 48824, 48840};
+constexpr std::size_t kMainGearOnGround[2] = {49109, 49110};
+constexpr std::size_t kParkingBrake[2] = {97744, 169999};
+constexpr std::uint32_t kZoneFlexMct = 4, kZoneToga = 5, kZoneFlexToToga = 8;
+
+constexpr int kWarmUpSteps = 50;
+constexpr double kWarmUpGroundTime = 100.0;  // s
+constexpr double kEngineRunningSpeed = 18.0;  // %
+constexpr double kEnginesOnTime = 10.0;       // s
+constexpr double kTaxiSpeed = 25.72228166927319;  // 50 kt
+constexpr double kClimbCeiling = 5000.0;          // m
+constexpr double kLevelRate = 1.0;                // m/s
+constexpr double kDescentRate = 2.0;              // m/s down
+constexpr double kLandingHeight = 500.0;          // m
+constexpr double kRollOutSpeed = 10.0;            // m/s
+constexpr double kFlyingHeight = 20.0;            // m
+
+bool Byte(const void* block, std::size_t offset) { return GetField<std::uint8_t>(block, offset) != 0; }
+
 }  // namespace
 
 const CPhaseOfFlight::SharedState& CPhaseOfFlight::Shared() { return g_shared; }
@@ -50,6 +76,8 @@ CPhaseOfFlight::CPhaseOfFlight(void* block) : block_(block) {
 
 CPhaseOfFlight::~CPhaseOfFlight() { log_.CloseLogFile(); }
 
+// ---- Set and request operations ------------------------------------------------------------------
+
 void CPhaseOfFlight::SetPhaseOfFlight(std::uint32_t phase) {
     if (block_) SetField<std::uint32_t>(block_, GenericBlock::kGeneralPhase, phase);
 }
@@ -70,6 +98,7 @@ void CPhaseOfFlight::RequestGeneralPhase(std::uint32_t phase) {
     if (!block_) return;
     g_shared.startConditionApplied = true;
     g_shared.requestedGeneral = phase;
+    g_shared.generalRequested = true;
     g_shared.requestPending = true;
 }
 
@@ -77,6 +106,7 @@ void CPhaseOfFlight::RequestEcamPhase(std::uint32_t phase) {
     if (!block_) return;
     g_shared.startConditionApplied = true;
     g_shared.requestedEcam = phase;
+    g_shared.ecamRequested = true;
     g_shared.requestPending = true;
 }
 
@@ -106,12 +136,56 @@ void CPhaseOfFlight::SetPresetCondition(std::uint32_t phase) {
     }
     g_shared.startConditionApplied = true;
     g_shared.requestedFmgs = phase;
+    g_shared.fmgsRequested = true;
     g_shared.requestPending = true;
 }
 
+// ---- The pass --------------------------------------------------------------------------------------
+
+void CPhaseOfFlight::Iterate(double dt) {
+    if (!block_) return;
+    const double step = std::isfinite(dt) && dt > 0.0 ? dt : 0.0;
+    const bool loading = Byte(block_, GenericBlock::kSituationLoaded);
+    if (GetField<std::uint32_t>(block_, GenericBlock::kModelStepCounter) < kWarmUpSteps)
+        g_shared.groundTimer = kWarmUpGroundTime;
+    UpdateTimers(step, loading);
+    UpdateEngineTimer(step);
+    ApplyStartCondition();
+    const Inputs in = ReadInputs();
+    UpdateConditions(in);
+    const std::uint32_t general = DetermineGeneralPhase(in);
+    DeterminePhaseOfFlightForFmgs(general, loading);
+    DeterminePhaseOfFlightForEcam(in);
+    WriteDebugPage();
+    ApplyRequest(loading);
+}
+
+void CPhaseOfFlight::UpdateTimers(double dt, bool loading) {
+    if (!loading) {
+        g_shared.onGround = Byte(block_, kMainGearOnGround[0]) && Byte(block_, kMainGearOnGround[1]);
+        if (g_shared.onGround) {
+            g_shared.groundTimer += dt;
+            g_shared.airTimer = 0.0;
+        } else {
+            g_shared.groundTimer = 0.0;
+            g_shared.airTimer += dt;
+        }
+    }
+    g_shared.onGroundOver10s = g_shared.groundTimer > 10.0;
+    g_shared.onGroundOver30s = g_shared.groundTimer > 30.0;
+    if (g_shared.airTimer > 100.0) flown_ = true;
+}
+
+void CPhaseOfFlight::UpdateEngineTimer(double dt) {
+    bool running = false;
+    for (int e = 0; e < 2; ++e)
+        running = running || (Byte(block_, kEngineRunning[e]) && GetFiniteField(block_, kEngineSpeed[e]) > kEngineRunningSpeed);
+    engineTimer_ = running ? engineTimer_ + dt : 0.0;
+    enginesOn_ = engineTimer_ > kEnginesOnTime;
+}
+
 void CPhaseOfFlight::ApplyStartCondition() {
-    const bool repositioning = GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress) != 0;
-    if (!repositioning) {
+    if (!Byte(block_, GenericBlock::kRepositionInProgress)) {
         g_shared.startConditionApplied = false;
         return;
     }
@@ -127,39 +201,67 @@ void CPhaseOfFlight::ApplyStartCondition() {
     SetPhaseOfFlightForEcam(c.ecam);
 }
 
-void CPhaseOfFlight::Iterate(double) {
-    if (!block_) return;
-    ApplyStartCondition();
-    if (g_shared.requestPending) {
-        SetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase, g_shared.requestedFmgs);
-        SetField<std::uint32_t>(block_, GenericBlock::kEcamPhase, g_shared.requestedEcam);
-        SetField<std::uint32_t>(block_, GenericBlock::kGeneralPhase, g_shared.requestedGeneral);
-        if (!GetField<std::uint8_t>(block_, GenericBlock::kSituationLoaded)) g_shared.requestPending = false;
+CPhaseOfFlight::Inputs CPhaseOfFlight::ReadInputs() const {
+    return {GetFiniteField(block_, GenericBlock::kFlightModelOutputArea),
+            GetFiniteField(block_, GenericBlock::kPubTrueAirspeed), GetFiniteField(block_, kVelocityDown),
+            GetFiniteField(block_, GenericBlock::kHeightAboveTerrain),
+            Byte(block_, GenericBlock::kSituationLoaded)};
+}
+
+void CPhaseOfFlight::UpdateConditions(const Inputs& in) {
+    SharedState& s = g_shared;
+    s.enginesOn = enginesOn_;
+    s.parkingBrake = Byte(block_, kParkingBrake[0]) || Byte(block_, kParkingBrake[1]);
+    takeoffThrust_ = false;
+    for (std::size_t lever : kLeverZone) {
+        const std::uint32_t zone = GetField<std::uint32_t>(block_, lever);
+        takeoffThrust_ = takeoffThrust_ || zone == kZoneFlexMct || zone == kZoneToga || zone == kZoneFlexToToga;
     }
+    s.taxi = s.onGround && s.enginesOn && !s.parkingBrake && in.trueAirspeed < kTaxiSpeed;
+    s.takeOff = s.onGround && s.enginesOn && takeoffThrust_;
+    s.slatsExtended = GetFiniteField(block_, GenericBlock::kSlatLeftPosition) > 1.0 &&
+                      GetFiniteField(block_, GenericBlock::kSlatRightPosition) > 1.0;
+    s.flapsExtended = GetFiniteField(block_, GenericBlock::kFlapLeftPosition) > 1.0 &&
+                      GetFiniteField(block_, GenericBlock::kFlapRightPosition) > 1.0;
+    s.gearDown = false;
+    for (std::size_t gear : kGearState) s.gearDown = s.gearDown || GetField<std::uint32_t>(block_, gear) == 0;
+    s.flying = !s.onGround && ((s.enginesOn && !s.parkingBrake) || in.height > kFlyingHeight);
+    s.level = s.flying && in.velocityDown > -kLevelRate && in.velocityDown < kLevelRate;
 }
 
-const char* CPhaseOfFlight::GetFmgsPhaseName(std::uint32_t phase) {
-    static const char* const kNames[] = {" UNDETERMINED ", " PREFLIGHT    ", " TAKEOFF      ",
-                                         " CLIMB        ", " CRUISE       ", " DESCENT      ",
-                                         " APPROACH     ", " GO_ARROUND   ", " DONE         "};
-    CopyText(nameText_, phase <= 8 ? kNames[phase] : " Default      ", static_cast<int>(sizeof nameText_));
-    return nameText_;
+std::uint32_t CPhaseOfFlight::DetermineGeneralPhase(const Inputs& in) {
+    SharedState& s = g_shared;
+    std::uint32_t phase = GetField<std::uint32_t>(block_, GenericBlock::kGeneralPhase);
+    if (s.onGround && !s.enginesOn && s.parkingBrake) phase = kParked;
+    if (s.taxi && !s.takeOff) phase = kTaxi;
+    if (s.takeOff) phase = kTakeoff;
+    // Climbing and landing are told apart by the vertical velocity: a
+    // descent with the slats out below 5000 m stays in its approach, and the
+    // initial climb with the gear down and the flaps out is no landing.
+    const bool descending = in.velocityDown > kLevelRate;
+    const bool climbing = in.velocityDown < -kLevelRate;
+    if (s.flying && s.slatsExtended && in.altitude < kClimbCeiling && !descending) phase = kClimb;
+    if (s.level && in.altitude > kClimbCeiling) phase = kCruise;
+    // The vertical-velocity word is positive down: a descent faster than 2 m/s.
+    if (s.flying && !s.slatsExtended && !s.flapsExtended && s.cruiseLatch && in.velocityDown > kDescentRate)
+        phase = kDescent;
+    if (s.flying && s.slatsExtended && s.descentLatch) phase = kApproach;
+    if (s.flying && s.slatsExtended && s.flapsExtended && in.height < kLandingHeight && s.gearDown && !climbing)
+        phase = kLanding;
+    if (s.onGround && s.enginesOn && in.trueAirspeed > kRollOutSpeed && s.landingLatch) phase = kRollOut;
+    SetField<std::uint32_t>(block_, GenericBlock::kGeneralPhase, phase);
+    s.cruiseLatch = phase == kCruise;
+    s.descentLatch = phase == kDescent;
+    s.landingLatch = phase == kLanding;
+    return phase;
 }
 
-const char* CPhaseOfFlight::GetPhaseName(std::uint32_t phase) {
-    static const char* const kNames[] = {" PARKED     ", " TAXI       ", " TAKEOFF    ", " INIT_CLIMB ",
-                                         " CLIMB      ", " CRUISE     ", " DESCENT    ", " APPROACH   ",
-                                         " LANDING    ", " ROLL_OUT   "};
-    CopyText(nameText_, phase >= 1 && phase <= 10 ? kNames[phase - 1] : " UNKNOWN    ",
-             static_cast<int>(sizeof nameText_));
-    return nameText_;
-}
-
-const char* CPhaseOfFlight::GetEcamPhaseName(std::uint32_t phase) {
-    static const char* const kNames[] = {" PARKED   ", " TAXI     ", " TAKEOFF  ", " 80 KNOTS ",
-                                         " LIFT OFF ", " AIRBORNE ", " LANDING  ", " TOUCHDOWN",
-                                         " FLT END  ", " SHUT DOWN", " AT GATE  "};
-    CopyText(nameText_, phase >= 1 && phase <= 11 ? kNames[phase - 1] : " UNKNOWN  ",
-             static_cast<int>(sizeof nameText_));
-    return nameText_;
+void CPhaseOfFlight::ApplyRequest(bool loading) {
+    if (!g_shared.requestPending) return;
+    // A word that was never requested keeps what the machines decided.
+    if (g_shared.fmgsRequested) SetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase, g_shared.requestedFmgs);
+    if (g_shared.ecamRequested) SetField<std::uint32_t>(block_, GenericBlock::kEcamPhase, g_shared.requestedEcam);
+    if (g_shared.generalRequested)
+        SetField<std::uint32_t>(block_, GenericBlock::kGeneralPhase, g_shared.requestedGeneral);
+    if (!loading) g_shared.requestPending = false;
 }

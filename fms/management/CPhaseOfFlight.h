@@ -1,8 +1,13 @@
 #pragma once
-// The phase-of-flight object: keeps the general, FMGS and ECAM phase words of
-// the generic block. Every instance shares one set of phase timers, flags and
-// one pending phase request, so a request made through any instance is
-// carried out by the instance that the scheduler iterates.
+// The phase-of-flight object: decides the general, FMGS and ECAM phase words
+// of the generic block from the state of the aircraft (ground and air
+// timers, engines, levers, brakes, high lift, gear, height, speed and the FMS
+// event pulses). Every instance shares one set of phase timers, condition
+// flags, latches and one pending phase request, so a request made through any
+// instance is carried out by the instance that the scheduler iterates.
+//
+// Sources: CPhaseOfFlight.cpp (the pass and the set operations),
+// CPhaseOfFlightOut.cpp (the FMGS and ECAM machines, the debug page, names).
 #include <cstdint>
 
 #include "LogFileClass.h"
@@ -20,6 +25,7 @@ public:
         kEcamParked = 1, kEcamTaxi, kEcamTakeoff, kEcam80Knots, kEcamLiftOff, kEcamAirborne,
         kEcamLanding, kEcamTouchdown, kEcamFlightEnd, kEcamShutDown, kEcamAtGate,
     };
+    static constexpr int kDebugPage = 31;
 
     // Unbound: no block; phase words and the shared state are left alone.
     CPhaseOfFlight();
@@ -32,7 +38,8 @@ public:
     void SetSharedMemoryPtr(void* block) { block_ = block; }
     bool IsBound() const { return block_ != nullptr; }
 
-    // One pass (every fourth model step, with 4 dt).
+    // One pass (every fourth model step, with 4 dt); a dt that is not a
+    // positive number moves no timer.
     void Iterate(double dt);
 
     // These do nothing while no block is bound.
@@ -48,6 +55,9 @@ public:
     const char* GetPhaseName(std::uint32_t phase);
     const char* GetEcamPhaseName(std::uint32_t phase);
 
+    bool HasFlown() const { return flown_; }
+    bool AreEnginesOn() const { return enginesOn_; }
+
     // The shared state, for the models and tests that read it.
     struct SharedState {
         double groundTimer;
@@ -55,16 +65,54 @@ public:
         bool onGround;
         bool onGroundOver10s;
         bool onGroundOver30s;
+        // Conditions of the last pass.
+        bool enginesOn;
+        bool parkingBrake;
+        bool takeOff;
+        bool taxi;
+        bool slatsExtended;
+        bool flapsExtended;
+        bool flying;
+        bool level;
+        bool gearDown;
+        // Latches of the general phase.
+        bool cruiseLatch;
+        bool descentLatch;
+        bool landingLatch;
         bool startConditionApplied;
         bool requestPending;
         std::uint32_t requestedGeneral;
         std::uint32_t requestedFmgs;
         std::uint32_t requestedEcam;
+        // A word is written by the requests only once it has been requested.
+        bool generalRequested;
+        bool fmgsRequested;
+        bool ecamRequested;
     };
     static const SharedState& Shared();
 
 private:
+    // The inputs of one pass.
+    struct Inputs {
+        double altitude;
+        double trueAirspeed;
+        double velocityDown;
+        double height;
+        bool situationLoading;
+    };
+
+    void UpdateTimers(double dt, bool loading);
+    void UpdateEngineTimer(double dt);
     void ApplyStartCondition();
+    Inputs ReadInputs() const;
+    void UpdateConditions(const Inputs& in);
+    std::uint32_t DetermineGeneralPhase(const Inputs& in);
+    void DeterminePhaseOfFlightForFmgs(std::uint32_t general, bool loading);
+    std::uint32_t FmgsSpecialCases(std::uint32_t general, std::uint32_t phase);
+    void DeterminePhaseOfFlightForEcam(const Inputs& in);
+    void WriteDebugPage();
+    void ApplyRequest(bool loading);
+    void LogFmgs(const char* text);
 
     char nameText_[100];
     bool flown_ = false;

@@ -1,20 +1,24 @@
 #pragma once
 // The flight-management data of one flight plan: the plain record through
-// which the MCDU pages, the route manager and the performance manager of a
-// plan exchange what the crew enters and what the flight management computes.
-// No behaviour of its own; one side writes a field, the others read it, on
-// the simulation thread. The flight-management object owns one for the
-// active and one for the secondary plan, each followed by its RoutePerfData.
+// which the MCDU pages, the route manager, the performance manager, the
+// scratch-pad messages and the flight-management object exchange what the
+// crew enters and what the flight management computes. No behaviour of its
+// own; one side writes a field, the others read it, on the simulation thread.
+// The flight-management object owns one for the active and one for the
+// secondary plan, each followed by its RoutePerfData.
 //
-// This record holds the fields the flight-plan engine and the performance
-// manager use so far, in the order of the full record; units are metres,
-// metres per second and kilograms unless a field says otherwise.
+// Units are metres, metres per second and kilograms unless a field says
+// otherwise. The fields follow in a fixed order, group by group; the inner
+// layout of the work records that only one page or one route-manager function
+// reads and writes belongs to that owner.
 #include <cstddef>
 #include <cstdint>
 
 #include "FmsInputBlock.h"
 #include "NavGeogFcns.h"
 #include "WayPointRecord.h"
+
+class LogFileClass;
 
 // A crew entry: Valid and Changed are set together by the page that takes it.
 struct TextEntry {
@@ -154,38 +158,6 @@ struct PlanSummary {
 #pragma pack(pop)
 static_assert(sizeof(PlanSummary) == 72);
 
-// One entry of the wind table: D, S, F values, a text and two flags.
-struct WindEntry {
-    double D;
-    double S;
-    double F;
-    char T[7];
-    std::uint8_t E;
-    std::uint8_t P;
-};
-
-// An ILS as the approach pages keep it.
-struct IlsRecord {
-    std::int32_t Index;
-    std::int32_t LocIndex;
-    std::int32_t MarkerIndex;
-    std::int16_t Course;
-    double Frequency;
-    char Ident[6];
-    std::uint8_t Set;
-    std::uint8_t Manual;
-};
-
-// One procedure selection of the departure or arrival page.
-struct ProcedureSelection {
-    char Runway[10];
-    char Sid[10];
-    char Star[10];
-    char Via[10];
-    char Transition[10];
-    std::uint8_t Exists;
-};
-
 // An alternate airport.
 struct AlternateAirport {
     char Ident[10];
@@ -295,148 +267,368 @@ struct HoldSteeringData {
 };
 static_assert(offsetof(HoldSteeringData, TrackReceived) == 96);
 
+
+// One wind entry of the CLB, CRZ or DES wind table.
+struct WindEntry {
+    double Direction;  // degrees
+    double Speed;
+    double Level;
+    char Text[7];
+    std::uint8_t FlagE;  // the entry is in use
+    std::uint8_t FlagP;
+};
+
+// An ILS set: the active one and the pending one have this layout.
+struct IlsTuning {
+    std::int32_t IlsMInd;  // data-base index word
+    std::uint8_t IlsSet;
+    std::uint8_t IlsManual;
+    char IlsIdent[10];
+    std::int32_t IlsPageWord;  // written by the departure page
+    double IlsFrequency;       // MHz
+    std::int32_t IlsTInd;
+    std::int32_t IlsLInd;
+    std::uint16_t IlsCourse;  // degrees
+};
+
+// A RAD NAV receiver entry: VOR 1, VOR 2, ADF 1, ADF 2.
+struct NavaidEntry {
+    std::uint8_t Set;
+    std::uint8_t Manual;
+    char Ident[10];
+    std::int32_t DataBaseIndex;
+    double Frequency;  // MHz or kHz as the receiver
+    std::uint16_t Course;  // degrees
+};
+
+// Entries of a performance page (doubles with set flags), laid out by that page.
+struct PageEntryRecord {
+    double Value[8];
+    std::uint8_t Set[8];
+};
+
+// Work fields of a page or of a route-manager function, laid out by its owner.
+struct PageWorkRecord {
+    std::int32_t Word[8];
+    char Text[4][25];
+    std::uint8_t Flag[8];
+};
+
+// A speed-limit entry of the vertical revision page.
+struct SpeedLimitEntry {
+    std::uint8_t Set;
+    double Speed;     // m/s
+    double Altitude;  // m
+};
+
+// A route-manager status record of the CFDS FMGS page.
+struct RouteStatusRecord {
+    std::uint8_t Flag;
+    std::int32_t First;
+    std::int32_t Second;
+};
+
+// The top-of-climb prediction values of the performance manager.
+struct TopOfClimbRecord {
+    double Values[6];
+};
+
+// The descent monitor of the performance manager.
+struct DescentMonitorRecord {
+    double Rate;       // m/s, filtered vertical-deviation rate
+    double Deviation;  // m, filtered vertical deviation from the descent profile, positive above
+    std::uint8_t Valid;
+};
+
+// A navigation-display record of the PROG and FIX INFO pages (48 bytes).
+struct DisplayRecord {
+    std::uint8_t Number;
+    std::uint8_t Valid;
+    std::uint8_t Data[46];
+};
+static_assert(sizeof(DisplayRecord) == 48);
+
 struct FmcSharedData {
-    // INIT A entries.
+    // ---- Page state and go-around altitudes ---------------------------------------------
+    std::int32_t LastPageId[2];  // page last shown on each side
+    double GaThrRedAlt;          // m; reset value kDefaultAltitude
+    double GaAccAlt;
+    double GaEoAccAlt;
+
+    // ---- Approach entries (APPR page) -----------------------------------------------------
+    std::uint8_t Config3;
+    char QnhText[7];
+    std::uint8_t QnhSet;
+    std::int32_t QnhValue;
+    std::uint8_t ApproachTempSet;
+    std::int32_t ApproachTemp;  // degrees C
+    std::uint8_t MagWindSet;
+    double LandingWindDirection;  // degrees
+    double LandingWindSpeed;
+    double Mda;
+    double Dh;
+
+    // ---- Climb, cruise and descent page entries ---------------------------------------------
+    PageEntryRecord DesPageEntries;
+    std::int32_t CrzPageSpeed;
+    std::uint8_t CrzSelectedSpeedSet;
+    std::int32_t CrzSelectedSpeed;  // kt
+    std::uint8_t ClbDerateSet;
+    std::uint8_t ClbDerate;
+    std::uint8_t ClbSelectedSpeedSet;
+    std::int32_t ClbSelectedSpeed;  // kt
+    PageEntryRecord ClbPageEntries;
+
+    // ---- Take-off entries (TO page) -----------------------------------------------------------
+    std::uint8_t V1Set;
+    std::int32_t V1;  // kt
+    std::uint8_t VrSet;
+    std::int32_t Vr;
+    std::uint8_t V2Set;
+    std::int32_t V2;
+    std::uint8_t FlexTempSet;
+    std::int32_t FlexTemp;  // degrees C
+    std::uint8_t EoAccAltSet;
+    std::uint8_t ThrRedAltSet;
+    std::uint8_t AccAltSet;
+    double ThrRedAlt;  // m; reset value kDefaultAltitude
+    double AccAlt;
+    double EoAccAlt;
+    std::uint8_t AccAltReached;  // cruise-level mark of the performance manager
+    std::int32_t TakeOffFlaps;
+    char TakeOffFlapsText[2][10];
+    std::uint8_t TakeOffFlapsSet;  // clear: the FMS announces configuration 1
+    std::uint8_t TakeOffThsSet;
+
+    // ---- Type I scratch-pad messages, one per side --------------------------------------------
+    TypeOneMessageEntry TypeOneMessage[2];
+
+    // ---- INIT A entries -----------------------------------------------------------------------
+    TextEntry CoRoute;
     TextEntry FromTo;  // Valid: the destination is set
+    TextEntry AltnCoRoute;
+    TextEntry Altn;
     TextEntry FlightNumber;
     IntEntry CostIndex;
+    DoubleEntry RefLatitude;  // degrees
+    DoubleEntry RefLongitude;
+    IntEntry Tropo;  // ft
     TextEntry CruiseFlightLevelText;
+    IntEntry CruiseTemp;  // degrees C
+    std::uint8_t IrsInitState0;
+    std::uint8_t IrsAlignOnRef;
+    std::uint8_t IrsInitState1[2];
+    double IrsAlignLatitude;  // degrees
+    double IrsAlignLongitude;
+    std::uint8_t AlignIrsRequest;
+    std::uint8_t IrsAlignSent;
     double CruiseAltitude;  // m
+    double CruiseTempValue;
+    std::uint8_t OriginDestinationValid;
     char Origin[5];
     char Destination[5];
     std::int32_t OriginIndex;
     std::int32_t DestinationIndex;
+    double OriginDestinationDistance;
+    std::int32_t RouteOctant;
     double OriginElevation;
     double DestinationElevation;
+    char CheckedDestination[5];
+    char CheckedOrigin[5];
+    PageWorkRecord CompanyRouteWork;
     std::int32_t PlannedTakeOffTime;  // calendar seconds; 0 none
     std::int32_t RouteLogging;        // non-zero: the route managers write their route logs
 
-    // Revision slots and the F-PLN slot records.
+    // ---- INIT B entries (values in tonnes, as the pages parse them) ----------------------------
+    PageWorkRecord Init2Work;
+    DoubleEntry Zfw;    // t
+    DoubleEntry ZfwCg;  // % MAC
+    DoubleEntry BlockFuel;  // t
+    PageWorkRecord Init2Work2;
+
+    // ---- Direct-to, lists and revision slots ------------------------------------------------------
+    std::int32_t DirToWork[2];
+    std::uint8_t DirToActive;
+    std::uint8_t DirToState;
+    char DirToText[25];
+    PageWorkRecord PageLists;
+    FixInfoRecord FixInfo[2];  // the FIX INFO searches of each side
+    std::int32_t ListSelection;
     std::int32_t RevisionSlot;
+    std::int32_t VerticalRevisionSlot;
     SlotTableEntry SlotTable[250];
 
-    // Procedures.
+    // ---- Procedures, arrival and winds -------------------------------------------------------------
+    PageWorkRecord ProcedureSelection;
+    std::uint8_t DepartureExist;
+    char DepartureTexts[4][7];  // runway, second text, third text, transition
     ApproachTextEntry ApproachTexts[3];  // approach runway, via, STAR
+    std::int32_t ApproachWord;  // 1 asks for the approach deceleration point
+    std::int32_t ArrivalTemporaryState;
+    std::int32_t ApproachTypeU;
+    std::int32_t ApproachTypeS;
+    std::uint8_t ArrivalExist;
+    char ArrivalTexts[5][7];  // runway, STAR, SID, transition, via
+    WindEntry Winds[3][5];    // CLB, CRZ, DES
+    std::int32_t WindCount[3];
+    std::int32_t WindHistoryState;
+    std::int32_t WindRequest;
+    std::uint8_t AirwaysPending;
 
-    // Steps.
+    // ---- Radio navigation ------------------------------------------------------------------------------
+    std::int32_t RadNavSelected[2];
+    NavaidEntry RadNav[4];  // VOR 1, VOR 2, ADF 1, ADF 2
+    IlsTuning Ils;
+    IlsTuning PendingIls;
+    PageWorkRecord AirwaysEntries;
+
+    // ---- Vertical revision, speed limits and steps -----------------------------------------------------
+    PageWorkRecord CruiseSegmentEntry;
+    SpeedLimitEntry SpeedLimitEntries[2];  // climb, descent
+    PageWorkRecord StepAltsWork;
     StepEntry Steps[5];
 
-    // Alternate, equi-time point, lateral offset.
+    // ---- Crossing, revision, new destination, alternate -------------------------------------------------
+    PageWorkRecord CrossingWaypoints;
+    RouteRevision Revision;  // the pending route revision and new destination
+    std::uint8_t NewDestinationInserted;
+    std::uint8_t RouteChanged;
+    AlternateData Alternate;
     EquiTimePointData EquiTimePoint;
     std::uint8_t OffsetActive;
     OffsetData Offset;
 
-    // Route summary written by the route manager.
-    std::uint8_t DiscontinuityAfterTo;
-    double TotalRouteDistance;
-    PlanSummary Sections;
-    std::int32_t ToUniqueId;  // TO waypoint at the last sequencing
+    // ---- Navigation accuracy (PROG page) ---------------------------------------------------------------
+    std::int32_t AccuracyWord;
+    double Rnp;  // NM
+    double Epe;  // NM
+    std::uint8_t RnpEntered;
+    char AccuracyText[5];  // "HIGH" or "LOW"
+    RouteStatusRecord RouteStatusRecords[6];
+    std::uint8_t TypeTwoRequest[2][2];  // per side: TIME TO EXIT, TOO STEEP PATH
 
-    // Performance results.
-    double FuelOnBoard;
-    double LandingWeight;
+    // ---- Route summary (written by the route manager on each pass) --------------------------------------
+    std::uint8_t DiscontinuityAfterTo;
+    std::uint8_t StepSequenced;
+    std::uint8_t TransAltEntered;
+    std::uint8_t TransLevelEntered;
+    double TimeToWaypoint;      // s
+    double TransitionAltitude;  // m, departure
+    double TransitionLevel;     // m, arrival
+    double RouteCycleValue;
+    double TotalRouteDistance;  // m
+    std::int32_t ToWaypointIndex;
+    // Sequencing work of the route manager.
+    PlanSummary Sections;
+    std::int32_t ToUniqueId;       // TO waypoint at the last sequencing
+    double LastPassTotalDistance;  // m
+    double PerformanceValues[2];   // copied into the sequenced-waypoint log
+    SequencedWayPointLog Log;
+    std::int32_t SequencedIds[2];
+
+    // ---- Performance results (written by the performance manager) ----------------------------------------
+    SequencePerfRequest PerfUpdateWatch;
+    std::uint8_t PredictionsInvalid;
+    std::int32_t PerfPhaseWords[2];
+    double DestinationEfob;  // kg
+    double CharacteristicSpeeds[3][3];
+    double WeightSpeeds[3];
+    double ThrRedAccAltInUse[2];
+    double Vapp;    // -1.0 without a landing weight
+    double VlsApp;  // -1.0 without a landing weight
+    double ApproachSpeeds[2];
+    std::uint8_t VappEntered;
+    SpeedLimitData SpeedLimits;
+    double FuelOnBoard;  // kg
+    double FuelOnBoardAtStart;
+    double TaxiFuel;
+    double TripFuel;
+    double TripTime;
+    double RouteReserve;
+    double RouteReservePercent;
+    double Efob;
+    double EfobWork;
+    double RequiredEfob;
     FuelTimeEntry AlternateFuel;
     FuelTimeEntry ExtraFuel;
-    double BlockFuelValue;
+    double BlockFuelValue;  // kg, as entered
+    FuelTimeEntry FinalFuel;
+    double BlockFuelComputed;
     double HoldExitFuel;  // kg; -2.0 when there is no extra fuel
     std::int32_t HoldExitTime;
-    double GreenDot[3];  // VTAS (m/s), Mach, VCAS (m/s)
-    double DirectToFixCourse;  // degrees, the course the direct-to-fix turn starts on
+    std::int32_t FuelPlanningWords[6];
+    std::uint8_t PerfLockout;  // fuel planning in progress: the route manager does no pass
+    std::uint8_t RouteReserveEntered;
+    double ZeroFuelWeight;    // kg, in use
+    double ZeroFuelWeightCg;  // % MAC
+    double TakeOffWeight;
+    double LandingWeight;
+    double GrossWeight;
+    std::uint8_t GrossWeightValid;
+    double GrossWeightCg;  // % MAC
+    std::uint8_t GrossWeightCgValid;
+    DescentMonitorRecord DescentMonitor;
+    double ClimbSpeedTargets[3];  // TAS, Mach, CAS
+    double CruiseSpeedTargets[3];
+    double DescentSpeedTargets[3];
+    TopOfClimbRecord TopOfClimb;
+    double DescentPredictionWork[2];
+    float DescentIntercept[2];  // longitude, latitude; -181.0, -91.0 when none
+    double GreenDot[3];         // VTAS (m/s), Mach, VCAS (m/s)
 
-    TypeOneMessageEntry TypeOneMessage[2];
-
-    // FMS input copy.
+    // ---- FMS input copy ------------------------------------------------------------------------------------
     FmsInputBlock FmsInput;
     double PresentPositionCourse;  // degrees, course of the present-position record
 
-    // Interface flags.
-    std::uint8_t RouteDiscontinuity;  // a discontinuity lies in the plan
-    HoldSteeringData Hold;
-    char* StatusText;    // MCDU message buffer: 500 characters, then a pending byte; null when none
-
-    FixInfoRecord FixInfo[2];
-
-    std::int32_t SequenceCount;
-    std::uint8_t FuelPlanningRunning;  // set by the performance manager while its fuel planning runs
-
-    // Entries saved with the plan: INIT, weights and fuel, winds, approach
-    // and take-off data, procedures.
-    std::uint8_t OriginDestinationEntered;
-    std::uint8_t CruiseAltitudeEntered;
-    std::uint8_t DestinationEntered;
-    DoubleEntry CentreOfGravity;
-    DoubleEntry ZeroFuelWeight;
-    DoubleEntry BlockFuel;
-    double CentreOfGravityNow;
-    double FuelNow;
-    double GrossWeightNow;
-    double TripFuel;
-    double ReserveFuel;
-    double TaxiFuel;
-    double AlternateFuelValue;
-    double FinalFuel;
-    double FurtherFuel;
-    double DestinationFuelOnBoard;  // predicted at the destination
-    std::int32_t WindEntryValues[3];  // climb, cruise, descent
-    WindEntry Winds[3][4];
-    char QnhText[10];
-    std::int32_t QnhValue;
-    std::int32_t ApproachTemperature;
-    double LandingWindDirection;
-    double LandingWindSpeed;
-    double MinimumDescentAltitude;
-    double DecisionHeight;
-    std::uint8_t Config3;
-    std::uint8_t TemperatureSet;
-    std::uint8_t MagneticWindSet;
-    std::uint8_t QnhSet;
-    double ApproachVls;
-    double ApproachVapp;
-    std::int32_t V1;
-    std::int32_t V2;  // kt
-    std::int32_t Vr;
-    std::int32_t FlexTemperature;
-    double EngineOutAccelerationAltitude;
-    double ThrustReductionAltitude;
-    double AccelerationAltitude;
-    std::uint8_t V1Entered;
-    std::uint8_t V2Entered;
-    std::uint8_t VrEntered;
-    std::uint8_t FlexEntered;
-    std::uint8_t EngineOutAccelerationEntered;
-    std::uint8_t ThrustReductionEntered;
-    std::uint8_t AccelerationEntered;
-    IlsRecord Ils;
-    IlsRecord IlsSecond;
-    std::int32_t ApproachTypeS;
-    std::int32_t ApproachTypeU;
-    double GoAroundValue;
-    ProcedureSelection Departure;
-    ProcedureSelection Arrival;
-    std::uint8_t PlanRestored;
-    double OriginTransitionAltitude;       // m
-    double DestinationTransitionAltitude;  // m
-
-    // Alternate, route revision, speed limits and approach.
-    AlternateData Alternate;
-    RouteRevision Revision;
-    std::uint8_t RouteChanged;
-    SpeedLimitData SpeedLimits;
-    std::int32_t ApproachWord;  // 1 asks for the approach deceleration point
-
-    // Sequencing.
-    std::uint8_t Passage;      // the passage test of this frame sequenced
-    std::uint8_t Approaching;  // within 5000 m of the sequencing distance
+    // ---- Interface flags -------------------------------------------------------------------------------------
+    std::uint8_t AtNextWaypoint;  // the passage test of this frame sequenced
+    std::uint8_t ClearSet[2];
+    std::uint8_t PageResult[2];
     std::uint8_t TodSequenced;
-    std::uint8_t ApproachDecelSequenced;
-    std::uint8_t ArrivalRunwaySequenced;
-    std::uint8_t LocSequenced;
-    std::uint8_t StepDeleted;
-    double LastPassTotalDistance;  // m
-    double TimeToTo;               // s
-    double PerformanceValues[2];   // copied into the sequenced-waypoint log
-    SequencePerfRequest SequencePerf;
-    SequencedWayPointLog Log;
+    std::uint8_t DecelSequenced;
+    std::uint8_t ListScroll[2];
+    LogFileClass* LogFile;
+    char* HelpText;
+    std::uint8_t EndRunwaySequenced;
+    std::uint8_t IlsInterceptSequenced;
+    void* Owner;
+    std::uint8_t NearToWaypoint;  // within 5000 m of the TO waypoint
+    std::uint8_t PredictionRequest;
+    std::uint8_t RouteDiscontinuity;
+    char ScratchPadCopy[25];
+    PageWorkRecord PreFlightWork;
+    double SteeringCourse;     // degrees
+    double SteeringDeviation;  // degrees
+    // The hold flags, state, circuits and pattern of the route manager, with
+    // the IRS track it takes.
+    HoldSteeringData Hold;
+    double DirectToFixCourse;  // degrees, the course the direct-to-fix turn starts on
+    char* StatusText;  // MCDU message buffer: 500 characters, then a pending byte; null when none
+    double PoweredTime;  // s of powered FMC steps
+    char TakeOffDataText[16];
+    double TakeOffDataValue;
+    std::uint8_t TakeOffDataValid;
+    std::uint8_t SubsystemFlags[2];
+    std::uint8_t SecondaryCopyValid;
+    std::uint8_t DestinationUpdated;  // a new destination was applied: recompute the fuel predictions
+    std::uint8_t PlanRestored;
+    std::int32_t CrzFlEntryState;
+    DisplayRecord DisplayRecords[24];
+
+    // ---- MCDU side state -------------------------------------------------------------------------------------
+    std::int32_t SequenceCount;
+    std::uint8_t McduPowered[2];  // supplied for more than 0.5 s
+    std::uint8_t NarrowBodyFit;
+    std::uint8_t WideBodyFit;
+    std::uint8_t OtherFit;
+    std::int32_t McduSubsystem[3];
+    std::int32_t CfdsWords[2];
+    std::int32_t ScratchPadState[2];
+    std::uint8_t ClrEntry[2];
+
+    // 1500 ft (at 0.3048000000012192 m to the foot): the reset value of the
+    // six take-off and go-around altitudes.
+    static constexpr double kDefaultAltitude = 457.2000000018288;
 };
 
 // The companion record of a plan between its route manager and its

@@ -1,12 +1,14 @@
 #pragma once
-// The FMS input block: what the FMGS interface model gathers from the other
-// aircraft systems for the flight-management computers, 368 bytes, rewritten
-// at every run of that model. The flight-management object copies it whole
+// The FMS input block at 94888 of the generic block: what the FMGS interface
+// model gathers from the other aircraft systems for the flight-management
+// computers, 368 bytes, rewritten at every run of that model. The flight-management object copies it whole
 // into the FmsInput field of each plan's FmcSharedData, so every consumer of a
 // frame reads the same snapshot. Byte-exact; fields the block does not name
 // are padding.
 #include <cstddef>
 #include <cstdint>
+
+#include "GenericBlockMap.h"
 
 #pragma pack(push, 1)
 
@@ -30,6 +32,11 @@ struct FmsIrsRecord {
 };
 
 struct FmsInputBlock {
+    static constexpr std::size_t kOffset = 94888;
+    static constexpr float kNoHeading = 999.9f;
+    static constexpr double kNoLatitude = 99.0;
+    static constexpr float kNoFlap = -99.0f;
+
     std::uint8_t trueNorthSelected;  // +0
     std::uint8_t side1Powered;       // +1
     std::uint8_t side2Powered;       // +2
@@ -103,3 +110,5 @@ static_assert(offsetof(FmsInputBlock, groundSpeed) == 84 && offsetof(FmsInputBlo
 static_assert(offsetof(FmsInputBlock, windSpeed) == 96 && offsetof(FmsInputBlock, trueAirspeed) == 120);
 static_assert(offsetof(FmsInputBlock, irs) == 128 && offsetof(FmsInputBlock, fcuAltitude) == 320);
 static_assert(offsetof(FmsInputBlock, pitchMode) == 344 && offsetof(FmsInputBlock, leverConfiguration) == 360);
+static_assert(FmsInputBlock::kOffset >= GenericBlock::kCockpitArea &&
+              FmsInputBlock::kOffset + sizeof(FmsInputBlock) <= GenericBlock::kCockpitAreaEnd);

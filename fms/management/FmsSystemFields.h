@@ -5,18 +5,21 @@
 // elevation of the active flight plan.
 #include <cstddef>
 
+#include "FmsOutputArea.h"
 #include "GenericBlockMap.h"
 
 namespace fms_system_fields {
-inline constexpr std::size_t kAboveTransferAltitude = 51027;   // byte: above 6858 m
-inline constexpr std::size_t kAftTransferRequest = 51028;      // byte: trim-tank aft transfer requested
-inline constexpr std::size_t kForwardTransferRequest = 51029;  // byte: trim-tank forward transfer requested
+// Bytes of the FMS output area (51024..) that the FMGS interface model writes.
+inline constexpr std::size_t kAboveTransferAltitude = FmsOutputArea::kOffset + offsetof(FmsOutputArea, above22500ft);
+inline constexpr std::size_t kAftTransferRequest = FmsOutputArea::kOffset + offsetof(FmsOutputArea, aftTransfer);
+inline constexpr std::size_t kForwardTransferRequest = FmsOutputArea::kOffset + offsetof(FmsOutputArea, forwardTransfer);
 inline constexpr std::size_t kEcamFlightPhase = GenericBlock::kEcamPhase;  // u32, 1..11
 // float, m: from the destination waypoint of the active plan, else the stored
 // destination elevation, else -1000.
 inline constexpr std::size_t kDestinationElevation = 95388;
 
-static_assert(kEcamFlightPhase == 52264);
+static_assert(kEcamFlightPhase == 52264 && kAboveTransferAltitude == 51027 && kAftTransferRequest == 51028 &&
+              kForwardTransferRequest == 51029);
 static_assert(kAboveTransferAltitude >= GenericBlock::kAircraftArea && kEcamFlightPhase < GenericBlock::kAircraftAreaEnd);
 static_assert(kDestinationElevation >= GenericBlock::kCockpitArea && kDestinationElevation < GenericBlock::kCockpitAreaEnd);
 }  // namespace fms_system_fields

@@ -111,4 +111,22 @@ void FeedFields(const std::vector<BlockField>& fields, unsigned char* block, con
     }
 }
 
+// A byte range of a block that a harness fills from its input.
+struct Span {
+    std::size_t begin, end;
+};
+
+// Fills the spans of the block, in order, from the input; spans beyond the
+// input stay as they were.
+template <std::size_t N>
+void FillSpans(unsigned char* block, const Span (&spans)[N], const std::uint8_t* data, std::size_t size) {
+    std::size_t at = 0;
+    for (const Span& s : spans) {
+        if (at >= size) break;
+        const std::size_t n = s.end - s.begin < size - at ? s.end - s.begin : size - at;
+        std::memcpy(block + s.begin, data + at, n);
+        at += n;
+    }
+}
+
 }  // namespace fuzz

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CNavRadioSystem.h"
+#include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_RadioAltimeter.h"
 #include "RealTimeAtmosphere.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-struct Span {
-    std::size_t begin, end;
-};
+using fuzz::Span;
 // The fields the sensors read, in the order the input fills them.
 constexpr Span kRead[] = {
     {2080, 2200},     // simulator control: quick align, freeze, reposition
@@ -62,13 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Models* models = new Models;
     auto* bytes = static_cast<unsigned char*>(models->block);
     std::memset(bytes, 0, GenericBlock::kSize);
-    std::size_t at = 0;
-    for (const Span& s : kRead) {
-        if (at >= size) break;
-        const std::size_t n = std::min(s.end - s.begin, size - at);
-        std::memcpy(bytes + s.begin, data + at, n);
-        at += n;
-    }
+    fuzz::FillSpans(bytes, kRead, data, size);
     const int fit = size > 0 ? data[0] : 8;
     models->radios.SelectFitSources(fit);
     constexpr double kDt = 1.0 / 60.0;

@@ -172,7 +172,8 @@ TEST_F(AircraftModelTest, CreateAndInitialiseAnswerTheirRealResult) {
                       S::kStandby, S::kAutoThrust, S::kAutopilot, S::kFcu, S::kFlightControls, S::kFlaps,
                       S::kElectrical, S::kLights, S::kEngines, S::kThrustLevers, S::kRadioAltimeter,
                       S::kNavRadio, S::kAdirs, S::kGps, S::kApu, S::kIceRain, S::kFire, S::kComms, S::kDoors,
-                      S::kClock, S::kDdrmi, S::kFuel, S::kPneumatics, S::kOxygen, S::kMassCg})
+                      S::kClock, S::kDdrmi, S::kFuel, S::kPneumatics, S::kOxygen, S::kMassCg,
+                      S::kHydraulics, S::kFmsInterface, S::kFmc})
         EXPECT_TRUE(model_.HasModel(present)) << AircraftModel::CreationText(present);
     // The fit reached the oxygen model and the weight and balance computer.
     EXPECT_TRUE(model_.GetOxygen()->IsFitValid());

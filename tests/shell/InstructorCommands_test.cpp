@@ -137,10 +137,13 @@ TEST_F(InstructorCommandsTest, DialogsThatAreNotBuiltSaySo) {
     ASSERT_EQ(view_.messages.size(), 2u);
     EXPECT_EQ(view_.messages[0].text, "The Ground dialog is not available yet");
     EXPECT_EQ(view_.messages[1].text, "The Weights dialog is not available yet");
-    // Without the flight-management object these do nothing at all.
+    // The map and the vertical profile need the flight-management object,
+    // which the aircraft model has: they say they are not built either.
     dialog_->OnMaps();
     dialog_->OnVerticalProfile();
-    EXPECT_EQ(view_.messages.size(), 2u);
+    ASSERT_EQ(view_.messages.size(), 4u);
+    EXPECT_EQ(view_.messages[2].text, "The Map dialog is not available yet");
+    EXPECT_EQ(view_.messages[3].text, "The V Profile dialog is not available yet");
 }
 
 TEST_F(InstructorCommandsTest, WeightsChangeFuelAndZeroFuelWeightByOneKilogramOrMore) {

@@ -82,9 +82,12 @@ TEST_F(SaveRestoreTest, EveryKindOfWaypointComesBackWhole) {
     CMcduBasePage::SetWaypointCounters({3, 4, 7, 5, 0});
     fmc.CostIndex.Value = 45;
     CopyText(fmc.Origin, "EGLL", sizeof(fmc.Origin));
-    fmc.GoAroundValue = 457.2;
-    fmc.Winds[1][2].D = 270.0;
-    fmc.Winds[1][2].P = 1;
+    // The three go-around altitudes each keep their own value.
+    fmc.GaThrRedAlt = 457.2;
+    fmc.GaAccAlt = 609.6;
+    fmc.GaEoAccAlt = 914.4;
+    fmc.Winds[1][2].Direction = 270.0;
+    fmc.Winds[1][2].FlagP = 1;
     Save();
 
     const std::string text = Text();
@@ -144,10 +147,12 @@ TEST_F(SaveRestoreTest, EveryKindOfWaypointComesBackWhole) {
     EXPECT_EQ(fmc2_.CostIndex.Value, 45);
     EXPECT_EQ(fmc2_.CostIndex.Valid, 1);
     EXPECT_STREQ(fmc2_.Origin, "EGLL");
-    EXPECT_EQ(fmc2_.OriginDestinationEntered, 1);
-    EXPECT_DOUBLE_EQ(fmc2_.GoAroundValue, 457.2);
-    EXPECT_DOUBLE_EQ(fmc2_.Winds[1][2].D, 270.0);
-    EXPECT_EQ(fmc2_.Winds[1][2].P, 1);
+    EXPECT_EQ(fmc2_.FromTo.Valid, 1);
+    EXPECT_DOUBLE_EQ(fmc2_.GaThrRedAlt, 457.2);
+    EXPECT_DOUBLE_EQ(fmc2_.GaAccAlt, 609.6);
+    EXPECT_DOUBLE_EQ(fmc2_.GaEoAccAlt, 914.4);
+    EXPECT_DOUBLE_EQ(fmc2_.Winds[1][2].Direction, 270.0);
+    EXPECT_EQ(fmc2_.Winds[1][2].FlagP, 1);
     EXPECT_EQ(fmc2_.PlanRestored, 1);
     const WaypointCounters& c = CMcduBasePage::GetWaypointCounters();
     EXPECT_EQ(c.LatLong, 3);

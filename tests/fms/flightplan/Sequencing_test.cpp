@@ -97,13 +97,13 @@ TEST_F(SequencingTest, AnInhibitHoldsTheTestForNineFramesAndEndsWithAPassage) {
     const int to = route.GetToWayPoint()->GetUniqueId();
     for (int i = 0; i < 9; ++i) {
         route.Update();
-        EXPECT_EQ(fmc.Passage, 0) << i;
+        EXPECT_EQ(fmc.AtNextWaypoint, 0) << i;
     }
     route.Update();
-    EXPECT_EQ(fmc.Passage, 1);
+    EXPECT_EQ(fmc.AtNextWaypoint, 1);
     EXPECT_EQ(route.GetToWayPoint()->GetUniqueId(), to) << "the tenth frame passes without sequencing";
     route.Update();
-    EXPECT_EQ(fmc.Passage, 1) << "then the test runs again";
+    EXPECT_EQ(fmc.AtNextWaypoint, 1) << "then the test runs again";
     EXPECT_NE(route.GetToWayPoint()->GetUniqueId(), to);
 }
 
@@ -166,7 +166,7 @@ TEST_F(SequencingTest, ADiscontinuityAsToIsNeverTested) {
     Fly(At(2));
     for (int i = 0; i < 40; ++i) route.Update();
     EXPECT_TRUE(route.GetToWayPoint()->IsDiscontinuity());
-    EXPECT_EQ(fmc.Passage, 0);
+    EXPECT_EQ(fmc.AtNextWaypoint, 0);
     EXPECT_EQ(fmc.Log.Count, 0);
     EXPECT_EQ(fmc.DiscontinuityAfterTo, 0);
 }
@@ -191,7 +191,7 @@ TEST_F(SequencingTest, SequencingShiftsThePlanLogsThePassageAndTemporaryTypesBec
     EXPECT_STREQ(fmc.Log.Records[0].Time, "05:07");
     EXPECT_NEAR(fmc.Log.Records[0].Altitude, 3048.0, 1e-6);
     EXPECT_LT(fmc.Log.Records[0].Cas, fmc.Log.Records[0].TrueAirspeed);
-    EXPECT_EQ(fmc.SequencePerf.Active, 1);
+    EXPECT_EQ(fmc.PerfUpdateWatch.Active, 1);
 
     // T/D raises its flag when it is sequenced.
     Fly(At(1));
@@ -224,7 +224,7 @@ TEST_F(SequencingTest, PredictionsAreAskedFor200FramesAfterASequencingFarFromThe
     EXPECT_TRUE(route.IsSequencePerfUpdateRequested());
     route.ClearSequencePerfUpdate();
     EXPECT_FALSE(route.IsSequencePerfUpdateRequested());
-    EXPECT_EQ(fmc.SequencePerf.Active, 0);
+    EXPECT_EQ(fmc.PerfUpdateWatch.Active, 0);
 }
 
 TEST_F(SequencingTest, CodedLegsAreSequencedByTheSteeringNotByThePassageTest) {

@@ -51,7 +51,7 @@ TEST_F(StepsTest, AStepIsDeletedWhenTheFcuWasNotSetToItsAltitude) {
         EXPECT_LT(std::fabs(CrossTrack(from, to, step->GetPosition())), 1.0);
         fmc.FmsInput.fcuAltitude = c.fcu;
         route.CheckSequencedStep(step);
-        EXPECT_EQ(fmc.StepDeleted, c.deleted ? 1 : 0);
+        EXPECT_EQ(fmc.StepSequenced, c.deleted ? 1 : 0);
         EXPECT_EQ(step->HasStep(), !c.deleted);
     }
 }

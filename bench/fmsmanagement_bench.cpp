@@ -1,0 +1,145 @@
+// The flight management's steps over an in-process generic block: the
+// flight-management object powered with two plans of 60 waypoints (averaged
+// over its six-slot rotation), the FMGS interface model filling the input
+// block and autotuning over the sample navaids near London, and one pass of
+// the phase-of-flight machines in flight.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ArincBusArea.h"
+#include "BlockField.h"
+#include "CDualFmc.h"
+#include "CNavAidManager.h"
+#include "CPhaseOfFlight.h"
+#include "FmsInputBlock.h"
+#include "GenericBlockMap.h"
+#include "KTP0001_02_ArincBus.h"
+#include "KTP0001_02_Fms.h"
+#include "StartupPause.h"
+#include "TextFunctions.h"
+
+namespace {
+
+constexpr double kDt = 2.0 / 60.0;
+
+void NoPause(int) {}
+
+struct Block {
+    std::vector<double> storage = std::vector<double>(GenericBlock::kSize / 8 + 1, 0.0);
+    void* data() { return storage.data(); }
+    unsigned char* bytes() { return reinterpret_cast<unsigned char*>(storage.data()); }
+    Block() {
+        SetStartupPause(NoPause);
+        SetField<std::uint32_t>(data(), GenericBlock::kModelStepCounter, 1000);
+        SetField<double>(data(), GenericBlock::kLatitude, 51.47);
+        SetField<double>(data(), GenericBlock::kLongitude, -0.46);
+    }
+    ~Block() { SetStartupPause(nullptr); }
+};
+
+// A plan of n latitude/longitude waypoints eastward from London.
+void BuildPlan(CRouteManager& route, int n, double latitude) {
+    for (int i = 0; i < n; ++i) {
+        UserWayPointEntry e{};
+        FormatText(e.ident, sizeof e.ident, "W%02d", i);
+        e.latitude = latitude;
+        e.longitude = -0.4 + 0.1 * i;
+        route.InsertLatLongWayPoint(i, e);
+        if (CWayPoint* w = route.GetWayPoint(i)) w->SetType(STANDARD_WAYPOINT);
+    }
+    route.SetToFromWayPoints();
+    route.UpdateAllLegs();
+}
+
+void BM_FmcUpdate(benchmark::State& state) {
+    Block block;
+    auto* in = reinterpret_cast<FmsInputBlock*>(block.bytes() + FmsInputBlock::kOffset);
+    in->mcdu1Active = in->mcdu2Active = 1;
+    in->fmgsPhase = CPhaseOfFlight::FMS_POF_CRUISE;
+    in->latitude = 51.47;
+    in->longitude = -0.46;
+    in->groundSpeed = 200.0f;
+    in->irs[0].irsValid = 1;
+    SetField<std::uint32_t>(block.data(), GenericBlock::kFmgsPhase, CPhaseOfFlight::FMS_POF_CRUISE);
+    auto fmc = std::make_unique<CDualFmc>(block.data(), 0);
+    for (int i = 0; i < 40; ++i) fmc->Update(kDt);
+    BuildPlan(fmc->Active().route, 60, 51.5);
+    BuildPlan(fmc->Secondary().route, 60, 52.0);
+    for (int i = 0; i < 60; ++i) fmc->Update(kDt);
+    if (!fmc->IsPowered()) state.SkipWithError("the FMC is not powered");
+    for (auto _ : state) {
+        for (int slot = 0; slot < CDualFmc::kTaskSlots; ++slot) fmc->Update(kDt);
+    }
+    state.SetItemsProcessed(state.iterations() * CDualFmc::kTaskSlots);
+    state.counters["us_per_update"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * CDualFmc::kTaskSlots),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.counters["waypoints"] = fmc->GetNumberOfWaypoints();
+}
+BENCHMARK(BM_FmcUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_FmsInterfaceUpdate(benchmark::State& state) {
+    Block block;
+    CNavAidManager navaids;
+    if (!navaids.ReadDataBase(NAVDATA_SAMPLE_DIR)) state.SkipWithError("no navaids");
+    KTP0001_02_ArincBus bus1(1, ArincBusArea::InBlock(block.data(), 1));
+    KTP0001_02_ArincBus bus3(3, ArincBusArea::InBlock(block.data(), 3));
+    for (int i = 0; i < 3; ++i) {
+        const int lri = 4 + i;
+        bus1.SetLriPowered(true, lri);
+        for (int signal : {17, 18, 20, 23, 26, 29, 30}) bus1.SetSource(signal, i, lri);
+        bus1.WriteSignal(17, 51.47, ArincBus::kDouble, lri, i, true);
+        bus1.WriteSignal(18, -0.46, ArincBus::kDouble, lri, i, true);
+        bus1.WriteSignal(20, 90.0, ArincBus::kDouble, lri, i, true);
+        bus1.WriteSignal(23, 200.0, ArincBus::kDouble, lri, i, true);
+        bus1.WriteSignal(26, 0.0, ArincBus::kDouble, lri, i, true);
+        bus1.WriteSignal(29, 92.0, ArincBus::kDouble, lri, i, true);
+        bus1.SetValid(30, i, lri, true);
+        bus1.SetDiscreteBit(30, 3, 1, lri, i);
+    }
+    bus1.SetLriPowered(true, 1);
+    for (int signal : {40, 41, 44, 46, 47, 48}) {
+        bus1.SetSource(signal, 0, 1);
+        bus1.WriteSignal(signal, 100.0, ArincBus::kDouble, 1, 0, true);
+    }
+    for (int signal : {51, 52, 53, 54, 91, 119, 120}) {
+        bus3.SetLriPowered(true, 34);
+        bus3.SetSource(signal, 0, 34);
+        bus3.WriteSignal(signal, 10.0, ArincBus::kDouble, 34, 0, true);
+    }
+    block.bytes()[56272] = block.bytes()[56112] = 1;  // both FMGCs supplied
+    KTP0001_02_Fms fms(block.data());
+    for (int i = 0; i < 20; ++i) fms.Update(kDt);
+    for (auto _ : state) {
+        for (int run = 0; run < KTP0001_02_Fms::kRotation; ++run) fms.Update(kDt);
+    }
+    state.SetItemsProcessed(state.iterations() * KTP0001_02_Fms::kRotation);
+    state.counters["us_per_run"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * KTP0001_02_Fms::kRotation),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.counters["tuned"] = fms.GetTunedIndex(0);
+}
+BENCHMARK(BM_FmsInterfaceUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_PhaseOfFlight(benchmark::State& state) {
+    Block block;
+    CPhaseOfFlight pof(block.data());
+    SetField<double>(block.data(), GenericBlock::kFlightModelOutputArea, 11000.0);
+    SetField<double>(block.data(), GenericBlock::kHeightAboveTerrain, 11000.0);
+    SetField<double>(block.data(), GenericBlock::kPubTrueAirspeed, 230.0);
+    for (std::size_t e : {std::size_t{0}, std::size_t{224}}) {
+        block.bytes()[47418 + e] = 1;
+        SetField<double>(block.data(), 47320 + e, 80.0);
+    }
+    pof.SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_CRUISE);
+    for (int i = 0; i < 200; ++i) pof.Iterate(4.0 / 60.0);
+    for (auto _ : state) pof.Iterate(4.0 / 60.0);
+    state.counters["general"] = GetField<std::uint32_t>(block.data(), GenericBlock::kGeneralPhase);
+}
+BENCHMARK(BM_PhaseOfFlight)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,263 @@
+// The FMS input block: the FMGS interface model's fill from the buses and
+// the block fields of the other systems. Missing or invalid values give
+// their defaults (0, 99.0, 999.9 or -99.0); the fill never fails.
+#include <cmath>
+
+#include "ArincBusArea.h"
+#include "BlockField.h"
+#include "FiniteField.h"
+#include "FmsInputBlock.h"
+#include "GenericBlockMap.h"
+#include "KTP0001_02_ArincBus.h"
+#include "KTP0001_02_Fms.h"
+#include "NavGeogFcns.h"
+#include "Saturate.h"
+#include "TextFunctions.h"
+
+namespace {
+// Bus 1: the IRSs are LRIs 4 to 6, IRS i in source slot i.
+constexpr int kFirstIrsLri = 4;
+enum Bus1Signal : int {
+    kLatitude = 17, kLongitude = 18, kYaw = 20, kGroundSpeed = 23, kYawRate = 26, kTrack = 29, kIrsDiscrete = 30,
+    kBaroAltitude = 40, kStandardAltitude = 41, kCas = 44, kOat = 46, kAltitudeRate = 47, kTas = 48,
+};
+// Bus 3.
+enum Bus3Signal : int {
+    kFlapLeft = 51, kFlapRight = 52, kSlatLeft = 53, kSlatRight = 54, kFuelFlow = 63, kFuelQuantity = 91,
+    kClock = 118, kWeight = 119, kCg = 120,
+};
+constexpr int kClockLri = 60;
+constexpr int kEngineLri[2] = {54, 55};
+
+// Block fields the fill reads.
+constexpr std::size_t kTrueNorth = 96905;
+constexpr std::size_t kAfcsPower = 50563;  // five bytes: FMGC 1, FMGC 2, MCDU 1, MCDU 2, third
+constexpr std::size_t kGpsValid = 58264;
+constexpr std::size_t kInFlight = 50548;
+constexpr std::size_t kAircraftState = 62768;
+constexpr std::size_t kMagneticVariation = 48496;
+constexpr std::size_t kAdiruRecord = 57640;  // 192 bytes per unit
+constexpr std::size_t kAdiruLongitude = 88;
+constexpr std::size_t kAdiruLatitude = 96;
+constexpr std::size_t kAdiruAlignTime = 48;
+constexpr std::size_t kFigureOfMerit = 57568;  // 24 bytes per unit
+constexpr std::size_t kFcuSpeed = 50008;     // double, knots
+constexpr std::size_t kFcuAltitude = 50016;  // double, hundreds of feet
+constexpr std::size_t kFcuMach = 50064;
+constexpr std::size_t kSpeedManaged = 50177;
+constexpr std::size_t kCharacteristicSpeeds[6] = {50800, 50832, 50864, 50896, 50672, 50768};
+constexpr std::size_t kPitchMode = 50512;
+constexpr std::size_t kAfcsMode = 50520;
+constexpr std::size_t kAfcsStatus1 = 50546;
+constexpr std::size_t kAfcsStatus2 = 50537;
+constexpr std::size_t kFmaTexts[2] = {92826, 93170};
+constexpr std::size_t kFmaTextSize = 16;
+constexpr std::size_t kRadioFlags = 52668;
+constexpr std::size_t kLeverConfiguration = 44416;
+constexpr std::uint32_t kVnav = 12;
+constexpr double kKnotsToMs = 0.5144456333854638;
+constexpr double kYawRateWindow = 2.0;  // degrees per second
+
+const ArincSourceRecord& Slot(KTP0001_02_ArincBus* bus, int lri, int signal, int slot) {
+    return bus->GetSourceEntry(lri, signal, slot);
+}
+bool ValidDouble(const ArincSourceRecord& r, double* value) {
+    if (!r.valid) return false;
+    const double v = r.GetDouble();
+    if (!std::isfinite(v)) return false;
+    *value = v;
+    return true;
+}
+float AsFloat(double v) { return std::isfinite(v) && std::fabs(v) < 3.0e38 ? static_cast<float>(v) : 0.0f; }
+
+bool FmaShows(const void* block, const char* text) {
+    for (std::size_t offset : kFmaTexts) {
+        char shown[kFmaTextSize + 1];
+        GetTextField(block, offset, kFmaTextSize, shown);
+        if (EqualIgnoringBlanks(shown, text)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+double KTP0001_02_Fms::ReadBus1(int signal) {
+    double value = 0.0;
+    return bus1_->ReadSignal(signal, value, ArincBus::kDouble) && std::isfinite(value) ? value : 0.0;
+}
+
+double KTP0001_02_Fms::ReadBus3(int signal, bool* valid) {
+    double value = 0.0;
+    const bool ok = bus3_->ReadSignal(signal, value, ArincBus::kDouble) && std::isfinite(value);
+    if (valid) *valid = ok;
+    return ok ? value : 0.0;
+}
+
+void KTP0001_02_Fms::FmsToMcdu() {
+    FmsInputBlock& in = Input();
+    FillIrsRecords(in);
+    if (latitudeCount_ > 0) latitudeSum_ /= latitudeCount_;
+    if (longitudeCount_ > 0) longitudeSum_ /= longitudeCount_;
+
+    const ArincSourceRecord& clock = Slot(bus3_, kClockLri, kClock, 0);
+    in.clockTime = clock.valid ? clock.GetWord() : 0;
+    in.latitude = GetFiniteField(block_, GenericBlock::kLatitude);
+    in.longitude = GetFiniteField(block_, GenericBlock::kLongitude);
+    in.gps1Valid = GetField<std::uint8_t>(block_, kGpsValid);
+    in.gps2Valid = GetField<std::uint8_t>(block_, kGpsValid + 1);
+    UpdateNavValid();
+    FillAirData(in);
+    in.heading = FmsInputBlock::kNoHeading;
+    for (const FmsIrsRecord& r : in.irs)
+        if (r.heading < FmsInputBlock::kNoHeading) {
+            in.heading = r.heading;
+            break;
+        }
+    centreOfGravity_ = ReadBus3(kCg);
+    grossWeight_ = ReadBus3(kWeight);
+    in.centreOfGravity = centreOfGravity_;
+    in.grossWeight = grossWeight_;
+    in.fmgsPhase = GetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase);
+    in.airGround = GetField<std::uint8_t>(block_, kInFlight);
+
+    in.autotuned1 = tuned_[0];
+    in.autotuned2 = tuned_[1];
+    in.radio1Flag = GetField<std::uint8_t>(block_, kRadioFlags);
+    in.radio2Flag = GetField<std::uint8_t>(block_, kRadioFlags + 1);
+    FillWind(in);
+    in.outsideAirTemperature = AsFloat(ReadBus1(kOat));
+    bool valid = false;
+    const double fuel = ReadBus3(kFuelQuantity, &valid);
+    in.totalFuelQuantity = valid ? AsFloat(fuel) : 0.0f;
+    FillAfcsWords(in);
+    FillFuelAndSurfaces(in);
+}
+
+void KTP0001_02_Fms::FillIrsRecords(FmsInputBlock& in) {
+    latitudeSum_ = longitudeSum_ = 0.0;
+    latitudeCount_ = longitudeCount_ = 0;
+    const bool trueNorth = GetField<std::uint8_t>(block_, kTrueNorth) != 0;
+    in.trueNorthSelected = trueNorth ? 1 : 0;
+    const double variation = GetFiniteField(block_, kMagneticVariation);
+    for (int i = 0; i < 3; ++i) {
+        FmsIrsRecord& r = in.irs[i];
+        const int lri = kFirstIrsLri + i;
+        r.powered = bus1_->IsLriPowered(lri) ? 1 : 0;
+        // Bits 3 and 2 of the IRS discrete (the entry is blank unless the LRI is powered).
+        const ArincSourceRecord& discrete = Slot(bus1_, lri, kIrsDiscrete, i);
+        r.irsValid = r.powered && discrete.value[3] ? 1 : 0;
+        r.alignBit = r.powered && discrete.value[2] ? 1 : 0;
+        double v = 0.0;
+        yawRate_ = ValidDouble(Slot(bus1_, lri, kYawRate, i), &v) ? v : 0.0;
+        if (ValidDouble(Slot(bus1_, lri, kGroundSpeed, i), &v)) r.groundSpeed = AsFloat(v);
+        if (ValidDouble(Slot(bus1_, lri, kLatitude, i), &v)) {
+            r.latitude = v;
+            latitudeSum_ += v;
+            ++latitudeCount_;
+        } else {
+            r.latitude = FmsInputBlock::kNoLatitude;
+        }
+        if (ValidDouble(Slot(bus1_, lri, kLongitude, i), &v)) {
+            r.longitude = v;
+            longitudeSum_ += v;
+            ++longitudeCount_;
+        }
+        r.trackValid = 0;
+        if (ValidDouble(Slot(bus1_, lri, kTrack, i), &v)) {
+            track_ = v;
+            r.track = AsFloat(v);
+            r.trackValid = 1;
+            r.trackSelectedRef = AsFloat(trueNorth ? v : Normalise180(v + variation));
+        } else {
+            r.trackSelectedRef = FmsInputBlock::kNoHeading;
+        }
+        r.heading = ValidDouble(Slot(bus1_, lri, kYaw, i), &v) ? AsFloat(v) : FmsInputBlock::kNoHeading;
+        r.figureOfMerit = AsFloat(GetField<double>(block_, kFigureOfMerit + 24 * static_cast<std::size_t>(i)));
+        const std::size_t unit = kAdiruRecord + 192 * static_cast<std::size_t>(i);
+        r.adiruLatitude = GetFiniteField(block_, unit + kAdiruLatitude);
+        r.adiruLongitude = GetFiniteField(block_, unit + kAdiruLongitude);
+    }
+}
+
+void KTP0001_02_Fms::UpdateNavValid() {
+    if (!block_) return;
+    FmsInputBlock& in = Input();
+    const bool gps = in.gps1Valid || in.gps2Valid;
+    bool lriPowered = false;
+    bool irsValid = false;
+    bool aligned = false;
+    for (int i = 0; i < 3; ++i) {
+        lriPowered = lriPowered || bus1_->IsLriPowered(kFirstIrsLri + i);
+        irsValid = irsValid || in.irs[i].irsValid;
+        aligned = aligned ||
+                  GetFiniteField(block_, kAdiruRecord + 192 * static_cast<std::size_t>(i) + kAdiruAlignTime) > 10.0;
+    }
+    in.navigationValid = narrowFit_ ? lriPowered && gps : gps && lriPowered && (irsValid || aligned);
+}
+
+void KTP0001_02_Fms::FillAirData(FmsInputBlock& in) {
+    in.groundSpeed = AsFloat(ReadBus1(kGroundSpeed));
+    in.calibratedAirspeed = AsFloat(ReadBus1(kCas));
+    in.trueAirspeed = AsFloat(ReadBus1(kTas));
+    standardAltitude_ = ReadBus1(kStandardAltitude);
+    in.standardAltitude = AsFloat(standardAltitude_);
+    altitudeRate_ = ReadBus1(kAltitudeRate);
+    in.altitudeRate = AsFloat(altitudeRate_);
+}
+
+void KTP0001_02_Fms::FillWind(FmsInputBlock& in) {
+    if (!(yawRate_ >= -kYawRateWindow && yawRate_ <= kYawRateWindow)) return;
+    for (const FmsIrsRecord& r : in.irs) {
+        if (!r.trackValid) continue;
+        PolarRecord p{r.groundSpeed, in.trueAirspeed, r.heading, r.track, 0.0, 0.0};
+        if (GetRelativePolar(&p) && std::isfinite(p.distance) && std::isfinite(p.bearingFrom2)) {
+            in.windSpeed = AsFloat(p.distance);
+            in.windDirection = AsFloat(Convert180To360(p.bearingFrom2));
+        }
+        return;
+    }
+    in.windSpeed = 0.0f;
+    in.windDirection = 0.0f;
+}
+
+void KTP0001_02_Fms::FillAfcsWords(FmsInputBlock& in) {
+    in.fcuAltitude = SaturateTo<std::uint16_t>(GetFiniteField(block_, kFcuAltitude));
+    in.fcuMach = AsFloat(GetFiniteField(block_, kFcuMach));
+    in.fcuSpeed = AsFloat(GetFiniteField(block_, kFcuSpeed) * kKnotsToMs);
+    for (int i = 0; i < 6; ++i)
+        in.characteristicSpeeds[i] = SaturateTo<std::uint8_t>(GetFiniteField(block_, kCharacteristicSpeeds[i]) + 0.5);
+    const std::uint32_t pitchMode = GetField<std::uint32_t>(block_, kPitchMode);
+    in.vnavEngaged = pitchMode == kVnav ? 1 : 0;
+    in.fcuSpeedManaged = GetField<std::uint8_t>(block_, kSpeedManaged);
+    in.climbMode = FmaShows(block_, "CLB") || in.vnavEngaged ? 1 : 0;
+    in.descentMode = FmaShows(block_, "DES") || in.vnavEngaged ? 1 : 0;
+    in.afcsStatus1 = GetField<std::uint8_t>(block_, kAfcsStatus1);
+    in.afcsStatus2 = GetField<std::uint8_t>(block_, kAfcsStatus2);
+    in.pitchMode = pitchMode;
+    in.afcsMode = GetField<std::uint32_t>(block_, kAfcsMode);
+    in.side1Powered = GetField<std::uint8_t>(block_, kAfcsPower);
+    in.side2Powered = GetField<std::uint8_t>(block_, kAfcsPower + 1);
+    in.zero = 0;
+    in.mcdu1Active = GetField<std::uint8_t>(block_, kAfcsPower + 2);
+    in.mcdu2Active = GetField<std::uint8_t>(block_, kAfcsPower + 3);
+    in.thirdPower = GetField<std::uint8_t>(block_, kAfcsPower + 4);
+}
+
+void KTP0001_02_Fms::FillFuelAndSurfaces(FmsInputBlock& in) {
+    double flow = 0.0;
+    double v = 0.0;
+    for (int engine = 0; engine < 2; ++engine)
+        if (ValidDouble(Slot(bus3_, kEngineLri[engine], kFuelFlow, engine), &v)) flow += v;
+    in.totalFuelFlow = AsFloat(flow);
+    bool left = false, right = false;
+    double a = ReadBus3(kFlapLeft, &left), b = ReadBus3(kFlapRight, &right);
+    in.flapPosition = left && right ? AsFloat((a + b) / 2.0) : FmsInputBlock::kNoFlap;
+    a = ReadBus3(kSlatLeft, &left);
+    b = ReadBus3(kSlatRight, &right);
+    in.slatPosition = left && right ? AsFloat((a + b) / 2.0) : FmsInputBlock::kNoFlap;
+    in.aircraftStateCopy = AsFloat(GetFiniteField(block_, kAircraftState));
+    in.leverConfiguration = GetField<std::uint32_t>(block_, kLeverConfiguration);
+    in.baroAltitude = AsFloat(ReadBus1(kBaroAltitude));
+    const bool engine1 = GetField<std::uint8_t>(block_, GenericBlock::kEngine1Running) != 0;
+    const bool engine2 = GetField<std::uint8_t>(block_, GenericBlock::kEngine2Running) != 0;
+    in.oneEngineOut = engine1 != engine2 ? 1 : 0;
+}
