@@ -21,6 +21,7 @@
 #include "CFcuPanel.h"
 #include "CGpwsPanel.h"
 #include "CZ26_Acp.h"
+#include "TcasPanel.h"
 #include "CockpitMouseEvent.h"
 #include "CommonCockpit.h"
 
@@ -131,6 +132,7 @@ public:
     CGpwsPanel& GetGpws() { return gpws_; }
     CCvrPanel& GetCvr() { return cvr_; }
     CEvacPanel& GetEvac() { return evac_; }
+    TcasPanel& GetTcas() { return tcas_; }
 
 private:
     struct PendingEvent {
@@ -157,6 +159,7 @@ private:
     CGpwsPanel gpws_;
     CCvrPanel cvr_;
     CEvacPanel evac_;
+    TcasPanel tcas_;
     BasePanel* panels_[kPanelCount] = {};
 
     bool firstUpdateDone_ = false;

@@ -85,9 +85,9 @@ TEST_F(ManagerTest, HitTestGivesTheFirstSlotHoldingThePoint) {
 
 TEST_F(ManagerTest, StartUpPostsALinePerPanelAndStopsAtAFailingOne) {
     Start();
-    EXPECT_EQ(Pauses(), std::vector<int>(10, 250)) << "one pause of 250 ms for each of the ten panels built";
+    EXPECT_EQ(Pauses(), std::vector<int>(11, 250)) << "one pause of 250 ms for each of the eleven panels built";
     EXPECT_STREQ(static_cast<const char*>(block_) + GenericBlock::kBannerDetailText, "Cockpit Panel Init -> EVAC Panel");
-    for (int id : {3, 18, 20, 23, 40, 41, 42, 45, 48, 49})
+    for (int id : {3, 18, 20, 23, 40, 41, 42, 45, 47, 48, 49})
         EXPECT_TRUE(manager_->GetPanel(id)->IsInitialised()) << id;
 
     testsupport::TempDir dir;
