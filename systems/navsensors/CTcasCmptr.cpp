@@ -150,7 +150,8 @@ void CTcasCmptr::Classification() {
     } else {
         list_.ClearAlerts();
     }
-    ownState_.inhibitAllRa = inhibitAllRa_;
+    // TA only: what would be an RA is a TA (the list would otherwise class it RA, and no TA, no TRAFFIC, would come).
+    ownState_.inhibitAllRa = inhibitAllRa_ || mode_ == 1;
     ownState_.latitude = ownLatitude_;
     ownState_.longitude = ownLongitude_;
     ownState_.altitude = ownAltitude_;

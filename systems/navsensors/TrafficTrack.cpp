@@ -29,7 +29,8 @@ void TrafficTrack::Release() {
 }
 
 void TrafficTrack::Update(const TrafficRecord& record, double ownAltitude) {
-    if (record.id != id_) return;
+    // A released or free track follows nothing, not even an empty record of id 0.
+    if (id_ == 0 || record.id != id_) return;
     if (callsSinceUpdate_ > kStaleCalls) state_ = kStale;
     if (state_ == kStandby && ++standbyCalls_ > kStandbyCalls) state_ = kGone;
     relativeAltitude_ = SaturateTo<std::int16_t>((copy_.altitude - ownAltitude) * kFeetPerMetre / 100.0);

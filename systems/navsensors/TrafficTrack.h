@@ -19,7 +19,8 @@ public:
     // A new track of the record: standing by, the record copied, the derived values cleared.
     void Assign(const TrafficRecord& record);
     void Release();
-    // One call with the record of the track's id (other records are ignored).
+    // One call with the record of the track's id (other records, and any record
+    // while the track has no id, are ignored).
     void Update(const TrafficRecord& record, double ownAltitude);
 
     // Tracked: active, standing by or not moving.
