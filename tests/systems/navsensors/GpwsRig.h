@@ -27,6 +27,20 @@ enum Signal : int {
     kRadioAltitude = 116, kAltitude = 40, kAltitudeRate = 47, kCas = 44, kPitch = 21, kRoll = 22, kFlightPath = 15,
 };
 enum Lri : int { kRa1 = 58, kAdr1 = 1, kIr1 = 4 };
+
+// The bytes of the systems the GPWS reads that are not built: the GPWS
+// panel keys at normal, the gear interface unit and FMGC healthy, a flap
+// computer reporting, every annunciator unit supplied (the GPWS lights are
+// on units 2 and 19), the cruise phase.
+inline void WriteAircraftBytes(void* block) {
+    auto* keys = GenericBlock::AreaAt<GpwsPanelOutputs>(block);
+    for (std::uint8_t& key : keys->latched) key = 1;
+    for (std::size_t healthy : {survinputs::kLgciu1Healthy, survinputs::kLgciu1Valid, survinputs::kFmgc1Healthy,
+                                survinputs::kFlapComputer1Flag})
+        SetField<std::uint8_t>(block, healthy, 1);
+    for (std::size_t unit = 57532; unit < 57532 + 27; ++unit) SetField<std::uint8_t>(block, unit, 2);
+    SetField<std::int32_t>(block, GenericBlock::kFmgsPhase, 4);
+}
 }  // namespace gpws_rig
 
 class GpwsTest : public NavSensorTest {
@@ -45,15 +59,8 @@ protected:
     void SetUp() override {
         NavSensorTest::SetUp();
         OnGround(false);
-        auto* keys = GenericBlock::AreaAt<GpwsPanelOutputs>(block_);
-        for (std::uint8_t& key : keys->latched) key = 1;
-        for (std::size_t healthy : {survinputs::kLgciu1Healthy, survinputs::kLgciu1Valid, survinputs::kFmgc1Healthy,
-                                    survinputs::kFlapComputer1Flag})
-            Set<std::uint8_t>(healthy, 1);
+        gpws_rig::WriteAircraftBytes(block_);
         GearDown(true);
-        // Every annunciator unit supplied (the GPWS lights are on units 2 and 19).
-        for (std::size_t unit = 57532; unit < 57532 + 27; ++unit) Set<std::uint8_t>(unit, 2);
-        Set<std::int32_t>(GenericBlock::kFmgsPhase, 4);
         Set<double>(survinputs::kNearestAirportDistance, 50000.0);
         bus_ = std::make_unique<KTP0001_02_ArincBus>(1, ArincBusArea::InBlock(block_, 1));
         using namespace gpws_rig;

@@ -1,0 +1,141 @@
+#pragma once
+// A second process that serves the terrain block as the terrain program
+// does: it attaches "TrnShmSpace", writes the fine grid and the coarse tiles
+// around the aircraft, the aircraft's cell (75, 75) and an update counter.
+// The test process commands it through a pipe and waits for each answer.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "BlockField.h"
+#include "CTrnShm.h"
+#include "TerrainBlockMap.h"
+
+namespace terrain_program {
+
+// The grid the program serves: cells of the spacing (m) with the aircraft's
+// cell corner south-west of the aircraft by the offsets, and one ridge of
+// coarse sub-samples at an elevation.
+struct Grid {
+    double latitude = 0.0, longitude = 0.0;  // the aircraft
+    double cell = 2400.0;                    // m
+    double cornerSouth = 850.0, cornerWest = 1200.0;
+    int ridgeTile = -1;        // second tile index 6..10 (north of the aircraft from 9 on), -1 none
+    int ridgeSubSample = -1;   // b 0..2, -1 all
+    std::int32_t elevation = 0;
+    int aircraftCell = 75;
+    bool zero = false;         // the whole block zero, as before a terrain program writes
+};
+
+enum Command : char { kWrite = 'w', kCount = 'c', kQuit = 'q' };
+
+class Program {
+public:
+    Program() {
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(toChild[1]);
+            close(fromChild[0]);
+            _exit(Serve(toChild[0], fromChild[1]));
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        out_ = toChild[1];
+        in_ = fromChild[0];
+        char ready = 0;
+        ok_ = read(in_, &ready, 1) == 1 && ready == 'r';
+    }
+    ~Program() {
+        if (pid_ <= 0) return;
+        Send(kQuit, nullptr);
+        close(out_);
+        close(in_);
+        waitpid(pid_, nullptr, 0);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    bool IsRunning() const { return ok_; }
+    bool Write(const Grid& g) { return Send(kWrite, &g); }
+    // The update counter one up.
+    bool Count() { return Send(kCount, nullptr); }
+
+private:
+    bool Send(char command, const Grid* g) {
+        if (write(out_, &command, 1) != 1) return false;
+        if (g && write(out_, g, sizeof *g) != static_cast<ssize_t>(sizeof *g)) return false;
+        char done = 0;
+        return read(in_, &done, 1) == 1 && done == 'k';
+    }
+
+    static int Serve(int in, int out) {
+        CTrnShm shm;
+        void* view = shm.GetView();
+        const char ready = shm.IsValid() ? 'r' : 'x';
+        if (write(out, &ready, 1) != 1 || !view) return 1;
+        std::uint32_t counter = 0;
+        for (;;) {
+            char command = 0;
+            if (read(in, &command, 1) != 1 || command == kQuit) {
+                const char done = 'k';
+                (void)!write(out, &done, 1);
+                return 0;
+            }
+            if (command == kWrite) {
+                Grid g;
+                if (read(in, &g, sizeof g) != static_cast<ssize_t>(sizeof g)) return 2;
+                WriteGrid(view, g);
+            } else if (command == kCount) {
+                SetField<std::uint32_t>(view, TerrainBlock::kUpdateCounter, ++counter);
+            }
+            const char done = 'k';
+            if (write(out, &done, 1) != 1) return 3;
+        }
+    }
+
+    static void WriteGrid(void* view, const Grid& g) {
+        namespace tb = TerrainBlock;
+        auto* bytes = static_cast<unsigned char*>(view);
+        if (g.zero) {
+            std::memset(bytes + tb::kFineGrid, 0, tb::kTerrainValue - tb::kFineGrid);
+            SetField<std::int32_t>(view, tb::kAircraftRow, 0);
+            SetField<std::int32_t>(view, tb::kAircraftColumn, 0);
+            return;
+        }
+        constexpr double kMetresPerDegree = 6378137.0 * 0.017453292519943295;
+        const double dLat = g.cell / kMetresPerDegree;
+        const double dLon = dLat / std::cos(g.latitude * 0.017453292519943295);
+        const double lat0 = g.latitude - g.cornerSouth / kMetresPerDegree;
+        const double lon0 = g.longitude - g.cornerWest / kMetresPerDegree / std::cos(g.latitude * 0.017453292519943295);
+        for (int r = 0; r < tb::kFineGridSide; ++r)
+            for (int c = 0; c < tb::kFineGridSide; ++c) {
+                const TerrainGridRecord rec{1, 0, lat0 + (c - g.aircraftCell) * dLat, lon0 + (r - g.aircraftCell) * dLon};
+                std::memcpy(bytes + tb::FineRecord(r, c), &rec, sizeof rec);
+            }
+        for (int t1 = 0; t1 < tb::kCoarseTileSide; ++t1)
+            for (int t2 = 0; t2 < tb::kCoarseTileSide; ++t2)
+                for (int a = 0; a < 3; ++a)
+                    for (int b = 0; b < 3; ++b) {
+                        const int cellR = 67 + t1, cellC = 67 + t2;
+                        const bool ridge = t2 == g.ridgeTile && (g.ridgeSubSample < 0 || b == g.ridgeSubSample);
+                        const TerrainGridRecord rec{2, ridge ? g.elevation : 0,
+                                                    lat0 + (cellC - g.aircraftCell + b / 3.0) * dLat,
+                                                    lon0 + (cellR - g.aircraftCell + a / 3.0) * dLon};
+                        std::memcpy(bytes + tb::CoarseRecord(t1, t2, a, b), &rec, sizeof rec);
+                    }
+        SetField<std::int32_t>(view, tb::kAircraftRow, g.aircraftCell);
+        SetField<std::int32_t>(view, tb::kAircraftColumn, g.aircraftCell);
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int in_ = -1;
+    bool ok_ = false;
+};
+
+}  // namespace terrain_program
