@@ -30,6 +30,41 @@ struct Grid {
     bool zero = false;         // the whole block zero, as before a terrain program writes
 };
 
+// The grid of the description into the block, as the terrain program lays it out.
+inline void WriteGrid(void* view, const Grid& g) {
+    namespace tb = TerrainBlock;
+    auto* bytes = static_cast<unsigned char*>(view);
+    if (g.zero) {
+        std::memset(bytes + tb::kFineGrid, 0, tb::kTerrainValue - tb::kFineGrid);
+        SetField<std::int32_t>(view, tb::kAircraftRow, 0);
+        SetField<std::int32_t>(view, tb::kAircraftColumn, 0);
+        return;
+    }
+    constexpr double kMetresPerDegree = 6378137.0 * 0.017453292519943295;
+    const double dLat = g.cell / kMetresPerDegree;
+    const double dLon = dLat / std::cos(g.latitude * 0.017453292519943295);
+    const double lat0 = g.latitude - g.cornerSouth / kMetresPerDegree;
+    const double lon0 = g.longitude - g.cornerWest / kMetresPerDegree / std::cos(g.latitude * 0.017453292519943295);
+    for (int r = 0; r < tb::kFineGridSide; ++r)
+        for (int c = 0; c < tb::kFineGridSide; ++c) {
+            const TerrainGridRecord rec{1, 0, lat0 + (c - g.aircraftCell) * dLat, lon0 + (r - g.aircraftCell) * dLon};
+            std::memcpy(bytes + tb::FineRecord(r, c), &rec, sizeof rec);
+        }
+    for (int t1 = 0; t1 < tb::kCoarseTileSide; ++t1)
+        for (int t2 = 0; t2 < tb::kCoarseTileSide; ++t2)
+            for (int a = 0; a < 3; ++a)
+                for (int b = 0; b < 3; ++b) {
+                    const int cellR = 67 + t1, cellC = 67 + t2;
+                    const bool ridge = t2 == g.ridgeTile && (g.ridgeSubSample < 0 || b == g.ridgeSubSample);
+                    const TerrainGridRecord rec{2, ridge ? g.elevation : 0,
+                                                lat0 + (cellC - g.aircraftCell + b / 3.0) * dLat,
+                                                lon0 + (cellR - g.aircraftCell + a / 3.0) * dLon};
+                    std::memcpy(bytes + tb::CoarseRecord(t1, t2, a, b), &rec, sizeof rec);
+                }
+    SetField<std::int32_t>(view, tb::kAircraftRow, g.aircraftCell);
+    SetField<std::int32_t>(view, tb::kAircraftColumn, g.aircraftCell);
+}
+
 enum Command : char { kWrite = 'w', kCount = 'c', kQuit = 'q' };
 
 class Program {
@@ -96,40 +131,6 @@ private:
             const char done = 'k';
             if (write(out, &done, 1) != 1) return 3;
         }
-    }
-
-    static void WriteGrid(void* view, const Grid& g) {
-        namespace tb = TerrainBlock;
-        auto* bytes = static_cast<unsigned char*>(view);
-        if (g.zero) {
-            std::memset(bytes + tb::kFineGrid, 0, tb::kTerrainValue - tb::kFineGrid);
-            SetField<std::int32_t>(view, tb::kAircraftRow, 0);
-            SetField<std::int32_t>(view, tb::kAircraftColumn, 0);
-            return;
-        }
-        constexpr double kMetresPerDegree = 6378137.0 * 0.017453292519943295;
-        const double dLat = g.cell / kMetresPerDegree;
-        const double dLon = dLat / std::cos(g.latitude * 0.017453292519943295);
-        const double lat0 = g.latitude - g.cornerSouth / kMetresPerDegree;
-        const double lon0 = g.longitude - g.cornerWest / kMetresPerDegree / std::cos(g.latitude * 0.017453292519943295);
-        for (int r = 0; r < tb::kFineGridSide; ++r)
-            for (int c = 0; c < tb::kFineGridSide; ++c) {
-                const TerrainGridRecord rec{1, 0, lat0 + (c - g.aircraftCell) * dLat, lon0 + (r - g.aircraftCell) * dLon};
-                std::memcpy(bytes + tb::FineRecord(r, c), &rec, sizeof rec);
-            }
-        for (int t1 = 0; t1 < tb::kCoarseTileSide; ++t1)
-            for (int t2 = 0; t2 < tb::kCoarseTileSide; ++t2)
-                for (int a = 0; a < 3; ++a)
-                    for (int b = 0; b < 3; ++b) {
-                        const int cellR = 67 + t1, cellC = 67 + t2;
-                        const bool ridge = t2 == g.ridgeTile && (g.ridgeSubSample < 0 || b == g.ridgeSubSample);
-                        const TerrainGridRecord rec{2, ridge ? g.elevation : 0,
-                                                    lat0 + (cellC - g.aircraftCell + b / 3.0) * dLat,
-                                                    lon0 + (cellR - g.aircraftCell + a / 3.0) * dLon};
-                        std::memcpy(bytes + tb::CoarseRecord(t1, t2, a, b), &rec, sizeof rec);
-                    }
-        SetField<std::int32_t>(view, tb::kAircraftRow, g.aircraftCell);
-        SetField<std::int32_t>(view, tb::kAircraftColumn, g.aircraftCell);
     }
 
     pid_t pid_ = -1;
