@@ -207,3 +207,38 @@ TEST_F(LookAheadTest, AZeroGridGivesNothingAndStoppedDataStandBy) {
     EXPECT_EQ(Out().terrainStandby, 0) << "live again";
     EXPECT_EQ(Out().showTerrain[0], 1);
 }
+
+// A grid the terrain program got wrong: the aircraft's cell off the grid,
+// coordinates that are no numbers: the cells are skipped, no alert, nothing
+// read outside the grid.
+TEST_F(LookAheadTest, CellsOffTheGridAndCoordinatesThatAreNoNumbersAreSkipped) {
+    struct Case {
+        const char* what;
+        int cell;
+        bool noNumbers;
+    } cases[] = {{"row and column -1", -1, false},
+                 {"row and column 10,000", 10000, false},
+                 {"row and column 149", 149, false},
+                 {"coordinates not numbers", -9999, true}};
+    for (const Case& c : cases) {
+        Grid g = grid_;
+        g.ridgeTile = 8;
+        g.ridgeSubSample = -1;
+        g.elevation = 600;  // above the aircraft everywhere it is tested
+        g.publishedCell = c.cell;
+        g.noNumbers = c.noNumbers;
+        Serve(g);
+        Sweep(52);
+        EXPECT_EQ(Sound(), 0) << c.what;
+        EXPECT_EQ(Out().terrainWarning, 0) << c.what;
+        EXPECT_EQ(Out().terrainCaution, 0) << c.what;
+    }
+    // The same ridge in a sound grid alerts.
+    Grid g = grid_;
+    g.ridgeTile = 8;
+    g.ridgeSubSample = -1;
+    g.elevation = 600;
+    Serve(g);
+    Sweep(52);
+    EXPECT_EQ(Sound(), CGpwc::kPullUp);
+}

@@ -28,6 +28,8 @@ struct Grid {
     std::int32_t elevation = 0;
     int aircraftCell = 75;
     bool zero = false;         // the whole block zero, as before a terrain program writes
+    bool noNumbers = false;    // the fine grid's latitudes and longitudes not numbers
+    int publishedCell = -9999; // when set, the aircraft's cell the block gives instead
 };
 
 // The grid of the description into the block, as the terrain program lays it out.
@@ -47,7 +49,8 @@ inline void WriteGrid(void* view, const Grid& g) {
     const double lon0 = g.longitude - g.cornerWest / kMetresPerDegree / std::cos(g.latitude * 0.017453292519943295);
     for (int r = 0; r < tb::kFineGridSide; ++r)
         for (int c = 0; c < tb::kFineGridSide; ++c) {
-            const TerrainGridRecord rec{1, 0, lat0 + (c - g.aircraftCell) * dLat, lon0 + (r - g.aircraftCell) * dLon};
+            TerrainGridRecord rec{1, 0, lat0 + (c - g.aircraftCell) * dLat, lon0 + (r - g.aircraftCell) * dLon};
+            if (g.noNumbers) rec.latitude = rec.longitude = std::nan("");
             std::memcpy(bytes + tb::FineRecord(r, c), &rec, sizeof rec);
         }
     for (int t1 = 0; t1 < tb::kCoarseTileSide; ++t1)
@@ -61,8 +64,9 @@ inline void WriteGrid(void* view, const Grid& g) {
                                                 lon0 + (cellR - g.aircraftCell + a / 3.0) * dLon};
                     std::memcpy(bytes + tb::CoarseRecord(t1, t2, a, b), &rec, sizeof rec);
                 }
-    SetField<std::int32_t>(view, tb::kAircraftRow, g.aircraftCell);
-    SetField<std::int32_t>(view, tb::kAircraftColumn, g.aircraftCell);
+    const int cell = g.publishedCell != -9999 ? g.publishedCell : g.aircraftCell;
+    SetField<std::int32_t>(view, tb::kAircraftRow, cell);
+    SetField<std::int32_t>(view, tb::kAircraftColumn, cell);
 }
 
 enum Command : char { kWrite = 'w', kCount = 'c', kQuit = 'q' };
