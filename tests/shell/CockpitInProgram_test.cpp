@@ -50,13 +50,7 @@ TEST_F(CockpitInProgramTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealCli
     std::vector<std::string> environment = Environment(true);
     environment.push_back(server.Variable());
     Program program(folder, environment);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            return CountWindows(screen, DefaultRootWindow(screen),
-                                std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]", program.Pid()) == 1;
-        },
-        30s))
-        << testsupport::ReadFile(folder + "/program-output.txt");
+    ASSERT_TRUE(WaitForWindowOn(screen, program)) << testsupport::ReadFile(folder + "/program-output.txt");
     SharedBlock generic;
     void* g = Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize);
     ASSERT_NE(g, nullptr);

@@ -21,6 +21,8 @@
 #include "CTrnShm.h"
 #include "CVisShm.h"
 #include "CockpitShm.h"
+#include "ElecPanelArea.h"
+#include "ElexBusTable.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "OwnXServer.h"
@@ -301,6 +303,35 @@ inline void Type(Display* display, const std::string& text) {
 #endif
 #endif
 
+// The ELEC push-buttons in their normal positions, as the overhead panel would set them.
+inline void ElecButtonsNormal(void* g) {
+    auto* elec = GenericBlock::AreaAt<ElecPanelSwitches>(g);
+    for (std::uint8_t* b : {&elec->bat1, &elec->bat2, &elec->apuBat, &elec->galley, &elec->commercial,
+                            &elec->acEssFeed, &elec->busTie, &elec->idg1, &elec->idg2, &elec->gen1, &elec->gen2,
+                            &elec->apuGen})
+        *b = 1;
+}
+
+// Out of the freeze of the start, the aircraft standing on the ground: ground
+// power once it stands at the start runway (the start position's initial
+// conditions disconnect it), EXT A pressed until AC 1 and AC 2 are on line.
+inline bool ExternalPowerOnLine(void* g) {
+    auto* bytes = static_cast<std::uint8_t*>(g);
+    bytes[GenericBlock::kTotalFreeze] = 0;
+    const std::uint32_t unfrozen = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
+    if (!WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > unfrozen + 30; }, 10s))
+        return false;
+    bytes[GenericBlock::kGroundPowerConnected] = 1;
+    const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(g);
+    const auto* lights = GenericBlock::AreaAt<ElecPanelLights>(g);
+    auto* elec = GenericBlock::AreaAt<ElecPanelSwitches>(g);
+    if (!WaitFor([&] { return lights->extAAvail != 0; }, 10s)) return false;
+    elec->extA = 1;
+    const bool online = WaitFor([&] { return buses->bus[kBusAc1].powered && buses->bus[kBusAc2].powered; }, 10s);
+    elec->extA = 0;
+    return online;
+}
+
 // A test with its own block namespace and the display of the test run.
 class ProgramTest : public ::testing::Test {
 protected:
@@ -339,18 +370,24 @@ protected:
     // The program's main window is shown (looked for among its own windows).
     bool WaitForWindow(const Program& program) {
 #ifdef HAVE_X11
-        return WaitFor(
-            [&] {
-                return CountWindows(display_, DefaultRootWindow(display_),
-                                    std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]",
-                                    program.Pid()) == 1;
-            },
-            30s);
+        return WaitForWindowOn(display_, program);
 #else
         (void)program;
         return true;
 #endif
     }
+#ifdef HAVE_X11
+    // The same on another display.
+    bool WaitForWindowOn(Display* display, const Program& program) {
+        return WaitFor(
+            [&] {
+                return CountWindows(display, DefaultRootWindow(display),
+                                    std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]",
+                                    program.Pid()) == 1;
+            },
+            30s);
+    }
+#endif
     // A raw view of a live block (not counted as a user); it keeps the block live.
     void* Peek(SharedBlock& mapping, const char* name, std::uint32_t size) {
         WaitFor([&] { return mapping.Open(name, size); }, 10s);

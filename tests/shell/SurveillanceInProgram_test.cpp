@@ -13,8 +13,6 @@
 
 #include "BlockField.h"
 #include "CVisShm.h"
-#include "ElecPanelArea.h"
-#include "ElexBusTable.h"
 #include "GenericBlockMap.h"
 #include "GpwsArea.h"
 #include "KT_P_0001_02_Shm.h"
@@ -47,25 +45,13 @@ TEST_F(SurveillanceInProgramTest, TrafficIsTrackedOnAcPowerAndTheTcasPanelTakesA
     KT_P_0001_02_Shm early;
     ASSERT_TRUE(early.IsValid());
     void* g = early.GetView();
-    auto* bytes = static_cast<std::uint8_t*>(g);
-    auto* elec = GenericBlock::AreaAt<ElecPanelSwitches>(g);
-    for (std::uint8_t* b : {&elec->bat1, &elec->bat2, &elec->apuBat, &elec->galley, &elec->commercial,
-                            &elec->acEssFeed, &elec->busTie, &elec->idg1, &elec->idg2, &elec->gen1, &elec->gen2,
-                            &elec->apuGen})
-        *b = 1;
+    programtest::ElecButtonsNormal(g);
 
     const std::string folder = Installation("data");
     std::vector<std::string> environment = Environment(true);
     environment.push_back(server.Variable());
     Program program(folder, environment);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            return programtest::CountWindows(screen, DefaultRootWindow(screen),
-                                             std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]",
-                                             program.Pid()) == 1;
-        },
-        30s))
-        << testsupport::ReadFile(folder + "/program-output.txt");
+    ASSERT_TRUE(WaitForWindowOn(screen, program)) << testsupport::ReadFile(folder + "/program-output.txt");
     ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
 
     // The TCAS put its two test intruders in the traffic table.
@@ -78,22 +64,14 @@ TEST_F(SurveillanceInProgramTest, TrafficIsTrackedOnAcPowerAndTheTcasPanelTakesA
     EXPECT_STREQ(table->records[1].callSign, "EZY65");
 
     // Cold and dark, out of the freeze of the start: the TCAS asks for silence, the GPWS is silent.
-    bytes[GenericBlock::kTotalFreeze] = 0;
+    static_cast<std::uint8_t*>(g)[GenericBlock::kTotalFreeze] = 0;
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(Field<std::int32_t>(v, VisualBlock::kTcasAuralRequest), 10);
     EXPECT_EQ(Field<std::int32_t>(g, GpwsArea::kOffset), 0);
     EXPECT_EQ(GenericBlock::AreaAt<TcasArea>(g)->powered, 0);
 
-    // Ground power on line with EXT A (the start position's initial conditions disconnect it first).
-    const std::uint32_t unfrozen = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > unfrozen + 30; }, 10s));
-    bytes[GenericBlock::kGroundPowerConnected] = 1;
-    const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(g);
-    const auto* lights = GenericBlock::AreaAt<ElecPanelLights>(g);
-    ASSERT_TRUE(WaitFor([&] { return lights->extAAvail != 0; }, 10s));
-    elec->extA = 1;
-    ASSERT_TRUE(WaitFor([&] { return buses->bus[kBusAc1].powered != 0; }, 10s));
-    elec->extA = 0;
+    // Ground power on line with EXT A.
+    ASSERT_TRUE(programtest::ExternalPowerOnLine(g));
     const TcasArea* tcas = GenericBlock::AreaAt<TcasArea>(g);
     EXPECT_TRUE(WaitFor([&] { return tcas->powered == 1; }, 5s));
 

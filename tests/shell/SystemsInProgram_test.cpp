@@ -142,30 +142,13 @@ TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     auto* bytes = static_cast<std::uint8_t*>(g);
     auto* panel = GenericBlock::AreaAt<AdirsPanelArea>(g);
     for (int u = 0; u < 3; ++u) panel->modeSelector[u] = AdirsPanelArea::kOff;
-    // The ELEC push-buttons in their normal positions.
-    auto* elec = GenericBlock::AreaAt<ElecPanelSwitches>(g);
-    for (std::uint8_t* b : {&elec->bat1, &elec->bat2, &elec->apuBat, &elec->galley, &elec->commercial,
-                            &elec->acEssFeed, &elec->busTie, &elec->idg1, &elec->idg2, &elec->gen1, &elec->gen2,
-                            &elec->apuGen})
-        *b = 1;
+    programtest::ElecButtonsNormal(g);
 
     const std::string folder = Installation("data");
     Program program(folder, Environment(true));
     ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
     ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 0; }, 20s));
-    // Out of the freeze of the start, standing on the ground; EXT A pressed until it is on line.
-    bytes[GenericBlock::kTotalFreeze] = 0;
-    // Ground power once the aircraft stands at the start runway (the start position's
-    // initial conditions disconnect it).
-    const std::uint32_t unfrozen = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > unfrozen + 30; }, 10s));
-    bytes[GenericBlock::kGroundPowerConnected] = 1;
-    const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(g);
-    const auto* lights = GenericBlock::AreaAt<ElecPanelLights>(g);
-    ASSERT_TRUE(WaitFor([&] { return lights->extAAvail != 0; }, 10s));
-    elec->extA = 1;
-    ASSERT_TRUE(WaitFor([&] { return buses->bus[kBusAc1].powered && buses->bus[kBusAc2].powered; }, 10s));
-    elec->extA = 0;
+    ASSERT_TRUE(programtest::ExternalPowerOnLine(g));
     const auto start = std::chrono::steady_clock::now();
 
     // Both GPS valid within 10 s of power, GPS 1 at the aircraft's position (read a moment apart).

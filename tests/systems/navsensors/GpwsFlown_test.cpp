@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "FmsNavigationArea.h"
-#include "GpwsFlightRig.h"
+#include "SensorFlightRig.h"
 #include "RadioTuningArea.h"
 #include "SampleNavData.h"
 

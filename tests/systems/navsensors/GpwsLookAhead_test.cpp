@@ -71,6 +71,14 @@ protected:
         }
     }
     void Serve(const Grid& g) { ASSERT_TRUE(program_->Write(g)); }
+    // The grid with a ridge of the sub-samples of one tile (b -1: all three).
+    Grid Ridge(int tile, int subSample, std::int32_t elevation) const {
+        Grid g = grid_;
+        g.ridgeTile = tile;
+        g.ridgeSubSample = subSample;
+        g.elevation = elevation;
+        return g;
+    }
 
     std::unique_ptr<terrain_program::Program> program_;
     std::unique_ptr<CTrnShm> terrainShm_;
@@ -97,18 +105,8 @@ TEST_F(LookAheadTest, ARidgeAheadGivesPullUpOrTerrainAheadAtTheEndOfASweep) {
         {"everywhere ahead, 400 m below the aircraft", -1, -1, 0, 0, false, false},
     };
     for (const Case& c : cases) {
-        Grid g = grid_;
-        g.ridgeTile = c.tile;
-        g.ridgeSubSample = c.subSample;
-        g.elevation = c.elevation;
-        if (c.tile < 0) {
-            // Every sub-sample at 100 m: terrain, but all of it below.
-            for (int t = 6; t <= 10; ++t) {
-                g.ridgeTile = t;
-                g.ridgeSubSample = -1;
-                g.elevation = 100;
-            }
-        }
+        Grid g = Ridge(c.tile, c.subSample, c.elevation);
+        if (c.tile < 0) g.baseElevation = 100;  // terrain everywhere, all of it below
         Serve(g);
         // The snapshot of the grid comes at one sweep's end, its result at the next.
         Sweep(2 * 25 + 2);
@@ -118,11 +116,7 @@ TEST_F(LookAheadTest, ARidgeAheadGivesPullUpOrTerrainAheadAtTheEndOfASweep) {
         EXPECT_EQ(Gpws().IsWarningActive(), c.code != 0) << c.what;
     }
     // With the ridge gone the alert stays until the sweep after the next snapshot.
-    Grid ridge = grid_;
-    ridge.ridgeTile = 8;
-    ridge.ridgeSubSample = 1;
-    ridge.elevation = 500;
-    Serve(ridge);
+    Serve(Ridge(8, 1, 500));
     Sweep(52);
     ASSERT_EQ(Sound(), CGpwc::kPullUp);
     Serve(grid_);
@@ -132,11 +126,7 @@ TEST_F(LookAheadTest, ARidgeAheadGivesPullUpOrTerrainAheadAtTheEndOfASweep) {
 }
 
 TEST_F(LookAheadTest, NoAlertOnTheGroundInTheApproachOrWithTerrOff) {
-    Grid ridge = grid_;
-    ridge.ridgeTile = 8;
-    ridge.ridgeSubSample = 1;
-    ridge.elevation = 500;
-    Serve(ridge);
+    Serve(Ridge(8, 1, 500));
     Sweep(52);
     ASSERT_EQ(Sound(), CGpwc::kPullUp);
     struct Case {
@@ -170,10 +160,7 @@ TEST_F(LookAheadTest, NoAlertOnTheGroundInTheApproachOrWithTerrOff) {
 // within 134 m along the track and 1.7 km across alerts, one 0.75 km ahead does not.
 TEST_F(LookAheadTest, AtRestOnlyTheAircraftsRowCounts) {
     Set<double>(43352, 0.0);
-    Grid g = grid_;
-    g.ridgeTile = 8;
-    g.ridgeSubSample = 1;  // 0.75 km ahead
-    g.elevation = 500;
+    Grid g = Ridge(8, 1, 500);  // 0.75 km ahead
     Serve(g);
     Sweep(52);
     EXPECT_EQ(Gpws().GetWarningTop(), 333);
@@ -221,10 +208,7 @@ TEST_F(LookAheadTest, CellsOffTheGridAndCoordinatesThatAreNoNumbersAreSkipped) {
                  {"row and column 149", 149, false},
                  {"coordinates not numbers", -9999, true}};
     for (const Case& c : cases) {
-        Grid g = grid_;
-        g.ridgeTile = 8;
-        g.ridgeSubSample = -1;
-        g.elevation = 600;  // above the aircraft everywhere it is tested
+        Grid g = Ridge(8, -1, 600);  // above the aircraft everywhere it is tested
         g.publishedCell = c.cell;
         g.noNumbers = c.noNumbers;
         Serve(g);
@@ -234,11 +218,7 @@ TEST_F(LookAheadTest, CellsOffTheGridAndCoordinatesThatAreNoNumbersAreSkipped) {
         EXPECT_EQ(Out().terrainCaution, 0) << c.what;
     }
     // The same ridge in a sound grid alerts.
-    Grid g = grid_;
-    g.ridgeTile = 8;
-    g.ridgeSubSample = -1;
-    g.elevation = 600;
-    Serve(g);
+    Serve(Ridge(8, -1, 600));
     Sweep(52);
     EXPECT_EQ(Sound(), CGpwc::kPullUp);
 }

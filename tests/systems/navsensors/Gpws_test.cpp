@@ -15,7 +15,17 @@ namespace {
 using namespace gpws_rig;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-class GpwsTableTest : public GpwsTest {};
+class GpwsTableTest : public GpwsTest {
+protected:
+    // Descending at the rate (ft/min) through the height, flight path 5 degrees down.
+    static Air Sinking(double feet, double fpm) {
+        Air a;
+        a.radioFeet = a.baroFeet = feet;
+        a.verticalFpm = -fpm;
+        a.pathDegrees = -5.0;
+        return a;
+    }
+};
 }  // namespace
 
 TEST_F(GpwsTableTest, TheModesRunStrictlyBetweenThirtyAndTwentyFourFiftyFeet) {
@@ -321,10 +331,7 @@ TEST_F(GpwsTableTest, SelfTestSoundsItsCodesOnTheGroundAndOnceInTheAir) {
 
 TEST_F(GpwsTableTest, AnAuralCancelSilencesItsCodeUntilTheFlightIsDone) {
     WarmUp({});
-    Air sinking;
-    sinking.radioFeet = sinking.baroFeet = 1500.0;
-    sinking.verticalFpm = -4000.0;
-    sinking.pathDegrees = -5.0;
+    Air sinking = Sinking(1500.0, 4000.0);
     Fly(sinking);
     Step(3);
     ASSERT_EQ(Sound(), CGpwc::kSinkRate);
@@ -353,10 +360,7 @@ TEST_F(GpwsTableTest, AnAuralCancelSilencesItsCodeUntilTheFlightIsDone) {
 
 TEST_F(GpwsTableTest, ButtonSilencesAWarningUntilItClearsAndStartsNoSelfTest) {
     WarmUp({});
-    Air sinking;
-    sinking.radioFeet = sinking.baroFeet = 1500.0;
-    sinking.verticalFpm = -4000.0;
-    sinking.pathDegrees = -5.0;
+    Air sinking = Sinking(1500.0, 4000.0);
     Fly(sinking);
     Step(3);
     ASSERT_EQ(Sound(), CGpwc::kSinkRate);
@@ -380,10 +384,7 @@ TEST_F(GpwsTableTest, MissingSourcesPostTheGpwsFaultAndHoldTheWordAtZero) {
         const char* what;
         int lri;          // unpowered; 0: the gear interface unit instead
     } cases[] = {{"RA 1", kRa1}, {"ADR 1", kAdr1}, {"IR 1", kIr1}, {"LGCIU 1", 0}};
-    Air sinking;
-    sinking.radioFeet = sinking.baroFeet = 1500.0;
-    sinking.verticalFpm = -4000.0;
-    sinking.pathDegrees = -5.0;
+    Air sinking = Sinking(1500.0, 4000.0);
     WarmUp(sinking);
     ASSERT_EQ(Sound(), CGpwc::kSinkRate);
     EXPECT_EQ(Fault(Z26_Gpws::kFaultId), "");
@@ -467,10 +468,7 @@ TEST_F(GpwsTableTest, InputsThatAreNoNumbersGiveNoAlert) {
         int lri, signal;
     } cases[] = {{kRa1, kRadioAltitude}, {kAdr1, kAltitudeRate}};
     for (const Case& c : cases) {
-        Air sinking;
-        sinking.radioFeet = sinking.baroFeet = 1200.0;
-        sinking.verticalFpm = -6000.0;
-        sinking.pathDegrees = -5.0;
+        Air sinking = Sinking(1200.0, 6000.0);
         Fly(sinking);
         Write(c.lri, c.signal, kNaN);
         Step(3);

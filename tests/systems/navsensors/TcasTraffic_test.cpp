@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "CTcasCmptr.h"
-#include "FlightRig.h"
-#include "NavSensorRig.h"
-#include "SimManager.h"
+#include "SensorFlightRig.h"
 #include "TcasPanelArea.h"
 #include "TrafficProgram.h"
 
@@ -20,50 +18,33 @@ namespace {
 constexpr double kFeet = 0.3048;
 constexpr double kKnot = 0.5144456333854638;
 constexpr double kNm = 1851.60413505;
-constexpr double kFuel = 20000.0;
 constexpr double kMetresPerDegree = 6378137.0 * 0.017453292519943295;
 
-class TcasFlightTest : public NavSensorTest {
+class TcasFlightTest : public SensorFlightTest {
 protected:
     void SetUp() override {
-        NavSensorTest::SetUp();
+        SensorFlightTest::SetUp();
         program_ = std::make_unique<traffic_program::Program>();
         ASSERT_TRUE(program_->IsRunning());
         GenericBlock::AreaAt<OptionFieldArea>(block_)->tcasFitted = 1;
         Mode(4);
-        for (int u = 0; u < 3; ++u) Selector(u, AdirsPanelArea::kNav);
-        flight_ = std::make_unique<FlightRig>(block_, kFuel);
-        Rig();
+        // One computer from the ground on: standing, below 500 ft, it asks for silence.
         tcas_ = std::make_unique<CTcasCmptr>(block_);
         tcas_->SetPanelPointers();
-        // The ADIRUs aligned and their air data on the bus, then the trim at 12,000 ft and 250 kt, heading north.
-        Set<std::uint8_t>(GenericBlock::kQuickAdiruAlign, 1);
-        Fly(16 * FlightRig::kDt);
-        Set<std::uint8_t>(GenericBlock::kQuickAdiruAlign, 0);
-        Fly(22.0);
-        flight_->SetGearDown(false);
-        flight_->SetThrust(0.0);
-        for (int pass = 0; pass < 4; ++pass) {
-            Trim();
-            flight_->SetThrust(flight_->GetThrust() - flight_->Out().record.totalMass * flight_->Out().ax);
-        }
-        Trim();
-        trafficOn_ = true;
+        // Trimmed at 12,000 ft and 250 kt over terrain at 100 m, heading north.
+        Start(45.7, 0.0, 0.0, 12000.0 - 100.0 / kFeet, 100.0, 250.0, false, 0);
+        onStep_ = [this] { Traffic(); };
     }
     void TearDown() override {
         tcas_.reset();
-        rig_.reset();
-        flight_.reset();
         program_.reset();
         SharedBlock::Remove(CVisShm::kName);
-        NavSensorTest::TearDown();
+        SensorFlightTest::TearDown();
     }
-    void Trim() {
-        SimManager manager(block_);
-        manager.RepositionInAir({45.7, 0.0, 0.0, 12000.0 * kFeet, kFuel, 250.0 * kKnot, 2.0, 0.0, 0.0, 0.0});
-        for (int i = 0; i < 60 * 300 && Byte(GenericBlock::kRepositionInProgress); ++i) Step();
-        Set<std::int32_t>(GenericBlock::kSimStateWord, 3);
-        OnGround(false);
+    void Surveillance(int cycle) override {
+        if (cycle % 2 != 0 || !tcas_) return;
+        tcas_->Iterate(2.0 * FlightRig::kDt);
+        if (onTcasStep_) onTcasStep_();
     }
     void Mode(std::int32_t word) {
         auto* panel = PanelAreaAt<TcasPanelOutputs>(block_, TcasPanelOutputs::kOffset);
@@ -71,48 +52,26 @@ protected:
         panel->knob[2] = 2;
         panel->knob[3] = word;
     }
-    // One model step: the flight, the sensors, the TCAS on even steps; a traffic frame each second.
-    void Step() {
-        flight_->Step();
-        if (++cycle_ > 15) cycle_ = 0;
-        rig_->radioAltimeter.Iterate(FlightRig::kDt);
-        rig_->adirs.Iterate(FlightRig::kDt);
-        time_ += FlightRig::kDt;
-        if (trafficOn_ && time_ >= nextFrame_) {
-            nextFrame_ += 1.0;
-            std::vector<TrafficRecord> records;
-            for (std::size_t k = 0; k < intruders_.size(); ++k) {
-                Intruder& i = intruders_[k];
-                i.north += i.northSpeed;
-                i.altitude += i.verticalSpeed;
-                TrafficRecord r{};
-                std::memcpy(r.callSign, "TRF", 3);
-                r.id = static_cast<std::uint32_t>(500 + k);
-                r.latitude = i.north / kMetresPerDegree;
-                r.longitude = i.east / (kMetresPerDegree * std::cos(45.7 * 0.017453292519943295));
-                r.altitude = r.altitudeCopy = i.altitude;
-                r.verticalSpeed = i.verticalSpeed;
-                r.speed = std::fabs(i.northSpeed);
-                records.push_back(r);
-            }
-            ASSERT_TRUE(program_->Frame(records));
+    // A traffic frame each second, written by the second process.
+    void Traffic() {
+        if (!trafficOn_ || time_ < nextFrame_) return;
+        nextFrame_ = time_ + 1.0;
+        std::vector<TrafficRecord> records;
+        for (std::size_t k = 0; k < intruders_.size(); ++k) {
+            Intruder& i = intruders_[k];
+            i.north += i.northSpeed;
+            i.altitude += i.verticalSpeed;
+            TrafficRecord r{};
+            std::memcpy(r.callSign, "TRF", 3);
+            r.id = static_cast<std::uint32_t>(500 + k);
+            r.latitude = i.north / kMetresPerDegree;
+            r.longitude = i.east / (kMetresPerDegree * std::cos(45.7 * 0.017453292519943295));
+            r.altitude = r.altitudeCopy = i.altitude;
+            r.verticalSpeed = i.verticalSpeed;
+            r.speed = std::fabs(i.northSpeed);
+            records.push_back(r);
         }
-        if (cycle_ % 2 == 0) {
-            tcas_->Iterate(2.0 * FlightRig::kDt);
-            if (onTcasStep_) onTcasStep_();
-        }
-    }
-    void Fly(double seconds) {
-        const long n = std::lround(seconds / FlightRig::kDt);
-        for (long i = 0; i < n; ++i) Step();
-    }
-    bool FlyUntil(const std::function<bool()>& done, double seconds) {
-        const long n = std::lround(seconds / FlightRig::kDt);
-        for (long i = 0; i < n; ++i) {
-            Step();
-            if (done()) return true;
-        }
-        return false;
+        ASSERT_TRUE(program_->Frame(records));
     }
     // An intruder ahead on the own track, at the range (m), the height above
     // the own aircraft (ft), closing at the speed (kt), with a vertical speed (m/s).
@@ -134,14 +93,11 @@ protected:
         double northSpeed = 0.0, verticalSpeed = 0.0;  // per second
     };
     std::unique_ptr<traffic_program::Program> program_;
-    std::unique_ptr<FlightRig> flight_;
     std::unique_ptr<CTcasCmptr> tcas_;
     std::vector<Intruder> intruders_;
     std::function<void()> onTcasStep_;
-    bool trafficOn_ = false;
-    int cycle_ = 0;
-    double time_ = 0.0;
-    double nextFrame_ = 1.0;
+    bool trafficOn_ = true;
+    double nextFrame_ = 0.0;
 };
 }  // namespace
 
@@ -225,7 +181,7 @@ TEST_F(TcasFlightTest, StoppedFramesLoseTheTrafficAboutThirteenSecondsLater) {
     ASSERT_EQ(Area().trafficPresent, 1);
     ASSERT_EQ(Area().faultShown, 0);
     trafficOn_ = false;
-    const double stopped = nextFrame_ - 1.0;
+    const double stopped = nextFrame_ - 1.0;  // the last frame
     ASSERT_TRUE(FlyUntil([&] { return Area().faultShown != 0; }, 30.0));
     const double lost = time_ - stopped;
     std::printf("lost %.2f s after the last frame\n", lost);

@@ -3,15 +3,13 @@
 // does: it attaches "TrnShmSpace", writes the fine grid and the coarse tiles
 // around the aircraft, the aircraft's cell (75, 75) and an update counter.
 // The test process commands it through a pipe and waits for each answer.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "BlockField.h"
 #include "CTrnShm.h"
+#include "SecondProcess.h"
 #include "TerrainBlockMap.h"
 
 namespace terrain_program {
@@ -26,6 +24,7 @@ struct Grid {
     int ridgeTile = -1;        // second tile index 6..10 (north of the aircraft from 9 on), -1 none
     int ridgeSubSample = -1;   // b 0..2, -1 all
     std::int32_t elevation = 0;
+    std::int32_t baseElevation = 0;  // every other sub-sample
     int aircraftCell = 75;
     bool zero = false;         // the whole block zero, as before a terrain program writes
     bool noNumbers = false;    // the fine grid's latitudes and longitudes not numbers
@@ -59,7 +58,7 @@ inline void WriteGrid(void* view, const Grid& g) {
                 for (int b = 0; b < 3; ++b) {
                     const int cellR = 67 + t1, cellC = 67 + t2;
                     const bool ridge = t2 == g.ridgeTile && (g.ridgeSubSample < 0 || b == g.ridgeSubSample);
-                    const TerrainGridRecord rec{2, ridge ? g.elevation : 0,
+                    const TerrainGridRecord rec{2, ridge ? g.elevation : g.baseElevation,
                                                 lat0 + (cellC - g.aircraftCell + b / 3.0) * dLat,
                                                 lon0 + (cellR - g.aircraftCell + a / 3.0) * dLon};
                     std::memcpy(bytes + tb::CoarseRecord(t1, t2, a, b), &rec, sizeof rec);
@@ -69,78 +68,44 @@ inline void WriteGrid(void* view, const Grid& g) {
     SetField<std::int32_t>(view, tb::kAircraftColumn, cell);
 }
 
-enum Command : char { kWrite = 'w', kCount = 'c', kQuit = 'q' };
+enum Command : char { kWrite = 'w', kCount = 'c' };
 
 class Program {
 public:
-    Program() {
-        int toChild[2], fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(toChild[1]);
-            close(fromChild[0]);
-            _exit(Serve(toChild[0], fromChild[1]));
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        out_ = toChild[1];
-        in_ = fromChild[0];
-        char ready = 0;
-        ok_ = read(in_, &ready, 1) == 1 && ready == 'r';
-    }
-    ~Program() {
-        if (pid_ <= 0) return;
-        Send(kQuit, nullptr);
-        close(out_);
-        close(in_);
-        waitpid(pid_, nullptr, 0);
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
+    Program() : process_(Serve) {}
 
-    bool IsRunning() const { return ok_; }
-    bool Write(const Grid& g) { return Send(kWrite, &g); }
+    bool IsRunning() const { return process_.IsRunning(); }
+    bool Write(const Grid& g) {
+        const char command = kWrite;
+        return process_.Send(&command, 1) && process_.Send(&g, sizeof g) && process_.Done();
+    }
     // The update counter one up.
-    bool Count() { return Send(kCount, nullptr); }
+    bool Count() {
+        const char command = kCount;
+        return process_.Send(&command, 1) && process_.Done();
+    }
 
 private:
-    bool Send(char command, const Grid* g) {
-        if (write(out_, &command, 1) != 1) return false;
-        if (g && write(out_, g, sizeof *g) != static_cast<ssize_t>(sizeof *g)) return false;
-        char done = 0;
-        return read(in_, &done, 1) == 1 && done == 'k';
-    }
-
     static int Serve(int in, int out) {
         CTrnShm shm;
         void* view = shm.GetView();
-        const char ready = shm.IsValid() ? 'r' : 'x';
-        if (write(out, &ready, 1) != 1 || !view) return 1;
+        if (!SecondProcess::Answer(out, shm.IsValid() ? 'r' : 'x') || !view) return 1;
         std::uint32_t counter = 0;
-        for (;;) {
-            char command = 0;
-            if (read(in, &command, 1) != 1 || command == kQuit) {
-                const char done = 'k';
-                (void)!write(out, &done, 1);
-                return 0;
-            }
+        char command = 0;
+        while (SecondProcess::Read(in, &command, 1)) {
             if (command == kWrite) {
                 Grid g;
-                if (read(in, &g, sizeof g) != static_cast<ssize_t>(sizeof g)) return 2;
+                if (!SecondProcess::Read(in, &g, sizeof g)) return 2;
                 WriteGrid(view, g);
             } else if (command == kCount) {
                 SetField<std::uint32_t>(view, TerrainBlock::kUpdateCounter, ++counter);
             }
-            const char done = 'k';
-            if (write(out, &done, 1) != 1) return 3;
+            if (!SecondProcess::Answer(out)) return 3;
         }
+        return 0;
     }
 
-    pid_t pid_ = -1;
-    int out_ = -1;
-    int in_ = -1;
-    bool ok_ = false;
+    SecondProcess process_;
 };
 
 }  // namespace terrain_program

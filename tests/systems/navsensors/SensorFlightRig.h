@@ -1,10 +1,11 @@
 #pragma once
-// The GPWS flown: the flight rig with the radio altimeters and the ADIRS
-// every step, the navigation radios on steps 2 modulo 4 and the GPWS on
-// steps 1 modulo 4 with 4 dt, the terrain fed to the terrain model as the
-// terrain program feeds it (its block's counter and value, through the main
-// program's exchange), and a simple autopilot of the test's own that holds a
-// vertical speed with the stick and a speed with the thrust.
+// The sensors flown: the flight rig with the radio altimeters and the ADIRS
+// every step and the navigation radios on steps 2 modulo 4 with 4 dt, the
+// surveillance computer of the test in its scheduler slot, the terrain fed
+// to the terrain model as the terrain program feeds it (its block's counter
+// and value, through the main program's exchange), and a simple autopilot of
+// the test's own that holds a vertical speed with the stick and a speed with
+// the thrust. GpwsFlightTest flies the GPWS on steps 1 modulo 4 with 4 dt.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -19,7 +20,7 @@
 #include "Terrain.h"
 #include "TerrainExchange.h"
 
-class GpwsFlightTest : public NavSensorTest {
+class SensorFlightTest : public NavSensorTest {
 protected:
     static constexpr double kFuel = 20000.0;
     static constexpr double kFpm = 196.848;
@@ -34,11 +35,8 @@ protected:
         exchange_ = std::make_unique<TerrainExchange>(block_, terrainShm_->GetView());
         for (int u = 0; u < 3; ++u) Selector(u, AdirsPanelArea::kNav);
         Rig();
-        gpws_ = std::make_unique<Z26_Gpws>(block_);
-        gpws_->Initialise();
     }
     void TearDown() override {
-        gpws_.reset();
         exchange_.reset();
         terrainShm_.reset();
         rig_.reset();
@@ -62,11 +60,13 @@ protected:
         rig_->radioAltimeter.Iterate(FlightRig::kDt);
         rig_->adirs.Iterate(FlightRig::kDt);
         if (cycle_ % 4 == 2) rig_->radios.Iterate(4.0 * FlightRig::kDt);
-        if (cycle_ % 4 == 1) {
-            gpws_->Iterate(4.0 * FlightRig::kDt);
-            if (onGpwsStep_) onGpwsStep_();
-        }
+        time_ += FlightRig::kDt;
+        Surveillance(cycle_);
     }
+    // The test's computer in its slot of the step of the cycle.
+    virtual void Surveillance(int cycle) = 0;
+    // A flight begins: the computer starts afresh.
+    virtual void NewFlight() {}
     void Fly(double seconds) {
         const long n = std::lround(seconds / FlightRig::kDt);
         for (long i = 0; i < n; ++i) Step();
@@ -110,8 +110,7 @@ protected:
         Trim(latitude, longitude, heading, altitude);
         thrust_ = flight_->GetThrust();
         pitchTrim_ = flight_->Out().record.pitchDeg;
-        // A computer of its own for each flight: the jump of the trim is no terrain closing.
-        gpws_ = std::make_unique<Z26_Gpws>(block_);
+        NewFlight();
         autopilot_ = true;
         verticalTarget_ = 0.0;
         integral_ = 0.0;
@@ -142,13 +141,10 @@ protected:
     }
 
     double VerticalFpm() const { return -D(42712) * kFpm; }
-    std::int32_t Sound() const { return GetField<std::int32_t>(block_, GpwsArea::kOffset); }
-    Z26_Gpws& Gpws() { return *gpws_; }
 
     std::unique_ptr<FlightRig> flight_;
-    std::unique_ptr<Z26_Gpws> gpws_;
-    std::function<void()> onGpwsStep_;
     std::function<void()> onStep_;
+    double time_ = 0.0;
 
 private:
     void Autopilot() {
@@ -196,4 +192,28 @@ private:
 protected:
     // Mode 1 reads the air data's vertical speed: the autopilot may hold that one.
     bool airDataFeedback_ = false;
+};
+
+class GpwsFlightTest : public SensorFlightTest {
+protected:
+    void TearDown() override {
+        gpws_.reset();
+        SensorFlightTest::TearDown();
+    }
+    void Surveillance(int cycle) override {
+        if (cycle % 4 != 1 || !gpws_) return;
+        gpws_->Iterate(4.0 * FlightRig::kDt);
+        if (onGpwsStep_) onGpwsStep_();
+    }
+    // A computer of its own for each flight: the jump of the trim is no terrain closing.
+    void NewFlight() override {
+        gpws_ = std::make_unique<Z26_Gpws>(block_);
+        gpws_->Initialise();
+    }
+
+    std::int32_t Sound() const { return GetField<std::int32_t>(block_, GpwsArea::kOffset); }
+    Z26_Gpws& Gpws() { return *gpws_; }
+
+    std::unique_ptr<Z26_Gpws> gpws_;
+    std::function<void()> onGpwsStep_;
 };
