@@ -133,9 +133,8 @@ inline long WindowPid(Display* display, Window window) {
     return pid;
 }
 
-// Viewable windows of the process whose title begins with the prefix, in
-// the order of the window tree.
-inline void FindWindows(Display* display, Window window, const std::string& prefix, long pid,
+// One window and the windows below it (FindWindows walks with it).
+inline void WalkWindows(Display* display, Window window, const std::string& prefix, long pid,
                         std::vector<Window>& found) {
     char* name = nullptr;
     if (XFetchName(display, window, &name) && name) {
@@ -149,9 +148,29 @@ inline void FindWindows(Display* display, Window window, const std::string& pref
     Window* children = nullptr;
     unsigned int n = 0;
     if (XQueryTree(display, window, &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n; ++i) FindWindows(display, children[i], prefix, pid, found);
+        for (unsigned int i = 0; i < n; ++i) WalkWindows(display, children[i], prefix, pid, found);
         if (children) XFree(children);
     }
+}
+
+// The walk meets the windows of the other programs on the display, which may
+// close while it reads them: a window that has gone is passed over, any other
+// error goes to the handler that was set before.
+inline XErrorHandler previousErrorHandler = nullptr;
+inline int PassOverGoneWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+}
+
+// Viewable windows of the process whose title begins with the prefix, in
+// the order of the window tree.
+inline void FindWindows(Display* display, Window window, const std::string& prefix, long pid,
+                        std::vector<Window>& found) {
+    XSync(display, False);
+    previousErrorHandler = XSetErrorHandler(PassOverGoneWindows);
+    WalkWindows(display, window, prefix, pid, found);
+    XSync(display, False);
+    XSetErrorHandler(previousErrorHandler);
 }
 
 inline int CountWindows(Display* display, Window window, const std::string& prefix, long pid) {
