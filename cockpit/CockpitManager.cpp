@@ -105,6 +105,7 @@ CockpitManager::CockpitManager() {
     panels_[41] = &acp_[1];
     panels_[42] = &acp_[2];
     panels_[45] = &gpws_;
+    panels_[47] = &tcas_;
     panels_[48] = &cvr_;
     panels_[49] = &evac_;
     ReportVersion();
@@ -138,6 +139,7 @@ void CockpitManager::ReportVersion() {
     CZ26_Acp().ReportVersion();
     CGpwsPanel().ReportVersion();
     CEvacPanel().ReportVersion();
+    TcasPanel().ReportVersion();
     SwitchClass().ReportVersion();
     CButtonClass().ReportVersion();
     LightClass().ReportVersion();
@@ -184,6 +186,7 @@ bool CockpitManager::InitialisePanel(int id, const char* folder) {
             acp_[id - 40].SetSide(id - 40);
             return acp_[id - 40].Initialise(folder, r.y, r.x);
         case 45: return gpws_.Initialise(folder, r.y, r.x);
+        case 47: return tcas_.Initialise(folder, r.y, r.x);
         case 48: return cvr_.Initialise(folder, r.y, r.x);
         case 49: return evac_.Initialise(folder, r.y, r.x);
         default: return true;

@@ -25,6 +25,7 @@
 #include "CManEngPanel.h"
 #include "CThrustLever.h"
 #include "CZ26_Acp.h"
+#include "TcasPanel.h"
 #include "CockpitMouseEvent.h"
 #include "CommonCockpit.h"
 
@@ -142,6 +143,7 @@ public:
     CApuFirePanel& GetApuFire() { return apuFire_; }
     CThrustLever& GetThrustLevers() { return thrustLevers_; }
     CManEngPanel& GetManualStart() { return manualStart_; }
+    TcasPanel& GetTcas() { return tcas_; }
 
 private:
     struct PendingEvent {
@@ -172,6 +174,7 @@ private:
     CGpwsPanel gpws_;
     CCvrPanel cvr_;
     CEvacPanel evac_;
+    TcasPanel tcas_;
     BasePanel* panels_[kPanelCount] = {};
 
     bool firstUpdateDone_ = false;

@@ -22,6 +22,8 @@ class CNavRadioSystem;
 class KTP0001_02_RadioAltimeter;
 class Z26_Adirs;
 class Z26_Gps;
+class Z26_Gpws;
+class CTcasCmptr;
 struct IlsInterceptPosition;
 class CAts;
 class CDualFmc;
@@ -157,6 +159,8 @@ public:
     CNavRadioSystem* GetNavRadios() const { return navRadio_.get(); }
     Z26_Adirs* GetAdirs() const { return adirs_.get(); }
     Z26_Gps* GetGps() const { return gps_.get(); }
+    Z26_Gpws* GetGpws() const { return gpws_.get(); }
+    CTcasCmptr* GetTcas() const { return tcas_.get(); }
     Z26_LndGear* GetLandingGear() const { return landingGear_.get(); }
     Z26_Apu* GetApu() const { return apu_.get(); }
     Z26_IceProt* GetIceProtection() const { return iceProtection_.get(); }
@@ -209,6 +213,8 @@ private:
     std::unique_ptr<CNavRadioSystem> navRadio_;
     std::unique_ptr<Z26_Adirs> adirs_;
     std::unique_ptr<Z26_Gps> gps_;
+    std::unique_ptr<Z26_Gpws> gpws_;
+    std::unique_ptr<CTcasCmptr> tcas_;
     std::unique_ptr<Z26_LndGear> landingGear_;
     std::unique_ptr<Z26_Apu> apu_;
     std::unique_ptr<Z26_IceProt> iceProtection_;

@@ -57,6 +57,9 @@ bool CVeltraneDlg::EndSimulation() {
     CJoyDlg::ReleaseSingleDevice(noJoystick_ != 0);
     StopLogFile();
     if (stepCounter_ == 0) DeleteRealTimeLoop();
+    // The models let go of the blocks they hold themselves (the TCAS the
+    // traffic block, the GPWS the terrain block) before the blocks close.
+    aircraftModel_.Delete();
     DeleteVisualInterface();
     CloseTerrainBlock();
     CloseSharedMemory();

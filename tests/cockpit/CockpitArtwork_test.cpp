@@ -141,17 +141,18 @@ TEST(CockpitArtwork, GlyphsAllDifferAndShowTheirSegments) {
 
 TEST(CockpitArtwork, EachKnobPointerEndsInTheClickZoneOfItsPosition) {
     cockpit_rig::ArtworkFolder();
-    for (const char* name : {"Knobs\\SwPanel", "Knobs\\FmKnob", "Knobs\\SwPanel2", "Knobs\\StarterKnob"}) {
-        KnobClass knob;
-        KnobDesc desc;
-        desc.positions[0] = desc.positions[1] = desc.positions[7] = 1;
-        desc.folder = cockpit_rig::ArtworkFolder().c_str();
-        desc.name = name;
-        ASSERT_TRUE(knob.Initialise(desc)) << knob.GetErrorText();
+    for (const char* name : {"Knobs\\SwPanel", "Knobs\\FmKnob", "Knobs\\SwPanel2", "Knobs\\StarterKnob", "Knobs\\Tcas1",
+                             "Knobs\\Tcas2"}) {
         const PictureSet* set = Files()[0].set;
         for (const ArtworkFile& f : Files())
             if (f.path.rfind(name, 0) == 0) set = f.set;
-        for (int position : {0, 1, 7}) {
+        KnobClass knob;
+        KnobDesc desc;
+        for (int position : SelectorPositions(*set)) desc.positions[position] = 1;
+        desc.folder = cockpit_rig::ArtworkFolder().c_str();
+        desc.name = name;
+        ASSERT_TRUE(knob.Initialise(desc)) << knob.GetErrorText();
+        for (int position : SelectorPositions(*set)) {
             draw::Rect zone;
             knob.GetClickZone(zone, position);
             const draw::Point tip = PointerTip(*set, position);
@@ -171,7 +172,7 @@ TEST(CockpitArtwork, EachKnobPointerEndsInTheClickZoneOfItsPosition) {
 // Every picture through the control that loads it, onto one sheet.
 TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
     const char* folder = cockpit_rig::ArtworkFolder().c_str();
-    draw::Picture sheet(1100, 2700);
+    draw::Picture sheet(1100, 2900);
     sheet.Fill(draw::Rgb(20, 22, 26));
     draw::Canvas dc(&sheet);
     int x = 8, y = 8, rowHeight = 0;
@@ -235,11 +236,11 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
                 break;
             }
             case Kind::kSelectorKnob:
-                for (int position : {7, 0, 1}) {
+                for (int position : SelectorPositions(s)) {
                     const draw::Point at = place(s.width, s.height);
                     KnobClass knob;
                     KnobDesc d;
-                    d.positions[0] = d.positions[1] = d.positions[7] = 1;
+                    for (int p : SelectorPositions(s)) d.positions[p] = 1;
                     d.folder = folder;
                     d.name = s.path;
                     d.originX = at.x;

@@ -153,6 +153,9 @@ constexpr PictureSet Piece(const char* path, int w, int h) {
 constexpr PictureSet FirePiece(const char* path, int w, int h) {
     return {path, w, h, Kind::kGuardPiece, "", "", kRed, kRed, 0};
 }
+constexpr PictureSet Selector(const char* path, int size, int style, std::uint8_t positions) {
+    return {path, size, size, Kind::kSelectorKnob, "", "", kWhite, kWhite, style, positions};
+}
 constexpr PictureSet Lamp(const char* path, int w, int h, const char* legend, Colour colour) {
     return {path, w, h, Kind::kLabel, legend, legend, colour, kLegendDark, 0};
 }
@@ -309,6 +312,17 @@ const PictureSet kTable[] = {
     FirePiece("Guards\\FireGuard\\left.bmp", 3, 65), FirePiece("Guards\\FireGuard\\right.bmp", 3, 65),
     FirePiece("Guards\\FireGuard\\vertical.bmp", 2, 45), FirePiece("Guards\\FireGuard\\horizontal.bmp", 106, 3),
     FirePiece("Guards\\FireGuard\\opentop.bmp", 106, 25), FirePiece("Guards\\FireGuard\\openbot.bmp", 106, 2),
+    // ATC/TCAS panel: the transponder, side and altitude-band selectors, the
+    // mode selector, the squawk keys and the three lights.
+    Selector("Knobs\\Tcas2", 30, 0, 1 << 1 | 1 << 2 | 1 << 3 | 1 << 7),
+    Selector("Knobs\\Tcas1", 30, 2, 1 << 0 | 1 << 1 | 1 << 2 | 1 << 3 | 1 << 4),
+    Key("Buttons\\Atc0", "0", kWhite, 26, 26), Key("Buttons\\Atc1", "1", kWhite, 26, 26),
+    Key("Buttons\\Atc2", "2", kWhite, 26, 26), Key("Buttons\\Atc3", "3", kWhite, 26, 26),
+    Key("Buttons\\Atc4", "4", kWhite, 26, 26), Key("Buttons\\Atc5", "5", kWhite, 26, 26),
+    Key("Buttons\\Atc6", "6", kWhite, 26, 26), Key("Buttons\\Atc7", "7", kWhite, 26, 26),
+    Key("Buttons\\AtcClr", "CLR", kWhite, 26, 26),
+    Lamp("Lights\\AtcSys", 26, 14, "SYS 1", kGreen), Lamp("Lights\\AtcOff", 26, 14, "OFF", kWhite),
+    Lamp("Lights\\AtcLight", 26, 14, "FAIL", kAmber),
 };
 const int kTableSize = static_cast<int>(sizeof kTable / sizeof kTable[0]);
 
@@ -317,8 +331,8 @@ constexpr const char* kOneLampFiles[4] = {"OnIn.bmp", "OffIn.bmp", "OnOut.bmp", 
 constexpr const char* kTwoLampFiles[8] = {"TopIn.bmp",  "BotIn.bmp",  "BothIn.bmp",  "NoneIn.bmp",
                                           "TopOut.bmp", "BotOut.bmp", "BothOut.bmp", "NoneOut.bmp"};
 constexpr const char* kLightFiles[2] = {"On.bmp", "Off.bmp"};
-constexpr int kSelectorPositions[3] = {0, 1, 7};
-constexpr const char* kSelectorFiles[3] = {"Knob000.bmp", "Knob045.bmp", "Knob315.bmp"};
+constexpr const char* kSelectorFiles[8] = {"Knob000.bmp", "Knob045.bmp", "Knob090.bmp", "Knob135.bmp",
+                                           "Knob180.bmp", "Knob225.bmp", "Knob270.bmp", "Knob315.bmp"};
 
 draw::Rect CapRect(const PictureSet& s, bool in) { return in ? draw::Rect{3, 3, s.width - 1, s.height - 1} : draw::Rect{2, 2, s.width - 2, s.height - 2}; }
 }  // namespace
@@ -344,7 +358,7 @@ std::vector<ArtworkFile> Files() {
                 for (int k = 0; k < 2; ++k) files.push_back({folder + kLightFiles[k], &s, k});
                 break;
             case Kind::kSelectorKnob:
-                for (int k = 0; k < 3; ++k) files.push_back({folder + kSelectorFiles[k], &s, kSelectorPositions[k]});
+                for (int position : SelectorPositions(s)) files.push_back({folder + kSelectorFiles[position], &s, position});
                 break;
             default: files.push_back({s.path, &s, s.variant}); break;
         }
@@ -449,6 +463,14 @@ draw::Point HandleCentre(const PictureSet& s) {
             return {s.width / 2, s.variant == 0 ? 9 : (s.variant == 1 ? s.height / 2 : s.height - 9)};
         default: return {s.width / 2, s.height / 2};
     }
+}
+
+std::vector<int> SelectorPositions(const PictureSet& s) {
+    const int mask = s.positions ? s.positions : (1 << 0 | 1 << 1 | 1 << 7);
+    std::vector<int> positions;
+    for (int p = 0; p < 8; ++p)
+        if (mask & (1 << p)) positions.push_back(p);
+    return positions;
 }
 
 draw::Point PointerTip(const PictureSet& s, int position) {
@@ -573,14 +595,16 @@ void DrawSelectorKnob(draw::Picture& p, const PictureSet& s, int position) {
     Sketch k(p);
     const double c = s.width / 2.0;
     k.Fill(0, 0, s.width, s.height, kPanel);
-    for (int pos : kSelectorPositions) {
+    // The scale ticks at the rim and the body, both in proportion to the picture (60 pixels wide for the EFIS ones).
+    const double f = s.width / 60.0;
+    for (int pos : SelectorPositions(s)) {
         const double a = pos * 45.0 * kPi / 180.0;
-        k.Line(c + 27 * std::sin(a), c - 27 * std::cos(a), c + 29.5 * std::sin(a), c - 29.5 * std::cos(a), 2.0,
-               kWhite);
+        k.Line(c + 27 * f * std::sin(a), c - 27 * f * std::cos(a), c + 29.5 * f * std::sin(a),
+               c - 29.5 * f * std::cos(a), 2.0, kWhite);
     }
     const Colour body = s.variant == 2 ? Rgb(30, 36, 52) : Rgb(22, 22, 24);
-    k.Disc(c, c, 17, kBevelLight);
-    k.Disc(c, c, 16, body);
+    k.Disc(c, c, 17 * f, kBevelLight);
+    k.Disc(c, c, 16 * f, body);
     const draw::Point tip = PointerTip(s, position);
     if (s.variant == 3) {
         // A bar knob across the whole cap, its white end the pointer.

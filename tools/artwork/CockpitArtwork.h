@@ -49,6 +49,8 @@ struct PictureSet {
     draw::Colour topColour;
     draw::Colour bottomColour;
     int variant;
+    // A selector knob's positions as bits (bit n: position n); 0: positions 0, 1 and 7.
+    std::uint8_t positions = 0;
 };
 
 // Segments of a glyph cell, as bits of its variant.
@@ -80,6 +82,8 @@ bool IsPushedIn(const ArtworkFile& file);
 bool IsLit(const ArtworkFile& file, int lamp);
 // The lamp area of a key or the legend area of a light, in picture pixels.
 draw::Rect LampArea(const PictureSet& set, int lamp);
+// The positions of a selector knob, in increasing order.
+std::vector<int> SelectorPositions(const PictureSet& set);
 // Where the pointer of a selector knob ends at a position 0..7.
 draw::Point PointerTip(const PictureSet& set, int position);
 
