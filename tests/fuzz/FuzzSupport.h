@@ -3,10 +3,12 @@
 // harness's own, so readers that take a path see it as a user's file.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,5 +87,23 @@ private:
     std::size_t size_;
     std::size_t at_ = 0;
 };
+
+// Lays the input's patches {offset (4 bytes), length (1 byte), bytes} into a
+// block of the given size, from input byte `at` on; offsets wrap at the size
+// and lengths stop at its end.
+inline void LayPatches(unsigned char* block, std::size_t blockSize, const std::uint8_t* data, std::size_t size,
+                       std::size_t at = 0) {
+    while (at + 5 <= size) {
+        std::uint32_t offset;
+        std::memcpy(&offset, data + at, sizeof offset);
+        std::size_t length = data[at + 4];
+        at += 5;
+        length = std::min(length, size - at);
+        offset %= blockSize;
+        length = std::min<std::size_t>(length, blockSize - offset);
+        std::memcpy(block + offset, data + at, length);
+        at += length;
+    }
+}
 
 }  // namespace fuzz

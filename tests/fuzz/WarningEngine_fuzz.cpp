@@ -17,6 +17,7 @@
 #include "EcamInputReader.h"
 #include "EcamInterfaceData.h"
 #include "EwdLineArea.h"
+#include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 
 namespace {
@@ -27,18 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::vector<unsigned char> block(GenericBlock::kSize);
     std::memset(block.data(), 0, block.size());
     const std::uint8_t keys = size > 0 ? data[0] : 0;
-    std::size_t at = 1;
-    while (at + 5 <= size) {
-        std::uint32_t offset;
-        std::memcpy(&offset, data + at, sizeof offset);
-        std::size_t length = data[at + 4];
-        at += 5;
-        length = std::min(length, size - at);
-        offset %= GenericBlock::kSize;
-        length = std::min<std::size_t>(length, GenericBlock::kSize - offset);
-        std::memcpy(block.data() + offset, data + at, length);
-        at += length;
-    }
+    fuzz::LayPatches(block.data(), block.size(), data, size, 1);
 
     auto d = std::make_unique<EcamInterfaceData>();
     std::memset(d.get(), 0, sizeof *d);
