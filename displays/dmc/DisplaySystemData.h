@@ -10,6 +10,7 @@
 
 #include "ArincBusArea.h"
 #include "EcamPanelInputs.h"
+#include "SdStatusListBlock.h"
 
 namespace dmc {
 // Display units, in the order of their records and bits.
@@ -89,4 +90,6 @@ struct DisplaySystemData {
     std::int32_t ewdToSd[2] = {};            // fuel on board and its status, from the E/WD formatter
     std::uint8_t sdOnUpper = 0;
     std::uint8_t ewdOnLower = 0;
+    // The inoperative-systems list, kept by the first running DMC's SD formatter.
+    SdStatusListBlock statusList = {};
 };
