@@ -51,7 +51,8 @@ void DmcSd::ReportVersion() {
 
 void DmcSd::Iterate(int selection1, int selection2, double dt) {
     if (!block_ || !data_ || !sd_ || !faults_) return;
-    if (!initialised_) InitialiseLogic();
+    // A new aircraft type starts the selection again.
+    if (!initialised_ || typeCode_ != data_->wiring) InitialiseLogic();
     ReadEcpKey();
     TrackStartSelector();
     SetDmcNumber(selection2);

@@ -197,6 +197,7 @@ private:
     std::uint8_t callUpActive_ = 0;
     std::uint8_t firstCallUpStep_ = 0;
     // The configuration of the automatic pages.
+    std::int32_t typeCode_ = 0;
     std::uint8_t narrow_ = 0;
     std::int32_t phase1CallPage_ = kStatusPage;
     std::size_t doors_ = 0;

@@ -26,6 +26,7 @@ void Run(double& timer, double dt) { timer = timer + dt > kTimerLimit ? kTimerLi
 }  // namespace
 
 void DmcSd::ConfigureAutoPages(int typeCode) {
+    typeCode_ = typeCode;
     narrow_ = typeCode >= 10 && typeCode <= 13 ? 1 : 0;
     phase1CallPage_ = narrow_ ? kElecAcPage : kStatusPage;
     doors_ = narrow_ ? kNarrowDoors : kDoors;
