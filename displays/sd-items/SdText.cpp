@@ -35,17 +35,21 @@ void SdText::DrawOutline() { BaseDisplayItem::DrawOutline(); }
 
 bool SdText::CanDraw() const { return display_ && scale_ > 0.0; }
 
-void SdText::Draw(draw::Colour colour) {
-    if (!CanDraw()) return;
+void SdText::DrawItem(const char* text, std::uint16_t format, draw::Colour colour) {
     DisplayTextItem item;
     item.x = anchor_.x;
     item.y = anchor_.y;
-    item.text = text_;
+    item.text = text;
     item.background = Black;
     item.colour = colour;
-    item.flags = format_;
+    item.flags = format;
     item.lineColour = White;
     display_->DrawTextItem(item);
+}
+
+void SdText::Draw(draw::Colour colour) {
+    if (!CanDraw()) return;
+    DrawItem(text_, format_, colour);
     if (lineFlag_) display_->DrawLine(line_, thickLineWidth_, White);
 }
 
@@ -53,13 +57,5 @@ void SdText::DrawText(const char* text, std::uint16_t format, draw::Colour colou
     if (!CanDraw() || !text) return;
     char bounded[kTextSize];
     CopyText(bounded, text, kTextSize);
-    DisplayTextItem item;
-    item.x = anchor_.x;
-    item.y = anchor_.y;
-    item.text = bounded;
-    item.background = Black;
-    item.colour = colour;
-    item.flags = format;
-    item.lineColour = White;
-    display_->DrawTextItem(item);
+    DrawItem(bounded, format, colour);
 }

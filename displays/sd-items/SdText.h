@@ -30,6 +30,8 @@ public:
 
 private:
     bool CanDraw() const;
+    // The text at the anchor, on black, boxed in white.
+    void DrawItem(const char* text, std::uint16_t format, draw::Colour colour);
 
     char text_[kTextSize] = "NOT SET";
     std::uint16_t format_ = 0;

@@ -136,6 +136,8 @@ private:
     void UpdateEcpLightsWide(int page);
     void UpdateEcpLightsNarrow(int code);
     void UpdateWarningLights(int warningKey);
+    // The lit key: the call-up's light while one is active, else the page's.
+    void UpdateLitKey(int page, int light, int callUpLight);
     // DmcSdStatus.cpp
     void UpdateStatusList();
     void CountStatusFaults();

@@ -61,25 +61,23 @@ void DmcSd::UpdateWarningLights(int warningKey) {
     lights_.flashKey = static_cast<std::int16_t>(warningKey);
 }
 
-void DmcSd::UpdateEcpLightsWide(int page) {
-    UpdateWarningLights(WidePageToLight(GetField<std::int32_t>(block_, kWarningPage)));
+void DmcSd::UpdateLitKey(int page, int light, int callUpLight) {
     if (callUpActive_) {
-        lights_.litKey = kWideCallUpLight;
+        lights_.litKey = static_cast<std::int16_t>(callUpLight);
         lastLitPage_ = page;
-    } else if (page != lastLitPage_ || lights_.litKey == kWideCallUpLight) {
+    } else if (page != lastLitPage_ || lights_.litKey == callUpLight) {
         // Once a call-up ends its key goes out at once, whether or not the page changed.
-        lights_.litKey = static_cast<std::int16_t>(WidePageToLight(page));
+        lights_.litKey = static_cast<std::int16_t>(light);
         lastLitPage_ = page;
     }
 }
 
+void DmcSd::UpdateEcpLightsWide(int page) {
+    UpdateWarningLights(WidePageToLight(GetField<std::int32_t>(block_, kWarningPage)));
+    UpdateLitKey(page, WidePageToLight(page), kWideCallUpLight);
+}
+
 void DmcSd::UpdateEcpLightsNarrow(int code) {
     UpdateWarningLights(CallUpToNarrowLight(GetField<std::int32_t>(block_, kWarningPage)));
-    if (callUpActive_) {
-        lights_.litKey = kNarrowCallUpLight;
-        lastLitPage_ = code;
-    } else if (code != lastLitPage_ || lights_.litKey == kNarrowCallUpLight) {
-        lights_.litKey = static_cast<std::int16_t>(NarrowSdCodeToLight(code));
-        lastLitPage_ = code;
-    }
+    UpdateLitKey(code, NarrowSdCodeToLight(code), kNarrowCallUpLight);
 }
