@@ -4,6 +4,7 @@
 // and engine fields, the panel areas, the display-unit records, the standby
 // record and the debug text lines; then the DMCs step and the manager paints
 // the whole canvas, a cycle of paints apart.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
