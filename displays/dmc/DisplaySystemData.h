@@ -54,7 +54,7 @@ struct EcamPanelInterface {
     char typeText[5] = {};           // "Z26" or "Z15"
     // Each DMC's panel record (shown page, lit key, flash key, CLR lamp),
     // written by its SD formatter; the panel model copies one to the panel.
-    EcamPanelInputs record[dmc::kDmcCount] = {};
+    alignas(4) EcamPanelInputs record[dmc::kDmcCount] = {};  // aligned: the record is packed
     std::int32_t inopSystems = 0;
     std::int32_t inopPages = 0;
     std::int32_t inopSystemsPerPage = 0;

@@ -235,7 +235,7 @@ private:
     std::uint8_t phaseGroup_ = 0;
 
     // ECAM control panel lights.
-    EcpLightBlock lights_ = {};
+    alignas(4) EcpLightBlock lights_ = {};  // aligned: the block is packed
     std::int32_t lastKey_ = 128;
     std::int32_t keyDelay_ = 0;
     std::int32_t lastLitPage_ = 128;
