@@ -396,3 +396,82 @@ TEST_F(OwnServerTest, TheLeverGearEngineAndFirePanelsShowAtTheirSlotsAndTakeReal
     Stop();
 }
 #endif
+
+#ifdef HAVE_XTEST
+// The system display in the running program: a phase-1 page after START; a
+// C/B call-up and a breaker written by this process reach the SD record;
+// a real click on the ECAM control panel's C/B key shows the page on the
+// lower ECAM unit and lights the key.
+TEST_F(OwnServerTest, TheSystemDisplayShowsTheCbPageOnACallUpAndOnItsKey) {
+    ASSERT_NO_FATAL_FAILURE(Start(200));
+    Display* const screen = screen_;
+    unsigned char* const g = g_;
+    constexpr std::size_t kSdCode = 91032, kSdPageArea = 91080, kBreakers = 156604;
+    constexpr std::size_t kCallUpPage = 52300, kCallUpFlag = 52308, kLitKey = 96564 + 2;
+    g[GenericBlock::kTotalFreeze] = 0;
+    EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == 15 || Field<std::int32_t>(g, kSdCode) == 19; },
+                        10s))
+        << "phase " << Field<std::int32_t>(g, GenericBlock::kEcamPhase) << " page " << Field<std::int32_t>(g, kSdCode);
+
+    // A breaker of the fault reporter's list and the warning logic's call-up words, from outside.
+    char entry[40] = "HYD PUMP Y";
+    std::memcpy(entry + 24, "123VU", 6);
+    const std::int32_t id = 7;
+    std::memcpy(entry + 36, &id, sizeof id);
+    std::memcpy(g + kBreakers, entry, sizeof entry);
+    const std::int32_t cb = 8;
+    std::memcpy(g + kCallUpPage, &cb, sizeof cb);
+    g[kCallUpFlag] = 1;
+    EXPECT_TRUE(WaitFor(
+        [&] { return Field<std::int32_t>(g, kSdCode) == 12 && std::memcmp(g + kSdPageArea, entry, sizeof entry) == 0; },
+        1s))
+        << Field<std::int32_t>(g, kSdCode);
+    // Back to the phase default, and the call-up over.
+    const std::int32_t phaseDefault = 127;
+    std::memcpy(g + kCallUpPage, &phaseDefault, sizeof phaseDefault);
+    EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) != 12; }, 1s));
+    g[kCallUpFlag] = 0;
+    std::this_thread::sleep_for(300ms);
+
+    // The start view (800, 1000), found by the FCU's SPD knob at (1031, 1695);
+    // then the lower ECAM unit (1107, 2197) over the ECAM control panel (1079, 2711).
+    draw::Picture shot = ScreenShot(screen);
+    const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
+    ASSERT_GE(kx, 0);
+    CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
+    view.ScrollTo(950, 2100);
+    MoveTo(screen, 5, 5);
+    std::this_thread::sleep_for(500ms);
+    shot = ScreenShot(screen);
+    constexpr int kKeyX = 1079 + 366, kKeyY = 2711 + 42;
+    ASSERT_TRUE(view.Anchor(shot, Bitmap("Buttons/EcamCb/OffOut.bmp"), kKeyX, kKeyY)) << "the C/B key, unlit";
+    view.Click(kKeyX + 20, kKeyY + 14);
+    EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == 12 && Field<std::int16_t>(g, kLitKey) == 8; },
+                        3s))
+        << Field<std::int32_t>(g, kSdCode) << " lit " << Field<std::int16_t>(g, kLitKey);
+    MoveTo(screen, 5, 5);
+    std::this_thread::sleep_for(1000ms);
+    shot = ScreenShot(screen);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-sd-cb-page.png"));
+    // The breaker's reference in cyan right of the separator on the lower ECAM unit.
+    const auto [ux, uy] = view.OnScreen(1107, 2197);
+    int cyan = 0, white = 0;
+    for (int y = uy; y < uy + 370 && y < shot.Height(); ++y)
+        for (int x = ux; x < ux + 370 && x < shot.Width(); ++x) {
+            if (x < 0 || y < 0) continue;
+            const draw::Colour c = shot.GetPixel(x, y);
+            cyan += c == draw::Rgb(0x82, 0xE6, 0xFF) && x > ux + 280;
+            white += c == draw::Rgb(0xFF, 0xFF, 0xFF);
+        }
+    EXPECT_GT(cyan, 10);
+    EXPECT_GT(white, 300) << "the title, the separator and the description";
+    // The key lit.
+    const auto [sx, sy] = view.OnScreen(kKeyX, kKeyY);
+    const draw::Picture lit = Bitmap("Buttons/EcamCb/OnOut.bmp");
+    int differing = 0;
+    for (int y = 0; y < lit.Height(); ++y)
+        for (int x = 0; x < lit.Width(); ++x) differing += shot.GetPixel(sx + x, sy + y) != lit.GetPixel(x, y);
+    EXPECT_EQ(differing, 0) << "the C/B key lit";
+    Stop();
+}
+#endif
