@@ -9,6 +9,7 @@
 
 #include "Font.h"
 #include "Picture.h"
+#include "TextCache.h"
 
 namespace draw {
 
@@ -123,6 +124,7 @@ Picture* Canvas::SelectPicture(Picture* target) {
     cr_ = nullptr;
     target_ = target;
     dashSet_ = false;
+    damage_.Clear();
     clip_ = Rect{};
     if (target_ && target_->IsValid()) {
         cr_ = cairo_create(target_->Surface());
@@ -466,8 +468,13 @@ void Canvas::TextRun(int x, int y, const char* text, int length, int escapement)
         }
     }
 
-    cairo_glyph_t glyphs[kGlyphBatch];
     const double bx = x + vx * font.Ascent(), by = y + vy * font.Ascent();
+    TextCache& cache = TextCache::Instance();
+    if (cache.IsEnabled()) {
+        CachedGlyphs(font, sf, e, bx, by, ux, uy, p, length);
+        return;
+    }
+    cairo_glyph_t glyphs[kGlyphBatch];
     cairo_set_scaled_font(cr_, sf);
     SetSource(textColour_);
     long long pen = 0;
@@ -485,6 +492,68 @@ void Canvas::TextRun(int x, int y, const char* text, int length, int escapement)
     }
 }
 
+// The glyphs at the places Cairo would put them (the same positions, rounded
+// to the pixel grid as Cairo rounds them), painted from the text cache; a
+// glyph the cache does not keep is drawn through Cairo after the others,
+// which changes nothing as every glyph paints the one text colour.
+void Canvas::CachedGlyphs(const Font& font, _cairo_scaled_font* sf, int escapement, double bx, double by,
+                          double ux, double uy, const unsigned char* text, int length) {
+    if (clip_.IsEmpty()) return;
+    TextCache& cache = TextCache::Instance();
+    const std::uint32_t ink = Picture::ToPixel(textColour_);
+    cairo_glyph_t glyphs[kGlyphBatch];
+    int pending = 0;
+    Rect dirty{clip_.right, clip_.bottom, clip_.left, clip_.top};
+    auto endAccess = [&] {
+        if (!dirty.IsEmpty()) target_->EndAccess(dirty.left, dirty.top, dirty.Width(), dirty.Height());
+        dirty = Rect{clip_.right, clip_.bottom, clip_.left, clip_.top};
+    };
+    auto drawPending = [&] {
+        endAccess();
+        cairo_set_scaled_font(cr_, sf);
+        SetSource(textColour_);
+        cairo_show_glyphs(cr_, glyphs, pending);
+        pending = 0;
+        target_->BeginAccess();
+    };
+
+    std::unique_lock<std::mutex> lock = cache.Lock();
+    target_->BeginAccess();
+    long long pen = 0;
+    for (int i = 0; i < length; ++i) {
+        const double gx = bx + ux * static_cast<double>(pen), gy = by + uy * static_cast<double>(pen);
+        const TextCache::Glyph& glyph = cache.Find(font.Serial(), escapement, text[i], sf, font.Glyph(text[i]));
+        if (glyph.kept) {
+            const int ox = TextCache::RoundPosition(gx), oy = TextCache::RoundPosition(gy);
+            const Rect box{std::max(clip_.left, ox + glyph.box.left), std::max(clip_.top, oy + glyph.box.top),
+                           std::min(clip_.right, ox + glyph.box.right), std::min(clip_.bottom, oy + glyph.box.bottom)};
+            if (!box.IsEmpty()) {
+                for (const TextCache::Run& run : glyph.runs) {
+                    const int row = oy + run.dy;
+                    if (row < box.top || row >= box.bottom) continue;
+                    const int from = std::max(box.left, ox + run.dx);
+                    const int to = std::min(box.right, ox + run.dx + run.length);
+                    if (from < to) {
+                        std::uint32_t* first = target_->Row(row) + from;
+                        std::fill(first, first + (to - from), ink);
+                    }
+                }
+                dirty.left = std::min(dirty.left, box.left);
+                dirty.top = std::min(dirty.top, box.top);
+                dirty.right = std::max(dirty.right, box.right);
+                dirty.bottom = std::max(dirty.bottom, box.bottom);
+            }
+        } else {
+            glyphs[pending++] = cairo_glyph_t{font.Glyph(text[i]), gx, gy};
+            if (pending == kGlyphBatch) drawPending();
+        }
+        pen += font.Advance(text[i]);
+        if (pen > kFar) break;
+    }
+    if (pending > 0) drawPending();
+    endAccess();
+}
+
 void Canvas::TextOut(int x, int y, const char* text, int length) { TextRun(x, y, text, length, 0); }
 
 void Canvas::TextOutTurned(int x, int y, const char* text, int length, int escapement) {
@@ -496,10 +565,11 @@ Size Canvas::GetTextExtent(const char* text, int length) const {
     return Size{font.TextWidth(text, length), font.Height()};
 }
 
-bool Canvas::BitBlt(int x, int y, int width, int height, const Picture& source, int xSource, int ySource) {
-    if (!cr_ || !source.IsValid() || width <= 0 || height <= 0) return false;
-    // Clip the source to its picture and the destination to the clip, moving both together.
-    long long sx = xSource, sy = ySource, dx = x, dy = y, w = width, h = height;
+namespace {
+// The part of a copy inside the source picture and the clip: source and
+// destination moved together; false when nothing is left.
+bool TrimCopy(long long& sx, long long& sy, long long& dx, long long& dy, long long& w, long long& h,
+              const Picture& source, const Rect& clip) {
     auto trim = [](long long& s, long long& d, long long& len, long long sMax, long long dMin, long long dMax) {
         if (s < 0) {
             d -= s;
@@ -514,9 +584,16 @@ bool Canvas::BitBlt(int x, int y, int width, int height, const Picture& source, 
         len = std::min(len, sMax - s);
         len = std::min(len, dMax - d);
     };
-    trim(sx, dx, w, source.Width(), clip_.left, clip_.right);
-    trim(sy, dy, h, source.Height(), clip_.top, clip_.bottom);
-    if (w <= 0 || h <= 0) return false;
+    trim(sx, dx, w, source.Width(), clip.left, clip.right);
+    trim(sy, dy, h, source.Height(), clip.top, clip.bottom);
+    return w > 0 && h > 0;
+}
+}  // namespace
+
+bool Canvas::BitBlt(int x, int y, int width, int height, const Picture& source, int xSource, int ySource) {
+    if (!cr_ || !source.IsValid() || width <= 0 || height <= 0) return false;
+    long long sx = xSource, sy = ySource, dx = x, dy = y, w = width, h = height;
+    if (!TrimCopy(sx, sy, dx, dy, w, h, source, clip_)) return false;
     source.BeginAccess();
     target_->BeginAccess();
     const bool upwards = &source == target_ && dy > sy;
@@ -527,6 +604,34 @@ bool Canvas::BitBlt(int x, int y, int width, int height, const Picture& source, 
     }
     target_->EndAccess(static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(w), static_cast<int>(h));
     return true;
+}
+
+Rect Canvas::CopyChanged(int x, int y, int width, int height, const Picture& source, int xSource, int ySource) {
+    if (!cr_ || !source.IsValid() || &source == target_ || width <= 0 || height <= 0) return Rect{};
+    long long sx = xSource, sy = ySource, dx = x, dy = y, w = width, h = height;
+    if (!TrimCopy(sx, sy, dx, dy, w, h, source, clip_)) return Rect{};
+    source.BeginAccess();
+    target_->BeginAccess();
+    const size_t bytes = static_cast<size_t>(w) * 4;
+    int first = -1, last = -1;
+    for (long long i = 0; i < h; ++i) {
+        std::uint32_t* to = target_->Row(static_cast<int>(dy + i)) + dx;
+        const std::uint32_t* from = source.Row(static_cast<int>(sy + i)) + sx;
+        if (std::memcmp(to, from, bytes) == 0) continue;
+        std::memcpy(to, from, bytes);
+        if (first < 0) first = static_cast<int>(dy + i);
+        last = static_cast<int>(dy + i);
+    }
+    if (first < 0) return Rect{};
+    const Rect changed{static_cast<int>(dx), first, static_cast<int>(dx + w), last + 1};
+    target_->EndAccess(changed.left, changed.top, changed.Width(), changed.Height());
+    return changed;
+}
+
+void Canvas::AddDamage(const Rect& rect) {
+    if (!cr_) return;
+    damage_.Add(Rect{std::max(0, rect.left), std::max(0, rect.top), std::min(target_->Width(), rect.right),
+                     std::min(target_->Height(), rect.bottom)});
 }
 
 bool Canvas::BitBlt(int x, int y, int width, int height, const Canvas& source, int xSource, int ySource) {

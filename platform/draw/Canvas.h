@@ -7,14 +7,21 @@
 //
 // Shapes take their rectangle as left and top inside, right and bottom
 // outside: a 1-pixel outline of (10, 10, 20, 20) paints columns 10 and 19.
-// Nothing allocates while drawing.
+// Text comes from the process's glyph cache (TextCache); nothing else
+// allocates while drawing.
+//
+// The canvas also keeps the damage of its picture: the rectangles drawers say
+// they changed since the picture was last shown (AddDamage), for a window that
+// repaints only those.
 #include <cstdint>
 
 #include "Brush.h"
+#include "DamageList.h"
 #include "DrawTypes.h"
 #include "Pen.h"
 
 struct _cairo;
+struct _cairo_scaled_font;
 
 namespace draw {
 
@@ -97,6 +104,15 @@ public:
     bool StretchBlt(int x, int y, int width, int height, const Picture& source, int xSource, int ySource,
                     int sourceWidth, int sourceHeight);
 
+    // A plain copy that writes only the rows that differ; the rectangle of
+    // the rows it wrote, empty when the picture already showed the source.
+    Rect CopyChanged(int x, int y, int width, int height, const Picture& source, int xSource, int ySource);
+
+    // Damage: rectangles of the picture drawn again, kept within the picture.
+    void AddDamage(const Rect& rect);
+    DamageList& Damage() { return damage_; }
+    const DamageList& Damage() const { return damage_; }
+
     Colour GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Colour colour);
 
@@ -113,6 +129,8 @@ private:
     bool DrawsPen() const { return pen_.Style() != PenStyle::Null; }
     bool FillsBrush() const { return !brush_.IsHollow(); }
     void TextRun(int x, int y, const char* text, int length, int escapement);
+    void CachedGlyphs(const Font& font, _cairo_scaled_font* sf, int escapement, double bx, double by, double ux,
+                      double uy, const unsigned char* text, int length);
 
     Picture* target_ = nullptr;
     _cairo* cr_ = nullptr;
@@ -125,6 +143,7 @@ private:
     Point position_;
     Rect clip_;
     bool dashSet_ = false;
+    DamageList damage_;
 };
 
 }  // namespace draw

@@ -109,3 +109,56 @@ TEST_F(CockpitViewTest, ArrowScrollMovesByTwentyWithinTheLimits) {
     EXPECT_EQ(dialog_->GetViewY(), limitY);
     EXPECT_EQ(CockpitCanvas::GetScrollY(), limitY);
 }
+
+// The frozen cockpit after START, at 20 Hz: once the view has been repainted
+// whole, a frame that changes nothing asks for no repaint at all; a pressed
+// key asks for its own rectangle only, and only while it lies in the view; a
+// moved view is repainted whole once.
+TEST_F(CockpitViewTest, FramesRepaintOnlyWhatChanged) {
+    StartSample();
+    const int ox = dialog_->GetPictureOriginX();
+    const int oy = dialog_->GetPictureOriginY();
+    auto frames = [&](int n) {
+        view_.invalidated.clear();
+        for (int i = 0; i < n; ++i) dialog_->IterateFrame();
+        return view_.invalidated;
+    };
+    dialog_->SetViewOrigin(500, 700);  // the GPWS panel in view
+    dialog_->ApplyScroll();
+    const std::vector<draw::Rect> first = frames(30);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first[0].left, ox);
+    EXPECT_EQ(first[0].top, oy);
+    EXPECT_EQ(first[0].right, 1167);
+    EXPECT_EQ(first[0].bottom, 742);
+    ASSERT_EQ(Field<std::int32_t>(dialog_->GetBlock(), GenericBlock::kSimStateWord), 2) << "frozen";
+    EXPECT_EQ(frames(600).size(), 0u);
+
+    // GPWS key 0, latching: pressed and released, it shows its other image.
+    draw::Rect key;
+    dialog_->GetCockpitManager().GetGpws().GetKey(0).GetRect(key);
+    const draw::Rect shownKey{key.left - 500 + ox, key.top - 700 + oy, key.right - 500 + ox, key.bottom - 700 + oy};
+    dialog_->OnLButtonDown(shownKey.left + 5, shownKey.top + 5);
+    dialog_->OnLButtonUp(shownKey.left + 5, shownKey.top + 5);
+    const std::vector<draw::Rect> pressed = frames(600);
+    ASSERT_FALSE(pressed.empty());
+    for (const draw::Rect& r : pressed) {
+        EXPECT_GE(r.left, shownKey.left);
+        EXPECT_GE(r.top, shownKey.top);
+        EXPECT_LE(r.right, shownKey.right);
+        EXPECT_LE(r.bottom, shownKey.bottom);
+    }
+    EXPECT_LE(pressed.size(), 2u);  // the press and the release, at most
+
+    // Out of view the key changes the picture but asks for no repaint.
+    dialog_->SetViewOrigin(1500, 700);
+    dialog_->ApplyScroll();
+    const std::vector<draw::Rect> moved = frames(1);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].left, ox);
+    EXPECT_EQ(moved[0].right, 1167);
+    auto* block = static_cast<unsigned char*>(dialog_->GetBlock());
+    block[97469] = 0;  // the key's output byte: the panel follows it
+    dialog_->GetCockpitManager().GetGpws().RefreshFromBlock();
+    EXPECT_EQ(frames(600).size(), 0u);
+}
