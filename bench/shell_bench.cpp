@@ -62,6 +62,18 @@ public:
     }
     CVeltraneDlg& Dialog() { return *dialog_; }
     bool Ok() const { return !dialog_->StartupFailed() && dialog_->GetBlock(); }
+    // START without the real-time loop: the state manager goes to FROZEN and
+    // the first step freezes the simulator. False (the benchmark skipped)
+    // when the start-up failed.
+    bool StartFrozen(benchmark::State& state) {
+        if (!Ok()) {
+            state.SkipWithError(dialog_->GetErrorText());
+            return false;
+        }
+        dialog_->GetSimManager()->ChangeState(2);
+        dialog_->IterateFrame();
+        return true;
+    }
 
 private:
     static constexpr std::int32_t kRate = 60;
@@ -72,16 +84,9 @@ private:
 
 void BM_TenMinutesOfFlight(benchmark::State& state) {
     Simulator simulator;
-    if (!simulator.Ok()) {
-        state.SkipWithError(simulator.Dialog().GetErrorText());
-        return;
-    }
+    if (!simulator.StartFrozen(state)) return;
     CVeltraneDlg& dialog = simulator.Dialog();
-    // START without the real-time loop: the state manager goes to FROZEN and
-    // the first step freezes the simulator; RUN lets it fly.
-    dialog.GetSimManager()->ChangeState(2);
-    dialog.IterateFrame();
-    dialog.OnStateButton();
+    dialog.OnStateButton();  // RUN: it flies
     // Cruise altitude: the flight model trims and then flies.
     SimManager::AirRepositionRecord air{53.35, -2.27, 270.0, 10000.0, 40000.0, 230.0, 2.0, 0.0, 0.0, 0.0};
     dialog.GetSimManager()->RepositionInAir(air);
@@ -126,12 +131,8 @@ BENCHMARK(BM_TenMinutesOfFlight)->Iterations(1)->Unit(benchmark::kMillisecond);
 // percentile.
 void BM_FrozenFrame(benchmark::State& state) {
     Simulator simulator;
-    if (!simulator.Ok()) {
-        state.SkipWithError(simulator.Dialog().GetErrorText());
-        return;
-    }
+    if (!simulator.StartFrozen(state)) return;
     CVeltraneDlg& dialog = simulator.Dialog();
-    dialog.GetSimManager()->ChangeState(2);
     const std::int16_t page[2] = {11, 3};  // PROGRAM DATA, the timings
     std::memcpy(static_cast<char*>(dialog.GetBlock()) + GenericBlock::kDebugSelectedPage, page, sizeof(page));
     for (int i = 0; i < 60; ++i) dialog.IterateFrame();  // the warm-up steps

@@ -97,6 +97,8 @@ void DisplayManager::Update(int left, int top, int right, int bottom, draw::Canv
                 visible_[visibleCount_++] = r.id;
         }
     }
-    // The display heads draw here, one visible record per paint.
+    // The display heads draw here, one visible record per paint; each marks
+    // the rectangle it drew on the target (Canvas::AddDamage), which the
+    // window repaints.
     if (++roundRobin_ >= visibleCount_) roundRobin_ = 0;
 }

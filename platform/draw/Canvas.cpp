@@ -9,6 +9,7 @@
 
 #include "Font.h"
 #include "Picture.h"
+#include "ShapeCache.h"
 #include "TextCache.h"
 
 namespace draw {
@@ -108,6 +109,35 @@ bool AppendBoxArc(cairo_t* cr, int left, int top, int right, int bottom, int xSt
     return true;
 }
 
+void EllipsePath(cairo_t* cr, double left, double top, double right, double bottom) {
+    const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
+    AppendArc(cr, (left + right) / 2.0, (top + bottom) / 2.0, rx, ry, 0.0, 2 * M_PI, true);
+    cairo_close_path(cr);
+}
+
+// The box of an arc that AppendBoxArc draws.
+bool IsBoxArc(int left, int top, int right, int bottom) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    if (IsFar(left) || IsFar(top) || IsFar(right) || IsFar(bottom)) return false;
+    return (right - left) / 2.0 - 0.5 > 0.0 && (bottom - top) / 2.0 - 0.5 > 0.0;
+}
+
+// The pen's width and ends (a 1-pixel pen has flat ends).
+void SetLine(cairo_t* cr, const Pen& pen) {
+    cairo_set_line_width(cr, pen.Width());
+    cairo_set_line_cap(cr, pen.Cap() == PenCap::Square ? CAIRO_LINE_CAP_SQUARE
+                           : pen.Width() == 1           ? CAIRO_LINE_CAP_BUTT
+                                                        : CAIRO_LINE_CAP_ROUND);
+}
+
+// The scratch picture of a shape's runs: alpha, the canvas's rendering rules.
+void SetRules(cairo_t* cr) {
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
 }  // namespace
 
 Canvas::Canvas() = default;
@@ -132,9 +162,7 @@ Picture* Canvas::SelectPicture(Picture* target) {
             cairo_destroy(cr_);
             cr_ = nullptr;
         } else {
-            cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+            SetRules(cr_);
             clip_ = Rect{0, 0, target_->Width(), target_->Height()};
         }
     }
@@ -205,10 +233,7 @@ void Canvas::SetSource(Colour c) {
 }
 
 void Canvas::ApplyPen(const Pen& pen) {
-    cairo_set_line_width(cr_, pen.Width());
-    cairo_set_line_cap(cr_, pen.Cap() == PenCap::Square ? CAIRO_LINE_CAP_SQUARE
-                            : pen.Width() == 1           ? CAIRO_LINE_CAP_BUTT
-                                                         : CAIRO_LINE_CAP_ROUND);
+    SetLine(cr_, pen);
     if (dashSet_) {
         cairo_set_dash(cr_, nullptr, 0, 0);
         dashSet_ = false;
@@ -241,12 +266,22 @@ void Canvas::CosmeticLine(int x0, int y0, int x1, int y1, Colour colour, bool da
     }
     if (iBegin >= iEnd) return;
 
+    const std::uint32_t ink = Picture::ToPixel(colour);
+    if (!dashed && aMinor == 0) {
+        // Level or upright: one row or column of pixels, the same as the steps below give.
+        if (minor0 < mlo || minor0 > mhi) return;
+        const long long a = major0 + sMajor * iBegin, b = major0 + sMajor * (iEnd - 1);
+        const int first = static_cast<int>(std::min(a, b)), last = static_cast<int>(std::max(a, b));
+        const int fixed = static_cast<int>(minor0);
+        FillSolidRect(xMajor ? Rect{first, fixed, last + 1, fixed + 1} : Rect{fixed, first, fixed + 1, last + 1}, colour);
+        return;
+    }
+
     // Minor offset of step i: floor((2 i aMinor + n) / 2n), kept as quotient and remainder.
     const __int128 num = static_cast<__int128>(2) * iBegin * aMinor + n;
     long long q = static_cast<long long>(num / (2 * n));
     long long r = static_cast<long long>(num % (2 * n));
 
-    const std::uint32_t ink = Picture::ToPixel(colour);
     const std::uint32_t gap = Picture::ToPixel(backColour_);
     const bool paintGaps = dashed && backMode_ == BackgroundMode::Opaque;
     target_->BeginAccess();
@@ -285,11 +320,21 @@ void Canvas::WideLine(int x0, int y0, int x1, int y1, const Pen& pen) {
                      clip_.bottom + margin))
         return;
     // Keep the caps where they belong: only a clipped end loses its cap.
-    ApplyPen(pen);
-    SetSource(pen.GetColour());
-    cairo_move_to(cr_, ax, ay);
-    cairo_line_to(cr_, bx, by);
-    cairo_stroke(cr_);
+    auto path = [=](cairo_t* cr) {
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, bx, by);
+    };
+    const bool whole = ax == x0 + off && ay == y0 + off && bx == x1 + off && by == y1 + off;
+    if (!whole) {
+        path(cr_);
+        FillAndStroke(false, true);
+        return;
+    }
+    const int reach = pen.Width() + 2;
+    DrawShape(ShapeCache::Key{1, x1 - x0, y1 - y0, 0, 0, 0, 0, PenFlags(false, true)}, x0, y0,
+              Rect{std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach + 1,
+                   std::max(y0, y1) + reach + 1},
+              false, true, path);
 }
 
 void Canvas::MoveTo(int x, int y) { position_ = Point{x, y}; }
@@ -329,6 +374,95 @@ void Canvas::FillAndStroke(bool fill, bool stroke) {
         cairo_stroke_preserve(cr_);
     }
     cairo_new_path(cr_);
+}
+
+std::int32_t Canvas::PenFlags(bool fill, bool stroke) const {
+    // What a shape's pixels depend on besides its geometry: the pen's width,
+    // ends and style, whether the fill and the strokes are drawn, and the
+    // gaps of an opaque dashed pen. Not the colours.
+    const bool drawsPen = stroke && DrawsPen();
+    const bool dashed = drawsPen && pen_.IsCosmetic() && pen_.Style() == PenStyle::Dash;
+    return (fill && FillsBrush() ? 1 : 0) | (drawsPen ? 2 : 0) | (dashed ? 4 : 0) |
+           (dashed && backMode_ == BackgroundMode::Opaque ? 8 : 0) | (pen_.Cap() == PenCap::Square ? 16 : 0) |
+           (drawsPen ? pen_.Width() << 8 : 0);
+}
+
+// The runs of a shape's parts, drawn by Cairo into the cache's scratch
+// picture with the canvas's rules, pen and path; the shape is kept when every
+// part fits and is whole-pixel ink.
+template <class Path>
+void Canvas::MakeShape(ShapeCache::Shape& shape, int anchorX, int anchorY, const Rect& box, bool fill, bool stroke,
+                       const Path& path) {
+    shape.made = true;
+    shape.kept = false;
+    const int width = box.Width(), height = box.Height();
+    if (width < 1 || height < 1 || width > ShapeCache::kMaxSide || height > ShapeCache::kMaxSide) return;
+    const bool drawsPen = stroke && DrawsPen();
+    const bool dashed = drawsPen && pen_.IsCosmetic() && pen_.Style() == PenStyle::Dash;
+    const bool layers[ShapeCache::kLayers] = {fill && FillsBrush(), dashed && backMode_ == BackgroundMode::Opaque,
+                                              drawsPen};
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+    for (int layer = 0; layer < ShapeCache::kLayers; ++layer) {
+        shape.layers[layer] = RunImage{};
+        if (!layers[layer]) continue;
+        std::uint8_t* alpha = ShapeCache::Instance().Scratch(static_cast<std::size_t>(stride) * height);
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(alpha, CAIRO_FORMAT_A8, width, height, stride);
+        // The shape at its own place on the picture: the scratch picture's origin is the box's corner.
+        cairo_surface_set_device_offset(surface, -box.left, -box.top);
+        cairo_t* cr = cairo_create(surface);
+        SetRules(cr);
+        cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+        path(cr);
+        if (layer == ShapeCache::kFill) {
+            cairo_fill(cr);
+        } else {
+            SetLine(cr, pen_);
+            if (layer == ShapeCache::kPen && dashed) cairo_set_dash(cr, kDashes, 2, 0);
+            cairo_stroke(cr);
+        }
+        const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        cairo_surface_destroy(surface);
+        if (!drawn || !ReadRuns(alpha, stride, width, height, anchorX - box.left, anchorY - box.top, shape.layers[layer]) ||
+            shape.layers[layer].runs.size() > ShapeCache::kMaxRuns) {
+            for (RunImage& image : shape.layers) image = RunImage{};
+            return;
+        }
+    }
+    shape.kept = true;
+}
+
+// A shape whose path `path` appends: from the shape cache when it keeps the
+// shape, else through Cairo as FillAndStroke draws it.
+template <class Path>
+void Canvas::DrawShape(const ShapeCache::Key& key, int anchorX, int anchorY, const Rect& box, bool fill, bool stroke,
+                       const Path& path) {
+    ShapeCache& cache = ShapeCache::Instance();
+    // Cairo's clip (and the picture's edge) takes a shape apart a little
+    // differently from cutting its whole pixels: a shape that reaches the clip
+    // is drawn by Cairo.
+    const bool inside = box.left >= clip_.left && box.top >= clip_.top && box.right <= clip_.right &&
+                        box.bottom <= clip_.bottom;
+    if (cache.IsEnabled() && inside) {
+        std::unique_lock<std::mutex> lock = cache.Lock();
+        ShapeCache::Shape& shape = cache.Find(key);
+        if (!shape.made && shape.seen) MakeShape(shape, anchorX, anchorY, box, fill, stroke, path);
+        shape.seen = true;
+        if (shape.kept) {
+            const Colour colours[ShapeCache::kLayers] = {brush_.GetColour(), backColour_, pen_.GetColour()};
+            Rect dirty{clip_.right, clip_.bottom, clip_.left, clip_.top};
+            target_->BeginAccess();
+            for (int layer = 0; layer < ShapeCache::kLayers; ++layer)
+                if (shape.layers[layer].kept)
+                    PaintRuns(shape.layers[layer], anchorX, anchorY, *target_, clip_, Picture::ToPixel(colours[layer]),
+                              dirty);
+            if (!dirty.IsEmpty()) target_->EndAccess(dirty.left, dirty.top, dirty.Width(), dirty.Height());
+            return;
+        }
+    }
+    path(cr_);
+    FillAndStroke(fill, stroke);
 }
 
 void Canvas::Polygon(const Point* points, int count) {
@@ -389,13 +523,6 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
     FillAndStroke(false, true);
 }
 
-bool Canvas::EllipsePath(double left, double top, double right, double bottom) {
-    const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
-    if (rx <= 0.0 || ry <= 0.0) return false;
-    AppendArc(cr_, (left + right) / 2.0, (top + bottom) / 2.0, rx, ry, 0.0, 2 * M_PI, true);
-    cairo_close_path(cr_);
-    return true;
-}
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
     if (!cr_) return;
@@ -408,19 +535,48 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
         if (DrawsPen()) FillSolidRect(Rect{left, top, right, bottom}, pen_.GetColour());
         return;
     }
-    if (FillsBrush() && EllipsePath(left, top, right, bottom)) FillAndStroke(true, false);
-    if (DrawsPen() && EllipsePath(left + 0.5, top + 0.5, right - 0.5, bottom - 0.5)) FillAndStroke(false, true);
+    const int w = right - left, h = bottom - top;
+    const int reach = pen_.Width() + 2;
+    const Rect box{left - reach, top - reach, right + reach, bottom + reach};
+    if (FillsBrush())
+        DrawShape(ShapeCache::Key{2, w, h, 0, 0, 0, 0, PenFlags(true, false)}, left, top, box, true, false,
+                  [=](cairo_t* cr) { EllipsePath(cr, left, top, right, bottom); });
+    if (DrawsPen())
+        DrawShape(ShapeCache::Key{3, w, h, 0, 0, 0, 0, PenFlags(false, true)}, left, top, box, false, true,
+                  [=](cairo_t* cr) { EllipsePath(cr, left + 0.5, top + 0.5, right - 0.5, bottom - 0.5); });
 }
 
 void Canvas::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
     if (!cr_ || !DrawsPen()) return;
-    if (AppendBoxArc(cr_, left, top, right, bottom, xStart, yStart, xEnd, yEnd)) FillAndStroke(false, true);
+    BoxArc(false, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 
 void Canvas::Chord(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
-    if (!cr_ || !AppendBoxArc(cr_, left, top, right, bottom, xStart, yStart, xEnd, yEnd)) return;
-    cairo_close_path(cr_);
-    FillAndStroke(true, true);
+    if (!cr_) return;
+    BoxArc(true, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+}
+
+// An arc, or a chord (closed and filled), as a shape of the cache named by
+// its box and its two points relative to the box's corner.
+void Canvas::BoxArc(bool chord, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+                    int yEnd) {
+    if (!IsBoxArc(left, top, right, bottom)) return;
+    auto path = [=](cairo_t* cr) {
+        AppendBoxArc(cr, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+        if (chord) cairo_close_path(cr);
+    };
+    if (IsFar(xStart) || IsFar(yStart) || IsFar(xEnd) || IsFar(yEnd)) {
+        path(cr_);
+        FillAndStroke(chord, true);
+        return;
+    }
+    const int reach = pen_.Width() + 2;
+    DrawShape(ShapeCache::Key{chord ? 5 : 4, right - left, bottom - top, xStart - left, yStart - top, xEnd - left,
+                              yEnd - top, PenFlags(chord, true)},
+              left, top,
+              Rect{std::min(left, right) - reach, std::min(top, bottom) - reach, std::max(left, right) + reach,
+                   std::max(top, bottom) + reach},
+              chord, true, path);
 }
 
 void Canvas::FillRect(const Rect& rect, const Brush& brush) {
@@ -522,27 +678,9 @@ void Canvas::CachedGlyphs(const Font& font, _cairo_scaled_font* sf, int escapeme
     long long pen = 0;
     for (int i = 0; i < length; ++i) {
         const double gx = bx + ux * static_cast<double>(pen), gy = by + uy * static_cast<double>(pen);
-        const TextCache::Glyph& glyph = cache.Find(font.Serial(), escapement, text[i], sf, font.Glyph(text[i]));
+        const RunImage& glyph = cache.Find(font.Serial(), escapement, text[i], sf, font.Glyph(text[i]));
         if (glyph.kept) {
-            const int ox = TextCache::RoundPosition(gx), oy = TextCache::RoundPosition(gy);
-            const Rect box{std::max(clip_.left, ox + glyph.box.left), std::max(clip_.top, oy + glyph.box.top),
-                           std::min(clip_.right, ox + glyph.box.right), std::min(clip_.bottom, oy + glyph.box.bottom)};
-            if (!box.IsEmpty()) {
-                for (const TextCache::Run& run : glyph.runs) {
-                    const int row = oy + run.dy;
-                    if (row < box.top || row >= box.bottom) continue;
-                    const int from = std::max(box.left, ox + run.dx);
-                    const int to = std::min(box.right, ox + run.dx + run.length);
-                    if (from < to) {
-                        std::uint32_t* first = target_->Row(row) + from;
-                        std::fill(first, first + (to - from), ink);
-                    }
-                }
-                dirty.left = std::min(dirty.left, box.left);
-                dirty.top = std::min(dirty.top, box.top);
-                dirty.right = std::max(dirty.right, box.right);
-                dirty.bottom = std::max(dirty.bottom, box.bottom);
-            }
+            PaintRuns(glyph, TextCache::RoundPosition(gx), TextCache::RoundPosition(gy), *target_, clip_, ink, dirty);
         } else {
             glyphs[pending++] = cairo_glyph_t{font.Glyph(text[i]), gx, gy};
             if (pending == kGlyphBatch) drawPending();

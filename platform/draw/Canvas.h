@@ -13,6 +13,7 @@
 // The canvas also keeps the damage of its picture: the rectangles drawers say
 // they changed since the picture was last shown (AddDamage), for a window that
 // repaints only those.
+#include <array>
 #include <cstdint>
 
 #include "Brush.h"
@@ -27,6 +28,7 @@ namespace draw {
 
 class Font;
 class Picture;
+struct CachedShape;
 
 class Canvas {
 public:
@@ -124,8 +126,15 @@ private:
     void WideLine(int x0, int y0, int x1, int y1, const Pen& pen);
     void ApplyPen(const Pen& pen);
     void SetSource(Colour colour);
-    bool EllipsePath(double left, double top, double right, double bottom);
     void FillAndStroke(bool fill, bool stroke);
+    std::int32_t PenFlags(bool fill, bool stroke) const;
+    void BoxArc(bool chord, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+    template <class Path>
+    void DrawShape(const std::array<std::int32_t, 10>& key, int anchorX, int anchorY, const Rect& box, bool fill,
+                   bool stroke, const Path& path);
+    template <class Path>
+    void MakeShape(CachedShape& shape, int anchorX, int anchorY, const Rect& box, bool fill, bool stroke,
+                   const Path& path);
     bool DrawsPen() const { return pen_.Style() != PenStyle::Null; }
     bool FillsBrush() const { return !brush_.IsHollow(); }
     void TextRun(int x, int y, const char* text, int length, int escapement);

@@ -116,10 +116,6 @@ bool Picture::WriteFile(const std::string& path, bool png) const {
 bool Picture::SavePng(const std::string& path) const { return WriteFile(path, true); }
 bool Picture::SaveBmp(const std::string& path) const { return WriteFile(path, false); }
 
-std::uint32_t* Picture::Row(int y) const {
-    return reinterpret_cast<std::uint32_t*>(data_ + static_cast<size_t>(y) * stride_);
-}
-
 void Picture::BeginAccess() const {
     if (surface_) cairo_surface_flush(surface_);
 }

@@ -46,7 +46,9 @@ public:
 
     // Direct access to the pixels (0x00RRGGBB words, rows of Stride() bytes).
     // Call BeginAccess before and EndAccess after writing through Data().
-    std::uint32_t* Row(int y) const;
+    std::uint32_t* Row(int y) const {
+        return reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::size_t>(y) * stride_);
+    }
     int Stride() const { return stride_; }
     void BeginAccess() const;
     void EndAccess(int left, int top, int width, int height) const;

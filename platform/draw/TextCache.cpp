@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace draw {
@@ -24,62 +23,18 @@ TextCache& TextCache::Instance() {
 
 int TextCache::RoundPosition(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
-void TextCache::SetEnabled(bool on) { enabled_.store(on, std::memory_order_relaxed); }
-
-void TextCache::SetCapacity(std::size_t glyphs) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    capacity_ = glyphs < 1 ? 1 : glyphs;
-    Trim();
-}
-
-std::size_t TextCache::Capacity() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return capacity_;
-}
-
-void TextCache::Clear() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    index_.clear();
-    order_.clear();
-    statistics_ = Statistics{};
-}
-
-TextCache::Statistics TextCache::GetStatistics() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    Statistics s = statistics_;
-    s.glyphs = order_.size();
-    return s;
-}
-
-void TextCache::Trim() {
-    while (order_.size() > capacity_) {
-        index_.erase(order_.back().key);
-        order_.pop_back();
-        ++statistics_.evictions;
-    }
-}
-
-const TextCache::Glyph& TextCache::Find(std::uint32_t serial, int escapement, unsigned char ch,
-                                        _cairo_scaled_font* font, unsigned long index) {
-    const std::uint64_t key = KeyOf(serial, escapement, ch);
-    const auto found = index_.find(key);
-    if (found != index_.end()) {
-        ++statistics_.hits;
-        order_.splice(order_.begin(), order_, found->second);
-        return found->second->glyph;
-    }
-    ++statistics_.misses;
-    order_.push_front(Entry{key, Glyph{}});
-    index_.emplace(key, order_.begin());
-    Render(font, index, order_.front().glyph);
-    Trim();
-    return order_.front().glyph;
+const RunImage& TextCache::Find(std::uint32_t serial, int escapement, unsigned char ch, _cairo_scaled_font* font,
+                                unsigned long index) {
+    bool found = false;
+    RunImage& glyph = Entry(KeyOf(serial, escapement, ch), found);
+    if (!found) Render(font, index, glyph);
+    return glyph;
 }
 
 // The glyph drawn by Cairo alone at a whole-pixel origin of an alpha picture
-// of its own, read back as runs of full ink.
-void TextCache::Render(_cairo_scaled_font* font, unsigned long index, Glyph& glyph) {
-    glyph = Glyph{};
+// of its own, read back as runs.
+void TextCache::Render(_cairo_scaled_font* font, unsigned long index, RunImage& glyph) {
+    glyph = RunImage{};
     if (!font) return;
     cairo_glyph_t g{index, 0.0, 0.0};
     cairo_text_extents_t te;
@@ -92,9 +47,8 @@ void TextCache::Render(_cairo_scaled_font* font, unsigned long index, Glyph& gly
     const int width = static_cast<int>(std::ceil(te.width)) + 2 * kMargin + 2;
     const int height = static_cast<int>(std::ceil(te.height)) + 2 * kMargin + 2;
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
-    scratch_.assign(static_cast<std::size_t>(stride) * height, 0);
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(scratch_.data(), CAIRO_FORMAT_A8, width, height, stride);
+    std::uint8_t* alpha = Scratch(static_cast<std::size_t>(stride) * height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(alpha, CAIRO_FORMAT_A8, width, height, stride);
     cairo_t* cr = cairo_create(surface);
     cairo_set_scaled_font(cr, font);
     cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
@@ -105,34 +59,7 @@ void TextCache::Render(_cairo_scaled_font* font, unsigned long index, Glyph& gly
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
-    if (!drawn) return;
-
-    Rect box{width, height, -1, -1};
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = scratch_.data() + static_cast<std::size_t>(y) * stride;
-        for (int x = 0; x < width;) {
-            if (row[x] == 0) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < width && row[x] == 0xFF) ++x;
-            // Grey ink, or ink that may have been cut by the picture's edge.
-            if ((x < width && row[x] != 0) || start == 0 || x == width || y == 0 || y == height - 1) {
-                glyph.runs = {};
-                return;
-            }
-            glyph.runs.push_back(Run{static_cast<std::int16_t>(y + top), static_cast<std::int16_t>(start + left),
-                                     static_cast<std::uint16_t>(x - start)});
-            box.left = std::min(box.left, start + left);
-            box.right = std::max(box.right, x + left);
-            box.top = std::min(box.top, y + top);
-            box.bottom = std::max(box.bottom, y + top + 1);
-        }
-    }
-    glyph.box = glyph.runs.empty() ? Rect{} : box;
-    glyph.runs.shrink_to_fit();
-    glyph.kept = true;
+    if (drawn) ReadRuns(alpha, stride, width, height, -left, -top, glyph);
 }
 
 }  // namespace draw

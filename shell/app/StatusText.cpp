@@ -1,10 +1,9 @@
 #include "StatusText.h"
 
-#include <cairo.h>
-#include <wx/dcclient.h>
 #include <wx/settings.h>
 
 #include "Font.h"
+#include "PaintContext.h"
 
 namespace {
 // The 8-bit characters of the drawing layer (Windows-1252 below 0x100).
@@ -44,15 +43,10 @@ bool StatusText::SetFont(const wxFont& font) {
 }
 
 void StatusText::OnPaint(wxPaintEvent&) {
-    // The paint's own context, without the cost of a drawing context of the
-    // toolkit. Like the toolkit's label the text has no background: the
-    // dialog under it has been painted first.
-    cairo_t* cr = GTKPaintContext();
+    // Like the toolkit's label the text has no background: the dialog under
+    // it has been painted first.
     std::unique_ptr<wxPaintDC> dc;
-    if (!cr) {
-        dc = std::make_unique<wxPaintDC>(this);
-        cr = static_cast<cairo_t*>(dc->GetImpl()->GetCairoContext());
-    }
+    cairo_t* cr = PaintContext(*this, dc);
     if (!cr || text_.empty()) return;
     // The toolkit's colours and the font are asked for once: each question
     // is a style look-up.

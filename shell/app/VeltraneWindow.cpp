@@ -22,6 +22,7 @@
 #include "MessageBox.h"
 #include "CVeltraneDlg.h"
 #include "Clock.h"
+#include "PaintContext.h"
 #include "Picture.h"
 #include "StatusText.h"
 #include "WxEventPump.h"
@@ -398,14 +399,8 @@ bool VeltraneWindow::ConfirmStop() { return CStopSimDlg::Confirm(this); }
 platform::EventPump* VeltraneWindow::GetEventPump() { return pump_.get(); }
 
 void VeltraneWindow::OnPaint(wxPaintEvent&) {
-    // The paint's own context: the toolkit's drawing context asks the style
-    // for colours and fonts each time, which costs more than the paint.
-    cairo_t* cr = GTKPaintContext();
     std::unique_ptr<wxPaintDC> dc;
-    if (!cr) {
-        dc = std::make_unique<wxPaintDC>(this);
-        cr = static_cast<cairo_t*>(dc->GetImpl()->GetCairoContext());
-    }
+    cairo_t* cr = PaintContext(*this, dc);
     if (!cr) return;
     int width = 0;
     int height = 0;

@@ -2,6 +2,7 @@
 // Pixel helpers of the drawing tests: counts and bounding boxes of colours
 // in a picture, and the folder where tests leave pictures to look at.
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -49,6 +50,19 @@ inline Box NotOf(const draw::Picture& p, draw::Colour background, const draw::Re
     return Find(p, r, [background](draw::Colour x) { return x != background; });
 }
 inline Box NotOf(const draw::Picture& p, draw::Colour background) { return NotOf(p, background, Whole(p)); }
+
+// The first pixel where two pictures of one size differ, as "(x, y): a, b";
+// "" when every pixel is equal.
+inline std::string FirstDifference(const draw::Picture& a, const draw::Picture& b) {
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.GetPixel(x, y) != b.GetPixel(x, y)) {
+                char at[96];
+                std::snprintf(at, sizeof at, "(%d, %d): 0x%06X, 0x%06X", x, y, a.GetPixel(x, y), b.GetPixel(x, y));
+                return at;
+            }
+    return "";
+}
 
 // Where tests write pictures for a person to look at.
 inline std::string PictureFolder() { return testsupport::PictureDir(); }

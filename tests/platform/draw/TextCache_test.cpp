@@ -30,8 +30,8 @@ struct TextCacheTest : ::testing::Test {
         TextCache::Instance().SetCapacity(TextCache::kDefaultCapacity);
     }
 
-    // The same drawing with the cache off and on; the position of the first
-    // differing pixel, or "" when every pixel is equal.
+    // The same drawing with the cache off and on; the first differing pixel
+    // (without, with the cache), or "" when every pixel is equal.
     template <class Draw>
     static std::string Difference(int width, int height, Draw draw, Picture* cached = nullptr) {
         Picture plain(width, height), withCache(width, height);
@@ -45,17 +45,9 @@ struct TextCacheTest : ::testing::Test {
             Canvas canvas(&withCache);
             draw(canvas);
         }
+        const std::string diff = probe::FirstDifference(plain, withCache);
         if (cached) *cached = std::move(withCache);
-        const Picture& b = cached ? *cached : withCache;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (plain.GetPixel(x, y) != b.GetPixel(x, y)) {
-                    char at[96];
-                    std::snprintf(at, sizeof at, "(%d, %d): 0x%06X without, 0x%06X with the cache", x, y,
-                                  plain.GetPixel(x, y), b.GetPixel(x, y));
-                    return at;
-                }
-        return "";
+        return diff;
     }
 };
 
@@ -125,8 +117,8 @@ TEST_F(TextCacheTest, EvictedGlyphsAreMadeAgainTheSame) {
                 canvas.TextOutTurned(150, 150, "ABCDEFGH12", -1, turn + round * 10);
     });
     EXPECT_EQ(diff, "");
-    const TextCache::Statistics s = cache.GetStatistics();
-    EXPECT_LE(s.glyphs, 6u);
+    const CacheStatistics s = cache.GetStatistics();
+    EXPECT_LE(s.entries, 6u);
     EXPECT_GT(s.evictions, 100u);
 }
 
@@ -139,7 +131,7 @@ TEST_F(TextCacheTest, ChangingNumbersReuseTheirGlyphsAndLargeOnesAreDrawnByCairo
     Canvas canvas(&picture);
     canvas.SelectFont(&font);
     canvas.TextOut(2, 2, "0123456789.-");
-    const TextCache::Statistics known = cache.GetStatistics();
+    const CacheStatistics known = cache.GetStatistics();
     for (int value = -500; value < 500; value += 7) {
         char text[16];
         std::snprintf(text, sizeof text, "%d.%d", value, (value + 10000) % 10);
