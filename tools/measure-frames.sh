@@ -5,6 +5,10 @@
 # figures of build/tools/frame-timing/frame-timing.
 #
 #   tools/measure-frames.sh RATE frozen|running [BUSY] [SECONDS]
+#
+# VELTRANE_PROGRAM names another build of the program to measure on the same
+# installation (for a comparison); PROGRAM_OUTPUT keeps its output and
+# PID_FILE receives its process id.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rate=${1:?rate 20, 30, 50 or 60}
@@ -13,6 +17,7 @@ busy=${3:-0}
 seconds=${4:-30}
 root=$PWD
 timing=$root/build/tools/frame-timing/frame-timing
+program=${VELTRANE_PROGRAM:-$root/build/bin/Veltrane}
 [ -x "$timing" ] || { echo "build frame-timing first" >&2; exit 1; }
 
 work=$(mktemp -d /tmp/veltrane-frames-XXXXXX)
@@ -37,7 +42,7 @@ export DISPLAY=:$number
 
 export VELTRANE_SHM_NAMESPACE=frames_$$_
 (cd "$work/data" && VELTRANE_AUTOSTART=1 VELTRANE_NO_STARTUP_PAUSE=1 GSETTINGS_BACKEND=memory \
-  exec "$root/build/bin/Veltrane" >"${PROGRAM_OUTPUT:-$work/program.txt}" 2>&1) &
+  exec "$program" >"${PROGRAM_OUTPUT:-$work/program.txt}" 2>&1) &
 vpid=$!
 pids+=("$vpid")
 [ -n "${PID_FILE:-}" ] && echo "$vpid" >"$PID_FILE"
