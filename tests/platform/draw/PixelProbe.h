@@ -1,11 +1,15 @@
 #pragma once
 // Pixel helpers of the drawing tests: counts and bounding boxes of colours
-// in a picture, and the folder where tests leave pictures to look at.
+// in a picture, the first difference of two pictures (also of one drawing
+// with a drawing cache and without it), and the folder where tests leave
+// pictures to look at.
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
+#include "Canvas.h"
 #include "DrawTypes.h"
 #include "Picture.h"
 #include "TestSupport.h"
@@ -62,6 +66,27 @@ inline std::string FirstDifference(const draw::Picture& a, const draw::Picture& 
                 return at;
             }
     return "";
+}
+
+// The same drawing on a picture of the size with the cache off, then on: the
+// first differing pixel (without, with the cache), "" when every pixel is
+// equal. `cached`, when given, receives the picture drawn with the cache.
+template <class Cache, class Draw>
+std::string CacheDifference(Cache& cache, int width, int height, const Draw& drawing, draw::Picture* cached = nullptr) {
+    draw::Picture plain(width, height), withCache(width, height);
+    cache.SetEnabled(false);
+    {
+        draw::Canvas canvas(&plain);
+        drawing(canvas);
+    }
+    cache.SetEnabled(true);
+    {
+        draw::Canvas canvas(&withCache);
+        drawing(canvas);
+    }
+    const std::string diff = FirstDifference(plain, withCache);
+    if (cached) *cached = std::move(withCache);
+    return diff;
 }
 
 // Where tests write pictures for a person to look at.

@@ -27,23 +27,8 @@ struct ShapeCacheTest : ::testing::Test {
         ShapeCache::Instance().SetCapacity(ShapeCache::kDefaultCapacity);
     }
 
-    // The drawing with the cache off, then on; the first differing pixel
-    // (without, with the cache), "" for none.
     static std::string Difference(const std::function<void(Canvas&)>& draw, Picture* shown = nullptr) {
-        Picture plain(480, 480), cached(480, 480);
-        ShapeCache::Instance().SetEnabled(false);
-        {
-            Canvas canvas(&plain);
-            draw(canvas);
-        }
-        ShapeCache::Instance().SetEnabled(true);
-        {
-            Canvas canvas(&cached);
-            draw(canvas);
-        }
-        const std::string diff = probe::FirstDifference(plain, cached);
-        if (shown) *shown = std::move(cached);
-        return diff;
+        return probe::CacheDifference(ShapeCache::Instance(), 480, 480, draw, shown);
     }
 
     // Every kind of shape with the pen and brush selected, three times at

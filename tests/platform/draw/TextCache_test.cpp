@@ -30,24 +30,9 @@ struct TextCacheTest : ::testing::Test {
         TextCache::Instance().SetCapacity(TextCache::kDefaultCapacity);
     }
 
-    // The same drawing with the cache off and on; the first differing pixel
-    // (without, with the cache), or "" when every pixel is equal.
     template <class Draw>
     static std::string Difference(int width, int height, Draw draw, Picture* cached = nullptr) {
-        Picture plain(width, height), withCache(width, height);
-        TextCache::Instance().SetEnabled(false);
-        {
-            Canvas canvas(&plain);
-            draw(canvas);
-        }
-        TextCache::Instance().SetEnabled(true);
-        {
-            Canvas canvas(&withCache);
-            draw(canvas);
-        }
-        const std::string diff = probe::FirstDifference(plain, withCache);
-        if (cached) *cached = std::move(withCache);
-        return diff;
+        return probe::CacheDifference(TextCache::Instance(), width, height, draw, cached);
     }
 };
 
