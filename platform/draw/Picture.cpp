@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -14,6 +15,22 @@
 #include <stb/stb_image_write.h>
 
 namespace draw {
+
+namespace {
+// The most pixels one byte of a picture file can stand for: deflate's best
+// ratio (1032 to 1) on the one-bit pixels of a PNG; the other formats pack
+// fewer.
+constexpr std::uint64_t kMaxPixelsPerByte = 8 * 1032;
+
+// Whether the picture a file's header declares can be one: each side within
+// the limit and no more pixels than the file's bytes can hold. A header of a
+// few bytes may declare a huge picture, which decoding would allocate and
+// fill for seconds before it is refused.
+bool CanHold(int width, int height, std::uint64_t bytes) {
+    if (width < 1 || height < 1 || width > Picture::kMaxSide || height > Picture::kMaxSide) return false;
+    return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) <= bytes * kMaxPixelsPerByte;
+}
+}  // namespace
 
 Picture::Picture(int width, int height) { Create(width, height); }
 
@@ -76,8 +93,19 @@ bool Picture::FromRgb(const unsigned char* rgb, int width, int height) {
 bool Picture::Load(const std::string& path) {
     Release();
     const std::string resolved = platform::ResolvePath(path);
+    std::FILE* file = std::fopen(resolved.c_str(), "rb");
+    if (!file) return false;
     int w = 0, h = 0, n = 0;
-    unsigned char* rgb = stbi_load(resolved.c_str(), &w, &h, &n, 3);
+    unsigned char* rgb = nullptr;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        std::rewind(file);
+        // A header stb cannot read is left to the decoder, which refuses it.
+        const bool known = size > 0 && stbi_info_from_file(file, &w, &h, &n);
+        if (size > 0 && (!known || CanHold(w, h, static_cast<std::uint64_t>(size))))
+            rgb = stbi_load_from_file(file, &w, &h, &n, 3);
+    }
+    std::fclose(file);
     if (!rgb) return false;
     const bool ok = FromRgb(rgb, w, h);
     stbi_image_free(rgb);
@@ -87,9 +115,10 @@ bool Picture::Load(const std::string& path) {
 bool Picture::LoadFromMemory(const void* data, std::size_t size) {
     Release();
     if (!data || size == 0 || size > 0x7FFFFFFF) return false;
+    const auto* bytes = static_cast<const stbi_uc*>(data);
     int w = 0, h = 0, n = 0;
-    unsigned char* rgb =
-        stbi_load_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h, &n, 3);
+    if (stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n) && !CanHold(w, h, size)) return false;
+    unsigned char* rgb = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 3);
     if (!rgb) return false;
     const bool ok = FromRgb(rgb, w, h);
     stbi_image_free(rgb);

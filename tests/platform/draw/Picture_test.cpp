@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "Canvas.h"
 #include "PixelProbe.h"
@@ -58,6 +61,52 @@ TEST(PictureTest, BadSizesAndOutsidePixelsAreRefused) {
     Canvas none;
     none.Rectangle(0, 0, 10, 10);
     EXPECT_EQ(none.GetPixel(0, 0), kInvalidColour);
+}
+
+// A run-length coded TGA of the size whose pixels are `runs` packets of 128
+// pixels of one colour (BGR), from the file or from memory.
+std::vector<std::uint8_t> RunLengthTga(int width, int height, int runs) {
+    std::vector<std::uint8_t> d = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
+                                   static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8),
+                                   24, 0x20};
+    for (int i = 0; i < runs; ++i) d.insert(d.end(), {0xFF, 30, 20, 10});
+    return d;
+}
+
+// A header of a few bytes declaring a picture of hundreds of megabytes is
+// refused before anything is decoded; a picture its bytes can hold loads.
+TEST(PictureTest, HeadersDeclaringMorePixelsThanTheirBytesHoldAreRefused) {
+    testsupport::TempDir temp;
+    struct Case {
+        const char* name;
+        int width, height, runs;
+        bool loads;
+    } cases[] = {
+        {"header only, 16000 x 16000", 16000, 16000, 0, false},
+        {"one run for 16000 x 16000", 16000, 16000, 1, false},
+        {"taller than any picture", 2816, 29701, 0, false},
+        {"coded whole, 256 x 64", 256, 64, 128, true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::uint8_t> bytes = RunLengthTga(c.width, c.height, c.runs);
+        const std::string path = temp.Path() + "/Picture.tga";
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        Picture fromMemory, fromFile;
+        EXPECT_EQ(fromMemory.LoadFromMemory(bytes.data(), bytes.size()), c.loads) << c.name;
+        EXPECT_EQ(fromFile.Load(path), c.loads) << c.name;
+        if (c.loads) {
+            EXPECT_EQ(fromFile.Width(), c.width);
+            EXPECT_EQ(fromFile.GetPixel(c.width - 1, c.height - 1), Rgb(10, 20, 30));
+            EXPECT_EQ(probe::FirstDifference(fromFile, fromMemory), "");
+        } else {
+            EXPECT_FALSE(fromMemory.IsValid()) << c.name;
+            EXPECT_FALSE(fromFile.IsValid()) << c.name;
+        }
+    }
 }
 
 }  // namespace
