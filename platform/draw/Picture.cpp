@@ -2,11 +2,11 @@
 
 #include <cairo.h>
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "PathResolver.h"
+#include "RegularFile.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_FAILURE_USERMSG
@@ -30,6 +30,60 @@ bool CanHold(int width, int height, std::uint64_t bytes) {
     if (width < 1 || height < 1 || width > Picture::kMaxSide || height > Picture::kMaxSide) return false;
     return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) <= bytes * kMaxPixelsPerByte;
 }
+// Whether every Huffman table of a JPEG file (stb's reading of one: a first
+// marker D8 after fill bytes) codes at most 256 symbols. The decoder builds a
+// table's code lengths without that check and writes past them for a table
+// that claims more. The markers are walked as the decoder walks them: fill
+// bytes and stray bytes between segments skipped, segments by their length,
+// the tables of a DHT segment by their counts, coded data up to the next
+// marker that is neither a stuffed byte nor a restart. Anything else is left
+// to the decoder.
+bool JpegTablesFit(const unsigned char* d, std::size_t size) {
+    std::size_t at = 0;
+    if (size < 2 || d[0] != 0xFF) return true;
+    while (at < size && d[at] == 0xFF) ++at;
+    if (at >= size || d[at] != 0xD8) return true;
+    ++at;
+    while (at < size) {
+        if (d[at] != 0xFF) {
+            ++at;
+            continue;
+        }
+        while (at < size && d[at] == 0xFF) ++at;
+        if (at >= size) break;
+        const unsigned char marker = d[at++];
+        if (marker == 0xD9) break;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+        if (at + 2 > size) break;
+        const std::size_t length = static_cast<std::size_t>(d[at]) << 8 | d[at + 1];
+        if (length < 2) break;
+        if (marker == 0xC4) {
+            // The decoder reads table after table while the length lasts.
+            long long left = static_cast<long long>(length) - 2;
+            std::size_t p = at + 2;
+            while (left > 0 && p + 17 <= size) {
+                if ((d[p] >> 4) > 1 || (d[p] & 15) > 3) return true;  // refused by the decoder
+                std::size_t symbols = 0;
+                for (int i = 1; i <= 16; ++i) symbols += d[p + i];
+                if (symbols > 256) return false;
+                p += 17 + symbols;
+                left -= 17 + static_cast<long long>(symbols);
+            }
+            if (left != 0) return true;  // refused by the decoder
+            at = p;
+            continue;
+        }
+        at += length;
+        if (marker == 0xDA) {
+            // Coded data: FF 00 is a stuffed FF, FF D0 to D7 a restart.
+            while (at + 1 < size &&
+                   !(d[at] == 0xFF && d[at + 1] != 0x00 && (d[at + 1] < 0xD0 || d[at + 1] > 0xD7)))
+                ++at;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Picture::Picture(int width, int height) { Create(width, height); }
@@ -92,31 +146,19 @@ bool Picture::FromRgb(const unsigned char* rgb, int width, int height) {
 
 bool Picture::Load(const std::string& path) {
     Release();
-    const std::string resolved = platform::ResolvePath(path);
-    std::FILE* file = std::fopen(resolved.c_str(), "rb");
-    if (!file) return false;
-    int w = 0, h = 0, n = 0;
-    unsigned char* rgb = nullptr;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        const long size = std::ftell(file);
-        std::rewind(file);
-        // A header stb cannot read is left to the decoder, which refuses it.
-        const bool known = size > 0 && stbi_info_from_file(file, &w, &h, &n);
-        if (size > 0 && (!known || CanHold(w, h, static_cast<std::uint64_t>(size))))
-            rgb = stbi_load_from_file(file, &w, &h, &n, 3);
-    }
-    std::fclose(file);
-    if (!rgb) return false;
-    const bool ok = FromRgb(rgb, w, h);
-    stbi_image_free(rgb);
-    return ok;
+    std::string bytes;
+    std::string problem;
+    if (!platform::ReadRegularFile(platform::ResolvePath(path), kMaxFileBytes, bytes, problem)) return false;
+    return LoadFromMemory(bytes.data(), bytes.size());
 }
 
 bool Picture::LoadFromMemory(const void* data, std::size_t size) {
     Release();
-    if (!data || size == 0 || size > 0x7FFFFFFF) return false;
+    if (!data || size == 0 || size > kMaxFileBytes) return false;
     const auto* bytes = static_cast<const stbi_uc*>(data);
+    if (!JpegTablesFit(bytes, size)) return false;
     int w = 0, h = 0, n = 0;
+    // A header stb cannot read is left to the decoder, which refuses it.
     if (stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n) && !CanHold(w, h, size)) return false;
     unsigned char* rgb = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 3);
     if (!rgb) return false;

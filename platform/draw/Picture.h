@@ -14,6 +14,8 @@ namespace draw {
 class Picture {
 public:
     static constexpr int kMaxSide = 16384;
+    // Larger picture files are not read.
+    static constexpr std::size_t kMaxFileBytes = 0x7FFFFFFF;
 
     Picture() = default;
     // A black picture; nothing when a side is below 1 or above kMaxSide.

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <utility>
 #include <vector>
+
+#include <stb/stb_image_write.h>
 
 #include "Canvas.h"
 #include "PixelProbe.h"
@@ -107,6 +110,43 @@ TEST(PictureTest, HeadersDeclaringMorePixelsThanTheirBytesHoldAreRefused) {
             EXPECT_FALSE(fromFile.IsValid()) << c.name;
         }
     }
+}
+
+// A JPEG whose Huffman table claims more than 256 symbols is refused (the
+// decoder would write past its table); a whole JPEG loads.
+TEST(PictureTest, JpegTablesOfMoreThan256SymbolsAreRefused) {
+    std::vector<std::uint8_t> rgb;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) rgb.insert(rgb.end(), {200, 40, 40});
+    std::vector<std::uint8_t> jpeg;
+    ASSERT_TRUE(stbi_write_jpg_to_func(
+        [](void* to, void* data, int size) {
+            auto* bytes = static_cast<std::uint8_t*>(data);
+            static_cast<std::vector<std::uint8_t>*>(to)->insert(static_cast<std::vector<std::uint8_t>*>(to)->end(),
+                                                               bytes, bytes + size);
+        },
+        &jpeg, 16, 8, 3, rgb.data(), 90));
+    Picture whole;
+    ASSERT_TRUE(whole.LoadFromMemory(jpeg.data(), jpeg.size()));
+    EXPECT_EQ(whole.Width(), 16);
+    EXPECT_LT(std::abs(RedOf(whole.GetPixel(8, 4)) - 200), 8);
+
+    // The first table's count of 16-bit codes raised past 256 symbols.
+    std::vector<std::uint8_t> claiming = jpeg;
+    std::size_t table = 0;
+    for (std::size_t i = 2; i + 1 < claiming.size() && !table; ++i)
+        if (claiming[i] == 0xFF && claiming[i + 1] == 0xC4) table = i + 5;  // marker, length, class and id
+    ASSERT_NE(table, 0u);
+    claiming[table + 15] = 250;
+    // The one a fuzzer found: fill bytes before the start marker, a stray byte, 910 symbols.
+    const std::uint8_t found[] = {0xff, 0xff, 0xd8, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xef, 0x00,
+                                  0x02, 0x7b, 0xea, 0x00, 0x00, 0x42, 0x42, 0x00, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                  0xff, 0xff, 0xc4, 0x00, 0xd8, 0x00, 0x00, 0x00, 0x31, 0x00, 0xdf, 0x00, 0xff, 0xff,
+                                  0x20, 0x60, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x88, 0x1a, 0x60, 0x00, 0x13, 0x00};
+    Picture refused;
+    EXPECT_FALSE(refused.LoadFromMemory(claiming.data(), claiming.size()));
+    EXPECT_FALSE(refused.LoadFromMemory(found, sizeof found));
+    EXPECT_FALSE(refused.IsValid());
 }
 
 }  // namespace
