@@ -61,10 +61,11 @@ bool JpegTablesFit(const unsigned char* d, std::size_t size) {
             // The decoder reads table after table while the length lasts.
             long long left = static_cast<long long>(length) - 2;
             std::size_t p = at + 2;
-            while (left > 0 && p + 17 <= size) {
+            // Past the end of the data it reads zeros.
+            while (left > 0 && p < size) {
                 if ((d[p] >> 4) > 1 || (d[p] & 15) > 3) return true;  // refused by the decoder
                 std::size_t symbols = 0;
-                for (int i = 1; i <= 16; ++i) symbols += d[p + i];
+                for (std::size_t i = 1; i <= 16 && p + i < size; ++i) symbols += d[p + i];
                 if (symbols > 256) return false;
                 p += 17 + symbols;
                 left -= 17 + static_cast<long long>(symbols);
