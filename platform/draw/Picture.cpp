@@ -10,6 +10,12 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_FAILURE_USERMSG
+// The formats of the system's pictures and of what it saves: the decoders of
+// the others (TGA, PNM, GIF, PSD, HDR, PIC) are left out with what they could
+// do with a damaged file.
+#define STBI_ONLY_BMP
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
 #include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>

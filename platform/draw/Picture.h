@@ -29,9 +29,10 @@ public:
     bool Create(int width, int height);
     void Release();
 
-    // Loads a picture file (BMP, PNG, ...). The name may be in Windows form
-    // and may differ from the file's name in letter case. False, with the
-    // picture left empty, when the file cannot be read.
+    // Loads a picture file (BMP, PNG or JPEG). The name may be in Windows
+    // form and may differ from the file's name in letter case. False, with
+    // the picture left empty, when the file cannot be read or its header
+    // declares more pixels than its bytes can hold.
     bool Load(const std::string& path);
     bool LoadFromMemory(const void* data, std::size_t size);
     bool SavePng(const std::string& path) const;

@@ -66,44 +66,68 @@ TEST(PictureTest, BadSizesAndOutsidePixelsAreRefused) {
     EXPECT_EQ(none.GetPixel(0, 0), kInvalidColour);
 }
 
-// A run-length coded TGA of the size whose pixels are `runs` packets of 128
-// pixels of one colour (BGR), from the file or from memory.
-std::vector<std::uint8_t> RunLengthTga(int width, int height, int runs) {
-    std::vector<std::uint8_t> d = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                   static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
-                                   static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8),
-                                   24, 0x20};
-    for (int i = 0; i < runs; ++i) d.insert(d.end(), {0xFF, 30, 20, 10});
+// The bytes of a file.
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<std::uint8_t>(c));
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+// The 54-byte header of an uncompressed 24-bit BMP of the size, without its pixels.
+std::vector<std::uint8_t> BmpHeader(int width, int height) {
+    std::vector<std::uint8_t> d(54, 0);
+    auto put = [&](int at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) d[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    put(10, 54);
+    put(14, 40);
+    put(18, static_cast<std::uint32_t>(width));
+    put(22, static_cast<std::uint32_t>(height));
+    d[26] = 1;
+    d[28] = 24;
     return d;
 }
 
 // A header of a few bytes declaring a picture of hundreds of megabytes is
-// refused before anything is decoded; a picture its bytes can hold loads.
-TEST(PictureTest, HeadersDeclaringMorePixelsThanTheirBytesHoldAreRefused) {
+// refused before anything is decoded (the decoder would fill it with black);
+// a well-packed picture loads; formats no picture of the system has are not
+// read at all.
+TEST(PictureTest, HeadersDeclaringMorePixelsThanTheirBytesHoldAndOtherFormatsAreRefused) {
     testsupport::TempDir temp;
+    Picture packed(1024, 256);
+    Canvas(&packed).FillSolidRect(Rect{0, 0, 1024, 256}, Rgb(10, 20, 30));
+    ASSERT_TRUE(packed.SavePng(temp.Path() + "/Packed.png"));
+    const std::vector<std::uint8_t> tga = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 16, 0, 24, 0x20,
+                                           0x80 | 127, 30, 20, 10, 0x80 | 127, 30, 20, 10};
+    const std::string pnm = "P6 16 16 255\n" + std::string(16 * 16 * 3, '\x40');
     struct Case {
         const char* name;
-        int width, height, runs;
+        std::vector<std::uint8_t> bytes;
         bool loads;
     } cases[] = {
-        {"header only, 16000 x 16000", 16000, 16000, 0, false},
-        {"one run for 16000 x 16000", 16000, 16000, 1, false},
-        {"taller than any picture", 2816, 29701, 0, false},
-        {"coded whole, 256 x 64", 256, 64, 128, true},
+        {"BMP header of 16000 x 16000", BmpHeader(16000, 16000), false},
+        {"BMP header taller than any picture", BmpHeader(2816, 29701), false},
+        {"PNG of one colour", FileBytes(temp.Path() + "/Packed.png"), true},
+        {"TGA", tga, false},
+        {"PNM", std::vector<std::uint8_t>(pnm.begin(), pnm.end()), false},
     };
     for (const Case& c : cases) {
-        const std::vector<std::uint8_t> bytes = RunLengthTga(c.width, c.height, c.runs);
-        const std::string path = temp.Path() + "/Picture.tga";
+        const std::string path = temp.Path() + "/Picture.dat";
         std::FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
         std::fclose(f);
         Picture fromMemory, fromFile;
-        EXPECT_EQ(fromMemory.LoadFromMemory(bytes.data(), bytes.size()), c.loads) << c.name;
+        EXPECT_EQ(fromMemory.LoadFromMemory(c.bytes.data(), c.bytes.size()), c.loads) << c.name;
         EXPECT_EQ(fromFile.Load(path), c.loads) << c.name;
         if (c.loads) {
-            EXPECT_EQ(fromFile.Width(), c.width);
-            EXPECT_EQ(fromFile.GetPixel(c.width - 1, c.height - 1), Rgb(10, 20, 30));
+            EXPECT_EQ(fromFile.Width(), 1024);
+            EXPECT_EQ(fromFile.GetPixel(1023, 255), Rgb(10, 20, 30));
             EXPECT_EQ(probe::FirstDifference(fromFile, fromMemory), "");
         } else {
             EXPECT_FALSE(fromMemory.IsValid()) << c.name;
