@@ -32,6 +32,8 @@ void CVeltraneDlg::StartRealTime() {
     DeleteRealTimeLoop();
 }
 
+bool CVeltraneDlg::IsLoopRunning() const { return loop_ && loop_->GetState() != RTLoop::kStopped; }
+
 void CVeltraneDlg::IterateFrame() {
     if (stopped_ || !block_) return;
     inFrame_ = true;
@@ -81,10 +83,11 @@ void CVeltraneDlg::Frame60Hz() {
 
 void CVeltraneDlg::RedrawFrame() {
     if (stopped_ || !view_) return;
-    int width = clientWidth_;
-    int height = clientHeight_;
-    if (width <= 0 || height <= 0) view_->GetClientSize(width, height);
-    view_->InvalidateRect(pictureOriginX_, pictureOriginY_, width, height);
+    drawPending_ = true;
+    if (view_->ScheduleCockpitDraw()) return;
+    // A window that cannot wait: drawn within the frame.
+    DrawCockpitPicture();
+    InvalidateDamage();
 }
 
 void CVeltraneDlg::IterateStep(double dt) {

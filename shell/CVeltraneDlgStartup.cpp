@@ -515,6 +515,7 @@ bool CVeltraneDlg::SetUpPictureDC(const char* file) {
     if (ok) {
         memoryDc_ = std::make_unique<draw::Canvas>(mainPicture_.get());
         baseDisplay_.SetDC(memoryDc_.get());
+        fullRepaint_ = true;
     }
     return ok;
 }

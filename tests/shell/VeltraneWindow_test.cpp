@@ -18,6 +18,7 @@
 #include "OwnXServer.h"
 #include "ShortCutKeys.h"
 #include "ShellFixture.h"
+#include "StatusText.h"
 #include "VeltraneWindow.h"
 
 // Last: the X11 headers define macros such as None and Status.
@@ -174,6 +175,37 @@ TEST_F(VeltraneWindowTest, ShowsTheTemplateControlsAtTheirPlacesWithTheirCaption
         for (int x = 0; x < 800; x += 50)
             same += shot.GetPixel(ox + x, oy + y) == main.GetPixel(800 + x, 1000 + y);
     EXPECT_EQ(same, 8 * 16);
+}
+
+// The texts the frame sets every frame: the same text again changes nothing;
+// a new one is shown, in the template's place and size (no new layout).
+TEST_F(VeltraneWindowTest, BoundTextsChangeOnlyWhenTheirTextDoes) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    auto* step = dynamic_cast<StatusText*>(Control(CVeltraneDlg::kStaticStep));
+    ASSERT_NE(step, nullptr);
+    const wxRect place = step->GetRect();
+    dialog_->UpdateControls();
+    const int changes = step->GetChangeCount();
+    for (int i = 0; i < 100; ++i) dialog_->UpdateControls();  // the dialog's texts, all unchanged
+    EXPECT_EQ(step->GetChangeCount(), changes);
+    for (int i = 0; i < 100; ++i) window_->SetControlText(CVeltraneDlg::kStaticStep, "20346");
+    EXPECT_EQ(step->GetChangeCount(), changes + 1);
+    EXPECT_EQ(step->GetLabel().ToStdString(), "20346");
+    EXPECT_EQ(step->GetRect(), place);
+    window_->Refresh();
+    window_->Update();
+    Pump(200ms);
+    const draw::Picture shot = Screenshot(*window_);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/VeltraneWindow-texts.png"));
+    // The digits stand in the text's rectangle, dark on the dialog's colour.
+    const draw::Colour face = shot.GetPixel(place.x + place.width - 1, place.y);
+    int ink = 0;
+    for (int y = place.y; y < place.y + place.height; ++y)
+        for (int x = place.x; x < place.x + place.width; ++x) {
+            const draw::Colour c = shot.GetPixel(x, y);
+            ink += c != face && draw::RedOf(c) < 100;
+        }
+    EXPECT_GT(ink, 20);
 }
 
 TEST_F(VeltraneWindowTest, ClickOnTheCockpitReachesTheCockpitManagerAtItsCanvasPoint) {
