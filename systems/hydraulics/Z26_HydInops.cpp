@@ -32,6 +32,36 @@ void Z26_Hyd::WriteStatusRecord(int record, const std::uint8_t* bytes) {
     faultReporter_->SetStatusRecord(record, r);
 }
 
+namespace {
+// A dual or total loss: the excluded (red) fault with its levels while lost,
+// cleared otherwise; true while lost.
+bool ReportLoss(CSystemFaultReporter& f, bool lost, const char* name, std::int32_t id, std::int32_t l0,
+                std::int32_t l1, std::int32_t l2) {
+    if (!lost) {
+        f.ClearFault(id);
+        return false;
+    }
+    f.SetExcludedFault(name, id, 1);
+    f.RaiseLevels(l0, l1, l2);
+    return true;
+}
+// A single system lost: its text posted with its levels while lost, cleared otherwise; true while lost.
+bool ReportSingleLoss(CSystemFaultReporter& f, bool lost, const char* name, std::int32_t id, std::int32_t l0,
+                      std::int32_t l1, std::int32_t l2) {
+    if (!lost) {
+        f.ClearFault(id);
+        return false;
+    }
+    f.PostFaultWithLevels(name, id, l0, l1, l2);
+    return true;
+}
+// The first bytes every record of a loss sets.
+void BeginRecord(std::uint8_t* r) {
+    std::memset(r, 0, kRecordSize);
+    r[4] = r[5] = 1;
+}
+}  // namespace
+
 void Z26_Hyd::UpdateInops() {
     if (!faultReporter_ || !block_) return;
     CSystemFaultReporter& f = *faultReporter_;
@@ -80,20 +110,12 @@ void Z26_Hyd::UpdateInops() {
     const bool greenAirNotOk = !out_.system[kHydGreen].airOk;
 
     // 4. All three.
-    if (all) {
-        f.SetExcludedFault("G+B+Y HYD", kInopBaseId + 40, 1);
-        f.RaiseLevels(19, 37, 26);
-    } else {
-        f.ClearFault(kInopBaseId + 40);
-    }
+    ReportLoss(f, all, "G+B+Y HYD", kInopBaseId + 40, 19, 37, 26);
 
     // 5. The pairs.
     std::uint8_t r[kRecordSize];
-    if (gy && dual) {
-        f.SetExcludedFault("G+Y HYD", kInopBaseId + 45, 1);
-        f.RaiseLevels(19, 36, 26);
-        std::memset(r, 0, sizeof r);
-        r[4] = r[5] = 1;
+    if (ReportLoss(f, gy && dual, "G+Y HYD", kInopBaseId + 45, 19, 36, 26)) {
+        BeginRecord(r);
         r[6] = yair;
         r[7] = gair;
         r[8] = r[9] = yov;
@@ -112,14 +134,9 @@ void Z26_Hyd::UpdateInops() {
         r[28] = bc > 2;
         r[29] = r[30] = 1;
         WriteStatusRecord(36, r);
-    } else {
-        f.ClearFault(kInopBaseId + 45);
     }
-    if (gb && dual) {
-        f.SetExcludedFault("G+B HYD", kInopBaseId + 50, 1);
-        f.RaiseLevels(18, 35, 25);
-        std::memset(r, 0, sizeof r);
-        r[4] = r[5] = 1;
+    if (ReportLoss(f, gb && dual, "G+B HYD", kInopBaseId + 50, 18, 35, 25)) {
+        BeginRecord(r);
         r[6] = bair;
         r[7] = gair;
         r[8] = r[9] = bov;
@@ -132,14 +149,9 @@ void Z26_Hyd::UpdateInops() {
         r[19] = a == 3;
         for (int i = 20; i <= 26; ++i) r[i] = 1;
         WriteStatusRecord(35, r);
-    } else {
-        f.ClearFault(kInopBaseId + 50);
     }
-    if (by && dual) {
-        f.SetExcludedFault("B+Y HYD", kInopBaseId + 55, 1);
-        f.RaiseLevels(17, 34, 24);
-        std::memset(r, 0, sizeof r);
-        r[4] = r[5] = 1;
+    if (ReportLoss(f, by && dual, "B+Y HYD", kInopBaseId + 55, 17, 34, 24)) {
+        BeginRecord(r);
         r[6] = bair;
         r[7] = yair;
         r[8] = r[9] = bov;
@@ -147,46 +159,32 @@ void Z26_Hyd::UpdateInops() {
         // Byte 20 enables the record's last line, as the other pair records do.
         for (int i = 12; i <= 20; ++i) r[i] = 1;
         WriteStatusRecord(34, r);
-    } else {
-        f.ClearFault(kInopBaseId + 55);
     }
 
     // 6. Single systems.
-    if (blueLost && single) {
-        f.PostFaultWithLevels("BLUE HYD", kInopBaseId + 60, 1, 9, 10);
-        std::memset(r, 0, sizeof r);
-        r[4] = r[5] = 1;
+    if (ReportSingleLoss(f, blueLost && single, "BLUE HYD", kInopBaseId + 60, 1, 9, 10)) {
+        BeginRecord(r);
         const bool greenOnRat = b[hyd_fields::kGreenOnRat] != 0;
         r[6] = greenOnRat;
         r[7] = greenOnRat && !bair && !out_.system[kHydBlue].lowLevel;
         r[8] = r[9] = r[10] = p6 && bair;
         WriteStatusRecord(9, r);
-    } else {
-        f.ClearFault(kInopBaseId + 60);
     }
-    if (greenLost && single) {
-        f.PostFaultWithLevels("GREEN HYD", kInopBaseId + 65, 1, 7, 12);
-        std::memset(r, 0, sizeof r);
-        r[4] = r[5] = 1;
+    if (ReportSingleLoss(f, greenLost && single, "GREEN HYD", kInopBaseId + 65, 1, 7, 12)) {
+        BeginRecord(r);
         r[6] = gov;
         r[7] = gov || greenAirNotOk;
         r[8] = p6 && (gov || greenAirNotOk);
         for (int i = 9; i <= 13; ++i) r[i] = p6;
         r[14] = 1;
         WriteStatusRecord(7, r);
-    } else {
-        f.ClearFault(kInopBaseId + 65);
     }
-    if (yellowLost && single) {
-        f.PostFaultWithLevels("YELLOW HYD", kInopBaseId + 70, 1, 11, 11);
-        std::memset(r, 0, sizeof r);
-        r[4] = r[5] = 1;
+    if (ReportSingleLoss(f, yellowLost && single, "YELLOW HYD", kInopBaseId + 70, 1, 11, 11)) {
+        BeginRecord(r);
         r[6] = yov;
         r[7] = yov || (p6 && yair);
         r[8] = p6 && (yov || yair);
         r[9] = p6;
         WriteStatusRecord(11, r);
-    } else {
-        f.ClearFault(kInopBaseId + 70);
     }
 }
