@@ -125,7 +125,7 @@ private:
 
     double elecDelivery_ = 0.0;
     double engineDelivery_ = 0.0;
-    double quantityFactor_ = 1.0;
+    double quantityFactor_ = 0.0;
     double engineSpool_ = 0.0;
     double elecSpool_ = 0.0;
     bool sourceGood_ = false;

@@ -73,7 +73,7 @@ TEST_F(HydTest, YellowElecPumpEngagesOnOnePressAndDisengagesOnTheNext) {
     EXPECT_EQ(Out().system[kHydYellow].elecEngaged, 1);
     EXPECT_EQ(Lamp(HydPanelLights::kYellowElecOn), 1);
     EXPECT_EQ(Sd(HydSdArea::kYellow).elecEngaged, 1);
-    // Holding the button gives one event only.
+    // A second press disengages; holding it gives no further event.
     Set<std::uint8_t>(97176, 1);
     Run(2.0);
     EXPECT_EQ(Out().system[kHydYellow].elecEngaged, 0);
