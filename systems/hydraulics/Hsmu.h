@@ -9,8 +9,6 @@
 
 class HydCirciut;
 struct HydSysOut;
-struct HydSystemState;
-struct ReservoirGauge;
 
 class Hsmu {
 public:

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "BlockField.h"
-#include "Hsmu.h"
 #include "LimitFunctions.h"
 #include "Z26_Hyd.h"
 

@@ -96,6 +96,41 @@ TEST_F(HydTest, YellowElecPumpEngagesOnOnePressAndDisengagesOnTheNext) {
     EXPECT_EQ(Lamp(HydPanelLights::kBlueElecOff), 1);
 }
 
+TEST_F(HydTest, YellowRunsOnItsOwnForTheCargoDoorAndInFlightWithoutEngine2) {
+    Engines(false, false);
+    Settle(10.0);
+    // Each operation of the cargo door opens its valve for 20 s.
+    Set<std::uint8_t>(50198, 1);
+    const double above120 = SecondsUntil([&] { return D(kConsumer[kHydYellow]) > 120.0; }, 10.0);
+    EXPECT_GT(above120, 0.0);
+    EXPECT_EQ(Out().hsmu[kHydYellow][HydSysOut::kPumpCommand], 1);
+    EXPECT_GT(Out().system[kHydYellow].demand, 3.0);  // the door's demand, 5 falling to 0
+    const double closed = SecondsUntil([&] { return Out().hsmu[kHydYellow][HydSysOut::kPumpCommand] == 0; }, 30.0);
+    EXPECT_NEAR(above120 + closed, 20.0, 0.8);  // the wiring and monitoring phases in between
+    EXPECT_EQ(Out().system[kHydYellow].elecEngaged, 0);
+    EXPECT_EQ(D(kConsumer[kHydBlue]), 0.0);
+
+    // In flight with engine 2 stopped and the flap lever out of 0: after 20 s airborne.
+    struct Case {
+        bool flapLeverAt0, greenElecEngaged;
+        std::uint8_t command;
+    } cases[] = {{false, false, 1}, {true, false, 0}, {false, true, 0}};
+    for (const Case& c : cases) {
+        Engines(true, false);
+        OnGround(true);
+        Set<std::uint8_t>(kRunning[0], 0);  // both stopped on the ground clears the latch
+        Run(2.0);
+        Set<std::uint8_t>(kRunning[0], 1);
+        if (c.greenElecEngaged != (Out().system[kHydGreen].elecEngaged != 0)) Press(97175);
+        Set<std::uint8_t>(97749, c.flapLeverAt0);
+        OnGround(false);
+        Run(15.0);
+        EXPECT_EQ(Out().hsmu[kHydYellow][HydSysOut::kPumpCommand], 0) << "before 20 s airborne";
+        Run(10.0);
+        EXPECT_EQ(Out().hsmu[kHydYellow][HydSysOut::kPumpCommand], c.command) << c.flapLeverAt0 << c.greenElecEngaged;
+    }
+}
+
 TEST_F(HydTest, RatDeploysFiveSecondsAfterBothEnginesStopInFlight) {
     OnGround(false);
     Set<double>(kCas, 100.0);
