@@ -10,6 +10,8 @@ namespace {
 constexpr std::size_t kEfisDmcUnits[4] = {97696, 97697, 97704, 97705};
 // The push buttons of the F/CTL panels (+97260 left, +97272 right), three each from +3.
 constexpr std::size_t kFlightControlButtons[6] = {97263, 97264, 97265, 97275, 97276, 97277};
+// The hydraulic panel's ENG 1, ENG 2 and ELEC pump push buttons (+97178 to +97184).
+constexpr std::size_t kHydraulicPumpButtons = 97178;
 
 void SetElec(void* block, bool commercial) {
     if (!block) return;
@@ -41,6 +43,12 @@ void AbsentPanelPresets::SetAdirsNormal(void* block) {
 void AbsentPanelPresets::SetFlightControlsNormal(void* block) {
     if (!block) return;
     for (std::size_t offset : kFlightControlButtons) static_cast<std::uint8_t*>(block)[offset] = 1;
+}
+
+void AbsentPanelPresets::SetHydraulicsNormal(void* block) {
+    if (!block) return;
+    auto* bytes = static_cast<std::uint8_t*>(block);
+    for (std::size_t offset = kHydraulicPumpButtons; offset < kHydraulicPumpButtons + 7; ++offset) bytes[offset] = 1;
 }
 
 void AbsentPanelPresets::SetDisplayUnitsOn(void* block) {

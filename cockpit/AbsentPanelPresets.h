@@ -1,6 +1,6 @@
 #pragma once
 // What the panels that are not built yet would write: the presets of the
-// overhead ELEC, ADIRS and flight-control panels that the cockpit resets apply, the display
+// overhead ELEC, ADIRS, hydraulic and flight-control panels that the cockpit resets apply, the display
 // units switched on as the EFIS DMC panels' released unit push buttons
 // leave them, and the EXT A press that brings the ground cart on line after a
 // warm reset. Each goes when its panel is built.
@@ -19,6 +19,9 @@ public:
     // The flight-control panels' preset: the three computer push buttons of
     // each side's F/CTL panel in.
     static void SetFlightControlsNormal(void* block);
+    // The hydraulic panel's preset: the four engine-pump and the three ELEC
+    // pump push buttons in; the momentary ON and RAT MAN ON buttons out.
+    static void SetHydraulicsNormal(void* block);
     // Both sides' PFD and ND units switched on.
     static void SetDisplayUnitsOn(void* block);
     // While armed: EXT A held in from the moment the ground cart is connected

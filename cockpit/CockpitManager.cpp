@@ -215,6 +215,8 @@ bool CockpitManager::Initialise(const char* bitmapFolder, BannerLink* banner) {
     }
     // The flight-control computers' push buttons are in from the start, cold or warm.
     if (!panels_[17] && !panels_[33]) AbsentPanelPresets::SetFlightControlsNormal(BasePanel::GetSharedMemory());
+    // So are the hydraulic pumps' push buttons.
+    if (!panels_[14]) AbsentPanelPresets::SetHydraulicsNormal(BasePanel::GetSharedMemory());
     return true;
 }
 
@@ -395,6 +397,7 @@ void CockpitManager::ResetPanels() {
     for (int id : {10, 25})
         if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
     if (!panels_[17] && !panels_[33]) AbsentPanelPresets::SetFlightControlsNormal(block);
+    if (!panels_[14]) AbsentPanelPresets::SetHydraulicsNormal(block);
     if (coldAndDark_) SetFcuSettings(138, 82, 4000, 0);
     else SetFcuSettings(155, 137, 3000, 0);
     ProcessAllPanels();
