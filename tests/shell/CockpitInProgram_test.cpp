@@ -33,76 +33,12 @@ using programtest::WaitFor;
 
 #ifdef HAVE_XTEST
 namespace {
-// An X server of the test's own, so that no other program's window lies
-// under the pointer or in the screenshots; stopped by the destructor.
-class OwnDisplay {
-public:
-    OwnDisplay() : server_("1400x900x24") {
-        if (!server_.Name().empty()) display_ = XOpenDisplay(server_.Name().c_str());
-    }
-    ~OwnDisplay() {
-        if (display_) XCloseDisplay(display_);
-    }
-    OwnDisplay(const OwnDisplay&) = delete;
-    OwnDisplay& operator=(const OwnDisplay&) = delete;
-    Display* Get() const { return display_; }
-    std::string Variable() const { return "DISPLAY=" + server_.Name(); }
-
-private:
-    testsupport::OwnXServer server_;
-    Display* display_ = nullptr;
-};
-
-// The screen as the X server shows it.
-draw::Picture ScreenShot(Display* display) {
-    const Window root = DefaultRootWindow(display);
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, root, &attributes);
-    draw::Picture shot(attributes.width, attributes.height);
-    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (!image) return shot;
-    shot.BeginAccess();
-    for (int y = 0; y < attributes.height; ++y) {
-        std::uint32_t* row = shot.Row(y);
-        for (int x = 0; x < attributes.width; ++x) row[x] = static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF;
-    }
-    shot.EndAccess(0, 0, attributes.width, attributes.height);
-    XDestroyImage(image);
-    return shot;
-}
-
-bool SameAt(const draw::Picture& shot, int x, int y, const draw::Picture& bitmap) {
-    if (x < 0 || y < 0 || x + bitmap.Width() > shot.Width() || y + bitmap.Height() > shot.Height()) return false;
-    for (int by = 0; by < bitmap.Height(); ++by) {
-        const std::uint32_t* s = shot.Row(y + by) + x;
-        const std::uint32_t* b = bitmap.Row(by);
-        for (int bx = 0; bx < bitmap.Width(); ++bx)
-            if (s[bx] != b[bx]) return false;
-    }
-    return true;
-}
-
-// The screen point of the bitmap's top-left corner, (-1, -1) when it is not shown.
-std::pair<int, int> Find(const draw::Picture& shot, const draw::Picture& bitmap) {
-    shot.BeginAccess();
-    bitmap.BeginAccess();
-    const std::uint32_t corner = bitmap.Row(0)[0];
-    for (int y = 0; y + bitmap.Height() <= shot.Height(); ++y)
-        for (int x = 0; x + bitmap.Width() <= shot.Width(); ++x)
-            if (shot.Row(y)[x] == corner && SameAt(shot, x, y, bitmap)) return {x, y};
-    return {-1, -1};
-}
-
-void Button(Display* display, unsigned int button, bool down) {
-    XTestFakeButtonEvent(display, button, down ? True : False, 0);
-    XFlush(display);
-}
-void MoveTo(Display* display, int x, int y) {
-    XTestFakeMotionEvent(display, -1, x, y, 0);
-    XFlush(display);
-    std::this_thread::sleep_for(60ms);
-}
+using programtest::Button;
+using programtest::Find;
+using programtest::MoveTo;
+using programtest::OwnDisplay;
+using programtest::SameAt;
+using programtest::ScreenShot;
 
 // The program autostarted in a copy of the sample installation on an X
 // server of the test's own, its window shown and its generic block attached.
