@@ -148,3 +148,14 @@ double ApBase::Gain(std::size_t offset, double setUp) const {
 void ApBase::WriteGain(std::size_t offset, double value) const {
     if (block_) SetField<double>(block_, offset, value);
 }
+
+void ApBase::WriteInnerDebug(double target, double measured, double errorTerm, double dampingTerm, double extra,
+                             double command) const {
+    double* debug = data_->pitchInnerDebug;
+    debug[0] = target;
+    debug[1] = measured;
+    debug[2] = errorTerm;
+    debug[3] = dampingTerm;
+    debug[4] = extra;
+    debug[5] = command;
+}

@@ -61,6 +61,9 @@ protected:
     // set-up wrote when the block holds no finite number.
     double Gain(std::size_t offset, double setUp) const;
     void WriteGain(std::size_t offset, double value) const;
+    // The inner pitch-law terms for the debug page.
+    void WriteInnerDebug(double target, double measured, double errorTerm, double dampingTerm, double extra,
+                         double command) const;
 
     int side_ = 0;
     int otherSide_ = 1;

@@ -75,12 +75,6 @@ double Fpa::Command(double target) {
     const double errorTerm = error * Gain(kErrorGain, kErrorGainSetUp);
     const double dampingTerm = dampingInput * Gain(kDampingGain, kDampingGainSetUp);
     const double command = errorTerm - dampingTerm;
-    double* debug = data_->pitchInnerDebug;
-    debug[0] = target;
-    debug[1] = measured;
-    debug[2] = errorTerm;
-    debug[3] = dampingTerm;
-    debug[4] = 0.0;
-    debug[5] = command;
+    WriteInnerDebug(target, measured, errorTerm, dampingTerm, 0.0, command);
     return command;
 }

@@ -88,12 +88,6 @@ double GlideSlope::Track() {
     const double rateGain = Gain(kRateGain, kRateGainSetUp);
     integral_ = Limit(-2.0, integral_ + p * dt * integralGain, 2.0);
     const double command = p * deviationGain + pathCommand - r * rateGain + integral_;
-    double* debug = data_->pitchInnerDebug;
-    debug[0] = command;
-    debug[1] = data_->gsDeviation;
-    debug[2] = p * deviationGain;
-    debug[3] = r * rateGain;
-    debug[4] = integral_;
-    debug[5] = pathCommand;
+    WriteInnerDebug(command, data_->gsDeviation, p * deviationGain, r * rateGain, integral_, pathCommand);
     return command;
 }

@@ -95,12 +95,6 @@ double LvlChange::ComputeFor(double speedTarget, double machTarget, bool engage)
     hold[2] = trendTerm;
     hold[3] = filtered;
     hold[4] = sum;
-    double* debug = data_->pitchInnerDebug;
-    debug[0] = machTarget >= 0.4 ? machTarget : speedTarget;
-    debug[1] = data_->cas;
-    debug[2] = speedTerm;
-    debug[3] = rateTerm;
-    debug[4] = 0.0;
-    debug[5] = command;
+    WriteInnerDebug(machTarget >= 0.4 ? machTarget : speedTarget, data_->cas, speedTerm, rateTerm, 0.0, command);
     return command;
 }

@@ -97,13 +97,7 @@ double VerticalSpeed::Command(double target) {
     const double errorTerm = error * errorGain;
     const double dampingTerm = dampingInput * dampingGain;
     const double command = errorTerm - dampingTerm;
-    double* debug = data_->pitchInnerDebug;
-    debug[0] = target;
-    debug[1] = measured;
-    debug[2] = errorTerm;
-    debug[3] = dampingTerm;
-    debug[4] = 0.0;
-    debug[5] = command;
+    WriteInnerDebug(target, measured, errorTerm, dampingTerm, 0.0, command);
     if (std::fabs(commanded_ - measured) > 10.0)
         monitor_.elapsed += data_->dt;
     else
