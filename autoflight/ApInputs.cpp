@@ -33,9 +33,29 @@ float FiniteFloat(const void* block, std::size_t offset) {
 }
 }  // namespace
 
+namespace {
+// The range a signal's value can have; a value outside it is a failed read.
+double SignalLimit(int signal) {
+    switch (signal) {
+        case 16: case 27: return 20.0;                // g
+        case 19: return 300.0;                        // m/s
+        case 21: case 15: case 14: return 90.0;       // degrees
+        case 22: case 20: case 29: case 80: return 400.0;
+        case 24: case 26: return 200.0;               // degrees per second
+        case 40: case 41: return 30000.0;             // m
+        case 116: return 10000.0;                     // m
+        case 43: return 5.0;
+        case 44: case 48: return 1000.0;              // m/s
+        case 60: return 200.0;                        // percent
+        case 81: return 180.0;
+        default: return 1.0e6;
+    }
+}
+}  // namespace
+
 bool ApInterface::Read(KTP0001_02_ArincBus* bus, int signal, double& value) {
     double v = 0.0;
-    if (!bus->ReadSignal(signal, v, 1) || !std::isfinite(v)) {
+    if (!bus->ReadSignal(signal, v, 1) || !std::isfinite(v) || std::fabs(v) > SignalLimit(signal)) {
         value = 0.0;
         return false;
     }
@@ -46,7 +66,7 @@ bool ApInterface::Read(KTP0001_02_ArincBus* bus, int signal, double& value) {
 bool ApInterface::ReadEntry(KTP0001_02_ArincBus* bus, int lri, int signal, int slot, double& value) {
     const ArincSourceRecord& r = bus->GetSourceEntry(lri, signal, slot);
     const double v = r.GetDouble();
-    if (!r.valid || !std::isfinite(v)) return false;
+    if (!r.valid || !std::isfinite(v) || std::fabs(v) > SignalLimit(signal)) return false;
     value = v;
     return true;
 }
