@@ -1,7 +1,10 @@
 // What the AFCS does with both channels together: master selection and
 // commands, flight directors, AP/FD, capability and minimums cells, the
 // landing category.
+#include <cstring>
+
 #include "AfcsFixture.h"
+#include "SystemFaultArea.h"
 
 namespace aftest {
 namespace {
@@ -151,6 +154,44 @@ TEST_F(AfcsTest, LandingCategory) {
         EXPECT_EQ(Word(kLandingCategory), c.category) << c.name;
         EXPECT_EQ(Byte(kCat3Dual), c.category == 4) << c.name;
     }
+}
+
+// The ECAM status lines in flight: the capability lost and the units lost.
+TEST_F(AfcsTest, StatusLinesOfLostCapabilityAndUnits) {
+    auto posted = [&](std::int32_t id) {
+        const SystemFaultArea* area = GenericBlock::AreaAt<SystemFaultArea>(block_);
+        for (const FaultList& list : area->faultLists)
+            for (const FaultEntry& e : list.entries)
+                if (e.id == id) return std::string(e.name, strnlen(e.name, sizeof e.name));
+        return std::string();
+    };
+    Set<std::int32_t>(52264, 6);  // airborne
+    struct Case {
+        bool athrFault, sameSources, hydraulicsLost;
+        const char* cat2;
+        const char* cat3;
+    };
+    const Case cases[] = {
+        {false, false, false, "", ""},            // CAT 3 DUAL: nothing lost
+        {true, false, false, "", "CAT 3 DUAL"},   // CAT 2
+        {false, true, false, "", "CAT 3 DUAL"},   // CAT 3 SINGLE
+        {false, false, true, "CAT 2", ""},        // CAT 1
+    };
+    for (const Case& c : cases) {
+        Set<std::uint8_t>(50238, c.athrFault);
+        Set<std::int32_t>(55468, c.sameSources ? 1 : 2);
+        Set<std::uint8_t>(59456, !c.hydraulicsLost);
+        Set<std::uint8_t>(59376, !c.hydraulicsLost);
+        Run(1.0);
+        EXPECT_EQ(posted(0x80000), c.cat2) << Word(kLandingCategory);
+        EXPECT_EQ(posted(0x8000a), c.cat3) << Word(kLandingCategory);
+    }
+    // The supply of autopilot 2 and FCU 2 lost: "AP 2" and "FCU 2".
+    EXPECT_EQ(posted(0x80014), "");
+    Set<std::uint8_t>(56925, 0);
+    Step(2);
+    EXPECT_EQ(posted(0x80014), "AP 2");
+    EXPECT_EQ(posted(0x8001e), "FCU 2");
 }
 
 TEST_F(AfcsTest, FinalApproachBelowTheMinimumDescentAltitudeDisconnects) {
