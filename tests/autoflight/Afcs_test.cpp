@@ -105,6 +105,35 @@ TEST_F(AfcsTest, FlightDirectorsFollowTheSwitchesAndTheSupplies) {
     }
 }
 
+TEST_F(AfcsTest, AfterLandingTheBarsStayAwayForThirtyFiveSecondsOnTheGround) {
+    sensors_->FlightDirectors(true, true);
+    Set<std::int32_t>(52260, 8);  // flight management: done
+    state_.onGround = true;
+    Run(34.0);
+    EXPECT_EQ(Byte(kFdRecords + 24), 0);
+    EXPECT_EQ(Byte(kFdEngaged), 0);
+    Run(2.0);
+    EXPECT_EQ(Byte(kFdRecords + 24), 1);
+    EXPECT_EQ(Byte(kFdEngaged), 1);
+}
+
+TEST_F(AfcsTest, AttentionWhenTheAutopilotIsLostWithoutFlightDirectors) {
+    sensors_->FlightDirectors(false, false);
+    Run(6.0);
+    PushAp(0);
+    ASSERT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
+    EXPECT_EQ(Byte(kAttentionRequest), 0);
+    sensors_->Panel(5, 1);
+    Step();
+    sensors_->Panel(5, 0);
+    Step();
+    EXPECT_EQ(Byte(kAttentionRequest), 1);
+    Step(97);
+    EXPECT_EQ(Byte(kAttentionRequest), 1);
+    Step(3);
+    EXPECT_EQ(Byte(kAttentionRequest), 0);  // 100 steps
+}
+
 TEST_F(AfcsTest, MinimumsCell) {
     struct Case {
         float mda, dh;
