@@ -194,6 +194,7 @@ public:
     double Distance() const { return distance_; }
 
     Z26_Aero& Aero() { return *aero_; }
+    CAfcs& Afcs() { return *afcs_; }
     KTP0001_02_Eqm& Eqm() { return *eqm_; }
     Z26_FltCtls& Controls() { return *controls_; }
     Z26_FlapSys& Flaps() { return *flaps_; }
