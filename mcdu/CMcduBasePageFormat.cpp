@@ -23,10 +23,6 @@ bool BreakDown(double time, std::tm* out) {
     return gmtime_r(&t, out) != nullptr;
 }
 
-int Digit(double feet, double unit) {
-    const double d = std::floor(feet / unit);
-    return static_cast<int>(d < 0.0 ? 0.0 : (d > 9.0 ? 9.0 : d - 10.0 * std::floor(d / 10.0)));
-}
 }  // namespace
 
 // ---- Times -----------------------------------------------------------------------------------------
@@ -96,11 +92,14 @@ void CMcduBasePage::FormatFlightLevel(char* buf, int size, double metres) {
 
 void CMcduBasePage::FormatAltitudeDigits(char* buf, int size, double feet) {
     if (!buf || size < 6) return;
-    const double f = std::isfinite(feet) ? feet : 0.0;
+    // Each digit from what the higher ones left, limited to 9.
+    double rest = std::isfinite(feet) && feet > 0.0 ? feet : 0.0;
     const double units[4] = {10000.0, 1000.0, 100.0, 10.0};
     bool leading = true;
     for (int i = 0; i < 4; ++i) {
-        const int d = f >= units[i] * 10.0 ? 9 : Digit(f, units[i]);
+        const double q = std::floor(rest / units[i]);
+        const int d = q > 9.0 ? 9 : static_cast<int>(q);
+        rest -= d * units[i];
         leading = leading && d == 0;
         buf[i] = leading ? ' ' : static_cast<char>('0' + d);
     }
@@ -110,8 +109,13 @@ void CMcduBasePage::FormatAltitudeDigits(char* buf, int size, double feet) {
 
 void CMcduBasePage::FormatAltitudeOrFl(char* buf, int size, double metres, double transition) {
     const double feet = metres * kFeetPerMetre + 0.5;
-    if (metres <= transition) FormatAltitudeDigits(buf, size, feet);
-    else FormatFlightLevel(buf, size, (feet - 0.5) * kMetresPerFoot);
+    if (metres <= transition) {
+        FormatAltitudeDigits(buf, size, feet);
+        return;
+    }
+    const double hundreds = feet / 100.0;
+    std::snprintf(buf, static_cast<std::size_t>(size), "FL%03d",
+                  std::isfinite(hundreds) && std::fabs(hundreds) < 1e6 ? static_cast<int>(hundreds) : 0);
 }
 
 void CMcduBasePage::FormatAltitudeOrFl2(char* buf, int size, double metres) {
