@@ -91,72 +91,51 @@ bool CMcduBasePage::Initialise(void* block, int side, FmcSharedData* data) {
     return BindChecks(block, side, data) && Bind(block, side, data);
 }
 
-bool CMcduBasePage::Initialise(void* block, int side, FmcSharedData* data, WayPointManager* navAids) {
-    if (!BindChecks(block, side, data)) return false;
-    if (!navAids) {
-        SetError(kInitPlace, "Nav Aid Manager ptr is NULL");
-        return false;
-    }
-    navAids_ = navAids;
-    return Bind(block, side, data);
-}
-
-bool CMcduBasePage::Initialise(void* block, int side, FmcSharedData* data, WayPointManager* navAids,
-                               AirportManager* airports) {
-    if (!BindChecks(block, side, data)) return false;
-    if (!navAids) {
-        SetError(kInitPlace, "Nav Aid Manager ptr is NULL");
-        return false;
-    }
-    if (!airports) {
-        SetError(kInitPlace, "Airport Manager ptr is NULL");
-        return false;
-    }
-    navAids_ = navAids;
-    airportDb_ = airports;
-    return Bind(block, side, data);
-}
-
-bool CMcduBasePage::Initialise(void* block, int side, FmcSharedData* data, WayPointManager* navAids,
-                               AirportManager* airports, RunwayManager* runways) {
-    if (!BindChecks(block, side, data)) return false;
-    if (!navAids) {
-        SetError(kInitPlace, "Nav Aid Manager ptr is NULL");
-        return false;
-    }
-    if (!airports) {
-        SetError(kInitPlace, "Airport Manager ptr is NULL");
-        return false;
-    }
-    if (!runways) {
-        SetError(kInitPlace, "Runway Manager ptr is NULL");
-        return false;
+bool CMcduBasePage::BindManagers(int count, WayPointManager* navAids, AirportManager* airports,
+                                 RunwayManager* runways) {
+    const struct {
+        const void* pointer;
+        const char* text;
+    } checks[] = {{navAids, "Nav Aid Manager ptr is NULL"},
+                  {airports, "Airport Manager ptr is NULL"},
+                  {runways, "Runway Manager ptr is NULL"}};
+    for (int i = 0; i < count; ++i) {
+        if (!checks[i].pointer) {
+            SetError(kInitPlace, checks[i].text);
+            return false;
+        }
     }
     navAids_ = navAids;
     airportDb_ = airports;
     runways_ = runways;
-    return Bind(block, side, data);
+    return true;
+}
+
+bool CMcduBasePage::Initialise(void* block, int side, FmcSharedData* data, WayPointManager* navAids) {
+    return BindChecks(block, side, data) && BindManagers(1, navAids, nullptr, nullptr) && Bind(block, side, data);
+}
+
+bool CMcduBasePage::Initialise(void* block, int side, FmcSharedData* data, WayPointManager* navAids,
+                               AirportManager* airports) {
+    return BindChecks(block, side, data) && BindManagers(2, navAids, airports, nullptr) && Bind(block, side, data);
+}
+
+bool CMcduBasePage::Initialise(void* block, int side, FmcSharedData* data, WayPointManager* navAids,
+                               AirportManager* airports, RunwayManager* runways) {
+    return BindChecks(block, side, data) && BindManagers(3, navAids, airports, runways) && Bind(block, side, data);
 }
 
 bool CMcduBasePage::Initialise(void* block, const BindRecord& r) {
     if (!BindChecks(block, r.Side, r.FmcData)) return false;
-    const struct {
-        const void* pointer;
-        const char* text;
-    } checks[] = {{r.NavAids, "Nav Aid Manager ptr is NULL"},
-                  {r.Airports, "Airport Manager ptr is NULL"},
-                  {r.Runways, "Runway Manager ptr is NULL"},
-                  {r.Route, "Route Manager ptr is NULL"},
-                  {r.Performance, "Performance Manager ptr is NULL"}};
-    for (const auto& c : checks) {
-        if (!c.pointer) {
-            SetError(kInitPlace, c.text);
-            return false;
-        }
+    if (!BindManagers(3, r.NavAids, r.Airports, r.Runways)) return false;
+    if (!r.Route) {
+        SetError(kInitPlace, "Route Manager ptr is NULL");
+        return false;
     }
-    navAids_ = r.NavAids;
-    airportDb_ = r.Airports;
-    runways_ = r.Runways;
+    if (!r.Performance) {
+        SetError(kInitPlace, "Performance Manager ptr is NULL");
+        return false;
+    }
     route_ = r.Route;
     performance_ = r.Performance;
     const bool ok = Bind(block, r.Side, r.FmcData);

@@ -419,6 +419,9 @@ public:
     void ClearProcedureEntry(int kind) { ClearSelectionEntry(kind, 2); }
     void ClearTransitionEntry(int kind) { ClearSelectionEntry(kind, 3); }
     void ConfirmProcedureSelection(int kind);
+    // The names a saved or restored plan holds (ArrivalTexts or DepartureTexts
+    // while its set flag stands), marked selected.
+    void LoadStoredProcedureNames(int kind);
     void MarkProcedureName(const char* text, SelectionEntry& entry);
     void ChangeProcedureSelection(int kind, SelectionEntry& entry, const char* name);
     static bool IsProcedureSelected(const SelectionEntry& entry, const char* name);
@@ -479,10 +482,16 @@ protected:
 private:
     bool BindChecks(void* block, int side, FmcSharedData* data);
     bool Bind(void* block, int side, FmcSharedData* data);
+    // The first count of the three data-base managers checked, then stored.
+    bool BindManagers(int count, WayPointManager* navAids, AirportManager* airports, RunwayManager* runways);
     void ClearSelectionEntry(int kind, int entry);
     void ShowSpeedColumn(int column, int set);
     int ParseLatLong(double* value, const char* text, bool longitude);
     bool ParsePlaceFields(const char* text, char (*fields)[25], int* count);
+    bool MassEntry(const char* text, double* value, double min, double max, const char* aboveFormat,
+                   const char* belowFormat);
+    // The text behind a required leading "/", or null after the refusal.
+    const char* AfterSlash(const char* text, bool slash);
     bool WeightRange(double value, double min, double max, const char* aboveFormat, const char* belowFormat,
                      bool cg);
 

@@ -70,6 +70,26 @@ void CMcduBasePage::ConfirmProcedureSelection(int kind) {
     SetProcedureSelection(true, e[3], names[3]);
 }
 
+void CMcduBasePage::LoadStoredProcedureNames(int kind) {
+    if (!SelectProcedureList(kind)) return;
+    FmcSharedData& d = *fmcData_;
+    SelectionEntry* e = selection_->Entries;
+    char text[8];
+    if (kind == 0 && d.ArrivalExist) {
+        const int order[4][2] = {{0, 0}, {2, 1}, {3, 3}, {1, 4}};  // entry, text
+        for (const auto& o : order) {
+            CopyText(text, d.ArrivalTexts[o[1]], sizeof text);
+            MarkProcedureName(text, e[o[0]]);
+        }
+    } else if (kind == 1 && d.DepartureExist) {
+        const int order[3][2] = {{0, 0}, {2, 1}, {3, 3}};
+        for (const auto& o : order) {
+            CopyText(text, d.DepartureTexts[o[1]], sizeof text);
+            MarkProcedureName(text, e[o[0]]);
+        }
+    }
+}
+
 void CMcduBasePage::MarkProcedureName(const char* text, SelectionEntry& entry) {
     CopyText(entry.Name, text ? text : "", sizeof entry.Name);
     entry.Selected = 1;
@@ -170,7 +190,8 @@ bool CMcduBasePage::WeightRange(double value, double min, double max, const char
     return true;
 }
 
-bool CMcduBasePage::GetWeight(const char* text, double* value) {
+bool CMcduBasePage::MassEntry(const char* text, double* value, double min, double max, const char* aboveFormat,
+                              const char* belowFormat) {
     double v = 0.0;
     if (!text || !*text || !value) return false;
     if (!IsDecimalText(text) || !GetDecimal(text, &v)) {
@@ -178,38 +199,36 @@ bool CMcduBasePage::GetWeight(const char* text, double* value) {
         return false;
     }
     const double tonnes = FromDisplayUnits(v);
-    if (!WeightRange(tonnes, limits_.WeightMin, limits_.WeightMax, "%7.2f Beyond Max Weight range of %f",
-                     "%7.2f Below min Weight range of %f", false))
-        return false;
+    if (!WeightRange(tonnes, min, max, aboveFormat, belowFormat, false)) return false;
     *value = tonnes;
     return true;
+}
+
+const char* CMcduBasePage::AfterSlash(const char* text, bool slash) {
+    if (!slash) return text;
+    if (text[0] == '/') return text + 1;
+    Refuse("Expected /NN.N as entry", nullptr, "FORMAT ERROR", true);
+    return nullptr;
+}
+
+bool CMcduBasePage::GetWeight(const char* text, double* value) {
+    return MassEntry(text, value, limits_.WeightMin, limits_.WeightMax, "%7.2f Beyond Max Weight range of %f",
+                     "%7.2f Below min Weight range of %f");
 }
 
 bool CMcduBasePage::GetWeightSlash(const char* text, bool slash, double* value) {
     if (!text || !*text) return false;
-    if (slash) {
-        if (text[0] != '/') {
-            Refuse("Expected /NN.N as entry", nullptr, "FORMAT ERROR", true);
-            return false;
-        }
-        ++text;
-    }
-    return GetWeight(text, value);
+    const char* rest = AfterSlash(text, slash);
+    return rest && GetWeight(rest, value);
 }
 
 bool CMcduBasePage::GetWeightNNN(const char* text, double* value) {
-    if (!text || !*text || !value) return false;
-    double v = 0.0;
-    if (!IsDecimalText(text) || !GetDecimal(text, &v)) {
-        Refuse(text[0] == '/' ? "Expected NNN.N as entry" : kNumberHelp, nullptr, "FORMAT ERROR", true);
+    if (text && text[0] == '/') {
+        Refuse("Expected NNN.N as entry", nullptr, "FORMAT ERROR", true);
         return false;
     }
-    const double tonnes = FromDisplayUnits(v);
-    if (!WeightRange(tonnes, limits_.LargeWeightMin, limits_.LargeWeightMax, "%7.2f Beyond Max Weight range of %f",
-                     "%7.2f Below min Weight range of %f", false))
-        return false;
-    *value = tonnes;
-    return true;
+    return MassEntry(text, value, limits_.LargeWeightMin, limits_.LargeWeightMax, "%7.2f Beyond Max Weight range of %f",
+                     "%7.2f Below min Weight range of %f");
 }
 
 bool CMcduBasePage::GetCg(const char* text, double* value) {
@@ -227,14 +246,8 @@ bool CMcduBasePage::GetCg(const char* text, double* value) {
 
 bool CMcduBasePage::GetCgSlash(const char* text, bool slash, double* value) {
     if (!text || !*text) return false;
-    if (slash) {
-        if (text[0] != '/') {
-            Refuse("Expected /NN.N as entry", nullptr, "FORMAT ERROR", true);
-            return false;
-        }
-        ++text;
-    }
-    return GetCg(text, value);
+    const char* rest = AfterSlash(text, slash);
+    return rest && GetCg(rest, value);
 }
 
 bool CMcduBasePage::GetCgNNN(const char* text, double* value) {
@@ -301,33 +314,13 @@ bool CMcduBasePage::GetWeightCgText(const char* text, double* weight, double* cg
 }
 
 bool CMcduBasePage::GetTaxiFuel(const char* text, double* value) {
-    double v = 0.0;
-    if (!text || !*text || !value) return false;
-    if (!IsDecimalText(text) || !GetDecimal(text, &v)) {
-        Refuse(kNumberHelp, nullptr, "FORMAT ERROR", true);
-        return false;
-    }
-    const double tonnes = FromDisplayUnits(v);
-    if (!WeightRange(tonnes, limits_.TaxiFuelMin, limits_.TaxiFuelMax, "%7.2f Beyond Max Taxi value of %7.2f",
-                     "%7.2f Below Min Taxi value of %7.2f", false))
-        return false;
-    *value = tonnes;
-    return true;
+    return MassEntry(text, value, limits_.TaxiFuelMin, limits_.TaxiFuelMax, "%7.2f Beyond Max Taxi value of %7.2f",
+                     "%7.2f Below Min Taxi value of %7.2f");
 }
 
 bool CMcduBasePage::GetFuelLoad(const char* text, double* value) {
-    double v = 0.0;
-    if (!text || !*text || !value) return false;
-    if (!IsDecimalText(text) || !GetDecimal(text, &v)) {
-        Refuse(kNumberHelp, nullptr, "FORMAT ERROR", true);
-        return false;
-    }
-    const double tonnes = FromDisplayUnits(v);
-    if (!WeightRange(tonnes, limits_.FuelLoadMin, limits_.FuelLoadMax, "%7.2f Beyond Max Fuel Load of %7.2f",
-                     "%7.2f Below Min Fuel Load of %7.2f", false))
-        return false;
-    *value = tonnes;
-    return true;
+    return MassEntry(text, value, limits_.FuelLoadMin, limits_.FuelLoadMax, "%7.2f Beyond Max Fuel Load of %7.2f",
+                     "%7.2f Below Min Fuel Load of %7.2f");
 }
 
 bool CMcduBasePage::GetFuelLoadSlash(const char* text, double* value) {

@@ -167,4 +167,81 @@ TEST_F(FormatsTest, CruiseEntriesAndWaypointCounters) {
     EXPECT_EQ(CMcduBasePage::NextWaypointNumber(1), 1);
 }
 
+TEST_F(FormatsTest, WeightFuelAndSpeedFields) {
+    page_.ShowZfw(1, 0);
+    EXPECT_EQ(DataRow(1).substr(0, 5), "@@@.@");
+    EXPECT_EQ(Screen().dataLines[1][0].attribute, 26);
+    data_->Zfw = DoubleEntry{1, 0, 150.04};
+    page_.ShowZfw(1, 0);
+    EXPECT_EQ(DataRow(1).substr(0, 6), " 150.0");
+    data_->AlternateFuel = FuelTimeEntry{5000.0, 1, 0, 0};
+    page_.ShowAlternateFuelTime(2);
+    EXPECT_EQ(DataRow(2).substr(0, 11), "  5.0./----");
+    EXPECT_EQ(Screen().dataLines[2][2].attribute, 22) << "cyan, entered by the crew";
+    EXPECT_EQ(Screen().dataLines[2][6].attribute, 16) << "no time: white";
+    data_->CharacteristicSpeeds[0][0] = 0.0;
+    page_.Write(0, 9, "999", 4, true);
+    page_.ShowSpeedColumn1(0);
+    EXPECT_EQ(DataRow(0).substr(9, 3), "   ");
+    data_->CharacteristicSpeeds[0][0] = 128.6;
+    page_.ShowSpeedColumn1(0);
+    EXPECT_EQ(DataRow(0).substr(9, 3), "250");
+    // A secondary-plan page shows cyan brackets, never amber boxes.
+    data_->Zfw.Valid = 0;
+    page_.SetSecondary();
+    page_.ShowZfw(3, 0);
+    EXPECT_EQ(DataRow(3).substr(0, 5), "[   ]");
+    EXPECT_EQ(Screen().dataLines[3][0].attribute, 22);
+}
+
+TEST_F(FormatsTest, ProcedureSelectionsClearWhatDependsOnThem) {
+    ASSERT_TRUE(page_.SelectProcedureList(1));
+    EXPECT_FALSE(page_.SelectProcedureList(2));
+    ASSERT_TRUE(page_.SelectProcedureList(1));
+    page_.ClearProcedureSelection(1);
+    ProcedureSelectionEntry* e = page_.GetSelectionRecord()->Entries;
+    EXPECT_EQ(e[1].KindCode, 3);
+    page_.MarkProcedureName("27L", e[0]);
+    page_.MarkProcedureName("CPT3F", e[2]);
+    page_.MarkProcedureName("CPT", e[3]);
+    page_.ChangeProcedureSelection(1, e[2], "CPT3F");
+    EXPECT_EQ(e[2].Temporary, 0) << "the same SID again changes nothing";
+    EXPECT_TRUE(CMcduBasePage::IsProcedureSelected(e[2], "CPT 3F"));
+    page_.ChangeProcedureSelection(1, e[0], "09R");
+    EXPECT_STREQ(e[0].Name, "09R");
+    EXPECT_EQ(e[0].Temporary, 1);
+    EXPECT_STREQ(e[2].Name, "");
+    EXPECT_STREQ(e[3].Name, "");
+    EXPECT_EQ(CMcduBasePage::ProcedureColour(e[0]), 8);
+    e[0].Selected = 1;
+    EXPECT_EQ(CMcduBasePage::ProcedureColour(e[0]), 4) << "temporary and selected";
+    EXPECT_EQ(CMcduBasePage::ProcedureColour(e[2]), 20);
+    // A restored arrival: runway, STAR, transition and via, all selected.
+    const char texts[5][7] = {"27", "LAM3A", "-", "LAM", "BNN"};
+    std::memcpy(data_->ArrivalTexts, texts, sizeof texts);
+    data_->ArrivalExist = 1;
+    page_.LoadStoredProcedureNames(0);
+    ProcedureSelectionEntry* a = page_.GetSelectionRecord()->Entries;
+    EXPECT_STREQ(a[0].Name, "27");
+    EXPECT_STREQ(a[1].Name, "BNN");
+    EXPECT_STREQ(a[2].Name, "LAM3A");
+    EXPECT_STREQ(a[3].Name, "LAM");
+    EXPECT_EQ(a[1].Selected, 1);
+}
+
+TEST_F(FormatsTest, ListsScrollWithinTheirWindow) {
+    page_.SetListScroll(14, 0, 4, 6);
+    EXPECT_EQ(CMcduBasePage::GetListWindow(0).FirstLine, 0) << "a short list does not move";
+    EXPECT_EQ(CMcduBasePage::GetListWindow(0).Lines[5], 5);
+    for (int i = 0; i < 8; ++i) page_.SetListScroll(14, 0, 10, 6);
+    EXPECT_EQ(CMcduBasePage::GetListWindow(0).FirstLine, 4);
+    EXPECT_EQ(Screen().moreLinesFlag, 1);
+    for (int i = 0; i < 8; ++i) page_.SetListScroll(13, 0, 10, 6);
+    EXPECT_EQ(CMcduBasePage::GetListWindow(0).FirstLine, 0);
+    EXPECT_EQ(page_.ScrollListWrap(13, 0, 4), 4);
+    page_.ResetListScroll();
+    EXPECT_EQ(CMcduBasePage::GetListScrollPosition(0), 0);
+    EXPECT_EQ(Screen().moreLinesFlag, 0);
+}
+
 }  // namespace
