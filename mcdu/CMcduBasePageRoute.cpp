@@ -107,7 +107,7 @@ bool CMcduBasePage::NewDestinationEntry(const char* ident) {
     d.Revision.AirportIndex = index;
     d.Revision.Pending = 1;
     d.Revision.Slot = d.RevisionSlot + 2;
-    d.Revision.SecondSlot = static_cast<std::int32_t>(Limit(-1e9, distance * kNmPerMetre, 1e9));
+    d.Revision.DistanceNm = static_cast<std::int32_t>(Limit(-1e9, distance * kNmPerMetre, 1e9));
     d.Revision.Latitude = airport.latitude;
     d.Revision.Longitude = airport.longitude;
     d.Revision.Elevation = airport.elevation;

@@ -195,7 +195,8 @@ struct RouteRevision {
     std::int32_t AirportIndex;
     std::int32_t Slot;
     std::int32_t SecondSlot;
-    std::int32_t WaypointId;
+    std::int32_t WaypointId;  // the route manager's answer to the discontinuity inserted before it
+    std::int32_t DistanceNm;  // whole NM from the present position
     double Latitude;
     double Longitude;
     double Elevation;

@@ -172,4 +172,62 @@ TEST_F(McduTest, NotInDataBaseLightsTheUpperRightLampOnTheRightSideToo) {
     EXPECT_EQ(Screen(0).leftLampCode, 2);
 }
 
+TEST_F(McduTest, ClrInTheScratchPadIsNotedInBothRecordsUntilAKeyIsPressed) {
+    PowerUp();
+    CopyText(Keys(0).scratchPadText, "C L R", sizeof Keys(0).scratchPadText);
+    Step();
+    EXPECT_EQ(Data().ClrEntry[0], 1);
+    EXPECT_EQ(fmc_->Secondary().data.ClrEntry[0], 1);
+    EXPECT_EQ(Data().ClrEntry[1], 0);
+    Step(3);
+    EXPECT_EQ(Data().ClrEntry[0], 1) << "held while the scratch pad reads CLR";
+    Keys(0).keyCode = 5;
+    Step();
+    EXPECT_EQ(Data().ClrEntry[0], 0);
+    EXPECT_EQ(fmc_->Secondary().data.ClrEntry[0], 0);
+}
+
+TEST_F(McduTest, AnFcuAltitudeHeldInCruiseBecomesTheProgCruiseLevel) {
+    PowerUp();
+    struct Case {
+        double cruiseAltitude;
+        std::uint16_t fcu;
+        int level;
+    } cases[] = {{0.0, 350, 350}, {11000.0, 330, 0}};
+    for (const Case& c : cases) {
+        MakeFmc();
+        PowerUp();
+        Input().fmgsPhase = 4;
+        Input().fcuAltitude = c.fcu;
+        Data().CruiseAltitude = c.cruiseAltitude;
+        Step(100);
+        EXPECT_EQ(fmc_->Mcdu(0).GetProgressPage().GetCruiseLevel(), 0) << "not before 120 updates";
+        Step(30);
+        EXPECT_EQ(fmc_->Mcdu(0).GetProgressPage().GetCruiseLevel(), c.level) << c.cruiseAltitude;
+    }
+}
+
+TEST_F(McduTest, ANewDestinationIsLookedUpAndPendsAfterTheRevisionSlot) {
+    PowerUp();
+    Input().latitude = 51.47;
+    Input().longitude = -0.46;
+    Step();
+    CMcduPage page;
+    CDualFmc::Plan& a = fmc_->Active();
+    WayPointManager& navaids = a.route.GetWayPointManager();
+    AirportManager airports;
+    RunwayManager runways;
+    ASSERT_TRUE(page.Initialise(block_, {0, 0, &a.data, &navaids, &airports, &runways, &a.route, &a.performance}));
+    Data().RevisionSlot = 0;
+    ASSERT_TRUE(page.NewDestinationEntry("EHAM"));
+    EXPECT_STREQ(Data().Revision.Ident, "EHAM");
+    EXPECT_GT(Data().Revision.AirportIndex, 0);
+    EXPECT_EQ(Data().Revision.Pending, 1);
+    EXPECT_EQ(Data().Revision.Slot, 2);
+    EXPECT_NEAR(Data().Revision.DistanceNm, 200, 10) << "about 200 NM from Heathrow";
+    EXPECT_FALSE(page.NewDestinationEntry("ZZZZ"));
+    EXPECT_STREQ(Data().TypeOneMessage[0].Text, "NOT IN DATA BASE");
+    EXPECT_FALSE(page.NewDestinationEntry(""));
+}
+
 }  // namespace
