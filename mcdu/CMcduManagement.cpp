@@ -184,11 +184,12 @@ void CMcduManagement::UpdateSide(int key, const char* scratch) {
 
     runningPage_ = 1;
     bool clr = false;
-    const std::int32_t before = subsystem;
     pageId_ = RunSubsystem(subsystem, key, scratch, pageId_, &clr);
     if (pageId_ == kReturnPage) {
+        // The word as the MCDU MENU's RETURN left it.
+        const std::int32_t left = subsystem;
         subsystem = returnSubsystem_;
-        pageId_ = before != 0 ? returnPageId_ : returnChangePageId_;
+        pageId_ = left != 0 ? returnPageId_ : returnChangePageId_;
     }
     if (d.LastPageId[side_] == 66) flightPlan_.SetScrollIndex(airportKey_.GetScrollIndex());
     runningPage_ = 0;
