@@ -28,7 +28,7 @@ using programtest::Field;
 using programtest::Program;
 using programtest::WaitFor;
 
-class FmsInProgramTest : public programtest::ProgramTest {};
+class FmsInProgramTest : public programtest::OwnServerProgramTest {};
 
 TEST_F(FmsInProgramTest, InputBlockPhasesAndScreenCopyFollowTheRunningSimulation) {
     const std::string folder = Installation("data");

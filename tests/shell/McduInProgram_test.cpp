@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,7 +38,7 @@ std::string Cells(const McduCell* line) {
     return s;
 }
 
-class McduInProgramTest : public programtest::ProgramTest {};
+class McduInProgramTest : public programtest::OwnServerProgramTest {};
 
 TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
     const std::string folder = Installation("data");

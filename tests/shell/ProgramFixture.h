@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -321,6 +322,29 @@ protected:
 #ifdef HAVE_X11
     Display* display_ = nullptr;
 #endif
+};
+
+// A program test on an X server of its own: the program's window and the
+// test's clicks never meet those of another test running at the same time.
+class OwnServerProgramTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        server_ = std::make_unique<testsupport::OwnXServer>();
+        if (server_->Name().empty()) GTEST_SKIP() << "no X server for the program";
+        const char* previous = std::getenv("DISPLAY");
+        previousDisplay_ = previous ? previous : "";
+        setenv("DISPLAY", server_->Name().c_str(), 1);
+        ProgramTest::SetUp();
+    }
+    void TearDown() override {
+        ProgramTest::TearDown();
+        if (previousDisplay_.empty()) unsetenv("DISPLAY");
+        else setenv("DISPLAY", previousDisplay_.c_str(), 1);
+        server_.reset();
+    }
+
+    std::unique_ptr<testsupport::OwnXServer> server_;
+    std::string previousDisplay_;
 };
 
 }  // namespace programtest
