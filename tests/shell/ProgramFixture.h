@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -426,6 +427,20 @@ protected:
                 files.push_back(entry.path().filename().string());
         return files;
     }
+#ifdef HAVE_X11
+    // The started program (simulator state 2) set RUNNING (3) by a click on
+    // the state button of its main window (dialog units to pixels).
+    bool PressRun(const Program& program, const void* g) {
+        auto state = [&] { return Field<std::int32_t>(g, GenericBlock::kSimStateWord); };
+        if (!WaitFor([&] { return state() == 2; }, 20s)) return false;
+        std::vector<Window> windows;
+        FindWindows(display_, DefaultRootWindow(display_), "Z26 v3.0K [", program.Pid(), windows);
+        if (windows.size() != 1) return false;
+        const Place p = PlaceOf(display_, windows[0]);
+        Click(display_, p.x + (2 + 42 / 2) * 6 / 4, p.y + (26 + 14 / 2) * 13 / 8);
+        return WaitFor([&] { return state() == 3; }, 10s);
+    }
+#endif
     // Waits until the program has run model steps; the block is let go again.
     bool WaitForSteps(std::uint32_t steps) {
         SharedBlock generic;
@@ -438,6 +453,29 @@ protected:
 #ifdef HAVE_X11
     Display* display_ = nullptr;
 #endif
+};
+
+// A program test on an X server of its own: the program's window and the
+// test's clicks never meet those of another test running at the same time.
+class OwnServerProgramTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        server_ = std::make_unique<testsupport::OwnXServer>();
+        if (server_->Name().empty()) GTEST_SKIP() << "no X server for the program";
+        const char* previous = std::getenv("DISPLAY");
+        previousDisplay_ = previous ? previous : "";
+        setenv("DISPLAY", server_->Name().c_str(), 1);
+        ProgramTest::SetUp();
+    }
+    void TearDown() override {
+        ProgramTest::TearDown();
+        if (previousDisplay_.empty()) unsetenv("DISPLAY");
+        else setenv("DISPLAY", previousDisplay_.c_str(), 1);
+        server_.reset();
+    }
+
+    std::unique_ptr<testsupport::OwnXServer> server_;
+    std::string previousDisplay_;
 };
 
 }  // namespace programtest

@@ -157,7 +157,9 @@ TEST_F(DualFmcTest, ClearWithAMessageShownRemovesItElseMarksBothPlans) {
     MakeFmc();
     PowerUp();
     auto* keys = reinterpret_cast<McduKeyRecord*>(Bytes() + McduKeyRecord::kWideBodyOffset);
-    // Nothing shown: CLR is marked in both records.
+    // Nothing shown (the MCDU MENU's "SELECT DESIRED SYSTEM" taken away
+    // first): CLR is marked in both records.
+    fmc_->Messages(0).ClearMcduMessage();
     keys[0].clrOnMessage = 1;
     fmc_->Update(kDt);
     EXPECT_EQ(Data().ClearSet[0], 1);
