@@ -457,11 +457,14 @@ TEST_F(SystemsInProgramTest, FlightControlsRunInTheStartedProgramOnTheBatteries)
         WaitFor([&] { return Field<double>(g, GenericBlock::kSimulationTime) > t + 0.5; }, 10s);
         g[button] = 0;
     };
-    press(97104);  // EXT A
-    EXPECT_TRUE(WaitFor([&] { return g[55312] == 1 && g[55392] == 1; }, 10s)) << int(g[55312]) << int(g[55392]);
+    // EXT A once its AVAIL legend shows (under the sanitizers the program runs slowly).
+    const auto* elecLights = GenericBlock::AreaAt<ElecPanelLights>(g);
+    WaitFor([&] { return elecLights->extAAvail != 0 || (g[55312] == 1 && g[55392] == 1); }, 30s);
+    if (!(g[55312] == 1 && g[55392] == 1)) press(97104);
+    EXPECT_TRUE(WaitFor([&] { return g[55312] == 1 && g[55392] == 1; }, 30s)) << int(g[55312]) << int(g[55392]);
     press(97175);  // green ELEC pump ON
     press(97177);  // blue
-    EXPECT_TRUE(WaitFor([&] { return Field<double>(g, 47944) > 150.0 && Field<double>(g, 47992) > 150.0; }, 20s))
+    EXPECT_TRUE(WaitFor([&] { return Field<double>(g, 47944) > 150.0 && Field<double>(g, 47992) > 150.0; }, 60s))
         << Field<double>(g, 47944) << " " << Field<double>(g, 47992);
     EXPECT_TRUE(WaitFor(pulled, 30s)) << Field<double>(g, kMeanElevator);
     EXPECT_TRUE(WaitFor([&] { return g[44441] == 1 && g[44442] == 0; }, 10s)) << int(g[44441]) << int(g[44442]);
