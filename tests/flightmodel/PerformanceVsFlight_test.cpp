@@ -17,7 +17,6 @@
 #include "AeroBlock.h"
 #include "CAtmosphere.h"
 #include "CPerformanceManager.h"
-#include "EngineFeedFields.h"
 #include "FlightControlFields.h"
 #include "FlightRig.h"
 #include "RealEngines.h"
@@ -48,20 +47,7 @@ struct Schedule {
     }
 };
 
-class FedEngines : public RealEngines {
-public:
-    using RealEngines::RealEngines;
-    bool apuBleed = true;
-
-protected:
-    void ExtraInputs() override {
-        block_[engine_feed_fields::kFuelAvailable] = block_[engine_feed_fields::kFuelAvailable + 1] = 1;
-        SetField<double>(block_, engine_feed_fields::kDuctPressure1, apuBleed ? 300000.0 : 0.0);
-        SetField<double>(block_, engine_feed_fields::kDuctPressure2, apuBleed ? 300000.0 : 0.0);
-        block_[engine_panel_fields::kBleed1] = block_[engine_panel_fields::kBleed2] = !apuBleed;
-        block_[kOnGroundSaved] = onGround;
-    }
-};
+using FedEngines = FedRealEngines;
 
 class PerformanceVsFlightTest : public AeroBlockTest {
 protected:
