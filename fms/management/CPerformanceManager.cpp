@@ -156,6 +156,8 @@ void CPerformanceManager::ResetPerformance() {
     std::memset(first, 0, static_cast<std::size_t>(last - first));
 }
 
+bool CPerformanceManager::InFlight() const { return fmc_ && fmc_->FmsInput.airGround == 0; }
+
 int CPerformanceManager::Phase() const { return static_cast<int>(input_.fmgsPhase <= 8 ? input_.fmgsPhase : 0); }
 
 bool CPerformanceManager::InputsComplete() const {
@@ -388,7 +390,7 @@ bool CPerformanceManager::CheckSpdLimits() {
         descent.Set = 0;
     }
     const double v2 = static_cast<double>(fmc_->V2);
-    if (std::fabs(v2 - rememberedV2_) > 0.5) changed = fmc_->FmsInput.airGround != 0;
+    if (std::fabs(v2 - rememberedV2_) > 0.5) changed = InFlight();
     rememberedV2_ = v2;
     if (changed)
         log_.Log("CPerformanceManager::CheckSpdLimits->Changing speed limit to %f at %f or new V2 speed",

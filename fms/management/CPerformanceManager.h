@@ -281,6 +281,9 @@ private:
     int RunSlotTask(int slot, bool inputsComplete, double fcuAltitude, bool* speedLimitChange);
     void LogRecomputeReason(int reason);
     int Phase() const;
+    // The FMS input's air/ground byte is the copy of the autoflight's
+    // on-ground flag: set on the ground.
+    bool InFlight() const;
     bool InputsComplete() const;
     double LandingWindCorrection() const;
     static int WindGroup(int waypointPhase);

@@ -304,7 +304,7 @@ void CPerformanceManager::PlanAllWaypoints() {
 }
 
 void CPerformanceManager::RecomputeFuelIfValid() {
-    if (fmc_ && fmc_->FmsInput.airGround) UpdateFuelOnBoardPredictions();
+    if (InFlight()) UpdateFuelOnBoardPredictions();
 }
 
 void CPerformanceManager::UpdateFuelOnBoardPredictions() {
@@ -342,7 +342,7 @@ void CPerformanceManager::ComputeFuelSum() {
 }
 
 void CPerformanceManager::ComputeExtraFuel() {
-    const double fuel = fmc_->FmsInput.airGround ? fmc_->BlockFuelValue : fmc_->FuelOnBoard;
+    const double fuel = InFlight() ? fmc_->BlockFuelValue : fmc_->FuelOnBoard;
     const double extra = fuel - fmc_->TripFuel - fmc_->TaxiFuel - fmc_->RouteReserve - fmc_->AlternateFuel.Fuel -
                          fmc_->FinalFuel.Fuel;
     fmc_->ExtraFuel.Fuel = extra;

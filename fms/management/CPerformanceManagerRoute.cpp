@@ -127,7 +127,7 @@ bool CPerformanceManager::IsThrRedAltReached(double altitude) const {
     if (!(threshold >= kThresholdNotSet)) return false;
     if (altitude > threshold) return true;
     const std::uint32_t mode = fmc_->FmsInput.pitchMode;
-    return altitude <= threshold && !fmc_->FmsInput.airGround && (mode == 3 || mode == 4);
+    return altitude <= threshold && !InFlight() && (mode == 3 || mode == 4);
 }
 
 bool CPerformanceManager::IsAccAltReached(double altitude) const {
@@ -142,7 +142,7 @@ void CPerformanceManager::UpdateTakeOffAltitudeFlags(double altitude) {
 }
 
 bool CPerformanceManager::TakeCruiseLevelMark() {
-    if (!fmc_ || !fmc_->FmsInput.airGround || !fmc_->AccAltReached) return false;
+    if (!InFlight() || !fmc_->AccAltReached) return false;
     fmc_->AccAltReached = 0;
     return true;
 }

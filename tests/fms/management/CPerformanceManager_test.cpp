@@ -173,6 +173,7 @@ TEST_F(PerformanceTest, VnavEdgesRecomputeInClimbNotInCruise) {
 
 TEST_F(PerformanceTest, AV2ChangeOnTheGroundRaisesNoSpeedLimitReason) {
     CompleteInputs();
+    fmc.FmsInput.airGround = 1;  // on the ground
     Settle(CPhaseOfFlight::FMS_POF_PREFLIGHT);
     StepToSlot(8, CPhaseOfFlight::FMS_POF_PREFLIGHT);
     const int before = manager.GetCalculationCount();
@@ -184,7 +185,7 @@ TEST_F(PerformanceTest, AV2ChangeOnTheGroundRaisesNoSpeedLimitReason) {
     // In flight the V2 change is a reason.
     Settle(CPhaseOfFlight::FMS_POF_CLIMB);
     StepToSlot(8, CPhaseOfFlight::FMS_POF_CLIMB);
-    fmc.FmsInput.airGround = 1;
+    fmc.FmsInput.airGround = 0;
     fmc.V2 = 160;
     Step(CPhaseOfFlight::FMS_POF_CLIMB);
     EXPECT_EQ(manager.GetLastReason(), CPerformanceManager::kSpeedLimitChange);
@@ -410,6 +411,7 @@ TEST_F(PerformanceTest, FuelFlowModelByPhaseAndModel) {
 }
 
 TEST_F(PerformanceTest, SegmentsFuelOnBoardTripAndExtra) {
+    fmc.FmsInput.airGround = 1;  // planned on the ground
     for (int i = 0; i < 6; ++i) {
         At(i)->SetPhase(POF_CRUISE);
         At(i)->SetPredictedAlt(11000.0);
@@ -442,7 +444,7 @@ TEST_F(PerformanceTest, SegmentsFuelOnBoardTripAndExtra) {
     fmc.BlockFuelValue = 60000.0;
     manager.ComputeExtraFuel();
     EXPECT_NEAR(fmc.ExtraFuel.Fuel, 50000.0 - sum - 200.0 - 1000.0, 1e-6);
-    fmc.FmsInput.airGround = 1;
+    fmc.FmsInput.airGround = 0;
     manager.ComputeExtraFuel();
     EXPECT_NEAR(fmc.ExtraFuel.Fuel, 60000.0 - sum - 200.0 - 1000.0, 1e-6);
 }
@@ -695,7 +697,7 @@ TEST_F(PerformanceTest, TakeOffAltitudesInUseAndTheirTests) {
     };
     for (const Case& c : cases) {
         fmc.FmsInput.fmgsPhase = c.phase;
-        fmc.FmsInput.airGround = c.inFlight;
+        fmc.FmsInput.airGround = c.inFlight ? 0 : 1;
         fmc.FmsInput.pitchMode = c.pitchMode;
         EXPECT_EQ(manager.IsThrRedAltReached(c.altitude), c.thrRed) << c.phase << " " << c.altitude;
     }
@@ -708,6 +710,8 @@ TEST_F(PerformanceTest, TakeOffAltitudesInUseAndTheirTests) {
     // The cruise-level mark is taken once.
     fmc.AccAltReached = 1;
     fmc.FmsInput.airGround = 1;
+    EXPECT_FALSE(manager.TakeCruiseLevelMark());  // not on the ground
+    fmc.FmsInput.airGround = 0;
     EXPECT_TRUE(manager.TakeCruiseLevelMark());
     EXPECT_FALSE(manager.TakeCruiseLevelMark());
 }

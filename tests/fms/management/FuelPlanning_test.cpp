@@ -37,6 +37,7 @@ protected:
         ASSERT_TRUE(route.SetPerformanceManagerPtr(&manager));
         ASSERT_TRUE(manager.Initialise({&route, &perf, &fmc}));
         manager.DefaultFuelPlan();
+        fmc.FmsInput.airGround = 1;  // planned on the ground
         manager.SetZeroFuelWeight(150.0);
         // The profile: a third climbing, a third at 11,000 m, a third descending.
         planned = manager.GetLastPredictionSlot();
