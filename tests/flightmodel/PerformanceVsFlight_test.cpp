@@ -183,23 +183,30 @@ TEST_F(PerformanceVsFlightTest, ClimbAndCruiseAgainstThePerformanceTables) {
     ASSERT_TRUE(reached) << "the climb did not reach FL350; at " << Out().altitude / kFeet << " ft";
     ClimbFigures flown{rig_->Time() - t0, rig_->Distance() - d0, f0 - fuel_};
 
-    // The predicted climb: 5 s steps of the climb-rate tables and the climb flow.
+    // The predicted climb: 5 s steps of the climb-rate tables and the climb
+    // flow, the tables read at the CAS of the schedule (and, for comparison,
+    // at its true airspeed).
     Z26_PerformanceTablesRev14 tables;
     CPerformanceManager manager;
-    ClimbFigures predicted;
-    double h = kStartAltitude, weight = startMass;
-    while (h < kCruiseAltitude && predicted.time < 7200.0) {
-        const double cas = schedule.Target(air_, h);
-        const double tas = air_.CasToTas(cas, h);
-        const double rate = tables.GetClimbRate({h, cas, weight, 1.0});
-        const double flow = manager.FuelFlowModel({2, weight, tas, h, air_.TasToMach(tas, h)});
-        const double dt = 5.0;
-        h += std::max(rate, 0.1) * dt;
-        predicted.time += dt;
-        predicted.distance += tas * dt;
-        predicted.fuel += flow * dt;
-        weight -= flow * dt;
-    }
+    auto integrate = [&](bool atTas) {
+        ClimbFigures p;
+        double h = kStartAltitude, weight = startMass;
+        while (h < kCruiseAltitude && p.time < 7200.0) {
+            const double cas = schedule.Target(air_, h);
+            const double tas = air_.CasToTas(cas, h);
+            const double rate = tables.GetClimbRate({h, atTas ? tas : cas, weight, 1.0});
+            const double flow = manager.FuelFlowModel({2, weight, tas, h, air_.TasToMach(tas, h)});
+            const double dt = 5.0;
+            h += std::max(rate, 0.1) * dt;
+            p.time += dt;
+            p.distance += tas * dt;
+            p.fuel += flow * dt;
+            weight -= flow * dt;
+        }
+        return p;
+    };
+    const ClimbFigures predicted = integrate(false);
+    const ClimbFigures predictedAtTas = integrate(true);
 
     // The cruise at two weights.
     struct Cruise {
@@ -247,6 +254,10 @@ TEST_F(PerformanceVsFlightTest, ClimbAndCruiseAgainstThePerformanceTables) {
                  Percent(flown.distance, predicted.distance).c_str());
     std::fprintf(f, "%-10s %9.0f kg %9.0f kg %10s\n", "fuel", flown.fuel, predicted.fuel,
                  Percent(flown.fuel, predicted.fuel).c_str());
+    std::fprintf(f, "(the tables read at the true airspeed instead: %.0f s %+.1f %%, %.1f NM %+.1f %%, %.0f kg %+.1f %%)\n",
+                 predictedAtTas.time, (predictedAtTas.time - flown.time) / flown.time * 100.0,
+                 predictedAtTas.distance / kNm, (predictedAtTas.distance - flown.distance) / flown.distance * 100.0,
+                 predictedAtTas.fuel, (predictedAtTas.fuel - flown.fuel) / flown.fuel * 100.0);
     for (const Cruise& c : cruises) {
         std::fprintf(f, "\nCruise 200 NM at FL350, M%.2f, %.0f kg (%.0f s, within %.0f ft and M%.3f)\n", kCruiseMach,
                      c.mass, c.time, c.worstAltitude / kFeet, c.worstMach);
