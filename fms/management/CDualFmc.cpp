@@ -144,6 +144,8 @@ void CDualFmc::SetAircraftFit(int fit) {
         speedGains_[2] = 10.0;
         for (CMcduManagement& m : mcdu_) m.SetFitWide(fit);
         keys = McduKeyRecord::kWideBodyOffset;
+        active_->performance.SetWideBodyModel();
+        secondary_->performance.SetWideBodyModel();
     } else if (fit >= 10 && fit <= 13) {
         vmoKts_ = 350.0;
         vmoMs_ = 180.05597168491232;

@@ -237,7 +237,9 @@ TEST_F(FmcOutputsTest, ApproachDeviationFromAThreeDegreePathToTheRunwayEnd) {
 TEST_F(FmcOutputsTest, WeightsMinimumsTransitionArrivalAndFlapsAsTheyStand) {
     Input().fmgsPhase = CPhaseOfFlight::FMS_POF_CRUISE;  // no weight rebuilt from ZFW and fuel
     Data().GrossWeight = 201999.0;
-    Data().TakeOffWeight = 300000.0;  // beyond the byte
+    // The performance manager takes the take-off weight as the gross weight
+    // less the taxi fuel: here one beyond the byte.
+    Data().TaxiFuel = 201999.0 - 300000.0;
     Data().LandingWeight = std::nan("");
     Data().Mda = 420.0;
     Data().Dh = 60.0;
