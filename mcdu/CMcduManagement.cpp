@@ -8,6 +8,7 @@
 #include "FmcSharedData.h"
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
+#include "McduSideCheck.h"
 #include "OptionFields.h"
 #include "TextFunctions.h"
 
@@ -31,18 +32,7 @@ void CMcduManagement::SetKeyRecord(int side, McduKeyRecord* record) {
 bool CMcduManagement::InitialiseMcduManager(void* block, CRouteManager* route, CPerformanceManager* performance,
                                             int side) {
     notInitialised_ = 1;
-    if (side < 0) {
-        SetErrorNumber(kInitPlace, "Side Less than zero", side);
-        return false;
-    }
-    if (side >= 2) {
-        SetErrorNumber(kInitPlace, "Side > CENTER", side);
-        return false;
-    }
-    if (!block) {
-        SetError(kInitPlace, "Shared Memory pointer is NULL");
-        return false;
-    }
+    if (!CheckMcduSideAndBlock(*this, kInitPlace, side, block)) return false;
     if (!route) {
         SetError(kInitPlace, "Route Manager pointer is NULL");
         return false;

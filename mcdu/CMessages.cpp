@@ -7,6 +7,7 @@
 #include "GenericBlockMap.h"
 #include "McduScreenBlock.h"
 #include "ConfigControl.h"
+#include "McduSideCheck.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -50,18 +51,7 @@ CMessages::CMessages() {
 }
 
 bool CMessages::InitialiseMcduManager(void* block, FmcSharedData* data, int side) {
-    if (side < 0) {
-        SetErrorNumber(kInitPlace, "Side Less than zero", side);
-        return false;
-    }
-    if (side >= 2) {
-        SetErrorNumber(kInitPlace, "Side > CENTER", side);
-        return false;
-    }
-    if (!block) {
-        SetError(kInitPlace, "Shared Memory pointer is NULL");
-        return false;
-    }
+    if (!CheckMcduSideAndBlock(*this, kInitPlace, side, block)) return false;
     if (!data) {
         SetError(kInitPlace, "Route Page data pointer is NULL");
         return false;
