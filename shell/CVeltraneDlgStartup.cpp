@@ -613,9 +613,11 @@ void CVeltraneDlg::SetUpSoundResources() {
     static_assert(sizeof(kSoundFlags) / sizeof(kSoundFlags[0]) == 9);
     // The resources are the program's "<id>.wav" files beside it; each one
     // missing or unreadable is reported once and stays silent.
-    soundResources_.LoadFolder(ProgramFolder(), 207, 243);
-    for (const std::string& problem : soundResources_.Problems())
-        std::fprintf(stderr, "Veltrane: sound resource %s\n", problem.c_str());
+    if (soundResources_.LoadFolder(ProgramFolder(), 207, 243) == 0)
+        std::fprintf(stderr, "Veltrane: no sound resources in %s: silent\n", ProgramFolder().c_str());
+    else
+        for (const std::string& problem : soundResources_.Problems())
+            std::fprintf(stderr, "Veltrane: sound resource %s\n", problem.c_str());
     if (!soundPlayer_.Open()) std::fprintf(stderr, "Veltrane: %s\n", soundPlayer_.GetErrorText().c_str());
     AuralResourceTable aural{};
     aural.Lead = 1;

@@ -142,15 +142,20 @@ void AuralCallouts::PlayResourceOrFile(SoundResourceEntry& entry, int slot, bool
 void AuralCallouts::PlayGpwsSound() {
     const std::int32_t code = gpwsCode_;
     if (gpws_.Use) {
-        if (!module_) return;
+        if (!module_) {
+            gpwsSounding_ = false;
+            return;
+        }
         if (code != previousGpwsCode_) {
             StopSound();
             ResetPlayedFlags();
         }
-        if (code >= 51 && code <= 59) PlayResourceOrFile(gpws_.Entries[code - 51], kEmptyPath, true, true);
+        gpwsSounding_ = code >= 51 && code <= 59;
+        if (gpwsSounding_) PlayResourceOrFile(gpws_.Entries[code - 51], kEmptyPath, true, true);
     } else {
         if (code != previousGpwsCode_) StopSound();
-        if (code >= 51 && code <= 57) PlayFile(kGpwsFiles[code - 51], true, true);
+        gpwsSounding_ = code >= 51 && code <= 57 && !paths_[kGpwsFiles[code - 51]].empty();
+        if (gpwsSounding_) PlayFile(kGpwsFiles[code - 51], true, true);
     }
     previousGpwsCode_ = code;
 }
@@ -159,7 +164,9 @@ void AuralCallouts::PlayAuralSound() {
     const std::int32_t code = auralCode_;
     const bool changed = code != previousAuralCode_;
     if (changed) {
-        StopSound();
+        // A standing GPWS voice goes before any ECAM sound: a change of the
+        // aural code does not cut it.
+        if (!gpwsSounding_) StopSound();
         ResetPlayedFlags();
     }
     if (code >= 1 && code <= 30) {

@@ -72,6 +72,7 @@ private:
     std::int32_t previousAuralCode_ = 0;
     std::int32_t gpwsCode_ = 0;
     std::int32_t auralCode_ = 0;
+    bool gpwsSounding_ = false;  // a GPWS voice code stands
     std::uint8_t enables_[kCallOuts] = {};
     std::string folder_;
     std::string paths_[kFileCount + 1];

@@ -25,7 +25,7 @@ MemoEntry Fixed(std::int32_t id, std::int32_t alertClass, const char* text, std:
     MemoEntry e{};
     e.Id = id;
     e.AlertClass = alertClass;
-    std::strncpy(e.Line.text, text, sizeof e.Line.text - 1);
+    std::memcpy(e.Line.text, text, strnlen(text, sizeof e.Line.text - 1));
     e.Line.colour = colour;
     return e;
 }
