@@ -19,8 +19,8 @@ constexpr std::size_t kAltAlert1 = 50549, kAltAlert2 = 50550;
 constexpr std::size_t kAthrClick[4] = {50554, 50559, 50555, 50560};
 constexpr std::size_t kAthrEngaged = 98550, kAthrClickPb = 98551;
 constexpr std::size_t kMda = 95428, kDh = 95432;  // f32, m
-constexpr std::size_t kSpeedValid = 89376, kSpeed = 89372, kAltitude = 89380, kLowerSpeed = 89436;
-constexpr std::size_t kV1 = 51040;
+constexpr std::size_t kSpeedValid = 89376, kDisplaySpeed = 89372, kAltitude = 89380, kLowerSpeed = 89436;
+constexpr std::size_t kV1Speed = 51040;
 constexpr std::size_t kAudio1 = 52671, kAudio2 = 52672;
 constexpr std::size_t kReposition = 2089;
 constexpr std::size_t kEngineRunning1 = 47418, kEngineRunning2 = 47642;
@@ -357,7 +357,7 @@ void EcamMain::UpdateStallAural() {
     bool condition = false;
     const float lower = Float(kLowerSpeed);
     if (Word(kSpeedValid) == 1 && lower >= 0.0f)
-        condition = Float(kSpeed) < lower + 1.0288912667709276 && Data.AirborneTime > 30.0;
+        condition = Float(kDisplaySpeed) < lower + 1.0288912667709276 && Data.AirborneTime > 30.0;
     if (condition) {
         Requests[kStall] = true;
     } else if (Requests[kStall]) {
@@ -385,9 +385,9 @@ void EcamMain::UpdateSpeedAural() {
 void EcamMain::UpdateV1Callout() {
     Logic.SetV1Callout(Requests[kV1]);
     const std::int32_t phase = Word(kPhaseWord);
-    const double v1 = Double(kV1);
+    const double v1 = Double(kV1Speed);
     if ((phase == 3 || phase == 4) && Data.OnGround && v1 >= 10.0 && Word(kSpeedValid) == 1) {
-        V1Edge.SetBool(Float(kSpeed) > v1);
+        V1Edge.SetBool(Float(kDisplaySpeed) > v1);
         if (V1Edge.Rose()) Requests[kV1] = true;
     } else {
         V1Edge.SetBool(false);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -362,6 +363,88 @@ TEST_F(EcamMainTest, RadioHeightCallOutsSoundOncePerBandAndAgainAfterLeavingTheB
     Set<double>(kRadioHeight, std::nan(""));
     Seconds(2);
     EXPECT_EQ(Aural(), 0);
+}
+
+TEST_F(EcamMainTest, RetardMinimumHundredAboveV1StallAndClickAreCalledWhenTheirConditionsRise) {
+    struct Case {
+        const char* name;
+        int phase;
+        std::function<void()> setUp;
+        std::function<void(int frame)> drive;  // every frame of 6 s
+        std::vector<int> codes;                // the codes written, in order
+    };
+    auto onGround = [this](bool on) { Bytes()[49109] = Bytes()[49110] = on; };
+    const Case cases[] = {
+        {"retard below 30 ft at idle", 7,
+         [&] {
+             Set<double>(kRadioHeight, 20.0);
+             Set<std::int32_t>(47936, 2);
+             Set<std::int32_t>(47940, 2);
+         },
+         [&](int f) { Set<double>(kRadioHeight, f < 60 ? 20.0 : 5.0); }, {7}},
+        {"decision height: hundred above, then minimum", 7,
+         [&] {
+             Set<double>(42624, -3.0);
+             Set<float>(95432, 60.0f);
+             Set<double>(kRadioHeight, 100.0);
+         },
+         [&](int f) { Set<double>(kRadioHeight, 100.0 - f * 0.25); }, {24, 11}},
+        {"minimum descent altitude", 8,
+         [&] {
+             Set<double>(42624, -3.0);
+             Set<float>(95428, 300.0f);
+             Set<double>(kRadioHeight, 100.0);
+             Set<float>(89380, 400.0f);
+         },
+         [&](int f) { Set<float>(89380, 400.0f - f * 0.3f); }, {24, 11}},
+        {"v1 on the take-off run", 3,
+         [&] {
+             onGround(true);
+             Set<double>(51040, 70.0);
+             Set<std::int32_t>(89376, 1);
+         },
+         [&](int f) { Set<float>(89372, 60.0f + f * 0.1f); }, {26}},
+        {"stall airborne after 30 s", 6,
+         [&] {
+             Set<std::int32_t>(89376, 1);
+             Set<float>(89436, 120.0f);
+             Set<float>(89372, 110.0f);
+         },
+         [&](int) {}, {9}},
+        {"no stall above the lower speed", 6,
+         [&] {
+             Set<std::int32_t>(89376, 1);
+             Set<float>(89436, 120.0f);
+             Set<float>(89372, 130.0f);
+         },
+         [&](int) {}, {}},
+        {"speeds and a V1 that are no number", 3,
+         [&] {
+             onGround(true);
+             Set<double>(51040, std::nan(""));
+             Set<std::int32_t>(89376, 1);
+             Set<float>(89436, std::nanf(""));
+         },
+         [&](int f) { Set<float>(89372, f < 100 ? 60.0f : std::nanf("")); }, {}},
+        {"click of the autothrust push-button", 6, [&] {}, [&](int f) { Bytes()[98551] = f > 30 && f < 40; }, {8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(Bytes(), 0, GenericBlock::kSize);
+        Make(c.phase);
+        Bytes()[kAudio] = 1;
+        Power(true, true);
+        Seconds(31);  // airborne for 30 s
+        c.setUp();
+        std::vector<int> codes;
+        for (int f = 0; f < 6 * 60; ++f) {
+            c.drive(f);
+            Frames(1);
+            if (Aural() != 0 && (codes.empty() || codes.back() != Aural())) codes.push_back(Aural());
+        }
+        EXPECT_EQ(codes, c.codes);
+        if (c.codes == std::vector<int>{9}) EXPECT_EQ(Bytes()[98557], 1) << "stall request byte";
+    }
 }
 
 TEST_F(EcamMainTest, OfTwoRequestsInOneStepTheHigherIsWritten) {
