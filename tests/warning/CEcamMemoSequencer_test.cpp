@@ -167,3 +167,19 @@ TEST_F(MemoSequencerTest, ClrOnTheFirstAffectedSystemsPageStepsToTheNext) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemoSequencerTest, NarrowBodyFitsReadTheirOwnInputsAndShowNoPackMemo) {
+    memos_->SetNarrowBody();
+    Phase(1);
+    Set<std::int32_t>(97216, 7);  // pack flow LO: a wide-body memo only
+    Bytes()[97125] = 1;           // the wide-body landing light byte
+    Cycle(2);
+    EXPECT_EQ(Shown(), Memos{});
+    Bytes()[169460] = 1;  // the narrow-body landing light
+    Cycle(2);
+    EXPECT_EQ(Shown(), (Memos{{"LDG LT", 4}}));
+}
+
+}  // namespace
