@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "AuralCallouts.h"
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
 #include "CEcamWarningRecord.h"
@@ -16,7 +17,11 @@
 #include "EcamDataCollector.h"
 #include "EcamInputReader.h"
 #include "EcamInterfaceData.h"
+#include "EcamMain.h"
 #include "GenericBlockMap.h"
+#include "SoundResources.h"
+#include "SoundSink.h"
+#include "WaveClip.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -122,5 +127,59 @@ void BM_FaultPage(benchmark::State& state) {
     state.counters["allocs"] = static_cast<double>(g_allocations.load() - before);
 }
 BENCHMARK(BM_FaultPage)->Unit(benchmark::kMicrosecond);
+
+// The flight-warning computers powered with a red warning, a caution and
+// memos standing; the time of one 16-frame cycle divided by 16 is the mean
+// model step.
+void BM_EcamMainIterate(benchmark::State& state) {
+    Block block;
+    unsigned char* b = block.bytes;
+    b[60038] = b[60039] = 1;
+    b[97504] = 1;
+    b[97469] = 1;
+    SetField<std::int32_t>(b, 97784 + 4, -1);
+    SetField<std::int32_t>(b, 52264, 6);
+    b[55472] = b[55392] = 1;  // FWC power
+    b[52671] = 1;             // audio
+    b[50206] = 1;             // door
+    b[96376] = 1;             // cargo smoke
+    b[97744] = 1;             // parking brake memo
+    b[44440] = 1;             // speed brakes
+    b[98540] = 1;             // ignition
+    auto ecam = std::make_unique<EcamMain>(b, 8);
+    for (int i = 0; i < 11 * 60; ++i) ecam->Iterate(kDt);
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        for (int i = 0; i < 16; ++i) ecam->Iterate(kDt);
+        benchmark::DoNotOptimize(b[52296]);
+    }
+    state.counters["allocs"] = static_cast<double>(g_allocations.load() - before);
+    state.counters["step_us"] = benchmark::Counter(16.0 * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_EcamMainIterate)->Unit(benchmark::kMicrosecond);
+
+// A channel that is always busy, as while a sound plays.
+class BusySink : public platform::SoundSink {
+public:
+    bool Play(const platform::WaveClip*, bool) override { return false; }
+    void Stop() override {}
+    bool IsPlaying() const override { return true; }
+};
+
+void BM_AuralUpdate(benchmark::State& state) {
+    BusySink sink;
+    AuralCallouts player(&sink);
+    static const platform::SoundResources resources;
+    AuralResourceTable table{};
+    for (int i = 0; i < 28; ++i) table.Entries[i] = {static_cast<std::uint32_t>(207 + i), 1, 0};
+    player.SetSoundResources(&resources, table);
+    const std::uint8_t enables[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    player.Update(0, 4, enables);
+    const long before = g_allocations.load();
+    for (auto _ : state) player.Update(0, 4, enables);
+    state.counters["allocs"] = static_cast<double>(g_allocations.load() - before);
+}
+BENCHMARK(BM_AuralUpdate);
 
 }  // namespace

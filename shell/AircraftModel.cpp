@@ -8,6 +8,7 @@
 #include "CComms.h"
 #include "CDualFmc.h"
 #include "DdrmiInterface.h"
+#include "EcamMain.h"
 #include "Doors.h"
 #include "FireSystemModel.h"
 #include "COxygen.h"
@@ -147,6 +148,7 @@ bool AircraftModel::HasModel(int slot) const {
         case kAdirs: return adirs_ != nullptr;
         case kGps: return gps_ != nullptr;
         case kGpws: return gpws_ != nullptr;
+        case kEcam: return ecam_ != nullptr;
         case kTcas: return tcas_ != nullptr;
         case kLandingGear: return landingGear_ != nullptr;
         case kApu: return apu_ != nullptr;
@@ -229,6 +231,9 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kGpws:
             gpws_ = Make<Z26_Gpws>(block_);
             return gpws_ ? Made::kCreated : Made::kFailed;
+        case kEcam:
+            ecam_ = std::unique_ptr<EcamMain>(new (std::nothrow) EcamMain(block_, 8));
+            return ecam_ ? Made::kCreated : Made::kFailed;
         case kTcas:
             tcas_ = Make<CTcasCmptr>(block_);
             if (tcas_) tcas_->SetPanelPointers();
@@ -387,6 +392,7 @@ void AircraftModel::Delete() {
             case kAdirs: adirs_.reset(); break;
             case kGps: gps_.reset(); break;
             case kGpws: gpws_.reset(); break;
+            case kEcam: ecam_.reset(); break;
             case kTcas: tcas_.reset(); break;
             case kLandingGear: landingGear_.reset(); break;
             case kApu: apu_.reset(); break;
@@ -415,6 +421,7 @@ void AircraftModel::ResetSystems() {
     // controls and flaps; the models not in the build yet have nothing to reset.
     if (fire_) fire_->Reset();
     if (fuel_) fuel_->ResetPumps();
+    if (ecam_) ecam_->Reset();
     if (hydraulics_) hydraulics_->Reset();
     if (electrical_) electrical_->Reset();
     if (adirs_) adirs_->Reset();
@@ -495,6 +502,9 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kGpws:
             if (gpws_) gpws_->Iterate(dt);
+            break;
+        case kEcam:
+            if (ecam_) ecam_->Iterate(dt);
             break;
         case kTcas:
             if (tcas_) tcas_->Iterate(dt);

@@ -14,6 +14,7 @@ class CAfcs;
 class CComms;
 class DdrmiInterface;
 class Doors;
+class EcamMain;
 class FireSystemModel;
 class Z26_Apu;
 class Z26_Clock;
@@ -175,6 +176,7 @@ public:
     KTP0001_02_Wbc* GetMassCg() const { return massCg_.get(); }
     COxygen* GetOxygen() const { return oxygen_.get(); }
     Z26_Hyd* GetHydraulics() const { return hydraulics_.get(); }
+    EcamMain* GetEcam() const { return ecam_.get(); }
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
@@ -228,6 +230,7 @@ private:
     std::unique_ptr<KTP0001_02_Wbc> massCg_;
     std::unique_ptr<COxygen> oxygen_;
     std::unique_ptr<Z26_Hyd> hydraulics_;
+    std::unique_ptr<EcamMain> ecam_;
     std::unique_ptr<KTP0001_02_Fms> fmsInterface_;
     std::unique_ptr<CDualFmc> fmc_;
 };

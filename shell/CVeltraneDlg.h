@@ -9,6 +9,7 @@
 
 #include "AircraftModel.h"
 #include "AirportManager.h"
+#include "AuralCallouts.h"
 #include "BaseDisplay.h"
 #include "CockpitCanvas.h"
 #include "CockpitManager.h"
@@ -21,6 +22,8 @@
 #include "RunwayManager.h"
 #include "ScenarioLoadSteps.h"
 #include "ShortCutTargets.h"
+#include "SoundPlayer.h"
+#include "SoundResources.h"
 #include "StartPosition.h"
 #include "StateBitmaps.h"
 
@@ -446,6 +449,11 @@ private:
     CockpitManager cockpitManager_;
     CockpitCanvas cockpitCanvas_;
     AircraftModel aircraftModel_;
+    // The sounds: the resources outlive the player, which outlives the
+    // call-out player that plays them.
+    platform::SoundResources soundResources_;
+    platform::SoundPlayer soundPlayer_;
+    AuralCallouts auralCallouts_{&soundPlayer_};
     std::string versionText_;
     std::unique_ptr<draw::Canvas> memoryDc_;
     KT_Remember stateMonitor_;

@@ -166,6 +166,9 @@ void CVeltraneDlg::IterateStep(double dt) {
         if (++randomIndex_ > 120) randomIndex_ = 0;
     }
     // The aural call-outs play here.
+    auralCallouts_.Update(ShellField::Get<std::int32_t>(block_, ShellField::kGpwsSoundCode),
+                          ShellField::Get<std::int32_t>(block_, ShellField::kEcamAuralCode),
+                          static_cast<const std::uint8_t*>(block_) + ShellField::kCallOutFlags);
     Housekeeping();
     AutoTakeOffStep(dt);
     debugPages_->WriteDebugPages(statistics_, graphicsTime_, visualBlock_);

@@ -52,6 +52,7 @@ bool CVeltraneDlg::EndSimulation() {
     if (ended_) return false;
     if (block_ && simManager_) SaveScenario("LastFlight.ktf");
     // The aural call-outs are silenced here.
+    auralCallouts_.StopAll();
     EnableSetUpButtonsOff();
     SetEnded();
     CJoyDlg::ReleaseSingleDevice(noJoystick_ != 0);

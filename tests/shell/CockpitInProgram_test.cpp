@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -349,23 +350,36 @@ TEST_F(OwnServerTest, TheSystemDisplayShowsTheCbPageOnACallUpAndOnItsKey) {
                         10s))
         << "phase " << Field<std::int32_t>(g, GenericBlock::kEcamPhase) << " page " << Field<std::int32_t>(g, kSdCode);
 
+    // The warning computers settled (powered, first faults worked through).
+    EXPECT_TRUE(WaitFor([&] { return Field<double>(g, GenericBlock::kSimulationTime) > 12.0; }, 20s));
+
     // A breaker of the fault reporter's list and the warning logic's call-up words, from outside.
     char entry[40] = "HYD PUMP Y";
     std::memcpy(entry + 24, "123VU", 6);
     const std::int32_t id = 7;
     std::memcpy(entry + 36, &id, sizeof id);
     std::memcpy(g + kBreakers, entry, sizeof entry);
-    const std::int32_t cb = 8;
-    std::memcpy(g + kCallUpPage, &cb, sizeof cb);
-    g[kCallUpFlag] = 1;
+    // The unpowered warning logic clears the call-up flag every step, so the
+    // words are written over and over, between the steps, as a peer would.
+    std::atomic<std::int32_t> callUp{8};
+    std::atomic<bool> writing{true};
+    std::thread writer([&] {
+        while (writing) {
+            const std::int32_t page = callUp;
+            std::memcpy(g + kCallUpPage, &page, sizeof page);
+            g[kCallUpFlag] = 1;
+            std::this_thread::sleep_for(1ms);
+        }
+    });
     EXPECT_TRUE(WaitFor(
         [&] { return Field<std::int32_t>(g, kSdCode) == 12 && std::memcmp(g + kSdPageArea, entry, sizeof entry) == 0; },
         1s))
         << Field<std::int32_t>(g, kSdCode);
     // Back to the phase default, and the call-up over.
-    const std::int32_t phaseDefault = 127;
-    std::memcpy(g + kCallUpPage, &phaseDefault, sizeof phaseDefault);
+    callUp = 127;
     EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) != 12; }, 1s));
+    writing = false;
+    writer.join();
     g[kCallUpFlag] = 0;
     std::this_thread::sleep_for(300ms);
 
