@@ -64,6 +64,8 @@ public:
     void Process(const CockpitMouseEvent& event) override { OnMouse(event); }
     void Draw(draw::Canvas* dc) override;
 
+    // The screen alone (at every second call for each side).
+    void DrawScreen(draw::Canvas* dc);
     // One screen character with the top-left corner of its cell at (x, y).
     void DrawCharacter(int x, int y, char c, draw::Colour colour, bool large);
     // The colour of a screen cell's attribute.
@@ -102,7 +104,6 @@ private:
     bool InitialiseKeys(const char* folder, int y, int x);
     void DrawKeys(draw::Canvas* dc);
     void DrawLights(draw::Canvas* dc);
-    void DrawScreen(draw::Canvas* dc);
     // One line's cells 0 to 23; row -1 the title. Font 0: by the attribute.
     void DrawCells(const std::uint8_t* cells, int row, int yShift, int font);
     void SetUpCharacterPositions();
