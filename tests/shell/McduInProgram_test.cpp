@@ -48,6 +48,24 @@ std::string Cells(const McduCell* line) {
     return s;
 }
 
+// Both MCDUs supplied (their power bytes held) for as long as the object lives.
+struct McduSupply {
+    std::atomic<bool> on{true};
+    std::thread thread;
+    explicit McduSupply(unsigned char* block)
+        : thread([this, block] {
+              while (on) {
+                  block[kMcduSupply] = 1;
+                  block[kMcduSupply + 1] = 1;
+                  std::this_thread::sleep_for(10ms);
+              }
+          }) {}
+    ~McduSupply() {
+        on = false;
+        thread.join();
+    }
+};
+
 class McduInProgramTest : public programtest::OwnServerProgramTest {};
 
 TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
@@ -59,15 +77,7 @@ TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(PressRun(program, g)) << "state " << Field<std::int32_t>(g, GenericBlock::kSimStateWord);
 
-    // Both MCDUs supplied for as long as the test runs.
-    std::atomic<bool> supplying{true};
-    std::thread supply([&] {
-        while (supplying) {
-            g[kMcduSupply] = 1;
-            g[kMcduSupply + 1] = 1;
-            std::this_thread::sleep_for(10ms);
-        }
-    });
+    const McduSupply supply(g);
     const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
     auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
     auto title = [&] { return Cells(screen->titleLine); };
@@ -89,8 +99,6 @@ TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
     keys->functionKey = 9;
     EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       "; }, 10s)) << title();
     keys->functionKey = 0;
-    supplying = false;
-    supply.join();
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
 
@@ -104,23 +112,7 @@ TEST_F(McduInProgramTest, BothPanelsShowTheirKeysAndScreensAndTakeClicks) {
     auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(PressRun(program, g));
-    // Both MCDUs supplied for as long as the test runs.
-    struct Supply {
-        std::atomic<bool> on{true};
-        std::thread thread;
-        explicit Supply(unsigned char* block)
-            : thread([this, block] {
-                  while (on) {
-                      block[kMcduSupply] = 1;
-                      block[kMcduSupply + 1] = 1;
-                      std::this_thread::sleep_for(10ms);
-                  }
-              }) {}
-        ~Supply() {
-            on = false;
-            thread.join();
-        }
-    } supply(g);
+    const McduSupply supply(g);
     Display* const screen = display_;
     ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 60; }, 20s));
     std::this_thread::sleep_for(1s);
