@@ -45,11 +45,13 @@ protected:
         const CMcduPanel::CellPosition& p = panel.GetCell(row, column);
         return ColoursIn(p.x, p.y, p.x + panel.GetColumnWidth(), p.y + panel.GetLargeHeight());
     }
-    void Save(const char* name) {
+    // The screen and its surround, saved under build/pictures/.
+    draw::Picture Save(const char* name) {
         const draw::Rect r = panel.GetScreenRect();
         draw::Picture crop(r.Width() + 40, r.Height() + 30);
         draw::Canvas(&crop).BitBlt(0, 0, crop.Width(), crop.Height(), picture, r.left - 20, r.top - 10);
         cockpit_rig::SavePicture(crop, name);
+        return crop;
     }
 };
 
@@ -69,7 +71,13 @@ TEST_F(McduScreenTest, EveryColourCodeBothFontsAndTheSymbolsDraw) {
     Put(Screen().dataLines[2], 4, "#&0;?@I[]^{}~", 24);
     Put(Screen().labelLines[5], 4, "LABEL 0I", 4);
     DrawScreen();
-    Save("mcdu-screen-fixture.png");
+    // Pixel for pixel as the reference picture (looked at when it was made).
+    const draw::Picture drawn = Save("mcdu-screen-fixture.png");
+    draw::Picture reference;
+    ASSERT_TRUE(reference.Load(testsupport::SourceDir() + "/tests/mcdu/panel/reference/mcdu-screen-fixture.png"));
+    ASSERT_EQ(reference.Width(), drawn.Width());
+    ASSERT_EQ(reference.Height(), drawn.Height());
+    EXPECT_EQ(cockpit_rig::DifferingPixels(drawn, 0, 0, reference, 0, 0, drawn.Width(), drawn.Height()), 0);
     for (int i = 0; i < 8; ++i) {
         const int row = i % 6, column = (i < 6 ? 0 : 20);
         EXPECT_EQ(Cell(row, column).count(colours[i].colour), 1u) << "code " << int(colours[i].code);
