@@ -286,6 +286,8 @@ bool CMcduPanel::ScanClr(const CockpitMouseEvent& event) {
         return false;
     }
     clrBeingPressed_ = true;
+    FormatText(trace, sizeof trace, "----------------------- %d Clr Button pressed", scanCount_);
+    log_.WriteLine(trace);
     LightsOffFromClr();
     if (releasedWhilePressed) {
         FormatText(trace, sizeof trace, "------------------>>>>>> %d Mouse button Up faliure", scanCount_);

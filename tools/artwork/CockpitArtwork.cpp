@@ -196,8 +196,8 @@ const PictureSet kTable[] = {
     Key("Buttons\\EcamRcl", "RCL", kWhite),
     {"Buttons\\DuKnob", 40, 40, Kind::kDuKnob, "", "", kGreen, kGreen, 0},
     // The arrow keys of the data screen and the MCDUs.
-    Key("Buttons\\McduUp", "UP", kCyan, 36, 24), Key("Buttons\\McduDown", "DOWN", kCyan, 36, 24),
-    Key("Buttons\\McduLeft", "LEFT", kCyan, 36, 24), Key("Buttons\\McduRight", "RIGHT", kCyan, 36, 24),
+    McduKey("Buttons\\McduUp", "UP", 36, 24), McduKey("Buttons\\McduDown", "DOWN", 36, 24),
+    McduKey("Buttons\\McduLeft", "LEFT", 36, 24), McduKey("Buttons\\McduRight", "RIGHT", 36, 24),
     // MCDU keys: line-select keys, function keys, characters and CLR, with white legends.
     McduKey("Buttons\\Lsk", "-", 28, 18),
     McduKey("Buttons\\McduDir", "DIR", 36, 24), McduKey("Buttons\\McduProg", "PROG", 36, 24),

@@ -179,5 +179,21 @@ TEST_F(McduScreenTest, TheScratchPadLineShowsTheEntryAndTheMoreLinesArrow) {
     EXPECT_EQ(ColoursIn(c0.x, y, c0.x + 9, y + panel.GetLargeHeight()).count(kWhite), 1u) << "A";
     EXPECT_EQ(ColoursIn(c23.x, y, c23.x + 9, y + 10).count(kWhite), 1u) << "the arrows";
     Save("mcdu-screen-scratchpad.png");
+
+    // A message with a character the line cannot show ends there and puts the lamps out.
+    Click(254, 450);  // CLR empties the entry
+    At(200, 480, 0);
+    std::strcpy(Screen().messageText, "AB}CD");
+    Screen().messageStamp = 9;
+    Screen().leftLampCode = 1;
+    At(200, 480, 0);
+    ASSERT_TRUE(panel.IsLightLit(CMcduPanel::kTopLeft));
+    DrawScreen();
+    DrawScreen();
+    const CMcduPanel::CellPosition& c1 = panel.GetCell(0, 1);
+    const CMcduPanel::CellPosition& c3 = panel.GetCell(0, 3);
+    EXPECT_EQ(ColoursIn(c1.x, y, c1.x + 9, y + panel.GetLargeHeight()).count(kWhite), 1u) << "B";
+    EXPECT_EQ(ColoursIn(c3.x, y, c3.x + 9, y + panel.GetLargeHeight()).count(kWhite), 0u) << "C is not drawn";
+    EXPECT_FALSE(panel.IsLightLit(CMcduPanel::kTopLeft));
 }
 }  // namespace
