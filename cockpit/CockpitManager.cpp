@@ -1,6 +1,7 @@
 #include "CockpitManager.h"
 
 #include "AbsentPanelPresets.h"
+#include "BaseDisplay.h"
 #include "BannerLink.h"
 #include "BlockField.h"
 #include "CockpitCanvas.h"
@@ -108,6 +109,8 @@ CockpitManager::CockpitManager() {
     panels_[47] = &tcas_;
     panels_[48] = &cvr_;
     panels_[49] = &evac_;
+    panels_[8] = &mcdu_[0];
+    panels_[9] = &mcdu_[1];
     ReportVersion();
     SetUpPanelLayout();
     for (int i = 0; i < kPanelCount; ++i) visible_[i] = i;
@@ -140,6 +143,7 @@ void CockpitManager::ReportVersion() {
     CGpwsPanel().ReportVersion();
     CEvacPanel().ReportVersion();
     TcasPanel().ReportVersion();
+    CMcduPanel().ReportVersion();
     SwitchClass().ReportVersion();
     CButtonClass().ReportVersion();
     LightClass().ReportVersion();
@@ -189,6 +193,8 @@ bool CockpitManager::InitialisePanel(int id, const char* folder) {
         case 47: return tcas_.Initialise(folder, r.y, r.x);
         case 48: return cvr_.Initialise(folder, r.y, r.x);
         case 49: return evac_.Initialise(folder, r.y, r.x);
+        case 8:
+        case 9: return mcdu_[id - 8].Initialise(folder, r.y, r.x, id - 8);
         default: return true;
     }
 }
@@ -221,9 +227,23 @@ bool CockpitManager::Initialise(const char* bitmapFolder, BannerLink* banner) {
 }
 
 void CockpitManager::SetUpMcduDisplays(void* block, BaseDisplay* display) {
-    // Both MCDU panels take the block and the drawing base once they are built.
     commonBlock_ = block;
     display_ = display;
+    // The two MCDU screens on the canvas.
+    static constexpr CockpitManager::ViewRect kScreens[2] = {{820, 2630, 1035, 2800}, {1580, 2630, 1795, 2800}};
+    const double scale = display && display->GetScale() > 0.0 ? display->GetScale() : 1.0;
+    for (int side = 0; side < 2; ++side) {
+        CMcduPanel::DisplayScaleParameters p;
+        p.scale = scale;
+        p.left = kScreens[side].left;
+        p.top = kScreens[side].top;
+        p.right = kScreens[side].right;
+        p.bottom = kScreens[side].bottom;
+        p.display = display;
+        p.block = block;
+        mcdu_[side].SetDefaultLayout();
+        mcdu_[side].SetDisplayScale(p);
+    }
 }
 
 bool CockpitManager::CreateCockpitLink(void* block) {
@@ -306,6 +326,7 @@ int CockpitManager::ReplayPending() {
 
 void CockpitManager::Update(ViewRect view, CockpitMouseEvent* event) {
     mouseEvent_ = event;
+    for (CMcduPanel& mcdu : mcdu_) mcdu.ReadScreen();
     if (event) {
         // A wheel notch (or a page key) reaches the panel under the mouse once.
         const int type = event->type;
@@ -473,10 +494,12 @@ void CockpitManager::SetParkBrake(bool release) {
 
 void CockpitManager::SetParkBrakeOff() { parkBrake_.SetParkBrakeOff(); }
 
-// The pitch-trim, light-switch, EFIS control and MCDU panels take these
-// requests once they are built.
+// The pitch-trim, light-switch and EFIS control panels take these requests
+// once they are built.
 void CockpitManager::MoveStabWheel(double) {}
 void CockpitManager::StopStabWheel() {}
 void CockpitManager::ToggleNavPanelButton(int) {}
 void CockpitManager::SetLightSwitchesOn() {}
-void CockpitManager::UpdateMcduTimers(double) {}
+void CockpitManager::UpdateMcduTimers(double dt) {
+    for (CMcduPanel& mcdu : mcdu_) mcdu.InitialisePanelTimer(dt);
+}

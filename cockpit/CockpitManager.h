@@ -23,6 +23,7 @@
 #include "CFcuPanel.h"
 #include "CGpwsPanel.h"
 #include "CManEngPanel.h"
+#include "CMcduPanel.h"
 #include "CThrustLever.h"
 #include "CZ26_Acp.h"
 #include "TcasPanel.h"
@@ -144,6 +145,7 @@ public:
     CThrustLever& GetThrustLevers() { return thrustLevers_; }
     CManEngPanel& GetManualStart() { return manualStart_; }
     TcasPanel& GetTcas() { return tcas_; }
+    CMcduPanel& GetMcdu(int side) { return mcdu_[side == 1 ? 1 : 0]; }
 
 private:
     struct PendingEvent {
@@ -175,6 +177,7 @@ private:
     CCvrPanel cvr_;
     CEvacPanel evac_;
     TcasPanel tcas_;
+    CMcduPanel mcdu_[2];
     BasePanel* panels_[kPanelCount] = {};
 
     bool firstUpdateDone_ = false;

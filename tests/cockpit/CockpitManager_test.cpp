@@ -87,9 +87,11 @@ TEST_F(ManagerTest, HitTestGivesTheFirstSlotHoldingThePoint) {
 
 TEST_F(ManagerTest, StartUpPostsALinePerPanelAndStopsAtAFailingOne) {
     Start();
-    EXPECT_EQ(Pauses(), std::vector<int>(20, 250)) << "one pause of 250 ms for each of the 20 panels built";
+    std::vector<int> expected(22, 250);  // one pause of 250 ms for each of the 22 panels built
+    expected.insert(expected.end(), {100, 100});  // the two MCDU screens' start-up messages
+    EXPECT_EQ(Pauses(), expected);
     EXPECT_STREQ(static_cast<const char*>(block_) + GenericBlock::kBannerDetailText, "Cockpit Panel Init -> EVAC Panel");
-    for (int id : {2, 3, 10, 11, 15, 16, 18, 19, 20, 23, 24, 27, 32, 40, 41, 42, 45, 47, 48, 49})
+    for (int id : {2, 3, 8, 9, 10, 11, 15, 16, 18, 19, 20, 23, 24, 27, 32, 40, 41, 42, 45, 47, 48, 49})
         EXPECT_TRUE(manager_->GetPanel(id)->IsInitialised()) << id;
 
     testsupport::TempDir dir;
