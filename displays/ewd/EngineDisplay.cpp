@@ -58,7 +58,7 @@ void EngineDisplay::PlaceItems(const DisplayHeadPlacement& placement) {
         p.y = y;
         item.Initialise(p);
     };
-    auto pair = [&place](BaseDisplayItem* items, const ItemPlace& at) {
+    auto pair = [&place](auto* items, const ItemPlace& at) {
         place(items[0], at.width, at.height, at.x0, at.y0);
         place(items[1], at.width, at.height, at.x1, at.y1);
     };
@@ -179,8 +179,9 @@ void EngineDisplay::Update(const EwdDuRecord* ewd, draw::Canvas*) {
     const EwdDuRecord& r = *ewd;
     const int type = At<std::int32_t, 16>(r);
     const bool pounds = At<std::uint8_t, 326>(r) != 0;
-    centre_.Update(type, pounds);
     eprLayout_ = type == 0 || type == 2;
+    // Types 3 and above draw the layout of type 1, labels included.
+    centre_.Update(eprLayout_ ? type : 1, pounds);
     if (eprLayout_)
         DrawEprEngines(r, type);
     else
