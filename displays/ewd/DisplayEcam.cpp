@@ -5,6 +5,7 @@
 #include "BaseDisplay.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "GaugeGeometry.h"
 
 using namespace DisplayColour;
 using displaymath::Sum;
@@ -128,13 +129,5 @@ void DisplayEcam::DrawSide(int side) {
 }
 
 void DisplayEcam::DrawReminder(const draw::Point& at, const char* text) {
-    DisplayTextItem item;
-    item.x = at.x;
-    item.y = at.y;
-    item.text = text;
-    item.background = Black;
-    item.colour = White;
-    item.flags = 0x25;
-    item.lineColour = White;
-    display_->DrawTextItem(item);
+    gauge::Text(*display_, at, text, White, 0x25, White);
 }

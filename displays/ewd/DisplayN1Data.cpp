@@ -37,16 +37,7 @@ void DisplayN1Data::DrawLine(const draw::Rect& line, int width, draw::Colour col
 
 void DisplayN1Data::DrawTextAt(const draw::Point& at, const char* text, draw::Colour colour, std::uint16_t flags,
                                draw::Colour frame) {
-    if (!display_) return;
-    DisplayTextItem item;
-    item.x = at.x;
-    item.y = at.y;
-    item.text = text;
-    item.background = Black;
-    item.colour = colour;
-    item.flags = flags;
-    item.lineColour = frame;
-    display_->DrawTextItem(item);
+    if (display_) gauge::Text(*display_, at, text, colour, flags, frame);
 }
 
 double DisplayN1Data::N1ToAngle(double v) {
@@ -94,6 +85,14 @@ void DisplayN1Data::Layout() {
     for (int k = 0; k < 5; ++k) fiveTickSet_[k] = gauge::RadialLine(cx_, cy_, r - Units(14), r - Units(5), fiveAngles[k]);
     const double sixAngles[6] = {-125, -145, -163, 179, 160, 140};
     for (int k = 0; k < 6; ++k) sixTicks_[k] = gauge::RadialLine(cx_, cy_, r, r - Units(2), sixAngles[k]);
+    LayoutReadout();
+    SetUpDial(6, r, cx_, cy_);
+    narrowNeedle_[0] = Units(10);
+    narrowNeedle_[1] = Units(90);
+    BuildArcRects();
+}
+
+void DisplayN1Data::LayoutReadout() {
     const int c = display_ ? display_->GetCharWidth(213, '8') : 0;
     digitX_[0] = valueAnchor_.x;
     for (int k = 1; k < 4; ++k) digitX_[k] = Sum(digitX_[k - 1], c);
@@ -103,10 +102,6 @@ void DisplayN1Data::Layout() {
     valueBox_.bottom = Sum(valueBox_.top, Units(40));
     dialCentre_[0] = cx_;
     dialCentre_[1] = cy_;
-    SetUpDial(6, r, cx_, cy_);
-    narrowNeedle_[0] = Units(10);
-    narrowNeedle_[1] = Units(90);
-    BuildArcRects();
 }
 
 void DisplayN1Data::BuildArcRects() {

@@ -71,6 +71,8 @@ public:
 protected:
     int Units(double n) const { return ScaleLength(n); }
     draw::Point Polar(int radius, double degrees) const;
+    // The digit positions, value box and arc centre from the value anchor.
+    void LayoutReadout();
     // The value readout of slot 14 at its digit position.
     void DrawDigits(int status, draw::Colour frame);
     void DrawTextAt(const draw::Point& at, const char* text, draw::Colour colour, std::uint16_t flags,

@@ -122,15 +122,7 @@ void EgtDial::DrawWideBody(const EgtGaugeData& data) {
     DrawScaleAndRedArc();
     if (status_ == 0) {
         DrawTicks();
-        DisplayTextItem item;
-        item.x = valueAnchor_.x;
-        item.y = valueAnchor_.y;
-        item.text = "  XX ";
-        item.background = Black;
-        item.colour = Amber;
-        item.flags = 0x11;
-        item.lineColour = Amber;
-        display_->DrawTextItem(item);
+        gauge::Text(*display_, valueAnchor_, "  XX ", Amber, 0x11, Amber);
         return;
     }
     DrawWideAmberMark();
@@ -215,15 +207,7 @@ void EgtDial::DrawReadout() {
         return;
     }
     if (status_ == 2 || status_ == 6) {
-        DisplayTextItem item;
-        item.x = valueAnchor_.x;
-        item.y = valueAnchor_.y;
-        item.text = "  xx ";
-        item.background = Black;
-        item.colour = Amber;
-        item.flags = 0x11;
-        item.lineColour = Amber;
-        display_->DrawTextItem(item);
+        gauge::Text(*display_, valueAnchor_, "  xx ", Amber, 0x11, Amber);
         return;
     }
     EcamValueItem value;

@@ -9,6 +9,7 @@
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "EwdRecordFields.h"
+#include "GaugeGeometry.h"
 
 using namespace DisplayColour;
 using displaymath::Sum;
@@ -46,17 +47,8 @@ draw::Point EngineDisplay::Anchor(int x, int y) const {
 }
 
 void EngineDisplay::PlaceItems(const DisplayHeadPlacement& placement) {
-    DisplayItemPlacement p;
-    p.scale = placement.scale;
-    p.originX = placement.left;
-    p.originY = placement.top;
-    p.display = placement.display;
-    auto place = [&p](BaseDisplayItem& item, double width, double height, double x, double y) {
-        p.width = width;
-        p.height = height;
-        p.x = x;
-        p.y = y;
-        item.Initialise(p);
+    auto place = [&placement](BaseDisplayItem& item, double width, double height, double x, double y) {
+        gauge::Place(item, placement, width, height, x, y);
     };
     auto pair = [&place](auto* items, const ItemPlace& at) {
         place(items[0], at.width, at.height, at.x0, at.y0);
@@ -236,15 +228,7 @@ void EngineDisplay::DrawN1Engines(const EwdDuRecord& r) {
 }
 
 void EngineDisplay::DrawText(const draw::Point& at, const char* text, draw::Colour colour, std::uint16_t flags) {
-    DisplayTextItem item;
-    item.x = at.x;
-    item.y = at.y;
-    item.text = text;
-    item.background = Black;
-    item.colour = colour;
-    item.flags = flags;
-    item.lineColour = colour;
-    display_->DrawTextItem(item);
+    gauge::Text(*display_, at, text, colour, flags, colour);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "EwdRecordFields.h"
+#include "GaugeGeometry.h"
 
 using ewdfield::At;
 
@@ -29,22 +30,10 @@ void Ewd::Initialise(const DisplayHeadPlacement& placement) {
     narrowEngine_.Initialise(placement);
     frameToggle_ = true;
 
-    DisplayItemPlacement p;
-    p.scale = placement.scale;
-    p.originX = placement.left;
-    p.originY = placement.top;
-    p.display = placement.display;
-    auto place = [&p](BaseDisplayItem& item, double width, double height, double x, double y) {
-        p.width = width;
-        p.height = height;
-        p.x = x;
-        p.y = y;
-        item.Initialise(p);
-    };
-    place(narrowFuelFlow_, 25, 15, 70, 20);
-    place(narrowFob_, 31, 5, 68, 33);
-    place(narrowLimit_, 31, 18, 70, 2);
-    place(narrowFlap_, 31, 32, 66, 36);
+    gauge::Place(narrowFuelFlow_, placement, 25, 15, 70, 20);
+    gauge::Place(narrowFob_, placement, 31, 5, 68, 33);
+    gauge::Place(narrowLimit_, placement, 31, 18, 70, 2);
+    gauge::Place(narrowFlap_, placement, 31, 32, 66, 36);
     SetUpSelfTestText();
     initialised_ = true;
 }

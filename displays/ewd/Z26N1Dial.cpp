@@ -43,15 +43,7 @@ void Z26N1Dial::Layout() {
     label6_ = Polar(r - Units(20), N1ToAngleDegrees(60));
     valueAnchor_ = PercentToPoint(55, 70);
     altValueAnchor_ = PercentToPoint(80, 70);
-    const int c = display_ ? display_->GetCharWidth(213, '8') : 0;
-    digitX_[0] = valueAnchor_.x;
-    for (int k = 1; k < 4; ++k) digitX_[k] = Sum(digitX_[k - 1], c);
-    valueBox_.left = Sum(valueAnchor_.x, -Units(3));
-    valueBox_.right = Sum(valueBox_.left, Units(80));
-    valueBox_.top = Sum(valueAnchor_.y, -Units(6));
-    valueBox_.bottom = Sum(valueBox_.top, Units(40));
-    dialCentre_[0] = cx_;
-    dialCentre_[1] = cy_;
+    LayoutReadout();
     BuildArcRects();
     overlimitInner_ = Sum(needleRadius_, -Units(20));
 }
