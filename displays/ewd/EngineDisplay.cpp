@@ -30,7 +30,7 @@ struct ItemPlace {
 };
 }  // namespace
 
-EngineDisplay::EngineDisplay() { centre_.SetEprEngine(); }
+EngineDisplay::EngineDisplay() = default;
 
 void EngineDisplay::RegisterIdents() {
     RegisterClassIdents(identsRegistered, "EngineDisplay", {kSourceIdent, kHeaderIdent});
