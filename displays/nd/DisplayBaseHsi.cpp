@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "BlockField.h"
 #include "ConfigControl.h"
 #include "DisplayMath.h"
 #include "DuRecord.h"
@@ -38,16 +39,6 @@ struct Shared {
 Shared shared;
 bool registered = false;
 
-template <class T>
-T At(const unsigned char* p, std::size_t at) {
-    T v;
-    std::memcpy(&v, p + at, sizeof v);
-    return v;
-}
-double Checked(const unsigned char* nd, std::size_t at) {
-    const float v = At<float>(nd, at);
-    return At<std::int32_t>(nd, at + 4) == 1 && v == v ? v : DisplayBaseHsi::kNotValid;
-}
 float Knots(float ms) { return ms == ms ? static_cast<float>(ms * kKnotsPerMs) : 0.0f; }
 }  // namespace
 
@@ -103,7 +94,7 @@ void DisplayBaseHsi::InitialiseItems(int x0, int y0) {
 }
 
 void DisplayBaseHsi::StoreRoute(const unsigned char* block) {
-    const std::uint32_t counter = At<std::uint32_t>(block, kRecordCounter);
+    const std::uint32_t counter = GetField<std::uint32_t>(block, kRecordCounter);
     if (!shared.collecting || counter != shared.collectingCounter) {
         // A new set: what was collected under another counter is dropped.
         shared.collecting = true;
@@ -115,7 +106,7 @@ void DisplayBaseHsi::StoreRoute(const unsigned char* block) {
     if (slot >= kRouteSlots) return;
     shared.incoming[slot] = routeRecord_;
     shared.arrived[slot] = true;
-    std::int32_t count = At<std::int16_t>(block, kFmsNd + 272);
+    std::int32_t count = GetField<std::int16_t>(block, kFmsNd + 272);
     count = count < 0 ? 0 : (count > kRouteSlots ? kRouteSlots : count);
     if (shared.shownValid && shared.shownCounter == counter) {
         // The shown set refreshes its records from the same plan.
@@ -146,28 +137,28 @@ void DisplayBaseHsi::UpdateFromBlock(const void* blockPointer) {
     const unsigned char* nd = block + DuRecord::NdOffset(static_cast<int>(side_));
     const unsigned char* fms = block + kFmsNd;
     std::memcpy(shared.busParts, bus + 8, sizeof shared.busParts);
-    headingUnchecked_ = At<float>(nd, 24);
+    headingUnchecked_ = GetField<float>(nd, 24);
     std::memcpy(toWaypoint_, fms + 8, sizeof toWaypoint_);
-    routeSequence_ = At<std::uint32_t>(fms, 308);
+    routeSequence_ = GetField<std::uint32_t>(fms, 308);
     StoreRoute(block);
-    trueAirspeed_ = Knots(At<float>(nd, 40));
-    trueAirspeedStatus_ = At<std::int32_t>(nd, 44);
-    groundSpeed_ = Knots(At<float>(nd, 32));
-    groundSpeedStatus_ = At<std::int32_t>(nd, 36);
-    shared.mapValues[0] = At<float>(fms, 180);
-    shared.mapValues[1] = At<float>(fms, 176);
+    trueAirspeed_ = Knots(GetField<float>(nd, 40));
+    trueAirspeedStatus_ = GetField<std::int32_t>(nd, 44);
+    groundSpeed_ = Knots(GetField<float>(nd, 32));
+    groundSpeedStatus_ = GetField<std::int32_t>(nd, 36);
+    shared.mapValues[0] = GetField<float>(fms, 180);
+    shared.mapValues[1] = GetField<float>(fms, 176);
     shared.mapBytes[0] = fms[184];
-    shared.mapValues[2] = At<float>(fms, 204);
-    shared.mapValues[3] = At<float>(fms, 200);
+    shared.mapValues[2] = GetField<float>(fms, 204);
+    shared.mapValues[3] = GetField<float>(fms, 200);
     shared.mapBytes[1] = fms[208];
-    selectedHeading_ = Checked(nd, 48);
-    track_ = Checked(nd, 56);
-    heading_ = Checked(nd, 24);
-    const float xte = At<float>(fms, 280);
+    selectedHeading_ = MarkerValue(nd, 48);
+    track_ = MarkerValue(nd, 56);
+    heading_ = MarkerValue(nd, 24);
+    const float xte = GetField<float>(fms, 280);
     shared.crossTrack = xte == xte ? xte / kMetresPerNm : 0.0;
     StoreFmsMessage(fms + 224);
-    for (int i = 0; i < 4; ++i) fmsWords_[i] = At<std::uint32_t>(fms, 292 + 4 * static_cast<std::size_t>(i));
-    for (int i = 0; i < 3; ++i) fmsWords_[4 + i] = At<std::uint32_t>(fms, 212 + 4 * static_cast<std::size_t>(i));
+    for (int i = 0; i < 4; ++i) fmsWords_[i] = GetField<std::uint32_t>(fms, 292 + 4 * static_cast<std::size_t>(i));
+    for (int i = 0; i < 3; ++i) fmsWords_[4 + i] = GetField<std::uint32_t>(fms, 212 + 4 * static_cast<std::size_t>(i));
     shared.block = block;
     std::memcpy(modeFlags_, nd + 176, sizeof modeFlags_);
     std::memcpy(shared.modeFlags, modeFlags_, sizeof modeFlags_);
@@ -182,13 +173,13 @@ void DisplayBaseHsi::CopyTcasStatus(const void* blockPointer) {
     const unsigned char* bus =
         static_cast<const unsigned char*>(blockPointer) + DuRecord::NdAuxOffset(static_cast<int>(side_));
     std::memcpy(tcasStatus_, bus + 54, sizeof tcasStatus_);
-    tcasMode_ = At<std::int32_t>(bus, 64);
+    tcasMode_ = GetField<std::int32_t>(bus, 64);
 }
 
 void DisplayBaseHsi::SetTrafficSlot(const void* recordPointer) {
     if (!recordPointer) return;
     const auto* record = static_cast<const unsigned char*>(recordPointer);
-    const std::int32_t slot = At<std::int32_t>(record, 16);
+    const std::int32_t slot = GetField<std::int32_t>(record, 16);
     if (slot < 0 || slot >= kTrafficSlots) return;
     if (slot == 0 && shared.lastTrafficSlot != 0) {
         std::memcpy(shared.traffic, shared.collectingTraffic, sizeof shared.traffic);
@@ -198,6 +189,11 @@ void DisplayBaseHsi::SetTrafficSlot(const void* recordPointer) {
     std::memcpy(shared.collectingTraffic[slot].bytes, record + 20, sizeof(TcasDisplayRecord));
     shared.lastTrafficSlot = slot;
     lastTrafficSlot_ = slot;
+}
+
+double DisplayBaseHsi::MarkerValue(const void* ndRecord, std::size_t at) {
+    const float v = GetField<float>(ndRecord, at);
+    return GetField<std::int32_t>(ndRecord, at + 4) == 1 && v == v ? v : kNotValid;
 }
 
 int DisplayBaseHsi::GetRoutePointCount() { return shared.shownCount; }
@@ -244,8 +240,8 @@ bool DisplayBaseHsi::GetToWaypoint(ToWaypointOutput& out) const {
     if (GetRoutePointCount() < 1) return false;
     std::memcpy(out.name, toWaypoint_ + 4, 9);
     out.name[9] = '\0';
-    out.bearing = At<std::uint16_t>(toWaypoint_, 36);
-    out.distance = At<std::uint16_t>(toWaypoint_, 38);
+    out.bearing = GetField<std::uint16_t>(toWaypoint_, 36);
+    out.distance = GetField<std::uint16_t>(toWaypoint_, 38);
     out.trueReference = toWaypoint_[40];
     std::memcpy(out.time, toWaypoint_ + 41, 6);
     out.time[6] = '\0';
@@ -298,7 +294,7 @@ void DisplayBaseHsi::DrawPointersMap(const MapPointerRecord& r) {
 
 void DisplayBaseHsi::DrawPointers(const NavPointerFrame& frame) { pointers_.Update(frame); }
 
-std::uint32_t DisplayBaseHsi::GetFmsWord() const { return At<std::uint32_t>(fmsArea_, 316); }
+std::uint32_t DisplayBaseHsi::GetFmsWord() const { return GetField<std::uint32_t>(fmsArea_, 316); }
 
 void DisplayBaseHsi::CopyFmsTail(void* destination, int n) const {
     if (!destination || n <= 0) return;

@@ -48,6 +48,10 @@ public:
 
     void RegisterIdents() override;
 
+    // An ND record's value at an offset when its validity word after it is
+    // 1 and it is a number, else the not-valid mark.
+    static double MarkerValue(const void* ndRecord, std::size_t at);
+
     static void SetBlock(const void* block);
     static void SetTerrainBlock(const void* view);
     static const void* GetTerrainBlock();

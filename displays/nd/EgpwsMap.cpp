@@ -6,6 +6,7 @@
 
 #include "BaseDisplay.h"
 #include "BaseMap.h"
+#include "BlockField.h"
 #include "Canvas.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
@@ -35,12 +36,6 @@ constexpr int kJitter[EgpwsMap::kLayers][2] = {{4, 2}, {1, 2}, {3, 2}, {1, 2}, {
 // Painting order: no data and sea, black and the bands from low to high, caution, warning.
 constexpr int kPaintOrder[EgpwsMap::kLayers] = {0, 1, 9, 6, 5, 4, 3, 2, 8, 7};
 
-template <class T>
-T At(const unsigned char* p, std::size_t at) {
-    T v;
-    std::memcpy(&v, p + at, sizeof v);
-    return v;
-}
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 bool Meets(const draw::Rect& r, const draw::Rect& c) {
     return !(r.right < c.left || r.left > c.right || r.bottom < c.top || r.top > c.bottom);
@@ -203,7 +198,7 @@ bool EgpwsMap::Behind(int x, int y, int c) const {
 }
 
 bool EgpwsMap::ProjectCorner(const unsigned char* cell, Projected& out) const {
-    const double lat = At<double>(cell, 8), lon = At<double>(cell, 16);
+    const double lat = GetField<double>(cell, 8), lon = GetField<double>(cell, 16);
     out.valid = false;
     if (!request_.map || !std::isfinite(lat) || !std::isfinite(lon) || std::fabs(lat) > 90.0 || std::fabs(lon) > 360.0)
         return false;
@@ -220,7 +215,7 @@ void EgpwsMap::CoarseStep() {
     int lo, hi;
     if (!terrain_ || !Window(lo, hi, false)) return;
     const int rows = detail_ == 25 ? 5 : (detail_ == 50 ? 10 : 20);
-    const std::int32_t id = At<std::int32_t>(terrain_, kCentreCellId);
+    const std::int32_t id = GetField<std::int32_t>(terrain_, kCentreCellId);
     if (id != sweepId_) {
         // The terrain program moved its grid: the sweep starts again on the new one.
         for (LayerList& list : storage_->back.layers) list.count = 0;
@@ -246,7 +241,7 @@ void EgpwsMap::CoarseStep() {
                 continue;
             }
             if (x >= kGridSide - 1 || y >= kGridSide - 1) continue;
-            const std::int32_t e = At<std::int32_t>(grid + CellOffset(x, y), 4);
+            const std::int32_t e = GetField<std::int32_t>(grid + CellOffset(x, y), 4);
             if (e < -1) continue;
             const Projected& a = corner(x, y);
             const Projected& b = corner(x + 1, y);
@@ -258,7 +253,7 @@ void EgpwsMap::CoarseStep() {
             if (r.left < 0 || r.top < 0 || r.right < 0 || r.bottom < 0 || !Meets(r, clip_)) continue;
             Add(r, e);
         }
-    if (At<std::int32_t>(terrain_, kCentreCellId) != id) {
+    if (GetField<std::int32_t>(terrain_, kCentreCellId) != id) {
         // Written while read: this step is dropped and taken again.
         for (int i = 0; i < kLayers; ++i) storage_->back.layers[i].count = counts[i];
         return;
@@ -274,14 +269,14 @@ void EgpwsMap::CoarseStep() {
 void EgpwsMap::FineStep() {
     int lo, hi;
     if (!terrain_ || !Window(lo, hi, true)) return;
-    const std::int32_t id = At<std::int32_t>(terrain_, kCentreCellId);
+    const std::int32_t id = GetField<std::int32_t>(terrain_, kCentreCellId);
     if (id != snapshotId_) {
         std::memcpy(storage_->coarse, terrain_ + kCoarseGrid, kCoarseBytes);
         std::memcpy(storage_->fine, terrain_ + kFineArea, kFineBytes);
-        snapshotCellX_ = At<std::int32_t>(terrain_, kAircraftCellX);
-        snapshotCellY_ = At<std::int32_t>(terrain_, kAircraftCellY);
+        snapshotCellX_ = GetField<std::int32_t>(terrain_, kAircraftCellX);
+        snapshotCellY_ = GetField<std::int32_t>(terrain_, kAircraftCellY);
         // A copy taken while the program re-centred is taken again next paint.
-        if (At<std::int32_t>(terrain_, kCentreCellId) == id) snapshotId_ = id;
+        if (GetField<std::int32_t>(terrain_, kCentreCellId) == id) snapshotId_ = id;
         for (LayerList& list : storage_->back.layers) list.count = 0;
         fineRow_ = 0;
         return;
@@ -317,7 +312,7 @@ void EgpwsMap::FineStep() {
                                        Trunc(std::max(std::max(px[0], px[1]), std::max(px[2], px[3]))),
                                        Trunc(std::max(std::max(py[0], py[1]), std::max(py[2], py[3])))};
                     if (!Meets(r, clip_)) continue;
-                    const std::int32_t e = At<std::int32_t>(tile + 72 * a + 24 * b, 4);
+                    const std::int32_t e = GetField<std::int32_t>(tile + 72 * a + 24 * b, 4);
                     if (e < -1) continue;
                     Add(r, e);
                 }
@@ -412,7 +407,7 @@ void EgpwsMap::Mask() {
 void EgpwsMap::Labels() {
     if (!display_) return;
     display_->DrawText(draw::Point{s700_, s600_}, "TERR", Black, LightBlue, 213);
-    const std::int32_t clock = block_ ? At<std::int32_t>(block_, GenericBlock::kSimTimeArea) : 0;
+    const std::int32_t clock = block_ ? GetField<std::int32_t>(block_, GenericBlock::kSimTimeArea) : 0;
     const bool caution = record_[19] != 0, warning = record_[18] != 0;
     if (!caution) cautionStart_ = clock, cautionFlashing_ = 1;
     if (!warning) warningStart_ = clock, warningFlashing_ = 1;
@@ -462,7 +457,7 @@ void EgpwsMap::TestPicture() {
 
 void EgpwsMap::Draw(const TerrainDrawRequest& request, const void* terrainRecord) {
     if (disabled_ || !terrainRecord) return;
-    const std::int32_t clock = block_ ? At<std::int32_t>(block_, GenericBlock::kSimTimeArea) : 0;
+    const std::int32_t clock = block_ ? GetField<std::int32_t>(block_, GenericBlock::kSimTimeArea) : 0;
     if (static_cast<long long>(lastClock_) < static_cast<long long>(clock) - 1) {
         snapshotId_ = 0;
         lastRange_ = 0;
@@ -471,9 +466,9 @@ void EgpwsMap::Draw(const TerrainDrawRequest& request, const void* terrainRecord
     lastClock_ = clock;
     record_ = static_cast<const unsigned char*>(terrainRecord);
     request_ = request;
-    const float altitude = At<float>(record_, 0), reference = At<float>(record_, 8), speed = At<float>(record_, 12);
+    const float altitude = GetField<float>(record_, 0), reference = GetField<float>(record_, 8), speed = GetField<float>(record_, 12);
     altitude_ = std::isfinite(altitude) ? altitude : 0.0;
-    detail_ = At<std::int32_t>(record_, 28);
+    detail_ = GetField<std::int32_t>(record_, 28);
     alert_ = record_[19] != 0 || record_[18] != 0;
     warning_ = record_[18] != 0;
     blankBelow_ = Trunc((std::isfinite(reference) ? reference : 0.0) + 121.92);

@@ -4,6 +4,7 @@
 
 #include "BaseDisplay.h"
 #include "BlockField.h"
+#include "DisplayBaseHsi.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "DuRecord.h"
@@ -12,21 +13,8 @@
 using namespace DisplayColour;
 
 namespace {
-float F32(const unsigned char* p, std::size_t at) {
-    float v;
-    std::memcpy(&v, p + at, sizeof v);
-    return v;
-}
-std::int32_t I32(const unsigned char* p, std::size_t at) {
-    std::int32_t v;
-    std::memcpy(&v, p + at, sizeof v);
-    return v;
-}
-// A marker value of the ND record, or the not-valid mark.
-double Marker(const unsigned char* record, std::size_t at) {
-    const float v = F32(record, at);
-    return I32(record, at + 4) == 1 && v == v ? v : StandardHsi::kNotValid;
-}
+float F32(const unsigned char* p, std::size_t at) { return GetField<float>(p, at); }
+std::int32_t I32(const unsigned char* p, std::size_t at) { return GetField<std::int32_t>(p, at); }
 
 struct MessageLine {
     std::size_t byte;
@@ -68,10 +56,10 @@ void StandardHsi::Initialise(const DisplayHeadPlacement& p) {
 void StandardHsi::CopyMarkerValues(const void* ndRecord) {
     if (!ndRecord) return;
     const auto* r = static_cast<const unsigned char*>(ndRecord);
-    heading_ = Marker(r, 24);
-    selectedHeading_ = Marker(r, 48);
-    track_ = Marker(r, 56);
-    selectedCourse_ = Marker(r, 64);
+    heading_ = DisplayBaseHsi::MarkerValue(r, 24);
+    selectedHeading_ = DisplayBaseHsi::MarkerValue(r, 48);
+    track_ = DisplayBaseHsi::MarkerValue(r, 56);
+    selectedCourse_ = DisplayBaseHsi::MarkerValue(r, 64);
 }
 
 void StandardHsi::ReadWind(bool northUp, double heading) {

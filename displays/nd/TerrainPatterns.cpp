@@ -44,20 +44,23 @@ std::unique_ptr<draw::Picture> Make(const PatternSpec& s, std::uint32_t seed) {
         return state >> 8;
     };
     const std::uint32_t threshold = static_cast<std::uint32_t>(s.cover * 16777216.0);
-    for (int y = 0; y < s.height; ++y)
+    p->BeginAccess();
+    for (int y = 0; y < s.height; ++y) {
+        std::uint32_t* row = p->Row(y);
         for (int x = 0; x < s.width; ++x) {
-            switch (s.kind) {
-                case Kind::Solid: p->SetPixel(x, y, main); break;
-                case Kind::Woven: {
-                    // Threads of four pixels, over and under in turn.
-                    const bool over = ((x / 4) + (y / 4)) % 2 == 0;
-                    const int d = over ? ((y % 4 == 0) ? -12 : 10) : ((x % 4 == 0) ? -12 : 0);
-                    p->SetPixel(x, y, draw::Rgb(Shade(s.r, d), Shade(s.g, d), Shade(s.b, d)));
-                    break;
-                }
-                case Kind::Dots: p->SetPixel(x, y, next() < threshold ? main : 0); break;
+            draw::Colour c = main;
+            if (s.kind == Kind::Woven) {
+                // Threads of four pixels, over and under in turn.
+                const bool over = ((x / 4) + (y / 4)) % 2 == 0;
+                const int d = over ? ((y % 4 == 0) ? -12 : 10) : ((x % 4 == 0) ? -12 : 0);
+                c = draw::Rgb(Shade(s.r, d), Shade(s.g, d), Shade(s.b, d));
+            } else if (s.kind == Kind::Dots) {
+                c = next() < threshold ? main : 0;
             }
+            row[x] = draw::Picture::ToPixel(c);
         }
+    }
+    p->EndAccess(0, 0, s.width, s.height);
     return p;
 }
 

@@ -2,6 +2,7 @@
 // forms with the symbols' validity windows and off-scale values, the full
 // card of the DDRMI, the pointers' radii, colours and types. Pictures in
 // build/pictures.
+#include <cmath>
 #include <cstring>
 
 #include "../system/DisplayFixture.h"
@@ -200,4 +201,52 @@ TEST_F(PointerFixture, OnTheDdrmiBothNeedlesAreWhiteWithoutATail) {
     EXPECT_GT(Of(White).count, 100);
     EXPECT_EQ(Of(Green).count, 0);
     EXPECT_EQ(Ink().count, Of(White).count);
+}
+
+TEST_F(PointerFixture, TheSingleNeedlesTailLinesAndTailArrowhead) {
+    // R1 250, R2 125, the tail straight up from a centre low in the picture.
+    Radio(0, 1, 1, 180.0f);
+    Radio(1, 1, 4, 0.0f);
+    NavPointerFrame f;
+    f.display = &display;
+    f.radio1 = &radio[0];
+    f.radio2 = &radio[1];
+    f.outerRadius = 250;
+    f.innerRadius = 125;
+    f.mode = 1;
+    f.centreX = 185;
+    f.centreY = 300;
+    pointer.Update(f);
+    const auto onAxis = [&](int r) { return Of(White, {184, 300 - r, 187, 301 - r}).count > 0; };
+    struct Case {
+        int radius;
+        bool ink;
+    } cases[] = {{100, false}, {130, true}, {195, true}, {205, false}, {215, false}, {230, true}, {249, true}, {255, false}};
+    for (const Case& c : cases) EXPECT_EQ(onAxis(c.radius), c.ink) << "radius " << c.radius;
+    // The tail arrowhead's apex at 194, its base corners at 219 either side of the axis.
+    EXPECT_TRUE(onAxis(194));
+    EXPECT_GT(Of(White, {170, 300 - 221, 183, 300 - 216}).count + Of(White, {188, 300 - 221, 201, 300 - 216}).count, 0);
+}
+
+TEST_F(RoseFixture, TheArcsIntermediateLabelsNearTheTop) {
+    Place(true);
+    record.heading = 90.0;
+    rose.Draw(record);  // the radius of the card
+    Clear();
+    rose.DrawIntermediateLabels(record.centreX, record.centreY, 90.0);
+    picture.SavePng(probe::PictureFolder() + "/compass-rose-arc-labels.png");
+    // "07", "08", "10" and "11" at -20, -10, +10 and +20 degrees; "01" (280) is not drawn.
+    const int r = record.radius + rose.GetLabelOffset();
+    struct Case {
+        double bearing;
+        bool ink;
+    } cases[] = {{-20, true}, {-10, true}, {10, true}, {20, true}, {-80, false}, {0, false}, {40, false}};
+    for (const Case& c : cases) {
+        const int x = record.centreX + static_cast<int>(r * std::sin(c.bearing * 0.017453292519943295));
+        const int y = record.centreY - static_cast<int>(r * std::cos(c.bearing * 0.017453292519943295));
+        EXPECT_EQ(Of(White, {x - 12, y - 12, x + 12, y + 12}).count > 0, c.ink) << c.bearing;
+    }
+    Clear();
+    rose.DrawIntermediateLabels(record.centreX, record.centreY, -400.0);
+    EXPECT_EQ(Ink().count, 0);
 }

@@ -50,7 +50,7 @@ struct PageBase : NdFixture {
         FmsNdWaypointRecord r{};
         r.index = static_cast<std::uint16_t>(slot);
         r.uniqueId = static_cast<std::uint16_t>(slot + 1);
-        std::snprintf(r.ident, sizeof r.ident, "%c%02d", plan, slot);
+        std::snprintf(r.ident, sizeof r.ident, "%c%02d", plan, slot % 100);
         std::memcpy(block.data() + kRecord, &r, sizeof r);
         hsi.UpdateFromBlock(block.data());
     }
