@@ -35,8 +35,10 @@ struct Unit {
     }
 };
 
+// Range, detail, and 1 for an aircraft flying east at 250 m/s painted at 20 Hz.
 void BM_TerrainPaint(benchmark::State& state) {
     const int range = static_cast<int>(state.range(0)), detail = static_cast<int>(state.range(1));
+    const bool moving = state.range(2) != 0;
     Unit unit;
     std::vector<unsigned char> terrain(EgpwsMap::kBlockSize);
     WriteGrid(terrain.data(), GridOrder{});
@@ -58,10 +60,17 @@ void BM_TerrainPaint(benchmark::State& state) {
     std::memcpy(record + 28, &detail, 4);
     record[21] = 1;
     for (int i = 0; i < 200; ++i) map.Draw(request, record);
-    for (auto _ : state) map.Draw(request, record);
+    double longitude = -0.45;
+    for (auto _ : state) {
+        if (moving) {
+            longitude += 12.5 / 69000.0;
+            projection.SetCentre(LonLat{longitude, 51.45});
+        }
+        map.Draw(request, record);
+    }
     state.counters["memory_MB"] = static_cast<double>(map.GetMemoryBytes()) / 1e6;
 }
-BENCHMARK(BM_TerrainPaint)->ArgsProduct({{80, 40}, {25, 50, 100}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TerrainPaint)->ArgsProduct({{80, 40}, {25, 50, 100}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void BM_NdPageBase(benchmark::State& state) {
     Unit unit;

@@ -9,21 +9,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 bool registered = false;
 
-// The great-circle course from a to b as it leaves a, radians 0..2 pi. The
-// map turns every symbol by the course at its centre, where the up direction
-// is taken; the course as it arrives would turn far symbols by the
-// meridians' convergence.
-double CourseFrom(const LonLat& a, const LonLat& b) {
-    const double lat1 = a.latitude * navgeog::kDegToRad, lat2 = b.latitude * navgeog::kDegToRad;
-    const double dLon = (b.longitude - a.longitude) * navgeog::kDegToRad;
-    const double y = std::sin(dLon) * std::cos(lat2);
-    const double x = std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(dLon);
-    if (x == 0.0 && y == 0.0) return 0.0;
-    double c = std::atan2(y, x);
-    if (c < 0.0) c += 2.0 * kPi;
-    return c;
-}
-
 // Truncated toward zero and held inside the int range (NaN gives 0).
 std::int32_t Whole(double v) {
     if (!(v == v)) return 0;
@@ -49,7 +34,7 @@ BaseMap::BaseMap(const MapArea& area) : BaseMap() {
 BaseMap::~BaseMap() = default;
 
 void BaseMap::ClearPolar() {
-    centre_ = LonLat{0.0, 0.0};
+    SetCentre(LonLat{0.0, 0.0});
     rangePixels_ = 0;
     centreX_ = centreY_ = 0;
 }
@@ -114,14 +99,34 @@ void BaseMap::SetScreen(int rangePixels, int centreX, int centreY) {
     centreY_ = centreY;
 }
 
+void BaseMap::SetCentre(const LonLat& centre) {
+    centre_ = centre;
+    sinCentreLat_ = std::sin(centre.latitude * navgeog::kDegToRad);
+    cosCentreLat_ = std::cos(centre.latitude * navgeog::kDegToRad);
+}
+
 bool BaseMap::ProjectPolar(MapPoint& p, bool clip) const {
     if (!(p.range > 0.0)) return false;
-    const double course = CourseFrom(centre_, p.position);
-    const double dist = GetGreatCircleDistance(&centre_, &p.position);
-    const double a = p.up * kPi / 180.0 + kPi / 2.0 - course;
+    // Distance and course on the sphere, the course taken as it leaves the
+    // centre: the up direction is the centre's, so a far symbol is not turned
+    // by the meridians' convergence.
+    const double lat = p.position.latitude * navgeog::kDegToRad;
+    const double dLon = (p.position.longitude - centre_.longitude) * navgeog::kDegToRad;
+    const double sinLat = std::sin(lat), cosLat = std::cos(lat), cosDLon = std::cos(dLon);
+    const double north = cosCentreLat_ * sinLat - sinCentreLat_ * cosLat * cosDLon;  // course cosine x h
+    const double east = std::sin(dLon) * cosLat;                                     // course sine x h
+    const double h = std::sqrt(north * north + east * east);
+    const bool same = std::fabs(p.position.latitude - centre_.latitude) < 1e-7 &&
+                      std::fabs(p.position.longitude - centre_.longitude) < 1e-7;
+    const double dist =
+        same ? 0.0 : navgeog::kEarthRadius * std::atan2(h, sinCentreLat_ * sinLat + cosCentreLat_ * cosLat * cosDLon);
+    // The screen offsets along and across the up direction u: right = dist sin(c - u), up = dist cos(c - u).
+    const double u = p.up * navgeog::kDegToRad, sinU = std::sin(u), cosU = std::cos(u);
+    const double sinC = h > 0.0 ? east / h : 0.0, cosC = h > 0.0 ? north / h : 1.0;
+    const double right = dist * (sinC * cosU - cosC * sinU), up = dist * (cosC * cosU + sinC * sinU);
     const double metresPerPixel = p.range / rangePixels_;
-    p.x = centreX_ + Whole(std::cos(a) * dist / metresPerPixel);
-    p.y = centreY_ - Whole(std::sin(a) * dist / metresPerPixel);
+    p.x = centreX_ + Whole(right / metresPerPixel);
+    p.y = centreY_ - Whole(up / metresPerPixel);
     // A micrometre for the rounding of the spherical functions.
     return !(clip && dist > p.range + kClipMargin + 1e-6);
 }

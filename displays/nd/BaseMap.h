@@ -70,7 +70,7 @@ public:
     bool IsWestern() const { return area_.west < 0.0; }
 
     void SetScreen(int rangePixels, int centreX, int centreY);
-    void SetCentre(const LonLat& centre) { centre_ = centre; }
+    void SetCentre(const LonLat& centre);
     const LonLat& GetCentre() const { return centre_; }
     int GetRangePixels() const { return rangePixels_; }
     // False for a range not above 0 (the point is then left alone), and with
@@ -89,6 +89,7 @@ private:
     double west_ = 0.0, north_ = 0.0, east_ = 0.0, south_ = 0.0;
     double pixelsPerDegreeLat_ = 0.0, pixelsPerDegreeLon_ = 0.0;
     LonLat centre_{0.0, 0.0};
+    double sinCentreLat_ = 0.0, cosCentreLat_ = 1.0;
     std::int32_t rangePixels_ = 0;
     std::int32_t centreX_ = 0, centreY_ = 0;
 };

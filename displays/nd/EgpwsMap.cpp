@@ -51,6 +51,7 @@ struct EgpwsMap::Storage {
     unsigned char coarse[kCoarseBytes];
     unsigned char fine[kFineBytes];
     Projected columns[kSweepColumns][kGridSide];
+    Projected lattice[kTileSide + 1][kTileSide + 1];  // the corners of the fine step's cells
     draw::Picture picture;
     draw::Canvas canvas;
 };
@@ -283,6 +284,14 @@ void EgpwsMap::FineStep() {
     }
     const int rows = detail_ == 25 ? 4 : (detail_ == 50 ? 8 : 17);
     const int end = fineRow_ + rows > kTileSide ? kTileSide : fineRow_ + rows;
+    for (int i = fineRow_; i <= end && i <= kTileSide; ++i)
+        for (int j = 0; j <= kTileSide; ++j) storage_->lattice[i][j].valid = false;
+    // A corner shared by up to four tiles is projected once.
+    const auto corner = [&](int i, int j, int x, int y) -> const Projected& {
+        Projected& p = storage_->lattice[i][j];
+        if (!p.valid) ProjectCorner(storage_->coarse + CellOffset(x, y), p);
+        return p;
+    };
     for (int i = fineRow_; i < end; ++i)
         for (int j = 0; j < kTileSide; ++j) {
             if (Behind(i, j, 8) || i < lo || i > hi || j < lo || j > hi) {
@@ -291,11 +300,10 @@ void EgpwsMap::FineStep() {
             }
             const int x = snapshotCellX_ - 8 + i, y = snapshotCellY_ - 8 + j;
             if (x < 0 || x >= kGridSide - 1 || y < 0 || y >= kGridSide - 1) continue;
-            Projected p00, p10, p01;
-            if (!ProjectCorner(storage_->coarse + CellOffset(x, y), p00) ||
-                !ProjectCorner(storage_->coarse + CellOffset(x + 1, y), p10) ||
-                !ProjectCorner(storage_->coarse + CellOffset(x, y + 1), p01))
-                continue;
+            const Projected& p00 = corner(i, j, x, y);
+            const Projected& p10 = corner(i + 1, j, x + 1, y);
+            const Projected& p01 = corner(i, j + 1, x, y + 1);
+            if (!p00.valid || !p10.valid || !p01.valid) continue;
             // The sub-cells' corners between the projected corners of their cell.
             const double ex = (p10.x - p00.x) / 3.0, ey = (p10.y - p00.y) / 3.0;
             const double nx = (p01.x - p00.x) / 3.0, ny = (p01.y - p00.y) / 3.0;
@@ -343,6 +351,7 @@ void EgpwsMap::Swap() {
 void EgpwsMap::RenderFront() {
     storage_->picture.Fill(0);
     const int detail = fine_ ? detail_ : 25;
+    painted_ = draw::Rect{0, 0, -1, -1};
     for (int layer : kPaintOrder) {
         const LayerList& list = storage_->front.layers[layer];
         if (list.count <= 0) continue;
@@ -353,6 +362,9 @@ void EgpwsMap::RenderFront() {
         for (int k = 0; k < list.count; ++k) {
             const TerrainCellRecord& c = list.cells[k];
             const draw::Rect r{c.left, c.top, c.right, c.bottom};
+            if (painted_.right < painted_.left) painted_ = r;
+            painted_ = draw::Rect{std::min(painted_.left, r.left), std::min(painted_.top, r.top),
+                                  std::max(painted_.right, r.right), std::max(painted_.bottom, r.bottom)};
             if (layer == 0)
                 pattern.DrawNoDataCell(r, detail);
             else
@@ -369,8 +381,12 @@ void EgpwsMap::PaintFront() {
     if (frontChanged_ || detail != renderedDetail_ || request_.rangeNm != renderedRange_) RenderFront();
     frontChanged_ = false;
     if (!target_) return;
-    const int w = clip_.right - clip_.left + 1, h = clip_.bottom - clip_.top + 1;
-    target_->BitBlt(clip_.left, clip_.top, w, h, storage_->picture, clip_.left, clip_.top);
+    // The cells' extent inside the clip box, widened by the patches' spread.
+    const int spread = 64;
+    const int left = std::max(clip_.left, painted_.left - spread), top = std::max(clip_.top, painted_.top - spread);
+    const int right = std::min(clip_.right, painted_.right + spread), bottom = std::min(clip_.bottom, painted_.bottom + spread);
+    if (right < left || bottom < top) return;
+    target_->BitBlt(left, top, right - left + 1, bottom - top + 1, storage_->picture, left, top);
 }
 
 void EgpwsMap::Restart() {

@@ -145,6 +145,7 @@ private:
     bool aheadDrawn_ = false;
     draw::Colour aheadColour_ = 0;
     bool frontChanged_ = true;
+    draw::Rect painted_{0, 0, -1, -1};  // what the front set covers in the picture
     // Scaled lengths.
     std::int32_t s10_ = 0, s30_ = 0, s40_ = 0, s50_ = 0, s70_ = 0, s95_ = 0, s100_ = 0, s110_ = 0, s200_ = 0;
     std::int32_t s300_ = 0, s319_ = 0, s390_ = 0, s600_ = 0, s630_ = 0, s700_ = 0, s760_ = 0, s800_ = 0, s2000_ = 0;

@@ -106,7 +106,9 @@ TEST(TerrainPatterns, SizesCoverAndTiling) {
         ASSERT_NE(p, nullptr) << c.id;
         EXPECT_EQ(p->Width(), c.width);
         EXPECT_EQ(p->Height(), c.height);
-        if (c.cover > 0.0) EXPECT_NEAR(TerrainPatterns::Cover(c.id), c.cover, 0.02) << c.id;
+        if (c.cover > 0.0) {
+            EXPECT_NEAR(TerrainPatterns::Cover(c.id), c.cover, 0.02) << c.id;
+        }
     }
     EXPECT_EQ(TerrainPatterns::Get(196), nullptr);
     EXPECT_EQ(TerrainPatterns::Get(207), nullptr);
@@ -237,7 +239,9 @@ TEST_F(Terrain, TheFanOpensToItsFloor) {
         int reached = 0;
         for (int paint = 1; paint <= 400 && !reached; ++paint) {
             fan.Draw(request, TerrainRecord(1000.0f, 0.0f).bytes);
-            if (paint == 1) EXPECT_EQ(fan.GetRevealHeight(), 2000 - 2000 / 50);
+            if (paint == 1) {
+                EXPECT_EQ(fan.GetRevealHeight(), 2000 - 2000 / 50);
+            }
             if (fan.GetRevealHeight() == floor) reached = paint;
         }
         EXPECT_EQ(reached, c.floorPaint) << (c.arc ? "ARC" : "ROSE NAV");
@@ -265,7 +269,9 @@ TEST_F(Terrain, AheadFlashesForTenSecondsOfEachAlert) {
             SetFastFlasher(flasher);
             Paint(r);
             EXPECT_EQ(map.IsAheadDrawn(), steady || flasher == 0) << "at " << t << ", flasher " << int(flasher);
-            if (map.IsAheadDrawn()) EXPECT_EQ(map.GetAheadColour(), warning ? Red : Amber) << "at " << t;
+            if (map.IsAheadDrawn()) {
+                EXPECT_EQ(map.GetAheadColour(), warning ? Red : Amber) << "at " << t;
+            }
         }
     }
     // "TERR" with every paint of the picture.
