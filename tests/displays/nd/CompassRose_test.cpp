@@ -131,17 +131,18 @@ struct PointerFixture : DisplayFixture {
         std::memcpy(radio[i].bytes + 12, &type, 4);
         std::memcpy(radio[i].bytes + 16, &bearing, 4);
     }
-    void Draw(std::uint8_t magenta = 0) {
+    void Draw(std::uint8_t magenta = 0, int outer = 150, int inner = 75, int centreY = 185) {
         NavPointerFrame f;
         f.display = &display;
         f.radio1 = &radio[0];
         f.radio2 = &radio[1];
-        f.outerRadius = 150;
-        f.innerRadius = 75;
+        f.outerRadius = outer;
+        f.innerRadius = inner;
         f.heading = 0.0;
         f.mode = 1;
         f.magenta = magenta;
-        f.centreX = f.centreY = 185;
+        f.centreX = 185;
+        f.centreY = centreY;
         pointer.Update(f);
     }
 };
@@ -207,16 +208,7 @@ TEST_F(PointerFixture, TheSingleNeedlesTailLinesAndTailArrowhead) {
     // R1 250, R2 125, the tail straight up from a centre low in the picture.
     Radio(0, 1, 1, 180.0f);
     Radio(1, 1, 4, 0.0f);
-    NavPointerFrame f;
-    f.display = &display;
-    f.radio1 = &radio[0];
-    f.radio2 = &radio[1];
-    f.outerRadius = 250;
-    f.innerRadius = 125;
-    f.mode = 1;
-    f.centreX = 185;
-    f.centreY = 300;
-    pointer.Update(f);
+    Draw(0, 250, 125, 300);
     const auto onAxis = [&](int r) { return Of(White, {184, 300 - r, 187, 301 - r}).count > 0; };
     struct Case {
         int radius;

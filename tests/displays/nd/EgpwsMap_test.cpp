@@ -2,10 +2,12 @@
 // cell, the sorting of cells into layers, the opening fan and the labels,
 // and the picture of a grid that a second process writes into a real
 // "TrnShmSpace" as the terrain program does, also while it re-centres.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "../../systems/navsensors/SecondProcess.h"
 #include "BaseMap.h"
@@ -367,4 +369,27 @@ TEST_F(ServedTerrain, ARecentreDuringASweepLeavesNoMixedPicture) {
         EXPECT_TRUE(sawHigh) << c.rangeNm << " NM";
     }
     EXPECT_GT(map.GetMemoryBytes(), 4u * 1000 * 1000);
+}
+
+TEST_F(Terrain, TheShortLastBlockOfASweepIsPainted) {
+    // Grid rows 140 to 149 with 20 rows a step, tile row 16 with 4 a step: the cells farthest east.
+    struct Case {
+        int rangeNm, detail;
+        int reach;  // pixels east of the aircraft that only the last block reaches
+    } cases[] = {{320, 100, 118}, {40, 25, 112}};
+    std::vector<unsigned char> terrain(EgpwsMap::kBlockSize);
+    GridOrder high;
+    high.flat = 2000;
+    WriteGrid(terrain.data(), high);
+    Place(terrain.data());
+    for (const Case& c : cases) {
+        request.rangeNm = c.rangeNm;
+        request.rangeMetres = c.rangeNm * 1851.60413505;
+        for (int paint = 0; paint < 60; ++paint) Paint(TerrainRecord(1000.0f, 0.0f, c.detail));
+        const EgpwsMap::LayerList& red = map.GetFrontSet()->layers[2];
+        ASSERT_GT(red.count, 0) << c.rangeNm;
+        int east = 0;
+        for (int i = 0; i < red.count; ++i) east = std::max(east, red.cells[i].right);
+        EXPECT_GE(east, 185 + c.reach) << c.rangeNm << " NM";
+    }
 }
