@@ -1,8 +1,10 @@
 // The shapes of the ND's intruder symbol drawn through the drawing base into
 // a picture: the filled square and the circle inscribed in the same box in
 // the colour given, and the line in the colour value 0xFF0000 (blue), which
-// the drawing base draws with its cyan pen.
+// the drawing base draws with its cyan pen; the whole symbol by threat class
+// and display mode with its altitude label and call sign; the intercept arrow.
 #include "../system/DisplayFixture.h"
+#include "InterceptSymbol.h"
 #include "IntruderDiamond.h"
 #include "TestSupport.h"
 
@@ -128,4 +130,25 @@ TEST_F(Traffic, ShapesByThreatClassAndDisplayMode) {
     Clear();
     unplaced.Draw(185, 185, record);
     EXPECT_EQ(Ink().count, 0);
+}
+
+TEST_F(Traffic, TheInterceptArrowEndsAtItsPoint) {
+    InterceptSymbol arrow;
+    DisplayItemPlacement p;
+    p.width = 10.0;
+    p.height = 5.0;
+    p.scale = 0.4625;
+    p.display = &display;
+    arrow.Initialise(p);
+    Clear();
+    arrow.Draw(200, 100, Green);
+    const probe::Box ink = Of(Green);
+    const int w = static_cast<int>(0.10 * 800 * 0.4625), h = static_cast<int>(0.05 * 800 * 0.4625);
+    EXPECT_NEAR(ink.right, 200, 1) << "the head at the point";
+    EXPECT_NEAR(ink.left, 200 - w, 1);
+    // The shaft runs a whole height below the point, the step spans the rectangle.
+    EXPECT_NEAR(ink.top, 100 + h / 2, 1);
+    EXPECT_NEAR(ink.bottom, 100 + h / 2 + h, 1);
+    EXPECT_EQ(picture.GetPixel(200 - w + 2, 100 + 2 * (h / 2)), Green) << "the shaft's first third";
+    EXPECT_EQ(picture.GetPixel(200 - w + 2, 100 + h / 2 + 1), 0) << "no stroke above it";
 }
