@@ -179,11 +179,12 @@ void CDirPage::ShowData() {
     }
 }
 
-void CDirPage::SelectListWaypoint(int row) {
+void CDirPage::SelectListWaypoint(int row) { SelectPlanWaypoint(row >= 0 && row < 6 ? rowSlots_[row] : -1); }
+
+bool CDirPage::SelectPlanWaypoint(int slot) {
     FmcSharedData& d = *GetFmcData();
     planChosen_ = 0;
-    const int slot = row >= 0 && row < 6 ? rowSlots_[row] : -1;
-    if (slot < 0 || !Route()->GetWayPointInfo(slot, &chosen_)) return;
+    if (slot < 0 || !Route()->GetWayPointInfo(slot, &chosen_)) return false;
     planChosen_ = 1;
     char ident[6];
     CopyText(ident, chosen_.ident, sizeof ident);
@@ -197,6 +198,7 @@ void CDirPage::SelectListWaypoint(int row) {
             RadialIn(d) = std::isfinite(c) && std::fabs(c) < 1.0e6 ? static_cast<int>(c) : 0;
         }
     state_ = PlanWaypointChosen;
+    return true;
 }
 
 void CDirPage::CheckIdentEntry() {

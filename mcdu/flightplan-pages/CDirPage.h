@@ -28,6 +28,8 @@ public:
     bool DoInboundWaypoint();
     bool DoOutboundWaypoint();
     int GetState() const { return state_; }
+    // The plan waypoint of a slot chosen as the list's row would choose it.
+    bool SelectPlanWaypoint(int slot);
 
 private:
     void ResetDirectTo();

@@ -77,6 +77,7 @@ int CFromLatRevPage::Process(int key, const char* scratch, int pageId) {
 
     if (key == 0) HandleLsk(0, FmcEntryRecord());
     if (keyReleased_ && key >= 1 && key <= 12) {
+        HandleLsk(0, FmcEntryRecord());
         switch (key) {
             case 2: IsDoAble(GetScratchPadEntry().ScratchPad); break;
             case 3: {

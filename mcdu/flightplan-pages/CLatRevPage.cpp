@@ -89,6 +89,7 @@ int CLatRevPage::Process(int key, const char* scratch, int pageId) {
     ShowLatLongEntry(2 - 1);
     ShowFixInfoPrompt();
     SetScratchPad(scratch);
+    if (keyReleased_ && key != 0) HandleLsk(0, FmcEntryRecord());  // a page left on a press kept its latch
     if (keyReleased_) next = DispatchKey(key, nullptr, nextPages_, pageId);
     if (ChoiceTakesKey(key, pageId, &next)) {
         keyReleased_ = key == 0 ? 1 : 0;
@@ -151,6 +152,7 @@ int CStandardLatRevPage::Process(int key, const char* scratch, int pageId) {
     lastResult_ = 0;
     if (key == 0) HandleLsk(0, FmcEntryRecord());
     if (keyReleased_ && key >= 1 && key <= 12) {
+        HandleLsk(0, FmcEntryRecord());
         lastResult_ = HandleLsk(key, FmcEntryRecord());
         if (key == 3) link = sec ? 89 : 67;
         else if (key == 11) link = sec ? 104 : 43;
@@ -216,6 +218,7 @@ int CDestinationLatRevPage::Process(int key, const char* scratch, int pageId) {
     SetScratchPad(scratch);
     if (key == 0) HandleLsk(0, FmcEntryRecord());
     if (keyReleased_ && key >= 1 && key <= 12) {
+        HandleLsk(0, FmcEntryRecord());
         const int result = HandleLsk(key, FmcEntryRecord());
         if (result == 7 || result == 8) next = key == 5 ? links_[0] : (key == 6 ? links_[1] : links_[2]);
     }

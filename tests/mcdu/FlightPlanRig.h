@@ -73,6 +73,7 @@ protected:
         in.fmgsPhase = 3;
         for (FmsIrsRecord& irs : in.irs) {
             irs.powered = 1;
+            irs.irsValid = 1;
             irs.trackValid = 1;
             irs.track = heading;
             irs.heading = heading;
