@@ -326,16 +326,22 @@ void CAirwaysPage::ShowData() {
 
 // ---- The airway operations of the rows -----------------------------------------------------------
 
-bool CAirwaysPage::LoadAirwayAtFix(int row) {
+AirwayRequest CAirwaysPage::RowRequest(int row) {
     AirwayRow& r = rows_[row];
     RemoveBlanks(r.Via);
     RemoveBlanks(r.From);
-    char path[sizeof fileName_];
-    AirwayFile(path, sizeof path, false);
+    RemoveBlanks(r.To);
+    AirwayFile(fileName_, sizeof fileName_, false);
     AirwayRequest request{};
-    request.path = path;
+    request.path = fileName_;
     CopyText(request.airway, r.Via, sizeof request.airway);
     CopyText(request.waypoint, r.From, sizeof request.waypoint);
+    CopyText(request.waypoint2, r.To, sizeof request.waypoint2);
+    return request;
+}
+
+bool CAirwaysPage::LoadAirwayAtFix(int row) {
+    AirwayRequest request = RowRequest(row);
     if (!airways_.FindAirwayWith(&request)) {
         LogText(airways_.GetErrorText());
         return false;
@@ -348,16 +354,7 @@ bool CAirwaysPage::LoadAirwayAtFix(int row) {
 bool CAirwaysPage::LoadAirwaySegment(int row) {
     segmentCount_ = 0;
     AirwayRow& r = rows_[row];
-    RemoveBlanks(r.Via);
-    RemoveBlanks(r.From);
-    RemoveBlanks(r.To);
-    char path[sizeof fileName_];
-    AirwayFile(path, sizeof path, false);
-    AirwayRequest request{};
-    request.path = path;
-    CopyText(request.airway, r.Via, sizeof request.airway);
-    CopyText(request.waypoint, r.From, sizeof request.waypoint);
-    CopyText(request.waypoint2, r.To, sizeof request.waypoint2);
+    AirwayRequest request = RowRequest(row);
     if (!airways_.FindAirwayBetween(&request)) {
         LogText(airways_.GetErrorText());
         return false;

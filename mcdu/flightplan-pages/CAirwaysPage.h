@@ -60,6 +60,8 @@ private:
     void ComputeCrossing(const char* text, int row);
     int FindListIndex(const char* name, int row) const;
     void AirwayFile(char* out, int size, bool intercept) const;
+    // The request of a row's airway and fixes (blanks removed) in the airway file.
+    AirwayRequest RowRequest(int row);
     // The temporary waypoints this page put into the plan are taken out.
     void RemoveInsertedLegs();
 

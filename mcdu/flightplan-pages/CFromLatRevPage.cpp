@@ -20,10 +20,7 @@ const char kLines[12][25] = {"", "               FIX INFO>", "OFFSET   LL XING/I
 
 CFromLatRevPage::CFromLatRevPage()
     : CLatRevBasePage("%Z% KT-P-0001-02 KT-P-0001-02-7150 FromLatRevPage $Revision: 1.0 $ ",
-                      "%Z% KT-P-0001-02 KT-P-0001-02-7150 FromLatRevPage.h $Revision: 1.0 $ ") {
-    std::memcpy(entryTypes_, kEntryTypes, sizeof entryTypes_);
-    for (int k = 0; k < kKeys; ++k) lskEnabled_[k] = 1;
-}
+                      "%Z% KT-P-0001-02 KT-P-0001-02-7150 FromLatRevPage.h $Revision: 1.0 $ ", kEntryTypes) {}
 
 int CFromLatRevPage::Process(int key, const char* scratch, int pageId) {
     FmcSharedData* d = GetFmcData();

@@ -2,6 +2,7 @@
 #include "CLatRevBasePage.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "CRouteManager.h"
 #include "FmcSharedData.h"
@@ -9,8 +10,12 @@
 
 using namespace mcducolour;
 
-CLatRevBasePage::CLatRevBasePage(const char* sourceIdent, const char* headerIdent)
-    : CMcduBasePage(sourceIdent, headerIdent) {}
+CLatRevBasePage::CLatRevBasePage(const char* sourceIdent, const char* headerIdent,
+                                 const std::int32_t (&entryTypes)[12])
+    : CMcduBasePage(sourceIdent, headerIdent) {
+    std::memcpy(entryTypes_, entryTypes, sizeof entryTypes_);
+    for (int k = 0; k < kKeys; ++k) lskEnabled_[k] = 1;
+}
 
 void CLatRevBasePage::InitialiseWayPointEntry() {
     entry_.Initialise(Block(), GetBindRecord());

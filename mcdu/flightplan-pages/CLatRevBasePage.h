@@ -11,7 +11,8 @@
 
 class CLatRevBasePage : public CMcduBasePage {
 public:
-    CLatRevBasePage(const char* sourceIdent, const char* headerIdent);
+    // The page's idents and its entry-type table; every key of the page is enabled.
+    CLatRevBasePage(const char* sourceIdent, const char* headerIdent, const std::int32_t (&entryTypes)[12]);
 
     void InitialiseWayPointEntry();
     // The NEXT WPT entry at the slot; the F-PLN id when a waypoint went in.

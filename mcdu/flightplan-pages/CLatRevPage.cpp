@@ -45,9 +45,7 @@ void SendLatRevTitle(CMcduBasePage& page, const char* ident, int colour) {
 
 CLatRevPage::CLatRevPage()
     : CLatRevBasePage("%Z% KT-P-0001-02 KT-P-0001-02-7150 LatRev $Revision: 1.0 $ ",
-                      "%Z% KT-P-0001-02 KT-P-0001-02-7150 LatRevPage $Revision: 1.0 $ ") {
-    std::memcpy(entryTypes_, kOriginTypes, sizeof entryTypes_);
-}
+                      "%Z% KT-P-0001-02 KT-P-0001-02-7150 LatRevPage $Revision: 1.0 $ ", kOriginTypes) {}
 
 void CLatRevPage::SetUpKeys() {
     for (std::int32_t& n : nextPages_) n = 0;
@@ -57,7 +55,6 @@ void CLatRevPage::SetUpKeys() {
     nextPages_[7] = sec ? 81 : 45;
     nextPages_[15] = sec ? 78 : 26;
     for (int k = 0; k < kKeys; ++k) keyEnabled_[k] = 1;
-    for (int k = 0; k < kKeys; ++k) lskEnabled_[k] = 1;
     isSetUp_ = 1;
 }
 
@@ -123,10 +120,7 @@ int CLatRevPage::Process(int key, const char* scratch, int pageId) {
 
 CStandardLatRevPage::CStandardLatRevPage()
     : CLatRevBasePage("%Z% KT-P-0001-02 KT-P-0001-02-7150 StandardLatRevPage $Revision: 1.0 $ ",
-                      "%Z% KT-P-0001-02 KT-P-0001-02-7150 StandardLatRevPage.h $Revision: 1.0 $ ") {
-    std::memcpy(entryTypes_, kWaypointTypes, sizeof entryTypes_);
-    for (int k = 0; k < kKeys; ++k) lskEnabled_[k] = 1;
-}
+                      "%Z% KT-P-0001-02 KT-P-0001-02-7150 StandardLatRevPage.h $Revision: 1.0 $ ", kWaypointTypes) {}
 
 int CStandardLatRevPage::Process(int key, const char* scratch, int pageId) {
     FmcSharedData* d = GetFmcData();
@@ -182,9 +176,8 @@ int CStandardLatRevPage::Process(int key, const char* scratch, int pageId) {
 
 CDestinationLatRevPage::CDestinationLatRevPage()
     : CLatRevBasePage("%Z% KT-P-0001-02 KT-P-0001-02-7150 DestinationLatRevPage $Revision: 1.0 $ ",
-                      "%Z% KT-P-0001-02 KT-P-0001-02-7150 DestinationLatRevPage.h $Revision: 1.0 $ ") {
-    std::memcpy(entryTypes_, kDestinationTypes, sizeof entryTypes_);
-    for (int k = 0; k < kKeys; ++k) lskEnabled_[k] = 1;
+                      "%Z% KT-P-0001-02 KT-P-0001-02-7150 DestinationLatRevPage.h $Revision: 1.0 $ ",
+                      kDestinationTypes) {
     destination_.uniqueId = 0xFFFF;
 }
 
