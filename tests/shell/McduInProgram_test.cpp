@@ -38,6 +38,28 @@ std::string Cells(const McduCell* line) {
     return s;
 }
 
+// Both MCDUs' power bytes held as the program that supplies them would.
+class McduSupply {
+public:
+    explicit McduSupply(unsigned char* g)
+        : thread_([this, g] {
+              while (on_) {
+                  g[kMcduSupply] = 1;
+                  g[kMcduSupply + 1] = 1;
+                  std::this_thread::sleep_for(10ms);
+              }
+          }) {}
+    ~McduSupply() { Stop(); }
+    void Stop() {
+        on_ = false;
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::atomic<bool> on_{true};
+    std::thread thread_;
+};
+
 class McduInProgramTest : public programtest::OwnServerProgramTest {};
 
 TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
@@ -50,14 +72,7 @@ TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
     ASSERT_TRUE(PressRun(program, g)) << "state " << Field<std::int32_t>(g, GenericBlock::kSimStateWord);
 
     // Both MCDUs supplied for as long as the test runs.
-    std::atomic<bool> supplying{true};
-    std::thread supply([&] {
-        while (supplying) {
-            g[kMcduSupply] = 1;
-            g[kMcduSupply + 1] = 1;
-            std::this_thread::sleep_for(10ms);
-        }
-    });
+    McduSupply supply(g);
     const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
     auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
     auto title = [&] { return Cells(screen->titleLine); };
@@ -80,8 +95,7 @@ TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
     keys->functionKey = 9;
     EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       "; }, 10s)) << title();
     keys->functionKey = 0;
-    supplying = false;
-    supply.join();
+    supply.Stop();
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
 
@@ -95,14 +109,7 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
     auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(PressRun(program, g)) << "state " << Field<std::int32_t>(g, GenericBlock::kSimStateWord);
-    std::atomic<bool> supplying{true};
-    std::thread supply([&] {
-        while (supplying) {
-            g[kMcduSupply] = 1;
-            g[kMcduSupply + 1] = 1;
-            std::this_thread::sleep_for(10ms);
-        }
-    });
+    McduSupply supply(g);
     const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
     auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
     auto title = [&] { return Cells(screen->titleLine); };
@@ -126,8 +133,7 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
         << title() << " / " << Cells(screen->dataLines[1]);
     EXPECT_NE(title().find("FROM"), std::string::npos) << title();
     EXPECT_EQ(Cells(screen->dataLines[0]).substr(0, 4), "PPOS");
-    supplying = false;
-    supply.join();
+    supply.Stop();
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
 
