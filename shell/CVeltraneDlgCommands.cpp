@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "AircraftModel.h"
+#include "CDualFmc.h"
 #include "CJoystickManager.h"
 #include "CVeltraneDlg.h"
 #include "EnvironmentModel.h"
@@ -116,9 +117,14 @@ void CVeltraneDlg::UpdateAutoTakeoffCaption() {
 }
 
 std::string CVeltraneDlg::MakeScenarioName() const {
+    char name[512];
+    // The flight plan names the file when it has an origin.
+    if (CDualFmc* fmc = aircraftModel_.GetFmc(); fmc && fmc->Active().data.Origin[0]) {
+        fmc->MakeRouteFileName(name, sizeof(name));
+        return name;
+    }
     // Without a flight plan the pattern of the route-file name is filled
     // with the origin airport and the step.
-    char name[512];
     FormatText(name, sizeof(name), "%s_%s_%s_%s_%d.ktf", originAirport_, "NONE", "NONE", "NONE",
                static_cast<int>(stepCounter_));
     return name;
