@@ -272,6 +272,31 @@ public:
     void UpdateDisplayedCruiseAltitude();
     double GetPredictionCruiseAltitude() const { return predictionCruiseAltitude_; }
 
+    // ---- Climb and cruise predictions (CPerformanceManagerClimb.cpp) --------------------
+    struct ClimbEntry {
+        double predicted;  // m; -1.0 none
+        double ceiling;    // m; -1.0 none
+    };
+    struct ClimbStart {
+        double altitude;  // m
+        double speed;     // TAS, m/s
+        double weight;    // kg
+    };
+    void DoClimbPredictions();
+    void DoCruisePredictions();
+    void ComputeClimbSpeeds();
+    void ComputeCruiseSpeeds();
+    double GetClimbTas(double altitude) const;
+    double GetClimbRate(double altitude, double weight, double speed);
+    double EstimateClimbDistance();
+    double GetClimbCeiling(int slot);
+    double PredictClimbAltitude(int slot, const ClimbStart& start, double* unlimited);
+    void SetClimbTargetSpeed(CWayPoint* waypoint, double prediction);
+    const ClimbEntry& GetClimbEntry(int slot) const { return climbTable_[slot < 0 || slot >= 250 ? 0 : slot]; }
+    int GetTocSlot() const { return tocSlot_; }
+    bool IsTocComputed() const { return tocComputed_ != 0; }
+    void SetRememberedCruiseAltitude(double metres) { cruiseAltitude_ = metres; }
+
     // ---- Descent profile (CPerformanceManagerDescent.cpp) -------------------------------
     // One entry of the descent altitude table per plan slot.
     struct DescentAltitudeEntry {
@@ -401,9 +426,7 @@ private:
     void ComputeClimbLevelOff(double) {}
     void CheckClimbConstraint(int) {}
     void CheckCruiseConstraint(int) {}
-    void ClearClimbPredictionFlags() { descentProfileDone_ = 0; }
-    void DoClimbPredictions() {}
-    void DoCruisePredictions() {}
+    void ClearClimbPredictionFlags() { descentProfileDone_ = tocComputed_ = 0; }
 
     CRouteManager* route_ = nullptr;
     RoutePerfData* routePerf_ = nullptr;
@@ -460,6 +483,22 @@ private:
     double climbSpeedAdjustment_ = 0.0;   // m/s
     double cruiseSpeedAdjustment_ = 0.0;  // Mach
     double rtaMachAdjustment_ = 0.0;      // Mach
+    // Climb and cruise predictions.
+    ClimbEntry climbTable_[250] = {};
+    double climbDistance_ = 150000.0;
+    double originAltitude_ = 0.0;
+    std::uint8_t speedLimitPenalty_ = 0;
+    std::uint8_t tocComputed_ = 0;
+    int tocSlot_ = 0;
+    double scheduledClimbCas_ = 0.0;
+    double scheduledClimbTas_ = 0.0;
+    double climbCas_ = 0.0;
+    double climbTas_ = 0.0;
+    double climbMach_ = 0.0;
+    double cruiseMach_ = 0.0;
+    double cruiseTas_ = 0.0;
+    double cruiseCas_ = 0.0;
+    double unadjustedCruiseTas_ = 0.0;
     // Descent profile.
     DescentAltitudeEntry descentTable_[kDescentSlots] = {};
     int descentStartSlot_ = 1;

@@ -166,9 +166,12 @@ double CPerformanceManager::IntegrateDescentLeg(int lowerSlot, int upperSlot, do
         tas = GetDescentTas(altitude, upper);
         const PerformanceQuery q{altitude, tas, weight, factor};
         rate = std::fabs(Finite(narrowBody_ ? narrowTables_.GetDescentRate(q) : wideTables_.GetDescentRate(q)));
-        altitude += rate * kStep;
-        weight += Finite(GetDescentFuelBurn(altitude, weight, tas, kStep));
-        distance += tas * kStep;
+        // The last step ends at the leg's end, so that the legs do not each
+        // add the overshoot of a whole step to the path.
+        const double step = tas > 0.0 ? std::min(kStep, (leg - distance) / tas) : kStep;
+        altitude += rate * step;
+        weight += Finite(GetDescentFuelBurn(altitude, weight, tas, step));
+        distance += tas * step;
         ++steps;
         finished = steps > kMaxSteps || altitude > cruise;
     }
@@ -369,6 +372,8 @@ void CPerformanceManager::DoDescentPredictions2() {
                 route_->InsertTopOfDescent(&record);
                 if (CWayPoint* tod = route_->GetWayPoint(route_->GetTodSlot())) tod->SetVerticalSpeed(lastDescentRate_);
             }
+            // The waypoints after the inserted T/D moved one slot on.
+            if (route_->GetTodSlot() > 0) todSlot = route_->GetTodSlot();
             descentProfileDone_ = 1;
         }
     }
@@ -379,7 +384,7 @@ void CPerformanceManager::DoDescentPredictions2() {
         ApplyAltConstraint(w, cruise);
         w->SetPredictedAlt(cruise);
     }
-    for (int slot = std::max(1, todSlot + 1); slot < last; ++slot) {
+    for (int slot = std::max(1, todSlot + 1); slot < GetLastPredictionSlot(); ++slot) {
         CWayPoint* w = route_->GetWayPoint(slot);
         if (w && w->GetPhase() == POF_CRUISE) w->SetPhase(POF_DESCENT);
     }
