@@ -245,6 +245,8 @@ private:
 
     // Repositions and the FMGS debug pages (CDualFmcRepos.cpp, CDualFmcDebug.cpp).
     bool SequenceTo(int uniqueId, const char* caller, bool logConsume);
+    // To the waypoint before the chosen one; with the weights, its fuel and gross weight.
+    bool SequenceToBefore(const CWayPoint& before, const char* caller, const char* what, bool weights);
     void RunOutputPass();
     void ShowDebugPage();
     void DebugLines(int page, char lines[][25], int* count);

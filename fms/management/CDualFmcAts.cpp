@@ -399,12 +399,18 @@ bool CDualFmc::PreselectedSpeeds() {
         state = set ? 1 : 2;
         if (set) speed = static_cast<std::uint16_t>(LimitInt(0, value, 65535));
     };
-    auto active = [&](std::uint32_t& state, std::uint16_t& speed, std::uint8_t& mach, bool set, int value) {
+    // The phase's own preselected speed is active; the crew's return to
+    // managed speed drops it from the pages.
+    auto active = [&](std::uint32_t& state, std::uint16_t& speed, std::uint8_t& mach, bool set, int value,
+                      void (CMcduManagement::*dropPage)()) {
         if (!set) return false;
         state = 0;
         speed = static_cast<std::uint16_t>(LimitInt(0, value, 65535));
         mach = value >= 401 ? 1 : 0;
-        return true;
+        if (!rose) return true;
+        for (CMcduManagement& m : mcdu_) (m.*dropPage)();
+        state = 2;
+        return false;
     };
     bool engaged = false;
     switch (d.FmsInput.fmgsPhase) {
@@ -414,22 +420,12 @@ bool CDualFmc::PreselectedSpeeds() {
             break;
         case CPhaseOfFlight::FMS_POF_CLIMB:
             engaged = active(t->climbPreselectedState, t->climbPreselectedSpeed, t->climbPreselectedMach,
-                             d.ClbSelectedSpeedSet, d.ClbSelectedSpeed);
-            if (engaged && rose) {
-                for (CMcduManagement& m : mcdu_) m.ResetClimbPage();
-                t->climbPreselectedState = 2;
-                engaged = false;
-            }
+                             d.ClbSelectedSpeedSet, d.ClbSelectedSpeed, &CMcduManagement::ResetClimbPage);
             shown(t->cruisePreselectedState, t->cruisePreselectedSpeed, d.CrzSelectedSpeedSet, d.CrzSelectedSpeed);
             break;
         case CPhaseOfFlight::FMS_POF_CRUISE:
             engaged = active(t->cruisePreselectedState, t->cruisePreselectedSpeed, t->cruisePreselectedMach,
-                             d.CrzSelectedSpeedSet, d.CrzSelectedSpeed);
-            if (engaged && rose) {
-                for (CMcduManagement& m : mcdu_) m.ResetCrzPage();
-                t->cruisePreselectedState = 2;
-                engaged = false;
-            }
+                             d.CrzSelectedSpeedSet, d.CrzSelectedSpeed, &CMcduManagement::ResetCrzPage);
             break;
         default: break;
     }

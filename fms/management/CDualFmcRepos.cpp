@@ -70,6 +70,20 @@ bool CDualFmc::SequenceTo(int uniqueId, const char* caller, bool logConsume) {
     return false;
 }
 
+bool CDualFmc::SequenceToBefore(const CWayPoint& before, const char* caller, const char* what, bool weights) {
+    const double fuel = FiniteOr(before.GetFuelOnBoard(), 0.0);
+    const double weight = fuel + FiniteOr(active_->data.ZeroFuelWeight, 0.0);
+    const int id = before.GetUniqueId();
+    log_.Log("%s->Waypoint Before%s is %s Id %d", caller, what, before.GetIdent(), id);
+    if (!SequenceTo(id, caller, weights)) return false;
+    if (weights) {
+        // The fuel first: the gross weight then keeps the zero-fuel weight as it is.
+        active_->performance.SetBlockFuelUnlimited(fuel / 1000.0);
+        active_->performance.SetGrossWeight(weight / 1000.0);
+    }
+    return true;
+}
+
 bool CDualFmc::JumpTo(const char* name) {
     CRouteManager& route = active_->route;
     if (!name || !route.IsCruiseWayPointName(name)) {
@@ -82,39 +96,21 @@ bool CDualFmc::JumpTo(const char* name) {
         log_.Log("CDualFmc::JumpTo->No Waypoint exists before %s ", name);
         return false;
     }
-    const double fuel = FiniteOr(before->GetFuelOnBoard(), 0.0);
-    const double weight = fuel + FiniteOr(active_->data.ZeroFuelWeight, 0.0);
-    const int id = before->GetUniqueId();
-    log_.Log("CDualFmc::JumpTo->Waypoint Before is %s Id %d", before->GetIdent(), id);
-    if (!SequenceTo(id, "CDualFmc::JumpTo", true)) {
-        log_.Log("CDualFmc::JumpTo->Unable to sequence through waypoints to %s", name);
-        return false;
-    }
-    // The fuel first: the gross weight then keeps the zero-fuel weight as it is.
-    active_->performance.SetBlockFuelUnlimited(fuel / 1000.0);
-    active_->performance.SetGrossWeight(weight / 1000.0);
-    return true;
+    if (SequenceToBefore(*before, "CDualFmc::JumpTo", "", true)) return true;
+    log_.Log("CDualFmc::JumpTo->Unable to sequence through waypoints to %s", name);
+    return false;
 }
 
 bool CDualFmc::JumpToTod() {
-    const CWayPoint* before = GetWayPointCopy(active_->route.GetTodSlot() - 1);
-    if (!before || active_->route.GetTodSlot() <= 1) return false;
-    const double fuel = FiniteOr(before->GetFuelOnBoard(), 0.0);
-    const double weight = fuel + FiniteOr(active_->data.ZeroFuelWeight, 0.0);
-    const int id = before->GetUniqueId();
-    log_.Log("CDualFmc::JumpToTod->Waypoint Before T/D is %s Id %d", before->GetIdent(), id);
-    if (!SequenceTo(id, "CDualFmc::JumpToTod", true)) return false;
-    active_->performance.SetBlockFuelUnlimited(fuel / 1000.0);
-    active_->performance.SetGrossWeight(weight / 1000.0);
-    return true;
+    const int slot = active_->route.GetTodSlot();
+    const CWayPoint* before = slot > 1 ? GetWayPointCopy(slot - 1) : nullptr;
+    return before && SequenceToBefore(*before, "CDualFmc::JumpToTod", " T/D", true);
 }
 
 bool CDualFmc::JumpToToc() {
-    const CWayPoint* before = GetWayPointCopy(active_->route.GetTocSlot() - 1);
-    if (!before || active_->route.GetTocSlot() <= 1) return false;
-    const int id = before->GetUniqueId();
-    log_.Log("CDualFmc::JumpToToc->Waypoint Before T/C is %s Id %d", before->GetIdent(), id);
-    return SequenceTo(id, "CDualFmc::JumpToToc", false);
+    const int slot = active_->route.GetTocSlot();
+    const CWayPoint* before = slot > 1 ? GetWayPointCopy(slot - 1) : nullptr;
+    return before && SequenceToBefore(*before, "CDualFmc::JumpToToc", " T/C", false);
 }
 
 namespace {

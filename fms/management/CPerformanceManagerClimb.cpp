@@ -31,6 +31,15 @@ constexpr double kMaximumCruiseMach = 0.86;
 
 double Finite(double v, double fallback = 0.0) { return std::isfinite(v) ? v : fallback; }
 
+// A speed set {TAS, Mach, CAS} into its targets of the plan's record, unless
+// the predictions are invalid.
+void PublishSpeeds(const FmcSharedData& fmc, double* targets, double tas, double mach, double cas) {
+    if (fmc.PredictionsInvalid) return;
+    targets[0] = tas;
+    targets[1] = mach;
+    targets[2] = cas;
+}
+
 bool CarriesCeiling(int type) {
     switch (type) {
         case SID_WAYPOINT: case FIRST_WAYPOINT: case STANDARD_WAYPOINT: case STEP_CLIMB_WAYPOINT:
@@ -66,11 +75,7 @@ void CPerformanceManager::ComputeClimbSpeeds() {
     climbTas_ = atmosphere_.CasToTas(climbCas_, changeover);
     climbMach_ = Limit(kMinimumClimbMach, atmosphere_.TasToMach(climbTas_, changeover), scheduleDefaults_[0]);
     scheduledClimbTas_ = atmosphere_.CasToTas(scheduledClimbCas_, changeover);
-    if (!fmc_->PredictionsInvalid) {
-        fmc_->ClimbSpeedTargets[0] = climbTas_;
-        fmc_->ClimbSpeedTargets[1] = climbMach_;
-        fmc_->ClimbSpeedTargets[2] = climbCas_;
-    }
+    PublishSpeeds(*fmc_, fmc_->ClimbSpeedTargets, climbTas_, climbMach_, climbCas_);
 }
 
 double CPerformanceManager::GetClimbTas(double h) const {
@@ -103,11 +108,7 @@ void CPerformanceManager::ComputeCruiseSpeeds() {
         cruiseMach_ = Limit(kMinimumClimbMach, atmosphere_.TasToMach(cruiseTas_, changeover), scheduleDefaults_[0]);
         unadjustedCruiseTas_ = atmosphere_.CasToTas(scheduledClimbCas_, changeover);
     }
-    if (!fmc_->PredictionsInvalid) {
-        fmc_->CruiseSpeedTargets[0] = cruiseTas_;
-        fmc_->CruiseSpeedTargets[1] = cruiseMach_;
-        fmc_->CruiseSpeedTargets[2] = cruiseCas_;
-    }
+    PublishSpeeds(*fmc_, fmc_->CruiseSpeedTargets, cruiseTas_, cruiseMach_, cruiseCas_);
 }
 
 // ---- The climb pass -----------------------------------------------------------------------------------

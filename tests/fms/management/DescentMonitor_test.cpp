@@ -12,8 +12,7 @@ class DescentMonitorTest : public fmsfixture::FmsTest {
 protected:
     void SetUp() override {
         FmsTest::SetUp();
-        UseSampleNavData();
-        MakeFmc();
+        StartFmc(false);
         BuildLine(4);
         Phase(5);
         Route().GetWayPoint(0)->SetPredictedAlt(8000.0);

@@ -85,6 +85,12 @@ protected:
         Input().mcdu2Active = right ? 1 : 0;
     }
     void MakeFmc() { fmc_ = std::make_unique<CDualFmc>(block_, 0); }
+    // The FMC over the sample navigation database, powered when asked.
+    void StartFmc(bool powered) {
+        UseSampleNavData();
+        MakeFmc();
+        if (powered) PowerUp();
+    }
     // The first powered step and everything before it.
     void PowerUp() {
         Mcdus(true, true);

@@ -23,9 +23,7 @@ class GuidanceTest : public fmsfixture::FmsTest {
 protected:
     void SetUp() override {
         FmsTest::SetUp();
-        UseSampleNavData();
-        MakeFmc();
-        PowerUp();
+        StartFmc(true);
     }
     CWayPoint* To() { return Route().GetToWayPoint(); }
 };

@@ -21,9 +21,7 @@ class RepositionsTest : public fmsfixture::FmsTest {
 protected:
     void SetUp() override {
         FmsTest::SetUp();
-        UseSampleNavData();
-        MakeFmc();
-        PowerUp();
+        StartFmc(true);
         BuildLine(8);
         for (int k = 0; k < Route().GetNumberOfWayPoints(); ++k) {
             CWayPoint* w = Route().GetWayPoint(k);

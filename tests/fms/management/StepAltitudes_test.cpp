@@ -16,8 +16,7 @@ class StepAltitudesTest : public fmsfixture::FmsTest {
 protected:
     void SetUp() override {
         FmsTest::SetUp();
-        UseSampleNavData();
-        MakeFmc();
+        StartFmc(false);
         BuildLine(8);
     }
     CPerformanceManager& Perf() { return fmc_->Active().performance; }

@@ -16,8 +16,7 @@ class VerticalProfileTest : public fmsfixture::FmsTest {
 protected:
     void SetUp() override {
         FmsTest::SetUp();
-        UseSampleNavData();
-        MakeFmc();
+        StartFmc(false);
         BuildLine(8);
         for (int k = 0; k < Route().GetNumberOfWayPoints(); ++k) {
             CWayPoint* w = Route().GetWayPoint(k);
