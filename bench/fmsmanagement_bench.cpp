@@ -96,7 +96,7 @@ struct GuidedFmc {
         in->latitude = 51.5;
         in->longitude = -0.35;
         in->groundSpeed = 200.0f;
-        in->standardAltitude = 10668.0f;
+        in->standardAltitude = phase == CPhaseOfFlight::FMS_POF_PREFLIGHT ? 0.0f : 10668.0f;
         in->characteristicSpeeds[5] = 110;
         in->irs[0].irsValid = in->irs[0].trackValid = 1;
         in->irs[0].track = 92.0f;
@@ -120,11 +120,30 @@ void BM_FmcGuidanceUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_FmcGuidanceUpdate)->Unit(benchmark::kMicrosecond);
 
-// A full calculation of the performance manager in PREFLIGHT on the plan.
+// A full calculation of the performance manager in PREFLIGHT on the plan,
+// ended by a route end, climbing to and descending from FL200.
 void BM_PreflightRecompute(benchmark::State& state) {
     GuidedFmc g(CPhaseOfFlight::FMS_POF_PREFLIGHT);
+    CRouteManager& route = g.fmc->Active().route;
+    for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) route.GetWayPoint(i)->SetTgtVtas(200.0);
+    route.GetWayPoint(route.GetNumberOfWayPoints() - 1)->SetType(END_WAYPOINT);
+    route.UpdateAllLegs();
+    FmcSharedData& d = g.fmc->Active().data;
+    d.TakeOffWeight = 210000.0;
+    d.ZeroFuelWeight = 170000.0;
+    d.CruiseAltitude = 6096.0;
+    g.fmc->Active().performance.SetRememberedCruiseAltitude(6096.0);
     CPerformanceManager& perf = g.fmc->Active().performance;
-    for (auto _ : state) benchmark::DoNotOptimize(perf.DoPerformanceCalculations(0));
+    bool ok = true;
+    for (auto _ : state) {
+        route.SetRouteUpdateDone(true);
+        ok = perf.DoPerformanceCalculations(0) && ok;
+    }
+    if (!ok) state.SkipWithError("no full calculation");
+    state.counters["toc"] = route.GetTocSlot();
+
+    state.counters["tod"] = route.GetTodSlot();
+
 }
 BENCHMARK(BM_PreflightRecompute)->Unit(benchmark::kMicrosecond);
 
