@@ -12,6 +12,7 @@
 #include "CVeltraneDlg.h"
 #include "EnvironmentModel.h"
 #include "GenericBlockMap.h"
+#include "FlightPlanViewData.h"
 #include "GroundServicesData.h"
 #include "InstructorDialogs.h"
 #include "KTP0001_02_FuelSystem.h"
@@ -338,13 +339,18 @@ void CVeltraneDlg::OnOptions() {
 
 void CVeltraneDlg::OnMaps() {
     // The web map needs the flight-management object.
-    if (!aircraftModel_.GetFmc()) return;
-    NotAvailable("Map");
+    CDualFmc* fmc = aircraftModel_.GetFmc();
+    if (!fmc) return;
+    FlightPlanViewData record{fmc, fmc->GetNumberOfWaypoints()};
+    if ((dialogs_ ? *dialogs_ : NoDialogs()).RunMap(record) == InstructorDialogs::kNotAvailable) NotAvailable("Map");
 }
 
 void CVeltraneDlg::OnVerticalProfile() {
-    if (!aircraftModel_.GetFmc()) return;
-    NotAvailable("V Profile");
+    CDualFmc* fmc = aircraftModel_.GetFmc();
+    if (!fmc) return;
+    FlightPlanViewData record{fmc, fmc->GetNumberOfWaypoints()};
+    if ((dialogs_ ? *dialogs_ : NoDialogs()).RunVerticalProfile(record) == InstructorDialogs::kNotAvailable)
+        NotAvailable("V Profile");
 }
 
 void CVeltraneDlg::RecoverFromCrash() {
