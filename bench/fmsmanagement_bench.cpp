@@ -85,6 +85,88 @@ void BM_FmcUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_FmcUpdate)->Unit(benchmark::kMicrosecond);
 
+// A powered FMC on the cruise plan, set up for the guidance benchmarks.
+struct GuidedFmc {
+    Block block;
+    std::unique_ptr<CDualFmc> fmc;
+    explicit GuidedFmc(std::uint32_t phase) {
+        auto* in = reinterpret_cast<FmsInputBlock*>(block.bytes() + FmsInputBlock::kOffset);
+        in->mcdu1Active = in->mcdu2Active = 1;
+        in->fmgsPhase = phase;
+        in->latitude = 51.5;
+        in->longitude = -0.35;
+        in->groundSpeed = 200.0f;
+        in->standardAltitude = phase == CPhaseOfFlight::FMS_POF_PREFLIGHT ? 0.0f : 10668.0f;
+        in->characteristicSpeeds[5] = 110;
+        in->irs[0].irsValid = in->irs[0].trackValid = 1;
+        in->irs[0].track = 92.0f;
+        SetField<std::uint32_t>(block.data(), GenericBlock::kFmgsPhase, phase);
+        fmc = std::make_unique<CDualFmc>(block.data(), 0);
+        for (int i = 0; i < 40; ++i) fmc->Update(kDt);
+        BuildPlan(fmc->Active().route, 60, 51.5);
+        BuildPlan(fmc->Secondary().route, 20, 52.0);
+        fmc->Active().data.CruiseAltitude = 10668.0;
+        for (int i = 0; i < 60; ++i) fmc->Update(kDt);
+    }
+};
+
+// One powered update: steering, the altitude and speed targets and the ND
+// feed run on every one; averaged over the rotation.
+void BM_FmcGuidanceUpdate(benchmark::State& state) {
+    GuidedFmc g(CPhaseOfFlight::FMS_POF_CRUISE);
+    if (!g.fmc->IsPowered()) state.SkipWithError("the FMC is not powered");
+    for (auto _ : state) g.fmc->Update(kDt);
+    state.counters["navValid"] = GetField<std::uint8_t>(g.block.data(), 95284);
+}
+BENCHMARK(BM_FmcGuidanceUpdate)->Unit(benchmark::kMicrosecond);
+
+// A full calculation of the performance manager in PREFLIGHT on the plan,
+// ended by a route end, climbing to and descending from FL200.
+void BM_PreflightRecompute(benchmark::State& state) {
+    GuidedFmc g(CPhaseOfFlight::FMS_POF_PREFLIGHT);
+    CRouteManager& route = g.fmc->Active().route;
+    for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) route.GetWayPoint(i)->SetTgtVtas(200.0);
+    route.GetWayPoint(route.GetNumberOfWayPoints() - 1)->SetType(END_WAYPOINT);
+    route.UpdateAllLegs();
+    FmcSharedData& d = g.fmc->Active().data;
+    d.TakeOffWeight = 210000.0;
+    d.ZeroFuelWeight = 170000.0;
+    d.CruiseAltitude = 6096.0;
+    g.fmc->Active().performance.SetRememberedCruiseAltitude(6096.0);
+    CPerformanceManager& perf = g.fmc->Active().performance;
+    bool ok = true;
+    for (auto _ : state) {
+        route.SetRouteUpdateDone(true);
+        ok = perf.DoPerformanceCalculations(0) && ok;
+    }
+    if (!ok) state.SkipWithError("no full calculation");
+    state.counters["toc"] = route.GetTocSlot();
+
+    state.counters["tod"] = route.GetTodSlot();
+
+}
+BENCHMARK(BM_PreflightRecompute)->Unit(benchmark::kMicrosecond);
+
+// The T/D reposition: the plan sequenced to the waypoint before a T/D 40
+// waypoints on, the outputs run once per waypoint.
+void BM_JumpToTod(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto g = std::make_unique<GuidedFmc>(CPhaseOfFlight::FMS_POF_CRUISE);
+        CRouteManager& route = g->fmc->Active().route;
+        const CWayPoint* w = route.GetWayPoint(40);
+        const CRouteManager::PseudoWayPointEntry e{41, w->GetLatitude(), w->GetLongitude() + 0.05, 10668.0, 90.0, 230.0};
+        route.InsertTopOfDescent(&e);
+        route.UpdateAllLegs();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(g->fmc->JumpToTod());
+        state.PauseTiming();
+        g.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_JumpToTod)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void BM_FmsInterfaceUpdate(benchmark::State& state) {
     Block block;
     CNavAidManager navaids;

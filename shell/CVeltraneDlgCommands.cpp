@@ -7,10 +7,12 @@
 #include <cstring>
 
 #include "AircraftModel.h"
+#include "CDualFmc.h"
 #include "CJoystickManager.h"
 #include "CVeltraneDlg.h"
 #include "EnvironmentModel.h"
 #include "GenericBlockMap.h"
+#include "FlightPlanViewData.h"
 #include "GroundServicesData.h"
 #include "InstructorDialogs.h"
 #include "KTP0001_02_FuelSystem.h"
@@ -116,9 +118,14 @@ void CVeltraneDlg::UpdateAutoTakeoffCaption() {
 }
 
 std::string CVeltraneDlg::MakeScenarioName() const {
+    char name[512];
+    // The flight plan names the file when it has an origin.
+    if (CDualFmc* fmc = aircraftModel_.GetFmc(); fmc && fmc->Active().data.Origin[0]) {
+        fmc->MakeRouteFileName(name, sizeof(name));
+        return name;
+    }
     // Without a flight plan the pattern of the route-file name is filled
     // with the origin airport and the step.
-    char name[512];
     FormatText(name, sizeof(name), "%s_%s_%s_%s_%d.ktf", originAirport_, "NONE", "NONE", "NONE",
                static_cast<int>(stepCounter_));
     return name;
@@ -332,13 +339,18 @@ void CVeltraneDlg::OnOptions() {
 
 void CVeltraneDlg::OnMaps() {
     // The web map needs the flight-management object.
-    if (!aircraftModel_.GetFmc()) return;
-    NotAvailable("Map");
+    CDualFmc* fmc = aircraftModel_.GetFmc();
+    if (!fmc) return;
+    FlightPlanViewData record{fmc, fmc->GetNumberOfWaypoints()};
+    if ((dialogs_ ? *dialogs_ : NoDialogs()).RunMap(record) == InstructorDialogs::kNotAvailable) NotAvailable("Map");
 }
 
 void CVeltraneDlg::OnVerticalProfile() {
-    if (!aircraftModel_.GetFmc()) return;
-    NotAvailable("V Profile");
+    CDualFmc* fmc = aircraftModel_.GetFmc();
+    if (!fmc) return;
+    FlightPlanViewData record{fmc, fmc->GetNumberOfWaypoints()};
+    if ((dialogs_ ? *dialogs_ : NoDialogs()).RunVerticalProfile(record) == InstructorDialogs::kNotAvailable)
+        NotAvailable("V Profile");
 }
 
 void CVeltraneDlg::RecoverFromCrash() {

@@ -2,6 +2,7 @@
 // The instructor's modal dialogs as the main dialog opens them: each takes
 // its record, runs modally and tells how it ended. A dialog that this build
 // does not have answers kNotAvailable, and the main dialog says so.
+struct FlightPlanViewData;
 struct GroundServicesData;
 struct OptionsData;
 struct OriginAirportData;
@@ -21,4 +22,6 @@ public:
     virtual Result RunWeather(WeatherDialogData&) { return kNotAvailable; }
     virtual Result RunWeights(WeightsData&) { return kNotAvailable; }
     virtual Result RunOptions(OptionsData&) { return kNotAvailable; }
+    virtual Result RunMap(FlightPlanViewData&) { return kNotAvailable; }
+    virtual Result RunVerticalProfile(FlightPlanViewData&) { return kNotAvailable; }
 };

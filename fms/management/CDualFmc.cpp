@@ -542,8 +542,10 @@ void CDualFmc::RestoreFlightPlans(const char* fileName) {
         Plan* plan;
         const char* section;
     } plans[] = {{active_.get(), kActiveSection}, {secondary_.get(), kSecondarySection}};
+    bool restored = false;
     for (const auto& p : plans) {
-        // A plan whose section the file lacks stays as it is.
+        // A plan whose section the file lacks stays as it is, so a file
+        // holding neither section changes nothing.
         Ini_File_Reader probe;
         std::int32_t count = 0;
         if (!fileName || !probe.OpenFile(fileName)) return;
@@ -551,5 +553,32 @@ void CDualFmc::RestoreFlightPlans(const char* fileName) {
         if (probe.LastLookup() == Ini_File_Reader::Lookup::NoSection) continue;
         p.plan->route.ClearFlightPlan();
         p.plan->route.RestoreFlightPlan(fileName, p.section);
+        restored = true;
     }
+    if (!restored) return;
+    active_->data.HelpText = helpTextSaved_;
+
+    // The weights, fuel and speeds of both plans, from the active plan's ZFW.
+    const double zfw = active_->data.Zfw.Value;
+    for (Plan* p : {active_.get(), secondary_.get()}) {
+        FmcSharedData& d = p->data;
+        d.BlockFuelValue = d.FuelOnBoard;
+        CPerformanceManager& perf = p->performance;
+        perf.SetZeroFuelWeight(zfw);
+        perf.SetWeightChanged();
+        perf.SetBlockFuelUnlimited(d.FuelOnBoard / 1000.0);
+        perf.RecomputeFuelIfValid();
+        perf.UpdateFuelOnBoardPredictions();
+        perf.UpdateWeights();
+        perf.ComputeApproachSpeed();
+    }
+    for (int page : {78, 26})
+        for (CMcduManagement& m : mcdu_) m.SetPageId(page);
+    if (block_) {
+        // The first predictions start from the aircraft's position.
+        FmsInputBlock& in = active_->data.FmsInput;
+        in.latitude = GetFiniteField(block_, GenericBlock::kLatitude, in.latitude);
+        in.longitude = GetFiniteField(block_, GenericBlock::kLongitude, in.longitude);
+    }
+    mcdu_[0].ResetRadNav();
 }

@@ -10,10 +10,16 @@
 //
 // Sources: CDualFmc.cpp (construction, the update cycle, the resets, the
 // situation-file sections), CDualFmcOut.cpp (the FMS inputs and the FMC data
-// outputs, navigation accuracy).
+// outputs, navigation accuracy), CDualFmcSteering.cpp (lateral steering, the
+// IRS alignment output), CDualFmcAfcs.cpp (altitude and vertical-speed
+// targets, flight-mode messages), CDualFmcAts.cpp (speed targets),
+// CDualFmcNd.cpp (the navigation-display area), CDualFmcRepos.cpp
+// (repositions, the file name, the shell's getters), CDualFmcDebug.cpp (the
+// FMGS debug pages).
 #include <cstdint>
 #include <memory>
 
+#include "CAtmosphere.h"
 #include "CMcduManagement.h"
 #include "CMessages.h"
 #include "CPerformanceManager.h"
@@ -25,6 +31,7 @@
 #include "WayPointManager.h"
 
 class InitMessage;
+struct LonLat;
 class KTP0001_02_ArincBus;
 class SettingsFileClass;
 struct FmsNdBlock;
@@ -98,6 +105,47 @@ public:
 
     // The managed-speed valid bytes of the target block (both).
     void SetManagedValid(bool valid);
+    // "<ORIG>_<DEST>_<phase>_<TO>_<frame>.ktf", cut to the capacity.
+    void MakeRouteFileName(char* out, int capacity);
+
+    // ---- Repositioning along the route (CDualFmcRepos.cpp) ----------------------------
+    struct RepositionData {
+        double Altitude;   // m
+        double Speed;      // the waypoint's target speed (CAS m/s, or a Mach number)
+        double Course;     // degrees
+        double Latitude;   // degrees
+        double Longitude;  // degrees
+    };
+    bool HasToc();
+    bool HasTod();
+    // Sequences the plan until the waypoint before the named cruise waypoint is FROM.
+    bool JumpTo(const char* name);
+    bool JumpToTod();
+    bool JumpToToc();
+    bool GetTodRepositionData(RepositionData* out);
+    bool GetTocRepositionData(RepositionData* out);
+    void SetRepositionFlag(bool on) { active_->perf.RepositionFlag = on ? 1 : 0; }
+    void SetFmgsPhase(std::uint32_t phase) { active_->data.FmsInput.fmgsPhase = phase; }
+    double GetZeroFuelWeight();
+    double GetBlockFuel() { return active_->performance.GetBlockFuel(); }
+    const char* GetTakeOffDataText();
+    double GetTakeOffDataValue() const;
+    const char* GetAirportText();
+    bool GetDestinationPosition(LonLat* out);
+    double GetDestinationElevation() const { return active_->data.DestinationElevation; }
+    // The departure runway of the active plan: FROM position and course; false without one.
+    bool GetDepartureRunway(double* latitude, double* longitude, double* course, char* name, int size);
+
+    // ---- Guidance state, for the shell's pages and the tests ----------------------------
+    int GetAtsSpeedCode() const { return atsSpeedCode_; }
+    int GetTurnState() const { return turnState_; }
+    double GetCommandCourse() const { return commandCourse_; }
+    double GetSteeringDeviation() const { return steeringDeviation_; }
+    int GetDebugPage() const { return debugPage_; }
+    void SetDebugPage(int page) { debugPage_ = page; }
+    // The ND formats: altitude with its sign marker, speed (Mach up to 1.0, else knots).
+    void FormatNdAltitude(char* out, int size, char sign, double altitude) const;
+    void FormatNdSpeed(char* out, int size, double speed) const;
 
 private:
     static void Bind(Plan& plan);
@@ -141,25 +189,67 @@ private:
     void OutputTakeOffFlaps();
     void UpdateNavigationAccuracy();
 
-    // The tasks of the lateral steering, the navigation-display data, the
-    // speed and thrust targets and the autoflight commands run from their
-    // places in the cycle; they are not part of this build yet.
-    void LateralSteering() {}
-    void FmsToIrs() {}
-    void FmsToHsi(int) {}
-    void DescentSpeed() {}
-    void AtsCommands() {}
-    void FlexTemperature() {}
-    void ClimbDerate() {}
-    void ResetAts() {}
-    void AltitudeTarget() {}
-    void CruiseVerticalSpeed() {}
-    void GreenDotOutputs() {}
-    void AccelerationData() {}
-    void ApproachFlags() {}
-    void HoldFlag() {}
-    void ShowDebugPage() {}
-    void ResetDirectToSteering() {}
+    // Lateral steering and the IRS outputs (CDualFmcSteering.cpp).
+    void LateralSteering();
+    void ComputeHoldNavValues();
+    void DirectToFixSteering();
+    void DirectToBegin(const CWayPoint& to);
+    void DirectToTurning(const CWayPoint& to);
+    void DirectToDirect();
+    void ResetDirectTo();
+    void ResetDirectToSteering() { ResetDirectTo(); }
+    void FmsToIrs();
+
+    // The navigation-display data (CDualFmcNd.cpp).
+    void FmsToHsi(int slot);
+    void SendToSummary();
+    void SendWaypointRecord(int index, int activeCount);
+    void SendLateralOffset();
+    void SendFromToIds();
+    void SendDirToUpdate();
+    void SendHoldState();
+    void SendLevelOffMarker();
+    void SendDisplayRecord();
+    void SendPredictedPoint();
+    void SendDescentIntercept();
+    void SendPageFlag(int side);
+    void SendFigureOfMerit();
+
+    // Speed and thrust targets (CDualFmcAts.cpp).
+    void AtsCommands();
+    void DescentSpeed();
+    void FlexTemperature();
+    void ClimbDerate();
+    void ResetAts();
+    double MachToCasAbove(double mach, double h) const;
+    void ConfigurationSpeeds();
+    bool PreselectedSpeeds();
+    void PhaseTarget(double h, double* display);
+    void ClimbCruiseTarget(double h, bool climb);
+    void PhaseSpeedRule(double h);
+    double SelectedDescentSpeed(double h);
+    double DescentTargetSpeed(double h);
+    void UpdateDescentPathOffset();
+    void FinalSpeedLimits(double h);
+    void SpeedWords(double v);
+
+    // Autoflight commands (CDualFmcAfcs.cpp).
+    void AltitudeTarget();
+    void FlightModeMessages();
+    void AccelerationData();
+    void CruiseVerticalSpeed();
+    void DescentVerticalSpeed();
+    void HoldFlag();
+    void GreenDotOutputs();
+    void ApproachFlags();
+
+    // Repositions and the FMGS debug pages (CDualFmcRepos.cpp, CDualFmcDebug.cpp).
+    bool SequenceTo(int uniqueId, const char* caller, bool logConsume);
+    // To the waypoint before the chosen one; with the weights, its fuel and gross weight.
+    bool SequenceToBefore(const CWayPoint& before, const char* caller, const char* what, bool weights);
+    void RunOutputPass();
+    void ShowDebugPage();
+    void DebugLines(int page, char lines[][25], int* count);
 
     FmsTargetBlock* Target() const;
     FmsNdBlock* NdBlock() const;
@@ -215,4 +305,63 @@ private:
     double initPageTimer_ = 0.0;
     double predictionTimer_ = 0.0;
     double lastCruiseAltitude_ = 0.0;
+
+    // Lateral steering.
+    double steeringDeviation_ = 0.0;
+    double deviationRamp_ = 0.0;
+    KT_Remember atWaypointEdge_;
+    KT_Remember holdCircuitWatch_;
+    std::uint8_t inTurnControl_ = 0;
+    std::uint8_t turnLatched_ = 0;
+    int turnState_ = 0;  // 0 BEGIN, 1 TURNING, 2 DIRECT
+    double initialHeading_ = 0.0;
+    double rangeToFix_ = 0.0;
+    double bearingToFix_ = 0.0;  // radians
+    double bearingToFixDeg_ = 0.0;
+    double relativeBearing_ = 0.0;
+    double currentTrack_ = 0.0;
+    double commandCourse_ = 0.0;
+    KT_Remember irsAlignEdge_;
+    int irsAlignCounter_ = 0;
+
+    // Navigation-display feed.
+    int ndIndex_ = 0;
+    int ndHalf_ = 0;
+    int ndRouteUpdateCount_ = -1;
+    std::uint32_t dirToDeadline_ = 0;
+    int displayRecordCounter_ = 0;
+
+    // Speed targets.
+    CAtmosphere atmosphere_;
+    int atsSpeedCode_ = 16;
+    double configTargetSpeed_ = 0.0;
+    int configKind_ = 0;
+    int narrowFlapCode_ = 0;
+    double speedPlus15_ = -1.0;
+    double slatRetractionSpeed_ = -1.0;
+    double selectedConfigSpeed_ = -1.0;
+    double greenDotSpeed_ = 0.0;
+    double greenDotKnots_ = 0.0;
+    double speedLimit_ = 1000.0;
+    double appliedLimits_[4] = {0.0, 0.0, 0.0, 0.0};  // lowCas, CAS limit, lowMach, maximum Mach
+    double descentTarget_ = 0.0;
+    double descentMinSpeed_ = 0.0;  // kt
+    double descentPathOffset_ = 0.0;
+    std::uint8_t descentPathLatch_ = 0;
+    std::uint8_t decelLatch_ = 0;
+    double decelSpeed_ = 0.0;
+    double decelCountdown_ = 0.0;
+    double previousToSpeed_ = 0.0;
+    double gaReferenceCas_ = 0.0;
+    double preselectedTimer_ = 0.0;
+    KT_Remember speedManagedWatch_;
+    std::uint16_t speedWords_[2] = {0, 0};  // Mach x 1000, CAS
+    std::uint8_t speedValid_ = 0;
+    std::uint8_t descentVerticalSpeedMode_ = 0;  // nothing selects the descent vertical speed
+    double descentRateIntegrator_ = 0.0;
+
+    // Debug pages and the texts the getters hand out.
+    int debugPage_ = 0;
+    char takeOffText_[10] = {};
+    char airportText_[10] = {};
 };

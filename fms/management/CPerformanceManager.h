@@ -22,6 +22,7 @@
 
 #include "CAtmosphere.h"
 #include "CharSpd.h"
+#include "EngineeringFilter.h"
 #include "KT_ErrorReport.h"
 #include "KT_Remember.h"
 #include "LogFileClass.h"
@@ -32,6 +33,7 @@
 struct FmcSharedData;
 struct RoutePerfData;
 struct WindEntry;
+struct LonLat;
 class CRouteManager;
 class CWayPoint;
 
@@ -249,9 +251,129 @@ public:
     void PrepareGoAround() {}
     void DoGoAroundPredictions() {}
 
-    // ---- Steps ------------------------------------------------------------------------
+    // ---- Steps (CPerformanceManagerSteps.cpp) ------------------------------------------
+    // The step of a line 0..3 of the STEP ALTS page: placed at its place
+    // waypoint plus its distance (at least 2 NM either way), its label on the
+    // waypoints up to the next step.
+    bool EnterStep(int line);
+    bool EnterGeographicStep(int line);
+    void PropagateStep(int slot, int line);
+    void UpdateStepAtWaypoint(int line);
+    // The step placed anew; when it cannot be, the old one stays.
+    void MoveStep(int line);
+    void CancelStep(int line, CWayPoint* waypoint);
+    void DeleteStep(int line);
     // Removes the step of line 0..3 from every waypoint that carries it.
     void ClearStep(int line, double altitude, bool failed);
+    void ApplyStepToWaypoints(int target, int source);
+    void OnStepAltsPageEntry() {}
+    int GetStepSlot() const { return stepSlot_; }
+    // The altitude the predictions cruise at: the last step line's, else the entered one.
+    void UpdateDisplayedCruiseAltitude();
+    double GetPredictionCruiseAltitude() const { return predictionCruiseAltitude_; }
+
+    // ---- Climb and cruise predictions (CPerformanceManagerClimb.cpp) --------------------
+    struct ClimbEntry {
+        double predicted;  // m; -1.0 none
+        double ceiling;    // m; -1.0 none
+    };
+    struct ClimbStart {
+        double altitude;  // m
+        double speed;     // TAS, m/s
+        double weight;    // kg
+    };
+    void DoClimbPredictions();
+    void DoCruisePredictions();
+    void ComputeClimbSpeeds();
+    void ComputeCruiseSpeeds();
+    double GetClimbTas(double altitude) const;
+    double GetClimbRate(double altitude, double weight, double speed);
+    double EstimateClimbDistance();
+    double GetClimbCeiling(int slot);
+    double PredictClimbAltitude(int slot, const ClimbStart& start, double* unlimited);
+    void SetClimbTargetSpeed(CWayPoint* waypoint, double prediction);
+    const ClimbEntry& GetClimbEntry(int slot) const { return climbTable_[slot < 0 || slot >= 250 ? 0 : slot]; }
+    int GetTocSlot() const { return tocSlot_; }
+    bool IsTocComputed() const { return tocComputed_ != 0; }
+    void SetRememberedCruiseAltitude(double metres) { cruiseAltitude_ = metres; }
+
+    // ---- Descent profile (CPerformanceManagerDescent.cpp) -------------------------------
+    // One entry of the descent altitude table per plan slot.
+    struct DescentAltitudeEntry {
+        char Name[16];
+        double EstimatedAlt;   // m; -1.0 not estimated or at cruise altitude
+        double ConstraintAlt;  // m; -1.0 outside the descent range
+        std::int32_t Slot;
+        std::uint8_t LevelFlag;
+    };
+    struct LookBackRecord {
+        int slot;
+        double estimate;
+        double distanceFromStart;
+        double result;
+    };
+    static constexpr int kDescentSlots = 250;
+    void DoDescentPredictions2();
+    void ComputeDescentSpeeds();
+    bool PublishDescentSpeeds();
+    double GetDescentTas(double altitude, const CWayPoint* upper);
+    double GetDescentScheduleTas(double altitude);
+    void SetDescentTargetSpeed(int slot, double altitude);
+    void SetDescentSpeed(double mach);
+    void ClearDescentSpeed() { manualDescentSpeed_ = 0; }
+    void ResetDescentSpeed() { manualDescentSpeed_ = 0; }
+    bool IsDescentSpeedSelected() const { return manualDescentSpeed_ != 0; }
+    int GetDescentStartSlot() const;
+    int GetDescentEndSlot() const;
+    void SetConstraintAltitudes(double fallback);
+    double GetNextConstraintAltitude(int slot);
+    double EstimateWaypointAltitude(int slot, double next, double start, double cruise);
+    double IntegrateDescentLeg(int lowerSlot, int upperSlot, double start, double cruise);
+    double GetDescentFuelBurn(double altitude, double weight, double tas, double step);
+    bool LimitByEarlierConstraints(LookBackRecord* record);
+    bool CheckTopOfDescent(const LonLat& position, int todSlot, double tas);
+    static void MarkDescentWaypoint(CWayPoint* waypoint, bool level);
+    void ComputeDescentLevelOff(double fcuHundreds);
+    void CheckDescentConstraint(int slot);
+    bool IsConstraintMissed(int kind, double altitude) const;
+    const DescentAltitudeEntry& GetDescentEntry(int slot) const { return descentTable_[slot < 0 || slot >= kDescentSlots ? 0 : slot]; }
+    double GetDescentMach() const { return descentMach_; }
+    double GetTableDescentMach() const { return tableDescentMach_; }
+    double GetTodDistanceBack() const { return todDistanceBack_; }
+    bool IsDescentProfileDone() const { return descentProfileDone_ != 0; }
+    void SetDescentContinues(bool on) { descentContinues_ = on ? 1 : 0; }
+    void SetDescentRange(int start, int end) { descentStartSlot_ = start, descentEndSlot_ = end; }
+
+    // ---- Descent monitor, RTA, speed-limit waypoints (CPerformanceManagerMonitor.cpp) ---
+    // The RTA entry of the RTA page.
+    struct RtaRecord {
+        std::uint8_t waypointEntered;
+        std::uint8_t timeEntered;
+        std::int32_t requiredTime;  // s
+        std::int32_t uniqueId;      // the RTA waypoint
+    };
+    void UpdateVerticalDeviation();
+    void ResetVerticalDeviation();
+    void MonitorDescent();
+    void SetDescentMonitorValid(bool valid);
+    void ComputeDescentIntercept();
+    void DoDescentPerformance();
+    void SetRta(const RtaRecord& record);
+    void UpdateRta();
+    void ClearRta();
+    const RtaRecord& GetRta() const { return rta_; }
+    bool IsSettingRta() const { return settingRta_.GetBool(); }
+    // The speed adjusters the RTA acts through: true when the step is refused
+    // at a limit; an error within 0.01 of 0 resets the adjustment.
+    bool AdjustClimbSpeedForRta(double error, double gain);
+    bool AdjustCruiseSpeedForRta(double error, double gain);
+    bool AdjustDescentSpeedForRta(double error, double gain);
+    double GetClimbSpeedAdjustment() const { return climbSpeedAdjustment_; }
+    double GetCruiseSpeedAdjustment() const { return cruiseSpeedAdjustment_; }
+    double GetRtaMachAdjustment() const { return rtaMachAdjustment_; }
+    double GetRawVerticalDeviation() const { return rawDeviation_; }
+    void UpdateClimbSpeedLimitWaypoint();
+    void UpdateDescentSpeedLimitWaypoint();
 
     // ---- Debug values of the flight-management object ---------------------------------
     double DebugFuelFlow(double weight, double trueAirspeed, double altitude, double mach);
@@ -297,29 +419,14 @@ private:
     // that the rotation and the phase steps call in their places; they do
     // nothing in this build.
     void InitialiseClimbPredictions() {}
-    void CreateDeviationFilters() {}
+    void CreateDeviationFilters() { ResetVerticalDeviation(); }
     void DeleteDeviationFilters() {}
-    void UpdateVerticalDeviation() {}
-    void ResetVerticalDeviation() {}
     void CheckTooSteepPath() {}
     void ResetTooSteepScan() {}
-    void ComputeDescentIntercept() {}
-    void UpdateRta() {}
-    void ComputeDescentLevelOff(double) {}
-    void MonitorDescent() {}
-    void SetDescentMonitorValid(bool) {}
     void ComputeClimbLevelOff(double) {}
     void CheckClimbConstraint(int) {}
-    void CheckDescentConstraint(int) {}
     void CheckCruiseConstraint(int) {}
-    void ClearClimbPredictionFlags() {}
-    void DoClimbPredictions() {}
-    void DoDescentPredictions2() {}
-    void DoCruisePredictions() {}
-    void DoDescentPerformance() {}
-    void UpdateClimbSpeedLimitWaypoint() {}
-    void UpdateDescentSpeedLimitWaypoint() {}
-    void ResetDescentSpeed() {}
+    void ClearClimbPredictionFlags() { descentProfileDone_ = tocComputed_ = 0; }
 
     CRouteManager* route_ = nullptr;
     RoutePerfData* routePerf_ = nullptr;
@@ -362,6 +469,55 @@ private:
     int costIndex_ = 0;
     std::uint8_t vnavEngaged_ = 0;
     int waypointCursor_ = 0;
+    int stepSlot_ = 0;
+    // Descent monitor and RTA.
+    double rawDeviation_ = 0.0;
+    double lastFilterTime_ = 0.0;
+    double lastFilteredDeviation_ = 0.0;
+    EngineeringFilter deviationFilter_{1.0};
+    EngineeringFilter rateFilter_{1.0};
+    std::uint32_t monitorCalls_ = 0;
+    RtaRecord rta_{};
+    KT_Remember settingRta_;
+    KT_Remember timeError_;
+    double climbSpeedAdjustment_ = 0.0;   // m/s
+    double cruiseSpeedAdjustment_ = 0.0;  // Mach
+    double rtaMachAdjustment_ = 0.0;      // Mach
+    // Climb and cruise predictions.
+    ClimbEntry climbTable_[250] = {};
+    double climbDistance_ = 150000.0;
+    double originAltitude_ = 0.0;
+    std::uint8_t speedLimitPenalty_ = 0;
+    std::uint8_t tocComputed_ = 0;
+    int tocSlot_ = 0;
+    double scheduledClimbCas_ = 0.0;
+    double scheduledClimbTas_ = 0.0;
+    double climbCas_ = 0.0;
+    double climbTas_ = 0.0;
+    double climbMach_ = 0.0;
+    double cruiseMach_ = 0.0;
+    double cruiseTas_ = 0.0;
+    double cruiseCas_ = 0.0;
+    double unadjustedCruiseTas_ = 0.0;
+    // Descent profile.
+    DescentAltitudeEntry descentTable_[kDescentSlots] = {};
+    int descentStartSlot_ = 1;
+    int descentEndSlot_ = -1;
+    std::uint8_t descentContinues_ = 0;
+    double todDistanceBack_ = 0.0;
+    double cruiseLegDistance_ = 0.0;
+    double todDistanceBackCopy_ = 0.0;
+    double todDistanceForward_ = 0.0;
+    double lastDescentRate_ = 0.0;
+    std::uint8_t descentProfileDone_ = 0;
+    double tableDescentMach_ = 0.0;
+    double econDescentMach_ = 0.0;
+    double cruiseSpeedTerm_ = 0.0;
+    double descentMach_ = 0.0;
+    double descentTasRef_ = 0.0;
+    double descentCas_ = 0.0;
+    double econDescentTasRef_ = 0.0;
+    double predictionCruiseAltitude_ = 0.0;
 
     // Weights (kg) and the CG offset (% MAC).
     double zfw_ = 128950.0;

@@ -70,6 +70,7 @@ struct StepEntry {
     double Distance;
     std::uint8_t Flags;  // 1 climb, 2 descent
     std::int32_t WaypointId;
+    std::int32_t PlaceId;  // the waypoint the step is placed from
 };
 
 // An equi-time-point reference (two per plan): the airport or waypoint of

@@ -27,7 +27,10 @@
 #include "Weather.h"
 #include "WeatherDialogData.h"
 #include "WeightsData.h"
+#include "CDualFmc.h"
+#include "FlightPlanViewData.h"
 #include "KTP0001_02_FuelSystem.h"
+#include "TextFunctions.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -40,12 +43,16 @@ public:
     std::function<void(OptionsData&)> options;
     std::function<void(OriginAirportData&)> airport;
     std::function<void(WeatherDialogData&)> weather;
+    std::function<void(FlightPlanViewData&)> map;
+    std::function<void(FlightPlanViewData&)> profile;
 
     Result RunQuickStart(QuickStartData& r) override { return Run(quickStart, r); }
     Result RunWeights(WeightsData& r) override { return Run(weights, r); }
     Result RunOptions(OptionsData& r) override { return Run(options, r); }
     Result RunAirportInit(OriginAirportData& r) override { return Run(airport, r); }
     Result RunWeather(WeatherDialogData& r) override { return Run(weather, r); }
+    Result RunMap(FlightPlanViewData& r) override { return Run(map, r); }
+    Result RunVerticalProfile(FlightPlanViewData& r) override { return Run(profile, r); }
 
 private:
     template <class R>
@@ -144,6 +151,28 @@ TEST_F(InstructorCommandsTest, DialogsThatAreNotBuiltSaySo) {
     ASSERT_EQ(view_.messages.size(), 4u);
     EXPECT_EQ(view_.messages[2].text, "The Map dialog is not available yet");
     EXPECT_EQ(view_.messages[3].text, "The V Profile dialog is not available yet");
+}
+
+TEST_F(InstructorCommandsTest, MapAndVerticalProfileGetTheFlightPlanAndItsWaypointCount) {
+    CDualFmc* fmc = dialog_->GetAircraftModel().GetFmc();
+    ASSERT_NE(fmc, nullptr);
+    UserWayPointEntry e{};
+    for (int i = 0; i < 3; ++i) {
+        FormatText(e.ident, sizeof e.ident, "V%02d", i);
+        e.latitude = 51.5;
+        e.longitude = 0.1 * i;
+        ASSERT_GE(fmc->Active().route.InsertLatLongWayPoint(i, e), 0);
+    }
+    FlightPlanViewData seen[2];
+    dialogs_.map = [&](FlightPlanViewData& r) { seen[0] = r; };
+    dialogs_.profile = [&](FlightPlanViewData& r) { seen[1] = r; };
+    dialog_->OnMaps();
+    dialog_->OnVerticalProfile();
+    for (const FlightPlanViewData& r : seen) {
+        EXPECT_EQ(r.Fmc, fmc);
+        EXPECT_EQ(r.WaypointCount, 3);
+    }
+    EXPECT_TRUE(view_.messages.empty());
 }
 
 TEST_F(InstructorCommandsTest, WeightsChangeFuelAndZeroFuelWeightByOneKilogramOrMore) {
@@ -450,6 +479,29 @@ TEST_F(InstructorCommandsTest, SaveAndLoadButtonsGoThroughTheScenarioFile) {
     EXPECT_TRUE(dialog_->IsPositionFrozen());
     EXPECT_EQ(Control().positionFreeze, 1);
     EXPECT_TRUE(dialog_->IsCrashHoldOff());
+}
+
+TEST_F(InstructorCommandsTest, SaveNamesTheFileFromTheFlightPlan) {
+    CDualFmc* fmc = dialog_->GetAircraftModel().GetFmc();
+    ASSERT_NE(fmc, nullptr);
+    CopyText(fmc->Active().data.Origin, "EGLL", sizeof fmc->Active().data.Origin);
+    CopyText(fmc->Active().data.Destination, "EHAM", sizeof fmc->Active().data.Destination);
+    UserWayPointEntry e{};
+    const char* idents[2] = {"EGLL", "27/R"};
+    for (int i = 0; i < 2; ++i) {
+        CopyText(e.ident, idents[i], sizeof e.ident);
+        e.latitude = 51.47;
+        e.longitude = -0.45 + 0.01 * i;
+        ASSERT_GE(fmc->Active().route.InsertLatLongWayPoint(i, e), 0);
+    }
+    SetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase, 1);
+    dialog_->OnSaveScenario();
+    const std::string name = "EGLL_EHAM_PREFLT_27OR_" + std::to_string(fmc->GetFrameCounter()) + ".ktf";
+    const std::string saved = dir_.File("Log/" + name);
+    ASSERT_TRUE(std::filesystem::exists(saved)) << name;
+    const std::string text = testsupport::ReadFile(saved);
+    EXPECT_NE(text.find("[FMGS_ACT]"), std::string::npos);
+    EXPECT_NE(text.find("[FMGS_SEC]"), std::string::npos);
 }
 
 TEST(QuickStartListTest, KeyNamesAndCodesAsTheListShowsThem) {

@@ -284,10 +284,16 @@ TEST_F(FmcOutputsTest, ShortFlightWhenBelowFl200AndTheCruiseOnARouteShorterThan2
     BuildPlan("LFPG");
     for (int i = 0; i < 30; ++i) fmc_->Update(kDt);
     ASSERT_LT(fmc_->Active().route.GetTotalDistance(), 370320.82701);
+    // The altitude words come from the TO waypoint and the cruise altitude.
+    auto altitudes = [&](int target, int cruise) {
+        fmc_->Active().route.GetToWayPoint()->SetTgtAlt(target * 100 * 0.3048);
+        Data().CruiseAltitude = cruise * 100 * 0.3048;
+    };
     for (const Case& c : cases) {
-        Target().targetAltitude = c.target;
-        Target().cruiseAltitude = c.cruise;
+        altitudes(c.target, c.cruise);
         RunSlot(4);
+        ASSERT_EQ(Target().targetAltitude, c.target);
+        ASSERT_EQ(Target().cruiseAltitude, c.cruise);
         EXPECT_EQ(Target().shortFlight, c.flag) << c.target << " " << c.cruise;
     }
     // Amsterdam lies just beyond 200 NM of 1851.60413505 m.
@@ -295,8 +301,7 @@ TEST_F(FmcOutputsTest, ShortFlightWhenBelowFl200AndTheCruiseOnARouteShorterThan2
     BuildPlan("EHAM");
     for (int i = 0; i < 30; ++i) fmc_->Update(kDt);
     ASSERT_GT(fmc_->Active().route.GetTotalDistance(), 370320.82701);
-    Target().targetAltitude = 150;
-    Target().cruiseAltitude = 180;
+    altitudes(150, 180);
     RunSlot(4);
     EXPECT_EQ(Target().shortFlight, 0);
 }

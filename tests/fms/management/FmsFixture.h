@@ -85,6 +85,12 @@ protected:
         Input().mcdu2Active = right ? 1 : 0;
     }
     void MakeFmc() { fmc_ = std::make_unique<CDualFmc>(block_, 0); }
+    // The FMC over the sample navigation database, powered when asked.
+    void StartFmc(bool powered) {
+        UseSampleNavData();
+        MakeFmc();
+        if (powered) PowerUp();
+    }
     // The first powered step and everything before it.
     void PowerUp() {
         Mcdus(true, true);
@@ -100,6 +106,40 @@ protected:
         FAIL() << "slot " << slot << " never ran";
     }
     FmcSharedData& Data() { return fmc_->Active().data; }
+    CRouteManager& Route() { return fmc_->Active().route; }
+
+    // n standard waypoints eastward along 52 N from 1 E, 0.2 degrees apart,
+    // their legs computed; the aircraft at the first.
+    void BuildLine(int n) {
+        for (int i = 0; i < n; ++i) {
+            UserWayPointEntry e{};
+            FormatText(e.ident, sizeof e.ident, "W%02d", i);
+            e.latitude = 52.0;
+            e.longitude = 1.0 + 0.2 * i;
+            ASSERT_GE(Route().InsertLatLongWayPoint(i, e), 0);
+            Route().GetWayPoint(i)->SetType(6);
+        }
+        Route().SetToFromWayPoints();
+        Route().UpdateAllLegs();
+        Place({1.0, 52.0});
+    }
+    void Place(const LonLat& p) {
+        Input().latitude = p.latitude;
+        Input().longitude = p.longitude;
+    }
+    // The phase word of the block and of the FMS input.
+    void Phase(std::uint32_t phase) {
+        SetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase, phase);
+        Input().fmgsPhase = phase;
+    }
+    // The IRS gives the track from -180 to 180 degrees.
+    void Track(double degrees) {
+        Input().irs[0].trackValid = 1;
+        Input().irs[0].track = static_cast<float>(degrees > 180.0 ? degrees - 360.0 : degrees);
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) fmc_->Update(kDt);
+    }
 
     std::unique_ptr<CDualFmc> fmc_;
 };

@@ -1,0 +1,182 @@
+// CDualFmc: the instructor's repositions along the active route (to a
+// cruise waypoint, the T/C or the T/D), which sequence the plan to the
+// waypoint before the chosen one and run the outputs once per waypoint, the
+// data at which the aircraft is placed, the situation file name and the
+// getters of the shell.
+#include <cstdio>
+#include <cstring>
+
+#include "CDualFmc.h"
+#include "FiniteField.h"
+#include "GenericBlockMap.h"
+#include "BlockField.h"
+#include "NavGeogFcns.h"
+#include "TextFunctions.h"
+
+namespace {
+constexpr int kSequenceInhibitSteps = 25;
+constexpr double kTocPlacementDrop = 500.0;  // m below the T/C altitude
+constexpr int kNameField = 9;                // characters of each name field
+
+const char* PhaseFileName(std::uint32_t phase) {
+    static const char* const names[] = {"UNKNOWN", "PREFLT", "TO", "CLB", "CRZ", "DES", "APP", "GA", "DONE"};
+    return phase < sizeof names / sizeof names[0] ? names[phase] : "UNKNOWN";
+}
+}  // namespace
+
+void CDualFmc::MakeRouteFileName(char* out, int capacity) {
+    if (!out || capacity <= 0) return;
+    const FmcSharedData& d = active_->data;
+    char origin[sizeof d.Origin + 1], destination[sizeof d.Destination + 1];
+    CopyText(origin, d.Origin, sizeof origin);
+    CopyText(destination, d.Destination, sizeof destination);
+    char to[kNameField + 1] = "X";
+    if (const CWayPoint* w = active_->route.GetWayPoint(1)) {
+        CopyText(to, w->GetIdent(), sizeof to);
+        for (char* c = to; *c; ++c)
+            if (*c == '/') *c = 'O';
+    }
+    const std::uint32_t phase = block_ ? FmgsPhase() : d.FmsInput.fmgsPhase;
+    std::snprintf(out, static_cast<std::size_t>(capacity), "%s_%s_%s_%s_%u.ktf", origin, destination,
+                  PhaseFileName(phase), to, static_cast<unsigned>(frameCounter_));
+}
+
+bool CDualFmc::HasToc() { return active_->route.GetTocSlot() > 1; }
+bool CDualFmc::HasTod() { return active_->route.GetTodSlot() > 1; }
+
+void CDualFmc::RunOutputPass() {
+    LateralSteering();
+    FmsToHsi(10);
+    AltitudeTarget();
+    AtsCommands();
+    OutputPulses();
+    mcdu_[0].Update();
+    mcdu_[1].Update();
+}
+
+// Consumes TO waypoints until the waypoint of the id is FROM; false when it never is.
+bool CDualFmc::SequenceTo(int uniqueId, const char* caller, bool logConsume) {
+    CRouteManager& route = active_->route;
+    route.SetSequenceInhibit(kSequenceInhibitSteps);
+    const int passes = route.GetNumberOfWayPoints();
+    for (int i = 0; i <= passes; ++i) {
+        if (route.GetUniqueIdOfSlot(0) == uniqueId) return true;
+        if (i == passes || route.GetNumberOfWayPoints() < 2) break;
+        if (logConsume) log_.Log("%s->request TheRoute.ConsumeWaypoint", caller);
+        route.ConsumeWaypoint();
+        route.UpdateAllLegs();
+        RunOutputPass();
+    }
+    return false;
+}
+
+bool CDualFmc::SequenceToBefore(const CWayPoint& before, const char* caller, const char* what, bool weights) {
+    const double fuel = FiniteOr(before.GetFuelOnBoard(), 0.0);
+    const double weight = fuel + FiniteOr(active_->data.ZeroFuelWeight, 0.0);
+    const int id = before.GetUniqueId();
+    log_.Log("%s->Waypoint Before%s is %s Id %d", caller, what, before.GetIdent(), id);
+    if (!SequenceTo(id, caller, weights)) return false;
+    if (weights) {
+        // The fuel first: the gross weight then keeps the zero-fuel weight as it is.
+        active_->performance.SetBlockFuelUnlimited(fuel / 1000.0);
+        active_->performance.SetGrossWeight(weight / 1000.0);
+    }
+    return true;
+}
+
+bool CDualFmc::JumpTo(const char* name) {
+    CRouteManager& route = active_->route;
+    if (!name || !route.IsCruiseWayPointName(name)) {
+        log_.Log("CDualFmc::JumpTo->Waypoint %s is not part of the cruise segment", name ? name : "");
+        return false;
+    }
+    const int slot = route.GetSlotByName(name);
+    const CWayPoint* before = slot >= 1 ? GetWayPointCopy(slot - 1) : nullptr;
+    if (!before) {
+        log_.Log("CDualFmc::JumpTo->No Waypoint exists before %s ", name);
+        return false;
+    }
+    if (SequenceToBefore(*before, "CDualFmc::JumpTo", "", true)) return true;
+    log_.Log("CDualFmc::JumpTo->Unable to sequence through waypoints to %s", name);
+    return false;
+}
+
+bool CDualFmc::JumpToTod() {
+    const int slot = active_->route.GetTodSlot();
+    const CWayPoint* before = slot > 1 ? GetWayPointCopy(slot - 1) : nullptr;
+    return before && SequenceToBefore(*before, "CDualFmc::JumpToTod", " T/D", true);
+}
+
+bool CDualFmc::JumpToToc() {
+    const int slot = active_->route.GetTocSlot();
+    const CWayPoint* before = slot > 1 ? GetWayPointCopy(slot - 1) : nullptr;
+    return before && SequenceToBefore(*before, "CDualFmc::JumpToToc", " T/C", false);
+}
+
+namespace {
+bool FillReposition(const CWayPoint& w, double altitude, double distance, CDualFmc::RepositionData* out) {
+    const LonLat start = w.GetPosition();
+    LonLat point{};
+    const double course = FiniteOr(w.GetCourse(), 0.0);
+    if (!ComputeDestination(&start, course, FiniteOr(distance, 0.0), &point)) return false;
+    if (!std::isfinite(point.latitude) || !std::isfinite(point.longitude)) return false;
+    out->Altitude = altitude;
+    out->Speed = FiniteOr(w.GetTgtSpeed(), 0.0);
+    out->Course = course;
+    out->Latitude = point.latitude;
+    out->Longitude = point.longitude;
+    return true;
+}
+}  // namespace
+
+bool CDualFmc::GetTodRepositionData(RepositionData* out) {
+    if (!out) return false;
+    const CWayPoint* w = active_->route.GetTodSlot() > 0 ? active_->route.GetWayPoint(active_->route.GetTodSlot() - 1) : nullptr;
+    return w && FillReposition(*w, FiniteOr(w->GetTgtAlt(), 0.0), w->GetLegDistance() / 2.0, out);
+}
+
+bool CDualFmc::GetTocRepositionData(RepositionData* out) {
+    const int slot = active_->route.GetTocSlot();
+    if (!out || slot <= 0) return false;
+    const CWayPoint* w = active_->route.GetWayPoint(slot);
+    return w && FillReposition(*w, FiniteOr(w->GetTgtAlt(), 0.0) - kTocPlacementDrop, -w->GetLegDistance() / 2.0, out);
+}
+
+double CDualFmc::GetZeroFuelWeight() {
+    const double zfw = active_->performance.GetZeroFuelWeight();
+    active_->perf.ZeroFuelWeightCache = zfw;
+    return zfw;
+}
+
+const char* CDualFmc::GetTakeOffDataText() {
+    const FmcSharedData& d = active_->data;
+    if (d.TakeOffDataValid) CopyText(takeOffText_, d.TakeOffDataText, sizeof takeOffText_);
+    else CopyText(takeOffText_, "----", sizeof takeOffText_);
+    return takeOffText_;
+}
+
+double CDualFmc::GetTakeOffDataValue() const {
+    return active_->data.TakeOffDataValid ? active_->data.TakeOffDataValue : 0.0;
+}
+
+const char* CDualFmc::GetAirportText() {
+    CopyText(airportText_, active_->data.Destination, sizeof active_->data.Destination + 1);
+    return airportText_;
+}
+
+bool CDualFmc::GetDestinationPosition(LonLat* out) {
+    const CWayPoint* w = active_->route.GetDestinationWayPoint();
+    if (!out || !w) return false;
+    *out = w->GetPosition();
+    return true;
+}
+
+bool CDualFmc::GetDepartureRunway(double* latitude, double* longitude, double* course, char* name, int size) {
+    const CWayPoint* from = active_->route.GetWayPoint(0);
+    if (!from) return false;
+    if (latitude) *latitude = from->GetLatitude();
+    if (longitude) *longitude = from->GetLongitude();
+    if (course) *course = from->GetCourse();
+    if (name && size > 0) CopyText(name, from->GetIdent(), size);
+    return true;
+}

@@ -1,0 +1,114 @@
+// The descent monitor, the RTA speed adjusters and the speed-limit pseudo
+// waypoints of the active plan's performance manager.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "FmsFixture.h"
+
+namespace {
+
+class DescentMonitorTest : public fmsfixture::FmsTest {
+protected:
+    void SetUp() override {
+        FmsTest::SetUp();
+        StartFmc(false);
+        BuildLine(4);
+        Phase(5);
+        Route().GetWayPoint(0)->SetPredictedAlt(8000.0);
+        Route().GetWayPoint(1)->SetPredictedAlt(8000.0);
+        // A level leg at 8,000 m: the profile altitude is that all along it.
+        Place({1.02, 52.0});
+        Data().FmsInput = Input();
+        for (int i = 0; i < 110; ++i) fmc_->RouteFrame();  // past the pause after the plan was made
+    }
+    CPerformanceManager& Perf() { return fmc_->Active().performance; }
+};
+
+TEST_F(DescentMonitorTest, DeviationIsLimitedAndKeptWhileInAHold) {
+    struct Case {
+        float altitude;
+        bool hold;
+        double raw;
+    } cases[] = {{28000.0f, false, 10000.0}, {-15000.0f, false, -10000.0}, {8100.0f, false, 100.0},
+                 {9000.0f, true, 100.0}};
+    for (const Case& c : cases) {
+        Input().standardAltitude = c.altitude;
+        Data().FmsInput = Input();
+        Data().Hold.InHold = c.hold ? 1 : 0;
+        Perf().MonitorDescent();
+        EXPECT_NEAR(Perf().GetRawVerticalDeviation(), c.raw, 5.0) << c.altitude;
+        EXPECT_EQ(Data().DescentMonitor.Valid, c.hold ? 0 : 1);
+    }
+    // An ascending leg switches the monitor off.
+    Data().Hold.InHold = 0;
+    Route().GetWayPoint(1)->SetPredictedAlt(9000.0);
+    Perf().MonitorDescent();
+    EXPECT_EQ(Data().DescentMonitor.Valid, 0);
+}
+
+TEST_F(DescentMonitorTest, FilterWithoutElapsedTimeLeavesTheRecordAsItWas) {
+    Data().PoweredTime = 10.0;
+    Perf().ResetVerticalDeviation();
+    Input().standardAltitude = 8300.0f;
+    Data().FmsInput = Input();
+    Perf().MonitorDescent();
+    Data().DescentMonitor.Rate = 0.25;
+    Data().DescentMonitor.Deviation = 12.0;
+    Perf().UpdateVerticalDeviation();  // dt = 0: nothing to filter
+    EXPECT_EQ(Data().DescentMonitor.Rate, 0.25);
+    EXPECT_EQ(Data().DescentMonitor.Deviation, 12.0);
+    Data().PoweredTime = 10.5;
+    Perf().UpdateVerticalDeviation();
+    EXPECT_TRUE(std::isfinite(Data().DescentMonitor.Rate));
+    EXPECT_GT(Data().DescentMonitor.Deviation, 0.0);
+    EXPECT_LT(Data().DescentMonitor.Deviation, Perf().GetRawVerticalDeviation());
+
+    // The secondary plan's powered time never advances: its filter never divides by 0.
+    CPerformanceManager& secondary = fmc_->Secondary().performance;
+    for (int i = 0; i < 5; ++i) secondary.UpdateVerticalDeviation();
+    EXPECT_TRUE(std::isfinite(fmc_->Secondary().data.DescentMonitor.Rate));
+}
+
+TEST_F(DescentMonitorTest, RtaAdjustersStepAndAnErrorWithinTheDeadBandResetsThem) {
+    Data().ClimbSpeedTargets[1] = 0.7;
+    Data().ClimbSpeedTargets[2] = 140.0;
+    Data().CruiseSpeedTargets[1] = 0.78;
+    Data().CruiseAltitude = 10668.0;
+    Data().GreenDot[1] = 0.5;
+    Perf().ComputeDescentSpeeds();
+    const double mach = Perf().GetDescentMach();
+    ASSERT_GT(mach, 0.6);
+    EXPECT_FALSE(Perf().AdjustClimbSpeedForRta(30.0, 1.0));
+    EXPECT_FALSE(Perf().AdjustCruiseSpeedForRta(30.0, 0.8));
+    EXPECT_FALSE(Perf().AdjustDescentSpeedForRta(-30.0, 0.4));
+    EXPECT_DOUBLE_EQ(Perf().GetClimbSpeedAdjustment(), 1.0);
+    EXPECT_DOUBLE_EQ(Perf().GetCruiseSpeedAdjustment(), 0.008);
+    EXPECT_DOUBLE_EQ(Perf().GetRtaMachAdjustment(), -0.004);
+    EXPECT_NEAR(Perf().GetDescentMach(), mach - 0.004, 1e-12) << "the descent flies the adjusted Mach";
+    Perf().AdjustClimbSpeedForRta(0.005, 1.0);
+    Perf().AdjustCruiseSpeedForRta(0.005, 1.0);
+    Perf().AdjustDescentSpeedForRta(-0.005, 1.0);
+    EXPECT_EQ(Perf().GetClimbSpeedAdjustment(), 0.0);
+    EXPECT_EQ(Perf().GetCruiseSpeedAdjustment(), 0.0);
+    EXPECT_EQ(Perf().GetRtaMachAdjustment(), 0.0);
+    EXPECT_NEAR(Perf().GetDescentMach(), mach, 1e-12);
+    // At the green-dot Mach the descent cannot slow further.
+    Data().GreenDot[1] = mach + 0.01;
+    EXPECT_TRUE(Perf().AdjustDescentSpeedForRta(-30.0, 0.4));
+    EXPECT_EQ(Perf().GetRtaMachAdjustment(), 0.0);
+}
+
+TEST_F(DescentMonitorTest, RtaOfAWaypointGoneIsCleared) {
+    CPerformanceManager::RtaRecord record{1, 1, 36000, Route().GetUniqueIdOfSlot(2)};
+    Perf().SetRta(record);
+    EXPECT_EQ(Perf().GetRta().uniqueId, record.uniqueId);
+    Route().DeleteThisWayPoint(record.uniqueId);
+    Perf().SetRta(record);
+    EXPECT_EQ(Perf().GetRta().uniqueId, 0);
+    EXPECT_EQ(Perf().GetRta().waypointEntered, 0);
+    Perf().UpdateRta();
+    EXPECT_FALSE(Perf().IsSettingRta());
+}
+
+}  // namespace
