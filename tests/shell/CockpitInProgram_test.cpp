@@ -178,9 +178,6 @@ TEST_F(OwnServerTest, FcuWindowsBecomeTheTargetsAndTheAthrArmsOnTheGround) {
         for (std::size_t b : {47423, 47647, 59568, 59552, 59553}) g[b] = 1;
     };
     others();
-    g[GenericBlock::kQuickAdiruAlign] = 1;
-    std::this_thread::sleep_for(500ms);
-    g[GenericBlock::kQuickAdiruAlign] = 0;
     ASSERT_TRUE(WaitFor([&] { return g[50568] == 1 && g[50569] == 1; }, 20s)) << "the FCU supplies";
     const double supplied = Field<double>(g, GenericBlock::kSimulationTime);
     ASSERT_TRUE(WaitFor([&] { return g[96940] == 1 && g[96941] == 1; }, 20s)) << "both FCU sides powered";
@@ -204,11 +201,24 @@ TEST_F(OwnServerTest, FcuWindowsBecomeTheTargetsAndTheAthrArmsOnTheGround) {
     };
     EXPECT_TRUE(WaitFor([&] { return line(4) == "ATHR...NOT ON"; }, 5s)) << line(4);
 
+    // The ADIRUs quickly aligned (a pulse): the inertial data the autothrust needs.
+    g[GenericBlock::kQuickAdiruAlign] = 1;
+    std::this_thread::sleep_for(500ms);
+    g[GenericBlock::kQuickAdiruAlign] = 0;
     // The A/THR push-button (FCU slot 976, 1595 at +265, +155) clicked.
     const draw::Picture spdKnob = Bitmap("RotaryKnobs/SpdKnob.bmp");
     int sx = 0, sy = 0;
     std::tie(sx, sy) = Find(ScreenShot(screen_), spdKnob);
     ASSERT_GE(sx, 0) << "the SPD knob is in the start view";
+    // The view dragged up over free canvas (1700, 1300) to show the lower row of the FCU.
+    const int fx = sx + 1700 - 1031, fy = sy + 1300 - 1695;
+    MoveTo(screen_, fx, fy);
+    Button(screen_, 1, true);
+    for (int step = 1; step <= 10; ++step) MoveTo(screen_, fx, fy - 20 * step);
+    Button(screen_, 1, false);
+    std::this_thread::sleep_for(500ms);
+    std::tie(sx, sy) = Find(ScreenShot(screen_), spdKnob);
+    ASSERT_GE(sx, 0) << "the SPD knob after the drag";
     const int bx = sx + 976 + 265 - 1031, by = sy + 1595 + 155 - 1695;
     ASSERT_TRUE(WaitFor([&] {
         others();
@@ -216,7 +226,7 @@ TEST_F(OwnServerTest, FcuWindowsBecomeTheTargetsAndTheAthrArmsOnTheGround) {
     }, 20s)) << line(3);
     MoveTo(screen_, bx + 20, by + 14);
     Button(screen_, 1, true);
-    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(WaitFor([&] { return g[97519] == 1; }, 3s)) << "the A/THR push-button held";
     Button(screen_, 1, false);
     EXPECT_TRUE(WaitFor([&] {
         others();
