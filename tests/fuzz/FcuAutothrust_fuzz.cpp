@@ -13,16 +13,14 @@
 #include "BlockField.h"
 #include "CAts.h"
 #include "Fcu.h"
+#include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 
 namespace {
-struct Field {
-    std::size_t offset;
-    std::size_t width;
-};
+using fuzz::BlockField;
 
-std::vector<Field> BlockFields() {
-    std::vector<Field> f;
+std::vector<BlockField> BlockFields() {
+    std::vector<BlockField> f;
     for (std::size_t d : {50008, 50064, 50208, 51056, 42352, 42400, 42424, 42624, 42712, 47840, 47888, 47496, 47720,
                           47320, 47544, 50784, 131296, 131304, 131312})
         f.push_back({d, 8});
@@ -39,6 +37,9 @@ std::vector<Field> BlockFields() {
     f.push_back({97576, 36});  // the EFIS panels' input records
     f.push_back({97612, 36});
     f.push_back({98684, 24});
+    // Buses 1 and 3 in pieces of 16 bytes (a slot record) every 48 bytes.
+    for (std::size_t bus : {GenericBlock::kArincBusArea, GenericBlock::kArincBusArea + 2 * GenericBlock::kArincBusSize})
+        for (std::size_t at = 0; at + 16 <= GenericBlock::kArincBusSize; at += 48) f.push_back({bus + at, 16});
     return f;
 }
 
@@ -47,7 +48,7 @@ bool Terminated(const unsigned char* at, std::size_t width) { return std::memchr
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::vector<Field> fields = BlockFields();
+    static const std::vector<BlockField> fields = BlockFields();
     static std::vector<unsigned char> block(GenericBlock::kSize);
     std::memset(block.data(), 0, block.size());
     void* b = block.data();
@@ -57,32 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CAts ats(b);
     ats.SetAircraftFit(8);
 
-    std::size_t at = 0;
     int step = 0;
-    while (at + 2 <= size) {
-        const std::size_t kind = data[at] % (fields.size() + 2);
-        const std::uint8_t steps = data[at + 1];
-        at += 2;
-        if (kind < fields.size()) {
-            const Field& f = fields[kind];
-            const std::size_t n = f.width < size - at ? f.width : size - at;
-            std::memcpy(block.data() + f.offset, data + at, n);
-            at += n;
-        } else {
-            if (at + 2 > size) break;
-            const std::size_t offset = (data[at] | (data[at + 1] << 8)) % (GenericBlock::kArincBusSize - 8);
-            at += 2;
-            const std::size_t bus = GenericBlock::kArincBusArea + (kind - fields.size()) * 2 * GenericBlock::kArincBusSize;
-            const std::size_t n = 8 < size - at ? 8 : size - at;
-            std::memcpy(block.data() + bus + offset, data + at, n);
-            at += n;
-        }
-        for (int i = 0; i <= steps % 8; ++i, ++step) {
+    fuzz::FeedFields(fields, block.data(), data, size, [&](std::uint8_t count) {
+        for (int i = 0; i <= count % 8; ++i, ++step) {
             fcu.Iterate(1.0 / 60.0);
             if (step % 2 == 0) ats.Iterate(2.0 / 60.0);
             else ats.SampleButtons();
         }
-    }
+    });
 
     if (!Within(GetField<double>(b, 50216), -6.0, 6.0) || !Within(GetField<double>(b, 50224), -6.0, 6.0) ||
         !Within(GetField<double>(b, 50008), 0.0, 1000.0) || !Within(GetField<double>(b, 50064), 0.0, 1.0) ||
