@@ -5,6 +5,7 @@
 // 3: no crash, every target and command a number within its limits, and the
 // texts they write terminated within their cells.
 #include <cmath>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -67,16 +68,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     });
 
-    if (!Within(GetField<double>(b, 50216), -6.0, 6.0) || !Within(GetField<double>(b, 50224), -6.0, 6.0) ||
-        !Within(GetField<double>(b, 50008), 0.0, 1000.0) || !Within(GetField<double>(b, 50064), 0.0, 1.0) ||
-        !Within(GetField<double>(b, 50016), 0.0, 500.0) || !Within(GetField<double>(b, 50040), 0.0, 359.0) ||
-        !Within(GetField<double>(b, 50048), -6000.0, 6000.0) || !Within(GetField<double>(b, 50056), -9.0, 9.0) ||
-        !Within(GetField<double>(b, 50080), -1.0, 60000.0 * 0.3048))
+    auto check = [](bool ok, const char* what) {
+        if (ok) return;
+        std::fprintf(stderr, "out of its limits: %s\n", what);
         __builtin_trap();
+    };
+    check(Within(GetField<double>(b, 50216), -6.0, 6.0) && Within(GetField<double>(b, 50224), -6.0, 6.0), "commands");
+    // The targets are the FCU logic's after a powered step (unpowered or frozen, they keep what the block holds).
+    if ((block[96940] || block[96941]) && !block[GenericBlock::kTotalFreeze]) {
+        check(Within(GetField<double>(b, 50008), 0.0, 1000.0), "speed target");
+        check(Within(GetField<double>(b, 50064), 0.0, 1.0), "Mach target");
+        check(Within(GetField<double>(b, 50016), 0.0, 500.0), "altitude window");
+        check(Within(GetField<double>(b, 50040), 0.0, 359.0), "heading window");
+        check(Within(GetField<double>(b, 50048), -6000.0, 6000.0), "V/S window");
+        check(Within(GetField<double>(b, 50056), -9.0, 9.0), "FPA target");
+        check(Within(GetField<double>(b, 50080), -1.0, 60000.0 * 0.3048), "altitude target");
+    }
     for (std::size_t side : {92064u, 92408u})
-        for (std::size_t cell : {10u, 26u, 42u, 234u})
-            if (!Terminated(block.data() + side + cell, 14)) __builtin_trap();
+        for (std::size_t cell : {10u, 26u, 42u, 234u}) check(Terminated(block.data() + side + cell, 14), "FMA cell");
     for (int n = 0; n < GenericBlock::kDebugLineCount; ++n)
-        if (!Terminated(block.data() + GenericBlock::DebugLineOffset(n), GenericBlock::kDebugLineSize)) __builtin_trap();
+        check(Terminated(block.data() + GenericBlock::DebugLineOffset(n), GenericBlock::kDebugLineSize), "debug line");
     return 0;
 }
