@@ -37,6 +37,15 @@ constexpr std::size_t kCurrentSpeedUnit = 98796;  // u32: 1 Mach, 0 knots
 constexpr int kVerticalSpeed = 1, kFpaMode = 2, kGsCapture = 6, kGlideSlope = 7, kExpediteMode = 11, kVnav = 12;
 constexpr int kLocArmed = 7, kLocTrack = 8, kApproachLateral = 13;
 
+// The block areas and limits of the wide-body fits (7..9) and the narrow-body fits (10..13).
+struct FitAreas {
+    std::uint8_t wideBody;
+    double mmo, vmo;  // vmo m/s
+    std::size_t panel, efisLamps[2], efisInputs[2], recordArea;
+};
+constexpr FitAreas kFitAreas[2] = {{1, 0.86, 169.76705901720305, 97512, {96808, 96830}, {97576, 97612}, 96940},
+                                   {0, 0.82, 180.05597168491232, 169788, {169096, 169118}, {169852, 169888}, 169228}};
+
 // A panel window limited to the panel's range.
 double Window(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
 
@@ -67,25 +76,17 @@ void KTP0001_02_AfcsFgpInterface::RegisterRevisions() {
 }
 
 void KTP0001_02_AfcsFgpInterface::SetAircraftFit(int fit) {
-    if (fit >= 7 && fit <= 9) {
-        wideBody_ = 1;
-        mmo_ = 0.86;
-        vmo_ = 169.76705901720305;
-        panel_ = 97512;
-        efisLamps_[0] = 96808, efisLamps_[1] = 96830;
-        efisInputs_[0] = 97576, efisInputs_[1] = 97612;
-        recordArea_ = 96940;
-    } else if (fit >= 10 && fit <= 13) {
-        wideBody_ = 0;
-        mmo_ = 0.82;
-        vmo_ = 180.05597168491232;
-        panel_ = 169788;
-        efisLamps_[0] = 169096, efisLamps_[1] = 169118;
-        efisInputs_[0] = 169852, efisInputs_[1] = 169888;
-        recordArea_ = 169228;
-    } else {
-        return;
+    if (fit < 7 || fit > 13) return;
+    const FitAreas& f = kFitAreas[fit >= 10 ? 1 : 0];
+    wideBody_ = f.wideBody;
+    mmo_ = f.mmo;
+    vmo_ = f.vmo;
+    panel_ = f.panel;
+    for (int s = 0; s < 2; ++s) {
+        efisLamps_[s] = f.efisLamps[s];
+        efisInputs_[s] = f.efisInputs[s];
     }
+    recordArea_ = f.recordArea;
     fit_ = fit;
 }
 
