@@ -93,9 +93,13 @@ public:
         up = record_.pitchLimitUp;
         down = record_.pitchLimitDown;
     }
-    // The engineering pages of the channel belong to the debug-page model;
-    // the AFCS calls this every step for channel 1.
-    void UpdateDebugPages() {}
+    // The trace values, the plot area and, while page 42 (side 0) or 43
+    // (side 1) is selected, the channel's sixteen engineering pages; the AFCS
+    // calls this every step for channel 1 (ApDebug.cpp).
+    void UpdateDebugPages();
+    void UpdatePlotArea();
+    const char* GetPitchModeText();
+    static const char* GetDisconnectText(int reason);
 
     const ApChannelData& Record() const { return record_; }
     ApChannelData& Record() { return record_; }
@@ -118,6 +122,16 @@ private:
     void ResetAltitudeAlert();
     bool Byte(std::size_t offset) const;
     bool TrackFpa() const;
+    // Debug pages (ApDebug.cpp).
+    char* Line(int n) const;
+    void GetThrustLeverText(char* line, char lever) const;
+    void WritePitchLawLines();
+    void WriteYawGuidanceLines();
+    void WriteLateralLawLines();
+    void WriteYawLines();
+    void WritePitchChannelLines();
+    void WriteStatusLines();
+    void WriteGoAroundLines();
 
     void* block_ = nullptr;
     ApChannelData record_{};
@@ -179,4 +193,5 @@ private:
     double heightFade_ = 0.0;
     double yawDebug_[4] = {};
     ApBase spareBase_;
+    char pitchModeText_[20] = {};
 };

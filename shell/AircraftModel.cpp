@@ -608,6 +608,7 @@ void AircraftModel::Iterate(double dt) {
         Run(kTcas, doubleStep_);
     } else {
         Run(kFmsInterface, doubleStep_);
+        if (autoThrust_) autoThrust_->SampleButtons();
         Run(kEngines, doubleStep_);
         Run(kGps, doubleStep_);
     }

@@ -167,6 +167,83 @@ TEST_F(OwnServerTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealClicks) {
     ASSERT_TRUE(ScreenShot(screen).SavePng(testsupport::PictureDir() + "/Veltrane-fcu-clicked.png"));
     Stop();
 }
+
+// The FCU logic and the autothrust in the running program. This process
+// writes what no model does yet: the quick alignment of the ADIRS, the
+// engines' bytes the autothrust checks and the wheels on the ground.
+TEST_F(OwnServerTest, FcuWindowsBecomeTheTargetsAndTheAthrArmsOnTheGround) {
+    ASSERT_NO_FATAL_FAILURE(Start(60));
+    unsigned char* const g = g_;
+    g[GenericBlock::kTotalFreeze] = 0;
+    auto others = [&] {
+        for (std::size_t b : {47423, 47647, 59568, 59552, 59553}) g[b] = 1;
+    };
+    others();
+    ASSERT_TRUE(WaitFor([&] { return g[50568] == 1 && g[50569] == 1; }, 20s)) << "the FCU supplies";
+    const double supplied = Field<double>(g, GenericBlock::kSimulationTime);
+    ASSERT_TRUE(WaitFor([&] { return g[96940] == 1 && g[96941] == 1; }, 20s)) << "both FCU sides powered";
+    EXPECT_GE(Field<double>(g, GenericBlock::kSimulationTime) - supplied, 5.5) << "after their confirmation";
+    EXPECT_TRUE(WaitFor([&] { return Field<double>(g, 50008) == Field<std::uint16_t>(g, 97530); }, 2s));
+    EXPECT_EQ(Field<double>(g, 50040), Field<std::uint16_t>(g, 97532));
+    EXPECT_EQ(Field<double>(g, 50016), Field<std::uint16_t>(g, 97534));
+    auto fdCell = [&](int side) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            const char* text = reinterpret_cast<const char*>(g) + 92064 + 344 * side + 202 + 16 * row;
+            if (std::string(text, strnlen(text, 14)) == "1 FD 2") return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(WaitFor([&] { return fdCell(0) && fdCell(1); }, 5s)) << "1 FD 2 in both FMAs";
+    SetField<std::int16_t>(g, GenericBlock::kDebugSelectedPage, 28);
+    SetField<std::int16_t>(g, GenericBlock::kDebugSelectedSubPage, 2);
+    auto line = [&](int n) {
+        const char* text = reinterpret_cast<const char*>(g) + GenericBlock::DebugLineOffset(n);
+        return std::string(text, strnlen(text, GenericBlock::kDebugLineSize));
+    };
+    EXPECT_TRUE(WaitFor([&] { return line(4) == "ATHR...NOT ON"; }, 5s)) << line(4);
+
+    // The ADIRUs quickly aligned (a pulse): the inertial data the autothrust needs.
+    g[GenericBlock::kQuickAdiruAlign] = 1;
+    std::this_thread::sleep_for(500ms);
+    g[GenericBlock::kQuickAdiruAlign] = 0;
+    // The A/THR push-button (FCU slot 976, 1595 at +265, +155) clicked.
+    const draw::Picture spdKnob = Bitmap("RotaryKnobs/SpdKnob.bmp");
+    int sx = 0, sy = 0;
+    std::tie(sx, sy) = Find(ScreenShot(screen_), spdKnob);
+    ASSERT_GE(sx, 0) << "the SPD knob is in the start view";
+    // The view dragged up over free canvas (1700, 1300) to show the lower row of the FCU.
+    const int fx = sx + 1700 - 1031, fy = sy + 1300 - 1695;
+    MoveTo(screen_, fx, fy);
+    Button(screen_, 1, true);
+    for (int step = 1; step <= 10; ++step) MoveTo(screen_, fx, fy - 20 * step);
+    Button(screen_, 1, false);
+    std::this_thread::sleep_for(500ms);
+    std::tie(sx, sy) = Find(ScreenShot(screen_), spdKnob);
+    ASSERT_GE(sx, 0) << "the SPD knob after the drag";
+    const int bx = sx + 976 + 265 - 1031, by = sy + 1595 + 155 - 1695;
+    ASSERT_TRUE(WaitFor([&] {
+        others();
+        return line(3) == "ARM OK...T";
+    }, 20s)) << line(3);
+    MoveTo(screen_, bx + 20, by + 14);
+    Button(screen_, 1, true);
+    EXPECT_TRUE(WaitFor([&] { return g[97519] == 1; }, 3s)) << "the A/THR push-button held";
+    Button(screen_, 1, false);
+    EXPECT_TRUE(WaitFor([&] {
+        others();
+        return line(4) == "ATHR...ARMED";
+    }, 5s)) << line(4) << " / " << line(6);
+    const char* cell = reinterpret_cast<const char*>(g) + 92064 + 234;
+    EXPECT_EQ(std::string(cell, strnlen(cell, 14)), "A/THR");
+    EXPECT_EQ(Field<std::uint16_t>(g, 92064 + 234 + 14) & 0x0100, 0x0100) << "cyan";
+    EXPECT_EQ(g[96940 + 83], 1) << "the A/THR lamp of the FCU record";
+    MoveTo(screen_, bx + 300, by + 200);
+    std::this_thread::sleep_for(800ms);
+    const draw::Picture shot = ScreenShot(screen_);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-athr-armed.png"));
+    EXPECT_TRUE(SameAt(shot, bx, by, Bitmap("Buttons/AutoT/OnOut.bmp"))) << "the lamp lit";
+    Stop();
+}
 namespace {
 // The running program's view of the cockpit canvas on the screen: where the
 // picture's corner and the canvas point (0, 0) are, the view moved by drags

@@ -1,0 +1,189 @@
+#include "CAts.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "BlockField.h"
+#include "CSystemFaultReporter.h"
+#include "GenericBlockMap.h"
+#include "InitMessage.h"
+#include "TextFunctions.h"
+
+namespace {
+constexpr int kStartupSlot = 28;
+constexpr std::int32_t kFaultId = 8388608;
+constexpr std::size_t kEngineType = 98816;
+constexpr std::size_t kPowerFlags[2] = {50563, 50564};
+constexpr std::size_t kGainArea = 131296;
+constexpr double kCycle = 10.0;  // s, the model's own flasher
+
+struct GainSet {
+    double n1Damping, errorGain, speedRateGain, pitchRateGain, floorCommand;  // floor < 0: unchanged
+};
+GainSet GainSetOf(std::int32_t type) {
+    switch (type) {
+        case 0: case 2: return {0.11, 0.75, 12.0, 2.5, 5.0};
+        case 1: return {0.35, 0.75, 10.0, 2.5, 5.0};
+        case 4: return {1.0, 0.7, 8.5, 2.5, 10.0};
+        case 5: return {1.0, 0.75, 5.0, 2.5, -1.0};
+        case 6: return {1.0, 0.75, 5.0, 2.5, 5.0};
+        default: return {0.35, 0.75, 7.0, 2.5, 5.0};
+    }
+}
+
+// The detent texts of the start-up message, one per code 0..10.
+constexpr const char* kDetentMessage[11] = {"Rev Full", "Rev Idle", "Idle    ", "Active R", "MCT     ", "TOGA    ",
+                                            "CL",       "EO Range", "MCT Rng",  "Rev Rng",  "No Lever"};
+}  // namespace
+
+CAts::CAts(void* block) {
+    constructing_ = 1;
+    std::memset(&data_, 0, sizeof data_);
+    block_ = block;
+    initMessage_ = new InitMessage(block_, kStartupSlot);
+    initMessage_->Post("CAts::CAts", "Instansaited ATS Model KT-P-0001-02-7600");
+    for (AtBase* part : {static_cast<AtBase*>(&interface_), static_cast<AtBase*>(&engagement_),
+                         static_cast<AtBase*>(&modeLogic_), static_cast<AtBase*>(&speedLaw_),
+                         static_cast<AtBase*>(&thrust_)})
+        part->Initialise(&data_, block_);
+    engagement_.SetState(kAthrNoPower);
+    data_.previousState = kAthrNoPower;
+    interface_.Initialise();
+    speedLaw_.Synchronise();
+    cycleTimer_ = 0.0;
+    sink_ = nullptr;
+    SetAircraftFit(8);
+    faultReporter_ = new CSystemFaultReporter(block_);
+    CopyText(data_.statusText, "NOT ACTIVE", sizeof data_.statusText);
+    unpoweredCount_ = 0;
+    UnpoweredReset();
+    constructing_ = 0;
+}
+
+CAts::~CAts() {
+    delete initMessage_;
+    delete faultReporter_;
+}
+
+void CAts::SetAircraftFit(int fit) {
+    interface_.SetAircraftFit(fit);
+    thrust_.SetAircraftFit();
+    if (fit >= 5 && fit <= 13) fit_ = fit;
+}
+
+void CAts::Reset() { engagement_.ClearManualDisable(); }
+
+void CAts::SetMessageSink(ApMessageSink* sink) {
+    sink_ = sink;
+    AtBase::SetMessageSink(sink);
+}
+
+void CAts::ApplyGainSet() {
+    const std::int32_t type = GetField<std::int32_t>(block_, kEngineType);
+    if (type == lastEngineType_) return;
+    lastEngineType_ = type;
+    const GainSet g = GainSetOf(type);
+    data_.n1DampingGain = g.n1Damping;
+    SetField<double>(block_, kGainArea, g.errorGain);
+    SetField<double>(block_, kGainArea + 8, g.speedRateGain);
+    SetField<double>(block_, kGainArea + 16, g.pitchRateGain);
+    speedLaw_.SetUpGains(g.errorGain, g.speedRateGain, g.pitchRateGain);
+    if (g.floorCommand >= 0.0) data_.floorCommand = g.floorCommand;
+}
+
+void CAts::Iterate(double dt) {
+    if (!block_ || data_.fit5or6) return;
+    data_.dt = dt;
+    ApplyGainSet();
+    UpdateDebugPage();
+    const bool powered = GetField<std::uint8_t>(block_, kPowerFlags[0]) || GetField<std::uint8_t>(block_, kPowerFlags[1]);
+    if (powered && engagement_.IsArmOk()) faultReporter_->ClearFault(kFaultId);
+    else faultReporter_->PostFault("A / THR", kFaultId, 1);
+    if (GetField<std::uint8_t>(block_, GenericBlock::kTotalFreeze)) return;
+    if (!powered) {
+        UnpoweredReset();
+        return;
+    }
+    unpoweredCount_ = 0;
+    data_.poweredTime += dt;
+    cycleTimer_ += dt;
+    if (cycleTimer_ > kCycle) cycleTimer_ = 0.0;
+    data_.flash1s = GetField<std::uint8_t>(block_, 5999);
+    data_.flashHalfSecond = GetField<std::uint8_t>(block_, 5998);
+    data_.flash10s = cycleTimer_ > kCycle / 2.0;
+    interface_.ReadInputs();
+    engagement_.Iterate();
+    data_.mode = modeLogic_.Iterate();
+    mode_.SetInt(data_.mode);
+    RunMode();
+    if (mode_.Changed()) data_.modeBoxTimer = 10.0;
+    data_.modeBoxTimer -= dt;
+    if (data_.modeBoxTimer < -1.0) data_.modeBoxTimer = -1.0;
+    interface_.WriteOutputs();
+    PostDetent();
+    SetField<std::uint8_t>(block_, 50248, data_.mode == kModeToLockout);
+    SetField<std::uint8_t>(block_, 50249, data_.mode == kModeAlphaProt);
+    SetField<std::uint8_t>(block_, 50238,
+                           (data_.lastReason == kReasonEquipment || data_.lastReason == kReasonManualDisable) &&
+                               !data_.athrLamp);
+}
+
+void CAts::RunMode() {
+    AtsData& d = data_;
+    switch (d.mode) {
+        case kModeSpeed: case kModeMach:
+            if (d.narrowBody) speedLaw_.IterateNarrow();
+            else speedLaw_.IterateWide();
+            d.command = d.speedCommand;
+            break;
+        case kModeTakeoff: case kModeMct: case kModeFlex: case kModeClimb:
+            speedLaw_.Synchronise();
+            thrust_.SetThrustCommand();
+            d.command = d.thrustCommand;
+            break;
+        case kModeArmed: case kModeNotEngaged: speedLaw_.Synchronise(); break;
+        case kModeToLockout: case kModeAlphaLockout: case kModeAlphaProt:
+            speedLaw_.Synchronise();
+            thrust_.SetFloorCommand();
+            d.command = d.thrustCommand;
+            break;
+        case kModeIdle:
+            speedLaw_.Synchronise();
+            thrust_.SetIdleCommand();
+            d.command = d.thrustCommand;
+            break;
+        case kModeThrustLock: d.command = 0.0; break;
+        default: break;
+    }
+}
+
+void CAts::PostDetent() {
+    detent_.SetInt(data_.detentLeft);
+    if (!detent_.Changed()) return;
+    const int code = data_.detentLeft;
+    initMessage_->Post("ATS TLA Detent ", kDetentMessage[code >= 0 && code <= 10 ? code : 10]);
+}
+
+void CAts::UnpoweredReset() {
+    AtsData& d = data_;
+    d.poweredTime = 0.0;
+    engagement_.SetState(kAthrNoPower);
+    engagement_.ClearManualDisable();
+    SetField<double>(block_, 50216, 0.0);
+    SetField<double>(block_, 50224, 0.0);
+    unsigned char* block = static_cast<unsigned char*>(block_);
+    for (std::size_t b : {50232, 50233, 50234, 50250}) block[b] = 0;
+    block[50235] = 1;
+    block[50238] = 1;
+    block[50237] = d.mode == kModeThrustLock;
+    std::memset(block + 50252, 0, 50324 - 50252);
+    block[92404] = 0;
+    block[92748] = 0;
+    d.athrLamp = d.engaged = d.active = d.armed = 0;
+    if (unpoweredCount_ < 5) {
+        d.mode = kModeThrustLock;
+        if (modeLogic_.ThrustLockReleased()) d.mode = kModeNone;
+    }
+    interface_.ResetOutputs();
+    if (unpoweredCount_ < 1000) ++unpoweredCount_;
+}

@@ -1,0 +1,213 @@
+// The autothrust flying the speed in the flight rig with the FCU logic, the
+// AFCS and the real flight controls in the scheduler's order (FCU, AFCS,
+// flight controls every step; the autothrust on even steps with 2 dt), the
+// FCU windows written as the panel would. The engines are a stand-in that
+// does what the throttle box does for the autothrust: while it is engaged
+// each lever angle moves at the commanded rate between idle and CL (TOGA
+// while a full-thrust request is set); the thrust follows the angle, the N1
+// goes on bus 3.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "AfcsFields.h"
+#include "CAts.h"
+#include "Fcu.h"
+#include "FlightControlsFixture.h"
+#include "KTP0001_02_ArincBus.h"
+
+namespace {
+using namespace fctest;
+using namespace afcs_fields;
+
+// Thrust per engine at a lever angle of 100 (N); the N1 of an angle.
+constexpr double kMaxThrust = 300000.0;
+constexpr double kClimbAngle = 60.0, kTogaAngle = 100.0;
+double N1Of(double angle) { return 30.0 + 0.7 * angle; }
+
+class LeverStandIn : public FlightRig::EngineModels {
+public:
+    explicit LeverStandIn(void* block)
+        : block_(static_cast<unsigned char*>(block)), bus3_(3, block_ + 75944) {
+        for (int e = 0; e < 2; ++e) {
+            bus3_.SetSource(60, e, 54 + e);
+            bus3_.SetLriPowered(true, 54 + e);
+        }
+    }
+    void Levers(double dt) override {
+        const bool engaged = block_[50233];
+        const bool full = block_[50248] || block_[50249];
+        for (int e = 0; e < 2; ++e) {
+            if (engaged) angle[e] = std::clamp(angle[e] + GetField<double>(block_, 50216 + 8 * e) * dt, 0.0,
+                                               full ? kTogaAngle : kClimbAngle);
+            else angle[e] = lever;
+            SetField<double>(block_, 47840 + 48 * e, lever);
+            SetField<double>(block_, 47848 + 48 * e, angle[e]);
+            SetField<std::int32_t>(block_, 47936 + 4 * e, FlightRig::Detent(lever));
+        }
+    }
+    void Engines(double) override {
+        EngineForcesArea& f = *GenericBlock::AreaAt<EngineForcesArea>(block_);
+        f.forceX = (angle[0] + angle[1]) / 100.0 * kMaxThrust;
+        f.forceY = f.forceZ = f.rollingMoment = f.pitchingMoment = f.yawingMoment = 0.0;
+        for (int e = 0; e < 2; ++e) {
+            const std::size_t k = static_cast<std::size_t>(e);
+            SetField<double>(block_, GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride * k, N1Of(angle[e]));
+            bus3_.WriteSignal(60, N1Of(angle[e]), 1, 54 + e, e, true);
+            block_[47418 + 224 * k] = block_[47423 + 224 * k] = 1;
+        }
+    }
+    double lever = 0.0;      // the pilot's levers, degrees
+    double angle[2] = {};    // the angles the engines follow
+
+private:
+    unsigned char* block_;
+    KTP0001_02_ArincBus bus3_;
+};
+
+class AutothrustLoopTest : public FlightControlsTest {
+protected:
+    void SetUp() override {
+        FlightControlsTest::SetUp();
+        fcu_ = std::make_unique<Fcu>(block_);
+        fcu_->SetAircraftFit(8);
+        fcu_->Initialise();
+        ats_ = std::make_unique<CAts>(block_);
+        ats_->SetAircraftFit(8);
+        engines_ = std::make_unique<LeverStandIn>(block_);
+    }
+    void TearDown() override {
+        ats_.reset();
+        fcu_.reset();
+        FlightControlsTest::TearDown();
+        engines_.reset();
+    }
+    void Step(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            fcu_->Iterate(kDt);
+            Rig().Step();
+            if (++cycle_ % 2 == 0) ats_->Iterate(2.0 * kDt);
+            else ats_->SampleButtons();
+        }
+    }
+    void Run(double seconds) { Step(static_cast<int>(seconds / kDt + 0.5)); }
+    double CasKt() const { return D(42352) / kKnot; }
+    double AltitudeFt() const { return D(42424) / kFoot; }
+    std::int32_t PitchMode() const { return GetField<std::int32_t>(block_, kPitchModeWord); }
+    std::string FmaText(std::size_t offset) const {
+        char text[16];
+        return GetTextField(block_, kFmaArea + offset, 14, text);
+    }
+    std::uint16_t FmaAttribute(std::size_t offset) const { return GetField<std::uint16_t>(block_, kFmaArea + offset + 14); }
+    void Windows(int speed, int heading, int altitude) {
+        Set<std::uint16_t>(kFcuPanel + 18, static_cast<std::uint16_t>(speed));
+        Set<std::uint16_t>(kFcuPanel + 20, static_cast<std::uint16_t>(heading));
+        Set<std::uint16_t>(kFcuPanel + 22, static_cast<std::uint16_t>(altitude));
+    }
+    void Panel(int k, std::uint8_t v) {
+        Set<std::uint8_t>(kFcuPanel + k, v);
+        Step(4);
+        Set<std::uint8_t>(kFcuPanel + k, 0);
+        Step(4);
+    }
+    // Trimmed at 10,000 ft and 289 kt TAS (250 kt CAS); the stand-in engines
+    // at the trim thrust; AP 1 in ALT and HDG with the FCU speed at the CAS,
+    // then the A/THR pushed and the levers set to CL.
+    void EngageAtTrim() {
+        Windows(250, 90, 100);
+        TrimInFlight(10000.0, 289.0);
+        speed_ = static_cast<int>(std::lround(CasKt()));
+        const double angle = Rig().GetThrust() / (2.0 * kMaxThrust) * 100.0;
+        engines_->lever = engines_->angle[0] = engines_->angle[1] = angle;
+        Rig().ThrustFromModels(engines_.get());
+        Windows(speed_, static_cast<int>(std::lround(Motion().headingDeg)) % 360, 100);
+        Set<std::uint8_t>(kEfisOutputs + 16, 1);
+        Run(8.0);  // the FCU sides' supply confirmed
+        Panel(5, 1);
+        ASSERT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
+        Panel(7, 1);
+        ASSERT_EQ(ats_->GetState(), kAthrActive);
+        engines_->lever = kClimbAngle;
+        Run(20.0);
+        ASSERT_EQ(ats_->GetState(), kAthrActive);
+        ASSERT_EQ(ats_->GetMode(), kModeSpeed);
+    }
+    std::unique_ptr<Fcu> fcu_;
+    std::unique_ptr<CAts> ats_;
+    std::unique_ptr<LeverStandIn> engines_;
+    int cycle_ = 0;
+    int speed_ = 250;  // the FCU speed, kt
+};
+
+TEST_F(AutothrustLoopTest, SpeedHoldsTheFcuSpeedInAltAndHdg) {
+    EngageAtTrim();
+    double worst = 0.0;
+    for (int i = 0; i < 60 * 120; ++i) {
+        Step();
+        worst = std::max(worst, std::fabs(CasKt() - speed_));
+    }
+    RecordProperty("speed_deviation_kt", std::to_string(worst));
+    std::printf("SPEED hold in ALT/HDG at %d kt: worst %.2f kt over 120 s\n", speed_, worst);
+    EXPECT_LT(worst, 2.0);
+    EXPECT_EQ(FmaText(10), "SPEED");
+    EXPECT_EQ(PitchMode(), 3);
+}
+
+TEST_F(AutothrustLoopTest, SpeedChangeTo280WithoutOvershoot) {
+    EngageAtTrim();
+    ASSERT_NEAR(speed_, 250, 1);
+    Windows(280, static_cast<int>(std::lround(D(kHeadingTarget))), 100);
+    double reached = -1.0, overshoot = 0.0;
+    for (int i = 0; i < 60 * 120; ++i) {
+        Step();
+        if (reached < 0.0 && CasKt() >= 278.0) reached = i * kDt;
+        overshoot = std::max(overshoot, CasKt() - 280.0);
+    }
+    RecordProperty("time_to_280_s", std::to_string(reached));
+    RecordProperty("overshoot_kt", std::to_string(overshoot));
+    std::printf("250 to 280 kt: within 2 kt after %.1f s, overshoot %.2f kt\n", reached, overshoot);
+    EXPECT_GT(reached, 0.0);
+    EXPECT_LT(reached, 60.0);
+    EXPECT_LT(overshoot, 3.0);
+}
+
+TEST_F(AutothrustLoopTest, OpenClimbAndDescentHoldTheSpeedThroughTheLevelOff) {
+    EngageAtTrim();
+    struct Case {
+        const char* name;
+        int altitude;  // hundreds of feet
+        const char* thrust;
+    };
+    const Case cases[] = {{"OP CLB", 140, "THR CLB"}, {"OP DES", 100, "THR IDLE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Windows(speed_, static_cast<int>(std::lround(D(kHeadingTarget))), c.altitude);
+        Panel(14, 2);  // ALT pulled: open climb or descent
+        bool thrustMode = false, capture = false, boxed = false;
+        double worst = 0.0;
+        int step = 0;
+        for (; step < 60 * 300; ++step) {
+            Step();
+            thrustMode = thrustMode || FmaText(10) == c.thrust;
+            if (PitchMode() == 4) capture = true;
+            if (capture && FmaText(10) == "SPEED" && (FmaAttribute(10) & 0x0200)) boxed = true;
+            if (step > 60 * 10) worst = std::max(worst, std::fabs(CasKt() - speed_));
+            if (PitchMode() == 3 && std::fabs(AltitudeFt() - c.altitude * 100.0) < 50.0) break;
+        }
+        Run(30.0);
+        for (int i = 0; i < 60 * 30; ++i) {
+            Step();
+            worst = std::max(worst, std::fabs(CasKt() - speed_));
+        }
+        RecordProperty(std::string(c.name) + "_speed_deviation_kt", std::to_string(worst));
+        std::printf("%s: %.0f s to ALT, worst speed %.2f kt\n", c.name, step * kDt, worst);
+        EXPECT_TRUE(thrustMode);
+        EXPECT_TRUE(capture) << "ALT*";
+        EXPECT_TRUE(boxed) << "SPEED boxed at the capture";
+        EXPECT_EQ(PitchMode(), 3);
+        EXPECT_LT(worst, 5.0);
+    }
+}
+}  // namespace
