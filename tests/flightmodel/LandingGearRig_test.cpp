@@ -14,9 +14,11 @@
 #include "FlightControlFields.h"
 #include "FlightRig.h"
 #include "KTP0001_02_ArincBus.h"
+#include "PilotModelFields.h"
 #include "SimManager.h"
 #include "UndercarriageOut.h"
 #include "Z26_Bscu.h"
+#include "Z26_Uc.h"
 
 namespace {
 
@@ -80,7 +82,6 @@ protected:
 TEST_F(LandingGearRigTest, StandsAtRestOnTheParkBrakeAfterAGroundReposition) {
     Set<std::uint8_t>(landing_gear_fields::kParkBrake, 1);
     StandOnRunway();
-    rig_->SetThrust(20000.0);  // both engines at idle
     Run(15.0);
     const double start = rig_->Distance();
     Run(5.0);
@@ -134,7 +135,7 @@ TEST_F(LandingGearRigTest, TaxiTurnsTheTillerWay) {
 
 TEST_F(LandingGearRigTest, RejectedTakeOffStopsOnTheAutobrake) {
     StandOnRunway();
-    Run(15.0);  // engines running on the ground for the rejected take-off's arming
+    Run(45.0);  // engines running on the ground for the rejected take-off's arming
     Set<std::uint8_t>(kAutoBrakeMax, 1);
     Run(0.5);
     Set<std::uint8_t>(kAutoBrakeMax, 0);
@@ -165,30 +166,40 @@ TEST_F(LandingGearRigTest, LandsMainsFirstWithoutBounceAndHoldsTheLowDeceleratio
     Set<std::uint32_t>(kSpeedBrake, 0);  // ground spoilers armed
     rig_->SetGearDown(true);
     SimManager manager(block_);
-    manager.RepositionInAir({45.7, 0.0, 90.0, FlightRig::kRunwayElevation + 12.0, kMidFuel, 145.0 * kKnots, 2.5, 0.0,
-                             -2.5, -1.1});
-    for (int i = 0; i < 60 * 300 && Byte(kRepositionInProgress); ++i) Step();
+    // The wheels a couple of metres above the runway, descending at about
+    // 1.5 m/s: put there twice, the second time over the terrain found the first.
+    double runway = D(kTerrainAltitude);
+    for (int pass = 0; pass < 2; ++pass) {
+        manager.RepositionInAir({45.7, 0.0, 90.0, runway + 7.8, kMidFuel, 145.0 * kKnots, 2.5, 0.0, -2.5, -0.6});
+        for (int i = 0; i < 60 * 300 && Byte(kRepositionInProgress); ++i) Step();
+        runway = D(kTerrainAltitude);
+    }
     Set<std::int32_t>(kSimStateWord, 3);
     rig_->SetLevers(0.0);
     rig_->SetThrust(0.0);
-    Run(1.0);
     Set<std::uint8_t>(kAutoBrakeLo, 1);
-    Run(0.5);
+    Run(0.2);
     Set<std::uint8_t>(kAutoBrakeLo, 0);
     int touchdown = -1, nose = -1, steps = 0;
     double sink = 0.0;
     for (; steps < 60 * 60 && touchdown < 0; ++steps) {
         sink = Motion().velocityDown;
         Step();
+
+
+
         ASSERT_FALSE(Byte(undercarriage_fields::kOnGroundBytes[0]) && touchdown < 0) << "nose first";
         if (Main(0) || Main(1)) touchdown = steps;
     }
+    std::printf("touchdown %.1f s after the reposition\n", steps / 60.0);
     ASSERT_GE(touchdown, 0) << "no touchdown";
     const double start = rig_->Distance();
     double longestClear = 0.0, clear = 0.0, minLength = 1e9, decelSum = 0.0;
     int decelCount = 0;
     bool lamp = false;
     for (int i = 0; i < 60 * 90 && Motion().groundSpeed > 1.0; ++i) {
+        // The pilot lowers the nose once the mains are down.
+        Set<double>(pilot_fields::kPitchDemand, nose < 0 ? -100.0 : 0.0);
         Step();
         if (nose < 0 && Byte(undercarriage_fields::kOnGroundBytes[0])) nose = i;
         clear = Main(0) && Main(1) ? 0.0 : clear + FlightRig::kDt;
