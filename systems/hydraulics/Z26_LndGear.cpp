@@ -93,33 +93,26 @@ bool Z26_LndGear::IsOnGround() const {
     return false;
 }
 
-void Z26_LndGear::SetGearDownAndLocked() {
-    for (int i = 0; i < 3; ++i) {
-        doorPosition_[i] = -0.1;
-        gearPosition_[i] = kGearTravel[i] + 0.1;
-        LndGearData::Gear& g = common_.gear[i];
-        g.doorOpen = 0;
-        g.doorClosed = 1;
-        g.gearUpLocked = 0;
-        g.gearDownLocked = 1;
-        // The gear counts as down at once, not from the next motion pass.
-        g.extensionRatio = 1.0;
-    }
-    for (auto& l : lgciu_) l->SetGearDown();
-}
+void Z26_LndGear::SetGearDownAndLocked() { SetGearLocked(true); }
+void Z26_LndGear::SetGearUpAndLocked() { SetGearLocked(false); }
 
-void Z26_LndGear::SetGearUpAndLocked() {
+// Doors shut and each gear locked at once; the gear counts as down (or up)
+// from now on, not from the next motion pass.
+void Z26_LndGear::SetGearLocked(bool down) {
     for (int i = 0; i < 3; ++i) {
         doorPosition_[i] = -0.1;
-        gearPosition_[i] = -0.1;
+        gearPosition_[i] = down ? kGearTravel[i] + 0.1 : -0.1;
         LndGearData::Gear& g = common_.gear[i];
         g.doorOpen = 0;
         g.doorClosed = 1;
-        g.gearUpLocked = 1;
-        g.gearDownLocked = 0;
-        g.extensionRatio = 0.0;
+        g.gearUpLocked = !down;
+        g.gearDownLocked = down;
+        g.extensionRatio = down ? 1.0 : 0.0;
     }
-    for (auto& l : lgciu_) l->SetGearUp();
+    for (auto& l : lgciu_) {
+        if (down) l->SetGearDown();
+        else l->SetGearUp();
+    }
 }
 
 void Z26_LndGear::Iterate(double dt) {

@@ -61,6 +61,7 @@ public:
 
 private:
     static int Gear(int i) { return i < 0 || i > 2 ? 0 : i; }
+    void SetGearLocked(bool down);
     void ReadInputs();
     void SelectLgciu(bool swap);
     void UpdateLgciuSupplies(int unit);
