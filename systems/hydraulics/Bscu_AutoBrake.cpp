@@ -34,13 +34,13 @@ bool Z26_Bscu::ReadAdiruData() {
     double speed = 0.0, accel = 0.0;
     double gate = 0.0;
     if (bus_.ReadSignal(kGroundSpeedSignal, speed, 1) && std::isfinite(speed)) {
-        groundSpeed_ = speed;
+        groundSpeed_ = Limit(-1000.0, speed, 1000.0);
         gate = speed > 5.0 ? 1.0 : 0.0;
     } else {
         groundSpeed_ = 0.0;
     }
     if (!bus_.ReadSignal(kLongAccelSignal, accel, 1) || !std::isfinite(accel)) return false;
-    actualDecel_ = accel * kG * gate;
+    actualDecel_ = Limit(-10.0, accel, 10.0) * kG * gate;
     return true;
 }
 

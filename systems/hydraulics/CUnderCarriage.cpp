@@ -28,6 +28,11 @@ constexpr AircraftWheel::Parameters kWheelSet[3] = {
     {kMainBrakeForce, 90, 8000000, 35000, 100, CUnderCarriage::kWheelStep, 0.013, 0.0025, 0.013, 13.1, 0, 0},
 };
 double Finite(double x, double last) { return std::isfinite(x) ? x : last; }
+// A velocity or rate from outside, finite and within what an aircraft on its
+// gear could reach.
+double Bounded(double x, double last, double limit) { return Limit(-limit, Finite(x, last), limit); }
+constexpr double kSpeedLimit = 1000.0;  // m/s
+constexpr double kRateLimit = 10.0;     // rad/s
 }  // namespace
 
 CUnderCarriage::CUnderCarriage(void* block) : block_(block), pushBack_(58846.0, 500000.0) {
@@ -50,10 +55,6 @@ void CUnderCarriage::ResetWheels() {
     for (LandingGearStrut& s : strut_) s.ResetWheels();
 }
 
-void CUnderCarriage::RestartDamping() {
-    for (LandingGearStrut& s : strut_) s.RestartDamping();
-}
-
 double CUnderCarriage::Height() const { return GetField<double>(block_, kHeightAboveTerrainField); }
 
 bool CUnderCarriage::OnGround(int i) const { return GetField<std::uint8_t>(block_, kOnGroundBytes[Index(i)]) != 0; }
@@ -63,9 +64,9 @@ void CUnderCarriage::Iterate(double dt) {
     dt_ = std::isfinite(dt) && dt > 0.0 ? dt : 0.0;
     pitch_ = Finite(GetField<double>(block_, kPitch), pitch_);
     roll_ = Finite(GetField<double>(block_, kRoll), roll_);
-    u_ = Finite(GetField<double>(block_, kForwardSpeed), u_);
-    v_ = Finite(GetField<double>(block_, kLateralSpeed), v_);
-    r_ = Finite(GetField<double>(block_, kYawRate), r_);
+    u_ = Bounded(GetField<double>(block_, kForwardSpeed), u_, kSpeedLimit);
+    v_ = Bounded(GetField<double>(block_, kLateralSpeed), v_, kSpeedLimit);
+    r_ = Bounded(GetField<double>(block_, kYawRate), r_, kRateLimit);
     UpdateGearPositions();
 
     // Geometry: a strut whose gear is not down reaches nothing.
@@ -75,7 +76,7 @@ void CUnderCarriage::Iterate(double dt) {
     const double mainRef = h - kMainArm * st;
     const double lengths[kStrutCount] = {h + kNoseArm * st, mainRef + kTrack * sp, mainRef - kTrack * sp};
     for (int i = 0; i < kStrutCount; ++i)
-        strutLength_[i] = heightKnown && StrutCanTouch(i) ? lengths[i] : kNoLength;
+        strutLength_[i] = heightKnown && StrutCanTouch(i) ? Limit(-kContactLength, lengths[i], kNoLength) : kNoLength;
     SetField<std::uint8_t>(block_, kOnGroundBytes[kNose], strutLength_[kNose] < kContactLength);
     SetField<std::uint8_t>(block_, kOnGroundBytes[kRight], strutLength_[kRight] < kContactLength);
     SetField<std::uint8_t>(block_, kOnGroundBytes[kLeft], strutLength_[kLeft] < kContactLength);

@@ -32,8 +32,6 @@ public:
 
     virtual void Iterate(double dt);
     virtual void ResetWheels();
-    // The struts' dampers start afresh (the aircraft was put somewhere new).
-    void RestartDamping();
 
     const LandingGearStrut& GetStrut(int i) const { return strut_[Index(i)]; }
     LandingGearStrut& Strut(int i) { return strut_[Index(i)]; }

@@ -60,7 +60,7 @@ double LandingGearStrut::DampingForce(double length, double dt) {
         firstPass_ = false;
     }
     currentLength_ = length;
-    compressionRate_ = (currentLength_ - previousLength_) / dt;
+    compressionRate_ = Limit(-kMaxCompressionRate, (currentLength_ - previousLength_) / dt, kMaxCompressionRate);
     previousLength_ = currentLength_;
     return compressionRate_ * damping_;
 }

@@ -12,6 +12,9 @@ public:
     static constexpr double kStiffening = 5.0;
     static constexpr double kBottomingFraction = 0.02;  // of the extended length
     static constexpr double kBottomingStiffness = 5e7;  // N/m
+    // The damper follows compression rates up to this (m/s), beyond a hard
+    // touchdown: an aircraft put somewhere else gets no kick from the jump.
+    static constexpr double kMaxCompressionRate = 5.0;
 
     struct Config {
         double extendedLength, compressedLength, stiffness, damping;
@@ -23,8 +26,6 @@ public:
     void Configure(const Config& c);
     void AttachWheel(const AircraftWheel::Parameters& record, int wheelNumber, int slot);
     void ResetWheels();
-    // The damping starts afresh at the next computation (after a reposition).
-    void RestartDamping() { firstPass_ = true; }
 
     double VerticalForce(double length, double dt);
     // The input's load is the strut's; each wheel gets its share.

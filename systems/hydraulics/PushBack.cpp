@@ -48,7 +48,7 @@ void PushBack::Reset() {
 
 void PushBack::Iterate(const PushBackArea& in, double dt) {
     if (!std::isfinite(dt) || dt < 0.0) dt = 0.0;
-    yawRate_ = Finite(in.yawRate, yawRate_);
+    yawRate_ = Limit(-10.0, Finite(in.yawRate, yawRate_), 10.0);
     connected_ = !in.parkBrake && in.onGround;
     request_.SetBool(in.request != 0);
     if (request_.Rose()) {
@@ -64,7 +64,7 @@ void PushBack::Iterate(const PushBackArea& in, double dt) {
             break;
         case kActive:
             targetSpeed_ = connected_ && !aligned_ ? -3.0 : 0.0;
-            distance_ += dt * Finite(in.speed, 0.0);
+            distance_ += dt * Limit(-1000.0, Finite(in.speed, 0.0), 1000.0);
             if (connected_) {
                 SpeedControl(in, dt);
                 Steering(in);
@@ -83,7 +83,7 @@ void PushBack::Iterate(const PushBackArea& in, double dt) {
 }
 
 void PushBack::SpeedControl(const PushBackArea& in, double dt) {
-    const double error = targetSpeed_ - (Finite(in.speed, 0.0) + Finite(in.speedTerm, 0.0));
+    const double error = targetSpeed_ - Limit(-1000.0, Finite(in.speed, 0.0) + Finite(in.speedTerm, 0.0), 1000.0);
     speedCommand_ = Limit(-2.0, speedCommand_ + error * dt, 2.0);
     force_ = speedCommand_ * forceGain_;
 }

@@ -161,6 +161,7 @@ void Z26_LndGear::Iterate(double dt) {
             break;
         case 6:
             UpdateLgciuSupplies(1);
+            suppliesRead_ = true;
             undercarriage_->ApplyTyreMalfunctions();
             brakeMode_[1]->Iterate(phaseDt4_);
             break;

@@ -100,5 +100,7 @@ private:
     int phase_ = 0;
     bool lgciuPowered_[2] = {};
     bool nwsActive_ = false;
+    // Both units' supplies read once: before that no unit counts as lost.
+    bool suppliesRead_ = false;
     DebugPage debug_;
 };

@@ -4,7 +4,8 @@
 #include "Z26_Tpic.h"
 
 void Z26_LndGear::UpdateInops() {
-    if (!faultReporter_) return;
+    // The first pass comes before the units' supplies have been read.
+    if (!faultReporter_ || !suppliesRead_) return;
     CSystemFaultReporter& f = *faultReporter_;
     const LndGearData& d = common_;
     auto item = [&f](bool on, const char* text, int id) {

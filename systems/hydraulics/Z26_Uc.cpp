@@ -44,12 +44,9 @@ void Z26_Uc::UpdateGearPositions() {
             e.leg[i].positionCode = down ? GearExtensionArea::kDown : GearExtensionArea::kUp;
         }
         allGearDown_ = down;
-        // The aircraft stands somewhere new: no damper kick from where it was.
-        RestartDamping();
         if (!GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress))
             SetField<std::uint8_t>(block_, kGearIcValid, 0);
     }
-    if (GetField<std::uint8_t>(block_, GenericBlock::kGroundReposition)) RestartDamping();
     for (int i = 0; i < kStrutCount; ++i) extension_[i] = Limit(0.0, data_->gear[i].extensionRatio, 1.0);
     anyGearOnGround_ = OnGround(kNose) || OnGround(kLeft) || OnGround(kRight);
     allGearDown_ = true;
