@@ -23,6 +23,7 @@ void GearStep(benchmark::State& state, double speed, bool braking) {
     SetField<double>(block.data(), GenericBlock::kTerrainAltitude, 78.3);
     FlightModelOutputArea& motion = *GenericBlock::AreaAt<FlightModelOutputArea>(block.data());
     motion.altitude = 78.3 + Z26_LndGear::kGearHeight - 0.2;
+    SetField<double>(block.data(), GenericBlock::kHeightAboveTerrain, Z26_LndGear::kGearHeight - 0.2);
     motion.u = speed;
     SetField<std::uint8_t>(block.data(), landing_gear_fields::kParkBrake, braking ? 1 : 0);
     Z26_LndGear gear(block.data());

@@ -103,6 +103,7 @@ void CVeltraneDlg::PlaceOnGround(double latitude, double longitude, double headi
     simManager_->SetInitialCondition(5, heading);
     simManager_->SetInitialCondition(1, elevation + Z26_LndGear::kGearHeight);
     simManager_->SetInitialCondition(15, elevation);
+    simManager_->SetInitialCondition(GenericBlock::kIcGroundReposition, 1.0);  // the gear down and locked
     ShellField::SetByte(block_, GenericBlock::kGroundReposition, 1);
     cockpitManager_.SetGroundConfiguration(true);
 }

@@ -41,7 +41,150 @@ struct GearOnGroundArea {
     std::uint8_t rightMain;
 };
 
+
+// The wheels' tyre pressures, brake temperatures and brake-in-use bytes, by
+// wheel number: 0..7 the main wheels 1..8, 8 and 9 the nose wheels (48848..49087).
+struct WheelBlockRecord {
+    double tyrePressure;      // Pa
+    double brakeTemperature;  // degrees C
+    std::uint8_t braking;
+    std::uint8_t reserved[7];
+};
+struct WheelBlockArea {
+    static constexpr std::size_t kOffset = 48848;
+    static constexpr int kWheelCount = 10;
+    WheelBlockRecord wheel[kWheelCount];
+};
+
+// The landing-gear output area (59552..60039): LGCIU validity, the main gears'
+// ground bytes, the WHEEL page data, the LGCIU discretes and the brake
+// control's bytes.
+struct LandingGearOutputArea {
+    static constexpr std::size_t kOffset = 59552;
+
+    std::uint8_t lgciuPowered[2];        // 59552
+    std::uint8_t reserved59554[13];
+    std::uint8_t nwsFault;               // 59567
+    std::uint8_t bothMainsOnGround;      // 59568
+    std::uint8_t notBothMainsOnGround;   // 59569
+    std::uint8_t reserved59570[202];
+    std::int32_t doorIndication[3];      // 59772: 2 closed, 3 moving, 0 open
+    std::uint8_t reserved59784[12];
+    std::int32_t gearIndication[3][2];   // 59796 + 8 i: from LGCIU 1, LGCIU 2
+    std::uint8_t upLock[3];              // 59820
+    std::uint8_t reserved59823[41];
+    std::uint8_t zero59864;              // 59864
+    std::uint8_t gearDisagree;           // 59865, "L/G CTL"
+    std::uint8_t lgciuPoweredAny;        // 59866
+    std::uint8_t reserved59867;
+    std::uint8_t discretes[2][8];        // 59868, 59876
+    std::uint8_t tyreLow;                // 59884
+    std::uint8_t tpicActive;             // 59885
+    std::uint8_t reserved59886[2];
+    struct WheelRecord {
+        std::uint8_t stateCode;
+        std::uint8_t low;
+        std::uint8_t reserved[2];
+        float pressure;  // Pa
+        std::int32_t pressureCode;  // 1 normal, 5 low, 6 computer not active
+    };
+    WheelRecord wheel[10];               // 59888 + 12 w
+    std::uint8_t altnAccuLow;            // 60008
+    std::uint8_t autoBrakeArmNotOk;      // 60009
+    std::uint8_t bscuChannelLost;        // 60010
+    std::uint8_t reserved60011[9];
+    std::uint8_t autoBrakeSelected;      // 60020
+    std::uint8_t reserved60021;
+    std::uint8_t nwsFaultPage;           // 60022
+    std::uint8_t antiSkidFault;          // 60023
+    std::uint8_t normalBrakesFault;      // 60024
+    std::uint8_t channelAvailable;       // 60025
+    std::uint8_t reserved60026[2];
+    std::int32_t autoBrakePageMode;      // 60028: 0 LO, 1 MED, 2 MAX, 4 none
+    std::uint8_t wheelStateCode[4];      // 60032
+    std::uint8_t above70kt[2];           // 60036: channel 2, channel 1 powered
+    std::uint8_t channelOk[2];           // 60038
+};
+
+// The gear and brake panel's indicator values and lamps (96760..96806).
+struct GearPanelLampArea {
+    static constexpr std::size_t kOffset = 96760;
+
+    double accumulatorPressure;     // 96760
+    double brakePressure[2];        // 96768, left and right
+    std::uint8_t reserved96784[2];
+    std::uint8_t lamp96786;         // 96786
+    std::uint8_t groundDiscrete;    // 96787, by the undercarriage
+    std::uint8_t gear[3][2];        // 96788: nose, left, right: UNLK, down
+    std::uint8_t autoBrake[3][2];   // 96794: LO, MED, MAX: decel, on
+    std::uint8_t reserved96800[2];
+    std::uint8_t brakesHot;         // 96802
+    std::uint8_t brakeFan;          // 96803
+    std::uint8_t reserved96804;
+    std::uint8_t gearDownIc;        // 96805
+    std::uint8_t gearUpIc;          // 96806
+};
+
+// Nose-wheel steering bytes (98680, 98681).
+struct SteeringStatusArea {
+    static constexpr std::size_t kOffset = 98680;
+    std::uint8_t nwsNotActive;
+    std::uint8_t pushBackActive;
+};
+
+// Fields that the undercarriage and the landing-gear model read or write
+// besides their areas.
+namespace undercarriage_fields {
+inline constexpr std::size_t kHeightAboveTerrainField = GenericBlock::kHeightAboveTerrain;
+inline constexpr std::size_t kPitch = 42632, kRoll = 42640, kHeadingDeg = 42656, kRollDeg = 42672;
+inline constexpr std::size_t kSinkRate = 42712, kForwardSpeed = 42760, kLateralSpeed = 42768;
+inline constexpr std::size_t kForwardAcceleration = 42784, kYawRate = 42848, kMass = 42968;
+inline constexpr std::size_t kBodyYawRate = 43192, kGroundSpeed = 43352, kRecordGroundSpeed = 43000;
+inline constexpr std::size_t kOutsideAirTemperature = 42432;
+inline constexpr std::size_t kOnGroundBytes[3] = {49108, 49109, 49110};
+inline constexpr std::size_t kGenericLeverDown = 49129, kGenericLeverUp = 49130;
+inline constexpr std::size_t kNoseWheelAngle = 49136;  // double, degrees
+inline constexpr std::size_t kGearDownIc = 96805, kGearUpIc = 96806;
+inline constexpr std::size_t kNarrowGearDownIc = 169093, kNarrowGearUpIc = 169094;
+inline constexpr std::size_t kKeyboardFlag = 38502;
+inline constexpr std::size_t kParkBrakeLever = 97744, kAntiSkidSwitch = 97504, kBrakeFanSwitch = 97503;
+inline constexpr std::size_t kTugAttached = 99456;
+// Initial condition "1.0 on a ground reposition": the gear down (value above
+// 0) or up; its valid byte is cleared once no reposition is in progress.
+inline constexpr std::size_t kGearIcValid = GenericBlock::InitialConditionValidOffset(
+    GenericBlock::InitialConditionRecord(GenericBlock::kIcGroundReposition));
+inline constexpr std::size_t kGearIcValue = GenericBlock::InitialConditionValueOffset(
+    GenericBlock::InitialConditionRecord(GenericBlock::kIcGroundReposition));
+static_assert(kGearIcValid == 2441 && kGearIcValue == 2448);
+// Wheel numbers of the struts' slots: nose 8, 9; left 0, 1, 4, 5; right 2, 3, 6, 7.
+inline constexpr int kWheelNumbers[3][4] = {{8, 9, 8, 9}, {0, 1, 4, 5}, {2, 3, 6, 7}};
+}  // namespace undercarriage_fields
+
 namespace gear_forces_layout {
+static_assert(sizeof(WheelBlockRecord) == 24 && sizeof(WheelBlockArea) == 240);
+static_assert(WheelBlockArea::kOffset + sizeof(WheelBlockArea) <= 49108);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, nwsFault) == 59567);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround) == 59568);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, doorIndication) == 59772);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, gearIndication) == 59796);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, upLock) == 59820);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, zero59864) == 59864);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes) == 59868);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, tyreLow) == 59884);
+static_assert(sizeof(LandingGearOutputArea::WheelRecord) == 12);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, wheel) == 59888);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, altnAccuLow) == 60008);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, autoBrakeSelected) == 60020);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, autoBrakePageMode) == 60028);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, wheelStateCode) == 60032);
+static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, channelOk) == 60038);
+static_assert(LandingGearOutputArea::kOffset + sizeof(LandingGearOutputArea) == 60040);
+static_assert(GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, lamp96786) == 96786);
+static_assert(GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, autoBrake) == 96794);
+static_assert(GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, brakesHot) == 96802);
+static_assert(GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, gearUpIc) == 96806);
+static_assert(SteeringStatusArea::kOffset + sizeof(SteeringStatusArea) == 98682);
+
 using namespace GenericBlock;
 constexpr std::size_t At(std::size_t member) { return kGearForcesArea + member; }
 static_assert(sizeof(GearForcesArea) == kGearForcesAreaEnd - kGearForcesArea);

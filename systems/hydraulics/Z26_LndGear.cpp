@@ -1,37 +1,53 @@
 #include "Z26_LndGear.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "BlockField.h"
 #include "ConfigControl.h"
-#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
-#include "LandingGearFields.h"
+#include "Lgciu.h"
 #include "LimitFunctions.h"
+#include "UndercarriageOut.h"
+#include "Z26_BrakeMode.h"
+#include "Z26_Bscu.h"
+#include "Z26_Tpic.h"
+#include "Z26_Uc.h"
 
-using namespace GenericBlock;
-using namespace landing_gear_fields;
+using namespace undercarriage_fields;
 
 namespace {
-// Speeds at which the rolling friction and the brakes reach full force: below
-// them the force fades out, so that a standing aircraft is not pushed about.
-constexpr double kRollingFadeSpeed = 0.5;  // m/s
-constexpr double kBrakeFadeSpeed = 0.05;   // m/s
-// Tyre side force per m/s of sideways slip, at most half the normal force.
-constexpr double kSideForcePerSlip = 3.0e5;  // N s/m
-constexpr double kSideForceLimit = 0.5;
+constexpr std::size_t kGearLever = 97495, kGravitySelector = 97508;
+constexpr std::size_t kBrakePedals[4] = {88432, 88440, 88512, 88520};
+constexpr std::size_t kAutoBrakeButtons = 97499;  // LO, MED, MAX
+constexpr std::size_t kTillerCaptain = 88416, kTillerFirstOfficer = 88496;
+constexpr std::size_t kRudderValue = 44248, kRudderDisconnect = 88475;
+// Consumer supply bytes of the electrical network.
+constexpr std::size_t kIsolationValveSupply = 56922, kLgciu2Supply = 56924;
+constexpr std::size_t kLgciu1Indication = 56928, kLgciu1Supply = 56930;
+constexpr std::size_t kHotBat1 = 56939, kHotBat2 = 56940;
+constexpr std::size_t kExternalPowerA = 57030, kExternalPowerB = 57031;
+constexpr std::size_t kAdiru280[3] = {57581, 57605, 57629};  // below 280 kt
+constexpr std::size_t kGreenHeavyPressure = 59288;  // bar
+constexpr std::size_t kMalfunctions = 137008, kMalfunctionSize = 80, kMalfunctionActive = 48;
+constexpr double kPedalPressed = 0.5, kPedalRamp = 0.1;
+constexpr double kTillerScale = 0.72, kTillerFadeSpeed = 60.0;  // m/s
+constexpr double kFullGreen = 210.0;  // bar
 
-double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
-
-double BrakeOf(double a, double b) { return Limit(0.0, std::max(Finite(a), Finite(b)), 1.0); }
+std::uint8_t Byte(void* block, std::size_t offset) { return GetField<std::uint8_t>(block, offset); }
+double Finite(double x, double last) { return std::isfinite(x) ? x : last; }
 }  // namespace
 
 Z26_LndGear::Z26_LndGear(void* block) : BaseModel(block) {
-    // Main gear a little behind the centre of gravity, the nose gear far ahead.
-    legs_[kNose] = {22.0, 0.0, kGearHeight, 4.0e5, 1.0e5, 0.0, 0.0};
-    legs_[kLeftMain] = {-1.5, -5.5, kGearHeight, 2.6e6, 6.0e5, 0.0, 0.0};
-    legs_[kRightMain] = {-1.5, 5.5, kGearHeight, 2.6e6, 6.0e5, 0.0, 0.0};
+    for (int i = 0; i < 2; ++i) lgciu_[i] = std::make_unique<Lgciu>(i, block, &common_);
+    undercarriage_ = std::make_unique<Z26_Uc>(block, &common_);
+    tpic_ = std::make_unique<Z26_Tpic>(block, &common_);
+    bscu_ = std::make_unique<Z26_Bscu>(block, &common_);
+    for (int i = 0; i < 2; ++i) brakeMode_[i] = std::make_unique<Z26_BrakeMode>(i, block, &common_);
+    phase_ = 0;
+    SetUpDebugPage();
+    SetGearDownAndLocked();
+    undercarriage_->SetTyrePressures();
+    Reset();
 }
 
 Z26_LndGear::~Z26_LndGear() = default;
@@ -39,106 +55,288 @@ Z26_LndGear::~Z26_LndGear() = default;
 bool Z26_LndGear::Initialise() {
     static bool registered = false;
     RegisterClassIdents(registered, "Z26_LndGear",
-                        {"%Z% KT-P-0022 KT-P-0022-LNDGEAR Z26_LndGear $Revision: 1.1 $ ",
-                         "%Z% KT-P-0022 KT-P-0022-LNDGEAR Z26_LndGearOut $Revision: 1.1 $ "});
-    Reset();
+                        {"%Z% KT-P-0032 KT-P-0032-LNDGEAR Z26_LndGear $Revision: 1.2 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-LNDGEAR Z26_LndGear.h $Revision: 1.2 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-LNDGEAR Z26_LndGearOut $Revision: 1.2 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-LNDGEAR Common $Revision: 1.2 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-LNDGEAR Debug $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-LNDGEAR SdWheels $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-LNDGEAR Inops $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-LNDGEAR OutPuts $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-LNDGEAR Z26_NwsModel $Revision: 1.1 $ ",
+                         "%Z% KT-P-0032 KT-P-0032-LNDGEAR Z26_LndGearModel $Revision: 1.1 $ "});
+    Lgciu::ReportVersion();
+    Z26_Uc::ReportVersion();
+    Z26_Tpic::ReportVersion();
+    Z26_Bscu::ReportVersion();
+    Z26_BrakeMode::ReportVersion();
     return block_ != nullptr;
 }
 
 void Z26_LndGear::Reset() {
-    // The legs follow the aircraft from the next call on, without a damper
-    // kick from the compression they had before.
-    settled_ = false;
-    if (block_) WriteOutputs();
+    undercarriage_->ResetWheels();
+    undercarriage_->SetTyrePressures();
+    for (auto& b : brakeMode_) b->InitialiseCircuit();
+    common_.hydraulicCutoff = 0;
+}
+
+bool Z26_LndGear::IsDown() const {
+    for (const LndGearData::Gear& g : common_.gear)
+        if (!g.gearDownLocked) return false;
+    return true;
 }
 
 bool Z26_LndGear::IsOnGround() const {
-    for (const Leg& l : legs_)
-        if (l.compression > 0.0) return true;
+    if (!block_) return false;
+    for (std::size_t b : kOnGroundBytes)
+        if (Byte(block_, b)) return true;
     return false;
 }
 
-void Z26_LndGear::Iterate(double dt) {
-    if (!block_ || GetField<std::uint8_t>(block_, kTotalFreeze)) return;
-    ReadInputs();
-    if (GetField<std::uint8_t>(block_, kGroundReposition)) {
-        // The aircraft is about to be put on the ground wherever it is now:
-        // on its legs (the height read now is where it was, so a lever left
-        // up must not take them up), no force from where it was, and no
-        // damper kick afterwards.
-        down_ = true;
-        for (Leg& l : legs_) l.compression = l.normalForce = 0.0;
-        for (double& f : force_) f = 0.0;
-        for (double& m : moment_) m = 0.0;
-        settled_ = false;
-    } else {
-        MoveGear();
-        LegForces(std::isfinite(dt) && dt > 0.0 ? dt : 0.0);
+void Z26_LndGear::SetGearDownAndLocked() { SetGearLocked(true); }
+void Z26_LndGear::SetGearUpAndLocked() { SetGearLocked(false); }
+
+// Doors shut and each gear locked at once; the gear counts as down (or up)
+// from now on, not from the next motion pass.
+void Z26_LndGear::SetGearLocked(bool down) {
+    for (int i = 0; i < 3; ++i) {
+        doorPosition_[i] = -0.1;
+        gearPosition_[i] = down ? kGearTravel[i] + 0.1 : -0.1;
+        LndGearData::Gear& g = common_.gear[i];
+        g.doorOpen = 0;
+        g.doorClosed = 1;
+        g.gearUpLocked = !down;
+        g.gearDownLocked = down;
+        g.extensionRatio = down ? 1.0 : 0.0;
     }
-    WriteOutputs();
+    for (auto& l : lgciu_) {
+        if (down) l->SetGearDown();
+        else l->SetGearUp();
+    }
+}
+
+void Z26_LndGear::Iterate(double dt) {
+    if (!block_ || Byte(block_, GenericBlock::kTotalFreeze)) return;
+    if (++phase_ > 7) phase_ = 0;
+    halfStepDt_ = std::isfinite(dt) && dt > 0.0 ? dt : 0.0;
+    phaseDt8_ = 8.0 * halfStepDt_;
+    phaseDt4_ = 4.0 * halfStepDt_;
+    lgciuPowered_[0] = lgciu_[0]->IsPowered();
+    lgciuPowered_[1] = lgciu_[1]->IsPowered();
+    if (Byte(block_, kGearIcValid)) {
+        if (GetField<double>(block_, kGearIcValue) > 0.0) SetGearDownAndLocked();
+        else SetGearUpAndLocked();
+    }
+    ReadInputs();
+    undercarriage_->Iterate(halfStepDt_);
+    undercarriage_->CheckHardLanding();
+    UpdateNoseWheelSteering();
+    switch (phase_) {
+        case 0:
+            UpdateLgciuSupplies(0);
+            bscu_->Iterate(phaseDt8_);
+            brakeMode_[0]->Iterate(phaseDt4_);
+            break;
+        case 1:
+            UpdateIsolationValve();
+            MoveGearAndDoors();
+            brakeMode_[1]->Iterate(phaseDt4_);
+            break;
+        case 2:
+            lgciu_[0]->Iterate(phaseDt8_);
+            LatchMalfunctions();
+            UpdateBrakeLamps();
+            break;
+        case 3:
+            UpdateGravityExtension();
+            UpdateInops();
+            break;
+        case 4:
+            tpic_->SetActive();
+            break;
+        case 5:
+            UpdateGearLamps();
+            UpdateWheelPage();
+            brakeMode_[0]->Iterate(phaseDt4_);
+            break;
+        case 6:
+            UpdateLgciuSupplies(1);
+            suppliesRead_ = true;
+            undercarriage_->ApplyTyreMalfunctions();
+            brakeMode_[1]->Iterate(phaseDt4_);
+            break;
+        default:
+            lgciu_[1]->Iterate(phaseDt8_);
+            WriteOutputs();
+            UpdateBrakePressureOutputs();
+            break;
+    }
+    SelectLgciu(false);
+    WriteDebugPages();
 }
 
 void Z26_LndGear::ReadInputs() {
-    const FlightModelOutputArea* o = AreaAt<FlightModelOutputArea>(block_);
-    in_.height = Finite(o->altitude) - Finite(GetField<double>(block_, kTerrainAltitude));
-    in_.pitch = Finite(o->pitch);
-    in_.roll = Finite(o->roll);
-    in_.u = Finite(o->u);
-    in_.v = Finite(o->v);
-    in_.yawRate = Finite(o->r);
-    const bool park = GetField<std::uint8_t>(block_, kParkBrake) != 0;
-    in_.brakeLeft = park ? 1.0 : BrakeOf(GetField<double>(block_, kCaptainBrakeLeft),
-                                         GetField<double>(block_, kFirstOfficerBrakeLeft));
-    in_.brakeRight = park ? 1.0 : BrakeOf(GetField<double>(block_, kCaptainBrakeRight),
-                                          GetField<double>(block_, kFirstOfficerBrakeRight));
-    in_.leverUp = GetField<std::uint8_t>(block_, kGearLever) != 0;
-}
-
-double Z26_LndGear::Below(const Leg& l) const {
-    return -std::sin(in_.pitch) * l.x + std::cos(in_.pitch) * (std::sin(in_.roll) * l.y + std::cos(in_.roll) * l.z);
-}
-
-void Z26_LndGear::MoveGear() {
-    // The legs go up only with the weight off the wheels.
-    if (!in_.leverUp) {
-        down_ = true;
-        return;
+    LndGearData& d = common_;
+    const bool leverUp = Byte(block_, kGearLever) != 0;
+    if (leverUp && d.gearLeverDown) SelectLgciu(true);
+    d.gearLeverUp = leverUp;
+    d.gearLeverDown = !leverUp;
+    d.gravitySelector[0] = d.gravitySelector[1] = d.gravitySelector[2] = 0;
+    switch (GetField<std::int32_t>(block_, kGravitySelector)) {
+        case 0: d.gravitySelector[1] = 1; break;
+        case 1: d.gravitySelector[0] = 1; break;
+        case 2: d.gravitySelector[2] = 1; break;
+        default: break;
     }
-    // Clear of the ground by a margin: a wheel just touching (an aircraft
-    // put on its gear stands there with no compression) keeps its weight.
-    bool touching = false;
-    for (const Leg& l : legs_) touching = touching || Below(l) + kRetractClearance > in_.height;
-    if (!touching) down_ = false;
+    d.antiSkidSwitch = Byte(block_, kAntiSkidSwitch);
+    for (int i = 0; i < 4; ++i) d.brakePedal[i] = Finite(GetField<double>(block_, kBrakePedals[i]), 0.0);
+    const bool left = d.brakePedal[0] > kPedalPressed || d.brakePedal[2] > kPedalPressed;
+    const bool right = d.brakePedal[1] > kPedalPressed || d.brakePedal[3] > kPedalPressed;
+    d.toeBrakeLeft = left ? Limit(0.0, d.toeBrakeLeft + kPedalRamp, 1.0) : 0.0;
+    d.toeBrakeRight = right ? Limit(0.0, d.toeBrakeRight + kPedalRamp, 1.0) : 0.0;
+    d.brakeFanSwitch = Byte(block_, kBrakeFanSwitch);
+    d.autoBrakeLoButton = Byte(block_, kAutoBrakeButtons);
+    d.autoBrakeMedButton = Byte(block_, kAutoBrakeButtons + 1);
+    d.autoBrakeMaxButton = Byte(block_, kAutoBrakeButtons + 2);
+    double fade = Limit(0.0, 1.0 - Finite(GetField<double>(block_, kRecordGroundSpeed), 0.0) / kTillerFadeSpeed, 1.0);
+    if (Byte(block_, kKeyboardFlag)) fade = 1.0;
+    const double tiller = GetField<double>(block_, kTillerCaptain) + GetField<double>(block_, kTillerFirstOfficer);
+    d.tillerInput = Finite(tiller * kTillerScale * fade, d.tillerInput);
+    d.rudderPedalInput = Finite(GetField<double>(block_, kRudderValue), d.rudderPedalInput);
+    d.rudderDisconnect = Byte(block_, kRudderDisconnect);
 }
 
-// Each leg pushes along the earth vertical with its spring and damper; the
-// tyres add rolling friction and braking along the body x axis and a side
-// force against sideways slip at the leg.
-void Z26_LndGear::LegForces(double dt) {
-    for (double& f : force_) f = 0.0;
-    for (double& m : moment_) m = 0.0;
-    const double st = std::sin(in_.pitch), ct = std::cos(in_.pitch);
-    const double sp = std::sin(in_.roll), cp = std::cos(in_.roll);
-    for (int i = 0; i < kLegCount; ++i) {
-        Leg& l = legs_[i];
-        const double compression = down_ ? std::max(0.0, Below(l) - in_.height) : 0.0;
-        const double rate = dt > 0.0 && settled_ ? (compression - l.compression) / dt : 0.0;
-        l.compression = compression;
-        l.normalForce = 0.0;
-        if (compression <= 0.0) continue;
-        const double normal = std::max(0.0, l.spring * std::min(compression, kStroke) + l.damper * rate);
-        l.normalForce = normal;
-        double f[3] = {normal * st, -normal * sp * ct, -normal * cp * ct};
-        const double brake = i == kLeftMain ? in_.brakeLeft : (i == kRightMain ? in_.brakeRight : 0.0);
-        f[0] -= normal * (kRollingFriction * std::tanh(in_.u / kRollingFadeSpeed) +
-                          kBrakeFriction * brake * std::tanh(in_.u / kBrakeFadeSpeed));
-        const double slip = in_.v + in_.yawRate * l.x;
-        f[1] -= Limit(-kSideForceLimit * normal, kSideForcePerSlip * slip, kSideForceLimit * normal);
-        for (int k = 0; k < 3; ++k) force_[k] += f[k];
-        moment_[0] += l.y * f[2] - l.z * f[1];
-        moment_[1] += l.z * f[0] - l.x * f[2];
-        moment_[2] += l.x * f[1] - l.y * f[0];
+void Z26_LndGear::SelectLgciu(bool swap) {
+    Lgciu& one = *lgciu_[0];
+    Lgciu& two = *lgciu_[1];
+    if (swap) {
+        if (one.IsInControl()) {
+            if (two.IsPowered()) {
+                one.SetInControl(false);
+                two.SetInControl(true);
+            }
+        } else if (one.IsPowered()) {
+            one.SetInControl(true);
+            two.SetInControl(false);
+        }
     }
-    for (double& m : moment_) m = Limit(-kMomentLimit, m, kMomentLimit);
-    settled_ = true;
+    if (lgciuPowered_[1] && !lgciuPowered_[0]) {
+        two.SetInControl(true);
+        one.SetInControl(false);
+    } else if (lgciuPowered_[0] && !lgciuPowered_[1]) {
+        one.SetInControl(true);
+        two.SetInControl(false);
+    } else if (!lgciuPowered_[0] && !lgciuPowered_[1]) {
+        one.SetInControl(false);
+        two.SetInControl(false);
+    } else if (!one.IsInControl() && !two.IsInControl()) {
+        // Both powered and neither in control (after a supply came back).
+        one.SetInControl(true);
+    }
+}
+
+void Z26_LndGear::UpdateLgciuSupplies(int unit) {
+    LndGearData::LgciuRecord& r = common_.lgciuData[unit];
+    if (unit == 0) {
+        r.mainSupply = Byte(block_, kLgciu1Supply);
+        r.indicationSupply = Byte(block_, kLgciu1Indication);
+        if (common_.lgciu1Fail) r.mainSupply = 0;
+    } else {
+        r.mainSupply = Byte(block_, kLgciu2Supply);
+        r.indicationSupply = 0;
+        if (common_.lgciu2Fail) r.mainSupply = 0;
+    }
+}
+
+void Z26_LndGear::LatchMalfunctions() {
+    LndGearData& d = common_;
+    if (d.malfunctionHold) return;
+    d.accumulatorLeak = d.leftReleaseFault = d.rightReleaseFault = 0;
+    auto active = [this](std::size_t index) {
+        return Byte(block_, kMalfunctions + kMalfunctionSize * index + kMalfunctionActive) != 0 ? 1 : 0;
+    };
+    d.lgciu1Fail = active(75);
+    d.lgciu2Fail = active(76);
+    d.antiSkidFail = active(77);
+    d.normalBrakeFail = active(78);
+    d.tyreDeflation = active(95);
+    d.tyreBurst = active(96);
+    d.tpicFail = active(97);
+    d.autoBrakeFail = active(98);
+    d.nwsFail = active(99);
+    d.bscuFail = active(100);
+}
+
+void Z26_LndGear::UpdateIsolationValve() {
+    relay86G_ = Byte(block_, kLgciu1Supply) && Byte(block_, kAdiru280[2]);
+    groundPower_ = Byte(block_, kExternalPowerA) || Byte(block_, kExternalPowerB);
+    relay86GA_ = relay86G_ || common_.lgciuData[0].gear[2].onGround || groundPower_ || Byte(block_, kAdiru280[0]);
+    relay86GB_ = relay86G_ || common_.lgciuData[1].gear[2].onGround || groundPower_ || Byte(block_, kAdiru280[1]);
+    isolationValveCoil_[0] = Byte(block_, kIsolationValveSupply) && Byte(block_, kLgciu1Supply) && relay86GA_;
+    isolationValveCoil_[1] = Byte(block_, kLgciu2Supply) && relay86GB_;
+    common_.gearHydraulicsIsolated = !isolationValveCoil_[0] && !isolationValveCoil_[1];
+}
+
+void Z26_LndGear::MoveGearAndDoors() {
+    LndGearData& d = common_;
+    const double green = Finite(GetField<double>(block_, kGreenHeavyPressure), 0.0);
+    hydraulicRate_ = d.gearHydraulicsIsolated || d.hydraulicCutoff ? 0.0 : Limit(0.0, green / kFullGreen, 1.0);
+    const LndGearData::LgciuRecord* control = nullptr;
+    if (lgciu_[0]->IsInControl()) control = &d.lgciuData[0];
+    else if (lgciu_[1]->IsInControl()) control = &d.lgciuData[1];
+    const double step = phaseDt8_ * hydraulicRate_;
+    for (int i = 0; i < 3; ++i) {
+        LndGearData::Gear& g = d.gear[i];
+        if (d.gravityExtension) {
+            if (!g.doorOpen) {
+                doorPosition_[i] += kGravityDoorRate[i] * phaseDt8_;
+                if (doorPosition_[i] >= kDoorTravel[i]) g.doorOpen = 1, g.doorClosed = 0;
+            }
+        } else if (control) {
+            const LndGearData::GearCommands& c = control->gear[i];
+            if (c.doorOpenCommand) {
+                if (!g.doorOpen) {
+                    doorPosition_[i] += step;
+                    if (doorPosition_[i] >= kDoorTravel[i]) g.doorOpen = 1, g.doorClosed = 0;
+                }
+            } else if (c.doorCloseCommand && !g.doorClosed) {
+                doorPosition_[i] -= step;
+                if (doorPosition_[i] < 0.0) g.doorOpen = 0, g.doorClosed = 1;
+            }
+        }
+        if (d.gravityExtension) {
+            if (!g.gearDownLocked) {
+                g.gearUpLocked = 0;
+                gearPosition_[i] += phaseDt8_;
+                if (gearPosition_[i] >= kGearTravel[i]) g.gearDownLocked = 1;
+            }
+        } else if (control) {
+            const LndGearData::GearCommands& c = control->gear[i];
+            if (c.retractCommand) {
+                if (!g.gearUpLocked) {
+                    g.gearUpLocked = g.gearDownLocked = 0;
+                    gearPosition_[i] -= step;
+                    if (gearPosition_[i] < 0.0) g.gearUpLocked = 1;
+                }
+            } else if (c.extendCommand && !g.gearDownLocked) {
+                g.gearUpLocked = 0;
+                gearPosition_[i] += step;
+                if (gearPosition_[i] >= kGearTravel[i]) g.gearDownLocked = 1;
+            }
+        }
+        g.gearInTransit = !g.gearUpLocked && !g.gearDownLocked;
+        g.extensionRatio = gearPosition_[i] / kGearTravel[i];
+        g.doorNotClosed = doorPosition_[i] > 0.0;
+    }
+}
+
+void Z26_LndGear::UpdateGravityExtension() {
+    LndGearData& d = common_;
+    const bool bat2 = Byte(block_, kHotBat2) != 0, bat1 = Byte(block_, kHotBat1) != 0;
+    d.gravityExtension = d.gravitySelector[0] && (bat2 || bat1);
+    d.freeFallReset = d.gravitySelector[2] && (bat2 || bat1);
+    const bool none = !d.gravitySelector[0] && !d.gravitySelector[2];
+    d.gravityNeutral = (none && bat2) || (none && bat1);
+    if (d.gravityExtension) d.hydraulicCutoff = 1;
+    if (d.freeFallReset) d.hydraulicCutoff = 0;
 }

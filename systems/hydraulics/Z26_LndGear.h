@@ -1,77 +1,106 @@
 #pragma once
-// The landing gear as far as the flight model needs it until the gear and
-// brake systems are built: three spring-damper legs (nose and two mains)
-// that hold the aircraft on the terrain, rolling friction and tyre side
-// force, wheel brakes on the mains from the parking brake and the pedals,
-// and the gear lever, which retracts the legs only while no leg touches the
-// ground. It runs twice per model step at half the step time, each call
-// before the flight model's half step, and publishes the gear forces and
-// moments, the leg extensions and the on-ground bytes.
-#include <cstdint>
+// The landing-gear system model: the two gear control and interface units
+// with the gear and door sequencing and the gravity extension, the
+// undercarriage that turns strut compression into the ground forces and
+// moments of the equations of motion, the tyre-pressure computer, the brake
+// and steering control unit with its two brake circuits, the nose-wheel
+// steering, the lamps, the outputs and the debug pages. It runs twice per
+// model step at half the step time, each call before the flight model's half
+// step, and spreads its slower work over an eight-phase cycle of those calls.
+#include <memory>
 
 #include "BaseModel.h"
+#include "DebugPage.h"
+#include "LndGearData.h"
+
+class Lgciu;
+class Z26_Uc;
+class Z26_Tpic;
+class Z26_Bscu;
+class Z26_BrakeMode;
 
 class Z26_LndGear : public BaseModel {
 public:
-    // Height of the centre of gravity above the ground with the legs down and
-    // unloaded (m): the aircraft put on the ground at the terrain's elevation
-    // plus this height stands on its gear without falling onto it.
-    static constexpr double kGearHeight = 4.5;
-    static constexpr double kRollingFriction = 0.015;
-    static constexpr double kBrakeFriction = 0.5;  // at full brake
-    static constexpr double kMomentLimit = 1.0e7;  // N m
-    // Compression beyond which a leg pushes no harder (m): an aircraft put
-    // far below the terrain is not thrown back up by its springs.
-    static constexpr double kStroke = 1.5;
-    // Height of the lowest wheel above the ground (m) below which the weight
-    // counts as on the wheels and the lever does not take the legs up.
-    static constexpr double kRetractClearance = 1.0;
-
-    // A leg: contact point in body axes from the centre of gravity (m, x
-    // forward, y right, z down), spring (N/m) and damper (N s/m).
-    struct Leg {
-        double x, y, z;
-        double spring, damper;
-        double compression;  // m, 0 when the wheel is off the ground
-        double normalForce;  // N, along the earth vertical, 0 off the ground
-    };
-    enum LegIndex : int { kNose = 0, kLeftMain = 1, kRightMain = 2, kLegCount = 3 };
+    // Height of the centre of gravity above the ground of the aircraft
+    // standing on its gear at a typical mass (m): where a ground reposition
+    // puts it.
+    static constexpr double kGearHeight = 4.575;
+    static constexpr int kDebugPageId = 17;
+    static constexpr int kDebugSubPages = 12;
+    static constexpr int kFaultBase = 1536;
+    // Door and gear travel times (s): nose, left main, right main.
+    static constexpr double kDoorTravel[3] = {2.0, 3.0, 2.5};
+    static constexpr double kGearTravel[3] = {6.0, 8.0, 7.0};
+    static constexpr double kGravityDoorRate[3] = {1.5, 1.3, 1.2};
 
     explicit Z26_LndGear(void* block);
     ~Z26_LndGear() override;
 
     bool Initialise();
     void Reset() override;
+    void UpdateInops() override;
     // One half step of the flight model.
     void Iterate(double dt);
 
-    bool IsDown() const { return down_; }
+    bool IsDown() const;
     bool IsOnGround() const;
-    const Leg& GetLeg(int i) const { return legs_[i < 0 || i >= kLegCount ? 0 : i]; }
+    int GetPhase() const { return phase_; }
+    const LndGearData& GetData() const { return common_; }
+    LndGearData& Data() { return common_; }
+    const Z26_Uc& GetUndercarriage() const { return *undercarriage_; }
+    Z26_Uc& Undercarriage() { return *undercarriage_; }
+    const Lgciu& GetLgciu(int i) const { return *lgciu_[i < 0 || i > 1 ? 0 : i]; }
+    const Z26_Bscu& GetBscu() const { return *bscu_; }
+    const Z26_BrakeMode& GetBrakeMode(int side) const { return *brakeMode_[side < 0 || side > 1 ? 0 : side]; }
+    double GetDoorPosition(int i) const { return doorPosition_[Gear(i)]; }
+    double GetGearPosition(int i) const { return gearPosition_[Gear(i)]; }
+    double GetHydraulicRate() const { return hydraulicRate_; }
+    bool IsNwsActive() const { return nwsActive_; }
+    void SetGearDownAndLocked();
+    void SetGearUpAndLocked();
 
 private:
-    // What one call reads from the block.
-    struct Inputs {
-        double height;    // centre of gravity above the terrain, m
-        double pitch, roll;  // rad
-        double u, v;      // body velocities over the ground, m/s
-        double yawRate;   // rad/s
-        double brakeLeft, brakeRight;  // 0..1
-        bool leverUp;
-    };
-
+    static int Gear(int i) { return i < 0 || i > 2 ? 0 : i; }
+    void SetGearLocked(bool down);
     void ReadInputs();
-    // How far the leg's wheel reaches below the centre of gravity (m).
-    double Below(const Leg& l) const;
-    void MoveGear();
-    void LegForces(double dt);
+    void SelectLgciu(bool swap);
+    void UpdateLgciuSupplies(int unit);
+    void LatchMalfunctions();
+    // Z26_LndGearModel: the sequencing's surroundings.
+    void UpdateIsolationValve();
+    void MoveGearAndDoors();
+    void UpdateGravityExtension();
     // Z26_LndGearOut.cpp
+    void UpdateNoseWheelSteering();
+    void UpdateGearLamps();
+    void UpdateBrakeLamps();
+    void UpdateBrakePressureOutputs();
     void WriteOutputs();
+    void UpdateWheelPage();
+    // Z26_LndGearDebug.cpp
+    void SetUpDebugPage();
+    void WriteDebugPages();
 
-    Inputs in_{};
-    Leg legs_[kLegCount];
-    bool down_ = true;
-    bool settled_ = false;  // the compressions are those of the last call
-    double force_[3] = {};
-    double moment_[3] = {};
+    std::unique_ptr<Z26_Uc> undercarriage_;
+    std::unique_ptr<Lgciu> lgciu_[2];
+    std::unique_ptr<Z26_Tpic> tpic_;
+    std::unique_ptr<Z26_Bscu> bscu_;
+    std::unique_ptr<Z26_BrakeMode> brakeMode_[2];
+    LndGearData common_{};
+    double halfStepDt_ = 0.0;
+    double phaseDt8_ = 0.0;
+    double phaseDt4_ = 0.0;
+    bool isolationValveCoil_[2] = {};
+    bool relay86G_ = false, relay86GA_ = false, relay86GB_ = false;
+    bool groundPower_ = false;
+    double doorPosition_[3] = {};
+    double gearPosition_[3] = {};
+    double hydraulicRate_ = 0.0;
+    bool bothMainsOnGround_ = false;
+    int phase_ = 0;
+    bool lgciuPowered_[2] = {};
+    bool nwsActive_ = false;
+    // Both units' supplies read once: before that no unit counts as lost.
+    bool suppliesRead_ = false;
+    DebugPage debug_;
 };

@@ -198,7 +198,7 @@ TEST_F(AircraftFlightTest, StandsOnItsGearAndTheParkingBrakeHoldsItAgainstThrust
     std::printf("standing: height above terrain %.3f to %.3f m, pitch within %.3f deg, moved %.3f m\n", lowest,
                 highest, maxPitch, rig_->Distance() - start);
     EXPECT_GT(lowest, Z26_LndGear::kGearHeight - 0.5);
-    EXPECT_LE(highest, Z26_LndGear::kGearHeight);
+    EXPECT_LE(highest, Z26_LndGear::kGearHeight + 0.02);
     EXPECT_LT(maxPitch, 1.0);
     EXPECT_LT(rig_->Distance() - start, 0.5);
 

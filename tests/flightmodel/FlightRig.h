@@ -46,6 +46,7 @@
 #include "Z26_FlapSys.h"
 #include "Z26_FltCtls.h"
 #include "Z26_Hyd.h"
+#include "UndercarriageOut.h"
 #include "Z26_LndGear.h"
 
 class FlightRig {
@@ -183,8 +184,15 @@ public:
     }
     double GetThrust() const { return thrust_; }
 
-    // The gear lever; the legs go up at the next gear call once off the ground.
-    void SetGearDown(bool down) { SetField<std::uint8_t>(block_, landing_gear_fields::kGearLever, down ? 0 : 1); }
+    // The gear lever, and the gear put down and locked or up and locked at
+    // the next gear call, as an initial condition puts it.
+    void SetGearDown(bool down) {
+        SetField<std::uint8_t>(block_, landing_gear_fields::kGearLever, down ? 0 : 1);
+        SetField<std::uint8_t>(block_, undercarriage_fields::kGearIcValid, 1);
+        SetField<double>(block_, undercarriage_fields::kGearIcValue, down ? 1.0 : 0.0);
+    }
+    // Only the lever: the gear follows its sequence.
+    void SetGearLever(bool down) { SetField<std::uint8_t>(block_, landing_gear_fields::kGearLever, down ? 0 : 1); }
     bool OnGround() const { return gear_->IsOnGround(); }
 
     const FlightModelOutputArea& Out() const { return *GenericBlock::AreaAt<FlightModelOutputArea>(block_); }

@@ -532,3 +532,42 @@ TEST_F(SystemsInProgramTest, HydraulicsPressuriseOnTheEnginesAfterAQuickStart) {
     EXPECT_STREQ(GetTextField(g, GenericBlock::DebugLineOffset(1), 24, line), "GREEN HYD (Bar)");
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
+
+// The aircraft on its gear in the running program: standing on its three
+// struts at the start position, the gear's force carrying its weight, and the
+// landing gear's debug page.
+TEST_F(SystemsInProgramTest, AircraftStandsOnItsGearInTheStartedProgram) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    unsigned char* g = Stepped(generic, 30);
+    ASSERT_NE(g, nullptr);
+    g[GenericBlock::kTotalFreeze] = 0;
+    const double t0 = Field<double>(g, GenericBlock::kSimulationTime);
+    ASSERT_TRUE(WaitFor([&] { return Field<double>(g, GenericBlock::kSimulationTime) > t0 + 30.0; }, 120s));
+    double lowest = 1e9, highest = -1e9;
+    for (int i = 0; i < 20; ++i) {
+        const double h = Field<double>(g, GenericBlock::kHeightAboveTerrain);
+        lowest = std::min(lowest, h);
+        highest = std::max(highest, h);
+        std::this_thread::sleep_for(100ms);
+    }
+    const double weight = Field<double>(g, 42976), gearForce = -Field<double>(g, 48768), pitch = Field<double>(g, 42664);
+    std::printf("in the program: height %.3f to %.3f m, gear force %.0f N for a weight of %.0f N, pitch %.2f deg\n",
+                lowest, highest, gearForce, weight, pitch);
+    for (std::size_t b : {49108, 49109, 49110}) EXPECT_EQ(g[b], 1) << b;
+    EXPECT_LT(highest - lowest, 0.05);
+    EXPECT_GT(lowest, 4.2);
+    EXPECT_LT(highest, 5.4);
+    EXPECT_NEAR(gearForce, weight, 0.03 * weight);
+    EXPECT_GT(pitch, -0.5);
+    EXPECT_LT(pitch, 1.5);
+    SetField<std::int16_t>(g, GenericBlock::kDebugSelectedSubPage, 4);
+    SetField<std::int16_t>(g, GenericBlock::kDebugSelectedPage, 17);
+    char line[32];
+    EXPECT_TRUE(WaitFor([&] {
+        return std::string(GetTextField(g, GenericBlock::DebugLineOffset(1), 24, line)) == "N GEAR STATE...DN_LCKD";
+    }, 5s)) << line;
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+}
