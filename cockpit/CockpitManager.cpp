@@ -88,6 +88,14 @@ bool TakesNoImmediateClick(int id) { return id == 4 || id == 5 || id == 20 || id
 }  // namespace
 
 CockpitManager::CockpitManager() {
+    panels_[0] = &elec_;
+    panels_[6] = &lights_;
+    panels_[7] = &adiru_;
+    panels_[12] = &fuel_;
+    panels_[13] = &air_;
+    panels_[14] = &hyd_;
+    panels_[17] = &fltCtlL_;
+    panels_[33] = &fltCtlR_;
     panels_[2] = &gear_;
     panels_[10] = &parkBrake_;
     panels_[11] = &engineStart_;
@@ -101,6 +109,15 @@ CockpitManager::CockpitManager() {
     panels_[18] = &efisSw_;
     panels_[20] = &fcu_;
     panels_[23] = &dataScreen_;
+    panels_[26] = &jettison_;
+    panels_[28] = &emerPower_;
+    panels_[29] = &ventilation_;
+    panels_[30] = &cargoSmoke_;
+    panels_[34] = &cargoAirCon_;
+    panels_[35] = &oxygen_;
+    panels_[37] = &rmp_[0];
+    panels_[38] = &rmp_[1];
+    panels_[39] = &rmp_[2];
     panels_[40] = &acp_[0];
     panels_[41] = &acp_[1];
     panels_[42] = &acp_[2];
@@ -122,6 +139,14 @@ void CockpitManager::ReportVersion() {
     RegisterRevision("%Z% KT-P-0001-02 KT-P-0001-03-2000 CockpitManager $Revision: 2.4 $ ");
     RegisterRevision("%Z% KT-P-0001-02 KT-P-0001-03-2000 CockpitManager.h $Revision: 1.8 $ ");
     // One object of each panel class (the CVR panel's never reported) and of each control class.
+    CZ26_ElectricalPanel().ReportVersion();
+    CZ26_AdiruPanel().ReportVersion();
+    CLtSwPanel().ReportVersion();
+    CZ26_FuelPanel().ReportVersion();
+    CZ26_AirPanel().ReportVersion();
+    CHydPanelPanel().ReportVersion();
+    CFltCtlPanelL().ReportVersion();
+    CFltCtlPanelR().ReportVersion();
     CLndGearPanel().ReportVersion();
     CParkBrakePanel().ReportVersion();
     CEngStartPanel().ReportVersion();
@@ -135,6 +160,13 @@ void CockpitManager::ReportVersion() {
     CEfisSwPanel().ReportVersion();
     CFcuPanel().ReportVersion();
     CDataScreen().ReportVersion();
+    CZ26_FuelJeterson().ReportVersion();
+    CEmrPwrPanel().ReportVersion();
+    CCargoSmokePanel().ReportVersion();
+    CVentilationPanel().ReportVersion();
+    CCargoAirConPanel().ReportVersion();
+    COxygenPanel().ReportVersion();
+    CZ26_Rmp().ReportVersion();
     CZ26_Acp().ReportVersion();
     CGpwsPanel().ReportVersion();
     CEvacPanel().ReportVersion();
@@ -165,6 +197,14 @@ const char* CockpitManager::GetStartupText(int id) {
 bool CockpitManager::InitialisePanel(int id, const char* folder) {
     const PanelLayoutRecord& r = layout_[id];
     switch (id) {
+        case 0: return elec_.Initialise(folder, r.y, r.x);
+        case 6: return lights_.Initialise(folder, r.y, r.x, 9);
+        case 7: return adiru_.Initialise(folder, r.y, r.x);
+        case 12: return fuel_.Initialise(folder, r.y, r.x);
+        case 13: return air_.Initialise(folder, r.y, r.x);
+        case 14: return hyd_.Initialise(folder, r.y, r.x);
+        case 17: return fltCtlL_.Initialise(folder, r.y, r.x);
+        case 33: return fltCtlR_.Initialise(folder, r.y, r.x);
         case 2: return gear_.Initialise(folder, r.y, r.x);
         case 10: return parkBrake_.Initialise(folder, r.y, r.x);
         case 11: return engineStart_.Initialise(folder, r.y, r.x);
@@ -178,6 +218,17 @@ bool CockpitManager::InitialisePanel(int id, const char* folder) {
         case 18: return efisSw_.Initialise(folder, r.y, r.x);
         case 20: return fcu_.Initialise(folder, r.y, r.x);
         case 23: return dataScreen_.Initialise(folder, r.y, r.x);
+        case 26: return jettison_.Initialise(folder, r.y, r.x);
+        case 28: return emerPower_.Initialise(folder, r.y, r.x);
+        case 29: return ventilation_.Initialise(folder, r.y, r.x);
+        case 30: return cargoSmoke_.Initialise(folder, r.y, r.x);
+        case 34: return cargoAirCon_.Initialise(folder, r.y, r.x);
+        case 35: return oxygen_.Initialise(folder, r.y, r.x);
+        case 37:
+        case 38:
+        case 39:
+            rmp_[id - 37].SetRmpNumber(id - 37);
+            return rmp_[id - 37].Initialise(folder, r.y, r.x);
         case 40:
         case 41:
         case 42:
@@ -210,8 +261,6 @@ bool CockpitManager::Initialise(const char* bitmapFolder, BannerLink* banner) {
             return false;
         }
     }
-    // The flight-control computers' push buttons are in from the start, cold or warm.
-    if (!panels_[17] && !panels_[33]) AbsentPanelPresets::SetFlightControlsNormal(BasePanel::GetSharedMemory());
     return true;
 }
 
@@ -327,7 +376,8 @@ void CockpitManager::Update(ViewRect view, CockpitMouseEvent* event) {
         if (!panels_[43] && !panels_[44]) AbsentPanelPresets::SetDisplayUnitsOn(BasePanel::GetSharedMemory());
         firstUpdateDone_ = true;
     }
-    if (!panels_[0]) extAArmed_ = AbsentPanelPresets::PressExtAWhenAvailable(BasePanel::GetSharedMemory(), extAArmed_);
+    // The ground cart's EXT A press after a warm reset, wherever the view is.
+    elec_.PressExtAWhenAvailable();
     if (lampTestCount_ > 0 && --lampTestCount_ == 0) SetLampTest(false);
     if (link_ && link_->IsConnected()) {
         link_->MapJoystickPanel();
@@ -373,25 +423,24 @@ void CockpitManager::ResetPanels() {
     lampTestCount_ = kLampTestFrames;
     for (int id : kResetOrder)
         if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
-    // Cold and dark: the engine masters off. The light-switch and air panels'
-    // presets come with their panels.
-    if (coldAndDark_) engineStart_.SetColdState();
-    else engineStart_.SetDefaultState();
-    // The ADIRS panel's preset, and the ELEC panel's below, until the panels are built.
-    void* block = BasePanel::GetSharedMemory();
-    if (!panels_[7]) AbsentPanelPresets::SetAdirsNormal(block);
-    if (!panels_[0]) {
-        if (coldAndDark_) {
-            AbsentPanelPresets::SetElecCold(block);
-        } else {
-            AbsentPanelPresets::SetElecNormal(block);
-            extAArmed_ = true;
-        }
+    // Cold and dark: the engine masters off, COMMERCIAL out, the lights of a
+    // cockpit at the gate, APU BLEED in; warm: the ground cart brought on line
+    // with EXT A, APU BLEED as it was.
+    if (coldAndDark_) {
+        elec_.SetAlternateState();
+        engineStart_.SetColdState();
+        lights_.ApplyResetPreset();
+        air_.SetDefaultState();
+    } else {
+        elec_.SetDefaultState();
+        elec_.ArmExtAPress();
+        engineStart_.SetDefaultState();
+        lights_.SetDefaultState();
+        air_.SetAlternateState();
     }
     // The parking brake and the clock presets.
     for (int id : {10, 25})
         if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
-    if (!panels_[17] && !panels_[33]) AbsentPanelPresets::SetFlightControlsNormal(block);
     if (coldAndDark_) SetFcuSettings(138, 82, 4000, 0);
     else SetFcuSettings(155, 137, 3000, 0);
     ProcessAllPanels();
@@ -467,10 +516,10 @@ void CockpitManager::SetParkBrake(bool release) {
 
 void CockpitManager::SetParkBrakeOff() { parkBrake_.SetParkBrakeOff(); }
 
-// The pitch-trim, light-switch, EFIS control and MCDU panels take these
+// The pitch-trim, EFIS control and MCDU panels take these
 // requests once they are built.
 void CockpitManager::MoveStabWheel(double) {}
 void CockpitManager::StopStabWheel() {}
 void CockpitManager::ToggleNavPanelButton(int) {}
-void CockpitManager::SetLightSwitchesOn() {}
+void CockpitManager::SetLightSwitchesOn() { lights_.SetLightSwitchesOn(); }
 void CockpitManager::UpdateMcduTimers(double) {}

@@ -87,10 +87,15 @@ TEST_F(ManagerTest, HitTestGivesTheFirstSlotHoldingThePoint) {
 
 TEST_F(ManagerTest, StartUpPostsALinePerPanelAndStopsAtAFailingOne) {
     Start();
-    EXPECT_EQ(Pauses(), std::vector<int>(19, 250)) << "one pause of 250 ms for each of the 19 panels built";
+    int built = 0;
+    for (int id = 0; id < CockpitManager::kPanelCount; ++id)
+        if (BasePanel* panel = manager_->GetPanel(id)) {
+            ++built;
+            EXPECT_TRUE(panel->IsInitialised()) << id;
+        }
+    EXPECT_GE(built, 23);
+    EXPECT_EQ(Pauses(), std::vector<int>(built, 250)) << "one pause of 250 ms for each panel built";
     EXPECT_STREQ(static_cast<const char*>(block_) + GenericBlock::kBannerDetailText, "Cockpit Panel Init -> EVAC Panel");
-    for (int id : {2, 3, 10, 11, 15, 16, 18, 19, 20, 23, 24, 27, 32, 40, 41, 42, 45, 48, 49})
-        EXPECT_TRUE(manager_->GetPanel(id)->IsInitialised()) << id;
 
     testsupport::TempDir dir;
     cockpit_rig::CopyArtwork(dir.File("art"));
@@ -217,13 +222,14 @@ TEST_F(ManagerTest, AResetRunsTheLampTestAndPresetsTheFcu) {
     EXPECT_EQ(Word(97534), 40);
 }
 
-TEST_F(ManagerTest, UntilTheOverheadPanelsAreBuiltAResetSetsTheirPresetsAndBringsTheGroundCartOnLine) {
+TEST_F(ManagerTest, AResetSetsTheOverheadPresetsAndBringsTheGroundCartOnLine) {
     Start();
-    // The flight-control computers' push buttons are in from the start; a crew's choice stays until a reset.
-    for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(Byte(b), 1) << b;
-    Bytes()[97264] = 0;
     Step();
-    EXPECT_EQ(Byte(97264), 0);
+    // As the panels start: the flight-control computers in, the batteries out, the IRs off.
+    for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(Byte(b), 1) << b;
+    EXPECT_EQ(Byte(97091), 0);
+    const AdirsPanelArea& adirs = *GenericBlock::AreaAt<AdirsPanelArea>(block_);
+    for (int u = 0; u < 3; ++u) EXPECT_EQ(adirs.modeSelector[u], AdirsPanelArea::kOff);
     // The EFIS DMC panels' unit push buttons are out after the first pass.
     for (std::size_t on : {97696, 97697, 97704, 97705}) EXPECT_EQ(Byte(on), 1) << on;
     EXPECT_FALSE(manager_->IsExtAPressArmed());
@@ -232,22 +238,23 @@ TEST_F(ManagerTest, UntilTheOverheadPanelsAreBuiltAResetSetsTheirPresetsAndBring
     for (std::size_t b = 97091; b <= 97102; ++b) EXPECT_EQ(Byte(b), 1) << b;
     EXPECT_EQ(elec.extA, 0);
     for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(Byte(b), 1) << b;
-    const AdirsPanelArea& adirs = *GenericBlock::AreaAt<AdirsPanelArea>(block_);
     for (int u = 0; u < 3; ++u) {
         EXPECT_EQ(adirs.irPushButton[u], 1);
         EXPECT_EQ(adirs.adrPushButton[u], 0);
         EXPECT_EQ(adirs.modeSelector[u], AdirsPanelArea::kNav);
     }
-    // EXT A waits for the cart, is held in until its ON legend lights, then let go.
+    // EXT A waits for the cart, is held in until its ON legend lights, then let go,
+    // with the overhead out of view.
     ASSERT_TRUE(manager_->IsExtAPressArmed());
-    Step();
+    const CockpitManager::ViewRect pedestal{0, 2600, 1900, 3600};
+    Step(pedestal);
     EXPECT_EQ(elec.extA, 0);
     Bytes()[GenericBlock::kGroundPowerConnected] = 1;
-    Step();
-    Step();
+    Step(pedestal);
+    Step(pedestal);
     EXPECT_EQ(elec.extA, 1);
     Bytes()[96199] = 1;  // EXT A ON
-    Step();
+    Step(pedestal);
     EXPECT_EQ(elec.extA, 0);
     EXPECT_FALSE(manager_->IsExtAPressArmed());
     // Cold and dark: the batteries on, COMMERCIAL out, no press.

@@ -48,8 +48,12 @@ TEST_F(CockpitViewTest, PaintCopiesTheVisiblePartAtThePictureOrigin) {
     cairo_surface_flush(window.Surface());
     const int ox = dialog_->GetPictureOriginX();
     const int oy = dialog_->GetPictureOriginY();
-    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {500, 300}, {1167 - ox - 1, 742 - oy - 1}})
+    // Points of the picture that no panel draws its controls over.
+    const CockpitManager& cockpit = dialog_->GetCockpitManager();
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {100, 100}, {500, 300}, {1167 - ox - 1, 742 - oy - 1}}) {
+        if (cockpit.GetPanel(cockpit.HitTest(300 + x, 200 + y))) continue;
         EXPECT_EQ(window.GetPixel(ox + x, oy + y), PatternAt(300 + x, 200 + y)) << x << "," << y;
+    }
     // Left of and above the origin the window is untouched.
     EXPECT_EQ(window.GetPixel(ox - 1, oy + 10), draw::Rgb(1, 2, 3));
     EXPECT_EQ(window.GetPixel(ox + 10, oy - 1), draw::Rgb(1, 2, 3));

@@ -33,6 +33,9 @@ constexpr Colour kRed = Rgb(190, 30, 28);
 constexpr Colour kDarkRed = Rgb(110, 14, 12);
 
 constexpr double kPi = 3.14159265358979323846;
+// The ADIRS selectors' markings, which the panel paints black under the lamp test.
+constexpr Colour kAdiruMarking = Rgb(117, 135, 141);
+constexpr int kAdiruStyle = 4;
 
 constexpr int A = kSegA, B = kSegB, C = kSegC, D = kSegD, E = kSegE, F = kSegF, G = kSegG;
 constexpr int DP = kSegPoint, V = kSegUpperMiddle, W = kSegLowerMiddle;
@@ -41,7 +44,7 @@ constexpr int K1 = kSegUpperRightDiagonal, K2 = kSegLowerRightDiagonal, N1 = kSe
 
 // Rotary-knob variants: style x 10 + state.
 constexpr int kPulled = 0, kPushed = 1, kAtRest = 2;
-constexpr int kSpd = 0, kHdg = 10, kAlt = 20, kAlt100 = 30, kVs = 40;
+constexpr int kSpd = 0, kHdg = 10, kAlt = 20, kAlt100 = 30, kVs = 40, kDual = 50;
 
 Colour Darker(Colour c, double f) {
     auto s = [f](int v) { return static_cast<std::uint8_t>(v * f); };
@@ -163,6 +166,18 @@ constexpr PictureSet ThrustLever(const char* path, int variant) {
     return {path, 100, 440, Kind::kThrustLever, "", "", kGreen, kLegendDark, variant};
 }
 
+constexpr PictureSet Selector(const char* path, int size, int style, unsigned positions) {
+    return {path, size, size, Kind::kSelectorKnob, "", "", kWhite, kWhite, style, positions};
+}
+// The radio management panels' keys: one green lamp.
+constexpr PictureSet RmpKey(const char* path, const char* legend) { return Key(path, legend, kGreen, 34, 22); }
+// The overhead's toggle switches: variant 0 up, 1 middle, 2 down.
+constexpr PictureSet Toggle(const char* path, int position) {
+    return {path, 30, 45, Kind::kToggleSwitch, "", "", kWhite, kWhite, position};
+}
+// Key caps: plain or red (the keys a crew must not press by chance).
+constexpr int kRedCap = 1;
+
 // Lever styles.
 constexpr int kMaster1 = 0, kParkBrake = 10, kGearExtension = 20, kMaster2 = 30;
 constexpr int kSpeedBrake = 0, kFlap = 10;
@@ -197,8 +212,8 @@ const PictureSet kTable[] = {
     {"Buttons\\AcpVolume", 30, 30, Kind::kVolumeKnob, "", "", kGreen, kGreen, 0},
     Key("Buttons\\CallBtn", "CALL", kWhite, 40, 24),
     TwoLamps("Buttons\\EvacOn", 32, 33, "EVAC", kRed, "ON", kWhite),
-    TwoLamps("Buttons\\FaultOff", 40, 33, "FAULT", kAmber, "OFF", kWhite),
-    TwoLamps("Buttons\\DotsOff", 40, 33, "", kGreen, "OFF", kWhite),
+    TwoLamps("Buttons\\FaultOff", 32, 33, "FAULT", kAmber, "OFF", kWhite),
+    TwoLamps("Buttons\\DotsOff", 32, 33, "", kGreen, "OFF", kWhite),
     // FCU legends, managed-mode dots and the blank plate.
     Label("Lights\\FcuSpd", "SPD", "MACH"), Label("Lights\\HdgTrk", "TRK", "HDG"),
     Label("Lights\\VsFpa", "V/S", "FPA"), Label("Lights\\FcuAlt", "ALT", "ALT"),
@@ -309,6 +324,66 @@ const PictureSet kTable[] = {
     FirePiece("Guards\\FireGuard\\left.bmp", 3, 65), FirePiece("Guards\\FireGuard\\right.bmp", 3, 65),
     FirePiece("Guards\\FireGuard\\vertical.bmp", 2, 45), FirePiece("Guards\\FireGuard\\horizontal.bmp", 106, 3),
     FirePiece("Guards\\FireGuard\\opentop.bmp", 106, 25), FirePiece("Guards\\FireGuard\\openbot.bmp", 106, 2),
+    // Overhead ELEC panel: the keys, the red guards of IDG and AC ESS FEED, the battery selector.
+    TwoLamps("Buttons\\FaultAltn", 32, 33, "FAULT", kAmber, "ALTN", kWhite),
+    {"Buttons\\RedFaultOff", 32, 33, Kind::kTwoLampKey, "FAULT", "OFF", kAmber, kWhite, kRedCap},
+    TwoLamps("Buttons\\AutoAvail", 32, 33, "AVAIL", kGreen, "AUTO", kCyan),
+    TwoLamps("Buttons\\GreenAvail", 32, 33, "AVAIL", kGreen, "ON", kCyan),
+    FirePiece("Guards\\StandardRed\\top.bmp", 36, 3), FirePiece("Guards\\StandardRed\\bottom.bmp", 32, 3),
+    FirePiece("Guards\\StandardRed\\left.bmp", 3, 35), FirePiece("Guards\\StandardRed\\right.bmp", 3, 35),
+    FirePiece("Guards\\StandardRed\\vertical.bmp", 2, 31), FirePiece("Guards\\StandardRed\\horizontal.bmp", 32, 2),
+    FirePiece("Guards\\StandardRed\\opentop.bmp", 36, 5), FirePiece("Guards\\StandardRed\\openbot.bmp", 36, 5),
+    OneFile("Switches\\RoundSwUp.bmp", 30, 45, Kind::kToggleSwitch, 0),
+    OneFile("Switches\\RoundSwMid.bmp", 30, 45, Kind::kToggleSwitch, 1),
+    OneFile("Switches\\RoundSwDwn.bmp", 30, 45, Kind::kToggleSwitch, 2),
+    // ADIRS panel and the F/CTL panels.
+    Selector("Knobs\\AdiruKnob", 44, kAdiruStyle, 0x83),
+    Lamp("Lights\\AdruOnBat", 40, 20, "ON BAT", kAmber),
+    TwoLamps("Buttons\\FaultOff_R", 32, 33, "FAULT", kAmber, "OFF", kWhite),
+    // Light switches, APU MASTER SW and START.
+    Toggle("Switches\\LightAOn.bmp", 0), Toggle("Switches\\LightAAuto.bmp", 1), Toggle("Switches\\LightAOff.bmp", 2),
+    Toggle("Switches\\OnOffUp.bmp", 0), Toggle("Switches\\OnOffMid.bmp", 1), Toggle("Switches\\OnOffDn.bmp", 2),
+    Toggle("Switches\\LightBUp.bmp", 0), Toggle("Switches\\LightBDn.bmp", 2),
+    TwoLamps("Buttons\\FaultOnR", 32, 33, "FAULT", kAmber, "ON", kCyan),
+    TwoLamps("Buttons\\DotsOffAmber", 32, 33, "", kAmber, "OFF", kAmber),
+    // Overhead fuel and hydraulic panels.
+    TwoLamps("Buttons\\OpenOn", 32, 33, "OPEN", kGreen, "ON", kCyan),
+    TwoLamps("Buttons\\FwdFault", 32, 33, "FAULT", kAmber, "FWD", kWhite),
+    TwoLamps("Buttons\\FaultOn", 32, 33, "FAULT", kAmber, "ON", kCyan),
+    TwoLamps("Buttons\\FaultMan", 32, 33, "FAULT", kAmber, "MAN", kWhite),
+    {"Guards\\RedPlate\\Down.bmp", 50, 50, Kind::kCover, "", "", kRed, kRed, 1},
+    {"Guards\\RedPlate\\Up.bmp", 50, 50, Kind::kCover, "", "", kRed, kRed, 0},
+    // Overhead air panel.
+    TwoLamps("Buttons\\FaultOnBlue", 32, 33, "FAULT", kAmber, "ON", kCyan),
+    TwoLamps("Buttons\\DotsOn", 32, 33, "", kGreen, "ON", kCyan),
+    Selector("Knobs\\ColdHot", 44, 0, 0xEF), Selector("Knobs\\LndElevKnob", 44, 0, 0xFF),
+    Selector("Knobs\\XBleed", 44, 3, 0x83), Selector("Knobs\\PackLoHi", 44, 0, 0x83),
+    // The small overhead panels: jettison, emergency power, cargo smoke and air, ventilation, oxygen.
+    TwoLamps("Buttons\\ShutOn", 32, 33, "SHUT", kAmber, "ON", kCyan),
+    TwoLamps("Buttons\\SmokeSquib", 32, 33, "SMOKE", kRed, "SQUIB", kWhite),
+    TwoLamps("Buttons\\Bottle", 32, 33, "DISCH", kAmber, "", kGreen),
+    Key("Buttons\\ResetButton", "TEST", kWhite, 32, 33),
+    TwoLamps("Buttons\\SmokeDots", 32, 33, "SMOKE", kAmber, "", kGreen),
+    TwoLamps("Buttons\\FaultOvrd", 32, 33, "FAULT", kAmber, "OVRD", kWhite),
+    TwoLamps("Buttons\\FaultOvrdW", 32, 33, "FAULT", kAmber, "OVRD", kWhite),
+    TwoLamps("Buttons\\FaultRed", 32, 33, "FAULT", kRed, "", kGreen),
+    TwoLamps("Buttons\\SysOnDots", 32, 33, "SYS ON", kWhite, "", kGreen),
+    TwoLamps("Buttons\\SmokeOff", 32, 33, "SMOKE", kAmber, "OFF", kWhite),
+    {"Guards\\BlackPlate\\Down.bmp", 50, 50, Kind::kCover, "", "", kBlack, kBlack, 1},
+    {"Guards\\BlackPlate\\Up.bmp", 50, 50, Kind::kCover, "", "", kBlack, kBlack, 0},
+    Selector("Knobs\\OffNormMax", 44, 0, 0x83),
+    // Radio management panels: the radio keys, ON/OFF, the dual knob, the STBY NAV guard.
+    RmpKey("Buttons\\Vhf1", "VHF1"), RmpKey("Buttons\\Vhf2", "VHF2"), RmpKey("Buttons\\Vhf3", "VHF3"),
+    RmpKey("Buttons\\Hf1", "HF1"), RmpKey("Buttons\\Hf2", "HF2"), RmpKey("Buttons\\Am", "AM"),
+    RmpKey("Buttons\\RmpSel", "SEL"), RmpKey("Buttons\\RmpNav", "NAV"), RmpKey("Buttons\\RmpVor", "VOR"),
+    RmpKey("Buttons\\RmpIls", "ILS"), RmpKey("Buttons\\RmpMls", "MLS"), RmpKey("Buttons\\RmpAdf", "ADF"),
+    RmpKey("Buttons\\RmpBfo", "BFO"), RmpKey("Buttons\\RmpXfr", "<->"),
+    Toggle("Switches\\RmpOn.bmp", 0), Toggle("Switches\\RmpOff.bmp", 2),
+    Rotary("RotaryKnobs\\RmpKnob.bmp", kDual + kAtRest),
+    {"Guards\\StbyNav\\Down.bmp", 38, 40, Kind::kCover, "STBY|NAV", "", kLegendDark, kLegendDark, 1},
+    {"Guards\\StbyNav\\Up.bmp", 38, 14, Kind::kCover, "", "", kRed, kRed, 0},
+    {"Guards\\StbyNavOn\\Down.bmp", 38, 40, Kind::kCover, "STBY|NAV", "", kGreen, kGreen, 1},
+    {"Guards\\StbyNavOn\\Up.bmp", 38, 14, Kind::kCover, "", "", kGreen, kGreen, 0},
 };
 const int kTableSize = static_cast<int>(sizeof kTable / sizeof kTable[0]);
 
@@ -317,8 +392,8 @@ constexpr const char* kOneLampFiles[4] = {"OnIn.bmp", "OffIn.bmp", "OnOut.bmp", 
 constexpr const char* kTwoLampFiles[8] = {"TopIn.bmp",  "BotIn.bmp",  "BothIn.bmp",  "NoneIn.bmp",
                                           "TopOut.bmp", "BotOut.bmp", "BothOut.bmp", "NoneOut.bmp"};
 constexpr const char* kLightFiles[2] = {"On.bmp", "Off.bmp"};
-constexpr int kSelectorPositions[3] = {0, 1, 7};
-constexpr const char* kSelectorFiles[3] = {"Knob000.bmp", "Knob045.bmp", "Knob315.bmp"};
+constexpr const char* kSelectorFiles[8] = {"Knob000.bmp", "Knob045.bmp", "Knob090.bmp", "Knob135.bmp",
+                                           "Knob180.bmp", "Knob225.bmp", "Knob270.bmp", "Knob315.bmp"};
 
 draw::Rect CapRect(const PictureSet& s, bool in) { return in ? draw::Rect{3, 3, s.width - 1, s.height - 1} : draw::Rect{2, 2, s.width - 2, s.height - 2}; }
 }  // namespace
@@ -344,12 +419,17 @@ std::vector<ArtworkFile> Files() {
                 for (int k = 0; k < 2; ++k) files.push_back({folder + kLightFiles[k], &s, k});
                 break;
             case Kind::kSelectorKnob:
-                for (int k = 0; k < 3; ++k) files.push_back({folder + kSelectorFiles[k], &s, kSelectorPositions[k]});
+                for (int k = 0; k < 8; ++k)
+                    if (HasKnobPosition(s, k)) files.push_back({folder + kSelectorFiles[k], &s, k});
                 break;
             default: files.push_back({s.path, &s, s.variant}); break;
         }
     }
     return files;
+}
+
+bool HasKnobPosition(const PictureSet& s, int position) {
+    return position >= 0 && position < 8 && (s.positions >> position & 1u) != 0;
 }
 
 bool IsPushedIn(const ArtworkFile& f) {
@@ -479,7 +559,8 @@ void DrawKey(draw::Picture& p, const ArtworkFile& f) {
     const bool in = IsPushedIn(f);
     k.Fill(0, 0, s.width, s.height, kPanel);
     const draw::Rect cap = CapRect(s, in);
-    k.Fill(cap.left, cap.top, cap.right, cap.bottom, in ? Darker(kCap, 0.85) : kCap);
+    const Colour capColour = s.variant == kRedCap ? Rgb(120, 36, 32) : kCap;
+    k.Fill(cap.left, cap.top, cap.right, cap.bottom, in ? Darker(capColour, 0.85) : capColour);
     k.Frame(cap.left, cap.top, cap.right, cap.bottom, in ? kBevelDark : kBevelLight, in ? kBevelLight : kBevelDark);
     if (s.kind == Kind::kTwoLampKey) {
         DrawKeyLamp(k, LampArea(s, 0), IsLit(f, 0), in, s.top, s.topColour);
@@ -565,6 +646,7 @@ void DrawRotaryKnob(draw::Picture& p, const PictureSet& s) {
             k.Disc(c + 3.5, c + 5, 1.8, kCyan);
             break;
         case kVs: k.Line(c - 5, c + 5, c + 5, c + 5, 2.0, kWhite); break;
+        case kDual: k.Ring(c, c, 8.0, 9.5, Darker(body, 0.5)); break;
         default: break;
     }
 }
@@ -572,24 +654,27 @@ void DrawRotaryKnob(draw::Picture& p, const PictureSet& s) {
 void DrawSelectorKnob(draw::Picture& p, const PictureSet& s, int position) {
     Sketch k(p);
     const double c = s.width / 2.0;
+    const double u = s.width / 60.0;  // drawn for 60 pixels, scaled to the picture
     k.Fill(0, 0, s.width, s.height, kPanel);
-    for (int pos : kSelectorPositions) {
+    const Colour mark = s.variant == kAdiruStyle ? kAdiruMarking : kWhite;
+    for (int pos = 0; pos < 8; ++pos) {
+        if (!HasKnobPosition(s, pos)) continue;
         const double a = pos * 45.0 * kPi / 180.0;
-        k.Line(c + 27 * std::sin(a), c - 27 * std::cos(a), c + 29.5 * std::sin(a), c - 29.5 * std::cos(a), 2.0,
-               kWhite);
+        k.Line(c + 26 * u * std::sin(a), c - 26 * u * std::cos(a), c + 29.5 * u * std::sin(a),
+               c - 29.5 * u * std::cos(a), 2.0, mark);
     }
     const Colour body = s.variant == 2 ? Rgb(30, 36, 52) : Rgb(22, 22, 24);
-    k.Disc(c, c, 17, kBevelLight);
-    k.Disc(c, c, 16, body);
+    k.Disc(c, c, 17 * u, kBevelLight);
+    k.Disc(c, c, 16 * u, body);
     const draw::Point tip = PointerTip(s, position);
     if (s.variant == 3) {
         // A bar knob across the whole cap, its white end the pointer.
-        k.Line(2 * c - tip.x - 0.5, 2 * c - tip.y - 0.5, tip.x + 0.5, tip.y + 0.5, 9.0, Rgb(48, 50, 54));
+        k.Line(2 * c - tip.x - 0.5, 2 * c - tip.y - 0.5, tip.x + 0.5, tip.y + 0.5, 9.0 * u, Rgb(48, 50, 54));
         k.Line(c, c, tip.x + 0.5, tip.y + 0.5, 3.0, kWhite);
     } else {
-        k.Line(c, c, tip.x + 0.5, tip.y + 0.5, s.variant == 1 ? 5.0 : 3.0, s.variant == 1 ? Rgb(250, 240, 200) : kWhite);
+        k.Line(c, c, tip.x + 0.5, tip.y + 0.5, s.variant == 1 ? 5.0 * u : 3.0, s.variant == 1 ? Rgb(250, 240, 200) : kWhite);
     }
-    k.Disc(c, c, 3, Darker(body, 0.5));
+    k.Disc(c, c, 3 * u, Darker(body, 0.5));
 }
 
 void DrawToggleSwitch(draw::Picture& p, const PictureSet& s) {
@@ -614,11 +699,21 @@ void DrawCover(draw::Picture& p, const PictureSet& s) {
         const int w = s.width - 2, h = s.height - 2;
         draw::Picture plate(w, h);
         Sketch c(plate);
-        c.Fill(0, 0, w, h, kDarkRed);
-        for (int x = -h; x < w; x += 6) c.Line(x, h, x + h, 0, 2.0, kRed);
-        c.Frame(0, 0, w, h, Rgb(230, 80, 70), Rgb(60, 6, 4));
-        c.Frame(1, 1, w - 1, h - 1, kRed, kDarkRed);
+        const bool black = s.topColour == kBlack;
+        const Colour base = black ? Rgb(20, 20, 22) : kDarkRed, stripe = black ? Rgb(60, 62, 66) : kRed;
+        c.Fill(0, 0, w, h, base);
+        for (int x = -h; x < w; x += 6) c.Line(x, h, x + h, 0, 2.0, stripe);
+        c.Frame(0, 0, w, h, black ? Rgb(120, 122, 126) : Rgb(230, 80, 70), black ? kBlack : Rgb(60, 6, 4));
+        c.Frame(1, 1, w - 1, h - 1, stripe, base);
         draw::Canvas(&p).BitBlt(1, 0, w, h, plate, 0, 0);
+        if (s.top && *s.top) k.Text({2, 2, s.width - 2, s.height - 2}, s.top, s.topColour == kLegendDark ? kWhite : s.topColour);
+    } else if (s.height > 10) {
+        // A plate lifted on its hinge: its edge along the top, the key free below.
+        k.Fill(0, 0, s.width, s.height, kPanel);
+        k.Fill(0, 0, s.width, 8, s.topColour == kGreen ? Rgb(120, 36, 32) : (s.topColour == kBlack ? Rgb(30, 30, 34) : kRed));
+        if (s.topColour == kGreen) k.Fill(4, 2, s.width - 4, 5, kGreen);
+        k.Fill(0, 6, s.width, 8, Rgb(60, 6, 4));
+        k.Fill(0, 0, s.width, 1, Rgb(230, 80, 70));
     } else {
         k.Fill(0, 0, s.width, s.height, kRed);
         k.Fill(0, s.height - 2, s.width, s.height, Rgb(60, 6, 4));

@@ -49,7 +49,11 @@ struct PictureSet {
     draw::Colour topColour;
     draw::Colour bottomColour;
     int variant;
+    // Selector knobs: the positions 0..7 that have a picture, as bits.
+    unsigned positions = 0x83;  // 0, 1 and 7
 };
+// A selector knob's picture of a position exists.
+bool HasKnobPosition(const PictureSet& set, int position);
 
 // Segments of a glyph cell, as bits of its variant.
 enum Segment : int {
