@@ -113,8 +113,10 @@ CockpitManager::CockpitManager() {
     panels_[28] = &emerPower_;
     panels_[29] = &ventilation_;
     panels_[30] = &cargoSmoke_;
+    panels_[31] = &stab_;
     panels_[34] = &cargoAirCon_;
     panels_[35] = &oxygen_;
+    panels_[36] = &rudderTrim_;
     panels_[37] = &rmp_[0];
     panels_[38] = &rmp_[1];
     panels_[39] = &rmp_[2];
@@ -166,6 +168,8 @@ void CockpitManager::ReportVersion() {
     CVentilationPanel().ReportVersion();
     CCargoAirConPanel().ReportVersion();
     COxygenPanel().ReportVersion();
+    CStabPanel().ReportVersion();
+    CZ26_RudderTrim().ReportVersion();
     CZ26_Rmp().ReportVersion();
     CZ26_Acp().ReportVersion();
     CGpwsPanel().ReportVersion();
@@ -224,6 +228,8 @@ bool CockpitManager::InitialisePanel(int id, const char* folder) {
         case 30: return cargoSmoke_.Initialise(folder, r.y, r.x);
         case 34: return cargoAirCon_.Initialise(folder, r.y, r.x);
         case 35: return oxygen_.Initialise(folder, r.y, r.x);
+        case 31: return stab_.Initialise(folder, r.y, r.x);
+        case 36: return rudderTrim_.Initialise(folder, r.y, r.x);
         case 37:
         case 38:
         case 39:
@@ -516,10 +522,9 @@ void CockpitManager::SetParkBrake(bool release) {
 
 void CockpitManager::SetParkBrakeOff() { parkBrake_.SetParkBrakeOff(); }
 
-// The pitch-trim, EFIS control and MCDU panels take these
-// requests once they are built.
-void CockpitManager::MoveStabWheel(double) {}
-void CockpitManager::StopStabWheel() {}
+void CockpitManager::MoveStabWheel(double rate) { stab_.MoveStabWheel(rate); }
+void CockpitManager::StopStabWheel() { stab_.StopStabWheel(); }
+// The EFIS control and MCDU panels take these requests once they are built.
 void CockpitManager::ToggleNavPanelButton(int) {}
 void CockpitManager::SetLightSwitchesOn() { lights_.SetLightSwitchesOn(); }
 void CockpitManager::UpdateMcduTimers(double) {}

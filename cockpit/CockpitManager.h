@@ -30,6 +30,7 @@
 #include "CHydPanelPanel.h"
 #include "CManEngPanel.h"
 #include "COxygenPanel.h"
+#include "CStabPanel.h"
 #include "CVentilationPanel.h"
 #include "CThrustLever.h"
 #include "CZ26_Acp.h"
@@ -39,6 +40,7 @@
 #include "CZ26_FuelJeterson.h"
 #include "CZ26_FuelPanel.h"
 #include "CZ26_Rmp.h"
+#include "CZ26_RudderTrim.h"
 #include "CockpitMouseEvent.h"
 #include "CommonCockpit.h"
 
@@ -154,6 +156,8 @@ public:
     CVentilationPanel& GetVentilation() { return ventilation_; }
     CCargoAirConPanel& GetCargoAirCon() { return cargoAirCon_; }
     COxygenPanel& GetOxygen() { return oxygen_; }
+    CStabPanel& GetPitchTrim() { return stab_; }
+    CZ26_RudderTrim& GetRudderTrim() { return rudderTrim_; }
     CHydPanelPanel& GetHydraulics() { return hyd_; }
     CFltCtlPanelL& GetFlightControlsLeft() { return fltCtlL_; }
     CFltCtlPanelR& GetFlightControlsRight() { return fltCtlR_; }
@@ -209,6 +213,8 @@ private:
     CVentilationPanel ventilation_;
     CCargoAirConPanel cargoAirCon_;
     COxygenPanel oxygen_;
+    CStabPanel stab_;
+    CZ26_RudderTrim rudderTrim_;
     CZ26_Rmp rmp_[3];
     CZ26_Acp acp_[3];
     CGpwsPanel gpws_;

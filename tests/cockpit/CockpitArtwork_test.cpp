@@ -79,7 +79,8 @@ TEST(CockpitArtwork, LampsLightAndKeysGoInWithinTheirLampAreas) {
     int keys = 0;
     for (const ArtworkFile& f : files) {
         const PictureSet& s = *f.set;
-        if (s.kind == Kind::kLabel || s.kind == Kind::kDot || s.kind == Kind::kBlank || s.kind == Kind::kThrustLever) {
+        if (s.kind == Kind::kLabel || s.kind == Kind::kDot || s.kind == Kind::kBlank || s.kind == Kind::kThrustLever ||
+            s.kind == Kind::kTrimScale) {
             if (f.state != 0) continue;
             const ArtworkFile dark{f.path.substr(0, f.path.size() - 6) + "Off.bmp", f.set, 1};
             EXPECT_GT(DiffersIn(Rendered(f), Rendered(dark), LampArea(s, 0)), 0) << f.path;
@@ -210,6 +211,7 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
             case Kind::kLabel:
             case Kind::kDot:
             case Kind::kBlank:
+            case Kind::kTrimScale:
                 for (int lit = 1; lit >= 0; --lit) {
                     const draw::Point at = place(s.width, s.height);
                     LightClass light;
@@ -254,7 +256,8 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
                 break;
             case Kind::kToggleSwitch:
             case Kind::kLeverSwitch:
-            case Kind::kGearHandle: {
+            case Kind::kGearHandle:
+            case Kind::kTrimWheel: {
                 // Each picture through a two-position switch that shows it in every position.
                 const draw::Point at = place(s.width, s.height);
                 const std::string file = std::string(s.path).substr(std::string("Switches\\").size());

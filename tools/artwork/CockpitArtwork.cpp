@@ -372,6 +372,16 @@ const PictureSet kTable[] = {
     {"Guards\\BlackPlate\\Down.bmp", 50, 50, Kind::kCover, "", "", kBlack, kBlack, 1},
     {"Guards\\BlackPlate\\Up.bmp", 50, 50, Kind::kCover, "", "", kBlack, kBlack, 0},
     Selector("Knobs\\OffNormMax", 44, 0, 0x83),
+    // Pitch-trim wheels, their scales and indicators; the rudder trim switch.
+    OneFile("Switches\\StabLeft.bmp", 60, 390, Kind::kTrimWheel, 0),
+    OneFile("Switches\\StabRight.bmp", 60, 390, Kind::kTrimWheel, 1),
+    OneFile("Switches\\Z15StabL.bmp", 60, 390, Kind::kTrimWheel, 0),
+    OneFile("Switches\\Z15StabR.bmp", 60, 390, Kind::kTrimWheel, 1),
+    {"Lights\\StabTrim", 36, 300, Kind::kTrimScale, "UP", "DN", kWhite, kLegendDark, 0},
+    {"Lights\\Z15StabTrim", 36, 300, Kind::kTrimScale, "UP", "DN", kWhite, kLegendDark, 0},
+    Lamp("Lights\\StabTrimIndL", 36, 10, ">", kWhite), Lamp("Lights\\StabTrimIndR", 36, 10, "<", kWhite),
+    Lamp("Lights\\Z15StabIndL", 36, 10, ">", kWhite), Lamp("Lights\\Z15StabIndR", 36, 10, "<", kWhite),
+    Selector("Knobs\\RudderKnob", 44, 3, 0x83),
     // Radio management panels: the radio keys, ON/OFF, the dual knob, the STBY NAV guard.
     RmpKey("Buttons\\Vhf1", "VHF1"), RmpKey("Buttons\\Vhf2", "VHF2"), RmpKey("Buttons\\Vhf3", "VHF3"),
     RmpKey("Buttons\\Hf1", "HF1"), RmpKey("Buttons\\Hf2", "HF2"), RmpKey("Buttons\\Am", "AM"),
@@ -416,6 +426,7 @@ std::vector<ArtworkFile> Files() {
             case Kind::kDot:
             case Kind::kBlank:
             case Kind::kThrustLever:
+            case Kind::kTrimScale:
                 for (int k = 0; k < 2; ++k) files.push_back({folder + kLightFiles[k], &s, k});
                 break;
             case Kind::kSelectorKnob:
@@ -454,7 +465,8 @@ bool IsLit(const ArtworkFile& f, int lamp) {
         case Kind::kLabel:
         case Kind::kDot:
         case Kind::kBlank:
-        case Kind::kThrustLever: return lamp == 0 && f.state == 0;
+        case Kind::kThrustLever:
+        case Kind::kTrimScale: return lamp == 0 && f.state == 0;
         default: return false;
     }
 }
@@ -478,7 +490,8 @@ draw::Rect LampArea(const PictureSet& s, int lamp) {
         case Kind::kVolumeKnob: return {8, 2, s.width - 8, 6};
         case Kind::kLabel:
         case Kind::kDot:
-        case Kind::kBlank: return {0, 0, s.width, s.height};
+        case Kind::kBlank:
+        case Kind::kTrimScale: return {0, 0, s.width, s.height};
         case Kind::kThrustLever: return ThrustLegendArea(s, HandleCentre(s).y);
         default: return {};
     }
@@ -892,6 +905,29 @@ void DrawGravitySwitch(draw::Picture& p, const PictureSet& s) {
     k.Disc(cx + dx, y - dy, 4, kWhite);
     if (state >= 4) k.Disc(cx, y, 5, state == 4 ? kAmber : kGreen);
 }
+void DrawTrimWheel(draw::Picture& p, const PictureSet& s) {
+    Sketch k(p);
+    k.Fill(0, 0, s.width, s.height, kPanel);
+    k.Fill(6, 4, s.width - 6, s.height - 4, Rgb(30, 32, 36));
+    // The wheel's knurled rim seen edge on, lit from above.
+    for (int y = 8; y < s.height - 8; y += 6) {
+        const double light = 0.6 + 0.4 * std::sin(kPi * (y - 8) / (s.height - 16));
+        k.Fill(10, y, s.width - 10, y + 3, Darker(Rgb(200, 204, 210), light));
+    }
+    k.Fill(s.width / 2 - 2, 6, s.width / 2 + 2, s.height - 6, Rgb(210, 212, 216));  // the white stripe
+    k.Frame(6, 4, s.width - 6, s.height - 4, kBevelLight, kBevelDark);
+}
+
+void DrawTrimScale(draw::Picture& p, const ArtworkFile& f) {
+    const PictureSet& s = *f.set;
+    Sketch k(p);
+    const bool lit = f.state == 0;
+    k.Fill(0, 0, s.width, s.height, kLampDark);
+    const Colour ink = lit ? s.topColour : kLegendDark;
+    for (int y = 20; y < s.height - 20; y += 20) k.Fill(s.width - 12, y, s.width - 2, y + 1, ink);
+    k.Text({0, 2, s.width, 18}, s.top, ink);
+    k.Text({0, s.height - 18, s.width, s.height - 2}, s.bottom, ink);
+}
 }  // namespace
 
 bool Render(const ArtworkFile& f, draw::Picture& picture) {
@@ -916,6 +952,8 @@ bool Render(const ArtworkFile& f, draw::Picture& picture) {
         case Kind::kDetentLever: DrawDetentLever(picture, s); break;
         case Kind::kThrustLever: DrawThrustLever(picture, f); break;
         case Kind::kGravitySwitch: DrawGravitySwitch(picture, s); break;
+        case Kind::kTrimWheel: DrawTrimWheel(picture, s); break;
+        case Kind::kTrimScale: DrawTrimScale(picture, f); break;
     }
     return true;
 }

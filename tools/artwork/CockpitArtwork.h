@@ -36,6 +36,8 @@ enum class Kind {
     kDetentLever,   // one file, the whole lever at one detent; variant: position + 10 x style (speed brake, flap)
     kThrustLever,   // On.bmp and Off.bmp, the whole lever at one detent; variant: picture (idle, CL, MCT, TO, REV) + 10 x side
     kGravitySwitch, // one file; variant: state (closed, open, left, right, armed, up, down)
+    kTrimWheel,     // one file: a pitch-trim wheel seen edge on
+    kTrimScale,     // On.bmp and Off.bmp: the trim scale beside a wheel
 };
 
 // One row of the table.
