@@ -1,6 +1,5 @@
 #include "CockpitManager.h"
 
-#include "AbsentPanelPresets.h"
 #include "BannerLink.h"
 #include "BlockField.h"
 #include "CockpitCanvas.h"
@@ -89,6 +88,8 @@ bool TakesNoImmediateClick(int id) { return id == 4 || id == 5 || id == 20 || id
 
 CockpitManager::CockpitManager() {
     panels_[0] = &elec_;
+    panels_[4] = &navPanels_[0];
+    panels_[5] = &navPanels_[1];
     panels_[6] = &lights_;
     panels_[7] = &adiru_;
     panels_[12] = &fuel_;
@@ -108,7 +109,10 @@ CockpitManager::CockpitManager() {
     panels_[3] = &ecam_;
     panels_[18] = &efisSw_;
     panels_[20] = &fcu_;
+    panels_[21] = &glareShields_[0];
+    panels_[22] = &glareShields_[1];
     panels_[23] = &dataScreen_;
+    panels_[25] = &clock_;
     panels_[26] = &jettison_;
     panels_[28] = &emerPower_;
     panels_[29] = &ventilation_;
@@ -123,6 +127,8 @@ CockpitManager::CockpitManager() {
     panels_[40] = &acp_[0];
     panels_[41] = &acp_[1];
     panels_[42] = &acp_[2];
+    panels_[43] = &efisDmc_[0];
+    panels_[44] = &efisDmc_[1];
     panels_[45] = &gpws_;
     panels_[48] = &cvr_;
     panels_[49] = &evac_;
@@ -144,6 +150,7 @@ void CockpitManager::ReportVersion() {
     CZ26_ElectricalPanel().ReportVersion();
     CZ26_AdiruPanel().ReportVersion();
     CLtSwPanel().ReportVersion();
+    CNavPanel().ReportVersion();
     CZ26_FuelPanel().ReportVersion();
     CZ26_AirPanel().ReportVersion();
     CHydPanelPanel().ReportVersion();
@@ -170,6 +177,9 @@ void CockpitManager::ReportVersion() {
     COxygenPanel().ReportVersion();
     CStabPanel().ReportVersion();
     CZ26_RudderTrim().ReportVersion();
+    CZ26_EfisDmc().ReportVersion();
+    CGlareSheildLeft().ReportVersion();
+    CZ26_Clock().ReportVersion();
     CZ26_Rmp().ReportVersion();
     CZ26_Acp().ReportVersion();
     CGpwsPanel().ReportVersion();
@@ -202,6 +212,8 @@ bool CockpitManager::InitialisePanel(int id, const char* folder) {
     const PanelLayoutRecord& r = layout_[id];
     switch (id) {
         case 0: return elec_.Initialise(folder, r.y, r.x);
+        case 4:
+        case 5: return navPanels_[id - 4].Initialise(folder, r.y, r.x, id - 4);
         case 6: return lights_.Initialise(folder, r.y, r.x, 9);
         case 7: return adiru_.Initialise(folder, r.y, r.x);
         case 12: return fuel_.Initialise(folder, r.y, r.x);
@@ -222,6 +234,7 @@ bool CockpitManager::InitialisePanel(int id, const char* folder) {
         case 18: return efisSw_.Initialise(folder, r.y, r.x);
         case 20: return fcu_.Initialise(folder, r.y, r.x);
         case 23: return dataScreen_.Initialise(folder, r.y, r.x);
+        case 25: return clock_.Initialise(folder, r.y, r.x);
         case 26: return jettison_.Initialise(folder, r.y, r.x);
         case 28: return emerPower_.Initialise(folder, r.y, r.x);
         case 29: return ventilation_.Initialise(folder, r.y, r.x);
@@ -240,6 +253,10 @@ bool CockpitManager::InitialisePanel(int id, const char* folder) {
         case 42:
             acp_[id - 40].SetSide(id - 40);
             return acp_[id - 40].Initialise(folder, r.y, r.x);
+        case 21:
+        case 22: return glareShields_[id - 21].Initialise(folder, r.y, r.x, id - 21);
+        case 43:
+        case 44: return efisDmc_[id - 43].Initialise(folder, r.y, r.x, id - 43);
         case 45: return gpws_.Initialise(folder, r.y, r.x);
         case 48: return cvr_.Initialise(folder, r.y, r.x);
         case 49: return evac_.Initialise(folder, r.y, r.x);
@@ -378,8 +395,6 @@ void CockpitManager::Update(ViewRect view, CockpitMouseEvent* event) {
     }
     if (!firstUpdateDone_ && mouseEvent_) {
         ProcessAllPanels();
-        // The EFIS DMC panels' unit push buttons are out after their first pass.
-        if (!panels_[43] && !panels_[44]) AbsentPanelPresets::SetDisplayUnitsOn(BasePanel::GetSharedMemory());
         firstUpdateDone_ = true;
     }
     // The ground cart's EXT A press after a warm reset, wherever the view is.
@@ -524,7 +539,9 @@ void CockpitManager::SetParkBrakeOff() { parkBrake_.SetParkBrakeOff(); }
 
 void CockpitManager::MoveStabWheel(double rate) { stab_.MoveStabWheel(rate); }
 void CockpitManager::StopStabWheel() { stab_.StopStabWheel(); }
-// The EFIS control and MCDU panels take these requests once they are built.
-void CockpitManager::ToggleNavPanelButton(int) {}
+void CockpitManager::ToggleNavPanelButton(int side) {
+    if (side == 0 || side == 1) navPanels_[side].ToggleNavPanelButton();
+}
+// The MCDU panels take these requests once they are built.
 void CockpitManager::SetLightSwitchesOn() { lights_.SetLightSwitchesOn(); }
 void CockpitManager::UpdateMcduTimers(double) {}

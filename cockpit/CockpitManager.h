@@ -26,6 +26,7 @@
 #include "CFcuPanel.h"
 #include "CFltCtlPanelL.h"
 #include "CFltCtlPanelR.h"
+#include "CGlareSheildLeft.h"
 #include "CGpwsPanel.h"
 #include "CHydPanelPanel.h"
 #include "CManEngPanel.h"
@@ -36,6 +37,8 @@
 #include "CZ26_Acp.h"
 #include "CZ26_AdiruPanel.h"
 #include "CZ26_AirPanel.h"
+#include "CZ26_Clock.h"
+#include "CZ26_EfisDmc.h"
 #include "CZ26_ElectricalPanel.h"
 #include "CZ26_FuelJeterson.h"
 #include "CZ26_FuelPanel.h"
@@ -158,6 +161,9 @@ public:
     COxygenPanel& GetOxygen() { return oxygen_; }
     CStabPanel& GetPitchTrim() { return stab_; }
     CZ26_RudderTrim& GetRudderTrim() { return rudderTrim_; }
+    CZ26_EfisDmc& GetEfisDmc(int side) { return efisDmc_[side == 1 ? 1 : 0]; }
+    CZ26_Clock& GetClock() { return clock_; }
+    CGlareSheildLeft& GetGlareShield(int side) { return glareShields_[side == 1 ? 1 : 0]; }
     CHydPanelPanel& GetHydraulics() { return hyd_; }
     CFltCtlPanelL& GetFlightControlsLeft() { return fltCtlL_; }
     CFltCtlPanelR& GetFlightControlsRight() { return fltCtlR_; }
@@ -215,6 +221,9 @@ private:
     COxygenPanel oxygen_;
     CStabPanel stab_;
     CZ26_RudderTrim rudderTrim_;
+    CZ26_EfisDmc efisDmc_[2];
+    CGlareSheildLeft glareShields_[2];
+    CZ26_Clock clock_;
     CZ26_Rmp rmp_[3];
     CZ26_Acp acp_[3];
     CGpwsPanel gpws_;

@@ -28,18 +28,11 @@ bool CCargoAirConPanel::Initialise(const char* folder, int y, int x) {
                                         false, scale_)))
             return false;
     for (CButtonClass& b : buttons_) b.SetPressed(false);
-    for (int k = 0; k < kSelectorCount; ++k) {
-        KnobDesc desc;
-        for (int p = 0; p < KnobClass::kPositionCount; ++p) desc.positions[p] = (kKnobs[k].positions >> p) & 1u;
-        desc.folder = folder;
-        desc.name = kKnobs[k].picture;
-        desc.x = kKnobs[k].x;
-        desc.y = kKnobs[k].y;
-        desc.originX = originX_;
-        desc.originY = originY_;
-        desc.scale = scale_;
-        if (!InitialiseControl(*this, selectors_[k], desc)) return false;
-    }
+    for (int k = 0; k < kSelectorCount; ++k)
+        if (!InitialiseControl(*this, selectors_[k],
+                               KnobAt(folder, kKnobs[k].picture, kKnobs[k].x, kKnobs[k].y, originX_, originY_,
+                                      kKnobs[k].positions, scale_)))
+            return false;
     initialised_ = true;
     return true;
 }
@@ -55,10 +48,7 @@ void CCargoAirConPanel::Process(const CockpitMouseEvent& event) {
         return;
     }
     if (in_->resetRequest) SetDefaultState();
-    for (int i = 0; i < kButtonCount; ++i) {
-        buttons_[i].Process(&event, in_->lamps[i][0] != 0, in_->lamps[i][1] != 0, in_->lampTest != 0);
-        out_->button[i] = buttons_[i].IsPressed() ? 1 : 0;
-    }
+    ProcessKeys(buttons_, kButtonCount, event, in_->lamps, in_->lampTest != 0, out_->button);
     for (int k = 0; k < kSelectorCount; ++k) {
         selectors_[k].HandleMouse(event);
         out_->selector[k] = static_cast<std::uint32_t>(selectors_[k].GetPosition());
@@ -67,10 +57,7 @@ void CCargoAirConPanel::Process(const CockpitMouseEvent& event) {
 
 void CCargoAirConPanel::WriteOutputs() {
     if (!initialised_) return;
-    for (int i = 0; i < kButtonCount; ++i) {
-        buttons_[i].SetPressed(out_->button[i] != 0);
-        buttons_[i].Process(nullptr, in_->lamps[i][0] != 0, in_->lamps[i][1] != 0, in_->lampTest != 0);
-    }
+    RefreshKeys(buttons_, kButtonCount, out_->button, in_->lamps, in_->lampTest != 0);
     // Only a word that is a position of the selector (0..7, with a picture) is taken.
     for (int k = 0; k < kSelectorCount; ++k)
         if (out_->selector[k] < KnobClass::kPositionCount) selectors_[k].SetPosition(static_cast<int>(out_->selector[k]));

@@ -64,10 +64,7 @@ void CCargoSmokePanel::Process(const CockpitMouseEvent& event) {
 
 void CCargoSmokePanel::WriteOutputs() {
     if (!initialised_) return;
-    for (int i = 0; i < kButtonCount; ++i) {
-        buttons_[i].SetPressed(out_->button[i] != 0);
-        buttons_[i].Process(nullptr, in_->lamps[i][0] != 0, in_->lamps[i][1] != 0, in_->lampTest != 0);
-    }
+    RefreshKeys(buttons_, kButtonCount, out_->button, in_->lamps, in_->lampTest != 0);
 }
 
 void CCargoSmokePanel::Draw(draw::Canvas* dc) {

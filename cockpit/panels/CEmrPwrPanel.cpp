@@ -69,10 +69,7 @@ void CEmrPwrPanel::Process(const CockpitMouseEvent& event) {
 
 void CEmrPwrPanel::WriteOutputs() {
     if (!initialised_) return;
-    for (int i = 0; i < kButtonCount; ++i) {
-        buttons_[i].SetPressed(out_->button[i] != 0);
-        buttons_[i].Process(nullptr, in_->lamps[i][0] != 0, in_->lamps[i][1] != 0, in_->lampTest != 0);
-    }
+    RefreshKeys(buttons_, kButtonCount, out_->button, in_->lamps, in_->lampTest != 0);
 }
 
 void CEmrPwrPanel::Draw(draw::Canvas* dc) {

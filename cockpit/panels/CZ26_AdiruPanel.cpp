@@ -24,19 +24,12 @@ bool CZ26_AdiruPanel::Initialise(const char* folder, int y, int x) {
                                         i < 3 ? kAdrRow : kIrRow, i < 3, false, scale_)))
             return false;
     SetSelectorsOff();
-    for (int k = 0; k < kSelectorCount; ++k) {
-        KnobDesc desc;
-        desc.positions[AdirsPanelArea::kNav] = desc.positions[AdirsPanelArea::kAtt] =
-            desc.positions[AdirsPanelArea::kOff] = 1;
-        desc.folder = folder;
-        desc.name = "Knobs\\AdiruKnob";
-        desc.x = kColumn[k] - 13;
-        desc.y = kSelectorRow;
-        desc.originX = originX_;
-        desc.originY = originY_;
-        desc.scale = scale_;
-        if (!InitialiseControl(*this, selectors_[k], desc)) return false;
-    }
+    constexpr unsigned kPositions = 1u << AdirsPanelArea::kNav | 1u << AdirsPanelArea::kAtt | 1u << AdirsPanelArea::kOff;
+    for (int k = 0; k < kSelectorCount; ++k)
+        if (!InitialiseControl(*this, selectors_[k],
+                               KnobAt(folder, "Knobs\\AdiruKnob", kColumn[k] - 13, kSelectorRow, originX_, originY_,
+                                      kPositions, scale_)))
+            return false;
     if (!InitialiseControl(*this, onBat_,
                            ButtonAt(folder, "Lights\\AdruOnBat", 0, originX_, originY_, 98, 25, false, false, scale_)))
         return false;

@@ -45,18 +45,11 @@ bool CZ26_AirPanel::Initialise(const char* folder, int y, int x) {
             SetErrorText("CZ26_AirPanel::Initialise --> Unable to set up switches");
             return false;
         }
-    for (int k = 0; k < kSelectorCount; ++k) {
-        KnobDesc desc;
-        for (int p = 0; p < KnobClass::kPositionCount; ++p) desc.positions[p] = (kKnobs[k].positions >> p) & 1u;
-        desc.folder = folder;
-        desc.name = kKnobs[k].picture;
-        desc.x = kKnobs[k].x;
-        desc.y = kKnobs[k].y;
-        desc.originX = originX_;
-        desc.originY = originY_;
-        desc.scale = scale_;
-        if (!InitialiseControl(*this, selectors_[k], desc)) return false;
-    }
+    for (int k = 0; k < kSelectorCount; ++k)
+        if (!InitialiseControl(*this, selectors_[k],
+                               KnobAt(folder, kKnobs[k].picture, kKnobs[k].x, kKnobs[k].y, originX_, originY_,
+                                      kKnobs[k].positions, scale_)))
+            return false;
     KnobClass* words[6] = {&selectors_[kPackFlow], &selectors_[kTemperature1], &selectors_[kTemperature2],
                            nullptr, &selectors_[kLandingElevation], &selectors_[kCrossBleed]};
     for (int w = 0; w < 6; ++w) words_[w] = words[w];
@@ -111,10 +104,7 @@ void CZ26_AirPanel::Process(const CockpitMouseEvent& event) {
     if (in_->resetRequest) SetDefaultState();
     for (SwitchClass& s : switches_) s.HandleMouse(event);
     WriteSwitches();
-    for (int i = 0; i < kButtonCount; ++i) {
-        buttons_[i].Process(&event, in_->lamps[i][0] != 0, in_->lamps[i][1] != 0, in_->lampTest != 0);
-        out_->button[i] = buttons_[i].IsPressed() ? 1 : 0;
-    }
+    ProcessKeys(buttons_, kButtonCount, event, in_->lamps, in_->lampTest != 0, out_->button);
     for (int g = 0; g < 2; ++g) {
         guards_[g].GuardMouse(event);
         buttons_[kGuarded[g]].SetDisabled(guards_[g].IsClosed());
@@ -126,10 +116,7 @@ void CZ26_AirPanel::Process(const CockpitMouseEvent& event) {
 
 void CZ26_AirPanel::WriteOutputs() {
     if (!initialised_) return;
-    for (int i = 0; i < kButtonCount; ++i) {
-        buttons_[i].SetPressed(out_->button[i] != 0);
-        buttons_[i].Process(nullptr, in_->lamps[i][0] != 0, in_->lamps[i][1] != 0, in_->lampTest != 0);
-    }
+    RefreshKeys(buttons_, kButtonCount, out_->button, in_->lamps, in_->lampTest != 0);
     for (int s = 0; s < 2; ++s) switches_[s].SetFromFlags(out_->switches[s][0] != 0, out_->switches[s][1] != 0);
     // Words from outside: only a position the selector has (0..7, with a picture) is taken.
     for (int w = 0; w < 6; ++w)

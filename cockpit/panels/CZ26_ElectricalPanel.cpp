@@ -102,10 +102,7 @@ void CZ26_ElectricalPanel::Process(const CockpitMouseEvent& event) {
     selector_.GetUpDown(up, down);
     out_->selectorUp = up ? 1 : 0;
     out_->selectorDown = down ? 1 : 0;
-    for (int i = 0; i < kButtonCount; ++i) {
-        buttons_[i].Process(&event, in_->lamps[i][0] != 0, in_->lamps[i][1] != 0, in_->lampTest != 0);
-        out_->button[i] = buttons_[i].IsPressed() ? 1 : 0;
-    }
+    ProcessKeys(buttons_, kButtonCount, event, in_->lamps, in_->lampTest != 0, out_->button);
     for (int g = 0; g < kGuardCount; ++g) {
         guards_[g].GuardMouse(event);
         buttons_[kGuarded[g]].SetDisabled(guards_[g].IsClosed());
@@ -115,10 +112,7 @@ void CZ26_ElectricalPanel::Process(const CockpitMouseEvent& event) {
 
 void CZ26_ElectricalPanel::WriteOutputs() {
     if (!initialised_) return;
-    for (int i = 0; i < kButtonCount; ++i) {
-        buttons_[i].SetPressed(out_->button[i] != 0);
-        buttons_[i].Process(nullptr, in_->lamps[i][0] != 0, in_->lamps[i][1] != 0, in_->lampTest != 0);
-    }
+    RefreshKeys(buttons_, kButtonCount, out_->button, in_->lamps, in_->lampTest != 0);
     selector_.SetFromFlags(out_->selectorUp != 0, out_->selectorDown != 0);
     selectorPosition_ = selector_.GetPosition();
 }

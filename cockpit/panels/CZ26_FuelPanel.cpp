@@ -74,20 +74,14 @@ void CZ26_FuelPanel::Process(const CockpitMouseEvent& event) {
     selector_.GetUpDown(up, down);
     out_->selectorUp = up ? 1 : 0;
     out_->selectorDown = down ? 1 : 0;
-    for (int i = 0; i < kButtonCount; ++i) {
-        buttons_[i].Process(&event, in_->lamps[i][0] != 0, in_->lamps[i][1] != 0, in_->lampTest != 0);
-        out_->button[i] = buttons_[i].IsPressed() ? 1 : 0;
-    }
+    ProcessKeys(buttons_, kButtonCount, event, in_->lamps, in_->lampTest != 0, out_->button);
     guard_.GuardMouse(event);
     buttons_[kGuarded].SetDisabled(guard_.IsClosed());
 }
 
 void CZ26_FuelPanel::WriteOutputs() {
     if (!initialised_) return;
-    for (int i = 0; i < kButtonCount; ++i) {
-        buttons_[i].SetPressed(out_->button[i] != 0);
-        buttons_[i].Process(nullptr, in_->lamps[i][0] != 0, in_->lamps[i][1] != 0, in_->lampTest != 0);
-    }
+    RefreshKeys(buttons_, kButtonCount, out_->button, in_->lamps, in_->lampTest != 0);
     selector_.SetFromFlags(out_->selectorUp != 0, out_->selectorDown != 0);
 }
 

@@ -31,16 +31,10 @@ bool CZ26_RudderTrim::Initialise(const char* folder, int y, int x) {
     display.originY = originY_;
     display.scale = scale_;
     if (!InitialiseControl(*this, display_, display)) return false;
-    KnobDesc knob;
-    knob.positions[kUpright] = knob.positions[kRight] = knob.positions[kLeft] = 1;
-    knob.folder = folder;
-    knob.name = "Knobs\\RudderKnob";
-    knob.x = knobX_;
-    knob.y = knobY_;
-    knob.originX = originX_;
-    knob.originY = originY_;
-    knob.scale = scale_;
-    if (!InitialiseControl(*this, knob_, knob)) return false;
+    if (!InitialiseControl(*this, knob_,
+                           KnobAt(folder, "Knobs\\RudderKnob", knobX_, knobY_, originX_, originY_,
+                                  1u << kUpright | 1u << kRight | 1u << kLeft, scale_)))
+        return false;
     if (!InitialiseControl(*this, reset_,
                            ButtonAt(folder, "Buttons\\ResetButton", 77, originX_, originY_, resetX_, resetY_, true,
                                     true, scale_)))

@@ -73,7 +73,8 @@ TEST_F(SettingsTest, ASavedSituationLoadsBackIntoTheBlockAndTheFcu) {
     Set<double>(GenericBlock::kFlightTime, 0.0);
     manager_.SetFcuSettings(155, 137, 3000, 0);
     Load(text);
-    for (std::size_t o : {97175 + 3, 97495, 97588 + 6, 97681}) EXPECT_EQ(Byte(o), saved[o]) << o;
+    for (std::size_t o : {97175 + 3, 97495, 97588 + 6}) EXPECT_EQ(Byte(o), saved[o]) << o;
+    EXPECT_EQ(Byte(97681), 1) << "the elapsed time runs on after a loaded situation";
     EXPECT_EQ(D(GenericBlock::kFlightTime), 60.25);
     FcuSettingRecord fcu;
     manager_.GetFcu().GetSettings(fcu);

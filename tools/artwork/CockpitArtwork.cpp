@@ -44,7 +44,7 @@ constexpr int K1 = kSegUpperRightDiagonal, K2 = kSegLowerRightDiagonal, N1 = kSe
 
 // Rotary-knob variants: style x 10 + state.
 constexpr int kPulled = 0, kPushed = 1, kAtRest = 2;
-constexpr int kSpd = 0, kHdg = 10, kAlt = 20, kAlt100 = 30, kVs = 40, kDual = 50;
+constexpr int kSpd = 0, kHdg = 10, kAlt = 20, kAlt100 = 30, kVs = 40, kDual = 50, kBaro = 60, kBaroHg = 70;
 
 Colour Darker(Colour c, double f) {
     auto s = [f](int v) { return static_cast<std::uint8_t>(v * f); };
@@ -382,6 +382,38 @@ const PictureSet kTable[] = {
     Lamp("Lights\\StabTrimIndL", 36, 10, ">", kWhite), Lamp("Lights\\StabTrimIndR", 36, 10, "<", kWhite),
     Lamp("Lights\\Z15StabIndL", 36, 10, ">", kWhite), Lamp("Lights\\Z15StabIndR", 36, 10, "<", kWhite),
     Selector("Knobs\\RudderKnob", 44, 3, 0x83),
+    // EFIS control panels: the ND keys, mode and range selectors, bearing switches and the baro group.
+    Key("Buttons\\Cstr", "CSTR", kGreen), Key("Buttons\\Wpt", "WPT", kGreen), Key("Buttons\\VorD", "VOR.D", kGreen),
+    Key("Buttons\\Ndb", "NDB", kGreen), Key("Buttons\\Aprt", "ARPT", kGreen), Key("Buttons\\Fd", "FD", kGreen),
+    Key("Buttons\\Ls", "LS", kGreen),
+    Selector("Knobs\\RangeKnob", 60, 0, 0xCF), Selector("Knobs\\NavDisplayKnob", 60, 0, 0xCF),
+    Selector("Knobs\\Z15NavDisplayKnob", 60, 0, 0xC7),
+    OneFile("Switches\\SwitchAdf.bmp", 45, 30, Kind::kToggleSwitch, 0),
+    OneFile("Switches\\SwitchNoVorAdf.bmp", 45, 30, Kind::kToggleSwitch, 1),
+    OneFile("Switches\\SwitchVOR.bmp", 45, 30, Kind::kToggleSwitch, 2),
+    Rotary("RotaryKnobs\\BaroKnob.bmp", kBaro + kAtRest), Rotary("RotaryKnobs\\BaroKnobHg.bmp", kBaroHg + kAtRest),
+    Rotary("RotaryKnobs\\BaroKnobPull.bmp", kBaro + kPulled),
+    Lamp("Lights\\Baro", 28, 9, "BARO", kGreen), Lamp("Lights\\Qnh", 28, 9, "QNH", kGreen),
+    {"Blanks\\NavPanel", 100, 20, Kind::kBlank, "", "", kPanel, kPanel, 0},
+    // Glareshield panels: side-stick priority, master warning and caution, AUTO LAND.
+    TwoLamps("Buttons\\SideStickA", 32, 33, "CAPT", kGreen, "", kRed),
+    TwoLamps("Buttons\\SideStickB", 32, 33, "F/O", kGreen, "", kRed),
+    TwoLamps("Buttons\\MasterWarn", 50, 40, "MASTER", kRed, "WARN", kRed),
+    TwoLamps("Buttons\\MasterCaut", 50, 40, "MASTER", kAmber, "CAUT", kAmber),
+    Lamp("Lights\\AutoLand", 60, 20, "AUTO LAND", kRed), Lamp("Lights\\JoyStick", 50, 20, "JOY", kGreen),
+    // The clock group: its keys and selectors, the standby cage, the DDRMI and switching selectors.
+    TwoLamps("Buttons\\DotsTrue", 32, 33, "", kGreen, "TRUE", kCyan),
+    Key("Buttons\\ClkBtn", "CHR", kWhite, 26, 20), Key("Buttons\\ClkSet", "SET", kWhite, 26, 20),
+    OneFile("Switches\\ClkSwRun.bmp", 26, 26, Kind::kToggleSwitch, 0),
+    OneFile("Switches\\ClkSwStp.bmp", 26, 26, Kind::kToggleSwitch, 1),
+    OneFile("Switches\\ClkSwRst.bmp", 26, 26, Kind::kToggleSwitch, 2),
+    Rotary("RotaryKnobs\\CageOut.bmp", kSpd + kPulled), Rotary("RotaryKnobs\\CageIn.bmp", kSpd + kPushed),
+    Lamp("Lights\\StndbyAtt", 40, 12, "ATT", kWhite),
+    Selector("Knobs\\DmcSw", 44, 0, 0x8B), Selector("Knobs\\EcamSw", 44, 0, 0x83),
+    Selector("Knobs\\DdrmiL", 44, 3, 0x05), Selector("Knobs\\DdrmiR", 44, 3, 0x41),
+    // EFIS DMC switching panels.
+    Selector("Knobs\\EfisDmcL", 44, 0, 0x0B), Selector("Knobs\\EfisDmcR", 44, 0, 0x0B),
+    TwoLamps("Buttons\\GpwsGs", 32, 33, "G/S", kAmber, "OFF", kWhite),
     // Radio management panels: the radio keys, ON/OFF, the dual knob, the STBY NAV guard.
     RmpKey("Buttons\\Vhf1", "VHF1"), RmpKey("Buttons\\Vhf2", "VHF2"), RmpKey("Buttons\\Vhf3", "VHF3"),
     RmpKey("Buttons\\Hf1", "HF1"), RmpKey("Buttons\\Hf2", "HF2"), RmpKey("Buttons\\Am", "AM"),
@@ -660,6 +692,8 @@ void DrawRotaryKnob(draw::Picture& p, const PictureSet& s) {
             break;
         case kVs: k.Line(c - 5, c + 5, c + 5, c + 5, 2.0, kWhite); break;
         case kDual: k.Ring(c, c, 8.0, 9.5, Darker(body, 0.5)); break;
+        case kBaro: k.Line(c - 5, c + 6, c + 5, c + 6, 2.0, kCyan); break;
+        case kBaroHg: k.Line(c - 5, c + 6, c + 5, c + 6, 2.0, kAmber); break;
         default: break;
     }
 }
