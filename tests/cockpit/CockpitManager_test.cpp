@@ -9,6 +9,7 @@
 
 #include "AdirsPanelArea.h"
 #include "BannerLink.h"
+#include "BlockField.h"
 #include "CockpitManager.h"
 #include "CockpitRig.h"
 #include "ElecPanelArea.h"
@@ -257,12 +258,27 @@ TEST_F(ManagerTest, AResetSetsTheOverheadPresetsAndBringsTheGroundCartOnLine) {
     Step(pedestal);
     EXPECT_EQ(elec.extA, 0);
     EXPECT_FALSE(manager_->IsExtAPressArmed());
-    // Cold and dark: the batteries on, COMMERCIAL out, no press.
+    // Warm: the light switches of a cockpit ready to start, the packs in.
+    EXPECT_EQ(Byte(97115), 1);
+    EXPECT_EQ(Byte(97196), 1) << "PACK 1 in";
+    // Cold and dark: the batteries on, COMMERCIAL out, no press, the gate's lights, APU BLEED in.
     manager_->SetColdAndDark(true);
     manager_->ResetPanels();
     EXPECT_EQ(elec.bat1, 1);
     EXPECT_EQ(elec.commercial, 0);
     EXPECT_FALSE(manager_->IsExtAPressArmed());
+    EXPECT_EQ(Byte(97115), 0);
+    EXPECT_EQ(Byte(97116), 0);
+    EXPECT_EQ(Byte(97200), 1);
+    // The keyboard's trim reaches the pitch-trim panel.
+    SetField<double>(block_, 96576, 1.0);
+    Step({1080, 2860, 1511, 3373});
+    manager_->GetPitchTrim().Process(cockpit_rig::MouseAt(0, 0, 0));
+    manager_->MoveStabWheel(-1.0);
+    EXPECT_FLOAT_EQ(GetField<float>(block_, 97812), 0.99f);
+    EXPECT_FLOAT_EQ(GetField<float>(block_, 97816), -1.0f);
+    manager_->StopStabWheel();
+    EXPECT_EQ(Byte(97811), 0);
 }
 
 TEST_F(ManagerTest, RemoteGroupsTakeTheirPanelsFromTheMouse) {
