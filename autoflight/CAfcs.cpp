@@ -3,49 +3,120 @@
 #include <cstring>
 
 #include "AfcsFields.h"
+#include "ApMain.h"
 #include "BlockField.h"
+#include "CSystemFaultReporter.h"
+#include "CharSpd.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
+#include "TextFunctions.h"
 
 using namespace GenericBlock;
 using namespace afcs_fields;
 
 namespace {
 constexpr int kStartupSlot = 28;
+constexpr std::size_t kRadioAltitude = 98392;
+constexpr std::size_t kIlsValid = 51480;
+constexpr std::size_t kPitchLawDirect = 44442;
+constexpr std::size_t kPitchLawInvalid = 44443;
 }  // namespace
 
-CAfcs::CAfcs(void* block) : block_(block), fcuData_(block) {
-    message_ = new InitMessage(block_, kStartupSlot);
-    message_->Post("CAfcs::CAfcs", "Instansiated AFCS Model KT-P-0001-02-7500");
+CAfcs::CAfcs(void* block) : block_(block) {
+    constructing_ = 1;
+    masterChannel_ = 3;
+    for (int i = 0; i < 2; ++i) {
+        channels_[i] = new ApMain;
+        channels_[i]->Initialise(block_, i);
+    }
+    initMessage_ = new InitMessage(block_, kStartupSlot);
+    initMessage_->Post("CAfcs::CAfcs", "Instansiated AFCS Model KT-P-0001-02-7500");
+    faultReporter_ = new CSystemFaultReporter(block_);
+    fcuPower_.SetBool(false);
     SetAircraftFit(9);
+    vlsAirborneTimer_ = 0.0;
+    charSpeeds_ = new CharSpd;
+    constructing_ = 0;
 }
 
-CAfcs::~CAfcs() { delete message_; }
+CAfcs::~CAfcs() {
+    delete initMessage_;
+    delete faultReporter_;
+    delete charSpeeds_;
+    delete channels_[0];
+    delete channels_[1];
+}
+
+bool CAfcs::Byte(std::size_t offset) const { return GetField<std::uint8_t>(block_, offset) != 0; }
 
 void CAfcs::SetAircraftFit(int fit) {
     fit_ = fit;
+    for (ApMain* c : channels_) c->SetAircraftFit(fit);
     if (fit >= 5 && fit <= 9) narrowBodyFamily_ = 0;
     else if (fit >= 10 && fit <= 13) narrowBodyFamily_ = 1;
+    ecpOutputs_[0] = kEfisOutputs;
+    ecpOutputs_[1] = kEfisOutputs + 32;
+}
+
+void CAfcs::Reset() { ResetAttentionMonitor(); }
+
+void CAfcs::SaveSettings(SettingsFileClass* file) { channels_[0]->SaveFcuData(file); }
+
+void CAfcs::SetMessageSink(ApMessageSink* sink) {
+    for (ApMain* c : channels_) c->SetMessageSink(sink);
 }
 
 void CAfcs::Iterate(double dt) {
     dt_ = dt;
-    if (!block_ || GetField<std::uint8_t>(block_, kTotalFreeze)) return;
-    SetField<std::uint8_t>(block_, kAutopilot1Engaged, 0);
-    SetField<std::uint8_t>(block_, kAutopilot2Engaged, 0);
-    SetField<double>(block_, kPitchCommand, 0.0);
-    SetField<double>(block_, kRollCommand, 0.0);
-    SetField<double>(block_, kYawCommand, 0.0);
-    for (std::size_t side = 0; side < 2; ++side) {
-        FdBarRecord fd{};
-        fd.pitchBar = kParkedBar;
-        fd.rollBar = kParkedBar;
-        fd.yawBar = -kParkedBar;
-        std::memcpy(static_cast<unsigned char*>(block_) + kFdRecords + sizeof(FdBarRecord) * side, &fd, sizeof fd);
-        SetField<std::uint8_t>(block_, kFdEngaged + side, 0);
+    if (!block_ || Byte(kTotalFreeze)) return;
+    if (narrowBodyFamily_) ReadPowerFlagsNarrow();
+    else ReadPowerFlagsWide();
+    onGround_ = narrowBodyFamily_ ? Byte(159641) || Byte(159646) : Byte(59568) && (Byte(59552) || Byte(59553));
+    groundTime_ += dt;
+    if (!onGround_) groundTime_ = 0.0;
+    if (groundTime_ > 1.0e7) groundTime_ = 1.0e7;
+    SetField<std::uint8_t>(block_, afcs_fields::kOnGround, onGround_);
+    channels_[0]->Step(dt);
+    channels_[1]->Step(dt);
+    for (ApMain* c : channels_) c->SetFmaSource(masterChannel_);
+    UpdateEngageOutputs();
+    UpdateApFdAnnunciation();
+    UpdateCapabilityAnnunciation();
+    SelectMasterChannel();
+    UpdateFlightDirectors();
+    UpdateModeOutputs();
+    UpdateApproachFlags(0);
+    UpdateApproachFlags(1);
+    UpdateDisconnectOutputs();
+    UpdateMinimumsAnnunciation();
+    UpdateAttentionRequest();
+    double debug[7];
+    channels_[0]->GetAltHoldDebug(debug);
+    const int order[7] = {0, 1, 2, 4, 5, 6, 3};
+    for (int i = 0; i < 7; ++i) SetField<double>(block_, kAltHoldDebug + 8 * i, debug[order[i]]);
+    channels_[0]->UpdateDebugPages();
+    const bool ils = Byte(kIlsValid);
+    SetField<std::uint8_t>(block_, kLsOn, Byte(ecpOutputs_[0] + 17) && ils);
+    SetField<std::uint8_t>(block_, kLsOn + 1, Byte(ecpOutputs_[1] + 17) && ils);
+    landingCategory_ = ComputeLandingCapability();
+    SetField<std::uint8_t>(block_, kCat3Dual, landingCategory_ == 4);
+    SetField<std::int32_t>(block_, kLandingCategory, landingCategory_);
+    UpdateFlightEnvelope();
+    UpdateEcamCapability();
+    char cell[kFmaCellText + 1];
+    const bool cruise0 = EqualIgnoringBlanks(GetTextField(block_, kFmaArea + kFmaVertical, kFmaCellText, cell), "ALT CRZ");
+    const bool cruise1 =
+        EqualIgnoringBlanks(GetTextField(block_, kFmaArea + kFmaSideStride + kFmaVertical, kFmaCellText, cell), "ALT CRZ");
+    SetField<std::uint8_t>(block_, kAltCruise, cruise0 || cruise1);
+    fcuPower_.SetBool(Byte(kFcuPowered));
+    if (fcuPower_.Rising()) channels_[0]->ResetFcuTargets();
+    const double ra = GetFiniteField<double>(block_, kRadioAltitude);
+    for (ApMain* c : channels_) {
+        c->SetUseManPitchTrim(Byte(kPitchLawDirect) && ra > 100.0);
+        c->SetManPitchTrimOnly(Byte(kPitchLawInvalid) && ra > 100.0);
     }
+    const int navChannel = masterChannel_ == 0 || masterChannel_ == 2 ? 0 : (masterChannel_ == 1 ? 1 : -1);
+    SetField<std::uint8_t>(block_, kNavActive, navChannel >= 0 && channels_[navChannel]->GetNavActive());
+    SetField<std::uint8_t>(block_, kApAvailable, channels_[0]->IsApAvailable());
+    SetField<std::uint8_t>(block_, kApAvailable + 1, channels_[1]->IsApAvailable());
 }
-
-void CAfcs::Reset() {}
-
-void CAfcs::SaveSettings(SettingsFileClass* file) { fcuData_.SaveFcuData(file); }

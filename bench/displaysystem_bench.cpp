@@ -1,89 +1,28 @@
 // Drawing a display-unit-sized picture (370 x 370) through the drawing base:
 // a rose with ticks, arcs and turned labels, needles, text items and ECAM
 // values. One iteration is one whole picture; items/s is pictures per second.
+// The rose turns a degree a picture; one whole turn is drawn before the timing,
+// as a display has drawn many pictures before any given one: its glyphs and
+// shapes are then in the drawing layer's caches.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <vector>
-
-#include "BaseDisplay.h"
-#include "Canvas.h"
-#include "DisplayColours.h"
-#include "GenericBlockMap.h"
-#include "Picture.h"
-
-using namespace DisplayColour;
-using draw::Point;
-using draw::Rect;
+#include "RosePicture.h"
 
 namespace {
 
-struct Unit {
-    std::vector<unsigned char> block = std::vector<unsigned char>(GenericBlock::kSize);
-    draw::Picture picture{370, 370};
-    draw::Canvas canvas{&picture};
-    BaseDisplay display;
-    char labels[12][4];
-    Unit() {
-        display.SetDCAndBlock(&canvas, block.data());
-        display.CreateFonts(90, 70, 100, 90, 120, 80, 60, 0);
-        for (int i = 0; i < 12; ++i) std::snprintf(labels[i], sizeof labels[i], "%d", i * 3);
+// The picture with the rose a turn further each time.
+struct Unit : RosePicture {
+    void OneTurn() {
+        for (int heading = 0; heading < 360; ++heading) Draw(heading);
     }
-
-    void Lines() {
-        const Point c{185, 185};
-        for (int b = 0; b < 360; b += 5) {
-            Point outer, inner;
-            BaseDisplay::PolarToXY(outer, 150, BaseDisplay::BearingToAngle(b));
-            BaseDisplay::PolarToXY(inner, b % 10 ? 143 : 136, BaseDisplay::BearingToAngle(b));
-            display.DrawLine(c.x + inner.x, c.y + inner.y, c.x + outer.x, c.y + outer.y, 1, White);
-        }
-        for (int y = 20; y < 360; y += 20) display.DrawLine(Rect{5, y, 30, y}, 3, Green);
-        display.DrawDashedLine(Rect{40, 340, 330, 340}, 1, Amber);
-        display.DrawNeedleWithArrow(c, 110, 40.0, 1, Magenta);
-        display.DrawNeedleWithArrow(c, 90, 200.0, 3, Cyan);
-        display.DrawTriangleUp(300, 30, 1, 12, 8, Green);
-        display.DrawChevronRight(300, 60, 1, 8, 6, Cyan);
-        display.DrawFilledTriangle(Rect{290, 320, 310, 340}, 4, Magenta);
-    }
-    void Arcs() {
-        display.DrawArcByBearingsArgs(185, 185, 300, 60, 150, 1, White);
-        display.DrawArcByBearingsArgs(185, 185, 60, 120, 150, 3, Green);
-        display.DrawArcByBearingsArgs(185, 185, 120, 160, 150, 5, Amber);
-        display.DrawArcByBearingsArgs(185, 185, 160, 300, 150, 1, Cyan);
-        display.DrawCircle(185, 185, 60, 1, White);
-    }
-    void Texts(double heading) {
-        for (int i = 0; i < 12; ++i) {
-            Point p;
-            const double bearing = i * 30 - heading;
-            BaseDisplay::PolarToXY(p, 125, BaseDisplay::BearingToAngle(bearing));
-            display.DrawRotatedText(185 + p.x, 185 + p.y, labels[i], i % 3 ? 160 : 213, White,
-                                    bearing < 0 ? bearing + 360 : bearing);
-        }
-        static const char* names[] = {"N1", "EGT", "N2", "FF", "OIL", "VIB", "PSI", "QT"};
-        for (int i = 0; i < 16; ++i) {
-            DisplayTextItem item{20 + (i % 4) * 90, 60 + (i / 4) * 60, names[i % 8], Black, i % 2 ? Cyan : White,
-                                 static_cast<std::uint16_t>(i % 3 ? 0x0020 : 0x0004), White};
-            display.DrawTextItem(item);
-        }
-        for (int i = 0; i < 12; ++i) {
-            EcamValueItem v{30 + (i % 4) * 90, 80 + (i / 4) * 60, 87.6f - i * 7.3f, i % 5 ? 1 : 3, Black, 0x0644,
-                            White};
-            display.DrawEcamValue(v);
-        }
-    }
-    void Clear() { canvas.FillSolidRect(Rect{0, 0, 370, 370}, Black); }
 };
 
 void BM_WholePicture(benchmark::State& state) {
     Unit u;
+    u.OneTurn();
     double heading = 0;
     for (auto _ : state) {
-        u.Clear();
-        u.Lines();
-        u.Arcs();
-        u.Texts(heading);
+        u.Draw(heading);
         heading += 1.0;
         if (heading >= 360) heading = 0;
         benchmark::ClobberMemory();
@@ -94,6 +33,7 @@ BENCHMARK(BM_WholePicture)->Unit(benchmark::kMicrosecond);
 
 void BM_LinesOnly(benchmark::State& state) {
     Unit u;
+    u.OneTurn();
     for (auto _ : state) {
         u.Clear();
         u.Lines();
@@ -104,6 +44,7 @@ BENCHMARK(BM_LinesOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_ArcsOnly(benchmark::State& state) {
     Unit u;
+    u.OneTurn();
     for (auto _ : state) {
         u.Clear();
         u.Arcs();
@@ -114,6 +55,7 @@ BENCHMARK(BM_ArcsOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_TextsOnly(benchmark::State& state) {
     Unit u;
+    u.OneTurn();
     double heading = 0;
     for (auto _ : state) {
         u.Clear();

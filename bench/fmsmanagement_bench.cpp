@@ -1,8 +1,10 @@
 // The flight management's steps over an in-process generic block: the
 // flight-management object powered with two plans of 60 waypoints (averaged
 // over its six-slot rotation), the FMGS interface model filling the input
-// block and autotuning over the sample navaids near London, and one pass of
-// the phase-of-flight machines in flight.
+// block and autotuning over the sample navaids near London, one pass of
+// the phase-of-flight machines in flight, and the performance manager: one
+// step of its rotation, the segment fuel of a full plan, one blended look-up
+// of the climb-rate tables.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -14,6 +16,7 @@
 #include "BlockField.h"
 #include "CDualFmc.h"
 #include "CNavAidManager.h"
+#include "CPerformanceManager.h"
 #include "CPhaseOfFlight.h"
 #include "FmsInputBlock.h"
 #include "GenericBlockMap.h"
@@ -141,5 +144,71 @@ void BM_PhaseOfFlight(benchmark::State& state) {
     state.counters["general"] = GetField<std::uint32_t>(block.data(), GenericBlock::kGeneralPhase);
 }
 BENCHMARK(BM_PhaseOfFlight)->Unit(benchmark::kMicrosecond);
+
+// A plan of n waypoints with its records, its performance manager bound.
+struct PerformancePlan {
+    FmcSharedData fmc{};
+    RoutePerfData perf{};
+    CRouteManager route;
+    CPerformanceManager manager;
+    explicit PerformancePlan(int n) {
+        route.InitialiseRouteManagement({&fmc, &perf});
+        route.SetPerformanceManagerPtr(&manager);
+        manager.Initialise({&route, &perf, &fmc});
+        manager.DefaultFuelPlan();
+        for (int i = 0; i < n; ++i) {
+            UserWayPointEntry e{};
+            FormatText(e.ident, sizeof e.ident, "W%03d", i);
+            e.latitude = 50.0 + 0.02 * (i % 100);
+            e.longitude = -0.4 + 0.05 * i;
+            route.InsertLatLongWayPoint(i, e);
+            if (CWayPoint* w = route.GetWayPoint(i)) {
+                w->SetType(STANDARD_WAYPOINT);
+                w->SetPhase(i < n / 3 ? POF_CLIMB : POF_CRUISE);
+                w->SetPredictedAlt(i < n / 3 ? 5000.0 : 11000.0);
+                w->SetTgtVtas(i < n / 3 ? 160.0 : 236.0);
+            }
+        }
+        route.SetToFromWayPoints();
+        route.UpdateAllLegs();
+        route.SetRouteUpdateDone(true);
+        fmc.FromTo.Valid = fmc.CruiseFlightLevelText.Valid = fmc.CostIndex.Valid = fmc.Zfw.Valid = 1;
+        fmc.FmsInput.fmgsPhase = CPhaseOfFlight::FMS_POF_CRUISE;
+    }
+    void Step() { manager.Iterate({CPhaseOfFlight::FMS_POF_CRUISE, 230.0, 11000.0, 11000.0}); }
+};
+
+void BM_PerformanceIterate(benchmark::State& state) {
+    PerformancePlan plan(60);
+    for (int i = 0; i < 40; ++i) plan.Step();  // every reason taken
+    const int before = plan.manager.GetCalculationCount();
+    for (auto _ : state) {
+        for (int slot = 0; slot < CPerformanceManager::kRotationSlots; ++slot) plan.Step();
+    }
+    if (plan.manager.GetCalculationCount() != before) state.SkipWithError("a recompute ran");
+    state.SetItemsProcessed(state.iterations() * CPerformanceManager::kRotationSlots);
+    state.counters["us_per_iterate"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * CPerformanceManager::kRotationSlots),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_PerformanceIterate)->Unit(benchmark::kMicrosecond);
+
+void BM_PlanAllWaypoints(benchmark::State& state) {
+    PerformancePlan plan(CRouteManager::kMaxWayPoints);
+    for (auto _ : state) plan.manager.PlanAllWaypoints();
+    state.counters["waypoints"] = plan.route.GetNumberOfWayPoints();
+    state.counters["planned"] = plan.manager.GetLastPredictionSlot();
+}
+BENCHMARK(BM_PlanAllWaypoints)->Unit(benchmark::kMicrosecond);
+
+void BM_ClimbRateLookup(benchmark::State& state) {
+    Z26_PerformanceTablesRev14 tables;
+    double speed = 110.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tables.GetClimbRate({3000.0, speed, 180000.0, 1.0}));
+        speed = speed > 200.0 ? 110.0 : speed + 0.37;  // across the bands
+    }
+}
+BENCHMARK(BM_ClimbRateLookup)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -80,6 +80,12 @@ void Run(benchmark::State& state, double sleepMargin) {
 // Argument: the time spun before each deadline, in microseconds.
 void BM_RTLoop60HzSleepAndSpin(benchmark::State& state) { Run(state, static_cast<double>(state.range(0)) * 1e-6); }
 void BM_RTLoop60HzBusyWait(benchmark::State& state) { Run(state, -1.0); }
+// The main program's loop: sleeps that end within microseconds of their
+// deadline (1 us timer slack, kept by the thread from then on: registered last).
+void BM_RTLoop60HzPreciseSleepAndSpin(benchmark::State& state) {
+    platform::UsePreciseSleeps();
+    Run(state, static_cast<double>(state.range(0)) * 1e-6);
+}
 
 }  // namespace
 
@@ -89,3 +95,4 @@ BENCHMARK(BM_RTLoop60HzSleepAndSpin)
     ->Arg(250)
     ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_RTLoop60HzBusyWait)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_RTLoop60HzPreciseSleepAndSpin)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -62,6 +62,18 @@ public:
     }
     CVeltraneDlg& Dialog() { return *dialog_; }
     bool Ok() const { return !dialog_->StartupFailed() && dialog_->GetBlock(); }
+    // START without the real-time loop: the state manager goes to FROZEN and
+    // the first step freezes the simulator. False (the benchmark skipped)
+    // when the start-up failed.
+    bool StartFrozen(benchmark::State& state) {
+        if (!Ok()) {
+            state.SkipWithError(dialog_->GetErrorText());
+            return false;
+        }
+        dialog_->GetSimManager()->ChangeState(2);
+        dialog_->IterateFrame();
+        return true;
+    }
 
 private:
     static constexpr std::int32_t kRate = 60;
@@ -72,16 +84,9 @@ private:
 
 void BM_TenMinutesOfFlight(benchmark::State& state) {
     Simulator simulator;
-    if (!simulator.Ok()) {
-        state.SkipWithError(simulator.Dialog().GetErrorText());
-        return;
-    }
+    if (!simulator.StartFrozen(state)) return;
     CVeltraneDlg& dialog = simulator.Dialog();
-    // START without the real-time loop: the state manager goes to FROZEN and
-    // the first step freezes the simulator; RUN lets it fly.
-    dialog.GetSimManager()->ChangeState(2);
-    dialog.IterateFrame();
-    dialog.OnStateButton();
+    dialog.OnStateButton();  // RUN: it flies
     // Cruise altitude: the flight model trims and then flies.
     SimManager::AirRepositionRecord air{53.35, -2.27, 270.0, 10000.0, 40000.0, 230.0, 2.0, 0.0, 0.0, 0.0};
     dialog.GetSimManager()->RepositionInAir(air);
@@ -117,5 +122,42 @@ void BM_TenMinutesOfFlight(benchmark::State& state) {
     state.counters["step_p99_us"] = steps[steps.size() * 99 / 100] * 1e6;
 }
 BENCHMARK(BM_TenMinutesOfFlight)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The frame of the frozen simulator after START at 60 Hz, headless: one
+// model step and the statistics, without a window. Back to back (arg 0), and
+// paced at 60 frames a second as the real-time loop runs them (arg 1), where
+// caches have gone cold between frames. The timing page is shown, as when
+// its MODEL line is read in the program. Reports the frame's mean and 99th
+// percentile.
+void BM_FrozenFrame(benchmark::State& state) {
+    Simulator simulator;
+    if (!simulator.StartFrozen(state)) return;
+    CVeltraneDlg& dialog = simulator.Dialog();
+    const std::int16_t page[2] = {11, 3};  // PROGRAM DATA, the timings
+    std::memcpy(static_cast<char*>(dialog.GetBlock()) + GenericBlock::kDebugSelectedPage, page, sizeof(page));
+    for (int i = 0; i < 60; ++i) dialog.IterateFrame();  // the warm-up steps
+    const bool paced = state.range(0) != 0;
+    constexpr int kFrames = 600;
+    std::vector<double> frames;
+    frames.reserve(kFrames);
+    for (auto _ : state) {
+        std::int64_t deadline = platform::MonotonicNanoseconds();
+        for (int i = 0; i < kFrames; ++i) {
+            if (paced) {
+                deadline += platform::kNanosecondsPerSecond / 60;
+                platform::SleepUntilNanoseconds(deadline);
+            }
+            const double before = platform::MonotonicSeconds();
+            dialog.IterateFrame();
+            frames.push_back(platform::MonotonicSeconds() - before);
+        }
+    }
+    std::sort(frames.begin(), frames.end());
+    double sum = 0.0;
+    for (double f : frames) sum += f;
+    state.counters["frame_mean_us"] = sum / static_cast<double>(frames.size()) * 1e6;
+    state.counters["frame_p99_us"] = frames[frames.size() * 99 / 100] * 1e6;
+}
+BENCHMARK(BM_FrozenFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "BasePanel.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Canvas.h"
 #include "ConfigControl.h"
 #include "Font.h"
@@ -58,7 +61,9 @@ bool BasePanel::UpdateExternal(std::uint8_t flag) {
 }
 
 void BasePanel::FillRect(draw::Canvas* dc, const draw::Rect& rect, draw::Colour colour) const {
-    if (dc) dc->FillSolidRect(rect, colour);
+    if (!dc) return;
+    dc->FillSolidRect(rect, colour);
+    dc->AddDamage(rect);
 }
 
 void BasePanel::DrawText(draw::Canvas* dc, int x, int y, const char* text, int count, draw::Colour colour) const {
@@ -67,6 +72,8 @@ void BasePanel::DrawText(draw::Canvas* dc, int x, int y, const char* text, int c
     dc->SetBackgroundMode(draw::BackgroundMode::Transparent);
     dc->SetTextColour(colour);
     dc->TextOut(x, y, text, count);
+    const draw::Size cell = dc->GetTextExtent(text, count);
+    dc->AddDamage({x, y, x + cell.cx, y + cell.cy});
     dc->SetBackgroundMode(draw::BackgroundMode::Opaque);
 }
 
@@ -75,5 +82,9 @@ void BasePanel::DrawLine(draw::Canvas* dc, int x1, int y1, int x2, int y2, draw:
     const draw::Pen previous = dc->SelectPen(colour == 0x00FFFFFF ? whitePen_ : blackPen_);
     dc->MoveTo(x1, y1);
     dc->LineTo(x2, y2);
+    const long long reach = dc->GetPen().Width();
+    auto clamp = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+    dc->AddDamage({clamp(std::min(x1, x2) - reach), clamp(std::min(y1, y2) - reach),
+                   clamp(std::max(x1, x2) + reach + 1), clamp(std::max(y1, y2) + reach + 1)});
     dc->SelectPen(previous);
 }

@@ -1,5 +1,6 @@
 #include "CockpitManager.h"
 
+#include "BaseDisplay.h"
 #include "BannerLink.h"
 #include "BlockField.h"
 #include "CockpitCanvas.h"
@@ -130,8 +131,11 @@ CockpitManager::CockpitManager() {
     panels_[43] = &efisDmc_[0];
     panels_[44] = &efisDmc_[1];
     panels_[45] = &gpws_;
+    panels_[47] = &tcas_;
     panels_[48] = &cvr_;
     panels_[49] = &evac_;
+    panels_[8] = &mcdu_[0];
+    panels_[9] = &mcdu_[1];
     ReportVersion();
     SetUpPanelLayout();
     for (int i = 0; i < kPanelCount; ++i) visible_[i] = i;
@@ -184,6 +188,8 @@ void CockpitManager::ReportVersion() {
     CZ26_Acp().ReportVersion();
     CGpwsPanel().ReportVersion();
     CEvacPanel().ReportVersion();
+    TcasPanel().ReportVersion();
+    CMcduPanel().ReportVersion();
     SwitchClass().ReportVersion();
     CButtonClass().ReportVersion();
     LightClass().ReportVersion();
@@ -258,8 +264,11 @@ bool CockpitManager::InitialisePanel(int id, const char* folder) {
         case 43:
         case 44: return efisDmc_[id - 43].Initialise(folder, r.y, r.x, id - 43);
         case 45: return gpws_.Initialise(folder, r.y, r.x);
+        case 47: return tcas_.Initialise(folder, r.y, r.x);
         case 48: return cvr_.Initialise(folder, r.y, r.x);
         case 49: return evac_.Initialise(folder, r.y, r.x);
+        case 8:
+        case 9: return mcdu_[id - 8].Initialise(folder, r.y, r.x, id - 8);
         default: return true;
     }
 }
@@ -288,9 +297,23 @@ bool CockpitManager::Initialise(const char* bitmapFolder, BannerLink* banner) {
 }
 
 void CockpitManager::SetUpMcduDisplays(void* block, BaseDisplay* display) {
-    // Both MCDU panels take the block and the drawing base once they are built.
     commonBlock_ = block;
     display_ = display;
+    // The two MCDU screens on the canvas.
+    static constexpr CockpitManager::ViewRect kScreens[2] = {{820, 2630, 1035, 2800}, {1580, 2630, 1795, 2800}};
+    const double scale = display && display->GetScale() > 0.0 ? display->GetScale() : 1.0;
+    for (int side = 0; side < 2; ++side) {
+        CMcduPanel::DisplayScaleParameters p;
+        p.scale = scale;
+        p.left = kScreens[side].left;
+        p.top = kScreens[side].top;
+        p.right = kScreens[side].right;
+        p.bottom = kScreens[side].bottom;
+        p.display = display;
+        p.block = block;
+        mcdu_[side].SetDefaultLayout();
+        mcdu_[side].SetDisplayScale(p);
+    }
 }
 
 bool CockpitManager::CreateCockpitLink(void* block) {
@@ -373,6 +396,7 @@ int CockpitManager::ReplayPending() {
 
 void CockpitManager::Update(ViewRect view, CockpitMouseEvent* event) {
     mouseEvent_ = event;
+    for (CMcduPanel& mcdu : mcdu_) mcdu.ReadScreen();
     if (event) {
         // A wheel notch (or a page key) reaches the panel under the mouse once.
         const int type = event->type;
@@ -542,6 +566,7 @@ void CockpitManager::StopStabWheel() { stab_.StopStabWheel(); }
 void CockpitManager::ToggleNavPanelButton(int side) {
     if (side == 0 || side == 1) navPanels_[side].ToggleNavPanelButton();
 }
-// The MCDU panels take these requests once they are built.
 void CockpitManager::SetLightSwitchesOn() { lights_.SetLightSwitchesOn(); }
-void CockpitManager::UpdateMcduTimers(double) {}
+void CockpitManager::UpdateMcduTimers(double dt) {
+    for (CMcduPanel& mcdu : mcdu_) mcdu.InitialisePanelTimer(dt);
+}

@@ -30,6 +30,7 @@
 #include "CGpwsPanel.h"
 #include "CHydPanelPanel.h"
 #include "CManEngPanel.h"
+#include "CMcduPanel.h"
 #include "COxygenPanel.h"
 #include "CStabPanel.h"
 #include "CVentilationPanel.h"
@@ -44,6 +45,7 @@
 #include "CZ26_FuelPanel.h"
 #include "CZ26_Rmp.h"
 #include "CZ26_RudderTrim.h"
+#include "TcasPanel.h"
 #include "CockpitMouseEvent.h"
 #include "CommonCockpit.h"
 
@@ -180,6 +182,8 @@ public:
     CApuFirePanel& GetApuFire() { return apuFire_; }
     CThrustLever& GetThrustLevers() { return thrustLevers_; }
     CManEngPanel& GetManualStart() { return manualStart_; }
+    TcasPanel& GetTcas() { return tcas_; }
+    CMcduPanel& GetMcdu(int side) { return mcdu_[side == 1 ? 1 : 0]; }
 
 private:
     struct PendingEvent {
@@ -229,6 +233,8 @@ private:
     CGpwsPanel gpws_;
     CCvrPanel cvr_;
     CEvacPanel evac_;
+    TcasPanel tcas_;
+    CMcduPanel mcdu_[2];
     BasePanel* panels_[kPanelCount] = {};
 
     bool firstUpdateDone_ = false;

@@ -134,7 +134,7 @@ void PilotModel::StepTakeoffRoll() {
 void PilotModel::StepRotation() {
     const double height = D(kHeightAboveTerrain);
     if (D(kPubTrueAirspeed) > D(kVR)) {
-        const double command = D(kAp1PitchCommand);
+        const double command = PitchBar();
         double target;
         if (height < rotationHeight_)
             target = rotationPitch_;
@@ -153,12 +153,18 @@ void PilotModel::StepRotation() {
 }
 
 void PilotModel::StepClimbOut() {
-    const double command = D(kAp1PitchCommand);
+    const double command = PitchBar();
     PitchLaw(command < kNoPitchCommand ? D(kRecordPitchDeg) + command : 10.0);
     RollLaw(D(kAp1BankCommand));
     if (GetField<std::uint8_t>(block_, kThrustReduction)) takeoffThrust_ = 59.9;
     SyncThrustLevers(takeoffThrust_);
     retardArmed_ = 1;
+}
+
+double PilotModel::PitchBar() const {
+    // A bar that is not shown (flight director off) is no command, whatever
+    // value the record holds.
+    return GetField<std::uint8_t>(block_, kAp1CommandsValid) ? D(kAp1PitchCommand) : kNoPitchCommand;
 }
 
 void PilotModel::PitchLaw(double target) {

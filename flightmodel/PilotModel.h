@@ -65,6 +65,8 @@ private:
     void RudderLaw(bool steering);
     void ZeroDemands();
     double D(std::size_t offset) const;
+    // The captain's flight-director pitch bar, or kNoPitchCommand while not shown.
+    double PitchBar() const;
     void Write(std::size_t offset, double value);
 
     void* block_ = nullptr;

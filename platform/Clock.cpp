@@ -1,5 +1,7 @@
 #include "Clock.h"
 
+#include <sys/prctl.h>
+
 #include <cerrno>
 #include <cmath>
 #include <ctime>
@@ -47,6 +49,8 @@ void SleepUntilNanoseconds(std::int64_t deadline) {
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
     }
 }
+
+void UsePreciseSleeps() { prctl(PR_SET_TIMERSLACK, 1000UL, 0UL, 0UL, 0UL); }
 
 double ProcessCpuSeconds() {
     timespec ts;

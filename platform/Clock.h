@@ -21,6 +21,9 @@ bool HasMonotonicClock();
 void SleepSeconds(double seconds);
 // Sleeps until the monotonic clock reads the given nanoseconds.
 void SleepUntilNanoseconds(std::int64_t deadline);
+// From now on the calling thread's sleeps end within microseconds of their
+// deadline, not up to the kernel's default slack of 50 us late.
+void UsePreciseSleeps();
 
 // Processor time used by the whole process so far, in seconds.
 double ProcessCpuSeconds();

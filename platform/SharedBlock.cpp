@@ -63,21 +63,6 @@ ProcessHolds& Holds() {
     return *holds;
 }
 
-// Removes the block's file and lock file when nobody holds the block. Must
-// run under the guard, so nobody attaches meanwhile.
-void RemoveIfUnheld(const std::string& posix) {
-    int fd = shm_open(posix.c_str(), O_RDWR | O_CLOEXEC, 0);
-    if (fd >= 0) {
-        const bool unheld = HeldByAnyone(fd) == 0;
-        close(fd);
-        if (!unheld) return;
-        shm_unlink(posix.c_str());
-    } else if (errno != ENOENT) {
-        return;
-    }
-    shm_unlink((posix + ".lock").c_str());
-}
-
 // A mapping of the block keeps the open file description alive, and with it
 // its flock and slot lock, whatever becomes of the descriptor. At exit a view
 // still mapped becomes a private copy at the same address: code that runs
@@ -98,7 +83,7 @@ void LetGo(const std::string& posix, const std::vector<Hold>& holds) {
         if (hold.view) MakePrivate(hold.view, hold.size);
         if (hold.fd >= 0) close(hold.fd);
     }
-    if (guard.Held()) RemoveIfUnheld(posix);
+    if (guard.Held()) guard.RemoveWhenReleased();
 }
 
 }  // namespace
@@ -245,7 +230,7 @@ bool SharedBlock::Open(const char* name, std::uint32_t size) {
         // No block, or a file left behind by a crash: not a live block. The
         // lock file the guard made, and such a file, go.
         Fail(Step::Open, ENOENT);
-        RemoveIfUnheld(posix);
+        guard.RemoveWhenReleased();
         return false;
     }
     if (FlockRetry(fd_, LOCK_SH) != 0) return Fail(Step::Open, errno);
@@ -301,7 +286,7 @@ void SharedBlock::Close() {
     SharedBlockGuard guard(posix_);
     if (fd_ >= 0) close(fd_);  // closing drops this object's flock and slot
     fd_ = -1;
-    if (guard.Held()) RemoveIfUnheld(posix_);
+    if (guard.Held()) guard.RemoveWhenReleased();
 }
 
 void SharedBlock::KeepUntilExit() {

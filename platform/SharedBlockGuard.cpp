@@ -13,6 +13,7 @@ namespace {
 struct HeldLock {
     int fd = -1;
     int depth = 0;
+    bool removeWhenReleased = false;
 };
 
 // One process-wide lock for all names keeps threads of one process in order;
@@ -40,7 +41,26 @@ bool StillNamed(int fd, const std::string& name) {
     close(current);
     return same;
 }
+// Under the lock: the block of the lock file and the lock file go when no
+// process holds the block.
+void RemoveUnheld(const std::string& lockName) {
+    const std::string block = lockName.substr(0, lockName.size() - 5);  // without ".lock"
+    const int fd = shm_open(block.c_str(), O_RDWR | O_CLOEXEC, 0);
+    if (fd >= 0) {
+        const bool unheld = flock(fd, LOCK_EX | LOCK_NB) == 0;
+        close(fd);  // drops the probe's lock
+        if (!unheld) return;
+        shm_unlink(block.c_str());
+    } else if (errno != ENOENT) {
+        return;
+    }
+    shm_unlink(lockName.c_str());
+}
 }  // namespace
+
+void SharedBlockGuard::RemoveWhenReleased() const {
+    if (held_) HeldLocks()[lockName_].removeWhenReleased = true;
+}
 
 SharedBlockGuard::SharedBlockGuard(const std::string& posixName) : lockName_(posixName + ".lock") {
     ProcessMutex().lock();
@@ -76,6 +96,8 @@ SharedBlockGuard::~SharedBlockGuard() {
     if (!held_) return;
     HeldLock& lock = HeldLocks()[lockName_];
     if (--lock.depth == 0) {
+        if (lock.removeWhenReleased) RemoveUnheld(lockName_);
+        lock.removeWhenReleased = false;
         flock(lock.fd, LOCK_UN);
         close(lock.fd);
         lock.fd = -1;

@@ -15,6 +15,12 @@ public:
     bool Held() const { return held_; }
     int Error() const { return error_; }  // errno when not held
 
+    // Removes the lock file when the outermost guard of this process lets go,
+    // if the block is then held by nobody (and the block's file with it). The
+    // lock file must stay while an outer guard still holds it: removed
+    // earlier, another process would make a new one and attach alongside.
+    void RemoveWhenReleased() const;
+
 private:
     std::string lockName_;
     bool held_ = false;

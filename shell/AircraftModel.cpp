@@ -8,10 +8,12 @@
 #include "CComms.h"
 #include "CDualFmc.h"
 #include "DdrmiInterface.h"
+#include "EcamMain.h"
 #include "Doors.h"
 #include "FireSystemModel.h"
 #include "COxygen.h"
 #include "CNavRadioSystem.h"
+#include "CTcasCmptr.h"
 #include "CPhaseOfFlight.h"
 #include "Fcu.h"
 #include "GenericBlockMap.h"
@@ -39,6 +41,7 @@
 #include "Z26_Hyd.h"
 #include "Z26_Lights.h"
 #include "Z26_Gps.h"
+#include "Z26_Gpws.h"
 #include "Z26_LndGear.h"
 
 namespace {
@@ -144,6 +147,9 @@ bool AircraftModel::HasModel(int slot) const {
         case kNavRadio: return navRadio_ != nullptr;
         case kAdirs: return adirs_ != nullptr;
         case kGps: return gps_ != nullptr;
+        case kGpws: return gpws_ != nullptr;
+        case kEcam: return ecam_ != nullptr;
+        case kTcas: return tcas_ != nullptr;
         case kLandingGear: return landingGear_ != nullptr;
         case kApu: return apu_ != nullptr;
         case kIceRain: return iceProtection_ != nullptr;
@@ -222,6 +228,16 @@ AircraftModel::Made AircraftModel::CreateSlot(int slot) {
         case kGps:
             gps_ = Make<Z26_Gps>(block_);
             return gps_ ? Made::kCreated : Made::kFailed;
+        case kGpws:
+            gpws_ = Make<Z26_Gpws>(block_);
+            return gpws_ ? Made::kCreated : Made::kFailed;
+        case kEcam:
+            ecam_ = std::unique_ptr<EcamMain>(new (std::nothrow) EcamMain(block_, 8));
+            return ecam_ ? Made::kCreated : Made::kFailed;
+        case kTcas:
+            tcas_ = Make<CTcasCmptr>(block_);
+            if (tcas_) tcas_->SetPanelPointers();
+            return tcas_ ? Made::kCreated : Made::kFailed;
         case kLandingGear:
             landingGear_ = Make<Z26_LndGear>(block_);
             return landingGear_ ? Made::kCreated : Made::kFailed;
@@ -334,6 +350,8 @@ bool AircraftModel::Initialise() {
     if (lights_) check(lights_->Initialise(), kLights);
     if (adirs_) adirs_->Initialise();
     if (gps_) gps_->Initialise();
+    if (gpws_) gpws_->Initialise();
+    if (tcas_) CTcasCmptr::RegisterRevision();
     if (displaySystem_) check(displaySystem_->Initialise(), kDisplaySystem);
     if (fcu_) fcu_->Initialise();
     if (standby_) check(standby_->Initialise(), kStandby);
@@ -373,6 +391,9 @@ void AircraftModel::Delete() {
             case kNavRadio: navRadio_.reset(); break;
             case kAdirs: adirs_.reset(); break;
             case kGps: gps_.reset(); break;
+            case kGpws: gpws_.reset(); break;
+            case kEcam: ecam_.reset(); break;
+            case kTcas: tcas_.reset(); break;
             case kLandingGear: landingGear_.reset(); break;
             case kApu: apu_.reset(); break;
             case kIceRain: iceProtection_.reset(); break;
@@ -400,6 +421,7 @@ void AircraftModel::ResetSystems() {
     // controls and flaps; the models not in the build yet have nothing to reset.
     if (fire_) fire_->Reset();
     if (fuel_) fuel_->ResetPumps();
+    if (ecam_) ecam_->Reset();
     if (hydraulics_) hydraulics_->Reset();
     if (electrical_) electrical_->Reset();
     if (adirs_) adirs_->Reset();
@@ -407,6 +429,7 @@ void AircraftModel::ResetSystems() {
     if (autopilot_) autopilot_->Reset();
     if (autoThrust_) autoThrust_->Reset();
     if (apu_) apu_->Reset();
+    if (gpws_) gpws_->Reset();
     if (engines_) engines_->Reset();
     if (landingGear_) landingGear_->Reset();
     if (flightControls_) flightControls_->Reset();
@@ -476,6 +499,15 @@ void AircraftModel::Run(int slot, double dt) {
             break;
         case kGps:
             if (gps_) gps_->Iterate(dt);
+            break;
+        case kGpws:
+            if (gpws_) gpws_->Iterate(dt);
+            break;
+        case kEcam:
+            if (ecam_) ecam_->Iterate(dt);
+            break;
+        case kTcas:
+            if (tcas_) tcas_->Iterate(dt);
             break;
         case kLandingGear:
             if (landingGear_) landingGear_->Iterate(dt);

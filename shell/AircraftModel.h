@@ -14,6 +14,7 @@ class CAfcs;
 class CComms;
 class DdrmiInterface;
 class Doors;
+class EcamMain;
 class FireSystemModel;
 class Z26_Apu;
 class Z26_Clock;
@@ -22,6 +23,8 @@ class CNavRadioSystem;
 class KTP0001_02_RadioAltimeter;
 class Z26_Adirs;
 class Z26_Gps;
+class Z26_Gpws;
+class CTcasCmptr;
 struct IlsInterceptPosition;
 class CAts;
 class CDualFmc;
@@ -157,6 +160,8 @@ public:
     CNavRadioSystem* GetNavRadios() const { return navRadio_.get(); }
     Z26_Adirs* GetAdirs() const { return adirs_.get(); }
     Z26_Gps* GetGps() const { return gps_.get(); }
+    Z26_Gpws* GetGpws() const { return gpws_.get(); }
+    CTcasCmptr* GetTcas() const { return tcas_.get(); }
     Z26_LndGear* GetLandingGear() const { return landingGear_.get(); }
     Z26_Apu* GetApu() const { return apu_.get(); }
     Z26_IceProt* GetIceProtection() const { return iceProtection_.get(); }
@@ -171,6 +176,7 @@ public:
     KTP0001_02_Wbc* GetMassCg() const { return massCg_.get(); }
     COxygen* GetOxygen() const { return oxygen_.get(); }
     Z26_Hyd* GetHydraulics() const { return hydraulics_.get(); }
+    EcamMain* GetEcam() const { return ecam_.get(); }
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
@@ -209,6 +215,8 @@ private:
     std::unique_ptr<CNavRadioSystem> navRadio_;
     std::unique_ptr<Z26_Adirs> adirs_;
     std::unique_ptr<Z26_Gps> gps_;
+    std::unique_ptr<Z26_Gpws> gpws_;
+    std::unique_ptr<CTcasCmptr> tcas_;
     std::unique_ptr<Z26_LndGear> landingGear_;
     std::unique_ptr<Z26_Apu> apu_;
     std::unique_ptr<Z26_IceProt> iceProtection_;
@@ -222,6 +230,7 @@ private:
     std::unique_ptr<KTP0001_02_Wbc> massCg_;
     std::unique_ptr<COxygen> oxygen_;
     std::unique_ptr<Z26_Hyd> hydraulics_;
+    std::unique_ptr<EcamMain> ecam_;
     std::unique_ptr<KTP0001_02_Fms> fmsInterface_;
     std::unique_ptr<CDualFmc> fmc_;
 };

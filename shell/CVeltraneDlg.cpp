@@ -263,6 +263,8 @@ void CVeltraneDlg::ForwardMouse(int x, int y) {
     mouseEvent_.y = y - pictureOriginY_;
     ApplyScroll();
     cockpitManager_.OnMouse({mouseEvent_.type, viewX_ + mouseEvent_.x, viewY_ + mouseEvent_.y}, memoryDc_.get());
+    // What the click changed is shown without waiting for a frame.
+    RequestCockpitDraw();
 }
 
 // The press reaches the cockpit manager once (through ForwardMouse).

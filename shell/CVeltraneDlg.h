@@ -9,6 +9,7 @@
 
 #include "AircraftModel.h"
 #include "AirportManager.h"
+#include "AuralCallouts.h"
 #include "BaseDisplay.h"
 #include "CockpitCanvas.h"
 #include "CockpitManager.h"
@@ -21,6 +22,8 @@
 #include "RunwayManager.h"
 #include "ScenarioLoadSteps.h"
 #include "ShortCutTargets.h"
+#include "SoundPlayer.h"
+#include "SoundResources.h"
 #include "StartPosition.h"
 #include "StateBitmaps.h"
 
@@ -219,9 +222,15 @@ public:
     void OnKeysReleased();
 
     // ---- Cockpit view ----
-    // The paint: draws into the cockpit picture and copies its visible part
-    // into the window's cairo context.
+    // The paint: draws into the cockpit picture when a draw is still due, and
+    // copies its visible part into the window's cairo context (which the
+    // window clips to the part to repaint).
     void PaintCockpit(_cairo* target);
+    // The draw the window runs after a frame: panels and displays into the
+    // cockpit picture, then the window is asked to repaint what they changed
+    // within the view (the whole view once it has moved).
+    void DrawCockpit();
+    bool IsCockpitDrawPending() const { return drawPending_; }
     void DrawPanels();
     bool BlitCockpit(_cairo* target, double scaleX, double scaleY);
     void UpdateGraphicsTime();
@@ -383,6 +392,8 @@ public:
     const draw::Picture* GetPicture() const { return mainPicture_.get(); }
     const char* GetBoundText(int control) const;
     RealTimeLoop* GetRealTimeLoop() const { return loop_; }
+    // START has run the real-time loop, which serves the window's messages.
+    bool IsLoopRunning() const;
     SimManagerOwner* GetSimManager() const { return simManager_; }
     CJoystickManager* GetJoystickManager() const { return joystickManager_; }
     AircraftModel& GetAircraftModel() { return aircraftModel_; }
@@ -421,6 +432,10 @@ private:
     std::string ProgramFolder() const;
     std::string BoundTextOf(int index) const;
     void SetBoundText(int control, const std::string& text);
+    void RequestCockpitDraw();
+    void DrawCockpitPicture();
+    // True when some part of the view was invalidated.
+    bool InvalidateDamage();
 
     MainDialogView* view_ = nullptr;
     std::string programFolder_;
@@ -434,6 +449,11 @@ private:
     CockpitManager cockpitManager_;
     CockpitCanvas cockpitCanvas_;
     AircraftModel aircraftModel_;
+    // The sounds: the resources outlive the player, which outlives the
+    // call-out player that plays them.
+    platform::SoundResources soundResources_;
+    platform::SoundPlayer soundPlayer_;
+    AuralCallouts auralCallouts_{&soundPlayer_};
     std::string versionText_;
     std::unique_ptr<draw::Canvas> memoryDc_;
     KT_Remember stateMonitor_;
@@ -513,6 +533,14 @@ private:
     std::int64_t paintStart_ = 0;
     std::int64_t paintEnd_ = 0;
     double graphicsTime_ = 0.0;
+    // A draw asked for and not yet run; the whole view to repaint at the next
+    // draw; the view origin of the last repaint; the time of a draw whose
+    // repaint has not come yet (counted with that paint).
+    bool drawPending_ = false;
+    bool fullRepaint_ = true;
+    std::int32_t shownViewX_ = 0;
+    std::int32_t shownViewY_ = 0;
+    std::int64_t drawTicks_ = 0;
     std::uint8_t scrolling_ = 0;
     std::int64_t (*paintClock_)() = nullptr;
     std::int32_t rememberedMouseMode_ = 0;

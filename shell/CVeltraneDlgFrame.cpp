@@ -32,6 +32,8 @@ void CVeltraneDlg::StartRealTime() {
     DeleteRealTimeLoop();
 }
 
+bool CVeltraneDlg::IsLoopRunning() const { return loop_ && loop_->GetState() != RTLoop::kStopped; }
+
 void CVeltraneDlg::IterateFrame() {
     if (stopped_ || !block_) return;
     inFrame_ = true;
@@ -81,10 +83,11 @@ void CVeltraneDlg::Frame60Hz() {
 
 void CVeltraneDlg::RedrawFrame() {
     if (stopped_ || !view_) return;
-    int width = clientWidth_;
-    int height = clientHeight_;
-    if (width <= 0 || height <= 0) view_->GetClientSize(width, height);
-    view_->InvalidateRect(pictureOriginX_, pictureOriginY_, width, height);
+    drawPending_ = true;
+    if (view_->ScheduleCockpitDraw()) return;
+    // A window that cannot wait: drawn within the frame.
+    DrawCockpitPicture();
+    InvalidateDamage();
 }
 
 void CVeltraneDlg::IterateStep(double dt) {
@@ -163,6 +166,9 @@ void CVeltraneDlg::IterateStep(double dt) {
         if (++randomIndex_ > 120) randomIndex_ = 0;
     }
     // The aural call-outs play here.
+    auralCallouts_.Update(ShellField::Get<std::int32_t>(block_, ShellField::kGpwsSoundCode),
+                          ShellField::Get<std::int32_t>(block_, ShellField::kEcamAuralCode),
+                          static_cast<const std::uint8_t*>(block_) + ShellField::kCallOutFlags);
     Housekeeping();
     AutoTakeOffStep(dt);
     debugPages_->WriteDebugPages(statistics_, graphicsTime_, visualBlock_);

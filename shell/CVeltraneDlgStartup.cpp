@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 
 #include "BannerLink.h"
@@ -515,6 +516,7 @@ bool CVeltraneDlg::SetUpPictureDC(const char* file) {
     if (ok) {
         memoryDc_ = std::make_unique<draw::Canvas>(mainPicture_.get());
         baseDisplay_.SetDC(memoryDc_.get());
+        fullRepaint_ = true;
     }
     return ok;
 }
@@ -609,6 +611,23 @@ void CVeltraneDlg::SetUpSoundResources() {
     // The aural call-out player takes both tables here; every slot in use and present.
     static_assert(sizeof(kSoundResources) / sizeof(kSoundResources[0]) == 28);
     static_assert(sizeof(kSoundFlags) / sizeof(kSoundFlags[0]) == 9);
+    // The resources are the program's "<id>.wav" files beside it; each one
+    // missing or unreadable is reported once and stays silent.
+    if (soundResources_.LoadFolder(ProgramFolder(), 207, 243) == 0)
+        std::fprintf(stderr, "Veltrane: no sound resources in %s: silent\n", ProgramFolder().c_str());
+    else
+        for (const std::string& problem : soundResources_.Problems())
+            std::fprintf(stderr, "Veltrane: sound resource %s\n", problem.c_str());
+    if (!soundPlayer_.Open()) std::fprintf(stderr, "Veltrane: %s\n", soundPlayer_.GetErrorText().c_str());
+    AuralResourceTable aural{};
+    aural.Lead = 1;
+    for (int i = 0; i < 28; ++i)
+        aural.Entries[i] = SoundResourceEntry{static_cast<std::uint32_t>(kSoundResources[i]), 1, 0};
+    GpwsResourceTable gpws{};
+    gpws.Use = 1;
+    for (int i = 0; i < 9; ++i) gpws.Entries[i] = SoundResourceEntry{static_cast<std::uint32_t>(kSoundFlags[i]), 1, 0};
+    auralCallouts_.SetSoundResources(&soundResources_, aural);
+    auralCallouts_.SetGpwsResources(gpws);
 }
 
 bool CVeltraneDlg::StartTerrainProgram(BannerLink* banner) {

@@ -52,11 +52,15 @@ bool CVeltraneDlg::EndSimulation() {
     if (ended_) return false;
     if (block_ && simManager_) SaveScenario("LastFlight.ktf");
     // The aural call-outs are silenced here.
+    auralCallouts_.StopAll();
     EnableSetUpButtonsOff();
     SetEnded();
     CJoyDlg::ReleaseSingleDevice(noJoystick_ != 0);
     StopLogFile();
     if (stepCounter_ == 0) DeleteRealTimeLoop();
+    // The models let go of the blocks they hold themselves (the TCAS the
+    // traffic block, the GPWS the terrain block) before the blocks close.
+    aircraftModel_.Delete();
     DeleteVisualInterface();
     CloseTerrainBlock();
     CloseSharedMemory();

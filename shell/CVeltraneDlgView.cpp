@@ -2,6 +2,8 @@
 // timing, and the scroll of the view over the picture.
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "CVeltraneDlg.h"
 #include "Canvas.h"
 #include "Clock.h"
@@ -19,16 +21,83 @@ void CVeltraneDlg::PaintCockpit(_cairo* target) {
     if (!block_ || ShellField::Byte(block_, GenericBlock::kSimulationEnded)) return;
     if (!memoryDc_) return;
     paintStart_ = paintClock_ ? paintClock_() : platform::MonotonicNanoseconds();
+    if (drawPending_) {
+        DrawCockpitPicture();
+        InvalidateDamage();
+    }
+    BlitCockpit(target, 1.0, 1.0);
+    paintEnd_ = paintClock_ ? paintClock_() : platform::MonotonicNanoseconds();
+    UpdateGraphicsTime();
+}
+
+void CVeltraneDlg::DrawCockpit() {
+    if (!drawPending_ || !block_ || ShellField::Byte(block_, GenericBlock::kSimulationEnded) || !memoryDc_) return;
+    const std::int64_t start = paintClock_ ? paintClock_() : platform::MonotonicNanoseconds();
+    DrawCockpitPicture();
+    const bool repaint = InvalidateDamage();
+    const std::int64_t end = paintClock_ ? paintClock_() : platform::MonotonicNanoseconds();
+    // The draw counts with the paint it asks for; a draw that changed nothing
+    // in view, or whose paint never came, counts alone.
+    auto alone = [this](std::int64_t ticks) {
+        drawTicks_ = 0;
+        paintStart_ = 0;
+        paintEnd_ = ticks;
+        UpdateGraphicsTime();
+    };
+    if (drawTicks_ > 0) alone(drawTicks_);
+    if (repaint) drawTicks_ = end - start;
+    else alone(end - start);
+}
+
+void CVeltraneDlg::RequestCockpitDraw() {
+    drawPending_ = true;
+    if (view_) view_->ScheduleCockpitDraw();
+}
+
+void CVeltraneDlg::DrawCockpitPicture() {
+    drawPending_ = false;
+    if (!block_ || ShellField::Byte(block_, GenericBlock::kSimulationEnded) || !memoryDc_) return;
     baseDisplay_.SetDCAndBlock(memoryDc_.get(), block_);
     DrawPanels();
     CockpitCanvas::ViewRect view;
     cockpitCanvas_.GetViewRect(view);
     if (!scrolling_ && !multiStep_)
         displayManager_.Update(view.left, view.top, view.right, view.bottom, memoryDc_.get());
-    BlitCockpit(target, 1.0, 1.0);
     baseDisplay_.EndFrame();
-    paintEnd_ = paintClock_ ? paintClock_() : platform::MonotonicNanoseconds();
-    UpdateGraphicsTime();
+}
+
+bool CVeltraneDlg::InvalidateDamage() {
+    if (!memoryDc_) return false;
+    draw::DamageList& damage = memoryDc_->Damage();
+    if (!view_) {
+        damage.Clear();
+        return false;
+    }
+    int width = clientWidth_;
+    int height = clientHeight_;
+    if (width <= 0 || height <= 0) view_->GetClientSize(width, height);
+    if (fullRepaint_ || viewX_ != shownViewX_ || viewY_ != shownViewY_) {
+        // A new picture or a moved view: the whole view.
+        fullRepaint_ = false;
+        shownViewX_ = viewX_;
+        shownViewY_ = viewY_;
+        damage.Clear();
+        view_->InvalidateRect(pictureOriginX_, pictureOriginY_, width, height);
+        return true;
+    }
+    const int right = viewX_ + width - pictureOriginX_, bottom = viewY_ + height - pictureOriginY_;
+    bool any = false;
+    for (int i = 0; i < damage.Count(); ++i) {
+        const draw::Rect& r = damage[i];
+        const int l = std::max(r.left, viewX_), t = std::max(r.top, viewY_);
+        const int rr = std::min(r.right, right), b = std::min(r.bottom, bottom);
+        if (l >= rr || t >= b) continue;
+        view_->InvalidateRect(l - viewX_ + pictureOriginX_, t - viewY_ + pictureOriginY_, rr - viewX_ + pictureOriginX_,
+                              b - viewY_ + pictureOriginY_);
+        any = true;
+    }
+    damage.Clear();
+    return any;
 }
 
 void CVeltraneDlg::DrawPanels() { cockpitManager_.Draw(memoryDc_.get()); }
@@ -51,7 +120,8 @@ bool CVeltraneDlg::BlitCockpit(_cairo* target, double scaleX, double scaleY) {
 
 void CVeltraneDlg::UpdateGraphicsTime() {
     if (!(secondsPerTick_ > 0.0)) return;
-    paintTimeSum_ += static_cast<double>(paintEnd_ - paintStart_) * secondsPerTick_;
+    paintTimeSum_ += static_cast<double>(paintEnd_ - paintStart_ + drawTicks_) * secondsPerTick_;
+    drawTicks_ = 0;
     if (++paintCounter_ > 7) {
         paintCounter_ = 0;
         graphicsTime_ = paintTimeSum_ / 8.0 * 1000.0;
@@ -82,6 +152,7 @@ void CVeltraneDlg::ScrollViewBy(int dx, int dy) {
     viewY_ += dy;
     ClampScroll();
     ApplyScroll();
+    RequestCockpitDraw();
 }
 
 void CVeltraneDlg::ClampScroll() {

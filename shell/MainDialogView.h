@@ -28,6 +28,10 @@ public:
     virtual int GetBorderHeight() = 0;
     // Asks for a repaint of the client rectangle, without erasing.
     virtual void InvalidateRect(int left, int top, int right, int bottom) = 0;
+    // The cockpit picture is to be drawn again: a window that can runs the
+    // dialog's DrawCockpit once the frame is over and answers true; false and
+    // the dialog draws at once.
+    virtual bool ScheduleCockpitDraw() { return false; }
 
     // The stop confirmation; true for Yes.
     virtual bool ConfirmStop() = 0;

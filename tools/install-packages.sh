@@ -9,9 +9,9 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config ccache git \
   libgtest-dev libgmock-dev googletest libbenchmark-dev libxtst-dev \
   libwxgtk3.2-dev libcairo2-dev libsdl2-dev libstb-dev \
-  libgeographiclib-dev libxtst-dev \
+  libgeographiclib-dev \
   fonts-liberation2 fontconfig xvfb xauth xdg-utils \
   locales sox espeak-ng \
   clang-14 libclang-rt-14-dev \
   zlib1g-dev \
-  libxtst-dev >/dev/null
+  >/dev/null

@@ -132,7 +132,8 @@ void CBaseCockpitControl::DrawSlot(draw::Canvas* dc, int slot, int x, int y) con
     if (!dc || slot < 0 || slot >= kSlotCount) return;
     const ImageSlot& s = slots_[slot];
     if (!s.bitmap.IsValid()) return;
-    dc->BitBlt(x, y, s.width, s.height, s.bitmap, 0, 0);
+    // The picture persists: only rows the image changes are written and marked.
+    dc->AddDamage(dc->CopyChanged(x, y, s.width, s.height, s.bitmap, 0, 0));
 }
 
 void CBaseCockpitControl::DrawSwitch(draw::Canvas* dc) {
@@ -180,6 +181,7 @@ void CBaseCockpitControl::Draw(draw::Canvas* dc) {
 
 void CBaseCockpitControl::FrameRect(draw::Canvas* dc, const draw::Rect& r, draw::Colour colour) {
     if (!dc) return;
+    dc->AddDamage(r);
     dc->FillSolidRect({r.left, r.top, r.right, r.top + 1}, colour);
     dc->FillSolidRect({r.left, r.bottom - 1, r.right, r.bottom}, colour);
     dc->FillSolidRect({r.left, r.top, r.left + 1, r.bottom}, colour);
@@ -226,7 +228,12 @@ int CBaseCockpitControl::ScaleValue(int value) const {
 
 void CBaseCockpitControl::Recolour(draw::Canvas* dc, draw::Colour from, draw::Colour to) const {
     if (!dc) return;
+    bool changed = false;
     for (int x = rect_.left; x < rect_.right; ++x)
         for (int y = rect_.top; y < rect_.bottom; ++y)
-            if (dc->GetPixel(x, y) == from) dc->SetPixel(x, y, to);
+            if (dc->GetPixel(x, y) == from) {
+                dc->SetPixel(x, y, to);
+                changed = true;
+            }
+    if (changed && from != to) dc->AddDamage(rect_);
 }

@@ -139,7 +139,7 @@ bool CDisplaySegment::SetChar(char ch, draw::Canvas* dc) {
 bool CDisplaySegment::DrawGlyph(int slot, draw::Canvas* dc) {
     if (slot < 0 || slot >= kGlyphSlots) return false;
     const draw::Picture& glyph = Glyphs().glyphs[slot];
-    if (dc && glyph.IsValid()) dc->BitBlt(cellX_, cellY_, glyph.Width(), glyph.Height(), glyph, 0, 0);
+    if (dc && glyph.IsValid()) dc->AddDamage(dc->CopyChanged(cellX_, cellY_, glyph.Width(), glyph.Height(), glyph, 0, 0));
     return true;
 }
 
@@ -150,6 +150,8 @@ bool CDisplaySegment::DrawCharText(char ch, draw::Canvas* dc) {
     dc->SetBackgroundColour(0);
     dc->SetTextColour(kAmberText);
     dc->TextOut(cellX_ + 5, cellY_ + 8, &ch, 1);
+    const draw::Size cell = dc->GetTextExtent(&ch, 1);
+    dc->AddDamage({cellX_ + 5, cellY_ + 8, cellX_ + 5 + cell.cx, cellY_ + 8 + cell.cy});
     dc->SelectFont(previous);
     return true;
 }

@@ -79,6 +79,7 @@ void KnobClass::DrawClickZone(int zone, draw::Canvas* dc) const {
     if (!dc || zone < 0 || zone >= kPositionCount) return;
     const draw::Rect& z = zones_[zone];
     dc->Rectangle(z.left + x_, z.top + y_, z.right + x_, z.bottom + y_);
+    dc->AddDamage({z.left + x_, z.top + y_, z.right + x_, z.bottom + y_});
 }
 
 void KnobClass::DrawClickZones(draw::Canvas* dc) const {

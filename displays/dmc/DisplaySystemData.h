@@ -10,6 +10,7 @@
 
 #include "ArincBusArea.h"
 #include "EcamPanelInputs.h"
+#include "SdStatusListBlock.h"
 
 namespace dmc {
 // Display units, in the order of their records and bits.
@@ -53,7 +54,7 @@ struct EcamPanelInterface {
     char typeText[5] = {};           // "Z26" or "Z15"
     // Each DMC's panel record (shown page, lit key, flash key, CLR lamp),
     // written by its SD formatter; the panel model copies one to the panel.
-    EcamPanelInputs record[dmc::kDmcCount] = {};
+    alignas(4) EcamPanelInputs record[dmc::kDmcCount] = {};  // aligned: the record is packed
     std::int32_t inopSystems = 0;
     std::int32_t inopPages = 0;
     std::int32_t inopSystemsPerPage = 0;
@@ -89,4 +90,6 @@ struct DisplaySystemData {
     std::int32_t ewdToSd[2] = {};            // fuel on board and its status, from the E/WD formatter
     std::uint8_t sdOnUpper = 0;
     std::uint8_t ewdOnLower = 0;
+    // The inoperative-systems list, kept by the first running DMC's SD formatter.
+    SdStatusListBlock statusList = {};
 };

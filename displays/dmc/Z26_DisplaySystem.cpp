@@ -7,6 +7,7 @@
 #include "Dmc.h"
 #include "DmcFields.h"
 #include "DmcInputs.h"
+#include "DmcSd.h"
 #include "EcamCntlPanelModel.h"
 
 using namespace dmcinputs;
@@ -51,6 +52,7 @@ bool Z26_DisplaySystem::Initialise() {
         "%Z% BaseDmc KT-P-0001-03-1105 BaseDmc.cpp 1.2",
     };
     for (const char* ident : kIdents) RegisterRevision(ident);
+    DmcSd::ReportVersion();
     RegisterRevision("HI_FI_DISPLAYS END_CONFIG");
     EndConfigComponent();
     return block_ != nullptr;

@@ -1,22 +1,62 @@
 #pragma once
-// The display-unit head of the system display. So far it draws the head's
-// blank, self-test and no-data pictures, and a black unit for a page.
+// The display-unit head of the system display (the lower ECAM unit, and the
+// upper unit or an ND unit when the SD is moved there). It owns every SD
+// page of both type families; each paint it clears its screen, draws the page
+// whose code the SD record holds, the permanent data line and its guides.
+#include <cstdint>
+#include <memory>
+
 #include "BaseDisplayHead.h"
 #include "DuRecord.h"
+#include "KT_Remember.h"
 
 namespace draw {
 class Canvas;
 }
+class DisplayApu;
+class DisplayCb;
+class DisplayFltCtls;
+class DisplayStatus;
+class SdTitle;
+class StandardSd;
 
 class SystemDisplay : public BaseDisplayHead {
 public:
-    SystemDisplay() = default;
+    SystemDisplay();
+    ~SystemDisplay() override;
 
+    // Once per process: the idents of the unit and of every page.
+    void ReportVersion();
     void Initialise(const DisplayHeadPlacement& placement);
-    // The current page of the SD record.
+    // One paint of the record; the paint argument is the guides'.
     void Update(const SdDuRecord& record, draw::Canvas* target);
+    void DrawStandardData(const SdDuRecord& record);
+    bool DrawPleaseWait();
+
     bool IsInitialised() const { return initialised_; }
+    int GetFramesSinceChange() const { return framesSinceChange_; }
+    const draw::Rect& GetBlankRect() const { return blank_; }
+    // The SD pages' generic block, set by Initialise.
+    static void* GetPageBlock() { return pageBlock_; }
+
+    // Pages, for their owner's checks.
+    DisplayCb& GetCbPage();
+    DisplayStatus& GetStatusPage();
+    DisplayFltCtls& GetFltCtlsPage();
+    DisplayApu& GetApuPage();
+    StandardSd& GetStandardSd();
+    SdTitle& GetTitle();
+
+    // Every page object of the unit (defined with the unit's page table).
+    struct Pages;
 
 private:
+    std::unique_ptr<Pages> pages_;
+    KT_Remember pageCode_;
+    std::int32_t framesSinceChange_ = 0;
+    draw::Point origin_;
+    draw::Rect blank_;
     bool initialised_ = false;
+
+    static void* pageBlock_;
 };

@@ -187,6 +187,31 @@ public:
     void DrawTestColumn(int extent);
     void DrawTestRow(int extent);
 
+    // ---- MCDU glyphs ----
+    // Glyph sizes by the scale: 0.5 or more the large set, below it the small one.
+    void SetMcduGlyphSizes(double scale);
+    int GetArrowDrop() const { return arrowDrop_; }
+    int GetArrowHead() const { return arrowHead_; }
+    int GetArrowLength() const { return arrowLength_; }
+    int GetArrowIndent() const { return arrowIndent_; }
+    // Text in the large MCDU font (code 193) or the small one (any other code) on black.
+    void DrawMcduText(int x, int y, const char* text, Colour colour, int code);
+    // The symbols, each at the top-left corner (x, y) of its cell.
+    void DrawMcduDownArrow(int x, int y);
+    void DrawMcduUpArrow(int x, int y);
+    void DrawMcduUpDownArrows(int x, int y);
+    void DrawMcduCelsius(int x, int y, Colour colour);
+    void DrawMcduDegree(int x, int y, Colour colour);
+    void DrawMcduSlashedZero(int x, int y, Colour colour, int code);
+    void DrawMcduOverfly(int x, int y);
+    void DrawMcduLetterI(int x, int y, Colour colour, int code);
+    void DrawMcduLeftArrow(int x, int y, Colour colour);
+    void DrawMcduRightArrow(int x, int y, Colour colour);
+    // The entry box and the brackets in the box rectangle (right and bottom on the outline).
+    void DrawMcduBox(const Rect& box, Colour colour);
+    void DrawMcduLeftBracket(const Rect& box);
+    void DrawMcduRightBracket(const Rect& box);
+
     // ---- Scrolling strips and rolling drums ----
     bool BlitScrolled(double value, const ScrollStripRecord& strip, int offset);
     bool BlitScrolledCentred(double value, const ScrollStripRecord& strip);
@@ -231,6 +256,11 @@ private:
     draw::Brush brushes_[11];
     std::unique_ptr<draw::Font> pointSizeFont_;  // the last DrawTextPointSize size
     int pointSizeFontSize_ = 0;
+
+    std::int32_t arrowDrop_ = 16;
+    std::int32_t arrowHead_ = 6;
+    std::int32_t arrowLength_ = 16;
+    std::int32_t arrowIndent_ = 2;
 
     static void* block_;
 };

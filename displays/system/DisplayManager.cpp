@@ -306,6 +306,12 @@ void DisplayManager::Update(int left, int top, int right, int bottom, draw::Canv
         visibleTop_ = top;
     }
     DrawDisplay(target, visibleCount_ > 0 ? visible_[roundRobin_] : -1);
+    // The heads draw straight onto the target: the units in view are marked
+    // as changed there (Canvas::AddDamage), for the window to repaint them.
+    if (target)
+        for (const DisplayLayoutRecord& r : layout_)
+            if (r.left <= right && r.right >= left && r.bottom >= top && r.top <= bottom)
+                target->AddDamage({r.left, r.top, r.right, r.bottom});
     if (++roundRobin_ >= visibleCount_) roundRobin_ = 0;
 }
 

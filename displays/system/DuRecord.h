@@ -334,11 +334,36 @@ struct NdAuxDuRecord {
     std::uint8_t ground;             // +139
 };
 
-// SD record (+91024): the header, the ground byte, then the SD page record.
+// The SD's permanent data line: SAT, TAT, gross weight and CG with their
+// statuses (1 valid; SAT and TAT 6 invalid; GW and CG 2 invalid, GW 4 no
+// computer) and the UTC time (hours 25 and minutes 61 when the clock is invalid).
+struct SdPermanentData {
+    float sat;                     // +20 of the SD record
+    std::int32_t satStatus;        // +24
+    float tat;                     // +28
+    std::int32_t tatStatus;        // +32
+    float grossWeight;             // +36 kilograms, a multiple of 10
+    std::int32_t grossWeightStatus;  // +40
+    float cg;                      // +44
+    std::int32_t cgStatus;         // +48
+    std::uint8_t hours;            // +52
+    std::uint8_t minutes;          // +53
+    std::uint8_t seconds;          // +54
+    std::uint8_t spare55;
+};
+
+// SD record (+91024): the header with the SD page code at +8, the ground
+// byte, the permanent data, then the page area whose layout the page code
+// names (the SD formatter's page data record).
 struct SdDuRecord {
+    static constexpr std::size_t kPageArea = 56;
+    static constexpr std::size_t kPageAreaSize = 448;
+
     DuHeader header;
     std::uint8_t ground;      // +16
-    std::uint8_t page[487];   // +17
+    std::uint8_t spare17[3];
+    SdPermanentData permanent;  // +20
+    std::uint8_t page[kPageAreaSize];  // +56
 };
 
 namespace DuRecord {
@@ -535,5 +560,9 @@ static_assert(offsetof(NdAuxDuRecord, terrainReference) == 8 && offsetof(NdAuxDu
               offsetof(NdAuxDuRecord, positionValid) == 137 && offsetof(NdAuxDuRecord, trueNorth) == 138 &&
               offsetof(NdAuxDuRecord, ground) == 139);
 
-static_assert(sizeof(SdDuRecord) == 504 && offsetof(SdDuRecord, ground) == 16);
+static_assert(sizeof(SdPermanentData) == 36 && offsetof(SdPermanentData, hours) == 32);
+static_assert(sizeof(SdDuRecord) == 504 && offsetof(SdDuRecord, ground) == 16 &&
+              offsetof(SdDuRecord, permanent) == 20 && offsetof(SdDuRecord, page) == SdDuRecord::kPageArea);
+static_assert(offsetof(SdDuRecord, permanent) + offsetof(SdPermanentData, grossWeight) == 36 &&
+              offsetof(SdDuRecord, permanent) + offsetof(SdPermanentData, cgStatus) == 48);
 }  // namespace du_record_layout

@@ -39,10 +39,20 @@ std::string PathSlot(const void* block, std::size_t member) {
 }
 }  // namespace
 
-CDualFmc::CDualFmc() : active_(std::make_unique<Plan>()), secondary_(std::make_unique<Plan>()) { Construct(nullptr); }
+CDualFmc::CDualFmc()
+    : active_(std::make_unique<Plan>()),
+      secondary_(std::make_unique<Plan>()),
+      mcduSides_(std::make_unique<McduSides>()),
+      mcdu_(mcduSides_->side) {
+    Construct(nullptr);
+}
 
 CDualFmc::CDualFmc(void* block, int screenSide)
-    : active_(std::make_unique<Plan>()), secondary_(std::make_unique<Plan>()), screenSide_(screenSide) {
+    : active_(std::make_unique<Plan>()),
+      secondary_(std::make_unique<Plan>()),
+      mcduSides_(std::make_unique<McduSides>()),
+      mcdu_(mcduSides_->side),
+      screenSide_(screenSide) {
     Construct(block);
 }
 
@@ -79,7 +89,7 @@ void CDualFmc::Construct(void* block) {
     Plan& a = *active_;
     for (int side = 0; side < 2; ++side) {
         mcdu_[side].SetFmcSharedData(&a.data);
-        if (block_ && !mcdu_[side].Initialise(block_, &a.route, &a.performance, side)) {
+        if (block_ && !mcdu_[side].InitialiseMcduManager(block_, &a.route, &a.performance, side)) {
             SetErrorText(mcdu_[side].GetErrorText());
             initialisedOk_ = 0;
         }
@@ -92,7 +102,11 @@ void CDualFmc::Construct(void* block) {
             initialisedOk_ = 0;
         }
     }
-    for (int side = 0; side < 2; ++side) messages_[side].Initialise(block_, &a.data, side);
+    for (int side = 0; side < 2; ++side)
+        if (block_ && !messages_[side].InitialiseMcduManager(block_, &a.data, side)) {
+            SetErrorText(messages_[side].GetErrorText());
+            initialisedOk_ = 0;
+        }
     a.data.Owner = nullptr;
     ClearScreenBlock();
     frameCounter_ = 0;
@@ -103,7 +117,7 @@ void CDualFmc::InitialiseSecondaryPlan() {
     Plan& s = *secondary_;
     for (CMcduManagement& m : mcdu_) {
         m.SetSecFmcSharedData(&s.data);
-        if (block_ && !m.InitialiseSecondary(&s.route, &s.performance)) {
+        if (block_ && !m.InitialiseSecFltPlan(&s.route, &s.performance)) {
             SetErrorText(m.GetErrorText());
             initialisedOk_ = 0;
         }
@@ -128,8 +142,10 @@ void CDualFmc::SetAircraftFit(int fit) {
         speedGains_[0] = 1.0;
         speedGains_[1] = 0.1;
         speedGains_[2] = 10.0;
-        for (CMcduManagement& m : mcdu_) m.SetFitWide();
+        for (CMcduManagement& m : mcdu_) m.SetFitWide(fit);
         keys = McduKeyRecord::kWideBodyOffset;
+        active_->performance.SetWideBodyModel();
+        secondary_->performance.SetWideBodyModel();
     } else if (fit >= 10 && fit <= 13) {
         vmoKts_ = 350.0;
         vmoMs_ = 180.05597168491232;
@@ -137,16 +153,16 @@ void CDualFmc::SetAircraftFit(int fit) {
         speedGains_[0] = 0.1;
         speedGains_[1] = 0.2;
         speedGains_[2] = 10.0;
-        for (CMcduManagement& m : mcdu_) m.SetFitZ15Family();
+        for (CMcduManagement& m : mcdu_) m.SetFitZ15Family(fit);
         keys = McduKeyRecord::kNarrowBodyOffset;
         active_->performance.SetNarrowBodyModel();
         secondary_->performance.SetNarrowBodyModel();
     } else if (fit == 5 || fit == 6) {
-        for (CMcduManagement& m : mcdu_) m.SetFitOther();
+        for (CMcduManagement& m : mcdu_) m.SetFitOther(fit);
     }
     if (fit >= 5 && fit <= 13) narrowBody_ = fit >= 10 ? 1 : 0;
     if (keys && block_)
-        for (int side = 0; side < 2; ++side) mcdu_[side].SetKeyRecord(KeyRecordAt(block_, keys, side));
+        for (int side = 0; side < 2; ++side) mcdu_[side].SetKeyRecord(side, KeyRecordAt(block_, keys, side));
 }
 
 // ---- Records and resets ------------------------------------------------------------------------
@@ -187,7 +203,7 @@ void CDualFmc::ClearFmcDataAndFlightPlan() {
     ClearPerStepState();
     ResetRecords();
     active_->route.ClearFlightPlan();
-    for (CMcduManagement& m : mcdu_) m.ClearInitData();
+    for (CMcduManagement& m : mcdu_) m.ResetInitData();
 }
 
 void CDualFmc::ReInitialiseFmc() {
@@ -308,7 +324,7 @@ void CDualFmc::DoneReset() {
     if (FmgsPhase() == CPhaseOfFlight::FMS_POF_DONE) {
         if (resetAtDone_) return;
         if (!printPagesReset_) {
-            for (CMcduManagement& m : mcdu_) m.ResetPrintPage();
+            for (CMcduManagement& m : mcdu_) m.ResetPrintPages();
             printPagesReset_ = 1;
         }
         ResetFms();
@@ -316,7 +332,7 @@ void CDualFmc::DoneReset() {
         return;
     }
     if (resetAtDone_)
-        for (CMcduManagement& m : mcdu_) m.ResetWindHistoryPage();
+        for (CMcduManagement& m : mcdu_) m.ResetWindHistory();
     resetAtDone_ = 0;
     printPagesReset_ = 0;
 }

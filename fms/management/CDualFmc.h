@@ -170,7 +170,13 @@ private:
     CWayPoint wayPointCopy_;
     double dt_ = 0.0;
     KT_Remember powerOff_;
-    CMcduManagement mcdu_[2];
+    // Both MCDU sides, built together on the heap: every page object of both
+    // sides is a member.
+    struct McduSides {
+        CMcduManagement side[2];
+    };
+    std::unique_ptr<McduSides> mcduSides_;
+    CMcduManagement (&mcdu_)[2];
     CMessages messages_[2];
     KT_Remember clrKey_[2];
     double mcduPowerTimer_[2] = {0.0, 0.0};

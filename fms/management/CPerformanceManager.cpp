@@ -1,179 +1,600 @@
+// CPerformanceManager: set-up, the per-frame step with its rotation of
+// periodic tasks and recompute reasons, the phase dispatch of the full
+// calculation, the pseudo-waypoint refresh, messages and help text.
 #include "CPerformanceManager.h"
 
 #include <cmath>
+#include <cstring>
 
+#include "CPhaseOfFlight.h"
 #include "CRouteManager.h"
+#include "ConfigControl.h"
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
 
 namespace {
-constexpr int kSteps = 4;
-constexpr double kDefaultHoldFlow = 2.5;  // kg/s, 9000 kg/h
-constexpr double kTimeToExitFuel = 200.0;
-constexpr double kMinAlternateDistance = 10.0;
-constexpr double kSpeedLimit = 128.61140834636595;           // 250 kt
-constexpr double kSpeedLimitAltitude = 3048.0000000121922;  // 10,000 ft
+constexpr double kKnotsPerMs = 1.94384;
+constexpr double kFeetPerMetre = 3.280839895;
+constexpr double kFcuFeetToMetres = 30.48;        // the FCU word is hundreds of feet
+constexpr double kLevelOffMargin = 152.4;         // m, 500 ft
+constexpr double kSteepPathRange = 277740.6202575;  // m, 150 NM
+constexpr double kIlsSpeedWithZfw = 87.4558;      // m/s, 170 kt
+constexpr double kIlsSpeedDefault = 108.0336;     // m/s, 210 kt
+constexpr double kMinClimbSpeedLimit = 10.0;      // m/s
+constexpr int kPseudoFrames = 50;
+constexpr int kWindRefreshFrame = 990;
+constexpr int kRecomputeRequestDone = -1;
+constexpr int kRecomputeRequestNoPredictions = 5;
+constexpr int kHelpTextSize = 500;
 
-// Wide-body flow per engine, kg/h, by waypoint phase (cruise until the
-// fuel-burn tables come with the performance model).
-double PhaseFlow(int phase) {
-    switch (phase) {
-        case 0: return 8000.0;
-        case 1: return 80.0;
-        case 2: return 7800.0;
-        case 3: return 2800.0;
-        case 4: return 500.0;
-        case 5: return 2800.0;
-        case 7: return 2500.0;
-        case 8: return 50.0;
-        default: return 0.0;
+// Schedule defaults: Mach, climb CAS, low CAS, change-over altitude, cruise CAS, cruise Mach.
+constexpr double kWideSchedule[6] = {0.86, 169.767, 115.750, 7620.0, 164.623, 0.84};
+constexpr double kNarrowSchedule[6] = {0.82, 180.056, 115.750, 7620.0, 174.912, 0.80};
+
+// Wide-body kg/h per engine and narrow-body base values, by waypoint phase
+// 0..8, then the value of any other phase, then the narrow-body scale.
+constexpr double kWideFlow[10] = {8000, 80, 7800, 2800, 500, 2800, 0, 2500, 50, 0};
+constexpr double kNarrowFlow[10] = {100, 100, 65, 55, 15, 66, 20, 60, 60, 20};
+constexpr double kWideScale = 0.0;
+constexpr double kNarrowScale = 58.0;
+
+const char* const kPofNames[9] = {
+    " POF ==> UNDETERMINED ", " POF ==> PREFLIGHT    ", " POF ==> TAKEOFF      ",
+    " POF ==> CLIMB        ", " POF ==> CRUISE       ", " POF ==> DESCENT      ",
+    " POF ==> APPROACH     ", " POF ==> GO_ARROUND   ", " POF ==> DONE         ",
+};
+
+const char* ReasonText(int reason) {
+    switch (reason) {
+        case CPerformanceManager::kRouteChange: return "Route change ........................";
+        case CPerformanceManager::kNewCruiseAltitude: return "New Cruise altitude .................";
+        case CPerformanceManager::kNewCostIndex: return "New Cost Index ......................";
+        case CPerformanceManager::kNewWeight: return "New aircraft weight .................";
+        case CPerformanceManager::kNewWind: return "New Wind value ..................... ";
+        case CPerformanceManager::kSpeedLimitChange: return "Speed Limit change ................. ";
+        case CPerformanceManager::kStepChange: return "Step Alt change .................... ";
+        case CPerformanceManager::kNewHoldCircuit: return "New Hold Cicuit .................... ";
+        default: return "Dont know why I am re-doing prediuctions ";
     }
 }
+
+// The highest bit of the reasons found, 0 for none.
+int HighestReason(int reasons) {
+    int highest = 0;
+    for (int bit = 1; bit <= CPerformanceManager::kNewHoldCircuit; bit <<= 1)
+        if (reasons & bit) highest = bit;
+    return highest;
+}
+
+double Finite(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 }  // namespace
 
-CPerformanceManager::CPerformanceManager() : fmc_(nullptr), routePerf_(nullptr), route_(nullptr) {}
+void CPerformanceManager::RegisterRevisions() {
+    static bool registered = false;
+    RegisterClassIdents(registered, "Performance Manager",
+                        {"%Z% CPerformanceManager KT-P-0001-02-0001 $Revision: 1.14 $",
+                         "%Z% Z26_PerformanceTables KT-P-0001-02-0001 $Revision: 1.14 $",
+                         "%Z% Z26_PerformanceTablesStall KT-P-0001-02-0001 $Revision: 1.3 $",
+                         "%Z% Z26_PerformanceTablesFuelBurn KT-P-0001-02-0001 $Revision: 1.4 $",
+                         "%Z% Z26_PerformanceTablesDescent KT-P-0001-02-0001 $Revision: 1.2 $",
+                         "%Z% PerfSpeedCalc KT-P-0001-02-0001 $Revision: 1.2 $"});
+}
 
-void CPerformanceManager::Initialise(FmcSharedData* fmc, RoutePerfData* routePerf, CRouteManager* route) {
-    fmc_ = fmc;
-    routePerf_ = routePerf;
-    route_ = route;
+CPerformanceManager::CPerformanceManager() {
+    RegisterRevisions();
+    InitialiseClimbPredictions();
+    recomputePending_ = recomputeRequested_ = predictionsEnabled_ = 0;
+    rotationSlot_ = rotationWaypoint_ = 0;
+    holdCircuits_ = costIndex_ = waypointCursor_ = 0;
+    vnavEngaged_ = 0;
+    rememberedV2_ = 0.0;
+    secondary_ = 0;
+    UseModel(false);
+    CreateDeviationFilters();
+}
+
+CPerformanceManager::~CPerformanceManager() { DeleteDeviationFilters(); }
+
+bool CPerformanceManager::Initialise(const Binding& b) {
+    if (!b.route || !b.routePerf || !b.fmc) {
+        SetError("CPerformanceManager::Initialise", "NULL Ptr for RouteManager");
+        return false;
+    }
+    route_ = b.route;
+    routePerf_ = b.routePerf;
+    fmc_ = b.fmc;
+    ResetVerticalDeviation();
+    routePerf_->RecomputeRequest = 0;
     ResetPerformance();
+    frameCounter_ = 0;
+    windWatch_.SetInt(0).Acknowledge();
+    previousPhase_ = CPhaseOfFlight::FMS_POF_DONE;
+    predictionsEnabled_ = 0;
+    pseudoUpdateNeeded_ = calculationsDone_ = 0;
+    pseudoCounter_ = 0;
+    holdCircuits_ = 0;
+    waypointCursor_ = 0;
+    SetWideBodyModel();
+    return true;
+}
+
+void CPerformanceManager::SetWideBodyModel() { UseModel(false); }
+
+void CPerformanceManager::SetNarrowBodyModel() { UseModel(true); }
+
+void CPerformanceManager::UseModel(bool narrow) {
+    narrowBody_ = narrow ? 1 : 0;
+    if (narrow) charSpd_.ClearWideBody();
+    else charSpd_.SetWideBody();
+    std::memcpy(scheduleDefaults_, narrow ? kNarrowSchedule : kWideSchedule, sizeof scheduleDefaults_);
+    std::memcpy(phaseFlow_, narrow ? kNarrowFlow : kWideFlow, sizeof phaseFlow_);
+    flowScale_ = narrow ? kNarrowScale : kWideScale;
 }
 
 void CPerformanceManager::ResetPerformance() {
-    if (fmc_) fmc_->SpeedLimits = {kSpeedLimit, kSpeedLimitAltitude, kSpeedLimit, kSpeedLimitAltitude};
-}
-
-namespace {
-// kg/s of the sensed fuel flow (kg/h); 0 when it is no number or negative.
-double SensedFlow(const FmcSharedData& d) {
-    const double flow = d.FmsInput.totalFuelFlow;
-    return std::isfinite(flow) && flow > 0.0 ? flow / 3600.0 : 0.0;
-}
-double Burnt(const FmcSharedData& d, double dt, double speedFactor) {
-    const double factor = std::isfinite(speedFactor) ? Limit(0.0, speedFactor, 100.0) : 1.0;
-    return SensedFlow(d) * dt * factor;
-}
-}  // namespace
-
-bool CPerformanceManager::UpdateFuelBurn(double dt, double speedFactor) {
-    if (!fmc_ || !(dt >= 0.0001)) return false;
-    const double sensed = fmc_->FmsInput.totalFuelQuantity;
-    fmc_->FuelOnBoardAtStart = std::isfinite(sensed) ? sensed : 0.0;
-    const double fuel = std::isfinite(fmc_->FuelOnBoard) ? fmc_->FuelOnBoard : 0.0;
-    fmc_->FuelOnBoard = Limit(0.0, fuel - Burnt(*fmc_, dt, speedFactor), 111000.0);
-    return true;
-}
-
-bool CPerformanceManager::UpdateGrossWeightBurn(double dt, double speedFactor) {
-    if (!fmc_) return false;
-    const std::uint32_t phase = fmc_->FmsInput.fmgsPhase;
-    if (phase == 0 || phase == 1 || phase == 8) {
-        fmc_->GrossWeight = fmc_->ZeroFuelWeight + fmc_->FuelOnBoard;
-        return true;
-    }
-    if (!(dt >= 0.0001)) return false;
-    const double weight = std::isfinite(fmc_->GrossWeight) ? fmc_->GrossWeight : 0.0;
-    fmc_->GrossWeight = weight - Burnt(*fmc_, dt, speedFactor);
-    return true;
-}
-
-bool CPerformanceManager::TakeScratchPadMessage(char* out, int size, int* colour) {
-    if (!out || size < 1 || !message_[0]) return false;
-    CopyText(out, message_, size);
-    if (colour) *colour = messageColour_;
+    DefaultWeights();
+    ResetDescentSpeed();
+    cruiseAltitude_ = descentAltitude_ = 0.0;
+    climbLevelOffValid_ = descentLevelOffValid_ = 0;
+    greenDotCas_ = greenDotTas_ = greenDotMach_ = 0.0;
+    for (double& k : takeOffKnots_) k = 0.0;
+    messagePending_ = 0;
     message_[0] = '\0';
-    return true;
-}
-
-void CPerformanceManager::ClearStep(int line, double altitude, bool failed) {
-    if (!fmc_ || !route_) return;
-    const int i = LimitInt(0, line, kSteps - 1);
-    log_.Log("CPerformanceManager::ClearStep-> Clearing Step Alt %d", line);
-    const double fallback = i >= 1 ? fmc_->Steps[i - 1].Altitude : (altitude >= 1.0 ? altitude : fmc_->CruiseAltitude);
-    for (int s = 0; s < route_->GetNumberOfWayPoints(); ++s) {
-        CWayPoint* w = route_->GetWayPoint(s);
-        if (!w || w->GetStepId() != i) continue;
-        if (i >= 1) {
-            w->SetStep(i, fallback);
-            log_.Log("CPerformanceManager::ClearStep->Reseting Tgt Alt for %s to %f", w->GetIdent(), fallback);
-        } else if (failed) {
-            w->RemoveStep(0, fallback);
-            log_.Log("CPerformanceManager::ClearStep->Reseting Tgt Alt for %s to Crz FL %f (failed Step)", w->GetIdent(),
-                     fallback);
-        } else {
-            w->ClearStep();
-            w->SetTgtAlt(fallback);
-            log_.Log("CPerformanceManager::ClearStep->Reseting Tgt Alt for %s to Crz FL %f", w->GetIdent(), fallback);
-        }
-    }
-    if (!failed) route_->DeleteThisWayPoint(fmc_->Steps[i].WaypointId);
-    if (i < kSteps - 1) {
-        const int nextId = fmc_->Steps[i + 1].WaypointId;
-        if (CWayPoint* next = nextId >= 0 ? route_->AcquireWayPoint(nextId) : nullptr) {
-            next->SetTgtAlt(fallback);
-            next->SetFlightLevelAlt(fallback);
-            next->SetPredictedAlt(fallback);
-        }
-    }
-}
-
-void CPerformanceManager::ComputeHoldExitTime() {
+    rotationSlot_ = 0;
+    frameCounter_ = 0;
+    previousPhase_ = CPhaseOfFlight::FMS_POF_DONE;
+    descentSpeedLimitEnabled_ = 1;
+    predictionsEnabled_ = 0;
+    recomputeRequested_ = 0;
     if (!fmc_) return;
-    const bool holding = fmc_->Hold.InHold != 0;
-    double flow = holding ? fmc_->FmsInput.totalFuelFlow / 3600.0 : kDefaultHoldFlow;
-    if (!(flow > 0.0)) flow = kDefaultHoldFlow;
-    const double extra = fmc_->ExtraFuel.Fuel;
-    if (!(extra >= 0.0)) {
-        fmc_->HoldExitFuel = -2.0;
-        fmc_->HoldExitTime = 0;
+    DefaultSpeedLimits();
+    InitTakeOffAltitudes();
+    fmc_->VappEntered = 0;
+    auto* first = reinterpret_cast<unsigned char*>(&fmc_->ZeroFuelWeight);
+    auto* last = reinterpret_cast<unsigned char*>(&fmc_->GrossWeightCgValid) + sizeof fmc_->GrossWeightCgValid;
+    std::memset(first, 0, static_cast<std::size_t>(last - first));
+}
+
+bool CPerformanceManager::InFlight() const { return fmc_ && fmc_->FmsInput.airGround == 0; }
+
+int CPerformanceManager::Phase() const { return static_cast<int>(input_.fmgsPhase <= 8 ? input_.fmgsPhase : 0); }
+
+bool CPerformanceManager::InputsComplete() const {
+    return fmc_->FromTo.Valid && fmc_->CruiseFlightLevelText.Valid && fmc_->CostIndex.Valid && fmc_->Zfw.Valid;
+}
+
+// ---- The step ------------------------------------------------------------------------------
+
+void CPerformanceManager::Iterate(const IterateRecord& record) {
+    if (!fmc_ || !route_ || !routePerf_) return;
+    // A phase word outside 0..8 is no phase: nothing runs for it.
+    const int phase = record.fmgsPhase <= 8 ? static_cast<int>(record.fmgsPhase) : 0;
+    const bool vnav = fmc_->FmsInput.vnavEngaged != 0;
+    const bool vnavEdge = vnav != (vnavEngaged_ != 0);
+    vnavEngaged_ = vnav ? 1 : 0;
+    if ((phase == CPhaseOfFlight::FMS_POF_CLIMB || phase == CPhaseOfFlight::FMS_POF_DESCENT) && vnavEdge)
+        RequestRecompute();
+    if (phase == CPhaseOfFlight::FMS_POF_DESCENT || phase == CPhaseOfFlight::FMS_POF_APPROACH)
+        UpdateVerticalDeviation();
+    else
+        ResetVerticalDeviation();
+    UpdateAltitudeProfile();
+    if (routePerf_->RepositionFlag) {
+        previousPhase_ = phase;
         return;
     }
-    fmc_->HoldExitFuel = fmc_->FuelOnBoard - extra;
-    const double exit = static_cast<double>(fmc_->FmsInput.clockTime & 0x7fffffffu) + std::floor(extra / flow);
-    fmc_->HoldExitTime = static_cast<int>(Limit(0.0, exit, 2147483647.0));
-    if (holding && extra < kTimeToExitFuel)
-        for (TypeOneMessageEntry& m : fmc_->TypeOneMessage) {
-            CopyText(m.Text, "TIME TO EXIT", 25);
-            m.Colour = 1;
-            m.Pending = 1;
-        }
-}
 
-void CPerformanceManager::EstimateAlternateFuel(double distance) {
-    if (!fmc_ || fmc_->AlternateFuel.FuelEntered || !(distance >= kMinAlternateDistance)) return;
-    const double greenDot = fmc_->GreenDot[0];
-    if (!(greenDot >= 1.0)) return;  // no speed to fly the alternate leg at
-    const double weight = fmc_->LandingWeight;
-    const double climb = FuelFlowModel({2, weight, greenDot, 3000.0, 0.4});
-    const double cruise = FuelFlowModel({3, weight, greenDot, 5000.0, 0.77});
-    const double descent = FuelFlowModel({4, weight, 1.2 * greenDot, 5000.0, 0.7});
-    const double t = 900.0 * Limit(0.0, distance / 50000.0, 1.0);
-    double fuel;
-    if (distance < 50000.0) {
-        fuel = cruise * t;
-    } else if (distance < 100000.0) {
-        fuel = climb * t + descent * t;
-    } else {
-        const double cruiseTime = Limit(0.0, distance / (1.2 * greenDot) - 2.0 * t, 10000000.0);
-        fuel = climb * t + cruise * cruiseTime + descent * t;
+    input_.fmgsPhase = static_cast<std::uint32_t>(phase);
+    input_.groundSpeed = Finite(record.groundSpeed, 0.0);
+    input_.standardAltitude = Finite(record.standardAltitude, 0.0);
+    input_.baroAltitude = Finite(record.baroAltitude, 0.0);
+    PlanFuel();
+    UpdateTakeOffAltitudeFlags(input_.baroAltitude);
+
+    const bool routeChange = route_->TakeRouteChange();
+    const bool complete = InputsComplete();
+    const bool busy = fmc_->PerfLockout || fmc_->NearToWaypoint || !route_->IsRouteUpdateDone();
+    if (busy) {
+        previousPhase_ = phase;
+        return;
     }
-    fmc_->AlternateFuel.Fuel = fuel;
-    fmc_->AlternateFuel.Time = FuelToTime(fuel, true);
+
+    const bool vnavEngaged = vnav;
+    switch (phase) {
+        case CPhaseOfFlight::FMS_POF_CRUISE:
+            if (route_->GetDistanceToToWayPoint() < kSteepPathRange && vnavEngaged) CheckTooSteepPath();
+            break;
+        case CPhaseOfFlight::FMS_POF_DESCENT:
+        case CPhaseOfFlight::FMS_POF_APPROACH:
+            if (vnavEngaged) CheckTooSteepPath();
+            break;
+        default: ResetTooSteepScan(); break;
+    }
+    if (routePerf_->RouteUpdated) {
+        UpdateFuelOnBoardPredictions();
+        route_->ClearRouteUpdated();
+    }
+    if (route_->IsSequencePerfUpdateRequested()) {
+        route_->ClearSequencePerfUpdate();
+        UpdateFuelOnBoardPredictions();
+    }
+
+    const int planned = GetLastPredictionSlot();
+    if (++rotationSlot_ >= kRotationSlots) {
+        rotationSlot_ = 0;
+        if (++rotationWaypoint_ > planned) rotationWaypoint_ = 0;
+    }
+    if (++frameCounter_ > kFrameCounterWrap) frameCounter_ = 0;
+    const double fcuAltitude = static_cast<double>(fmc_->FmsInput.fcuAltitude);
+
+    bool speedLimitChange = false;
+    int reasons = RunSlotTask(rotationSlot_, complete, fcuAltitude, &speedLimitChange);
+
+    if (++waypointCursor_ >= planned) waypointCursor_ = 0;
+    if (waypointCursor_ < 0) waypointCursor_ = 0;
+    switch (phase) {
+        case CPhaseOfFlight::FMS_POF_CLIMB: CheckClimbConstraint(waypointCursor_); break;
+        case CPhaseOfFlight::FMS_POF_DESCENT: CheckDescentConstraint(waypointCursor_); break;
+        default: CheckCruiseConstraint(waypointCursor_); break;
+    }
+    UpdateCharacteristicSpeeds();
+
+    if (calculationsDone_) ++pseudoCounter_;
+    pseudoUpdateNeeded_ = (pseudoCounter_ > kPseudoFrames && !route_->HasDiscontinuity()) || speedLimitChange;
+    if (pseudoUpdateNeeded_ && complete) {
+        UpdatePseudoWaypoints();
+        SetHoldSpeeds();
+        pseudoUpdateNeeded_ = 0;
+        pseudoCounter_ = 0;
+        calculationsDone_ = 0;
+        SetHelpText("Psuedo Waypoint Update");
+    }
+
+    predictionsEnabled_ = complete || predictionsEnabled_ ? 1 : 0;
+    if (!predictionsEnabled_) {
+        routePerf_->RecomputeRequest = kRecomputeRequestNoPredictions;
+        fmc_->PredictionsInvalid = 1;
+        previousPhase_ = phase;
+        return;
+    }
+    fmc_->PredictionsInvalid = 0;
+    if ((routeChange && !recomputePending_) || recomputeRequested_) reasons |= kRouteChange;
+    if (stepChanged_) reasons |= kStepChange;
+    if (reasons) recomputePending_ = 1;
+    const int reason = HighestReason(reasons);
+    if (recomputePending_) {
+        log_.WriteLine("");
+        log_.WriteLine("");
+        log_.WriteLine(
+            "       +++++++++++++++++++++++ START PERFORMANCE CALCS +++++++++++++++++++++++++++++++++++++");
+        LogRecomputeReason(reason);
+        UpdateWinds();
+        if (DoPerformanceCalculations(rotationSlot_)) {
+            recomputePending_ = 0;
+            routePerf_->RecomputeRequest = kRecomputeRequestDone;
+            stepChanged_ = 0;
+            ++calculationCount_;
+            lastReason_ = reason;
+        }
+        log_.WriteLine(
+            "      +++++++++++++++++++++++ END PERFORMANCE CALCS ++++++++++++++++++++++++++++++++++++++++");
+        log_.WriteLine("");
+        log_.WriteLine("");
+        calculationsDone_ = 1;
+    }
+    previousPhase_ = phase;
+    recomputeRequested_ = 0;
 }
 
-double CPerformanceManager::FuelFlowModel(const FuelFlowRecord& r) {
-    const double factor = Limit(0.7, 1.0 - r.altitude / 1000.0 * 0.03, 1.0);
-    return 2.0 * PhaseFlow(r.phase) * factor / 3600.0;
+int CPerformanceManager::RunSlotTask(int slot, bool complete, double fcuAltitude, bool* speedLimitChange) {
+    int reasons = 0;
+    switch (slot) {
+        case 0: {
+            if (CheckSpdLimits()) {
+                reasons |= kSpeedLimitChange;
+                *speedLimitChange = true;
+            }
+            const int costIndex = fmc_->CostIndex.Value;
+            if (costIndex != costIndex_) reasons |= kNewCostIndex;
+            costIndex_ = costIndex;
+            break;
+        }
+        case 1: {
+            if (weightChanged_) reasons |= kNewWeight;
+            // Taken here alone: slot 4 leaves it, so that an entry made
+            // between the two slots is seen next time round.
+            weightChanged_ = 0;
+            const double cruise = Finite(fmc_->CruiseAltitude, cruiseAltitude_);
+            if (cruise != cruiseAltitude_) reasons |= kNewCruiseAltitude;
+            else if (TakeCruiseLevelMark()) reasons |= kNewCruiseAltitude;
+            cruiseAltitude_ = cruise;
+            break;
+        }
+        case 2:
+            ComputeDescentIntercept();
+            SetIlsInterceptSpeed();
+            break;
+        case 3:
+            if (fmc_->Hold.Circuit != holdCircuits_) reasons |= kNewHoldCircuit;
+            holdCircuits_ = fmc_->Hold.Circuit;
+            PlanAllWaypoints();
+            break;
+        case 4:
+            ComputeGreenDot();
+            if (complete) {
+                UpdateRta();
+                ComputeDescentLevelOff(fcuAltitude);
+            }
+            WeightsFromFuelPlan();
+            UpdateWeights();
+            break;
+        case 5:
+            windWatch_.SetInt(fmc_->WindRequest);
+            if (windWatch_.Changed()) {
+                UpdateWinds();
+                reasons |= kNewWind;
+            } else if (frameCounter_ == kWindRefreshFrame) {
+                UpdateWinds();
+            }
+            break;
+        case 6:
+            if (Phase() == CPhaseOfFlight::FMS_POF_DESCENT || Phase() == CPhaseOfFlight::FMS_POF_APPROACH)
+                MonitorDescent();
+            else
+                SetDescentMonitorValid(false);
+            break;
+        case 7:
+            ComputeFuelSum();
+            ComputeExtraFuel();
+            if (complete) {
+                UpdateTripAndReserve();
+                ComputeClimbLevelOff(fcuAltitude);
+                ComputeMinimumDestinationFuel();
+            }
+            break;
+        default:
+            if (route_->IsRouteUpdateDone()) route_->UpdateSpeedLimitWayPoints();
+            break;
+    }
+    return reasons;
 }
 
-int CPerformanceManager::FuelToTime(double fuel, bool reserve) {
-    if (!(fuel >= 1.0)) return 0;
-    const double a = reserve ? 5000.0 : 10000.0;
-    const double b = reserve ? 4000.0 : 7000.0;
-    const double c = reserve ? 0.5 : 2.0;
-    const double hours = Limit(0.0, Limit(0.0, fuel - a - b - 5000.0, 111000.0) / 7000.0 + c, 16.0);
-    const int whole = static_cast<int>(hours);
-    return whole * 100 + static_cast<int>((hours - whole) * 60.0);
+void CPerformanceManager::LogRecomputeReason(int reason) {
+    log_.WriteLine("");
+    log_.WriteLine("Beacuse =>");
+    log_.WriteLine("");
+    log_.WriteLine(ReasonText(reason));
+    log_.WriteLine("");
+}
+
+bool CPerformanceManager::CheckSpdLimits() {
+    bool changed = false;
+    SpeedLimitData& limits = fmc_->SpeedLimits;
+    SpeedLimitEntry& climb = fmc_->SpeedLimitEntries[0];
+    if (climb.Set) {
+        if (std::isfinite(climb.Speed) && std::isfinite(climb.Altitude)) {
+            limits.ClimbSpeed = climb.Speed;
+            limits.ClimbAltitude = climb.Altitude;
+            changed = true;
+        }
+        climb.Set = 0;
+    }
+    SpeedLimitEntry& descent = fmc_->SpeedLimitEntries[1];
+    if (descent.Set) {
+        if (std::isfinite(descent.Speed) && std::isfinite(descent.Altitude)) {
+            limits.DescentSpeed = descent.Speed;
+            limits.DescentAltitude = descent.Altitude;
+            changed = true;
+        }
+        descent.Set = 0;
+    }
+    const double v2 = static_cast<double>(fmc_->V2);
+    if (std::fabs(v2 - rememberedV2_) > 0.5) changed = InFlight();
+    rememberedV2_ = v2;
+    if (changed)
+        log_.Log("CPerformanceManager::CheckSpdLimits->Changing speed limit to %f at %f or new V2 speed",
+                 limits.ClimbSpeed * kKnotsPerMs, limits.ClimbAltitude * kFeetPerMetre);
+    return changed;
+}
+
+void CPerformanceManager::UpdateAltitudeProfile() {
+    TopOfClimbRecord& r = fmc_->TopOfClimb;
+    r.Values[0] = cruiseAltitude_;
+    for (int i = 0; i < 4; ++i) r.Values[1 + i] = Finite(fmc_->Steps[i].Altitude, 0.0);
+    r.Values[5] = descentAltitude_;
+}
+
+void CPerformanceManager::SetIlsInterceptSpeed() {
+    routePerf_->IlsValue = fmc_->Zfw.Valid ? kIlsSpeedWithZfw : kIlsSpeedDefault;
+}
+
+// ---- The full calculation ------------------------------------------------------------------
+
+bool CPerformanceManager::DoPerformanceCalculations(int) {
+    if (!fmc_ || !route_) return false;
+    if (fmc_->SpeedLimits.ClimbSpeed < kMinClimbSpeedLimit || !std::isfinite(fmc_->SpeedLimits.ClimbSpeed))
+        DefaultSpeedLimits();
+    if (!route_->IsRouteUpdateDone()) {
+        log_.WriteLine("CPerformanceManager::DoPerformanceCalculations->Route Update Not Yet Done No Calcs this time");
+        return false;
+    }
+    const int phase = Phase();
+    log_.Log("Current POF is %s", GetPofName(phase));
+    route_->DumpWayPoints();
+    ClearClimbPredictionFlags();
+    route_->DeleteTopOfClimb();
+    route_->DeleteTopOfDescent();
+    PlanAllWaypoints();
+    const int previous = previousPhase_;
+    switch (phase) {
+        case CPhaseOfFlight::FMS_POF_PREFLIGHT: PerformPreFlightPhase(previous); break;
+        case CPhaseOfFlight::FMS_POF_TAKEOFF: PerformTakeoffPhase(previous); break;
+        case CPhaseOfFlight::FMS_POF_CLIMB: PerformClimbPhase(previous); break;
+        case CPhaseOfFlight::FMS_POF_CRUISE: PerformCruisePhase(previous); break;
+        case CPhaseOfFlight::FMS_POF_DESCENT: PerformDescentPhase(previous); break;
+        case CPhaseOfFlight::FMS_POF_APPROACH: PerformApproachPhase(previous); break;
+        case CPhaseOfFlight::FMS_POF_GO_AROUND: PerformGoArroundPhase(previous); break;
+        case CPhaseOfFlight::FMS_POF_DONE: PerformDonePhase(previous); break;
+        default: break;
+    }
+    route_->DumpWayPoints();
+    return true;
+}
+
+void CPerformanceManager::PreparePreflightPredictions() {
+    UpdateWeightsFromFuel();
+    SetRunwaySpeed(routePerf_->V2Speed);
+    SetRunwayAltitude();
+    SetThrRedAltInUse();
+    SetAccAltInUse();
+}
+
+void CPerformanceManager::PerformPreFlightPhase(int) {
+    log_.WriteLine("CPerformanceManager::PerformPreFlightPhase....");
+    PreparePreflightPredictions();
+    ComputeOptimumLevels();
+    DoClimbPredictions();
+    DoDescentPredictions2();
+    DoCruisePredictions();
+    UpdateApproachSpeeds();
+    char time[6];
+    FormatUtcTime(time, static_cast<long long>(fmc_->FmsInput.clockTime));
+    CopyText(fmc_->PreFlightWork.Text[0], time, 6);
+}
+
+void CPerformanceManager::PerformTakeoffPhase(int) {
+    log_.WriteLine("CPerformanceManager::PerformTakeoffPhase....");
+    SetThrRedAltInUse();
+    DoClimbPredictions();
+    DoDescentPredictions2();
+    DoCruisePredictions();
+    UpdateApproachSpeeds();
+}
+
+void CPerformanceManager::PerformClimbPhase(int) {
+    log_.WriteLine("CPerformanceManager::PerformClimbPhase....");
+    SetAccAltInUse();
+    ComputeOptimumLevels();
+    DoClimbPredictions();
+    DoDescentPredictions2();
+    DoCruisePredictions();
+    UpdateApproachSpeeds();
+}
+
+void CPerformanceManager::PerformCruisePhase(int previous) {
+    log_.WriteLine("CPerformanceManager::PerformCruisePhase....");
+    if (previous != CPhaseOfFlight::FMS_POF_CRUISE) route_->DeleteTopOfClimb();
+    ComputeOptimumLevels();
+    DoDescentPredictions2();
+    DoCruisePredictions();
+    UpdateApproachSpeeds();
+}
+
+void CPerformanceManager::PerformDescentPhase(int) {
+    log_.WriteLine("CPerformanceManager::PerformDescentPhase....");
+    DoDescentPerformance();
+    UpdateApproachSpeeds();
+}
+
+void CPerformanceManager::PerformApproachPhase(int) {
+    log_.WriteLine("CPerformanceManager::PerformApproachPhase....");
+    PrepareGoAround();
+}
+
+void CPerformanceManager::PerformGoArroundPhase(int) {
+    log_.WriteLine("CPerformanceManager::PerformGoArroundPhase....");
+    ComputeOptimumLevels();
+    DoGoAroundPredictions();
+    DoClimbPredictions();
+    DoCruisePredictions();
+}
+
+void CPerformanceManager::PerformDonePhase(int) { log_.WriteLine("CPerformanceManager::PerformDonePhase...."); }
+
+void CPerformanceManager::UpdatePseudoWaypoints() {
+    if (!route_->IsRouteUpdateDone()) return;
+    switch (Phase()) {
+        case CPhaseOfFlight::FMS_POF_PREFLIGHT:
+        case CPhaseOfFlight::FMS_POF_TAKEOFF:
+        case CPhaseOfFlight::FMS_POF_CLIMB:
+        case CPhaseOfFlight::FMS_POF_CRUISE:
+            UpdateClimbSpeedLimitWaypoint();
+            if (descentSpeedLimitEnabled_) UpdateDescentSpeedLimitWaypoint();
+            break;
+        case CPhaseOfFlight::FMS_POF_DESCENT:
+            route_->DeleteClbAccel();
+            if (descentSpeedLimitEnabled_) UpdateDescentSpeedLimitWaypoint();
+            route_->UpdateIlsDecel();
+            break;
+        default:
+            route_->DeleteClbAccel();
+            route_->DeleteDesDecel();
+            route_->DeleteIlsDecel();
+            break;
+    }
+}
+
+// ---- Messages, names and markers -------------------------------------------------------------
+
+bool CPerformanceManager::TakeScratchPadMessage(char* out, int size, int* colour) {
+    if (!out || size < 1) return false;
+    if (colour) *colour = messageColour_;
+    if (!messagePending_) return false;
+    CopyText(out, message_, size);
+    messagePending_ = 0;
+    return true;
+}
+
+void CPerformanceManager::PostScratchPadMessage(const char* text, int colour) {
+    if (!text) return;
+    CopyText(message_, text, sizeof message_);
+    messageColour_ = colour;
+    messagePending_ = 1;
+}
+
+void CPerformanceManager::SetHelpText(const char* text) {
+    if (!text || !fmc_ || !fmc_->HelpText) return;
+    CopyText(fmc_->HelpText, text, kHelpTextSize);
+    fmc_->HelpText[kHelpTextSize] = 1;  // the record's updated flag
+}
+
+const char* CPerformanceManager::GetPofName(int phase) {
+    CopyText(pofName_, phase >= 0 && phase <= 8 ? kPofNames[phase] : " POF ==> Default      ", sizeof pofName_);
+    return pofName_;
+}
+
+bool CPerformanceManager::GetClimbLevelOffMarker(MarkerRecord* out) {
+    if (!out || !fmc_) return false;
+    const double selected = static_cast<double>(fmc_->FmsInput.fcuAltitude) * kFcuFeetToMetres;
+    if (!(std::fabs(selected - cruiseAltitude_) >= kLevelOffMargin)) return false;
+    out->latitude = climbLevelOff_[0];
+    out->longitude = climbLevelOff_[1];
+    out->kind = 0;
+    return climbLevelOffValid_ != 0;
+}
+
+bool CPerformanceManager::GetDescentLevelOffMarker(MarkerRecord* out) {
+    if (!out) return false;
+    out->latitude = descentLevelOff_[0];
+    out->longitude = descentLevelOff_[1];
+    out->kind = 1;
+    return descentLevelOffValid_ != 0;
+}
+
+// ---- Debug values --------------------------------------------------------------------------
+
+double CPerformanceManager::DebugFuelFlow(double weight, double tas, double altitude, double mach) {
+    const int phase = Phase() == CPhaseOfFlight::FMS_POF_CRUISE ? 3 : 2;
+    return FuelFlowModel({phase, weight, tas, altitude, mach});
+}
+
+double CPerformanceManager::DebugClimbRate(double altitude, double speed, double weight) {
+    const PerformanceQuery q{altitude, speed, weight, 1.0};
+    return narrowBody_ ? narrowTables_.GetClimbRate(q) : wideTables_.GetClimbRate(q);
+}
+
+double CPerformanceManager::DebugDescentRate(double altitude, double speed, double weight) {
+    const PerformanceQuery q{altitude, speed, weight, 1.0};
+    return narrowBody_ ? narrowTables_.GetDescentRate(q) : wideTables_.GetDescentRate(q);
 }

@@ -1,17 +1,39 @@
 #pragma once
-// The performance object of one flight plan. So far the operations that the
-// flight-plan engine and the hold pages call (step removal, the hold exit
-// time, the alternate fuel estimate), the fuel and gross-weight burn, and the
-// calls of the flight-management object's cycle; the predictions, fuel
-// planning and speeds that those calls start are not part of this build yet.
+// The performance side of one flight plan: weights and CG, the fuel plan,
+// the characteristic speeds, the approach speed, the cruise levels, the winds
+// along the route and the take-off altitudes, written into the waypoints of
+// the plan's route manager and into the plan's flight-management record. The
+// flight-management object holds one for the active and one for the
+// secondary plan. Each Iterate runs one slot of a nine-slot rotation of
+// periodic tasks, one waypoint of the continuous checks and, when a reason is
+// found, one full calculation by flight phase.
+//
+// The same class serves the wide-body model (the default) and the
+// narrow-body model that the flight-management object selects for the
+// narrow-body fits.
+//
+// Sources: CPerformanceManager.cpp (set-up, Iterate, the rotation and the
+// phase dispatch, messages), CPerformanceManagerWeights.cpp,
+// CPerformanceManagerFuel.cpp (fuel plan, fuel flow, burn, hold exit),
+// CPerformanceManagerSpeeds.cpp (green dot, characteristic speeds, VAPP,
+// cruise levels), CPerformanceManagerRoute.cpp (winds, take-off altitudes,
+// the plan helpers, step removal).
 #include <cstdint>
 
+#include "CAtmosphere.h"
+#include "CharSpd.h"
 #include "KT_ErrorReport.h"
+#include "KT_Remember.h"
 #include "LogFileClass.h"
+#include "PerfSpeedCalc.h"
+#include "Z26_PerformanceTables.h"
+#include "Z26_PerformanceTablesRev14.h"
 
 struct FmcSharedData;
 struct RoutePerfData;
+struct WindEntry;
 class CRouteManager;
+class CWayPoint;
 
 class CPerformanceManager : public KT_ErrorReport {
 public:
@@ -28,56 +50,350 @@ public:
     // What the flight-management object hands to each Iterate.
     struct IterateRecord {
         std::uint32_t fmgsPhase;
-        double groundSpeed;         // m/s
-        double standardAltitude;    // m
-        double baroAltitude;        // m
+        double groundSpeed;       // m/s
+        double standardAltitude;  // m
+        double baroAltitude;      // m
     };
 
+    // The records Initialise binds.
+    struct Binding {
+        CRouteManager* route;
+        RoutePerfData* routePerf;
+        FmcSharedData* fmc;
+    };
+
+    // The green-dot computation of the wide-body model.
+    struct GreenDotRecord {
+        double altitude;  // m
+        double weight;    // kg
+        double greenDot;  // out, CAS m/s
+        double tas;       // out, m/s
+        double mach;      // out
+    };
+
+    // A level-off marker of the navigation display.
+    struct MarkerRecord {
+        float latitude;
+        float longitude;
+        std::int32_t kind;
+    };
+
+    // The recompute reasons, one bit each.
+    enum Reason : int {
+        kRouteChange = 1,
+        kNewCruiseAltitude = 2,
+        kNewCostIndex = 4,
+        kNewWeight = 8,
+        kNewWind = 16,
+        kSpeedLimitChange = 32,
+        kStepChange = 64,
+        kNewHoldCircuit = 128,
+    };
+
+    static constexpr int kRotationSlots = 9;
+    static constexpr int kFrameCounterWrap = 1000;
+    static constexpr int kPlanningPasses = 6;
+    static constexpr double kMaxFuel = 111000.0;  // kg
+
     CPerformanceManager();
+    ~CPerformanceManager();
+    CPerformanceManager(const CPerformanceManager&) = delete;
+    CPerformanceManager& operator=(const CPerformanceManager&) = delete;
 
-    void Initialise(FmcSharedData* fmc, RoutePerfData* routePerf, CRouteManager* route);
-    void SetSecondaryPlan() { secondary_ = true; }
-    bool IsSecondaryPlan() const { return secondary_; }
-    void SetNarrowBodyModel() { narrowBody_ = true; }
-    bool IsNarrowBodyModel() const { return narrowBody_; }
+    static void RegisterRevisions();
 
-    // The flight-management object's calls.
-    void Iterate(const IterateRecord& record) { lastPhase_ = record.fmgsPhase; }
-    void DefaultFuelPlan() {}
-    // The reset state of the plan's performance: 250 kt below 10,000 ft,
-    // climbing and descending.
+    // ---- Set-up -------------------------------------------------------------------
+    // False, with the error text, for a record without its three pointers.
+    bool Initialise(const Binding& binding);
+    bool Initialise(FmcSharedData* fmc, RoutePerfData* routePerf, CRouteManager* route) {
+        return Initialise(Binding{route, routePerf, fmc});
+    }
+    void SetWideBodyModel();
+    void SetNarrowBodyModel();
+    bool IsNarrowBodyModel() const { return narrowBody_ != 0; }
+    void SetSecondaryPlan() { secondary_ = 1; }
+    bool IsSecondaryPlan() const { return secondary_ != 0; }
+    // Back to the state of a new flight.
     void ResetPerformance();
-    void UpdateFuelOnBoardPredictions() {}
-    void SetMinimumSpeed(double) {}
+
+    // ---- The step -----------------------------------------------------------------
+    void Iterate(const IterateRecord& record);
+    bool DoPerformanceCalculations(int slot);
+
+    // ---- Messages and help text ---------------------------------------------------
+    bool TakeScratchPadMessage(char* out, int size, int* colour);
+    void PostScratchPadMessage(const char* text, int colour = 0);
+    void SetHelpText(const char* text);
+
+    // ---- Requests, flags and getters ------------------------------------------------
+    void RequestRecompute() { recomputeRequested_ = 1; }
+    void SetWeightChanged() { weightChanged_ = 1; }
+    void SetDescentSpeedLimitDeleted(bool deleted) { descentSpeedLimitEnabled_ = deleted ? 0 : 1; }
+    const char* GetPofName(int phase);
+    bool GetClimbLevelOffMarker(MarkerRecord* out);
+    bool GetDescentLevelOffMarker(MarkerRecord* out);
+    bool ArePredictionsEnabled() const { return predictionsEnabled_ != 0; }
+    bool IsRecomputePending() const { return recomputePending_ != 0; }
+    int GetRotationSlot() const { return rotationSlot_; }
+    int GetFrameCounter() const { return frameCounter_; }
+    // The number of full calculations that completed, and the reason of the last one.
+    int GetCalculationCount() const { return calculationCount_; }
+    int GetLastReason() const { return lastReason_; }
+    double GetRememberedCruiseAltitude() const { return cruiseAltitude_; }
+    // The four point coordinates of the navigation display: no computation sets them.
+    double GetPointLatitude(int) const { return 0.0; }
+    double GetPointLongitude(int) const { return 0.0; }
+
+    // ---- Weights and CG ---------------------------------------------------------------
+    void SetZeroFuelWeight(double tonnes);
+    void SetZeroFuelWeightCg(double percent);
+    void SetGrossWeight(double tonnes);
+    void SetGrossWeightCg(double percent);
+    void UpdateGrossWeightCg();
+    double GetZeroFuelWeight() const { return zfw_; }
+    double GetTakeOffWeight() const;
+    double GetLandingWeight() const;
+    double GetGrossWeight() const;
+    double GetGrossWeightCg() const;
+    void UpdateWeights();
+    void UpdateWeightsFromFuel();
+    // The gross weight: on the ground before and after the flight ZFW plus
+    // fuel, in flight burnt down by the sensed fuel flow; false for a dt below 0.0001 s.
+    bool UpdateGrossWeightBurn(double dt, double speedFactor);
+    void WeightsFromFuelPlan();
+    void DefaultWeights();
+    double EstimateFuelFromDistance();
+    // ZFW, fuel, gross weight, landing weight, entered block fuel, ZFW plus fuel.
+    void CopyWeightRecord(double out[6]) const;
+
+    // ---- Fuel -------------------------------------------------------------------------
+    void SetBlockFuel(double tonnes);
+    void SetBlockFuelUnlimited(double tonnes);
+    double GetBlockFuel() const;
+    void SetTaxiFuel(double tonnes);
+    void SetRouteReserve(double value, bool percent);
+    void ApplyRouteReserveEntry();
+    // Refused (nothing changes) without an alternate airport.
+    void SetAlternateFuel(double tonnes);
+    void ClearAlternateFuel();
+    // A time in hours or a fuel in tonnes.
+    void SetFinalFuel(double value, bool time);
+    // Alternate fuel and time for a distance (m), unless the crew entered one.
+    void EstimateAlternateFuel(double distance);
+    // Fuel at the hold exit and the exit time from the extra fuel.
+    void ComputeHoldExitTime();
+    void DefaultFuelPlan();
+    void PlanFuel();
+    bool PlanFuelStep();
+    bool PlanWaypointFuel(int index, bool segmentOnly);
+    void PlanAllWaypoints();
+    void RecomputeFuelIfValid();
+    void UpdateFuelOnBoardPredictions();
+    void ComputeTripFuel();
+    void UpdateTripAndReserve();
+    void ComputeFuelSum();
+    void ComputeExtraFuel();
+    void ComputeMinimumDestinationFuel();
     // The fuel on board burnt down by the sensed fuel flow over dt (s) of
     // simulated time, scaled by the speed factor; false for a dt below 0.0001 s.
     bool UpdateFuelBurn(double dt, double speedFactor);
-    // The gross weight: on the ground before and after the flight ZFW plus
-    // fuel, in flight burnt down like the fuel; false for a dt below 0.0001 s.
-    bool UpdateGrossWeightBurn(double dt, double speedFactor);
-    // The pending scratch-pad message and its colour, taken; false when none.
-    bool TakeScratchPadMessage(char* out, int size, int* colour);
+    // Both engines, kg/s.
+    double FuelFlowModel(const FuelFlowRecord& record);
+    // HHMM.
+    int FuelToTime(double fuel, bool reserve) const;
 
+    // ---- Speeds, approach speed, cruise levels ----------------------------------------
+    void GreenDotSpeed(GreenDotRecord* record) const;
+    void ComputeGreenDot();
+    void UpdateCharacteristicSpeeds();
+    double GetFirstCharacteristicSpeed(bool takeOff) const;
+    double GetSecondCharacteristicSpeed(bool takeOff) const;
+    void ComputeOptimumLevels();
+    void UpdateApproachSpeeds();
+    void SetArrivalTargetSpeeds();
+    void SetApproachSpeed(double speed);
+    void ClearApproachSpeed();
+    void ComputeApproachSpeed();
+    void DefaultSpeedLimits();
+    void SetMinimumSpeed(double speed);
+    double GetMinimumSpeed() const { return minimumSpeed_; }
+    double GetSpeedPlus15(double weight, bool flag);
+    double GetSlatRetractionSpeed(double weight);
+    const double* GetTakeOffSpeedsKnots() const { return takeOffKnots_; }
+
+    // ---- Winds ------------------------------------------------------------------------
+    void CalculateWindValues(CWayPoint* waypoint);
+    void UpdateWinds();
+    void EnterWind(CWayPoint* waypoint);
+    // The speed and direction at altitude h between levels a (lower) and b,
+    // the direction the short way round.
+    static void InterpolateWind(double h, const WindEntry& a, const WindEntry& b, double* speed, double* direction);
+
+    // ---- Take-off altitudes and plan helpers ------------------------------------------
+    void InitTakeOffAltitudes();
+    void SetThrRedAltInUse();
+    void SetAccAltInUse();
+    bool IsThrRedAltReached(double altitude) const;
+    bool IsAccAltReached(double altitude) const;
+    void UpdateTakeOffAltitudeFlags(double altitude);
+    bool TakeCruiseLevelMark();
+    static bool IsAtConstraint(const CWayPoint* waypoint);
+    static bool IsAboveConstraint(const CWayPoint* waypoint);
+    static bool IsAtOrBelowConstraint(const CWayPoint* waypoint);
+    static bool IsAltSpdShownForType(const CWayPoint* waypoint);
+    int GetLastPredictionSlot();
+    static void ApplyAltConstraint(CWayPoint* waypoint, double altitude);
+    void SetHoldSpeeds();
+    void SetRunwaySpeed(double speed);
+    void SetRunwayAltitude();
+    void PrepareGoAround() {}
+    void DoGoAroundPredictions() {}
+
+    // ---- Steps ------------------------------------------------------------------------
     // Removes the step of line 0..3 from every waypoint that carries it.
     void ClearStep(int line, double altitude, bool failed);
-    // Fuel at the hold exit and the exit time from the extra fuel.
-    void ComputeHoldExitTime();
-    // Alternate fuel and time for a distance (m), unless the crew entered one.
-    void EstimateAlternateFuel(double distance);
 
-    // Both engines, kg/s.
-    static double FuelFlowModel(const FuelFlowRecord& record);
-    // HHMM.
-    static int FuelToTime(double fuel, bool reserve);
+    // ---- Debug values of the flight-management object ---------------------------------
+    double DebugFuelFlow(double weight, double trueAirspeed, double altitude, double mach);
+    double DebugClimbRate(double altitude, double speed, double weight);
+    double DebugDescentRate(double altitude, double speed, double weight);
+
+    Z26_PerformanceTablesRev14& WideTables() { return wideTables_; }
+    Z26_PerformanceTables& NarrowTables() { return narrowTables_; }
 
 private:
-    FmcSharedData* fmc_;
-    std::uint32_t lastPhase_ = 0;
-    bool secondary_ = false;
-    bool narrowBody_ = false;
-    char message_[25] = {};  // the pending scratch-pad message
-    int messageColour_ = 0;
-    RoutePerfData* routePerf_;
-    CRouteManager* route_;
+    // The fuel-flow table, schedule defaults and stall tables of a model.
+    void UseModel(bool narrow);
+    // The phase steps of the full calculation.
+    void PerformPreFlightPhase(int previous);
+    void PerformTakeoffPhase(int previous);
+    void PerformClimbPhase(int previous);
+    void PerformCruisePhase(int previous);
+    void PerformDescentPhase(int previous);
+    void PerformApproachPhase(int previous);
+    void PerformGoArroundPhase(int previous);
+    void PerformDonePhase(int previous);
+    void PreparePreflightPredictions();
+    void UpdatePseudoWaypoints();
+    void SetIlsInterceptSpeed();
+    void UpdateAltitudeProfile();
+    bool CheckSpdLimits();
+    int RunSlotTask(int slot, bool inputsComplete, double fcuAltitude, bool* speedLimitChange);
+    void LogRecomputeReason(int reason);
+    int Phase() const;
+    // The FMS input's air/ground byte is the copy of the autoflight's
+    // on-ground flag: set on the ground.
+    bool InFlight() const;
+    bool InputsComplete() const;
+    double LandingWindCorrection() const;
+    static int WindGroup(int waypointPhase);
+    void CharacteristicTriple(bool takeOff, double weight, double out[3]);
+    // kg burnt over dt (s) at the sensed fuel flow, scaled by the speed factor.
+    double SensedBurn(double dt, double speedFactor) const;
+    // Hours of an HHMM time.
+    static double HoursOf(int hhmm);
+
+    // The predictions of the climb, cruise and descent and the descent monitor
+    // that the rotation and the phase steps call in their places; they do
+    // nothing in this build.
+    void InitialiseClimbPredictions() {}
+    void CreateDeviationFilters() {}
+    void DeleteDeviationFilters() {}
+    void UpdateVerticalDeviation() {}
+    void ResetVerticalDeviation() {}
+    void CheckTooSteepPath() {}
+    void ResetTooSteepScan() {}
+    void ComputeDescentIntercept() {}
+    void UpdateRta() {}
+    void ComputeDescentLevelOff(double) {}
+    void MonitorDescent() {}
+    void SetDescentMonitorValid(bool) {}
+    void ComputeClimbLevelOff(double) {}
+    void CheckClimbConstraint(int) {}
+    void CheckDescentConstraint(int) {}
+    void CheckCruiseConstraint(int) {}
+    void ClearClimbPredictionFlags() {}
+    void DoClimbPredictions() {}
+    void DoDescentPredictions2() {}
+    void DoCruisePredictions() {}
+    void DoDescentPerformance() {}
+    void UpdateClimbSpeedLimitWaypoint() {}
+    void UpdateDescentSpeedLimitWaypoint() {}
+    void ResetDescentSpeed() {}
+
+    CRouteManager* route_ = nullptr;
+    RoutePerfData* routePerf_ = nullptr;
+    FmcSharedData* fmc_ = nullptr;
+    std::uint8_t recomputeRequested_ = 0;
+    std::uint8_t manualDescentSpeed_ = 0;
+    std::uint8_t narrowBody_ = 0;
+    std::uint8_t secondary_ = 0;
+    // Speed-schedule defaults of the climb and cruise predictions.
+    double scheduleDefaults_[6] = {};
+    double rememberedV2_ = 0.0;
+    CAtmosphere atmosphere_;
+    KT_Remember windWatch_;
+    Z26_PerformanceTablesRev14 wideTables_;
+    Z26_PerformanceTables narrowTables_;
+    PerfSpeedCalc speedCalc_;
+    CharSpd charSpd_;
+    int rotationSlot_ = 0;
+    int rotationWaypoint_ = 0;
+    double cruiseAltitude_ = 0.0;
+    double descentAltitude_ = 0.0;
+    std::uint8_t climbLevelOffValid_ = 0;
+    float climbLevelOff_[2] = {0.0f, 0.0f};  // latitude, longitude
+    std::uint8_t descentLevelOffValid_ = 0;
+    float descentLevelOff_[2] = {0.0f, 0.0f};
+    std::uint8_t predictionsEnabled_ = 0;
+    IterateRecord input_{};
+    std::uint8_t weightChanged_ = 0;
+    std::uint8_t stepChanged_ = 0;
+    std::uint8_t recomputePending_ = 0;
+    int previousPhase_ = 8;
+    int pseudoCounter_ = 0;
+    std::uint8_t pseudoUpdateNeeded_ = 0;
+    std::uint8_t calculationsDone_ = 0;
+    int holdCircuits_ = 0;
+    double manualDescentSpeedValue_ = 0.0;
+    int frameCounter_ = 0;
+    char pofName_[100] = {};
+    std::uint8_t descentSpeedLimitEnabled_ = 1;
+    int costIndex_ = 0;
+    std::uint8_t vnavEngaged_ = 0;
+    int waypointCursor_ = 0;
+
+    // Weights (kg) and the CG offset (% MAC).
+    double zfw_ = 128950.0;
+    double fuel_ = 0.0;
+    double grossWeight_ = 0.0;
+    double landingWeight_ = 0.0;
+    double enteredBlock_ = 0.0;
+    double zfwPlusFuel_ = 0.0;
+    double previousGrossWeight_ = 0.0;
+    double cgOffset_ = 0.0;
+
+    // Fuel flow by waypoint phase 0..8 and the any-other value, and the scale.
+    double phaseFlow_[10] = {};
+    double flowScale_ = 0.0;
+    double narrowWeightFactor_ = 1.0;
+    double runwayEndFuel_ = 0.0;
+    double alternateLegFuel_ = 0.0;
+
+    // Speeds.
+    double minimumSpeed_ = 0.0;
+    int characteristicCounter_ = 0;
+    double takeOffKnots_[3] = {};
+    double greenDotCas_ = 0.0;
+    double greenDotTas_ = 0.0;
+    double greenDotMach_ = 0.0;
+    double lastRunwaySpeed_ = 0.0;
+
+    int calculationCount_ = 0;
+    int lastReason_ = 0;
+
     LogFileClass log_;
+    int messageColour_ = 0;
+    char message_[23] = {};
+    std::uint8_t messagePending_ = 0;
 };

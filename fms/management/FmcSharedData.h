@@ -183,6 +183,10 @@ struct AlternateData {
     std::int32_t CounterA;
     std::int32_t CounterB;
     double Value;
+    std::uint8_t Exists;   // an alternate is entered
+    std::uint8_t Enabled;  // the alternate was made the destination
+    std::uint8_t Cleared;  // set when the alternate is cleared
+    char SecondText[5];
 };
 
 // A new destination entered on the MCDU, pending until applied or cleared.
@@ -191,7 +195,8 @@ struct RouteRevision {
     std::int32_t AirportIndex;
     std::int32_t Slot;
     std::int32_t SecondSlot;
-    std::int32_t WaypointId;
+    std::int32_t WaypointId;  // the route manager's answer to the discontinuity inserted before it
+    std::int32_t DistanceNm;  // whole NM from the present position
     double Latitude;
     double Longitude;
     double Elevation;
@@ -348,6 +353,35 @@ struct DisplayRecord {
 };
 static_assert(sizeof(DisplayRecord) == 48);
 
+// The procedure selections of the arrival (kind 0) and departure (kind 1)
+// pages, and the names the plan holds for each inserted procedure; kind 2 is
+// defined but unused. Entries in the order runway, via, procedure,
+// transition (kind codes 0, 3, 1, 4).
+struct ProcedureSelectionEntry {
+    std::int32_t KindCode;
+    std::uint8_t Temporary;  // chosen on the page, not yet inserted
+    std::uint8_t Selected;   // inserted into the flight plan
+    char Name[8];
+};
+struct ProcedureSelectionRecord {
+    ProcedureSelectionEntry Entries[4];
+};
+struct ProcedureListRecord {
+    char Names[4][27];  // runway, via, procedure, transition
+};
+struct ProcedureSelectionArea {
+    ProcedureSelectionRecord Selection[3];
+    ProcedureListRecord Lists[3];
+};
+
+// The last lat/long crossing entry: its first field, the step in degrees
+// and the count of the last successful creation.
+struct CrossingWaypointEntry {
+    char Text[5];
+    std::int32_t Step;
+    std::int32_t Count;
+};
+
 struct FmcSharedData {
     // ---- Page state and go-around altitudes ---------------------------------------------
     std::int32_t LastPageId[2];  // page last shown on each side
@@ -459,7 +493,7 @@ struct FmcSharedData {
     SlotTableEntry SlotTable[250];
 
     // ---- Procedures, arrival and winds -------------------------------------------------------------
-    PageWorkRecord ProcedureSelection;
+    ProcedureSelectionArea ProcedureSelection;
     std::uint8_t DepartureExist;
     char DepartureTexts[4][7];  // runway, second text, third text, transition
     ApproachTextEntry ApproachTexts[3];  // approach runway, via, STAR
@@ -489,7 +523,7 @@ struct FmcSharedData {
     StepEntry Steps[5];
 
     // ---- Crossing, revision, new destination, alternate -------------------------------------------------
-    PageWorkRecord CrossingWaypoints;
+    CrossingWaypointEntry CrossingWaypoints;
     RouteRevision Revision;  // the pending route revision and new destination
     std::uint8_t NewDestinationInserted;
     std::uint8_t RouteChanged;
@@ -625,6 +659,7 @@ struct FmcSharedData {
     std::int32_t CfdsWords[2];
     std::int32_t ScratchPadState[2];
     std::uint8_t ClrEntry[2];
+    std::uint8_t PageResetRequest[2][4];  // per side: byte 0 asks the manager to reset its pages
 
     // 1500 ft (at 0.3048000000012192 m to the foot): the reset value of the
     // six take-off and go-around altitudes.

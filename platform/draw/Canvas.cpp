@@ -9,6 +9,8 @@
 
 #include "Font.h"
 #include "Picture.h"
+#include "ShapeCache.h"
+#include "TextCache.h"
 
 namespace draw {
 
@@ -107,6 +109,35 @@ bool AppendBoxArc(cairo_t* cr, int left, int top, int right, int bottom, int xSt
     return true;
 }
 
+void EllipsePath(cairo_t* cr, double left, double top, double right, double bottom) {
+    const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
+    AppendArc(cr, (left + right) / 2.0, (top + bottom) / 2.0, rx, ry, 0.0, 2 * M_PI, true);
+    cairo_close_path(cr);
+}
+
+// The box of an arc that AppendBoxArc draws.
+bool IsBoxArc(int left, int top, int right, int bottom) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    if (IsFar(left) || IsFar(top) || IsFar(right) || IsFar(bottom)) return false;
+    return (right - left) / 2.0 - 0.5 > 0.0 && (bottom - top) / 2.0 - 0.5 > 0.0;
+}
+
+// The pen's width and ends (a 1-pixel pen has flat ends).
+void SetLine(cairo_t* cr, const Pen& pen) {
+    cairo_set_line_width(cr, pen.Width());
+    cairo_set_line_cap(cr, pen.Cap() == PenCap::Square ? CAIRO_LINE_CAP_SQUARE
+                           : pen.Width() == 1           ? CAIRO_LINE_CAP_BUTT
+                                                        : CAIRO_LINE_CAP_ROUND);
+}
+
+// The scratch picture of a shape's runs: alpha, the canvas's rendering rules.
+void SetRules(cairo_t* cr) {
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
 }  // namespace
 
 Canvas::Canvas() = default;
@@ -123,6 +154,7 @@ Picture* Canvas::SelectPicture(Picture* target) {
     cr_ = nullptr;
     target_ = target;
     dashSet_ = false;
+    damage_.Clear();
     clip_ = Rect{};
     if (target_ && target_->IsValid()) {
         cr_ = cairo_create(target_->Surface());
@@ -130,9 +162,7 @@ Picture* Canvas::SelectPicture(Picture* target) {
             cairo_destroy(cr_);
             cr_ = nullptr;
         } else {
-            cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+            SetRules(cr_);
             clip_ = Rect{0, 0, target_->Width(), target_->Height()};
         }
     }
@@ -203,10 +233,7 @@ void Canvas::SetSource(Colour c) {
 }
 
 void Canvas::ApplyPen(const Pen& pen) {
-    cairo_set_line_width(cr_, pen.Width());
-    cairo_set_line_cap(cr_, pen.Cap() == PenCap::Square ? CAIRO_LINE_CAP_SQUARE
-                            : pen.Width() == 1           ? CAIRO_LINE_CAP_BUTT
-                                                         : CAIRO_LINE_CAP_ROUND);
+    SetLine(cr_, pen);
     if (dashSet_) {
         cairo_set_dash(cr_, nullptr, 0, 0);
         dashSet_ = false;
@@ -239,12 +266,22 @@ void Canvas::CosmeticLine(int x0, int y0, int x1, int y1, Colour colour, bool da
     }
     if (iBegin >= iEnd) return;
 
+    const std::uint32_t ink = Picture::ToPixel(colour);
+    if (!dashed && aMinor == 0) {
+        // Level or upright: one row or column of pixels, the same as the steps below give.
+        if (minor0 < mlo || minor0 > mhi) return;
+        const long long a = major0 + sMajor * iBegin, b = major0 + sMajor * (iEnd - 1);
+        const int first = static_cast<int>(std::min(a, b)), last = static_cast<int>(std::max(a, b));
+        const int fixed = static_cast<int>(minor0);
+        FillSolidRect(xMajor ? Rect{first, fixed, last + 1, fixed + 1} : Rect{fixed, first, fixed + 1, last + 1}, colour);
+        return;
+    }
+
     // Minor offset of step i: floor((2 i aMinor + n) / 2n), kept as quotient and remainder.
     const __int128 num = static_cast<__int128>(2) * iBegin * aMinor + n;
     long long q = static_cast<long long>(num / (2 * n));
     long long r = static_cast<long long>(num % (2 * n));
 
-    const std::uint32_t ink = Picture::ToPixel(colour);
     const std::uint32_t gap = Picture::ToPixel(backColour_);
     const bool paintGaps = dashed && backMode_ == BackgroundMode::Opaque;
     target_->BeginAccess();
@@ -283,11 +320,21 @@ void Canvas::WideLine(int x0, int y0, int x1, int y1, const Pen& pen) {
                      clip_.bottom + margin))
         return;
     // Keep the caps where they belong: only a clipped end loses its cap.
-    ApplyPen(pen);
-    SetSource(pen.GetColour());
-    cairo_move_to(cr_, ax, ay);
-    cairo_line_to(cr_, bx, by);
-    cairo_stroke(cr_);
+    auto path = [=](cairo_t* cr) {
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, bx, by);
+    };
+    const bool whole = ax == x0 + off && ay == y0 + off && bx == x1 + off && by == y1 + off;
+    if (!whole) {
+        path(cr_);
+        FillAndStroke(false, true);
+        return;
+    }
+    const int reach = pen.Width() + 2;
+    DrawShape(ShapeCache::Key{1, x1 - x0, y1 - y0, 0, 0, 0, 0, PenFlags(false, true)}, x0, y0,
+              Rect{std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach + 1,
+                   std::max(y0, y1) + reach + 1},
+              false, true, path);
 }
 
 void Canvas::MoveTo(int x, int y) { position_ = Point{x, y}; }
@@ -327,6 +374,95 @@ void Canvas::FillAndStroke(bool fill, bool stroke) {
         cairo_stroke_preserve(cr_);
     }
     cairo_new_path(cr_);
+}
+
+std::int32_t Canvas::PenFlags(bool fill, bool stroke) const {
+    // What a shape's pixels depend on besides its geometry: the pen's width,
+    // ends and style, whether the fill and the strokes are drawn, and the
+    // gaps of an opaque dashed pen. Not the colours.
+    const bool drawsPen = stroke && DrawsPen();
+    const bool dashed = drawsPen && pen_.IsCosmetic() && pen_.Style() == PenStyle::Dash;
+    return (fill && FillsBrush() ? 1 : 0) | (drawsPen ? 2 : 0) | (dashed ? 4 : 0) |
+           (dashed && backMode_ == BackgroundMode::Opaque ? 8 : 0) | (pen_.Cap() == PenCap::Square ? 16 : 0) |
+           (drawsPen ? pen_.Width() << 8 : 0);
+}
+
+// The runs of a shape's parts, drawn by Cairo into the cache's scratch
+// picture with the canvas's rules, pen and path; the shape is kept when every
+// part fits and is whole-pixel ink.
+template <class Path>
+void Canvas::MakeShape(ShapeCache::Shape& shape, int anchorX, int anchorY, const Rect& box, bool fill, bool stroke,
+                       const Path& path) {
+    shape.made = true;
+    shape.kept = false;
+    const int width = box.Width(), height = box.Height();
+    if (width < 1 || height < 1 || width > ShapeCache::kMaxSide || height > ShapeCache::kMaxSide) return;
+    const bool drawsPen = stroke && DrawsPen();
+    const bool dashed = drawsPen && pen_.IsCosmetic() && pen_.Style() == PenStyle::Dash;
+    const bool layers[ShapeCache::kLayers] = {fill && FillsBrush(), dashed && backMode_ == BackgroundMode::Opaque,
+                                              drawsPen};
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+    for (int layer = 0; layer < ShapeCache::kLayers; ++layer) {
+        shape.layers[layer] = RunImage{};
+        if (!layers[layer]) continue;
+        std::uint8_t* alpha = ShapeCache::Instance().Scratch(static_cast<std::size_t>(stride) * height);
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(alpha, CAIRO_FORMAT_A8, width, height, stride);
+        // The shape at its own place on the picture: the scratch picture's origin is the box's corner.
+        cairo_surface_set_device_offset(surface, -box.left, -box.top);
+        cairo_t* cr = cairo_create(surface);
+        SetRules(cr);
+        cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+        path(cr);
+        if (layer == ShapeCache::kFill) {
+            cairo_fill(cr);
+        } else {
+            SetLine(cr, pen_);
+            if (layer == ShapeCache::kPen && dashed) cairo_set_dash(cr, kDashes, 2, 0);
+            cairo_stroke(cr);
+        }
+        const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        cairo_surface_destroy(surface);
+        if (!drawn || !ReadRuns(alpha, stride, width, height, anchorX - box.left, anchorY - box.top, shape.layers[layer]) ||
+            shape.layers[layer].runs.size() > ShapeCache::kMaxRuns) {
+            for (RunImage& image : shape.layers) image = RunImage{};
+            return;
+        }
+    }
+    shape.kept = true;
+}
+
+// A shape whose path `path` appends: from the shape cache when it keeps the
+// shape, else through Cairo as FillAndStroke draws it.
+template <class Path>
+void Canvas::DrawShape(const ShapeCache::Key& key, int anchorX, int anchorY, const Rect& box, bool fill, bool stroke,
+                       const Path& path) {
+    ShapeCache& cache = ShapeCache::Instance();
+    // Cairo's clip (and the picture's edge) takes a shape apart a little
+    // differently from cutting its whole pixels: a shape that reaches the clip
+    // is drawn by Cairo.
+    const bool inside = box.left >= clip_.left && box.top >= clip_.top && box.right <= clip_.right &&
+                        box.bottom <= clip_.bottom;
+    if (cache.IsEnabled() && inside) {
+        std::unique_lock<std::mutex> lock = cache.Lock();
+        ShapeCache::Shape& shape = cache.Find(key);
+        if (!shape.made && shape.seen) MakeShape(shape, anchorX, anchorY, box, fill, stroke, path);
+        shape.seen = true;
+        if (shape.kept) {
+            const Colour colours[ShapeCache::kLayers] = {brush_.GetColour(), backColour_, pen_.GetColour()};
+            Rect dirty{clip_.right, clip_.bottom, clip_.left, clip_.top};
+            target_->BeginAccess();
+            for (int layer = 0; layer < ShapeCache::kLayers; ++layer)
+                if (shape.layers[layer].kept)
+                    PaintRuns(shape.layers[layer], anchorX, anchorY, *target_, clip_, Picture::ToPixel(colours[layer]),
+                              dirty);
+            if (!dirty.IsEmpty()) target_->EndAccess(dirty.left, dirty.top, dirty.Width(), dirty.Height());
+            return;
+        }
+    }
+    path(cr_);
+    FillAndStroke(fill, stroke);
 }
 
 void Canvas::Polygon(const Point* points, int count) {
@@ -387,13 +523,6 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
     FillAndStroke(false, true);
 }
 
-bool Canvas::EllipsePath(double left, double top, double right, double bottom) {
-    const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
-    if (rx <= 0.0 || ry <= 0.0) return false;
-    AppendArc(cr_, (left + right) / 2.0, (top + bottom) / 2.0, rx, ry, 0.0, 2 * M_PI, true);
-    cairo_close_path(cr_);
-    return true;
-}
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
     if (!cr_) return;
@@ -406,19 +535,48 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
         if (DrawsPen()) FillSolidRect(Rect{left, top, right, bottom}, pen_.GetColour());
         return;
     }
-    if (FillsBrush() && EllipsePath(left, top, right, bottom)) FillAndStroke(true, false);
-    if (DrawsPen() && EllipsePath(left + 0.5, top + 0.5, right - 0.5, bottom - 0.5)) FillAndStroke(false, true);
+    const int w = right - left, h = bottom - top;
+    const int reach = pen_.Width() + 2;
+    const Rect box{left - reach, top - reach, right + reach, bottom + reach};
+    if (FillsBrush())
+        DrawShape(ShapeCache::Key{2, w, h, 0, 0, 0, 0, PenFlags(true, false)}, left, top, box, true, false,
+                  [=](cairo_t* cr) { EllipsePath(cr, left, top, right, bottom); });
+    if (DrawsPen())
+        DrawShape(ShapeCache::Key{3, w, h, 0, 0, 0, 0, PenFlags(false, true)}, left, top, box, false, true,
+                  [=](cairo_t* cr) { EllipsePath(cr, left + 0.5, top + 0.5, right - 0.5, bottom - 0.5); });
 }
 
 void Canvas::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
     if (!cr_ || !DrawsPen()) return;
-    if (AppendBoxArc(cr_, left, top, right, bottom, xStart, yStart, xEnd, yEnd)) FillAndStroke(false, true);
+    BoxArc(false, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 
 void Canvas::Chord(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
-    if (!cr_ || !AppendBoxArc(cr_, left, top, right, bottom, xStart, yStart, xEnd, yEnd)) return;
-    cairo_close_path(cr_);
-    FillAndStroke(true, true);
+    if (!cr_) return;
+    BoxArc(true, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+}
+
+// An arc, or a chord (closed and filled), as a shape of the cache named by
+// its box and its two points relative to the box's corner.
+void Canvas::BoxArc(bool chord, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+                    int yEnd) {
+    if (!IsBoxArc(left, top, right, bottom)) return;
+    auto path = [=](cairo_t* cr) {
+        AppendBoxArc(cr, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+        if (chord) cairo_close_path(cr);
+    };
+    if (IsFar(xStart) || IsFar(yStart) || IsFar(xEnd) || IsFar(yEnd)) {
+        path(cr_);
+        FillAndStroke(chord, true);
+        return;
+    }
+    const int reach = pen_.Width() + 2;
+    DrawShape(ShapeCache::Key{chord ? 5 : 4, right - left, bottom - top, xStart - left, yStart - top, xEnd - left,
+                              yEnd - top, PenFlags(chord, true)},
+              left, top,
+              Rect{std::min(left, right) - reach, std::min(top, bottom) - reach, std::max(left, right) + reach,
+                   std::max(top, bottom) + reach},
+              chord, true, path);
 }
 
 void Canvas::FillRect(const Rect& rect, const Brush& brush) {
@@ -466,8 +624,13 @@ void Canvas::TextRun(int x, int y, const char* text, int length, int escapement)
         }
     }
 
-    cairo_glyph_t glyphs[kGlyphBatch];
     const double bx = x + vx * font.Ascent(), by = y + vy * font.Ascent();
+    TextCache& cache = TextCache::Instance();
+    if (cache.IsEnabled()) {
+        CachedGlyphs(font, sf, e, bx, by, ux, uy, p, length);
+        return;
+    }
+    cairo_glyph_t glyphs[kGlyphBatch];
     cairo_set_scaled_font(cr_, sf);
     SetSource(textColour_);
     long long pen = 0;
@@ -485,6 +648,50 @@ void Canvas::TextRun(int x, int y, const char* text, int length, int escapement)
     }
 }
 
+// The glyphs at the places Cairo would put them (the same positions, rounded
+// to the pixel grid as Cairo rounds them), painted from the text cache; a
+// glyph the cache does not keep is drawn through Cairo after the others,
+// which changes nothing as every glyph paints the one text colour.
+void Canvas::CachedGlyphs(const Font& font, _cairo_scaled_font* sf, int escapement, double bx, double by,
+                          double ux, double uy, const unsigned char* text, int length) {
+    if (clip_.IsEmpty()) return;
+    TextCache& cache = TextCache::Instance();
+    const std::uint32_t ink = Picture::ToPixel(textColour_);
+    cairo_glyph_t glyphs[kGlyphBatch];
+    int pending = 0;
+    Rect dirty{clip_.right, clip_.bottom, clip_.left, clip_.top};
+    auto endAccess = [&] {
+        if (!dirty.IsEmpty()) target_->EndAccess(dirty.left, dirty.top, dirty.Width(), dirty.Height());
+        dirty = Rect{clip_.right, clip_.bottom, clip_.left, clip_.top};
+    };
+    auto drawPending = [&] {
+        endAccess();
+        cairo_set_scaled_font(cr_, sf);
+        SetSource(textColour_);
+        cairo_show_glyphs(cr_, glyphs, pending);
+        pending = 0;
+        target_->BeginAccess();
+    };
+
+    std::unique_lock<std::mutex> lock = cache.Lock();
+    target_->BeginAccess();
+    long long pen = 0;
+    for (int i = 0; i < length; ++i) {
+        const double gx = bx + ux * static_cast<double>(pen), gy = by + uy * static_cast<double>(pen);
+        const RunImage& glyph = cache.Find(font.Serial(), escapement, text[i], sf, font.Glyph(text[i]));
+        if (glyph.kept) {
+            PaintRuns(glyph, TextCache::RoundPosition(gx), TextCache::RoundPosition(gy), *target_, clip_, ink, dirty);
+        } else {
+            glyphs[pending++] = cairo_glyph_t{font.Glyph(text[i]), gx, gy};
+            if (pending == kGlyphBatch) drawPending();
+        }
+        pen += font.Advance(text[i]);
+        if (pen > kFar) break;
+    }
+    if (pending > 0) drawPending();
+    endAccess();
+}
+
 void Canvas::TextOut(int x, int y, const char* text, int length) { TextRun(x, y, text, length, 0); }
 
 void Canvas::TextOutTurned(int x, int y, const char* text, int length, int escapement) {
@@ -496,10 +703,11 @@ Size Canvas::GetTextExtent(const char* text, int length) const {
     return Size{font.TextWidth(text, length), font.Height()};
 }
 
-bool Canvas::BitBlt(int x, int y, int width, int height, const Picture& source, int xSource, int ySource) {
-    if (!cr_ || !source.IsValid() || width <= 0 || height <= 0) return false;
-    // Clip the source to its picture and the destination to the clip, moving both together.
-    long long sx = xSource, sy = ySource, dx = x, dy = y, w = width, h = height;
+namespace {
+// The part of a copy inside the source picture and the clip: source and
+// destination moved together; false when nothing is left.
+bool TrimCopy(long long& sx, long long& sy, long long& dx, long long& dy, long long& w, long long& h,
+              const Picture& source, const Rect& clip) {
     auto trim = [](long long& s, long long& d, long long& len, long long sMax, long long dMin, long long dMax) {
         if (s < 0) {
             d -= s;
@@ -514,9 +722,16 @@ bool Canvas::BitBlt(int x, int y, int width, int height, const Picture& source, 
         len = std::min(len, sMax - s);
         len = std::min(len, dMax - d);
     };
-    trim(sx, dx, w, source.Width(), clip_.left, clip_.right);
-    trim(sy, dy, h, source.Height(), clip_.top, clip_.bottom);
-    if (w <= 0 || h <= 0) return false;
+    trim(sx, dx, w, source.Width(), clip.left, clip.right);
+    trim(sy, dy, h, source.Height(), clip.top, clip.bottom);
+    return w > 0 && h > 0;
+}
+}  // namespace
+
+bool Canvas::BitBlt(int x, int y, int width, int height, const Picture& source, int xSource, int ySource) {
+    if (!cr_ || !source.IsValid() || width <= 0 || height <= 0) return false;
+    long long sx = xSource, sy = ySource, dx = x, dy = y, w = width, h = height;
+    if (!TrimCopy(sx, sy, dx, dy, w, h, source, clip_)) return false;
     source.BeginAccess();
     target_->BeginAccess();
     const bool upwards = &source == target_ && dy > sy;
@@ -527,6 +742,34 @@ bool Canvas::BitBlt(int x, int y, int width, int height, const Picture& source, 
     }
     target_->EndAccess(static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(w), static_cast<int>(h));
     return true;
+}
+
+Rect Canvas::CopyChanged(int x, int y, int width, int height, const Picture& source, int xSource, int ySource) {
+    if (!cr_ || !source.IsValid() || &source == target_ || width <= 0 || height <= 0) return Rect{};
+    long long sx = xSource, sy = ySource, dx = x, dy = y, w = width, h = height;
+    if (!TrimCopy(sx, sy, dx, dy, w, h, source, clip_)) return Rect{};
+    source.BeginAccess();
+    target_->BeginAccess();
+    const size_t bytes = static_cast<size_t>(w) * 4;
+    int first = -1, last = -1;
+    for (long long i = 0; i < h; ++i) {
+        std::uint32_t* to = target_->Row(static_cast<int>(dy + i)) + dx;
+        const std::uint32_t* from = source.Row(static_cast<int>(sy + i)) + sx;
+        if (std::memcmp(to, from, bytes) == 0) continue;
+        std::memcpy(to, from, bytes);
+        if (first < 0) first = static_cast<int>(dy + i);
+        last = static_cast<int>(dy + i);
+    }
+    if (first < 0) return Rect{};
+    const Rect changed{static_cast<int>(dx), first, static_cast<int>(dx + w), last + 1};
+    target_->EndAccess(changed.left, changed.top, changed.Width(), changed.Height());
+    return changed;
+}
+
+void Canvas::AddDamage(const Rect& rect) {
+    if (!cr_) return;
+    damage_.Add(Rect{std::max(0, rect.left), std::max(0, rect.top), std::min(target_->Width(), rect.right),
+                     std::min(target_->Height(), rect.bottom)});
 }
 
 bool Canvas::BitBlt(int x, int y, int width, int height, const Canvas& source, int xSource, int ySource) {

@@ -7,19 +7,28 @@
 //
 // Shapes take their rectangle as left and top inside, right and bottom
 // outside: a 1-pixel outline of (10, 10, 20, 20) paints columns 10 and 19.
-// Nothing allocates while drawing.
+// Text comes from the process's glyph cache (TextCache); nothing else
+// allocates while drawing.
+//
+// The canvas also keeps the damage of its picture: the rectangles drawers say
+// they changed since the picture was last shown (AddDamage), for a window that
+// repaints only those.
+#include <array>
 #include <cstdint>
 
 #include "Brush.h"
+#include "DamageList.h"
 #include "DrawTypes.h"
 #include "Pen.h"
 
 struct _cairo;
+struct _cairo_scaled_font;
 
 namespace draw {
 
 class Font;
 class Picture;
+struct CachedShape;
 
 class Canvas {
 public:
@@ -97,6 +106,15 @@ public:
     bool StretchBlt(int x, int y, int width, int height, const Picture& source, int xSource, int ySource,
                     int sourceWidth, int sourceHeight);
 
+    // A plain copy that writes only the rows that differ; the rectangle of
+    // the rows it wrote, empty when the picture already showed the source.
+    Rect CopyChanged(int x, int y, int width, int height, const Picture& source, int xSource, int ySource);
+
+    // Damage: rectangles of the picture drawn again, kept within the picture.
+    void AddDamage(const Rect& rect);
+    DamageList& Damage() { return damage_; }
+    const DamageList& Damage() const { return damage_; }
+
     Colour GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Colour colour);
 
@@ -108,11 +126,20 @@ private:
     void WideLine(int x0, int y0, int x1, int y1, const Pen& pen);
     void ApplyPen(const Pen& pen);
     void SetSource(Colour colour);
-    bool EllipsePath(double left, double top, double right, double bottom);
     void FillAndStroke(bool fill, bool stroke);
+    std::int32_t PenFlags(bool fill, bool stroke) const;
+    void BoxArc(bool chord, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+    template <class Path>
+    void DrawShape(const std::array<std::int32_t, 10>& key, int anchorX, int anchorY, const Rect& box, bool fill,
+                   bool stroke, const Path& path);
+    template <class Path>
+    void MakeShape(CachedShape& shape, int anchorX, int anchorY, const Rect& box, bool fill, bool stroke,
+                   const Path& path);
     bool DrawsPen() const { return pen_.Style() != PenStyle::Null; }
     bool FillsBrush() const { return !brush_.IsHollow(); }
     void TextRun(int x, int y, const char* text, int length, int escapement);
+    void CachedGlyphs(const Font& font, _cairo_scaled_font* sf, int escapement, double bx, double by, double ux,
+                      double uy, const unsigned char* text, int length);
 
     Picture* target_ = nullptr;
     _cairo* cr_ = nullptr;
@@ -125,6 +152,7 @@ private:
     Point position_;
     Rect clip_;
     bool dashSet_ = false;
+    DamageList damage_;
 };
 
 }  // namespace draw

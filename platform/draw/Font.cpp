@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -126,6 +127,8 @@ FontDesc PointFontDesc(int tenthsOfPoint, const char* face) {
 }
 
 Font::Font(const FontDesc& desc) {
+    static std::atomic<std::uint32_t> serials{0};
+    serial_ = ++serials;
     escapement_ = NormaliseEscapement(desc.escapement);
     const int weight = desc.weight < 1 ? 400 : (desc.weight > 1000 ? 1000 : desc.weight);
     const char* name = desc.face && desc.face[0] ? desc.face : "Arial";

@@ -47,6 +47,8 @@ public:
     // Height of the text cell: ascent plus descent.
     int Height() const { return ascent_ + descent_; }
     int Escapement() const { return escapement_; }
+    // Unique for the life of the process: the text cache's name of the font.
+    std::uint32_t Serial() const { return serial_; }
 
     // Advance width of one character of the 8-bit text (Windows-1252).
     int Advance(unsigned char ch) const { return advance_[ch]; }
@@ -70,6 +72,7 @@ private:
     int ascent_ = 0;
     int descent_ = 0;
     int escapement_ = 0;
+    std::uint32_t serial_ = 0;
     unsigned long glyph_[256] = {};
     std::int32_t advance_[256] = {};
 };

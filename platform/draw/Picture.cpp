@@ -6,14 +6,92 @@
 #include <vector>
 
 #include "PathResolver.h"
+#include "RegularFile.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_FAILURE_USERMSG
+// The formats of the system's pictures and of what it saves: the decoders of
+// the others (TGA, PNM, GIF, PSD, HDR, PIC) are left out with what they could
+// do with a damaged file.
+#define STBI_ONLY_BMP
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
 #include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 namespace draw {
+
+namespace {
+// The most pixels one byte of a picture file can stand for: deflate's best
+// ratio (1032 to 1) on the one-bit pixels of a PNG; the other formats pack
+// fewer.
+constexpr std::uint64_t kMaxPixelsPerByte = 8 * 1032;
+
+// Whether the picture a file's header declares can be one: each side within
+// the limit and no more pixels than the file's bytes can hold. A header of a
+// few bytes may declare a huge picture, which decoding would allocate and
+// fill for seconds before it is refused.
+bool CanHold(int width, int height, std::uint64_t bytes) {
+    if (width < 1 || height < 1 || width > Picture::kMaxSide || height > Picture::kMaxSide) return false;
+    return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) <= bytes * kMaxPixelsPerByte;
+}
+// Whether every Huffman table of a JPEG file (stb's reading of one: a first
+// marker D8 after fill bytes) codes at most 256 symbols. The decoder builds a
+// table's code lengths without that check and writes past them for a table
+// that claims more. The markers are walked as the decoder walks them: fill
+// bytes and stray bytes between segments skipped, segments by their length,
+// the tables of a DHT segment by their counts, coded data up to the next
+// marker that is neither a stuffed byte nor a restart. Anything else is left
+// to the decoder.
+bool JpegTablesFit(const unsigned char* d, std::size_t size) {
+    std::size_t at = 0;
+    if (size < 2 || d[0] != 0xFF) return true;
+    while (at < size && d[at] == 0xFF) ++at;
+    if (at >= size || d[at] != 0xD8) return true;
+    ++at;
+    while (at < size) {
+        if (d[at] != 0xFF) {
+            ++at;
+            continue;
+        }
+        while (at < size && d[at] == 0xFF) ++at;
+        if (at >= size) break;
+        const unsigned char marker = d[at++];
+        if (marker == 0xD9) break;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+        if (at + 2 > size) break;
+        const std::size_t length = static_cast<std::size_t>(d[at]) << 8 | d[at + 1];
+        if (length < 2) break;
+        if (marker == 0xC4) {
+            // The decoder reads table after table while the length lasts.
+            long long left = static_cast<long long>(length) - 2;
+            std::size_t p = at + 2;
+            // Past the end of the data it reads zeros.
+            while (left > 0 && p < size) {
+                if ((d[p] >> 4) > 1 || (d[p] & 15) > 3) return true;  // refused by the decoder
+                std::size_t symbols = 0;
+                for (std::size_t i = 1; i <= 16 && p + i < size; ++i) symbols += d[p + i];
+                if (symbols > 256) return false;
+                p += 17 + symbols;
+                left -= 17 + static_cast<long long>(symbols);
+            }
+            if (left != 0) return true;  // refused by the decoder
+            at = p;
+            continue;
+        }
+        at += length;
+        if (marker == 0xDA) {
+            // Coded data: FF 00 is a stuffed FF, FF D0 to D7 a restart.
+            while (at + 1 < size &&
+                   !(d[at] == 0xFF && d[at + 1] != 0x00 && (d[at + 1] < 0xD0 || d[at + 1] > 0xD7)))
+                ++at;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 Picture::Picture(int width, int height) { Create(width, height); }
 
@@ -75,21 +153,21 @@ bool Picture::FromRgb(const unsigned char* rgb, int width, int height) {
 
 bool Picture::Load(const std::string& path) {
     Release();
-    const std::string resolved = platform::ResolvePath(path);
-    int w = 0, h = 0, n = 0;
-    unsigned char* rgb = stbi_load(resolved.c_str(), &w, &h, &n, 3);
-    if (!rgb) return false;
-    const bool ok = FromRgb(rgb, w, h);
-    stbi_image_free(rgb);
-    return ok;
+    std::string bytes;
+    std::string problem;
+    if (!platform::ReadRegularFile(platform::ResolvePath(path), kMaxFileBytes, bytes, problem)) return false;
+    return LoadFromMemory(bytes.data(), bytes.size());
 }
 
 bool Picture::LoadFromMemory(const void* data, std::size_t size) {
     Release();
-    if (!data || size == 0 || size > 0x7FFFFFFF) return false;
+    if (!data || size == 0 || size > kMaxFileBytes) return false;
+    const auto* bytes = static_cast<const stbi_uc*>(data);
+    if (!JpegTablesFit(bytes, size)) return false;
     int w = 0, h = 0, n = 0;
-    unsigned char* rgb =
-        stbi_load_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h, &n, 3);
+    // A header stb cannot read is left to the decoder, which refuses it.
+    if (stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n) && !CanHold(w, h, size)) return false;
+    unsigned char* rgb = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 3);
     if (!rgb) return false;
     const bool ok = FromRgb(rgb, w, h);
     stbi_image_free(rgb);
@@ -115,10 +193,6 @@ bool Picture::WriteFile(const std::string& path, bool png) const {
 
 bool Picture::SavePng(const std::string& path) const { return WriteFile(path, true); }
 bool Picture::SaveBmp(const std::string& path) const { return WriteFile(path, false); }
-
-std::uint32_t* Picture::Row(int y) const {
-    return reinterpret_cast<std::uint32_t*>(data_ + static_cast<size_t>(y) * stride_);
-}
 
 void Picture::BeginAccess() const {
     if (surface_) cairo_surface_flush(surface_);

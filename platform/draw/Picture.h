@@ -14,6 +14,8 @@ namespace draw {
 class Picture {
 public:
     static constexpr int kMaxSide = 16384;
+    // Larger picture files are not read.
+    static constexpr std::size_t kMaxFileBytes = 0x7FFFFFFF;
 
     Picture() = default;
     // A black picture; nothing when a side is below 1 or above kMaxSide.
@@ -27,9 +29,10 @@ public:
     bool Create(int width, int height);
     void Release();
 
-    // Loads a picture file (BMP, PNG, ...). The name may be in Windows form
-    // and may differ from the file's name in letter case. False, with the
-    // picture left empty, when the file cannot be read.
+    // Loads a picture file (BMP, PNG or JPEG). The name may be in Windows
+    // form and may differ from the file's name in letter case. False, with
+    // the picture left empty, when the file cannot be read or its header
+    // declares more pixels than its bytes can hold.
     bool Load(const std::string& path);
     bool LoadFromMemory(const void* data, std::size_t size);
     bool SavePng(const std::string& path) const;
@@ -46,7 +49,9 @@ public:
 
     // Direct access to the pixels (0x00RRGGBB words, rows of Stride() bytes).
     // Call BeginAccess before and EndAccess after writing through Data().
-    std::uint32_t* Row(int y) const;
+    std::uint32_t* Row(int y) const {
+        return reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::size_t>(y) * stride_);
+    }
     int Stride() const { return stride_; }
     void BeginAccess() const;
     void EndAccess(int left, int top, int width, int height) const;

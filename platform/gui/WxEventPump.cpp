@@ -16,7 +16,13 @@ wxEventLoopBase* WxEventPump::Loop() {
     return ownLoop_;
 }
 
+void WxEventPump::SetAfterFrame(void (*work)(void*), void* context) {
+    afterFrame_ = work;
+    afterFrameContext_ = context;
+}
+
 bool WxEventPump::Pending() {
+    if (afterFrameAsked_ && afterFrame_) return true;
     wxEventLoopBase* loop = Loop();
     if (!loop) return false;
     if (loop->Pending()) return true;
@@ -25,6 +31,11 @@ bool WxEventPump::Pending() {
 }
 
 void WxEventPump::Dispatch() {
+    if (afterFrameAsked_ && afterFrame_) {
+        afterFrameAsked_ = false;
+        afterFrame_(afterFrameContext_);
+        return;
+    }
     wxEventLoopBase* loop = Loop();
     if (!loop) return;
     if (loop->Pending()) {

@@ -19,8 +19,19 @@ public:
     bool Pending() override;
     void Dispatch() override;
 
+    // Work of the window for the end of each frame: once asked for, the
+    // pump's next turn runs it before any message (asking again before then
+    // asks once). Cheaper than a queued event, which also sets the toolkit's
+    // idle processing of every window going.
+    void SetAfterFrame(void (*work)(void*), void* context);
+    void RequestAfterFrame() { afterFrameAsked_ = true; }
+
 private:
     wxEventLoopBase* Loop();
+
+    void (*afterFrame_)(void*) = nullptr;
+    void* afterFrameContext_ = nullptr;
+    bool afterFrameAsked_ = false;
 
     wxEventLoopBase* ownLoop_ = nullptr;
 };

@@ -21,7 +21,10 @@
 #include "CStopSimDlg.h"
 #include "MessageBox.h"
 #include "CVeltraneDlg.h"
+#include "Clock.h"
+#include "PaintContext.h"
 #include "Picture.h"
+#include "StatusText.h"
 #include "WxEventPump.h"
 #include "WxFileChooser.h"
 #include "WxInstructorDialogs.h"
@@ -162,6 +165,7 @@ VeltraneWindow::VeltraneWindow(CVeltraneDlg& dialog)
       instructorDialogs_(std::make_unique<WxInstructorDialogs>(this)),
       keyFilter_(std::make_unique<KeyFilter>(dialog)),
       timer_(this) {
+    pump_->SetAfterFrame([](void* window) { static_cast<VeltraneWindow*>(window)->AfterFrame(); }, this);
     SetClientSize(DluSize(778, 457));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     CreateControls();
@@ -213,7 +217,11 @@ void VeltraneWindow::CreateControls() {
         wxWindow* control = nullptr;
         switch (row.kind) {
             case Kind::kButton: control = new wxButton(this, id, row.caption, at, size); break;
-            case Kind::kStatic: control = new wxStaticText(this, id, row.caption, at, size, wxST_NO_AUTORESIZE); break;
+            case Kind::kStatic:
+                // The bound texts change while the simulation runs; the others never.
+                if (row.id > 0) control = new StatusText(this, id, row.caption, at, size);
+                else control = new wxStaticText(this, id, row.caption, at, size, wxST_NO_AUTORESIZE);
+                break;
             case Kind::kGroup: control = new wxStaticBox(this, id, row.caption, at, size); break;
             case Kind::kCheck: {
                 // The toolkit's check mark needs a little more height than the template gives.
@@ -229,9 +237,12 @@ void VeltraneWindow::CreateControls() {
         control->SetFont(font);
         control->Enable(row.enabled);
         control->Show(row.visible);
-        if (row.id > 0) controls_[row.id] = control;
+        if (Slot* slot = SlotOf(row.id)) {
+            slot->window = control;
+            slot->status = dynamic_cast<StatusText*>(control);
+        }
     }
-    overrunBar_ = static_cast<wxGauge*>(controls_[CVeltraneDlg::kOverrunBar]);
+    overrunBar_ = static_cast<wxGauge*>(SlotOf(CVeltraneDlg::kOverrunBar)->window);
 }
 
 void VeltraneWindow::Initialise() {
@@ -253,36 +264,59 @@ void VeltraneWindow::ShowMessage(const char* text, const char* caption, Icon ico
     ShowMessageBox(this, text, caption, style);
 }
 
+// Every setter compares with what the control shows and leaves it alone when
+// they agree: setting a control makes the toolkit lay out and draw again.
+VeltraneWindow::Slot* VeltraneWindow::SlotOf(int id) {
+    return id >= kFirstControl && id < kFirstControl + kControlSlots ? &slots_[id - kFirstControl] : nullptr;
+}
+
+wxWindow* VeltraneWindow::ControlOf(int id) {
+    const Slot* slot = SlotOf(id);
+    return slot ? slot->window : nullptr;
+}
+
 void VeltraneWindow::EnableControl(int id, bool on) {
-    auto it = controls_.find(id);
-    if (it == controls_.end()) return;
+    wxWindow* control = ControlOf(id);
     // A picture keeps its colours whether enabled or not.
-    if (dynamic_cast<wxStaticBitmap*>(it->second)) return;
-    it->second->Enable(on);
+    if (!control || dynamic_cast<wxStaticBitmap*>(control)) return;
+    if (control->IsThisEnabled() != on) control->Enable(on);
 }
 
 void VeltraneWindow::SetControlText(int id, const char* text) {
-    auto it = controls_.find(id);
-    if (it == controls_.end()) return;
+    Slot* slot = SlotOf(id);
+    if (!slot || !slot->window || !text) return;
+    // The texts set every frame mostly repeat: compared as they come, before
+    // any conversion to the toolkit's strings.
+    if (slot->textKnown && slot->text == text) return;
+    slot->text = text;
+    slot->textKnown = true;
     const wxString label = wxString::FromUTF8(text);
-    if (it->second->GetLabel() != label) it->second->SetLabel(label);
+    if (slot->status) {
+        // Repainted once the frame is over.
+        if (slot->status->ChangeText(label)) {
+            slot->repaint = true;
+            RequestAfterFrame();
+        }
+    } else if (slot->window->GetLabel() != label) {
+        slot->window->SetLabel(label);
+    }
 }
 
 void VeltraneWindow::SetCheck(int id, bool on) {
-    auto it = controls_.find(id);
-    if (it == controls_.end()) return;
-    if (auto* box = dynamic_cast<wxCheckBox*>(it->second)) box->SetValue(on);
+    auto* box = dynamic_cast<wxCheckBox*>(ControlOf(id));
+    if (box && box->GetValue() != on) box->SetValue(on);
 }
 
 void VeltraneWindow::SetProgressPosition(int position) {
-    if (overrunBar_) overrunBar_->SetValue(position < 0 ? 0 : (position > 100 ? 100 : position));
+    const int value = position < 0 ? 0 : (position > 100 ? 100 : position);
+    if (overrunBar_ && overrunBar_->GetValue() != value) overrunBar_->SetValue(value);
 }
 
 void VeltraneWindow::SetPicture(int id, int bitmap) {
-    auto it = controls_.find(id);
-    if (it == controls_.end()) return;
-    auto* control = dynamic_cast<wxStaticBitmap*>(it->second);
+    auto* control = dynamic_cast<wxStaticBitmap*>(ControlOf(id));
     if (!control) return;
+    auto shown = shownPictures_.find(id);
+    if (shown != shownPictures_.end() && shown->second == bitmap) return;
     auto cached = bitmaps_.find(bitmap);
     if (cached == bitmaps_.end()) {
         const draw::Picture* picture = dialog_.GetStateBitmap(bitmap);
@@ -312,9 +346,9 @@ bool VeltraneWindow::IsKeyboardAvailable() { return IsShown() && !IsIconized() &
 void VeltraneWindow::GetClientSize(int& width, int& height) { wxDialog::GetClientSize(&width, &height); }
 
 int VeltraneWindow::GetGroupBoxRight() {
-    auto it = controls_.find(CVeltraneDlg::kIosGroup);
-    if (it == controls_.end()) return 0;
-    const wxRect r = it->second->GetRect();
+    const wxWindow* group = ControlOf(CVeltraneDlg::kIosGroup);
+    if (!group) return 0;
+    const wxRect r = group->GetRect();
     return r.GetRight() + 1;
 }
 
@@ -330,21 +364,59 @@ void VeltraneWindow::InvalidateRect(int left, int top, int right, int bottom) {
     RefreshRect(area, false);
 }
 
+bool VeltraneWindow::ScheduleCockpitDraw() {
+    cockpitDrawAsked_ = true;
+    RequestAfterFrame();
+    return true;
+}
+
+// While the real-time loop runs, its pump runs the work as soon as the frame
+// has returned, ahead of the toolkit's messages; otherwise the toolkit does,
+// at its next turn.
+void VeltraneWindow::RequestAfterFrame() {
+    if (dialog_.IsLoopRunning()) {
+        pump_->RequestAfterFrame();
+        return;
+    }
+    if (afterFrameQueued_) return;
+    afterFrameQueued_ = true;
+    CallAfter([this] {
+        afterFrameQueued_ = false;
+        AfterFrame();
+    });
+}
+
+void VeltraneWindow::AfterFrame() {
+    RepaintTexts(false);
+    if (cockpitDrawAsked_) {
+        cockpitDrawAsked_ = false;
+        dialog_.DrawCockpit();
+    }
+}
+
 bool VeltraneWindow::ConfirmStop() { return CStopSimDlg::Confirm(this); }
 
 platform::EventPump* VeltraneWindow::GetEventPump() { return pump_.get(); }
 
 void VeltraneWindow::OnPaint(wxPaintEvent&) {
-    wxPaintDC dc(this);
-    auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+    std::unique_ptr<wxPaintDC> dc;
+    cairo_t* cr = PaintContext(*this, dc);
     if (!cr) return;
     int width = 0;
     int height = 0;
     wxDialog::GetClientSize(&width, &height);
-    // The button column on the dialog's colour, the cockpit area dark until
-    // the picture covers it.
-    const wxColour face = GetBackgroundColour();
+    // The button column on the dialog's colour (a style look-up, made once),
+    // the cockpit area dark until the picture covers it.
+    if (!face_.IsOk()) face_ = GetBackgroundColour();
+    const wxColour& face = face_;
     const int ox = dialog_.GetPictureOriginX() > 0 ? dialog_.GetPictureOriginX() : GetGroupBoxRight() + 2;
+    // Only the parts to repaint: mostly the few rectangles the cockpit changed,
+    // or a text of the button column, which leaves the cockpit alone.
+    const wxRegion& update = GetUpdateRegion();
+    for (wxRegionIterator part(update); part; ++part)
+        cairo_rectangle(cr, part.GetX(), part.GetY(), part.GetW(), part.GetH());
+    cairo_clip(cr);
+    const bool cockpit = update.GetBox().GetRight() >= ox;
     cairo_save(cr);
     cairo_set_source_rgb(cr, face.Red() / 255.0, face.Green() / 255.0, face.Blue() / 255.0);
     cairo_rectangle(cr, 0, 0, ox, height);
@@ -353,7 +425,7 @@ void VeltraneWindow::OnPaint(wxPaintEvent&) {
     cairo_rectangle(cr, ox, 0, width - ox, height);
     cairo_fill(cr);
     cairo_restore(cr);
-    if (IsIconized() || dialog_.StartupFailed()) return;
+    if (!cockpit || IsIconized() || dialog_.StartupFailed()) return;
     dialog_.PaintCockpit(cr);
 }
 
@@ -401,7 +473,25 @@ void VeltraneWindow::OnClose(wxCloseEvent&) {
     else Hide();
 }
 
+// A changed text is repainted at once when the last repaint is a while ago,
+// else with the next frame or timer tick after that: the step count and the
+// timings change every frame, faster than anyone reads them, and each repaint
+// has the toolkit draw the dialog under the text again.
+void VeltraneWindow::RepaintTexts(bool now) {
+    const std::int64_t time = platform::MonotonicNanoseconds();
+    if (!now && time - textsRepainted_ < kTextRepaintInterval) return;
+    bool any = false;
+    for (Slot& slot : slots_)
+        if (slot.repaint) {
+            slot.repaint = false;
+            slot.window->Refresh(false);
+            any = true;
+        }
+    if (any) textsRepainted_ = time;
+}
+
 void VeltraneWindow::OnTimer(wxTimerEvent&) {
+    RepaintTexts(true);
     if (!g_closeRequested) return;
     // A modal box open over the window (its nested loop runs this timer) is
     // answered first, the innermost one per tick; then the window closes.

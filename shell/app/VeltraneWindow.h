@@ -6,12 +6,15 @@
 #include <wx/eventfilter.h>
 #include <wx/timer.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "MainDialogView.h"
 
 class CVeltraneDlg;
+class StatusText;
 class InstructorDialogs;
 class wxEventFilter;
 class wxGauge;
@@ -42,6 +45,7 @@ public:
     int GetFrameWidth() override;
     int GetBorderHeight() override;
     void InvalidateRect(int left, int top, int right, int bottom) override;
+    bool ScheduleCockpitDraw() override;
     bool ConfirmStop() override;
     bool AskYesNo(const char* text, const char* caption) override;
     void ShowAbout(const char* first, const char* second) override;
@@ -56,6 +60,24 @@ public:
     wxSize DluSize(int w, int h) const;
 
 private:
+    // The template's controls by id (1000 to 1121), and what the dialog last
+    // set in each.
+    static constexpr int kFirstControl = 1000;
+    static constexpr int kControlSlots = 122;
+    struct Slot {
+        wxWindow* window = nullptr;
+        StatusText* status = nullptr;
+        std::string text;
+        bool textKnown = false;
+        bool repaint = false;
+    };
+    Slot* SlotOf(int id);
+    wxWindow* ControlOf(int id);
+    // Repaints of changed texts and the cockpit draw, once the frame is over.
+    void RequestAfterFrame();
+    void AfterFrame();
+    void RepaintTexts(bool now);
+    static constexpr std::int64_t kTextRepaintInterval = 50000000;  // ns
     void CreateControls();
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
@@ -65,7 +87,7 @@ private:
     void OnTimer(wxTimerEvent& event);
 
     CVeltraneDlg& dialog_;
-    std::map<int, wxWindow*> controls_;
+    Slot slots_[kControlSlots];
     std::map<int, wxBitmap> bitmaps_;
     std::map<int, int> shownPictures_;
     wxGauge* overrunBar_ = nullptr;
@@ -74,4 +96,8 @@ private:
     std::unique_ptr<wxEventFilter> keyFilter_;
     wxTimer timer_;
     bool closing_ = false;
+    bool cockpitDrawAsked_ = false;
+    bool afterFrameQueued_ = false;
+    std::int64_t textsRepainted_ = 0;
+    wxColour face_;
 };

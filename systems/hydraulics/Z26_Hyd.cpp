@@ -4,64 +4,173 @@
 
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
+#include "Hsmu.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kDcEssSupply = 56929;
-constexpr double kMaxPressure = 300.0;
-int System(int system) { return LimitInt(0, system, 2); }
+constexpr std::size_t kStaticPressure = 42328, kCas = 42352, kAmbient = 42432;
+constexpr std::size_t kEngine1N2 = 47328, kEngine2N2 = 47552;
+constexpr std::size_t kLeftMainOnGround = 49109, kRightMainOnGround = 49110;
+constexpr std::size_t kSurfaces[5] = {44232, 44240, 44248, 0, 44272};  // the spoiler sum is two fields
+constexpr std::size_t kLeftSpoilers = 44256, kRightSpoilers = 44264;
+constexpr std::size_t kPneumatic[3] = {49416, 49440, 49720};
+constexpr std::size_t kFlapMovement = 57168;  // f32
+
+// A number from outside: the last finite value when it is not finite.
+double Finite(double x, double last) { return std::isfinite(x) ? x : last; }
+
+const FilterDefinition kSurfaceWashout = {EngineeringFilter::kWashout, 0.5, 0.5, 0.1};
 }  // namespace
 
-Z26_Hyd::Z26_Hyd(void* block) : BaseModel(block) { Reset(); }
+Z26_Hyd::Z26_Hyd(void* block)
+    : BaseModel(block),
+      washout_{EngineeringFilter(kSurfaceWashout), EngineeringFilter(kSurfaceWashout),
+               EngineeringFilter(kSurfaceWashout), EngineeringFilter(kSurfaceWashout),
+               EngineeringFilter(kSurfaceWashout)} {
+    hsmu_ = std::make_unique<Hsmu>(block, &out_);
+    rat_.SetPointers(block, &out_);
+    SetUpPanel();
+    SetUpBlue();
+    SetUpYellow();
+    SetUpGreen();
+    SetUpDebugPage();
+    hsmu_->SetCircuits(&green_, &yellow_, &blue_);
+    for (EngineeringFilter& w : washout_) w.SetOutput(0.0);
+}
 
 Z26_Hyd::~Z26_Hyd() = default;
 
 bool Z26_Hyd::Initialise() {
     static bool registered = false;
     RegisterClassIdents(registered, "Z26_Hyd",
-                        {"%Z% KT-P-0001-08 KT-P-0001-08-HYD Z26_Hyd $Revision: 1.1 $ ",
-                         "%Z% KT-P-0001-08 KT-P-0001-08-HYD Z26_Hyd $Revision: 1.1 $ "});
-    WriteOutputs();
-    return true;
+                        {"%Z% KT-P-0032  KT-P-0032-HYD  Z26_Hyd $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  Z26_Hyd $Revision: 1.1 $",
+                         "%Z% KT-P-0032 KT_P_0032_HYD  Common $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  HydSysOut $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  HydCirciut $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  HydCirciut $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  ElecPump $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  ElecPump $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  EngPump $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  EngPump $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  Hsmu $Revision: 1.2 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  Hsmu $Revision: 1.2 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  RAT $Revision: 1.2 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  RAT $Revision: 1.2 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  RatLfi $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  Z26_HydBlue $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  Z26_HydGreen $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  Z26_HydYellow $Revision: 1.1 $",
+                         "%Z% KT-P-0032 KT-P-0032-LIGHTS  Z26_HydDebug $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  Z26_HydPanel $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  Z26_HydWiring $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  Z26_HydDistrubution $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  Z26_Hydmalfs $Revision: 1.1 $",
+                         "%Z% KT-P-0032  KT-P-0032-HYD  Z26_HydToDisplays $Revision: 1.1 $"});
+    return block_ != nullptr;
+}
+
+const HydCirciut& Z26_Hyd::GetCircuit(int system) const {
+    switch (system) {
+        case kHydBlue: return blue_;
+        case kHydYellow: return yellow_;
+        default: return green_;
+    }
+}
+
+HydCirciut& Z26_Hyd::Circuit(int system) {
+    switch (system) {
+        case kHydBlue: return blue_;
+        case kHydYellow: return yellow_;
+        default: return green_;
+    }
 }
 
 void Z26_Hyd::Reset() {
-    for (double& p : pressure_) p = kNormalPressure;
+    ClearDisplayLatches();
+    rat_.Reset();
+    hsmu_->Reset();
+    green_.Reset();
+    yellow_.Reset();
+    blue_.Reset();
 }
 
-void Z26_Hyd::SetSystemPressure(int system, double pressure) {
-    if (std::isfinite(pressure)) pressure_[System(system)] = Limit(0.0, pressure, kMaxPressure);
-}
-
-double Z26_Hyd::GetSystemPressure(int system) const { return pressure_[System(system)]; }
-
-void Z26_Hyd::Iterate(double) {
+void Z26_Hyd::Iterate(double dt) {
     if (!block_ || GetField<std::uint8_t>(block_, GenericBlock::kTotalFreeze)) return;
-    WriteOutputs();
+    if (iterations_ < kResetIterations) ++iterations_;
+    dt_ = std::isfinite(dt) && dt > 0.0 ? dt : 0.0;
+    dt3_ = 3.0 * dt_;
+    if (++phase_ > 2 || phase_ < 0) phase_ = 0;
+
+    ReadInputs();
+    DetectSwitchEvents();
+    UpdateReservoirAirPressure();
+    switch (phase_) {
+        case 0:
+            UpdatePanel();
+            UpdateGreen();
+            DistributeGreen();
+            break;
+        case 1:
+            UpdateWiring();
+            UpdateBlue();
+            DistributeBlue();
+            break;
+        default:
+            rat_.Iterate(dt3_, in_.cas);
+            UpdateYellow();
+            DistributeYellow();
+            break;
+    }
+    hsmu_->Iterate(dt_);
+    CopyConsumerPressures();
+    UpdateInops();
+    ReadMalfunctions();
+    WriteDisplayRecords(phase_);
+    UpdateSurfaceRates();
+    WriteDebugPage();
+    ResetControl();
 }
 
-void Z26_Hyd::WriteOutputs() {
-    if (!block_) return;
-    HydDistributionArea& area = *GenericBlock::AreaAt<HydDistributionArea>(block_);
-    const bool indicated = GetField<std::uint8_t>(block_, kDcEssSupply) != 0;
-    for (int s = 0; s < HydDistributionArea::kSystemCount; ++s) {
-        HydDistributionRecord& r = area.system[s];
-        const double p = pressure_[s];
-        const bool pressurised = p > kPressurisedThreshold;
-        // Only green carries heavy users; the byte of the others is a constant.
-        r.heavyUsersPressurised = s == HydDistributionArea::kGreen ? pressurised : 1;
-        r.heavyUsersPressure = s == HydDistributionArea::kGreen ? p : 0.0;
-        r.standardUsersPressurised = pressurised;
-        r.standardUsersPressure = p;
-        r.pressurised = pressurised;
-        r.priorityUsersPressure = p;
-        r.lowPressure = !pressurised;
-        r.indicatedPressure = indicated ? p : 0.0;
-        r.pressure = p;
-        r.fluidTemperature = kFluidTemperature;
+void Z26_Hyd::ReadInputs() {
+    in_.staticPressure = Finite(GetField<double>(block_, kStaticPressure), in_.staticPressure);
+    in_.cas = Finite(GetField<double>(block_, kCas), in_.cas);
+    in_.ambient = Finite(GetField<double>(block_, kAmbient), in_.ambient);
+    in_.n2[0] = Finite(GetField<double>(block_, kEngine1N2), in_.n2[0]);
+    in_.n2[1] = Finite(GetField<double>(block_, kEngine2N2), in_.n2[1]);
+    for (int i = 0; i < kRateCount; ++i) {
+        const double x = i == kSpoilerRate
+                             ? GetField<double>(block_, kLeftSpoilers) + GetField<double>(block_, kRightSpoilers)
+                             : GetField<double>(block_, kSurfaces[i]);
+        in_.surface[i] = Limit(-1.0e6, Finite(x, in_.surface[i]), 1.0e6);
     }
-    SetField<double>(block_, hyd_fields::kGreenConsumerPressure, pressure_[HydDistributionArea::kGreen]);
-    SetField<double>(block_, hyd_fields::kYellowConsumerPressure, pressure_[HydDistributionArea::kYellow]);
-    SetField<double>(block_, hyd_fields::kBlueConsumerPressure, pressure_[HydDistributionArea::kBlue]);
+    for (int i = 0; i < 3; ++i) in_.pneumatic[i] = Finite(GetField<double>(block_, kPneumatic[i]), in_.pneumatic[i]);
+    in_.flapMovement = Finite(GetField<float>(block_, kFlapMovement), in_.flapMovement);
+    const auto* bytes = static_cast<const std::uint8_t*>(block_);
+    bothOnGround_ = bytes[kLeftMainOnGround] && bytes[kRightMainOnGround];
+}
+
+void Z26_Hyd::UpdateReservoirAirPressure() {
+    // The largest pressure offered this step; a maximum kept across steps would
+    // never fall after a descent or a loss of bleed air.
+    double p = in_.staticPressure;
+    for (double x : in_.pneumatic)
+        if (x > p) p = x;
+    reservoirAir_ = p;
+}
+
+void Z26_Hyd::CopyConsumerPressures() {
+    const HydDistributionArea& d = *GenericBlock::AreaAt<HydDistributionArea>(block_);
+    SetField<double>(block_, hyd_fields::kGreenConsumerPressure, d.system[HydDistributionArea::kGreen].priorityUsersPressure);
+    SetField<double>(block_, hyd_fields::kYellowConsumerPressure, d.system[HydDistributionArea::kYellow].priorityUsersPressure);
+    SetField<double>(block_, hyd_fields::kBlueConsumerPressure, d.system[HydDistributionArea::kBlue].priorityUsersPressure);
+}
+
+void Z26_Hyd::ResetControl() {
+    // The first iterations, the systems-reset request and the 49 after it reset the systems.
+    if (resetCountdown_ > -1) --resetCountdown_;
+    if (GetField<std::uint8_t>(block_, GenericBlock::kSystemsReset)) resetCountdown_ = 100;
+    if (resetCountdown_ > 50 || iterations_ < kResetIterations) Reset();
 }

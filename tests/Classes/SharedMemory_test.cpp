@@ -153,8 +153,13 @@ TEST_F(SharedMemoryTest, SimultaneousAttachesCreateOnceAndCountAll) {
     Child children[kProcesses];
     for (Child& c : children) c.Send("attach visual");
     int valid = 0;
-    for (Child& c : children) valid += c.Answer().rfind("valid 1 users ", 0) == 0;
-    EXPECT_EQ(valid, kProcesses);
+    std::string answers;
+    for (Child& c : children) {
+        const std::string answer = c.Answer();
+        valid += answer.rfind("valid 1 users ", 0) == 0;
+        answers += answer + "; ";
+    }
+    EXPECT_EQ(valid, kProcesses) << answers;
     EXPECT_EQ(children[0].Ask("users"), "users 6");
 }
 

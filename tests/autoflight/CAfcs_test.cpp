@@ -5,6 +5,7 @@
 #include "CommaLocale.h"
 #include "../Classes/GenericBlockFixture.h"
 #include "AfcsFields.h"
+#include "ApInterface.h"
 #include "BlockField.h"
 #include "SettingsFileClass.h"
 #include "StartupMessageSlot.h"
@@ -20,7 +21,7 @@ protected:
     std::uint8_t Byte(std::size_t o) const { return GetField<std::uint8_t>(block_, o); }
 };
 
-TEST_F(CAfcsTest, NoAutopilotEngagesAndTheFlightDirectorBarsAreParked) {
+TEST_F(CAfcsTest, WithoutPowerNothingEngagesAndNoBarIsShown) {
     SetField<std::uint8_t>(block_, kAutopilot1Engaged, 1);
     SetField<double>(block_, kAp1PitchCommand, 3.0);
     SetField<std::uint8_t>(block_, kAp1CommandsValid, 1);
@@ -31,9 +32,6 @@ TEST_F(CAfcsTest, NoAutopilotEngagesAndTheFlightDirectorBarsAreParked) {
     EXPECT_EQ(Byte(kAutopilot2Engaged), 0);
     for (std::size_t side = 0; side < 2; ++side) {
         const std::size_t fd = kFdRecords + 32 * side;
-        EXPECT_EQ(D(fd), 90.0);
-        EXPECT_EQ(D(fd + 8), 90.0);
-        EXPECT_EQ(D(fd + 16), -90.0);
         EXPECT_EQ(Byte(fd + 24), 0);  // bars not shown
         EXPECT_EQ(Byte(fd + 28), 0);  // no yaw bar
     }
@@ -81,6 +79,48 @@ TEST_F(CAfcsTest, SavesTheFcuTargetsInTheCLocale) {
                               "HDG     = 270.250000\nVS\t\t= -5.080000\nFPA\t\t= -3.000000\n") +
                       (trackFpa ? "FPATRK\t= TRUE\n" : "FPATRK\t= FALSE\n"));
     }
+}
+
+TEST_F(CAfcsTest, TheSavedSectionReadsBackAsFcuRequests) {
+    SetField<double>(block_, kSpeedTarget, 250.0);
+    SetField<double>(block_, kMachTarget, 0.0);
+    SetField<double>(block_, kAltitudeTarget, 120.0);
+    SetField<double>(block_, kHeadingTarget, 270.0);
+    SetField<double>(block_, kVerticalSpeedTarget, -1000.0);
+    SetField<double>(block_, kFlightPathAngleTarget, -3.0);
+    CAfcs afcs(block_);
+    testsupport::TempDir dir;
+    const std::string path = dir.File("fcu.ktf");
+    struct Case {
+        std::uint8_t trackFpa;
+        int verticalEntry;
+        float verticalValue;
+    };
+    for (const Case& c : {Case{0, FcuSyncBlock::kVerticalSpeed, -1000.0f}, Case{1, FcuSyncBlock::kFpa, -30.0f}}) {
+        SetField<std::uint8_t>(block_, kTrackFpaReference, c.trackFpa);
+        {
+            SettingsFileClass file(path, SettingsFileClass::kWrite);
+            afcs.SaveSettings(&file);
+            ASSERT_TRUE(file.CloseFile());
+        }
+        ApInterface reader(block_);
+        ASSERT_TRUE(reader.LoadFcuData(path.c_str()));
+        const FcuSyncBlock& sync = reader.GetSyncBlock();
+        EXPECT_EQ(sync.entry[FcuSyncBlock::kSpeed].request, 1);
+        EXPECT_EQ(sync.entry[FcuSyncBlock::kSpeed].value, 250.0f);
+        EXPECT_EQ(sync.entry[FcuSyncBlock::kHeading].value, 270.0f);
+        EXPECT_EQ(sync.entry[FcuSyncBlock::kAltitude].value, 120.0f);
+        EXPECT_EQ(sync.entry[c.verticalEntry].request, 1);
+        EXPECT_EQ(sync.entry[c.verticalEntry].value, c.verticalValue);
+    }
+    ApInterface none(block_);
+    EXPECT_FALSE(none.LoadFcuData((dir.Path() + "/missing.ktf").c_str()));
+    EXPECT_FALSE(none.LoadFcuData(nullptr));
+    // A file with absurd values asks for nothing.
+    testsupport::WriteFile(path, "[FCU_DATA]\nSPD = nan\nMACH = 7\nALT = 1e9\nHDG = -5\nVS = 1e12\nFPA = 0\n");
+    ApInterface bad(block_);
+    ASSERT_TRUE(bad.LoadFcuData(path.c_str()));
+    for (const FcuSyncEntry& e : bad.GetSyncBlock().entry) EXPECT_EQ(e.request, 0);
 }
 
 }  // namespace

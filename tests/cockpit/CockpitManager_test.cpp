@@ -95,7 +95,9 @@ TEST_F(ManagerTest, StartUpPostsALinePerPanelAndStopsAtAFailingOne) {
             EXPECT_TRUE(panel->IsInitialised()) << id;
         }
     EXPECT_GE(built, 23);
-    EXPECT_EQ(Pauses(), std::vector<int>(built, 250)) << "one pause of 250 ms for each panel built";
+    std::vector<int> expected(built, 250);  // one pause of 250 ms for each panel built
+    expected.insert(expected.end(), {100, 100});  // the two MCDU screens' start-up messages
+    EXPECT_EQ(Pauses(), expected);
     EXPECT_STREQ(static_cast<const char*>(block_) + GenericBlock::kBannerDetailText, "Cockpit Panel Init -> EVAC Panel");
 
     testsupport::TempDir dir;

@@ -112,6 +112,43 @@ TEST(ControlBase, LightsAndCoversDrawTheirTwoPicturesWhateverTheImageNumber) {
     }
 }
 
+// The cockpit picture persists: a control drawn again in the same state
+// writes and marks nothing; in another state it marks the rows its image
+// changes, within its rectangle.
+TEST(ControlBase, DrawingAgainMarksOnlyTheRowsThatChanged) {
+    TestControl control;
+    ASSERT_TRUE(control.Initialise(Desc(0, 2, {Art(kUp), Art(kDown)}, 3, 4)));
+    const draw::Picture& up = *control.GetSlotPicture(0);
+    const draw::Picture& down = *control.GetSlotPicture(1);
+    draw::Picture target(up.Width() + 10, up.Height() + 10);
+    target.Fill(draw::Rgb(1, 1, 1));
+    draw::Canvas dc(&target);
+    control.Draw(&dc);
+    ASSERT_EQ(dc.Damage().Count(), 1);
+    EXPECT_EQ(dc.Damage()[0].left, 3);
+    EXPECT_EQ(dc.Damage()[0].top, 4);
+    EXPECT_EQ(dc.Damage()[0].right, 3 + up.Width());
+    EXPECT_EQ(dc.Damage()[0].bottom, 4 + up.Height());
+    dc.Damage().Clear();
+    for (int i = 0; i < 3; ++i) control.Draw(&dc);
+    EXPECT_TRUE(dc.Damage().IsEmpty());
+
+    int first = -1, last = -1;
+    for (int y = 0; y < up.Height(); ++y)
+        for (int x = 0; x < up.Width(); ++x)
+            if (up.GetPixel(x, y) != down.GetPixel(x, y)) {
+                if (first < 0) first = y;
+                last = y;
+            }
+    ASSERT_GE(first, 0) << "the two images differ";
+    control.SetCurrentImage(1);
+    control.Draw(&dc);
+    ASSERT_EQ(dc.Damage().Count(), 1);
+    EXPECT_EQ(dc.Damage()[0].top, 4 + first);
+    EXPECT_EQ(dc.Damage()[0].bottom, 4 + last + 1);
+    EXPECT_EQ(cockpit_rig::DifferingPixels(target, 3, 4, down, 0, 0, down.Width(), down.Height()), 0);
+}
+
 TEST(ControlBase, PointHelpersUseTheCanvasMouseAndExclusiveEdges) {
     TestControl control;
     ASSERT_TRUE(control.Initialise(Desc(4, 0, {Art(kUp)}, 200, 300)));

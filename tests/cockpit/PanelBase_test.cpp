@@ -54,6 +54,31 @@ TEST(PanelBase, LinesAreWhiteOnlyForExactWhiteAndTextIsTransparent) {
     EXPECT_EQ(picture.GetPixel(1, 14), draw::Rgb(10, 20, 30)) << "no cell filled behind the text";
 }
 
+// What the panel helpers draw they mark as damage, so the window repaints it.
+TEST(PanelBase, TheDrawingHelpersMarkWhatTheyDraw) {
+    Plain panel;
+    draw::Picture picture(80, 60);
+    draw::Canvas dc(&picture);
+    auto inkInsideDamage = [&] {
+        const draw::Rect b = dc.Damage().Bounds();
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (picture.GetPixel(x, y) != 0 && (x < b.left || x >= b.right || y < b.top || y >= b.bottom))
+                    return false;
+        return !dc.Damage().IsEmpty();
+    };
+    panel.FillRect(&dc, draw::Rect{4, 4, 9, 12}, 0x0000FF00);
+    EXPECT_TRUE(inkInsideDamage());
+    picture.Fill(0);
+    dc.Damage().Clear();
+    panel.DrawLine(&dc, 10, 50, 70, 20, 0x00FFFFFF);
+    EXPECT_TRUE(inkInsideDamage());
+    picture.Fill(0);
+    dc.Damage().Clear();
+    panel.DrawText(&dc, 30, 5, "W88", 3, 0x0000FFFF);
+    EXPECT_TRUE(inkInsideDamage());
+}
+
 TEST(CockpitCanvasGeometry, MousePointIsScrollPlusPictureAndLocalToEachObject) {
     CockpitCanvas::SetScrollAndMouse(300, 1200, 10, 20);
     int x = 0, y = 0;

@@ -20,21 +20,7 @@ using namespace GenericBlock;
 constexpr double kKnots = 0.5144456333854638;  // m/s
 constexpr double kMidFuel = 50000.0;           // kg
 
-// The fuel and bleed air of the systems not run here, and the gear's byte the engines read.
-class EnginesOnStandIns : public RealEngines {
-public:
-    using RealEngines::RealEngines;
-    bool apuBleed = true;
-
-protected:
-    void ExtraInputs() override {
-        block_[engine_feed_fields::kFuelAvailable] = block_[engine_feed_fields::kFuelAvailable + 1] = 1;
-        SetField<double>(block_, engine_feed_fields::kDuctPressure1, apuBleed ? 300000.0 : 0.0);
-        SetField<double>(block_, engine_feed_fields::kDuctPressure2, apuBleed ? 300000.0 : 0.0);
-        block_[engine_panel_fields::kBleed1] = block_[engine_panel_fields::kBleed2] = !apuBleed;
-        block_[kOnGroundSaved] = onGround;
-    }
-};
+using EnginesOnStandIns = FedRealEngines;
 
 class EngineTakeOffTest : public AeroBlockTest {
 protected:

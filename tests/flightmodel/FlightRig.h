@@ -13,8 +13,11 @@
 // twice per step, each call before the flight model's half step. The rig
 // writes what the electrical network would (every bus, supply point and
 // annunciator supply powered) and what the overhead panels would (the
-// flight-control computers' push buttons in, the ADIRS in NAV, the speed
-// brake lever retracted), and the ADIRUs start aligned.
+// flight-control computers' push buttons in, the hydraulic pump push buttons
+// in, the ADIRS in NAV, the speed brake lever retracted), and the ADIRUs
+// start aligned. Where it stands in for the engines it writes their N2 of
+// 60 % and their running bytes; the hydraulic systems start settled at their
+// 3000 psi, as after a minute on the engine pumps.
 #include <algorithm>
 #include <cmath>
 
@@ -50,6 +53,8 @@ public:
     static constexpr double kDt = 1.0 / 60.0;
     static constexpr double kRunwayElevation = 93.75;  // m
     static constexpr double kMaxThrustPerEngine = 300000.0;  // N at a lever of 100
+    static constexpr int kHydraulicsSettleSteps = 900;       // 60 s of the hydraulics' slot
+    static constexpr double kStandInN2 = 60.0;               // %
 
     enum class Thrust { kFixed, kFromLevers, kModels };
 
@@ -94,6 +99,7 @@ public:
         gear_->Initialise();
         hydraulics_ = new Z26_Hyd(block_);
         hydraulics_->Initialise();
+        SettleHydraulics();
         radioAltimeter_ = new KTP0001_02_RadioAltimeter(block_);
         adirs_ = new Z26_Adirs(block_);
         adirs_->Initialise();
@@ -188,11 +194,19 @@ public:
     double Distance() const { return distance_; }
 
     Z26_Aero& Aero() { return *aero_; }
+    CAfcs& Afcs() { return *afcs_; }
     KTP0001_02_Eqm& Eqm() { return *eqm_; }
     Z26_FltCtls& Controls() { return *controls_; }
     Z26_FlapSys& Flaps() { return *flaps_; }
     Z26_LndGear& LandingGear() { return *gear_; }
     Z26_Hyd& Hydraulics() { return *hydraulics_; }
+    // A hydraulic system (0 green, 1 blue, 2 yellow) loses its engine pumps
+    // (their malfunction records); its pressure then bleeds away.
+    void FailHydraulicPumps(int system) {
+        static constexpr int kRecords[3][2] = {{7, 8}, {10, 10}, {9, 9}};
+        for (int r : kRecords[system < 0 ? 0 : (system > 2 ? 2 : system)])
+            static_cast<std::uint8_t*>(block_)[137008 + 80 * static_cast<std::size_t>(r) + 48] = 1;
+    }
     Z26_Adirs& Adirs() { return *adirs_; }
     PilotModel& Pilot() { return pilot_; }
     EnvironmentModel& Environment() { return environment_; }
@@ -247,7 +261,21 @@ private:
         for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) bytes[b] = 1;  // F/CTL push buttons in
         SetField<std::uint32_t>(block_, 97804, 1);  // speed brake lever retracted
         SetEnginesRunning(true, true);
+        SetField<double>(block_, GenericBlock::kEngine1N1 + 8, kStandInN2);
+        SetField<double>(block_, GenericBlock::kEngine1N1 + 8 + GenericBlock::kEngineOutputStride, kStandInN2);
+        for (std::size_t b = 97178; b <= 97184; ++b) bytes[b] = 1;  // hydraulic pump push buttons in
         SetLevers(0.0);
+    }
+
+    // A minute on the engine pumps standing on the ground, before the engines
+    // count as running, so that the start-up reports no system lost.
+    void SettleHydraulics() {
+        auto* bytes = static_cast<std::uint8_t*>(block_);
+        for (std::size_t b : {49108, 49109, 49110}) bytes[b] = 1;
+        SetEnginesRunning(false, false);
+        for (int i = 0; i < kHydraulicsSettleSteps; ++i) hydraulics_->Iterate(4.0 * kDt);
+        for (std::size_t b : {49108, 49109, 49110}) bytes[b] = 0;
+        SetEnginesRunning(true, true);
     }
 
     void EquationsOfMotion(double dt) {

@@ -121,8 +121,20 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
     SetD(kRecordPitchDeg, 25.0);
     Run(p, 2.0);
     EXPECT_LT(p.GetPitchDemand(), 40.0);
-    // With a command: the pitch plus the command.
+    // A bar of 0 that is not shown (flight director off) is no command.
+    SetD(kAp1PitchCommand, 0.0);
+    Run(p, 2.0);
+    EXPECT_LT(p.GetPitchDemand(), 40.0);
+    {
+        SetD(kRecordPitchDeg, 10.0);
+        const double before = p.GetPitchDemand();
+        p.Iterate(block_, kDt);
+        EXPECT_NEAR(p.GetPitchDemand(), before + (15.0 - 10.0) * 0.08, 1e-9);  // the climb pitch, not 10 + 0
+        SetD(kRecordPitchDeg, 25.0);
+    }
+    // With a shown command: the pitch plus the command.
     SetD(kAp1PitchCommand, 2.0);
+    Set<std::uint8_t>(kAp1CommandsValid, 1);
     const double before = p.GetPitchDemand();
     p.Iterate(block_, kDt);
     EXPECT_NEAR(p.GetPitchDemand(), before + 2.0 * 0.08, 1e-12);

@@ -9,6 +9,7 @@
 #include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "EnginePanelFields.h"
+#include "EngineFeedFields.h"
 #include "EngineSupplyFields.h"
 #include "FlightRig.h"
 #include "KTP0001_02_Engines.h"
@@ -63,4 +64,22 @@ protected:
 private:
     Z26_Engines engines_;
     ThrottleBox levers_;
+};
+
+// The real engines with the fuel and bleed air of the systems not run in the
+// test (the APU's bleed until it is switched off, the engines' own after) and
+// the gear's byte the engines read.
+class FedRealEngines : public RealEngines {
+public:
+    using RealEngines::RealEngines;
+    bool apuBleed = true;
+
+protected:
+    void ExtraInputs() override {
+        block_[engine_feed_fields::kFuelAvailable] = block_[engine_feed_fields::kFuelAvailable + 1] = 1;
+        SetField<double>(block_, engine_feed_fields::kDuctPressure1, apuBleed ? 300000.0 : 0.0);
+        SetField<double>(block_, engine_feed_fields::kDuctPressure2, apuBleed ? 300000.0 : 0.0);
+        block_[engine_panel_fields::kBleed1] = block_[engine_panel_fields::kBleed2] = !apuBleed;
+        block_[GenericBlock::kOnGroundSaved] = onGround;
+    }
 };

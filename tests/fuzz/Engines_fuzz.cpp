@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 #include "ThrottleBox.h"
 #include "ThrottleBoxOut.h"
@@ -18,18 +19,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::vector<unsigned char> block(GenericBlock::kSize);
     std::memset(block.data(), 0, block.size());
-    std::size_t at = 0;
-    while (at + 5 <= size) {
-        std::uint32_t offset;
-        std::memcpy(&offset, data + at, sizeof offset);
-        std::size_t length = data[at + 4];
-        at += 5;
-        length = std::min(length, size - at);
-        offset %= GenericBlock::kSize;
-        length = std::min<std::size_t>(length, GenericBlock::kSize - offset);
-        std::memcpy(block.data() + offset, data + at, length);
-        at += length;
-    }
+    fuzz::LayPatches(block.data(), block.size(), data, size, 0);
     Z26_Engines engines(block.data());
     engines.Initialise();
     ThrottleBox levers(block.data());

@@ -3,6 +3,7 @@
 // harness's own, so readers that take a path see it as a user's file.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -126,6 +127,24 @@ void FillSpans(unsigned char* block, const Span (&spans)[N], const std::uint8_t*
         const std::size_t n = s.end - s.begin < size - at ? s.end - s.begin : size - at;
         std::memcpy(block + s.begin, data + at, n);
         at += n;
+    }
+}
+
+// Lays the input's patches {offset (4 bytes), length (1 byte), bytes} into a
+// block of the given size, from input byte `at` on; offsets wrap at the size
+// and lengths stop at its end.
+inline void LayPatches(unsigned char* block, std::size_t blockSize, const std::uint8_t* data, std::size_t size,
+                       std::size_t at = 0) {
+    while (at + 5 <= size) {
+        std::uint32_t offset;
+        std::memcpy(&offset, data + at, sizeof offset);
+        std::size_t length = data[at + 4];
+        at += 5;
+        length = std::min(length, size - at);
+        offset %= blockSize;
+        length = std::min<std::size_t>(length, blockSize - offset);
+        std::memcpy(block + offset, data + at, length);
+        at += length;
     }
 }
 

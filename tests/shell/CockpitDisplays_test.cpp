@@ -39,7 +39,9 @@ protected:
         dialog_->IterateStep(dialog_->GetStepTime());
         block_[GenericBlock::kTotalFreeze] = 0;
     }
+    // A frame's draw of the cockpit picture, then the window's paint.
     void Paint() {
+        dialog_->RedrawFrame();
         draw::Picture window(1167, 742);
         cairo_t* cr = cairo_create(window.Surface());
         dialog_->PaintCockpit(cr);

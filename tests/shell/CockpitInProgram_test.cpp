@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -35,76 +36,12 @@ using programtest::WaitFor;
 
 #ifdef HAVE_XTEST
 namespace {
-// An X server of the test's own, so that no other program's window lies
-// under the pointer or in the screenshots; stopped by the destructor.
-class OwnDisplay {
-public:
-    OwnDisplay() : server_("1400x900x24") {
-        if (!server_.Name().empty()) display_ = XOpenDisplay(server_.Name().c_str());
-    }
-    ~OwnDisplay() {
-        if (display_) XCloseDisplay(display_);
-    }
-    OwnDisplay(const OwnDisplay&) = delete;
-    OwnDisplay& operator=(const OwnDisplay&) = delete;
-    Display* Get() const { return display_; }
-    std::string Variable() const { return "DISPLAY=" + server_.Name(); }
-
-private:
-    testsupport::OwnXServer server_;
-    Display* display_ = nullptr;
-};
-
-// The screen as the X server shows it.
-draw::Picture ScreenShot(Display* display) {
-    const Window root = DefaultRootWindow(display);
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, root, &attributes);
-    draw::Picture shot(attributes.width, attributes.height);
-    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (!image) return shot;
-    shot.BeginAccess();
-    for (int y = 0; y < attributes.height; ++y) {
-        std::uint32_t* row = shot.Row(y);
-        for (int x = 0; x < attributes.width; ++x) row[x] = static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF;
-    }
-    shot.EndAccess(0, 0, attributes.width, attributes.height);
-    XDestroyImage(image);
-    return shot;
-}
-
-bool SameAt(const draw::Picture& shot, int x, int y, const draw::Picture& bitmap) {
-    if (x < 0 || y < 0 || x + bitmap.Width() > shot.Width() || y + bitmap.Height() > shot.Height()) return false;
-    for (int by = 0; by < bitmap.Height(); ++by) {
-        const std::uint32_t* s = shot.Row(y + by) + x;
-        const std::uint32_t* b = bitmap.Row(by);
-        for (int bx = 0; bx < bitmap.Width(); ++bx)
-            if (s[bx] != b[bx]) return false;
-    }
-    return true;
-}
-
-// The screen point of the bitmap's top-left corner, (-1, -1) when it is not shown.
-std::pair<int, int> Find(const draw::Picture& shot, const draw::Picture& bitmap) {
-    shot.BeginAccess();
-    bitmap.BeginAccess();
-    const std::uint32_t corner = bitmap.Row(0)[0];
-    for (int y = 0; y + bitmap.Height() <= shot.Height(); ++y)
-        for (int x = 0; x + bitmap.Width() <= shot.Width(); ++x)
-            if (shot.Row(y)[x] == corner && SameAt(shot, x, y, bitmap)) return {x, y};
-    return {-1, -1};
-}
-
-void Button(Display* display, unsigned int button, bool down) {
-    XTestFakeButtonEvent(display, button, down ? True : False, 0);
-    XFlush(display);
-}
-void MoveTo(Display* display, int x, int y) {
-    XTestFakeMotionEvent(display, -1, x, y, 0);
-    XFlush(display);
-    std::this_thread::sleep_for(60ms);
-}
+using programtest::Button;
+using programtest::Find;
+using programtest::MoveTo;
+using programtest::OwnDisplay;
+using programtest::SameAt;
+using programtest::ScreenShot;
 
 // The program autostarted in a copy of the sample installation on an X
 // server of the test's own, its window shown and its generic block attached.
@@ -545,6 +482,98 @@ TEST_F(OwnServerTest, FromColdAndDarkTheOverheadPanelsBringTheSystemsOnLine) {
     const char* standby = "145.055";
     for (int i = 0; i < 7; ++i)
         EXPECT_TRUE(shows(GlyphFile(standby[i]), kRmpX + 179 + 13 * i, kRmpY + 15)) << "standby cell " << i;
+    Stop();
+}
+#endif
+
+#ifdef HAVE_XTEST
+// The system display in the running program: a phase-1 page after START; a
+// C/B call-up and a breaker written by this process reach the SD record;
+// a real click on the ECAM control panel's C/B key shows the page on the
+// lower ECAM unit and lights the key.
+TEST_F(OwnServerTest, TheSystemDisplayShowsTheCbPageOnACallUpAndOnItsKey) {
+    ASSERT_NO_FATAL_FAILURE(Start(200));
+    Display* const screen = screen_;
+    unsigned char* const g = g_;
+    constexpr std::size_t kSdCode = 91032, kSdPageArea = 91080, kBreakers = 156604;
+    constexpr std::size_t kCallUpPage = 52300, kCallUpFlag = 52308, kLitKey = 96564 + 2;
+    g[GenericBlock::kTotalFreeze] = 0;
+    EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == 15 || Field<std::int32_t>(g, kSdCode) == 19; },
+                        10s))
+        << "phase " << Field<std::int32_t>(g, GenericBlock::kEcamPhase) << " page " << Field<std::int32_t>(g, kSdCode);
+
+    // The warning computers settled (powered, first faults worked through).
+    EXPECT_TRUE(WaitFor([&] { return Field<double>(g, GenericBlock::kSimulationTime) > 12.0; }, 20s));
+
+    // A breaker of the fault reporter's list and the warning logic's call-up words, from outside.
+    char entry[40] = "HYD PUMP Y";
+    std::memcpy(entry + 24, "123VU", 6);
+    const std::int32_t id = 7;
+    std::memcpy(entry + 36, &id, sizeof id);
+    std::memcpy(g + kBreakers, entry, sizeof entry);
+    // The unpowered warning logic clears the call-up flag every step, so the
+    // words are written over and over, between the steps, as a peer would.
+    std::atomic<std::int32_t> callUp{8};
+    std::atomic<bool> writing{true};
+    std::thread writer([&] {
+        while (writing) {
+            const std::int32_t page = callUp;
+            std::memcpy(g + kCallUpPage, &page, sizeof page);
+            g[kCallUpFlag] = 1;
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    EXPECT_TRUE(WaitFor(
+        [&] { return Field<std::int32_t>(g, kSdCode) == 12 && std::memcmp(g + kSdPageArea, entry, sizeof entry) == 0; },
+        1s))
+        << Field<std::int32_t>(g, kSdCode);
+    // Back to the phase default, and the call-up over.
+    callUp = 127;
+    EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) != 12; }, 1s));
+    writing = false;
+    writer.join();
+    g[kCallUpFlag] = 0;
+    std::this_thread::sleep_for(300ms);
+
+    // The start view (800, 1000), found by the FCU's SPD knob at (1031, 1695);
+    // then the lower ECAM unit (1107, 2197) over the ECAM control panel (1079, 2711).
+    draw::Picture shot = ScreenShot(screen);
+    const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
+    ASSERT_GE(kx, 0);
+    CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
+    view.ScrollTo(950, 2100);
+    MoveTo(screen, 5, 5);
+    std::this_thread::sleep_for(500ms);
+    shot = ScreenShot(screen);
+    constexpr int kKeyX = 1079 + 366, kKeyY = 2711 + 42;
+    ASSERT_TRUE(view.Anchor(shot, Bitmap("Buttons/EcamCb/OffOut.bmp"), kKeyX, kKeyY)) << "the C/B key, unlit";
+    view.Click(kKeyX + 20, kKeyY + 14);
+    EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == 12 && Field<std::int16_t>(g, kLitKey) == 8; },
+                        3s))
+        << Field<std::int32_t>(g, kSdCode) << " lit " << Field<std::int16_t>(g, kLitKey);
+    MoveTo(screen, 5, 5);
+    std::this_thread::sleep_for(1000ms);
+    shot = ScreenShot(screen);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-sd-cb-page.png"));
+    // The breaker's reference in cyan right of the separator on the lower ECAM unit.
+    const auto [ux, uy] = view.OnScreen(1107, 2197);
+    int cyan = 0, white = 0;
+    for (int y = uy; y < uy + 370 && y < shot.Height(); ++y)
+        for (int x = ux; x < ux + 370 && x < shot.Width(); ++x) {
+            if (x < 0 || y < 0) continue;
+            const draw::Colour c = shot.GetPixel(x, y);
+            cyan += c == draw::Rgb(0x82, 0xE6, 0xFF) && x > ux + 280;
+            white += c == draw::Rgb(0xFF, 0xFF, 0xFF);
+        }
+    EXPECT_GT(cyan, 10);
+    EXPECT_GT(white, 300) << "the title, the separator and the description";
+    // The key lit.
+    const auto [sx, sy] = view.OnScreen(kKeyX, kKeyY);
+    const draw::Picture lit = Bitmap("Buttons/EcamCb/OnOut.bmp");
+    int differing = 0;
+    for (int y = 0; y < lit.Height(); ++y)
+        for (int x = 0; x < lit.Width(); ++x) differing += shot.GetPixel(sx + x, sy + y) != lit.GetPixel(x, y);
+    EXPECT_EQ(differing, 0) << "the C/B key lit";
     Stop();
 }
 #endif

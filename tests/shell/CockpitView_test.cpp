@@ -3,8 +3,13 @@
 // paint, and the arrow keys and the drag scroll the view within its limits.
 #include <cairo.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include "Canvas.h"
 #include "CockpitCanvas.h"
+#include "CvrEvacAreas.h"
+#include "GpwsPanelInputs.h"
 #include "Picture.h"
 #include "ShellFixture.h"
 
@@ -112,4 +117,68 @@ TEST_F(CockpitViewTest, ArrowScrollMovesByTwentyWithinTheLimits) {
     dialog_->ScrollViewBy(0, 5000);
     EXPECT_EQ(dialog_->GetViewY(), limitY);
     EXPECT_EQ(CockpitCanvas::GetScrollY(), limitY);
+}
+
+// The frozen cockpit after START, at 20 Hz: once the view has been repainted
+// whole, a frame that changes nothing asks for no repaint at all; a pressed
+// key asks for its own rectangle only, and only while it lies in the view; a
+// moved view is repainted whole once.
+TEST_F(CockpitViewTest, FramesRepaintOnlyWhatChanged) {
+    StartSample();
+    const int ox = dialog_->GetPictureOriginX();
+    const int oy = dialog_->GetPictureOriginY();
+    auto frames = [&](int n) {
+        view_.invalidated.clear();
+        for (int i = 0; i < n; ++i) dialog_->IterateFrame();
+        return view_.invalidated;
+    };
+    dialog_->SetViewOrigin(500, 700);  // the GPWS panel in view
+    dialog_->ApplyScroll();
+    const std::vector<draw::Rect> first = frames(30);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first[0].left, ox);
+    EXPECT_EQ(first[0].top, oy);
+    EXPECT_EQ(first[0].right, 1167);
+    EXPECT_EQ(first[0].bottom, 742);
+    ASSERT_EQ(Field<std::int32_t>(dialog_->GetBlock(), GenericBlock::kSimStateWord), 2) << "frozen";
+    EXPECT_EQ(frames(600).size(), 0u);
+
+    // The GPWS panel's keys show their lamps only (its computer has no power
+    // while the start is frozen): its lamp test lights the four keys, which
+    // ask for their own rectangles only.
+    draw::Rect key, last;
+    dialog_->GetCockpitManager().GetGpws().GetKey(0).GetRect(key);
+    dialog_->GetCockpitManager().GetGpws().GetKey(3).GetRect(last);
+    const draw::Rect shownKeys{std::min(key.left, last.left) - 500 + ox, std::min(key.top, last.top) - 700 + oy,
+                               std::max(key.right, last.right) - 500 + ox, std::max(key.bottom, last.bottom) - 700 + oy};
+    auto* bytes = static_cast<unsigned char*>(dialog_->GetBlock());
+    bytes[GpwsPanelInputs::kOffset + offsetof(GpwsPanelInputs, lampTest)] = 1;
+    const std::vector<draw::Rect> pressed = frames(600);
+    ASSERT_FALSE(pressed.empty());
+    for (const draw::Rect& r : pressed) {
+        EXPECT_GE(r.left, shownKeys.left);
+        EXPECT_GE(r.top, shownKeys.top);
+        EXPECT_LE(r.right, shownKeys.right);
+        EXPECT_LE(r.bottom, shownKeys.bottom);
+    }
+    EXPECT_LE(pressed.size(), 4u);  // a rectangle a key, at most
+    bytes[GpwsPanelInputs::kOffset + offsetof(GpwsPanelInputs, lampTest)] = 0;
+    frames(1);
+    EXPECT_EQ(frames(600).size(), 0u);
+
+    // A moved view is repainted whole once.
+    dialog_->SetViewOrigin(1500, 700);
+    dialog_->ApplyScroll();
+    const std::vector<draw::Rect> moved = frames(1);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].left, ox);
+    EXPECT_EQ(moved[0].right, 1167);
+    dialog_->SetViewOrigin(500, 700);
+    dialog_->ApplyScroll();
+    EXPECT_EQ(frames(1).size(), 1u);
+    EXPECT_EQ(frames(600).size(), 0u);
+    // Out of view the CVR panel's keys change the picture (its lamp test) but
+    // ask for no repaint.
+    bytes[CvrInputs::kOffset + offsetof(CvrInputs, lampTest)] = 1;
+    EXPECT_EQ(frames(600).size(), 0u);
 }

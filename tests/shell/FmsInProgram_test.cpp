@@ -28,7 +28,7 @@ using programtest::Field;
 using programtest::Program;
 using programtest::WaitFor;
 
-class FmsInProgramTest : public programtest::ProgramTest {};
+class FmsInProgramTest : public programtest::OwnServerProgramTest {};
 
 TEST_F(FmsInProgramTest, InputBlockPhasesAndScreenCopyFollowTheRunningSimulation) {
     const std::string folder = Installation("data");
@@ -38,14 +38,7 @@ TEST_F(FmsInProgramTest, InputBlockPhasesAndScreenCopyFollowTheRunningSimulation
     auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
     ASSERT_NE(g, nullptr);
     auto state = [&] { return Field<std::int32_t>(g, GenericBlock::kSimStateWord); };
-    ASSERT_TRUE(WaitFor([&] { return state() == 2; }, 20s)) << "started, state " << state();
-    // RUN: the state button of the main window (dialog units to pixels).
-    std::vector<Window> windows;
-    programtest::FindWindows(display_, DefaultRootWindow(display_), "Z26 v3.0K [", program.Pid(), windows);
-    ASSERT_EQ(windows.size(), 1u);
-    const programtest::Place p = programtest::PlaceOf(display_, windows[0]);
-    programtest::Click(display_, p.x + (2 + 42 / 2) * 6 / 4, p.y + (26 + 14 / 2) * 13 / 8);
-    ASSERT_TRUE(WaitFor([&] { return state() == 3; }, 10s)) << "state " << state();
+    ASSERT_TRUE(PressRun(program, g)) << "state " << state();
     const std::uint32_t steps = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
     ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > steps + 120; }, 20s));
 

@@ -51,7 +51,8 @@ TEST_F(JoystickFlightTest, FirstStickFliesTheSampleSetUpAndTheCheckBoxesSwitchTh
 
     // Pulled fully back: the sample's 0.009 and 0.5 give 89.5, the elevators go
     // up (their mean for the flight model; the computers on the batteries,
-    // BAT 1 to APU GEN in as the warm start's presets leave them).
+    // BAT 1 to APU GEN in as the warm start's presets leave them, the
+    // hydraulics on the electric pumps on the ground cart's AC).
     for (std::size_t b = 97091; b <= 97102; ++b) SetField<std::uint8_t>(block_, b, 1);
     stick.SetAxis(1, 32767);
     stick.SetAxis(2, -32768);  // thrust levers fully forward
@@ -59,6 +60,11 @@ TEST_F(JoystickFlightTest, FirstStickFliesTheSampleSetUpAndTheCheckBoxesSwitchTh
     EXPECT_NEAR(Field<double>(block_, kStation1 + kPitch), 89.5, 1e-6);
     EXPECT_NEAR(Field<double>(block_, kCombinedPitch), 89.5, 1e-6);
     constexpr std::size_t kMeanElevator = 63080;  // degrees, trailing edge up
+    // The elevators need hydraulic pressure: with the engines stopped, the
+    // green and blue electric pumps, engaged by their momentary ON push buttons.
+    for (std::size_t on : {97175, 97177}) SetField<std::uint8_t>(block_, on, 1);
+    Steps(8);
+    for (std::size_t on : {97175, 97177}) SetField<std::uint8_t>(block_, on, 0);
     // The computers pass their power-up tests first.
     for (int i = 0; i < 60 && Field<double>(block_, kMeanElevator) <= 5.0; ++i) Steps(60);
     EXPECT_GT(Field<double>(block_, kMeanElevator), 5.0);

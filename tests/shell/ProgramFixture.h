@@ -12,14 +12,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "BlockField.h"
 #include "CTrnShm.h"
 #include "CVisShm.h"
 #include "CockpitShm.h"
+#include "ElecPanelArea.h"
+#include "ElexBusTable.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "OwnXServer.h"
@@ -131,9 +135,8 @@ inline long WindowPid(Display* display, Window window) {
     return pid;
 }
 
-// Viewable windows of the process whose title begins with the prefix, in
-// the order of the window tree.
-inline void FindWindows(Display* display, Window window, const std::string& prefix, long pid,
+// One window and the windows below it (FindWindows walks with it).
+inline void WalkWindows(Display* display, Window window, const std::string& prefix, long pid,
                         std::vector<Window>& found) {
     char* name = nullptr;
     if (XFetchName(display, window, &name) && name) {
@@ -147,9 +150,29 @@ inline void FindWindows(Display* display, Window window, const std::string& pref
     Window* children = nullptr;
     unsigned int n = 0;
     if (XQueryTree(display, window, &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n; ++i) FindWindows(display, children[i], prefix, pid, found);
+        for (unsigned int i = 0; i < n; ++i) WalkWindows(display, children[i], prefix, pid, found);
         if (children) XFree(children);
     }
+}
+
+// The walk meets the windows of the other programs on the display, which may
+// close while it reads them: a window that has gone is passed over, any other
+// error goes to the handler that was set before.
+inline XErrorHandler previousErrorHandler = nullptr;
+inline int PassOverGoneWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+}
+
+// Viewable windows of the process whose title begins with the prefix, in
+// the order of the window tree.
+inline void FindWindows(Display* display, Window window, const std::string& prefix, long pid,
+                        std::vector<Window>& found) {
+    XSync(display, False);
+    previousErrorHandler = XSetErrorHandler(PassOverGoneWindows);
+    WalkWindows(display, window, prefix, pid, found);
+    XSync(display, False);
+    XSetErrorHandler(previousErrorHandler);
 }
 
 inline int CountWindows(Display* display, Window window, const std::string& prefix, long pid) {
@@ -201,6 +224,76 @@ inline void Click(Display* display, int x, int y) {
     XFlush(display);
 }
 
+// An X server of the test's own, so that no other program's window lies
+// under the pointer or in the screenshots; stopped by the destructor.
+class OwnDisplay {
+public:
+    OwnDisplay() : server_("1400x900x24") {
+        if (!server_.Name().empty()) display_ = XOpenDisplay(server_.Name().c_str());
+    }
+    ~OwnDisplay() {
+        if (display_) XCloseDisplay(display_);
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+    Display* Get() const { return display_; }
+    std::string Variable() const { return "DISPLAY=" + server_.Name(); }
+
+private:
+    testsupport::OwnXServer server_;
+    Display* display_ = nullptr;
+};
+
+inline draw::Picture ScreenShot(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    draw::Picture shot(attributes.width, attributes.height);
+    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image) return shot;
+    shot.BeginAccess();
+    for (int y = 0; y < attributes.height; ++y) {
+        std::uint32_t* row = shot.Row(y);
+        for (int x = 0; x < attributes.width; ++x) row[x] = static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF;
+    }
+    shot.EndAccess(0, 0, attributes.width, attributes.height);
+    XDestroyImage(image);
+    return shot;
+}
+
+inline bool SameAt(const draw::Picture& shot, int x, int y, const draw::Picture& bitmap) {
+    if (x < 0 || y < 0 || x + bitmap.Width() > shot.Width() || y + bitmap.Height() > shot.Height()) return false;
+    for (int by = 0; by < bitmap.Height(); ++by) {
+        const std::uint32_t* s = shot.Row(y + by) + x;
+        const std::uint32_t* b = bitmap.Row(by);
+        for (int bx = 0; bx < bitmap.Width(); ++bx)
+            if (s[bx] != b[bx]) return false;
+    }
+    return true;
+}
+
+// The screen point of the bitmap's top-left corner, (-1, -1) when it is not shown.
+inline std::pair<int, int> Find(const draw::Picture& shot, const draw::Picture& bitmap) {
+    shot.BeginAccess();
+    bitmap.BeginAccess();
+    const std::uint32_t corner = bitmap.Row(0)[0];
+    for (int y = 0; y + bitmap.Height() <= shot.Height(); ++y)
+        for (int x = 0; x + bitmap.Width() <= shot.Width(); ++x)
+            if (shot.Row(y)[x] == corner && SameAt(shot, x, y, bitmap)) return {x, y};
+    return {-1, -1};
+}
+
+inline void Button(Display* display, unsigned int button, bool down) {
+    XTestFakeButtonEvent(display, button, down ? True : False, 0);
+    XFlush(display);
+}
+inline void MoveTo(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XFlush(display);
+    std::this_thread::sleep_for(60ms);
+}
+
 // A key by its keysym, shifted when the character needs it.
 inline void Key(Display* display, KeySym symbol, bool shift = false) {
     const KeyCode shiftCode = XKeysymToKeycode(display, XK_Shift_L);
@@ -230,6 +323,39 @@ inline void Type(Display* display, const std::string& text) {
 }
 #endif
 #endif
+
+// The ELEC push-buttons in their normal positions, as the overhead panel would set them.
+inline void ElecButtonsNormal(void* g) {
+    auto* elec = GenericBlock::AreaAt<ElecPanelSwitches>(g);
+    for (std::uint8_t* b : {&elec->bat1, &elec->bat2, &elec->apuBat, &elec->galley, &elec->commercial,
+                            &elec->acEssFeed, &elec->busTie, &elec->idg1, &elec->idg2, &elec->gen1, &elec->gen2,
+                            &elec->apuGen})
+        *b = 1;
+}
+
+// Out of the freeze of the start, the aircraft standing on the ground: AC 1
+// and AC 2 on line from the ground cart. A warm start connects the cart and
+// presses EXT A once the aircraft stands still; otherwise (cold and dark) the
+// cart is connected here, as the instructor would, and EXT A pressed until
+// the buses are on line.
+inline bool ExternalPowerOnLine(void* g) {
+    auto* bytes = static_cast<std::uint8_t*>(g);
+    bytes[GenericBlock::kTotalFreeze] = 0;
+    const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(g);
+    auto online = [buses] { return buses->bus[kBusAc1].powered && buses->bus[kBusAc2].powered; };
+    const std::uint32_t unfrozen = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
+    if (!WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > unfrozen + 30; }, 10s))
+        return false;
+    if (WaitFor(online, 10s)) return true;
+    bytes[GenericBlock::kGroundPowerConnected] = 1;
+    const auto* lights = GenericBlock::AreaAt<ElecPanelLights>(g);
+    auto* elec = GenericBlock::AreaAt<ElecPanelSwitches>(g);
+    if (!WaitFor([&] { return lights->extAAvail != 0; }, 10s)) return false;
+    elec->extA = 1;
+    const bool on = WaitFor(online, 10s);
+    elec->extA = 0;
+    return on;
+}
 
 // A test with its own block namespace and the display of the test run.
 class ProgramTest : public ::testing::Test {
@@ -270,18 +396,24 @@ protected:
     // The program's main window is shown (looked for among its own windows).
     bool WaitForWindow(const Program& program) {
 #ifdef HAVE_X11
-        return WaitFor(
-            [&] {
-                return CountWindows(display_, DefaultRootWindow(display_),
-                                    std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]",
-                                    program.Pid()) == 1;
-            },
-            30s);
+        return WaitForWindowOn(display_, program);
 #else
         (void)program;
         return true;
 #endif
     }
+#ifdef HAVE_X11
+    // The same on another display.
+    bool WaitForWindowOn(Display* display, const Program& program) {
+        return WaitFor(
+            [&] {
+                return CountWindows(display, DefaultRootWindow(display),
+                                    std::string("Z26 v3.0K [") + KT_P_0001_02_Shm::VersionText() + " ]",
+                                    program.Pid()) == 1;
+            },
+            30s);
+    }
+#endif
     // A raw view of a live block (not counted as a user); it keeps the block live.
     void* Peek(SharedBlock& mapping, const char* name, std::uint32_t size) {
         WaitFor([&] { return mapping.Open(name, size); }, 10s);
@@ -295,6 +427,20 @@ protected:
                 files.push_back(entry.path().filename().string());
         return files;
     }
+#ifdef HAVE_X11
+    // The started program (simulator state 2) set RUNNING (3) by a click on
+    // the state button of its main window (dialog units to pixels).
+    bool PressRun(const Program& program, const void* g) {
+        auto state = [&] { return Field<std::int32_t>(g, GenericBlock::kSimStateWord); };
+        if (!WaitFor([&] { return state() == 2; }, 20s)) return false;
+        std::vector<Window> windows;
+        FindWindows(display_, DefaultRootWindow(display_), "Z26 v3.0K [", program.Pid(), windows);
+        if (windows.size() != 1) return false;
+        const Place p = PlaceOf(display_, windows[0]);
+        Click(display_, p.x + (2 + 42 / 2) * 6 / 4, p.y + (26 + 14 / 2) * 13 / 8);
+        return WaitFor([&] { return state() == 3; }, 10s);
+    }
+#endif
     // Waits until the program has run model steps; the block is let go again.
     bool WaitForSteps(std::uint32_t steps) {
         SharedBlock generic;
@@ -307,6 +453,29 @@ protected:
 #ifdef HAVE_X11
     Display* display_ = nullptr;
 #endif
+};
+
+// A program test on an X server of its own: the program's window and the
+// test's clicks never meet those of another test running at the same time.
+class OwnServerProgramTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        server_ = std::make_unique<testsupport::OwnXServer>();
+        if (server_->Name().empty()) GTEST_SKIP() << "no X server for the program";
+        const char* previous = std::getenv("DISPLAY");
+        previousDisplay_ = previous ? previous : "";
+        setenv("DISPLAY", server_->Name().c_str(), 1);
+        ProgramTest::SetUp();
+    }
+    void TearDown() override {
+        ProgramTest::TearDown();
+        if (previousDisplay_.empty()) unsetenv("DISPLAY");
+        else setenv("DISPLAY", previousDisplay_.c_str(), 1);
+        server_.reset();
+    }
+
+    std::unique_ptr<testsupport::OwnXServer> server_;
+    std::string previousDisplay_;
 };
 
 }  // namespace programtest

@@ -58,7 +58,10 @@ public:
     int GetGroupBoxRight() override { return 67; }
     int GetFrameWidth() override { return 4; }
     int GetBorderHeight() override { return 1; }
-    void InvalidateRect(int, int, int, int) override { log.push_back("invalidate"); }
+    void InvalidateRect(int left, int top, int right, int bottom) override {
+        log.push_back("invalidate");
+        invalidated.push_back({left, top, right, bottom});
+    }
     bool ConfirmStop() override {
         ++confirmations;
         return confirmAnswer;
@@ -83,6 +86,7 @@ public:
     std::map<int, std::string> texts;
     std::map<int, bool> checks;
     std::map<int, int> pictures;
+    std::vector<draw::Rect> invalidated;  // client rectangles asked to be repainted
     int progress = -1;
     int confirmations = 0;
     bool confirmAnswer = true;

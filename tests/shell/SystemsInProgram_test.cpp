@@ -428,7 +428,9 @@ TEST_F(SystemsInProgramTest, AFuelLoadFromAnotherProcessEndsOnItsTotal) {
 // The flight controls in the started program: the warm start sets the presets
 // of the overhead panels not drawn yet (ELEC push buttons in, the computers'
 // push buttons in); with the ground cart taken away the computers on the
-// batteries' essential buses run, and the stick moves the elevators on the runway.
+// batteries' essential buses run; without hydraulic pressure the law is direct
+// and the elevators stay; back on the ground cart the electric pumps give
+// pressure and the stick moves the elevators on the runway.
 TEST_F(SystemsInProgramTest, FlightControlsRunInTheStartedProgramOnTheBatteries) {
     const std::string folder = Installation("data");
     Program program(folder, Environment(true));
@@ -447,8 +449,9 @@ TEST_F(SystemsInProgramTest, FlightControlsRunInTheStartedProgramOnTheBatteries)
     EXPECT_TRUE(WaitFor([&] { return status(0) == 4 && status(3) == 4 && status(4) == 4; }, 30s))
         << status(0) << " " << status(3) << " " << status(4);
     EXPECT_TRUE(WaitFor([&] { return status(1) == 1 && status(2) == 1; }, 10s)) << status(1) << " " << status(2);
-    // Both engines stopped: alternate law, not direct, once the conditions have been looked at.
-    EXPECT_TRUE(WaitFor([&] { return g[44441] == 1 && g[44442] == 0; }, 10s)) << int(g[44441]) << int(g[44442]);
+    // Both engines stopped and no hydraulic system pressurised (no pump runs):
+    // the PRIMs count as faulty and the law is direct.
+    EXPECT_TRUE(WaitFor([&] { return g[44442] == 1; }, 10s)) << int(g[44441]) << int(g[44442]);
 
     // The configuration table of the slat/flap system.
     FlapConfigEntry table[kConfigEntries];
@@ -461,14 +464,36 @@ TEST_F(SystemsInProgramTest, FlightControlsRunInTheStartedProgramOnTheBatteries)
     }
     EXPECT_NEAR(table[7].vfe, 180.0 * 0.5144456333854638, 1e-9);
 
-    // The stick through the joystick field: both elevators up (their mean
-    // for the flight model, before the fade-in that waits for RUN).
+    // The stick through the joystick field: without hydraulic pressure the
+    // elevators stay. With the ground cart back on line (EXT A) the green and
+    // blue electric pumps, engaged by their ON push buttons, pressurise their
+    // systems; the law is alternate and both elevators go up (their mean for
+    // the flight model, before the fade-in that waits for RUN).
     constexpr std::size_t kPitchDemand = 88304, kMeanElevator = 63080;
     auto pulled = [&] {
         SetField<double>(static_cast<void*>(g), kPitchDemand, 60.0);
         return Field<double>(g, kMeanElevator) > 5.0;
     };
+    EXPECT_FALSE(WaitFor(pulled, 3s)) << Field<double>(g, kMeanElevator);
+    EXPECT_EQ(Field<double>(g, 47944), 0.0);
+    g[GenericBlock::kGroundPowerConnected] = 1;
+    auto press = [&](std::size_t button) {
+        g[button] = 1;
+        const double t = Field<double>(g, GenericBlock::kSimulationTime);
+        WaitFor([&] { return Field<double>(g, GenericBlock::kSimulationTime) > t + 0.5; }, 10s);
+        g[button] = 0;
+    };
+    // EXT A once its AVAIL legend shows (under the sanitizers the program runs slowly).
+    const auto* elecLights = GenericBlock::AreaAt<ElecPanelLights>(g);
+    WaitFor([&] { return elecLights->extAAvail != 0 || (g[55312] == 1 && g[55392] == 1); }, 30s);
+    if (!(g[55312] == 1 && g[55392] == 1)) press(97104);
+    EXPECT_TRUE(WaitFor([&] { return g[55312] == 1 && g[55392] == 1; }, 30s)) << int(g[55312]) << int(g[55392]);
+    press(97175);  // green ELEC pump ON
+    press(97177);  // blue
+    EXPECT_TRUE(WaitFor([&] { return Field<double>(g, 47944) > 150.0 && Field<double>(g, 47992) > 150.0; }, 60s))
+        << Field<double>(g, 47944) << " " << Field<double>(g, 47992);
     EXPECT_TRUE(WaitFor(pulled, 30s)) << Field<double>(g, kMeanElevator);
+    EXPECT_TRUE(WaitFor([&] { return g[44441] == 1 && g[44442] == 0; }, 10s)) << int(g[44441]) << int(g[44442]);
     SetField<double>(static_cast<void*>(g), kPitchDemand, 0.0);
 
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
@@ -476,4 +501,60 @@ TEST_F(SystemsInProgramTest, FlightControlsRunInTheStartedProgramOnTheBatteries)
     for (const char* row : {"Z26_FltCtls", "Z26_FltCtlsOut", "Z26_FltCtlsDebug", "Z26_FltCtlsOpMode", "Z26_FltCtlsInops",
                             "Z26_FlapSys", "Z26_Sfcc", "Z26_Hyd"})
         EXPECT_NE(report.find(row), std::string::npos) << row;
+}
+
+// The hydraulic systems in the started program: with this process writing the
+// hydraulic panel's pump push buttons in (+97178 to +97184) and the gear
+// holding the aircraft on the runway, a cold aircraft has no pressure; the SD
+// records carry their reservoir gauges; a quick engine start brings the three
+// systems to 3000 psi within a minute, shown on debug page 14.
+TEST_F(SystemsInProgramTest, HydraulicsPressuriseOnTheEnginesAfterAQuickStart) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    unsigned char* g = Stepped(generic, 30);
+    ASSERT_NE(g, nullptr);
+    g[GenericBlock::kTotalFreeze] = 0;
+    for (std::size_t b = 97178; b <= 97184; ++b) g[b] = 1;
+    constexpr std::size_t kConsumer[3] = {47944, 47968, 47992};  // green, yellow, blue
+    const double t0 = Field<double>(g, GenericBlock::kSimulationTime);
+    ASSERT_TRUE(WaitFor([&] { return Field<double>(g, GenericBlock::kSimulationTime) > t0 + 10.0; }, 60s));
+    EXPECT_EQ(g[49109], 1);  // on its gear
+    for (std::size_t p : kConsumer) EXPECT_EQ(Field<double>(g, p), 0.0) << p;
+    // The green, blue and yellow gauges of the SD HYD page.
+    const float scales[3][5] = {{47.0f, 38.0f, 6.0f, 15.1f, 8.0f}, {32.0f, 29.5f, 5.0f, 13.8f, 5.0f},
+                                {21.0f, 19.0f, 4.0f, 8.5f, 5.0f}};
+    for (std::size_t c = 0; c < 3; ++c)
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_FLOAT_EQ(Field<float>(g, 58848 + 76 * c + 28 + 4 * k), scales[c][k]) << c << " " << k;
+
+    // A quick engine start, held a few steps as the instructor's command does.
+    g[GenericBlock::kQuickEngineStart] = 1;
+    const double t1 = Field<double>(g, GenericBlock::kSimulationTime);
+    WaitFor([&] { return Field<double>(g, GenericBlock::kSimulationTime) > t1 + 0.5; }, 10s);
+    g[GenericBlock::kQuickEngineStart] = 0;
+    auto settled = [&] {
+        for (std::size_t p : kConsumer)
+            if (std::fabs(Field<double>(g, p) - 206.84) > 3.0) return false;
+        return true;
+    };
+    EXPECT_TRUE(WaitFor([&] { return settled() || Field<double>(g, GenericBlock::kSimulationTime) > t1 + 60.0; },
+                        120s));
+    EXPECT_TRUE(settled()) << Field<double>(g, kConsumer[0]) << " " << Field<double>(g, kConsumer[1]) << " "
+                           << Field<double>(g, kConsumer[2]) << " after "
+                           << Field<double>(g, GenericBlock::kSimulationTime) - t1 << " s";
+    EXPECT_EQ(g[47418], 1);
+    EXPECT_EQ(g[47642], 1);
+
+    // Debug page 14, green in bar.
+    SetField<std::int16_t>(g, GenericBlock::kDebugSelectedSubPage, 3);
+    SetField<std::int16_t>(g, GenericBlock::kDebugSelectedPage, 14);
+    char line[32];
+    EXPECT_TRUE(WaitFor([&] {
+        const std::string shown = GetTextField(g, GenericBlock::DebugLineOffset(5), 24, line);
+        return shown.rfind("PRESSURE...", 0) == 0 && std::fabs(std::atof(shown.c_str() + 11) - 206.84) <= 3.0;
+    }, 5s)) << line;
+    EXPECT_STREQ(GetTextField(g, GenericBlock::DebugLineOffset(1), 24, line), "GREEN HYD (Bar)");
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }

@@ -14,10 +14,12 @@
 #include <thread>
 
 #include "CStopSimDlg.h"
+#include "GenericBlockMap.h"
 #include "KeyboardState.h"
 #include "OwnXServer.h"
 #include "ShortCutKeys.h"
 #include "ShellFixture.h"
+#include "StatusText.h"
 #include "VeltraneWindow.h"
 
 // Last: the X11 headers define macros such as None and Status.
@@ -182,6 +184,37 @@ TEST_F(VeltraneWindowTest, ShowsTheTemplateControlsAtTheirPlacesWithTheirCaption
     EXPECT_EQ(same, points);
 }
 
+// The texts the frame sets every frame: the same text again changes nothing;
+// a new one is shown, in the template's place and size (no new layout).
+TEST_F(VeltraneWindowTest, BoundTextsChangeOnlyWhenTheirTextDoes) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    auto* step = dynamic_cast<StatusText*>(Control(CVeltraneDlg::kStaticStep));
+    ASSERT_NE(step, nullptr);
+    const wxRect place = step->GetRect();
+    dialog_->UpdateControls();
+    const int changes = step->GetChangeCount();
+    for (int i = 0; i < 100; ++i) dialog_->UpdateControls();  // the dialog's texts, all unchanged
+    EXPECT_EQ(step->GetChangeCount(), changes);
+    for (int i = 0; i < 100; ++i) window_->SetControlText(CVeltraneDlg::kStaticStep, "20346");
+    EXPECT_EQ(step->GetChangeCount(), changes + 1);
+    EXPECT_EQ(step->GetLabel().ToStdString(), "20346");
+    EXPECT_EQ(step->GetRect(), place);
+    window_->Refresh();
+    window_->Update();
+    Pump(200ms);
+    const draw::Picture shot = Screenshot(*window_);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/VeltraneWindow-texts.png"));
+    // The digits stand in the text's rectangle, dark on the dialog's colour.
+    const draw::Colour face = shot.GetPixel(place.x + place.width - 1, place.y);
+    int ink = 0;
+    for (int y = place.y; y < place.y + place.height; ++y)
+        for (int x = place.x; x < place.x + place.width; ++x) {
+            const draw::Colour c = shot.GetPixel(x, y);
+            ink += c != face && draw::RedOf(c) < 100;
+        }
+    EXPECT_GT(ink, 20);
+}
+
 TEST_F(VeltraneWindowTest, ClickOnTheCockpitReachesTheCockpitManagerAtItsCanvasPoint) {
     ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
     dialog_->SetViewOrigin(900, 1100);
@@ -291,4 +324,64 @@ TEST_F(VeltraneWindowTest, ScrolledPanelsTakeRealClicksOnTheirKeysAndKnobs) {
     window_->Update();
     Pump(200ms);
     ASSERT_TRUE(Screenshot(*window_).SavePng(testsupport::PictureDir() + "/VeltraneWindow-pedestal.png"));
+}
+
+// AP 1 of the FCU clicked with the mouse, on the ground with the engines
+// stopped and the ADIRUs quickly aligned: autopilot 1 engages and both FMAs
+// read "AP 1". With both engines stopped the flight controls are in a
+// degraded law and latch their autopilot inhibit as soon as an autopilot is
+// engaged, so the autopilot drops the next step for lost engage conditions.
+TEST_F(VeltraneWindowTest, ApOneOfTheFcuClickedEngagesTheAutopilot) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    auto* block = static_cast<unsigned char*>(dialog_->GetBlock());
+    auto steps = [&](int n) {
+        for (int i = 0; i < n; ++i) dialog_->IterateStep(dialog_->GetStepTime());
+    };
+    auto stepsUntil = [&](const std::function<bool()>& condition, int n) {
+        for (int i = 0; i < n && !condition(); ++i) steps(1);
+        return condition();
+    };
+    block[GenericBlock::kTotalFreeze] = 0;
+    ASSERT_TRUE(stepsUntil([&] { return block[50563] == 1; }, 60 * 30)) << "the channel's supply";
+    // The green and blue ELEC pumps on (momentary ON push buttons): pressure
+    // for the flight controls with the engines stopped.
+    for (std::size_t on : {97175, 97177}) block[on] = 1;
+    steps(20);
+    for (std::size_t on : {97175, 97177}) block[on] = 0;
+    block[GenericBlock::kQuickAdiruAlign] = 1;
+    steps(20);
+    block[GenericBlock::kQuickAdiruAlign] = 0;
+    ASSERT_TRUE(stepsUntil([&] { return block[50551] == 1 && block[44450] == 1; }, 60 * 60))
+        << "autopilot 1 available, a PRIM master";
+    const int ox = dialog_->GetPictureOriginX();
+    const int oy = dialog_->GetPictureOriginY();
+    wxUIActionSimulator mouse;
+    // The AP 1 push-button of the FCU panel (canvas 976, 1595) at +240, +110.
+    const int viewX = 800, viewY = 1400, canvasX = 976 + 240 + 12, canvasY = 1595 + 110 + 12;
+    dialog_->SetViewOrigin(viewX, viewY);
+    dialog_->ApplyScroll();
+    window_->Refresh();
+    window_->Update();
+    Pump(100ms);
+    auto cell = [&](int side) {
+        const char* text = reinterpret_cast<const char*>(block) + 92064 + 344 * side + 202;
+        return std::string(text, strnlen(text, 14));
+    };
+    mouse.MouseMove(window_->ClientToScreen(wxPoint(ox + canvasX - viewX, oy + canvasY - viewY)));
+    Pump(100ms);
+    mouse.MouseDown();
+    Pump(50ms);
+    EXPECT_TRUE(stepsUntil([&] { return block[GenericBlock::kAutopilot1Engaged] == 1; }, 3)) << "engaged";
+    EXPECT_EQ(cell(0), "AP 1");
+    EXPECT_EQ(cell(1), "AP 1");
+    window_->Refresh();
+    window_->Update();
+    Pump(200ms);
+    ASSERT_TRUE(Screenshot(*window_).SavePng(testsupport::PictureDir() + "/VeltraneWindow-fcu-ap1.png"));
+    mouse.MouseUp();
+    Pump(50ms);
+    steps(3);
+    EXPECT_EQ(block[GenericBlock::kAutopilot1Engaged], 0);
+    EXPECT_EQ(Field<std::int32_t>(block, 50532), 2);
+    EXPECT_EQ(block[159818], 1) << "the flight controls' autopilot inhibit";
 }

@@ -10,6 +10,11 @@
 
 namespace testsupport {
 
+namespace {
+// Tests play sounds on SDL's dummy audio driver unless they choose another.
+const bool kDummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
+}  // namespace
+
 TempDir::TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "veltrane-test-XXXXXX").string();
     char* made = mkdtemp(tmpl.data());

@@ -3,11 +3,15 @@
 
 #include <cstring>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "../Classes/GenericBlockFixture.h"
+#include "BlockField.h"
 #include "CSystemFaultReporter.h"
+#include "KT_P_0001_02_Shm.h"
 #include "SystemFaultArea.h"
 
 namespace {
@@ -144,8 +148,10 @@ TEST_F(FaultPostingTest, PagesHold17LinesAndOneLessUnderAHeadFault) {
     // 18 entries: page 1 shows the 18th; page 7 is served as page 3.
     reporter_->PostFault("F", 117, 2);
     EXPECT_EQ(Page(1), (V{"117"}));
-    EXPECT_TRUE(Page(7).empty());
-    EXPECT_EQ(reporter_->GetShownPage(), 3);
+    for (int page : {4, 7}) {
+        EXPECT_TRUE(Page(page).empty());
+        EXPECT_EQ(reporter_->GetShownPage(), 3);
+    }
 }
 
 TEST_F(FaultPostingTest, AsapMemosHideTheLowerLevelsUntilTheyGo) {
@@ -236,6 +242,71 @@ TEST_F(FaultPostingTest, RecordsListsAndWordsStayInsideTheirTables) {
     reporter_->SetFaultAndRequest(false, 4, "DMC", 30, 2);
     EXPECT_EQ(reporter_->GetRequestWord(), 0u);
     EXPECT_EQ(Active(2), V{});
+}
+
+// Bad arguments get the plain answers, never a write outside the caller's
+// buffer or the tables.
+TEST_F(FaultPostingTest, NullNamesShortBuffersAndBadIndicesAreHarmless) {
+    reporter_->PostFault(nullptr, 40, 1);
+    reporter_->PostFault("ZERO", 0, 1);
+    reporter_->PostFault("NEGATIVE", -5, 1);
+    EXPECT_EQ(Active(1), (V{"40:"}));
+    reporter_->PostUnitFaults(false, true, true, nullptr, 60, 2);
+    EXPECT_EQ(Active(2), (V{"60: 1"}));
+
+    PostMany(3, 2, 100);
+    unsigned char lines[2 * 24 + 5];
+    std::memset(lines, 0xAB, sizeof lines);
+    EXPECT_EQ(reporter_->GetFaultPage(0, lines, 2 * 24 + 3, block_), 2);
+    EXPECT_EQ(lines[2 * 24 + 3], 0xAB) << "a write beyond the size given";
+    EXPECT_EQ(reporter_->GetFaultPage(0, nullptr, 408, block_), 0);
+    EXPECT_EQ(reporter_->GetFaultPage(-1, lines, 2 * 24, block_), 0);
+    EXPECT_EQ(reporter_->GetShownPage(), 3);
+
+    unsigned char record[44];
+    std::memset(record, 0xCD, sizeof record);
+    reporter_->GetStatusRecord(39, record);
+    reporter_->GetSecondaryRecord(29, record);
+    reporter_->GetSecondaryRecord(-1, record);
+    EXPECT_EQ(record[0], 0xCD);
+    reporter_->SetExcludedFault(nullptr, kExcludedId, 1);
+    reporter_->AddTwoLineFault(nullptr, 7);
+    reporter_->AddMaintenanceText(nullptr, nullptr, 8);
+}
+
+// Another program attached to the block sees the entries at their offsets.
+TEST_F(FaultPostingTest, ASecondProcessReadsTheEntriesAndTheCountFromTheBlock) {
+    reporter_->PostFault("HSMU", 1280, 0);
+    reporter_->PostFault("G ENG1 PUMP", 1285, 2);
+    reporter_->GetFaultPage(0, nullptr, 0, block_);
+    ASSERT_TRUE(reporter_->CountFaults());
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        int failures = 0;
+        {
+            KT_P_0001_02_Shm other;
+            const void* view = other.IsValid() ? other.GetView() : nullptr;
+            if (!view) _exit(100);
+            char name[15];
+            auto expect = [&](bool ok) { failures += ok ? 0 : 1; };
+            expect(std::string(GetTextField(view, 148312, 14, name)) == "HSMU");
+            expect(GetField<std::int32_t>(view, 148312 + 16) == 1280);
+            expect(GetField<std::int32_t>(view, 148312 + 20) == 0);
+            const std::size_t level2 = 148312 + 2 * 1652;
+            expect(std::string(GetTextField(view, level2, 14, name)) == "G ENG1 PUMP");
+            expect(GetField<std::uint16_t>(view, level2 + 14) == 0);
+            expect(GetField<std::int32_t>(view, level2 + 16) == 1285);
+            expect(GetField<std::int32_t>(view, 154920 + 24 + 16) == 1285);  // merged, second
+            expect(GetField<std::int32_t>(view, 146640) == 2);
+        }
+        _exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "fields the other process did not find";
 }
 
 }  // namespace

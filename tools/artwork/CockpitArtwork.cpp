@@ -137,6 +137,11 @@ void Sketch::Text(const draw::Rect& r, const char* text, Colour c) {
 constexpr PictureSet Key(const char* path, const char* legend, Colour colour, int w = 40, int h = 28) {
     return {path, w, h, Kind::kKey, legend, "", colour, colour, 0};
 }
+// A key whose legend shows lit or not, backlit when its lamp is on.
+constexpr int kBacklitLegend = 1;
+constexpr PictureSet McduKey(const char* path, const char* legend, int w = 28, int h = 26) {
+    return {path, w, h, Kind::kKey, legend, "", kWhite, kWhite, kBacklitLegend};
+}
 constexpr PictureSet TwoLamps(const char* path, int w, int h, const char* top, Colour topColour, const char* bottom,
                               Colour bottomColour) {
     return {path, w, h, Kind::kTwoLampKey, top, bottom, topColour, bottomColour, 0};
@@ -202,9 +207,35 @@ const PictureSet kTable[] = {
     Key("Buttons\\EcamClr", "CLR", kWhite), Key("Buttons\\EcamSts", "STS", kWhite),
     Key("Buttons\\EcamRcl", "RCL", kWhite),
     {"Buttons\\DuKnob", 40, 40, Kind::kDuKnob, "", "", kGreen, kGreen, 0},
-    // Data-screen keys.
-    Key("Buttons\\McduUp", "UP", kCyan), Key("Buttons\\McduDown", "DOWN", kCyan),
-    Key("Buttons\\McduLeft", "LEFT", kCyan), Key("Buttons\\McduRight", "RIGHT", kCyan),
+    // The arrow keys of the data screen and the MCDUs.
+    McduKey("Buttons\\McduUp", "UP", 36, 24), McduKey("Buttons\\McduDown", "DOWN", 36, 24),
+    McduKey("Buttons\\McduLeft", "LEFT", 36, 24), McduKey("Buttons\\McduRight", "RIGHT", 36, 24),
+    // MCDU keys: line-select keys, function keys, characters and CLR, with white legends.
+    McduKey("Buttons\\Lsk", "-", 28, 18),
+    McduKey("Buttons\\McduDir", "DIR", 36, 24), McduKey("Buttons\\McduProg", "PROG", 36, 24),
+    McduKey("Buttons\\McduPerf", "PERF", 36, 24), McduKey("Buttons\\McduInit", "INIT", 36, 24),
+    McduKey("Buttons\\McduData", "DATA", 36, 24), McduKey("Buttons\\McduFPlan", "F-PLN", 36, 24),
+    McduKey("Buttons\\McduRadNav", "RAD|NAV", 36, 24), McduKey("Buttons\\McduFuel", "FUEL|PRED", 36, 24),
+    McduKey("Buttons\\McduSec", "SEC|F-PLN", 36, 24), McduKey("Buttons\\McduBlank", "", 36, 24),
+    McduKey("Buttons\\McduMenu", "MCDU|MENU", 36, 24), McduKey("Buttons\\McduAprt", "AIR|PORT", 36, 24),
+    McduKey("Buttons\\McduA", "A"), McduKey("Buttons\\McduB", "B"), McduKey("Buttons\\McduC", "C"),
+    McduKey("Buttons\\McduD", "D"), McduKey("Buttons\\McduE", "E"), McduKey("Buttons\\McduF", "F"),
+    McduKey("Buttons\\McduG", "G"), McduKey("Buttons\\McduH", "H"), McduKey("Buttons\\McduI", "I"),
+    McduKey("Buttons\\McduJ", "J"), McduKey("Buttons\\McduK", "K"), McduKey("Buttons\\McduL", "L"),
+    McduKey("Buttons\\McduM", "M"), McduKey("Buttons\\McduN", "N"), McduKey("Buttons\\McduO", "O"),
+    McduKey("Buttons\\McduP", "P"), McduKey("Buttons\\McduQ", "Q"), McduKey("Buttons\\McduR", "R"),
+    McduKey("Buttons\\McduS", "S"), McduKey("Buttons\\McduT", "T"), McduKey("Buttons\\McduU", "U"),
+    McduKey("Buttons\\McduV", "V"), McduKey("Buttons\\McduW", "W"), McduKey("Buttons\\McduX", "X"),
+    McduKey("Buttons\\McduY", "Y"), McduKey("Buttons\\McduZ", "Z"), McduKey("Buttons\\McduMinus", "-"),
+    McduKey("Buttons\\McduPlus", "+"), McduKey("Buttons\\McduOvfy", "OVFY"),
+    McduKey("Buttons\\Mcdu1", "1"), McduKey("Buttons\\Mcdu2", "2"), McduKey("Buttons\\Mcdu3", "3"),
+    McduKey("Buttons\\Mcdu4", "4"), McduKey("Buttons\\Mcdu5", "5"), McduKey("Buttons\\Mcdu6", "6"),
+    McduKey("Buttons\\Mcdu7", "7"), McduKey("Buttons\\Mcdu8", "8"), McduKey("Buttons\\Mcdu9", "9"),
+    McduKey("Buttons\\McduPoint", "."), McduKey("Buttons\\Mcdu0", "0"), McduKey("Buttons\\McduSlash", "/"),
+    McduKey("Buttons\\McduClr", "CLR"),
+    // MCDU annunciators.
+    Lamp("Lights\\McduTopLeft", 20, 28, "FAIL", kAmber), Lamp("Lights\\McduBotLeft", 20, 28, "FM", kAmber),
+    Lamp("Lights\\McduTopRight", 20, 28, "MSG", kWhite), Lamp("Lights\\McduBotRight", 20, 28, "RDY", kGreen),
     // Audio control, CVR, EVAC and GPWS keys.
     TwoLamps("Buttons\\AcpCall", 32, 40, "CALL", kAmber, "", kGreen),
     TwoLamps("Buttons\\AcpMech", 32, 40, "MECH", kAmber, "", kGreen),
@@ -426,6 +457,17 @@ const PictureSet kTable[] = {
     {"Guards\\StbyNav\\Up.bmp", 38, 14, Kind::kCover, "", "", kRed, kRed, 0},
     {"Guards\\StbyNavOn\\Down.bmp", 38, 40, Kind::kCover, "STBY|NAV", "", kGreen, kGreen, 1},
     {"Guards\\StbyNavOn\\Up.bmp", 38, 14, Kind::kCover, "", "", kGreen, kGreen, 0},
+    // ATC/TCAS panel: the transponder, side and altitude-band selectors, the
+    // mode selector, the squawk keys and the three lights.
+    Selector("Knobs\\Tcas2", 30, 0, 1 << 1 | 1 << 2 | 1 << 3 | 1 << 7),
+    Selector("Knobs\\Tcas1", 30, 2, 1 << 0 | 1 << 1 | 1 << 2 | 1 << 3 | 1 << 4),
+    Key("Buttons\\Atc0", "0", kWhite, 26, 26), Key("Buttons\\Atc1", "1", kWhite, 26, 26),
+    Key("Buttons\\Atc2", "2", kWhite, 26, 26), Key("Buttons\\Atc3", "3", kWhite, 26, 26),
+    Key("Buttons\\Atc4", "4", kWhite, 26, 26), Key("Buttons\\Atc5", "5", kWhite, 26, 26),
+    Key("Buttons\\Atc6", "6", kWhite, 26, 26), Key("Buttons\\Atc7", "7", kWhite, 26, 26),
+    Key("Buttons\\AtcClr", "CLR", kWhite, 26, 26),
+    Lamp("Lights\\AtcSys", 26, 14, "SYS 1", kGreen), Lamp("Lights\\AtcOff", 26, 14, "OFF", kWhite),
+    Lamp("Lights\\AtcLight", 26, 14, "FAIL", kAmber),
 };
 const int kTableSize = static_cast<int>(sizeof kTable / sizeof kTable[0]);
 
@@ -583,10 +625,12 @@ draw::Point PointerTip(const PictureSet& s, int position) {
 }
 
 namespace {
-void DrawKeyLamp(Sketch& k, const draw::Rect& area, bool lit, bool in, const char* legend, Colour colour) {
+void DrawKeyLamp(Sketch& k, const draw::Rect& area, bool lit, bool in, const char* legend, Colour colour,
+                 bool backlit = false) {
     const double shade = in ? 0.8 : 1.0;
-    k.Fill(area.left, area.top, area.right, area.bottom, Darker(lit ? kLampLit : kLampDark, shade));
-    const Colour ink = Darker(lit ? colour : kLegendDark, shade);
+    const Colour lamp = backlit ? (lit ? Rgb(70, 72, 76) : kLampDark) : (lit ? kLampLit : kLampDark);
+    k.Fill(area.left, area.top, area.right, area.bottom, Darker(lamp, shade));
+    const Colour ink = Darker(lit || backlit ? colour : kLegendDark, shade);
     draw::Rect text = area;
     if (in) text = {area.left + 1, area.top + 1, area.right + 1, area.bottom + 1};
     if (legend && *legend) {
@@ -611,7 +655,7 @@ void DrawKey(draw::Picture& p, const ArtworkFile& f) {
         DrawKeyLamp(k, LampArea(s, 0), IsLit(f, 0), in, s.top, s.topColour);
         DrawKeyLamp(k, LampArea(s, 1), IsLit(f, 1), in, s.bottom, s.bottomColour);
     } else {
-        DrawKeyLamp(k, LampArea(s, 0), IsLit(f, 0), in, s.top, s.topColour);
+        DrawKeyLamp(k, LampArea(s, 0), IsLit(f, 0), in, s.top, s.topColour, s.variant == kBacklitLegend);
     }
 }
 

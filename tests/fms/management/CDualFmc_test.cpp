@@ -157,7 +157,9 @@ TEST_F(DualFmcTest, ClearWithAMessageShownRemovesItElseMarksBothPlans) {
     MakeFmc();
     PowerUp();
     auto* keys = reinterpret_cast<McduKeyRecord*>(Bytes() + McduKeyRecord::kWideBodyOffset);
-    // Nothing shown: CLR is marked in both records.
+    // Nothing shown (the MCDU MENU's "SELECT DESIRED SYSTEM" taken away
+    // first): CLR is marked in both records.
+    fmc_->Messages(0).ClearMcduMessage();
     keys[0].clrOnMessage = 1;
     fmc_->Update(kDt);
     EXPECT_EQ(Data().ClearSet[0], 1);
@@ -240,3 +242,32 @@ TEST_F(DualFmcTest, BadTimeStepsAndValuesThatAreNoNumbersLeaveSoundState) {
 }
 
 }  // namespace
+
+TEST_F(DualFmcTest, BothPerformanceManagersRunInTheirSlotsOnTheFitsModel) {
+    MakeFmc();
+    PowerUp();
+    CPerformanceManager& active = fmc_->Active().performance;
+    CPerformanceManager& secondary = fmc_->Secondary().performance;
+    EXPECT_FALSE(active.IsNarrowBodyModel());
+    FmcSharedData& d = Data();
+    d.FromTo.Valid = d.CruiseFlightLevelText.Valid = d.CostIndex.Valid = d.Zfw.Valid = 1;
+    d.CostIndex.Value = 40;
+    const int framesA = active.GetFrameCounter();
+    const int framesS = secondary.GetFrameCounter();
+    for (int i = 0; i < 6 * 9; ++i) fmc_->Update(kDt);  // 27 manager steps, some while the route updates
+    EXPECT_GE(active.GetFrameCounter() - framesA, 20);
+    EXPECT_LE(active.GetFrameCounter() - framesA, 27);
+    EXPECT_EQ(secondary.GetFrameCounter() - framesS, active.GetFrameCounter() - framesA);
+    EXPECT_TRUE(active.ArePredictionsEnabled());
+    EXPECT_FALSE(secondary.ArePredictionsEnabled());  // its plan has no entries
+    EXPECT_GE(active.GetCalculationCount(), 1);
+    EXPECT_EQ(fmc_->Active().perf.RecomputeRequest, -1);
+    EXPECT_EQ(fmc_->Secondary().perf.RecomputeRequest, 5);
+    EXPECT_NEAR(d.GreenDot[2], 155.0 * 0.5144456333854638, 1e-6);  // the slot-4 green dot, no weight yet: 80 t
+
+    fmc_->SetAircraftFit(11);
+    EXPECT_TRUE(active.IsNarrowBodyModel());
+    EXPECT_TRUE(secondary.IsNarrowBodyModel());
+    fmc_->SetAircraftFit(8);
+    EXPECT_FALSE(active.IsNarrowBodyModel());
+}

@@ -122,10 +122,12 @@ TEST_F(FmcOutputsTest, EventFlagsBecomeTimedPulsesAndAreTaken) {
         EXPECT_EQ(Data().*c.flag, 0);
         EXPECT_NEAR(runs * kDt, c.seconds, kDt + 1e-9) << c.pulse;
     }
-    // The INIT or TAKE OFF page on either side, as long as it is shown.
-    Data().LastPageId[1] = 18;
+    // The INIT or TAKE OFF page on either side, as long as it is shown (the
+    // right MCDU on the FMGC's TAKE OFF page, then on PROG).
+    Data().McduSubsystem[1] = 1;
+    fmc_->Mcdu(1).SetPageId(18);
     EXPECT_EQ(PulseRuns(FmsTargetBlock::kInitPage, 100), 100);
-    Data().LastPageId[1] = 4;
+    fmc_->Mcdu(1).SetPageId(4);
     EXPECT_GT(PulseRuns(FmsTargetBlock::kInitPage, 100), 0);
     EXPECT_EQ(PulseRuns(FmsTargetBlock::kInitPage, 10), 0);
     // DECEL sequenced is passed on as it stands.
@@ -235,7 +237,9 @@ TEST_F(FmcOutputsTest, ApproachDeviationFromAThreeDegreePathToTheRunwayEnd) {
 TEST_F(FmcOutputsTest, WeightsMinimumsTransitionArrivalAndFlapsAsTheyStand) {
     Input().fmgsPhase = CPhaseOfFlight::FMS_POF_CRUISE;  // no weight rebuilt from ZFW and fuel
     Data().GrossWeight = 201999.0;
-    Data().TakeOffWeight = 300000.0;  // beyond the byte
+    // The performance manager takes the take-off weight as the gross weight
+    // less the taxi fuel: here one beyond the byte.
+    Data().TaxiFuel = 201999.0 - 300000.0;
     Data().LandingWeight = std::nan("");
     Data().Mda = 420.0;
     Data().Dh = 60.0;

@@ -14,15 +14,19 @@ protected:
 TEST_F(RedundancyTest, GreenUnpressurisedHandsTheMasterToPrim2ReportedAStepLater) {
     TrimInFlight();
     EXPECT_EQ(Out().reportedMaster, kIdPrim1);
-    Rig().Hydraulics().SetSystemPressure(0, 0.0);
-    ASSERT_GT(StepsUntil([&] { return Byte(59296) == 0; }, 8), 0);
+    // Green's engine pumps fail; its pressure bleeds down.
+    Rig().FailHydraulicPumps(0);
+    ASSERT_GT(StepsUntil([&] { return Byte(59296) == 0; }, 60 * 45), 0);
     Step();  // the next selection
     EXPECT_EQ(Out().computers[kRecordPrim2].master, 1);
     EXPECT_EQ(Out().reportedMaster, kIdPrim1);  // the previous step's
     Step();
     EXPECT_EQ(Out().reportedMaster, kIdPrim2);
     EXPECT_EQ(Out().masterId, kIdPrim2);
-    // PRIM 1 still wins the elevator arbitration: its jacks on green centre.
+    // PRIM 1 still wins the elevator arbitration: its jacks on green centre
+    // once green's pressure has gone.
+    ASSERT_GT(StepsUntil([&] { return D(59304) == 0.0; }, 60 * 40), 0);
+    Step(2);
     EXPECT_EQ(Mode(kRecordPrim1, PrimSec::kServoElevator1), kServoCenter);
 }
 
@@ -74,7 +78,8 @@ TEST_F(RedundancyTest, BackupModuleFliesTheRudderOnThePedalsWhenNoComputerHoldsI
     EXPECT_GT(Out().cockpit.pedal, 10.0);
     EXPECT_NEAR(Out().surfaces.rudder, Out().bcm.command, 1.0);
     // Blue only: its own card.
-    Rig().Hydraulics().SetSystemPressure(2, 0.0);
+    Rig().FailHydraulicPumps(2);
+    ASSERT_GT(StepsUntil([&] { return D(59464) < 70.0; }, 60 * 60), 0);
     Rig().Run(0.5);
     EXPECT_EQ(Out().bcm.blueInUse, 1);
     EXPECT_EQ(Out().bcm.yellowInUse, 0);

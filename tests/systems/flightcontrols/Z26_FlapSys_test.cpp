@@ -1,6 +1,7 @@
 // The slat/flap system over a real generic block: the real model with its
 // two computers, drives and pick-off units, the hydraulic systems of their
-// model, every supply point powered, and the air data on bus 1 as the ADIRS
+// model on both engines (N2 60 %, pump push buttons in, settled at 3000 psi),
+// every bus and supply point powered, and the air data on bus 1 as the ADIRS
 // publish it, at the airspeed and angle of attack a test sets.
 #include "Z26_FlapSys.h"
 
@@ -14,6 +15,7 @@
 #include "ArincBusArea.h"
 #include "BlockField.h"
 #include "ElecConsumerPower.h"
+#include "ElexBusTable.h"
 #include "GenericSimBlockFixture.h"
 #include "KTP0001_02_ArincBus.h"
 #include "MalfunctionRecord.h"
@@ -34,6 +36,12 @@ protected:
     void SetUp() override {
         GenericSimBlockTest::SetUp();
         for (std::uint8_t& c : GenericBlock::AreaAt<ElecConsumerPower>(block_)->supplied) c = 1;
+        for (ElexBusRecord& b : GenericBlock::AreaAt<ElexBusTableArea>(block_)->bus) b.powered = 1;
+        for (std::size_t e = 0; e < 2; ++e) {
+            Set<double>(GenericBlock::kEngine1N1 + 8 + GenericBlock::kEngineOutputStride * e, 60.0);
+            Set<std::uint8_t>(GenericBlock::kEngine1Running + GenericBlock::kEngineOutputStride * e, 1);
+        }
+        for (std::size_t b = 97178; b <= 97184; ++b) Set<std::uint8_t>(b, 1);  // pump push buttons in
         bus_ = std::make_unique<KTP0001_02_ArincBus>(1, ArincBusArea::InBlock(block_, 1));
         for (int k = 0; k < 3; ++k) {
             bus_->SetSource(44, k, 1 + k);
@@ -43,6 +51,7 @@ protected:
         AirData(0.0, 0.0);
         hyd_ = std::make_unique<Z26_Hyd>(block_);
         hyd_->Initialise();
+        for (int i = 0; i < 900; ++i) hyd_->Iterate(kStep);
         flaps_ = std::make_unique<Z26_FlapSys>(block_);
         ASSERT_TRUE(flaps_->Initialise());
     }
@@ -163,10 +172,18 @@ TEST_F(FlapSysTest, FullTravelTimesOnBothMotorsAndOnOne) {
         flaps_.reset();
         flaps_ = std::make_unique<Z26_FlapSys>(block_);
         hyd_->Reset();
-        if (c.greenLost) hyd_->SetSystemPressure(0, 0.0);
         Lever(0);
         AirData(140.0, 4.0);
         Run(1.0);
+        if (c.greenLost) {
+            // Both green engine pumps fail, the ELEC pump stays off: in flight
+            // the pressure bleeds away within 40 s.
+            Malfunction(7, true);
+            Malfunction(8, true);
+            const double lost = SecondsUntil([&] { return Byte(59312) == 0; }, 45.0);
+            EXPECT_GT(lost, 25.0);
+            EXPECT_LT(lost, 40.0);
+        }
         Lever(4);
         double slats = -1.0, flaps = -1.0;
         for (int i = 1; i <= 60 * 15; ++i) {

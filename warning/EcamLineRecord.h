@@ -1,8 +1,9 @@
 #pragma once
-// One ECAM text line as the warning engine, the SD STATUS page and the data
-// screen hand it to the line item: 24 characters of text, the flags (indent,
-// underline, box, centre) and the colour code. Byte-exact in the E/WD line
-// areas of the generic block.
+// One ECAM text line as the warning engine and the memos write it into the
+// E/WD line areas (EwdLineArea.h) and the SD STATUS page and the data screen
+// hand it to the line item: 24 characters of text (at most 23 and a
+// terminator; an empty text is a free line), the flags (indent, underline,
+// box, centre) and the colour code. Byte-exact in the block.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,0 +1,384 @@
+// The input gathering of the autopilot interface: the FCU targets and knob
+// events, the air-data, inertial, radio-altitude, engine and flight-management
+// signals of the buses and the generic-block fields of the other systems.
+// A bus value that is not a finite number is a failed read.
+#include <cmath>
+
+#include "AfcsFields.h"
+#include "ApInterface.h"
+#include "ArincBusArea.h"
+#include "BlockField.h"
+#include "GenericBlockMap.h"
+#include "KTP0001_02_ArincBus.h"
+#include "LimitFunctions.h"
+#include "NavGeogFcns.h"
+
+using namespace afcs_fields;
+
+namespace {
+constexpr double kKnot = 0.5144456333854638;
+constexpr double kFoot = 0.3048;
+constexpr double kG = 9.8065;
+constexpr std::size_t kFmPhase = 52260;
+constexpr std::size_t kSimState = 38052;
+constexpr std::size_t kMagneticVariation = 48496;
+constexpr std::size_t kSlatFlapCode = 89292;
+
+double Finite(const void* block, std::size_t offset, double fallback = 0.0) {
+    return GetFiniteField<double>(block, offset, fallback);
+}
+float FiniteFloat(const void* block, std::size_t offset) {
+    const float v = GetField<float>(block, offset);
+    return std::isfinite(v) && std::fabs(v) < 1.0e7f ? v : 0.0f;
+}
+}  // namespace
+
+namespace {
+// The range a signal's value can have; a value outside it is a failed read.
+double SignalLimit(int signal) {
+    switch (signal) {
+        case 16: case 27: return 20.0;                // g
+        case 19: return 300.0;                        // m/s
+        case 21: case 15: case 14: return 90.0;       // degrees
+        case 22: case 20: case 29: case 80: return 400.0;
+        case 24: case 26: return 200.0;               // degrees per second
+        case 40: case 41: return 30000.0;             // m
+        case 116: return 10000.0;                     // m
+        case 43: return 5.0;
+        case 44: case 48: return 1000.0;              // m/s
+        case 60: return 200.0;                        // percent
+        case 81: return 180.0;
+        default: return 1.0e6;
+    }
+}
+}  // namespace
+
+bool ApInterface::Read(KTP0001_02_ArincBus* bus, int signal, double& value) {
+    double v = 0.0;
+    if (!bus->ReadSignal(signal, v, 1) || !std::isfinite(v) || std::fabs(v) > SignalLimit(signal)) {
+        value = 0.0;
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+bool ApInterface::ReadEntry(KTP0001_02_ArincBus* bus, int lri, int signal, int slot, double& value) {
+    const ArincSourceRecord& r = bus->GetSourceEntry(lri, signal, slot);
+    const double v = r.GetDouble();
+    if (!r.valid || !std::isfinite(v) || std::fabs(v) > SignalLimit(signal)) return false;
+    value = v;
+    return true;
+}
+
+void ApInterface::ReadInputs() {
+    if (!data_ || !block_ || !fitBound_ || !bus1_) return;
+    ApChannelData& d = *data_;
+    altitudeManaged_ = d.altitudeManaged = Byte(kAltitudeManaged);
+    const std::int32_t airSelector = GetField<std::int32_t>(block_, switchingPanel_ + 8);
+    airDataSource_[0] = airSelector == 7 ? 2 : 0;
+    airDataSource_[1] = airSelector == 1 ? 2 : 1;
+    ReadFcu();
+    ReadKnobEvents();
+    d.speedManaged = Byte(kSpeedManaged);
+    ReadHeadingWindow();
+    ReadExpedite();
+    ReadSensors();
+    ReadOthers();
+}
+
+void ApInterface::ReadFcu() {
+    ApChannelData& d = *data_;
+    // A target that is not a number keeps the last one.
+    d.fcuAltitude = Finite(block_, kFcuAltitudeMetres, d.fcuAltitude);
+    d.fcuSpeed = Finite(block_, kSpeedTarget, d.fcuSpeed / kKnot) * kKnot;
+    d.fcuMach = Finite(block_, kMachTarget, d.fcuMach);
+    d.fcuHeading = Finite(block_, kHeadingTarget, d.fcuHeading);
+    d.fcuVerticalSpeed = Finite(block_, kVerticalSpeedTarget, d.fcuVerticalSpeed * 60.0 / 0.3048000000012192) *
+                         0.3048000000012192 / 60.0;
+    d.fcuFpa = Finite(block_, kFlightPathAngleTarget, d.fcuFpa);
+    d.speedTargetValid = Byte(kSpeedTargetValid);
+    for (int i = 0; i < 4; ++i) d.fcuKnobFlags[i] = Byte(kKnobTurning + i);
+    d.ap1Pushbutton = Byte(fcuPanel_ + 5);
+    d.ap2Pushbutton = Byte(fcuPanel_ + 6);
+}
+
+void ApInterface::ReadKnobEvents() {
+    ApChannelData& d = *data_;
+    const std::uint8_t vs = GetField<std::uint8_t>(block_, fcuPanel_ + 16);
+    const std::uint8_t alt = GetField<std::uint8_t>(block_, fcuPanel_ + 14);
+    const std::uint8_t hdg = GetField<std::uint8_t>(block_, fcuPanel_ + 15);
+    const std::uint8_t spd = GetField<std::uint8_t>(block_, fcuPanel_ + 17);
+    auto rise = [this](int e, bool value) {
+        edges_[e].SetBool(value);
+        return edges_[e].Rising();
+    };
+    d.vsKnobPushed = rise(kVsPush, vs == 1);
+    d.vsKnobPulled = rise(kVsPull, vs == 2);
+    d.altKnobPulled = rise(kAltPull, alt == 2);
+    const bool altPush = rise(kAltPush, alt == 1 || (d.expedite && d.narrowBody));
+    const bool hdgPush = rise(kHdgPush, hdg == 1);
+    d.hdgKnobPulled = rise(kHdgPull, hdg == 2);
+    d.spdKnobPulled = rise(kSpdPull, spd == 2);
+    // Flight-management navigation request and the ground arming pulses.
+    const bool navRequest = Byte(51026) && !(d.lateralMode == lateral_mode::kLoc && d.radioAltitudeValid &&
+                                              d.radioAltitude < 213.36);
+    const bool navRise = rise(kNavRequest, navRequest);
+    const bool fdOn = Byte(kFdEngaged) || Byte(kFdEngaged + 1);
+    const int lm = d.lateralMode;
+    const bool navCondition = d.onGround && Byte(95284) && (lm == 0 || lm == 10 || lm == 11) && fdOn;
+    if (navCondition && !navPulseLatch_) {
+        navPulse_ = 5;
+        navPulseLatch_ = 1;
+    } else if (!navCondition) {
+        navPulseLatch_ = 0;
+    }
+    const double fmsAltitude = GetFiniteField<float>(block_, 95392, -1.0f);
+    const double fcuFeetAltitude = Finite(block_, kAltitudeTarget) * 100.0 * kFoot;
+    bool climbCondition = d.onGround && fdOn && fmsAltitude >= 0.0 && fmsAltitude <= fcuFeetAltitude;
+    if (climbCondition && Byte(95299)) climbCondition = fmsAltitude <= FmsAltitudeA();
+    if (climbCondition && !climbPulseLatch_) {
+        climbPulse_ = 5;
+        climbPulseLatch_ = 1;
+    } else if (!climbCondition) {
+        climbPulseLatch_ = 0;
+    }
+    d.hdgKnobPushed = hdgPush || navRise || navPulse_ >= 1;
+    d.altKnobPushed = altPush || climbPulse_ >= 1;
+    if (navPulse_ > 0) --navPulse_;
+    if (climbPulse_ > 0) --climbPulse_;
+    if (d.land) {
+        d.vsKnobPushed = d.vsKnobPulled = d.altKnobPulled = d.altKnobPushed = 0;
+        d.hdgKnobPulled = d.hdgKnobPushed = 0;
+    }
+    // Vertical-speed window preview and pull hold.
+    if (d.fcuKnobFlags[2]) d.vsPreviewSteps = d.stepsPerSecond * (d.pitchMode == pitch_mode::kManaged ? 45 : 5);
+    if (d.vsKnobPulled) d.vsPullHold = d.vsPreviewSteps;
+    if (d.vsKnobPushed) {
+        d.vsPullHold = -1;
+        if (Byte(kTrackFpaReference)) SynchroniseFpa(0.0);
+        else SynchroniseVerticalSpeed(0.0);
+    }
+    --d.vsPreviewSteps;
+    --d.vsPullHold;
+    if (d.vsPreviewSteps < -1000000) d.vsPreviewSteps = -1;
+    if (d.vsPullHold < -1000000) d.vsPullHold = -1;
+}
+
+double ApInterface::FmsAltitudeA() const { return GetField<std::uint16_t>(block_, 95296) * 100.0 * kFoot; }
+
+void ApInterface::ReadHeadingWindow() {
+    ApChannelData& d = *data_;
+    const int lm = d.lateralMode;
+    const bool nav = lm == lateral_mode::kNav;
+    const std::uint8_t reference = Byte(kTrackFpaReference);
+    const bool windowChanged = d.fcuHeading != lastFcuHeading_;
+    if (nav && windowChanged && d.hdgPreviewSteps < 0) SynchroniseHeading();
+    const bool navEngaged = nav && lastLateralMode_ != lateral_mode::kNav;
+    if (navEngaged || holdCounter_ >= 1 || GetField<std::int32_t>(block_, kSimState) == 4) {
+        d.hdgPreviewSteps = -1;
+        previewTimer_ = -1.0;
+    } else if (windowChanged && holdCounter_ < 0) {
+        d.hdgPreviewSteps = d.stepsPerSecond * 60;
+        previewTimer_ = 45.0;
+    }
+    --d.hdgPreviewSteps;
+    if (d.hdgPreviewSteps < -1000000) d.hdgPreviewSteps = -1;
+    previewTimer_ -= d.dt;
+    if (previewTimer_ < -1.0e6) previewTimer_ = -1.0;
+    auto syncAndHold = [this]() {
+        SynchroniseHeading();
+        holdCounter_ = 20;
+    };
+    if (d.lateralArmed == lateral_mode::kNav && d.radioAltitudeValid && d.radioAltitude < 9.144 && windowChanged) {
+        if (d.lateralArmed == lateral_mode::kNav) d.lateralArmed = 0;
+        syncAndHold();
+        skipOnce_ = 1;
+    }
+    edges_[kHeadingValid].SetBool(d.headingValid);
+    if (d.onGround && edges_[kHeadingValid].Rising()) SynchroniseHeading();
+    const bool lastNavLike = lastLateralMode_ == lateral_mode::kNav || lastLateralMode_ == lateral_mode::kRunway ||
+                             lastLateralMode_ == lateral_mode::kRunwayTrack;
+    const bool navLeft = lastLateralMode_ == lateral_mode::kNav && !nav;
+    const bool selectFromNav = (lm == lateral_mode::kHeading || lm == lateral_mode::kTrack) && lastNavLike &&
+                               lm != lastLateralMode_;
+    if (navLeft || selectFromNav) {
+        if (skipOnce_) skipOnce_ = 0;
+        else if (previewTimer_ < 0.0) syncAndHold();
+    }
+    if (reference != lastReference_ && previewTimer_ < 0.0) syncAndHold();
+    --holdCounter_;
+    if (holdCounter_ < -1000000) holdCounter_ = -1;
+    lastFcuHeading_ = d.fcuHeading;
+    lastLateralMode_ = lm;
+    lastReference_ = reference;
+    lastWasNav_ = nav;
+}
+
+void ApInterface::ReadExpedite() {
+    ApChannelData& d = *data_;
+    const bool button = Byte(fcuPanel_ + 13);
+    if (!d.narrowBody) {
+        d.altHoldButton = button;
+        return;
+    }
+    edges_[kExpediteButton].SetBool(button);
+    if (edges_[kExpediteButton].Rising()) {
+        d.expedite = !d.expedite;
+        if (d.expedite) expediteSteps_ = 0;
+    }
+    if (d.lateralMode != lateral_mode::kNav) d.expedite = 0;
+    if (expediteSteps_ > 10 &&
+        !((d.vnavSubMode == 4 || d.vnavSubMode == 5) && d.pitchMode == pitch_mode::kManaged && d.speedManaged))
+        d.expedite = 0;
+    if (expediteSteps_ < 1000000) ++expediteSteps_;
+}
+
+void ApInterface::ReadSensors() {
+    ApChannelData& d = *data_;
+    const double dt = d.dt;
+    // Air data from the selected source.
+    const int source = airDataSource_[side_];
+    const int lri = source + 1;
+    double v = 0.0;
+    d.machValid = ReadEntry(bus1_, lri, 43, source, v);
+    d.mach = d.machValid ? v : 0.0;
+    const bool casRead = ReadEntry(bus1_, lri, 44, source, v);
+    d.casValid = casRead && v > 0.0 && v < 500.0;
+    if (d.casValid) d.cas = v;
+    d.baroAltitudeValid = ReadEntry(bus1_, lri, 40, source, v);
+    d.baroAltitude = d.baroAltitudeValid ? v : 0.0;
+    d.stdAltitudeValid = ReadEntry(bus1_, lri, 41, source, v);
+    d.stdAltitude = d.stdAltitudeValid ? v : 0.0;
+    d.tasValid = ReadEntry(bus1_, lri, 48, source, v);
+    d.tas = d.tasValid ? v : 0.0;
+    d.speedTrend = trendWashout_.Filter(trendLag_.Filter(d.cas, dt), dt);
+    d.speedTrendValid = d.casValid;
+    // Inertial means.
+    d.longAccelValid = Read(bus1_, 27, v);
+    d.longAccel = v * kG;
+    d.verticalSpeedValid = Read(bus1_, 19, d.verticalSpeed);
+    d.pitchValid = Read(bus1_, 21, d.pitch);
+    d.rollValid = Read(bus1_, 22, d.roll);
+    d.yawRateValid = Read(bus1_, 26, d.yawRate);
+    // The inertial references publish the vertical acceleration positive
+    // downwards (from the down acceleration of the equations of motion); the
+    // laws damp with it positive upwards, as the vertical speed is.
+    d.vertAccelValid = Read(bus1_, 16, v);
+    d.vertAccel = -v * kG;
+    d.pitchRateValid = Read(bus1_, 24, d.pitchRate);
+    d.angleOfAttackValid = Read(bus1_, 14, d.angleOfAttack);
+    d.flightPathAngleValid = Read(bus1_, 15, d.flightPathAngle);
+    // Heading and track from the selected inertial source.
+    const std::int32_t attSelector = GetField<std::int32_t>(block_, switchingPanel_ + 4);
+    int irLri = 4, irSlot = 0;
+    if (attSelector == 0) {
+        irLri = side_ == 0 ? 4 : 5;
+        irSlot = side_ == 0 ? 0 : 1;
+    } else if (attSelector == 1) {
+        irLri = side_ == 0 ? 4 : 6;
+        irSlot = side_ == 0 ? 0 : 2;
+    } else if (attSelector == 7) {
+        irLri = side_ == 0 ? 6 : 5;
+        irSlot = side_ == 0 ? 2 : 1;
+    }
+    const bool trackRead = ReadEntry(bus1_, irLri, 29, irSlot, v);
+    d.track = trackRead ? v : 0.0;
+    trackTimer_ = trackRead ? trackTimer_ + dt : 0.0;
+    if (trackTimer_ > 1.0e6) trackTimer_ = 1.0e6;
+    d.trackValid = trackTimer_ > 2.0;
+    const bool headingRead = ReadEntry(bus1_, irLri, 20, irSlot, v);
+    d.heading = headingRead ? v : 0.0;
+    headingTimer_ = headingRead ? headingTimer_ + dt : 0.0;
+    if (headingTimer_ > 1.0e6) headingTimer_ = 1.0e6;
+    d.headingValid = headingTimer_ > 2.0;
+    // On ground.
+    d.onGround = Byte(kOnGround);
+    if (d.onGround) {
+        d.timeOnGround += dt;
+        d.timeInAir = 0.0;
+    } else {
+        d.timeInAir += dt;
+        d.timeOnGround = 0.0;
+    }
+    if (d.timeOnGround > 1.0e7) d.timeOnGround = 1.0e7;
+    if (d.timeInAir > 1.0e7) d.timeInAir = 1.0e7;
+    d.onGroundSettled = d.timeOnGround > 5.0;
+    d.radioAltitudeValid = Read(bus1_, 116, d.radioAltitude);
+    d.radioAltimeter1Powered = bus1_->IsLriPowered(58);
+    // Engines.
+    double n1a = 0.0, n1b = 0.0;
+    if (!ReadEntry(bus3_, 54, 60, 0, n1a)) n1a = 0.0;
+    if (!ReadEntry(bus3_, 55, 60, 1, n1b)) n1b = 0.0;
+    if (n1a > 18.0 && n1b > 18.0 && std::fabs(n1a - n1b) < 20.0) d.enginesRunning = 2;
+    else if (n1a <= 18.0 && n1b <= 18.0) d.enginesRunning = 0;
+    else d.enginesRunning = 1;
+}
+
+void ApInterface::ReadOthers() {
+    ApChannelData& d = *data_;
+    double v = 0.0;
+    const bool deviation = ReadEntry(bus2_, 13, 81, 0, v);
+    d.fmsDeviation = deviation ? v : 0.0;
+    const bool course = ReadEntry(bus2_, 13, 80, 0, v);
+    d.fmsCourse = course ? v : 0.0;
+    d.fmsLateralValid = deviation && course;
+    d.fmgsPhase4 = GetField<std::int32_t>(block_, kFmPhase) == 4;
+    d.fmsFlag51030 = Byte(51030);
+    d.fmsFlag51031Clear = !Byte(51031);
+    d.fmsFlag51032 = Byte(51032);
+    d.finalApproachAvailable = Byte(51033) && Byte(51032);
+    d.fmsFlag95362 = Byte(95362);
+    d.fmaMessageCode = GetField<std::int32_t>(block_, 95500);
+    d.approachType = GetField<std::int32_t>(block_, 95552);
+    d.apPitchSyncValid = Read(bus4_, 35, d.apPitchSync);
+    d.apRollSyncValid = Read(bus4_, 36, d.apRollSync);
+    d.alphaFloor = Byte(44433);
+    d.vmoExceeded = Byte(44434);
+    d.bankOver45 = d.rollValid && std::fabs(d.roll) > 45.0;
+    d.lossOfPrims = !Byte(44450);
+    // Speed envelope; speeds outside 0..1000 m/s count as not given.
+    auto speed = [this](std::size_t offset) {
+        const float s = GetField<float>(block_, offset);
+        return std::isfinite(s) && s > 0.0f && s < 1000.0f ? static_cast<double>(s) : -1.0;
+    };
+    if (GetField<std::int32_t>(block_, 89424) == 1 && speed(89420) > 0.0) d.maxSpeed = speed(89420);
+    else if (GetField<std::int32_t>(block_, 89696) == 1 && speed(89692) > 0.0) d.maxSpeed = speed(89692);
+    else d.maxSpeed = defaultMaxSpeed_;
+    if (speed(89428) > 0.0) d.minSpeed = speed(89428);
+    else if (speed(89700) > 0.0) d.minSpeed = speed(89700);
+    else d.minSpeed = 51.44456333854638;
+    d.mmo = machLimit_;
+    d.minMach = Limit(0.4, Finite(block_, kVlsMach, 0.4), 0.82);
+    const std::int32_t left = GetField<std::int32_t>(block_, 50240);
+    const std::int32_t right = GetField<std::int32_t>(block_, 50244);
+    d.takeoffThrust = left == 4 || left == 5 || right == 4 || right == 5;
+    d.togaThrust = left == 5 || right == 5;
+    d.dmeDistance = FiniteFloat(block_, 51500);
+    d.locDeviation = FiniteFloat(block_, 51504);
+    d.gsDeviation = FiniteFloat(block_, 51508);
+    d.ilsCourse = FiniteFloat(block_, 51512);
+    const double ils = Finite(block_, 98504);
+    d.ilsSignal = static_cast<float>(Limit(0.0, ils, 1.0e7));
+    // Beam data that are not numbers make the beams invalid.
+    d.locValid = Byte(51520) && std::isfinite(GetField<float>(block_, 51504)) && std::isfinite(GetField<float>(block_, 51512));
+    d.gsValid = Byte(51521) && std::isfinite(GetField<float>(block_, 51508));
+    d.cleanConfig = GetField<std::uint8_t>(block_, kSlatFlapCode) == 1;
+    d.v2Speed = Finite(block_, 51056);
+    d.v2Valid = d.v2Speed > 1.0 && d.v2Speed < 200.0;
+    if (!GetField<std::uint8_t>(block_, efisPanel_ + 21))
+        d.navTrack = Normalise180(d.track + Finite(block_, kMagneticVariation));
+    else
+        d.navTrack = d.track;
+    d.navTrackValid = d.trackValid;
+    const bool ownIr = bus1_->IsLriPowered(side_ == 0 ? 4 : 5) || bus1_->IsLriPowered(6);
+    d.attitudeDataValid = d.longAccelValid && d.pitchValid && ownIr;
+    d.altitudeValidCopy = d.baroAltitudeValid;
+    d.elevatorPosition = Finite(block_, 44232);
+    d.aileronPosition = Finite(block_, 44240);
+    d.rudderPosition = Finite(block_, 44248);
+    if (Byte(d.narrowBody ? 159817 : 159818))
+        d.engagePrerequisite = 0;
+    else
+        d.engagePrerequisite = (Byte(159811) || Byte(159812)) && (Byte(159813) || Byte(159814));
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The mode manager of one autopilot channel: which vertical and lateral modes
+// are engaged and armed, from the FCU events, the modes' capture tests, the
+// thrust levers and the flight phase.
+#include "ApBase.h"
+#include "KT_Remember.h"
+
+class ApMode : public ApBase {
+public:
+    ApMode();
+
+    void Reset();
+    void Iterate();
+    void SetPitchMode(int mode) { data_->pitchMode = mode; }
+    void SetLateralMode(int mode) { data_->lateralMode = mode; }
+    void DisarmNav() {
+        if (data_->lateralArmed == 5) data_->lateralArmed = 0;
+    }
+    int GetTraceValue(int mode) const;
+    bool IsApproachArmed() const { return approachArmed_ != 0; }
+
+private:
+    bool Byte(std::size_t offset) const;
+    bool TrackFpa() const;
+    int VsOrFpa() const { return TrackFpa() ? 2 : 1; }
+    int HdgOrTrk() const { return TrackFpa() ? 3 : 1; }
+    static bool IsVerticalApproach(int m) { return m == 6 || m == 7 || m == 13; }
+    static bool IsLateralApproach(int m) { return m == 7 || m == 8 || m == 13; }
+    void CancelApproach(bool keepLateral);
+    bool ManagedVerticalCondition(bool pushed) const;
+    void UpdateYawMode();
+
+    std::uint8_t allOff_ = 1;
+    std::uint8_t firstEngagement_ = 0;
+    std::uint8_t below400_ = 0;
+    std::uint8_t goAroundCapable_ = 0;
+    std::uint8_t lateralApproachOrNone_ = 1;
+    std::uint8_t rollOutLatch_ = 0;
+    double lastFcuSpeed_ = 0.0;
+    std::uint8_t approachArmed_ = 0;
+    std::uint8_t approachActive_ = 0;
+    int lastPitchMode_ = 0;
+    int lastLateralMode_ = 0;
+    int lastPitchArmed_ = 0;
+    int lastLateralArmed_ = 0;
+    std::uint8_t lastReference_ = 0;
+    std::uint8_t apprPushed_ = 0;
+    std::uint8_t locPushed_ = 0;
+    double alignHeight_ = 12.192;
+    int goAroundTrace_ = 0;
+    int otherTrace_ = 0;
+    KT_Remember apprButton_;
+    KT_Remember locButton_;
+    KT_Remember goAround_;
+    KT_Remember spare_;
+};

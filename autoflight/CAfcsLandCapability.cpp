@@ -1,0 +1,73 @@
+// The landing capability: CAT 1, CAT 2, CAT 3 SINGLE or CAT 3 DUAL from the
+// radio altimeters, the electrical split, the autothrust, the displays, the
+// source switching, the slats, the hydraulics and the autopilots.
+#include <algorithm>
+
+#include "ApMain.h"
+#include "BlockField.h"
+#include "CAfcs.h"
+
+namespace {
+constexpr std::size_t kRadioAltitude = 98392;
+}
+
+bool CAfcs::IsAttHdgSwitchingNormal() const {
+    return GetField<std::int32_t>(block_, narrowBodyFamily_ ? 170024 : 97768) == 0;
+}
+
+bool CAfcs::IsAirDataSwitchingNormal() const {
+    return GetField<std::int32_t>(block_, narrowBodyFamily_ ? 170028 : 97772) == 0;
+}
+
+int CAfcs::ComputeLandingCapability() {
+    const bool a = channels_[0]->IsRadioAltimeter1Powered() && channels_[1]->IsRadioAltimeter1Powered();
+    const bool b = channels_[0]->IsRadioAltitudeValid() && channels_[1]->IsRadioAltitudeValid();
+    const bool split = narrowBodyFamily_ ? GetField<std::int32_t>(block_, 157100) != GetField<std::int32_t>(block_, 157180)
+                                         : GetField<std::int32_t>(block_, 55388) != GetField<std::int32_t>(block_, 55468);
+    const bool athrFault = Byte(50238);
+    const bool att = !(GetField<std::int32_t>(block_, 89352) == 5 && GetField<std::int32_t>(block_, 89624) == 5);
+    const bool spd = GetField<std::int32_t>(block_, 89376) == 1 && GetField<std::int32_t>(block_, 89648) == 1;
+    const std::uint8_t config = GetField<std::uint8_t>(block_, 89292);
+    const bool slatFault = Byte(44447) && config != 4 && config != 5 && config != 14 && config != 15;
+    const double ra = GetFiniteField<double>(block_, kRadioAltitude, 0.0);
+    const bool high = ra > 118.872 || GetField<std::int32_t>(block_, 52260) <= 5;
+    const bool land = high || (channels_[0]->IsLand() && channels_[1]->IsLand());
+    const std::size_t* hyd = nullptr;
+    static constexpr std::size_t kWideHyd[3] = {59296, 59376, 59456};
+    static constexpr std::size_t kNarrowHyd[3] = {159064, 159104, 159144};
+    hyd = narrowBodyFamily_ ? kNarrowHyd : kWideHyd;
+    const int pressurised = Byte(hyd[0]) + Byte(hyd[1]) + Byte(hyd[2]);
+    const bool all3 = pressurised == 3, two = pressurised >= 2;
+    const bool anyAp = apEngaged_[0] || apEngaged_[1];
+    if (anyAp) capabilityTimer_ = 3.0;
+    capabilityTimer_ -= dt_;
+    if (capabilityTimer_ < -100.0) capabilityTimer_ = -100.0;
+
+    int c = split ? 4 : 3;
+    if (athrFault && !onGround_) c = 2;
+    if (!IsAirDataSwitchingNormal() || !IsAttHdgSwitchingNormal()) c = std::min(c, 3);
+    if (!att) {
+        capabilityDegraded_ = 1;
+        c = 1;
+    }
+    if (!spd) {
+        capabilityDegraded_ = 1;
+        c = std::min(c, 1);
+    }
+    if (!a) {
+        capabilityDegraded_ = 1;
+        c = std::min(c, 1);
+    }
+    if (!b && approachActive_ && c >= 2) c = 1;
+    if (!onGround_ && c >= 2 && (slatFault || !land || !(all3 || two))) c = 1;
+    if (two && !all3 && !onGround_ && c >= 4) c = 3;
+    if (!anyAp && approachActive_) {
+        if (capabilityTimer_ < 1.0) c = std::min(c, 1);
+        else if (capabilityTimer_ < 2.9) c = std::min(c, 3);
+    }
+    if (capabilityDegraded_ && approachActive_ && c >= 4) c = 3;
+    if (groundTime_ > 30.0 && !anyAp) c = 4;
+    for (ApMain* ch : channels_) ch->SetDualLandCapable(c == 4);
+    if (!approachActive_) capabilityDegraded_ = 0;
+    return c;
+}

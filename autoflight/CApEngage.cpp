@@ -1,0 +1,188 @@
+#include "CApEngage.h"
+
+#include "AfcsFields.h"
+#include "BlockField.h"
+#include "GenericBlockMap.h"
+#include "LogFileClass.h"
+
+using namespace afcs_fields;
+
+namespace {
+constexpr std::size_t kStickOutOfNeutral = 44449;
+constexpr std::size_t kManualTrimByte = 44444;
+constexpr std::size_t kComputerStatus = 44472;  // int32, + 24 per PRIM
+constexpr std::int32_t kOperative = 4;
+}  // namespace
+
+CApEngage::CApEngage()
+    : ApBase("%Z% KTP0001_02 KT-P-0001-02-7504 ApEngage.cpp $Revision: 1.9 $ ",
+             "%Z% KTP0001_02 KT-P-0001-02-7504 ApEngage.h $Revision: 1.3 $ ") {
+    ownButton_.SetBool(false);
+}
+
+bool CApEngage::Byte(std::size_t offset) const { return GetField<std::uint8_t>(block_, offset) != 0; }
+
+void CApEngage::ClearEngagement() {
+    data_->apEngaged = 0;
+    data_->engageAux = 0;
+}
+
+void CApEngage::Reset() {
+    data_->apEngaged = 0;
+    data_->engageAux = 0;
+    data_->apDisengagedLatch = 0;
+    engaged_ = engageInhibited_ = disconnectWarning_ = lossOfDualRequest_ = disconnectIndicated_ = 0;
+    otherButtonPressed_ = 0;
+    ownButton_ = KT_Remember{};
+    otherButton_ = KT_Remember{};
+    ownButton_.SetBool(false);
+    otherButton_.SetBool(false);
+}
+
+bool CApEngage::IsEngageAvailable() {
+    const int mode = data_->pitchMode;
+    data_->engageSpeedOk = mode == 5 || mode == 9 || mode == 10 ? data_->speedTargetValid : 1;
+    return data_->attitudeDataValid && data_->altitudeValidCopy && data_->engagePrerequisite && data_->engageSpeedOk;
+}
+
+bool CApEngage::IsEngageAllowedByPhase() { return IsOnGroundWithoutEngines() || IsAirborneConfirmed(); }
+
+// The timer runs once per step, in Update.
+bool CApEngage::IsAirborneConfirmed() { return airborneTimer_ < 0.0; }
+
+bool CApEngage::IsEngageRequested() { return ownButtonPressed_ && IsEngageAllowedByPhase() && !engageInhibited_; }
+
+bool CApEngage::IsStickOutOfNeutral() const { return Byte(kStickOutOfNeutral); }
+
+bool CApEngage::IsDualAllowed() const {
+    const std::size_t group = kApproachFlags + 5 * static_cast<std::size_t>(otherSide_);
+    const bool approach = Byte(group + 1) || Byte(group + 2) || Byte(group + 3);
+    bool computers;
+    if (data_->narrowBody)
+        computers = GetField<std::int32_t>(block_, 44592) == kOperative && GetField<std::int32_t>(block_, 44616) == kOperative;
+    else
+        computers = GetField<std::int32_t>(block_, kComputerStatus) == kOperative &&
+                    GetField<std::int32_t>(block_, kComputerStatus + 24) == kOperative &&
+                    GetField<std::int32_t>(block_, kComputerStatus + 48) == kOperative;
+    return approach && computers && data_->dualLandCapable;
+}
+
+bool CApEngage::LossOfApproach() {
+    const bool loss = data_->apEngaged && side_ == 1 && Byte(kApproachFlags) && Byte(kApproachFlags + 5) &&
+                      !Byte(kApproachFlags + 6) && !Byte(kApproachFlags + 7) &&
+                      data_->pitchMode != pitch_mode::kGoAround;
+    if (loss) Log().Log("CApEngage::LossOfApproach Disconect Right A/P Loss of Approach");
+    return loss;
+}
+
+void CApEngage::Fire(Reason reason, const char* text) {
+    PostMessage("%s", text);
+    data_->disconnectReason = reason;
+}
+
+bool CApEngage::CheckDisconnect() {
+    const bool e = data_->apEngaged != 0;
+    bool result = false;
+    // A condition that holds on after it has disconnected the autopilot
+    // keeps the warning: it stays until the next engagement.
+    auto warnAndIndicate = [&]() {
+        if (e) disconnectWarning_ = disconnectIndicated_ = 1;
+        result = result || e;
+    };
+    if (IsStickOutOfNeutral()) {
+        Fire(kStick, "A/P disc for Joy Stick Position");
+        warnAndIndicate();
+    }
+    if (data_->enginesRunning != 0 && data_->takeoffThrust && data_->onGround && e) {
+        Fire(kTakeoffThrust, "A/P disc for T/O thrust set on ground");
+        result = true;
+    }
+    if (engageInhibited_ && e) {
+        Fire(kEngageLost, "A/P disc. from internal or input failure");
+        disconnectWarning_ = disconnectIndicated_ = 1;
+        result = true;
+    }
+    if (data_->alphaFloor) {
+        Fire(kAlphaFloor, "A/P disc. from Alpha Floor being triggered");
+        warnAndIndicate();
+    }
+    if (data_->vmoExceeded) {
+        Fire(kOverspeed, "A/P disc. from VMO/MMO exceedance");
+        warnAndIndicate();
+    }
+    if (Byte(kManualTrimByte)) {
+        Fire(kManualTrim, "A/P disc. for Manual Trim");
+        warnAndIndicate();
+    }
+    if (data_->bankOver45) {
+        Fire(kBank, "A/P disc. for bank > 45 deg");
+        warnAndIndicate();
+    }
+    if (data_->lossOfPrims) {
+        Fire(kLossOfPrims, "A/P disc. for loss of PRIMs");
+        warnAndIndicate();
+    }
+    if (LossOfApproach()) {
+        Fire(kEndOfDual, "A/P disc. from end of Dual A/P mode");
+        result = result || e;
+    }
+    const bool otherPressedNow = side_ == 0 ? data_->ap2Pushbutton : data_->ap1Pushbutton;
+    if (ownButtonPressed_ && !otherPressedNow && e) {
+        Fire(kFcuButton, "A/P disc. from FCU switch");
+        disconnectWarning_ = disconnectIndicated_ = 1;
+        result = true;
+    }
+    if (disconnectButtons_.Rising()) {
+        Fire(kDisconnectButton, "A/P disc. from joy stick disconect switch");
+        if (e) data_->apDisengagedLatch = 1;
+        disconnectWarning_ = e;
+        result = result || e;
+    }
+    if (lossOfDualRequest_) {
+        Fire(kLossOfDual, "A/P disc from Loss of dual A/P mode");
+        data_->apDisengagedLatch = 1;
+        lossOfDualRequest_ = 0;
+        result = true;
+    }
+    if (Byte(GenericBlock::kRepositionInProgress)) {
+        Fire(kReposition, "A/P disc. for Reposition/Reset sim function");
+        data_->apDisengagedLatch = 1;
+        disconnectWarning_ = 0;
+        result = true;
+    }
+    if (otherButtonPressed_ && e && !IsDualAllowed()) {
+        Fire(kSwap, "A/P swap to other side");
+        data_->apDisengagedLatch = 1;
+        result = true;
+    }
+    if (CheckMinimums() && data_->pitchMode == pitch_mode::kFinal) {
+        Fire(kMinimums, "A/P disc for Minimums in Non ILS approach");
+        data_->apDisengagedLatch = e;
+        disconnectWarning_ = e;
+        result = result || e;
+    }
+    return result;
+}
+
+void CApEngage::Update() {
+    if (data_->apEngaged) data_->apDisengagedLatch = 0;
+    if (data_->onGround) airborneTimer_ = 5.0;
+    else if (airborneTimer_ > -1.0) airborneTimer_ -= data_->dt;
+    disconnectButtons_.SetBool(Byte(88388) || Byte(88472) || Byte(88552));
+    engageInhibited_ = !IsEngageAvailable();
+    const bool own = side_ == 0 ? data_->ap1Pushbutton : data_->ap2Pushbutton;
+    const bool other = side_ == 0 ? data_->ap2Pushbutton : data_->ap1Pushbutton;
+    ownButton_.SetBool(own);
+    ownButtonPressed_ = ownButton_.Rising();
+    otherButton_.SetBool(other);
+    otherButtonPressed_ = otherButton_.Rising();
+    const bool disconnect = CheckDisconnect();
+    engaged_ = (IsEngageRequested() || engaged_) && !disconnect;
+    data_->apEngaged = engaged_;
+    data_->engageAux = IsEngageAllowedByPhase();
+    data_->disconnectButton = Byte(88388);
+    if (other || data_->apEngaged) {
+        disconnectWarning_ = 0;
+        disconnectIndicated_ = 0;
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Fields of other systems that the SD formatter reads by offset: the warning
+// logic's SD words and status lines, the flight phases, the doors, APU,
+// engine start, gear, slat/flap and thrust-lever fields of the page
+// selection, the battery and emergency-test bytes, the clock and the
+// narrow-body weight computer.
+#include <cstddef>
+
+#include "GenericBlockMap.h"
+
+namespace sdinputs {
+// ---- The warning logic ----
+inline constexpr std::size_t kEcamPhase = GenericBlock::kEcamPhase;  // int32, 1..11
+inline constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;  // int32, 5 descent, 6 approach
+inline constexpr std::size_t kCallUpPage = 52300;     // int32: 17 STATUS, 100 next STATUS page, 127 phase default
+inline constexpr std::size_t kWarningPage = 52304;    // int32: the page of the warning shown, 127 none
+inline constexpr std::size_t kCallUpFlag = 52308;     // byte
+inline constexpr std::size_t kWarningShown1 = 52309;  // bytes set together
+inline constexpr std::size_t kWarningShown2 = 52310;
+inline constexpr std::size_t kClrLight = 52337;       // byte
+inline constexpr std::size_t kWarningStatusLines = 52368;    // five 24-character lines
+
+// ---- Page selection, wide body / narrow body ----
+inline constexpr std::size_t kDoors = 50184, kNarrowDoors = 159233;  // 12 bytes, 2 apart
+inline constexpr int kDoorCount = 12;
+inline constexpr std::size_t kApuMaster = 97112, kNarrowApuMaster = 169447;
+inline constexpr std::size_t kStartSelectorA = 97761, kNarrowStartSelectorA = 170016;
+inline constexpr std::size_t kStartSelectorB = 97759, kNarrowStartSelectorB = 170014;
+inline constexpr std::size_t kEmergencyTestByte = 97317, kNarrowEmergencyTestByte = 169498;
+inline constexpr std::size_t kBattery1 = 169371;  // both types: "BAT OFF" while both are 0
+inline constexpr std::size_t kBattery2 = 169372;
+inline constexpr std::size_t kApuAvailable = 47217;
+inline constexpr std::size_t kGearLever = 97495;  // wide body; 0 down
+inline constexpr std::size_t kFlightControlCheck = 44437;
+inline constexpr std::size_t kFlapsClean = 44438;
+inline constexpr std::size_t kMeanSlat = 44424;   // float
+inline constexpr std::size_t kThrustLever1 = 47840, kThrustLever2 = 47888;  // doubles
+// Per engine: the FADEC's copy of the master switch and a second FADEC byte.
+inline constexpr std::size_t kEngineBytes[2][2] = {{60598, 60605}, {60774, 60781}};
+inline constexpr std::size_t kNarrowEngineBytes[2][2] = {{98630, 169567}, {98658, 169568}};
+inline constexpr std::size_t kSlatsMoving = 44435;
+inline constexpr std::size_t kSlatLeft = 44280, kSlatRight = 44288;  // doubles
+
+// ---- STATUS ----
+inline constexpr std::size_t kLandingCapability = 98800;  // int32
+inline constexpr std::size_t kSlatFlapByte1 = 44441;
+inline constexpr std::size_t kSlatFlapByte2 = 44446;
+
+// ---- Permanent data ----
+inline constexpr std::size_t kClockValid = 58688;
+inline constexpr std::size_t kClockHours = 58692, kClockMinutes = 58696, kClockSeconds = 58700;  // int32
+inline constexpr std::size_t kNarrowWeightComputer = 158604;  // byte
+inline constexpr std::size_t kNarrowWeightState = 158608;     // int32, 1 normal
+inline constexpr int kGrossWeightSignal = 119;  // bus 3, kilograms
+inline constexpr int kCgSignal = 120;           // bus 3
+inline constexpr int kNarrowWeightLri = 63;
+inline constexpr int kGearDiscretes = 56;       // bus 3, narrow body: bits 0, 2 and 3 gear down
+inline constexpr int kGearLri = 28;
+
+// ---- Display ----
+inline constexpr std::size_t kShownSdCode = 91032;  // int32, the SD record's page code
+inline constexpr std::size_t kAircraftFit = 98808;  // int32
+}  // namespace sdinputs

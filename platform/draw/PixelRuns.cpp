@@ -1,0 +1,64 @@
+#include "PixelRuns.h"
+
+#include <algorithm>
+
+#include "Picture.h"
+
+namespace draw {
+
+bool ReadRuns(const std::uint8_t* alpha, int stride, int width, int height, int originX, int originY,
+              RunImage& image) {
+    image = RunImage{};
+    Rect box{width, height, -1, -1};
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = alpha + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < width;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && row[x] == 0xFF) ++x;
+            if ((x < width && row[x] != 0) || start == 0 || x == width || y == 0 || y == height - 1) {
+                image.runs = {};
+                return false;
+            }
+            image.runs.push_back(PixelRun{static_cast<std::int16_t>(y - originY),
+                                          static_cast<std::int16_t>(start - originX),
+                                          static_cast<std::uint16_t>(x - start)});
+            box.left = std::min(box.left, start);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y + 1);
+        }
+    }
+    image.box = image.runs.empty()
+                    ? Rect{}
+                    : Rect{box.left - originX, box.top - originY, box.right - originX, box.bottom - originY};
+    image.runs.shrink_to_fit();
+    image.kept = true;
+    return true;
+}
+
+void PaintRuns(const RunImage& image, int x, int y, Picture& target, const Rect& clip, std::uint32_t pixel,
+               Rect& dirty) {
+    const Rect box{std::max(clip.left, x + image.box.left), std::max(clip.top, y + image.box.top),
+                   std::min(clip.right, x + image.box.right), std::min(clip.bottom, y + image.box.bottom)};
+    if (box.IsEmpty()) return;
+    for (const PixelRun& run : image.runs) {
+        const int row = y + run.dy;
+        if (row < box.top || row >= box.bottom) continue;
+        const int from = std::max(box.left, x + run.dx);
+        const int to = std::min(box.right, x + run.dx + run.length);
+        if (from < to) {
+            std::uint32_t* first = target.Row(row) + from;
+            std::fill(first, first + (to - from), pixel);
+        }
+    }
+    dirty.left = std::min(dirty.left, box.left);
+    dirty.top = std::min(dirty.top, box.top);
+    dirty.right = std::max(dirty.right, box.right);
+    dirty.bottom = std::max(dirty.bottom, box.bottom);
+}
+
+}  // namespace draw

@@ -1,0 +1,39 @@
+#pragma once
+// What the drawing caches keep of a drawing Cairo made once: the pixels it
+// inked, as runs along the rows relative to an anchor point, read from an
+// alpha picture. The canvas draws without antialiasing, so every pixel is
+// either inked or left alone, and painting the runs in a colour gives what
+// Cairo gives in that colour.
+#include <cstdint>
+#include <vector>
+
+#include "DrawTypes.h"
+
+namespace draw {
+
+class Picture;
+
+struct PixelRun {
+    std::int16_t dy;
+    std::int16_t dx;
+    std::uint16_t length;
+};
+
+struct RunImage {
+    std::vector<PixelRun> runs;
+    Rect box;           // bounds of the runs, relative to the anchor
+    bool kept = false;  // false: the drawing is left to Cairo
+};
+
+// The inked pixels of an alpha picture as runs relative to (originX, originY)
+// of the picture. False, with the image empty and not kept, when a pixel is
+// partly inked or ink touches the picture's edge (the drawing may not fit).
+bool ReadRuns(const std::uint8_t* alpha, int stride, int width, int height, int originX, int originY,
+              RunImage& image);
+
+// Paints the runs anchored at (x, y) with the pixel value, within the clip
+// (which lies inside the target); grows `dirty` by the part it painted.
+void PaintRuns(const RunImage& image, int x, int y, Picture& target, const Rect& clip, std::uint32_t pixel,
+               Rect& dirty);
+
+}  // namespace draw

@@ -1,0 +1,127 @@
+#pragma once
+// What the drawing caches share: entries by key in a least-recently-used
+// table of bounded size, the hit and miss counts, the switch that turns a
+// cache off (everything is then drawn through Cairo, for comparisons), the
+// lock its users hold while they draw from its entries, and a scratch alpha
+// picture to make entries in.
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace draw {
+
+// Entries by key, the most recently used first; at most `capacity` of them.
+template <class Key, class Value, class Hash>
+class LruTable {
+public:
+    // The entry, made the most recently used; null when there is none.
+    Value* Find(const Key& key) {
+        const auto found = index_.find(key);
+        if (found == index_.end()) return nullptr;
+        order_.splice(order_.begin(), order_, found->second);
+        return &found->second->second;
+    }
+    // A new entry (the key must not be there); older ones may go.
+    Value& Insert(const Key& key) {
+        order_.emplace_front(key, Value{});
+        index_.emplace(key, order_.begin());
+        Trim();
+        return order_.front().second;
+    }
+    void SetCapacity(std::size_t capacity) {
+        capacity_ = capacity < 1 ? 1 : capacity;
+        Trim();
+    }
+    std::size_t Capacity() const { return capacity_; }
+    std::size_t Size() const { return order_.size(); }
+    std::uint64_t Evictions() const { return evictions_; }
+    void Clear() {
+        index_.clear();
+        order_.clear();
+        evictions_ = 0;
+    }
+
+private:
+    void Trim() {
+        while (order_.size() > capacity_) {
+            index_.erase(order_.back().first);
+            order_.pop_back();
+            ++evictions_;
+        }
+    }
+
+    std::list<std::pair<Key, Value>> order_;
+    std::unordered_map<Key, typename std::list<std::pair<Key, Value>>::iterator, Hash> index_;
+    std::size_t capacity_ = 1;
+    std::uint64_t evictions_ = 0;
+};
+
+struct CacheStatistics {
+    std::uint64_t hits = 0;
+    std::uint64_t misses = 0;
+    std::uint64_t evictions = 0;
+    std::size_t entries = 0;
+};
+
+template <class Key, class Value, class Hash>
+class RunCache {
+public:
+    void SetEnabled(bool on) { enabled_.store(on, std::memory_order_relaxed); }
+    bool IsEnabled() const { return enabled_.load(std::memory_order_relaxed); }
+    // At least one entry; the least recently used go at once when it shrinks.
+    void SetCapacity(std::size_t entries) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        table_.SetCapacity(entries);
+    }
+    std::size_t Capacity() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return table_.Capacity();
+    }
+    void Clear() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        table_.Clear();
+        hits_ = misses_ = 0;
+    }
+    CacheStatistics GetStatistics() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return CacheStatistics{hits_, misses_, table_.Evictions(), table_.Size()};
+    }
+    // Held while drawing from the entries.
+    std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(mutex_); }
+    // A zeroed alpha picture of at least the size. Under Lock().
+    std::uint8_t* Scratch(std::size_t bytes) {
+        if (scratch_.size() < bytes) scratch_.resize(bytes);
+        std::fill(scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(bytes), 0);
+        return scratch_.data();
+    }
+
+protected:
+    explicit RunCache(std::size_t capacity) { table_.SetCapacity(capacity); }
+    // Under Lock(): the key's entry, made the most recently used; a new one
+    // (`found` false) when there was none. Valid until the next call.
+    Value& Entry(const Key& key, bool& found) {
+        if (Value* value = table_.Find(key)) {
+            ++hits_;
+            found = true;
+            return *value;
+        }
+        ++misses_;
+        found = false;
+        return table_.Insert(key);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::atomic<bool> enabled_{true};
+    LruTable<Key, Value, Hash> table_;
+    std::uint64_t hits_ = 0;
+    std::uint64_t misses_ = 0;
+    std::vector<std::uint8_t> scratch_;
+};
+
+}  // namespace draw

@@ -1,0 +1,10 @@
+#include "ShapeCache.h"
+
+namespace draw {
+
+ShapeCache& ShapeCache::Instance() {
+    static ShapeCache cache;
+    return cache;
+}
+
+}  // namespace draw

@@ -1,0 +1,44 @@
+#pragma once
+// Fields of other systems that the GPWS and the TCAS read by offset: the
+// landing gear, the autopilot, the flight management, the flaps, the
+// glareshield and GPWS push buttons, the options and the flight warning.
+// Their owners' area structs take their place as those systems are built.
+#include <cstddef>
+
+namespace survinputs {
+// Landing gear.
+inline constexpr std::size_t kLgciu1Healthy = 49147;     // byte, read with the other inputs
+inline constexpr std::size_t kLgciu1Valid = 59552;       // byte, the same as the other systems see it
+inline constexpr std::size_t kGearLeverUp = 97495;       // byte: 1 up
+
+// Autopilot and flight management.
+inline constexpr std::size_t kPitchMode = 50512;         // int32: 6 to 8 and 13 approach, 9 take-off, 10 go-around
+inline constexpr std::size_t kFmgc1Healthy = 51024;      // byte
+inline constexpr std::size_t kLandingConfig3 = 95413;    // byte, selected on the FMGC
+inline constexpr std::size_t kNearestAirportDistance = 48512;  // double, m
+
+// Flaps.
+inline constexpr std::size_t kFlapComputer1Flag = 62621;  // byte
+inline constexpr std::size_t kFlapComputer2Flag = 62653;  // byte
+inline constexpr std::size_t kFlapConfiguration = 62808;  // int32: 3 and 4 land
+
+// Glareshield push buttons and lights of the GPWS.
+inline constexpr std::size_t kGpwsButtonCaptain = 97655;
+inline constexpr std::size_t kGpwsButtonFirstOfficer = 97663;
+inline constexpr std::size_t kTerrOnNdCaptain = 97667;
+inline constexpr std::size_t kTerrOnNdFirstOfficer = 97502;
+inline constexpr std::size_t kTerrOnNdEnable = 56920;    // byte of the lights system
+inline constexpr std::size_t kPullUpLightCaptain = 96860;
+inline constexpr std::size_t kGpwsLightCaptain = 96861;
+inline constexpr std::size_t kPullUpLightFirstOfficer = 96875;
+inline constexpr std::size_t kGpwsLightFirstOfficer = 96876;
+inline constexpr std::size_t kTerrOnNdLightFirstOfficer = 96801;
+inline constexpr std::size_t kTerrOnNdLightCaptain = 96904;
+inline constexpr std::size_t kAuralCancel = 97788;        // int32: 1 cancels the sounding GPWS code
+
+// The terrain program's data keep arriving (terrain model).
+inline constexpr std::size_t kTerrainDataLive = 48744;   // byte
+
+// Flight warning: TCAS forced to TA only.
+inline constexpr std::size_t kTcasTaOnlyRequest = 98557;  // byte
+}  // namespace survinputs

@@ -1,0 +1,168 @@
+// An ILS approach flown by autopilot 1 through the real flight controls and
+// navigation receivers: London Heathrow 27L (109.50) of the sample database,
+// from 12 NM on a 30-degree intercept at 3000 ft with flaps FULL, to the
+// flare and the touchdown. The thrust holds the approach speed as the test
+// sets it.
+#include <cmath>
+#include <cstdio>
+
+#include "AfcsFields.h"
+#include "CNavRadioSystem.h"
+#include "FlightControlsFixture.h"
+#include "FmsNavigationArea.h"
+#include "RadioTuningArea.h"
+#include "SampleNavData.h"
+#include "TerrainOut.h"
+
+namespace {
+using namespace fctest;
+using namespace afcs_fields;
+using namespace sample_nav;
+
+class IlsApproachTest : public FlightControlsTest {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(Load()); }
+    void SetUp() override {
+        FlightControlsTest::SetUp();
+        RunwayManager runways;
+        const int r27L = runways.FindRunway("EGLL27L");
+        const int r09R = runways.FindRunway("EGLL09R");
+        ASSERT_GT(r27L, 0);
+        ASSERT_TRUE(runways.GetRunwayRecord(r27L, &runway_));
+        RunwayRecord far{};
+        ASSERT_TRUE(runways.GetRunwayRecord(r09R, &far));
+        threshold_ = {runway_.longitude, runway_.latitude};
+        end_ = {far.longitude, far.latitude};
+        course_ = CourseDeg(threshold_, end_);
+        radios_ = std::make_unique<CNavRadioSystem>(block_);
+        radios_->SelectFitSources(8);
+    }
+    void TearDown() override {
+        radios_.reset();
+        FlightControlsTest::TearDown();
+    }
+    void Tune() {
+        auto* t = GenericBlock::AreaAt<TerrainOutputArea>(block_);
+        for (TerrainAirportEntry& e : t->airports) e = {-1, {}, 1000000.0, 0.0};
+        t->airports[0].index = AirportManager().FindAirportIndex("EGLL");
+        t->airports[0].distance = 20000.0;
+        GenericBlock::AreaAt<FmsNavigationArea>(block_)->selectedIlsCourse =
+            static_cast<std::uint32_t>(std::lround(course_ - D(48496)));
+        for (int side = 0; side < 2; ++side) {
+            auto& tuning = GenericBlock::AreaAt<RadioTuningArea>(block_)->side[side];
+            tuning.manualIlsEntry = 1;
+            tuning.manualIlsFrequency = 109.5;
+        }
+    }
+    void Fly(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            Step();
+            if (++cycle_ % 4 == 2) radios_->Iterate(4.0 * kDt);
+            // The thrust holds the approach speed.
+            const double error = speed_ - Cas();
+            thrustIntegral_ += 2000.0 * error * kDt;
+            Rig().SetThrust(std::max(0.0, thrustIntegral_ + 20000.0 * error));
+        }
+    }
+    double Along() const {
+        const LonLat p{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+        const double d = GetGreatCircleDistance(&threshold_, &p);
+        return d * std::cos((CourseDeg(threshold_, p) - course_) * 0.017453292519943295);
+    }
+    double Lateral() const {
+        const LonLat p{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+        const double d = GetGreatCircleDistance(&threshold_, &p);
+        return d * std::sin((CourseDeg(threshold_, p) - course_) * 0.017453292519943295);
+    }
+    std::int32_t Word(int i) const { return GetField<std::int32_t>(block_, kPitchModeWord + 4 * i); }
+
+    RunwayRecord runway_{};
+    LonLat threshold_{}, end_{};
+    double course_ = 0.0;
+    std::unique_ptr<CNavRadioSystem> radios_;
+    int cycle_ = 0;
+    double speed_ = 140.0 * kKnot;
+    double thrustIntegral_ = 0.0;
+};
+
+TEST_F(IlsApproachTest, CapturesTheBeamsAndLandsOnTheRunway) {
+    Set<double>(GenericBlock::kTerrainAltitude, runway_.elevation);
+    Rig().SetGearDown(true);
+    Lever(4);
+    // 12 NM out, 1.5 NM right of the centre line, converging at 30 degrees.
+    const LonLat onLine = From(threshold_, std::fmod(course_ + 180.0, 360.0), 12.0 * kMetresPerNm);
+    const LonLat start = From(onLine, std::fmod(course_ + 90.0, 360.0), 1.5 * kMetresPerNm);
+    const double heading = std::fmod(course_ - 30.0 + 360.0, 360.0);
+    SimManager manager(block_);
+    Rig().SetThrust(120000.0);
+    for (int pass = 0; pass < 4; ++pass) {
+        manager.RepositionInAir({start.latitude, start.longitude, heading, 3000.0 * kFoot, kMidFuel, speed_, 4.0, 0.0, 0.0, 0.0});
+        for (int i = 0; i < 60 * 300 && Byte(kRepositionInProgress); ++i) Rig().Step();
+        Set<std::int32_t>(kSimStateWord, 3);
+        if (pass == 3) break;
+        Rig().SetThrust(Rig().GetThrust() - Motion().totalMass * Rig().Out().ax);
+        Rig().Run(pass == 0 ? 25.0 : 2.0);  // the flaps run out
+    }
+    // The trim flies on: put the aircraft back at the start, as it is.
+    for (const auto& [index, value] : {std::pair<int, double>{GenericBlock::kIcLatitude, start.latitude},
+                                       std::pair<int, double>{GenericBlock::kIcLongitude, start.longitude}}) {
+        const int record = GenericBlock::InitialConditionRecord(index);
+        Set<double>(GenericBlock::InitialConditionValueOffset(record), value);
+        Set<std::uint8_t>(GenericBlock::InitialConditionValidOffset(record), 1);
+    }
+    Rig().Step();
+    thrustIntegral_ = Rig().GetThrust();
+    Tune();
+    Set<double>(kSpeedTarget, 140.0);
+    Set<double>(kAltitudeTarget, 30.0);
+    Set<double>(kFcuAltitudeMetres, 3000.0 * kFoot);
+    Set<double>(kHeadingTarget, std::round(heading - D(48496)));
+    Set<std::uint8_t>(kSpeedTargetValid, 1);
+    Set<float>(kMda, -1.0f);
+    Set<float>(kDh, static_cast<float>(200.0 * kFoot));
+    Set<std::uint8_t>(kEfisOutputs + 16, 1);
+    Fly(60);
+    Set<std::uint8_t>(kFcuPanel + 5, 1);
+    Fly(2);
+    Set<std::uint8_t>(kFcuPanel + 5, 0);
+    Fly(60);
+    ASSERT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
+    Set<std::uint8_t>(kApprPushButton, 1);
+    Fly(2);
+    Set<std::uint8_t>(kApprPushButton, 0);
+    ASSERT_EQ(Word(3), 7) << "LOC armed";
+
+    double t = 0.0, flareHeight = -1.0, worstLoc = 0.0, worstGs = 0.0;
+    double seen[5] = {-1, -1, -1, -1, -1};  // LOC*, LOC, G/S*, G/S, LAND
+    for (int i = 0; i < 60 * 600 && !Rig().OnGround(); ++i) {
+        Fly();
+        t += kDt;
+        const double ra = D(98392);
+        if (seen[0] < 0 && Word(2) == 8) seen[0] = t;
+        if (seen[1] < 0 && Word(2) == 7) seen[1] = t;
+        if (seen[2] < 0 && Word(0) == 6) seen[2] = t;
+        if (seen[3] < 0 && Word(0) == 7) seen[3] = t;
+        if (seen[4] < 0 && GetField<char>(block_, kFmaArea + kFmaCombined) == 'L') seen[4] = t;
+        if (flareHeight < 0 && Word(0) == 8) flareHeight = ra / kFoot;
+        if (ra < 1000.0 * kFoot && ra > 200.0 * kFoot && seen[3] > 0) {
+            worstLoc = std::max(worstLoc, std::fabs(static_cast<double>(GetField<float>(block_, 51504))));
+            worstGs = std::max(worstGs, std::fabs(static_cast<double>(GetField<float>(block_, 51508))));
+        }
+    }
+    std::printf("LOC* %.0f s, LOC %.0f, G/S* %.0f, G/S %.0f, LAND %.0f; flare at %.0f ft; loc %.3f gs %.3f; touchdown %.0f m past the threshold, %.1f m off the centre line\n",
+                seen[0], seen[1], seen[2], seen[3], seen[4], flareHeight, worstLoc, worstGs, Along(), Lateral());
+    RecordProperty("touchdown_along_m", std::to_string(Along()));
+    RecordProperty("touchdown_lateral_m", std::to_string(Lateral()));
+    RecordProperty("loc_deviation_deg", std::to_string(worstLoc));
+    RecordProperty("gs_deviation_deg", std::to_string(worstGs));
+    for (double s : seen) EXPECT_GT(s, 0.0);
+    EXPECT_TRUE(Rig().OnGround());
+    EXPECT_LT(worstLoc, 0.1);
+    EXPECT_LT(worstGs, 0.2);
+    EXPECT_NEAR(flareHeight, 50.0, 10.0);
+    EXPECT_GT(Along(), 0.0);
+    EXPECT_LT(Along(), 2000.0);
+    EXPECT_LT(std::fabs(Lateral()), 22.0);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The mode laws on a channel record of the test's own, with their gains in a
+// real block.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "../Classes/GenericBlockFixture.h"
+#include "AltAcquire.h"
+#include "ApInterface.h"
+#include "ApPitch.h"
+#include "HeadingSelect.h"
+#include "Loc.h"
+#include "TrackSelect.h"
+#include "VerticalSpeed.h"
+
+namespace {
+
+class LawTest : public GenericBlockTest {
+protected:
+    void SetUp() override {
+        GenericBlockTest::SetUp();
+        std::memset(static_cast<void*>(&d_), 0, sizeof d_);
+        d_.dt = 1.0 / 60.0;
+        d_.cas = 130.0;
+    }
+    template <class T>
+    void Bind(T& law) {
+        law.Initialise(&d_, block_, 0);
+    }
+    ApChannelData d_;
+};
+
+TEST_F(LawTest, HeadingSelectErrorTermLimitedToThirtyDegreesOfBank) {
+    HeadingSelect law;
+    Bind(law);
+    law.Configure();
+    struct Case {
+        double heading, target, yawRate, bank;
+    };
+    const Case cases[] = {
+        {90.0, 110.0, 0.0, 30.0},       // 20 x 1.9 = 38, limited
+        {90.0, 95.0, 0.0, 9.5},
+        {350.0, 10.0, 0.0, 30.0},       // through north: +20, not -340
+        {10.0, 355.0, 0.0, -28.5},
+        {90.0, 95.0, 1.0, 9.5 - 2.5 * 1.3 * (1.0 / 60.0 / 0.25)},  // the rate lag's first step at 130 m/s
+    };
+    for (const Case& c : cases) {
+        d_.heading = c.heading;
+        d_.fcuHeading = c.target;
+        d_.yawRate = 0.0;
+        law.Compute(true);
+        d_.yawRate = c.yawRate;
+        EXPECT_NEAR(law.Compute(false), c.bank, 0.05) << c.heading << " " << c.target;
+    }
+}
+
+TEST_F(LawTest, VerticalSpeedErrorIsLimitedToEightMetresPerSecond) {
+    VerticalSpeed law;
+    Bind(law);
+    law.Configure();
+    d_.verticalSpeed = 0.0;
+    EXPECT_NEAR(law.Command(20.0), 8.0 * 1.4, 1e-12);  // 11.2
+    d_.vertAccelValid = 1;
+    d_.vertAccel = 1.0;
+    EXPECT_NEAR(law.Command(1.0), 1.4 - 0.5, 1e-12);
+    // A gain that is not a number in the block is its set-up value.
+    SetField<double>(block_, 131360, std::nan(""));
+    EXPECT_NEAR(law.Command(1.0), 1.4 - 0.5, 1e-12);
+    // The selection is followed at 1 m/s per second.
+    d_.vertAccelValid = 0;
+    d_.fcuVerticalSpeed = 10.0;
+    law.Compute(true);
+    for (int i = 0; i < 300; ++i) law.Compute(false);
+    EXPECT_NEAR(d_.pitchInnerDebug[0], 5.0, 0.05);
+    d_.fcuVerticalSpeed = 40.0;
+    for (int i = 0; i < 60 * 40; ++i) law.Compute(false);
+    EXPECT_NEAR(d_.pitchInnerDebug[0], VerticalSpeed::kLimit, 1e-9);
+}
+
+TEST_F(LawTest, AltitudeAcquireApproachesExponentiallyAtNoMoreThanTheEntryRate) {
+    VerticalSpeed vs;
+    Bind(vs);
+    vs.Configure();
+    AltAcquire law;
+    Bind(law);
+    law.SetVerticalSpeedLaw(&vs);
+    struct Case {
+        double dh, entry, target;
+    };
+    for (const Case& c : {Case{30.0, 10.0, 2.0}, Case{10.0, 10.0, 1.016}, Case{300.0, 10.0, 10.0},
+                          Case{-30.0, 0.5, -0.5}}) {
+        d_.fcuAltitude = 3000.0;
+        d_.baroAltitude = 3000.0 - c.dh;
+        d_.verticalSpeed = c.dh > 0 ? c.entry : -c.entry;
+        law.Compute(true);
+        EXPECT_NEAR(law.GetTargetVerticalSpeed(), c.target, 1e-9) << c.dh;
+    }
+    // Capture: climbing at 10 m/s, D = 300 m.
+    d_.pitchMode = 5;
+    d_.verticalSpeed = 10.0;
+    d_.baroAltitude = 3000.0 - 250.0;
+    for (int i = 0; i < 130; ++i) law.ShouldCapture();  // past the 2-s hold of a new selection
+    EXPECT_TRUE(law.ShouldCapture());
+    d_.baroAltitude = 3000.0 - 400.0;
+    EXPECT_FALSE(law.ShouldCapture());
+}
+
+TEST_F(LawTest, LocalizerBankLimitNearTheGround) {
+    Loc law;
+    Bind(law);
+    law.SetUp();
+    d_.trackValid = d_.locValid = 1;
+    d_.ilsCourse = 90.0f;
+    d_.track = 150.0;  // far off: the law asks for full bank
+    d_.ilsSignal = 20000.0f;
+    d_.radioAltitudeValid = 1;
+    struct Case {
+        double height, limit;
+    };
+    for (const Case& c : {Case{10.0, 15.0}, Case{20.0, 30.0}, Case{2.0, 3.0}}) {
+        d_.radioAltitude = c.height;
+        EXPECT_NEAR(std::fabs(law.Compute(true)), c.limit, 1e-9) << c.height;
+    }
+}
+
+TEST_F(LawTest, TrackLawCrossingNorthKeepsItsCommand) {
+    TrackSelect law;
+    Bind(law);
+    law.SetUpFilters();
+    d_.fcuHeading = 10.0;
+    d_.track = 355.0;
+    law.Compute(true);
+    double worst = 0.0;
+    // The track turns through north toward the selection at 3 degrees per second.
+    for (int i = 0; i < 300; ++i) {
+        d_.track = std::fmod(355.0 + i * 0.05, 360.0);
+        const double command = law.Compute(false);
+        worst = std::fmax(worst, std::fabs(command - (10.0 - (355.0 + i * 0.05 - 360.0)) * 1.5));
+    }
+    EXPECT_LT(worst, 6.0);
+}
+
+TEST_F(LawTest, TurnCompensationTakesTheBankInDegrees) {
+    ApPitch pitch;
+    Bind(pitch);
+    d_.pitchMode = 1;
+    pitch.SetGains(1);
+    d_.roll = 30.0;
+    pitch.Iterate(0.0, d_.dt);
+    // (1 - cos^2 30) x 3 = 0.75, times the proportional gain 1.5.
+    EXPECT_NEAR(d_.pitchCommand, 0.75 * 1.5, 1e-9);
+}
+
+TEST_F(LawTest, SynchronisationRoundsToTheNearestKnotAndHundredFeetPerMinute) {
+    ApInterface in;
+    in.Initialise(&d_, block_, 0);
+    d_.minSpeed = 50.0;
+    d_.vsPreviewSteps = 0;
+    struct Case {
+        double vs, window;
+    };
+    for (const Case& c : {Case{-2.5, -500.0}, Case{2.5, 500.0}, Case{-0.2, -0.0}, Case{-1.0, -200.0}}) {
+        in.SynchroniseVerticalSpeed(c.vs);
+        EXPECT_EQ(in.GetSyncBlock().entry[FcuSyncBlock::kVerticalSpeed].value, c.window) << c.vs;
+    }
+    in.SynchroniseSpeed(0.0, 128.6);  // 249.98 kt
+    EXPECT_EQ(in.GetSyncBlock().entry[FcuSyncBlock::kSpeed].value, 250.0f);
+    EXPECT_EQ(d_.fcuSyncHold, 10);
+}
+
+}  // namespace

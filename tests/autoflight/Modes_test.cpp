@@ -1,0 +1,136 @@
+// Mode arming, engagement and reversion, read back through the FMA cells and
+// the published mode words.
+#include "AfcsFixture.h"
+
+namespace aftest {
+namespace {
+
+TEST_F(AfcsTest, FirstEngagementInFlightIsVerticalSpeedAndHeading) {
+    EngageInFlight();
+    EXPECT_EQ(Word(kPitchModeWord), 1);
+    EXPECT_EQ(Word(kPitchModeWord + 8), 1);
+    EXPECT_EQ(Cell(0, kFmaLateral).text, "HDG");
+    EXPECT_EQ(Cell(1, kFmaEngagement).text, "AP 1");
+    EXPECT_EQ(Cell(0, kFmaEngagement + 16).text, "1 FD 2");
+    // V/S window -1000 ft/min: the cell with its value, split at '@'.
+    sensors_->Fcu(250.0, 5000.0, 90.0, -1000.0);
+    Step(2);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(Cell(side, kFmaVertical).text, " V/S @-1000");
+        EXPECT_EQ(Cell(side, kFmaVertical).attribute & 0xfdff, 0x8012);
+    }
+}
+
+TEST_F(AfcsTest, AltitudeKnobPulledClimbsOpenAndCapturesTheAltitude) {
+    EngageInFlight();
+    sensors_->Fcu(250.0, 13000.0, 90.0);  // 3000 ft above
+    Run(3.0);
+    Press(14, 2);
+    EXPECT_EQ(Word(kPitchModeWord), 5);
+    EXPECT_EQ(Cell(0, kFmaVertical).text, "OP CLB");
+    EXPECT_EQ(Cell(0, kFmaVertical).attribute, 0x0211);
+    EXPECT_EQ(Cell(0, kFmaVertical + 16).text, "ALT");
+    EXPECT_EQ(Cell(0, kFmaVertical + 16).attribute, 0x0102);
+    EXPECT_EQ(Byte(kThrustModeRequest), 1);
+    Run(10.0);
+    EXPECT_EQ(Cell(0, kFmaVertical).attribute, 0x0011);
+    // Climbing at 10 m/s: ALT * once the height left is under 3 vs^2 (300 m).
+    state_.verticalSpeed = 10.0;
+    state_.altitude = 13000.0 * kFoot - 310.0;
+    Step(2);
+    EXPECT_EQ(Cell(0, kFmaVertical).text, "OP CLB");
+    state_.altitude = 13000.0 * kFoot - 290.0;
+    Step(2);
+    EXPECT_EQ(Word(kPitchModeWord), 4);
+    EXPECT_EQ(Cell(0, kFmaVertical).text, "ALT *");
+    state_.altitude = 13000.0 * kFoot - 5.0;
+    state_.verticalSpeed = 0.5;
+    Step(2);
+    EXPECT_EQ(Word(kPitchModeWord), 3);
+    EXPECT_EQ(Cell(0, kFmaVertical).text, "ALT");
+}
+
+TEST_F(AfcsTest, ApproachPushArmsLocAndGlideSlopeOnceAndDisarmsOnTheNext) {
+    EngageInFlight();
+    state_.radioValid = true;
+    state_.radioAltitude = 900.0;
+    Set<std::uint8_t>(51520, 1);
+    Set<std::uint8_t>(51521, 1);
+    Set<float>(51512, 90.0f);
+    Set<float>(51504, 2.0f);
+    Set<float>(51508, 0.5f);
+    Set<double>(98504, 20000.0);
+    Run(3.0);
+    PressCopy(4);
+    EXPECT_EQ(Word(kPitchModeWord + 12), 7);  // LOC armed
+    EXPECT_EQ(Word(kPitchModeWord + 4), 7);   // G/S armed
+    EXPECT_EQ(Cell(0, kFmaLateral + 16).text, "LOC");
+    EXPECT_EQ(Cell(0, kFmaVertical + 16).text, "G/S");
+    PressCopy(4);
+    EXPECT_EQ(Word(kPitchModeWord + 12), 0);
+    EXPECT_EQ(Word(kPitchModeWord + 4), 0);
+}
+
+TEST_F(AfcsTest, LocalizerAndGlideSlopeCaptureToLandFlareAndRollOut) {
+    state_.heading = state_.track = 100.0;  // 10 degrees onto the course
+    EngageInFlight();
+    state_.radioValid = true;
+    state_.radioAltitude = 600.0;
+    Set<std::uint8_t>(51520, 1);
+    Set<std::uint8_t>(51521, 1);
+    Set<float>(51512, 90.0f);
+    Set<float>(51504, 0.5f);
+    Set<float>(51508, 0.5f);
+    Set<double>(98504, 20000.0);
+    Run(3.0);
+    PressCopy(4);
+    // LOC * after its capture test has held for 5 s; no G/S * while the
+    // deviation is 0.5.
+    int steps = 0;
+    while (Word(kPitchModeWord + 8) != 8 && steps < 60 * 20) Step(), ++steps;
+    EXPECT_EQ(Cell(0, kFmaLateral).text, "LOC *");
+    EXPECT_NEAR(steps * kDt, 5.0, 0.2);
+    EXPECT_EQ(Cell(0, kFmaVertical + 16).text, "G/S");
+    EXPECT_EQ(Word(kPitchModeWord), 1);
+    Set<float>(51508, 0.05f);
+    Step(2);
+    EXPECT_EQ(Word(kPitchModeWord), 6);
+    EXPECT_EQ(Cell(0, kFmaVertical).text, "G/S *");
+    Set<float>(51504, 0.0f);
+    Run(12.0);
+    EXPECT_EQ(Word(kPitchModeWord + 8), 7);
+    EXPECT_EQ(Word(kPitchModeWord), 7);
+    EXPECT_EQ(Cell(0, kFmaVertical).text, "G/S");
+    state_.radioAltitude = 110.0;
+    Step(2);
+    EXPECT_EQ(Cell(0, kFmaCombined).text, "LAND");
+    EXPECT_EQ(Cell(0, kFmaLateral).text, "");
+    state_.radioAltitude = 14.0;
+    Step(2);
+    EXPECT_EQ(Word(kPitchModeWord), 8);
+    EXPECT_EQ(Cell(0, kFmaCombined).text, "FLARE");
+    state_.radioAltitude = 0.5;
+    state_.onGround = true;
+    Step(2);
+    EXPECT_EQ(Word(kPitchModeWord + 16), 2);
+    EXPECT_EQ(Cell(0, kFmaCombined).text, "ROLL OUT");
+}
+
+TEST_F(AfcsTest, TrackFpaReferenceTurnsVsIntoFpaAndHdgIntoTrack) {
+    EngageInFlight();
+    Set<std::uint8_t>(kTrackFpaReference, 1);
+    Step(2);
+    EXPECT_EQ(Word(kPitchModeWord), 2);
+    EXPECT_EQ(Word(kPitchModeWord + 8), 3);
+    EXPECT_EQ(Cell(0, kFmaLateral).text, "TRACK");
+    Set<double>(kVerticalSpeedTarget, -30.0);  // the window in tenths of a degree
+    Step();
+    EXPECT_EQ(Cell(0, kFmaVertical).text, " FPA @-3.0");
+    Set<std::uint8_t>(kTrackFpaReference, 0);
+    Step(2);
+    EXPECT_EQ(Word(kPitchModeWord), 1);
+    EXPECT_EQ(Word(kPitchModeWord + 8), 1);
+}
+
+}  // namespace
+}  // namespace aftest

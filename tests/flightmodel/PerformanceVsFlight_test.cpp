@@ -1,0 +1,275 @@
+// The performance model of the flight management set against the flown
+// flight model: the rig with the real engines takes off, then a test-side
+// controller climbs at climb thrust on 250 kt to 10,000 ft, 300 kt, then
+// M0.78 from 1,500 ft to FL350 at 180 t in calm ISA air; then 200 NM at FL350
+// and M0.80 at 160 and 200 t. The climb is set against a 5 s integration of
+// the wide-body climb-rate tables and the climb fuel flow on the same
+// schedule, the cruise against the cruise fuel flow and the segment fuel.
+// The table goes to build/reports/perf-vs-flight.txt; the test asserts only
+// that both flights complete.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "AeroBlock.h"
+#include "CAtmosphere.h"
+#include "CPerformanceManager.h"
+#include "FlightControlFields.h"
+#include "FlightRig.h"
+#include "RealEngines.h"
+#include "Z26_PerformanceTablesRev14.h"
+
+namespace {
+
+using namespace GenericBlock;
+constexpr double kKnots = 0.5144456333854638;  // m/s
+constexpr double kFeet = 0.3048;               // m
+constexpr double kNm = 1851.60413505;          // m, as the flight management counts it
+constexpr double kRadToDeg = 57.29577951308232;
+constexpr double kBaseMass = 122700.0;  // kg without fuel
+constexpr double kClimbMass = 180000.0;
+constexpr double kStartAltitude = 1500.0 * kFeet;
+constexpr double kCruiseAltitude = 35000.0 * kFeet;
+constexpr double kCruiseMach = 0.80;
+constexpr double kCruiseDistance = 200.0 * kNm;
+constexpr double kClimbLever = 60.0;  // CL detent
+
+// The climb schedule: CAS below 10,000 ft, CAS up to the crossover, Mach above.
+struct Schedule {
+    double Target(const CAtmosphere& air, double altitude) const {
+        if (altitude < 10000.0 * kFeet) return 250.0 * kKnots;
+        const double cas = 300.0 * kKnots;
+        const double machCas = air.MachToCas(0.78, altitude);
+        return std::min(cas, machCas);
+    }
+};
+
+using FedEngines = FedRealEngines;
+
+class PerformanceVsFlightTest : public AeroBlockTest {
+protected:
+    void SetUp() override {
+        AeroBlockTest::SetUp();
+        rig_ = new FlightRig(block_, kClimbMass - kBaseMass);
+        engines_ = new FedEngines(block_);
+        rig_->ThrustFromModels(engines_);
+        fuel_ = kClimbMass - kBaseMass;
+    }
+    void TearDown() override {
+        delete engines_;
+        delete rig_;
+        AeroBlockTest::TearDown();
+    }
+
+    const FlightModelOutputArea& Out() const { return rig_->Out(); }
+    double FuelFlow() const {  // kg/s, both engines
+        double flow = 0.0;
+        for (int e = 0; e < 2; ++e) flow += D(engines_out::OutputField(e, offsetof(EngineOutputArea, fuelFlow)));
+        return flow / 3600.0;
+    }
+    double Mass() const { return kBaseMass + fuel_; }
+    void SetMass(double mass) { fuel_ = mass - kBaseMass; }
+    double Cas() const { return D(aero_fields::kAirDataCalibratedAirspeed); }
+    double Mach() const { return air_.TasToMach(Out().record.trueAirspeed, Out().altitude); }
+
+    // One step; the fuel the engines burn leaves the aircraft's mass.
+    void Step() {
+        engines_->onGround = rig_->OnGround();
+        rig_->Step();
+        if (!rig_->OnGround()) fuel_ = std::max(0.0, fuel_ - FuelFlow() * FlightRig::kDt);
+        AreaAt<FuelQuantityArea>(block_)->totalFuel = fuel_;
+    }
+    void WingsLevel() {
+        const double roll = std::clamp(-4.0 * Out().record.rollDeg - 0.5 * Out().p * kRadToDeg, -40.0, 40.0);
+        SetD(pilot_fields::kRollDemand, roll);
+    }
+    // The pitch that holds a speed: the vertical speed asked grows with the speed excess.
+    void HoldSpeedByPitch(double target) {
+        const double error = Cas() - target;
+        vsIntegral_ = std::clamp(vsIntegral_ + 0.05 * error * FlightRig::kDt, -5.0, 40.0);
+        const double vsCommand = std::clamp(vsIntegral_ + 1.0 * error, -5.0, 40.0);
+        const double vs = -Out().velocityDown;
+        SetD(pilot_fields::kPitchDemand, std::clamp(0.8 * (vsCommand - vs), -10.0, 10.0));
+        WingsLevel();
+    }
+    // The altitude held by pitch, the Mach by the thrust levers.
+    void HoldAltitudeAndMach(double altitude, double mach) {
+        const double vs = -Out().velocityDown;
+        SetD(pilot_fields::kPitchDemand, std::clamp(0.05 * (altitude - Out().altitude) - 0.8 * vs, -10.0, 10.0));
+        WingsLevel();
+        const double error = mach - Mach();
+        leverIntegral_ = std::clamp(leverIntegral_ + 40.0 * error * FlightRig::kDt, 10.0, 77.0);
+        const double lever = std::clamp(leverIntegral_ + 300.0 * error, 5.0, 77.0);
+        SetD(pilot_fields::kThrustLeverDemand, lever);
+        SetD(pilot_fields::kThrustLeverDemand + 8, lever);
+    }
+
+    // Engines started, the automatic take-off to 400 m; false when it does not climb out.
+    bool TakeOff() {
+        rig_->SetGearDown(true);
+        Set<std::uint8_t>(flight_control_fields::kFlapLeverDetents + 1, 1);  // 1+F
+        Set<std::int32_t>(kSimStateWord, 3);
+        for (int i = 0; i < 60 * 5; ++i) Step();
+        engines_->Masters(true);
+        for (int i = 0; i < 60 * 120 && !engines_->BothRunning(); ++i) Step();
+        if (!engines_->BothRunning()) return false;
+        for (int i = 0; i < 60 * 30; ++i) Step();
+        engines_->apuBleed = false;
+        SetD(pilot_fields::kV1, 150.0 * kKnots);
+        SetD(pilot_fields::kVR, 155.0 * kKnots);
+        rig_->Pilot().SetState(PilotModel::kStart);
+        for (int i = 0; i < 60 * 300; ++i) {
+            Step();
+            if (rig_->Pilot().GetState() == PilotModel::kClimbOut && Out().altitude > kStartAltitude - 60.0) break;
+        }
+        return rig_->Pilot().GetState() == PilotModel::kClimbOut;
+    }
+
+    FlightRig* rig_ = nullptr;
+    FedEngines* engines_ = nullptr;
+    CAtmosphere air_;
+    double fuel_ = 0.0;
+    double vsIntegral_ = 0.0;
+    double leverIntegral_ = 40.0;
+};
+
+struct ClimbFigures {
+    double time = 0.0, distance = 0.0, fuel = 0.0;
+};
+
+std::string Percent(double flown, double predicted) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f %%", flown > 0.0 ? (predicted - flown) / flown * 100.0 : 0.0);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(PerformanceVsFlightTest, ClimbAndCruiseAgainstThePerformanceTables) {
+    ASSERT_TRUE(TakeOff()) << "no climb-out";
+    // The controller takes over: clean, gear up, climb thrust.
+    rig_->Pilot().SetState(PilotModel::kIdle);
+    rig_->SetGearDown(false);
+    for (int i = 0; i < 5; ++i) Set<std::uint8_t>(flight_control_fields::kFlapLeverDetents + i, i == 0);
+    SetD(pilot_fields::kThrustLeverDemand, kClimbLever);
+    SetD(pilot_fields::kThrustLeverDemand + 8, kClimbLever);
+    vsIntegral_ = -Out().velocityDown;
+    const Schedule schedule;
+    for (int i = 0; i < 60 * 120 && Out().altitude < kStartAltitude; ++i) {
+        HoldSpeedByPitch(schedule.Target(air_, Out().altitude));
+        Step();
+    }
+    ASSERT_GE(Out().altitude, kStartAltitude - 30.0);
+
+    // The flown climb from 1,500 ft.
+    const double startMass = Mass();
+    const double t0 = rig_->Time(), d0 = rig_->Distance(), f0 = fuel_;
+    bool reached = false;
+    double worstSpeed = 0.0;  // the schedule held within, after the first minute
+    for (int i = 0; i < 60 * 3600; ++i) {
+        HoldSpeedByPitch(schedule.Target(air_, Out().altitude));
+        Step();
+        const double off = std::fabs(Cas() - schedule.Target(air_, Out().altitude));
+        const bool changing = std::fabs(Out().altitude - 10000.0 * kFeet) < 600.0;  // the acceleration
+        if (rig_->Time() - t0 > 60.0 && !changing) worstSpeed = std::max(worstSpeed, off);
+        if (Out().altitude >= kCruiseAltitude) {
+            reached = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(reached) << "the climb did not reach FL350; at " << Out().altitude / kFeet << " ft";
+    ClimbFigures flown{rig_->Time() - t0, rig_->Distance() - d0, f0 - fuel_};
+
+    // The predicted climb: 5 s steps of the climb-rate tables and the climb
+    // flow, the tables read at the CAS of the schedule (and, for comparison,
+    // at its true airspeed).
+    Z26_PerformanceTablesRev14 tables;
+    CPerformanceManager manager;
+    auto integrate = [&](bool atTas) {
+        ClimbFigures p;
+        double h = kStartAltitude, weight = startMass;
+        while (h < kCruiseAltitude && p.time < 7200.0) {
+            const double cas = schedule.Target(air_, h);
+            const double tas = air_.CasToTas(cas, h);
+            const double rate = tables.GetClimbRate({h, atTas ? tas : cas, weight, 1.0});
+            const double flow = manager.FuelFlowModel({2, weight, tas, h, air_.TasToMach(tas, h)});
+            const double dt = 5.0;
+            h += std::max(rate, 0.1) * dt;
+            p.time += dt;
+            p.distance += tas * dt;
+            p.fuel += flow * dt;
+            weight -= flow * dt;
+        }
+        return p;
+    };
+    const ClimbFigures predicted = integrate(false);
+    const ClimbFigures predictedAtTas = integrate(true);
+
+    // The cruise at two weights.
+    struct Cruise {
+        double mass, flownFlow, flownFuel, predictedFlow, predictedFuel, time, worstAltitude, worstMach;
+    } cruises[2] = {{160000.0, 0, 0, 0, 0, 0, 0, 0}, {200000.0, 0, 0, 0, 0, 0, 0, 0}};
+    leverIntegral_ = 50.0;
+    for (Cruise& c : cruises) {
+        SetMass(c.mass);
+        for (int i = 0; i < 60 * 120; ++i) {  // settle at the level and the Mach
+            HoldAltitudeAndMach(kCruiseAltitude, kCruiseMach);
+            Step();
+        }
+        const double start = rig_->Distance(), fuelStart = fuel_, timeStart = rig_->Time();
+        double flowSum = 0.0;
+        int n = 0;
+        while (rig_->Distance() - start < kCruiseDistance && n < 60 * 7200) {
+            HoldAltitudeAndMach(kCruiseAltitude, kCruiseMach);
+            Step();
+            flowSum += FuelFlow();
+            ++n;
+            c.worstAltitude = std::max(c.worstAltitude, std::fabs(Out().altitude - kCruiseAltitude));
+            c.worstMach = std::max(c.worstMach, std::fabs(Mach() - kCruiseMach));
+        }
+        ASSERT_GE(rig_->Distance() - start, kCruiseDistance) << "the cruise at " << c.mass << " kg did not end";
+        c.time = rig_->Time() - timeStart;
+        c.flownFuel = fuelStart - fuel_;
+        c.flownFlow = flowSum / n;
+        // The segment fuel of a 200 NM leg at the cruise flow of its start.
+        const double tas = air_.MachToTas(kCruiseMach, kCruiseAltitude);
+        c.predictedFlow = manager.FuelFlowModel({3, c.mass, tas, kCruiseAltitude, kCruiseMach});
+        c.predictedFuel = c.predictedFlow * kCruiseDistance / tas;
+    }
+
+    const std::string folder = REPORTS_DIR;
+    std::FILE* f = std::fopen((folder + "/perf-vs-flight.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr) << folder;
+    std::fprintf(f, "Performance tables against the flown flight model (calm ISA, real engines)\n\n");
+    std::fprintf(f, "Climb 1,500 ft to FL350 at %.0f kg: 250 kt / 300 kt / M0.78, climb thrust\n", startMass);
+    std::fprintf(f, "(the flown speed within %.1f kt of the schedule outside the acceleration at 10,000 ft)\n",
+                 worstSpeed / kKnots);
+    std::fprintf(f, "%-10s %12s %12s %10s\n", "", "flown", "predicted", "difference");
+    std::fprintf(f, "%-10s %10.0f s %10.0f s %10s\n", "time", flown.time, predicted.time,
+                 Percent(flown.time, predicted.time).c_str());
+    std::fprintf(f, "%-10s %9.1f NM %9.1f NM %10s\n", "distance", flown.distance / kNm, predicted.distance / kNm,
+                 Percent(flown.distance, predicted.distance).c_str());
+    std::fprintf(f, "%-10s %9.0f kg %9.0f kg %10s\n", "fuel", flown.fuel, predicted.fuel,
+                 Percent(flown.fuel, predicted.fuel).c_str());
+    std::fprintf(f, "(the tables read at the true airspeed instead: %.0f s %+.1f %%, %.1f NM %+.1f %%, %.0f kg %+.1f %%)\n",
+                 predictedAtTas.time, (predictedAtTas.time - flown.time) / flown.time * 100.0,
+                 predictedAtTas.distance / kNm, (predictedAtTas.distance - flown.distance) / flown.distance * 100.0,
+                 predictedAtTas.fuel, (predictedAtTas.fuel - flown.fuel) / flown.fuel * 100.0);
+    for (const Cruise& c : cruises) {
+        std::fprintf(f, "\nCruise 200 NM at FL350, M%.2f, %.0f kg (%.0f s, within %.0f ft and M%.3f)\n", kCruiseMach,
+                     c.mass, c.time, c.worstAltitude / kFeet, c.worstMach);
+        std::fprintf(f, "%-10s %9.0f kg/h %9.0f kg/h %10s\n", "fuel flow", c.flownFlow * 3600.0,
+                     c.predictedFlow * 3600.0, Percent(c.flownFlow, c.predictedFlow).c_str());
+        std::fprintf(f, "%-10s %9.0f kg %11.0f kg %10s\n", "fuel", c.flownFuel, c.predictedFuel,
+                     Percent(c.flownFuel, c.predictedFuel).c_str());
+    }
+    std::fclose(f);
+    std::printf("climb flown %.0f s %.1f NM %.0f kg, predicted %.0f s %.1f NM %.0f kg\n", flown.time,
+                flown.distance / kNm, flown.fuel, predicted.time, predicted.distance / kNm, predicted.fuel);
+    for (const Cruise& c : cruises)
+        std::printf("cruise %.0f kg: flown %.0f kg/h %.0f kg, predicted %.0f kg/h %.0f kg\n", c.mass,
+                    c.flownFlow * 3600.0, c.flownFuel, c.predictedFlow * 3600.0, c.predictedFuel);
+}

@@ -1,0 +1,234 @@
+// The MCDU managers in the running program: the real program started and
+// RUN in a copy of the sample installation; this process supplies both MCDUs
+// (their power bytes held as another program would), reads the side-0 screen
+// block and writes the side's key record.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "BasePanel.h"
+#include "BlockField.h"
+#include "CMcduPanel.h"
+#include "GenericBlockMap.h"
+#include "KT_P_0001_02_Shm.h"
+#include "McduKeyRecord.h"
+#include "McduScreenBlock.h"
+#include "Picture.h"
+#include "SharedBlock.h"
+#include "TestSupport.h"
+// Last: it brings the X11 headers.
+#include "ProgramFixture.h"
+
+#if defined(HAVE_X11) && defined(HAVE_XTEST)
+namespace {
+using namespace std::chrono_literals;
+using programtest::Field;
+using programtest::Program;
+using programtest::WaitFor;
+using programtest::Button;
+using programtest::Find;
+using programtest::MoveTo;
+using programtest::SameAt;
+using programtest::ScreenShot;
+
+constexpr std::size_t kMcduSupply = 50565;  // MCDU 1 and 2 power bytes of the AFCS power area
+
+std::string Cells(const McduCell* line) {
+    std::string s;
+    for (int i = 0; i < 24; ++i) s += line[i].character ? line[i].character : ' ';
+    return s;
+}
+
+// Both MCDUs supplied (their power bytes held) for as long as the object lives.
+struct McduSupply {
+    std::atomic<bool> on{true};
+    std::thread thread;
+    explicit McduSupply(unsigned char* block)
+        : thread([this, block] {
+              while (on) {
+                  block[kMcduSupply] = 1;
+                  block[kMcduSupply + 1] = 1;
+                  std::this_thread::sleep_for(10ms);
+              }
+          }) {}
+    ~McduSupply() {
+        on = false;
+        thread.join();
+    }
+};
+
+class McduInProgramTest : public programtest::OwnServerProgramTest {};
+
+TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(PressRun(program, g)) << "state " << Field<std::int32_t>(g, GenericBlock::kSimStateWord);
+
+    const McduSupply supply(g);
+    const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
+    auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
+    auto title = [&] { return Cells(screen->titleLine); };
+    EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       " && screen->dataLines[0][1].attribute == 6; },
+                        20s))
+        << "title \"" << title() << "\", FMC attribute " << int(screen->dataLines[0][1].attribute);
+    EXPECT_EQ(Cells(screen->dataLines[5]), "                 RETURN>");
+    EXPECT_EQ(screen->dataLines[5][0].attribute, 18);
+    EXPECT_EQ(Cells(screen->dataLines[3]), "<CFDS                   ");
+    EXPECT_EQ(screen->mcduActive, 1);
+
+    // F-PLN: the FMGC's flight-plan page (its placeholder until it is built).
+    keys->functionKey = 5;
+    EXPECT_TRUE(WaitFor([&] { return title() == std::string(24, ' ') && (screen->leftLampCode & 2) == 0; }, 10s))
+        << title();
+    EXPECT_EQ(screen->clrAllowed, 1) << "the F-PLN page accepts CLR";
+    keys->functionKey = 0;
+    std::this_thread::sleep_for(200ms);
+    keys->functionKey = 9;
+    EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       "; }, 10s)) << title();
+    keys->functionKey = 0;
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+}
+
+
+// Both MCDU panels in the view, worked with real pointer clicks.
+TEST_F(McduInProgramTest, BothPanelsShowTheirKeysAndScreensAndTakeClicks) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(PressRun(program, g));
+    const McduSupply supply(g);
+    Display* const screen = display_;
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 60; }, 20s));
+    std::this_thread::sleep_for(1s);
+    const std::string art = folder + "/CockpitBitmapsSmall/";
+    draw::Picture spdKnob, keyA;
+    ASSERT_TRUE(spdKnob.Load(art + "RotaryKnobs/SpdKnob.bmp"));
+    ASSERT_TRUE(keyA.Load(art + "Buttons/McduA/OffOut.bmp"));
+    draw::Picture shot = ScreenShot(screen);
+    shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu-start.png");
+    int sx = 0, sy = 0;
+    std::tie(sx, sy) = Find(shot, spdKnob);
+    ASSERT_GE(sx, 0) << "the start view shows the FCU";
+    // Canvas to screen: the offset of the picture. The view is dragged by
+    // free canvas (between the overhead and the glareshield, then right of
+    // the landing-gear panel) until the left MCDU's origin is near the
+    // window's left edge and top.
+    std::vector<Window> windows;
+    programtest::FindWindows(screen, DefaultRootWindow(screen), "Z26 v3.0K [", program.Pid(), windows);
+    ASSERT_EQ(windows.size(), 1u);
+    const programtest::Place window = programtest::PlaceOf(screen, windows[0]);
+    std::vector<std::pair<int, int>> free;
+    for (int y = 1270; y <= 1570; y += 20) free.emplace_back(1700, y);
+    for (int y = 1810; y <= 2570; y += 20) free.emplace_back(1790, y);
+    int ox = sx - 1031, oy = sy - 1695;
+    const int targetX = window.x + 76 - 765, targetY = window.y + 12 - 2584;
+    for (int drag = 0; drag < 10 && (ox != targetX || oy != targetY); ++drag) {
+        int hx = -1, hy = -1;
+        for (const auto& [cx, cy] : free) {
+            const int x = cx + ox, y = cy + oy;
+            if (x >= window.x + 90 && x < window.x + window.width - 10 && y >= window.y + 10 &&
+                y < window.y + window.height - 10 && y > hy) {
+                hx = x;
+                hy = y;
+            }
+        }
+        ASSERT_GE(hx, 0) << "free canvas in view at drag " << drag;
+        const int dx = std::max(window.x + 90 - hx, std::min(targetX - ox, window.x + window.width - 10 - hx));
+        const int dy = std::max(window.y + 10 - hy, std::min(targetY - oy, window.y + window.height - 10 - hy));
+        MoveTo(screen, hx, hy);
+        Button(screen, 1, true);
+        for (int step = 1; step <= 10; ++step) MoveTo(screen, hx + dx * step / 10, hy + dy * step / 10);
+        Button(screen, 1, false);
+        std::this_thread::sleep_for(300ms);
+        ox += dx;
+        oy += dy;
+    }
+    std::this_thread::sleep_for(1s);
+    shot = ScreenShot(screen);
+    shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu.png");
+    std::tie(sx, sy) = Find(shot, keyA);
+    ASSERT_GE(sx, 0) << "the MCDUs are in view";
+    ox = sx - (765 + 130);
+    oy = sy - (2584 + 305);
+
+    // Every key and light of both panels as its picture at its place.
+    std::vector<unsigned char> own(GenericBlock::kSize);
+    BasePanel::SetSharedMemory(own.data());
+    for (int side = 0; side < 2; ++side) {
+        CMcduPanel panel;
+        panel.SetAircraftFit(9);
+        ASSERT_TRUE(panel.Initialise(art.c_str(), side ? 2586 : 2584, side ? 1528 : 765, side)) << panel.GetErrorText();
+        int keys = 0;
+        auto check = [&](const CBaseCockpitControl& c) {
+            const draw::Picture* p = c.GetSlotPicture(c.GetType() == CBaseCockpitControl::kLight ? 1 : 3);
+            ASSERT_NE(p, nullptr);
+            EXPECT_TRUE(SameAt(shot, ox + c.GetX(), oy + c.GetY(), *p)) << side << ": " << c.GetX() << "," << c.GetY();
+            ++keys;
+        };
+        for (int i = 0; i < CMcduPanel::kLineKeyCount; ++i) check(panel.GetLineKey(i));
+        for (int i = 0; i < CMcduPanel::kFunctionKeyCount; ++i) check(panel.GetFunctionKey(i));
+        for (int i = 0; i < CMcduPanel::kCharacterKeyCount; ++i) check(panel.GetCharacterKey(i));
+        check(panel.GetClrKey());
+        EXPECT_EQ(keys, 71);
+    }
+    BasePanel::SetSharedMemory(nullptr);
+
+    // Side 0 shows the MCDU MENU: a white title and the green FMC line.
+    const auto* screen0 = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
+    EXPECT_TRUE(WaitFor([&] { return Cells(screen0->titleLine) == "        MCDU MENU       "; }, 20s));
+    std::this_thread::sleep_for(1s);
+    shot = ScreenShot(screen);
+    auto count = [&](int left, int top, int right, int bottom, draw::Colour colour) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) n += shot.GetPixel(ox + x, oy + y) == colour;
+        return n;
+    };
+    EXPECT_GT(count(820, 2630, 1035, 2660, draw::Rgb(255, 255, 255)), 20) << "the title";
+    EXPECT_GT(count(820, 2650, 900, 2680, draw::Rgb(0, 255, 0)), 10) << "<FMC";
+
+    // A and B typed on each side, LSK 3L held.
+    for (int side = 0; side < 2; ++side) {
+        const int px = side ? 1528 : 765, py = side ? 2586 : 2584;
+        const auto* keys = reinterpret_cast<const McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset + 88 * side);
+        auto click = [&](int x, int y, std::chrono::milliseconds hold) {
+            MoveTo(screen, ox + px + x + 6, oy + py + y + 6);
+            Button(screen, 1, true);
+            std::this_thread::sleep_for(hold);
+            Button(screen, 1, false);
+            std::this_thread::sleep_for(300ms);
+        };
+        click(130, 305, 100ms);
+        click(161, 305, 100ms);
+        EXPECT_TRUE(WaitFor([&] { return std::string(keys->scratchPadText) == "AB"; }, 5s))
+            << side << ": \"" << keys->scratchPadText << "\"";
+        MoveTo(screen, ox + px + 14 + 6, oy + py + 112 + 6);
+        Button(screen, 1, true);
+        EXPECT_TRUE(WaitFor([&] { return keys->keyCode == 3; }, 5s)) << side << ": " << keys->keyCode;
+        Button(screen, 1, false);
+        EXPECT_TRUE(WaitFor([&] { return keys->keyCode == 0; }, 5s));
+    }
+    std::this_thread::sleep_for(1s);
+    shot = ScreenShot(screen);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu.png"));
+    EXPECT_GT(count(820, 2790, 860, 2815, draw::Rgb(255, 255, 255)), 5) << "AB on the scratch-pad line";
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+}
+}  // namespace
+#endif

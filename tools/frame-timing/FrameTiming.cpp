@@ -1,0 +1,231 @@
+// Frame timing of a running Veltrane, as a user sees it: the program's own
+// timing page (debug page 11, sub-page 3) read through the generic block at
+// every frame, the processor time of the program and of the X server from
+// /proc, and, when asked, RUN pressed on the main window first.
+//
+//   frame-timing --pid PID [--xpid PID] [--seconds N] [--run]
+//
+// The program must have been started (START) and be FROZEN; with --run the
+// state button is pressed once more so the aircraft runs. Prints one line of
+// key=value figures: lost is the frames the run fell behind the clock (the
+// loop makes no late frame up), late the intervals of 1.5 periods or more.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "GenericBlockMap.h"
+#include "KT_P_0001_02_Shm.h"
+#include "SharedBlock.h"
+
+// Last: the X11 headers define macros such as None and Status.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+template <class T>
+T Get(const void* block, std::size_t offset) {
+    T v;
+    std::memcpy(&v, static_cast<const unsigned char*>(block) + offset, sizeof v);
+    return v;
+}
+template <class T>
+void Put(void* block, std::size_t offset, T v) {
+    std::memcpy(static_cast<unsigned char*>(block) + offset, &v, sizeof v);
+}
+
+// User plus system time of a process, seconds.
+double CpuSeconds(long pid) {
+    if (pid <= 0) return 0.0;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos) return 0.0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string f;
+    double utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> f; ++i) {
+        if (i == 14) utime = std::atof(f.c_str());
+        if (i == 15) stime = std::atof(f.c_str());
+    }
+    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The value after the dots of a line of the debug page.
+double LineValue(const void* block, int line) {
+    char text[GenericBlock::kDebugLineSize + 1] = {};
+    std::memcpy(text, static_cast<const char*>(block) + GenericBlock::DebugLineOffset(line),
+                GenericBlock::kDebugLineSize);
+    const char* dots = std::strstr(text, "...");
+    return dots ? std::atof(dots + 3) : NAN;
+}
+
+long WindowPid(Display* d, Window w) {
+    const Atom property = XInternAtom(d, "_NET_WM_PID", True);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (property && XGetWindowProperty(d, w, property, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                                       &data) == Success && data) {
+        if (items == 1 && format == 32) pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+        XFree(data);
+    }
+    return pid;
+}
+
+Window FindMainWindow(Display* d, Window w, long pid) {
+    char* name = nullptr;
+    if (XFetchName(d, w, &name) && name) {
+        const bool main = std::strncmp(name, "Z26 v3.0K [", 11) == 0 && WindowPid(d, w) == pid;
+        XFree(name);
+        if (main) return w;
+    }
+    Window root, parent, found = 0;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &n)) {
+        for (unsigned int i = 0; i < n && !found; ++i) found = FindMainWindow(d, children[i], pid);
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+// The state button of the dialog template: 2, 26, 42 x 14 dialog units of 6 x 13 / 4 x 8 pixels.
+bool PressStateButton(long pid) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    const Window w = FindMainWindow(d, DefaultRootWindow(d), pid);
+    if (w) {
+        int x = 0, y = 0;
+        Window child;
+        XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+        XTestFakeMotionEvent(d, -1, x + (2 + 21) * 6 / 4, y + (26 + 7) * 13 / 8, 0);
+        XFlush(d);
+        std::this_thread::sleep_for(100ms);
+        XTestFakeButtonEvent(d, 1, True, 0);
+        XFlush(d);
+        std::this_thread::sleep_for(60ms);
+        XTestFakeButtonEvent(d, 1, False, 0);
+        XFlush(d);
+    }
+    XCloseDisplay(d);
+    return w != 0;
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return NAN;
+    std::sort(v.begin(), v.end());
+    const std::size_t i = static_cast<std::size_t>(std::ceil(p * static_cast<double>(v.size()))) - 1;
+    return v[std::min(i, v.size() - 1)];
+}
+
+bool WaitState(const void* block, std::int32_t state, std::chrono::seconds limit) {
+    const auto end = Clock::now() + limit;
+    while (Clock::now() < end) {
+        if (Get<std::int32_t>(block, GenericBlock::kSimStateWord) == state) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    long pid = 0, xpid = 0;
+    double seconds = 30.0;
+    bool run = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--pid" && i + 1 < argc) pid = std::atol(argv[++i]);
+        else if (a == "--xpid" && i + 1 < argc) xpid = std::atol(argv[++i]);
+        else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
+        else if (a == "--run") run = true;
+        else {
+            std::fprintf(stderr, "usage: frame-timing --pid PID [--xpid PID] [--seconds N] [--run]\n");
+            return 2;
+        }
+    }
+    SharedBlock generic;
+    const auto openEnd = Clock::now() + 30s;
+    while (!generic.Open(KT_P_0001_02_Shm::kName, GenericBlock::kSize) && Clock::now() < openEnd)
+        std::this_thread::sleep_for(100ms);
+    void* block = generic.View();
+    if (!block) {
+        std::fprintf(stderr, "frame-timing: the generic block is not live\n");
+        return 1;
+    }
+    if (!WaitState(block, 2, 60s)) {
+        std::fprintf(stderr, "frame-timing: the program is not FROZEN (state %d)\n",
+                     Get<std::int32_t>(block, GenericBlock::kSimStateWord));
+        return 1;
+    }
+    if (run) {
+        std::this_thread::sleep_for(500ms);
+        if (!PressStateButton(pid) || !WaitState(block, 3, 10s)) {
+            std::fprintf(stderr, "frame-timing: RUN did not take\n");
+            return 1;
+        }
+    }
+    Put<std::int16_t>(block, GenericBlock::kDebugSelectedPage, 11);
+    Put<std::int16_t>(block, GenericBlock::kDebugSelectedSubPage, 3);
+    std::this_thread::sleep_for(3s);
+
+    const std::int32_t rate = Get<std::int32_t>(block, GenericBlock::kIterationRate);
+    const int stepsPerFrame = rate == 20 ? 3 : (rate == 30 ? 2 : 1);
+    const double framesPerSecond = rate == 20 || rate == 50 || rate == 60 ? rate : 30;
+    std::vector<double> intervals, model, graphics;
+    const double cpu0 = CpuSeconds(pid), xcpu0 = CpuSeconds(xpid);
+    const auto start = Clock::now();
+    const std::uint32_t steps0 = Get<std::uint32_t>(block, GenericBlock::kModelStepCounter);
+    std::uint32_t last = steps0;
+    auto lastChange = start;
+    while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
+        const std::uint32_t steps = Get<std::uint32_t>(block, GenericBlock::kModelStepCounter);
+        const auto now = Clock::now();
+        // The steps of one frame come within microseconds; a frame is the first change after a pause.
+        if (steps != last && now - lastChange > 4ms) {
+            std::this_thread::sleep_for(300us);  // the page is written late in the step
+            intervals.push_back(LineValue(block, 15));
+            model.push_back(LineValue(block, 5));
+            graphics.push_back(LineValue(block, 13));
+            lastChange = now;
+        }
+        if (steps != last) last = steps;
+        std::this_thread::sleep_for(500us);
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = CpuSeconds(pid) - cpu0, xcpu = CpuSeconds(xpid) - xcpu0;
+    const std::uint32_t stepsRun = Get<std::uint32_t>(block, GenericBlock::kModelStepCounter) - steps0;
+    const double frames = static_cast<double>(stepsRun) / stepsPerFrame;
+    const double expected = wall * framesPerSecond;
+    // Frames that came a frame period or more late: at least one frame lost there.
+    const double periodMs = 1000.0 / framesPerSecond;
+    int late = 0;
+    for (double i : intervals) late += i > 1.5 * periodMs;
+    double modelSum = 0, graphicsSum = 0;
+    for (double m : model) modelSum += m;
+    for (double g : graphics) graphicsSum += g;
+    std::printf(
+        "rate=%d state=%d seconds=%.1f frames=%.0f expected=%.0f lost=%.0f late=%d samples=%zu interval_median_ms=%.3f "
+        "interval_p99_ms=%.3f interval_max_ms=%.3f model_avg_ms=%.4f graphics_ms=%.4f cpu_pct=%.1f xserver_cpu_pct=%.1f\n",
+        rate, Get<std::int32_t>(block, GenericBlock::kSimStateWord), wall, frames, expected,
+        std::max(0.0, std::round(expected - frames)), late, intervals.size(), Percentile(intervals, 0.5),
+        Percentile(intervals, 0.99), Percentile(intervals, 1.0), model.empty() ? NAN : modelSum / model.size(),
+        graphics.empty() ? NAN : graphicsSum / graphics.size(), cpu / wall * 100.0, xcpu / wall * 100.0);
+    Put<std::int16_t>(block, GenericBlock::kDebugSelectedPage, 0);
+    return 0;
+}

@@ -1,0 +1,159 @@
+#pragma once
+// The flight-warning computer proper. While the computers are powered each
+// step reads the aircraft inputs into the shared record, works the CLR and
+// STS keys, runs one frame of the warning engine and of the memo sequencer,
+// turns their results into SD page requests, memo requests and status bytes
+// of the generic block and runs the advisory monitors on its own 16-step
+// cycle; while unpowered it keeps everything reset.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "CEcamMemoSequencer.h"
+#include "CEcamWarningEngine.h"
+#include "EcamInputReader.h"
+#include "KT_Remember.h"
+#include "KtDelay.h"
+
+struct EcamInterfaceData;
+
+class FlightWarningLogic {
+public:
+    static constexpr int kAdvisories = 11;
+    // Generic-block fields of the warning logic.
+    static constexpr std::size_t kTotalFreeze = 2137;
+    static constexpr std::size_t kSdPageRequest = 52300;     // i32
+    static constexpr std::size_t kSdAdvisoryPage = 52304;    // i32, 127 none
+    static constexpr std::size_t kSdPageRequestFlag = 52308;  // u8
+    static constexpr std::size_t kFwcStatus1 = 52309;
+    static constexpr std::size_t kFwcStatus2 = 52310;
+    static constexpr std::size_t kManPitchTrimMsgActive = 52311;
+    static constexpr std::size_t kRedAsapMemoShown = 52312;
+    static constexpr std::size_t kAmberAsapMemoShown = 52313;
+    static constexpr std::size_t kWarningOrCautionShown = 52314;
+    static constexpr std::size_t kGearNotDownCondition = 52326;
+    static constexpr std::size_t kClrLight = 52337;
+    static constexpr std::size_t kManPitchTrimMsg = 92344;  // 28 characters
+    static constexpr std::size_t kManPitchTrimWord = 92372;  // u16
+    static constexpr std::size_t kSdStatusGuard = 91080;    // i32
+    static constexpr std::size_t kSdStatus = 91084;         // 10 bytes
+    static constexpr std::size_t kPanelKeys = 97784;
+    static constexpr std::size_t kNarrowPanelKeys = 170040;
+
+    enum ClrStateValue : std::int32_t { kClrPendingFault = 0, kClrAffectedPage, kClrStatusPage, kClrNextStatusPage, kClrComplete };
+
+    // Snapshot of the CLR handling for the debug page.
+    struct ClrDebugRecord {
+        bool StsKey;
+        bool ClrKey;
+        bool ClrLight;
+        bool DoingFault;
+        bool FaultPending;
+        bool AffectedExist;
+        std::int32_t PageRequestHold;
+        std::int32_t ClrState;
+        double FaultTime;
+        std::int32_t LastClrPage;
+    };
+
+    // engine: the warning engine to run in place of the logic's own (tests
+    // offer records of their own through it); not owned.
+    explicit FlightWarningLogic(CEcamWarningEngine* engine = nullptr);
+    ~FlightWarningLogic();
+    FlightWarningLogic(const FlightWarningLogic&) = delete;
+    FlightWarningLogic& operator=(const FlightWarningLogic&) = delete;
+
+    void Initialise(void* block, EcamInterfaceData* data);
+    void SetPanelAreas(std::size_t keyArea, std::size_t clrLight);
+    void SetNarrowBody();
+    void SetPowered(bool powered) { powered_ = powered; }
+    void SetFwcStatus(bool fwc1, bool fwc2);
+    void Iterate(double dt);
+    void Reset();
+
+    // For the master lights and the aural selection.
+    bool HasWarnings() const { return engine_->HasWarnings() || memos_.HasRedMemo(); }
+    bool HasCautions() const { return engine_->HasCautions() || memos_.HasAmberMemo(); }
+    bool IsOverflow() const { return engine_->IsOverflow(); }
+    bool GetNoRedConstFlag() const { return engine_->GetNoRedConstFlag(); }
+    bool IsApOffOnTop() const { return engine_->IsApOffOnTop(); }
+    bool IsApOffLatched() const { return apOffLatchCopy_; }
+    void ClearApOffLatch();
+    // The autothrust caution input has stood for more than 5 s (true once).
+    bool AthrCautionDue();
+    void SetV1Callout(bool request);
+    bool HasAdvisory() const;
+    bool HasNextStatusPage() const;
+    void GetClrDebug(ClrDebugRecord* out) const { *out = clrDebug_; }
+
+    // What the logic holds, for the tests and the debug pages.
+    const CEcamWarningEngine& GetEngine() const { return *engine_; }
+    const CEcamMemoSequencer& GetMemos() const { return memos_; }
+    int GetCycleStep() const { return cycleStep_; }
+    bool IsPowered() const { return powered_; }
+
+private:
+    void Step();
+    void IdleReset();
+    void HandleKeys();
+    void UpdateApOffLatch();
+    void UpdateAthrOffMemo();
+    void PublishState();
+    void UpdateManPitchTrim(bool powered);
+    void SetFaultActive();
+    void ClearFaultActive();
+    void CheckFaultGone();
+
+    // SD page requests and advisories.
+    void RequestSdPage(std::int32_t page, std::uint8_t flag, std::int32_t reason);
+    void ClearSdRequest();
+    void UpdateSdRequestTimeout();
+    void UpdateSdCallUp();
+    void RunAdvisories(int step);
+    void RunAdvisory(bool condition, std::int32_t page, int flag);
+    void RunCabPressAdvisory(int step);
+    void RequestAdvisoryPage(std::int32_t page);
+    void SetAdvisoryPage(bool condition, std::int32_t page);
+    bool EngineAdvisory() const;
+    bool FuelAdvisory() const;
+
+    bool Flag(std::size_t offset) const;
+    std::int32_t Word(std::size_t offset) const;
+    double Double(std::size_t offset) const;
+
+    std::unique_ptr<CEcamWarningEngine> ownEngine_;
+    CEcamWarningEngine* engine_;
+    CEcamMemoSequencer memos_;
+    EcamInputReader reader_;
+    bool hasShm_ = false;
+    unsigned char* shm_ = nullptr;
+    double dt_ = 1.0;
+    EcamInterfaceData* data_ = nullptr;
+    KT_Remember clrKeyEdge_;
+    KT_Remember stsKeyEdge_;
+    std::int32_t pageRequestHold_ = 0;
+    std::int32_t lastRequestedPage_ = 127;
+    bool apOffLatchCopy_ = false;
+    bool athrOffMemo_ = false;
+    bool powered_ = false;
+    double faultTime_ = 0.0;
+    bool narrowBody_ = false;
+    std::size_t panelKeys_ = kPanelKeys;
+    std::size_t clrLightByte_ = kClrLight;
+    int cycleStep_ = 0;
+    KT_Remember apDiscEdge_;
+    KT_Remember apOffCondEdge_;
+    bool apOffLatch_ = false;
+    bool apOffCondition_ = false;
+    bool apDiscWhileLatched_ = false;
+    std::uint8_t sdStatus_[10] = {};
+    bool nextStatusPage_ = false;
+    std::int32_t advisoryCountdown_ = 500;
+    double pitchTrimTime_ = 0.0;
+    double athrCautionTime_ = 0.0;
+    KtDelay cabPressDelay_;
+    KtDelay apOffLatchDelay_;
+    bool advisoryFlags_[kAdvisories] = {};
+    bool advisoryLatches_[kAdvisories] = {};
+    ClrDebugRecord clrDebug_ = {};
+};
