@@ -173,7 +173,7 @@ TEST(CockpitArtwork, EachKnobPointerEndsInTheClickZoneOfItsPosition) {
 // Every picture through the control that loads it, onto one sheet.
 TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
     const char* folder = cockpit_rig::ArtworkFolder().c_str();
-    draw::Picture sheet(1100, 4600);
+    draw::Picture sheet(1100, 4800);
     sheet.Fill(draw::Rgb(20, 22, 26));
     draw::Canvas dc(&sheet);
     int x = 8, y = 8, rowHeight = 0;

@@ -228,9 +228,11 @@ TEST_F(ManagerTest, AResetRunsTheLampTestAndPresetsTheFcu) {
 TEST_F(ManagerTest, AResetSetsTheOverheadPresetsAndBringsTheGroundCartOnLine) {
     Start();
     Step();
-    // As the panels start: the flight-control computers in, the batteries out, the IRs off.
+    // As the panels start: the flight-control computers in, the batteries out, the IRs off,
+    // the hydraulic pumps' push buttons out.
     for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(Byte(b), 1) << b;
     EXPECT_EQ(Byte(97091), 0);
+    for (std::size_t b = 97175; b <= 97185; ++b) EXPECT_EQ(Byte(b), 0) << b;
     const AdirsPanelArea& adirs = *GenericBlock::AreaAt<AdirsPanelArea>(block_);
     for (int u = 0; u < 3; ++u) EXPECT_EQ(adirs.modeSelector[u], AdirsPanelArea::kOff);
     // The EFIS DMC panels' unit push buttons are out after the first pass.
@@ -241,6 +243,19 @@ TEST_F(ManagerTest, AResetSetsTheOverheadPresetsAndBringsTheGroundCartOnLine) {
     for (std::size_t b = 97091; b <= 97102; ++b) EXPECT_EQ(Byte(b), 1) << b;
     EXPECT_EQ(elec.extA, 0);
     for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(Byte(b), 1) << b;
+    // The hydraulic pumps in (the engine and ELEC pumps), the momentary ON keys and RAT MAN ON out,
+    // and held so through the reset request, with the overhead in view.
+    auto pumpsNormal = [&] {
+        for (std::size_t b = 97175; b <= 97185; ++b)
+            if (Byte(b) != (b >= 97178 && b <= 97184 ? 1 : 0)) return false;
+        return true;
+    };
+    EXPECT_TRUE(pumpsNormal());
+    EXPECT_EQ(Byte(96251), 1) << "the hydraulic panel's reset request";
+    const CockpitManager::ViewRect overhead{898, 218, 1567, 368};
+    for (int i = 0; i < CockpitManager::kLampTestFrames; ++i) Step(overhead);
+    EXPECT_EQ(Byte(96251), 0);
+    EXPECT_TRUE(pumpsNormal()) << "after the reset request";
     for (int u = 0; u < 3; ++u) {
         EXPECT_EQ(adirs.irPushButton[u], 1);
         EXPECT_EQ(adirs.adrPushButton[u], 0);

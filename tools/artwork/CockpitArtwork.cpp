@@ -180,8 +180,9 @@ constexpr PictureSet RmpKey(const char* path, const char* legend) { return Key(p
 constexpr PictureSet Toggle(const char* path, int position) {
     return {path, 30, 45, Kind::kToggleSwitch, "", "", kWhite, kWhite, position};
 }
-// Key caps: plain or red (the keys a crew must not press by chance).
-constexpr int kRedCap = 1;
+// Key caps: plain or red (the keys a crew must not press by chance); a
+// variant of its own beside the backlit legends.
+constexpr int kRedCap = 2;
 
 // Lever styles.
 constexpr int kMaster1 = 0, kParkBrake = 10, kGearExtension = 20, kMaster2 = 30;
