@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz harness of the sanitizer build for SECONDS each (default 60),
-# one after the other, and stops at the first crash, leaving the input that
-# crashed under build-asan/fuzz-crashes/. Each harness starts from its seeds
+# JOBS at a time (default: the processor count), and stops at the first crash,
+# leaving the input that crashed under build-asan/fuzz-crashes/. Each harness starts from its seeds
 # (tests/fuzz/seeds/<Name>/, and the files of data/ and of the generated
 # sample installation that tests/fuzz/samples.txt names) and keeps what it
 # finds in build-asan/fuzz-corpus/<Name>/ for the next run.
@@ -49,25 +49,51 @@ names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
   for exe in "$build"/fuzz/fuzz_*; do names+=("${exe##*/fuzz_}"); done
 fi
-mkdir -p "$build/fuzz-crashes"
-printf '%-18s %12s %8s\n' harness runs seconds
-for name in "${names[@]}"; do
-  corpus="$build/fuzz-corpus/$name"
-  seeds="$build/fuzz-seeds/$name"
+mkdir -p "$build/fuzz-crashes" "$build/fuzz-results"
+
+# One harness: its seeds, its run, one result line (or the crash's report).
+run_one() {
+  local name=$1 corpus="$build/fuzz-corpus/$1" seeds="$build/fuzz-seeds/$1"
   mkdir -p "$corpus" "$seeds"
   rm -f "$seeds"/*
   make_sample_seeds "$name" "$seeds"
-  dirs=("$root/$corpus" "$root/$seeds")
+  local dirs=("$root/$corpus" "$root/$seeds")
   [ -d "tests/fuzz/seeds/$name" ] && dirs+=("$root/tests/fuzz/seeds/$name")
-  log="$build/fuzz-crashes/$name.log"
+  local log="$build/fuzz-crashes/$name.log" start end runs
   start=$(date +%s.%N)
   if ! "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
        -print_final_stats=1 -artifact_prefix="$build/fuzz-crashes/$name-" "${dirs[@]}" > "$log" 2>&1; then
     tail -60 "$log" >&2
     echo "run-fuzz: $name crashed; the input is in $build/fuzz-crashes/ (log $log)" >&2
-    exit 1
+    return 1
   fi
   end=$(date +%s.%N)
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  printf '%-18s %12s %8.1f\n' "$name" "${runs:-?}" "$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')"
+  printf '%-18s %12s %8.1f\n' "$name" "${runs:-?}" "$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" \
+    > "$build/fuzz-results/$name"
+}
+
+# The harnesses run side by side, as many at once as there are jobs; the
+# first crash stops the run once the running ones have ended.
+jobs=${JOBS:-$(nproc)}
+failed=0
+running=0
+rm -f "$build/fuzz-results/"*
+for name in "${names[@]}"; do
+  run_one "$name" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+    [ "$failed" -eq 0 ] || break
+  fi
 done
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+printf '%-18s %12s %8s\n' harness runs seconds
+for name in "${names[@]}"; do
+  [ -f "$build/fuzz-results/$name" ] && cat "$build/fuzz-results/$name"
+done
+exit "$failed"

@@ -85,10 +85,12 @@ void DisplayEcamLine::DrawAt(int x, int y, const char* text, draw::Colour colour
 
 void DisplayEcamLine::DrawRecordColour(const EcamLineRecord* record, draw::Colour right) {
     if (!laidOut_ || !record || !display_) return;
+    // The record is block data: its text is read within its 24 bytes.
     char stored[EcamLineRecord::kTextSize];
     std::memcpy(stored, record->text, kTextChars);
     stored[kTextChars] = '\0';
-    const int n = static_cast<int>(std::strlen(stored)) > columns_ ? columns_ : static_cast<int>(std::strlen(stored));
+    const int length = static_cast<int>(std::strlen(stored));
+    const int n = length > columns_ ? columns_ : length;
     const draw::Colour colour = TextColour(record->colour);
     const draw::Colour frame = FrameColour(record->colour);
 
@@ -98,27 +100,30 @@ void DisplayEcamLine::DrawRecordColour(const EcamLineRecord* record, draw::Colou
     else if (record->flags & EcamLineRecord::kCentre)
         offset = static_cast<long long>(pitch_) * ((columns_ - n) / 2);
     const char* text = stored;
-    if (text[0] == '~' && text[1] != '\0') {
+    // A tilde sets the start column only before a digit; otherwise it is text.
+    if (text[0] == '~' && text[1] >= '0' && text[1] <= '9') {
         offset = static_cast<long long>(pitch_) * (text[1] - '0');
         text += 2;
     }
     char shown[EcamLineRecord::kTextSize];
     std::memcpy(shown, text, std::strlen(text) + 1);
-    const int x0 = column_[0].x;
+    const long long x0 = column_[0].x;
     const int y = column_[0].y;
-    const int start = ClampToInt(x0 + offset < 0 ? 0 : (x0 + offset > rightLimit_ ? rightLimit_ : x0 + offset));
+    // Every x stays inside the item: a text start up to the right limit, the
+    // rest up to the item's right edge.
+    const int start = InItem(x0 + offset, rightLimit_);
     char* dots = std::strstr(shown, "...");
     if (dots) {
         *dots = '\0';
         const char* rightPart = dots + 3;
         DrawAt(start, y, shown, colour);
         const int rightWidth = Width(rightPart);
-        const int rightEdge = right_;
-        DrawAt(ClampToInt(static_cast<long long>(rightEdge) - rightWidth - ScaleLength(10)), y, rightPart, right);
+        const long long rightEdge = right_;
+        DrawAt(InItem(rightEdge - rightWidth - ScaleLength(10), right_), y, rightPart, right);
         const long long step = ScaleLength(25) > 0 ? ScaleLength(25) : 1;
         long long x = x0 + offset + Width(shown) + step;
-        const long long end = static_cast<long long>(rightEdge) - rightWidth - ScaleLength(14);
-        for (int d = 0; d < kMaxDots && x < end; ++d, x += step) DrawAt(ClampToInt(x), y, ".", right);
+        const long long end = rightEdge - rightWidth - ScaleLength(14);
+        for (int d = 0; d < kMaxDots && x < end; ++d, x += step) DrawAt(InItem(x, right_), y, ".", right);
     } else {
         DrawAt(start, y, shown, colour);
     }
@@ -127,24 +132,34 @@ void DisplayEcamLine::DrawRecordColour(const EcamLineRecord* record, draw::Colou
         char word[EcamLineRecord::kTextSize];
         std::memcpy(word, shown, sizeof word);
         if (char* space = std::strchr(word, ' ')) *space = '\0';
-        const int x = ClampToInt(x0 + offset);
         const int yLine = ClampToInt(static_cast<long long>(y) + underlineOffset_);
-        display_->DrawLine(x, yLine, ClampToInt(static_cast<long long>(x) + Width(word)), yLine, thinLineWidth_, frame);
+        display_->DrawLine(start, yLine, InItem(static_cast<long long>(start) + Width(word), right_), yLine,
+                           thinLineWidth_, frame);
     }
     if (record->flags & EcamLineRecord::kBox) {
-        // The box takes the text as stored; without a space nothing follows the first word to box.
+        // The box takes the text as stored and frames what follows the first
+        // word; a text of one word is framed whole.
         const char* space = std::strchr(stored, ' ');
+        char first[EcamLineRecord::kTextSize] = {};
+        const char* boxed = stored;
         if (space) {
-            char first[EcamLineRecord::kTextSize];
-            const std::size_t length = static_cast<std::size_t>(space - stored);
-            std::memcpy(first, stored, length);
-            first[length] = '\0';
-            const int left = ClampToInt(static_cast<long long>(x0) + Width(first));
-            const int boxRight = ClampToInt(static_cast<long long>(left) + Width(space + 1) + 2);
-            const int bottom = ClampToInt(static_cast<long long>(y) + display_->GetTextHeight(kFont, first));
-            display_->DrawRectangle(draw::Rect{left, y, boxRight, bottom}, thinLineWidth_, frame);
+            const std::size_t firstLength = static_cast<std::size_t>(space - stored);
+            std::memcpy(first, stored, firstLength);
+            first[firstLength] = '\0';
+            boxed = space + 1;
         }
+        const int left = InItem(x0 + Width(first), right_);
+        const int boxRight = InItem(static_cast<long long>(left) + Width(boxed) + 2, right_);
+        const int bottom = ClampToInt(static_cast<long long>(y) + display_->GetTextHeight(kFont, space ? first : stored));
+        display_->DrawRectangle(draw::Rect{left, y, boxRight, bottom}, thinLineWidth_, frame);
     }
+}
+
+int DisplayEcamLine::InItem(long long x, int limit) const {
+    const long long lower = left_ < 0 ? 0 : left_;
+    if (x > limit) x = limit;
+    if (x < lower) x = lower;
+    return ClampToInt(x);
 }
 
 void DisplayEcamLine::DrawRecord(const EcamLineRecord* record) { DrawRecordColour(record, Cyan); }

@@ -38,6 +38,8 @@ public:
 
 private:
     int Width(const char* text) const;
+    // x held to the item: from its left edge (never below 0) to the limit.
+    int InItem(long long x, int limit) const;
     void DrawAt(int x, int y, const char* text, draw::Colour colour);
 
     std::int32_t columns_ = kMaxColumns;

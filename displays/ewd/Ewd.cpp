@@ -1,11 +1,82 @@
 #include "Ewd.h"
+#include <cstring>
+
+
+#include "BaseDisplay.h"
+#include "BaseDisplayItem.h"
+#include "ConfigControl.h"
+#include "DisplayColours.h"
+#include "EwdRecordFields.h"
+#include "GaugeGeometry.h"
+
+using ewdfield::At;
+
+namespace {
+const char kSourceIdent[] = "%Z% Ewd KT-P-0001-03-8000 Ewd.cpp 1.5";
+const char kHeaderIdent[] = "%Z% Ewd KT-P-0001-03-8000 Ewd.h 1.2";
+bool identsRegistered = false;
+}  // namespace
+
+void Ewd::RegisterIdents() { RegisterClassIdents(identsRegistered, "Ewd", {kSourceIdent, kHeaderIdent}); }
 
 void Ewd::Initialise(const DisplayHeadPlacement& placement) {
+    RegisterIdents();
     SetPlacement(placement);
+    BaseDisplayItem::SetSharedBlock(placement.block);
+    InflateFillRect(2);
+    background_ = fillRect_;
+    engine_.Initialise(placement);
+    lines_.Initialise(placement);
+    narrowEngine_.Initialise(placement);
+    frameToggle_ = true;
+
+    gauge::Place(narrowFuelFlow_, placement, 25, 15, 70, 20);
+    gauge::Place(narrowFob_, placement, 31, 5, 68, 33);
+    gauge::Place(narrowLimit_, placement, 31, 18, 70, 2);
+    gauge::Place(narrowFlap_, placement, 31, 32, 66, 36);
     SetUpSelfTestText();
     initialised_ = true;
 }
 
-void Ewd::Draw(const EwdDuRecord&, const void*, const void*, draw::Canvas*) {
-    if (initialised_) DrawBlank();
+void Ewd::SetAircraftFit(int fit) {
+    BaseDisplayHead::SetAircraftFit(fit);
+    narrowPicture_ = fit >= 10 && fit <= 13;
+    lines_.SetAircraftFit(fit);
+}
+
+void Ewd::Draw(const EwdDuRecord& record, const void* warningLines, const void* memoLines, draw::Canvas* target) {
+    frameToggle_ = !frameToggle_;
+    if (!initialised_ || !display_) return;
+    display_->FillRect(background_, DisplayColour::Black);
+    if (narrowPicture_) {
+        narrowEngine_.Update(record, target);
+        const bool pounds = At<std::uint8_t, 326>(record) != 0;
+        if (At<std::int32_t, 16>(record) == 4)
+            for (int e = 0; e < 2; ++e) {
+                const ewdfield::Shown ff = ewdfield::Value<92>(record, e);
+                narrowFuelFlow_.Draw(e, ff.value, ff.status, pounds);
+            }
+        narrowFob_.Draw(At<float, 36>(record), At<std::int32_t, 40>(record), pounds);
+        narrowLimit_.Draw(record);
+        DrawNarrowBodyExtras(record);
+    } else {
+        engine_.Update(&record, target);
+    }
+    if (frameToggle_)
+        lines_.Update(0, warningLines, target);
+    else
+        lines_.Update(1, memoLines, target);
+    EndDraw();
+}
+
+void Ewd::DrawNarrowBodyExtras(const EwdDuRecord& record) {
+    FlapSlatRecord f;
+    f.configuration = At<std::uint8_t, 312>(record);
+    f.configurationReached = At<std::uint8_t, 316>(record);
+    f.flapAngle = At<float, 264>(record);
+    f.slatAngle = At<float, 268>(record);
+    std::memcpy(f.spare, reinterpret_cast<const unsigned char*>(&record) + 256, sizeof f.spare);
+    f.flags = At<std::uint8_t, 315>(record);
+    f.slowFlasher = GetSlowFlasher();
+    narrowFlap_.Update(f);
 }

@@ -1,9 +1,18 @@
 #pragma once
-// The display-unit head of the engine and warning display. So far it draws
-// the head's blank, self-test and no-data pictures, and a black unit for a
-// frame.
+// The display-unit head of the engine and warning display: a black
+// background, the engine part (the wide-body engine page, or the narrow-body
+// engine items on the narrow-body fits 10 to 13) and the warning and memo
+// lines. It re-reads one of the two line areas every frame, alternating, and
+// draws both columns every frame.
 #include "BaseDisplayHead.h"
+#include "DisplayEcam.h"
 #include "DuRecord.h"
+#include "EngineDisplay.h"
+#include "Z15EngDisplay.h"
+#include "Z15EngLim.h"
+#include "Z15Flap.h"
+#include "Z15Fob.h"
+#include "Z15FuelFlow.h"
 
 namespace draw {
 class Canvas;
@@ -13,11 +22,33 @@ class Ewd : public BaseDisplayHead {
 public:
     Ewd() = default;
 
+    void RegisterIdents();
     void Initialise(const DisplayHeadPlacement& placement);
-    // One frame of the E/WD record with the warning and memo line areas.
+    // Fits 10 to 13 draw the narrow-body picture, every other fit the wide
+    // body; a head given no fit draws the wide body.
+    void SetAircraftFit(int fit);
+    // One frame of the E/WD record with the warning and memo line areas
+    // (268 bytes each, read by copy; a null area keeps its last copy).
     void Draw(const EwdDuRecord& record, const void* warningLines, const void* memoLines, draw::Canvas* target);
     bool IsInitialised() const { return initialised_; }
+    bool IsNarrowBodyPicture() const { return narrowPicture_; }
+    bool GetFrameToggle() const { return frameToggle_; }
+
+    EngineDisplay& GetEngineDisplay() { return engine_; }
+    DisplayEcam& GetLineDisplay() { return lines_; }
 
 private:
+    void DrawNarrowBodyExtras(const EwdDuRecord& record);
+
+    EngineDisplay engine_;
+    DisplayEcam lines_;
+    Z15EngDisplay narrowEngine_;
+    Z15FuelFlow narrowFuelFlow_;
+    Z15Fob narrowFob_;
+    Z15EngLim narrowLimit_;
+    Z15Flap narrowFlap_;
+    draw::Rect background_;
+    bool narrowPicture_ = false;
     bool initialised_ = false;
+    bool frameToggle_ = false;
 };

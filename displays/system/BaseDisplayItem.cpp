@@ -301,8 +301,8 @@ void BaseDisplayItem::DrawArcSegment(const ItemArcSegment& arc) {
 
 void BaseDisplayItem::DrawArcBetween(const ItemArcBetween& arc) {
     if (!display_ || !arc.rect) return;
-    const bool upLeft = arc.end.x < arc.start.x && arc.end.y < arc.start.y;
-    if (!arc.reversed || upLeft)
+    // Clockwise from the first point to the second is counter-clockwise from the second to the first.
+    if (!arc.reversed)
         display_->DrawArc(*arc.rect, arc.start, arc.end, arc.width, arc.colour);
     else
         display_->DrawArc(*arc.rect, arc.end, arc.start, arc.width, arc.colour);

@@ -123,3 +123,46 @@ TEST_F(CockpitDisplaysTest, AWarmStartOnTheGroundShowsFlightDataOnBothPfds) {
     draw::Canvas(&rows).BitBlt(0, 0, cockpit.Width(), 800, cockpit, 0, 1800);
     ASSERT_TRUE(rows.SavePng(testsupport::PictureDir() + "/cockpit-displays.png"));
 }
+
+// The upper ECAM after a quick engine start: the engines model runs both
+// engines, the display computers fill the E/WD record and the display manager
+// draws the engine page into the cockpit picture.
+TEST_F(CockpitDisplaysTest, AQuickEngineStartShowsBothEnginesRunningOnTheUpperEcam) {
+    Step();
+    block_[99048] = 1;
+    dialog_->SetViewOrigin(700, 1700);  // the view over the upper ECAM
+    block_[GenericBlock::kQuickEngineStart] = 1;
+    for (int i = 0; i < 30; ++i) Step();
+    block_[GenericBlock::kQuickEngineStart] = 0;
+    const DisplayManager::DisplayLayoutRecord& r = dialog_->GetDisplayManager().GetLayout(5);
+    const draw::Rect unit{r.left, r.top, r.right, r.bottom};
+    EXPECT_EQ(unit.left, 1107);
+    EXPECT_EQ(unit.top, 1807);
+    EXPECT_EQ(unit.right - unit.left, 370);
+    auto running = [&] {
+        const EwdDuRecord e = DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd);
+        return e.n1[0].status == 1 && e.n1[1].status == 1 && e.n1[0].value > 15.0f && e.n1[1].value > 15.0f;
+    };
+    bool shown = false;
+    for (int i = 0; i < 60 * 90 && !shown; ++i) {
+        Step();
+        if (i % 4 == 0) Paint();
+        shown = running();
+    }
+    const EwdDuRecord e = DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd);
+    ASSERT_TRUE(shown) << "N1 " << e.n1[0].value << "/" << e.n1[0].status << " " << e.n1[1].value << "/"
+                       << e.n1[1].status << " type " << e.engineType;
+    for (int i = 0; i < 400; ++i) {
+        Step();
+        Paint();
+    }
+    const draw::Picture& cockpit = *dialog_->GetPicture();
+    draw::Picture shot(370, 370);
+    draw::Canvas(&shot).BitBlt(0, 0, 370, 370, cockpit, unit.left, unit.top);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/cockpit-ewd.png"));
+    // Green needles and digits on both engines' halves of the engine part.
+    for (int side = 0; side < 2; ++side) {
+        const draw::Rect half{unit.left + side * 185, unit.top, unit.left + 185 + side * 185, unit.top + 255};
+        EXPECT_GT(CountNear(cockpit, half, draw::Rgb(0, 255, 0), 10), 150) << "engine " << side + 1;
+    }
+}

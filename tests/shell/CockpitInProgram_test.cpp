@@ -576,4 +576,42 @@ TEST_F(OwnServerTest, TheSystemDisplayShowsTheCbPageOnACallUpAndOnItsKey) {
     EXPECT_EQ(differing, 0) << "the C/B key lit";
     Stop();
 }
+
+// A quick engine start in the running program: the upper ECAM unit
+// (1107, 1807) shows both engines running on the E/WD.
+TEST_F(OwnServerTest, TheUpperEcamShowsBothEnginesAfterAQuickEngineStart) {
+    ASSERT_NO_FATAL_FAILURE(Start(200));
+    Display* const screen = screen_;
+    unsigned char* const g = g_;
+    constexpr std::size_t kEwdN1 = 88980 + 108;  // N1 and status of engine 1, then of engine 2
+    g[GenericBlock::kTotalFreeze] = 0;
+    g[GenericBlock::kQuickEngineStart] = 1;
+    std::this_thread::sleep_for(500ms);
+    g[GenericBlock::kQuickEngineStart] = 0;
+    auto running = [&] {
+        for (int e = 0; e < 2; ++e)
+            if (Field<std::int32_t>(g, kEwdN1 + 4 + 8 * e) != 1 || !(Field<float>(g, kEwdN1 + 8 * e) > 15.0f))
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(WaitFor(running, 90s)) << Field<float>(g, kEwdN1) << " " << Field<float>(g, kEwdN1 + 8);
+    draw::Picture shot = ScreenShot(screen);
+    const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
+    ASSERT_GE(kx, 0);
+    CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
+    view.ScrollTo(950, 1710);
+    MoveTo(screen, 5, 5);
+    std::this_thread::sleep_for(1000ms);
+    shot = ScreenShot(screen);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/veltrane-ewd.png"));
+    const auto [ux, uy] = view.OnScreen(1107, 1807);
+    for (int side = 0; side < 2; ++side) {
+        int green = 0;
+        for (int y = uy; y < uy + 255 && y < shot.Height(); ++y)
+            for (int x = ux + 185 * side; x < ux + 185 * (side + 1) && x < shot.Width(); ++x)
+                if (x >= 0 && y >= 0) green += shot.GetPixel(x, y) == draw::Rgb(0, 0xFF, 0);
+        EXPECT_GT(green, 150) << "engine " << side + 1;
+    }
+    Stop();
+}
 #endif

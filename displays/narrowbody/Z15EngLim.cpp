@@ -1,0 +1,3 @@
+#include "Z15EngLim.h"
+
+void Z15EngLim::Draw(const EwdDuRecord&) {}

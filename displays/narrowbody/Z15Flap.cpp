@@ -1,0 +1,3 @@
+#include "Z15Flap.h"
+
+void Z15Flap::Update(const FlapSlatRecord&) {}

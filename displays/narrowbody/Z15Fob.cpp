@@ -1,0 +1,3 @@
+#include "Z15Fob.h"
+
+void Z15Fob::Draw(float, int, bool) {}

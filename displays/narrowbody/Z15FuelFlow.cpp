@@ -1,0 +1,3 @@
+#include "Z15FuelFlow.h"
+
+void Z15FuelFlow::Draw(int, float, int, bool) {}
