@@ -24,6 +24,7 @@ inline constexpr std::size_t kCoarseFirstStride = 3672;
 inline constexpr std::size_t kCoarseSecondStride = 216;
 inline constexpr std::size_t kCoarseSubStride = 72;
 inline constexpr std::size_t kTerrainValue = 692536;  // int32, terrain program
+inline constexpr std::size_t kCentreCellId = 692540;  // int32, changes when the program re-centres its grids
 inline constexpr std::size_t kAircraftRow = 692616;   // int32, grid index
 inline constexpr std::size_t kAircraftColumn = 692620;
 inline constexpr std::size_t kLatitude = 692624;      // double, degrees, main program

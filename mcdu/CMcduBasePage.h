@@ -475,6 +475,10 @@ protected:
     WayPointManager* NavAids() const { return navAids_; }
     RunwayManager* Runways() const { return runways_; }
     void* Block() const { return block_; }
+    // The binding of this page, for the helper pages it owns.
+    BindRecord GetBindRecord() const {
+        return {side_, secondary_, fmcData_, navAids_, airportDb_, runways_, route_, performance_};
+    }
     // Help text, log line, white Type I message and, when asked, state 1.
     void Refuse(const char* help, const char* log, const char* message, bool state);
     void RefuseWithEntry(const char* entry, const char* help, const char* message, bool state);

@@ -158,6 +158,8 @@ void CMcduManagement::UpdateSide(int key, const char* scratch) {
     stepAlts_.CheckDeletedSteps();
     rta_.CheckRtaWaypoint();
     if (d.DirToActive && d.OffsetActive) fromLatRev_.CancelOffset();
+    // A completed direct-to cancels the offset active then, not one inserted later.
+    d.DirToActive = 0;
 
     std::int32_t& subsystem = d.McduSubsystem[side_];
     const int last = d.LastPageId[side_];

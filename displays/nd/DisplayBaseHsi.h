@@ -1,22 +1,146 @@
 #pragma once
-// The ND page base. So far it keeps the TCAS intruder records that the ND
-// auxiliary record hands over one per transfer, in the nine intruder buffers
-// the ND map draws from.
+// Base of the ND map engine; the display manager holds one plain instance
+// to feed traffic. Each frame it takes a snapshot of what the map needs from
+// the side's ND record, its bus record and the flight-management area, and
+// it keeps the buffers every ND of the process shares: the flight-plan
+// route, sent by the flight management one waypoint record at a time, and
+// the TCAS traffic, sent one intruder record at a time. It owns the two
+// radio data blocks and the bearing pointers of the map modes.
 #include <cstdint>
 
-class DisplayBaseHsi {
+#include "BaseDisplayItem.h"
+#include "DisplayNavPointer.h"
+#include "DisplayRadioData.h"
+#include "FmsNdBlock.h"
+
+struct TcasDisplayRecord {
+    std::uint8_t bytes[48];
+};
+
+// What the TO-waypoint block shows.
+struct ToWaypointOutput {
+    char name[10] = {};
+    std::uint16_t bearing = 0;   // degrees
+    std::uint16_t distance = 0;  // tenths of a nautical mile
+    std::uint8_t trueReference = 0;
+    char time[7] = {};
+};
+
+// What the map engine hands the pointers of the map modes.
+struct MapPointerRecord {
+    BaseDisplay* display = nullptr;
+    double up = 0.0;
+    std::int32_t outerRadius = 0;
+    std::int32_t innerRadius = 0;
+    std::int32_t centreX = 0;
+    std::int32_t centreY = 0;
+    std::uint8_t arc = 0;
+};
+
+class DisplayBaseHsi : public BaseDisplayItem {
 public:
-    static constexpr int kIntruderSlots = 9;
-    static constexpr int kIntruderSize = 48;
+    static constexpr int kRouteSlots = 250;
+    static constexpr int kTrafficSlots = 9;
+    static constexpr int kFmsAreaCopy = 360;
+    static constexpr double kNotValid = -999.0;
 
-    DisplayBaseHsi() = default;
+    DisplayBaseHsi();
 
-    // The transfer at +90796: the index 0..8 in its 32-bit field +16 and the
-    // 48-byte intruder record from +20; another index is ignored.
-    void SetIntruderRecord(const void* transfer);
+    void RegisterIdents() override;
 
-    const std::uint8_t* GetIntruder(int index) const;
+    // An ND record's value at an offset when its validity word after it is
+    // 1 and it is a number, else the not-valid mark.
+    static double MarkerValue(const void* ndRecord, std::size_t at);
+
+    static void SetBlock(const void* block);
+    static void SetTerrainBlock(const void* view);
+    static const void* GetTerrainBlock();
+    void SetSide(int side);
+    int GetSide() const { return static_cast<int>(side_); }
+    void SetScale(double scale);
+    int ScaleLength(int units) const;
+    void InitialiseItems(int x0, int y0);
+    // The frame's snapshot; the map engine calls it at the start of its update.
+    void UpdateFromBlock(const void* block);
+    void CopyTcasStatus(const void* block);
+    // The bus record's traffic part (from its +52): the slot at +16, the
+    // intruder record at +20. Slot 0 after another slot completes a set.
+    void SetTrafficSlot(const void* record);
+
+    // The shown route: one complete set of records sent under one change
+    // counter.
+    static int GetRoutePointCount();
+    static bool GetRoutePoint(int index, FmsNdWaypointRecord& out);
+    static bool GetRoutePointById(int id, FmsNdWaypointRecord& out);
+    static bool FindRoutePointOfType(std::uint32_t type, FmsNdWaypointRecord& out);
+    static double GetCrossTrackError();
+    static const TcasDisplayRecord& GetTraffic(int slot);
+    static int GetTrafficCount();
+    bool GetToWaypoint(ToWaypointOutput& out) const;
+    bool IsInterceptShown() const { return modeFlags_[0] != 0; }
+    bool IsInterceptArmed() const { return modeFlags_[1] != 0; }
+    bool IsMapPartial() const { return mapPartial_; }
+    void ClearMapPartial() { mapPartial_ = false; }
+    bool LabelLimitReached(int n);
+
+    void DrawRadioDataMap();
+    void DrawRadioDataVor(int side);
+    void DrawRadioDataIls(int side);
+    void DrawPointersMap(const MapPointerRecord& record);
+    void DrawPointers(const NavPointerFrame& frame);
+
+    std::uint32_t GetFmsWord() const;
+    void CopyFmsTail(void* destination, int n) const;
+
+    // Snapshot values.
+    double GetPageScale() const { return pageScale_; }
+    double GetHeading() const { return heading_; }
+    double GetHeadingUnchecked() const { return headingUnchecked_; }
+    double GetSelectedHeading() const { return selectedHeading_; }
+    double GetTrack() const { return track_; }
+    float GetTrueAirspeed() const { return trueAirspeed_; }
+    float GetGroundSpeed() const { return groundSpeed_; }
+    // The terrain part of the bus record (its +8..+51).
+    const std::uint8_t* GetTerrainData() const { return terrain_; }
+    // The bus record's +52..+119: TCAS options, slot and intruder.
+    static const std::uint8_t* GetTcasOptions();
+    std::uint8_t GetBusByte() const { return busByte_; }
+    std::uint8_t GetTrueReference() const;
+    std::uint8_t GetMapAvailable() const;
+    const DisplayNavPointer& GetPointers() const { return pointers_; }
+    const DisplayRadioData& GetRadioData() const { return radioData_; }
 
 private:
-    std::uint8_t intruders_[kIntruderSlots][kIntruderSize] = {};
+    void StoreRoute(const unsigned char* block);
+    void StoreFmsMessage(const unsigned char* record);
+    void DrawRadioData(int side, std::size_t first, std::size_t second);
+
+    double pageScale_ = 1.0;
+    double heading_ = kNotValid;
+    double headingUnchecked_ = 0.0;
+    double selectedHeading_ = kNotValid;
+    double track_ = kNotValid;
+    bool mapPartial_ = false;
+    std::uint32_t fmsWords_[7] = {};
+    DisplayRadioData radioData_;
+    DisplayNavPointer pointers_;
+    std::uint8_t toWaypoint_[168] = {};
+    std::uint8_t busByte_ = 0;
+    float trueAirspeed_ = 0.0f;
+    std::int32_t trueAirspeedStatus_ = 2;
+    float groundSpeed_ = 0.0f;
+    std::int32_t groundSpeedStatus_ = 2;
+    std::uint8_t terrain_[44] = {};
+    std::uint8_t tcasStatus_[7] = {};
+    std::int32_t tcasMode_ = 0;
+    std::uint32_t side_ = 0;
+    std::uint8_t fmsMessage1_[28] = {};
+    std::uint8_t fmsMessage2_[28] = {};
+    std::uint8_t fmsMessages_[12][32] = {};
+    std::uint8_t fmsArea_[kFmsAreaCopy] = {};
+    std::int32_t lastTrafficSlot_ = -1;
+    std::uint32_t routeSequence_ = 0;
+    FmsNdWaypointRecord routeRecord_ = {};
+    std::uint8_t modeFlags_[3] = {};
+    std::int32_t originX_ = 0, originY_ = 0;
 };

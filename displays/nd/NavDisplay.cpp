@@ -7,6 +7,7 @@
 #include "Canvas.h"
 #include "GenericBlockMap.h"
 #include "Picture.h"
+#include "TerrainPatterns.h"
 
 NavDisplay::NavDisplay() = default;
 
@@ -31,7 +32,11 @@ void NavDisplay::Initialise(const DisplayHeadPlacement& placement) {
     initialised_ = true;
 }
 
-void NavDisplay::SetBitmapIds(const int (&ids)[kBitmapCount]) { std::memcpy(bitmapIds_, ids, sizeof bitmapIds_); }
+void NavDisplay::SetBitmapIds(const int (&ids)[kBitmapCount]) {
+    std::memcpy(bitmapIds_, ids, sizeof bitmapIds_);
+    // The terrain patterns are drawn once, at start-up.
+    for (int id : bitmapIds_) TerrainPatterns::Get(id);
+}
 
 void NavDisplay::UpdateData(const NdDuRecord& record) { data_ = record; }
 

@@ -403,7 +403,7 @@ void DisplayManager::DrawDisplay(draw::Canvas* target, int id) {
             break;
         default: break;
     }
-    h.hsi.SetIntruderRecord(static_cast<const std::uint8_t*>(block_) + kIntruderTransfer);
+    h.hsi.SetTrafficSlot(static_cast<const std::uint8_t*>(block_) + kIntruderTransfer);
 }
 
 void DisplayManager::DrawStandby() {

@@ -531,6 +531,13 @@ struct FmcSharedData {
     EquiTimePointData EquiTimePoint;
     std::uint8_t OffsetActive;
     OffsetData Offset;
+    // The lateral-revision pages' own state: a temporary plan is shown, the
+    // pending offset replaced an active one (its text in Offset.PreviousText),
+    // and the AIRWAYS rows (VIA, TO).
+    std::uint8_t TemporaryPlan;
+    std::uint8_t OffsetSaved;
+    TextEntry AirwayRows[5][2];
+    std::uint8_t ArrivalResetFlag[2];  // per side: a new destination was inserted
 
     // ---- Navigation accuracy (PROG page) ---------------------------------------------------------------
     std::int32_t AccuracyWord;

@@ -1,10 +1,17 @@
 #pragma once
-// The lateral revision page of the destination (ids 36 and 96). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The LAT REV page at the destination (36, and 96 for the secondary plan):
+// ARRIVAL, NEXT WPT, ALT, ENABLE ALTN and RETURN.
+#include "CLatRevBasePage.h"
 
-class CDestinationLatRevPage : public CMcduPage {
+class CDestinationLatRevPage : public CLatRevBasePage {
 public:
-    CDestinationLatRevPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7150 DestinationLatRevPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7150 DestinationLatRevPage.h $Revision: 1.0 $ ") {}
+    CDestinationLatRevPage();
+    int Process(int key, const char* scratchPad, int pageId);
+    void SetUpLinks();
+
+private:
+    std::int32_t links_[3] = {};  // 5L, 6L, 1R
+    std::uint8_t keyReleased_ = 1;
+    std::uint8_t setUp_ = 0;
+    waypoint destination_ = {};
 };

@@ -1,10 +1,19 @@
 #pragma once
-// The LAT REV page (ids 27 and 81). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The LAT REV page at the origin (27, and 81 for the secondary plan):
+// DEPARTURE, FIX INFO, the lat/long crossing entry, NEXT WPT, NEW DEST,
+// ENABLE ALTN and RETURN.
+#include "CLatRevBasePage.h"
 
-class CLatRevPage : public CMcduPage {
+class CLatRevPage : public CLatRevBasePage {
 public:
-    CLatRevPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7150 LatRevPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7150 LatRevPage.h $Revision: 1.0 $ ") {}
+    CLatRevPage();
+    int Process(int key, const char* scratchPad, int pageId);
+    void SetUpKeys() override;
+    void ShowData() override;
+    void UpdateData() override {}
+
+private:
+    waypoint info_ = {};
+    std::uint8_t keyReleased_ = 1;
+    std::uint8_t crossingDone_ = 0;
 };

@@ -1,10 +1,17 @@
 #pragma once
-// The lateral revision page of a flight-plan waypoint (ids 35 and 82). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The LAT REV page at a waypoint of the plan (35, and 82 for the secondary
+// plan): HOLD, AIRWAYS, NEXT WPT, NEW DEST, the lat/long crossing entry,
+// ENABLE ALTN and RETURN.
+#include "CLatRevBasePage.h"
 
-class CStandardLatRevPage : public CMcduPage {
+class CStandardLatRevPage : public CLatRevBasePage {
 public:
-    CStandardLatRevPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7150 StandardLatRevPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7150 StandardLatRevPage.h $Revision: 1.0 $ ") {}
+    CStandardLatRevPage();
+    int Process(int key, const char* scratchPad, int pageId);
+
+private:
+    int lastResult_ = 0;
+    std::uint8_t keyReleased_ = 1;
+    std::uint8_t crossingDone_ = 0;
+    waypoint info_ = {};
 };

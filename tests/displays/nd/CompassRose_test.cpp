@@ -2,6 +2,7 @@
 // forms with the symbols' validity windows and off-scale values, the full
 // card of the DDRMI, the pointers' radii, colours and types. Pictures in
 // build/pictures.
+#include <cmath>
 #include <cstring>
 
 #include "../system/DisplayFixture.h"
@@ -130,17 +131,18 @@ struct PointerFixture : DisplayFixture {
         std::memcpy(radio[i].bytes + 12, &type, 4);
         std::memcpy(radio[i].bytes + 16, &bearing, 4);
     }
-    void Draw(std::uint8_t magenta = 0) {
+    void Draw(std::uint8_t magenta = 0, int outer = 150, int inner = 75, int centreY = 185) {
         NavPointerFrame f;
         f.display = &display;
         f.radio1 = &radio[0];
         f.radio2 = &radio[1];
-        f.outerRadius = 150;
-        f.innerRadius = 75;
+        f.outerRadius = outer;
+        f.innerRadius = inner;
         f.heading = 0.0;
         f.mode = 1;
         f.magenta = magenta;
-        f.centreX = f.centreY = 185;
+        f.centreX = 185;
+        f.centreY = centreY;
         pointer.Update(f);
     }
 };
@@ -200,4 +202,43 @@ TEST_F(PointerFixture, OnTheDdrmiBothNeedlesAreWhiteWithoutATail) {
     EXPECT_GT(Of(White).count, 100);
     EXPECT_EQ(Of(Green).count, 0);
     EXPECT_EQ(Ink().count, Of(White).count);
+}
+
+TEST_F(PointerFixture, TheSingleNeedlesTailLinesAndTailArrowhead) {
+    // R1 250, R2 125, the tail straight up from a centre low in the picture.
+    Radio(0, 1, 1, 180.0f);
+    Radio(1, 1, 4, 0.0f);
+    Draw(0, 250, 125, 300);
+    const auto onAxis = [&](int r) { return Of(White, {184, 300 - r, 187, 301 - r}).count > 0; };
+    struct Case {
+        int radius;
+        bool ink;
+    } cases[] = {{100, false}, {130, true}, {195, true}, {205, false}, {215, false}, {230, true}, {249, true}, {255, false}};
+    for (const Case& c : cases) EXPECT_EQ(onAxis(c.radius), c.ink) << "radius " << c.radius;
+    // The tail arrowhead's apex at 194, its base corners at 219 either side of the axis.
+    EXPECT_TRUE(onAxis(194));
+    EXPECT_GT(Of(White, {170, 300 - 221, 183, 300 - 216}).count + Of(White, {188, 300 - 221, 201, 300 - 216}).count, 0);
+}
+
+TEST_F(RoseFixture, TheArcsIntermediateLabelsNearTheTop) {
+    Place(true);
+    record.heading = 90.0;
+    rose.Draw(record);  // the radius of the card
+    Clear();
+    rose.DrawIntermediateLabels(record.centreX, record.centreY, 90.0);
+    picture.SavePng(probe::PictureFolder() + "/compass-rose-arc-labels.png");
+    // "07", "08", "10" and "11" at -20, -10, +10 and +20 degrees; "01" (280) is not drawn.
+    const int r = record.radius + rose.GetLabelOffset();
+    struct Case {
+        double bearing;
+        bool ink;
+    } cases[] = {{-20, true}, {-10, true}, {10, true}, {20, true}, {-80, false}, {0, false}, {40, false}};
+    for (const Case& c : cases) {
+        const int x = record.centreX + static_cast<int>(r * std::sin(c.bearing * 0.017453292519943295));
+        const int y = record.centreY - static_cast<int>(r * std::cos(c.bearing * 0.017453292519943295));
+        EXPECT_EQ(Of(White, {x - 12, y - 12, x + 12, y + 12}).count > 0, c.ink) << c.bearing;
+    }
+    Clear();
+    rose.DrawIntermediateLabels(record.centreX, record.centreY, -400.0);
+    EXPECT_EQ(Ink().count, 0);
 }

@@ -1,0 +1,155 @@
+// The MCDU lateral pages over the flight-management object's active plan on
+// an in-process block with the sample navigation data: one F-PLN cycle on a
+// 60-waypoint plan, one DIR TO with abeam points over 60 waypoints, each
+// AIRWAYS entry of the sample flight (M185 from BPK, UL620 joined at CLN by
+// the intercept file, TO REDFA; the files are read each time) and one NEXT
+// WPT ident entry.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "CAirwaysPage.h"
+#include "CDirPage.h"
+#include "CDualFmc.h"
+#include "CFlightPlanPage.h"
+#include "FmcSharedData.h"
+#include "GenericBlockMap.h"
+#include "MainIniFields.h"
+#include "RunwayManager.h"
+#include "StartupPause.h"
+#include "TextFunctions.h"
+#include "WayPointEntry.h"
+
+namespace {
+
+void NoPause(int) {}
+
+struct Rig {
+    std::vector<double> storage = std::vector<double>(GenericBlock::kSize / 8 + 1, 0.0);
+    void* block = storage.data();
+    std::unique_ptr<CDualFmc> fmc;
+    RunwayManager runways;
+    Rig() {
+        SetStartupPause(NoPause);
+        auto* slots = static_cast<char*>(block) + PathSlotArea::kOffset;
+        CopyText(slots + offsetof(PathSlotArea, navData), NAVDATA_SAMPLE_DIR, GenericBlock::kPathSlotSize);
+        CopyText(slots + offsetof(PathSlotArea, fixData), NAVDATA_SAMPLE_DIR "/FixesList.dat",
+                 GenericBlock::kPathSlotSize);
+        CopyText(slots + offsetof(PathSlotArea, airways), NAVDATA_SAMPLE_DIR "/Kpxawy.dat", GenericBlock::kPathSlotSize);
+        CopyText(slots + offsetof(PathSlotArea, airwaysIntercept), NAVDATA_SAMPLE_DIR "/awyintercept.dat",
+                 GenericBlock::kPathSlotSize);
+        fmc = std::make_unique<CDualFmc>(block, 0);
+        FmcSharedData& d = Data();
+        d.FmsInput.latitude = 51.55;
+        d.FmsInput.longitude = -0.45;
+        d.FmsInput.heading = 45.0f;
+        for (FmsIrsRecord& irs : d.FmsInput.irs) irs.powered = 1;
+    }
+    ~Rig() { SetStartupPause(nullptr); }
+    FmcSharedData& Data() { return fmc->Active().data; }
+    CRouteManager& Plan() { return fmc->Active().route; }
+    CMcduBasePage::BindRecord Binding() {
+        CDualFmc::Plan& p = fmc->Active();
+        return {0, 0, &p.data, &p.route.GetWayPointManager(), &p.route.GetAirportManager(), &runways, &p.route,
+                &p.performance};
+    }
+    // PPOS and n lat/long waypoints north-east of it.
+    void BuildPlan(int n) {
+        Plan().ClearFlightPlan();
+        Plan().InsertFromWayPoint();
+        for (int i = 0; i < n; ++i) {
+            UserWayPointEntry e{};
+            FormatText(e.ident, sizeof e.ident, "W%02d", i);
+            e.latitude = 51.6 + 0.05 * i;
+            e.longitude = -0.4 + 0.07 * i + (i % 2 ? 0.02 : -0.02);
+            Plan().InsertLatLongWayPoint(1 + i, e);
+        }
+        Plan().MakeTemporaryPermanent();
+        Plan().UpdateAllLegs();
+    }
+    void DirectToBpk() {
+        Plan().ClearFlightPlan();
+        Plan().InsertFromWayPoint();
+        Plan().InsertWayPoint(1, Plan().GetWayPointManager().FindWayPoint("BPK"));
+        Plan().UpdateAllLegs();
+    }
+};
+
+void BM_FlightPlanCycle60(benchmark::State& state) {
+    Rig rig;
+    rig.BuildPlan(60);
+    CFlightPlanPage page;
+    page.Initialise(rig.block, rig.Binding());
+    CMcduBasePage::SetLastPageId(26);
+    for (int i = 0; i < 5; ++i) page.Process(0, "", 26);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.Process(0, "", 26));
+        benchmark::ClobberMemory();
+    }
+    state.counters["waypoints"] = rig.Plan().GetWayPointCount();
+}
+BENCHMARK(BM_FlightPlanCycle60);
+
+void BM_DirToAbeam60(benchmark::State& state) {
+    Rig rig;
+    CDirPage page;
+    page.Initialise(rig.block, rig.Binding());
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.BuildPlan(61);
+        page.SelectPlanWaypoint(61);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(page.DoAbeamWaypoint());
+    }
+}
+BENCHMARK(BM_DirToAbeam60)->Unit(benchmark::kMicrosecond);
+
+// Entry 0: VIA M185 at 1L; 1: VIA UL620 at 2L (intercept file); 2: TO REDFA at 2R (legs inserted).
+void BM_AirwaysEntry(benchmark::State& state) {
+    Rig rig;
+    rig.DirectToBpk();
+    rig.Data().RevisionSlot = 1;
+    CAirwaysPage page;
+    page.Initialise(rig.block, rig.Binding());
+    struct Step {
+        int key;
+        const char* text;
+    };
+    const Step steps[] = {{1, "M185"}, {2, "UL620"}, {8, "REDFA"}};
+    const int measured = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.DirectToBpk();
+        CMcduBasePage::SetLastPageId(26);
+        page.Process(0, "", 43);
+        CMcduBasePage::SetLastPageId(43);
+        for (int i = 0; i < measured; ++i) {
+            page.Process(steps[i].key, steps[i].text, 43);
+            page.Process(0, "", 43);
+        }
+        state.ResumeTiming();
+        page.Process(steps[measured].key, steps[measured].text, 43);
+        state.PauseTiming();
+        page.Process(0, "", 43);
+        state.ResumeTiming();
+    }
+    state.counters["waypoints"] = rig.Plan().GetWayPointCount();
+}
+BENCHMARK(BM_AirwaysEntry)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_WaypointIdentEntry(benchmark::State& state) {
+    Rig rig;
+    WayPointEntry entry;
+    entry.Initialise(rig.block, rig.Binding());
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.DirectToBpk();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(entry.EnterIdent(2, {2, 1, 0, "TOTRI"}));
+    }
+}
+BENCHMARK(BM_WaypointIdentEntry)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

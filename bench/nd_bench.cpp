@@ -1,0 +1,119 @@
+// The navigation display's per-paint costs: the terrain picture (one sweep
+// step and the painting of the last complete sweep) at the long and short
+// ranges and the three detail settings, and the page base's per-frame
+// snapshot with its items.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "../tests/displays/nd/ServedGrid.h"
+#include "BaseDisplay.h"
+#include "BaseMap.h"
+#include "BlockField.h"
+#include "Canvas.h"
+#include "DisplayBaseHsi.h"
+#include "DuRecord.h"
+#include "EgpwsMap.h"
+#include "GenericBlockMap.h"
+#include "Picture.h"
+#include "StandardHsi.h"
+
+namespace {
+constexpr int kStartIds[10] = {197, 204, 203, 205, 206, 201, 200, 202, 199, 198};
+constexpr double kScale = 0.9375;  // the 750-pixel ND canvas
+
+struct Unit {
+    std::vector<unsigned char> block = std::vector<unsigned char>(GenericBlock::kSize);
+    draw::Picture picture{750, 750};
+    draw::Canvas canvas{&picture};
+    BaseDisplay display;
+    Unit() {
+        display.SetDCAndBlock(&canvas, block.data());
+        display.CreateFonts(90, 70, 100, 90, 120, 80, 60, 0);
+        display.SetScale(kScale);
+    }
+};
+
+// Range, detail, and 1 for an aircraft flying east at 250 m/s painted at 20 Hz.
+void BM_TerrainPaint(benchmark::State& state) {
+    const int range = static_cast<int>(state.range(0)), detail = static_cast<int>(state.range(1));
+    const bool moving = state.range(2) != 0;
+    Unit unit;
+    std::vector<unsigned char> terrain(EgpwsMap::kBlockSize);
+    WriteGrid(terrain.data(), GridOrder{});
+    const int radius = static_cast<int>(304 * kScale);
+    EgpwsMap map;
+    map.SetBitmapIds(kStartIds);
+    map.SetDisplay(&unit.display);
+    map.Initialise(terrain.data(), unit.block.data(), 375, 375, radius, &unit.canvas);
+    BaseMap projection;
+    projection.SetScreen(radius, 375, 375);
+    projection.SetCentre(LonLat{-0.45, 51.45});
+    TerrainDrawRequest request;
+    request.rangeNm = range;
+    request.rangeMetres = range * 1851.60413505;
+    request.map = &projection;
+    unsigned char record[44] = {};
+    const float altitude = 1000.0f;
+    std::memcpy(record, &altitude, 4);
+    std::memcpy(record + 28, &detail, 4);
+    record[21] = 1;
+    for (int i = 0; i < 200; ++i) map.Draw(request, record);
+    double longitude = -0.45;
+    for (auto _ : state) {
+        if (moving) {
+            longitude += 12.5 / 69000.0;
+            projection.SetCentre(LonLat{longitude, 51.45});
+        }
+        map.Draw(request, record);
+    }
+    state.counters["memory_MB"] = static_cast<double>(map.GetMemoryBytes()) / 1e6;
+}
+BENCHMARK(BM_TerrainPaint)->ArgsProduct({{80, 40}, {25, 50, 100}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+void BM_NdPageBase(benchmark::State& state) {
+    Unit unit;
+    unsigned char* nd = unit.block.data() + DuRecord::kNd;
+    for (std::size_t radio : {80u, 112u}) {
+        nd[radio + 1] = 1;
+        std::memcpy(nd + radio + 4, "LAM", 3);
+        SetField<std::int32_t>(nd, radio + 12, radio == 80 ? 1 : 2);
+        SetField<float>(nd, radio + 16, radio == 80 ? 45.0f : 300.0f);
+        SetField<std::uint16_t>(nd, radio + 10, 1234);
+    }
+    for (std::size_t at : {28u, 36u, 44u, 52u, 60u}) SetField<std::int32_t>(nd, at, 1);
+    SetField<float>(nd, 40, 140.0f);
+    SetField<float>(nd, 72, 30.0f);
+    unit.block[DuRecord::kNdAux + 129] = 1;
+    DisplayHeadPlacement p;
+    p.scale = kScale;
+    p.right = p.bottom = 750;
+    p.display = &unit.display;
+    p.block = unit.block.data();
+    StandardHsi page;
+    page.Initialise(p);
+    DisplayBaseHsi hsi;
+    hsi.SetScale(kScale);
+    DisplayItemPlacement item;
+    item.width = item.height = 100.0;
+    item.scale = kScale;
+    item.display = &unit.display;
+    hsi.Initialise(item);
+    hsi.InitialiseItems(0, 0);
+    const int radius = static_cast<int>(304 * kScale);
+    int slot = 0;
+    for (auto _ : state) {
+        SetField<std::int32_t>(unit.block.data(), DuRecord::kNdAux + 68, slot);
+        slot = (slot + 1) % 9;
+        hsi.SetTrafficSlot(unit.block.data() + DuRecord::kNdAux + 52);
+        hsi.UpdateFromBlock(unit.block.data());
+        page.CopyMarkerValues(nd);
+        page.UpdateWind();
+        hsi.DrawPointersMap(MapPointerRecord{&unit.display, 0.0, radius, radius / 2, 375, 375, 0});
+        hsi.DrawRadioDataMap();
+        page.DrawNdMessage(0);
+    }
+}
+BENCHMARK(BM_NdPageBase)->Unit(benchmark::kMicrosecond);
+}  // namespace
