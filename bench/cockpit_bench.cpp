@@ -159,3 +159,67 @@ void BM_LeverAndEnginePanels(benchmark::State& state) {
 BENCHMARK(BM_LeverAndEnginePanels);
 
 }  // namespace
+
+// The heaviest pass of an overhead panel: the air panel's fourteen keys, two
+// switches, two guards and five selectors, with a click on a selector.
+void BM_AirPanelPass(benchmark::State& state) {
+    Cockpit& c = TheCockpit();
+    CZ26_AirPanel& air = c.manager.GetAir();
+    const CockpitMouseEvent event{1, 898 + 513 + 5, 792 + 220 + 5};
+    CockpitCanvas::SetScrollAndMouse(0, 0, event.x, event.y);
+    for (auto _ : state) {
+        air.Process(event);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_AirPanelPass);
+
+// One pass of RMP 1 with the knob held on its increase half (the tuning steps)
+// and one with a transfer.
+void BM_RmpTuningPass(benchmark::State& state) {
+    Cockpit& c = TheCockpit();
+    CZ26_Rmp& rmp = c.manager.GetRmp(0);
+    const CockpitMouseEvent hold{1, 765 + 205 + 33, 3075 + 60 + 22};
+    const CockpitMouseEvent transfer{1, 765 + 139 + 17, 3075 + 18 + 11};
+    const CockpitMouseEvent none{0, 0, 0};
+    int i = 0;
+    for (auto _ : state) {
+        const CockpitMouseEvent& e = (++i & 7) == 0 ? transfer : ((i & 7) == 1 ? none : hold);
+        CockpitCanvas::SetScrollAndMouse(0, 0, e.x, e.y);
+        rmp.Process(e);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RmpTuningPass);
+
+// Each panel built for the overhead and the trim and radio panels drawn in full.
+void BM_OverheadPanelDraw(benchmark::State& state) {
+    Cockpit& c = TheCockpit();
+    const int id = static_cast<int>(state.range(0));
+    BasePanel* panel = c.manager.GetPanel(id);
+    if (!panel) {
+        state.SkipWithError("no panel");
+        return;
+    }
+    for (auto _ : state) {
+        panel->Draw(&c.dc);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(CockpitManager::GetStartupText(id));
+}
+BENCHMARK(BM_OverheadPanelDraw)->DenseRange(0, 0)->Arg(6)->Arg(7)->Arg(12)->Arg(13)->Arg(14)->Arg(17)->Arg(26)->Arg(28)
+    ->Arg(29)->Arg(30)->Arg(31)->Arg(33)->Arg(34)->Arg(35)->Arg(36)->Arg(37)->Arg(39);
+
+// The ADIRS panel's drawing under the lamp test: the selectors' markings recoloured.
+void BM_AdiruRecolourUnderLampTest(benchmark::State& state) {
+    Cockpit& c = TheCockpit();
+    auto* bytes = static_cast<std::uint8_t*>(BasePanel::GetSharedMemory());
+    bytes[96213 + CZ26_AdiruPanel::kLampTest] = 1;
+    CZ26_AdiruPanel& adiru = c.manager.GetAdiru();
+    for (auto _ : state) {
+        adiru.Draw(&c.dc);
+        benchmark::ClobberMemory();
+    }
+    bytes[96213 + CZ26_AdiruPanel::kLampTest] = 0;
+}
+BENCHMARK(BM_AdiruRecolourUnderLampTest);

@@ -1,6 +1,5 @@
 #include "CockpitManager.h"
 
-#include "AbsentPanelPresets.h"
 #include "BaseDisplay.h"
 #include "BannerLink.h"
 #include "BlockField.h"
@@ -89,6 +88,16 @@ bool TakesNoImmediateClick(int id) { return id == 4 || id == 5 || id == 20 || id
 }  // namespace
 
 CockpitManager::CockpitManager() {
+    panels_[0] = &elec_;
+    panels_[4] = &navPanels_[0];
+    panels_[5] = &navPanels_[1];
+    panels_[6] = &lights_;
+    panels_[7] = &adiru_;
+    panels_[12] = &fuel_;
+    panels_[13] = &air_;
+    panels_[14] = &hyd_;
+    panels_[17] = &fltCtlL_;
+    panels_[33] = &fltCtlR_;
     panels_[2] = &gear_;
     panels_[10] = &parkBrake_;
     panels_[11] = &engineStart_;
@@ -101,10 +110,26 @@ CockpitManager::CockpitManager() {
     panels_[3] = &ecam_;
     panels_[18] = &efisSw_;
     panels_[20] = &fcu_;
+    panels_[21] = &glareShields_[0];
+    panels_[22] = &glareShields_[1];
     panels_[23] = &dataScreen_;
+    panels_[25] = &clock_;
+    panels_[26] = &jettison_;
+    panels_[28] = &emerPower_;
+    panels_[29] = &ventilation_;
+    panels_[30] = &cargoSmoke_;
+    panels_[31] = &stab_;
+    panels_[34] = &cargoAirCon_;
+    panels_[35] = &oxygen_;
+    panels_[36] = &rudderTrim_;
+    panels_[37] = &rmp_[0];
+    panels_[38] = &rmp_[1];
+    panels_[39] = &rmp_[2];
     panels_[40] = &acp_[0];
     panels_[41] = &acp_[1];
     panels_[42] = &acp_[2];
+    panels_[43] = &efisDmc_[0];
+    panels_[44] = &efisDmc_[1];
     panels_[45] = &gpws_;
     panels_[47] = &tcas_;
     panels_[48] = &cvr_;
@@ -126,6 +151,15 @@ void CockpitManager::ReportVersion() {
     RegisterRevision("%Z% KT-P-0001-02 KT-P-0001-03-2000 CockpitManager $Revision: 2.4 $ ");
     RegisterRevision("%Z% KT-P-0001-02 KT-P-0001-03-2000 CockpitManager.h $Revision: 1.8 $ ");
     // One object of each panel class (the CVR panel's never reported) and of each control class.
+    CZ26_ElectricalPanel().ReportVersion();
+    CZ26_AdiruPanel().ReportVersion();
+    CLtSwPanel().ReportVersion();
+    CNavPanel().ReportVersion();
+    CZ26_FuelPanel().ReportVersion();
+    CZ26_AirPanel().ReportVersion();
+    CHydPanelPanel().ReportVersion();
+    CFltCtlPanelL().ReportVersion();
+    CFltCtlPanelR().ReportVersion();
     CLndGearPanel().ReportVersion();
     CParkBrakePanel().ReportVersion();
     CEngStartPanel().ReportVersion();
@@ -139,6 +173,18 @@ void CockpitManager::ReportVersion() {
     CEfisSwPanel().ReportVersion();
     CFcuPanel().ReportVersion();
     CDataScreen().ReportVersion();
+    CZ26_FuelJeterson().ReportVersion();
+    CEmrPwrPanel().ReportVersion();
+    CCargoSmokePanel().ReportVersion();
+    CVentilationPanel().ReportVersion();
+    CCargoAirConPanel().ReportVersion();
+    COxygenPanel().ReportVersion();
+    CStabPanel().ReportVersion();
+    CZ26_RudderTrim().ReportVersion();
+    CZ26_EfisDmc().ReportVersion();
+    CGlareSheildLeft().ReportVersion();
+    CZ26_Clock().ReportVersion();
+    CZ26_Rmp().ReportVersion();
     CZ26_Acp().ReportVersion();
     CGpwsPanel().ReportVersion();
     CEvacPanel().ReportVersion();
@@ -171,6 +217,16 @@ const char* CockpitManager::GetStartupText(int id) {
 bool CockpitManager::InitialisePanel(int id, const char* folder) {
     const PanelLayoutRecord& r = layout_[id];
     switch (id) {
+        case 0: return elec_.Initialise(folder, r.y, r.x);
+        case 4:
+        case 5: return navPanels_[id - 4].Initialise(folder, r.y, r.x, id - 4);
+        case 6: return lights_.Initialise(folder, r.y, r.x, 9);
+        case 7: return adiru_.Initialise(folder, r.y, r.x);
+        case 12: return fuel_.Initialise(folder, r.y, r.x);
+        case 13: return air_.Initialise(folder, r.y, r.x);
+        case 14: return hyd_.Initialise(folder, r.y, r.x);
+        case 17: return fltCtlL_.Initialise(folder, r.y, r.x);
+        case 33: return fltCtlR_.Initialise(folder, r.y, r.x);
         case 2: return gear_.Initialise(folder, r.y, r.x);
         case 10: return parkBrake_.Initialise(folder, r.y, r.x);
         case 11: return engineStart_.Initialise(folder, r.y, r.x);
@@ -184,11 +240,29 @@ bool CockpitManager::InitialisePanel(int id, const char* folder) {
         case 18: return efisSw_.Initialise(folder, r.y, r.x);
         case 20: return fcu_.Initialise(folder, r.y, r.x);
         case 23: return dataScreen_.Initialise(folder, r.y, r.x);
+        case 25: return clock_.Initialise(folder, r.y, r.x);
+        case 26: return jettison_.Initialise(folder, r.y, r.x);
+        case 28: return emerPower_.Initialise(folder, r.y, r.x);
+        case 29: return ventilation_.Initialise(folder, r.y, r.x);
+        case 30: return cargoSmoke_.Initialise(folder, r.y, r.x);
+        case 34: return cargoAirCon_.Initialise(folder, r.y, r.x);
+        case 35: return oxygen_.Initialise(folder, r.y, r.x);
+        case 31: return stab_.Initialise(folder, r.y, r.x);
+        case 36: return rudderTrim_.Initialise(folder, r.y, r.x);
+        case 37:
+        case 38:
+        case 39:
+            rmp_[id - 37].SetRmpNumber(id - 37);
+            return rmp_[id - 37].Initialise(folder, r.y, r.x);
         case 40:
         case 41:
         case 42:
             acp_[id - 40].SetSide(id - 40);
             return acp_[id - 40].Initialise(folder, r.y, r.x);
+        case 21:
+        case 22: return glareShields_[id - 21].Initialise(folder, r.y, r.x, id - 21);
+        case 43:
+        case 44: return efisDmc_[id - 43].Initialise(folder, r.y, r.x, id - 43);
         case 45: return gpws_.Initialise(folder, r.y, r.x);
         case 47: return tcas_.Initialise(folder, r.y, r.x);
         case 48: return cvr_.Initialise(folder, r.y, r.x);
@@ -219,10 +293,6 @@ bool CockpitManager::Initialise(const char* bitmapFolder, BannerLink* banner) {
             return false;
         }
     }
-    // The flight-control computers' push buttons are in from the start, cold or warm.
-    if (!panels_[17] && !panels_[33]) AbsentPanelPresets::SetFlightControlsNormal(BasePanel::GetSharedMemory());
-    // So are the hydraulic pumps' push buttons.
-    if (!panels_[14]) AbsentPanelPresets::SetHydraulicsNormal(BasePanel::GetSharedMemory());
     return true;
 }
 
@@ -349,11 +419,10 @@ void CockpitManager::Update(ViewRect view, CockpitMouseEvent* event) {
     }
     if (!firstUpdateDone_ && mouseEvent_) {
         ProcessAllPanels();
-        // The EFIS DMC panels' unit push buttons are out after their first pass.
-        if (!panels_[43] && !panels_[44]) AbsentPanelPresets::SetDisplayUnitsOn(BasePanel::GetSharedMemory());
         firstUpdateDone_ = true;
     }
-    if (!panels_[0]) extAArmed_ = AbsentPanelPresets::PressExtAWhenAvailable(BasePanel::GetSharedMemory(), extAArmed_);
+    // The ground cart's EXT A press after a warm reset, wherever the view is.
+    elec_.PressExtAWhenAvailable();
     if (lampTestCount_ > 0 && --lampTestCount_ == 0) SetLampTest(false);
     if (link_ && link_->IsConnected()) {
         link_->MapJoystickPanel();
@@ -399,26 +468,24 @@ void CockpitManager::ResetPanels() {
     lampTestCount_ = kLampTestFrames;
     for (int id : kResetOrder)
         if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
-    // Cold and dark: the engine masters off. The light-switch and air panels'
-    // presets come with their panels.
-    if (coldAndDark_) engineStart_.SetColdState();
-    else engineStart_.SetDefaultState();
-    // The ADIRS panel's preset, and the ELEC panel's below, until the panels are built.
-    void* block = BasePanel::GetSharedMemory();
-    if (!panels_[7]) AbsentPanelPresets::SetAdirsNormal(block);
-    if (!panels_[0]) {
-        if (coldAndDark_) {
-            AbsentPanelPresets::SetElecCold(block);
-        } else {
-            AbsentPanelPresets::SetElecNormal(block);
-            extAArmed_ = true;
-        }
+    // Cold and dark: the engine masters off, COMMERCIAL out, the lights of a
+    // cockpit at the gate, APU BLEED in; warm: the ground cart brought on line
+    // with EXT A, APU BLEED as it was.
+    if (coldAndDark_) {
+        elec_.SetAlternateState();
+        engineStart_.SetColdState();
+        lights_.ApplyResetPreset();
+        air_.SetDefaultState();
+    } else {
+        elec_.SetDefaultState();
+        elec_.ArmExtAPress();
+        engineStart_.SetDefaultState();
+        lights_.SetDefaultState();
+        air_.SetAlternateState();
     }
     // The parking brake and the clock presets.
     for (int id : {10, 25})
         if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
-    if (!panels_[17] && !panels_[33]) AbsentPanelPresets::SetFlightControlsNormal(block);
-    if (!panels_[14]) AbsentPanelPresets::SetHydraulicsNormal(block);
     if (coldAndDark_) SetFcuSettings(138, 82, 4000, 0);
     else SetFcuSettings(155, 137, 3000, 0);
     ProcessAllPanels();
@@ -494,12 +561,12 @@ void CockpitManager::SetParkBrake(bool release) {
 
 void CockpitManager::SetParkBrakeOff() { parkBrake_.SetParkBrakeOff(); }
 
-// The pitch-trim, light-switch and EFIS control panels take these requests
-// once they are built.
-void CockpitManager::MoveStabWheel(double) {}
-void CockpitManager::StopStabWheel() {}
-void CockpitManager::ToggleNavPanelButton(int) {}
-void CockpitManager::SetLightSwitchesOn() {}
+void CockpitManager::MoveStabWheel(double rate) { stab_.MoveStabWheel(rate); }
+void CockpitManager::StopStabWheel() { stab_.StopStabWheel(); }
+void CockpitManager::ToggleNavPanelButton(int side) {
+    if (side == 0 || side == 1) navPanels_[side].ToggleNavPanelButton();
+}
+void CockpitManager::SetLightSwitchesOn() { lights_.SetLightSwitchesOn(); }
 void CockpitManager::UpdateMcduTimers(double dt) {
     for (CMcduPanel& mcdu : mcdu_) mcdu.InitialisePanelTimer(dt);
 }

@@ -14,18 +14,37 @@
 #include <string>
 
 #include "CApuFirePanel.h"
+#include "CCargoAirConPanel.h"
+#include "CCargoSmokePanel.h"
 #include "CCvrPanel.h"
 #include "CDataScreen.h"
 #include "CEcamCntlPanel.h"
 #include "CEfisSwPanel.h"
+#include "CEmrPwrPanel.h"
 #include "CEngFirePanel.h"
 #include "CEvacPanel.h"
 #include "CFcuPanel.h"
+#include "CFltCtlPanelL.h"
+#include "CFltCtlPanelR.h"
+#include "CGlareSheildLeft.h"
 #include "CGpwsPanel.h"
+#include "CHydPanelPanel.h"
 #include "CManEngPanel.h"
 #include "CMcduPanel.h"
+#include "COxygenPanel.h"
+#include "CStabPanel.h"
+#include "CVentilationPanel.h"
 #include "CThrustLever.h"
 #include "CZ26_Acp.h"
+#include "CZ26_AdiruPanel.h"
+#include "CZ26_AirPanel.h"
+#include "CZ26_Clock.h"
+#include "CZ26_EfisDmc.h"
+#include "CZ26_ElectricalPanel.h"
+#include "CZ26_FuelJeterson.h"
+#include "CZ26_FuelPanel.h"
+#include "CZ26_Rmp.h"
+#include "CZ26_RudderTrim.h"
 #include "TcasPanel.h"
 #include "CockpitMouseEvent.h"
 #include "CommonCockpit.h"
@@ -130,12 +149,31 @@ public:
     int GetMouseCount() const { return mouseCount_; }
     int GetPendingCount() const { return queueCount_; }
     // A warm reset waits to bring the ground cart on line with EXT A.
-    bool IsExtAPressArmed() const { return extAArmed_; }
+    bool IsExtAPressArmed() const { return elec_.IsExtAPressArmed(); }
 
+    CZ26_ElectricalPanel& GetElectrical() { return elec_; }
+    CZ26_AdiruPanel& GetAdiru() { return adiru_; }
+    CZ26_FuelPanel& GetFuel() { return fuel_; }
+    CZ26_AirPanel& GetAir() { return air_; }
+    CZ26_FuelJeterson& GetJettison() { return jettison_; }
+    CEmrPwrPanel& GetEmergencyPower() { return emerPower_; }
+    CCargoSmokePanel& GetCargoSmoke() { return cargoSmoke_; }
+    CVentilationPanel& GetVentilation() { return ventilation_; }
+    CCargoAirConPanel& GetCargoAirCon() { return cargoAirCon_; }
+    COxygenPanel& GetOxygen() { return oxygen_; }
+    CStabPanel& GetPitchTrim() { return stab_; }
+    CZ26_RudderTrim& GetRudderTrim() { return rudderTrim_; }
+    CZ26_EfisDmc& GetEfisDmc(int side) { return efisDmc_[side == 1 ? 1 : 0]; }
+    CZ26_Clock& GetClock() { return clock_; }
+    CGlareSheildLeft& GetGlareShield(int side) { return glareShields_[side == 1 ? 1 : 0]; }
+    CHydPanelPanel& GetHydraulics() { return hyd_; }
+    CFltCtlPanelL& GetFlightControlsLeft() { return fltCtlL_; }
+    CFltCtlPanelR& GetFlightControlsRight() { return fltCtlR_; }
     CFcuPanel& GetFcu() { return fcu_; }
     CEcamCntlPanel& GetEcam() { return ecam_; }
     CEfisSwPanel& GetEfisSwitching() { return efisSw_; }
     CDataScreen& GetDataScreen() { return dataScreen_; }
+    CZ26_Rmp& GetRmp(int n) { return rmp_[n < 0 || n > 2 ? 0 : n]; }
     CZ26_Acp& GetAcp(int side) { return acp_[side < 0 || side > 2 ? 0 : side]; }
     CGpwsPanel& GetGpws() { return gpws_; }
     CCvrPanel& GetCvr() { return cvr_; }
@@ -164,14 +202,33 @@ private:
     void RebuildVisibleList(const ViewRect& view);
 
     // The panels of the wide-body cockpit, by their places in the layout.
+    CZ26_ElectricalPanel elec_;
     CEcamCntlPanel ecam_;
+    CZ26_AdiruPanel adiru_;
+    CZ26_FuelPanel fuel_;
+    CZ26_AirPanel air_;
+    CHydPanelPanel hyd_;
     CEngFirePanel engineFire_;
     CApuFirePanel apuFire_;
+    CFltCtlPanelL fltCtlL_;
     CEfisSwPanel efisSw_;
     CFcuPanel fcu_;
     CDataScreen dataScreen_;
     CThrustLever thrustLevers_;
     CManEngPanel manualStart_;
+    CFltCtlPanelR fltCtlR_;
+    CZ26_FuelJeterson jettison_;
+    CEmrPwrPanel emerPower_;
+    CCargoSmokePanel cargoSmoke_;
+    CVentilationPanel ventilation_;
+    CCargoAirConPanel cargoAirCon_;
+    COxygenPanel oxygen_;
+    CStabPanel stab_;
+    CZ26_RudderTrim rudderTrim_;
+    CZ26_EfisDmc efisDmc_[2];
+    CGlareSheildLeft glareShields_[2];
+    CZ26_Clock clock_;
+    CZ26_Rmp rmp_[3];
     CZ26_Acp acp_[3];
     CGpwsPanel gpws_;
     CCvrPanel cvr_;
@@ -181,7 +238,6 @@ private:
     BasePanel* panels_[kPanelCount] = {};
 
     bool firstUpdateDone_ = false;
-    bool extAArmed_ = false;
     CockpitMouseEvent* mouseEvent_ = nullptr;
     int lampTestCount_ = 0;
     bool mouseDisabled_ = false;

@@ -2,13 +2,15 @@
 // The part of the cockpit that every cockpit type shares: the flap, gear,
 // speed-brake, parking-brake and engine start panels, the edge detectors of
 // the joystick panel's engine switches and the generic block pointer of the
-// MCDU displays. The other shared panels (EFIS control, light switches, the
-// two MCDUs) join it as they are built.
+// MCDU displays, the light-switch and the two EFIS control panels. The two
+// MCDUs join it when they are built.
 #include <cstdint>
 
 #include "CEngStartPanel.h"
 #include "CFlapPanelPanel.h"
 #include "CLndGearPanel.h"
+#include "CLtSwPanel.h"
+#include "CNavPanel.h"
 #include "CParkBrakePanel.h"
 #include "CSpdBrkPanelPanel.h"
 #include "KT_ErrorReport.h"
@@ -47,12 +49,16 @@ public:
     CSpdBrkPanelPanel& GetSpeedBrake() { return speedBrake_; }
     CParkBrakePanel& GetParkBrake() { return parkBrake_; }
     CEngStartPanel& GetEngineStart() { return engineStart_; }
+    CLtSwPanel& GetLightSwitches() { return lights_; }
+    CNavPanel& GetNavPanel(int side) { return navPanels_[side == 1 ? 1 : 0]; }
 
 protected:
+    CNavPanel navPanels_[2];
     CFlapPanelPanel flaps_;
     CLndGearPanel gear_;
     CSpdBrkPanelPanel speedBrake_;
     CParkBrakePanel parkBrake_;
+    CLtSwPanel lights_;
     CEngStartPanel engineStart_;
     KT_Remember masterEdges_[4];
     KT_Remember crankEdge_;

@@ -101,3 +101,33 @@ static_assert(InNarrowBodyArea<ParkBrakeOutputs>(ParkBrakeOutputs::kNarrowBodyOf
               InNarrowBodyArea<EngineStartInputs>(EngineStartInputs::kNarrowBodyOffset) &&
               InNarrowBodyArea<SpeedBrakeOutputs>(SpeedBrakeOutputs::kNarrowBodyOffset) &&
               InNarrowBodyArea<ThrustLeverWords>(ThrustLeverWords::kNarrowBodyOffset));
+
+// The rudder trim panel: the trim switch's three bytes and RESET; the
+// trim text (six bytes, not always terminated) and the test byte the flight
+// controls write.
+#pragma pack(push, 1)
+struct RudderTrimOutputs {
+    static constexpr std::size_t kOffset = 97820;
+    static constexpr std::size_t kNarrowBodyOffset = 170076;
+    std::uint8_t external;  // +0
+    std::uint8_t spare1[2];
+    std::uint8_t left;      // +3
+    std::uint8_t right;     // +4
+    std::uint8_t upright;   // +5
+    std::uint8_t reset;     // +6
+};
+
+struct RudderTrimInputs {
+    static constexpr std::size_t kOffset = 96584;
+    static constexpr std::size_t kNarrowBodyOffset = 168876;
+    static constexpr int kTextSize = 6;
+    char text[kTextSize];   // +0
+    std::uint8_t test;      // +6
+};
+#pragma pack(pop)
+
+static_assert(sizeof(RudderTrimOutputs) == 7 && sizeof(RudderTrimInputs) == 7);
+static_assert(InCockpitArea<RudderTrimOutputs>(RudderTrimOutputs::kOffset) &&
+              InCockpitArea<RudderTrimInputs>(RudderTrimInputs::kOffset) &&
+              InNarrowBodyArea<RudderTrimOutputs>(RudderTrimOutputs::kNarrowBodyOffset) &&
+              InNarrowBodyArea<RudderTrimInputs>(RudderTrimInputs::kNarrowBodyOffset));

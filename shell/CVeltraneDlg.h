@@ -22,6 +22,7 @@
 #include "RunwayManager.h"
 #include "ScenarioLoadSteps.h"
 #include "ShortCutTargets.h"
+#include "ShownView.h"
 #include "SoundPlayer.h"
 #include "SoundResources.h"
 #include "StartPosition.h"
@@ -540,6 +541,7 @@ private:
     bool fullRepaint_ = true;
     std::int32_t shownViewX_ = 0;
     std::int32_t shownViewY_ = 0;
+    ShownView shownView_;  // the view's pixels as the window shows them
     std::int64_t drawTicks_ = 0;
     std::uint8_t scrolling_ = 0;
     std::int64_t (*paintClock_)() = nullptr;

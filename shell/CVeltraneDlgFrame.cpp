@@ -102,7 +102,7 @@ void CVeltraneDlg::IterateStep(double dt) {
         SetSimState(2);
         ShellField::Put<std::int32_t>(block_, ShellField::kMalfunctionUpIndex, 0);
         ShellField::Put<std::int32_t>(block_, ShellField::kMalfunctionDownIndex, 109);
-        // Until the overhead panels are built a start is a warm cockpit: the panels'
+        // A start is a warm cockpit unless it is cold and dark: the panels'
         // presets, and the ground cart once the aircraft stands still on the ground.
         if (!cockpitManager_.IsColdAndDark()) {
             cockpitManager_.ResetPanels();

@@ -82,18 +82,25 @@ bool CVeltraneDlg::InvalidateDamage() {
         shownViewX_ = viewX_;
         shownViewY_ = viewY_;
         damage.Clear();
+        if (const draw::Picture* picture = memoryDc_->GetPicture())
+            shownView_.Take(*picture, {viewX_, viewY_, viewX_ + width - pictureOriginX_, viewY_ + height - pictureOriginY_});
         view_->InvalidateRect(pictureOriginX_, pictureOriginY_, width, height);
         return true;
     }
     const int right = viewX_ + width - pictureOriginX_, bottom = viewY_ + height - pictureOriginY_;
+    const draw::Picture* picture = memoryDc_->GetPicture();
     bool any = false;
     for (int i = 0; i < damage.Count(); ++i) {
-        const draw::Rect& r = damage[i];
-        const int l = std::max(r.left, viewX_), t = std::max(r.top, viewY_);
-        const int rr = std::min(r.right, right), b = std::min(r.bottom, bottom);
+        const draw::Rect& d = damage[i];
+        const int l = std::max(d.left, viewX_), t = std::max(d.top, viewY_);
+        const int rr = std::min(d.right, right), b = std::min(d.bottom, bottom);
         if (l >= rr || t >= b) continue;
-        view_->InvalidateRect(l - viewX_ + pictureOriginX_, t - viewY_ + pictureOriginY_, rr - viewX_ + pictureOriginX_,
-                              b - viewY_ + pictureOriginY_);
+        // Only what differs from the window's picture: controls drawn over one
+        // another rewrite pixels that end as they were.
+        const draw::Rect r = picture ? shownView_.Update(*picture, {l, t, rr, b}) : draw::Rect{l, t, rr, b};
+        if (r.left >= r.right || r.top >= r.bottom) continue;
+        view_->InvalidateRect(r.left - viewX_ + pictureOriginX_, r.top - viewY_ + pictureOriginY_,
+                              r.right - viewX_ + pictureOriginX_, r.bottom - viewY_ + pictureOriginY_);
         any = true;
     }
     damage.Clear();

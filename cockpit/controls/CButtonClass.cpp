@@ -67,7 +67,9 @@ void CButtonClass::SetLamps(bool lamp1, bool lamp2) {
 }
 
 void CButtonClass::SetPressed(bool on) {
-    pressState_ = on ? kHeld : kReleased;
+    // A latching key set in stands latched, so that the next press takes it out
+    // (held, it would only latch at that press's release).
+    pressState_ = on ? (momentary_ ? kHeld : kLatched) : kReleased;
     ShowPressState();
 }
 

@@ -14,6 +14,8 @@ public:
     void SetState(bool powered, bool on, bool test);
     bool IsLit() const { return lampCode_ == kUpperLit; }
     void DrawIf(bool show, draw::Canvas* dc);
+    // The current picture at a canvas point.
+    void DrawAt(draw::Canvas* dc, int x, int y) const { DrawSlot(dc, currentImage_, x, y); }
     // The lit picture at a canvas point, whatever the lamp.
     void DrawLitAt(draw::Canvas* dc, int x, int y) const;
 };

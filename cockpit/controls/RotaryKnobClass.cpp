@@ -115,6 +115,23 @@ bool RotaryKnobClass::ProcessPushPull(const CockpitMouseEvent& event, bool& pull
     return true;
 }
 
+void RotaryKnobClass::ProcessCage(const CockpitMouseEvent& event, bool& back, bool& forward) {
+    if (cageHoldOff_ > 0 && --cageHoldOff_ == 0) cageBack_ = cageForward_ = false;
+    if ((event.type == 3 || event.type == 4) && HalfUnderMouse() != 0 && cageHoldOff_ == 0) {
+        const bool pulled = event.type == 3;
+        cageBack_ = pulled;
+        cageForward_ = !pulled;
+        cageImage_ = pulled ? kPulled : kPushed;
+        cageHoldOff_ = kPushPullHoldOff;
+    }
+    back = cageBack_;
+    forward = cageForward_;
+}
+
+void RotaryKnobClass::DrawCage(draw::Canvas* dc) const {
+    if (dc && loaded_[cageImage_]) DrawSlot(dc, cageImage_, x_, y_);
+}
+
 int RotaryKnobClass::GetHoldDelta(const CockpitMouseEvent& event) {
     if (event.type != 1) {
         holdCount_ = 0;

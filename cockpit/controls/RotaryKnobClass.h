@@ -26,10 +26,16 @@ struct RotaryKnobDesc {
 class RotaryKnobClass : public CBaseCockpitControl {
 public:
     enum PushPullState : int { kPulled = 0, kPushed = 1, kAtRest = 2 };
+    // Drawing and stepping modes; single step: GetHoldDelta answers one step, a
+    // pause, then steps growing with the hold.
+    enum Mode : int { kNormal = 0, kSingleStep = 2 };
 
     RotaryKnobClass();
 
     bool Initialise(const RotaryKnobDesc& desc);
+    // Set before Initialise.
+    void SetMode(int mode) { mode_ = mode; }
+    int GetMode() const { return mode_; }
     // Set before Initialise: one step per responding call, no acceleration.
     void SetFixedStep() { fixedStep_ = true; }
     void EnableFastRepeat() { fastRepeat_ = true; }
@@ -51,6 +57,12 @@ public:
     bool ProcessPushPull(const CockpitMouseEvent& event, bool& pulled, bool& pushed);
     void SetPushPullState(int state) { pushPullState_ = state; }
     int GetPushPullState() const { return pushPullState_; }
+    // The cage of a knob that is pulled and pushed by the wheel: a notch towards
+    // the user over the knob sets back, one away sets forward; both clear five
+    // calls after the last notch.
+    void ProcessCage(const CockpitMouseEvent& event, bool& back, bool& forward);
+    // The picture of the last pull (image 0) or push (image 1).
+    void DrawCage(draw::Canvas* dc) const;
     // A signed delta for panels that keep the value themselves.
     int GetHoldDelta(const CockpitMouseEvent& event);
     bool IsOverKnob(const CockpitMouseEvent& event);
@@ -84,4 +96,9 @@ private:
     bool fastRepeat_ = false;
     std::int32_t pushPullCountdown_ = 0;
     int pushPullState_ = kPulled;
+    int mode_ = kNormal;
+    std::int32_t cageHoldOff_ = 0;
+    bool cageBack_ = false;
+    bool cageForward_ = false;
+    int cageImage_ = kPushed;
 };

@@ -2,6 +2,8 @@
 // Building a panel's controls: the descriptor of a button at a place on the
 // panel, with the panel's folder, origin and scale.
 #include "BasePanel.h"
+#include "CButtonClass.h"
+#include "KnobClass.h"
 #include "Lever.h"
 #include "PanelButtonDesc.h"
 #include "SwitchClass.h"
@@ -29,6 +31,40 @@ inline bool InitialiseControl(KT_ErrorReport& panel, Control& control, const Des
     if (control.Initialise(desc)) return true;
     panel.SetErrorText(control.GetErrorText());
     return false;
+}
+
+// Keys from their output bytes (external mode, a loaded situation), their
+// lamps refreshed without a mouse event.
+inline void RefreshKeys(CButtonClass* keys, int count, const std::uint8_t* pressed, const std::uint8_t (*lamps)[2],
+                        bool test) {
+    for (int i = 0; i < count; ++i) {
+        keys[i].SetPressed(pressed[i] != 0);
+        keys[i].Process(nullptr, lamps[i][0] != 0, lamps[i][1] != 0, test);
+    }
+}
+
+// Each key's pass with its two lamps; its pressed state into its output byte.
+inline void ProcessKeys(CButtonClass* keys, int count, const CockpitMouseEvent& event, const std::uint8_t (*lamps)[2],
+                        bool test, std::uint8_t* pressed) {
+    for (int i = 0; i < count; ++i) {
+        keys[i].Process(&event, lamps[i][0] != 0, lamps[i][1] != 0, test);
+        pressed[i] = keys[i].IsPressed() ? 1 : 0;
+    }
+}
+
+// The record of a selector knob at a place on the panel, its positions as bits (position p: bit p).
+inline KnobDesc KnobAt(const char* folder, const char* name, int x, int y, int originX, int originY,
+                       unsigned positions, double scale) {
+    KnobDesc d;
+    for (int p = 0; p < KnobClass::kPositionCount; ++p) d.positions[p] = (positions >> p) & 1u;
+    d.folder = folder;
+    d.name = name;
+    d.x = x;
+    d.y = y;
+    d.originX = originX;
+    d.originY = originY;
+    d.scale = scale;
+    return d;
 }
 
 // The record of a switch at a place on the panel: its kind and the pictures

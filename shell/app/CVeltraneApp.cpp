@@ -33,6 +33,8 @@ bool CVeltraneApp::InitInstance() {
     // and static destruction, while everything its blocks detach through
     // still exists.
     CVeltraneDlg dialog;
+    // A start with the cockpit as its panels leave the factory: nothing on.
+    if (EnvironmentFlag("VELTRANE_COLD_AND_DARK")) dialog.GetCockpitManager().SetColdAndDark(true);
     {
         VeltraneWindow window(dialog);
         window.Initialise();

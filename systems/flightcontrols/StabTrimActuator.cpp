@@ -8,6 +8,7 @@
 #include "FlightControlFields.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
+#include "StabTrimPanelArea.h"
 #include "Z26_FltCtlsOut.h"
 
 namespace {
@@ -18,8 +19,7 @@ constexpr std::size_t kHoldRequest = 43320;   // byte: the flight model trims
 constexpr std::size_t kHoldPosition = 43328;  // double
 constexpr std::size_t kPrim1TrimPower = 56941;
 constexpr std::size_t kPrim23TrimPower = 56923;
-constexpr std::size_t kManualTrimEngaged = 97811;
-constexpr std::size_t kManualTrimInput = 97816;
+constexpr std::size_t kManualTrimEngaged = StabTrimPanelArea::kOffset + offsetof(StabTrimPanelArea, active);
 constexpr double kManualGain = 0.1;
 static_assert(kSetRequest == 2377 && kSetPosition == 2384);
 }  // namespace
@@ -65,7 +65,9 @@ void StabTrimActuator::Iterate(double dt) {
     CockpitControlState& c = record_->cockpit;
     ThsActuatorState& t = record_->ths;
     c.manualPitchTrim = GetField<std::uint8_t>(block_, kManualTrimEngaged) != 0;
-    t.manualTrimInput = GetBoundedField(block_, kManualTrimInput, -100.0, 100.0);
+    // The trim panel's direction, a single-precision field of its area.
+    const StabTrimPanelArea panel = GetField<StabTrimPanelArea>(block_, StabTrimPanelArea::kOffset);
+    t.manualTrimInput = std::isfinite(panel.direction) ? Limit(-100.0, static_cast<double>(panel.direction), 100.0) : 0.0;
     SetField<double>(block_, flight_control_fields::kThsPosition, c.thsAngle);
 
     if (GetField<std::uint8_t>(block_, kSetRequest)) {

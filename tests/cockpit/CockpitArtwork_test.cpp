@@ -79,7 +79,8 @@ TEST(CockpitArtwork, LampsLightAndKeysGoInWithinTheirLampAreas) {
     int keys = 0;
     for (const ArtworkFile& f : files) {
         const PictureSet& s = *f.set;
-        if (s.kind == Kind::kLabel || s.kind == Kind::kDot || s.kind == Kind::kBlank || s.kind == Kind::kThrustLever) {
+        if (s.kind == Kind::kLabel || s.kind == Kind::kDot || s.kind == Kind::kBlank || s.kind == Kind::kThrustLever ||
+            s.kind == Kind::kTrimScale) {
             if (f.state != 0) continue;
             const ArtworkFile dark{f.path.substr(0, f.path.size() - 6) + "Off.bmp", f.set, 1};
             EXPECT_GT(DiffersIn(Rendered(f), Rendered(dark), LampArea(s, 0)), 0) << f.path;
@@ -141,18 +142,18 @@ TEST(CockpitArtwork, GlyphsAllDifferAndShowTheirSegments) {
 
 TEST(CockpitArtwork, EachKnobPointerEndsInTheClickZoneOfItsPosition) {
     cockpit_rig::ArtworkFolder();
-    for (const char* name : {"Knobs\\SwPanel", "Knobs\\FmKnob", "Knobs\\SwPanel2", "Knobs\\StarterKnob", "Knobs\\Tcas1",
-                             "Knobs\\Tcas2"}) {
-        const PictureSet* set = Files()[0].set;
-        for (const ArtworkFile& f : Files())
-            if (f.path.rfind(name, 0) == 0) set = f.set;
+    for (int i = 0; i < kTableSize; ++i) {
+        const PictureSet* set = &kTable[i];
+        if (set->kind != Kind::kSelectorKnob) continue;
+        const char* name = set->path;
         KnobClass knob;
         KnobDesc desc;
-        for (int position : SelectorPositions(*set)) desc.positions[position] = 1;
+        for (int position = 0; position < 8; ++position) desc.positions[position] = HasKnobPosition(*set, position);
         desc.folder = cockpit_rig::ArtworkFolder().c_str();
         desc.name = name;
         ASSERT_TRUE(knob.Initialise(desc)) << knob.GetErrorText();
-        for (int position : SelectorPositions(*set)) {
+        for (int position = 0; position < 8; ++position) {
+            if (!HasKnobPosition(*set, position)) continue;
             draw::Rect zone;
             knob.GetClickZone(zone, position);
             const draw::Point tip = PointerTip(*set, position);
@@ -172,7 +173,7 @@ TEST(CockpitArtwork, EachKnobPointerEndsInTheClickZoneOfItsPosition) {
 // Every picture through the control that loads it, onto one sheet.
 TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
     const char* folder = cockpit_rig::ArtworkFolder().c_str();
-    draw::Picture sheet(1100, 3400);
+    draw::Picture sheet(1100, 4800);
     sheet.Fill(draw::Rgb(20, 22, 26));
     draw::Canvas dc(&sheet);
     int x = 8, y = 8, rowHeight = 0;
@@ -210,6 +211,7 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
             case Kind::kLabel:
             case Kind::kDot:
             case Kind::kBlank:
+            case Kind::kTrimScale:
                 for (int lit = 1; lit >= 0; --lit) {
                     const draw::Point at = place(s.width, s.height);
                     LightClass light;
@@ -236,11 +238,12 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
                 break;
             }
             case Kind::kSelectorKnob:
-                for (int position : SelectorPositions(s)) {
+                for (int position : {7, 0, 1, 2, 3, 4, 5, 6}) {
+                    if (!HasKnobPosition(s, position)) continue;
                     const draw::Point at = place(s.width, s.height);
                     KnobClass knob;
                     KnobDesc d;
-                    for (int p : SelectorPositions(s)) d.positions[p] = 1;
+                    for (int p = 0; p < 8; ++p) d.positions[p] = HasKnobPosition(s, p);
                     d.folder = folder;
                     d.name = s.path;
                     d.originX = at.x;
@@ -253,7 +256,8 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
                 break;
             case Kind::kToggleSwitch:
             case Kind::kLeverSwitch:
-            case Kind::kGearHandle: {
+            case Kind::kGearHandle:
+            case Kind::kTrimWheel: {
                 // Each picture through a two-position switch that shows it in every position.
                 const draw::Point at = place(s.width, s.height);
                 const std::string file = std::string(s.path).substr(std::string("Switches\\").size());
@@ -323,10 +327,12 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
             }
             case Kind::kCover: {
                 if (s.variant != 1) break;  // both pictures through one cover
+                const std::string path = s.path;
+                const std::string coverFolder = path.substr(0, path.rfind('\\'));
                 for (int open = 0; open < 2; ++open) {
                     const draw::Point at = place(s.width, s.height);
                     GuardedCover cover;
-                    ASSERT_TRUE(cover.Initialise(ButtonAt(folder, "Guards\\EmerCancel", 1, at.x, at.y, 0, 0, false,
+                    ASSERT_TRUE(cover.Initialise(ButtonAt(folder, coverFolder.c_str(), 1, at.x, at.y, 0, 0, false,
                                                           false, 1.0)))
                         << cover.GetErrorText();
                     cover.SetCurrentImage(open ? 0 : 1);
@@ -381,8 +387,10 @@ TEST(CockpitArtwork, EveryPictureDrawsThroughItsControl) {
     ASSERT_TRUE(readout.SetDisplay(characters, &dc));
     drawn += 38;
     cockpit_rig::SavePicture(sheet, "cockpit-artwork.png");
-    // Every file once, the eight pieces of each of the two guards in three drawings of the guard.
-    EXPECT_EQ(drawn, static_cast<int>(Files().size()) - 16 + 6);
+    // Every file once, the eight pieces of each guard in three drawings of the guard.
+    int guards = 0;
+    for (const ArtworkFile& f : Files()) guards += f.set->kind == Kind::kGuardPiece && f.path.find("\\top.bmp") != std::string::npos;
+    EXPECT_EQ(drawn, static_cast<int>(Files().size()) - 8 * guards + 3 * guards);
     EXPECT_LT(y + rowHeight, sheet.Height());
 }
 

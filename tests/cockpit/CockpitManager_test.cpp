@@ -9,6 +9,7 @@
 
 #include "AdirsPanelArea.h"
 #include "BannerLink.h"
+#include "BlockField.h"
 #include "CockpitManager.h"
 #include "CockpitRig.h"
 #include "ElecPanelArea.h"
@@ -87,12 +88,17 @@ TEST_F(ManagerTest, HitTestGivesTheFirstSlotHoldingThePoint) {
 
 TEST_F(ManagerTest, StartUpPostsALinePerPanelAndStopsAtAFailingOne) {
     Start();
-    std::vector<int> expected(22, 250);  // one pause of 250 ms for each of the 22 panels built
+    int built = 0;
+    for (int id = 0; id < CockpitManager::kPanelCount; ++id)
+        if (BasePanel* panel = manager_->GetPanel(id)) {
+            ++built;
+            EXPECT_TRUE(panel->IsInitialised()) << id;
+        }
+    EXPECT_GE(built, 23);
+    std::vector<int> expected(built, 250);  // one pause of 250 ms for each panel built
     expected.insert(expected.end(), {100, 100});  // the two MCDU screens' start-up messages
     EXPECT_EQ(Pauses(), expected);
     EXPECT_STREQ(static_cast<const char*>(block_) + GenericBlock::kBannerDetailText, "Cockpit Panel Init -> EVAC Panel");
-    for (int id : {2, 3, 8, 9, 10, 11, 15, 16, 18, 19, 20, 23, 24, 27, 32, 40, 41, 42, 45, 47, 48, 49})
-        EXPECT_TRUE(manager_->GetPanel(id)->IsInitialised()) << id;
 
     testsupport::TempDir dir;
     cockpit_rig::CopyArtwork(dir.File("art"));
@@ -219,13 +225,16 @@ TEST_F(ManagerTest, AResetRunsTheLampTestAndPresetsTheFcu) {
     EXPECT_EQ(Word(97534), 40);
 }
 
-TEST_F(ManagerTest, UntilTheOverheadPanelsAreBuiltAResetSetsTheirPresetsAndBringsTheGroundCartOnLine) {
+TEST_F(ManagerTest, AResetSetsTheOverheadPresetsAndBringsTheGroundCartOnLine) {
     Start();
-    // The flight-control computers' push buttons are in from the start; a crew's choice stays until a reset.
-    for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(Byte(b), 1) << b;
-    Bytes()[97264] = 0;
     Step();
-    EXPECT_EQ(Byte(97264), 0);
+    // As the panels start: the flight-control computers in, the batteries out, the IRs off,
+    // the hydraulic pumps' push buttons out.
+    for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(Byte(b), 1) << b;
+    EXPECT_EQ(Byte(97091), 0);
+    for (std::size_t b = 97175; b <= 97185; ++b) EXPECT_EQ(Byte(b), 0) << b;
+    const AdirsPanelArea& adirs = *GenericBlock::AreaAt<AdirsPanelArea>(block_);
+    for (int u = 0; u < 3; ++u) EXPECT_EQ(adirs.modeSelector[u], AdirsPanelArea::kOff);
     // The EFIS DMC panels' unit push buttons are out after the first pass.
     for (std::size_t on : {97696, 97697, 97704, 97705}) EXPECT_EQ(Byte(on), 1) << on;
     EXPECT_FALSE(manager_->IsExtAPressArmed());
@@ -234,30 +243,59 @@ TEST_F(ManagerTest, UntilTheOverheadPanelsAreBuiltAResetSetsTheirPresetsAndBring
     for (std::size_t b = 97091; b <= 97102; ++b) EXPECT_EQ(Byte(b), 1) << b;
     EXPECT_EQ(elec.extA, 0);
     for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(Byte(b), 1) << b;
-    const AdirsPanelArea& adirs = *GenericBlock::AreaAt<AdirsPanelArea>(block_);
+    // The hydraulic pumps in (the engine and ELEC pumps), the momentary ON keys and RAT MAN ON out,
+    // and held so through the reset request, with the overhead in view.
+    auto pumpsNormal = [&] {
+        for (std::size_t b = 97175; b <= 97185; ++b)
+            if (Byte(b) != (b >= 97178 && b <= 97184 ? 1 : 0)) return false;
+        return true;
+    };
+    EXPECT_TRUE(pumpsNormal());
+    EXPECT_EQ(Byte(96251), 1) << "the hydraulic panel's reset request";
+    const CockpitManager::ViewRect overhead{898, 218, 1567, 368};
+    for (int i = 0; i < CockpitManager::kLampTestFrames; ++i) Step(overhead);
+    EXPECT_EQ(Byte(96251), 0);
+    EXPECT_TRUE(pumpsNormal()) << "after the reset request";
     for (int u = 0; u < 3; ++u) {
         EXPECT_EQ(adirs.irPushButton[u], 1);
         EXPECT_EQ(adirs.adrPushButton[u], 0);
         EXPECT_EQ(adirs.modeSelector[u], AdirsPanelArea::kNav);
     }
-    // EXT A waits for the cart, is held in until its ON legend lights, then let go.
+    // EXT A waits for the cart, is held in until its ON legend lights, then let go,
+    // with the overhead out of view.
     ASSERT_TRUE(manager_->IsExtAPressArmed());
-    Step();
+    const CockpitManager::ViewRect pedestal{0, 2600, 1900, 3600};
+    Step(pedestal);
     EXPECT_EQ(elec.extA, 0);
     Bytes()[GenericBlock::kGroundPowerConnected] = 1;
-    Step();
-    Step();
+    Step(pedestal);
+    Step(pedestal);
     EXPECT_EQ(elec.extA, 1);
     Bytes()[96199] = 1;  // EXT A ON
-    Step();
+    Step(pedestal);
     EXPECT_EQ(elec.extA, 0);
     EXPECT_FALSE(manager_->IsExtAPressArmed());
-    // Cold and dark: the batteries on, COMMERCIAL out, no press.
+    // Warm: the light switches of a cockpit ready to start, the packs in.
+    EXPECT_EQ(Byte(97115), 1);
+    EXPECT_EQ(Byte(97196), 1) << "PACK 1 in";
+    // Cold and dark: the batteries on, COMMERCIAL out, no press, the gate's lights, APU BLEED in.
     manager_->SetColdAndDark(true);
     manager_->ResetPanels();
     EXPECT_EQ(elec.bat1, 1);
     EXPECT_EQ(elec.commercial, 0);
     EXPECT_FALSE(manager_->IsExtAPressArmed());
+    EXPECT_EQ(Byte(97115), 0);
+    EXPECT_EQ(Byte(97116), 0);
+    EXPECT_EQ(Byte(97200), 1);
+    // The keyboard's trim reaches the pitch-trim panel.
+    SetField<double>(block_, 96576, 1.0);
+    Step({1080, 2860, 1511, 3373});
+    manager_->GetPitchTrim().Process(cockpit_rig::MouseAt(0, 0, 0));
+    manager_->MoveStabWheel(-1.0);
+    EXPECT_FLOAT_EQ(GetField<float>(block_, 97812), 0.99f);
+    EXPECT_FLOAT_EQ(GetField<float>(block_, 97816), -1.0f);
+    manager_->StopStabWheel();
+    EXPECT_EQ(Byte(97811), 0);
 }
 
 TEST_F(ManagerTest, RemoteGroupsTakeTheirPanelsFromTheMouse) {

@@ -41,14 +41,14 @@ protected:
 }  // namespace
 
 TEST_F(SettingsTest, SectionsAreWrittenLineByLineFromTheAreasAndTheFcu) {
-    // HYD3 is the green ENG 1 PUMP push button, which the hydraulic panel's preset leaves in.
+    // HYD3 is the green ENG 1 PUMP push button: out as the hydraulic panel starts (a warm reset presses it).
     Set<std::uint8_t>(97175 + 2, 1);  // HYD2
     Set<std::uint8_t>(97682, 3);      // UTC_SEL
     Set<double>(GenericBlock::kFlightTime, 1234.5);
     Set<std::uint8_t>(97758, 1);      // ENG_R
     manager_.SetFcuSettings(155, 137, 3000, 0);
     const std::string text = Save();
-    for (const char* line : {"[COCKPIT]\n", "HYD2 = TRUE\n", "HYD1 = FALSE\n", "HYD3 = TRUE\n", "ELEX13 = FALSE\n", "FLT12 = TRUE\n",
+    for (const char* line : {"[COCKPIT]\n", "HYD2 = TRUE\n", "HYD1 = FALSE\n", "HYD3 = FALSE\n", "ELEX13 = FALSE\n", "FLT12 = TRUE\n",
                              "FIRE_E6 = FALSE\n", "GEARP7 = FALSE\n", "NAV_R6 = FALSE\n", "UTC_SEL = 3\n",
                              "ET_VAL = 1234.500000\n", "ENG_R = TRUE\n", "[FCU]\n", "FCUSPD\t= 155\n", "FCUHDG\t= 137\n",
                              "FCUALT\t= 3000\n", "FCUA100 = 3000\n", "ALT100 = FALSE\n", "MACH = FALSE\n", "FPA = FALSE\n"})
@@ -74,7 +74,8 @@ TEST_F(SettingsTest, ASavedSituationLoadsBackIntoTheBlockAndTheFcu) {
     Set<double>(GenericBlock::kFlightTime, 0.0);
     manager_.SetFcuSettings(155, 137, 3000, 0);
     Load(text);
-    for (std::size_t o : {97175 + 3, 97495, 97588 + 6, 97681}) EXPECT_EQ(Byte(o), saved[o]) << o;
+    for (std::size_t o : {97175 + 3, 97495, 97588 + 6}) EXPECT_EQ(Byte(o), saved[o]) << o;
+    EXPECT_EQ(Byte(97681), 1) << "the elapsed time runs on after a loaded situation";
     EXPECT_EQ(D(GenericBlock::kFlightTime), 60.25);
     FcuSettingRecord fcu;
     manager_.GetFcu().GetSettings(fcu);

@@ -238,6 +238,15 @@ TEST(PushButton, PressStateMachineOfLatchingAndMomentaryButtons) {
             EXPECT_EQ(key.GetPressState(), s.state) << c.what << ", step " << i++;
         }
     }
+    // Set in by a panel, a latching key comes out at the next press; a momentary one once the mouse is elsewhere.
+    for (bool momentary : {false, true}) {
+        CButtonClass key;
+        ASSERT_TRUE(key.Initialise(Key("Buttons\\AutoP1", momentary, true)));
+        key.SetPressed(true);
+        const CockpitMouseEvent press = MouseAt(momentary ? 10 : 110, 60, 1);
+        key.ProcessOnOff(&press, false, false);
+        EXPECT_FALSE(key.IsPressed()) << momentary;
+    }
 }
 
 TEST(PushButton, LampsAndImagesFollowTheLampInputsAndThePressState) {

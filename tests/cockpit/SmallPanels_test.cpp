@@ -6,6 +6,8 @@
 #include "CDataScreen.h"
 #include "CEfisSwPanel.h"
 #include "CEvacPanel.h"
+#include "CGlareSheildLeft.h"
+#include "CZ26_EfisDmc.h"
 #include "CGpwsPanel.h"
 #include "CZ26_Acp.h"
 #include "CockpitRig.h"
@@ -241,4 +243,76 @@ TEST_F(SmallPanelsTest, DataScreenKeysGiveOneShotPageBytesAndAHeldSubPageStep) {
     wrong.SetAircraftFit(6);
     EXPECT_FALSE(wrong.Initialise(Folder(), 2190, 506));
     EXPECT_STREQ(wrong.GetErrorText(), "CDataScreen::Initialise --> Incorrect aircraft fit");
+}
+
+TEST_F(SmallPanelsTest, EfisDmcTogglesUnitKeysAndSides) {
+    constexpr int kX = 2429, kY = 2200;
+    CZ26_EfisDmc panel;
+    ASSERT_TRUE(panel.Initialise(Folder(), kY, kX, 5)) << panel.GetErrorText();
+    EXPECT_EQ(panel.GetSide(), 1);
+    auto* out = PanelAreaAt<EfisDmcOutputs>(block_, EfisDmcOutputs::kOffset + 8);
+    panel.Process(MouseAt(0, 0, 0));
+    EXPECT_EQ(out->unitOff[0], 1) << "the units on from the first pass";
+    EXPECT_EQ(out->unitOff[1], 1);
+    const draw::Picture before = Snap(panel, kX, kY, 120, 330);
+    // The toggle flips once per press, however long it is held.
+    for (int i = 0; i < 5; ++i) panel.Process(MouseAt(kX + 35 + 16, kY + 140 + 16, 1));
+    panel.Process(MouseAt(kX + 35 + 16, kY + 140 + 16, 0));
+    EXPECT_EQ(out->toggle, 1);
+    Click(panel, kX + 35 + 16, kY + 140 + 16);
+    EXPECT_EQ(out->toggle, 0);
+    // Unit 1's push button latched in switches it off.
+    Click(panel, kX + 30 + 20, kY + 205 + 20);
+    EXPECT_EQ(out->unitOff[0], 0);
+    // The selector, and the glide-slope key not drawn on the wide body but taken while held.
+    Click(panel, kX + 10 + 38, kY + 30 + 5);
+    EXPECT_EQ(out->selector, 1);
+    panel.Process(MouseAt(kX + 10 + 16, kY + 5 + 16, 1));
+    EXPECT_EQ(out->glideSlope, 1);
+    panel.Process(MouseAt(0, 0, 0));
+    EXPECT_EQ(out->glideSlope, 0);
+    SaveTwo(before, Snap(panel, kX, kY, 120, 330), "efis-dmc-panel.png");
+    CZ26_EfisDmc wrong;
+    wrong.SetAircraftFit(5);
+    EXPECT_FALSE(wrong.Initialise(Folder(), kY, kX, 0));
+    EXPECT_STREQ(wrong.GetErrorText(), "CZ26_EfisDmc::Initialise --> Incorrect aircraft fit");
+}
+
+TEST_F(SmallPanelsTest, GlareShieldKeysLampsAndSides) {
+    struct Case {
+        int side, x, y, warnX;
+        std::size_t out, in;
+    } cases[] = {{0, 0, 1610, 377, 97648, 96852}, {1, 1875, 1597, 240, 97656, 96867}};
+    for (const Case& c : cases) {
+        CGlareSheildLeft panel;
+        ASSERT_TRUE(panel.Initialise(Folder(), c.y, c.x, c.side)) << panel.GetErrorText();
+        auto* bytes = static_cast<std::uint8_t*>(block_);
+        panel.Process(MouseAt(0, 0, 0));
+        const draw::Picture before = Snap(panel, c.x, c.y, c.side ? 850 : 639, 200);
+        // MASTER WARN is in while held.
+        panel.Process(MouseAt(c.x + c.warnX + 25, c.y + 60 + 20, 1));
+        EXPECT_EQ(bytes[c.out + 4], 1) << c.side;
+        panel.Process(MouseAt(c.x + c.warnX + 25, c.y + 60 + 20, 0));
+        EXPECT_EQ(bytes[c.out + 4], 0);
+        bytes[c.in + 2] = bytes[c.in + 3] = 1;
+        bytes[c.in + 10] = 1;
+        panel.Process(MouseAt(0, 0, 0));
+        EXPECT_EQ(panel.GetButton(1).GetLampCode(), CButtonClass::kBothLit);
+        EXPECT_TRUE(panel.GetAutoLand().IsLit());
+        SaveTwo(before, Snap(panel, c.x, c.y, c.side ? 850 : 639, 200),
+                c.side ? "glareshield-right.png" : "glareshield-left.png");
+    }
+    // The narrow body has no glide-slope key: its byte keeps its last value.
+    CGlareSheildLeft narrow;
+    narrow.SetAircraftFit(11);
+    ASSERT_TRUE(narrow.Initialise(Folder(), 1610, 0, 0));
+    auto* bytes = static_cast<std::uint8_t*>(block_);
+    bytes[169924 + 7] = 9;
+    Click(narrow, 0 + 16, 1610 + 120 + 16);
+    EXPECT_EQ(bytes[169924 + 7], 9);
+    for (int side : {2, -1}) {
+        CGlareSheildLeft wrong;
+        EXPECT_FALSE(wrong.Initialise(Folder(), 1610, 0, side));
+        EXPECT_STREQ(wrong.GetErrorText(), "CGlareShield::Initialise --> Invalid Side given ");
+    }
 }

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "BlockField.h"
+#include "CZ26_ElectricalPanel.h"
 #include "CockpitManager.h"
+#include "ElexBusTable.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "Picture.h"
@@ -58,10 +60,11 @@ protected:
         programtest::ProgramTest::TearDown();
     }
     // Starts the program; it has run the model steps when this returns without a failure.
-    void Start(std::uint32_t steps) {
+    void Start(std::uint32_t steps, bool coldAndDark = false) {
         folder_ = Installation("data");
         std::vector<std::string> environment = Environment(true);
         environment.push_back(server_.Variable());
+        if (coldAndDark) environment.push_back("VELTRANE_COLD_AND_DARK=1");
         program_ = std::make_unique<Program>(folder_, environment);
         ASSERT_TRUE(WaitFor(
             [&] {
@@ -407,6 +410,155 @@ TEST_F(OwnServerTest, TheLeverGearEngineAndFirePanelsShowAtTheirSlotsAndTakeReal
     view.ScrollTo(1000, 500);
     expectShown({Shown{"Lights/N1Mode/On.bmp", 1717, 983}, Shown{"Guards/StandardBlack/top.bmp", 1601, 1015}},
                 "Veltrane-manual-start-panel.png");
+    Stop();
+}
+
+namespace {
+// The glyph picture of a readout character.
+std::string GlyphFile(char c) {
+    static const char* kDigits[10] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    if (c >= '0' && c <= '9') return std::string("DigitalDisplay/") + kDigits[c - '0'] + ".bmp";
+    return c == '.' ? "DigitalDisplay/point.bmp" : "DigitalDisplay/blank.bmp";
+}
+}  // namespace
+
+TEST_F(OwnServerTest, FromColdAndDarkTheOverheadPanelsBringTheSystemsOnLine) {
+    ASSERT_NO_FATAL_FAILURE(Start(60, true));
+    Display* const screen = screen_;
+    unsigned char* const g = g_;
+    auto bitmap = [&](const std::string& file) { return Bitmap(file); };
+    // Cold and dark: the panels as they start, nothing on.
+    for (std::size_t b : {97091, 97092, 97093, 97094, 97095, 97102, 97103, 97104}) EXPECT_EQ(g[b], 0) << b;
+    for (std::size_t b : {97096, 97097, 97098, 97099, 97100, 97101}) EXPECT_EQ(g[b], 1) << b;
+    for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(g[b], 1) << b;
+    for (int u = 0; u < 3; ++u) EXPECT_EQ(Field<std::int32_t>(g, 97160 + 4 * u), 7) << "IR " << u << " off";
+    for (std::size_t b = 97243; b < 97247; ++b) EXPECT_EQ(g[b], 0) << b;
+    EXPECT_EQ(g[97112], 0) << "APU MASTER SW out";
+    g[GenericBlock::kTotalFreeze] = 0;
+
+    draw::Picture shot = ScreenShot(screen);
+    const auto [kx, ky] = Find(shot, bitmap("RotaryKnobs/SpdKnob.bmp"));
+    ASSERT_GE(kx, 0);
+    CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
+    auto shows = [&](const std::string& file, int x, int y) {
+        auto [sx, sy] = view.OnScreen(x, y);
+        return SameAt(shot, sx, sy, bitmap(file));
+    };
+    auto look = [&](const char* png) {
+        MoveTo(screen, 5, 5);
+        std::this_thread::sleep_for(600ms);
+        shot = ScreenShot(screen);
+        EXPECT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + png));
+    };
+    auto hold = [&](int x, int y, std::chrono::milliseconds ms) {
+        auto [sx, sy] = view.OnScreen(x, y);
+        MoveTo(screen, sx, sy);
+        Button(screen, 1, true);
+        std::this_thread::sleep_for(ms);
+        Button(screen, 1, false);
+        std::this_thread::sleep_for(150ms);
+    };
+    const auto* buses = reinterpret_cast<const ElexBusTableArea*>(g + ElexBusTableArea::kOffset);
+    auto onBatteries = [&](int bus) {
+        const ElexBusRecord& r = buses->bus[bus];
+        return r.powered && (r.sourceId == kSourceBat1 || r.sourceId == kSourceBat2 || r.sourceId == kSourceBat12);
+    };
+
+    // The ELEC panel (898, 587) and the fuel panel (898, 370) above it.
+    constexpr int kElecX = 898, kElecY = 587;
+    view.ScrollTo(850, 340);
+    look("Veltrane-overhead-cold.png");
+    ASSERT_TRUE(view.Anchor(shot, bitmap("Switches/RoundSwUp.bmp"), kElecX + 49, kElecY + 27)) << "the battery selector";
+    for (int x : {187, 221, 270}) EXPECT_TRUE(shows("Buttons/FaultOff/NoneOut.bmp", kElecX + x, kElecY + 26)) << x;
+    EXPECT_TRUE(shows("Buttons/GreenAvail/NoneOut.bmp", kElecX + 362, kElecY + 152));
+    view.Click(kElecX + 187 + 16, kElecY + 26 + 16);
+    view.Click(kElecX + 221 + 16, kElecY + 26 + 16);
+    EXPECT_EQ(g[97091], 1);
+    EXPECT_EQ(g[97092], 1);
+    EXPECT_TRUE(WaitFor([&] { return onBatteries(kBusBatBus) && onBatteries(kBusDcEss); }, 1s))
+        << "BAT BUS from " << buses->bus[kBusBatBus].sourceId << ", DC ESS from " << buses->bus[kBusDcEss].sourceId;
+    // The readout shows battery 1's voltage (the selector up), cell by cell.
+    bool readout = false;
+    std::string text;
+    for (int tries = 0; tries < 10 && !readout; ++tries) {
+        look("Veltrane-elec-readout.png");
+        char t[5];
+        CZ26_ElectricalPanel::FormatVoltage(Field<float>(g, 96160), t);
+        text = t;
+        readout = true;
+        for (int i = 0; i < 4; ++i) readout = readout && shows(GlyphFile(t[i]), kElecX + 111 + 13 * i, kElecY + 32);
+    }
+    EXPECT_TRUE(readout) << "the readout of " << text;
+    EXPECT_GT(Field<float>(g, 96160), 20.0f);
+
+    // The ground cart connected by another program, then EXT A.
+    g[GenericBlock::kGroundPowerConnected] = 1;
+    EXPECT_TRUE(WaitFor([&] { return g[96198] == 1; }, 3s)) << "EXT A AVAIL";
+    hold(kElecX + 362 + 16, kElecY + 152 + 16, 400ms);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return buses->bus[kBusAc1].powered && buses->bus[kBusAc1].sourceId == kSourceExtA &&
+                   buses->bus[kBusAc2].powered && buses->bus[kBusAc2].sourceId == kSourceExtA;
+        },
+        3s))
+        << "AC 1 from " << buses->bus[kBusAc1].sourceId << ", AC 2 from " << buses->bus[kBusAc2].sourceId;
+    EXPECT_TRUE(WaitFor([&] { return g[96199] == 1; }, 2s)) << "EXT A ON";
+    look("Veltrane-ext-a-on.png");
+    EXPECT_TRUE(shows("Buttons/GreenAvail/BotOut.bmp", kElecX + 362, kElecY + 152) ||
+                shows("Buttons/GreenAvail/BothOut.bmp", kElecX + 362, kElecY + 152))
+        << "the ON legend lit";
+    view.Click(kElecX + 270 + 16, kElecY + 26 + 16);
+    EXPECT_EQ(g[97093], 1) << "APU BAT";
+
+    // The fuel pumps L1, L2, R1, R2.
+    constexpr int kFuelX = 898, kFuelY = 370;
+    for (int x : {45, 115, 570, 500}) view.Click(kFuelX + x + 16, kFuelY + 105 + 16);
+    for (std::size_t b : {97243, 97244, 97246, 97247}) EXPECT_EQ(g[b], 1) << b;
+    for (int pump : {1, 2, 7, 8})
+        EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, 48168 + 4 * pump) == 1; }, 3s))
+            << "pump " << pump << " code " << Field<std::int32_t>(g, 48168 + 4 * pump);
+    look("Veltrane-fuel-pumps.png");
+    for (int x : {45, 115, 570, 500})
+        EXPECT_FALSE(shows("Buttons/FaultOff/BotIn.bmp", kFuelX + x, kFuelY + 105)) << "OFF dark " << x;
+
+    // The APU from the light-switch panel (898, 1077): MASTER SW, then START.
+    constexpr int kLightsX = 898, kLightsY = 1077;
+    view.ScrollTo(850, 560);
+    view.Click(kLightsX + 308 + 16, kLightsY + 46 + 16);
+    EXPECT_EQ(g[97112], 1) << "APU MASTER SW";
+    std::this_thread::sleep_for(2s);
+    hold(kLightsX + 308 + 16, kLightsY + 96 + 16, 600ms);
+    EXPECT_TRUE(WaitFor([&] { return Field<double>(g, 47296) > 95.0; }, 90s)) << "APU N " << Field<double>(g, 47296);
+    EXPECT_TRUE(WaitFor([&] { return g[96206] == 1; }, 5s)) << "START AVAIL";
+    look("Veltrane-apu-avail.png");
+    EXPECT_TRUE(view.Anchor(shot, bitmap("Switches/RoundSwUp.bmp"), kElecX + 49, kElecY + 27));
+    EXPECT_TRUE(shows("Buttons/GreenAvail/TopOut.bmp", kLightsX + 308, kLightsY + 96)) << "START AVAIL lit";
+
+    // The three IR selectors to NAV on the ADIRS panel (613, 0).
+    view.ScrollTo(560, 0);
+    for (int x : {15, 190, 107}) view.Click(613 + x + 22, 101 + 5);
+    for (int u = 0; u < 3; ++u) EXPECT_EQ(Field<std::int32_t>(g, 97160 + 4 * u), 0) << "IR " << u << " at NAV";
+    EXPECT_TRUE(WaitFor([&] { return g[98608] != 0; }, 5s)) << "aligning";
+    const double first = Field<double>(g, 98616);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_LT(Field<double>(g, 98616), first) << "the alignment time counts down";
+    look("Veltrane-adirs-nav.png");
+
+    // RMP 3 (1564, 85): one step up, then two transfers.
+    constexpr int kRmpX = 1564, kRmpY = 85;
+    view.ScrollTo(1000, 0);
+    look("Veltrane-rmp3.png");
+    ASSERT_TRUE(view.Anchor(shot, bitmap("RotaryKnobs/RmpKnob.bmp"), kRmpX + 205, kRmpY + 60));
+    view.Click(kRmpX + 205 + 33, kRmpY + 60 + 22);
+    for (int transfer = 0; transfer < 2; ++transfer) {
+        view.Click(kRmpX + 139 + 17, kRmpY + 18 + 11);
+        EXPECT_TRUE(WaitFor([&] { return g[97372 + 64] == 0; }, 3s)) << "transfer " << transfer << " acknowledged";
+        std::this_thread::sleep_for(300ms);
+    }
+    look("Veltrane-rmp3-transferred.png");
+    const char* standby = "145.055";
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(shows(GlyphFile(standby[i]), kRmpX + 179 + 13 * i, kRmpY + 15)) << "standby cell " << i;
     Stop();
 }
 #endif

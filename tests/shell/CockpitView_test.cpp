@@ -53,8 +53,12 @@ TEST_F(CockpitViewTest, PaintCopiesTheVisiblePartAtThePictureOrigin) {
     cairo_surface_flush(window.Surface());
     const int ox = dialog_->GetPictureOriginX();
     const int oy = dialog_->GetPictureOriginY();
-    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {500, 300}, {1167 - ox - 1, 742 - oy - 1}})
+    // Points of the picture that no panel draws its controls over.
+    const CockpitManager& cockpit = dialog_->GetCockpitManager();
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {100, 100}, {500, 300}, {1167 - ox - 1, 742 - oy - 1}}) {
+        if (cockpit.GetPanel(cockpit.HitTest(300 + x, 200 + y))) continue;
         EXPECT_EQ(window.GetPixel(ox + x, oy + y), PatternAt(300 + x, 200 + y)) << x << "," << y;
+    }
     // Left of and above the origin the window is untouched.
     EXPECT_EQ(window.GetPixel(ox - 1, oy + 10), draw::Rgb(1, 2, 3));
     EXPECT_EQ(window.GetPixel(ox + 10, oy - 1), draw::Rgb(1, 2, 3));
@@ -137,6 +141,14 @@ TEST_F(CockpitViewTest, FramesRepaintOnlyWhatChanged) {
     EXPECT_EQ(first[0].right, 1167);
     EXPECT_EQ(first[0].bottom, 742);
     ASSERT_EQ(Field<std::int32_t>(dialog_->GetBlock(), GenericBlock::kSimStateWord), 2) << "frozen";
+    // The air panel's MODE SEL FAULT light shows until the pressure
+    // controllers read valid air data (a real change, repainted); from then
+    // on the frozen cockpit is still, though its guards and plates are drawn
+    // over their keys in every frame.
+    auto* bytes = static_cast<unsigned char*>(dialog_->GetBlock());
+    constexpr std::size_t kModeSelFault = 96252 + 2 * 12;
+    for (int i = 0; i < 3000 && bytes[kModeSelFault]; ++i) dialog_->IterateFrame();
+    ASSERT_EQ(bytes[kModeSelFault], 0);
     EXPECT_EQ(frames(600).size(), 0u);
 
     // The GPWS panel's keys show their lamps only (its computer has no power
@@ -147,7 +159,6 @@ TEST_F(CockpitViewTest, FramesRepaintOnlyWhatChanged) {
     dialog_->GetCockpitManager().GetGpws().GetKey(3).GetRect(last);
     const draw::Rect shownKeys{std::min(key.left, last.left) - 500 + ox, std::min(key.top, last.top) - 700 + oy,
                                std::max(key.right, last.right) - 500 + ox, std::max(key.bottom, last.bottom) - 700 + oy};
-    auto* bytes = static_cast<unsigned char*>(dialog_->GetBlock());
     bytes[GpwsPanelInputs::kOffset + offsetof(GpwsPanelInputs, lampTest)] = 1;
     const std::vector<draw::Rect> pressed = frames(600);
     ASSERT_FALSE(pressed.empty());
@@ -159,7 +170,8 @@ TEST_F(CockpitViewTest, FramesRepaintOnlyWhatChanged) {
     }
     EXPECT_LE(pressed.size(), 4u);  // a rectangle a key, at most
     bytes[GpwsPanelInputs::kOffset + offsetof(GpwsPanelInputs, lampTest)] = 0;
-    frames(1);
+    // The keys go dark at the panel's next turn among the panels in view.
+    frames(60);
     EXPECT_EQ(frames(600).size(), 0u);
 
     // A moved view is repainted whole once.

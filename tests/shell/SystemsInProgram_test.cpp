@@ -13,14 +13,18 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "AdirsArea.h"
 #include "AdirsPanelArea.h"
 #include "AnnunciatorSupplyArea.h"
 #include "BlockField.h"
+#include "CockpitShm.h"
+#include "CockpitShmLink.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_Wbc.h"
 #include "ArincBusArea.h"
+#include "ElecConsumerPower.h"
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
 #include "ElexInputFields.h"
@@ -165,8 +169,10 @@ TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     Program program(folder, Environment(true));
     ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
     ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 1; }, 20s));
-    // The start's warm preset put the selectors at NAV; back to OFF while the start is frozen.
-    for (int u = 0; u < 3; ++u) panel->modeSelector[u] = AdirsPanelArea::kOff;
+    // The ADIRS panel held at OFF by its selectors-off request while the start is frozen.
+    auto* lights = GenericBlock::AreaAt<AdirsLightArea>(g);
+    lights->light[14] = 1;
+    ASSERT_TRUE(WaitFor([&] { return panel->modeSelector[0] == AdirsPanelArea::kOff; }, 5s));
     // Out of the freeze of the start, standing on the ground: the warm start's
     // ELEC presets and the ground cart (EXT A pressed by the start) power the buses.
     bytes[GenericBlock::kTotalFreeze] = 0;
@@ -186,7 +192,12 @@ TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     // The alignment time comes from the latitude while the selector is at OFF.
     const double L = std::fabs(Field<double>(g, GenericBlock::kLatitude));
     const double alignTime = std::clamp(90.0 - L + L * (0.1 * L + 2.5), 300.0, 1200.0) * 0.97;
-    for (int u = 0; u < 3; ++u) panel->modeSelector[u] = AdirsPanelArea::kNav;
+    // A systems reset puts the panel's selectors at NAV.
+    lights->light[14] = 0;
+    bytes[GenericBlock::kSystemsReset] = 1;
+    ASSERT_TRUE(WaitFor([&] { return panel->modeSelector[0] == AdirsPanelArea::kNav; }, 5s));
+    bytes[GenericBlock::kSystemsReset] = 0;
+    for (int u = 0; u < 3; ++u) EXPECT_EQ(panel->modeSelector[u], AdirsPanelArea::kNav) << u;
     auto unit = [&](int u) {
         return Field<AdiruRecord>(g, AdirsArea::kOffset + offsetof(AdirsArea, units) + sizeof(AdiruRecord) * u);
     };
@@ -227,10 +238,10 @@ TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
         EXPECT_NE(report.find(row), std::string::npos) << row;
 }
 
-// The APU started from cold and dark in the running program: this process
-// writes the ELEC and APU panel bytes as the overhead panels would and the
-// APU fuel supply of the fuel model; then it holds the engine fire TEST as the
-// engine fire panel would write it.
+// The APU started from cold and dark in the running program: this process writes the ELEC panel bytes as the panel would (it is out of
+// view, so it leaves them alone), works the APU keys through the external
+// cockpit block and writes the APU fuel supply of the fuel model; then it
+// holds the engine fire TEST as the engine fire panel would write it.
 TEST_F(SystemsInProgramTest, ApuStartsFromColdAndDarkAndPowersTheNetwork) {
     const std::string folder = Installation("data");
     Program program(folder, Environment(true));
@@ -269,11 +280,22 @@ TEST_F(SystemsInProgramTest, ApuStartsFromColdAndDarkAndPowersTheNetwork) {
         << source(kBusDcEss);
 
     // MASTER SW, then START: N above 95 % within 90 s, the APU generator on both AC buses 2 s later.
-    g[apu_out::kPanel + apu_out::kPanelMasterSwitch] = 1;
+    // The light-switch panel is in view: its keys are taken over through the
+    // external cockpit block, whose group is that panel's bytes from its flag on.
+    SharedBlock cockpitBlock;
+    auto* link = static_cast<unsigned char*>(Peek(cockpitBlock, CockpitShm::kName, CockpitShm::kBlockSize));
+    ASSERT_NE(link, nullptr);
+    unsigned char* apuKeys = link + CockpitShmLink::kRequestArea1 + (apu_out::kPanel - 97080);
+    std::memcpy(apuKeys, g + apu_out::kPanel, 36);
+    apuKeys[0] = 1;
+    // MASTER SW off first: the warm start's light-switch preset left it on.
+    apuKeys[apu_out::kPanelMasterSwitch] = 0;
+    within(1.0, [] { return false; });
+    apuKeys[apu_out::kPanelMasterSwitch] = 1;
     within(0.3, [] { return false; });
-    g[apu_out::kPanel + apu_out::kPanelStart] = 1;
+    apuKeys[apu_out::kPanelStart] = 1;
     within(0.5, [] { return false; });
-    g[apu_out::kPanel + apu_out::kPanelStart] = 0;
+    apuKeys[apu_out::kPanelStart] = 0;
     // Watched while waiting: when DC 1 comes on, and the APU fire lamps around it.
     double dc1On = -1.0, lampOn = -1.0, lampOff = -1.0;
     std::string essSources;
@@ -288,7 +310,11 @@ TEST_F(SystemsInProgramTest, ApuStartsFromColdAndDarkAndPowersTheNetwork) {
         return false;
     };
     const double running = within(92.0, [&] { return watch() || g[apu_out::kPageAbove95] != 0; });
-    EXPECT_GE(running, 60.0);
+    EXPECT_GE(running, 60.0) << "EXT A " << int(g[97104]) << ", APU lamps " << int(g[96204]) << int(g[96205]) << int(g[96206])
+                                << int(g[96207]) << ", DC ESS from " << essSources << " fuel " << int(g[48378])
+                                << " volts " << Field<float>(g, 96160) << " " << Field<float>(g, 96168) << " pp309 "
+                                << int(g[ElecConsumerPower::At(ElecConsumerPower::kApuBatteryBus)]) << " panel "
+                                << int(g[97109]) << int(g[97112]) << int(g[97113]) << " elec " << int(g[97093]);
     EXPECT_LE(running, 90.0) << Field<double>(g, apu_out::kSpeed);
     EXPECT_GT(Field<double>(g, apu_out::kSpeed), 95.0);
     EXPECT_GE(within(2.0,

@@ -171,11 +171,17 @@ TEST_F(VeltraneWindowTest, ShowsTheTemplateControlsAtTheirPlacesWithTheirCaption
     const int ox = dialog_->GetPictureOriginX();
     const int oy = dialog_->GetPictureOriginY();
     EXPECT_EQ(ox, window_->Dlu(45, 0).x + 2);
-    int same = 0;
+    // Points outside the panels that draw their controls over it.
+    const CockpitManager& cockpit = dialog_->GetCockpitManager();
+    int same = 0, points = 0;
     for (int y = 0; y < 400; y += 50)
-        for (int x = 0; x < 800; x += 50)
+        for (int x = 0; x < 800; x += 50) {
+            if (cockpit.GetPanel(cockpit.HitTest(800 + x, 1000 + y))) continue;
+            ++points;
             same += shot.GetPixel(ox + x, oy + y) == main.GetPixel(800 + x, 1000 + y);
-    EXPECT_EQ(same, 8 * 16);
+        }
+    EXPECT_GT(points, 8 * 16 / 4);
+    EXPECT_EQ(same, points);
 }
 
 // The texts the frame sets every frame: the same text again changes nothing;

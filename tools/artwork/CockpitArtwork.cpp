@@ -33,6 +33,9 @@ constexpr Colour kRed = Rgb(190, 30, 28);
 constexpr Colour kDarkRed = Rgb(110, 14, 12);
 
 constexpr double kPi = 3.14159265358979323846;
+// The ADIRS selectors' markings, which the panel paints black under the lamp test.
+constexpr Colour kAdiruMarking = Rgb(117, 135, 141);
+constexpr int kAdiruStyle = 4;
 
 constexpr int A = kSegA, B = kSegB, C = kSegC, D = kSegD, E = kSegE, F = kSegF, G = kSegG;
 constexpr int DP = kSegPoint, V = kSegUpperMiddle, W = kSegLowerMiddle;
@@ -41,7 +44,7 @@ constexpr int K1 = kSegUpperRightDiagonal, K2 = kSegLowerRightDiagonal, N1 = kSe
 
 // Rotary-knob variants: style x 10 + state.
 constexpr int kPulled = 0, kPushed = 1, kAtRest = 2;
-constexpr int kSpd = 0, kHdg = 10, kAlt = 20, kAlt100 = 30, kVs = 40;
+constexpr int kSpd = 0, kHdg = 10, kAlt = 20, kAlt100 = 30, kVs = 40, kDual = 50, kBaro = 60, kBaroHg = 70;
 
 Colour Darker(Colour c, double f) {
     auto s = [f](int v) { return static_cast<std::uint8_t>(v * f); };
@@ -158,9 +161,6 @@ constexpr PictureSet Piece(const char* path, int w, int h) {
 constexpr PictureSet FirePiece(const char* path, int w, int h) {
     return {path, w, h, Kind::kGuardPiece, "", "", kRed, kRed, 0};
 }
-constexpr PictureSet Selector(const char* path, int size, int style, std::uint8_t positions) {
-    return {path, size, size, Kind::kSelectorKnob, "", "", kWhite, kWhite, style, positions};
-}
 constexpr PictureSet Lamp(const char* path, int w, int h, const char* legend, Colour colour) {
     return {path, w, h, Kind::kLabel, legend, legend, colour, kLegendDark, 0};
 }
@@ -170,6 +170,19 @@ constexpr PictureSet OneFile(const char* path, int w, int h, Kind kind, int vari
 constexpr PictureSet ThrustLever(const char* path, int variant) {
     return {path, 100, 440, Kind::kThrustLever, "", "", kGreen, kLegendDark, variant};
 }
+
+constexpr PictureSet Selector(const char* path, int size, int style, unsigned positions) {
+    return {path, size, size, Kind::kSelectorKnob, "", "", kWhite, kWhite, style, positions};
+}
+// The radio management panels' keys: one green lamp.
+constexpr PictureSet RmpKey(const char* path, const char* legend) { return Key(path, legend, kGreen, 34, 22); }
+// The overhead's toggle switches: variant 0 up, 1 middle, 2 down.
+constexpr PictureSet Toggle(const char* path, int position) {
+    return {path, 30, 45, Kind::kToggleSwitch, "", "", kWhite, kWhite, position};
+}
+// Key caps: plain or red (the keys a crew must not press by chance); a
+// variant of its own beside the backlit legends.
+constexpr int kRedCap = 2;
 
 // Lever styles.
 constexpr int kMaster1 = 0, kParkBrake = 10, kGearExtension = 20, kMaster2 = 30;
@@ -231,8 +244,8 @@ const PictureSet kTable[] = {
     {"Buttons\\AcpVolume", 30, 30, Kind::kVolumeKnob, "", "", kGreen, kGreen, 0},
     Key("Buttons\\CallBtn", "CALL", kWhite, 40, 24),
     TwoLamps("Buttons\\EvacOn", 32, 33, "EVAC", kRed, "ON", kWhite),
-    TwoLamps("Buttons\\FaultOff", 40, 33, "FAULT", kAmber, "OFF", kWhite),
-    TwoLamps("Buttons\\DotsOff", 40, 33, "", kGreen, "OFF", kWhite),
+    TwoLamps("Buttons\\FaultOff", 32, 33, "FAULT", kAmber, "OFF", kWhite),
+    TwoLamps("Buttons\\DotsOff", 32, 33, "", kGreen, "OFF", kWhite),
     // FCU legends, managed-mode dots and the blank plate.
     Label("Lights\\FcuSpd", "SPD", "MACH"), Label("Lights\\HdgTrk", "TRK", "HDG"),
     Label("Lights\\VsFpa", "V/S", "FPA"), Label("Lights\\FcuAlt", "ALT", "ALT"),
@@ -343,6 +356,108 @@ const PictureSet kTable[] = {
     FirePiece("Guards\\FireGuard\\left.bmp", 3, 65), FirePiece("Guards\\FireGuard\\right.bmp", 3, 65),
     FirePiece("Guards\\FireGuard\\vertical.bmp", 2, 45), FirePiece("Guards\\FireGuard\\horizontal.bmp", 106, 3),
     FirePiece("Guards\\FireGuard\\opentop.bmp", 106, 25), FirePiece("Guards\\FireGuard\\openbot.bmp", 106, 2),
+    // Overhead ELEC panel: the keys, the red guards of IDG and AC ESS FEED, the battery selector.
+    TwoLamps("Buttons\\FaultAltn", 32, 33, "FAULT", kAmber, "ALTN", kWhite),
+    {"Buttons\\RedFaultOff", 32, 33, Kind::kTwoLampKey, "FAULT", "OFF", kAmber, kWhite, kRedCap},
+    TwoLamps("Buttons\\AutoAvail", 32, 33, "AVAIL", kGreen, "AUTO", kCyan),
+    TwoLamps("Buttons\\GreenAvail", 32, 33, "AVAIL", kGreen, "ON", kCyan),
+    FirePiece("Guards\\StandardRed\\top.bmp", 36, 3), FirePiece("Guards\\StandardRed\\bottom.bmp", 32, 3),
+    FirePiece("Guards\\StandardRed\\left.bmp", 3, 35), FirePiece("Guards\\StandardRed\\right.bmp", 3, 35),
+    FirePiece("Guards\\StandardRed\\vertical.bmp", 2, 31), FirePiece("Guards\\StandardRed\\horizontal.bmp", 32, 2),
+    FirePiece("Guards\\StandardRed\\opentop.bmp", 36, 5), FirePiece("Guards\\StandardRed\\openbot.bmp", 36, 5),
+    OneFile("Switches\\RoundSwUp.bmp", 30, 45, Kind::kToggleSwitch, 0),
+    OneFile("Switches\\RoundSwMid.bmp", 30, 45, Kind::kToggleSwitch, 1),
+    OneFile("Switches\\RoundSwDwn.bmp", 30, 45, Kind::kToggleSwitch, 2),
+    // ADIRS panel and the F/CTL panels.
+    Selector("Knobs\\AdiruKnob", 44, kAdiruStyle, 0x83),
+    Lamp("Lights\\AdruOnBat", 40, 20, "ON BAT", kAmber),
+    TwoLamps("Buttons\\FaultOff_R", 32, 33, "FAULT", kAmber, "OFF", kWhite),
+    // Light switches, APU MASTER SW and START.
+    Toggle("Switches\\LightAOn.bmp", 0), Toggle("Switches\\LightAAuto.bmp", 1), Toggle("Switches\\LightAOff.bmp", 2),
+    Toggle("Switches\\OnOffUp.bmp", 0), Toggle("Switches\\OnOffMid.bmp", 1), Toggle("Switches\\OnOffDn.bmp", 2),
+    Toggle("Switches\\LightBUp.bmp", 0), Toggle("Switches\\LightBDn.bmp", 2),
+    TwoLamps("Buttons\\FaultOnR", 32, 33, "FAULT", kAmber, "ON", kCyan),
+    TwoLamps("Buttons\\DotsOffAmber", 32, 33, "", kAmber, "OFF", kAmber),
+    // Overhead fuel and hydraulic panels.
+    TwoLamps("Buttons\\OpenOn", 32, 33, "OPEN", kGreen, "ON", kCyan),
+    TwoLamps("Buttons\\FwdFault", 32, 33, "FAULT", kAmber, "FWD", kWhite),
+    TwoLamps("Buttons\\FaultOn", 32, 33, "FAULT", kAmber, "ON", kCyan),
+    TwoLamps("Buttons\\FaultMan", 32, 33, "FAULT", kAmber, "MAN", kWhite),
+    {"Guards\\RedPlate\\Down.bmp", 50, 50, Kind::kCover, "", "", kRed, kRed, 1},
+    {"Guards\\RedPlate\\Up.bmp", 50, 50, Kind::kCover, "", "", kRed, kRed, 0},
+    // Overhead air panel.
+    TwoLamps("Buttons\\FaultOnBlue", 32, 33, "FAULT", kAmber, "ON", kCyan),
+    TwoLamps("Buttons\\DotsOn", 32, 33, "", kGreen, "ON", kCyan),
+    Selector("Knobs\\ColdHot", 44, 0, 0xEF), Selector("Knobs\\LndElevKnob", 44, 0, 0xFF),
+    Selector("Knobs\\XBleed", 44, 3, 0x83), Selector("Knobs\\PackLoHi", 44, 0, 0x83),
+    // The small overhead panels: jettison, emergency power, cargo smoke and air, ventilation, oxygen.
+    TwoLamps("Buttons\\ShutOn", 32, 33, "SHUT", kAmber, "ON", kCyan),
+    TwoLamps("Buttons\\SmokeSquib", 32, 33, "SMOKE", kRed, "SQUIB", kWhite),
+    TwoLamps("Buttons\\Bottle", 32, 33, "DISCH", kAmber, "", kGreen),
+    Key("Buttons\\ResetButton", "TEST", kWhite, 32, 33),
+    TwoLamps("Buttons\\SmokeDots", 32, 33, "SMOKE", kAmber, "", kGreen),
+    TwoLamps("Buttons\\FaultOvrd", 32, 33, "FAULT", kAmber, "OVRD", kWhite),
+    TwoLamps("Buttons\\FaultOvrdW", 32, 33, "FAULT", kAmber, "OVRD", kWhite),
+    TwoLamps("Buttons\\FaultRed", 32, 33, "FAULT", kRed, "", kGreen),
+    TwoLamps("Buttons\\SysOnDots", 32, 33, "SYS ON", kWhite, "", kGreen),
+    TwoLamps("Buttons\\SmokeOff", 32, 33, "SMOKE", kAmber, "OFF", kWhite),
+    {"Guards\\BlackPlate\\Down.bmp", 50, 50, Kind::kCover, "", "", kBlack, kBlack, 1},
+    {"Guards\\BlackPlate\\Up.bmp", 50, 50, Kind::kCover, "", "", kBlack, kBlack, 0},
+    Selector("Knobs\\OffNormMax", 44, 0, 0x83),
+    // Pitch-trim wheels, their scales and indicators; the rudder trim switch.
+    OneFile("Switches\\StabLeft.bmp", 60, 390, Kind::kTrimWheel, 0),
+    OneFile("Switches\\StabRight.bmp", 60, 390, Kind::kTrimWheel, 1),
+    OneFile("Switches\\Z15StabL.bmp", 60, 390, Kind::kTrimWheel, 0),
+    OneFile("Switches\\Z15StabR.bmp", 60, 390, Kind::kTrimWheel, 1),
+    {"Lights\\StabTrim", 36, 300, Kind::kTrimScale, "UP", "DN", kWhite, kLegendDark, 0},
+    {"Lights\\Z15StabTrim", 36, 300, Kind::kTrimScale, "UP", "DN", kWhite, kLegendDark, 0},
+    Lamp("Lights\\StabTrimIndL", 36, 10, ">", kWhite), Lamp("Lights\\StabTrimIndR", 36, 10, "<", kWhite),
+    Lamp("Lights\\Z15StabIndL", 36, 10, ">", kWhite), Lamp("Lights\\Z15StabIndR", 36, 10, "<", kWhite),
+    Selector("Knobs\\RudderKnob", 44, 3, 0x83),
+    // EFIS control panels: the ND keys, mode and range selectors, bearing switches and the baro group.
+    Key("Buttons\\Cstr", "CSTR", kGreen), Key("Buttons\\Wpt", "WPT", kGreen), Key("Buttons\\VorD", "VOR.D", kGreen),
+    Key("Buttons\\Ndb", "NDB", kGreen), Key("Buttons\\Aprt", "ARPT", kGreen), Key("Buttons\\Fd", "FD", kGreen),
+    Key("Buttons\\Ls", "LS", kGreen),
+    Selector("Knobs\\RangeKnob", 60, 0, 0xCF), Selector("Knobs\\NavDisplayKnob", 60, 0, 0xCF),
+    Selector("Knobs\\Z15NavDisplayKnob", 60, 0, 0xC7),
+    OneFile("Switches\\SwitchAdf.bmp", 45, 30, Kind::kToggleSwitch, 0),
+    OneFile("Switches\\SwitchNoVorAdf.bmp", 45, 30, Kind::kToggleSwitch, 1),
+    OneFile("Switches\\SwitchVOR.bmp", 45, 30, Kind::kToggleSwitch, 2),
+    Rotary("RotaryKnobs\\BaroKnob.bmp", kBaro + kAtRest), Rotary("RotaryKnobs\\BaroKnobHg.bmp", kBaroHg + kAtRest),
+    Rotary("RotaryKnobs\\BaroKnobPull.bmp", kBaro + kPulled),
+    Lamp("Lights\\Baro", 28, 9, "BARO", kGreen), Lamp("Lights\\Qnh", 28, 9, "QNH", kGreen),
+    {"Blanks\\NavPanel", 100, 20, Kind::kBlank, "", "", kPanel, kPanel, 0},
+    // Glareshield panels: side-stick priority, master warning and caution, AUTO LAND.
+    TwoLamps("Buttons\\SideStickA", 32, 33, "CAPT", kGreen, "", kRed),
+    TwoLamps("Buttons\\SideStickB", 32, 33, "F/O", kGreen, "", kRed),
+    TwoLamps("Buttons\\MasterWarn", 50, 40, "MASTER", kRed, "WARN", kRed),
+    TwoLamps("Buttons\\MasterCaut", 50, 40, "MASTER", kAmber, "CAUT", kAmber),
+    Lamp("Lights\\AutoLand", 60, 20, "AUTO LAND", kRed), Lamp("Lights\\JoyStick", 50, 20, "JOY", kGreen),
+    // The clock group: its keys and selectors, the standby cage, the DDRMI and switching selectors.
+    TwoLamps("Buttons\\DotsTrue", 32, 33, "", kGreen, "TRUE", kCyan),
+    Key("Buttons\\ClkBtn", "CHR", kWhite, 26, 20), Key("Buttons\\ClkSet", "SET", kWhite, 26, 20),
+    OneFile("Switches\\ClkSwRun.bmp", 26, 26, Kind::kToggleSwitch, 0),
+    OneFile("Switches\\ClkSwStp.bmp", 26, 26, Kind::kToggleSwitch, 1),
+    OneFile("Switches\\ClkSwRst.bmp", 26, 26, Kind::kToggleSwitch, 2),
+    Rotary("RotaryKnobs\\CageOut.bmp", kSpd + kPulled), Rotary("RotaryKnobs\\CageIn.bmp", kSpd + kPushed),
+    Lamp("Lights\\StndbyAtt", 40, 12, "ATT", kWhite),
+    Selector("Knobs\\DmcSw", 44, 0, 0x8B), Selector("Knobs\\EcamSw", 44, 0, 0x83),
+    Selector("Knobs\\DdrmiL", 44, 3, 0x05), Selector("Knobs\\DdrmiR", 44, 3, 0x41),
+    // EFIS DMC switching panels.
+    Selector("Knobs\\EfisDmcL", 44, 0, 0x0B), Selector("Knobs\\EfisDmcR", 44, 0, 0x0B),
+    TwoLamps("Buttons\\GpwsGs", 32, 33, "G/S", kAmber, "OFF", kWhite),
+    // Radio management panels: the radio keys, ON/OFF, the dual knob, the STBY NAV guard.
+    RmpKey("Buttons\\Vhf1", "VHF1"), RmpKey("Buttons\\Vhf2", "VHF2"), RmpKey("Buttons\\Vhf3", "VHF3"),
+    RmpKey("Buttons\\Hf1", "HF1"), RmpKey("Buttons\\Hf2", "HF2"), RmpKey("Buttons\\Am", "AM"),
+    RmpKey("Buttons\\RmpSel", "SEL"), RmpKey("Buttons\\RmpNav", "NAV"), RmpKey("Buttons\\RmpVor", "VOR"),
+    RmpKey("Buttons\\RmpIls", "ILS"), RmpKey("Buttons\\RmpMls", "MLS"), RmpKey("Buttons\\RmpAdf", "ADF"),
+    RmpKey("Buttons\\RmpBfo", "BFO"), RmpKey("Buttons\\RmpXfr", "<->"),
+    Toggle("Switches\\RmpOn.bmp", 0), Toggle("Switches\\RmpOff.bmp", 2),
+    Rotary("RotaryKnobs\\RmpKnob.bmp", kDual + kAtRest),
+    {"Guards\\StbyNav\\Down.bmp", 38, 40, Kind::kCover, "STBY|NAV", "", kLegendDark, kLegendDark, 1},
+    {"Guards\\StbyNav\\Up.bmp", 38, 14, Kind::kCover, "", "", kRed, kRed, 0},
+    {"Guards\\StbyNavOn\\Down.bmp", 38, 40, Kind::kCover, "STBY|NAV", "", kGreen, kGreen, 1},
+    {"Guards\\StbyNavOn\\Up.bmp", 38, 14, Kind::kCover, "", "", kGreen, kGreen, 0},
     // ATC/TCAS panel: the transponder, side and altitude-band selectors, the
     // mode selector, the squawk keys and the three lights.
     Selector("Knobs\\Tcas2", 30, 0, 1 << 1 | 1 << 2 | 1 << 3 | 1 << 7),
@@ -386,15 +501,21 @@ std::vector<ArtworkFile> Files() {
             case Kind::kDot:
             case Kind::kBlank:
             case Kind::kThrustLever:
+            case Kind::kTrimScale:
                 for (int k = 0; k < 2; ++k) files.push_back({folder + kLightFiles[k], &s, k});
                 break;
             case Kind::kSelectorKnob:
-                for (int position : SelectorPositions(s)) files.push_back({folder + kSelectorFiles[position], &s, position});
+                for (int k = 0; k < 8; ++k)
+                    if (HasKnobPosition(s, k)) files.push_back({folder + kSelectorFiles[k], &s, k});
                 break;
             default: files.push_back({s.path, &s, s.variant}); break;
         }
     }
     return files;
+}
+
+bool HasKnobPosition(const PictureSet& s, int position) {
+    return position >= 0 && position < 8 && (s.positions >> position & 1u) != 0;
 }
 
 bool IsPushedIn(const ArtworkFile& f) {
@@ -419,7 +540,8 @@ bool IsLit(const ArtworkFile& f, int lamp) {
         case Kind::kLabel:
         case Kind::kDot:
         case Kind::kBlank:
-        case Kind::kThrustLever: return lamp == 0 && f.state == 0;
+        case Kind::kThrustLever:
+        case Kind::kTrimScale: return lamp == 0 && f.state == 0;
         default: return false;
     }
 }
@@ -443,7 +565,8 @@ draw::Rect LampArea(const PictureSet& s, int lamp) {
         case Kind::kVolumeKnob: return {8, 2, s.width - 8, 6};
         case Kind::kLabel:
         case Kind::kDot:
-        case Kind::kBlank: return {0, 0, s.width, s.height};
+        case Kind::kBlank:
+        case Kind::kTrimScale: return {0, 0, s.width, s.height};
         case Kind::kThrustLever: return ThrustLegendArea(s, HandleCentre(s).y);
         default: return {};
     }
@@ -496,14 +619,6 @@ draw::Point HandleCentre(const PictureSet& s) {
     }
 }
 
-std::vector<int> SelectorPositions(const PictureSet& s) {
-    const int mask = s.positions ? s.positions : (1 << 0 | 1 << 1 | 1 << 7);
-    std::vector<int> positions;
-    for (int p = 0; p < 8; ++p)
-        if (mask & (1 << p)) positions.push_back(p);
-    return positions;
-}
-
 draw::Point PointerTip(const PictureSet& s, int position) {
     const double a = position * 45.0 * kPi / 180.0;
     const double cx = s.width / 2.0, cy = s.height / 2.0, r = s.width * 0.43;
@@ -534,7 +649,8 @@ void DrawKey(draw::Picture& p, const ArtworkFile& f) {
     const bool in = IsPushedIn(f);
     k.Fill(0, 0, s.width, s.height, kPanel);
     const draw::Rect cap = CapRect(s, in);
-    k.Fill(cap.left, cap.top, cap.right, cap.bottom, in ? Darker(kCap, 0.85) : kCap);
+    const Colour capColour = s.variant == kRedCap ? Rgb(120, 36, 32) : kCap;
+    k.Fill(cap.left, cap.top, cap.right, cap.bottom, in ? Darker(capColour, 0.85) : capColour);
     k.Frame(cap.left, cap.top, cap.right, cap.bottom, in ? kBevelDark : kBevelLight, in ? kBevelLight : kBevelDark);
     if (s.kind == Kind::kTwoLampKey) {
         DrawKeyLamp(k, LampArea(s, 0), IsLit(f, 0), in, s.top, s.topColour);
@@ -620,6 +736,9 @@ void DrawRotaryKnob(draw::Picture& p, const PictureSet& s) {
             k.Disc(c + 3.5, c + 5, 1.8, kCyan);
             break;
         case kVs: k.Line(c - 5, c + 5, c + 5, c + 5, 2.0, kWhite); break;
+        case kDual: k.Ring(c, c, 8.0, 9.5, Darker(body, 0.5)); break;
+        case kBaro: k.Line(c - 5, c + 6, c + 5, c + 6, 2.0, kCyan); break;
+        case kBaroHg: k.Line(c - 5, c + 6, c + 5, c + 6, 2.0, kAmber); break;
         default: break;
     }
 }
@@ -627,26 +746,27 @@ void DrawRotaryKnob(draw::Picture& p, const PictureSet& s) {
 void DrawSelectorKnob(draw::Picture& p, const PictureSet& s, int position) {
     Sketch k(p);
     const double c = s.width / 2.0;
+    const double u = s.width / 60.0;  // drawn for 60 pixels, scaled to the picture
     k.Fill(0, 0, s.width, s.height, kPanel);
-    // The scale ticks at the rim and the body, both in proportion to the picture (60 pixels wide for the EFIS ones).
-    const double f = s.width / 60.0;
-    for (int pos : SelectorPositions(s)) {
+    const Colour mark = s.variant == kAdiruStyle ? kAdiruMarking : kWhite;
+    for (int pos = 0; pos < 8; ++pos) {
+        if (!HasKnobPosition(s, pos)) continue;
         const double a = pos * 45.0 * kPi / 180.0;
-        k.Line(c + 27 * f * std::sin(a), c - 27 * f * std::cos(a), c + 29.5 * f * std::sin(a),
-               c - 29.5 * f * std::cos(a), 2.0, kWhite);
+        k.Line(c + 26 * u * std::sin(a), c - 26 * u * std::cos(a), c + 29.5 * u * std::sin(a),
+               c - 29.5 * u * std::cos(a), 2.0, mark);
     }
     const Colour body = s.variant == 2 ? Rgb(30, 36, 52) : Rgb(22, 22, 24);
-    k.Disc(c, c, 17 * f, kBevelLight);
-    k.Disc(c, c, 16 * f, body);
+    k.Disc(c, c, 17 * u, kBevelLight);
+    k.Disc(c, c, 16 * u, body);
     const draw::Point tip = PointerTip(s, position);
     if (s.variant == 3) {
         // A bar knob across the whole cap, its white end the pointer.
-        k.Line(2 * c - tip.x - 0.5, 2 * c - tip.y - 0.5, tip.x + 0.5, tip.y + 0.5, 9.0, Rgb(48, 50, 54));
+        k.Line(2 * c - tip.x - 0.5, 2 * c - tip.y - 0.5, tip.x + 0.5, tip.y + 0.5, 9.0 * u, Rgb(48, 50, 54));
         k.Line(c, c, tip.x + 0.5, tip.y + 0.5, 3.0, kWhite);
     } else {
-        k.Line(c, c, tip.x + 0.5, tip.y + 0.5, s.variant == 1 ? 5.0 : 3.0, s.variant == 1 ? Rgb(250, 240, 200) : kWhite);
+        k.Line(c, c, tip.x + 0.5, tip.y + 0.5, s.variant == 1 ? 5.0 * u : 3.0, s.variant == 1 ? Rgb(250, 240, 200) : kWhite);
     }
-    k.Disc(c, c, 3, Darker(body, 0.5));
+    k.Disc(c, c, 3 * u, Darker(body, 0.5));
 }
 
 void DrawToggleSwitch(draw::Picture& p, const PictureSet& s) {
@@ -671,11 +791,21 @@ void DrawCover(draw::Picture& p, const PictureSet& s) {
         const int w = s.width - 2, h = s.height - 2;
         draw::Picture plate(w, h);
         Sketch c(plate);
-        c.Fill(0, 0, w, h, kDarkRed);
-        for (int x = -h; x < w; x += 6) c.Line(x, h, x + h, 0, 2.0, kRed);
-        c.Frame(0, 0, w, h, Rgb(230, 80, 70), Rgb(60, 6, 4));
-        c.Frame(1, 1, w - 1, h - 1, kRed, kDarkRed);
+        const bool black = s.topColour == kBlack;
+        const Colour base = black ? Rgb(20, 20, 22) : kDarkRed, stripe = black ? Rgb(60, 62, 66) : kRed;
+        c.Fill(0, 0, w, h, base);
+        for (int x = -h; x < w; x += 6) c.Line(x, h, x + h, 0, 2.0, stripe);
+        c.Frame(0, 0, w, h, black ? Rgb(120, 122, 126) : Rgb(230, 80, 70), black ? kBlack : Rgb(60, 6, 4));
+        c.Frame(1, 1, w - 1, h - 1, stripe, base);
         draw::Canvas(&p).BitBlt(1, 0, w, h, plate, 0, 0);
+        if (s.top && *s.top) k.Text({2, 2, s.width - 2, s.height - 2}, s.top, s.topColour == kLegendDark ? kWhite : s.topColour);
+    } else if (s.height > 10) {
+        // A plate lifted on its hinge: its edge along the top, the key free below.
+        k.Fill(0, 0, s.width, s.height, kPanel);
+        k.Fill(0, 0, s.width, 8, s.topColour == kGreen ? Rgb(120, 36, 32) : (s.topColour == kBlack ? Rgb(30, 30, 34) : kRed));
+        if (s.topColour == kGreen) k.Fill(4, 2, s.width - 4, 5, kGreen);
+        k.Fill(0, 6, s.width, 8, Rgb(60, 6, 4));
+        k.Fill(0, 0, s.width, 1, Rgb(230, 80, 70));
     } else {
         k.Fill(0, 0, s.width, s.height, kRed);
         k.Fill(0, s.height - 2, s.width, s.height, Rgb(60, 6, 4));
@@ -854,6 +984,29 @@ void DrawGravitySwitch(draw::Picture& p, const PictureSet& s) {
     k.Disc(cx + dx, y - dy, 4, kWhite);
     if (state >= 4) k.Disc(cx, y, 5, state == 4 ? kAmber : kGreen);
 }
+void DrawTrimWheel(draw::Picture& p, const PictureSet& s) {
+    Sketch k(p);
+    k.Fill(0, 0, s.width, s.height, kPanel);
+    k.Fill(6, 4, s.width - 6, s.height - 4, Rgb(30, 32, 36));
+    // The wheel's knurled rim seen edge on, lit from above.
+    for (int y = 8; y < s.height - 8; y += 6) {
+        const double light = 0.6 + 0.4 * std::sin(kPi * (y - 8) / (s.height - 16));
+        k.Fill(10, y, s.width - 10, y + 3, Darker(Rgb(200, 204, 210), light));
+    }
+    k.Fill(s.width / 2 - 2, 6, s.width / 2 + 2, s.height - 6, Rgb(210, 212, 216));  // the white stripe
+    k.Frame(6, 4, s.width - 6, s.height - 4, kBevelLight, kBevelDark);
+}
+
+void DrawTrimScale(draw::Picture& p, const ArtworkFile& f) {
+    const PictureSet& s = *f.set;
+    Sketch k(p);
+    const bool lit = f.state == 0;
+    k.Fill(0, 0, s.width, s.height, kLampDark);
+    const Colour ink = lit ? s.topColour : kLegendDark;
+    for (int y = 20; y < s.height - 20; y += 20) k.Fill(s.width - 12, y, s.width - 2, y + 1, ink);
+    k.Text({0, 2, s.width, 18}, s.top, ink);
+    k.Text({0, s.height - 18, s.width, s.height - 2}, s.bottom, ink);
+}
 }  // namespace
 
 bool Render(const ArtworkFile& f, draw::Picture& picture) {
@@ -878,6 +1031,8 @@ bool Render(const ArtworkFile& f, draw::Picture& picture) {
         case Kind::kDetentLever: DrawDetentLever(picture, s); break;
         case Kind::kThrustLever: DrawThrustLever(picture, f); break;
         case Kind::kGravitySwitch: DrawGravitySwitch(picture, s); break;
+        case Kind::kTrimWheel: DrawTrimWheel(picture, s); break;
+        case Kind::kTrimScale: DrawTrimScale(picture, f); break;
     }
     return true;
 }

@@ -36,6 +36,8 @@ enum class Kind {
     kDetentLever,   // one file, the whole lever at one detent; variant: position + 10 x style (speed brake, flap)
     kThrustLever,   // On.bmp and Off.bmp, the whole lever at one detent; variant: picture (idle, CL, MCT, TO, REV) + 10 x side
     kGravitySwitch, // one file; variant: state (closed, open, left, right, armed, up, down)
+    kTrimWheel,     // one file: a pitch-trim wheel seen edge on
+    kTrimScale,     // On.bmp and Off.bmp: the trim scale beside a wheel
 };
 
 // One row of the table.
@@ -49,9 +51,11 @@ struct PictureSet {
     draw::Colour topColour;
     draw::Colour bottomColour;
     int variant;
-    // A selector knob's positions as bits (bit n: position n); 0: positions 0, 1 and 7.
-    std::uint8_t positions = 0;
+    // Selector knobs: the positions 0..7 that have a picture, as bits.
+    unsigned positions = 0x83;  // 0, 1 and 7
 };
+// A selector knob's picture of a position exists.
+bool HasKnobPosition(const PictureSet& set, int position);
 
 // Segments of a glyph cell, as bits of its variant.
 enum Segment : int {
@@ -82,8 +86,6 @@ bool IsPushedIn(const ArtworkFile& file);
 bool IsLit(const ArtworkFile& file, int lamp);
 // The lamp area of a key or the legend area of a light, in picture pixels.
 draw::Rect LampArea(const PictureSet& set, int lamp);
-// The positions of a selector knob, in increasing order.
-std::vector<int> SelectorPositions(const PictureSet& set);
 // Where the pointer of a selector knob ends at a position 0..7.
 draw::Point PointerTip(const PictureSet& set, int position);
 

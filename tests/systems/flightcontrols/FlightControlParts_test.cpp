@@ -111,7 +111,7 @@ TEST_F(FlightControlPartsTest, ThsActuatorTakesTheFirstPoweredPrimTheWheelAndThe
     EXPECT_NEAR(out_->cockpit.thsAngle, -0.3, 1e-12);  // inhibited: rate 0
     // The manual wheel overrides the computers.
     Set<std::uint8_t>(97811, 1);
-    Set<double>(97816, -10.0);
+    Set<float>(97816, -10.0f);  // the trim panel's direction, single precision
     ths.Iterate(1.0);
     EXPECT_NEAR(out_->cockpit.thsAngle, 0.7, 1e-12);
     EXPECT_EQ(out_->cockpit.manualPitchTrim, 1);
