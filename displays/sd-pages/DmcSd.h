@@ -148,6 +148,7 @@ private:
     void BuildEnginePage();
     void BuildBleedPage();
     void BuildCabPressPage();
+    void CopyElecArea(std::int32_t code, std::size_t from, std::size_t size);
     void BuildElecAcPage();
     void BuildElecDcPage();
     void BuildHydPage();

@@ -39,6 +39,11 @@ inline constexpr std::size_t kStatusRecord = 216;       // 44 bytes
 inline constexpr std::size_t kStatusSmallRecord = 260;  // 20 bytes
 inline constexpr std::size_t kStatusTwoEntry = 280;     // 44 bytes
 
+// ---- ELEC AC (code 9) and ELEC DC (code 10) ----
+inline constexpr std::size_t kElecValid = 56;        // byte: the area's valid byte
+inline constexpr std::size_t kElecArea = 60;         // the electrical model's record, whole
+inline constexpr std::size_t kElecAcAreaSize = 356;  // the AC record and the DC record's first word
+
 // ---- C/B (code 12): ten 40-byte circuit-breaker entries ----
 inline constexpr std::size_t kCbEntries = 56;
 inline constexpr int kCbEntryCount = 10;
@@ -49,6 +54,7 @@ inline constexpr std::size_t kCbReferenceSize = 10;    // at most 9 characters
 
 static_assert(kStatusList + sizeof(SdStatusListBlock) <= sizeof(SdDuRecord));
 static_assert(kStatusTwoEntry + 44 <= sizeof(SdDuRecord));
+static_assert(kElecArea + kElecAcAreaSize <= sizeof(SdDuRecord));
 static_assert(kCbEntries + kCbEntryCount * kCbEntrySize <= sizeof(SdDuRecord));
 
 inline unsigned char* Bytes(SdPageData& record) { return reinterpret_cast<unsigned char*>(&record); }

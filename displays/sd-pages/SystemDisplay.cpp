@@ -110,7 +110,7 @@ constexpr PageDraw kPageOfCode[sdpage::kLastCode - sdpage::kFirstCode + 1] = {
 // Every page but the C/B page, in the order of their initialisation.
 template <class F>
 void ForEachPage(Pages& p, F f) {
-    SdPage* const all[] = {&p.elecDc,     &p.elecAc,      &p.hyd,        &p.wheels,       &p.apu,
+    SdPage* const all[] = {&p.hyd,        &p.wheels,       &p.apu,
                            &p.fuel,       &p.engine,      &p.bleed,      &p.cond,         &p.doors,
                            &p.cabPressure, &p.status,     &p.fltCtls,    &p.cruise,       &p.narrowElec,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
@@ -137,6 +137,8 @@ void SystemDisplay::ReportVersion() {
                          "%Z% SystemDisplay KT-P-0001-03-2001 SystemDisplay.h 1.3"});
     ForEachPage(*pages_, [](SdPage& page) { page.ReportVersion(); });
     pages_->cb.ReportVersion();
+    pages_->elecDc.ReportVersion();
+    pages_->elecAc.ReportVersion();
     pages_->standard.RegisterIdents();
 }
 
@@ -166,6 +168,8 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
 
     ForEachPage(*pages_, [&placement](SdPage& page) { page.Initialise(placement); });
     pages_->cb.Initialise(placement);
+    pages_->elecDc.Initialise(placement);
+    pages_->elecAc.Initialise(placement);
     if (placement.block && GetField<std::int32_t>(placement.block, sdinputs::kAircraftFit) == kFit8) {
         pages_->apu.SetFit8();
         pages_->status.SetFit8();
