@@ -78,7 +78,6 @@ void DmcSd::BuildElecDcPage() { CopyElecArea(kElecDc, ElecDcPageRecord::kOffset,
 void DmcSd::BuildEnginePage() { BeginPage(kEngine); }
 void DmcSd::BuildBleedPage() { BeginPage(kBleed); }
 void DmcSd::BuildHydPage() { BeginPage(kHyd); }
-void DmcSd::BuildApuPage() { BeginPage(kApu); }
 void DmcSd::BuildCondPage() { BeginPage(kCond); }
 void DmcSd::BuildDoorsPage() { BeginPage(kDoors); }
 void DmcSd::BuildWheelPage() { BeginPage(kWheel); }

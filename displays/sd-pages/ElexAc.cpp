@@ -124,7 +124,7 @@ void ElexAc::PlaceSources(const DisplayItemPlacement& base) {
         const char* first;
         const char* second;
     } trs[kTrs] = {{20, 31.5, "TR 1", nullptr}, {77, 31.5, "TR 2", nullptr}, {48.5, 4.5, "ESS TR", nullptr},
-                   {90, 31.5, "APU", "TR"}};
+                   {90, 31.5, "TR", "APU"}};
     for (int i = 0; i < kTrs; ++i) {
         Place(tr_[i], base, trs[i].x, trs[i].y, 3, 3);
         tr_[i].SetDirection(SystemTriangle::kUp);

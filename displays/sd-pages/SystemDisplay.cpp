@@ -110,7 +110,7 @@ constexpr PageDraw kPageOfCode[sdpage::kLastCode - sdpage::kFirstCode + 1] = {
 // Every page but the C/B page, in the order of their initialisation.
 template <class F>
 void ForEachPage(Pages& p, F f) {
-    SdPage* const all[] = {&p.hyd,        &p.wheels,       &p.apu,
+    SdPage* const all[] = {&p.hyd,        &p.wheels,
                            &p.fuel,       &p.engine,      &p.bleed,      &p.cond,         &p.doors,
                            &p.cabPressure, &p.status,     &p.fltCtls,    &p.cruise,       &p.narrowElec,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
@@ -127,6 +127,8 @@ DisplayCb& SystemDisplay::GetCbPage() { return pages_->cb; }
 DisplayStatus& SystemDisplay::GetStatusPage() { return pages_->status; }
 DisplayFltCtls& SystemDisplay::GetFltCtlsPage() { return pages_->fltCtls; }
 DisplayApu& SystemDisplay::GetApuPage() { return pages_->apu; }
+ElexDc& SystemDisplay::GetElecDcPage() { return pages_->elecDc; }
+ElexAc& SystemDisplay::GetElecAcPage() { return pages_->elecAc; }
 StandardSd& SystemDisplay::GetStandardSd() { return pages_->standard; }
 SdTitle& SystemDisplay::GetTitle() { return pages_->title; }
 
@@ -139,6 +141,7 @@ void SystemDisplay::ReportVersion() {
     pages_->cb.ReportVersion();
     pages_->elecDc.ReportVersion();
     pages_->elecAc.ReportVersion();
+    pages_->apu.ReportVersion();
     pages_->standard.RegisterIdents();
 }
 
@@ -170,6 +173,7 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
     pages_->cb.Initialise(placement);
     pages_->elecDc.Initialise(placement);
     pages_->elecAc.Initialise(placement);
+    pages_->apu.Initialise(placement);
     if (placement.block && GetField<std::int32_t>(placement.block, sdinputs::kAircraftFit) == kFit8) {
         pages_->apu.SetFit8();
         pages_->status.SetFit8();

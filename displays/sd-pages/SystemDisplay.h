@@ -17,6 +17,8 @@ class DisplayApu;
 class DisplayCb;
 class DisplayFltCtls;
 class DisplayStatus;
+class ElexAc;
+class ElexDc;
 class SdTitle;
 class StandardSd;
 
@@ -44,6 +46,8 @@ public:
     DisplayStatus& GetStatusPage();
     DisplayFltCtls& GetFltCtlsPage();
     DisplayApu& GetApuPage();
+    ElexDc& GetElecDcPage();
+    ElexAc& GetElecAcPage();
     StandardSd& GetStandardSd();
     SdTitle& GetTitle();
 

@@ -1,0 +1,173 @@
+#include "DisplayApu.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "BaseDisplay.h"
+#include "ConfigControl.h"
+#include "DisplayColours.h"
+#include "DuRecord.h"
+#include "ElecPageRecords.h"
+#include "SdPageData.h"
+
+using namespace DisplayColour;
+
+namespace {
+bool identsRegistered = false;
+constexpr std::size_t kRecord = DuRecord::kSd;  // +91024
+
+void Place(BaseDisplayItem& item, DisplayItemPlacement p, double x, double y, double w, double h) {
+    p.x = x;
+    p.y = y;
+    p.width = w;
+    p.height = h;
+    item.Initialise(p);
+}
+
+template <class T>
+T Field(const unsigned char* record, std::size_t offset) {
+    T v;
+    std::memcpy(&v, record + offset, sizeof v);
+    return v;
+}
+}  // namespace
+
+DisplayApu::DisplayApu() = default;
+DisplayApu::~DisplayApu() = default;
+
+void DisplayApu::ReportVersion() {
+    RegisterClassIdents(identsRegistered, "DisplayApu",
+                        {"%Z% DisplayApu KT-P-0001-03-1519 DisplayApu.cpp 1.2",
+                         "%Z% DisplayApu KT-P-0001-03-1519 DisplayApuInit.cpp 1.3",
+                         "%Z% DisplayApu KT-P-0001-03-1519 DisplayApuUpdate.cpp 1.4",
+                         "%Z% DisplayApu KT-P-0001-03-1519 DisplayApu.h 1.2"});
+    title_.RegisterIdents();
+    generator_.RegisterIdents();
+    speed_.RegisterIdents();
+    narrowEgt_.RegisterIdents();
+    wideEgt_.RegisterIdents();
+    bleed_.RegisterIdents();
+}
+
+void DisplayApu::Initialise(const DisplayHeadPlacement& placement) {
+    display_ = placement.display;
+    block_ = placement.block;
+    const double s = placement.scale;
+    usable_ = std::isfinite(s) && s > 0.0 && display_ && block_;
+    if (!usable_) return;
+    DisplayItemPlacement base;
+    base.scale = s;
+    base.originX = placement.left;
+    base.originY = placement.top;
+    base.display = display_;
+    Place(title_, base, 46, 0, 100, 10);
+    Place(generator_, base, 10, 10, 18, 18);
+    generator_.SetUp("APU GEN");
+    Place(triangle_, base, 17, 5, 4, 3);
+    triangle_.SetDirection(SystemTriangle::kUp);
+    Place(bleed_, base, 75, 8, 20, 25);
+    Place(speed_, base, 19, 40, 22, 22);
+    Place(narrowEgt_, base, 19, 62, 22, 22);
+    Place(wideEgt_, base, 19, 62, 22, 22);
+    const struct {
+        double x, y;
+        const char* text;
+        int font;
+    } texts[kTexts] = {{50, 45, "N1", DisplayFont::Main},         {50, 50, "%", DisplayFont::Small},
+                       {50, 60, "EGT", DisplayFont::Main},        {50, 65, "C", DisplayFont::Small},
+                       {75, 45, "FUEL LO PR", DisplayFont::Main}, {75, 55, "FLAP OPEN", DisplayFont::Main},
+                       {75, 65, "LOW OIL LEVEL", DisplayFont::Main}, {50, 10, "AVAIL", DisplayFont::Main}};
+    for (int i = 0; i < kTexts; ++i) {
+        Place(text_[i], base, texts[i].x, texts[i].y, 10, 10);
+        text_[i].SetText(texts[i].text, texts[i].font);
+    }
+    const double lines[3][5] = {{3, 40, 3, 35, 1}, {3, 35, 97, 35, 0}, {97, 40, 97, 35, 1}};
+    for (int i = 0; i < 3; ++i) {
+        SystemLine::PercentPlacement p;
+        p.x0 = lines[i][0];
+        p.y0 = lines[i][1];
+        p.x1 = lines[i][2];
+        p.y1 = lines[i][3];
+        p.vertical = lines[i][4] != 0.0 ? 1 : 0;
+        p.scale = s;
+        p.originX = placement.left;
+        p.originY = placement.top;
+        p.display = display_;
+        line_[i].InitialisePercent(p);
+    }
+}
+
+void DisplayApu::DrawGenerator(const unsigned char* d) {
+    using namespace sdpage::apu;
+    if (d[kSourceForm - kD]) {
+        ElecGeneratorCell c;
+        std::memcpy(&c, d + (kGenerator - kD), sizeof c);
+        triangle_.Draw(c.loaded ? Green : White);
+        if (c.switchedOff) {
+            generator_.DrawOff();
+        } else if (c.contactor) {
+            GeneratorValues v;
+            v.entry[0] = {c.load.value, BaseDisplay::LetterColour(c.load.colour)};
+            v.entry[1] = {c.voltage.value, BaseDisplay::LetterColour(c.voltage.colour)};
+            v.entry[2] = {c.frequency.value, BaseDisplay::LetterColour(c.frequency.colour)};
+            v.frame = White;
+            v.title = c.normal ? White : Amber;
+            generator_.Update(v);
+        } else {
+            generator_.DrawTitle(White);
+        }
+        return;
+    }
+    // The AC parameters: validity bytes and values at +0/+4, +8/+12, +16/+20, all valid at +29.
+    const unsigned char* ac = d + (kGenerator - kD);
+    const bool active = d[kGenActive - kD] != 0;
+    const bool onLine = d[kGenOnLine - kD] != 0;
+    const bool allValid = ac[29] != 0;
+    if (onLine && allValid) triangle_.Draw(Green);
+    GeneratorValues v;
+    const std::size_t at[3] = {8, 0, 16};  // load, voltage, frequency
+    for (int i = 0; i < 3; ++i)
+        v.entry[i] = {Field<float>(ac, at[i] + 4), ac[at[i]] ? Green : Amber};
+    v.frame = White;
+    v.title = active ? (allValid ? Green : Amber) : White;
+    if (active && !onLine) {
+        generator_.DrawOff();
+    } else if (active) {
+        generator_.Update(v);
+    } else if (allValid) {
+        generator_.Update(v);
+        generator_.DrawTitle(White);
+    } else {
+        generator_.DrawTitle(White);
+    }
+}
+
+void DisplayApu::Update() {
+    if (!usable_) return;
+    using namespace sdpage::apu;
+    const unsigned char* d = static_cast<const unsigned char*>(block_) + kRecord + kD;
+    title_.DrawTitle("APU", true);
+    for (SystemLine& l : line_) l.Draw(White);
+    speed_.SetValue(ApuSpeedRecord{Field<float>(d, kN - kD), Field<std::int32_t>(d, kNStatus - kD)});
+    ApuEgtRecord egt;
+    egt.egt = Field<float>(d, kEgt - kD);
+    egt.status = Field<std::int32_t>(d, kEgtStatus - kD);
+    egt.limit = Field<float>(d, kEgtLimit - kD);
+    egt.spare = Field<std::int32_t>(d, 4);
+    GetEgtDial().Update(egt, BaseDisplay::GetFastFlasher() != 0);
+    bleed_.Draw(d[kBleedOpen - kD] != 0, Field<float>(d, kBleed - kD), Field<std::int32_t>(d, kBleedStatus - kD));
+    DrawGenerator(d);
+    text_[kN1].Draw(White);
+    text_[kPercent].Draw(Cyan);
+    text_[kEgt].Draw(White);
+    text_[kDegree].DrawDegreeC(Cyan);
+    if (d[kValid - kD]) {
+        if (d[kLowOil - kD]) text_[kLowOil].Draw(Amber);
+        if (d[kFuelLowPressure - kD]) text_[kFuelLoPr].Draw(Amber);
+        if (d[kFlapOpen - kD]) text_[kFlapOpen].Draw(Green);
+        if (Field<float>(d, kN - kD) > 95.0f) text_[kAvail].Draw(Green);
+    } else {
+        narrowEgt_.ResetMaximum();
+        wideEgt_.ResetMaximum();
+    }
+}
