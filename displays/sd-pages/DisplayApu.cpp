@@ -12,6 +12,8 @@
 
 using namespace DisplayColour;
 
+namespace apu = sdpage::apu;
+
 namespace {
 bool identsRegistered = false;
 constexpr std::size_t kRecord = DuRecord::kSd;  // +91024
@@ -98,10 +100,9 @@ void DisplayApu::Initialise(const DisplayHeadPlacement& placement) {
 }
 
 void DisplayApu::DrawGenerator(const unsigned char* d) {
-    using namespace sdpage::apu;
-    if (d[kSourceForm - kD]) {
+    if (d[apu::kSourceForm]) {
         ElecGeneratorCell c;
-        std::memcpy(&c, d + (kGenerator - kD), sizeof c);
+        std::memcpy(&c, d + (apu::kGenerator), sizeof c);
         triangle_.Draw(c.loaded ? Green : White);
         if (c.switchedOff) {
             generator_.DrawOff();
@@ -119,9 +120,9 @@ void DisplayApu::DrawGenerator(const unsigned char* d) {
         return;
     }
     // The AC parameters: validity bytes and values at +0/+4, +8/+12, +16/+20, all valid at +29.
-    const unsigned char* ac = d + (kGenerator - kD);
-    const bool active = d[kGenActive - kD] != 0;
-    const bool onLine = d[kGenOnLine - kD] != 0;
+    const unsigned char* ac = d + (apu::kGenerator);
+    const bool active = d[apu::kGenActive] != 0;
+    const bool onLine = d[apu::kGenOnLine] != 0;
     const bool allValid = ac[29] != 0;
     if (onLine && allValid) triangle_.Draw(Green);
     GeneratorValues v;
@@ -144,28 +145,27 @@ void DisplayApu::DrawGenerator(const unsigned char* d) {
 
 void DisplayApu::Update() {
     if (!usable_) return;
-    using namespace sdpage::apu;
-    const unsigned char* d = static_cast<const unsigned char*>(block_) + kRecord + kD;
+    const unsigned char* d = static_cast<const unsigned char*>(block_) + kRecord;
     title_.DrawTitle("APU", true);
     for (SystemLine& l : line_) l.Draw(White);
-    speed_.SetValue(ApuSpeedRecord{Field<float>(d, kN - kD), Field<std::int32_t>(d, kNStatus - kD)});
+    speed_.SetValue(ApuSpeedRecord{Field<float>(d, apu::kN), Field<std::int32_t>(d, apu::kNStatus)});
     ApuEgtRecord egt;
-    egt.egt = Field<float>(d, kEgt - kD);
-    egt.status = Field<std::int32_t>(d, kEgtStatus - kD);
-    egt.limit = Field<float>(d, kEgtLimit - kD);
-    egt.spare = Field<std::int32_t>(d, 4);
+    egt.egt = Field<float>(d, apu::kEgt);
+    egt.status = Field<std::int32_t>(d, apu::kEgtStatus);
+    egt.limit = Field<float>(d, apu::kEgtLimit);
+    egt.spare = Field<std::int32_t>(d, apu::kD + 4);
     GetEgtDial().Update(egt, BaseDisplay::GetFastFlasher() != 0);
-    bleed_.Draw(d[kBleedOpen - kD] != 0, Field<float>(d, kBleed - kD), Field<std::int32_t>(d, kBleedStatus - kD));
+    bleed_.Draw(d[apu::kBleedOpen] != 0, Field<float>(d, apu::kBleed), Field<std::int32_t>(d, apu::kBleedStatus));
     DrawGenerator(d);
-    text_[kN1].Draw(White);
-    text_[kPercent].Draw(Cyan);
-    text_[kEgt].Draw(White);
-    text_[kDegree].DrawDegreeC(Cyan);
-    if (d[kValid - kD]) {
-        if (d[kLowOil - kD]) text_[kLowOil].Draw(Amber);
-        if (d[kFuelLowPressure - kD]) text_[kFuelLoPr].Draw(Amber);
-        if (d[kFlapOpen - kD]) text_[kFlapOpen].Draw(Green);
-        if (Field<float>(d, kN - kD) > 95.0f) text_[kAvail].Draw(Green);
+    text_[kN1Text].Draw(White);
+    text_[kPercentText].Draw(Cyan);
+    text_[kEgtText].Draw(White);
+    text_[kDegreeText].DrawDegreeC(Cyan);
+    if (d[apu::kValid]) {
+        if (d[apu::kLowOil]) text_[kLowOilText].Draw(Amber);
+        if (d[apu::kFuelLowPressure]) text_[kFuelLoPrText].Draw(Amber);
+        if (d[apu::kFlapOpen]) text_[kFlapOpenText].Draw(Green);
+        if (Field<float>(d, apu::kN) > 95.0f) text_[kAvailText].Draw(Green);
     } else {
         narrowEgt_.ResetMaximum();
         wideEgt_.ResetMaximum();

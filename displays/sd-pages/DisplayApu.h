@@ -20,7 +20,7 @@ class BaseDisplay;
 
 class DisplayApu {
 public:
-    enum Text { kN1, kPercent, kEgt, kDegree, kFuelLoPr, kFlapOpen, kLowOil, kAvail, kTexts };
+    enum Text { kN1Text, kPercentText, kEgtText, kDegreeText, kFuelLoPrText, kFlapOpenText, kLowOilText, kAvailText, kTexts };
 
     DisplayApu();
     ~DisplayApu();
@@ -40,7 +40,8 @@ public:
     TextBox& GetText(int i) { return text_[i]; }
 
 private:
-    void DrawGenerator(const unsigned char* d);
+    // From the SD record in the block.
+    void DrawGenerator(const unsigned char* record);
 
     BaseDisplay* display_ = nullptr;
     void* block_ = nullptr;
