@@ -112,7 +112,7 @@ template <class F>
 void ForEachPage(Pages& p, F f) {
     SdPage* const all[] = {&p.hyd,        &p.wheels,
                            &p.fuel,       &p.engine,      &p.bleed,      &p.cond,         &p.doors,
-                           &p.cabPressure, &p.status,     &p.fltCtls,    &p.cruise,       &p.narrowElec,
+                           &p.cabPressure, &p.fltCtls,    &p.cruise,       &p.narrowElec,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
                            &p.narrowCruise, &p.narrowBleed, &p.narrowEngine, &p.narrowPressure};
     for (SdPage* page : all) f(*page);
@@ -142,6 +142,7 @@ void SystemDisplay::ReportVersion() {
     pages_->elecDc.ReportVersion();
     pages_->elecAc.ReportVersion();
     pages_->apu.ReportVersion();
+    pages_->status.ReportVersion();
     pages_->standard.RegisterIdents();
 }
 
@@ -174,6 +175,7 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
     pages_->elecDc.Initialise(placement);
     pages_->elecAc.Initialise(placement);
     pages_->apu.Initialise(placement);
+    pages_->status.Initialise(placement);
     if (placement.block && GetField<std::int32_t>(placement.block, sdinputs::kAircraftFit) == kFit8) {
         pages_->apu.SetFit8();
         pages_->status.SetFit8();
