@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ApuN1.h"
 #include "BaseDisplay.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
@@ -81,15 +82,7 @@ void ApuEgt::DrawNeedle() {
 
 void ApuEgt::DrawValue() {
     if (record_.status != 2 && record_.egt > 0.0f && std::isfinite(record_.egt)) {
-        EcamValueItem v;
-        v.x = valuePoint_.x;
-        v.y = valuePoint_.y;
-        v.value = record_.egt;
-        v.status = record_.status;
-        v.background = Black;
-        v.flags = 0x51;
-        v.lineColour = record_.status == 3 ? Red : White;
-        display_->DrawEcamValue(v);
+        DrawDialValue(*display_, valuePoint_, record_.egt, record_.status, 0x51);
     } else {
         display_->DrawCentredText(valuePoint_, "XX", Black, Amber, DisplayFont::Main);
     }

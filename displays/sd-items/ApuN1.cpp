@@ -60,6 +60,19 @@ void GetDialArcPoints(const DialNeedle& needle, const Dial& dial, int first, int
     dial.ValueToPointAtRadius(needle.value, p2, second);
 }
 
+void DrawDialValue(BaseDisplay& display, const draw::Point& at, float value, std::int32_t status,
+                   std::uint16_t flags) {
+    EcamValueItem v;
+    v.x = at.x;
+    v.y = at.y;
+    v.value = value;
+    v.status = status;
+    v.background = Black;
+    v.flags = flags;
+    v.lineColour = status == 3 ? Red : White;
+    display.DrawEcamValue(v);
+}
+
 ApuN1::ApuN1() : BaseDisplayItem(kSourceIdent, kHeaderIdent) {}
 
 void ApuN1::Layout() {
@@ -112,15 +125,7 @@ void ApuN1::SetValue(const ApuSpeedRecord& record) {
     if (valid && display_->SetStatusTextColour(record_.status))
         DrawDialNeedle(*display_, DialNeedle{centre_.x, centre_.y, record_.value}, dial_);
     if (valid) {
-        EcamValueItem v;
-        v.x = valuePoint_.x;
-        v.y = valuePoint_.y;
-        v.value = record_.value;
-        v.status = record_.status;
-        v.background = Black;
-        v.flags = 0x11;
-        v.lineColour = record_.status == 3 ? Red : White;
-        display_->DrawEcamValue(v);
+        DrawDialValue(*display_, valuePoint_, record_.value, record_.status, 0x11);
     } else {
         display_->DrawCentredText(valuePoint_, "XX", Black, Amber, DisplayFont::Main);
     }

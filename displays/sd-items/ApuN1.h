@@ -27,6 +27,10 @@ void DrawDialTick(BaseDisplay& display, const DialNeedle& needle, const Dial& di
 void GetDialArcPoints(const DialNeedle& needle, const Dial& dial, int first, int second, draw::Point& p1,
                       draw::Point& p2);
 
+// A dial's number by its status (ECAM value flags), boxed white, red for status 3.
+void DrawDialValue(BaseDisplay& display, const draw::Point& at, float value, std::int32_t status,
+                   std::uint16_t flags);
+
 // The APU speed record: value in per cent and its display status.
 struct ApuSpeedRecord {
     float value = 0.0f;

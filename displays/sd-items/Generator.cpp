@@ -27,6 +27,16 @@ void Generator::SetUpWithFont(const char* title, int font) {
     SystemBox::SetUp(r);
 }
 
+GeneratorValues Generator::ValuesOf(const ElecGeneratorCell& c) {
+    GeneratorValues v;
+    v.entry[0] = {c.load.value, BaseDisplay::LetterColour(c.load.colour)};
+    v.entry[1] = {c.voltage.value, BaseDisplay::LetterColour(c.voltage.colour)};
+    v.entry[2] = {c.frequency.value, BaseDisplay::LetterColour(c.frequency.colour)};
+    v.frame = White;
+    v.title = c.normal ? White : Amber;
+    return v;
+}
+
 void Generator::Update(const GeneratorValues& values) {
     Values rows;
     for (int i = 0; i < 3; ++i) rows.row[i] = {values.entry[i].value, values.entry[i].colour};

@@ -2,6 +2,7 @@
 // The value box of an AC source (generator, APU generator): its title and
 // three rows, the load in per cent, the voltage and the frequency, each a
 // whole number in its own colour; and its two "OFF" forms.
+#include "ElecPageRecords.h"
 #include "SystemBox.h"
 
 struct GeneratorValues {
@@ -16,6 +17,10 @@ struct GeneratorValues {
 class Generator : public SystemBox {
 public:
     Generator();
+
+    // The values of an electrical source record in its letters' colours,
+    // frame white, title white while the record's values are normal.
+    static GeneratorValues ValuesOf(const ElecGeneratorCell& source);
 
     // After placement; nothing is drawn.
     void SetUpWithFont(const char* title, int font);

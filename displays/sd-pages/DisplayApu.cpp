@@ -9,22 +9,16 @@
 #include "DuRecord.h"
 #include "ElecPageRecords.h"
 #include "SdPageData.h"
+#include "SdPagePlacement.h"
 
 using namespace DisplayColour;
+using namespace sdplace;
 
 namespace apu = sdpage::apu;
 
 namespace {
 bool identsRegistered = false;
 constexpr std::size_t kRecord = DuRecord::kSd;  // +91024
-
-void Place(BaseDisplayItem& item, DisplayItemPlacement p, double x, double y, double w, double h) {
-    p.x = x;
-    p.y = y;
-    p.width = w;
-    p.height = h;
-    item.Initialise(p);
-}
 
 template <class T>
 T Field(const unsigned char* record, std::size_t offset) {
@@ -55,13 +49,9 @@ void DisplayApu::Initialise(const DisplayHeadPlacement& placement) {
     display_ = placement.display;
     block_ = placement.block;
     const double s = placement.scale;
-    usable_ = std::isfinite(s) && s > 0.0 && display_ && block_;
-    if (!usable_) return;
     DisplayItemPlacement base;
-    base.scale = s;
-    base.originX = placement.left;
-    base.originY = placement.top;
-    base.display = display_;
+    usable_ = sdplace::PagePlacement(placement, base);
+    if (!usable_) return;
     Place(title_, base, 46, 0, 100, 10);
     Place(generator_, base, 10, 10, 18, 18);
     generator_.SetUp("APU GEN");
@@ -107,13 +97,7 @@ void DisplayApu::DrawGenerator(const unsigned char* d) {
         if (c.switchedOff) {
             generator_.DrawOff();
         } else if (c.contactor) {
-            GeneratorValues v;
-            v.entry[0] = {c.load.value, BaseDisplay::LetterColour(c.load.colour)};
-            v.entry[1] = {c.voltage.value, BaseDisplay::LetterColour(c.voltage.colour)};
-            v.entry[2] = {c.frequency.value, BaseDisplay::LetterColour(c.frequency.colour)};
-            v.frame = White;
-            v.title = c.normal ? White : Amber;
-            generator_.Update(v);
+            generator_.Update(Generator::ValuesOf(c));
         } else {
             generator_.DrawTitle(White);
         }

@@ -6,25 +6,15 @@
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "SdPagePlacement.h"
 
 using namespace DisplayColour;
+using namespace sdplace;
 using displaymath::Sum;
 
 namespace {
 bool identsRegistered = false;
 
-draw::Point Top(BaseDisplayItem& i) { draw::Point p; i.GetTopCentre(p); return p; }
-draw::Point Bottom(BaseDisplayItem& i) { draw::Point p; i.GetBottomCentre(p); return p; }
-draw::Point Left(BaseDisplayItem& i) { draw::Point p; i.GetLeftCentre(p); return p; }
-draw::Point Right(BaseDisplayItem& i) { draw::Point p; i.GetRightCentre(p); return p; }
-
-void Place(BaseDisplayItem& item, DisplayItemPlacement p, double x, double y, double w, double h) {
-    p.x = x;
-    p.y = y;
-    p.width = w;
-    p.height = h;
-    item.Initialise(p);
-}
 
 void SetUpSourceBox(SystemBox& box, const char* title) {
     SystemBox::SetUpRecord r;
@@ -75,13 +65,9 @@ void ElexAc::Initialise(const DisplayHeadPlacement& placement) {
     display_ = placement.display;
     block_ = placement.block;
     const double s = placement.scale;
-    usable_ = std::isfinite(s) && s > 0.0 && display_ && block_;
-    if (!usable_) return;
     DisplayItemPlacement base;
-    base.scale = s;
-    base.originX = placement.left;
-    base.originY = placement.top;
-    base.display = display_;
+    usable_ = sdplace::PagePlacement(placement, base);
+    if (!usable_) return;
     Place(title_, base, 0, 0, 100, 10);
 
     const struct {
@@ -181,15 +167,7 @@ void ElexAc::PlaceLines(const DisplayItemPlacement& base) {
         line_[l.line].InitialisePercent(p);
     }
     auto pixels = [this, &base](int n, draw::Point a, draw::Point b, bool vertical) {
-        SystemLine::PixelPlacement p;
-        p.scale = base.scale;
-        p.x0 = a.x;
-        p.y0 = a.y;
-        p.x1 = b.x;
-        p.y1 = b.y;
-        p.vertical = vertical ? 1 : 0;
-        p.display = display_;
-        line_[n].Initialise(p);
+        PixelLine(line_[n], base.scale, display_, a, b, vertical);
     };
     const draw::Point essTop = Top(bus_[kAcEss]);
     const draw::Point emer = Right(groupTriangle_[kEmer]);

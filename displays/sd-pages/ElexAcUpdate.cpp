@@ -16,16 +16,6 @@ using namespace DisplayColour;
 namespace {
 constexpr std::size_t kPageData = DuRecord::kSd + 60;  // +91084
 
-GeneratorValues ValuesOf(const ElecGeneratorCell& c) {
-    GeneratorValues v;
-    v.entry[0] = {c.load.value, BaseDisplay::LetterColour(c.load.colour)};
-    v.entry[1] = {c.voltage.value, BaseDisplay::LetterColour(c.voltage.colour)};
-    v.entry[2] = {c.frequency.value, BaseDisplay::LetterColour(c.frequency.colour)};
-    v.frame = White;
-    v.title = c.normal ? White : Amber;
-    return v;
-}
-
 SystemBox::Values VoltsAndHertz(const ElecGeneratorCell& c) {
     SystemBox::Values v;
     v.row[0] = {c.voltage.value, BaseDisplay::LetterColour(c.voltage.colour)};
@@ -51,7 +41,7 @@ void ElexAc::DrawGenerator(int source, int index) {
     if (c.switchedOff)
         box.DrawOff(index < 2 && data_.idg[index].generatorAvailable != 0, index);
     else
-        box.Update(ValuesOf(c));
+        box.Update(Generator::ValuesOf(c));
 }
 
 void ElexAc::DrawExternal(int i) {

@@ -7,9 +7,11 @@
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "SdPagePlacement.h"
 #include "DuRecord.h"
 
 using displaymath::Sum;
+using namespace sdplace;
 using displaymath::Trunc;
 
 namespace {
@@ -27,10 +29,6 @@ constexpr BoxPlace kSupplyPlace[ElexDc::kTrs] = {
 constexpr double kBoxSide = 14.5;
 constexpr double kTriangleSide = 3.6;
 
-draw::Point Top(BaseDisplayItem& i) { draw::Point p; i.GetTopCentre(p); return p; }
-draw::Point Bottom(BaseDisplayItem& i) { draw::Point p; i.GetBottomCentre(p); return p; }
-draw::Point Left(BaseDisplayItem& i) { draw::Point p; i.GetLeftCentre(p); return p; }
-draw::Point Right(BaseDisplayItem& i) { draw::Point p; i.GetRightCentre(p); return p; }
 }  // namespace
 
 ElexDc::ElexDc() = default;
@@ -52,13 +50,9 @@ void ElexDc::Initialise(const DisplayHeadPlacement& placement) {
     display_ = placement.display;
     block_ = placement.block;
     const double s = placement.scale;
-    usable_ = std::isfinite(s) && s > 0.0 && display_ && block_;
-    if (!usable_) return;
     DisplayItemPlacement base;
-    base.scale = s;
-    base.originX = placement.left;
-    base.originY = placement.top;
-    base.display = display_;
+    usable_ = sdplace::PagePlacement(placement, base);
+    if (!usable_) return;
     PlaceBoxes(base);
     PlaceBuses(s, placement.top);
     PlaceLines(s);
@@ -129,15 +123,7 @@ void ElexDc::PlaceBuses(double scale, int top) {
 
 void ElexDc::PlaceLines(double scale) {
     auto set = [&](int n, draw::Point a, draw::Point b, bool vertical) {
-        SystemLine::PixelPlacement p;
-        p.scale = scale;
-        p.x0 = a.x;
-        p.y0 = a.y;
-        p.x1 = b.x;
-        p.y1 = b.y;
-        p.vertical = vertical ? 1 : 0;
-        p.display = display_;
-        line_[n].Initialise(p);
+        PixelLine(line_[n], scale, display_, a, b, vertical);
     };
     // Three quarters across BAT 1 and the APU battery, one quarter across BAT 2.
     auto threeQuarters = [](BaseDisplayItem& box) {

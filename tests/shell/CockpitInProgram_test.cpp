@@ -438,7 +438,7 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
     const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
     ASSERT_GE(kx, 0);
     CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
-    view.ScrollTo(950, 2100);
+    view.ScrollTo(950, 2150);  // the STS key row in the window too
     MoveTo(screen, 5, 5);
     std::this_thread::sleep_for(500ms);
     struct Key {
@@ -464,7 +464,8 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
         if (k.size)
             EXPECT_TRUE(WaitFor([&] { return std::memcmp(g + kSdPageArea, g + k.area, 8) == 0; }, 1s)) << k.bitmap;
         MoveTo(screen, 5, 5);
-        std::this_thread::sleep_for(1000ms);
+        // STATUS shows PLEASE WAIT for its first 14 paints of the unit.
+        std::this_thread::sleep_for(k.code == 19 ? 4000ms : 1000ms);
         shot = ScreenShot(screen);
         ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + k.picture));
         const auto [ux, uy] = view.OnScreen(1107, 2197);
