@@ -119,7 +119,10 @@ struct CockpitSd {
         p.block = block.data();
         unit.Initialise(p);
         unsigned char* r = sdpage::Bytes(record);
-        if (code == sdpage::kElecAc || code == sdpage::kElecDc) {
+        if (code == sdpage::kNarrowElec) {
+            std::memset(r + 56, 0xFF, 4);  // every line of both words
+            for (std::size_t k = 60; k < 92; ++k) r[k] = 1;
+        } else if (code == sdpage::kElecAc || code == sdpage::kElecDc) {
             std::memset(r + sdpage::kElecArea, 'G', sdpage::kElecAcAreaSize);
             const std::uint32_t all = 0xFFFFFFFF;
             std::memcpy(r + sdpage::kElecArea + 4, &all, sizeof all);
@@ -171,6 +174,7 @@ BENCHMARK(BM_SdPage)
     ->Arg(sdpage::kElecDc)
     ->Arg(sdpage::kApu)
     ->Arg(sdpage::kStatus)
+    ->Arg(sdpage::kNarrowElec)
     ->Unit(benchmark::kMicrosecond);
 
 // One formatter step on a page the warning logic calls up, its builder included.

@@ -84,7 +84,6 @@ void DmcSd::BuildWheelPage() { BeginPage(kWheel); }
 void DmcSd::BuildFltCtlsPage() { BeginPage(kFltCtls); }
 void DmcSd::BuildFuelPage() { BeginPage(kFuel); }
 void DmcSd::BuildCruisePage() { BeginPage(kCruise); }
-void DmcSd::BuildNarrowElecPage() { BeginPage(kNarrowElec); }
 void DmcSd::BuildNarrowFuelPage() { BeginPage(kNarrowFuel); }
 void DmcSd::BuildNarrowHydPage() { BeginPage(kNarrowHyd); }
 void DmcSd::BuildNarrowCondPage() { BeginPage(kNarrowCond); }

@@ -112,7 +112,7 @@ template <class F>
 void ForEachPage(Pages& p, F f) {
     SdPage* const all[] = {&p.hyd,        &p.wheels,
                            &p.fuel,       &p.engine,      &p.bleed,      &p.cond,         &p.doors,
-                           &p.cabPressure, &p.fltCtls,    &p.cruise,       &p.narrowElec,
+                           &p.cabPressure, &p.fltCtls,    &p.cruise,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
                            &p.narrowCruise, &p.narrowBleed, &p.narrowEngine, &p.narrowPressure};
     for (SdPage* page : all) f(*page);
@@ -129,6 +129,7 @@ DisplayFltCtls& SystemDisplay::GetFltCtlsPage() { return pages_->fltCtls; }
 DisplayApu& SystemDisplay::GetApuPage() { return pages_->apu; }
 ElexDc& SystemDisplay::GetElecDcPage() { return pages_->elecDc; }
 ElexAc& SystemDisplay::GetElecAcPage() { return pages_->elecAc; }
+Z15Elex& SystemDisplay::GetNarrowElecPage() { return pages_->narrowElec; }
 StandardSd& SystemDisplay::GetStandardSd() { return pages_->standard; }
 SdTitle& SystemDisplay::GetTitle() { return pages_->title; }
 
@@ -143,6 +144,7 @@ void SystemDisplay::ReportVersion() {
     pages_->elecAc.ReportVersion();
     pages_->apu.ReportVersion();
     pages_->status.ReportVersion();
+    pages_->narrowElec.ReportVersion();
     pages_->standard.RegisterIdents();
 }
 
@@ -176,6 +178,7 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
     pages_->elecAc.Initialise(placement);
     pages_->apu.Initialise(placement);
     pages_->status.Initialise(placement);
+    pages_->narrowElec.Initialise(placement);
     if (placement.block && GetField<std::int32_t>(placement.block, sdinputs::kAircraftFit) == kFit8) {
         pages_->apu.SetFit8();
         pages_->status.SetFit8();

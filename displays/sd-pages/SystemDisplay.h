@@ -21,6 +21,7 @@ class ElexAc;
 class ElexDc;
 class SdTitle;
 class StandardSd;
+class Z15Elex;
 
 class SystemDisplay : public BaseDisplayHead {
 public:
@@ -48,6 +49,7 @@ public:
     DisplayApu& GetApuPage();
     ElexDc& GetElecDcPage();
     ElexAc& GetElecAcPage();
+    Z15Elex& GetNarrowElecPage();
     StandardSd& GetStandardSd();
     SdTitle& GetTitle();
 
