@@ -228,16 +228,23 @@ TEST_F(ApuModelPicture, AboveNinetyFivePerCentTheApuShowsAvailWithNeedlesAndValu
     Set<double>(42432, 15.0);
     Power(kBusDcEss, true);
     Consumer(ElecConsumerPower::kApuBatteryBus, true);
-    Bytes()[48378] = 1;
+    Bytes()[48378] = 1;  // fuel at the APU
+    Set<double>(42424, 0.0);  // pressure altitude
+    Set<std::int32_t>(GenericBlock::kEcamPhase, 1);
+    Set<float>(57456, 28.84f);  // the APU battery
+    Bytes()[GenericBlock::kOnGround] = 1;
     Annunciators(true);
     apu_ = std::make_unique<Z26_Apu>(block_);
     ASSERT_TRUE(apu_->Initialise());
+    // MASTER SW on, a short press of START, then running at full speed.
     Bytes()[apu_out::kPanel + apu_out::kPanelMasterSwitch] = 1;
     Step();
-    Bytes()[GenericBlock::kQuickApuStart] = 1;
-    Step();
-    Bytes()[GenericBlock::kQuickApuStart] = 0;
-    Run(5.0);
+    Bytes()[apu_out::kPanel + apu_out::kPanelStart] = 1;
+    Run(0.5);
+    Bytes()[apu_out::kPanel + apu_out::kPanelStart] = 0;
+    ASSERT_GT(RunUntil([this] { return Bytes()[apu_out::kPageAbove95] != 0; }, 120.0), 0.0);
+    Run(40.0);
+    ASSERT_GT(GetField<float>(block_, apu_out::kPageEgt), 300.0f);
     ASSERT_GT(GetField<float>(block_, apu_out::kPageN), 95.0f);
     Unit f;
     SetField<std::int32_t>(f.block.data(), sdinputs::kAircraftFit, 8);
