@@ -1,7 +1,8 @@
 // The system display: one paint of the SD unit on the C/B page with ten
 // breakers at scale 1, the blank paint alone (a code without a page), and
 // one step of the SD formatter of the DMC that keeps the inoperative list,
-// on STATUS with 40 faults posted.
+// on STATUS with 40 faults posted; each page of the cockpit's SD and the
+// formatter step that builds it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -92,5 +93,124 @@ void BM_DmcSdIterate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DmcSdIterate)->Unit(benchmark::kMicrosecond);
+
+// One paint of a page at the cockpit's 370 x 370 (scale 0.4625) from a
+// record that draws most of it: every feed line and value of the ELEC pages,
+// the APU running, STATUS past PLEASE WAIT with 17 entries and a long
+// procedure.
+struct CockpitSd {
+    std::vector<unsigned char> block = std::vector<unsigned char>(GenericBlock::kSize);
+    draw::Picture picture{374, 374};
+    draw::Canvas canvas{&picture};
+    BaseDisplay display;
+    SystemDisplay unit;
+    SdDuRecord record{};
+
+    explicit CockpitSd(std::int32_t code) {
+        const std::int32_t fit = 8;
+        std::memcpy(block.data() + sdinputs::kAircraftFit, &fit, sizeof fit);
+        display.SetDCAndBlock(&canvas, block.data());
+        display.CreateFonts(90, 70, 100, 90, 120, 80, 60, 0);
+        DisplayHeadPlacement p;
+        p.scale = 370.0 / 800.0;
+        p.left = p.top = 2;
+        p.right = p.bottom = 372;
+        p.display = &display;
+        p.block = block.data();
+        unit.Initialise(p);
+        unsigned char* r = sdpage::Bytes(record);
+        if (code == sdpage::kNarrowElec) {
+            std::memset(r + 56, 0xFF, 4);  // every line of both words
+            for (std::size_t k = 60; k < 92; ++k) r[k] = 1;
+        } else if (code == sdpage::kElecAc || code == sdpage::kElecDc) {
+            std::memset(r + sdpage::kElecArea, 'G', sdpage::kElecAcAreaSize);
+            const std::uint32_t all = 0xFFFFFFFF;
+            std::memcpy(r + sdpage::kElecArea + 4, &all, sizeof all);
+        } else if (code == sdpage::kApu) {
+            const float n = 99.5f, egt = 480.0f, limit = 700.0f;
+            const std::int32_t one = 1;
+            sdpage::Set(record, sdpage::apu::kN, n);
+            sdpage::Set(record, sdpage::apu::kNStatus, one);
+            sdpage::Set(record, sdpage::apu::kEgt, egt);
+            sdpage::Set(record, sdpage::apu::kEgtStatus, one);
+            sdpage::Set(record, sdpage::apu::kEgtLimit, limit);
+            sdpage::Set(record, sdpage::apu::kBleedStatus, one);
+            r[sdpage::apu::kValid] = r[sdpage::apu::kSourceForm] = 1;
+        }
+        record.header.page = code;
+        if (code == sdpage::kStatus) {
+            SdStatusListBlock list{};
+            list.lineCount = 17;
+            list.pagesBelow = 1;
+            for (int i = 0; i < 17; ++i) {
+                std::snprintf(reinterpret_cast<char*>(list.lines[i]), 16, "SYSTEM %d", i);
+                list.lines[i][16] = 1;
+            }
+            sdpage::Set<std::int32_t>(record, sdpage::kStatusView, 0);
+            sdpage::Set(record, sdpage::kStatusList, list);
+            DuRecord::WriteRecord(block.data(), DuRecord::kSd, record);
+            unit.Update(record, &canvas);
+            std::memset(r + 56, 0, 448);
+            sdpage::Set<std::int32_t>(record, sdpage::kStatusView, 1);
+            sdpage::Set<std::int32_t>(record, 60 + 140, 36);  // procedure
+            sdpage::Set<std::int32_t>(record, 60 + 144, 3);   // information
+            sdpage::Set<std::uint32_t>(record, 60 + 4, 0x3);  // limitation bits
+            for (int i = 0; i < 20; ++i) {
+                DuRecord::WriteRecord(block.data(), DuRecord::kSd, record);
+                unit.Update(record, &canvas);
+            }
+        }
+        DuRecord::WriteRecord(block.data(), DuRecord::kSd, record);
+    }
+};
+
+void BM_SdPage(benchmark::State& state) {
+    CockpitSd sd(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state) sd.unit.Update(sd.record, &sd.canvas);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SdPage)
+    ->Arg(sdpage::kElecAc)
+    ->Arg(sdpage::kElecDc)
+    ->Arg(sdpage::kApu)
+    ->Arg(sdpage::kStatus)
+    ->Arg(sdpage::kNarrowElec)
+    ->Unit(benchmark::kMicrosecond);
+
+// One formatter step on a page the warning logic calls up, its builder included.
+void BM_SdBuild(benchmark::State& state) {
+    const std::int32_t code = static_cast<std::int32_t>(state.range(0));
+    const std::int32_t page = code == sdpage::kElecAc   ? DmcSd::kElecAcPage
+                              : code == sdpage::kElecDc ? DmcSd::kElecDcPage
+                              : code == sdpage::kApu    ? DmcSd::kApuPage
+                                                        : DmcSd::kStatusPage;
+    std::vector<unsigned char> block(GenericBlock::kSize);
+    DisplaySystemData data;
+    data.wiring = dmc::kZ26Wiring;
+    data.firstValidDmc = 0;
+    data.ecamPanel.keyWord = -1;
+    CSystemFaultReporter faults(block.data());
+    const std::int32_t phase = 6, fit = 9;
+    std::memcpy(block.data() + sdinputs::kCallUpPage, &page, sizeof page);
+    std::memcpy(block.data() + sdinputs::kEcamPhase, &phase, sizeof phase);
+    std::memcpy(block.data() + sdinputs::kAircraftFit, &fit, sizeof fit);
+    block[sdinputs::kCallUpFlag] = 1;
+    block[56968] = block[57320] = 1;
+    DmcSd formatter(0, block.data(), &data);
+    SdPageData record{};
+    formatter.SetDisplayRecord(&record);
+    for (auto _ : state) {
+        formatter.Iterate(0, 0, 1.0 / 60.0);
+        benchmark::DoNotOptimize(record);
+    }
+    if (record.header.page != code) state.SkipWithError("not on the page");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SdBuild)
+    ->Arg(sdpage::kElecAc)
+    ->Arg(sdpage::kElecDc)
+    ->Arg(sdpage::kApu)
+    ->Arg(sdpage::kStatus)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,30 @@
 #pragma once
-// The narrow-body ELEC page of the system display. So far it draws nothing.
-#include "SdPage.h"
+// The narrow-body ELEC page of the system display: the base layout and the
+// second layout side by side, the second drawn while block byte +99261 is 2.
+#include "BaseDisplayHead.h"
+#include "Elex.h"
+#include "SdElexModB.h"
 
-VELTRANE_LEAST_SD_PAGE(Z15Elex, 2509);
+class Z15Elex {
+public:
+    static constexpr std::size_t kLayoutByte = 99261;
+
+    void ReportVersion() {
+        base_.RegisterIdents();
+        variant_.ReportVersion();
+    }
+    void Initialise(const DisplayHeadPlacement& placement) {
+        block_ = static_cast<const unsigned char*>(placement.block);
+        base_.Initialise(placement);
+        variant_.Initialise(placement);
+    }
+    void Update() { Shown().Update(); }
+    Elex& Shown() { return block_ && block_[kLayoutByte] == 2 ? variant_ : base_; }
+    Elex& GetBase() { return base_; }
+    Elex& GetVariant() { return variant_; }
+
+private:
+    const unsigned char* block_ = nullptr;
+    Elex base_;
+    SdElexModB variant_;
+};

@@ -5,10 +5,23 @@
 #include "DisplayColours.h"
 
 void DrawDialNeedle(BaseDisplay& display, const DialMark& mark, const Dial& dial) {
+    DrawDialNeedleColour(display, mark, dial, mark.value > dial.GetRange() ? DisplayColour::Red : DisplayColour::Green);
+}
+
+void DrawDialNeedleColour(BaseDisplay& display, const DialMark& mark, const Dial& dial, draw::Colour colour) {
+    DrawDialNeedleWidth(display, mark, dial, colour, 3);
+}
+
+void DrawDialNeedleWidth(BaseDisplay& display, const DialMark& mark, const Dial& dial, draw::Colour colour,
+                         int width) {
     draw::Point tip = mark.centre;
     dial.ValueToPoint(mark.value, tip);
-    const draw::Colour colour = mark.value > dial.GetRange() ? DisplayColour::Red : DisplayColour::Green;
-    display.DrawLine(mark.centre.x, mark.centre.y, tip.x, tip.y, 3, colour);
+    display.DrawLine(mark.centre.x, mark.centre.y, tip.x, tip.y, width, colour);
+}
+
+void DrawDialTickToRim(BaseDisplay& display, const DialMark& mark, const Dial& dial, int radius, int width,
+                       draw::Colour colour) {
+    DrawDialTick(display, mark, dial, radius, dial.GetRecord().radius, width, colour);
 }
 
 void DrawDialTick(BaseDisplay& display, const DialMark& mark, const Dial& dial, int radius1, int radius2, int width,

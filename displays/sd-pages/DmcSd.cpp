@@ -19,10 +19,9 @@ namespace {
 constexpr int kBusCode = 3;
 bool identsRegistered = false;
 
-// A bus or block value as the float of the record: no number, or one beyond
-// the float range, is 0.
-float ToFloat(double v) { return std::isfinite(v) && std::fabs(v) < 3.0e38 ? static_cast<float>(v) : 0.0f; }
 }  // namespace
+
+float DmcSd::ToFloat(double v) { return std::isfinite(v) && std::fabs(v) < 3.0e38 ? static_cast<float>(v) : 0.0f; }
 
 DmcSd::DmcSd(int side, void* block, DisplaySystemData* data)
     : BaseDmc(data), side_(side < 0 ? 0 : (side > 2 ? 2 : side)), block_(block) {

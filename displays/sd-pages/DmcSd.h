@@ -68,6 +68,9 @@ public:
     // (110..120), the load (0..100.5) and the frequency (390..410), all valid at +29.
     static void SetAcParameters(double frequency, double load, double voltage, unsigned char* out);
     static int MapStateCode(int state);
+    // A bus or block value as the float of the record: no number, or one
+    // beyond the float range, is 0.
+    static float ToFloat(double v);
 
     // ---- Code tables of the selection and the lights ----
     static int DefaultPageForPhase(int phase);
@@ -148,11 +151,14 @@ private:
     void BuildEnginePage();
     void BuildBleedPage();
     void BuildCabPressPage();
+    void CopyElecArea(std::int32_t code, std::size_t from, std::size_t size);
     void BuildElecAcPage();
     void BuildElecDcPage();
     void BuildHydPage();
     void BuildCbPage();
     void BuildApuPage();
+    void BuildWideApuPage();
+    void BuildNarrowApuPage();
     void BuildCondPage();
     void BuildDoorsPage();
     void BuildWheelPage();

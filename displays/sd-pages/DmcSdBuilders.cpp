@@ -1,9 +1,12 @@
 // The SD formatter's page builders: which builder fills the record for each
 // page, the C/B page, and the builders whose pages draw nothing yet (they
 // write only their SD code).
+#include <cstring>
+
 #include "CSystemFaultReporter.h"
 #include "DisplaySystemData.h"
 #include "DmcSd.h"
+#include "ElecPageRecords.h"
 
 using namespace sdpage;
 
@@ -56,19 +59,31 @@ void DmcSd::BuildCbPage() {
 
 void DmcSd::BuildCabPressPage() { BeginPage(narrow_ ? kNarrowCabPress : kCabPress); }
 
+// The electrical model's AC and DC records, copied whole to +60 while their
+// valid byte is set, else zeros; +56 carries the valid byte.
+void DmcSd::CopyElecArea(std::int32_t code, std::size_t from, std::size_t size) {
+    BeginPage(code);
+    const auto* source = static_cast<const unsigned char*>(block_) + from;
+    unsigned char* page = Bytes(*sd_);
+    if (source[0])
+        std::memcpy(page + kElecArea, source, size);
+    else
+        std::memset(page + kElecArea, 0, size);
+    page[kElecValid] = source[0];
+}
+
+void DmcSd::BuildElecAcPage() { CopyElecArea(kElecAc, ElecAcPageRecord::kOffset, kElecAcAreaSize); }
+void DmcSd::BuildElecDcPage() { CopyElecArea(kElecDc, ElecDcPageRecord::kOffset, sizeof(ElecDcPageRecord)); }
+
 void DmcSd::BuildEnginePage() { BeginPage(kEngine); }
 void DmcSd::BuildBleedPage() { BeginPage(kBleed); }
-void DmcSd::BuildElecAcPage() { BeginPage(kElecAc); }
-void DmcSd::BuildElecDcPage() { BeginPage(kElecDc); }
 void DmcSd::BuildHydPage() { BeginPage(kHyd); }
-void DmcSd::BuildApuPage() { BeginPage(kApu); }
 void DmcSd::BuildCondPage() { BeginPage(kCond); }
 void DmcSd::BuildDoorsPage() { BeginPage(kDoors); }
 void DmcSd::BuildWheelPage() { BeginPage(kWheel); }
 void DmcSd::BuildFltCtlsPage() { BeginPage(kFltCtls); }
 void DmcSd::BuildFuelPage() { BeginPage(kFuel); }
 void DmcSd::BuildCruisePage() { BeginPage(kCruise); }
-void DmcSd::BuildNarrowElecPage() { BeginPage(kNarrowElec); }
 void DmcSd::BuildNarrowFuelPage() { BeginPage(kNarrowFuel); }
 void DmcSd::BuildNarrowHydPage() { BeginPage(kNarrowHyd); }
 void DmcSd::BuildNarrowCondPage() { BeginPage(kNarrowCond); }

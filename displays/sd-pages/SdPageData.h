@@ -39,6 +39,34 @@ inline constexpr std::size_t kStatusRecord = 216;       // 44 bytes
 inline constexpr std::size_t kStatusSmallRecord = 260;  // 20 bytes
 inline constexpr std::size_t kStatusTwoEntry = 280;     // 44 bytes
 
+// ---- ELEC AC (code 9) and ELEC DC (code 10) ----
+inline constexpr std::size_t kElecValid = 56;        // byte: the area's valid byte
+inline constexpr std::size_t kElecArea = 60;         // the electrical model's record, whole
+inline constexpr std::size_t kElecAcAreaSize = 356;  // the AC record and the DC record's first word
+
+// ---- APU (code 13): fields from +56 (D) ----
+namespace apu {
+inline constexpr std::size_t kD = 56;
+inline constexpr std::size_t kEgtLimit = kD + 0;    // float, degrees C
+inline constexpr std::size_t kN = kD + 8;           // float, %
+inline constexpr std::size_t kNStatus = kD + 12;    // int32
+inline constexpr std::size_t kEgt = kD + 16;        // float
+inline constexpr std::size_t kEgtStatus = kD + 20;  // int32
+inline constexpr std::size_t kBleed = kD + 24;        // float, Pa
+inline constexpr std::size_t kBleedStatus = kD + 28;  // int32: 1 valid, 2 invalid
+inline constexpr std::size_t kGenerator = kD + 32;    // 40 bytes: a source record, or the AC parameters
+inline constexpr std::size_t kSourceForm = kD + 72;   // byte: 1 source record, 0 AC parameters
+inline constexpr std::size_t kValid = kD + 73;
+inline constexpr std::size_t kFlapOpen = kD + 74;
+inline constexpr std::size_t kFuelLowPressure = kD + 75;
+inline constexpr std::size_t kLowOil = kD + 76;
+inline constexpr std::size_t kGenActive = kD + 77;   // narrow body
+inline constexpr std::size_t kGenOnLine = kD + 78;   // narrow body; wide body: available and above 95 %
+inline constexpr std::size_t kAbove95 = kD + 79;
+inline constexpr std::size_t kBleedOpen = kD + 80;
+inline constexpr std::size_t kCopied = 84;  // the APU model's area, whole
+}  // namespace apu
+
 // ---- C/B (code 12): ten 40-byte circuit-breaker entries ----
 inline constexpr std::size_t kCbEntries = 56;
 inline constexpr int kCbEntryCount = 10;
@@ -49,6 +77,7 @@ inline constexpr std::size_t kCbReferenceSize = 10;    // at most 9 characters
 
 static_assert(kStatusList + sizeof(SdStatusListBlock) <= sizeof(SdDuRecord));
 static_assert(kStatusTwoEntry + 44 <= sizeof(SdDuRecord));
+static_assert(kElecArea + kElecAcAreaSize <= sizeof(SdDuRecord));
 static_assert(kCbEntries + kCbEntryCount * kCbEntrySize <= sizeof(SdDuRecord));
 
 inline unsigned char* Bytes(SdPageData& record) { return reinterpret_cast<unsigned char*>(&record); }

@@ -110,9 +110,9 @@ constexpr PageDraw kPageOfCode[sdpage::kLastCode - sdpage::kFirstCode + 1] = {
 // Every page but the C/B page, in the order of their initialisation.
 template <class F>
 void ForEachPage(Pages& p, F f) {
-    SdPage* const all[] = {&p.elecDc,     &p.elecAc,      &p.hyd,        &p.wheels,       &p.apu,
+    SdPage* const all[] = {&p.hyd,        &p.wheels,
                            &p.fuel,       &p.engine,      &p.bleed,      &p.cond,         &p.doors,
-                           &p.cabPressure, &p.status,     &p.fltCtls,    &p.cruise,       &p.narrowElec,
+                           &p.cabPressure, &p.fltCtls,    &p.cruise,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
                            &p.narrowCruise, &p.narrowBleed, &p.narrowEngine, &p.narrowPressure};
     for (SdPage* page : all) f(*page);
@@ -127,6 +127,9 @@ DisplayCb& SystemDisplay::GetCbPage() { return pages_->cb; }
 DisplayStatus& SystemDisplay::GetStatusPage() { return pages_->status; }
 DisplayFltCtls& SystemDisplay::GetFltCtlsPage() { return pages_->fltCtls; }
 DisplayApu& SystemDisplay::GetApuPage() { return pages_->apu; }
+ElexDc& SystemDisplay::GetElecDcPage() { return pages_->elecDc; }
+ElexAc& SystemDisplay::GetElecAcPage() { return pages_->elecAc; }
+Z15Elex& SystemDisplay::GetNarrowElecPage() { return pages_->narrowElec; }
 StandardSd& SystemDisplay::GetStandardSd() { return pages_->standard; }
 SdTitle& SystemDisplay::GetTitle() { return pages_->title; }
 
@@ -137,6 +140,11 @@ void SystemDisplay::ReportVersion() {
                          "%Z% SystemDisplay KT-P-0001-03-2001 SystemDisplay.h 1.3"});
     ForEachPage(*pages_, [](SdPage& page) { page.ReportVersion(); });
     pages_->cb.ReportVersion();
+    pages_->elecDc.ReportVersion();
+    pages_->elecAc.ReportVersion();
+    pages_->apu.ReportVersion();
+    pages_->status.ReportVersion();
+    pages_->narrowElec.ReportVersion();
     pages_->standard.RegisterIdents();
 }
 
@@ -166,6 +174,11 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
 
     ForEachPage(*pages_, [&placement](SdPage& page) { page.Initialise(placement); });
     pages_->cb.Initialise(placement);
+    pages_->elecDc.Initialise(placement);
+    pages_->elecAc.Initialise(placement);
+    pages_->apu.Initialise(placement);
+    pages_->status.Initialise(placement);
+    pages_->narrowElec.Initialise(placement);
     if (placement.block && GetField<std::int32_t>(placement.block, sdinputs::kAircraftFit) == kFit8) {
         pages_->apu.SetFit8();
         pages_->status.SetFit8();

@@ -17,8 +17,11 @@ class DisplayApu;
 class DisplayCb;
 class DisplayFltCtls;
 class DisplayStatus;
+class ElexAc;
+class ElexDc;
 class SdTitle;
 class StandardSd;
+class Z15Elex;
 
 class SystemDisplay : public BaseDisplayHead {
 public:
@@ -44,6 +47,9 @@ public:
     DisplayStatus& GetStatusPage();
     DisplayFltCtls& GetFltCtlsPage();
     DisplayApu& GetApuPage();
+    ElexDc& GetElecDcPage();
+    ElexAc& GetElecAcPage();
+    Z15Elex& GetNarrowElecPage();
     StandardSd& GetStandardSd();
     SdTitle& GetTitle();
 

@@ -18,6 +18,7 @@
 #include "CZ26_ElectricalPanel.h"
 #include "CockpitManager.h"
 #include "ElexBusTable.h"
+#include "ElecPanelArea.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "Picture.h"
@@ -688,6 +689,72 @@ TEST_F(OwnServerTest, TheUpperEcamShowsBothEnginesAfterAQuickEngineStart) {
             for (int x = ux + 185 * side; x < ux + 185 * (side + 1) && x < shot.Width(); ++x)
                 if (x >= 0 && y >= 0) green += shot.GetPixel(x, y) == draw::Rgb(0, 0xFF, 0);
         EXPECT_GT(green, 150) << "engine " << side + 1;
+    }
+    Stop();
+}
+#endif
+
+#ifdef HAVE_XTEST
+// The ELEC AC, ELEC DC, APU and STATUS pages in the running program: on
+// ground power with both batteries on, a real click on each key of the ECAM
+// control panel shows its page on the lower ECAM unit within a second and
+// lights the key; the records of the electrical and APU models reach the SD
+// record.
+TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
+    ASSERT_NO_FATAL_FAILURE(Start(200));
+    Display* const screen = screen_;
+    unsigned char* const g = g_;
+    constexpr std::size_t kSdCode = 91032, kSdPageArea = 91084, kLitKey = 96564 + 2;
+    constexpr std::size_t kElecAc = 56968, kElecDc = 57320;
+    g[GenericBlock::kTotalFreeze] = 0;
+    auto* panel = GenericBlock::AreaAt<ElecPanelSwitches>(g);
+    panel->bat1 = panel->bat2 = 1;
+    g[GenericBlock::kGroundPowerConnected] = 1;
+    panel->extA = 1;
+    std::this_thread::sleep_for(500ms);
+    panel->extA = 0;
+    EXPECT_TRUE(WaitFor([&] { return g[kElecAc] == 1 && g[kElecDc] == 1; }, 5s));
+
+    draw::Picture shot = ScreenShot(screen);
+    const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
+    ASSERT_GE(kx, 0);
+    CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
+    view.ScrollTo(950, 2150);  // the STS key row in the window too
+    MoveTo(screen, 5, 5);
+    std::this_thread::sleep_for(500ms);
+    struct Key {
+        const char* bitmap;
+        int x, y;
+        std::int32_t code, light;
+        std::size_t area, size;
+        const char* picture;
+    } keys[] = {
+        {"EcamElac", 231, 42, 9, 5, kElecAc, 352, "Veltrane-sd-elec-ac.png"},
+        {"EcamEldc", 276, 42, 10, 6, kElecDc, 208, "Veltrane-sd-elec-dc.png"},
+        {"EcamApu", 96, 74, 13, 9, 58728, 0, "Veltrane-sd-apu.png"},
+        {"EcamSts", 186, 108, 19, 0, 0, 0, "Veltrane-sd-status.png"},
+    };
+    for (const Key& k : keys) {
+        const int x = 1079 + k.x, y = 2711 + k.y;
+        shot = ScreenShot(screen);
+        ASSERT_TRUE(view.Anchor(shot, Bitmap(std::string("Buttons/") + k.bitmap + "/OffOut.bmp"), x, y)) << k.bitmap;
+        view.Click(x + 20, y + 14);
+        EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == k.code; }, 1s))
+            << k.bitmap << ": page " << Field<std::int32_t>(g, kSdCode);
+        if (k.light) EXPECT_TRUE(WaitFor([&] { return Field<std::int16_t>(g, kLitKey) == k.light; }, 1s)) << k.bitmap;
+        if (k.size)
+            EXPECT_TRUE(WaitFor([&] { return std::memcmp(g + kSdPageArea, g + k.area, 8) == 0; }, 1s)) << k.bitmap;
+        MoveTo(screen, 5, 5);
+        // STATUS shows PLEASE WAIT for its first 14 paints of the unit.
+        std::this_thread::sleep_for(k.code == 19 ? 4000ms : 1000ms);
+        shot = ScreenShot(screen);
+        ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + k.picture));
+        const auto [ux, uy] = view.OnScreen(1107, 2197);
+        int ink = 0;
+        for (int py = uy; py < uy + 370 && py < shot.Height(); ++py)
+            for (int px = ux; px < ux + 370 && px < shot.Width(); ++px)
+                if (px >= 0 && py >= 0) ink += shot.GetPixel(px, py) != draw::Rgb(0, 0, 0);
+        EXPECT_GT(ink, 1000) << k.bitmap << ": the page on the lower ECAM unit";
     }
     Stop();
 }

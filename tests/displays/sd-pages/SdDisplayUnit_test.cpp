@@ -73,7 +73,8 @@ TEST_F(SdUnitFixture, CodesWithoutAPageDrawOnlyTheBlackBlank) {
         EXPECT_EQ(black.top, 98) << code;
         EXPECT_EQ(black.right, 501) << code;   // right + 2, exclusive
         EXPECT_EQ(black.bottom, 503) << code;  // bottom + 4, exclusive
-        EXPECT_EQ(black.count, 404 * 406) << "nothing but the blank, code " << code;
+        // Above the permanent data line (from 88 %, y 452) nothing but the blank.
+        EXPECT_EQ(OfBig(Black, {98, 98, 501, 448}).count, 403 * 350) << "nothing but the blank, code " << code;
     }
     EXPECT_EQ(unit.GetStandardSd().GetDrawCount(), 6) << "the permanent data line comes with every paint";
     // A page code draws its page over the blank.
@@ -123,14 +124,14 @@ TEST_F(SdUnitFixture, CbPageListsTheBreakersOnClosedUpLinesWithTheirReferences) 
     // Only the title and the separator while the list is empty.
     big.Fill(Grey);
     Paint(sdpage::kCb);
-    EXPECT_EQ(OfBig(Cyan).count, 0);
-    const probe::Box separator = OfBig(White, {590, 90, 620, 720});
+    EXPECT_EQ(OfBig(Cyan, {0, 0, 800, 700}).count, 0) << "none above the permanent data line";
+    const probe::Box separator = OfBig(White, {590, 90, 620, 702});
     EXPECT_EQ(cb.GetSeparatorX(), 600);
     // From 100 to 700 with the thick pen's 5 pixels, its ends capped.
     EXPECT_EQ(separator.left + separator.right, 2 * 600);
     EXPECT_EQ(separator.Width(), 5);
     EXPECT_EQ(separator.top, 100 - 2);
-    EXPECT_EQ(separator.bottom, 700 + 2);
+    EXPECT_EQ(separator.bottom, 701) << "its capped end meets the permanent data line's rule at 702";
     const probe::Box title = OfBig(White, {0, 0, 800, 80});
     EXPECT_GE(title.left, 400) << "the title at 50 %";
     EXPECT_EQ(cb.GetShownCount(), 0);

@@ -36,6 +36,10 @@ public:
             manager_.Update(unit_.left + 10, unit_.top + 10, unit_.left + 20, unit_.top + 20, &canvas_);
     }
     probe::Box InUnit(draw::Colour c) const { return probe::Of(picture_, c, unit_); }
+    // The unit above its permanent data line (from 88 % of its height).
+    probe::Box InPage(draw::Colour c) const {
+        return probe::Of(picture_, c, {unit_.left, unit_.top, unit_.right, unit_.top + (unit_.bottom - unit_.top) * 86 / 100});
+    }
     void SaveUnit(const std::string& name) const {
         draw::Picture shot(unit_.right - unit_.left, unit_.bottom - unit_.top);
         for (int y = 0; y < shot.Height(); ++y)
@@ -56,7 +60,7 @@ TEST_F(SdOnTheCockpitTest, ACbCallUpShowsTheBreakersOnTheLowerEcamAfterOneStep) 
     Step();
     ASSERT_EQ(Code(), sdpage::kDoors);
     Paint();
-    EXPECT_EQ(InUnit(Cyan).count, 0);
+    EXPECT_EQ(InPage(Cyan).count, 0);
     EXPECT_GT(InUnit(Black).count, (unit_.right - unit_.left) * (unit_.bottom - unit_.top) * 9 / 10)
         << "the unit is drawn, black";
 
@@ -68,7 +72,7 @@ TEST_F(SdOnTheCockpitTest, ACbCallUpShowsTheBreakersOnTheLowerEcamAfterOneStep) 
     ASSERT_EQ(Code(), sdpage::kCb);
     Paint();
     SaveUnit("sd-cb-cockpit.png");
-    const probe::Box references = InUnit(Cyan);
+    const probe::Box references = InPage(Cyan);
     EXPECT_GT(references.count, 20);
     EXPECT_GT(references.left, unit_.left + (unit_.right - unit_.left) * 3 / 4) << "right of the separator";
     const probe::Box white = InUnit(White);
