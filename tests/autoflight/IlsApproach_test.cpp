@@ -165,4 +165,39 @@ TEST_F(IlsApproachTest, CapturesTheBeamsAndLandsOnTheRunway) {
     EXPECT_LT(std::fabs(Lateral()), 22.0);
 }
 
+// On the runway at the 27L threshold, lined up, the same localiser tuned for
+// the departure: take-off thrust gives SRS and the runway mode RWY.
+TEST_F(IlsApproachTest, DepartureOnTheLocaliserGivesRwy) {
+    Set<double>(GenericBlock::kTerrainAltitude, runway_.elevation);
+    Rig().SetGearDown(true);
+    Lever(1);
+    Set<std::int32_t>(kSimStateWord, 3);
+    Rig().Run(2.0);
+    SimManager manager(block_);
+    const LonLat start = From(threshold_, course_, 300.0);
+    manager.RepositionOnGround({start.latitude, start.longitude, course_, runway_.elevation + 4.0, kMidFuel, -4.8});
+    for (int i = 0; i < 60 * 60 && Byte(kRepositionInProgress); ++i) Rig().Step();
+    Set<std::int32_t>(kSimStateWord, 3);
+    ASSERT_TRUE(Rig().OnGround());
+    Tune();
+    Set<double>(51056, 150.0 * kKnot);
+    Set<double>(kSpeedTarget, 160.0);
+    Set<std::uint8_t>(kSpeedTargetValid, 1);
+    Set<double>(kAltitudeTarget, 50.0);
+    Set<double>(kFcuAltitudeMetres, 5000.0 * kFoot);
+    Set<std::uint8_t>(kEfisOutputs + 16, 1);
+    Fly(60 * 5);
+    ASSERT_EQ(Byte(51520), 1) << "localiser received";
+    EXPECT_EQ(Word(2), 0) << "no lateral mode before the thrust";
+    Rig().SetLevers(100.0);  // TOGA
+    Fly(60);  // held while lined up: the heading reads -90 against a course of 270
+    const double deviation = GetField<float>(block_, 51504);
+    std::printf("departure on 27L: localiser deviation %.3f deg, ILS course %.1f, heading %.1f\n", deviation,
+                static_cast<double>(GetField<float>(block_, 51512)), Motion().headingDeg);
+    EXPECT_EQ(Word(0), 9) << "SRS";
+    EXPECT_EQ(Word(2), 10) << "RWY";
+    char text[16];
+    EXPECT_STREQ(GetTextField(block_, kFmaArea + kFmaLateral, 14, text), "RWY");
+}
+
 }  // namespace
