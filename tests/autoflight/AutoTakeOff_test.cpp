@@ -9,15 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "AfcsFields.h"
-#include "CAts.h"
-#include "Fcu.h"
-#include "FlightControlsFixture.h"
-#include "LeverStandIn.h"
-#include "PilotModelFields.h"
+#include "AutothrustRig.h"
 
 namespace {
 using namespace fctest;
@@ -27,52 +22,15 @@ constexpr double kFuel = 100000.0;  // kg on the 122.7 t base
 constexpr double kV1 = 150.0 * kKnot, kVR = 158.0 * kKnot, kV2 = 165.0 * kKnot;
 constexpr double kReductionFt = 1500.0;  // above the runway
 
-class AutoTakeOffTest : public FlightControlsTest {
+class AutoTakeOffTest : public AutothrustRigTest {
 protected:
-    void SetUp() override {
-        FlightControlsTest::SetUp();
-        rig_.reset();
-        rig_ = std::make_unique<FlightRig>(block_, kFuel);
-        fcu_ = std::make_unique<Fcu>(block_);
-        fcu_->SetAircraftFit(8);
-        fcu_->Initialise();
-        ats_ = std::make_unique<CAts>(block_);
-        ats_->SetAircraftFit(8);
-        engines_ = std::make_unique<LeverStandIn>(block_);
-    }
-    void TearDown() override {
-        ats_.reset();
-        fcu_.reset();
-        FlightControlsTest::TearDown();
-        engines_.reset();
-    }
-    // The scheduler's order; the stand-in's levers are where the pilot put them.
-    void Step() {
-        engines_->lever = D(pilot_fields::kThrustLeverDemand);
-        fcu_->Iterate(kDt);
-        Rig().Step();
-        if (++cycle_ % 2 == 0) ats_->Iterate(2.0 * kDt);
-        else ats_->SampleButtons();
-    }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5); ++i) Step();
-    }
-    double CasKt() const { return D(42352) / kKnot; }
+    AutoTakeOffTest() : AutothrustRigTest(kFuel) { followPilot_ = true; }
     double HeightFt() const { return (D(kHeightAboveTerrain) - heightOnGround_) / kFoot; }
-    std::int32_t PitchMode() const { return GetField<std::int32_t>(block_, kPitchModeWord); }
-    std::string FmaText(std::size_t offset) const {
-        char text[16];
-        return GetTextField(block_, kFmaArea + offset, 14, text);
-    }
     void Levers(double angle) {
         Set<double>(pilot_fields::kThrustLeverDemand, angle);
         Set<double>(pilot_fields::kThrustLeverDemand + 8, angle);
     }
 
-    std::unique_ptr<Fcu> fcu_;
-    std::unique_ptr<CAts> ats_;
-    std::unique_ptr<LeverStandIn> engines_;
-    int cycle_ = 0;
     double heightOnGround_ = 0.0;
 };
 

@@ -9,52 +9,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "AfcsFields.h"
-#include "CAts.h"
-#include "Fcu.h"
-#include "FlightControlsFixture.h"
-#include "LeverStandIn.h"
+#include "AutothrustRig.h"
 
 namespace {
 using namespace fctest;
 using namespace afcs_fields;
 
-class AutothrustLoopTest : public FlightControlsTest {
+class AutothrustLoopTest : public AutothrustRigTest {
 protected:
-    void SetUp() override {
-        FlightControlsTest::SetUp();
-        fcu_ = std::make_unique<Fcu>(block_);
-        fcu_->SetAircraftFit(8);
-        fcu_->Initialise();
-        ats_ = std::make_unique<CAts>(block_);
-        ats_->SetAircraftFit(8);
-        engines_ = std::make_unique<LeverStandIn>(block_);
-    }
-    void TearDown() override {
-        ats_.reset();
-        fcu_.reset();
-        FlightControlsTest::TearDown();
-        engines_.reset();
-    }
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            fcu_->Iterate(kDt);
-            Rig().Step();
-            if (++cycle_ % 2 == 0) ats_->Iterate(2.0 * kDt);
-            else ats_->SampleButtons();
-        }
-    }
-    void Run(double seconds) { Step(static_cast<int>(seconds / kDt + 0.5)); }
-    double CasKt() const { return D(42352) / kKnot; }
     double AltitudeFt() const { return D(42424) / kFoot; }
-    std::int32_t PitchMode() const { return GetField<std::int32_t>(block_, kPitchModeWord); }
-    std::string FmaText(std::size_t offset) const {
-        char text[16];
-        return GetTextField(block_, kFmaArea + offset, 14, text);
-    }
     std::uint16_t FmaAttribute(std::size_t offset) const { return GetField<std::uint16_t>(block_, kFmaArea + offset + 14); }
     void Windows(int speed, int heading, int altitude) {
         Set<std::uint16_t>(kFcuPanel + 18, static_cast<std::uint16_t>(speed));
@@ -89,10 +55,6 @@ protected:
         ASSERT_EQ(ats_->GetState(), kAthrActive);
         ASSERT_EQ(ats_->GetMode(), kModeSpeed);
     }
-    std::unique_ptr<Fcu> fcu_;
-    std::unique_ptr<CAts> ats_;
-    std::unique_ptr<LeverStandIn> engines_;
-    int cycle_ = 0;
     int speed_ = 250;  // the FCU speed, kt
 };
 

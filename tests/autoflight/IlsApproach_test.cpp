@@ -11,7 +11,7 @@
 #include "CNavRadioSystem.h"
 #include "FlightControlsFixture.h"
 #include "FmsNavigationArea.h"
-#include "LeverStandIn.h"
+#include "AutothrustRig.h"
 #include "RadioTuningArea.h"
 #include "SampleNavData.h"
 #include "TerrainOut.h"
