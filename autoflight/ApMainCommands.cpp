@@ -200,7 +200,7 @@ double ApMain::SelectRollCommand() {
             break;
         case 10: {
             const bool runway = d.radioAltitudeValid && d.radioAltitude < 9.144 && d.locValid &&
-                                std::fabs(d.ilsCourse - d.heading) < 20.0;
+                                std::fabs(std::remainder(d.ilsCourse - d.heading, 360.0)) < 20.0;
             if (!runway) d.lateralMode = select;
             break;
         }

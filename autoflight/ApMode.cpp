@@ -228,7 +228,7 @@ void ApMode::Iterate() {
         if (!d.radioAltitudeValid || d.radioAltitude > 9.144) {
             if (d.lateralMode == lateral_mode::kRunway && trackHold->IsTrackValid()) d.lateralMode = lateral_mode::kRunwayTrack;
         } else if (srs->IsTakeOffAvailable() && d.locValid && std::fabs(d.locDeviation) < 0.445 &&
-                   std::fabs(d.ilsCourse - d.heading) < 20.0) {
+                   std::fabs(std::remainder(d.ilsCourse - d.heading, 360.0)) < 20.0) {
             d.lateralMode = lateral_mode::kRunway;
         }
     }

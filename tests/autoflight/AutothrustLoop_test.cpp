@@ -9,97 +9,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "AfcsFields.h"
-#include "CAts.h"
-#include "Fcu.h"
-#include "FlightControlsFixture.h"
-#include "KTP0001_02_ArincBus.h"
+#include "AutothrustRig.h"
 
 namespace {
 using namespace fctest;
 using namespace afcs_fields;
 
-// Thrust per engine at a lever angle of 100 (N); the N1 of an angle.
-constexpr double kMaxThrust = 300000.0;
-constexpr double kClimbAngle = 60.0, kTogaAngle = 100.0;
-double N1Of(double angle) { return 30.0 + 0.7 * angle; }
-
-class LeverStandIn : public FlightRig::EngineModels {
-public:
-    explicit LeverStandIn(void* block)
-        : block_(static_cast<unsigned char*>(block)), bus3_(3, block_ + 75944) {
-        for (int e = 0; e < 2; ++e) {
-            bus3_.SetSource(60, e, 54 + e);
-            bus3_.SetLriPowered(true, 54 + e);
-        }
-    }
-    void Levers(double dt) override {
-        const bool engaged = block_[50233];
-        const bool full = block_[50248] || block_[50249];
-        for (int e = 0; e < 2; ++e) {
-            if (engaged) angle[e] = std::clamp(angle[e] + GetField<double>(block_, 50216 + 8 * e) * dt, 0.0,
-                                               full ? kTogaAngle : kClimbAngle);
-            else angle[e] = lever;
-            SetField<double>(block_, 47840 + 48 * e, lever);
-            SetField<double>(block_, 47848 + 48 * e, angle[e]);
-            SetField<std::int32_t>(block_, 47936 + 4 * e, FlightRig::Detent(lever));
-        }
-    }
-    void Engines(double) override {
-        EngineForcesArea& f = *GenericBlock::AreaAt<EngineForcesArea>(block_);
-        f.forceX = (angle[0] + angle[1]) / 100.0 * kMaxThrust;
-        f.forceY = f.forceZ = f.rollingMoment = f.pitchingMoment = f.yawingMoment = 0.0;
-        for (int e = 0; e < 2; ++e) {
-            const std::size_t k = static_cast<std::size_t>(e);
-            SetField<double>(block_, GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride * k, N1Of(angle[e]));
-            bus3_.WriteSignal(60, N1Of(angle[e]), 1, 54 + e, e, true);
-            block_[47418 + 224 * k] = block_[47423 + 224 * k] = 1;
-        }
-    }
-    double lever = 0.0;      // the pilot's levers, degrees
-    double angle[2] = {};    // the angles the engines follow
-
-private:
-    unsigned char* block_;
-    KTP0001_02_ArincBus bus3_;
-};
-
-class AutothrustLoopTest : public FlightControlsTest {
+class AutothrustLoopTest : public AutothrustRigTest {
 protected:
-    void SetUp() override {
-        FlightControlsTest::SetUp();
-        fcu_ = std::make_unique<Fcu>(block_);
-        fcu_->SetAircraftFit(8);
-        fcu_->Initialise();
-        ats_ = std::make_unique<CAts>(block_);
-        ats_->SetAircraftFit(8);
-        engines_ = std::make_unique<LeverStandIn>(block_);
-    }
-    void TearDown() override {
-        ats_.reset();
-        fcu_.reset();
-        FlightControlsTest::TearDown();
-        engines_.reset();
-    }
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            fcu_->Iterate(kDt);
-            Rig().Step();
-            if (++cycle_ % 2 == 0) ats_->Iterate(2.0 * kDt);
-            else ats_->SampleButtons();
-        }
-    }
-    void Run(double seconds) { Step(static_cast<int>(seconds / kDt + 0.5)); }
-    double CasKt() const { return D(42352) / kKnot; }
     double AltitudeFt() const { return D(42424) / kFoot; }
-    std::int32_t PitchMode() const { return GetField<std::int32_t>(block_, kPitchModeWord); }
-    std::string FmaText(std::size_t offset) const {
-        char text[16];
-        return GetTextField(block_, kFmaArea + offset, 14, text);
-    }
     std::uint16_t FmaAttribute(std::size_t offset) const { return GetField<std::uint16_t>(block_, kFmaArea + offset + 14); }
     void Windows(int speed, int heading, int altitude) {
         Set<std::uint16_t>(kFcuPanel + 18, static_cast<std::uint16_t>(speed));
@@ -134,10 +55,6 @@ protected:
         ASSERT_EQ(ats_->GetState(), kAthrActive);
         ASSERT_EQ(ats_->GetMode(), kModeSpeed);
     }
-    std::unique_ptr<Fcu> fcu_;
-    std::unique_ptr<CAts> ats_;
-    std::unique_ptr<LeverStandIn> engines_;
-    int cycle_ = 0;
     int speed_ = 250;  // the FCU speed, kt
 };
 

@@ -7,9 +7,11 @@
 #include <cstdio>
 
 #include "AfcsFields.h"
+#include "CAts.h"
 #include "CNavRadioSystem.h"
 #include "FlightControlsFixture.h"
 #include "FmsNavigationArea.h"
+#include "AutothrustRig.h"
 #include "RadioTuningArea.h"
 #include "SampleNavData.h"
 #include "TerrainOut.h"
@@ -38,6 +40,8 @@ protected:
         radios_->SelectFitSources(8);
     }
     void TearDown() override {
+        ats_.reset();
+        engines_.reset();
         radios_.reset();
         FlightControlsTest::TearDown();
     }
@@ -58,7 +62,12 @@ protected:
         for (int i = 0; i < n; ++i) {
             Step();
             if (++cycle_ % 4 == 2) radios_->Iterate(4.0 * kDt);
-            // The thrust holds the approach speed.
+            if (ats_) {
+                if (cycle_ % 2 == 0) ats_->Iterate(2.0 * kDt);
+                else ats_->SampleButtons();
+                continue;
+            }
+            // Without the autothrust the test's thrust holds the approach speed.
             const double error = speed_ - Cas();
             thrustIntegral_ += 2000.0 * error * kDt;
             Rig().SetThrust(std::max(0.0, thrustIntegral_ + 20000.0 * error));
@@ -74,6 +83,55 @@ protected:
         const double d = GetGreatCircleDistance(&threshold_, &p);
         return d * std::sin((CourseDeg(threshold_, p) - course_) * 0.017453292519943295);
     }
+    // 12 NM out on a 30-degree intercept at 3000 ft, flaps FULL, AP 1 engaged
+    // in HDG with LOC and G/S armed.
+    void EstablishApproach() {
+        Set<double>(GenericBlock::kTerrainAltitude, runway_.elevation);
+        Rig().SetGearDown(true);
+        Lever(4);
+        // 12 NM out, 1.5 NM right of the centre line, converging at 30 degrees.
+        const LonLat onLine = From(threshold_, std::fmod(course_ + 180.0, 360.0), 12.0 * kMetresPerNm);
+        const LonLat start = From(onLine, std::fmod(course_ + 90.0, 360.0), 1.5 * kMetresPerNm);
+        const double heading = std::fmod(course_ - 30.0 + 360.0, 360.0);
+        SimManager manager(block_);
+        Rig().SetThrust(120000.0);
+        for (int pass = 0; pass < 4; ++pass) {
+            manager.RepositionInAir({start.latitude, start.longitude, heading, 3000.0 * kFoot, kMidFuel, speed_, 4.0, 0.0, 0.0, 0.0});
+            for (int i = 0; i < 60 * 300 && Byte(kRepositionInProgress); ++i) Rig().Step();
+            Set<std::int32_t>(kSimStateWord, 3);
+            if (pass == 3) break;
+            Rig().SetThrust(Rig().GetThrust() - Motion().totalMass * Rig().Out().ax);
+            Rig().Run(pass == 0 ? 25.0 : 2.0);  // the flaps run out
+        }
+        // The trim flies on: put the aircraft back at the start, as it is.
+        for (const auto& [index, value] : {std::pair<int, double>{GenericBlock::kIcLatitude, start.latitude},
+                                           std::pair<int, double>{GenericBlock::kIcLongitude, start.longitude}}) {
+            const int record = GenericBlock::InitialConditionRecord(index);
+            Set<double>(GenericBlock::InitialConditionValueOffset(record), value);
+            Set<std::uint8_t>(GenericBlock::InitialConditionValidOffset(record), 1);
+        }
+        Rig().Step();
+        thrustIntegral_ = Rig().GetThrust();
+        Tune();
+        Set<double>(kSpeedTarget, 140.0);
+        Set<double>(kAltitudeTarget, 30.0);
+        Set<double>(kFcuAltitudeMetres, 3000.0 * kFoot);
+        Set<double>(kHeadingTarget, std::round(heading - D(48496)));
+        Set<std::uint8_t>(kSpeedTargetValid, 1);
+        Set<float>(kMda, -1.0f);
+        Set<float>(kDh, static_cast<float>(200.0 * kFoot));
+        Set<std::uint8_t>(kEfisOutputs + 16, 1);
+        Fly(60);
+        Set<std::uint8_t>(kFcuPanel + 5, 1);
+        Fly(2);
+        Set<std::uint8_t>(kFcuPanel + 5, 0);
+        Fly(60);
+        ASSERT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
+        Set<std::uint8_t>(kApprPushButton, 1);
+        Fly(2);
+        Set<std::uint8_t>(kApprPushButton, 0);
+        ASSERT_EQ(Word(3), 7) << "LOC armed";
+    }
     std::int32_t Word(int i) const { return GetField<std::int32_t>(block_, kPitchModeWord + 4 * i); }
 
     RunwayRecord runway_{};
@@ -83,54 +141,13 @@ protected:
     int cycle_ = 0;
     double speed_ = 140.0 * kKnot;
     double thrustIntegral_ = 0.0;
+    std::unique_ptr<CAts> ats_;
+    std::unique_ptr<LeverStandIn> engines_;
 };
 
 TEST_F(IlsApproachTest, CapturesTheBeamsAndLandsOnTheRunway) {
-    Set<double>(GenericBlock::kTerrainAltitude, runway_.elevation);
-    Rig().SetGearDown(true);
-    Lever(4);
-    // 12 NM out, 1.5 NM right of the centre line, converging at 30 degrees.
-    const LonLat onLine = From(threshold_, std::fmod(course_ + 180.0, 360.0), 12.0 * kMetresPerNm);
-    const LonLat start = From(onLine, std::fmod(course_ + 90.0, 360.0), 1.5 * kMetresPerNm);
-    const double heading = std::fmod(course_ - 30.0 + 360.0, 360.0);
-    SimManager manager(block_);
-    Rig().SetThrust(120000.0);
-    for (int pass = 0; pass < 4; ++pass) {
-        manager.RepositionInAir({start.latitude, start.longitude, heading, 3000.0 * kFoot, kMidFuel, speed_, 4.0, 0.0, 0.0, 0.0});
-        for (int i = 0; i < 60 * 300 && Byte(kRepositionInProgress); ++i) Rig().Step();
-        Set<std::int32_t>(kSimStateWord, 3);
-        if (pass == 3) break;
-        Rig().SetThrust(Rig().GetThrust() - Motion().totalMass * Rig().Out().ax);
-        Rig().Run(pass == 0 ? 25.0 : 2.0);  // the flaps run out
-    }
-    // The trim flies on: put the aircraft back at the start, as it is.
-    for (const auto& [index, value] : {std::pair<int, double>{GenericBlock::kIcLatitude, start.latitude},
-                                       std::pair<int, double>{GenericBlock::kIcLongitude, start.longitude}}) {
-        const int record = GenericBlock::InitialConditionRecord(index);
-        Set<double>(GenericBlock::InitialConditionValueOffset(record), value);
-        Set<std::uint8_t>(GenericBlock::InitialConditionValidOffset(record), 1);
-    }
-    Rig().Step();
-    thrustIntegral_ = Rig().GetThrust();
-    Tune();
-    Set<double>(kSpeedTarget, 140.0);
-    Set<double>(kAltitudeTarget, 30.0);
-    Set<double>(kFcuAltitudeMetres, 3000.0 * kFoot);
-    Set<double>(kHeadingTarget, std::round(heading - D(48496)));
-    Set<std::uint8_t>(kSpeedTargetValid, 1);
-    Set<float>(kMda, -1.0f);
-    Set<float>(kDh, static_cast<float>(200.0 * kFoot));
-    Set<std::uint8_t>(kEfisOutputs + 16, 1);
-    Fly(60);
-    Set<std::uint8_t>(kFcuPanel + 5, 1);
-    Fly(2);
-    Set<std::uint8_t>(kFcuPanel + 5, 0);
-    Fly(60);
-    ASSERT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
-    Set<std::uint8_t>(kApprPushButton, 1);
-    Fly(2);
-    Set<std::uint8_t>(kApprPushButton, 0);
-    ASSERT_EQ(Word(3), 7) << "LOC armed";
+    EstablishApproach();
+    ASSERT_FALSE(HasFatalFailure());
 
     double t = 0.0, flareHeight = -1.0, worstLoc = 0.0, worstGs = 0.0;
     double seen[5] = {-1, -1, -1, -1, -1};  // LOC*, LOC, G/S*, G/S, LAND
@@ -163,6 +180,87 @@ TEST_F(IlsApproachTest, CapturesTheBeamsAndLandsOnTheRunway) {
     EXPECT_GT(Along(), 0.0);
     EXPECT_LT(Along(), 2000.0);
     EXPECT_LT(std::fabs(Lateral()), 22.0);
+}
+
+// On the runway at the 27L threshold, lined up, the same localiser tuned for
+// the departure: take-off thrust gives SRS and the runway mode RWY.
+TEST_F(IlsApproachTest, DepartureOnTheLocaliserGivesRwy) {
+    Set<double>(GenericBlock::kTerrainAltitude, runway_.elevation);
+    Rig().SetGearDown(true);
+    Lever(1);
+    Set<std::int32_t>(kSimStateWord, 3);
+    Rig().Run(2.0);
+    SimManager manager(block_);
+    const LonLat start = From(threshold_, course_, 300.0);
+    manager.RepositionOnGround({start.latitude, start.longitude, course_, runway_.elevation + 4.0, kMidFuel, -4.8});
+    for (int i = 0; i < 60 * 60 && Byte(kRepositionInProgress); ++i) Rig().Step();
+    Set<std::int32_t>(kSimStateWord, 3);
+    ASSERT_TRUE(Rig().OnGround());
+    Tune();
+    Set<double>(51056, 150.0 * kKnot);
+    Set<double>(kSpeedTarget, 160.0);
+    Set<std::uint8_t>(kSpeedTargetValid, 1);
+    Set<double>(kAltitudeTarget, 50.0);
+    Set<double>(kFcuAltitudeMetres, 5000.0 * kFoot);
+    Set<std::uint8_t>(kEfisOutputs + 16, 1);
+    Fly(60 * 5);
+    ASSERT_EQ(Byte(51520), 1) << "localiser received";
+    EXPECT_EQ(Word(2), 0) << "no lateral mode before the thrust";
+    Rig().SetLevers(100.0);  // TOGA
+    Fly(60);  // held while lined up: the heading reads -90 against a course of 270
+    const double deviation = GetField<float>(block_, 51504);
+    std::printf("departure on 27L: localiser deviation %.3f deg, ILS course %.1f, heading %.1f\n", deviation,
+                static_cast<double>(GetField<float>(block_, 51512)), Motion().headingDeg);
+    EXPECT_EQ(Word(0), 9) << "SRS";
+    EXPECT_EQ(Word(2), 10) << "RWY";
+    char text[16];
+    EXPECT_STREQ(GetTextField(block_, kFmaArea + kFmaLateral, 14, text), "RWY");
+}
+
+// The same approach with the autothrust in SPEED through the lever stand-in,
+// the levers at CL: the speed held to 50 ft, the retard below 20 ft.
+TEST_F(IlsApproachTest, AutothrustHoldsTheApproachSpeedAndRetards) {
+    EstablishApproach();
+    ASSERT_FALSE(HasFatalFailure());
+    engines_ = std::make_unique<LeverStandIn>(block_);
+    engines_->lever = engines_->angle[0] = engines_->angle[1] = Rig().GetThrust() / (2.0 * kMaxThrust) * 100.0;
+    Rig().ThrustFromModels(engines_.get());
+    ats_ = std::make_unique<CAts>(block_);
+    ats_->SetAircraftFit(8);
+    Fly(60 * 3);  // powered, its data present
+    Set<std::uint8_t>(kFcuPanel + 7, 1);  // A/THR
+    Fly(4);
+    Set<std::uint8_t>(kFcuPanel + 7, 0);
+    Fly(4);
+    ASSERT_EQ(ats_->GetState(), kAthrActive);
+    engines_->lever = kClimbAngle;
+    Fly(60);
+    ASSERT_EQ(ats_->GetState(), kAthrActive);
+    ASSERT_EQ(ats_->GetMode(), kModeSpeed);
+    char text[16];
+    auto column1 = [&] { return std::string(GetTextField(block_, kFmaArea + 10, 14, text)); };
+    double t = 0.0, worst = 0.0, worstAt = 0.0, retardHeight = -1.0, idleAbove = -1.0;
+    for (int i = 0; i < 60 * 600 && !Rig().OnGround(); ++i) {
+        Fly();
+        t += kDt;
+        const double ra = D(98392) / kFoot;
+        if (t > 30.0 && ra > 50.0 && std::fabs(Cas() / kKnot - 140.0) > worst) {
+            worst = std::fabs(Cas() / kKnot - 140.0);
+            worstAt = ra;
+        }
+        const bool idle = column1() == "THR IDLE";
+        if (idle && retardHeight < 0.0) retardHeight = ra;
+        if (idle && ra > 20.0) idleAbove = ra;
+    }
+    std::printf("A/THR approach at 140 kt: worst speed error %.2f kt (at %.0f ft) down to 50 ft; THR IDLE from %.1f ft\n",
+                worst, worstAt, retardHeight);
+    RecordProperty("approach_speed_deviation_kt", std::to_string(worst));
+    RecordProperty("retard_height_ft", std::to_string(retardHeight));
+    EXPECT_TRUE(Rig().OnGround());
+    EXPECT_LT(worst, 5.0);
+    EXPECT_GT(retardHeight, 0.0) << "THR IDLE before the touchdown";
+    EXPECT_LT(retardHeight, 20.0);
+    EXPECT_LT(idleAbove, 0.0) << "no THR IDLE above 20 ft";
 }
 
 }  // namespace
