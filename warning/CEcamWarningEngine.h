@@ -240,6 +240,14 @@ private:
     void CheckElecDcBus1And2Fault();
     void CheckElecDcBusFault(int bus);
 
+    // Fuel.
+    bool FuelPumpOn(int pump) const;
+    bool FuelPumpLoPr(int pump) const;
+    void CheckWingPumpsLoPr(int side);
+    void CheckFuelLowLevel(bool low);
+    void CheckFuel(bool veryLow);
+    void CheckFuelPumpLoPr(int slot);
+
     // Take-off and landing memos.
     void UpdateTakeoffMemo(bool signsOn);
     bool IsTakeoffMemoActive();
@@ -372,6 +380,18 @@ private:
     bool hydTwoSystemsLow_ = false;
     bool hydThreeSystemsLow_ = false;
     bool hydGreenEng2PumpLoPr_ = false;
+    // Fuel.
+    CEcamWarningRecord trimTkXfrRecord_;
+    CEcamWarningRecord outrTkXfrRecord_;
+    CEcamWarningRecord refuelRecord_;
+    CEcamWarningRecord jettisonRecord_;
+    CEcamWarningRecord crossFeedRecord_;
+    CEcamWarningRecord wingPumpsRecord_[2];
+    CEcamWarningRecord outerToInrRecord_;
+    CEcamWarningRecord tTankXfrRecord_;
+    CEcamWarningRecord fuelLowLevelRecord_;
+    CEcamWarningRecord fuelRecord_;
+    CEcamWarningRecord fuelPumpRecord_[8];
     // Electrical.
     CEcamWarningRecord elecGenFaultRecord_[2];
     CEcamWarningRecord elecEmerConfigRecord_;

@@ -10,27 +10,6 @@ void CEcamWarningEngine::CheckCabPrExcessCabAlt() {}
 void CEcamWarningEngine::CheckAirEngBleedFault() {}
 void CEcamWarningEngine::CheckAirAbnormBleedConfig() {}
 
-// Fuel.
-void CEcamWarningEngine::CheckFuelXFeed() {}
-void CEcamWarningEngine::RunFuelLevelChecks() {}
-void CEcamWarningEngine::UpdateFuelPumpLatches() {}
-void CEcamWarningEngine::CheckRefuelInProcess() {}
-void CEcamWarningEngine::CheckFuelJettison() {}
-void CEcamWarningEngine::CheckFuelLWingPumpsLoPr() {}
-void CEcamWarningEngine::CheckFuelRWingPumpsLoPr() {}
-void CEcamWarningEngine::CheckFuelCenterPump1LoPr() {}
-void CEcamWarningEngine::CheckFuelCenterPump2LoPr() {}
-void CEcamWarningEngine::CheckFuelLeftPump1LoPr() {}
-void CEcamWarningEngine::CheckFuelLeftPump2LoPr() {}
-void CEcamWarningEngine::CheckFuelLeftPumpStyLoPr() {}
-void CEcamWarningEngine::CheckFuelRightPump1LoPr() {}
-void CEcamWarningEngine::CheckFuelRightPump2LoPr() {}
-void CEcamWarningEngine::CheckFuelRightPumpStyLoPr() {}
-void CEcamWarningEngine::CheckOutrTkXfr() {}
-void CEcamWarningEngine::CheckFuelTTankXfrFault() {}
-void CEcamWarningEngine::CheckTrimTkXfr() {}
-void CEcamWarningEngine::CheckFuelOuterToInrFault() {}
-
 // Flight controls, slats and flaps.
 void CEcamWarningEngine::CheckFCtlFlapsFault() {}
 void CEcamWarningEngine::CheckFCtlFlapLvrNotZero() {}

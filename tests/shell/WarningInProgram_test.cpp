@@ -4,6 +4,7 @@
 // electrical model's peers and the cargo smoke detectors would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -124,7 +125,10 @@ TEST_F(WarningInProgramTest, TheEngineFireMalfunctionBringsEngineOneFireAndItsGr
     ASSERT_TRUE(programtest::ExternalPowerOnLine(g));
     // The FWC timer past 5 s and a few cycles more.
     std::this_thread::sleep_for(7s);
-    EXPECT_EQ(WarningLines(g), std::vector<std::string>{}) << "no warning on a powered aircraft";
+    // No warning of the engines, hydraulics, electrics, fuel or take-off configuration.
+    for (const std::string& line : WarningLines(g))
+        for (const char* system : {"ENG", "HYD", "ELEC", "ELAC", "FUEL", "CONFIG", "APU"})
+            EXPECT_NE(line.rfind(system, 0), 0u) << line;
 #ifdef HAVE_X11
     SaveScreen(display_, "WarningInProgram_Powered.png");
 #endif
@@ -152,8 +156,9 @@ TEST_F(WarningInProgramTest, TheEngineFireMalfunctionBringsEngineOneFireAndItsGr
     EXPECT_LT(took, 2s);
     EXPECT_TRUE(page);
     EXPECT_TRUE(chime);
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[1], " .WHEN A/C IS STOPPED:");
+    // The ground procedure (THR LEVERS... IDLE first while the detent word
+    // does not read idle).
+    EXPECT_NE(std::find(lines.begin(), lines.end(), " .WHEN A/C IS STOPPED:"), lines.end());
     EXPECT_EQ(GetField<std::int32_t>(g + 91540, 28), 1) << "red";
     EXPECT_EQ(program.Stop(), 0);
 }

@@ -1,6 +1,6 @@
 // The aircraft systems' checks from their block inputs to the E/WD lines of a
 // real generic block: engine fire and start, the take-off and landing memos
-// and CONFIG, hydraulics; each in a phase that shows it and, where it has
+// and CONFIG, hydraulics, electrics and fuel; each in a phase that shows it and, where it has
 // one, in a phase that inhibits it, with the latches and timers behind them.
 #include <gtest/gtest.h>
 
@@ -512,6 +512,43 @@ TEST_F(SystemChecksTest, LosingBothAcBusesShowsOneEmergencyConfiguration) {
             EXPECT_EQ(rig.Listed(caution), nullptr) << caution;
         EXPECT_TRUE(rig.Data().LandAsapRed);
     }
+}
+
+// Fuel: the collector's pump bytes (on at 48399 + pump, low pressure at
+// 48421 + pump) and quantity flags.
+TEST_F(SystemChecksTest, FuelChecks) {
+    const Case cases[] = {
+        {"below 1000 kg", {{48379, kOn}, {48380, kOn}}, 6, 0, {{"FUEL", 0, 1}}, 16, 14},
+        {"below 2000 kg", {{48379, kOn}}, 1, 0, {{"FUEL LOW LEVEL", 2, 2}}, 13, 14},
+        {"left wing pumps", {{48440, kOn}, {48422, kOn}, {48423, kOn}}, 6, 0,
+         {{"FUEL L WING PUMPS LO PR", 2, 2},
+          {"WING X FEED...OPEN", 1, 3},
+          {"WHEN L TK FUEL RQD", 0, 5},
+          {"L FUEL GRVTY FEED ONLY", 1, 3},
+          {"GRVTY FEED PROC...APPY ", 1, 3}},
+         13, 14},
+        {"right standby pump on", {{48427, kOn}, {48405, kOn}}, 6, 0,
+         {{"FUEL RIGHT PUMP STY LO ", 2, 2}, {"RIGHT PUMP STY ...OFF", 1, 3}}, 11, 14},  // cut at 23
+        {"refuel", {{48381, kOn}}, 1, 0, {{"REFUEL IN PROCESS", 0, 4}}, 2, 127},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+// A pump that lost pressure while on keeps its caution when switched off,
+// until it is on again with pressure; FUEL asks for the red LAND ASAP.
+TEST_F(SystemChecksTest, AFuelPumpLatchHoldsUntilThePumpRunsWithPressure) {
+    WarningRig& rig = Run({{48400, kOn}, {48422, kOn}}, 6);
+    EXPECT_EQ(rig.Texts(), (std::vector<std::string>{"FUEL LEFT PUMP 1 LO PR", "LEFT PUMP 1 ...OFF"}));
+    Bytes()[48400] = 0;
+    Bytes()[48422] = 0;
+    rig.Frames(64);
+    EXPECT_EQ(rig.Texts(), std::vector<std::string>{"FUEL LEFT PUMP 1 LO PR"}) << "switched off";
+    Bytes()[48400] = kOn;
+    rig.Frames(64);
+    EXPECT_EQ(rig.Lines(), Lines{});
+
+    EXPECT_TRUE(Run({{48379, kOn}, {48380, kOn}}, 6).Data().LandAsapRed);
+    EXPECT_EQ(rig_->Listed("FUEL LOW LEVEL"), nullptr);
 }
 
 }  // namespace
