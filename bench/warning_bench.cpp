@@ -60,6 +60,13 @@ struct WarningPipeline {
         b[50184] = 1;  // door L FRONT
         b[50206] = 1;  // door AVIONICS
         b[96376] = 1;  // forward cargo smoke
+        b[52274] = 1;  // engine 1 fire
+        SetField<double>(b, 59336, 207.0);  // green normal, blue and yellow lost
+        SetField<double>(b, 59416, 50.0);
+        SetField<double>(b, 59496, 50.0);
+        b[55472] = 1;  // AC ESS on, AC 1 and AC 2 lost
+        b[48379] = 1;  // fuel below 2000 and 1000 kg
+        b[48380] = 1;
         data.TopRecord = &blank;
         reader.Initialise(b, &data);
         collector.Initialise(b, &data);

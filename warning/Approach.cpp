@@ -1,7 +1,11 @@
 // The approach group (flight phases 7 and 8), its four lists three times per
 // cycle, and the roll-out group of phase 9.
+#include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "EcamAlert.h"
 #include "EcamInterfaceData.h"
+#include "EcamLineRecord.h"
+#include "KTP0001_02_ArincBus.h"
 
 namespace {
 using E = EcamCheck;
@@ -24,4 +28,55 @@ void CEcamWarningEngine::RunRolloutGroup() {
         RunCheck(EcamCheck::CheckHydGRsvrOvht);
         RunCheck(EcamCheck::CheckHydYRsvrOvht);
     }
+}
+
+// The landing memo: below 2000 ft after five minutes in phases 6 to 8, until
+// the speed falls below 80 kt.
+namespace {
+constexpr std::size_t kGearLeverUp = 97495;
+constexpr std::size_t kSeatBeltsSignOn = 97131;
+constexpr std::size_t kGroundSpoilersArmed = 44439;
+constexpr std::size_t kGpwsFlapModeOff = 97472;
+constexpr std::size_t kCalibratedAirspeed = 42352;  // f64, m/s
+constexpr int kRadioAltitudeSignal = 116;           // f64, m, on bus 1
+constexpr double kMemoHeight = 609.6000000024384;   // 2000 ft
+constexpr double kMemoMinSpeed = 41.155650670837105;  // 80 kt
+constexpr double kFlap3 = 16.0;
+constexpr double kFlapFull = 24.0;
+constexpr std::int32_t kGreen = EcamLineRecord::kGreen;
+constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
+constexpr const char* kPlaceholder = "Modifed";
+}  // namespace
+
+void CEcamWarningEngine::CheckLdgGearDn() {
+    static constexpr CheckSpec kSpec = {kPlaceholder, EcamLineRecord::kUnderline, kGreen, ecam::kTakeoffConfig,
+                                        ecam::kPageNone,
+                                        {{kPlaceholder, kIndent, kGreen},
+                                         {kPlaceholder, kIndent, kGreen},
+                                         {kPlaceholder, kIndent, kGreen},
+                                         {kPlaceholder, kIndent, kGreen}}};
+    CEcamWarningRecord& memo = landingMemoRecord_;
+    BeginCheck(memo, kSpec);
+    memo.SetTitle(Flag(kGearLeverUp) ? "LDG GEAR...DN" : "LDG GEAR DN");
+    memo.SetActionLine(0, Flag(kSeatBeltsSignOn) ? "      SIGNS ON" : "      SIGNS ...ON");
+    memo.SetActionLine(1, "      CABIN READY");
+    memo.SetActionLine(2, Flag(kGroundSpoilersArmed) ? "      SPLRS ARMED" : "      SPLRS ...ARM");
+    const double left = data_->FlapLeftPosition;
+    const double right = data_->FlapRightPosition;
+    if (!Flag(kGpwsFlapModeOff))
+        memo.SetActionLine(3, left > kFlap3 || right > kFlap3 ? "      FLAPS 3" : "      FLAPS ...3");
+    else
+        memo.SetActionLine(3, left > kFlapFull || right > kFlapFull ? "      FLAPS FULL" : "      FLAPS ...FULL");
+    input_.Active = IsLandingMemoActive();
+    for (int i = 0; i < 4; ++i) input_.LineVisible[i] = true;
+    EndCheck(memo);
+}
+
+// NaN heights and speeds fail.
+bool CEcamWarningEngine::IsLandingMemoActive() {
+    double height = 0.0;
+    if (!bus1_ || !bus1_->ReadSignal(kRadioAltitudeSignal, height, 1)) return false;
+    if (!(GetField<double>(shm_, kCalibratedAirspeed) >= kMemoMinSpeed)) return false;
+    if (!flightPhaseTimeOver_) return false;
+    return height < kMemoHeight;
 }

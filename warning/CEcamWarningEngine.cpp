@@ -203,6 +203,7 @@ void CEcamWarningEngine::ResetKeyState() {
     std::memset(checkLatches_, 0, sizeof checkLatches_);
     sortFlags_ = SortFlags{};
     sortFlags_.noRedConst = true;
+    configLatch_ = false;
     ResetEngineFireLatches();
 }
 
@@ -301,9 +302,10 @@ void CEcamWarningEngine::BeginCheck(CEcamWarningRecord& record, const CheckSpec&
     descriptor_.Title = spec.title;
     descriptor_.TitleAttributes.Flags = spec.flags;
     descriptor_.TitleAttributes.Colour = spec.colour;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < CEcamWarningRecord::kActionLines; ++i)
         if (spec.lines[i].text) SetDescriptorLine(i, descriptor_, spec.lines[i].text, spec.lines[i].flags, spec.lines[i].colour);
     descriptor_.SdPage = spec.sdPage;
+    for (int i = 0; i < CEcamWarningRecord::kAffectedSystems; ++i) descriptor_.AffectedSystems[i] = spec.affected[i];
     descriptor_.AlertClass = spec.alertClass;
     record.Register(descriptor_);
 }
@@ -311,6 +313,10 @@ void CEcamWarningEngine::BeginCheck(CEcamWarningRecord& record, const CheckSpec&
 void CEcamWarningEngine::EndCheck(CEcamWarningRecord& record, std::initializer_list<int> inhibitPhases) {
     if (IsFlightPhase(inhibitPhases)) input_.Active = false;
     if (record.Update(input_)) AddToActiveList(&record);
+}
+
+void CEcamWarningEngine::LandAsapWhilePresented(const CEcamWarningRecord& record, int level) {
+    if (record.IsPresented()) RequestLandAsap(level);
 }
 
 // The simulator's reset progress while a reposition runs: RESETTING, the

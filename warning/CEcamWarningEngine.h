@@ -105,7 +105,7 @@ public:
     static void RegisterRevisions();
 
 protected:
-    // A check's fixed texts: title, up to four action lines, SD page, class.
+    // A check's fixed texts: title, action lines, SD page, class.
     struct CheckLine {
         const char* text;
         std::uint8_t flags;
@@ -117,7 +117,8 @@ protected:
         std::int32_t colour;
         std::int32_t alertClass;
         std::int32_t sdPage;  // 0 or 127: none
-        CheckLine lines[4];
+        CheckLine lines[CEcamWarningRecord::kActionLines];
+        std::int32_t affected[CEcamWarningRecord::kAffectedSystems] = {};  // SD page ids, 0: none
     };
 
     // Services for the checks.
@@ -137,6 +138,8 @@ protected:
     // updates the record and lists it.
     void BeginCheck(CEcamWarningRecord& record, const CheckSpec& spec);
     void EndCheck(CEcamWarningRecord& record, std::initializer_list<int> inhibitPhases = {});
+    // RequestLandAsap while the record is presented.
+    void LandAsapWhilePresented(const CEcamWarningRecord& record, int level);
     // Makes a record known to the recall scan; memos never count.
     void Enrol(CEcamWarningRecord& record, bool recallable);
     bool Flag(std::size_t offset) const;
@@ -213,6 +216,50 @@ private:
     // Hooks of the systems whose checks are not evaluated yet.
     void ReadSfccBus();
     void ResetEngineFireLatches();
+
+    // Hydraulic system pressures and the single-system cautions.
+    void CheckHydGAndYAndBSysLoPr();
+    void CheckHydGSysLoPr();
+    void CheckHydYSysLoPr();
+    void CheckBSysLoPr();
+    void CheckHydDoubleLoPr(CEcamWarningRecord& record, bool active);
+    // A caution of one system; amber LAND ASAP while presented when asked and
+    // the hydraulic LAND ASAP byte is set.
+    void CheckHydReservoir(CEcamWarningRecord& record, bool active, bool landAsap,
+                           std::initializer_list<int> inhibitPhases);
+
+    // Electrical.
+    bool SystemFlag(std::size_t offset) const;  // a byte of the collector's system area
+    void CheckElecGenFault(int g);
+    void CheckElecEmerConfig();
+    void CheckIdgCaution(CEcamWarningRecord& record, const CheckSpec& spec, bool active, int idg);
+    void CheckElecEmerConfigBus();
+    void CheckElecAcEssBusAltn();
+    void CheckElecAcEssBusFault();
+    void CheckElecAcBusFault(int bus);
+    void CheckElecDcBus1And2Fault();
+    void CheckElecDcBusFault(int bus);
+
+    // Fuel.
+    bool FuelPumpOn(int pump) const;
+    bool FuelPumpLoPr(int pump) const;
+    void CheckWingPumpsLoPr(int side);
+    void CheckFuelLowLevel(bool low);
+    void CheckFuel(bool veryLow);
+    void CheckFuelPumpLoPr(int slot);
+
+    // Take-off and landing memos.
+    void UpdateTakeoffMemo(bool signsOn);
+    bool IsTakeoffMemoActive();
+    bool IsLandingMemoActive();
+
+    // Engine fire and engine start.
+    void ReleaseEngineFireLatch(bool reset, int e);
+    void UpdateEngineFireState();
+    void CheckEngFireOnGround(int e, bool onGroundBeforeV1);
+    void CheckEngFireInFlight(int e, bool onGroundBeforeV1);
+    void UpdateAgentCountdown(int e, CEcamWarningRecord& record);
+    void CheckEngineStartFault(int e);
 
     // Parts of the checks.
     void CheckSmokeFwdCrgSmoke();
@@ -303,6 +350,96 @@ private:
     bool fwdCargoCoolingOff_ = false;
     bool dmcFaultCopy_[3] = {};
     std::int32_t athrLimitedCount_ = 0;
+    // Hydraulics.
+    CEcamWarningRecord hydBYLoPrRecord_;
+    CEcamWarningRecord hydGBLoPrRecord_;
+    CEcamWarningRecord hydGYLoPrRecord_;
+    CEcamWarningRecord hydGYBLoPrRecord_;
+    CEcamWarningRecord hydGLoPrRecord_;
+    CEcamWarningRecord hydYLoPrRecord_;
+    CEcamWarningRecord hydBLoPrRecord_;
+    CEcamWarningRecord hydYRsvrOvhtRecord_;
+    CEcamWarningRecord hydBRsvrOvhtRecord_;
+    CEcamWarningRecord hydGRsvrOvhtRecord_;
+    CEcamWarningRecord hydBRsvrLoLvlRecord_;
+    CEcamWarningRecord hydGRsvrLoLvlRecord_;
+    CEcamWarningRecord hydYRsvrLoLvlRecord_;
+    CEcamWarningRecord hydGRsvrLoAirRecord_;
+    CEcamWarningRecord hydBRsvrLoAirRecord_;
+    CEcamWarningRecord hydYRsvrLoAirRecord_;
+    CEcamWarningRecord hydGEng1PumpRecord_;
+    CEcamWarningRecord hydGEng2PumpRecord_;
+    CEcamWarningRecord hydYEng2PumpRecord_;
+    CEcamWarningRecord hydBEng1PumpRecord_;
+    CEcamWarningRecord hydMonitoringRecord_;
+    CEcamWarningRecord hydElecPumpRecord_;
+    CEcamWarningRecord hydGLeakRecord_;
+    CEcamWarningRecord hydRatRecord_;
+    bool hydLowLatch_[3] = {};      // green, blue, yellow
+    bool hydPressureLow_[3] = {};
+    bool hydTwoSystemsLow_ = false;
+    bool hydThreeSystemsLow_ = false;
+    bool hydGreenEng2PumpLoPr_ = false;
+    // Fuel.
+    CEcamWarningRecord trimTkXfrRecord_;
+    CEcamWarningRecord outrTkXfrRecord_;
+    CEcamWarningRecord refuelRecord_;
+    CEcamWarningRecord jettisonRecord_;
+    CEcamWarningRecord crossFeedRecord_;
+    CEcamWarningRecord wingPumpsRecord_[2];
+    CEcamWarningRecord outerToInrRecord_;
+    CEcamWarningRecord tTankXfrRecord_;
+    CEcamWarningRecord fuelLowLevelRecord_;
+    CEcamWarningRecord fuelRecord_;
+    CEcamWarningRecord fuelPumpRecord_[8];
+    // Electrical.
+    CEcamWarningRecord elecGenFaultRecord_[2];
+    CEcamWarningRecord elecEmerConfigRecord_;
+    CEcamWarningRecord elecIdgDiscRecord_;
+    CEcamWarningRecord elecGenOffRecord_;
+    CEcamWarningRecord elecIdgOilLoPrRecord_[2];
+    CEcamWarningRecord elecIdgOilOvhtRecord_[2];
+    CEcamWarningRecord elecGenOverloadRecord_;
+    CEcamWarningRecord elecGenPwrOverloadRecord_;
+    CEcamWarningRecord elecBatRecord_[3];
+    CEcamWarningRecord elecEmerConfigBusRecord_;
+    CEcamWarningRecord elecAcEssAltnRecord_;
+    CEcamWarningRecord elecAcEssFaultRecord_;
+    CEcamWarningRecord elecAcBusFaultRecord_[2];
+    CEcamWarningRecord elecDcBus12Record_;
+    CEcamWarningRecord elecDcBusFaultRecord_[2];
+    CEcamWarningRecord elecBusTieRecord_;
+    CEcamWarningRecord elecApuTrRecord_;
+    CEcamWarningRecord elacTrRecord_;
+    CEcamWarningRecord elecEssTrRecord_;
+    CEcamWarningRecord apuGenFaultRecord_;
+    bool genSwitchedOff_[2] = {};
+    bool acBus12Lost_ = false;
+    bool dcBus12Lost_ = false;
+    bool adrFault_[3] = {};  // ADR 1..3 failed
+    // Take-off memo, CONFIG, landing memo.
+    CEcamWarningRecord takeoffMemoRecord_;
+    CEcamWarningRecord configRecord_;
+    CEcamWarningRecord landingMemoRecord_;
+    bool takeoffMemoLatch_ = false;
+    bool configLatch_ = false;
+    KT_Remember configTestEdge_;
+    // Engine fire and engine start.
+    CEcamWarningRecord engFireGroundRecord_[2];
+    CEcamWarningRecord engFireFlightRecord_[2];
+    CEcamWarningRecord engStartFaultRecord_;
+    CEcamWarningRecord engStartFaultEngineRecord_[2];
+    CEcamWarningRecord engStartValveFaultRecord_;
+    bool engFireDetected_[2] = {};
+    bool engFireLatch_[2] = {};
+    bool thrLeverIdle_[2] = {};
+    bool agentOneDischarged_ = false;
+    bool agentTwoDischarged_ = false;
+    bool firePbPushed_[2] = {};
+    bool masterOn_[2] = {};
+    std::uint32_t agentTimerStart_[2] = {};
+    std::uint8_t startFaultLineCode_[2] = {};
+    std::uint8_t startFaultLineCodePrevious_[2] = {};
     // Recall and FADEC channel A.
     CEcamWarningRecord recallNoneRecord_;
     CEcamWarningRecord fadecAFaultRecord_;

@@ -4,6 +4,7 @@
 // electrical model's peers and the cargo smoke detectors would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -84,4 +85,81 @@ TEST_F(WarningInProgramTest, FwcPowerAndCargoSmokeBringTheRedTitleAndTheMasterWa
     ASSERT_LT(first + 2000, written.size()) << "nothing was played";
     for (std::size_t i = 0; i < 2000; ++i)
         ASSERT_EQ(written[first + i], clip.Samples()[clipFirst + i]) << i;
+}
+
+namespace {
+// The left E/WD lines of the block, empty ones left out.
+std::vector<std::string> WarningLines(const unsigned char* g) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 8; ++i) {
+        const char* text = reinterpret_cast<const char*>(g + 91540 + 32 * i);
+        if (text[0]) lines.emplace_back(text, strnlen(text, 24));
+    }
+    return lines;
+}
+
+#ifdef HAVE_X11
+// The screen of the test run as a picture under build/pictures.
+void SaveScreen(Display* display, const std::string& name) {
+    XWindowAttributes a;
+    XGetWindowAttributes(display, DefaultRootWindow(display), &a);
+    programtest::Grab(display, programtest::Place{0, 0, a.width, a.height}).SavePng(testsupport::PictureDir() + "/" + name);
+}
+#endif
+}  // namespace
+
+// Powered on the ground, the aircraft shows no warning; the ENG 1 FIRE
+// malfunction set from another process, as the Malfunctions program sets it,
+// brings the fire warning with its ground procedure, the ENGINE page and the
+// repetitive chime.
+TEST_F(WarningInProgramTest, TheEngineFireMalfunctionBringsEngineOneFireAndItsGroundProcedure) {
+    const std::string folder = Installation("data");
+    std::vector<std::string> env = Environment(true);
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    Program program(folder, env);
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
+    ASSERT_TRUE(programtest::ExternalPowerOnLine(g));
+    // The FWC timer past 5 s and a few cycles more.
+    std::this_thread::sleep_for(7s);
+    // No warning of the engines, hydraulics, electrics, fuel or take-off configuration.
+    for (const std::string& line : WarningLines(g))
+        for (const char* system : {"ENG", "HYD", "ELEC", "ELAC", "FUEL", "CONFIG", "APU"})
+            EXPECT_NE(line.rfind(system, 0), 0u) << line;
+#ifdef HAVE_X11
+    SaveScreen(display_, "WarningInProgram_Powered.png");
+#endif
+
+    std::atomic<bool> writing{true};
+    std::thread malfunction([&] {
+        while (writing) {
+            g[139056] = 1;  // ENG 1 FIRE active
+            g[52671] = 1;   // audio available
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const bool shown = WaitFor([&] { return WarningLines(g).size() > 1 && WarningLines(g)[0] == "ENG_1 FIRE"; }, 10s);
+    const auto took = std::chrono::steady_clock::now() - start;
+    const bool page = WaitFor([&] { return GetField<std::int32_t>(g, 52300) == 2; }, 5s);
+    const bool chime = WaitFor([&] { return GetField<std::int32_t>(g, 52296) == 4; }, 5s);
+    const std::vector<std::string> lines = WarningLines(g);
+#ifdef HAVE_X11
+    SaveScreen(display_, "WarningInProgram_EngineFire.png");
+#endif
+    writing = false;
+    malfunction.join();
+    EXPECT_TRUE(shown);
+    // Within 2 s of model time; the wall clock leaves room for a loaded machine.
+    EXPECT_LT(took, 3s) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    EXPECT_TRUE(page);
+    EXPECT_TRUE(chime);
+    // The ground procedure (THR LEVERS... IDLE first while the detent word
+    // does not read idle).
+    EXPECT_NE(std::find(lines.begin(), lines.end(), " .WHEN A/C IS STOPPED:"), lines.end());
+    EXPECT_EQ(GetField<std::int32_t>(g + 91540, 28), 1) << "red";
+    EXPECT_EQ(program.Stop(), 0);
 }

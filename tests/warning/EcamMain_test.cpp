@@ -37,6 +37,7 @@ class EcamMainTest : public GenericBlockTest {
 protected:
     void Make(int phase, CEcamWarningEngine* engine = nullptr) {
         SetHealthy(block_, phase);
+        Power(false, false);  // the FWCs' supplies, AC ESS and AC 2, follow the test
         Set<std::int32_t>(kSdWord, 0);
         Set<double>(47224, 700.0);  // APU EGT limit: no APU advisory
         ecam_ = std::make_unique<EcamMain>(block_, 8, engine);

@@ -2,7 +2,9 @@
 // The warning engine over a real generic block, stepped as the warning logic
 // steps it each frame: inputs and system data read, phase flags, CLR, one
 // Run of 1/60 s. The block starts as a healthy aircraft on the ground (BSCU
-// channels, A/SKID N/WS switch and GPWS TERR push-button on, no panel key).
+// channels, A/SKID N/WS switch and GPWS TERR push-button on, hydraulic
+// pressure in the three systems, the electrical buses powered, the fuel
+// transfer valves closed, no panel key).
 // The engine can offer test records of its own at every always-group call.
 #include <cstdint>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "EcamLineRecord.h"
 #include "EwdLineArea.h"
 #include "GenericBlockMap.h"
+#include "KTP0001_02_ArincBus.h"
 #include "WarningDescriptor.h"
 
 namespace warningtest {
@@ -37,6 +40,20 @@ inline void SetHealthy(void* block, std::int32_t phase) {
     b[60039] = 1;
     b[97504] = 1;  // A/SKID and N/W STRG
     b[97469] = 1;  // GPWS TERR
+    b[59544] = 1;  // hydraulic monitoring unit
+    for (std::size_t pressure : {59336u, 59416u, 59496u}) SetField<double>(block, pressure, 207.0);  // bar
+    // AC 1, AC 2, AC ESS, AC ESS SHED, DC 1, DC 2 powered; bus tie and
+    // generator push-buttons on; the four transformer-rectifiers healthy.
+    for (std::size_t bus : {55312u, 55392u, 55472u, 55552u, 56032u, 56112u}) b[bus] = 1;
+    for (std::size_t pb : {97097u, 97100u, 97101u}) b[pb] = 1;
+    for (std::size_t tr : {57355u, 57375u, 57395u, 57415u}) b[tr] = 1;
+    // The fuel computer's trim and outer transfer valves closed (4).
+    KTP0001_02_ArincBus bus3(3, ArincBusArea::InBlock(block, 3));
+    bus3.SetLriPowered(true, 41);
+    for (int signal : {101, 103}) {
+        bus3.SetSource(signal, 0, 41);
+        for (int valve : {5, 6}) bus3.SetDiscreteBit(signal, valve, 4, 41, 0);
+    }
     SetField<std::int32_t>(block, kButtonWord, -1);
     SetField<std::int32_t>(block, kPhaseWord, phase);
     SetField<std::int32_t>(block, kClockWord, 1000);

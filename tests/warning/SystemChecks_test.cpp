@@ -1,0 +1,554 @@
+// The aircraft systems' checks from their block inputs to the E/WD lines of a
+// real generic block: engine fire and start, the take-off and landing memos
+// and CONFIG, hydraulics, electrics and fuel; each in a phase that shows it and, where it has
+// one, in a phase that inhibits it, with the latches and timers behind them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../Classes/GenericBlockFixture.h"
+#include "KTP0001_02_ArincBus.h"
+#include "WarningRig.h"
+
+namespace {
+
+using namespace warningtest;
+using Lines = std::vector<warningtest::Line>;
+using Inputs = std::vector<std::pair<std::size_t, std::uint8_t>>;
+using Values = std::vector<std::pair<std::size_t, double>>;
+
+struct Sfcc {
+    double flap;  // degrees
+    double slat;
+};
+
+struct Case {
+    const char* name;
+    Inputs inputs;
+    int shownPhase;
+    int inhibitedPhase;  // 0: none
+    Lines lines;         // the left E/WD lines in the shown phase
+    int alertClass;
+    int sdPage;
+    Values values = {};
+    const Sfcc* sfcc = nullptr;
+};
+
+constexpr std::uint8_t kOn = 1;
+constexpr std::size_t kFire1 = 52274, kFire2 = 52275;
+constexpr std::size_t kGearL = 49109, kGearR = 49110;
+constexpr std::size_t kDetent1 = 50240, kDetent2 = 50244;
+constexpr std::size_t kMaster1 = 97757, kMaster2 = 97758;
+constexpr std::size_t kFirePb1 = 97303;
+constexpr std::size_t kAgent1 = 97299;
+constexpr std::size_t kEngine1Running = 47418;
+constexpr std::size_t kSpeed = 42616, kV1 = 51040;
+constexpr std::size_t kClock = 5988;
+constexpr std::uint8_t kIdle = 2;
+
+const Inputs kOnGround = {{kGearL, kOn}, {kGearR, kOn}};
+const Inputs kIdleLevers = {{kDetent1, kIdle}, {kDetent2, kIdle}};
+
+Inputs operator+(Inputs a, const Inputs& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class SystemChecksTest : public GenericBlockTest {
+protected:
+    void SetUp() override {
+        GenericBlockTest::SetUp();
+        pristine_ = Snapshot();
+    }
+    // A fresh engine over a healthy aircraft with the inputs (bytes, doubles,
+    // the slat/flap computers' positions), run for four cycles (a warning
+    // shows with its lines from the third).
+    WarningRig& Run(const Inputs& inputs, int phase, int frames = 64, const Values& values = {},
+                    const Sfcc* sfcc = nullptr) {
+        std::memcpy(Bytes(), pristine_.data(), pristine_.size());
+        SetHealthy(block_, phase);
+        for (const auto& [offset, value] : inputs) Bytes()[offset] = value;
+        for (const auto& [offset, value] : values) Set<double>(offset, value);
+        if (sfcc) WriteSfcc(*sfcc);
+        rig_ = std::make_unique<WarningRig>(block_);
+        rig_->Frames(frames);
+        return *rig_;
+    }
+    void WriteSfcc(const Sfcc& sfcc) {
+        KTP0001_02_ArincBus bus3(3, ArincBusArea::InBlock(block_, 3));
+        for (int signal : {51, 52, 53, 54}) bus3.SetSource(signal, 0, 34);
+        bus3.SetLriPowered(true, 34);
+        for (int signal : {51, 52}) bus3.WriteSignal(signal, sfcc.flap, 1, 34, 0, true);
+        for (int signal : {53, 54}) bus3.WriteSignal(signal, sfcc.slat, 1, 34, 0, true);
+    }
+    void Check(const Case& c);
+    // Whole seconds on the block clock, stepped frame by frame.
+    void Seconds(int s) {
+        for (int i = 0; i < s; ++i) {
+            Set<std::int32_t>(kClock, GetField<std::int32_t>(block_, kClock) + 1);
+            rig_->Frames(60);
+        }
+    }
+    std::string AgentLine() const {
+        for (const std::string& t : rig_->Texts())
+            if (t.rfind("AGENT 1", 0) == 0) return t;
+        return "";
+    }
+
+    std::vector<unsigned char> pristine_;
+    std::unique_ptr<WarningRig> rig_;
+};
+
+void SystemChecksTest::Check(const Case& c) {
+    SCOPED_TRACE(c.name);
+    WarningRig& shown = Run(c.inputs, c.shownPhase, 64, c.values, c.sfcc);
+    EXPECT_EQ(shown.Lines(), c.lines);
+    ASSERT_FALSE(c.lines.empty());
+    const CEcamWarningRecord* record = shown.Listed(c.lines[0].text);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetAlertClass(), c.alertClass);
+    EXPECT_EQ(record->GetSdPage(), c.sdPage);
+    if (c.inhibitedPhase == 0) return;
+    WarningRig& inhibited = Run(c.inputs, c.inhibitedPhase, 64, c.values, c.sfcc);
+    EXPECT_EQ(inhibited.Listed(c.lines[0].text), nullptr) << "phase " << c.inhibitedPhase;
+}
+
+const warningtest::Line kFire1Title = {"ENG_1 FIRE", 2, 1};
+const warningtest::Line kFire2Title = {"ENG_2 FIRE", 2, 1};
+
+TEST_F(SystemChecksTest, FireAndStartChecks) {
+    const Inputs groundFire = kOnGround + kIdleLevers + Inputs{{kFire1, kOn}, {kMaster1, kOn}};
+    const Case cases[] = {
+        {"fire on the ground, no V1", groundFire, 1, 0,
+         {kFire1Title,
+          {" .WHEN A/C IS STOPPED:", 1, 5},
+          {"PARKING BRK...ON", 1, 3},
+          {"ATC...NOTIFY", 1, 3},
+          {"CABIN CREW...ALERT", 1, 3},
+          {"ENG MASTER 1...OFF", 1, 3},
+          {"ENG 1 FIRE P/B...PUSH", 1, 3},
+          {"AGENT 1+2... DSCH", 1, 3}},
+         15, 2},
+        {"engine 2 on the ground, lever 1 not idle, park brake set",
+         kOnGround + Inputs{{kFire2, kOn}, {kDetent2, kIdle}, {97744, kOn}, {kMaster1, kOn}}, 2, 0,
+         {kFire2Title,
+          {"THR LEVERS... IDLE", 1, 3},
+          {" .WHEN A/C IS STOPPED:", 1, 5},
+          {"ATC...NOTIFY", 1, 3},
+          {"CABIN CREW...ALERT", 1, 3},
+          {"ENG 2 FIRE P/B...PUSH", 1, 3},
+          {"AGENT 1+2... DSCH", 1, 3},
+          {"DELTA P... ZERO", 1, 3}},
+         15, 2},
+        {"above V1 on the ground", groundFire, 4, 0,
+         {kFire1Title,
+          {"ENG MASTER 1...OFF", 1, 3},
+          {"ENG 1 FIRE P/B...PUSH", 1, 3},
+          {"AGENT 1 AFT 10S...DSCH", 1, 3},
+          {"ATC...NOTIFY", 1, 3},
+          {"IF FIRE AFTER 30S:", 1, 5},
+          {"AGENT 2...DSCH", 1, 3}},
+         15, 2, {{kSpeed, 60.0}, {kV1, 50.0}}},
+        {"engine 2 airborne, bleeds on, cross bleed to close",
+         Inputs{{kFire2, kOn}, {kMaster2, kOn}, {97202, kOn}, {97200, kOn}, {97236, 1}, {kAgent1, kOn}}, 6, 0,
+         {kFire2Title,
+          {"THR LEVER 2...IDLE", 1, 3},
+          {"ENG MASTER 2...OFF", 1, 3},
+          {"ENG 2 FIRE P/B...PUSH", 1, 3},
+          {"ENG BLEED 2...OFF", 1, 3},
+          {"X BLEED...CLOSE", 1, 3},
+          {"ATC...NOTIFY", 1, 3},
+          {"IF FIRE AFTER 30S:", 1, 5}},
+         15, 2},
+        {"start fault: lever off idle, valve open", {{60555, kOn}}, 1, 3,
+         {{"ENG START FAULT", 2, 2}, {"THR LEVERS NOT AT IDLE", 1, 2}, {"THR LEVERS...IDLE", 1, 3}}, 13, 127},
+        {"engine 1 start fault on the ground", kOnGround + Inputs{{60600, kOn}, {60056, 1}, {60604, kOn}, {60605, kOn},
+                                                                   {kMaster1, kOn}},
+         2, 4, {{"ENG_1 START FAULT", 2, 2}, {"NEW START IN PROGRESS", 1, 3}, {"MAN START 1 ...OFF", 1, 3}}, 13, 2},
+        {"engine 2 start aborted in flight", {{60771, kOn}, {60112, 1}, {kMaster2, kOn}}, 6, 7,
+         {{"ENG_2 START FAULT", 2, 2}, {"ENG MASTER 2 ...OFF", 1, 3}}, 13, 2},
+        {"lever fault on the ground", kOnGround + Inputs{{60603, kOn}, {60056, 1}, {kMaster1, kOn}}, 10, 8,
+         {{"ENG_1 START FAULT", 2, 2}, {"ENG MASTER 1 ...OFF", 1, 3}, {"THR LEVER 1 ...IDLE", 1, 3}}, 13, 2},
+        {"both start valves, in flight", {{60606, kOn}, {60782, kOn}, {97337, kOn}, {kMaster2, kOn}}, 6, 5,
+         {{"ENG  1+2 START VALVE FA", 2, 2},
+          {"WINDMILL START AVAIL", 1, 2},
+          {"X BLEED...OPEN", 1, 3},
+          {"APU BLEED...ON", 1, 3},
+          {"IF UNSUCCESSFUL:", 1, 5},
+          {"MAN START 1...OFF", 1, 3},
+          {"ENG MASTER 2...OFF", 1, 3}},
+         13, 127},
+        {"start valve 2 on the ground, cross bleed open, one engine running",
+         kOnGround + Inputs{{60782, kOn}, {49644, kOn}, {kEngine1Running, kOn}}, 1, 7,
+         {{"ENG  2 START VALVE FAUL", 2, 2}, {"IF UNSUCCESSFUL:", 1, 5}}, 13, 127},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+TEST_F(SystemChecksTest, OnlyTheInFlightProcedureAsksForLandAsap) {
+    WarningRig& air = Run({{kFire1, kOn}}, 6);
+    EXPECT_TRUE(air.Data().LandAsapRed);
+    WarningRig& ground = Run(kOnGround + Inputs{{kFire1, kOn}}, 1);
+    EXPECT_FALSE(ground.Data().LandAsapRed);
+    EXPECT_EQ(ground.Texts().front(), "ENG_1 FIRE");
+}
+
+TEST_F(SystemChecksTest, NoFireWarningPastV1OnTheTakeoffRun) {
+    for (const Inputs& inputs : {kOnGround + Inputs{{kFire1, kOn}}, Inputs{{kFire2, kOn}}}) {
+        Run(inputs, 4, 0);
+        rig_->Data().PastV1OnTakeoff = true;
+        rig_->Frames(64);
+        EXPECT_EQ(rig_->Lines(), Lines{});
+    }
+}
+
+// The fire latch holds the warning while the engine runs after the fire is
+// out; with the engine stopped the warning goes.
+TEST_F(SystemChecksTest, TheFireLatchHoldsWhileTheEngineRuns) {
+    const Inputs cases[] = {kOnGround, {}};
+    for (const Inputs& where : cases) {
+        WarningRig& rig = Run(where + Inputs{{kFire1, kOn}, {kEngine1Running, kOn}}, where.empty() ? 6 : 1);
+        ASSERT_EQ(rig.Texts().front(), "ENG_1 FIRE");
+        Bytes()[kFire1] = 0;
+        rig.Frames(64);
+        EXPECT_EQ(rig.Texts().front(), "ENG_1 FIRE") << "engine still running";
+        Bytes()[kEngine1Running] = 0;
+        rig.Frames(64);
+        EXPECT_EQ(rig.Lines(), Lines{});
+    }
+}
+
+// The countdown follows the block's whole-second clock from 10 s once the
+// fire push-button is in and the master switch off, however long it runs
+// and wherever the clock jumps.
+TEST_F(SystemChecksTest, TheAgentCountdownRunsTenSecondsThenAsksForTheDischarge) {
+    Run({{kFire1, kOn}, {kFirePb1, kOn}, {kMaster1, kOn}}, 6);
+    EXPECT_EQ(AgentLine(), "AGENT 1 AFT 10S...DSCH");
+    Seconds(3);
+    EXPECT_EQ(AgentLine(), "AGENT 1 AFT 10S...DSCH") << "not while the master is on";
+    Bytes()[kMaster1] = 0;
+    rig_->Frames(32);
+    EXPECT_EQ(AgentLine(), "AGENT 1 AFT 10S... DSCH");
+    for (int left = 9; left >= 1; --left) {
+        Seconds(1);
+        EXPECT_EQ(AgentLine(), "AGENT 1 AFT " + std::to_string(left) + "S... DSCH");
+    }
+    Seconds(1);
+    EXPECT_EQ(AgentLine(), "AGENT 1... DSCH");
+    Seconds(60);
+    EXPECT_EQ(AgentLine(), "AGENT 1... DSCH") << "the clock difference does not wrap";
+
+    // A clock that runs back starts the count again; one that jumps ends it.
+    Set<std::int32_t>(kClock, 500);
+    rig_->Frames(32);
+    EXPECT_EQ(AgentLine(), "AGENT 1 AFT 10S... DSCH");
+    Set<std::int32_t>(kClock, 0x7fffff00);
+    rig_->Frames(32);
+    EXPECT_EQ(AgentLine(), "AGENT 1... DSCH");
+
+    Bytes()[kAgent1] = kOn;
+    rig_->Frames(32);
+    EXPECT_EQ(AgentLine(), "") << "discharged";
+}
+
+// Engine 1 running or the starter state other than 1: no start fault.
+TEST_F(SystemChecksTest, NoStartFaultWithTheEngineRunningOrNoStartSelected) {
+    const Inputs fault = kOnGround + Inputs{{60600, kOn}, {kMaster1, kOn}};
+    EXPECT_EQ(Run(fault + Inputs{{60056, 1}, {kEngine1Running, kOn}}, 2).Listed("ENG_1 START FAULT"), nullptr);
+    EXPECT_EQ(Run(fault + Inputs{{60056, 2}}, 2).Listed("ENG_1 START FAULT"), nullptr);
+}
+
+// Take-off memo, CONFIG, landing memo.
+constexpr std::size_t kSeatBelts = 97131, kSpoilersArmed = 44439, kAutoBrake = 49180;
+constexpr std::size_t kFlapAngleL = 44296, kFlapAngleR = 44304, kPitchTrim = 44272, kRudderTrim = 44428;
+constexpr std::size_t kLeverAngle1 = 47848;
+const Inputs kToConfigHeld = {{kButtonWord, 0}, {kButtonWord + 1, 0}, {kButtonWord + 2, 0}, {kButtonWord + 3, 0}};
+const Values kFlapsOut = {{kFlapAngleL, 10.0}, {kFlapAngleR, 10.0}};
+const Sfcc kTakeoffFlaps = {10.0, 20.0};
+const warningtest::Line kConfigTitle = {"CONFIG", 2, 1};
+
+TEST_F(SystemChecksTest, TakeoffMemoAndConfig) {
+    const Inputs ready = kOnGround + kToConfigHeld + Inputs{{kEngine1Running, kOn}, {kSeatBelts, kOn}};
+    const Case cases[] = {
+        {"all done but the spoilers", ready, 2, 6,
+         {{"T.O : SIGNS ON", 2, 4},
+          {"      SPLRS ... ARM", 1, 4},
+          {"      FLAPS TO", 1, 4},
+          {"      CABIN READY", 1, 4},
+          {"      AUTO BRK MIN", 1, 4},
+          {"      T.O.CONFIG NORMAL", 1, 4}},
+         9, 127, kFlapsOut, &kTakeoffFlaps},
+        {"signs, flaps and autobrake to do", kOnGround + kToConfigHeld + Inputs{{kEngine1Running, kOn}, {kSpoilersArmed, kOn},
+                                                                          {kAutoBrake, 3}},
+         3, 0,
+         {{"T.O : SIGNS ... ON", 2, 4},
+          {"      SPLRS ARMED", 1, 4},
+          {"      FLAPS ...TO", 1, 4},
+          {"      CABIN READY", 1, 4},
+          {"      AUTO BRK ... SET", 1, 4},
+          {"      T.O.CONFIG...TEST", 1, 4}},
+         9, 127, kFlapsOut},
+        {"lever above 60 with flaps up", kOnGround + Inputs{{kEngine1Running, kOn}}, 1, 0,
+         {kConfigTitle, {"SLATS/FLAPS OUT OF CNFG", 1, 2}}, 16, 13, {{kLeverAngle1, 60.1}, {kFlapAngleL, 0.49}}},
+        {"the test with every reason", kOnGround + kToConfigHeld + Inputs{{kEngine1Running, kOn}, {44440, kOn}}, 2, 0,
+         {kConfigTitle,
+          {"SLATS/FLAPS OUT OF CNFG", 1, 2},
+          {"SPD BRK NOT RETRACTED", 1, 2},
+          {"PITCH TRIM NOT IN RANGE", 1, 2}},
+         16, 13, {{kPitchTrim, -7.01}}},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+// The thresholds of CONFIG without the key: lever angle, flap angle, pitch
+// and rudder trim, on the ground with an engine running.
+TEST_F(SystemChecksTest, ConfigAtTakeoffPowerLimits) {
+    struct Limit {
+        const char* name;
+        double lever, flap, pitch;
+        float rudder;
+        bool airborne;
+        bool shown;
+    };
+    const Limit limits[] = {
+        {"lever 60.0", 60.0, 0.49, 0.0, 0.0f, false, false},   {"flap 0.5", 60.1, 0.5, 0.0, 0.0f, false, false},
+        {"pitch 4.0", 60.1, 10.0, 4.0, 0.0f, false, false},    {"pitch 4.01", 60.1, 10.0, 4.01, 0.0f, false, true},
+        {"pitch -7.0", 60.1, 10.0, -7.0, 0.0f, false, false},  {"rudder 0.1", 60.1, 10.0, 0.0, 0.1f, false, false},
+        {"rudder -0.11", 60.1, 10.0, 0.0, -0.11f, false, true}, {"airborne", 60.1, 0.49, 0.0, 0.0f, true, false},
+        {"NaN flap", 60.1, std::nan(""), 0.0, 0.0f, false, false},
+    };
+    for (const Limit& l : limits) {
+        SCOPED_TRACE(l.name);
+        Run((l.airborne ? Inputs{} : kOnGround) + Inputs{{kEngine1Running, kOn}}, l.airborne ? 6 : 1, 0,
+            {{kLeverAngle1, l.lever}, {kFlapAngleL, l.flap}, {kFlapAngleR, 10.0}, {kPitchTrim, l.pitch}});
+        Set<float>(kRudderTrim, l.rudder);
+        rig_->Frames(64);
+        EXPECT_EQ(rig_->Listed("CONFIG") != nullptr, l.shown);
+    }
+}
+
+// Each press of T.O CONFIG toggles the latch once, however long the key
+// input lasts.
+TEST_F(SystemChecksTest, EachTakeoffConfigPressTogglesConfigOnce) {
+    Run(kOnGround + Inputs{{kEngine1Running, kOn}}, 1, 0, {{kFlapAngleL, 0.0}});
+    auto press = [this] {
+        Set<std::int32_t>(kButtonWord, 0);
+        rig_->Frames(90);
+        Set<std::int32_t>(kButtonWord, -1);
+        rig_->Frames(64);
+        return rig_->Listed("CONFIG") != nullptr;
+    };
+    EXPECT_TRUE(press());
+    EXPECT_FALSE(press());
+    EXPECT_TRUE(press());
+    Set<double>(kFlapAngleL, 10.0);
+    Set<double>(kFlapAngleR, 10.0);
+    rig_->Frames(64);
+    EXPECT_EQ(rig_->Listed("CONFIG"), nullptr) << "fault corrected";
+}
+
+TEST_F(SystemChecksTest, TheTakeoffMemoComesAfterTwoMinutesOfBothEnginesAndGoesAtTakeoffThrust) {
+    Run(kOnGround + Inputs{{kEngine1Running, kOn}, {47642, kOn}}, 2, 0, {{47328, 60.0}, {47552, 60.0}});
+    rig_->Frames(119 * 60);
+    EXPECT_EQ(rig_->Listed("T.O : SIGNS ... ON"), nullptr);
+    rig_->Frames(2 * 60);
+    EXPECT_NE(rig_->Listed("T.O : SIGNS ... ON"), nullptr);
+    for (std::int32_t detent : {4, 5, 8}) {
+        Set<std::int32_t>(47936, detent);
+        rig_->Frames(64);
+        EXPECT_EQ(rig_->Listed("T.O : SIGNS ... ON"), nullptr) << detent;
+        Set<std::int32_t>(47936, 0);
+        rig_->Frames(64);
+    }
+}
+
+// Below 2000 ft once phases 6 to 8 have lasted five minutes.
+TEST_F(SystemChecksTest, TheLandingMemoNeedsFiveMinutesAirborneAndTwoThousandFeet) {
+    struct Height {
+        double radioAltitude;
+        bool flapModeOff;
+        std::vector<std::string> texts;
+    };
+    const Height heights[] = {
+        {609.6000000024384, false, {}},
+        {609.5, true, {"LDG GEAR DN", "      SIGNS ...ON", "      CABIN READY", "      SPLRS ...ARM", "      FLAPS ...FULL"}},
+        {609.5, false, {"LDG GEAR DN", "      SIGNS ...ON", "      CABIN READY", "      SPLRS ...ARM", "      FLAPS 3"}},
+    };
+    for (const Height& h : heights) {
+        SCOPED_TRACE(h.radioAltitude);
+        const Sfcc flaps20 = {20.0, 20.0};
+        Run({{97472, h.flapModeOff}}, 7, 0, {{42352, 70.0}}, &flaps20);
+        KTP0001_02_ArincBus bus1(1, ArincBusArea::InBlock(block_, 1));
+        bus1.SetSource(116, 0, 58);
+        bus1.SetLriPowered(true, 58);
+        bus1.WriteSignal(116, h.radioAltitude, 1, 58, 0, true);
+        rig_->Frames(299 * 60);
+        EXPECT_EQ(rig_->Listed("LDG GEAR DN"), nullptr) << "before five minutes";
+        rig_->Frames(2 * 60);
+        EXPECT_EQ(rig_->Texts(), h.texts);
+    }
+}
+
+// Hydraulics: pressures in bar, the status records of green, blue, yellow.
+constexpr std::size_t kGreenPressure = 59336, kBluePressure = 59416, kYellowPressure = 59496;
+constexpr std::size_t kGreenStatus = 59152, kBlueStatus = 59192, kYellowStatus = 59232;
+
+TEST_F(SystemChecksTest, HydraulicChecks) {
+    const Values blueYellowLow = {{kBluePressure, 99.0}, {kYellowPressure, 99.0}};
+    const Case cases[] = {
+        {"blue and yellow pressures low", {}, 6, 4,
+         {{"HYD B + Y SYS LO PR", 6, 1},
+          {"MANEUVER WITH CARE", 1, 3},
+          {"IF TRIM LOCKED > 8 UP", 0, 5},
+          {"MAX SPEED...180KT", 1, 3}},
+         16, 7, blueYellowLow},
+        {"green and blue low, RAT cue, a blue pump on", {{59273, kOn}, {kBlueStatus + 1, kOn}}, 6, 5,
+         {{"HYD G + B SYS LO PR", 6, 1},
+          {"RAT...MAN ON", 1, 3},
+          {"CONSIDER RAT MAN USE", 0, 5},
+          {"MIN RAT SPEED...140KT", 1, 3},
+          {"AFFECTED PUMPS...OFF", 1, 3},
+          {"SPD BRK    DO NOT USE", 1, 3},
+          {"MANEUVER WITH CARE", 0, 5}},
+         16, 7, {{kGreenPressure, 50.0}, {kBluePressure, 50.0}}},
+        {"green low byte", {{59328, kOn}}, 6, 0, {{"HYD G SYS LO PR", 6, 2}}, 13, 7},
+        {"blue low byte", {{59408, kOn}}, 6, 7, {{"B SYS LO PR", 4, 2}}, 13, 7},
+        {"yellow reservoir overheat", {{kYellowStatus + 7, kOn}, {kYellowStatus + 9, kOn}}, 6, 7,
+         {{"HYD Y RSVR OVHT", 2, 2}, {"YELLOW PUMPS...OFF", 1, 3}}, 13, 7},
+        {"blue reservoir level", {{kBlueStatus + 14, kOn}}, 1, 4, {{"HYD B RSVR LO LVL", 2, 2}}, 13, 7},
+        {"green and blue electric pumps", {{kGreenStatus + 17, kOn}, {kBlueStatus + 17, kOn}, {97184, kOn}}, 1, 3,
+         {{"HYD G+B ELEC PUMP FAULT", 6, 2}, {"ELEC PUMP G+B...OFF", 1, 3}}, 13, 7},
+        {"yellow electric pump, push-button off", {{kYellowStatus + 17, kOn}}, 10, 8,
+         {{"HYD Y ELEC PUMP FAULT", 6, 2}}, 13, 7},
+        {"green leak on the ground", kOnGround + Inputs{{58902, kOn}}, 1, 3, {{"HYD G RSVR UNDERFILLED", 2, 2}}, 13, 7},
+        {"green leak airborne", {{58902, kOn}, {kGreenStatus + 1, kOn}}, 6, 7,
+         {{"HYD G SYS LEAK", 2, 2},
+          {"LEAK RATE...MONITOR", 1, 3},
+          {"IF LEVEL DECREASES", 0, 5},
+          {"GREEN ELEC PUMP...OFF", 1, 3}},
+         13, 7},
+        {"both green engine pumps", {{kGreenStatus + 12, kOn}, {kGreenStatus + 13, kOn}, {kGreenStatus + 9, kOn},
+                                     {kEngine1Running, kOn}, {47642, kOn}, {98630, kOn}, {98658, kOn}},
+         6, 7, {{"HYD G ENG 1 PUMP LO PR", 2, 2}, {"GREEN ENG 1+2 PUMP ...O", 1, 3}}, 13, 7},  // cut at 23
+        {"blue engine pump", {{kBlueStatus + 12, kOn}, {kBlueStatus + 9, kOn}, {kEngine1Running, kOn}}, 2, 5,
+         {{"HYD B ENG 1 PUMP LO PR", 2, 2}, {"BLUE ENG 1 ...OFF", 1, 3}}, 13, 7},
+        {"monitoring unit", {{59544, 0}}, 1, 0, {{"HYD MONITORING FAULT", 2, 2}}, 11, 7},
+        {"RAT", {{59274, kOn}}, 1, 6, {{"HYD RAT FAULT", 6, 2}}, 11, 7},
+    };
+    for (const Case& c : cases) Check(c);
+    EXPECT_EQ(Run({{kGreenStatus + 12, kOn}, {kEngine1Running, kOn}, {98630, kOn}, {52272, kOn}}, 6).Lines(), Lines{})
+        << "no pump caution with the engine on fire";
+}
+
+// The pressure latch holds between 1450 and 1750 psi; with the warning the
+// red LAND ASAP; on the ground a stopped engine clears its systems.
+TEST_F(SystemChecksTest, DoubleLowPressureHoldsBetweenItsThresholdsAndAsksForLandAsap) {
+    WarningRig& rig = Run({}, 6, 64, {{kBluePressure, 99.0}, {kYellowPressure, 99.0}});
+    ASSERT_EQ(rig.Texts().front(), "HYD B + Y SYS LO PR");
+    EXPECT_TRUE(rig.Data().LandAsapRed);
+    Set<double>(kBluePressure, 103.4);
+    rig.Frames(64);
+    EXPECT_EQ(rig.Texts().front(), "HYD B + Y SYS LO PR") << "1500 psi";
+    Set<double>(kBluePressure, std::nan(""));
+    rig.Frames(64);
+    EXPECT_EQ(rig.Texts().front(), "HYD B + Y SYS LO PR") << "NaN keeps the latch";
+    Set<double>(kBluePressure, 121.0);
+    rig.Frames(64);
+    EXPECT_EQ(rig.Listed("HYD B + Y SYS LO PR"), nullptr);
+
+    WarningRig& ground = Run(kOnGround + Inputs{{47642, kOn}}, 2, 64, {{kBluePressure, 99.0}, {kYellowPressure, 99.0}});
+    EXPECT_EQ(ground.Lines(), Lines{}) << "engine 1 stopped clears blue";
+}
+
+// Electrical: the buses' powered bytes, the model's ECAM status bytes.
+constexpr std::size_t kAcBus1 = 55312, kAcBus2 = 55392, kDcBus1 = 56032, kDcBus2 = 56112;
+
+TEST_F(SystemChecksTest, ElectricalChecks) {
+    const Case cases[] = {
+        {"generator 1 fault", {{57076, kOn}}, 6, 7,
+         {{"ELEC GEN 1 FAULT", 2, 2}, {"GEN 1...OFF THEN ON", 1, 3}, {"IF UNSUCCESSFUL", 0, 5}, {"GEN 1...OFF", 1, 3}},
+         13, 5},
+        {"both IDGs disconnected", kOnGround + Inputs{{56992, kOn}, {57012, kOn}}, 1, 3, {{"ELEC IDG 1+2 DISC", 0, 2}}, 11,
+         5},
+        {"both generators off", {{97100, 0}, {97101, 0}}, 2, 1, {{"ELEC GEN 1+2 OFF", 2, 2}}, 11, 5},
+        {"IDG 1 oil overheat", {{56991, kOn}}, 2, 0, {{"ELEC IDG 1 OIL OVHT", 2, 2}, {"IDG 1 ...OFF", 1, 3}}, 13, 5},
+        {"batteries 1 and 2", {{57434, kOn}, {57454, kOn}}, 1, 0, {{"ELEC BAT 1", 0, 2}, {"     BAT 2", 0, 2}}, 11, 6},
+        {"DC 1 and DC 2 lost", {{kDcBus1, 0}, {kDcBus2, 0}}, 6, 8,
+         {{"ELEC DC BUS 1+2 FAULT", 2, 2},
+          {"WING X FEED...ON", 1, 3},
+          {"FM SOURCE...BOTH ON 1", 1, 3},
+          {"SEC 2...KEEP ON", 1, 3},
+          {"FUEL IMBALANCE...MONITO", 1, 3}},  // cut at 23
+         13, 6},
+        {"AC 2 lost", {{kAcBus2, 0}}, 6, 4,
+         {{"ELEC AC BUS 2 FAULT", 6, 2}, {"PACK FLOW...HI", 1, 3}, {"ENG 1+2 N1 MODE...ON", 1, 3}}, 13, 5},
+        {"ESS TR", {{57395, 0}}, 1, 3, {{"ELEC ESS TR FAULT", 2, 2}}, 13, 6},
+        {"both ELAC TRs", {{57355, 0}, {57375, 0}}, 6, 7, {{"ELAC TR 1+2 FAULT", 2, 2}}, 13, 6},
+        {"bus tie off", {{97097, 0}}, 1, 3, {{"ELEC BUS TIE OFF", 2, 2}}, 11, 127},
+        {"APU TR", {{57415, 0}}, 1, 0,
+         {{"ELEC APU TR FAULT", 2, 2}, {"IF APU NOT REQUIRED", 0, 5}, {"APU BAT ... OFF", 1, 3}}, 11, 6},
+        {"APU generator", {{57157, kOn}}, 1, 4, {{"APU GEN FAULT", 6, 2}, {"GEN APU...OFF", 1, 3}}, 13, 5},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+// Both AC buses lost: one ELEC EMER CONFIG in every phase, with the red LAND
+// ASAP in flight, and none of the bus or transformer cautions.
+TEST_F(SystemChecksTest, LosingBothAcBusesShowsOneEmergencyConfiguration) {
+    for (int phase : {1, 2, 4, 6, 8}) {
+        SCOPED_TRACE(phase);
+        WarningRig& rig = Run({{kAcBus1, 0}, {kAcBus2, 0}}, phase);
+        const std::vector<std::string> texts = rig.Texts();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), "ELEC EMER CONFIG");
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "ELEC EMER CONFIG"), 1);
+        for (const char* caution : {"ELEC AC BUS 1 FAULT", "ELEC AC BUS 2 FAULT", "ELEC DC BUS 1+2 FAULT",
+                                    "ELEC ESS TR FAULT", "ELAC TR 1+2 FAULT", "ELEC AC ESS BUS FAULT"})
+            EXPECT_EQ(rig.Listed(caution), nullptr) << caution;
+        EXPECT_TRUE(rig.Data().LandAsapRed);
+    }
+}
+
+// Fuel: the collector's pump bytes (on at 48399 + pump, low pressure at
+// 48421 + pump) and quantity flags.
+TEST_F(SystemChecksTest, FuelChecks) {
+    const Case cases[] = {
+        {"below 1000 kg", {{48379, kOn}, {48380, kOn}}, 6, 0, {{"FUEL", 0, 1}}, 16, 14},
+        {"below 2000 kg", {{48379, kOn}}, 1, 0, {{"FUEL LOW LEVEL", 2, 2}}, 13, 14},
+        {"left wing pumps", {{48440, kOn}, {48422, kOn}, {48423, kOn}}, 6, 0,
+         {{"FUEL L WING PUMPS LO PR", 2, 2},
+          {"WING X FEED...OPEN", 1, 3},
+          {"WHEN L TK FUEL RQD", 0, 5},
+          {"L FUEL GRVTY FEED ONLY", 1, 3},
+          {"GRVTY FEED PROC...APPY ", 1, 3}},
+         13, 14},
+        {"right standby pump on", {{48427, kOn}, {48405, kOn}}, 6, 0,
+         {{"FUEL RIGHT PUMP STY LO ", 2, 2}, {"RIGHT PUMP STY ...OFF", 1, 3}}, 11, 14},  // cut at 23
+        {"refuel", {{48381, kOn}}, 1, 0, {{"REFUEL IN PROCESS", 0, 4}}, 2, 127},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+// A pump that lost pressure while on keeps its caution when switched off,
+// until it is on again with pressure; FUEL asks for the red LAND ASAP.
+TEST_F(SystemChecksTest, AFuelPumpLatchHoldsUntilThePumpRunsWithPressure) {
+    WarningRig& rig = Run({{48400, kOn}, {48422, kOn}}, 6);
+    EXPECT_EQ(rig.Texts(), (std::vector<std::string>{"FUEL LEFT PUMP 1 LO PR", "LEFT PUMP 1 ...OFF"}));
+    Bytes()[48400] = 0;
+    Bytes()[48422] = 0;
+    rig.Frames(64);
+    EXPECT_EQ(rig.Texts(), std::vector<std::string>{"FUEL LEFT PUMP 1 LO PR"}) << "switched off";
+    Bytes()[48400] = kOn;
+    rig.Frames(64);
+    EXPECT_EQ(rig.Lines(), Lines{});
+
+    EXPECT_TRUE(Run({{48379, kOn}, {48380, kOn}}, 6).Data().LandAsapRed);
+    EXPECT_EQ(rig_->Listed("FUEL LOW LEVEL"), nullptr);
+}
+
+}  // namespace
