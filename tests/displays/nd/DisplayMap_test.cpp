@@ -1,0 +1,258 @@
+// The map engine: the label limit with its letter order, the selection box
+// widened with the latitude, the positions that count as missing, the
+// range-change message, and the route's legs (styles, a discontinuity
+// breaking the chain, the far-away point, legs on the Greenwich meridian)
+// and the cross-track text, drawn on the real drawing base.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "BlockField.h"
+#include "DisplayMap.h"
+#include "DuRecord.h"
+#include "FmsNdBlock.h"
+#include "NdFixture.h"
+
+using namespace DisplayColour;
+
+namespace {
+constexpr std::size_t kCount = 95832, kCounter = 95928, kRecord = 95936;
+
+struct MapFixture : NdFixture {
+    DisplayMap map;
+
+    MapFixture() {
+        map.Initialise(kScale, &scaled);
+        map.SetSide(0);
+        DisplayBaseHsi::SetBlock(block.data());
+    }
+    ~MapFixture() override { SendRoute({}); }
+
+    MapUpdate Geometry(double lat, double lon, std::uint16_t range, std::uint8_t available = 1) {
+        MapUpdate u;
+        u.centreX = u.centreY = 185;
+        u.rangePixels = 140;
+        u.latitude = lat;
+        u.longitude = lon;
+        u.up = 0.0;
+        u.range = range;
+        u.mapAvailable = available;
+        u.display = &scaled;
+        return u;
+    }
+
+    // A whole route set, one record per flight-management run.
+    void SendRoute(std::initializer_list<FmsNdWaypointRecord> points) {
+        static std::uint32_t counter = 100;
+        ++counter;
+        const int n = static_cast<int>(points.size());
+        SetField<std::uint32_t>(block.data(), kCounter, counter);
+        SetField<std::int16_t>(block.data(), FmsNdBlock::kOffset + 272, static_cast<std::int16_t>(n));
+        SetField<std::int16_t>(block.data(), kCount, static_cast<std::int16_t>(n));
+        int slot = 0;
+        for (FmsNdWaypointRecord r : points) {
+            r.index = static_cast<std::uint16_t>(slot++);
+            std::memcpy(block.data() + kRecord, &r, sizeof r);
+            map.UpdateFromBlock(block.data());
+        }
+        if (n == 0) map.UpdateFromBlock(block.data());
+    }
+
+    static FmsNdWaypointRecord Point(const char* ident, float lat, float lon, std::uint32_t type = 2) {
+        FmsNdWaypointRecord r{};
+        std::snprintf(r.ident, sizeof r.ident, "%s", ident);
+        r.uniqueId = static_cast<std::uint16_t>(ident[0] * 7 + ident[1]);
+        r.latitude = r.savedLatitude = lat;
+        r.longitude = r.savedLongitude = lon;
+        // No turn: the legs run from point to point.
+        r.auxPosition[0] = r.auxPosition[4] = lon;
+        r.auxPosition[1] = r.auxPosition[5] = lat;
+        r.auxPosition[2] = lon;
+        r.auxPosition[3] = lat;
+        r.type = type;
+        return r;
+    }
+
+    int Count(draw::Colour c, const draw::Rect& r) const { return Of(c, r).count; }
+};
+
+void Fill(MapCandidate* c, int at, const char* ident) {
+    std::memset(&c[at], 0, sizeof c[at]);
+    std::snprintf(c[at].ident, sizeof c[at].ident, "%s", ident);
+    c[at].firstLetter = c[at].ident[0];
+    c[at].labelX = c[at].symbolX = 10 + at % 300;
+    c[at].labelY = c[at].symbolY = 10 + at % 300;
+}
+}  // namespace
+
+TEST_F(MapFixture, LabelsStopAtTheLimitInLetterOrder) {
+    struct Case {
+        const char* name;
+        int as, bs;      // candidates starting with A, then with B
+        int drawn;
+        bool partial;
+        int firstBsDrawn;  // the B candidates drawn are the first ones
+    };
+    const Case cases[] = {
+        {"150 B after 10 A", 10, 150, 101, true, 91},
+        {"exactly 101", 0, 101, 101, true, 101},
+        {"100", 0, 100, 100, false, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapCandidate* k = map.GetCandidates();
+        int n = 0;
+        for (int i = 0; i < c.bs; ++i) Fill(k, n++, "BXX");
+        for (int i = 0; i < c.as; ++i) Fill(k, n++, "AXX");
+        map.ClearMapPartial();
+        EXPECT_EQ(map.PlaceLabels(n, 4), c.drawn);
+        EXPECT_EQ(map.IsMapPartial(), c.partial);
+        for (int i = 0; i < c.bs; ++i) EXPECT_EQ(k[i].drawn != 0, i < c.firstBsDrawn) << i;
+        for (int i = c.bs; i < n; ++i) EXPECT_TRUE(k[i].drawn) << i;
+    }
+    // Digits and small letters are never drawn; '*' and '!' come after Z.
+    MapCandidate* k = map.GetCandidates();
+    Fill(k, 0, "1AB");
+    Fill(k, 1, "abc");
+    Fill(k, 2, "!XX");
+    Fill(k, 3, "*XX");
+    Fill(k, 4, "ZXX");
+    EXPECT_EQ(map.PlaceLabels(5, 4), 3);
+    EXPECT_FALSE(k[0].drawn);
+    EXPECT_FALSE(k[1].drawn);
+    EXPECT_TRUE(k[2].drawn && k[3].drawn && k[4].drawn);
+}
+
+TEST(MapBoxTest, LongitudeWidensWithLatitude) {
+    const double m = 40 * DisplayMap::kMetresPerNm * 1.2;
+    const double a = std::asin(m / 6378137.0) * 57.29577951308232;
+    EXPECT_NEAR(a, 0.798, 0.001);
+    struct Case {
+        double latitude, halfWidth;
+    };
+    const Case cases[] = {{0.0, a}, {60.0, 2.0 * a}, {-60.0, 2.0 * a}, {90.0, 180.0}};
+    for (const Case& c : cases) {
+        const MapBox b = DisplayMap::ComputeBox(c.latitude, 10.0, m);
+        EXPECT_NEAR(b.north - c.latitude, a, 1e-9) << c.latitude;
+        EXPECT_NEAR(b.east - 10.0, c.halfWidth, 1e-6) << c.latitude;
+        EXPECT_NEAR(10.0 - b.west, c.halfWidth, 1e-6) << c.latitude;
+    }
+    const MapBox none = DisplayMap::ComputeBox(51.0, 0.0, 7e6);
+    EXPECT_EQ(none.north, 51.0);
+    const MapBox bad = DisplayMap::ComputeBox(51.0, 0.0, std::nan(""));
+    EXPECT_EQ(bad.east, 0.0);
+}
+
+TEST(MapPositionTest, OnlyZeroNorthZeroEastIsMissing) {
+    struct Case {
+        double lat, lon;
+        bool valid;
+    };
+    const Case cases[] = {{51.5, 0.0, true},  {0.0, 10.0, true},   {0.0, 0.0, false},   {51.5, -0.46, true},
+                          {90.0, 0.0, false}, {10.0, 190.0, false}, {std::nan(""), 1.0, false}};
+    for (const Case& c : cases) EXPECT_EQ(DisplayMap::IsValidPosition(c.lat, c.lon), c.valid) << c.lat << " " << c.lon;
+}
+
+TEST_F(MapFixture, RangeChangeShowsOnFourteenPaints) {
+    const draw::Rect text{60, 185 - S(100) - 20, 310, 185 - S(100) + 20};
+    map.Update(Geometry(51.0, 1.0, 40, 0));
+    int shown = 0, first = -1, last = -1;
+    for (int paint = 0; paint < 20; ++paint) {
+        Clear();
+        map.Update(Geometry(51.0, 1.0, 80, 0));
+        if (Count(Green, text) > 0) {
+            ++shown;
+            if (first < 0) first = paint;
+            last = paint;
+        }
+    }
+    EXPECT_EQ(shown, 14);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 13);
+    // The map is not available: the red message, no symbols.
+    EXPECT_GT(Of(Red).count, 0);
+}
+
+TEST_F(MapFixture, RouteLegsByGuidanceDiscontinuityAndDistance) {
+    // Three points going north along the Greenwich meridian, then a
+    // discontinuity, then one further point.
+    SendRoute({Point("FROM", 51.0f, 0.0f), Point("AAA", 51.2f, 0.0f), Point("BBB", 51.4f, 0.0f),
+               Point("DISC", 0.0f, 0.0f, 4), Point("CCC", 51.5f, 0.3f), Point("END", 51.6f, 0.3f)});
+    ASSERT_EQ(DisplayBaseHsi::GetRoutePointCount(), 6);
+    struct Case {
+        bool guidance;
+        bool solid;
+    };
+    // Past the range-change message of the first paints.
+    for (int i = 0; i < 15; ++i) map.Update(Geometry(51.2, 0.0, 40));
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.guidance ? "guidance" : "no guidance");
+        map.SetGuidance(c.guidance);
+        Clear();
+        map.Update(Geometry(51.2, 0.0, 40));
+        const draw::Point p = map.ProjectLatLon(51.2, 0.0), q = map.ProjectLatLon(51.4, 0.0);
+        // The leg AAA to BBB lies on the meridian: a column of green.
+        const draw::Rect leg{p.x - 3, q.y + 8, p.x + 4, p.y - 8};
+        int rows = 0, widest = 0;
+        for (int y = leg.top; y < leg.bottom; ++y) {
+            const int n = Count(Green, draw::Rect{leg.left, y, leg.right, y + 1});
+            rows += n > 0;
+            widest = n > widest ? n : widest;
+        }
+        const int span = leg.bottom - leg.top;
+        if (c.solid) {
+            EXPECT_EQ(rows, span);
+        } else {
+            EXPECT_GT(rows, span / 4);
+            EXPECT_LT(rows, span);
+            EXPECT_LE(widest, 1);
+        }
+        // No leg from BBB across the discontinuity to CCC.
+        const draw::Point r = map.ProjectLatLon(51.5, 0.3);
+        const draw::Point mid{(q.x + r.x) / 2, (q.y + r.y) / 2};
+        EXPECT_EQ(Count(Green, draw::Rect{mid.x - 3, mid.y - 3, mid.x + 4, mid.y + 4}), 0);
+        // The TO point's symbol is white.
+        EXPECT_GT(Count(White, draw::Rect{p.x - 6, p.y - 6, p.x + 7, p.y + 7}), 0);
+    }
+    picture.SavePng(probe::PictureFolder() + "/nd-map-route.png");
+
+    // A point 411 NM north: no leg, no symbol.
+    SendRoute({Point("FROM", 51.0f, 1.0f), Point("AAA", 51.2f, 1.0f), Point("FAR", 51.0f + 411.0f / 60.0f, 1.0f)});
+    map.SetGuidance(true);
+    Clear();
+    map.Update(Geometry(51.0, 1.0, 40));
+    const draw::Point top = map.ProjectLatLon(51.2, 1.0);
+    EXPECT_EQ(Count(Green, draw::Rect{top.x - 3, 0, top.x + 4, top.y - 10}), 0);
+}
+
+TEST_F(MapFixture, CrossTrackText) {
+    struct Case {
+        double error;
+        std::int32_t approach;
+        const char* text;  // nullptr: nothing
+        draw::Colour colour;
+        bool right;
+    };
+    const Case cases[] = {
+        {0.05, 0, nullptr, Green, true},
+        {2.5, 0, "2.5", Yellow, true},
+        {-1.0, 0, "1.0", Green, false},
+        {-0.15, 3, "0.15", Green, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        SetField<std::int32_t>(block.data(), FmsNdBlock::kOffset + 284, c.approach);
+        SetField<float>(block.data(), FmsNdBlock::kOffset + 280, static_cast<float>(c.error * DisplayMap::kMetresPerNm));
+        map.SetGeometry(Geometry(51.0, 1.0, 40));
+        Clear();
+        map.DrawCrossTrack();
+        const int y = 185 + S(20);
+        const int x = c.right ? 185 + S(50) : 185 - S(50);
+        if (!c.text) {
+            EXPECT_EQ(Ink().count, 0);
+            continue;
+        }
+        EXPECT_TRUE(Shows(draw::Point{x, y}, c.text, c.colour, DisplayFont::Small));
+    }
+}
