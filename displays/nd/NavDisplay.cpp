@@ -46,12 +46,16 @@ void NavDisplay::Initialise(const DisplayHeadPlacement& placement) {
     title.y = 90.0;
     mapPartialTitle_.Initialise(title);
     mapPartialTitle_.SetColour(DisplayColour::Amber);
+    ils_.Initialise(page);
+    vor_.Initialise(page);
     nav_.Initialise(page);
     arc_.Initialise(page);
     plan_.Initialise(page);
     nav_.SetSide(instance_);
     arc_.SetSide(instance_);
     plan_.SetSide(instance_);
+    ils_.SetSide(instance_);
+    vor_.SetSide(instance_);
     draw::Point p;
     modeChangeTitle_.GetLeftCentre(p);
     const int left = p.x - modeChangeTitle_.ScaleLength(250.0), top = p.y + modeChangeTitle_.ScaleLength(250.0);
@@ -97,6 +101,8 @@ void NavDisplay::UpdatePage(const NdDuRecord& passed) {
     const int centreId = block ? GetField<std::int16_t>(block, 95834 + 2 * static_cast<std::size_t>(instance_)) : 0;
     bool partial = false;
     switch (mode_) {
+        case 1: vor_.Update(own); break;
+        case 2: ils_.Update(own); break;
         case 3: arc_.Update(own); partial = arc_.IsMapPartiallyDisplayed(); break;
         case 4: nav_.Update(own); partial = nav_.IsMapPartiallyDisplayed(); break;
         case 5: plan_.Update(own, centreId); partial = plan_.IsMapPartiallyDisplayed(); break;

@@ -9,8 +9,10 @@
 
 #include "BaseDisplayHead.h"
 #include "DisplayArch.h"
+#include "DisplayIls.h"
 #include "DisplayNav.h"
 #include "DisplayPlan.h"
+#include "DisplayVor.h"
 #include "DuRecord.h"
 #include "KT_Remember.h"
 #include "SdTitle.h"
@@ -69,6 +71,8 @@ private:
     KT_Remember modeMemory_;
     std::uint32_t mode_ = 0;
     int modeChangeCount_ = 0;
+    DisplayIls ils_;
+    DisplayVor vor_;
     DisplayNav nav_;
     DisplayArch arc_;
     DisplayPlan plan_;

@@ -136,3 +136,40 @@ TEST_F(NdHead, ModeChangeHeadingFlagAndPower) {
     Frame(r, false);
     EXPECT_EQ(Count(Black, probe::Whole(target)), 370 * 370);
 }
+
+TEST_F(NdHead, RoseVorAndIlsDrawTheirStation) {
+    NdDuRecord vor = Record(1, 51.4775, -0.4614, 100.0f, 40);
+    NdRoseVorBody& v = vor.body.roseVor;
+    v.range = 40;
+    v.latitude = 51.4775f;
+    v.longitude = -0.4614f;
+    v.vorValid = 1;
+    v.vorByte = 1;  // TO
+    v.vorCourse = 120.0f;
+    const float frequency = 115.10f, deviation = 5.0f;
+    std::memcpy(&v.vorWord96, &frequency, 4);
+    std::memcpy(&v.vorWord112, &deviation, 4);
+    std::memcpy(v.vorIdent, "BIGXY", 5);  // a full field: four characters at most are shown
+    for (int i = 0; i < 25; ++i) Frame(vor);
+    target.SavePng(probe::PictureFolder() + "/nd-rose-vor.png");
+    EXPECT_GT(Count(Cyan, draw::Rect{100, 100, 270, 270}), 50);  // course pointer and bar
+    EXPECT_GT(Count(White, draw::Rect{270, 0, 370, 60}), 0);     // the station block
+
+    NdDuRecord ils = Record(2, 51.4775, -0.4614, 270.0f, 40);
+    NdRoseIlsBody& b = ils.body.roseIls;
+    b.range = 40;
+    b.latitude = 51.4775f;
+    b.longitude = -0.4614f;
+    b.ilsPowered = 1;
+    b.ilsFlag = 1;
+    b.ilsCourse = 270.0f;
+    b.ils28 = 0.5;
+    b.ils32 = -1.0f;
+    const float ilsFrequency = 110.30f;
+    std::memcpy(&b.ilsWord112, &ilsFrequency, 4);
+    std::memcpy(b.ilsIdent, "IRR\0\0", 5);
+    for (int i = 0; i < 25; ++i) Frame(ils);
+    target.SavePng(probe::PictureFolder() + "/nd-rose-ils.png");
+    EXPECT_GT(Count(Magenta, draw::Rect{100, 100, 270, 270}), 50);  // localiser pointer and bar
+    EXPECT_GT(Count(Magenta, draw::Rect{330, 100, 370, 270}), 0);   // glide-slope index at the right edge
+}
