@@ -8,6 +8,7 @@
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "DuRecord.h"
+#include "EgpwsMap.h"
 #include "TextFunctions.h"
 
 using namespace DisplayColour;
@@ -74,7 +75,10 @@ void DisplayMap::SetMapArea(int left, int top, int right, int bottom) {
     verticalCentre_ = mapArea_.top + (mapArea_.bottom - mapArea_.top) / 2;
 }
 
-void DisplayMap::SetTerrainBitmaps(const int (&)[10]) {}
+void DisplayMap::SetTerrainBitmaps(const int (&ids)[10]) {
+    std::memcpy(terrainIds_, ids, sizeof terrainIds_);
+    if (terrain_) terrain_->SetBitmapIds(terrainIds_);
+}
 
 MapBox DisplayMap::ComputeBox(double latitude, double longitude, double metres) {
     double a = 0.0;
@@ -134,11 +138,28 @@ bool DisplayMap::Guidance() const { return guidanceOverride_ >= 0 ? guidanceOver
 
 void DisplayMap::Update(const MapUpdate& u) {
     const void* block = GetSharedBlock();
+    // The terrain picture exists only for the maps that paint it.
+    if (!terrain_ && !planMode_ && u.display && u.display->GetDC()) {
+        terrain_ = std::make_unique<EgpwsMap>();
+        terrain_->SetBitmapIds(terrainIds_);
+        terrain_->SetDisplay(u.display);
+        terrain_->Initialise(GetTerrainBlock(), block, u.centreX, u.centreY, u.rangePixels, u.display->GetDC());
+    }
     if (block) UpdateFromBlock(block);
     UpdateGeometry(u);
     const int side = GetSide();
     secondaryShown_ = block && static_cast<const unsigned char*>(block)[kSecondaryShown + static_cast<std::size_t>(side)];
     if (!base_) return;
+    if (terrain_ && !planMode_ && u.mapAvailable && GetTerrainData()[21]) {
+        TerrainDrawRequest t;
+        t.arc = arcMode_ ? 1 : 0;
+        t.up = up_;
+        t.heading = u.rawHeading == u.rawHeading ? u.rawHeading : 0.0;
+        t.rangeMetres = rangeMetres_;
+        t.rangeNm = range_;
+        t.map = &map_;
+        terrain_->Draw(t, GetTerrainData());
+    }
     const draw::Colour ringColour = up_ <= -400.0 ? Red : White;
     curveRangeLimit_ = arcMode_ ? 80 : 40;
     DrawRangeRings(ringColour);

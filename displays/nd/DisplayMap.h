@@ -6,6 +6,7 @@
 // the range-change message and the traffic. The ROSE VOR and ROSE ILS pages
 // only set its geometry and draw the traffic through it.
 #include <cstdint>
+#include <memory>
 
 #include "AirportManager.h"
 #include "BaseMap.h"
@@ -133,6 +134,8 @@ private:
     bool Guidance() const;
 
     BaseMap map_;
+    std::unique_ptr<EgpwsMap> terrain_;
+    int terrainIds_[10] = {197, 204, 203, 205, 206, 201, 200, 202, 199, 198};
     CNavAidManager navaids_;
     AirportManager airports_;
     CFixManager fixes_;
