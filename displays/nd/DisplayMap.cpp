@@ -508,4 +508,31 @@ void DisplayMap::DrawCrossTrack() {
     base_->DrawTextXY(x, y, text, Black, std::fabs(e) > 2.0 ? Yellow : Green, DisplayFont::Small);
 }
 
-void DisplayMap::DrawTraffic(double, double) {}
+void DisplayMap::DrawTraffic(double up, double rangeMetres) {
+    const std::uint8_t* options = GetTcasOptions();
+    if (!base_ || !options[3]) return;
+    traffic_.SetOptions(options);
+    // With threats only, the symbols come from the paint after a TA or RA arrives.
+    const bool draw = !options[8] || threatPresent_;
+    threatPresent_ = false;
+    for (int k = 0; k < kTrafficSlots; ++k) {
+        const TcasDisplayRecord& t = GetTraffic(k);
+        const std::uint32_t state = GetField<std::uint32_t>(t.bytes, 4);
+        if (!t.bytes[0] || (state != 0 && state != 5)) continue;
+        const std::uint32_t threat = GetField<std::uint32_t>(t.bytes, 40);
+        if (threat == 1 || threat == 2) threatPresent_ = true;
+        MapPoint p;
+        p.range = rangeMetres;
+        p.up = up;
+        p.position = LonLat{GetField<float>(t.bytes, 28), GetField<float>(t.bytes, 24)};
+        if (!std::isfinite(p.position.latitude) || !std::isfinite(p.position.longitude) || !map_.ProjectPolar(p, false))
+            continue;
+        if (!draw) continue;
+        traffic_.Draw(p.x, p.y, t.bytes);
+        if (!options[2]) continue;
+        MapPoint q = p;
+        q.position = LonLat{GetField<float>(t.bytes, 36), GetField<float>(t.bytes, 32)};
+        if (std::isfinite(q.position.latitude) && std::isfinite(q.position.longitude) && map_.ProjectPolar(q, false))
+            traffic_.DrawLine(p.x, p.y, q.x, q.y);
+    }
+}

@@ -164,6 +164,7 @@ private:
     std::int32_t ringLabels_[3][2] = {};
     bool ringLabelsReady_ = false;
     bool tempAltDestShown_ = false;
+    bool threatPresent_ = false;
     draw::Point linkPoint_{0, 0};
     // Per route set: which secondary points lie on the active plan.
     bool sameAsActive_[kRouteSlots] = {};

@@ -256,3 +256,50 @@ TEST_F(MapFixture, CrossTrackText) {
         EXPECT_TRUE(Shows(draw::Point{x, y}, c.text, c.colour, DisplayFont::Small));
     }
 }
+
+namespace {
+constexpr std::size_t kBus = DuRecord::kNdAux;  // the captain's bus record
+
+// A traffic set of the given threat classes north of (51, 1): slot 0, the
+// others, then slot 0 of the next set completes it.
+void SendTraffic(DisplayMap& map, unsigned char* block, std::initializer_list<std::uint32_t> threats) {
+    auto send = [&](std::int32_t slot, std::uint32_t threat, bool valid) {
+        unsigned char* bus = block + kBus + 52;
+        std::memset(bus + 20, 0, 48);
+        SetField<std::int32_t>(bus, 16, slot);
+        bus[20] = valid ? 1 : 0;
+        SetField<float>(bus + 20, 24, 51.1f + 0.05f * static_cast<float>(slot));
+        SetField<float>(bus + 20, 28, 1.0f);
+        SetField<std::uint32_t>(bus + 20, 40, threat);
+        map.SetTrafficSlot(bus);
+    };
+    std::int32_t slot = 0;
+    for (std::uint32_t t : threats) send(slot++, t, true);
+    send(0, 0, false);
+}
+}  // namespace
+
+TEST_F(MapFixture, ThreatsOnlyDrawFromThePaintAfterATrafficAdvisory) {
+    block[kBus + 52 + 3] = 1;  // traffic shown
+    block[kBus + 52 + 8] = 1;  // threats only
+    const draw::Rect area{165, 140, 205, 175};  // about the intruders, inside the half-range ring
+    auto paint = [&] {
+        Clear();
+        map.Update(Geometry(51.0, 1.0, 40));
+        return probe::NotOf(picture, 0, area).count > 0;
+    };
+    for (int i = 0; i < 15; ++i) map.Update(Geometry(51.0, 1.0, 40));
+    SendTraffic(map, block.data(), {3, 3});  // no advisory
+    EXPECT_FALSE(paint());
+    EXPECT_FALSE(paint());
+    SendTraffic(map, block.data(), {3, 2});  // a TA arrives
+    EXPECT_FALSE(paint()) << "the paint that sees the TA draws nothing yet";
+    EXPECT_TRUE(paint());
+    // Without the threats-only option every intruder is drawn at once.
+    block[kBus + 52 + 8] = 0;
+    SendTraffic(map, block.data(), {3});
+    EXPECT_TRUE(paint());
+    block[kBus + 52 + 3] = 0;
+    EXPECT_FALSE(paint());
+    SendTraffic(map, block.data(), {});
+}
