@@ -44,6 +44,7 @@ void CopyField(char* out, const char* in, std::size_t n) {
 DisplayMap::DisplayMap() {
     std::memset(candidates_, 0, sizeof candidates_);
     ResetRouteMemory();
+    ResetHoldEntry();
 }
 
 DisplayMap::~DisplayMap() = default;

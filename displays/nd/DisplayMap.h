@@ -82,6 +82,7 @@ public:
     void DrawTraffic(double up, double rangeMetres);
     void UpdateTurningPoint(double latitude, double longitude);
     static void ResetRouteMemory();
+    static void ResetHoldEntry();
 
     // The route drawing's colours, by type.
     static bool IsTemporaryType(std::uint32_t type);
@@ -129,6 +130,11 @@ private:
     void DrawLeg(const FmsNdWaypointRecord& p, const draw::Rect& segment);
     void DrawRouteSegment(const draw::Rect& segment, draw::Colour colour);
     bool IsInRouteBox(double latitude, double longitude) const;
+    void DrawTurnArc(double latitude, double longitude, double radius, const draw::Point& start,
+                     const draw::Point& end, draw::Colour colour);
+    void DrawHold(const FmsNdWaypointRecord& p);
+    void DrawHoldTurn(const FmsNdWaypointRecord& p, int k);
+    void DrawHoldEntry(const FmsNdWaypointRecord& p);
     bool IsSameAsActivePoint(int index) const;
     void MatchSecondaryPoints(int count);
     bool Guidance() const;
@@ -165,6 +171,7 @@ private:
     bool ringLabelsReady_ = false;
     bool tempAltDestShown_ = false;
     bool threatPresent_ = false;
+    draw::Point holdTurns_[2][2] = {};
     draw::Point linkPoint_{0, 0};
     // Per route set: which secondary points lie on the active plan.
     bool sameAsActive_[kRouteSlots] = {};

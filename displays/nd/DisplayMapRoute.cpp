@@ -196,14 +196,7 @@ void DisplayMap::DrawTurnCurve(const FmsNdWaypointRecord& p, const FmsNdWaypoint
         colour = Blue;
     if (IsSecondaryType(p.type) && !secondaryShown_) return;
     const draw::Point s = ProjectLatLon(Aux(p, 1), Aux(p, 0)), e = ProjectLatLon(Aux(p, 5), Aux(p, 4));
-    const draw::Point c = ProjectLatLon(Aux(p, 3), Aux(p, 2));
-    if (c.x == 0 && c.y == 0) return;
-    if (!(rangeMetres_ > 0.0)) return;
-    const int rp = Trunc(rangePixels_ * static_cast<double>(p.auxValue) / rangeMetres_);
-    if (rp <= 0 || rp > kSegmentLimit) return;
-    const draw::Rect box{c.x - rp, c.y - rp, c.x + rp, c.y + rp};
-    if (p.auxFlag) base_->DrawArc(box, e, s, 2, colour);
-    else base_->DrawArc(box, s, e, 2, colour);
+    DrawTurnArc(Aux(p, 3), Aux(p, 2), p.auxValue, p.auxFlag ? e : s, p.auxFlag ? s : e, colour);
 }
 
 void DisplayMap::DrawTurns(int count) {
@@ -240,7 +233,15 @@ void DisplayMap::DrawRoutePoints(int count) {
         if (!GetRoutePoint(i, p) || !IsInRouteBox(p.savedLatitude, p.savedLongitude)) continue;
         const std::uint32_t t = p.type;
         if (t == kRteEnd || t == kSecStar || t == kSecPsd || t == kDisc) continue;
-        if (t == kHold || t == kTmpHld || t == kDbHld || t == kMappHold || t == kSecHold || t == kSecRwy) continue;
+        if (t == kHold || t == kTmpHld || t == kDbHld || t == kMappHold) {
+            DrawHold(p);
+            continue;
+        }
+        if (t == kSecHold) {
+            if (secondaryShown_ && !IsSameAsActivePoint(i)) DrawHold(p);
+            continue;
+        }
+        if (t == kSecRwy) continue;
         if (t == kSecWpt && (!secondaryShown_ || IsSameAsActivePoint(i))) continue;
         if (t == kDecel) {
             if (p.index != 0) {

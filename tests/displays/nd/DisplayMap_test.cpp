@@ -303,3 +303,63 @@ TEST_F(MapFixture, ThreatsOnlyDrawFromThePaintAfterATrafficAdvisory) {
     EXPECT_FALSE(paint());
     SendTraffic(map, block.data(), {});
 }
+
+namespace {
+// A right-hand racetrack between 51.0 and 51.1 N, inbound along 1.0 E.
+FmsNdWaypointRecord Hold(std::uint32_t type, bool firstHidden = false) {
+    FmsNdWaypointRecord r = MapFixture::Point("HLD", 51.0f, 1.0f, type);
+    const float v[] = {51.1f, 1.0f, 51.1f, 1.05f, 51.1f, 1.1f, 51.0f, 1.1f, 51.0f, 1.05f, 51.0f, 1.0f};
+    std::memcpy(r.special, v, sizeof v);
+    const float radius = 3494.0f;
+    std::memcpy(r.special + 52, &radius, 4);
+    r.special[56] = 'R';
+    r.special[57] = firstHidden ? 1 : 0;
+    return r;
+}
+}  // namespace
+
+TEST_F(MapFixture, HoldsByTypeAndTheirEntry) {
+    const MapUpdate at = Geometry(51.05, 1.25, 10);  // the hold left of the rings
+    for (int i = 0; i < 15; ++i) map.Update(at);
+    map.SetGuidance(true);
+    struct Case {
+        const char* name;
+        FmsNdWaypointRecord hold;
+        draw::Colour colour;
+        bool firstArc, secondArc, legs;
+    };
+    const Case cases[] = {
+        {"MAPPHOLD", Hold(43), White, true, false, false},
+        {"TMPHLD", Hold(18), Amber, true, true, true},
+        {"HOLD, first turn hidden", Hold(1, true), Green, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SendRoute({Point("FROM", 51.05f, 1.4f), c.hold});
+        Clear();
+        map.Update(at);
+        const draw::Point north = map.ProjectLatLon(51.1, 1.05), south = map.ProjectLatLon(51.0, 1.05);
+        const draw::Point west = map.ProjectLatLon(51.05, 1.0), east = map.ProjectLatLon(51.05, 1.1);
+        // The arcs bulge beyond the ends; the legs run along the sides.
+        EXPECT_EQ(Count(c.colour, draw::Rect{north.x - 20, north.y - 40, north.x + 20, north.y - 5}) > 0, c.firstArc);
+        EXPECT_EQ(Count(c.colour, draw::Rect{south.x - 20, south.y + 5, south.x + 20, south.y + 40}) > 0, c.secondArc);
+        EXPECT_EQ(Count(c.colour, draw::Rect{west.x - 3, west.y - 10, west.x + 4, west.y + 10}) > 0, c.legs);
+        EXPECT_EQ(Count(c.colour, draw::Rect{east.x - 3, east.y - 10, east.x + 4, east.y + 10}) > 0, c.legs);
+    }
+    picture.SavePng(probe::PictureFolder() + "/nd-map-hold.png");
+
+    // The entry of the TO hold: a direct entry to the south-west while the
+    // state is 6 and 5 (the memory holds), gone at 9.
+    const float entry[9] = {0.95f, 50.97f, 0.9f, 50.95f, 0.92f, 50.93f, 0.91f, 50.94f, 500.0f};
+    std::memcpy(block.data() + 95880, entry, sizeof entry);
+    SendRoute({Point("FROM", 51.05f, 1.4f), Hold(1)});
+    const draw::Point p0 = map.ProjectLatLon(51.0, 1.0), p2 = map.ProjectLatLon(50.95, 0.9);
+    const draw::Point mid{(p0.x + p2.x) / 2, (p0.y + p2.y) / 2};
+    for (const auto& [state, shown] : {std::pair{6, true}, std::pair{5, true}, std::pair{9, false}}) {
+        SetField<std::int32_t>(block.data(), 95876, state);
+        Clear();
+        map.Update(at);
+        EXPECT_EQ(Count(Green, draw::Rect{mid.x - 3, mid.y - 3, mid.x + 4, mid.y + 4}) > 0, shown) << state;
+    }
+    SetField<std::int32_t>(block.data(), 95876, 0);
+}
