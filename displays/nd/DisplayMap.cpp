@@ -455,13 +455,16 @@ draw::Colour DisplayMap::DrawConstraintText(const FmsNdWaypointRecord& p, int dx
     char text[12];
     CopyField(text, in, sizeof text - 1);
     draw::Colour colour = Magenta;
+    // A marker anywhere turns the colour; the first character becomes its
+    // sign (blank, plus, minus), the last marker found deciding.
     auto classify = [&](const char* marks, draw::Colour c) {
         bool found = false;
-        for (char* s = text; *s; ++s) {
-            if (*s == marks[0]) *s = ' ', found = true;
-            else if (*s == marks[1]) *s = '+', found = true;
-            else if (*s == marks[2]) *s = '-', found = true;
-        }
+        static constexpr char kSigns[3] = {' ', '+', '-'};
+        for (int m = 0; m < 3; ++m)
+            if (std::strchr(text, marks[m])) {
+                text[0] = kSigns[m];
+                found = true;
+            }
         if (found) colour = c;
         return found;
     };

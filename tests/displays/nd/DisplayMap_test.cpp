@@ -363,3 +363,48 @@ TEST_F(MapFixture, HoldsByTypeAndTheirEntry) {
     }
     SetField<std::int32_t>(block.data(), 95876, 0);
 }
+
+TEST_F(MapFixture, ConstraintLabelsAndTheirCircle) {
+    const MapUpdate at = [&] {
+        MapUpdate u = Geometry(51.0, 1.0, 40);
+        u.showConstraints = 1;
+        return u;
+    }();
+    for (int i = 0; i < 15; ++i) map.Update(at);
+    struct Case {
+        const char* name;
+        std::uint32_t type;
+        const char* altitude;
+        const char* speed;
+        const char* first;   // nullptr: no label
+        const char* second;
+        draw::Colour colour, circle;
+    };
+    const Case cases[] = {
+        {"SID with altitude and speed", 0, "FL100", "250", "FL100", "250 KT", Magenta, Magenta},
+        {"amber marker", 2, "~5000", "", "-5000", nullptr, Amber, Amber},
+        {"white marker, then speed", 2, "^6000", "210", "+6000", "210 KT", White, Magenta},
+        {"HOLD carries none", 1, "FL100", "250", nullptr, nullptr, Magenta, Magenta},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FmsNdWaypointRecord p = Point("CST", 51.1f, 1.0f, c.type);
+        std::memcpy(p.altitude, c.altitude, std::strlen(c.altitude));
+        std::memcpy(p.speed, c.speed, std::strlen(c.speed));
+        SendRoute({Point("FROM", 50.9f, 1.0f), p});
+        Clear();
+        map.Update(at);
+        const draw::Point q = map.ProjectLatLon(51.1, 1.0);
+        const int x = q.x + S(5), y = q.y + S(38);
+        const draw::Rect ring{q.x - S(16) - 1, q.y - S(16) - 1, q.x + S(16) + 2, q.y - S(16) + 2};
+        if (!c.first) {
+            EXPECT_EQ(Count(Magenta, probe::Whole(picture)), 0);
+            continue;
+        }
+        EXPECT_TRUE(Shows(draw::Point{x, y}, c.first, c.colour, DisplayFont::Small));
+        if (c.second) {
+            EXPECT_TRUE(Shows(draw::Point{x, y + 14}, c.second, Magenta, DisplayFont::Small));
+        }
+        EXPECT_GT(Count(c.circle, ring), 0) << "the circle's top in the last line's colour";
+    }
+}
