@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "BlockField.h"
 #include "DisplayMap.h"
@@ -407,4 +408,67 @@ TEST_F(MapFixture, ConstraintLabelsAndTheirCircle) {
         }
         EXPECT_GT(Count(c.circle, ring), 0) << "the circle's top in the last line's colour";
     }
+}
+
+TEST_F(MapFixture, RangeRingsAndTheirLabels) {
+    struct Case {
+        const char* name;
+        bool arc;
+        std::uint16_t range;
+        std::vector<std::string> labels;  // at both ends of the ARC rings, once on a rose
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"ARC 40", true, 40, {" 10", " 20", " 30"}, {}},
+        {"ARC 10", true, 10, {"5.0", "7.5"}, {"2.5"}},
+        {"ROSE 40", false, 40, {" 20", " 40"}, {}},
+        {"ROSE 5", false, 5, {"  5"}, {"  2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisplayMap m;
+        m.Initialise(kScale, &scaled);
+        m.SetArcMode(c.arc);
+        MapUpdate u = Geometry(51.0, 1.0, c.range, 0);
+        if (c.arc) {
+            u.centreY = 333;
+            u.rangePixels = 277;
+        }
+        for (int i = 0; i < 15; ++i) m.Update(u);
+        Clear();
+        m.Update(u);
+        const int R = u.rangePixels, cx = u.centreX, cy = u.centreY;
+        for (std::size_t i = 0; i < c.labels.size(); ++i) {
+            if (c.arc) {
+                const int ring = c.range == 10 ? static_cast<int>(i) + 2 : static_cast<int>(i) + 1;
+                draw::Point off;
+                BaseDisplay::PolarToXY(off, ring * (R / 4), 125.0 * 3.14159265358979323846 / 180.0);
+                EXPECT_TRUE(Shows(draw::Point{cx - off.x, cy + off.y}, c.labels[i].c_str(), Cyan, DisplayFont::Small));
+                EXPECT_TRUE(Shows(draw::Point{cx + off.x, cy + off.y}, c.labels[i].c_str(), Cyan, DisplayFont::Small));
+            } else {
+                const bool inner = c.labels.size() == 2 && i == 0;
+                const draw::Point at = inner ? draw::Point{cx - R / 7, cy + R / 2 - R / 10}
+                                             : draw::Point{cx - R / 3, cy + R - R / 7};
+                EXPECT_TRUE(Shows(at, c.labels[i].c_str(), Cyan, DisplayFont::Small)) << c.labels[i];
+            }
+        }
+        if (c.range == 5) {
+            // Twelve ticks about the half-range ring, no dashed circle.
+            int ticks = 0;
+            for (int k = 0; k < 12; ++k) {
+                draw::Point p;
+                BaseDisplay::PolarToXY(p, R / 2, 30.0 * k * 3.14159265358979323846 / 180.0);
+                ticks += Count(White, draw::Rect{cx + p.x - 2, cy + p.y - 2, cx + p.x + 3, cy + p.y + 3}) > 0;
+            }
+            EXPECT_EQ(ticks, 12);
+            // No inner label: only the outer one is cyan.
+            EXPECT_EQ(Count(Cyan, draw::Rect{cx - R / 7 - 2, cy + R / 2 - R / 10 - 2, cx + R / 7, cy + R / 2}), 0);
+        }
+        if (c.range == 10 && c.arc) {
+            // The innermost ring is five ticks over the top, not an arc with a label.
+            EXPECT_GT(Count(White, draw::Rect{cx - 3, cy - R / 4 - 6, cx + 4, cy - R / 4 + 6}), 0);
+            EXPECT_EQ(Count(White, draw::Rect{cx - R / 4 - 2, cy - 4, cx - R / 4 + 3, cy + 1}), 0);
+        }
+    }
+    picture.SavePng(probe::PictureFolder() + "/nd-map-rings.png");
 }
