@@ -472,3 +472,33 @@ TEST_F(MapFixture, RangeRingsAndTheirLabels) {
     }
     picture.SavePng(probe::PictureFolder() + "/nd-map-rings.png");
 }
+
+TEST_F(MapFixture, TemporaryAndSecondaryLegs) {
+    const MapUpdate at = Geometry(51.2, 1.0, 40);
+    for (int i = 0; i < 15; ++i) map.Update(at);
+    map.SetGuidance(true);
+    // Active legs north along 1.0 E, a temporary leg to the east, and a
+    // secondary plan: one leg over the active one, one of its own to the west.
+    const FmsNdWaypointRecord active[] = {Point("FROM", 51.0f, 1.0f), Point("AAA", 51.2f, 1.0f), Point("BBB", 51.4f, 1.0f)};
+    FmsNdWaypointRecord tmp = Point("TMP", 51.4f, 1.3f, 9);
+    FmsNdWaypointRecord s1 = Point("AAA", 51.2f, 1.0f, 36), s2 = Point("BBB", 51.4f, 1.0f, 36),
+                        s3 = Point("WST", 51.4f, 0.7f, 36), s4 = Point("END", 51.5f, 0.7f, 36);
+    SendRoute({active[0], active[1], active[2], tmp, Point("X", 51.5f, 1.3f), s1, s2, s3, s4});
+    const draw::Point b = map.ProjectLatLon(51.4, 1.0), t = map.ProjectLatLon(51.4, 1.3);
+    const draw::Point w = map.ProjectLatLon(51.4, 0.7);
+    const draw::Point east{(b.x + t.x) / 2, b.y}, west{(b.x + w.x) / 2, b.y};
+    const draw::Point a = map.ProjectLatLon(51.2, 1.0);
+    const draw::Rect overActive{a.x - 2, b.y + 8, a.x + 3, a.y - 8};
+    auto box = [](draw::Point p) { return draw::Rect{p.x - 2, p.y - 2, p.x + 3, p.y + 3}; };
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "secondary shown" : "secondary hidden");
+        block[95874] = shown ? 1 : 0;
+        Clear();
+        map.Update(at);
+        EXPECT_GT(Count(Amber, box(east)), 0) << "the temporary leg";
+        EXPECT_EQ(Count(White, box(west)) > 0, shown) << "the secondary plan's own leg";
+        EXPECT_EQ(Count(White, overActive), 0) << "no secondary leg over the active one";
+        EXPECT_GT(Count(Green, overActive), 0);
+    }
+    block[95874] = 0;
+}
