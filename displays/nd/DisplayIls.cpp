@@ -13,23 +13,7 @@ void DisplayIls::Update(const NdDuRecord& r) {
     CopyMarkerValues(&r);
     DrawRose(r);
     const NdRoseIlsBody& b = r.body.roseIls;
-    if (b.ilsPowered) {
-        LateralDeviationRecord d;
-        const double deviation = std::isfinite(b.ils28) ? b.ils28 : 0.0;
-        d.deviation = deviation < -1.6 ? -1.6 : (deviation > 1.6 ? 1.6 : deviation);
-        d.course = std::isfinite(b.ilsCourse) ? b.ilsCourse : 0.0;
-        d.heading = std::isfinite(r.irHeading) ? r.irHeading : 0.0;
-        d.vor = 0;
-        d.showBar = b.ilsFlag;
-        d.radius = roseRadius_;
-        deviation_.Draw(d);
-        StationRecord s{};
-        s.kind = 1;
-        CopyIdent(s.ident, b.ilsIdent);
-        s.course = displaymath::Trunc(b.ilsCourse);
-        s.frequency = WordValue(b.ilsWord112);
-        station_.DrawNd(static_cast<int>(side_), s);
-    }
+    if (b.ilsPowered) DrawReceiver(r, Receiver{b.ils28, 1.6, b.ilsCourse, b.ilsFlag, 0, 0, b.ilsIdent, b.ilsWord112});
     rose_.DrawLubberLine();
     rose_.DrawAircraftSymbol();
     DrawGlideSlope(std::isfinite(b.ils32) ? b.ils32 : 0.0, b.ilsPowered != 0);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "DisplayMath.h"
+
 void RadioRosePage::Initialise(const DisplayHeadPlacement& p) {
     InitialiseMapPage(p);
     deviation_.Initialise(DisplayItemPlacement{100.0, 100.0, 0.0, 0.0, p.scale, p.left, p.top, p.display});
@@ -62,4 +64,23 @@ double RadioRosePage::WordValue(std::int32_t word) {
     float f;
     std::memcpy(&f, &word, sizeof f);
     return std::isfinite(f) ? f : 0.0;
+}
+
+void RadioRosePage::DrawReceiver(const NdDuRecord& r, const Receiver& v) {
+    LateralDeviationRecord d;
+    const double deviation = std::isfinite(v.deviation) ? v.deviation : 0.0;
+    d.deviation = deviation < -v.limit ? -v.limit : (deviation > v.limit ? v.limit : deviation);
+    d.course = std::isfinite(v.course) ? v.course : 0.0;
+    d.heading = std::isfinite(r.irHeading) ? r.irHeading : 0.0;
+    d.vor = v.vor;
+    d.showBar = v.showBar;
+    d.to = v.to;
+    d.radius = roseRadius_;
+    deviation_.Draw(d);
+    StationRecord s{};
+    s.kind = v.vor ? 2 : 1;
+    CopyIdent(s.ident, v.identField);
+    s.course = displaymath::Trunc(v.course);
+    s.frequency = WordValue(v.frequencyWord);
+    station_.DrawNd(static_cast<int>(side_), s);
 }
