@@ -16,6 +16,10 @@
 #include "DuRecord.h"
 #include "EgpwsMap.h"
 #include "GenericBlockMap.h"
+#include "NavDisplay.h"
+#include "AirportManager.h"
+#include "CFixManager.h"
+#include "CNavAidManager.h"
 #include "Picture.h"
 #include "StandardHsi.h"
 
@@ -116,4 +120,93 @@ void BM_NdPageBase(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NdPageBase)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+namespace {
+// One ND head over the sample navigation data on the 750-pixel canvas.
+struct Head {
+    std::vector<unsigned char> block = std::vector<unsigned char>(GenericBlock::kSize);
+    draw::Picture target{750, 750};
+    draw::Canvas canvas{&target};
+    NavDisplay nd;
+    Head() {
+        static bool loaded = [] {
+            static AirportManager airports;
+            static CFixManager fixes;
+            return CNavAidManager().ReadDataBase(NAVDATA_SAMPLE_DIR) &&
+                   airports.ReadDataBase(NAVDATA_SAMPLE_DIR "/KPXAPT.dat") &&
+                   fixes.ReadFixDataBase(NAVDATA_SAMPLE_DIR "/FixesList.dat");
+        }();
+        (void)loaded;
+        const std::int32_t sizes[8] = {90, 70, 100, 90, 120, 80, 60, 0};
+        std::memcpy(block.data() + GenericBlock::kFontSizes, sizes, sizeof sizes);
+        DisplayHeadPlacement p;
+        p.scale = kScale;
+        p.right = p.bottom = 750;
+        p.block = block.data();
+        nd.Initialise(p);
+        nd.SetBitmapIds(kStartIds);
+        block[DuRecord::NdAuxOffset(0) + 137] = 1;
+    }
+    NdDuRecord Record(std::int32_t mode, double lat, double lon, float heading, std::uint16_t range, int filter) {
+        NdDuRecord r{};
+        r.header.page = mode;
+        r.heading = r.irHeading = heading;
+        r.headingStatus = r.irHeadingStatus = 1;
+        r.body.map.latitude = lat;
+        r.body.map.longitude = lon;
+        r.body.map.range = range;
+        if (filter >= 0) r.body.map.efisOption[filter] = 1;
+        return r;
+    }
+    void Run(benchmark::State& state, const NdDuRecord& r) {
+        std::memcpy(block.data() + DuRecord::NdOffset(0), &r, sizeof r);
+        for (int i = 0; i < 25; ++i) nd.Draw(true, r, &canvas);
+        for (auto _ : state) {
+            nd.UpdateData(r);
+            nd.Draw(true, r, &canvas);
+            benchmark::ClobberMemory();
+        }
+    }
+};
+
+void BM_NdArc(benchmark::State& state) {
+    Head h;
+    h.Run(state, h.Record(3, 51.749722, -0.106667, 70.0f, 80, 2));
+}
+BENCHMARK(BM_NdArc)->Unit(benchmark::kMicrosecond);
+
+void BM_NdRoseNavWpt(benchmark::State& state) {
+    Head h;
+    h.Run(state, h.Record(4, 51.4775, -0.4614, 0.0f, 40, 0));
+}
+BENCHMARK(BM_NdRoseNavWpt)->Unit(benchmark::kMicrosecond);
+
+void BM_NdRoseVor(benchmark::State& state) {
+    Head h;
+    NdDuRecord r = h.Record(1, 51.4775, -0.4614, 100.0f, 40, -1);
+    r.body.roseVor.range = 40;
+    r.body.roseVor.vorValid = 1;
+    r.body.roseVor.vorCourse = 120.0f;
+    std::memcpy(r.body.roseVor.vorIdent, "BIG", 3);
+    h.Run(state, r);
+}
+BENCHMARK(BM_NdRoseVor)->Unit(benchmark::kMicrosecond);
+
+void BM_NdRoseIls(benchmark::State& state) {
+    Head h;
+    NdDuRecord r = h.Record(2, 51.4775, -0.4614, 270.0f, 40, -1);
+    r.body.roseIls.range = 40;
+    r.body.roseIls.ilsPowered = r.body.roseIls.ilsFlag = 1;
+    r.body.roseIls.ilsCourse = 270.0f;
+    std::memcpy(r.body.roseIls.ilsIdent, "IRR", 3);
+    h.Run(state, r);
+}
+BENCHMARK(BM_NdRoseIls)->Unit(benchmark::kMicrosecond);
+
+void BM_NdPlan(benchmark::State& state) {
+    Head h;
+    h.Run(state, h.Record(5, 51.749722, -0.106667, 70.0f, 40, -1));
+}
+BENCHMARK(BM_NdPlan)->Unit(benchmark::kMicrosecond);
 }  // namespace

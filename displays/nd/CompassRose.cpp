@@ -180,6 +180,11 @@ void CompassRose::DrawIntermediateLabels(int centreX, int centreY, double headin
     }
 }
 
+void CompassRose::DrawIntermediateLabels(int centreX, int centreY, int radius, double heading) {
+    radius_ = radius;
+    DrawIntermediateLabels(centreX, centreY, heading);
+}
+
 void CompassRose::DrawOffScaleValue(double value, double e, bool magenta) {
     char text[4];
     FormatText(text, sizeof text, "%03d", Trunc(value));

@@ -40,6 +40,8 @@ public:
     // The full card and the diagonal marks (DDRMI).
     void SetHeading(const CompassRoseRecord& record);
     void DrawIntermediateLabels(int centreX, int centreY, double heading);
+    // The same at a radius given here, for a page that labels before it draws the card.
+    void DrawIntermediateLabels(int centreX, int centreY, int radius, double heading);
     void DrawLubberLine();
     void DrawAircraftSymbol();
     void DrawInnerCircle(int divisor, std::uint8_t valid);

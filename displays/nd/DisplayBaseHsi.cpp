@@ -62,6 +62,8 @@ void DisplayBaseHsi::SetTerrainBlock(const void* view) { shared.terrain = view; 
 
 const void* DisplayBaseHsi::GetTerrainBlock() { return shared.terrain; }
 
+const void* DisplayBaseHsi::GetSharedBlock() { return shared.block; }
+
 void DisplayBaseHsi::SetSide(int side) {
     if (side == 0 || side == 1) side_ = static_cast<std::uint32_t>(side);
 }
@@ -197,6 +199,8 @@ double DisplayBaseHsi::MarkerValue(const void* ndRecord, std::size_t at) {
 }
 
 int DisplayBaseHsi::GetRoutePointCount() { return shared.shownCount; }
+
+std::uint32_t DisplayBaseHsi::GetRouteSetCounter() { return shared.shownCounter; }
 
 bool DisplayBaseHsi::GetRoutePoint(int index, FmsNdWaypointRecord& out) {
     if (index < 0 || index >= shared.shownCount) return false;

@@ -55,6 +55,7 @@ public:
     static void SetBlock(const void* block);
     static void SetTerrainBlock(const void* view);
     static const void* GetTerrainBlock();
+    static const void* GetSharedBlock();
     void SetSide(int side);
     int GetSide() const { return static_cast<int>(side_); }
     void SetScale(double scale);
@@ -70,6 +71,8 @@ public:
     // The shown route: one complete set of records sent under one change
     // counter.
     static int GetRoutePointCount();
+    // The change counter of the shown set.
+    static std::uint32_t GetRouteSetCounter();
     static bool GetRoutePoint(int index, FmsNdWaypointRecord& out);
     static bool GetRoutePointById(int id, FmsNdWaypointRecord& out);
     static bool FindRoutePointOfType(std::uint32_t type, FmsNdWaypointRecord& out);

@@ -6,10 +6,12 @@
 #include "BlockField.h"
 #include "Canvas.h"
 #include "GenericBlockMap.h"
+#include "DisplayColours.h"
+#include "DisplayMath.h"
 #include "Picture.h"
 #include "TerrainPatterns.h"
 
-NavDisplay::NavDisplay() = default;
+NavDisplay::NavDisplay() { modeMemory_.SetInt(-1).Acknowledge(); }
 
 NavDisplay::~NavDisplay() = default;
 
@@ -22,6 +24,8 @@ void NavDisplay::Initialise(const DisplayHeadPlacement& placement) {
     canvas_ = std::make_unique<draw::Canvas>(picture_.get());
     ownDisplay_ = std::make_unique<BaseDisplay>();
     ownDisplay_->SetDC(canvas_.get());
+    ownDisplay_->SetScaleAndBlock(placement.scale, placement.block);
+    // The scale first: the drawing base takes it only before its fonts.
     std::int32_t sizes[BaseDisplay::kFontCount] = {90, 70, 100, 90, 120, 80, 60, 0};
     if (block_) std::memcpy(sizes, static_cast<const unsigned char*>(block_) + GenericBlock::kFontSizes, sizeof sizes);
     ownDisplay_->CreateFonts(sizes);
@@ -29,6 +33,34 @@ void NavDisplay::Initialise(const DisplayHeadPlacement& placement) {
     // The head draws in its own picture, from its top-left corner.
     SetDisplayRect(0, 0, width, height);
     SetUpSelfTestText();
+
+    DisplayHeadPlacement page = placement;
+    page.display = display_;
+    page.left = page.top = 0;
+    page.right = width;
+    page.bottom = height;
+    DisplayItemPlacement title{100.0, 10.0, 35.0, 40.0, placement.scale, 0, 0, display_};
+    modeChangeTitle_.Initialise(title);
+    modeChangeTitle_.SetColour(DisplayColour::Green);
+    title.x = 20.0;
+    title.y = 90.0;
+    mapPartialTitle_.Initialise(title);
+    mapPartialTitle_.SetColour(DisplayColour::Amber);
+    ils_.Initialise(page);
+    vor_.Initialise(page);
+    nav_.Initialise(page);
+    arc_.Initialise(page);
+    plan_.Initialise(page);
+    nav_.SetSide(instance_);
+    arc_.SetSide(instance_);
+    plan_.SetSide(instance_);
+    ils_.SetSide(instance_);
+    vor_.SetSide(instance_);
+    draw::Point p;
+    modeChangeTitle_.GetLeftCentre(p);
+    const int left = p.x - modeChangeTitle_.ScaleLength(250.0), top = p.y + modeChangeTitle_.ScaleLength(250.0);
+    chrono_ = draw::Rect{left, top, left + modeChangeTitle_.ScaleLength(80.0), top + modeChangeTitle_.ScaleLength(20.0)};
+    headingFlag_ = draw::Point{width / 2, displaymath::Trunc(placement.scale * 200.0)};
     initialised_ = true;
 }
 
@@ -36,19 +68,60 @@ void NavDisplay::SetBitmapIds(const int (&ids)[kBitmapCount]) {
     std::memcpy(bitmapIds_, ids, sizeof bitmapIds_);
     // The terrain patterns are drawn once, at start-up.
     for (int id : bitmapIds_) TerrainPatterns::Get(id);
+    nav_.SetBitmapIds(ids);
+    arc_.SetBitmapIds(ids);
 }
 
-void NavDisplay::UpdateData(const NdDuRecord& record) { data_ = record; }
+void NavDisplay::UpdateData(const NdDuRecord& record) {
+    data_ = record;
+    if (!initialised_) return;
+    // The route and the first leg are kept current whatever the mode shows.
+    if (block_) nav_.GetMap().UpdateFromBlock(block_);
+    nav_.UpdateData(record);
+}
 
 void NavDisplay::CopyTo(draw::Canvas* target) {
     if (!target || !picture_) return;
     target->BitBlt(unitRect_.left, unitRect_.top, picture_->Width(), picture_->Height(), *picture_, 0, 0);
 }
 
-void NavDisplay::Draw(bool, const NdDuRecord&, draw::Canvas* target) {
+void NavDisplay::Draw(bool powered, const NdDuRecord& record, draw::Canvas* target) {
     if (!initialised_) return;
     BaseDisplayHead::DrawBlank();
+    if (powered) UpdatePage(record);
     CopyTo(target);
+}
+
+void NavDisplay::UpdatePage(const NdDuRecord& passed) {
+    mode_ = static_cast<std::uint32_t>(passed.header.page);
+    if (modeMemory_.SetInt(static_cast<std::int32_t>(mode_)).Changed()) modeChangeCount_ = 20;
+    const unsigned char* block = static_cast<const unsigned char*>(block_);
+    NdDuRecord own = passed;
+    if (block) std::memcpy(&own, block + DuRecord::NdOffset(instance_), sizeof own);
+    const int centreId = block ? GetField<std::int16_t>(block, 95834 + 2 * static_cast<std::size_t>(instance_)) : 0;
+    bool partial = false;
+    switch (mode_) {
+        case 1: vor_.Update(own); break;
+        case 2: ils_.Update(own); break;
+        case 3: arc_.Update(own); partial = arc_.IsMapPartiallyDisplayed(); break;
+        case 4: nav_.Update(own); partial = nav_.IsMapPartiallyDisplayed(); break;
+        case 5: plan_.Update(own, centreId); partial = plan_.IsMapPartiallyDisplayed(); break;
+        default: break;
+    }
+    if (modeChangeCount_ > 0) --modeChangeCount_;
+    if (modeChangeCount_ > 0) modeChangeTitle_.DrawTitle("MODE CHANGE", false);
+    if (mode_ >= 1 && mode_ <= 5 && partial) mapPartialTitle_.DrawTitle("MAP PARTIALLY DISPLAYED", false);
+    DrawChronoText();
+    if (mode_ >= 1 && mode_ <= 4 && passed.irHeadingStatus != 1 && display_)
+        display_->DrawCentredText(headingFlag_, "HDG", DisplayColour::Black, DisplayColour::Red, DisplayFont::Ecam);
+}
+
+void NavDisplay::DrawChronoText() {
+    if (!block_ || !display_) return;
+    char text[6] = {};
+    std::memcpy(text, static_cast<const unsigned char*>(block_) + DuRecord::NdAuxOffset(instance_) + 120, 5);
+    if (!text[0]) return;
+    display_->DrawTextXY(chrono_.left + 2, chrono_.top, text, DisplayColour::Grey, DisplayColour::Green, DisplayFont::Main);
 }
 
 void NavDisplay::DrawBlank(draw::Canvas* target) {

@@ -1,12 +1,21 @@
 #pragma once
 // The display-unit head of the navigation display. It draws with a drawing
 // base and a unit-sized picture of its own, which each frame is copied onto
-// the paint target at the unit's place. So far it draws the head's blank,
-// self-test and no-data pictures, and a black unit for a page.
+// the paint target at the unit's place. The mode code of the ND record picks
+// the page (1 ROSE VOR, 2 ROSE ILS, 3 ARC, 4 ROSE NAV, 5 PLAN; 32 the engine
+// format, which so far draws nothing); over it go the "MODE CHANGE" title,
+// "MAP PARTIALLY DISPLAYED", the chronometer and the red HDG flag.
 #include <memory>
 
 #include "BaseDisplayHead.h"
+#include "DisplayArch.h"
+#include "DisplayIls.h"
+#include "DisplayNav.h"
+#include "DisplayPlan.h"
+#include "DisplayVor.h"
 #include "DuRecord.h"
+#include "KT_Remember.h"
+#include "SdTitle.h"
 
 namespace draw {
 class Canvas;
@@ -39,9 +48,16 @@ public:
     int GetBitmapId(int i) const { return i >= 0 && i < kBitmapCount ? bitmapIds_[i] : 0; }
     const draw::Rect& GetUnitRect() const { return unitRect_; }
     const NdDuRecord& GetData() const { return data_; }
+    int GetModeChangeCount() const { return modeChangeCount_; }
+    draw::Point GetHeadingFlagPoint() const { return headingFlag_; }
+    DisplayArch& GetArcPage() { return arc_; }
+    DisplayNav& GetRoseNavPage() { return nav_; }
+    DisplayPlan& GetPlanPage() { return plan_; }
 
 private:
     void CopyTo(draw::Canvas* target);
+    void UpdatePage(const NdDuRecord& record);
+    void DrawChronoText();
 
     std::unique_ptr<draw::Picture> picture_;
     std::unique_ptr<draw::Canvas> canvas_;
@@ -52,4 +68,16 @@ private:
     int bitmapIds_[kBitmapCount] = {};
     NdDuRecord data_ = {};
     bool initialised_ = false;
+    KT_Remember modeMemory_;
+    std::uint32_t mode_ = 0;
+    int modeChangeCount_ = 0;
+    DisplayIls ils_;
+    DisplayVor vor_;
+    DisplayNav nav_;
+    DisplayArch arc_;
+    DisplayPlan plan_;
+    SdTitle modeChangeTitle_;
+    SdTitle mapPartialTitle_;
+    draw::Rect chrono_;
+    draw::Point headingFlag_;
 };

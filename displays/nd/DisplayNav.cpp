@@ -1,0 +1,31 @@
+#include "DisplayNav.h"
+
+#include <cmath>
+
+void DisplayNav::Initialise(const DisplayHeadPlacement& p) {
+    InitialiseMapPage(p);
+    const draw::Rect item = rose_.GetRect();
+    roseX_ = item.left + (item.right - item.left) / 2;
+    roseY_ = item.top + (item.bottom - item.top) / 2;
+    roseRadius_ = rose_.GetRadius();
+}
+
+void DisplayNav::UpdateData(const NdDuRecord& r) {
+    const double lat = r.body.map.latitude, lon = r.body.map.longitude;
+    map_.UpdateTurningPoint(std::isfinite(lat) ? lat : 0.0, std::isfinite(lon) ? lon : 0.0);
+}
+
+void DisplayNav::Update(const NdDuRecord& r) {
+    CopyMarkerValues(&r);
+    map_.Update(MapInputs(r));
+    SetMapPartiallyDisplayed(map_.IsMapPartial());
+    rose_.Draw(RoseInputs(r, false));
+    if (r.body.map.modeFlag[0]) map_.DrawCrossTrack();
+    if (r.irHeadingStatus == 1) {
+        rose_.DrawLubberLine();
+        rose_.DrawAircraftSymbol();
+    }
+    UpdateWind();
+    DrawNdMessage(static_cast<int>(side_));
+    DrawTcasReduceRange(static_cast<std::int16_t>(r.body.map.range), BusByte(58) != 0);
+}
