@@ -5,6 +5,7 @@
 // tables of its own, the T/D checks and CSTR UNABLE in descent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "CAtmosphere.h"
@@ -106,8 +107,13 @@ TEST_F(VerticalProfileTest, TopOfDescentWithinOneStepOfAnIntegrationOfTheTables)
         weight += Perf().FuelFlowModel({4, weight, tas, h, 0.0}) * 5.0;  // heavier going back up
         back += tas * 5.0;
     }
-    // Measured: 926 m (1.3 steps) short of the test's integration.
-    EXPECT_NEAR(todBack, back, 2.0 * tas * 5.0) << "T/D " << todBack << " m before the end";
+    // The T/D keeps 1,000 m off both waypoints of its leg: the integration's
+    // point moved into that window, then within one step.
+    const double endFromStart = Route().GetWayPoint(Route().GetFirstSlotOfType(5))->GetDistanceFromStart();
+    const double upperBack = endFromStart - Route().GetWayPoint(tod - 1)->GetDistanceFromStart();
+    const double lowerBack = endFromStart - Route().GetWayPoint(tod + 1)->GetDistanceFromStart();
+    const double expected = lowerBack + std::clamp(back - lowerBack, 1000.0, upperBack - lowerBack - 1000.0);
+    EXPECT_NEAR(todBack, expected, tas * 5.0) << "T/D " << todBack << " m before the end, integrated " << back;
     for (int k = 1; k < tod; ++k) EXPECT_EQ(Route().GetWayPoint(k)->GetPhase(), 3) << k;
     for (int k = tod + 1; k < Route().GetFirstSlotOfType(5); ++k) {
         const CWayPoint* w = Route().GetWayPoint(k);
