@@ -164,6 +164,41 @@ TEST_F(VerticalProfileTest, AboveConstraintBecomesUnableBelowFiftyMetresUnderIt)
 
 // ---- Climb ---------------------------------------------------------------------------------------
 
+// The climb level-off point on the line W00..W04 climbing 1,000 m a leg:
+// where the path meets the FCU altitude, only in CLIMB and 200 ft or more
+// away from the present altitude; the ND reads it as a kind-0 marker.
+TEST_F(VerticalProfileTest, ClimbLevelOffLiesWhereThePathMeetsTheFcuAltitude) {
+    for (int k = 0; k <= 4; ++k) {
+        Route().GetWayPoint(k)->SetPhase(2);
+        Route().GetWayPoint(k)->SetPredictedAlt(1000.0 * k);
+    }
+    struct Case {
+        double fcuHundreds;
+        std::uint32_t phase;
+        float altitude;   // present, m
+        bool valid;
+        double longitude;  // of the point
+    } cases[] = {
+        {70.0, 3, 500.0f, true, 1.6 - 0.2 * (1.0 - (2133.6 - 2000.0) / 1000.0)},
+        {10.0, 3, 0.0f, true, 1.2 - 0.2 * (1.0 - 304.8 / 1000.0)},
+        {70.0, 4, 500.0f, false, 0.0},      // cruise
+        {70.0, 3, 2100.0f, false, 0.0},     // within 200 ft of the present altitude
+        {200.0, 3, 500.0f, false, 0.0},     // above the whole climb
+    };
+    for (const Case& c : cases) {
+        PerfPhase(c.phase);
+        Data().FmsInput.standardAltitude = c.altitude;
+        Data().FmsInput.fcuAltitude = static_cast<std::uint16_t>(c.fcuHundreds);
+        Perf().ComputeClimbLevelOff(c.fcuHundreds);
+        CPerformanceManager::MarkerRecord marker{};
+        EXPECT_EQ(Perf().GetClimbLevelOffMarker(&marker), c.valid) << c.fcuHundreds << " " << c.phase << " " << c.altitude;
+        if (!c.valid) continue;
+        EXPECT_NEAR(marker.latitude, 52.0, 1e-3);
+        EXPECT_NEAR(marker.longitude, c.longitude, 2e-4) << c.fcuHundreds;
+        EXPECT_EQ(marker.kind, 0);
+    }
+}
+
 // Waypoints at a fixed 130 m/s (a speed constraint keeps the climb speeds off them).
 void FixSpeeds(CRouteManager& route) {
     for (int k = 0; k < route.GetNumberOfWayPoints(); ++k) {
