@@ -41,6 +41,7 @@ class MalfunctionTriggers;
 class ProgramDebugPages;
 class ShortCutKeys;
 class TrackRecorder;
+struct RepoResult;
 class CTrnShm;
 class CVisShm;
 class KT_P_0001_02_Shm;
@@ -255,6 +256,12 @@ public:
     void OnHelp();
     void OnWeights();
     void OnRepositions();
+    // The completions of the reposition dialog's answer: the T/C one from its
+    // result (altitude in metres, speed in knots, heading, cruise waypoint),
+    // the T/D one from the flight management's own T/D data.
+    void CompleteReposition(const RepoResult& result);
+    void DoReposToc(const RepoResult& result);
+    void DoReposTod();
     void OnAutoTakeoff();
     void AircraftAtTakeoff();
     void OnMaps();
@@ -271,6 +278,9 @@ public:
     void ReleasePosition();
     // From CRASHED back to RUNNING, unfrozen, the position released; nothing in any other state.
     void RecoverFromCrash();
+    void LogReposition(const char* what);
+    void EnterCruiseForReposition(CDualFmc& fmc);
+    void FinishReposition(CDualFmc& fmc);
     void ClearRepositionFlag();
     void SetAirportPosition(double latitude, double longitude, double elevation);
     // On the ground at the position, heading along it (degrees true), on the

@@ -15,6 +15,7 @@
 #include "FlightPlanViewData.h"
 #include "GroundServicesData.h"
 #include "InstructorDialogs.h"
+#include "KTP0001_02_Fms.h"
 #include "KTP0001_02_FuelSystem.h"
 #include "KT_ShellOpenFile.h"
 #include "LogFileClass.h"
@@ -28,6 +29,7 @@
 #include "ProcessInfo.h"
 #include "QuickStartData.h"
 #include "RealTimeLoop.h"
+#include "RepoDialogData.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
 #include "ShortCutKeys.h"
@@ -42,6 +44,11 @@ namespace {
 constexpr const char* kTakeoffCaption = "CCorvanelDlg::AircraftAtTakeoff";
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr double kMetresPerSecondPerKnot = 0.5144456333854638;
+constexpr std::size_t kRepositionAltitudeField = 43528;  // double, m
+constexpr std::size_t kRepositionSpeedField = 42352;     // double, m/s
+
+// The FCU takes whole numbers; a value that is not one gives 0.
+int WholeOrZero(double v) { return std::isfinite(v) && std::fabs(v) < 1e9 ? static_cast<int>(v) : 0; }
 
 std::string TrimTrailingBlanks(std::string text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
@@ -365,13 +372,131 @@ void CVeltraneDlg::RecoverFromCrash() {
 void CVeltraneDlg::OnRepositions() {
     if (!block_ || !simManager_) return;
     RecoverFromCrash();
-    // This build has no reposition dialog: the one reposition it offers is
-    // back onto the start runway, which also ends a crash.
-    PlaceAtStartPosition();
-    SetCrashHoldOff(1000);
-    const std::string text = "The reposition dialog is not available yet:\nthe aircraft is back on the ground at " +
-                             startPosition_.Describe() + ", parking brake set";
-    ShowMessage(text.c_str(), "Repositions", MainDialogView::kInformation);
+    RepoDialogData record;
+    record.Models = &aircraftModel_;
+    record.Sim = simManager_;
+    record.Block = block_;
+    CDualFmc* fmc = aircraftModel_.GetFmc();
+    const std::int32_t fmgsPhase = ShellField::Get<std::int32_t>(block_, GenericBlock::kFmgsPhase);
+    double runway[3] = {};
+    record.TakeOffAvailable = aircraftModel_.GetDepartureRunway(runway, 0) && runway[0] * runway[1] != 0.0 &&
+                              (fmgsPhase == 0 || fmgsPhase == 1);
+    record.TocAvailable = fmc && fmc->HasToc();
+    record.TodAvailable = fmc && fmc->HasTod();
+    record.Heading = ShellField::Get<double>(block_, GenericBlock::kPubHeading);
+    record.Latitude = ShellField::Get<double>(block_, GenericBlock::kLatitude);
+    record.Longitude = ShellField::Get<double>(block_, GenericBlock::kLongitude);
+    record.Altitude = ShellField::Get<double>(block_, kRepositionAltitudeField);
+    record.Mass = ShellField::Get<double>(block_, GenericBlock::kTotalMass);
+    record.Speed = ShellField::Get<double>(block_, kRepositionSpeedField);
+    record.GroundAltitude = ShellField::Get<double>(block_, GenericBlock::kTerrainAltitude) + 4.0;
+    record.FmgsPhase = fmgsPhase;
+    record.EcamPhase = ShellField::Get<std::int32_t>(block_, GenericBlock::kEcamPhase);
+    record.GeneralPhase = ShellField::Get<std::int32_t>(block_, GenericBlock::kGeneralPhase);
+    record.Fmc = fmc;
+    record.WaypointCount = fmc ? fmc->GetNumberOfWaypoints() : 0;
+    const InstructorDialogs::Result result = (dialogs_ ? *dialogs_ : NoDialogs()).RunRepositions(record);
+    if (result == InstructorDialogs::kNotAvailable) {
+        // Without the reposition dialog the one reposition offered is back
+        // onto the start runway, which also ends a crash.
+        PlaceAtStartPosition();
+        SetCrashHoldOff(1000);
+        const std::string text = "The reposition dialog is not available yet:\nthe aircraft is back on the ground at " +
+                                 startPosition_.Describe() + ", parking brake set";
+        ShowMessage(text.c_str(), "Repositions", MainDialogView::kInformation);
+        return;
+    }
+    if (result != InstructorDialogs::kOk || !fmc) return;
+    CompleteReposition(record.Result);
+}
+
+void CVeltraneDlg::CompleteReposition(const RepoResult& r) {
+    if (r.PositionEntered) {
+        simManager_->SetInitialCondition(3, r.EntryLatitude);
+        simManager_->SetInitialCondition(4, r.EntryLongitude);
+        simManager_->SetInitialCondition(5, r.Heading);
+        SetCrashHoldOff(1000);
+        return;
+    }
+    ShellField::Put<double>(block_, ShellField::kThrustLeverDemand1, 59.8);
+    ShellField::Put<double>(block_, ShellField::kThrustLeverDemand2, 59.8);
+    if (track_) track_->ResetTrackRecorder();
+    if (r.GroundRequested) {
+        ShellField::Put<double>(block_, ShellField::kThrustLeverDemand1, 0.0);
+        ShellField::Put<double>(block_, ShellField::kThrustLeverDemand2, 0.0);
+        cockpitManager_.SetGroundConfiguration(true);
+    } else {
+        cockpitManager_.SetGroundConfiguration(false);
+        cockpitManager_.SetFcuSettings(WholeOrZero(r.Speed), WholeOrZero(r.Heading), WholeOrZero(r.Altitude), 0);
+    }
+    if (noJoystick_) pilotModel_.SetHoldControls();
+    if (r.TodRequested) DoReposTod();
+    if (r.TocRequested) DoReposToc(r);
+    SetCrashHoldOff(200);
+    FreezePosition();
+    pilotModel_.SetState(0);
+}
+
+void CVeltraneDlg::LogReposition(const char* what) {
+    if (!logFile_) return;
+    logFile_->Log("                                      ------------------------------------");
+    logFile_->Log("                                      CONTROL::Reposition to %s pressed", what);
+    logFile_->Log("                                      ------------------------------------");
+}
+
+void CVeltraneDlg::EnterCruiseForReposition(CDualFmc& fmc) {
+    CPhaseOfFlight* phase = aircraftModel_.GetPhaseOfFlight();
+    if (!phase) phase = &simManager_->GetPhaseOfFlight();
+    phase->SetPhaseOfFlight(6);
+    phase->SetPhaseOfFlightForFmgs(4);
+    fmc.SetFmgsPhase(4);
+}
+
+void CVeltraneDlg::FinishReposition(CDualFmc& fmc) {
+    simManager_->SetInitialCondition(10, fmc.GetBlockFuel());
+    simManager_->SetInitialCondition(14, fmc.GetZeroFuelWeight());
+    FreezePosition();
+    ShellField::SetByte(block_, ShellField::kRepositionByte, 1);
+    fmc.SetRepositionFlag(false);
+    if (logFile_) logFile_->Log("---------- Complete Repositioning -----------");
+}
+
+void CVeltraneDlg::DoReposToc(const RepoResult& r) {
+    CDualFmc* fmc = aircraftModel_.GetFmc();
+    if (!fmc || !block_ || !simManager_) return;
+    fmc->SetRepositionFlag(true);
+    SetFcuForReposition(r.Altitude, r.Speed, r.Heading);
+    EnterCruiseForReposition(*fmc);
+    LogReposition("T/C");
+    char name[sizeof r.WaypointIdent + 1] = {};
+    CopyText(name, r.WaypointIdent, sizeof name);
+    if (!fmc->JumpTo(name))
+        ShowMessage("Sorry\nFailed to Initialise MCDU to T/C\nPlease use DIR TO instead", "CCorvanelDlg::DoReposToc",
+                    MainDialogView::kNoIcon);
+    FinishReposition(*fmc);
+}
+
+void CVeltraneDlg::DoReposTod() {
+    CDualFmc* fmc = aircraftModel_.GetFmc();
+    if (!fmc || !block_ || !simManager_) return;
+    fmc->SetRepositionFlag(true);
+    CDualFmc::RepositionData data{};
+    if (fmc->GetTodRepositionData(&data)) {
+        // The FCU speed in knots: a Mach target stays as it is.
+        const double speed = data.Speed > 2.0 ? data.Speed * kKnotsPerMetrePerSecond : data.Speed;
+        SetFcuForReposition(data.Altitude, speed, data.Course);
+    }
+    EnterCruiseForReposition(*fmc);
+    if (logFile_) {
+        logFile_->Log("------------------------------------");
+        logFile_->Log("CONTROL::Reposition to T/D pressed");
+        logFile_->Log("------------------------------------");
+    }
+    if (!fmc->JumpToTod())
+        ShowMessage("Sorry\nFailed to Initialise MCDU to T/D\nPlease use DIR TO instead", "CCorvanelDlg::DoReposTod",
+                    MainDialogView::kNoIcon);
+    FinishReposition(*fmc);
+    SetCrashHoldOff(100);
 }
 
 void CVeltraneDlg::OnSpeedUp() {
@@ -489,7 +614,9 @@ void CVeltraneDlg::AirborneLoad() {
     pilotModel_.SetHoldControls();
 }
 
-void CVeltraneDlg::RefreshFlightManagementOutputs() {}
+void CVeltraneDlg::RefreshFlightManagementOutputs() {
+    if (KTP0001_02_Fms* fms = aircraftModel_.GetFmsInterface()) fms->RefreshOutputs();
+}
 
 void CVeltraneDlg::EndLoad() {
     FreezePosition();

@@ -7,6 +7,7 @@ struct GroundServicesData;
 struct OptionsData;
 struct OriginAirportData;
 struct QuickStartData;
+struct RepoDialogData;
 struct WeatherDialogData;
 struct WeightsData;
 
@@ -24,4 +25,5 @@ public:
     virtual Result RunOptions(OptionsData&) { return kNotAvailable; }
     virtual Result RunMap(FlightPlanViewData&) { return kNotAvailable; }
     virtual Result RunVerticalProfile(FlightPlanViewData&) { return kNotAvailable; }
+    virtual Result RunRepositions(RepoDialogData&) { return kNotAvailable; }
 };

@@ -334,6 +334,9 @@ public:
     bool CheckTopOfDescent(const LonLat& position, int todSlot, double tas);
     static void MarkDescentWaypoint(CWayPoint* waypoint, bool level);
     void ComputeDescentLevelOff(double fcuHundreds);
+    // The climb level-off point where the climb path meets the FCU altitude
+    // (hundreds of feet), for the navigation display.
+    void ComputeClimbLevelOff(double fcuHundreds);
     void CheckDescentConstraint(int slot);
     bool IsConstraintMissed(int kind, double altitude) const;
     const DescentAltitudeEntry& GetDescentEntry(int slot) const { return descentTable_[slot < 0 || slot >= kDescentSlots ? 0 : slot]; }
@@ -384,6 +387,9 @@ public:
     Z26_PerformanceTables& NarrowTables() { return narrowTables_; }
 
 private:
+    // The point (1 - f) of the slot's leg before its waypoint into out
+    // {latitude, longitude}; -99.9, -181.9 and false when it cannot be placed.
+    bool PlaceLevelOff(int slot, double f, float out[2]);
     // The fuel-flow table, schedule defaults and stall tables of a model.
     void UseModel(bool narrow);
     // The phase steps of the full calculation.
@@ -423,7 +429,6 @@ private:
     void DeleteDeviationFilters() {}
     void CheckTooSteepPath() {}
     void ResetTooSteepScan() {}
-    void ComputeClimbLevelOff(double) {}
     void CheckClimbConstraint(int) {}
     void CheckCruiseConstraint(int) {}
     void ClearClimbPredictionFlags() { descentProfileDone_ = tocComputed_ = 0; }

@@ -28,6 +28,7 @@ constexpr double kCruiseCasLow = 108.0335830109474;    // m/s (210 kt)
 constexpr double kCruiseCasHigh = 169.76705901720305;  // m/s (330 kt)
 constexpr double kLowCruiseCas = 149.1892336817845;    // m/s (290 kt)
 constexpr double kMaximumCruiseMach = 0.86;
+constexpr double kClimbLevelOffMargin = 60.96;  // m (200 ft) between the FCU and the present altitude
 
 double Finite(double v, double fallback = 0.0) { return std::isfinite(v) ? v : fallback; }
 
@@ -276,5 +277,29 @@ void CPerformanceManager::DoCruisePredictions() {
             w->SetPredictedAlt(cruiseAltitude_);
             previousStepped = false;
         }
+    }
+}
+
+// ---- Climb level-off point ---------------------------------------------------------------------
+
+void CPerformanceManager::ComputeClimbLevelOff(double fcuHundreds) {
+    climbLevelOffValid_ = 0;
+    if (!fmc_ || !route_) return;
+    const double target = fcuHundreds * 100.0 * 0.3048;
+    if (Phase() != CPhaseOfFlight::FMS_POF_CLIMB ||
+        !(std::fabs(target - Finite(fmc_->FmsInput.standardAltitude)) >= kClimbLevelOffMargin))
+        return;
+    double below = 0.0;
+    const int last = GetLastPredictionSlot();
+    for (int slot = 0; slot < last; ++slot) {
+        const CWayPoint* w = route_->GetWayPoint(slot);
+        if (!w || w->GetPhase() != POF_CLIMB) continue;
+        const double p = w->GetPredictedAlt();
+        if (p <= target) {
+            below = p;
+            continue;
+        }
+        if (below < target) climbLevelOffValid_ = PlaceLevelOff(slot, (target - below) / (p - below), climbLevelOff_) ? 1 : 0;
+        return;
     }
 }

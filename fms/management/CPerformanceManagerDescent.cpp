@@ -413,19 +413,25 @@ void CPerformanceManager::ComputeDescentLevelOff(double fcuHundreds) {
             continue;
         }
         if (!(above > target)) continue;
-        const double f = (target - above) / (p - above);
-        if (route_->ComputeGeogPosition(slot, (1.0 - f) * w->GetLegDistance())) {
-            LonLat point{};
-            route_->GetComputedPosition(&point);
-            descentLevelOff_[0] = static_cast<float>(point.latitude);
-            descentLevelOff_[1] = static_cast<float>(point.longitude);
-            descentLevelOffValid_ = 1;
-        } else {
-            descentLevelOff_[0] = -99.9f;
-            descentLevelOff_[1] = -181.9f;
-        }
+        descentLevelOffValid_ = PlaceLevelOff(slot, (target - above) / (p - above), descentLevelOff_) ? 1 : 0;
         return;
     }
+}
+
+bool CPerformanceManager::PlaceLevelOff(int slot, double f, float out[2]) {
+    const CWayPoint* w = route_->GetWayPoint(slot);
+    LonLat point{};
+    if (w && std::isfinite(f) && route_->ComputeGeogPosition(slot, (1.0 - f) * w->GetLegDistance())) {
+        route_->GetComputedPosition(&point);
+        if (std::isfinite(point.latitude) && std::isfinite(point.longitude)) {
+            out[0] = static_cast<float>(point.latitude);
+            out[1] = static_cast<float>(point.longitude);
+            return true;
+        }
+    }
+    out[0] = -99.9f;
+    out[1] = -181.9f;
+    return false;
 }
 
 bool CPerformanceManager::IsConstraintMissed(int kind, double altitude) const {

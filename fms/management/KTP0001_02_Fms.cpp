@@ -111,10 +111,7 @@ void KTP0001_02_Fms::Update(double dt) {
     in.levelFlag = roll >= 1.0f && pitch >= 1.0f ? 0 : 1;
 
     FmsOutputArea& out = Output();
-    out.fmgcMode = fmgc1Healthy_ && fmgc2Healthy_ ? FmsOutputArea::kDual
-                   : fmgc1Healthy_                ? FmsOutputArea::kFmgc1Only
-                   : fmgc2Healthy_                ? FmsOutputArea::kFmgc2Only
-                                                  : FmsOutputArea::kNeither;
+    out.fmgcMode = FmgcMode();
     if (faults_) faults_->PostDualUnitFault(lastFmgc1Healthy_, lastFmgc2Healthy_, "FMGC", kFaultBase);
     for (int i = 0; i < 3; ++i)
         in.irs[i].adirsWord = GetField<std::uint32_t>(block_, 57672 + 192 * static_cast<std::size_t>(i));
@@ -129,6 +126,25 @@ void KTP0001_02_Fms::Update(double dt) {
     if (GetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase) == CPhaseOfFlight::FMS_POF_DONE) ClearCgFlags();
     out.fmgc1Healthy = fmgc1Healthy_ ? 1 : 0;
     out.fmgc2Healthy = fmgc2Healthy_ ? 1 : 0;
+}
+
+void KTP0001_02_Fms::RefreshOutputs() {
+    if (!block_) return;
+    FmsToMcdu();
+    UpdateHealth();
+    lastFmgc1Healthy_ = fmgc1Healthy_;
+    lastFmgc2Healthy_ = fmgc2Healthy_;
+    FmsOutputArea& out = Output();
+    out.fmgcMode = FmgcMode();
+    out.fmgc1Healthy = fmgc1Healthy_ ? 1 : 0;
+    out.fmgc2Healthy = fmgc2Healthy_ ? 1 : 0;
+}
+
+std::uint32_t KTP0001_02_Fms::FmgcMode() const {
+    return fmgc1Healthy_ && fmgc2Healthy_ ? FmsOutputArea::kDual
+           : fmgc1Healthy_                ? FmsOutputArea::kFmgc1Only
+           : fmgc2Healthy_                ? FmsOutputArea::kFmgc2Only
+                                          : FmsOutputArea::kNeither;
 }
 
 void KTP0001_02_Fms::UpdateHealth() {

@@ -52,6 +52,10 @@ public:
     void Update(double dt);
     // The navigation-valid byte of the input block alone.
     void UpdateNavValid();
+    // After a situation is loaded: the input block, the FMGC health and the
+    // output flags taken again from the loaded block, without a run of the
+    // tuning, CG or bus work and without reporting a change of health.
+    void RefreshOutputs();
 
     // State, for the debug pages and the tests.
     int GetRotationCount() const { return rotation_; }
@@ -71,6 +75,7 @@ private:
     void Invalidate();
     void ClearCgFlags();
     void UpdateHealth();
+    std::uint32_t FmgcMode() const;
 
     // The FMS input block.
     void FmsToMcdu();

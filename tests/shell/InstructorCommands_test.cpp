@@ -18,6 +18,7 @@
 #include "OptionsData.h"
 #include "OriginAirportData.h"
 #include "QuickStartData.h"
+#include "RepoDialogData.h"
 #include "RealTimeLoop.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
@@ -45,6 +46,7 @@ public:
     std::function<void(WeatherDialogData&)> weather;
     std::function<void(FlightPlanViewData&)> map;
     std::function<void(FlightPlanViewData&)> profile;
+    std::function<void(RepoDialogData&)> repositions;
 
     Result RunQuickStart(QuickStartData& r) override { return Run(quickStart, r); }
     Result RunWeights(WeightsData& r) override { return Run(weights, r); }
@@ -53,6 +55,7 @@ public:
     Result RunWeather(WeatherDialogData& r) override { return Run(weather, r); }
     Result RunMap(FlightPlanViewData& r) override { return Run(map, r); }
     Result RunVerticalProfile(FlightPlanViewData& r) override { return Run(profile, r); }
+    Result RunRepositions(RepoDialogData& r) override { return Run(repositions, r); }
 
 private:
     template <class R>
@@ -407,6 +410,107 @@ TEST_F(InstructorCommandsTest, RepositionsWhileCrashedGoBackToRunningWithoutAFli
     EXPECT_EQ(Control().positionFreeze, 0);
     EXPECT_FALSE(dialog_->IsPositionFrozen());
     EXPECT_EQ(Field<std::uint8_t>(block_, ShellField::kRepositionByte), 0);
+}
+
+// The T/C and T/D repositions on a cruise line W00..W07 with the T/D
+// halfway along W05's leg: the dialog's answer is completed by the main
+// dialog, which sequences the plan, enters the cruise and takes the FMS's
+// fuel and zero-fuel weight.
+TEST_F(InstructorCommandsTest, TopOfClimbAndDescentRepositionsSequenceThePlanAndEnterTheCruise) {
+    CDualFmc* fmc = dialog_->GetAircraftModel().GetFmc();
+    ASSERT_NE(fmc, nullptr);
+    CRouteManager& route = fmc->Active().route;
+    UserWayPointEntry e{};
+    for (int i = 0; i < 8; ++i) {
+        FormatText(e.ident, sizeof e.ident, "W%02d", i);
+        e.latitude = 52.0;
+        e.longitude = 1.0 + 0.2 * i;
+        ASSERT_GE(route.InsertLatLongWayPoint(i, e), 0);
+        route.GetWayPoint(i)->SetType(6);  // made permanent
+    }
+    route.SetToFromWayPoints();
+    route.UpdateAllLegs();
+    for (int i = 0; i < 8; ++i) {
+        route.GetWayPoint(i)->SetPhase(3);
+        route.GetWayPoint(i)->SetFuelOnBoard(40000.0 - 1000.0 * i);
+    }
+    fmc->Active().performance.SetZeroFuelWeight(170.0);
+    const CRouteManager::PseudoWayPointEntry tod{6, 52.0, 2.1, 10668.0, 90.0, 230.0};
+    route.InsertTopOfDescent(&tod);
+    route.UpdateAllLegs();
+    ASSERT_TRUE(fmc->HasTod());
+
+    struct Case {
+        const char* name;
+        bool tod;
+        const char* ident;  // the T/C's cruise waypoint
+        const char* from;   // FROM afterwards
+        double fuel;
+        const char* failure;
+    } cases[] = {
+        {"T/C", false, "W04", "W03", 37000.0, nullptr},
+        // The T/C's fuel is now the fuel of every waypoint after W03.
+        {"T/D", true, "", "W05", 37000.0, nullptr},
+        {"T/C off the cruise", false, "NOWHERE", "W05", 37000.0,
+         "Sorry\nFailed to Initialise MCDU to T/C\nPlease use DIR TO instead"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view_.messages.clear();
+        SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, 3);
+        SetField<std::uint8_t>(block_, ShellField::kRepositionByte, 0);
+        Ic(10).valid = Ic(14).valid = 0;
+        CDualFmc::RepositionData data{};
+        fmc->GetTodRepositionData(&data);
+        const int expectedTod[2] = {static_cast<int>(std::floor(data.Altitude * 3.280839895 / 1000.0)) * 1000,
+                                    static_cast<int>(data.Course)};
+        const int count = fmc->GetNumberOfWaypoints();
+        RepoDialogData seen;
+        dialogs_.repositions = [&](RepoDialogData& r) {
+            seen = r;
+            r.Result.Altitude = 10668.0;
+            r.Result.Speed = 280.0;
+            r.Result.Heading = 90.0;
+            r.Result.TodRequested = c.tod;
+            r.Result.TocRequested = !c.tod;
+            CopyText(r.Result.WaypointIdent, c.ident, sizeof r.Result.WaypointIdent);
+        };
+        dialog_->OnRepositions();
+        EXPECT_EQ(seen.Fmc, fmc);
+        EXPECT_EQ(seen.WaypointCount, count);
+        EXPECT_EQ(seen.TodAvailable, c.failure ? 0 : 1) << "the T/D is the TO waypoint once passed";
+        EXPECT_EQ(seen.Block, block_);
+        EXPECT_STREQ(route.GetWayPoint(0)->GetIdent(), c.from);
+        EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kGeneralPhase), 6);
+        EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kFmgsPhase), 4);
+        EXPECT_EQ(fmc->Active().data.FmsInput.fmgsPhase, 4u);
+        EXPECT_EQ(Ic(10).valid, 1);
+        EXPECT_DOUBLE_EQ(Ic(10).value, c.fuel);
+        EXPECT_DOUBLE_EQ(Ic(10).value, route.GetWayPoint(0)->GetFuelOnBoard()) << "the FROM waypoint's fuel";
+        EXPECT_EQ(Ic(14).valid, 1);
+        EXPECT_DOUBLE_EQ(Ic(14).value, 170000.0);
+        EXPECT_EQ(Field<double>(block_, ShellField::kThrustLeverDemand1), 59.8);
+        EXPECT_TRUE(dialog_->IsPositionFrozen());
+        EXPECT_EQ(Field<std::uint8_t>(block_, ShellField::kRepositionByte), 1);
+        EXPECT_EQ(fmc->Active().perf.RepositionFlag, 0);
+        EXPECT_EQ(dialog_->GetCrashHoldOff(), 200);
+        // The T/C's 10,668 m is 34,999.9 ft: the FCU goes down to 34,000 ft;
+        // the T/D takes the altitude and course of the FMS's own T/D data.
+        EXPECT_EQ(dialog_->GetFcuSettings()[2], c.tod ? expectedTod[0] : 34000);
+        EXPECT_EQ(dialog_->GetFcuSettings()[1], c.tod ? expectedTod[1] : 90);
+        if (c.failure) {
+            ASSERT_EQ(view_.messages.size(), 1u);
+            EXPECT_EQ(view_.messages[0].text, c.failure);
+            EXPECT_EQ(view_.messages[0].caption, "CCorvanelDlg::DoReposToc");
+        } else {
+            EXPECT_TRUE(view_.messages.empty());
+        }
+    }
+    // Cancelled: nothing applied.
+    Ic(10).valid = 0;
+    dialogs_.result = InstructorDialogs::kCancel;
+    dialog_->OnRepositions();
+    EXPECT_EQ(Ic(10).valid, 0);
 }
 
 TEST_F(InstructorCommandsTest, AirportChosenSetsThePositionAndHoldsOffTheCrashCheck) {

@@ -119,9 +119,12 @@ protected:
             ASSERT_GE(Route().InsertLatLongWayPoint(i, e), 0);
             Route().GetWayPoint(i)->SetType(6);
         }
+        // The aircraft first: the first leg is measured from it.
+        Place({1.0, 52.0});
+        Data().FmsInput.latitude = 52.0;
+        Data().FmsInput.longitude = 1.0;
         Route().SetToFromWayPoints();
         Route().UpdateAllLegs();
-        Place({1.0, 52.0});
     }
     void Place(const LonLat& p) {
         Input().latitude = p.latitude;

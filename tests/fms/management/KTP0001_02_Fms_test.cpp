@@ -169,6 +169,26 @@ TEST_F(FmsBusTest, FmgcHealthDecidesTheModeWordAndTheFmsSignalsOfBusTwo) {
     }
 }
 
+// After a situation load the health, the mode word and the input block
+// match the loaded block at once, without waiting for a run; the bus and the
+// autotuning rotation stay as they were.
+TEST_F(FmsBusTest, RefreshAfterALoadTakesTheHealthAndInputsFromTheLoadedBlock) {
+    Fmgcs(true, true);
+    fms_->Update(kDt);
+    fms_->Update(kDt);
+    const int rotation = fms_->GetRotationCount();
+    Fmgcs(false, true);
+    b3_->Double(119, 71, 0, 180000.0);
+    fms_->RefreshOutputs();
+    EXPECT_EQ(Output().fmgcMode, 3u);
+    EXPECT_EQ(Output().fmgc1Healthy, 0);
+    EXPECT_EQ(Output().fmgc2Healthy, 1);
+    EXPECT_FALSE(fms_->IsFmgcHealthy(0));
+    EXPECT_EQ(fms_->GetRotationCount(), rotation);
+    EXPECT_EQ(Input().grossWeight, 180000.0) << "the input block is filled again";
+    EXPECT_TRUE(b2_->Bus().IsLriPowered(KTP0001_02_Fms::kLri)) << "the bus is left to the next run";
+}
+
 TEST_F(FmsBusTest, CourseAndDeviationGoOnBusTwoOnlyWhileNavIsValid) {
     Fmgcs(true, true);
     SetField<double>(block_, gb::kLatitude, 51.0);

@@ -12,6 +12,7 @@
 
 #include "FmsFixture.h"
 #include "SettingsFileClass.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -155,6 +156,25 @@ TEST_F(RepositionsTest, SavedSectionsComeBackEachKeyInItsField) {
     EXPECT_EQ(loaded.Mcdu(0).GetPageId(), 26);
     EXPECT_EQ(loaded.Mcdu(1).GetPageId(), 26);
     std::remove(path.c_str());
+}
+
+// The saved sections of the test line, byte for byte: blanks, tabs, the
+// order of the keys and the waypoint lines as a situation file holds them.
+TEST_F(RepositionsTest, SavedSectionsMatchTheGoldenText) {
+    CopyText(Data().Origin, "EGLL", sizeof Data().Origin);
+    CopyText(Data().Destination, "EHAM", sizeof Data().Destination);
+    Data().GaEoAccAlt = 900.0;
+    Data().GaThrRedAlt = 600.0;
+    Data().GaAccAlt = 750.0;
+    const std::string path = Path("golden.ktf");
+    {
+        SettingsFileClass out(path.c_str(), SettingsFileClass::kWrite);
+        ASSERT_TRUE(fmc_->StoreFlightPlans(&out));
+    }
+    const std::string saved = testsupport::ReadFile(path);
+    std::remove(path.c_str());
+    const std::string golden = testsupport::SourceDir() + "/tests/fms/management/golden/flight-plan-sections.txt";
+    EXPECT_EQ(saved, testsupport::ReadFile(golden)) << "against " << golden;
 }
 
 TEST_F(RepositionsTest, AFileWithNeitherSectionChangesNothing) {

@@ -5,6 +5,7 @@
 // tables of its own, the T/D checks and CSTR UNABLE in descent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "CAtmosphere.h"
@@ -106,8 +107,13 @@ TEST_F(VerticalProfileTest, TopOfDescentWithinOneStepOfAnIntegrationOfTheTables)
         weight += Perf().FuelFlowModel({4, weight, tas, h, 0.0}) * 5.0;  // heavier going back up
         back += tas * 5.0;
     }
-    // Measured: 926 m (1.3 steps) short of the test's integration.
-    EXPECT_NEAR(todBack, back, 2.0 * tas * 5.0) << "T/D " << todBack << " m before the end";
+    // The T/D keeps 1,000 m off both waypoints of its leg: the integration's
+    // point moved into that window, then within one step.
+    const double endFromStart = Route().GetWayPoint(Route().GetFirstSlotOfType(5))->GetDistanceFromStart();
+    const double upperBack = endFromStart - Route().GetWayPoint(tod - 1)->GetDistanceFromStart();
+    const double lowerBack = endFromStart - Route().GetWayPoint(tod + 1)->GetDistanceFromStart();
+    const double expected = lowerBack + std::clamp(back - lowerBack, 1000.0, upperBack - lowerBack - 1000.0);
+    EXPECT_NEAR(todBack, expected, tas * 5.0) << "T/D " << todBack << " m before the end, integrated " << back;
     for (int k = 1; k < tod; ++k) EXPECT_EQ(Route().GetWayPoint(k)->GetPhase(), 3) << k;
     for (int k = tod + 1; k < Route().GetFirstSlotOfType(5); ++k) {
         const CWayPoint* w = Route().GetWayPoint(k);
@@ -157,6 +163,41 @@ TEST_F(VerticalProfileTest, AboveConstraintBecomesUnableBelowFiftyMetresUnderIt)
 }
 
 // ---- Climb ---------------------------------------------------------------------------------------
+
+// The climb level-off point on the line W00..W04 climbing 1,000 m a leg:
+// where the path meets the FCU altitude, only in CLIMB and 200 ft or more
+// away from the present altitude; the ND reads it as a kind-0 marker.
+TEST_F(VerticalProfileTest, ClimbLevelOffLiesWhereThePathMeetsTheFcuAltitude) {
+    for (int k = 0; k <= 4; ++k) {
+        Route().GetWayPoint(k)->SetPhase(2);
+        Route().GetWayPoint(k)->SetPredictedAlt(1000.0 * k);
+    }
+    struct Case {
+        double fcuHundreds;
+        std::uint32_t phase;
+        float altitude;   // present, m
+        bool valid;
+        double longitude;  // of the point
+    } cases[] = {
+        {70.0, 3, 500.0f, true, 1.6 - 0.2 * (1.0 - (2133.6 - 2000.0) / 1000.0)},
+        {10.0, 3, 0.0f, true, 1.2 - 0.2 * (1.0 - 304.8 / 1000.0)},
+        {70.0, 4, 500.0f, false, 0.0},      // cruise
+        {70.0, 3, 2100.0f, false, 0.0},     // within 200 ft of the present altitude
+        {200.0, 3, 500.0f, false, 0.0},     // above the whole climb
+    };
+    for (const Case& c : cases) {
+        PerfPhase(c.phase);
+        Data().FmsInput.standardAltitude = c.altitude;
+        Data().FmsInput.fcuAltitude = static_cast<std::uint16_t>(c.fcuHundreds);
+        Perf().ComputeClimbLevelOff(c.fcuHundreds);
+        CPerformanceManager::MarkerRecord marker{};
+        EXPECT_EQ(Perf().GetClimbLevelOffMarker(&marker), c.valid) << c.fcuHundreds << " " << c.phase << " " << c.altitude;
+        if (!c.valid) continue;
+        EXPECT_NEAR(marker.latitude, 52.0, 1e-3);
+        EXPECT_NEAR(marker.longitude, c.longitude, 2e-4) << c.fcuHundreds;
+        EXPECT_EQ(marker.kind, 0);
+    }
+}
 
 // Waypoints at a fixed 130 m/s (a speed constraint keeps the climb speeds off them).
 void FixSpeeds(CRouteManager& route) {
