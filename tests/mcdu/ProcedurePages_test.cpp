@@ -336,7 +336,9 @@ protected:
     std::filesystem::path folder;
     void SetUp() override {
         ProcedurePages::SetUp();
-        folder = std::filesystem::path(testsupport::PictureDir()) / ".." / "routes-test";
+        // One folder per test: the tests of a run may go side by side.
+        folder = std::filesystem::path(testsupport::PictureDir()) / ".." /
+                 (std::string("routes-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         for (const char* name : {"EGLL_EHAM_CLN1.Flp", "EGLL_LFPG_BIG1.Flp"})
@@ -403,13 +405,16 @@ TEST_F(RoutePages, SaveRefusesBadNamesAndAnEmptyPlan) {
     FromTo("EGLL", "EHAM");
     fmc_->Mcdu(0).SetPageId(33);
     Step(2);
-    for (const char* name : {"A/B", "../X", "A B", "A.B"}) {
+    // The page's answer before the message list runs (it may show a message of its own).
+    CFltPlanSavePage& page = fmc_->Mcdu(0).GetFltPlanSavePage();
+    for (const char* name : {"A/B", "../X", "A B", "A.B", "\xff"}) {
         Data().TypeOneMessage[0] = TypeOneMessageEntry{};
-        Key(1, name);
-        EXPECT_EQ(Message(), "FORMAT ERROR") << name;
-        EXPECT_FALSE(fmc_->Mcdu(0).GetFltPlanSavePage().HasName()) << name;
-        Clear();
+        page.Process(0, "", 33);
+        page.Process(1, name, 33);
+        EXPECT_STREQ(Data().TypeOneMessage[0].Text, "FORMAT ERROR") << name;
+        EXPECT_FALSE(page.HasName()) << name;
     }
+    Step(2);
     Plan().ClearFlightPlan();
     Key(1, "EMPTY");
     Key(2);
