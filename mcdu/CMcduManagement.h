@@ -177,6 +177,7 @@ public:
     CDeparturePage& GetDeparturePage(bool secondary = false) { return secondary ? secDeparture_ : departure_; }
     CArivalPage& GetArrivalPage(bool secondary = false) { return secondary ? secArrival_ : arrival_; }
     CTopPage& GetTopPage() { return top_; }
+    CRadNavPage& GetRadNavPage() { return radNav_; }
     CFltPlanSavePage& GetFltPlanSavePage() { return fltPlanSave_; }
     CRouteSelectionPage& GetRouteSelectionPage(bool secondary = false) {
         return secondary ? secRouteSelection_ : routeSelection_;

@@ -91,14 +91,7 @@ void CArrivalTopPage::ShowArrivalTitle() {
 
 void CArrivalTopPage::ShowArrivalLabels() {
     static const char kLines[12][25] = {"APPR       VIA     STAR "};
-    char padded[12][25];
-    for (int i = 0; i < 12; ++i) {
-        int n = 0;
-        for (; n < 24 && kLines[i][n]; ++n) padded[i][n] = kLines[i][n];
-        for (; n < 24; ++n) padded[i][n] = ' ';
-        padded[i][24] = '\0';
-    }
-    ShowLines(padded, kWhite);
+    ShowPageLines(*this, kLines, kWhite);
 }
 
 void CArrivalTopPage::ShowArrivalSelection() {

@@ -1,6 +1,6 @@
 // The MCDU procedure and data pages under keys and scratch-pad texts of any
 // bytes (the key record another program writes): the input picks the page
-// (DEPARTURE, the ARRIVAL family, CO RTE, FLT PLAN SAVE, A/C STATUS, both
+// (DEPARTURE, the ARRIVAL family, CO RTE, FLT PLAN SAVE, A/C STATUS, RAD NAV, both
 // plans), the INIT airports, the UTC time and the fit, then key codes (also
 // outside 0-16) with texts up to 25 characters. A second part of the input
 // is written as a company-route file of the routes folder that CO RTE lists
@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kPages[] = {28, 80, 34, 98, 54, 55, 56, 57, 83, 84, 85, 97, 46, 77, 33, 10000};
+constexpr int kPages[] = {28, 80, 34, 98, 54, 55, 56, 57, 83, 84, 85, 97, 46, 77, 33, 10000, 23};
 constexpr const char* kPairs[] = {"EGLL/EHAM", "EHAM/EGLL", "ZZZZ/EHAM", "EGLL", "/", ""};
 
 void NoPause(int) {}

@@ -481,4 +481,59 @@ TEST_F(ProcedurePages, StatusPageShowsAndSwapsTheDataBases) {
     EXPECT_EQ(page.Process(12, "", 10000), 75);
     EXPECT_EQ(page.Process(12, "A", 10000), 10000);
 }
+
+// ---- RAD NAV ---------------------------------------------------------------------------------------
+
+TEST_F(ProcedurePages, RadNavLinesGoWithTheNavBackupAndCoursesStayInRange) {
+    FmcSharedData& d = Data();
+    for (int r = 0; r < 4; ++r) {
+        d.RadNav[r].Set = 1;
+        CopyText(d.RadNav[r].Ident, r < 2 ? (r ? "CLN" : "BPK") : (r == 2 ? "BIG" : "LAM"), sizeof d.RadNav[r].Ident);
+        d.RadNav[r].Frequency = r < 2 ? 117.5 + r : 300.0 + r;
+        d.RadNav[r].Course = 90;
+    }
+    d.Ils.IlsSet = 1;
+    CopyText(d.Ils.IlsIdent, "IRR", sizeof d.Ils.IlsIdent);
+    d.Ils.IlsFrequency = 110.3;
+    d.Ils.IlsCourse = 270;
+    CRadNavPage& page = fmc_->Mcdu(0).GetRadNavPage();
+    struct Case {
+        std::uint8_t panel1, panel2;
+        bool leftVor, rightVor, ils, leftAdf, rightAdf;
+    } cases[] = {{0, 0, true, true, true, true, true},
+                 {1, 0, false, true, false, false, false},
+                 {0, 1, true, false, false, true, false}};
+    for (const Case& c : cases) {
+        Bytes()[CRadNavPage::kNavBackupOffset] = c.panel1;
+        Bytes()[CRadNavPage::kNavBackupOffset + 1] = c.panel2;
+        page.Process(0, "", 23);
+        EXPECT_EQ(Data(0).substr(0, 3) == "BPK", c.leftVor) << int(c.panel1) << int(c.panel2);
+        EXPECT_EQ(Data(0).substr(20, 3) == "CLN", c.rightVor) << int(c.panel1) << int(c.panel2);
+        EXPECT_EQ(Data(2).substr(0, 3) == "IRR", c.ils) << int(c.panel1) << int(c.panel2);
+        EXPECT_EQ(Data(4).substr(0, 3) == "BIG", c.leftAdf) << int(c.panel1) << int(c.panel2);
+        EXPECT_EQ(Data(4).substr(20, 3) == "LAM", c.rightAdf) << int(c.panel1) << int(c.panel2);
+    }
+    Bytes()[CRadNavPage::kNavBackupOffset] = Bytes()[CRadNavPage::kNavBackupOffset + 1] = 0;
+    page.Process(0, "", 23);
+    EXPECT_EQ(Data(0).substr(5, 6), "117.50");
+    EXPECT_EQ(Data(3).substr(0, 3), "270");
+    struct Course {
+        const char* text;
+        int course;
+    } courses[] = {{"0", 90}, {"360", 90}, {"120", 120}, {"359", 359}, {"1", 1}};
+    for (const Course& c : courses) {
+        page.Process(2, c.text, 23);
+        page.Process(0, "", 23);
+        EXPECT_EQ(d.RadNav[0].Course, c.course) << c.text;
+    }
+    // A hand-tuned ILS keeps its tuning through a reset; one the FMS tuned goes.
+    d.Ils.IlsManual = 1;
+    page.ResetIls(2);
+    EXPECT_STREQ(d.Ils.IlsIdent, "IRR");
+    EXPECT_EQ(d.Ils.IlsTInd, -1);
+    d.Ils.IlsManual = 0;
+    page.ResetIls(2);
+    EXPECT_EQ(d.Ils.IlsSet, 0);
+    EXPECT_STREQ(d.Ils.IlsIdent, "");
+}
 }  // namespace
