@@ -3,14 +3,22 @@
 // 60-waypoint plan, one DIR TO with abeam points over 60 waypoints, each
 // AIRWAYS entry of the sample flight (M185 from BPK, UL620 joined at CLN by
 // the intercept file, TO REDFA; the files are read each time) and one NEXT
-// WPT ident entry.
+// WPT ident entry; the procedure pages: a DEPARTURE and an ARRIVAL cycle
+// on their lists, the EGLL SID and EHAM STAR list loads (files read each
+// time) and a CO RTE entry over a folder of 1,000 route files.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "CAirwaysPage.h"
+#include "CArivalPage.h"
+#include "CArivalStarPage.h"
+#include "CDeparturePage.h"
+#include "CRouteSelectionPage.h"
 #include "CDirPage.h"
 #include "CDualFmc.h"
 #include "CFlightPlanPage.h"
@@ -151,5 +159,106 @@ void BM_WaypointIdentEntry(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WaypointIdentEntry)->Unit(benchmark::kMicrosecond);
+
+// ---- Procedure pages -----------------------------------------------------------------------------
+
+struct ProcedureRig : Rig {
+    ProcedureRig() {
+        runways.ReadDataBase(NAVDATA_SAMPLE_DIR "/KtRnwy.Dat");
+        auto* slots = static_cast<char*>(block) + PathSlotArea::kOffset;
+        CopyText(slots + offsetof(PathSlotArea, sidData), NAVDATA_SAMPLE_DIR "/KPXSID.DAT", GenericBlock::kPathSlotSize);
+        CopyText(slots + offsetof(PathSlotArea, starData), NAVDATA_SAMPLE_DIR "/KPXSTAR.DAT",
+                 GenericBlock::kPathSlotSize);
+        FmcSharedData& d = Data();
+        CopyText(d.FromTo.Text, "EGLL/EHAM", sizeof d.FromTo.Text);
+        d.FromTo.Valid = 1;
+        CopyText(d.Origin, "EGLL", sizeof d.Origin);
+        CopyText(d.Destination, "EHAM", sizeof d.Destination);
+    }
+};
+
+void BM_DepartureCycle(benchmark::State& state) {
+    ProcedureRig rig;
+    CDeparturePage page;
+    page.Initialise(rig.block, rig.Binding());
+    CMcduBasePage::SetLastPageId(26);
+    page.Process(0, "", 28);
+    CMcduBasePage::SetLastPageId(28);
+    page.Process(3, "", 28);  // ILS27R: the SID list
+    page.Process(0, "", 28);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.Process(0, "", 28));
+        benchmark::ClobberMemory();
+    }
+    state.counters["sids"] = page.GetSidCount();
+}
+BENCHMARK(BM_DepartureCycle)->Unit(benchmark::kMicrosecond);
+
+void BM_ArrivalCycle(benchmark::State& state) {
+    ProcedureRig rig;
+    CArivalPage page;
+    page.Initialise(rig.block, rig.Binding());
+    CMcduBasePage::SetLastPageId(26);
+    page.Process(0, "", 54);
+    CMcduBasePage::SetLastPageId(54);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.Process(0, "", 54));
+        benchmark::ClobberMemory();
+    }
+    state.counters["approaches"] = page.Family().ApproachCount;
+}
+BENCHMARK(BM_ArrivalCycle)->Unit(benchmark::kMicrosecond);
+
+void BM_SidListLoad(benchmark::State& state) {
+    ProcedureRig rig;
+    CDeparturePage page;
+    page.Initialise(rig.block, rig.Binding());
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.ResetPage();  // the list is read again
+        CMcduBasePage::SetLastPageId(26);
+        page.Process(0, "", 28);
+        CMcduBasePage::SetLastPageId(28);
+        page.Process(3, "", 28);  // chooses 27R
+        state.ResumeTiming();
+        page.Process(0, "", 28);  // reads its SIDs
+    }
+    state.counters["sids"] = page.GetSidCount();
+}
+BENCHMARK(BM_SidListLoad)->Unit(benchmark::kMillisecond);
+
+void BM_StarListLoad(benchmark::State& state) {
+    ProcedureRig rig;
+    CopyText(rig.Data().ProcedureSelection.Lists[0].Names[0], "ILS18C", 27);
+    CArivalStarPage page;
+    page.Initialise(rig.block, rig.Binding());
+    for (auto _ : state) benchmark::DoNotOptimize(page.LoadStars());
+    state.counters["stars"] = page.Family().StarCount;
+}
+BENCHMARK(BM_StarListLoad)->Unit(benchmark::kMillisecond);
+
+void BM_CoRouteEntry1000(benchmark::State& state) {
+    ProcedureRig rig;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corte_bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < 1000; ++i) {
+        char name[40];
+        FormatText(name, sizeof name, "%s_%04d.Flp", i % 2 ? "EGLL_EHAM" : "LFPG_EDDF", i);
+        std::ofstream out(folder / name);
+        out << "<Start Of Flight Plan>\nVersion=1\nOrigin=EGLL\nDestination=EHAM\nSummary=EGLL|BPK|L9|CLN|EHAM\n";
+    }
+    auto* slots = static_cast<char*>(rig.block) + PathSlotArea::kOffset;
+    CopyText(slots + offsetof(PathSlotArea, companyRoutes), folder.c_str(), GenericBlock::kPathSlotSize);
+    CRouteSelectionPage page;
+    page.Initialise(rig.block, rig.Binding());
+    for (auto _ : state) {
+        CMcduBasePage::SetLastPageId(26);
+        benchmark::DoNotOptimize(page.Process(0, "", 46));
+    }
+    state.counters["routes"] = page.GetRouteCount();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_CoRouteEntry1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

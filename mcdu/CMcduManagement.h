@@ -174,6 +174,14 @@ public:
     const CProgressPage& GetProgressPage() const { return progress_; }
     const CFlightPlanPage& GetFlightPlanPage() const { return flightPlan_; }
     CMcduBasePage& GetServicePage() { return servicePage_; }
+    CDeparturePage& GetDeparturePage(bool secondary = false) { return secondary ? secDeparture_ : departure_; }
+    CArivalPage& GetArrivalPage(bool secondary = false) { return secondary ? secArrival_ : arrival_; }
+    CTopPage& GetTopPage() { return top_; }
+    CRadNavPage& GetRadNavPage() { return radNav_; }
+    CFltPlanSavePage& GetFltPlanSavePage() { return fltPlanSave_; }
+    CRouteSelectionPage& GetRouteSelectionPage(bool secondary = false) {
+        return secondary ? secRouteSelection_ : routeSelection_;
+    }
 
 private:
     void SetFit(std::uint8_t narrow, std::uint8_t wide, std::uint8_t other, int fit);

@@ -1,10 +1,15 @@
 #pragma once
-// The STAR list of the ARRIVAL page (ids 55 and 84). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The STAR page of the arrival (55, and 84 for the secondary plan): the
+// STARs of the destination for the chosen approach, read from the STAR file
+// when the page is entered; a choice leads to the VIAS page.
+#include "CArrivalTopPage.h"
 
-class CArivalStarPage : public CMcduPage {
+class CArivalStarPage : public CArrivalTopPage {
 public:
-    CArivalStarPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7150 ArivalStarPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7150 ArivalStarPage.h $Revision: 1.0 $ ") {}
+    CArivalStarPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void SetUpKeys() override;
+    int LoadStars();
+    int SelectStar(int key, bool noStars);
 };

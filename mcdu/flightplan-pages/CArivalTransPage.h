@@ -1,10 +1,20 @@
 #pragma once
-// The transition list of the ARRIVAL page (ids 57 and 97). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The TRANS page of the arrival (57, and 97 for the secondary plan): the
+// transitions of the chosen STAR; a choice builds the STAR with that
+// transition into the plan as the temporary STAR. A STAR without
+// transitions is built at once with the transition "NONE".
+#include <cstdint>
 
-class CArivalTransPage : public CMcduPage {
+#include "CArrivalTopPage.h"
+
+class CArivalTransPage : public CArrivalTopPage {
 public:
-    CArivalTransPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7150 ArivalTransPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7150 ArivalTransPage.h $Revision: 1.0 $ ") {}
+    CArivalTransPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void SetUpKeys() override;
+    void SelectTransition(int t);
+
+private:
+    std::uint8_t autoChoice_ = 1;
 };

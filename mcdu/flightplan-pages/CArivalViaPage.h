@@ -1,10 +1,14 @@
 #pragma once
-// The VIA list of the ARRIVAL page (ids 56 and 85). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The VIAS page of the arrival (56, and 85 for the secondary plan). No via
+// list is kept for the approaches, so the page records the via "NONE" and
+// hands over to the TRANS page in the cycle it is shown.
+#include "CArrivalTopPage.h"
 
-class CArivalViaPage : public CMcduPage {
+class CArivalViaPage : public CArrivalTopPage {
 public:
-    CArivalViaPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7150 ArivalViaPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7150 ArivalViaPage.h $Revision: 1.0 $ ") {}
+    CArivalViaPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void SetUpKeys() override;
+    void SelectVia(int row);
 };

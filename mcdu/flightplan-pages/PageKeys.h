@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "CMcduBasePage.h"
+#include "MainIniFields.h"
 
 inline void CheckEntryLskPress(CMcduBasePage& page, const char* scratch, int key, const std::int32_t types[12]) {
     if (key < 1 || key > 12 || !scratch || scratch[0] == '\0' || !types) return;
@@ -31,4 +32,19 @@ inline bool ShowPageLines(CMcduBasePage& page, const char (*lines)[25], int colo
         padded[i][24] = '\0';
     }
     return page.ShowLines(padded, colour);
+}
+
+// The text of an installation path slot of the block (the field's offset in
+// PathSlotArea), cut to the slot and to the buffer.
+inline void PathSlotText(const void* block, std::size_t offset, char* out, std::size_t size) {
+    if (size == 0) return;
+    out[0] = '\0';
+    if (!block) return;
+    const char* slot = static_cast<const char*>(block) + PathSlotArea::kOffset + offset;
+    std::size_t n = 0;
+    while (n + 1 < size && n < PathSlotArea::kSlot && slot[n]) {
+        out[n] = slot[n];
+        ++n;
+    }
+    out[n] = '\0';
 }

@@ -1,14 +1,35 @@
 #pragma once
-// The RAD NAV page (id 23). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The RAD NAV page (23): the receivers as the FMS has tuned them, VOR 1 and 2
+// with their courses, the ILS with its course, ADF 1 and 2; a VOR course
+// typed on 2L or 2R; the ILS resets. A receiver's lines go while the NAV
+// back-up of its radio management panel is engaged. The page cycle takes
+// only the VOR course entries so far.
+#include <cstdint>
 
-class CRadNavPage : public CMcduPage {
+#include "CMcduBasePage.h"
+
+class CRadNavPage : public CMcduBasePage {
 public:
-    CRadNavPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 RadNavPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 RadNavPage.h $Revision: 1.0 $ ") {}
+    // The NAV back-up flags of the two radio management panels in the block.
+    static constexpr std::size_t kNavBackupOffset = 52668;
+
+    CRadNavPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void ShowData() override;
+    void UpdateData() override {}
+    void EnterVorCourse(int receiver, const char* text);
+    // Which: 0 take-off, 1 landing, 2 both.
+    void ResetIls(int which);
     // Clears the manual navaid selections.
     void Reset() {}
     // Kind 0, 1 or both (2).
-    void ClearNavaids(int /*kind*/) {}
+    void ClearNavaids(int kind) { ResetIls(kind); }
+
+private:
+    bool NavBackup(int panel) const;
+    void ShowReceiver(int row, int identColumn, int slashColumn, int frequencyColumn, const char* ident,
+                      bool set, double frequency, bool large);
+
+    std::uint8_t released_ = 1;
 };
