@@ -3,6 +3,7 @@
 #include "BaseDisplay.h"
 #include "DisplayColours.h"
 #include "TextFunctions.h"
+#include "TextItemAt.h"
 
 using namespace DisplayColour;
 
@@ -57,22 +58,10 @@ void CenterDash::SlantDashes() {
 
 void CenterDash::Draw() {
     if (!display_) return;
-    DisplayTextItem t;
-    t.flags = DisplayItemFlag::Font213 | DisplayItemFlag::Centred;
-    t.colour = labelColour_;
-    t.text = label_;
-    const draw::Point& at = labelOnly_ ? labelOnlyPoint_ : labelPoint_;
-    t.x = at.x;
-    t.y = at.y;
-    display_->DrawTextItem(t);
-    if (!labelOnly_) {
-        t.flags = DisplayItemFlag::Font160 | DisplayItemFlag::Centred;
-        t.colour = unitColour_;
-        t.text = unit_;
-        t.x = unitPoint_.x;
-        t.y = unitPoint_.y;
-        display_->DrawTextItem(t);
-    }
+    DrawTextItemAt(*display_, labelOnly_ ? labelOnlyPoint_ : labelPoint_, label_, labelColour_,
+                   DisplayItemFlag::Font213 | DisplayItemFlag::Centred);
+    if (!labelOnly_)
+        DrawTextItemAt(*display_, unitPoint_, unit_, unitColour_, DisplayItemFlag::Font160 | DisplayItemFlag::Centred);
     if (dashes_)
         for (const draw::Rect& d : dash_) display_->DrawLine(d, thickLineWidth_, White);
 }

@@ -5,6 +5,7 @@
 #include "BaseDisplay.h"
 #include "DisplayColours.h"
 #include "TextFunctions.h"
+#include "TextItemAt.h"
 
 using namespace DisplayColour;
 
@@ -34,13 +35,7 @@ void DisplayFuelUsed::DrawValue(float value, int status) {
 
 void DisplayFuelUsed::DrawClog(bool flag) {
     if (!display_ || !flag) return;
-    DisplayTextItem t;
-    t.x = clogPoint_.x;
-    t.y = clogPoint_.y;
-    t.text = "CLOG";
-    t.colour = Amber;
-    t.flags = DisplayItemFlag::Font160 | DisplayItemFlag::Centred;
-    display_->DrawTextItem(t);
+    DrawTextItemAt(*display_, clogPoint_, "CLOG", Amber, DisplayItemFlag::Font160 | DisplayItemFlag::Centred);
 }
 
 void DisplayFuelUsed::Draw(float value, int state, bool small) {

@@ -3,6 +3,7 @@
 #include "BaseDisplay.h"
 #include "DisplayColours.h"
 #include "TextFunctions.h"
+#include "TextItemAt.h"
 
 using namespace DisplayColour;
 
@@ -49,19 +50,8 @@ void TwinDial::DrawDial(SemiCircle& dial, float value, int state) {
 
 void TwinDial::Draw(const TwinDialValues& values) {
     if (!display_) return;
-    DisplayTextItem t;
-    t.x = labelPoint_.x;
-    t.y = labelPoint_.y;
-    t.text = label_;
-    t.colour = White;
-    t.flags = DisplayItemFlag::Font213 | DisplayItemFlag::Centred;
-    display_->DrawTextItem(t);
-    t.x = unitsPoint_.x;
-    t.y = unitsPoint_.y;
-    t.text = units_;
-    t.colour = Cyan;
-    t.flags = DisplayItemFlag::Font160 | DisplayItemFlag::Centred;
-    display_->DrawTextItem(t);
+    DrawTextItemAt(*display_, labelPoint_, label_, White, DisplayItemFlag::Font213 | DisplayItemFlag::Centred);
+    DrawTextItemAt(*display_, unitsPoint_, units_, Cyan, DisplayItemFlag::Font160 | DisplayItemFlag::Centred);
     DrawDial(dial_[0], values.value1, values.state1);
     DrawDial(dial_[1], values.value2, values.state2);
 }
