@@ -18,6 +18,7 @@
 #include "GenericBlockMap.h"
 #include "Picture.h"
 #include "SdInputs.h"
+#include "SdEngineFields.h"
 #include "SdPageData.h"
 #include "SystemDisplay.h"
 
@@ -136,6 +137,23 @@ struct CockpitSd {
             sdpage::Set(record, sdpage::apu::kEgtLimit, limit);
             sdpage::Set(record, sdpage::apu::kBleedStatus, one);
             r[sdpage::apu::kValid] = r[sdpage::apu::kSourceForm] = 1;
+        } else if (code == sdpage::kEngine) {
+            // Both engines running with every value valid: all dials, numbers and rows.
+            namespace eng = sdpage::engine;
+            const std::int32_t one = 1;
+            for (std::size_t i = 0; i < 2; ++i) {
+                for (std::size_t at : {eng::kN2, eng::kFuelUsed, eng::kNacelle}) {
+                    sdpage::Set(record, at + 8 * i, 120.0f);
+                    sdpage::Set(record, at + 8 * i + 4, one);
+                }
+                for (std::size_t at : {eng::kOilQuantity, eng::kOilPressure, eng::kOilTemperature, eng::kVibN1,
+                                       eng::kVibN2, eng::kVibN3}) {
+                    sdpage::Set(record, at + 24 * i, 12.5f);
+                    sdpage::Set(record, at + 24 * i + 4, one);
+                }
+                r[eng::kDataAvailable + i] = 1;
+            }
+            r[eng::kThreeSpool] = 1;
         }
         record.header.page = code;
         if (code == sdpage::kStatus) {
@@ -175,6 +193,7 @@ BENCHMARK(BM_SdPage)
     ->Arg(sdpage::kApu)
     ->Arg(sdpage::kStatus)
     ->Arg(sdpage::kNarrowElec)
+    ->Arg(sdpage::kEngine)
     ->Unit(benchmark::kMicrosecond);
 
 // One formatter step on a page the warning logic calls up, its builder included.
@@ -183,6 +202,7 @@ void BM_SdBuild(benchmark::State& state) {
     const std::int32_t page = code == sdpage::kElecAc   ? DmcSd::kElecAcPage
                               : code == sdpage::kElecDc ? DmcSd::kElecDcPage
                               : code == sdpage::kApu    ? DmcSd::kApuPage
+                              : code == sdpage::kEngine ? DmcSd::kEnginePage
                                                         : DmcSd::kStatusPage;
     std::vector<unsigned char> block(GenericBlock::kSize);
     DisplaySystemData data;
@@ -211,6 +231,7 @@ BENCHMARK(BM_SdBuild)
     ->Arg(sdpage::kElecDc)
     ->Arg(sdpage::kApu)
     ->Arg(sdpage::kStatus)
+    ->Arg(sdpage::kEngine)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -75,7 +75,6 @@ void DmcSd::CopyElecArea(std::int32_t code, std::size_t from, std::size_t size) 
 void DmcSd::BuildElecAcPage() { CopyElecArea(kElecAc, ElecAcPageRecord::kOffset, kElecAcAreaSize); }
 void DmcSd::BuildElecDcPage() { CopyElecArea(kElecDc, ElecDcPageRecord::kOffset, sizeof(ElecDcPageRecord)); }
 
-void DmcSd::BuildEnginePage() { BeginPage(kEngine); }
 void DmcSd::BuildBleedPage() { BeginPage(kBleed); }
 void DmcSd::BuildHydPage() { BeginPage(kHyd); }
 void DmcSd::BuildCondPage() { BeginPage(kCond); }
@@ -92,4 +91,3 @@ void DmcSd::BuildNarrowWheelPage() { BeginPage(kNarrowWheel); }
 void DmcSd::BuildNarrowFltCtlsPage() { BeginPage(kNarrowFltCtls); }
 void DmcSd::BuildNarrowBodyCruisePage() { BeginPage(kNarrowCruise); }
 void DmcSd::BuildNarrowBleedPage() { BeginPage(kNarrowBleed); }
-void DmcSd::BuildNarrowEnginePage() { BeginPage(kNarrowEngine); }

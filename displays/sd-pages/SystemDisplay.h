@@ -14,6 +14,7 @@ namespace draw {
 class Canvas;
 }
 class DisplayApu;
+class DisplayEng;
 class DisplayCb;
 class DisplayFltCtls;
 class DisplayStatus;
@@ -47,6 +48,7 @@ public:
     DisplayStatus& GetStatusPage();
     DisplayFltCtls& GetFltCtlsPage();
     DisplayApu& GetApuPage();
+    DisplayEng& GetEnginePage();
     ElexDc& GetElecDcPage();
     ElexAc& GetElecAcPage();
     Z15Elex& GetNarrowElecPage();

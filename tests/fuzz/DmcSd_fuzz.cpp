@@ -32,6 +32,9 @@ constexpr struct {
     {158600, 158612},  // narrow-body weight computer
     {159230, 159260},  // narrow-body doors
     {169360, 170020},  // narrow-body batteries, panels, start selector
+    {60544, 60896},    // FADEC output areas
+    {98540, 98820},    // narrow-body engine bytes, engine type word
+    {159330, 159420},  // narrow-body start pressures
 };
 
 struct Rig {
