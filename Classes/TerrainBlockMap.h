@@ -25,6 +25,16 @@ inline constexpr std::size_t kCoarseSecondStride = 216;
 inline constexpr std::size_t kCoarseSubStride = 72;
 inline constexpr std::size_t kTerrainValue = 692536;  // int32, terrain program
 inline constexpr std::size_t kCentreCellId = 692540;  // int32, changes when the program re-centres its grids
+// What the terrain program writes beside the grids.
+inline constexpr std::size_t kClearedBytes = 80;      // two bytes set to 0 every tick
+inline constexpr std::size_t kSubColumn = 692544;     // int32, the aircraft's sub-cell, 0..2
+inline constexpr std::size_t kSubRow = 692548;        // int32
+inline constexpr std::size_t kMapColumn = 692552;     // int32, the aircraft's map pixel
+inline constexpr std::size_t kMapRow = 692556;        // int32
+inline constexpr std::size_t kSubCellHeight = 692560; // double, degrees of latitude
+inline constexpr std::size_t kSubCellWidth = 692568;  // double, degrees of longitude
+inline constexpr std::size_t kInverseMetresAlongHeading = 692576;  // double, 1 / m per pixel
+inline constexpr std::size_t kGridParameters = 692584;  // 10 x int32, written once at start
 inline constexpr std::size_t kAircraftRow = 692616;   // int32, grid index
 inline constexpr std::size_t kAircraftColumn = 692620;
 inline constexpr std::size_t kLatitude = 692624;      // double, degrees, main program

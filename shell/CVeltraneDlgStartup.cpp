@@ -36,9 +36,11 @@
 #include "ShortCutKeys.h"
 #include "SimManagerOwner.h"
 #include "StartupPause.h"
+#include "TerrainBlockMap.h"
 #include "TerrainExchange.h"
 #include "TextFunctions.h"
 #include "TrackRecorder.h"
+#include "VisualBlockMap.h"
 #include "VisualInterface.h"
 
 namespace {
@@ -350,6 +352,9 @@ bool CVeltraneDlg::OpenSharedMemory() {
         return false;
     }
     visualBlock_ = visShm_->GetView();
+    // A companion program left running from an earlier session may hold the
+    // "stopped" status; a new session begins as not yet running.
+    ShellField::Put<std::int32_t>(visualBlock_, VisualBlock::kRunStatus, 0);
     visualInterface_ = new VisualInterface(block_, visualBlock_, 9);
 
     trnShm_ = new CTrnShm;
@@ -359,6 +364,7 @@ bool CVeltraneDlg::OpenSharedMemory() {
         return false;
     }
     terrainBlock_ = trnShm_->GetView();
+    ShellField::Put<std::int32_t>(terrainBlock_, TerrainBlock::kRunStatus, 0);
     terrainExchange_ = new TerrainExchange(block_, terrainBlock_);
     return true;
 }

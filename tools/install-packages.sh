@@ -14,4 +14,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   locales sox espeak-ng \
   clang-14 libclang-rt-14-dev \
   zlib1g-dev \
+  ferret-datasets \
   >/dev/null

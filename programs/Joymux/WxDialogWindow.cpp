@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <csignal>
 #include <atomic>
 
 #include "WxChoiceBox.h"
@@ -69,6 +70,24 @@ int WxDialogWindow::ShowModal() { return ended_ ? wxID_CANCEL : wxDialog::ShowMo
 
 void WxDialogWindow::RequestClose() { g_closeRequested = true; }
 bool WxDialogWindow::IsCloseRequested() { return g_closeRequested; }
+
+namespace {
+void OnTerminate(int) { WxDialogWindow::RequestClose(); }
+}  // namespace
+
+int WxDialogWindow::RunProgram(wxApp* app, int argc, char** argv) {
+    struct sigaction action {};
+    action.sa_handler = OnTerminate;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+
+    wxApp::SetInstance(app);
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxTheApp->CallOnInit();
+    wxEntryCleanup();
+    return 0;
+}
 wxDialog* WxDialogWindow::Innermost() { return g_modal.empty() ? nullptr : g_modal.back(); }
 
 wxPoint WxDialogWindow::Dlu(int x, int y) { return wxPoint(x * kBaseX / 4, y * kBaseY / 8); }

@@ -4,6 +4,7 @@
 // told of each event, message boxes and sub-dialogs run over it. A close
 // requested from a signal handler ends whatever is open, the innermost
 // first, and then the dialog as its close box does.
+#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
@@ -29,6 +30,9 @@ public:
     // Safe from a signal handler: everything open closes at the next tick.
     static void RequestClose();
     static bool IsCloseRequested();
+    // A dialog program's main: SIGTERM and SIGINT close what is open as the
+    // close box does, then the application runs its one dialog. The exit status.
+    static int RunProgram(wxApp* app, int argc, char** argv);
     // The innermost modal dialog or message box open, or null.
     static wxDialog* Innermost();
 

@@ -1,16 +1,11 @@
 #include "CJoymuxApp.h"
 
 #include <clocale>
-#include <csignal>
 
 #include "CJoymuxDlg.h"
 #include "TestJoystickHook.h"
 #include "WxDialogWindow.h"
 #include "WxFileChooser.h"
-
-namespace {
-void OnTerminate(int) { WxDialogWindow::RequestClose(); }
-}  // namespace
 
 bool CJoymuxApp::OnInit() { return InitInstance(); }
 
@@ -29,16 +24,4 @@ bool CJoymuxApp::InitInstance() {
 }
 
 // SIGTERM and SIGINT close the dialog as its close box does, whatever is open.
-int main(int argc, char** argv) {
-    struct sigaction action {};
-    action.sa_handler = OnTerminate;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-
-    wxApp::SetInstance(new CJoymuxApp);
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    wxEntryCleanup();
-    return 0;
-}
+int main(int argc, char** argv) { return WxDialogWindow::RunProgram(new CJoymuxApp, argc, argv); }
