@@ -17,6 +17,7 @@
 #include "DuRecord.h"
 #include "GenericBlockMap.h"
 #include "Picture.h"
+#include "SdFuelFields.h"
 #include "SdInputs.h"
 #include "SdPageData.h"
 #include "SystemDisplay.h"
@@ -49,6 +50,7 @@ struct SdUnit {
         }
         DuRecord::WriteRecord(block.data(), DuRecord::kSd, record);
     }
+    void FillFuel();
 };
 
 void BM_SdCbPage(benchmark::State& state) {
@@ -68,7 +70,9 @@ BENCHMARK(BM_SdBlankPaint)->Unit(benchmark::kMicrosecond);
 void BM_DmcSdIterate(benchmark::State& state) {
     std::vector<unsigned char> block(GenericBlock::kSize);
     DisplaySystemData data;
-    data.wiring = dmc::kZ26Wiring;
+    const bool narrow = code == sdpage::kNarrowFuel;
+    data.wiring = narrow ? dmc::kZ15Wiring : dmc::kZ26Wiring;
+    data.narrowBody = narrow ? 1 : 0;
     data.firstValidDmc = 0;
     data.ecamPanel.keyWord = -1;
     CSystemFaultReporter faults(block.data());
@@ -137,6 +141,7 @@ struct CockpitSd {
             sdpage::Set(record, sdpage::apu::kBleedStatus, one);
             r[sdpage::apu::kValid] = r[sdpage::apu::kSourceForm] = 1;
         }
+        if (code == sdpage::kFuel) FillFuel();
         record.header.page = code;
         if (code == sdpage::kStatus) {
             SdStatusListBlock list{};
@@ -164,6 +169,20 @@ struct CockpitSd {
     }
 };
 
+// Every pump running, every tank valid, transfers and jettison shown.
+void CockpitSd::FillFuel() {
+    namespace f = sdpage::fuel;
+    for (int n = 0; n < f::kPumpWords; ++n) sdpage::Set<std::int32_t>(record, f::kPumps + 4 * n, 1);
+    for (int s = 0; s < f::kTankSlots; ++s) {
+        sdpage::Set<float>(record, f::ValueAt(f::kTanks, s), 12340.0f);
+        sdpage::Set<std::int32_t>(record, f::StatusAt(f::kTanks, s), 1);
+    }
+    for (std::size_t at : {f::kTailToWings, f::kTailToTail, f::kOuterToInner, f::kOuterToInner + 4, f::kCentreToWing})
+        sdpage::Set<std::int32_t>(record, at, 1);
+    sdpage::Set<std::int32_t>(record, f::kCrossfeed, 3);
+    sdpage::Set<std::uint16_t>(record, f::kJettison, 0x0001);
+}
+
 void BM_SdPage(benchmark::State& state) {
     CockpitSd sd(static_cast<std::int32_t>(state.range(0)));
     for (auto _ : state) sd.unit.Update(sd.record, &sd.canvas);
@@ -175,6 +194,7 @@ BENCHMARK(BM_SdPage)
     ->Arg(sdpage::kApu)
     ->Arg(sdpage::kStatus)
     ->Arg(sdpage::kNarrowElec)
+    ->Arg(sdpage::kFuel)
     ->Unit(benchmark::kMicrosecond);
 
 // One formatter step on a page the warning logic calls up, its builder included.
@@ -183,6 +203,7 @@ void BM_SdBuild(benchmark::State& state) {
     const std::int32_t page = code == sdpage::kElecAc   ? DmcSd::kElecAcPage
                               : code == sdpage::kElecDc ? DmcSd::kElecDcPage
                               : code == sdpage::kApu    ? DmcSd::kApuPage
+                              : code == sdpage::kFuel || code == sdpage::kNarrowFuel ? DmcSd::kFuelPage
                                                         : DmcSd::kStatusPage;
     std::vector<unsigned char> block(GenericBlock::kSize);
     DisplaySystemData data;
@@ -190,7 +211,7 @@ void BM_SdBuild(benchmark::State& state) {
     data.firstValidDmc = 0;
     data.ecamPanel.keyWord = -1;
     CSystemFaultReporter faults(block.data());
-    const std::int32_t phase = 6, fit = 9;
+    const std::int32_t phase = 6, fit = narrow ? 13 : 9;
     std::memcpy(block.data() + sdinputs::kCallUpPage, &page, sizeof page);
     std::memcpy(block.data() + sdinputs::kEcamPhase, &phase, sizeof phase);
     std::memcpy(block.data() + sdinputs::kAircraftFit, &fit, sizeof fit);
@@ -211,6 +232,8 @@ BENCHMARK(BM_SdBuild)
     ->Arg(sdpage::kElecDc)
     ->Arg(sdpage::kApu)
     ->Arg(sdpage::kStatus)
+    ->Arg(sdpage::kFuel)
+    ->Arg(sdpage::kNarrowFuel)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

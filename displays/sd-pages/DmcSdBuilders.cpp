@@ -82,9 +82,7 @@ void DmcSd::BuildCondPage() { BeginPage(kCond); }
 void DmcSd::BuildDoorsPage() { BeginPage(kDoors); }
 void DmcSd::BuildWheelPage() { BeginPage(kWheel); }
 void DmcSd::BuildFltCtlsPage() { BeginPage(kFltCtls); }
-void DmcSd::BuildFuelPage() { BeginPage(kFuel); }
 void DmcSd::BuildCruisePage() { BeginPage(kCruise); }
-void DmcSd::BuildNarrowFuelPage() { BeginPage(kNarrowFuel); }
 void DmcSd::BuildNarrowHydPage() { BeginPage(kNarrowHyd); }
 void DmcSd::BuildNarrowCondPage() { BeginPage(kNarrowCond); }
 void DmcSd::BuildNarrowDoorsPage() { BeginPage(kNarrowDoors); }

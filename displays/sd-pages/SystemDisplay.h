@@ -16,6 +16,7 @@ class Canvas;
 class DisplayApu;
 class DisplayCb;
 class DisplayFltCtls;
+class DisplayFuel;
 class DisplayStatus;
 class ElexAc;
 class ElexDc;
@@ -47,6 +48,7 @@ public:
     DisplayStatus& GetStatusPage();
     DisplayFltCtls& GetFltCtlsPage();
     DisplayApu& GetApuPage();
+    DisplayFuel& GetFuelPage();
     ElexDc& GetElecDcPage();
     ElexAc& GetElecAcPage();
     Z15Elex& GetNarrowElecPage();

@@ -32,6 +32,8 @@ constexpr struct {
     {158600, 158612},  // narrow-body weight computer
     {159230, 159260},  // narrow-body doors
     {169360, 170020},  // narrow-body batteries, panels, start selector
+    {48168, 48450},    // the fuel system's pump words, temperatures and jettison
+    {158560, 158960},  // the narrow-body fuel data area
 };
 
 struct Rig {
