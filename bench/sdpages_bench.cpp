@@ -50,7 +50,6 @@ struct SdUnit {
         }
         DuRecord::WriteRecord(block.data(), DuRecord::kSd, record);
     }
-    void FillFuel();
 };
 
 void BM_SdCbPage(benchmark::State& state) {
@@ -70,9 +69,7 @@ BENCHMARK(BM_SdBlankPaint)->Unit(benchmark::kMicrosecond);
 void BM_DmcSdIterate(benchmark::State& state) {
     std::vector<unsigned char> block(GenericBlock::kSize);
     DisplaySystemData data;
-    const bool narrow = code == sdpage::kNarrowFuel;
-    data.wiring = narrow ? dmc::kZ15Wiring : dmc::kZ26Wiring;
-    data.narrowBody = narrow ? 1 : 0;
+    data.wiring = dmc::kZ26Wiring;
     data.firstValidDmc = 0;
     data.ecamPanel.keyWord = -1;
     CSystemFaultReporter faults(block.data());
@@ -167,6 +164,7 @@ struct CockpitSd {
         }
         DuRecord::WriteRecord(block.data(), DuRecord::kSd, record);
     }
+    void FillFuel();
 };
 
 // Every pump running, every tank valid, transfers and jettison shown.
@@ -207,7 +205,9 @@ void BM_SdBuild(benchmark::State& state) {
                                                         : DmcSd::kStatusPage;
     std::vector<unsigned char> block(GenericBlock::kSize);
     DisplaySystemData data;
-    data.wiring = dmc::kZ26Wiring;
+    const bool narrow = code == sdpage::kNarrowFuel;
+    data.wiring = narrow ? dmc::kZ15Wiring : dmc::kZ26Wiring;
+    data.narrowBody = narrow ? 1 : 0;
     data.firstValidDmc = 0;
     data.ecamPanel.keyWord = -1;
     CSystemFaultReporter faults(block.data());

@@ -6,6 +6,7 @@
 #include "DisplayFuel.h"
 #include "DuRecord.h"
 #include "SdFuelFields.h"
+#include "SdPagePlacement.h"
 
 using namespace DisplayColour;
 using namespace sdpage::fuel;
@@ -38,14 +39,7 @@ bool TailValveOpen(const unsigned char* d) {
 }  // namespace
 
 void DisplayFuel::Text(draw::Point p, const char* text, draw::Colour colour, std::uint16_t flags) {
-    DisplayTextItem t;
-    t.x = p.x;
-    t.y = p.y;
-    t.text = text;
-    t.background = Black;
-    t.colour = colour;
-    t.flags = flags;
-    display_->DrawTextItem(t);
+    sdplace::DrawLabel(display_, p, text, colour, flags);
 }
 
 void DisplayFuel::Update() {
