@@ -202,10 +202,11 @@ void BM_SdBuild(benchmark::State& state) {
                               : code == sdpage::kElecDc ? DmcSd::kElecDcPage
                               : code == sdpage::kApu    ? DmcSd::kApuPage
                               : code == sdpage::kFuel || code == sdpage::kNarrowFuel ? DmcSd::kFuelPage
+                              : code == sdpage::kHyd || code == sdpage::kNarrowHyd   ? DmcSd::kHydPage
                                                         : DmcSd::kStatusPage;
     std::vector<unsigned char> block(GenericBlock::kSize);
     DisplaySystemData data;
-    const bool narrow = code == sdpage::kNarrowFuel;
+    const bool narrow = code == sdpage::kNarrowFuel || code == sdpage::kNarrowHyd;
     data.wiring = narrow ? dmc::kZ15Wiring : dmc::kZ26Wiring;
     data.narrowBody = narrow ? 1 : 0;
     data.firstValidDmc = 0;
@@ -234,6 +235,8 @@ BENCHMARK(BM_SdBuild)
     ->Arg(sdpage::kStatus)
     ->Arg(sdpage::kFuel)
     ->Arg(sdpage::kNarrowFuel)
+    ->Arg(sdpage::kHyd)
+    ->Arg(sdpage::kNarrowHyd)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

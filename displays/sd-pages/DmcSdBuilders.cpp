@@ -77,13 +77,11 @@ void DmcSd::BuildElecDcPage() { CopyElecArea(kElecDc, ElecDcPageRecord::kOffset,
 
 void DmcSd::BuildEnginePage() { BeginPage(kEngine); }
 void DmcSd::BuildBleedPage() { BeginPage(kBleed); }
-void DmcSd::BuildHydPage() { BeginPage(kHyd); }
 void DmcSd::BuildCondPage() { BeginPage(kCond); }
 void DmcSd::BuildDoorsPage() { BeginPage(kDoors); }
 void DmcSd::BuildWheelPage() { BeginPage(kWheel); }
 void DmcSd::BuildFltCtlsPage() { BeginPage(kFltCtls); }
 void DmcSd::BuildCruisePage() { BeginPage(kCruise); }
-void DmcSd::BuildNarrowHydPage() { BeginPage(kNarrowHyd); }
 void DmcSd::BuildNarrowCondPage() { BeginPage(kNarrowCond); }
 void DmcSd::BuildNarrowDoorsPage() { BeginPage(kNarrowDoors); }
 void DmcSd::BuildNarrowWheelPage() { BeginPage(kNarrowWheel); }
