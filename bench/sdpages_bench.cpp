@@ -17,6 +17,7 @@
 #include "DuRecord.h"
 #include "GenericBlockMap.h"
 #include "Picture.h"
+#include "SdFuelFields.h"
 #include "SdInputs.h"
 #include "SdEngineFields.h"
 #include "SdPageData.h"
@@ -155,6 +156,7 @@ struct CockpitSd {
             }
             r[eng::kThreeSpool] = 1;
         }
+        if (code == sdpage::kFuel) FillFuel();
         record.header.page = code;
         if (code == sdpage::kStatus) {
             SdStatusListBlock list{};
@@ -180,7 +182,22 @@ struct CockpitSd {
         }
         DuRecord::WriteRecord(block.data(), DuRecord::kSd, record);
     }
+    void FillFuel();
 };
+
+// Every pump running, every tank valid, transfers and jettison shown.
+void CockpitSd::FillFuel() {
+    namespace f = sdpage::fuel;
+    for (int n = 0; n < f::kPumpWords; ++n) sdpage::Set<std::int32_t>(record, f::kPumps + 4 * n, 1);
+    for (int s = 0; s < f::kTankSlots; ++s) {
+        sdpage::Set<float>(record, f::ValueAt(f::kTanks, s), 12340.0f);
+        sdpage::Set<std::int32_t>(record, f::StatusAt(f::kTanks, s), 1);
+    }
+    for (std::size_t at : {f::kTailToWings, f::kTailToTail, f::kOuterToInner, f::kOuterToInner + 4, f::kCentreToWing})
+        sdpage::Set<std::int32_t>(record, at, 1);
+    sdpage::Set<std::int32_t>(record, f::kCrossfeed, 3);
+    sdpage::Set<std::uint16_t>(record, f::kJettison, 0x0001);
+}
 
 void BM_SdPage(benchmark::State& state) {
     CockpitSd sd(static_cast<std::int32_t>(state.range(0)));
@@ -194,6 +211,7 @@ BENCHMARK(BM_SdPage)
     ->Arg(sdpage::kStatus)
     ->Arg(sdpage::kNarrowElec)
     ->Arg(sdpage::kEngine)
+    ->Arg(sdpage::kFuel)
     ->Unit(benchmark::kMicrosecond);
 
 // One formatter step on a page the warning logic calls up, its builder included.
@@ -203,14 +221,18 @@ void BM_SdBuild(benchmark::State& state) {
                               : code == sdpage::kElecDc ? DmcSd::kElecDcPage
                               : code == sdpage::kApu    ? DmcSd::kApuPage
                               : code == sdpage::kEngine ? DmcSd::kEnginePage
+                              : code == sdpage::kFuel || code == sdpage::kNarrowFuel ? DmcSd::kFuelPage
+                              : code == sdpage::kHyd || code == sdpage::kNarrowHyd   ? DmcSd::kHydPage
                                                         : DmcSd::kStatusPage;
     std::vector<unsigned char> block(GenericBlock::kSize);
     DisplaySystemData data;
-    data.wiring = dmc::kZ26Wiring;
+    const bool narrow = code == sdpage::kNarrowFuel || code == sdpage::kNarrowHyd;
+    data.wiring = narrow ? dmc::kZ15Wiring : dmc::kZ26Wiring;
+    data.narrowBody = narrow ? 1 : 0;
     data.firstValidDmc = 0;
     data.ecamPanel.keyWord = -1;
     CSystemFaultReporter faults(block.data());
-    const std::int32_t phase = 6, fit = 9;
+    const std::int32_t phase = 6, fit = narrow ? 13 : 9;
     std::memcpy(block.data() + sdinputs::kCallUpPage, &page, sizeof page);
     std::memcpy(block.data() + sdinputs::kEcamPhase, &phase, sizeof phase);
     std::memcpy(block.data() + sdinputs::kAircraftFit, &fit, sizeof fit);
@@ -232,6 +254,10 @@ BENCHMARK(BM_SdBuild)
     ->Arg(sdpage::kApu)
     ->Arg(sdpage::kStatus)
     ->Arg(sdpage::kEngine)
+    ->Arg(sdpage::kFuel)
+    ->Arg(sdpage::kNarrowFuel)
+    ->Arg(sdpage::kHyd)
+    ->Arg(sdpage::kNarrowHyd)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -168,6 +168,8 @@ private:
     void BuildCruisePage();
     void BuildNarrowElecPage();
     void BuildNarrowFuelPage();
+    // DmcSdFuel.cpp: the narrow-body fuel used of engine n into the record at `at`.
+    void ReadNarrowFuelUsed(int n, std::size_t at);
     void BuildNarrowHydPage();
     void BuildNarrowCondPage();
     void BuildNarrowDoorsPage();

@@ -76,15 +76,11 @@ void DmcSd::BuildElecAcPage() { CopyElecArea(kElecAc, ElecAcPageRecord::kOffset,
 void DmcSd::BuildElecDcPage() { CopyElecArea(kElecDc, ElecDcPageRecord::kOffset, sizeof(ElecDcPageRecord)); }
 
 void DmcSd::BuildBleedPage() { BeginPage(kBleed); }
-void DmcSd::BuildHydPage() { BeginPage(kHyd); }
 void DmcSd::BuildCondPage() { BeginPage(kCond); }
 void DmcSd::BuildDoorsPage() { BeginPage(kDoors); }
 void DmcSd::BuildWheelPage() { BeginPage(kWheel); }
 void DmcSd::BuildFltCtlsPage() { BeginPage(kFltCtls); }
-void DmcSd::BuildFuelPage() { BeginPage(kFuel); }
 void DmcSd::BuildCruisePage() { BeginPage(kCruise); }
-void DmcSd::BuildNarrowFuelPage() { BeginPage(kNarrowFuel); }
-void DmcSd::BuildNarrowHydPage() { BeginPage(kNarrowHyd); }
 void DmcSd::BuildNarrowCondPage() { BeginPage(kNarrowCond); }
 void DmcSd::BuildNarrowDoorsPage() { BeginPage(kNarrowDoors); }
 void DmcSd::BuildNarrowWheelPage() { BeginPage(kNarrowWheel); }

@@ -10,6 +10,7 @@
 #include "DisplayMath.h"
 #include "DuRecord.h"
 #include "ElexAc.h"
+#include "SdPagePlacement.h"
 
 using namespace DisplayColour;
 
@@ -25,14 +26,7 @@ SystemBox::Values VoltsAndHertz(const ElecGeneratorCell& c) {
 }  // namespace
 
 void ElexAc::Text(const draw::Point& at, const char* text, draw::Colour colour, std::uint16_t flags) {
-    DisplayTextItem t;
-    t.x = at.x;
-    t.y = at.y;
-    t.text = text;
-    t.background = Black;
-    t.colour = colour;
-    t.flags = flags;
-    display_->DrawTextItem(t);
+    sdplace::DrawLabel(display_, at, text, colour, flags);
 }
 
 void ElexAc::DrawGenerator(int source, int index) {

@@ -3,6 +3,7 @@
 // page (scale, origin and drawing base of the unit), an item placed by per
 // cent of the reference square, and the edge points of a placed item.
 #include <cmath>
+#include <cstdint>
 
 #include "BaseDisplayHead.h"
 #include "BaseDisplayItem.h"
@@ -26,6 +27,10 @@ inline void Place(BaseDisplayItem& item, DisplayItemPlacement p, double x, doubl
     p.height = h;
     item.Initialise(p);
 }
+
+// A label on black at a pixel point, with the flags of DisplayTextItem.
+void DrawLabel(BaseDisplay* display, const draw::Point& at, const char* text, draw::Colour colour,
+               std::uint16_t flags);
 
 inline draw::Point Top(BaseDisplayItem& i) { draw::Point p; i.GetTopCentre(p); return p; }
 inline draw::Point Bottom(BaseDisplayItem& i) { draw::Point p; i.GetBottomCentre(p); return p; }

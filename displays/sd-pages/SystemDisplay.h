@@ -17,6 +17,7 @@ class DisplayApu;
 class DisplayEng;
 class DisplayCb;
 class DisplayFltCtls;
+class DisplayFuel;
 class DisplayStatus;
 class ElexAc;
 class ElexDc;
@@ -49,6 +50,7 @@ public:
     DisplayFltCtls& GetFltCtlsPage();
     DisplayApu& GetApuPage();
     DisplayEng& GetEnginePage();
+    DisplayFuel& GetFuelPage();
     ElexDc& GetElecDcPage();
     ElexAc& GetElecAcPage();
     Z15Elex& GetNarrowElecPage();

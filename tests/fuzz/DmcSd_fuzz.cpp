@@ -35,6 +35,8 @@ constexpr struct {
     {60544, 60896},    // FADEC output areas
     {98540, 98820},    // narrow-body engine bytes, engine type word
     {159330, 159420},  // narrow-body start pressures
+    {48168, 48450},    // the fuel system's pump words, temperatures and jettison
+    {158560, 158960},  // the narrow-body fuel data area
 };
 
 struct Rig {
