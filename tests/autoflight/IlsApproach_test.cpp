@@ -185,13 +185,17 @@ TEST_F(IlsApproachTest, CapturesTheBeamsAndLandsOnTheRunway) {
 // On the runway at the 27L threshold, lined up, the same localiser tuned for
 // the departure: take-off thrust gives SRS and the runway mode RWY.
 TEST_F(IlsApproachTest, DepartureOnTheLocaliserGivesRwy) {
-    Set<double>(GenericBlock::kTerrainAltitude, runway_.elevation);
     Rig().SetGearDown(true);
     Lever(1);
     Set<std::int32_t>(kSimStateWord, 3);
     Rig().Run(2.0);
     SimManager manager(block_);
     const LonLat start = From(threshold_, course_, 300.0);
+    // The runway's elevation goes with the reposition as its ground initial
+    // condition, as a ground start from a situation gives it: on the ground
+    // the terrain model holds the elevation it had, the rig's airfield 68 m
+    // higher, and the struts would throw the aircraft up out of the ground.
+    manager.SetInitialCondition(GenericBlock::kIcGroundElevation, runway_.elevation);
     manager.RepositionOnGround({start.latitude, start.longitude, course_, runway_.elevation + 4.0, kMidFuel, -4.8});
     for (int i = 0; i < 60 * 60 && Byte(kRepositionInProgress); ++i) Rig().Step();
     Set<std::int32_t>(kSimStateWord, 3);
@@ -204,6 +208,8 @@ TEST_F(IlsApproachTest, DepartureOnTheLocaliserGivesRwy) {
     Set<double>(kFcuAltitudeMetres, 5000.0 * kFoot);
     Set<std::uint8_t>(kEfisOutputs + 16, 1);
     Fly(60 * 5);
+    ASSERT_NEAR(D(GenericBlock::kTerrainAltitude), runway_.elevation, 0.5) << "the ground of 27L";
+    ASSERT_TRUE(Rig().OnGround()) << "standing on the runway";
     ASSERT_EQ(Byte(51520), 1) << "localiser received";
     EXPECT_EQ(Word(2), 0) << "no lateral mode before the thrust";
     Rig().SetLevers(100.0);  // TOGA
