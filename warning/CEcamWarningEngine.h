@@ -418,6 +418,15 @@ private:
     double thrLeverIdleTime_[2] = {};
     double throttleTimePending_ = 0.0;  // model time since the last throttle update
     bool thrLeverLeftIdle_[2] = {};     // a lever off idle in a frame since then
+    // Landing gear and wheels.
+    CEcamWarningRecord gearUnsafeRecord_;
+    CEcamWarningRecord gearNotDownRecord_;
+    CEcamWarningRecord parkBrkRecord_;
+    CEcamWarningRecord ucDoorsRecord_;
+    CEcamWarningRecord lgciuFaultRecord_;
+    CEcamWarningRecord lgSysDisagreeRecord_;
+    CEcamWarningRecord tireLoPrRecord_;
+    CEcamWarningRecord nwSteerFaultRecord_;
     // Electrical.
     CEcamWarningRecord elecGenFaultRecord_[2];
     CEcamWarningRecord elecEmerConfigRecord_;

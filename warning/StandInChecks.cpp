@@ -39,14 +39,3 @@ void CEcamWarningEngine::CheckIrsInAlign() {}
 void CEcamWarningEngine::CheckAltDiscrepancy() {}
 void CEcamWarningEngine::CheckApuFire() {}
 void CEcamWarningEngine::CheckApuFault() {}
-
-// Landing gear and wheels.
-void CEcamWarningEngine::CheckWheelTireLoPr() {}
-void CEcamWarningEngine::CheckNwSteerFault() {}
-void CEcamWarningEngine::CheckNWheelSteergDisc() {}
-void CEcamWarningEngine::CheckLGLgciuFault() {}
-void CEcamWarningEngine::CheckLGSysDisagree() {}
-void CEcamWarningEngine::CheckGearUnsafe() {}
-void CEcamWarningEngine::CheckGearNotDown() {}
-void CEcamWarningEngine::CheckParkBrk() {}
-void CEcamWarningEngine::CheckUCDoorsNotClosed() {}

@@ -57,6 +57,8 @@ inline void SetHealthy(void* block, std::int32_t phase) {
     // Both engine interface units powered; both throttle-box levers at idle.
     b[47423] = 1;
     b[47647] = 1;
+    b[59552] = 1;  // both LGCIUs
+    b[59553] = 1;
     for (std::size_t detent : {47936u, 47940u}) SetField<std::int32_t>(block, detent, 2);
     SetField<std::int32_t>(block, kButtonWord, -1);
     SetField<std::int32_t>(block, kPhaseWord, phase);
