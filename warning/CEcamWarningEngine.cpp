@@ -141,6 +141,7 @@ bool CEcamWarningEngine::Run(double dt) {
     const std::int32_t phase = data_->EcamFlightPhase;
     flightPhaseTime_ = phase >= 6 && phase <= 8 ? flightPhaseTime_ + dt_ : 0.0;
     flightPhaseTimeOver_ = flightPhaseTime_ > kFlightPhaseTimeLimit;
+    NoteThrottleFrame();
 
     switch (cycleStep_) {
     case 0:

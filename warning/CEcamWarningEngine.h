@@ -248,6 +248,14 @@ private:
     void CheckFuel(bool veryLow);
     void CheckFuelPumpLoPr(int slot);
 
+    // Engines, reversers and oil.
+    bool EngineStatus(int e, std::size_t offset) const;  // a status byte of engine e
+    void CheckEngOverlimit(CEcamWarningRecord& record, std::size_t offset, const char* suffix);
+    bool ReverseSelected(int e) const;
+    void NoteThrottleFrame();
+    bool ThrLeverAtIdle(int e) const;  // once per frame, for the next throttle update
+    void CheckEngRevFault();  // built for the reverser fault caution; no group runs it yet
+
     // Take-off and landing memos.
     void UpdateTakeoffMemo(bool signsOn);
     bool IsTakeoffMemoActive();
@@ -392,6 +400,33 @@ private:
     CEcamWarningRecord fuelLowLevelRecord_;
     CEcamWarningRecord fuelRecord_;
     CEcamWarningRecord fuelPumpRecord_[8];
+    // Engines, reversers and oil.
+    CEcamWarningRecord engEiuFaultRecord_;
+    CEcamWarningRecord engFailRecord_;
+    CEcamWarningRecord engShutDownRecord_;
+    CEcamWarningRecord engEprModeFaultRecord_;
+    CEcamWarningRecord engEgtOverlimitRecord_;
+    CEcamWarningRecord engN1OverlimitRecord_;
+    CEcamWarningRecord engN2OverlimitRecord_;
+    CEcamWarningRecord engN3OverlimitRecord_;
+    CEcamWarningRecord engFuelFilterClogRecord_;
+    CEcamWarningRecord engAIceRecord_;
+    CEcamWarningRecord engThrLeverNotSetRecord_;
+    CEcamWarningRecord engRevSetRecord_;
+    CEcamWarningRecord engRevFaultRecord_;
+    CEcamWarningRecord engOilLoTempRecord_;
+    double thrLeverIdleTime_[2] = {};
+    double throttleTimePending_ = 0.0;  // model time since the last throttle update
+    bool thrLeverLeftIdle_[2] = {};     // a lever off idle in a frame since then
+    // Landing gear and wheels.
+    CEcamWarningRecord gearUnsafeRecord_;
+    CEcamWarningRecord gearNotDownRecord_;
+    CEcamWarningRecord parkBrkRecord_;
+    CEcamWarningRecord ucDoorsRecord_;
+    CEcamWarningRecord lgciuFaultRecord_;
+    CEcamWarningRecord lgSysDisagreeRecord_;
+    CEcamWarningRecord tireLoPrRecord_;
+    CEcamWarningRecord nwSteerFaultRecord_;
     // Electrical.
     CEcamWarningRecord elecGenFaultRecord_[2];
     CEcamWarningRecord elecEmerConfigRecord_;

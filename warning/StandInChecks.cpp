@@ -39,30 +39,3 @@ void CEcamWarningEngine::CheckIrsInAlign() {}
 void CEcamWarningEngine::CheckAltDiscrepancy() {}
 void CEcamWarningEngine::CheckApuFire() {}
 void CEcamWarningEngine::CheckApuFault() {}
-
-// Engines: thrust, reversers, oil.
-void CEcamWarningEngine::CheckEngEiuFault() {}
-void CEcamWarningEngine::CheckEngEprModeFault() {}
-void CEcamWarningEngine::CheckEngRevSet() {}
-void CEcamWarningEngine::CheckEng1OilLoTemp() {}
-void CEcamWarningEngine::CheckEngN1Overlimit() {}
-void CEcamWarningEngine::CheckEngN2Overlimit() {}
-void CEcamWarningEngine::CheckEngN3Overlimit() {}
-void CEcamWarningEngine::CheckEngAIce() {}
-void CEcamWarningEngine::CheckEngEgtOverlimit() {}
-void CEcamWarningEngine::CheckEngFail() {}
-void CEcamWarningEngine::CheckEngShutDown() {}
-void CEcamWarningEngine::CheckEngThrLeverNotSet() {}
-void CEcamWarningEngine::CheckEngFuelFilterClog() {}
-void CEcamWarningEngine::UpdateThrottleStates() {}
-
-// Landing gear and wheels.
-void CEcamWarningEngine::CheckWheelTireLoPr() {}
-void CEcamWarningEngine::CheckNwSteerFault() {}
-void CEcamWarningEngine::CheckNWheelSteergDisc() {}
-void CEcamWarningEngine::CheckLGLgciuFault() {}
-void CEcamWarningEngine::CheckLGSysDisagree() {}
-void CEcamWarningEngine::CheckGearUnsafe() {}
-void CEcamWarningEngine::CheckGearNotDown() {}
-void CEcamWarningEngine::CheckParkBrk() {}
-void CEcamWarningEngine::CheckUCDoorsNotClosed() {}

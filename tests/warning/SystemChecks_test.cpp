@@ -1,6 +1,6 @@
 // The aircraft systems' checks from their block inputs to the E/WD lines of a
 // real generic block: engine fire and start, the take-off and landing memos
-// and CONFIG, hydraulics, electrics and fuel; each in a phase that shows it and, where it has
+// and CONFIG, hydraulics, electrics, fuel, engines and landing gear; each in a phase that shows it and, where it has
 // one, in a phase that inhibits it, with the latches and timers behind them.
 #include <gtest/gtest.h>
 
@@ -549,6 +549,115 @@ TEST_F(SystemChecksTest, AFuelPumpLatchHoldsUntilThePumpRunsWithPressure) {
 
     EXPECT_TRUE(Run({{48379, kOn}, {48380, kOn}}, 6).Data().LandAsapRed);
     EXPECT_EQ(rig_->Listed("FUEL LOW LEVEL"), nullptr);
+}
+
+// Engines: the engine model's status bytes (engine 1 at 60670.., engine 2 at
+// + 176), the reverse detents and the oil temperature.
+TEST_F(SystemChecksTest, EngineChecks) {
+    constexpr std::size_t kN1Over = 60684, kEgtOver = 60670, kAdvised = 60671, kClog = 60680, kOilCold = 60690;
+    constexpr std::size_t kE2 = 176;
+    const Case cases[] = {
+        {"N1 over the limit, lever above idle", {{kN1Over, kOn}, {kDetent1, 5}}, 6, 8,
+         {{"ENG_ 1 N1 OVERLIMIT", 2, 1}, {"THR LEVER 1...BELOW LIM", 1, 3}}, 16, 127},
+        {"engine 1 alone over its EGT limit", {{kEgtOver, kOn}, {kAdvised, kOn}, {kMaster1, kOn}, {kDetent1, 5}}, 6, 4,
+         {{"ENG_ 1 EGT OVERLIMIT", 2, 2}, {"THR LEVER 1...BELOW LIM", 1, 3}, {"ENG MASTER 1...OFF", 1, 3}}, 13, 127},
+        {"both fuel filters", {{kClog, kOn}, {kClog + kE2, kOn}}, 1, 7, {{"ENG_ 1+2 FUEL FILTER CL", 2, 2}}, 11, 2},
+        {"engine 2 shut down in flight", {{60693 + kE2, kOn}, {97761, kOn}, {52744, kOn}}, 6, 0,
+         {{"ENG_ 2 SHUT DOWN", 2, 2}, {"FUEL IMBAL...MONITOR", 1, 3}}, 13, 2},
+        {"engine 1 reverse detent", {{47936, 1}}, 6, 4, {{"ENG_ 1 REV SET", 2, 2}, {"THR LEVER 1...FWD THR", 1, 3}}, 13,
+         127},
+        {"EIU 2 failed in flight", {{47647, 0}}, 6, 8,
+         {{"ENG_ 2 EIU FAULT", 2, 2}, {"THR LEVER 2...ADJUST", 1, 3}, {"HI IDLE", 1, 3}}, 13, 2},
+        {"engine anti-ice", {{96273, kOn}}, 6, 0, {{"ENG A. ICE", 0, 4}}, 2, 127},
+        {"engine 2 EPR mode with N1 mode advised", {{60672 + kE2, kOn}, {60673 + kE2, kOn}}, 6, 0,
+         {{"ENG_ 2 EPR MODE FAULT", 2, 2}, {"ALL ENG N1 MODE...ON", 1, 3}, {"MAN THRUST...ADJUST", 1, 3}}, 13, 127},
+        {"both oil temperatures low", {{kOilCold, kOn}, {kOilCold + kE2, kOn}}, 1, 6, {{"ENG 1+2 OIL LO TEMP", 2, 2}},
+         13, 127},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+// ENG MASTER...OFF follows an overlimit once the lever has been at idle for
+// more than 3 s of model time, however often the checks ran in between.
+TEST_F(SystemChecksTest, TheOverlimitMasterOffLineWaitsThreeSecondsAtIdle) {
+    WarningRig& rig = Run({{60684, kOn}, {60671, kOn}, {kDetent1, 5}}, 6);
+    const std::vector<std::string> above = {"ENG_ 1 N1 OVERLIMIT", "THR LEVER 1...BELOW LIM"};
+    EXPECT_EQ(rig.Texts(), above);
+    Bytes()[kDetent1] = kIdle;
+    rig.Frames(170);  // 2.8 s
+    EXPECT_EQ(rig.Texts(), above);
+    rig.Frames(48);  // the next cycle's output after 3 s
+    EXPECT_EQ(rig.Texts(), (std::vector<std::string>{"ENG_ 1 N1 OVERLIMIT", "THR LEVER 1...BELOW LIM",
+                                                     "ENG MASTER 1...OFF"}));
+    Bytes()[kDetent1] = 5;
+    rig.Frames(1);  // a single frame off idle
+    Bytes()[kDetent1] = kIdle;
+    rig.Frames(64);
+    EXPECT_EQ(rig.Texts(), above) << "the timer restarts after the lever left idle";
+}
+
+// Oil cold before take-off only with the T.O CONFIG key; no EPR caution on
+// an engine type without EPR mode; no anti-ice memo during the lamp test.
+TEST_F(SystemChecksTest, EngineChecksStayQuietWhereTheyDoNotApply) {
+    EXPECT_EQ(Run({{60690, kOn}, {60690 + 176, kOn}}, 2).Listed("ENG 1+2 OIL LO TEMP"), nullptr);
+    EXPECT_EQ(Run({{60672, kOn}, {60673, kOn}, {98816, 1}}, 6).Lines(), Lines{});
+    EXPECT_EQ(Run({{96271, kOn}, {5984, kOn}}, 6).Listed("ENG A. ICE"), nullptr);
+}
+
+// Landing gear and wheels: the gear model's bytes from 59552, the gear lever,
+// the parking brake and the doors.
+TEST_F(SystemChecksTest, LandingGearChecks) {
+    constexpr std::size_t kLeverUp = 97495;
+    const Case cases[] = {
+        {"park brake at TOGA", {{49177, kOn}, {kDetent1, 5}, {kDetent2, 5}}, 3, 0,
+         {{"PARK BRK", 0, 1}, {"THR LEVERS.........IDLE", 1, 3}}, 16, 127},
+        {"lever up on the ground", kOnGround + Inputs{{kLeverUp, kOn}}, 1, 0,
+         {{"GEAR UNSAFE", 2, 2}, {"CHECK GEAR LEVER...DOWN", 1, 3}}, 13, 12},
+        {"doors not closed", {{98552, kOn}}, 6, 0, {{"U/C DOORS NOT CLOSED", 2, 2}}, 13, 12},
+        {"LGCIU 1 failed", {{59552, 0}}, 1, 3, {{"L/G LGCIU 1 FAULT", 2, 2}, {"GPWS...OFF", 1, 3}}, 11, 12},
+        {"both LGCIUs failed", {{59552, 0}, {59553, 0}}, 6, 7,
+         {{"L/G LGCIU 1+2 FAULT", 2, 2},
+          {"GPWS...OFF", 1, 3},
+          {"L/G NORMAL EXTN...TRY", 1, 3},
+          {"IF UNSUCCESSFUL", 1, 5},
+          {"FOR L/G GRVTY EXTN", 1, 5},
+          {"MAX SPEED...200KTS", 1, 3}},
+         11, 12},
+        {"gear systems disagree", {{59865, kOn}, {59866, kOn}}, 1, 3, {{"L/G SYS DISAGREE", 2, 2}}, 11, 12},
+        {"both tyres low", {{59884, kOn}, {59885, kOn}}, 6, 5, {{"WHEEL TIRE LO PR", 2, 2}}, 11, 12},
+        {"steering with an engine running", {{59567, kOn}, {kEngine1Running, kOn}}, 2, 3,
+         {{"NW STEER FAULT", 2, 2}}, 11, 12},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+// GEAR NOT DOWN below 800 ft radio altitude with the lever up, never in the
+// FMGS go-around phase; PARK BRK needs both levers at MCT or both at TOGA.
+TEST_F(SystemChecksTest, GearNotDownBelowEightHundredFeetAndParkBrakeAtTakeoffThrust) {
+    struct Altitude {
+        double metres;
+        std::int32_t fmgsPhase;
+        bool shown;
+    };
+    for (const Altitude& a : {Altitude{200.0, 6, true}, Altitude{243.84000000097535, 6, false},
+                              Altitude{200.0, 7, false}}) {
+        SCOPED_TRACE(a.metres);
+        std::memcpy(Bytes(), pristine_.data(), pristine_.size());
+        SetHealthy(block_, 8);
+        Bytes()[97495] = kOn;
+        Set<std::int32_t>(52260, a.fmgsPhase);
+        KTP0001_02_ArincBus bus1(1, ArincBusArea::InBlock(block_, 1));
+        bus1.SetSource(116, 0, 58);
+        bus1.SetLriPowered(true, 58);
+        bus1.WriteSignal(116, a.metres, 1, 58, 0, true);
+        rig_ = std::make_unique<WarningRig>(block_);
+        rig_->Frames(64);
+        EXPECT_EQ(rig_->Listed("GEAR NOT DOWN") != nullptr, a.shown);
+        EXPECT_EQ(rig_->Data().GearNotDownCondition, a.shown);
+    }
+    EXPECT_EQ(Run({{49177, kOn}, {kDetent1, 5}, {kDetent2, 4}}, 3).Listed("PARK BRK"), nullptr);
+    EXPECT_EQ(Run({{49177, kOn}, {kDetent1, 4}, {kDetent2, 4}}, 3).Texts(),
+              (std::vector<std::string>{"PARK BRK", "THR LEVERS.........IDLE"}));
 }
 
 }  // namespace

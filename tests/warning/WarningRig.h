@@ -54,6 +54,12 @@ inline void SetHealthy(void* block, std::int32_t phase) {
         bus3.SetSource(signal, 0, 41);
         for (int valve : {5, 6}) bus3.SetDiscreteBit(signal, valve, 4, 41, 0);
     }
+    // Both engine interface units powered; both throttle-box levers at idle.
+    b[47423] = 1;
+    b[47647] = 1;
+    b[59552] = 1;  // both LGCIUs
+    b[59553] = 1;
+    for (std::size_t detent : {47936u, 47940u}) SetField<std::int32_t>(block, detent, 2);
     SetField<std::int32_t>(block, kButtonWord, -1);
     SetField<std::int32_t>(block, kPhaseWord, phase);
     SetField<std::int32_t>(block, kClockWord, 1000);

@@ -1,0 +1,52 @@
+// Reverser checks: ENG REV SET, and the reverser fault caution.
+#include <cstdint>
+
+#include "BlockField.h"
+#include "CEcamWarningEngine.h"
+#include "EcamAlert.h"
+#include "EcamInterfaceData.h"
+#include "EcamLineRecord.h"
+
+namespace {
+constexpr std::size_t kThrottleDetentCode[2] = {47936, 47940};  // i32
+constexpr std::size_t kReverseSelectA[2] = {88593, 88633};
+constexpr std::size_t kReverseSelectB[2] = {88753, 88793};
+constexpr std::size_t kReverserStatus[2] = {98560, 98584};  // two bytes each
+// Throttle-box detents in the reverse range.
+constexpr std::int32_t kFullReverse = 0, kReverseIdle = 1, kReverseRange = 9;
+
+constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
+constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
+constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
+}  // namespace
+
+bool CEcamWarningEngine::ReverseSelected(int e) const {
+    const std::int32_t detent = GetField<std::int32_t>(shm_, kThrottleDetentCode[e]);
+    return detent == kFullReverse || detent == kReverseIdle || detent == kReverseRange ||
+           Flag(kReverseSelectA[e]) || Flag(kReverseSelectB[e]);
+}
+
+void CEcamWarningEngine::CheckEngRevSet() {
+    static constexpr CheckSpec kSpec = {"ENG_ REV SET", EcamLineRecord::kUnderline, kAmber, ecam::kAmber,
+                                        ecam::kPageNone, {{"THR LEVER...FWD THR", kIndent, kCyan}}};
+    BeginCheck(engRevSetRecord_, kSpec);
+    const bool reverse[2] = {ReverseSelected(0), ReverseSelected(1)};
+    engRevSetRecord_.FormatTitleUnits("ENG_", "REV SET", reverse[0], reverse[1]);
+    engRevSetRecord_.FormatActionLineUnits(0, "THR LEVER", "FWD THR", !reverse[0], !reverse[1]);
+    input_.Active = reverse[0] || reverse[1];
+    input_.LineVisible[0] = input_.Active;
+    EndCheck(engRevSetRecord_, {1, 2, 3, 4, 8, 9, 10});
+}
+
+// Reverse asked for on an engine whose reverser reports neither state.
+void CEcamWarningEngine::CheckEngRevFault() {
+    static constexpr CheckSpec kSpec = {"ENG REV FAULT", EcamLineRecord::kBox, kAmber, ecam::kAmberHigh,
+                                        ecam::kPageNone, {{"THR LEVER...IDLE", kIndent, kCyan}}};
+    BeginCheck(engRevFaultRecord_, kSpec);
+    bool faulty[2];
+    for (int e = 0; e < 2; ++e)
+        faulty[e] = Flag(kReverseSelectA[e]) && !Flag(kReverserStatus[e]) && !Flag(kReverserStatus[e] + 1);
+    engRevFaultRecord_.FormatTitle("ENG ", "REV FAULT", UnitListText(faulty[0], faulty[1], false));
+    input_.Active = faulty[0] || faulty[1];
+    EndCheck(engRevFaultRecord_, {3, 4, 5});
+}
