@@ -10,6 +10,8 @@ void MapPage::InitialiseMapPage(const DisplayHeadPlacement& p) {
     StandardHsi::Initialise(p);
     scale_ = p.scale;
     DisplayBaseHsi::SetBlock(p.block);
+    // The display manager hands the terrain block view through the placement.
+    if (p.window) DisplayBaseHsi::SetTerrainBlock(p.window);
     map_.Initialise(p.scale, p.display);
     map_.SetMapArea(p.left, p.top, p.right, p.bottom);
     DisplayItemPlacement item;

@@ -19,7 +19,7 @@ struct DisplayHeadPlacement {
     std::int32_t bottom = 0;
     BaseDisplay* display = nullptr;
     void* block = nullptr;   // the generic block
-    void* window = nullptr;  // the main window (ND only)
+    void* window = nullptr;  // the terrain block view (ND only)
 };
 
 class BaseDisplayHead : public KT_ErrorReport {

@@ -179,8 +179,9 @@ void CDualFmc::SendWaypointRecord(int index, int activeCount) {
     r.auxValue = BlockFloat(w.aux4);
     const LonLat aux[3] = {w.aux1, w.aux2, w.aux3};
     for (int i = 0; i < 3; ++i) {
-        r.auxPosition[2 * i] = BlockFloat(aux[i].latitude);
-        r.auxPosition[2 * i + 1] = BlockFloat(aux[i].longitude);
+        // Longitude first, as the ND reads its turn points.
+        r.auxPosition[2 * i] = BlockFloat(aux[i].longitude);
+        r.auxPosition[2 * i + 1] = BlockFloat(aux[i].latitude);
     }
     r.auxFlag = w.aux4Flag;
 

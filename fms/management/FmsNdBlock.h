@@ -30,7 +30,7 @@ struct FmsNdWaypointRecord {
     char speed[5];     // +56
     std::uint8_t spare61[3];
     float auxValue;        // +64
-    float auxPosition[6];  // +68: three latitude/longitude pairs
+    float auxPosition[6];  // +68: three longitude/latitude pairs
     std::uint8_t auxFlag;  // +92
     std::uint8_t spare93[3];
     std::uint32_t type;  // +96: waypoint type (active plan) or symbol character (secondary plan)

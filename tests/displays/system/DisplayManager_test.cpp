@@ -9,6 +9,7 @@
 
 #include "BaseDisplay.h"
 #include "Canvas.h"
+#include "DisplayBaseHsi.h"
 #include "DisplayColours.h"
 #include "DisplayManager.h"
 #include "DuRecord.h"
@@ -34,6 +35,18 @@ TEST(DisplayManager, InitialiseNeedsTheBlockAndMakesTheFontsOfItsSizes) {
     EXPECT_FALSE(manager.IsNarrowBody());
     manager.SetAircraftFit(12);
     EXPECT_TRUE(manager.IsNarrowBody());
+}
+
+// The terrain block view given at start-up reaches the map pages, else the
+// ND terrain picture has no grid to read.
+TEST(DisplayManager, TheTerrainViewReachesTheNavigationDisplays) {
+    DisplayManager manager;
+    BaseDisplay display;
+    std::vector<double> block(GenericBlock::kSize / 8 + 1, 0.0);
+    std::vector<unsigned char> terrain(64, 0);
+    ASSERT_TRUE(manager.Initialise(terrain.data(), block.data(), &display));
+    EXPECT_EQ(DisplayBaseHsi::GetTerrainBlock(), terrain.data());
+    DisplayBaseHsi::SetTerrainBlock(nullptr);
 }
 
 TEST(DisplayManager, VisibleListHoldsTheUnitsInTheViewRectangle) {
