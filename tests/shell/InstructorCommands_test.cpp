@@ -506,8 +506,10 @@ TEST_F(InstructorCommandsTest, TopOfClimbAndDescentRepositionsSequenceThePlanAnd
             EXPECT_TRUE(view_.messages.empty());
         }
     }
-    // Cancelled: nothing applied.
+    // Cancelled: nothing applied. (The loop's script refers to its own
+    // iteration's variables, so the dialog gets one of its own here.)
     Ic(10).valid = 0;
+    dialogs_.repositions = [](RepoDialogData&) {};
     dialogs_.result = InstructorDialogs::kCancel;
     dialog_->OnRepositions();
     EXPECT_EQ(Ic(10).valid, 0);
