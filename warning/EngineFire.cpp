@@ -12,7 +12,6 @@
 
 namespace {
 constexpr std::size_t kFireDetected[2] = {52274, 52275};
-constexpr std::size_t kThrustLeverDetent[2] = {50240, 50244};  // i32, 2 at idle
 constexpr std::size_t kFireAgentPb = 97299;                    // u8[4]: agent 1, 2, 1, 2
 constexpr std::size_t kFirePbPushed[2] = {97303, 97304};
 constexpr std::size_t kMasterOn[2] = {97757, 97758};
@@ -25,7 +24,6 @@ constexpr std::size_t kApuMasterSwOn = 97112;
 constexpr std::size_t kEngBleedPbOn[2] = {97198, 97202};
 constexpr std::size_t kApuBleedPbOn = 97200;
 constexpr std::size_t kCrossBleedSelector = 97236;  // i32, 1 asks to close
-constexpr std::int32_t kIdleDetent = 2;
 constexpr std::int64_t kAgentDelay = 10;  // s
 constexpr int kAgentLine = 6;
 constexpr int kApuMasterLine = 13;
@@ -60,7 +58,7 @@ constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 void CEcamWarningEngine::UpdateEngineFireState() {
     for (int e = 0; e < 2; ++e) {
         engFireDetected_[e] = Flag(kFireDetected[e]);
-        thrLeverIdle_[e] = GetField<std::int32_t>(shm_, kThrustLeverDetent[e]) == kIdleDetent;
+        thrLeverIdle_[e] = ThrLeverAtIdle(e);
         firePbPushed_[e] = Flag(kFirePbPushed[e]);
         masterOn_[e] = Flag(kMasterOn[e]);
         if (engFireDetected_[e]) engFireLatch_[e] = true;

@@ -23,11 +23,9 @@ constexpr std::size_t kNewStartInProgress = 60;
 constexpr std::size_t kManStartFlag = 61;
 constexpr std::size_t kStartValveFault = 62;
 constexpr std::size_t kStarterState[2] = {60056, 60112};  // i32, 1 while a start is selected
-constexpr std::size_t kThrustLeverDetent[2] = {50240, 50244};
 constexpr std::size_t kMasterOn[2] = {97757, 97758};
 constexpr std::size_t kManStartPb[2] = {97337, 97338};
 constexpr std::size_t kCrossBleedOpen = 49644;
-constexpr std::int32_t kIdleDetent = 2;
 
 constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
 constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
@@ -47,7 +45,7 @@ void CEcamWarningEngine::CheckEngStartFault() {
     BeginCheck(engStartFaultRecord_, kSpec);
     input_.Active = false;
     for (int e = 0; e < 2; ++e)
-        if (Flag(EngineByte(e, kStartValveOpen)) && GetField<std::int32_t>(shm_, kThrustLeverDetent[e]) != kIdleDetent)
+        if (Flag(EngineByte(e, kStartValveOpen)) && !ThrLeverAtIdle(e))
             input_.Active = true;
     input_.LineVisible[0] = true;
     input_.LineVisible[1] = true;
