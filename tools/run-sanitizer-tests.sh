@@ -6,7 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
+# Line tables are all a sanitizer report needs; full debug information
+# doubles the objects and slows every link.
+lineinfo="-O2 -gline-tables-only -DNDEBUG"
 CC=${CC:-clang-14} CXX=${CXX:-clang++-14} cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELTRANE_SANITIZE=ON -DVELTRANE_BENCH=OFF
+  -DVELTRANE_SANITIZE=ON -DVELTRANE_BENCH=OFF \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$lineinfo" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$lineinfo"
 cmake --build build-asan -j "$jobs"
+bash tools/seed-test-costs.sh build-asan
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600

@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
+bash tools/seed-test-costs.sh build
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
