@@ -1,10 +1,10 @@
 #pragma once
-// The flight rig of the autothrust tests. The engines are a stand-in for what
-// the throttle box does for the autothrust until the engine models run in the
-// rig: while the autothrust is engaged each lever angle moves at the
-// commanded rate between idle and CL (TOGA while a full-thrust request is
-// set), otherwise it follows the pilot's lever; the thrust follows the angle
-// and the N1 goes on bus 3. The fixture runs the FCU logic, the rig (AFCS and
+// The flight rig of the autothrust tests. The engines are the real engines
+// and throttle box (FlyRealEngines) or a stand-in for what the throttle box
+// does for the autothrust: while the autothrust is engaged each lever angle
+// moves at the commanded rate between idle and CL (TOGA while a full-thrust
+// request is set), otherwise it follows the pilot's lever; the thrust follows
+// the angle (without lapse with speed) and the N1 goes on bus 3. The fixture runs the FCU logic, the rig (AFCS and
 // real flight controls) and the autothrust in the scheduler's order: FCU,
 // AFCS, flight controls every step; the autothrust on even steps with 2 dt.
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "PilotModelFields.h"
+#include "RealEngines.h"
 
 namespace fctest {
 // Thrust per engine at a lever angle of 100 (N); the N1 of an angle.
@@ -91,11 +92,25 @@ protected:
         fcu_.reset();
         FlightControlsTest::TearDown();
         engines_.reset();
+        realEngines_.reset();
+    }
+    // The real engines and thrust levers fly in place of the stand-in: both
+    // engines started by the quick start, the levers where the pilot's are.
+    void FlyRealEngines() {
+        realEngines_ = std::make_unique<FedRealEngines>(block_);
+        realEngines_->autothrustRuns = true;
+        realEngines_->apuBleed = false;
+        realEngines_->Masters(true);
+        Rig().ThrustFromModels(realEngines_.get());
+        Set<std::uint8_t>(kQuickEngineStart, 1);
+        Step(4);
+        Set<std::uint8_t>(kQuickEngineStart, 0);
     }
     // With followPilot_ the stand-in's levers are where the pilot put them.
     void Step(int n = 1) {
         for (int i = 0; i < n; ++i) {
             if (followPilot_) engines_->lever = D(pilot_fields::kThrustLeverDemand);
+            if (realEngines_) realEngines_->onGround = Rig().OnGround();
             fcu_->Iterate(kDt);
             Rig().Step();
             if (++cycle_ % 2 == 0) ats_->Iterate(2.0 * kDt);
@@ -113,6 +128,7 @@ protected:
     std::unique_ptr<Fcu> fcu_;
     std::unique_ptr<CAts> ats_;
     std::unique_ptr<LeverStandIn> engines_;
+    std::unique_ptr<FedRealEngines> realEngines_;
     bool followPilot_ = false;
 
 private:
