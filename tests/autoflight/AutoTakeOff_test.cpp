@@ -25,12 +25,8 @@ constexpr std::size_t kStickOutOfNeutral = 44449;
 
 class AutoTakeOffTest : public AutothrustRigTest {
 protected:
-    AutoTakeOffTest() : AutothrustRigTest(kFuel) { followPilot_ = true; }
+    AutoTakeOffTest() : AutothrustRigTest(kFuel) {}
     double HeightFt() const { return (D(kHeightAboveTerrain) - heightOnGround_) / kFoot; }
-    void Levers(double angle) {
-        Set<double>(pilot_fields::kThrustLeverDemand, angle);
-        Set<double>(pilot_fields::kThrustLeverDemand + 8, angle);
-    }
 
     double heightOnGround_ = 0.0;
 };
@@ -87,7 +83,7 @@ TEST_F(AutoTakeOffTest, TogaAndSrsThenClimbThrustAndAutopilotOne) {
         if (pushedAt > 0.0 && t > pushedAt + 0.5 && !Byte(kAutopilot1Engaged)) apDropped = true;
         if (reducedAt < 0.0 && HeightFt() > kReductionFt) {
             Set<std::uint8_t>(95402, 1);
-            Levers(59.9);  // CL
+            CockpitLevers(block_, 59.9);  // CL
             reducedAt = t;
         }
         if (reducedAt > 0.0 && t > reducedAt + 2.0) thrClb = thrClb || FmaText(10) == "THR CLB";
