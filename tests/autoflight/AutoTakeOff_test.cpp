@@ -13,6 +13,7 @@
 
 #include "AfcsFields.h"
 #include "AutothrustRig.h"
+#include "KTP0001_02_AfcsFgpInterface.h"
 
 namespace {
 using namespace fctest;
@@ -22,6 +23,7 @@ constexpr double kFuel = 100000.0;  // kg on the 122.7 t base
 constexpr double kV1 = 150.0 * kKnot, kVR = 158.0 * kKnot, kV2 = 165.0 * kKnot;
 constexpr double kReductionFt = 1500.0;  // above the runway
 constexpr std::size_t kStickOutOfNeutral = 44449;
+constexpr std::size_t kVsDashed = 96940 + fcu_record::kVsDashed;  // the FCU record
 
 class AutoTakeOffTest : public AutothrustRigTest {
 protected:
@@ -48,6 +50,9 @@ TEST_F(AutoTakeOffTest, TogaAndSrsThenClimbThrustAndAutopilotOne) {
     Run(10.0);  // the FCU sides powered, FD on
     ASSERT_EQ(Byte(kFdEngaged), 1);
     ASSERT_EQ(Byte(kSpeedManaged), 1) << "V2 entered on the ground";
+    // The FCU counts the aircraft on the ground by the gear's three bytes.
+    EXPECT_EQ(Byte(49108) + Byte(49109) + Byte(49110), 3);
+    EXPECT_EQ(Byte(kVsDashed), 0) << "V/S shown on the ground";
 
     Rig().Pilot().SetState(PilotModel::kStart);
     bool manToga = false, srs = false, thrClb = false, apDropped = false, stickOutAtPush = false;
@@ -115,5 +120,6 @@ TEST_F(AutoTakeOffTest, TogaAndSrsThenClimbThrustAndAutopilotOne) {
     EXPECT_GT(reducedAt, 0.0);
     EXPECT_TRUE(thrClb) << "THR CLB after the thrust reduction";
     EXPECT_EQ(ats_->GetState(), kAthrActive);
+    EXPECT_EQ(Byte(kVsDashed), 1) << "V/S dashed in the air in SRS";
 }
 }  // namespace
