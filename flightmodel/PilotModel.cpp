@@ -81,6 +81,18 @@ void PilotModel::Iterate(void* block, double dt) {
     Write(kRudderInput, D(kRudderDemand));
 }
 
+void PilotModel::ReleaseForAutopilotPush(void* block) {
+    if (!block || (state_ != kRotation && state_ != kClimbOut)) return;
+    block_ = block;
+    bool pushed = false;
+    for (std::size_t b : kApPushButtons) pushed = pushed || GetField<std::uint8_t>(block_, b) != 0;
+    if (!pushed) return;
+    ZeroDemands();
+    Write(kPitchInput, 0.0);
+    Write(kRollInput, 0.0);
+    Write(kRudderInput, 0.0);
+}
+
 void PilotModel::ZeroDemands() {
     Write(kPitchDemand, 0.0);
     Write(kRollDemand, 0.0);

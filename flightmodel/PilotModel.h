@@ -2,7 +2,9 @@
 // A simple robot pilot: on request it flies an automatic take-off (waits for
 // the simulation to run, spools the engines up, sets take-off thrust, holds
 // the runway, rotates at VR and follows the flight-director commands through
-// the climb-out) and hands over as soon as an autopilot engages. It also
+// the climb-out) and hands over as soon as an autopilot engages: a pushed AP
+// push-button makes it let go of the stick before the push reaches the
+// autopilot, which does not engage with the stick out of neutral. It also
 // carries the keyboard's thrust-lever presets and reverse stepping, and every
 // update copies the stick and rudder demands to the control inputs that the
 // flight controls read. It works only through the generic block.
@@ -27,6 +29,13 @@ public:
 
     void SetDefaults();
     void Iterate(void* block, double dt);
+    // Called before each model step, after the cockpit panels have written
+    // their buttons: in the air, while an AP push-button is held, the stick
+    // and pedals are let go (demands and control inputs neutral) for the step,
+    // so that the flight controls see the stick in neutral before the
+    // autopilot acts on the push. An autopilot that then engages takes over
+    // at the end of the step; one that does not leaves the stick to Iterate.
+    void ReleaseForAutopilotPush(void* block);
 
     std::int32_t GetState() const { return state_; }
     void SetState(std::int32_t state) { state_ = state; }

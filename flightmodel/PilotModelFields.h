@@ -36,6 +36,9 @@ inline constexpr std::size_t kThrustLimitValid = 51234;  // byte
 inline constexpr std::size_t kThrustLimitFlex = 51237;   // byte
 inline constexpr std::size_t kFlexRequest = 89304;       // byte
 inline constexpr std::size_t kThrustReduction = 95402;   // byte, "LVR CLB"
+// The AP 1 and AP 2 push-buttons of the FCU panel record, bytes set while
+// held: the wide-body panel's and the narrow-body panel's.
+inline constexpr std::size_t kApPushButtons[4] = {97517, 97518, 169793, 169794};
 
 // Motion published by the equations of motion.
 inline constexpr std::size_t kRecordPitchDeg = kFlightModelOutputArea + offsetof(FlightModelRecord, pitchDeg);

@@ -155,6 +155,7 @@ void CVeltraneDlg::IterateStep(double dt) {
 
     if (visualInterface_) visualInterface_->Update(shortCuts_->GetHatAngle());
     environment_.Iterate(dt);
+    pilotModel_.ReleaseForAutopilotPush(block_);
     aircraftModel_.Iterate(dt);
     StepStateManager();
     if (!noJoystick_) shortCuts_->UpdateJoystickLamp(joystickManager_, joystickCaution_ != 0);

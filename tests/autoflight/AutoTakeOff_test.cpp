@@ -1,11 +1,11 @@
 // The automatic take-off in the flight rig with the FCU logic, the AFCS, the
-// real flight controls and the autothrust in the scheduler's order: flaps
-// 1+F, FD on, V2 and the FMS speed written (the speed managed), the pilot
-// model at TOGA following the pitch bar after lift-off; the pilot lets go of
-// the stick and pushes AP 1 six seconds after lift-off, and brings the levers
-// back to CL at the thrust-reduction altitude. The engines are the lever
-// stand-in; the aircraft weighs 222.7 t, near its maximum take-off weight,
-// so that TOGA gives the climb of a heavy take-off.
+// real flight controls, the autothrust and the real engines and throttle box
+// in the scheduler's order: flaps 1+F, FD on, V2 and the FMS speed written
+// (the speed managed), the pilot model at TOGA following the pitch bar after
+// lift-off; AP 1 is pushed as soon as it may engage, while the pilot model
+// still holds the stick out of neutral, and the levers come back to CL at the
+// thrust-reduction altitude. The aircraft weighs 222.7 t, near its maximum
+// take-off weight.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +13,7 @@
 
 #include "AfcsFields.h"
 #include "AutothrustRig.h"
+#include "KTP0001_02_AfcsFgpInterface.h"
 
 namespace {
 using namespace fctest;
@@ -21,15 +22,13 @@ using namespace afcs_fields;
 constexpr double kFuel = 100000.0;  // kg on the 122.7 t base
 constexpr double kV1 = 150.0 * kKnot, kVR = 158.0 * kKnot, kV2 = 165.0 * kKnot;
 constexpr double kReductionFt = 1500.0;  // above the runway
+constexpr std::size_t kStickOutOfNeutral = 44449;
+constexpr std::size_t kVsDashed = 96940 + fcu_record::kVsDashed;  // the FCU record
 
 class AutoTakeOffTest : public AutothrustRigTest {
 protected:
-    AutoTakeOffTest() : AutothrustRigTest(kFuel) { followPilot_ = true; }
+    AutoTakeOffTest() : AutothrustRigTest(kFuel) {}
     double HeightFt() const { return (D(kHeightAboveTerrain) - heightOnGround_) / kFoot; }
-    void Levers(double angle) {
-        Set<double>(pilot_fields::kThrustLeverDemand, angle);
-        Set<double>(pilot_fields::kThrustLeverDemand + 8, angle);
-    }
 
     double heightOnGround_ = 0.0;
 };
@@ -37,7 +36,7 @@ protected:
 TEST_F(AutoTakeOffTest, TogaAndSrsThenClimbThrustAndAutopilotOne) {
     Lever(1);  // 1+F
     StandOnRunway();
-    Rig().ThrustFromModels(engines_.get());
+    FlyRealEngines();
     Run(15.0);  // flaps and slats out
     heightOnGround_ = D(kHeightAboveTerrain);
     Set<double>(51056, kV2);
@@ -51,12 +50,15 @@ TEST_F(AutoTakeOffTest, TogaAndSrsThenClimbThrustAndAutopilotOne) {
     Run(10.0);  // the FCU sides powered, FD on
     ASSERT_EQ(Byte(kFdEngaged), 1);
     ASSERT_EQ(Byte(kSpeedManaged), 1) << "V2 entered on the ground";
+    // The FCU counts the aircraft on the ground by the gear's three bytes.
+    EXPECT_EQ(Byte(49108) + Byte(49109) + Byte(49110), 3);
+    EXPECT_EQ(Byte(kVsDashed), 0) << "V/S shown on the ground";
 
     Rig().Pilot().SetState(PilotModel::kStart);
-    bool manToga = false, srs = false, thrClb = false, apDropped = false;
+    bool manToga = false, srs = false, thrClb = false, apDropped = false, stickOutAtPush = false;
     double t = 0.0, liftOff = -1.0, liftOffCas = 0.0, vrTime = -1.0, cas400 = -1.0, maxPitch = 0.0;
     double minClimb = 1e9, minClimbReduced = 1e9, pushedAt = -1.0, reducedAt = -1.0;
-    for (int i = 0; i < 60 * 90; ++i) {
+    for (int i = 0; i < 60 * 150; ++i) {
         Step();
         t += kDt;
         manToga = manToga || (FmaText(10) == "MAN" && FmaText(26) == "TOGA");
@@ -73,13 +75,10 @@ TEST_F(AutoTakeOffTest, TogaAndSrsThenClimbThrustAndAutopilotOne) {
         if (t > liftOff + 3.0 && reducedAt < 0.0) minClimb = std::min(minClimb, climb);
         if (reducedAt > 0.0) minClimbReduced = std::min(minClimbReduced, climb);
         if (cas400 < 0.0 && HeightFt() >= 400.0) cas400 = CasKt();
-        // The pilot centres the stick and pushes AP 1.
-        if (pushedAt < 0.0 && t >= liftOff + 5.9) {
-            Rig().Pilot().SetState(PilotModel::kIdle);
-            Set<double>(pilot_fields::kPitchDemand, 0.0);
-            Set<double>(pilot_fields::kRollDemand, 0.0);
-            Run(0.1);
-            t += 0.1;
+        // AP 1 pushed as soon as it may engage, while the pilot model still
+        // flies the stick: it lets go of it.
+        if (pushedAt < 0.0 && Byte(kEngageAux1)) {
+            stickOutAtPush = Byte(kStickOutOfNeutral) != 0;
             Set<std::uint8_t>(kFcuPanel + 5, 1);
             Run(0.1);
             t += 0.1;
@@ -89,7 +88,7 @@ TEST_F(AutoTakeOffTest, TogaAndSrsThenClimbThrustAndAutopilotOne) {
         if (pushedAt > 0.0 && t > pushedAt + 0.5 && !Byte(kAutopilot1Engaged)) apDropped = true;
         if (reducedAt < 0.0 && HeightFt() > kReductionFt) {
             Set<std::uint8_t>(95402, 1);
-            Levers(59.9);  // CL
+            CockpitLevers(block_, 59.9);  // CL
             reducedAt = t;
         }
         if (reducedAt > 0.0 && t > reducedAt + 2.0) thrClb = thrClb || FmaText(10) == "THR CLB";
@@ -97,9 +96,9 @@ TEST_F(AutoTakeOffTest, TogaAndSrsThenClimbThrustAndAutopilotOne) {
     }
     std::printf("take-off at %.1f t: VR at %.1f s, lift-off %.1f s after VR at %.1f kt CAS (V2 + 10 = %.0f kt), "
                 "%.1f kt at 400 ft, highest pitch %.1f deg, climbing at %.0f ft/min at least; AP 1 pushed %.1f s after "
-                "lift-off, %s; thrust reduction %.0f s after lift-off, then climbing at %.0f ft/min at least\n",
+                "lift-off (stick %s), %s; thrust reduction %.0f s after lift-off, then climbing at %.0f ft/min at least\n",
                 Motion().totalMass / 1000.0, vrTime, liftOff - vrTime, liftOffCas, kV2 / kKnot + 10.0, cas400, maxPitch,
-                minClimb, pushedAt - liftOff, apDropped ? "dropped" : "held", reducedAt - liftOff, minClimbReduced);
+                minClimb, pushedAt - liftOff, stickOutAtPush ? "out of neutral" : "in neutral", apDropped ? "dropped" : "held", reducedAt - liftOff, minClimbReduced);
     RecordProperty("lift_off_cas_kt", std::to_string(liftOffCas));
     RecordProperty("cas_400ft_kt", std::to_string(cas400));
     RecordProperty("max_pitch_deg", std::to_string(maxPitch));
@@ -110,15 +109,17 @@ TEST_F(AutoTakeOffTest, TogaAndSrsThenClimbThrustAndAutopilotOne) {
     ASSERT_GT(liftOff, 0.0) << "no lift-off";
     EXPECT_GT(liftOffCas, kVR / kKnot);
     ASSERT_GT(cas400, 0.0) << "never at 400 ft";
-    EXPECT_GT(cas400, kV2 / kKnot);
-    EXPECT_LT(cas400, kV2 / kKnot + 20.0);
+    EXPECT_NEAR(cas400, kV2 / kKnot + 10.0, 5.0);
     EXPECT_LT(maxPitch, 20.0);
-    EXPECT_GT(minClimb, 500.0) << "the climb never stops";
+    EXPECT_GT(minClimb, 300.0) << "the climb never stops";
+    EXPECT_GT(minClimbReduced, 0.0) << "the climb never stops at the thrust reduction";
+    EXPECT_TRUE(stickOutAtPush) << "the pilot model flew the stick until the push";
     EXPECT_FALSE(apDropped);
     EXPECT_EQ(Byte(kAutopilot1Engaged), 1);
     EXPECT_EQ(PitchMode(), 9) << "AP 1 flies SRS";
     EXPECT_GT(reducedAt, 0.0);
     EXPECT_TRUE(thrClb) << "THR CLB after the thrust reduction";
     EXPECT_EQ(ats_->GetState(), kAthrActive);
+    EXPECT_EQ(Byte(kVsDashed), 1) << "V/S dashed in the air in SRS";
 }
 }  // namespace

@@ -1,11 +1,7 @@
 // The autothrust flying the speed in the flight rig with the FCU logic, the
-// AFCS and the real flight controls in the scheduler's order (FCU, AFCS,
-// flight controls every step; the autothrust on even steps with 2 dt), the
-// FCU windows written as the panel would. The engines are a stand-in that
-// does what the throttle box does for the autothrust: while it is engaged
-// each lever angle moves at the commanded rate between idle and CL (TOGA
-// while a full-thrust request is set); the thrust follows the angle, the N1
-// goes on bus 3.
+// AFCS, the real flight controls and the real engines and throttle box in the
+// scheduler's order (FCU, AFCS, flight controls every step; the autothrust on
+// even steps with 2 dt), the FCU windows written as the panel would.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,25 +29,28 @@ protected:
         Set<std::uint8_t>(kFcuPanel + k, 0);
         Step(4);
     }
-    // Trimmed at 10,000 ft and 289 kt TAS (250 kt CAS); the stand-in engines
-    // at the trim thrust; AP 1 in ALT and HDG with the FCU speed at the CAS,
-    // then the A/THR pushed and the levers set to CL.
+    // The engines started, then trimmed at 10,000 ft and 289 kt TAS (250 kt
+    // CAS) on the rig's thrust; the engines take over at the trim thrust set
+    // by hand; AP 1 in ALT and HDG with the FCU speed at the CAS, then the
+    // A/THR pushed and the levers set to CL.
     void EngageAtTrim() {
         Windows(250, 90, 100);
+        FlyRealEngines();
         TrimInFlight(10000.0, 289.0);
         speed_ = static_cast<int>(std::lround(CasKt()));
-        const double angle = Rig().GetThrust() / (2.0 * kMaxThrust) * 100.0;
-        engines_->lever = engines_->angle[0] = engines_->angle[1] = angle;
+        const double trimThrust = Rig().GetThrust();
         Rig().ThrustFromModels(engines_.get());
         Windows(speed_, static_cast<int>(std::lround(Motion().headingDeg)) % 360, 100);
         Set<std::uint8_t>(kEfisOutputs + 16, 1);
-        Run(8.0);  // the FCU sides' supply confirmed
+        // While the FCU sides' supply is confirmed the crew sets the trim
+        // thrust by hand.
+        SetThrustByHand(block_, trimThrust, 60 * 8, [this] { Step(); });
         Panel(5, 1);
         ASSERT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
         Panel(7, 1);
         ASSERT_EQ(ats_->GetState(), kAthrActive);
-        engines_->lever = kClimbAngle;
-        Run(20.0);
+        CockpitLevers(block_, kClimbAngle);
+        Run(40.0);  // the speed settles on the autothrust
         ASSERT_EQ(ats_->GetState(), kAthrActive);
         ASSERT_EQ(ats_->GetMode(), kModeSpeed);
     }

@@ -1,12 +1,8 @@
-#pragma once
-// The flight rig of the autothrust tests. The engines are a stand-in for what
-// the throttle box does for the autothrust until the engine models run in the
-// rig: while the autothrust is engaged each lever angle moves at the
-// commanded rate between idle and CL (TOGA while a full-thrust request is
-// set), otherwise it follows the pilot's lever; the thrust follows the angle
-// and the N1 goes on bus 3. The fixture runs the FCU logic, the rig (AFCS and
-// real flight controls) and the autothrust in the scheduler's order: FCU,
-// AFCS, flight controls every step; the autothrust on even steps with 2 dt.
+// The flight rig of the autothrust tests, with the real engines and throttle
+// box. The fixture runs the FCU logic, the rig (AFCS and real flight
+// controls, the engines and levers at their rates) and the autothrust in the
+// scheduler's order: FCU, AFCS, flight controls every step; the autothrust on
+// even steps with 2 dt.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -19,55 +15,49 @@
 #include "FlightControlsFixture.h"
 #include "FlightRig.h"
 #include "GenericBlockMap.h"
-#include "KTP0001_02_ArincBus.h"
 #include "PilotModelFields.h"
+#include "RealEngines.h"
 
 namespace fctest {
-// Thrust per engine at a lever angle of 100 (N); the N1 of an angle.
-constexpr double kMaxThrust = 300000.0;
-constexpr double kClimbAngle = 60.0, kTogaAngle = 100.0;
-inline double N1Of(double angle) { return 30.0 + 0.7 * angle; }
+constexpr double kClimbAngle = 60.0;  // the thrust levers' CL detent
 
-class LeverStandIn : public FlightRig::EngineModels {
-public:
-    explicit LeverStandIn(void* block)
-        : block_(static_cast<unsigned char*>(block)), bus3_(3, block_ + 75944) {
-        for (int e = 0; e < 2; ++e) {
-            bus3_.SetSource(60, e, 54 + e);
-            bus3_.SetLriPowered(true, 54 + e);
-        }
-    }
-    void Levers(double dt) override {
-        const bool engaged = block_[50233];
-        const bool full = block_[50248] || block_[50249];
-        for (int e = 0; e < 2; ++e) {
-            if (engaged) angle[e] = std::clamp(angle[e] + GetField<double>(block_, 50216 + 8 * e) * dt, 0.0,
-                                               full ? kTogaAngle : kClimbAngle);
-            else angle[e] = lever;
-            SetField<double>(block_, 47840 + 48 * e, lever);
-            SetField<double>(block_, 47848 + 48 * e, angle[e]);
-            SetField<std::int32_t>(block_, 47936 + 4 * e, FlightRig::Detent(lever));
-        }
-    }
-    void Engines(double) override {
-        EngineForcesArea& f = *GenericBlock::AreaAt<EngineForcesArea>(block_);
-        f.forceX = (angle[0] + angle[1]) / 100.0 * kMaxThrust;
-        f.forceY = f.forceZ = f.rollingMoment = f.pitchingMoment = f.yawingMoment = 0.0;
-        for (int e = 0; e < 2; ++e) {
-            const std::size_t k = static_cast<std::size_t>(e);
-            SetField<double>(block_, GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride * k, N1Of(angle[e]));
-            bus3_.WriteSignal(60, N1Of(angle[e]), 1, 54 + e, e, true);
-            block_[47418 + 224 * k] = block_[47423 + 224 * k] = 1;
-        }
-    }
-    double lever = 0.0;      // the pilot's levers, degrees
-    double angle[2] = {};    // the angles the engines follow
+// Both thrust levers where the crew puts them.
+inline void CockpitLevers(void* block, double angle) {
+    SetField<double>(block, pilot_fields::kThrustLeverDemand, angle);
+    SetField<double>(block, pilot_fields::kThrustLeverDemand + 8, angle);
+}
 
-private:
-    unsigned char* block_;
-    KTP0001_02_ArincBus bus3_;
-};
+// The real engines of a test that runs the autothrust (which writes the limit
+// detents): fuel and the engines' own bleed air, the masters on, both started
+// by the quick start and run past its 20-s hold of the cores, the rig flying
+// on them.
+inline std::unique_ptr<FedRealEngines> StartRealEngines(FlightRig& rig, void* block) {
+    auto engines = std::make_unique<FedRealEngines>(block);
+    engines->autothrustRuns = true;
+    engines->apuBleed = false;
+    engines->Masters(true);
+    rig.ThrustFromModels(engines.get());
+    SetField<std::uint8_t>(block, GenericBlock::kQuickEngineStart, 1);
+    for (int i = 0; i < 60 * 21; ++i) {
+        if (i == 4) SetField<std::uint8_t>(block, GenericBlock::kQuickEngineStart, 0);
+        engines->onGround = rig.OnGround();
+        rig.Step();
+    }
+    return engines;
+}
 
+// The crew sets a thrust by hand over the given steps: both levers move with
+// the thrust error (from 20 degrees, at most 50). step() runs one step.
+template <class StepFn>
+void SetThrustByHand(void* block, double thrust, int steps, StepFn step) {
+    double lever = 20.0;
+    for (int i = 0; i < steps; ++i) {
+        const double error = thrust - GenericBlock::AreaAt<EngineForcesArea>(block)->forceX;
+        lever = std::clamp(lever + 5e-5 * error * FlightRig::kDt, 0.0, 50.0);
+        CockpitLevers(block, lever);
+        step();
+    }
+}
 
 class AutothrustRigTest : public FlightControlsTest {
 protected:
@@ -84,7 +74,6 @@ protected:
         fcu_->Initialise();
         ats_ = std::make_unique<CAts>(block_);
         ats_->SetAircraftFit(8);
-        engines_ = std::make_unique<LeverStandIn>(block_);
     }
     void TearDown() override {
         ats_.reset();
@@ -92,10 +81,10 @@ protected:
         FlightControlsTest::TearDown();
         engines_.reset();
     }
-    // With followPilot_ the stand-in's levers are where the pilot put them.
+    void FlyRealEngines() { engines_ = StartRealEngines(Rig(), block_); }
     void Step(int n = 1) {
         for (int i = 0; i < n; ++i) {
-            if (followPilot_) engines_->lever = D(pilot_fields::kThrustLeverDemand);
+            if (engines_) engines_->onGround = Rig().OnGround();
             fcu_->Iterate(kDt);
             Rig().Step();
             if (++cycle_ % 2 == 0) ats_->Iterate(2.0 * kDt);
@@ -112,8 +101,7 @@ protected:
 
     std::unique_ptr<Fcu> fcu_;
     std::unique_ptr<CAts> ats_;
-    std::unique_ptr<LeverStandIn> engines_;
-    bool followPilot_ = false;
+    std::unique_ptr<FedRealEngines> engines_;
 
 private:
     double fuel_;

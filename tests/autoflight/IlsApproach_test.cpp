@@ -2,7 +2,7 @@
 // navigation receivers: London Heathrow 27L (109.50) of the sample database,
 // from 12 NM on a 30-degree intercept at 3000 ft with flaps FULL, to the
 // flare and the touchdown. The thrust holds the approach speed as the test
-// sets it.
+// sets it, or the autothrust on the real engines does.
 #include <cmath>
 #include <cstdio>
 
@@ -60,6 +60,7 @@ protected:
     }
     void Fly(int n = 1) {
         for (int i = 0; i < n; ++i) {
+            if (engines_) engines_->onGround = Rig().OnGround();
             Step();
             if (++cycle_ % 4 == 2) radios_->Iterate(4.0 * kDt);
             if (ats_) {
@@ -142,7 +143,7 @@ protected:
     double speed_ = 140.0 * kKnot;
     double thrustIntegral_ = 0.0;
     std::unique_ptr<CAts> ats_;
-    std::unique_ptr<LeverStandIn> engines_;
+    std::unique_ptr<FedRealEngines> engines_;
 };
 
 TEST_F(IlsApproachTest, CapturesTheBeamsAndLandsOnTheRunway) {
@@ -223,23 +224,26 @@ TEST_F(IlsApproachTest, DepartureOnTheLocaliserGivesRwy) {
     EXPECT_STREQ(GetTextField(block_, kFmaArea + kFmaLateral, 14, text), "RWY");
 }
 
-// The same approach with the autothrust in SPEED through the lever stand-in,
-// the levers at CL: the speed held to 50 ft, the retard below 20 ft.
+// The same approach with the autothrust in SPEED on the real engines and
+// throttle box, the levers at CL: the speed held to 50 ft, the retard below
+// 20 ft. The engines are started (quick start, past its 20-s hold) before the
+// approach is set up on the test's thrust; then the crew sets that thrust by
+// hand and pushes A/THR.
 TEST_F(IlsApproachTest, AutothrustHoldsTheApproachSpeedAndRetards) {
+    engines_ = StartRealEngines(Rig(), block_);
     EstablishApproach();
     ASSERT_FALSE(HasFatalFailure());
-    engines_ = std::make_unique<LeverStandIn>(block_);
-    engines_->lever = engines_->angle[0] = engines_->angle[1] = Rig().GetThrust() / (2.0 * kMaxThrust) * 100.0;
-    Rig().ThrustFromModels(engines_.get());
     ats_ = std::make_unique<CAts>(block_);
     ats_->SetAircraftFit(8);
-    Fly(60 * 3);  // powered, its data present
+    const double approachThrust = Rig().GetThrust();
+    Rig().ThrustFromModels(engines_.get());
+    SetThrustByHand(block_, approachThrust, 60 * 3, [this] { Fly(); });  // the autothrust powered, its data present
     Set<std::uint8_t>(kFcuPanel + 7, 1);  // A/THR
     Fly(4);
     Set<std::uint8_t>(kFcuPanel + 7, 0);
     Fly(4);
     ASSERT_EQ(ats_->GetState(), kAthrActive);
-    engines_->lever = kClimbAngle;
+    CockpitLevers(block_, kClimbAngle);
     Fly(60);
     ASSERT_EQ(ats_->GetState(), kAthrActive);
     ASSERT_EQ(ats_->GetMode(), kModeSpeed);

@@ -127,9 +127,11 @@ public:
     FlightRig(const FlightRig&) = delete;
     FlightRig& operator=(const FlightRig&) = delete;
 
-    // One model step: environment, scheduler, pilot model.
+    // One model step: environment, scheduler, pilot model. The pilot model
+    // looks at the AP push-buttons before the scheduler, as in the program.
     void Step(double dt = kDt) {
         environment_.Iterate(dt);
+        pilot_.ReleaseForAutopilotPush(block_);
         const std::int32_t word = Out().record.stateWord;
         if (word >= 2 && word <= 4) {
             controls_->SetReset(true);

@@ -272,6 +272,52 @@ TEST_F(PilotModelTest, AutopilotEngagementHandsOverAndLeavesTheBrakesAlone) {
     EXPECT_FALSE(p.IsRetardArmed());
 }
 
+// An AP push-button held while the pilot model flies lets go of the stick
+// and pedals before the model step, so that the flight controls see the
+// stick in neutral when the autopilot acts on the push; on the runway and
+// when idle (the crew's own stick) nothing changes. An autopilot that does
+// not engage leaves the pilot flying on.
+TEST_F(PilotModelTest, AnApPushLetsGoOfTheStickInTheAir) {
+    struct Case {
+        const char* name;
+        std::int32_t state;
+        std::size_t button;  // 0: none
+        bool released;
+    };
+    const Case cases[] = {{"rotation, AP 1", PilotModel::kRotation, 97517, true},
+                          {"climb-out, AP 2", PilotModel::kClimbOut, 97518, true},
+                          {"climb-out, narrow-body AP 1", PilotModel::kClimbOut, 169793, true},
+                          {"climb-out, no push", PilotModel::kClimbOut, 0, false},
+                          {"take-off roll", PilotModel::kTakeoffRoll, 97517, false},
+                          {"idle", PilotModel::kIdle, 97518, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t b : kApPushButtons) Set<std::uint8_t>(b, 0);
+        SetD(kHeightAboveTerrain, 0.0);
+        SetD(kRecordPitchDeg, 0.0);
+        SetD(kPubTrueAirspeed, 0.0);
+        PilotModel p;
+        if (c.state == PilotModel::kTakeoffRoll) ToTakeoffRoll(p);
+        if (c.state >= PilotModel::kRotation) ToRotation(p);
+        if (c.state == PilotModel::kClimbOut) SetD(kHeightAboveTerrain, 101.0);
+        Run(p, 2.0);
+        ASSERT_EQ(p.GetState(), c.state);
+        if (c.state == PilotModel::kIdle) SetD(kPitchInput, 30.0);  // the crew's stick
+        SetD(kRollInput, 25.0);  // out of neutral
+        SetD(kRudderInput, 4.0);
+        const double pitch = D(kPitchInput);
+        if (c.button) Set<std::uint8_t>(c.button, 1);
+        p.ReleaseForAutopilotPush(block_);
+        EXPECT_EQ(D(kPitchInput), c.released ? 0.0 : pitch);
+        EXPECT_EQ(D(kRollInput), c.released ? 0.0 : 25.0);
+        EXPECT_EQ(D(kRudderInput), c.released ? 0.0 : 4.0);
+        EXPECT_EQ(p.GetState(), c.state);
+        // No autopilot engaged on the push: the pilot flies on with the stick he had.
+        p.Iterate(block_, kDt);
+        if (c.state >= PilotModel::kRotation) EXPECT_NEAR(D(kPitchInput), pitch, 1.0);
+    }
+}
+
 TEST_F(PilotModelTest, ResetByteAndUnknownStatesReturnToIdle) {
     PilotModel p;
     ToTakeoffRoll(p);

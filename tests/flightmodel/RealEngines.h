@@ -2,9 +2,9 @@
 // The real engines and thrust levers for the flight rig, with the fields of
 // the systems they need that a test does not run written before each engines
 // step: the engine supplies, the gear's outputs, both ADIRUs transmitting,
-// the start selector at IGN/START, and the disengaged autothrust passing the
-// lever detents on as its limit detents. A test adds its own inputs in
-// ExtraInputs.
+// the start selector at IGN/START, and, unless the test runs the autothrust,
+// the disengaged autothrust passing the lever detents on as its limit
+// detents. A test adds its own inputs in ExtraInputs.
 #include "AdiruOutputFields.h"
 #include "AutoThrustFields.h"
 #include "BlockField.h"
@@ -35,7 +35,7 @@ public:
         block_[hydraulic_fields::kNotBothMainGearsOnGround] = !onGround;
         block_[adiru_output_fields::Transmitting(0)] = block_[adiru_output_fields::Transmitting(1)] = 1;
         block_[engine_panel_fields::kModeIgnStart] = 1;
-        for (int e = 0; e < 2; ++e)
+        for (int e = 0; e < 2 && !autothrustRuns; ++e)
             SetField<std::int32_t>(block_, autothrust_fields::LimitDetent(e),
                                    GetField<std::int32_t>(block_, lever_fields::Detent(e)));
         ExtraInputs();
@@ -56,6 +56,7 @@ public:
     }
 
     bool onGround = true;
+    bool autothrustRuns = false;  // the autothrust model writes its own limit detents
 
 protected:
     virtual void ExtraInputs() {}

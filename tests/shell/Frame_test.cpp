@@ -287,3 +287,29 @@ TEST_F(FrameTest, FullStepsDriveTheMalfunctionLampAndTheDebugPage) {
     Steps(1);
     EXPECT_EQ(view_.pictures[CVeltraneDlg::kLamp], 170);
 }
+
+// An AP push-button held while the pilot model flies the rotation: the step
+// in which the push reaches the autopilot finds the stick let go, so the
+// flight controls report it in neutral; with the push over and no
+// autopilot engaged the pilot model holds the stick out of neutral again.
+TEST_F(FrameTest, TheFlyingPilotModelLetsGoOfTheStickBeforeTheStepThatSeesAnApPush) {
+    constexpr std::size_t kFcuExternal = 97512, kAp1Button = 97517, kStickOutOfNeutral = 44449;
+    StartSample();
+    Steps(30);
+    // Rotating on the ground: the stick comes back to its 40 % (no VR entered).
+    dialog_->GetPilotModel().SetState(PilotModel::kRotation);
+    Steps(60);
+    ASSERT_EQ(dialog_->GetPilotModel().GetState(), PilotModel::kRotation);
+    ASSERT_EQ(Field<std::uint8_t>(block_, kStickOutOfNeutral), 1);
+    // The push as an external cockpit writes it (the panel then leaves the record to it).
+    SetField<std::uint8_t>(block_, kFcuExternal, 1);
+    SetField<std::uint8_t>(block_, kAp1Button, 1);
+    Steps(1);
+    EXPECT_EQ(Field<std::uint8_t>(block_, kStickOutOfNeutral), 0);
+    SetField<std::uint8_t>(block_, kAp1Button, 0);
+    SetField<std::uint8_t>(block_, kFcuExternal, 0);
+    if (!Field<std::uint8_t>(block_, GenericBlock::kAutopilot1Engaged)) {
+        Steps(2);
+        EXPECT_EQ(Field<std::uint8_t>(block_, kStickOutOfNeutral), 1);
+    }
+}
