@@ -18,6 +18,7 @@ class DisplayEng;
 class DisplayCb;
 class DisplayFltCtls;
 class DisplayFuel;
+class DisplayHydraulics;
 class DisplayStatus;
 class ElexAc;
 class ElexDc;
@@ -51,6 +52,7 @@ public:
     DisplayApu& GetApuPage();
     DisplayEng& GetEnginePage();
     DisplayFuel& GetFuelPage();
+    DisplayHydraulics& GetHydPage();
     ElexDc& GetElecDcPage();
     ElexAc& GetElecAcPage();
     Z15Elex& GetNarrowElecPage();
