@@ -112,7 +112,7 @@ template <class F>
 void ForEachPage(Pages& p, F f) {
     SdPage* const all[] = {&p.wheels,
                            &p.bleed,      &p.cond,         &p.doors,
-                           &p.cabPressure, &p.fltCtls,    &p.cruise,
+                           &p.cabPressure, &p.cruise,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
                            &p.narrowCruise, &p.narrowBleed, &p.narrowEngine, &p.narrowPressure};
     for (SdPage* page : all) f(*page);
@@ -149,6 +149,7 @@ void SystemDisplay::ReportVersion() {
     pages_->engine.ReportVersion();
     pages_->fuel.ReportVersion();
     pages_->hyd.ReportVersion();
+    pages_->fltCtls.ReportVersion();
     pages_->status.ReportVersion();
     pages_->narrowElec.ReportVersion();
     pages_->standard.RegisterIdents();
@@ -186,6 +187,7 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
     pages_->engine.Initialise(placement);
     pages_->fuel.Initialise(placement);
     pages_->hyd.Initialise(placement);
+    pages_->fltCtls.Initialise(placement);
     pages_->status.Initialise(placement);
     pages_->narrowElec.Initialise(placement);
     if (placement.block && GetField<std::int32_t>(placement.block, sdinputs::kAircraftFit) == kFit8) {
