@@ -24,8 +24,8 @@ class DisplayFltCtls {
 public:
     enum Letters {
         kLeftOuterAileron, kRightOuterAileron, kLeftInnerAileron, kRightInnerAileron, kNarrowLeftAileron,
-        kNarrowRightAileron, kSpoilerLetters, kTrimLetters, kLeftElevator, kRightElevator, kNarrowLeftElevator,
-        kNarrowRightElevator, kRudderLetters, kLetterItems
+        kNarrowRightAileron, kSpoilerLetterItem, kTrimLetterItem, kLeftElevator, kRightElevator, kNarrowLeftElevator,
+        kNarrowRightElevator, kRudderLetterItem, kLetterItems
     };
     enum Boxes { kPrim1, kPrim2, kPrim3, kSec1, kSec2, kElac1, kElac2, kNarrowSec1, kNarrowSec2, kNarrowSec3, kBoxes };
     enum Scales { kLeftAileron, kRightAileron, kLeftElevatorScale, kRightElevatorScale, kScales };

@@ -69,12 +69,12 @@ void DisplayFltCtls::DrawSurfaceLetters(const unsigned char* s, int leftAileron,
     }
     two(leftAileron, FcdcPageRecord::kAileronLeftInner);
     two(rightAileron, FcdcPageRecord::kAileronRightInner);
-    letters_[kSpoilerLetters].DrawThree(Letter(s, kSpoilerLetters), Letter(s, kSpoilerLetters + 1),
+    letters_[kSpoilerLetterItem].DrawThree(Letter(s, kSpoilerLetters), Letter(s, kSpoilerLetters + 1),
                                         Letter(s, kSpoilerLetters + 2));
-    letters_[kTrimLetters].DrawTwo(Letter(s, kTrimLetters), Letter(s, kTrimLetters + 1));
+    letters_[kTrimLetterItem].DrawTwo(Letter(s, kTrimLetters), Letter(s, kTrimLetters + 1));
     two(leftElevator, FcdcPageRecord::kElevatorLeft);
     two(rightElevator, FcdcPageRecord::kElevatorRight);
-    letters_[kRudderLetters].DrawThree(Letter(s, kRudderLetters), Letter(s, kRudderLetters + 1),
+    letters_[kRudderLetterItem].DrawThree(Letter(s, kRudderLetters), Letter(s, kRudderLetters + 1),
                                        Letter(s, kRudderLetters + 2));
 }
 

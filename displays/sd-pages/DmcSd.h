@@ -227,6 +227,7 @@ private:
     KT_Remember statusReminderEdge_;
     KT_Remember phase1CallEdge_;
     std::uint8_t doorMemory_[12] = {};
+    std::uint8_t gearMemory_[3] = {};  // narrow WHEEL: the gear last seen down
     double apuTimer_ = 0.0;
     double engineTimer_ = 0.0;
     double enginesTimer_ = 0.0;

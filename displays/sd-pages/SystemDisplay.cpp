@@ -110,7 +110,7 @@ constexpr PageDraw kPageOfCode[sdpage::kLastCode - sdpage::kFirstCode + 1] = {
 // Every page but the C/B page, in the order of their initialisation.
 template <class F>
 void ForEachPage(Pages& p, F f) {
-    SdPage* const all[] = {&p.wheels,
+    SdPage* const all[] = {
                            &p.bleed,      &p.cond,         &p.doors,
                            &p.cabPressure, &p.cruise,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
@@ -130,6 +130,7 @@ DisplayApu& SystemDisplay::GetApuPage() { return pages_->apu; }
 DisplayEng& SystemDisplay::GetEnginePage() { return pages_->engine; }
 DisplayFuel& SystemDisplay::GetFuelPage() { return pages_->fuel; }
 DisplayHydraulics& SystemDisplay::GetHydPage() { return pages_->hyd; }
+DisplayWheels& SystemDisplay::GetWheelsPage() { return pages_->wheels; }
 ElexDc& SystemDisplay::GetElecDcPage() { return pages_->elecDc; }
 ElexAc& SystemDisplay::GetElecAcPage() { return pages_->elecAc; }
 Z15Elex& SystemDisplay::GetNarrowElecPage() { return pages_->narrowElec; }
@@ -150,6 +151,7 @@ void SystemDisplay::ReportVersion() {
     pages_->fuel.ReportVersion();
     pages_->hyd.ReportVersion();
     pages_->fltCtls.ReportVersion();
+    pages_->wheels.ReportVersion();
     pages_->status.ReportVersion();
     pages_->narrowElec.ReportVersion();
     pages_->standard.RegisterIdents();
@@ -188,6 +190,7 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
     pages_->fuel.Initialise(placement);
     pages_->hyd.Initialise(placement);
     pages_->fltCtls.Initialise(placement);
+    pages_->wheels.Initialise(placement);
     pages_->status.Initialise(placement);
     pages_->narrowElec.Initialise(placement);
     if (placement.block && GetField<std::int32_t>(placement.block, sdinputs::kAircraftFit) == kFit8) {

@@ -19,6 +19,7 @@ class DisplayCb;
 class DisplayFltCtls;
 class DisplayFuel;
 class DisplayHydraulics;
+class DisplayWheels;
 class DisplayStatus;
 class ElexAc;
 class ElexDc;
@@ -53,6 +54,7 @@ public:
     DisplayEng& GetEnginePage();
     DisplayFuel& GetFuelPage();
     DisplayHydraulics& GetHydPage();
+    DisplayWheels& GetWheelsPage();
     ElexDc& GetElecDcPage();
     ElexAc& GetElecAcPage();
     Z15Elex& GetNarrowElecPage();

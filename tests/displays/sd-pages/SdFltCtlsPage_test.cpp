@@ -259,6 +259,12 @@ TEST_F(FltCtlsPageTest, WideSpoilerCodesAndPitchTrim) {
     EXPECT_GT(OfBig(Green, {v.x, v.y, v.x + 50, v.y + 24}).count, 0) << "the green 2.4";
     EXPECT_EQ(OfBig(Amber, {v.x, v.y, v.x + 50, v.y + 24}).count, 0);
     EXPECT_EQ(OfBig(Amber, Page().GetRudder().GetRect()).count, 0);
+    for (int i : {DisplayFltCtls::kSpoilerLetterItem, DisplayFltCtls::kTrimLetterItem, DisplayFltCtls::kRudderLetterItem,
+                  DisplayFltCtls::kLeftOuterAileron, DisplayFltCtls::kRightElevator}) {
+        const draw::Rect r = Page().GetLetters(i).GetRect();
+        EXPECT_GT(OfBig(Green, {r.left - 10, r.top, r.left + 40, r.bottom + 4}).count, 0) << i;
+        EXPECT_EQ(OfBig(Amber, {r.left - 10, r.top, r.left + 40, r.bottom + 4}).count, 0) << i;
+    }
     S<std::int32_t>(kTrimStatus, 2);
     Draw(sdpage::kFltCtls);
     EXPECT_TRUE(ShowsText(v, "XX", Amber, DisplayFont::Main));
@@ -290,7 +296,7 @@ TEST_F(FltCtlsPageTest, NarrowSpoilerPairsAndTheZeroSection) {
     record = SdDuRecord{};
     Draw(sdpage::kFltCtls);
     ASSERT_TRUE(big.SavePng(probe::PictureFolder() + "/sd-fctl-zero.png"));
-    for (int i : {DisplayFltCtls::kLeftOuterAileron, DisplayFltCtls::kSpoilerLetters, DisplayFltCtls::kRudderLetters}) {
+    for (int i : {DisplayFltCtls::kLeftOuterAileron, DisplayFltCtls::kSpoilerLetterItem, DisplayFltCtls::kRudderLetterItem}) {
         const draw::Rect r = Page().GetLetters(i).GetRect();
         EXPECT_GT(OfBig(Amber, {r.left - 10, r.top, r.left + 10, r.bottom}).count, 0) << i;
         EXPECT_EQ(OfBig(Green, {r.left - 10, r.top, r.left + 40, r.bottom}).count, 0) << i;
