@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "../system/DisplayFixture.h"
+#include "CSystemFaultReporter.h"
+#include "DisplaySystemData.h"
+#include "DmcSd.h"
+#include "SdInputs.h"
 #include "DuRecord.h"
 #include "SdPageData.h"
 #include "SystemDisplay.h"
@@ -65,3 +69,23 @@ struct SdPageFixture : DisplayFixture {
         });
     }
 };
+
+// The record a wide-body formatter builds from the block for a page the
+// warning logic calls up, as the models left the block.
+inline SdPageData BuildWidePage(void* block, std::int32_t page, const DisplaySystemData& given) {
+    DisplaySystemData data = given;
+    data.wiring = dmc::kZ26Wiring;
+    data.ecamPanel.keyWord = -1;
+    CSystemFaultReporter faults(block);
+    auto* b = static_cast<unsigned char*>(block);
+    const std::int32_t phase = 6, fit = 9;
+    std::memcpy(b + sdinputs::kCallUpPage, &page, sizeof page);
+    std::memcpy(b + sdinputs::kEcamPhase, &phase, sizeof phase);
+    std::memcpy(b + sdinputs::kAircraftFit, &fit, sizeof fit);
+    b[sdinputs::kCallUpFlag] = 1;
+    DmcSd formatter(0, block, &data);
+    SdPageData record{};
+    formatter.SetDisplayRecord(&record);
+    for (int i = 0; i < 4; ++i) formatter.Iterate(0, 0, 1.0 / 60.0);
+    return record;
+}
