@@ -722,6 +722,15 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
     ASSERT_GE(kx, 0);
     CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
     view.ScrollTo(950, 2150);  // the STS key row in the window too
+    // The lit pixels of the lower ECAM unit's 370 x 370 screen.
+    auto lowerEcamInk = [&view](const draw::Picture& shot) {
+        const auto [ux, uy] = view.OnScreen(1107, 2197);
+        int ink = 0;
+        for (int py = uy; py < uy + 370 && py < shot.Height(); ++py)
+            for (int px = ux; px < ux + 370 && px < shot.Width(); ++px)
+                if (px >= 0 && py >= 0) ink += shot.GetPixel(px, py) != draw::Rgb(0, 0, 0);
+        return ink;
+    };
     MoveTo(screen, 5, 5);
     std::this_thread::sleep_for(500ms);
     struct Key {
@@ -751,12 +760,7 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
         std::this_thread::sleep_for(k.code == 19 ? 4000ms : 1000ms);
         shot = ScreenShot(screen);
         ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + k.picture));
-        const auto [ux, uy] = view.OnScreen(1107, 2197);
-        int ink = 0;
-        for (int py = uy; py < uy + 370 && py < shot.Height(); ++py)
-            for (int px = ux; px < ux + 370 && px < shot.Width(); ++px)
-                if (px >= 0 && py >= 0) ink += shot.GetPixel(px, py) != draw::Rgb(0, 0, 0);
-        EXPECT_GT(ink, 1000) << k.bitmap << ": the page on the lower ECAM unit";
+        EXPECT_GT(lowerEcamInk(shot), 1000) << k.bitmap << ": the page on the lower ECAM unit";
     }
     // HYD, WHEEL and F/CTL by their keys, FUEL by the external cockpit link's request;
     // each record carries its model's area (F/CTL while a concentrator is valid, the
@@ -803,12 +807,7 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
         std::this_thread::sleep_for(1000ms);
         shot = ScreenShot(screen);
         ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + k.picture));
-        const auto [ux, uy] = view.OnScreen(1107, 2197);
-        int ink = 0;
-        for (int py = uy; py < uy + 370 && py < shot.Height(); ++py)
-            for (int px = ux; px < ux + 370 && px < shot.Width(); ++px)
-                if (px >= 0 && py >= 0) ink += shot.GetPixel(px, py) != draw::Rgb(0, 0, 0);
-        EXPECT_GT(ink, 1000) << k.code << ": the page on the lower ECAM unit";
+        EXPECT_GT(lowerEcamInk(shot), 1000) << k.code << ": the page on the lower ECAM unit";
     }
     Stop();
 }

@@ -11,21 +11,13 @@ using namespace DisplayColour;
 namespace {
 struct FltCtlsModelPicture : fctest::FlightControlsTest {};
 
-struct Unit : SdPageFixture {
-    void TestBody() override {}
-    explicit Unit(const SdPageData& built) {
-        Place();
-        std::memcpy(&record, &built, sizeof record);
-        Paint(built.header.page);
-    }
-};
 
 TEST_F(FltCtlsModelPicture, OnTheGroundEverySpoilerAndComputerIsAvailable) {
     StandOnRunway();
     Rig().Run(1.0);
     const SdPageData built = BuildWidePage(block_, DmcSd::kFltCtlsPage, DisplaySystemData{});
     ASSERT_EQ(built.header.page, sdpage::kFltCtls);
-    Unit u(built);
+    SdModelUnit u(built);
     ASSERT_TRUE(u.big.SavePng(probe::PictureFolder() + "/sd-fctl.png"));
     DisplayFltCtls& page = u.unit.GetFltCtlsPage();
     const DisplaySpoilers& row = page.GetSpoilers(false).GetRow();

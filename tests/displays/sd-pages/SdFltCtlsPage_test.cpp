@@ -21,25 +21,7 @@ using namespace DisplayColour;
 using namespace sdpage::fctl;
 
 namespace {
-struct FltCtlsItemTest : SdPageFixture {
-    // An item at pixels (x, y, w, h) at scale 1.
-    template <class Item>
-    void At(Item& item, int x, int y, int w, int h) {
-        DisplayItemPlacement p;
-        p.x = x / 8.0;
-        p.y = y / 8.0;
-        p.width = w / 8.0;
-        p.height = h / 8.0;
-        p.scale = 1.0;
-        p.display = &display;
-        item.Initialise(p);
-    }
-    template <class F>
-    void Drawn(F f) {
-        big.Fill(0);
-        f();
-    }
-};
+using FltCtlsItemTest = SdPageFixture;
 
 TEST_F(FltCtlsItemTest, SurfaceScalesPlaceIndicesAndReferenceBoxes) {
     SdSurfaceLine elevator;
@@ -349,21 +331,12 @@ TEST_F(FltCtlsBuilderTest, WideBodyCopiesWhileAConcentratorIsValidAndMarksTheKep
 }
 
 TEST_F(FltCtlsBuilderTest, NarrowBodyMarksItsSurfacesLostWithoutAConcentrator) {
-    model_->SetAircraftFit(13);
-    for (std::size_t bus : {dmcinputs::kNarrowAc1, dmcinputs::kNarrowAc2, dmcinputs::kNarrowAcEss,
-                            dmcinputs::kNarrowDcEss})
-        Bytes()[bus] = 1;
-    Phase(1);
-    Step(3);
     FcdcPageRecord area{};
     for (int n = 0; n < FcdcPageRecord::kIndicationCount; ++n) area.surfaces[n].status = 1;
     area.rudderStatus = 1;
     Set(kNarrowArea, area);
     Bytes()[kNarrowConcentratorValid] = 1;
-    Set<std::int32_t>(dmcinputs::kNarrowEcamPanel + 4, 12);  // F/CTL
-    Step();
-    Set<std::int32_t>(dmcinputs::kNarrowEcamPanel + 4, -1);
-    Step();
+    NarrowPage(12);  // F/CTL
     ASSERT_EQ(Code(), sdpage::kNarrowFltCtls);
     EXPECT_EQ(sdpage::Get<std::int32_t>(Sd(), 68), 1);
     Bytes()[kNarrowConcentratorValid] = 0;

@@ -34,16 +34,9 @@ HydSdRecord Pressurised() {
 struct HydColumnTest : SdPageFixture {
     HydSysLine column;
     // The wide page's first column: x 40..160, y 160..680.
-    void PlaceColumn(bool narrow = false) {
+    void PlaceColumn(bool narrow = false, int x = 40) {
         if (narrow) column.SetNarrowBody(0);
-        DisplayItemPlacement p;
-        p.x = 5;
-        p.y = 20;
-        p.width = 15;
-        p.height = 65;
-        p.scale = 1.0;
-        p.display = &display;
-        column.Initialise(p);
+        At(column, x, 160, 120, 520);
     }
 };
 
@@ -78,14 +71,7 @@ TEST_F(HydColumnTest, ThePumpBoxShowsLowPressureOnAndOff) {
 }
 
 TEST_F(HydColumnTest, TheRatShowsItsSpeedFromOneHundredRpm) {
-    DisplayItemPlacement p;
-    p.x = 80;
-    p.y = 20;
-    p.width = 15;
-    p.height = 65;
-    p.scale = 1.0;
-    p.display = &display;
-    column.Initialise(p);
+    PlaceColumn(false, 640);
     column.ShowItem(HydSysLine::kRat);
     column.ShowItem(HydSysLine::kNoReservoir);
     // x 640..760: "RAT" at (736, 201), the speed 25 below, "RPM" 25 below that.

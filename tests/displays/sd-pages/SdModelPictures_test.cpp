@@ -16,20 +16,12 @@ namespace {
 struct HydModelPicture : hydtest::HydTest {};
 struct GearModelPicture : geartest::GearTest {};
 
-struct Unit : SdPageFixture {
-    void TestBody() override {}
-    explicit Unit(const SdPageData& built) {
-        Place();
-        std::memcpy(&record, &built, sizeof record);
-        Paint(built.header.page);
-    }
-};
 
 TEST_F(HydModelPicture, TheHydPageOfAMinuteAfterBothEnginesStarted) {
     Settle(60.0);
     const SdPageData built = BuildWidePage(block_, DmcSd::kHydPage, DisplaySystemData{});
     ASSERT_EQ(built.header.page, sdpage::kHyd);
-    Unit u(built);
+    SdModelUnit u(built);
     ASSERT_TRUE(u.big.SavePng(probe::PictureFolder() + "/sd-hyd.png"));
     DisplayHydraulics& page = u.unit.GetHydPage();
     for (int n = 0; n < 3; ++n) {
@@ -50,7 +42,7 @@ TEST_F(GearModelPicture, TheWheelPageOfTheGearAtRest) {
     for (std::size_t n = 0; n < 12; ++n) Set<std::uint8_t>(61366 + n, 2);  // the spoilers retracted
     const SdPageData built = BuildWidePage(block_, DmcSd::kWheelPage, DisplaySystemData{});
     ASSERT_EQ(built.header.page, sdpage::kWheel);
-    Unit u(built);
+    SdModelUnit u(built);
     ASSERT_TRUE(u.big.SavePng(probe::PictureFolder() + "/sd-wheel.png"));
     DisplayWheels& page = u.unit.GetWheelsPage();
     for (int leg = 0; leg < DisplayWheels::kLegItems; ++leg)

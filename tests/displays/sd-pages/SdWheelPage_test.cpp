@@ -22,22 +22,6 @@ using namespace sdpage::wheel;
 
 namespace {
 struct WheelItemTest : SdPageFixture {
-    template <class Item>
-    void At(Item& item, int x, int y, int w, int h) {
-        DisplayItemPlacement p;
-        p.x = x / 8.0;
-        p.y = y / 8.0;
-        p.width = w / 8.0;
-        p.height = h / 8.0;
-        p.scale = 1.0;
-        p.display = &display;
-        item.Initialise(p);
-    }
-    template <class F>
-    void Drawn(F f) {
-        big.Fill(0);
-        f();
-    }
     int Ink(const draw::Rect& r) {
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
@@ -261,16 +245,7 @@ TEST_F(WheelBuilderTest, WideBodyStatusesAndTheHottestBrake) {
 }
 
 TEST_F(WheelBuilderTest, NarrowBodyGearMemoryAndAutobrakeWord) {
-    model_->SetAircraftFit(13);
-    for (std::size_t bus : {dmcinputs::kNarrowAc1, dmcinputs::kNarrowAc2, dmcinputs::kNarrowAcEss,
-                            dmcinputs::kNarrowDcEss})
-        Bytes()[bus] = 1;
-    Phase(1);
-    Step(3);
-    Set<std::int32_t>(dmcinputs::kNarrowEcamPanel + 4, 11);  // WHEEL
-    Step();
-    Set<std::int32_t>(dmcinputs::kNarrowEcamPanel + 4, -1);
-    Step();
+    NarrowPage(11);  // WHEEL
     ASSERT_EQ(Code(), sdpage::kNarrowWheel);
     auto gear = [this](std::int32_t p) {
         for (std::size_t n = 0; n < 3; ++n) Set<std::int32_t>(GearExtensionArea::kOffset + 16 * n + 8, p);
