@@ -175,6 +175,8 @@ private:
     void BuildNarrowDoorsPage();
     void BuildNarrowWheelPage();
     void BuildNarrowFltCtlsPage();
+    // DmcSdFltCtls.cpp: status 2 on the narrow-body surfaces and the rudder.
+    void MarkNarrowFltCtlsInvalid();
     void BuildNarrowBodyCruisePage();
     void BuildNarrowBleedPage();
     void BuildNarrowEnginePage();

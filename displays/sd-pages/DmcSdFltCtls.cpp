@@ -3,6 +3,7 @@
 // body keeps the last copy but marks every index and the trim as lost; the
 // narrow body copies its area and marks the surfaces lost.
 #include <cstring>
+#include <initializer_list>
 
 #include "DmcSd.h"
 #include "SdFltCtlsFields.h"
@@ -38,6 +39,10 @@ void DmcSd::BuildNarrowFltCtlsPage() {
     const auto* g = static_cast<const unsigned char*>(block_);
     unsigned char* section = Bytes(*sd_) + kSection;
     std::memcpy(section, g + kNarrowArea, kSectionSize);
-    if (!g[kNarrowConcentratorValid] && !g[kNarrowConcentratorValid + 1])
-        MarkSurfacesLost(section, {SurfaceStatus(0), SurfaceStatus(1), SurfaceStatus(2), SurfaceStatus(4), kRudderStatus});
+    if (!g[kNarrowConcentratorValid] && !g[kNarrowConcentratorValid + 1]) MarkNarrowFltCtlsInvalid();
+}
+
+void DmcSd::MarkNarrowFltCtlsInvalid() {
+    MarkSurfacesLost(Bytes(*sd_) + kSection,
+                     {SurfaceStatus(0), SurfaceStatus(1), SurfaceStatus(2), SurfaceStatus(4), kRudderStatus});
 }
