@@ -17,7 +17,12 @@
 #include "DuRecord.h"
 #include "GenericBlockMap.h"
 #include "Picture.h"
+#include "FcdcPageRecord.h"
+#include "HydSdRecord.h"
+#include "SdFltCtlsFields.h"
 #include "SdFuelFields.h"
+#include "SdHydFields.h"
+#include "SdWheelFields.h"
 #include "SdInputs.h"
 #include "SdEngineFields.h"
 #include "SdPageData.h"
@@ -157,6 +162,9 @@ struct CockpitSd {
             r[eng::kThreeSpool] = 1;
         }
         if (code == sdpage::kFuel) FillFuel();
+        if (code == sdpage::kHyd) FillHyd();
+        if (code == sdpage::kWheel) FillWheel();
+        if (code == sdpage::kFltCtls || code == sdpage::kNarrowFltCtls) FillFltCtls();
         record.header.page = code;
         if (code == sdpage::kStatus) {
             SdStatusListBlock list{};
@@ -183,6 +191,9 @@ struct CockpitSd {
         DuRecord::WriteRecord(block.data(), DuRecord::kSd, record);
     }
     void FillFuel();
+    void FillHyd();
+    void FillWheel();
+    void FillFltCtls();
 };
 
 // Every pump running, every tank valid, transfers and jettison shown.
@@ -199,6 +210,69 @@ void CockpitSd::FillFuel() {
     sdpage::Set<std::uint16_t>(record, f::kJettison, 0x0001);
 }
 
+// Every system pressurised with its pumps on, the RAT out and turning.
+void CockpitSd::FillHyd() {
+    for (int n = 0; n < HydSdArea::kColumnCount; ++n) {
+        HydSdRecord c{};
+        c.pressurised = c.engPumpIn = c.fireValveOpen = c.airOk = 1;
+        c.reservoirColour = c.valveColour = c.engPumpColour = c.systemColour = 'G';
+        c.engPumpDeliveryColour = c.quantityColour = 'G';
+        c.pressure = 206.8f;
+        c.pressureStatus = 1;
+        c.quantity = 30.0f;
+        const float scale[5] = {40.0f, 28.0f, 6.0f, 0.0f, 8.0f};
+        std::memcpy(c.scale, scale, sizeof scale);
+        c.elecRunning = 1;
+        c.ratStatus = 1;
+        c.ratSpeed = 4600;
+        sdpage::Set(record, sdpage::hyd::Column(n), c);
+    }
+    sdpage::Set<std::uint16_t>(record, sdpage::hyd::kEngineRunning, 0x0101);
+}
+
+// Every wheel hot with a pressure, the hottest marked, doors and texts shown.
+void CockpitSd::FillWheel() {
+    namespace w = sdpage::wheel;
+    for (int k = 0; k < w::kWideWheels; ++k) {
+        WheelData d{};
+        d.brakeTemperature = 310.0f + k;
+        d.brakeStatus = 5;
+        d.tyrePressure = 1379000.0f;
+        d.tyreStatus = 1;
+        d.hottest = k == 7;
+        sdpage::Set(record, w::WheelAt(k), d);
+    }
+    for (std::size_t i = 0; i < 12; ++i) sdpage::Set<std::uint8_t>(record, w::kSpoilers + i, 1);
+    for (std::size_t b = w::kBrakes; b < w::kBrakes + 8; ++b) sdpage::Set<std::uint8_t>(record, b, 1);
+    sdpage::Set<std::int32_t>(record, w::kAutoBrakeMode, 2);
+    for (std::size_t c = 0; c < 4; ++c) sdpage::Set<std::uint8_t>(record, w::kReleaseCodes + c, 1);
+    sdpage::Set<std::uint8_t>(record, w::kDoorsShown, 1);
+    sdpage::Set<std::uint8_t>(record, w::kGearControlFault, 1);
+}
+
+// Every surface, letter and computer valid, the spoilers out, the trim set.
+void CockpitSd::FillFltCtls() {
+    FcdcPageRecord a{};
+    for (SurfaceIndication& s : a.surfaces) {
+        s.position = 0.3f;
+        s.letters[0] = 'G';
+        s.letters[1] = 'B';
+        s.jack1Active = s.jack2Active = 1;
+        s.status = 1;
+    }
+    a.thsAngle = 2.4f;
+    a.thsStatus = 1;
+    std::memcpy(a.thsLetters, "BY", 2);
+    std::memcpy(a.rudderLetters, "GBY", 3);
+    std::memcpy(a.hydraulicLetters, "GBY", 3);
+    a.rudder = 0.2f;
+    a.rudderTravelLimit = 0.8f;
+    std::memset(a.computerOperative, 1, 5);
+    a.anyPressure = a.trimMotorAvailable = a.travelLimitValid = a.masterPrimOrSec1 = a.thsByPrim = 1;
+    std::memset(a.spoilerCodes, 1, 12);
+    sdpage::Set(record, sdpage::fctl::kSection, a);
+}
+
 void BM_SdPage(benchmark::State& state) {
     CockpitSd sd(static_cast<std::int32_t>(state.range(0)));
     for (auto _ : state) sd.unit.Update(sd.record, &sd.canvas);
@@ -212,6 +286,10 @@ BENCHMARK(BM_SdPage)
     ->Arg(sdpage::kNarrowElec)
     ->Arg(sdpage::kEngine)
     ->Arg(sdpage::kFuel)
+    ->Arg(sdpage::kHyd)
+    ->Arg(sdpage::kWheel)
+    ->Arg(sdpage::kFltCtls)
+    ->Arg(sdpage::kNarrowFltCtls)
     ->Unit(benchmark::kMicrosecond);
 
 // One formatter step on a page the warning logic calls up, its builder included.
@@ -223,10 +301,13 @@ void BM_SdBuild(benchmark::State& state) {
                               : code == sdpage::kEngine ? DmcSd::kEnginePage
                               : code == sdpage::kFuel || code == sdpage::kNarrowFuel ? DmcSd::kFuelPage
                               : code == sdpage::kHyd || code == sdpage::kNarrowHyd   ? DmcSd::kHydPage
+                              : code == sdpage::kWheel || code == sdpage::kNarrowWheel ? DmcSd::kWheelPage
+                              : code == sdpage::kFltCtls || code == sdpage::kNarrowFltCtls ? DmcSd::kFltCtlsPage
                                                         : DmcSd::kStatusPage;
     std::vector<unsigned char> block(GenericBlock::kSize);
     DisplaySystemData data;
-    const bool narrow = code == sdpage::kNarrowFuel || code == sdpage::kNarrowHyd;
+    const bool narrow = code == sdpage::kNarrowFuel || code == sdpage::kNarrowHyd || code == sdpage::kNarrowWheel ||
+                        code == sdpage::kNarrowFltCtls;
     data.wiring = narrow ? dmc::kZ15Wiring : dmc::kZ26Wiring;
     data.narrowBody = narrow ? 1 : 0;
     data.firstValidDmc = 0;
@@ -238,6 +319,8 @@ void BM_SdBuild(benchmark::State& state) {
     std::memcpy(block.data() + sdinputs::kAircraftFit, &fit, sizeof fit);
     block[sdinputs::kCallUpFlag] = 1;
     block[56968] = block[57320] = 1;
+    block[fcdc_fields::kFcdc1Operative] = 1;
+    block[159640] = 1;  // narrow brake data
     DmcSd formatter(0, block.data(), &data);
     SdPageData record{};
     formatter.SetDisplayRecord(&record);
@@ -258,6 +341,10 @@ BENCHMARK(BM_SdBuild)
     ->Arg(sdpage::kNarrowFuel)
     ->Arg(sdpage::kHyd)
     ->Arg(sdpage::kNarrowHyd)
+    ->Arg(sdpage::kWheel)
+    ->Arg(sdpage::kFltCtls)
+    ->Arg(sdpage::kNarrowWheel)
+    ->Arg(sdpage::kNarrowFltCtls)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

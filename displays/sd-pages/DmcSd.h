@@ -175,6 +175,8 @@ private:
     void BuildNarrowDoorsPage();
     void BuildNarrowWheelPage();
     void BuildNarrowFltCtlsPage();
+    // DmcSdFltCtls.cpp: status 2 on the narrow-body surfaces and the rudder.
+    void MarkNarrowFltCtlsInvalid();
     void BuildNarrowBodyCruisePage();
     void BuildNarrowBleedPage();
     void BuildNarrowEnginePage();
@@ -227,6 +229,7 @@ private:
     KT_Remember statusReminderEdge_;
     KT_Remember phase1CallEdge_;
     std::uint8_t doorMemory_[12] = {};
+    std::uint8_t gearMemory_[3] = {};  // narrow WHEEL: the gear last seen down
     double apuTimer_ = 0.0;
     double engineTimer_ = 0.0;
     double enginesTimer_ = 0.0;

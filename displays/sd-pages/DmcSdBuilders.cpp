@@ -78,12 +78,8 @@ void DmcSd::BuildElecDcPage() { CopyElecArea(kElecDc, ElecDcPageRecord::kOffset,
 void DmcSd::BuildBleedPage() { BeginPage(kBleed); }
 void DmcSd::BuildCondPage() { BeginPage(kCond); }
 void DmcSd::BuildDoorsPage() { BeginPage(kDoors); }
-void DmcSd::BuildWheelPage() { BeginPage(kWheel); }
-void DmcSd::BuildFltCtlsPage() { BeginPage(kFltCtls); }
 void DmcSd::BuildCruisePage() { BeginPage(kCruise); }
 void DmcSd::BuildNarrowCondPage() { BeginPage(kNarrowCond); }
 void DmcSd::BuildNarrowDoorsPage() { BeginPage(kNarrowDoors); }
-void DmcSd::BuildNarrowWheelPage() { BeginPage(kNarrowWheel); }
-void DmcSd::BuildNarrowFltCtlsPage() { BeginPage(kNarrowFltCtls); }
 void DmcSd::BuildNarrowBodyCruisePage() { BeginPage(kNarrowCruise); }
 void DmcSd::BuildNarrowBleedPage() { BeginPage(kNarrowBleed); }

@@ -110,9 +110,9 @@ constexpr PageDraw kPageOfCode[sdpage::kLastCode - sdpage::kFirstCode + 1] = {
 // Every page but the C/B page, in the order of their initialisation.
 template <class F>
 void ForEachPage(Pages& p, F f) {
-    SdPage* const all[] = {&p.hyd,        &p.wheels,
+    SdPage* const all[] = {
                            &p.bleed,      &p.cond,         &p.doors,
-                           &p.cabPressure, &p.fltCtls,    &p.cruise,
+                           &p.cabPressure, &p.cruise,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
                            &p.narrowCruise, &p.narrowBleed, &p.narrowEngine, &p.narrowPressure};
     for (SdPage* page : all) f(*page);
@@ -129,6 +129,8 @@ DisplayFltCtls& SystemDisplay::GetFltCtlsPage() { return pages_->fltCtls; }
 DisplayApu& SystemDisplay::GetApuPage() { return pages_->apu; }
 DisplayEng& SystemDisplay::GetEnginePage() { return pages_->engine; }
 DisplayFuel& SystemDisplay::GetFuelPage() { return pages_->fuel; }
+DisplayHydraulics& SystemDisplay::GetHydPage() { return pages_->hyd; }
+DisplayWheels& SystemDisplay::GetWheelsPage() { return pages_->wheels; }
 ElexDc& SystemDisplay::GetElecDcPage() { return pages_->elecDc; }
 ElexAc& SystemDisplay::GetElecAcPage() { return pages_->elecAc; }
 Z15Elex& SystemDisplay::GetNarrowElecPage() { return pages_->narrowElec; }
@@ -147,6 +149,9 @@ void SystemDisplay::ReportVersion() {
     pages_->apu.ReportVersion();
     pages_->engine.ReportVersion();
     pages_->fuel.ReportVersion();
+    pages_->hyd.ReportVersion();
+    pages_->fltCtls.ReportVersion();
+    pages_->wheels.ReportVersion();
     pages_->status.ReportVersion();
     pages_->narrowElec.ReportVersion();
     pages_->standard.RegisterIdents();
@@ -183,6 +188,9 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
     pages_->apu.Initialise(placement);
     pages_->engine.Initialise(placement);
     pages_->fuel.Initialise(placement);
+    pages_->hyd.Initialise(placement);
+    pages_->fltCtls.Initialise(placement);
+    pages_->wheels.Initialise(placement);
     pages_->status.Initialise(placement);
     pages_->narrowElec.Initialise(placement);
     if (placement.block && GetField<std::int32_t>(placement.block, sdinputs::kAircraftFit) == kFit8) {

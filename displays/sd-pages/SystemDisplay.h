@@ -18,6 +18,8 @@ class DisplayEng;
 class DisplayCb;
 class DisplayFltCtls;
 class DisplayFuel;
+class DisplayHydraulics;
+class DisplayWheels;
 class DisplayStatus;
 class ElexAc;
 class ElexDc;
@@ -51,6 +53,8 @@ public:
     DisplayApu& GetApuPage();
     DisplayEng& GetEnginePage();
     DisplayFuel& GetFuelPage();
+    DisplayHydraulics& GetHydPage();
+    DisplayWheels& GetWheelsPage();
     ElexDc& GetElecDcPage();
     ElexAc& GetElecAcPage();
     Z15Elex& GetNarrowElecPage();

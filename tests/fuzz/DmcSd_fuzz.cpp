@@ -2,7 +2,8 @@
 // panel key and the aircraft type from the input's first bytes, then chunks
 // of the input over the warning logic's call-up words, the fault reporter's
 // lists (levels, status lists, two-entry list, breakers), the flight-phase,
-// slat/flap, engine, door, APU and panel fields the page selection reads;
+// slat/flap, engine, door, APU and panel fields the page selection reads,
+// the hydraulic, gear, brake and flight-control areas the builders copy;
 // a few steps of the formatter on its own record follow.
 #include <algorithm>
 #include <cstddef>
@@ -37,6 +38,12 @@ constexpr struct {
     {159330, 159420},  // narrow-body start pressures
     {48168, 48450},    // the fuel system's pump words, temperatures and jettison
     {158560, 158960},  // the narrow-body fuel data area
+    {48800, 49190},    // gear positions, wheels, autobrake words
+    {58848, 59152},    // the hydraulic systems' HYD page columns
+    {59552, 60040},    // the landing-gear output area
+    {61060, 61400},    // the flight-control concentrators' bytes and page area
+    {158992, 159150},  // the narrow-body hydraulic area
+    {159630, 160430},  // narrow-body brakes, spoilers, flight-control area
 };
 
 struct Rig {

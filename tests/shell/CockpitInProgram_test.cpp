@@ -19,6 +19,7 @@
 #include "CockpitManager.h"
 #include "ElexBusTable.h"
 #include "ElecPanelArea.h"
+#include "EcamPanelOutputs.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "Picture.h"
@@ -699,7 +700,8 @@ TEST_F(OwnServerTest, TheUpperEcamShowsBothEnginesAfterAQuickEngineStart) {
 // ground power with both batteries on, a real click on each key of the ECAM
 // control panel shows its page on the lower ECAM unit within a second and
 // lights the key; the records of the electrical and APU models reach the SD
-// record.
+// record. So do HYD, WHEEL and F/CTL, and FUEL at the external cockpit link's
+// request, with the hydraulic, gear, flight-control and fuel areas.
 TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
     ASSERT_NO_FATAL_FAILURE(Start(200));
     Display* const screen = screen_;
@@ -720,6 +722,15 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
     ASSERT_GE(kx, 0);
     CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
     view.ScrollTo(950, 2150);  // the STS key row in the window too
+    // The lit pixels of the lower ECAM unit's 370 x 370 screen.
+    auto lowerEcamInk = [&view](const draw::Picture& shot) {
+        const auto [ux, uy] = view.OnScreen(1107, 2197);
+        int ink = 0;
+        for (int py = uy; py < uy + 370 && py < shot.Height(); ++py)
+            for (int px = ux; px < ux + 370 && px < shot.Width(); ++px)
+                if (px >= 0 && py >= 0) ink += shot.GetPixel(px, py) != draw::Rgb(0, 0, 0);
+        return ink;
+    };
     MoveTo(screen, 5, 5);
     std::this_thread::sleep_for(500ms);
     struct Key {
@@ -749,12 +760,54 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
         std::this_thread::sleep_for(k.code == 19 ? 4000ms : 1000ms);
         shot = ScreenShot(screen);
         ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + k.picture));
-        const auto [ux, uy] = view.OnScreen(1107, 2197);
-        int ink = 0;
-        for (int py = uy; py < uy + 370 && py < shot.Height(); ++py)
-            for (int px = ux; px < ux + 370 && px < shot.Width(); ++px)
-                if (px >= 0 && py >= 0) ink += shot.GetPixel(px, py) != draw::Rgb(0, 0, 0);
-        EXPECT_GT(ink, 1000) << k.bitmap << ": the page on the lower ECAM unit";
+        EXPECT_GT(lowerEcamInk(shot), 1000) << k.bitmap << ": the page on the lower ECAM unit";
+    }
+    // HYD, WHEEL and F/CTL by their keys, FUEL by the external cockpit link's request;
+    // each record carries its model's area (F/CTL while a concentrator is valid, the
+    // FUEL pump words or all 5 while the fuel computer is unpowered).
+    constexpr std::size_t kSdRecord = 91024;
+    struct Page {
+        const char* bitmap;
+        int x, y;
+        std::int32_t code, light;
+        std::size_t recordAt, area, size;
+        const char* picture;
+    } pages[] = {
+        {"EcamHyd", 321, 42, 11, 7, 60 + 28, 58848 + 28, 20, "Veltrane-sd-hyd.png"},
+        {"EcamWheel", 231, 74, 16, 12, 307, 61366, 12, "Veltrane-sd-wheel.png"},
+        {"EcamFctl", 276, 74, 17, 13, 56, 61200, 196, "Veltrane-sd-fctl.png"},
+        {nullptr, 0, 0, 18, 14, 72, 48172, 4, "Veltrane-sd-fuel.png"},
+    };
+    auto* external = GenericBlock::AreaAt<EcamPanelOutputs>(g);
+    for (const Page& k : pages) {
+        if (k.bitmap) {
+            const int x = 1079 + k.x, y = 2711 + k.y;
+            shot = ScreenShot(screen);
+            ASSERT_TRUE(view.Anchor(shot, Bitmap(std::string("Buttons/") + k.bitmap + "/OffOut.bmp"), x, y)) << k.bitmap;
+            view.Click(x + 20, y + 14);
+        } else {
+            external->external = 1;
+            external->pageRequest = 14;
+        }
+        EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == k.code; }, 1s))
+            << k.code << ": page " << Field<std::int32_t>(g, kSdCode);
+        EXPECT_TRUE(WaitFor([&] { return Field<std::int16_t>(g, kLitKey) == k.light; }, 1s)) << k.code;
+        if (!k.bitmap) {
+            external->pageRequest = -1;
+            external->external = 0;
+        }
+        const bool copied = k.code != 17 || g[61065] || g[61066];
+        if (copied)
+            EXPECT_TRUE(WaitFor([&] {
+                return std::memcmp(g + kSdRecord + k.recordAt, g + k.area, k.size) == 0 ||
+                       (k.code == 18 && Field<std::int32_t>(g, kSdRecord + k.recordAt) == 5);
+            }, 1s)) << k.code;
+        if (k.code == 11) EXPECT_EQ(Field<float>(g, kSdRecord + 88), Field<float>(g, 58848 + 28)) << "the HYD gauge scale";
+        MoveTo(screen, 5, 5);
+        std::this_thread::sleep_for(1000ms);
+        shot = ScreenShot(screen);
+        ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + k.picture));
+        EXPECT_GT(lowerEcamInk(shot), 1000) << k.code << ": the page on the lower ECAM unit";
     }
     Stop();
 }

@@ -15,6 +15,7 @@
 #include "SdBattery.h"
 #include "SdPageFixture.h"
 #include "SdRig.h"
+#include "Z15ApuEgt.h"
 #include "Z26ApuEgt.h"
 #include "Z26_Apu.h"
 #include "Z26_ApuOut.h"
@@ -110,6 +111,14 @@ TEST_F(ApuItemsTest, InvalidSpeedAndEgtShowAmberXxAndNoNeedle) {
     egt.Update({std::nanf(""), 1, 700.0f, 0}, false);
     EXPECT_TRUE(ShowsText(egt.GetValuePoint(), "XX", Amber, DisplayFont::Main, true)) << "no number is invalid";
     EXPECT_EQ(OfBig(Green).count, 0);
+}
+
+TEST_F(ApuItemsTest, TheNarrowEgtOfAValueBeyondTheIntRangeShowsTheLargestWholeNumber) {
+    Z15ApuEgt egt;
+    PlaceItem(egt, 20, 20, 40, 40);
+    big.Fill(0);
+    egt.Update({3.0e9f, 1, 700.0f, 0}, false);  // rounded down it no longer fits an int as a float
+    EXPECT_GT(OfBig(Green).count, 0);
 }
 
 TEST_F(ApuItemsTest, BoxesCutAndTruncateTheirNumbers) {

@@ -313,19 +313,9 @@ TEST_F(FuelModelPicture, EightRunningPumpsFeedBothEnginesAndEveryTankShowsItsQua
     for (int n : {1, 2, 7, 8, 9, 10}) ASSERT_EQ(Out().pumpStatus[n], 1) << n;
     for (int n : {0, 6}) ASSERT_EQ(Out().pumpStatus[n], 4) << n;
     DisplaySystemData data;
-    data.wiring = dmc::kZ26Wiring;
-    data.ecamPanel.keyWord = -1;
     data.ewdToSd[0] = static_cast<std::int32_t>(Out().totalFuel);  // as the E/WD formatter passes it
     data.ewdToSd[1] = 1;
-    CSystemFaultReporter faults(block_);
-    Set<std::int32_t>(sdinputs::kCallUpPage, DmcSd::kFuelPage);
-    Set<std::int32_t>(sdinputs::kEcamPhase, 6);
-    Set<std::int32_t>(sdinputs::kAircraftFit, 9);
-    Bytes()[sdinputs::kCallUpFlag] = 1;
-    DmcSd formatter(0, block_, &data);
-    SdPageData record{};
-    formatter.SetDisplayRecord(&record);
-    for (int i = 0; i < 4; ++i) formatter.Iterate(0, 0, 1.0 / 60.0);
+    const SdPageData record = BuildWidePage(block_, DmcSd::kFuelPage, data);
     ASSERT_EQ(record.header.page, sdpage::kFuel);
     Unit f;
     f.Place();

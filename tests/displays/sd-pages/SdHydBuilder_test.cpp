@@ -44,16 +44,7 @@ TEST_F(HydBuilderTest, WideBodyCopiesTheFourColumnsWhereThePageReadsThem) {
 }
 
 TEST_F(HydBuilderTest, NarrowBodyStatesPressureLevelAndTheBlueFireValve) {
-    model_->SetAircraftFit(13);
-    for (std::size_t bus : {dmcinputs::kNarrowAc1, dmcinputs::kNarrowAc2, dmcinputs::kNarrowAcEss,
-                            dmcinputs::kNarrowDcEss})
-        Bytes()[bus] = 1;
-    Phase(1);
-    Step(3);
-    Set<std::int32_t>(dmcinputs::kNarrowEcamPanel + 4, 6);  // HYD
-    Step();
-    Set<std::int32_t>(dmcinputs::kNarrowEcamPanel + 4, -1);
-    Step();
+    NarrowPage(6);  // HYD
     ASSERT_EQ(Code(), sdpage::kNarrowHyd);
     constexpr std::size_t kArea = 158992;
     struct Case {

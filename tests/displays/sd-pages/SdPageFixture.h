@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "../system/DisplayFixture.h"
+#include "BaseDisplayItem.h"
+#include "CSystemFaultReporter.h"
+#include "DisplaySystemData.h"
+#include "DmcSd.h"
 #include "DuRecord.h"
+#include "SdInputs.h"
 #include "SdPageData.h"
 #include "SystemDisplay.h"
 
@@ -38,6 +43,24 @@ struct SdPageFixture : DisplayFixture {
         DuRecord::WriteRecord(block.data(), DuRecord::kSd, record);
         unit.Update(record, &bigCanvas);
     }
+    // An item placed at pixels (x, y, w, h) of the picture at scale 1.
+    template <class Item>
+    void At(Item& item, int x, int y, int w, int h) {
+        DisplayItemPlacement p;
+        p.x = x / 8.0;
+        p.y = y / 8.0;
+        p.width = w / 8.0;
+        p.height = h / 8.0;
+        p.scale = 1.0;
+        p.display = &display;
+        item.Initialise(p);
+    }
+    // The picture cleared, then drawn.
+    template <class F>
+    void Drawn(F f) {
+        big.Fill(0);
+        f();
+    }
     probe::Box OfBig(draw::Colour c, const draw::Rect& r) const { return probe::Of(big, c, r); }
     probe::Box OfBig(draw::Colour c) const { return probe::Of(big, c); }
 
@@ -63,5 +86,35 @@ struct SdPageFixture : DisplayFixture {
             else
                 display.DrawText(p, text, DisplayColour::Black, colour, font);
         });
+    }
+};
+
+// The record a wide-body formatter builds from the block for a page the
+// warning logic calls up, as the models left the block.
+inline SdPageData BuildWidePage(void* block, std::int32_t page, const DisplaySystemData& given) {
+    DisplaySystemData data = given;
+    data.wiring = dmc::kZ26Wiring;
+    data.ecamPanel.keyWord = -1;
+    CSystemFaultReporter faults(block);
+    auto* b = static_cast<unsigned char*>(block);
+    const std::int32_t phase = 6, fit = 9;
+    std::memcpy(b + sdinputs::kCallUpPage, &page, sizeof page);
+    std::memcpy(b + sdinputs::kEcamPhase, &phase, sizeof phase);
+    std::memcpy(b + sdinputs::kAircraftFit, &fit, sizeof fit);
+    b[sdinputs::kCallUpFlag] = 1;
+    DmcSd formatter(0, block, &data);
+    SdPageData record{};
+    formatter.SetDisplayRecord(&record);
+    for (int i = 0; i < 4; ++i) formatter.Iterate(0, 0, 1.0 / 60.0);
+    return record;
+}
+
+// A unit painting a record a formatter built, for the pictures of the models.
+struct SdModelUnit : SdPageFixture {
+    void TestBody() override {}
+    explicit SdModelUnit(const SdPageData& built) {
+        Place();
+        std::memcpy(&record, &built, sizeof record);
+        Paint(built.header.page);
     }
 };

@@ -48,6 +48,19 @@ public:
         Bytes()[sdinputs::kCallUpFlag] = 1;
     }
     void EndCallUp() { Bytes()[sdinputs::kCallUpFlag] = 0; }
+    // The narrow-body fit powered in phase 1, its panel's key pressed for a step.
+    void NarrowPage(std::int32_t key) {
+        model_->SetAircraftFit(13);
+        for (std::size_t bus : {dmcinputs::kNarrowAc1, dmcinputs::kNarrowAc2, dmcinputs::kNarrowAcEss,
+                                dmcinputs::kNarrowDcEss})
+            Bytes()[bus] = 1;
+        Phase(1);
+        Step(3);
+        Set<std::int32_t>(dmcinputs::kNarrowEcamPanel + 4, key);
+        Step();
+        Set<std::int32_t>(dmcinputs::kNarrowEcamPanel + 4, -1);
+        Step();
+    }
     void PostFaults(int n) {
         for (int i = 0; i < n; ++i) faults_->PostFault(("SYS " + std::to_string(i)).c_str(), 1000 + i, 1);
     }
