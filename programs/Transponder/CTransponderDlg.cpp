@@ -100,13 +100,14 @@ void CTransponderDlg::OnCommand(int id) {
         case kPortEdit: portInUse_ = view_->GetNumber(kPortEdit); return;
         case kMapAltitudeSlider: OnMapAltitudeSlider(); return;
         case kDatumSlider: OnDatumSlider(); return;
-        // Views chosen by button show at the next datagram.
-        case kForwardView: eyeView_ = kForward; return;
-        case kForwardLeft: eyeView_ = kFwdLeft; return;
-        case kForwardRight: eyeView_ = kFwdRight; return;
-        case kMapView: eyeView_ = kMap; return;
-        case kRightWindowView: eyeView_ = kRightWindow; return;
-        case kLeftWindowView: eyeView_ = kLeftWindow; return;
+        // Views chosen by button show at the next datagram, the button
+        // checked again even when it was the view already.
+        case kForwardView: eyeView_ = kForward, shownView_ = -1; return;
+        case kForwardLeft: eyeView_ = kFwdLeft, shownView_ = -1; return;
+        case kForwardRight: eyeView_ = kFwdRight, shownView_ = -1; return;
+        case kMapView: eyeView_ = kMap, shownView_ = -1; return;
+        case kRightWindowView: eyeView_ = kRightWindow, shownView_ = -1; return;
+        case kLeftWindowView: eyeView_ = kLeftWindow, shownView_ = -1; return;
         case kAgl:
             aglBox_ = !aglBox_;
             view_->SetCheck(kAgl, aglBox_);
