@@ -111,8 +111,6 @@ private:
     void SelectViewFromHat();
     void SmoothViewHeading(double target);
     void UpdateLinkLamp();
-    bool CopyOffsetsBackup(std::string& error);
-    bool WriteOffsets(std::string& error);
 
     CVisShm* visShm_ = nullptr;
     unsigned char* visualBase_ = nullptr;
