@@ -235,7 +235,8 @@ platform::SoundSink* CTrafficoreDlg::Sink() {
 
 void CTrafficoreDlg::InitialiseSounds() {
     // The recordings lie beside the program as <id>.wav.
-    soundsLoaded_ = sounds_.LoadFolder(platform::ProgramFolder(), kFirstSound, kFirstSound + kSounds - 1) > 0;
+    const std::string folder = soundFolder_.empty() ? platform::ProgramFolder() : soundFolder_;
+    soundsLoaded_ = sounds_.LoadFolder(folder, kFirstSound, kFirstSound + kSounds - 1) > 0;
     currentRequest_ = lastRequest_ = kSilence;
     for (int i = 0; i < kSounds; ++i) slots_[i] = SoundSlot{kFirstSound + i, false};
 }

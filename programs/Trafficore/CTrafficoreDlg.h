@@ -59,6 +59,8 @@ public:
 
     // The sounds go to this sink in place of the sound device (null: the device).
     void SetSoundSink(platform::SoundSink* sink) { sink_ = sink; }
+    // Where the recordings <id>.wav lie (before the window opens); the program's folder unless set.
+    void SetSoundFolder(const std::string& folder) { soundFolder_ = folder; }
     // Requests come from the timer; tests may ask for one without waiting 10 s.
     bool RequestTrafficSet();
     void WriteTraffic();
@@ -119,4 +121,5 @@ private:
     platform::SoundResources sounds_;
     std::unique_ptr<platform::SoundPlayer> player_;
     platform::SoundSink* sink_ = nullptr;
+    std::string soundFolder_;
 };
