@@ -71,6 +71,8 @@ bool CTransponderDlg::InitialiseRtLan() {
         lanOk_ = true;
     else
         view_->ShowMessage(lan_->GetErrorText(), "CTransponderDlg::InitialiseRtLan");
+    // Rates are a matter of the network mode; direct mode ignores them.
+    for (int n = 0; n < RtLanPackageTable::kPackages; ++n) lan_->SetPackageRate(n, 0);
     return lanOk_;
 }
 
