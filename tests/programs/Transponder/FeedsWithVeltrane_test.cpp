@@ -91,8 +91,6 @@ TEST_F(FeedsWithVeltraneTest, TransponderSendsItsPositionAndTrafficoreItsTraffic
     EXPECT_NEAR(d.values[1], Field<double>(g, GenericBlock::kLongitude), 1e-4);
     EXPECT_NEAR(static_cast<double>(d.time), Field<std::int32_t>(v, vb::kUtcTime), 2.0);
     EXPECT_NEAR(d.values[0], 53.35, 0.05) << "at Manchester";
-    const draw::Picture shot = programtest::Grab(display_, programtest::Place{0, 0, 1400, 900});
-    EXPECT_TRUE(shot.SavePng(testsupport::PictureDir() + "/FeedsWithVeltrane.png"));
 
     // Trafficore: the first data set about 20 s after its start, then one every 10 s.
     // (The TCAS puts two test intruders of its own into the table when it starts; the
@@ -113,6 +111,10 @@ TEST_F(FeedsWithVeltraneTest, TransponderSendsItsPositionAndTrafficoreItsTraffic
     // One write every 10 s.
     const std::int32_t written = Field<std::int32_t>(v, vb::kTrafficUpdateCounter);
     EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(v, vb::kTrafficUpdateCounter) == written + 1; }, 12s));
+    // Both windows over the cockpit, the feed running for half a minute.
+    const draw::Picture shot = programtest::Grab(display_, programtest::Place{0, 0, 1400, 900});
+    EXPECT_TRUE(shot.SavePng(testsupport::PictureDir() + "/FeedsWithVeltrane.png"));
+
     // Veltrane closes: Trafficore follows 51 ticks later; Transponder runs on until closed.
     EXPECT_EQ(veltrane.Stop(), 0);
     const auto closed = std::chrono::steady_clock::now();
