@@ -11,6 +11,7 @@
 #include "SoundPlayer.h"
 #include "TextFunctions.h"
 #include "VisualBlockMap.h"
+#include "ProgramAboutDlg.h"
 
 namespace {
 namespace vb = VisualBlock;
@@ -28,22 +29,6 @@ constexpr ControlRow kRows[] = {
     {DialogLogic::kCancel, K::kButton, "Cancel", 263, 94, 50, 14, true, true},
 };
 constexpr DialogTemplate kTemplate = {"Trafficore v2", 320, 114, kRows, sizeof(kRows) / sizeof(kRows[0])};
-
-constexpr ControlRow kAboutRows[] = {
-    {-1, K::kStatic, "Trafficore Version 2.0", 40, 14, 120, 10, true, true},
-    {DialogLogic::kOk, K::kButton, "OK", 170, 10, 44, 14, true, true},
-};
-constexpr DialogTemplate kAboutTemplate = {"About Trafficore", 222, 40, kAboutRows,
-                                           sizeof(kAboutRows) / sizeof(kAboutRows[0])};
-
-class AboutDlg : public DialogLogic {
-public:
-    const DialogTemplate& GetTemplate() const override { return kAboutTemplate; }
-    bool OnInitDialog(DialogView& view) override {
-        view_ = &view;
-        return true;
-    }
-};
 
 constexpr int kFirstSound = 129;
 // The sound slot of each request 0..6: TRAFFIC, CLIMB, CLIMB NOW, DESCEND,
@@ -75,7 +60,7 @@ bool CTrafficoreDlg::OnInitDialog(DialogView& view) {
 }
 
 void CTrafficoreDlg::OnAbout() {
-    AboutDlg about;
+    ProgramAboutDlg about("About Trafficore", "Trafficore Version 2.0");
     if (view_) view_->RunModal(about);
 }
 

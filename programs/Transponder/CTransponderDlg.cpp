@@ -8,6 +8,7 @@
 #include "RealTimeLoop.h"
 #include "WxEventPump.h"
 #include "TextFunctions.h"
+#include "ProgramAboutDlg.h"
 
 namespace {
 using K = ControlKind;
@@ -49,21 +50,6 @@ constexpr ControlRow kRows[] = {
 };
 constexpr DialogTemplate kTemplate = {"Geovane", 267, 194, kRows, sizeof(kRows) / sizeof(kRows[0])};
 
-constexpr ControlRow kAboutRows[] = {
-    {-1, K::kStatic, "Transponder Version 3.0", 40, 14, 120, 10, true, true},
-    {DialogLogic::kOk, K::kButton, "OK", 170, 10, 44, 14, true, true},
-};
-constexpr DialogTemplate kAboutTemplate = {"About Transponder", 222, 40, kAboutRows,
-                                           sizeof(kAboutRows) / sizeof(kAboutRows[0])};
-
-class AboutDlg : public DialogLogic {
-public:
-    const DialogTemplate& GetTemplate() const override { return kAboutTemplate; }
-    bool OnInitDialog(DialogView& view) override {
-        view_ = &view;
-        return true;
-    }
-};
 }  // namespace
 
 CTransponderDlg::CTransponderDlg() = default;
@@ -82,7 +68,7 @@ bool CTransponderDlg::OnInitDialog(DialogView& view) {
 }
 
 void CTransponderDlg::OnAbout() {
-    AboutDlg about;
+    ProgramAboutDlg about("About Transponder", "Transponder Version 3.0");
     if (view_) view_->RunModal(about);
 }
 
