@@ -1,10 +1,12 @@
 // The outside-world feeds: the terrain server's tick, the tick that ends a
 // pass (both grids into the block) and loading the world map; the position
-// datagram made from the block and sent on loopback.
+// datagram made from the block and sent on loopback; a recorded data set
+// of 7,000 aircraft lines through the traffic analyser.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "KTP0001_02_RtLan.h"
 #include "PositionDatagram.h"
 #include "TerrainBlockMap.h"
+#include "TrafficAnalyser.h"
 #include "TerrasynCore.h"
 #include "TerrasynMap.h"
 
@@ -125,4 +128,28 @@ void BM_TransmitPosition(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TransmitPosition)->Unit(benchmark::kMicrosecond);
+
+// The longest data set the reader takes: 7,000 aircraft lines, a tenth of them in the box.
+void BM_TrafficDataSet(benchmark::State& state) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 7000; ++i) {
+        char text[160];
+        std::snprintf(text, sizeof text, "BAW%d|\"4CA%03X\"|%d|%.6f|%.6f|3000.0|3000.0|270.0|210.0|0.0\n", i, i % 4096,
+                      i * 10, 45.0 + (i % 100) * 0.1, -2.0 + (i % 10) * 0.05);
+        lines.push_back(text);
+    }
+    TrafficAnalyser analyser;
+    TrafficRecord out[TrafficTableArea::kRecordCount];
+    char buffer[256];
+    for (auto _ : state) {
+        analyser.SetPosition(53.35, -2.27);
+        analyser.ClearTable();
+        for (const std::string& line : lines) {
+            std::memcpy(buffer, line.c_str(), line.size() + 1);
+            analyser.AddRecord(buffer);
+        }
+        benchmark::DoNotOptimize(analyser.GetAircraftInView(TrafficTableArea::kRecordCount, out));
+    }
+}
+BENCHMARK(BM_TrafficDataSet)->Unit(benchmark::kMillisecond);
 }  // namespace
