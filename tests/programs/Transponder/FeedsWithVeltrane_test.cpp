@@ -61,9 +61,7 @@ TEST_F(FeedsWithVeltraneTest, TransponderSendsItsPositionAndTrafficoreItsTraffic
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(WaitForSteps(60));
 
-    testsupport::ChildProgram trafficore(TRAFFICORE_PROGRAM, folder, companionEnvironment, "trafficore-output.txt");
     testsupport::ChildProgram transponder(TRANSPONDER_PROGRAM, folder, companionEnvironment, "transponder-output.txt");
-    const auto started = std::chrono::steady_clock::now();
 
     // Transponder: a real click on Connect, then Veltrane's position and time in the datagrams.
     std::vector<Window> windows;
@@ -72,17 +70,22 @@ TEST_F(FeedsWithVeltraneTest, TransponderSendsItsPositionAndTrafficoreItsTraffic
         programtest::FindWindows(display_, DefaultRootWindow(display_), "Geovane v3", transponder.Pid(), windows);
         return windows.size() == 1;
     }, 30s)) << testsupport::ReadFile(folder + "/transponder-output.txt");
-    std::this_thread::sleep_for(300ms);
+    // The window takes clicks once it has drawn; under load a first click may come too early.
+    std::this_thread::sleep_for(1s);
     const programtest::Place p = programtest::PlaceOf(display_, windows[0]);
     CTransponderDlg layout;
     const DialogTemplate& t = layout.GetTemplate();
-    for (int i = 0; i < t.count; ++i)
-        if (t.rows[i].id == CTransponderDlg::kConnect) {
-            const wxPoint at = WxDialogWindow::Dlu(t.rows[i].x, t.rows[i].y);
-            const wxSize size = WxDialogWindow::DluSize(t.rows[i].w, t.rows[i].h);
-            programtest::Click(display_, p.x + at.x + size.x / 2, p.y + at.y + size.y / 2);
-        }
-    listener.Receive(5000);
+    std::string first;
+    for (int attempt = 0; attempt < 2 && first.empty(); ++attempt) {
+        for (int i = 0; i < t.count; ++i)
+            if (t.rows[i].id == CTransponderDlg::kConnect) {
+                const wxPoint at = WxDialogWindow::Dlu(t.rows[i].x, t.rows[i].y);
+                const wxSize size = WxDialogWindow::DluSize(t.rows[i].w, t.rows[i].h);
+                programtest::Click(display_, p.x + at.x + size.x / 2, p.y + at.y + size.y / 2);
+            }
+        first = listener.Receive(8000);
+    }
+    ASSERT_FALSE(first.empty()) << testsupport::ReadFile(folder + "/transponder-output.txt");
     listener.Drain();
     const std::string text = listener.Receive(2000);
     transponder_test::ParsedDatagram d;
@@ -92,7 +95,10 @@ TEST_F(FeedsWithVeltraneTest, TransponderSendsItsPositionAndTrafficoreItsTraffic
     EXPECT_NEAR(static_cast<double>(d.time), Field<std::int32_t>(v, vb::kUtcTime), 2.0);
     EXPECT_NEAR(d.values[0], 53.35, 0.05) << "at Manchester";
 
-    // Trafficore: the first data set about 20 s after its start, then one every 10 s.
+    // Trafficore (started once the clicks are done, so its window covers nothing clicked):
+    // the first data set about 20 s after its start, then one every 10 s.
+    testsupport::ChildProgram trafficore(TRAFFICORE_PROGRAM, folder, companionEnvironment, "trafficore-output.txt");
+    const auto started = std::chrono::steady_clock::now();
     // (The TCAS puts two test intruders of its own into the table when it starts; the
     // traffic status is Trafficore's: 99 from its start, 0 after each write.)
     ASSERT_TRUE(WaitFor([&] { return Field<std::int32_t>(v, vb::kTrafficStatus) == 99; }, 10s));
