@@ -100,7 +100,20 @@ bool KTP0001_02_RtLan::Initialise() {
     // Direct mode only sends: a receiving socket on the viewer's port would
     // take the datagrams of a viewer on this computer.
     if (!directMode_ && !ReceiveSetup()) return false;
+    std::memset(packages_, 0, sizeof packages_);
     if (!directMode_) {
+        // The packages of the type: each sent by this computer is scheduled
+        // from frame 302 on, one frame apart; their number words are written.
+        auto* generic = static_cast<unsigned char*>(generic_);
+        RtLanPackageTable::Build(type_, generic, packageRates_, packages_);
+        int next = 302;
+        for (RtLanPackage& p : packages_) {
+            if (!p.area || p.source != deviceIndex_) continue;
+            const int r = p.rate > 0 ? p.rate : 10;
+            p.nextFrame = next++;
+            p.interval = frequency_ / r;
+        }
+        RtLanPackageTable::WritePackageIds(generic);
         const std::string line = std::string("Device : ") + GetDeviceText() + " IP  : " + GetIpText();
         PostStartupMessage(line.c_str());
     }
@@ -125,6 +138,7 @@ bool KTP0001_02_RtLan::ReadIniFile() {
         SetErrorText("No aircraft type given");
         aircraftType_.clear();
     }
+    type_ = RtLanPackageTable::TypeFromText(aircraftType_.c_str());
     bool all = true;
     for (int i = 0; i < kDevices; ++i) {
         char text[20] = {};
@@ -233,4 +247,17 @@ void KTP0001_02_RtLan::LogLine(const char* text) {
 
 void KTP0001_02_RtLan::PostStartupMessage(const char* text) {
     if (startup_) startup_->Post("RT_LAN", text);
+}
+
+void KTP0001_02_RtLan::SetPackageRate(int package, int rate) {
+    if (directMode_ || package < 0 || package >= RtLanPackageTable::kPackages) return;
+    RtLanPackage& p = packages_[package];
+    p.rate = rate > 0 ? rate : 10;
+    p.nextFrame = 52;
+    p.interval = frequency_ / p.rate;
+}
+
+const RtLanPackage* KTP0001_02_RtLan::GetPackage(int package) const {
+    if (package < 0 || package >= RtLanPackageTable::kPackages) return nullptr;
+    return &packages_[package];
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "KT_ErrorReport.h"
+#include "RtLanPackageTable.h"
 
 class CUDP;
 class InitMessage;
@@ -47,6 +48,12 @@ public:
     // Bytes sent, -1 on a socket error, 0 when nothing was sent.
     int TransmitTo(int counter, const char* text, std::uint32_t address);
 
+    // Network mode: a package's rate (0 or less: 10 Hz) and its schedule; nothing in direct mode.
+    void SetPackageRate(int package, int rate);
+    // A package record of the network mode's table (all zero in direct mode); null out of range.
+    const RtLanPackage* GetPackage(int package) const;
+    RtLanPackageTable::Type GetAircraftType() const { return type_; }
+
     void LogLine(const char* text);
     void PostStartupMessage(const char* text);
 
@@ -74,6 +81,9 @@ private:
     std::string aircraftType_;
     int frequency_ = kDefaultFrequency;
     char ipText_[20] = {};
+    RtLanPackageTable::Type type_ = RtLanPackageTable::Type::kZ26;
+    RtLanPackage packages_[RtLanPackageTable::kPackages] = {};
+    std::int32_t packageRates_[RtLanPackageTable::kPackages] = {};
     std::unique_ptr<CUDP> sender_;
     std::unique_ptr<CUDP> receiver_;
     std::unique_ptr<InitMessage> startup_;

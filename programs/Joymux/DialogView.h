@@ -22,6 +22,8 @@ enum class ControlKind {
     kChoice,      // an edit field with a list of entries to pick from
     kValueBox,    // a bordered, sunken value text that can be disabled
     kList,        // a list of rows of two columns
+    kEdit,        // a one-line text edit; each change of its text is a command
+    kSlider,      // a trackbar of 0..100; letting go of it is a command
 };
 
 struct ControlRow {
@@ -50,7 +52,7 @@ struct Rgb {
 };
 
 // The indicator pictures: 129 grey (off), 130 green (on), 133 red (messages waiting).
-enum class Lamp { kGrey = 129, kGreen = 130, kRed = 133 };
+enum class Lamp { kGrey = 129, kGreen = 130, kRed = 133, kOrange = 134 };
 
 class DialogView {
 public:
@@ -64,6 +66,10 @@ public:
     virtual void Enable(int id, bool on) = 0;
     virtual void SetBar(int id, int position, Rgb colour) = 0;
     virtual void SetLamp(int id, Lamp lamp) = 0;
+    // An edit's text read as a whole number (0 when it is none); a trackbar's position.
+    virtual int GetNumber(int) { return 0; }
+    virtual int GetPosition(int) { return 0; }
+    virtual void SetPosition(int, int) {}
 
     virtual void ClearChoice(int id) = 0;
     virtual void AddChoice(int id, const char* entry) = 0;

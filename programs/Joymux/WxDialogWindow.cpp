@@ -6,12 +6,15 @@
 #include <wx/generic/msgdlgg.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/slider.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <csignal>
 #include <atomic>
+#include <cstdlib>
 
 #include "WxChoiceBox.h"
 #include "WxItemCanvas.h"
@@ -139,6 +142,23 @@ wxWindow* WxDialogWindow::MakeControl(ControlKind kind, int id, const wxPoint& a
         case ControlKind::kList:
             control = new wxListCtrl(this, wid, at, size, wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
             break;
+        case ControlKind::kEdit:
+            control = new wxTextCtrl(this, wid, text, at, size);
+            if (id > 0) Bind(wxEVT_TEXT, [this, id](wxCommandEvent&) { logic_.OnCommand(id); }, wid);
+            break;
+        case ControlKind::kSlider: {
+            auto* slider = new wxSlider(this, wid, 0, 0, 100, at, size);
+            control = slider;
+            if (id > 0) {
+                // The position is taken when the mouse button is let go, as the trackbar's own
+                // release; a key press moves it and is taken at the next release.
+                slider->Bind(wxEVT_LEFT_UP, [this, id](wxMouseEvent& event) {
+                    event.Skip();
+                    CallAfter([this, id] { logic_.OnCommand(id); });
+                });
+            }
+            break;
+        }
     }
     control->SetFont(GetFont());
     if (id > 0) controls_[id] = control;
@@ -157,6 +177,7 @@ std::string WxDialogWindow::GetText(int id) const {
     wxWindow* control = Control(id);
     if (auto* box = dynamic_cast<WxValueBox*>(control)) return box->GetValueText();
     if (auto* choice = dynamic_cast<WxChoiceBox*>(control)) return choice->GetFieldText();
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return edit->GetValue().utf8_string();
     return control ? control->GetLabel().utf8_string() : std::string();
 }
 
@@ -184,6 +205,18 @@ bool WxDialogWindow::DrawChanges() {
     return true;
 }
 
+void WxDialogWindow::Slide(int id, int position) {
+    wxWindow* control = Control(id);
+    if (!control || !control->IsEnabled()) return;
+    SetPosition(id, position);
+    logic_.OnCommand(id);
+}
+
+void WxDialogWindow::Type(int id, const char* text) {
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(Control(id)); edit && edit->IsEnabled())
+        edit->SetValue(wxString::FromUTF8(text));
+}
+
 void WxDialogWindow::Spin(int id, bool up) {
     if (auto* spin = dynamic_cast<WxSpinArrows*>(Control(id))) spin->Click(up);
 }
@@ -205,6 +238,12 @@ void WxDialogWindow::SetText(int id, const char* text) {
     }
     if (auto* choice = dynamic_cast<WxChoiceBox*>(control)) {
         changed_ = choice->SetFieldText(text) || changed_;
+        return;
+    }
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
+        // Set by the program: no change command.
+        const wxString value = wxString::FromUTF8(text ? text : "");
+        if (edit->GetValue() != value) edit->ChangeValue(value), changed_ = true;
         return;
     }
     const wxString label = wxString::FromUTF8(text ? text : "");
@@ -239,6 +278,26 @@ void WxDialogWindow::SetBar(int id, int position, Rgb colour) {
 
 void WxDialogWindow::SetLamp(int id, Lamp lamp) {
     if (auto* indicator = dynamic_cast<WxLamp*>(Control(id))) changed_ = indicator->SetLamp(lamp) || changed_;
+}
+
+int WxDialogWindow::GetNumber(int id) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(Control(id));
+    if (!edit) return 0;
+    const std::string text = edit->GetValue().utf8_string();
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    return value > 2147483647L ? 2147483647 : value < -2147483647L ? -2147483647 : static_cast<int>(value);
+}
+
+int WxDialogWindow::GetPosition(int id) {
+    auto* slider = dynamic_cast<wxSlider*>(Control(id));
+    return slider ? slider->GetValue() : 0;
+}
+
+void WxDialogWindow::SetPosition(int id, int position) {
+    if (auto* slider = dynamic_cast<wxSlider*>(Control(id)); slider && slider->GetValue() != position) {
+        slider->SetValue(position);
+        changed_ = true;
+    }
 }
 
 void WxDialogWindow::ClearChoice(int id) {

@@ -44,6 +44,9 @@ public:
     void Enable(int id, bool on) override;
     void SetBar(int id, int position, Rgb colour) override;
     void SetLamp(int id, Lamp lamp) override;
+    int GetNumber(int id) override;
+    int GetPosition(int id) override;
+    void SetPosition(int id, int position) override;
     void ClearChoice(int id) override;
     void AddChoice(int id, const char* entry) override;
     void SetChoiceText(int id, const char* text) override;
@@ -74,6 +77,9 @@ public:
     void Click(int id);
     void Pick(int id, int index);
     void Spin(int id, bool up);
+    // A trackbar moved and let go; an edit's text typed.
+    void Slide(int id, int position);
+    void Type(int id, const char* text);
     // Draws what changed since the last call, at once; false when nothing did.
     bool DrawChanges();
 

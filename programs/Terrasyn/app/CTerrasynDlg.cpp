@@ -5,6 +5,7 @@
 #include "CTrnShm.h"
 #include "PathResolver.h"
 #include "TerrasynCore.h"
+#include "ProgramAboutDlg.h"
 
 namespace {
 using K = ControlKind;
@@ -15,22 +16,6 @@ constexpr ControlRow kRows[] = {
     {DialogLogic::kCancel, K::kButton, "Cancel", 200, 40, 50, 14, true, false},
 };
 constexpr DialogTemplate kTemplate = {"Terrasyn v1.4", 316, 40, kRows, sizeof(kRows) / sizeof(kRows[0])};
-
-constexpr ControlRow kAboutRows[] = {
-    {-1, K::kStatic, "Terrasyn Version 1.0", 40, 14, 120, 10, true, true},
-    {DialogLogic::kOk, K::kButton, "OK", 170, 10, 44, 14, true, true},
-};
-constexpr DialogTemplate kAboutTemplate = {"About Terrasyn", 222, 40, kAboutRows,
-                                           sizeof(kAboutRows) / sizeof(kAboutRows[0])};
-
-class AboutDlg : public DialogLogic {
-public:
-    const DialogTemplate& GetTemplate() const override { return kAboutTemplate; }
-    bool OnInitDialog(DialogView& view) override {
-        view_ = &view;
-        return true;
-    }
-};
 
 constexpr const char* kInstalledMap = "C:\\Program Files\\Kestrane\\Bitmaps\\Terrain\\TerrasynMap.bmp";
 constexpr const char* kLocalMap = "TerrasynMap.bmp";
@@ -49,7 +34,7 @@ bool CTerrasynDlg::OnInitDialog(DialogView& view) {
 }
 
 void CTerrasynDlg::OnAbout() {
-    AboutDlg about;
+    ProgramAboutDlg about("About Terrasyn", "Terrasyn Version 1.0");
     if (view_) view_->RunModal(about);
 }
 

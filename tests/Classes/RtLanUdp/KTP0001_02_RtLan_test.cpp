@@ -7,8 +7,12 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "GenericBlockMap.h"
 #include "KTP0001_02_RtLan.h"
 #include "RtLanLogger.h"
 #include "TestSupport.h"
@@ -173,6 +177,75 @@ TEST(RtLan, NetworkModeFindsItsComputerRateAndLog) {
     missing.SetIniFileName(dir.File("none.ini"));
     EXPECT_FALSE(missing.Initialise());
     EXPECT_NE(std::string(missing.GetErrorText()).find("KTP0001_02_RtLan::ReadIniFile"), std::string::npos);
+}
+
+TEST(RtLan, NetworkModeBuildsThePackageTableOfItsAircraftType) {
+    testsupport::TempDir dir;
+    // A block of its own: the number words land on fields the joysticks use in a live one.
+    std::vector<unsigned char> generic(GenericBlock::kSize, 0);
+    struct Case {
+        const char* type;
+        RtLanPackageTable::Type expected;
+        int size15, size20;
+        std::size_t area17, words17;
+    } cases[] = {
+        {"Z26", RtLanPackageTable::Type::kZ26, 396, 520, 93932, 93224},
+        {" Z 28", RtLanPackageTable::Type::kZ28, 396, 520, 93932, 93224},
+        {"Z15", RtLanPackageTable::Type::kZ15, 408, 500, 155688, 155688},
+        {"B747", RtLanPackageTable::Type::kZ26, 396, 520, 93932, 93224},
+    };
+    for (const Case& c : cases) {
+        std::string settings = Settings("127.0.0.1", "");
+        settings.replace(settings.find("AIRCRAFT = Z26"), 14, std::string("AIRCRAFT = ") + c.type);
+        settings.replace(settings.find("MAIN = 10.0.0.1\n"), 16, "MAIN = 127.0.0.1\n");
+        testsupport::WriteFile(dir.File("lan.ini"), settings);
+        KTP0001_02_RtLan lan(generic.data());
+        lan.SetIniFileName(dir.File("lan.ini"));
+        lan.SetOwnAddress(kLoopback);
+        lan.SetTransmitPort(0);
+        lan.SetReceivePort(0);
+        ASSERT_TRUE(lan.Initialise()) << c.type << ": " << lan.GetErrorText();
+        ASSERT_EQ(lan.GetDeviceIndex(), 0) << c.type;
+        EXPECT_EQ(lan.GetAircraftType(), c.expected) << c.type;
+        const RtLanPackage* p = lan.GetPackage(17);
+        ASSERT_NE(p, nullptr);
+        EXPECT_STREQ(p->name, "Main->Front");
+        EXPECT_EQ(p->area - generic.data(), static_cast<std::ptrdiff_t>(c.area17)) << c.type;
+        EXPECT_EQ(p->numberWord - generic.data(), static_cast<std::ptrdiff_t>(c.words17)) << c.type;
+        EXPECT_EQ(p->counter - p->numberWord, 4);
+        EXPECT_EQ(lan.GetPackage(15)->size, c.size15) << c.type;
+        EXPECT_EQ(lan.GetPackage(20)->size, c.size20) << c.type;
+        EXPECT_STREQ(lan.GetPackage(0)->name, "Invalid");
+        for (int empty : {23, 27, 28, 29, 30}) EXPECT_EQ(lan.GetPackage(empty)->area, nullptr) << empty;
+        EXPECT_EQ(lan.GetPackage(31), nullptr);
+        // The rate is limited to 1..60; sent from here: scheduled from frame 302 on.
+        EXPECT_EQ(p->rate, 1);
+        EXPECT_EQ(lan.GetPackage(1)->nextFrame, 302);
+        EXPECT_EQ(lan.GetPackage(2)->nextFrame, 303);
+        EXPECT_EQ(lan.GetPackage(1)->interval, 20);
+        EXPECT_EQ(lan.GetPackage(12)->nextFrame, 0) << "sent by the FMC";
+        EXPECT_EQ(lan.GetPackage(12)->source, 10);
+        EXPECT_EQ(lan.GetPackage(12)->destination, 0);
+        lan.SetPackageRate(12, 0);
+        EXPECT_EQ(lan.GetPackage(12)->rate, 10);
+        EXPECT_EQ(lan.GetPackage(12)->nextFrame, 52);
+        EXPECT_EQ(lan.GetPackage(12)->interval, 2);
+    }
+    // Each package's number in the first word of its area, the same for every type.
+    for (auto [offset, number] : {std::pair{85876, 1}, std::pair{88332, 11}, std::pair{88600, 7},
+                                  std::pair{93932, 18}, std::pair{94160, 20}, std::pair{90676, 26}}) {
+        std::int32_t word;
+        std::memcpy(&word, generic.data() + offset, 4);
+        EXPECT_EQ(word, number) << offset;
+    }
+    // Direct mode: no table, and rates change nothing.
+    KTP0001_02_RtLan direct(nullptr);
+    direct.SetDirectMode();
+    direct.SetTransmitPort(0);
+    ASSERT_TRUE(direct.Initialise());
+    direct.SetPackageRate(1, 30);
+    EXPECT_EQ(direct.GetPackage(1)->area, nullptr);
+    EXPECT_EQ(direct.GetPackage(1)->rate, 0);
 }
 
 TEST(RtLanLogger, EmptiesOnceADayInTheFirstMinute) {

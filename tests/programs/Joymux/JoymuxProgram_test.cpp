@@ -81,46 +81,6 @@ private:
     bool exited_ = false;
 };
 
-// The process that owns a window (_NET_WM_PID), 0 when it does not say.
-long WindowPid(Display* display, Window window) {
-    const Atom property = XInternAtom(display, "_NET_WM_PID", True);
-    if (property == 0) return 0;
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    long pid = 0;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                           &data) == Success &&
-        data) {
-        if (items == 1 && format == 32) pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-        XFree(data);
-    }
-    return pid;
-}
-
-// A viewable window of the process whose title begins with the prefix; 0 for none.
-Window FindWindow(Display* display, Window window, const std::string& prefix, long pid) {
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name) {
-        const bool match = std::string(name).rfind(prefix, 0) == 0;
-        XFree(name);
-        XWindowAttributes attributes;
-        if (match && WindowPid(display, window) == pid && XGetWindowAttributes(display, window, &attributes) &&
-            attributes.map_state == IsViewable)
-            return window;
-    }
-    Window root, parent;
-    Window* children = nullptr;
-    unsigned int n = 0;
-    Window found = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n && !found; ++i) found = FindWindow(display, children[i], prefix, pid);
-        if (children) XFree(children);
-    }
-    return found;
-}
-
 // A process of this test's namespace running the program, other than the known ones.
 pid_t FindProgram(const std::string& program, const std::string& shmNamespace) {
     DIR* proc = opendir("/proc");
@@ -162,7 +122,7 @@ protected:
     std::string Output() const { return testsupport::ReadFile(dir_.File("joymux-output.txt")); }
     Window WaitForWindow(const std::string& prefix, long pid) {
         Window window = 0;
-        joymux_test::WaitFor([&] { return (window = FindWindow(display_, DefaultRootWindow(display_), prefix, pid)) != 0; },
+        joymux_test::WaitFor([&] { return (window = joymux_test::FindWindow(display_, DefaultRootWindow(display_), prefix, pid)) != 0; },
                              30s);
         return window;
     }

@@ -1,0 +1,115 @@
+// Transponder's start and end: the block, the loop, the airport table, the
+// LAN object and the own address.
+#include <cstdint>
+#include <cstring>
+
+#include "BlockField.h"
+#include "CTransponderDlg.h"
+#include "CVisShm.h"
+#include "KTP0001_02_RtLan.h"
+#include "PathResolver.h"
+#include "RealTimeLoop.h"
+#include "TextFunctions.h"
+#include "WxEventPump.h"
+
+void CTransponderDlg::InitialiseDialog() {
+    lan_ = nullptr;
+    portInUse_ = kDefaultPort;
+    datagram_.counter = kFirstCounter;
+    view_->SetText(kPortEdit, "7000");
+    view_->SetCheck(kForwardView, true);
+    view_->SetCheck(kMapView, false);
+    view_->SetCheck(kLeftWindowView, false);
+    view_->SetCheck(kRightWindowView, false);
+    view_->SetCheck(kAgl, true);
+    view_->SetLamp(kLinkLamp, Lamp::kGrey);
+
+    visShm_ = new CVisShm;
+    if (!visShm_->IsValid()) {
+        blockError_ = visShm_->GetErrorText();
+        visualBase_ = nullptr;
+        // Without the block there is nothing to send: Connect stays off.
+        view_->Enable(kConnect, false);
+        return;
+    }
+    visualBase_ = static_cast<unsigned char*>(visShm_->GetView());
+
+    loop_ = new RealTimeLoop(this, kRate);
+    pump_ = std::make_unique<platform::WxEventPump>();
+    loop_->SetEventPump(pump_.get());
+    DisplayInitialIp();
+
+    const char* revision = std::strstr(VisualBlock::kHeaderIdent, "$Revision");
+    char caption[128];
+    FormatText(caption, sizeof caption, "Geovane v3 %s %0lX %d", revision ? revision : "",
+               static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(visualBase_)),
+               static_cast<int>(VisualBlock::kSize));
+    view_->SetTitle(caption);
+
+    view_->SetPosition(kDatumSlider, 50);
+    blend_ = aglBox_ = true;
+    lastHatCode_ = 8;
+    shownView_ = kForward;
+    slew_ = false;
+
+    InitialiseAirportDataBase();
+    SetTextField(visualBase_, VisualBlock::kAirportIdent, VisualBlock::kAirportIdentSize, "EGLL");
+}
+
+void CTransponderDlg::InitialiseAirportDataBase() {
+    if (!airports_.ReadElevationFile(platform::ResolvePath(kOffsetsReadName).c_str()))
+        view_->ShowMessage(airports_.GetErrorText(), "InitialiseAirportDataBase");
+}
+
+bool CTransponderDlg::InitialiseRtLan() {
+    lanOk_ = false;
+    lan_ = new KTP0001_02_RtLan(nullptr);
+    lan_->SetTransmitPort(portInUse_);
+    lan_->SetDirectMode();
+    lan_->Initialise();
+    if (lan_->IsInitialised())
+        lanOk_ = true;
+    else
+        view_->ShowMessage(lan_->GetErrorText(), "CTransponderDlg::InitialiseRtLan");
+    // Rates are a matter of the network mode; direct mode ignores them.
+    for (int n = 0; n < RtLanPackageTable::kPackages; ++n) lan_->SetPackageRate(n, 0);
+    return lanOk_;
+}
+
+void CTransponderDlg::DisplayInitialIp() {
+    if (!lan_) return;
+    int b[4] = {0, 0, 0, 0};
+    const bool known = lan_->GetIpBytes(b[0], b[1], b[2], b[3]);
+    for (int i = 0; i < 4; ++i) {
+        char text[16];
+        FormatText(text, sizeof text, "%d", known ? b[i] : 0);
+        view_->SetText(kAddress1 + i, text);
+    }
+    if (known) {
+        ReadAddressEdits();
+        return;
+    }
+    view_->ShowMessage("Unable to acquire host IP address\nSorry\nPlease check using windows cmd ->ipconfig ",
+                       "CTransponderDlg::DisplayInitialIp");
+    view_->Enable(kConnect, false);
+}
+
+void CTransponderDlg::CloseDown() {
+    if (loop_) loop_->Stop();
+    delete visShm_;
+    visShm_ = nullptr;
+    visualBase_ = nullptr;
+    delete lan_;
+    lan_ = nullptr;
+    lanOk_ = false;
+    if (loop_) {
+        if (loopRunning_) {
+            // Asked from a message the loop itself dispatched: it goes once it has returned.
+            releaseLoopAfterRun_ = true;
+        } else {
+            delete loop_;
+            loop_ = nullptr;
+            pump_.reset();
+        }
+    }
+}
