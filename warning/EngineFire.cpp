@@ -151,23 +151,27 @@ void CEcamWarningEngine::CheckEngFireInFlight(int e, bool onGroundBeforeV1) {
 }
 
 // The countdown runs from 10 s once the fire push-button is pushed with the
-// master switch off. The clock words are compared as signed seconds; a clock
-// that runs back starts the countdown again.
+// master switch off.
 void CEcamWarningEngine::UpdateAgentCountdown(int e, CEcamWarningRecord& record) {
-    const std::uint32_t now = GetField<std::uint32_t>(shm_, kUtcSeconds);
-    if (!firePbPushed_[e] || masterOn_[e]) {
-        agentTimerStart_[e] = now;
-        return;
-    }
-    if (now < agentTimerStart_[e]) agentTimerStart_[e] = now;
-    std::int64_t remaining = static_cast<std::int64_t>(agentTimerStart_[e]) - static_cast<std::int64_t>(now) + kAgentDelay;
-    if (remaining < 0) remaining = 0;
-    if (remaining > kAgentDelay) remaining = kAgentDelay;
+    const bool counting = firePbPushed_[e] && !masterOn_[e];
+    const int remaining = AgentSecondsLeft(agentTimerStart_[e], counting);
+    if (!counting) return;  // the line keeps its text
     if (remaining >= 1) {
         char text[24];
-        FormatText(text, sizeof text, "AGENT 1 AFT %dS... DSCH", static_cast<int>(remaining));
+        FormatText(text, sizeof text, "AGENT 1 AFT %dS... DSCH", remaining);
         record.SetActionLine(kAgentLine, text);
     } else {
         record.SetActionLine(kAgentLine, "AGENT 1... DSCH");
     }
+}
+
+// The clock words are compared as signed seconds, so a clock past 2^31 or
+// one that jumps keeps the count within 0..10.
+int CEcamWarningEngine::AgentSecondsLeft(std::uint32_t& start, bool counting) const {
+    const std::uint32_t now = GetField<std::uint32_t>(shm_, kUtcSeconds);
+    if (!counting || now < start) start = now;
+    std::int64_t left = kAgentDelay - (static_cast<std::int64_t>(now) - static_cast<std::int64_t>(start));
+    if (left < 0) left = 0;
+    if (left > kAgentDelay) left = kAgentDelay;
+    return static_cast<int>(left);
 }
