@@ -4,9 +4,12 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamLineRecord.h"
 #include "TextFunctions.h"
+
+using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kApuAutoShutdown = 47289;
@@ -16,14 +19,6 @@ constexpr std::size_t kApuMasterSwOn = 97112;
 constexpr std::size_t kApuFirePbPushed = 97289;
 constexpr std::size_t kApuAgentLineInhibit = 169544;
 constexpr int kAgentLine = 1;
-
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::uint8_t kPlain = 0;
-constexpr std::int32_t kRed = EcamLineRecord::kRed;
-constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
-constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 }  // namespace
 
 void CEcamWarningEngine::CheckApuFault() {

@@ -5,10 +5,13 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "TextFunctions.h"
+
+using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kFireDetected[2] = {52274, 52275};
@@ -27,12 +30,6 @@ constexpr std::size_t kCrossBleedSelector = 97236;  // i32, 1 asks to close
 constexpr std::int64_t kAgentDelay = 10;  // s
 constexpr int kAgentLine = 6;
 constexpr int kApuMasterLine = 13;
-
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::int32_t kRed = EcamLineRecord::kRed;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
-constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 
 // The on-ground procedure of engine e, the other engine second.
 #define ENG_FIRE_ON_GROUND(TITLE, E, O)                                                                            \

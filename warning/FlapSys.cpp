@@ -4,11 +4,14 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "KTP0001_02_ArincBus.h"
 #include "TextFunctions.h"
+
+using namespace check_line_style;
 
 namespace {
 constexpr int kFlapLeftSignal = 51;
@@ -32,14 +35,6 @@ constexpr std::size_t kMcduTakeoffFlaps = 95496;  // i32
 constexpr std::int32_t kLeverZero = -1;
 constexpr double kFlapLeverLimitAltitude = 6705.600000026822;  // 22000 ft
 constexpr double kFlapsSet = 0.1;
-
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::uint8_t kPlain = 0;
-constexpr std::int32_t kRed = EcamLineRecord::kRed;
-constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
-constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 }  // namespace
 
 // A channel is valid while both of its signals are valid in its slot; the

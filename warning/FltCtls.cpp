@@ -4,11 +4,14 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "KTP0001_02_ArincBus.h"
 #include "TextFunctions.h"
+
+using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kSpeedBrakeDeflection[2] = {44256, 44264};  // f64
@@ -33,13 +36,6 @@ constexpr double kOverspeedMargin = 2.057782533541855;  // 4 kt
 constexpr double kDirectLawHeight = 80.0;
 constexpr double kSpdBrkDelay = 2.0;  // s
 constexpr double kLeverAboveIdle = 5.0;
-
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::int32_t kRed = EcamLineRecord::kRed;
-constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
-constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 }  // namespace
 
 // The speed-brake disagree delay counts model time once per frame while the

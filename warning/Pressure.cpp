@@ -5,9 +5,12 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+
+using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kDownVelocity = 42712;  // f64, m/s
@@ -30,14 +33,6 @@ constexpr std::int32_t kIdleDetent = 2;
 constexpr double kIdleAngle = 2.0;
 constexpr double kDescending = 2.0;
 constexpr std::int32_t kAffectedDoor = 11;
-
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::uint8_t kPlain = 0;
-constexpr std::int32_t kRed = EcamLineRecord::kRed;
-constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
-constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 }  // namespace
 
 // More than 100 calls in a row without both bleed pressures above 5000.

@@ -6,11 +6,14 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "KTP0001_02_ArincBus.h"
 #include "TextFunctions.h"
+
+using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kIrInAlign = 57588;     // + 24 n
@@ -31,13 +34,6 @@ constexpr std::uint8_t kAlignFlash = 16;
 constexpr int kFirstIrLri = 4;  // LRIs 1..3 ADR 1..3, 4..6 IR 1..3
 constexpr double kBaroDiscrepancy = 0.8;
 constexpr std::int32_t kAltDiscrepancyRuns = 200;
-
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
-constexpr std::int32_t kGreen = EcamLineRecord::kGreen;
-constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 
 // The first of three units set: 0, 1, 2; 3 for none.
 int FirstUnit(const bool (&units)[3]) {
