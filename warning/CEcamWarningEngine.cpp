@@ -97,7 +97,22 @@ void CEcamWarningEngine::RegisterRevisions() {
                          "%Z% KT-P-0001-02 KT-P-0001-02-7017 Fuselage $Revision: 1.5 $ ",
                          "%Z% KT-P-0001-02 KT-P-0001-02-7017 Brakes $Revision: 1.6 $ ",
                          "%Z% KT-P-0001-02 KT-P-0001-02-7017 AutoFlight $Revision: 1.5 $ ",
-                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 Systems $Revision: 1.8 $ "});
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 Systems $Revision: 1.8 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 Pressure $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 Fuel $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 Elex $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 Hydraulics $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 FltCtls $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 FlapSys $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 Sensors $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 Apu $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 EngineFire $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 EnginesStart $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 Engines $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 Reversers $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 EnginesOil $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 Z26Wheels $Revision: 1.1 $ ",
+                         "%Z% KT-P-0001-02 KT-P-0001-02-7017 LandingGear $Revision: 1.1 $ "});
 }
 
 void CEcamWarningEngine::Enrol(CEcamWarningRecord& record, bool recallable) {
