@@ -2,10 +2,13 @@
 // cycle, and the roll-out group of phase 9.
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "KTP0001_02_ArincBus.h"
+
+using namespace check_line_style;
 
 namespace {
 using E = EcamCheck;
@@ -43,8 +46,6 @@ constexpr double kMemoHeight = 609.6000000024384;   // 2000 ft
 constexpr double kMemoMinSpeed = 41.155650670837105;  // 80 kt
 constexpr double kFlap3 = 16.0;
 constexpr double kFlapFull = 24.0;
-constexpr std::int32_t kGreen = EcamLineRecord::kGreen;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
 constexpr const char* kPlaceholder = "Modifed";
 }  // namespace
 

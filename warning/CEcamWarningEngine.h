@@ -256,6 +256,22 @@ private:
     bool ThrLeverAtIdle(int e) const;  // once per frame, for the next throttle update
     void CheckEngRevFault();  // built for the reverser fault caution; no group runs it yet
 
+    // Flight controls, slats and flaps.
+    void UpdateSpeedBrakeTimer();  // once per frame
+    void CheckSurfacesFault(CEcamWarningRecord& record, const char* surfaces, bool tipBrake);
+    void CheckSurfaceSysFault(CEcamWarningRecord& record, const char* prefix, bool fault1, bool fault2,
+                              const CEcamWarningRecord& surfacesFault);
+
+    // Sensors and APU.
+    void CheckNavAdrFault(bool captOn3, bool foOn3);
+    void CheckNavIrFault(bool captOn3, bool foOn3);
+    // Seconds left of a 10 s agent countdown that starts (again) while not
+    // counting and whenever the clock runs back; 0..10 for any clock.
+    int AgentSecondsLeft(std::uint32_t& start, bool counting) const;
+
+    // Air and pressurisation.
+    void CheckCabPrSys1And2();
+
     // Take-off and landing memos.
     void UpdateTakeoffMemo(bool signsOn);
     bool IsTakeoffMemoActive();
@@ -452,6 +468,51 @@ private:
     bool acBus12Lost_ = false;
     bool dcBus12Lost_ = false;
     bool adrFault_[3] = {};  // ADR 1..3 failed
+    // Flight controls, slats and flaps.
+    CEcamWarningRecord gndSplrRecord_;
+    CEcamWarningRecord altnLawRecord_;
+    CEcamWarningRecord directLawRecord_;
+    CEcamWarningRecord secFaultRecord_;
+    CEcamWarningRecord primOffRecord_;
+    CEcamWarningRecord spdBrkDisagreeRecord_;
+    CEcamWarningRecord elevFaultRecord_;
+    CEcamWarningRecord overspeedRecord_;
+    CEcamWarningRecord spdBrkStillOutRecord_;
+    CEcamWarningRecord mcduFlapDisagreeRecord_;
+    CEcamWarningRecord flapsToNotSetRecord_;
+    CEcamWarningRecord flapLvrNotZeroRecord_;
+    CEcamWarningRecord slatsFaultRecord_;
+    CEcamWarningRecord flapsFaultRecord_;
+    CEcamWarningRecord flapSysFaultRecord_;
+    CEcamWarningRecord slatSysFaultRecord_;
+    CEcamWarningRecord slatFlapWtbRecord_;
+    double spdBrkDisagreeTimer_ = 0.0;  // s of model time with the lever extended
+    bool spdBrkDisagree_ = false;
+    // Sensors and APU.
+    CEcamWarningRecord navAdrFaultRecord_;
+    CEcamWarningRecord navIrFaultRecord_;
+    CEcamWarningRecord navIrNotAlignedRecord_;
+    CEcamWarningRecord irsInAlignRecord_;
+    CEcamWarningRecord altDiscrepancyRecord_;
+    CEcamWarningRecord apuFaultRecord_;
+    CEcamWarningRecord apuFireRecord_;
+    bool adrPbOnCopy_[3] = {};
+    bool irFault_[3] = {};
+    bool irNotSelectedOff_[3] = {};
+    bool multipleIrFault_ = false;
+    std::int32_t altDiscrepancyCount_ = 0;
+    std::uint32_t apuFireAgentTime_ = 0;
+    // Air and pressurisation.
+    CEcamWarningRecord abnormBleedRecord_;
+    CEcamWarningRecord packFaultRecord_;
+    CEcamWarningRecord cabPrSysRecord_;
+    CEcamWarningRecord engBleedFaultRecord_;
+    CEcamWarningRecord excessCabAltRecord_;
+    std::int32_t abnormBleedCount_ = 0;
+    bool cabPrSys1FaultCopy_ = false;
+    bool cabPrSys2FaultCopy_ = false;
+    bool cabPrBothSysFault_ = false;
+    bool cabPrOneSysFault_ = false;
     // Take-off memo, CONFIG, landing memo.
     CEcamWarningRecord takeoffMemoRecord_;
     CEcamWarningRecord configRecord_;

@@ -5,9 +5,12 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+
+using namespace check_line_style;
 
 namespace {
 // Bus records of the electrical model (first byte: powered).
@@ -45,14 +48,7 @@ constexpr std::size_t kAirDataSwitching = 97772;    // i32: 7 CAPT ON 3, 1 F/O O
 constexpr std::size_t kFmSourceSwitching = 97776;   // i32
 constexpr std::size_t kGearGravityWords[2] = {48808, 48824};  // i32
 
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
 constexpr std::uint8_t kBoxed = 6;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::uint8_t kPlain = 0;
-constexpr std::int32_t kRed = EcamLineRecord::kRed;
-constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
-constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 constexpr std::int32_t kElac = ecam::kPageElac;
 constexpr std::int32_t kEldc = ecam::kPageEldc;
 #define ELEC_AFFECTED {ecam::kPageHyd, 90, ecam::kPageFuel}

@@ -5,10 +5,13 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "TextFunctions.h"
+
+using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kFireDetected[2] = {52274, 52275};
@@ -27,12 +30,6 @@ constexpr std::size_t kCrossBleedSelector = 97236;  // i32, 1 asks to close
 constexpr std::int64_t kAgentDelay = 10;  // s
 constexpr int kAgentLine = 6;
 constexpr int kApuMasterLine = 13;
-
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::int32_t kRed = EcamLineRecord::kRed;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
-constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 
 // The on-ground procedure of engine e, the other engine second.
 #define ENG_FIRE_ON_GROUND(TITLE, E, O)                                                                            \
@@ -151,23 +148,27 @@ void CEcamWarningEngine::CheckEngFireInFlight(int e, bool onGroundBeforeV1) {
 }
 
 // The countdown runs from 10 s once the fire push-button is pushed with the
-// master switch off. The clock words are compared as signed seconds; a clock
-// that runs back starts the countdown again.
+// master switch off.
 void CEcamWarningEngine::UpdateAgentCountdown(int e, CEcamWarningRecord& record) {
-    const std::uint32_t now = GetField<std::uint32_t>(shm_, kUtcSeconds);
-    if (!firePbPushed_[e] || masterOn_[e]) {
-        agentTimerStart_[e] = now;
-        return;
-    }
-    if (now < agentTimerStart_[e]) agentTimerStart_[e] = now;
-    std::int64_t remaining = static_cast<std::int64_t>(agentTimerStart_[e]) - static_cast<std::int64_t>(now) + kAgentDelay;
-    if (remaining < 0) remaining = 0;
-    if (remaining > kAgentDelay) remaining = kAgentDelay;
+    const bool counting = firePbPushed_[e] && !masterOn_[e];
+    const int remaining = AgentSecondsLeft(agentTimerStart_[e], counting);
+    if (!counting) return;  // the line keeps its text
     if (remaining >= 1) {
         char text[24];
-        FormatText(text, sizeof text, "AGENT 1 AFT %dS... DSCH", static_cast<int>(remaining));
+        FormatText(text, sizeof text, "AGENT 1 AFT %dS... DSCH", remaining);
         record.SetActionLine(kAgentLine, text);
     } else {
         record.SetActionLine(kAgentLine, "AGENT 1... DSCH");
     }
+}
+
+// The clock words are compared as signed seconds, so a clock past 2^31 or
+// one that jumps keeps the count within 0..10.
+int CEcamWarningEngine::AgentSecondsLeft(std::uint32_t& start, bool counting) const {
+    const std::uint32_t now = GetField<std::uint32_t>(shm_, kUtcSeconds);
+    if (!counting || now < start) start = now;
+    std::int64_t left = kAgentDelay - (static_cast<std::int64_t>(now) - static_cast<std::int64_t>(start));
+    if (left < 0) left = 0;
+    if (left > kAgentDelay) left = kAgentDelay;
+    return static_cast<int>(left);
 }

@@ -5,9 +5,12 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+
+using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kEngineStride = 176;  // engine 2's status bytes follow engine 1's
@@ -33,15 +36,6 @@ constexpr std::size_t kTcasModeTa = 52744;
 constexpr std::size_t kThrustLeverDetent[2] = {50240, 50244};  // i32, 2 at idle
 constexpr std::int32_t kIdleDetent = 2;
 constexpr double kMasterOffAfterIdle = 3.0;  // s at idle before ENG MASTER...OFF
-
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::uint8_t kPlain = 0;
-constexpr std::int32_t kRed = EcamLineRecord::kRed;
-constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
-constexpr std::int32_t kGreen = EcamLineRecord::kGreen;
-constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 
 // The engine types without an EPR mode: GE CF6, generic, GE CFM56.
 bool HasNoEprMode(std::int32_t type) { return type == 1 || type == 3 || type == 5; }

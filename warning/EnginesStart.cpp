@@ -5,9 +5,12 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+
+using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kEngineRecord = 60544;  // per engine, + 176
@@ -26,12 +29,6 @@ constexpr std::size_t kStarterState[2] = {60056, 60112};  // i32, 1 while a star
 constexpr std::size_t kMasterOn[2] = {97757, 97758};
 constexpr std::size_t kManStartPb[2] = {97337, 97338};
 constexpr std::size_t kCrossBleedOpen = 49644;
-
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
-constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 
 constexpr std::size_t EngineByte(int e, std::size_t byte) {
     return kEngineRecord + kEngineRecordStride * static_cast<std::size_t>(e) + byte;

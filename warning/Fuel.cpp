@@ -4,9 +4,12 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+
+using namespace check_line_style;
 
 namespace {
 // Pumps: 0 left standby, 1 left 1, 2 left 2, 6 right standby, 7 right 1,
@@ -19,13 +22,6 @@ constexpr std::size_t kFmuTTankXfrFault = 48385;  // element 1 of the FMU monito
 constexpr std::size_t kFirstPumpLatch = 4;        // check latch of pump i: 4 + i
 constexpr int kLatchedPumps[] = {1, 2, 7, 8};
 
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::uint8_t kPlain = 0;
-constexpr std::int32_t kGreen = EcamLineRecord::kGreen;
-constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
-constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 constexpr std::int32_t kPageFuel = ecam::kPageFuel;
 }  // namespace
 

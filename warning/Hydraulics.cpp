@@ -6,9 +6,18 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+
+using check_line_style::kAmber;
+using check_line_style::kCyan;
+using check_line_style::kIndent;
+using check_line_style::kPlain;
+using check_line_style::kRed;
+using check_line_style::kTitle;
+using check_line_style::kWhite;
 
 namespace {
 enum { kGreen, kBlue, kYellow };
@@ -30,15 +39,8 @@ constexpr std::size_t kGreenEngPumpEnabled[2] = {98630, 98658};
 constexpr double kLowPressure = 99.97245156774798;    // bar, 1450 psi
 constexpr double kNormalPressure = 120.65640706452344;  // bar, 1750 psi
 
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
 constexpr std::uint8_t kBoxed = 6;  // underline and box
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::uint8_t kPlain = 0;
-constexpr std::int32_t kRed = EcamLineRecord::kRed;
-constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
 constexpr std::int32_t kGreenText = EcamLineRecord::kGreen;
-constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 constexpr std::int32_t kHyd = ecam::kPageHyd;
 #define HYD_AFFECTED {ecam::kPageWheel, ecam::kPageFltCtl}
 }  // namespace

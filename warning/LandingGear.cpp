@@ -5,10 +5,13 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "KTP0001_02_ArincBus.h"
+
+using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kGearLeverUp = 97495;
@@ -24,14 +27,6 @@ constexpr int kRadioAltitudeSignal = 116;  // metres
 constexpr int kDouble = 1;
 constexpr double kGearDownAltitude = 243.84000000097535;  // 800 ft
 constexpr std::int32_t kIdle = 2, kMct = 4, kToga = 5;
-
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::uint8_t kPlain = 0;
-constexpr std::int32_t kRed = EcamLineRecord::kRed;
-constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
-constexpr std::int32_t kWhite = EcamLineRecord::kWhite;
 }  // namespace
 
 void CEcamWarningEngine::CheckGearUnsafe() {

@@ -3,9 +3,12 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+
+using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kThrottleDetentCode[2] = {47936, 47940};  // i32
@@ -14,10 +17,6 @@ constexpr std::size_t kReverseSelectB[2] = {88753, 88793};
 constexpr std::size_t kReverserStatus[2] = {98560, 98584};  // two bytes each
 // Throttle-box detents in the reverse range.
 constexpr std::int32_t kFullReverse = 0, kReverseIdle = 1, kReverseRange = 9;
-
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
 }  // namespace
 
 bool CEcamWarningEngine::ReverseSelected(int e) const {

@@ -1,6 +1,7 @@
 // Cabin signs, cargo smoke, display computers, true north reference and GPWS.
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInputs.h"
 #include "EcamInterfaceData.h"
@@ -8,10 +9,9 @@
 
 namespace in = ecam_inputs;
 
+using namespace check_line_style;
+
 namespace {
-constexpr std::int32_t kGreen = EcamLineRecord::kGreen;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
 constexpr std::int32_t kCargoCoolingOff = 7;  // the selector's OFF position
 constexpr std::uint8_t kDmc3 = 3;             // an EFIS DMC selector on DMC 3
 }  // namespace

@@ -5,9 +5,12 @@
 
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
+#include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+
+using namespace check_line_style;
 
 namespace {
 using E = EcamCheck;
@@ -44,10 +47,6 @@ constexpr float kRudderTrimMax = 0.1f;  // compared in the field's own precision
 constexpr double kThrustLeverConfig = 60.0;
 constexpr const char* kNormal = "      T.O.CONFIG NORMAL";
 constexpr const char* kTest = "      T.O.CONFIG...TEST";
-constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
-constexpr std::uint8_t kIndent = EcamLineRecord::kIndent;
-constexpr std::int32_t kGreen = EcamLineRecord::kGreen;
-constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
 constexpr const char* kPlaceholder = "Modifed";
 }  // namespace
 

@@ -577,8 +577,11 @@ TEST_F(OwnServerTest, TheSystemDisplayShowsTheCbPageOnACallUpAndOnItsKey) {
     constexpr std::size_t kSdCode = 91032, kSdPageArea = 91080, kBreakers = 156604;
     constexpr std::size_t kCallUpPage = 52300, kCallUpFlag = 52308, kLitKey = 96564 + 2;
     g[GenericBlock::kTotalFreeze] = 0;
-    EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == 15 || Field<std::int32_t>(g, kSdCode) == 19; },
-                        10s))
+    // DOOR or STATUS; APU while the sample's APU master switch is on.
+    EXPECT_TRUE(WaitFor([&] {
+        const std::int32_t code = Field<std::int32_t>(g, kSdCode);
+        return code == 15 || code == 19 || code == 13;
+    }, 10s))
         << "phase " << Field<std::int32_t>(g, GenericBlock::kEcamPhase) << " page " << Field<std::int32_t>(g, kSdCode);
 
     // The warning computers settled (powered, first faults worked through).

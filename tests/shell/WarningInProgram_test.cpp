@@ -125,9 +125,12 @@ TEST_F(WarningInProgramTest, TheEngineFireMalfunctionBringsEngineOneFireAndItsGr
     ASSERT_TRUE(programtest::ExternalPowerOnLine(g));
     // The FWC timer past 5 s and a few cycles more.
     std::this_thread::sleep_for(7s);
-    // No warning of the engines, hydraulics, electrics, fuel or take-off configuration.
+    // No warning of the engines, hydraulics, electrics, fuel, take-off
+    // configuration, APU, flight controls, slats and flaps, air data and
+    // inertial units, bleed or cabin pressure.
     for (const std::string& line : WarningLines(g))
-        for (const char* system : {"ENG", "HYD", "ELEC", "ELAC", "FUEL", "CONFIG", "APU"})
+        for (const char* system : {"ENG", "HYD", "ELEC", "ELAC", "FUEL", "CONFIG", "APU", "F/CTL", "FLAPS", "L+R",
+                                   "L ELEV", "R ELEV", "OVERSPEED", "SPD BRK", "NAV", "ALT", "AIR", "CAB"})
             EXPECT_NE(line.rfind(system, 0), 0u) << line;
 #ifdef HAVE_X11
     SaveScreen(display_, "WarningInProgram_Powered.png");

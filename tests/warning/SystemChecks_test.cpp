@@ -1,11 +1,14 @@
 // The aircraft systems' checks from their block inputs to the E/WD lines of a
 // real generic block: engine fire and start, the take-off and landing memos
-// and CONFIG, hydraulics, electrics, fuel, engines and landing gear; each in a phase that shows it and, where it has
-// one, in a phase that inhibits it, with the latches and timers behind them.
+// and CONFIG, hydraulics, electrics, fuel, engines, landing gear, flight
+// controls with slats and flaps, air data and inertial units, APU, bleed and
+// cabin pressure; each in a phase that shows it and, where it has one, in a
+// phase that inhibits it, with the latches and timers behind them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +24,7 @@ using namespace warningtest;
 using Lines = std::vector<warningtest::Line>;
 using Inputs = std::vector<std::pair<std::size_t, std::uint8_t>>;
 using Values = std::vector<std::pair<std::size_t, double>>;
+using Words = std::vector<std::pair<std::size_t, std::int32_t>>;
 
 struct Sfcc {
     double flap;  // degrees
@@ -37,6 +41,7 @@ struct Case {
     int sdPage;
     Values values = {};
     const Sfcc* sfcc = nullptr;
+    Words words = {};
 };
 
 constexpr std::uint8_t kOn = 1;
@@ -69,12 +74,13 @@ protected:
     // the slat/flap computers' positions), run for four cycles (a warning
     // shows with its lines from the third).
     WarningRig& Run(const Inputs& inputs, int phase, int frames = 64, const Values& values = {},
-                    const Sfcc* sfcc = nullptr) {
+                    const Sfcc* sfcc = nullptr, const Words& words = {}) {
         std::memcpy(Bytes(), pristine_.data(), pristine_.size());
         SetHealthy(block_, phase);
         for (const auto& [offset, value] : inputs) Bytes()[offset] = value;
         for (const auto& [offset, value] : values) Set<double>(offset, value);
         if (sfcc) WriteSfcc(*sfcc);
+        for (const auto& [offset, value] : words) Set<std::int32_t>(offset, value);
         rig_ = std::make_unique<WarningRig>(block_);
         rig_->Frames(frames);
         return *rig_;
@@ -94,10 +100,23 @@ protected:
             rig_->Frames(60);
         }
     }
-    std::string AgentLine() const {
+    std::string AgentLine(const char* prefix = "AGENT 1") const {
         for (const std::string& t : rig_->Texts())
-            if (t.rfind("AGENT 1", 0) == 0) return t;
+            if (t.rfind(prefix, 0) == 0) return t;
         return "";
+    }
+    // The radio altitude on bus 1 (m).
+    void RadioAltitude(double metres, bool valid = true) {
+        KTP0001_02_ArincBus bus1(1, ArincBusArea::InBlock(block_, 1));
+        bus1.SetSource(116, 0, 58);
+        bus1.SetLriPowered(true, 58);
+        bus1.WriteSignal(116, metres, 1, 58, 0, valid);
+    }
+    // ADR 1..3 and IR 1..3 on bus 1 (LRIs 1..6) powered but the ones given.
+    void PowerAdirs(const std::vector<int>& unpowered) {
+        KTP0001_02_ArincBus bus1(1, ArincBusArea::InBlock(block_, 1));
+        for (int lri = 1; lri <= 6; ++lri)
+            bus1.SetLriPowered(std::find(unpowered.begin(), unpowered.end(), lri) == unpowered.end(), lri);
     }
 
     std::vector<unsigned char> pristine_;
@@ -106,7 +125,7 @@ protected:
 
 void SystemChecksTest::Check(const Case& c) {
     SCOPED_TRACE(c.name);
-    WarningRig& shown = Run(c.inputs, c.shownPhase, 64, c.values, c.sfcc);
+    WarningRig& shown = Run(c.inputs, c.shownPhase, 64, c.values, c.sfcc, c.words);
     EXPECT_EQ(shown.Lines(), c.lines);
     ASSERT_FALSE(c.lines.empty());
     const CEcamWarningRecord* record = shown.Listed(c.lines[0].text);
@@ -114,7 +133,7 @@ void SystemChecksTest::Check(const Case& c) {
     EXPECT_EQ(record->GetAlertClass(), c.alertClass);
     EXPECT_EQ(record->GetSdPage(), c.sdPage);
     if (c.inhibitedPhase == 0) return;
-    WarningRig& inhibited = Run(c.inputs, c.inhibitedPhase, 64, c.values, c.sfcc);
+    WarningRig& inhibited = Run(c.inputs, c.inhibitedPhase, 64, c.values, c.sfcc, c.words);
     EXPECT_EQ(inhibited.Listed(c.lines[0].text), nullptr) << "phase " << c.inhibitedPhase;
 }
 
@@ -383,10 +402,7 @@ TEST_F(SystemChecksTest, TheLandingMemoNeedsFiveMinutesAirborneAndTwoThousandFee
         SCOPED_TRACE(h.radioAltitude);
         const Sfcc flaps20 = {20.0, 20.0};
         Run({{97472, h.flapModeOff}}, 7, 0, {{42352, 70.0}}, &flaps20);
-        KTP0001_02_ArincBus bus1(1, ArincBusArea::InBlock(block_, 1));
-        bus1.SetSource(116, 0, 58);
-        bus1.SetLriPowered(true, 58);
-        bus1.WriteSignal(116, h.radioAltitude, 1, 58, 0, true);
+        RadioAltitude(h.radioAltitude);
         rig_->Frames(299 * 60);
         EXPECT_EQ(rig_->Listed("LDG GEAR DN"), nullptr) << "before five minutes";
         rig_->Frames(2 * 60);
@@ -646,10 +662,7 @@ TEST_F(SystemChecksTest, GearNotDownBelowEightHundredFeetAndParkBrakeAtTakeoffTh
         SetHealthy(block_, 8);
         Bytes()[97495] = kOn;
         Set<std::int32_t>(52260, a.fmgsPhase);
-        KTP0001_02_ArincBus bus1(1, ArincBusArea::InBlock(block_, 1));
-        bus1.SetSource(116, 0, 58);
-        bus1.SetLriPowered(true, 58);
-        bus1.WriteSignal(116, a.metres, 1, 58, 0, true);
+        RadioAltitude(a.metres);
         rig_ = std::make_unique<WarningRig>(block_);
         rig_->Frames(64);
         EXPECT_EQ(rig_->Listed("GEAR NOT DOWN") != nullptr, a.shown);
@@ -658,6 +671,404 @@ TEST_F(SystemChecksTest, GearNotDownBelowEightHundredFeetAndParkBrakeAtTakeoffTh
     EXPECT_EQ(Run({{49177, kOn}, {kDetent1, 5}, {kDetent2, 4}}, 3).Listed("PARK BRK"), nullptr);
     EXPECT_EQ(Run({{49177, kOn}, {kDetent1, 4}, {kDetent2, 4}}, 3).Texts(),
               (std::vector<std::string>{"PARK BRK", "THR LEVERS.........IDLE"}));
+}
+
+// Flight controls, slats and flaps: control laws, the computers' status words
+// (4 operative, 5 off), the concentrators' elevator bytes and the slat/flap
+// computers' area.
+constexpr std::size_t kSec1Status = 44544, kSec2Status = 44568;
+constexpr std::size_t kSpeedBrakesOut = 44440;
+constexpr std::size_t kFlapMaxSpeed = 62800;
+
+TEST_F(SystemChecksTest, FlightControlChecks) {
+    const Case cases[] = {
+        {"ground spoilers armed", {{44439, kOn}}, 1, 0, {{"GND SPLR ARMED", 0, 4}}, 2, 127},
+        {"alternate law with protections lost", {{44441, kOn}, {44446, kOn}, {57527, kOn}}, 6, 7,
+         {{"F/CTL ALTN LAW", 2, 2},
+          {"( PROT LOST )", 1, 2},
+          {"SPD BRK ...DO NOT USE", 1, 3},
+          {"MAX SPEED ... 330/.82", 1, 3}},
+         13, 127},
+        {"direct law without radio altitude", {{44442, kOn}}, 6, 0,
+         {{"F/CTL DIRECT LAW", 2, 2}, {"( PROT LOST )", 1, 2}, {"MAX SPEED ... 330/.82", 1, 3}}, 13, 127},
+        {"SEC 1 failed", {}, 6, 0,
+         {{"F/CTL SEC  1 FAULT", 2, 2},
+          {"SEC 1 ... OFF THEN ON", 1, 3},
+          {"IF UNSUCCESSFUL:", 1, 5},
+          {"SEC 1 ... OFF", 1, 3}},
+         13, 13, {}, nullptr, {{kSec1Status, 2}}},
+        {"both SECs failed before take-off", {}, 2, 0,
+         {{"F/CTL SEC  1+2 FAULT", 2, 2},
+          {"SEC 1/2 ... OFF THEN ON", 1, 3},
+          {"IF UNSUCCESSFUL:", 1, 5},
+          {"SEC 1/2 ... OFF", 1, 3}},
+         13, 13, {}, nullptr, {{kSec1Status, 1}, {kSec2Status, 3}}},
+        {"both SECs switched off", {}, 6, 0, {{"F/CTL SEC  1+2 FAULT", 2, 2}}, 13, 13, {}, nullptr,
+         {{kSec1Status, 5}, {kSec2Status, 5}}},
+        {"SEC 2 switched off, SEC 1 failed", {}, 6, 0,
+         {{"F/CTL SEC  1+2 FAULT", 2, 2},
+          {"SEC 1/2 ... OFF THEN ON", 1, 3},
+          {"IF UNSUCCESSFUL:", 1, 5},
+          {"SEC 1/2 ... OFF", 1, 3}},
+         13, 13, {}, nullptr, {{kSec1Status, 2}, {kSec2Status, 5}}},
+        {"PRIM 1 and 3 off", {}, 6, 0, {{"F/CTL PRIM  1+3 OFF", 2, 2}}, 11, 13, {}, nullptr,
+         {{44472, 5}, {44520, 5}}},
+        {"left elevator lost", {{61065, kOn}, {61358, kOn}}, 6, 4,
+         {{"L ELEV FAULT", 2, 1}, {"SPD BRK...DO NOT USE", 1, 3}}, 16, 13},
+        {"both elevators lost", {{61066, kOn}}, 6, 4, {{"L+R ELEV FAULT", 2, 1}, {"SPD BRK...DO NOT USE", 1, 3}}, 16,
+         13},
+        {"speed brakes out above idle thrust", {{kSpeedBrakesOut, kOn}}, 6, 0, {{"SPD BRK STILL OUT", 2, 2}}, 13, 127,
+         {{47896, 5.5}, {44256, 5.0}}},
+        {"slats locked by the tip brake", {{62738, kOn}, {62736, kOn}}, 6, 4,
+         {{"F/CTL SLATS LOCKED", 2, 2}, {"MAX SPEED...250", 1, 3}, {"F/CTL SLAT TIP BRK", 2, 2}}, 13, 2, {}, nullptr,
+         {{kFlapMaxSpeed, 250}}},
+        {"both flap channels failed", {{62740, kOn}, {62753, kOn}}, 6, 7, {{"F/CTL FLAP SYS", 2, 2}}, 11, 127},
+        {"slat channel of computer 2", {{62754, kOn}}, 1, 3, {{"F/CTL SLAT SYS 2 FAULT", 2, 2}}, 11, 127},
+        {"both wing-tip brakes", {{62737, kOn}, {62738, kOn}}, 6, 7, {{"F/CTL SLAT/FLAP WTB", 2, 2}}, 11, 127},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+// Both slat/flap computers unhealthy: the FAULT titles with the maximum
+// speed, which any word keeps within 23 characters; the channel cautions
+// stay away while the FAULT cautions are presented.
+TEST_F(SystemChecksTest, SlatAndFlapFaultsWithBothComputersLost) {
+    for (std::int32_t speed : {250, std::numeric_limits<std::int32_t>::min()}) {
+        WarningRig& rig =
+            Run({{62621, 0}, {62653, 0}, {62740, kOn}, {62741, kOn}}, 6, 64, {}, nullptr, {{kFlapMaxSpeed, speed}});
+        const std::string max = "MAX SPEED..." + std::to_string(speed);
+        EXPECT_EQ(rig.Texts(), (std::vector<std::string>{"F/CTL FLAPS FAULT", max.substr(0, 23),
+                                                         "WHEN SPEED BELOW VFE:", "FLAPS LEVER...RECYCLE",
+                                                         "F/CTL SLATS FAULT", max.substr(0, 23),
+                                                         "WHEN SPEED BELOW VFE:", "FLAPS LEVER...RECYCLE"}));
+        EXPECT_EQ(rig.Listed("F/CTL FLAP SYS 1 FAULT"), nullptr);
+        EXPECT_EQ(rig.Listed("F/CTL SLAT SYS 1 FAULT"), nullptr);
+    }
+}
+
+// The take-off flap checks run in phase 3, where the sort holds amber
+// cautions back: they are listed, not shown.
+TEST_F(SystemChecksTest, TakeoffFlapChecksCompareTheLeverWithTheTakeoffFlapsAndTheFlapPositions) {
+    struct Flaps {
+        const char* name;
+        std::uint8_t lever;  // E/WD slat/flap code
+        std::int32_t takeoffFlaps;
+        int phase;
+        const Sfcc* sfcc;
+        bool disagree, notSet;
+    };
+    const Sfcc up = {0.0, 0.0};
+    const Flaps flaps[] = {
+        {"1+F against 3", 16, 3, 3, &kTakeoffFlaps, true, false},
+        {"1+F against 2", 16, 2, 3, &kTakeoffFlaps, false, false},
+        {"2 A against 2", 30, 2, 3, &kTakeoffFlaps, true, false},
+        {"1 against 3 before take-off power", 2, 3, 2, &kTakeoffFlaps, false, false},
+        {"flaps up", 1, 1, 3, &up, false, true},
+    };
+    for (const Flaps& f : flaps) {
+        SCOPED_TRACE(f.name);
+        WarningRig& rig = Run({{89292, f.lever}}, f.phase, 64, {}, f.sfcc, {{95496, f.takeoffFlaps}});
+        EXPECT_EQ(rig.Listed("F/CTL MCDU FLAP DISAGRE") != nullptr, f.disagree);  // cut at 23
+        EXPECT_EQ(rig.Listed("FLAPS T.O NOT SET") != nullptr, f.notSet);
+    }
+}
+
+// Above 22000 ft in phase 6 with the lever off zero.
+TEST_F(SystemChecksTest, FlapLeverNotZeroAboveTwentyTwoThousandFeet) {
+    struct Lever {
+        double altitude;
+        std::int32_t position;
+        bool shown;
+    };
+    for (const Lever& l : {Lever{6705.7, 1, true}, Lever{6705.600000026822, 1, false}, Lever{6705.7, -1, false},
+                           Lever{std::nan(""), 4, false}}) {
+        SCOPED_TRACE(l.altitude);
+        WarningRig& rig = Run({}, 6, 0, {}, nullptr, {{62808, l.position}});
+        rig.Data().Block42424Copy = l.altitude;
+        rig.Frames(64);
+        EXPECT_EQ(rig.Listed("F/CTL FLAP LVR NOT ZERO") != nullptr, l.shown);
+    }
+}
+
+// The disagree delay counts 2 s of model time with the lever extended and
+// no deflection, however often the check runs (every frame while RCL is
+// pressed); retracting the lever restarts it.
+TEST_F(SystemChecksTest, SpeedBrakeDisagreeAfterTwoSecondsOfModelTime) {
+    for (std::uint8_t rcl : {0, 1}) {
+        SCOPED_TRACE(static_cast<int>(rcl));
+        WarningRig& rig = Run({{kSpeedBrakesOut, kOn}, {kRclKey, rcl}}, 6, 118);  // 1.97 s
+        EXPECT_EQ(rig.Listed("F/CTL SPD BRK DISAGREE"), nullptr);
+        rig.Frames(40);
+        EXPECT_NE(rig.Listed("F/CTL SPD BRK DISAGREE"), nullptr);
+    }
+    WarningRig& rig = Run({{kSpeedBrakesOut, kOn}}, 6, 200);
+    EXPECT_EQ(rig.Texts(), (std::vector<std::string>{"F/CTL SPD BRK DISAGREE", "SPD BRK LEVER...RETRACT",
+                                                     "SPD BRK...DO NOT USE"}));
+    Bytes()[kSpeedBrakesOut] = 0;
+    rig.Frames(1);
+    Bytes()[kSpeedBrakesOut] = kOn;
+    rig.Frames(64);
+    EXPECT_EQ(rig.Listed("F/CTL SPD BRK DISAGREE"), nullptr);
+    EXPECT_EQ(Run({{kSpeedBrakesOut, kOn}}, 6, 200, {{44264, 1.0}}).Listed("F/CTL SPD BRK DISAGREE"), nullptr)
+        << "deflected";
+}
+
+// The speed of the first PFD whose speed has not failed against its maximum
+// speed (180 m/s) plus 4 kt; VMO/MMO with the slats and flaps in and the gear
+// lever up.
+TEST_F(SystemChecksTest, OverspeedTakesTheFirstPfdWhoseSpeedHasNotFailed) {
+    struct Pfd {
+        const char* name;
+        std::uint32_t leftStatus, rightStatus;
+        float leftCas, rightCas;
+        const Sfcc* sfcc;
+        std::vector<std::string> texts;
+    };
+    const Sfcc out = {20.0, 20.0};
+    const std::vector<std::string> overspeed = {"OVERSPEED", "VMO/MMO 340/.82"};
+    const Pfd pfds[] = {
+        {"left above", 1, 1, 182.1f, 100.0f, nullptr, overspeed},
+        {"left within 4 kt", 1, 1, 182.0f, 200.0f, nullptr, {}},
+        {"left failed, right above", 2, 1, 100.0f, 182.1f, nullptr, overspeed},
+        {"both failed", 2, 2, 300.0f, 300.0f, nullptr, {}},
+        {"left no number", 1, 1, std::nanf(""), 300.0f, nullptr, {}},
+        {"flaps out", 1, 1, 182.1f, 100.0f, &out, {"OVERSPEED"}},
+    };
+    for (const Pfd& p : pfds) {
+        SCOPED_TRACE(p.name);
+        Run({{97495, kOn}}, 6, 0, {}, p.sfcc, {{89376, static_cast<std::int32_t>(p.leftStatus)},
+                                               {89648, static_cast<std::int32_t>(p.rightStatus)}});
+        Set<float>(89372, p.leftCas);
+        Set<float>(89644, p.rightCas);
+        rig_->Frames(64);
+        EXPECT_EQ(rig_->Texts(), p.texts);
+    }
+}
+
+TEST_F(SystemChecksTest, DirectLawIsWithheldBelowEightyMetresOfValidRadioAltitude) {
+    struct Height {
+        double metres;
+        bool valid, shown;
+    };
+    for (const Height& h : {Height{79.9, true, false}, Height{80.0, true, true}, Height{50.0, false, true}}) {
+        SCOPED_TRACE(h.metres);
+        Run({{44442, kOn}}, 6, 0);
+        RadioAltitude(h.metres, h.valid);
+        rig_->Frames(64);
+        EXPECT_EQ(rig_->Listed("F/CTL DIRECT LAW") != nullptr, h.shown);
+    }
+}
+
+// Air data and inertial units: with every unit's AC supply on, ADR n is
+// faulty while bus-1 LRI n is not powered, IR n while LRI n + 3 is not.
+TEST_F(SystemChecksTest, AirDataAndInertialReferenceFaults) {
+    struct Units {
+        const char* name;
+        std::vector<int> unpowered;
+        Inputs inputs;  // push-buttons, selectors (7 CAPT ON 3, 1 F/O ON 3, IR OFF 7)
+        int phase;
+        std::vector<std::string> texts;
+    };
+    const Units units[] = {
+        {"ADR 1 and 3 at NORM, ADR 1 push-button on", {1, 3}, {{97151, kOn}}, 6,
+         {"NAV ADR 1+3 FAULT", "GPWS ...OFF", "AIRDATASW ... CAPT ON 3", "ADR 1 ... OFF", "BARRO REF ... CHECK",
+          "ATC ...SYS 2"}},
+        {"ADR 1 and 3 at CAPT ON 3, push-buttons on", {1, 3}, {{97772, 7}, {97151, kOn}, {97153, kOn}}, 6,
+         {"NAV ADR 1+3 FAULT", "GPWS ...OFF", "ADR 1 ... OFF", "ADR 3 ... OFF", "BARRO REF ... CHECK",
+          "ATC ...SYS 2"}},
+        {"ADR 2 and 3", {2, 3}, {}, 6,
+         {"NAV ADR 2+3 FAULT", "AIRDATASW ... F/O ON 3", "BARRO REF ... CHECK", "ATC ...SYS 1"}},
+        {"ADR 3 alone at NORM", {3}, {}, 6, {"NAV ADR 3 FAULT"}},
+        {"ADR 3 alone at F/O ON 3", {3}, {{97772, 1}}, 6, {"NAV ADR 3 FAULT", "AIRDATASW ... NORM"}},
+        {"IR 3 with ATT HDG at CAPT ON 3", {6}, {{97768, 7}}, 6,
+         {"NAV IR 3 FAULT", "ATT HDG SW...NORM", "    IF IR AVAIL IN ATT", "IR 3 MODE SEL...ATT",
+          "    IF IR TOTAL FAIL", "IR 3...OFF"}},
+        {"IR 1 selected off", {4}, {{97160, 7}}, 6,
+         {"NAV IR 1 FAULT", "ATT HDG SW...CAPT ON 3", "    IF IR AVAIL IN ATT", "IR 1 MODE SEL...ATT",
+          "    IF IR TOTAL FAIL"}},
+        {"IR 1 and 2", {4, 5}, {}, 6,
+         {"NAV IR 1+2 FAULT", "ATT HDG SW...CAPT ON 3", "    IF IR AVAIL IN ATT", "IR 1 MODE SEL...ATT",
+          "    IF IR TOTAL FAIL", "IR 1...OFF", "SPD BRK ...DO NOT USE", "    IF CG AFT 32 %"}},
+    };
+    for (const Units& u : units) {
+        SCOPED_TRACE(u.name);
+        Run(u.inputs + Inputs{{98544, kOn}, {98545, kOn}, {98546, kOn}}, u.phase, 0);
+        PowerAdirs(u.unpowered);
+        rig_->Frames(64);
+        EXPECT_EQ(rig_->Texts(), u.texts);
+    }
+    // The faults are cleared in phases 1, 4, 8 and 10; two IR faults stay in
+    // phase 5, one does not.
+    struct Phase {
+        int phase;
+        std::vector<int> unpowered;
+        const char* title;
+        bool listed;
+    };
+    for (const Phase& p : {Phase{1, {1}, "NAV ADR 1 FAULT", false}, Phase{8, {2}, "NAV ADR 2 FAULT", false},
+                           Phase{10, {4, 5}, "NAV IR 1+2 FAULT", false}, Phase{5, {4, 5}, "NAV IR 1+2 FAULT", true},
+                           Phase{5, {6}, "NAV IR 3 FAULT", false}, Phase{2, {6}, "NAV IR 3 FAULT", true}}) {
+        SCOPED_TRACE(p.phase);
+        Run({{98544, kOn}, {98545, kOn}, {98546, kOn}}, p.phase, 0);
+        PowerAdirs(p.unpowered);
+        rig_->Frames(64);
+        EXPECT_EQ(rig_->Listed(p.title) != nullptr, p.listed);
+    }
+}
+
+TEST_F(SystemChecksTest, SensorAndApuChecks) {
+    const Case cases[] = {
+        {"excess motion while IR 1 and 2 align", {{57590, 2}, {57588, kOn}, {57612, kOn}}, 1, 0,
+         {{"NAV IR NOT ALIGNED", 2, 2}, {"EXCESS MOTION", 1, 2}, {"IR 1+2 IN ALIGN", 1, 2}}, 13, 127},
+        {"APU automatic shut-down, master on", {{47289, kOn}, {97112, kOn}}, 1, 3,
+         {{"APU FAULT", 2, 2}, {"MASTER SW ...OFF", 1, 3}}, 13, 9},
+        {"APU emergency shut-down", {{47290, kOn}, {97112, kOn}}, 2, 4,
+         {{"APU FAULT", 2, 2}, {"IF USE NOT ESSENTIAL", 0, 5}, {"MASTER SW ...OFF", 1, 3}}, 13, 9},
+        {"APU fire, master on", {{52276, kOn}, {97112, kOn}}, 6, 0,
+         {{"APU FIRE", 2, 1}, {"APU PUSH P/B ...PUSH", 1, 3}, {"MASTER SW ...OFF", 1, 3}}, 16, 9},
+        {"APU fire, push-button pushed before the first run", {{52276, kOn}, {97289, kOn}}, 1, 0,
+         {{"APU FIRE", 2, 1}, {"AGENT 1... DSCH", 1, 3}}, 16, 9},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+// The memo names the minutes of alignment left, flashes dim green with the
+// position refused, and turns amber without minutes once both engines run.
+TEST_F(SystemChecksTest, TheAlignmentMemoCountsMinutesLeft) {
+    struct Align {
+        double left;  // s
+        std::uint8_t statusBits;
+        bool enginesRunning;
+        warningtest::Line title;
+    };
+    const Align aligns[] = {
+        {61.0, 0, false, {"IRS IN ALIGN 2 MN", 0, 4}},  {60.0, 0, false, {"IRS IN ALIGN 1 MN", 0, 4}},
+        {420.5, 0, false, {"IRS IN ALIGN >7 MN", 0, 4}}, {420.0, 0, false, {"IRS IN ALIGN 7 MN", 0, 4}},
+        {std::nan(""), 0, false, {"IRS IN ALIGN 1 MN", 0, 4}}, {200.0, 16, false, {"IRS IN ALIGN 4 MN", 0, 11}},
+        {200.0, 0, true, {"IRS IN ALIGN ", 0, 2}},
+    };
+    for (const Align& a : aligns) {
+        SCOPED_TRACE(a.left);
+        const Inputs engines = {{kEngine1Running, kOn}, {47642, kOn}};
+        WarningRig& rig = Run((a.enginesRunning ? engines : Inputs{}) + Inputs{{98608, kOn}, {57614, a.statusBits}},
+                              a.enginesRunning ? 2 : 1, 64,
+                              {{98616, a.left}, {47328, a.enginesRunning ? 60.0 : 0.0},
+                               {47552, a.enginesRunning ? 60.0 : 0.0}});
+        EXPECT_EQ(rig.Lines(), Lines{a.title});
+    }
+}
+
+// Each airborne run with the two baro references more than 0.8 apart counts;
+// more than 200 in a row bring the caution, one run without ends it.
+TEST_F(SystemChecksTest, AltDiscrepancyNeedsMoreThanTwoHundredRunsInARow) {
+    WarningRig& rig = Run({}, 6, 0);
+    Set<float>(97584, 1013.0f);
+    Set<float>(97620, 1012.1f);
+    rig.Frames(199 * 16);
+    EXPECT_EQ(rig.Listed("ALT DISCREPANCY"), nullptr);
+    rig.Frames(80);
+    const std::vector<std::string> texts = rig.Texts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "ALT DISCREPANCY");
+    EXPECT_EQ(texts[1], "BARO REF ...X CHECK");
+    Set<float>(97620, 1012.3f);
+    rig.Frames(16);
+    EXPECT_EQ(rig.Listed("ALT DISCREPANCY"), nullptr);
+}
+
+// The agent line counts whole seconds of the block clock from the push;
+// the clock running back restarts it, a jump ends it.
+TEST_F(SystemChecksTest, TheApuAgentLineCountsTenSecondsFromThePush) {
+    Run({{52276, kOn}, {47290, kOn}}, 6);
+    EXPECT_TRUE(rig_->Data().LandAsapRed);
+    EXPECT_EQ(rig_->Listed("APU FAULT"), nullptr) << "not while APU FIRE is presented";
+    Bytes()[97289] = kOn;
+    rig_->Frames(32);
+    EXPECT_EQ(AgentLine("AGENT"), "AGENT AFT 10 S... DSCH");
+    for (int left = 9; left >= 1; --left) {
+        Seconds(1);
+        EXPECT_EQ(AgentLine("AGENT"), "AGENT AFT " + std::to_string(left) + " S... DSCH");
+    }
+    Seconds(1);
+    EXPECT_EQ(AgentLine("AGENT"), "AGENT 1... DSCH");
+    Seconds(60);
+    EXPECT_EQ(AgentLine("AGENT"), "AGENT 1... DSCH");
+    Set<std::int32_t>(kClock, 500);
+    rig_->Frames(32);
+    EXPECT_EQ(AgentLine("AGENT"), "AGENT AFT 10 S... DSCH");
+    Set<std::uint32_t>(kClock, 0xfffffff0u);
+    rig_->Frames(32);
+    EXPECT_EQ(AgentLine("AGENT"), "AGENT 1... DSCH");
+    Bytes()[169544] = kOn;
+    rig_->Frames(32);
+    EXPECT_EQ(AgentLine("AGENT"), "");
+}
+
+// Air and pressurisation: the pneumatic model's plant bytes, the cabin
+// pressure controllers and the panel's valve selectors.
+TEST_F(SystemChecksTest, AirAndPressurisationChecks) {
+    const Case cases[] = {
+        {"pack 1 held shut by the doors", {{49640, kOn}}, 1, 6,
+         {{"AIR PACK 1+2 FAULT", 2, 2}, {"PACKS INHIB BY DOORS", 1, 2}}, 11, 3},
+        {"both pressure controllers, valve selector set", {{49673, kOn}, {49675, kOn}, {97209, kOn}}, 6, 0,
+         {{"CAB_PR SYS 1+2", 2, 2}, {"MODE SEL ... MAN", 1, 3}, {"MAN V/S CTL ... AS RQD", 1, 3}}, 13, 4},
+        {"engine 1 bleed failed, pack 1 on", {{49645, kOn}, {49660, kOn}}, 1, 0,
+         {{"AIR ENG 1 BLEED FAULT", 2, 2}, {"PACK 1 ... OFF", 1, 3}}, 13, 3},
+        {"both bleeds lost, packs on", {{49647, kOn}, {49648, kOn}, {49660, kOn}, {49661, kOn}}, 6, 0,
+         {{"AIR ENG 1+2 BLEED FAULT", 2, 2}}, 13, 3},
+        {"excess cabin altitude", {{49297, kOn}}, 6, 0,
+         {{"CAB.PR EXCESS CAB ALT", 2, 1},
+          {"CREW OXY MASKS ... ON", 1, 3},
+          {"DESCENT ... INITIATE", 1, 3},
+          {"IF RAPID DECOMP", 0, 5},
+          {"EMR.DESCENT.FL100/MEA", 1, 3},
+          {"THRUST LEVERS ... IDLE", 1, 3},
+          {"SPD BRAKE ... FULL", 1, 3}},
+         16, 4},
+    };
+    for (const Case& c : cases) Check(c);
+    WarningRig& one = Run({{49675, kOn}}, 6);
+    EXPECT_TRUE(one.Data().CabPrOneSystemFault);
+    EXPECT_EQ(one.Lines(), Lines{});
+}
+
+// Airborne, more than 100 runs in a row without both bleed pressures above
+// 5000 Pa; one run with both ends it. X BLEED... OPEN while the valve is shut.
+TEST_F(SystemChecksTest, AbnormalBleedConfigurationAfterAHundredRuns) {
+    WarningRig& rig = Run({}, 6, 0);
+    Set<float>(49632, 4999.0f);
+    rig.Frames(99 * 16);
+    EXPECT_EQ(rig.Listed("AIR ABNORM BLEED CONFIG"), nullptr);
+    rig.Frames(80);
+    EXPECT_EQ(rig.Texts(), (std::vector<std::string>{"AIR ABNORM BLEED CONFIG", "X BLEED... OPEN"}));
+    Bytes()[49644] = kOn;
+    rig.Frames(32);
+    EXPECT_EQ(rig.Texts(), std::vector<std::string>{"AIR ABNORM BLEED CONFIG"});
+    Set<float>(49632, 5000.5f);
+    rig.Frames(16);
+    EXPECT_EQ(rig.Listed("AIR ABNORM BLEED CONFIG"), nullptr);
+    Set<float>(49632, std::nanf(""));
+    rig.Frames(99 * 16);
+    EXPECT_EQ(rig.Listed("AIR ABNORM BLEED CONFIG"), nullptr) << "the count started again";
+}
+
+// THRUST LEVERS ... IDLE hides only with both detent words at idle or both
+// lever angles at exactly 2.0.
+TEST_F(SystemChecksTest, ExcessCabinAltitudeAsksForIdleUnlessBothLeversAreThere) {
+    struct Levers {
+        std::int32_t detent1, detent2;
+        double angle1, angle2;
+        bool asked;
+    };
+    for (const Levers& l : {Levers{2, 2, 30.0, 30.0, false}, Levers{0, 0, 2.0, 2.0, false},
+                            Levers{0, 0, 2.0, 2.5, true}, Levers{2, 0, 2.0, 2.5, true}}) {
+        SCOPED_TRACE(l.angle2);
+        const std::vector<std::string> texts =
+            Run({{49297, kOn}}, 6, 64, {{47848, l.angle1}, {47896, l.angle2}}, nullptr,
+                {{50240, l.detent1}, {50244, l.detent2}})
+                .Texts();
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), "THRUST LEVERS ... IDLE") != texts.end(), l.asked);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // Run of 1/60 s. The block starts as a healthy aircraft on the ground (BSCU
 // channels, A/SKID N/WS switch and GPWS TERR push-button on, hydraulic
 // pressure in the three systems, the electrical buses powered, the fuel
-// transfer valves closed, no panel key).
+// transfer valves closed, the flight-control and slat/flap computers
+// healthy with the flap lever at zero, bleed pressure on both sides, the
+// PFDs' maximum speed, no panel key).
 // The engine can offer test records of its own at every always-group call.
 #include <cstdint>
 #include <cstring>
@@ -60,6 +62,17 @@ inline void SetHealthy(void* block, std::int32_t phase) {
     b[59552] = 1;  // both LGCIUs
     b[59553] = 1;
     for (std::size_t detent : {47936u, 47940u}) SetField<std::int32_t>(block, detent, 2);
+    // PRIM 1 to 3 and SEC 1, 2 operative; both SFCCs healthy, lever at zero.
+    for (std::size_t computer = 0; computer < 5; ++computer) SetField<std::int32_t>(block, 44472 + 24 * computer, 4);
+    b[62621] = 1;
+    b[62653] = 1;
+    SetField<std::int32_t>(block, 62808, -1);
+    // Bleed pressure above ambient on both sides (Pa).
+    SetField<float>(block, 49620, 200000.0f);
+    SetField<float>(block, 49632, 200000.0f);
+    // Both PFDs' maximum speed (m/s, 350 kt).
+    SetField<float>(block, 89420, 180.0f);
+    SetField<float>(block, 89692, 180.0f);
     SetField<std::int32_t>(block, kButtonWord, -1);
     SetField<std::int32_t>(block, kPhaseWord, phase);
     SetField<std::int32_t>(block, kClockWord, 1000);

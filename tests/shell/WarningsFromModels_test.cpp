@@ -1,0 +1,91 @@
+// Flight-control warnings from the real models: the headless main dialog on
+// ground power, its flight-control model writing the computers' status words
+// and the speed-brake bytes that the warning engine reads, the E/WD lines in
+// the block.
+#include "ShellFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "ElecPanelArea.h"
+#include "ElexBusTable.h"
+#include "EwdLineArea.h"
+
+namespace {
+constexpr std::size_t kSec1PushButton = 97265;  // F/CTL panel switch 2
+constexpr std::size_t kSec1Status = 44544;      // i32: 4 operative, 5 off
+constexpr std::size_t kSpeedBrakeLever = 97804;  // u32: 0 armed, 1 retracted, 2..5 quarters
+
+class WarningsFromModelsTest : public ShellTest {
+protected:
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            SetField<std::uint8_t>(block_, GenericBlock::kTotalFreeze, 0);
+            SetField<std::int32_t>(block_, GenericBlock::kSimStateWord, 3);
+            dialog_->IterateStep(dialog_->GetStepTime());
+        }
+    }
+    // The ELEC panel's push-buttons in, ground power connected and EXT A
+    // pressed, as the crew does.
+    bool ExternalPowerOn() {
+        for (std::size_t b = 97091; b <= 97102; ++b) SetField<std::uint8_t>(block_, b, 1);
+        SetField<std::uint8_t>(block_, GenericBlock::kGroundPowerConnected, 1);
+        const auto* lights = GenericBlock::AreaAt<ElecPanelLights>(block_);
+        auto* elec = GenericBlock::AreaAt<ElecPanelSwitches>(block_);
+        for (int i = 0; i < 300 && !lights->extAAvail; ++i) Steps(1);
+        const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(block_);
+        elec->extA = 1;
+        for (int i = 0; i < 600 && !(buses->bus[kBusAc1].powered && buses->bus[kBusAc2].powered); ++i) Steps(1);
+        elec->extA = 0;
+        return buses->bus[kBusAc1].powered && buses->bus[kBusAc2].powered;
+    }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        const auto* area = reinterpret_cast<const EwdLineArea*>(static_cast<const unsigned char*>(block_) +
+                                                                EwdLineArea::kWarningOffset);
+        for (const EcamLineRecord& l : area->lines)
+            if (l.text[0] != '\0') lines.emplace_back(l.text, strnlen(l.text, sizeof l.text));
+        return lines;
+    }
+    bool Shows(const std::string& text) const {
+        for (const std::string& l : Lines())
+            if (l == text) return true;
+        return false;
+    }
+    void* block_ = nullptr;
+};
+}  // namespace
+
+// Powered, the five computers report operative, and SEC 1 switched off
+// reports so in its status word; no F/CTL warning shows on the healthy
+// aircraft. The speed-brake lever out with no hydraulic pressure to move the
+// spoilers gives F/CTL SPD BRK DISAGREE after 2 s, gone with the lever in;
+// armed, the GND SPLR ARMED memo among the memos.
+TEST_F(WarningsFromModelsTest, FlightControlComputersAndSpeedBrakesReachTheWarnings) {
+    WriteInstallation();
+    Start();
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    block_ = dialog_->GetBlock();
+    Steps(30);
+    ASSERT_TRUE(ExternalPowerOn());
+    SetField<std::uint8_t>(block_, kSec1PushButton, 1);
+    SetField<std::uint8_t>(block_, kSec1PushButton + 12, 1);  // SEC 2
+    SetField<std::uint32_t>(block_, kSpeedBrakeLever, 1);
+    Steps(20 * 60);  // the FWC and the computers' power-up tests
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(Field<std::int32_t>(block_, 44472 + 24 * k), 4) << "computer " << k;
+    for (const std::string& line : Lines()) EXPECT_NE(line.rfind("F/CTL", 0), 0u) << line;
+    SetField<std::uint8_t>(block_, kSec1PushButton, 0);
+    Steps(60);
+    EXPECT_EQ(Field<std::int32_t>(block_, kSec1Status), 5);
+    SetField<std::uint8_t>(block_, kSec1PushButton, 1);
+
+    SetField<std::uint32_t>(block_, kSpeedBrakeLever, 5);
+    Steps(100);  // 1.7 s
+    EXPECT_FALSE(Shows("F/CTL SPD BRK DISAGREE"));
+    Steps(120);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"F/CTL SPD BRK DISAGREE", "SPD BRK LEVER...RETRACT",
+                                                 "SPD BRK...DO NOT USE"}));
+    SetField<std::uint32_t>(block_, kSpeedBrakeLever, 0);
+    Steps(10 * 60);  // the memos once the caution has gone
+    EXPECT_TRUE(Shows("GND SPLR ARMED"));
+}
