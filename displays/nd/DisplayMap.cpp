@@ -68,6 +68,7 @@ void DisplayMap::Initialise(double scale, BaseDisplay* display) {
     toWaypoint_.Initialise(p);
     if (display) tickHalf_ = display->GetTextHeight(DisplayFont::Main, "XXX") / 4;
     traffic_.Initialise(display, symbolScale_);
+    InitSymbolSizes(scale, display);
 }
 
 void DisplayMap::SetMapArea(int left, int top, int right, int bottom) {
@@ -178,6 +179,8 @@ void DisplayMap::Update(const MapUpdate& u) {
         }
         if (u.showConstraints) DrawConstraints();
         DrawRoute();
+        DrawFmsExtras();
+        DrawLevelOffSymbol();
     }
     DrawRangeChange();
     DrawRadioDataMap();
@@ -202,7 +205,12 @@ void DisplayMap::Update(const MapUpdate& u) {
         r.trueReference = to.trueReference;
         toWaypoint_.Draw(r);
     }
-    if (!planMode_) DrawTraffic(up_, rangeMetres_);
+    if (!Guidance() && !planMode_) DrawArcPoint();
+    DrawApproachLabel();
+    if (!planMode_) {
+        DrawInterceptPoint();
+        DrawTraffic(up_, rangeMetres_);
+    }
 }
 
 // ---- Range rings ----
@@ -494,9 +502,7 @@ void DisplayMap::DrawCrossTrack() {
     if (!base_) return;
     const double e = GetCrossTrackError();
     if (!(e == e) || std::fabs(e) > 999.0) return;
-    std::int32_t approach = 0;
-    const unsigned char* block = static_cast<const unsigned char*>(GetSharedBlock());
-    if (block) approach = GetField<std::int32_t>(block, FmsNdBlock::kOffset + 284);
+    const std::int32_t approach = GetApproachType();
     const int y = centreY_ + ScaleLength(20);
     char text[12];
     if (approach == 3 && !GetBusByte()) {
@@ -539,4 +545,5 @@ void DisplayMap::DrawTraffic(double up, double rangeMetres) {
         if (std::isfinite(q.position.latitude) && std::isfinite(q.position.longitude) && map_.ProjectPolar(q, false))
             traffic_.DrawLine(p.x, p.y, q.x, q.y);
     }
+    DrawReceptionRow();
 }
