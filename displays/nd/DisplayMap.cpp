@@ -5,6 +5,7 @@
 
 #include "BaseDisplay.h"
 #include "BlockField.h"
+#include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "DuRecord.h"
@@ -49,7 +50,21 @@ DisplayMap::DisplayMap() {
 
 DisplayMap::~DisplayMap() = default;
 
-void DisplayMap::RegisterIdents() { DisplayBaseHsi::RegisterIdents(); }
+void DisplayMap::RegisterIdents() {
+    static bool registered = false;
+    RegisterClassIdents(registered, "DisplayMap",
+                        {"%Z% MapDisplay KT-P-0001-03-1130 MapDisplay.cpp 1.1",
+                         "%Z% DisplayMap KT-P-0001-03-1130 DisplayMap.h 1.1",
+                         "%Z% Route KT-P-0001-03-1130 Route.cpp 1.1",
+                         "%Z% Curve KT-P-0001-03-1130 Curve.cpp 1.3",
+                         "%Z% DisplayRangeRings KT-P-0001-03-1130 DisplayRangeRings.cpp 1.6",
+                         "%Z% DisplayToWaypoint KT-P-0001-03-1226 DisplayToWaypoint.cpp 1.1",
+                         "%Z% DisplayToWaypoint KT-P-0001-03-1226 DsiplayToWaypoint.h 1.1",
+                         "%Z% DisplayHold KT-P-0001-03-1130 DisplayHold.cpp 1.1",
+                         "%Z% DrawList KT-P-0001-03-1130 DrawList.cpp 1.1",
+                         "%Z% DrawExtras KT-P-0001-03-1130 DrawExtras.cpp 1.1"});
+    DisplayBaseHsi::RegisterIdents();
+}
 
 void DisplayMap::Initialise(double scale, BaseDisplay* display) {
     SetScale(scale);
