@@ -809,3 +809,56 @@ TEST_F(MapFixture, FmsFixesLinesAndTheReceptionRow) {
     EXPECT_EQ(Count(Red, probe::Whole(picture)), 0) << "no row without the call-sign flag";
     block[kBus + 52 + 3] = 0;
 }
+
+TEST_F(MapFixture, TurnArcsOnlyUpToTheRangeLimitOfThePage) {
+    // A right turn of 20 km at TRN, from north-bound to east-bound.
+    auto route = [&](float radius) {
+        FmsNdWaypointRecord turn = Point("TRN", 51.38f, 1.013f);
+        const float aux[6] = {1.013f, 51.2f, 1.3f, 51.2f, 1.3f, 51.38f};  // start, centre, end
+        std::memcpy(turn.auxPosition, aux, sizeof aux);
+        turn.auxValue = radius;
+        SendRoute({Point("FROM", 50.9f, 1.013f), turn, Point("EST", 51.38f, 1.8f), Point("END", 51.38f, 2.0f)});
+    };
+    SetField<std::int32_t>(block.data(), 95876, 8);  // no hold in progress
+    struct Case {
+        const char* name;
+        bool arc;
+        std::uint16_t range;
+        bool drawn;
+    };
+    for (const Case& c : {Case{"ARC 80", true, 80, true}, Case{"ROSE 160", false, 160, false},
+                          Case{"ROSE 40", false, 40, true}}) {
+        SCOPED_TRACE(c.name);
+        DisplayMap m;
+        m.Initialise(kScale, &scaled);
+        m.SetArcMode(c.arc);
+        m.SetGuidance(true);
+        MapUpdate u = Geometry(51.2, 1.3, c.range);
+        if (c.arc) {
+            u.centreY = 333;
+            u.rangePixels = 277;
+        }
+        for (int i = 0; i < 15; ++i) m.Update(u);
+        int ink[2];
+        for (int k = 0; k < 2; ++k) {
+            route(k ? 20000.0f : 0.0f);
+            Clear();
+            m.Update(u);
+            ink[k] = Count(Green, probe::Whole(picture));
+        }
+        EXPECT_EQ(ink[1] > ink[0], c.drawn) << ink[0] << " " << ink[1];
+    }
+    // Below 500 m no arc even at short range.
+    MapUpdate u = Geometry(51.2, 1.3, 10);
+    for (int i = 0; i < 15; ++i) map.Update(u);
+    map.SetGuidance(true);
+    int ink[2];
+    for (int k = 0; k < 2; ++k) {
+        route(k ? 499.0f : 0.0f);
+        Clear();
+        map.Update(u);
+        ink[k] = Count(Green, probe::Whole(picture));
+    }
+    EXPECT_EQ(ink[1], ink[0]);
+    SetField<std::int32_t>(block.data(), 95876, 0);
+}
