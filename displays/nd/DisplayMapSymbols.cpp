@@ -16,9 +16,10 @@ using displaymath::Trunc;
 namespace {
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-// An FMS point: a latitude above 90 or a longitude above 180 means none.
+// An FMS point: a latitude above 90 or a longitude above 180 means none, and
+// so does 0 N 0 E (an area not written yet).
 bool IsFmsPoint(float latitude, float longitude) {
-    return latitude == latitude && longitude == longitude && latitude <= 90.0f && longitude <= 180.0f;
+    return latitude <= 90.0f && longitude <= 180.0f && DisplayMap::IsValidPosition(latitude, longitude);
 }
 }  // namespace
 
