@@ -170,9 +170,36 @@ struct Head {
     }
 };
 
+// The ARC over BPK with the terrain picture of a served grid and nine intruders.
 void BM_NdArc(benchmark::State& state) {
+    static std::vector<unsigned char> terrain = [] {
+        std::vector<unsigned char> t(EgpwsMap::kBlockSize);
+        WriteGrid(t.data(), GridOrder{});
+        return t;
+    }();
+    DisplayBaseHsi::SetTerrainBlock(terrain.data());
     Head h;
+    unsigned char* bus = h.block.data() + DuRecord::NdAuxOffset(0);
+    const float altitude = 1000.0f;
+    const std::int32_t detail = 50;
+    std::memcpy(bus + 8, &altitude, 4);
+    std::memcpy(bus + 8 + 28, &detail, 4);
+    bus[8 + 21] = 1;  // terrain shown
+    bus[52 + 3] = 1;  // traffic shown
+    DisplayBaseHsi feed;
+    for (std::int32_t slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 0}) {
+        unsigned char* record = bus + 52;
+        std::memset(record + 20, 0, 48);
+        SetField<std::int32_t>(record, 16, slot);
+        record[20] = 1;
+        SetField<std::uint32_t>(record + 20, 40, static_cast<std::uint32_t>(slot % 4));
+        SetField<float>(record + 20, 24, 51.8f + 0.08f * static_cast<float>(slot));
+        SetField<float>(record + 20, 28, -0.2f + 0.1f * static_cast<float>(slot));
+        feed.SetTrafficSlot(record);
+    }
     h.Run(state, h.Record(3, 51.749722, -0.106667, 70.0f, 80, 2));
+    state.counters["intruders"] = DisplayBaseHsi::GetTrafficCount();
+    DisplayBaseHsi::SetTerrainBlock(nullptr);
 }
 BENCHMARK(BM_NdArc)->Unit(benchmark::kMicrosecond);
 

@@ -234,6 +234,8 @@ const TcasDisplayRecord& DisplayBaseHsi::GetTraffic(int slot) {
 
 int DisplayBaseHsi::GetTrafficCount() { return shared.trafficCount; }
 
+int DisplayBaseHsi::GetLastTrafficSlot() { return shared.lastTrafficSlot; }
+
 const std::uint8_t* DisplayBaseHsi::GetTcasOptions() { return shared.busParts + (52 - 8); }
 
 std::uint8_t DisplayBaseHsi::GetTrueReference() const { return shared.busParts[138 - 8]; }
@@ -303,4 +305,35 @@ std::uint32_t DisplayBaseHsi::GetFmsWord() const { return GetField<std::uint32_t
 void DisplayBaseHsi::CopyFmsTail(void* destination, int n) const {
     if (!destination || n <= 0) return;
     std::memcpy(destination, fmsArea_ + 320, static_cast<std::size_t>(n > kFmsAreaCopy - 320 ? kFmsAreaCopy - 320 : n));
+}
+
+std::int32_t DisplayBaseHsi::GetApproachType() const { return GetField<std::int32_t>(fmsArea_, 284); }
+
+void DisplayBaseHsi::GetApproachRunway(char (&out)[4]) const {
+    std::memcpy(out, fmsArea_ + 288, 3);
+    out[3] = '\0';
+}
+
+const std::uint8_t* DisplayBaseHsi::GetFmsFix(int i) const { return i == 1 ? fmsMessage2_ : fmsMessage1_; }
+
+const std::uint8_t* DisplayBaseHsi::GetFmsLine(int j) const {
+    // Only the first twelve lines have a record type of their own.
+    static const std::uint8_t kNone[32] = {};
+    return j >= 0 && j < kFmsLineSlots ? fmsMessages_[j] : kNone;
+}
+
+void DisplayBaseHsi::GetFmsArcPoint(float& latitude, float& longitude) const {
+    longitude = GetField<float>(fmsArea_, 292);
+    latitude = GetField<float>(fmsArea_, 296);
+}
+
+void DisplayBaseHsi::GetFmsInterceptPoint(float& latitude, float& longitude) const {
+    longitude = GetField<float>(fmsArea_, 300);
+    latitude = GetField<float>(fmsArea_, 304);
+}
+
+void DisplayBaseHsi::GetFmsLevelOff(float& latitude, float& longitude, std::int32_t& kind) const {
+    latitude = GetField<float>(fmsArea_, 212);
+    longitude = GetField<float>(fmsArea_, 216);
+    kind = GetField<std::int32_t>(fmsArea_, 220);
 }

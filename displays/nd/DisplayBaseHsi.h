@@ -82,6 +82,25 @@ public:
     bool GetToWaypoint(ToWaypointOutput& out) const;
     bool IsInterceptShown() const { return modeFlags_[0] != 0; }
     bool IsInterceptArmed() const { return modeFlags_[1] != 0; }
+    // The ND record's +178: the approach "D" in magenta.
+    bool IsDecelMagenta() const { return modeFlags_[2] != 0; }
+    // The FMS area's approach type (1 ILS, 2 VOR, 3 RNAV) and runway text.
+    std::int32_t GetApproachType() const;
+    void GetApproachRunway(char (&out)[4]) const;
+    // The FMS extras: two reference fixes and the labelled lines, each a
+    // copy of its typed record's payload (all zero until one is sent).
+    static constexpr int kFmsFixes = 2;
+    static constexpr int kFmsLines = 24;
+    static constexpr int kFmsLineSlots = 12;
+    const std::uint8_t* GetFmsFix(int i) const;
+    const std::uint8_t* GetFmsLine(int j) const;
+    // The FMS points of the map (latitude above 90 or longitude above 180:
+    // none): the altitude arc, the intercept, the level-off arrow and its kind.
+    void GetFmsArcPoint(float& latitude, float& longitude) const;
+    void GetFmsInterceptPoint(float& latitude, float& longitude) const;
+    void GetFmsLevelOff(float& latitude, float& longitude, std::int32_t& kind) const;
+    // The slot of the last traffic record received, -1 before any.
+    static int GetLastTrafficSlot();
     bool IsMapPartial() const { return mapPartial_; }
     void ClearMapPartial() { mapPartial_ = false; }
     bool LabelLimitReached(int n);

@@ -5,6 +5,7 @@
 
 #include "BaseDisplay.h"
 #include "BlockField.h"
+#include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "DuRecord.h"
@@ -49,7 +50,21 @@ DisplayMap::DisplayMap() {
 
 DisplayMap::~DisplayMap() = default;
 
-void DisplayMap::RegisterIdents() { DisplayBaseHsi::RegisterIdents(); }
+void DisplayMap::RegisterIdents() {
+    static bool registered = false;
+    RegisterClassIdents(registered, "DisplayMap",
+                        {"%Z% MapDisplay KT-P-0001-03-1130 MapDisplay.cpp 1.1",
+                         "%Z% DisplayMap KT-P-0001-03-1130 DisplayMap.h 1.1",
+                         "%Z% Route KT-P-0001-03-1130 Route.cpp 1.1",
+                         "%Z% Curve KT-P-0001-03-1130 Curve.cpp 1.3",
+                         "%Z% DisplayRangeRings KT-P-0001-03-1130 DisplayRangeRings.cpp 1.6",
+                         "%Z% DisplayToWaypoint KT-P-0001-03-1226 DisplayToWaypoint.cpp 1.1",
+                         "%Z% DisplayToWaypoint KT-P-0001-03-1226 DsiplayToWaypoint.h 1.1",
+                         "%Z% DisplayHold KT-P-0001-03-1130 DisplayHold.cpp 1.1",
+                         "%Z% DrawList KT-P-0001-03-1130 DrawList.cpp 1.1",
+                         "%Z% DrawExtras KT-P-0001-03-1130 DrawExtras.cpp 1.1"});
+    DisplayBaseHsi::RegisterIdents();
+}
 
 void DisplayMap::Initialise(double scale, BaseDisplay* display) {
     SetScale(scale);
@@ -68,6 +83,7 @@ void DisplayMap::Initialise(double scale, BaseDisplay* display) {
     toWaypoint_.Initialise(p);
     if (display) tickHalf_ = display->GetTextHeight(DisplayFont::Main, "XXX") / 4;
     traffic_.Initialise(display, symbolScale_);
+    InitSymbolSizes(scale, display);
 }
 
 void DisplayMap::SetMapArea(int left, int top, int right, int bottom) {
@@ -178,6 +194,8 @@ void DisplayMap::Update(const MapUpdate& u) {
         }
         if (u.showConstraints) DrawConstraints();
         DrawRoute();
+        DrawFmsExtras();
+        DrawLevelOffSymbol();
     }
     DrawRangeChange();
     DrawRadioDataMap();
@@ -202,7 +220,12 @@ void DisplayMap::Update(const MapUpdate& u) {
         r.trueReference = to.trueReference;
         toWaypoint_.Draw(r);
     }
-    if (!planMode_) DrawTraffic(up_, rangeMetres_);
+    if (!Guidance() && !planMode_) DrawArcPoint();
+    DrawApproachLabel();
+    if (!planMode_) {
+        DrawInterceptPoint();
+        DrawTraffic(up_, rangeMetres_);
+    }
 }
 
 // ---- Range rings ----
@@ -494,9 +517,7 @@ void DisplayMap::DrawCrossTrack() {
     if (!base_) return;
     const double e = GetCrossTrackError();
     if (!(e == e) || std::fabs(e) > 999.0) return;
-    std::int32_t approach = 0;
-    const unsigned char* block = static_cast<const unsigned char*>(GetSharedBlock());
-    if (block) approach = GetField<std::int32_t>(block, FmsNdBlock::kOffset + 284);
+    const std::int32_t approach = GetApproachType();
     const int y = centreY_ + ScaleLength(20);
     char text[12];
     if (approach == 3 && !GetBusByte()) {
@@ -539,4 +560,5 @@ void DisplayMap::DrawTraffic(double up, double rangeMetres) {
         if (std::isfinite(q.position.latitude) && std::isfinite(q.position.longitude) && map_.ProjectPolar(q, false))
             traffic_.DrawLine(p.x, p.y, q.x, q.y);
     }
+    DrawReceptionRow();
 }

@@ -14,8 +14,10 @@
 #include "CNavAidManager.h"
 #include "DisplayBaseHsi.h"
 #include "DisplayToWaypoint.h"
+#include "InterceptSymbol.h"
 #include "IntruderDiamond.h"
 #include "KT_Remember.h"
+#include "SdText.h"
 
 class EgpwsMap;
 
@@ -61,6 +63,7 @@ public:
 
     void RegisterIdents() override;
     void Initialise(double scale, BaseDisplay* display);
+    void InitSymbolSizes(double scale, BaseDisplay* display);
     void SetMapArea(int left, int top, int right, int bottom);
     void SetArcMode(bool arc) { arcMode_ = arc; }
     void SetPlanMode(bool plan) { planMode_ = plan; }
@@ -118,6 +121,18 @@ private:
     void DrawStar(int x, int y, draw::Colour colour);
     void DrawTriangleSymbol(int x, int y, draw::Colour colour);
     void DrawVorSymbol(int x, int y, draw::Colour colour);
+    void DrawAltitudeArc(int x, int y);
+    void DrawApproachLabel();
+    void DrawInterceptSymbol(int x, int y, draw::Colour colour);
+    void DrawLevelOffSymbol();
+    void DrawArcPoint();
+    void DrawInterceptPoint();
+
+    // The flight-management extras and the traffic reception row.
+    void DrawFmsExtras();
+    void DrawFmsFix(int i);
+    void DrawFmsLine(int j);
+    void DrawReceptionRow();
 
     // The route drawing.
     void DrawRoute();
@@ -126,7 +141,23 @@ private:
     void DrawTurns(int count);
     void DrawTurnCurve(const FmsNdWaypointRecord& turn, const FmsNdWaypointRecord& next);
     void DrawRoutePoints(int count);
-    void DrawPointSymbol(int index, const FmsNdWaypointRecord& p);
+    void DrawPointSymbol(int index, const FmsNdWaypointRecord& p, bool circled);
+    bool HasActivePoints(int count) const;
+    draw::Point LabelPoint(const FmsNdWaypointRecord& p) const;
+    static draw::Colour TextColour(draw::Colour symbol);
+    void DrawDiamondIdent(const char* text, draw::Colour colour, int x, int y);
+    void DrawPlanPoint(const FmsNdWaypointRecord& p, const char* ident, draw::Colour colour, int x, int y);
+    void DrawClimbArrow(int x, int y, draw::Colour colour);
+    void DrawDescentArrow(int x, int y, draw::Colour colour);
+    void DrawTopOfClimb(const FmsNdWaypointRecord& p);
+    void DrawTopOfDescent(const FmsNdWaypointRecord& p);
+    void DrawStepArrow(const FmsNdWaypointRecord& p);
+    void DrawIlsInterceptArrow(const FmsNdWaypointRecord& p);
+    void DrawDecelMarker(const FmsNdWaypointRecord& p);
+    void DrawDecelD(const FmsNdWaypointRecord& p);
+    void DrawRunway(int index, const FmsNdWaypointRecord& p);
+    void DrawFinalLine();
+    void DrawAlternateRoute(int first, int count);
     void DrawLeg(const FmsNdWaypointRecord& p, const draw::Rect& segment);
     void DrawRouteSegment(const draw::Rect& segment, draw::Colour colour);
     bool IsInRouteBox(double latitude, double longitude) const;
@@ -147,6 +178,10 @@ private:
     CFixManager fixes_;
     IntruderDiamond traffic_;
     DisplayToWaypoint toWaypoint_;
+    SdText approachLabel_;
+    InterceptSymbol intercept_;
+    std::int32_t arcHalfWidth_ = 0, arcHeight_ = 0;
+    draw::Point arcEnd_{0, 0};
     draw::Rect mapArea_;
     std::int32_t verticalCentre_ = 0;
     bool arcMode_ = false, planMode_ = false;
@@ -173,6 +208,8 @@ private:
     bool threatPresent_ = false;
     draw::Point holdTurns_[2][2] = {};
     draw::Point linkPoint_{0, 0};
+    LonLat lastTurnStart_{0.0, 0.0};
+    bool receivedSlots_[8] = {};
     // Per route set: which secondary points lie on the active plan.
     bool sameAsActive_[kRouteSlots] = {};
     std::uint32_t matchedSet_ = 0xFFFFFFFFu;

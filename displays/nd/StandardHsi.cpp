@@ -1,5 +1,7 @@
 #include "StandardHsi.h"
 
+#include <cmath>
+
 #include <cstring>
 
 #include "BaseDisplay.h"
@@ -73,8 +75,9 @@ void StandardHsi::ReadWind(bool northUp, double heading) {
     wind_.headingStatus = northUp ? 1 : I32(r, 28);
     wind_.track = F32(r, 56);
     wind_.trackStatus = I32(r, 60);
-    wind_.windSpeed = displaymath::Trunc(F32(r, 72));
-    wind_.windDirection = displaymath::Trunc(F32(r, 76));
+    // To the nearest knot and degree: a filtered 19.998 kt is a 20-kt wind.
+    wind_.windSpeed = displaymath::Trunc(std::floor(F32(r, 72) + 0.5));
+    wind_.windDirection = displaymath::Trunc(std::floor(F32(r, 76) + 0.5));
     windItem_.Update(wind_);
 }
 

@@ -1,7 +1,8 @@
 // Random route sets and ND records through the map engine and the five ND
 // pages: NaN positions and radii, any waypoint type, slots from 250, any
-// mode code, range and up direction. Nothing may read outside a buffer or
-// turn a bad number into a pixel.
+// mode code, range and up direction, with random flight-management marks
+// (extras, approach, arc, intercept and level-off points) and traffic
+// options. Nothing may read outside a buffer or turn a bad number into a pixel.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -36,6 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size -= sizeof record;
     std::memcpy(block.data() + DuRecord::NdOffset(0), &record, sizeof record);
     block[DuRecord::NdAuxOffset(0) + 137] = 1;
+    // The flight-management area from its map values on, and the traffic options.
+    constexpr std::size_t kMarks = 360 - 176, kOptions = 68;
+    if (size >= kMarks + kOptions) {
+        std::memcpy(block.data() + FmsNdBlock::kOffset + 176, data, kMarks);
+        std::memcpy(block.data() + DuRecord::NdAuxOffset(0) + 52, data + kMarks, kOptions);
+        data += kMarks + kOptions;
+        size -= kMarks + kOptions;
+    }
     // The rest: route records, each with its slot and the set's count.
     static std::uint32_t counter = 0;
     ++counter;

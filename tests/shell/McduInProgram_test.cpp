@@ -18,6 +18,7 @@
 #include "BasePanel.h"
 #include "BlockField.h"
 #include "CMcduPanel.h"
+#include "DuRecord.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "McduKeyRecord.h"
@@ -110,7 +111,9 @@ TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
 }
 
 // DIR TO BPK typed on the captain's MCDU (the key record written from this
-// process): the F-PLN page follows with PPOS and BPK, the TO waypoint.
+// process): the F-PLN page follows with PPOS and BPK, the TO waypoint; LAM
+// entered before BPK becomes the TO waypoint of the captain's ND, whose
+// screenshot is cut from the window scrolled to it.
 TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
     const std::string folder = Installation("data");
     Program program(folder, Environment(true));
@@ -119,6 +122,7 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
     auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(PressRun(program, g)) << "state " << Field<std::int32_t>(g, GenericBlock::kSimStateWord);
+    g[GenericBlock::kTotalFreeze] = 0;
     McduSupply supply(g);
     const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
     auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
@@ -143,6 +147,62 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
         << title() << " / " << Cells(screen->dataLines[1]);
     EXPECT_NE(title().find("FROM"), std::string::npos) << title();
     EXPECT_EQ(Cells(screen->dataLines[0]).substr(0, 4), "PPOS");
+
+    // LAM on 2L of the F-PLN: the new TO waypoint, which the captain's ND
+    // shows in its TO block with the green leg from the aircraft towards it.
+    std::strcpy(keys->scratchPadText, "LAM");
+    press(2);
+    std::memset(keys->scratchPadText, 0, sizeof keys->scratchPadText);
+    EXPECT_TRUE(WaitFor([&] { return Cells(screen->dataLines[1]).substr(0, 3) == "LAM"; }, 10s))
+        << Cells(screen->dataLines[1]) << " / " << screen->messageText;
+    char to[11] = {};
+    EXPECT_TRUE(WaitFor([&] { return std::strcmp(GetTextField(g, 95572, 10, to), "LAM") == 0; }, 10s)) << to;
+    // The ND's map once the inertial references give the position and
+    // heading: the instructor's quick alignment, held until they do.
+    const auto mapShown = [&] {
+        g[GenericBlock::kQuickAdiruAlign] = 1;
+        const NdDuRecord r = DuRecord::ReadRecord<NdDuRecord>(g, DuRecord::NdOffset(0));
+        return g[DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, positionValid)] == 1 && r.headingStatus == 1;
+    };
+    EXPECT_TRUE(WaitFor(mapShown, 40s))
+        << "position " << int(g[DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, positionValid)]) << ", heading "
+        << DuRecord::ReadRecord<NdDuRecord>(g, DuRecord::NdOffset(0)).headingStatus;
+    g[GenericBlock::kQuickAdiruAlign] = 0;
+    // The view scrolled left and down until ND L is in it; the FCU's SPD
+    // knob (canvas 1031, 1695) ties the screen to the canvas (ND L at 420, 1807).
+    MoveTo(display_, 600, 400);
+    XAutoRepeatOff(display_);
+    for (const KeySym key : {XK_Left, XK_Down}) {
+        const KeyCode code = XKeysymToKeycode(display_, key);
+        const std::uint32_t start = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
+        XTestFakeKeyEvent(display_, code, True, 0);
+        XFlush(display_);
+        WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) >= start + 20; }, 20s);
+        XTestFakeKeyEvent(display_, code, False, 0);
+        XFlush(display_);
+    }
+    std::this_thread::sleep_for(2s);
+    const draw::Picture shot = ScreenShot(display_);
+    draw::Picture knob;
+    ASSERT_TRUE(knob.Load(folder + "/CockpitBitmapsSmall/RotaryKnobs/SpdKnob.bmp"));
+    int kx = 0, ky = 0;
+    std::tie(kx, ky) = Find(shot, knob);
+    ASSERT_GE(kx, 0) << "the SPD knob is in the view";
+    const int left = kx - 1031 + 420, top = ky - 1695 + 1807;
+    ASSERT_TRUE(left >= 0 && top >= 0 && left + 370 <= shot.Width() && top + 370 <= shot.Height()) << left << " " << top;
+    draw::Picture nd(370, 370);
+    int green = 0, white = 0;
+    for (int y = 0; y < 370; ++y)
+        for (int x = 0; x < 370; ++x) {
+            const draw::Colour c = shot.GetPixel(left + x, top + y);
+            nd.SetPixel(x, y, c);
+            green += c == draw::Rgb(0x00, 0xFF, 0x00) && x > 40 && x < 330 && y > 60 && y < 300;
+            white += c == draw::Rgb(0xFF, 0xFF, 0xFF) && x > 250 && y < 60;
+        }
+    ASSERT_TRUE(nd.SavePng(testsupport::PictureDir() + "/veltrane-nd.png"));
+    EXPECT_GT(green, 40) << "the green leg inside the rose";
+    EXPECT_GT(white, 20) << "the TO block's ident";
+    XAutoRepeatOn(display_);
     supply.Stop();
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }

@@ -502,3 +502,363 @@ TEST_F(MapFixture, TemporaryAndSecondaryLegs) {
     }
     block[95874] = 0;
 }
+
+namespace {
+void PutDouble(FmsNdWaypointRecord& r, int i, double v) { std::memcpy(r.special + 8 * i, &v, sizeof v); }
+}  // namespace
+
+TEST_F(MapFixture, PseudoPointsRunwaysAndTheApproachD) {
+    const MapUpdate at = Geometry(51.2, 1.0, 40);
+    for (int i = 0; i < 15; ++i) map.Update(at);
+    auto near = [&](draw::Colour c, draw::Point p, int left, int top, int right, int bottom) {
+        return Count(c, draw::Rect{p.x + left, p.y + top, p.x + right, p.y + bottom});
+    };
+    struct Case {
+        const char* name;
+        std::uint32_t type;
+        std::uint8_t turnFlag, todWhite, decelMagenta;
+        std::int32_t approach;
+        draw::Colour colour;
+        int left, top, right, bottom;  // where its ink lies, about the point
+        bool drawn;
+    };
+    // The arrows in pixels: climb up and right, descent right and down.
+    const int up = -S(25), rightEnd = S(30) + S(20);
+    const Case cases[] = {
+        {"TOCT", 14, 0, 0, 0, 0, Magenta, 2, up - 4, rightEnd + 1, -2, true},
+        {"TOD magenta", 13, 0, 0, 0, 0, Magenta, 2, -1, 36, 16, true},
+        {"TOD white", 13, 0, 1, 0, 0, White, 2, -1, 36, 16, true},
+        {"STEPUP active", 16, 1, 0, 0, 0, Cyan, 2, up - 4, rightEnd + 1, -2, true},
+        {"STEPDN", 17, 0, 0, 0, 0, White, 2, -1, 36, 16, true},
+        {"DECEL", 21, 0, 0, 0, 0, Magenta, -4, -4, 5, 5, true},
+        {"ACCEL", 25, 0, 0, 0, 0, Magenta, -4, -4, 5, 5, true},
+        {"ILS intercept outside an ILS approach", 15, 0, 0, 0, 2, Cyan, 12, 1, 36, 16, true},
+        {"ILS intercept in an ILS approach", 15, 0, 0, 0, 1, Cyan, 12, 1, 36, 16, false},
+        {"ETP", 29, 0, 0, 0, 0, Green, -2 * S(8) - 1, -2, -2 * S(8) + 2, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FmsNdWaypointRecord p = Point("PSD", 51.3f, 1.0f, c.type);
+        p.auxFlag = c.turnFlag;
+        block[95744] = c.todWhite;
+        SetField<std::int32_t>(block.data(), FmsNdBlock::kOffset + 284, c.approach);
+        SendRoute({Point("FROM", 51.0f, 1.0f), Point("TO", 51.1f, 1.0f), p, Point("END", 51.5f, 1.0f)});
+        Clear();
+        map.Update(at);
+        const draw::Point q = map.ProjectLatLon(51.3, 1.0);
+        EXPECT_EQ(near(c.colour, q, c.left, c.top, c.right, c.bottom) > 0, c.drawn);
+    }
+    block[95744] = 0;
+    SetField<std::int32_t>(block.data(), FmsNdBlock::kOffset + 284, 0);
+    // A decelerate point in slot 0 draws nothing.
+    FmsNdWaypointRecord first = Point("DEC", 51.3f, 1.0f, 21);
+    SendRoute({first, Point("TO", 51.4f, 1.0f)});
+    Clear();
+    map.Update(at);
+    const draw::Point d = map.ProjectLatLon(51.3, 1.0);
+    EXPECT_EQ(near(Magenta, d, -4, -4, 5, 5), 0);
+
+    // The approach "D" at the turn start of the point before it: white, or
+    // magenta with the ND record's +178.
+    for (const bool magenta : {false, true}) {
+        SCOPED_TRACE(magenta ? "D magenta" : "D white");
+        block[DuRecord::NdOffset(0) + 178] = magenta ? 1 : 0;
+        FmsNdWaypointRecord before = Point("BEF", 51.25f, 0.9f);
+        SendRoute({Point("FROM", 51.0f, 1.0f), before, Point("APD", 51.3f, 1.1f, 33), Point("END", 51.5f, 1.0f)});
+        Clear();
+        map.Update(at);
+        const draw::Point b = map.ProjectLatLon(51.25, 0.9), a = map.ProjectLatLon(51.3, 1.1);
+        const draw::Colour colour = magenta ? Magenta : White;
+        EXPECT_TRUE(Shows(draw::Point{b.x - S(8), b.y - S(12)}, "D", colour, DisplayFont::Small));
+        EXPECT_GT(near(colour, b, -S(18) - 1, -1, -S(18) + 2, 2), 0) << "the circle's left edge";
+        EXPECT_EQ(near(colour, a, -S(18) - 1, -1, -S(18) + 2, 2), 0) << "nothing at the point itself";
+    }
+    block[DuRecord::NdOffset(0) + 178] = 0;
+
+    // A runway: a grey bar between its ends, the ident by end 1, green
+    // except on point 0; with an ILS intercept the final line joins them.
+    FmsNdWaypointRecord rwy = Point("RW27", 51.3f, 1.1f, 10);
+    PutDouble(rwy, 0, 1.1);
+    PutDouble(rwy, 1, 51.3);
+    PutDouble(rwy, 2, 1.0);
+    PutDouble(rwy, 3, 51.3);
+    map.SetGuidance(true);
+    SendRoute({Point("FROM", 51.0f, 1.3f), Point("ILS", 51.1f, 1.3f, 15), rwy, Point("END", 51.5f, 1.0f)});
+    Clear();
+    map.Update(at);
+    const draw::Point e1 = map.ProjectLatLon(51.3, 1.1), e2 = map.ProjectLatLon(51.3, 1.0);
+    EXPECT_GT(Count(Grey, draw::Rect{(e1.x + e2.x) / 2 - 2, e1.y - 1, (e1.x + e2.x) / 2 + 3, e1.y + 2}), 0);
+    EXPECT_TRUE(Shows(draw::Point{e1.x + 5, e1.y + 8}, "RW27", Green, DisplayFont::Small));
+    const draw::Point ils = map.ProjectLatLon(51.1, 1.3);
+    const draw::Point mid{(ils.x + e1.x) / 2, (ils.y + e1.y) / 2};
+    EXPECT_GT(Count(Green, draw::Rect{mid.x - 2, mid.y - 2, mid.x + 3, mid.y + 3}), 0) << "the final line";
+    map.SetGuidance(false);
+    picture.SavePng(probe::PictureFolder() + "/nd-map-pseudo.png");
+}
+
+TEST_F(MapFixture, TheAlternateRouteAndThePlanTexts) {
+    const MapUpdate at = Geometry(51.2, 1.0, 40);
+    for (int i = 0; i < 15; ++i) map.Update(at);
+    // Past the end of the route, the alternate: its origin draws no leg,
+    // the next points get cyan legs and idents.
+    const FmsNdWaypointRecord plan[] = {Point("FROM", 51.0f, 1.0f), Point("TO", 51.1f, 1.0f),
+                                        Point("DEST", 51.2f, 1.0f), Point("END", 0.0f, 0.0f, 7),
+                                        Point("DEST", 51.2f, 1.0f, 27), Point("ALT", 51.4f, 1.2f, 26)};
+    SendRoute({plan[0], plan[1], plan[2], plan[3], plan[4], plan[5]});
+    Clear();
+    map.Update(at);
+    const draw::Point a = map.ProjectLatLon(51.2, 1.0), b = map.ProjectLatLon(51.4, 1.2);
+    const draw::Point mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    EXPECT_GT(Count(Cyan, draw::Rect{mid.x - 3, mid.y - 3, mid.x + 4, mid.y + 4}), 0) << "the alternate leg";
+    EXPECT_TRUE(Shows(draw::Point{b.x + S(8), b.y + S(8)}, "ALT", Cyan, DisplayFont::Small));
+    // A temporary alternate destination hides it.
+    FmsNdWaypointRecord tmp = Point("TDST", 51.3f, 0.8f, 47);
+    SendRoute({plan[0], plan[1], plan[2], tmp, plan[3], plan[4], plan[5]});
+    Clear();
+    map.Update(at);
+    EXPECT_EQ(Count(Cyan, draw::Rect{mid.x - 3, mid.y - 3, mid.x + 4, mid.y + 4}), 0);
+
+    // On the PLAN map a standard point shows its distance and time below
+    // the ident; other kinds only the ident.
+    DisplayMap plan2;
+    plan2.Initialise(kScale, &scaled);
+    plan2.SetPlanMode(true);
+    for (int i = 0; i < 15; ++i) plan2.Update(at);
+    struct Case {
+        std::uint32_t type;
+        bool texts;
+    };
+    for (const Case& c : {Case{6, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.type);
+        FmsNdWaypointRecord p = Point("STD", 51.3f, 1.0f, c.type);
+        p.distance = 18520;  // metres: 10 NM
+        std::memcpy(p.eta, "#1234", 5);
+        SendRoute({Point("FROM", 51.0f, 1.0f), Point("TO", 51.1f, 1.0f), p});
+        Clear();
+        plan2.Update(at);
+        const draw::Point q = plan2.ProjectLatLon(51.3, 1.0);
+        const int size = static_cast<int>(8 * kScale), step = scaled.GetTextHeight(DisplayFont::Small, "0") + 1;
+        EXPECT_TRUE(Shows(draw::Point{q.x + size, q.y + size}, "STD", Green, DisplayFont::Small));
+        EXPECT_EQ(Shows(draw::Point{q.x + size, q.y + size + step}, "10", Magenta, DisplayFont::Small), c.texts);
+        EXPECT_EQ(Shows(draw::Point{q.x + size, q.y + size + 2 * step}, "1234", Magenta, DisplayFont::Small), c.texts);
+    }
+}
+
+TEST_F(MapFixture, ArcInterceptLevelOffAndApproachLabel) {
+    const MapUpdate at = Geometry(51.2, 1.0, 40);
+    for (int i = 0; i < 15; ++i) map.Update(at);
+    SendRoute({Point("FROM", 51.0f, 1.0f), Point("TO", 51.1f, 1.0f)});
+    auto put = [&](std::size_t at, float v) { SetField<float>(block.data(), FmsNdBlock::kOffset + at, v); };
+    // The altitude arc 0.1 degree north, off the centre line: green about
+    // the map centre's x; none with guidance.
+    put(292, 1.4f);
+    put(296, 51.3f);
+    put(300, 181.0f);
+    put(304, 91.0f);
+    put(212, 91.0f);
+    put(216, 181.0f);
+    SetField<std::int32_t>(block.data(), FmsNdBlock::kOffset + 220, 2);
+    const draw::Point arc = map.ProjectLatLon(51.3, 1.4);
+    const draw::Rect top{185 - 3, arc.y - 2, 185 + 4, arc.y + 4};
+    map.SetGuidance(false);
+    Clear();
+    map.Update(at);
+    EXPECT_GT(Count(Green, top), 0) << "the arc's top on the centre line";
+    EXPECT_GT(Count(Green, draw::Rect{185 - 45, arc.y, 185 - 35, arc.y + 20}), 0) << "its left flank, far west of the point";
+    map.SetGuidance(true);
+    Clear();
+    map.Update(at);
+    EXPECT_EQ(Count(Green, top), 0);
+    put(292, 181.0f);
+
+    // The intercept arrow ends at its point while guidance is set: white,
+    // cyan with the second guidance flag.
+    put(300, 0.9f);
+    put(304, 51.3f);
+    const draw::Point ip = map.ProjectLatLon(51.3, 0.9);
+    // The arrow's shaft runs below the point, its head at the point's x.
+    const draw::Rect arrow{ip.x - S(80), ip.y, ip.x + 1, ip.y + S(80)};
+    struct Case {
+        bool guidance, armed;
+        draw::Colour colour;
+        bool drawn;
+    };
+    for (const Case& c : {Case{true, false, White, true}, Case{true, true, Cyan, true}, Case{false, false, White, false}}) {
+        SCOPED_TRACE(c.armed ? "armed" : "not armed");
+        map.SetGuidance(c.guidance);
+        block[DuRecord::NdOffset(0) + 177] = c.armed ? 1 : 0;
+        Clear();
+        map.Update(at);
+        EXPECT_EQ(Count(c.colour, arrow) > 0, c.drawn);
+    }
+    block[DuRecord::NdOffset(0) + 177] = 0;
+    put(300, 181.0f);
+    put(304, 91.0f);
+
+    // The level-off arrow keeps its pixel size: kind 0 rises from the lower
+    // left, kind 1 falls from the upper left, kind 2 draws nothing.
+    put(212, 51.3f);
+    put(216, 1.2f);
+    const draw::Point lo = map.ProjectLatLon(51.3, 1.2);
+    for (const std::int32_t kind : {0, 1, 2}) {
+        SCOPED_TRACE(kind);
+        SetField<std::int32_t>(block.data(), FmsNdBlock::kOffset + 220, kind);
+        Clear();
+        map.Update(at);
+        const int below = Count(Cyan, draw::Rect{lo.x - 31, lo.y + 6, lo.x - 25, lo.y + 12});
+        const int above = Count(Cyan, draw::Rect{lo.x - 31, lo.y - 12, lo.x - 25, lo.y - 6});
+        EXPECT_EQ(below > 0, kind == 0);
+        EXPECT_EQ(above > 0, kind == 1);
+        EXPECT_EQ(Count(Cyan, draw::Rect{lo.x - 14, lo.y - 1, lo.x - 4, lo.y + 2}) > 0, kind != 2);
+    }
+    SetField<std::int32_t>(block.data(), FmsNdBlock::kOffset + 220, 2);
+    map.SetGuidance(false);
+
+    // The approach label, centred at the top.
+    struct Label {
+        std::int32_t type;
+        const char* text;
+    };
+    std::memcpy(block.data() + FmsNdBlock::kOffset + 288, "27R", 4);
+    for (const Label& l : {Label{1, "ILS 27R"}, Label{3, "RNAV 27R"}, Label{2, "VOR APP"}, Label{4, nullptr}}) {
+        SCOPED_TRACE(l.type);
+        SetField<std::int32_t>(block.data(), FmsNdBlock::kOffset + 284, l.type);
+        Clear();
+        map.Update(at);
+        if (l.text) EXPECT_TRUE(Shows(draw::Point{185, 0}, l.text, Green, DisplayFont::Main, true));
+        else EXPECT_EQ(Count(Green, draw::Rect{120, 0, 250, 20}), 0);
+    }
+    SetField<std::int32_t>(block.data(), FmsNdBlock::kOffset + 284, 0);
+}
+
+TEST_F(MapFixture, FmsFixesLinesAndTheReceptionRow) {
+    const MapUpdate at = Geometry(51.2, 1.0, 40);
+    for (int i = 0; i < 15; ++i) map.Update(at);
+    FmsNdWaypointRecord linked = Point("LNK", 51.1f, 1.2f);
+    linked.uniqueId = 17;
+    SendRoute({Point("FROM", 51.0f, 1.0f), Point("TO", 51.05f, 1.0f), linked});
+    // A typed record of the FMS area: the fix of type 1 or 2, a line of type 5.
+    auto send = [&](std::uint8_t type, std::uint8_t kind, const char* ident, float lat, float lon, float lat2, float lon2,
+                    std::uint16_t id) {
+        unsigned char* r = block.data() + FmsNdBlock::kOffset + 224;
+        std::memset(r, 0, 48);
+        r[0] = type;
+        r[8] = 1;
+        if (type <= 2) {
+            r[9] = kind;
+            std::memcpy(r + 10, ident, std::strlen(ident));
+            SetField<std::uint16_t>(r + 8, 20, id);
+        } else {
+            std::memcpy(r + 9, ident, std::strlen(ident));
+            SetField<float>(r + 8, 20, lon2);
+            SetField<float>(r + 8, 24, lat2);
+        }
+        SetField<float>(r + 8, 12, lon);
+        SetField<float>(r + 8, 16, lat);
+        map.UpdateFromBlock(block.data());
+    };
+    struct Case {
+        std::uint8_t kind;
+        bool star;
+    };
+    for (const Case& c : {Case{8, true}, Case{5, false}}) {
+        SCOPED_TRACE(c.kind);
+        send(1, c.kind, "FIX", 51.3f, 0.8f, 0, 0, 17);
+        Clear();
+        map.Update(at);
+        const draw::Point f = map.ProjectLatLon(51.3, 0.8), l = map.ProjectLatLon(51.1, 1.2);
+        EXPECT_TRUE(Shows(draw::Point{f.x + S(5), f.y + S(8)}, "FIX", Cyan, DisplayFont::Small));
+        const int arm = static_cast<int>(10 * kScale);
+        EXPECT_EQ(Count(Cyan, draw::Rect{f.x - arm, f.y - 6, f.x - arm + 2, f.y - 2}) +
+                          Count(Cyan, draw::Rect{f.x - arm, f.y, f.x - arm + 2, f.y + 1}) > 0,
+                  c.star);
+        const draw::Point mid{(f.x + l.x) / 2, (f.y + l.y) / 2};
+        EXPECT_GT(Count(Cyan, draw::Rect{mid.x - 3, mid.y - 3, mid.x + 4, mid.y + 4}), 0) << "the link to point 17";
+    }
+    send(1, 0, "", 0, 0, 0, 0, 0);
+    // A labelled line: dashed cyan between its points, a diamond and label at the first.
+    send(5, 0, "RAD", 51.3f, 1.2f, 51.4f, 0.9f, 0);
+    Clear();
+    map.Update(at);
+    const draw::Point p1 = map.ProjectLatLon(51.3, 1.2), p2 = map.ProjectLatLon(51.4, 0.9);
+    const draw::Point mid{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
+    EXPECT_GT(Count(Cyan, draw::Rect{mid.x - 3, mid.y - 3, mid.x + 4, mid.y + 4}), 0);
+    EXPECT_TRUE(Shows(draw::Point{p1.x + S(8), p1.y + S(8)}, "RAD", Cyan, DisplayFont::Small));
+    send(5, 0, "", 0, 0, 0, 0, 0);
+    picture.SavePng(probe::PictureFolder() + "/nd-map-extras.png");
+
+    // Traffic records in slots 0, 1 and 2 of a set: digits 0-2 green, 3-7 red.
+    block[kBus + 52 + 3] = 1;  // traffic shown
+    block[kBus + 52 + 2] = 1;  // call signs
+    unsigned char* bus = block.data() + kBus + 52;
+    for (std::int32_t slot : {0, 1, 2}) {
+        std::memset(bus + 20, 0, 48);
+        SetField<std::int32_t>(bus, 16, slot);
+        map.SetTrafficSlot(bus);
+        Clear();
+        map.Update(at);
+    }
+    for (int k = 0; k < 8; ++k) {
+        char text[8];
+        std::snprintf(text, sizeof text, " %d ", k);
+        EXPECT_TRUE(Shows(draw::Point{185 + 105 + 10 * k, 185 + 90}, text, k <= 2 ? Green : Red, DisplayFont::Main)) << k;
+    }
+    block[kBus + 52 + 2] = 0;
+    Clear();
+    map.Update(at);
+    EXPECT_EQ(Count(Red, probe::Whole(picture)), 0) << "no row without the call-sign flag";
+    block[kBus + 52 + 3] = 0;
+}
+
+TEST_F(MapFixture, TurnArcsOnlyUpToTheRangeLimitOfThePage) {
+    // A right turn of 20 km at TRN, from north-bound to east-bound.
+    auto route = [&](float radius) {
+        FmsNdWaypointRecord turn = Point("TRN", 51.38f, 1.013f);
+        const float aux[6] = {1.013f, 51.2f, 1.3f, 51.2f, 1.3f, 51.38f};  // start, centre, end
+        std::memcpy(turn.auxPosition, aux, sizeof aux);
+        turn.auxValue = radius;
+        SendRoute({Point("FROM", 50.9f, 1.013f), turn, Point("EST", 51.38f, 1.8f), Point("END", 51.38f, 2.0f)});
+    };
+    SetField<std::int32_t>(block.data(), 95876, 8);  // no hold in progress
+    struct Case {
+        const char* name;
+        bool arc;
+        std::uint16_t range;
+        bool drawn;
+    };
+    for (const Case& c : {Case{"ARC 80", true, 80, true}, Case{"ROSE 160", false, 160, false},
+                          Case{"ROSE 40", false, 40, true}}) {
+        SCOPED_TRACE(c.name);
+        DisplayMap m;
+        m.Initialise(kScale, &scaled);
+        m.SetArcMode(c.arc);
+        m.SetGuidance(true);
+        MapUpdate u = Geometry(51.2, 1.3, c.range);
+        if (c.arc) {
+            u.centreY = 333;
+            u.rangePixels = 277;
+        }
+        for (int i = 0; i < 15; ++i) m.Update(u);
+        int ink[2];
+        for (int k = 0; k < 2; ++k) {
+            route(k ? 20000.0f : 0.0f);
+            Clear();
+            m.Update(u);
+            ink[k] = Count(Green, probe::Whole(picture));
+        }
+        EXPECT_EQ(ink[1] > ink[0], c.drawn) << ink[0] << " " << ink[1];
+    }
+    // Below 500 m no arc even at short range.
+    MapUpdate u = Geometry(51.2, 1.3, 10);
+    for (int i = 0; i < 15; ++i) map.Update(u);
+    map.SetGuidance(true);
+    int ink[2];
+    for (int k = 0; k < 2; ++k) {
+        route(k ? 499.0f : 0.0f);
+        Clear();
+        map.Update(u);
+        ink[k] = Count(Green, probe::Whole(picture));
+    }
+    EXPECT_EQ(ink[1], ink[0]);
+    SetField<std::int32_t>(block.data(), 95876, 0);
+}

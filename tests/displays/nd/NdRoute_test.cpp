@@ -132,4 +132,10 @@ TEST_F(NdRoute, PlanCentresOnTheFeedsWaypoint) {
     EXPECT_TRUE(RouteNear(185, 185));
     EXPECT_GT(probe::Of(target, Yellow, draw::Rect{18, 200, 27, 209}).count, 0);
     EXPECT_EQ(probe::Of(target, Yellow, draw::Rect{175, 175, 196, 196}).count, 0);
+    // An aircraft 300 NM south of the centre at 20 NM: no aircraft symbol.
+    NdDuRecord far = Record(5, 20);
+    far.body.map.latitude = kBpkLat - 5.0;
+    Fly(far, 3);
+    EXPECT_TRUE(RouteNear(185, 185));
+    EXPECT_EQ(probe::Of(target, Yellow, probe::Whole(target)).count, 0);
 }
