@@ -179,6 +179,7 @@ public:
     CTopPage& GetTopPage() { return top_; }
     CRadNavPage& GetRadNavPage() { return radNav_; }
     CFltPlanSavePage& GetFltPlanSavePage() { return fltPlanSave_; }
+    CVerticalRevisionPage& GetVerticalRevisionPage() { return verticalRevision_; }
     CRouteSelectionPage& GetRouteSelectionPage(bool secondary = false) {
         return secondary ? secRouteSelection_ : routeSelection_;
     }

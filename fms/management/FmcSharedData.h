@@ -320,6 +320,18 @@ struct PageWorkRecord {
     std::uint8_t Flag[8];
 };
 
+// The constant-Mach cruise segment of the vertical revision page: its Mach
+// number, start and end waypoints, each with its set flag.
+struct ConstantMachSegment {
+    double Mach;
+    std::uint8_t MachSet;
+    char StartName[10];
+    std::uint8_t StartSet;
+    char EndName[10];
+    std::uint8_t EndSet;
+    std::uint8_t Applied;  // the segment has been laid on the plan's waypoints
+};
+
 // A speed-limit entry of the vertical revision page.
 struct SpeedLimitEntry {
     std::uint8_t Set;
@@ -518,7 +530,7 @@ struct FmcSharedData {
     PageWorkRecord AirwaysEntries;
 
     // ---- Vertical revision, speed limits and steps -----------------------------------------------------
-    PageWorkRecord CruiseSegmentEntry;
+    ConstantMachSegment ConstantMach;
     SpeedLimitEntry SpeedLimitEntries[2];  // climb, descent
     PageWorkRecord StepAltsWork;
     StepEntry Steps[5];

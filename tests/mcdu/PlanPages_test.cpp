@@ -29,6 +29,40 @@ protected:
         Step(2);
         ASSERT_GT(Plan().GetNumberOfWayPoints(), 4);
     }
+    // The phases the predictions would give: climb to BRAIN, cruise DAGGA to
+    // TULIP, descent from BASNO.
+    void SetPhases() {
+        for (int i = 0; i < Plan().GetNumberOfWayPoints(); ++i)
+            if (CWayPoint* w = Plan().GetWayPoint(i))
+                w->SetPhase(i <= 3 ? POF_CLIMB : (i <= 8 ? POF_CRUISE : POF_DESCENT));
+        FmcSharedData& d = Data();
+        d.CruiseFlightLevelText.Valid = d.CostIndex.Valid = d.Zfw.Valid = 1;
+        d.CostIndex.Value = 30;
+        d.CruiseAltitude = 10668.0;
+        Step(2);
+        ASSERT_EQ(Data().PredictionsInvalid, 0);
+    }
+    int SlotOf(const char* ident) {
+        for (int i = 0; i < Plan().GetNumberOfWayPoints(); ++i)
+            if (Ident(i) == ident) return i;
+        return -1;
+    }
+    // VERT REV at a waypoint, entered as from the F-PLN page.
+    void OpenVertRev(const char* ident) {
+        fmc_->Mcdu(0).SetPageId(26);
+        Step(2);
+        Data().VerticalRevisionSlot = SlotOf(ident);
+        fmc_->Mcdu(0).SetPageId(50);
+        Step(2);
+        ASSERT_EQ(PageId(), 50);
+    }
+    void ClearKey(int key) {
+        Data().ClearSet[0] = 1;
+        Key(key, "CLR");
+        Data().ClearSet[0] = 0;
+        Clear();
+        Step();
+    }
     CRouteManager& SecPlan() { return fmc_->Secondary().route; }
     FmcSharedData& SecData() { return fmc_->Secondary().data; }
     // The slots of two plans: ident, type and position the same.
@@ -125,3 +159,144 @@ TEST_F(PlanPages, SecIndexLeadsToTheSecondaryPages) {
 }
 
 }  // namespace
+
+// ---- VERT REV ----------------------------------------------------------------------------------------
+
+TEST_F(PlanPages, VertRevSpeedLimitWaitsForClbAndConstraintsShowByTransitionAltitude) {
+    LoadClean1();
+    SetPhases();
+    OpenVertRev("TOTRI");
+    EXPECT_EQ(Title().substr(16, 5), "TOTRI");
+    EXPECT_EQ(fplantest::Colours(Shown().titleLine).substr(16, 5), "ggggg");
+    EXPECT_EQ(Label(1).substr(1, 11), "CLB SPD LIM");
+    EXPECT_EQ(Data(4), "<WIND         STEP ALTS>");
+    EXPECT_EQ(Data(5).substr(0, 7), "<RETURN");
+    // No slash: nothing.
+    Key(2, "250");
+    EXPECT_FALSE(fmc_->Mcdu(0).GetVerticalRevisionPage().IsSpeedLimitPending());
+    Clear();
+    Key(2, "250/10000");
+    EXPECT_EQ(Data(1).substr(0, 9), "250/10000");
+    EXPECT_EQ(DataColours(1).substr(0, 9), "ggggggggg");
+    EXPECT_EQ(Data(5), "*CLB                DES*");
+    EXPECT_EQ(DataColours(5), "aaaa                aaaa");
+    Key(6);
+    EXPECT_EQ(PageId(), 26);
+    Step(4);
+    EXPECT_NEAR(Data().SpeedLimits.ClimbSpeed, 128.6, 0.05);
+    EXPECT_NEAR(Data().SpeedLimits.ClimbAltitude, 3048.0, 0.01);
+
+    // Speed constraint: a Mach, then CLR.
+    OpenVertRev("TOTRI");
+    EXPECT_EQ(Data(2).substr(0, 5), "*[  ]");
+    Key(3, ".78");
+    EXPECT_EQ(Data(2).substr(0, 3), ".78");
+    EXPECT_EQ(DataColours(2).substr(0, 3), "mmm");
+    EXPECT_TRUE(Plan().GetWayPoint(SlotOf("TOTRI"))->HasSpeedConstraint());
+    ClearKey(3);
+    EXPECT_EQ(Data(2).substr(0, 5), "*[  ]");
+    EXPECT_FALSE(Plan().GetWayPoint(SlotOf("TOTRI"))->HasSpeedConstraint());
+
+    // Altitude constraints against the transition altitude (6,000 ft).
+    ASSERT_NEAR(Data().TransitionAltitude, 1828.8, 0.1);
+    struct Case {
+        const char* entry;
+        const char* shown;
+        int kind;
+    } cases[] = {{"FL120", "FL120", 3}, {"+5000", " 5000", 2}, {"-5000", " 5000", 4}, {"7000", "FL070", 3}};
+    for (const Case& c : cases) {
+        Key(9, c.entry);
+        EXPECT_EQ(Data(2).substr(18, 5), c.shown) << c.entry;
+        EXPECT_EQ(DataColours(2).substr(19, 4), "mmmm") << c.entry;
+        EXPECT_EQ(Plan().GetWayPoint(SlotOf("TOTRI"))->GetAltConstraintKind(), c.kind) << c.entry;
+        EXPECT_EQ(Label(3).substr(15, 9), "ALT ERROR") << c.entry;
+    }
+    ClearKey(9);
+    EXPECT_EQ(Data(2).substr(18, 5), "*[  ]");
+}
+
+TEST_F(PlanPages, VertRevConstantMachSegmentInTheCruise) {
+    LoadClean1();
+    SetPhases();
+    OpenVertRev("CLN");
+    EXPECT_EQ(Label(3).substr(0, 14), "MACH/START WPT");
+    EXPECT_EQ(Data(3).substr(0, 9), "*[  ]/CLN");
+    // Refusals store nothing.
+    struct Refusal {
+        const char* entry;
+        const char* message;
+    } refusals[] = {{".86", "ENTRY OUT OF RANGE"}, {".60", "ENTRY OUT OF RANGE"}, {"ABC", "FORMAT ERROR"},
+                    {".78/PAM", "NOT ALLOWED"}, {".78/TOTRI", "NOT ALLOWED"}};
+    CVerticalRevisionPage& page = fmc_->Mcdu(0).GetVerticalRevisionPage();
+    for (const Refusal& r : refusals) {
+        Data().TypeOneMessage[0] = TypeOneMessageEntry{};
+        EXPECT_FALSE(page.EnterMachAndStart(r.entry)) << r.entry;
+        EXPECT_STREQ(Data().TypeOneMessage[0].Text, r.message) << r.entry;
+        EXPECT_EQ(Data().ConstantMach.MachSet, 0) << r.entry;
+        EXPECT_EQ(Data().ConstantMach.StartSet, 0) << r.entry;
+    }
+    Data().TypeOneMessage[0] = TypeOneMessageEntry{};
+    Key(4, ".78");
+    EXPECT_DOUBLE_EQ(Data().ConstantMach.Mach, 0.78);
+    EXPECT_STREQ(Data().ConstantMach.StartName, "CLN");
+    EXPECT_EQ(Data(3).substr(0, 8), "0.78/CLN");
+    EXPECT_EQ(Label(3).substr(16, 7), "END WPT");
+    EXPECT_EQ(Data(3).substr(16, 7), "@@@@@@@");
+    EXPECT_EQ(DataColours(3).substr(16, 7), "aaaaaaa");
+    // A Mach alone changes only the Mach; the end waypoint closes the segment.
+    EXPECT_TRUE(page.ChangeMachOrStart(".80"));
+    EXPECT_STREQ(Data().ConstantMach.StartName, "CLN");
+    Key(4, ".86");
+    EXPECT_STREQ(Data().TypeOneMessage[0].Text, "ENTRY OUT OF RANGE");
+    EXPECT_DOUBLE_EQ(Data().ConstantMach.Mach, 0.80);
+    Clear();
+    Data().TypeOneMessage[0] = TypeOneMessageEntry{};
+    Key(10, "PAM");
+    EXPECT_STREQ(Data().TypeOneMessage[0].Text, "NOT ALLOWED");
+    Clear();
+    Key(10, "TULIP");
+    EXPECT_EQ(Data(3).substr(16, 5), "TULIP");
+    for (int i = 0; i < Plan().GetNumberOfWayPoints(); ++i) {
+        const std::string id = Ident(i);
+        const bool inside = id == "CLN" || id == "ARTOV" || id == "REDFA" || id == "TULIP";
+        EXPECT_EQ(Plan().GetWayPoint(i)->IsMachTarget(), inside) << id;
+    }
+    // CLR on 2L clears the segment.
+    ClearKey(2);
+    EXPECT_EQ(Data().ConstantMach.MachSet, 0);
+    EXPECT_EQ(Data(3).substr(0, 9), "*[  ]/CLN");
+    for (int i = 0; i < Plan().GetNumberOfWayPoints(); ++i) EXPECT_FALSE(Plan().GetWayPoint(i)->IsMachTarget()) << i;
+}
+
+TEST_F(PlanPages, VertRevLinksByPhaseAndTheRunwayLayout) {
+    LoadClean1();
+    SetPhases();
+    struct Case {
+        const char* ident;
+        int phase;
+        int key;
+        int page;
+    } cases[] = {{"CLN", POF_CRUISE, 5, 63}, {"CLN", POF_CLIMB_LEVEL, 5, 61}, {"PAM", POF_DESCENT, 5, 62},
+                 {"PAM", POF_DESCENT_LEVEL, 5, 62}, {"CLN", POF_CRUISE, 11, 51}, {"CLN", POF_CRUISE, 8, 74},
+                 {"CLN", POF_CRUISE, 12, 26}};
+    for (const Case& c : cases) {
+        Plan().GetWayPoint(SlotOf(c.ident))->SetPhase(c.phase);
+        OpenVertRev(c.ident);
+        Key(c.key);
+        EXPECT_EQ(PageId(), c.page) << c.ident << " " << c.key;
+    }
+    OpenVertRev("PAM");
+    EXPECT_EQ(Label(1).substr(1, 11), "DSC SPD LIM");
+    // A runway waypoint: the climb speed limit only, no RETURN.
+    Plan().GetWayPoint(SlotOf("BPK"))->SetType(RUNWAY_WAYPOINT);
+    OpenVertRev("BPK");
+    EXPECT_EQ(Label(1).substr(1, 11), "CLB SPD LIM");
+    EXPECT_EQ(Label(2), std::string(24, ' '));
+    EXPECT_EQ(Data(5), std::string(24, ' '));
+    // The waypoint gone: the page stays blank to keys.
+    const int slot = SlotOf("BPK");
+    Plan().DeleteThisWayPoint(Plan().GetWayPoint(slot)->GetUniqueId());
+    Step(2);
+    Key(6);
+    EXPECT_EQ(PageId(), 50);
+}
