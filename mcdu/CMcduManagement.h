@@ -180,6 +180,7 @@ public:
     CRadNavPage& GetRadNavPage() { return radNav_; }
     CFltPlanSavePage& GetFltPlanSavePage() { return fltPlanSave_; }
     CVerticalRevisionPage& GetVerticalRevisionPage() { return verticalRevision_; }
+    CStepAltsPage& GetStepAltsPage() { return stepAlts_; }
     CRouteSelectionPage& GetRouteSelectionPage(bool secondary = false) {
         return secondary ? secRouteSelection_ : routeSelection_;
     }

@@ -71,6 +71,27 @@ struct StepEntry {
     std::uint8_t Flags;  // 1 climb, 2 descent
     std::int32_t WaypointId;
     std::int32_t PlaceId;  // the waypoint the step is placed from
+    // What the STEP ALTS page shows of the line.
+    char Place[10];     // the place waypoint's ident, or "PD<n>" with a distance
+    char LevelText[6];  // "FL%03d"
+    std::uint8_t HasPlace;
+    std::uint8_t HasLevel;
+    std::uint8_t HasOffset;
+    std::uint8_t ShowTime;
+    std::uint8_t Valid;
+    std::uint8_t StepDown;  // the level is below the one before
+};
+
+// The STEP ALTS page's state beside its lines: the rows that show entry
+// boxes, the maximum step level (ft) and the optimum step.
+struct StepAltsState {
+    std::uint8_t Boxes[4];
+    double MaxStepLevel;
+    double FinalStepAltitude;  // m
+    std::uint8_t OptimumPending;
+    std::uint8_t OptimumAvailable;
+    double OptimumFuel;  // t
+    std::int32_t OptimumTime;
 };
 
 // An equi-time-point reference (two per plan): the airport or waypoint of
@@ -532,7 +553,7 @@ struct FmcSharedData {
     // ---- Vertical revision, speed limits and steps -----------------------------------------------------
     ConstantMachSegment ConstantMach;
     SpeedLimitEntry SpeedLimitEntries[2];  // climb, descent
-    PageWorkRecord StepAltsWork;
+    StepAltsState StepAlts;
     StepEntry Steps[5];
 
     // ---- Crossing, revision, new destination, alternate -------------------------------------------------

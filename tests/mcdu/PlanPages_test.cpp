@@ -300,3 +300,118 @@ TEST_F(PlanPages, VertRevLinksByPhaseAndTheRunwayLayout) {
     Key(6);
     EXPECT_EQ(PageId(), 50);
 }
+
+// ---- STEP ALTS ---------------------------------------------------------------------------------------
+
+class StepAltsPage : public PlanPages {
+protected:
+    void SetUp() override {
+        PlanPages::SetUp();
+        LoadClean1();
+        SetPhases();
+        CopyText(Data().CruiseFlightLevelText.Text, "FL350", sizeof Data().CruiseFlightLevelText.Text);
+        Data().PerfPhaseWords[1] = 400;
+        Step(40);  // the legs of the whole plan
+        ASSERT_GT(Plan().GetWayPoint(SlotOf("TULIP"))->GetDistanceFromStart(), 10.0);
+        fmc_->Mcdu(0).SetPageId(51);
+        Step(2);
+    }
+    std::string Verdict() {
+        std::string m = Data().TypeOneMessage[0].Text;
+        Data().TypeOneMessage[0] = TypeOneMessageEntry{};
+        return m;
+    }
+    int StepWaypointCount() {
+        int n = 0;
+        for (int i = 0; i < Plan().GetNumberOfWayPoints(); ++i)
+            n += TypeOf(i) == STEP_CLIMB_WAYPOINT || TypeOf(i) == STEP_DESCENT_WAYPOINT;
+        return n;
+    }
+};
+
+TEST_F(StepAltsPage, LevelsAgainstTheCruiseLevelAndTheLineBefore) {
+    EXPECT_EQ(Title().substr(0, 22), " STEP ALTS FROM  FL350");
+    EXPECT_EQ(Label(0), "STEP AT DIST/TIME    ALT");
+    EXPECT_EQ(Data(0).substr(0, 7), "[     ]");
+    EXPECT_EQ(Data(0).substr(19, 5), "[   ]");
+    struct Case {
+        const char* entry;
+        const char* verdict;
+    } cases[] = {{"CLN/FL355", "NOT ALLOWED"},   // within 999 ft of FL350
+                 {"CLN/FL410", "STEP ABOVE MAX FL"},
+                 {"PAM/FL370", "NOT ALLOWED"},   // a descent waypoint
+                 {"CLN", "FORMAT ERROR"},        // no level yet
+                 {"CLN/FLXYZ", "FORMAT ERROR"},
+                 {"CLN/FL370", ""}};
+    for (const Case& c : cases) {
+        Verdict();
+        Key(1, c.entry);
+        EXPECT_EQ(Verdict(), c.verdict) << c.entry;
+        Clear();
+    }
+    const StepEntry& first = Data().Steps[0];
+    EXPECT_STREQ(first.Place, "CLN");
+    EXPECT_STREQ(first.LevelText, "FL370");
+    EXPECT_NEAR(first.Altitude, 11277.6, 0.01);
+    EXPECT_EQ(StepWaypointCount(), 1);
+    EXPECT_EQ(Data(0).substr(0, 3), "CLN");
+    EXPECT_EQ(Data(0).substr(19, 5), "FL370");
+    EXPECT_EQ(Data(0)[12], '/');
+    // The second line opens with boxes; a step down, then no step up after it.
+    EXPECT_EQ(Data(1).substr(8, 6), "/[   ]");
+    Key(2, "ARTOV/FL330");
+    EXPECT_EQ(Verdict(), "");
+    EXPECT_EQ(Data().Steps[1].StepDown, 1);
+    Clear();
+    Key(3, "TULIP/FL350");
+    EXPECT_EQ(Verdict(), "NOT ALLOWED");
+    EXPECT_EQ(Data().Steps[2].Valid, 0);
+    Clear();
+    // Without a cruise level nothing is taken.
+    Data().CruiseFlightLevelText.Valid = 0;
+    Key(9, "FL370");
+    EXPECT_EQ(Verdict(), "NOT ALLOWED");
+}
+
+TEST_F(StepAltsPage, DeletingMovesTheLinesUpAndTheStepWaypointsAreWatched) {
+    Key(1, "DAGGA/FL370");
+    Clear();
+    Key(2, "CLN/FL390");
+    Clear();
+    Key(3, "REDFA/FL370");
+    Clear();
+    ASSERT_EQ(StepWaypointCount(), 3);
+    ASSERT_STREQ(Data().Steps[2].Place, "REDFA");
+    // CLR on the second line: the third moves up, the boxes follow.
+    ClearKey(2);
+    EXPECT_STREQ(Data().Steps[1].Place, "REDFA");
+    EXPECT_EQ(Data().Steps[2].Valid, 0);
+    EXPECT_EQ(Data(1).substr(0, 5), "REDFA");
+    EXPECT_EQ(Data(2).substr(0, 7), "[     ]");
+    EXPECT_EQ(Data(3).substr(0, 7), "       ");
+    EXPECT_EQ(StepWaypointCount(), 2);
+
+    // A step waypoint taken out of the plan: "STEP DELETED".
+    Verdict();
+    Plan().DeleteThisWayPoint(Data().Steps[1].WaypointId);
+    Step();
+    EXPECT_EQ(Verdict(), "STEP DELETED");
+    EXPECT_EQ(Data().Steps[1].Valid, 0);
+    // One flown goes silently.
+    Plan().AcquireWayPoint(Data().Steps[0].WaypointId)->SetFrozen();
+    fmc_->Mcdu(0).GetStepAltsPage().CheckDeletedSteps();
+    EXPECT_EQ(Verdict(), "");
+    EXPECT_EQ(Data().Steps[0].Valid, 0);
+}
+
+TEST_F(StepAltsPage, AStepWithinTwentyMilesShowsStepNow) {
+    Key(1, "DAGGA/FL370");
+    Clear();
+    Step();
+    EXPECT_EQ(Data(0).substr(7, 5), "   50");
+    // The aircraft 15 NM before DAGGA.
+    CWayPoint* dagga = Plan().GetWayPoint(SlotOf("DAGGA"));
+    dagga->SetDistanceFromAircraft(15.0 * CMcduBasePage::kMetresPerNm);
+    fmc_->Mcdu(0).GetStepAltsPage().Process(0, "", 51);
+    EXPECT_EQ(Data(0).substr(7, 8), "STEP NOW");
+}
