@@ -181,6 +181,7 @@ public:
     CFltPlanSavePage& GetFltPlanSavePage() { return fltPlanSave_; }
     CVerticalRevisionPage& GetVerticalRevisionPage() { return verticalRevision_; }
     CStepAltsPage& GetStepAltsPage() { return stepAlts_; }
+    CAlternatePage& GetAlternatePage() { return alternate_; }
     CRouteSelectionPage& GetRouteSelectionPage(bool secondary = false) {
         return secondary ? secRouteSelection_ : routeSelection_;
     }

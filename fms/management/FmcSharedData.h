@@ -187,6 +187,11 @@ struct AlternateAirport {
     double Latitude;
     double Longitude;
     double Elevation;  // m
+    // What the ALTERNATE page works out from the destination.
+    std::uint8_t Selection;  // 0 for the chosen record
+    std::int32_t Track;      // degrees true at the destination
+    std::int32_t Distance;   // NM
+    double Extra;            // kg
 };
 
 // The alternate data of the plan.
@@ -209,6 +214,19 @@ struct AlternateData {
     std::uint8_t Enabled;  // the alternate was made the destination
     std::uint8_t Cleared;  // set when the alternate is cleared
     char SecondText[5];
+    // The ALTERNATE page's state: the destination and alternate it works
+    // with, the chosen record and the one before, the page state (1 no
+    // alternate, 2 inserted, 3 chosen, not inserted) and the listed count.
+    char DestinationIdent[5];
+    char ShownIdent[5];
+    std::int32_t PreviousIndex;
+    std::int32_t SelectedIndex;
+    std::int32_t SelectedRecordIndex;
+    AlternateAirport Backup;
+    std::int32_t BackupIndex;
+    std::int32_t PageState;
+    std::int32_t Count;
+    std::uint8_t Initialised;
 };
 
 // A new destination entered on the MCDU, pending until applied or cleared.

@@ -3,6 +3,7 @@
 // sample company route EGLL_EHAM_CLN1 as the active plan.
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "CFltPlanAccess.h"
@@ -414,4 +415,103 @@ TEST_F(StepAltsPage, AStepWithinTwentyMilesShowsStepNow) {
     dagga->SetDistanceFromAircraft(15.0 * CMcduBasePage::kMetresPerNm);
     fmc_->Mcdu(0).GetStepAltsPage().Process(0, "", 51);
     EXPECT_EQ(Data(0).substr(7, 8), "STEP NOW");
+}
+
+// ---- ALTERNATE and ALTN CO RTE -------------------------------------------------------------------------
+
+class AlternatePage : public PlanPages {
+protected:
+    void SetUp() override {
+        PlanPages::SetUp();
+        LoadClean1();
+        waypoint destination{};
+        ASSERT_TRUE(Plan().GetDestinationWayPointInfo2(&destination));
+        ASSERT_STREQ(destination.ident, "EHAM");
+    }
+    // The INIT alternate, then the ALTERNATE page as INIT opens it.
+    void EnterAlternate(const char* ident) {
+        CopyText(Data().Altn.Text, ident, sizeof Data().Altn.Text);
+        Data().Altn.Valid = 1;
+        Function(0, 4);
+        fmc_->Mcdu(0).SetPageId(69);
+        Step(2);
+        ASSERT_EQ(PageId(), 69);
+    }
+    int AlternateWaypoints(std::string* ident = nullptr) {
+        int n = 0;
+        for (int i = 0; i < Plan().GetNumberOfWayPoints(); ++i)
+            if (TypeOf(i) == ALTERNATE_WAYPOINT) {
+                ++n;
+                if (ident) *ident = Ident(i);
+            }
+        return n;
+    }
+};
+
+TEST_F(AlternatePage, TheInitAlternateIsMeasuredFromTheDestinationAndInsertedOnce) {
+    EnterAlternate("EDDF");
+    EXPECT_EQ(Title().substr(8, 9), "EHAM/EDDF");
+    EXPECT_EQ(fplantest::Colours(Shown().titleLine).substr(8, 9), "ccccccccc");
+    EXPECT_EQ(Data(0).substr(0, 4), "NONE");
+    EXPECT_EQ(Data(5).substr(0, 7), "<RETURN");
+    const AlternateData& a = Data().Alternate;
+    const AlternateAirport& other = a.List[CAlternatePage::kOtherRecord];
+    EXPECT_STREQ(other.Ident, "EDDF");
+    EXPECT_EQ(other.Distance, 197);
+    EXPECT_DOUBLE_EQ(other.Extra, 6895.0);
+    EXPECT_EQ(other.Track, 132);  // at EHAM; the same great circle arrives at EDDF on 135
+    EXPECT_STREQ(a.List[0].Ident, "EDDF");
+    EXPECT_EQ(a.List[0].Distance, 0);
+    EXPECT_EQ(a.List[0].Track, 0);
+    EXPECT_EQ(a.Exists, 1);
+    EXPECT_EQ(a.PageState, 2);
+    std::string ident;
+    EXPECT_EQ(AlternateWaypoints(&ident), 1);
+    EXPECT_EQ(ident, "EDDF");
+    // Shown again without a change: nothing inserted again.
+    Key(6);
+    EXPECT_EQ(PageId(), 2);
+    EnterAlternate("EDDF");
+    EXPECT_EQ(AlternateWaypoints(), 1);
+    // A new alternate replaces the route; an unknown one leaves it.
+    EnterAlternate("LFPG");
+    EXPECT_EQ(AlternateWaypoints(&ident), 1);
+    EXPECT_EQ(ident, "LFPG");
+    Data().TypeOneMessage[0] = TypeOneMessageEntry{};
+    fmc_->Mcdu(0).GetAlternatePage().Process(0, "", 69, 2);
+    CopyText(Data().Altn.Text, "ZZZZ", sizeof Data().Altn.Text);
+    fmc_->Mcdu(0).GetAlternatePage().Process(0, "", 69, 2);
+    EXPECT_STREQ(Data().TypeOneMessage[0].Text, "ZZZZ NOT IN DATA BASE");
+    EXPECT_EQ(AlternateWaypoints(&ident), 1);
+    EXPECT_EQ(ident, "LFPG");
+    EXPECT_STREQ(Data().Alternate.Selected.Ident, "LFPG");
+}
+
+TEST_F(AlternatePage, AltnCoRouteListsTheRoutesToTheOtherAlternate) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testsupport::PictureDir()) / ".." / "routes-altn-corte";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::filesystem::path(COMPANY_ROUTES_DIR) / "EGLL_EHAM_CLN1.Flp",
+                               folder / "EHAM_EDDF_ALT1.Flp");
+    auto* slots = reinterpret_cast<char*>(Bytes() + PathSlotArea::kOffset);
+    CopyText(slots + offsetof(PathSlotArea, companyRoutes), folder.string().c_str(), GenericBlock::kPathSlotSize);
+    EnterAlternate("EDDF");
+    fmc_->Mcdu(0).SetPageId(70);
+    Step(2);
+    EXPECT_EQ(Title().substr(0, 15), "   EHAM / EDDF ");
+    EXPECT_EQ(Data(0).substr(0, 4), "ALT1");
+    Key(12);
+    EXPECT_EQ(PageId(), 69);
+    EXPECT_STREQ(Data().AltnCoRoute.Text, "ALT1");
+    // No route to another alternate: NONE, INSERT does nothing.
+    EnterAlternate("LFPG");
+    fmc_->Mcdu(0).SetPageId(70);
+    Step(2);
+    EXPECT_EQ(Data(0).substr(0, 4), "NONE");
+    Key(12);
+    EXPECT_EQ(PageId(), 70);
+    Key(6);
+    EXPECT_EQ(PageId(), 69);
+    std::filesystem::remove_all(folder);
 }
