@@ -182,6 +182,7 @@ public:
     CVerticalRevisionPage& GetVerticalRevisionPage() { return verticalRevision_; }
     CStepAltsPage& GetStepAltsPage() { return stepAlts_; }
     CAlternatePage& GetAlternatePage() { return alternate_; }
+    CFixInfoPage& GetFixInfoPage() { return fixInfo_; }
     CRouteSelectionPage& GetRouteSelectionPage(bool secondary = false) {
         return secondary ? secRouteSelection_ : routeSelection_;
     }

@@ -515,3 +515,98 @@ TEST_F(AlternatePage, AltnCoRouteListsTheRoutesToTheOtherAlternate) {
     EXPECT_EQ(PageId(), 69);
     std::filesystem::remove_all(folder);
 }
+
+// ---- FIX INFO ------------------------------------------------------------------------------------------
+
+class FixInfoPage : public PlanPages {
+protected:
+    void SetUp() override {
+        PlanPages::SetUp();
+        LoadClean1();
+        SetPhases();
+        Step(40);
+        fmc_->Mcdu(0).SetPageId(45);
+        Step(2);
+        ASSERT_EQ(PageId(), 45);
+    }
+    CFixInfoPage& Page() { return fmc_->Mcdu(0).GetFixInfoPage(); }
+    // The page's cycle alone, so that the plan keeps the values a test gave it.
+    void Cycle() { Page().Process(0, "", 45); }
+};
+
+TEST_F(FixInfoPage, ACrossingBeyondItsWaypointIsPredictedFromThatWaypoint) {
+    EXPECT_EQ(Data(0).substr(0, 7), "@@@@@@@");
+    EXPECT_EQ(Label(1), std::string(24, ' '));
+    Key(1, "LAM");
+    EXPECT_EQ(Data(0).substr(0, 3), "LAM");
+    EXPECT_EQ(Label(1), " RADIAL   UTC  DTG  ALT ");
+    EXPECT_EQ(Data(1).substr(1, 4), "[  ]");
+    EXPECT_EQ(Data(4).substr(1, 3), "090");
+    // The abeam 30 NM beyond CLN at 250 m/s.
+    CWayPoint* cln = Plan().GetWayPoint(SlotOf("CLN"));
+    CFixInfoPage::FixPrediction& abeam = Page().Fix(0).Abeam;
+    abeam.WaypointId = cln->GetUniqueId();
+    abeam.Beyond = 30.0 * CMcduBasePage::kMetresPerNm;
+    cln->SetTgtVtas(250.0);
+    cln->SetEta(10 * 3600);
+    cln->SetDistanceFromAircraft(40.0 * CMcduBasePage::kMetresPerNm);
+    cln->SetPredictedAlt(10668.0);
+    cln->SetTgtAlt(10668.0);
+    cln->SetVerticalSpeed(0.0);
+    Cycle();
+    ASSERT_EQ(abeam.Valid, 1);
+    EXPECT_EQ(abeam.Time, 10 * 3600 + 222);
+    EXPECT_NEAR(abeam.DistanceToGo * CMcduBasePage::kNmPerMetre, 70.0, 1e-9);
+    EXPECT_EQ(Data(4).substr(9, 4), "1003");
+    EXPECT_EQ(Data(4).substr(14, 4), "  70");
+    EXPECT_EQ(Data(4).substr(19, 5), "FL350");
+    EXPECT_EQ(Data(4)[0], '*');
+    // The crossing at the waypoint itself, or its waypoint gone: dashes.
+    struct Case {
+        double beyond;
+        int id;
+    } cases[] = {{0.5, cln->GetUniqueId()}, {1000.0, 9999}};
+    for (const Case& c : cases) {
+        abeam.Beyond = c.beyond;
+        abeam.WaypointId = c.id;
+        Cycle();
+        EXPECT_EQ(abeam.Valid, 0) << c.id;
+        EXPECT_EQ(Data(4).substr(9, 14), "---- ---- ----") << c.id;
+    }
+}
+
+TEST_F(FixInfoPage, AltitudesByEachRowsPhaseAndFailedSearchesOnce) {
+    Key(1, "LAM");
+    Key(2, "090");
+    EXPECT_EQ(Data(1).substr(1, 3), " 90");
+    EXPECT_EQ(Data(2).substr(1, 4), "[  ]");  // the second radial opens once the first is entered
+    // 5,000 ft: below the origin's 6,000 ft, above the destination's transition altitude.
+    CWayPoint* w = Plan().GetWayPoint(SlotOf("BASNO"));
+    w->SetTgtVtas(200.0);
+    w->SetPredictedAlt(1524.0);
+    w->SetTgtAlt(1524.0);
+    w->SetVerticalSpeed(0.0);
+    CFixInfoPage::FixState& f = Page().Fix(0);
+    f.Radial[0].WaypointId = f.Abeam.WaypointId = w->GetUniqueId();
+    f.Radial[0].Beyond = f.Abeam.Beyond = 1000.0;
+    struct Case {
+        int phase;
+        const char* shown;
+    } cases[] = {{POF_CLIMB, " 5000"}, {POF_CRUISE, " 5000"}, {POF_DESCENT, "FL050"}, {POF_APPROACH, "FL050"}};
+    for (const Case& c : cases) {
+        w->SetPhase(c.phase);
+        Cycle();
+        EXPECT_EQ(Data(1).substr(19, 5), c.shown) << c.phase;
+        EXPECT_EQ(Data(4).substr(19, 5), c.shown) << c.phase;
+    }
+    // A failed search: the message once, the radial kept without "*".
+    Data().FixInfo[0].Radial[0].State = 4;
+    Data().TypeOneMessage[0] = TypeOneMessageEntry{};
+    Cycle();
+    EXPECT_STREQ(Data().TypeOneMessage[0].Text, "NO INTERSECTION FOUND");
+    EXPECT_EQ(Data().FixInfo[0].Radial[0].State, 5);
+    Data().TypeOneMessage[0] = TypeOneMessageEntry{};
+    Cycle();
+    EXPECT_STREQ(Data().TypeOneMessage[0].Text, "");
+    EXPECT_EQ(Data(1).substr(0, 4), "  90");
+}
