@@ -143,6 +143,24 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
         << title() << " / " << Cells(screen->dataLines[1]);
     EXPECT_NE(title().find("FROM"), std::string::npos) << title();
     EXPECT_EQ(Cells(screen->dataLines[0]).substr(0, 4), "PPOS");
+
+    // SEC: the index of the empty secondary plan; 1L copies the plan, 2L shows it in white.
+    keys->functionKey = 6;
+    EXPECT_TRUE(WaitFor([&] { return title().find("SEC INDEX") != std::string::npos; }, 10s)) << title();
+    keys->functionKey = 0;
+    EXPECT_EQ(Cells(screen->dataLines[0]), "<-COPY ACTIVE      INIT>");
+    EXPECT_EQ(Cells(screen->dataLines[1]).substr(0, 10), "<SEC F-PLN");
+    press(1);
+    press(2);
+    EXPECT_TRUE(WaitFor([&] { return Cells(screen->dataLines[1]).substr(0, 3) == "BPK"; }, 10s))
+        << title() << " / " << Cells(screen->dataLines[0]) << " / " << Cells(screen->dataLines[1]);
+    EXPECT_EQ(Cells(screen->dataLines[0]).substr(0, 4), "PPOS");
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(screen->dataLines[row][0].attribute & ~3, 16) << "row " << row << " white";
+    // The captain's SEC F-PLN as the program shows it, as text.
+    std::string shown = Cells(screen->titleLine) + "\n";
+    for (int row = 0; row < 6; ++row) shown += Cells(screen->labelLines[row]) + "\n" + Cells(screen->dataLines[row]) + "\n";
+    testsupport::WriteFile(testsupport::PictureDir() + "/Veltrane-sec-fpln.txt", shown);
     supply.Stop();
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
