@@ -115,6 +115,7 @@ TEST_F(PlanPages, SecIndexCopiesDeletesAndActivatesTheSecondaryPlan) {
     EXPECT_EQ(Data(2).substr(0, 12), "<-DELETE SEC");
     EXPECT_EQ(Data(3).substr(0, 13), "*ACTIVATE SEC");
     EXPECT_EQ(DataColours(3).substr(0, 13), "aaaaaaaaa aaa");
+    SaveScreen("sec-index");
 
     // The active plan changed, then the secondary one made active again.
     const int count = SecPlan().GetNumberOfWayPoints();
@@ -181,6 +182,7 @@ TEST_F(PlanPages, VertRevSpeedLimitWaitsForClbAndConstraintsShowByTransitionAlti
     EXPECT_EQ(DataColours(1).substr(0, 9), "ggggggggg");
     EXPECT_EQ(Data(5), "*CLB                DES*");
     EXPECT_EQ(DataColours(5), "aaaa                aaaa");
+    SaveScreen("vert-rev");
     Key(6);
     EXPECT_EQ(PageId(), 26);
     Step(4);
