@@ -89,7 +89,7 @@ int CVerticalRevisionPage::Link(int key) const {
 
 void CVerticalRevisionPage::HandleKeys(int key, const char* text) {
     FmcSharedData& d = *GetFmcData();
-    const bool clear = d.ClearSet[GetSide() == 1 ? 1 : 0] != 0;
+    const bool clear = ClearPressed();
     switch (key) {
         case 2:
             if (!clear && text[0]) SpeedLimitEntry(text);
@@ -125,13 +125,14 @@ void CVerticalRevisionPage::SpeedLimitEntry(const char* text) {
 }
 
 void CVerticalRevisionPage::ConstantMachStep(const char* text) {
-    FmcSharedData& d = *GetFmcData();
-    if (d.ClearSet[GetSide() == 1 ? 1 : 0]) {
+    if (ClearPressed()) {
         ClearCmsEntry();
         return;
     }
     if (IsCruise()) CmsEntry(text);
 }
+
+bool CVerticalRevisionPage::ClearPressed() const { return GetFmcData()->ClearSet[GetSide() == 1 ? 1 : 0] != 0; }
 
 bool CVerticalRevisionPage::ClearCmsEntry() {
     ConstantMachSegment& cms = GetFmcData()->ConstantMach;
@@ -238,9 +239,8 @@ bool CVerticalRevisionPage::EnterEnd(const char* text) {
 }
 
 void CVerticalRevisionPage::SpeedConstraintEntry(const char* text) {
-    FmcSharedData& d = *GetFmcData();
     const int slot = Route()->GetSlotOfUniqueId(waypointId_);
-    if (d.ClearSet[GetSide() == 1 ? 1 : 0]) {
+    if (ClearPressed()) {
         Route()->ClearSpdConstraint(slot);
         ClearPendingEntry();
         return;
@@ -253,9 +253,8 @@ void CVerticalRevisionPage::SpeedConstraintEntry(const char* text) {
 }
 
 void CVerticalRevisionPage::AltConstraintEntry(const char* text) {
-    FmcSharedData& d = *GetFmcData();
     const int slot = Route()->GetSlotOfUniqueId(waypointId_);
-    if (d.ClearSet[GetSide() == 1 ? 1 : 0]) {
+    if (ClearPressed()) {
         Route()->ClearAltConstraint(slot);
         ClearPendingEntry();
         return;

@@ -42,6 +42,8 @@ private:
     void SpeedLimitEntry(const char* text);
     void SpeedConstraintEntry(const char* text);
     void AltConstraintEntry(const char* text);
+    // CLR was pressed on this side.
+    bool ClearPressed() const;
     bool ClearCmsEntry();
     void CmsEntry(const char* text);
     void CmsEndEntry(const char* text);

@@ -17,6 +17,14 @@ using namespace mcducolour;
 
 namespace {
 enum SearchState { kRequested = 1, kFound = 3, kFailed = 4, kTaken = 5 };
+
+// A fix with nothing entered: no data-base point, no crossing inserted.
+void ClearFix(CFixInfoPage::FixState& f) {
+    f = CFixInfoPage::FixState{};
+    f.Index = -1;
+    f.Abeam.CrossingId = -1;
+    for (CFixInfoPage::FixPrediction& p : f.Radial) p.CrossingId = -1;
+}
 }  // namespace
 
 CFixInfoPage::CFixInfoPage()
@@ -26,11 +34,7 @@ CFixInfoPage::CFixInfoPage()
 }
 
 void CFixInfoPage::ResetPage() {
-    for (FixState& f : fixes_) {
-        f = FixState{};
-        f.Index = -1;
-        for (FixPrediction* p : {&f.Abeam, &f.Radial[0], &f.Radial[1], &f.Radial[2]}) p->CrossingId = -1;
-    }
+    for (FixState& f : fixes_) ClearFix(f);
     current_ = 0;
 }
 
@@ -69,12 +73,8 @@ int CFixInfoPage::Process(int key, const char* scratch, int pageId) {
 void CFixInfoPage::EnterRefFix(const char* text) {
     FixState& f = Fix(current_);
     if (IsClr(text)) {
-        const int fix = current_;
-        f = FixState{};
-        f.Index = -1;
-        f.Abeam.CrossingId = -1;
-        for (FixPrediction& p : f.Radial) p.CrossingId = -1;
-        GetFmcData()->FixInfo[fix] = FixInfoRecord{};
+        ClearFix(f);
+        GetFmcData()->FixInfo[current_] = FixInfoRecord{};
         ClearPendingEntry();
         return;
     }
@@ -83,12 +83,10 @@ void CFixInfoPage::EnterRefFix(const char* text) {
         NotInDataBase(text);
         return;
     }
-    f = FixState{};
+    ClearFix(f);
     CopyText(f.RefFix, text, sizeof f.RefFix);
     f.RefEntered = 1;
     f.Index = index;
-    f.Abeam.CrossingId = -1;
-    for (FixPrediction& p : f.Radial) p.CrossingId = -1;
     SetRefFixPosition(current_, false);
     SetScratchPadStateClear();
 }
