@@ -5,7 +5,8 @@
 // the intercept file, TO REDFA; the files are read each time) and one NEXT
 // WPT ident entry; the procedure pages: a DEPARTURE and an ARRIVAL cycle
 // on their lists, the EGLL SID and EHAM STAR list loads (files read each
-// time) and a CO RTE entry over a folder of 1,000 route files.
+// time), a CO RTE entry over a folder of 1,000 route files and a VERT REV
+// cycle on a cruise waypoint with a constant-Mach segment.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -19,6 +20,8 @@
 #include "CArivalStarPage.h"
 #include "CDeparturePage.h"
 #include "CRouteSelectionPage.h"
+#include "CVerticalRevisionPage.h"
+#include "CWayPoint.h"
 #include "CDirPage.h"
 #include "CDualFmc.h"
 #include "CFlightPlanPage.h"
@@ -208,6 +211,26 @@ void BM_ArrivalCycle(benchmark::State& state) {
     state.counters["approaches"] = page.Family().ApproachCount;
 }
 BENCHMARK(BM_ArrivalCycle)->Unit(benchmark::kMicrosecond);
+
+void BM_VertRevCycle(benchmark::State& state) {
+    Rig rig;
+    rig.BuildPlan(20);
+    for (int i = 0; i < rig.Plan().GetNumberOfWayPoints(); ++i)
+        if (CWayPoint* w = rig.Plan().GetWayPoint(i)) w->SetPhase(POF_CRUISE);
+    rig.Data().VerticalRevisionSlot = 5;
+    CVerticalRevisionPage page;
+    page.Initialise(rig.block, rig.Binding());
+    CMcduBasePage::SetLastPageId(26);
+    page.Process(4, ".78", 50);
+    CMcduBasePage::SetLastPageId(50);
+    page.Process(10, "W15", 50);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.Process(0, "", 50));
+        benchmark::ClobberMemory();
+    }
+    state.counters["machSet"] = rig.Data().ConstantMach.MachSet;
+}
+BENCHMARK(BM_VertRevCycle)->Unit(benchmark::kMicrosecond);
 
 void BM_SidListLoad(benchmark::State& state) {
     ProcedureRig rig;

@@ -179,6 +179,10 @@ public:
     CTopPage& GetTopPage() { return top_; }
     CRadNavPage& GetRadNavPage() { return radNav_; }
     CFltPlanSavePage& GetFltPlanSavePage() { return fltPlanSave_; }
+    CVerticalRevisionPage& GetVerticalRevisionPage() { return verticalRevision_; }
+    CStepAltsPage& GetStepAltsPage() { return stepAlts_; }
+    CAlternatePage& GetAlternatePage() { return alternate_; }
+    CFixInfoPage& GetFixInfoPage() { return fixInfo_; }
     CRouteSelectionPage& GetRouteSelectionPage(bool secondary = false) {
         return secondary ? secRouteSelection_ : routeSelection_;
     }

@@ -133,6 +133,7 @@ public:
     bool SetTgtMach(double mach);
     bool IsMachTarget() const { return machTarget_ != 0; }
     void ClearMachTarget() { machTarget_ = 0; }
+    void SetMachTarget() { machTarget_ = 1; }
     double GetTgtVtas() const;
     double GetRawTgtVtas() const { return core_.tgtVtas; }
     double GetTgtCas() const;

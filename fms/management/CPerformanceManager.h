@@ -267,6 +267,8 @@ public:
     void ClearStep(int line, double altitude, bool failed);
     void ApplyStepToWaypoints(int target, int source);
     void OnStepAltsPageEntry() {}
+    // The constant-Mach segment of the record laid on the cruise waypoints, then a recompute.
+    void ApplyCruiseSegmentEntry();
     int GetStepSlot() const { return stepSlot_; }
     // The altitude the predictions cruise at: the last step line's, else the entered one.
     void UpdateDisplayedCruiseAltitude();

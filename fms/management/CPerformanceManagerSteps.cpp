@@ -1,12 +1,15 @@
-// CPerformanceManager: the step climbs and descents of the STEP ALTS page.
+// CPerformanceManager: the step climbs and descents of the STEP ALTS page and
+// the constant-Mach segment of the VERT REV page.
 // A step line becomes a STEPUP or STEPDN waypoint at its place waypoint plus
 // its distance along the route, and a label (line and altitude) on every
 // waypoint from there to the next step; moving, cancelling and deleting a
 // step give the waypoints the altitude that applies without it.
 #include <cmath>
+#include <cstring>
 
 #include "CPerformanceManager.h"
 #include "CRouteManager.h"
+#include "CWayPoint.h"
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
 
@@ -136,4 +139,30 @@ void CPerformanceManager::UpdateDisplayedCruiseAltitude() {
     for (int i = 0; i < kStepLines; ++i)
         if (fmc_->Steps[i].Altitude >= 1.0 && std::isfinite(fmc_->Steps[i].Altitude))
             predictionCruiseAltitude_ = fmc_->Steps[i].Altitude;
+}
+
+void CPerformanceManager::ApplyCruiseSegmentEntry() {
+    if (!fmc_ || !route_) return;
+    ConstantMachSegment& cms = fmc_->ConstantMach;
+    const int count = route_->GetNumberOfWayPoints();
+    for (int i = 0; i < count; ++i)
+        if (CWayPoint* w = route_->GetWayPoint(i)) w->ClearMachTarget();
+    cms.Applied = 0;
+    if (cms.MachSet && cms.StartSet) {
+        // From the start waypoint to the end waypoint, or to the end of the cruise.
+        bool inside = false;
+        for (int i = 0; i < count; ++i) {
+            CWayPoint* w = route_->GetWayPoint(i);
+            if (!w || w->GetPhase() != POF_CRUISE) {
+                if (inside) break;
+                continue;
+            }
+            if (!inside && std::strncmp(w->GetIdent(), cms.StartName, sizeof cms.StartName) == 0) inside = true;
+            if (!inside) continue;
+            w->SetMachTarget();
+            cms.Applied = 1;
+            if (cms.EndSet && std::strncmp(w->GetIdent(), cms.EndName, sizeof cms.EndName) == 0) break;
+        }
+    }
+    RequestRecompute();
 }

@@ -71,6 +71,27 @@ struct StepEntry {
     std::uint8_t Flags;  // 1 climb, 2 descent
     std::int32_t WaypointId;
     std::int32_t PlaceId;  // the waypoint the step is placed from
+    // What the STEP ALTS page shows of the line.
+    char Place[10];     // the place waypoint's ident, or "PD<n>" with a distance
+    char LevelText[6];  // "FL%03d"
+    std::uint8_t HasPlace;
+    std::uint8_t HasLevel;
+    std::uint8_t HasOffset;
+    std::uint8_t ShowTime;
+    std::uint8_t Valid;
+    std::uint8_t StepDown;  // the level is below the one before
+};
+
+// The STEP ALTS page's state beside its lines: the rows that show entry
+// boxes, the maximum step level (ft) and the optimum step.
+struct StepAltsState {
+    std::uint8_t Boxes[4];
+    double MaxStepLevel;
+    double FinalStepAltitude;  // m
+    std::uint8_t OptimumPending;
+    std::uint8_t OptimumAvailable;
+    double OptimumFuel;  // t
+    std::int32_t OptimumTime;
 };
 
 // An equi-time-point reference (two per plan): the airport or waypoint of
@@ -166,6 +187,11 @@ struct AlternateAirport {
     double Latitude;
     double Longitude;
     double Elevation;  // m
+    // What the ALTERNATE page works out from the destination.
+    std::uint8_t Selection;  // 0 for the chosen record
+    std::int32_t Track;      // degrees true at the destination
+    std::int32_t Distance;   // NM
+    double Extra;            // kg
 };
 
 // The alternate data of the plan.
@@ -188,6 +214,19 @@ struct AlternateData {
     std::uint8_t Enabled;  // the alternate was made the destination
     std::uint8_t Cleared;  // set when the alternate is cleared
     char SecondText[5];
+    // The ALTERNATE page's state: the destination and alternate it works
+    // with, the chosen record and the one before, the page state (1 no
+    // alternate, 2 inserted, 3 chosen, not inserted) and the listed count.
+    char DestinationIdent[5];
+    char ShownIdent[5];
+    std::int32_t PreviousIndex;
+    std::int32_t SelectedIndex;
+    std::int32_t SelectedRecordIndex;
+    AlternateAirport Backup;
+    std::int32_t BackupIndex;
+    std::int32_t PageState;
+    std::int32_t Count;
+    std::uint8_t Initialised;
 };
 
 // A new destination entered on the MCDU, pending until applied or cleared.
@@ -318,6 +357,18 @@ struct PageWorkRecord {
     std::int32_t Word[8];
     char Text[4][25];
     std::uint8_t Flag[8];
+};
+
+// The constant-Mach cruise segment of the vertical revision page: its Mach
+// number, start and end waypoints, each with its set flag.
+struct ConstantMachSegment {
+    double Mach;
+    std::uint8_t MachSet;
+    char StartName[10];
+    std::uint8_t StartSet;
+    char EndName[10];
+    std::uint8_t EndSet;
+    std::uint8_t Applied;  // the segment has been laid on the plan's waypoints
 };
 
 // A speed-limit entry of the vertical revision page.
@@ -518,9 +569,9 @@ struct FmcSharedData {
     PageWorkRecord AirwaysEntries;
 
     // ---- Vertical revision, speed limits and steps -----------------------------------------------------
-    PageWorkRecord CruiseSegmentEntry;
+    ConstantMachSegment ConstantMach;
     SpeedLimitEntry SpeedLimitEntries[2];  // climb, descent
-    PageWorkRecord StepAltsWork;
+    StepAltsState StepAlts;
     StepEntry Steps[5];
 
     // ---- Crossing, revision, new destination, alternate -------------------------------------------------

@@ -1,10 +1,14 @@
 #pragma once
-// The alternate route selection page (id 70). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The ALTN CO RTE page (id 70): the company routes from the destination to
+// the ALTERNATE page's other alternate; INSERT hands the route's name to the
+// alternate and both 6L and INSERT go back to the ALTERNATE page.
+#include "CRouteSelectionPage.h"
 
-class CAltnRteSelPage : public CMcduPage {
+class CAltnRteSelPage : public CRouteSelectionPage {
 public:
-    CAltnRteSelPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7150 AltnRteSelPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7150 AltnRteSelPage.h $Revision: 1.0 $ ") {}
+    CAltnRteSelPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void ShowTitle() override;
+    void InitialisePageDisplay() override;
 };

@@ -1,10 +1,12 @@
 // The RAD NAV page: the receiver lines, the VOR course entry and the ILS resets.
 #include "CRadNavPage.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "BlockField.h"
 #include "FmcSharedData.h"
+#include "RunwayManager.h"
 #include "TextFunctions.h"
 
 using namespace mcducolour;
@@ -38,6 +40,7 @@ int CRadNavPage::Process(int key, const char* scratch, int pageId) {
     if (released_ && !IsScratchPadEmpty()) {
         if (key == 2) EnterVorCourse(1, GetScratchPadEntry().ScratchPad);
         else if (key == 8) EnterVorCourse(2, GetScratchPadEntry().ScratchPad);
+        else if (key == 3) EnterIlsIdent(GetScratchPadEntry().ScratchPad);
     }
     ShowData();
     released_ = key == 0 ? 1 : 0;
@@ -113,4 +116,43 @@ void CRadNavPage::ResetIls(int which) {
     ils.IlsFrequency = 0.0;
     ils.IlsMInd = -1;
     ils.IlsIdent[0] = '\0';
+}
+
+bool CRadNavPage::EnterIlsIdent(const char* text) {
+    FmcSharedData* d = GetFmcData();
+    if (!d || !text) return false;
+    char ident[5];
+    CopyText(ident, text, sizeof ident);
+    if (strnlen(text, 6) > 4 || !ident[0]) {
+        if (!retune_) FormatError();
+        return false;
+    }
+    int indices[4] = {};
+    const int found = Runways() ? Runways()->FindRunwaysByIlsIdent(ident, indices, 4) : 0;
+    RunwayRecord runway{};
+    if (found < 1 || !Runways()->GetRunwayRecord(indices[0], &runway)) {
+        if (!retune_) NotInDataBase(ident);
+        return false;
+    }
+    IlsTuning& ils = d->Ils;
+    ils.IlsSet = 1;
+    ils.IlsManual = 1;
+    ils.IlsMInd = indices[0];
+    ils.IlsFrequency = runway.ilsFrequency;
+    const double magnetic = ToMagneticBearing(runway.airport, runway.heading, runway.latitude, runway.longitude);
+    const double course = std::isfinite(magnetic) ? magnetic + 0.5 : 0.0;
+    ils.IlsCourse = static_cast<std::uint16_t>(course > 0.0 && course < 361.0 ? static_cast<int>(course) : 0);
+    CopyText(ils.IlsIdent, runway.ilsIdent, sizeof ils.IlsIdent);
+    if (!retune_) SetScratchPadStateClear();
+    return true;
+}
+
+void CRadNavPage::Reset() {
+    FmcSharedData* d = GetFmcData();
+    if (!d || d->Ils.IlsIdent[0] == '\0') return;
+    char ident[sizeof d->Ils.IlsIdent + 1];
+    CopyText(ident, d->Ils.IlsIdent, sizeof ident);
+    retune_ = 1;
+    EnterIlsIdent(ident);
+    retune_ = 0;
 }

@@ -1,10 +1,12 @@
 // The MCDU procedure and data pages under keys and scratch-pad texts of any
 // bytes (the key record another program writes): the input picks the page
-// (DEPARTURE, the ARRIVAL family, CO RTE, FLT PLAN SAVE, A/C STATUS, RAD NAV, both
-// plans), the INIT airports, the UTC time and the fit, then key codes (also
+// (DEPARTURE, the ARRIVAL family, CO RTE, FLT PLAN SAVE, A/C STATUS, RAD NAV,
+// SEC INDEX, VERT REV, STEP ALTS, ALTERNATE, ALTN CO RTE, FIX INFO, both
+// plans), the INIT airports and alternate, the revised slot, the UTC time and
+// the fit, then key codes (also
 // outside 0-16) with texts up to 25 characters. A second part of the input
 // is written as a company-route file of the routes folder that CO RTE lists
-// and reads. After every step the plan stays whole. The navigation files
+// and reads. After every step both plans stay whole. The navigation files
 // are whatever the path slots name (none here: every list is empty or
 // missing). Links mcdu and fmsmanagement.
 #include <cstddef>
@@ -29,7 +31,9 @@
 
 namespace {
 
-constexpr int kPages[] = {28, 80, 34, 98, 54, 55, 56, 57, 83, 84, 85, 97, 46, 77, 33, 10000, 23};
+constexpr int kPages[] = {28, 80, 34, 98, 54, 55, 56, 57, 83, 84, 85, 97, 46, 77, 33, 10000, 23,
+                          37, 50, 102, 51, 101, 69, 99, 70, 45};
+constexpr const char* kAlternates[] = {"EDDF", "ZZZZ", "", "EHA", "EGLLX"};
 constexpr const char* kPairs[] = {"EGLL/EHAM", "EHAM/EGLL", "ZZZZ/EHAM", "EGLL", "/", ""};
 
 void NoPause(int) {}
@@ -95,6 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     d.FromTo.Valid = in.Byte() & 1;
     CopyText(d.Origin, pair, sizeof d.Origin);
     CopyText(d.Destination, std::strchr(pair, '/') ? std::strchr(pair, '/') + 1 : "", sizeof d.Destination);
+    const char* alternate = kAlternates[in.Byte() % (sizeof kAlternates / sizeof kAlternates[0])];
+    CopyText(d.Altn.Text, alternate, sizeof d.Altn.Text);
+    d.Altn.Valid = 1;
+    d.VerticalRevisionSlot = static_cast<std::int8_t>(in.Byte());
     std::int32_t utc = 0;
     for (int i = 0; i < 4; ++i) utc = static_cast<std::int32_t>(static_cast<std::uint32_t>(utc) << 8 | in.Byte());
     std::memcpy(static_cast<char*>(rig->block) + GenericBlock::kSimUtcTime, &utc, sizeof utc);
@@ -116,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
         keys.functionKey = 0;
         fmc.Update(0.05);
         CheckWhole(plan);
+        CheckWhole(fmc.Secondary().route);
     }
     CMcduBasePage::SetFitWord(8);
     return 0;

@@ -536,4 +536,39 @@ TEST_F(ProcedurePages, RadNavLinesGoWithTheNavBackupAndCoursesStayInRange) {
     EXPECT_EQ(d.Ils.IlsSet, 0);
     EXPECT_STREQ(d.Ils.IlsIdent, "");
 }
+
+TEST_F(ProcedurePages, RadNavIlsIdentTunesTheIlsAndARestoredFlightTunesItAgain) {
+    FmcSharedData& d = Data();
+    CRadNavPage& page = fmc_->Mcdu(0).GetRadNavPage();
+    Bytes()[CRadNavPage::kNavBackupOffset] = Bytes()[CRadNavPage::kNavBackupOffset + 1] = 0;
+    page.Process(0, "", 23);
+    page.Process(3, "IRR", 23);
+    page.Process(0, "", 23);
+    EXPECT_EQ(d.Ils.IlsSet, 1);
+    EXPECT_EQ(d.Ils.IlsManual, 1);
+    EXPECT_STREQ(d.Ils.IlsIdent, "IRR");
+    EXPECT_DOUBLE_EQ(d.Ils.IlsFrequency, 110.3);
+    EXPECT_GE(d.Ils.IlsCourse, 265);  // 27R, magnetic
+    EXPECT_LE(d.Ils.IlsCourse, 275);
+    EXPECT_EQ(Data(2).substr(0, 11), "IRR /110.30");
+    for (const char* text : {"XXXX", "IRRRR"}) {
+        d.TypeOneMessage[0] = TypeOneMessageEntry{};
+        EXPECT_FALSE(page.EnterIlsIdent(text)) << text;
+        EXPECT_NE(std::string(d.TypeOneMessage[0].Text), "") << text;
+        EXPECT_STREQ(d.Ils.IlsIdent, "IRR") << text;
+    }
+    // A restored flight holds the ident only: Reset tunes it again, without a message.
+    d.Ils = IlsTuning{};
+    CopyText(d.Ils.IlsIdent, "IBB", sizeof d.Ils.IlsIdent);
+    d.TypeOneMessage[0] = TypeOneMessageEntry{};
+    fmc_->Mcdu(0).ResetRadNav();
+    EXPECT_DOUBLE_EQ(d.Ils.IlsFrequency, 109.5);
+    EXPECT_EQ(d.Ils.IlsSet, 1);
+    EXPECT_FALSE(page.IsRetuning());
+    EXPECT_STREQ(d.TypeOneMessage[0].Text, "");
+    // Nothing to tune: nothing changes.
+    d.Ils = IlsTuning{};
+    fmc_->Mcdu(0).ResetRadNav();
+    EXPECT_EQ(d.Ils.IlsSet, 0);
+}
 }  // namespace

@@ -111,7 +111,8 @@ TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
 }
 
 // DIR TO BPK typed on the captain's MCDU (the key record written from this
-// process): the F-PLN page follows with PPOS and BPK, the TO waypoint; LAM
+// process): the F-PLN page follows with PPOS and BPK, the TO waypoint; SEC
+// copies the plan and shows it on the secondary F-PLN; LAM
 // entered before BPK becomes the TO waypoint of the captain's ND, whose
 // screenshot is cut from the window scrolled to it.
 TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
@@ -148,15 +149,51 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
     EXPECT_NE(title().find("FROM"), std::string::npos) << title();
     EXPECT_EQ(Cells(screen->dataLines[0]).substr(0, 4), "PPOS");
 
+    // SEC: the index of the empty secondary plan; 1L copies the plan, 2L shows it in white.
+    keys->functionKey = 6;
+    EXPECT_TRUE(WaitFor([&] { return title().find("SEC INDEX") != std::string::npos; }, 10s)) << title();
+    keys->functionKey = 0;
+    EXPECT_EQ(Cells(screen->dataLines[0]), "<-COPY ACTIVE      INIT>");
+    EXPECT_EQ(Cells(screen->dataLines[1]).substr(0, 10), "<SEC F-PLN");
+    // A press the loaded program did not see is pressed again, as a pilot would.
+    bool copied = false;
+    for (int attempt = 0; attempt < 3 && !copied; ++attempt) {
+        if (attempt > 0) {
+            keys->functionKey = 6;
+            WaitFor([&] { return title().find("SEC INDEX") != std::string::npos; }, 10s);
+            keys->functionKey = 0;
+        }
+        press(1);
+        press(2);
+        copied = WaitFor([&] { return Cells(screen->dataLines[1]).substr(0, 3) == "BPK"; }, 5s);
+    }
+    EXPECT_TRUE(copied) << title() << " / " << Cells(screen->dataLines[0]) << " / " << Cells(screen->dataLines[1]);
+    EXPECT_EQ(Cells(screen->dataLines[0]).substr(0, 4), "PPOS");
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(screen->dataLines[row][0].attribute & ~3, 16) << "row " << row << " white";
+    // The captain's SEC F-PLN as the program shows it, as text.
+    std::string shown = Cells(screen->titleLine) + "\n";
+    for (int row = 0; row < 6; ++row) shown += Cells(screen->labelLines[row]) + "\n" + Cells(screen->dataLines[row]) + "\n";
+    testsupport::WriteFile(testsupport::PictureDir() + "/Veltrane-sec-fpln.txt", shown);
+
     // LAM on 2L of the F-PLN: the new TO waypoint, which the captain's ND
     // shows in its TO block with the green leg from the aircraft towards it.
-    std::strcpy(keys->scratchPadText, "LAM");
-    press(2);
-    std::memset(keys->scratchPadText, 0, sizeof keys->scratchPadText);
-    EXPECT_TRUE(WaitFor([&] { return Cells(screen->dataLines[1]).substr(0, 3) == "LAM"; }, 10s))
-        << Cells(screen->dataLines[1]) << " / " << screen->messageText;
+    // Back on the active plan's F-PLN first (the secondary one looks alike),
+    // pressed again if the loaded program missed a key.
     char to[11] = {};
-    EXPECT_TRUE(WaitFor([&] { return std::strcmp(GetTextField(g, 95572, 10, to), "LAM") == 0; }, 10s)) << to;
+    bool lamIsTo = false;
+    for (int attempt = 0; attempt < 3 && !lamIsTo; ++attempt) {
+        keys->functionKey = 5;
+        std::this_thread::sleep_for(500ms);
+        keys->functionKey = 0;
+        std::this_thread::sleep_for(300ms);
+        std::strcpy(keys->scratchPadText, "LAM");
+        press(2);
+        std::memset(keys->scratchPadText, 0, sizeof keys->scratchPadText);
+        lamIsTo = WaitFor([&] { return std::strcmp(GetTextField(g, 95572, 10, to), "LAM") == 0; }, 10s);
+    }
+    EXPECT_TRUE(lamIsTo) << to << " / " << Cells(screen->dataLines[1]) << " / " << screen->messageText;
+    EXPECT_EQ(Cells(screen->dataLines[1]).substr(0, 3), "LAM");
     // The ND's map once the inertial references give the position and
     // heading: the instructor's quick alignment, held until they do.
     const auto mapShown = [&] {
