@@ -291,11 +291,33 @@ public:
     double EstimateClimbDistance();
     double GetClimbCeiling(int slot);
     double PredictClimbAltitude(int slot, const ClimbStart& start, double* unlimited);
+    // One climb pass over the plan: the predicted altitudes and target speeds
+    // up to the leg of the T/C; the last climb slot and the T/C's distance
+    // after it come back.
+    void RunClimbPass(int* lastClimb, double* tocDistance);
     void SetClimbTargetSpeed(CWayPoint* waypoint, double prediction);
     const ClimbEntry& GetClimbEntry(int slot) const { return climbTable_[slot < 0 || slot >= 250 ? 0 : slot]; }
     int GetTocSlot() const { return tocSlot_; }
     bool IsTocComputed() const { return tocComputed_ != 0; }
     void SetRememberedCruiseAltitude(double metres) { cruiseAltitude_ = metres; }
+    // The time (whole seconds) and distance (m) to climb from here to an
+    // altitude (m) at a climb speed (kt); false when there is nothing to climb
+    // or no climb rate.
+    bool GetTimeToClimb(double altitude, double knots, double* distance, int* seconds);
+    // The per-waypoint checks: in CLIMB an altitude constraint out of reach
+    // becomes CSTR UNABLE and one in reach gets its kind back; in CRUISE an
+    // unable constraint gets its kind back.
+    void CheckClimbConstraint(int slot);
+    void CheckCruiseConstraint(int slot);
+    // The constant-Mach segment of the vertical revision page onto the cruise
+    // waypoints between its two named waypoints.
+    void ApplyCruiseSegmentEntry();
+    // The cruise slots [first, end): after the T/C (or slot 1, in CRUISE after
+    // slot 1) and before the T/D.
+    void GetCruiseSlots(int* first, int* end);
+    double GetClimbCas() const { return climbCas_; }
+    double GetCruiseMach() const { return cruiseMach_; }
+    double GetCruiseTas() const { return cruiseTas_; }
 
     // ---- Descent profile (CPerformanceManagerDescent.cpp) -------------------------------
     // One entry of the descent altitude table per plan slot.
@@ -339,6 +361,12 @@ public:
     void ComputeClimbLevelOff(double fcuHundreds);
     void CheckDescentConstraint(int slot);
     bool IsConstraintMissed(int kind, double altitude) const;
+    // One waypoint of the scan from the T/D for legs too steep to fly, which
+    // posts "TOO STEEP PATH AHEAD"; the reset starts the next scan afresh.
+    void CheckTooSteepPath();
+    void ResetTooSteepScan();
+    bool IsTooSteepScanning() const { return tooSteepScanning_ != 0; }
+    int GetTooSteepCursor() const { return tooSteepCursor_; }
     const DescentAltitudeEntry& GetDescentEntry(int slot) const { return descentTable_[slot < 0 || slot >= kDescentSlots ? 0 : slot]; }
     double GetDescentMach() const { return descentMach_; }
     double GetTableDescentMach() const { return tableDescentMach_; }
@@ -427,10 +455,6 @@ private:
     void InitialiseClimbPredictions() {}
     void CreateDeviationFilters() { ResetVerticalDeviation(); }
     void DeleteDeviationFilters() {}
-    void CheckTooSteepPath() {}
-    void ResetTooSteepScan() {}
-    void CheckClimbConstraint(int) {}
-    void CheckCruiseConstraint(int) {}
     void ClearClimbPredictionFlags() { descentProfileDone_ = tocComputed_ = 0; }
 
     CRouteManager* route_ = nullptr;
@@ -522,6 +546,10 @@ private:
     double descentTasRef_ = 0.0;
     double descentCas_ = 0.0;
     double econDescentTasRef_ = 0.0;
+    int tooSteepStartSlot_ = 0;
+    int tooSteepEndSlot_ = 0;
+    int tooSteepCursor_ = 0;
+    std::uint8_t tooSteepScanning_ = 0;
     double predictionCruiseAltitude_ = 0.0;
 
     // Weights (kg) and the CG offset (% MAC).
