@@ -518,6 +518,8 @@ struct FmcSharedData {
     PageWorkRecord AirwaysEntries;
 
     // ---- Vertical revision, speed limits and steps -----------------------------------------------------
+    // Word[0] the constant Mach in thousandths, Text[0] and Text[1] its start and end
+    // waypoints, Flag[0..2] set when each was entered.
     PageWorkRecord CruiseSegmentEntry;
     SpeedLimitEntry SpeedLimitEntries[2];  // climb, descent
     PageWorkRecord StepAltsWork;
