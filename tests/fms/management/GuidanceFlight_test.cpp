@@ -6,6 +6,7 @@
 // at 10,000 ft and 250 kt in calm air.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "CDualFmc.h"
 #include "CFltPlanAccess.h"
 #include "FlightRig.h"
+#include "LevelFlightPilot.h"
 #include "FmsInputBlock.h"
 #include "FmsTargetBlock.h"
 #include "MainIniFields.h"
@@ -47,6 +49,7 @@ protected:
     void SetUp() override {
         AeroBlockTest::SetUp();
         rig_ = new FlightRig(block_, kFuel);
+        pilot_ = std::make_unique<LevelFlightPilot>(*rig_, block_, kAltitude, kSpeed, kFuel);
         auto* slots = reinterpret_cast<char*>(Bytes() + PathSlotArea::kOffset);
         CopyText(slots + offsetof(PathSlotArea, navData), NAVDATA_SAMPLE_DIR, kPathSlotSize);
         CopyText(slots + offsetof(PathSlotArea, fixData), (std::string(NAVDATA_SAMPLE_DIR) + "/FixesList.dat").c_str(),
@@ -70,19 +73,8 @@ protected:
     LonLat Here() const { return {Out().position.longitude, Out().position.latitude}; }
     double Track() const { return std::atan2(Out().velocityEast, Out().velocityNorth) * kRadToDeg; }
 
-    bool Trim(const LonLat& at, double heading) {
-        rig_->SetThrust(0.0);
-        for (int pass = 0; pass < 4; ++pass) {
-            SimManager manager(block_);
-            manager.RepositionInAir({at.latitude, at.longitude, heading, kAltitude, kFuel, kSpeed, 2.0, 0.0, 0.0, 0.0});
-            for (int i = 0; i < 60 * 300 && Byte(kRepositionInProgress); ++i) rig_->Step();
-            Set<std::int32_t>(kSimStateWord, 3);
-            if (Byte(kRepositionInProgress)) return false;
-            if (pass < 3) rig_->SetThrust(rig_->GetThrust() - Out().record.totalMass * Out().ax);
-        }
-        thrust_ = rig_->GetThrust();
-        return true;
-    }
+    // Repositioned and trimmed at the start, heading for the first TO.
+    bool Trim(const LonLat& at, double heading) { return pilot_->Trim(at, heading); }
 
     // The rig's state in the FMS input block, both MCDUs supplied.
     void FeedInputs() {
@@ -113,23 +105,11 @@ protected:
         const double course = t.desiredCourse - std::clamp(4.0 * deviation, -30.0, 30.0);
         return std::clamp(2.5 * Wrap180(course - Track()), -kMaxBank, kMaxBank);
     }
-    void Fly(double bank) {
-        const double bankError = bank - Out().record.rollDeg;
-        rollIntegral_ = std::clamp(rollIntegral_ + 1.0 * bankError * FlightRig::kDt, -10.0, 10.0);
-        const double roll = std::clamp(4.0 * bankError + rollIntegral_ - 0.5 * Out().p * kRadToDeg, -40.0, 40.0);
-        SetD(pilot_fields::kRollDemand, roll);
-        const double vs = -Out().velocityDown;
-        const double pull = 30.0 * (1.0 / std::cos(Out().roll) - 1.0);
-        SetD(pilot_fields::kPitchDemand, std::clamp(pull + 0.05 * (kAltitude - Out().altitude) - 0.8 * vs, -10.0, 10.0));
-        const double speedError = kSpeed - Out().record.trueAirspeed;
-        thrust_ += 3000.0 * speedError * FlightRig::kDt;
-        rig_->SetThrust(thrust_ + 30000.0 * speedError);
-    }
+    void Fly(double bank) { pilot_->Fly(bank); }
 
     FlightRig* rig_ = nullptr;
     CDualFmc* fmc_ = nullptr;
-    double thrust_ = 0.0;
-    double rollIntegral_ = 0.0;
+    std::unique_ptr<LevelFlightPilot> pilot_;
 };
 
 }  // namespace
