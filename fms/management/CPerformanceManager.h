@@ -248,6 +248,8 @@ public:
     void SetHoldSpeeds();
     void SetRunwaySpeed(double speed);
     void SetRunwayAltitude();
+    // Nothing of their own: the go-around phase predicts through the climb and
+    // cruise passes its phase step runs after them.
     void PrepareGoAround() {}
     void DoGoAroundPredictions() {}
 
@@ -449,10 +451,9 @@ private:
     // Hours of an HHMM time.
     static double HoursOf(int hhmm);
 
-    // The predictions of the climb, cruise and descent and the descent monitor
-    // that the rotation and the phase steps call in their places; they do
-    // nothing in this build.
-    void InitialiseClimbPredictions() {}
+    // The set-up and tear-down of the climb predictions and the descent
+    // monitor's filters, and the flags every full calculation clears.
+    void InitialiseClimbPredictions() { climbDistance_ = 150000.0; }
     void CreateDeviationFilters() { ResetVerticalDeviation(); }
     void DeleteDeviationFilters() {}
     void ClearClimbPredictionFlags() { descentProfileDone_ = tocComputed_ = 0; }

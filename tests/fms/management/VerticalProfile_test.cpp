@@ -244,6 +244,29 @@ TEST_F(VerticalProfileTest, PreflightProfileHasOneTopOfClimbAndOneTopOfDescent) 
     EXPECT_GT(Data().ClimbSpeedTargets[2], 100.0);
 }
 
+// A go-around predicts through the climb and cruise passes alone: the climb
+// gets its altitudes and T/C, and without a descent pass the cruise waits.
+TEST_F(VerticalProfileTest, GoAroundPredictsTheClimbAndLeavesTheCruiseWaiting) {
+    PerfPhase(7);
+    Data().CruiseAltitude = 3000.0;
+    Perf().SetRememberedCruiseAltitude(3000.0);
+    Data().ZeroFuelWeight = 150000.0;
+    Data().FuelOnBoard = 20000.0;
+    Input().standardAltitude = 200.0f;
+    Data().FmsInput = Input();
+    FixSpeeds(Route());
+    Route().UpdateAllLegs();
+    for (int k = 1; k < 8; ++k) Route().GetWayPoint(k)->SetPhase(6);
+    bool done = false;
+    for (int i = 0; i < 200 && !(done = Perf().DoPerformanceCalculations(0)); ++i) fmc_->RouteFrame();
+    ASSERT_TRUE(done) << "the route's update never ended";
+    EXPECT_GT(Perf().GetClimbEntry(1).predicted, 200.0);
+    EXPECT_TRUE(Perf().IsTocComputed());
+    EXPECT_FALSE(Perf().IsDescentProfileDone());
+    EXPECT_EQ(Route().GetTodSlot(), 0);
+    for (int k = Route().GetTocSlot() + 1; k < 8; ++k) EXPECT_NE(Route().GetWayPoint(k)->GetPhase(), 3) << k;
+}
+
 TEST_F(VerticalProfileTest, ClimbPredictionsStayUnderTheirCeiling) {
     PerfPhase(1);
     Data().CruiseAltitude = 9000.0;
