@@ -331,7 +331,7 @@ void CPerformanceManager::DoCruisePredictions() {
         }
         const bool mach = w->IsMachTarget();
         w->SetTgtVtas(cruiseTas_);
-        if (mach && segmentMach >= 0.1) w->SetTgtMach(segmentMach);
+        if (mach && segmentMach >= 0.1 && segmentMach <= 1.0) w->SetTgtMach(segmentMach);
     }
 }
 
@@ -354,6 +354,7 @@ void CPerformanceManager::ApplyCruiseSegmentEntry() {
     const int b = route_->GetSlotByName(names[1]);
     if (a < 0 || b < 0) return;
     const double mach = SegmentMach(entry);
+    if (!(mach >= 0.1 && mach <= 1.0)) return;  // no Mach the page would take
     for (int slot = std::min(a, b); slot <= std::max(a, b) && slot < kDescentSlots; ++slot) {
         CWayPoint* w = route_->GetWayPoint(slot);
         if (w && w->GetPhase() == POF_CRUISE) w->SetTgtMach(mach);

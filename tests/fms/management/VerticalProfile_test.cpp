@@ -406,6 +406,10 @@ TEST_F(VerticalProfileTest, ConstantMachSegmentCoversItsTwoWaypointsEitherWayRou
             EXPECT_NEAR(w->GetRawTgtVtas(), in ? air.MachToTas(0.80, 10668.0) : Perf().GetCruiseTas(), 1e-6) << k;
         }
     }
+    // A Mach no page would take leaves the waypoints at the cruise speed.
+    entry.Word[0] = 50000;
+    Perf().ApplyCruiseSegmentEntry();
+    for (int k = 1; k < 7; ++k) EXPECT_FALSE(Route().GetWayPoint(k)->IsMachTarget()) << k;
 }
 
 // A descent leg at -20 m/s: the scan from the T/D posts "TOO STEEP PATH
