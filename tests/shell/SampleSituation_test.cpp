@@ -4,7 +4,6 @@
 // enters the cruise at the point the plan gives; Map and V Profile hand the
 // flight-management object over.
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -45,7 +44,9 @@ std::string SampleSituation() {
     const std::filesystem::path log = std::string(VELTRANE_SAMPLE) + "/Log";
     for (const auto& entry : std::filesystem::directory_iterator(log)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("EGLL_EHAM_PREFLT_", 0) == 0 && entry.path().extension() == ".ktf") return entry.path().string();
+        // Frame 0: saved before any step, by the build and by nobody flying the sample.
+        if (name.rfind("EGLL_EHAM_PREFLT_", 0) == 0 && name.size() > 6 && name.compare(name.size() - 6, 6, "_0.ktf") == 0)
+            return entry.path().string();
     }
     return {};
 }
