@@ -248,6 +248,8 @@ public:
     void SetHoldSpeeds();
     void SetRunwaySpeed(double speed);
     void SetRunwayAltitude();
+    // Nothing of their own: the go-around phase predicts through the climb and
+    // cruise passes its phase step runs after them.
     void PrepareGoAround() {}
     void DoGoAroundPredictions() {}
 
@@ -293,11 +295,33 @@ public:
     double EstimateClimbDistance();
     double GetClimbCeiling(int slot);
     double PredictClimbAltitude(int slot, const ClimbStart& start, double* unlimited);
+    // One climb pass over the plan: the predicted altitudes and target speeds
+    // up to the leg of the T/C; the last climb slot and the T/C's distance
+    // after it come back.
+    void RunClimbPass(int* lastClimb, double* tocDistance);
     void SetClimbTargetSpeed(CWayPoint* waypoint, double prediction);
     const ClimbEntry& GetClimbEntry(int slot) const { return climbTable_[slot < 0 || slot >= 250 ? 0 : slot]; }
     int GetTocSlot() const { return tocSlot_; }
     bool IsTocComputed() const { return tocComputed_ != 0; }
     void SetRememberedCruiseAltitude(double metres) { cruiseAltitude_ = metres; }
+    // The time (whole seconds) and distance (m) to climb from here to an
+    // altitude (m) at a climb speed (kt); false when there is nothing to climb
+    // or no climb rate.
+    bool GetTimeToClimb(double altitude, double knots, double* distance, int* seconds);
+    // The per-waypoint checks: in CLIMB an altitude constraint out of reach
+    // becomes CSTR UNABLE and one in reach gets its kind back; in CRUISE an
+    // unable constraint gets its kind back.
+    void CheckClimbConstraint(int slot);
+    void CheckCruiseConstraint(int slot);
+    // The cruise waypoints' target speeds: the cruise TAS, or the constant
+    // Mach on the waypoints of the crew's segment.
+    void SetCruiseTargetSpeeds();
+    // The cruise slots [first, end): after the T/C (or slot 1, in CRUISE after
+    // slot 1) and before the T/D.
+    void GetCruiseSlots(int* first, int* end);
+    double GetClimbCas() const { return climbCas_; }
+    double GetCruiseMach() const { return cruiseMach_; }
+    double GetCruiseTas() const { return cruiseTas_; }
 
     // ---- Descent profile (CPerformanceManagerDescent.cpp) -------------------------------
     // One entry of the descent altitude table per plan slot.
@@ -341,6 +365,12 @@ public:
     void ComputeClimbLevelOff(double fcuHundreds);
     void CheckDescentConstraint(int slot);
     bool IsConstraintMissed(int kind, double altitude) const;
+    // One waypoint of the scan from the T/D for legs too steep to fly, which
+    // posts "TOO STEEP PATH AHEAD"; the reset starts the next scan afresh.
+    void CheckTooSteepPath();
+    void ResetTooSteepScan();
+    bool IsTooSteepScanning() const { return tooSteepScanning_ != 0; }
+    int GetTooSteepCursor() const { return tooSteepCursor_; }
     const DescentAltitudeEntry& GetDescentEntry(int slot) const { return descentTable_[slot < 0 || slot >= kDescentSlots ? 0 : slot]; }
     double GetDescentMach() const { return descentMach_; }
     double GetTableDescentMach() const { return tableDescentMach_; }
@@ -423,16 +453,11 @@ private:
     // Hours of an HHMM time.
     static double HoursOf(int hhmm);
 
-    // The predictions of the climb, cruise and descent and the descent monitor
-    // that the rotation and the phase steps call in their places; they do
-    // nothing in this build.
-    void InitialiseClimbPredictions() {}
+    // The set-up and tear-down of the climb predictions and the descent
+    // monitor's filters, and the flags every full calculation clears.
+    void InitialiseClimbPredictions() { climbDistance_ = 150000.0; }
     void CreateDeviationFilters() { ResetVerticalDeviation(); }
     void DeleteDeviationFilters() {}
-    void CheckTooSteepPath() {}
-    void ResetTooSteepScan() {}
-    void CheckClimbConstraint(int) {}
-    void CheckCruiseConstraint(int) {}
     void ClearClimbPredictionFlags() { descentProfileDone_ = tocComputed_ = 0; }
 
     CRouteManager* route_ = nullptr;
@@ -524,6 +549,10 @@ private:
     double descentTasRef_ = 0.0;
     double descentCas_ = 0.0;
     double econDescentTasRef_ = 0.0;
+    int tooSteepStartSlot_ = 0;
+    int tooSteepEndSlot_ = 0;
+    int tooSteepCursor_ = 0;
+    std::uint8_t tooSteepScanning_ = 0;
     double predictionCruiseAltitude_ = 0.0;
 
     // Weights (kg) and the CG offset (% MAC).

@@ -4,7 +4,9 @@
 // climb waypoint from the climb-rate tables, held under the ceiling of the
 // constraints ahead, up to the leg where the cruise altitude is reached and
 // the T/C goes in; the cruise waypoints between the T/C and the T/D.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "CPerformanceManager.h"
 #include "CPhaseOfFlight.h"
@@ -28,6 +30,7 @@ constexpr double kCruiseCasLow = 108.0335830109474;    // m/s (210 kt)
 constexpr double kCruiseCasHigh = 169.76705901720305;  // m/s (330 kt)
 constexpr double kLowCruiseCas = 149.1892336817845;    // m/s (290 kt)
 constexpr double kMaximumCruiseMach = 0.86;
+constexpr double kUnableMargin = 50.0;  // m past a climb constraint that still counts as missed
 constexpr double kClimbLevelOffMargin = 60.96;  // m (200 ft) between the FCU and the present altitude
 
 double Finite(double v, double fallback = 0.0) { return std::isfinite(v) ? v : fallback; }
@@ -173,9 +176,7 @@ void CPerformanceManager::SetClimbTargetSpeed(CWayPoint* w, double prediction) {
     else w->SetTgtVtas(GetClimbTas(stored));
 }
 
-void CPerformanceManager::DoClimbPredictions() {
-    if (!fmc_ || !route_) return;
-    if (cruiseAltitude_ < 1.0) cruiseAltitude_ = Finite(fmc_->CruiseAltitude);
+void CPerformanceManager::RunClimbPass(int* lastClimb, double* tocDistance) {
     speedLimitPenalty_ = 0;
     route_->DeleteClbAccel();
     for (ClimbEntry& e : climbTable_) e = ClimbEntry{-1.0, -1.0};
@@ -183,16 +184,16 @@ void CPerformanceManager::DoClimbPredictions() {
     const int count = GetLastPredictionSlot();
     for (int slot = 0; slot < count && slot < kDescentSlots; ++slot) climbTable_[slot].ceiling = GetClimbCeiling(slot);
     ComputeClimbSpeeds();
+    tocSlot_ = 0;
+    *lastClimb = -1;
+    *tocDistance = 0.0;
     const CWayPoint* from = route_->GetWayPoint(0);
     if (!from) return;
     const bool preflight = Phase() == CPhaseOfFlight::FMS_POF_PREFLIGHT;
     ClimbStart start{preflight ? Finite(fmc_->OriginElevation) : Finite(fmc_->FmsInput.standardAltitude),
                      from->GetTgtVtas(),
                      preflight ? Finite(fmc_->TakeOffWeight) : Finite(fmc_->ZeroFuelWeight + fmc_->FuelOnBoard)};
-    tocSlot_ = 0;
-    int lastClimb = -1;
-    double tocDistance = 0.0;
-    for (int slot = 1; slot < count; ++slot) {
+    for (int slot = 1; slot < count && slot < kDescentSlots; ++slot) {
         CWayPoint* w = route_->GetWayPoint(slot);
         if (!w || w->IsNonFlyable()) break;
         double unlimited = 0.0;
@@ -201,7 +202,7 @@ void CPerformanceManager::DoClimbPredictions() {
         if (unlimited <= cruiseAltitude_) {
             start = {stored, w->GetTgtVtas(), Finite(fmc_->ZeroFuelWeight + w->GetFuelOnBoard())};
             SetClimbTargetSpeed(w, stored);
-            lastClimb = slot;
+            *lastClimb = slot;
             continue;
         }
         climbTable_[slot] = ClimbEntry{-1.0, -1.0};
@@ -210,8 +211,35 @@ void CPerformanceManager::DoClimbPredictions() {
         const double leg = slot == 1 ? route_->GetDistanceToToWayPoint() : w->GetLegDistance();
         const double gradient = gain / (Finite(leg) + 1e-10);
         const double needed = gain - (unlimited - cruiseAltitude_);
-        tocDistance = needed / (gradient + 1e-10);
+        *tocDistance = needed / (gradient + 1e-10);
         break;
+    }
+}
+
+void CPerformanceManager::DoClimbPredictions() {
+    if (!fmc_ || !route_) return;
+    if (cruiseAltitude_ < 1.0) cruiseAltitude_ = Finite(fmc_->CruiseAltitude);
+    log_.WriteLine("<---------- START ------------ CPerformanceManager::DoClimbPredictions ----------------->");
+    // The trial pass sets the target speeds whose leg times the final pass flies.
+    int lastClimb = -1;
+    double tocDistance = 0.0;
+    RunClimbPass(&lastClimb, &tocDistance);
+    log_.WriteLine("CPerformanceManager::DoClimbPredictions --> Re-doing Perf Calcs CLIMB");
+    RunClimbPass(&lastClimb, &tocDistance);
+    log_.WriteLine("<----------- FINISH ---------- CPerformanceManager::DoClimbPredictions ----------------->");
+    if (!route_->GetWayPoint(0)) return;
+    const int count = std::min(GetLastPredictionSlot(), kDescentSlots);
+    // A constraint marked unable that the path now meets gets its kind back.
+    for (int slot = 1; slot < count; ++slot) {
+        CWayPoint* w = route_->GetWayPoint(slot);
+        if (!w) break;
+        if (w->GetAltConstraintKind() != CSTR_UNABLE) continue;
+        const int remembered = w->GetRememberedConstraintKind();
+        const bool above = remembered == CSTR_ABOVE || remembered == CSTR_SPD_ABOVE;
+        const bool at = remembered == CSTR_AT || remembered == CSTR_SPD_AT;
+        if (!(above || at) || !(climbTable_[slot].predicted >= w->GetTgtAlt())) continue;
+        w->RestoreConstraintKind();
+        if (above) climbTable_[slot].predicted = w->GetTgtAlt();
     }
     const int climbEnd = tocSlot_ > 0 ? tocSlot_ : 0;
     for (int slot = 1; slot < climbEnd; ++slot) {
@@ -244,6 +272,13 @@ void CPerformanceManager::DoClimbPredictions() {
     tocComputed_ = 1;
 }
 
+void CPerformanceManager::GetCruiseSlots(int* first, int* end) {
+    const int toc = route_->GetTocSlot();
+    const int tod = route_->GetTodSlot();
+    *first = Phase() == CPhaseOfFlight::FMS_POF_CRUISE ? 2 : (toc > 0 ? toc + 1 : 1);
+    *end = std::min(tod > 0 ? tod : GetLastPredictionSlot(), kDescentSlots);
+}
+
 void CPerformanceManager::DoCruisePredictions() {
     if (!fmc_ || !route_) return;
     const bool cruise = Phase() == CPhaseOfFlight::FMS_POF_CRUISE;
@@ -253,10 +288,8 @@ void CPerformanceManager::DoCruisePredictions() {
     }
     log_.Log("CPerformanceManager::DoCruisePredictions --> Re-doing Perf Calcs CRZ");
     ComputeCruiseSpeeds();
-    const int toc = route_->GetTocSlot();
-    const int tod = route_->GetTodSlot();
-    const int first = cruise ? 2 : (toc > 0 ? toc + 1 : 1);
-    const int end = tod > 0 ? tod : GetLastPredictionSlot();
+    int first = 0, end = 0;
+    GetCruiseSlots(&first, &end);
     bool previousStepped = true;
     for (int slot = first; slot < end; ++slot) {
         CWayPoint* w = route_->GetWayPoint(slot);
@@ -278,6 +311,82 @@ void CPerformanceManager::DoCruisePredictions() {
             previousStepped = false;
         }
     }
+    // The cruise Mach, and the constant Mach where the crew set one.
+    SetCruiseTargetSpeeds();
+}
+
+void CPerformanceManager::SetCruiseTargetSpeeds() {
+    if (!fmc_ || !route_) return;
+    ComputeCruiseSpeeds();
+    int first = 0, end = 0;
+    GetCruiseSlots(&first, &end);
+    const ConstantMachSegment& cms = fmc_->ConstantMach;
+    const double segmentMach = cms.MachSet ? cms.Mach : -1.0;
+    for (int slot = first; slot < end; ++slot) {
+        CWayPoint* w = route_->GetWayPoint(slot);
+        if (!w) continue;
+        if (w->GetPhase() != POF_CRUISE) {
+            w->ClearMachTarget();
+            continue;
+        }
+        const bool mach = w->IsMachTarget();
+        w->SetTgtVtas(cruiseTas_);
+        if (mach && segmentMach >= 0.1 && segmentMach <= 1.0) w->SetTgtMach(segmentMach);
+    }
+}
+
+// ---- Time to a climb altitude ---------------------------------------------------------------
+
+bool CPerformanceManager::GetTimeToClimb(double altitude, double knots, double* distance, int* seconds) {
+    if (!fmc_ || !(altitude >= 1.0) || !(knots >= 1.0)) return false;
+    const double c = Limit(0.0, fmc_->CostIndex.Value / 1000.0, 1.0);
+    const double cas = knots * kMsPerKnot - (1.0 - c) * kCostIndexCas;
+    const double tas = atmosphere_.CasToTas(cas, scheduleDefaults_[3]);
+    const bool preflight = Phase() == CPhaseOfFlight::FMS_POF_PREFLIGHT;
+    const double from = preflight ? Finite(fmc_->OriginElevation) : Finite(fmc_->FmsInput.standardAltitude);
+    const double weight = preflight ? Finite(fmc_->TakeOffWeight) : Finite(fmc_->ZeroFuelWeight + fmc_->FuelOnBoard);
+    const double climb = altitude - from;
+    if (!(climb >= 1.0)) return false;
+    const double rate = GetClimbRate(from, weight, tas);
+    if (!(rate >= 0.1) || !std::isfinite(tas)) return false;
+    const double time = climb / rate;
+    *seconds = static_cast<int>(Limit(0.0, time, 2.0e9));
+    *distance = tas * time;
+    return true;
+}
+
+// ---- Per-waypoint constraint checks ---------------------------------------------------------
+
+void CPerformanceManager::CheckClimbConstraint(int slot) {
+    if (!fmc_ || !route_) return;
+    CWayPoint* w = route_->GetWayPoint(slot);
+    if (!w || (w->GetPhase() != POF_CLIMB && w->GetPhase() != POF_TAKEOFF)) return;
+    const double constraint = w->GetConstraintAlt();
+    const double tested = constraint + kUnableMargin;
+    const double time = static_cast<double>(w->GetEta()) - static_cast<double>(fmc_->FmsInput.clockTime);
+    const double h = Finite(fmc_->FmsInput.baroAltitude);
+    const double weight = Finite(fmc_->GrossWeight);
+    const double tas = Finite(fmc_->FmsInput.trueAirspeed);
+    bool unable = false;
+    if (time >= 0.0 && h >= 1.0 && weight >= 1.0 && tas >= 1.0) {
+        switch (w->GetRememberedConstraintKind()) {
+            case CSTR_ABOVE: case CSTR_AT: case CSTR_SPD_ABOVE: case CSTR_SPD_AT:
+                unable = h + GetClimbRate(constraint, weight, tas) * time < tested;
+                break;
+            case CSTR_BELOW: case CSTR_SPD_BELOW: unable = h > tested; break;
+            default: break;
+        }
+    }
+    if (unable) w->SetAltConstraintKind(CSTR_UNABLE);
+    else if (w->GetAltConstraintKind() == CSTR_UNABLE) w->RestoreConstraintKind();
+}
+
+void CPerformanceManager::CheckCruiseConstraint(int slot) {
+    if (!fmc_ || !route_ || Phase() != CPhaseOfFlight::FMS_POF_CRUISE) return;
+    CWayPoint* w = route_->GetWayPoint(slot);
+    if (!w) return;
+    if (w->GetAltConstraintKind() == CSTR_UNABLE) w->RestoreConstraintKind();
+    ++waypointCursor_;
 }
 
 // ---- Climb level-off point ---------------------------------------------------------------------

@@ -446,3 +446,27 @@ void CPerformanceManager::CheckDescentConstraint(int slot) {
     if (!w || (w->GetPhase() != POF_DESCENT && w->GetPhase() != POF_APPROACH)) return;
     if (IsConstraintMissed(w->GetAltConstraintKind(), w->GetTgtAlt() - kUnableMargin)) w->SetAltConstraintKind(6);
 }
+
+// ---- Too-steep scan ------------------------------------------------------------------------------
+
+void CPerformanceManager::ResetTooSteepScan() {
+    tooSteepStartSlot_ = tooSteepEndSlot_ = tooSteepCursor_ = 0;
+    tooSteepScanning_ = 0;
+}
+
+void CPerformanceManager::CheckTooSteepPath() {
+    if (secondary_ || !route_) return;
+    if (!tooSteepScanning_) {
+        tooSteepStartSlot_ = tooSteepCursor_ = route_->GetTodSlot();
+        tooSteepEndSlot_ = GetLastPredictionSlot();
+        tooSteepScanning_ = 1;
+        return;
+    }
+    if (tooSteepCursor_ >= tooSteepEndSlot_) {
+        tooSteepScanning_ = 0;
+        return;
+    }
+    const CWayPoint* w = route_->GetWayPoint(tooSteepCursor_);
+    if (w && w->IsTooSteep()) PostScratchPadMessage("TOO STEEP PATH AHEAD", 1);
+    ++tooSteepCursor_;
+}

@@ -3,6 +3,7 @@
 // where the aircraft rejoins the profile, the descent re-estimate, the
 // required time of arrival at one waypoint with the speed adjusters it acts
 // through, and the climb and descent speed-limit pseudo waypoints.
+#include <algorithm>
 #include <cmath>
 
 #include "CPerformanceManager.h"
@@ -230,11 +231,13 @@ void CPerformanceManager::UpdateRta() {
 }
 
 namespace {
+bool InRtaDeadBand(double error) { return error > -kRtaDeadBand && error < kRtaDeadBand; }
+
 // One adjuster step: false with the adjustment reset inside the dead band or
 // without a speed; otherwise the step unless the tested speed is at its bound.
 bool AdjustStep(double error, double gain, double step, double speed, double unset, double upper, double lower,
                 double* adjustment) {
-    if ((error > -kRtaDeadBand && error < kRtaDeadBand) || !(speed >= unset)) {
+    if (InRtaDeadBand(error) || !(speed >= unset)) {
         *adjustment = 0.0;
         return false;
     }
@@ -258,13 +261,54 @@ bool CPerformanceManager::AdjustClimbSpeedForRta(double error, double gain) {
         climbSpeedAdjustment_ = 0.0;
         return false;
     }
-    return AdjustStep(error, gain, 1.0, cas, 0.0, scheduleDefaults_[4], scheduleDefaults_[2], &climbSpeedAdjustment_);
+    if (InRtaDeadBand(error)) {
+        climbSpeedAdjustment_ = 0.0;
+        return false;
+    }
+    const bool atBound =
+        AdjustStep(error, gain, 1.0, cas, 0.0, scheduleDefaults_[4], scheduleDefaults_[2], &climbSpeedAdjustment_);
+    ComputeClimbSpeeds();
+    // The climb waypoints above the speed-limit altitude fly the adjusted
+    // speed; after a time-constrained waypoint they go back to the schedule.
+    if (route_) {
+        bool passedConstraint = false;
+        const int end = std::min(route_->GetTocSlot(), kDescentSlots);
+        for (int slot = 1; slot < end; ++slot) {
+            CWayPoint* w = route_->GetWayPoint(slot);
+            if (!w || w->GetPhase() != POF_CLIMB) continue;
+            const double h = w->GetPredictedAlt();
+            if (!(h >= fmc_->SpeedLimits.ClimbAltitude)) continue;
+            if (passedConstraint) w->SetTgtVtas(atmosphere_.CasToTas(scheduledClimbCas_, h));
+            else w->SetTgtVtas(h >= scheduleDefaults_[3] ? atmosphere_.MachToTas(climbMach_, h)
+                                                         : atmosphere_.CasToTas(climbCas_, h));
+            if (w->HasTimeConstraint()) passedConstraint = true;
+        }
+    }
+    return atBound;
 }
 
 bool CPerformanceManager::AdjustCruiseSpeedForRta(double error, double gain) {
     if (!fmc_) return false;
-    return AdjustStep(error, gain, 0.01, fmc_->CruiseSpeedTargets[1], 0.1, scheduleDefaults_[5], greenDotMach_,
-                      &cruiseSpeedAdjustment_);
+    const double mach = fmc_->CruiseSpeedTargets[1];
+    if (InRtaDeadBand(error) || !(mach >= 0.1)) {
+        cruiseSpeedAdjustment_ = 0.0;
+        return false;
+    }
+    const bool atBound =
+        AdjustStep(error, gain, 0.01, mach, 0.1, scheduleDefaults_[5], greenDotMach_, &cruiseSpeedAdjustment_);
+    ComputeCruiseSpeeds();
+    if (route_) {
+        bool passedConstraint = false;
+        int first = 0, end = 0;
+        GetCruiseSlots(&first, &end);
+        for (int slot = first; slot < end; ++slot) {
+            CWayPoint* w = route_->GetWayPoint(slot);
+            if (!w || w->GetPhase() != POF_CRUISE) continue;
+            w->SetTgtVtas(passedConstraint ? unadjustedCruiseTas_ : cruiseTas_);
+            if (w->HasTimeConstraint()) passedConstraint = true;
+        }
+    }
+    return atBound;
 }
 
 bool CPerformanceManager::AdjustDescentSpeedForRta(double error, double gain) {

@@ -148,7 +148,8 @@ void CPerformanceManager::ApplyCruiseSegmentEntry() {
     for (int i = 0; i < count; ++i)
         if (CWayPoint* w = route_->GetWayPoint(i)) w->ClearMachTarget();
     cms.Applied = 0;
-    if (cms.MachSet && cms.StartSet) {
+    // A Mach outside what the page takes marks no waypoint.
+    if (cms.MachSet && cms.StartSet && cms.Mach >= 0.1 && cms.Mach <= 1.0) {
         // From the start waypoint to the end waypoint, or to the end of the cruise.
         bool inside = false;
         for (int i = 0; i < count; ++i) {
@@ -164,5 +165,6 @@ void CPerformanceManager::ApplyCruiseSegmentEntry() {
             if (cms.EndSet && std::strncmp(w->GetIdent(), cms.EndName, sizeof cms.EndName) == 0) break;
         }
     }
+    SetCruiseTargetSpeeds();
     RequestRecompute();
 }

@@ -13,13 +13,20 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "AeroBlock.h"
 #include "CAtmosphere.h"
+#include "CDualFmc.h"
 #include "CPerformanceManager.h"
 #include "FlightControlFields.h"
 #include "FlightRig.h"
+#include "FmsInputBlock.h"
+#include "MainIniFields.h"
 #include "RealEngines.h"
+#include "RunwayRecord.h"
+#include "SamplePlan.h"
+#include "TextFunctions.h"
 #include "Z26_PerformanceTablesRev14.h"
 
 namespace {
@@ -37,13 +44,16 @@ constexpr double kCruiseMach = 0.80;
 constexpr double kCruiseDistance = 200.0 * kNm;
 constexpr double kClimbLever = 60.0;  // CL detent
 
-// The climb schedule: CAS below 10,000 ft, CAS up to the crossover, Mach above.
+// The climb schedule: the limit speed below the limit altitude, CAS up to the
+// crossover, Mach above.
 struct Schedule {
+    double limitAltitude = 10000.0 * kFeet;
+    double limitSpeed = 250.0 * kKnots;
+    double cas = 300.0 * kKnots;
+    double mach = 0.78;
     double Target(const CAtmosphere& air, double altitude) const {
-        if (altitude < 10000.0 * kFeet) return 250.0 * kKnots;
-        const double cas = 300.0 * kKnots;
-        const double machCas = air.MachToCas(0.78, altitude);
-        return std::min(cas, machCas);
+        if (altitude < limitAltitude) return limitSpeed;
+        return std::min(cas, air.MachToCas(mach, altitude));
     }
 };
 
@@ -120,12 +130,22 @@ protected:
         engines_->apuBleed = false;
         SetD(pilot_fields::kV1, 150.0 * kKnots);
         SetD(pilot_fields::kVR, 155.0 * kKnots);
+        rollStart_[0] = rig_->Time(), rollStart_[1] = rig_->Distance(), rollStart_[2] = fuel_;
         rig_->Pilot().SetState(PilotModel::kStart);
         for (int i = 0; i < 60 * 300; ++i) {
             Step();
             if (rig_->Pilot().GetState() == PilotModel::kClimbOut && Out().altitude > kStartAltitude - 60.0) break;
         }
         return rig_->Pilot().GetState() == PilotModel::kClimbOut;
+    }
+    // After the climb-out the controller takes over: clean, gear up, climb thrust.
+    void CleanAtClimbThrust() {
+        rig_->Pilot().SetState(PilotModel::kIdle);
+        rig_->SetGearDown(false);
+        for (int i = 0; i < 5; ++i) Set<std::uint8_t>(flight_control_fields::kFlapLeverDetents + i, i == 0);
+        SetD(pilot_fields::kThrustLeverDemand, kClimbLever);
+        SetD(pilot_fields::kThrustLeverDemand + 8, kClimbLever);
+        vsIntegral_ = -Out().velocityDown;
     }
 
     FlightRig* rig_ = nullptr;
@@ -134,6 +154,7 @@ protected:
     double fuel_ = 0.0;
     double vsIntegral_ = 0.0;
     double leverIntegral_ = 40.0;
+    double rollStart_[3] = {};  // time, distance and fuel at brake release
 };
 
 struct ClimbFigures {
@@ -150,13 +171,7 @@ std::string Percent(double flown, double predicted) {
 
 TEST_F(PerformanceVsFlightTest, ClimbAndCruiseAgainstThePerformanceTables) {
     ASSERT_TRUE(TakeOff()) << "no climb-out";
-    // The controller takes over: clean, gear up, climb thrust.
-    rig_->Pilot().SetState(PilotModel::kIdle);
-    rig_->SetGearDown(false);
-    for (int i = 0; i < 5; ++i) Set<std::uint8_t>(flight_control_fields::kFlapLeverDetents + i, i == 0);
-    SetD(pilot_fields::kThrustLeverDemand, kClimbLever);
-    SetD(pilot_fields::kThrustLeverDemand + 8, kClimbLever);
-    vsIntegral_ = -Out().velocityDown;
+    CleanAtClimbThrust();
     const Schedule schedule;
     for (int i = 0; i < 60 * 120 && Out().altitude < kStartAltitude; ++i) {
         HoldSpeedByPitch(schedule.Target(air_, Out().altitude));
@@ -272,4 +287,99 @@ TEST_F(PerformanceVsFlightTest, ClimbAndCruiseAgainstThePerformanceTables) {
     for (const Cruise& c : cruises)
         std::printf("cruise %.0f kg: flown %.0f kg/h %.0f kg, predicted %.0f kg/h %.0f kg\n", c.mass,
                     c.flownFlow * 3600.0, c.flownFuel, c.predictedFlow * 3600.0, c.predictedFuel);
+}
+
+namespace {
+// The flight management's T/C of the sample plan (EGLL 27R to EHAM at FL350,
+// ZFW 170 t, block fuel 40 t) predicted in PREFLIGHT on a block of its own,
+// with the climb speeds it predicts with.
+struct PredictedClimb {
+    ClimbFigures toc;
+    double takeOffWeight = 0.0;
+    Schedule schedule;
+    std::string problem;
+};
+
+PredictedClimb PredictSampleClimb() {
+    PredictedClimb p;
+    std::vector<unsigned char> block(GenericBlock::kSize, 0);
+    char* slots = reinterpret_cast<char*>(block.data() + PathSlotArea::kOffset);
+    CopyText(slots + offsetof(PathSlotArea, navData), NAVDATA_SAMPLE_DIR, GenericBlock::kPathSlotSize);
+    CopyText(slots + offsetof(PathSlotArea, fixData), (std::string(NAVDATA_SAMPLE_DIR) + "/FixesList.dat").c_str(),
+             GenericBlock::kPathSlotSize);
+    SetField<std::uint32_t>(block.data(), GenericBlock::kFmgsPhase, 1);  // PREFLIGHT
+    auto* in = reinterpret_cast<FmsInputBlock*>(block.data() + FmsInputBlock::kOffset);
+    in->mcdu1Active = in->mcdu2Active = 1;
+    in->airGround = 1;
+    in->fmgsPhase = 1;
+    in->clockTime = 1718755200u;
+    CDualFmc fmc(block.data(), 0);
+    for (int i = 0; i < 100 && !fmc.IsPowered(); ++i) fmc.Update(0.05);
+    RunwayRecord runway{};
+    if (!BuildSamplePlan(fmc, NAVDATA_SAMPLE_DIR, COMPANY_ROUTES_DIR, &runway, &p.problem)) return p;
+    in->latitude = runway.latitude;
+    in->longitude = runway.longitude;
+    CDualFmc::Plan& plan = fmc.Active();
+    // Until a calculation has put the T/C in and the fuel plan has reached it.
+    auto planned = [&] {
+        const CWayPoint* toc = fmc.HasToc() ? plan.route.GetWayPoint(plan.route.GetTocSlot()) : nullptr;
+        return plan.performance.GetCalculationCount() > 1 && toc && toc->GetFuelOnBoard() > 1.0;
+    };
+    for (int i = 0; i < 40000 && !planned(); ++i) fmc.Update(0.05);
+    const CWayPoint* start = plan.route.GetWayPoint(0);
+    const CWayPoint* toc = plan.route.GetWayPoint(plan.route.GetTocSlot());
+    if (!planned() || !start || !toc) {
+        p.problem = "no T/C with its fuel predicted";
+        return p;
+    }
+    p.toc.distance = toc->GetDistanceFromStart() - start->GetDistanceFromStart();
+    p.toc.time = toc->GetEta() - start->GetEta();
+    p.takeOffWeight = plan.data.TakeOffWeight;
+    p.toc.fuel = p.takeOffWeight - plan.data.ZeroFuelWeight - toc->GetFuelOnBoard();
+    p.schedule.limitAltitude = plan.data.SpeedLimits.ClimbAltitude;
+    p.schedule.limitSpeed = plan.data.SpeedLimits.ClimbSpeed;
+    p.schedule.cas = plan.data.ClimbSpeedTargets[2];
+    p.schedule.mach = plan.data.ClimbSpeedTargets[1];
+    return p;
+}
+}  // namespace
+
+// From brake release on 27R at the sample's take-off weight, the climb at
+// climb thrust on the speeds the flight management predicts with, up to its
+// cruise level: the flown T/C against the predicted one (distance, time,
+// fuel). The comparison goes to build/reports/toc-vs-flight.txt; the test
+// asserts that the prediction and the flight complete.
+TEST_F(PerformanceVsFlightTest, TheFlownTopOfClimbAgainstThePredictedOneOnTheSamplePlan) {
+    const PredictedClimb predicted = PredictSampleClimb();
+    ASSERT_TRUE(predicted.problem.empty()) << predicted.problem;
+    ASSERT_GT(predicted.takeOffWeight, kBaseMass);
+    SetMass(predicted.takeOffWeight);
+    ASSERT_TRUE(TakeOff()) << "no climb-out";
+    CleanAtClimbThrust();
+    bool reached = false;
+    for (int i = 0; i < 60 * 3600 && !reached; ++i) {
+        HoldSpeedByPitch(predicted.schedule.Target(air_, Out().altitude));
+        Step();
+        reached = Out().altitude >= kCruiseAltitude;
+    }
+    ASSERT_TRUE(reached) << "the climb did not reach FL350; at " << Out().altitude / kFeet << " ft";
+    const ClimbFigures flown{rig_->Time() - rollStart_[0], rig_->Distance() - rollStart_[1], rollStart_[2] - fuel_};
+
+    const std::string folder = REPORTS_DIR;
+    std::FILE* f = std::fopen((folder + "/toc-vs-flight.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr) << folder;
+    std::fprintf(f, "The sample plan's T/C (EGLL 27R, FL350) flown against the prediction (calm ISA, real engines)\n");
+    std::fprintf(f, "take-off weight %.0f kg; %.0f kt below %.0f ft, then %.0f kt / M%.3f at climb thrust\n\n",
+                 predicted.takeOffWeight, predicted.schedule.limitSpeed / kKnots, predicted.schedule.limitAltitude / kFeet,
+                 predicted.schedule.cas / kKnots, predicted.schedule.mach);
+    std::fprintf(f, "%-10s %12s %12s %10s\n", "", "flown", "predicted", "difference");
+    std::fprintf(f, "%-10s %10.0f s %10.0f s %10s\n", "time", flown.time, predicted.toc.time,
+                 Percent(flown.time, predicted.toc.time).c_str());
+    std::fprintf(f, "%-10s %9.1f NM %9.1f NM %10s\n", "distance", flown.distance / kNm, predicted.toc.distance / kNm,
+                 Percent(flown.distance, predicted.toc.distance).c_str());
+    std::fprintf(f, "%-10s %9.0f kg %9.0f kg %10s\n", "fuel", flown.fuel, predicted.toc.fuel,
+                 Percent(flown.fuel, predicted.toc.fuel).c_str());
+    std::fclose(f);
+    std::printf("T/C flown %.0f s %.1f NM %.0f kg, predicted %.0f s %.1f NM %.0f kg\n", flown.time, flown.distance / kNm,
+                flown.fuel, predicted.toc.time, predicted.toc.distance / kNm, predicted.toc.fuel);
 }

@@ -46,6 +46,8 @@ TEST_F(StopTest, CloseBeforeStartEndsOnceAndDetaches) {
     EXPECT_EQ(situation.rfind("Scenario Created :: Log\\LastFlight.ktf\n", 0), 0u) << situation;
     EXPECT_NE(situation.find("[AIRCAFT]"), std::string::npos);
     EXPECT_NE(situation.find("[ENVIROMENT]"), std::string::npos);
+    EXPECT_NE(situation.find("[FMGS_ACT]"), std::string::npos) << "both flight plans";
+    EXPECT_NE(situation.find("[FMGS_SEC]"), std::string::npos);
 
 }
 

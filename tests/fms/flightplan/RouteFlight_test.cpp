@@ -6,6 +6,7 @@
 // sequencing and flies the hold machine's course in a hold.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <functional>
 #include <map>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "AeroBlock.h"
 #include "CPerformanceManager.h"
 #include "FlightRig.h"
+#include "LevelFlightPilot.h"
 #include "PilotModelFields.h"
 #include "PlanFixture.h"
 #include "SimManager.h"
@@ -54,6 +56,7 @@ protected:
     void SetUp() override {
         AeroBlockTest::SetUp();
         rig_ = new FlightRig(block_, kFuel);
+        pilot_ = std::make_unique<LevelFlightPilot>(*rig_, block_, kAltitude, kSpeed, kFuel);
         planfixture::LoadSampleDatabase(route_);
         std::memset(&fmc_, 0, sizeof(fmc_));
         std::memset(&perf_, 0, sizeof(perf_));
@@ -74,19 +77,7 @@ protected:
     }
 
     // Repositioned and trimmed at the start, heading for the first TO.
-    bool Trim(const LonLat& at, double heading) {
-        rig_->SetThrust(0.0);
-        for (int pass = 0; pass < 4; ++pass) {
-            SimManager manager(block_);
-            manager.RepositionInAir({at.latitude, at.longitude, heading, kAltitude, kFuel, kSpeed, 2.0, 0.0, 0.0, 0.0});
-            for (int i = 0; i < 60 * 300 && Byte(kRepositionInProgress); ++i) rig_->Step();
-            Set<std::int32_t>(kSimStateWord, 3);
-            if (Byte(kRepositionInProgress)) return false;
-            if (pass < 3) rig_->SetThrust(rig_->GetThrust() - Out().record.totalMass * Out().ax);
-        }
-        thrust_ = rig_->GetThrust();
-        return true;
-    }
+    bool Trim(const LonLat& at, double heading) { return pilot_->Trim(at, heading); }
 
     // The rig's state as the FMS inputs of a route frame.
     void FeedInputs() {
@@ -112,19 +103,7 @@ protected:
     double BankFor(double course, double feedForward = 0.0) const {
         return std::clamp(feedForward + 2.5 * Wrap180(course - Track()), -kMaxBank, kMaxBank);
     }
-    void Fly(double bank) {
-        const double bankError = bank - Out().record.rollDeg;
-        rollIntegral_ = std::clamp(rollIntegral_ + 1.0 * bankError * FlightRig::kDt, -10.0, 10.0);
-        const double roll = std::clamp(4.0 * bankError + rollIntegral_ - 0.5 * Out().p * kRadToDeg, -40.0, 40.0);
-        SetD(pilot_fields::kRollDemand, roll);
-        const double vs = -Out().velocityDown;
-        // The pull a level turn needs, and the altitude held.
-        const double pull = 30.0 * (1.0 / std::cos(Out().roll) - 1.0);
-        SetD(pilot_fields::kPitchDemand, std::clamp(pull + 0.05 * (kAltitude - Out().altitude) - 0.8 * vs, -10.0, 10.0));
-        const double speedError = kSpeed - Out().record.trueAirspeed;
-        thrust_ += 3000.0 * speedError * FlightRig::kDt;
-        rig_->SetThrust(thrust_ + 30000.0 * speedError);
-    }
+    void Fly(double bank) { pilot_->Fly(bank); }
 
     // The turn at the TO as the leg update left it in the FROM.
     struct Arc {
@@ -316,9 +295,8 @@ protected:
     CRouteManager route_;
     CPerformanceManager performance_;
     CFltPlanAccess access_;
-    double thrust_ = 0.0;
     double bank_ = 0.0;
-    double rollIntegral_ = 0.0;
+    std::unique_ptr<LevelFlightPilot> pilot_;
     Arc arc_;
     std::vector<Passage> passages_;
     std::map<std::string, double> minDistance_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "CAtmosphere.h"
 #include "FmsFixture.h"
@@ -243,6 +244,29 @@ TEST_F(VerticalProfileTest, PreflightProfileHasOneTopOfClimbAndOneTopOfDescent) 
     EXPECT_GT(Data().ClimbSpeedTargets[2], 100.0);
 }
 
+// A go-around predicts through the climb and cruise passes alone: the climb
+// gets its altitudes and T/C, and without a descent pass the cruise waits.
+TEST_F(VerticalProfileTest, GoAroundPredictsTheClimbAndLeavesTheCruiseWaiting) {
+    PerfPhase(7);
+    Data().CruiseAltitude = 3000.0;
+    Perf().SetRememberedCruiseAltitude(3000.0);
+    Data().ZeroFuelWeight = 150000.0;
+    Data().FuelOnBoard = 20000.0;
+    Input().standardAltitude = 200.0f;
+    Data().FmsInput = Input();
+    FixSpeeds(Route());
+    Route().UpdateAllLegs();
+    for (int k = 1; k < 8; ++k) Route().GetWayPoint(k)->SetPhase(6);
+    bool done = false;
+    for (int i = 0; i < 200 && !(done = Perf().DoPerformanceCalculations(0)); ++i) fmc_->RouteFrame();
+    ASSERT_TRUE(done) << "the route's update never ended";
+    EXPECT_GT(Perf().GetClimbEntry(1).predicted, 200.0);
+    EXPECT_TRUE(Perf().IsTocComputed());
+    EXPECT_FALSE(Perf().IsDescentProfileDone());
+    EXPECT_EQ(Route().GetTodSlot(), 0);
+    for (int k = Route().GetTocSlot() + 1; k < 8; ++k) EXPECT_NE(Route().GetWayPoint(k)->GetPhase(), 3) << k;
+}
+
 TEST_F(VerticalProfileTest, ClimbPredictionsStayUnderTheirCeiling) {
     PerfPhase(1);
     Data().CruiseAltitude = 9000.0;
@@ -281,6 +305,203 @@ TEST_F(VerticalProfileTest, ALegAcrossTheClimbLimitAltitudeLosesSevenHundredMetr
     EXPECT_NEAR(predicted[1][crossing], lowered, 1e-6);
     // The next leg climbs on from there: no second penalty.
     EXPECT_GT(predicted[1][crossing + 1] - predicted[0][crossing + 1], -1000.0);
+}
+
+// ---- Per-waypoint checks, time to climb, constant Mach, too-steep scan, RTA --------------------
+
+// A climb constraint at 3,000 m at W03, 60 s (or 1,000 s) ahead of the clock:
+// out of reach it becomes CSTR UNABLE, back in reach it gets its kind again;
+// in CRUISE an unable constraint gets its kind back.
+TEST_F(VerticalProfileTest, ClimbConstraintOutOfReachIsUnableAndComesBack) {
+    PerfPhase(3);
+    CWayPoint* w = Route().GetWayPoint(3);
+    w->SetPhase(2);
+    Data().GrossWeight = 170000.0;
+    Input().clockTime = 36000;
+    Input().trueAirspeed = 150.0f;
+    struct Case {
+        int kind;        // entered
+        float baro;      // m
+        int ahead;       // s to the waypoint
+        int expected;
+    } cases[] = {
+        {2, 2000.0f, 10, 6},     // ABOVE: 1,000 m in 10 s is out of reach
+        {2, 2000.0f, 1000, 2},   // in reach again: the kind comes back
+        {3, 2000.0f, 10, 6},     // AT likewise
+        {2, 2000.0f, -5, 2},     // passed: not tested, the kind comes back
+        {4, 3100.0f, 1000, 6},   // BELOW: already 100 m above it
+        {4, 3040.0f, 1000, 4},   // within the 50 m margin
+        {5, 2000.0f, 10, 5},     // no constraint
+    };
+    for (const Case& c : cases) {
+        if (w->GetRememberedConstraintKind() != c.kind) w->SetTgtAlt(3000.0, static_cast<wpt_alt_constraint>(c.kind));
+        w->SetEta(36000 + c.ahead);
+        Input().baroAltitude = c.baro;
+        Data().FmsInput = Input();
+        Perf().CheckClimbConstraint(3);
+        EXPECT_EQ(w->GetAltConstraintKind(), c.expected) << c.kind << " " << c.baro << " " << c.ahead;
+    }
+    w->SetTgtAlt(3000.0, static_cast<wpt_alt_constraint>(2));
+    w->SetAltConstraintKind(6);
+    PerfPhase(3);
+    Perf().CheckCruiseConstraint(3);
+    EXPECT_EQ(w->GetAltConstraintKind(), 6) << "only in CRUISE";
+    PerfPhase(4);
+    Perf().CheckCruiseConstraint(3);
+    EXPECT_EQ(w->GetAltConstraintKind(), 2);
+}
+
+TEST_F(VerticalProfileTest, TimeToClimbFliesTheClimbSpeedAtTheTablesRate) {
+    PerfPhase(1);
+    Data().OriginElevation = 100.0;
+    Data().TakeOffWeight = 170000.0;
+    Data().CostIndex.Value = 1000;  // no cost-index correction
+    double distance = 0.0;
+    int seconds = 0;
+    struct Case {
+        double altitude;
+        double knots;
+    } refused[] = {{0.5, 300.0}, {5000.0, 0.5}, {100.5, 300.0}, {50.0, 300.0}};
+    for (const Case& c : refused) EXPECT_FALSE(Perf().GetTimeToClimb(c.altitude, c.knots, &distance, &seconds)) << c.altitude;
+    ASSERT_TRUE(Perf().GetTimeToClimb(3100.0, 300.0, &distance, &seconds));
+    CAtmosphere air;
+    const double tas = air.CasToTas(300.0 * 0.5144456333854638, 7620.0);
+    EXPECT_GT(seconds, 30);
+    EXPECT_NEAR(distance / tas, seconds, 1.0) << "the distance is the climb speed's TAS times the time";
+    const double rate = Perf().GetClimbRate(100.0, 170000.0, tas);
+    EXPECT_NEAR(seconds, 3000.0 / rate, 1.0);
+    int higher = 0;
+    ASSERT_TRUE(Perf().GetTimeToClimb(6100.0, 300.0, &distance, &higher));
+    EXPECT_GT(higher, seconds);
+    // A cost index of 0 takes 15 m/s off the climb speed.
+    Data().CostIndex.Value = 0;
+    double slower = 0.0;
+    ASSERT_TRUE(Perf().GetTimeToClimb(3100.0, 300.0, &slower, &seconds));
+    EXPECT_NEAR(slower / seconds, air.CasToTas(300.0 * 0.5144456333854638 - 15.0, 7620.0), 2.0);
+}
+
+TEST_F(VerticalProfileTest, ConstantMachSegmentFliesItsMachFromItsStartToItsEnd) {
+    PerfPhase(1);
+    Data().CruiseAltitude = 10668.0;
+    Data().GrossWeight = 170000.0;
+    for (int k = 0; k < 8; ++k) Route().GetWayPoint(k)->SetTgtAlt(10668.0);
+    ConstantMachSegment& cms = Data().ConstantMach;
+    cms = ConstantMachSegment{};
+    cms.Mach = 0.80;
+    cms.MachSet = 1;
+    std::snprintf(cms.StartName, sizeof cms.StartName, "W02");
+    cms.StartSet = 1;
+    CAtmosphere air;
+    // Without an end the segment runs to the end of the cruise.
+    struct Case {
+        const char* end;
+        int last;
+    };
+    for (const Case c : {Case{"W04", 4}, Case{nullptr, 6}}) {
+        cms.EndSet = c.end != nullptr;
+        std::snprintf(cms.EndName, sizeof cms.EndName, "%s", c.end ? c.end : "");
+        Perf().ApplyCruiseSegmentEntry();
+        EXPECT_EQ(cms.Applied, 1);
+        for (int k = 1; k < 7; ++k) {
+            const CWayPoint* w = Route().GetWayPoint(k);
+            const bool in = k >= 2 && k <= c.last;
+            EXPECT_EQ(w->IsMachTarget(), in) << c.last << " " << k;
+            EXPECT_NEAR(w->GetRawTgtVtas(), in ? air.MachToTas(0.80, 10668.0) : Perf().GetCruiseTas(), 1e-6) << k;
+        }
+    }
+    // A Mach no page would take leaves the waypoints at the cruise speed.
+    cms.Mach = 50.0;
+    Perf().ApplyCruiseSegmentEntry();
+    EXPECT_EQ(cms.Applied, 0);
+    for (int k = 1; k < 7; ++k) {
+        EXPECT_FALSE(Route().GetWayPoint(k)->IsMachTarget()) << k;
+        EXPECT_NEAR(Route().GetWayPoint(k)->GetRawTgtVtas(), Perf().GetCruiseTas(), 1e-6) << k;
+    }
+}
+
+// A descent leg at -20 m/s: the scan from the T/D posts "TOO STEEP PATH
+// AHEAD" once a pass, one waypoint a call, and starts over after its end.
+TEST_F(VerticalProfileTest, TooSteepScanPostsOnceAPassOverTheDescent) {
+    for (int k = 0; k < 8; ++k) Route().GetWayPoint(k)->SetTgtVtas(130.0);
+    Route().UpdateAllLegs();
+    CWayPoint* steep = Route().GetWayPoint(3);
+    steep->SetVerticalSpeed(-20.0);
+    steep->UpdateLegProfile();
+    ASSERT_TRUE(steep->IsTooSteep());
+    const int last = Perf().GetLastPredictionSlot();
+    auto messages = [&](CPerformanceManager& perf, int calls) {
+        int posted = 0;
+        char text[32];
+        int colour = 0;
+        for (int i = 0; i < calls; ++i) {
+            perf.CheckTooSteepPath();
+            if (perf.TakeScratchPadMessage(text, sizeof text, &colour)) {
+                EXPECT_STREQ(text, "TOO STEEP PATH AHEAD");
+                EXPECT_EQ(colour, 1);
+                ++posted;
+            }
+        }
+        return posted;
+    };
+    EXPECT_EQ(messages(Perf(), last + 2), 1) << "start, " << last << " waypoints, end";
+    EXPECT_FALSE(Perf().IsTooSteepScanning());
+    EXPECT_EQ(messages(Perf(), last + 2), 1) << "the next pass posts again";
+    steep->SetVerticalSpeed(-10.0);
+    steep->UpdateLegProfile();
+    EXPECT_EQ(messages(Perf(), last + 2), 0);
+    Perf().ResetTooSteepScan();
+    EXPECT_EQ(Perf().GetTooSteepCursor(), 0);
+    steep->SetVerticalSpeed(-20.0);
+    steep->UpdateLegProfile();
+    CPerformanceManager& secondary = fmc_->Secondary().performance;
+    EXPECT_EQ(messages(secondary, last + 2), 0) << "never on the secondary plan";
+}
+
+// The RTA's climb and cruise steps reach the waypoints: those before a
+// time-constrained waypoint fly the adjusted speed, those after it the schedule.
+TEST_F(VerticalProfileTest, RtaSpeedStepsReachTheWaypointsUpToTheTimeConstraint) {
+    PerfPhase(3);
+    Data().TakeOffWeight = 170000.0;
+    Data().GrossWeight = 170000.0;
+    Data().CruiseAltitude = 10668.0;
+    Data().SpeedLimits.ClimbAltitude = 3048.0;
+    for (int k = 1; k <= 4; ++k) {
+        CWayPoint* w = Route().GetWayPoint(k);
+        w->SetPhase(2);
+        w->SetPredictedAlt(4000.0 + 1000.0 * k);
+    }
+    const CWayPoint* w5 = Route().GetWayPoint(5);
+    const CRouteManager::PseudoWayPointEntry toc{5, 52.0, w5->GetLongitude() - 0.05, 10668.0, 90.0, 200.0};
+    Route().InsertTopOfClimb(&toc);
+    ASSERT_EQ(Route().GetTocSlot(), 5);
+    Route().GetWayPoint(2)->SetTimeConstraint(40000, 2);
+    Perf().ComputeClimbSpeeds();
+    const double before = Perf().GetClimbCas();
+    EXPECT_FALSE(Perf().AdjustClimbSpeedForRta(30.0, 1.0));
+    const double adjusted = Perf().GetClimbCas();
+    EXPECT_NEAR(adjusted - before, 1.0, 1e-9);
+    CAtmosphere air;
+    for (int k = 1; k <= 4; ++k) {
+        const CWayPoint* w = Route().GetWayPoint(k);
+        const double h = w->GetPredictedAlt();
+        // After the constraint the scheduled CAS, also above the changeover altitude.
+        const double expected = k > 2 ? air.CasToTas(before, h)
+                                      : (h >= 7620.0 ? air.MachToTas(Data().ClimbSpeedTargets[1], h)
+                                                     : air.CasToTas(adjusted, h));
+        EXPECT_NEAR(w->GetRawTgtVtas(), expected, 1e-6) << k;
+    }
+    EXPECT_GT(Route().GetWayPoint(1)->GetRawTgtVtas(), air.CasToTas(before, 5000.0) + 0.5);
+
+    // Cruise: the waypoints after the T/C, the one after the constraint at the schedule.
+    for (int k = 6; k < Route().GetNumberOfWayPoints(); ++k) Route().GetWayPoint(k)->SetPhase(3);
+    Route().GetWayPoint(6)->SetTimeConstraint(41000, 2);
+    Data().GreenDot[1] = 0.5;
+    Perf().ComputeCruiseSpeeds();
+    const double tas = Perf().GetCruiseTas();
+    EXPECT_FALSE(Perf().AdjustCruiseSpeedForRta(30.0, 0.8));
+    EXPECT_GT(Perf().GetCruiseTas(), tas);
+    EXPECT_NEAR(Route().GetWayPoint(6)->GetRawTgtVtas(), Perf().GetCruiseTas(), 1e-6);
+    EXPECT_NEAR(Route().GetWayPoint(7)->GetRawTgtVtas(), tas, 1e-6) << "after the constraint: the schedule";
 }
 
 }  // namespace

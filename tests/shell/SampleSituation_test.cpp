@@ -1,0 +1,201 @@
+// The sample installation's ready-to-fly situation in the main dialog: it
+// loads both plans and the INIT and PERF entries; Save names the file from
+// the plan; Auto T/O takes the plan's departure runway; the T/D reposition
+// enters the cruise at the point the plan gives; Map and V Profile hand the
+// flight-management object over.
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "CDualFmc.h"
+#include "FlightPlanViewData.h"
+#include "GenericBlockMap.h"
+#include "InstructorDialogs.h"
+#include "RepoDialogData.h"
+#include "ScenarioFile.h"
+#include "ShellFields.h"
+#include "ShellFixture.h"
+#include "SimManagerOwner.h"
+#include "TextFunctions.h"
+
+namespace {
+
+class PlanDialogs : public InstructorDialogs {
+public:
+    FlightPlanViewData map{}, profile{};
+    RepoResult reposition{};
+    Result RunMap(FlightPlanViewData& r) override {
+        map = r;
+        return kOk;
+    }
+    Result RunVerticalProfile(FlightPlanViewData& r) override {
+        profile = r;
+        return kOk;
+    }
+    Result RunRepositions(RepoDialogData& r) override {
+        r.Result = reposition;
+        return kOk;
+    }
+};
+
+// The situation the build saved into the sample's log folder.
+std::string SampleSituation() {
+    const std::filesystem::path log = std::string(VELTRANE_SAMPLE) + "/Log";
+    for (const auto& entry : std::filesystem::directory_iterator(log)) {
+        const std::string name = entry.path().filename().string();
+        // Frame 0: saved before any step, by the build and by nobody flying the sample.
+        if (name.rfind("EGLL_EHAM_PREFLT_", 0) == 0 && name.size() > 6 && name.compare(name.size() - 6, 6, "_0.ktf") == 0)
+            return entry.path().string();
+    }
+    return {};
+}
+
+class SampleSituationTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        WriteInstallation();
+        Start();
+        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+        dialog_->SetInstructorDialogs(&dialogs_);
+        block_ = dialog_->GetBlock();
+        fmc_ = dialog_->GetAircraftModel().GetFmc();
+        ASSERT_NE(fmc_, nullptr);
+        // Loaded into a running flight management: its power-up starts from a clean plan.
+        for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) Steps(1);
+        ASSERT_TRUE(fmc_->IsPowered());
+        const std::string sample = SampleSituation();
+        ASSERT_FALSE(sample.empty()) << "no saved situation in the sample's log folder";
+        const std::string copy = dir_.File("Log/" + std::filesystem::path(sample).filename().string());
+        std::filesystem::copy_file(sample, copy, std::filesystem::copy_options::overwrite_existing);
+        view_.messages.clear();
+        ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(copy.c_str(), *dialog_));
+        EXPECT_TRUE(dialog_->GetScenarioFile()->GetLoadProblems().empty());
+    }
+    CRouteManager& Route() { return fmc_->Active().route; }
+    FmcSharedData& Data() { return fmc_->Active().data; }
+    std::string Idents() {
+        std::string s;
+        for (int i = 0; i < Route().GetNumberOfWayPoints(); ++i) s += std::string(" ") + Route().GetWayPoint(i)->GetIdent();
+        return s;
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) dialog_->IterateStep(dialog_->GetStepTime());
+    }
+
+    PlanDialogs dialogs_;
+    void* block_ = nullptr;
+    CDualFmc* fmc_ = nullptr;
+};
+}  // namespace
+
+TEST_F(SampleSituationTest, LoadsThePlanAndTheEntriesOnTheRunway) {
+    const std::string idents = Idents();
+    const std::size_t bpk = idents.find(" BPK"), cln = idents.find(" CLN"), pam = idents.find(" PAM"),
+                      eham = idents.find(" EHAM");
+    ASSERT_NE(bpk, std::string::npos) << idents;
+    EXPECT_LT(bpk, cln) << idents;
+    EXPECT_LT(cln, pam) << idents;
+    EXPECT_LT(pam, eham) << idents;
+    EXPECT_STREQ(Data().Origin, "EGLL");
+    EXPECT_STREQ(Data().Destination, "EHAM");
+    EXPECT_NEAR(Data().CruiseAltitude, 10668.0, 1.0);
+    EXPECT_EQ(Data().CostIndex.Value, 50);
+    EXPECT_NEAR(Data().Zfw.Value, 170.0, 1e-9);
+    EXPECT_NEAR(Data().BlockFuel.Value, 40.0, 1e-9);
+    EXPECT_EQ(Data().V2, 155);
+    // On the threshold of the plan's departure runway.
+    EXPECT_STREQ(Route().GetWayPoint(0)->GetIdent(), "EGLL27R");
+    EXPECT_NEAR(Field<double>(block_, GenericBlock::kLatitude), Route().GetWayPoint(0)->GetLatitude(), 1e-6);
+    EXPECT_NEAR(Field<double>(block_, GenericBlock::kLongitude), Route().GetWayPoint(0)->GetLongitude(), 1e-6);
+    EXPECT_EQ(Field<std::uint32_t>(block_, GenericBlock::kFmgsPhase), 1u);
+}
+
+TEST_F(SampleSituationTest, SaveNamesTheFileFromThePlanAndKeepsBothSections) {
+    dialog_->OnSaveScenario();
+    char to[16] = {};
+    CopyText(to, Route().GetWayPoint(1)->GetIdent(), sizeof to);
+    const std::string name = "EGLL_EHAM_PREFLT_" + std::string(to) + "_" + std::to_string(fmc_->GetFrameCounter()) + ".ktf";
+    const std::string saved = dir_.File("Log/" + name);
+    ASSERT_TRUE(std::filesystem::exists(saved)) << name;
+    const std::string text = testsupport::ReadFile(saved);
+    EXPECT_NE(text.find("[FMGS_ACT]"), std::string::npos);
+    EXPECT_NE(text.find("[FMGS_SEC]"), std::string::npos);
+    EXPECT_NE(text.find("COST_IDX = 50"), std::string::npos);
+}
+
+TEST_F(SampleSituationTest, AutoTakeOffTakesTheDepartureRunwayOfThePlan) {
+    double runway[3] = {};
+    ASSERT_TRUE(dialog_->GetAircraftModel().GetDepartureRunway(runway, 0));
+    EXPECT_NEAR(runway[0], Route().GetWayPoint(0)->GetLatitude(), 1e-9);
+    EXPECT_NEAR(runway[1], Route().GetWayPoint(0)->GetLongitude(), 1e-9);
+    const double course = std::fmod(runway[2] + 360.0, 360.0);
+    EXPECT_NEAR(course, 270.0, 10.0) << "westward off 27R";
+    Steps(20);
+    SetField<double>(block_, ShellField::kV2, 155.0);
+    ShellField::SetByte(block_, ShellField::kParkBrake, 0);
+    view_.messages.clear();
+    dialog_->OnAutoTakeoff();
+    EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
+    EXPECT_EQ(dialog_->GetPilotModel().GetState(), 2) << "take-off armed";
+}
+
+TEST_F(SampleSituationTest, MapAndVerticalProfileGetTheFlightManagementObject) {
+    dialog_->OnMaps();
+    dialog_->OnVerticalProfile();
+    EXPECT_EQ(dialogs_.map.Fmc, fmc_);
+    EXPECT_EQ(dialogs_.profile.Fmc, fmc_);
+    EXPECT_EQ(dialogs_.map.WaypointCount, Route().GetNumberOfWayPoints());
+    EXPECT_GT(dialogs_.profile.WaypointCount, 10);
+}
+
+// At FL350 the hop to EHAM has under five minutes of cruise and no T/D
+// before the cruise phase; the crew re-plans FL250, and the T/C and T/D
+// repositions enter the cruise at the points of the plan.
+TEST_F(SampleSituationTest, TopOfClimbAndDescentRepositionsEnterTheCruiseOfThePlan) {
+    Steps(50);  // the load's reset completes, frozen
+    // The state button, as the instructor runs the simulation on.
+    for (int press = 0; press < 3 && static_cast<unsigned char*>(block_)[GenericBlock::kTotalFreeze]; ++press) {
+        dialog_->OnStateButton();
+        Steps(5);
+    }
+    ASSERT_EQ(static_cast<unsigned char*>(block_)[GenericBlock::kTotalFreeze], 0) << "running";
+    for (int i = 0; i < 400 && fmc_->Active().performance.GetCalculationCount() == 0; ++i) Steps(1);
+    EXPECT_TRUE(fmc_->HasToc());
+    EXPECT_FALSE(fmc_->HasTod()) << "under five minutes of cruise at FL350";
+    Data().CruiseAltitude = 7620.0;
+    CopyText(Data().CruiseFlightLevelText.Text, "FL250", sizeof Data().CruiseFlightLevelText.Text);
+    for (int i = 0; i < 2000 && !fmc_->HasTod(); ++i) Steps(1);
+    ASSERT_TRUE(fmc_->HasTod()) << Idents();
+
+    // T/C: to the first cruise waypoint after the T/C.
+    const int toc = Route().GetTocSlot();
+    const CWayPoint* cruise = Route().GetWayPoint(toc + 1);
+    ASSERT_NE(cruise, nullptr);
+    ASSERT_EQ(cruise->GetPhase(), POF_CRUISE) << Idents();
+    const int before = Route().GetUniqueIdOfSlot(toc);
+    dialogs_.reposition = RepoResult{};
+    dialogs_.reposition.TocRequested = 1;
+    CopyText(dialogs_.reposition.WaypointIdent, cruise->GetIdent(), sizeof dialogs_.reposition.WaypointIdent);
+    view_.messages.clear();
+    dialog_->OnRepositions();
+    EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
+    EXPECT_EQ(Field<std::uint32_t>(block_, GenericBlock::kFmgsPhase), 4u) << "CRUISE";
+    EXPECT_EQ(Route().GetUniqueIdOfSlot(0), before) << "the waypoint before the chosen one is FROM";
+    EXPECT_STREQ(Route().GetWayPoint(1)->GetIdent(), dialogs_.reposition.WaypointIdent);
+    EXPECT_TRUE(dialog_->IsPositionFrozen());
+
+    // T/D: the waypoint before it becomes FROM.
+    for (int i = 0; i < 400 && !fmc_->HasTod(); ++i) Steps(1);
+    ASSERT_TRUE(fmc_->HasTod());
+    CDualFmc::RepositionData data{};
+    ASSERT_TRUE(fmc_->GetTodRepositionData(&data));
+    const int beforeTod = Route().GetUniqueIdOfSlot(Route().GetTodSlot() - 1);
+    dialogs_.reposition = RepoResult{};
+    dialogs_.reposition.TodRequested = 1;
+    dialog_->OnRepositions();
+    EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
+    EXPECT_EQ(Field<std::uint32_t>(block_, GenericBlock::kFmgsPhase), 4u);
+    EXPECT_EQ(Route().GetUniqueIdOfSlot(0), beforeTod) << "the waypoint before the T/D is FROM";
+}
