@@ -71,6 +71,8 @@ public:
     // A bus or block value as the float of the record: no number, or one
     // beyond the float range, is 0.
     static float ToFloat(double v);
+    // DmcSdBleed.cpp: the BLEED page's state code of valve v of the pneumatic area.
+    static int BleedValveState(const void* block, int v);
 
     // ---- Code tables of the selection and the lights ----
     static int DefaultPageForPhase(int phase);

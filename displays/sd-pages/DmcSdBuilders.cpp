@@ -75,7 +75,6 @@ void DmcSd::CopyElecArea(std::int32_t code, std::size_t from, std::size_t size) 
 void DmcSd::BuildElecAcPage() { CopyElecArea(kElecAc, ElecAcPageRecord::kOffset, kElecAcAreaSize); }
 void DmcSd::BuildElecDcPage() { CopyElecArea(kElecDc, ElecDcPageRecord::kOffset, sizeof(ElecDcPageRecord)); }
 
-void DmcSd::BuildBleedPage() { BeginPage(kBleed); }
 void DmcSd::BuildCondPage() { BeginPage(kCond); }
 void DmcSd::BuildDoorsPage() { BeginPage(kDoors); }
 void DmcSd::BuildWheelPage() { BeginPage(kWheel); }
@@ -86,4 +85,3 @@ void DmcSd::BuildNarrowDoorsPage() { BeginPage(kNarrowDoors); }
 void DmcSd::BuildNarrowWheelPage() { BeginPage(kNarrowWheel); }
 void DmcSd::BuildNarrowFltCtlsPage() { BeginPage(kNarrowFltCtls); }
 void DmcSd::BuildNarrowBodyCruisePage() { BeginPage(kNarrowCruise); }
-void DmcSd::BuildNarrowBleedPage() { BeginPage(kNarrowBleed); }

@@ -111,7 +111,7 @@ constexpr PageDraw kPageOfCode[sdpage::kLastCode - sdpage::kFirstCode + 1] = {
 template <class F>
 void ForEachPage(Pages& p, F f) {
     SdPage* const all[] = {&p.hyd,        &p.wheels,
-                           &p.bleed,      &p.cond,         &p.doors,
+                           &p.cond,         &p.doors,
                            &p.cabPressure, &p.fltCtls,    &p.cruise,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
                            &p.narrowCruise, &p.narrowBleed, &p.narrowEngine, &p.narrowPressure};
@@ -128,6 +128,11 @@ DisplayStatus& SystemDisplay::GetStatusPage() { return pages_->status; }
 DisplayFltCtls& SystemDisplay::GetFltCtlsPage() { return pages_->fltCtls; }
 DisplayApu& SystemDisplay::GetApuPage() { return pages_->apu; }
 DisplayEng& SystemDisplay::GetEnginePage() { return pages_->engine; }
+DisplayBleed& SystemDisplay::GetBleedPage() { return pages_->bleed; }
+DisplayCond& SystemDisplay::GetCondPage() { return pages_->cond; }
+DisplayCabPressure& SystemDisplay::GetCabPressurePage() { return pages_->cabPressure; }
+DisplayCruise& SystemDisplay::GetCruisePage() { return pages_->cruise; }
+DisplayDoors& SystemDisplay::GetDoorsPage() { return pages_->doors; }
 DisplayFuel& SystemDisplay::GetFuelPage() { return pages_->fuel; }
 ElexDc& SystemDisplay::GetElecDcPage() { return pages_->elecDc; }
 ElexAc& SystemDisplay::GetElecAcPage() { return pages_->elecAc; }
@@ -146,6 +151,7 @@ void SystemDisplay::ReportVersion() {
     pages_->elecAc.ReportVersion();
     pages_->apu.ReportVersion();
     pages_->engine.ReportVersion();
+    pages_->bleed.ReportVersion();
     pages_->fuel.ReportVersion();
     pages_->status.ReportVersion();
     pages_->narrowElec.ReportVersion();
@@ -182,6 +188,7 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
     pages_->elecAc.Initialise(placement);
     pages_->apu.Initialise(placement);
     pages_->engine.Initialise(placement);
+    pages_->bleed.Initialise(placement);
     pages_->fuel.Initialise(placement);
     pages_->status.Initialise(placement);
     pages_->narrowElec.Initialise(placement);
