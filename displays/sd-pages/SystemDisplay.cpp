@@ -111,7 +111,7 @@ constexpr PageDraw kPageOfCode[sdpage::kLastCode - sdpage::kFirstCode + 1] = {
 template <class F>
 void ForEachPage(Pages& p, F f) {
     SdPage* const all[] = {&p.hyd,        &p.wheels,
-                           &p.cond,         &p.doors,
+                           &p.doors,
                            &p.cabPressure, &p.fltCtls,    &p.cruise,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
                            &p.narrowCruise, &p.narrowBleed, &p.narrowEngine, &p.narrowPressure};
@@ -152,6 +152,7 @@ void SystemDisplay::ReportVersion() {
     pages_->apu.ReportVersion();
     pages_->engine.ReportVersion();
     pages_->bleed.ReportVersion();
+    pages_->cond.ReportVersion();
     pages_->fuel.ReportVersion();
     pages_->status.ReportVersion();
     pages_->narrowElec.ReportVersion();
@@ -189,6 +190,7 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
     pages_->apu.Initialise(placement);
     pages_->engine.Initialise(placement);
     pages_->bleed.Initialise(placement);
+    pages_->cond.Initialise(placement);
     pages_->fuel.Initialise(placement);
     pages_->status.Initialise(placement);
     pages_->narrowElec.Initialise(placement);

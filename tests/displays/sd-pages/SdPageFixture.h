@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "../system/DisplayFixture.h"
+#include "DisplaySystemData.h"
+#include "DmcSd.h"
 #include "DuRecord.h"
+#include "SdInputs.h"
 #include "SdPageData.h"
 #include "SystemDisplay.h"
 
@@ -65,3 +68,21 @@ struct SdPageFixture : DisplayFixture {
         });
     }
 };
+
+// One wide-body SD formatter on a model's block, called up to a page and run
+// for a few steps; the record it built. False when it shows another page.
+inline bool BuildCalledUpPage(unsigned char* block, std::int32_t widePage, std::int32_t code, SdPageData& record) {
+    DisplaySystemData data;
+    data.wiring = dmc::kZ26Wiring;
+    data.ecamPanel.keyWord = -1;
+    std::int32_t fields[3] = {widePage, 6, 9};  // the call-up, the flight phase, the aircraft fit
+    std::memcpy(block + sdinputs::kCallUpPage, &fields[0], 4);
+    std::memcpy(block + sdinputs::kEcamPhase, &fields[1], 4);
+    std::memcpy(block + sdinputs::kAircraftFit, &fields[2], 4);
+    block[sdinputs::kCallUpFlag] = 1;
+    DmcSd formatter(0, block, &data);
+    record = SdPageData{};
+    formatter.SetDisplayRecord(&record);
+    for (int i = 0; i < 4; ++i) formatter.Iterate(0, 0, 1.0 / 60.0);
+    return record.header.page == code;
+}
