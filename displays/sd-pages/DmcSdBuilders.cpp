@@ -57,8 +57,6 @@ void DmcSd::BuildCbPage() {
     faults_->CopyMaintenanceList(Bytes(*sd_) + kCbEntries, kCbEntryCount * kCbEntrySize);
 }
 
-void DmcSd::BuildCabPressPage() { BeginPage(narrow_ ? kNarrowCabPress : kCabPress); }
-
 // The electrical model's AC and DC records, copied whole to +60 while their
 // valid byte is set, else zeros; +56 carries the valid byte.
 void DmcSd::CopyElecArea(std::int32_t code, std::size_t from, std::size_t size) {

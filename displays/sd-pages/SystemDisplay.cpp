@@ -112,7 +112,7 @@ template <class F>
 void ForEachPage(Pages& p, F f) {
     SdPage* const all[] = {&p.hyd,        &p.wheels,
                            &p.doors,
-                           &p.cabPressure, &p.fltCtls,    &p.cruise,
+                           &p.fltCtls,    &p.cruise,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
                            &p.narrowCruise, &p.narrowBleed, &p.narrowEngine, &p.narrowPressure};
     for (SdPage* page : all) f(*page);
@@ -153,6 +153,7 @@ void SystemDisplay::ReportVersion() {
     pages_->engine.ReportVersion();
     pages_->bleed.ReportVersion();
     pages_->cond.ReportVersion();
+    pages_->cabPressure.ReportVersion();
     pages_->fuel.ReportVersion();
     pages_->status.ReportVersion();
     pages_->narrowElec.ReportVersion();
@@ -191,6 +192,7 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
     pages_->engine.Initialise(placement);
     pages_->bleed.Initialise(placement);
     pages_->cond.Initialise(placement);
+    pages_->cabPressure.Initialise(placement);
     pages_->fuel.Initialise(placement);
     pages_->status.Initialise(placement);
     pages_->narrowElec.Initialise(placement);
