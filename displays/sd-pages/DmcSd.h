@@ -168,6 +168,9 @@ private:
     void BuildFuelPage();
     void BuildStatusPage();
     void BuildCruisePage();
+    // DmcSdCruise.cpp: an engine signal of bus 3 and its state into the record at `at`.
+    void StoreEngineSignal(int engine, int signal, std::size_t at, std::int32_t (*state)(double));
+    void StoreCruiseFuelUsed(int engine);
     void BuildNarrowElecPage();
     void BuildNarrowFuelPage();
     // DmcSdFuel.cpp: the narrow-body fuel used of engine n into the record at `at`.

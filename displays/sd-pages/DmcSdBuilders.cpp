@@ -76,8 +76,6 @@ void DmcSd::BuildElecDcPage() { CopyElecArea(kElecDc, ElecDcPageRecord::kOffset,
 void DmcSd::BuildDoorsPage() { BeginPage(kDoors); }
 void DmcSd::BuildWheelPage() { BeginPage(kWheel); }
 void DmcSd::BuildFltCtlsPage() { BeginPage(kFltCtls); }
-void DmcSd::BuildCruisePage() { BeginPage(kCruise); }
 void DmcSd::BuildNarrowDoorsPage() { BeginPage(kNarrowDoors); }
 void DmcSd::BuildNarrowWheelPage() { BeginPage(kNarrowWheel); }
 void DmcSd::BuildNarrowFltCtlsPage() { BeginPage(kNarrowFltCtls); }
-void DmcSd::BuildNarrowBodyCruisePage() { BeginPage(kNarrowCruise); }

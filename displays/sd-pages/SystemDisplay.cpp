@@ -112,7 +112,7 @@ template <class F>
 void ForEachPage(Pages& p, F f) {
     SdPage* const all[] = {&p.hyd,        &p.wheels,
                            &p.doors,
-                           &p.fltCtls,    &p.cruise,
+                           &p.fltCtls,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
                            &p.narrowCruise, &p.narrowBleed, &p.narrowEngine, &p.narrowPressure};
     for (SdPage* page : all) f(*page);
@@ -154,6 +154,7 @@ void SystemDisplay::ReportVersion() {
     pages_->bleed.ReportVersion();
     pages_->cond.ReportVersion();
     pages_->cabPressure.ReportVersion();
+    pages_->cruise.ReportVersion();
     pages_->fuel.ReportVersion();
     pages_->status.ReportVersion();
     pages_->narrowElec.ReportVersion();
@@ -193,6 +194,7 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
     pages_->bleed.Initialise(placement);
     pages_->cond.Initialise(placement);
     pages_->cabPressure.Initialise(placement);
+    pages_->cruise.Initialise(placement);
     pages_->fuel.Initialise(placement);
     pages_->status.Initialise(placement);
     pages_->narrowElec.Initialise(placement);
