@@ -163,6 +163,8 @@ private:
     void BuildNarrowApuPage();
     void BuildCondPage();
     void BuildDoorsPage();
+    // DmcSdDoors.cpp: the oxygen record at `at`, its boxed byte, by the flag byte of the type.
+    void SetOxygenState(std::size_t at, std::size_t boxedAt, std::size_t flagByte);
     void BuildWheelPage();
     void BuildFltCtlsPage();
     void BuildFuelPage();

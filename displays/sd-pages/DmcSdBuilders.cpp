@@ -73,9 +73,7 @@ void DmcSd::CopyElecArea(std::int32_t code, std::size_t from, std::size_t size) 
 void DmcSd::BuildElecAcPage() { CopyElecArea(kElecAc, ElecAcPageRecord::kOffset, kElecAcAreaSize); }
 void DmcSd::BuildElecDcPage() { CopyElecArea(kElecDc, ElecDcPageRecord::kOffset, sizeof(ElecDcPageRecord)); }
 
-void DmcSd::BuildDoorsPage() { BeginPage(kDoors); }
 void DmcSd::BuildWheelPage() { BeginPage(kWheel); }
 void DmcSd::BuildFltCtlsPage() { BeginPage(kFltCtls); }
-void DmcSd::BuildNarrowDoorsPage() { BeginPage(kNarrowDoors); }
 void DmcSd::BuildNarrowWheelPage() { BeginPage(kNarrowWheel); }
 void DmcSd::BuildNarrowFltCtlsPage() { BeginPage(kNarrowFltCtls); }

@@ -111,7 +111,6 @@ constexpr PageDraw kPageOfCode[sdpage::kLastCode - sdpage::kFirstCode + 1] = {
 template <class F>
 void ForEachPage(Pages& p, F f) {
     SdPage* const all[] = {&p.hyd,        &p.wheels,
-                           &p.doors,
                            &p.fltCtls,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
                            &p.narrowCruise, &p.narrowBleed, &p.narrowEngine, &p.narrowPressure};
@@ -155,6 +154,7 @@ void SystemDisplay::ReportVersion() {
     pages_->cond.ReportVersion();
     pages_->cabPressure.ReportVersion();
     pages_->cruise.ReportVersion();
+    pages_->doors.ReportVersion();
     pages_->fuel.ReportVersion();
     pages_->status.ReportVersion();
     pages_->narrowElec.ReportVersion();
@@ -195,6 +195,7 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
     pages_->cond.Initialise(placement);
     pages_->cabPressure.Initialise(placement);
     pages_->cruise.Initialise(placement);
+    pages_->doors.Initialise(placement);
     pages_->fuel.Initialise(placement);
     pages_->status.Initialise(placement);
     pages_->narrowElec.Initialise(placement);

@@ -71,8 +71,10 @@ struct SdPageFixture : DisplayFixture {
 
 // One wide-body SD formatter on a model's block, called up to a page and run
 // for a few steps; the record it built. False when it shows another page.
-inline bool BuildCalledUpPage(unsigned char* block, std::int32_t widePage, std::int32_t code, SdPageData& record) {
+inline bool BuildCalledUpPage(unsigned char* block, std::int32_t widePage, std::int32_t code, SdPageData& record,
+                              bool onGround = false) {
     DisplaySystemData data;
+    data.ground = onGround ? 1 : 0;
     data.wiring = dmc::kZ26Wiring;
     data.ecamPanel.keyWord = -1;
     std::int32_t fields[3] = {widePage, 6, 9};  // the call-up, the flight phase, the aircraft fit
