@@ -37,6 +37,14 @@ constexpr struct {
     {159330, 159420},  // narrow-body start pressures
     {48168, 48450},    // the fuel system's pump words, temperatures and jettison
     {158560, 158960},  // the narrow-body fuel data area
+    {49192, 49943},    // the pneumatic area: cabin, bleed, packs, zones
+    {98400, 98449},    // the oxygen levels
+    {159264, 159640},  // the narrow-body bleed area
+    {160212, 160310},  // the narrow-body packs and conditioning
+    {58587, 58591},    // wing anti-ice
+    {97352, 97372},    // ventilation selector, oxygen flag
+    {169520, 169530},  // narrow-body oxygen flag
+    {5998, 6000},      // the flashers
 };
 
 struct Rig {
