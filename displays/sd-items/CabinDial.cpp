@@ -46,13 +46,7 @@ CabinDial::CabinDial(const char* cppIdent, const char* headerIdent, const SetUp&
 
 void CabinDial::Layout() {
     const draw::Rect r = GetRect();
-    DisplayItemPlacement p;
-    p.scale = scale_;
-    p.display = display_;
-    p.width = p.height = placement_.width;
-    p.originX = r.left;
-    p.originY = r.top + (r.bottom - r.top) * 10 / 30;
-    dial_.Initialise(p);
+    dial_.PlaceInOwner(r, placement_.width, scale_, display_);
     dial_.SetType(setUp_.type, setUp_.minimum, setUp_.maximum);
     for (int i = 0; i < setUp_.tickCount; ++i) {
         const TickSetUp& t = setUp_.ticks[i];

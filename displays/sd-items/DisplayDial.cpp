@@ -36,6 +36,16 @@ void DisplayDial::Layout() {
     tickWidth_ = arcWidth_ = thinLineWidth_;
 }
 
+void DisplayDial::PlaceInOwner(const draw::Rect& owner, double ownerWidthPercent, double scale, BaseDisplay* display) {
+    DisplayItemPlacement p;
+    p.scale = scale;
+    p.display = display;
+    p.width = p.height = ownerWidthPercent;
+    p.originX = owner.left;
+    p.originY = owner.top + (owner.bottom - owner.top) * 10 / 30;
+    Initialise(p);
+}
+
 draw::Point DisplayDial::Polar(double radius, double degrees) const {
     return draw::Point{Sum(centre_.x, displaymath::ClampToInt(std::trunc(radius * std::sin(degrees * kRadiansPerDegree)))),
                        Sum(centre_.y, displaymath::ClampToInt(std::trunc(radius * std::cos(degrees * kRadiansPerDegree))))};

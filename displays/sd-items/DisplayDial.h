@@ -16,6 +16,9 @@ public:
 
     DisplayDial();
     void Layout() override;
+    // Places the dial as its owner's square of the owner's width, its top a
+    // third of the way down the owner (the cabin dials, the zone controls).
+    void PlaceInOwner(const draw::Rect& owner, double ownerWidthPercent, double scale, BaseDisplay* display);
     // Types 1 (zone controls), 3 (cabin altitude, differential pressure),
     // 4 (cabin vertical speed) and 5 (outflow valves); any other keeps type 1.
     void SetType(int type, double minimum, double maximum);

@@ -16,13 +16,7 @@ TempCtl::TempCtl() : BaseDisplayItem(kSourceIdent, kHeaderIdent) {}
 
 void TempCtl::Layout() {
     const draw::Rect r = GetRect();
-    DisplayItemPlacement p;
-    p.scale = scale_;
-    p.display = display_;
-    p.width = p.height = placement_.width;
-    p.originX = r.left;
-    p.originY = r.top + (r.bottom - r.top) * 10 / 30;
-    dial_.Initialise(p);
+    dial_.PlaceInOwner(r, placement_.width, scale_, display_);
     dial_.SetType(1, 0.0, 100.0);
     dial_.SetArrowHead(30.0);
 
