@@ -8,6 +8,7 @@
 #include "DisplayDial.h"
 #include "DisplayPack.h"
 #include "DisplayPartElipse.h"
+#include "SdTriangleGroup.h"
 #include "SdItemFixture.h"
 #include "TempCtl.h"
 #include "TestSupport.h"
@@ -99,5 +100,25 @@ TEST_F(AirItemsTest, AZoneControlWithoutItsValueAndThePartialEllipse) {
     Drawn([&] { e.Draw(3, White); });
     picture.SavePng(testsupport::PictureDir() + "/sd-part-ellipse-3.png");
     EXPECT_GT(Of(White, bottom).count, 0) << "part 3 is the bottom quarter";
+}
+TEST_F(AirItemsTest, ThePowerTransferUnitByItsMode) {
+    SdTriangleGroup ptu;
+    Place(ptu, 20, 40, 40, 4);
+    struct Case {
+        int mode;
+        int kinds[3];
+        bool outerLines;
+        draw::Colour colour;
+    } cases[] = {{3, {5, 5, 5}, true, Green}, {2, {7, 7, 7}, true, Green}, {1, {4, 4, 6}, false, Green},
+                 {0, {4, 4, 6}, false, Amber}, {9, {4, 4, 6}, false, Amber}};
+    for (const Case& c : cases) {
+        Drawn([&] { ptu.Draw(c.mode); });
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(ptu.GetTriangle(k).GetKind(), c.kinds[k]) << c.mode;
+        const draw::Rect outer = ptu.GetLine(0);
+        EXPECT_EQ(Of(c.colour, draw::Rect{outer.right + 1, outer.top - 1, outer.left - 1, outer.top + 2}).count > 0,
+                  c.outerLines)
+            << c.mode;
+        EXPECT_GT(Of(c.colour, ptu.GetRect()).count, 0) << c.mode;
+    }
 }
 }  // namespace
