@@ -84,7 +84,7 @@ void AirframeCond::LayoutSet(ZoneSet& s, bool wide) {
     }
 }
 
-void AirframeCond::DrawOutline(ZoneSet& s) {
+void AirframeCond::DrawZoneOutline(ZoneSet& s) {
     display_->DrawLine(s.lines[0], thinLineWidth_, White);
     display_->DrawLine(s.lines[1], thinLineWidth_, White);
     display_->DrawArc(s.tailArc, s.tailFrom, s.tailTo, thinLineWidth_, White);
@@ -99,7 +99,7 @@ void AirframeCond::DrawOutline(ZoneSet& s) {
 
 void AirframeCond::Draw(const float* t, bool invalid) {
     if (!display_ || !(scale_ > 0.0) || !t) return;
-    DrawOutline(wide_);
+    DrawZoneOutline(wide_);
     for (int z = 0; z < kZones; ++z) {
         if (invalid || !std::isfinite(t[z]))
             wide_.value[z].DrawValueStatus(0.0f, 2);
@@ -110,7 +110,7 @@ void AirframeCond::Draw(const float* t, bool invalid) {
 
 void AirframeCond::DrawThreeZones(float cockpit, float forward, float aft) {
     if (!display_ || !(scale_ > 0.0)) return;
-    DrawOutline(narrow_);
+    DrawZoneOutline(narrow_);
     const float t[3] = {cockpit, forward, aft};
     for (int z = 0; z < 3; ++z) narrow_.value[z].DrawValue(t[z]);
 }

@@ -31,7 +31,7 @@ public:
 
 private:
     void LayoutSet(ZoneSet& s, bool wide);
-    void DrawOutline(ZoneSet& s);
+    void DrawZoneOutline(ZoneSet& s);
 
     ZoneSet wide_, narrow_;
 };

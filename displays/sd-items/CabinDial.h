@@ -42,6 +42,8 @@ public:
 
 protected:
     bool CanDraw() const { return display_ && scale_ > 0.0; }
+    // A readout as the float the value item draws: beyond the float range is no number.
+    static float Shown(double v);
     // The dial, the readout unless the state is 4, the labels (the first two,
     // title and units, only when `titled`).
     void DrawDial(double dialValue, float readout, int state, draw::Colour arc, draw::Colour needle, bool titled);
@@ -51,32 +53,4 @@ protected:
     DisplaySdValue readout_;
     SdText label_[kLabels];
     SystemTriangle delta_;
-};
-
-// Cabin altitude, metres, shown in feet truncated to tens; 0..10000 ft.
-class SdCAbAlt : public CabinDial {
-public:
-    SdCAbAlt();
-    void Draw(float metres, int state);
-    static double Feet(float metres);
-};
-
-// Cabin vertical speed, metres per second, shown in feet per minute; the
-// dial spans -2000..2000 ft/min.
-class SdCabVs : public CabinDial {
-public:
-    SdCabVs();
-    void SetCompact() { compact_ = true; }
-    void Draw(float metresPerSecond, int state);
-    bool IsCompact() const { return compact_; }
-
-private:
-    bool compact_ = false;
-};
-
-// Cabin differential pressure, pascals, shown in psi; 0..10 psi.
-class SdDeltaP : public CabinDial {
-public:
-    SdDeltaP();
-    void Draw(float pascals, int state);
 };

@@ -5,8 +5,10 @@
 // valves and controller systems, both outflow valves and the pack inlets.
 // The narrow-body pressure page derives from it and replaces some parts.
 #include "BaseDisplayHead.h"
-#include "CabinDial.h"
 #include "DisplaySdValue.h"
+#include "SdCAbAlt.h"
+#include "SdCabVs.h"
+#include "SdDeltaP.h"
 #include "SdOutFlow.h"
 #include "SdPressOutline.h"
 #include "SdText.h"

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "BaseDisplayHead.h"
-#include "CabinDial.h"
 #include "CenterDash.h"
 #include "DisplaySdValue.h"
+#include "SdCabVs.h"
 #include "SdFusalage.h"
 #include "SdText.h"
 #include "SdTitle.h"
