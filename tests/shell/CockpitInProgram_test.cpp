@@ -304,6 +304,29 @@ private:
     Display* screen_;
     int pictureX_, pictureY_, originX_, originY_;
 };
+
+// Clicks the ECAM control panel key whose unlit bitmap lies at canvas (x, y).
+bool ClickEcamKey(Display* screen, CockpitView& view, const draw::Picture& key, int x, int y) {
+    const draw::Picture shot = ScreenShot(screen);
+    if (!view.Anchor(shot, key, x, y)) return false;
+    view.Click(x + 20, y + 14);
+    return true;
+}
+
+// The screen saved as the picture after the page's paints, and the ink on
+// the lower ECAM unit.
+int LowerEcamInk(Display* screen, CockpitView& view, const std::string& picture, std::chrono::milliseconds wait) {
+    MoveTo(screen, 5, 5);
+    std::this_thread::sleep_for(wait);
+    const draw::Picture shot = ScreenShot(screen);
+    if (!shot.SavePng(testsupport::PictureDir() + "/" + picture)) return -1;
+    const auto [ux, uy] = view.OnScreen(1107, 2197);
+    int ink = 0;
+    for (int py = uy; py < uy + 370 && py < shot.Height(); ++py)
+        for (int px = ux; px < ux + 370 && px < shot.Width(); ++px)
+            if (px >= 0 && py >= 0) ink += shot.GetPixel(px, py) != draw::Rgb(0, 0, 0);
+    return ink;
+}
 }  // namespace
 
 TEST_F(OwnServerTest, TheLeverGearEngineAndFirePanelsShowAtTheirSlotsAndTakeRealClicks) {
@@ -736,25 +759,16 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
     };
     for (const Key& k : keys) {
         const int x = 1079 + k.x, y = 2711 + k.y;
-        shot = ScreenShot(screen);
-        ASSERT_TRUE(view.Anchor(shot, Bitmap(std::string("Buttons/") + k.bitmap + "/OffOut.bmp"), x, y)) << k.bitmap;
-        view.Click(x + 20, y + 14);
+        ASSERT_TRUE(ClickEcamKey(screen, view, Bitmap(std::string("Buttons/") + k.bitmap + "/OffOut.bmp"), x, y))
+            << k.bitmap;
         EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == k.code; }, 1s))
             << k.bitmap << ": page " << Field<std::int32_t>(g, kSdCode);
         if (k.light) EXPECT_TRUE(WaitFor([&] { return Field<std::int16_t>(g, kLitKey) == k.light; }, 1s)) << k.bitmap;
         if (k.size)
             EXPECT_TRUE(WaitFor([&] { return std::memcmp(g + kSdPageArea, g + k.area, 8) == 0; }, 1s)) << k.bitmap;
-        MoveTo(screen, 5, 5);
         // STATUS shows PLEASE WAIT for its first 14 paints of the unit.
-        std::this_thread::sleep_for(k.code == 19 ? 4000ms : 1000ms);
-        shot = ScreenShot(screen);
-        ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + k.picture));
-        const auto [ux, uy] = view.OnScreen(1107, 2197);
-        int ink = 0;
-        for (int py = uy; py < uy + 370 && py < shot.Height(); ++py)
-            for (int px = ux; px < ux + 370 && px < shot.Width(); ++px)
-                if (px >= 0 && py >= 0) ink += shot.GetPixel(px, py) != draw::Rgb(0, 0, 0);
-        EXPECT_GT(ink, 1000) << k.bitmap << ": the page on the lower ECAM unit";
+        EXPECT_GT(LowerEcamInk(screen, view, k.picture, k.code == 19 ? 4000ms : 1000ms), 1000)
+            << k.bitmap << ": the page on the lower ECAM unit";
     }
     Stop();
 }
@@ -809,12 +823,13 @@ TEST_F(OwnServerTest, TheEngineAirDoorStatusAndCruisePagesFollowTheirKeys) {
     };
     for (const Key& k : keys) {
         const int x = 1079 + k.x, y = 2711 + k.y;
-        shot = ScreenShot(screen);
-        ASSERT_TRUE(view.Anchor(shot, Bitmap(std::string("Buttons/") + k.bitmap + "/OffOut.bmp"), x, y)) << k.bitmap;
-        view.Click(x + 20, y + 14);
+        ASSERT_TRUE(ClickEcamKey(screen, view, Bitmap(std::string("Buttons/") + k.bitmap + "/OffOut.bmp"), x, y))
+            << k.bitmap;
         EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == k.code; }, 1s))
             << k.bitmap << ": page " << Field<std::int32_t>(g, kSdCode);
-        if (k.light) EXPECT_TRUE(WaitFor([&] { return Field<std::int16_t>(g, kLitKey) == k.light; }, 1s)) << k.bitmap;
+        if (k.light) {
+            EXPECT_TRUE(WaitFor([&] { return Field<std::int16_t>(g, kLitKey) == k.light; }, 1s)) << k.bitmap;
+        }
         for (const Carried& c : k.carried) {
             if (!c.record) continue;
             const auto same = [&] {
@@ -827,16 +842,9 @@ TEST_F(OwnServerTest, TheEngineAirDoorStatusAndCruisePagesFollowTheirKeys) {
             };
             EXPECT_TRUE(WaitFor(same, 1s)) << k.bitmap << " record +" << c.record;
         }
-        MoveTo(screen, 5, 5);
-        std::this_thread::sleep_for(k.code == 19 ? 4000ms : 1000ms);
-        shot = ScreenShot(screen);
-        ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + k.picture));
-        const auto [ux, uy] = view.OnScreen(1107, 2197);
-        int ink = 0;
-        for (int py = uy; py < uy + 370 && py < shot.Height(); ++py)
-            for (int px = ux; px < ux + 370 && px < shot.Width(); ++px)
-                if (px >= 0 && py >= 0) ink += shot.GetPixel(px, py) != draw::Rgb(0, 0, 0);
-        EXPECT_GT(ink, 1000) << k.bitmap << ": the page on the lower ECAM unit";
+        // STATUS shows PLEASE WAIT for its first 14 paints of the unit.
+        EXPECT_GT(LowerEcamInk(screen, view, k.picture, k.code == 19 ? 4000ms : 1000ms), 1000)
+            << k.bitmap << ": the page on the lower ECAM unit";
     }
     Stop();
 }
