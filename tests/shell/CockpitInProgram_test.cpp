@@ -305,6 +305,19 @@ private:
     int pictureX_, pictureY_, originX_, originY_;
 };
 
+// The program unfrozen on ground power with both batteries on; true once
+// both ELEC pages' records are valid.
+bool PowerOnGroundSupply(unsigned char* g) {
+    g[GenericBlock::kTotalFreeze] = 0;
+    auto* panel = GenericBlock::AreaAt<ElecPanelSwitches>(g);
+    panel->bat1 = panel->bat2 = 1;
+    g[GenericBlock::kGroundPowerConnected] = 1;
+    panel->extA = 1;
+    std::this_thread::sleep_for(500ms);
+    panel->extA = 0;
+    return WaitFor([&] { return g[56968] == 1 && g[57320] == 1; }, 5s);
+}
+
 // Clicks the ECAM control panel key whose unlit bitmap lies at canvas (x, y).
 bool ClickEcamKey(Display* screen, CockpitView& view, const draw::Picture& key, int x, int y) {
     const draw::Picture shot = ScreenShot(screen);
@@ -729,14 +742,7 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
     unsigned char* const g = g_;
     constexpr std::size_t kSdCode = 91032, kSdPageArea = 91084, kLitKey = 96564 + 2;
     constexpr std::size_t kElecAc = 56968, kElecDc = 57320;
-    g[GenericBlock::kTotalFreeze] = 0;
-    auto* panel = GenericBlock::AreaAt<ElecPanelSwitches>(g);
-    panel->bat1 = panel->bat2 = 1;
-    g[GenericBlock::kGroundPowerConnected] = 1;
-    panel->extA = 1;
-    std::this_thread::sleep_for(500ms);
-    panel->extA = 0;
-    EXPECT_TRUE(WaitFor([&] { return g[kElecAc] == 1 && g[kElecDc] == 1; }, 5s));
+    EXPECT_TRUE(PowerOnGroundSupply(g));
 
     draw::Picture shot = ScreenShot(screen);
     const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
@@ -785,14 +791,7 @@ TEST_F(OwnServerTest, TheEngineAirDoorStatusAndCruisePagesFollowTheirKeys) {
     Display* const screen = screen_;
     unsigned char* const g = g_;
     constexpr std::size_t kSd = 91024, kSdCode = 91032, kLitKey = 96564 + 2;
-    g[GenericBlock::kTotalFreeze] = 0;
-    auto* panel = GenericBlock::AreaAt<ElecPanelSwitches>(g);
-    panel->bat1 = panel->bat2 = 1;
-    g[GenericBlock::kGroundPowerConnected] = 1;
-    panel->extA = 1;
-    std::this_thread::sleep_for(500ms);
-    panel->extA = 0;
-    EXPECT_TRUE(WaitFor([&] { return g[56968] == 1 && g[57320] == 1; }, 5s));
+    EXPECT_TRUE(PowerOnGroundSupply(g));
 
     draw::Picture shot = ScreenShot(screen);
     const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
