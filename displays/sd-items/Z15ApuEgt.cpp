@@ -49,13 +49,15 @@ void Z15ApuEgt::DrawNeedle() {
 
 void Z15ApuEgt::DrawValuePulse(bool pulse) {
     if (record_.status == 4) return;
-    record_.egt = static_cast<float>(RoundDownTo(5, record_.egt));
+    // The whole number as rounded: the float of a clamped value may lie beyond int.
+    const int shown = RoundDownTo(5, record_.egt);
+    record_.egt = static_cast<float>(shown);
     if (record_.status == 2) {
         display_->DrawCentredText(valuePoint_, "XX", Black, Amber, DisplayFont::Main);
         return;
     }
     char text[16];
-    std::snprintf(text, sizeof text, "% d", static_cast<int>(record_.egt));
+    std::snprintf(text, sizeof text, "% d", shown);
     DisplayTextItem t;
     t.x = valuePoint_.x;
     t.y = valuePoint_.y;
