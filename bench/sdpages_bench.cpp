@@ -165,6 +165,9 @@ struct CockpitSd {
         if (code == sdpage::kHyd) FillHyd();
         if (code == sdpage::kWheel) FillWheel();
         if (code == sdpage::kFltCtls || code == sdpage::kNarrowFltCtls) FillFltCtls();
+        if (code == sdpage::kBleed || code == sdpage::kCond || code == sdpage::kCabPress || code == sdpage::kDoors ||
+            code == sdpage::kCruise)
+            FillAir(code);
         record.header.page = code;
         if (code == sdpage::kStatus) {
             SdStatusListBlock list{};
@@ -194,7 +197,56 @@ struct CockpitSd {
     void FillHyd();
     void FillWheel();
     void FillFltCtls();
+    void FillAir(std::int32_t code);
 };
+
+// The air pages as in flight with everything running: valves open, ducts
+// pressurised, valid zones, both engines' values, the doors closed.
+void CockpitSd::FillAir(std::int32_t code) {
+    unsigned char* r = sdpage::Bytes(record);
+    const std::int32_t one = 1;
+    if (code == sdpage::kBleed) {
+        for (int v = 0; v < 9; ++v) sdpage::Set<std::int32_t>(record, 220 + 4 * v, v == 2 || v == 3 || v == 5 ? 3 : 1);
+        for (int d = 0; d < 9; ++d) sdpage::Set<float>(record, 60 + 12 * d, 200000.0f);
+        for (int p = 0; p < 2; ++p) {
+            const float pack[4] = {0.5f, 150.0f, 120.0f, 15.0f};
+            std::memcpy(r + 164 + 16 * p, pack, sizeof pack);
+        }
+        for (std::size_t b : {204, 205, 216, 217, 258, 259, 261, 262, 263, 264}) r[b] = 1;
+    } else if (code == sdpage::kCond) {
+        r[80] = 1;
+        for (int z = 0; z < 6; ++z) sdpage::Set<float>(record, 56 + 4 * z, 24.0f);
+        for (int c = 0; c < 9; ++c) {
+            sdpage::Set<float>(record, 84 + 8 * c, 30.0f);
+            sdpage::Set<float>(record, 88 + 8 * c, 50.0f);
+        }
+        for (std::size_t b : {165, 177, 195, 196, 197}) r[b] = 1;
+        sdpage::Set(record, 188, one);
+    } else if (code == sdpage::kCabPress) {
+        for (std::size_t at : {60, 68, 76}) {
+            sdpage::Set<float>(record, at, 1800.0f);
+            sdpage::Set(record, at + 4, one);
+        }
+        for (std::size_t b = 100; b <= 114; ++b) r[b] = 1;
+    } else if (code == sdpage::kDoors) {
+        sdpage::Set<double>(record, 56, -2.0);
+        sdpage::Set(record, 64, 12000000.0f);
+        sdpage::Set(record, 68, one);
+        for (int i = 0; i < 12; ++i) r[84 + i] = 1;
+    } else {
+        r[56] = r[196] = 1;
+        for (std::size_t at = 60; at < 172; at += 8) {
+            sdpage::Set<float>(record, at, 1.0f);
+            sdpage::Set(record, at + 4, one);
+        }
+        for (int z = 0; z < 6; ++z) sdpage::Set<float>(record, 172 + 4 * z, 24.0f);
+        for (std::size_t at : {204, 212, 220}) {
+            sdpage::Set<float>(record, at, 1800.0f);
+            sdpage::Set(record, at + 4, one);
+        }
+        sdpage::Set(record, 232, one);
+    }
+}
 
 // Every pump running, every tank valid, transfers and jettison shown.
 void CockpitSd::FillFuel() {
@@ -290,6 +342,11 @@ BENCHMARK(BM_SdPage)
     ->Arg(sdpage::kWheel)
     ->Arg(sdpage::kFltCtls)
     ->Arg(sdpage::kNarrowFltCtls)
+    ->Arg(sdpage::kBleed)
+    ->Arg(sdpage::kCabPress)
+    ->Arg(sdpage::kCond)
+    ->Arg(sdpage::kDoors)
+    ->Arg(sdpage::kCruise)
     ->Unit(benchmark::kMicrosecond);
 
 // One formatter step on a page the warning logic calls up, its builder included.
@@ -303,11 +360,16 @@ void BM_SdBuild(benchmark::State& state) {
                               : code == sdpage::kHyd || code == sdpage::kNarrowHyd   ? DmcSd::kHydPage
                               : code == sdpage::kWheel || code == sdpage::kNarrowWheel ? DmcSd::kWheelPage
                               : code == sdpage::kFltCtls || code == sdpage::kNarrowFltCtls ? DmcSd::kFltCtlsPage
+                              : code == sdpage::kBleed || code == sdpage::kNarrowBleed ? DmcSd::kBleedPage
+                              : code == sdpage::kCabPress || code == sdpage::kNarrowCabPress ? DmcSd::kCabPressPage
+                              : code == sdpage::kCond || code == sdpage::kNarrowCond ? DmcSd::kCondPage
+                              : code == sdpage::kDoors || code == sdpage::kNarrowDoors ? DmcSd::kDoorsPage
+                              : code == sdpage::kCruise || code == sdpage::kNarrowCruise ? DmcSd::kCruisePage
+                              : code == sdpage::kNarrowEngine ? DmcSd::kEnginePage
                                                         : DmcSd::kStatusPage;
     std::vector<unsigned char> block(GenericBlock::kSize);
     DisplaySystemData data;
-    const bool narrow = code == sdpage::kNarrowFuel || code == sdpage::kNarrowHyd || code == sdpage::kNarrowWheel ||
-                        code == sdpage::kNarrowFltCtls;
+    const bool narrow = code >= sdpage::kNarrowElec;
     data.wiring = narrow ? dmc::kZ15Wiring : dmc::kZ26Wiring;
     data.narrowBody = narrow ? 1 : 0;
     data.firstValidDmc = 0;
@@ -345,6 +407,17 @@ BENCHMARK(BM_SdBuild)
     ->Arg(sdpage::kFltCtls)
     ->Arg(sdpage::kNarrowWheel)
     ->Arg(sdpage::kNarrowFltCtls)
+    ->Arg(sdpage::kBleed)
+    ->Arg(sdpage::kCabPress)
+    ->Arg(sdpage::kCond)
+    ->Arg(sdpage::kDoors)
+    ->Arg(sdpage::kCruise)
+    ->Arg(sdpage::kNarrowCond)
+    ->Arg(sdpage::kNarrowDoors)
+    ->Arg(sdpage::kNarrowCruise)
+    ->Arg(sdpage::kNarrowBleed)
+    ->Arg(sdpage::kNarrowEngine)
+    ->Arg(sdpage::kNarrowCabPress)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

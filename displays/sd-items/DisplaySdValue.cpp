@@ -57,7 +57,16 @@ void DisplaySdValue::DrawNumber(int x, int y, float value, int status, draw::Col
 }
 
 void DisplaySdValue::DrawUnits(int x, int y, draw::Colour background) {
-    if (unitsFlag_) display_->DrawText(draw::Point{x, y}, units_, background, Cyan, kUnitsFont);
+    if (!unitsFlag_) return;
+    // Through the text item, which draws a leading '&' as the degree sign and "C".
+    DisplayTextItem t;
+    t.x = x;
+    t.y = y;
+    t.text = units_;
+    t.background = background;
+    t.colour = Cyan;
+    t.flags = kUnitsFont == DisplayFont::Small ? DisplayItemFlag::Font160 : DisplayItemFlag::Font213;
+    display_->DrawTextItem(t);
 }
 
 void DisplaySdValue::Draw(float value, int status) {

@@ -27,6 +27,8 @@ public:
     void SetFormat(bool tenths, bool large, bool centred);
     void SetUnits(const char* units, bool tenths, bool large, bool centred);
     void SetUnitsPosition(int x, int y);
+    // Moves the value's anchor after Layout (the owner's own position).
+    void SetAnchor(int x, int y) { anchor_ = draw::Point{x, y}; }
     void SetBox(bool on) { box_ = on ? 1 : 0; }
 
     // The units 8 scaled units below the units point.

@@ -71,6 +71,8 @@ public:
     // A bus or block value as the float of the record: no number, or one
     // beyond the float range, is 0.
     static float ToFloat(double v);
+    // DmcSdBleed.cpp: the BLEED page's state code of valve v of the pneumatic area.
+    static int BleedValveState(const void* block, int v);
 
     // ---- Code tables of the selection and the lights ----
     static int DefaultPageForPhase(int phase);
@@ -161,11 +163,16 @@ private:
     void BuildNarrowApuPage();
     void BuildCondPage();
     void BuildDoorsPage();
+    // DmcSdDoors.cpp: the oxygen record at `at`, its boxed byte, by the flag byte of the type.
+    void SetOxygenState(std::size_t at, std::size_t boxedAt, std::size_t flagByte);
     void BuildWheelPage();
     void BuildFltCtlsPage();
     void BuildFuelPage();
     void BuildStatusPage();
     void BuildCruisePage();
+    // DmcSdCruise.cpp: an engine signal of bus 3 and its state into the record at `at`.
+    void StoreEngineSignal(int engine, int signal, std::size_t at, std::int32_t (*state)(double));
+    void StoreCruiseFuelUsed(int engine);
     void BuildNarrowElecPage();
     void BuildNarrowFuelPage();
     // DmcSdFuel.cpp: the narrow-body fuel used of engine n into the record at `at`.

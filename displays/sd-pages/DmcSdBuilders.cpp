@@ -57,8 +57,6 @@ void DmcSd::BuildCbPage() {
     faults_->CopyMaintenanceList(Bytes(*sd_) + kCbEntries, kCbEntryCount * kCbEntrySize);
 }
 
-void DmcSd::BuildCabPressPage() { BeginPage(narrow_ ? kNarrowCabPress : kCabPress); }
-
 // The electrical model's AC and DC records, copied whole to +60 while their
 // valid byte is set, else zeros; +56 carries the valid byte.
 void DmcSd::CopyElecArea(std::int32_t code, std::size_t from, std::size_t size) {
@@ -75,11 +73,3 @@ void DmcSd::CopyElecArea(std::int32_t code, std::size_t from, std::size_t size) 
 void DmcSd::BuildElecAcPage() { CopyElecArea(kElecAc, ElecAcPageRecord::kOffset, kElecAcAreaSize); }
 void DmcSd::BuildElecDcPage() { CopyElecArea(kElecDc, ElecDcPageRecord::kOffset, sizeof(ElecDcPageRecord)); }
 
-void DmcSd::BuildBleedPage() { BeginPage(kBleed); }
-void DmcSd::BuildCondPage() { BeginPage(kCond); }
-void DmcSd::BuildDoorsPage() { BeginPage(kDoors); }
-void DmcSd::BuildCruisePage() { BeginPage(kCruise); }
-void DmcSd::BuildNarrowCondPage() { BeginPage(kNarrowCond); }
-void DmcSd::BuildNarrowDoorsPage() { BeginPage(kNarrowDoors); }
-void DmcSd::BuildNarrowBodyCruisePage() { BeginPage(kNarrowCruise); }
-void DmcSd::BuildNarrowBleedPage() { BeginPage(kNarrowBleed); }

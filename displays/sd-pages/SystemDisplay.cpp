@@ -111,8 +111,6 @@ constexpr PageDraw kPageOfCode[sdpage::kLastCode - sdpage::kFirstCode + 1] = {
 template <class F>
 void ForEachPage(Pages& p, F f) {
     SdPage* const all[] = {
-                           &p.bleed,      &p.cond,         &p.doors,
-                           &p.cabPressure, &p.cruise,
                            &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
                            &p.narrowCruise, &p.narrowBleed, &p.narrowEngine, &p.narrowPressure};
     for (SdPage* page : all) f(*page);
@@ -128,6 +126,11 @@ DisplayStatus& SystemDisplay::GetStatusPage() { return pages_->status; }
 DisplayFltCtls& SystemDisplay::GetFltCtlsPage() { return pages_->fltCtls; }
 DisplayApu& SystemDisplay::GetApuPage() { return pages_->apu; }
 DisplayEng& SystemDisplay::GetEnginePage() { return pages_->engine; }
+DisplayBleed& SystemDisplay::GetBleedPage() { return pages_->bleed; }
+DisplayCond& SystemDisplay::GetCondPage() { return pages_->cond; }
+DisplayCabPressure& SystemDisplay::GetCabPressurePage() { return pages_->cabPressure; }
+DisplayCruise& SystemDisplay::GetCruisePage() { return pages_->cruise; }
+DisplayDoors& SystemDisplay::GetDoorsPage() { return pages_->doors; }
 DisplayFuel& SystemDisplay::GetFuelPage() { return pages_->fuel; }
 DisplayHydraulics& SystemDisplay::GetHydPage() { return pages_->hyd; }
 DisplayWheels& SystemDisplay::GetWheelsPage() { return pages_->wheels; }
@@ -148,6 +151,11 @@ void SystemDisplay::ReportVersion() {
     pages_->elecAc.ReportVersion();
     pages_->apu.ReportVersion();
     pages_->engine.ReportVersion();
+    pages_->bleed.ReportVersion();
+    pages_->cond.ReportVersion();
+    pages_->cabPressure.ReportVersion();
+    pages_->cruise.ReportVersion();
+    pages_->doors.ReportVersion();
     pages_->fuel.ReportVersion();
     pages_->hyd.ReportVersion();
     pages_->fltCtls.ReportVersion();
@@ -187,6 +195,11 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
     pages_->elecAc.Initialise(placement);
     pages_->apu.Initialise(placement);
     pages_->engine.Initialise(placement);
+    pages_->bleed.Initialise(placement);
+    pages_->cond.Initialise(placement);
+    pages_->cabPressure.Initialise(placement);
+    pages_->cruise.Initialise(placement);
+    pages_->doors.Initialise(placement);
     pages_->fuel.Initialise(placement);
     pages_->hyd.Initialise(placement);
     pages_->fltCtls.Initialise(placement);

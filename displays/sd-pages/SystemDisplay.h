@@ -14,6 +14,11 @@ namespace draw {
 class Canvas;
 }
 class DisplayApu;
+class DisplayBleed;
+class DisplayCabPressure;
+class DisplayCond;
+class DisplayCruise;
+class DisplayDoors;
 class DisplayEng;
 class DisplayCb;
 class DisplayFltCtls;
@@ -52,6 +57,11 @@ public:
     DisplayFltCtls& GetFltCtlsPage();
     DisplayApu& GetApuPage();
     DisplayEng& GetEnginePage();
+    DisplayBleed& GetBleedPage();
+    DisplayCond& GetCondPage();
+    DisplayCabPressure& GetCabPressurePage();
+    DisplayCruise& GetCruisePage();
+    DisplayDoors& GetDoorsPage();
     DisplayFuel& GetFuelPage();
     DisplayHydraulics& GetHydPage();
     DisplayWheels& GetWheelsPage();

@@ -44,6 +44,14 @@ constexpr struct {
     {61060, 61400},    // the flight-control concentrators' bytes and page area
     {158992, 159150},  // the narrow-body hydraulic area
     {159630, 160430},  // narrow-body brakes, spoilers, flight-control area
+    {49192, 49943},    // the pneumatic area: cabin, bleed, packs, zones
+    {98400, 98449},    // the oxygen levels
+    {159264, 159640},  // the narrow-body bleed area
+    {160212, 160310},  // the narrow-body packs and conditioning
+    {58587, 58591},    // wing anti-ice
+    {97352, 97372},    // ventilation selector, oxygen flag
+    {169520, 169530},  // narrow-body oxygen flag
+    {5998, 6000},      // the flashers
 };
 
 struct Rig {

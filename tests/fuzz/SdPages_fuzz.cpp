@@ -1,7 +1,7 @@
 // The SD pages over page areas of any bytes, as the display system's copy of
 // a formatter's record leaves them in the shared block: the first byte picks
-// the ELEC AC, ELEC DC, APU, STATUS, ENGINE, FUEL, HYD, WHEEL or F/CTL page (or the
-// narrow-body ELEC or F/CTL page),
+// the ELEC AC, ELEC DC, APU, STATUS, ENGINE, FUEL, HYD, WHEEL, F/CTL, BLEED,
+// CAB PRESS, COND, DOOR/OXY or CRUISE page (or the narrow-body ELEC or F/CTL page),
 // the rest is the record from its page code on; STATUS is painted past its
 // PLEASE WAIT paints, so that both payload kinds reach its columns.
 #include <cstddef>
@@ -39,7 +39,8 @@ struct Rig {
 constexpr std::int32_t kCodes[] = {sdpage::kElecAc, sdpage::kElecDc, sdpage::kApu, sdpage::kStatus,
                                    sdpage::kNarrowElec,
                                    sdpage::kEngine, sdpage::kFuel,
-                                   sdpage::kHyd, sdpage::kWheel, sdpage::kFltCtls, sdpage::kNarrowFltCtls};
+                                   sdpage::kHyd, sdpage::kWheel, sdpage::kFltCtls, sdpage::kNarrowFltCtls,
+                                   sdpage::kBleed, sdpage::kCabPress, sdpage::kCond, sdpage::kDoors, sdpage::kCruise};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

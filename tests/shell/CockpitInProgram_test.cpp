@@ -305,6 +305,42 @@ private:
     Display* screen_;
     int pictureX_, pictureY_, originX_, originY_;
 };
+
+// The program unfrozen on ground power with both batteries on; true once
+// both ELEC pages' records are valid.
+bool PowerOnGroundSupply(unsigned char* g) {
+    g[GenericBlock::kTotalFreeze] = 0;
+    auto* panel = GenericBlock::AreaAt<ElecPanelSwitches>(g);
+    panel->bat1 = panel->bat2 = 1;
+    g[GenericBlock::kGroundPowerConnected] = 1;
+    panel->extA = 1;
+    std::this_thread::sleep_for(500ms);
+    panel->extA = 0;
+    return WaitFor([&] { return g[56968] == 1 && g[57320] == 1; }, 5s);
+}
+
+// Clicks the ECAM control panel key whose unlit bitmap lies at canvas (x, y).
+bool ClickEcamKey(Display* screen, CockpitView& view, const draw::Picture& key, int x, int y) {
+    const draw::Picture shot = ScreenShot(screen);
+    if (!view.Anchor(shot, key, x, y)) return false;
+    view.Click(x + 20, y + 14);
+    return true;
+}
+
+// The screen saved as the picture after the page's paints, and the ink on
+// the lower ECAM unit.
+int LowerEcamInk(Display* screen, CockpitView& view, const std::string& picture, std::chrono::milliseconds wait) {
+    MoveTo(screen, 5, 5);
+    std::this_thread::sleep_for(wait);
+    const draw::Picture shot = ScreenShot(screen);
+    if (!shot.SavePng(testsupport::PictureDir() + "/" + picture)) return -1;
+    const auto [ux, uy] = view.OnScreen(1107, 2197);
+    int ink = 0;
+    for (int py = uy; py < uy + 370 && py < shot.Height(); ++py)
+        for (int px = ux; px < ux + 370 && px < shot.Width(); ++px)
+            if (px >= 0 && py >= 0) ink += shot.GetPixel(px, py) != draw::Rgb(0, 0, 0);
+    return ink;
+}
 }  // namespace
 
 TEST_F(OwnServerTest, TheLeverGearEngineAndFirePanelsShowAtTheirSlotsAndTakeRealClicks) {
@@ -711,14 +747,7 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
     unsigned char* const g = g_;
     constexpr std::size_t kSdCode = 91032, kSdPageArea = 91084, kLitKey = 96564 + 2;
     constexpr std::size_t kElecAc = 56968, kElecDc = 57320;
-    g[GenericBlock::kTotalFreeze] = 0;
-    auto* panel = GenericBlock::AreaAt<ElecPanelSwitches>(g);
-    panel->bat1 = panel->bat2 = 1;
-    g[GenericBlock::kGroundPowerConnected] = 1;
-    panel->extA = 1;
-    std::this_thread::sleep_for(500ms);
-    panel->extA = 0;
-    EXPECT_TRUE(WaitFor([&] { return g[kElecAc] == 1 && g[kElecDc] == 1; }, 5s));
+    EXPECT_TRUE(PowerOnGroundSupply(g));
 
     draw::Picture shot = ScreenShot(screen);
     const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
@@ -750,20 +779,16 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
     };
     for (const Key& k : keys) {
         const int x = 1079 + k.x, y = 2711 + k.y;
-        shot = ScreenShot(screen);
-        ASSERT_TRUE(view.Anchor(shot, Bitmap(std::string("Buttons/") + k.bitmap + "/OffOut.bmp"), x, y)) << k.bitmap;
-        view.Click(x + 20, y + 14);
+        ASSERT_TRUE(ClickEcamKey(screen, view, Bitmap(std::string("Buttons/") + k.bitmap + "/OffOut.bmp"), x, y))
+            << k.bitmap;
         EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == k.code; }, 1s))
             << k.bitmap << ": page " << Field<std::int32_t>(g, kSdCode);
         if (k.light) EXPECT_TRUE(WaitFor([&] { return Field<std::int16_t>(g, kLitKey) == k.light; }, 1s)) << k.bitmap;
         if (k.size)
             EXPECT_TRUE(WaitFor([&] { return std::memcmp(g + kSdPageArea, g + k.area, 8) == 0; }, 1s)) << k.bitmap;
-        MoveTo(screen, 5, 5);
         // STATUS shows PLEASE WAIT for its first 14 paints of the unit.
-        std::this_thread::sleep_for(k.code == 19 ? 4000ms : 1000ms);
-        shot = ScreenShot(screen);
-        ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + k.picture));
-        EXPECT_GT(lowerEcamInk(shot), 1000) << k.bitmap << ": the page on the lower ECAM unit";
+        EXPECT_GT(LowerEcamInk(screen, view, k.picture, k.code == 19 ? 4000ms : 1000ms), 1000)
+            << k.bitmap << ": the page on the lower ECAM unit";
     }
     // HYD, WHEEL and F/CTL by their keys, FUEL by the external cockpit link's request;
     // each record carries its model's area (F/CTL while a concentrator is valid, the
@@ -785,9 +810,8 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
     for (const Page& k : pages) {
         if (k.bitmap) {
             const int x = 1079 + k.x, y = 2711 + k.y;
-            shot = ScreenShot(screen);
-            ASSERT_TRUE(view.Anchor(shot, Bitmap(std::string("Buttons/") + k.bitmap + "/OffOut.bmp"), x, y)) << k.bitmap;
-            view.Click(x + 20, y + 14);
+            ASSERT_TRUE(ClickEcamKey(screen, view, Bitmap(std::string("Buttons/") + k.bitmap + "/OffOut.bmp"), x, y))
+                << k.bitmap;
         } else {
             external->external = 1;
             external->pageRequest = 14;
@@ -806,11 +830,76 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
                        (k.code == 18 && Field<std::int32_t>(g, kSdRecord + k.recordAt) == 5);
             }, 1s)) << k.code;
         if (k.code == 11) EXPECT_EQ(Field<float>(g, kSdRecord + 88), Field<float>(g, 58848 + 28)) << "the HYD gauge scale";
-        MoveTo(screen, 5, 5);
-        std::this_thread::sleep_for(1000ms);
-        shot = ScreenShot(screen);
-        ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + k.picture));
-        EXPECT_GT(lowerEcamInk(shot), 1000) << k.code << ": the page on the lower ECAM unit";
+        EXPECT_GT(LowerEcamInk(screen, view, k.picture, 1000ms), 1000) << k.code << ": the page on the lower ECAM unit";
+    }
+    Stop();
+}
+#endif
+
+#ifdef HAVE_XTEST
+// The ENGINE, BLEED, CAB PRESS, COND, DOOR/OXY, STATUS and CRUISE pages in
+// the running program: on ground power with both batteries on, a real click
+// on ENG, BLEED, PRESS, COND, DOOR, STS and then ALL shows each page on the
+// lower ECAM unit within a second, lights its key, and the SD record carries
+// the block fields of the models that feed the page.
+TEST_F(OwnServerTest, TheEngineAirDoorStatusAndCruisePagesFollowTheirKeys) {
+    ASSERT_NO_FATAL_FAILURE(Start(200));
+    Display* const screen = screen_;
+    unsigned char* const g = g_;
+    constexpr std::size_t kSd = 91024, kSdCode = 91032, kLitKey = 96564 + 2;
+    EXPECT_TRUE(PowerOnGroundSupply(g));
+
+    draw::Picture shot = ScreenShot(screen);
+    const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
+    ASSERT_GE(kx, 0);
+    CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
+    view.ScrollTo(950, 2150);
+    MoveTo(screen, 5, 5);
+    std::this_thread::sleep_for(500ms);
+    // The record field the page shows and the block field it comes from (bytes, or a double as float).
+    struct Carried {
+        std::size_t record, block;
+        int kind;  // 0 byte, 1 double as float, 2 int32, 3 the engine type word's three-spool flag
+    };
+    struct Key {
+        const char* bitmap;
+        int x, y;
+        std::int32_t code, light;
+        Carried carried[2];
+        const char* picture;
+    } keys[] = {
+        {"EcamEng", 96, 42, 6, 2, {{222, 98816, 3}, {219, 60730, 0}}, "Veltrane-sd-engine.png"},
+        {"EcamBleed", 141, 42, 7, 3, {{261, 47418, 0}, {262, 47642, 0}}, "Veltrane-sd-bleed.png"},
+        {"EcamPress", 186, 42, 8, 4, {{56, 49192, 1}, {88, 49300, 2}}, "Veltrane-sd-cab-press.png"},
+        {"EcamCond", 141, 74, 14, 10, {{80, 49940, 0}, {80, 49940, 0}}, "Veltrane-sd-cond.png"},
+        {"EcamDoor", 186, 74, 15, 11, {{72, 50184, 0}, {75, 50190, 0}}, "Veltrane-sd-door-oxy.png"},
+        {"EcamSts", 186, 108, 19, 0, {}, "Veltrane-sd-status-2.png"},
+        {"EcamAll", 366, 74, 20, 99, {{200, 49192, 1}, {200, 49192, 1}}, "Veltrane-sd-cruise.png"},
+    };
+    for (const Key& k : keys) {
+        const int x = 1079 + k.x, y = 2711 + k.y;
+        ASSERT_TRUE(ClickEcamKey(screen, view, Bitmap(std::string("Buttons/") + k.bitmap + "/OffOut.bmp"), x, y))
+            << k.bitmap;
+        EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == k.code; }, 1s))
+            << k.bitmap << ": page " << Field<std::int32_t>(g, kSdCode);
+        if (k.light) {
+            EXPECT_TRUE(WaitFor([&] { return Field<std::int16_t>(g, kLitKey) == k.light; }, 1s)) << k.bitmap;
+        }
+        for (const Carried& c : k.carried) {
+            if (!c.record) continue;
+            const auto same = [&] {
+                switch (c.kind) {
+                    case 1: return Field<float>(g, kSd + c.record) == static_cast<float>(Field<double>(g, c.block));
+                    case 2: return Field<std::int32_t>(g, kSd + c.record) == Field<std::int32_t>(g, c.block);
+                    case 3: return g[kSd + c.record] == (Field<std::int32_t>(g, c.block) == 0 ? 1 : 0);
+                    default: return g[kSd + c.record] == g[c.block];
+                }
+            };
+            EXPECT_TRUE(WaitFor(same, 1s)) << k.bitmap << " record +" << c.record;
+        }
+        // STATUS shows PLEASE WAIT for its first 14 paints of the unit.
+        EXPECT_GT(LowerEcamInk(screen, view, k.picture, k.code == 19 ? 4000ms : 1000ms), 1000)
+            << k.bitmap << ": the page on the lower ECAM unit";
     }
     Stop();
 }

@@ -60,7 +60,7 @@ TEST_F(SdOnTheCockpitTest, ACbCallUpShowsTheBreakersOnTheLowerEcamAfterOneStep) 
     Step();
     ASSERT_EQ(Code(), sdpage::kDoors);
     Paint();
-    EXPECT_EQ(InPage(Cyan).count, 0);
+    EXPECT_GT(InPage(Green).count, 0) << "the DOOR/OXY page's door frames";
     EXPECT_GT(InUnit(Black).count, (unit_.right - unit_.left) * (unit_.bottom - unit_.top) * 9 / 10)
         << "the unit is drawn, black";
 

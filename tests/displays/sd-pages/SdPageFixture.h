@@ -118,3 +118,13 @@ struct SdModelUnit : SdPageFixture {
         Paint(built.header.page);
     }
 };
+
+// One wide-body SD formatter on a model's block, called up to a page and run
+// for a few steps; the record it built. False when it shows another page.
+inline bool BuildCalledUpPage(unsigned char* block, std::int32_t widePage, std::int32_t code, SdPageData& record,
+                              bool onGround = false) {
+    DisplaySystemData data;
+    data.ground = onGround ? 1 : 0;
+    record = BuildWidePage(block, widePage, data);
+    return record.header.page == code;
+}
