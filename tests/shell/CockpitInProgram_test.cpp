@@ -703,8 +703,12 @@ TEST_F(OwnServerTest, TheUpperEcamShowsBothEnginesAfterAQuickEngineStart) {
     unsigned char* const g = g_;
     constexpr std::size_t kEwdN1 = 88980 + 108;  // N1 and status of engine 1, then of engine 2
     g[GenericBlock::kTotalFreeze] = 0;
+    // The quick start held for half a second of model time, as the instructor's
+    // command does, and the engines given a minute of it: a loaded machine runs
+    // the model slower than the clock.
+    const double t0 = Field<double>(g, GenericBlock::kSimulationTime);
     g[GenericBlock::kQuickEngineStart] = 1;
-    std::this_thread::sleep_for(500ms);
+    WaitFor([&] { return Field<double>(g, GenericBlock::kSimulationTime) > t0 + 0.5; }, 10s);
     g[GenericBlock::kQuickEngineStart] = 0;
     auto running = [&] {
         for (int e = 0; e < 2; ++e)
@@ -712,7 +716,9 @@ TEST_F(OwnServerTest, TheUpperEcamShowsBothEnginesAfterAQuickEngineStart) {
                 return false;
         return true;
     };
-    ASSERT_TRUE(WaitFor(running, 90s)) << Field<float>(g, kEwdN1) << " " << Field<float>(g, kEwdN1 + 8);
+    WaitFor([&] { return running() || Field<double>(g, GenericBlock::kSimulationTime) > t0 + 60.0; }, 180s);
+    ASSERT_TRUE(running()) << Field<float>(g, kEwdN1) << " " << Field<float>(g, kEwdN1 + 8) << " after "
+                           << Field<double>(g, GenericBlock::kSimulationTime) - t0 << " s";
     draw::Picture shot = ScreenShot(screen);
     const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
     ASSERT_GE(kx, 0);
