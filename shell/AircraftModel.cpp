@@ -17,6 +17,7 @@
 #include "CPhaseOfFlight.h"
 #include "Fcu.h"
 #include "GenericBlockMap.h"
+#include "OptionFields.h"
 #include "KTP0001_02_Eqm.h"
 #include "KTP0001_02_FuelSystem.h"
 #include "KTP0001_02_PneumaticSystem.h"
@@ -316,7 +317,11 @@ bool AircraftModel::Create(void* block, BannerLink* banner) {
     if (eqm_) eqm_->Reset();
     // The aircraft fit (8) goes to the models that take it, in this order.
     if (oxygen_) oxygen_->SetAircraftFit(8);
-    if (displaySystem_) displaySystem_->SetAircraftFit(8);
+    // The displays take a narrow-body fit (10 to 13) from the options.
+    const std::int32_t option = GenericBlock::AreaAt<OptionFieldArea>(block_)->aircraft;
+    const bool narrowBody = option >= 10 && option <= 13;
+    if (displaySystem_) displaySystem_->SetAircraftFit(narrowBody ? option : 8);
+    if (standby_ && narrowBody) standby_->SetAircraftFit(option);
     if (fcu_) fcu_->SetAircraftFit(8);
     if (navRadio_) navRadio_->SelectFitSources(8);
     if (autoThrust_) autoThrust_->SetAircraftFit(8);

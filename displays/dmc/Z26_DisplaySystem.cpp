@@ -9,6 +9,7 @@
 #include "DmcInputs.h"
 #include "DmcSd.h"
 #include "EcamCntlPanelModel.h"
+#include "Z15AreaFeed.h"
 
 using namespace dmcinputs;
 using namespace dmcfields;
@@ -67,6 +68,7 @@ void Z26_DisplaySystem::SetAircraftFit(int fit) {
             data_.wideBody = 1;
             break;
         case 10:
+        case 11:
         case 12:
         case 13:
         case 14:
@@ -80,6 +82,7 @@ void Z26_DisplaySystem::SetAircraftFit(int fit) {
 
 void Z26_DisplaySystem::Iterate(double dt) {
     if (!block_) return;
+    if (fit_ >= 10 && fit_ <= 13) Z15AreaFeed::Step(block_);
     data_.firstValidDmc = data_.dmc[0].valid ? 0 : (data_.dmc[1].valid ? 1 : (data_.dmc[2].valid ? 2 : 0));
 
     const double heading = Double(block_, kFcuHeading, lastFcuHeading_);
