@@ -35,6 +35,7 @@
 #include "Z26_Clock.h"
 #include "Z26_IceProt.h"
 #include "Z26_DisplaySystem.h"
+#include "Z15AreaFeed.h"
 #include "Z26_Elex.h"
 #include "Z26_Engines.h"
 #include "Z26_FlapSys.h"
@@ -458,6 +459,9 @@ void AircraftModel::Run(int slot, double dt) {
             if (eqm_) eqm_->Iterate(dt);
             break;
         case kDisplaySystem:
+            // No narrow-body panel or electrical model writes its areas yet.
+            if (displaySystem_ && displaySystem_->GetAircraftFit() >= 10 && displaySystem_->GetAircraftFit() <= 13)
+                Z15AreaFeed::Step(block_);
             if (displaySystem_) displaySystem_->Iterate(dt);
             break;
         case kPhaseOfFlight:

@@ -9,7 +9,6 @@
 #include "DmcInputs.h"
 #include "DmcSd.h"
 #include "EcamCntlPanelModel.h"
-#include "Z15AreaFeed.h"
 
 using namespace dmcinputs;
 using namespace dmcfields;
@@ -82,7 +81,6 @@ void Z26_DisplaySystem::SetAircraftFit(int fit) {
 
 void Z26_DisplaySystem::Iterate(double dt) {
     if (!block_) return;
-    if (fit_ >= 10 && fit_ <= 13) Z15AreaFeed::Step(block_);
     data_.firstValidDmc = data_.dmc[0].valid ? 0 : (data_.dmc[1].valid ? 1 : (data_.dmc[2].valid ? 2 : 0));
 
     const double heading = Double(block_, kFcuHeading, lastFcuHeading_);

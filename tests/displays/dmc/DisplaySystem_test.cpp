@@ -4,6 +4,7 @@
 // factor and the debug page.
 #include "DmcRig.h"
 #include "SystemFaultArea.h"
+#include "Z15AreaFeed.h"
 
 #include <cstring>
 
@@ -218,7 +219,7 @@ TEST_F(DisplaySystemTest, AFailedDmcIsPostedAsInoperative) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(DisplaySystemTest, NarrowBodyFitsTakeTheNarrowWiringAndTheWideBodyBytesOfTheSameRole) {
+TEST_F(DisplaySystemTest, NarrowBodyFitsTakeTheNarrowWiringFedWithTheWideBodyBytesOfTheSameRole) {
     struct Case {
         int fit;
         std::int32_t wiring;
@@ -243,7 +244,11 @@ TEST_F(DisplaySystemTest, NarrowBodyFitsTakeTheNarrowWiringAndTheWideBodyBytesOf
         SetField<std::int32_t>(Bytes(), 97776, 1);  // EIS selector
         Bytes()[97796] = 1;                        // SD on
         SetField<std::uint16_t>(Bytes(), 97798, 12);  // ECAM panel hold counter
-        Step(3);
+        for (int i = 0; i < 3; ++i) {
+            // The scheduler runs the feed before the model at fits 10 to 13.
+            if (c.copied) Z15AreaFeed::Step(block_);
+            Step();
+        }
         const std::uint8_t expect = c.copied ? 1 : 0;
         for (std::size_t supply : {157024, 157104, 157344, 157424, 157504}) EXPECT_EQ(Bytes()[supply], expect) << supply;
         EXPECT_EQ(Bytes()[169946], c.copied ? 0x5A : 0);
