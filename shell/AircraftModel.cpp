@@ -17,6 +17,7 @@
 #include "CPhaseOfFlight.h"
 #include "Fcu.h"
 #include "GenericBlockMap.h"
+#include "OptionFields.h"
 #include "KTP0001_02_Eqm.h"
 #include "KTP0001_02_FuelSystem.h"
 #include "KTP0001_02_PneumaticSystem.h"
@@ -34,6 +35,7 @@
 #include "Z26_Clock.h"
 #include "Z26_IceProt.h"
 #include "Z26_DisplaySystem.h"
+#include "Z15AreaFeed.h"
 #include "Z26_Elex.h"
 #include "Z26_Engines.h"
 #include "Z26_FlapSys.h"
@@ -316,7 +318,11 @@ bool AircraftModel::Create(void* block, BannerLink* banner) {
     if (eqm_) eqm_->Reset();
     // The aircraft fit (8) goes to the models that take it, in this order.
     if (oxygen_) oxygen_->SetAircraftFit(8);
-    if (displaySystem_) displaySystem_->SetAircraftFit(8);
+    // The displays take a narrow-body fit (10 to 13) from the options.
+    const std::int32_t option = GenericBlock::AreaAt<OptionFieldArea>(block_)->aircraft;
+    const bool narrowBody = option >= 10 && option <= 13;
+    if (displaySystem_) displaySystem_->SetAircraftFit(narrowBody ? option : 8);
+    if (standby_ && narrowBody) standby_->SetAircraftFit(option);
     if (fcu_) fcu_->SetAircraftFit(8);
     if (navRadio_) navRadio_->SelectFitSources(8);
     if (autoThrust_) autoThrust_->SetAircraftFit(8);
@@ -453,6 +459,9 @@ void AircraftModel::Run(int slot, double dt) {
             if (eqm_) eqm_->Iterate(dt);
             break;
         case kDisplaySystem:
+            // No narrow-body panel or electrical model writes its areas yet.
+            if (displaySystem_ && displaySystem_->GetAircraftFit() >= 10 && displaySystem_->GetAircraftFit() <= 13)
+                Z15AreaFeed::Step(block_);
             if (displaySystem_) displaySystem_->Iterate(dt);
             break;
         case kPhaseOfFlight:

@@ -58,6 +58,13 @@ constexpr int kSoundResources[28] = {221, 228, 233, 232, 220, 219, 229, 236, 240
                                      217, 216, 215, 214, 213, 212, 211, 210, 209, 208, 222, 241, 242, 243};
 constexpr int kSoundFlags[9] = {231, 234, 237, 224, 225, 226, 227, 238, 239};
 
+// The display manager's fit: the options' narrow-body fit (10 to 13), else the
+// wide-body 9.
+int DisplayFit(const void* block) {
+    const std::int32_t aircraft = GenericBlock::AreaAt<OptionFieldArea>(block)->aircraft;
+    return aircraft >= 10 && aircraft <= 13 ? aircraft : 9;
+}
+
 char* Slot(void* block, std::size_t member) {
     return static_cast<char*>(block) + PathSlotArea::kOffset + member;
 }
@@ -194,7 +201,7 @@ bool CVeltraneDlg::InitialiseDialog() {
     StartTerrainProgram(&banner);
 
     if (void* fmc = aircraftModel_.GetFmc()) displayManager_.SetDataScreenSource(fmc);
-    displayManager_.SetAircraftFit(9);
+    displayManager_.SetAircraftFit(DisplayFit(block_));
     pilotModel_.SetState(0);
     EnableJoystickAxes();
     debugPages_->SetUpDebugPages();
@@ -226,6 +233,7 @@ bool CVeltraneDlg::InitialiseModels(BannerLink* banner) {
     InitialiseRealTimeExecutive();
     CreateSimManager();
 
+    displayManager_.SetAircraftFit(DisplayFit(block_));  // before the layout: the narrow body has its own
     if (!displayManager_.Initialise(terrainBlock_, block_, &baseDisplay_)) {
         CopyText(errorText_, displayManager_.GetErrorText(), kTextSize);
         if (banner) {

@@ -67,6 +67,7 @@ void Z26_DisplaySystem::SetAircraftFit(int fit) {
             data_.wideBody = 1;
             break;
         case 10:
+        case 11:
         case 12:
         case 13:
         case 14:

@@ -140,6 +140,54 @@ TEST_F(DisplaysInProgramTest, TheGlassDisplaysRunAfterStartOnTheGroundCart) {
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
 
+namespace {
+// The sample installation's Options.ini with a key's value replaced.
+void SetOption(const std::string& folder, const std::string& key, const std::string& value) {
+    const std::string file = folder + "/Options.ini";
+    std::string text = testsupport::ReadFile(file), out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        const std::size_t equals = line.find('=');
+        if (line.rfind(key, 0) == 0 && equals != std::string::npos &&
+            line.find_first_not_of(" \t", key.size()) == equals)
+            line = key + " = " + value;
+        out += line + "\n";
+        start = end + 1;
+    }
+    testsupport::WriteFile(file, out);
+}
+}  // namespace
+
+// A narrow-body aircraft in the options: its fit reaches the display
+// computers, which write the narrow-body E/WD and SD records, and the ECAM
+// panel's keys (copied into the narrow-body panel area) choose SD pages.
+TEST_F(DisplaysInProgramTest, ANarrowBodyFitReachesTheDisplayComputers) {
+    const std::string folder = Installation("data");
+    SetOption(folder, "AIRCRAFT", "Z15");
+    SetOption(folder, "ENGINE", "GE_CFM56");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 0; }, 20s));
+    g[GenericBlock::kTotalFreeze] = 0;
+    EXPECT_EQ(Field<std::int32_t>(g, 98808), 13);
+    constexpr std::size_t kEwdCode = 88996, kSdCode = 91032;
+    EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kEwdCode) == 5; }, 30s)) << Field<std::int32_t>(g, kEwdCode);
+    auto sdCode = [&] { return Field<std::int32_t>(g, kSdCode); };
+    EXPECT_TRUE(WaitFor([&] { return sdCode() >= 21 && sdCode() <= 31; }, 30s)) << sdCode();
+    // The ECAM control panel's ENG key (narrow-body key 2), pressed from this process.
+    constexpr std::size_t kPageRequest = 97788;
+    SetField<std::int32_t>(g, kPageRequest, 2);
+    EXPECT_TRUE(WaitFor([&] { return sdCode() == 30; }, 5s)) << sdCode();
+    SetField<std::int32_t>(g, kPageRequest, -1);
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+}
+
 #ifdef HAVE_XTEST
 namespace {
 // An arrow key held for a number of model steps: the view scrolls 20 pixels a step.

@@ -4,6 +4,9 @@
 // factor and the debug page.
 #include "DmcRig.h"
 #include "SystemFaultArea.h"
+#include "Z15AreaFeed.h"
+
+#include <cstring>
 
 namespace {
 class DisplaySystemTest : public DmcRig {};
@@ -214,4 +217,53 @@ TEST_F(DisplaySystemTest, AFailedDmcIsPostedAsInoperative) {
             if (std::string(e.name, strnlen(e.name, SystemFault::kNameSize)).find("DMC") != std::string::npos)
                 found = true;
     EXPECT_TRUE(found);
+}
+
+TEST_F(DisplaySystemTest, NarrowBodyFitsTakeTheNarrowWiringFedWithTheWideBodyBytesOfTheSameRole) {
+    struct Case {
+        int fit;
+        std::int32_t wiring;
+        bool copied;  // the narrow-body supply bytes and panel areas follow the wide-body ones
+    };
+    const Case cases[] = {
+        {8, dmc::kZ26Wiring, false}, {10, dmc::kZ15Wiring, true}, {11, dmc::kZ15Wiring, true},
+        {13, dmc::kZ15Wiring, true}, {14, dmc::kZ15Wiring, false}, {9, dmc::kNoWiring, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fit);
+        std::memset(Bytes() + 157024, 0, 157584 - 157024);
+        std::memset(Bytes() + 169940, 0, 170056 - 169940);
+        model_->SetAircraftFit(c.fit);
+        EXPECT_EQ(Data().wiring, c.wiring);
+        EXPECT_EQ(Data().narrowBody, c.wiring == dmc::kZ15Wiring ? 1 : 0);
+        PowerAll(true);
+        Bytes()[55472] = 1;                        // AC ESS
+        Bytes()[97670] = 0x5A;                     // a clock panel byte
+        Bytes()[97677] = 7;                        // ECAM/ND transfer to the captain's ND
+        Bytes()[97699] = 3;                        // captain's EFIS DMC selector
+        SetField<std::int32_t>(Bytes(), 97776, 1);  // EIS selector
+        Bytes()[97796] = 1;                        // SD on
+        SetField<std::uint16_t>(Bytes(), 97798, 12);  // ECAM panel hold counter
+        for (int i = 0; i < 3; ++i) {
+            // The scheduler runs the feed before the model at fits 10 to 13.
+            if (c.copied) Z15AreaFeed::Step(block_);
+            Step();
+        }
+        const std::uint8_t expect = c.copied ? 1 : 0;
+        for (std::size_t supply : {157024, 157104, 157344, 157424, 157504}) EXPECT_EQ(Bytes()[supply], expect) << supply;
+        EXPECT_EQ(Bytes()[169946], c.copied ? 0x5A : 0);
+        EXPECT_EQ(Bytes()[169975], c.copied ? 3 : 0);
+        EXPECT_EQ(GetField<std::int32_t>(Bytes(), 170032), c.copied ? 1 : 0);
+        EXPECT_EQ(GetField<std::int32_t>(Bytes(), 170036), c.copied ? 7 : 0);
+        EXPECT_EQ(Bytes()[170052], expect);
+        EXPECT_EQ(GetField<std::uint16_t>(Bytes(), 170054), c.copied ? 12 : 0);
+        if (c.copied) {
+            // The narrow wiring powers the DMCs from the copied buses and takes
+            // the EIS selector: 1 puts DMC 3 on the first officer's side and SD.
+            EXPECT_EQ(Data().dmc[0].powered, 1);
+            EXPECT_EQ(Data().dmc[2].powered, 1);
+            EXPECT_EQ(Data().duDmc[dmc::kPfdR], 2);
+        }
+        PowerAll(false);
+    }
 }
