@@ -1,0 +1,201 @@
+// Malfunctions as the real program on an X server of the test's own, in a
+// shared-block namespace of the test's own, driven by real clicks: the names
+// it writes, the list, Clear, the chance failure, the window box, a system
+// page and the armed scenarios; SIGTERM closes it as its close box does.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CArmedDlg.h"
+#include "CMalfDlg.h"
+#include "CMalfunctionsDlg.h"
+#include "MalfunctionRecord.h"
+#include "WxDialogWindow.h"
+#include "ProgramFixture.h"
+
+using namespace programtest;
+using namespace MalfunctionRecords;
+
+namespace {
+// Malfunctions started in a folder; killed when the test ends while it still runs.
+class Malfunctions {
+public:
+    Malfunctions(const std::string& folder, const std::vector<std::string>& environment) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            if (chdir(folder.c_str()) != 0) _exit(126);
+            const int out = open("malfunctions-output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out >= 0) {
+                dup2(out, 1);
+                dup2(out, 2);
+            }
+            for (const std::string& e : environment) putenv(const_cast<char*>(e.c_str()));
+            execl(MALFUNCTIONS_PROGRAM, MALFUNCTIONS_PROGRAM, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~Malfunctions() {
+        if (pid_ > 0 && !exited_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    pid_t Pid() const { return pid_; }
+    int Stop() {
+        kill(pid_, SIGTERM);
+        int status = 0;
+        if (!WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, 20s)) return -1;
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool exited_ = false;
+};
+
+class MalfunctionsProgramTest : public OwnServerProgramTest {
+protected:
+    void SetUp() override {
+        OwnServerProgramTest::SetUp();
+        if (IsSkipped()) return;
+        shm_ = std::make_unique<KT_P_0001_02_Shm>();
+        ASSERT_TRUE(shm_->IsValid());
+        g_ = shm_->GetView();
+    }
+    void TearDown() override {
+        shm_.reset();
+        OwnServerProgramTest::TearDown();
+    }
+    std::vector<std::string> Env() const {
+        return {"VELTRANE_SHM_NAMESPACE=" + namespace_, "GSETTINGS_BACKEND=memory", "DISPLAY=" + server_->Name()};
+    }
+    std::string Output() const { return testsupport::ReadFile(dir_.File("malfunctions-output.txt")); }
+    Window WaitForWindowTitled(const std::string& prefix, pid_t pid) {
+        Window found = 0;
+        WaitFor(
+            [&] {
+                std::vector<Window> windows;
+                FindWindows(display_, DefaultRootWindow(display_), prefix, pid, windows);
+                found = windows.size() == 1 ? windows[0] : 0;
+                return found != 0;
+            },
+            20s);
+        return found;
+    }
+    // A real click in the middle of a control of the dialog's template.
+    void ClickControl(Window window, const DialogTemplate& layout, int id) {
+        const ControlRow* row = nullptr;
+        for (int i = 0; i < layout.count; ++i)
+            if (layout.rows[i].id == id) row = &layout.rows[i];
+        ASSERT_NE(row, nullptr) << id;
+        const Place p = PlaceOf(display_, window);
+        const wxPoint at = WxDialogWindow::Dlu(row->x, row->y);
+        const wxSize size = WxDialogWindow::DluSize(row->w, row->h);
+        Click(display_, p.x + at.x + 6, p.y + at.y + size.y / 2);
+    }
+    // The colour at the middle of a lamp of the window.
+    draw::Colour LampColour(Window window, const DialogTemplate& layout, int id) {
+        for (int i = 0; i < layout.count; ++i)
+            if (layout.rows[i].id == id) {
+                const wxPoint at = WxDialogWindow::Dlu(layout.rows[i].x, layout.rows[i].y);
+                return Grab(display_, PlaceOf(display_, window)).GetPixel(at.x + 5, at.y + 5);
+            }
+        return draw::kInvalidColour;
+    }
+    std::uint8_t Flag(int i, std::size_t member) const { return Field<std::uint8_t>(g_, RecordOffset(i) + member); }
+    std::string Name(int i) const {
+        const char* at = static_cast<const char*>(g_) + RecordOffset(i);
+        return std::string(at, strnlen(at, 48));
+    }
+
+    std::unique_ptr<KT_P_0001_02_Shm> shm_;
+    void* g_ = nullptr;
+};
+
+constexpr std::size_t kActive = offsetof(MalfunctionRecord, active);
+constexpr std::size_t kArmed = offsetof(MalfunctionRecord, armed);
+constexpr draw::Colour kRed = draw::Rgb(230, 0, 0), kOrange = draw::Rgb(250, 150, 0), kGrey = draw::Rgb(150, 150, 150);
+}  // namespace
+
+TEST_F(MalfunctionsProgramTest, ClicksClearArmAndActivateTheRecordsOfTheSharedBlock) {
+    for (int i : {3, 64}) SetField<std::uint8_t>(g_, RecordOffset(i) + kActive, 1);
+    SetField<std::uint8_t>(g_, RecordOffset(40) + kArmed, 1);
+    SetField<double>(g_, kRandomWindow, 220.0);  // as the main program's start-up leaves it
+    SetField<std::int32_t>(g_, kUpIndex, 110);
+    Malfunctions program(dir_.Path(), Env());
+    const Window main = WaitForWindowTitled("Z26 Malfunctions V3", program.Pid());
+    ASSERT_NE(main, 0u) << Output();
+    ASSERT_TRUE(WaitFor([&] { return Name(64) == "ENG 1 FAIL"; }, 10s));
+    EXPECT_EQ(Field<std::uint32_t>(g_, GenericBlock::kUsersCounter), 2u);
+    EXPECT_EQ(Name(102), "ENG 2 REVERSER FAULT");
+    CMalfunctionsDlg dialog;
+    const DialogTemplate& layout = dialog.GetTemplate();
+    const auto& rows = CMalfunctionsDlg::kListRows;
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(LampColour(main, layout, rows[0].picture), kRed);
+    EXPECT_EQ(LampColour(main, layout, rows[1].picture), kRed);
+    EXPECT_EQ(LampColour(main, layout, rows[2].picture), kGrey);
+
+    // The window box, clear after the main program's 220 s: 15 s, then 200 s.
+    ClickControl(main, layout, CMalfunctionsDlg::kWithinTwentyMinutes);
+    ASSERT_TRUE(WaitFor([&] { return Field<double>(g_, kRandomWindow) == 15.0; }, 5s));
+    ClickControl(main, layout, CMalfunctionsDlg::kWithinTwentyMinutes);
+    ASSERT_TRUE(WaitFor([&] { return Field<double>(g_, kRandomWindow) == 200.0; }, 5s));
+    // One chance failure at up index 110: record 109, for the window.
+    ClickControl(main, layout, CMalfunctionsDlg::kRandomOne);
+    ASSERT_TRUE(WaitFor([&] { return Flag(109, kArmed) == 1; }, 5s));
+    EXPECT_EQ(Field<std::int32_t>(g_, RecordOffset(109) + offsetof(MalfunctionRecord, triggerQuantity)), 3);
+    EXPECT_EQ(Field<std::uint8_t>(g_, kRandomEnabled), 1);
+    // Show Armed: 3, 40 (orange), 64, 109 (orange).
+    ClickControl(main, layout, CMalfunctionsDlg::kShowArmed);
+    ASSERT_TRUE(WaitFor([&] { return LampColour(main, layout, rows[1].picture) == kOrange; }, 5s));
+    EXPECT_EQ(LampColour(main, layout, rows[3].picture), kOrange);
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(Grab(display_, PlaceOf(display_, main)).SavePng(testsupport::PictureDir() + "/Malfunctions.png"));
+    // Clear on row 2 takes record 40's armed flag; its row now shows 64.
+    ClickControl(main, layout, rows[1].clear);
+    ASSERT_TRUE(WaitFor([&] { return Flag(40, kArmed) == 0; }, 5s));
+    EXPECT_TRUE(WaitFor([&] { return LampColour(main, layout, rows[1].picture) == kRed; }, 5s));
+
+    // The Engines page: row 9 is "ENG 1 FAIL" (active), row 10 "ENG 2 FAIL".
+    ClickControl(main, layout, CMalfunctionsDlg::kPageButtons[4]);
+    const Window page = WaitForWindowTitled("Malfunctions", program.Pid());
+    ASSERT_NE(page, 0u);
+    CMalfDlg pageDialog;
+    const DialogTemplate& pageLayout = pageDialog.GetTemplate();
+    ClickControl(page, pageLayout, CMalfDlg::kPageRows[9].activate);
+    ASSERT_TRUE(WaitFor([&] { return Flag(65, kActive) == 1; }, 5s));
+    ClickControl(page, pageLayout, CMalfDlg::kPageRows[8].clear);
+    ASSERT_TRUE(WaitFor([&] { return Flag(64, kActive) == 0; }, 5s));
+    EXPECT_EQ(Flag(65, kActive), 1);
+    // Rows past the page's ten are disabled: a click on row 11 does nothing.
+    ClickControl(page, pageLayout, CMalfDlg::kPageRows[10].activate);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(WaitFor([&] { return LampColour(page, pageLayout, CMalfDlg::kPageRows[9].picture) == kRed; }, 5s));
+    ASSERT_TRUE(Grab(display_, PlaceOf(display_, page)).SavePng(testsupport::PictureDir() + "/MalfunctionsEngines.png"));
+    ClickControl(page, pageLayout, DialogLogic::kOk);
+    ASSERT_TRUE(WaitFor([&] { return CountWindows(display_, DefaultRootWindow(display_), "Malfunctions", program.Pid()) == 0; },
+                        10s));
+
+    // The armed scenarios: ARM on scenario 2 (record 65, active) clears it; again arms it.
+    ClickControl(main, layout, CMalfunctionsDlg::kArmedMalfunction);
+    const Window armed = WaitForWindowTitled("Armed Malfunctions", program.Pid());
+    ASSERT_NE(armed, 0u);
+    CArmedDlg armedDialog;
+    ClickControl(armed, armedDialog.GetTemplate(), CArmedDlg::kScenarioIds[1].arm);
+    ASSERT_TRUE(WaitFor([&] { return Flag(65, kActive) == 0; }, 5s));
+    EXPECT_EQ(Flag(65, kArmed), 0);
+    ClickControl(armed, armedDialog.GetTemplate(), CArmedDlg::kScenarioIds[1].arm);
+    ASSERT_TRUE(WaitFor([&] { return Flag(65, kArmed) == 1; }, 5s));
+    EXPECT_EQ(Field<double>(g_, RecordOffset(65) + offsetof(MalfunctionRecord, threshold)), 600.0);
+    EXPECT_TRUE(WaitFor([&] { return LampColour(armed, armedDialog.GetTemplate(), CArmedDlg::kScenarioIds[1].picture) == kOrange; }, 5s));
+    ASSERT_TRUE(Grab(display_, PlaceOf(display_, armed)).SavePng(testsupport::PictureDir() + "/MalfunctionsArmed.png"));
+
+    // SIGTERM under the armed dialog: everything closes; the flags stay in the block.
+    EXPECT_EQ(program.Stop(), 0) << Output();
+    EXPECT_EQ(Field<std::uint32_t>(g_, GenericBlock::kUsersCounter), 1u);
+    EXPECT_EQ(Flag(65, kArmed), 1);
+}
