@@ -12,54 +12,17 @@
 #include "CMalfDlg.h"
 #include "CMalfunctionsDlg.h"
 #include "MalfunctionRecord.h"
-#include "WxDialogWindow.h"
-#include "ProgramFixture.h"
+// Last: it brings the X11 headers.
+#include "../CompanionProgram.h"
 
 using namespace programtest;
 using namespace MalfunctionRecords;
 
 namespace {
-// Malfunctions started in a folder; killed when the test ends while it still runs.
-class Malfunctions {
-public:
-    Malfunctions(const std::string& folder, const std::vector<std::string>& environment) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (chdir(folder.c_str()) != 0) _exit(126);
-            const int out = open("malfunctions-output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (out >= 0) {
-                dup2(out, 1);
-                dup2(out, 2);
-            }
-            for (const std::string& e : environment) putenv(const_cast<char*>(e.c_str()));
-            execl(MALFUNCTIONS_PROGRAM, MALFUNCTIONS_PROGRAM, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~Malfunctions() {
-        if (pid_ > 0 && !exited_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    pid_t Pid() const { return pid_; }
-    int Stop() {
-        kill(pid_, SIGTERM);
-        int status = 0;
-        if (!WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, 20s)) return -1;
-        exited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool exited_ = false;
-};
-
-class MalfunctionsProgramTest : public OwnServerProgramTest {
+class MalfunctionsProgramTest : public companiontest::CompanionTest {
 protected:
     void SetUp() override {
-        OwnServerProgramTest::SetUp();
+        CompanionTest::SetUp();
         if (IsSkipped()) return;
         shm_ = std::make_unique<KT_P_0001_02_Shm>();
         ASSERT_TRUE(shm_->IsValid());
@@ -67,43 +30,10 @@ protected:
     }
     void TearDown() override {
         shm_.reset();
-        OwnServerProgramTest::TearDown();
+        CompanionTest::TearDown();
     }
-    std::vector<std::string> Env() const {
-        return {"VELTRANE_SHM_NAMESPACE=" + namespace_, "GSETTINGS_BACKEND=memory", "DISPLAY=" + server_->Name()};
-    }
-    std::string Output() const { return testsupport::ReadFile(dir_.File("malfunctions-output.txt")); }
-    Window WaitForWindowTitled(const std::string& prefix, pid_t pid) {
-        Window found = 0;
-        WaitFor(
-            [&] {
-                std::vector<Window> windows;
-                FindWindows(display_, DefaultRootWindow(display_), prefix, pid, windows);
-                found = windows.size() == 1 ? windows[0] : 0;
-                return found != 0;
-            },
-            20s);
-        return found;
-    }
-    // A real click in the middle of a control of the dialog's template.
-    void ClickControl(Window window, const DialogTemplate& layout, int id) {
-        const ControlRow* row = nullptr;
-        for (int i = 0; i < layout.count; ++i)
-            if (layout.rows[i].id == id) row = &layout.rows[i];
-        ASSERT_NE(row, nullptr) << id;
-        const Place p = PlaceOf(display_, window);
-        const wxPoint at = WxDialogWindow::Dlu(row->x, row->y);
-        const wxSize size = WxDialogWindow::DluSize(row->w, row->h);
-        Click(display_, p.x + at.x + 6, p.y + at.y + size.y / 2);
-    }
-    // The colour at the middle of a lamp of the window.
     draw::Colour LampColour(Window window, const DialogTemplate& layout, int id) {
-        for (int i = 0; i < layout.count; ++i)
-            if (layout.rows[i].id == id) {
-                const wxPoint at = WxDialogWindow::Dlu(layout.rows[i].x, layout.rows[i].y);
-                return Grab(display_, PlaceOf(display_, window)).GetPixel(at.x + 5, at.y + 5);
-            }
-        return draw::kInvalidColour;
+        return ControlColour(window, layout, id);
     }
     std::uint8_t Flag(int i, std::size_t member) const { return Field<std::uint8_t>(g_, RecordOffset(i) + member); }
     std::string Name(int i) const {
@@ -125,9 +55,9 @@ TEST_F(MalfunctionsProgramTest, ClicksClearArmAndActivateTheRecordsOfTheSharedBl
     SetField<std::uint8_t>(g_, RecordOffset(40) + kArmed, 1);
     SetField<double>(g_, kRandomWindow, 220.0);  // as the main program's start-up leaves it
     SetField<std::int32_t>(g_, kUpIndex, 110);
-    Malfunctions program(dir_.Path(), Env());
+    companiontest::Companion program(MALFUNCTIONS_PROGRAM, dir_.Path(), CompanionEnvironment());
     const Window main = WaitForWindowTitled("Z26 Malfunctions V3", program.Pid());
-    ASSERT_NE(main, 0u) << Output();
+    ASSERT_NE(main, 0u) << CompanionOutput();
     ASSERT_TRUE(WaitFor([&] { return Name(64) == "ENG 1 FAIL"; }, 10s));
     EXPECT_EQ(Field<std::uint32_t>(g_, GenericBlock::kUsersCounter), 2u);
     EXPECT_EQ(Name(102), "ENG 2 REVERSER FAULT");
@@ -195,7 +125,7 @@ TEST_F(MalfunctionsProgramTest, ClicksClearArmAndActivateTheRecordsOfTheSharedBl
     ASSERT_TRUE(Grab(display_, PlaceOf(display_, armed)).SavePng(testsupport::PictureDir() + "/MalfunctionsArmed.png"));
 
     // SIGTERM under the armed dialog: everything closes; the flags stay in the block.
-    EXPECT_EQ(program.Stop(), 0) << Output();
+    EXPECT_EQ(program.Stop(), 0) << CompanionOutput();
     EXPECT_EQ(Field<std::uint32_t>(g_, GenericBlock::kUsersCounter), 1u);
     EXPECT_EQ(Flag(65, kArmed), 1);
 }
