@@ -3,6 +3,10 @@
 // the program test's own X server, and what the tests do to its dialogs
 // from outside: find a window by its title, click a control of its template
 // and read the colour the window shows at a control.
+#include <dirent.h>
+
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,6 +61,27 @@ private:
     pid_t pid_ = -1;
     bool exited_ = false;
 };
+
+// A process of the shared-block namespace running the program, -1 for none.
+inline pid_t FindProgram(const std::string& program, const std::string& shmNamespace) {
+    DIR* proc = opendir("/proc");
+    if (!proc) return -1;
+    pid_t found = -1;
+    while (dirent* entry = readdir(proc)) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (pid <= 0) continue;
+        std::error_code ec;
+        const std::filesystem::path exe =
+            std::filesystem::read_symlink("/proc/" + std::string(entry->d_name) + "/exe", ec);
+        if (ec || exe != std::filesystem::path(program)) continue;
+        std::ifstream in("/proc/" + std::string(entry->d_name) + "/environ", std::ios::binary);
+        std::stringstream environ;
+        environ << in.rdbuf();
+        if (environ.str().find("VELTRANE_SHM_NAMESPACE=" + shmNamespace + '\0') != std::string::npos) found = pid;
+    }
+    closedir(proc);
+    return found;
+}
 
 class CompanionTest : public OwnServerProgramTest {
 protected:
