@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "AboutTextDlg.h"
 #include "KT_P_0001_02_Shm.h"
 
 namespace {
@@ -17,21 +18,6 @@ constexpr ControlRow kRows[] = {
     {DialogLogic::kCancel, K::kButton, "Cancel", 200, 182, 48, 14, true, false},
 };
 constexpr DialogTemplate kTemplate = {"Loading program, please wait", 316, 184, kRows, sizeof(kRows) / sizeof(kRows[0])};
-
-constexpr ControlRow kAboutRows[] = {
-    {-1, K::kStatic, "Bannerly Version 1.0", 40, 14, 120, 10, true, true},
-    {DialogLogic::kOk, K::kButton, "OK", 170, 10, 44, 14, true, true},
-};
-constexpr DialogTemplate kAboutTemplate = {"About Bannerly", 222, 40, kAboutRows, sizeof(kAboutRows) / sizeof(kAboutRows[0])};
-
-class AboutDlg : public DialogLogic {
-public:
-    const DialogTemplate& GetTemplate() const override { return kAboutTemplate; }
-    bool OnInitDialog(DialogView& view) override {
-        view_ = &view;
-        return true;
-    }
-};
 
 // The end of the status stream: its last lines.
 std::string LastLines(const std::string& text, int lines) {
@@ -82,7 +68,7 @@ bool CStartBannerDlg::OnInitDialog(DialogView& view) {
 }
 
 void CStartBannerDlg::OnAbout() {
-    AboutDlg about;
+    AboutTextDlg about("About Bannerly", "Bannerly Version 1.0");
     if (view_) view_->RunModal(about);
 }
 

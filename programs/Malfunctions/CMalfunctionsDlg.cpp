@@ -4,6 +4,7 @@
 
 #include "CArmedDlg.h"
 #include "CMalfDlg.h"
+#include "AboutTextDlg.h"
 #include "KT_P_0001_02_Shm.h"
 #include "MalfunctionLamp.h"
 
@@ -48,22 +49,6 @@ constexpr ControlRow kRows[] = {
     {DialogLogic::kCancel, K::kButton, "Cancel", 320, 220, 50, 14, true, false},
 };
 constexpr DialogTemplate kTemplate = {"Z26 Malfunctions V3", 462, 236, kRows, sizeof(kRows) / sizeof(kRows[0])};
-
-constexpr ControlRow kAboutRows[] = {
-    {-1, K::kStatic, "Malfunctions Version 1.0", 40, 14, 120, 10, true, true},
-    {DialogLogic::kOk, K::kButton, "OK", 170, 10, 44, 14, true, true},
-};
-constexpr DialogTemplate kAboutTemplate = {"About Malfunctions", 222, 40, kAboutRows,
-                                           sizeof(kAboutRows) / sizeof(kAboutRows[0])};
-
-class AboutDlg : public DialogLogic {
-public:
-    const DialogTemplate& GetTemplate() const override { return kAboutTemplate; }
-    bool OnInitDialog(DialogView& view) override {
-        view_ = &view;
-        return true;
-    }
-};
 }  // namespace
 
 CMalfunctionsDlg::CMalfunctionsDlg() = default;
@@ -97,7 +82,7 @@ void CMalfunctionsDlg::EnableButtons(bool on) {
 }
 
 void CMalfunctionsDlg::OnAbout() {
-    AboutDlg about;
+    AboutTextDlg about("About Malfunctions", "Malfunctions Version 1.0");
     if (view_) view_->RunModal(about);
 }
 

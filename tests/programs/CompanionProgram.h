@@ -6,6 +6,7 @@
 #include <dirent.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,8 +84,21 @@ inline pid_t FindProgram(const std::string& program, const std::string& shmNames
     return found;
 }
 
+// The program test with a generic block of the test's own, held (one user)
+// from before the program starts until the test ends.
 class CompanionTest : public OwnServerProgramTest {
 protected:
+    void SetUp() override {
+        OwnServerProgramTest::SetUp();
+        if (IsSkipped()) return;
+        shm_ = std::make_unique<KT_P_0001_02_Shm>();
+        ASSERT_TRUE(shm_->IsValid());
+        g_ = shm_->GetView();
+    }
+    void TearDown() override {
+        shm_.reset();
+        OwnServerProgramTest::TearDown();
+    }
     std::vector<std::string> CompanionEnvironment() const {
         return {"VELTRANE_SHM_NAMESPACE=" + namespace_, "GSETTINGS_BACKEND=memory", "DISPLAY=" + server_->Name()};
     }
@@ -123,5 +137,8 @@ protected:
         const wxPoint at = WxDialogWindow::Dlu(row->x, row->y);
         return Grab(display_, PlaceOf(display_, window)).GetPixel(at.x + 5, at.y + 5);
     }
+
+    std::unique_ptr<KT_P_0001_02_Shm> shm_;
+    void* g_ = nullptr;
 };
 }  // namespace companiontest

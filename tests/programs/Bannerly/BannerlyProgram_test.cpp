@@ -19,17 +19,6 @@ using namespace programtest;
 namespace {
 class BannerlyProgramTest : public companiontest::CompanionTest {
 protected:
-    void SetUp() override {
-        CompanionTest::SetUp();
-        if (IsSkipped()) return;
-        shm_ = std::make_unique<KT_P_0001_02_Shm>();
-        ASSERT_TRUE(shm_->IsValid());
-        g_ = shm_->GetView();
-    }
-    void TearDown() override {
-        shm_.reset();
-        CompanionTest::TearDown();
-    }
     draw::Colour BarColour(Window window) {
         CStartBannerDlg dialog;
         return ControlColour(window, dialog.GetTemplate(), CStartBannerDlg::kBar);
@@ -43,9 +32,6 @@ protected:
         }
         return title;
     }
-
-    std::unique_ptr<KT_P_0001_02_Shm> shm_;
-    void* g_ = nullptr;
 };
 }  // namespace
 

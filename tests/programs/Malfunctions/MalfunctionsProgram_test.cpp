@@ -21,17 +21,6 @@ using namespace MalfunctionRecords;
 namespace {
 class MalfunctionsProgramTest : public companiontest::CompanionTest {
 protected:
-    void SetUp() override {
-        CompanionTest::SetUp();
-        if (IsSkipped()) return;
-        shm_ = std::make_unique<KT_P_0001_02_Shm>();
-        ASSERT_TRUE(shm_->IsValid());
-        g_ = shm_->GetView();
-    }
-    void TearDown() override {
-        shm_.reset();
-        CompanionTest::TearDown();
-    }
     draw::Colour LampColour(Window window, const DialogTemplate& layout, int id) {
         return ControlColour(window, layout, id);
     }
@@ -40,9 +29,6 @@ protected:
         const char* at = static_cast<const char*>(g_) + RecordOffset(i);
         return std::string(at, strnlen(at, 48));
     }
-
-    std::unique_ptr<KT_P_0001_02_Shm> shm_;
-    void* g_ = nullptr;
 };
 
 constexpr std::size_t kActive = offsetof(MalfunctionRecord, active);
