@@ -208,24 +208,38 @@ TEST_F(MalfunctionListTest, ScenariosWriteTheirTriggerAndArmOrClearTheRecord) {
     EXPECT_EQ(list_.RecordPicture(64), Picture::kOrange);
 }
 
-TEST_F(MalfunctionListTest, ScenarioOneFiresInTheStepTheSpeedReachesVOneLessTwentyKnots) {
-    MalfunctionTriggers triggers(block_);
-    list_.ArmScenario(0);
-    const double v1 = 140.0 * 0.5144456333854638;
-    Set<double>(51040, v1);
-    Set<std::uint8_t>(GenericBlock::kOnGround, 1);
-    const double threshold = v1 - 20.0 * 0.5144456333854638;
-    for (double kt = 100.0;; kt += 0.5) {
-        Set<double>(GenericBlock::kPubTrueAirspeed, kt * 0.5144456333854638);
-        triggers.CheckMalfunctionTrigger(64);
-        if (Active(64)) {
-            EXPECT_GE(kt * 0.5144456333854638, threshold);
-            EXPECT_LT((kt - 0.5) * 0.5144456333854638, threshold + 1e-9);
-            break;
+TEST_F(MalfunctionListTest, ArmedScenariosFireInTheStepTheirConditionIsReachedAndNotBefore) {
+    constexpr double kKnot = 0.5144456333854638;
+    constexpr double kFoot = 1.0 / 3.280839895;
+    struct Case {
+        int scenario;
+        int record;
+        std::size_t field;  // the quantity the main program compares
+        double unit;        // one knot or one foot in the field's unit
+        double from, step;  // knots or feet
+        double threshold;   // where it fires, knots or feet
+    };
+    // V1 140 kt: scenario 1 fires at V1 - 20 kt; scenario 2 above 600 ft over the terrain.
+    const Case cases[] = {
+        {0, 64, GenericBlock::kPubTrueAirspeed, kKnot, 100.0, 0.5, 120.0},
+        {1, 65, GenericBlock::kHeightAboveTerrain, kFoot, 500.0, 5.0, 600.0},
+    };
+    for (const Case& c : cases) {
+        MalfunctionTriggers triggers(block_);
+        Set<double>(51040, 140.0 * kKnot);
+        Set<std::uint8_t>(GenericBlock::kOnGround, c.scenario == 0 ? 1 : 0);
+        Set<double>(GenericBlock::kPubTrueAirspeed, c.scenario == 0 ? 0.0 : 160.0 * kKnot);
+        list_.ArmScenario(c.scenario);
+        double fired = -1.0;
+        for (double v = c.from; v < c.from + 400 * c.step && fired < 0; v += c.step) {
+            Set<double>(c.field, v * c.unit);
+            triggers.CheckMalfunctionTrigger(c.record);
+            if (Active(c.record)) fired = v;
         }
-        ASSERT_LT(kt, 200.0);
+        EXPECT_GE(fired, c.threshold - 1e-6) << c.scenario;
+        EXPECT_LE(fired, c.threshold + c.step + 1e-6) << c.scenario;
+        EXPECT_EQ(Armed(c.record), 0) << c.scenario;
     }
-    EXPECT_EQ(Armed(64), 0);
 }
 
 TEST_F(MalfunctionListTest, BadBlockValuesAreReadWithinTheirRecords) {

@@ -115,3 +115,30 @@ TEST_F(MalfunctionsProgramTest, ClicksClearArmAndActivateTheRecordsOfTheSharedBl
     EXPECT_EQ(Field<std::uint32_t>(g_, GenericBlock::kUsersCounter), 1u);
     EXPECT_EQ(Flag(65, kArmed), 1);
 }
+
+TEST_F(MalfunctionsProgramTest, WithABlockOfAnotherVersionItSaysSoAndItsButtonsDoNothing) {
+    // The block of another build: its header ident differs.
+    std::memcpy(g_, "another build", 14);
+    companiontest::Companion program(MALFUNCTIONS_PROGRAM, dir_.Path(), CompanionEnvironment());
+    const Window box = WaitForWindowTitled("CMalfunctionsDlg::OnInitDialog", program.Pid());
+    ASSERT_NE(box, 0u) << CompanionOutput();
+    std::this_thread::sleep_for(400ms);
+    ASSERT_TRUE(Grab(display_, PlaceOf(display_, box)).SavePng(testsupport::PictureDir() + "/MalfunctionsNoBlock.png"));
+    // Answered, the dialog shows with every button disabled: clicks open nothing, write nothing.
+    const Place at = PlaceOf(display_, box);
+    MoveTo(display_, at.x + at.width / 2, at.y + at.height / 2);
+    Key(display_, XK_Return);
+    const Window main = WaitForWindowTitled("Z26 Malfunctions V3", program.Pid());
+    ASSERT_NE(main, 0u) << CompanionOutput();
+    CMalfunctionsDlg dialog;
+    for (int id : {CMalfunctionsDlg::kPageButtons[4], CMalfunctionsDlg::kRandomOne, CMalfunctionsDlg::kArmedMalfunction,
+                   CMalfunctionsDlg::kWithinTwentyMinutes})
+        ClickControl(main, dialog.GetTemplate(), id);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(CountWindows(display_, DefaultRootWindow(display_), "Malfunctions", program.Pid()), 0);
+    EXPECT_EQ(CountWindows(display_, DefaultRootWindow(display_), "Armed Malfunctions", program.Pid()), 0);
+    EXPECT_EQ(Name(64), "");
+    EXPECT_EQ(Field<double>(g_, kRandomWindow), 0.0);
+    ASSERT_TRUE(Grab(display_, PlaceOf(display_, main)).SavePng(testsupport::PictureDir() + "/MalfunctionsNoBlockDialog.png"));
+    EXPECT_EQ(program.Stop(), 0) << CompanionOutput();
+}
