@@ -51,6 +51,10 @@ bool BannerLink::StartBanner(const char* programFolder) {
     return true;
 }
 
+void BannerLink::ClearStatusArea() {
+    if (StartupStatusArea* a = Area(block_)) *a = StartupStatusArea{};
+}
+
 void BannerLink::SetProgramName(const char* text) {
     if (StartupStatusArea* a = Area(block_)) CopyText(a->programName, text ? text : "", sizeof(a->programName));
 }

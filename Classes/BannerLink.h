@@ -17,6 +17,9 @@ public:
     // The same from the given folder.
     bool StartBanner(const char* programFolder);
 
+    // Empties the whole status area (texts, verdict bytes, percentage): a
+    // block that another program kept alive still holds the last run's.
+    void ClearStatusArea();
     void SetProgramName(const char* text);  // at most 49 characters
     void SetStatusText(const char* text);   // at most 1023 characters
     void SetDetailText(const char* text);   // at most 1023 characters

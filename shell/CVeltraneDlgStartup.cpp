@@ -122,6 +122,7 @@ bool CVeltraneDlg::InitialiseDialog() {
     ResetKeyFlags();
 
     BannerLink banner(block_);
+    banner.ClearStatusArea();
     const std::string folder = ProgramFolder();
     if (!banner.StartBanner(folder.c_str())) PostInitMessage(banner.GetErrorText());
     banner.SetProgramName(kBannerProgramName);

@@ -7,18 +7,20 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "MalfunctionRecord.h"
+
 class MalfunctionTriggers {
 public:
     static constexpr int kRecordCount = 120;
-    static constexpr int kRandomTriggerType = 3;
+    static constexpr int kRandomTriggerType = MalfunctionRecords::kRandomQuantity;
 
     // Lamp pictures (bitmap resources).
     enum LampPicture : int { kLampUnchanged = 0, kLampRed = 160, kLampGrey = 170, kLampOrange = 180 };
 
     // Fields of the malfunction area.
-    static constexpr std::size_t kRandomWindow = 136952;    // double, s
-    static constexpr std::size_t kRandomStartTime = 136960; // double, s
-    static constexpr std::size_t kRandomEnabled = 136968;   // byte
+    static constexpr std::size_t kRandomWindow = MalfunctionRecords::kRandomWindow;        // double, s
+    static constexpr std::size_t kRandomStartTime = MalfunctionRecords::kRandomStartTime;  // double, s
+    static constexpr std::size_t kRandomEnabled = MalfunctionRecords::kRandomEnabled;      // byte
     static constexpr std::size_t kAboveV1Flag = 146608;     // byte
     static constexpr std::size_t kOnGroundFlag = 146609;    // byte
     static constexpr std::size_t kNeverFlag = 146610;       // byte, always 0

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "GenericBlockMap.h"
+#include "MalfunctionRecord.h"
 
 namespace ShellField {
 using namespace GenericBlock;
@@ -43,9 +44,9 @@ inline constexpr std::size_t kEgpwsFitted = 99144;        // byte
 inline constexpr std::size_t kAutoSave = 99260;           // byte
 
 // Malfunction area.
-inline constexpr std::size_t kMalfunctionUpIndex = 136944;    // int32, 0 to 110
-inline constexpr std::size_t kMalfunctionDownIndex = 136948;  // int32, 109 to 0
-inline constexpr std::size_t kRandomWindow = 136952;          // double, s
+inline constexpr std::size_t kMalfunctionUpIndex = MalfunctionRecords::kUpIndex;      // int32, 0 to 110
+inline constexpr std::size_t kMalfunctionDownIndex = MalfunctionRecords::kDownIndex;  // int32, 109 to 0
+inline constexpr std::size_t kRandomWindow = MalfunctionRecords::kRandomWindow;       // double, s
 
 static_assert(kKeyFlag1 >= kShortCutCodesAreaEnd - 8 && kKeyFlag3 < kShortCutCodesAreaEnd);
 static_assert(kEqmStateWord >= kFlightModelOutputArea && kEqmStateWord < kFlightModelOutputAreaEnd);

@@ -20,6 +20,8 @@ public:
     virtual void OnSelectionChange(int, int) {}
     virtual void OnSpin(int, int) {}
     virtual void OnTimer(int) {}
+    // A left click on the dialog's background, off every control.
+    virtual void OnBackgroundClick() {}
     // The window's close box (or a request to close): ends the dialog with Cancel.
     virtual void OnClose() {
         if (view_) view_->EndDialog(kCancel);

@@ -51,8 +51,9 @@ struct Rgb {
     bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
 };
 
-// The indicator pictures: 129 grey (off), 130 green (on), 133 red (messages waiting).
-enum class Lamp { kGrey = 129, kGreen = 130, kRed = 133, kOrange = 134 };
+// The indicator pictures: 129 grey (off), 130 green (on), 133 red (messages
+// waiting), 131 orange (a malfunction armed, a link lost).
+enum class Lamp { kGrey = 129, kGreen = 130, kRed = 133, kOrange = 131 };
 
 class DialogView {
 public:

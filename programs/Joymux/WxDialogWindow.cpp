@@ -52,6 +52,10 @@ WxDialogWindow::WxDialogWindow(wxWindow* parent, DialogLogic& logic)
     CreateControls();
     Bind(wxEVT_CLOSE_WINDOW, &WxDialogWindow::OnClose, this);
     Bind(wxEVT_RIGHT_DOWN, &WxDialogWindow::OnRightDown, this);
+    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        logic_.OnBackgroundClick();
+        event.Skip();
+    });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { logic_.OnAbout(); }, kAboutCommand);
     closeCheck_.Bind(wxEVT_TIMER, &WxDialogWindow::OnCloseCheck, this);
     if (!parent) closeCheck_.Start(kCloseCheckPeriod);

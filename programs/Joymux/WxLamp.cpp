@@ -19,7 +19,7 @@ void WxLamp::OnPaint(wxPaintEvent&) {
     wxColour colour(150, 150, 150);
     if (lamp_ == Lamp::kGreen) colour = wxColour(0, 210, 0);
     if (lamp_ == Lamp::kRed) colour = wxColour(230, 0, 0);
-    if (lamp_ == Lamp::kOrange) colour = wxColour(255, 150, 0);
+    if (lamp_ == Lamp::kOrange) colour = wxColour(250, 150, 0);
     dc.SetPen(wxPen(wxColour(64, 64, 64)));
     dc.SetBrush(wxBrush(colour));
     dc.DrawRectangle(0, 0, 11, 11);

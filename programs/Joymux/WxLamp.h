@@ -1,5 +1,6 @@
 #pragma once
-// An 11 x 11 indicator square: grey (off), green (on), red (messages waiting) or orange.
+// An 11 x 11 indicator square: grey (off), green (on), red (messages waiting)
+// or orange (armed, link lost).
 #include <wx/window.h>
 
 #include "DialogView.h"

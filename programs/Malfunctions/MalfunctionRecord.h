@@ -30,6 +30,15 @@ inline constexpr std::size_t kFirstRecord = 137008;
 inline constexpr std::size_t kRecordSize = sizeof(MalfunctionRecord);
 inline constexpr int kSlotCount = 120;
 
+// The other fields of the malfunction area, ahead of the records.
+inline constexpr std::size_t kUpIndex = 136944;          // int32, 0 to 110, one step per model step
+inline constexpr std::size_t kDownIndex = 136948;        // int32, 109 to 0
+inline constexpr std::size_t kRandomWindow = 136952;     // double, s: 15.0, 200.0, or 220.0 from the main program
+inline constexpr std::size_t kRandomStartTime = 136960;  // double, s
+inline constexpr std::size_t kRandomEnabled = 136968;    // byte: a chance failure waits for its window
+// A trigger quantity (+56) that marks a record armed for the random window.
+inline constexpr std::int32_t kRandomQuantity = 3;
+
 constexpr std::size_t RecordOffset(int index) {
     return kFirstRecord + kRecordSize * static_cast<std::size_t>(index);
 }
@@ -44,5 +53,6 @@ inline bool IsActive(const void* block, int index) {
 static_assert(kFirstRecord >= GenericBlock::kMalfunctionArea &&
               RecordOffset(kSlotCount) <= GenericBlock::kMalfunctionAreaEnd);
 static_assert(RecordOffset(kSlotCount) == 146608);
+static_assert(kUpIndex >= GenericBlock::kMalfunctionArea && kRandomEnabled < kFirstRecord);
 static_assert(ActiveOffset(46) == 140736 && ActiveOffset(47) == 140816 && ActiveOffset(25) == 139056);
 }  // namespace MalfunctionRecords
