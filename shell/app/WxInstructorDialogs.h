@@ -8,6 +8,7 @@ class WxInstructorDialogs : public InstructorDialogs {
 public:
     explicit WxInstructorDialogs(wxWindow* parent) : parent_(parent) {}
     Result RunQuickStart(QuickStartData& record) override;
+    Result RunOptions(OptionsData& record) override;
 
 private:
     wxWindow* parent_;

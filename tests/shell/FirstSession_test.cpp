@@ -39,6 +39,7 @@ constexpr Control kRepositions{1, 221, 42, 12};
 constexpr Control kAutoTakeoff{0, 162, 42, 12};
 constexpr Control kLoad{1, 355, 42, 12};
 constexpr Control kSave{1, 368, 42, 12};
+constexpr Control kOptions{1, 234, 42, 12};
 
 class FirstSessionTest : public programtest::ProgramTest {
 protected:
@@ -304,3 +305,22 @@ TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
     EXPECT_NEAR(D(GenericBlock::kLatitude), 53.345137, 1e-4);
 }
 #endif
+
+TEST_F(FirstSessionTest, OptionsOpensTheProgramOptionsDialogAndEscapeLeavesItAsItWas) {
+    Launch();
+    const std::int32_t rate = Field<std::int32_t>(block_, GenericBlock::kIterationRate);
+    Press(kOptions);
+    programtest::Place box;
+    ASSERT_TRUE(WaitForBox("Program Options", box)) << "no options dialog\n" << Output();
+    std::this_thread::sleep_for(1s);
+    const draw::Picture shot = programtest::Grab(display_, box);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/FirstSession_ProgramOptions.png"));
+    EXPECT_GT(box.width, 400);
+    EXPECT_GT(box.height, 300);
+    programtest::Key(display_, XK_Escape);
+    EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_),
+                                                               "Program Options", program_->Pid()) == 0; },
+                        5s));
+    EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kIterationRate), rate);
+    EXPECT_EQ(State(), 5);
+}
