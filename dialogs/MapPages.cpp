@@ -51,7 +51,7 @@ void MapPages::WriteFlight(GoogleMapPlot& plot, const void* block, const MapTrac
 
 void MapPages::WriteRoute(GoogleMapPlot& plot, int waypointCount, const WaypointSource& waypoints) {
     MapPoint centre;
-    if (!waypoints(waypointCount / 2, centre)) centre = MapPoint{};
+    if (waypointCount <= 0 || !waypoints(waypointCount / 2, centre)) centre = MapPoint{};
     plot.WriteHeader(centre.Latitude, centre.Longitude);
     plot.StartPolyline();
     MapPoint p;
