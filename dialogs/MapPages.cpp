@@ -33,7 +33,8 @@ void MapPages::WriteFlight(GoogleMapPlot& plot, const void* block, const MapTrac
         int slot = track.Oldest >= 0 && track.Oldest < track.Size ? track.Oldest : 0;
         const int count = track.Count < track.Size ? track.Count : track.Size;
         for (int i = 0; i < count; ++i) {
-            const double* record = track.Records + 3 * slot;
+            double record[3];
+            std::memcpy(record, static_cast<const char*>(track.Records) + sizeof(record) * slot, sizeof(record));
             plot.AddPoint(record[1], record[0]);
             slot = slot + 1 < track.Size ? slot + 1 : 0;
         }

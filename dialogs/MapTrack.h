@@ -3,7 +3,7 @@
 // records of three doubles (longitude, latitude, spare), the slot of the
 // oldest record and how many records hold data, and the last touch-down.
 struct MapTrack {
-    const double* Records = nullptr;
+    const void* Records = nullptr;
     int Size = 0;
     int Oldest = 0;
     int Count = 0;

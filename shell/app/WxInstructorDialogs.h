@@ -9,6 +9,7 @@ public:
     explicit WxInstructorDialogs(wxWindow* parent) : parent_(parent) {}
     Result RunQuickStart(QuickStartData& record) override;
     Result RunOptions(OptionsData& record) override;
+    Result RunMap(FlightPlanViewData& record) override;
 
 private:
     wxWindow* parent_;
