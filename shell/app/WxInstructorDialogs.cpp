@@ -6,6 +6,7 @@
 #include "CMapsDlg.h"
 #include "COptionsDlg.h"
 #include "CWayPoint.h"
+#include "CWeightsDlg.h"
 #include "CQuickStartDlg.h"
 
 InstructorDialogs::Result WxInstructorDialogs::RunQuickStart(QuickStartData& record) {
@@ -34,5 +35,10 @@ InstructorDialogs::Result WxInstructorDialogs::RunMap(FlightPlanViewData& record
         return true;
     };
     CMapsDlg dialog(parent_, record, waypoints);
+    return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
+}
+
+InstructorDialogs::Result WxInstructorDialogs::RunWeights(WeightsData& record) {
+    CWeightsDlg dialog(parent_, record);
     return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
 }

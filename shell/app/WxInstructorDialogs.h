@@ -10,6 +10,7 @@ public:
     Result RunQuickStart(QuickStartData& record) override;
     Result RunOptions(OptionsData& record) override;
     Result RunMap(FlightPlanViewData& record) override;
+    Result RunWeights(WeightsData& record) override;
 
 private:
     wxWindow* parent_;

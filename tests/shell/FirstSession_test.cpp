@@ -40,6 +40,8 @@ constexpr Control kAutoTakeoff{0, 162, 42, 12};
 constexpr Control kLoad{1, 355, 42, 12};
 constexpr Control kSave{1, 368, 42, 12};
 constexpr Control kOptions{1, 234, 42, 12};
+constexpr Control kWeights{1, 208, 42, 12};
+constexpr Control kMap{1, 329, 42, 12};
 
 class FirstSessionTest : public programtest::ProgramTest {
 protected:
@@ -306,21 +308,38 @@ TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
 }
 #endif
 
-TEST_F(FirstSessionTest, OptionsOpensTheProgramOptionsDialogAndEscapeLeavesItAsItWas) {
+TEST_F(FirstSessionTest, InstructorDialogsOpenFromTheMainWindowAndEscapeLeavesAllAsItWas) {
     Launch();
+    // START: the simulation is set up and stands paused.
+    Press(kStateButton);
+    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State();
+    std::this_thread::sleep_for(500ms);
     const std::int32_t rate = Field<std::int32_t>(block_, GenericBlock::kIterationRate);
-    Press(kOptions);
-    programtest::Place box;
-    ASSERT_TRUE(WaitForBox("Program Options", box)) << "no options dialog\n" << Output();
-    std::this_thread::sleep_for(1s);
-    const draw::Picture shot = programtest::Grab(display_, box);
-    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/FirstSession_ProgramOptions.png"));
-    EXPECT_GT(box.width, 400);
-    EXPECT_GT(box.height, 300);
-    programtest::Key(display_, XK_Escape);
-    EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_),
-                                                               "Program Options", program_->Pid()) == 0; },
-                        5s));
+    const double fuel = D(48216);
+    struct Case {
+        Control button;
+        const char* caption;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {kOptions, "Program Options", "FirstSession_ProgramOptions.png"},
+        {kWeights, "Initial Weights", "FirstSession_InitialWeights.png"},
+        {kMap, "Dialog", "FirstSession_Maps.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Press(c.button);
+        programtest::Place box;
+        ASSERT_TRUE(WaitForBox(c.caption, box)) << "no dialog\n" << Output();
+        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/" + c.picture));
+        EXPECT_GT(box.width, 200);
+        programtest::Key(display_, XK_Escape);
+        EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), c.caption,
+                                                                   program_->Pid()) == 0; },
+                            5s));
+    }
     EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kIterationRate), rate);
-    EXPECT_EQ(State(), 5);
+    EXPECT_EQ(D(48216), fuel);
+    EXPECT_EQ(State(), 2);
 }
