@@ -82,7 +82,9 @@ CWeightsDlg::CWeightsDlg(wxWindow* parent, WeightsData& record)
     auto* rightColumn = new wxBoxSizer(wxVERTICAL);
     rightColumn->Add(right, 0, wxALL, 8);
     rightColumn->AddStretchSpacer();
-    rightColumn->Add(new wxButton(this, kOk, "Ok"), 0, wxALIGN_RIGHT | wxALL, 8);
+    auto* ok = new wxButton(this, kOk, "Ok");
+    ok->SetDefault();
+    rightColumn->Add(ok, 0, wxALIGN_RIGHT | wxALL, 8);
     columns->Add(left, 0, wxALL, 4);
     columns->Add(rightColumn, 1, wxEXPAND | wxALL, 4);
     SetSizerAndFit(columns);

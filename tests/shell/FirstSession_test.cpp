@@ -343,3 +343,27 @@ TEST_F(FirstSessionTest, InstructorDialogsOpenFromTheMainWindowAndEscapeLeavesAl
     EXPECT_EQ(D(48216), fuel);
     EXPECT_EQ(State(), 2);
 }
+
+TEST_F(FirstSessionTest, WeightsSetByTheFuelSliderReachTheTanks) {
+    Launch();
+    Press(kStateButton);
+    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State();
+    std::this_thread::sleep_for(500ms);
+    Press(kWeights);
+    programtest::Place box;
+    ASSERT_TRUE(WaitForBox("Initial Weights", box)) << "no dialog\n" << Output();
+    std::this_thread::sleep_for(1s);
+    // The fuel slider has the focus: from its left end 37 steps to the right.
+    programtest::Key(display_, XK_Home);
+    for (int i = 0; i < 37; ++i) programtest::Key(display_, XK_Right);
+    std::this_thread::sleep_for(500ms);
+    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_Weights37.png");
+    programtest::Key(display_, XK_Return);
+    EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Initial Weights",
+                                                               program_->Pid()) == 0; },
+                        5s));
+    // RUN: the new fuel load is set by the next steps.
+    Press(kStateButton);
+    ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 10s)) << "state " << State();
+    EXPECT_TRUE(WaitFor([&] { return std::fabs(D(48216) - 41070.0) <= 1.0; }, 40s)) << D(48216);
+}
