@@ -648,6 +648,7 @@ bool CIniRead::ReadOptionFile() {
         {"GPWS_SINK_RATE", &o->gpwsSinkRate},       {"GPWS_PULL_UP", &o->gpwsPullUp},
         {"GPWS_TOO_LOW_FLAPS", &o->gpwsTooLowFlaps}, {"GPWS_TOO_LOW_GEAR", &o->gpwsTooLowGear},
         {"GPWS_DONT_SINK", &o->gpwsDontSink},       {"GPWS_GLIDE_SLOPE", &o->gpwsGlideSlope},
+        {"GPWS_TERRAIN", &o->gpwsTerrain},
     };
     for (const auto& g : gpws)
         if (Lookup(kOptions, g.key, text, sizeof(text), false)) ParseDouble(text, *g.field);

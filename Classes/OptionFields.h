@@ -74,7 +74,7 @@ struct OptionFieldArea {
     std::uint8_t unused99067[5];
     double gpwsSinkRate;          // 99072 ft/min
     double gpwsPullUp;            // 99080 ft/min
-    double gpwsTerrain;           // 99088 ft/min (no key)
+    double gpwsTerrain;           // 99088 ft/min
     double gpwsDontSink;          // 99096 ft/min
     double gpwsTooLowGear;        // 99104 ft
     double gpwsTooLowFlaps;       // 99112 ft

@@ -349,6 +349,21 @@ void CVeltraneDlg::OnMaps() {
     CDualFmc* fmc = aircraftModel_.GetFmc();
     if (!fmc) return;
     FlightPlanViewData record{fmc, fmc->GetNumberOfWaypoints()};
+    record.Block = block_;
+    record.IniFile = kMainIniFile;
+    if (track_) {
+        // The ring's records, oldest first: from slot 0 while it fills, from the
+        // slot after the newest once it has wrapped.
+        const RingIndex& ring = track_->GetRing();
+        const bool wrapped = ring.GetLast() != ring.GetCurrent();
+        record.Track.Records = track_->GetTable();
+        record.Track.Size = TrackRecorder::kSampleCount;
+        record.Track.Oldest = wrapped ? (ring.GetCurrent() + 1) % TrackRecorder::kSampleCount : 0;
+        record.Track.Count = wrapped ? TrackRecorder::kSampleCount : ring.GetCurrent() + 1;
+        record.Track.TouchDown = track_->IsTouchdownCaptured();
+        record.Track.TouchDownLatitude = track_->GetTouchdownLatitude();
+        record.Track.TouchDownLongitude = track_->GetTouchdownLongitude();
+    }
     if ((dialogs_ ? *dialogs_ : NoDialogs()).RunMap(record) == InstructorDialogs::kNotAvailable) NotAvailable("Map");
 }
 

@@ -14,5 +14,6 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   locales sox espeak-ng \
   clang-14 libclang-rt-14-dev \
   zlib1g-dev \
+  chromium \
   ferret-datasets \
   >/dev/null

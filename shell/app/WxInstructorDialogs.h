@@ -8,6 +8,9 @@ class WxInstructorDialogs : public InstructorDialogs {
 public:
     explicit WxInstructorDialogs(wxWindow* parent) : parent_(parent) {}
     Result RunQuickStart(QuickStartData& record) override;
+    Result RunOptions(OptionsData& record) override;
+    Result RunMap(FlightPlanViewData& record) override;
+    Result RunWeights(WeightsData& record) override;
 
 private:
     wxWindow* parent_;

@@ -562,8 +562,8 @@ TEST_F(SampleInstallation, SampleFilesFillTheBlockOfARealGenericBlock) {
     EXPECT_EQ(o->initEng, 1);
     EXPECT_EQ(o->autoRudder, 0);
     EXPECT_EQ(o->autoSave, 0);
-    EXPECT_EQ(o->pitch.sensitivity, 0.5);
-    EXPECT_EQ(o->tiller.sensitivity, 0.5);
+    EXPECT_EQ(o->pitch.sensitivity, 0.009);  // the joystick gain at mid-travel
+    EXPECT_EQ(o->tiller.sensitivity, 0.009);
     EXPECT_EQ(o->yaw.deadBand, 0.0);
     EXPECT_EQ(o->leverTimeConstant1, 1.0);
     EXPECT_EQ(o->apButton1, 1);
@@ -593,7 +593,7 @@ TEST_F(SampleInstallation, SampleFilesWithWindowsLineEndsReadTheSame) {
     EXPECT_EQ(Int(2072), 20);
     EXPECT_EQ(Options()->aircraft, OptionFieldArea::kZ26);
     EXPECT_EQ(Options()->initEng, 1);
-    EXPECT_EQ(Options()->pitch.sensitivity, 0.5);
+    EXPECT_EQ(Options()->pitch.sensitivity, 0.009);
     EXPECT_EQ(Notices(), 0u);
 }
 

@@ -39,6 +39,9 @@ constexpr Control kRepositions{1, 221, 42, 12};
 constexpr Control kAutoTakeoff{0, 162, 42, 12};
 constexpr Control kLoad{1, 355, 42, 12};
 constexpr Control kSave{1, 368, 42, 12};
+constexpr Control kOptions{1, 234, 42, 12};
+constexpr Control kWeights{1, 208, 42, 12};
+constexpr Control kMap{1, 329, 42, 12};
 
 class FirstSessionTest : public programtest::ProgramTest {
 protected:
@@ -304,3 +307,63 @@ TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
     EXPECT_NEAR(D(GenericBlock::kLatitude), 53.345137, 1e-4);
 }
 #endif
+
+TEST_F(FirstSessionTest, InstructorDialogsOpenFromTheMainWindowAndEscapeLeavesAllAsItWas) {
+    Launch();
+    // START: the simulation is set up and stands paused.
+    Press(kStateButton);
+    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State();
+    std::this_thread::sleep_for(500ms);
+    const std::int32_t rate = Field<std::int32_t>(block_, GenericBlock::kIterationRate);
+    const double fuel = D(48216);
+    struct Case {
+        Control button;
+        const char* caption;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {kOptions, "Program Options", "FirstSession_ProgramOptions.png"},
+        {kWeights, "Initial Weights", "FirstSession_InitialWeights.png"},
+        {kMap, "Dialog", "FirstSession_Maps.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Press(c.button);
+        programtest::Place box;
+        ASSERT_TRUE(WaitForBox(c.caption, box)) << "no dialog\n" << Output();
+        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/" + c.picture));
+        EXPECT_GT(box.width, 200);
+        programtest::Key(display_, XK_Escape);
+        EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), c.caption,
+                                                                   program_->Pid()) == 0; },
+                            5s));
+    }
+    EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kIterationRate), rate);
+    EXPECT_EQ(D(48216), fuel);
+    EXPECT_EQ(State(), 2);
+}
+
+TEST_F(FirstSessionTest, WeightsSetByTheFuelSliderReachTheTanks) {
+    Launch();
+    Press(kStateButton);
+    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State();
+    std::this_thread::sleep_for(500ms);
+    Press(kWeights);
+    programtest::Place box;
+    ASSERT_TRUE(WaitForBox("Initial Weights", box)) << "no dialog\n" << Output();
+    std::this_thread::sleep_for(1s);
+    // The fuel slider has the focus: from its left end 37 steps to the right.
+    programtest::Key(display_, XK_Home);
+    for (int i = 0; i < 37; ++i) programtest::Key(display_, XK_Right);
+    std::this_thread::sleep_for(500ms);
+    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_Weights37.png");
+    programtest::Key(display_, XK_Return);
+    EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Initial Weights",
+                                                               program_->Pid()) == 0; },
+                        5s));
+    // RUN: the new fuel load is set by the next steps.
+    Press(kStateButton);
+    ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 10s)) << "state " << State();
+    EXPECT_TRUE(WaitFor([&] { return std::fabs(D(48216) - 41070.0) <= 1.0; }, 40s)) << D(48216);
+}
