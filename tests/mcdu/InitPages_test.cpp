@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CInit2Page.h"
 #include "CInitPage.h"
 #include "FlightPlanRig.h"
 
@@ -207,6 +208,110 @@ TEST_F(InitPage, InFlightTheInitKeyShowsFuelPredAndAResetRestoresTheTropo) {
     Function(0, 4);
     Step(2);
     EXPECT_EQ(PageId(), 42);
+}
+
+// INIT B, reached by the right arrow of INIT A, with a city pair.
+class InitBPage : public InitPage {
+protected:
+    void SetUp() override {
+        InitPage::SetUp();
+        InitKey(7, "EGLL/EHAM");
+        Key(16);
+        Step(2);
+        ASSERT_EQ(PageId(), 17);
+    }
+    void BKey(int key, const char* text) {
+        Data().TypeOneMessage[0] = TypeOneMessageEntry{};
+        Key(key, text);
+        Clear();
+        Step();
+    }
+};
+
+TEST_F(InitBPage, WeightsInPoundsKeepTheirColumnsAndUnits) {
+    Bytes()[99053] = 0;  // pounds
+    Step(2);
+    EXPECT_EQ(Label(1).substr(19), "     ");  // BLOCK only once ZFW is in
+    BKey(7, "/300.0");
+    EXPECT_NEAR(Data().Zfw.Value, 300.0 / 2.204622622, 1e-6);
+    EXPECT_EQ(Data(0).substr(17), "/300.0 ");
+    BKey(7, "25.5");
+    SaveScreen("init-b");
+    EXPECT_EQ(Data(0).substr(12, 11), " 25.5/300.0");
+    EXPECT_EQ(Label(1).substr(19, 5), "BLOCK");
+    EXPECT_EQ(Data(1).substr(18, 5), "@@@.@");
+    BKey(8, "0.5");
+    EXPECT_EQ(Message(), "OUT OF RANGE");
+    EXPECT_FALSE(Data().BlockFuel.Valid);
+}
+
+TEST_F(InitBPage, FuelEntriesAndTripWind) {
+    struct Case {
+        int key;
+        const char* text;
+        const char* message;  // "" when taken
+        int row;
+        int column;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {5, "/120", "OUT OF RANGE", -1, 0, ""},
+        {5, "3.5/30", "FORMAT ERROR", -1, 0, ""},
+        {3, "/16", "ENTRY OUT OF RANGE", -1, 0, ""},
+        {12, "250", "FORMAT ERROR", 5, 19, "HD000"},
+        {12, "-020", "", 5, 19, "HD020"},
+        {12, "T015", "", 5, 19, "TL015"},
+        {12, "H300", "ENTRY OUT OF RANGE", 5, 19, "TL015"},
+        {1, "40.0", "OUT OF RANGE", -1, 0, ""},
+        {1, "1.5", "", 0, 0, "1.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " on key " + std::to_string(c.key));
+        BKey(c.key, c.text);
+        if (c.message[0]) EXPECT_EQ(Message(), c.message);
+        else EXPECT_EQ(Message().find("ERROR"), std::string::npos) << Message();
+        if (c.row >= 0) EXPECT_EQ(Data(c.row).substr(c.column, std::strlen(c.shown)), c.shown);
+    }
+    BKey(3, "/10");
+    EXPECT_NEAR(Data().RouteReservePercent, 10.0, 1e-9);
+    EXPECT_EQ(Data(2).substr(6, 4), "10.0");
+}
+
+TEST_F(InitBPage, RunningEnginesShowFuelPredUnlessInitEngIsSet) {
+    Input().totalFuelFlow = 250.0f;
+    Step(3);
+    EXPECT_EQ(PageId(), 42);
+    Input().totalFuelFlow = 0.0f;
+    Bytes()[99050] = 1;  // INIT_ENG
+    Function(0, 4);
+    Step(2);
+    Key(16);
+    Input().totalFuelFlow = 250.0f;
+    Step(3);
+    EXPECT_EQ(PageId(), 17);
+}
+
+TEST_F(InitBPage, FuelPlanningProposesTheBlockThatConfirmMakesTheBlock) {
+    BKey(7, "25.0/300.0");
+    ASSERT_TRUE(Data().Zfw.Valid) << Message();
+    EXPECT_EQ(Data(2).find("PLANNING"), std::string::npos);  // the plan has its discontinuity
+    Plan().DeleteWayPointAtSlot(1);
+    Step(2);
+    ASSERT_FALSE(Plan().HasDiscontinuity());
+    EXPECT_EQ(Data(2).substr(13, 11), "  PLANNING}");
+    BKey(9, nullptr);
+    EXPECT_NE(Title().find(" INIT FUEL PLANING"), std::string::npos) << Title();
+    // The performance side's verdict: a computed block of 42.0 t.
+    Data().FuelPlanningWords[1] = CInit2Page::kComputed;
+    Data().BlockFuelComputed = 42000.0;
+    Data().PerfLockout = 0;
+    Step();
+    Data().FuelPlanningWords[1] = CInit2Page::kComputed;
+    Data().BlockFuelComputed = 42000.0;
+    BKey(9, nullptr);
+    EXPECT_NEAR(Data().BlockFuel.Value, 42.0, 1e-9);
+    EXPECT_TRUE(Data().BlockFuel.Valid);
+    EXPECT_NE(Title().find("INIT FUEL PREDICTION"), std::string::npos) << Title();
 }
 
 // The narrow-body page on its own, bound to a flight-management record.
