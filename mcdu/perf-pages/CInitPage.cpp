@@ -94,24 +94,14 @@ int CInitPage::Process(int key, const char* scratch, int pageId) {
         adjusted = FineAdjust(edge ? key : 0, 3, 4, 10, &d->RefLatitude.Value, &d->RefLongitude.Value);
     }
     int next = pageId;
-    if (edge && !adjusted) {
+    if (edge && !adjusted && !CommonKey(key, &next)) {
         switch (key) {
-            case 1: EnterText(d->CoRoute, 12); break;
-            case 2: EnterText(d->AltnCoRoute, 6); break;
-            case 3: EnterText(d->FlightNumber, 8); break;
-            case 4:
-            case 10:
-                if (!IsScratchPadEmpty()) NotAllowed();
-                break;
-            case 5: EnterCostIndex(); break;
-            case 6: EnterCrzFlTemp(GetScratchPadEntry().ScratchPad); break;
             case 7:
                 if (EnterFromTo()) {
                     NewOrigin();
                     next = IsSecondary() ? 77 : 46;
                 }
                 break;
-            case 8: next = EnterAlternate(pageId); break;
             case 9:
                 if (prompt) d->AlignIrsRequest = 1;
                 break;
@@ -119,8 +109,6 @@ int CInitPage::Process(int key, const char* scratch, int pageId) {
                 SetScratchPadStateKeep();
                 next = 61;
                 break;
-            case 12: EnterTropo(); break;
-            case 16: next = IsSecondary() ? 79 : 17; break;
             default: break;
         }
     }
@@ -128,6 +116,25 @@ int CInitPage::Process(int key, const char* scratch, int pageId) {
     if (!d->RefLatitude.Valid) d->IrsAlignSent = 0;
     previousNoKey_ = key == 0 ? 1 : 0;
     return next;
+}
+
+bool CInitPage::CommonKey(int key, int* next) {
+    FmcSharedData& d = *GetFmcData();
+    switch (key) {
+        case 1: EnterText(d.CoRoute, 12); return true;
+        case 2: EnterText(d.AltnCoRoute, 6); return true;
+        case 3: EnterText(d.FlightNumber, 8); return true;
+        case 4:
+        case 10:
+            if (!IsScratchPadEmpty()) NotAllowed();
+            return true;
+        case 5: EnterCostIndex(); return true;
+        case 6: EnterCrzFlTemp(GetScratchPadEntry().ScratchPad); return true;
+        case 8: *next = EnterAlternate(*next); return true;
+        case 12: EnterTropo(); return true;
+        case 16: *next = IsSecondary() ? 79 : 17; return true;
+        default: return false;
+    }
 }
 
 bool CInitPage::AlignPromptWanted() const {

@@ -49,6 +49,8 @@ protected:
     bool EnterTropo();
     bool EnterCostIndex();
     void EnterText(TextEntry& record, int size);
+    // The keys both variants share; false for a key the variant handles itself.
+    bool CommonKey(int key, int* next);
     bool InFlight() const;
     // The routes folder of the block, or "" when the slot does not fit.
     const char* RoutesFolder(char* folder, int size) const;

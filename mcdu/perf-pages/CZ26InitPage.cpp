@@ -26,31 +26,13 @@ int CZ26InitPage::Process(int key, const char* scratch, int pageId) {
     if (!IsSecondary()) Write(2, 15, "INIT IRS>", kWhite, true);
     SetScratchPad(scratch);
     int next = pageId;
-    if (previousNoKey_ && key != 0) {
-        switch (key) {
-            case 1: EnterText(d->CoRoute, 12); break;
-            case 2: EnterText(d->AltnCoRoute, 6); break;
-            case 3: EnterText(d->FlightNumber, 8); break;
-            case 4:
-            case 10:
-                if (!IsScratchPadEmpty()) NotAllowed();
-                break;
-            case 5: EnterCostIndex(); break;
-            case 6: EnterCrzFlTemp(GetScratchPadEntry().ScratchPad); break;
-            case 7:
-                if (EnterFromTo()) {
-                    NewOrigin();
-                    next = IsSecondary() ? 77 : 46;
-                    d->AlignIrsRequest = 0;
-                }
-                break;
-            case 8: next = EnterAlternate(pageId); break;
-            case 9:
-                if (!IsSecondary()) next = 105;
-                break;
-            case 12: EnterTropo(); break;
-            case 16: next = IsSecondary() ? 79 : 17; break;
-            default: break;
+    if (previousNoKey_ && key != 0 && !CommonKey(key, &next)) {
+        if (key == 7 && EnterFromTo()) {
+            NewOrigin();
+            next = IsSecondary() ? 77 : 46;
+            d->AlignIrsRequest = 0;
+        } else if (key == 9 && !IsSecondary()) {
+            next = 105;
         }
     }
     previousNoKey_ = key == 0 ? 1 : 0;

@@ -268,9 +268,14 @@ TEST_F(InitBPage, FuelEntriesAndTripWind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " on key " + std::to_string(c.key));
         BKey(c.key, c.text);
-        if (c.message[0]) EXPECT_EQ(Message(), c.message);
-        else EXPECT_EQ(Message().find("ERROR"), std::string::npos) << Message();
-        if (c.row >= 0) EXPECT_EQ(Data(c.row).substr(c.column, std::strlen(c.shown)), c.shown);
+        if (c.message[0]) {
+            EXPECT_EQ(Message(), c.message);
+        } else {
+            EXPECT_EQ(Message().find("ERROR"), std::string::npos) << Message();
+        }
+        if (c.row >= 0) {
+            EXPECT_EQ(Data(c.row).substr(c.column, std::strlen(c.shown)), c.shown);
+        }
     }
     BKey(3, "/10");
     EXPECT_NEAR(Data().RouteReservePercent, 10.0, 1e-9);
