@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CInit2Page.h"
+#include "CCmsPage.h"
 #include "CInitPage.h"
 #include "FlightPlanRig.h"
 
@@ -361,6 +362,36 @@ TEST_F(NarrowInitPage, AlignPromptAndFineAdjustment) {
     init_.Process(0, "", 2);
     EXPECT_EQ(init_.GetFlag(), 0);
     EXPECT_EQ(data_->AlignIrsRequest, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class CfdsMenu : public mcdutest::McduPageTest {
+protected:
+    void SetUp() override {
+        McduPageTest::SetUp();
+        ASSERT_TRUE(menu_.Initialise(block_, 0, data_.get()));
+    }
+    CCmsPage menu_;
+};
+
+TEST_F(CfdsMenu, ListsTheReportsAndLeadsToTheirPages) {
+    EXPECT_EQ(menu_.Process(0, "", 1000), 1000);
+    EXPECT_EQ(mcdutest::Cells(Screen().titleLine), "          CFDS          ");
+    EXPECT_EQ(mcdutest::Cells(Screen().dataLines[4]).substr(0, 21), "<SYSTEM REPORT / TEST");
+    struct Case {
+        int key;
+        int next;
+    };
+    for (const Case c : {Case{2, 1001}, Case{1, 1001}, Case{4, 1001}, Case{5, 1002}, Case{6, 1000}, Case{12, 1000},
+                         Case{99, 1000}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(menu_.Process(c.key, "", 1000), c.next);
+        EXPECT_EQ(menu_.Process(c.key, "", 1000), 1000) << "once per press";
+        menu_.Process(0, "", 1000);
+    }
 }
 
 }  // namespace
