@@ -1,10 +1,16 @@
 #pragma once
-// The CFDS menu (CFDS id 1000). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The CFDS menu (CFDS id 1000): the report prompts; 1L to 4L lead to the
+// NOT SIMULATED page (1001), 5L to the first SYSTEM REPORT / TEST page (1002).
+#include <cstdint>
 
-class CCmsPage : public CMcduPage {
+#include "CMcduBasePage.h"
+
+class CCmsPage : public CMcduBasePage {
 public:
-    CCmsPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 CmsPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 CmsPage.h $Revision: 1.0 $ ") {}
+    CCmsPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+
+private:
+    std::uint8_t released_ = 1;
 };

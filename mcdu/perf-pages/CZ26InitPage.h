@@ -1,10 +1,12 @@
 #pragma once
-// The INIT page of fits 5 to 9 (id 2). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The INIT page of the wide bodies (id 2 on fits 5 to 9): CInitPage without
+// LAT/LONG, with "INIT IRS>" to the IRS INIT page, every key in its own
+// switch.
+#include "CInitPage.h"
 
-class CZ26InitPage : public CMcduPage {
+class CZ26InitPage : public CInitPage {
 public:
-    CZ26InitPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 Z26InitPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 Z26InitPage.h $Revision: 1.0 $ ") {}
+    CZ26InitPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
 };

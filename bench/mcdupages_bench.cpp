@@ -1,0 +1,112 @@
+// The MCDU initialisation pages over the flight-management object's active
+// plan on an in-process block with the sample navigation data: one INIT A
+// cycle with the CLN1 company route loaded (full screen), one INIT B cycle
+// with ZFW, block and the predictions shown, and apart the company-route
+// load itself (file listing and read, origin and destination, route
+// insertion, discontinuity: the load states 2 to 5).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "CDualFmc.h"
+#include "CInit2Page.h"
+#include "CZ26InitPage.h"
+#include "FmcSharedData.h"
+#include "GenericBlockMap.h"
+#include "MainIniFields.h"
+#include "RunwayManager.h"
+#include "StartupPause.h"
+#include "TextFunctions.h"
+
+namespace {
+
+void NoPause(int) {}
+
+struct Rig {
+    std::vector<double> storage = std::vector<double>(GenericBlock::kSize / 8 + 1, 0.0);
+    void* block = storage.data();
+    std::unique_ptr<CDualFmc> fmc;
+    RunwayManager runways;
+    Rig() {
+        SetStartupPause(NoPause);
+        auto* slots = static_cast<char*>(block) + PathSlotArea::kOffset;
+        CopyText(slots + offsetof(PathSlotArea, navData), NAVDATA_SAMPLE_DIR, GenericBlock::kPathSlotSize);
+        CopyText(slots + offsetof(PathSlotArea, fixData), NAVDATA_SAMPLE_DIR "/FixesList.dat",
+                 GenericBlock::kPathSlotSize);
+        CopyText(slots + offsetof(PathSlotArea, companyRoutes), COMPANY_ROUTES_DIR, GenericBlock::kPathSlotSize);
+        fmc = std::make_unique<CDualFmc>(block, 0);
+        FmcSharedData& d = Data();
+        d.FmsInput.latitude = 51.47;
+        d.FmsInput.longitude = -0.46;
+        d.FmsInput.fmgsPhase = 1;
+    }
+    ~Rig() { SetStartupPause(nullptr); }
+    FmcSharedData& Data() { return fmc->Active().data; }
+    CMcduBasePage::BindRecord Binding() {
+        CDualFmc::Plan& p = fmc->Active();
+        return {0, 0, &p.data, &p.route.GetWayPointManager(), &p.route.GetAirportManager(), &runways, &p.route,
+                &p.performance};
+    }
+};
+
+void LoadCln1(CZ26InitPage& page) {
+    page.Process(1, "CLN1", 2);
+    for (int i = 0; i < 8; ++i) page.Process(0, "", 2);
+}
+
+void BM_InitACycleWithRoute(benchmark::State& state) {
+    Rig rig;
+    CZ26InitPage page;
+    page.Initialise(rig.block, rig.Binding());
+    page.ResetPage();
+    LoadCln1(page);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.Process(0, "", 2));
+        benchmark::ClobberMemory();
+    }
+    state.counters["waypoints"] = rig.fmc->Active().route.GetWayPointCount();
+}
+BENCHMARK(BM_InitACycleWithRoute);
+
+void BM_InitBCycle(benchmark::State& state) {
+    Rig rig;
+    CZ26InitPage init;
+    init.Initialise(rig.block, rig.Binding());
+    init.ResetPage();
+    LoadCln1(init);
+    CInit2Page page;
+    page.Initialise(rig.block, rig.Binding());
+    page.Process(0, "", 17);
+    page.Process(7, "25.0/300.0", 17);  // thousands of pounds
+    page.Process(0, "", 17);
+    page.Process(8, "80.0", 17);
+    page.Process(0, "", 17);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.Process(0, "", 17));
+        benchmark::ClobberMemory();
+    }
+    state.counters["zfw"] = rig.Data().Zfw.Valid;
+}
+BENCHMARK(BM_InitBCycle);
+
+void BM_CompanyRouteLoad(benchmark::State& state) {
+    Rig rig;
+    CZ26InitPage page;
+    page.Initialise(rig.block, rig.Binding());
+    page.ResetPage();
+    for (auto _ : state) {
+        state.PauseTiming();
+        FmcSharedData& d = rig.Data();
+        d.CoRoute.Valid = 0;
+        d.CoRoute.Text[0] = '\0';
+        page.Process(0, "", 2);
+        page.Process(1, "CLN1", 2);  // state 1 -> 2
+        state.ResumeTiming();
+        for (int i = 0; i < 4; ++i) page.Process(0, "", 2);  // states 2 to 5
+    }
+    state.counters["waypoints"] = rig.fmc->Active().route.GetWayPointCount();
+}
+BENCHMARK(BM_CompanyRouteLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The MCDU INIT pages under key records another program writes: the input
+// picks the phase of flight and the page (INIT, SEC INIT), then key codes
+// (also outside 0-16) with scratch-pad texts of any bytes up to 25
+// characters, unterminated included. After every step the plan stays whole
+// and the INIT texts stay terminated within their records. Links mcdu and
+// fmsmanagement.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "CDualFmc.h"
+#include "CRouteManager.h"
+#include "FmcSharedData.h"
+#include "FmsInputBlock.h"
+#include "GenericBlockMap.h"
+#include "McduKeyRecord.h"
+#include "StartupPause.h"
+
+namespace {
+
+constexpr int kPages[] = {2, 76};
+
+void NoPause(int) {}
+
+struct Rig {
+    std::vector<double> storage = std::vector<double>(GenericBlock::kSize / 8 + 1, 0.0);
+    void* block = storage.data();
+    CDualFmc* fmc = nullptr;
+    Rig() {
+        SetStartupPause(NoPause);
+        fmc = new CDualFmc(block, 0);
+    }
+    FmsInputBlock& Input() {
+        return *reinterpret_cast<FmsInputBlock*>(static_cast<unsigned char*>(block) + FmsInputBlock::kOffset);
+    }
+    McduKeyRecord& Keys() {
+        return *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block) + McduKeyRecord::kWideBodyOffset);
+    }
+};
+
+void CheckTerminated(const TextEntry& e) {
+    if (!std::memchr(e.Text, '\0', sizeof e.Text)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {
+    static Rig* rig = new Rig;
+    CDualFmc& fmc = *rig->fmc;
+    std::size_t at = 0;
+    auto byte = [&]() -> std::uint8_t { return at < size ? input[at++] : 0; };
+    FmsInputBlock& block = rig->Input();
+    block.mcdu1Active = block.mcdu2Active = 1;
+    block.latitude = 51.47;
+    block.longitude = -0.46;
+    for (FmsIrsRecord& irs : block.irs) irs.powered = 1;
+    for (int i = 0; i < 200 && !fmc.IsPowered(); ++i) fmc.Update(0.05);
+    block.airGround = 1;
+    block.fmgsPhase = byte() % 9;
+    FmcSharedData& d = fmc.Active().data;
+    d.McduSubsystem[0] = 1;
+    fmc.Mcdu(0).SetPageId(kPages[byte() % 2]);
+    McduKeyRecord& keys = rig->Keys();
+    while (at < size) {
+        const std::uint8_t code = byte();
+        const int length = byte() % 26;
+        std::memset(keys.scratchPadText, 0, sizeof keys.scratchPadText);
+        for (int i = 0; i < length && i < 25; ++i) keys.scratchPadText[i] = static_cast<char>(byte());
+        keys.keyCode = code % 20;
+        keys.functionKey = code >= 240 ? 4 : 0;
+        for (int i = 0; i < 6; ++i) {
+            fmc.Update(0.05);
+            keys.keyCode = 0;
+            keys.functionKey = 0;
+        }
+        const int count = fmc.Active().route.GetWayPointCount();
+        if (count < 0 || count > CRouteManager::kSlots) std::abort();
+        for (const TextEntry* e : {&d.CoRoute, &d.FromTo, &d.AltnCoRoute, &d.Altn, &d.FlightNumber,
+                                   &d.CruiseFlightLevelText})
+            CheckTerminated(*e);
+    }
+    return 0;
+}
