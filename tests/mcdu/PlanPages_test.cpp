@@ -140,6 +140,7 @@ TEST_F(PlanPages, SecIndexCopiesDeletesAndActivatesTheSecondaryPlan) {
 
 TEST_F(PlanPages, SecIndexLeadsToTheSecondaryPages) {
     LoadClean1();
+    Input().fmgsPhase = 1;  // preflight: in flight INIT gives way to FUEL PRED
     struct Case {
         int key;
         int page;
@@ -426,6 +427,7 @@ protected:
     void SetUp() override {
         PlanPages::SetUp();
         LoadClean1();
+        Input().fmgsPhase = 1;  // preflight: in flight INIT gives way to FUEL PRED
         waypoint destination{};
         ASSERT_TRUE(Plan().GetDestinationWayPointInfo2(&destination));
         ASSERT_STREQ(destination.ident, "EHAM");
