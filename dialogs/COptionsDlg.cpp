@@ -140,13 +140,14 @@ void COptionsDlg::ShowState() {
         trackbars_[i]->SetValue(editor_.TrackbarPosition(i));
         readouts_[i]->SetLabel(editor_.Readout(i));
     }
-    // Controls inside the group boxes are the boxes' children.
+    // Controls inside the group boxes are the boxes' children. The language's
+    // cast: wxWidgets' own casts the pointer before they check its class.
     for (int id = 1000; id < 1130; ++id) {
         wxWindow* control = FindWindow(id);
-        if (!control || id == E::kRate || id == E::kPilot || wxDynamicCast(control, wxSlider) ||
-            wxDynamicCast(control, wxStaticText))
+        if (!control || id == E::kRate || id == E::kPilot || dynamic_cast<wxSlider*>(control) ||
+            dynamic_cast<wxStaticText*>(control))
             continue;
-        if (auto* box = wxDynamicCast(control, wxCheckBox)) box->SetValue(editor_.Checked(id));
+        if (auto* box = dynamic_cast<wxCheckBox*>(control)) box->SetValue(editor_.Checked(id));
         control->Enable(editor_.Enabled(id));
         control->Show(editor_.Shown(id));
     }

@@ -110,7 +110,7 @@ void CWeightsDlg::ShowState() {
     for (int id = E::kFuelSlider; id <= E::kFuelEntry; ++id) {
         if (id == E::kFuelEntry) {
             entry_->ChangeValue(editor_.Text(id));
-        } else if (auto* text = wxDynamicCast(FindWindow(id), wxStaticText)) {
+        } else if (auto* text = dynamic_cast<wxStaticText*>(FindWindow(id))) {
             text->SetLabel(editor_.Text(id));
         }
     }
