@@ -707,9 +707,7 @@ TEST_F(OwnServerTest, TheUpperEcamShowsBothEnginesAfterAQuickEngineStart) {
     // command does, and the engines given a minute of it: a loaded machine runs
     // the model slower than the clock.
     const double t0 = Field<double>(g, GenericBlock::kSimulationTime);
-    g[GenericBlock::kQuickEngineStart] = 1;
-    WaitFor([&] { return Field<double>(g, GenericBlock::kSimulationTime) > t0 + 0.5; }, 10s);
-    g[GenericBlock::kQuickEngineStart] = 0;
+    ASSERT_TRUE(programtest::HoldRequest(g, GenericBlock::kQuickEngineStart));
     auto running = [&] {
         for (int e = 0; e < 2; ++e)
             if (Field<std::int32_t>(g, kEwdN1 + 4 + 8 * e) != 1 || !(Field<float>(g, kEwdN1 + 8 * e) > 15.0f))

@@ -324,6 +324,23 @@ inline void Type(Display* display, const std::string& text) {
 #endif
 #endif
 
+// Holds one of the instructor's request bytes (quick engine start, quick
+// alignment) for a while of model time, written every millisecond as an
+// outside station would: the simulation manager clears such a byte each step
+// unless its own request is pending. False when the model did not run on.
+inline bool HoldRequest(unsigned char* g, std::size_t byte, double seconds = 0.5) {
+    using namespace std::chrono_literals;
+    const double t0 = Field<double>(g, GenericBlock::kSimulationTime);
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    bool held = true;
+    while (Field<double>(g, GenericBlock::kSimulationTime) <= t0 + seconds && (held = std::chrono::steady_clock::now() < end)) {
+        g[byte] = 1;
+        std::this_thread::sleep_for(1ms);
+    }
+    g[byte] = 0;
+    return held;
+}
+
 // The ELEC push-buttons in their normal positions, as the overhead panel would set them.
 inline void ElecButtonsNormal(void* g) {
     auto* elec = GenericBlock::AreaAt<ElecPanelSwitches>(g);

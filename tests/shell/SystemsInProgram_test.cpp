@@ -530,10 +530,8 @@ TEST_F(SystemsInProgramTest, HydraulicsPressuriseOnTheEnginesAfterAQuickStart) {
             EXPECT_FLOAT_EQ(Field<float>(g, 58848 + 76 * c + 28 + 4 * k), scales[c][k]) << c << " " << k;
 
     // A quick engine start, held a few steps as the instructor's command does.
-    g[GenericBlock::kQuickEngineStart] = 1;
     const double t1 = Field<double>(g, GenericBlock::kSimulationTime);
-    WaitFor([&] { return Field<double>(g, GenericBlock::kSimulationTime) > t1 + 0.5; }, 10s);
-    g[GenericBlock::kQuickEngineStart] = 0;
+    ASSERT_TRUE(programtest::HoldRequest(g, GenericBlock::kQuickEngineStart));
     auto settled = [&] {
         for (std::size_t p : kConsumer)
             if (std::fabs(Field<double>(g, p) - 206.84) > 3.0) return false;
