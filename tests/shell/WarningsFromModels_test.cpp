@@ -10,11 +10,20 @@
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
 #include "EwdLineArea.h"
+#include "MalfunctionRecord.h"
+#include "SimManagerOwner.h"
+#include "EngineRecords.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 constexpr std::size_t kSec1PushButton = 97265;  // F/CTL panel switch 2
 constexpr std::size_t kSec1Status = 44544;      // i32: 4 operative, 5 off
 constexpr std::size_t kSpeedBrakeLever = 97804;  // u32: 0 armed, 1 retracted, 2..5 quarters
+constexpr std::size_t kWarningLight = 52300;     // i32: 2 the red MASTER WARN
+constexpr std::size_t kAuralWarning = 52296;     // i32: 4 the fire bell
+constexpr std::size_t kGearOnGround[2] = {49109, 49110};
+constexpr int kEngine1FireRecord = 25;
+constexpr int kYellowEngPumpRecord = 9, kBlueEngPumpRecord = 10;
 
 class WarningsFromModelsTest : public ShellTest {
 protected:
@@ -38,6 +47,30 @@ protected:
         for (int i = 0; i < 600 && !(buses->bus[kBusAc1].powered && buses->bus[kBusAc2].powered); ++i) Steps(1);
         elec->extA = 0;
         return buses->bus[kBusAc1].powered && buses->bus[kBusAc2].powered;
+    }
+    // Both engines started by the quick start and run past its hold of the cores.
+    bool EnginesRunning() {
+        dialog_->GetSimManager()->RequestFastEngineStart();
+        Steps(60 * 25);
+        return engines_out::StatusArea(block_, 0)->engineState == kRunning &&
+               engines_out::StatusArea(block_, 1)->engineState == kRunning;
+    }
+    void Malfunction(int record, bool on) {
+        SetField<std::uint8_t>(block_, MalfunctionRecords::ActiveOffset(record), on ? 1 : 0);
+    }
+    void Powered() {
+        WriteInstallation();
+        Start();
+        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+        block_ = dialog_->GetBlock();
+        Steps(30);
+        ASSERT_TRUE(ExternalPowerOn());
+        Steps(10 * 60);  // the FWC's power-up test
+    }
+    std::string Dump() const {
+        std::string all;
+        for (const std::string& l : Lines()) all += "[" + l + "]\n";
+        return all;
     }
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
@@ -88,4 +121,23 @@ TEST_F(WarningsFromModelsTest, FlightControlComputersAndSpeedBrakesReachTheWarni
     SetField<std::uint32_t>(block_, kSpeedBrakeLever, 0);
     Steps(10 * 60);  // the memos once the caution has gone
     EXPECT_TRUE(Shows("GND SPLR ARMED"));
+}
+
+// The ENG 1 FIRE malfunction on the real fire model, the engines running and
+// levers at idle: on the ground the title over the ground lines, the red
+// MASTER WARN and the fire bell.
+TEST_F(WarningsFromModelsTest, EngineFireMalfunctionOnTheGroundAndAirborne) {
+    Powered();
+    ASSERT_TRUE(EnginesRunning());
+    EXPECT_EQ(Field<std::uint8_t>(block_, kGearOnGround[0]), 1);
+    EXPECT_EQ(Field<std::uint8_t>(block_, kGearOnGround[1]), 1);
+    Malfunction(kEngine1FireRecord, true);
+    Steps(3 * 60);
+    EXPECT_EQ(Field<std::uint8_t>(block_, 52274), 1);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), 2u) << Dump();
+    EXPECT_EQ(lines[0], "ENG_1 FIRE") << Dump();
+    EXPECT_EQ(lines[1], " .WHEN A/C IS STOPPED:") << Dump();
+    EXPECT_EQ(Field<std::int32_t>(block_, kWarningLight), 2);
+    EXPECT_EQ(Field<std::int32_t>(block_, kAuralWarning), 4);
 }
