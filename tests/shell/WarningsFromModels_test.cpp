@@ -10,6 +10,7 @@
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
 #include "EwdLineArea.h"
+#include "FireSystemArea.h"
 #include "MalfunctionRecord.h"
 #include "SimManagerOwner.h"
 #include "EngineRecords.h"
@@ -67,16 +68,33 @@ protected:
         ASSERT_TRUE(ExternalPowerOn());
         Steps(10 * 60);  // the FWC's power-up test
     }
+    // A reposition in the air at the aircraft's position, then steps until the
+    // flight model has taken it.
+    bool Airborne(double altitude, double speed) {
+        SimManager::AirRepositionRecord r{};
+        r.latitude = Field<double>(block_, GenericBlock::kLatitude);
+        r.longitude = Field<double>(block_, GenericBlock::kLongitude);
+        r.heading = Field<double>(block_, GenericBlock::kPubHeading);
+        r.altitude = altitude;
+        r.speed = speed;
+        r.stabiliserTrim = 0.0;
+        dialog_->GetSimManager()->RepositionInAir(r);
+        for (int i = 0; i < 20 * 60 && Field<std::uint8_t>(block_, GenericBlock::kRepositionInProgress); ++i)
+            dialog_->IterateStep(dialog_->GetStepTime());
+        Steps(2 * 60);
+        return !Field<std::uint8_t>(block_, kGearOnGround[0]) && !Field<std::uint8_t>(block_, kGearOnGround[1]);
+    }
     std::string Dump() const {
         std::string all;
         for (const std::string& l : Lines()) all += "[" + l + "]\n";
         return all;
     }
-    std::vector<std::string> Lines() const {
+    const EwdLineArea& Area(std::size_t offset) const {
+        return *reinterpret_cast<const EwdLineArea*>(static_cast<const unsigned char*>(block_) + offset);
+    }
+    std::vector<std::string> Lines(std::size_t offset = EwdLineArea::kWarningOffset) const {
         std::vector<std::string> lines;
-        const auto* area = reinterpret_cast<const EwdLineArea*>(static_cast<const unsigned char*>(block_) +
-                                                                EwdLineArea::kWarningOffset);
-        for (const EcamLineRecord& l : area->lines)
+        for (const EcamLineRecord& l : Area(offset).lines)
             if (l.text[0] != '\0') lines.emplace_back(l.text, strnlen(l.text, sizeof l.text));
         return lines;
     }
@@ -125,7 +143,8 @@ TEST_F(WarningsFromModelsTest, FlightControlComputersAndSpeedBrakesReachTheWarni
 
 // The ENG 1 FIRE malfunction on the real fire model, the engines running and
 // levers at idle: on the ground the title over the ground lines, the red
-// MASTER WARN and the fire bell.
+// MASTER WARN and the fire bell; after a reposition in the air the flight
+// procedure.
 TEST_F(WarningsFromModelsTest, EngineFireMalfunctionOnTheGroundAndAirborne) {
     Powered();
     ASSERT_TRUE(EnginesRunning());
@@ -133,11 +152,25 @@ TEST_F(WarningsFromModelsTest, EngineFireMalfunctionOnTheGroundAndAirborne) {
     EXPECT_EQ(Field<std::uint8_t>(block_, kGearOnGround[1]), 1);
     Malfunction(kEngine1FireRecord, true);
     Steps(3 * 60);
-    EXPECT_EQ(Field<std::uint8_t>(block_, 52274), 1);
+    EXPECT_EQ(Field<std::uint8_t>(block_, FireSystemArea::kEngine1FireWarning), 1);
     const std::vector<std::string> lines = Lines();
     ASSERT_GE(lines.size(), 2u) << Dump();
     EXPECT_EQ(lines[0], "ENG_1 FIRE") << Dump();
     EXPECT_EQ(lines[1], " .WHEN A/C IS STOPPED:") << Dump();
     EXPECT_EQ(Field<std::int32_t>(block_, kWarningLight), 2);
     EXPECT_EQ(Field<std::int32_t>(block_, kAuralWarning), 4);
+
+    // Airborne, the fire still burning: the in-flight procedure in place of the
+    // ground lines, the lever already at idle, master 1 on; LAND ASAP in red
+    // heads the right-hand lines.
+    ASSERT_TRUE(Airborne(3000.0, 140.0));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"ENG_1 FIRE", "ENG MASTER 1...OFF", "ENG 1 FIRE P/B...PUSH",
+                                                 "ENG BLEED 1...OFF", "APU BLEED...OFF", "AGENT 1 AFT 10S...DSCH",
+                                                 "ATC...NOTIFY", "IF FIRE AFTER 30S:"}));
+    EXPECT_EQ(Area(EwdLineArea::kWarningOffset).lines[0].colour, EcamLineRecord::kRed);
+    const std::vector<std::string> memos = Lines(EwdLineArea::kMemoOffset);
+    ASSERT_FALSE(memos.empty());
+    EXPECT_EQ(memos[0], "LAND ASAP");
+    EXPECT_EQ(Area(EwdLineArea::kMemoOffset).lines[0].colour, EcamLineRecord::kRed);
+    EXPECT_EQ(Field<std::int32_t>(block_, kWarningLight), 2);
 }
