@@ -20,9 +20,14 @@ namespace {
 constexpr std::size_t kSec1PushButton = 97265;  // F/CTL panel switch 2
 constexpr std::size_t kSec1Status = 44544;      // i32: 4 operative, 5 off
 constexpr std::size_t kSpeedBrakeLever = 97804;  // u32: 0 armed, 1 retracted, 2..5 quarters
-constexpr std::size_t kWarningLight = 52300;     // i32: 2 the red MASTER WARN
+constexpr std::size_t kSdPageRequest = 52300;   // i32: 2 the ENGINE page
 constexpr std::size_t kAuralWarning = 52296;     // i32: 4 the fire bell
 constexpr std::size_t kGearOnGround[2] = {49109, 49110};
+constexpr std::size_t kCockpitLever[2] = {88328, 88336};  // f64, the throttle box's lever inputs, degrees
+constexpr std::size_t kLeverDetent[2] = {47936, 47940};  // i32, 5 TOGA
+constexpr std::size_t kFlapAngle = 44296;  // f64, degrees
+constexpr std::size_t kFlapLever = 97749;  // bytes UP, 1, 2, 3, FULL
+constexpr std::size_t kParkBrake = 97744;
 constexpr int kEngine1FireRecord = 25;
 constexpr int kYellowEngPumpRecord = 9, kBlueEngPumpRecord = 10;
 
@@ -157,7 +162,7 @@ TEST_F(WarningsFromModelsTest, EngineFireMalfunctionOnTheGroundAndAirborne) {
     ASSERT_GE(lines.size(), 2u) << Dump();
     EXPECT_EQ(lines[0], "ENG_1 FIRE") << Dump();
     EXPECT_EQ(lines[1], " .WHEN A/C IS STOPPED:") << Dump();
-    EXPECT_EQ(Field<std::int32_t>(block_, kWarningLight), 2);
+    EXPECT_EQ(Field<std::int32_t>(block_, kSdPageRequest), 2);
     EXPECT_EQ(Field<std::int32_t>(block_, kAuralWarning), 4);
 
     // Airborne, the fire still burning: the in-flight procedure in place of the
@@ -172,5 +177,45 @@ TEST_F(WarningsFromModelsTest, EngineFireMalfunctionOnTheGroundAndAirborne) {
     ASSERT_FALSE(memos.empty());
     EXPECT_EQ(memos[0], "LAND ASAP");
     EXPECT_EQ(Area(EwdLineArea::kMemoOffset).lines[0].colour, EcamLineRecord::kRed);
-    EXPECT_EQ(Field<std::int32_t>(block_, kWarningLight), 2);
+    EXPECT_EQ(Field<std::int32_t>(block_, kSdPageRequest), 2);
+}
+
+// On the ground, engines running, flaps up: both levers pushed to TOGA through
+// the throttle box give CONFIG with its flap line, gone once the flaps are at
+// 1+F; the parking brake set at TOGA gives PARK BRK.
+TEST_F(WarningsFromModelsTest, TakeOffThrustWithFlapsUpAndWithTheParkingBrake) {
+    Powered();
+    ASSERT_TRUE(EnginesRunning());
+    auto flapLever = [this](int position) {
+        for (int i = 0; i < 5; ++i) SetField<std::uint8_t>(block_, kFlapLever + i, i == position ? 1 : 0);
+    };
+    auto levers = [this](double angle) {
+        for (std::size_t f : kCockpitLever) SetField<double>(block_, f, angle);
+    };
+    flapLever(0);
+    SetField<std::uint8_t>(block_, kParkBrake, 0);
+    Steps(60);
+    EXPECT_FALSE(Shows("CONFIG")) << Dump();
+    levers(99.0);
+    Steps(60);
+    EXPECT_EQ(Field<std::int32_t>(block_, kLeverDetent[0]), 5);
+    EXPECT_EQ(Field<std::int32_t>(block_, kLeverDetent[1]), 5);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"CONFIG", "SLATS/FLAPS OUT OF CNFG"}));
+    EXPECT_EQ(Area(EwdLineArea::kWarningOffset).lines[0].colour, EcamLineRecord::kRed);
+
+    flapLever(1);
+    int steps = 0;
+    for (; steps < 10 * 60 && Shows("CONFIG"); ++steps) Steps(1);
+    EXPECT_FALSE(Shows("CONFIG")) << Dump();
+    EXPECT_GE(Field<double>(block_, kFlapAngle), 0.5);
+    EXPECT_LT(steps, 3 * 60) << "the slats and flaps moving";
+    EXPECT_EQ(Field<std::uint8_t>(block_, kGearOnGround[0]), 1);
+
+    SetField<std::uint8_t>(block_, kParkBrake, 1);
+    Steps(60);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"PARK BRK", "THR LEVERS.........IDLE"}));
+    EXPECT_EQ(Area(EwdLineArea::kWarningOffset).lines[0].colour, EcamLineRecord::kRed);
+    levers(0.0);
+    Steps(60);
+    EXPECT_FALSE(Shows("PARK BRK")) << Dump();
 }
