@@ -28,6 +28,9 @@ constexpr std::size_t kLeverDetent[2] = {47936, 47940};  // i32, 5 TOGA
 constexpr std::size_t kFlapAngle = 44296;  // f64, degrees
 constexpr std::size_t kFlapLever = 97749;  // bytes UP, 1, 2, 3, FULL
 constexpr std::size_t kParkBrake = 97744;
+constexpr std::size_t kSystemPressure[3] = {59336, 59416, 59496};  // f64, bar: green, blue, yellow
+constexpr std::size_t kBlueElecPump = 97184, kYellowElecPump = 97183;  // push-buttons, 1 in (AUTO)
+constexpr double kPsiPerBar = 14.50377;
 constexpr int kEngine1FireRecord = 25;
 constexpr int kYellowEngPumpRecord = 9, kBlueEngPumpRecord = 10;
 
@@ -218,4 +221,41 @@ TEST_F(WarningsFromModelsTest, TakeOffThrustWithFlapsUpAndWithTheParkingBrake) {
     levers(0.0);
     Steps(60);
     EXPECT_FALSE(Shows("PARK BRK")) << Dump();
+}
+
+// In flight, the blue and yellow engine pumps failed and both electric pumps
+// off: the two systems lose their pressure and HYD B + Y SYS LO PR shows once
+// both are below 1450 psi, green still pressurised.
+TEST_F(WarningsFromModelsTest, BlueAndYellowPressureLossInFlight) {
+    Powered();
+    ASSERT_TRUE(EnginesRunning());
+    ASSERT_TRUE(Airborne(3000.0, 140.0));
+    Steps(5 * 60);
+    auto psi = [this](int system) { return Field<double>(block_, kSystemPressure[system]) * kPsiPerBar; };
+    for (int system = 0; system < 3; ++system) EXPECT_GT(psi(system), 2900.0) << "system " << system;
+    SetField<std::uint8_t>(block_, kBlueElecPump, 0);
+    SetField<std::uint8_t>(block_, kYellowElecPump, 0);
+    Malfunction(kBlueEngPumpRecord, true);
+    Malfunction(kYellowEngPumpRecord, true);
+    int steps = 0, belowAt = -1;
+    for (; steps < 90 * 60 && !Shows("HYD B + Y SYS LO PR"); ++steps) {
+        Steps(1);
+        if (belowAt < 0 && psi(1) < 1450.0 && psi(2) < 1450.0) belowAt = steps;
+    }
+    ASSERT_GE(belowAt, 0) << "no loss of pressure";
+    EXPECT_LE(steps - belowAt, 2 * 60) << "blue " << psi(1) << " psi, yellow " << psi(2) << " psi";
+    EXPECT_GT(psi(0), 2900.0) << "green keeps its pressure";
+    Steps(60);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), 5u) << Dump();
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
+              (std::vector<std::string>{"HYD B + Y SYS LO PR", "AFFECTED PUMPS...OFF", "MANEUVER WITH CARE",
+                                        "IF TRIM LOCKED > 8 UP", "MAX SPEED...180KT"}));
+    const EcamLineRecord& title = Area(EwdLineArea::kWarningOffset).lines[0];
+    EXPECT_EQ(title.colour, EcamLineRecord::kRed);
+    EXPECT_EQ(title.flags, EcamLineRecord::kUnderline | EcamLineRecord::kBox);
+    const std::vector<std::string> memos = Lines(EwdLineArea::kMemoOffset);
+    ASSERT_FALSE(memos.empty());
+    EXPECT_EQ(memos[0], "LAND ASAP");
+    EXPECT_EQ(Area(EwdLineArea::kMemoOffset).lines[0].colour, EcamLineRecord::kRed);
 }
