@@ -1,7 +1,9 @@
-// Flight-control warnings from the real models: the headless main dialog on
-// ground power, its flight-control model writing the computers' status words
-// and the speed-brake bytes that the warning engine reads, the E/WD lines in
-// the block.
+// Warnings from the real models: the headless main dialog on ground power, its
+// flight-control model writing the computers' status words and the
+// speed-brake bytes that the warning engine reads; with the engines running,
+// the fire model's engine fire, the throttle box's levers and the flaps at
+// take-off, and the hydraulic systems' pressures in flight after a reposition
+// in the air; the E/WD lines in the block.
 #include "ShellFixture.h"
 
 #include <string>
@@ -21,7 +23,7 @@ constexpr std::size_t kSec1PushButton = 97265;  // F/CTL panel switch 2
 constexpr std::size_t kSec1Status = 44544;      // i32: 4 operative, 5 off
 constexpr std::size_t kSpeedBrakeLever = 97804;  // u32: 0 armed, 1 retracted, 2..5 quarters
 constexpr std::size_t kSdPageRequest = 52300;   // i32: 2 the ENGINE page
-constexpr std::size_t kAuralWarning = 52296;     // i32: 4 the fire bell
+constexpr std::size_t kAuralWarning = 52296;     // i32, the ECAM aural code: 4 the fire bell
 constexpr std::size_t kGearOnGround[2] = {49109, 49110};
 constexpr std::size_t kCockpitLever[2] = {88328, 88336};  // f64, the throttle box's lever inputs, degrees
 constexpr std::size_t kLeverDetent[2] = {47936, 47940};  // i32, 5 TOGA
@@ -67,6 +69,7 @@ protected:
     void Malfunction(int record, bool on) {
         SetField<std::uint8_t>(block_, MalfunctionRecords::ActiveOffset(record), on ? 1 : 0);
     }
+    // The started program on ground power.
     void Powered() {
         WriteInstallation();
         Start();
@@ -74,7 +77,6 @@ protected:
         block_ = dialog_->GetBlock();
         Steps(30);
         ASSERT_TRUE(ExternalPowerOn());
-        Steps(10 * 60);  // the FWC's power-up test
     }
     // A reposition in the air at the aircraft's position, then steps until the
     // flight model has taken it.
@@ -121,12 +123,7 @@ protected:
 // spoilers gives F/CTL SPD BRK DISAGREE after 2 s, gone with the lever in;
 // armed, the GND SPLR ARMED memo among the memos.
 TEST_F(WarningsFromModelsTest, FlightControlComputersAndSpeedBrakesReachTheWarnings) {
-    WriteInstallation();
-    Start();
-    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
-    block_ = dialog_->GetBlock();
-    Steps(30);
-    ASSERT_TRUE(ExternalPowerOn());
+    ASSERT_NO_FATAL_FAILURE(Powered());
     SetField<std::uint8_t>(block_, kSec1PushButton, 1);
     SetField<std::uint8_t>(block_, kSec1PushButton + 12, 1);  // SEC 2
     SetField<std::uint32_t>(block_, kSpeedBrakeLever, 1);
@@ -154,7 +151,8 @@ TEST_F(WarningsFromModelsTest, FlightControlComputersAndSpeedBrakesReachTheWarni
 // MASTER WARN and the fire bell; after a reposition in the air the flight
 // procedure.
 TEST_F(WarningsFromModelsTest, EngineFireMalfunctionOnTheGroundAndAirborne) {
-    Powered();
+    ASSERT_NO_FATAL_FAILURE(Powered());
+    Steps(10 * 60);  // the FWC's power-up test
     ASSERT_TRUE(EnginesRunning());
     EXPECT_EQ(Field<std::uint8_t>(block_, kGearOnGround[0]), 1);
     EXPECT_EQ(Field<std::uint8_t>(block_, kGearOnGround[1]), 1);
@@ -187,7 +185,8 @@ TEST_F(WarningsFromModelsTest, EngineFireMalfunctionOnTheGroundAndAirborne) {
 // the throttle box give CONFIG with its flap line, gone once the flaps are at
 // 1+F; the parking brake set at TOGA gives PARK BRK.
 TEST_F(WarningsFromModelsTest, TakeOffThrustWithFlapsUpAndWithTheParkingBrake) {
-    Powered();
+    ASSERT_NO_FATAL_FAILURE(Powered());
+    Steps(10 * 60);  // the FWC's power-up test
     ASSERT_TRUE(EnginesRunning());
     auto flapLever = [this](int position) {
         for (int i = 0; i < 5; ++i) SetField<std::uint8_t>(block_, kFlapLever + i, i == position ? 1 : 0);
@@ -227,7 +226,8 @@ TEST_F(WarningsFromModelsTest, TakeOffThrustWithFlapsUpAndWithTheParkingBrake) {
 // off: the two systems lose their pressure and HYD B + Y SYS LO PR shows once
 // both are below 1450 psi, green still pressurised.
 TEST_F(WarningsFromModelsTest, BlueAndYellowPressureLossInFlight) {
-    Powered();
+    ASSERT_NO_FATAL_FAILURE(Powered());
+    Steps(10 * 60);  // the FWC's power-up test
     ASSERT_TRUE(EnginesRunning());
     ASSERT_TRUE(Airborne(3000.0, 140.0));
     Steps(5 * 60);
