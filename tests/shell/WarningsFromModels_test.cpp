@@ -159,10 +159,15 @@ TEST_F(WarningsFromModelsTest, EngineFireMalfunctionOnTheGroundAndAirborne) {
     Malfunction(kEngine1FireRecord, true);
     Steps(3 * 60);
     EXPECT_EQ(Field<std::uint8_t>(block_, FireSystemArea::kEngine1FireWarning), 1);
-    const std::vector<std::string> lines = Lines();
-    ASSERT_GE(lines.size(), 2u) << Dump();
-    EXPECT_EQ(lines[0], "ENG_1 FIRE") << Dump();
-    EXPECT_EQ(lines[1], " .WHEN A/C IS STOPPED:") << Dump();
+    // The lever already at idle and the parking brake set: their lines stay hidden.
+    ASSERT_EQ(Field<std::uint8_t>(block_, kParkBrake), 1);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"ENG_1 FIRE", " .WHEN A/C IS STOPPED:", "ATC...NOTIFY",
+                                                 "CABIN CREW...ALERT", "ENG MASTER 1...OFF", "ENG 1 FIRE P/B...PUSH",
+                                                 "AGENT 1+2... DSCH", "DELTA P... ZERO"}));
+    const EwdLineArea& warnings = Area(EwdLineArea::kWarningOffset);
+    EXPECT_EQ(warnings.lines[0].flags, EcamLineRecord::kUnderline);
+    EXPECT_EQ(warnings.lines[0].colour, EcamLineRecord::kRed);
+    EXPECT_EQ(warnings.lines[1].colour, EcamLineRecord::kWhite);
     EXPECT_EQ(Field<std::int32_t>(block_, kSdPageRequest), 2);
     EXPECT_EQ(Field<std::int32_t>(block_, kAuralWarning), 4);
 
