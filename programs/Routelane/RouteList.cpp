@@ -91,7 +91,7 @@ bool RouteList::MakeRow(const std::string& file, bool needAirports, Row* row) {
     return !needAirports || row->destinationIndex >= 1;
 }
 
-bool RouteList::ListAll(const std::string& folder) {
+bool RouteList::List(const std::string& folder, bool needAirports, const std::function<bool(const Row&)>& keep) {
     rows_.clear();
     scannedFolder_ = folder;
     std::vector<std::string> names;
@@ -99,23 +99,19 @@ bool RouteList::ListAll(const std::string& folder) {
     Row row;
     for (const std::string& name : names) {
         if (GetRouteCount() >= kMaxRows) break;
-        if (MakeRow(name, true, &row)) rows_.push_back(row);
+        if (MakeRow(name, needAirports, &row) && keep(row)) rows_.push_back(row);
     }
     return true;
 }
 
+bool RouteList::ListAll(const std::string& folder) {
+    return List(folder, true, [](const Row&) { return true; });
+}
+
 bool RouteList::ListFiltered(const std::string& folder, bool byOrigin, const std::string& code) {
-    rows_.clear();
-    scannedFolder_ = folder;
-    std::vector<std::string> names;
-    if (!ScanFolder(folder, &names)) return false;
-    Row row;
-    for (const std::string& name : names) {
-        if (GetRouteCount() >= kMaxRows) break;
-        if (!MakeRow(name, false, &row)) continue;
-        if (EqualIgnoringBlanks(byOrigin ? row.fields.origin : row.fields.destination, code)) rows_.push_back(row);
-    }
-    return true;
+    return List(folder, false, [&](const Row& row) {
+        return EqualIgnoringBlanks(byOrigin ? row.fields.origin : row.fields.destination, code);
+    });
 }
 
 void RouteList::AddCode(std::vector<std::string>& table, const std::string& code) {

@@ -4,6 +4,7 @@
 // their codes and route name, with the airports looked up in the airport
 // table; the distinct origin and destination codes for the two combos; at
 // most kMaxRows rows. The whole file name is kept, so every listed row opens.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ public:
     static std::string CountLineTo(int count, const std::string& code);
 
 private:
+    // The rows of the folder's files that keep takes, up to the limit.
+    bool List(const std::string& folder, bool needAirports, const std::function<bool(const Row&)>& keep);
     bool MakeRow(const std::string& file, bool needAirports, Row* row);
     void LookUp(const std::string& code, int* index, std::string* name);
     static void AddCode(std::vector<std::string>& table, const std::string& code);

@@ -139,27 +139,21 @@ void CRoutelaneDlg::OnGetAllRoutes() {
     LockControls(false);
 }
 
-void CRoutelaneDlg::OnSelchangeDepartures() {
-    const int i = departures_->GetSelection();
-    if (busy_ || i < 0 || i >= static_cast<int>(list_.GetOrigins().size())) return;
-    const std::string code = list_.GetOrigins()[static_cast<std::size_t>(i)];
-    LockControls(true);
-    if (!list_.ListFiltered(settings_.routeFolder, true, code))
-        Message(list_.GetErrorText(), "CRoutelaneDlg::ShowCoRoutes", wxICON_STOP);
-    ShowRows();
-    statusText_->SetLabel(RouteList::CountLineFrom(list_.GetRouteCount(), code));
-    LockControls(false);
-}
+void CRoutelaneDlg::OnSelchangeDepartures() { ListByCode(true); }
 
-void CRoutelaneDlg::OnSelchangeDestinations() {
-    const int i = destinations_->GetSelection();
-    if (busy_ || i < 0 || i >= static_cast<int>(list_.GetDestinations().size())) return;
-    const std::string code = list_.GetDestinations()[static_cast<std::size_t>(i)];
+void CRoutelaneDlg::OnSelchangeDestinations() { ListByCode(false); }
+
+void CRoutelaneDlg::ListByCode(bool byOrigin) {
+    const std::vector<std::string>& codes = byOrigin ? list_.GetOrigins() : list_.GetDestinations();
+    const int i = (byOrigin ? departures_ : destinations_)->GetSelection();
+    if (busy_ || i < 0 || i >= static_cast<int>(codes.size())) return;
+    const std::string code = codes[static_cast<std::size_t>(i)];
     LockControls(true);
-    if (!list_.ListFiltered(settings_.routeFolder, false, code))
+    if (!list_.ListFiltered(settings_.routeFolder, byOrigin, code))
         Message(list_.GetErrorText(), "CRoutelaneDlg::ShowCoRoutes", wxICON_STOP);
     ShowRows();
-    statusText_->SetLabel(RouteList::CountLineTo(list_.GetRouteCount(), code));
+    const int n = list_.GetRouteCount();
+    statusText_->SetLabel(byOrigin ? RouteList::CountLineFrom(n, code) : RouteList::CountLineTo(n, code));
     LockControls(false);
 }
 

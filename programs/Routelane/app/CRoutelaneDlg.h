@@ -28,6 +28,7 @@ public:
 
 private:
     void ShowRows();
+    void ListByCode(bool byOrigin);
     void LockControls(bool busy);
     void Message(const std::string& text, const char* caption, long icon);
 
