@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "CAirportInitDlg.h"
 #include "CDualFmc.h"
 #include "CMapsDlg.h"
 #include "COptionsDlg.h"
@@ -40,5 +41,12 @@ InstructorDialogs::Result WxInstructorDialogs::RunMap(FlightPlanViewData& record
 
 InstructorDialogs::Result WxInstructorDialogs::RunWeights(WeightsData& record) {
     CWeightsDlg dialog(parent_, record);
+    return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
+}
+
+InstructorDialogs::Result WxInstructorDialogs::RunAirportInit(OriginAirportData& record) {
+    record.ok = false;
+    CAirportInitDlg dialog(parent_);
+    dialog.SetOwner(&record);
     return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
 }

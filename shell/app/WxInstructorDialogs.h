@@ -11,6 +11,7 @@ public:
     Result RunOptions(OptionsData& record) override;
     Result RunMap(FlightPlanViewData& record) override;
     Result RunWeights(WeightsData& record) override;
+    Result RunAirportInit(OriginAirportData& record) override;
 
 private:
     wxWindow* parent_;
