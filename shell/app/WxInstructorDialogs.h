@@ -12,6 +12,7 @@ public:
     Result RunMap(FlightPlanViewData& record) override;
     Result RunWeights(WeightsData& record) override;
     Result RunAirportInit(OriginAirportData& record) override;
+    Result RunGroundServices(GroundServicesData& record) override;
 
 private:
     wxWindow* parent_;
