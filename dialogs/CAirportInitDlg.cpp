@@ -10,6 +10,13 @@
 
 namespace {
 using E = AirportInitEditor;
+// A caption as the user reads it: "&&" is one "&", a single "&" no mnemonic.
+wxString Plain(const std::string& caption) {
+    wxString text = wxString::FromUTF8(caption);
+    text.Replace("&&", "&");
+    return text;
+}
+
 constexpr int kTexts[] = {E::kRegionTitle, E::kName, E::kLatitude, E::kLongitude, E::kIdent, E::kAltitude,
                           E::kFirstRunway, E::kFirstRunway + 1, E::kFirstRunway + 2, E::kFirstRunway + 3,
                           E::kFirstRunway + 4, E::kLastRunway};
@@ -20,10 +27,9 @@ CAirportInitDlg::CAirportInitDlg(wxWindow* parent)
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     auto* regions = new wxBoxSizer(wxVERTICAL);
     for (const E::Region& region : E::kRegionTable) {
-        // "&&" is the caption's own: a single "&" in the button's label.
-        wxString label(region.caption);
-        regions->Add(new wxButton(this, region.button, label, wxDefaultPosition, wxSize(200, 40)), 0,
-                     wxEXPAND | wxALL, 2);
+        auto* button = new wxButton(this, region.button, "", wxDefaultPosition, wxSize(200, 40));
+        button->SetLabelText(Plain(region.caption));
+        regions->Add(button, 0, wxEXPAND | wxALL, 2);
         Bind(wxEVT_BUTTON, &CAirportInitDlg::OnRegionButton, this, region.button);
     }
     columns->Add(regions, 0, wxALL, 6);
@@ -49,6 +55,11 @@ CAirportInitDlg::CAirportInitDlg(wxWindow* parent)
     Bind(wxEVT_COMBOBOX, &CAirportInitDlg::OnSelectAirport, this, E::kCombo);
     Bind(wxEVT_BUTTON, &CAirportInitDlg::OnIcaoCode, this, E::kIcaoButton);
     Bind(wxEVT_BUTTON, &CAirportInitDlg::OnInitialisePosition, this, E::kInitialise);
+    // No Cancel button: Escape closes as the close box does, nothing applied.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE) EndModal(wxID_CANCEL);
+        else event.Skip();
+    });
     editor_->Open();
     ShowState();
 }
@@ -62,7 +73,7 @@ void CAirportInitDlg::SetOwner(OriginAirportData* record) {
 
 void CAirportInitDlg::ShowState() {
     for (int id : kTexts)
-        if (auto* text = wxDynamicCast(FindWindow(id), wxStaticText)) text->SetLabel(editor_->Text(id));
+        if (auto* text = wxDynamicCast(FindWindow(id), wxStaticText)) text->SetLabelText(Plain(editor_->Text(id)));
     combo_->ChangeValue(editor_->Text(E::kCombo));
     combo_->Enable(editor_->Enabled(E::kCombo));
     FindWindow(E::kInitialise)->Enable(editor_->Enabled(E::kInitialise));

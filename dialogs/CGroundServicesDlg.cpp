@@ -86,7 +86,7 @@ CGroundServicesDlg::CGroundServicesDlg(wxWindow* parent, const GroundServicesEdi
     push->Add(new wxStaticText(pushBox, wxID_ANY,
                                "Push back starts a few seconds after the Parking Brake is released and is stopped "
                                "when the Parking Brake is selected back to On",
-                               wxDefaultPosition, wxSize(290, 48)),
+                               wxDefaultPosition, wxSize(290, 66)),
               0, wxALL, 2);
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(push, 0, wxALL, 4);
