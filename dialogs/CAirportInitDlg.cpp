@@ -57,8 +57,9 @@ CAirportInitDlg::CAirportInitDlg(wxWindow* parent)
     Bind(wxEVT_BUTTON, &CAirportInitDlg::OnInitialisePosition, this, E::kInitialise);
     // No Cancel button: Escape closes as the close box does, nothing applied.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE) EndModal(wxID_CANCEL);
-        else event.Skip();
+        if (event.GetKeyCode() != WXK_ESCAPE) return event.Skip();
+        SetReturnCode(wxID_CANCEL);
+        EndDialog(wxID_CANCEL);
     });
     editor_->Open();
     ShowState();
@@ -114,5 +115,6 @@ void CAirportInitDlg::OnIcaoCode(wxCommandEvent&) {
 
 void CAirportInitDlg::OnInitialisePosition(wxCommandEvent&) {
     editor_->InitialisePosition();
-    EndModal(wxID_OK);
+    SetReturnCode(wxID_OK);
+    EndDialog(wxID_OK);
 }
