@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AirportInitEditor.h"
 #include "GenericBlockMap.h"
 #include "GoogleMapPlot.h"
 #include "MapPages.h"
@@ -45,5 +47,37 @@ void BM_ComposeOptionFile(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(OptionFileWriter::Compose(block.get()));
 }
 BENCHMARK(BM_ComposeOptionFile)->Unit(benchmark::kMicrosecond);
+
+// Listing a region of 5000 airports with a runway each, in name order.
+void BM_RegionListing(benchmark::State& state) {
+    const std::string folder = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
+    const std::string airports = folder + "/dialogs_bench_airports.dat";
+    const std::string runways = folder + "/dialogs_bench_runways.dat";
+    {
+        std::ofstream a(airports), r(runways);
+        a << "airports\n;$Version$ = 1\n";
+        r << "runways\n";
+        for (int i = 0; i < AirportInitEditor::kMaxEntries; ++i) {
+            const std::string ident = {'E', char('A' + i / 676), char('A' + i / 26 % 26), char('A' + i % 26)};
+            // Names that share their first letters, so the whole key decides.
+            a << ident << "|50.0|4.0|100|0|AIRFIELD " << (i * 7919) % 5000 << ident << "\n";
+            r << ident << ",01, ,1000,0,10,50.0,4.0,30,0\n";
+        }
+    }
+    AirportManager().ReadDataBase(airports.c_str());
+    RunwayManager().ReadDataBase(runways.c_str());
+    OriginAirportData record;
+    AirportInitEditor editor(&record);
+    for (auto _ : state) {
+        editor.SelectRegion(1);
+        benchmark::DoNotOptimize(editor.ComboNames().size());
+    }
+    state.counters["names"] = static_cast<double>(editor.ComboNames().size());
+    AirportManager().ClearDataBase();
+    RunwayManager().ClearDataBase();
+    std::remove(airports.c_str());
+    std::remove(runways.c_str());
+}
+BENCHMARK(BM_RegionListing)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <cstring>
 
+#include "CAirportInitDlg.h"
 #include "CDualFmc.h"
+#include "CGroundServicesDlg.h"
+#include "AircraftModel.h"
+#include "GroundServicesData.h"
 #include "CMapsDlg.h"
 #include "COptionsDlg.h"
 #include "CWayPoint.h"
@@ -40,5 +44,23 @@ InstructorDialogs::Result WxInstructorDialogs::RunMap(FlightPlanViewData& record
 
 InstructorDialogs::Result WxInstructorDialogs::RunWeights(WeightsData& record) {
     CWeightsDlg dialog(parent_, record);
+    return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
+}
+
+InstructorDialogs::Result WxInstructorDialogs::RunAirportInit(OriginAirportData& record) {
+    record.ok = false;
+    CAirportInitDlg dialog(parent_);
+    dialog.SetOwner(&record);
+    return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
+}
+
+InstructorDialogs::Result WxInstructorDialogs::RunGroundServices(GroundServicesData& record) {
+    GroundServicesEditor::Links links;
+    links.Block = record.Block;
+    links.Sim = record.Sim;
+    links.Electrical = record.Models ? record.Models->GetElectrical() : nullptr;
+    links.AircraftDoors = record.Models ? record.Models->GetDoors() : nullptr;
+    links.EnvironmentText = record.EnvironmentText;
+    CGroundServicesDlg dialog(parent_, links);
     return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
 }

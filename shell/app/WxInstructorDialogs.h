@@ -11,6 +11,8 @@ public:
     Result RunOptions(OptionsData& record) override;
     Result RunMap(FlightPlanViewData& record) override;
     Result RunWeights(WeightsData& record) override;
+    Result RunAirportInit(OriginAirportData& record) override;
+    Result RunGroundServices(GroundServicesData& record) override;
 
 private:
     wxWindow* parent_;

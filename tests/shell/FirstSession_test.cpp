@@ -42,6 +42,8 @@ constexpr Control kSave{1, 368, 42, 12};
 constexpr Control kOptions{1, 234, 42, 12};
 constexpr Control kWeights{1, 208, 42, 12};
 constexpr Control kMap{1, 329, 42, 12};
+constexpr Control kAirportIp{1, 195, 42, 12};
+constexpr Control kGround{1, 277, 42, 12};
 
 class FirstSessionTest : public programtest::ProgramTest {
 protected:
@@ -325,6 +327,8 @@ TEST_F(FirstSessionTest, InstructorDialogsOpenFromTheMainWindowAndEscapeLeavesAl
         {kOptions, "Program Options", "FirstSession_ProgramOptions.png"},
         {kWeights, "Initial Weights", "FirstSession_InitialWeights.png"},
         {kMap, "Dialog", "FirstSession_Maps.png"},
+        {kAirportIp, "Initialise Origin Airport", "FirstSession_OriginAirport.png"},
+        {kGround, "Ground Services", "FirstSession_GroundServices.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
