@@ -31,7 +31,8 @@ using programtest::Program;
 using programtest::WaitFor;
 namespace vb = VisualBlock;
 
-class FeedsWithVeltraneTest : public programtest::ProgramTest {};
+// On an X server of its own: the clicks on Transponder never meet another test's windows.
+class FeedsWithVeltraneTest : public programtest::OwnServerProgramTest {};
 
 std::string SetOption(std::string options, const std::string& key, const char* value) {
     const auto at = options.find(key);
