@@ -14,6 +14,11 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   locales sox espeak-ng \
   clang-14 libclang-rt-14-dev \
   zlib1g-dev \
-  chromium \
   ferret-datasets \
   >/dev/null
+# The web-map pages' browser check (tests/dialogs/MapPages_test) draws them
+# with headless chromium and skips without it; VELTRANE_NO_BROWSER=1 leaves
+# the browser out (CI, to keep within its time).
+if [ "${VELTRANE_NO_BROWSER:-0}" != 1 ]; then
+  $SUDO apt-get install -y -qq --no-install-recommends chromium >/dev/null
+fi
