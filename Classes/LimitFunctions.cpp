@@ -20,6 +20,13 @@ int32_t LimitInt(int32_t min, int32_t x, int32_t max) {
     return static_cast<int32_t>(Limit(static_cast<double>(min), static_cast<double>(x), static_cast<double>(max)));
 }
 
+int32_t WholeInt(double x) {
+    if (!std::isfinite(x)) return 0;
+    if (x >= 2147483647.0) return 2147483647;
+    if (x <= -2147483647.0) return -2147483647;
+    return static_cast<int32_t>(x);
+}
+
 double Clamp(double x, double upper, double lower) {
     if (x >= upper) return upper;
     if (x > lower) return x;

@@ -30,6 +30,8 @@ double Limit(double min, double x, double max);
 float LimitFloat(float min, float x, float max);
 double LimitFloatValue(double min, float x, double max);
 int32_t LimitInt(int32_t min, int32_t x, int32_t max);
+// The whole part of a value (towards zero) as an int32, saturated; not a number gives 0.
+int32_t WholeInt(double x);
 double Clamp(double x, double upper, double lower);
 
 // Inclusive ranges; bit tests are false for a zero mask.

@@ -5,6 +5,7 @@
 #include "BlockField.h"
 #include "Doors.h"
 #include "GroundServiceFields.h"
+#include "LimitFunctions.h"
 #include "NavGeogFcns.h"
 #include "SimManager.h"
 #include "TextFunctions.h"
@@ -14,14 +15,6 @@ namespace f = ground_service_fields;
 
 namespace {
 constexpr double kFeetPerMetre = 3.280839895;
-
-// Truncated toward zero for the "%03d" read-outs; no number gives 0.
-int Whole(double value) {
-    if (!std::isfinite(value)) return 0;
-    if (value >= 2147483647.0) return 2147483647;
-    if (value <= -2147483647.0) return -2147483647;
-    return static_cast<int>(value);
-}
 
 struct PushTexts {
     double from, to;  // open range of Normalise360(heading - 90)
@@ -96,9 +89,9 @@ void GroundServicesEditor::Open() {
         CopyText(environment, links_.EnvironmentText, sizeof(environment));
         Slot(kEnvironment) = environment;
     }
-    FormatText(text, sizeof(text), "WIND DIR  : %03d", Whole(GetField<double>(block, f::kWindDirection)));
+    FormatText(text, sizeof(text), "WIND DIR  : %03d", WholeInt(GetField<double>(block, f::kWindDirection)));
     Slot(kWindDirection) = text;
-    FormatText(text, sizeof(text), "WIND SPD  : %03d", Whole(GetField<double>(block, f::kWindSpeed)));
+    FormatText(text, sizeof(text), "WIND SPD  : %03d", WholeInt(GetField<double>(block, f::kWindSpeed)));
     Slot(kWindSpeed) = text;
 
     onGround_ = onGround;

@@ -13,14 +13,6 @@ int Position(double fraction) {
     if (!(p > 0.0)) return 0;
     return p >= 100.0 ? 100 : static_cast<int>(p);
 }
-
-// Truncated toward zero and kept inside an int, for the "%d" read-outs.
-int Whole(double value) {
-    if (!std::isfinite(value)) return 0;
-    if (value >= 2147483647.0) return 2147483647;
-    if (value <= -2147483647.0) return -2147483647;
-    return static_cast<int>(value);
-}
 }  // namespace
 
 std::string& WeightsEditor::Slot(int id) {
@@ -66,11 +58,11 @@ void WeightsEditor::UpdateRange() {
     // The range factor gives nautical miles per kilogram of fuel.
     const double nm = record_.RangeFactor * fob_;
     char text[64];
-    FormatText(text, sizeof(text), "%d km", Whole(nm * kKilometresPerNauticalMile));
+    FormatText(text, sizeof(text), "%d km", WholeInt(nm * kKilometresPerNauticalMile));
     Slot(kRangeKm) = text;
-    FormatText(text, sizeof(text), "%d nm", Whole(nm));
+    FormatText(text, sizeof(text), "%d nm", WholeInt(nm));
     Slot(kRangeNm) = text;
-    FormatText(text, sizeof(text), "%d nm", Whole(record_.RouteDistance * kNauticalMilesPerMetre));
+    FormatText(text, sizeof(text), "%d nm", WholeInt(record_.RouteDistance * kNauticalMilesPerMetre));
     Slot(kRouteDistance) = text;
 }
 
