@@ -121,7 +121,13 @@ bool BaseMap::ProjectPolar(MapPoint& p, bool clip) const {
     const double dist =
         same ? 0.0 : navgeog::kEarthRadius * std::atan2(h, sinCentreLat_ * sinLat + cosCentreLat_ * cosLat * cosDLon);
     // The screen offsets along and across the up direction u: right = dist sin(c - u), up = dist cos(c - u).
-    const double u = p.up * navgeog::kDegToRad, sinU = std::sin(u), cosU = std::cos(u);
+    if (!(p.up == lastUp_)) {
+        const double u = p.up * navgeog::kDegToRad;
+        sinUp_ = std::sin(u);
+        cosUp_ = std::cos(u);
+        lastUp_ = p.up;
+    }
+    const double sinU = sinUp_, cosU = cosUp_;
     const double sinC = h > 0.0 ? east / h : 0.0, cosC = h > 0.0 ? north / h : 1.0;
     const double right = dist * (sinC * cosU - cosC * sinU), up = dist * (cosC * cosU + sinC * sinU);
     const double metresPerPixel = p.range / rangePixels_;

@@ -4,6 +4,7 @@
 // to the top of the screen) that every map symbol uses, and a rectangular
 // latitude/longitude grid over a fixed area with an optional rotation.
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "KT_ErrorReport.h"
@@ -90,6 +91,9 @@ private:
     double pixelsPerDegreeLat_ = 0.0, pixelsPerDegreeLon_ = 0.0;
     LonLat centre_{0.0, 0.0};
     double sinCentreLat_ = 0.0, cosCentreLat_ = 1.0;
+    // The up direction of the last projection and its sine and cosine: a
+    // frame projects every point with one.
+    mutable double lastUp_ = std::numeric_limits<double>::quiet_NaN(), sinUp_ = 0.0, cosUp_ = 1.0;
     std::int32_t rangePixels_ = 0;
     std::int32_t centreX_ = 0, centreY_ = 0;
 };

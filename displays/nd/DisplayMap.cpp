@@ -175,7 +175,12 @@ void DisplayMap::Update(const MapUpdate& u) {
         t.rangeMetres = rangeMetres_;
         t.rangeNm = range_;
         t.map = &map_;
+        t.background = u.background;
         terrain_->Draw(t, GetTerrainData());
+    }
+    if (u.background && !u.background->IsEmpty()) {
+        base_->FillRect(*u.background, Black);
+        *u.background = draw::Rect{};
     }
     const draw::Colour ringColour = up_ <= -400.0 ? Red : White;
     curveRangeLimit_ = arcMode_ ? 80 : 40;

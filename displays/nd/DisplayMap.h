@@ -37,6 +37,9 @@ struct MapUpdate {
     std::uint8_t mapAvailable = 0;
     std::uint16_t range = 0;  // NM
     BaseDisplay* display = nullptr;
+    // The page's black background, not cleared yet: the map clears it before
+    // it draws, leaving out what the terrain picture covers, and empties it.
+    draw::Rect* background = nullptr;
 };
 
 struct MapCandidate {

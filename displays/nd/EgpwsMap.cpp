@@ -386,7 +386,27 @@ void EgpwsMap::PaintFront() {
     const int left = std::max(clip_.left, painted_.left - spread), top = std::max(clip_.top, painted_.top - spread);
     const int right = std::min(clip_.right, painted_.right + spread), bottom = std::min(clip_.bottom, painted_.bottom + spread);
     if (right < left || bottom < top) return;
+    // The copy replaces every pixel it reaches: the background is not cleared under it first.
+    const draw::Rect copied{std::max(left, 0), std::max(top, 0), std::min(right + 1, storage_->picture.Width()),
+                            std::min(bottom + 1, storage_->picture.Height())};
+    ClearBackground(copied);
     target_->BitBlt(left, top, right - left + 1, bottom - top + 1, storage_->picture, left, top);
+}
+
+void EgpwsMap::ClearBackground(const draw::Rect& keep) {
+    draw::Rect* b = request_.background;
+    if (!b || b->IsEmpty() || !display_) return;
+    const draw::Rect k{std::max(keep.left, b->left), std::max(keep.top, b->top), std::min(keep.right, b->right),
+                       std::min(keep.bottom, b->bottom)};
+    if (k.IsEmpty()) {
+        display_->FillRect(*b, Black);
+    } else {
+        display_->FillRect(draw::Rect{b->left, b->top, b->right, k.top}, Black);
+        display_->FillRect(draw::Rect{b->left, k.bottom, b->right, b->bottom}, Black);
+        display_->FillRect(draw::Rect{b->left, k.top, k.left, k.bottom}, Black);
+        display_->FillRect(draw::Rect{k.right, k.top, b->right, k.bottom}, Black);
+    }
+    *b = draw::Rect{};
 }
 
 void EgpwsMap::Restart() {
@@ -493,6 +513,7 @@ void EgpwsMap::Draw(const TerrainDrawRequest& request, const void* terrainRecord
     clip_ = request.arc ? draw::Rect{x0_ - s390_, y0_ - s600_, x0_ + s390_, y0_}
                         : draw::Rect{x0_ - s319_, y0_ - s300_, x0_ + s319_, y0_};
     if (record_[17]) {
+        ClearBackground(draw::Rect{});
         TestPicture();
         Labels();
         return;
@@ -512,6 +533,7 @@ void EgpwsMap::Draw(const TerrainDrawRequest& request, const void* terrainRecord
         snapshotId_ = 0;
     }
     PaintFront();
+    ClearBackground(draw::Rect{});
     Restart();
     Mask();
     Labels();

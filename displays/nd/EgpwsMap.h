@@ -27,6 +27,8 @@ struct TerrainDrawRequest {
     double rangeMetres = 0.0;
     std::int32_t rangeNm = 0;  // 5, 10, 20, 40, 80, 160 or 320
     const BaseMap* map = nullptr;
+    // The background still to clear (see MapUpdate): emptied once cleared.
+    draw::Rect* background = nullptr;
 };
 
 struct TerrainCellRecord {
@@ -105,6 +107,8 @@ private:
     void FineStep();
     void Swap();
     void PaintFront();
+    // Clears the pending background but for `keep`, which the terrain copy paints.
+    void ClearBackground(const draw::Rect& keep);
     void RenderFront();
     void Restart();
     void Mask();

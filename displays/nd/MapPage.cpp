@@ -44,6 +44,7 @@ MapUpdate MapPage::MapInputs(const NdDuRecord& r) const {
     u.mapAvailable = BusByte(137);
     u.range = r.body.map.range;
     u.display = display_;
+    u.background = background_;
     return u;
 }
 

@@ -14,6 +14,8 @@ public:
     void SetSide(int side) { map_.SetSide(side); }
     void SetBitmapIds(const int (&ids)[10]) { map_.SetTerrainBitmaps(ids); }
     DisplayMap& GetMap() { return map_; }
+    // The background the next Update clears itself (null: already cleared).
+    void SetPendingBackground(draw::Rect* background) { background_ = background; }
     const CompassRose& GetRose() const { return rose_; }
     int GetRoseRadius() const { return roseRadius_; }
     draw::Point GetRoseCentre() const { return draw::Point{roseX_, roseY_}; }
@@ -31,4 +33,5 @@ protected:
     DisplayMap map_;
     std::int32_t roseX_ = 0, roseY_ = 0, roseRadius_ = 0;
     double scale_ = 1.0;
+    draw::Rect* background_ = nullptr;
 };

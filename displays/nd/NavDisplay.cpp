@@ -87,8 +87,8 @@ void NavDisplay::CopyTo(draw::Canvas* target) {
 
 void NavDisplay::Draw(bool powered, const NdDuRecord& record, draw::Canvas* target) {
     if (!initialised_) return;
-    BaseDisplayHead::DrawBlank();
     if (powered) UpdatePage(record);
+    else BaseDisplayHead::DrawBlank();
     CopyTo(target);
 }
 
@@ -100,6 +100,16 @@ void NavDisplay::UpdatePage(const NdDuRecord& passed) {
     if (block) std::memcpy(&own, block + DuRecord::NdOffset(instance_), sizeof own);
     const int centreId = block ? GetField<std::int16_t>(block, 95834 + 2 * static_cast<std::size_t>(instance_)) : 0;
     bool partial = false;
+    // The ARC and ROSE NAV maps clear the background themselves, leaving out
+    // what their terrain picture paints over; every other page on a cleared one.
+    draw::Rect background = GetFillRect();
+    if (mode_ == 3 || mode_ == 4) {
+        arc_.SetPendingBackground(&background);
+        nav_.SetPendingBackground(&background);
+    } else {
+        BaseDisplayHead::DrawBlank();
+        background = draw::Rect{};
+    }
     switch (mode_) {
         case 1: vor_.Update(own); break;
         case 2: ils_.Update(own); break;
@@ -108,6 +118,8 @@ void NavDisplay::UpdatePage(const NdDuRecord& passed) {
         case 5: plan_.Update(own, centreId); partial = plan_.IsMapPartiallyDisplayed(); break;
         default: break;
     }
+    arc_.SetPendingBackground(nullptr);
+    nav_.SetPendingBackground(nullptr);
     if (modeChangeCount_ > 0) --modeChangeCount_;
     if (modeChangeCount_ > 0) modeChangeTitle_.DrawTitle("MODE CHANGE", false);
     if (mode_ >= 1 && mode_ <= 5 && partial) mapPartialTitle_.DrawTitle("MAP PARTIALLY DISPLAYED", false);

@@ -391,8 +391,8 @@ std::int32_t Canvas::PenFlags(bool fill, bool stroke) const {
 // picture with the canvas's rules, pen and path; the shape is kept when every
 // part fits and is whole-pixel ink.
 template <class Path>
-void Canvas::MakeShape(ShapeCache::Shape& shape, int anchorX, int anchorY, const Rect& box, bool fill, bool stroke,
-                       const Path& path) {
+void Canvas::MakeShape(ShapeCache::Shape& shape, int anchorX, int anchorY, const Rect& box, bool clipped, bool fill,
+                       bool stroke, const Path& path) {
     shape.made = true;
     shape.kept = false;
     const int width = box.Width(), height = box.Height();
@@ -411,6 +411,11 @@ void Canvas::MakeShape(ShapeCache::Shape& shape, int anchorX, int anchorY, const
         cairo_surface_set_device_offset(surface, -box.left, -box.top);
         cairo_t* cr = cairo_create(surface);
         SetRules(cr);
+        if (clipped) {
+            // The clip as the canvas sets it, so Cairo cuts the shape as it cuts it there.
+            cairo_rectangle(cr, box.left, box.top, box.Width(), box.Height());
+            cairo_clip(cr);
+        }
         cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
         path(cr);
         if (layer == ShapeCache::kFill) {
@@ -424,7 +429,8 @@ void Canvas::MakeShape(ShapeCache::Shape& shape, int anchorX, int anchorY, const
         cairo_destroy(cr);
         cairo_surface_flush(surface);
         cairo_surface_destroy(surface);
-        if (!drawn || !ReadRuns(alpha, stride, width, height, anchorX - box.left, anchorY - box.top, shape.layers[layer]) ||
+        if (!drawn ||
+            !ReadRuns(alpha, stride, width, height, anchorX - box.left, anchorY - box.top, shape.layers[layer], clipped) ||
             shape.layers[layer].runs.size() > ShapeCache::kMaxRuns) {
             for (RunImage& image : shape.layers) image = RunImage{};
             return;
@@ -444,10 +450,21 @@ void Canvas::DrawShape(const ShapeCache::Key& key, int anchorX, int anchorY, con
     // is drawn by Cairo.
     const bool inside = box.left >= clip_.left && box.top >= clip_.top && box.right <= clip_.right &&
                         box.bottom <= clip_.bottom;
-    if (cache.IsEnabled() && inside) {
+    // A shape reaching the clip is one entry for its place and this clip,
+    // made on a scratch picture of the clip's size.
+    ShapeCache::Key placed = key;
+    if (!inside) {
+        const std::int32_t where[] = {1, anchorX, anchorY, clip_.left, clip_.top, clip_.right, clip_.bottom};
+        std::copy(std::begin(where), std::end(where), placed.begin() + kClippedKey);
+    }
+    const bool meets = box.left < clip_.right && clip_.left < box.right && box.top < clip_.bottom && clip_.top < box.bottom;
+    // Runs are kept as 16-bit offsets from the anchor.
+    const bool near = inside || (std::llabs(static_cast<long long>(anchorX) - clip_.left) < 16384 &&
+                                 std::llabs(static_cast<long long>(anchorY) - clip_.top) < 16384);
+    if (cache.IsEnabled() && meets && near) {
         std::unique_lock<std::mutex> lock = cache.Lock();
-        ShapeCache::Shape& shape = cache.Find(key);
-        if (!shape.made && shape.seen) MakeShape(shape, anchorX, anchorY, box, fill, stroke, path);
+        ShapeCache::Shape& shape = cache.Find(placed);
+        if (!shape.made && shape.seen) MakeShape(shape, anchorX, anchorY, inside ? box : clip_, !inside, fill, stroke, path);
         shape.seen = true;
         if (shape.kept) {
             const Colour colours[ShapeCache::kLayers] = {brush_.GetColour(), backColour_, pen_.GetColour()};
@@ -470,10 +487,23 @@ void Canvas::Polygon(const Point* points, int count) {
     for (int i = 0; i < count; ++i)
         if (IsFar(points[i].x) || IsFar(points[i].y)) return;
     if (FillsBrush() && count > 2) {
-        cairo_move_to(cr_, points[0].x + 0.5, points[0].y + 0.5);
-        for (int i = 1; i < count; ++i) cairo_line_to(cr_, points[i].x + 0.5, points[i].y + 0.5);
-        cairo_close_path(cr_);
-        FillAndStroke(true, false);
+        const auto path = [=](cairo_t* cr) {
+            cairo_move_to(cr, points[0].x + 0.5, points[0].y + 0.5);
+            for (int i = 1; i < count; ++i) cairo_line_to(cr, points[i].x + 0.5, points[i].y + 0.5);
+            cairo_close_path(cr);
+        };
+        if (count == 3) {
+            // A filled triangle (a mask, a pointer) is a cached shape.
+            const Point &a = points[0], &b = points[1], &c = points[2];
+            DrawShape(ShapeCache::Key{6, b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y, 0, 0, PenFlags(true, false)}, a.x,
+                      a.y,
+                      Rect{std::min({a.x, b.x, c.x}) - 2, std::min({a.y, b.y, c.y}) - 2, std::max({a.x, b.x, c.x}) + 3,
+                           std::max({a.y, b.y, c.y}) + 3},
+                      true, false, path);
+        } else {
+            path(cr_);
+            FillAndStroke(true, false);
+        }
     }
     if (!DrawsPen()) return;
     if (pen_.IsCosmetic()) {
@@ -591,7 +621,7 @@ void Canvas::FillSolidRect(const Rect& rect, Colour colour) {
     const std::uint32_t p = Picture::ToPixel(colour);
     target_->BeginAccess();
     std::uint32_t* first = target_->Row(t) + l;
-    std::fill(first, first + (r - l), p);
+    FillPixels(first, r - l, p);
     for (int y = t + 1; y < b; ++y) std::memcpy(target_->Row(y) + l, first, static_cast<size_t>(r - l) * 4);
     target_->EndAccess(l, t, r - l, b - t);
 }

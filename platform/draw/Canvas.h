@@ -130,10 +130,10 @@ private:
     std::int32_t PenFlags(bool fill, bool stroke) const;
     void BoxArc(bool chord, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
     template <class Path>
-    void DrawShape(const std::array<std::int32_t, 10>& key, int anchorX, int anchorY, const Rect& box, bool fill,
+    void DrawShape(const std::array<std::int32_t, 16>& key, int anchorX, int anchorY, const Rect& box, bool fill,
                    bool stroke, const Path& path);
     template <class Path>
-    void MakeShape(CachedShape& shape, int anchorX, int anchorY, const Rect& box, bool fill, bool stroke,
+    void MakeShape(CachedShape& shape, int anchorX, int anchorY, const Rect& box, bool clipped, bool fill, bool stroke,
                    const Path& path);
     bool DrawsPen() const { return pen_.Style() != PenStyle::Null; }
     bool FillsBrush() const { return !brush_.IsHollow(); }

@@ -7,7 +7,7 @@
 namespace draw {
 
 bool ReadRuns(const std::uint8_t* alpha, int stride, int width, int height, int originX, int originY,
-              RunImage& image) {
+              RunImage& image, bool edgesCut) {
     image = RunImage{};
     Rect box{width, height, -1, -1};
     for (int y = 0; y < height; ++y) {
@@ -19,7 +19,8 @@ bool ReadRuns(const std::uint8_t* alpha, int stride, int width, int height, int 
             }
             const int start = x;
             while (x < width && row[x] == 0xFF) ++x;
-            if ((x < width && row[x] != 0) || start == 0 || x == width || y == 0 || y == height - 1) {
+            const bool atEdge = start == 0 || x == width || y == 0 || y == height - 1;
+            if ((x < width && row[x] != 0) || (atEdge && !edgesCut)) {
                 image.runs = {};
                 return false;
             }
@@ -51,8 +52,7 @@ void PaintRuns(const RunImage& image, int x, int y, Picture& target, const Rect&
         const int from = std::max(box.left, x + run.dx);
         const int to = std::min(box.right, x + run.dx + run.length);
         if (from < to) {
-            std::uint32_t* first = target.Row(row) + from;
-            std::fill(first, first + (to - from), pixel);
+            FillPixels(target.Row(row) + from, to - from, pixel);
         }
     }
     dirty.left = std::min(dirty.left, box.left);

@@ -5,6 +5,7 @@
 // either inked or left alone, and painting the runs in a colour gives what
 // Cairo gives in that colour.
 #include <cstdint>
+#include <cwchar>
 #include <vector>
 
 #include "DrawTypes.h"
@@ -12,6 +13,13 @@
 namespace draw {
 
 class Picture;
+
+// `count` pixels from `first` set to `pixel`: the C library's wide fill, which
+// is vectorised where a plain loop at our optimisation level is not.
+inline void FillPixels(std::uint32_t* first, int count, std::uint32_t pixel) {
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "a wide character is a pixel");
+    if (count > 0) std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(pixel), static_cast<std::size_t>(count));
+}
 
 struct PixelRun {
     std::int16_t dy;
@@ -27,9 +35,10 @@ struct RunImage {
 
 // The inked pixels of an alpha picture as runs relative to (originX, originY)
 // of the picture. False, with the image empty and not kept, when a pixel is
-// partly inked or ink touches the picture's edge (the drawing may not fit).
+// partly inked or, unless `edgesCut` (the picture is the drawing's clip), ink
+// touches the picture's edge (the drawing may not fit).
 bool ReadRuns(const std::uint8_t* alpha, int stride, int width, int height, int originX, int originY,
-              RunImage& image);
+              RunImage& image, bool edgesCut = false);
 
 // Paints the runs anchored at (x, y) with the pixel value, within the clip
 // (which lies inside the target); grows `dirty` by the part it painted.

@@ -6,7 +6,10 @@
 // the same shape anywhere on the picture is one entry. A shape is kept the
 // second time it is drawn; a shape drawn once (a moving needle) costs only
 // its entry. Drawing without antialiasing inks whole pixels only, so the runs
-// paint in each colour exactly what Cairo paints. Bounded by a number of
+// paint in each colour exactly what Cairo paints. A shape that reaches the
+// clip is kept too, but only for its own place and clip (Cairo cuts a clipped
+// shape a little differently from cutting whole pixels of the unclipped one):
+// a range ring larger than the map, a mask around it. Bounded by a number of
 // shapes, the least recently used going first. One cache for the process.
 #include <array>
 #include <cstddef>
@@ -27,7 +30,10 @@ struct CachedShape {
     RunImage layers[kLayers];
 };
 
-using ShapeKey = std::array<std::int32_t, 10>;
+// Kind, size, points, pen flags; for a shape cut by the clip also its place
+// and the clip (from kClippedKey on).
+using ShapeKey = std::array<std::int32_t, 16>;
+constexpr int kClippedKey = 8;
 
 struct ShapeKeyHash {
     std::size_t operator()(const ShapeKey& key) const {

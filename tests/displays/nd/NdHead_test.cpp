@@ -2,7 +2,8 @@
 // sample navigation database: ROSE NAV with the VORs where the map puts
 // them, ARC and PLAN with their aircraft symbol, the "MODE CHANGE" title on
 // 19 frames, the red HDG flag, an unpowered frame and the scaled lengths of
-// a head whose fonts come after its scale.
+// a head whose fonts come after its scale; the map pages clearing their own
+// background under and around the terrain picture.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "GenericBlockMap.h"
 #include "NavDisplay.h"
 #include "Picture.h"
+#include "ServedGrid.h"
 
 using namespace DisplayColour;
 
@@ -172,4 +174,46 @@ TEST_F(NdHead, RoseVorAndIlsDrawTheirStation) {
     target.SavePng(probe::PictureFolder() + "/nd-rose-ils.png");
     EXPECT_GT(Count(Magenta, draw::Rect{100, 100, 270, 270}), 50);  // localiser pointer and bar
     EXPECT_GT(Count(Magenta, draw::Rect{330, 100, 370, 270}), 0);   // glide-slope index at the right edge
+}
+
+// ARC and ROSE NAV clear the background themselves, leaving out what the
+// terrain copy paints: after ROSE VOR, PLAN or a terrain-less map, every pixel
+// equals that of a twin head whose picture was cleared before each frame.
+TEST_F(NdHead, MapPagesClearTheirBackgroundAroundTheTerrain) {
+    std::vector<unsigned char> terrain(EgpwsMap::kBlockSize);
+    WriteGrid(terrain.data(), GridOrder{});
+    DisplayBaseHsi::SetTerrainBlock(terrain.data());
+    NavDisplay twin;
+    DisplayHeadPlacement p;
+    p.scale = 0.4625;
+    p.right = p.bottom = 370;
+    p.block = block.data();
+    twin.Initialise(p);
+    draw::Picture twinTarget{370, 370};
+    draw::Canvas twinCanvas{&twinTarget};
+    unsigned char* bus = block.data() + DuRecord::NdAuxOffset(0);
+    const float altitude = 1000.0f;
+    const std::int32_t detail = 50;
+    std::memcpy(bus + 8, &altitude, 4);
+    std::memcpy(bus + 8 + 28, &detail, 4);
+    struct Step {
+        std::int32_t mode;
+        bool terrainShown;
+    } steps[] = {{1, false}, {3, true}, {5, false}, {4, true}, {3, false}, {4, true}, {2, false}, {3, true}};
+    for (const Step& s : steps) {
+        bus[8 + 21] = s.terrainShown ? 1 : 0;
+        NdDuRecord r = Record(s.mode, 51.749722, -0.106667, 70.0f, s.mode == 5 ? 40 : 80);
+        for (int i = 0; i < 12; ++i) {
+            Frame(r);
+            twin.UpdateData(r);
+            twin.DrawBlank(&twinCanvas);
+            twin.Draw(true, r, &twinCanvas);
+        }
+        EXPECT_EQ(probe::FirstDifference(twinTarget, target), "") << "mode " << s.mode;
+    }
+    target.SavePng(probe::PictureFolder() + "/nd-arc-terrain.png");
+    // The high ground ahead (north-east of the aircraft) in the terrain's dots.
+    const draw::Rect ahead{160, 100, 210, 125};
+    EXPECT_GT(50 * 25 - Count(Black, ahead), 50 * 25 / 4) << "no terrain drawn";
+    DisplayBaseHsi::SetTerrainBlock(nullptr);
 }

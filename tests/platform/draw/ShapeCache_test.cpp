@@ -84,6 +84,34 @@ TEST_F(ShapeCacheTest, EveryPixelEqualsCairosDrawing) {
     EXPECT_GT(s.hits, s.misses);
 }
 
+// Rings and masks larger than the picture, as a map draws them every frame:
+// kept for their place and clip, every pixel still Cairo's.
+TEST_F(ShapeCacheTest, ShapesBeyondTheClipAreKeptForTheirPlace) {
+    struct Case {
+        PenStyle style;
+        int width;
+        bool clipped;
+    } cases[] = {{PenStyle::Dash, 1, false}, {PenStyle::Dash, 1, true}, {PenStyle::Solid, 1, true},
+                 {PenStyle::Solid, 120, false}, {PenStyle::Solid, 3, true}};
+    for (const Case& k : cases) {
+        ShapeCache::Instance().Clear();
+        const std::string diff = Difference([&](Canvas& c) {
+            c.SelectPen(Pen(k.style, k.width, Rgb(255, 255, 255)));
+            c.SelectBrush(Brush::Hollow());
+            if (k.clipped) c.SetClipRect(Rect{10, 40, 470, 330});
+            for (int pass = 0; pass < 3; ++pass)
+                for (int r = 150; r <= 750; r += 150) {
+                    const int cx = 240, cy = 420;
+                    c.Arc(cx - r, cy - r, cx + r, cy + r, cx - r, cy + r / 2, cx + r, cy + r / 2);
+                    c.Ellipse(cx - r / 3 - 200, cy - r, cx + r / 3 - 200, cy + 40);
+                }
+        });
+        EXPECT_EQ(diff, "") << static_cast<int>(k.style) << " width " << k.width << (k.clipped ? " clipped" : "");
+        const CacheStatistics s = ShapeCache::Instance().GetStatistics();
+        EXPECT_GT(s.hits, 0u);
+    }
+}
+
 TEST_F(ShapeCacheTest, EvictedShapesAreMadeAgainTheSame) {
     ShapeCache::Instance().SetCapacity(5);
     const std::string diff = Difference([](Canvas& c) {
