@@ -2,6 +2,7 @@
 #include "CSubsystemMenuPage.h"
 
 #include "FmcSharedData.h"
+#include "McduScreenBlock.h"
 #include "TextFunctions.h"
 
 using namespace mcducolour;
@@ -11,7 +12,11 @@ CSubsystemMenuPage::CSubsystemMenuPage(const char* sourceIdent, const char* head
 
 int CSubsystemMenuPage::RunMenu(int key, const char* scratch, int pageId, int ownId, const char* title,
                                 const char* const lines[12], const std::int32_t targets[13]) {
-    if (ownId != 0 && GetLastPageId() != ownId && GetFmcData()) ClearMessage();
+    // A message the scratch pad shows goes; with none, nothing is posted (a
+    // clear posted then would take the crew's entry off the scratch pad).
+    const McduScreenBlock* screen = Screen();
+    const bool shown = screen && screen->messageText[0] != '\0' && screen->messageText[0] != '@';
+    if (ownId != 0 && GetLastPageId() != ownId && GetFmcData() && shown) ClearMessage();
     McduTextRecord t{};
     CopyText(t.Text, title, sizeof t.Text);
     t.Colour = kWhite;

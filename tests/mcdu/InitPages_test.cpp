@@ -823,12 +823,14 @@ TEST_F(SubsystemMenus, AtsuLeadsToTheFallbackUntilTheMenuKey) {
 
 TEST_F(SubsystemMenus, AidsClearsAPendingMessageAndKeepsItsPage) {
     Menu();
-    Data().TypeOneMessage[0] = TypeOneMessageEntry{};
-    CopyText(Data().TypeOneMessage[0].Text, "NOT ALLOWED", sizeof Data().TypeOneMessage[0].Text);
+    fmc_->Mcdu(0).ShowMessage("NOT ALLOWED");
+    Step(2);
+    ASSERT_EQ(std::string(Shown().messageText), "NOT ALLOWED");
     Key(3);
     Step(2);
     ASSERT_EQ(PageId(), 4000);
     EXPECT_EQ(Message(), "@");  // the marker of a cleared message
+    EXPECT_EQ(std::string(Shown().messageText), "@");
     EXPECT_EQ(Title(), "          AIDS          ");
     const std::vector<std::string> lines = {
         "   PARAMETER CALL UP    ", "<LABEL            ALPHA>", " SPECIAL FUNCTION /     ", "<REPROGRAMING    PCMCIA>",
