@@ -502,6 +502,33 @@ TEST_F(FuelPredPage, InCruiseTheDestinationLineAndTheCorrections) {
     for (int row = 0; row < 6; ++row) EXPECT_EQ(Data(row).find("nan"), std::string::npos) << row;
 }
 
+TEST_F(FuelPredPage, NarrowBodyLayoutAndEntries) {
+    fmc_->Mcdu(0).SetFitZ15Family(13);
+    Cruise();
+    SaveScreen("fuel-pred-narrow");
+    EXPECT_EQ(Label(0), " AT      TIME       EFOB");
+    EXPECT_EQ(Label(2).substr(0, 23), "RTE RSV/%     ZFW/ZFWCG");
+    EXPECT_EQ(Data(0).substr(0, 4), "EHAM");
+    EXPECT_EQ(Data(2).substr(13, 10), "180.0/25.0");
+    EXPECT_EQ(Data(3).substr(18, 6), "/FF+FQ");
+    FuelKey(11, "/28.5");
+    EXPECT_NEAR(Data().GrossWeightCg, 28.5, 1e-9);
+    EXPECT_EQ(Data(4).substr(18, 6), "/ 28.5");
+    EXPECT_EQ(DataColours(4).substr(20, 4), "gggg");
+    FuelKey(10, "45.2/FQ");
+    EXPECT_NEAR(Data().FuelOnBoard, 45200.0, 1e-6);
+    EXPECT_EQ(Data(3).substr(13), " 45.2/FQ   ");
+    FuelKey(3, "/5.0");
+    EXPECT_NEAR(Data().RouteReservePercent, 5.0, 1e-9);
+    for (int key : {1, 2, 6, 7, 8, 9, 12}) {
+        FuelKey(key, "1.0");
+        EXPECT_EQ(Message(), "NOT ALLOWED") << key;
+    }
+    FuelKey(7, "");
+    EXPECT_EQ(Message(), "NOT ALLOWED");
+    fmc_->Mcdu(0).SetFitWide(8);
+}
+
 TEST_F(InitPage, InitIrsLeadsToIrsInitAndReturn) {
     InitKey(7, "EGLL/EHAM");
     Key(9);
