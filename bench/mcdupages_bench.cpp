@@ -58,6 +58,15 @@ void LoadCln1(CZ26InitPage& page) {
     for (int i = 0; i < 8; ++i) page.Process(0, "", 2);
 }
 
+// INIT B's CG/ZFW and block entries (the block's unit, as the page takes them).
+void EnterWeights(CInit2Page& page, const char* zfw, const char* block) {
+    page.Process(0, "", 17);
+    page.Process(7, zfw, 17);
+    page.Process(0, "", 17);
+    page.Process(8, block, 17);
+    page.Process(0, "", 17);
+}
+
 void BM_InitACycleWithRoute(benchmark::State& state) {
     Rig rig;
     CZ26InitPage page;
@@ -80,11 +89,7 @@ void BM_InitBCycle(benchmark::State& state) {
     LoadCln1(init);
     CInit2Page page;
     page.Initialise(rig.block, rig.Binding());
-    page.Process(0, "", 17);
-    page.Process(7, "25.0/300.0", 17);  // thousands of pounds
-    page.Process(0, "", 17);
-    page.Process(8, "80.0", 17);
-    page.Process(0, "", 17);
+    EnterWeights(page, "25.0/300.0", "80.0");  // thousands of pounds
     for (auto _ : state) {
         benchmark::DoNotOptimize(page.Process(0, "", 17));
         benchmark::ClobberMemory();
@@ -120,10 +125,7 @@ void BM_FuelPredCruiseCycle(benchmark::State& state) {
     LoadCln1(init);
     CInit2Page initB;
     initB.Initialise(rig.block, rig.Binding());
-    initB.Process(0, "", 17);
-    initB.Process(7, "25.0/180.0", 17);
-    initB.Process(0, "", 17);
-    initB.Process(8, "80.0", 17);
+    EnterWeights(initB, "25.0/400.0", "180.0");  // thousands of pounds
     CFuelPredPage page;
     page.Initialise(rig.block, rig.Binding());
     rig.Data().FmsInput.fmgsPhase = 4;

@@ -21,10 +21,7 @@ int CWindClimbPage::Process(int key, const char* scratch, int pageId) {
     const bool edge = previousNoKey_ && key != 0;
     if (edge) CheckEmptyLskPress(scratch, key, entryTypes_);
     ShowTitleText(secondary ? "SEC CLIMB WIND" : "CLIMB WIND");
-    ShowBlankLabels();
-    Write(0, 0, " TRU  WIND/ALT", kWhite, false, true);
-    Write(1, 19, "WIND", kWhite, false, true);
-    Write(1, 16, "REQUEST", kWhite, true);
+    ShowWindLabels(" TRU  WIND/ALT");
     Write(4, 20, "NEXT", kWhite, false, true);
     Write(4, 18, "PHASE>", kWhite, true);
     const std::uint32_t phase = d->FmsInput.fmgsPhase;

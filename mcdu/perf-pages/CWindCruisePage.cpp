@@ -51,10 +51,7 @@ int CWindCruisePage::Process(int key, const char* scratch, int pageId) {
         t.LargeFont = 1;
         SendTitlePart(t);
     }
-    ShowBlankLabels();
-    Write(0, 0, " T.WIND/ALT", kWhite, false, true);
-    Write(1, 19, "WIND", kWhite, false, true);
-    Write(1, 16, "REQUEST", kWhite, true);
+    ShowWindLabels(" T.WIND/ALT");
     Write(3, 20, "PREV", kWhite, false, true);
     Write(3, 18, "PHASE>", kWhite, true);
     Write(4, 0, " SAT / ALT          NEXT", kWhite, false, true);

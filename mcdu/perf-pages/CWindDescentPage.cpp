@@ -23,10 +23,7 @@ int CWindDescentPage::Process(int key, const char* scratch, int pageId) {
     const bool edge = previousNoKey_ && key != 0;
     if (edge) CheckEmptyLskPress(scratch, key, entryTypes_);
     ShowTitleText(secondary ? "SEC DESCENT WIND" : "DESCENT WIND");
-    ShowBlankLabels();
-    Write(0, 0, " TRU  WIND/ALT", kWhite, false, true);
-    Write(1, 19, "WIND", kWhite, false, true);
-    Write(1, 16, "REQUEST", kWhite, true);
+    ShowWindLabels(" TRU  WIND/ALT");
     if (previousPhase) {
         Write(3, 19, "PREV", kWhite, false, true);
         Write(3, 18, "PHASE>", kWhite, true);

@@ -71,6 +71,13 @@ void CWindPage::ShowBlankLabels() {
     ShowPaddedLines(kBlank, kWhite);
 }
 
+void CWindPage::ShowWindLabels(const char* columnLabel) {
+    ShowBlankLabels();
+    Write(0, 0, columnLabel, kWhite, false, true);
+    Write(1, 19, "WIND", kWhite, false, true);
+    Write(1, 16, "REQUEST", kWhite, true);
+}
+
 int CWindPage::CountWinds(const WindEntry* table) {
     int n = 0;
     for (int i = 0; i < kWinds; ++i) n += table[i].FlagE ? 1 : 0;

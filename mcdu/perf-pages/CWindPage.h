@@ -38,6 +38,8 @@ public:
 protected:
     void ShowTitleText(const char* text, int column = -1, int colour = mcducolour::kWhite);
     void ShowBlankLabels();
+    // The blank lines, the label of the wind column and WIND REQUEST on 2R.
+    void ShowWindLabels(const char* columnLabel);
     // The CLR or the entry on a left LSK, then the scratch-pad copy.
     void WindKey(int kind, int key, int lastRow);
     std::uint8_t previousNoKey_ = 1;
