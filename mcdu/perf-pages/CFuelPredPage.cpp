@@ -19,6 +19,7 @@ using namespace mcducolour;
 namespace {
 constexpr float kEnginesRunning = 200.0f;  // kg/h
 constexpr int kDay = 86400;
+constexpr double kMaxFuelShown = 999.9;  // in the display unit
 constexpr const char* kSourceHelp = "Expected /FQ or /FF or /FF+FQ or /FQ+FF as entry";
 
 // Tonnes in the display unit for the screen, or false for no figure.
@@ -273,6 +274,12 @@ bool CFuelPredPage::EnterFuelOnBoard(const char* text) {
     double value = 0.0;
     if (!s[0] || !IsDecimalText(s) || !GetDecimal(s, &value) || !std::isfinite(value) || value < 0.0) {
         Refuse("Expected NN.N as entry", nullptr, "FORMAT ERROR", true);
+        return false;
+    }
+    // No block-fuel limit, but no figure the page cannot show either.
+    if (value > kMaxFuelShown) {
+        SetHelpTextF("%.1f Beyond Max Fuel on board of %.1f", value, kMaxFuelShown);
+        Refuse(nullptr, nullptr, "OUT OF RANGE", true);
         return false;
     }
     const double tonnes = FromDisplayUnits(value);

@@ -478,12 +478,14 @@ TEST_F(FuelPredPage, InCruiseTheDestinationLineAndTheCorrections) {
                           Case{3, "180.0/28.5/1", "FORMAT ERROR"}, Case{3, "-", "FORMAT ERROR"},
                           Case{3, ".", "FORMAT ERROR"}, Case{3, "99999999999999999999", "OUT OF RANGE"},
                           Case{9, "45.2/XX", "FORMAT ERROR"}, Case{9, "/FF", "FORMAT ERROR"},
+                          Case{9, "99999999999999999999", "OUT OF RANGE"}, Case{9, "1000.0/FQ", "OUT OF RANGE"},
                           Case{9, "\x01\x80", "FORMAT ERROR"}, Case{1, "", "NOT ALLOWED"}}) {
         SCOPED_TRACE(std::string(c.text) + " on key " + std::to_string(c.key));
         FuelKey(c.key, c.text);
         EXPECT_EQ(Message(), c.message);
         EXPECT_EQ(Data().GrossWeight, weight);
         EXPECT_NEAR(Data().GrossWeightCg, 28.5, 1e-9);
+        EXPECT_NEAR(Data().FuelOnBoard, 80000.0, 1e-6);
     }
     FuelKey(3, "180.0");
     EXPECT_NEAR(Data().GrossWeight, 180000.0, 1e-6);
