@@ -536,6 +536,7 @@ TEST_F(InitPage, InitIrsLeadsToIrsInitAndReturn) {
     Key(9);
     Step(2);
     ASSERT_EQ(PageId(), 105);
+    SaveScreen("irs-init");
     EXPECT_EQ(Title().substr(8, 8), "IRS INIT");
     EXPECT_EQ(Data(5).substr(0, 7), "<RETURN");
     Key(6);
