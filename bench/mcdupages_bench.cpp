@@ -3,14 +3,17 @@
 // cycle with the CLN1 company route loaded (full screen), one INIT B cycle
 // with ZFW, block and the predictions shown, and apart the company-route
 // load itself (file listing and read, origin and destination, route
-// insertion, discontinuity: the load states 2 to 5).
+// insertion, discontinuity: the load states 2 to 5); FUEL PRED in cruise
+// with the route's destination line, and CLIMB WIND with five winds.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "CDualFmc.h"
+#include "CFuelPredPage.h"
 #include "CInit2Page.h"
+#include "CWindClimbPage.h"
 #include "CZ26InitPage.h"
 #include "FmcSharedData.h"
 #include "GenericBlockMap.h"
@@ -55,6 +58,15 @@ void LoadCln1(CZ26InitPage& page) {
     for (int i = 0; i < 8; ++i) page.Process(0, "", 2);
 }
 
+// INIT B's CG/ZFW and block entries (the block's unit, as the page takes them).
+void EnterWeights(CInit2Page& page, const char* zfw, const char* block) {
+    page.Process(0, "", 17);
+    page.Process(7, zfw, 17);
+    page.Process(0, "", 17);
+    page.Process(8, block, 17);
+    page.Process(0, "", 17);
+}
+
 void BM_InitACycleWithRoute(benchmark::State& state) {
     Rig rig;
     CZ26InitPage page;
@@ -77,11 +89,7 @@ void BM_InitBCycle(benchmark::State& state) {
     LoadCln1(init);
     CInit2Page page;
     page.Initialise(rig.block, rig.Binding());
-    page.Process(0, "", 17);
-    page.Process(7, "25.0/300.0", 17);  // thousands of pounds
-    page.Process(0, "", 17);
-    page.Process(8, "80.0", 17);
-    page.Process(0, "", 17);
+    EnterWeights(page, "25.0/300.0", "80.0");  // thousands of pounds
     for (auto _ : state) {
         benchmark::DoNotOptimize(page.Process(0, "", 17));
         benchmark::ClobberMemory();
@@ -108,5 +116,43 @@ void BM_CompanyRouteLoad(benchmark::State& state) {
     state.counters["waypoints"] = rig.fmc->Active().route.GetWayPointCount();
 }
 BENCHMARK(BM_CompanyRouteLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_FuelPredCruiseCycle(benchmark::State& state) {
+    Rig rig;
+    CZ26InitPage init;
+    init.Initialise(rig.block, rig.Binding());
+    init.ResetPage();
+    LoadCln1(init);
+    CInit2Page initB;
+    initB.Initialise(rig.block, rig.Binding());
+    EnterWeights(initB, "25.0/400.0", "180.0");  // thousands of pounds
+    CFuelPredPage page;
+    page.Initialise(rig.block, rig.Binding());
+    rig.Data().FmsInput.fmgsPhase = 4;
+    page.Process(0, "", 42);
+    page.Process(9, "45.2/FF", 42);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.Process(0, "", 42));
+        benchmark::ClobberMemory();
+    }
+    state.counters["fob"] = rig.Data().FuelOnBoard;
+}
+BENCHMARK(BM_FuelPredCruiseCycle);
+
+void BM_ClimbWindCycleFiveWinds(benchmark::State& state) {
+    Rig rig;
+    CWindClimbPage page;
+    page.Initialise(rig.block, rig.Binding());
+    for (const char* wind : {"200/020/FL250", "100/010/FL050", "300/030/FL350", "150/015/FL150", "120/012/FL100"}) {
+        page.Process(1, wind, 61);
+        page.Process(0, "", 61);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.Process(0, "", 61));
+        benchmark::ClobberMemory();
+    }
+    state.counters["winds"] = rig.Data().WindCount[0];
+}
+BENCHMARK(BM_ClimbWindCycleFiveWinds);
 
 }  // namespace

@@ -204,6 +204,9 @@ public:
     bool SendFormat(int row, int column, const char* text);
     bool ShowLines(const char (*lines)[25], int colour);
     bool ShowLabelDataLines(const char (*lines)[25], int labelColour, int dataColour);
+    // Twelve lines as ShowLines, each padded with blanks to the 24 cells
+    // (a null line is blank), so that no cell of another page stays.
+    bool ShowPaddedLines(const char* const lines[12], int colour);
     bool SendTitle(const McduTextRecord& record);
     bool SendTitleAt(int column, const McduTextRecord& record);
     bool SendTitlePart(const McduTextRecord& record);
@@ -447,6 +450,12 @@ public:
     bool GetFuelLoad(const char* text, double* value);
     bool GetFuelLoadSlash(const char* text, double* value);
     bool CheckMassRange(double min, double value, double max);
+    // The INIT B reserve entries into the performance manager, shared by the
+    // pages that take them: RTE RSV ("NN.N" or "/%"), ALTN (fuel or CLR),
+    // FINAL (fuel or "/time"). True when the entry was taken.
+    bool EnterRouteReserve(const char* text);
+    bool EnterAlternateFuel(const char* text);
+    bool EnterFinalFuel(const char* text);
     void ShowRouteReserve(int row);
     void ShowAlternateFuelTime(int row);
     void ShowFinalFuelTime(int row);

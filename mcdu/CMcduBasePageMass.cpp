@@ -7,6 +7,7 @@
 
 #include "BlockField.h"
 #include "CMcduBasePage.h"
+#include "CPerformanceManager.h"
 #include "CRouteManager.h"
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
@@ -353,6 +354,33 @@ bool CMcduBasePage::CheckMassRange(double min, double value, double max) {
         Refuse(help, nullptr, "OUT OF RANGE", true);
         return false;
     }
+    return true;
+}
+
+bool CMcduBasePage::EnterRouteReserve(const char* text) {
+    double v = 0.0;
+    if (!text || !*text || !GetFuelLoadSlash(text, &v)) return false;
+    if (performance_) performance_->SetRouteReserve(v, text[0] == '/');
+    return true;
+}
+
+bool CMcduBasePage::EnterAlternateFuel(const char* text) {
+    if (!text || !*text) return false;
+    double v = 0.0;
+    if (IsClr(text)) {
+        if (performance_) performance_->ClearAlternateFuel();
+        return true;
+    }
+    if (!GetFuelOrTime(text, &v)) return false;
+    if (performance_) performance_->SetAlternateFuel(FromDisplayUnits(v));
+    return true;
+}
+
+bool CMcduBasePage::EnterFinalFuel(const char* text) {
+    double v = 0.0;
+    if (!text || !*text || !GetFuelSlashTime(text, &v)) return false;
+    const bool time = text[0] == '/';
+    if (performance_) performance_->SetFinalFuel(time ? v : FromDisplayUnits(v), time);
     return true;
 }
 

@@ -81,6 +81,19 @@ bool CMcduBasePage::ShowLabelDataLines(const char (*lines)[25], int labelColour,
     return ok;
 }
 
+bool CMcduBasePage::ShowPaddedLines(const char* const lines[12], int colour) {
+    if (!lines) return false;
+    char padded[12][25];
+    for (int i = 0; i < 12; ++i) {
+        const char* src = lines[i] ? lines[i] : "";
+        int n = 0;
+        for (; n < 24 && src[n]; ++n) padded[i][n] = src[n];
+        for (; n < 24; ++n) padded[i][n] = ' ';
+        padded[i][24] = '\0';
+    }
+    return ShowLines(padded, colour);
+}
+
 bool CMcduBasePage::SendTitleAt(int column, const McduTextRecord& r) {
     McduScreenBlock* s = Screen();
     if (!s) {

@@ -1,9 +1,9 @@
 #include "CMcduPage.h"
 
 const char CMcduPage::kPlaceholderLines[12][25] = {
-    "                        ", "                        ", "                        ", "                        ",
-    "                        ", "    PAGE NOT AVAILABLE  ", "                        ", "                        ",
-    "                        ", "                        ", "                        ", "                        ",
+    "0---  above line 1 ----3", "<12345678 LSK 1 6789012>", "----  abo9012345e 2 ----", "<XXXXXXXX LSK 2 XXXXXXX>",
+    "----  above line 3 -----", "<XXXXXXXX LSK 3 XXXXXXX>", "----  above line 4 -----", "<XXXXXXXX LSK 4 XXXXXXX>",
+    "----  above line 5 -----", "<XXXXXXXX LSK 5 XXXXXXX>", "----  above line 6 -----", "<XXXXXXXX LSK 6 XXXXXXX>",
 };
 
 CMcduPage::CMcduPage()

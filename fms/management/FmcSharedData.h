@@ -555,8 +555,8 @@ struct FmcSharedData {
     std::int32_t ApproachTypeS;
     std::uint8_t ArrivalExist;
     char ArrivalTexts[5][7];  // runway, STAR, SID, transition, via
-    WindEntry Winds[3][5];    // CLB, CRZ, DES
-    std::int32_t WindCount[3];
+    WindEntry Winds[4][5];    // CLB, CRZ, DES, HISTORY
+    std::int32_t WindCount[4];
     std::int32_t WindHistoryState;
     std::int32_t WindRequest;
     std::uint8_t AirwaysPending;

@@ -1,10 +1,11 @@
 #pragma once
-// The AIDS top page. It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The AIDS top page (the AIDS subsystem runs it for every id): the functions
+// of the aircraft integrated data system, none of which is simulated.
+#include "CSubsystemMenuPage.h"
 
-class CAidsTopPage : public CMcduPage {
+class CAidsTopPage : public CSubsystemMenuPage {
 public:
-    CAidsTopPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 AidsTopPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 AidsTopPage.h $Revision: 1.0 $ ") {}
+    CAidsTopPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
 };

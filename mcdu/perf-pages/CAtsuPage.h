@@ -1,10 +1,11 @@
 #pragma once
-// The ATSU page (id 2000). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The ATSU DATA LINK page (ATSU id 2000): ATC MENU (2001) and AOC MENU
+// (2002), which the ATSU answers with the fallback page, and COMM (13).
+#include "CSubsystemMenuPage.h"
 
-class CAtsuPage : public CMcduPage {
+class CAtsuPage : public CSubsystemMenuPage {
 public:
-    CAtsuPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 AtsuPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 AtsuPage.h $Revision: 1.0 $ ") {}
+    CAtsuPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
 };

@@ -1,10 +1,11 @@
 #pragma once
-// The COMM page (id 13). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The COMM MENU page (ATSU id 13): the communication functions, none
+// simulated; 6R leads to the page itself.
+#include "CSubsystemMenuPage.h"
 
-class CCommPage : public CMcduPage {
+class CCommPage : public CSubsystemMenuPage {
 public:
-    CCommPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 CommPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 CommPage.h $Revision: 1.0 $ ") {}
+    CCommPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
 };

@@ -81,25 +81,9 @@ void CInit2Page::DoKey(int key) {
                 taxiEntered_ = 1;
             }
             break;
-        case 3:
-            if (!empty && GetFuelLoadSlash(s, &v)) {
-                if (perf) perf->SetRouteReserve(v, s[0] == '/');
-            }
-            break;
-        case 4:
-            if (empty) break;
-            if (IsClr(s)) {
-                if (perf) perf->ClearAlternateFuel();
-            } else if (GetFuelOrTime(s, &v)) {
-                if (perf) perf->SetAlternateFuel(FromDisplayUnits(v));
-            }
-            break;
-        case 5:
-            if (!empty && GetFuelSlashTime(s, &v)) {
-                const bool time = s[0] == '/';
-                if (perf) perf->SetFinalFuel(time ? v : FromDisplayUnits(v), time);
-            }
-            break;
+        case 3: EnterRouteReserve(s); break;
+        case 4: EnterAlternateFuel(s); break;
+        case 5: EnterFinalFuel(s); break;
         case 7:
             if (!empty) EnterZfw();
             break;

@@ -105,10 +105,6 @@ int CInitPage::Process(int key, const char* scratch, int pageId) {
             case 9:
                 if (prompt) d->AlignIrsRequest = 1;
                 break;
-            case 11:
-                SetScratchPadStateKeep();
-                next = 61;
-                break;
             default: break;
         }
     }
@@ -131,6 +127,10 @@ bool CInitPage::CommonKey(int key, int* next) {
         case 5: EnterCostIndex(); return true;
         case 6: EnterCrzFlTemp(GetScratchPadEntry().ScratchPad); return true;
         case 8: *next = EnterAlternate(*next); return true;
+        case 11:
+            SetScratchPadStateKeep();
+            *next = IsSecondary() ? 86 : 61;
+            return true;
         case 12: EnterTropo(); return true;
         case 16: *next = IsSecondary() ? 79 : 17; return true;
         default: return false;

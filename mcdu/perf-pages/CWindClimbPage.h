@@ -1,10 +1,12 @@
 #pragma once
-// The climb WIND page (ids 61 and 86). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The CLIMB WIND page (ids 61 and 86): five climb winds, editable on the
+// ground and in take-off; the HISTORY WIND prompt in preflight; NEXT PHASE
+// to the cruise winds.
+#include "CWindPage.h"
 
-class CWindClimbPage : public CMcduPage {
+class CWindClimbPage : public CWindPage {
 public:
-    CWindClimbPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 WindClimbPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 WindClimbPage.h $Revision: 1.0 $ ") {}
+    CWindClimbPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
 };

@@ -1,10 +1,12 @@
 #pragma once
-// The descent WIND page (ids 62 and 87). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The DESCENT WIND page (ids 62 and 87): five descent winds, editable until
+// the descent starts; PREV PHASE to the cruise winds while the descent has
+// not started.
+#include "CWindPage.h"
 
-class CWindDescentPage : public CMcduPage {
+class CWindDescentPage : public CWindPage {
 public:
-    CWindDescentPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 WindDescentPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 WindDescentPage.h $Revision: 1.0 $ ") {}
+    CWindDescentPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
 };

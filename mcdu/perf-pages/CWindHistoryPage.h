@@ -1,13 +1,22 @@
 #pragma once
-// The history WIND page (id 64). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The HISTORY WIND page (id 64): the descent winds of the previous flight,
+// read only; INSERT* makes them the climb winds. The page keeps its own
+// table; three default winds until a flight ends.
+#include <cstdint>
 
-class CWindHistoryPage : public CMcduPage {
+#include "CWindPage.h"
+
+class CWindHistoryPage : public CWindPage {
 public:
-    CWindHistoryPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 WindHistoryPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 WindHistoryPage.h $Revision: 1.0 $ ") {}
-    // The history winds reset at the end of flight, and cleared.
-    void Reset() {}
-    void Clear() {}
+    CWindHistoryPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    // End of flight: the descent winds become the history winds.
+    void Reset();
+    // The page's history winds copied into the plan's history table.
+    void Clear();
+
+private:
+    WindEntry history_[kWinds] = {};
+    std::int32_t count_ = 0;
 };

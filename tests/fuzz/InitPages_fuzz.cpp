@@ -1,5 +1,6 @@
-// The MCDU INIT pages under key records another program writes: the input
-// picks the phase of flight and the page (INIT, SEC INIT), then key codes
+// The MCDU INIT, FUEL PRED, IRS INIT and wind pages and the subsystem menus
+// under key records another program writes: the input picks the phase of
+// flight and the page (with its MCDU subsystem), then key codes
 // (also outside 0-16) with scratch-pad texts of any bytes up to 25
 // characters, unterminated included. After every step the plan stays whole
 // and the INIT texts stay terminated within their records. Links mcdu and
@@ -20,7 +21,13 @@
 
 namespace {
 
-constexpr int kPages[] = {2, 76};
+struct PageChoice {
+    int id;
+    int subsystem;
+};
+constexpr PageChoice kPages[] = {{2, 1},  {76, 1}, {42, 1}, {105, 1}, {25, 1},   {61, 1},   {62, 1},  {63, 1},
+                                 {64, 1}, {86, 1}, {87, 1}, {88, 1},  {13, 2},   {2000, 2}, {2001, 2}, {4000, 3}};
+constexpr int kPageCount = static_cast<int>(sizeof kPages / sizeof kPages[0]);
 
 void NoPause(int) {}
 
@@ -60,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     block.airGround = 1;
     block.fmgsPhase = byte() % 9;
     FmcSharedData& d = fmc.Active().data;
-    d.McduSubsystem[0] = 1;
-    fmc.Mcdu(0).SetPageId(kPages[byte() % 2]);
+    const PageChoice& page = kPages[byte() % kPageCount];
+    d.McduSubsystem[0] = page.subsystem;
+    fmc.Mcdu(0).SetPageId(page.id);
     McduKeyRecord& keys = rig->Keys();
     while (at < size) {
         const std::uint8_t code = byte();
@@ -80,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
         for (const TextEntry* e : {&d.CoRoute, &d.FromTo, &d.AltnCoRoute, &d.Altn, &d.FlightNumber,
                                    &d.CruiseFlightLevelText})
             CheckTerminated(*e);
+        for (int kind = 0; kind < 4; ++kind)
+            if (d.WindCount[kind] < 0 || d.WindCount[kind] > 5) std::abort();
     }
     return 0;
 }

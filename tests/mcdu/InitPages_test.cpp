@@ -4,13 +4,18 @@
 // from its file, the cruise level and temperature, the refused entries, INIT
 // in flight and after a reset; the narrow-body page's alignment prompt and
 // fine adjustment.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "CInit2Page.h"
 #include "CCmsPage.h"
 #include "CInitPage.h"
+#include "CIrsInitPage.h"
 #include "FlightPlanRig.h"
 
 namespace {
@@ -391,6 +396,480 @@ TEST_F(CfdsMenu, ListsTheReportsAndLeadsToTheirPages) {
         EXPECT_EQ(menu_.Process(c.key, "", 1000), c.next);
         EXPECT_EQ(menu_.Process(c.key, "", 1000), 1000) << "once per press";
         menu_.Process(0, "", 1000);
+    }
+}
+
+}  // namespace
+
+// FUEL PRED, the IRS INIT page from INIT A, and the wind pages, on the real
+// flight-management object with the CLN1 plan or the city pair.
+namespace {
+using fplantest::FlightPlanRig;
+
+class FuelPredPage : public InitPage {
+protected:
+    void SetUp() override {
+        InitPage::SetUp();
+        Bytes()[99053] = 1;  // kilograms
+        InitKey(1, "CLN1");
+        Step(8);
+        InitKey(6, "FL350");
+        Key(16);
+        Step(2);
+        ASSERT_EQ(PageId(), 17);
+        Key(7, "25.0/180.0");
+        Key(8, "80.0");
+        ASSERT_TRUE(Data().Zfw.Valid) << Message();
+    }
+    void Cruise() {
+        Input().fmgsPhase = 4;
+        Input().airGround = 0;
+        Step(2);
+        Function(0, 8);
+        Step(60);
+        ASSERT_EQ(PageId(), 42);
+    }
+    void FuelKey(int key, const char* text) {
+        ClearVerdict();
+        Key(key, text);
+        Step();
+    }
+};
+
+TEST_F(FuelPredPage, OnTheGroundWithTheEnginesOffOnlyDashes) {
+    Function(0, 8);
+    Step(2);
+    ASSERT_EQ(PageId(), 42);
+    SaveScreen("fuel-pred-ground");
+    EXPECT_EQ(Title().substr(8, 9), "FUEL PRED");
+    EXPECT_EQ(Label(0), " AT      UTC        EFOB");
+    EXPECT_EQ(Data(0), std::string(24, ' '));
+    EXPECT_EQ(Data(2), "---.-/--.-              ");
+    for (int row = 3; row <= 5; ++row) EXPECT_EQ(Data(row).substr(0, 7), "-.-/-.-") << row;
+    EXPECT_EQ(Data(3).substr(15), "-54/36089");
+    EXPECT_FALSE(Large(Cell(3, 19)));
+    const double cg = Data().GrossWeightCg;
+    FuelKey(3, "/28.5");
+    FuelKey(9, "45.2/FF");
+    EXPECT_EQ(Data().GrossWeightCg, cg);
+    EXPECT_NE(Data().FuelOnBoard, 45200.0);
+}
+
+TEST_F(FuelPredPage, InCruiseTheDestinationLineAndTheCorrections) {
+    Cruise();
+    SaveScreen("fuel-pred-cruise");
+    EXPECT_EQ(Data(0).substr(0, 4), "EHAM");
+    const std::string time = Data(0).substr(9, 5);
+    EXPECT_TRUE(time == "-----" || (time[2] == ':' && std::isdigit(time[0]))) << time;
+    EXPECT_EQ(Data(2).substr(18, 6), "/FF+FQ");
+    EXPECT_EQ(DataColours(0).substr(0, 4), "gggg");
+    const double weight = Data().GrossWeight;
+    FuelKey(3, "/28.5");
+    EXPECT_EQ(Message(), "");
+    EXPECT_NEAR(Data().GrossWeightCg, 28.5, 1e-9);
+    EXPECT_EQ(Data().GrossWeight, weight);
+    EXPECT_EQ(Data(2).substr(6, 6), "/ 28.5");
+    struct Case {
+        int key;
+        const char* text;
+        const char* message;
+    };
+    for (const Case& c : {Case{3, "260.0", "OUT OF RANGE"}, Case{3, "/40.0", "OUT OF RANGE"},
+                          Case{3, "180.0/28.5/1", "FORMAT ERROR"}, Case{3, "-", "FORMAT ERROR"},
+                          Case{3, ".", "FORMAT ERROR"}, Case{3, "99999999999999999999", "OUT OF RANGE"},
+                          Case{9, "45.2/XX", "FORMAT ERROR"}, Case{9, "/FF", "FORMAT ERROR"},
+                          Case{9, "99999999999999999999", "OUT OF RANGE"}, Case{9, "1000.0/FQ", "OUT OF RANGE"},
+                          Case{9, "\x01\x80", "FORMAT ERROR"}, Case{1, "", "NOT ALLOWED"}}) {
+        SCOPED_TRACE(std::string(c.text) + " on key " + std::to_string(c.key));
+        FuelKey(c.key, c.text);
+        EXPECT_EQ(Message(), c.message);
+        EXPECT_EQ(Data().GrossWeight, weight);
+        EXPECT_NEAR(Data().GrossWeightCg, 28.5, 1e-9);
+        EXPECT_NEAR(Data().FuelOnBoard, 80000.0, 1e-6);
+    }
+    FuelKey(3, "180.0");
+    EXPECT_NEAR(Data().GrossWeight, 180000.0, 1e-6);
+    EXPECT_NEAR(Data().GrossWeightCg, 28.5, 1e-9);
+    EXPECT_EQ(Data(2).substr(0, 6), " 180.0");
+    FuelKey(9, "45.2/FF");
+    EXPECT_EQ(Message(), "");
+    EXPECT_NEAR(Data().FuelOnBoard, 45200.0, 1e-6);
+    EXPECT_EQ(Data(2).substr(13), " 45.2/FF   ");
+    // Predictions and weights that are no numbers are no figures.
+    Data().DestinationEfob = std::nan("");
+    Data().GrossWeight = std::numeric_limits<double>::infinity();
+    Step();
+    EXPECT_EQ(Data(0).substr(19, 3), "---");
+    EXPECT_EQ(Data(2).substr(0, 5), "@@@.@");
+    for (int row = 0; row < 6; ++row) EXPECT_EQ(Data(row).find("nan"), std::string::npos) << row;
+}
+
+TEST_F(FuelPredPage, NarrowBodyLayoutAndEntries) {
+    fmc_->Mcdu(0).SetFitZ15Family(13);
+    Cruise();
+    SaveScreen("fuel-pred-narrow");
+    EXPECT_EQ(Label(0), " AT      TIME       EFOB");
+    EXPECT_EQ(Label(2).substr(0, 23), "RTE RSV/%     ZFW/ZFWCG");
+    EXPECT_EQ(Data(0).substr(0, 4), "EHAM");
+    EXPECT_EQ(Data(2).substr(13, 10), "180.0/25.0");
+    EXPECT_EQ(Data(3).substr(18, 6), "/FF+FQ");
+    FuelKey(11, "/28.5");
+    EXPECT_NEAR(Data().GrossWeightCg, 28.5, 1e-9);
+    EXPECT_EQ(Data(4).substr(18, 6), "/ 28.5");
+    EXPECT_EQ(DataColours(4).substr(20, 4), "gggg");
+    FuelKey(10, "45.2/FQ");
+    EXPECT_NEAR(Data().FuelOnBoard, 45200.0, 1e-6);
+    EXPECT_EQ(Data(3).substr(13), " 45.2/FQ   ");
+    FuelKey(3, "/5.0");
+    EXPECT_NEAR(Data().RouteReservePercent, 5.0, 1e-9);
+    for (int key : {1, 2, 6, 7, 8, 9, 12}) {
+        FuelKey(key, "1.0");
+        EXPECT_EQ(Message(), "NOT ALLOWED") << key;
+    }
+    FuelKey(7, "");
+    EXPECT_EQ(Message(), "NOT ALLOWED");
+    fmc_->Mcdu(0).SetFitWide(8);
+}
+
+TEST_F(InitPage, InitIrsLeadsToIrsInitAndReturn) {
+    InitKey(7, "EGLL/EHAM");
+    Key(9);
+    Step(2);
+    ASSERT_EQ(PageId(), 105);
+    SaveScreen("irs-init");
+    EXPECT_EQ(Title().substr(8, 8), "IRS INIT");
+    EXPECT_EQ(Data(5).substr(0, 7), "<RETURN");
+    Key(6);
+    Step(2);
+    EXPECT_EQ(PageId(), 2);
+}
+
+// The IRS INIT page on its own, bound to a flight-management record with
+// the EGLL/EHAM pair.
+class IrsInitPage : public mcdutest::McduPageTest {
+protected:
+    void SetUp() override {
+        McduPageTest::SetUp();
+        ASSERT_TRUE(page_.Initialise(block_, 0, data_.get(), &wayPoints(), &airports_, &runways_));
+        page_.ResetPage();
+        data_->FmsInput.fmgsPhase = 1;
+        CopyText(data_->FromTo.Text, "EGLL/EHAM", sizeof data_->FromTo.Text);
+        data_->FromTo.Valid = 1;
+        data_->RefLatitude = DoubleEntry{1, 0, 51.4775};
+        data_->RefLongitude = DoubleEntry{1, 0, -0.461389};
+        for (FmsIrsRecord& irs : data_->FmsInput.irs) {
+            irs.powered = 1;
+            irs.alignBit = 1;
+            irs.latitude = 99.0;
+        }
+    }
+    void Run(int key) {
+        page_.Process(key, "", 105);
+        page_.Process(0, "", 105);
+    }
+    std::string Row(int row) { return mcdutest::Cells(Screen().dataLines[row]); }
+    std::string LabelRow(int row) { return mcdutest::Cells(Screen().labelLines[row]); }
+    CIrsInitPage page_;
+};
+
+TEST_F(IrsInitPage, StatusTextsByCode) {
+    struct Case {
+        int code;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "IRS 2 OFF"}, Case{1, "IRS 2 ALIGNING ON ---"}, Case{2, "IRS 2 ALIGNING ON ---"},
+                          Case{3, "IRS 2 ALIGNING ON REF"}, Case{4, "IRS 2 ALIGNING ON GPS"},
+                          Case{5, "IRS 2 ALIGNING ON ---"}, Case{6, "IRS 2 ALIGNED ON GPS"},
+                          Case{7, "IRS 2 ALIGNED ON REF"}, Case{8, ""}}) {
+        SCOPED_TRACE(c.code);
+        data_->FmsInput.irs[1].adirsWord = static_cast<std::uint32_t>(c.code);
+        Run(0);
+        const std::string expected = std::string("  ") + c.text;
+        EXPECT_EQ(LabelRow(3).substr(0, expected.size()), expected);
+        EXPECT_EQ(LabelRow(3)[expected.size()], ' ');
+    }
+    EXPECT_EQ(Row(3).substr(3, 9), "--^--.--/");
+}
+
+TEST_F(IrsInitPage, AlignOnTheReferenceAsksForConfirmation) {
+    Run(0);
+    EXPECT_EQ(Row(0).substr(10, 4), "EGLL");
+    EXPECT_EQ(Row(5).substr(11), "ALIGN ON REF>");
+    // The city pair's check puts the reference on the airport of the data base.
+    const double latitude = data_->RefLatitude.Value;
+    EXPECT_NEAR(latitude, 51.4775, 0.01);
+    Run(12);
+    EXPECT_EQ(Row(5).substr(10), "CONFIRM ALIGN*");
+    EXPECT_EQ(Screen().dataLines[5][10].attribute & ~3, mcducolour::kAmber);
+    EXPECT_EQ(data_->IrsAlignOnRef, 0);
+    Run(12);
+    EXPECT_EQ(data_->IrsAlignOnRef, 1);
+    EXPECT_DOUBLE_EQ(data_->IrsAlignLatitude, latitude);
+    EXPECT_EQ(Row(5).substr(10), "              ");
+    // An arrow moves the reference: no longer the airport's.
+    page_.ResetPage();
+    Run(14);
+    EXPECT_NEAR(data_->RefLatitude.Value, latitude + 1.0 / 600.0, 1e-12);
+    EXPECT_EQ(Row(0).substr(10, 4), "----");
+    EXPECT_EQ(Row(5).substr(11), "ALIGN ON REF>");
+}
+
+TEST_F(IrsInitPage, WithoutACityPairTheFirstKnownIrsPositionIsTheReference) {
+    data_->FromTo.Valid = 0;
+    data_->FmsInput.irs[1].latitude = 52.25;
+    data_->FmsInput.irs[1].longitude = 4.75;
+    data_->FmsInput.irs[2].latitude = 10.0;
+    Run(0);
+    EXPECT_DOUBLE_EQ(data_->RefLatitude.Value, 52.25);
+    EXPECT_DOUBLE_EQ(data_->RefLongitude.Value, 4.75);
+    EXPECT_EQ(Row(0).substr(10, 4), "----");
+    EXPECT_EQ(Row(5).substr(11, 5), "     ");
+    // Every IRS in NAV: only the IRS lines and RETURN.
+    for (FmsIrsRecord& irs : data_->FmsInput.irs) irs.irsValid = 1;
+    Run(0);
+    EXPECT_EQ(Row(0), std::string(24, ' '));
+    EXPECT_EQ(Row(1), std::string(24, ' '));
+    EXPECT_EQ(Row(5).substr(0, 7), "<RETURN");
+    EXPECT_EQ(page_.Process(6, "", 105), 1);
+}
+
+// The wind pages from INIT A's WIND prompt, with the city pair.
+class WindPages : public InitPage {
+protected:
+    void SetUp() override {
+        InitPage::SetUp();
+        InitKey(7, "EGLL/EHAM");
+        Function(0, 4);
+        Step(2);
+        Key(11);
+        Step(2);
+        ASSERT_EQ(PageId(), 61);
+    }
+    void WindKey(int key, const char* text) {
+        ClearVerdict();
+        Key(key, text);
+        Step();
+    }
+    std::vector<std::string> Rows() {
+        std::vector<std::string> rows;
+        for (int r = 0; r < 5; ++r) rows.push_back(Data(r).substr(0, 14));
+        return rows;
+    }
+    void FullTable() {
+        for (const char* w : {"200/020/FL250", "100/010/FL050", "300/030/FL350", "150/015/FL150", "120/012/FL100"})
+            WindKey(1, w);
+    }
+};
+
+TEST_F(WindPages, ClimbWindsInAltitudeOrder) {
+    WindKey(1, "270/045/FL350");
+    WindKey(1, "090/030/FL100");
+    SaveScreen("climb-wind");
+    EXPECT_EQ(Title().substr(7, 10), "CLIMB WIND");
+    EXPECT_EQ(Data(0).substr(0, 14), "090^/030/FL100");
+    EXPECT_EQ(Data(1).substr(0, 14), "270^/045/FL350");
+    EXPECT_EQ(DataColours(1).substr(0, 14), std::string(14, 'c'));
+    EXPECT_TRUE(Large(Cell(1, 0)));
+    EXPECT_EQ(Data(2).substr(0, 12), "[ ] /[ ]/[ ]");
+    EXPECT_EQ(Label(0).substr(17), "HSITORY");
+    EXPECT_EQ(Data(0).substr(19), "WIND>");
+    EXPECT_DOUBLE_EQ(Data().Winds[0][0].Direction, 270.0);
+    EXPECT_NEAR(Data().Winds[0][0].Speed, 30 * 0.5144456333854638, 1e-12);
+    EXPECT_EQ(Data().WindCount[0], 2);
+    const std::vector<std::string> before = Rows();
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    for (const Case& c : {Case{"370/045/FL350", "ENTRY OUT OF RANGE"}, Case{"270/250/FL350", "ENTRY OUT OF RANGE"},
+                          Case{"270/045/FL450", "ENTRY OUT OF RANGE"}, Case{"27/45/F5", "FORMAT ERROR"},
+                          Case{"270//FL350", "FORMAT ERROR"}, Case{"270/045/FL350/", "FORMAT ERROR"},
+                          Case{"A70/045/FL350", "FORMAT ERROR"}, Case{"////////////////////////", "FORMAT ERROR"},
+                          Case{"2700/045/FL350", "FORMAT ERROR"}, Case{"270/045/99999999999", "FORMAT ERROR"},
+                          Case{"-", "FORMAT ERROR"}, Case{".", "FORMAT ERROR"}}) {
+        SCOPED_TRACE(c.text);
+        WindKey(2, c.text);
+        EXPECT_EQ(Message(), c.message);
+        EXPECT_EQ(Rows(), before);
+    }
+    // In climb the winds are green and take nothing.
+    Input().fmgsPhase = 3;
+    Input().airGround = 0;
+    Step(2);
+    WindKey(3, "180/020/FL200");
+    EXPECT_EQ(Data().WindCount[0], 2);
+    EXPECT_EQ(DataColours(0).substr(0, 14), std::string(14, 'g'));
+}
+
+TEST_F(WindPages, AFullTableRefusesAWindAboveAllAndClrKeepsTheOthers) {
+    FullTable();
+    // FL050 lies below the transition altitude of EGLL: shown in feet.
+    const std::vector<std::string> full = {"100^/010/ 5000", "120^/012/FL100", "150^/015/FL150", "200^/020/FL250",
+                                           "300^/030/FL350"};
+    ASSERT_EQ(Rows(), full);
+    WindKey(1, "310/031/FL390");
+    EXPECT_EQ(Message(), "NOT ALLOWED");
+    EXPECT_EQ(Rows(), full);
+    EXPECT_EQ(Data().WindCount[0], 5);
+    WindEntry saved[5];
+    std::copy(Data().Winds[0], Data().Winds[0] + 5, saved);
+    struct Case {
+        int key;
+        std::vector<int> kept;
+    };
+    for (const Case& c : {Case{5, {0, 1, 2, 3}}, Case{1, {1, 2, 3, 4}}, Case{3, {0, 1, 3, 4}}}) {
+        SCOPED_TRACE(c.key);
+        std::copy(saved, saved + 5, Data().Winds[0]);
+        Data().WindCount[0] = 5;
+        WindKey(c.key, "CLR");
+        std::vector<std::string> expected;
+        for (int i : c.kept) expected.push_back(full[static_cast<std::size_t>(i)]);
+        expected.push_back("[ ] /[ ]/[ ]  ");
+        EXPECT_EQ(Rows(), expected);
+        EXPECT_EQ(Data().WindCount[0], 4);
+    }
+}
+
+TEST_F(WindPages, HistoryWindsInsertedAsClimbWinds) {
+    Key(7);
+    Step(2);
+    ASSERT_EQ(PageId(), 64);
+    SaveScreen("history-wind");
+    EXPECT_EQ(Data(0).substr(0, 14), "230^/020/FL050");
+    EXPECT_EQ(Data(1).substr(0, 14), "235^/028/FL150");
+    EXPECT_EQ(Data(2).substr(0, 14), "235^/033/FL250");
+    EXPECT_EQ(Data(3), std::string(24, ' '));
+    EXPECT_EQ(Data(5), "<CLIMB WIND      INSERT*");
+    Key(12);
+    Key(6);
+    Step(2);
+    ASSERT_EQ(PageId(), 61);
+    EXPECT_EQ(Data(2).substr(0, 14), "235^/033/FL250");
+    EXPECT_EQ(Data(3).substr(0, 12), "[ ] /[ ]/[ ]");
+}
+
+TEST_F(WindPages, CruiseWindSatAltAndTheDescentWindsBecomeTheHistory) {
+    Key(11);
+    Step(2);
+    ASSERT_EQ(PageId(), 63);
+    EXPECT_EQ(Title().substr(0, 15), " CRUISE WIND AT");
+    struct Case {
+        const char* text;
+        const char* message;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"/FL340", "FORMAT ERROR", "         "}, Case{"-100/FL350", "OUT OF RANGE", "         "},
+                          Case{"-45/FL350", "", "-45/FL350"}, Case{"/FL340", "", "-45/FL340"},
+                          Case{"5", "OUT OF RANGE", "-45/FL340"}, Case{"-30", "", "-30/FL340"}}) {
+        SCOPED_TRACE(c.text);
+        WindKey(5, c.text);
+        EXPECT_EQ(Message(), c.message);
+        EXPECT_EQ(Data(4).substr(0, 9), c.shown);
+    }
+    WindKey(1, "250/080/FL350");
+    EXPECT_EQ(Data(0).substr(0, 14), "250^/080/FL350");
+    // NEXT PHASE: the descent winds, which the end of the flight makes the history.
+    Key(11);
+    Step(2);
+    ASSERT_EQ(PageId(), 62);
+    WindKey(1, "010/005/FL080");
+    EXPECT_EQ(Data(3).substr(18), "PHASE>");
+    fmc_->Mcdu(0).ResetPrintPages();
+    Key(10);
+    Key(10);
+    Step(2);
+    ASSERT_EQ(PageId(), 61);
+    Key(7);
+    Step(2);
+    ASSERT_EQ(PageId(), 64);
+    EXPECT_EQ(Data(0).substr(0, 14), "010^/005/FL080");
+    EXPECT_EQ(Data(1), std::string(24, ' '));
+}
+
+}  // namespace
+
+// The subsystem menus through the MCDU MENU, and the fallback page.
+namespace {
+
+class SubsystemMenus : public fplantest::FlightPlanRig {
+protected:
+    void Menu() {
+        Function(0, 9);
+        Step(2);
+        ASSERT_EQ(PageId(), 12);
+    }
+    std::vector<std::string> Screen12() {
+        std::vector<std::string> lines;
+        for (int r = 0; r < 6; ++r) {
+            lines.push_back(Label(r));
+            lines.push_back(Data(r));
+        }
+        return lines;
+    }
+};
+
+TEST_F(SubsystemMenus, AtsuLeadsToTheFallbackUntilTheMenuKey) {
+    Menu();
+    Key(2);
+    Step(2);
+    ASSERT_EQ(PageId(), 2000);
+    EXPECT_EQ(Title(), "     ATSU DATA LINK     ");
+    EXPECT_EQ(Data(0), "<ATC MENU      AOC MENU>");
+    EXPECT_EQ(Data(5), "                   COMM>");
+    Key(1);
+    Step(2);
+    ASSERT_EQ(PageId(), 2001);
+    SaveScreen("fallback");
+    const std::vector<std::string> pattern = {
+        "0---  above line 1 ----3", "<12345678 LSK 1 6789012>", "----  abo9012345e 2 ----", "<XXXXXXXX LSK 2 XXXXXXX>",
+        "----  above line 3 -----", "<XXXXXXXX LSK 3 XXXXXXX>", "----  above line 4 -----", "<XXXXXXXX LSK 4 XXXXXXX>",
+        "----  above line 5 -----", "<XXXXXXXX LSK 5 XXXXXXX>", "----  above line 6 -----", "<XXXXXXXX LSK 6 XXXXXXX>"};
+    EXPECT_EQ(Screen12(), pattern);
+    EXPECT_EQ(LabelColours(0)[0], 'w');
+    EXPECT_EQ(DataColours(0)[0], 'w');
+    EXPECT_FALSE((Shown().labelLines[0][0].attribute & mcducolour::kLargeFont) != 0);
+    EXPECT_TRUE((Shown().dataLines[0][0].attribute & mcducolour::kLargeFont) != 0);
+    for (int key : {1, 6, 12, 99}) {
+        Key(key);
+        EXPECT_EQ(PageId(), 2001) << key;
+    }
+    Menu();
+    // ATSU's COMM, the COMM MENU, which 6R keeps.
+    Key(2);
+    Step(2);
+    Key(12);
+    Step(2);
+    ASSERT_EQ(PageId(), 13);
+    EXPECT_EQ(Title(), "        COMM MENU       ");
+    EXPECT_EQ(Data(0), "<INIT            STATUS>");
+    EXPECT_EQ(DataColours(0), "wgggg" + std::string(12, ' ') + "ggggggw");
+    EXPECT_EQ(Data(3).substr(12), "MAINTENANCE>");
+    EXPECT_EQ(Data(5), "<ATSU DLK               ");
+    EXPECT_EQ(Label(1).substr(17), "COMPANY");
+    Key(12);
+    Key(6);
+    EXPECT_EQ(PageId(), 13);
+}
+
+TEST_F(SubsystemMenus, AidsClearsAPendingMessageAndKeepsItsPage) {
+    Menu();
+    fmc_->Mcdu(0).ShowMessage("NOT ALLOWED");
+    Step(2);
+    ASSERT_EQ(std::string(Shown().messageText), "NOT ALLOWED");
+    Key(3);
+    Step(2);
+    ASSERT_EQ(PageId(), 4000);
+    EXPECT_EQ(Message(), "@");  // the marker of a cleared message
+    EXPECT_EQ(std::string(Shown().messageText), "@");
+    EXPECT_EQ(Title(), "          AIDS          ");
+    const std::vector<std::string> lines = {
+        "   PARAMETER CALL UP    ", "<LABEL            ALPHA>", " SPECIAL FUNCTION /     ", "<REPROGRAMING    PCMCIA>",
+        "                AIRLINE ", "<DAR RECRDNG  FUNCTIONS>", " STORED          STORED ", "<SAR DATA       REPORTS>",
+        " MAN REQST    MAN REQST ", "<SRA RECRDNG    REPORTS>", "                        ", "                   HELP>"};
+    EXPECT_EQ(Screen12(), lines);
+    for (int key : {1, 7, 12}) {
+        Key(key);
+        EXPECT_EQ(PageId(), 4000) << key;
     }
 }
 

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "BasePanel.h"
@@ -71,7 +73,73 @@ private:
     std::thread thread_;
 };
 
-class McduInProgramTest : public programtest::OwnServerProgramTest {};
+class McduInProgramTest : public programtest::OwnServerProgramTest {
+protected:
+    // The view dragged by free canvas (between the overhead and the
+    // glareshield, then right of the landing-gear panel) until the left
+    // MCDU's origin is near the window's left edge and top; the screenshot
+    // and the canvas-to-screen offset of the picture. False with failure_.
+    bool BringMcdusIntoView(const Program& program, const unsigned char* g, const std::string& art,
+                            draw::Picture* picture, int* ox, int* oy) {
+        Display* const screen = display_;
+        auto fail = [&](const std::string& text) {
+            failure_ = text;
+            return false;
+        };
+        if (!WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 60; }, 20s))
+            return fail("no model steps");
+        std::this_thread::sleep_for(1s);
+        draw::Picture spdKnob, keyA;
+        if (!spdKnob.Load(art + "RotaryKnobs/SpdKnob.bmp") || !keyA.Load(art + "Buttons/McduA/OffOut.bmp"))
+            return fail("the key pictures");
+        draw::Picture shot = ScreenShot(screen);
+        shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu-start.png");
+        int sx = 0, sy = 0;
+        std::tie(sx, sy) = Find(shot, spdKnob);
+        if (sx < 0) return fail("the start view does not show the FCU");
+        // Canvas to screen: the offset of the picture.
+        std::vector<Window> windows;
+        programtest::FindWindows(screen, DefaultRootWindow(screen), "Z26 v3.0K [", program.Pid(), windows);
+        if (windows.size() != 1u) return fail("the main window");
+        const programtest::Place window = programtest::PlaceOf(screen, windows[0]);
+        std::vector<std::pair<int, int>> free;
+        for (int y = 1270; y <= 1570; y += 20) free.emplace_back(1700, y);
+        for (int y = 1810; y <= 2570; y += 20) free.emplace_back(1790, y);
+        int cx = sx - 1031, cy = sy - 1695;
+        const int targetX = window.x + 76 - 765, targetY = window.y + 12 - 2584;
+        for (int drag = 0; drag < 10 && (cx != targetX || cy != targetY); ++drag) {
+            int hx = -1, hy = -1;
+            for (const auto& [fx, fy] : free) {
+                const int x = fx + cx, y = fy + cy;
+                if (x >= window.x + 90 && x < window.x + window.width - 10 && y >= window.y + 10 &&
+                    y < window.y + window.height - 10 && y > hy) {
+                    hx = x;
+                    hy = y;
+                }
+            }
+            if (hx < 0) return fail("no free canvas in view at drag " + std::to_string(drag));
+            const int dx = std::max(window.x + 90 - hx, std::min(targetX - cx, window.x + window.width - 10 - hx));
+            const int dy = std::max(window.y + 10 - hy, std::min(targetY - cy, window.y + window.height - 10 - hy));
+            MoveTo(screen, hx, hy);
+            Button(screen, 1, true);
+            for (int step = 1; step <= 10; ++step) MoveTo(screen, hx + dx * step / 10, hy + dy * step / 10);
+            Button(screen, 1, false);
+            std::this_thread::sleep_for(300ms);
+            cx += dx;
+            cy += dy;
+        }
+        std::this_thread::sleep_for(1s);
+        shot = ScreenShot(screen);
+        shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu.png");
+        std::tie(sx, sy) = Find(shot, keyA);
+        if (sx < 0) return fail("the MCDUs are not in view");
+        *ox = sx - (765 + 130);
+        *oy = sy - (2584 + 305);
+        *picture = std::move(shot);
+        return true;
+        }
+    std::string failure_;
+};
 
 TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
     const std::string folder = Installation("data");
@@ -256,58 +324,10 @@ TEST_F(McduInProgramTest, BothPanelsShowTheirKeysAndScreensAndTakeClicks) {
     ASSERT_TRUE(PressRun(program, g));
     const McduSupply supply(g);
     Display* const screen = display_;
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 60; }, 20s));
-    std::this_thread::sleep_for(1s);
     const std::string art = folder + "/CockpitBitmapsSmall/";
-    draw::Picture spdKnob, keyA;
-    ASSERT_TRUE(spdKnob.Load(art + "RotaryKnobs/SpdKnob.bmp"));
-    ASSERT_TRUE(keyA.Load(art + "Buttons/McduA/OffOut.bmp"));
-    draw::Picture shot = ScreenShot(screen);
-    shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu-start.png");
-    int sx = 0, sy = 0;
-    std::tie(sx, sy) = Find(shot, spdKnob);
-    ASSERT_GE(sx, 0) << "the start view shows the FCU";
-    // Canvas to screen: the offset of the picture. The view is dragged by
-    // free canvas (between the overhead and the glareshield, then right of
-    // the landing-gear panel) until the left MCDU's origin is near the
-    // window's left edge and top.
-    std::vector<Window> windows;
-    programtest::FindWindows(screen, DefaultRootWindow(screen), "Z26 v3.0K [", program.Pid(), windows);
-    ASSERT_EQ(windows.size(), 1u);
-    const programtest::Place window = programtest::PlaceOf(screen, windows[0]);
-    std::vector<std::pair<int, int>> free;
-    for (int y = 1270; y <= 1570; y += 20) free.emplace_back(1700, y);
-    for (int y = 1810; y <= 2570; y += 20) free.emplace_back(1790, y);
-    int ox = sx - 1031, oy = sy - 1695;
-    const int targetX = window.x + 76 - 765, targetY = window.y + 12 - 2584;
-    for (int drag = 0; drag < 10 && (ox != targetX || oy != targetY); ++drag) {
-        int hx = -1, hy = -1;
-        for (const auto& [cx, cy] : free) {
-            const int x = cx + ox, y = cy + oy;
-            if (x >= window.x + 90 && x < window.x + window.width - 10 && y >= window.y + 10 &&
-                y < window.y + window.height - 10 && y > hy) {
-                hx = x;
-                hy = y;
-            }
-        }
-        ASSERT_GE(hx, 0) << "free canvas in view at drag " << drag;
-        const int dx = std::max(window.x + 90 - hx, std::min(targetX - ox, window.x + window.width - 10 - hx));
-        const int dy = std::max(window.y + 10 - hy, std::min(targetY - oy, window.y + window.height - 10 - hy));
-        MoveTo(screen, hx, hy);
-        Button(screen, 1, true);
-        for (int step = 1; step <= 10; ++step) MoveTo(screen, hx + dx * step / 10, hy + dy * step / 10);
-        Button(screen, 1, false);
-        std::this_thread::sleep_for(300ms);
-        ox += dx;
-        oy += dy;
-    }
-    std::this_thread::sleep_for(1s);
-    shot = ScreenShot(screen);
-    shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu.png");
-    std::tie(sx, sy) = Find(shot, keyA);
-    ASSERT_GE(sx, 0) << "the MCDUs are in view";
-    ox = sx - (765 + 130);
-    oy = sy - (2584 + 305);
+    draw::Picture shot;
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(BringMcdusIntoView(program, g, art, &shot, &ox, &oy)) << failure_;
 
     // Every key and light of both panels as its picture at its place.
     std::vector<unsigned char> own(GenericBlock::kSize);
@@ -370,6 +390,68 @@ TEST_F(McduInProgramTest, BothPanelsShowTheirKeysAndScreensAndTakeClicks) {
     shot = ScreenShot(screen);
     ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu.png"));
     EXPECT_GT(count(820, 2790, 860, 2815, draw::Rgb(255, 255, 255)), 5) << "AB on the scratch-pad line";
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+}
+
+// The company route typed on the captain's MCDU with pointer clicks: INIT,
+// C, L, N, 1 into the scratch pad, 1L; the INIT page shows the route and its
+// city pair within 3 s of the last click.
+TEST_F(McduInProgramTest, ClicksOnTheCaptainsMcduLoadCompanyRouteCln1) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(PressRun(program, g));
+    const McduSupply supply(g);
+    const std::string art = folder + "/CockpitBitmapsSmall/";
+    draw::Picture shot;
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(BringMcdusIntoView(program, g, art, &shot, &ox, &oy)) << failure_;
+    const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
+    ASSERT_TRUE(WaitFor([&] { return Cells(screen->titleLine) == "        MCDU MENU       "; }, 20s));
+    constexpr int px = 765, py = 2584;  // the captain's MCDU on the canvas
+    auto click = [&](int x, int y) {
+        MoveTo(display_, ox + px + x + 6, oy + py + y + 6);
+        Button(display_, 1, true);
+        std::this_thread::sleep_for(100ms);
+        Button(display_, 1, false);
+        std::this_thread::sleep_for(300ms);
+    };
+    click(170, 223);  // INIT
+    EXPECT_TRUE(WaitFor([&] { return Cells(screen->titleLine).find("INIT") != std::string::npos; }, 5s))
+        << Cells(screen->titleLine);
+    const auto* keys = reinterpret_cast<const McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
+    for (const auto& [x, y] : {std::pair{192, 305}, std::pair{161, 363}, std::pair{223, 363}, std::pair{37, 370}})
+        click(x, y);  // C L N 1
+    EXPECT_TRUE(WaitFor([&] { return std::string(keys->scratchPadText) == "CLN1"; }, 5s)) << keys->scratchPadText;
+    const auto start = std::chrono::steady_clock::now();
+    click(14, 68);  // 1L
+    const auto left = 3s - std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const bool loaded = WaitFor(
+        [&] {
+            const std::string row = Cells(screen->dataLines[0]);
+            return row.substr(0, 4) == "CLN1" && row.substr(15, 9) == "EGLL/EHAM";
+        },
+        left);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(loaded) << Cells(screen->dataLines[0]) << " / " << screen->messageText;
+    std::printf("CLN1 and EGLL/EHAM shown within %.2f s of the 1L press\n", seconds);
+    std::this_thread::sleep_for(500ms);
+    shot = ScreenShot(display_);
+    // The captain's MCDU cut from the window: the cyan route and city pair on its screen.
+    draw::Picture mcdu(340, 520);
+    int cyan = 0;
+    for (int y = 0; y < 520; ++y)
+        for (int x = 0; x < 340; ++x) {
+            const int sx = ox + px + x, sy = oy + py + y;
+            const draw::Colour c = sx < shot.Width() && sy < shot.Height() ? shot.GetPixel(sx, sy) : draw::Rgb(0, 0, 0);
+            mcdu.SetPixel(x, y, c);
+            cyan += c == draw::Rgb(120, 180, 250) && y < 110;
+        }
+    ASSERT_TRUE(mcdu.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu-init-cln1.png"));
+    EXPECT_GT(cyan, 30) << "CLN1 and EGLL/EHAM in cyan on the first data line";
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
 }  // namespace
