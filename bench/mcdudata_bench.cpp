@@ -86,6 +86,13 @@ void BM_EquiTimePoint(benchmark::State& state) {
     page.Process(0, "", 59);
     page.UpdateRef(0, "BPK");
     page.UpdateRef(1, "PAM");
+    // The ETP lines shown too: an ETP 10 NM before MATCH.
+    EquiTimePointData& e = rig.Data().EquiTimePoint;
+    e.Inhibit = 1;
+    e.Exists = 1;
+    e.Position = LonLat{-0.2, 51.9};
+    CopyText(e.NextIdent, "MATCH", sizeof e.NextIdent);
+    e.DistanceAfter = 18516.0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(page.Process(0, "", 59));
         benchmark::ClobberMemory();

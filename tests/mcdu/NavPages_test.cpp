@@ -426,6 +426,23 @@ TEST_F(NavPages, EquiTimePointReferencesInPlanOrder) {
     ClearVerdict();
     Key(3, "XYZZY");
     EXPECT_STREQ(help_, "Waypoint XYZZY not in flight plan");
+    // Both references in order, and an ETP 10 NM before MATCH (placed here
+    // as the route manager would place it).
+    Key(1, "BPK");
+    Key(3, "PAM");
+    EXPECT_EQ(Data().EquiTimePoint.Reference[1].Set, 1);
+    EquiTimePointData& e = Data().EquiTimePoint;
+    e.Inhibit = 1;
+    e.Exists = 1;
+    e.Position = LonLat{-0.2, 51.9};
+    CopyText(e.NextIdent, "MATCH", sizeof e.NextIdent);
+    e.DistanceAfter = 10.0 * kMetresPerNm;
+    Step(2);
+    SaveScreen("equi-time-point");
+    EXPECT_EQ(Label(4).substr(10, 12), "ETP LOCATION");
+    EXPECT_EQ(Data(4).substr(9, 14), "MATCH   /-10.0");
+    EXPECT_EQ(Data(5).substr(0, 5), "(ETP)");
+    EXPECT_NE(Data(1).substr(8, 4), "    ") << "bearing from the ETP to BPK";
 }
 
 // ---- AIRWAYS ------------------------------------------------------------------------------------------
