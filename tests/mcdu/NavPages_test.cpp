@@ -54,26 +54,7 @@ protected:
         Step(2);
     }
     void RadNav() { Page(7); }
-    // The revision page of the F-PLN row (1..5 from the top).
-    void Revise(int row) {
-        Function(0, 5);
-        Step();
-        Key(row);
-    }
     void Prog() { Page(2); }
-    // PPOS, then the named database waypoints from slot 1 on.
-    void BuildPlan(std::initializer_list<const char*> idents) {
-        auto it = idents.begin();
-        DirectTo(*it);
-        int slot = 2;
-        for (++it; it != idents.end(); ++it, ++slot) {
-            const int index = Plan().GetWayPointManager().FindWayPoint(*it);
-            ASSERT_GE(index, 0) << *it;
-            ASSERT_GE(Plan().InsertWayPoint(slot, index), 0) << *it;
-        }
-        Plan().UpdateAllLegs();
-        Step(2);
-    }
     std::vector<std::string> Idents() {
         std::vector<std::string> v;
         for (int i = 0; i < Plan().GetNumberOfWayPoints(); ++i) v.push_back(Ident(i));
