@@ -370,6 +370,15 @@ TEST_F(NavPages, RtaWaypointEntriesAndTheEstimatedTakeOffTime) {
     CWayPoint* totri = Plan().GetWayPoint(Plan().GetSlotByName("TOTRI"));
     ASSERT_NE(totri, nullptr);
     EXPECT_TRUE(totri->HasTimeConstraint());
+    // An error of two hours shows its sign and the cap of 59:19; a met one nothing.
+    totri->SetTimeConstraint(totri->GetEta() + 7200, 2);
+    Step(2);
+    EXPECT_EQ(Label(2).substr(15, 9), "RTA ERROR");
+    EXPECT_EQ(Data(2).substr(17, 6), "+59:19");
+    EXPECT_EQ(DataColours(2).substr(17, 6), "aaaaaa");
+    totri->SetTimeConstraint(totri->GetEta() + 10, 2);
+    Step(2);
+    EXPECT_EQ(Data(2).substr(17, 6), "      ");
     Key(1, "MATCH");
     EXPECT_EQ(Message(), "RTA DELETED");
     EXPECT_FALSE(totri->HasTimeConstraint());
