@@ -17,6 +17,7 @@
 #include "CWayPoint.h"
 #include "FlightPlanRig.h"
 #include "FmsTargetBlock.h"
+#include "LogFileClass.h"
 #include "NavAid.h"
 #include "WayPointManager.h"
 
@@ -28,6 +29,14 @@ constexpr double kEarthRadius = 6378137.0;
 constexpr double kMetresPerNm = 1851.60413505;
 
 bool Large(const McduCell& c) { return (c.attribute & mcducolour::kLargeFont) != 0; }
+
+// The debug log of this process, written from the first call on.
+std::string LogSoFar() {
+    static testsupport::TempDir folder;
+    static LogFileClass log(folder.File("navpages.log").c_str());
+    LogFileClass::Enable(true);
+    return LogFileClass::IsLogOpen() ? testsupport::ReadFile(LogFileClass::GetLogFileName()) : std::string();
+}
 
 // Haversine distance on the plan's sphere, metres.
 double SphereDistance(double lat1, double lon1, double lat2, double lon2) {
@@ -454,7 +463,15 @@ TEST_F(NavPages, AirwayToFixInsertsTheSegmentAfterTheRevisedWaypointAndRunsRever
         Key(11);
         ASSERT_EQ(PageId(), 43);
         Key(1, "UL620");
+        const std::size_t logged = LogSoFar().size();
         Key(7, c.to);
+        // One log line per inserted waypoint, the slots counting up from the
+        // one behind the revised waypoint.
+        const std::string log = LogSoFar().substr(logged);
+        for (int i = 0; i < 5; ++i) {
+            const std::string line = "Inserting " + c.expected[2 + i] + " into slot " + std::to_string(3 + i);
+            EXPECT_NE(log.find(line), std::string::npos) << line;
+        }
         const std::vector<std::string> plan = Idents();
         const auto bpk = std::find(plan.begin(), plan.end(), "BPK");
         ASSERT_LE(bpk + 8, plan.end());
@@ -479,7 +496,11 @@ TEST_F(NavPages, AirwayInsertionStopsWhereThePlanIsFull) {
     Key(11);
     ASSERT_EQ(PageId(), 43);
     Key(1, "UL620");
+    const std::size_t logged = LogSoFar().size();
     Key(7, "PAM");
+    const std::string log = LogSoFar().substr(logged);
+    EXPECT_NE(log.find("Could not insert REDFA into slot 4: insertion stopped"), std::string::npos) << log.size();
+    EXPECT_EQ(log.find("Inserting TULIP"), std::string::npos);
     EXPECT_EQ(Plan().GetNumberOfWayPoints(), full);
     const int cln = Plan().GetSlotByName("CLN");
     EXPECT_EQ(Ident(cln + 1), "ARTOV");
