@@ -236,6 +236,21 @@ TEST_F(NavPages, ProgBearingAndDistanceFollowTheAircraftAndClrResetsThem) {
         const int bearing = std::stoi(line.substr(3, line.find('/') - 3));
         EXPECT_NEAR(bearing, 180, 15) << line;
     }
+    // In descent: the levels give way to dashes and the VDEV, rounded to 50 ft.
+    Input().fmgsPhase = 5;
+    Step(2);
+    Data().DescentMonitor.Valid = 1;
+    Data().DescentMonitor.Deviation = 160.0 * 0.3048;
+    Prog();
+    SaveScreen("prog-descent");
+    EXPECT_EQ(Data(0).substr(2, 13), "----    -----");
+    EXPECT_EQ(Data(1).substr(10, 5), "VDEV ");
+    if (Data().DescentMonitor.Valid) {
+        EXPECT_NEAR(std::stoi(Data(1).substr(16, 4)), std::lround(Data().DescentMonitor.Deviation / 0.3048 / 50.0) * 50,
+                    0.5)
+            << Data(1);
+    }
+    EXPECT_EQ(Label(2), std::string(24, ' ')) << "no UPDATE AT in descent";
     Key(10, "CLR");
     EXPECT_EQ(Data(3).substr(0, 11), " --- / ----");
     EXPECT_EQ(Data(3).substr(16, 7), "[     ]");
@@ -313,6 +328,7 @@ TEST_F(NavPages, GpsMonitorShowsEachReceiverWhileValid) {
     fmc_->Mcdu(0).SetPageId(65);
     Step(2);
     ASSERT_NE(Title().find("GPS MONITOR"), std::string::npos) << Title();
+    SaveScreen("gps-monitor");
     EXPECT_EQ(Data(1).substr(0, 3), "270");
     EXPECT_EQ(Data(3).substr(0, 8), "--^--.--");
     EXPECT_EQ(Data(4), std::string(24, ' '));
@@ -354,6 +370,7 @@ TEST_F(NavPages, RtaWaypointEntriesAndTheEstimatedTakeOffTime) {
     fmc_->Mcdu(0).SetPageId(74);
     Step(2);
     ASSERT_NE(Title().find("RTA"), std::string::npos) << Title();
+    SaveScreen("rta-empty");
     ClearVerdict();
     Key(1, "ZZZZZ");
     EXPECT_EQ(Message(), "NOT ALLOWED");
@@ -376,6 +393,7 @@ TEST_F(NavPages, RtaWaypointEntriesAndTheEstimatedTakeOffTime) {
     Key(7, "+120000");
     EXPECT_EQ(Data().Rta.Kind, 4);
     EXPECT_EQ(Data(0).substr(15, 9), "+12:00:00");
+    SaveScreen("rta-set");
     CWayPoint* totri = Plan().GetWayPoint(Plan().GetSlotByName("TOTRI"));
     ASSERT_NE(totri, nullptr);
     EXPECT_TRUE(totri->HasTimeConstraint());
