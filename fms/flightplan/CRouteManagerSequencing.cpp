@@ -246,6 +246,7 @@ void CRouteManager::ConsumeWaypoint() {
     log.LastWindSpeed = in.windSpeed;
     log.LastValue1 = fmc_->PerformanceValues[0];
     log.LastValue2 = fmc_->PerformanceValues[1];
+    log.LastFuelOnBoard = std::isfinite(in.totalFuelQuantity) ? in.totalFuelQuantity : 0.0;
     FormatUtcTime(log.LastTime, static_cast<long long>(in.clockTime));
     log.LastAltitude = t->GetPhase() == POF_CRUISE ? t->GetTgtAlt() : fmc_->CruiseAltitude;
     const int index = LimitInt(0, log.Index, kLastLogRecord);

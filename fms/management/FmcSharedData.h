@@ -131,6 +131,23 @@ struct EquiTimePointData {
     std::uint8_t RecomputeWanted;  // clear: recomputed at every pass end
 };
 
+// The required time of arrival of the RTA page: one waypoint of the plan
+// (by unique id), the time (calendar seconds, UTC) with its kind and the
+// estimated take-off time of the preflight.
+struct RtaData {
+    std::uint8_t RtaSet;      // a waypoint is chosen
+    std::uint8_t RtaTimeSet;  // a time is entered
+    std::uint8_t EttSet;
+    std::int32_t RtaTime;
+    std::int32_t EttTime;
+    std::int32_t WaypointEta;  // refreshed while the page is shown
+    std::int32_t WaypointId;   // -1 none
+    char RtaText[10];          // "%c%02d:%02d:%02d"
+    char EttText[10];
+    char WaypointIdent[10];
+    std::int32_t Kind;  // 2 at, 3 at or before, 4 at or after
+};
+
 // Lateral offset, written by the lateral-revision page.
 struct OffsetData {
     std::uint8_t Entered;
@@ -279,6 +296,7 @@ struct SequencedWayPointLog {
     double LastWindSpeed;
     double LastValue1;
     double LastValue2;
+    double LastFuelOnBoard;  // kg, at the last sequencing
 };
 
 // The request for new predictions after a sequencing.
@@ -581,6 +599,7 @@ struct FmcSharedData {
     std::uint8_t RouteChanged;
     AlternateData Alternate;
     EquiTimePointData EquiTimePoint;
+    RtaData Rta;
     std::uint8_t OffsetActive;
     OffsetData Offset;
     // The lateral-revision pages' own state: a temporary plan is shown, the

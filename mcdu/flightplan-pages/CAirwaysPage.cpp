@@ -255,6 +255,7 @@ bool CAirwaysPage::ToEntry(const char* text, int row) {
     CopyText(to.Text, text, sizeof to.Text);
     to.Valid = to.Changed = 1;
     CopyText(rows_[row].To, text, sizeof rows_[row].To);
+    refused_ = 0;
     for (int i = row; i >= 0; --i) {
         InsertAirwaySegment(i);
         InsertComputedFix(i);
@@ -367,7 +368,7 @@ bool CAirwaysPage::LoadAirwaySegment(int row) {
 }
 
 void CAirwaysPage::InsertAirwaySegment(int row) {
-    if (!pending_ || !LoadAirwaySegment(row)) return;
+    if (!pending_ || refused_ || !LoadAirwaySegment(row)) return;
     waypoint info{};
     if (!Route()->GetWayPointInfo(GetFmcData()->RevisionSlot, &info)) return;
     int slot = info.slot + 1;
@@ -383,7 +384,12 @@ void CAirwaysPage::InsertAirwaySegment(int row) {
         e.latitude = s.waypoints[i].latitude;
         e.longitude = s.waypoints[i].longitude;
         LogFormat("Inserting %s into slot %d", e.ident, slot);
-        Route()->InsertLatLongWayPoint(slot, e);
+        if (Route()->InsertLatLongWayPoint(slot, e) < 0) {
+            // The plan is full: what is in stays, nothing more goes in.
+            LogFormat("Could not insert %s into slot %d: insertion stopped", e.ident, slot);
+            refused_ = 1;
+            break;
+        }
         ++slot;
     }
     Route()->UpdateAllLegs();
@@ -393,7 +399,7 @@ void CAirwaysPage::InsertAirwaySegment(int row) {
 
 void CAirwaysPage::InsertComputedFix(int row) {
     const AirwayRow& r = rows_[row];
-    if (!r.ComputedCrossing) return;
+    if (!r.ComputedCrossing || refused_) return;
     waypoint info{};
     if (!Route()->GetWayPointInfo(GetFmcData()->RevisionSlot, &info)) return;
     const int slot = info.slot + 1;
@@ -407,7 +413,10 @@ void CAirwaysPage::InsertComputedFix(int row) {
     e.latitude = r.CrossingLatitude;
     e.longitude = r.CrossingLongitude;
     LogFormat("Inserting %s into slot %d", e.ident, slot);
-    Route()->InsertLatLongWayPoint(slot, e);
+    if (Route()->InsertLatLongWayPoint(slot, e) < 0) {
+        LogFormat("Could not insert %s into slot %d: insertion stopped", e.ident, slot);
+        refused_ = 1;
+    }
     Route()->UpdateAllLegs();
 }
 
@@ -422,7 +431,9 @@ void CAirwaysPage::ShowToField(int row) {
     }
     char text[10];
     CopyText(text, to.Text, sizeof text);
-    Write(row, 17, text, kCyan, rows_[row].ToEntered != 0);
+    // A name of eight or nine characters ends at the last column.
+    const int length = static_cast<int>(std::strlen(text));
+    Write(row, length > 7 ? 24 - length : 17, text, kCyan, rows_[row].ToEntered != 0);
 }
 
 void CAirwaysPage::ShowBottomPrompt() {

@@ -78,6 +78,7 @@ private:
     AirwayRow rows_[kRows] = {};
     int lastToRow_ = 0;
     std::uint8_t pending_ = 0;
+    std::uint8_t refused_ = 0;  // the plan took no more waypoints in this insertion
     waypoint revised_ = {};
     char fileName_[1001] = {};
 };

@@ -75,6 +75,7 @@ void CChooseNavAidPage::BuildList(WayPointManager* navAids, const std::int32_t* 
         work_[best].order = position;
         sorted_[position] = work_[best];
     }
+    foundCount_ = count;
     listBuilt_ = 1;
 }
 
@@ -103,17 +104,14 @@ void CChooseNavAidPage::ShowRow(int row, const Entry& e) {
 
 int CChooseNavAidPage::Process(int key, WayPointManager* navAids, const std::int32_t* candidates) {
     if (!listBuilt_) BuildList(navAids, candidates);
-    int n = kCandidates;
-    for (int i = kCandidates - 1; i >= 0; --i)
-        if (candidates && candidates[i] != -1) {
-            n = i + 1;
-            break;
-        }
+    // The list scrolls until its last candidate is on the fifth row; a list
+    // of five or fewer does not scroll.
+    const int lastFirst = foundCount_ > kRows ? foundCount_ - kRows : 0;
     if (key == 14) ++firstShown_;
     if (key == 13) --firstShown_;
-    if (firstShown_ > n - 4) firstShown_ = n - 4;
+    if (firstShown_ > lastFirst) firstShown_ = lastFirst;
     if (firstShown_ < 0) firstShown_ = 0;
-    if (n > 4 && GetFmcData()) GetFmcData()->ListScroll[GetSide() == 1 ? 1 : 0] = 1;
+    if (foundCount_ > kRows && GetFmcData()) GetFmcData()->ListScroll[GetSide() == 1 ? 1 : 0] = 1;
     for (int r = 0; r < 5; ++r) rowMap_[r] = firstShown_ + r;
 
     McduTextRecord title{};

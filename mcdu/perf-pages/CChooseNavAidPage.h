@@ -17,6 +17,7 @@ public:
     static constexpr int kCandidates = 50;
     static constexpr int kNone = -1;
     static constexpr int kCancelled = -2;
+    static constexpr int kRows = 5;
 
     CChooseNavAidPage();
 
@@ -25,6 +26,9 @@ public:
     // -1 while no choice is made, -2 for RETURN, else the chosen database index.
     int Process(int key, WayPointManager* navAids, const std::int32_t* candidates);
     int GetLastAction() const { return lastAction_; }
+    int GetFirstShown() const { return firstShown_; }
+    // A new choice starts at the top of its list.
+    void ResetScroll() { firstShown_ = 0; }
 
 private:
     struct Entry {
@@ -44,6 +48,7 @@ private:
     Entry work_[kCandidates] = {};
     Entry sorted_[kCandidates] = {};
     int firstShown_ = 0;
+    int foundCount_ = 0;  // candidates read from the database
     int rowMap_[5] = {};
     int lastAction_ = -1;
 };

@@ -1,10 +1,16 @@
 #pragma once
-// The REPORT page (id 47). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The REPORT page (47, from 2L of PROG): the last waypoint overflown with its
+// time, altitude, static air temperature, wind and fuel on board, the TO and
+// NEXT waypoints with their predictions, the T/D in cruise and the
+// destination line. It takes no entries.
+#include "CMcduBasePage.h"
 
-class CReportPage : public CMcduPage {
+class CReportPage : public CMcduBasePage {
 public:
-    CReportPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 ReportPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 ReportPage.h $Revision: 1.0 $ ") {}
+    CReportPage();
+    int Process(int key, const char* scratchPad, int pageId);
+    void ShowData() override;
+
+private:
+    void ShowPlanWayPoint(int row, int slot);
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "CRouteManager.h"
@@ -126,6 +127,26 @@ protected:
         Key(1, ident);
         Key(1);
         Step(2);
+    }
+    // PPOS, then the named database waypoints from slot 1 on; the F-PLN page shown.
+    void BuildPlan(std::initializer_list<const char*> idents) {
+        auto it = idents.begin();
+        DirectTo(*it);
+        int slot = 2;
+        for (++it; it != idents.end(); ++it, ++slot) {
+            const int index = Plan().GetWayPointManager().FindWayPoint(*it);
+            ASSERT_GE(index, 0) << *it;
+            ASSERT_GE(Plan().InsertWayPoint(slot, index), 0) << *it;
+        }
+        Plan().UpdateAllLegs();
+        Step(2);
+        ASSERT_EQ(PageId(), 26);
+    }
+    // The revision page of the F-PLN row (1..5 from the top).
+    void Revise(int row) {
+        Function(0, 5);
+        Step();
+        Key(row);
     }
 };
 

@@ -24,20 +24,6 @@ constexpr double kMetresPerNm = 1851.60413505;
 
 class LateralPages : public FlightPlanRig {
 protected:
-    // PPOS, then the named database waypoints from slot 1 on.
-    void BuildPlan(std::initializer_list<const char*> idents) {
-        auto it = idents.begin();
-        DirectTo(*it);
-        int slot = 2;
-        for (++it; it != idents.end(); ++it, ++slot) {
-            const int index = Plan().GetWayPointManager().FindWayPoint(*it);
-            ASSERT_GE(index, 0) << *it;
-            ASSERT_GE(Plan().InsertWayPoint(slot, index), 0) << *it;
-        }
-        Plan().UpdateAllLegs();
-        Step(2);
-        ASSERT_EQ(PageId(), 26);
-    }
     // An empty plan and no offset, the aircraft back at its start.
     void Fresh() {
         Plan().ClearFlightPlan();
@@ -51,12 +37,6 @@ protected:
     void ClearVerdict() {
         Data().TypeOneMessage[0] = TypeOneMessageEntry{};
         Data().ScratchPadState[0] = 0;
-    }
-    // The revision page of the F-PLN row (1..5 from the top).
-    void Revise(int row) {
-        Function(0, 5);
-        Step();
-        Key(row);
     }
     void AtDistanceFromTo(double metres) {
         // The aircraft on the far side of the TO waypoint's meridian is moved

@@ -454,5 +454,50 @@ TEST_F(McduInProgramTest, ClicksOnTheCaptainsMcduLoadCompanyRouteCln1) {
     EXPECT_GT(cyan, 30) << "CLN1 and EGLL/EHAM in cyan on the first data line";
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
+
+// RAD NAV in the running program: KD on 5L of the captain's MCDU opens the
+// DUPLICATE NAMES page with the three NDBs of that ident, 1L tunes the first
+// on ADF 1 (a VOR would not stay tuned before the IRS are aligned).
+TEST_F(McduInProgramTest, RadNavKdOpensTheDuplicateNamesChoiceAndTunesTheChosenNdb) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(PressRun(program, g));
+    g[GenericBlock::kTotalFreeze] = 0;
+    McduSupply supply(g);
+    const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
+    auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
+    auto title = [&] { return Cells(screen->titleLine); };
+    auto press = [&](int key) {
+        keys->keyCode = key;
+        std::this_thread::sleep_for(300ms);
+        keys->keyCode = 0;
+        std::this_thread::sleep_for(300ms);
+    };
+    EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       "; }, 20s)) << title();
+    keys->functionKey = 7;
+    EXPECT_TRUE(WaitFor([&] { return title().find("RADIO NAV") != std::string::npos; }, 10s)) << title();
+    keys->functionKey = 0;
+    std::strcpy(keys->scratchPadText, "KD");
+    press(5);
+    std::memset(keys->scratchPadText, 0, sizeof keys->scratchPadText);
+    EXPECT_TRUE(WaitFor([&] { return title().find("DUPLICATE NAMES") != std::string::npos; }, 10s)) << title();
+    std::string shown = title() + "\n";
+    for (int r = 0; r < 6; ++r) shown += Cells(screen->labelLines[r]) + "\n" + Cells(screen->dataLines[r]) + "\n";
+    testsupport::WriteFile(testsupport::PictureDir() + "/Veltrane-duplicate-names.txt", shown);
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(Cells(screen->dataLines[r]).substr(0, 2), "KD") << shown;
+    EXPECT_EQ(Cells(screen->dataLines[3]), std::string(24, ' ')) << shown;
+    const std::string first = Cells(screen->dataLines[0]).substr(18, 6);
+    press(1);
+    EXPECT_TRUE(WaitFor([&] { return title().find("RADIO NAV") != std::string::npos; }, 10s)) << title();
+    EXPECT_TRUE(WaitFor([&] { return Cells(screen->dataLines[4]).substr(0, 11) == "KD  /" + first; }, 10s))
+        << Cells(screen->dataLines[4]);
+    ASSERT_TRUE(ScreenShot(display_).SavePng(testsupport::PictureDir() + "/Veltrane-radnav.png"));
+    supply.Stop();
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+}
 }  // namespace
 #endif
