@@ -3,14 +3,20 @@
 // cycle with the CLN1 company route loaded (full screen), one INIT B cycle
 // with ZFW, block and the predictions shown, and apart the company-route
 // load itself (file listing and read, origin and destination, route
-// insertion, discontinuity: the load states 2 to 5).
+// insertion, discontinuity: the load states 2 to 5); TAKE OFF, CLB with its
+// climb prediction and APPR, each with the CLN1 plan and its entries made.
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "CApproachPage.h"
+#include "CClimbPage.h"
 #include "CDualFmc.h"
 #include "CInit2Page.h"
+#include "CTakeOffPage.h"
 #include "CZ26InitPage.h"
 #include "FmcSharedData.h"
 #include "GenericBlockMap.h"
@@ -108,5 +114,47 @@ void BM_CompanyRouteLoad(benchmark::State& state) {
     state.counters["waypoints"] = rig.fmc->Active().route.GetWayPointCount();
 }
 BENCHMARK(BM_CompanyRouteLoad)->Unit(benchmark::kMicrosecond);
+
+// A performance page's cycle after its entries, one Process per iteration.
+template <class Page>
+void PerfCycle(benchmark::State& state, int id, std::uint32_t phase,
+               std::initializer_list<std::pair<int, const char*>> entries) {
+    Rig rig;
+    CZ26InitPage init;
+    init.Initialise(rig.block, rig.Binding());
+    init.ResetPage();
+    LoadCln1(init);
+    init.Process(6, "FL350", 2);
+    init.Process(0, "", 2);
+    rig.Data().FmsInput.fmgsPhase = phase;
+    Page page;
+    page.Initialise(rig.block, rig.Binding());
+    page.ResetPage();
+    page.Process(0, "", id);
+    for (const auto& e : entries) {
+        page.Process(e.first, e.second, id);
+        page.Process(0, "", id);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.Process(0, "", id));
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_TakeOffCycle(benchmark::State& state) {
+    PerfCycle<CTakeOffPage>(state, 18, 1, {{1, "140"}, {2, "145"}, {3, "150"}, {9, "1/UP1.0"}, {10, "55"}, {5, "2000/3000"}});
+}
+BENCHMARK(BM_TakeOffCycle);
+
+// Each cycle computes one of the three climb predictions in turn.
+void BM_ClimbCycle(benchmark::State& state) {
+    PerfCycle<CClimbPage>(state, 19, 3, {{8, "FL300"}});
+}
+BENCHMARK(BM_ClimbCycle);
+
+void BM_ApproachCycle(benchmark::State& state) {
+    PerfCycle<CApproachPage>(state, 22, 5, {{1, "1013"}, {2, "15"}, {3, "270/15"}, {8, "500"}, {5, "140"}});
+}
+BENCHMARK(BM_ApproachCycle);
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The MCDU INIT pages under key records another program writes: the input
-// picks the phase of flight and the page (INIT, SEC INIT), then key codes
+// The MCDU INIT and PERF pages under key records another program writes: the
+// input picks the phase of flight and the page (INIT, SEC INIT, PERF and its
+// pages of both plans), then key codes
 // (also outside 0-16) with scratch-pad texts of any bytes up to 25
 // characters, unterminated included. After every step the plan stays whole
 // and the INIT texts stay terminated within their records. Links mcdu and
 // fmsmanagement.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +22,11 @@
 
 namespace {
 
-constexpr int kPages[] = {2, 76};
+constexpr int kPages[] = {
+    2, 76,
+    53, 100, 18, 90, 19, 91, 20, 92, 21, 93, 22, 94, 73, 95,  // PERF and its six pages, both plans
+};
+constexpr int kPageCount = static_cast<int>(sizeof kPages / sizeof kPages[0]);
 
 void NoPause(int) {}
 
@@ -61,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     block.fmgsPhase = byte() % 9;
     FmcSharedData& d = fmc.Active().data;
     d.McduSubsystem[0] = 1;
-    fmc.Mcdu(0).SetPageId(kPages[byte() % 2]);
+    fmc.Mcdu(0).SetPageId(kPages[byte() % kPageCount]);
     McduKeyRecord& keys = rig->Keys();
     while (at < size) {
         const std::uint8_t code = byte();
@@ -80,6 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
         for (const TextEntry* e : {&d.CoRoute, &d.FromTo, &d.AltnCoRoute, &d.Altn, &d.FlightNumber,
                                    &d.CruiseFlightLevelText})
             CheckTerminated(*e);
+        // The PERF entries: the acceleration altitudes and minima stay numbers.
+        for (double v : {d.ThrRedAlt, d.AccAlt, d.EoAccAlt, d.GaThrRedAlt, d.GaAccAlt, d.GaEoAccAlt, d.Mda, d.Dh,
+                         d.ClimbPredToAltitude, d.DescentPredToAltitude})
+            if (!std::isfinite(v)) std::abort();
+        if (!std::memchr(d.QnhText, '\0', sizeof d.QnhText)) std::abort();
     }
     return 0;
 }
