@@ -2,7 +2,6 @@
 #include "CApproachPage.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "CPerformanceManager.h"
 #include "FmcSharedData.h"
@@ -32,18 +31,13 @@ void CApproachPage::ResetPage() {
 }
 
 void CApproachPage::SetUpKeys() {
-    std::memcpy(entryTypes_, kEntryTypes, sizeof entryTypes_);
-    for (FmcEntryRecord& r : entryRecords_) r = FmcEntryRecord();
-    for (std::int32_t& n : nextPages_) n = 0;
-    isSetUp_ = 1;
+    SetKeyTables(kEntryTypes);
 }
 
 int CApproachPage::Process(int key, const char* scratch, int pageId) {
+    const char* text = BeginFrame(&key, scratch);
+    if (!text) return pageId;
     FmcSharedData* d = GetFmcData();
-    if (!d) return pageId;
-    if (!isSetUp_) SetUpKeys();
-    if (key < 0 || key > 16) key = 0;
-    const char* text = scratch ? scratch : "";
     if (Phase() == 7) return perfpage::kActiveIds[perfpage::kGoAround];
     // VAPP not computed yet (none, or no landing weight before).
     if (Entered(perfpage::kApproach) && !(d->Vapp >= 1.0) && Performance()) Performance()->ComputeApproachSpeed();

@@ -27,6 +27,20 @@ void ShowTitle(CMcduBasePage& page, Kind kind) {
 
 CClbDesPage::CClbDesPage(const char* sourceIdent, const char* headerIdent) : CMcduBasePage(sourceIdent, headerIdent) {}
 
+const char* CClbDesPage::BeginFrame(int* key, const char* scratch) {
+    if (!GetFmcData()) return nullptr;
+    if (!isSetUp_) SetUpKeys();
+    if (*key < 0 || *key > 16) *key = 0;
+    return scratch ? scratch : "";
+}
+
+void CClbDesPage::SetKeyTables(const std::int32_t (&types)[12]) {
+    std::memcpy(entryTypes_, types, sizeof entryTypes_);
+    for (FmcEntryRecord& r : entryRecords_) r = FmcEntryRecord();
+    for (std::int32_t& n : nextPages_) n = 0;
+    isSetUp_ = 1;
+}
+
 std::uint32_t CClbDesPage::Phase() const { return GetFmcData() ? GetFmcData()->FmsInput.fmgsPhase : 0; }
 
 bool CClbDesPage::Managed() const { return GetFmcData() && GetFmcData()->FmsInput.fcuSpeedManaged != 0; }

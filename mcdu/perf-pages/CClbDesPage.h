@@ -55,6 +55,11 @@ public:
     int HandlePhaseKey(int key, const char* scratch, int next, std::uint32_t kind);
 
 protected:
+    // The start of a frame: the key tables set up once and a key outside 0..16
+    // read as none; the scratch-pad text, or null while the page is not bound.
+    const char* BeginFrame(int* key, const char* scratch);
+    // The key tables: these entry types, no entry records, no page links.
+    void SetKeyTables(const std::int32_t (&types)[12]);
     std::uint32_t Phase() const;
     // The highest PRED TO level: the cruise level, FL410 without one.
     double PredToCeiling() const;

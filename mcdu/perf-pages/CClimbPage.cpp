@@ -1,8 +1,6 @@
 // The CLB page.
 #include "CClimbPage.h"
 
-#include <cstring>
-
 #include "BlockField.h"
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
@@ -33,20 +31,15 @@ void CClimbPage::ResetSpeedTarget() {
 }
 
 void CClimbPage::SetUpKeys() {
-    std::memcpy(entryTypes_, kEntryTypes, sizeof entryTypes_);
-    for (FmcEntryRecord& r : entryRecords_) r = FmcEntryRecord();
+    SetKeyTables(kEntryTypes);
     entryRecords_[2] = FmcEntryRecord(&GetFmcData()->CostIndex);
-    for (std::int32_t& n : nextPages_) n = 0;
     nextPages_[12] = perfpage::kActiveIds[perfpage::kCruise];
-    isSetUp_ = 1;
 }
 
 int CClimbPage::Process(int key, const char* scratch, int pageId) {
+    const char* text = BeginFrame(&key, scratch);
+    if (!text) return pageId;
     FmcSharedData* d = GetFmcData();
-    if (!d) return pageId;
-    if (!isSetUp_) SetUpKeys();
-    if (key < 0 || key > 16) key = 0;
-    const char* text = scratch ? scratch : "";
     if (Entered(perfpage::kClimb)) {
         ClearConfirm();
         rotation_ = 0;

@@ -2,7 +2,6 @@
 #include "CCrzPage.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "CPerformanceManager.h"
 #include "CRouteManager.h"
@@ -35,11 +34,8 @@ void CCrzPage::ResetSpeedTarget() {
 }
 
 void CCrzPage::SetUpKeys() {
-    std::memcpy(entryTypes_, kEntryTypes, sizeof entryTypes_);
-    for (FmcEntryRecord& r : entryRecords_) r = FmcEntryRecord();
+    SetKeyTables(kEntryTypes);
     entryRecords_[2] = FmcEntryRecord(&GetFmcData()->CostIndex);
-    for (std::int32_t& n : nextPages_) n = 0;
-    isSetUp_ = 1;
 }
 
 int CCrzPage::StepSlot() const {
@@ -51,11 +47,9 @@ int CCrzPage::StepSlot() const {
 }
 
 int CCrzPage::Process(int key, const char* scratch, int pageId) {
+    const char* text = BeginFrame(&key, scratch);
+    if (!text) return pageId;
     FmcSharedData* d = GetFmcData();
-    if (!d) return pageId;
-    if (!isSetUp_) SetUpKeys();
-    if (key < 0 || key > 16) key = 0;
-    const char* text = scratch ? scratch : "";
     if (Entered(perfpage::kCruise)) ClearConfirm();
     if (Phase() == 5) return perfpage::kActiveIds[perfpage::kDescent];
     CheckEmptyLskPress(text, key, entryTypes_);

@@ -2,7 +2,6 @@
 #include "CDesPage.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "CPerformanceManager.h"
 #include "CRouteManager.h"
@@ -31,11 +30,8 @@ void CDesPage::ResetPage() {
 }
 
 void CDesPage::SetUpKeys() {
-    std::memcpy(entryTypes_, kEntryTypes, sizeof entryTypes_);
-    for (FmcEntryRecord& r : entryRecords_) r = FmcEntryRecord();
-    for (std::int32_t& n : nextPages_) n = 0;
+    SetKeyTables(kEntryTypes);
     nextPages_[12] = perfpage::kActiveIds[perfpage::kApproach];
-    isSetUp_ = 1;
 }
 
 double CDesPage::TodAltitude() {
@@ -52,11 +48,9 @@ double CDesPage::TodAltitude() {
 }
 
 int CDesPage::Process(int key, const char* scratch, int pageId) {
+    const char* text = BeginFrame(&key, scratch);
+    if (!text) return pageId;
     FmcSharedData* d = GetFmcData();
-    if (!d) return pageId;
-    if (!isSetUp_) SetUpKeys();
-    if (key < 0 || key > 16) key = 0;
-    const char* text = scratch ? scratch : "";
     CheckEmptyLskPress(text, key, entryTypes_);
     if (d->PredictionsInvalid && !machTaken_) {
         const double mach = d->DescentSpeedTargets[1];

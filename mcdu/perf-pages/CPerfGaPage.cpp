@@ -1,8 +1,6 @@
 // The GO AROUND page.
 #include "CPerfGaPage.h"
 
-#include <cstring>
-
 #include "FmcSharedData.h"
 #include "PageKeys.h"
 
@@ -32,8 +30,7 @@ void CPerfGaPage::ResetPage() {
 }
 
 void CPerfGaPage::SetUpKeys() {
-    std::memcpy(entryTypes_, kEntryTypes, sizeof entryTypes_);
-    isSetUp_ = 1;
+    SetKeyTables(kEntryTypes);
 }
 
 int CPerfGaPage::Process(int key, const char* scratch, int pageId) {

@@ -105,7 +105,11 @@ int CTakeOffPage::Process(int key, const char* scratch, int pageId) {
     ShowData();
     SetScratchPad(text);
     int next = pageId;
-    if (keyEdge_) {
+    // A number key pressed with an empty scratch pad asks for nothing.
+    const int lsk = key >= 1 && key <= 12 ? 2 * ((key - 1) % 6) + (key > 6 ? 1 : 0) : -1;
+    const bool emptyNumber = !text[0] && lsk >= 0 && (entryTypes_[lsk] == 5 || entryTypes_[lsk] == 15 ||
+                                                       entryTypes_[lsk] == 16);
+    if (keyEdge_ && !emptyNumber) {
         LoadEntries();
         next = DispatchKey(key, entryRecords_, nextPages_, pageId);
         StoreEntries();

@@ -145,6 +145,9 @@ TEST_F(PerfPages, TakeOffFlapsThsAndVSpeeds) {
         EXPECT_EQ(Message(), c.message) << c.entry;
     }
     ClearVerdict();
+    Key(1);  // nothing to enter: no message
+    EXPECT_EQ(Message(), "");
+    ClearVerdict();
     Key(1, "99");
     EXPECT_EQ(Message(), "ENTRY OUT OF RANGE");
     EXPECT_NE(Help().find("Value of 99 too low"), std::string::npos);
