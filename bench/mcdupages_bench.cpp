@@ -118,7 +118,8 @@ BENCHMARK(BM_CompanyRouteLoad)->Unit(benchmark::kMicrosecond);
 // A performance page's cycle after its entries, one Process per iteration.
 template <class Page>
 void PerfCycle(benchmark::State& state, int id, std::uint32_t phase,
-               std::initializer_list<std::pair<int, const char*>> entries) {
+               std::initializer_list<std::pair<int, const char*>> entries,
+               void (*prepare)(FmcSharedData&) = nullptr) {
     Rig rig;
     CZ26InitPage init;
     init.Initialise(rig.block, rig.Binding());
@@ -127,6 +128,7 @@ void PerfCycle(benchmark::State& state, int id, std::uint32_t phase,
     init.Process(6, "FL350", 2);
     init.Process(0, "", 2);
     rig.Data().FmsInput.fmgsPhase = phase;
+    if (prepare) prepare(rig.Data());
     Page page;
     page.Initialise(rig.block, rig.Binding());
     page.ResetPage();
@@ -139,6 +141,7 @@ void PerfCycle(benchmark::State& state, int id, std::uint32_t phase,
         benchmark::DoNotOptimize(page.Process(0, "", id));
         benchmark::ClobberMemory();
     }
+    state.counters["predicted"] = rig.Data().ClimbPredictions[0].Distance > 0.0;
 }
 
 void BM_TakeOffCycle(benchmark::State& state) {
@@ -146,9 +149,17 @@ void BM_TakeOffCycle(benchmark::State& state) {
 }
 BENCHMARK(BM_TakeOffCycle);
 
-// Each cycle computes one of the three climb predictions in turn.
+// Each cycle computes one of the three climb predictions in turn: managed
+// speed, climbing through 10,000 ft at 180 t.
 void BM_ClimbCycle(benchmark::State& state) {
-    PerfCycle<CClimbPage>(state, 19, 3, {{8, "FL300"}});
+    PerfCycle<CClimbPage>(state, 19, 3, {{8, "FL300"}}, [](FmcSharedData& d) {
+        d.FmsInput.fcuSpeedManaged = 1;
+        d.FmsInput.standardAltitude = 3048.0f;
+        d.ClimbSpeedTargets[2] = 150.0;
+        d.GreenDot[2] = 110.0;
+        d.ZeroFuelWeight = 140000.0;
+        d.FuelOnBoard = 40000.0;
+    });
 }
 BENCHMARK(BM_ClimbCycle);
 
