@@ -9,6 +9,7 @@
 
 #include "CApproachPage.h"
 #include "CAtmosphere.h"
+#include "CPerfGaPage.h"
 #include "CPerformancePage.h"
 #include "CPhaseOfFlight.h"
 #include "CVerticalRevisionPage.h"
@@ -321,6 +322,43 @@ TEST_F(PerfPages, ApproachQnhMinimaAndWind) {
         EXPECT_EQ(Data(0).substr(0, 4), distance > 333288.8 ? "[  ]" : "@@@@") << distance;
         EXPECT_EQ(DataColours(0)[0], 'a') << distance;
     }
+}
+
+TEST_F(PerfPages, GoAroundAltitudesFollowTheDestination) {
+    SetPhase(7);
+    Input().airGround = 0;
+    Data().DestinationElevation = 304.8;  // 1,000 ft
+    Step(2);
+    Perf();
+    ASSERT_EQ(PageId(), 73);
+    SaveScreen("perf-go-around");
+    EXPECT_EQ(Label(0), "       FLP RETR         ");
+    EXPECT_EQ(Label(4), "THR RED/ACC  ENG OUT ACC");
+    EXPECT_EQ(Data(4), "2500/2500           2500");
+    EXPECT_EQ(Data(5), "{APPR PHASE       PHASE>");
+    struct Case {
+        const char* entry;
+        const char* shown;
+    } cases[] = {{"1200", "1400/2500"}, {"40000", "32000/32000"}, {"CLR", "2500/2500"}};
+    for (const Case& c : cases) {
+        Key(5, c.entry);
+        EXPECT_EQ(Data(4).substr(0, std::string(c.shown).size()), c.shown) << c.entry;
+    }
+    ClearVerdict();
+    Key(1);  // lines 1 to 4 take nothing
+    EXPECT_EQ(Message(), "NOT ALLOWED");
+    // The secondary instance hides ENG OUT ACC.
+    CPerfGaPage secondary;
+    CDualFmc::Plan& plan = fmc_->Secondary();
+    RunwayManager runways;
+    ASSERT_TRUE(secondary.Initialise(block_, {0, 1, &plan.data, &plan.route.GetWayPointManager(),
+                                              &plan.route.GetAirportManager(), &runways, &plan.route,
+                                              &plan.performance}));
+    secondary.ResetPage();
+    secondary.Process(0, "", 95);
+    EXPECT_EQ(Title().substr(6, 12), "SEC GO AROUN");
+    EXPECT_EQ(Data(4).substr(13), "           ");
+    EXPECT_EQ(Label(4).substr(13), "           ");
 }
 
 TEST_F(PerfPages, ConstantMachEntriesCheckTheCruisePart) {
