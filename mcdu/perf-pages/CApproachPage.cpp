@@ -45,11 +45,7 @@ int CApproachPage::Process(int key, const char* scratch, int pageId) {
     ShowPageLines(*this, kLines, kWhite);
     ShowData();
     UpdateData();
-    SetScratchPad(text);
-    const bool edge = keyEdge_ != 0 && key != 0;
-    if (keyEdge_) DispatchKey(key, entryRecords_, nextPages_, pageId);
-    keyEdge_ = key == 0 ? 1 : 0;
-    if (!edge) return pageId;
+    if (!TakeKey(key, text, pageId)) return pageId;
     const bool approach = Phase() == 6;
     switch (key) {
         case 6:

@@ -41,6 +41,14 @@ void CClbDesPage::SetKeyTables(const std::int32_t (&types)[12]) {
     isSetUp_ = 1;
 }
 
+bool CClbDesPage::TakeKey(int key, const char* text, int pageId) {
+    SetScratchPad(text);
+    const bool edge = keyEdge_ != 0 && key != 0;
+    if (keyEdge_ && key != 6 && key != 12) DispatchKey(key, entryRecords_, nextPages_, pageId);
+    keyEdge_ = key == 0 ? 1 : 0;
+    return edge;
+}
+
 std::uint32_t CClbDesPage::Phase() const { return GetFmcData() ? GetFmcData()->FmsInput.fmgsPhase : 0; }
 
 bool CClbDesPage::Managed() const { return GetFmcData() && GetFmcData()->FmsInput.fcuSpeedManaged != 0; }

@@ -64,12 +64,10 @@ protected:
     // The highest PRED TO level: the cruise level, FL410 without one.
     double PredToCeiling() const;
     bool Managed() const;
-    // Keys act once per press: the first run that sees the key after a run without one.
-    bool KeyEdge(int key) {
-        const bool edge = keyEdge_ != 0 && key != 0;
-        keyEdge_ = key == 0 ? 1 : 0;
-        return edge;
-    }
+    // The scratch pad taken and, on a key's first frame, the base dispatch of
+    // the entry tables (6L and 6R are the pages' own). Keys act once per
+    // press: true on the first frame that sees the key after one without.
+    bool TakeKey(int key, const char* text, int pageId);
     // The page was entered from another one this cycle: the last page id
     // differs from the page's id of the active plan (of its own instance when asked).
     bool Entered(perfpage::Kind kind, bool ownInstance = false) const {

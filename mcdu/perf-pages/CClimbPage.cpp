@@ -52,11 +52,8 @@ int CClimbPage::Process(int key, const char* scratch, int pageId) {
     UpdateData();
     ShowData();
     ShowDerate();
-    SetScratchPad(text);
-    const bool edge = keyEdge_ != 0 && key != 0;
+    const bool edge = TakeKey(key, text, pageId);
     int next = pageId;
-    if (keyEdge_ && !(key == 12 || key == 6)) DispatchKey(key, entryRecords_, nextPages_, pageId);
-    keyEdge_ = key == 0 ? 1 : 0;
     if (!edge) return next;
     DoKey(key, text);
     next = HandlePhaseKey(key, text, next, 3);

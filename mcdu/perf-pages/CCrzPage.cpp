@@ -56,11 +56,7 @@ int CCrzPage::Process(int key, const char* scratch, int pageId) {
     perfpage::ShowTitle(*this, perfpage::kCruise);
     ShowPageLines(*this, kLines, kWhite);
     ShowData();
-    SetScratchPad(text);
-    const bool edge = keyEdge_ != 0 && key != 0;
-    if (keyEdge_ && key != 6 && key != 12) DispatchKey(key, entryRecords_, nextPages_, pageId);
-    keyEdge_ = key == 0 ? 1 : 0;
-    if (!edge) return pageId;
+    if (!TakeKey(key, text, pageId)) return pageId;
     const std::uint32_t phase = Phase();
     if (key == 10 && text[0]) {
         double rate = 0.0;

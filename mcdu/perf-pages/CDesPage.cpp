@@ -67,11 +67,7 @@ int CDesPage::Process(int key, const char* scratch, int pageId) {
     ShowPageLines(*this, kLines, kWhite);
     ShowData();
     UpdateData();
-    SetScratchPad(text);
-    const bool edge = keyEdge_ != 0 && key != 0;
-    if (keyEdge_ && key != 6 && key != 12) DispatchKey(key, entryRecords_, nextPages_, pageId);
-    keyEdge_ = key == 0 ? 1 : 0;
-    if (!edge) return pageId;
+    if (!TakeKey(key, text, pageId)) return pageId;
     DoKey(key, text);
     int next = HandlePhaseKey(key, text, pageId, 5);
     if (key == 12) {

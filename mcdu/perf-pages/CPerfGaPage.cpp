@@ -43,8 +43,7 @@ int CPerfGaPage::Process(int key, const char* scratch, int pageId) {
     const char* text = scratch ? scratch : "";
     if (Entered(perfpage::kGoAround)) ClearConfirm();
     CheckEmptyLskPress(text, key, entryTypes_);
-    SetScratchPad(text);
-    const bool edge = KeyEdge(key);
+    const bool edge = TakeKey(key, text, pageId);
     accelAlts_.Update(edge && key == 5, edge && key == 11, text);
     perfpage::ShowTitle(*this, perfpage::kGoAround);
     ShowPageLines(*this, kLines, kWhite);
