@@ -11,6 +11,7 @@
 #include "CAtmosphere.h"
 #include "CPerfGaPage.h"
 #include "CPerformancePage.h"
+#include "CTakeOffPage.h"
 #include "CPhaseOfFlight.h"
 #include "CVerticalRevisionPage.h"
 #include "CWayPoint.h"
@@ -259,6 +260,9 @@ TEST_F(PerfPages, CruiseCabinRateAndDescentSpeed) {
     EXPECT_NEAR(fmc_->Active().performance.GetDescentMach(), mach, 1e-9);
     Key(3, ".82");
     EXPECT_NEAR(fmc_->Active().performance.GetDescentMach(), 0.82, 1e-9);
+    Key(3, "CLR");  // back to the managed descent speed
+    EXPECT_FALSE(fmc_->Active().performance.IsDescentSpeedSelected());
+    Key(3, ".82");
     // In DESCENT the speed takes no entry.
     SetPhase(5);
     Step(2);
@@ -347,15 +351,28 @@ TEST_F(PerfPages, GoAroundAltitudesFollowTheDestination) {
     ClearVerdict();
     Key(1);  // lines 1 to 4 take nothing
     EXPECT_EQ(Message(), "NOT ALLOWED");
-    // The secondary instance hides ENG OUT ACC.
-    CPerfGaPage secondary;
+}
+
+// The secondary plan's TAKE OFF and GO AROUND: brackets for missing V speeds,
+// no ENG OUT ACC.
+TEST_F(PerfPages, SecondaryPagesShowBracketsAndNoEngineOutAltitude) {
     CDualFmc::Plan& plan = fmc_->Secondary();
     RunwayManager runways;
-    ASSERT_TRUE(secondary.Initialise(block_, {0, 1, &plan.data, &plan.route.GetWayPointManager(),
-                                              &plan.route.GetAirportManager(), &runways, &plan.route,
-                                              &plan.performance}));
-    secondary.ResetPage();
-    secondary.Process(0, "", 95);
+    const CMcduBasePage::BindRecord binding{0, 1, &plan.data, &plan.route.GetWayPointManager(),
+                                            &plan.route.GetAirportManager(), &runways, &plan.route,
+                                            &plan.performance};
+    CTakeOffPage takeOff;
+    ASSERT_TRUE(takeOff.Initialise(block_, binding));
+    takeOff.ResetPage();
+    takeOff.Process(0, "", 90);
+    EXPECT_EQ(Title().substr(6, 12), "SEC TAKE OFF");
+    EXPECT_EQ(Data(0).substr(0, 4), "[  ]");
+    EXPECT_EQ(DataColours(0)[0], 'c');
+    EXPECT_EQ(Data(4).substr(13), "           ");
+    CPerfGaPage goAround;
+    ASSERT_TRUE(goAround.Initialise(block_, binding));
+    goAround.ResetPage();
+    goAround.Process(0, "", 95);
     EXPECT_EQ(Title().substr(6, 12), "SEC GO AROUN");
     EXPECT_EQ(Data(4).substr(13), "           ");
     EXPECT_EQ(Label(4).substr(13), "           ");
