@@ -4,15 +4,22 @@
 // with ZFW, block and the predictions shown, and apart the company-route
 // load itself (file listing and read, origin and destination, route
 // insertion, discontinuity: the load states 2 to 5); FUEL PRED in cruise
-// with the route's destination line, and CLIMB WIND with five winds.
+// with the route's destination line, CLIMB WIND with five winds; TAKE OFF,
+// CLB with its climb prediction and APPR, each with the CLN1 plan and its
+// entries made.
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "CApproachPage.h"
+#include "CClimbPage.h"
 #include "CDualFmc.h"
 #include "CFuelPredPage.h"
 #include "CInit2Page.h"
+#include "CTakeOffPage.h"
 #include "CWindClimbPage.h"
 #include "CZ26InitPage.h"
 #include "FmcSharedData.h"
@@ -154,5 +161,58 @@ void BM_ClimbWindCycleFiveWinds(benchmark::State& state) {
     state.counters["winds"] = rig.Data().WindCount[0];
 }
 BENCHMARK(BM_ClimbWindCycleFiveWinds);
+
+// A performance page's cycle after its entries, one Process per iteration.
+template <class Page>
+void PerfCycle(benchmark::State& state, int id, std::uint32_t phase,
+               std::initializer_list<std::pair<int, const char*>> entries,
+               void (*prepare)(FmcSharedData&) = nullptr) {
+    Rig rig;
+    CZ26InitPage init;
+    init.Initialise(rig.block, rig.Binding());
+    init.ResetPage();
+    LoadCln1(init);
+    init.Process(6, "FL350", 2);
+    init.Process(0, "", 2);
+    rig.Data().FmsInput.fmgsPhase = phase;
+    if (prepare) prepare(rig.Data());
+    Page page;
+    page.Initialise(rig.block, rig.Binding());
+    page.ResetPage();
+    page.Process(0, "", id);
+    for (const auto& e : entries) {
+        page.Process(e.first, e.second, id);
+        page.Process(0, "", id);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.Process(0, "", id));
+        benchmark::ClobberMemory();
+    }
+    state.counters["predicted"] = rig.Data().ClimbPredictions[0].Distance > 0.0;
+}
+
+void BM_TakeOffCycle(benchmark::State& state) {
+    PerfCycle<CTakeOffPage>(state, 18, 1, {{1, "140"}, {2, "145"}, {3, "150"}, {9, "1/UP1.0"}, {10, "55"}, {5, "2000/3000"}});
+}
+BENCHMARK(BM_TakeOffCycle);
+
+// Each cycle computes one of the three climb predictions in turn: managed
+// speed, climbing through 10,000 ft at 180 t.
+void BM_ClimbCycle(benchmark::State& state) {
+    PerfCycle<CClimbPage>(state, 19, 3, {{8, "FL300"}}, [](FmcSharedData& d) {
+        d.FmsInput.fcuSpeedManaged = 1;
+        d.FmsInput.standardAltitude = 3048.0f;
+        d.ClimbSpeedTargets[2] = 150.0;
+        d.GreenDot[2] = 110.0;
+        d.ZeroFuelWeight = 140000.0;
+        d.FuelOnBoard = 40000.0;
+    });
+}
+BENCHMARK(BM_ClimbCycle);
+
+void BM_ApproachCycle(benchmark::State& state) {
+    PerfCycle<CApproachPage>(state, 22, 5, {{1, "1013"}, {2, "15"}, {3, "270/15"}, {8, "500"}, {5, "140"}});
+}
+BENCHMARK(BM_ApproachCycle);
 
 }  // namespace

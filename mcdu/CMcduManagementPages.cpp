@@ -240,6 +240,8 @@ void CMcduManagement::ResetSecondaryPages() {
                                     &secGoAround_,     &secArrivalTop_,     &secArrivalStar_, &secArrivalVia_,
                                     &secArrivalTrans_, &secAirways_};
     for (CMcduBasePage* p : pages) p->ResetPage();
+    CMcduBasePage* const perfPages[] = {&secClimb_, &secCruise_, &secDescent_, &secApproach_};
+    for (CMcduBasePage* p : perfPages) p->ResetPage();
 }
 
 void CMcduManagement::ReportVersion() {

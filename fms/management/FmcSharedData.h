@@ -370,6 +370,14 @@ struct PageEntryRecord {
     std::uint8_t Set[8];
 };
 
+// A climb prediction of the CLB page: the speed it was made for, the
+// distance to the PRED TO level and the time over it; 0, 0 for none.
+struct ClimbPrediction {
+    double Speed;     // m/s
+    double Distance;  // m
+    std::int32_t Time;  // UTC s
+};
+
 // Work fields of a page or of a route-manager function, laid out by its owner.
 struct PageWorkRecord {
     std::int32_t Word[8];
@@ -458,6 +466,9 @@ struct FmcSharedData {
     double GaThrRedAlt;          // m; reset value kDefaultAltitude
     double GaAccAlt;
     double GaEoAccAlt;
+    std::uint8_t GaThrRedAltSet;  // entered by the crew (shown large)
+    std::uint8_t GaAccAltSet;
+    std::uint8_t GaEoAccAltSet;
 
     // ---- Approach entries (APPR page) -----------------------------------------------------
     std::uint8_t Config3;
@@ -482,6 +493,13 @@ struct FmcSharedData {
     std::uint8_t ClbSelectedSpeedSet;
     std::int32_t ClbSelectedSpeed;  // kt
     PageEntryRecord ClbPageEntries;
+    // The climb predictions to the PRED TO level: MANAGED, SELECTED, EXPEDITE.
+    ClimbPrediction ClimbPredictions[3];
+    double ClimbPredToAltitude;    // m
+    double DescentPredToAltitude;  // m
+    double SelectedDescentSpeed;   // m/s, for the FMS; 0 when none
+    std::uint8_t DescentPreselectionSet;
+    double DescentPreselection;  // m/s
 
     // ---- Take-off entries (TO page) -----------------------------------------------------------
     std::uint8_t V1Set;

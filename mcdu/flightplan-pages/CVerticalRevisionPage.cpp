@@ -208,7 +208,7 @@ bool CVerticalRevisionPage::EnterMachAndStart(const char* text) {
 bool CVerticalRevisionPage::ChangeMachOrStart(const char* text) {
     if (!text) return false;
     char first[25] = {}, second[25] = {};
-    const int parts = SplitSlashEntry(text, first, sizeof first, second, sizeof second);
+    SplitSlashEntry(text, first, sizeof first, second, sizeof second);
     ConstantMachSegment& cms = GetFmcData()->ConstantMach;
     const bool machFirst = text[0] == '.';
     if (machFirst) {
@@ -218,7 +218,8 @@ bool CVerticalRevisionPage::ChangeMachOrStart(const char* text) {
         cms.MachSet = 1;
         if (!std::strchr(text, '/')) return true;
     }
-    const char* part = parts == 2 ? second : first;
+    // Behind the one slash (".80/" names no waypoint), else the text before any slash.
+    const char* part = HasOneSlash(text) ? second : first;
     if (!part[0]) return true;
     char name[10];
     CmsName(name, part);

@@ -1,10 +1,23 @@
 #pragma once
-// The PERF GO AROUND page (ids 73 and 95). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The GO AROUND page (ids 73 and 95): the go-around characteristic speeds and
+// the go-around thrust-reduction and acceleration altitudes over the
+// destination, with the phase prompts.
+#include <cstdint>
 
-class CPerfGaPage : public CMcduPage {
+#include "CAccelAltsPage.h"
+#include "CClbDesPage.h"
+
+class CPerfGaPage : public CClbDesPage {
 public:
-    CPerfGaPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 PerfGaPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 PerfGaPage.h $Revision: 1.0 $ ") {}
+    CPerfGaPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void ResetPage() override;
+    void SetUpKeys() override;
+    void ShowData() override;
+
+private:
+    void Bind();
+
+    CAccelAltsPage accelAlts_{1};
 };

@@ -1,10 +1,11 @@
 #pragma once
-// The PERF page (ids 53 and 100). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The PERF key's page (ids 53 and 100): draws nothing and answers the
+// performance page of the FMGS phase, of its own plan.
+#include "CMcduBasePage.h"
 
-class CPerformancePage : public CMcduPage {
+class CPerformancePage : public CMcduBasePage {
 public:
-    CPerformancePage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 PerformancePage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 PerformancePage.h $Revision: 1.0 $ ") {}
+    CPerformancePage();
+
+    int Process(int key, const char* scratchPad, int pageId);
 };

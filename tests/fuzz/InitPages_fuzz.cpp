@@ -1,10 +1,12 @@
-// The MCDU INIT, FUEL PRED, IRS INIT and wind pages and the subsystem menus
-// under key records another program writes: the input picks the phase of
-// flight and the page (with its MCDU subsystem), then key codes
+// The MCDU INIT, FUEL PRED, IRS INIT, wind and PERF pages and the subsystem
+// menus under key records another program writes: the input picks the phase
+// of flight and the page (with its MCDU subsystem; PERF and its pages of both
+// plans), then key codes
 // (also outside 0-16) with scratch-pad texts of any bytes up to 25
 // characters, unterminated included. After every step the plan stays whole
 // and the INIT texts stay terminated within their records. Links mcdu and
 // fmsmanagement.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,7 +28,10 @@ struct PageChoice {
     int subsystem;
 };
 constexpr PageChoice kPages[] = {{2, 1},  {76, 1}, {42, 1}, {105, 1}, {25, 1},   {61, 1},   {62, 1},  {63, 1},
-                                 {64, 1}, {86, 1}, {87, 1}, {88, 1},  {13, 2},   {2000, 2}, {2001, 2}, {4000, 3}};
+                                 {64, 1}, {86, 1}, {87, 1}, {88, 1},  {13, 2},   {2000, 2}, {2001, 2}, {4000, 3},
+                                 // PERF and its six pages, both plans
+                                 {53, 1}, {100, 1}, {18, 1}, {90, 1}, {19, 1}, {91, 1}, {20, 1}, {92, 1},
+                                 {21, 1}, {93, 1}, {22, 1}, {94, 1}, {73, 1}, {95, 1}};
 constexpr int kPageCount = static_cast<int>(sizeof kPages / sizeof kPages[0]);
 
 void NoPause(int) {}
@@ -90,6 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
             CheckTerminated(*e);
         for (int kind = 0; kind < 4; ++kind)
             if (d.WindCount[kind] < 0 || d.WindCount[kind] > 5) std::abort();
+        // The PERF entries: the acceleration altitudes and minima stay numbers.
+        for (double v : {d.ThrRedAlt, d.AccAlt, d.EoAccAlt, d.GaThrRedAlt, d.GaAccAlt, d.GaEoAccAlt, d.Mda, d.Dh,
+                         d.ClimbPredToAltitude, d.DescentPredToAltitude})
+            if (!std::isfinite(v)) std::abort();
+        if (!std::memchr(d.QnhText, '\0', sizeof d.QnhText)) std::abort();
     }
     return 0;
 }

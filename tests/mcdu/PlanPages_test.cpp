@@ -150,11 +150,12 @@ TEST_F(PlanPages, SecIndexLeadsToTheSecondaryPages) {
         Key(c.key);
         EXPECT_EQ(PageId(), c.page) << c.key;
     }
-    // Complete: 2R goes to the secondary PERF page, 1R still to INIT.
+    // Complete: 2R goes to the secondary PERF page, which in preflight
+    // answers the secondary TAKE OFF page; 1R still to INIT.
     Function(0, 6);
     Key(1);
     SecData().CostIndex.Valid = SecData().CruiseFlightLevelText.Valid = SecData().Zfw.Valid = 1;
-    for (const Case& c : {Case{8, 100}, Case{7, 76}}) {
+    for (const Case& c : {Case{8, 90}, Case{7, 76}}) {
         Function(0, 6);
         Key(c.key);
         EXPECT_EQ(PageId(), c.page) << c.key;
