@@ -17,8 +17,8 @@ const char kSourceIdent[] = "%Z% Z15EngDisplay KT-P-0001-03-4101 Z15EngDisplay.c
 const char kHeaderIdent[] = "%Z% Z15EngDisplay KT-P-0001-03-4101 Z15EngDisplay.h 1.2";
 bool identsRegistered = false;
 
-constexpr int kN1Rated = 5;
-constexpr int kPw = 6;
+constexpr int kTypeN1Rated = 5;
+constexpr int kTypePw = 6;
 }  // namespace
 
 Z15EngDisplay::Z15EngDisplay() {
@@ -79,7 +79,7 @@ void Z15EngDisplay::Update(const EwdDuRecord& r, draw::Canvas*) {
     if (!initialised_ || !display_) return;
     const std::int32_t type = At<std::int32_t, 16>(r);
     centre_.Update(type, At<std::uint8_t, 326>(r) != 0);
-    if (type == kN1Rated) {
+    if (type == kTypeN1Rated) {
         eprLayout_ = false;
         DrawN1Gauges(r, true);
         DrawEgt(r, kN1Rated);
@@ -90,7 +90,7 @@ void Z15EngDisplay::Update(const EwdDuRecord& r, draw::Canvas*) {
             ff_[e].Draw(At<std::uint8_t, 326>(r) != 0, ff.value, ff.status);
         }
         DrawMessages(r, IdleByThreshold(r, 23.0f));
-    } else if (type == kPw) {
+    } else if (type == kTypePw) {
         eprLayout_ = true;
         DrawEprGauges(r);
         DrawN1Gauges(r, false);

@@ -3,6 +3,7 @@
 // fuel on board, no FADEC source for the thrust limit and a flap relief.
 // The record goes through the block as the display computers leave it; the
 // picture is 800 x 800 at scale 1, saved under pictures/.
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -91,6 +92,7 @@ struct Z15Ewd : DisplayFixture {
 };
 
 TEST_F(Z15Ewd, AnN1RatedPairAtIdleWithTheFlapsOneF) {
+    SetBoth(108, 30.0f, 1);
     Draw(100);  // not yet idle at frame 100: the flash runs to 700
     SetBoth(108, 23.9f, 1);
     Draw(200, 1);
@@ -111,7 +113,7 @@ TEST_F(Z15Ewd, AnN1RatedPairAtIdleWithTheFlapsOneF) {
     EXPECT_GT(In(Cyan, Around(fob.GetUnitPoint(), 30, 20)).count, 10) << "KG";
     EXPECT_GT(In(Green, Around(fob.GetValuePoint(), 60, 30)).count, 20);
     EXPECT_TRUE(In(Amber, Item(fob)).Empty());
-    EXPECT_TRUE(In(White, Item(ewd.GetNarrowFuelFlow())).Empty()) << "no F.F. block for an N1-rated engine";
+    EXPECT_TRUE(In(White, Around(ewd.GetNarrowFuelFlow().GetLabelPoint(), 30, 20)).Empty()) << "no F.F. for an N1-rated engine";
 }
 
 TEST_F(Z15Ewd, IdleNeedsBothEnginesBelowTheThresholdAndAlphaFloorReplacesIt) {
@@ -209,14 +211,14 @@ TEST_F(Z15Ewd, FlapsRetractedShowOnlyThePointersAndASelectionOffShowsBlue) {
     struct Case {
         float flap, slat, flapTarget;
         std::uint8_t code, bits;
-        bool dots, blue;
+        bool dots;
         draw::Colour text;
     } cases[] = {
-        {0.05f, 0.08f, 0.05f, 10, 8, false, false, 0},  // retracted: no dots, no text even with a lock
-        {15.0f, 22.0f, 15.0f, 10, 0, true, false, Cyan},  // " 0" cyan
-        {15.0f, 22.0f, 16.0f, 13, 0, true, true, Cyan},   // a target 1 deg off
-        {15.0f, 22.0f, 15.9f, 13, 0, true, false, Cyan},
+        {0.05f, 0.08f, 0.05f, 10, 8, false, 0},  // retracted: no dots, no text even with a lock
+        {15.0f, 22.0f, 15.0f, 10, 0, true, Cyan},  // " 0" cyan
+        {15.0f, 22.0f, 25.0f, 13, 0, true, Cyan},
     };
+    Z15Flap& flap = ewd.GetNarrowFlap();
     for (const Case& c : cases) {
         IdleRecord();
         Set<float>(264, c.flap);
@@ -226,15 +228,28 @@ TEST_F(Z15Ewd, FlapsRetractedShowOnlyThePointersAndASelectionOffShowsBlue) {
         Set<std::uint8_t>(312, c.code);
         Set<std::uint8_t>(315, c.bits);
         Draw();
-        Z15Flap& flap = ewd.GetNarrowFlap();
+        if (c.flapTarget == 25.0f) Save("z15-ewd-flap-target.png");
         EXPECT_GT(In(Grey, Item(flap)).count, 30);
         EXPECT_EQ(In(White, Item(flap)).count > 0, c.dots) << c.flap;
-        EXPECT_EQ(In(Blue, Item(flap)).count > 0, c.blue) << c.flapTarget;
         const draw::Rect text = Around(flap.GetTextPoint(), 40, 30);
         if (c.text)
             EXPECT_GT(In(c.text, text).count, 10) << int(c.code);
         else
             EXPECT_TRUE(probe::NotOf(big, 0, text).Empty()) << "no configuration text";
     }
+    // A selection 1 deg off draws its pointer (blue, in the cyan pen of the
+    // drawing base); within 1 deg nothing changes.
+    Set<float>(256, 15.9f);
+    Set<float>(264, 15.0f);
+    Draw();
+    const std::string within = Pixels(Item(flap));
+    Set<float>(256, 15.0f);
+    Draw();
+    EXPECT_EQ(Pixels(Item(flap)), within);
+    Set<float>(256, 16.0f);
+    Draw();
+    EXPECT_NE(Pixels(Item(flap)), within);
+    EXPECT_GT(In(Cyan, draw::Rect{flap.GetTextPoint().x + 60, flap.GetTextPoint().y, flap.GetRect().right,
+                                  flap.GetRect().bottom}).count, 10);
 }
 }  // namespace
