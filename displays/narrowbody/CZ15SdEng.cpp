@@ -40,29 +40,30 @@ constexpr std::size_t kPounds = 154;
 constexpr double kPsiPerPascal = 0.0001450399562340815;
 constexpr std::uint16_t kCentred213 = DisplayItemFlag::Centred | DisplayItemFlag::Font213;
 
-BasicDial::SetUpRecord OilDial(float maximum, const char* top, bool redBand) {
+// An oil dial: from its lower left (0) clockwise over the top to its lower
+// right (the scale maximum), 245 degrees. The needle goes by the dial's
+// clockwise degrees from the top, the arc, marks and labels by the drawing
+// base's polar degrees (180 up, 90 right); the dial's range makes the two
+// agree.
+BasicDial::SetUpRecord OilDial(float maximum, const char* top) {
+    constexpr double kSweep = 245.0, kZero = 315.0, kFull = 430.0;  // polar: lower left, lower right
     BasicDial::SetUpRecord r;
-    r.dial.maximum = maximum;
-    r.dial.startAngle = -45.0;
-    r.arcStart = -135.0;
-    r.arcEnd = 110.0;
-    r.red1 = redBand ? -80.0 : 0.0;
-    r.red2 = redBand ? -40.0 : 0.0;
-    r.marks[0] = -45.0;
-    r.marks[1] = -145.0;
-    r.marks[2] = 110.0;
-    r.label1Angle = -45.0;
-    r.label2Angle = 120.0;
+    r.dial.maximum = maximum * (kFull - kZero) / kSweep;
+    r.dial.startAngle = -135.0;
+    r.arcStart = kZero;
+    r.arcEnd = kFull;
+    r.marks[0] = kZero;
+    r.marks[1] = 180.0;
+    r.marks[2] = kFull;
+    r.label1Angle = kZero;
+    r.label2Angle = kFull;
     r.needleUpper = maximum;
     r.needleLower = 0.0f;
     r.label1 = "0";
     r.label2 = top;
     r.marksShown = 1;
     r.labelsShown = 1;
-    r.redShown = 0;
-    r.upperValuePoint = 0;
     r.fullNeedle = 1;
-    r.secondNeedle = 0;
     r.invalidText = 1;
     return r;
 }
@@ -109,9 +110,9 @@ void CZ15SdEng::Initialise(const DisplayHeadPlacement& placement) {
         const double col = column_[e];
         Place(fuelUsed_[e], base, col - 5, 11, 10, 10);
         Place(dial_[kQuantity][e], base, col - 9, 17, 18, 18);
-        dial_[kQuantity][e].SetUp(OilDial(20.0f, "20", false));
+        dial_[kQuantity][e].SetUp(OilDial(20.0f, "20"));
         Place(dial_[kPressure][e], base, col - 9, 35, 18, 18);
-        dial_[kPressure][e].SetUp(OilDial(300.0f, "300", true));
+        dial_[kPressure][e].SetUp(OilDial(300.0f, "300"));
         Place(oilTemperature_[e], base, col - 5, 60, 10, 10);
         Place(valve_[e], base, col - 3, 72, 6, 6);
         Place(nacelle_[e], base, col - 5, 75, 10, 10);
