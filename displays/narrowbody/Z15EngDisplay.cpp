@@ -157,12 +157,6 @@ void Z15EngDisplay::DrawMessages(const EwdDuRecord& r, bool idle) {
     const bool flashing = static_cast<std::int32_t>(idleDeadline_ - now) > 0;
     const draw::Colour colour =
         flashing && GetSlowFlasher() ? DisplayColour::DimGreen : DisplayColour::Green;
-    DisplayTextItem t;
-    t.x = idlePoint_.x;
-    t.y = idlePoint_.y;
-    t.text = "IDLE";
-    t.background = DisplayColour::Black;
-    t.colour = colour;
-    t.flags = DisplayItemFlag::Centred | DisplayItemFlag::Font213;
-    display_->DrawTextItem(t);
+    gauge::Text(*display_, idlePoint_, "IDLE", colour, DisplayItemFlag::Centred | DisplayItemFlag::Font213,
+                DisplayColour::White);
 }

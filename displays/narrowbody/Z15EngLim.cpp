@@ -7,6 +7,7 @@
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "EwdRecordFields.h"
+#include "GaugeGeometry.h"
 #include "LimitFunctions.h"
 #include "TextItemAt.h"
 
@@ -44,14 +45,7 @@ void Z15EngLim::Layout() {
 }
 
 void Z15EngLim::Text(const draw::Point& at, const char* text, draw::Colour colour, std::uint16_t flags) {
-    DisplayTextItem t;
-    t.x = at.x;
-    t.y = at.y;
-    t.text = text;
-    t.background = Black;
-    t.colour = colour;
-    t.flags = flags;
-    display_->DrawTextItem(t);
+    gauge::Text(*display_, at, text, colour, flags, White);
 }
 
 void Z15EngLim::DrawFlex(float temperature) {

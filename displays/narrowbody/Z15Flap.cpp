@@ -211,12 +211,5 @@ void Z15Flap::Update(const Z15FlapRecord& r) {
     const char* text = ConfigurationText(r, colour, flashing);
     if (!text) return;
     if (flashing && r.slowFlasher) colour = BaseDisplay::DimColour(colour);
-    DisplayTextItem t;
-    t.x = textPoint_.x;
-    t.y = textPoint_.y;
-    t.text = text;
-    t.background = Black;
-    t.colour = colour;
-    t.flags = DisplayItemFlag::Centred | DisplayItemFlag::Font213;
-    display_->DrawTextItem(t);
+    gauge::Text(*display_, textPoint_, text, colour, DisplayItemFlag::Centred | DisplayItemFlag::Font213, White);
 }

@@ -16,9 +16,6 @@ using sdplace::Place;
 namespace {
 bool initRegistered = false;
 bool updateRegistered = false;
-
-constexpr std::uint16_t kLabel = DisplayItemFlag::Font213;                               // flags 16
-constexpr std::uint16_t kCentredLabel = DisplayItemFlag::Font213 | DisplayItemFlag::Centred;  // 17
 }  // namespace
 
 Z15FuelDisplay::Z15FuelDisplay() = default;

@@ -55,6 +55,9 @@ public:
     const draw::Point& GetUnitPoint() const { return unit_; }
 
 protected:
+    static constexpr std::uint16_t kLabel = DisplayItemFlag::Font213;
+    static constexpr std::uint16_t kCentredLabel = DisplayItemFlag::Font213 | DisplayItemFlag::Centred;
+    static constexpr std::uint16_t kSmall = DisplayItemFlag::Font160;
     static int Index(int k, int n) { return k < 0 ? 0 : (k >= n ? n - 1 : k); }
     // A point in units of the 800-unit square, and a length in units.
     draw::Point Units(double x, double y) const;

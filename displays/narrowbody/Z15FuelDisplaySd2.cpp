@@ -13,9 +13,6 @@ using sdplace::Place;
 namespace {
 bool initRegistered = false;
 bool updateRegistered = false;
-constexpr std::uint16_t kLabel = DisplayItemFlag::Font213;
-constexpr std::uint16_t kCentredLabel = DisplayItemFlag::Font213 | DisplayItemFlag::Centred;
-constexpr std::uint16_t kSmall = DisplayItemFlag::Font160;
 }  // namespace
 
 Z15FuelDisplaySd2::Z15FuelDisplaySd2() = default;

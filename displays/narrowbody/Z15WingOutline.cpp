@@ -1,7 +1,6 @@
 #include "Z15WingOutline.h"
 
-#include "BaseDisplay.h"
-#include "DisplayColours.h"
+#include "WingOutlineLines.h"
 
 namespace {
 const char kSourceIdent[] = "%Z% Z15WingOutline KT-P-0001-03-4108 Z15WingOutline.cpp 1.1";
@@ -12,9 +11,7 @@ const char kHeaderIdent[] = "%Z% Z15WingOutline KT-P-0001-03-4108 Z15WingOutline
 // 2 higher.
 constexpr double kLeft = 20, kRight = 80, kTop = 68, kBottom = 77, kTip = 15, kRise = 2;
 constexpr double kThird = (kRight - kLeft) / 3.0;
-constexpr struct {
-    double x0, y0, x1, y1;
-} kPoints[Z15WingOutline::kLines] = {
+constexpr wingoutline::PercentLine kPoints[Z15WingOutline::kLines] = {
     {kLeft, kTop, kRight, kTop},
     {kLeft, kBottom, kRight, kBottom},
     {kLeft + kThird, kBottom, kLeft + kThird, kTop},
@@ -30,15 +27,6 @@ constexpr struct {
 
 Z15WingOutline::Z15WingOutline() : BaseDisplayItem(kSourceIdent, kHeaderIdent) {}
 
-void Z15WingOutline::Layout() {
-    for (int k = 0; k < kLines; ++k) {
-        const draw::Point a = PercentToPoint(kPoints[k].x0, kPoints[k].y0);
-        const draw::Point b = PercentToPoint(kPoints[k].x1, kPoints[k].y1);
-        line_[k] = draw::Rect{a.x, a.y, b.x, b.y};
-    }
-}
+void Z15WingOutline::Layout() { wingoutline::Place(*this, kPoints, line_); }
 
-void Z15WingOutline::DrawOutline() {
-    if (!display_) return;
-    for (const draw::Rect& l : line_) display_->DrawLine(l, thinLineWidth_, DisplayColour::White);
-}
+void Z15WingOutline::DrawOutline() { wingoutline::Draw(display_, line_, thinLineWidth_); }

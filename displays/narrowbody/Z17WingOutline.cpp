@@ -1,7 +1,6 @@
 #include "Z17WingOutline.h"
 
-#include "BaseDisplay.h"
-#include "DisplayColours.h"
+#include "WingOutlineLines.h"
 
 namespace {
 const char kSourceIdent[] = "%Z% Z17WingOutline KT-P-0001-03-4109 Z17WingOutline.cpp 1.1";
@@ -12,9 +11,7 @@ const char kHeaderIdent[] = "%Z% Z17WingOutline KT-P-0001-03-4109 Z17WingOutline
 // the outer parts; the inner partitions slant 3 outwards at the trailing edge.
 constexpr double kOffset = 5;
 constexpr double kTrailing = 60 - kOffset, kCentre = 42 - kOffset, kInner = kCentre + 5, kTip = kCentre + 10;
-constexpr struct {
-    double x0, y0, x1, y1;
-} kPoints[Z17WingOutline::kLines] = {
+constexpr wingoutline::PercentLine kPoints[Z17WingOutline::kLines] = {
     {5, kTrailing, 95, kTrailing},
     {5, kTrailing, 5, kTip},
     {95, kTrailing, 95, kTip},
@@ -32,15 +29,6 @@ constexpr struct {
 
 Z17WingOutline::Z17WingOutline() : BaseDisplayItem(kSourceIdent, kHeaderIdent) {}
 
-void Z17WingOutline::Layout() {
-    for (int k = 0; k < kLines; ++k) {
-        const draw::Point a = PercentToPoint(kPoints[k].x0, kPoints[k].y0);
-        const draw::Point b = PercentToPoint(kPoints[k].x1, kPoints[k].y1);
-        line_[k] = draw::Rect{a.x, a.y, b.x, b.y};
-    }
-}
+void Z17WingOutline::Layout() { wingoutline::Place(*this, kPoints, line_); }
 
-void Z17WingOutline::DrawOutline() {
-    if (!display_) return;
-    for (const draw::Rect& l : line_) display_->DrawLine(l, thinLineWidth_, DisplayColour::White);
-}
+void Z17WingOutline::DrawOutline() { wingoutline::Draw(display_, line_, thinLineWidth_); }
