@@ -20,6 +20,9 @@ void Ewd::RegisterIdents() {
     RegisterClassIdents(identsRegistered, "Ewd", {kSourceIdent, kHeaderIdent});
     narrowEngine_.RegisterIdents();
     narrowFlap_.RegisterIdents();
+    narrowLimit_.RegisterIdents();
+    narrowFob_.RegisterIdents();
+    narrowFuelFlow_.RegisterIdents();
 }
 
 void Ewd::Initialise(const DisplayHeadPlacement& placement) {
