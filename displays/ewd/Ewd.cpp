@@ -1,5 +1,4 @@
 #include "Ewd.h"
-#include <cstring>
 
 
 #include "BaseDisplay.h"
@@ -17,7 +16,14 @@ const char kHeaderIdent[] = "%Z% Ewd KT-P-0001-03-8000 Ewd.h 1.2";
 bool identsRegistered = false;
 }  // namespace
 
-void Ewd::RegisterIdents() { RegisterClassIdents(identsRegistered, "Ewd", {kSourceIdent, kHeaderIdent}); }
+void Ewd::RegisterIdents() {
+    RegisterClassIdents(identsRegistered, "Ewd", {kSourceIdent, kHeaderIdent});
+    narrowEngine_.RegisterIdents();
+    narrowFlap_.RegisterIdents();
+    narrowLimit_.RegisterIdents();
+    narrowFob_.RegisterIdents();
+    narrowFuelFlow_.RegisterIdents();
+}
 
 void Ewd::Initialise(const DisplayHeadPlacement& placement) {
     RegisterIdents();
@@ -50,6 +56,7 @@ void Ewd::Draw(const EwdDuRecord& record, const void* warningLines, const void* 
     display_->FillRect(background_, DisplayColour::Black);
     if (narrowPicture_) {
         narrowEngine_.Update(record, target);
+        narrowLimit_.Draw(record);
         const bool pounds = At<std::uint8_t, 326>(record) != 0;
         if (At<std::int32_t, 16>(record) == 4)
             for (int e = 0; e < 2; ++e) {
@@ -57,7 +64,6 @@ void Ewd::Draw(const EwdDuRecord& record, const void* warningLines, const void* 
                 narrowFuelFlow_.Draw(e, ff.value, ff.status, pounds);
             }
         narrowFob_.Draw(At<float, 36>(record), At<std::int32_t, 40>(record), pounds);
-        narrowLimit_.Draw(record);
         DrawNarrowBodyExtras(record);
     } else {
         engine_.Update(&record, target);
@@ -70,13 +76,14 @@ void Ewd::Draw(const EwdDuRecord& record, const void* warningLines, const void* 
 }
 
 void Ewd::DrawNarrowBodyExtras(const EwdDuRecord& record) {
-    FlapSlatRecord f;
+    Z15FlapRecord f;
     f.configuration = At<std::uint8_t, 312>(record);
-    f.configurationReached = At<std::uint8_t, 316>(record);
+    f.rest = At<std::uint8_t, 316>(record);
     f.flapAngle = At<float, 264>(record);
     f.slatAngle = At<float, 268>(record);
-    std::memcpy(f.spare, reinterpret_cast<const unsigned char*>(&record) + 256, sizeof f.spare);
-    f.flags = At<std::uint8_t, 315>(record);
+    f.flapTarget = At<float, 256>(record);
+    f.slatTarget = At<float, 260>(record);
+    f.bits = At<std::uint8_t, 315>(record);
     f.slowFlasher = GetSlowFlasher();
     narrowFlap_.Update(f);
 }

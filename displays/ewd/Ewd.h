@@ -36,6 +36,11 @@ public:
 
     EngineDisplay& GetEngineDisplay() { return engine_; }
     DisplayEcam& GetLineDisplay() { return lines_; }
+    Z15EngDisplay& GetNarrowEngine() { return narrowEngine_; }
+    Z15EngLim& GetNarrowLimit() { return narrowLimit_; }
+    Z15Flap& GetNarrowFlap() { return narrowFlap_; }
+    Z15Fob& GetNarrowFob() { return narrowFob_; }
+    Z15FuelFlow& GetNarrowFuelFlow() { return narrowFuelFlow_; }
 
 private:
     void DrawNarrowBodyExtras(const EwdDuRecord& record);

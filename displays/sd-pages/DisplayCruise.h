@@ -52,6 +52,16 @@ public:
     int GetLastTotalState() const { return totalState_; }
 
 protected:
+    // Where the cabin groups lie, per cent of the reference square; a page
+    // that derives from this one sets them before Initialise.
+    struct CruiseLayout {
+        double deltaLeft = 40, deltaLabelLeft = 44, deltaValueLeft = 46, deltaTop = 55;
+        double elevationTop = 50;
+        double cabinTitleLeft = 80, cabinValueLeft = 72, rateTop = 72, altitudeTop = 82;
+        double arrowLeft = 70, arrowTop = 73, pointerLeft = 68, pointerTop = 65;
+    };
+    CruiseLayout layout_;
+
     void DrawEngines(const unsigned char* d);
     void DrawCabinValues(const unsigned char* d);
     void DrawFuselage(const unsigned char* d);

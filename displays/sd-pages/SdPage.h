@@ -15,8 +15,8 @@ public:
     SdPage(const SdPage&) = delete;
     SdPage& operator=(const SdPage&) = delete;
 
-    void ReportVersion();
-    void Initialise(const DisplayHeadPlacement& placement);
+    virtual void ReportVersion();
+    virtual void Initialise(const DisplayHeadPlacement& placement);
     void Update() { Count(); }
 
     bool IsInitialised() const { return initialised_; }

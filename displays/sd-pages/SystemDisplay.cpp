@@ -137,6 +137,9 @@ DisplayWheels& SystemDisplay::GetWheelsPage() { return pages_->wheels; }
 ElexDc& SystemDisplay::GetElecDcPage() { return pages_->elecDc; }
 ElexAc& SystemDisplay::GetElecAcPage() { return pages_->elecAc; }
 Z15Elex& SystemDisplay::GetNarrowElecPage() { return pages_->narrowElec; }
+CZ15SdEng& SystemDisplay::GetNarrowEnginePage() { return pages_->narrowEngine; }
+Z15_Fuel& SystemDisplay::GetNarrowFuelPage() { return pages_->narrowFuel; }
+Z15_Crz& SystemDisplay::GetNarrowCruisePage() { return pages_->narrowCruise; }
 StandardSd& SystemDisplay::GetStandardSd() { return pages_->standard; }
 SdTitle& SystemDisplay::GetTitle() { return pages_->title; }
 

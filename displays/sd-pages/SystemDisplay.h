@@ -31,6 +31,9 @@ class ElexDc;
 class SdTitle;
 class StandardSd;
 class Z15Elex;
+class CZ15SdEng;
+class Z15_Fuel;
+class Z15_Crz;
 
 class SystemDisplay : public BaseDisplayHead {
 public:
@@ -68,6 +71,9 @@ public:
     ElexDc& GetElecDcPage();
     ElexAc& GetElecAcPage();
     Z15Elex& GetNarrowElecPage();
+    CZ15SdEng& GetNarrowEnginePage();
+    Z15_Fuel& GetNarrowFuelPage();
+    Z15_Crz& GetNarrowCruisePage();
     StandardSd& GetStandardSd();
     SdTitle& GetTitle();
 

@@ -13,6 +13,7 @@
 
 #include "BlockField.h"
 #include "DataScreenPanelArea.h"
+#include "DisplayColours.h"
 #include "DuRecord.h"
 #include "ElecPanelArea.h"
 #include "GenericBlockMap.h"
@@ -180,6 +181,8 @@ TEST_F(DisplaysInProgramTest, ANarrowBodyFitReachesTheDisplayComputers) {
     EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kEwdCode) == 5; }, 30s)) << Field<std::int32_t>(g, kEwdCode);
     auto sdCode = [&] { return Field<std::int32_t>(g, kSdCode); };
     EXPECT_TRUE(WaitFor([&] { return sdCode() >= 21 && sdCode() <= 31; }, 30s)) << sdCode();
+    constexpr std::size_t kSdPageData = 91080;
+    if (sdCode() == 25) EXPECT_EQ(Field<std::int32_t>(g, kSdPageData + 16), 13) << "the DOOR/OXY page's fit";
     // The ECAM control panel's ENG key (narrow-body key 2), pressed from this process.
     constexpr std::size_t kPageRequest = 97788;
     SetField<std::int32_t>(g, kPageRequest, 2);
@@ -241,6 +244,43 @@ TEST_F(DisplaysInProgramOwnDisplayTest, ScreenshotsShowBothPfdsWithFlightData) {
     ASSERT_TRUE(right.SavePng(testsupport::PictureDir() + "/Veltrane-pfd-first-officer.png"));
     EXPECT_GT(CountColour(right, kSky), 3000) << "the first officer's attitude sphere";
     EXPECT_GT(CountColour(right, kGround), 3000);
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+}
+
+// A narrow-body aircraft on the screen: the E/WD with its narrow-body
+// engine gauges, the SD with a narrow-body page and the PFD's narrow-body
+// vertical-speed scale.
+TEST_F(DisplaysInProgramOwnDisplayTest, ScreenshotsShowTheNarrowBodyDisplays) {
+    Display* const screen = display_;
+    const std::string folder = Installation("data");
+    SetOption(folder, "AIRCRAFT", "Z15");
+    SetOption(folder, "ENGINE", "GE_CFM56");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 0; }, 20s));
+    g[GenericBlock::kTotalFreeze] = 0;
+    constexpr std::size_t kEwdCode = 88996, kSdCode = 91032, kPageRequest = 97788;
+    ASSERT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kEwdCode) == 5; }, 30s));
+    ASSERT_TRUE(WaitFor([&] { return PfdShowsFlight(g, 0); }, 60s));
+
+    XAutoRepeatOff(screen);
+    MoveTo(screen, 600, 400);
+    HoldKey(screen, g, XK_Down, 38);
+    SetField<std::int32_t>(g, kPageRequest, 2);  // the ENG key, pressed and released
+    ASSERT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == 30; }, 10s));
+    SetField<std::int32_t>(g, kPageRequest, -1);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(Field<std::int32_t>(g, kSdCode), 30);
+    draw::Picture centre = ScreenShot(screen);
+    ASSERT_TRUE(centre.SavePng(testsupport::PictureDir() + "/Veltrane-z15-ecam.png"));
+    EXPECT_GT(CountColour(centre, DisplayColour::Green), 500) << "gauges and values of both ECAM units";
+    HoldKey(screen, g, XK_Left, 60);
+    draw::Picture left = ScreenShot(screen);
+    ASSERT_TRUE(left.SavePng(testsupport::PictureDir() + "/Veltrane-z15-pfd.png"));
+    EXPECT_GT(CountColour(left, draw::Rgb(0x36, 0x76, 0xC9)), 3000) << "the captain's attitude sphere";
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
 #endif

@@ -229,7 +229,7 @@ TEST_F(PageFixture, AHeadGivenNoFitDrawsTheWideBody) {
     EXPECT_TRUE(head.IsNarrowBodyPicture());
     Clear();
     head.Draw(record, &warnings, &memos, &canvas);
-    EXPECT_TRUE(Of(Green, kUpper).Empty());
+    EXPECT_FALSE(Of(Cyan, head.GetNarrowLimit().GetRect()).Empty()) << "the narrow-body thrust limit";
     head.SetAircraftFit(7);
     EXPECT_FALSE(head.IsNarrowBodyPicture());
 }
