@@ -17,6 +17,10 @@ namespace {
 const char* const kWindGroups[3][4] = {{"WND_CLB0", "WND_CLB1", "WND_CLB2", "WND_CLB3"},
                                        {"WND_CRZ0", "WND_CRZ1", "WND_CRZ2", "WND_CRZ3"},
                                        {"WND_DES0", "WND_DES1", "WND_DES2", "WND_DES3"}};
+// A table holds five winds: the fifth, written after the twelve only while it
+// is in use, so a full table comes back whole and other plans read as before.
+const char* const kFifthWindGroups[3] = {"WND_CLB4", "WND_CRZ4", "WND_DES4"};
+constexpr int kWindsPerTable = 5;
 
 // The reader of one plan's section: absent keys and values that are not
 // numbers leave their fields as they were.
@@ -68,7 +72,7 @@ double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 // ---- Saving ---------------------------------------------------------------------------------
 
 void CRouteManager::StoreWindGroup(SettingsFileClass* f, const char* group, int phase, int entry) {
-    if (!f || !fmc_ || !group || phase < 0 || phase > 2 || entry < 0 || entry > 3) return;
+    if (!f || !fmc_ || !group || phase < 0 || phase > 2 || entry < 0 || entry >= kWindsPerTable) return;
     const WindEntry& w = fmc_->Winds[phase][entry];
     f->WriteFormattedLine("%sD = %f", group, Finite(w.Direction));
     f->WriteFormattedLine("%sS = %f", group, Finite(w.Speed));
@@ -115,6 +119,8 @@ void CRouteManager::StoreFlightPlan(SettingsFileClass* f) {
     f->WriteFormattedLine("WND_DES  = %d", d.WindCount[2]);
     for (int phase = 0; phase < 3; ++phase)
         for (int entry = 0; entry < 4; ++entry) StoreWindGroup(f, kWindGroups[phase][entry], phase, entry);
+    for (int phase = 0; phase < 3; ++phase)
+        if (d.WindCount[phase] >= kWindsPerTable) StoreWindGroup(f, kFifthWindGroups[phase], phase, 4);
     Text("QNH_TEXT = %s", d.QnhText, sizeof(d.QnhText));
     f->WriteFormattedLine("QNH_VAL  = %d", d.QnhValue);
     f->WriteFormattedLine("APP_TEMP = %d", d.ApproachTemp);
@@ -193,7 +199,7 @@ void CRouteManager::StoreFlightPlan(SettingsFileClass* f) {
 
 void CRouteManager::ReadWindGroup(Ini_File_Reader* reader, const char* group, int phase, int entry,
                                   const char* section) {
-    if (!reader || !fmc_ || !group || phase < 0 || phase > 2 || entry < 0 || entry > 3) return;
+    if (!reader || !fmc_ || !group || phase < 0 || phase > 2 || entry < 0 || entry >= kWindsPerTable) return;
     SectionReader r(*reader, section);
     WindEntry& w = fmc_->Winds[phase][entry];
     char key[32];
@@ -253,6 +259,11 @@ void CRouteManager::RestoreFlightPlan(const char* fileName, const char* section)
     r.Int("WND_DES", d.WindCount[2]);
     for (int phase = 0; phase < 3; ++phase)
         for (int entry = 0; entry < 4; ++entry) ReadWindGroup(reader.get(), kWindGroups[phase][entry], phase, entry, section);
+    for (int phase = 0; phase < 3; ++phase) {
+        // A damaged count never sends the wind pages past their table.
+        d.WindCount[phase] = LimitInt(0, d.WindCount[phase], kWindsPerTable);
+        if (d.WindCount[phase] >= kWindsPerTable) ReadWindGroup(reader.get(), kFifthWindGroups[phase], phase, 4, section);
+    }
 
     r.Text("QNH_TEXT", d.QnhText, sizeof(d.QnhText));
     r.Int("QNH_VAL", d.QnhValue);

@@ -162,6 +162,35 @@ TEST_F(SaveRestoreTest, EveryKindOfWaypointComesBackWhole) {
     EXPECT_EQ(restored_.GetFirstSlotOfType(TEMPORAY_WAYPOINT), -1);
 }
 
+// A full wind table comes back whole: the fifth wind of each table is saved
+// too (and only then); a damaged count is kept within the table.
+TEST_F(SaveRestoreTest, FullWindTablesAndDamagedCountsComeBackWithinTheTable) {
+    for (int phase = 0; phase < 3; ++phase) {
+        fmc.WindCount[phase] = phase == 1 ? 4 : 5;
+        for (int e = 0; e < 5; ++e) fmc.Winds[phase][e].Level = 1000.0 * (phase * 10 + e + 1);
+    }
+    Save();
+    const std::string text = Text();
+    EXPECT_NE(text.find("WND_CLB4F = 5000.000000"), std::string::npos);
+    EXPECT_EQ(text.find("WND_CRZ4"), std::string::npos) << "four cruise winds: no fifth group";
+    EXPECT_NE(text.find("WND_DES4F = 25000.000000"), std::string::npos);
+    Restore();
+    EXPECT_EQ(fmc2_.WindCount[0], 5);
+    EXPECT_DOUBLE_EQ(fmc2_.Winds[0][4].Level, 5000.0);
+    EXPECT_DOUBLE_EQ(fmc2_.Winds[2][4].Level, 25000.0);
+    EXPECT_DOUBLE_EQ(fmc2_.Winds[1][4].Level, 0.0);
+
+    struct Case {
+        const char* count;
+        int expected;
+    } cases[] = {{"99", 5}, {"-3", 0}, {"2", 2}};
+    for (const Case& c : cases) {
+        WriteText(std::string("[FMGS_ACT]\nWND_CLB  = ") + c.count + "\n");
+        Restore();
+        EXPECT_EQ(fmc2_.WindCount[0], c.expected) << c.count;
+    }
+}
+
 TEST_F(SaveRestoreTest, LinesThatDoNotReadAddNothingAndShortLinesGiveWhatTheyHold) {
     const struct Case {
         const char* what;
