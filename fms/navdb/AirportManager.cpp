@@ -430,13 +430,27 @@ int AirportManager::GetNearestAirports(double latitude, double longitude, Neares
     const AirportTable& t = Table();
     const SearchBox box = BoxAround(latitude, longitude);
     const LonLat position{longitude, latitude};
+    // Every airport of the box is weighed: the nearest kMaxImmediate are kept,
+    // however many the box holds, so a crowded area never loses its nearest.
     NearestAirport found[kMaxImmediate];
     int n = 0;
+    int farthest = 0;  // of the kept ones, once the list is full
     AirportRecord r;
-    for (int i = 1; i < t.count && n < kMaxImmediate; ++i) {
+    for (int i = 1; i < t.count; ++i) {
         if (!IsAirportInBox(box, i, &r)) continue;
         const LonLat airport{r.longitude, r.latitude};
-        found[n++] = NearestAirport{i, GetGreatCircleDistance(&position, &airport), GetCourse(&position, &airport)};
+        const NearestAirport entry{i, GetGreatCircleDistance(&position, &airport), GetCourse(&position, &airport)};
+        if (n < kMaxImmediate) {
+            found[n++] = entry;
+        } else if (entry.distance < found[farthest].distance) {
+            found[farthest] = entry;
+        } else {
+            continue;
+        }
+        if (n < kMaxImmediate) continue;
+        farthest = 0;
+        for (int k = 1; k < n; ++k)
+            if (found[k].distance > found[farthest].distance) farthest = k;
     }
     return TakeNearestFirst(found, n, list, max);
 }
