@@ -18,6 +18,7 @@
 #include "CFixInfoPage.h"
 #include "CNearestAirportPage.h"
 #include "CPrintPage.h"
+#include "AirportManager.h"
 #include "CRouteManager.h"
 #include "FmcSharedData.h"
 #include "GenericBlockMap.h"
@@ -38,6 +39,12 @@ struct Rig {
     std::string folder;
     Rig() {
         SetStartupPause(NoPause);
+        // The airport and runway tables are the process's, read once.
+        static AirportManager airports;
+        static const bool airportsRead = airports.ReadDataBase(NAVDATA_SAMPLE_DIR "/KPXAPT.dat");
+        static const bool runwaysRead = runways.ReadDataBase(NAVDATA_SAMPLE_DIR "/KtRnwy.Dat");
+        static_cast<void>(airportsRead);
+        static_cast<void>(runwaysRead);
         char pattern[] = "/tmp/mcdulookup_bench_XXXXXX";
         if (const char* made = mkdtemp(pattern)) folder = made;
         auto* slots = static_cast<char*>(block) + PathSlotArea::kOffset;
@@ -74,6 +81,8 @@ void BM_NearestAirportsCycle(benchmark::State& state) {
         benchmark::DoNotOptimize(page.Process(0, "", 16));
         benchmark::ClobberMemory();
     }
+    NearestAirport list[4] = {};
+    state.counters["shown"] = rig.fmc->Active().route.GetAirportManager().GetNearestAirports(51.55, -0.45, list, 4);
 }
 BENCHMARK(BM_NearestAirportsCycle);
 

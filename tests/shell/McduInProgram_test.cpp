@@ -259,55 +259,12 @@ TEST_F(McduInProgramTest, BothPanelsShowTheirKeysAndScreensAndTakeClicks) {
     ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 60; }, 20s));
     std::this_thread::sleep_for(1s);
     const std::string art = folder + "/CockpitBitmapsSmall/";
-    draw::Picture spdKnob, keyA;
-    ASSERT_TRUE(spdKnob.Load(art + "RotaryKnobs/SpdKnob.bmp"));
-    ASSERT_TRUE(keyA.Load(art + "Buttons/McduA/OffOut.bmp"));
     draw::Picture shot = ScreenShot(screen);
     shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu-start.png");
-    int sx = 0, sy = 0;
-    std::tie(sx, sy) = Find(shot, spdKnob);
-    ASSERT_GE(sx, 0) << "the start view shows the FCU";
-    // Canvas to screen: the offset of the picture. The view is dragged by
-    // free canvas (between the overhead and the glareshield, then right of
-    // the landing-gear panel) until the left MCDU's origin is near the
-    // window's left edge and top.
-    std::vector<Window> windows;
-    programtest::FindWindows(screen, DefaultRootWindow(screen), "Z26 v3.0K [", program.Pid(), windows);
-    ASSERT_EQ(windows.size(), 1u);
-    const programtest::Place window = programtest::PlaceOf(screen, windows[0]);
-    std::vector<std::pair<int, int>> free;
-    for (int y = 1270; y <= 1570; y += 20) free.emplace_back(1700, y);
-    for (int y = 1810; y <= 2570; y += 20) free.emplace_back(1790, y);
-    int ox = sx - 1031, oy = sy - 1695;
-    const int targetX = window.x + 76 - 765, targetY = window.y + 12 - 2584;
-    for (int drag = 0; drag < 10 && (ox != targetX || oy != targetY); ++drag) {
-        int hx = -1, hy = -1;
-        for (const auto& [cx, cy] : free) {
-            const int x = cx + ox, y = cy + oy;
-            if (x >= window.x + 90 && x < window.x + window.width - 10 && y >= window.y + 10 &&
-                y < window.y + window.height - 10 && y > hy) {
-                hx = x;
-                hy = y;
-            }
-        }
-        ASSERT_GE(hx, 0) << "free canvas in view at drag " << drag;
-        const int dx = std::max(window.x + 90 - hx, std::min(targetX - ox, window.x + window.width - 10 - hx));
-        const int dy = std::max(window.y + 10 - hy, std::min(targetY - oy, window.y + window.height - 10 - hy));
-        MoveTo(screen, hx, hy);
-        Button(screen, 1, true);
-        for (int step = 1; step <= 10; ++step) MoveTo(screen, hx + dx * step / 10, hy + dy * step / 10);
-        Button(screen, 1, false);
-        std::this_thread::sleep_for(300ms);
-        ox += dx;
-        oy += dy;
-    }
-    std::this_thread::sleep_for(1s);
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(programtest::ShowLeftMcdu(screen, program.Pid(), art, &ox, &oy)) << "the MCDUs are in view";
     shot = ScreenShot(screen);
     shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu.png");
-    std::tie(sx, sy) = Find(shot, keyA);
-    ASSERT_GE(sx, 0) << "the MCDUs are in view";
-    ox = sx - (765 + 130);
-    oy = sy - (2584 + 305);
 
     // Every key and light of both panels as its picture at its place.
     std::vector<unsigned char> own(GenericBlock::kSize);
