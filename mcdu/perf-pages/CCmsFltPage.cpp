@@ -32,10 +32,5 @@ int CCmsFltPage::Process(int key, const char* scratch, int pageId) {
         Write(row, 0, kLabels[field], kCyan, false);
         Write(row, 10, text, kGreen, true);
     }
-    SetScratchPad(scratch);
-    int next = pageId;
-    if (released_ && key == 6) next = 1000;
-    GetFmcData()->ListScroll[GetSide()] = 1;
-    released_ = key == 0 ? 1 : 0;
-    return next;
+    return datapages::EndCmsCycle(*this, key, scratch, pageId, released_);
 }

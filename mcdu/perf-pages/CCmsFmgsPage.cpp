@@ -52,10 +52,5 @@ int CCmsFmgsPage::Process(int key, const char* scratch, int pageId) {
         FormatText(text, sizeof text, "%.12s", type ? type : "");
         Write(row, 11, text, colour, true);
     }
-    SetScratchPad(scratch);
-    int next = pageId;
-    if (released_ && key == 6) next = 1000;
-    GetFmcData()->ListScroll[GetSide()] = 1;
-    released_ = key == 0 ? 1 : 0;
-    return next;
+    return datapages::EndCmsCycle(*this, key, scratch, pageId, released_);
 }

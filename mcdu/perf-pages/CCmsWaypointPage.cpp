@@ -54,12 +54,7 @@ int CCmsWaypointPage::Process(int key, const char* scratch, int pageId) {
             if (row >= 0 && row <= 4) ShowField(field, row, w, object->GetPredictedAlt(), object->GetFuelOnBoard());
         }
     }
-    SetScratchPad(scratch);
-    int next = pageId;
-    if (released_ && key == 6) next = 1000;
-    GetFmcData()->ListScroll[GetSide()] = 1;
-    released_ = key == 0 ? 1 : 0;
-    return next;
+    return datapages::EndCmsCycle(*this, key, scratch, pageId, released_);
 }
 
 void CCmsWaypointPage::ShowField(int field, int row, const waypoint& w, double predicted, double fob) {

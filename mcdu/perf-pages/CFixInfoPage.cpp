@@ -260,7 +260,7 @@ void CFixInfoPage::InsertPoint(int fix, int row) {
         block.longitude = record.AbeamPosition.longitude;
     } else {
         FormatText(block.ident, sizeof block.ident, "%.3s%03d", f.RefFix,
-                   LimitInt(0, static_cast<int>(record.Radial[radial].Value), 359));
+                   static_cast<int>(Limit(0.0, record.Radial[radial].Value, 359.0)));
         block.latitude = record.Radial[radial].Position.latitude;
         block.longitude = record.Radial[radial].Position.longitude;
     }

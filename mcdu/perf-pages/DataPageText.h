@@ -3,6 +3,7 @@
 // one colour (centred or from a column) and a position in the degrees and
 // minutes of the displays.
 #include "CMcduBasePage.h"
+#include "FmcSharedData.h"
 #include "TextFunctions.h"
 
 namespace datapages {
@@ -25,6 +26,16 @@ inline void ShowTitlePart(CMcduBasePage& page, int column, const char* text, int
     t.LargeFont = large ? 1 : 0;
     t.Column = column;
     page.SendTitlePart(t);
+}
+
+// The end of a CMS page's cycle: the scratch pad taken, 6L back to the CFDS
+// menu (1000), the slew arrows shown; the next page id.
+inline int EndCmsCycle(CMcduBasePage& page, int key, const char* scratch, int pageId, std::uint8_t& released) {
+    page.SetScratchPad(scratch);
+    const int next = released && key == 6 ? 1000 : pageId;
+    if (FmcSharedData* d = page.GetFmcData()) d->ListScroll[page.GetSide() == 1 ? 1 : 0] = 1;
+    released = key == 0 ? 1 : 0;
+    return next;
 }
 
 // "DDMM.MH DDDMM.MH"; empty for a position off the earth (NaN, 99).

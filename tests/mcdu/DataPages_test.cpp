@@ -60,19 +60,6 @@ protected:
         std::memset(slots + field, 0, GenericBlock::kPathSlotSize);
         CopyText(slots + field, path.c_str(), GenericBlock::kPathSlotSize);
     }
-    // EGLL_EHAM_CLN1 as the active plan.
-    void LoadClean1() {
-        FmcSharedData& d = Data();
-        CopyText(d.FromTo.Text, "EGLL/EHAM", sizeof d.FromTo.Text);
-        d.FromTo.Valid = 1;
-        CopyText(d.Origin, "EGLL", sizeof d.Origin);
-        CopyText(d.Destination, "EHAM", sizeof d.Destination);
-        CFltPlanAccess access;
-        ASSERT_TRUE(access.ReadCompanyRoute(COMPANY_ROUTES_DIR "/EGLL_EHAM_CLN1.Flp", &Plan())) << access.GetErrorText();
-        access.LoadRouteIntoFlightPlan(&Plan(), &d);
-        Step(2);
-        ASSERT_GT(Plan().GetNumberOfWayPoints(), 4);
-    }
     // A page of the FMGC subsystem through DATA INDEX.
     void Data1() {
         Function(0, 11);
