@@ -57,7 +57,6 @@ CPrintPage::CPrintPage()
 int CPrintPage::Process(int key, const char* scratch, int pageId) {
     FmcSharedData* d = GetFmcData();
     if (!d) return pageId;
-    CheckPrintResult();
     const int phase = static_cast<int>(d->FmsInput.fmgsPhase);
     datapages::ShowTitle(*this, "PRINT FUNCTION", kWhite);
     static const char kLines[12][25] = {"AUTO             MANUAL ", " NO", "", "", "", "", "", "", "", "",

@@ -128,10 +128,12 @@ TEST_F(DataPages, NearestAirportsAreTheFourNearestOfTheDataBase) {
         std::string ident;
     };
     std::vector<Found> all;
+    std::vector<std::pair<double, double>> positions;
     const double r = 6378137.0, rad = M_PI / 180.0;
     for (int i = 1; i < airports.GetNumberOfAirports(); ++i) {
         AirportRecord a{};
         if (!airports.GetAirportRecord(i, &a)) continue;
+        positions.emplace_back(a.latitude, a.longitude);
         const double dlat = (a.latitude - kLatitude) * rad, dlon = (a.longitude - kLongitude) * rad;
         const double h = std::sin(dlat / 2) * std::sin(dlat / 2) +
                          std::cos(kLatitude * rad) * std::cos(a.latitude * rad) * std::sin(dlon / 2) * std::sin(dlon / 2);
@@ -160,6 +162,24 @@ TEST_F(DataPages, NearestAirportsAreTheFourNearestOfTheDataBase) {
     Input().groundSpeed = 0.0f;
     Step(2);
     EXPECT_EQ(Data(0).substr(19, 5), "---  ");
+    // Where the search box holds just two airports, rows 2 and 3 stay blank.
+    bool placed = false;
+    for (double lat = -60.0; lat <= 70.0 && !placed; lat += 1.0)
+        for (double lon = -170.0; lon <= 170.0 && !placed; lon += 1.0) {
+            int inBox = 0;
+            for (const auto& [alat, alon] : positions)
+                if (std::fabs(alat - lat) <= 2.0 && std::fabs(alon - lon) <= 2.0 && ++inBox > 2) break;
+            if (inBox != 2) continue;
+            Input().latitude = lat;
+            Input().longitude = lon;
+            placed = true;
+        }
+    ASSERT_TRUE(placed);
+    Step(2);
+    EXPECT_NE(Data(0).substr(0, 4), "    ");
+    EXPECT_NE(Data(1).substr(0, 4), "    ");
+    EXPECT_EQ(Data(2), std::string(24, ' '));
+    EXPECT_EQ(Data(3), std::string(24, ' '));
     Input().longitude = 178.0;
     Step(2);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Data(i), std::string(24, ' ')) << i;
