@@ -410,6 +410,15 @@ TEST_F(DataPages, FixInfoRadialEntriesAndInsertion) {
     ClearVerdict();
     Key(1, "ZZZZZ");
     EXPECT_EQ(Message(), "ZZZZZ NOT IN DATA BASE");
+    // Two VORs named VES: the choice page, then FIX INFO with the one chosen.
+    Key(1, "VES");
+    EXPECT_TRUE(FixInfo().IsChoosing());
+    EXPECT_EQ(Title().find("FIX INFO"), std::string::npos) << Title();
+    Key(1);
+    EXPECT_FALSE(FixInfo().IsChoosing());
+    Step(2);
+    EXPECT_EQ(Data(0).substr(0, 3), "VES");
+    EXPECT_GE(FixInfo().GetFix(0).Index, 0);
 }
 
 // ---- Reports and printing -------------------------------------------------------------------------------
