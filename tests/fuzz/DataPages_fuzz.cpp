@@ -21,6 +21,7 @@
 #include "CRouteManager.h"
 #include "FmcSharedData.h"
 #include "FmsInputBlock.h"
+#include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 #include "MainIniFields.h"
 #include "McduKeyRecord.h"
@@ -69,19 +70,12 @@ struct Rig {
     }
 };
 
-struct Reader {
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t at = 0;
-    std::uint8_t Byte() { return at < size ? data[at++] : 0; }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {
     static Rig* rig = new Rig;
     CDualFmc& fmc = *rig->fmc;
-    Reader in{input, size};
+    fuzz::Bytes in(input, size);
     FmsInputBlock& block = rig->Input();
     block.mcdu1Active = block.mcdu2Active = 1;
     block.latitude = 51.47;
@@ -111,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     fmc.Mcdu(0).SetPageId(page.id);
     McduKeyRecord& keys = rig->Keys();
     CRouteManager& plan = fmc.Active().route;
-    while (in.at < in.size) {
+    while (!in.Empty()) {
         const std::uint8_t code = in.Byte();
         const int length = in.Byte() % 26;
         std::memset(keys.scratchPadText, 0, sizeof keys.scratchPadText);
