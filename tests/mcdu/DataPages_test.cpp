@@ -704,6 +704,32 @@ TEST_F(Cfds, RouteInfoColoursThePlansSections) {
     EXPECT_EQ(Data(5).substr(0, 7), "<RETURN");
 }
 
+TEST_F(Cfds, FlightDataAndWaypointInspectorScroll) {
+    SetField<double>(Bytes(), GenericBlock::kTrueAirspeed, 100.0);
+    SetField<double>(Bytes(), GenericBlock::kAltitude, 3048.0);
+    Open(48);
+    EXPECT_EQ(Data(0).substr(0, 4), "VTAS");
+    EXPECT_EQ(Data(0).substr(10, 7), "194.384");
+    EXPECT_EQ(Data(1).substr(0, 3), "ALT");
+    Key(14);
+    EXPECT_EQ(Data(0).substr(0, 3), "ALT");
+    EXPECT_EQ(Data(0).substr(10, 9), "10000.000");
+    EXPECT_EQ(Data(1), std::string(24, ' '));
+    Key(6);
+    EXPECT_EQ(fmc_->Mcdu(0).GetPageId(), 1000);
+
+    LoadClean1();
+    Open(52);
+    SaveScreen("cms-waypoint");
+    EXPECT_EQ(Title().substr(14, Ident(0).size()), Ident(0));
+    EXPECT_EQ(Data(0).substr(0, 8), "TGT ALT:");
+    EXPECT_EQ(Data(3).substr(0, 7), "PHASE :");
+    // Beyond the last slot: only the title and RETURN.
+    for (int i = 0; i <= Plan().GetNumberOfWayPoints() + 2; ++i) Key(16);
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(Data(row), std::string(24, ' ')) << row;
+    EXPECT_EQ(Data(5).substr(0, 7), "<RETURN");
+}
+
 // ---- STATUS, ACARS and the notice pages -----------------------------------------------------------------
 
 TEST_F(DataPages, StatusAcarsAndNoticePages) {
