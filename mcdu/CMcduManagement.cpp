@@ -157,6 +157,7 @@ void CMcduManagement::UpdateSide(int key, const char* scratch) {
     }
     stepAlts_.CheckDeletedSteps();
     rta_.CheckRtaWaypoint();
+    print_.CheckPrintResult();  // a print's end is learned on whatever page is shown
     if (d.DirToActive && d.OffsetActive) fromLatRev_.CancelOffset();
     // A completed direct-to cancels the offset active then, not one inserted later.
     d.DirToActive = 0;

@@ -183,6 +183,9 @@ public:
     CStepAltsPage& GetStepAltsPage() { return stepAlts_; }
     CAlternatePage& GetAlternatePage() { return alternate_; }
     CFixInfoPage& GetFixInfoPage() { return fixInfo_; }
+    CPrintPage& GetPrintPage() { return print_; }
+    CCfdsDebugPage& GetCfdsDebugPage() { return cfdsDebug_; }
+    CCmsFmgsPage& GetCmsFmgsPage() { return cmsFmgs_; }
     CRouteSelectionPage& GetRouteSelectionPage(bool secondary = false) {
         return secondary ? secRouteSelection_ : routeSelection_;
     }

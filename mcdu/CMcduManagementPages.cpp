@@ -23,7 +23,7 @@ bool CMcduManagement::InitialisePages() {
         ok = false;
     };
     // Overload 1: the pages that need only the block, the side and the record.
-    CMcduBasePage* const plain[] = {&default_, &menu_, &atsu_, &data_, &comm_, &nearestAirport_,
+    CMcduBasePage* const plain[] = {&default_, &menu_, &atsu_, &data_, &comm_,
                                     &notYetDone_, &wind_, &irsMon_, &irs_, &positionMon_};
     for (CMcduBasePage* p : plain) collect(*p, p->Initialise(block_, side_, fmcData_));
 
@@ -40,7 +40,8 @@ bool CMcduManagement::InitialisePages() {
         &fromLatRev_, &fixInfo_, &routeSelection_, &report_, &verticalRevision_, &stepAlts_, &performancePage_,
         &arrival_, &arrivalStar_, &arrivalVia_, &arrivalTrans_, &equiTimePoint_, &print_, &windClimb_,
         &windDescent_, &windCruise_, &windHistory_, &gps_, &airportKey_, &hold_, &alternate_, &altnRteSel_,
-        &acars_, &goAround_, &rta_, &status_, &irsInit_};
+        &acars_, &goAround_, &rta_, &status_, &irsInit_,
+        &nearestAirport_};
     for (CMcduBasePage* p : bound) collect(*p, p->Initialise(block_, primary));
 
     const CMcduBasePage::BindRecord secondary{side_,    1,         secFmcData_, &navAids_, &airports_,

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "PathResolver.h"
@@ -42,19 +45,41 @@ bool IsExecutableFile(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
+// The exit statuses kept for TakeExitStatus: -1 while the program runs.
+std::mutex& StatusLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<pid_t, int>& KeptStatuses() {
+    static std::map<pid_t, int> statuses;
+    return statuses;
+}
+
 // Waits for the child on a thread of its own, so it never stays a zombie and
 // no other child of the process is touched.
-void Reap(pid_t pid) {
-    std::thread([pid] {
-        int status;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+void Reap(pid_t pid, bool keep) {
+    if (keep) {
+        std::lock_guard<std::mutex> guard(StatusLock());
+        KeptStatuses()[pid] = -1;
+    }
+    std::thread([pid, keep] {
+        int status = 0;
+        pid_t rc;
+        while ((rc = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
         }
+        if (!keep) return;
+        int code = 127;
+        if (rc == pid && WIFEXITED(status)) code = WEXITSTATUS(status);
+        else if (rc == pid && WIFSIGNALED(status)) code = 128 + WTERMSIG(status);
+        std::lock_guard<std::mutex> guard(StatusLock());
+        KeptStatuses()[pid] = code;
     }).detach();
 }
 
 // Starts program (looked up in PATH when it has no "/") with args; 0 or an errno value.
 int Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-          pid_t& pid) {
+          pid_t& pid, bool keep) {
     std::vector<char*> argv;
     argv.reserve(args.size() + 2);
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -79,7 +104,7 @@ int Spawn(const std::string& program, const std::vector<std::string>& args, cons
                  : posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc == 0) Reap(pid);
+    if (rc == 0) Reap(pid, keep);
     return rc;
 }
 
@@ -91,6 +116,15 @@ LaunchResult Failure(int error) {
 }
 
 }  // namespace
+
+bool TakeExitStatus(int pid, int* status) {
+    std::lock_guard<std::mutex> guard(StatusLock());
+    auto it = KeptStatuses().find(pid);
+    if (it == KeptStatuses().end() || it->second < 0) return false;
+    if (status) *status = it->second;
+    KeptStatuses().erase(it);
+    return true;
+}
 
 void SetDocumentOpener(std::string_view program) { OpenerOverride().assign(program); }
 void SetPrintCommand(std::string_view program) { PrinterOverride().assign(program); }
@@ -144,22 +178,27 @@ LaunchResult Launch(const LaunchRequest& request) {
         if (stat(inFolder.c_str(), &st) == 0) path = inFolder;
     }
     if (stat(path.c_str(), &st) != 0) return Failure(errno);
-    // Never a PATH search, and never an option of the program that gets it: a
-    // relative path (even "-name/x") always begins with "./".
-    if (path[0] != '/') path = "./" + path;
+    // Never a PATH search, never an option of the program that gets it, and
+    // the same file from the program's own working folder: an absolute path.
+    if (path[0] != '/') {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+        path = ec ? "./" + path : absolute.lexically_normal().string();
+    }
 
     pid_t pid = -1;
     int rc;
     if (print) {
         std::string lp = PrinterOverride().empty() ? "lp" : PrinterOverride();
-        rc = Spawn(lp, {path}, folder, pid);
+        rc = Spawn(lp, {path}, folder, pid, request.keepExitStatus);
     } else {
         rc = ENOEXEC;
-        if (IsExecutableFile(path)) rc = Spawn(path, SplitParameters(request.parameters), folder, pid);
+        if (IsExecutableFile(path))
+            rc = Spawn(path, SplitParameters(request.parameters), folder, pid, request.keepExitStatus);
         // Not a program (or one this system cannot run): the desktop opens it.
         if (rc == ENOEXEC) {
             std::string opener = OpenerOverride().empty() ? "xdg-open" : OpenerOverride();
-            rc = Spawn(opener, {path}, folder, pid);
+            rc = Spawn(opener, {path}, folder, pid, request.keepExitStatus);
         }
     }
     if (rc != 0) return Failure(rc);

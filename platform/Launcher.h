@@ -13,6 +13,7 @@ struct LaunchRequest {
     std::string file;        // Windows or Linux form
     std::string parameters;  // arguments for a program, as one command-line text
     std::string folder;      // working folder; empty: the current one
+    bool keepExitStatus = false;  // the exit status is kept for TakeExitStatus
 };
 
 struct LaunchResult {
@@ -24,8 +25,14 @@ struct LaunchResult {
 
 // "open" on an executable file starts it with the parameters; "open" on any
 // other file starts the document opener (xdg-open) with the path; "print"
-// starts the print command (lp) with the path.
+// starts the print command (lp) with the path. The program gets the file as
+// an absolute path, whatever its working folder.
 LaunchResult Launch(const LaunchRequest& request);
+
+// The end of a program started with keepExitStatus: false while it runs (or
+// for a pid not kept); then true once, with its exit status (128 + the
+// signal for a program killed by one). Never blocks.
+bool TakeExitStatus(int pid, int* status);
 
 // Splits a command-line text into arguments: blanks and TABs separate, double
 // quotes group, a backslash before a quote escapes it. Nothing else is special.

@@ -148,6 +148,42 @@ struct RtaData {
     std::int32_t Kind;  // 2 at, 3 at or before, 4 at or after
 };
 
+// The LRU test that a CFDS system page files for the DEBUG page.
+struct CfdsTestRequest {
+    char SystemName[19];
+    std::int32_t SystemCode;
+    std::int32_t RequestWord;  // 1, 3 or 4 by page
+};
+
+// One data-base match of the WAYPOINT and NAVAID look-up pages.
+struct DataBaseMatch {
+    char Ident[25];
+    char Class[4];
+    double Frequency;  // MHz or kHz
+    std::int32_t Elevation;
+    std::int32_t FigureOfMerit;
+    double Latitude;
+    double Longitude;
+};
+
+// The entries and results of the data-base look-up pages.
+struct DataBasePageData {
+    TextEntry RouteCoRte;
+    TextEntry RouteFromTo;
+    TextEntry RunwayIdent;
+    double RunwayLatitude, RunwayLongitude;
+    double RunwayHeading;  // degrees
+    double RunwayLength;   // ft
+    char RunwayIls[5];
+    TextEntry WaypointIdent;
+    std::int32_t WaypointCount;
+    DataBaseMatch Waypoints[4];
+    TextEntry NavaidIdent;
+    std::int32_t NavaidCount;
+    std::int32_t NavaidShown;
+    DataBaseMatch Navaids[4];
+};
+
 // Lateral offset, written by the lateral-revision page.
 struct OffsetData {
     std::uint8_t Entered;
@@ -756,6 +792,11 @@ struct FmcSharedData {
     std::int32_t ScratchPadState[2];
     std::uint8_t ClrEntry[2];
     std::uint8_t PageResetRequest[2][4];  // per side: byte 0 asks the manager to reset its pages
+
+    // ---- Data, monitor, report and maintenance pages -----------------------------------------------
+    std::int32_t SelectedIrs;  // IRS page: 0 L, 1 R, 2 C
+    CfdsTestRequest TestRequest;
+    DataBasePageData DataBasePages;
 
     // 1500 ft (at 0.3048000000012192 m to the foot): the reset value of the
     // six take-off and go-around altitudes.

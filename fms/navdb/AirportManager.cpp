@@ -1,6 +1,7 @@
 #include "AirportManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -430,13 +431,41 @@ int AirportManager::GetNearestAirports(double latitude, double longitude, Neares
     const AirportTable& t = Table();
     const SearchBox box = BoxAround(latitude, longitude);
     const LonLat position{longitude, latitude};
+    // Every airport of the box is weighed, however many it holds, by the
+    // haversine term (which orders as the distance does); the nearest max are
+    // kept and only they get the distance and course.
+    constexpr double kRadiansPerDegree = 0.017453292519943295;
+    const double cosLatitude = std::cos(latitude * kRadiansPerDegree);
+    const int keep = std::min(max, static_cast<int>(kMaxImmediate));
     NearestAirport found[kMaxImmediate];
+    double order[kMaxImmediate];
     int n = 0;
-    AirportRecord r;
-    for (int i = 1; i < t.count && n < kMaxImmediate; ++i) {
-        if (!IsAirportInBox(box, i, &r)) continue;
+    int farthest = 0;  // of the kept ones, once as many as wanted are kept
+    for (int i = 1; i < t.count; ++i) {
+        const AirportRecord& r = t.slots[i];
+        if (!box.Contains(r.latitude, r.longitude) || !(r.latitude >= -90.0)) continue;
+        const double sinLat = std::sin((r.latitude - latitude) * kRadiansPerDegree / 2.0);
+        const double sinLon = std::sin((r.longitude - longitude) * kRadiansPerDegree / 2.0);
+        const double h = sinLat * sinLat + cosLatitude * std::cos(r.latitude * kRadiansPerDegree) * sinLon * sinLon;
+        if (n < keep) {
+            found[n] = NearestAirport{i, 0.0, 0.0};
+            order[n++] = h;
+        } else if (h < order[farthest]) {
+            found[farthest] = NearestAirport{i, 0.0, 0.0};
+            order[farthest] = h;
+        } else {
+            continue;
+        }
+        if (n < keep) continue;
+        farthest = 0;
+        for (int k = 1; k < n; ++k)
+            if (order[k] > order[farthest]) farthest = k;
+    }
+    for (int k = 0; k < n; ++k) {
+        const AirportRecord& r = t.slots[found[k].index];
         const LonLat airport{r.longitude, r.latitude};
-        found[n++] = NearestAirport{i, GetGreatCircleDistance(&position, &airport), GetCourse(&position, &airport)};
+        found[k].distance = GetGreatCircleDistance(&position, &airport);
+        found[k].course = GetCourse(&position, &airport);
     }
     return TakeNearestFirst(found, n, list, max);
 }

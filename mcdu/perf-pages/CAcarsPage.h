@@ -1,10 +1,18 @@
 #pragma once
-// The ACARS page (id 72). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The ACARS FUNCTION pages (id 72): uplink requests on page 1, reports on
+// page 2, shown only; 6L returns to DATA INDEX, 6R opens PRINT FUNCTION.
+#include <cstdint>
 
-class CAcarsPage : public CMcduPage {
+#include "CMcduBasePage.h"
+
+class CAcarsPage : public CMcduBasePage {
 public:
-    CAcarsPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 AcarsPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 AcarsPage.h $Revision: 1.0 $ ") {}
+    CAcarsPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void SetUpKeys() override;
+
+private:
+    std::uint8_t released_ = 1;
+    std::uint8_t firstPage_ = 1;
 };

@@ -1,10 +1,14 @@
 #pragma once
-// The CFDS APU page (id 1017). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The CFDS system page APU (1017): its LRU prompts file the test request for the DEBUG page.
+#include "CCfdsSystemPage.h"
 
-class CCfdsApuPage : public CMcduPage {
+namespace cfdslayout {
+inline constexpr CCfdsSystemPage::Layout kApu = {"APU", 9, nullptr, 0, 1, 5, "APU", 1, 1003, 0, -1, false};
+}  // namespace cfdslayout
+
+class CCfdsApuPage : public CCfdsSystemPage {
 public:
     CCfdsApuPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsApuPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsApuPage.h $Revision: 1.0 $ ") {}
+        : CCfdsSystemPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsApuPage $Revision: 1.1 $ ",
+                          "%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsApuPage.h $Revision: 1.1 $ ", cfdslayout::kApu) {}
 };

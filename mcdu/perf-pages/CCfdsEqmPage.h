@@ -1,10 +1,14 @@
 #pragma once
-// The CFDS EQM page (id 1021). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The CFDS system page EQM (1021): its LRU prompts file the test request for the DEBUG page.
+#include "CCfdsSystemPage.h"
 
-class CCfdsEqmPage : public CMcduPage {
+namespace cfdslayout {
+inline constexpr CCfdsSystemPage::Layout kEqm = {"EQM", 10, nullptr, 0, 7, 4, "EQM", 1, 1003, 0, -1, false};
+}  // namespace cfdslayout
+
+class CCfdsEqmPage : public CCfdsSystemPage {
 public:
     CCfdsEqmPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsEqmPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsEqmPage.h $Revision: 1.0 $ ") {}
+        : CCfdsSystemPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsEqmPage $Revision: 1.1 $ ",
+                          "%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsEqmPage.h $Revision: 1.1 $ ", cfdslayout::kEqm) {}
 };

@@ -1,10 +1,14 @@
 #pragma once
-// The CFDS FUEL page (id 1011). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The CFDS system page FUEL (1011): its LRU prompts file the test request for the DEBUG page.
+#include "CCfdsSystemPage.h"
 
-class CCfdsFuelPage : public CMcduPage {
+namespace cfdslayout {
+inline constexpr CCfdsSystemPage::Layout kFuel = {"FUEL", 9, nullptr, 0, 1, 10, "FUEL", 4, 1002, 0, -1, false};
+}  // namespace cfdslayout
+
+class CCfdsFuelPage : public CCfdsSystemPage {
 public:
     CCfdsFuelPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsFuelPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsFuelPage.h $Revision: 1.0 $ ") {}
+        : CCfdsSystemPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsFuelPage $Revision: 1.1 $ ",
+                          "%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsFuelPage.h $Revision: 1.1 $ ", cfdslayout::kFuel) {}
 };

@@ -1,10 +1,14 @@
 #pragma once
-// The CFDS INFO SYS page (id 1018). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The CFDS system page INFO SYS (1018): its LRU prompts file the test request for the DEBUG page.
+#include "CCfdsSystemPage.h"
 
-class CCfdsInfoSysPage : public CMcduPage {
+namespace cfdslayout {
+inline constexpr CCfdsSystemPage::Layout kInfoSys = {"INFO SYS", 7, nullptr, 0, 1, 5, "APU", 1, 1003, 0, -1, false};
+}  // namespace cfdslayout
+
+class CCfdsInfoSysPage : public CCfdsSystemPage {
 public:
     CCfdsInfoSysPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsInfoSysPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsInfoSysPage.h $Revision: 1.0 $ ") {}
+        : CCfdsSystemPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsInfoSysPage $Revision: 1.1 $ ",
+                          "%Z% KT-P-0001-02 KT-P-0001-02-7240 CfdsInfoSysPage.h $Revision: 1.1 $ ", cfdslayout::kInfoSys) {}
 };

@@ -1,10 +1,20 @@
 #pragma once
-// The CMS flight page (CFDS id 48). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The CMS FLIGHT DATA page (CFDS id 48): live aircraft values, scrolled with
+// the up and down arrows; 6L returns to the CFDS menu.
+#include <cstdint>
 
-class CCmsFltPage : public CMcduPage {
+#include "CMcduBasePage.h"
+
+class CCmsFltPage : public CMcduBasePage {
 public:
-    CCmsFltPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 CmsFltPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 CmsFltPage.h $Revision: 1.0 $ ") {}
+    static constexpr int kFields = 10;
+    static constexpr int kMaxTop = 4;
+
+    CCmsFltPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+
+private:
+    std::uint8_t released_ = 1;
+    std::int32_t top_ = 0;
 };

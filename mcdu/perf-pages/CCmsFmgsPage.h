@@ -1,10 +1,20 @@
 #pragma once
-// The CMS FMGS page (CFDS id 49). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The ROUTE INFO page (CFDS id 49): the slots of the active plan, five at a
+// time, each coloured by the section of the plan it lies in.
+#include <cstdint>
 
-class CCmsFmgsPage : public CMcduPage {
+#include "CMcduBasePage.h"
+
+class CCmsFmgsPage : public CMcduBasePage {
 public:
-    CCmsFmgsPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 CmsFmgsPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 CmsFmgsPage.h $Revision: 1.0 $ ") {}
+    CCmsFmgsPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    int GetTopSlot() const { return top_; }
+
+private:
+    int SlotColour(int slot) const;
+
+    std::uint8_t released_ = 1;
+    std::int32_t top_ = 0;
 };

@@ -1,10 +1,25 @@
 #pragma once
-// The CMS waypoint page (CFDS id 52). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The waypoint inspector "WYPT :: " (CFDS id 52): one slot of the active
+// plan with its targets, predictions and leg geometry; left and right step
+// through the slots, up and down scroll the fields.
+#include <cstdint>
 
-class CCmsWaypointPage : public CMcduPage {
+#include "CMcduBasePage.h"
+
+class CCmsWaypointPage : public CMcduBasePage {
 public:
-    CCmsWaypointPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 CmsWaypointPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 CmsWaypointPage.h $Revision: 1.0 $ ") {}
+    static constexpr int kFields = 10;
+    static constexpr int kMaxTop = 14;
+
+    CCmsWaypointPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    int GetShownSlot() const { return slot_; }
+
+private:
+    void ShowField(int field, int row, const waypoint& w, double predicted, double fob);
+
+    std::uint8_t released_ = 1;
+    std::int32_t top_ = 0;
+    std::int32_t slot_ = 0;
 };

@@ -1,10 +1,17 @@
 #pragma once
-// The second DATA page (id 29). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// DATA INDEX 2/2 (id 29): the data-base look-up pages on the left; the stored
+// items on the right have no function. The left arrow returns to 1/2.
+#include <cstdint>
 
-class CData2Page : public CMcduPage {
+#include "CMcduBasePage.h"
+
+class CData2Page : public CMcduBasePage {
 public:
-    CData2Page()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 Data2Page $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 Data2Page.h $Revision: 1.0 $ ") {}
+    CData2Page();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void SetUpKeys() override;
+
+private:
+    std::uint8_t released_ = 1;
 };

@@ -1,10 +1,18 @@
 #pragma once
-// The DATA page (id 14). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// DATA INDEX 1/2 (id 14): the prompts of the monitor pages, A/C STATUS, the
+// nearest airports, the equi-time point and PRINT; the right arrow opens
+// DATA INDEX 2/2.
+#include <cstdint>
 
-class CDataPage : public CMcduPage {
+#include "CMcduBasePage.h"
+
+class CDataPage : public CMcduBasePage {
 public:
-    CDataPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 DataPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 DataPage.h $Revision: 1.0 $ ") {}
+    CDataPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void SetUpKeys() override;
+
+private:
+    std::uint8_t released_ = 1;
 };

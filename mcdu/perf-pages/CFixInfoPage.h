@@ -7,6 +7,7 @@
 // go and altitude at each crossing from the plan's predictions.
 #include <cstdint>
 
+#include "CChooseNavAidPage.h"
 #include "CMcduBasePage.h"
 
 class CFixInfoPage : public CMcduBasePage {
@@ -46,6 +47,8 @@ public:
 
     int Process(int key, const char* scratchPad, int pageId);
     void ResetPage() override;
+    void SetUpKeys() override;
+    bool IsChoosing() const { return choosing_ != 0; }
 
     void SetRefFixPosition(int fix, bool notDataBasePoint);
     void ShowFixData();
@@ -57,6 +60,13 @@ public:
     int GetCurrentFix() const { return current_; }
 
 private:
+    void HandleKey(int key, const char* text);
+    void SetFix(int fix, int index);
+    void ClearRadial(int fix, int radial);
+    // Row 1..3 a radial, 4 the abeam: its crossing as a computed waypoint of the plan.
+    void InsertPoint(int fix, int row);
+    void WriteFixRecord(int fix);
+    void WriteRadialRecord(int fix, int radial);
     void EnterRefFix(const char* text);
     void EnterRadial(int radial, const char* text);
     void ShowRefFix();
@@ -70,4 +80,7 @@ private:
     FixState fixes_[kFixes] = {};
     std::int32_t current_ = 0;
     std::uint8_t released_ = 1;
+    CChooseNavAidPage choice_;
+    std::uint8_t choosing_ = 0;
+    std::int32_t candidates_[CChooseNavAidPage::kCandidates] = {};
 };

@@ -1,10 +1,17 @@
 #pragma once
-// The IRS MON page (id 30). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// IRS MONITOR (id 30): one prompt per IRS; each selects its IRS for the IRS
+// page and opens it.
+#include <cstdint>
 
-class CIrsMonPage : public CMcduPage {
+#include "CMcduBasePage.h"
+
+class CIrsMonPage : public CMcduBasePage {
 public:
-    CIrsMonPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 IrsMonPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 IrsMonPage.h $Revision: 1.0 $ ") {}
+    CIrsMonPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void SetUpKeys() override;
+
+private:
+    std::uint8_t released_ = 1;
 };

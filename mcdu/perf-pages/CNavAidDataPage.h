@@ -1,10 +1,18 @@
 #pragma once
-// The navaid data page (id 38). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The NAVAID look-up page (id 38): class, position, frequency, elevation and
+// figure of merit of the navaids of an ident; the arrows page through them.
+#include <cstdint>
 
-class CNavAidDataPage : public CMcduPage {
+#include "CMcduBasePage.h"
+
+class CNavAidDataPage : public CMcduBasePage {
 public:
-    CNavAidDataPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 NavAidDataPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 NavAidDataPage.h $Revision: 1.0 $ ") {}
+    CNavAidDataPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void SetUpKeys() override;
+    void ShowData() override;
+
+private:
+    std::uint8_t released_ = 1;
 };

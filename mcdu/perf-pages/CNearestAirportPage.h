@@ -1,10 +1,23 @@
 #pragma once
-// The NEAREST AIRPORT page (id 16). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The AIRPORTS page (id 16): the four airports nearest the FMS position with
+// bearing, distance and the time of arrival at the present ground speed,
+// asked of the airport data base every frame. 6R returns to the page shown
+// before.
+#include <cstdint>
 
-class CNearestAirportPage : public CMcduPage {
+#include "CMcduBasePage.h"
+
+class CNearestAirportPage : public CMcduBasePage {
 public:
-    CNearestAirportPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 NearestAirportPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 NearestAirportPage.h $Revision: 1.0 $ ") {}
+    static constexpr int kShown = 4;
+
+    CNearestAirportPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void SetUpKeys() override;
+
+private:
+    void ShowAirport(int row, const NearestAirport& airport);
+
+    std::uint8_t released_ = 1;
 };

@@ -1,10 +1,12 @@
 #pragma once
-// The NO FUNCTION page (ids 41 and 58). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The NO FUNCTION page (ids 41 and 58): magenta title, 6R returns.
+#include "CBlankNoticePage.h"
+#include "McduTextRecord.h"
 
-class CNoFunctionPage : public CMcduPage {
+class CNoFunctionPage : public CBlankNoticePage {
 public:
     CNoFunctionPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 NoFunctionPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 NoFunctionPage.h $Revision: 1.0 $ ") {}
+        : CBlankNoticePage("%Z% KT-P-0001-02 KT-P-0001-02-7240 NoFunctionPage $Revision: 1.1 $ ",
+                           "%Z% KT-P-0001-02 KT-P-0001-02-7240 NoFunctionPage.h $Revision: 1.1 $ ", "NO FUNCTION",
+                           mcducolour::kMagenta) {}
 };

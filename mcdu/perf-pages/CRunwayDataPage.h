@@ -1,10 +1,20 @@
 #pragma once
-// The runway data page (id 39). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The RUNWAY look-up page (id 39): an airport and runway ("EGLL27L") gives
+// the threshold position, length, course and ILS ident.
+#include <cstdint>
 
-class CRunwayDataPage : public CMcduPage {
+#include "CMcduBasePage.h"
+
+class CRunwayDataPage : public CMcduBasePage {
 public:
-    CRunwayDataPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 RunwayDataPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 RunwayDataPage.h $Revision: 1.0 $ ") {}
+    CRunwayDataPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void SetUpKeys() override;
+    void ShowData() override;
+
+private:
+    void LookUp();
+
+    std::uint8_t released_ = 1;
 };

@@ -1,10 +1,18 @@
 #pragma once
-// The waypoint data page (id 15). It shows the placeholder lines until the page is built.
-#include "CMcduPage.h"
+// The WAYPOINT look-up page (id 15): the position of every navaid and fix of
+// an ident, at most four.
+#include <cstdint>
 
-class CWayPointDataPage : public CMcduPage {
+#include "CMcduBasePage.h"
+
+class CWayPointDataPage : public CMcduBasePage {
 public:
-    CWayPointDataPage()
-        : CMcduPage("%Z% KT-P-0001-02 KT-P-0001-02-7240 WayPointDataPage $Revision: 1.0 $ ",
-                    "%Z% KT-P-0001-02 KT-P-0001-02-7240 WayPointDataPage.h $Revision: 1.0 $ ") {}
+    CWayPointDataPage();
+
+    int Process(int key, const char* scratchPad, int pageId);
+    void SetUpKeys() override;
+    void ShowData() override;
+
+private:
+    std::uint8_t released_ = 1;
 };

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "CFltPlanAccess.h"
 #include "CRouteManager.h"
 #include "MainIniFields.h"
 #include "McduFixture.h"
@@ -120,6 +121,22 @@ protected:
         out << Colours(s.titleLine) << '\n';
         for (int r = 0; r < 6; ++r) out << Colours(s.labelLines[r]) << '\n' << Colours(s.dataLines[r]) << '\n';
     }
+#ifdef COMPANY_ROUTES_DIR
+    // EGLL_EHAM_CLN1 as the active plan, with its INIT airports.
+    void LoadClean1() {
+        FmcSharedData& d = Data();
+        CopyText(d.FromTo.Text, "EGLL/EHAM", sizeof d.FromTo.Text);
+        d.FromTo.Valid = 1;
+        CopyText(d.Origin, "EGLL", sizeof d.Origin);
+        CopyText(d.Destination, "EHAM", sizeof d.Destination);
+        CFltPlanAccess access;
+        ASSERT_TRUE(access.ReadCompanyRoute(COMPANY_ROUTES_DIR "/EGLL_EHAM_CLN1.Flp", &Plan()))
+            << access.GetErrorText();
+        access.LoadRouteIntoFlightPlan(&Plan(), &d);
+        Step(2);
+        ASSERT_GT(Plan().GetNumberOfWayPoints(), 4);
+    }
+#endif
     // Direct to a database waypoint from the DIR key.
     void DirectTo(const char* ident) {
         Function(0, 1);

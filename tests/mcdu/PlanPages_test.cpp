@@ -16,20 +16,6 @@ using fplantest::FlightPlanRig;
 
 class PlanPages : public FlightPlanRig {
 protected:
-    // EGLL_EHAM_CLN1 as the active plan, with its INIT airports.
-    void LoadClean1() {
-        FmcSharedData& d = Data();
-        CopyText(d.FromTo.Text, "EGLL/EHAM", sizeof d.FromTo.Text);
-        d.FromTo.Valid = 1;
-        CopyText(d.Origin, "EGLL", sizeof d.Origin);
-        CopyText(d.Destination, "EHAM", sizeof d.Destination);
-        CFltPlanAccess access;
-        ASSERT_TRUE(access.ReadCompanyRoute(COMPANY_ROUTES_DIR "/EGLL_EHAM_CLN1.Flp", &Plan()))
-            << access.GetErrorText();
-        access.LoadRouteIntoFlightPlan(&Plan(), &d);
-        Step(2);
-        ASSERT_GT(Plan().GetNumberOfWayPoints(), 4);
-    }
     // The phases the predictions would give: climb to BRAIN, cruise DAGGA to
     // TULIP, descent from BASNO.
     void SetPhases() {

@@ -173,3 +173,37 @@ TEST_F(LauncherTest, PathsBeginningWithADashReachTheProgramsAsPaths) {
         EXPECT_TRUE(std::filesystem::equivalent(seen, dir.File(c.file))) << argument;
     }
 }
+
+// A file relative to this process's folder reaches a print command that runs
+// elsewhere as an absolute path; the command's exit is kept when asked, once.
+TEST_F(LauncherTest, PrintsGetAbsolutePathsAndTheirExitIsKept) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    WriteFile(dir.File("report.txt"), "x");
+    std::filesystem::create_directories(dir.File("elsewhere"));
+    WriteFile(dir.File("failing"), "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/failing.txt\"\nexit 3\n");
+    chmod(dir.File("failing").c_str(), 0755);
+    SetPrintCommand(dir.File("failing"));
+    LaunchRequest request;
+    request.verb = "print";
+    request.file = "report.txt";
+    request.folder = dir.File("elsewhere");
+    request.keepExitStatus = true;
+    const LaunchResult result = Launch(request);
+    std::filesystem::current_path(here);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(WaitForFile(dir.File("failing.txt")), dir.File("report.txt") + "\n");
+    int status = -1;
+    bool ended = false;
+    for (int i = 0; i < 500 && !ended; ++i) {
+        ended = TakeExitStatus(result.pid, &status);
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(status, 3);
+    EXPECT_FALSE(TakeExitStatus(result.pid, &status)) << "taken once";
+    // A missing print command fails at once.
+    SetPrintCommand(dir.File("no-such-printer"));
+    request.file = dir.File("report.txt");
+    EXPECT_FALSE(Launch(request).ok);
+}

@@ -89,55 +89,14 @@ protected:
         if (!WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 60; }, 20s))
             return fail("no model steps");
         std::this_thread::sleep_for(1s);
-        draw::Picture spdKnob, keyA;
-        if (!spdKnob.Load(art + "RotaryKnobs/SpdKnob.bmp") || !keyA.Load(art + "Buttons/McduA/OffOut.bmp"))
-            return fail("the key pictures");
         draw::Picture shot = ScreenShot(screen);
         shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu-start.png");
-        int sx = 0, sy = 0;
-        std::tie(sx, sy) = Find(shot, spdKnob);
-        if (sx < 0) return fail("the start view does not show the FCU");
-        // Canvas to screen: the offset of the picture.
-        std::vector<Window> windows;
-        programtest::FindWindows(screen, DefaultRootWindow(screen), "Z26 v3.0K [", program.Pid(), windows);
-        if (windows.size() != 1u) return fail("the main window");
-        const programtest::Place window = programtest::PlaceOf(screen, windows[0]);
-        std::vector<std::pair<int, int>> free;
-        for (int y = 1270; y <= 1570; y += 20) free.emplace_back(1700, y);
-        for (int y = 1810; y <= 2570; y += 20) free.emplace_back(1790, y);
-        int cx = sx - 1031, cy = sy - 1695;
-        const int targetX = window.x + 76 - 765, targetY = window.y + 12 - 2584;
-        for (int drag = 0; drag < 10 && (cx != targetX || cy != targetY); ++drag) {
-            int hx = -1, hy = -1;
-            for (const auto& [fx, fy] : free) {
-                const int x = fx + cx, y = fy + cy;
-                if (x >= window.x + 90 && x < window.x + window.width - 10 && y >= window.y + 10 &&
-                    y < window.y + window.height - 10 && y > hy) {
-                    hx = x;
-                    hy = y;
-                }
-            }
-            if (hx < 0) return fail("no free canvas in view at drag " + std::to_string(drag));
-            const int dx = std::max(window.x + 90 - hx, std::min(targetX - cx, window.x + window.width - 10 - hx));
-            const int dy = std::max(window.y + 10 - hy, std::min(targetY - cy, window.y + window.height - 10 - hy));
-            MoveTo(screen, hx, hy);
-            Button(screen, 1, true);
-            for (int step = 1; step <= 10; ++step) MoveTo(screen, hx + dx * step / 10, hy + dy * step / 10);
-            Button(screen, 1, false);
-            std::this_thread::sleep_for(300ms);
-            cx += dx;
-            cy += dy;
-        }
-        std::this_thread::sleep_for(1s);
+        if (!programtest::ShowLeftMcdu(screen, program.Pid(), art, ox, oy)) return fail("the MCDUs are not in view");
         shot = ScreenShot(screen);
         shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu.png");
-        std::tie(sx, sy) = Find(shot, keyA);
-        if (sx < 0) return fail("the MCDUs are not in view");
-        *ox = sx - (765 + 130);
-        *oy = sy - (2584 + 305);
         *picture = std::move(shot);
         return true;
-        }
+    }
     std::string failure_;
 };
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -320,6 +322,58 @@ inline void Type(Display* display, const std::string& text) {
                 break;
         }
     }
+}
+
+// Drags the program's view by free canvas (between the overhead and the
+// glareshield, then right of the landing-gear panel) until the left MCDU
+// (canvas 765, 2584) lies near the window's left edge and top; gives the
+// screen offset of the canvas, found by the FCU's SPD knob and then by the
+// MCDU's A key (pictures of the installation's art folder). False when either
+// is not in view.
+inline bool ShowLeftMcdu(Display* screen, long pid, const std::string& art, int* canvasX, int* canvasY) {
+    using namespace std::chrono_literals;
+    draw::Picture spdKnob, keyA;
+    if (!spdKnob.Load(art + "RotaryKnobs/SpdKnob.bmp") || !keyA.Load(art + "Buttons/McduA/OffOut.bmp")) return false;
+    draw::Picture shot = ScreenShot(screen);
+    auto [sx, sy] = Find(shot, spdKnob);
+    if (sx < 0) return false;
+    std::vector<Window> windows;
+    FindWindows(screen, DefaultRootWindow(screen), "Z26 v3.0K [", pid, windows);
+    if (windows.size() != 1) return false;
+    const Place window = PlaceOf(screen, windows[0]);
+    std::vector<std::pair<int, int>> free;
+    for (int y = 1270; y <= 1570; y += 20) free.emplace_back(1700, y);
+    for (int y = 1810; y <= 2570; y += 20) free.emplace_back(1790, y);
+    int ox = sx - 1031, oy = sy - 1695;
+    const int targetX = window.x + 76 - 765, targetY = window.y + 12 - 2584;
+    for (int drag = 0; drag < 10 && (ox != targetX || oy != targetY); ++drag) {
+        int hx = -1, hy = -1;
+        for (const auto& [cx, cy] : free) {
+            const int x = cx + ox, y = cy + oy;
+            if (x >= window.x + 90 && x < window.x + window.width - 10 && y >= window.y + 10 &&
+                y < window.y + window.height - 10 && y > hy) {
+                hx = x;
+                hy = y;
+            }
+        }
+        if (hx < 0) return false;
+        const int dx = std::max(window.x + 90 - hx, std::min(targetX - ox, window.x + window.width - 10 - hx));
+        const int dy = std::max(window.y + 10 - hy, std::min(targetY - oy, window.y + window.height - 10 - hy));
+        MoveTo(screen, hx, hy);
+        Button(screen, 1, true);
+        for (int step = 1; step <= 10; ++step) MoveTo(screen, hx + dx * step / 10, hy + dy * step / 10);
+        Button(screen, 1, false);
+        std::this_thread::sleep_for(300ms);
+        ox += dx;
+        oy += dy;
+    }
+    std::this_thread::sleep_for(1s);
+    shot = ScreenShot(screen);
+    std::tie(sx, sy) = Find(shot, keyA);
+    if (sx < 0) return false;
+    *canvasX = sx - (765 + 130);
+    *canvasY = sy - (2584 + 305);
+    return true;
 }
 #endif
 #endif
