@@ -31,6 +31,12 @@ class ElexDc;
 class SdTitle;
 class StandardSd;
 class Z15Elex;
+class Z15_SdBleed;
+class Z15_Press;
+class Z15_Cond;
+class Z15_Hyd;
+class Z15_SdWheels;
+class Z15_Doors;
 
 class SystemDisplay : public BaseDisplayHead {
 public:
@@ -68,6 +74,12 @@ public:
     ElexDc& GetElecDcPage();
     ElexAc& GetElecAcPage();
     Z15Elex& GetNarrowElecPage();
+    Z15_SdBleed& GetNarrowBleedPage();
+    Z15_Press& GetNarrowPressurePage();
+    Z15_Cond& GetNarrowCondPage();
+    Z15_Hyd& GetNarrowHydPage();
+    Z15_SdWheels& GetNarrowWheelsPage();
+    Z15_Doors& GetNarrowDoorsPage();
     StandardSd& GetStandardSd();
     SdTitle& GetTitle();
 
