@@ -50,7 +50,7 @@ void Z15_Doors::ReportVersion() {
     title_.RegisterIdents();
     oxygen_.RegisterIdents();
     door_[0].box.RegisterIdents();
-    nose_[0].RegisterIdents();
+    fuselage_.nose[0].RegisterIdents();
 }
 
 bool Z15_Doors::FitHasDoor(std::int32_t fit, int id) {
@@ -83,26 +83,9 @@ void Z15_Doors::Initialise(const DisplayHeadPlacement& placement) {
     labelHeight_ = display_->GetTextHeight(DisplayFont::Small, "CARGO - - - -");
 
     Place(title_, base, 35, 0, 100, 10);
-    for (int k = 0; k < 2; ++k) {
-        Place(nose_[k], base, 40, 8, 15, 30);
-        Place(tail_[k], base, 40, 55, 15, 30);
-    }
-    Place(vsCaption_, base, 5, 82, 10, 10);
-    vsCaption_.SetText("VS", DisplayFont::Small);
-    Place(verticalSpeed_, base, 10, 82, 10, 10);
-    verticalSpeed_.SetFormat(false, true, false);
-    Place(vsUnits_, base, 30, 82, 10, 10);
-    vsUnits_.SetText("FT/MIN", DisplayFont::Small);
-
-    const draw::Point noseLeft = Left(nose_[0]), noseRight = Right(nose_[1]), tailLeft = Left(tail_[0]);
-    const int xL = noseLeft.x, xR = noseRight.x;
-    PixelLine(side_[0], scale, display_, noseLeft, draw::Point{xL, tailLeft.y}, true);
-    PixelLine(side_[1], scale, display_, noseRight, draw::Point{xR, tailLeft.y}, true);
-    const int rootY = Sum(placement.top, U(kWingRootY)), tipY = Sum(placement.top, U(400));
-    PixelLine(wing_[0], scale, display_, noseLeft, noseLeft, false);
-    PixelLine(wing_[1], scale, display_, noseRight, noseRight, false);
-    wing_[0].SetPoints(xL, rootY, Sum(placement.left, U(100)), tipY);
-    wing_[1].SetPoints(xR, rootY, Sum(placement.left, U(700)), tipY);
+    fuselage_.Place(placement, base, 400);
+    const int xL = fuselage_.LeftX(), xR = fuselage_.RightX();
+    const int rootY = Sum(placement.top, U(kWingRootY));
 
     for (int pair = 0; pair < 2; ++pair) {
         const int top = Sum(rootY, U(20 + 40 * pair)), bottom = Sum(rootY, U(45 + 40 * pair));
@@ -141,27 +124,18 @@ void Z15_Doors::Initialise(const DisplayHeadPlacement& placement) {
     panel_ = Ordered(Sum(first.x, -S(50)), Sum(first.y, -S(10)), Sum(first.x, -S(10)), Sum(first.y, S(10)));
     window_[0] = draw::Rect{Sum(panel_.left, S(8)), panel_.top + 1, Sum(panel_.left, S(18)), panel_.bottom - 1};
     window_[1] = draw::Rect{Sum(panel_.left, S(26)), panel_.top + 1, Sum(panel_.left, S(36)), panel_.bottom - 1};
-    interior_ = draw::Rect{xL, noseLeft.y, xR, tailLeft.y};
 }
 
 void Z15_Doors::Update() {
     if (!usable_) return;
     const unsigned char* d = data_;
     title_.DrawTitle("DOORS/OXY", true);
-    nose_[0].Draw(0, White);
-    nose_[1].Draw(1, White);
-    tail_[0].Draw(0, White);
-    tail_[1].Draw(1, White);
-    display_->FillRect(interior_, Black);
-    for (int k = 0; k < 2; ++k) {
-        side_[k].DrawThickIf(White, true, true);
-        wing_[k].DrawThickIf(White, true, true);
-    }
+    fuselage_.Draw(display_);
     if (!d[F::kHideVerticalSpeed]) {
-        vsCaption_.Draw(White);
+        fuselage_.vsCaption.Draw(White);
         const std::int32_t status = GetField<std::int32_t>(d, F::kVerticalSpeed + 4);
-        if (status != 4) verticalSpeed_.Draw(GetField<float>(d, F::kVerticalSpeed) * kFpmPerMps, status);
-        vsUnits_.Draw(Cyan);
+        if (status != 4) fuselage_.verticalSpeed.Draw(GetField<float>(d, F::kVerticalSpeed) * kFpmPerMps, status);
+        fuselage_.vsUnits.Draw(Cyan);
     }
     const std::int32_t fit = GetField<std::int32_t>(d, F::kFit);
     bool secondExits = false;

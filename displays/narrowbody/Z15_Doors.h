@@ -9,12 +9,9 @@
 
 #include "BaseDisplayHead.h"
 #include "DisplayOxygen.h"
-#include "DisplayPartElipse.h"
-#include "DisplaySdValue.h"
+#include "DoorsFuselage.h"
 #include "SdTitle.h"
 #include "SystemBox.h"
-#include "SystemLine.h"
-#include "TextBox.h"
 
 class BaseDisplay;
 
@@ -56,9 +53,9 @@ public:
     const draw::Rect& GetNoseSide(int i) const { return noseSide_[i & 1]; }
     const draw::Rect& GetPanel() const { return panel_; }
     const draw::Point& GetExitSlidePoint(int i) const { return exitSlide_[i & 1]; }
-    DisplaySdValue& GetVerticalSpeed() { return verticalSpeed_; }
-    TextBox& GetVsCaption() { return vsCaption_; }
-    TextBox& GetVsUnits() { return vsUnits_; }
+    DisplaySdValue& GetVerticalSpeed() { return fuselage_.verticalSpeed; }
+    TextBox& GetVsCaption() { return fuselage_.vsCaption; }
+    TextBox& GetVsUnits() { return fuselage_.vsUnits; }
     DisplayOxygen& GetOxygen() { return oxygen_; }
     int GetLabelWidth() const { return labelWidth_; }
     int GetSlideWidth() const { return spacedSlideWidth_; }
@@ -73,13 +70,9 @@ private:
     bool usable_ = false;
     DisplayOxygen oxygen_;
     SdTitle title_;
-    TextBox vsCaption_;
-    DisplaySdValue verticalSpeed_;
-    TextBox vsUnits_;
-    SystemLine side_[2], wing_[2];
+    DoorsFuselage fuselage_;  // with the VS line
     Door door_[kDoors];
-    DisplayPartElipse nose_[2], tail_[2];
     draw::Point exitSlide_[2];
-    draw::Rect noseSide_[2], exit_[4], panel_, window_[2], interior_;
+    draw::Rect noseSide_[2], exit_[4], panel_, window_[2];
     int spacedSlideWidth_ = 0, slideWidth_ = 0, labelWidth_ = 0, labelHeight_ = 0;
 };

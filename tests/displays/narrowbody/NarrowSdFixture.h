@@ -1,38 +1,30 @@
 #pragma once
-// The SD unit of a narrow-body aircraft (fit 13) on a real generic block,
-// drawing on an 800 x 800 picture at scale 1 from (0, 0): the page data
-// written into the block's SD record where the pages read it, each paint
-// through SystemDisplay::Update, and a region's pixels checked against the
-// same drawing made alone on black.
+// The SD unit of a narrow-body aircraft (fit 13) on a real generic block of
+// the test's own, drawing on an 800 x 800 picture at scale 1 from (0, 0): the
+// page data written into the block's SD record where the pages read it and
+// each paint through SystemDisplay::Update, checked as the SD page tests do.
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
-#include "../../platform/draw/PixelProbe.h"
-#include "../../support/GenericSimBlockFixture.h"
-#include "BaseDisplay.h"
-#include "Canvas.h"
-#include "DisplayColours.h"
-#include "DuRecord.h"
-#include "Picture.h"
-#include "SdInputs.h"
-#include "SystemDisplay.h"
+#include "../sd-pages/SdPageFixture.h"
+#include "KT_P_0001_02_Shm.h"
+#include "SharedBlock.h"
+#include "TestSupport.h"
 
-struct NarrowSdFixture : testsupport::GenericSimBlockTest {
-    draw::Picture big{800, 800};
-    draw::Canvas bigCanvas{&big};
-    draw::Picture alone{800, 800};
-    draw::Canvas aloneCanvas{&alone};
-    BaseDisplay display;
-    SystemDisplay unit;
-    SdDuRecord record{};
-
-    NarrowSdFixture() : GenericSimBlockTest("z15sd") {}
+struct NarrowSdFixture : SdPageFixture {
+    std::unique_ptr<KT_P_0001_02_Shm> shm;
+    void* block_ = nullptr;
 
     void SetUp() override {
-        GenericSimBlockTest::SetUp();
+        setenv("VELTRANE_SHM_NAMESPACE", (testsupport::UniqueName("z15sd") + "_").c_str(), 1);
+        shm = std::make_unique<KT_P_0001_02_Shm>();
+        ASSERT_TRUE(shm->IsValid());
+        block_ = shm->GetView();
+        ASSERT_NE(block_, nullptr);
         display.SetDCAndBlock(&bigCanvas, block_);
-        display.CreateFonts(90, 70, 100, 90, 120, 80, 60, 0);
-        Set<std::int32_t>(sdinputs::kAircraftFit, 13);
+        SetField<std::int32_t>(block_, sdinputs::kAircraftFit, 13);
         DisplayHeadPlacement p;
         p.scale = 1.0;
         p.right = p.bottom = 800;
@@ -40,10 +32,16 @@ struct NarrowSdFixture : testsupport::GenericSimBlockTest {
         p.block = block_;
         unit.Initialise(p);
     }
+    void TearDown() override {
+        shm.reset();
+        SharedBlock::Remove(KT_P_0001_02_Shm::kName);
+        unsetenv("VELTRANE_SHM_NAMESPACE");
+    }
+    unsigned char* Bytes() { return static_cast<unsigned char*>(block_); }
     // The page data from its offset `at`.
     template <class T>
     void Data(std::size_t at, const T& value) {
-        std::memcpy(record.page + at, &value, sizeof value);
+        Area(SdDuRecord::kPageArea + at, value);
     }
     void Paint(std::int32_t code) {
         record.header.page = code;
@@ -52,47 +50,16 @@ struct NarrowSdFixture : testsupport::GenericSimBlockTest {
         unit.Update(record, &bigCanvas);
     }
     bool Save(const char* name) { return big.SavePng(probe::PictureFolder() + "/" + name); }
-    probe::Box Of(draw::Colour c, const draw::Rect& r) const { return probe::Of(big, c, r); }
-    probe::Box Of(draw::Colour c) const { return probe::Of(big, c); }
+    probe::Box Of(draw::Colour c, const draw::Rect& r) const { return OfBig(c, r); }
 
-    // The drawing alone on black, with the black brush that the unit's paint
-    // leaves selected (closed shapes fill with it).
-    template <class Draw>
-    void DrawAlone(Draw draw) {
-        alone.Fill(0);
-        display.SetDC(&aloneCanvas);
-        display.SelectBrush(DisplayColour::Black);
-        draw();
-        display.SetDC(&bigCanvas);
-    }
-    // The picture's pixels in r are those of the drawing alone on black.
-    template <class Draw>
-    bool Shows(const draw::Rect& r, Draw draw) {
-        DrawAlone(draw);
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                if (big.GetPixel(x, y) != alone.GetPixel(x, y)) return false;
-        return true;
-    }
     // The pixels of colour c in r are those of the drawing alone, whatever
     // else of other colours crosses r.
     template <class Draw>
     bool ShowsInColour(const draw::Rect& r, draw::Colour c, Draw draw) {
-        DrawAlone(draw);
+        Shows(draw::Rect{0, 0, 0, 0}, draw);  // the drawing alone
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
                 if ((big.GetPixel(x, y) == c) != (alone.GetPixel(x, y) == c)) return false;
         return probe::Of(alone, c, r).count > 0;
-    }
-    // A text at p in the font, on black, in the colour, left-aligned or centred.
-    bool ShowsText(const draw::Point& p, const char* text, draw::Colour colour, int font, bool centred = false) {
-        const int w = display.GetTextWidth(font, text), h = display.GetFontHeight(font);
-        const int left = centred ? p.x - w / 2 : p.x;
-        return Shows(draw::Rect{left - 2, p.y, left + w + 2, p.y + h}, [&] {
-            if (centred)
-                display.DrawCentredText(p, text, DisplayColour::Black, colour, font);
-            else
-                display.DrawText(p, text, DisplayColour::Black, colour, font);
-        });
     }
 };
