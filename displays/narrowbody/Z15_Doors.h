@@ -11,7 +11,6 @@
 #include "DisplayOxygen.h"
 #include "DoorsFuselage.h"
 #include "SdTitle.h"
-#include "SystemBox.h"
 
 class BaseDisplay;
 
@@ -26,13 +25,7 @@ public:
         static constexpr std::size_t kOpen = 20, kSlide = 32;  // byte per door slot
         static constexpr std::size_t kHideVerticalSpeed = 44, kPanel = 45, kRegulatorLow = 46;
     };
-    struct Door {
-        SystemBox box;
-        draw::Rect rect;
-        draw::Point label, slide;
-        int id = 0;
-        bool right = false, cargo = false;
-    };
+    using Door = DoorBox;
 
     Z15_Doors();
     ~Z15_Doors();

@@ -7,19 +7,13 @@
 #include "DisplayOxygen.h"
 #include "DoorsFuselage.h"
 #include "SdTitle.h"
-#include "SystemBox.h"
 
 class BaseDisplay;
 
 class DisplayDoors {
 public:
     static constexpr int kDoors = 12;
-    struct Door {
-        SystemBox box;
-        draw::Rect rect;
-        draw::Point label, slide;
-        bool right = false, cargo = false;
-    };
+    using Door = DoorBox;
 
     DisplayDoors();
     ~DisplayDoors();

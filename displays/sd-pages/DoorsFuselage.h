@@ -5,10 +5,21 @@
 #include "BaseDisplayHead.h"
 #include "DisplayPartElipse.h"
 #include "DisplaySdValue.h"
+#include "SystemBox.h"
 #include "SystemLine.h"
 #include "TextBox.h"
 
 class BaseDisplay;
+
+// One door of the DOOR/OXY pages: its frame, the pixel rectangle, where its
+// open label and its "SLIDE" go, and what kind of door it is.
+struct DoorBox {
+    SystemBox box;
+    draw::Rect rect;
+    draw::Point label, slide;
+    int id = 0;
+    bool right = false, cargo = false;
+};
 
 struct DoorsFuselage {
     DisplayPartElipse nose[2], tail[2];
