@@ -72,8 +72,10 @@ TEST_F(NarrowBleedTest, ExactlyTheThresholdIsLowAndOpensNoLongDuct) {
         // Engine 2 high with the valve open: the left duct is long.
         const draw::Rect& left = Page().GetCrossLine(DisplayBleed::kLeftLong);
         EXPECT_GT(Of(Green, draw::Rect{left.right + 12, left.top - 1, left.left - 14, left.top + 2}).count, 0);
+        if (!c.high) {
+            ASSERT_TRUE(Save("z15-sd-bleed.png"));
+        }
     }
-    ASSERT_TRUE(Save("z15-sd-bleed.png"));
 }
 
 TEST_F(NarrowBleedTest, ThreeOutletTrianglesColouredByTheOutletPressure) {
@@ -124,6 +126,7 @@ TEST_F(NarrowPressTest, LandingElevationOnlyOnRequestAndOneOutflowValve) {
     Paint(sdpage::kNarrowCabPress);
     const draw::Rect band{250, 0, 800, 80};
     EXPECT_EQ(Of(White, band).count + Of(Green, band).count, 0) << "no landing elevation";
+    ASSERT_TRUE(Save("z15-sd-press.png"));
     Data<std::int32_t>(32, 1);
     Paint(sdpage::kNarrowCabPress);
     EXPECT_GT(Of(White, band).count, 0) << "LDG ELEV";
@@ -134,7 +137,6 @@ TEST_F(NarrowPressTest, LandingElevationOnlyOnRequestAndOneOutflowValve) {
     EXPECT_TRUE(ShowsText(valve.GetLabel().GetAnchor(), "FWD", White, DisplayFont::Main, true));
     const draw::Point aft = Page().GetOutflow(1).GetLabel().GetAnchor();
     EXPECT_FALSE(ShowsText(aft, "AFT", White, DisplayFont::Main, true));
-    ASSERT_TRUE(Save("z15-sd-press.png"));
 }
 
 TEST_F(NarrowPressTest, OutflowFlagSetOnlyAboveHalf) {
@@ -182,7 +184,6 @@ TEST_F(NarrowCondTest, HotAirCodeColoursTheDuctAndTurnsTheValve) {
                                   true))
                 << c.code;
     }
-    ASSERT_TRUE(Save("z15-sd-cond.png"));
 }
 
 TEST_F(NarrowCondTest, FanByteZeroShowsAmberFanAndTheModeTextStopsAtItsField) {
@@ -193,6 +194,7 @@ TEST_F(NarrowCondTest, FanByteZeroShowsAmberFanAndTheModeTextStopsAtItsField) {
     Data<std::uint8_t>(F::kFan + 1, 'W');
     Data<std::int32_t>(F::kHotAirValve, 4);
     Paint(sdpage::kNarrowCond);
+    ASSERT_TRUE(Save("z15-sd-cond.png"));  // hot air closed, the left fan failed
     EXPECT_TRUE(ShowsText(Page().GetFan(0).GetAnchor(), "FAN", Amber, DisplayFont::Main));
     const draw::Point right = Page().GetFan(1).GetAnchor();
     EXPECT_EQ(Of(Amber, draw::Rect{right.x - 4, right.y, right.x + 60, right.y + 24}).count, 0) << "right fan normal";
