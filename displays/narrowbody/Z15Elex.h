@@ -9,10 +9,8 @@ class Z15Elex {
 public:
     static constexpr std::size_t kLayoutByte = 99261;
 
-    void ReportVersion() {
-        base_.RegisterIdents();
-        variant_.ReportVersion();
-    }
+    // Its own idents once, then those of both layouts.
+    void ReportVersion();
     void Initialise(const DisplayHeadPlacement& placement) {
         block_ = static_cast<const unsigned char*>(placement.block);
         base_.Initialise(placement);

@@ -1,5 +1,75 @@
 #pragma once
-// The narrow-body COND page of the system display. So far it draws nothing.
-#include "SdPage.h"
+// The narrow-body COND page of the system display (code 24): the wide-body
+// page's cabin outline and three of its zone controls, placed lower, on a
+// hot-air duct with its valve, the mode text, the two FAN warnings, the
+// temperature unit and the forward and aft cargo compartments, all from the
+// narrow-body conditioning bytes that the SD formatter copies unchanged.
+#include <cstddef>
 
-VELTRANE_LEAST_SD_PAGE(Z15_Cond, 2514);
+#include "DisplayCond.h"
+
+class Z15_Cond : public DisplayCond {
+public:
+    // Page-data offsets (from the page data at record +56).
+    struct Fields {
+        static constexpr std::size_t kHotAirValve = 4;       // i32: 3 open, 4 closed
+        static constexpr std::size_t kModeText = 8;          // text up to the fan bytes
+        static constexpr std::size_t kModeTextSize = 15;
+        static constexpr std::size_t kFan = 23;              // bytes 23, 24: 0 fan fault
+        static constexpr std::size_t kZoneTemperature = 40;  // i32 + 8 z
+        static constexpr std::size_t kZonePosition = 64;     // f32 + 4 z
+        static constexpr std::size_t kFahrenheit = 76;
+        static constexpr std::size_t kForwardShown = 77, kAftShown = 78;
+        static constexpr std::size_t kHotAirValve2 = 80;     // i32
+        // A compartment: i32 temperature, f32 valve position, i32 second value,
+        // i32 inlet and second valve codes, the amber flag byte.
+        static constexpr std::size_t kForward = 84, kAft = 108;
+        static constexpr std::size_t kTemperature = 0, kPosition = 4, kSecondValue = 8, kInlet = 12, kSecond = 16,
+                                     kAmber = 20;
+    };
+    enum Compartment { kAftCargo, kForwardCargo, kCompartments };
+    struct Cargo {
+        TempCtl control;
+        SystemLine branch[2];  // horizontal from the riser, then up to the control
+        DisplayValve inlet, second;
+        SdText name, spare;
+        draw::Rect outline;
+        draw::Point value[2];
+    };
+
+    Z15_Cond();
+    ~Z15_Cond() override;
+
+    void ReportVersion();
+    void Initialise(const DisplayHeadPlacement& placement);
+    void Update();
+    // Zone z (0..2) on the base's controls 0, 2 and 4.
+    void DrawTempCtl(int zone) override;
+
+    // The mode text of the page data, at most its field's characters.
+    static const char* ModeText(const unsigned char* data, char (&out)[Fields::kModeTextSize + 1]);
+
+    Cargo& GetCargo(int c) { return cargo_[c ? kForwardCargo : kAftCargo]; }
+    DisplayValve& GetNarrowHotAirValve(int i) { return i ? hotAirValve2_ : hotAirValve1_; }
+    SystemLine& GetHotAirDuct() { return hotAirDuct_; }
+    SystemLine& GetRiser() { return riser_; }
+    SdText& GetModeText() { return mode_; }
+    SdText& GetFan(int i) { return fan_[i & 1]; }
+    SdText& GetHotLabel(int i) { return i ? air_ : hot_; }
+    const draw::Point& GetTempPoint() const { return tempPoint_; }
+
+private:
+    void PlaceCargo(Cargo& c, const DisplayItemPlacement& base, double column, const char* name);
+    void DrawCargo(Cargo& c, const unsigned char* fields, draw::Colour colour);
+    void DrawValue(const draw::Point& at, float value, int status);
+
+    SystemLine hotAirDuct_;
+    DisplayValve hotAirValve1_, hotAirValve2_;
+    SdText mode_, hot_, air_;
+    SdText fan_[2];
+    SystemLine riser_;
+    draw::Point tempPoint_, riserPoint_;
+    const unsigned char* data_ = nullptr;
+    bool hotAirOpen_ = false;
+    Cargo cargo_[kCompartments];
+};

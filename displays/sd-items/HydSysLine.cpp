@@ -151,13 +151,15 @@ void HydSysLine::DrawReservoir(const HydSdRecord& r) {
     const int B = bottom_;
     const float full = r.scale[0];
     line_[kReservoirLine].Draw(r.quantity >= r.scale[4] ? White : Amber);
-    const int greenTop = B - QuantityPixels(r.scale[1], full);
+    // Scale values are the block's: far off the scale they end at the 32-bit range, not past it.
+    const auto Above = [&](float q) { return Sum(B, -static_cast<long long>(QuantityPixels(q, full))); };
+    const int greenTop = Above(r.scale[1]);
     display_->DrawRectangle(draw::Rect{greenBand_.left, greenTop, greenBand_.right,
                                        Sum(greenTop, QuantityPixels(r.scale[2], full))},
                             thinLineWidth_, Green);
-    display_->DrawRectangle(draw::Rect{amberBand_.left, B - QuantityPixels(r.scale[4], full), amberBand_.right, B},
+    display_->DrawRectangle(draw::Rect{amberBand_.left, Above(r.scale[4]), amberBand_.right, B},
                             thinLineWidth_, Amber);
-    DrawMarker(B - QuantityPixels(r.quantity, full), LetterColour(r.quantityColour));
+    DrawMarker(Above(r.quantity), LetterColour(r.quantityColour));
     if (!r.airOk) {
         Text(loAir_, "LO AIR", Amber, DisplayItemFlag::Font160);
         Text(press_, "PRESS", Amber, DisplayItemFlag::Font160);

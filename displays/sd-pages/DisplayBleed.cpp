@@ -167,8 +167,12 @@ void DisplayBleed::PlacePackOutletDucts(const DisplayItemPlacement& p) {
 }
 
 void DisplayBleed::PlaceOutletTriangles(const DisplayItemPlacement& p) {
-    for (int k = 0; k < 4; ++k) {
-        Place(outletTriangle_[k], p, 12.5 + 15 * (k + 1) - 1.5, 3, 3, 3);
+    const int count = threeOutletTriangles_ ? 3 : 4;
+    for (int k = 0; k < count; ++k) {
+        if (threeOutletTriangles_)
+            Place(outletTriangle_[k], p, 30 + 20 * k - 1.5, 2, 3, 3);
+        else
+            Place(outletTriangle_[k], p, 12.5 + 15 * (k + 1) - 1.5, 3, 3, 3);
         outletTriangle_[k].SetDirection(SystemTriangle::kUp);
     }
 }

@@ -52,6 +52,9 @@ public:
     void DrawEngineDucts(int engine, bool running, int bleedState, int hpState);
     void DrawEngineLabels(bool running1, bool running2);
     void DrawBleedBoxes(const unsigned char* record);
+    // One engine's box from its 12 bytes {temperature, pressure in Pa,
+    // temperature normal, pressure normal}, framed in the colour.
+    void DrawBleedBox(int engine, const unsigned char* box, draw::Colour frame);
     void DrawPacks(const unsigned char* record);
     void DrawPackValves(int state1, int state2);
     void DrawPackOutletDucts(const unsigned char* record);
@@ -95,6 +98,8 @@ protected:
     double scale_ = 0.0;
     draw::Point origin_;
     double labelOffset_ = 80.0;
+    // Layout parameter: the narrow body's three outlet triangles in place of four.
+    bool threeOutletTriangles_ = false;
     int thin_ = 1;
     draw::Point number_[2];
     draw::Point port_[4];  // HP 1, IP 1, HP 2, IP 2

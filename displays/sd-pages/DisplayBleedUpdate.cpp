@@ -78,16 +78,18 @@ void DisplayBleed::DrawEngineLabels(bool running1, bool running2) {
 }
 
 void DisplayBleed::DrawBleedBoxes(const unsigned char* d) {
-    for (int e = 0; e < 2; ++e) {
-        const std::size_t at = bl::kBleedTemperature + bl::kBleedStride * e;
-        SystemBox::Values v;
-        // A value that is no number draws no digits (the box's integer draw).
-        v.row[0] = {Float(d, at + 4) * kPsiPerPascal, d[at + 9] ? Green : Amber};
-        v.row[1] = {Float(d, at), d[at + 8] ? Green : Amber};
-        bleedBox_[e].Draw(White, v);
-        display_->DrawText(psiPoint_[e], "PSI", Black, Cyan, DisplayFont::Main);
-        sdplace::DrawLabel(display_, degreePoint_[e], "&", Cyan, DisplayItemFlag::Font213);
-    }
+    for (int e = 0; e < 2; ++e) DrawBleedBox(e, d + bl::kBleedTemperature + bl::kBleedStride * e, White);
+}
+
+void DisplayBleed::DrawBleedBox(int engine, const unsigned char* box, draw::Colour frame) {
+    const int e = engine & 1;
+    SystemBox::Values v;
+    // A value that is no number draws no digits (the box's integer draw).
+    v.row[0] = {Float(box, 4) * kPsiPerPascal, box[9] ? Green : Amber};
+    v.row[1] = {Float(box, 0), box[8] ? Green : Amber};
+    bleedBox_[e].Draw(frame, v);
+    display_->DrawText(psiPoint_[e], "PSI", Black, Cyan, DisplayFont::Main);
+    sdplace::DrawLabel(display_, degreePoint_[e], "&", Cyan, DisplayItemFlag::Font213);
 }
 
 void DisplayBleed::DrawPacks(const unsigned char* d) {
@@ -109,7 +111,7 @@ void DisplayBleed::DrawPackOutletDucts(const unsigned char* d) {
 
 void DisplayBleed::DrawOutletTriangles(const unsigned char* d) {
     const draw::Colour c = AtLeastPressurised(d, bl::kOutletDuctPressure) ? Green : Amber;
-    for (SystemTriangle& t : outletTriangle_) t.Draw(c);
+    for (int k = 0; k < (threeOutletTriangles_ ? 3 : 4); ++k) outletTriangle_[k].Draw(c);
 }
 
 void DisplayBleed::DrawApu(bool shown, int state) {

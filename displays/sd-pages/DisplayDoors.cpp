@@ -55,29 +55,8 @@ void DisplayDoors::Initialise(const DisplayHeadPlacement& placement) {
     usable_ = PagePlacement(placement, base);
     if (!usable_) return;
     page_ = static_cast<const unsigned char*>(block_) + DuRecord::kSd;
-    const double scale = placement.scale;
     Place(title_, base, 50, 0, 100, 10);
-    for (int k = 0; k < 2; ++k) {
-        Place(nose_[k], base, 40, 8, 15, 30);
-        Place(tail_[k], base, 40, 55, 15, 30);
-    }
-    Place(vsCaption_, base, 5, 82, 10, 10);
-    vsCaption_.SetText("VS", DisplayFont::Small);
-    Place(verticalSpeed_, base, 10, 82, 10, 10);
-    verticalSpeed_.SetFormat(false, true, false);
-    Place(vsUnits_, base, 30, 82, 10, 10);
-    vsUnits_.SetText("FT/MIN", DisplayFont::Small);
-    const draw::Point noseLeft = Left(nose_[0]), noseRight = Right(nose_[1]), tailLeft = Left(tail_[0]);
-    PixelLine(side_[0], scale, display_, noseLeft, draw::Point{noseLeft.x, tailLeft.y}, true);
-    PixelLine(side_[1], scale, display_, noseRight, draw::Point{noseRight.x, tailLeft.y}, true);
-    const auto At = [&](double x, double y) {
-        return draw::Point{placement.left + static_cast<int>(x * scale), placement.top + static_cast<int>(y * scale)};
-    };
-    PixelLine(wing_[0], scale, display_, noseLeft, noseLeft, false);
-    PixelLine(wing_[1], scale, display_, noseRight, noseRight, false);
-    const draw::Point w0 = At(0, 320), l1 = At(100, 350), r1 = At(700, 350);
-    wing_[0].SetPoints(noseLeft.x, w0.y, l1.x, l1.y);
-    wing_[1].SetPoints(noseRight.x, w0.y, r1.x, r1.y);
+    fuselage_.Place(placement, base, 350);
     const int labelWidth = display_->GetTextWidth(DisplayFont::Main, "CARGO - - - -");
     const int slideWidth = display_->GetTextWidth(DisplayFont::Main, " SLIDE ");
     for (int i = 0; i < kDoors; ++i) {
@@ -96,29 +75,20 @@ void DisplayDoors::Initialise(const DisplayHeadPlacement& placement) {
                           : draw::Point{d.rect.left - slideWidth, d.rect.top};
     }
     Place(oxygen_, base, 73, 8, 25, 10);
-    fill_ = draw::Rect{noseLeft.x, noseLeft.y, noseRight.x, tailLeft.y};
 }
 
 void DisplayDoors::Update() {
     if (!usable_) return;
     const unsigned char* d = page_;
     title_.DrawTitle("DOORS", true);
-    for (int k = 0; k < 2; ++k) {
-        nose_[k].Draw(static_cast<unsigned>(k), White);
-        tail_[k].Draw(static_cast<unsigned>(k), White);
-    }
-    display_->FillRect(fill_, Black);
-    for (int k = 0; k < 2; ++k) {
-        side_[k].DrawThickIf(White, true, true);
-        wing_[k].DrawThickIf(White, true, true);
-    }
+    fuselage_.Draw(display_);
     if (!d[dr::kOnGround]) {
-        vsCaption_.Draw(White);
+        fuselage_.vsCaption.Draw(White);
         const double v = GetField<double>(d, dr::kVerticalSpeed) * kFpmPerMps;
         // A rate that is no number shows nothing.
         if (std::isfinite(v) && std::fabs(v) < 1.0e9)
-            verticalSpeed_.Draw(static_cast<float>(std::trunc(v)), std::fabs(v) < 1000.0 ? 1 : 5);
-        vsUnits_.Draw(Cyan);
+            fuselage_.verticalSpeed.Draw(static_cast<float>(std::trunc(v)), std::fabs(v) < 1000.0 ? 1 : 5);
+        fuselage_.vsUnits.Draw(Cyan);
     }
     const bool flasher = static_cast<const unsigned char*>(block_)[GenericBlock::kHalfSecondFlasher] != 0;
     oxygen_.Update(GetField<OxygenData>(d, dr::kOxygen), flasher, d[dr::kBoxed] != 0);

@@ -5,24 +5,15 @@
 // cabin vertical speed while airborne and the cockpit oxygen readout.
 #include "BaseDisplayHead.h"
 #include "DisplayOxygen.h"
-#include "DisplayPartElipse.h"
-#include "DisplaySdValue.h"
+#include "DoorsFuselage.h"
 #include "SdTitle.h"
-#include "SystemBox.h"
-#include "SystemLine.h"
-#include "TextBox.h"
 
 class BaseDisplay;
 
 class DisplayDoors {
 public:
     static constexpr int kDoors = 12;
-    struct Door {
-        SystemBox box;
-        draw::Rect rect;
-        draw::Point label, slide;
-        bool right = false, cargo = false;
-    };
+    using Door = DoorBox;
 
     DisplayDoors();
     ~DisplayDoors();
@@ -35,8 +26,8 @@ public:
 
     Door& GetDoor(int i) { return door_[i < 0 ? 0 : (i >= kDoors ? kDoors - 1 : i)]; }
     DisplayOxygen& GetOxygen() { return oxygen_; }
-    DisplaySdValue& GetVerticalSpeed() { return verticalSpeed_; }
-    TextBox& GetVsCaption() { return vsCaption_; }
+    DisplaySdValue& GetVerticalSpeed() { return fuselage_.verticalSpeed; }
+    TextBox& GetVsCaption() { return fuselage_.vsCaption; }
     // The label text of an open door.
     static const char* OpenText(bool right, bool cargo);
 
@@ -46,11 +37,7 @@ private:
     const unsigned char* page_ = nullptr;
     bool usable_ = false;
     SdTitle title_;
-    TextBox vsCaption_, vsUnits_;
-    DisplaySdValue verticalSpeed_;
+    DoorsFuselage fuselage_;
     DisplayOxygen oxygen_;
-    SystemLine side_[2], wing_[2];
     Door door_[kDoors];
-    DisplayPartElipse nose_[2], tail_[2];
-    draw::Rect fill_;
 };

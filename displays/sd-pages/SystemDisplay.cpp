@@ -107,12 +107,10 @@ constexpr PageDraw kPageOfCode[sdpage::kLastCode - sdpage::kFirstCode + 1] = {
     [](Pages& p, int) { p.narrowPressure.Update(); },  // 31 CAB PRESS (narrow body)
 };
 
-// Every page but the C/B page, in the order of their initialisation.
+// The narrow-body pages built on SdPage (the others are initialised one by one).
 template <class F>
 void ForEachPage(Pages& p, F f) {
-    SdPage* const all[] = {
-                           &p.narrowFuel, &p.narrowHyd,   &p.narrowCond, &p.narrowDoors,  &p.narrowWheels,
-                           &p.narrowCruise, &p.narrowBleed, &p.narrowEngine, &p.narrowPressure};
+    SdPage* const all[] = {&p.narrowFuel, &p.narrowCruise, &p.narrowEngine};
     for (SdPage* page : all) f(*page);
 }
 }  // namespace
@@ -140,6 +138,12 @@ Z15Elex& SystemDisplay::GetNarrowElecPage() { return pages_->narrowElec; }
 CZ15SdEng& SystemDisplay::GetNarrowEnginePage() { return pages_->narrowEngine; }
 Z15_Fuel& SystemDisplay::GetNarrowFuelPage() { return pages_->narrowFuel; }
 Z15_Crz& SystemDisplay::GetNarrowCruisePage() { return pages_->narrowCruise; }
+Z15_SdBleed& SystemDisplay::GetNarrowBleedPage() { return pages_->narrowBleed; }
+Z15_Press& SystemDisplay::GetNarrowPressurePage() { return pages_->narrowPressure; }
+Z15_Cond& SystemDisplay::GetNarrowCondPage() { return pages_->narrowCond; }
+Z15_Hyd& SystemDisplay::GetNarrowHydPage() { return pages_->narrowHyd; }
+Z15_SdWheels& SystemDisplay::GetNarrowWheelsPage() { return pages_->narrowWheels; }
+Z15_Doors& SystemDisplay::GetNarrowDoorsPage() { return pages_->narrowDoors; }
 StandardSd& SystemDisplay::GetStandardSd() { return pages_->standard; }
 SdTitle& SystemDisplay::GetTitle() { return pages_->title; }
 
@@ -165,6 +169,12 @@ void SystemDisplay::ReportVersion() {
     pages_->wheels.ReportVersion();
     pages_->status.ReportVersion();
     pages_->narrowElec.ReportVersion();
+    pages_->narrowBleed.ReportVersion();
+    pages_->narrowPressure.ReportVersion();
+    pages_->narrowCond.ReportVersion();
+    pages_->narrowHyd.ReportVersion();
+    pages_->narrowWheels.ReportVersion();
+    pages_->narrowDoors.ReportVersion();
     pages_->standard.RegisterIdents();
 }
 
@@ -209,6 +219,12 @@ void SystemDisplay::Initialise(const DisplayHeadPlacement& placement) {
     pages_->wheels.Initialise(placement);
     pages_->status.Initialise(placement);
     pages_->narrowElec.Initialise(placement);
+    pages_->narrowBleed.Initialise(placement);
+    pages_->narrowPressure.Initialise(placement);
+    pages_->narrowCond.Initialise(placement);
+    pages_->narrowHyd.Initialise(placement);
+    pages_->narrowWheels.Initialise(placement);
+    pages_->narrowDoors.Initialise(placement);
     if (placement.block && GetField<std::int32_t>(placement.block, sdinputs::kAircraftFit) == kFit8) {
         pages_->apu.SetFit8();
         pages_->status.SetFit8();

@@ -34,6 +34,12 @@ class Z15Elex;
 class CZ15SdEng;
 class Z15_Fuel;
 class Z15_Crz;
+class Z15_SdBleed;
+class Z15_Press;
+class Z15_Cond;
+class Z15_Hyd;
+class Z15_SdWheels;
+class Z15_Doors;
 
 class SystemDisplay : public BaseDisplayHead {
 public:
@@ -74,6 +80,12 @@ public:
     CZ15SdEng& GetNarrowEnginePage();
     Z15_Fuel& GetNarrowFuelPage();
     Z15_Crz& GetNarrowCruisePage();
+    Z15_SdBleed& GetNarrowBleedPage();
+    Z15_Press& GetNarrowPressurePage();
+    Z15_Cond& GetNarrowCondPage();
+    Z15_Hyd& GetNarrowHydPage();
+    Z15_SdWheels& GetNarrowWheelsPage();
+    Z15_Doors& GetNarrowDoorsPage();
     StandardSd& GetStandardSd();
     SdTitle& GetTitle();
 

@@ -122,6 +122,19 @@ TEST_F(HydColumnTest, AFullScaleBelowOneKeepsEveryLevelAtTheBottom) {
     EXPECT_EQ(column.QuantityPixels(20.0f, 40.0f), (680 - column.GetReservoirTop()) / 2);
 }
 
+TEST_F(HydColumnTest, QuantitiesFarOffTheScaleEndAtTheRangeWithoutOverflow) {
+    PlaceColumn();
+    EXPECT_EQ(column.QuantityPixels(-1.0e30f, 40.0f), INT32_MIN);
+    HydSdRecord r{};
+    r.scale[0] = 40.0f;
+    for (float q : {-1.0e30f, 1.0e30f}) {
+        r.quantity = r.scale[1] = r.scale[4] = q;
+        big.Fill(0);
+        column.Draw(r, true);  // the sanitizer build reports an overflow of the marker's place
+    }
+    EXPECT_GT(OfBig(Amber).count, 0) << "the amber band still drawn";
+}
+
 struct HydPageTest : SdPageFixture {
     HydPageTest() {
         Place();

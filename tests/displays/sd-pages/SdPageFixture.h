@@ -69,6 +69,7 @@ struct SdPageFixture : DisplayFixture {
     bool Shows(const draw::Rect& r, Draw draw) {
         alone.Fill(0);
         display.SetDC(&aloneCanvas);
+        display.SelectBrush(DisplayColour::Black);  // as the unit's paint leaves it: closed shapes fill with it
         draw();
         display.SetDC(&bigCanvas);
         for (int y = r.top; y < r.bottom; ++y)
