@@ -25,7 +25,11 @@ CVerticalProfileDlg::CVerticalProfileDlg(wxWindow* parent, std::vector<PlanWaypo
     scroll_->Bind(wxEVT_SCROLL_THUMBRELEASE, &CVerticalProfileDlg::OnScroll, this);
     scroll_->Bind(wxEVT_SCROLL_PAGEUP, &CVerticalProfileDlg::OnScroll, this);
     scroll_->Bind(wxEVT_SCROLL_PAGEDOWN, &CVerticalProfileDlg::OnScroll, this);
-    SetEscapeId(wxID_CANCEL);
+    // Without a Cancel button Escape closes as the close box does.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_ESCAPE) return event.Skip();
+        EndModal(wxID_CANCEL);
+    });
 }
 
 const draw::Picture& CVerticalProfileDlg::Render() {

@@ -24,16 +24,16 @@ struct Place {
 };
 // The read-outs, in client pixels above the map.
 constexpr Place kReadouts[] = {
-    {E::kVector, 100, 86, 40},
+    {E::kVector, 122, 88, 36},
     {E::kVectorFrom, 20, 110, 150},
-    {E::kSurfaceDirection, 350, 30, 70},
-    {E::kSurfaceSpeed, 350, 62, 70},
-    {E::kSpeed, 490, 26, 200},
-    {E::kDirection, 490, 46, 200},
-    {E::kFromDirection, 490, 66, 200},
-    {E::kPressureHpa, 490, 90, 200},
-    {E::kPressureInHg, 490, 110, 200},
-    {E::kTemperature, 490, 130, 200},
+    {E::kSurfaceDirection, 345, 30, 65},
+    {E::kSurfaceSpeed, 345, 62, 65},
+    {E::kSpeed, 500, 26, 200},
+    {E::kDirection, 500, 46, 200},
+    {E::kFromDirection, 500, 66, 200},
+    {E::kPressureHpa, 500, 90, 200},
+    {E::kPressureInHg, 500, 110, 200},
+    {E::kTemperature, 500, 130, 200},
     {E::kDestinationIdent, 725, 26, 200},
     {E::kDestinationSpeed, 725, 46, 200},
     {E::kDestinationDirection, 725, 66, 200},
@@ -57,17 +57,17 @@ CWeatherDlg::CWeatherDlg(wxWindow* parent, WeatherDialogData& record, const Weat
     new wxStaticText(this, wxID_ANY, "0 %", wxPoint(20, 66));
     new wxStaticText(this, wxID_ANY, "100 %", wxPoint(180, 66));
     new wxStaticText(this, wxID_ANY, "Wind  Vector ", wxPoint(20, 88));
-    auto* vectorSpin = new wxSpinButton(this, E::kVectorSpin, wxPoint(145, 82), wxSize(-1, 26), wxSP_VERTICAL);
+    auto* vectorSpin = new wxSpinButton(this, E::kVectorSpin, wxPoint(158, 82), wxSize(-1, 26), wxSP_VERTICAL);
     new wxStaticText(this, wxID_ANY, "Use", wxPoint(230, 20));
     windModel_ = new wxCheckBox(this, E::kWindModel, "Wind Model", wxPoint(225, 40), wxDefaultSize, wxALIGN_RIGHT);
     standardDay_ =
-        new wxCheckBox(this, E::kStandardDay, "Standard Day", wxPoint(210, 80), wxDefaultSize, wxALIGN_RIGHT);
-    new wxStaticBox(this, wxID_ANY, "Surface Wind", wxPoint(335, 2), wxSize(135, 100));
+        new wxCheckBox(this, E::kStandardDay, "Standard Day", wxPoint(205, 124), wxDefaultSize, wxALIGN_RIGHT);
+    new wxStaticBox(this, wxID_ANY, "Surface Wind", wxPoint(335, 2), wxSize(150, 100));
     auto* directionSpin =
-        new wxSpinButton(this, E::kSurfaceDirectionSpin, wxPoint(430, 24), wxSize(-1, 26), wxSP_VERTICAL);
-    auto* speedSpin = new wxSpinButton(this, E::kSurfaceSpeedSpin, wxPoint(430, 56), wxSize(-1, 26), wxSP_VERTICAL);
-    new wxStaticBox(this, wxID_ANY, "At Current Aircraft Position", wxPoint(475, 2), wxSize(230, 160));
-    new wxStaticBox(this, wxID_ANY, "At Destination", wxPoint(710, 2), wxSize(230, 160));
+        new wxSpinButton(this, E::kSurfaceDirectionSpin, wxPoint(410, 24), wxSize(-1, 26), wxSP_VERTICAL);
+    auto* speedSpin = new wxSpinButton(this, E::kSurfaceSpeedSpin, wxPoint(410, 56), wxSize(-1, 26), wxSP_VERTICAL);
+    new wxStaticBox(this, wxID_ANY, "At Current Aircraft Position", wxPoint(490, 2), wxSize(220, 160));
+    new wxStaticBox(this, wxID_ANY, "At Destination", wxPoint(715, 2), wxSize(225, 160));
     for (const Place& p : kReadouts) new wxStaticText(this, p.id, "", wxPoint(p.x, p.y), wxSize(p.w, -1));
     auto* ok = new wxButton(this, E::kOk, "Ok", wxPoint(945, 130), wxSize(50, -1));
     mapPanel_ = new wxPanel(this, kMapGroup, wxPoint(0, WeatherMap::kTop),
@@ -86,7 +86,11 @@ CWeatherDlg::CWeatherDlg(wxWindow* parent, WeatherDialogData& record, const Weat
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
     mapPanel_->Bind(wxEVT_PAINT, &CWeatherDlg::OnPaintMap, this);
     mapPanel_->Bind(wxEVT_LEFT_DCLICK, &CWeatherDlg::OnMapDoubleClick, this);
-    SetEscapeId(wxID_CANCEL);
+    // Without a Cancel button Escape closes as the close box does.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_ESCAPE) return event.Skip();
+        EndModal(wxID_CANCEL);
+    });
 
     world_.Load(kWorldPictureFile);
     scene_.Route = &route_;

@@ -137,8 +137,14 @@ void WeatherEditor::StepSurfaceSpeed(int up) {
 
 void WeatherEditor::ToggleStandardDay() {
     if (!weather_) return;
-    if (standardDay_) weather_->ClearStandardAtmosphere();
-    else weather_->SetStandardAtmosphere();
+    if (standardDay_) {
+        weather_->ClearStandardAtmosphere();
+    } else {
+        // The standard sea-level values at once, not through the model's slow filters.
+        weather_->SetStandardAtmosphere();
+        weather_->SetSeaLevelPressure(kStandardPressure);
+        weather_->SetSeaLevelTemperature(kStandardTemperature);
+    }
     standardDay_ = !standardDay_;
 }
 

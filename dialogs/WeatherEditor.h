@@ -35,6 +35,8 @@ public:
     static constexpr double kKnotsPerMetrePerSecond = 1.94384;
     static constexpr double kInHgPerPascal = 0.000295287;
     static constexpr int kMaxSurfaceSpeed = 50;
+    static constexpr double kStandardPressure = 101325.0;     // Pa
+    static constexpr double kStandardTemperature = 288.15;    // K
 
     WeatherEditor(WeatherDialogData& record, Weather* weather) : record_(record), weather_(weather) {}
 

@@ -238,8 +238,8 @@ void CVeltraneDlg::OnQuickStart() {
             cockpitManager_.SetLightSwitchesOn();
             simManager_->RequestFastAlign();
             cockpitManager_.SetColdAndDark(true);
-            aircraftModel_.ResetSystems();
             aircraftModel_.ResetEngines();
+            aircraftModel_.ResetSystems();
             break;
         default: break;
     }

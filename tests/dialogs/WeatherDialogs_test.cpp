@@ -130,6 +130,7 @@ TEST_F(WeatherDialogTest, StandardDayActsOnTheModelAtOnce) {
     ASSERT_FALSE(e.StandardDay());
     e.ToggleStandardDay();
     EXPECT_TRUE(e.StandardDay());
+    EXPECT_DOUBLE_EQ(GetField<double>(Block(), GenericBlock::kEnvPO), 101325.0);  // published at once
     EXPECT_DOUBLE_EQ(weather_.GetPressureAt(10.0, 10.0), 101325.0);
     EXPECT_DOUBLE_EQ(weather_.GetTemperatureAt(10.0, 10.0), 288.15);
     e.ToggleStandardDay();
