@@ -458,7 +458,27 @@ TEST_F(FirstSessionTest, GroundPowerAttachAndStandardDayActAtOnce) {
     programtest::Click(display_, box.x + 310, box.y + 132);  // "Standard Day"
     std::this_thread::sleep_for(500ms);
     programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_StandardDay.png");
-    programtest::Key(display_, XK_Escape);  // it stays after the close box
+    // A double-click on Northern Europe opens its winds aloft.
+    XTestFakeMotionEvent(display_, -1, box.x + 610, box.y + 170 + 100, 0);
+    XFlush(display_);
+    std::this_thread::sleep_for(100ms);
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(display_, 1, True, 0);
+        XTestFakeButtonEvent(display_, 1, False, 0);
+        XFlush(display_);
+        std::this_thread::sleep_for(30ms);
+    }
+    programtest::Place regional;
+    ASSERT_TRUE(WaitForBox("Regional Weather", regional)) << "no regional weather\n" << Output();
+    std::this_thread::sleep_for(1s);
+    programtest::Grab(display_, regional).SavePng(testsupport::PictureDir() + "/FirstSession_RegionalWeather.png");
+    programtest::Key(display_, XK_Escape);
+    ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_),
+                                                               "Regional Weather", program_->Pid()) == 0; },
+                        5s));
+    std::this_thread::sleep_for(500ms);
+    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_WeatherCell.png");
+    programtest::Key(display_, XK_Escape);  // the standard day stays after the close box
     ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Weather",
                                                                program_->Pid()) == 0; },
                         5s));
