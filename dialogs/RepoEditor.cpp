@@ -1,5 +1,6 @@
 #include "RepoEditor.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "BlockField.h"
@@ -20,6 +21,11 @@ constexpr const char* kInAirTexts[3] = {
     "Reset into air from ground.\nResets to 25000 ft approx 270 Knots on present heading\nRequires engines to be running",
 };
 int AltitudeIndex(int feet) { return feet == 25000 ? 2 : feet == 15000 ? 1 : 0; }
+// Typed text as a number; text that is none ("nan" and "inf" included) gives 0.
+double NumberOf(const std::string& text) {
+    const double x = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(x) ? x : 0.0;
+}
 }  // namespace
 
 RepoEditor::RepoEditor(RepoDialogData& record, RepoSources sources)
@@ -337,9 +343,9 @@ void RepoEditor::CruiseWaypoint(int index) {
 void RepoEditor::Position(const std::string& latitude, const std::string& longitude, const std::string& heading) {
     // Text that is no number gives 0; out of range the limits.
     RepoResult& r = record_.Result;
-    r.EntryLatitude = Limit(-89.0, std::strtod(latitude.c_str(), nullptr), 89.0);
-    r.EntryLongitude = Limit(-179.0, std::strtod(longitude.c_str(), nullptr), 179.0);
-    r.Heading = Limit(0.0, std::strtod(heading.c_str(), nullptr), 359.0);
+    r.EntryLatitude = Limit(-89.0, NumberOf(latitude), 89.0);
+    r.EntryLongitude = Limit(-179.0, NumberOf(longitude), 179.0);
+    r.Heading = Limit(0.0, NumberOf(heading), 359.0);
     FillAir(r.EntryLatitude, r.EntryLongitude, r.Heading, record_.Altitude, record_.Speed);
     displayedSpeed_ = record_.Speed * kKnotsPerMetrePerSecond;
     r.PositionEntered = 1;

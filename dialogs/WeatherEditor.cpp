@@ -41,6 +41,9 @@ void WeatherEditor::Open(const WeatherDestination& destination) {
     char text[64];
     auto set = [&](int id) { Slot(id) = text; };
     sliderPosition_ = WholeInt(record_.windFactor * 100.0);
+    // A block value that is no number shows as calm from the north.
+    if (!std::isfinite(record_.windSpeed)) record_.windSpeed = 0.0;
+    if (!std::isfinite(record_.windDirection)) record_.windDirection = 0.0;
     speedAtOpeningKnots_ = record_.windSpeed * kKnotsPerMetrePerSecond;
 
     const double pressure = record_.block ? GetField<double>(record_.block, GenericBlock::kEnvPO) : 0.0;
@@ -124,13 +127,15 @@ void WeatherEditor::StepVector(int up) {
 }
 
 void WeatherEditor::StepSurfaceDirection(int up) {
-    record_.surfaceFromDirection = Wrap360(LimitInt(-1, record_.surfaceFromDirection + LimitInt(-360, up, 360), 361));
+    const long long stepped = static_cast<long long>(record_.surfaceFromDirection) + up;
+    record_.surfaceFromDirection = Wrap360(static_cast<std::int32_t>(stepped < -1 ? -1 : stepped > 361 ? 361 : stepped));
     ShowSurface();
     record_.surfaceWindChanged = true;
 }
 
 void WeatherEditor::StepSurfaceSpeed(int up) {
-    record_.surfaceSpeed = LimitInt(0, record_.surfaceSpeed + LimitInt(-100, up, 100), kMaxSurfaceSpeed);
+    const long long stepped = static_cast<long long>(record_.surfaceSpeed) + up;
+    record_.surfaceSpeed = static_cast<std::int32_t>(stepped < 0 ? 0 : stepped > kMaxSurfaceSpeed ? kMaxSurfaceSpeed : stepped);
     ShowSurface();
     record_.surfaceWindChanged = true;
 }

@@ -98,6 +98,7 @@ TEST_F(RepoEditorTest, PositionEntryKeepsSixDecimalsAndIsLimited) {
         {"95", "-180", "360", 89.0, -179.0, 359.0},
         {"-95", "200", "-5", -89.0, 179.0, 0.0},
         {"north", "", "x", 0.0, 0.0, 0.0},  // no number gives 0
+        {"nan", "inf", "-inf", 0.0, 0.0, 0.0},
     };
     for (const Case& c : cases) {
         e.Position(c.latitude, c.longitude, c.heading);

@@ -81,6 +81,19 @@ TEST_F(WeatherDialogTest, DestinationWeatherFromTheModelWithItsFromDirection) {
     EXPECT_EQ(e.Text(E::kDestinationTemperature), "To : 15 C");
 }
 
+TEST_F(WeatherDialogTest, BlockValuesThatAreNoNumberShowAsCalm) {
+    record_.windDirection = std::numeric_limits<double>::quiet_NaN();
+    record_.windSpeed = std::numeric_limits<double>::infinity();
+    editor_ = std::make_unique<E>(record_, &weather_);
+    editor_->Open({});
+    editor_->WindFactorReleased(50);
+    editor_->StepVector(1);
+    for (int id : {E::kSpeed, E::kDirection, E::kFromDirection, E::kVector, E::kVectorFrom})
+        EXPECT_EQ(editor_->Text(id).find("nan"), std::string::npos) << editor_->Text(id);
+    EXPECT_EQ(editor_->Text(E::kSpeed).find("inf"), std::string::npos);
+    EXPECT_DOUBLE_EQ(record_.vectorDirection, 181.0);
+}
+
 TEST_F(WeatherDialogTest, SpinsWrapAndStop) {
     E& e = Open();
     record_.vectorDirection = 359.0;
