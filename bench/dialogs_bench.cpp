@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "AirportInitEditor.h"
+#include "Canvas.h"
+#include "Picture.h"
+#include "VerticalProfilePlot.h"
+#include "WeatherMap.h"
 #include "GenericBlockMap.h"
 #include "GoogleMapPlot.h"
 #include "MapPages.h"
@@ -79,5 +83,58 @@ void BM_RegionListing(benchmark::State& state) {
     std::remove(runways.c_str());
 }
 BENCHMARK(BM_RegionListing)->Unit(benchmark::kMillisecond);
+
+// One paint of the weather map: the world picture, a 250-waypoint route and the wind arrow.
+void BM_WeatherMap(benchmark::State& state) {
+    draw::Picture world(WeatherMap::kWorldWidth, WeatherMap::kWorldHeight);
+    world.Fill(draw::Rgb(28, 58, 112));
+    draw::Picture map(WeatherMap::kRight, WeatherMap::kBottom);
+    std::vector<PlanWaypoint> route(250);
+    for (int i = 0; i < 250; ++i) {
+        route[i].Exists = true;
+        route[i].Latitude = 51.0 - 0.3 * i;
+        route[i].Longitude = -1.0 + 0.5 * i;
+    }
+    WeatherMap::Scene scene;
+    scene.Route = &route;
+    scene.Selected = true;
+    scene.AircraftLatitude = 51.47;
+    scene.AircraftLongitude = -0.46;
+    scene.VectorDirection = 90.0;
+    scene.SpeedText = "Wind Spd : 19 Knots";
+    draw::Canvas canvas;
+    for (auto _ : state) {
+        WeatherMap::Draw(canvas, map, &world, scene);
+        benchmark::DoNotOptimize(map.GetPixel(540, 275));
+    }
+}
+BENCHMARK(BM_WeatherMap)->Unit(benchmark::kMillisecond);
+
+// One paint of the vertical profile of a 200-waypoint plan.
+void BM_VerticalProfile(benchmark::State& state) {
+    std::vector<PlanWaypoint> plan(static_cast<std::size_t>(state.range(0)));
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        PlanWaypoint& w = plan[i];
+        w.Exists = true;
+        std::snprintf(w.Name, sizeof w.Name, "WP%03zu", i);
+        w.TgtAlt = w.PredictedAlt = 10000.0;
+        w.Phase = i % 2 ? 2 : 4;
+        w.VerticalSpeed = 5.0;
+        w.HasAltConstraint = i % 3 == 0;
+        w.ConstraintKind = 2 + static_cast<int>(i % 9);
+        w.ConstraintAlt = 9000.0;
+        w.TgtCas = 140.0;
+        w.FuelOnBoard = 50000.0;
+        w.DistanceToNext = 50000.0;
+    }
+    draw::Picture picture(1195, 620);
+    draw::Canvas canvas(&picture);
+    VerticalProfilePlot plot;
+    for (auto _ : state) {
+        plot.Paint(canvas, draw::Rect{4, 16, 1188, 508}, plan);
+        benchmark::DoNotOptimize(picture.GetPixel(10, 10));
+    }
+}
+BENCHMARK(BM_VerticalProfile)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

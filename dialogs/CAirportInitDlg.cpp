@@ -74,7 +74,7 @@ void CAirportInitDlg::SetOwner(OriginAirportData* record) {
 
 void CAirportInitDlg::ShowState() {
     for (int id : kTexts)
-        if (auto* text = wxDynamicCast(FindWindow(id), wxStaticText)) text->SetLabelText(Plain(editor_->Text(id)));
+        if (auto* text = dynamic_cast<wxStaticText*>(FindWindow(id))) text->SetLabelText(Plain(editor_->Text(id)));
     combo_->ChangeValue(editor_->Text(E::kCombo));
     combo_->Enable(editor_->Enabled(E::kCombo));
     FindWindow(E::kInitialise)->Enable(editor_->Enabled(E::kInitialise));

@@ -15,12 +15,12 @@ struct WeatherDialogData {
     double windFactor = 0.0;  // block +98288 at opening
     double newWindFactor = 0.0;
     bool fixedDirectionRequested = false;
-    double vectorDirection = 0.0;  // degrees, the direction the wind blows towards
+    double vectorDirection = 0.0;  // degrees, where the wind blows to (the map's arrow)
     bool surfaceWindChanged = false;
     std::int32_t surfaceSpeed = 0;          // knots, 0 to 50
-    std::int32_t surfaceFromDirection = 0;  // degrees, 0 to 360
+    std::int32_t surfaceFromDirection = 0;  // degrees, where the wind blows from, 0 to 360
     double windSpeed = 0.0;      // block +98272, m/s
-    double windDirection = 0.0;  // block +98280, degrees
+    double windDirection = 0.0;  // block +98280, degrees, where the wind blows from
     bool windModelRequested = false;
     bool fixedAtOpening = false;
 };

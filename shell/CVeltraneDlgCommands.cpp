@@ -18,6 +18,7 @@
 #include "KTP0001_02_Fms.h"
 #include "KTP0001_02_FuelSystem.h"
 #include "KT_ShellOpenFile.h"
+#include "LimitFunctions.h"
 #include "LogFileClass.h"
 #include "MainDialogView.h"
 #include "MainIniFields.h"
@@ -237,8 +238,8 @@ void CVeltraneDlg::OnQuickStart() {
             cockpitManager_.SetLightSwitchesOn();
             simManager_->RequestFastAlign();
             cockpitManager_.SetColdAndDark(true);
-            aircraftModel_.ResetSystems();
             aircraftModel_.ResetEngines();
+            aircraftModel_.ResetSystems();
             break;
         default: break;
     }
@@ -264,12 +265,13 @@ void CVeltraneDlg::OnWeather() {
     double speed = 0.0;
     weather->GetSurfaceWind(direction, speed);
     record.surfaceSpeed = static_cast<std::int32_t>(speed * kKnotsPerMetrePerSecond);
-    record.surfaceFromDirection = static_cast<std::int32_t>(Normalise360(direction + 180.0));
+    // The model's directions are where the wind blows from.
+    record.surfaceFromDirection = WholeInt(Normalise360(direction));
     record.fixedAtOpening = weather->IsFixedWindDirection();
     record.windSpeed = ShellField::Get<double>(block_, GenericBlock::kEnvSSpd);
     record.windDirection = ShellField::Get<double>(block_, GenericBlock::kEnvSDir);
     record.windFactor = ShellField::Get<double>(block_, GenericBlock::kEnvSFactor);
-    record.vectorDirection = record.windDirection;
+    record.vectorDirection = GetReciprocal(record.windDirection);  // where it blows to
     record.environment = &environment_;
     record.aircraftModel = &aircraftModel_;
     record.block = block_;
@@ -281,11 +283,11 @@ void CVeltraneDlg::OnWeather() {
     }
     if (result != InstructorDialogs::kOk) return;
     if (record.factorChanged) weather->SetWindFactor(record.newWindFactor);
-    if (record.fixedDirectionRequested) weather->SetFixedWindDirection(record.vectorDirection, true);
-    if (record.windModelRequested) weather->SetFixedWindDirection(record.vectorDirection, false);
+    if (record.fixedDirectionRequested)
+        weather->SetFixedWindDirection(GetReciprocal(record.vectorDirection), true);
+    if (record.windModelRequested) weather->SetFixedWindDirection(GetReciprocal(record.vectorDirection), false);
     if (record.surfaceWindChanged)
-        weather->SetSurfaceWind(Normalise360(record.surfaceFromDirection - 180.0),
-                                record.surfaceSpeed * kMetresPerSecondPerKnot);
+        weather->SetSurfaceWind(Normalise360(record.surfaceFromDirection), record.surfaceSpeed * kMetresPerSecondPerKnot);
 }
 
 void CVeltraneDlg::OnWeights() {

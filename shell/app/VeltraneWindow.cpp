@@ -23,6 +23,7 @@
 #include "CVeltraneDlg.h"
 #include "Clock.h"
 #include "PaintContext.h"
+#include "PictureBitmap.h"
 #include "Picture.h"
 #include "StatusText.h"
 #include "WxEventPump.h"
@@ -124,15 +125,7 @@ int DefaultAnswer(wxDialog& box) {
     return box.GetEscapeId() == wxID_ANY ? wxID_CANCEL : box.GetEscapeId();
 }
 
-wxBitmap ToBitmap(const draw::Picture& picture) {
-    wxImage image(picture.Width(), picture.Height());
-    for (int y = 0; y < picture.Height(); ++y) {
-        const std::uint32_t* row = picture.Row(y);
-        for (int x = 0; x < picture.Width(); ++x)
-            image.SetRGB(x, y, (row[x] >> 16) & 0xFF, (row[x] >> 8) & 0xFF, row[x] & 0xFF);
-    }
-    return wxBitmap(image);
-}
+wxBitmap ToBitmap(const draw::Picture& picture) { return PictureToBitmap(picture); }
 
 // Keys act whatever control has the focus.
 class KeyFilter : public wxEventFilter {

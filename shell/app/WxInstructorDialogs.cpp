@@ -12,6 +12,24 @@
 #include "CWayPoint.h"
 #include "CWeightsDlg.h"
 #include "CQuickStartDlg.h"
+#include "CAtmosphere.h"
+#include "CNavRadioSystem.h"
+#include "CRepoDlg.h"
+#include "CVerticalProfileDlg.h"
+#include "CWeatherDlg.h"
+#include "NavGeogFcns.h"
+#include "PlanWaypoint.h"
+
+namespace {
+// The active plan's waypoints, the first `count` slots.
+std::vector<PlanWaypoint> PlanOf(CDualFmc* fmc, int count) {
+    std::vector<PlanWaypoint> plan;
+    if (!fmc || count <= 0) return plan;
+    plan.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) plan.push_back(ReadPlanWaypoint(fmc, i));
+    return plan;
+}
+}  // namespace
 
 InstructorDialogs::Result WxInstructorDialogs::RunQuickStart(QuickStartData& record) {
     record.Choice = QuickStartData::kCancelled;
@@ -62,5 +80,53 @@ InstructorDialogs::Result WxInstructorDialogs::RunGroundServices(GroundServicesD
     links.AircraftDoors = record.Models ? record.Models->GetDoors() : nullptr;
     links.EnvironmentText = record.EnvironmentText;
     CGroundServicesDlg dialog(parent_, links);
+    return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
+}
+
+InstructorDialogs::Result WxInstructorDialogs::RunWeather(WeatherDialogData& record) {
+    CDualFmc* fmc = static_cast<CDualFmc*>(record.fmc);
+    WeatherDestination destination;
+    LonLat position{};
+    if (fmc && fmc->GetDestinationPosition(&position)) {
+        destination.Known = true;
+        destination.Latitude = position.latitude;
+        destination.Longitude = position.longitude;
+        destination.Altitude = fmc->GetDestinationElevation();
+        if (const char* ident = fmc->GetAirportText()) std::strncpy(destination.Ident, ident, 4);
+    }
+    CWeatherDlg dialog(parent_, record, destination, PlanOf(fmc, fmc ? fmc->GetNumberOfWaypoints() : 0));
+    return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
+}
+
+InstructorDialogs::Result WxInstructorDialogs::RunRepositions(RepoDialogData& record) {
+    if (!record.Fmc) return kCancel;
+    CDualFmc* fmc = record.Fmc;
+    AircraftModel* models = record.Models;
+    RepoSources sources;
+    sources.TakeOffPosition = [models](double out[3]) { return models && models->GetDepartureRunway(out, 0); };
+    sources.IlsIntercept = [models](IlsInterceptPosition& out) {
+        return models && models->GetIlsInterceptPosition(&out);
+    };
+    // The T/D point's target speed is a calibrated airspeed, or a Mach number up to 1.
+    sources.Tod = [fmc](double out[5]) {
+        CDualFmc::RepositionData data{};
+        if (!fmc->GetTodRepositionData(&data)) return false;
+        const CAtmosphere atmosphere(0);
+        out[0] = data.Altitude;
+        out[1] = data.Speed <= 1.0 ? atmosphere.MachToTas(data.Speed, data.Altitude)
+                                   : atmosphere.CasToTas(data.Speed, data.Altitude);
+        out[2] = data.Course;
+        out[3] = data.Latitude;
+        out[4] = data.Longitude;
+        return true;
+    };
+    sources.Waypoints = PlanOf(fmc, record.WaypointCount);
+    CRepoDlg dialog(parent_, record, std::move(sources));
+    return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
+}
+
+InstructorDialogs::Result WxInstructorDialogs::RunVerticalProfile(FlightPlanViewData& record) {
+    if (!record.Fmc) return kCancel;
+    CVerticalProfileDlg dialog(parent_, PlanOf(record.Fmc, record.WaypointCount));
     return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
 }

@@ -13,6 +13,9 @@ public:
     Result RunWeights(WeightsData& record) override;
     Result RunAirportInit(OriginAirportData& record) override;
     Result RunGroundServices(GroundServicesData& record) override;
+    Result RunWeather(WeatherDialogData& record) override;
+    Result RunRepositions(RepoDialogData& record) override;
+    Result RunVerticalProfile(FlightPlanViewData& record) override;
 
 private:
     wxWindow* parent_;

@@ -44,6 +44,11 @@ constexpr Control kWeights{1, 208, 42, 12};
 constexpr Control kMap{1, 329, 42, 12};
 constexpr Control kAirportIp{1, 195, 42, 12};
 constexpr Control kGround{1, 277, 42, 12};
+constexpr Control kQuickStart{1, 264, 42, 12};
+constexpr Control kWeather{1, 303, 42, 12};
+constexpr Control kVerticalProfile{1, 342, 42, 12};
+// Places in the reposition dialog's client area (its layout is fixed).
+constexpr int kRepoOnGroundX = 10 + 65, kRepoOnGroundY = 360 + 14;
 
 class FirstSessionTest : public programtest::ProgramTest {
 protected:
@@ -243,8 +248,23 @@ TEST_F(FirstSessionTest, CrashedFromOutsideRepositionsRunsAgainOnTheStartRunway)
     Press(kRepositions);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("Repositions", box)) << "no message";
+    std::this_thread::sleep_for(1s);
     programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_Repositions.png");
-    AnswerBox(box);
+    // Enter before a choice does nothing; "On Ground", then Enter confirms it.
+    programtest::Key(display_, XK_Return);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(programtest::CountWindows(display_, DefaultRootWindow(display_), "Repositions", program_->Pid()), 1);
+    programtest::Click(display_, box.x + kRepoOnGroundX, box.y + kRepoOnGroundY);
+    std::this_thread::sleep_for(500ms);
+    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_RepositionsOnGround.png");
+    programtest::Key(display_, XK_Return);
+    EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Repositions",
+                                                               program_->Pid()) == 0; },
+                        5s));
+    // Put down with the position held; the state button lets it run.
+    ASSERT_TRUE(WaitFor([&] { return State() == 9; }, 5s)) << "state " << State();
+    std::this_thread::sleep_for(2s);
+    Press(kStateButton);
     ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 5s)) << "state " << State();
     double distance = 0.0, height = 0.0, pitch = 0.0;
     EXPECT_TRUE(RunsFor(30s, distance, height, pitch)) << "state " << State();
@@ -308,7 +328,6 @@ TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
     EXPECT_EQ(State(), 3);
     EXPECT_NEAR(D(GenericBlock::kLatitude), 53.345137, 1e-4);
 }
-#endif
 
 TEST_F(FirstSessionTest, InstructorDialogsOpenFromTheMainWindowAndEscapeLeavesAllAsItWas) {
     Launch();
@@ -329,6 +348,10 @@ TEST_F(FirstSessionTest, InstructorDialogsOpenFromTheMainWindowAndEscapeLeavesAl
         {kMap, "Dialog", "FirstSession_Maps.png"},
         {kAirportIp, "Initialise Origin Airport", "FirstSession_OriginAirport.png"},
         {kGround, "Ground Services", "FirstSession_GroundServices.png"},
+        {kQuickStart, "Quick Start", "FirstSession_QuickStart.png"},
+        {kWeather, "Weather", "FirstSession_Weather.png"},
+        {kRepositions, "Repositions", "FirstSession_RepositionsDialog.png"},
+        {kVerticalProfile, "View Vertical Profile", "FirstSession_VerticalProfile.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -371,3 +394,95 @@ TEST_F(FirstSessionTest, WeightsSetByTheFuelSliderReachTheTanks) {
     ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 10s)) << "state " << State();
     EXPECT_TRUE(WaitFor([&] { return std::fabs(D(48216) - 41070.0) <= 1.0; }, 40s)) << D(48216);
 }
+
+TEST_F(FirstSessionTest, OriginAirportByItsIcaoCodePutsTheAircraftThere) {
+    Launch();
+    Press(kStateButton);
+    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State();
+    std::this_thread::sleep_for(500ms);
+    Press(kAirportIp);
+    programtest::Place box;
+    ASSERT_TRUE(WaitForBox("Initialise Origin Airport", box)) << "no dialog\n" << Output();
+    std::this_thread::sleep_for(1s);
+    // Europe, then the ICAO code typed into its edit and looked up.
+    programtest::Click(display_, box.x + 108, box.y + 28);
+    std::this_thread::sleep_for(2s);
+    programtest::Click(display_, box.x + 382, box.y + 366);
+    std::this_thread::sleep_for(300ms);
+    for (KeySym key : {XK_e, XK_g, XK_l, XK_l}) programtest::Key(display_, key);
+    programtest::Click(display_, box.x + 282, box.y + 368);
+    std::this_thread::sleep_for(1s);
+    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_OriginEgll.png");
+    programtest::Click(display_, box.x + 310, box.y + 101);  // "Initialise A/C Position"
+    EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_),
+                                                               "Initialise Origin Airport", program_->Pid()) == 0; },
+                        5s));
+    Press(kStateButton);  // RUN: the next steps take the position
+    ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 10s)) << "state " << State();
+    EXPECT_TRUE(WaitFor([&] { return std::fabs(D(GenericBlock::kLatitude) - 51.471218) < 0.01 &&
+                                     std::fabs(D(GenericBlock::kLongitude) + 0.460978) < 0.01; },
+                        40s))
+        << D(GenericBlock::kLatitude) << " " << D(GenericBlock::kLongitude);
+}
+
+TEST_F(FirstSessionTest, GroundPowerAttachAndStandardDayActAtOnce) {
+    Launch();
+    StartAndRun();
+    SetField<std::uint8_t>(block_, kParkBrake, 1);
+    std::this_thread::sleep_for(3s);
+    Press(kGround);
+    programtest::Place box;
+    ASSERT_TRUE(WaitForBox("Ground Services", box)) << "no dialog\n" << Output();
+    std::this_thread::sleep_for(1s);
+    // The start position comes with ground power: the button takes it away and attaches it again, at once.
+    const auto connected = [&] { return Field<std::uint8_t>(block_, GenericBlock::kGroundPowerConnected); };
+    ASSERT_EQ(connected(), 1);
+    programtest::Click(display_, box.x + 55, box.y + 68);  // ground power "Attach"
+    EXPECT_TRUE(WaitFor([&] { return connected() == 0; }, 5s));
+    std::this_thread::sleep_for(500ms);
+    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_GroundPowerDetached.png");
+    programtest::Click(display_, box.x + 55, box.y + 68);
+    EXPECT_TRUE(WaitFor([&] { return connected() == 1; }, 5s));
+    std::this_thread::sleep_for(500ms);
+    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_GroundPowerAttached.png");
+    programtest::Key(display_, XK_Escape);  // the actions have acted: Cancel keeps them
+    ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_),
+                                                               "Ground Services", program_->Pid()) == 0; },
+                        5s));
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(connected(), 1);
+
+    Press(kWeather);
+    ASSERT_TRUE(WaitForBox("Weather", box)) << "no dialog\n" << Output();
+    std::this_thread::sleep_for(1s);
+    programtest::Click(display_, box.x + 310, box.y + 132);  // "Standard Day"
+    std::this_thread::sleep_for(500ms);
+    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_StandardDay.png");
+    // A double-click on Northern Europe opens its winds aloft.
+    XTestFakeMotionEvent(display_, -1, box.x + 610, box.y + 170 + 100, 0);
+    XFlush(display_);
+    std::this_thread::sleep_for(100ms);
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(display_, 1, True, 0);
+        XTestFakeButtonEvent(display_, 1, False, 0);
+        XFlush(display_);
+        std::this_thread::sleep_for(30ms);
+    }
+    programtest::Place regional;
+    ASSERT_TRUE(WaitForBox("Regional Weather", regional)) << "no regional weather\n" << Output();
+    std::this_thread::sleep_for(1s);
+    programtest::Grab(display_, regional).SavePng(testsupport::PictureDir() + "/FirstSession_RegionalWeather.png");
+    programtest::Key(display_, XK_Escape);
+    ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_),
+                                                               "Regional Weather", program_->Pid()) == 0; },
+                        5s));
+    std::this_thread::sleep_for(500ms);
+    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_WeatherCell.png");
+    programtest::Key(display_, XK_Escape);  // the standard day stays after the close box
+    ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Weather",
+                                                               program_->Pid()) == 0; },
+                        5s));
+    EXPECT_TRUE(WaitFor([&] { return std::fabs(D(GenericBlock::kEnvPO) - 101325.0) < 1.0; }, 10s))
+        << D(GenericBlock::kEnvPO);
+}
+#endif

@@ -539,26 +539,32 @@ TEST_F(InstructorCommandsTest, AirportChosenSetsThePositionAndHoldsOffTheCrashCh
     EXPECT_STREQ(dialog_->GetOriginAirport(), "HEATHROW");
 }
 
-TEST_F(InstructorCommandsTest, WeatherSurfaceWindIsTurnedForTheDialogAndBack) {
+TEST_F(InstructorCommandsTest, WeatherDirectionsReachTheModelAsWhereTheWindBlowsFrom) {
     Weather* weather = dialog_->GetEnvironment().GetWeather();
     ASSERT_NE(weather, nullptr);
+    // The model, the block and the dialog's from-directions are the same; the
+    // wind vector is where the wind blows to.
     weather->SetSurfaceWind(90.0, 20.0 / 1.94384 + 1e-9);
+    SetField<double>(block_, GenericBlock::kEnvSDir, 300.0);
     dialogs_.weather = [](WeatherDialogData& r) {
         EXPECT_EQ(r.surfaceSpeed, 20);
-        EXPECT_EQ(r.surfaceFromDirection, 270);
+        EXPECT_EQ(r.surfaceFromDirection, 90);
+        EXPECT_DOUBLE_EQ(r.windDirection, 300.0);
+        EXPECT_DOUBLE_EQ(r.vectorDirection, 120.0);
         r.surfaceWindChanged = true;
         r.surfaceSpeed = 30;
         r.surfaceFromDirection = 10;
         r.fixedDirectionRequested = true;
-        r.vectorDirection = 45.0;
+        r.vectorDirection = 45.0;  // blowing to the north-east
     };
     dialog_->OnWeather();
     double direction = 0.0;
     double speed = 0.0;
     weather->GetSurfaceWind(direction, speed);
-    EXPECT_NEAR(direction, 190.0, 1e-9);
+    EXPECT_NEAR(direction, 10.0, 1e-9);
     EXPECT_NEAR(speed, 30 * 0.5144456333854638, 1e-9);
     EXPECT_TRUE(weather->IsFixedWindDirection());
+    EXPECT_DOUBLE_EQ(weather->GetFixedWindDirection(), 225.0);  // from the south-west
 
     // Not OK: nothing of the record is applied.
     dialogs_.result = InstructorDialogs::kCancel;

@@ -1,0 +1,33 @@
+#pragma once
+// The "View Vertical Profile" window: the picture of VerticalProfilePlot for
+// the active plan, with a horizontal scroll bar that moves it 100 pixels a step.
+#include <vector>
+#include <wx/dialog.h>
+
+#include "Picture.h"
+#include "VerticalProfilePlot.h"
+
+class wxPanel;
+class wxScrollBar;
+
+class CVerticalProfileDlg : public wxDialog {
+public:
+    static constexpr int kWidth = 1195, kHeight = 620;
+    // The client rectangle of the drawing group; the text rows lie below it.
+    static constexpr draw::Rect kArea{4, 16, 1188, 508};
+
+    CVerticalProfileDlg(wxWindow* parent, std::vector<PlanWaypoint> waypoints);
+
+    const draw::Picture& Render();
+    VerticalProfilePlot& Plot() { return plot_; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnScroll(wxScrollEvent& event);
+
+    std::vector<PlanWaypoint> waypoints_;
+    VerticalProfilePlot plot_;
+    draw::Picture picture_;
+    wxPanel* panel_ = nullptr;
+    wxScrollBar* scroll_ = nullptr;
+};

@@ -1,0 +1,372 @@
+#include "RepoEditor.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "BlockField.h"
+#include "CAtmosphere.h"
+#include "CNavRadioSystem.h"
+#include "GenericBlockMap.h"
+#include "LimitFunctions.h"
+#include "TextFunctions.h"
+
+namespace {
+constexpr int kWaypointInCruise = 3;  // a waypoint's phase in cruise
+constexpr double kInAirTrueAirspeed[3] = {121.0, 160.0, 210.0};
+constexpr double kInAirKnots[3] = {220.0, 250.0, 280.0};
+constexpr const char* kInAirTexts[3] = {
+    "Reset into air from ground.\nResets to 5000 ft approx 220 Knots on present heading\nRequires engines to be running",
+    "Reset into air from ground.\nResets to 15000 ft approx 250 Knots on present heading\nRequires engines to be running",
+    // The 25000 ft reset flies 280 kt while its text says 270.
+    "Reset into air from ground.\nResets to 25000 ft approx 270 Knots on present heading\nRequires engines to be running",
+};
+int AltitudeIndex(int feet) { return feet == 25000 ? 2 : feet == 15000 ? 1 : 0; }
+// Typed text as a number; text that is none ("nan" and "inf" included) gives 0.
+double NumberOf(const std::string& text) {
+    const double x = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(x) ? x : 0.0;
+}
+}  // namespace
+
+RepoEditor::RepoEditor(RepoDialogData& record, RepoSources sources)
+    : record_(record), sources_(std::move(sources)), phase_(record.Block) {
+    record_.Result.TocRequested = 0;
+    record_.Result.TodRequested = 0;
+}
+
+std::string& RepoEditor::Slot(int id) {
+    static std::string none;
+    const int i = id - kFirstId;
+    if (i < 0 || i >= kIdCount) return none = std::string();
+    return texts_[i];
+}
+
+const std::string& RepoEditor::Text(int id) const {
+    static const std::string none;
+    const int i = id - kFirstId;
+    return i < 0 || i >= kIdCount ? none : texts_[i];
+}
+
+bool RepoEditor::IsEnabled(int id) const {
+    const int i = id - kFirstId;
+    return i >= 0 && i < kIdCount && enabled_[i];
+}
+
+bool RepoEditor::IsChecked(int id) const {
+    const int i = id - kFirstId;
+    return i >= 0 && i < kIdCount && checked_[i];
+}
+
+double RepoEditor::TrimForSpeed(double speed, double mass) {
+    const double a = speed < 100.0 ? -5.0 : speed < 120.0 ? -4.8 : speed < 150.0 ? -3.5 : speed < 200.0 ? -3.1 : -2.0;
+    const double b = mass < 10000.0   ? 2.0
+                     : mass < 12000.0 ? 1.5
+                     : mass < 18000.0 ? 0.5
+                     : mass < 20000.0 ? 0.25
+                     : mass < 22000.0 ? 0.15
+                                      : 0.0;
+    return a - b;
+}
+
+double RepoEditor::TasToCasKnots(double tas, double altitude) {
+    const CAtmosphere atmosphere(0);
+    return atmosphere.TasToCas(tas, altitude) * kKnotsPerMetrePerSecond;
+}
+
+void RepoEditor::Open() {
+    for (int id : {kTakeOff, kCruise, kTod, kApproach, kConfirm}) enabled_[id - kFirstId] = false;
+    for (int id : {kInAir, kOnGround, kPosition, kWaypoints}) enabled_[id - kFirstId] = true;
+    if (record_.TakeOffAvailable) {
+        Slot(kTakeOffText) = "Position reset to take off position on selected departure runway";
+        enabled_[kTakeOff - kFirstId] = true;
+    } else {
+        Slot(kTakeOffText) = "No MCDU T/O position data available\nto perform a take off reset\nPlease enter a departure runway in the MCDU";
+    }
+    if (record_.TocAvailable) {
+        Slot(kCruiseText) = "Position reset to just after the T/C waypoint";
+        enabled_[kCruise - kFirstId] = true;
+    } else {
+        Slot(kCruiseText) = "No T/C waypoint found in the flight plan\nPlease enter all required performance data\nand route data to cause a T/C";
+    }
+    if (record_.TodAvailable) {
+        Slot(kTodText) = "Position reset to the wyapoint before the T/D waypoint";
+        enabled_[kTod - kFirstId] = true;
+    } else {
+        Slot(kTodText) = "No MCDU T/D waypoint data\nPlease enter all required performance data\nand route data to cause a T/D";
+    }
+    IlsInterceptPosition ils{};
+    ilsValid_ = sources_.IlsIntercept && sources_.IlsIntercept(ils);
+    if (ilsValid_) {
+        ils_[0] = ils.latitude;
+        ils_[1] = ils.longitude;
+        ils_[2] = ils.altitude;
+        ils_[3] = ils.heading;
+        Slot(kApproachText) = "Position on intercept with the ILS";
+        enabled_[kApproach - kFirstId] = true;
+    } else {
+        Slot(kApproachText) = "No MCDU Arrival runway data available\nto perform an approach reposition\nPlease enter an arival runway in the MCDU\nor enter an ILS ident on the MCDU RAD NAV page";
+    }
+    Slot(kOnGroundText) = "Reset from air to ground.\nResets the aircraft to the ground, at its present position\nEnsure Gear lever is down";
+    Slot(kInAirText) = "Reset into air from ground.\nResets to 5000 ft 240 Knots on present heading\nRequires engines to be running";
+
+    // The cruise waypoints, in plan order, at most a hundred.
+    cruise_.clear();
+    cruiseNames_.clear();
+    const int count = LimitInt(0, record_.WaypointCount, static_cast<std::int32_t>(sources_.Waypoints.size()));
+    for (int i = 0; i < count && static_cast<int>(cruise_.size()) < kMaxCruiseWaypoints; ++i) {
+        const PlanWaypoint& w = sources_.Waypoints[i];
+        if (!w.Exists || w.Phase != kWaypointInCruise) continue;
+        FillAir(w.Latitude, w.Longitude, w.Course, w.TgtAlt, w.TgtVtas);
+        cruise_.push_back(air_);
+        cruiseNames_.emplace_back(w.Name);
+    }
+    air_ = {};
+    ShowPresentPhase();
+    chosenAltitude_ = 5000;
+    displayedSpeed_ = 220.0;
+    CheckOnly(k5000Ft, k25000Ft, k5000Ft);
+
+    // Six decimals: a position confirmed unedited stays where it is.
+    char text[64];
+    FormatText(text, sizeof text, "%.6f", record_.Latitude);
+    Slot(kLatitudeEntry) = text;
+    FormatText(text, sizeof text, "%.6f", record_.Longitude);
+    Slot(kLongitudeEntry) = text;
+    FormatText(text, sizeof text, "%3.0f", record_.Heading);
+    Slot(kHeadingEntry) = text;
+}
+
+void RepoEditor::CheckOnly(int first, int last, int id) {
+    for (int i = first; i <= last; ++i) checked_[i - kFirstId] = i == id;
+}
+
+void RepoEditor::ShowPresentPhase() {
+    int box = 0;
+    switch (record_.GeneralPhase) {
+        case 1:
+        case 2: box = record_.EcamPhase == 2 ? kEngineStart : kAtGate; break;
+        case 3: box = kTakeOffPhase; break;
+        case 4:
+        case 5: box = kClimb; break;
+        case 6: box = kCruisePhase; break;
+        case 7: box = kDescent; break;
+        case 8:
+        case 9:
+        case 10: box = kApproachPhase; break;
+        default: break;
+    }
+    CheckOnly(kAtGate, kLanded, box);
+}
+
+void RepoEditor::SetPhase(int p) {
+    CheckOnly(kAtGate, kLanded, 0);
+    std::uint32_t fmgs = 8, ecam = 7;
+    switch (p) {
+        case 1: fmgs = 1; ecam = 1; break;
+        case 2:
+        case 3: fmgs = 2; ecam = 2; break;
+        case 4:
+        case 5: fmgs = 3; ecam = 6; break;
+        case 6: fmgs = 4; ecam = 6; break;
+        case 7: fmgs = 5; ecam = 6; break;
+        case 8:
+        case 9:
+        case 10: fmgs = 6; ecam = 7; break;
+        default: break;
+    }
+    if (!record_.Block) return;
+    phase_.SetPhaseOfFlightForFmgs(fmgs);
+    phase_.SetPhaseOfFlightForEcam(ecam);
+    phase_.SetPhaseOfFlight(static_cast<std::uint32_t>(p));
+}
+
+void RepoEditor::PhaseBox(int id) {
+    static constexpr int kPhases[] = {1, 1, 3, 5, 6, 7, 8, 8};  // kAtGate .. kLanded
+    if (id < kAtGate || id > kLanded) return;
+    SetPhase(kPhases[id - kAtGate]);
+    CheckOnly(kAtGate, kLanded, id);
+}
+
+void RepoEditor::AltitudeBox(int id) {
+    if (id < k5000Ft || id > k25000Ft) return;
+    const int feet = id == k5000Ft ? 5000 : id == k15000Ft ? 15000 : 25000;
+    if (feet != chosenAltitude_) {
+        chosenAltitude_ = feet;
+        displayedSpeed_ = kInAirKnots[AltitudeIndex(feet)];
+        Slot(kInAirText) = kInAirTexts[AltitudeIndex(feet)];
+    }
+    CheckOnly(k5000Ft, k25000Ft, id);
+}
+
+void RepoEditor::FillAir(double latitude, double longitude, double heading, double altitude, double speed) {
+    const double fuel = record_.Block ? GetField<double>(record_.Block, GenericBlock::kFuelQuantity) : 0.0;
+    air_ = SimManager::AirRepositionRecord{latitude, longitude, heading, altitude, fuel, speed,
+                                           4.4,      0.0,       0.0,     0.0742};
+    air_.stabiliserTrim = TrimForSpeed(speed, record_.Mass);
+}
+
+void RepoEditor::Prepared(Kind kind) {
+    kind_ = kind;
+    enabled_[kConfirm - kFirstId] = true;
+}
+
+void RepoEditor::ShowAir(double speedKnots) {
+    char text[64];
+    FormatText(text, sizeof text, "% 5.0f ft", air_.altitude * kFeetPerMetre);
+    Slot(kAltitude) = text;
+    FormatText(text, sizeof text, "% 5.0f", air_.heading);
+    Slot(kHeading) = text;
+    FormatText(text, sizeof text, "% 5.0f Knots", speedKnots);
+    Slot(kSpeed) = text;
+    FormatLatLonDms(text, sizeof text, air_.latitude, 0);
+    Slot(kLatitude) = text;
+    FormatLatLonDms(text, sizeof text, air_.longitude, 1);
+    Slot(kLongitude) = text;
+}
+
+void RepoEditor::ShowGround() {
+    char text[64];
+    FormatText(text, sizeof text, "% 5.0f ft", ground_.altitude * kFeetPerMetre);
+    Slot(kAltitude) = text;
+    FormatText(text, sizeof text, "% 5.0f", ground_.heading);
+    Slot(kHeading) = text;
+    Slot(kSpeed) = "zero";
+    FormatLatLonDms(text, sizeof text, ground_.latitude, 0);
+    Slot(kLatitude) = text;
+    FormatLatLonDms(text, sizeof text, ground_.longitude, 1);
+    Slot(kLongitude) = text;
+}
+
+void RepoEditor::TakeOff() {
+    double runway[3] = {};
+    if (!sources_.TakeOffPosition || !sources_.TakeOffPosition(runway) || runway[0] * runway[1] == 0.0) {
+        Slot(kTakeOffText) = "Reposition data Failed, Sorry";
+        return;
+    }
+    const double modelAltitude =
+        record_.Block ? GetField<double>(record_.Block, GenericBlock::kFlightModelOutputArea) : 0.0;
+    const double altitude =
+        AbsValue(modelAltitude - record_.GroundAltitude) > 10.0 ? record_.GroundAltitude : modelAltitude;
+    const double fuel = record_.Block ? GetField<double>(record_.Block, GenericBlock::kFuelQuantity) : 0.0;
+    ground_ = SimManager::GroundRepositionRecord{runway[0], runway[1], runway[2], altitude, fuel, -100.0};
+    tocRequested_ = todRequested_ = false;
+    Prepared(kTakeOffPosition);
+    ShowGround();
+}
+
+void RepoEditor::Cruise() {
+    if (!record_.Fmc && sources_.Waypoints.empty()) {
+        message_ = {"Unable to Reposition A/C\nFMC program Ptr is NULL", "CRepoDlg::OnTocRepo"};
+        return;
+    }
+    const int count = LimitInt(0, record_.WaypointCount, static_cast<std::int32_t>(sources_.Waypoints.size()));
+    for (int i = 0; i < count; ++i) {
+        const PlanWaypoint& w = sources_.Waypoints[i];
+        if (!w.Exists || w.Phase != kWaypointInCruise) continue;
+        FillAir(w.Latitude, w.Longitude, w.Course, w.TgtAlt, w.TgtVtas);
+        RepoResult& r = record_.Result;
+        r.Altitude = w.TgtAlt;
+        r.Speed = w.TgtCas * kKnotsPerMetrePerSecond;
+        r.Heading = w.Course;
+        CopyText(r.WaypointIdent, w.Name, sizeof r.WaypointIdent);
+        tocRequested_ = true;
+        todRequested_ = false;
+        Prepared(kAir);
+        ShowAir(r.Speed);
+        return;
+    }
+}
+
+void RepoEditor::Tod() {
+    double tod[5] = {};
+    if (!sources_.Tod || !sources_.Tod(tod)) {
+        message_ = {"Unable to Reposition A/C", "CRepoDlg::OnTodRepo"};
+        return;
+    }
+    FillAir(tod[3], tod[4], tod[2], tod[0], tod[1]);
+    RepoResult& r = record_.Result;
+    r.Altitude = tod[0];
+    r.Speed = TasToCasKnots(tod[1], tod[0]);
+    r.Heading = tod[2];
+    todRequested_ = true;
+    tocRequested_ = false;
+    Prepared(kAir);
+    ShowAir(r.Speed);
+}
+
+void RepoEditor::Approach() {
+    if (!ilsValid_) return;
+    FillAir(ils_[0], ils_[1], ils_[3], ils_[2], 121.0);
+    RepoResult& r = record_.Result;
+    r.Altitude = ils_[2] * kFeetPerMetre;
+    r.Speed = 121.0 * kKnotsPerMetrePerSecond;
+    r.Heading = ils_[3];
+    tocRequested_ = todRequested_ = false;
+    Prepared(kAir);
+    ShowAir(r.Speed);
+}
+
+void RepoEditor::InAir() {
+    const int i = AltitudeIndex(chosenAltitude_);
+    FillAir(record_.Latitude, record_.Longitude, record_.Heading, chosenAltitude_ / kFeetPerMetre,
+            kInAirTrueAirspeed[i]);
+    RepoResult& r = record_.Result;
+    r.Altitude = chosenAltitude_;
+    r.Speed = kInAirKnots[i];
+    r.Heading = record_.Heading;
+    tocRequested_ = todRequested_ = false;
+    Prepared(kAir);
+    ShowAir(displayedSpeed_);
+}
+
+void RepoEditor::OnGround() {
+    const double fuel = record_.Block ? GetField<double>(record_.Block, GenericBlock::kFuelQuantity) : 0.0;
+    ground_ = SimManager::GroundRepositionRecord{record_.Latitude, record_.Longitude, record_.Heading,
+                                                 record_.GroundAltitude, fuel, -100.0};
+    tocRequested_ = todRequested_ = false;
+    Prepared(kGround);
+    ShowGround();
+}
+
+void RepoEditor::CruiseWaypoint(int index) {
+    if (index < 0 || index >= static_cast<int>(cruise_.size())) return;
+    air_ = cruise_[index];
+    RepoResult& r = record_.Result;
+    r.Altitude = air_.altitude * kFeetPerMetre;
+    r.Speed = TasToCasKnots(air_.speed, air_.altitude);
+    r.Heading = air_.heading;
+    tocRequested_ = todRequested_ = false;
+    Prepared(kAir);
+    ShowAir(r.Speed);
+}
+
+void RepoEditor::Position(const std::string& latitude, const std::string& longitude, const std::string& heading) {
+    // Text that is no number gives 0; out of range the limits.
+    RepoResult& r = record_.Result;
+    r.EntryLatitude = Limit(-89.0, NumberOf(latitude), 89.0);
+    r.EntryLongitude = Limit(-179.0, NumberOf(longitude), 179.0);
+    r.Heading = Limit(0.0, NumberOf(heading), 359.0);
+    FillAir(r.EntryLatitude, r.EntryLongitude, r.Heading, record_.Altitude, record_.Speed);
+    displayedSpeed_ = record_.Speed * kKnotsPerMetrePerSecond;
+    r.PositionEntered = 1;
+    Slot(kLatitudeEntry) = latitude;
+    Slot(kLongitudeEntry) = longitude;
+    Slot(kHeadingEntry) = heading;
+    Prepared(kPositionEntry);
+    ShowAir(displayedSpeed_);
+}
+
+bool RepoEditor::Confirm() {
+    if (kind_ == kNone) return false;
+    RepoResult& r = record_.Result;
+    if (kind_ == kGround || kind_ == kTakeOffPosition) {
+        r.GroundRequested = 1;
+        if (record_.Sim) record_.Sim->RepositionOnGround(ground_);
+    } else if (kind_ != kPositionEntry) {
+        r.GroundRequested = 0;
+        if (record_.Sim) record_.Sim->RepositionInAir(air_);
+    }
+    r.TodRequested = todRequested_ ? 1 : 0;
+    r.TocRequested = tocRequested_ ? 1 : 0;
+    return true;
+}

@@ -1,0 +1,203 @@
+// The reposition dialog's logic over a real generic block and the real
+// simulator manager: the records each choice prepares, the limits of the
+// position entry, the phase words, Enter, and the cruise-waypoint table.
+#include "RepoEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "BlockField.h"
+#include "CNavRadioSystem.h"
+#include "GenericBlockMap.h"
+
+namespace {
+using E = RepoEditor;
+
+class RepoEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetField<double>(Block(), GenericBlock::kFuelQuantity, 20000.0);
+        record_.Sim = &sim_;
+        record_.Block = Block();
+        record_.Latitude = 51.4706;
+        record_.Longitude = -0.461941;
+        record_.Heading = 270.0;
+        record_.Altitude = 1000.0;
+        record_.GroundAltitude = 29.0;
+        record_.Mass = 150000.0;
+        record_.Speed = 100.0;
+        record_.GeneralPhase = 1;
+    }
+    void* Block() { return memory_.data(); }
+    E& Open(RepoSources sources = {}) {
+        editor_ = std::make_unique<E>(record_, std::move(sources));
+        editor_->Open();
+        return *editor_;
+    }
+    std::int32_t Word(std::size_t offset) { return GetField<std::int32_t>(Block(), offset); }
+
+    std::vector<std::uint64_t> memory_ = std::vector<std::uint64_t>(GenericBlock::kSize / 8 + 1);
+    SimManager sim_{Block()};
+    RepoDialogData record_;
+    std::unique_ptr<E> editor_;
+};
+
+TEST_F(RepoEditorTest, InAirAt15000FtOverAHeavyAircraft) {
+    E& e = Open();
+    EXPECT_FALSE(e.IsEnabled(E::kConfirm));
+    e.AltitudeBox(E::k15000Ft);
+    EXPECT_TRUE(e.IsChecked(E::k15000Ft));
+    EXPECT_FALSE(e.IsChecked(E::k5000Ft));
+    e.InAir();
+    const SimManager::AirRepositionRecord& r = e.AirRecord();
+    EXPECT_NEAR(r.altitude, 4572.0, 1e-6);
+    EXPECT_DOUBLE_EQ(r.speed, 160.0);
+    EXPECT_DOUBLE_EQ(r.stabiliserTrim, -3.1);
+    EXPECT_DOUBLE_EQ(r.pitch, 4.4);
+    EXPECT_DOUBLE_EQ(r.flightPath, 0.0742);
+    EXPECT_DOUBLE_EQ(r.fuel, 20000.0);
+    EXPECT_DOUBLE_EQ(r.heading, 270.0);
+    EXPECT_EQ(e.Text(E::kSpeed), "  250 Knots");
+    EXPECT_EQ(e.Text(E::kAltitude), " 15000 ft");
+    ASSERT_TRUE(e.Enter());  // Enter confirms what is prepared
+    EXPECT_EQ(record_.Result.GroundRequested, 0);
+    EXPECT_DOUBLE_EQ(record_.Result.Speed, 250.0);  // the FCU's speed, heading and altitude
+    EXPECT_DOUBLE_EQ(record_.Result.Heading, 270.0);
+    EXPECT_DOUBLE_EQ(record_.Result.Altitude, 15000.0);
+}
+
+TEST_F(RepoEditorTest, EnterDoesNothingUntilAChoiceIsPrepared) {
+    E& e = Open();
+    EXPECT_FALSE(e.Enter());
+    EXPECT_EQ(record_.Result.GroundRequested, 0);
+    EXPECT_EQ(record_.Result.PositionEntered, 0);
+    e.OnGround();
+    EXPECT_EQ(e.Text(E::kSpeed), "zero");
+    EXPECT_TRUE(e.Enter());
+    EXPECT_EQ(record_.Result.GroundRequested, 1);
+    EXPECT_DOUBLE_EQ(e.GroundRecord().altitude, 29.0);
+}
+
+TEST_F(RepoEditorTest, PositionEntryKeepsSixDecimalsAndIsLimited) {
+    E& e = Open();
+    EXPECT_EQ(e.Text(E::kLatitudeEntry), "51.470600");
+    EXPECT_EQ(e.Text(E::kLongitudeEntry), "-0.461941");
+    // Unedited, the position stays where it is.
+    e.Position(e.Text(E::kLatitudeEntry), e.Text(E::kLongitudeEntry), e.Text(E::kHeadingEntry));
+    EXPECT_NEAR(record_.Result.EntryLatitude, 51.4706, 1e-7);
+    EXPECT_NEAR(record_.Result.EntryLongitude, -0.461941, 1e-7);
+    struct Case {
+        const char *latitude, *longitude, *heading;
+        double lat, lon, hdg;
+    };
+    const Case cases[] = {
+        {"95", "-180", "360", 89.0, -179.0, 359.0},
+        {"-95", "200", "-5", -89.0, 179.0, 0.0},
+        {"north", "", "x", 0.0, 0.0, 0.0},  // no number gives 0
+        {"nan", "inf", "-inf", 0.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        e.Position(c.latitude, c.longitude, c.heading);
+        EXPECT_DOUBLE_EQ(record_.Result.EntryLatitude, c.lat) << c.latitude;
+        EXPECT_DOUBLE_EQ(record_.Result.EntryLongitude, c.lon) << c.longitude;
+        EXPECT_DOUBLE_EQ(record_.Result.Heading, c.hdg) << c.heading;
+    }
+    EXPECT_EQ(record_.Result.PositionEntered, 1);
+    ASSERT_TRUE(e.Confirm());
+    EXPECT_EQ(record_.Result.GroundRequested, 0);
+}
+
+TEST_F(RepoEditorTest, PhaseBoxesWriteThePhaseWordsAtOnce) {
+    struct Case {
+        int box;
+        std::int32_t general, fmgs, ecam;
+    };
+    const Case cases[] = {
+        {E::kAtGate, 1, 1, 1},         {E::kEngineStart, 1, 1, 1}, {E::kTakeOffPhase, 3, 2, 2},
+        {E::kClimb, 5, 3, 6},          {E::kCruisePhase, 6, 4, 6}, {E::kDescent, 7, 5, 6},
+        {E::kApproachPhase, 8, 6, 7},  {E::kLanded, 8, 6, 7},
+    };
+    E& e = Open();
+    EXPECT_TRUE(e.IsChecked(E::kAtGate));
+    for (const Case& c : cases) {
+        e.PhaseBox(c.box);
+        EXPECT_EQ(Word(GenericBlock::kGeneralPhase), c.general) << c.box;
+        EXPECT_EQ(Word(GenericBlock::kFmgsPhase), c.fmgs) << c.box;
+        EXPECT_EQ(Word(GenericBlock::kEcamPhase), c.ecam) << c.box;
+        for (const Case& other : cases) EXPECT_EQ(e.IsChecked(other.box), other.box == c.box);
+    }
+    // Reopened after "Landed": "Approach" shows.
+    record_.GeneralPhase = 8;
+    E& again = Open();
+    EXPECT_TRUE(again.IsChecked(E::kApproachPhase));
+    EXPECT_FALSE(again.IsChecked(E::kLanded));
+    record_.GeneralPhase = 1;
+    record_.EcamPhase = 2;
+    EXPECT_TRUE(Open().IsChecked(E::kEngineStart));
+}
+
+TEST_F(RepoEditorTest, ApproachTakeOffAndCruiseChoicesFromTheirSources) {
+    RepoSources sources;
+    sources.IlsIntercept = [](IlsInterceptPosition& out) {
+        out = {51.47, -0.3, 4000 * 0.3048000000012192, 270.0};
+        return true;
+    };
+    sources.TakeOffPosition = [](double out[3]) {
+        out[0] = out[1] = out[2] = 0.0;  // no usable runway
+        return true;
+    };
+    // 120 cruise waypoints after a climb waypoint: the first 100 are listed.
+    sources.Waypoints.resize(121);
+    for (int i = 0; i < 121; ++i) {
+        PlanWaypoint& w = sources.Waypoints[i];
+        w.Exists = true;
+        w.Phase = i == 0 ? 2 : 3;
+        std::snprintf(w.Name, sizeof w.Name, "WPT%03d", i);
+        w.Latitude = 50.0 + 0.01 * i;
+        w.Longitude = 5.0;
+        w.Course = 90.0;
+        w.TgtAlt = 11000.0;
+        w.TgtVtas = 240.0;
+        w.TgtCas = 130.0;
+    }
+    record_.WaypointCount = 121;
+    record_.TakeOffAvailable = 1;
+    E& e = Open(std::move(sources));
+    ASSERT_TRUE(e.IsEnabled(E::kApproach));
+    e.Approach();
+    EXPECT_EQ(static_cast<int>(record_.Result.Altitude), 4000);
+    EXPECT_EQ(static_cast<int>(record_.Result.Speed), 235);
+    EXPECT_DOUBLE_EQ(record_.Result.Heading, 270.0);
+
+    e.TakeOff();
+    EXPECT_EQ(e.Text(E::kTakeOffText), "Reposition data Failed, Sorry");
+    EXPECT_EQ(e.PreparedKind(), E::kAir);  // the approach stays prepared
+
+    ASSERT_EQ(e.CruiseNames().size(), 100u);
+    EXPECT_EQ(e.CruiseNames().front(), "WPT001");
+    EXPECT_EQ(e.CruiseNames().back(), "WPT100");
+    record_.Fmc = nullptr;
+    e.Cruise();
+    EXPECT_STREQ(record_.Result.WaypointIdent, "WPT001");
+    EXPECT_DOUBLE_EQ(record_.Result.Altitude, 11000.0);  // metres for the T/C
+    ASSERT_TRUE(e.Confirm());
+    EXPECT_EQ(record_.Result.TocRequested, 1);
+    EXPECT_EQ(record_.Result.TodRequested, 0);
+    EXPECT_TRUE(e.PendingMessage().Text.empty());
+    e.Tod();  // no T/D data
+    EXPECT_EQ(e.PendingMessage().Caption, "CRepoDlg::OnTodRepo");
+}
+
+TEST(RepoTrimTest, TrimBySpeedAndMass) {
+    struct Case {
+        double speed, mass, trim;
+    };
+    const Case cases[] = {{99, 150000, -5.0},  {119, 150000, -4.8}, {149, 150000, -3.5}, {160, 150000, -3.1},
+                          {200, 150000, -2.0}, {160, 9000, -5.1},   {160, 11000, -4.6},  {160, 21000, -3.25}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(E::TrimForSpeed(c.speed, c.mass), c.trim) << c.speed << " " << c.mass;
+}
+}  // namespace
