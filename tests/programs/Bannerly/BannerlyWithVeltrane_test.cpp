@@ -39,15 +39,6 @@ protected:
             if (shot.GetPixel(x, at.y + size.y / 2) != draw::Rgb(255, 255, 255)) ++bar.filled;
         return bar;
     }
-    std::string Title(Window window) {
-        char* name = nullptr;
-        std::string title;
-        if (XFetchName(display_, window, &name) && name) {
-            title = name;
-            XFree(name);
-        }
-        return title;
-    }
     // The window moved clear of the main window (the test display has no
     // window manager to place it).
     void MoveClear(Window window) {

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,15 +77,8 @@ protected:
     // The pages the recording opener was given, one line each.
     std::vector<std::string> Opened() const {
         std::vector<std::string> lines;
-        std::string text = testsupport::ReadFile(dir_.File("opened.txt")), line;
-        for (char c : text) {
-            if (c == '\n') {
-                lines.push_back(line);
-                line.clear();
-            } else {
-                line += c;
-            }
-        }
+        std::istringstream text(testsupport::ReadFile(dir_.File("opened.txt")));
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
         return lines;
     }
 };
