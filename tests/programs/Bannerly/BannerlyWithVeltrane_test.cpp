@@ -21,10 +21,11 @@ using namespace programtest;
 namespace {
 class BannerlyWithVeltraneTest : public companiontest::CompanionTest {
 protected:
-    // The bar as the window shows it: the width of its filling in pixels and
-    // the filling's colour (white when empty).
+    // The bar as the window shows it: the width of its filling in pixels (-1
+    // while the window shows no bar there yet) and the filling's colour
+    // (white when empty).
     struct Bar {
-        int filled = 0;
+        int filled = -1;
         draw::Colour colour = draw::kInvalidColour;
     };
     Bar ShownBar(Window window) {
@@ -33,10 +34,15 @@ protected:
         const wxPoint at = WxDialogWindow::Dlu(row->x, row->y);
         const wxSize size = WxDialogWindow::DluSize(row->w, row->h);
         const draw::Picture shot = Grab(display_, PlaceOf(display_, window));
+        const int y = at.y + size.y / 2;
         Bar bar;
-        bar.colour = shot.GetPixel(at.x + 2, at.y + size.y / 2);
-        for (int x = at.x + 1; x < at.x + size.x - 1; ++x)
-            if (shot.GetPixel(x, at.y + size.y / 2) != draw::Rgb(255, 255, 255)) ++bar.filled;
+        bar.colour = shot.GetPixel(at.x + 1, y);
+        const draw::Colour white = draw::Rgb(255, 255, 255);
+        const draw::Colour bars[] = {draw::Rgb(204, 0, 204), kOrange, draw::Rgb(255, 0, 0), draw::Rgb(0, 255, 0), white};
+        if (std::find(std::begin(bars), std::end(bars), bar.colour) == std::end(bars)) return bar;
+        bar.filled = 0;
+        if (bar.colour == white) return bar;
+        while (bar.filled < size.x - 2 && shot.GetPixel(at.x + 1 + bar.filled, y) == bar.colour) ++bar.filled;
         return bar;
     }
     // The window moved clear of the main window (the test display has no
@@ -46,9 +52,9 @@ protected:
         XSync(display_, False);
         WaitFor([&] { return PlaceOf(display_, window).x >= 1380; }, 5s);
     }
+    static constexpr draw::Colour kOrange = draw::Rgb(250, 150, 0);
     std::uint32_t Users() const { return Field<std::uint32_t>(g_, GenericBlock::kUsersCounter); }
     std::int32_t Progress() const { return Field<std::int32_t>(g_, GenericBlock::kBannerProgress); }
-    static constexpr draw::Colour kOrange = draw::Rgb(250, 150, 0);
 };
 }  // namespace
 
@@ -74,7 +80,7 @@ TEST_F(BannerlyWithVeltraneTest, TheStartUpStartsItAndItShowsTheStartUpToTheSamp
     const auto limit = std::chrono::steady_clock::now() + 60s;
     while (Progress() < 100 && std::chrono::steady_clock::now() < limit) {
         const int filled = ShownBar(window).filled;
-        if (widths.empty() || filled != widths.back()) widths.push_back(filled);
+        if (filled >= 0 && (widths.empty() || filled != widths.back())) widths.push_back(filled);
         if (!midwayShot && Progress() >= 50) {
             midwayShot = Grab(display_, PlaceOf(display_, window))
                              .SavePng(testsupport::PictureDir() + "/BannerlyStartUpMidway.png");

@@ -153,6 +153,9 @@ TEST_F(RoutelaneWithVeltraneTest, RoutesStartsItAndADoubleClickOpensTheRouteAsAW
               std::filesystem::canonical(page));
     const std::string first = testsupport::ReadFile(dir_.File("opened-1.html"));
     EXPECT_NE(first.find("title:\"CLN\""), std::string::npos) << first;
+    // The sample's routes carry their positions: the page is centred on
+    // entry 11 / 2 (CLN), not on 0, 0.
+    EXPECT_NE(first.find("LatLng(51.848417, 1.147611)"), std::string::npos) << first;
     DoubleClick(place.x + 40, place.y + rows[2] + 5);
     ASSERT_TRUE(WaitFor([&] { return Opened().size() == 2u; }, 10s));
     const std::string second = testsupport::ReadFile(page);
