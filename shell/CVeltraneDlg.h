@@ -138,6 +138,9 @@ public:
     // The folder whose programs the start-up starts (the banner, the terrain
     // program); empty: the running program's folder.
     void SetProgramFolder(const std::string& folder) { programFolder_ = folder; }
+    // Whether the start-up starts the banner program (the status area is
+    // written either way); on by default.
+    void SetStartBanner(bool start) { startBanner_ = start; }
     // The instructor's modal dialogs; null: none of them is available.
     void SetInstructorDialogs(InstructorDialogs* dialogs) { dialogs_ = dialogs; }
 
@@ -450,6 +453,7 @@ private:
 
     MainDialogView* view_ = nullptr;
     std::string programFolder_;
+    bool startBanner_ = true;
 
     // Member objects, in their order of construction.
     std::string title_;

@@ -124,7 +124,7 @@ bool CVeltraneDlg::InitialiseDialog() {
     BannerLink banner(block_);
     banner.ClearStatusArea();
     const std::string folder = ProgramFolder();
-    if (!banner.StartBanner(folder.c_str())) PostInitMessage(banner.GetErrorText());
+    if (startBanner_ && !banner.StartBanner(folder.c_str())) PostInitMessage(banner.GetErrorText());
     banner.SetProgramName(kBannerProgramName);
     banner.SetProgress(5);
 

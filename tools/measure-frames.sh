@@ -41,7 +41,7 @@ for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$number ] && break; sleep 0.05; don
 export DISPLAY=:$number
 
 export VELTRANE_SHM_NAMESPACE=frames_$$_
-(cd "$work/data" && VELTRANE_AUTOSTART=1 VELTRANE_NO_STARTUP_PAUSE=1 GSETTINGS_BACKEND=memory \
+(cd "$work/data" && VELTRANE_AUTOSTART=1 VELTRANE_NO_STARTUP_PAUSE=1 VELTRANE_NO_BANNER=1 GSETTINGS_BACKEND=memory \
   exec "$program" >"${PROGRAM_OUTPUT:-$work/program.txt}" 2>&1) &
 vpid=$!
 pids+=("$vpid")

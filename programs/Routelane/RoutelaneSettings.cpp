@@ -1,6 +1,7 @@
 #include "RoutelaneSettings.h"
 
 #include "Ini_File_Reader.h"
+#include "MapPages.h"
 
 const char* const RoutelaneSettings::kCandidates[kCandidateCount] = {
     "C:\\Program Files\\Kestrane\\Navelle\\Executable\\VentaroMcdu.ini",
@@ -31,12 +32,14 @@ bool RoutelaneSettings::Read(std::string* error) {
         Ini_File_Reader reader;
         if (reader.OpenFile(candidate)) return ReadFrom(candidate, error);
     }
+    scriptService = MapPages::ScriptService(nullptr);
     *error = kNoIniFile;
     return false;
 }
 
 bool RoutelaneSettings::ReadFrom(const std::string& file, std::string* error) {
     iniFile = file;
+    scriptService = MapPages::ScriptService(file.c_str());
     Ini_File_Reader reader;
     if (!reader.OpenFile(file)) {
         *error = kNoIniFile;

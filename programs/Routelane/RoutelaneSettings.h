@@ -11,6 +11,10 @@ struct RoutelaneSettings {
 
     std::string iniFile;  // the last candidate tried
     std::string routeFolder, logFolder, navDataFolder;
+    // Where the route page loads its map script from: [WEB_MAP] ScriptService
+    // of the same ini file, as the main program's maps take it; the web
+    // service when the file does not name one.
+    std::string scriptService;
 
     // False with the error text when no candidate opens or a value is missing;
     // the values read before that stay set.

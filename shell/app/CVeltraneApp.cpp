@@ -35,6 +35,9 @@ bool CVeltraneApp::InitInstance() {
     CVeltraneDlg dialog;
     // A start with the cockpit as its panels leave the factory: nothing on.
     if (EnvironmentFlag("VELTRANE_COLD_AND_DARK")) dialog.GetCockpitManager().SetColdAndDark(true);
+    // The program tests start the simulator without the start-up banner, so
+    // that no other program joins their blocks.
+    if (EnvironmentFlag("VELTRANE_NO_BANNER")) dialog.SetStartBanner(false);
     {
         VeltraneWindow window(dialog);
         window.Initialise();

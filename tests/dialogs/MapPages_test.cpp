@@ -16,6 +16,7 @@
 #include "BlockField.h"
 #include "GenericBlockMap.h"
 #include "GoogleMapPlot.h"
+#include "HeadlessBrowser.h"
 #include "MainIniFields.h"
 #include "MapPages.h"
 #include "Picture.h"
@@ -33,60 +34,10 @@ private:
     std::unique_ptr<double[]> words_;
 };
 
-// A map library with the calls the pages make: draws on a canvas with the
-// map centre in the middle, and lists the marker titles as text.
-constexpr const char* kLocalScript = R"(
-var google = {maps: {MapTypeId: {HYBRID: 'hybrid'},
-  LatLng: function(lat, lng) { this.lat = lat; this.lng = lng; },
-  Map: function(element, options) {
-    var canvas = document.createElement('canvas');
-    canvas.width = 640; canvas.height = 480; element.appendChild(canvas);
-    this.ctx = canvas.getContext('2d'); this.centre = options.center; this.zoom = options.zoom;
-    this.ctx.fillStyle = '#ffffff'; this.ctx.fillRect(0, 0, 640, 480);
-    var map = this;
-    this.px = function(p) { var s = Math.pow(2, map.zoom) * 640 / 360;
-      return [320 + (p.lng - map.centre.lng) * s, 240 - (p.lat - map.centre.lat) * s]; };
-  },
-  Polyline: function(options) { this.setMap = function(map) { var c = map.ctx;
-      c.strokeStyle = options.strokeColor; c.lineWidth = 3; c.beginPath();
-      options.path.forEach(function(p, i) { var q = map.px(p); if (i) c.lineTo(q[0], q[1]); else c.moveTo(q[0], q[1]); });
-      c.stroke(); }; },
-  Marker: function(options) { var map = options.map, q = map.px(options.position);
-      map.ctx.fillStyle = '#0000ff'; map.ctx.fillRect(q[0] - 4, q[1] - 4, 8, 8);
-      map.ctx.fillStyle = '#000000'; map.ctx.font = '13px sans-serif'; map.ctx.fillText(options.title, q[0] + 6, q[1] - 6);
-      var item = document.createElement('p'); item.className = 'marker'; item.textContent = options.title;
-      document.body.appendChild(item); }
-}};
-)";
+using testsupport::FindChromium;
+using testsupport::RunChromium;
 
 bool IsRed(draw::Colour c) { return draw::RedOf(c) > 200 && draw::GreenOf(c) < 60 && draw::BlueOf(c) < 60; }
-
-std::string FindChromium() {
-    for (const char* path : {"/usr/bin/chromium", "/usr/bin/chromium-browser"})
-        if (access(path, X_OK) == 0) return path;
-    return "";
-}
-
-// Runs the browser headless on the page, with its output into a file.
-bool RunChromium(const std::vector<std::string>& arguments, const std::string& output) {
-    const std::string browser = FindChromium();
-    std::vector<std::string> all = {browser, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
-                                    "--allow-file-access-from-files", "--virtual-time-budget=3000"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        FILE* out = std::freopen(output.c_str(), "w", stdout);
-        (void)out;
-        std::freopen("/dev/null", "w", stderr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 class MapPagesTest : public ::testing::Test {
 protected:
@@ -201,7 +152,7 @@ TEST_F(MapPagesTest, TheScriptServiceIsASettingAndPagesThatCannotBeWrittenSayWhy
 TEST_F(MapPagesTest, ABrowserDrawsTheTrackToTheAircraftAndShowsTitlesAsText) {
     if (FindChromium().empty()) GTEST_SKIP() << "no chromium";
     std::filesystem::create_directories(dir.File("service/maps/api"));
-    testsupport::WriteFile(dir.File("service/maps/api/js"), kLocalScript);
+    testsupport::WriteFile(dir.File("service/maps/api/js"), testsupport::kLocalMapScript);
     const std::string service = "file://" + dir.File("service");
     SetField<double>(block.get(), GenericBlock::kFlightModelOutputArea, 9000.0);  // zoom 7
     Ring(1000, 400, {{51.30, -0.90}, {51.36, -0.75}, {51.42, -0.60}, {51.47, -0.45}});

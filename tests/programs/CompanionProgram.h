@@ -116,6 +116,16 @@ protected:
             limit);
         return found;
     }
+    // The window's title.
+    std::string Title(Window window) {
+        char* name = nullptr;
+        std::string title;
+        if (XFetchName(display_, window, &name) && name) {
+            title = name;
+            XFree(name);
+        }
+        return title;
+    }
     static const ControlRow* FindControl(const DialogTemplate& layout, int id) {
         for (int i = 0; i < layout.count; ++i)
             if (layout.rows[i].id == id) return &layout.rows[i];

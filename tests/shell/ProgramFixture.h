@@ -462,6 +462,8 @@ protected:
         std::vector<std::string> env = {"VELTRANE_SHM_NAMESPACE=" + namespace_, "VELTRANE_NO_STARTUP_PAUSE=1",
                                         "GSETTINGS_BACKEND=memory"};
         if (autoStart) env.push_back("VELTRANE_AUTOSTART=1");
+        // No start-up banner joining the blocks (a test that wants it adds VELTRANE_NO_BANNER=0).
+        env.push_back("VELTRANE_NO_BANNER=1");
         return env;
     }
     // The program's main window is shown (looked for among its own windows).

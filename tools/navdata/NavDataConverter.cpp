@@ -1176,7 +1176,9 @@ bool WriteRoutes(const std::string& sourcePath, const std::string& folder,
             out.Line("FltNumber=KTP1");
             out.Line("CostIndex=30");
         }
-        for (const auto& [p, index] : points) out.Line(Format("Name=%s|Index=%d", Cut(p.name, 9).c_str(), index));
+        // Each entry carries its position too, for the route viewer's page.
+        for (const auto& [p, index] : points)
+            out.Line(Format("Name=%s|Index=%d|Lat=%.6f|Long=%.6f", Cut(p.name, 9).c_str(), index, p.latitude, p.longitude));
         out.Line("<End Of Flight Plan>");
         if (!out.Close()) return false;
         ++written;

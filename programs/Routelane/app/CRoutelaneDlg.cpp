@@ -10,7 +10,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "GoogleMapPlot.h"
 #include "KT_ShellOpenFile.h"
 #include "RoutePage.h"
 #include "WxDialogWindow.h"
@@ -167,7 +166,7 @@ void CRoutelaneDlg::OnDblclkRouteList(wxListEvent&) {
     if (route.empty()) return;
     const std::string page = RoutePage::PagePath(settings_.logFolder);
     std::string error;
-    if (!RoutePage::Write(route, page, GoogleMapPlot::kDefaultScriptService, &error)) {
+    if (!RoutePage::Write(route, page, settings_.scriptService, &error)) {
         Message(error, "", 0);
         return;
     }

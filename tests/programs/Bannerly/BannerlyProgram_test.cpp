@@ -23,15 +23,6 @@ protected:
         CStartBannerDlg dialog;
         return ControlColour(window, dialog.GetTemplate(), CStartBannerDlg::kBar);
     }
-    std::string Title(Window window) {
-        char* name = nullptr;
-        std::string title;
-        if (XFetchName(display_, window, &name) && name) {
-            title = name;
-            XFree(name);
-        }
-        return title;
-    }
 };
 }  // namespace
 

@@ -1,11 +1,13 @@
 // Routelane's folders from a real ini file: all three keys, a missing key
-// ending the read with the folders read so far, no ini file.
+// ending the read with the folders read so far, no ini file; the map
+// script's address from the same file, else the web service.
 #include "RoutelaneSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "GoogleMapPlot.h"
 #include "TestSupport.h"
 
 namespace {
@@ -20,12 +22,16 @@ TEST(RoutelaneSettings, FoldersOrTheFirstMissingKey) {
         const char* routes;
         const char* log;
         const char* navdata;
+        const char* service;
     };
+    const char* web = GoogleMapPlot::kDefaultScriptService;
     const Case cases[] = {
         {"[DIRECTORY_PATHS]\nCompanyRoutes = ..\\routes\\\nLogFilePath=  Log\nNavData = Dat\n", true, "../routes", "Log",
-         "Dat"},
-        {"[DIRECTORY_PATHS]\nCompanyRoutes = routes\nNavData = Dat\n", false, "routes", "", ""},
-        {"[OTHER]\nCompanyRoutes = routes\n", false, "", "", ""},
+         "Dat", web},
+        {"[DIRECTORY_PATHS]\nCompanyRoutes = routes\nLogFilePath = Log\nNavData = Dat\n[WEB_MAP]\nScriptService = file:///maps\n",
+         true, "routes", "Log", "Dat", "file:///maps"},
+        {"[DIRECTORY_PATHS]\nCompanyRoutes = routes\nNavData = Dat\n", false, "routes", "", "", web},
+        {"[OTHER]\nCompanyRoutes = routes\n", false, "", "", "", web},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -38,11 +44,13 @@ TEST(RoutelaneSettings, FoldersOrTheFirstMissingKey) {
         EXPECT_EQ(settings.routeFolder, c.routes);
         EXPECT_EQ(settings.logFolder, c.log);
         EXPECT_EQ(settings.navDataFolder, c.navdata);
+        EXPECT_EQ(settings.scriptService, c.service);
     }
     RoutelaneSettings none;
     std::string error;
     EXPECT_FALSE(none.ReadFrom(dir.File("missing.ini"), &error));
     EXPECT_EQ(error, RoutelaneSettings::kNoIniFile);
+    EXPECT_EQ(none.scriptService, web);
 }
 
 TEST(RoutelaneSettings, SampleInstallationFileIsTheThirdCandidate) {
