@@ -29,6 +29,10 @@ void FormatLine(char* dest, int n, const char* format, va_list args) {
 
 }  // namespace
 
+void SettingsFileClass::SetRegenerable() {
+    if (pending_) pending_->SetDurable(false);
+}
+
 SettingsFileClass::SettingsFileClass() : file_(nullptr), open_(false), pending_(nullptr), writeFailed_(false) {
     nameCopy_[0] = format_[0] = longLine_[0] = fileName_[0] = stringBuffer_[0] = '\0';
 }

@@ -57,6 +57,9 @@ public:
     // A copy of the name as given.
     const char* GetFileName();
 
+    // A written file that is made again whenever it is wanted: replaced whole
+    // on closing, without waiting for the disk (see AtomicFile::SetDurable).
+    void SetRegenerable();
     bool WriteToSettingsFile(const char* text);
     bool WriteToSettingsFile(const std::string& text);
     bool WriteLine(const char* text);

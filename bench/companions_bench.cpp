@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -70,6 +71,7 @@ std::string RouteFolder() {
                 std::fprintf(f, "Name=WPT%d|Index=130000|Lat=N%02d 30 00|Long=E001 15 00\n", i, 10 + i % 70);
             std::fclose(f);
         }
+        mkdir((dir + "/Log").c_str(), 0700);
         return dir;
     }();
     return folder;
@@ -88,11 +90,12 @@ static void BM_RouteListing(benchmark::State& state) {
 }
 BENCHMARK(BM_RouteListing)->Unit(benchmark::kMillisecond);
 
-// A 250-entry route page: the read and the page.
+// A 250-entry route page: the read and the page, written into a log folder
+// of its own (a save looks through its folder for stale temporaries).
 static void BM_RoutePage(benchmark::State& state) {
     std::string error;
     for (auto _ : state)
-        benchmark::DoNotOptimize(RoutePage::Write(RouteFolder() + "/page.route", RouteFolder() + "/Route.html",
+        benchmark::DoNotOptimize(RoutePage::Write(RouteFolder() + "/page.route", RouteFolder() + "/Log/Route.html",
                                                   "http://127.0.0.1", &error));
 }
 BENCHMARK(BM_RoutePage)->Unit(benchmark::kMicrosecond);

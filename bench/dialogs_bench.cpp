@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -34,7 +35,15 @@ void BM_FlightPage(benchmark::State& state) {
     track.Oldest = 400;
     track.Count = static_cast<int>(state.range(0));
     std::unique_ptr<double[]> block(new double[GenericBlock::kSize / 8 + 1]());
-    const std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/dialogs_bench.html";
+    // A folder of its own, as the log folder is: a save looks through its
+    // folder for stale temporaries.
+    char pattern[] = "/tmp/dialogs_bench_XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    if (!folder) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string path = std::string(folder) + "/Z26_Flight.html";
     std::string error;
     for (auto _ : state) {
         const bool ok = MapPages::WritePage(
@@ -43,6 +52,7 @@ void BM_FlightPage(benchmark::State& state) {
         benchmark::DoNotOptimize(ok);
     }
     std::remove(path.c_str());
+    rmdir(folder);
 }
 BENCHMARK(BM_FlightPage)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

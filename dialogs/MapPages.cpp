@@ -88,6 +88,7 @@ bool MapPages::WritePage(const std::string& path, const std::string& service,
         error = file.GetErrorText();
         return false;
     }
+    file.SetRegenerable();  // drawn again from the track and the plan at every opening
     GoogleMapPlot plot;
     plot.SetScriptService(service);
     plot.SetFile(&file);

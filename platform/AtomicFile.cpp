@@ -178,7 +178,7 @@ bool AtomicFile::Commit() {
     }
     bool ok = fflush(stream_) == 0;
     if (!ok) error_ = errno;
-    if (ok && fsync(fileno(stream_)) != 0) {
+    if (ok && durable_ && fsync(fileno(stream_)) != 0) {
         ok = false;
         error_ = errno;
     }
@@ -197,6 +197,7 @@ bool AtomicFile::Commit() {
         return false;
     }
     temp_.clear();
+    if (!durable_) return true;
     int dir = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         fsync(dir);

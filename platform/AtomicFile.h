@@ -27,6 +27,10 @@ public:
 
     // Flush, fsync, close, rename over the target, fsync the folder.
     bool Commit();
+    // A file made again whenever it is wanted (a web page drawn from the
+    // plan) need not reach the disk before Commit returns: it is still
+    // replaced whole, but without the two fsyncs.
+    void SetDurable(bool durable) { durable_ = durable; }
     // Closes and removes the temporary file; the target stays as it was.
     void Discard();
     int Error() const { return error_; }
@@ -36,4 +40,5 @@ private:
     std::string target_;
     std::string temp_;
     int error_ = 0;
+    bool durable_ = true;
 };

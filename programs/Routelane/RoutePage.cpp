@@ -59,6 +59,7 @@ bool RoutePage::Write(const std::string& routeFile, const std::string& pagePath,
         *error = page.GetErrorText();
         return false;
     }
+    page.SetRegenerable();  // drawn again from the route file at every opening
     GoogleMapPlot plot;
     plot.SetScriptService(scriptService);
     plot.SetFile(&page);

@@ -25,21 +25,25 @@ int FilesIn(const std::string& folder) {
     return n;
 }
 
+// Durable or made again at will (no fsync): replaced whole at Commit only.
 TEST(AtomicFile, TheFileChangesOnlyAtCommit) {
-    TempDir dir;
-    const std::string path = dir.File("Options.ini");
-    WriteFile(path, "old\n");
+    for (bool durable : {true, false}) {
+        TempDir dir;
+        const std::string path = dir.File("Options.ini");
+        WriteFile(path, "old\n");
 
-    AtomicFile file;
-    ASSERT_TRUE(file.Begin(path, AtomicFile::Start::Empty, "w"));
-    std::fputs("new content\n", file.Stream());
-    std::fflush(file.Stream());
-    EXPECT_EQ(ReadFile(path), "old\n");
-    EXPECT_EQ(std::filesystem::path(file.TempPath()).parent_path(), std::filesystem::path(dir.Path()));
+        AtomicFile file;
+        file.SetDurable(durable);
+        ASSERT_TRUE(file.Begin(path, AtomicFile::Start::Empty, "w"));
+        std::fputs("new content\n", file.Stream());
+        std::fflush(file.Stream());
+        EXPECT_EQ(ReadFile(path), "old\n");
+        EXPECT_EQ(std::filesystem::path(file.TempPath()).parent_path(), std::filesystem::path(dir.Path()));
 
-    ASSERT_TRUE(file.Commit());
-    EXPECT_EQ(ReadFile(path), "new content\n");
-    EXPECT_EQ(FilesIn(dir.Path()), 1);
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(ReadFile(path), "new content\n") << durable;
+        EXPECT_EQ(FilesIn(dir.Path()), 1);
+    }
 }
 
 TEST(AtomicFile, DiscardLeavesTheOldFileAndNoTemporary) {
