@@ -11,6 +11,7 @@
 
 #include "CChooseNavAidPage.h"
 #include "CDualFmc.h"
+#include "FmsBenchRig.h"
 #include "CEquiTimePointPage.h"
 #include "CProgressPage.h"
 #include "CZ26InitPage.h"
@@ -25,21 +26,9 @@
 
 namespace {
 
-void NoPause(int) {}
-
-struct Rig {
-    std::vector<double> storage = std::vector<double>(GenericBlock::kSize / 8 + 1, 0.0);
-    void* block = storage.data();
-    std::unique_ptr<CDualFmc> fmc;
-    RunwayManager runways;
-    Rig() {
-        SetStartupPause(NoPause);
-        auto* slots = static_cast<char*>(block) + PathSlotArea::kOffset;
-        CopyText(slots + offsetof(PathSlotArea, navData), NAVDATA_SAMPLE_DIR, GenericBlock::kPathSlotSize);
-        CopyText(slots + offsetof(PathSlotArea, fixData), NAVDATA_SAMPLE_DIR "/FixesList.dat",
-                 GenericBlock::kPathSlotSize);
-        CopyText(slots + offsetof(PathSlotArea, companyRoutes), COMPANY_ROUTES_DIR, GenericBlock::kPathSlotSize);
-        fmc = std::make_unique<CDualFmc>(block, 0);
+struct Rig : FmsBenchRig {
+    Rig()
+        : FmsBenchRig([](char* slots) { SetPath(slots, offsetof(PathSlotArea, companyRoutes), COMPANY_ROUTES_DIR); }) {
         FmcSharedData& d = Data();
         d.FmsInput.latitude = 51.47;
         d.FmsInput.longitude = -0.46;
@@ -51,13 +40,6 @@ struct Rig {
         init.Process(1, "CLN1", 2);
         for (int i = 0; i < 8; ++i) init.Process(0, "", 2);
         d.FmsInput.fmgsPhase = 4;
-    }
-    ~Rig() { SetStartupPause(nullptr); }
-    FmcSharedData& Data() { return fmc->Active().data; }
-    CMcduBasePage::BindRecord Binding() {
-        CDualFmc::Plan& p = fmc->Active();
-        return {0, 0, &p.data, &p.route.GetWayPointManager(), &p.route.GetAirportManager(), &runways, &p.route,
-                &p.performance};
     }
 };
 

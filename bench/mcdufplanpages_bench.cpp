@@ -24,6 +24,7 @@
 #include "CWayPoint.h"
 #include "CDirPage.h"
 #include "CDualFmc.h"
+#include "FmsBenchRig.h"
 #include "CFlightPlanPage.h"
 #include "FmcSharedData.h"
 #include "GenericBlockMap.h"
@@ -35,37 +36,19 @@
 
 namespace {
 
-void NoPause(int) {}
-
-struct Rig {
-    std::vector<double> storage = std::vector<double>(GenericBlock::kSize / 8 + 1, 0.0);
-    void* block = storage.data();
-    std::unique_ptr<CDualFmc> fmc;
-    RunwayManager runways;
-    Rig() {
-        SetStartupPause(NoPause);
-        auto* slots = static_cast<char*>(block) + PathSlotArea::kOffset;
-        CopyText(slots + offsetof(PathSlotArea, navData), NAVDATA_SAMPLE_DIR, GenericBlock::kPathSlotSize);
-        CopyText(slots + offsetof(PathSlotArea, fixData), NAVDATA_SAMPLE_DIR "/FixesList.dat",
-                 GenericBlock::kPathSlotSize);
-        CopyText(slots + offsetof(PathSlotArea, airways), NAVDATA_SAMPLE_DIR "/Kpxawy.dat", GenericBlock::kPathSlotSize);
-        CopyText(slots + offsetof(PathSlotArea, airwaysIntercept), NAVDATA_SAMPLE_DIR "/awyintercept.dat",
-                 GenericBlock::kPathSlotSize);
-        fmc = std::make_unique<CDualFmc>(block, 0);
+struct Rig : FmsBenchRig {
+    Rig()
+        : FmsBenchRig([](char* slots) {
+              SetPath(slots, offsetof(PathSlotArea, airways), NAVDATA_SAMPLE_DIR "/Kpxawy.dat");
+              SetPath(slots, offsetof(PathSlotArea, airwaysIntercept), NAVDATA_SAMPLE_DIR "/awyintercept.dat");
+          }) {
         FmcSharedData& d = Data();
         d.FmsInput.latitude = 51.55;
         d.FmsInput.longitude = -0.45;
         d.FmsInput.heading = 45.0f;
         for (FmsIrsRecord& irs : d.FmsInput.irs) irs.powered = 1;
     }
-    ~Rig() { SetStartupPause(nullptr); }
-    FmcSharedData& Data() { return fmc->Active().data; }
     CRouteManager& Plan() { return fmc->Active().route; }
-    CMcduBasePage::BindRecord Binding() {
-        CDualFmc::Plan& p = fmc->Active();
-        return {0, 0, &p.data, &p.route.GetWayPointManager(), &p.route.GetAirportManager(), &runways, &p.route,
-                &p.performance};
-    }
     // PPOS and n lat/long waypoints north-east of it.
     void BuildPlan(int n) {
         Plan().ClearFlightPlan();

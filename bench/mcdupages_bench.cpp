@@ -17,6 +17,7 @@
 #include "CApproachPage.h"
 #include "CClimbPage.h"
 #include "CDualFmc.h"
+#include "FmsBenchRig.h"
 #include "CFuelPredPage.h"
 #include "CInit2Page.h"
 #include "CTakeOffPage.h"
@@ -31,32 +32,13 @@
 
 namespace {
 
-void NoPause(int) {}
-
-struct Rig {
-    std::vector<double> storage = std::vector<double>(GenericBlock::kSize / 8 + 1, 0.0);
-    void* block = storage.data();
-    std::unique_ptr<CDualFmc> fmc;
-    RunwayManager runways;
-    Rig() {
-        SetStartupPause(NoPause);
-        auto* slots = static_cast<char*>(block) + PathSlotArea::kOffset;
-        CopyText(slots + offsetof(PathSlotArea, navData), NAVDATA_SAMPLE_DIR, GenericBlock::kPathSlotSize);
-        CopyText(slots + offsetof(PathSlotArea, fixData), NAVDATA_SAMPLE_DIR "/FixesList.dat",
-                 GenericBlock::kPathSlotSize);
-        CopyText(slots + offsetof(PathSlotArea, companyRoutes), COMPANY_ROUTES_DIR, GenericBlock::kPathSlotSize);
-        fmc = std::make_unique<CDualFmc>(block, 0);
+struct Rig : FmsBenchRig {
+    Rig()
+        : FmsBenchRig([](char* slots) { SetPath(slots, offsetof(PathSlotArea, companyRoutes), COMPANY_ROUTES_DIR); }) {
         FmcSharedData& d = Data();
         d.FmsInput.latitude = 51.47;
         d.FmsInput.longitude = -0.46;
         d.FmsInput.fmgsPhase = 1;
-    }
-    ~Rig() { SetStartupPause(nullptr); }
-    FmcSharedData& Data() { return fmc->Active().data; }
-    CMcduBasePage::BindRecord Binding() {
-        CDualFmc::Plan& p = fmc->Active();
-        return {0, 0, &p.data, &p.route.GetWayPointManager(), &p.route.GetAirportManager(), &runways, &p.route,
-                &p.performance};
     }
 };
 

@@ -12,10 +12,12 @@ CSubsystemMenuPage::CSubsystemMenuPage(const char* sourceIdent, const char* head
 
 int CSubsystemMenuPage::RunMenu(int key, const char* scratch, int pageId, int ownId, const char* title,
                                 const char* const lines[12], const std::int32_t targets[13]) {
-    // A message the scratch pad shows goes; with none, nothing is posted (a
-    // clear posted then would take the crew's entry off the scratch pad).
+    // A message the scratch pad shows goes; with none, or with the crew's
+    // entry typed over it, nothing is posted (a clear posted then would take
+    // the entry off the scratch pad).
     const McduScreenBlock* screen = Screen();
-    const bool shown = screen && screen->messageText[0] != '\0' && screen->messageText[0] != '@';
+    const bool typed = scratch && scratch[0] != '\0';
+    const bool shown = screen && screen->messageText[0] != '\0' && screen->messageText[0] != '@' && !typed;
     if (ownId != 0 && GetLastPageId() != ownId && GetFmcData() && shown) ClearMessage();
     McduTextRecord t{};
     CopyText(t.Text, title, sizeof t.Text);

@@ -873,4 +873,19 @@ TEST_F(SubsystemMenus, AidsClearsAPendingMessageAndKeepsItsPage) {
     }
 }
 
+// The crew's entry typed over the menu's message stays when AIDS opens: no
+// clear is posted, which would take the entry off the scratch pad.
+TEST_F(SubsystemMenus, AidsKeepsAnEntryTypedOverTheMessage) {
+    Menu();
+    fmc_->Mcdu(0).ShowMessage("NOT ALLOWED");
+    Step(2);
+    ASSERT_EQ(std::string(Shown().messageText), "NOT ALLOWED");
+    Type("AB");
+    Press(0, 3);
+    Step(2);
+    ASSERT_EQ(PageId(), 4000);
+    EXPECT_EQ(std::string(Shown().messageText), "NOT ALLOWED") << "no clear posted";
+    EXPECT_EQ(std::string(Keys(0).scratchPadText), "AB");
+}
+
 }  // namespace

@@ -97,6 +97,13 @@ protected:
         *picture = std::move(shot);
         return true;
     }
+    // A key of the panel's record pressed and released as the panel does.
+    static void PressKey(McduKeyRecord* keys, int key) {
+        keys->keyCode = key;
+        std::this_thread::sleep_for(300ms);
+        keys->keyCode = 0;
+        std::this_thread::sleep_for(300ms);
+    }
     std::string failure_;
 };
 
@@ -155,12 +162,7 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
     const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
     auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
     auto title = [&] { return Cells(screen->titleLine); };
-    auto press = [&](int key) {
-        keys->keyCode = key;
-        std::this_thread::sleep_for(300ms);
-        keys->keyCode = 0;
-        std::this_thread::sleep_for(300ms);
-    };
+    auto press = [&](int key) { PressKey(keys, key); };
     EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       "; }, 20s)) << title();
     keys->functionKey = 1;
     EXPECT_TRUE(WaitFor([&] { return title().find("DIRECT TO") != std::string::npos; }, 10s)) << title();
@@ -430,12 +432,7 @@ TEST_F(McduInProgramTest, RadNavKdOpensTheDuplicateNamesChoiceAndTunesTheChosenN
     const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
     auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
     auto title = [&] { return Cells(screen->titleLine); };
-    auto press = [&](int key) {
-        keys->keyCode = key;
-        std::this_thread::sleep_for(300ms);
-        keys->keyCode = 0;
-        std::this_thread::sleep_for(300ms);
-    };
+    auto press = [&](int key) { PressKey(keys, key); };
     EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       "; }, 20s)) << title();
     keys->functionKey = 7;
     EXPECT_TRUE(WaitFor([&] { return title().find("RADIO NAV") != std::string::npos; }, 10s)) << title();
