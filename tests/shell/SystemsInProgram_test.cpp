@@ -194,9 +194,9 @@ TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     const double alignTime = std::clamp(90.0 - L + L * (0.1 * L + 2.5), 300.0, 1200.0) * 0.97;
     // A systems reset puts the panel's selectors at NAV.
     lights->light[14] = 0;
-    bytes[GenericBlock::kSystemsReset] = 1;
+    // Held as an outside station would: the simulation manager clears the byte each step.
+    ASSERT_TRUE(programtest::HoldRequest(bytes, GenericBlock::kSystemsReset));
     ASSERT_TRUE(WaitFor([&] { return panel->modeSelector[0] == AdirsPanelArea::kNav; }, 5s));
-    bytes[GenericBlock::kSystemsReset] = 0;
     for (int u = 0; u < 3; ++u) EXPECT_EQ(panel->modeSelector[u], AdirsPanelArea::kNav) << u;
     auto unit = [&](int u) {
         return Field<AdiruRecord>(g, AdirsArea::kOffset + offsetof(AdirsArea, units) + sizeof(AdiruRecord) * u);
