@@ -78,9 +78,7 @@ TEST_F(AutopilotInProgramTest, PowerCategoryMinimumsAndAvailabilityInTheRunningP
     for (std::size_t on : {97175, 97177}) g[on] = 0;
     // The ADIRUs quickly aligned (a pulse, as the instructor's quick start
     // gives it): the inertial data on the bus, and autopilot 1 available.
-    g[GenericBlock::kQuickAdiruAlign] = 1;
-    std::this_thread::sleep_for(500ms);
-    g[GenericBlock::kQuickAdiruAlign] = 0;
+    ASSERT_TRUE(programtest::HoldRequest(g, GenericBlock::kQuickAdiruAlign));  // the manager clears it each step
     ASSERT_TRUE(WaitFor([&] { return Signal(g, 27) != -999.0; }, 10s));
     EXPECT_TRUE(WaitFor([&] { return g[kApAvailable] == 1 && g[kApAvailable + 1] == 1; }, 5s));
     // The FD bars of both sides follow their EFIS FD switches.

@@ -208,9 +208,7 @@ TEST_F(OwnServerTest, FcuWindowsBecomeTheTargetsAndTheAthrArmsOnTheGround) {
     EXPECT_TRUE(WaitFor([&] { return line(4) == "ATHR...NOT ON"; }, 5s)) << line(4);
 
     // The ADIRUs quickly aligned (a pulse): the inertial data the autothrust needs.
-    g[GenericBlock::kQuickAdiruAlign] = 1;
-    std::this_thread::sleep_for(500ms);
-    g[GenericBlock::kQuickAdiruAlign] = 0;
+    ASSERT_TRUE(programtest::HoldRequest(g, GenericBlock::kQuickAdiruAlign));  // the manager clears it each step
     // The A/THR push-button (FCU slot 976, 1595 at +265, +155) clicked.
     const draw::Picture spdKnob = Bitmap("RotaryKnobs/SpdKnob.bmp");
     int sx = 0, sy = 0;
