@@ -11,6 +11,7 @@
 #include "CWayPoint.h"
 #include "FmcSharedData.h"
 #include "OptionFields.h"
+#include "PageTitle.h"
 #include "TextFunctions.h"
 
 using namespace mcducolour;
@@ -231,12 +232,7 @@ void CInit2Page::ShowPage() {
     t.Colour = kWhite;
     t.LargeFont = 1;
     SendTitle(t);
-    McduTextRecord arrow{};
-    arrow.Column = 23;
-    arrow.Colour = kWhite;
-    arrow.LargeFont = 1;
-    CopyText(arrow.Text, "{", sizeof arrow.Text);
-    SendTitlePart(arrow);
+    ShowTitleArrow(*this, "{");
     static const char kLines[12][25] = {"TAXI           ZFWCG/ZFW", "", "TRIP/TIME", "", "RTE RSV/%",
                                         "", "ALTN TIME            TOW", "", "FINAL TIME            LW",
                                         "", "EXTRA TIME     TRIP WIND", ""};

@@ -9,6 +9,7 @@
 #include "FmcSharedData.h"
 #include "MainIniFields.h"
 #include "McduScreenBlock.h"
+#include "PageTitle.h"
 #include "TextFunctions.h"
 
 using namespace mcducolour;
@@ -172,12 +173,7 @@ void CInitPage::ShowPage(bool wide) {
     t.Colour = kWhite;
     t.LargeFont = 1;
     SendTitle(t);
-    McduTextRecord arrow{};
-    arrow.Column = 23;
-    arrow.Colour = kWhite;
-    arrow.LargeFont = 1;
-    CopyText(arrow.Text, "}", sizeof arrow.Text);
-    SendTitlePart(arrow);
+    ShowTitleArrow(*this, "}");
     const PaddedLines lines(!wide);
     ShowLines(lines.lines, kWhite);
     const bool secondary = IsSecondary();

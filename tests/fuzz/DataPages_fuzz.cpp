@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CDualFmc.h"
+#include "McduFuzzRig.h"
 #include "CMcduBasePage.h"
 #include "CRouteManager.h"
 #include "FmcSharedData.h"
@@ -40,8 +41,6 @@ constexpr PageChoice kPages[] = {{1, 14}, {1, 29}, {1, 16}, {1, 32}, {1, 30}, {1
                                  {4, 1002}, {4, 1003}, {4, 1004}, {4, 1005}, {4, 1006}, {4, 1007}, {4, 1011},
                                  {4, 1013}, {4, 1015}, {4, 1016}, {4, 1018}, {4, 48}, {4, 49}, {4, 52}};
 
-void NoPause(int) {}
-
 double Position(std::uint8_t code, double normal) {
     switch (code % 6) {
         case 0: return std::numeric_limits<double>::quiet_NaN();
@@ -52,22 +51,12 @@ double Position(std::uint8_t code, double normal) {
     }
 }
 
-struct Rig {
-    std::vector<double> storage = std::vector<double>(GenericBlock::kSize / 8 + 1, 0.0);
-    void* block = storage.data();
-    CDualFmc* fmc = nullptr;
-    Rig() {
-        SetStartupPause(NoPause);
-        auto* slots = static_cast<char*>(block) + PathSlotArea::kOffset;
-        std::memset(slots + offsetof(PathSlotArea, logFilePath), 'x', GenericBlock::kPathSlotSize - 1);
-        fmc = new CDualFmc(block, 0);
-    }
-    FmsInputBlock& Input() {
-        return *reinterpret_cast<FmsInputBlock*>(static_cast<unsigned char*>(block) + FmsInputBlock::kOffset);
-    }
-    McduKeyRecord& Keys() {
-        return *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block) + McduKeyRecord::kWideBodyOffset);
-    }
+// The log folder slot filled to its last byte: a report path that cannot fit.
+struct Rig : McduFuzzRig {
+    Rig()
+        : McduFuzzRig([](char* slots) {
+              std::memset(slots + offsetof(PathSlotArea, logFilePath), 'x', GenericBlock::kPathSlotSize - 1);
+          }) {}
 };
 
 }  // namespace

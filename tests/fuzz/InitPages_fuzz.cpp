@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CDualFmc.h"
+#include "McduFuzzRig.h"
 #include "CRouteManager.h"
 #include "FmcSharedData.h"
 #include "FmsInputBlock.h"
@@ -34,23 +35,7 @@ constexpr PageChoice kPages[] = {{2, 1},  {76, 1}, {42, 1}, {105, 1}, {25, 1},  
                                  {21, 1}, {93, 1}, {22, 1}, {94, 1}, {73, 1}, {95, 1}};
 constexpr int kPageCount = static_cast<int>(sizeof kPages / sizeof kPages[0]);
 
-void NoPause(int) {}
-
-struct Rig {
-    std::vector<double> storage = std::vector<double>(GenericBlock::kSize / 8 + 1, 0.0);
-    void* block = storage.data();
-    CDualFmc* fmc = nullptr;
-    Rig() {
-        SetStartupPause(NoPause);
-        fmc = new CDualFmc(block, 0);
-    }
-    FmsInputBlock& Input() {
-        return *reinterpret_cast<FmsInputBlock*>(static_cast<unsigned char*>(block) + FmsInputBlock::kOffset);
-    }
-    McduKeyRecord& Keys() {
-        return *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block) + McduKeyRecord::kWideBodyOffset);
-    }
-};
+using Rig = McduFuzzRig;
 
 void CheckTerminated(const TextEntry& e) {
     if (!std::memchr(e.Text, '\0', sizeof e.Text)) std::abort();

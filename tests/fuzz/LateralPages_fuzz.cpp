@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CDualFmc.h"
+#include "McduFuzzRig.h"
 #include "CRouteManager.h"
 #include "FmcSharedData.h"
 #include "FmsInputBlock.h"
@@ -26,23 +27,7 @@ namespace {
 
 constexpr int kPages[] = {26, 66, 3, 27, 35, 36, 43, 44, 67, 78, 82, 89, 103, 104};
 
-void NoPause(int) {}
-
-struct Rig {
-    std::vector<double> storage = std::vector<double>(GenericBlock::kSize / 8 + 1, 0.0);
-    void* block = storage.data();
-    CDualFmc* fmc = nullptr;
-    Rig() {
-        SetStartupPause(NoPause);
-        fmc = new CDualFmc(block, 0);
-    }
-    FmsInputBlock& Input() {
-        return *reinterpret_cast<FmsInputBlock*>(static_cast<unsigned char*>(block) + FmsInputBlock::kOffset);
-    }
-    McduKeyRecord& Keys() {
-        return *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block) + McduKeyRecord::kWideBodyOffset);
-    }
-};
+using Rig = McduFuzzRig;
 
 struct Reader {
     const std::uint8_t* data;

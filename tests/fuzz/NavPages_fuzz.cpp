@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CDualFmc.h"
+#include "McduFuzzRig.h"
 #include "CRouteManager.h"
 #include "FmcSharedData.h"
 #include "FmsInputBlock.h"
@@ -23,23 +24,7 @@ namespace {
 
 constexpr int kPages[] = {4, 23, 47, 65, 74, 59, 43};
 
-void NoPause(int) {}
-
-struct Rig {
-    std::vector<double> storage = std::vector<double>(GenericBlock::kSize / 8 + 1, 0.0);
-    void* block = storage.data();
-    CDualFmc* fmc = nullptr;
-    Rig() {
-        SetStartupPause(NoPause);
-        fmc = new CDualFmc(block, 0);
-    }
-    FmsInputBlock& Input() {
-        return *reinterpret_cast<FmsInputBlock*>(static_cast<unsigned char*>(block) + FmsInputBlock::kOffset);
-    }
-    McduKeyRecord& Keys() {
-        return *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block) + McduKeyRecord::kWideBodyOffset);
-    }
-};
+using Rig = McduFuzzRig;
 
 void CheckTerminated(const char* text, std::size_t size) {
     if (!std::memchr(text, '\0', size)) std::abort();

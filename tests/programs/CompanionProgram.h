@@ -11,78 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "ChildProgram.h"
 #include "DialogView.h"
 #include "ProgramFixture.h"
 #include "WxDialogWindow.h"
 
 namespace companiontest {
 using namespace programtest;
-
-// Started in a folder with its output in output-file; killed when the test
-// ends while it still runs.
-class Companion {
-public:
-    Companion(const char* program, const std::string& folder, const std::vector<std::string>& environment) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (chdir(folder.c_str()) != 0) _exit(126);
-            const int out = open("companion-output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (out >= 0) {
-                dup2(out, 1);
-                dup2(out, 2);
-            }
-            for (const std::string& e : environment) putenv(const_cast<char*>(e.c_str()));
-            execl(program, program, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~Companion() {
-        if (pid_ > 0 && !exited_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Companion(const Companion&) = delete;
-    Companion& operator=(const Companion&) = delete;
-    pid_t Pid() const { return pid_; }
-    // The exit status once it ends within the limit, else -1.
-    int WaitForEnd(std::chrono::milliseconds limit) {
-        int status = 0;
-        if (!exited_ && !WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, limit)) return -1;
-        exited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    // SIGTERM, then the exit status.
-    int Stop() {
-        kill(pid_, SIGTERM);
-        return WaitForEnd(20s);
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool exited_ = false;
-};
-
-// A process of the shared-block namespace running the program, -1 for none.
-inline pid_t FindProgram(const std::string& program, const std::string& shmNamespace) {
-    DIR* proc = opendir("/proc");
-    if (!proc) return -1;
-    pid_t found = -1;
-    while (dirent* entry = readdir(proc)) {
-        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
-        if (pid <= 0) continue;
-        std::error_code ec;
-        const std::filesystem::path exe =
-            std::filesystem::read_symlink("/proc/" + std::string(entry->d_name) + "/exe", ec);
-        if (ec || exe != std::filesystem::path(program)) continue;
-        std::ifstream in("/proc/" + std::string(entry->d_name) + "/environ", std::ios::binary);
-        std::stringstream environ;
-        environ << in.rdbuf();
-        if (environ.str().find("VELTRANE_SHM_NAMESPACE=" + shmNamespace + '\0') != std::string::npos) found = pid;
-    }
-    closedir(proc);
-    return found;
-}
 
 // The program test with a generic block of the test's own, held (one user)
 // from before the program starts until the test ends.

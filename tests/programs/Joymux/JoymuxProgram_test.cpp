@@ -33,6 +33,7 @@
 #include <X11/extensions/XTest.h>
 
 #include "JoymuxTestDisplay.h"
+#include "../ChildProgram.h"
 
 using namespace joystick_fields;
 using namespace std::chrono_literals;
@@ -42,64 +43,13 @@ namespace fs = std::filesystem;
 constexpr std::uint16_t kVendor = 0x044F;
 constexpr std::uint16_t kProduct = 0x0402;
 
-// Joymux started in a folder with the given environment.
-class Joymux {
+// Joymux started in a folder with the given environment, its output in joymux-output.txt.
+class Joymux : public companiontest::Companion {
 public:
-    Joymux(const std::string& folder, const std::vector<std::string>& environment) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (chdir(folder.c_str()) != 0) _exit(126);
-            const int out = open("joymux-output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (out >= 0) {
-                dup2(out, 1);
-                dup2(out, 2);
-            }
-            for (const std::string& e : environment) putenv(const_cast<char*>(e.c_str()));
-            execl(JOYMUX_PROGRAM, JOYMUX_PROGRAM, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~Joymux() {
-        if (pid_ > 0 && !exited_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    pid_t Pid() const { return pid_; }
-    // SIGTERM, then the exit status (-1 when it did not end in time).
-    int Stop() {
-        kill(pid_, SIGTERM);
-        int status = 0;
-        const bool ended = joymux_test::WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, 20s);
-        if (!ended) return -1;
-        exited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool exited_ = false;
+    Joymux(const std::string& folder, const std::vector<std::string>& environment)
+        : Companion(JOYMUX_PROGRAM, folder, environment, "joymux-output.txt") {}
 };
-
-// A process of this test's namespace running the program, other than the known ones.
-pid_t FindProgram(const std::string& program, const std::string& shmNamespace) {
-    DIR* proc = opendir("/proc");
-    if (!proc) return -1;
-    pid_t found = -1;
-    while (dirent* entry = readdir(proc)) {
-        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
-        if (pid <= 0) continue;
-        std::error_code ec;
-        const fs::path exe = fs::read_symlink("/proc/" + std::string(entry->d_name) + "/exe", ec);
-        if (ec || exe != fs::path(program)) continue;
-        std::ifstream in("/proc/" + std::string(entry->d_name) + "/environ", std::ios::binary);
-        std::stringstream environ;
-        environ << in.rdbuf();
-        if (environ.str().find("VELTRANE_SHM_NAMESPACE=" + shmNamespace + '\0') != std::string::npos) found = pid;
-    }
-    closedir(proc);
-    return found;
-}
+using companiontest::FindProgram;
 
 class JoymuxProgramTest : public ShellTest {
 protected:

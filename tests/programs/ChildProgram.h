@@ -1,0 +1,93 @@
+#pragma once
+// A program of the system as a real child process for the program tests: started in a folder
+// with its output in a file there, killed when the test ends while it still runs; and the
+// process of a shared-block namespace that runs a program.
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace companiontest {
+
+// Started in a folder with its output in `outputFile` there; killed when the test
+// ends while it still runs.
+class Companion {
+public:
+    Companion(const char* program, const std::string& folder, const std::vector<std::string>& environment,
+              const char* outputFile = "companion-output.txt") {
+        pid_ = fork();
+        if (pid_ == 0) {
+            if (chdir(folder.c_str()) != 0) _exit(126);
+            const int out = open(outputFile, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out >= 0) {
+                dup2(out, 1);
+                dup2(out, 2);
+            }
+            for (const std::string& e : environment) putenv(const_cast<char*>(e.c_str()));
+            execl(program, program, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~Companion() {
+        if (pid_ > 0 && !exited_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Companion(const Companion&) = delete;
+    Companion& operator=(const Companion&) = delete;
+    pid_t Pid() const { return pid_; }
+    // The exit status once it ends within the limit, else -1.
+    int WaitForEnd(std::chrono::milliseconds limit) {
+        int status = 0;
+        const auto end = std::chrono::steady_clock::now() + limit;
+        bool ended = exited_;
+        while (!ended && !(ended = waitpid(pid_, &status, WNOHANG) == pid_) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!ended) return -1;
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    // SIGTERM, then the exit status.
+    int Stop() {
+        kill(pid_, SIGTERM);
+        return WaitForEnd(std::chrono::seconds(20));
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool exited_ = false;
+};
+
+// A process of the shared-block namespace running the program, -1 for none.
+inline pid_t FindProgram(const std::string& program, const std::string& shmNamespace) {
+    DIR* proc = opendir("/proc");
+    if (!proc) return -1;
+    pid_t found = -1;
+    while (dirent* entry = readdir(proc)) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (pid <= 0) continue;
+        std::error_code ec;
+        const std::filesystem::path exe =
+            std::filesystem::read_symlink("/proc/" + std::string(entry->d_name) + "/exe", ec);
+        if (ec || exe != std::filesystem::path(program)) continue;
+        std::ifstream in("/proc/" + std::string(entry->d_name) + "/environ", std::ios::binary);
+        std::stringstream environ;
+        environ << in.rdbuf();
+        if (environ.str().find("VELTRANE_SHM_NAMESPACE=" + shmNamespace + '\0') != std::string::npos) found = pid;
+    }
+    closedir(proc);
+    return found;
+}
+
+}  // namespace companiontest
