@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <string>
 
+#include "AfcsFields.h"
 #include "CDualFmc.h"
 #include "FlightPlanViewData.h"
 #include "GenericBlockMap.h"
 #include "InstructorDialogs.h"
+#include "McduKeyRecord.h"
+#include "McduScreenBlock.h"
 #include "RepoDialogData.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
@@ -198,4 +201,93 @@ TEST_F(SampleSituationTest, TopOfClimbAndDescentRepositionsEnterTheCruiseOfThePl
     EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
     EXPECT_EQ(Field<std::uint32_t>(block_, GenericBlock::kFmgsPhase), 4u);
     EXPECT_EQ(Route().GetUniqueIdOfSlot(0), beforeTod) << "the waypoint before the T/D is FROM";
+}
+
+// The F-PLN page of the loaded situation as the crew reads it: every time
+// rises along the plan; the DEST line gives the time of the plan's last
+// leg and the great-circle sum of its legs, and the same on ten looks a
+// second apart while nobody enters anything.
+TEST_F(SampleSituationTest, TheFlightPlanTimesRiseAndTheDestinationLineHoldsTheSumOfTheLegs) {
+    auto* g = static_cast<unsigned char*>(block_);
+    auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
+    const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
+    auto cells = [](const McduCell* line) {
+        std::string text;
+        for (int i = 0; i < 24; ++i) text += line[i].character ? line[i].character : ' ';
+        return text;
+    };
+    // Running, with both MCDUs supplied.
+    auto run = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            g[afcs_fields::kFmsSupplies] = g[afcs_fields::kFmsSupplies + 1] = 1;
+            g[GenericBlock::kTotalFreeze] = 0;
+            SetField<std::int32_t>(block_, GenericBlock::kSimStateWord, 3);
+            Steps(1);
+        }
+    };
+    auto press = [&](std::int32_t McduKeyRecord::*field, int key) {
+        keys->*field = key;
+        run(10);
+        keys->*field = 0;
+        run(10);
+    };
+    run(100);
+    press(&McduKeyRecord::keyCode, 1);  // <FMC
+    press(&McduKeyRecord::functionKey, 5);  // F-PLN
+    ASSERT_NE(cells(screen->titleLine).find("FROM"), std::string::npos) << cells(screen->titleLine);
+    run(60 * 30);  // a few passes of the plan's legs, the predictions' pseudo waypoints in
+    const int count = Route().GetNumberOfWayPoints();
+    ASSERT_GT(count, 10);
+
+    // The waypoint rows one slot at a time, scrolling the plan up under row 0.
+    auto minutes = [](const std::string& hhmm) {
+        return hhmm.size() == 5 && hhmm[2] == ':' ? std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2)) : -1;
+    };
+    int previous = -1, shown = 0;
+    std::string plan;
+    for (int slot = 0; slot < count; ++slot) {
+        const std::string row = cells(screen->dataLines[0]);
+        plan += row + "\n";
+        const int t = minutes(row.substr(8, 5));
+        if (t >= 0) {
+            EXPECT_GE(t, previous) << "slot " << slot << " of\n" << plan;
+            previous = t;
+            ++shown;
+        }
+        press(&McduKeyRecord::keyCode, 14);
+    }
+    EXPECT_GE(shown, count - 3) << plan;  // all but the markers show a time
+
+    // Great-circle sum of the legs from the threshold to the destination.
+    double metres = 0.0;
+    const CWayPoint* destination = Route().GetDestinationWayPoint();
+    ASSERT_NE(destination, nullptr);
+    for (int i = 1; i < count; ++i) {
+        const CWayPoint* a = Route().GetWayPoint(i - 1);
+        const CWayPoint* b = Route().GetWayPoint(i);
+        if (b->IsDiscontinuity() || b->GetType() == 7) break;  // the end of the plan
+        const double rad = 3.14159265358979323846 / 180.0;
+        const double dLat = (b->GetLatitude() - a->GetLatitude()) * rad, dLon = (b->GetLongitude() - a->GetLongitude()) * rad;
+        const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                         std::cos(a->GetLatitude() * rad) * std::cos(b->GetLatitude() * rad) * std::sin(dLon / 2) * std::sin(dLon / 2);
+        metres += 2.0 * 6371008.8 * std::asin(std::sqrt(h));
+    }
+    const double legsNm = metres / 1852.0;
+    // In preflight the plan starts at the clock: its times move on with it, a
+    // minute at most in these ten seconds; nothing else on the line moves.
+    std::string first;
+    for (int look = 0; look < 10; ++look) {
+        const std::string dest = cells(screen->dataLines[5]);
+        if (look == 0) {
+            first = dest;
+            EXPECT_EQ(dest.substr(0, 4), "EHAM") << dest;
+            EXPECT_NEAR(std::stoi(dest.substr(14, 4)), legsNm, 1.5) << dest;
+            const int eta = minutes(dest.substr(8, 5));
+            EXPECT_GE(eta, previous) << dest;
+            EXPECT_LE(eta, previous + 1) << dest << ": the time of the plan's last leg\n" << plan;
+        }
+        EXPECT_EQ(dest.substr(0, 8) + dest.substr(13), first.substr(0, 8) + first.substr(13)) << "look " << look;
+        EXPECT_LE(minutes(dest.substr(8, 5)) - minutes(first.substr(8, 5)), 1) << "look " << look;
+        run(60);
+    }
 }
