@@ -318,6 +318,18 @@ bool PowerOnGroundSupply(unsigned char* g) {
     return WaitFor([&] { return g[56968] == 1 && g[57320] == 1; }, 5s);
 }
 
+// The start view (800, 1000) found by the FCU's SPD knob at (1031, 1695),
+// then moved to the lower ECAM unit over the ECAM control panel's key rows.
+CockpitView EcamPanelView(Display* screen, const draw::Picture& spdKnob) {
+    const auto [kx, ky] = Find(ScreenShot(screen), spdKnob);
+    EXPECT_GE(kx, 0) << "the FCU's SPD knob in the start view";
+    CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
+    view.ScrollTo(950, 2150);
+    MoveTo(screen, 5, 5);
+    std::this_thread::sleep_for(500ms);
+    return view;
+}
+
 // Clicks the ECAM control panel key whose unlit bitmap lies at canvas (x, y).
 bool ClickEcamKey(Display* screen, CockpitView& view, const draw::Picture& key, int x, int y) {
     const draw::Picture shot = ScreenShot(screen);
@@ -849,13 +861,8 @@ TEST_F(OwnServerTest, TheCbStatusAndApuPagesShowTheirPicturesOnGroundPower) {
     unsigned char* const g = g_;
     constexpr std::size_t kSdCode = 91032, kBreakers = 156604;
     EXPECT_TRUE(PowerOnGroundSupply(g));
-    draw::Picture shot = ScreenShot(screen);
-    const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
-    ASSERT_GE(kx, 0);
-    CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
-    view.ScrollTo(950, 2150);
-    MoveTo(screen, 5, 5);
-    std::this_thread::sleep_for(500ms);
+    CockpitView view = EcamPanelView(screen, Bitmap("RotaryKnobs/SpdKnob.bmp"));
+    draw::Picture shot;
     // The lower ECAM unit's 370 x 370 screen at scale 370 / 800.
     auto count = [&](const draw::Picture& picture, int left, int top, int right, int bottom, draw::Colour colour) {
         const auto [ux, uy] = view.OnScreen(1107, 2197);
@@ -915,14 +922,7 @@ TEST_F(OwnServerTest, TheEngineAirDoorStatusAndCruisePagesFollowTheirKeys) {
     unsigned char* const g = g_;
     constexpr std::size_t kSd = 91024, kSdCode = 91032, kLitKey = 96564 + 2;
     EXPECT_TRUE(PowerOnGroundSupply(g));
-
-    draw::Picture shot = ScreenShot(screen);
-    const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
-    ASSERT_GE(kx, 0);
-    CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
-    view.ScrollTo(950, 2150);
-    MoveTo(screen, 5, 5);
-    std::this_thread::sleep_for(500ms);
+    CockpitView view = EcamPanelView(screen, Bitmap("RotaryKnobs/SpdKnob.bmp"));
     // The record field the page shows and the block field it comes from (bytes, or a double as float).
     struct Carried {
         std::size_t record, block;

@@ -31,9 +31,7 @@ class ParkedAircraftTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        WriteInstallation();
-        Start();
-        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+        ASSERT_NO_FATAL_FAILURE(StartInstallation());
         block_ = dialog_->GetBlock();
         weather_ = dialog_->GetEnvironment().GetWeather();
         ASSERT_NE(weather_, nullptr);
@@ -70,7 +68,9 @@ protected:
             const double ths = looks[i].ths;
             EXPECT_LE(ths, 0.01) << i << " s";
             EXPECT_GE(ths, -4.05) << i << " s";
-            if (set) EXPECT_NEAR(ths, looks[i - 1].ths, 1e-9) << i << " s: moved after the ground trim";
+            if (set) {
+                EXPECT_NEAR(ths, looks[i - 1].ths, 1e-9) << i << " s: moved after the ground trim";
+            }
             set = set || ths <= -3.95;
         }
         EXPECT_TRUE(set) << "the ground trim ran";

@@ -335,12 +335,10 @@ TEST_F(SampleSituationTest, TheFlightPlanTimesRiseAndTheDestinationLineHoldsTheS
 class NewUserPlanTest : public ShellTest {};
 
 TEST_F(NewUserPlanTest, ACompanyRouteAndSidWithoutWeightsShowDashesAndRisingTimes) {
-    WriteInstallation();
     std::filesystem::create_directories(dir_.File("routes"));
     for (const auto& e : std::filesystem::directory_iterator(testsupport::BinaryDir() + "/navdata-sample/routes"))
         std::filesystem::copy_file(e.path(), dir_.File("routes/" + e.path().filename().string()));
-    Start();
-    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    ASSERT_NO_FATAL_FAILURE(StartInstallation());
     CaptainMcdu mcdu(*dialog_);
     mcdu.Run(600);
     mcdu.Lsk(1);  // <FMC
