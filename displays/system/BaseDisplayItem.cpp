@@ -277,10 +277,14 @@ void BaseDisplayItem::DrawDialSector(double startDegrees, double endDegrees, dra
                            ClampToInt(static_cast<long long>(dialCentreY_) + p.y)};
     };
     const draw::Point p1 = polar(r, startDegrees), p2 = polar(r, endDegrees);
-    display_->DrawArc(dialOuter_, p2, p1, thickLineWidth_, Black);
-    display_->DrawArc(dialOuter_, p2, p1, scale_ > 0.5 ? thickLineWidth_ : thinLineWidth_, colour);
     const draw::Point q1 = polar(ri, startDegrees), q2 = polar(ri, endDegrees);
-    display_->DrawArc(dialInner_, q2, q1, thinLineWidth_, colour);
+    // Ends on one ray would make the arcs whole circles: a band narrower than
+    // a pixel (an APU EGT limit at the end of its scale) is its end line alone.
+    if (p1.x != p2.x || p1.y != p2.y) {
+        display_->DrawArc(dialOuter_, p2, p1, thickLineWidth_, Black);
+        display_->DrawArc(dialOuter_, p2, p1, scale_ > 0.5 ? thickLineWidth_ : thinLineWidth_, colour);
+        display_->DrawArc(dialInner_, q2, q1, thinLineWidth_, colour);
+    }
     sectorEndLine1_ = draw::Rect{p1.x, p1.y, q1.x, q1.y};
     sectorEndLine2_ = draw::Rect{p2.x, p2.y, q2.x, q2.y};
     display_->DrawLine(sectorEndLine1_, thinLineWidth_, colour);

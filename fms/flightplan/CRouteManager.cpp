@@ -346,7 +346,10 @@ double CRouteManager::BearingFromPresentPosition(const LonLat& point) const {
 }
 
 double CRouteManager::GetTotalDistance() {
-    if (!updateDone_) keptTotal_ = runningDistance_;
+    // The total of the last completed pass: during a pass the running total
+    // holds only the legs updated so far, and the DEST line would show any
+    // part of the route. Before the first pass ends there is nothing better.
+    if (!updateDone_ && passCount_ == 0) keptTotal_ = runningDistance_;
     return keptTotal_;
 }
 

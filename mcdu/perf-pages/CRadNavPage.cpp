@@ -83,7 +83,7 @@ int CRadNavPage::Process(int key, const char* scratch, int pageId) {
             case 3: EnterIls(text); break;
             case 4: {
                 int value = 0;
-                if (GetUnsignedInteger(text, &value) && value >= 1 && value <= 359) {
+                if (GetInteger(text, &value) && value >= 1 && value <= 359) {
                     GetFmcData()->Ils.IlsCourse = static_cast<std::uint16_t>(value);
                     ClearPendingEntry();
                 }
@@ -143,8 +143,10 @@ void CRadNavPage::ShowData() {
 }
 
 void CRadNavPage::EnterVorCourse(int receiver, const char* text) {
+    // A course with anything but digits is refused with FORMAT ERROR; 0 and
+    // 360 up leave the course as it was, without a message.
     int value = 0;
-    if (!text || !GetUnsignedInteger(text, &value)) return;
+    if (!text || !GetInteger(text, &value)) return;
     if (value < 1 || value > 359) return;
     GetFmcData()->RadNav[receiver == 2 ? 1 : 0].Course = static_cast<std::uint16_t>(value);
     ClearPendingEntry();

@@ -21,6 +21,15 @@ constexpr char kLines[12][25] = {
 };
 constexpr std::int32_t kEntryTypes[12] = {5, 0, 5, 0, 5, 0, 0, 15, 0, 16, 7, 7};
 constexpr int kFlapsPart = 9;  // characters of a FLAPS or THS part
+
+// The runway name of the departure page's runway text: that text leads with
+// "ILS" or "RNV" for a runway with an approach aid and with blanks for a
+// plain one ("ILS27R", "   27R"), which the three columns of RWY cannot show.
+void RunwayName(const char* text, char* out, std::size_t size) {
+    if ((std::strncmp(text, "ILS", 3) == 0 || std::strncmp(text, "RNV", 3) == 0) && text[3] != '\0') text += 3;
+    while (*text == ' ') ++text;
+    CopyText(out, text, size);
+}
 }  // namespace
 
 CTakeOffPage::CTakeOffPage()
@@ -202,8 +211,10 @@ void CTakeOffPage::ShowData() {
     ShowSpeedColumn3(0);
     char text[25];
     if (d.FromTo.Valid) {
-        char runway[8];
-        CopyText(runway, d.DepartureTexts[0], 4);
+        char departure[sizeof d.DepartureTexts[0] + 1];
+        CopyText(departure, d.DepartureTexts[0], sizeof departure);
+        char runway[4];
+        RunwayName(departure, runway, sizeof runway);
         FormatText(text, sizeof text, "%3s", runway);
         Write(0, 21, text, kGreen, true);
     }

@@ -150,6 +150,33 @@ TEST_F(NavPages, ALongListScrollsUntilItsLastCandidateIsOnTheFifthRow) {
     }
 }
 
+// ---- RADIO NAV courses ----------------------------------------------------------------------------
+
+// The VOR courses (2L, 2R) and the ILS course (4L): digits from 1 to 359 are
+// taken; a letter gives FORMAT ERROR; 0 and 360 leave the course without a message.
+TEST_F(NavPages, CoursesTakeDigitsAndRefuseALetterWithFormatError) {
+    RadNav();
+    struct Case {
+        int key;
+        const char* text;
+        const char* message;
+        int course;
+    } cases[] = {
+        {2, "123", "", 123},   {2, "12A", "FORMAT ERROR", 45},  {2, "0", "", 45},  {2, "360", "", 45},
+        {8, "359", "", 359},   {8, "C90", "FORMAT ERROR", 45},  {4, "271", "", 271}, {4, "27R", "FORMAT ERROR", 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " on " + std::to_string(c.key));
+        Data().RadNav[0].Course = Data().RadNav[1].Course = 45;
+        Data().Ils.IlsCourse = 45;
+        ClearVerdict();
+        Key(c.key, c.text);
+        EXPECT_EQ(Message(), c.message);
+        const int course = c.key == 2 ? Data().RadNav[0].Course : c.key == 8 ? Data().RadNav[1].Course : Data().Ils.IlsCourse;
+        EXPECT_EQ(course, c.course);
+    }
+}
+
 // ---- RADIO NAV ILS --------------------------------------------------------------------------------
 
 TEST_F(NavPages, IlsEntriesAtTheOrigin) {

@@ -124,6 +124,22 @@ TEST_F(PerfPages, TakeOffAtEgllShowsItsLinesAndAccelerationAltitudes) {
     EXPECT_TRUE(Large(Cell(4, 23)));
 }
 
+// RWY shows the departure runway's name, whatever the departure page put
+// in front of it for its list (an approach aid, or blanks for a plain runway).
+TEST_F(PerfPages, TakeOffRwyShowsTheRunwayNameOfTheDeparture) {
+    Data().FromTo.Valid = 1;
+    struct Case {
+        const char* departure;
+        const char* shown;
+    } cases[] = {{"ILS27R", "27R"}, {"RNV09L", "09L"}, {"   23R", "23R"}, {"27L", "27L"}, {"ILS", "ILS"}, {"", "   "}};
+    for (const Case& c : cases) {
+        CopyText(Data().DepartureTexts[0], c.departure, sizeof Data().DepartureTexts[0]);
+        Perf();
+        ASSERT_EQ(PageId(), 18);
+        EXPECT_EQ(Data(0).substr(21), c.shown) << c.departure;
+    }
+}
+
 TEST_F(PerfPages, TakeOffFlapsThsAndVSpeeds) {
     Perf();
     struct Case {

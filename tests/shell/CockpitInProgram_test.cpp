@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -315,6 +316,18 @@ bool PowerOnGroundSupply(unsigned char* g) {
     std::this_thread::sleep_for(500ms);
     panel->extA = 0;
     return WaitFor([&] { return g[56968] == 1 && g[57320] == 1; }, 5s);
+}
+
+// The start view (800, 1000) found by the FCU's SPD knob at (1031, 1695),
+// then moved to the lower ECAM unit over the ECAM control panel's key rows.
+CockpitView EcamPanelView(Display* screen, const draw::Picture& spdKnob) {
+    const auto [kx, ky] = Find(ScreenShot(screen), spdKnob);
+    EXPECT_GE(kx, 0) << "the FCU's SPD knob in the start view";
+    CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
+    view.ScrollTo(950, 2150);
+    MoveTo(screen, 5, 5);
+    std::this_thread::sleep_for(500ms);
+    return view;
 }
 
 // Clicks the ECAM control panel key whose unlit bitmap lies at canvas (x, y).
@@ -838,6 +851,65 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
 }
 #endif
 
+// The C/B, STATUS and APU pages as a crew meets them on ground power: C/B
+// with no breaker out is its title and separator; STATUS gives way to its
+// page once its first paints are over, however long those take; the APU
+// page of an APU at rest shows no red ring round its EGT dial.
+TEST_F(OwnServerTest, TheCbStatusAndApuPagesShowTheirPicturesOnGroundPower) {
+    ASSERT_NO_FATAL_FAILURE(Start(200));
+    Display* const screen = screen_;
+    unsigned char* const g = g_;
+    constexpr std::size_t kSdCode = 91032, kBreakers = 156604;
+    EXPECT_TRUE(PowerOnGroundSupply(g));
+    CockpitView view = EcamPanelView(screen, Bitmap("RotaryKnobs/SpdKnob.bmp"));
+    draw::Picture shot;
+    // The lower ECAM unit's 370 x 370 screen at scale 370 / 800.
+    auto count = [&](const draw::Picture& picture, int left, int top, int right, int bottom, draw::Colour colour) {
+        const auto [ux, uy] = view.OnScreen(1107, 2197);
+        int n = 0;
+        for (int y = uy + top; y < uy + bottom && y < picture.Height(); ++y)
+            for (int x = ux + left; x < ux + right && x < picture.Width(); ++x)
+                n += x >= 0 && y >= 0 && picture.GetPixel(x, y) == colour;
+        return n;
+    };
+    const draw::Colour white = draw::Rgb(0xFF, 0xFF, 0xFF), red = draw::Rgb(0xFF, 0, 0);
+    auto press = [&](const char* key, int x, int y, std::int32_t code) {
+        EXPECT_TRUE(ClickEcamKey(screen, view, Bitmap(std::string("Buttons/") + key + "/OffOut.bmp"), 1079 + x, 2711 + y))
+            << key;
+        EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == code; }, 3s)) << key;
+        MoveTo(screen, 5, 5);
+    };
+
+    // STATUS: its divider (x 570 of 800, from y 75 to 650) once PLEASE WAIT is over.
+    press("EcamSts", 186, 108, 19);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_TRUE(WaitFor([&] { return count(ScreenShot(screen), 262, 40, 266, 295, white) > 200; }, 30s))
+        << "the STATUS page after PLEASE WAIT";
+    std::printf("STATUS shown %.1f s after its key\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+    shot = ScreenShot(screen);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-sd-status-shown.png"));
+
+    // C/B with the breaker list empty: the title "CB" and the separator (x 600, y 100 to 700).
+    EXPECT_EQ(g[kBreakers], 0) << "no model has a breaker out on the ground";
+    press("EcamCb", 366, 42, 12);
+    EXPECT_TRUE(WaitFor([&] { return count(ScreenShot(screen), 276, 48, 280, 320, white) > 200; }, 10s));
+    shot = ScreenShot(screen);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-sd-cb-empty.png"));
+    EXPECT_GT(count(shot, 150, 0, 220, 40, white), 20) << "the title";
+    EXPECT_EQ(count(shot, 0, 60, 270, 290, white), 0) << "no breaker lines";
+
+    // APU at rest: the EGT dial (x 19 %, y 62 %, 22 % wide) without a red ring.
+    ASSERT_EQ(Field<float>(g, 58736), 0.0f) << "the APU at rest";
+    press("EcamApu", 96, 74, 13);
+    EXPECT_TRUE(WaitFor([&] { return count(ScreenShot(screen), 150, 0, 220, 40, white) > 20; }, 10s));
+    std::this_thread::sleep_for(500ms);
+    shot = ScreenShot(screen);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-sd-apu-at-rest.png"));
+    EXPECT_LT(count(shot, 65, 224, 158, 317, red), 80) << "the EGT dial's red band";
+    Stop();
+}
+
 #ifdef HAVE_XTEST
 // The ENGINE, BLEED, CAB PRESS, COND, DOOR/OXY, STATUS and CRUISE pages in
 // the running program: on ground power with both batteries on, a real click
@@ -850,14 +922,7 @@ TEST_F(OwnServerTest, TheEngineAirDoorStatusAndCruisePagesFollowTheirKeys) {
     unsigned char* const g = g_;
     constexpr std::size_t kSd = 91024, kSdCode = 91032, kLitKey = 96564 + 2;
     EXPECT_TRUE(PowerOnGroundSupply(g));
-
-    draw::Picture shot = ScreenShot(screen);
-    const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
-    ASSERT_GE(kx, 0);
-    CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
-    view.ScrollTo(950, 2150);
-    MoveTo(screen, 5, 5);
-    std::this_thread::sleep_for(500ms);
+    CockpitView view = EcamPanelView(screen, Bitmap("RotaryKnobs/SpdKnob.bmp"));
     // The record field the page shows and the block field it comes from (bytes, or a double as float).
     struct Carried {
         std::size_t record, block;

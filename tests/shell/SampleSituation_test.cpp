@@ -3,15 +3,19 @@
 // the plan; Auto T/O takes the plan's departure runway; the T/D reposition
 // enters the cruise at the point the plan gives; Map and V Profile hand the
 // flight-management object over.
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "AfcsFields.h"
 #include "CDualFmc.h"
 #include "FlightPlanViewData.h"
 #include "GenericBlockMap.h"
 #include "InstructorDialogs.h"
+#include "McduKeyRecord.h"
+#include "McduScreenBlock.h"
 #include "RepoDialogData.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
@@ -198,4 +202,169 @@ TEST_F(SampleSituationTest, TopOfClimbAndDescentRepositionsEnterTheCruiseOfThePl
     EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
     EXPECT_EQ(Field<std::uint32_t>(block_, GenericBlock::kFmgsPhase), 4u);
     EXPECT_EQ(Route().GetUniqueIdOfSlot(0), beforeTod) << "the waypoint before the T/D is FROM";
+}
+
+namespace {
+// The captain's MCDU of the headless program, worked through its key record
+// and read from its screen block, the program running and both MCDUs supplied.
+class CaptainMcdu {
+public:
+    CaptainMcdu(CVeltraneDlg& dialog)
+        : dialog_(dialog),
+          g_(static_cast<unsigned char*>(dialog.GetBlock())),
+          keys_(reinterpret_cast<McduKeyRecord*>(g_ + McduKeyRecord::kWideBodyOffset)),
+          screen_(reinterpret_cast<const McduScreenBlock*>(g_ + McduScreenBlock::kOffset)) {}
+    void Run(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            g_[afcs_fields::kFmsSupplies] = g_[afcs_fields::kFmsSupplies + 1] = 1;
+            g_[GenericBlock::kTotalFreeze] = 0;
+            SetField<std::int32_t>(g_, GenericBlock::kSimStateWord, 3);
+            dialog_.IterateStep(dialog_.GetStepTime());
+        }
+    }
+    void Lsk(int key, const char* text = "") { Press(&McduKeyRecord::keyCode, key, text); }
+    void Function(int key) { Press(&McduKeyRecord::functionKey, key, ""); }
+    static std::string Cells(const McduCell* line) {
+        std::string text;
+        for (int i = 0; i < 24; ++i) text += line[i].character ? line[i].character : ' ';
+        return text;
+    }
+    std::string Title() const { return Cells(screen_->titleLine); }
+    std::string Data(int row) const { return Cells(screen_->dataLines[row]); }
+    // "hh:mm" in minutes of the day, -1 for anything else.
+    static int Minutes(const std::string& hhmm) {
+        return hhmm.size() == 5 && hhmm[2] == ':' && std::isdigit(static_cast<unsigned char>(hhmm[0]))
+                   ? std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2))
+                   : -1;
+    }
+    // A time of day read after a reference: past midnight it counts on into the next day.
+    static int After(int minutes, int reference) { return minutes >= 0 && minutes < reference - 720 ? minutes + 1440 : minutes; }
+    // The F-PLN rows one at a time, the plan scrolled up under row 0 until
+    // the end of the plan: every time at or after the one before; the last
+    // time, the rows read.
+    int ExpectRisingTimes(std::string* rows) {
+        int previous = -1;
+        for (int row = 0; row < 60; ++row) {
+            const std::string line = Data(0);
+            *rows += line + "\n";
+            if (line.find("END OF F-PLN") != std::string::npos) break;
+            const int t = After(Minutes(line.substr(8, 5)), previous);
+            if (t >= 0) {
+                EXPECT_GE(t, previous) << "row " << row << " of\n" << *rows;
+                previous = t;
+            }
+            Lsk(14);
+        }
+        return previous;
+    }
+    // The DEST line on ten looks a second apart: ident and distance the same,
+    // the time moving on at most a minute with the clock (in preflight the plan
+    // starts at the clock). Returns the first look.
+    std::string ExpectSteadyDestination() {
+        const std::string first = Data(5);
+        for (int look = 1; look < 10; ++look) {
+            Run(60);
+            const std::string dest = Data(5);
+            EXPECT_EQ(dest.substr(0, 8) + dest.substr(13), first.substr(0, 8) + first.substr(13)) << "look " << look;
+            const int start = Minutes(first.substr(8, 5));
+            EXPECT_LE(After(Minutes(dest.substr(8, 5)), start) - start, 1) << "look " << look;
+        }
+        return first;
+    }
+
+private:
+    void Press(std::int32_t McduKeyRecord::*field, int key, const char* text) {
+        CopyText(keys_->scratchPadText, text, sizeof keys_->scratchPadText);
+        keys_->*field = key;
+        Run(10);
+        keys_->*field = 0;
+        Run(10);
+    }
+    CVeltraneDlg& dialog_;
+    unsigned char* g_;
+    McduKeyRecord* keys_;
+    const McduScreenBlock* screen_;
+};
+constexpr int kInitKey = 4, kFlightPlanKey = 5, kDownKey = 14;
+
+// Great-circle sum of the plan's legs from its first waypoint up to its end
+// or its first discontinuity, in NM.
+double LegsNm(CRouteManager& route) {
+    const double rad = 3.14159265358979323846 / 180.0;
+    double metres = 0.0;
+    for (int i = 1; i < route.GetNumberOfWayPoints(); ++i) {
+        const CWayPoint* a = route.GetWayPoint(i - 1);
+        const CWayPoint* b = route.GetWayPoint(i);
+        if (b->IsDiscontinuity() || b->GetType() == 7) break;
+        const double dLat = (b->GetLatitude() - a->GetLatitude()) * rad, dLon = (b->GetLongitude() - a->GetLongitude()) * rad;
+        const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                         std::cos(a->GetLatitude() * rad) * std::cos(b->GetLatitude() * rad) * std::sin(dLon / 2) * std::sin(dLon / 2);
+        metres += 2.0 * 6371008.8 * std::asin(std::sqrt(h));
+    }
+    return metres / 1852.0;
+}
+}  // namespace
+
+// The F-PLN page of the loaded situation as the crew reads it: every time
+// rises along the plan; the DEST line gives the time of the plan's last
+// leg and the great-circle sum of its legs, and the same on ten looks a
+// second apart while nobody enters anything.
+TEST_F(SampleSituationTest, TheFlightPlanTimesRiseAndTheDestinationLineHoldsTheSumOfTheLegs) {
+    CaptainMcdu mcdu(*dialog_);
+    mcdu.Run(100);
+    mcdu.Lsk(1);  // <FMC
+    mcdu.Function(kFlightPlanKey);
+    ASSERT_NE(mcdu.Title().find("FROM"), std::string::npos) << mcdu.Title();
+    mcdu.Run(60 * 30);  // a few passes of the plan's legs, the predictions' pseudo waypoints in
+    ASSERT_GT(Route().GetNumberOfWayPoints(), 10);
+    std::string rows;
+    const int last = mcdu.ExpectRisingTimes(&rows);
+    const std::string dest = mcdu.ExpectSteadyDestination();
+    EXPECT_EQ(dest.substr(0, 4), "EHAM") << dest;
+    EXPECT_NEAR(std::stoi(dest.substr(14, 4)), LegsNm(Route()), 1.5) << dest;
+    const int eta = CaptainMcdu::After(CaptainMcdu::Minutes(dest.substr(8, 5)), last);
+    EXPECT_GE(eta, last) << dest;
+    EXPECT_LE(eta, last + 1) << dest << ": the time of the plan's last leg\n" << rows;
+}
+
+// A new user's plan at the start position: the company route and its SID
+// typed in, no weights and no fuel. The predictions lack their inputs: the
+// speed and altitude columns show dashes, the times come from the legs at
+// the lowest ground speed and still rise along the plan, and the DEST line
+// holds on every look.
+class NewUserPlanTest : public ShellTest {};
+
+TEST_F(NewUserPlanTest, ACompanyRouteAndSidWithoutWeightsShowDashesAndRisingTimes) {
+    std::filesystem::create_directories(dir_.File("routes"));
+    for (const auto& e : std::filesystem::directory_iterator(testsupport::BinaryDir() + "/navdata-sample/routes"))
+        std::filesystem::copy_file(e.path(), dir_.File("routes/" + e.path().filename().string()));
+    ASSERT_NO_FATAL_FAILURE(StartInstallation());
+    CaptainMcdu mcdu(*dialog_);
+    mcdu.Run(600);
+    mcdu.Lsk(1);  // <FMC
+    mcdu.Function(kInitKey);
+    mcdu.Lsk(1, "CLN1");
+    mcdu.Run(60);
+    ASSERT_EQ(mcdu.Data(0), "CLN1           EGLL/EHAM");
+    // DEPARTURE from the F-PLN's FROM line: runway 27R (3L), the SID BPK7F, INSERT.
+    mcdu.Function(kFlightPlanKey);
+    mcdu.Lsk(1);
+    mcdu.Lsk(1);
+    mcdu.Run(120);
+    ASSERT_NE(mcdu.Data(2).find("ILS27R"), std::string::npos) << mcdu.Data(2);
+    mcdu.Lsk(3);
+    mcdu.Run(120);
+    ASSERT_NE(mcdu.Data(1).find("BPK7F"), std::string::npos) << mcdu.Data(1);
+    mcdu.Lsk(2);
+    mcdu.Lsk(12);
+    mcdu.Function(kFlightPlanKey);
+    mcdu.Run(60 * 15);
+    ASSERT_EQ(mcdu.Data(0).substr(0, 7), "EGLL27R") << mcdu.Data(0);
+    std::string rows;
+    const int last = mcdu.ExpectRisingTimes(&rows);
+    EXPECT_NE(rows.find("BPK     "), std::string::npos) << rows;
+    EXPECT_NE(rows.find("---/ -----"), std::string::npos) << "no speeds or altitudes without weights\n" << rows;
+    const std::string dest = mcdu.ExpectSteadyDestination();
+    EXPECT_EQ(dest.substr(0, 4), "EHAM") << dest;
+    EXPECT_GE(CaptainMcdu::After(CaptainMcdu::Minutes(dest.substr(8, 5)), last), last) << dest << "\n" << rows;
 }

@@ -210,6 +210,14 @@ protected:
         dialog_->OnInitDialog();
     }
 
+    // The sample's ini files written and the dialog started on them; a fatal
+    // failure when the start-up failed (the caller checks HasFatalFailure).
+    void StartInstallation() {
+        WriteInstallation();
+        Start();
+        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    }
+
     // A raw mapping of a live block that does not count as a user.
     static void* Peek(SharedBlock& mapping, const char* name, std::uint32_t size) {
         return mapping.Open(name, size) ? mapping.View() : nullptr;

@@ -76,6 +76,32 @@ TEST_F(ApuItemsTest, WideEgtDialRoundsDownHoldsTheNeedleAndTheLimit) {
     EXPECT_NE(withLimit(600.0f), withLimit(500.0f));
 }
 
+// With the APU off its control box reports the reset limit (1250 degrees):
+// held to 1100, the red band has no width on the narrow dial and 10 degrees
+// on the wide one; neither may paint a red ring round the whole dial. The
+// needle rests at the scale's first mark (300 degrees) while the value reads 0.
+TEST_F(ApuItemsTest, AnApuAtRestShowsNoRedRingAndItsNeedleAtTheScaleStart) {
+    Z15ApuEgt narrow;
+    Z26ApuEgt wide;
+    Z15ApuEgt* dials[] = {&narrow, &wide};
+    for (Z15ApuEgt* dial : dials) {
+        PlaceItem(*dial, 20, 20, 40, 40);
+        big.Fill(0);
+        dial->Update({0.0f, 1, 1250.0f, 0}, false);
+        const int r = dial->GetRadius();
+        // A ring would be some 2 x 2 pi r pixels; the wide band's 10 degrees are about r.
+        EXPECT_LT(OfBig(Red).count, 2 * r) << (dial == &narrow ? "narrow" : "wide");
+        const draw::Point tip = Along(dial->GetDial(), dial->EgtToUnits(300.0), r * 8 / 10);
+        EXPECT_GT(OfBig(Green, {tip.x - 2, tip.y - 2, tip.x + 3, tip.y + 3}).count, 0) << "needle at the first mark";
+    }
+    ApuN1 speed;
+    PlaceItem(speed, 20, 20, 40, 40);
+    big.Fill(0);
+    speed.SetValue({0.0f, 1});
+    const draw::Point zero = Along(speed.GetDial(), 0.0, speed.GetRadius() * 8 / 10);
+    EXPECT_GT(OfBig(Green, {zero.x - 2, zero.y - 2, zero.x + 3, zero.y + 3}).count, 0) << "needle at 0 per cent";
+}
+
 TEST_F(ApuItemsTest, TheMaximumMemoMarksOnlyAnEgtThatReachedTheLimit) {
     Z26ApuEgt dial;
     PlaceItem(dial, 20, 20, 40, 40);

@@ -214,6 +214,11 @@ TEST_F(ItemDrawing, OutlinesTextsAndDialSectors) {
     EXPECT_EQ(dial.GetDialInnerRect().left, b.left + 9);
     dial.DrawDialSector(0, 90, Green);
     EXPECT_GT(Of(Green).count, 50);
+    // Both ends on one ray: the end line alone, no circle.
+    Clear();
+    dial.DrawDialSector(100, 100, Green);
+    EXPECT_GT(Of(Green).count, 0);
+    EXPECT_LT(Of(Green).count, 3 * dial.GetDialTickLength());
 }
 
 TEST(DisplayItem, RegistersTheBaseIdentsOnce) {
