@@ -1,21 +1,26 @@
 #include "NavDatabaseCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "AirportManager.h"
 #include "CFixManager.h"
+#include "CFltPlanAccess.h"
 #include "CNavAidManager.h"
 #include "MainIniFields.h"
 #include "PathResolver.h"
 #include "RegularFile.h"
 #include "RunwayManager.h"
+#include "SettingsFileClass.h"
 
 namespace {
 
 constexpr std::size_t kReadLimit = 64u * 1024u * 1024u;
 
-enum class Reader { kAirports, kRunways, kFixes, kNavaids, kLines, kNone };
+enum class Reader { kAirports, kRunways, kFixes, kVors, kNdbs, kLines };
 
 struct Slot {
     const char* name;
@@ -27,13 +32,13 @@ constexpr Slot kSlots[] = {
     {"Airports", offsetof(PathSlotArea, airports), Reader::kAirports},
     {"Runways", offsetof(PathSlotArea, runways), Reader::kRunways},
     {"FixData", offsetof(PathSlotArea, fixData), Reader::kFixes},
-    {"VorData", offsetof(PathSlotArea, vorData), Reader::kNavaids},
-    {"NdbData", offsetof(PathSlotArea, ndbData), Reader::kNavaids},
+    {"VorData", offsetof(PathSlotArea, vorData), Reader::kVors},
+    {"NdbData", offsetof(PathSlotArea, ndbData), Reader::kNdbs},
     {"Airways", offsetof(PathSlotArea, airways), Reader::kLines},
     {"AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept), Reader::kLines},
-    {"SID", offsetof(PathSlotArea, sidData), Reader::kNone},
-    {"STAR", offsetof(PathSlotArea, starData), Reader::kNone},
-    {"MAPP", offsetof(PathSlotArea, mapp), Reader::kNone},
+    {"SID", offsetof(PathSlotArea, sidData), Reader::kLines},
+    {"STAR", offsetof(PathSlotArea, starData), Reader::kLines},
+    {"MAPP", offsetof(PathSlotArea, mapp), Reader::kLines},
 };
 
 // The file's data lines (after the title line, not comments, not blank) and
@@ -73,9 +78,9 @@ void CountNavaidsLeftOut(std::vector<NavDatabaseCheck::Table>& tables) {
 
 std::string NavDatabaseCheck::Table::Describe() const {
     std::string line = name + " (" + (path.empty() ? std::string("not named") : path) + "): ";
-    if (!used) line += "not loaded by this build";
-    else line += std::to_string(records) + (counted ? " records" : " data lines");
+    line += std::to_string(records) + (counted ? " records" : " data lines");
     if (badLines > 0) line += ", " + std::to_string(badLines) + " lines not read";
+    if (this->line > 0) line += ", the first at line " + std::to_string(this->line);
     if (leftOut > 0) line += ", " + std::to_string(leftOut) + " lines left out";
     if (!problem.empty()) line += "; " + problem;
     return line;
@@ -83,7 +88,7 @@ std::string NavDatabaseCheck::Table::Describe() const {
 
 bool NavDatabaseCheck::HasProblems(const std::vector<Table>& tables) {
     for (const Table& t : tables)
-        if (t.used && !t.problem.empty()) return true;
+        if (!t.problem.empty()) return true;
     return false;
 }
 
@@ -95,7 +100,6 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
         Table t;
         t.name = slot.name;
         t.path = std::string(slots + slot.member, strnlen(slots + slot.member, PathSlotArea::kSlot));
-        t.used = slot.reader != Reader::kNone;
         if (t.path.empty()) {
             t.problem = "Z26.ini names no file";
             tables.push_back(t);
@@ -145,7 +149,20 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
                     t.leftOut = std::max(0, lines - CFixManager::kCapacity);
                 }
                 break;
-            default: break;
+            case Reader::kVors:
+            case Reader::kNdbs: {
+                CNavAidManager navaids;
+                const bool read = navaids.ReadNavAidFile(t.path.c_str(), slot.reader == Reader::kVors ? NavAid::kVor
+                                                                                                  : NavAid::kNdb);
+                take(read, navaids.GetNumberOfReadNavAids(), navaids.GetNumberOfBadLines(),
+                     navaids.GetNumberOfDroppedLines());
+                if (read && navaids.GetFirstBadLine() > 0) {
+                    t.line = navaids.GetFirstBadLine();
+                    t.reason = navaids.GetFirstBadReason();
+                }
+                break;
+            }
+            case Reader::kLines: break;
         }
         if (t.records == 0) t.problem = "holds no data";
         else if (!whole) t.problem = "is cut short: its last line has no line end";
@@ -158,7 +175,49 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
             t.problem = "the table is full: " + std::to_string(t.leftOut) + " lines of " + FileName(t.path) +
                         " are left out, the others are used; convert the data with navdata_convert, which keeps "
                         "every table within its limit";
-        else if (t.badLines > 0) t.problem = "has lines that cannot be read";
+        else if (t.badLines > 0) t.problem = "has lines that cannot be read" + (t.reason.empty() ? "" : ": " + t.reason);
     }
     return tables;
+}
+
+std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::CheckRoutes(const void* block) {
+    std::vector<Table> routes;
+    if (!block) return routes;
+    const char* slot = static_cast<const char*>(block) + PathSlotArea::kOffset + offsetof(PathSlotArea, companyRoutes);
+    const std::string named(slot, strnlen(slot, PathSlotArea::kSlot));
+    const std::string folder = platform::ResolvePath(named);
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::string lower = name;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".flp") == 0) files.push_back(name);
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::string& name : files) {
+        Table t;
+        t.name = "Route";
+        t.path = named + "\\" + name;
+        t.counted = true;
+        const std::string file = folder + "/" + name;
+        std::string text;
+        std::string problem;
+        if (!platform::ReadRegularFile(file, kReadLimit, text, problem)) {
+            t.problem = "cannot be read: " + problem;
+            routes.push_back(t);
+            continue;
+        }
+        SettingsFileClass settings(file, SettingsFileClass::kRead);
+        CFltPlanAccess reader;
+        const int entries = settings.IsOpen() ? reader.ReadRouteFileForViewer(settings) : -1;
+        t.records = entries > 0 ? entries : 0;
+        t.line = reader.GetFirstProblemLine();
+        t.reason = reader.GetFirstProblem();
+        if (!settings.IsOpen()) t.problem = std::string("cannot be read: ") + settings.GetErrorText();
+        else if (t.line > 0) t.problem = t.reason;
+        else if (entries <= 0) t.problem = "holds no route entries";
+        routes.push_back(t);
+    }
+    return routes;
 }

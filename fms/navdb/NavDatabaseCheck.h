@@ -5,8 +5,12 @@
 // asked, the fix table are read by their own readers, which count their
 // records and the lines they cannot read. A table whose file holds more than
 // the table's limit is loaded as far as it goes and reported with the lines
-// left out (the navaid and, unless read, the fix table by their data lines).
-// Tables that no reader of this build loads yet are only looked for.
+// left out (unless read, the fix table by its data lines). The VOR and NDB
+// tables are read by the navaid reader, which names the first line it could
+// not read; the airway, intercept and procedure tables, which their readers
+// search on each request, are looked at for data and a whole last line. The
+// company-route files of the route folder are read by the route reader,
+// which names the first line it cannot use.
 #include <string>
 #include <vector>
 
@@ -18,8 +22,9 @@ public:
         int records = 0;        // records read (or data lines counted)
         int badLines = 0;       // lines the reader could not read
         int leftOut = 0;        // data lines beyond the table's limit, not loaded
+        int line = 0;           // the first line the reader could not use (1 the first line), 0 none
         bool counted = false;   // records come from the table's reader
-        bool used = true;       // a reader of this build loads the table
+        std::string reason;     // the reader's reason for that line
         std::string problem;    // empty when the table can be used
         // One line for a report: name, path, count, problem.
         std::string Describe() const;
@@ -28,6 +33,9 @@ public:
     // Checks every table; readAll also reads the fix table (the airport and
     // runway tables are read in any case, once per process).
     static std::vector<Table> Check(const void* block, bool readAll);
+    // Every company-route file (*.Flp, any case) of the folder the block's
+    // route slot names, in name order, each as read by the route reader.
+    static std::vector<Table> CheckRoutes(const void* block);
     // The tables with a problem that the program would use.
     static bool HasProblems(const std::vector<Table>& tables);
 };
