@@ -1,24 +1,17 @@
 #include "NavDatabaseCheck.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "AirportManager.h"
 #include "CFixManager.h"
-#include "CFltPlanAccess.h"
 #include "CNavAidManager.h"
 #include "MainIniFields.h"
 #include "PathResolver.h"
 #include "RegularFile.h"
 #include "RunwayManager.h"
-#include "SettingsFileClass.h"
 
 namespace {
-
-constexpr std::size_t kReadLimit = 64u * 1024u * 1024u;
 
 enum class Reader { kAirports, kRunways, kFixes, kVors, kNdbs, kLines };
 
@@ -45,7 +38,7 @@ constexpr Slot kSlots[] = {
 // whether its last line is whole; false with the reason when it cannot be read.
 bool ScanFile(const std::string& path, int& dataLines, bool& wholeLastLine, std::string& problem) {
     std::string text;
-    if (!platform::ReadRegularFile(path, kReadLimit, text, problem)) return false;
+    if (!platform::ReadRegularFile(path, NavDatabaseCheck::kReadLimit, text, problem)) return false;
     dataLines = 0;
     wholeLastLine = text.empty() || text.back() == '\n';
     std::size_t start = text.find('\n');  // after the title line
@@ -178,46 +171,4 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
         else if (t.badLines > 0) t.problem = "has lines that cannot be read" + (t.reason.empty() ? "" : ": " + t.reason);
     }
     return tables;
-}
-
-std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::CheckRoutes(const void* block) {
-    std::vector<Table> routes;
-    if (!block) return routes;
-    const char* slot = static_cast<const char*>(block) + PathSlotArea::kOffset + offsetof(PathSlotArea, companyRoutes);
-    const std::string named(slot, strnlen(slot, PathSlotArea::kSlot));
-    const std::string folder = platform::ResolvePath(named);
-    std::vector<std::string> files;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::string lower = name;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".flp") == 0) files.push_back(name);
-    }
-    std::sort(files.begin(), files.end());
-    for (const std::string& name : files) {
-        Table t;
-        t.name = "Route";
-        t.path = named + "\\" + name;
-        t.counted = true;
-        const std::string file = folder + "/" + name;
-        std::string text;
-        std::string problem;
-        if (!platform::ReadRegularFile(file, kReadLimit, text, problem)) {
-            t.problem = "cannot be read: " + problem;
-            routes.push_back(t);
-            continue;
-        }
-        SettingsFileClass settings(file, SettingsFileClass::kRead);
-        CFltPlanAccess reader;
-        const int entries = settings.IsOpen() ? reader.ReadRouteFileForViewer(settings) : -1;
-        t.records = entries > 0 ? entries : 0;
-        t.line = reader.GetFirstProblemLine();
-        t.reason = reader.GetFirstProblem();
-        if (!settings.IsOpen()) t.problem = std::string("cannot be read: ") + settings.GetErrorText();
-        else if (t.line > 0) t.problem = t.reason;
-        else if (entries <= 0) t.problem = "holds no route entries";
-        routes.push_back(t);
-    }
-    return routes;
 }

@@ -8,14 +8,17 @@
 // left out (unless read, the fix table by its data lines). The VOR and NDB
 // tables are read by the navaid reader, which names the first line it could
 // not read; the airway, intercept and procedure tables, which their readers
-// search on each request, are looked at for data and a whole last line. The
-// company-route files of the route folder are read by the route reader,
-// which names the first line it cannot use.
+// search on each request, are looked at for data and a whole last line (the
+// company routes: RouteFileCheck).
+#include <cstddef>
 #include <string>
 #include <vector>
 
 class NavDatabaseCheck {
 public:
+    // Files larger than this are not read.
+    static constexpr std::size_t kReadLimit = 64u * 1024u * 1024u;
+
     struct Table {
         std::string name;       // the ini key: "Airports", "Runways", ...
         std::string path;       // as the slot names it
@@ -33,9 +36,6 @@ public:
     // Checks every table; readAll also reads the fix table (the airport and
     // runway tables are read in any case, once per process).
     static std::vector<Table> Check(const void* block, bool readAll);
-    // Every company-route file (*.Flp, any case) of the folder the block's
-    // route slot names, in name order, each as read by the route reader.
-    static std::vector<Table> CheckRoutes(const void* block);
     // The tables with a problem that the program would use.
     static bool HasProblems(const std::vector<Table>& tables);
 };

@@ -14,6 +14,7 @@
 #include "GenericBlockMap.h"
 #include "MainIniFields.h"
 #include "NavDatabaseCheck.h"
+#include "RouteFileCheck.h"
 #include "RunwayManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::snprintf(slots + member, PathSlotArea::kSlot, "%s", target == 2 ? (folder + "/routes").c_str() : path.c_str());
     RunwayManager().ClearDataBase();
     if (target == 2) {
-        for (const NavDatabaseCheck::Table& t : NavDatabaseCheck::CheckRoutes(block.data())) (void)t.Describe();
+        for (const NavDatabaseCheck::Table& t : RouteFileCheck::Check(block.data())) (void)t.Describe();
         std::remove(path.c_str());
     } else {
         for (const NavDatabaseCheck::Table& t : NavDatabaseCheck::Check(block.data(), false)) (void)t.Describe();

@@ -29,6 +29,7 @@
 #include "KT_P_0001_02_Shm.h"
 #include "MainIniFields.h"
 #include "NavDatabaseCheck.h"
+#include "RouteFileCheck.h"
 #include "OptionFields.h"
 #include "PathResolver.h"
 #include "PictureCheck.h"
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
     };
     report(tables);
     std::printf("Company routes:\n");
-    const std::vector<NavDatabaseCheck::Table> routes = NavDatabaseCheck::CheckRoutes(block);
+    const std::vector<NavDatabaseCheck::Table> routes = RouteFileCheck::Check(block);
     if (routes.empty()) findings.Note("no company-route files (*.Flp) in " + Slot(block, offsetof(PathSlotArea, companyRoutes)));
     report(routes);
 

@@ -1,4 +1,5 @@
 #include "NavDatabaseCheck.h"
+#include "RouteFileCheck.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -219,7 +220,7 @@ TEST_F(NavDatabaseCheckTest, TheRouteReaderNamesTheFirstLineItCannotUse) {
     };
     for (const Case& c : cases) {
         testsupport::WriteFile(dir_.File("routes/EGLL_EHAM_CLN1.Flp"), c.text);
-        const std::vector<NavDatabaseCheck::Table> routes = NavDatabaseCheck::CheckRoutes(block_.data());
+        const std::vector<NavDatabaseCheck::Table> routes = RouteFileCheck::Check(block_.data());
         ASSERT_EQ(routes.size(), 1u) << c.what;
         const NavDatabaseCheck::Table& t = routes[0];
         EXPECT_EQ(t.line, c.line) << c.what << ": " << t.Describe();
@@ -235,7 +236,7 @@ TEST_F(NavDatabaseCheckTest, TheRouteReaderNamesTheFirstLineItCannotUse) {
     // Other files of the folder are not routes; a folder of that name is no route file.
     testsupport::WriteFile(dir_.File("routes/readme.txt"), "x");
     std::filesystem::create_directories(dir_.File("routes/B.FLP"));
-    const std::vector<NavDatabaseCheck::Table> routes = NavDatabaseCheck::CheckRoutes(block_.data());
+    const std::vector<NavDatabaseCheck::Table> routes = RouteFileCheck::Check(block_.data());
     ASSERT_EQ(routes.size(), 2u);
     EXPECT_EQ(routes[0].path, dir_.File("routes") + "\\B.FLP");
     EXPECT_NE(routes[0].problem.find("cannot be read"), std::string::npos) << routes[0].Describe();
