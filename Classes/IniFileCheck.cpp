@@ -337,13 +337,14 @@ std::vector<Finding> IniFileCheck::CheckText(const std::string& text, const std:
     const std::vector<Line> lines = SplitLines(text);
     CheckLines(lines, shownName, findings);
     if (kind == File::kMainIni) CheckMainIni(lines, shownName, findings);
-    else CheckOptions(lines, shownName, findings);
+    else if (kind == File::kOptions) CheckOptions(lines, shownName, findings);
     return findings;
 }
 
 std::vector<Finding> IniFileCheck::Check(const std::string& path, File kind, bool* readable) {
-    const char* consequence =
-        kind == File::kMainIni ? "the default folders, files and options are used" : "the default options are used";
+    const char* consequence = kind == File::kMainIni  ? "the default folders, files and options are used"
+                              : kind == File::kOptions ? "the default options are used"
+                                                       : "the joystick defaults are used";
     auto unreadable = [&](const std::string& why) {
         if (readable) *readable = false;
         return std::vector<Finding>{{path + " cannot be read (" + why + "): " + consequence}};

@@ -1,5 +1,7 @@
 #pragma once
-// What in the main ini file or the option file cannot be used as it stands:
+// What in the main ini file, the option file or the joystick file cannot be
+// used as it stands (of the joystick file, only the lines: its reader says
+// what it refuses):
 // a file that cannot be read, lines that are neither a section, an item, a
 // comment nor blank, and values that are not of their kind or lie outside
 // their range. Each finding is one sentence naming the file, the line or the
@@ -12,7 +14,7 @@
 
 class IniFileCheck {
 public:
-    enum class File { kMainIni, kOptions };
+    enum class File { kMainIni, kOptions, kJoystick };
 
     struct Finding {
         std::string text;

@@ -352,7 +352,7 @@ BENCHMARK(BM_SdPage)
 // One formatter step on a page the warning logic calls up, its builder included.
 void BM_SdBuild(benchmark::State& state) {
     const std::int32_t code = static_cast<std::int32_t>(state.range(0));
-    const std::int32_t page = code == sdpage::kElecAc   ? DmcSd::kElecAcPage
+    const std::int32_t page = code == sdpage::kElecAc || code == sdpage::kNarrowElec ? DmcSd::kElecAcPage
                               : code == sdpage::kElecDc ? DmcSd::kElecDcPage
                               : code == sdpage::kApu    ? DmcSd::kApuPage
                               : code == sdpage::kEngine ? DmcSd::kEnginePage
@@ -418,6 +418,7 @@ BENCHMARK(BM_SdBuild)
     ->Arg(sdpage::kNarrowBleed)
     ->Arg(sdpage::kNarrowEngine)
     ->Arg(sdpage::kNarrowCabPress)
+    ->Arg(sdpage::kNarrowElec)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

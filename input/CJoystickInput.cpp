@@ -62,14 +62,23 @@ bool CJoystickInput::AttachSharedMemory() {
         return false;
     }
     shm_ = std::move(shm);
-    block_ = shm_->GetView();
+    TakeBlock(shm_->GetView());
+    return true;
+}
+
+void CJoystickInput::UseBlock(void* block) {
+    DetachSharedMemory();
+    if (block) TakeBlock(block);
+}
+
+void CJoystickInput::TakeBlock(void* block) {
+    block_ = block;
     record_ = GenericBlock::AreaAt<JoystickConfigRecord>(block_);
     for (auto& filter : filters_) filter = std::make_unique<EngineeringFilter>(kFilterTimeConstant);
     for (std::size_t band : {kPitchBand1, kRollBand1, kPedalBand1, kTillerBand1, kLeverTc2}) PutDouble(band, kDefaultBand);
     PutDouble(kLever1Offset, 0.0);
     PutDouble(kLever2Offset, 0.0);
     lastAttachedMinusOne_ = 0;
-    return true;
 }
 
 void CJoystickInput::DetachSharedMemory() {

@@ -61,6 +61,9 @@ public:
     // Opens (or creates) the generic block, makes the lag filters and writes
     // the station-1 dead-band defaults; false with the block's error text.
     bool AttachSharedMemory();
+    // The same over a block of the caller's (a private copy of the generic
+    // block: a tool that reads the files as the start-up does, and tests).
+    void UseBlock(void* block);
     void DetachSharedMemory();
     void* GetBlock() const { return block_; }
     bool IsUsingDefaults() const { return defaults_ != 0; }
@@ -158,6 +161,9 @@ protected:
 
 private:
     enum Filter : int { kFilterPitch1, kFilterPitch2, kFilterRoll1, kFilterRoll2, kFilterLever1, kFilterLever2, kFilterCount };
+
+    // The block's joystick record, the lag filters and the station-1 defaults.
+    void TakeBlock(void* block);
 
     // ProcessInputs stages.
     void CheckMissingDevices(const JoystickState* const states[], int count);

@@ -158,6 +158,8 @@ public:
     // What of the ini files, the main picture and the navigation tables the
     // start-up cannot use, on the banner and in the log.
     void CheckIniFiles(BannerLink* banner);
+    // The lines of the joystick file that are neither section, item nor comment.
+    void CheckJoystickFile(BannerLink* banner, const char* path);
     void CheckMainPicture(BannerLink* banner);
     void CheckNavigationTables(BannerLink* banner);
     void ReportStartupProblem(BannerLink* banner, const std::string& text);

@@ -8,6 +8,7 @@
 #include "IniFileCheck.h"
 #include "LogFileClass.h"
 #include "NavDatabaseCheck.h"
+#include "PathResolver.h"
 #include "PictureCheck.h"
 #include "ShellFields.h"
 #include "SimManagerOwner.h"
@@ -62,6 +63,15 @@ void CVeltraneDlg::CheckIniFiles(BannerLink* banner) {
         ShellField::Put<std::int32_t>(block_, GenericBlock::kIterationRate, IniFileCheck::kDefaultRate);
 }
 
+void CVeltraneDlg::CheckJoystickFile(BannerLink* banner, const char* path) {
+    bool readable = true;
+    const std::vector<IniFileCheck::Finding> findings =
+        IniFileCheck::Check(platform::ResolvePath(path ? path : ""), IniFileCheck::File::kJoystick, &readable);
+    // A file that cannot be read at all has had its caution.
+    if (readable)
+        for (const IniFileCheck::Finding& f : findings) ReportStartupProblem(banner, f.text);
+}
+
 void CVeltraneDlg::CheckMainPicture(BannerLink* banner) {
     std::string problem;
     if (!draw::PictureCheck::IsWhole(mainPictureFile_, problem, false))
@@ -71,7 +81,7 @@ void CVeltraneDlg::CheckMainPicture(BannerLink* banner) {
 
 void CVeltraneDlg::CheckNavigationTables(BannerLink* banner) {
     for (const NavDatabaseCheck::Table& t : NavDatabaseCheck::Check(block_, false)) {
-        if (!t.used || t.problem.empty()) continue;
+        if (t.problem.empty()) continue;
         const bool none = t.records == 0;
         ReportStartupProblem(banner, "Navigation table " + t.Describe() +
                                          (none             ? ": no " + t.name + " data are available"

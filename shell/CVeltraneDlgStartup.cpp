@@ -3,7 +3,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <string>
 
 #include "BannerLink.h"
 #include "BasePanel.h"
@@ -477,12 +479,11 @@ bool CVeltraneDlg::InitialiseJoysticks(BannerLink* banner) {
     if (banner) banner->SetStatusText(path);
     if (!joystickManager_->Initialise(path)) {
         FormatText(errorText_, kTextSize, "CAUTION : Unable to read a joy stick data file >%s<\n", path);
-        if (banner) {
-            banner->SetStatusText(errorText_);
-            banner->SetCaution();
-        }
+        // Said on the banner, listed and logged with the start-up's other cautions.
+        if (banner) ReportStartupProblem(banner, std::string(errorText_, std::strlen(errorText_) - 1));
         joystickCaution_ = 1;
     }
+    if (banner) CheckJoystickFile(banner, path);
     joystickManager_->SetOwnerArea(shortCuts_ ? shortCuts_->GetCockpitFlags() : nullptr);
     if (!joystickManager_->Enumerate(view_ ? view_->GetWindowHandle() : nullptr, nullptr)) {
         CopyText(errorText_, joystickManager_->GetLastMessage(), kTextSize);

@@ -68,6 +68,13 @@ bool ParseCoordinate(const char* value, bool latitude, double* out) {
     const char minus = latitude ? 'S' : 'W';
     double v;
     if (first == plus || first == plus + 32 || first == minus || first == minus + 32) {
+        // Behind the letter only the digit groups: "north" is no latitude.
+        bool digit = false;
+        for (const char* c = value + 1; *c; ++c) {
+            if (*c >= '0' && *c <= '9') digit = true;
+            else if (*c != ' ' && *c != '.' && *c != '\t') return false;
+        }
+        if (!digit) return false;
         char cut[20];
         CopyText(cut, value, sizeof(cut));
         const double sign = (first == plus || first == plus + 32) ? 1.0 : -1.0;
@@ -126,19 +133,42 @@ bool CFltPlanAccess::ReadAlternateRoute(const char* path, CRouteManager*, int) {
     return true;
 }
 
+bool CFltPlanAccess::NextLine(SettingsFileClass& file, char* line) {
+    if (!ReadLine(file, line)) return false;
+    ++linesRead_;
+    return true;
+}
+
+void CFltPlanAccess::NoteProblem(const char* problem) {
+    if (problemLine_ != 0) return;
+    problemLine_ = linesRead_;
+    problem_ = problem;
+}
+
 bool CFltPlanAccess::ReadHeader(SettingsFileClass& file, int* version) {
     char line[kLineSize];
-    if (!ReadLine(file, line) || !ReadLine(file, line)) return false;
+    if (!NextLine(file, line) || !NextLine(file, line)) {
+        ++linesRead_;  // the line that is not there
+        NoteProblem("the file ends before its version line \"Version=1\" or \"Version=2\"");
+        return false;
+    }
     const char* equals = std::strchr(line, '=');
-    if (!equals || std::strchr(equals + 1, '=')) return false;
-    *version = NavDataFile::Integer(equals + 1);
-    return *version == 1 || *version == 2;
+    if (equals && !std::strchr(equals + 1, '=')) {
+        *version = NavDataFile::Integer(equals + 1);
+        if (*version == 1 || *version == 2) return true;
+    }
+    NoteProblem("the second line is not the version line \"Version=1\" or \"Version=2\"");
+    return false;
 }
 
 void CFltPlanAccess::ReadRouteFile(SettingsFileClass& file) { ReadRouteFileForViewer(file); }
 
 int CFltPlanAccess::ReadRouteFileForViewer(SettingsFileClass& file) {
     int version = 0;
+    linesRead_ = 0;
+    problemLine_ = 0;
+    problem_ = "";
+    endLine_ = false;
     if (!ReadHeader(file, &version)) return -1;
     char line[kLineSize];
     char value[kLineSize];
@@ -146,30 +176,38 @@ int CFltPlanAccess::ReadRouteFileForViewer(SettingsFileClass& file) {
         CopyText(cruiseLevel_, "FL290", sizeof(cruiseLevel_));
         CopyText(flightNumber_, "KTP1", sizeof(flightNumber_));
         costIndex_ = 30;
-        if (ReadLine(file, line) && HeaderValue(line, value, sizeof(value))) CopyText(origin_, value, sizeof(origin_));
-        if (ReadLine(file, line) && HeaderValue(line, value, sizeof(value)))
+        if (NextLine(file, line) && HeaderValue(line, value, sizeof(value))) CopyText(origin_, value, sizeof(origin_));
+        if (NextLine(file, line) && HeaderValue(line, value, sizeof(value)))
             CopyText(destination_, value, sizeof(destination_));
     } else {
-        ReadLine(file, line);
-        if (ReadLine(file, line) && std::strstr(line, "Origin") && HeaderValue(line, value, sizeof(value)))
+        NextLine(file, line);
+        if (NextLine(file, line) && std::strstr(line, "Origin") && HeaderValue(line, value, sizeof(value)))
             CopyText(origin_, value, sizeof(origin_));
-        if (ReadLine(file, line) && std::strstr(line, "Destination") && HeaderValue(line, value, sizeof(value)))
+        if (NextLine(file, line) && std::strstr(line, "Destination") && HeaderValue(line, value, sizeof(value)))
             CopyText(destination_, value, sizeof(destination_));
-        if (ReadLine(file, line) && std::strstr(line, "CrzAlt"))
+        if (NextLine(file, line) && std::strstr(line, "CrzAlt"))
             if (const char* fl = std::strstr(line, "FL")) CopyText(cruiseLevel_, fl, sizeof(cruiseLevel_));
-        if (ReadLine(file, line) && std::strstr(line, "FltNumber") && HeaderValue(line, value, sizeof(value)))
+        if (NextLine(file, line) && std::strstr(line, "FltNumber") && HeaderValue(line, value, sizeof(value)))
             CopyText(flightNumber_, value, sizeof(flightNumber_));
-        if (ReadLine(file, line) && std::strstr(line, "CostIndex") && HeaderValue(line, value, sizeof(value)))
+        if (NextLine(file, line) && std::strstr(line, "CostIndex") && HeaderValue(line, value, sizeof(value)))
             costIndex_ = NavDataFile::Integer(value);
     }
     entryCount_ = 0;
     rejectedLines_ = 0;
-    while (ReadLine(file, line)) {
+    while (NextLine(file, line)) {
+        const bool endLine = std::strcmp(line, kEndLine) == 0;
+        endLine_ = endLine_ || endLine;
         if (!ParseRouteEntry(line)) {
             if (line[0]) ++rejectedLines_;
+            if (line[0] && !endLine) NoteProblem(entryProblem_);
             continue;
         }
+        if (entryProblem_[0]) NoteProblem(entryProblem_);
         if (entryCount_ < kMaxEntries) entries_[entryCount_++] = entry_;
+    }
+    if (!endLine_) {
+        ++linesRead_;
+        NoteProblem("the file ends without its end line \"<End Of Flight Plan>\"");
     }
     return entryCount_;
 }
@@ -187,6 +225,7 @@ bool CFltPlanAccess::ParseLongitude(const char* value, double* out) { return out
 bool CFltPlanAccess::ParseRouteEntry(const char* text) {
     // Each line stands alone: nothing is carried over from the line before.
     std::memset(&entry_, 0, sizeof(entry_));
+    entryProblem_ = "";
     char line[kEntryLineLimit];
     CopyText(line, text ? text : "", sizeof(line));
     CutAtNewLine(line);
@@ -199,22 +238,30 @@ bool CFltPlanAccess::ParseRouteEntry(const char* text) {
         latitudeOk = FieldValue(f[2], value, sizeof(value)) && ParseLatitude(value, &entry_.latitude);
         longitudeOk = FieldValue(f[3], value, sizeof(value)) && ParseLongitude(value, &entry_.longitude);
     }
-    if (n < 2 || !FieldValue(f[1], value, sizeof(value))) return false;
+    auto refuse = [this](const char* why) {
+        entryProblem_ = why;
+        return false;
+    };
+    if (n < 2 || !FieldValue(f[1], value, sizeof(value)))
+        return refuse("not an entry \"Name=<ident>|Index=<index>[|Lat=<lat>|Long=<lon>[|Airway=<text>]]\"");
     const int index = NavDataFile::Integer(value);
-    if (index < 0 || index > kLatLongIndex) return false;
+    if (index < 0 || index > kLatLongIndex) return refuse("the Index is not a waypoint index (0 to 130000)");
     entry_.index = index;
     entry_.latLong = index == kLatLongIndex;
-    if (!FieldValue(f[0], value, sizeof(value))) return false;
+    if (!FieldValue(f[0], value, sizeof(value))) return refuse("the Name field has no \"=\"");
     value[9] = '\0';
-    if (std::strlen(value) < 3) return false;
+    if (std::strlen(value) < 3) return refuse("the Name is shorter than three characters");
     CopyText(entry_.name, value, sizeof(entry_.name));
     if (n >= 5) {
-        if (!FieldValue(f[4], value, sizeof(value))) return false;
-        if (std::strlen(value) < 2 && value[0] != ' ') return false;
+        if (!FieldValue(f[4], value, sizeof(value))) return refuse("the Airway field has no \"=\"");
+        if (std::strlen(value) < 2 && value[0] != ' ') return refuse("the Airway is shorter than two characters");
         CopyText(entry_.airway, value, sizeof(entry_.airway));
     }
-    // A latitude/longitude point whose position does not parse has none.
-    if (entry_.latLong && !(latitudeOk && longitudeOk)) return false;
+    // A latitude/longitude point whose position does not parse has none; a
+    // waypoint of the database takes its own, but its line is wrong all the same.
+    const char* noPosition = "the Lat or the Long is not a position (degrees within 90 and 180, or N51 28 00)";
+    if (entry_.latLong && !(latitudeOk && longitudeOk)) return refuse(noPosition);
+    if (n >= 4 && !(latitudeOk && longitudeOk)) entryProblem_ = noPosition;
     return true;
 }
 

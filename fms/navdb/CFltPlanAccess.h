@@ -48,6 +48,14 @@ public:
     int GetEntryCount() const { return entryCount_; }
     // Entry lines of the last read that did not parse.
     int GetRejectedLines() const { return rejectedLines_; }
+    // The first line of the last read that could not be used - an entry that
+    // did not parse, or one whose written position is none - its number in
+    // the file (1 the first line; 0 when every line could be used) and why;
+    // and whether the file had its end line "<End Of Flight Plan>".
+    int GetFirstProblemLine() const { return problemLine_; }
+    const char* GetFirstProblem() const { return problem_; }
+    bool HasEndLine() const { return endLine_; }
+    static constexpr const char* kEndLine = "<End Of Flight Plan>";
     const char* GetOrigin() const { return origin_; }
     const char* GetDestination() const { return destination_; }
     const char* GetCruiseLevel() const { return cruiseLevel_; }
@@ -85,6 +93,9 @@ public:
 
 private:
     bool ReadHeader(SettingsFileClass& file, int* version);
+    // The next line of the file being read, counted.
+    bool NextLine(SettingsFileClass& file, char* line);
+    void NoteProblem(const char* problem);
     int ResolveEntryIndex(const CompanyRouteRecord& entry, CRouteManager* route, const LonLat& near);
     // The entry table into the plan from the slot on, or into its alternate route.
     void InsertEntries(CRouteManager* route, int slot, bool alternate);
@@ -106,4 +117,9 @@ private:
     CompanyRouteRecord entries_[kMaxEntries];
     std::int32_t rejectedLines_;
     std::int32_t skippedEntries_;
+    int linesRead_ = 0;
+    int problemLine_ = 0;
+    const char* problem_ = "";
+    const char* entryProblem_ = "";  // why the last entry line did not parse, or its position is none
+    bool endLine_ = false;
 };

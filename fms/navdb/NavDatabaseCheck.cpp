@@ -13,9 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kReadLimit = 64u * 1024u * 1024u;
-
-enum class Reader { kAirports, kRunways, kFixes, kNavaids, kLines, kNone };
+enum class Reader { kAirports, kRunways, kFixes, kVors, kNdbs, kLines };
 
 struct Slot {
     const char* name;
@@ -27,20 +25,20 @@ constexpr Slot kSlots[] = {
     {"Airports", offsetof(PathSlotArea, airports), Reader::kAirports},
     {"Runways", offsetof(PathSlotArea, runways), Reader::kRunways},
     {"FixData", offsetof(PathSlotArea, fixData), Reader::kFixes},
-    {"VorData", offsetof(PathSlotArea, vorData), Reader::kNavaids},
-    {"NdbData", offsetof(PathSlotArea, ndbData), Reader::kNavaids},
+    {"VorData", offsetof(PathSlotArea, vorData), Reader::kVors},
+    {"NdbData", offsetof(PathSlotArea, ndbData), Reader::kNdbs},
     {"Airways", offsetof(PathSlotArea, airways), Reader::kLines},
     {"AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept), Reader::kLines},
-    {"SID", offsetof(PathSlotArea, sidData), Reader::kNone},
-    {"STAR", offsetof(PathSlotArea, starData), Reader::kNone},
-    {"MAPP", offsetof(PathSlotArea, mapp), Reader::kNone},
+    {"SID", offsetof(PathSlotArea, sidData), Reader::kLines},
+    {"STAR", offsetof(PathSlotArea, starData), Reader::kLines},
+    {"MAPP", offsetof(PathSlotArea, mapp), Reader::kLines},
 };
 
 // The file's data lines (after the title line, not comments, not blank) and
 // whether its last line is whole; false with the reason when it cannot be read.
 bool ScanFile(const std::string& path, int& dataLines, bool& wholeLastLine, std::string& problem) {
     std::string text;
-    if (!platform::ReadRegularFile(path, kReadLimit, text, problem)) return false;
+    if (!platform::ReadRegularFile(path, NavDatabaseCheck::kReadLimit, text, problem)) return false;
     dataLines = 0;
     wholeLastLine = text.empty() || text.back() == '\n';
     std::size_t start = text.find('\n');  // after the title line
@@ -73,9 +71,9 @@ void CountNavaidsLeftOut(std::vector<NavDatabaseCheck::Table>& tables) {
 
 std::string NavDatabaseCheck::Table::Describe() const {
     std::string line = name + " (" + (path.empty() ? std::string("not named") : path) + "): ";
-    if (!used) line += "not loaded by this build";
-    else line += std::to_string(records) + (counted ? " records" : " data lines");
+    line += std::to_string(records) + (counted ? " records" : " data lines");
     if (badLines > 0) line += ", " + std::to_string(badLines) + " lines not read";
+    if (this->line > 0) line += ", the first at line " + std::to_string(this->line);
     if (leftOut > 0) line += ", " + std::to_string(leftOut) + " lines left out";
     if (!problem.empty()) line += "; " + problem;
     return line;
@@ -83,7 +81,7 @@ std::string NavDatabaseCheck::Table::Describe() const {
 
 bool NavDatabaseCheck::HasProblems(const std::vector<Table>& tables) {
     for (const Table& t : tables)
-        if (t.used && !t.problem.empty()) return true;
+        if (!t.problem.empty()) return true;
     return false;
 }
 
@@ -95,7 +93,6 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
         Table t;
         t.name = slot.name;
         t.path = std::string(slots + slot.member, strnlen(slots + slot.member, PathSlotArea::kSlot));
-        t.used = slot.reader != Reader::kNone;
         if (t.path.empty()) {
             t.problem = "Z26.ini names no file";
             tables.push_back(t);
@@ -145,7 +142,20 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
                     t.leftOut = std::max(0, lines - CFixManager::kCapacity);
                 }
                 break;
-            default: break;
+            case Reader::kVors:
+            case Reader::kNdbs: {
+                CNavAidManager navaids;
+                const bool read = navaids.ReadNavAidFile(t.path.c_str(), slot.reader == Reader::kVors ? NavAid::kVor
+                                                                                                  : NavAid::kNdb);
+                take(read, navaids.GetNumberOfReadNavAids(), navaids.GetNumberOfBadLines(),
+                     navaids.GetNumberOfDroppedLines());
+                if (read && navaids.GetFirstBadLine() > 0) {
+                    t.line = navaids.GetFirstBadLine();
+                    t.reason = navaids.GetFirstBadReason();
+                }
+                break;
+            }
+            case Reader::kLines: break;
         }
         if (t.records == 0) t.problem = "holds no data";
         else if (!whole) t.problem = "is cut short: its last line has no line end";
@@ -158,7 +168,7 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
             t.problem = "the table is full: " + std::to_string(t.leftOut) + " lines of " + FileName(t.path) +
                         " are left out, the others are used; convert the data with navdata_convert, which keeps "
                         "every table within its limit";
-        else if (t.badLines > 0) t.problem = "has lines that cannot be read";
+        else if (t.badLines > 0) t.problem = "has lines that cannot be read" + (t.reason.empty() ? "" : ": " + t.reason);
     }
     return tables;
 }

@@ -5,21 +5,29 @@
 // asked, the fix table are read by their own readers, which count their
 // records and the lines they cannot read. A table whose file holds more than
 // the table's limit is loaded as far as it goes and reported with the lines
-// left out (the navaid and, unless read, the fix table by their data lines).
-// Tables that no reader of this build loads yet are only looked for.
+// left out (unless read, the fix table by its data lines). The VOR and NDB
+// tables are read by the navaid reader, which names the first line it could
+// not read; the airway, intercept and procedure tables, which their readers
+// search on each request, are looked at for data and a whole last line (the
+// company routes: RouteFileCheck).
+#include <cstddef>
 #include <string>
 #include <vector>
 
 class NavDatabaseCheck {
 public:
+    // Files larger than this are not read.
+    static constexpr std::size_t kReadLimit = 64u * 1024u * 1024u;
+
     struct Table {
         std::string name;       // the ini key: "Airports", "Runways", ...
         std::string path;       // as the slot names it
         int records = 0;        // records read (or data lines counted)
         int badLines = 0;       // lines the reader could not read
         int leftOut = 0;        // data lines beyond the table's limit, not loaded
+        int line = 0;           // the first line the reader could not use (1 the first line), 0 none
         bool counted = false;   // records come from the table's reader
-        bool used = true;       // a reader of this build loads the table
+        std::string reason;     // the reader's reason for that line
         std::string problem;    // empty when the table can be used
         // One line for a report: name, path, count, problem.
         std::string Describe() const;

@@ -50,6 +50,13 @@ public:
 
     static constexpr int kRate = 60;
     static constexpr int kDefaultPort = 7000;
+    static constexpr int kDefaultViewerPort = 7001;
+    // Ports other than the defaults, for a viewer on another port and for
+    // tests that must not meet another program on the machine: the start
+    // value of the port edit and the viewer's port (unset or not a port: the
+    // defaults).
+    static constexpr const char* kPortVariable = "VELTRANE_TRANSPONDER_PORT";
+    static constexpr const char* kViewerPortVariable = "VELTRANE_VIEWER_PORT";
     static constexpr int kFirstCounter = 1509;
     static constexpr const char* kOffsetsReadName = "Offsets.dat";
     static constexpr const char* kOffsetsName = "Offsets.Dat";

@@ -1,6 +1,8 @@
 // Transponder's start and end: the block, the loop, the airport table, the
 // LAN object and the own address.
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "BlockField.h"
@@ -12,11 +14,27 @@
 #include "TextFunctions.h"
 #include "WxEventPump.h"
 
+namespace {
+// The port a variable of the environment names; the fallback when it is
+// unset or not a whole number from 1 to 65535.
+int PortFromEnvironment(const char* variable, int fallback) {
+    const char* text = std::getenv(variable);
+    if (!text || !*text) return fallback;
+    char* end = nullptr;
+    errno = 0;
+    const long port = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || port < 1 || port > 65535) return fallback;
+    return static_cast<int>(port);
+}
+}  // namespace
+
 void CTransponderDlg::InitialiseDialog() {
     lan_ = nullptr;
-    portInUse_ = kDefaultPort;
+    portInUse_ = PortFromEnvironment(kPortVariable, kDefaultPort);
     datagram_.counter = kFirstCounter;
-    view_->SetText(kPortEdit, "7000");
+    char port[16];
+    FormatText(port, sizeof port, "%d", portInUse_);
+    view_->SetText(kPortEdit, port);
     view_->SetCheck(kForwardView, true);
     view_->SetCheck(kMapView, false);
     view_->SetCheck(kLeftWindowView, false);
@@ -65,6 +83,7 @@ bool CTransponderDlg::InitialiseRtLan() {
     lanOk_ = false;
     lan_ = new KTP0001_02_RtLan(nullptr);
     lan_->SetTransmitPort(portInUse_);
+    lan_->SetReceivePort(PortFromEnvironment(kViewerPortVariable, kDefaultViewerPort));
     lan_->SetDirectMode();
     lan_->Initialise();
     if (lan_->IsInitialised())

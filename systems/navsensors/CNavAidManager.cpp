@@ -87,6 +87,8 @@ bool CNavAidManager::ReadDataBase(const char* folder) {
     loadList_->records.clear();
     badLines_ = 0;
     droppedLines_ = 0;
+    firstBadLine_ = 0;
+    firstBadReason_ = "";
     const std::string base = folder ? folder : "";
     const std::string vor = base + "\\kpxvor.dat";
     if (!ReadNavAidFile(vor.c_str(), NavAid::kVor)) {
@@ -108,7 +110,8 @@ bool CNavAidManager::ReadDataBase(const char* folder) {
 }
 
 bool CNavAidManager::ReadNavAidFile(const char* path, int32_t type) {
-    if (Table().built) return true;
+    // Into this object's load list only: a table built already stays as it is.
+    const bool built = Table().built;
     NavDataFile file;
     if (!file.Open(path)) {
         SetErrorText(file.GetErrorText());
@@ -116,15 +119,23 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int32_t type) {
     }
     char line[kLineLimit + 1];
     if (!file.ReadLine(line, sizeof(line), kLineLimit)) return true;  // the first line is not read
+    int number = 1;
     while (file.ReadLine(line, sizeof(line), kLineLimit)) {
+        ++number;
         if (line[0] == ';') {
-            TakeAiracLine(line);
+            if (!built) TakeAiracLine(line);
             continue;
         }
-        ParseDataLine(line, type);
+        const char* reason = "";
+        if (!ParseDataLine(line, type, &reason) && firstBadLine_ == 0) {
+            firstBadLine_ = number;
+            firstBadReason_ = reason;
+        }
     }
     return true;
 }
+
+int CNavAidManager::GetNumberOfReadNavAids() const { return static_cast<int>(loadList_->records.size()); }
 
 void CNavAidManager::TakeAiracLine(const char* line) {
     NavTable& t = Table();
@@ -142,7 +153,7 @@ void CNavAidManager::TakeAiracLine(const char* line) {
     t.airacFound = true;
 }
 
-void CNavAidManager::ParseDataLine(char* line, int32_t type) {
+bool CNavAidManager::ParseDataLine(char* line, int32_t type, const char** reason) {
     LoadRecord r{};
     if (const char* semi = std::strchr(line, ';')) CopyText(r.name, semi + 1, kNameLimit + 1);
 
@@ -164,7 +175,8 @@ void CNavAidManager::ParseDataLine(char* line, int32_t type) {
     const int n = SplitFields(work, "|", fields, 4);
     if (n < 4) {
         ++badLines_;
-        return;
+        *reason = "fewer than four fields (ident, latitude, longitude, frequency)";
+        return false;
     }
     char ident[kLineLimit + 1];
     CopyText(ident, fields[0], sizeof(ident));
@@ -173,15 +185,17 @@ void CNavAidManager::ParseDataLine(char* line, int32_t type) {
     if (!NavDataFile::Coordinate(fields[1], 90.0, &r.latitude) ||
         !NavDataFile::Coordinate(fields[2], 180.0, &r.longitude)) {
         ++badLines_;
-        return;
+        *reason = "the latitude or the longitude is not a number of degrees within its limits";
+        return false;
     }
     r.frequency = NavDataFile::Number(fields[3]);
     r.type = type;
     if (static_cast<int>(loadList_->records.size()) >= kMaxNavAids) {
         ++droppedLines_;
-        return;
+        return true;
     }
     loadList_->records.push_back(r);
+    return true;
 }
 
 void CNavAidManager::BuildTable() {

@@ -25,7 +25,8 @@ public:
     // Reads "<folder>\kpxvor.dat" and "<folder>\kpxndb.dat" and builds the
     // table, once per process; true at once when it is built.
     bool ReadDataBase(const char* folder);
-    // Reads one navaid file into this object's load list.
+    // Reads one navaid file into this object's load list (also once the
+    // table is built, which it leaves alone).
     bool ReadNavAidFile(const char* path, int32_t type);
 
     const char* GetAiracCycle();
@@ -42,6 +43,12 @@ public:
     int GetNumberOfBadLines() const { return badLines_; }
     // Accepted data lines that found no place in the table.
     int GetNumberOfDroppedLines() const { return droppedLines_; }
+    // Stations this object has read so far (before the table is built).
+    int GetNumberOfReadNavAids() const;
+    // The first line this object could not read: its number in its file
+    // (1 the title line; 0 when every line was read) and why.
+    int GetFirstBadLine() const { return firstBadLine_; }
+    const char* GetFirstBadReason() const { return firstBadReason_; }
     bool IsTableFull() const { return droppedLines_ > 0; }
 
     // Empties the shared table so that the next ReadDataBase reads the files
@@ -51,7 +58,8 @@ public:
 private:
     struct LoadList;
 
-    void ParseDataLine(char* line, int32_t type);
+    // False with the reason when the line is not a station.
+    bool ParseDataLine(char* line, int32_t type, const char** reason);
     void TakeAiracLine(const char* line);
     void BuildTable();
     bool InBox(const SearchBox& box, int index, int32_t type, NavAid* out);
@@ -59,4 +67,6 @@ private:
     LoadList* loadList_;
     int badLines_;
     int droppedLines_;
+    int firstBadLine_ = 0;
+    const char* firstBadReason_ = "";
 };

@@ -228,6 +228,14 @@ TEST(SettingsFileWriting, SavesKilledAtRandomMomentsLeaveOneWholeSaveAndAtMostOn
                 file.CloseFile();
             }
         }
+        // The first writer is given time for a whole save (however busy the
+        // machine), so that there is one to keep; later kills fall anywhere.
+        if (kill_ == 0) {
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(std::filesystem::exists(path)) << "no save completed in two minutes";
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(2000 + std::rand() % 60000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

@@ -11,7 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    const IniFileCheck::File kind = data[0] & 1 ? IniFileCheck::File::kOptions : IniFileCheck::File::kMainIni;
+    const IniFileCheck::File kinds[] = {IniFileCheck::File::kMainIni, IniFileCheck::File::kOptions,
+                                        IniFileCheck::File::kJoystick};
+    const IniFileCheck::File kind = kinds[data[0] % 3];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::vector<IniFileCheck::Finding> findings = IniFileCheck::CheckText(text, "fuzz.ini", kind);
     static std::vector<unsigned char> block(GenericBlock::kSize);

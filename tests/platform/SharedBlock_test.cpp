@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string>
+#include <vector>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "SharedBlock.h"
@@ -125,6 +128,63 @@ TEST_F(SharedBlockTest, LiveBlockSmallerThanAskedIsRefused) {
     SharedBlock part;
     ASSERT_TRUE(part.Open("Block", 1024));
     EXPECT_EQ(part.Size(), 1024u);
+}
+
+// A test process that was killed leaves its blocks; the next test process
+// removes them when it first names a namespace, keeping every block that is
+// still held and every block of a process that still runs.
+TEST_F(SharedBlockTest, BlocksOfKilledTestsGoAtTheNextTestsStart) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::string dead = "blk_" + std::to_string(ended) + "_Killed_";
+    const std::string live = "blk_" + std::to_string(getpid()) + "_Running_";
+    struct Case {
+        std::string ns;
+        bool hold, stays;
+    } cases[] = {{dead, false, false}, {dead + "Held", true, true}, {live, false, true}};
+    std::vector<std::unique_ptr<SharedBlock>> holds;
+    for (const Case& c : cases) {
+        setenv("VELTRANE_SHM_NAMESPACE", c.ns.c_str(), 1);
+        if (c.hold) {
+            holds.push_back(std::make_unique<SharedBlock>());
+            ASSERT_TRUE(holds.back()->Create("Block", 4096));
+        } else {
+            LeaveStaleFile("Block", 4096, 0x11);
+            const int lock = shm_open(SharedBlock::PosixName("Block.lock").c_str(), O_RDWR | O_CREAT, 0600);
+            ASSERT_GE(lock, 0);
+            close(lock);
+        }
+    }
+    // Left in this test's own namespace by an earlier process of the same id.
+    setenv("VELTRANE_SHM_NAMESPACE", ns_.c_str(), 1);
+    LeaveStaleFile("Block", 4096, 0x22);
+
+    // A fresh test process: its first name sweeps.
+    const pid_t next = fork();
+    if (next == 0) {
+        testsupport::UniqueName("blk");
+        _exit(0);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(next, &status, 0), next);
+    ASSERT_TRUE(WIFEXITED(status));
+    // (The child's own namespace is not this one: only the killed and the own-id ones go.)
+    for (const Case& c : cases) {
+        setenv("VELTRANE_SHM_NAMESPACE", c.ns.c_str(), 1);
+        EXPECT_EQ(FileSize("Block") >= 0, c.stays) << c.ns;
+        if (!c.hold) EXPECT_EQ(FileSize("Block.lock") >= 0, c.stays) << c.ns;
+        if (c.stays && !c.hold) {
+            SharedBlock::Remove("Block");
+        }
+    }
+    holds.clear();
+    setenv("VELTRANE_SHM_NAMESPACE", (dead + "Held").c_str(), 1);
+    SharedBlock::Remove("Block");
+    setenv("VELTRANE_SHM_NAMESPACE", ns_.c_str(), 1);
+    EXPECT_EQ(FileSize("Block"), 4096) << "removed only by this process's next name";
+    testsupport::UniqueName("blk");
+    EXPECT_EQ(FileSize("Block"), -1);
 }
 
 }  // namespace

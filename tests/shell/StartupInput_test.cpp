@@ -70,10 +70,16 @@ protected:
 TEST_F(StartupInputTest, EachUnusableInputIsSaidOnTheBannerAndInTheLog) {
     WriteInstallation();
     if (!std::filesystem::exists(dir_.File("Dat/KtRnwy.Dat"))) GTEST_SKIP() << "no navigation database built";
+    const std::string caution = "CAUTION : Unable to read a joy stick data file >Joystick.ini<";
+    auto replace = [this](const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = testsupport::ReadFile(dir_.File(file));
+        text.replace(text.find(from), from.size(), to);
+        testsupport::WriteFile(dir_.File(file), text);
+    };
     struct Case {
         const char* what;
         std::function<void()> spoil;
-        const char* message;
+        std::string message;
         int frameRate;  // 0: not checked
     } cases[] = {
         {"no Z26.ini", [this] { unlink(dir_.File("Z26.ini").c_str()); },
@@ -112,6 +118,23 @@ TEST_F(StartupInputTest, EachUnusableInputIsSaidOnTheBannerAndInTheLog) {
         {"a cut main picture", [this] { Truncate("SmallMainPicture.bmp", 100); },
          "The main picture SmallMainPicture.bmp does not decode whole (the file is cut short: 9170 of the 9270 bytes",
          0},
+        // The files that veltrane-check refuses give the start-up's caution.
+        {"a VOR line with a bad longitude",
+         [&] { replace("Dat/Kpxvor.dat", "ADN 57.310556 -2.", "ADN 57.310556 -n."); },
+         "Navigation table VorData (Dat\\Kpxvor.dat): 340 records, 1 lines not read, the first at line 7; has lines "
+         "that cannot be read", 0},
+        {"no Joystick.ini", [this] { unlink(dir_.File("Joystick.ini").c_str()); }, caution, 0},
+        {"an empty Joystick.ini", [this] { testsupport::WriteFile(dir_.File("Joystick.ini"), ""); }, caution, 0},
+        {"a folder Joystick.ini",
+         [this] {
+             unlink(dir_.File("Joystick.ini").c_str());
+             std::filesystem::create_directory(dir_.File("Joystick.ini"));
+         },
+         caution, 0},
+        {"a Joystick.ini without its flight controls", [this] { Truncate("Joystick.ini", testsupport::ReadFile(dir_.File("Joystick.ini")).size() - 300); }, caution, 0},
+        {"a cut Joystick.ini",
+         [this] { Truncate("Joystick.ini", testsupport::ReadFile(dir_.File("Joystick.ini")).size() / 2); },
+         "Joystick.ini line 33 is neither a [section], a key = value item nor a # comment", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "KT_P_0001_02_Shm.h"
 #include "MainIniFields.h"
@@ -35,6 +36,27 @@ Result RunCheck(const std::string& folder) {
 
 class VeltraneCheckTest : public ShellTest {
 protected:
+    // Every file of the installation but the log folder, with a digest of its text.
+    std::map<std::string, std::size_t> Snapshot() const {
+        std::map<std::string, std::size_t> files;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir_.Path())) {
+            const std::string path = e.path().string();
+            // (The check's own report goes beside Z26.ini when that names no log folder.)
+            if (path.find("/Log/") == std::string::npos && path.find(".check.txt") == std::string::npos &&
+                e.is_regular_file())
+                files[path] = std::hash<std::string>()(testsupport::ReadFile(path));
+        }
+        return files;
+    }
+    static std::string Changed(const std::map<std::string, std::size_t>& before,
+                               const std::map<std::string, std::size_t>& after) {
+        std::string names;
+        for (const auto& [path, digest] : after)
+            if (!before.count(path) || before.at(path) != digest) names += path + " ";
+        for (const auto& entry : before)
+            if (!after.count(entry.first)) names += entry.first + " (gone) ";
+        return names;
+    }
     void SetUp() override {
         ShellTest::SetUp();
         WriteInstallation();
@@ -46,6 +68,31 @@ protected:
         const std::string text = testsupport::ReadFile(dir_.File(file));
         testsupport::WriteFile(dir_.File(file), text.substr(0, text.size() - bytes));
     }
+    // The first "from" of the file replaced by "to".
+    void Replace(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = testsupport::ReadFile(dir_.File(file));
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " in " << file;
+        testsupport::WriteFile(dir_.File(file), text.replace(at, from.size(), to));
+    }
+    // The sample's first company route in the route folder, spoilt by a replacement.
+    void SpoilRoute(const std::string& from, const std::string& to) {
+        std::filesystem::create_directories(dir_.File("routes"));
+        std::filesystem::copy_file(std::string(VELTRANE_SAMPLE) + "/routes/" + kRoute, dir_.File("routes/") + kRoute,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Replace("routes/" + std::string(kRoute), from, to);
+    }
+    // A tenth of the file's bytes (not its line ends) overwritten at random.
+    void Scramble(const std::string& file) {
+        std::string text = testsupport::ReadFile(dir_.File(file));
+        unsigned seed = 12345;
+        for (char& c : text) {
+            seed = seed * 1103515245u + 12345u;
+            if (c != '\n' && (seed >> 16) % 10 == 0) c = static_cast<char>((seed >> 8) & 0xFF);
+        }
+        testsupport::WriteFile(dir_.File(file), text);
+    }
+    static constexpr const char* kRoute = "EGLL_EHAM_CLN1.Flp";
 };
 
 }  // namespace
@@ -56,7 +103,8 @@ TEST_F(VeltraneCheckTest, AGoodInstallationPassesAndTheCountsAreShown) {
     for (const char* part : {"Installation OK", "Main picture SmallMainPicture.bmp: decodes whole",
                              "Runways (Dat\\KtRnwy.Dat): 4566 records", "Airports (Dat\\KPXAPT.dat): 1638 records",
                              "FixData (Dat\\FixesList.dat): 10449 records", "Start position: EGCC 23R",
-                             "note: SID (Dat\\KPXSID.DAT): not loaded by this build"})
+                             "VorData (Dat\\Kpxvor.dat): 341 records", "NdbData (Dat\\Kpxndb.dat): 617 records",
+                             "SID (Dat\\KPXSID.DAT): 40 data lines", "Joystick file Joystick.ini: read"})
         EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
 }
 
@@ -105,6 +153,55 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          "PROBLEM: Z26.ini [START_POSITION] Runway = 41 of EGCC is not in the navigation database"},
         {"no help file", [this] { unlink(dir_.File("Help/Veltrane_Help.html").c_str()); },
          "PROBLEM: the help file Help\\Veltrane_Help.html does not exist"},
+        // Each table as its reader reads it: cut, a bad number, a bad line in the middle.
+        {"a VOR line with a bad longitude", [this] { Replace("Dat/Kpxvor.dat", "ADN 57.310556 -2.", "ADN 57.310556 -n."); },
+         "PROBLEM: VorData (Dat\\Kpxvor.dat): 340 records, 1 lines not read, the first at line 7; has lines that "
+         "cannot be read: the latitude or the longitude is not a number of degrees within its limits"},
+        {"a VOR line of garbage in the middle", [this] { Replace("Dat/Kpxvor.dat", "\nADN ", "\n\x01\x02\nADN "); },
+         "the first at line 7; has lines that cannot be read: fewer than four fields"},
+        {"a cut VOR table", [this] { Truncate("Dat/Kpxvor.dat", 9); }, "PROBLEM: VorData (Dat\\Kpxvor.dat): "},
+        {"an NDB latitude of 99", [this] { Replace("Dat/Kpxndb.dat", " 5", " 99"); },
+         "PROBLEM: NdbData (Dat\\Kpxndb.dat): 616 records, 1 lines not read, the first at line "},
+        {"a cut NDB table", [this] { Truncate("Dat/Kpxndb.dat", 9); }, "PROBLEM: NdbData (Dat\\Kpxndb.dat): "},
+        {"a cut SID table", [this] { Truncate("Dat/KPXSID.DAT", 2); }, "PROBLEM: SID (Dat\\KPXSID.DAT): "},
+        {"a cut STAR table", [this] { Truncate("Dat/KPXSTAR.DAT", 2); }, "PROBLEM: STAR (Dat\\KPXSTAR.DAT): "},
+        // Each field of a company route.
+        {"a route latitude nan", [this] { SpoilRoute("Lat=51.775000", "Lat=nan"); },
+         "PROBLEM: Route (routes\\EGLL_EHAM_CLN1.Flp): 11 records, the first at line 10; the Lat or the Long is not a "
+         "position"},
+        {"a route latitude 999", [this] { SpoilRoute("Lat=51.775000", "Lat=999.0"); }, "the first at line 10; the Lat"},
+        {"a route longitude -720", [this] { SpoilRoute("Long=0.196667", "Long=-720"); }, "the first at line 10; the Lat"},
+        {"a route latitude north", [this] { SpoilRoute("Lat=51.749722", "Lat=north"); }, "the first at line 9; the Lat"},
+        {"empty route coordinates", [this] { SpoilRoute("Lat=51.775000|Long=0.196667", "Lat=|Long="); },
+         "the first at line 10; the Lat"},
+        {"a route index of 99999999999", [this] { SpoilRoute("Index=23192", "Index=99999999999"); },
+         "10 records, the first at line 10; the Index is not a waypoint index"},
+        {"a route name of one letter", [this] { SpoilRoute("Name=TOTRI", "Name=T"); },
+         "the first at line 10; the Name is shorter than three characters"},
+        {"a route without its end line", [this] { SpoilRoute("<End Of Flight Plan>\n", ""); },
+         "the first at line 20; the file ends without its end line"},
+        {"a route with a bad version", [this] { SpoilRoute("Version=2", "Version=7"); },
+         "PROBLEM: Route (routes\\EGLL_EHAM_CLN1.Flp): 0 records, the first at line 2; the second line is not the "
+         "version line"},
+        {"a scrambled route", [this] { SpoilRoute("Version", "Version"); Scramble("routes/EGLL_EHAM_CLN1.Flp"); },
+         "PROBLEM: Route (routes\\EGLL_EHAM_CLN1.Flp): "},
+        // The joystick file as the start-up reads it.
+        {"no Joystick.ini", [this] { unlink(dir_.File("Joystick.ini").c_str()); },
+         "PROBLEM: the joystick file Joystick.ini cannot be used ("},
+        {"an empty Joystick.ini", [this] { testsupport::WriteFile(dir_.File("Joystick.ini"), ""); },
+         "PROBLEM: the joystick file Joystick.ini cannot be used (Tag >SIDE_STICK_P_CNTL< not found"},
+        {"a cut Joystick.ini", [this] { Truncate("Joystick.ini", testsupport::ReadFile(dir_.File("Joystick.ini")).size() / 2); },
+         "PROBLEM: Joystick.ini line 33 is neither a [section], a key = value item nor a # comment"},
+        {"a Joystick.ini without its flight controls",
+         [this] { Truncate("Joystick.ini", testsupport::ReadFile(dir_.File("Joystick.ini")).size() - 300); },
+         "PROBLEM: the joystick file Joystick.ini cannot be used (Tag >SIDE_STICK_P_CNTL< not found"},
+        {"a folder Joystick.ini",
+         [this] {
+             unlink(dir_.File("Joystick.ini").c_str());
+             std::filesystem::create_directory(dir_.File("Joystick.ini"));
+         },
+         "PROBLEM: Joystick.ini cannot be read (not a regular file)"},
+        {"a scrambled Joystick.ini", [this] { Scramble("Joystick.ini"); }, "PROBLEM: Joystick.ini line "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,7 +209,9 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
         std::filesystem::create_directories(dir_.File("Help"));
         testsupport::WriteFile(dir_.File("Help/Veltrane_Help.html"), "<html></html>\n");
         c.spoil();
+        const auto before = Snapshot();
         const Result r = RunCheck(dir_.Path());
+        EXPECT_EQ(Changed(before, Snapshot()), "") << "the check changed files of the installation";
         EXPECT_EQ(r.status, 1) << r.output;
         EXPECT_NE(r.output.find(c.problem), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("Installation has "), std::string::npos) << r.output;

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
+#include <vector>
 
 namespace testsupport {
 
@@ -52,10 +59,64 @@ void WriteFile(const std::string& path, const std::string& text) {
     out << text;
 }
 
+namespace {
+constexpr const char* kBlockFolder = "/dev/shm";
+
+// The process id of a test's block name "<stem>_<pid>_<rest>", 0 for other names.
+long NamespaceProcess(const std::string& name) {
+    std::size_t at = 0;
+    while (at < name.size() && std::isalnum(static_cast<unsigned char>(name[at]))) ++at;
+    if (at == 0 || at >= name.size() || name[at] != '_') return 0;
+    const std::size_t digits = ++at;
+    long pid = 0;
+    while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at])) && at - digits < 9)
+        pid = pid * 10 + (name[at++] - '0');
+    return at > digits && at < name.size() && name[at] == '_' ? pid : 0;
+}
+
+// Every program that holds a block keeps a shared lock on its file.
+bool Held(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    close(fd);
+    return held;
+}
+
+// The blocks a killed test left behind: those of the namespace about to be
+// used (an earlier process of the same id), and, once a process, those of
+// every test process that has ended. A block someone still holds stays.
+void RemoveLeftBlocks(const std::string& own) {
+    static pid_t sweptBy = 0;  // (a forked test process sweeps again)
+    const bool sweep = sweptBy != getpid();
+    sweptBy = getpid();
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(kBlockFolder, ec);
+    if (ec) return;
+    std::vector<std::string> names;
+    for (const auto& entry : entries) names.push_back(entry.path().filename().string());
+    const std::string lockEnd = ".lock";
+    for (const std::string& name : names) {
+        std::string block = name;
+        if (block.size() > lockEnd.size() && block.compare(block.size() - lockEnd.size(), lockEnd.size(), lockEnd) == 0)
+            block.resize(block.size() - lockEnd.size());
+        const long pid = NamespaceProcess(block);
+        if (pid <= 0) continue;
+        const bool mine = block.rfind(own + "_", 0) == 0;
+        const bool ended = pid != getpid() && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        if (!(mine || (sweep && ended))) continue;
+        const std::string folder = std::string(kBlockFolder) + "/";
+        if (Held(folder + block)) continue;
+        std::filesystem::remove(folder + name, ec);
+    }
+}
+}  // namespace
+
 std::string UniqueName(const std::string& stem) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = stem + "_" + std::to_string(getpid());
     if (info) name += std::string("_") + info->name();
+    RemoveLeftBlocks(name);
     return name;
 }
 

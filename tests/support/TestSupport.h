@@ -30,7 +30,10 @@ std::string PictureDir();
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 
-// A name unique to this test case and process, for named shared blocks.
+// A name unique to this test case and process, for named shared blocks
+// ("<stem>_<pid>_<test>"; the stem letters and digits). It first removes the
+// blocks left in that namespace by an earlier process and, at its first call
+// in a process, the blocks of test processes that were killed.
 std::string UniqueName(const std::string& stem);
 
 }  // namespace testsupport

@@ -3,8 +3,11 @@
 // attaches the shared blocks (their version), reads Z26.ini and Options.ini
 // as the start-up does into a private copy of the generic block (a running
 // Veltrane is left alone), checks every value of the two files, the main
-// picture, the navigation tables with their counts, the start runway and the
-// help file, and writes its configuration report beside the program's own.
+// picture, the navigation tables with their counts, the company routes and
+// the joystick file (each with the reader the programs use, naming the first
+// line it refuses), the start runway and the help file, and writes its
+// configuration report beside the program's own. It changes no file of the
+// installation.
 // Exit status 0 when nothing was found, 1 when something was, 2 for a wrong
 // command line.
 #include <unistd.h>
@@ -19,12 +22,14 @@
 #include "CIniRead.h"
 #include "CTrnShm.h"
 #include "CVisShm.h"
+#include "CJoystickManager.h"
 #include "ConfigControl.h"
 #include "GenericBlockMap.h"
 #include "IniFileCheck.h"
 #include "KT_P_0001_02_Shm.h"
 #include "MainIniFields.h"
 #include "NavDatabaseCheck.h"
+#include "RouteFileCheck.h"
 #include "OptionFields.h"
 #include "PathResolver.h"
 #include "PictureCheck.h"
@@ -132,13 +137,36 @@ int main(int argc, char** argv) {
 
     std::printf("Navigation tables:\n");
     const std::vector<NavDatabaseCheck::Table> tables = NavDatabaseCheck::Check(block, true);
-    for (const NavDatabaseCheck::Table& t : tables) {
-        if (!t.used) {
-            findings.Note(t.Describe());
-            continue;
+    auto report = [&findings](const std::vector<NavDatabaseCheck::Table>& list) {
+        for (const NavDatabaseCheck::Table& t : list) {
+            if (t.problem.empty()) std::printf("  %s\n", t.Describe().c_str());
+            else findings.Problem(t.Describe());
         }
-        if (t.problem.empty()) std::printf("  %s\n", t.Describe().c_str());
-        else findings.Problem(t.Describe());
+    };
+    report(tables);
+    std::printf("Company routes:\n");
+    const std::vector<NavDatabaseCheck::Table> routes = RouteFileCheck::Check(block);
+    if (routes.empty()) findings.Note("no company-route files (*.Flp) in " + Slot(block, offsetof(PathSlotArea, companyRoutes)));
+    report(routes);
+
+    // The joystick file as the start-up reads it, into the private copy.
+    const std::string joystick = Slot(block, offsetof(PathSlotArea, joyStickIni));
+    for (const IniFileCheck::Finding& f :
+         IniFileCheck::Check(platform::ResolvePath(joystick), IniFileCheck::File::kJoystick, &readable))
+        findings.Problem(f.text);
+    {
+        CJoystickManager joysticks;
+        joysticks.UseBlock(block);
+        if (joysticks.Initialise(joystick.c_str())) {
+            std::printf("Joystick file %s: read\n", joystick.c_str());
+        } else {
+            std::string text = joysticks.GetErrorText();
+            for (char& c : text)
+                if (c == '\n') c = ' ';
+            findings.Problem("the joystick file " + joystick + " cannot be used (" + text +
+                             "): the start-up gives \"CAUTION : Unable to read a joy stick data file\" and uses "
+                             "the joystick defaults");
+        }
     }
 
     RunwayManager runways;

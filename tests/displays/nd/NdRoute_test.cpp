@@ -139,3 +139,29 @@ TEST_F(NdRoute, PlanCentresOnTheFeedsWaypoint) {
     EXPECT_TRUE(RouteNear(185, 185));
     EXPECT_EQ(probe::Of(target, Yellow, probe::Whole(target)).count, 0);
 }
+
+// ROSE NAV, ARC and PLAN with the sample plan fed: the green route, the TO
+// block at the top right (the TO waypoint's ident in white, its distance in
+// green) and the yellow aircraft on each page.
+TEST_F(NdRoute, EachMapPageShowsTheRouteTheToBlockAndTheAircraft) {
+    const draw::Rect toBlock{250, 0, 370, 50};
+    struct Case {
+        const char* picture;
+        std::int32_t mode;
+        draw::Rect aircraft;  // where the yellow aircraft lies
+    } cases[] = {
+        {"nd-rose-nav-plan.png", 4, {180, 180, 191, 191}},
+        {"nd-arc-plan.png", 3, {180, 328, 191, 339}},
+        {"nd-plan-plan.png", 5, {0, 0, 370, 370}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        Fly(Record(c.mode, 40), 200);
+        target.SavePng(probe::PictureFolder() + "/" + c.picture);
+        const draw::Rect map{0, 50, 370, 330};
+        EXPECT_GT(probe::Of(target, Green, map).count, 50) << "the route";
+        EXPECT_GT(probe::Of(target, White, toBlock).count, 0) << "the TO ident";
+        EXPECT_GT(probe::Of(target, Green, toBlock).count, 0) << "the TO distance";
+        EXPECT_GT(probe::Of(target, Yellow, c.aircraft).count, 0) << "the aircraft";
+    }
+}

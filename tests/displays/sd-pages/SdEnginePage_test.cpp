@@ -118,6 +118,36 @@ TEST_F(EngineBuilderTest, StartBytesIgnitersAndTheEngineType) {
     }
 }
 
+// Both engines running, every signal from its FADEC on bus 3: the page the
+// builder writes, drawn at scale 1 (build/pictures/sd-engine.png).
+TEST_F(EngineBuilderTest, RunningEnginesBuildThePageThatIsDrawn) {
+    const struct {
+        int signal;
+        double value;
+    } signals[] = {{61, 60.5}, {64, 1234.5}, {65, 0.8}, {66, 0.9}, {67, 70.0}, {68, 3.5}, {69, 18.0}, {74, 1.1}};
+    for (int engine = 0; engine < 2; ++engine) {
+        for (const auto& s : signals) Signal(engine, s.signal, s.value, 0x11);
+        Bytes()[Area(engine) + offsetof(FadecOutputArea, powered)] = 1;
+        Set<double>(Area(engine) + offsetof(FadecOutputArea, nacelleTemperature), 120.0);
+    }
+    Set<std::int32_t>(EngineTypeWord::kOffset, 0);  // three spools
+    Step(2);
+    ASSERT_EQ(Code(), sdpage::kEngine);
+    SdModelUnit u(Sd());
+    ASSERT_TRUE(u.big.SavePng(probe::PictureFolder() + "/sd-engine.png"));
+    DisplayEng& page = u.unit.GetEnginePage();
+    for (int i = 0; i < 2; ++i) {
+        const draw::Point n2 = page.GetN2(i).GetValueAnchor(), fuel = page.GetFuelUsed(i).GetValuePoint();
+        EXPECT_GT(u.OfBig(Green, draw::Rect{n2.x - 40, n2.y - 4, n2.x + 40, n2.y + 30}).count, 0) << "N2 " << i;
+        EXPECT_GT(u.OfBig(Green, draw::Rect{fuel.x - 40, fuel.y - 4, fuel.x + 40, fuel.y + 30}).count, 0)
+            << "F.USED " << i;
+        for (int row : {DisplayEng::kVibN1, DisplayEng::kVibN2, DisplayEng::kVibN3, DisplayEng::kOilTemperature}) {
+            EXPECT_GT(u.OfBig(Green, page.GetValue(row, i).GetRect()).count, 0) << row << " of " << i;
+            EXPECT_EQ(u.OfBig(Amber, page.GetValue(row, i).GetRect()).count, 0) << "no XX: " << row << " of " << i;
+        }
+    }
+}
+
 // The page from a record written as the builder writes it.
 struct EnginePageTest : SdPageFixture {
     DisplayEng* page = nullptr;

@@ -1,9 +1,11 @@
 #include "NavDatabaseCheck.h"
+#include "RouteFileCheck.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,14 @@ const char* const kAirports =
     "EGLL|51.477500|-0.461389|83|-2.0|London Heathrow\n";
 const char* const kFixes = "FixesList.dat fixes\nGUNPA|61.000000|0.000000\nSOGRA|60.753889|7.500000\n";
 const char* const kLines = "title\nA,1\nB,2\n";
+const char* const kVors = "Kpxvor.dat\nADN 57.310556 -2.267222 114.30 ;ABERDEEN\nBPK 51.749722 -0.106667 117.50 ;BROOKMANS PARK\n";
+const char* const kRoute =
+    "<Start Of Flight Plan> EGLL_EHAM_CLN1\nVersion=2\nSummary=EGLL|BPK CLN|EHAM|FL350\nOrigin=EGLL\n"
+    "Destination=EHAM\nCrzAlt=FL350\nFltNumber=KTP1\nCostIndex=30\n"
+    "Name=BPK|Index=272|Lat=51.749722|Long=-0.106667\n"
+    "Name=TOTRI|Index=23192|Lat=51.775000|Long=0.196667\n"
+    "Name=CLN|Index=265|Lat=51.848417|Long=1.147611\n"
+    "<End Of Flight Plan>\n";
 
 class NavDatabaseCheckTest : public ::testing::Test {
 protected:
@@ -37,11 +47,13 @@ protected:
         Write("Runways", offsetof(PathSlotArea, runways), kRunways);
         Write("Airports", offsetof(PathSlotArea, airports), kAirports);
         Write("Fixes", offsetof(PathSlotArea, fixData), kFixes);
-        Write("Vor", offsetof(PathSlotArea, vorData), kLines);
-        Write("Ndb", offsetof(PathSlotArea, ndbData), kLines);
+        Write("Vor", offsetof(PathSlotArea, vorData), kVors);
+        Write("Ndb", offsetof(PathSlotArea, ndbData), "Kpxndb.dat\nBIG 51.330 0.034 414.0 ;BIGGIN\n");
         Write("Airways", offsetof(PathSlotArea, airways), kLines);
         Write("Intercepts", offsetof(PathSlotArea, airwaysIntercept), kLines);
-        Name(offsetof(PathSlotArea, sidData), dir_.File("missing.dat"));
+        Write("Sids", offsetof(PathSlotArea, sidData), kLines);
+        Write("Stars", offsetof(PathSlotArea, starData), kLines);
+        Write("Mapp", offsetof(PathSlotArea, mapp), kLines);
     }
     void TearDown() override { Clear(); }
     // The tables are loaded once per process: every case reads them afresh.
@@ -78,9 +90,10 @@ TEST_F(NavDatabaseCheckTest, GoodTablesAreCountedByTheirReaders) {
     EXPECT_EQ(Find(tables, "FixData").records, 2);
     EXPECT_EQ(Find(tables, "Airways").records, 2);
     EXPECT_FALSE(Find(tables, "Airways").counted);
-    // A table no reader of the build loads is looked for, but no problem.
-    EXPECT_FALSE(Find(tables, "SID").used);
-    EXPECT_NE(Find(tables, "SID").problem.find("No such file or directory"), std::string::npos);
+    EXPECT_EQ(Find(tables, "VorData").records, 2);
+    EXPECT_TRUE(Find(tables, "VorData").counted);
+    EXPECT_EQ(Find(tables, "NdbData").records, 1);
+    EXPECT_EQ(Find(tables, "SID").records, 2);
     EXPECT_EQ(Find(tables, "Runways").Describe(), "Runways (" + dir_.File("Runways") + "): 2 records");
 }
 
@@ -100,11 +113,12 @@ TEST_F(NavDatabaseCheckTest, MissingEmptyCutAndUnreadableTablesAreProblems) {
         {"Airports", offsetof(PathSlotArea, airports), std::string(kAirports) + "EGKK|51.1\n",
          "has lines that cannot be read"},
         {"Airways", offsetof(PathSlotArea, airways), "title\nA,1", "is cut short"},
+        {"SID", offsetof(PathSlotArea, sidData), "-", "cannot be read: No such file or directory"},
         {"FixData", offsetof(PathSlotArea, fixData), "FixesList.dat fixes\n", "holds no data"},
     };
     for (const Case& c : cases) {
         SetUp();
-        if (c.text == "-") unlink(dir_.File(c.table).c_str());
+        if (c.text == "-") Name(c.member, dir_.File("missing.dat"));
         else Write(c.table, c.member, c.text);
         const auto tables = NavDatabaseCheck::Check(block_.data(), true);
         EXPECT_TRUE(NavDatabaseCheck::HasProblems(tables)) << c.table << " " << c.problem;
@@ -144,6 +158,88 @@ TEST_F(NavDatabaseCheckTest, AFullTableIsAProblemThatSaysTheLinesLeftOut) {
     EXPECT_EQ(Find(tables, "NdbData").leftOut, 2);
     EXPECT_NE(Find(tables, "NdbData").problem.find("2 lines of Ndb are left out"), std::string::npos);
     EXPECT_TRUE(Find(tables, "Runways").problem.empty());
+}
+
+// The navaid reader reads the VOR and NDB tables: the first line it refuses
+// is named with its reason, the lines it reads count.
+TEST_F(NavDatabaseCheckTest, TheNavaidReaderNamesTheFirstLineItRefuses) {
+    const std::string title = "Kpxvor.dat\n", adn = "ADN 57.310556 -2.267222 114.30 ;ABERDEEN\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        int records, line;
+        const char* reason;
+    } cases[] = {
+        {"a bad longitude in the middle", title + adn + "ADN 57.310556 -n.267222 114.30\n" + adn, 2, 3,
+         "the latitude or the longitude is not a number"},
+        {"a latitude beyond the pole", title + "X 91.0 1.0 110.0\n" + adn, 1, 2, "the latitude or the longitude"},
+        {"a line of three fields", title + adn + adn + "BPK 51.7 -0.1\n", 2, 4, "fewer than four fields"},
+        {"a line cut in the middle", title + adn + "ADN 57.31", 1, 3, "is cut short"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Write("Vor", offsetof(PathSlotArea, vorData), c.text);
+        const NavDatabaseCheck::Table t = Find(NavDatabaseCheck::Check(block_.data(), false), "VorData");
+        EXPECT_EQ(t.records, c.records) << c.what;
+        EXPECT_EQ(t.line, c.line) << c.what;
+        EXPECT_NE(t.problem.find(c.reason), std::string::npos) << c.what << ": " << t.Describe();
+        EXPECT_NE(t.Describe().find("the first at line " + std::to_string(c.line)), std::string::npos) << t.Describe();
+    }
+}
+
+// Every route file of the route folder is read by the route reader; the first
+// line it cannot use is named with its reason, and a file without its end
+// line is one too.
+TEST_F(NavDatabaseCheckTest, TheRouteReaderNamesTheFirstLineItCannotUse) {
+    std::filesystem::create_directories(dir_.File("routes"));
+    Name(offsetof(PathSlotArea, companyRoutes), dir_.File("routes"));
+    const std::string route(kRoute);
+    auto with = [&route](const std::string& from, const std::string& to) {
+        std::string text = route;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        int line;
+        const char* reason;  // null: no problem
+    } cases[] = {
+        {"the sample form", route, 0, nullptr},
+        {"Lat=nan", with("Lat=51.775000", "Lat=nan"), 10, "the Lat or the Long is not a position"},
+        {"Lat=999.0", with("Lat=51.775000", "Lat=999.0"), 10, "the Lat or the Long is not a position"},
+        {"Long=-720", with("Long=1.147611", "Long=-720"), 11, "the Lat or the Long is not a position"},
+        {"Lat=north", with("Lat=51.749722", "Lat=north"), 9, "the Lat or the Long is not a position"},
+        {"empty coordinates", with("Lat=51.775000|Long=0.196667", "Lat=|Long="), 10, "not a position"},
+        {"an Index beyond any waypoint", with("Index=265", "Index=99999999999"), 11, "the Index is not a waypoint"},
+        {"a short Name", with("Name=CLN", "Name=C"), 11, "the Name is shorter than three characters"},
+        {"a line of garbage in the middle", with("Name=TOTRI", "x\x01\x02\nName=TOTRI"), 10, "not an entry"},
+        {"no end line", with("<End Of Flight Plan>\n", ""), 12, "ends without its end line"},
+        {"no version line", with("Version=2", "Summary"), 2, "the second line is not the version line"},
+        {"one line", "<Start Of Flight Plan>\n", 2, "the file ends before its version line"},
+    };
+    for (const Case& c : cases) {
+        testsupport::WriteFile(dir_.File("routes/EGLL_EHAM_CLN1.Flp"), c.text);
+        const std::vector<NavDatabaseCheck::Table> routes = RouteFileCheck::Check(block_.data());
+        ASSERT_EQ(routes.size(), 1u) << c.what;
+        const NavDatabaseCheck::Table& t = routes[0];
+        EXPECT_EQ(t.line, c.line) << c.what << ": " << t.Describe();
+        if (!c.reason) {
+            EXPECT_TRUE(t.problem.empty()) << c.what << ": " << t.Describe();
+            EXPECT_EQ(t.records, 3) << c.what;
+            continue;
+        }
+        EXPECT_NE(t.problem.find(c.reason), std::string::npos) << c.what << ": " << t.Describe();
+        EXPECT_NE(t.Describe().find("EGLL_EHAM_CLN1.Flp"), std::string::npos) << t.Describe();
+        EXPECT_NE(t.Describe().find("line " + std::to_string(c.line)), std::string::npos) << t.Describe();
+    }
+    // Other files of the folder are not routes; a folder of that name is no route file.
+    testsupport::WriteFile(dir_.File("routes/readme.txt"), "x");
+    std::filesystem::create_directories(dir_.File("routes/B.FLP"));
+    const std::vector<NavDatabaseCheck::Table> routes = RouteFileCheck::Check(block_.data());
+    ASSERT_EQ(routes.size(), 2u);
+    EXPECT_EQ(routes[0].path, dir_.File("routes") + "\\B.FLP");
+    EXPECT_NE(routes[0].problem.find("cannot be read"), std::string::npos) << routes[0].Describe();
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ TEST_F(MalfunctionsProgramTest, ClicksClearArmAndActivateTheRecordsOfTheSharedBl
     CMalfunctionsDlg dialog;
     const DialogTemplate& layout = dialog.GetTemplate();
     const auto& rows = CMalfunctionsDlg::kListRows;
-    std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(LampColour(main, layout, rows[0].picture), kRed);
-    EXPECT_EQ(LampColour(main, layout, rows[1].picture), kRed);
+    // (The lamps are drawn at the window's first paints, later on a busy machine.)
+    EXPECT_TRUE(WaitFor([&] { return LampColour(main, layout, rows[0].picture) == kRed; }, 10s));
+    EXPECT_TRUE(WaitFor([&] { return LampColour(main, layout, rows[1].picture) == kRed; }, 10s));
     EXPECT_EQ(LampColour(main, layout, rows[2].picture), kGrey);
 
     // The window box, clear after the main program's 220 s: 15 s, then 200 s.

@@ -1,7 +1,8 @@
 #pragma once
 // The earth viewer's side of the feed for the tests: a UDP socket bound to
-// port 7001 of every address without address reuse (so it fails while
-// another program holds the port), and the parser of one datagram.
+// a free port of every address that the system chooses (no other program
+// on the machine holds it), a free port for Transponder's own, and the
+// parser of one datagram.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -13,6 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "CTransponderDlg.h"
 
 namespace transponder_test {
 
@@ -50,25 +54,44 @@ inline bool ParseDatagram(const char* data, std::size_t size, ParsedDatagram& ou
     return start == text.size();
 }
 
+// A UDP socket bound to a port of every address (0: one the system chooses); -1 when it fails.
+inline int BoundUdpSocket(int port, int& boundPort) {
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    socklen_t n = sizeof a;
+    if (fd >= 0 && (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+                    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)) {
+        close(fd);
+        fd = -1;
+    }
+    boundPort = fd >= 0 ? ntohs(a.sin_port) : 0;
+    return fd;
+}
+
+// A port that was free a moment ago, for Transponder's sending socket.
+inline int SparePort() {
+    int port = 0;
+    const int fd = BoundUdpSocket(0, port);
+    if (fd >= 0) close(fd);
+    return port;
+}
+
 class PositionListener {
 public:
-    static constexpr int kPort = 7001;
-
-    PositionListener() {
-        fd_ = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(kPort);
-        a.sin_addr.s_addr = htonl(INADDR_ANY);
-        if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-            close(fd_);
-            fd_ = -1;
-        }
-    }
+    PositionListener() { fd_ = BoundUdpSocket(0, port_); }
     ~PositionListener() {
         if (fd_ >= 0) close(fd_);
     }
     bool IsBound() const { return fd_ >= 0; }
+    int Port() const { return port_; }
+    // The environment that points Transponder's feed at this listener from the port given.
+    std::vector<std::string> Environment(int sendPort) const {
+        return {std::string(CTransponderDlg::kViewerPortVariable) + "=" + std::to_string(port_),
+                std::string(CTransponderDlg::kPortVariable) + "=" + std::to_string(sendPort)};
+    }
 
     // The next datagram within the wait, or empty; its source port.
     std::string Receive(int waitMs, int* fromPort = nullptr) {
@@ -89,6 +112,7 @@ public:
 
 private:
     int fd_ = -1;
+    int port_ = 0;
 };
 
 }  // namespace transponder_test

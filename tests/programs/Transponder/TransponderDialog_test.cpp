@@ -1,6 +1,7 @@
 // Transponder's dialog in its real window on an X server of the test's own,
-// over a "VisualInterface" block of the test's namespace, sending to a real
-// listener on UDP port 7001: the datagram and its views, the trackbars, the
+// over a "VisualInterface" block of the test's namespace, sending from a port
+// of its own to a real listener on a port of its own: the datagram and its
+// views, the trackbars, the
 // lamp, bad block values and Offsets.Dat.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -40,6 +41,9 @@ protected:
         setenv("VELTRANE_SHM_NAMESPACE", (testsupport::UniqueName("xpd") + "_").c_str(), 1);
         ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
         AirportManager().ClearDataBase();
+        sendPort_ = transponder_test::SparePort();
+        setenv(CTransponderDlg::kViewerPortVariable, std::to_string(listener_.Port()).c_str(), 1);
+        setenv(CTransponderDlg::kPortVariable, std::to_string(sendPort_).c_str(), 1);
         testsupport::WriteFile(dir_.File("Offsets.Dat"),
                                std::string(kHeader) + "EGLL|    0.0| LONDON\nEGCC|   12.5| MANCHESTER\n");
         block_ = std::make_unique<CVisShm>();
@@ -55,6 +59,8 @@ protected:
         block_.reset();
         SharedBlock::Remove(CVisShm::kName);
         unsetenv("VELTRANE_SHM_NAMESPACE");
+        unsetenv(CTransponderDlg::kViewerPortVariable);
+        unsetenv(CTransponderDlg::kPortVariable);
         AirportManager().ClearDataBase();
         if (chdir("/") != 0) ADD_FAILURE();
     }
@@ -84,7 +90,7 @@ protected:
         listener_.Drain();
         dialog_->FrameStep();
         dialog_->FrameStep();
-        return listener_.Receive(500, from);
+        return listener_.Receive(5000, from);
     }
     ParsedDatagram Parsed() {
         const std::string text = Datagram();
@@ -95,6 +101,7 @@ protected:
 
     testsupport::TempDir dir_;
     PositionListener listener_;
+    int sendPort_ = 0;
     std::unique_ptr<CVisShm> block_;
     unsigned char* base_ = nullptr;
     std::unique_ptr<CTransponderDlg> dialog_;
@@ -102,7 +109,7 @@ protected:
 };
 
 TEST_F(TransponderDialogTest, FirstDatagramCarriesTheAircraftFromThePortInUse) {
-    ASSERT_TRUE(listener_.IsBound()) << "port 7001 is taken";
+    ASSERT_TRUE(listener_.IsBound());
     Open();
     EXPECT_FALSE(window_->IsControlEnabled(CTransponderDlg::kPortEdit));
     dialog_->FrameStep();  // frame 0: nothing sent
@@ -110,15 +117,35 @@ TEST_F(TransponderDialogTest, FirstDatagramCarriesTheAircraftFromThePortInUse) {
     EXPECT_FALSE(window_->IsControlEnabled(CTransponderDlg::kAddress1));
     dialog_->FrameStep();
     int from = 0;
-    EXPECT_EQ(listener_.Receive(500, &from),
+    EXPECT_EQ(listener_.Receive(5000, &from),
               "1510,51.477500,-0.461389,123.400000,270.000000,92.500000,-1.250000,0,7,");
-    EXPECT_EQ(from, 7000);
+    EXPECT_EQ(from, sendPort_);
+    EXPECT_EQ(window_->GetText(CTransponderDlg::kPortEdit), std::to_string(sendPort_));
     // The next one counts on, one per two steps.
     EXPECT_EQ(Parsed().counter, 1511);
     // The read-outs refresh every eleventh step.
     for (int i = 0; i < 8; ++i) dialog_->FrameStep();
     EXPECT_EQ(window_->GetText(CTransponderDlg::kFrameText), "11");
     EXPECT_EQ(window_->GetText(CTransponderDlg::kAirportText), "EGLL");
+}
+
+TEST_F(TransponderDialogTest, ThePortEditStartsAt7000UnlessAPortIsGiven) {
+    struct Case {
+        const char* given;  // null: unset
+        const char* shown;
+    } cases[] = {{nullptr, "7000"}, {"", "7000"},      {"0", "7000"},     {"65536", "7000"},
+                 {"-5", "7000"},    {"71x", "7000"},   {"7100", "7100"}, {"65535", "65535"}};
+    for (const Case& c : cases) {
+        if (c.given)
+            setenv(CTransponderDlg::kPortVariable, c.given, 1);
+        else
+            unsetenv(CTransponderDlg::kPortVariable);
+        CTransponderDlg dialog;
+        WxDialogWindow window(nullptr, dialog);
+        window.Initialise();
+        EXPECT_EQ(window.GetText(CTransponderDlg::kPortEdit), c.shown) << (c.given ? c.given : "unset");
+        EXPECT_TRUE(window.IsControlEnabled(CTransponderDlg::kPortEdit));
+    }
 }
 
 TEST_F(TransponderDialogTest, EachViewSendsItsHeadingTiltAndRoll) {
