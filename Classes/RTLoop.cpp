@@ -80,8 +80,37 @@ std::int64_t RTLoop::ReadClock() { return usingCounter_ ? clock_->ReadCounter() 
 
 void RTLoop::WaitBeforeDeadline(std::int64_t now) {
     if (sleepMargin_ < 0.0) return;
-    const double remaining = static_cast<double>(nextDeadline_ - now) * secondsPerTick_ - sleepMargin_;
-    if (remaining > 0.0) clock_->Sleep(std::min(remaining, kMaxSleepSlice));
+    const double remaining = static_cast<double>(nextDeadline_ - now) * secondsPerTick_;
+    const double untilLead = remaining - wakeLead_;
+    // Without a message source nothing needs looking at before the deadline.
+    if (!pump_ && untilLead > 0.0) {
+        SleepAndLearn(untilLead, true);
+        return;
+    }
+    if (remaining > sleepMargin_) {
+        clock_->Sleep(std::min(remaining - sleepMargin_, kMaxSleepSlice));
+        return;
+    }
+    if (untilLead > 0.0) {
+        SleepAndLearn(std::min(untilLead, kMarginSlice), untilLead <= kMarginSlice);
+        return;
+    }
+    // The last microseconds, shorter than a sleep's overshoot, on the clock
+    // alone; the messages are looked at once more before the frame.
+    while (ReadClock() <= nextDeadline_) {
+    }
+}
+
+void RTLoop::SleepAndLearn(double seconds, bool last) {
+    const std::int64_t before = ReadClock();
+    clock_->Sleep(seconds);
+    const double slept = static_cast<double>(ReadClock() - before) * secondsPerTick_;
+    // Only the sleep meant to end at the lead teaches it: the lead follows
+    // the usual overshoot, so that a rare long one (a busy machine) makes its
+    // frame late rather than every frame watch the clock for as long.
+    if (!last) return;
+    const double overshoot = std::min(std::max(0.0, slept - seconds), kMaxWakeLead);
+    wakeLead_ += (overshoot - wakeLead_) / 16.0;
 }
 
 std::uint32_t RTLoop::Run() {
