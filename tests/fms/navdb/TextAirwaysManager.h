@@ -1,0 +1,73 @@
+#pragma once
+// The airway searches as they read the airway file line by line on every
+// request: the reference the airway index must answer like. Loads one airway,
+// or the stretch of it between two waypoints, into an airway block.
+#include "AirwayBlock.h"
+#include "KT_ErrorReport.h"
+
+class NavDataFile;
+
+class TextAirwaysManager : public KT_ErrorReport {
+public:
+    static constexpr int kMaxPathLength = 1024;
+    static constexpr int kMaxRegions = 10;
+
+    TextAirwaysManager();
+    ~TextAirwaysManager();
+    TextAirwaysManager(const TextAirwaysManager&) = delete;
+    TextAirwaysManager& operator=(const TextAirwaysManager&) = delete;
+
+    bool FindAirwayInRegion(AirwayRequest* request);
+    bool FindAirwayWith(AirwayRequest* request);
+    bool FindAirwayBetween(AirwayRequest* request);
+    bool FindAirwayWithRegionFilter(const char* path, const char* airway, int32_t region);
+
+    void GetAirwayData(AirwayBlock* out) const;
+    const char* GetAirwayName();
+    int32_t GetRegion() const { return block_.region; }
+    // The waypoints from the entry to the exit, in travel order, into the out
+    // block's waypoint entries; the exit is always included.
+    int GetAirwaySegment(AirwayBlock* out, bool includeEntry) const;
+    bool ContainsWayPoint(const char* name) const;
+    int GetNumberOfStoredWayPoints() const { return stored_; }
+    bool IsEntryFound() const { return entryFound_; }
+    bool IsExitFound() const { return exitFound_; }
+    int GetEntryIndex() const { return entry_; }
+    int GetExitIndex() const { return exit_; }
+
+    int ListAirwayRegions(const char* path, const char* airway);
+    const char* GetRegionOfList(int k);
+    bool ListContainsWayPoint(int k, const char* name) const;
+
+    bool CheckFilePath(const char* path);
+    const char* GetRegionText(int32_t code);
+
+    // Region code of a region text: the last of the ten texts that occurs in
+    // it; 11 when none does.
+    static int32_t RegionCode(const char* text);
+    // Text of a region code; empty outside 1..10.
+    static const char* RegionName(int32_t code);
+
+private:
+    struct Line;
+    struct RegionList;
+
+    bool Start(const char* path, NavDataFile& file);
+    void ClearAirway();
+    bool ReadLine(NavDataFile& file, Line& line);
+    void Append(const Line& line);
+    bool FindInRegion(const char* path, char* airway, int32_t region, const char* filter, bool byRegion);
+
+    AirwayBlock block_;
+    int stored_;
+    int entry_;
+    int exit_;
+    bool entryFound_;
+    bool exitFound_;
+    char regionFilter_[8];
+    char path_[kMaxPathLength + 1];
+    bool found_;
+    char nameText_[16];
+    char regionText_[8];
+    RegionList* regions_;
+};
