@@ -12,8 +12,6 @@ constexpr int kFields = 10;
 constexpr int kNameLimit = 9;
 constexpr int kQueryLimit = 14;
 
-const char* const kRegionNames[] = {"USA", "EUR", "SPA", "AFR", "CAN", "PAC", "EEU", "MES", "LAM", "SAM"};
-
 void ClearBlock(AirwayBlock& b) {
     for (AirwayWaypoint& w : b.waypoints) w.databaseIndex = -1;
 }
@@ -75,34 +73,6 @@ TextAirwaysManager::TextAirwaysManager()
 }
 
 TextAirwaysManager::~TextAirwaysManager() { delete regions_; }
-
-int32_t TextAirwaysManager::RegionCode(const char* text) {
-    int32_t code = kRegionNone;
-    if (!text) return code;
-    for (int i = 0; i < 10; ++i)
-        if (std::strstr(text, kRegionNames[i])) code = i + 1;
-    return code;
-}
-
-const char* TextAirwaysManager::RegionName(int32_t code) { return code >= 1 && code <= 10 ? kRegionNames[code - 1] : ""; }
-
-const char* TextAirwaysManager::GetRegionText(int32_t code) {
-    CopyText(regionText_, RegionName(code), sizeof(regionText_));
-    return regionText_;
-}
-
-bool TextAirwaysManager::CheckFilePath(const char* path) {
-    const size_t n = path ? strnlen(path, kMaxPathLength + 1) : 0;
-    if (n < 1) {
-        SetErrorText("File Path seems too small");
-        return false;
-    }
-    if (n > static_cast<size_t>(kMaxPathLength)) {
-        SetErrorText("File Path seems too big");
-        return false;
-    }
-    return true;
-}
 
 void TextAirwaysManager::ClearAirway() {
     ClearBlock(block_);

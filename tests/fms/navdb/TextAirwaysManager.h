@@ -3,6 +3,7 @@
 // request: the reference the airway index must answer like. Loads one airway,
 // or the stretch of it between two waypoints, into an airway block.
 #include "AirwayBlock.h"
+#include "AirwaysManager.h"
 #include "KT_ErrorReport.h"
 
 class NavDataFile;
@@ -39,14 +40,15 @@ public:
     const char* GetRegionOfList(int k);
     bool ListContainsWayPoint(int k, const char* name) const;
 
-    bool CheckFilePath(const char* path);
-    const char* GetRegionText(int32_t code);
-
-    // Region code of a region text: the last of the ten texts that occurs in
-    // it; 11 when none does.
-    static int32_t RegionCode(const char* text);
-    // Text of a region code; empty outside 1..10.
-    static const char* RegionName(int32_t code);
+    // The region texts and the path check are the indexed manager's.
+    bool CheckFilePath(const char* path) {
+        if (check_.CheckFilePath(path)) return true;
+        SetErrorText(check_.GetErrorText());
+        return false;
+    }
+    const char* GetRegionText(int32_t code) { return check_.GetRegionText(code); }
+    static int32_t RegionCode(const char* text) { return AirwaysManager::RegionCode(text); }
+    static const char* RegionName(int32_t code) { return AirwaysManager::RegionName(code); }
 
 private:
     struct Line;
@@ -70,4 +72,5 @@ private:
     char nameText_[16];
     char regionText_[8];
     RegionList* regions_;
+    AirwaysManager check_;
 };
