@@ -72,7 +72,8 @@ public:
 
 private:
     std::int64_t ReadClock();
-    void WaitBeforeDeadline(std::int64_t now);
+    // True when it waited out the deadline itself (the frame is due).
+    bool WaitBeforeDeadline(std::int64_t now);
     void SleepAndLearn(double seconds, bool last);
     void Publish();
 
