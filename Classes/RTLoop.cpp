@@ -78,10 +78,41 @@ void RTLoop::SetClock(RTLoopClock* clock) {
 
 std::int64_t RTLoop::ReadClock() { return usingCounter_ ? clock_->ReadCounter() : clock_->ReadMilliseconds(); }
 
-void RTLoop::WaitBeforeDeadline(std::int64_t now) {
-    if (sleepMargin_ < 0.0) return;
-    const double remaining = static_cast<double>(nextDeadline_ - now) * secondsPerTick_ - sleepMargin_;
-    if (remaining > 0.0) clock_->Sleep(std::min(remaining, kMaxSleepSlice));
+bool RTLoop::WaitBeforeDeadline(std::int64_t now) {
+    if (sleepMargin_ < 0.0) return false;
+    const double remaining = static_cast<double>(nextDeadline_ - now) * secondsPerTick_;
+    const double untilLead = remaining - wakeLead_;
+    // Without a message source nothing needs looking at before the deadline.
+    if (!pump_ && untilLead > 0.0) {
+        SleepAndLearn(untilLead, true);
+        return false;
+    }
+    if (remaining > sleepMargin_) {
+        clock_->Sleep(std::min(remaining - sleepMargin_, kMaxSleepSlice));
+        return false;
+    }
+    if (untilLead > 0.0) {
+        SleepAndLearn(std::min(untilLead, kMarginSlice), untilLead <= kMarginSlice);
+        return false;
+    }
+    // The last microseconds, shorter than a sleep's overshoot, on the clock
+    // alone; the messages were looked at just before, and looking again
+    // would make the frame late by what that costs.
+    while (ReadClock() <= nextDeadline_) {
+    }
+    return true;
+}
+
+void RTLoop::SleepAndLearn(double seconds, bool last) {
+    const std::int64_t before = ReadClock();
+    clock_->Sleep(seconds);
+    const double slept = static_cast<double>(ReadClock() - before) * secondsPerTick_;
+    // Only the sleep meant to end at the lead teaches it: the lead follows
+    // the usual overshoot, so that a rare long one (a busy machine) makes its
+    // frame late rather than every frame watch the clock for as long.
+    if (!last) return;
+    const double overshoot = std::min(std::max(0.0, slept - seconds), kMaxWakeLead);
+    wakeLead_ += (overshoot - wakeLead_) / 16.0;
 }
 
 std::uint32_t RTLoop::Run() {
@@ -92,15 +123,16 @@ std::uint32_t RTLoop::Run() {
     accumulatedTime_ = 0.0;
 
     while (state_ == kRunning || state_ == kPaused) {
-        // Messages always come before frames.
+        // Messages always come before frames (one that comes in the last
+        // microseconds the loop watches the clock waits for the frame's end).
         if (pump_ && pump_->Pending()) {
             pump_->Dispatch();
             continue;
         }
-        const std::int64_t frameStart = ReadClock();
+        std::int64_t frameStart = ReadClock();
         if (frameStart <= nextDeadline_) {
-            WaitBeforeDeadline(frameStart);
-            continue;
+            if (!WaitBeforeDeadline(frameStart)) continue;
+            frameStart = ReadClock();
         }
 
         lastInterval_ = static_cast<double>(frameStart - lastFrameStart_) * secondsPerTick_;

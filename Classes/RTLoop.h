@@ -3,9 +3,11 @@
 // simulation runs, serves the window messages, waits for each frame deadline
 // and calls Iterate once per frame, measuring frames and calls.
 //
-// The wait sleeps until shortly before the deadline and spins the rest, so an
-// idle simulator does not hold a processor core; SetSleepMargin(-1) gives the
-// pure busy wait.
+// The wait sleeps in slices until the deadline, looking at the messages
+// between slices (every kMaxSleepSlice, and every kMarginSlice in the margin
+// before the deadline); only the last few microseconds the sleeps are known to
+// overshoot by are waited out on the clock, so an idle simulator does not hold
+// a processor core. SetSleepMargin(-1) gives the pure busy wait.
 #include <cstdint>
 
 #include "LoopStatistics.h"
@@ -23,8 +25,11 @@ public:
         kStopped = 2,
     };
     static constexpr int kSubframes = LoopStatistics::kSubframes;
-    static constexpr double kDefaultSleepMargin = 0.001;  // s spun before each deadline
+    static constexpr double kDefaultSleepMargin = 0.001;  // s before each deadline sliced finer
     static constexpr double kMaxSleepSlice = 0.002;       // s; messages are looked at in between
+    static constexpr double kMarginSlice = 0.0002;        // s; the slice inside the margin
+    static constexpr double kMaxWakeLead = 0.0002;        // s; most the clock is watched before a deadline
+    static constexpr double kInitialWakeLead = 0.00005;   // s
 
     explicit RTLoop(int iterationRate);
     virtual ~RTLoop();
@@ -54,8 +59,12 @@ public:
     void SetEventPump(platform::EventPump* pump) { pump_ = pump; }
     // The tick source; null restores the machine's clock. Re-initialises the timer.
     void SetClock(RTLoopClock* clock);
-    // Time spun before each deadline after sleeping; negative: never sleep.
+    // Time before each deadline in which messages are looked at every
+    // kMarginSlice; negative: never sleep.
     void SetSleepMargin(double seconds) { sleepMargin_ = seconds; }
+    // How early the last sleep before a deadline ends: what the sleeps have
+    // lately overshot by (the loop learns it), at most kMaxWakeLead.
+    double GetWakeLead() const { return wakeLead_; }
 
     int GetIterationRate() const { return rate_; }
     std::int64_t GetTicksPerFrame() const { return ticksPerFrame_; }
@@ -63,7 +72,9 @@ public:
 
 private:
     std::int64_t ReadClock();
-    void WaitBeforeDeadline(std::int64_t now);
+    // True when it waited out the deadline itself (the frame is due).
+    bool WaitBeforeDeadline(std::int64_t now);
+    void SleepAndLearn(double seconds, bool last);
     void Publish();
 
     int rate_;
@@ -97,4 +108,5 @@ private:
     platform::EventPump* pump_ = nullptr;
     RTLoopClock* clock_;
     double sleepMargin_ = kDefaultSleepMargin;
+    double wakeLead_ = kInitialWakeLead;
 };

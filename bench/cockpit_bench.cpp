@@ -11,6 +11,7 @@
 
 #include "BasePanel.h"
 #include "BlockField.h"
+#include "CBaseCockpitControl.h"
 #include "Canvas.h"
 #include "CockpitArtwork.h"
 #include "CockpitManager.h"
@@ -87,16 +88,24 @@ void BM_FcuDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FcuDraw);
 
-// Every panel of the cockpit drawn once, as a paint of the whole canvas does.
+// Every panel of the cockpit drawn once, as a paint of the whole canvas does,
+// with nothing changed since the paint before; argument 0: every image copied
+// again (compared with the picture), as before images still shown were kept.
 void BM_AllPanelsDraw(benchmark::State& state) {
     Cockpit& c = TheCockpit();
     c.manager.Update({0, 0, 100000, 10000}, &c.event);
+    CBaseCockpitControl::SetReuseShownImages(state.range(0) != 0);
+    c.manager.Draw(&c.dc);
+    const long copies = CBaseCockpitControl::GetImageCopies();
     for (auto _ : state) {
         c.manager.Draw(&c.dc);
         benchmark::ClobberMemory();
     }
+    state.counters["copies_per_paint"] = static_cast<double>(CBaseCockpitControl::GetImageCopies() - copies) /
+                                         static_cast<double>(state.iterations());
+    CBaseCockpitControl::SetReuseShownImages(true);
 }
-BENCHMARK(BM_AllPanelsDraw);
+BENCHMARK(BM_AllPanelsDraw)->Arg(0)->Arg(1);
 
 // One pass of the landing-gear panel: eight keys, two switches, the light,
 // the gravity switch and the needles.

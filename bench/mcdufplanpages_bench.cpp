@@ -2,19 +2,25 @@
 // an in-process block with the sample navigation data: one F-PLN cycle on a
 // 60-waypoint plan, one DIR TO with abeam points over 60 waypoints, each
 // AIRWAYS entry of the sample flight (M185 from BPK, UL620 joined at CLN by
-// the intercept file, TO REDFA; the files are read each time) and one NEXT
+// the intercept file, TO REDFA; on the sample's airway file and on ones of
+// 4 and 12 MB made from it) and one NEXT
 // WPT ident entry; the procedure pages: a DEPARTURE and an ARRIVAL cycle
 // on their lists, the EGLL SID and EHAM STAR list loads (files read each
 // time), a CO RTE entry over a folder of 1,000 route files and a VERT REV
 // cycle on a cruise waypoint with a constant-Mach segment.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <string>
 #include <fstream>
 #include <memory>
 #include <vector>
 
+#include "AirwayIndex.h"
 #include "CAirwaysPage.h"
 #include "CArivalPage.h"
 #include "CArivalStarPage.h"
@@ -36,10 +42,13 @@
 
 namespace {
 
+// The airway file the rig's path slot names.
+std::string g_airwayFile = NAVDATA_SAMPLE_DIR "/Kpxawy.dat";
+
 struct Rig : FmsBenchRig {
     Rig()
         : FmsBenchRig([](char* slots) {
-              SetPath(slots, offsetof(PathSlotArea, airways), NAVDATA_SAMPLE_DIR "/Kpxawy.dat");
+              SetPath(slots, offsetof(PathSlotArea, airways), g_airwayFile.c_str());
               SetPath(slots, offsetof(PathSlotArea, airwaysIntercept), NAVDATA_SAMPLE_DIR "/awyintercept.dat");
           }) {
         FmcSharedData& d = Data();
@@ -100,8 +109,50 @@ void BM_DirToAbeam60(benchmark::State& state) {
 }
 BENCHMARK(BM_DirToAbeam60)->Unit(benchmark::kMicrosecond);
 
-// Entry 0: VIA M185 at 1L; 1: VIA UL620 at 2L (intercept file); 2: TO REDFA at 2R (legs inserted).
+// An airway file of about the given size: the sample's airways, then copies
+// of them under other names (so that every answer stays the sample's), as
+// old as an installed file so that the index of it is kept.
+std::string WorldSizedAirwayFile(std::size_t megabytes) {
+    static std::map<std::size_t, std::string> made;
+    if (made.count(megabytes)) return made[megabytes];
+    static std::string folder;
+    if (folder.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "airways-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return NAVDATA_SAMPLE_DIR "/Kpxawy.dat";
+        folder = pattern;
+        std::atexit([] { std::filesystem::remove_all(folder); });
+    }
+    std::ifstream in(NAVDATA_SAMPLE_DIR "/Kpxawy.dat");
+    std::string header, line;
+    std::getline(in, header);
+    std::vector<std::string> lines;
+    while (std::getline(in, line)) lines.push_back(line);
+    const std::string path = folder + "/Kpxawy" + std::to_string(megabytes) + ".dat";
+    std::ofstream out(path);
+    out << header << "\n";
+    std::size_t written = header.size() + 1;
+    for (int copy = 0; written < megabytes * 1000000; ++copy) {
+        for (const std::string& l : lines) {
+            std::string renamed = l;
+            const std::size_t a = l.find(',');
+            const std::size_t b = a == std::string::npos ? a : l.find(',', a + 1);
+            if (copy > 0 && b != std::string::npos) renamed.insert(b, "Z" + std::to_string(copy));
+            out << renamed << "\n";
+            written += renamed.size() + 1;
+        }
+    }
+    out.close();
+    const auto old = std::filesystem::last_write_time(path) - std::chrono::hours(1);
+    std::filesystem::last_write_time(path, old);
+    return made[megabytes] = path;
+}
+
+// Entry 0: VIA M185 at 1L; 1: VIA UL620 at 2L (intercept file); 2: TO REDFA at
+// 2R (legs inserted). Second argument: the airway file, 0 the sample's, else
+// one of that many megabytes.
 void BM_AirwaysEntry(benchmark::State& state) {
+    g_airwayFile = state.range(1) == 0 ? std::string(NAVDATA_SAMPLE_DIR "/Kpxawy.dat")
+                                       : WorldSizedAirwayFile(static_cast<std::size_t>(state.range(1)));
     Rig rig;
     rig.DirectToBpk();
     rig.Data().RevisionSlot = 1;
@@ -131,7 +182,16 @@ void BM_AirwaysEntry(benchmark::State& state) {
     }
     state.counters["waypoints"] = rig.Plan().GetWayPointCount();
 }
-BENCHMARK(BM_AirwaysEntry)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AirwaysEntry)->ArgsProduct({{0, 1, 2}, {0, 4, 12}})->Unit(benchmark::kMillisecond);
+
+// The one reading of an airway file into its index (at the first entry).
+void BM_AirwayIndexBuild(benchmark::State& state) {
+    const std::string path = state.range(0) == 0 ? std::string(NAVDATA_SAMPLE_DIR "/Kpxawy.dat")
+                                                 : WorldSizedAirwayFile(static_cast<std::size_t>(state.range(0)));
+    std::string error;
+    for (auto _ : state) benchmark::DoNotOptimize(AirwayIndex::Build(path.c_str(), &error));
+}
+BENCHMARK(BM_AirwayIndexBuild)->Arg(0)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
 
 void BM_WaypointIdentEntry(benchmark::State& state) {
     Rig rig;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "EventPump.h"
 #include "RTLoop.h"
 
 namespace {
@@ -48,9 +49,22 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(i, v.size() - 1)];
 }
 
-void Run(benchmark::State& state, double sleepMargin) {
+// A message source that never has a message: the loop's own cost of looking.
+class EmptyPump : public platform::EventPump {
+public:
+    bool Pending() override {
+        ++asked_;
+        return false;
+    }
+    void Dispatch() override {}
+    long asked_ = 0;
+};
+
+void Run(benchmark::State& state, double sleepMargin, bool withPump = false) {
     for (auto _ : state) {
         PacedLoop loop;
+        EmptyPump pump;
+        if (withPump) loop.SetEventPump(&pump);
         loop.SetSleepMargin(sleepMargin);
         loop.Start();
         const double cpu0 = platform::ProcessCpuSeconds();
@@ -74,10 +88,12 @@ void Run(benchmark::State& state, double sleepMargin) {
         state.counters["cpu_s"] = cpu;
         state.counters["cpu_percent"] = 100.0 * cpu / wall;
         state.counters["frames"] = static_cast<double>(loop.starts_.size());
+        if (withPump) state.counters["asked_per_frame"] = static_cast<double>(pump.asked_) / loop.starts_.size();
     }
 }
 
-// Argument: the time spun before each deadline, in microseconds.
+// Argument: the margin before each deadline in which messages are looked at
+// every 200 us, in microseconds.
 void BM_RTLoop60HzSleepAndSpin(benchmark::State& state) { Run(state, static_cast<double>(state.range(0)) * 1e-6); }
 void BM_RTLoop60HzBusyWait(benchmark::State& state) { Run(state, -1.0); }
 // The main program's loop: sleeps that end within microseconds of their
@@ -85,6 +101,11 @@ void BM_RTLoop60HzBusyWait(benchmark::State& state) { Run(state, -1.0); }
 void BM_RTLoop60HzPreciseSleepAndSpin(benchmark::State& state) {
     platform::UsePreciseSleeps();
     Run(state, static_cast<double>(state.range(0)) * 1e-6);
+}
+// The same with a message source to look at between sleeps.
+void BM_RTLoop60HzPreciseWithMessageSource(benchmark::State& state) {
+    platform::UsePreciseSleeps();
+    Run(state, static_cast<double>(state.range(0)) * 1e-6, true);
 }
 
 }  // namespace
@@ -96,3 +117,4 @@ BENCHMARK(BM_RTLoop60HzSleepAndSpin)
     ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_RTLoop60HzBusyWait)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_RTLoop60HzPreciseSleepAndSpin)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_RTLoop60HzPreciseWithMessageSource)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -5,10 +5,9 @@
 
 namespace {
 CVeltraneDlg* g_dialog = nullptr;
-// Spun before each frame: with precise sleeps the wake-up is microseconds
-// late, so a short spin keeps the frames on time for a fraction of the
-// processor time a longer one costs (each spun millisecond is 6 % of a core
-// at 60 Hz).
+// Before each frame the messages are looked at every 200 us over this
+// margin; with precise sleeps the wake-up is microseconds late, so the loop
+// sleeps to within those microseconds of the deadline.
 constexpr double kSleepMargin = 0.0003;
 }  // namespace
 

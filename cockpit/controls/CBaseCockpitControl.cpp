@@ -1,5 +1,7 @@
 #include "CBaseCockpitControl.h"
 
+#include <algorithm>
+
 #include "BitmapFile.h"
 #include "Canvas.h"
 #include "ConfigControl.h"
@@ -128,12 +130,75 @@ const draw::Picture* CBaseCockpitControl::GetSlotPicture(int slot) const {
     return &slots_[slot].bitmap;
 }
 
+long CBaseCockpitControl::copies_ = 0;
+bool CBaseCockpitControl::reuseShown_ = true;
+
 void CBaseCockpitControl::DrawSlot(draw::Canvas* dc, int slot, int x, int y) const {
     if (!dc || slot < 0 || slot >= kSlotCount) return;
     const ImageSlot& s = slots_[slot];
     if (!s.bitmap.IsValid()) return;
-    // The picture persists: only rows the image changes are written and marked.
+    const draw::Picture* target = dc->GetPicture();
+    if (!target) return;
+    // The picture persists: an image drawn at the same place, under the same
+    // clip, into tiles nothing has written since still shows there whole.
+    SlotDrawn& d = drawn_[slot];
+    const draw::Rect area{x, y, x + s.width, y + s.height};
+    const draw::Rect clip = dc->GetClipRect();
+    if (reuseShown_ && d.target == target && d.x == x && d.y == y && d.clip == clip && d.image == s.bitmap.LastWrite() &&
+        target->UnwrittenSince(d.stamp, area))
+        return;
+    // Otherwise only rows the image changes are written and marked.
+    ++copies_;
     dc->AddDamage(dc->CopyChanged(x, y, s.width, s.height, s.bitmap, 0, 0));
+    d = SlotDrawn{target, x, y, clip, s.bitmap.LastWrite(), draw::Picture::Stamp()};
+}
+
+namespace {
+std::uint64_t Fold(std::uint64_t hash, std::uint64_t value) {
+    // FNV-1a over the eight bytes of the value.
+    for (int i = 0; i < 8; ++i) hash = (hash ^ ((value >> (8 * i)) & 0xFF)) * 0x100000001B3ull;
+    return hash;
+}
+}  // namespace
+
+draw::Rect CBaseCockpitControl::UnionOf(const draw::Rect& a, const draw::Rect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+bool CBaseCockpitControl::IsGroupShown(const draw::Canvas* dc, const GroupDrawn& g, std::uint64_t state,
+                                       const draw::Rect& area) {
+    const draw::Picture* target = dc->GetPicture();
+    return reuseShown_ && target && g.target == target && g.state == state && g.area == area && g.clip == dc->GetClipRect() &&
+           target->UnwrittenSince(g.stamp, area);
+}
+
+void CBaseCockpitControl::NoteGroupDrawn(const draw::Canvas* dc, GroupDrawn& g, std::uint64_t state,
+                                         const draw::Rect& area) {
+    g = GroupDrawn{dc->GetPicture(), dc->GetClipRect(), area, state, draw::Picture::Stamp()};
+}
+
+draw::Rect CBaseCockpitControl::DrawnArea(const draw::Point* points, int count) const {
+    draw::Rect area = highlight_ ? highlightRect_ : draw::Rect{};
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!slots_[slot].bitmap.IsValid()) continue;
+        for (int i = 0; i < count; ++i)
+            area = UnionOf(area, {points[i].x, points[i].y, points[i].x + slots_[slot].width,
+                                points[i].y + slots_[slot].height});
+    }
+    return area;
+}
+
+std::uint64_t CBaseCockpitControl::DrawState(std::uint64_t hash) const {
+    for (std::int64_t v : {std::int64_t{currentImage_}, std::int64_t{x_}, std::int64_t{y_}, std::int64_t{guardPhase_},
+                           std::int64_t{guardDrawn_}, std::int64_t{highlight_}, std::int64_t{highlightRect_.left},
+                           std::int64_t{highlightRect_.top}, std::int64_t{highlightRect_.right},
+                           std::int64_t{highlightRect_.bottom}})
+        hash = Fold(hash, static_cast<std::uint64_t>(v));
+    for (const ImageSlot& slot : slots_) hash = Fold(hash, slot.bitmap.LastWrite());
+    for (const draw::Point& p : guardPoints_) hash = Fold(Fold(hash, static_cast<std::uint64_t>(p.x)), static_cast<std::uint64_t>(p.y));
+    return hash;
 }
 
 void CBaseCockpitControl::DrawSwitch(draw::Canvas* dc) {

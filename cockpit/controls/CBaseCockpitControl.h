@@ -82,6 +82,21 @@ public:
     const char* GetFailedFile() const { return failedFile_; }
     const char* GetIdent1() const { return ident1_; }
     const char* GetIdent2() const { return ident2_; }
+    // The rectangle of every loaded image placed at each of the points, and
+    // of the highlight frame when it is on.
+    draw::Rect DrawnArea(const draw::Point* points, int count) const;
+    // Folds the state of the control's drawing into a running hash: its
+    // image, place, guard phase, highlight and the stamps of its images.
+    std::uint64_t DrawState(std::uint64_t hash) const;
+
+    // How often the controls of the process have copied an image into a
+    // canvas (compared it with the picture); a redraw of an image still shown
+    // there is none.
+    static long GetImageCopies() { return copies_; }
+    // Off: every drawing copies its images again (compares them with the
+    // picture), as a check of the pictures the reuse gives.
+    static void SetReuseShownImages(bool on) { reuseShown_ = on; }
+    static bool IsReusingShownImages() { return reuseShown_; }
 
 protected:
     // Draws slot n at (x, y) with its own size; nothing for an empty slot.
@@ -90,6 +105,23 @@ protected:
     // A one-pixel frame just inside the rectangle.
     static void FrameRect(draw::Canvas* dc, const draw::Rect& r, draw::Colour colour);
     void SetPosition(int x, int y);
+
+    // What a drawing of several overlapping images (a button under its
+    // guard) last left in a canvas. Each image alone would find the others'
+    // pixels over it at every paint and copy itself again; the drawing as a
+    // whole is skipped while its state is the same and nothing has written
+    // over its area since.
+    struct GroupDrawn {
+        const draw::Picture* target = nullptr;
+        draw::Rect clip;
+        draw::Rect area;
+        std::uint64_t state = 0;
+        std::uint64_t stamp = 0;
+    };
+    static bool IsGroupShown(const draw::Canvas* dc, const GroupDrawn& g, std::uint64_t state, const draw::Rect& area);
+    static void NoteGroupDrawn(const draw::Canvas* dc, GroupDrawn& g, std::uint64_t state, const draw::Rect& area);
+    // The smallest rectangle holding both (an empty one holds nothing).
+    static draw::Rect UnionOf(const draw::Rect& a, const draw::Rect& b);
 
     struct ImageSlot {
         std::int32_t width = 0;
@@ -117,6 +149,17 @@ protected:
     draw::Rect highlightRect_;
 
 private:
+    // Where a slot's image was last copied, and the stamps of the image and
+    // the picture then.
+    struct SlotDrawn {
+        const draw::Picture* target = nullptr;
+        int x = 0;
+        int y = 0;
+        draw::Rect clip;
+        std::uint64_t image = 0;
+        std::uint64_t stamp = 0;
+    };
+
     bool IsSwitchValid(int kind);
     bool IsCoverValid();
 
@@ -124,4 +167,7 @@ private:
     char ident2_[kIdentSize];
     char failedFile_[CockpitControlDesc::kPathSize] = {};
     bool failedFileSet_ = false;
+    mutable SlotDrawn drawn_[kSlotCount];
+    static long copies_;
+    static bool reuseShown_;
 };

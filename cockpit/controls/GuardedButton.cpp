@@ -84,6 +84,12 @@ void GuardedButton::SetPressed(bool on) {
 }
 
 void GuardedButton::Draw(draw::Canvas* dc) {
+    if (!dc) return;
+    const draw::Point buttonAt{button_.GetX(), button_.GetY()};
+    const draw::Rect area = UnionOf(DrawnArea(guardPoints_, kSlotCount), button_.DrawnArea(&buttonAt, 1));
+    const std::uint64_t state = button_.DrawState(DrawState(0xCBF29CE484222325ull));
+    if (IsGroupShown(dc, drawn_, state, area)) return;
     button_.DrawButton(dc);
     CBaseCockpitControl::Draw(dc);
+    NoteGroupDrawn(dc, drawn_, state, area);
 }

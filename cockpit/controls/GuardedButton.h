@@ -43,5 +43,6 @@ private:
     draw::Rect hit_;
     bool armed_ = false;
     bool initialised_ = false;
+    GroupDrawn drawn_;
     char imageFiles_[kSlotCount][CockpitControlDesc::kPathSize] = {};
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "AirwayInterceptIndex.h"
 #include "AirwaysManager.h"
 #include "NavDataFile.h"
 #include "NavGeogFcns.h"
@@ -55,23 +56,21 @@ bool AirwaysInterceptManager::FindIntercept(InterceptRequest* request) {
         return false;
     }
     CopyText(path_, request->path, sizeof(path_));
-    NavDataFile file;
-    if (!file.Open(request->path)) {
-        SetErrorText(file.GetErrorText());
+    std::string error;
+    const std::shared_ptr<const AirwayInterceptIndex> index = AirwayInterceptIndex::Shared(request->path, &error);
+    if (!index) {
+        SetErrorString(error);
         return false;
     }
-    char line[kLineLimit + 1];
-    if (!file.ReadLine(line, sizeof(line), kLineLimit)) return false;
-    RemoveBlanks(line);
-    const char* eq = std::strchr(line, '=');
-    format_ = 0;
-    if (eq && eq[1] >= '0' && eq[1] <= '9') format_ = eq[1] - '0';
+    if (!index->HasHeader()) return false;
+    format_ = index->Format();
     if (format_ < 0 || format_ > 2) return false;
 
     const bool byCandidates = format_ == 2 && !(referenceLatitude_ < -90.0);
     candidateCount_ = 0;
-    while (file.ReadLine(line, sizeof(line), kLineLimit)) {
-        if (line[0] == ';') continue;
+    for (const std::string* text : index->Lines(request->airway, request->airway2)) {
+        char line[kLineLimit + 1];
+        CopyText(line, text->c_str(), sizeof(line));
         char* f[kMaxFields + 1];
         const int n = SplitFields(line, "|", f, kMaxFields);
         if (!byCandidates) {

@@ -1,6 +1,7 @@
 #pragma once
-// Finds where two airways meet: by the intercept file awyintercept.dat, or
-// by intersecting the legs of two loaded airway blocks.
+// Finds where two airways meet: by the intercept file awyintercept.dat (read
+// once into an AirwayInterceptIndex shared by every manager), or by
+// intersecting the legs of two loaded airway blocks.
 #include <cstdint>
 
 #include "AirwayBlock.h"

@@ -1,14 +1,12 @@
 #include "AirwaysManager.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
-#include "NavDataFile.h"
 #include "TextFunctions.h"
 
 namespace {
-constexpr int kLineLimit = 1023;
-constexpr int kFields = 10;
 constexpr int kNameLimit = 9;
 constexpr int kQueryLimit = 14;
 
@@ -26,38 +24,25 @@ void BlankFree(char* out, int size, const char* text) {
     CopyText(out, work, size);
 }
 
-// Whether an airway name field, blanks removed, is the query.
-bool IsAirway(const char* field, const char* query) {
-    char name[kQueryLimit + 2];
-    BlankFree(name, sizeof(name), field);
-    return std::strcmp(name, query) == 0;
-}
-
-// The block's name and region, from the first line of the airway.
+// The block's name and region, from the first leg of the airway.
 void NameBlock(AirwayBlock& b, const char* name, int32_t region) {
     std::memset(b.name, 0, sizeof(b.name));
     CopyText(b.name, name, kNameLimit + 1);
     b.region = region;
 }
 
-// A waypoint from the fields of a line (index, name, high level) and its position.
-void SetWaypoint(AirwayWaypoint& w, char* const* f, double latitude, double longitude) {
-    w.databaseIndex = NavDataFile::Integer(f[2]);
-    std::memset(w.name, 0, sizeof(w.name));
-    CopyText(w.name, f[3], kNameLimit + 1);
-    w.latitude = latitude;
-    w.longitude = longitude;
-    w.highLevel = f[9][0] == 'h' ? 1 : 0;
+// The runs of an airway: legs that follow one another in the file. Visit
+// gives false to stop.
+template <class Visit>
+void ForEachRun(const std::vector<int>& legs, Visit visit) {
+    for (std::size_t begin = 0; begin < legs.size();) {
+        std::size_t end = begin + 1;
+        while (end < legs.size() && legs[end] == legs[end - 1] + 1) ++end;
+        if (!visit(legs.data() + begin, legs.data() + end)) return;
+        begin = end;
+    }
 }
 }  // namespace
-
-struct AirwaysManager::Line {
-    char text[kLineLimit + 1];
-    char* f[kFields + 1];
-    bool full;  // ten fields and a usable position
-    double latitude;
-    double longitude;
-};
 
 struct AirwaysManager::RegionList {
     int count = 0;
@@ -111,51 +96,53 @@ void AirwaysManager::ClearAirway() {
     regionFilter_[0] = '\0';
 }
 
-bool AirwaysManager::Start(const char* path, NavDataFile& file) {
+std::shared_ptr<const AirwayIndex> AirwaysManager::Open(const char* path) {
+    std::string error;
+    std::shared_ptr<const AirwayIndex> index = AirwayIndex::Shared(path, &error);
+    if (!index) {
+        SetErrorString(error);
+        return nullptr;
+    }
+    return index->HasHeader() ? index : nullptr;
+}
+
+std::shared_ptr<const AirwayIndex> AirwaysManager::Start(const char* path) {
     found_ = false;
-    if (!CheckFilePath(path)) return false;
+    if (!CheckFilePath(path)) return nullptr;
     CopyText(path_, path, sizeof(path_));
     ClearAirway();
     entryFound_ = exitFound_ = false;
     entry_ = exit_ = 0;
-    if (!file.Open(path)) {
-        SetErrorText(file.GetErrorText());
-        return false;
-    }
-    char first[kLineLimit + 1];
-    return file.ReadLine(first, sizeof(first), kLineLimit);
+    return Open(path);
 }
 
-bool AirwaysManager::ReadLine(NavDataFile& file, Line& line) {
-    if (!file.ReadLine(line.text, sizeof(line.text), kLineLimit)) return false;
-    const int n = SplitFields(line.text, ",", line.f, kFields);
-    line.full = n >= kFields && NavDataFile::Coordinate(line.f[4], 90.0, &line.latitude) &&
-                NavDataFile::Coordinate(line.f[5], 180.0, &line.longitude);
-    return true;
-}
-
-void AirwaysManager::Append(const Line& line) {
+void AirwaysManager::Append(const AirwayIndex::Leg& leg) {
     if (stored_ >= AirwayBlock::kMaxWaypoints) return;
-    SetWaypoint(block_.waypoints[stored_], line.f, line.latitude, line.longitude);
+    block_.waypoints[stored_] = leg.waypoint;
     block_.lastIndex = stored_;
     ++stored_;
 }
 
 bool AirwaysManager::FindInRegion(const char* path, char* airway, int32_t region, const char* filter, bool byRegion) {
-    NavDataFile file;
-    if (!Start(path, file)) return false;
+    const std::shared_ptr<const AirwayIndex> index = Start(path);
+    if (!index) return false;
     CopyText(regionFilter_, filter, sizeof(regionFilter_));
     char query[kQueryLimit + 1];
     BlankFree(query, sizeof(query), airway);
-    Line line;
+    // The filter is empty or one region's name.
+    uint16_t names = 0;
+    for (int32_t code = 1; code <= 10; ++code)
+        if (regionFilter_[0] && std::strcmp(regionFilter_, kRegionNames[code - 1]) == 0) names = 1u << (code - 1);
     bool first = true;
-    while (ReadLine(file, line)) {
-        if (!line.full || !std::strstr(line.f[0], regionFilter_) || !IsAirway(line.f[1], query)) continue;
+    for (int k : index->Named(query)) {
+        if (stored_ >= AirwayBlock::kMaxWaypoints) break;
+        const AirwayIndex::Leg& leg = index->At(k);
+        if (regionFilter_[0] && !(leg.regionNames & names)) continue;
         if (first) {
-            NameBlock(block_, line.f[1], region);
+            NameBlock(block_, leg.airway, region);
             first = false;
         }
-        Append(line);
+        Append(leg);
     }
     found_ = !first;
     if (!found_) {
@@ -187,38 +174,32 @@ bool AirwaysManager::FindAirwayWithRegionFilter(const char* path, const char* ai
 
 bool AirwaysManager::FindAirwayWith(AirwayRequest* request) {
     if (!request) return false;
-    NavDataFile file;
-    if (!Start(request->path, file)) return false;
+    const std::shared_ptr<const AirwayIndex> index = Start(request->path);
+    if (!index) return false;
     char query[kQueryLimit + 1];
     BlankFree(query, sizeof(query), request->airway);
-    auto sameAirway = [&query](const Line& l) { return IsAirway(l.f[1], query); };
-    Line line;
-    bool have = ReadLine(file, line);
-    while (have) {
-        if (!line.full || !sameAirway(line)) {
-            have = ReadLine(file, line);
-            continue;
-        }
+    const std::string fix = AirwayIndex::CompareForm(request->waypoint);
+    // The first run of the airway through the fix; in it, the last place of
+    // the fix that finds room in the block is the entry.
+    ForEachRun(index->Named(query), [&](const int* begin, const int* end) {
         entryFound_ = exitFound_ = false;
-        for (;;) {
-            if (line.full) {
-                // Only a waypoint that finds a place in the block can be the entry.
-                if (stored_ < AirwayBlock::kMaxWaypoints && EqualIgnoringBlanks(line.f[3], request->waypoint)) {
-                    CopyText(request->airway, line.f[1], kNameLimit + 1);
-                    NameBlock(block_, line.f[1], RegionCode(line.f[0]));
-                    entryFound_ = true;
-                    entry_ = stored_;
-                }
-                Append(line);
+        for (const int* k = begin; k != end; ++k) {
+            const AirwayIndex::Leg& leg = index->At(*k);
+            if (stored_ < AirwayBlock::kMaxWaypoints && leg.fix == fix) {
+                CopyText(request->airway, leg.airway, kNameLimit + 1);
+                NameBlock(block_, leg.airway, leg.regionCode);
+                entryFound_ = true;
+                entry_ = stored_;
             }
-            have = ReadLine(file, line);
-            if (!have || (line.full && !sameAirway(line))) break;
+            Append(leg);
         }
-        if (entryFound_) {
-            found_ = true;
-            return true;
-        }
+        if (entryFound_) return false;
         ClearAirway();
+        return true;
+    });
+    if (entryFound_) {
+        found_ = true;
+        return true;
     }
     char text[256];
     FormatText(text, sizeof(text), "Airways %s with %s was not found in data file", query, request->waypoint);
@@ -228,47 +209,37 @@ bool AirwaysManager::FindAirwayWith(AirwayRequest* request) {
 
 bool AirwaysManager::FindAirwayBetween(AirwayRequest* request) {
     if (!request) return false;
-    NavDataFile file;
-    if (!Start(request->path, file)) return false;
+    const std::shared_ptr<const AirwayIndex> index = Start(request->path);
+    if (!index) return false;
     char query[kQueryLimit + 1];
     BlankFree(query, sizeof(query), request->airway);
-    auto sameAirway = [&query](const Line& l) {
-        char cut[kNameLimit + 1];
-        CopyText(cut, l.f[1], sizeof(cut));
-        return IsAirway(cut, query);
-    };
-    Line line;
-    bool have = ReadLine(file, line);
-    while (have && !found_) {
-        if (!line.full || !sameAirway(line)) {
-            have = ReadLine(file, line);
-            continue;
-        }
+    const std::string from = AirwayIndex::CompareForm(request->waypoint);
+    const std::string to = AirwayIndex::CompareForm(request->waypoint2);
+    // Runs of the airway (by the first 9 characters of its name) until one
+    // holds both fixes; a run with only one of them keeps its waypoints in
+    // the block for the next.
+    ForEachRun(index->NamedByFirstNine(query), [&](const int* begin, const int* end) {
         entryFound_ = exitFound_ = false;
-        for (;;) {
-            if (line.full) {
-                const bool fits = stored_ < AirwayBlock::kMaxWaypoints;
-                if (fits && EqualIgnoringBlanks(line.f[3], request->waypoint)) {
-                    NameBlock(block_, line.f[1], RegionCode(line.f[0]));
-                    entryFound_ = true;
-                    entry_ = stored_;
-                }
-                if (fits && EqualIgnoringBlanks(line.f[3], request->waypoint2)) {
-                    exitFound_ = true;
-                    exit_ = stored_;
-                }
-                Append(line);
+        for (const int* k = begin; k != end && !(entryFound_ && exitFound_); ++k) {
+            const AirwayIndex::Leg& leg = index->At(*k);
+            const bool fits = stored_ < AirwayBlock::kMaxWaypoints;
+            if (fits && leg.fix == from) {
+                NameBlock(block_, leg.airway, leg.regionCode);
+                entryFound_ = true;
+                entry_ = stored_;
             }
-            have = ReadLine(file, line);
-            if (!have) break;
-            if (line.full && (entryFound_ && exitFound_)) break;
-            if (line.full && !sameAirway(line)) break;
+            if (fits && leg.fix == to) {
+                exitFound_ = true;
+                exit_ = stored_;
+            }
+            Append(leg);
         }
         if (entryFound_ && exitFound_)
             found_ = true;
         else if (!entryFound_ && !exitFound_)
             ClearAirway();
-    }
+        return !found_;
+    });
     if (!found_) {
         char text[256];
         FormatText(text, sizeof(text), "Airways %s with %s and %s was not found in data file", query,
@@ -318,49 +289,35 @@ int AirwaysManager::ListAirwayRegions(const char* path, const char* airway) {
         std::memset(&b, 0, sizeof(b));
         ClearBlock(b);
     }
-    NavDataFile file;
-    if (!file.Open(path)) {
-        SetErrorText(file.GetErrorText());
-        return 0;
-    }
-    char first[kLineLimit + 1];
-    if (!file.ReadLine(first, sizeof(first), kLineLimit)) return 0;
+    const std::shared_ptr<const AirwayIndex> index = Open(path);
+    if (!index) return 0;
     char query[kQueryLimit + 1];
     BlankFree(query, sizeof(query), airway);
 
-    Line line;
-    bool inRun = false;
-    int position = 0;
+    // Each run of the airway starts at position 0 in the block of its region;
+    // a run in the region of the run before it writes over that block.
     int32_t previousCode = -1;
     int current = -1;
-    while (ReadLine(file, line)) {
-        if (!line.full) continue;
-        if (!IsAirway(line.f[1], query)) {
-            inRun = false;
-            continue;
+    ForEachRun(index->Named(query), [&](const int* begin, const int* end) {
+        const int32_t code = index->At(*begin).regionCode;
+        if (code != previousCode && list.count < kMaxRegions) {
+            current = list.count++;
+            list.codes[current] = code;
+            CopyText(list.names[current], index->At(*begin).airway, kNameLimit + 1);
+        } else if (code != previousCode) {
+            current = -1;  // no room for another region
         }
-        if (!inRun) {
-            inRun = true;
-            position = 0;
-            const int32_t code = RegionCode(line.f[0]);
-            if (code != previousCode && list.count < kMaxRegions) {
-                current = list.count++;
-                list.codes[current] = code;
-                CopyText(list.names[current], line.f[1], kNameLimit + 1);
-            } else if (code != previousCode) {
-                current = -1;  // no room for another region
-            }
-            previousCode = code;
-        }
-        if (current >= 0 && position < AirwayBlock::kMaxWaypoints) {
-            AirwayBlock& b = list.blocks[current];
-            SetWaypoint(b.waypoints[position], line.f, line.latitude, line.longitude);
+        previousCode = code;
+        if (current < 0) return true;
+        AirwayBlock& b = list.blocks[current];
+        for (int position = 0; position < end - begin && position < AirwayBlock::kMaxWaypoints; ++position) {
+            b.waypoints[position] = index->At(begin[position]).waypoint;
             b.region = list.codes[current];
             CopyText(b.name, list.names[current], sizeof(b.name));
             if (position > b.lastIndex) b.lastIndex = position;
         }
-        ++position;
-    }
+        return true;
+    });
     return list.count;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// Searches the airway file Kpxawy.dat on every request and loads one airway,
-// or the stretch of it between two waypoints, into an airway block.
-#include "AirwayBlock.h"
-#include "KT_ErrorReport.h"
+// Loads one airway of the airway file Kpxawy.dat, or the stretch of it
+// between two waypoints, into an airway block. The file is read once into an
+// index (AirwayIndex) shared by every manager and read again when it changes.
+#include <memory>
 
-class NavDataFile;
+#include "AirwayBlock.h"
+#include "AirwayIndex.h"
+#include "KT_ErrorReport.h"
 
 class AirwaysManager : public KT_ErrorReport {
 public:
@@ -48,13 +50,13 @@ public:
     static const char* RegionName(int32_t code);
 
 private:
-    struct Line;
     struct RegionList;
 
-    bool Start(const char* path, NavDataFile& file);
+    // The file's index; null when it cannot be read or is empty.
+    std::shared_ptr<const AirwayIndex> Open(const char* path);
+    std::shared_ptr<const AirwayIndex> Start(const char* path);
     void ClearAirway();
-    bool ReadLine(NavDataFile& file, Line& line);
-    void Append(const Line& line);
+    void Append(const AirwayIndex::Leg& leg);
     bool FindInRegion(const char* path, char* airway, int32_t region, const char* filter, bool byRegion);
 
     AirwayBlock block_;

@@ -355,13 +355,28 @@ void Canvas::Polyline(const Point* points, int count) {
     for (int i = 1; i < count; ++i) LineTo(points[i].x, points[i].y);
 }
 
+void Canvas::NoteExtents(bool stroke) {
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+    if (stroke) cairo_stroke_extents(cr_, &x1, &y1, &x2, &y2);
+    else cairo_fill_extents(cr_, &x1, &y1, &x2, &y2);
+    if (!(x2 > x1) || !(y2 > y1)) return;
+    // A pixel more all round for the edge Cairo's antialiasing may touch.
+    auto low = [](double v) { return static_cast<int>(std::max(-1e9, std::floor(v))) - 1; };
+    auto high = [](double v) { return static_cast<int>(std::min(1e9, std::ceil(v))) + 1; };
+    const Rect r{std::max(clip_.left, low(x1)), std::max(clip_.top, low(y1)), std::min(clip_.right, high(x2)),
+                 std::min(clip_.bottom, high(y2))};
+    target_->NoteWrite(r);
+}
+
 void Canvas::FillAndStroke(bool fill, bool stroke) {
     if (fill && FillsBrush()) {
         SetSource(brush_.GetColour());
+        NoteExtents(false);
         cairo_fill_preserve(cr_);
     }
     if (stroke && DrawsPen()) {
         ApplyPen(pen_);
+        NoteExtents(true);
         if (pen_.IsCosmetic() && pen_.Style() == PenStyle::Dash) {
             if (backMode_ == BackgroundMode::Opaque) {
                 SetSource(backColour_);
@@ -650,6 +665,7 @@ void Canvas::TextRun(int x, int y, const char* text, int length, int escapement)
             cairo_line_to(cr_, x + vx * h, y + vy * h);
             cairo_close_path(cr_);
             SetSource(backColour_);
+            NoteExtents(false);
             cairo_fill(cr_);
         }
     }
@@ -673,6 +689,7 @@ void Canvas::TextRun(int x, int y, const char* text, int length, int escapement)
             glyphs[n].y = by + uy * static_cast<double>(pen);
             pen += font.Advance(p[i]);
         }
+        target_->NoteWrite(clip_);  // glyphs through Cairo: anywhere in the clip
         cairo_show_glyphs(cr_, glyphs, n);
         if (pen > kFar) break;
     }
@@ -698,6 +715,7 @@ void Canvas::CachedGlyphs(const Font& font, _cairo_scaled_font* sf, int escapeme
         endAccess();
         cairo_set_scaled_font(cr_, sf);
         SetSource(textColour_);
+        target_->NoteWrite(clip_);
         cairo_show_glyphs(cr_, glyphs, pending);
         pending = 0;
         target_->BeginAccess();
@@ -825,6 +843,7 @@ bool Canvas::StretchBlt(int x, int y, int width, int height, const Picture& sour
     const int t = std::min(y, y + height), b = std::max(y, y + height);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(cr_, l, t, r - l, b - t);
+    target_->NoteWrite(Rect{l, t, r, b});
     cairo_fill(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
     SetSource(0);

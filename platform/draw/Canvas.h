@@ -127,6 +127,8 @@ private:
     void ApplyPen(const Pen& pen);
     void SetSource(Colour colour);
     void FillAndStroke(bool fill, bool stroke);
+    // Stamps the picture with what the current path would fill or stroke.
+    void NoteExtents(bool stroke);
     std::int32_t PenFlags(bool fill, bool stroke) const;
     void BoxArc(bool chord, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
     template <class Path>

@@ -38,6 +38,10 @@ struct Rect {
     constexpr std::int32_t Width() const { return right - left; }
     constexpr std::int32_t Height() const { return bottom - top; }
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+    constexpr bool operator==(const Rect& o) const {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
+    constexpr bool operator!=(const Rect& o) const { return !(*this == o); }
 };
 
 enum class BackgroundMode { Opaque, Transparent };

@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <atomic>
+
 #include <cstring>
 #include <vector>
 
@@ -93,6 +96,10 @@ bool JpegTablesFit(const unsigned char* d, std::size_t size) {
 
 }  // namespace
 
+namespace {
+std::atomic<std::uint64_t> g_stamps{0};
+}  // namespace
+
 Picture::Picture(int width, int height) { Create(width, height); }
 
 Picture::~Picture() { Release(); }
@@ -107,9 +114,16 @@ Picture& Picture::operator=(Picture&& other) noexcept {
         width_ = other.width_;
         height_ = other.height_;
         stride_ = other.stride_;
+        tiles_ = std::move(other.tiles_);
+        tilesAcross_ = other.tilesAcross_;
         other.surface_ = nullptr;
         other.data_ = nullptr;
         other.width_ = other.height_ = other.stride_ = 0;
+        other.tiles_.clear();
+        other.tilesAcross_ = 0;
+        // Both hold other pixels than before at their address.
+        NoteWhole();
+        other.NoteWhole();
     }
     return *this;
 }
@@ -129,6 +143,9 @@ bool Picture::Create(int width, int height) {
     height_ = height;
     std::memset(data_, 0, static_cast<size_t>(stride_) * height_);
     cairo_surface_mark_dirty(s);
+    tilesAcross_ = ((width - 1) >> kTileShift) + 1;
+    tiles_.assign(static_cast<std::size_t>(tilesAcross_) * static_cast<std::size_t>(((height - 1) >> kTileShift) + 1), 0);
+    NoteWhole();
     return true;
 }
 
@@ -137,6 +154,41 @@ void Picture::Release() {
     surface_ = nullptr;
     data_ = nullptr;
     width_ = height_ = stride_ = 0;
+    tiles_.clear();
+    tilesAcross_ = 0;
+    NoteWhole();
+}
+
+std::uint64_t Picture::Stamp() { return g_stamps.load(std::memory_order_relaxed); }
+
+void Picture::NoteWhole() const {
+    lastWrite_ = ++g_stamps;
+    std::fill(tiles_.begin(), tiles_.end(), lastWrite_);
+}
+
+void Picture::NoteWrite(const Rect& area) const {
+    const int left = std::max(0, area.left), top = std::max(0, area.top);
+    const int right = std::min(width_, area.right), bottom = std::min(height_, area.bottom);
+    if (left >= right || top >= bottom) return;
+    lastWrite_ = ++g_stamps;
+    for (int ty = top >> kTileShift; ty <= (bottom - 1) >> kTileShift; ++ty) {
+        std::uint64_t* row = tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesAcross_);
+        for (int tx = left >> kTileShift; tx <= (right - 1) >> kTileShift; ++tx) row[tx] = lastWrite_;
+    }
+}
+
+bool Picture::UnwrittenSince(std::uint64_t stamp, const Rect& area) const {
+    if (lastWrite_ <= stamp) return true;
+    const int left = std::max(0, area.left), top = std::max(0, area.top);
+    const int right = std::min(width_, area.right), bottom = std::min(height_, area.bottom);
+    if (left >= right || top >= bottom) return true;
+    for (int ty = top >> kTileShift; ty <= (bottom - 1) >> kTileShift; ++ty) {
+        const std::uint64_t* row =
+            tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesAcross_);
+        for (int tx = left >> kTileShift; tx <= (right - 1) >> kTileShift; ++tx)
+            if (row[tx] > stamp) return false;
+    }
+    return true;
 }
 
 bool Picture::FromRgb(const unsigned char* rgb, int width, int height) {
@@ -148,6 +200,7 @@ bool Picture::FromRgb(const unsigned char* rgb, int width, int height) {
             row[x] = (static_cast<std::uint32_t>(src[0]) << 16) | (static_cast<std::uint32_t>(src[1]) << 8) | src[2];
     }
     cairo_surface_mark_dirty(surface_);
+    NoteWhole();
     return true;
 }
 
@@ -199,7 +252,9 @@ void Picture::BeginAccess() const {
 }
 
 void Picture::EndAccess(int left, int top, int width, int height) const {
-    if (surface_ && width > 0 && height > 0) cairo_surface_mark_dirty_rectangle(surface_, left, top, width, height);
+    if (!surface_ || width <= 0 || height <= 0) return;
+    cairo_surface_mark_dirty_rectangle(surface_, left, top, width, height);
+    NoteWrite(Rect{left, top, left + width, top + height});
 }
 
 Colour Picture::GetPixel(int x, int y) const {
@@ -213,6 +268,7 @@ void Picture::SetPixel(int x, int y, Colour colour) {
     cairo_surface_flush(surface_);
     Row(y)[x] = ToPixel(colour);
     cairo_surface_mark_dirty_rectangle(surface_, x, y, 1, 1);
+    NoteWrite(Rect{x, y, x + 1, y + 1});
 }
 
 void Picture::Fill(Colour colour) {
@@ -224,6 +280,7 @@ void Picture::Fill(Colour colour) {
         for (int x = 0; x < width_; ++x) row[x] = p;
     }
     cairo_surface_mark_dirty(surface_);
+    NoteWhole();
 }
 
 }  // namespace draw

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "DrawTypes.h"
 
@@ -57,6 +58,19 @@ public:
     void EndAccess(int left, int top, int width, int height) const;
     _cairo_surface* Surface() const { return surface_; }
 
+    // Write stamps: every write to the pixels (EndAccess, SetPixel, Fill, a
+    // new picture; Canvas notes what it draws through Cairo) stamps the
+    // 32-pixel tiles it touches with the next number of a process-wide count.
+    // A drawer that remembers Stamp() after writing an area can tell later
+    // that nothing has written there since.
+    static std::uint64_t Stamp();
+    void NoteWrite(const Rect& area) const;
+    // True when no write has touched the tiles of the area after the stamp
+    // (the area cut to the picture).
+    bool UnwrittenSince(std::uint64_t stamp, const Rect& area) const;
+    // The stamp of the picture's last write.
+    std::uint64_t LastWrite() const { return lastWrite_; }
+
     static constexpr std::uint32_t ToPixel(Colour c) {
         return (static_cast<std::uint32_t>(RedOf(c)) << 16) | (static_cast<std::uint32_t>(GreenOf(c)) << 8) |
                BlueOf(c);
@@ -69,6 +83,13 @@ public:
 private:
     bool FromRgb(const unsigned char* rgb, int width, int height);
     bool WriteFile(const std::string& path, bool png) const;
+    // Stamps every tile: the pixels are new as a whole.
+    void NoteWhole() const;
+
+    static constexpr int kTileShift = 3;
+    mutable std::vector<std::uint64_t> tiles_;
+    mutable std::uint64_t lastWrite_ = 0;
+    int tilesAcross_ = 0;
 
     _cairo_surface* surface_ = nullptr;
     unsigned char* data_ = nullptr;

@@ -315,6 +315,69 @@ TEST(RTLoopWait, SleepsBeforeDeadlinesOnlyWithAMargin) {
     }
 }
 
+// Counts how often the loop asks for messages.
+class CountingPump : public platform::EventPump {
+public:
+    bool Pending() override {
+        ++asked_;
+        return false;
+    }
+    void Dispatch() override {}
+    long asked_ = 0;
+};
+
+TEST(RTLoopWait, MessagesAreLookedAtBetweenSleepsNotInATightLoop) {
+    // With the margin the clock's sleeps are sliced 2 ms, then 0.2 ms; the
+    // pure busy wait asks at every reading of the clock.
+    struct Case {
+        double margin;
+        long mostPerFrame;
+    };
+    for (const Case& c : {Case{RTLoop::kDefaultSleepMargin, 20}, Case{0.005, 40}}) {
+        TestClock clock(kFrequency);
+        TestLoop loop(60, clock);
+        CountingPump pump;
+        loop.SetEventPump(&pump);
+        loop.SetSleepMargin(c.margin);
+        loop.frames_ = 30;
+        loop.Start();
+        loop.Run();
+        EXPECT_LE(pump.asked_, c.mostPerFrame * loop.frames_) << c.margin;
+        EXPECT_GE(pump.asked_, loop.frames_) << c.margin;  // at least once before every frame
+        for (std::size_t i = 1; i < loop.starts_.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(loop.starts_[i] - loop.starts_[i - 1]), static_cast<double>(kTicks), 20);
+    }
+}
+
+// A clock whose sleeps all end late by the same time, as a loaded machine's do.
+class LateWakingClock : public TestClock {
+public:
+    LateWakingClock(std::int64_t frequency, std::int64_t late) : TestClock(frequency), late_(late) {}
+    void Sleep(double seconds) override {
+        TestClock::Sleep(seconds);
+        Advance(late_);
+    }
+
+private:
+    std::int64_t late_;
+};
+
+TEST(RTLoopWait, TheLastSleepEndsEarlyByWhatSleepsOvershootSoFramesStayOnTime) {
+    const std::int64_t late = 80 * kFrequency / 1000000;  // 80 us, more than the first guess
+    LateWakingClock clock(kFrequency, late);
+    TestLoop loop(60, clock);
+    loop.frames_ = 120;
+    loop.Start();
+    loop.Run();
+    EXPECT_NEAR(loop.GetWakeLead(), 80e-6, 5e-6);
+    // Without a message source one sleep a frame (two while the lead is learnt).
+    EXPECT_LE(clock.sleeps_, 2 * loop.frames_);
+    // Once the overshoot is learnt (it is followed over some 16 frames)
+    // every interval is one period.
+    for (std::size_t i = 60; i < loop.starts_.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(loop.starts_[i] - loop.starts_[i - 1]), static_cast<double>(kTicks), 20) << i;
+}
+
 // On the machine's clock: frames run and are counted (no timing is asserted).
 class CountingLoop : public RTLoop {
 public:

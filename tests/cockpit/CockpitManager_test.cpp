@@ -2,14 +2,19 @@
 // and its hit test, the start-up with its progress lines and its stop at a
 // failing panel, the rotation over the panels in view, clicks taken at once
 // or at the next step, wheel notches, resets with the lamp test and the FCU
-// preset, the remote groups, and a picture of the cockpit's panels.
+// preset, the remote groups, a picture of the cockpit's panels, and the
+// paints of a persistent picture that copy only images not still shown.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "AdirsPanelArea.h"
 #include "BannerLink.h"
 #include "BlockField.h"
+#include "CBaseCockpitControl.h"
 #include "CockpitManager.h"
 #include "CockpitRig.h"
 #include "ElecPanelArea.h"
@@ -442,4 +447,112 @@ TEST_F(ManagerTest, AResetPutsTheLeversToTheirDefaultsAndColdAndDarkKeepsTheMast
     EXPECT_EQ(Byte(97757), 0);
     EXPECT_EQ(Byte(97758), 0);
     EXPECT_EQ(Byte(97760), 1);
+}
+
+// One run of the cockpit drawn into a persistent picture, frame after frame,
+// as the window's paints draw it: the pictures at some frames, the damage
+// and the image copies of every frame.
+struct DrawnRun {
+    std::vector<std::vector<std::uint32_t>> pictures;
+    std::vector<int> damage;
+    std::vector<long> copies;
+};
+
+std::vector<std::uint32_t> Pixels(const draw::Picture& p) {
+    std::vector<std::uint32_t> v;
+    v.reserve(static_cast<std::size_t>(p.Width()) * p.Height());
+    for (int y = 0; y < p.Height(); ++y) v.insert(v.end(), p.Row(y), p.Row(y) + p.Width());
+    return v;
+}
+
+class RedrawTest : public ManagerTest {
+protected:
+    static constexpr int kFrames = 600;
+    // The test's own shapes drawn twice elsewhere first, so that the
+    // process's shape and text caches hold them alike in both runs.
+    static void WarmCaches(const std::function<void(draw::Canvas&)>& draw) {
+        draw::Picture scratch(2560, 4000);
+        draw::Canvas dc(&scratch);
+        draw(dc);
+        draw(dc);
+    }
+    // The frames: nothing moves, but other drawers paint over controls (a
+    // fill, text, a shape, a copy, as display units and needles do) at frames
+    // 200 to 203, at frame 300 the SPD knob is pressed and at 302 released
+    // (the FCU's window changes), and at 400 a GPWS key goes in.
+    static void PaintOver(draw::Canvas& dc, int what) {
+        const draw::Colour magenta = draw::Rgb(255, 0, 255);
+        const int spdX = 1031 + 33, spdY = 1695 + 22;
+        switch (what) {
+            case 0: dc.FillSolidRect({620, 770, 700, 830}, magenta); break;
+            case 1:
+                dc.SetTextColour(magenta);
+                dc.TextOut(spdX - 20, spdY - 10, "WWWW");
+                break;
+            case 2:
+                dc.SelectPen(draw::Pen(draw::PenStyle::Solid, 3, magenta));
+                dc.Ellipse(spdX - 30, spdY - 30, spdX + 30, spdY + 30);
+                break;
+            default: dc.BitBlt(620, 770, 60, 40, *dc.GetPicture(), 0, 0); break;
+        }
+    }
+    DrawnRun Run(bool reuse) {
+        CBaseCockpitControl::SetReuseShownImages(reuse);
+        Start();
+        const CockpitManager::ViewRect all{0, 0, 100000, 10000};
+        Step(all);
+        draw::Picture cockpit(2560, 4000);
+        cockpit.Fill(draw::Rgb(96, 106, 118));
+        draw::Canvas dc(&cockpit);
+        manager_->Draw(&dc);
+        DrawnRun run;
+        const int spdX = 1031 + 33, spdY = 1695 + 22;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            dc.Damage().Clear();
+            if (frame >= 200 && frame <= 203) PaintOver(dc, frame - 200);
+            if (frame == 300) Mouse(spdX, spdY, 1);
+            if (frame == 302) Mouse(spdX, spdY, 0);
+            if (frame == 400) {
+                Mouse(633, 780, 1);
+                Mouse(633, 780, 0);
+            }
+            Step(all);
+            const long before = CBaseCockpitControl::GetImageCopies();
+            manager_->Draw(&dc);
+            run.copies.push_back(CBaseCockpitControl::GetImageCopies() - before);
+            draw::Rect bounds = dc.Damage().Bounds();
+            run.damage.push_back(dc.Damage().IsEmpty() ? 0 : bounds.Width() * bounds.Height());
+            if (frame % 50 == 0 || (frame > 199 && frame < 205) || frame == 301 || frame == 303 || frame == 401 ||
+                frame == kFrames - 1)
+                run.pictures.push_back(Pixels(cockpit));
+        }
+        manager_.reset();
+        CBaseCockpitControl::SetReuseShownImages(true);
+        return run;
+    }
+};
+
+TEST_F(RedrawTest, ReusedImagesGiveThePicturesOfCopyingEveryImageAtEveryPaint) {
+    WarmCaches([](draw::Canvas& dc) {
+        for (int what = 0; what < 4; ++what) PaintOver(dc, what);
+    });
+    const std::vector<unsigned char> start = Snapshot();
+    const DrawnRun copying = Run(false);
+    std::memcpy(Bytes(), start.data(), start.size());
+    const DrawnRun reusing = Run(true);
+    ASSERT_EQ(copying.pictures.size(), reusing.pictures.size());
+    for (std::size_t i = 0; i < copying.pictures.size(); ++i)
+        EXPECT_TRUE(copying.pictures[i] == reusing.pictures[i]) << "picture " << i;
+    long copied = 0, reused = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        copied += copying.copies[frame];
+        reused += reusing.copies[frame];
+        // What reusing marks is no more than what copying marked.
+        EXPECT_LE(reusing.damage[frame], copying.damage[frame]) << frame;
+    }
+    std::printf("image copies over %d frames: %ld copying, %ld reusing\n", kFrames, copied, reused);
+    EXPECT_LT(reused * 2, copied);
+    // The knob press and the key redraw what they change, and damage it.
+    EXPECT_GT(reusing.damage[300] + reusing.damage[301], 0);
+    EXPECT_GT(reusing.damage[400] + reusing.damage[401], 0);
 }

@@ -3,11 +3,14 @@
 // reports nothing, and one that changes some rows reports those rows.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Canvas.h"
 #include "DamageList.h"
 #include "Picture.h"
+#include "ShapeCache.h"
+#include "TextCache.h"
 
 using namespace draw;
 
@@ -78,6 +81,84 @@ TEST(CanvasDamage, CopyChangedWritesAndReportsOnlyTheRowsThatDiffer) {
     Picture other(20, 20);
     canvas.SelectPicture(&other);
     EXPECT_TRUE(canvas.Damage().IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every drawing operation stamps the tiles it writes, through the caches and
+// through Cairo alike, and no tile far from it; the stamps tell a drawer
+// whether its area has been written since it drew there.
+TEST(WriteStamps, EveryOperationStampsWhatItWritesAndNothingFarAway) {
+    struct Case {
+        const char* name;
+        void (*draw)(Canvas&);
+        Rect written;  // inside what the operation paints
+    };
+    const Case cases[] = {
+        {"fill", [](Canvas& c) { c.FillSolidRect({40, 40, 60, 60}, Rgb(1, 2, 3)); }, {45, 45, 50, 50}},
+        {"thin line", [](Canvas& c) { c.MoveTo(40, 50); c.LineTo(90, 50); }, {60, 50, 61, 51}},
+        {"wide line",
+         [](Canvas& c) {
+             c.SelectPen(Pen(PenStyle::Solid, 5, Rgb(9, 9, 9)));
+             c.MoveTo(40, 50);
+             c.LineTo(90, 70);
+         },
+         {64, 58, 66, 62}},
+        {"ellipse", [](Canvas& c) { c.Ellipse(40, 40, 80, 70); }, {58, 53, 62, 57}},
+        {"polygon",
+         [](Canvas& c) {
+             const Point p[] = {{40, 40}, {90, 45}, {60, 80}};
+             c.Polygon(p, 3);
+         },
+         {58, 52, 62, 56}},
+        {"text", [](Canvas& c) { c.TextOut(40, 40, "WWW"); }, {42, 42, 50, 50}},
+        {"turned text", [](Canvas& c) { c.TextOutTurned(60, 60, "WWW", 3, 900); }, {62, 40, 70, 58}},
+        {"copy", [](Canvas& c) { c.BitBlt(40, 40, 20, 20, *c.GetPicture(), 100, 100); }, {45, 45, 50, 50}},
+        {"stretched copy",
+         [](Canvas& c) {
+             const Picture source(20, 20);
+             c.StretchBlt(40, 40, 30, 30, source, 0, 0, 10, 10);
+         },
+         {50, 50, 55, 55}},
+        {"pixel", [](Canvas& c) { c.SetPixel(50, 50, Rgb(4, 5, 6)); }, {50, 50, 51, 51}},
+    };
+    for (bool cached : {true, false}) {
+        ShapeCache::Instance().SetEnabled(cached);
+        TextCache::Instance().SetEnabled(cached);
+        for (const Case& c : cases) {
+            for (int pass = 0; pass < 3; ++pass) {  // the caches keep a shape from its second drawing
+                Picture picture(400, 400);
+                Canvas dc(&picture);
+                const std::uint64_t before = Picture::Stamp();
+                EXPECT_TRUE(picture.UnwrittenSince(before, {0, 0, 400, 400}));
+                c.draw(dc);
+                EXPECT_FALSE(picture.UnwrittenSince(before, c.written)) << c.name << " cached " << cached;
+                // Glyphs drawn by Cairo count as written anywhere in the clip.
+                const bool throughCairo = !cached && std::string(c.name).find("text") != std::string::npos;
+                EXPECT_EQ(picture.UnwrittenSince(before, {300, 300, 400, 400}), !throughCairo)
+                    << c.name << " cached " << cached;
+                EXPECT_TRUE(picture.UnwrittenSince(Picture::Stamp(), c.written)) << c.name;
+            }
+        }
+    }
+    ShapeCache::Instance().SetEnabled(true);
+    TextCache::Instance().SetEnabled(true);
+}
+
+TEST(WriteStamps, ANewOrMovedPictureIsWrittenWhole) {
+    Picture a(100, 100);
+    const std::uint64_t before = Picture::Stamp();
+    Picture b = std::move(a);
+    EXPECT_FALSE(b.UnwrittenSince(before, {10, 10, 11, 11}));
+    const std::uint64_t moved = Picture::Stamp();
+    b.Fill(Rgb(1, 1, 1));
+    EXPECT_FALSE(b.UnwrittenSince(moved, {90, 90, 91, 91}));
+    const std::uint64_t filled = Picture::Stamp();
+    b.Create(50, 50);
+    EXPECT_FALSE(b.UnwrittenSince(filled, {0, 0, 1, 1}));
+    EXPECT_GT(b.LastWrite(), filled);
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// The airway file Kpxawy.dat read once into its usable legs (lines of ten
+// fields with a position), in file order, with the legs of each airway name
+// listed for the airway searches. Lines that are short or have no usable
+// position take no part in any search and are left out.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "AirwayBlock.h"
+
+class AirwayIndex {
+public:
+    struct Leg {
+        AirwayWaypoint waypoint;
+        int32_t regionCode;    // AirwaysManager::RegionCode of the region field
+        uint16_t regionNames;  // bit i - 1: region name i occurs in the region field
+        char airway[10];       // the airway field, cut to 9 characters
+        std::string fix;       // the waypoint field as compared: blanks removed
+    };
+
+    // Reads the file; null, with the reason in error, when it cannot be opened.
+    static std::shared_ptr<const AirwayIndex> Build(const char* path, std::string* error);
+    // The process's index of the file, read again only when the file changes.
+    static std::shared_ptr<const AirwayIndex> Shared(const char* path, std::string* error);
+
+    // False for an empty file (no header line).
+    bool HasHeader() const { return header_; }
+    int LegCount() const { return static_cast<int>(legs_.size()); }
+    const Leg& At(int k) const { return legs_[static_cast<std::size_t>(k)]; }
+    // The legs, ascending, whose airway field without blanks (cut to 15
+    // characters) is the name.
+    const std::vector<int>& Named(const char* name) const { return Find(named_, name); }
+    // The same of the airway field's first 9 characters.
+    const std::vector<int>& NamedByFirstNine(const char* name) const { return Find(namedByFirstNine_, name); }
+    // The text as names are compared: at most 999 characters, blanks removed.
+    static std::string CompareForm(const char* text);
+
+private:
+    using NameMap = std::unordered_map<std::string, std::vector<int>>;
+    static const std::vector<int>& Find(const NameMap& map, const char* name);
+    void Add(char* const* fields, double latitude, double longitude);
+
+    bool header_ = false;
+    std::vector<Leg> legs_;
+    NameMap named_;
+    NameMap namedByFirstNine_;
+};

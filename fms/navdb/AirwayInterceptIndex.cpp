@@ -1,0 +1,56 @@
+#include "AirwayInterceptIndex.h"
+
+#include <cstring>
+
+#include "AirwayIndex.h"
+#include "NavDataFile.h"
+#include "SharedFileIndex.h"
+#include "TextFunctions.h"
+
+namespace {
+constexpr int kLineLimit = 1023;
+constexpr int kMaxFields = 35;
+constexpr int kFewestFields = 7;
+}  // namespace
+
+std::string AirwayInterceptIndex::Key(const char* airway, const char* airway2) {
+    // No field holds the separator '|', so no two pairs share a key.
+    return AirwayIndex::CompareForm(airway) + '|' + AirwayIndex::CompareForm(airway2);
+}
+
+std::shared_ptr<const AirwayInterceptIndex> AirwayInterceptIndex::Build(const char* path, std::string* error) {
+    NavDataFile file;
+    if (!path || !file.Open(path)) {
+        if (error) *error = path ? file.GetErrorText() : "";
+        return nullptr;
+    }
+    auto index = std::make_shared<AirwayInterceptIndex>();
+    char line[kLineLimit + 1];
+    index->header_ = file.ReadLine(line, sizeof(line), kLineLimit);
+    if (!index->header_) return index;
+    RemoveBlanks(line);
+    const char* eq = std::strchr(line, '=');
+    if (eq && eq[1] >= '0' && eq[1] <= '9') index->format_ = eq[1] - '0';
+    while (file.ReadLine(line, sizeof(line), kLineLimit)) {
+        if (line[0] == ';') continue;
+        char work[kLineLimit + 1];
+        std::memcpy(work, line, sizeof(work));
+        char* f[kMaxFields + 1];
+        if (SplitFields(work, "|", f, kMaxFields) < kFewestFields) continue;
+        index->byAirways_[Key(f[0], f[3])].push_back(static_cast<int>(index->lines_.size()));
+        index->lines_.emplace_back(line);
+    }
+    return index;
+}
+
+std::shared_ptr<const AirwayInterceptIndex> AirwayInterceptIndex::Shared(const char* path, std::string* error) {
+    return SharedFileIndex<AirwayInterceptIndex>::Get(path, error);
+}
+
+std::vector<const std::string*> AirwayInterceptIndex::Lines(const char* airway, const char* airway2) const {
+    std::vector<const std::string*> out;
+    const auto it = byAirways_.find(Key(airway, airway2));
+    if (it == byAirways_.end()) return out;
+    for (int k : it->second) out.push_back(&lines_[static_cast<std::size_t>(k)]);
+    return out;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// One index of a navigation-database file per process: built on first use
+// and built again when the file is replaced or rewritten (another file,
+// size or modification time). A file written in the last two seconds is read
+// each time: the file system's clock is too coarse to tell two writes of the
+// same size apart, and the writer may not have finished. Index::Build(path,
+// error) makes one.
+#include <sys/stat.h>
+
+#include <ctime>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+template <class Index>
+class SharedFileIndex {
+public:
+    // The index of the file; null, with the reason in error, when it cannot
+    // be built (a file that cannot be opened is looked for again next time).
+    static std::shared_ptr<const Index> Get(const char* path, std::string* error) {
+        if (!path) return nullptr;
+        struct stat st {};
+        const bool stamped = ::stat(path, &st) == 0 && Settled(st);
+        std::lock_guard<std::mutex> lock(Mutex());
+        auto& entries = Entries();
+        auto it = entries.find(path);
+        if (stamped && it != entries.end() && it->second.Matches(st)) return it->second.index;
+        std::shared_ptr<const Index> built = Index::Build(path, error);
+        if (!built || !stamped) {
+            if (it != entries.end()) entries.erase(it);
+            return built;
+        }
+        // A handful of files is all a program reads; tests write many.
+        if (entries.size() >= kMaxFiles) entries.clear();
+        entries[path] = Entry{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, built};
+        return built;
+    }
+
+private:
+    static constexpr std::size_t kMaxFiles = 8;
+    static constexpr time_t kSettleSeconds = 2;
+
+    static bool Settled(const struct stat& st) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        return now.tv_sec - st.st_mtim.tv_sec > kSettleSeconds;
+    }
+
+    struct Entry {
+        dev_t device;
+        ino_t inode;
+        off_t size;
+        time_t seconds;
+        long nanoseconds;
+        std::shared_ptr<const Index> index;
+
+        bool Matches(const struct stat& st) const {
+            return device == st.st_dev && inode == st.st_ino && size == st.st_size &&
+                   seconds == st.st_mtim.tv_sec && nanoseconds == st.st_mtim.tv_nsec;
+        }
+    };
+
+    static std::mutex& Mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::map<std::string, Entry>& Entries() {
+        static std::map<std::string, Entry> entries;
+        return entries;
+    }
+};
