@@ -296,10 +296,14 @@ void CVeltraneDlg::OnRButtonUp(int x, int y) {
     ForwardMouse(x, y);
 }
 
+// The toolkit gives the second of two quick presses as a double click in
+// place of a press: the panels see mode 5 in their turns, and an MCDU key
+// under it takes it as the press it is.
 void CVeltraneDlg::OnLButtonDblClk(int x, int y) {
     mouseMode_ = 5;
     mouseEvent_.x = x - pictureOriginX_;
     mouseEvent_.y = y - pictureOriginY_;
+    cockpitManager_.OnDoubleClick({mouseMode_, viewX_ + mouseEvent_.x, viewY_ + mouseEvent_.y});
     UpdateControls();
 }
 

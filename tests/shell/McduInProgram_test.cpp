@@ -416,6 +416,54 @@ TEST_F(McduInProgramTest, ClicksOnTheCaptainsMcduLoadCompanyRouteCln1) {
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
 
+// Clicks as short as the X test extension makes them (press and release with
+// nothing between) reach the captain's MCDU: INIT opens its page, "EGLL"
+// typed with 50 ms between the clicks arrives whole, and twenty more letters
+// each once, in order.
+TEST_F(McduInProgramTest, TheShortestClicksAndQuickRepeatsEachGiveOneEntry) {
+    const std::string folder = Installation("data");
+    Program program(folder, Environment(true));
+    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
+    SharedBlock generic;
+    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(PressRun(program, g));
+    const McduSupply supply(g);
+    const std::string art = folder + "/CockpitBitmapsSmall/";
+    draw::Picture shot;
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(BringMcdusIntoView(program, g, art, &shot, &ox, &oy)) << failure_;
+    const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
+    ASSERT_TRUE(WaitFor([&] { return Cells(screen->titleLine) == "        MCDU MENU       "; }, 20s));
+    const auto* keys = reinterpret_cast<const McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
+    constexpr int px = 765, py = 2584;  // the captain's MCDU on the canvas
+    auto tap = [&](int x, int y, std::chrono::milliseconds after) {
+        XTestFakeMotionEvent(display_, -1, ox + px + x + 6, oy + py + y + 6, 0);
+        XTestFakeButtonEvent(display_, 1, True, 0);
+        XTestFakeButtonEvent(display_, 1, False, 0);
+        XFlush(display_);
+        std::this_thread::sleep_for(after);
+    };
+    // INIT, then E G L L with 50 ms between the clicks.
+    tap(170, 223, 300ms);
+    EXPECT_TRUE(WaitFor([&] { return Cells(screen->titleLine).find("INIT") != std::string::npos; }, 5s))
+        << Cells(screen->titleLine);
+    for (const auto& [x, y] : {std::pair{254, 305}, std::pair{161, 334}, std::pair{161, 363}, std::pair{161, 363}})
+        tap(x, y, 50ms);
+    EXPECT_TRUE(WaitFor([&] { return std::string(keys->scratchPadText) == "EGLL"; }, 5s)) << keys->scratchPadText;
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(std::string(keys->scratchPadText), "EGLL");
+    // Twenty letter keys after it, each the shortest click, 120 ms apart: the entry's 24 characters.
+    std::string typed = "EGLL";
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 5; ++column) {
+            tap(130 + 31 * column, 305 + 29 * row, 120ms);
+            typed += static_cast<char>('A' + 5 * row + column);
+        }
+    EXPECT_TRUE(WaitFor([&] { return std::string(keys->scratchPadText) == typed; }, 5s)) << keys->scratchPadText;
+    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+}
+
 // RAD NAV in the running program: KD on 5L of the captain's MCDU opens the
 // DUPLICATE NAMES page with the three NDBs of that ident, 1L tunes the first
 // on ADF 1 (a VOR would not stay tuned before the IRS are aligned).
