@@ -1,0 +1,136 @@
+#include "PanelLegends.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "Canvas.h"
+#include "Font.h"
+#include "Picture.h"
+
+namespace cockpit_artwork {
+
+namespace {
+// Panel slots (the cockpit manager's layout ids).
+constexpr int kElec = 0;
+
+constexpr int kLegendHeight = 10;  // the band above a control
+constexpr int kNarrowest = 44;     // a narrow control's legend may reach past its sides
+
+const draw::Font& PrintFont(int index) {
+    static const int kSizes[] = {65, 60, 55, 50, 45};
+    static std::unique_ptr<draw::Font> fonts[5];
+    if (!fonts[index]) fonts[index] = std::make_unique<draw::Font>(draw::PointFontDesc(kSizes[index], "Arial"));
+    return *fonts[index];
+}
+constexpr int kFontCount = 5;
+
+// The lines of a text: at its '|', else whole.
+std::vector<std::string> SplitAtBars(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char c : text) {
+        if (c == '|') lines.emplace_back();
+        else lines.back() += c;
+    }
+    return lines;
+}
+
+// The two halves of a line at the space nearest its middle; the line alone without a space.
+std::vector<std::string> Wrap(const std::string& line) {
+    std::size_t best = std::string::npos;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == ' ' && (best == std::string::npos || std::abs(static_cast<long>(2 * i) - static_cast<long>(line.size())) <
+                                                                std::abs(static_cast<long>(2 * best) - static_cast<long>(line.size()))))
+            best = i;
+    if (best == std::string::npos) return {line};
+    return {line.substr(0, best), line.substr(best + 1)};
+}
+}  // namespace
+
+// The overhead electrical panel: its fourteen push buttons in their output
+// order (the switch bytes of the ELEC area), the battery voltage selector and
+// its readout.
+const ControlLegend kLegends[] = {
+    {kElec, 187, 26, 40, "BAT 1"},     {kElec, 221, 26, 40, "BAT 2"},      {kElec, 270, 26, 40, "APU BAT"},
+    {kElec, 446, 26, 40, "GALLEY"},    {kElec, 539, 26, 64, "COMMERCIAL"}, {kElec, 368, 58, 64, "AC ESS FEED"},
+    {kElec, 312, 105, 40, "BUS TIE"},  {kElec, 85, 152, 40, "IDG 1"},      {kElec, 466, 152, 40, "IDG 2"},
+    {kElec, 134, 152, 40, "GEN 1"},    {kElec, 513, 152, 40, "GEN 2"},     {kElec, 202, 145, 40, "APU GEN"},
+    {kElec, 258, 152, 40, "EXT B"},    {kElec, 362, 152, 40, "EXT A"},     {kElec, 49, 27, 40, "BAT SEL"},
+    {kElec, 111, 32, 60, "BAT VOLTS"},
+};
+const int kLegendCount = static_cast<int>(sizeof kLegends / sizeof kLegends[0]);
+
+std::string PanelTitle(const char* logName) {
+    std::string words;
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty() && word != "Panel") words += (words.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (const char* c = logName ? logName : ""; *c; ++c) {
+        if (*c == ' ') flush();
+        else word += *c;
+    }
+    flush();
+    for (char& c : words) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return words;
+}
+
+draw::Rect TitleBand(const std::vector<draw::Rect>& slots, int id) {
+    if (id < 0 || id >= static_cast<int>(slots.size()) || slots[id].Width() <= 0) return {};
+    const draw::Rect& r = slots[id];
+    draw::Rect band{r.left + 16, r.top + 4, r.right - 16, r.top + 15};
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (std::size_t other = static_cast<std::size_t>(id) + 1; other < slots.size(); ++other) {
+            const draw::Rect& o = slots[other];
+            if (o.Width() <= 0 || o.left >= band.right || o.right <= band.left || o.top >= band.bottom ||
+                o.bottom <= band.top)
+                continue;
+            band.top = o.bottom + 3;
+            band.bottom = band.top + 11;
+            moved = true;
+        }
+    }
+    if (band.bottom > r.bottom - 2) return {};
+    return band;
+}
+
+draw::Rect LegendBand(const ControlLegend& legend) {
+    const int width = std::max(legend.width, kNarrowest);
+    const int left = legend.x + (legend.width - width) / 2;
+    return {left, legend.y - kLegendHeight - 1, left + width, legend.y - 1};
+}
+
+void PrintLegend(draw::Picture& picture, const draw::Rect& box, const std::string& text, draw::Colour colour) {
+    if (text.empty() || box.Width() <= 0 || box.Height() <= 0) return;
+    draw::Canvas canvas(&picture);
+    canvas.SetBackgroundMode(draw::BackgroundMode::Transparent);
+    canvas.SetTextColour(colour);
+    canvas.SetClipRect(box);
+    const std::vector<std::string> given = SplitAtBars(text);
+    // One line if it fits in some font, else two at a space, else the smallest font cut at the edges.
+    for (int wrap = 0; wrap < 2; ++wrap) {
+        std::vector<std::string> lines = given;
+        if (wrap == 1 && given.size() == 1) lines = Wrap(given[0]);
+        for (int f = 0; f < kFontCount; ++f) {
+            const draw::Font& font = PrintFont(f);
+            int width = 0;
+            for (const std::string& l : lines) width = std::max(width, font.TextWidth(l.c_str()));
+            const int height = font.Height() * static_cast<int>(lines.size());
+            const bool last = wrap == 1 && f == kFontCount - 1;
+            if ((width > box.Width() || height > box.Height() + 3) && !last) continue;
+            canvas.SelectFont(&font);
+            const int top = box.top + (box.Height() - height) / 2;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const int w = font.TextWidth(lines[i].c_str());
+                canvas.TextOut(box.left + (box.Width() - w) / 2, top + static_cast<int>(i) * font.Height(),
+                               lines[i].c_str());
+            }
+            canvas.SelectFont(nullptr);
+            return;
+        }
+    }
+}
+
+}  // namespace cockpit_artwork
