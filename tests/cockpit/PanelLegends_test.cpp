@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "CHydPanelPanel.h"
 #include "CZ26_ElectricalPanel.h"
+#include "CZ26_FuelPanel.h"
 #include "CockpitManager.h"
 #include "CockpitRig.h"
 #include "PanelLegends.h"
@@ -50,6 +52,7 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
         if (!legend) missing.push_back(std::to_string(panel) + " " + what + " at " + std::to_string(c.GetX() - r.x) +
                                        ", " + std::to_string(c.GetY() - r.y));
         else EXPECT_GT(legend->text[0], ' ') << what;
+        if (legend && c.GetSlotPicture(0)) EXPECT_EQ(legend->width, c.GetSlotPicture(0)->Width()) << legend->text;
     };
     {
         const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(0);
@@ -58,6 +61,20 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
         for (int i = 0; i < CZ26_ElectricalPanel::kButtonCount; ++i) expect(0, elec.GetButton(i), "push button");
         expect(0, elec.GetSelector(), "selector");
         EXPECT_NE(LegendAt(0, 111, 32), nullptr) << "the battery readout at its four cells";
+    }
+    {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(12);
+        CZ26_FuelPanel fuel;
+        ASSERT_TRUE(fuel.Initialise(Folder(), r.y, r.x)) << fuel.GetErrorText();
+        for (int i = 0; i < CZ26_FuelPanel::kButtonCount; ++i) expect(12, fuel.GetButton(i), "push button");
+        expect(12, fuel.GetSelector(), "selector");
+    }
+    {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(14);
+        CHydPanelPanel hyd;
+        ASSERT_TRUE(hyd.Initialise(Folder(), r.y, r.x)) << hyd.GetErrorText();
+        for (int i = 0; i < CHydPanelPanel::kButtonCount; ++i) expect(14, hyd.GetButton(i), "push button");
+        expect(14, hyd.GetCall(), "RAT key");
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " without a name, first " << missing.front();
     // The names on one panel all differ.

@@ -13,6 +13,8 @@ namespace cockpit_artwork {
 namespace {
 // Panel slots (the cockpit manager's layout ids).
 constexpr int kElec = 0;
+constexpr int kFuel = 12;
+constexpr int kHyd = 14;
 
 constexpr int kLegendHeight = 10;  // the band above a control
 constexpr int kNarrowest = 44;     // a narrow control's legend may reach past its sides
@@ -51,12 +53,28 @@ std::vector<std::string> Wrap(const std::string& line) {
 // order (the switch bytes of the ELEC area), the battery voltage selector and
 // its readout.
 const ControlLegend kLegends[] = {
-    {kElec, 187, 26, 40, "BAT 1"},     {kElec, 221, 26, 40, "BAT 2"},      {kElec, 270, 26, 40, "APU BAT"},
-    {kElec, 446, 26, 40, "GALLEY"},    {kElec, 539, 26, 64, "COMMERCIAL"}, {kElec, 368, 58, 64, "AC ESS FEED"},
-    {kElec, 312, 105, 40, "BUS TIE"},  {kElec, 85, 152, 40, "IDG 1"},      {kElec, 466, 152, 40, "IDG 2"},
-    {kElec, 134, 152, 40, "GEN 1"},    {kElec, 513, 152, 40, "GEN 2"},     {kElec, 202, 145, 40, "APU GEN"},
-    {kElec, 258, 152, 40, "EXT B"},    {kElec, 362, 152, 40, "EXT A"},     {kElec, 49, 27, 40, "BAT SEL"},
-    {kElec, 111, 32, 60, "BAT VOLTS"},
+    {kElec, 187, 26, 32, "BAT 1"},       {kElec, 221, 26, 32, "BAT 2"},         {kElec, 270, 26, 32, "APU BAT"},
+    {kElec, 446, 26, 32, "GALLEY"},      {kElec, 539, 26, 32, "COMMERCIAL", 0, 64},
+    {kElec, 368, 58, 32, "AC ESS FEED", 0, 64},
+    {kElec, 312, 105, 32, "BUS TIE"},    {kElec, 85, 152, 32, "IDG 1"},         {kElec, 466, 152, 32, "IDG 2"},
+    {kElec, 134, 152, 32, "GEN 1"},      {kElec, 513, 152, 32, "GEN 2"},        {kElec, 202, 145, 32, "APU GEN"},
+    {kElec, 258, 152, 32, "EXT B"},      {kElec, 362, 152, 32, "EXT A"},        {kElec, 49, 27, 30, "BAT SEL"},
+    {kElec, 111, 32, 56, "BAT VOLTS"},
+    // The overhead fuel panel: its twelve push buttons in their output order
+    // (the fuel system's switch bytes) and the trim-tank mode selector.
+    {kFuel, 45, 105, 32, "L MAIN 1"},    {kFuel, 115, 105, 32, "L MAIN 2"},     {kFuel, 75, 160, 32, "L STBY"},
+    {kFuel, 570, 105, 32, "R MAIN 1"},   {kFuel, 500, 105, 32, "R MAIN 2"},     {kFuel, 527, 160, 32, "R STBY"},
+    {kFuel, 310, 15, 32, "X FEED", 33},  {kFuel, 252, 165, 32, "T TANK FWD", 0, 56},
+    {kFuel, 425, 125, 32, "OUTR TK XFR", 0, 60},
+    {kFuel, 262, 72, 32, "L CTR"},       {kFuel, 312, 72, 32, "CTR MODE"},      {kFuel, 362, 72, 32, "R CTR"},
+    {kFuel, 325, 160, 30, "T TANK MODE", 0, 60},
+    // The hydraulic panel: the ELEC ON keys of the three systems' electric
+    // pumps, the engine and electric pump keys, and the RAT's manual key
+    // under its red cover (named under the cover).
+    {kHyd, 48, 35, 32, "G ELEC ON"},     {kHyd, 340, 35, 32, "Y ELEC ON"},      {kHyd, 200, 35, 32, "B ELEC ON"},
+    {kHyd, 104, 90, 32, "G ENG 1"},      {kHyd, 403, 90, 32, "Y ENG 2"},        {kHyd, 510, 90, 32, "G ENG 2"},
+    {kHyd, 258, 90, 32, "B ENG 1"},      {kHyd, 48, 90, 32, "G ELEC"},          {kHyd, 340, 90, 32, "Y ELEC"},
+    {kHyd, 200, 90, 32, "B ELEC"},       {kHyd, 585, 55, 40, "RAT MAN ON", 30, 56},
 };
 const int kLegendCount = static_cast<int>(sizeof kLegends / sizeof kLegends[0]);
 
@@ -97,8 +115,10 @@ draw::Rect TitleBand(const std::vector<draw::Rect>& slots, int id) {
 }
 
 draw::Rect LegendBand(const ControlLegend& legend) {
-    const int width = std::max(legend.width, kNarrowest);
+    const int width = std::max({legend.width, legend.room, kNarrowest});
     const int left = legend.x + (legend.width - width) / 2;
+    if (legend.below > 0)
+        return {left, legend.y + legend.below + 1, left + width, legend.y + legend.below + 1 + kLegendHeight};
     return {left, legend.y - kLegendHeight - 1, left + width, legend.y - 1};
 }
 

@@ -17,13 +17,16 @@ class Picture;
 namespace cockpit_artwork {
 
 // One control's name: the panel's slot, the control's picture origin on the
-// panel, the width the name may take centred over the control (the
-// control's own, or more where its neighbours leave room), the text ('|'
-// forces a line break).
+// panel and its width, the text ('|' forces a line break); where the name
+// stands under the control (a control at the panel's top edge, or under a
+// cover) the height it clears; the width the name may take where the
+// neighbours leave more room than the control's own.
 struct ControlLegend {
     int panel;
     int x, y, width;
     const char* text;
+    int below = 0;
+    int room = 0;
 };
 extern const ControlLegend kLegends[];
 extern const int kLegendCount;
