@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "CApuFirePanel.h"
+#include "CEngFirePanel.h"
 #include "CHydPanelPanel.h"
 #include "CZ26_ElectricalPanel.h"
 #include "CZ26_FuelPanel.h"
@@ -75,6 +77,16 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
         ASSERT_TRUE(hyd.Initialise(Folder(), r.y, r.x)) << hyd.GetErrorText();
         for (int i = 0; i < CHydPanelPanel::kButtonCount; ++i) expect(14, hyd.GetButton(i), "push button");
         expect(14, hyd.GetCall(), "RAT key");
+    }
+    {
+        const CockpitManager::PanelLayoutRecord& e = layout.GetLayout(15);
+        CEngFirePanel engines;
+        ASSERT_TRUE(engines.Initialise(Folder(), e.y, e.x)) << engines.GetErrorText();
+        for (int i = 0; i < engines.GetKeyCount(); ++i) expect(15, engines.GetKey(i), "engine fire key");
+        const CockpitManager::PanelLayoutRecord& a = layout.GetLayout(16);
+        CApuFirePanel apu;
+        ASSERT_TRUE(apu.Initialise(Folder(), a.y, a.x)) << apu.GetErrorText();
+        for (int i = 0; i < apu.GetKeyCount(); ++i) expect(16, apu.GetKey(i), "APU fire key");
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " without a name, first " << missing.front();
     // The names on one panel all differ.

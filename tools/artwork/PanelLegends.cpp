@@ -15,6 +15,8 @@ namespace {
 constexpr int kElec = 0;
 constexpr int kFuel = 12;
 constexpr int kHyd = 14;
+constexpr int kEngFire = 15;
+constexpr int kApuFire = 16;
 
 constexpr int kLegendHeight = 10;  // the band above a control
 constexpr int kNarrowest = 44;     // a narrow control's legend may reach past its sides
@@ -75,6 +77,15 @@ const ControlLegend kLegends[] = {
     {kHyd, 104, 90, 32, "G ENG 1"},      {kHyd, 403, 90, 32, "Y ENG 2"},        {kHyd, 510, 90, 32, "G ENG 2"},
     {kHyd, 258, 90, 32, "B ENG 1"},      {kHyd, 48, 90, 32, "G ELEC"},          {kHyd, 340, 90, 32, "Y ELEC"},
     {kHyd, 200, 90, 32, "B ELEC"},       {kHyd, 585, 55, 40, "RAT MAN ON", 30, 56},
+    // The engine fire panel: the two agents' squibs of each engine, the fire
+    // push buttons (named under their guards), the test key.
+    {kEngFire, 69, 156, 40, "ENG 1 AGENT 1", 0, 90}, {kEngFire, 172, 156, 40, "ENG 1 AGENT 2", 0, 90},
+    {kEngFire, 423, 156, 40, "ENG 2 AGENT 1", 0, 90}, {kEngFire, 541, 156, 40, "ENG 2 AGENT 2", 0, 90},
+    {kEngFire, 80, 67, 106, "ENG 1 FIRE", 49},        {kEngFire, 440, 65, 106, "ENG 2 FIRE", 49},
+    {kEngFire, 305, 90, 50, "FIRE TEST"},
+    // The APU fire panel: its test key, the agent's squib, the fire push button.
+    {kApuFire, 23, 75, 50, "APU FIRE TEST", 0, 70}, {kApuFire, 232, 70, 40, "APU AGENT", 0, 50},
+    {kApuFire, 85, 45, 106, "APU FIRE", 49},
 };
 const int kLegendCount = static_cast<int>(sizeof kLegends / sizeof kLegends[0]);
 
