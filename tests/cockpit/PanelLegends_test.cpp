@@ -11,6 +11,7 @@
 #include "CApuFirePanel.h"
 #include "CEngFirePanel.h"
 #include "CHydPanelPanel.h"
+#include "CZ26_AdiruPanel.h"
 #include "CZ26_ElectricalPanel.h"
 #include "CZ26_FuelPanel.h"
 #include "CockpitManager.h"
@@ -87,6 +88,13 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
         CApuFirePanel apu;
         ASSERT_TRUE(apu.Initialise(Folder(), a.y, a.x)) << apu.GetErrorText();
         for (int i = 0; i < apu.GetKeyCount(); ++i) expect(16, apu.GetKey(i), "APU fire key");
+    }
+    {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(7);
+        CZ26_AdiruPanel adiru;
+        ASSERT_TRUE(adiru.Initialise(Folder(), r.y, r.x)) << adiru.GetErrorText();
+        for (int i = 0; i < CZ26_AdiruPanel::kButtonCount; ++i) expect(7, adiru.GetButton(i), "push button");
+        for (int i = 0; i < CZ26_AdiruPanel::kSelectorCount; ++i) expect(7, adiru.GetSelector(i), "mode selector");
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " without a name, first " << missing.front();
     // The names on one panel all differ.

@@ -17,6 +17,7 @@ constexpr int kFuel = 12;
 constexpr int kHyd = 14;
 constexpr int kEngFire = 15;
 constexpr int kApuFire = 16;
+constexpr int kAdiru = 7;
 
 constexpr int kLegendHeight = 10;  // the band above a control
 constexpr int kNarrowest = 44;     // a narrow control's legend may reach past its sides
@@ -86,6 +87,13 @@ const ControlLegend kLegends[] = {
     // The APU fire panel: its test key, the agent's squib, the fire push button.
     {kApuFire, 23, 75, 50, "APU FIRE TEST", 0, 70}, {kApuFire, 232, 70, 40, "APU AGENT", 0, 50},
     {kApuFire, 85, 45, 106, "APU FIRE", 49},
+    // The ADIRU panel: the ADR keys of the three units (lower row), their IR
+    // keys (upper row), the IR mode selectors (named under them, clear of the
+    // IR keys). The ON BAT light carries its own words.
+    {kAdiru, 28, 170, 32, "ADR 1"},      {kAdiru, 203, 170, 32, "ADR 2"},       {kAdiru, 120, 170, 32, "ADR 3"},
+    {kAdiru, 28, 58, 32, "IR 1"},        {kAdiru, 203, 58, 32, "IR 2"},         {kAdiru, 120, 58, 32, "IR 3"},
+    {kAdiru, 15, 101, 44, "IR 1 MODE", 44}, {kAdiru, 190, 101, 44, "IR 2 MODE", 44},
+    {kAdiru, 107, 101, 44, "IR 3 MODE", 44},
 };
 const int kLegendCount = static_cast<int>(sizeof kLegends / sizeof kLegends[0]);
 
