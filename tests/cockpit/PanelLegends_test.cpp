@@ -12,6 +12,7 @@
 #include "CEngFirePanel.h"
 #include "CHydPanelPanel.h"
 #include "CZ26_AdiruPanel.h"
+#include "CZ26_AirPanel.h"
 #include "CZ26_ElectricalPanel.h"
 #include "CZ26_FuelPanel.h"
 #include "CockpitManager.h"
@@ -95,6 +96,14 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
         ASSERT_TRUE(adiru.Initialise(Folder(), r.y, r.x)) << adiru.GetErrorText();
         for (int i = 0; i < CZ26_AdiruPanel::kButtonCount; ++i) expect(7, adiru.GetButton(i), "push button");
         for (int i = 0; i < CZ26_AdiruPanel::kSelectorCount; ++i) expect(7, adiru.GetSelector(i), "mode selector");
+    }
+    {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(13);
+        CZ26_AirPanel air;
+        ASSERT_TRUE(air.Initialise(Folder(), r.y, r.x)) << air.GetErrorText();
+        for (int i = 0; i < CZ26_AirPanel::kButtonCount; ++i) expect(13, air.GetButton(i), "push button");
+        for (int i = 0; i < CZ26_AirPanel::kSelectorCount; ++i) expect(13, air.GetSelector(i), "selector");
+        for (int i = 0; i < 2; ++i) expect(13, air.GetSwitch(i), "switch");
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " without a name, first " << missing.front();
     // The names on one panel all differ.

@@ -18,6 +18,7 @@ constexpr int kHyd = 14;
 constexpr int kEngFire = 15;
 constexpr int kApuFire = 16;
 constexpr int kAdiru = 7;
+constexpr int kAir = 13;
 
 constexpr int kLegendHeight = 10;  // the band above a control
 constexpr int kNarrowest = 44;     // a narrow control's legend may reach past its sides
@@ -94,6 +95,17 @@ const ControlLegend kLegends[] = {
     {kAdiru, 28, 58, 32, "IR 1"},        {kAdiru, 203, 58, 32, "IR 2"},         {kAdiru, 120, 58, 32, "IR 3"},
     {kAdiru, 15, 101, 44, "IR 1 MODE", 44}, {kAdiru, 190, 101, 44, "IR 2 MODE", 44},
     {kAdiru, 107, 101, 44, "IR 3 MODE", 44},
+    // The air panel: its fourteen push buttons in their output order (the
+    // air systems' switch bytes), the two three-position switches of the
+    // cabin pressure and the five selectors.
+    {kAir, 60, 30, 32, "RAM AIR"},       {kAir, 112, 55, 32, "PACK 1"},         {kAir, 527, 55, 32, "PACK 2"},
+    {kAir, 112, 148, 32, "ENG 1 BLEED", 0, 60}, {kAir, 192, 127, 32, "HOT AIR 1"},     {kAir, 267, 148, 32, "APU BLEED"},
+    {kAir, 446, 127, 32, "HOT AIR 2"},   {kAir, 527, 148, 32, "ENG 2 BLEED", 0, 60},   {kAir, 45, 233, 32, "WING A/I", 0, 50},
+    {kAir, 102, 233, 32, "ENG 1 A/I", 0, 50}, {kAir, 169, 233, 32, "ENG 2 A/I", 0, 50},
+    {kAir, 266, 233, 32, "PROBE HEAT", 0, 54}, {kAir, 450, 233, 32, "MODE SEL"}, {kAir, 596, 233, 32, "DITCHING"},
+    {kAir, 340, 230, 30, "OUTFLOW"},     {kAir, 395, 230, 30, "V/S RATE"},
+    {kAir, 281, 35, 44, "TEMP 1"},       {kAir, 391, 35, 44, "TEMP 2"},         {kAir, 513, 220, 44, "LDG ELEV"},
+    {kAir, 345, 120, 44, "X BLEED"},     {kAir, 180, 28, 44, "PACK FLOW", 0, 60},
 };
 const int kLegendCount = static_cast<int>(sizeof kLegends / sizeof kLegends[0]);
 
