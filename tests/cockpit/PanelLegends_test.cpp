@@ -10,6 +10,7 @@
 
 #include "CApuFirePanel.h"
 #include "CEngFirePanel.h"
+#include "CGpwsPanel.h"
 #include "CHydPanelPanel.h"
 #include "CZ26_AdiruPanel.h"
 #include "CZ26_AirPanel.h"
@@ -104,6 +105,12 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
         for (int i = 0; i < CZ26_AirPanel::kButtonCount; ++i) expect(13, air.GetButton(i), "push button");
         for (int i = 0; i < CZ26_AirPanel::kSelectorCount; ++i) expect(13, air.GetSelector(i), "selector");
         for (int i = 0; i < 2; ++i) expect(13, air.GetSwitch(i), "switch");
+    }
+    {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(45);
+        CGpwsPanel gpws;
+        ASSERT_TRUE(gpws.Initialise(Folder(), r.y, r.x)) << gpws.GetErrorText();
+        for (int i = 0; i < GpwsPanelOutputs::kKeyCount; ++i) expect(45, gpws.GetKey(i), "push button");
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " without a name, first " << missing.front();
     // The names on one panel all differ.

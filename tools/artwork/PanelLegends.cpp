@@ -19,6 +19,7 @@ constexpr int kEngFire = 15;
 constexpr int kApuFire = 16;
 constexpr int kAdiru = 7;
 constexpr int kAir = 13;
+constexpr int kGpws = 45;
 
 constexpr int kLegendHeight = 10;  // the band above a control
 constexpr int kNarrowest = 44;     // a narrow control's legend may reach past its sides
@@ -105,6 +106,9 @@ const ControlLegend kLegends[] = {
     {kAir, 266, 233, 32, "PROBE HEAT", 0, 54}, {kAir, 450, 233, 32, "MODE SEL"}, {kAir, 596, 233, 32, "DITCHING"},
     {kAir, 340, 230, 30, "OUTFLOW"},     {kAir, 395, 230, 30, "V/S RATE"},
     {kAir, 281, 35, 44, "TEMP 1"},       {kAir, 391, 35, 44, "TEMP 2"},         {kAir, 513, 220, 44, "LDG ELEV"},
+    // The GPWS panel: its four keys in their output order.
+    {kGpws, 20, 45, 32, "TERR"},         {kGpws, 80, 45, 32, "SYS"},            {kGpws, 130, 45, 32, "G/S MODE"},
+    {kGpws, 180, 45, 32, "FLAP MODE"},
     {kAir, 345, 120, 44, "X BLEED"},     {kAir, 180, 28, 44, "PACK FLOW", 0, 60},
 };
 const int kLegendCount = static_cast<int>(sizeof kLegends / sizeof kLegends[0]);
