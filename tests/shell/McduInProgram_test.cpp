@@ -104,7 +104,35 @@ protected:
         keys->keyCode = 0;
         std::this_thread::sleep_for(300ms);
     }
+    // The program started and RUN, both MCDUs supplied, the view dragged over
+    // them and the captain's showing MCDU MENU.
+    void StartOnTheMcduMenu() {
+        folder_ = Installation("data");
+        program_ = std::make_unique<Program>(folder_, Environment(true));
+        ASSERT_TRUE(WaitForWindow(*program_)) << testsupport::ReadFile(folder_ + "/program-output.txt");
+        g_ = static_cast<unsigned char*>(Peek(generic_, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+        ASSERT_NE(g_, nullptr);
+        ASSERT_TRUE(PressRun(*program_, g_));
+        supply_ = std::make_unique<McduSupply>(g_);
+        draw::Picture shot;
+        ASSERT_TRUE(BringMcdusIntoView(*program_, g_, folder_ + "/CockpitBitmapsSmall/", &shot, &ox_, &oy_)) << failure_;
+        screen_ = reinterpret_cast<const McduScreenBlock*>(g_ + McduScreenBlock::kOffset);
+        ASSERT_TRUE(WaitFor([&] { return Cells(screen_->titleLine) == "        MCDU MENU       "; }, 20s));
+    }
+    void TearDown() override {
+        supply_.reset();
+        program_.reset();
+        generic_.Close();
+        programtest::OwnServerProgramTest::TearDown();
+    }
     std::string failure_;
+    std::string folder_;
+    SharedBlock generic_;
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<McduSupply> supply_;
+    unsigned char* g_ = nullptr;
+    const McduScreenBlock* screen_ = nullptr;
+    int ox_ = 0, oy_ = 0;
 };
 
 TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
@@ -358,20 +386,13 @@ TEST_F(McduInProgramTest, BothPanelsShowTheirKeysAndScreensAndTakeClicks) {
 // C, L, N, 1 into the scratch pad, 1L; the INIT page shows the route and its
 // city pair within 3 s of the last click.
 TEST_F(McduInProgramTest, ClicksOnTheCaptainsMcduLoadCompanyRouteCln1) {
-    const std::string folder = Installation("data");
-    Program program(folder, Environment(true));
-    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
-    SharedBlock generic;
-    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
-    ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(PressRun(program, g));
-    const McduSupply supply(g);
-    const std::string art = folder + "/CockpitBitmapsSmall/";
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMcduMenu());
+    const std::string& folder = folder_;
+    Program& program = *program_;
+    unsigned char* const g = g_;
+    const McduScreenBlock* const screen = screen_;
+    const int ox = ox_, oy = oy_;
     draw::Picture shot;
-    int ox = 0, oy = 0;
-    ASSERT_TRUE(BringMcdusIntoView(program, g, art, &shot, &ox, &oy)) << failure_;
-    const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
-    ASSERT_TRUE(WaitFor([&] { return Cells(screen->titleLine) == "        MCDU MENU       "; }, 20s));
     constexpr int px = 765, py = 2584;  // the captain's MCDU on the canvas
     auto click = [&](int x, int y) {
         MoveTo(display_, ox + px + x + 6, oy + py + y + 6);
@@ -421,21 +442,10 @@ TEST_F(McduInProgramTest, ClicksOnTheCaptainsMcduLoadCompanyRouteCln1) {
 // typed with 50 ms between the clicks arrives whole, and twenty more letters
 // each once, in order.
 TEST_F(McduInProgramTest, TheShortestClicksAndQuickRepeatsEachGiveOneEntry) {
-    const std::string folder = Installation("data");
-    Program program(folder, Environment(true));
-    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
-    SharedBlock generic;
-    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
-    ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(PressRun(program, g));
-    const McduSupply supply(g);
-    const std::string art = folder + "/CockpitBitmapsSmall/";
-    draw::Picture shot;
-    int ox = 0, oy = 0;
-    ASSERT_TRUE(BringMcdusIntoView(program, g, art, &shot, &ox, &oy)) << failure_;
-    const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
-    ASSERT_TRUE(WaitFor([&] { return Cells(screen->titleLine) == "        MCDU MENU       "; }, 20s));
-    const auto* keys = reinterpret_cast<const McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMcduMenu());
+    const McduScreenBlock* const screen = screen_;
+    const int ox = ox_, oy = oy_;
+    const auto* keys = reinterpret_cast<const McduKeyRecord*>(g_ + McduKeyRecord::kWideBodyOffset);
     constexpr int px = 765, py = 2584;  // the captain's MCDU on the canvas
     auto tap = [&](int x, int y, std::chrono::milliseconds after) {
         XTestFakeMotionEvent(display_, -1, ox + px + x + 6, oy + py + y + 6, 0);
@@ -461,7 +471,7 @@ TEST_F(McduInProgramTest, TheShortestClicksAndQuickRepeatsEachGiveOneEntry) {
             typed += static_cast<char>('A' + 5 * row + column);
         }
     EXPECT_TRUE(WaitFor([&] { return std::string(keys->scratchPadText) == typed; }, 5s)) << keys->scratchPadText;
-    EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+    EXPECT_EQ(program_->Stop(), 0) << testsupport::ReadFile(folder_ + "/program-output.txt");
 }
 
 // RAD NAV in the running program: KD on 5L of the captain's MCDU opens the
