@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CApuFirePanel.h"
 #include "CEngFirePanel.h"
+#include "CFltCtlPanelL.h"
+#include "CFltCtlPanelR.h"
 #include "CGpwsPanel.h"
 #include "CHydPanelPanel.h"
 #include "CZ26_AdiruPanel.h"
@@ -111,6 +114,14 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
         CGpwsPanel gpws;
         ASSERT_TRUE(gpws.Initialise(Folder(), r.y, r.x)) << gpws.GetErrorText();
         for (int i = 0; i < GpwsPanelOutputs::kKeyCount; ++i) expect(45, gpws.GetKey(i), "push button");
+    }
+    for (int id : {17, 33}) {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(id);
+        std::unique_ptr<CFltCtlPanel> panel;
+        if (id == 17) panel = std::make_unique<CFltCtlPanelL>();
+        else panel = std::make_unique<CFltCtlPanelR>();
+        ASSERT_TRUE(panel->Initialise(Folder(), r.y, r.x)) << panel->GetErrorText();
+        for (int i = 0; i < CFltCtlPanel::kButtonCount; ++i) expect(id, panel->GetButton(i), "push button");
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " without a name, first " << missing.front();
     // The names on one panel all differ.

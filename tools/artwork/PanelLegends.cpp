@@ -20,6 +20,8 @@ constexpr int kApuFire = 16;
 constexpr int kAdiru = 7;
 constexpr int kAir = 13;
 constexpr int kGpws = 45;
+constexpr int kFltCtlL = 17;
+constexpr int kFltCtlR = 33;
 
 constexpr int kLegendHeight = 10;  // the band above a control
 constexpr int kNarrowest = 44;     // a narrow control's legend may reach past its sides
@@ -106,6 +108,9 @@ const ControlLegend kLegends[] = {
     {kAir, 266, 233, 32, "PROBE HEAT", 0, 54}, {kAir, 450, 233, 32, "MODE SEL"}, {kAir, 596, 233, 32, "DITCHING"},
     {kAir, 340, 230, 30, "OUTFLOW"},     {kAir, 395, 230, 30, "V/S RATE"},
     {kAir, 281, 35, 44, "TEMP 1"},       {kAir, 391, 35, 44, "TEMP 2"},         {kAir, 513, 220, 44, "LDG ELEV"},
+    // The two flight-control panels: turbulence damping and the computers' keys.
+    {kFltCtlL, 40, 37, 32, "TURB DAMP"}, {kFltCtlL, 125, 37, 32, "PRIM 1"},     {kFltCtlL, 190, 37, 32, "SEC 1"},
+    {kFltCtlR, 30, 40, 32, "PRIM 2"},    {kFltCtlR, 110, 40, 32, "PRIM 3"},     {kFltCtlR, 200, 40, 32, "SEC 2"},
     // The GPWS panel: its four keys in their output order.
     {kGpws, 20, 45, 32, "TERR"},         {kGpws, 80, 45, 32, "SYS"},            {kGpws, 130, 45, 32, "G/S MODE"},
     {kGpws, 180, 45, 32, "FLAP MODE"},
