@@ -11,6 +11,7 @@
 
 #include "CApuFirePanel.h"
 #include "CEngFirePanel.h"
+#include "CEvacPanel.h"
 #include "CFltCtlPanelL.h"
 #include "CFltCtlPanelR.h"
 #include "CGpwsPanel.h"
@@ -122,6 +123,14 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
         else panel = std::make_unique<CFltCtlPanelR>();
         ASSERT_TRUE(panel->Initialise(Folder(), r.y, r.x)) << panel->GetErrorText();
         for (int i = 0; i < CFltCtlPanel::kButtonCount; ++i) expect(id, panel->GetButton(i), "push button");
+    }
+    {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(49);
+        CEvacPanel evac;
+        ASSERT_TRUE(evac.Initialise(Folder(), r.y, r.x)) << evac.GetErrorText();
+        expect(49, evac.GetCommandKey(), "command key");
+        expect(49, evac.GetCallKey(), "call key");
+        expect(49, evac.GetSwitch(), "switch");
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " without a name, first " << missing.front();
     // The names on one panel all differ.

@@ -22,6 +22,7 @@ constexpr int kAir = 13;
 constexpr int kGpws = 45;
 constexpr int kFltCtlL = 17;
 constexpr int kFltCtlR = 33;
+constexpr int kEvac = 49;
 
 constexpr int kLegendHeight = 10;  // the band above a control
 constexpr int kNarrowest = 44;     // a narrow control's legend may reach past its sides
@@ -109,11 +110,15 @@ const ControlLegend kLegends[] = {
     {kAir, 340, 230, 30, "OUTFLOW"},     {kAir, 395, 230, 30, "V/S RATE"},
     {kAir, 281, 35, 44, "TEMP 1"},       {kAir, 391, 35, 44, "TEMP 2"},         {kAir, 513, 220, 44, "LDG ELEV"},
     // The two flight-control panels: turbulence damping and the computers' keys.
-    {kFltCtlL, 40, 37, 32, "TURB DAMP"}, {kFltCtlL, 125, 37, 32, "PRIM 1"},     {kFltCtlL, 190, 37, 32, "SEC 1"},
+    {kFltCtlL, 40, 37, 32, "TURB DAMP", 0, 60}, {kFltCtlL, 125, 37, 32, "PRIM 1"},     {kFltCtlL, 190, 37, 32, "SEC 1"},
     {kFltCtlR, 30, 40, 32, "PRIM 2"},    {kFltCtlR, 110, 40, 32, "PRIM 3"},     {kFltCtlR, 200, 40, 32, "SEC 2"},
+    // The EVAC panel: the guarded command key, the horn's call key and the
+    // two-position switch (named under it, clear of the panel's title).
+    {kEvac, 87, 30, 32, "COMMAND"},      {kEvac, 153, 30, 40, "HORN SHUT OFF", 0, 72},
+    {kEvac, 220, 17, 30, "CAPT & PURS", 60, 56},
     // The GPWS panel: its four keys in their output order.
-    {kGpws, 20, 45, 32, "TERR"},         {kGpws, 80, 45, 32, "SYS"},            {kGpws, 130, 45, 32, "G/S MODE"},
-    {kGpws, 180, 45, 32, "FLAP MODE"},
+    {kGpws, 20, 45, 32, "TERR"},         {kGpws, 80, 45, 32, "SYS"},            {kGpws, 130, 45, 32, "G/S MODE", 0, 48},
+    {kGpws, 180, 45, 32, "FLAP MODE", 0, 52},
     {kAir, 345, 120, 44, "X BLEED"},     {kAir, 180, 28, 44, "PACK FLOW", 0, 60},
 };
 const int kLegendCount = static_cast<int>(sizeof kLegends / sizeof kLegends[0]);
