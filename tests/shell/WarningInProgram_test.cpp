@@ -31,7 +31,24 @@ using programtest::Field;
 using programtest::Program;
 using programtest::WaitFor;
 
-class WarningInProgramTest : public programtest::ProgramTest {};
+class WarningInProgramTest : public programtest::ProgramTest {
+protected:
+    // The started program's generic block once its window is shown and it
+    // has run 30 model steps; null, with the failure, when it did not come up.
+    unsigned char* Attach(const Program& program, const std::string& folder) {
+        if (!WaitForWindow(program)) {
+            ADD_FAILURE() << testsupport::ReadFile(folder + "/program-output.txt");
+            return nullptr;
+        }
+        auto* g = static_cast<unsigned char*>(Peek(generic_, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+        if (!g || !WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s)) {
+            ADD_FAILURE() << "no model steps";
+            return nullptr;
+        }
+        return g;
+    }
+    SharedBlock generic_;
+};
 
 }  // namespace
 
@@ -42,11 +59,8 @@ TEST_F(WarningInProgramTest, FwcPowerAndCargoSmokeBringTheRedTitleAndTheMasterWa
     env.push_back("SDL_AUDIODRIVER=disk");
     env.push_back("SDL_DISKAUDIOFILE=" + audio);
     Program program(folder, env);
-    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
-    SharedBlock generic;
-    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    unsigned char* const g = Attach(program, folder);
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
     g[GenericBlock::kTotalFreeze] = 0;
 
     // Cold and dark: no FWC, no SDAC, both faults.
@@ -130,11 +144,8 @@ TEST_F(WarningInProgramTest, TheInstallationsSoundFolderHoldsEverySoundAndPlaysT
     env.push_back("SDL_AUDIODRIVER=disk");
     env.push_back("SDL_DISKAUDIOFILE=" + audio);
     Program program(folder, env, bin + "/Veltrane");
-    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
-    SharedBlock generic;
-    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    unsigned char* const g = Attach(program, folder);
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
     ASSERT_TRUE(programtest::ExternalPowerOnLine(g));
     // Held as the other stations would: audio available, then the EVAC
     // command, then forward cargo smoke in its place.
@@ -203,11 +214,8 @@ TEST_F(WarningInProgramTest, TheEngineFireMalfunctionBringsEngineOneFireAndItsGr
     std::vector<std::string> env = Environment(true);
     env.push_back("SDL_AUDIODRIVER=dummy");
     Program program(folder, env);
-    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
-    SharedBlock generic;
-    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    unsigned char* const g = Attach(program, folder);
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
     ASSERT_TRUE(programtest::ExternalPowerOnLine(g));
     // The FWC timer past 5 s and a few cycles more.
     std::this_thread::sleep_for(7s);
