@@ -3,6 +3,7 @@
 // the panels are shown where the main picture frames their slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -184,6 +185,46 @@ TEST_F(CockpitViewInProgramTest, EachStrokeOfAnArrowKeyMovesTheViewTwentyPixels)
         oy = ny;
     }
     XAutoRepeatOn(screen_);
+    Stop();
+}
+// The panels lie on the slots the main picture frames for them: with the
+// canvas origin found by a control picture, the frame columns of every slot
+// in view (landing gear, ECAM control, both MCDUs, EFIS control, clock among
+// them) show the main picture's frame pixel for pixel.
+TEST_F(CockpitViewInProgramTest, EveryPanelInViewLiesOnItsSlotFrame) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const draw::Picture main = Bitmap("SmallMainPicture.bmp");
+    const draw::Picture decel = Bitmap("CockpitBitmapsSmall/Buttons/DecelOn/NoneOut.bmp");
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(FindOrigin(screen_, Bitmap("CockpitBitmapsSmall/RotaryKnobs/SpdKnob.bmp"), 1031, 1695, &ox, &oy));
+    Drag(screen_, ox + 1300, oy + 1560, 0, -500);
+    ASSERT_TRUE(FindOrigin(screen_, decel, 1514, 2056, &ox, &oy));
+    Drag(screen_, ox + 1290, oy + 2120, 150, -500);
+    ASSERT_TRUE(FindOrigin(screen_, decel, 1514, 2056, &ox, &oy));
+    const draw::Picture shot = programtest::ScreenShot(screen_);
+    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-pedestal-slots.png"));
+    const CockpitManager layout;
+    std::vector<int> checked;
+    for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
+        if (!CockpitManager::GetStartupText(id)) continue;
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(id);
+        int matching = 0, total = 0;
+        for (int y = r.y + 20; y < r.y + r.height - 20; y += 3)
+            for (int x : {r.x, r.x + 1, r.x + 2}) {
+                const int sx = ox + x, sy = oy + y;
+                if (sx < window_.x + 80 || sy < window_.y || sx >= window_.x + window_.width ||
+                    sy >= window_.y + window_.height)
+                    continue;
+                ++total;
+                matching += shot.GetPixel(sx, sy) == main.GetPixel(x, y);
+            }
+        if (total < 60) continue;  // hardly in view
+        checked.push_back(id);
+        // A few frame pixels may lie under a neighbouring panel's control.
+        EXPECT_GE(matching * 100, total * 95) << "slot " << id << ": " << matching << " of " << total;
+    }
+    // The landing gear's and both MCDUs' among them.
+    for (int id : {2, 8, 9}) EXPECT_NE(std::find(checked.begin(), checked.end(), id), checked.end()) << id;
     Stop();
 }
 #endif
