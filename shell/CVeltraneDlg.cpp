@@ -286,7 +286,7 @@ void CVeltraneDlg::OnRButtonDown(int x, int y) {
 // The toolkit may fold the last move of a drag into the release: the
 // release point ends the drag as a move to it would.
 void CVeltraneDlg::OnLButtonUp(int x, int y) {
-    if (mouseMode_ == 1) DragTo(x, y);
+    if (mouseMode_ == 1 && (x != previousMouseX_ || y != previousMouseY_)) DragTo(x, y);
     mouseMode_ = 0;
     ForwardMouse(x, y);
 }
