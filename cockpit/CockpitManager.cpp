@@ -83,8 +83,11 @@ constexpr int kResetOrder[] = {2, 7, 10, 33, 17, 4, 5, 12, 14, 34, 29, 24, 26, 1
 constexpr std::size_t kFcuRequests[] = {96948, 96956, 96964, 96972, 96980};
 constexpr int kStartupPauseMs = 250;
 
-// The panels that take their mouse events in their turn only.
-bool TakesNoImmediateClick(int id) { return id == 4 || id == 5 || id == 20 || id == 23 || id == 25; }
+// The MCDUs: their keys publish a press for the step that reads it.
+bool IsMcdu(int id) { return id == 8 || id == 9; }
+// The panels that take their mouse events in their turn only, one a step:
+// a press and its release never fall into one step, however short the click.
+bool TakesNoImmediateClick(int id) { return id == 4 || id == 5 || id == 20 || id == 23 || id == 25 || IsMcdu(id); }
 }  // namespace
 
 CockpitManager::CockpitManager() {
@@ -445,6 +448,16 @@ void CockpitManager::OnMouse(const CockpitMouseEvent& event, draw::Canvas*) {
     }
     if (id >= 0 && mouseEvent_) ProcessPanel(id, *mouseEvent_);
     lastClicked_ = id;
+}
+
+void CockpitManager::OnDoubleClick(const CockpitMouseEvent& event) {
+    if (mouseDisabled_) return;
+    const int previousType = lastEventType_;
+    lastEventType_ = event.type;
+    // The second press of a quick double press on an MCDU key is a press of
+    // its own: the crew typed the letter twice.
+    const int id = HitTest(event.x, event.y);
+    if (IsMcdu(id) && mouseEvent_ && previousType != 1) Enqueue(id, {1, event.x, event.y});
 }
 
 void CockpitManager::Draw(draw::Canvas* dc) {

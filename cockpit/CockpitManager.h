@@ -102,6 +102,8 @@ public:
     void Draw(draw::Canvas* dc);
     // A mouse event at a canvas point (picture point plus scroll).
     void OnMouse(const CockpitMouseEvent& event, draw::Canvas* dc);
+    // A left double click (the toolkit's second press of two quick ones) at a canvas point.
+    void OnDoubleClick(const CockpitMouseEvent& event);
     void ResetPanels();
     void SetLampTest(bool on);
 

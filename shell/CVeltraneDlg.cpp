@@ -1,5 +1,7 @@
 #include "CVeltraneDlg.h"
 
+#include <algorithm>
+
 #include "Canvas.h"
 #include "CockpitScenarioSections.h"
 #include "CDualFmc.h"
@@ -270,6 +272,9 @@ void CVeltraneDlg::ForwardMouse(int x, int y) {
 // The press reaches the cockpit manager once (through ForwardMouse).
 void CVeltraneDlg::OnLButtonDown(int x, int y) {
     mouseMode_ = 1;
+    // A drag begins where the button went down.
+    previousMouseX_ = x;
+    previousMouseY_ = y;
     ForwardMouse(x, y);
 }
 
@@ -278,7 +283,10 @@ void CVeltraneDlg::OnRButtonDown(int x, int y) {
     ForwardMouse(x, y);
 }
 
+// The toolkit may fold the last move of a drag into the release: the
+// release point ends the drag as a move to it would.
 void CVeltraneDlg::OnLButtonUp(int x, int y) {
+    if (mouseMode_ == 1 && (x != previousMouseX_ || y != previousMouseY_)) DragTo(x, y);
     mouseMode_ = 0;
     ForwardMouse(x, y);
 }
@@ -288,10 +296,14 @@ void CVeltraneDlg::OnRButtonUp(int x, int y) {
     ForwardMouse(x, y);
 }
 
+// The toolkit gives the second of two quick presses as a double click in
+// place of a press: the panels see mode 5 in their turns, and an MCDU key
+// under it takes it as the press it is.
 void CVeltraneDlg::OnLButtonDblClk(int x, int y) {
     mouseMode_ = 5;
     mouseEvent_.x = x - pictureOriginX_;
     mouseEvent_.y = y - pictureOriginY_;
+    cockpitManager_.OnDoubleClick({mouseMode_, viewX_ + mouseEvent_.x, viewY_ + mouseEvent_.y});
     UpdateControls();
 }
 
@@ -302,19 +314,28 @@ bool CVeltraneDlg::OnMouseWheel(int delta) {
 
 void CVeltraneDlg::OnMouseMove(int x, int y) {
     if (mouseMode_ == 3 || mouseMode_ == 4) return;
-    const int rx = x - pictureOriginX_;
-    const int ry = y - pictureOriginY_;
-    if (mouseMode_ == 1) {
-        if (rx < 10 || ry < 10 || rx > 1100 || ry > 730) mouseMode_ = 0;
-        dragStepX_ = previousMouseX_ - x;
-        dragStepY_ = previousMouseY_ - y;
-        ScrollViewBy(dragStepX_, dragStepY_);
-    } else {
-        mouseMode_ = 0;
-    }
+    if (mouseMode_ == 1) DragTo(x, y);
+    else mouseMode_ = 0;
     previousMouseX_ = x;
     previousMouseY_ = y;
     ForwardMouse(x, y);
+}
+
+void CVeltraneDlg::DragTo(int x, int y) {
+    const int rx = x - pictureOriginX_;
+    const int ry = y - pictureOriginY_;
+    // The drag ends 10 pixels inside the picture of the window the cockpit
+    // was laid out for (1100 x 730 past the picture origin); a larger window
+    // moves the right and lower ends out to 10 pixels inside its own edges,
+    // so that a drag begun low on a maximised window scrolls too.
+    const int right = std::max(1100, clientWidth_ - pictureOriginX_ - 10);
+    const int bottom = std::max(730, clientHeight_ - pictureOriginY_ - 10);
+    if (rx < 10 || ry < 10 || rx > right || ry > bottom) mouseMode_ = 0;
+    dragStepX_ = previousMouseX_ - x;
+    dragStepY_ = previousMouseY_ - y;
+    previousMouseX_ = x;
+    previousMouseY_ = y;
+    ScrollViewBy(dragStepX_, dragStepY_);
 }
 
 // ---- Keyboard ----

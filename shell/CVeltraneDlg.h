@@ -220,6 +220,8 @@ public:
     void OnLButtonDblClk(int x, int y);
     bool OnMouseWheel(int delta);
     void OnMouseMove(int x, int y);
+    // One step of a left-button drag to a client point: the view moves by the hand's step.
+    void DragTo(int x, int y);
     void ForwardMouse(int x, int y);
 
     // Keyboard, by Windows virtual-key code.

@@ -624,26 +624,36 @@ bool CVeltraneDlg::ReadNavigationDatabase() {
 }
 
 void CVeltraneDlg::SetUpSoundResources() {
-    // The aural call-out player takes both tables here; every slot in use and present.
+    // The aural call-out player takes both tables here; every slot in use.
     static_assert(sizeof(kSoundResources) / sizeof(kSoundResources[0]) == 28);
     static_assert(sizeof(kSoundFlags) / sizeof(kSoundFlags[0]) == 9);
     // The resources are the program's "<id>.wav" files beside it; each one
-    // missing or unreadable is reported once and stays silent.
+    // missing or unreadable is reported once.
     if (soundResources_.LoadFolder(ProgramFolder(), 207, 243) == 0)
         std::fprintf(stderr, "Veltrane: no sound resources in %s: silent\n", ProgramFolder().c_str());
     else
         for (const std::string& problem : soundResources_.Problems())
             std::fprintf(stderr, "Veltrane: sound resource %s\n", problem.c_str());
     if (!soundPlayer_.Open()) std::fprintf(stderr, "Veltrane: %s\n", soundPlayer_.GetErrorText().c_str());
+    // A resource that did not load is no resource: its request plays the
+    // installation's file of the same sound in its place.
+    auto entry = [this](int id) {
+        const std::uint8_t available = soundResources_.Find(id & 0xFFFF) ? 1 : 0;
+        return SoundResourceEntry{static_cast<std::uint32_t>(id), available, 0};
+    };
     AuralResourceTable aural{};
     aural.Lead = 1;
-    for (int i = 0; i < 28; ++i)
-        aural.Entries[i] = SoundResourceEntry{static_cast<std::uint32_t>(kSoundResources[i]), 1, 0};
+    for (int i = 0; i < 28; ++i) aural.Entries[i] = entry(kSoundResources[i]);
     GpwsResourceTable gpws{};
     gpws.Use = 1;
-    for (int i = 0; i < 9; ++i) gpws.Entries[i] = SoundResourceEntry{static_cast<std::uint32_t>(kSoundFlags[i]), 1, 0};
+    for (int i = 0; i < 9; ++i) gpws.Entries[i] = entry(kSoundFlags[i]);
     auralCallouts_.SetSoundResources(&soundResources_, aural);
     auralCallouts_.SetGpwsResources(gpws);
+    // The WAVE files of the installation's sound folder (SoundFiles): the
+    // chimes that have no resource, and the stand-ins of missing resources.
+    const char* sounds = Slot(block_, offsetof(PathSlotArea, soundFiles));
+    if (sounds[0] && !auralCallouts_.LoadSounds(platform::ResolvePath(sounds).c_str()))
+        std::fprintf(stderr, "Veltrane: %s\n", auralCallouts_.GetErrorText().c_str());
 }
 
 bool CVeltraneDlg::StartTerrainProgram(BannerLink* banner) {

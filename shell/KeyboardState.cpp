@@ -2,7 +2,7 @@
 
 void KeyboardState::KeyDown(int code) {
     if (!Valid(code)) return;
-    if (!down_[code]) pressed_[code] = true;
+    if (!down_[code]) pressed_[code] = struck_[code] = true;
     down_[code] = true;
 }
 
@@ -23,3 +23,10 @@ std::uint16_t KeyboardState::GetAsyncKeyState(int code) {
 }
 
 bool KeyboardState::IsDown(int code) const { return Valid(code) && down_[code]; }
+
+bool KeyboardState::TakeDownOrStruck(int code) {
+    if (!Valid(code)) return false;
+    const bool result = down_[code] || struck_[code];
+    struck_[code] = false;
+    return result;
+}

@@ -4,7 +4,8 @@
 // (already turned into virtual-key codes), asked like the asynchronous key
 // state: bit 0x8000 while the key is down, bit 0x0001 when it went down
 // since the last query of that key (the query clears it). Held keys that the
-// toolkit repeats count as one press.
+// toolkit repeats count as one press. The keys read while held (arrows, page
+// keys) also remember a stroke shorter than the time between two readings.
 #include <cstdint>
 
 class KeyboardState {
@@ -20,10 +21,13 @@ public:
 
     std::uint16_t GetAsyncKeyState(int code);
     bool IsDown(int code) const;
+    // Down now, or struck since the last call for that key (the call forgets the stroke).
+    bool TakeDownOrStruck(int code);
 
 private:
     static bool Valid(int code) { return code > 0 && code < kKeyCount; }
 
     bool down_[kKeyCount] = {};
     bool pressed_[kKeyCount] = {};
+    bool struck_[kKeyCount] = {};
 };

@@ -74,19 +74,21 @@ void ShortCutKeys::ReadKeyboard(bool keyboardAvailable, int keyboardHoldOff, boo
         return;
     }
 
-    // Arrow keys scroll while held; the last held key of the list wins.
+    // Arrow keys scroll while held; the last held key of the list wins. A
+    // stroke quicker than a step, come and gone between two readings, counts
+    // as held for one reading: every press moves the view one step.
     int direction = kScrollNone;
-    if (keyboard_.IsDown(kVkUp)) direction = kScrollUp;
-    if (keyboard_.IsDown(kVkDown)) direction = kScrollDown;
-    if (keyboard_.IsDown(kVkLeft)) direction = kScrollLeft;
-    if (keyboard_.IsDown(kVkRight)) direction = kScrollRight;
+    if (keyboard_.TakeDownOrStruck(kVkUp)) direction = kScrollUp;
+    if (keyboard_.TakeDownOrStruck(kVkDown)) direction = kScrollDown;
+    if (keyboard_.TakeDownOrStruck(kVkLeft)) direction = kScrollLeft;
+    if (keyboard_.TakeDownOrStruck(kVkRight)) direction = kScrollRight;
     targets_.ScrollView(direction);
 
     // Page keys act as the mouse wheel and the right button.
     int mode = -1;
-    if (keyboard_.IsDown(kVkPageDown)) mode = kWheelForward;
-    if (keyboard_.IsDown(kVkPageUp)) mode = kWheelBack;
-    if (keyboard_.IsDown(kVkHome)) mode = kRightButton;
+    if (keyboard_.TakeDownOrStruck(kVkPageDown)) mode = kWheelForward;
+    if (keyboard_.TakeDownOrStruck(kVkPageUp)) mode = kWheelBack;
+    if (keyboard_.TakeDownOrStruck(kVkHome)) mode = kRightButton;
     if (mode >= 0) targets_.SetMouseMode(mode);
 
     const ShortCutCodeArea codes = GetField<ShortCutCodeArea>(block_, ShortCutCodeArea::kOffset);

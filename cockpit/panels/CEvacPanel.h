@@ -19,6 +19,7 @@ public:
     void SetDefaultState() override;
     void Draw(draw::Canvas* dc) override;
     const CButtonClass& GetCommandKey() const { return command_; }
+    const CButtonClass& GetCallKey() const { return call_; }
     const GuardedButton& GetGuard() const { return guard_; }
     SwitchClass& GetSwitch() { return switch_; }
 

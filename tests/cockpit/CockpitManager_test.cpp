@@ -9,12 +9,16 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "AdirsPanelArea.h"
 #include "BannerLink.h"
 #include "BlockField.h"
 #include "CBaseCockpitControl.h"
+#include "CMcduPanel.h"
+#include "McduKeyRecord.h"
+#include "McduScreenBlock.h"
 #include "CockpitManager.h"
 #include "CockpitRig.h"
 #include "ElecPanelArea.h"
@@ -184,6 +188,51 @@ TEST_F(ManagerTest, ClicksReachMostPanelsAtOnceAndTheFcuAtTheNextSteps) {
     Mouse(633, 780, 1);
     Mouse(633, 780, 0);
     EXPECT_EQ(Byte(97469), 1) << "a disabled mouse reaches nothing";
+}
+
+// A click on an MCDU key, however short, reaches its key record in a step of
+// its own, the release in the next; the toolkit's double click on a letter is
+// its second press.
+TEST_F(ManagerTest, EveryPressAndReleaseOnAnMcduKeyReachesItsRecordOnce) {
+    Start();
+    scrollX_ = 700;
+    scrollY_ = 2500;
+    const CockpitManager::ViewRect view{700, 2500, 1798, 3240};
+    Step(view);
+    CMcduPanel& mcdu = manager_->GetMcdu(0);
+    const McduKeyRecord& keys = *mcdu.GetKeyRecord();
+    // The MCDU live, as its FMS marks it in the screen block.
+    static_cast<std::uint8_t*>(block_)[McduScreenBlock::kOffset + 378] = 1;
+    auto entry = [&] { return std::string(mcdu.GetScratchPad().GetEntry()); };
+    // INIT (function key 6 at 170, 223 of the panel at 765, 2584): pressed and
+    // released before the step; the record holds it for one step.
+    Mouse(765 + 176, 2584 + 229, 1);
+    Mouse(765 + 176, 2584 + 229, 0);
+    MouseTo(10, 10, 0);
+    EXPECT_EQ(keys.functionKey, 0) << "not before the step";
+    Step(view);
+    EXPECT_NE(keys.functionKey, 0);
+    Step(view);
+    EXPECT_EQ(keys.functionKey, 0);
+    // L clicked, then clicked again as the toolkit gives a quick second press.
+    const int lx = 765 + 161 + 6, ly = 2584 + 363 + 6;
+    Mouse(lx, ly, 1);
+    Mouse(lx, ly, 0);
+    MouseTo(lx, ly, 5);
+    manager_->OnDoubleClick({5, lx, ly});
+    MouseTo(lx, ly, 0);
+    manager_->OnMouse({0, lx, ly}, nullptr);
+    for (int i = 0; i < 8; ++i) Step(view);
+    EXPECT_EQ(entry(), "LL");
+    // A key held for a long while is one letter.
+    Mouse(lx, ly, 1);
+    for (int i = 0; i < 200; ++i) Step(view);
+    Mouse(lx, ly, 0);
+    for (int i = 0; i < 4; ++i) Step(view);
+    EXPECT_EQ(entry(), "LLL");
+    // A double click beside the MCDUs reaches nothing.
+    manager_->OnDoubleClick({5, 100, 100});
+    EXPECT_EQ(manager_->GetPendingCount(), 0);
 }
 
 TEST_F(ManagerTest, EachWheelNotchReachesThePanelUnderTheMouse) {

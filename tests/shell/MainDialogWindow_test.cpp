@@ -48,7 +48,8 @@ TEST_F(MainDialogWindowTest, PressesReachTheCockpitManagerOnceAtTheirCanvasPoint
         EXPECT_EQ(Cockpit().GetLastMouseX(), 800 + (x - ox));
         EXPECT_EQ(Cockpit().GetLastMouseY(), 1000 + 40);
         EXPECT_EQ(dialog_->GetMouseMode(), c.mode);
-        x += 7;
+        // A release where its press was (a left release elsewhere ends a drag step).
+        if (c.mode == 0) x += 7;
     }
     // A double click reaches nothing.
     const int before = Cockpit().GetMouseCount();
@@ -74,6 +75,27 @@ TEST_F(MainDialogWindowTest, DraggingMovesTheViewWithTheHandAndEndsOutsideItsBox
     EXPECT_EQ(dialog_->GetViewX(), 830 - 631);
     dialog_->OnMouseMove(ox + 900, oy + 320);
     EXPECT_EQ(dialog_->GetViewX(), 830 - 631);
+}
+
+// The toolkit may give the last step of a drag with the release only: the
+// release point moves the view as a move to it would, once.
+TEST_F(MainDialogWindowTest, TheReleasePointEndsTheDragStep) {
+    StartSample();
+    const int ox = dialog_->GetPictureOriginX();
+    const int oy = dialog_->GetPictureOriginY();
+    dialog_->OnMouseMove(ox + 500, oy + 300);
+    dialog_->OnLButtonDown(ox + 500, oy + 300);
+    dialog_->OnMouseMove(ox + 500, oy + 350);
+    dialog_->OnLButtonUp(ox + 500, oy + 360);
+    EXPECT_EQ(dialog_->GetViewY(), 1000 - 60);
+    EXPECT_EQ(dialog_->GetMouseMode(), 0);
+    dialog_->OnMouseMove(ox + 500, oy + 400);
+    dialog_->OnLButtonUp(ox + 500, oy + 500);
+    EXPECT_EQ(dialog_->GetViewY(), 1000 - 60) << "no drag, no scroll";
+    // A press and a release with no move between: no step.
+    dialog_->OnLButtonDown(ox + 200, oy + 200);
+    dialog_->OnLButtonUp(ox + 200, oy + 200);
+    EXPECT_EQ(dialog_->GetViewY(), 1000 - 60);
 }
 
 TEST_F(MainDialogWindowTest, WheelModeHoldsUntilTheStepConsumesIt) {

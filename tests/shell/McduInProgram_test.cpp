@@ -104,7 +104,35 @@ protected:
         keys->keyCode = 0;
         std::this_thread::sleep_for(300ms);
     }
+    // The program started and RUN, both MCDUs supplied, the view dragged over
+    // them and the captain's showing MCDU MENU.
+    void StartOnTheMcduMenu() {
+        folder_ = Installation("data");
+        program_ = std::make_unique<Program>(folder_, Environment(true));
+        ASSERT_TRUE(WaitForWindow(*program_)) << testsupport::ReadFile(folder_ + "/program-output.txt");
+        g_ = static_cast<unsigned char*>(Peek(generic_, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+        ASSERT_NE(g_, nullptr);
+        ASSERT_TRUE(PressRun(*program_, g_));
+        supply_ = std::make_unique<McduSupply>(g_);
+        draw::Picture shot;
+        ASSERT_TRUE(BringMcdusIntoView(*program_, g_, folder_ + "/CockpitBitmapsSmall/", &shot, &ox_, &oy_)) << failure_;
+        screen_ = reinterpret_cast<const McduScreenBlock*>(g_ + McduScreenBlock::kOffset);
+        ASSERT_TRUE(WaitFor([&] { return Cells(screen_->titleLine) == "        MCDU MENU       "; }, 20s));
+    }
+    void TearDown() override {
+        supply_.reset();
+        program_.reset();
+        generic_.Close();
+        programtest::OwnServerProgramTest::TearDown();
+    }
     std::string failure_;
+    std::string folder_;
+    SharedBlock generic_;
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<McduSupply> supply_;
+    unsigned char* g_ = nullptr;
+    const McduScreenBlock* screen_ = nullptr;
+    int ox_ = 0, oy_ = 0;
 };
 
 TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
@@ -358,20 +386,13 @@ TEST_F(McduInProgramTest, BothPanelsShowTheirKeysAndScreensAndTakeClicks) {
 // C, L, N, 1 into the scratch pad, 1L; the INIT page shows the route and its
 // city pair within 3 s of the last click.
 TEST_F(McduInProgramTest, ClicksOnTheCaptainsMcduLoadCompanyRouteCln1) {
-    const std::string folder = Installation("data");
-    Program program(folder, Environment(true));
-    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
-    SharedBlock generic;
-    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
-    ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(PressRun(program, g));
-    const McduSupply supply(g);
-    const std::string art = folder + "/CockpitBitmapsSmall/";
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMcduMenu());
+    const std::string& folder = folder_;
+    Program& program = *program_;
+    unsigned char* const g = g_;
+    const McduScreenBlock* const screen = screen_;
+    const int ox = ox_, oy = oy_;
     draw::Picture shot;
-    int ox = 0, oy = 0;
-    ASSERT_TRUE(BringMcdusIntoView(program, g, art, &shot, &ox, &oy)) << failure_;
-    const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
-    ASSERT_TRUE(WaitFor([&] { return Cells(screen->titleLine) == "        MCDU MENU       "; }, 20s));
     constexpr int px = 765, py = 2584;  // the captain's MCDU on the canvas
     auto click = [&](int x, int y) {
         MoveTo(display_, ox + px + x + 6, oy + py + y + 6);
@@ -414,6 +435,43 @@ TEST_F(McduInProgramTest, ClicksOnTheCaptainsMcduLoadCompanyRouteCln1) {
     ASSERT_TRUE(mcdu.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu-init-cln1.png"));
     EXPECT_GT(cyan, 30) << "CLN1 and EGLL/EHAM in cyan on the first data line";
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
+}
+
+// Clicks as short as the X test extension makes them (press and release with
+// nothing between) reach the captain's MCDU: INIT opens its page, "EGLL"
+// typed with 50 ms between the clicks arrives whole, and twenty more letters
+// each once, in order.
+TEST_F(McduInProgramTest, TheShortestClicksAndQuickRepeatsEachGiveOneEntry) {
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMcduMenu());
+    const McduScreenBlock* const screen = screen_;
+    const int ox = ox_, oy = oy_;
+    const auto* keys = reinterpret_cast<const McduKeyRecord*>(g_ + McduKeyRecord::kWideBodyOffset);
+    constexpr int px = 765, py = 2584;  // the captain's MCDU on the canvas
+    auto tap = [&](int x, int y, std::chrono::milliseconds after) {
+        XTestFakeMotionEvent(display_, -1, ox + px + x + 6, oy + py + y + 6, 0);
+        XTestFakeButtonEvent(display_, 1, True, 0);
+        XTestFakeButtonEvent(display_, 1, False, 0);
+        XFlush(display_);
+        std::this_thread::sleep_for(after);
+    };
+    // INIT, then E G L L with 50 ms between the clicks.
+    tap(170, 223, 300ms);
+    EXPECT_TRUE(WaitFor([&] { return Cells(screen->titleLine).find("INIT") != std::string::npos; }, 5s))
+        << Cells(screen->titleLine);
+    for (const auto& [x, y] : {std::pair{254, 305}, std::pair{161, 334}, std::pair{161, 363}, std::pair{161, 363}})
+        tap(x, y, 50ms);
+    EXPECT_TRUE(WaitFor([&] { return std::string(keys->scratchPadText) == "EGLL"; }, 5s)) << keys->scratchPadText;
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(std::string(keys->scratchPadText), "EGLL");
+    // Twenty letter keys after it, each the shortest click, 120 ms apart: the entry's 24 characters.
+    std::string typed = "EGLL";
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 5; ++column) {
+            tap(130 + 31 * column, 305 + 29 * row, 120ms);
+            typed += static_cast<char>('A' + 5 * row + column);
+        }
+    EXPECT_TRUE(WaitFor([&] { return std::string(keys->scratchPadText) == typed; }, 5s)) << keys->scratchPadText;
+    EXPECT_EQ(program_->Stop(), 0) << testsupport::ReadFile(folder_ + "/program-output.txt");
 }
 
 // RAD NAV in the running program: KD on 5L of the captain's MCDU opens the

@@ -64,10 +64,11 @@ T Field(const void* block, std::size_t offset) {
 using ::SetField;
 
 // The program started in a folder with extra environment; killed when the
-// test ends while it still runs.
+// test ends while it still runs. Another copy of the program may be named.
 class Program {
 public:
-    Program(const std::string& folder, const std::vector<std::string>& environment) {
+    Program(const std::string& folder, const std::vector<std::string>& environment,
+            const std::string& program = VELTRANE_PROGRAM) {
         pid_ = fork();
         if (pid_ == 0) {
             if (chdir(folder.c_str()) != 0) _exit(126);
@@ -77,7 +78,7 @@ public:
                 dup2(out, 2);
             }
             for (const std::string& e : environment) putenv(const_cast<char*>(e.c_str()));
-            execl(VELTRANE_PROGRAM, VELTRANE_PROGRAM, static_cast<char*>(nullptr));
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
     }

@@ -209,6 +209,42 @@ TEST_F(ShortCutKeysTest, ArrowKeysScrollAndPageKeysActAsTheWheel) {
     EXPECT_EQ(targets_.mouseMode, 2);
 }
 
+// A tap quicker than a step, pressed and released between two readings, is
+// one step of the view; a held key a step per reading; nothing after release.
+TEST_F(ShortCutKeysTest, ATapBetweenTwoReadingsScrollsOneStep) {
+    KeyboardState& keyboard = keys_->GetKeyboard();
+    struct Case {
+        int code;
+        int direction;  // of the scroll, or -1 for a page key
+        int mode;       // the mouse mode of a page key
+    } const kCases[] = {{0x25, 0, 0}, {0x27, 1, 0}, {0x26, 2, 0}, {0x28, 3, 0}, {0x22, -1, 4}, {0x21, -1, 3}, {0x24, -1, 2}};
+    for (const Case& c : kCases) {
+        targets_.scroll.clear();
+        targets_.mouseMode = -1;
+        keyboard.KeyDown(c.code);
+        keyboard.KeyUp(c.code);
+        Read();
+        Read();
+        if (c.direction >= 0) {
+            EXPECT_EQ(targets_.scroll, (std::vector<int>{c.direction, 4})) << c.code;
+        } else {
+            EXPECT_EQ(targets_.mouseMode, c.mode) << c.code;
+            targets_.mouseMode = -1;
+            Read();
+            EXPECT_EQ(targets_.mouseMode, -1) << c.code << " once only";
+        }
+    }
+    // Held over three readings, then let go before the fourth.
+    targets_.scroll.clear();
+    keyboard.KeyDown(0x27);
+    Read();
+    Read();
+    Read();
+    keyboard.KeyUp(0x27);
+    Read();
+    EXPECT_EQ(targets_.scroll, (std::vector<int>{1, 1, 1, 4}));
+}
+
 TEST_F(ShortCutKeysTest, ReverseStepsOnlyWithoutAJoystick) {
     keys_->GetKeyboard().KeyDown(0x75);
     keys_->ReadKeyboard(true, 0, false);

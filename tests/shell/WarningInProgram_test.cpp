@@ -9,11 +9,13 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "AuralCallouts.h"
 #include "BlockField.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
@@ -29,7 +31,24 @@ using programtest::Field;
 using programtest::Program;
 using programtest::WaitFor;
 
-class WarningInProgramTest : public programtest::ProgramTest {};
+class WarningInProgramTest : public programtest::ProgramTest {
+protected:
+    // The started program's generic block once its window is shown and it
+    // has run 30 model steps; null, with the failure, when it did not come up.
+    unsigned char* Attach(const Program& program, const std::string& folder) {
+        if (!WaitForWindow(program)) {
+            ADD_FAILURE() << testsupport::ReadFile(folder + "/program-output.txt");
+            return nullptr;
+        }
+        auto* g = static_cast<unsigned char*>(Peek(generic_, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+        if (!g || !WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s)) {
+            ADD_FAILURE() << "no model steps";
+            return nullptr;
+        }
+        return g;
+    }
+    SharedBlock generic_;
+};
 
 }  // namespace
 
@@ -40,11 +59,8 @@ TEST_F(WarningInProgramTest, FwcPowerAndCargoSmokeBringTheRedTitleAndTheMasterWa
     env.push_back("SDL_AUDIODRIVER=disk");
     env.push_back("SDL_DISKAUDIOFILE=" + audio);
     Program program(folder, env);
-    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
-    SharedBlock generic;
-    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    unsigned char* const g = Attach(program, folder);
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
     g[GenericBlock::kTotalFreeze] = 0;
 
     // Cold and dark: no FWC, no SDAC, both faults.
@@ -88,6 +104,87 @@ TEST_F(WarningInProgramTest, FwcPowerAndCargoSmokeBringTheRedTitleAndTheMasterWa
 }
 
 namespace {
+// Where the clip's first sound (its first 2000 samples past the leading
+// silence) lies in the written samples; -1 when it is not there.
+long FindClip(const std::vector<std::int16_t>& written, const platform::WaveClip& clip) {
+    const std::vector<std::int16_t>& samples = clip.Samples();
+    std::size_t first = 0;
+    while (first < samples.size() && samples[first] == 0) ++first;
+    constexpr std::size_t kLength = 2000;
+    if (first + kLength > samples.size()) return -1;
+    for (std::size_t i = 0; i + kLength <= written.size(); ++i)
+        if (std::equal(samples.begin() + static_cast<long>(first), samples.begin() + static_cast<long>(first + kLength),
+                       written.begin() + static_cast<long>(i)))
+            return static_cast<long>(i);
+    return -1;
+}
+}  // namespace
+
+// The run command's installation holds every sound file the player names;
+// a copy of the program without its sound resources plays the evacuation
+// horn and the master warning from the installation's Sounds folder.
+TEST_F(WarningInProgramTest, TheInstallationsSoundFolderHoldsEverySoundAndPlaysThem) {
+    const std::string folder = Installation("data");
+    AuralCallouts player;
+    ASSERT_TRUE(player.LoadSounds((folder + "/Sounds").c_str()));
+    for (int slot = 0; slot < AuralCallouts::kFileCount; ++slot) {
+        const std::string& path = player.GetPath(slot);
+        platform::WaveClip clip;
+        std::string error;
+        EXPECT_TRUE(clip.Load(path, &error)) << path << ": " << error;
+    }
+    // The program alone in a folder of its own: no resource beside it.
+    const std::string bin = dir_.File("bin");
+    std::filesystem::create_directories(bin);
+    std::error_code linked;
+    std::filesystem::create_hard_link(VELTRANE_PROGRAM, bin + "/Veltrane", linked);
+    if (linked) std::filesystem::copy_file(VELTRANE_PROGRAM, bin + "/Veltrane");
+    const std::string audio = dir_.File("audio.raw");
+    std::vector<std::string> env = Environment(true);
+    env.push_back("SDL_AUDIODRIVER=disk");
+    env.push_back("SDL_DISKAUDIOFILE=" + audio);
+    Program program(folder, env, bin + "/Veltrane");
+    unsigned char* const g = Attach(program, folder);
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(programtest::ExternalPowerOnLine(g));
+    // Held as the other stations would: audio available, then the EVAC
+    // command, then forward cargo smoke in its place.
+    std::atomic<int> phase{0};
+    std::thread station([&] {
+        while (phase < 3) {
+            g[52671] = 1;
+            g[98542] = phase == 1 ? 1 : 0;
+            g[96376] = phase == 2 ? 1 : 0;
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    std::this_thread::sleep_for(6s);  // the warning computers' power-up time
+    phase = 1;
+    const bool evacuation = WaitFor([&] { return GetField<std::int32_t>(g, 52296) == 25; }, 20s);
+    std::this_thread::sleep_for(1500ms);
+    phase = 2;
+    const bool warning = WaitFor([&] { return GetField<std::int32_t>(g, 52296) == 4; }, 30s);
+    std::this_thread::sleep_for(1500ms);
+    phase = 3;
+    station.join();
+    EXPECT_TRUE(evacuation);
+    EXPECT_TRUE(warning);
+    EXPECT_EQ(program.Stop(), 0);
+    const std::string output = testsupport::ReadFile(folder + "/program-output.txt");
+    EXPECT_NE(output.find("no sound resources"), std::string::npos) << output;
+
+    std::ifstream f(audio, std::ios::binary);
+    std::vector<std::int16_t> written;
+    std::int16_t s;
+    while (f.read(reinterpret_cast<char*>(&s), 2)) written.push_back(s);
+    for (const char* file : {"Z15Evac.wav", "MasterWarn.WAV"}) {
+        platform::WaveClip clip;
+        ASSERT_TRUE(clip.Load(folder + "/Sounds/" + file, nullptr)) << file;
+        EXPECT_GE(FindClip(written, clip), 0) << file << " was not played";
+    }
+}
+
+namespace {
 // The left E/WD lines of the block, empty ones left out.
 std::vector<std::string> WarningLines(const unsigned char* g) {
     std::vector<std::string> lines;
@@ -117,11 +214,8 @@ TEST_F(WarningInProgramTest, TheEngineFireMalfunctionBringsEngineOneFireAndItsGr
     std::vector<std::string> env = Environment(true);
     env.push_back("SDL_AUDIODRIVER=dummy");
     Program program(folder, env);
-    ASSERT_TRUE(WaitForWindow(program)) << testsupport::ReadFile(folder + "/program-output.txt");
-    SharedBlock generic;
-    auto* g = static_cast<unsigned char*>(Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
+    unsigned char* const g = Attach(program, folder);
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
     ASSERT_TRUE(programtest::ExternalPowerOnLine(g));
     // The FWC timer past 5 s and a few cycles more.
     std::this_thread::sleep_for(7s);

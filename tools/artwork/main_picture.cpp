@@ -2,13 +2,10 @@
 // glareshield, main instrument panel and pedestal areas, a framed slot for
 // every panel and a dark screen for every display unit, with the faces of
 // the standby altimeter (one turn per 1000 ft) and airspeed indicator (one
-// turn per 460 kt) whose pointers the displays draw, as a 24-bit BMP.
+// turn per 460 kt) whose pointers the displays draw, and the printing of the
+// panels (their titles and the names of their controls), as a 24-bit BMP.
 //
 // Usage: artwork_main_picture <output.bmp>
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -17,6 +14,8 @@
 
 #include "CockpitManager.h"
 #include "DisplayManager.h"
+#include "PanelLegends.h"
+#include "Picture.h"
 
 namespace {
 struct Rgb {
@@ -75,8 +74,17 @@ public:
                     if (g & (1u << (14 - 3 * row - col))) Fill(x0 + col, cy - 2 + row, x0 + col + 1, cy - 1 + row, c);
         }
     }
-    bool Write(const char* path) const {
-        return stbi_write_bmp(path, width_, height_, 3, pixels_.data()) != 0;
+    // The picture to print on.
+    draw::Picture ToPicture() const {
+        draw::Picture picture(width_, height_);
+        picture.BeginAccess();
+        for (int y = 0; y < height_; ++y) {
+            std::uint32_t* row = picture.Row(y);
+            const unsigned char* p = &pixels_[static_cast<size_t>(y) * width_ * 3];
+            for (int x = 0; x < width_; ++x, p += 3) row[x] = draw::Picture::ToPixel(draw::Rgb(p[0], p[1], p[2]));
+        }
+        picture.EndAccess(0, 0, width_, height_);
+        return picture;
     }
 
 private:
@@ -101,6 +109,7 @@ constexpr Rgb kScale{230, 230, 230};
 constexpr Rgb kScaleFull{40, 232, 96};
 constexpr Rgb kDial{12, 12, 14};
 constexpr Rgb kMarking{235, 235, 235};
+constexpr draw::Colour kPrinting = draw::Rgb(236, 236, 228);
 
 // A standby dial on its layout record: ticks every minor step of a full turn
 // of `turn` units, longer ones with labels at the major steps.
@@ -119,6 +128,16 @@ void DrawDial(Image& image, const DisplayManager::DisplayLayoutRecord& r, double
                          cy - static_cast<int>(std::lround((radius - 11) * std::cos(a))), text, kMarking);
         }
     }
+}
+// The slots of the panels in layout order, empty where no panel is.
+std::vector<draw::Rect> PanelSlots(const CockpitManager& cockpit) {
+    std::vector<draw::Rect> slots;
+    for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
+        const CockpitManager::PanelLayoutRecord& r = cockpit.GetLayout(id);
+        slots.push_back(CockpitManager::GetStartupText(id) ? draw::Rect{r.x, r.y, r.x + r.width + 1, r.y + r.height + 1}
+                                                           : draw::Rect{});
+    }
+    return slots;
 }
 }  // namespace
 
@@ -190,7 +209,24 @@ int main(int argc, char** argv) {
     image.Number(displays.GetLayout(11).left + displays.GetLayout(11).width / 2,
                  displays.GetLayout(11).top + displays.GetLayout(11).height / 2 - 28, "0", kMarking);
     DrawDial(image, displays.GetLayout(10), 460.0, 10.0, 50.0, 100.0, 1.0);
-    if (!image.Write(argv[1])) {
+    // The printing: each panel's title along the top of its slot, each
+    // control's name above it, in the panels' white.
+    draw::Picture printed = image.ToPicture();
+    const std::vector<draw::Rect> slots = PanelSlots(cockpit);
+    for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
+        const draw::Rect band = cockpit_artwork::TitleBand(slots, id);
+        if (band.Width() > 0)
+            cockpit_artwork::PrintLegend(printed, band, cockpit_artwork::PanelTitle(CockpitManager::GetStartupText(id)),
+                                         kPrinting);
+    }
+    for (int i = 0; i < cockpit_artwork::kLegendCount; ++i) {
+        const cockpit_artwork::ControlLegend& legend = cockpit_artwork::kLegends[i];
+        const CockpitManager::PanelLayoutRecord& r = cockpit.GetLayout(legend.panel);
+        const draw::Rect band = cockpit_artwork::LegendBand(legend);
+        cockpit_artwork::PrintLegend(printed, {r.x + band.left, r.y + band.top, r.x + band.right, r.y + band.bottom},
+                                     legend.text, kPrinting);
+    }
+    if (!printed.SaveBmp(argv[1])) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
         return 1;
     }

@@ -2,11 +2,13 @@
 # Synthesises the main program's sounds into <out>: the resources <id>.wav
 # (ids 207 to 243) beside the program, and the same sounds under their file
 # names in <out>/Sounds. Tones come from sox, words from espeak-ng; both are
-# made here, so the sounds carry this repository's licence.
-# Usage: make-sounds.sh <out> <stamp>
+# made here, so the sounds carry this repository's licence. With an
+# installation folder, its Sounds folder gets the same files.
+# Usage: make-sounds.sh <out> <stamp> [<installation>]
 set -eu
 out=$1
 stamp=$2
+installation=${3:-}
 mkdir -p "$out/Sounds"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -114,4 +116,8 @@ cp "$out/231.wav" "$s/PullUp.WAV"
 cp "$out/207.wav" "$s/Z15Evac.wav"
 cp "$out/223.wav" "$s/Detent.WAV"
 cp "$out/240.wav" "$s/V1.WAV"
+if [ -n "$installation" ]; then
+    mkdir -p "$installation/Sounds"
+    cp "$s"/* "$installation/Sounds/"
+fi
 touch "$stamp"
