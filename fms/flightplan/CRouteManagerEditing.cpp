@@ -425,8 +425,27 @@ void CRouteManager::InsertDiscontinuityAfterTemporarySid() {
     const int last = GetLastSlotOfType(TEMP_SID_WAYPOINT);
     if (last < 0) return;
     const int next = last + 1;
-    if (next >= GetNumberOfWayPoints() || !slots_[next] || slots_[next]->IsDiscontinuity()) return;
+    if (next >= GetNumberOfWayPoints() || !slots_[next]) return;
+    // A SID that ends at the fix the plan goes on from leads there: the fix
+    // is not repeated and no discontinuity is left between them.
+    const int after = slots_[next]->IsDiscontinuity() ? next + 1 : next;
+    if (JoinsAt(last, after)) {
+        CutBetween(after + 1, next);
+        return;
+    }
+    if (slots_[next]->IsDiscontinuity()) return;
     InsertDiscontinuity(next);
+}
+
+bool CRouteManager::JoinsAt(int end, int slot) const {
+    constexpr double kSameFix = 1852.0;  // m: one fix of two records
+    if (end < 0 || slot <= end || slot >= GetNumberOfWayPoints()) return false;
+    const CWayPoint* a = slots_[end];
+    const CWayPoint* b = slots_[slot];
+    if (!a || !b || a->IsNonFlyable() || b->IsNonFlyable() || b->IsHoldType()) return false;
+    if (!EqualIgnoringBlanks(a->GetIdent(), b->GetIdent())) return false;
+    const LonLat pa = a->GetPosition(), pb = b->GetPosition();
+    return GetGreatCircleDistance(&pa, &pb) < kSameFix;
 }
 
 // ---- Deletion ---------------------------------------------------------------------------------
