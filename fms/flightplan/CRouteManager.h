@@ -246,6 +246,10 @@ public:
     // The waypoint at slot is the same fix as the one at end (a procedure
     // that ends where the plan goes on).
     bool JoinsAt(int end, int slot) const;
+    static bool IsProcedureType(int type);
+    // SIDs and STARs that meet the plan at their end or start fix go on
+    // through it (no repeated fix, no discontinuity between).
+    void JoinProcedures();
 
     // ---- Deletion -------------------------------------------------------------------------
     void CutBetween(int end, int first);

@@ -294,7 +294,9 @@ void CArrivalTopPage::InsertTemporary() {
     CRouteManager& route = *Route();
     f.SubPage = 0;
     route.UpdateAllLegs();
-    for (int type : {ILS_INCPT_WAYPOINT, ILS_DECEL_WAYPOINT, STAR_WAYPOINT, MAPP_WAYPOINT, MAPP_HOLD_WAYPOINT, MAPP_FIX_WAYPOINT})
+    // The arrival replaces the one before it, with its procedure holds.
+    for (int type : {ILS_INCPT_WAYPOINT, ILS_DECEL_WAYPOINT, STAR_WAYPOINT, DATABASE_HOLD_WYPT, MAPP_WAYPOINT,
+                     MAPP_HOLD_WAYPOINT, MAPP_FIX_WAYPOINT})
         route.DeleteWayPointsOfType(type);
     if (Performance()) Performance()->SetDescentSpeedLimitDeleted(false);
     SelectionEntry* e = Selection();
@@ -303,6 +305,7 @@ void CArrivalTopPage::InsertTemporary() {
     if (e[0].Selected) SetArrivalRunway(f.ApproachIndex);
     route.MakeTemporaryStarPermanent();
     route.DeleteDoubleDiscontinuities();
+    route.JoinProcedures();
     char star[8];
     CopyText(star, e[2].Name, sizeof star);
     route.SetProcedureAirway(false, star);

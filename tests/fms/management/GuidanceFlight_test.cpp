@@ -138,8 +138,8 @@ protected:
         return bank;
     }
 
-    // The plan as the sample situation has it: the company route with the
-    // runway 27R and the SID BPK7F to BPK in front of it.
+    // The plan as the DEPARTURE page makes it: the company route with the
+    // SID BPK7F to BPK in front of it, joined at BPK.
     void BuildSidPlan() {
         planfixture::LoadSampleDatabase(Route());
         CFltPlanAccess access;
@@ -167,6 +167,7 @@ protected:
         Route().InsertDiscontinuityAfterTemporarySid();
         Route().MakeTemporarySidPermanent();
         Route().DeleteDoubleDiscontinuities();
+        Route().JoinProcedures();
         Route().SetToFromWayPoints();
         Route().UpdateAllLegs();
     }
