@@ -449,6 +449,7 @@ void CVeltraneDlg::CompleteReposition(const RepoResult& r) {
     if (noJoystick_) pilotModel_.SetHoldControls();
     if (r.TodRequested) DoReposTod();
     if (r.TocRequested) DoReposToc(r);
+    if (r.ApproachRequested) EnterApproachForReposition();
     SetCrashHoldOff(200);
     FreezePosition();
     pilotModel_.SetState(0);
@@ -467,6 +468,17 @@ void CVeltraneDlg::EnterCruiseForReposition(CDualFmc& fmc) {
     phase->SetPhaseOfFlight(6);
     phase->SetPhaseOfFlightForFmgs(4);
     fmc.SetFmgsPhase(4);
+}
+
+void CVeltraneDlg::EnterApproachForReposition() {
+    // On the intercept of the arrival's ILS: the approach phase, so that
+    // the approach is flown (and its phase need not be activated again).
+    CPhaseOfFlight* phase = aircraftModel_.GetPhaseOfFlight();
+    if (!phase) phase = &simManager_->GetPhaseOfFlight();
+    phase->SetPhaseOfFlight(8);
+    phase->SetPhaseOfFlightForEcam(7);
+    phase->SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_APPROACH);
+    if (CDualFmc* fmc = aircraftModel_.GetFmc()) fmc->SetFmgsPhase(CPhaseOfFlight::FMS_POF_APPROACH);
 }
 
 void CVeltraneDlg::FinishReposition(CDualFmc& fmc) {
