@@ -473,8 +473,11 @@ void CVeltraneDlg::EnterCruiseForReposition(CDualFmc& fmc) {
 void CVeltraneDlg::EnterApproachForReposition() {
     // On the intercept of the arrival's ILS: the approach phase, so that
     // the approach is flown (and its phase need not be activated again).
+    // Preset, so that the reposition's own start condition (a climb below
+    // 5,000 m) does not take its place when the reposition completes.
     CPhaseOfFlight* phase = aircraftModel_.GetPhaseOfFlight();
     if (!phase) phase = &simManager_->GetPhaseOfFlight();
+    phase->SetPresetCondition(CPhaseOfFlight::FMS_POF_APPROACH);
     phase->SetPhaseOfFlight(8);
     phase->SetPhaseOfFlightForEcam(7);
     phase->SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_APPROACH);
