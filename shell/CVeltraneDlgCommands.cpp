@@ -445,6 +445,9 @@ void CVeltraneDlg::CompleteReposition(const RepoResult& r) {
     } else {
         cockpitManager_.SetGroundConfiguration(false);
         cockpitManager_.SetFcuSettings(WholeOrZero(r.Speed), WholeOrZero(r.Heading), WholeOrZero(r.Altitude), 0);
+        // In the air the inertial references cannot align: they are put
+        // there aligned, as in flight.
+        simManager_->RequestFastAlign();
     }
     if (noJoystick_) pilotModel_.SetHoldControls();
     if (r.TodRequested) DoReposTod();
