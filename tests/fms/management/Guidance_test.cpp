@@ -253,6 +253,20 @@ TEST_F(GuidanceTest, OneWaypointGivesACourseButNoNav) {
     EXPECT_LT(Target().desiredCourse, 999.0f);
 }
 
+TEST_F(GuidanceTest, APlanEndingInADiscontinuityGivesNoNavThere) {
+    BuildLine(3);
+    Route().InsertDiscontinuity(2);  // W00 W01 --- W02
+    Route().UpdateAllLegs();
+    Place({1.1, 52.0});
+    Steps(6);
+    ASSERT_EQ(Target().navValid, 1);
+    Route().ConsumeWaypoint();  // W01 passed: the discontinuity is TO
+    ASSERT_TRUE(To()->IsDiscontinuity());
+    Steps(6);
+    EXPECT_EQ(Target().navValid, 0);
+    EXPECT_EQ(Target().deviationValid, 0);
+}
+
 TEST_F(GuidanceTest, DeviationFadesInOverTenSecondsAfterAPassage) {
     BuildLine(4);
     Place({1.1, 52.05});  // north of the leg: the bearing to the TO waypoint differs from the course
