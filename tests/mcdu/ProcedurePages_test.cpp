@@ -393,7 +393,40 @@ TEST_P(SampleProcedures, JoinTheCompanyRouteWithoutGaps) {
         ASSERT_EQ(PageId(), 26);
         EXPECT_EQ(idents(), "EGLL27R 1500 BOVVA WATFO BPK " + route + " PAM ARTIP SPY EH606 CF18R EHAM18R ---");
         EXPECT_EQ(TypeOf(Plan().GetNumberOfWayPoints() - 6), STAR_WAYPOINT) << "PAM is the STAR's, with its constraint";
+        // The predictions (and with them the T/D) run on to the runway.
+        EXPECT_EQ(fmc_->Active().performance.GetLastPredictionSlot(), Plan().GetNumberOfWayPoints() - 1);
     }
+}
+
+// DIR TO a SID fix from the F-PLN list while the direct-to-fix leg to BOVVA
+// is flown: the chosen fix becomes the TO waypoint.
+TEST_F(ProcedurePages, DirectToASidFixReplacesTheDirectToFixLeg) {
+    CFltPlanAccess access;
+    ASSERT_TRUE(access.ReadCompanyRoute(COMPANY_ROUTES_DIR "/EGLL_EHAM_CLN1.Flp", &Plan()));
+    FromTo("EGLL", "EHAM");
+    access.LoadRouteIntoFlightPlan(&Plan(), &Data());
+    Step(2);
+    OpenDeparture();
+    Key(3);  // ILS27R
+    Key(2);  // BPK7F
+    Key(8);  // transition BPK
+    Key(12);  // INSERT
+    Step(2);
+    Plan().ConsumeWaypoint();  // the climb to 1,500 ft is over
+    Plan().UpdateAllLegs();
+    Step(2);
+    ASSERT_EQ(Ident(1), "BOVVA");
+    ASSERT_TRUE(Plan().GetToWayPoint()->IsDirectToFixLeg());
+    Function(0, 1);  // DIR
+    Step();
+    Key(4);  // BPK, third in the list
+    EXPECT_EQ(Data(0).substr(0, 4), "*BPK");
+    Key(1);  // confirmed
+    Step(2);
+    EXPECT_EQ(Ident(1), "BPK");
+    EXPECT_STREQ(Plan().GetToWayPoint()->GetIdent(), "BPK");
+    EXPECT_EQ(Ident(0), "T.P");
+    printf("%s %s\n", Data(0).c_str(), Label(0).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheRouteAndOverTheSampleStar, SampleProcedures, ::testing::Bool());
