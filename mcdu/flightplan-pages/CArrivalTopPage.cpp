@@ -288,11 +288,43 @@ void CArrivalTopPage::EraseTemporary() {
     f.ChosenStar = f.ChosenTransition = -1;
 }
 
+void CArrivalTopPage::ChooseTransition(int t) {
+    ArrivalFamily& f = Family();
+    if (f.ChosenStar < 0 || f.ChosenStar >= f.StarCount) return;
+    const ProcedureName& star = f.Stars[f.ChosenStar];
+    const int count = star.transitionCount > ProcedureName::kMaxTransitions ? ProcedureName::kMaxTransitions
+                                                                            : star.transitionCount;
+    if (t < 0 || t >= count) return;
+    CopyText(NameTexts()[3], star.severalTransitions ? star.transitions[t].name : "NONE", 11);
+    ChangeArrivalSelection(Selection()[3], NameTexts()[3]);
+    f.ChosenTransition = t;
+    InsertStarProcedure(star.transitions[t].procedureIndex);
+}
+
+void CArrivalTopPage::ChooseMissingTransition() {
+    ArrivalFamily& f = Family();
+    CRouteManager& route = *Route();
+    if (f.ChosenStar < 0 || f.ChosenStar >= f.StarCount || !Selection()[2].Temporary) return;
+    if (route.GetFirstSlotOfType(TEMP_STAR_WAYPOINT) >= 0) return;
+    const ProcedureName& star = f.Stars[f.ChosenStar];
+    const int count = star.transitionCount > ProcedureName::kMaxTransitions ? ProcedureName::kMaxTransitions
+                                                                            : star.transitionCount;
+    int chosen = 0;
+    for (int t = 0; t < count; ++t)
+        if (route.GetSlotByName(star.transitions[t].name) > 0) {
+            chosen = t;
+            break;
+        }
+    ChooseTransition(chosen);
+}
+
 void CArrivalTopPage::InsertTemporary() {
     ArrivalFamily& f = Family();
     FmcSharedData& d = *GetFmcData();
     CRouteManager& route = *Route();
     f.SubPage = 0;
+    // Without the STAR's legs the INSERT would leave the plan without any.
+    ChooseMissingTransition();
     route.UpdateAllLegs();
     // The arrival replaces the one before it, with its procedure holds.
     for (int type : {ILS_INCPT_WAYPOINT, ILS_DECEL_WAYPOINT, STAR_WAYPOINT, DATABASE_HOLD_WYPT, MAPP_WAYPOINT,

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "AirportManager.h"
 #include "CWayPoint.h"
@@ -336,7 +337,9 @@ TEST_F(ProcedurePages, ArrivalKeyOnAnEmptyRowChoosesNothing) {
 // fix where a procedure meets the route or the approach, and the STAR's
 // hold at ARTIP, published for delays inside the STAR, is no part of the
 // flown path.
-class SampleProcedures : public ProcedurePages, public ::testing::WithParamInterface<bool> {};
+// Parameters: the plan holds the sample's STAR already; the crew chooses the
+// STAR's transition (else INSERT takes the one that starts at a fix of the plan).
+class SampleProcedures : public ProcedurePages, public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
 
 TEST_P(SampleProcedures, JoinTheCompanyRouteWithoutGaps) {
     const auto idents = [this] {
@@ -345,7 +348,8 @@ TEST_P(SampleProcedures, JoinTheCompanyRouteWithoutGaps) {
         return plan;
     };
     const std::string route = "TOTRI MATCH BRAIN DAGGA CLN ARTOV REDFA TULIP BASNO";
-    const bool starFirst = GetParam();
+    const bool starFirst = std::get<0>(GetParam());
+    const bool transitionChosen = std::get<1>(GetParam());
     {
         CFltPlanAccess access;
         ASSERT_TRUE(access.ReadCompanyRoute(COMPANY_ROUTES_DIR "/EGLL_EHAM_CLN1.Flp", &Plan()));
@@ -387,7 +391,7 @@ TEST_P(SampleProcedures, JoinTheCompanyRouteWithoutGaps) {
         Key(3);  // PAM1A
         Step(2);
         ASSERT_EQ(PageId(), 57);
-        Key(9);  // transition PAM
+        if (transitionChosen) Key(9);  // transition PAM
         Key(12);  // INSERT
         Step(2);
         ASSERT_EQ(PageId(), 26);
@@ -426,10 +430,10 @@ TEST_F(ProcedurePages, DirectToASidFixReplacesTheDirectToFixLeg) {
     EXPECT_EQ(Ident(1), "BPK");
     EXPECT_STREQ(Plan().GetToWayPoint()->GetIdent(), "BPK");
     EXPECT_EQ(Ident(0), "T.P");
-    printf("%s %s\n", Data(0).c_str(), Label(0).c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(OnTheRouteAndOverTheSampleStar, SampleProcedures, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(OnTheRouteAndOverTheSampleStar, SampleProcedures,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()));
 
 // ---- FLT PLAN SAVE and CO RTE ------------------------------------------------------------------------
 
