@@ -56,6 +56,20 @@ protected:
         Step();
         ASSERT_EQ(PageId(), 28);
     }
+    // The company route EGLL_EHAM_CLN1 into the INIT plan, then the
+    // DEPARTURE ILS27R BPK7F to BPK inserted, as a crew enters them.
+    void EnterSampleDeparture(CFltPlanAccess& access) {
+        ASSERT_TRUE(access.ReadCompanyRoute(COMPANY_ROUTES_DIR "/EGLL_EHAM_CLN1.Flp", &Plan()));
+        FromTo("EGLL", "EHAM");
+        access.LoadRouteIntoFlightPlan(&Plan(), &Data());
+        Step(2);
+        OpenDeparture();
+        Key(3);  // ILS27R
+        Key(2);  // BPK7F
+        Key(8);  // transition BPK
+        Key(12);  // INSERT
+        Step(2);
+    }
     // The slot of the first waypoint of a type, -1 when none.
     int SlotOfType(int type) {
         for (int i = 0; i < Plan().GetNumberOfWayPoints(); ++i)
@@ -352,16 +366,7 @@ TEST_P(SampleProcedures, JoinTheCompanyRouteWithoutGaps) {
     const bool transitionChosen = std::get<1>(GetParam());
     {
         CFltPlanAccess access;
-        ASSERT_TRUE(access.ReadCompanyRoute(COMPANY_ROUTES_DIR "/EGLL_EHAM_CLN1.Flp", &Plan()));
-        FromTo("EGLL", "EHAM");
-        access.LoadRouteIntoFlightPlan(&Plan(), &Data());
-        Step(2);
-        OpenDeparture();
-        Key(3);  // ILS27R
-        Key(2);  // BPK7F
-        Key(8);  // transition BPK
-        Key(12);  // INSERT
-        Step(2);
+        EnterSampleDeparture(access);
         ASSERT_EQ(PageId(), 26);
         EXPECT_EQ(idents(), "EGLL27R 1500 BOVVA WATFO BPK " + route + " PAM --- EHAM ---");
         if (starFirst) {
@@ -406,16 +411,7 @@ TEST_P(SampleProcedures, JoinTheCompanyRouteWithoutGaps) {
 // is flown: the chosen fix becomes the TO waypoint.
 TEST_F(ProcedurePages, DirectToASidFixReplacesTheDirectToFixLeg) {
     CFltPlanAccess access;
-    ASSERT_TRUE(access.ReadCompanyRoute(COMPANY_ROUTES_DIR "/EGLL_EHAM_CLN1.Flp", &Plan()));
-    FromTo("EGLL", "EHAM");
-    access.LoadRouteIntoFlightPlan(&Plan(), &Data());
-    Step(2);
-    OpenDeparture();
-    Key(3);  // ILS27R
-    Key(2);  // BPK7F
-    Key(8);  // transition BPK
-    Key(12);  // INSERT
-    Step(2);
+    EnterSampleDeparture(access);
     Plan().ConsumeWaypoint();  // the climb to 1,500 ft is over
     Plan().UpdateAllLegs();
     Step(2);

@@ -140,9 +140,10 @@ protected:
 
     // The plan as the DEPARTURE page makes it: the company route with the
     // SID BPK7F to BPK in front of it, joined at BPK.
-    void BuildSidPlan() {
+    // The company route EGLL_EHAM_CLN1 in the INIT page's plan of origin,
+    // discontinuity, destination and route end.
+    void LoadCompanyRoute(CFltPlanAccess& access) {
         planfixture::LoadSampleDatabase(Route());
-        CFltPlanAccess access;
         ASSERT_TRUE(access.ReadCompanyRoute((planfixture::kRoutes + "/EGLL_EHAM_CLN1.Flp").c_str(), &Route()));
         Route().AddOriginWayPoint(access.GetOrigin());
         CopyText(Data().Destination, access.GetDestination(), sizeof Data().Destination);
@@ -150,6 +151,11 @@ protected:
         Route().InsertRouteEnd(2);
         Route().InsertDiscontinuity(1);
         access.LoadRouteIntoFlightPlan(&Route(), &Data());
+    }
+
+    void BuildSidPlan() {
+        CFltPlanAccess access;
+        LoadCompanyRoute(access);
         ProcedureRequest request{};
         CopyText(request.path, (planfixture::kNavData + "/KPXSID.DAT").c_str(), sizeof request.path);
         request.airport = "EGLL";
@@ -192,15 +198,8 @@ protected:
 }  // namespace
 
 TEST_F(GuidanceFlightTest, TheFmsSteeringFliesTheCompanyRouteFromBpkToPam) {
-    planfixture::LoadSampleDatabase(Route());
     CFltPlanAccess access;
-    ASSERT_TRUE(access.ReadCompanyRoute((planfixture::kRoutes + "/EGLL_EHAM_CLN1.Flp").c_str(), &Route()));
-    Route().AddOriginWayPoint(access.GetOrigin());
-    CopyText(Data().Destination, access.GetDestination(), sizeof Data().Destination);
-    Route().AddDestination(&Data());
-    Route().InsertRouteEnd(2);
-    Route().InsertDiscontinuity(1);
-    access.LoadRouteIntoFlightPlan(&Route(), &Data());
+    LoadCompanyRoute(access);
     Route().DeleteWayPointAtSlot(1);  // the discontinuity after the origin
     Route().UpdateAllLegs();
     ASSERT_STREQ(Route().GetToWayPoint()->GetIdent(), "BPK");
