@@ -338,3 +338,52 @@ TEST_F(GuidanceFlightTest, TheSidIsFlownOnTheBearingToItsFixesWithFlyByTurns) {
     EXPECT_LE(maxBank, kMaxBank + 2.0);
     std::printf("SID flown: largest bank %.1f (commanded %.1f), %.0f s\n", maxBank, maxCommand, rig_->Time());
 }
+
+// In a selected heading the aircraft passes BOVVA 1.4 NM abeam: the
+// direct-to-fix fix is sequenced as it passes, and NAV, engaged then, flies
+// on to WATFO without a circle around the fix it missed.
+TEST_F(GuidanceFlightTest, ADirectToFixPassedAbeamInAHeadingIsSequencedAndNavGoesOnWithoutACircle) {
+    phase_ = 3;  // CLIMB
+    Set<std::uint32_t>(kFmgsPhase, phase_);
+    BuildSidPlan();
+    const CWayPoint* bovva = Route().GetWayPoint(2);
+    ASSERT_STREQ(bovva->GetIdent(), "BOVVA");
+    const LonLat fix = bovva->GetPosition();
+    const int bovvaId = bovva->GetUniqueId();
+    LonLat abeam{}, start{};
+    ASSERT_TRUE(ComputeDestination(&fix, 270.0, 2593.0, &abeam));
+    ASSERT_TRUE(ComputeDestination(&abeam, 180.0, 12000.0, &start));
+    ASSERT_TRUE(Trim(start, 0.0));
+
+    bool nav = false;
+    double passedAt = -1.0;  // m north of abeam when BOVVA was sequenced
+    double turned = 0.0, lastTrack = Track();
+    bool watfo = false;
+    double bank = 0.0;
+    for (int step = 0; rig_->Time() < 900.0 && !watfo; ++step) {
+        if (step % 4 == 0) {
+            FeedInputs();
+            fmc_->Update(4.0 * FlightRig::kDt);
+            const CWayPoint* to = Route().GetToWayPoint();
+            if (!nav && Route().GetSlotOfUniqueId(bovvaId) < 1) {
+                double bearing = 0.0;
+                const double d = Geodesic(abeam, Here(), &bearing);
+                passedAt = std::fabs(Wrap180(bearing)) < 90.0 ? d : -d;
+                nav = true;
+            }
+            if (to && std::string(to->GetIdent()) == "BPK") watfo = true;
+            turned += std::fabs(Wrap180(Track() - lastTrack));
+            lastTrack = Track();
+        }
+        // The heading hold of the crew, then NAV.
+        bank = nav ? NavLawBank() : std::clamp(2.5 * Wrap180(0.0 - Track()), -kMaxBank, kMaxBank);
+        Fly(bank);
+        rig_->Step();
+    }
+    std::printf("BOVVA passed abeam: sequenced %.0f m past abeam; NAV turned %.0f deg on to WATFO, %.0f s\n",
+                passedAt, turned, rig_->Time());
+    EXPECT_GT(passedAt, -100.0) << "not before it is abeam";
+    EXPECT_LT(passedAt, 1000.0) << "as it passes";
+    EXPECT_TRUE(watfo) << "WATFO sequenced";
+    EXPECT_LT(turned, 270.0) << "no circle";
+}
