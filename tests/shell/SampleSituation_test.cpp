@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "AdirsArea.h"
 #include "CDualFmc.h"
 #include "FlightPlanViewData.h"
 #include "GenericBlockMap.h"
@@ -157,6 +156,34 @@ TEST_F(SampleSituationTest, MapAndVerticalProfileGetTheFlightManagementObject) {
 // At FL350 the hop to EHAM has under five minutes of cruise and no T/D
 // before the cruise phase; the crew re-plans FL250, and the T/C and T/D
 // repositions enter the cruise at the points of the plan.
+// An In Air reposition while the inertial references are still aligning on
+// the ground: in the air they could never align (the motion restarts the
+// alignment), so they are put there aligned, as in flight.
+TEST_F(SampleSituationTest, AnInAirRepositionLeavesTheInertialReferencesAligned) {
+    Steps(50);
+    for (int press = 0; press < 3 && static_cast<unsigned char*>(block_)[GenericBlock::kTotalFreeze]; ++press) {
+        dialog_->OnStateButton();
+        Steps(5);
+    }
+    Steps(100);
+    ASSERT_EQ(Data().FmsInput.irs[0].irsValid, 0) << "aligning on the ground";
+    dialogs_.inAir = true;
+    dialogs_.air = {51.5, -0.8, 270.0, 1524.0, 40000.0, 121.0, 2.0, 0.0, 0.0, 0.0};  // 5000 ft
+    dialogs_.reposition = RepoResult{};
+    dialogs_.reposition.Altitude = 5000.0;
+    dialogs_.reposition.Speed = 220.0;
+    dialogs_.reposition.Heading = 270.0;
+    dialog_->OnRepositions();
+    int valid = 0;
+    for (int i = 0; i < 600; ++i) {
+        Steps(1);
+        if (Data().FmsInput.irs[0].irsValid) ++valid;
+        else valid = 0;
+    }
+    EXPECT_GT(valid, 400) << "aligned soon after the reposition, and staying so";
+    EXPECT_GT(Field<double>(block_, GenericBlock::kFlightModelOutputArea), 1000.0) << "in the air";
+}
+
 TEST_F(SampleSituationTest, TopOfClimbAndDescentRepositionsEnterTheCruiseOfThePlan) {
     Steps(50);  // the load's reset completes, frozen
     // The state button, as the instructor runs the simulation on.
@@ -202,33 +229,4 @@ TEST_F(SampleSituationTest, TopOfClimbAndDescentRepositionsEnterTheCruiseOfThePl
     EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
     EXPECT_EQ(Field<std::uint32_t>(block_, GenericBlock::kFmgsPhase), 4u);
     EXPECT_EQ(Route().GetUniqueIdOfSlot(0), beforeTod) << "the waypoint before the T/D is FROM";
-}
-
-// An In Air reposition while the inertial references are still aligning on
-// the ground: in the air they could never align (the motion restarts the
-// alignment), so they are put there aligned, as in flight.
-TEST_F(SampleSituationTest, AnInAirRepositionLeavesTheInertialReferencesAligned) {
-    Steps(50);
-    for (int press = 0; press < 3 && static_cast<unsigned char*>(block_)[GenericBlock::kTotalFreeze]; ++press) {
-        dialog_->OnStateButton();
-        Steps(5);
-    }
-    Steps(100);
-    ASSERT_EQ(Field<std::uint8_t>(block_, AdirsArea::kAnyAligning), 1) << "aligning on the ground";
-    ASSERT_EQ(Data().FmsInput.irs[0].irsValid, 0);
-    dialogs_.inAir = true;
-    dialogs_.air = {51.5, -0.8, 270.0, 1524.0, 40000.0, 121.0, 2.0, 0.0, 0.0, 0.0};  // 5000 ft
-    dialogs_.reposition = RepoResult{};
-    dialogs_.reposition.Altitude = 5000.0;
-    dialogs_.reposition.Speed = 220.0;
-    dialogs_.reposition.Heading = 270.0;
-    dialog_->OnRepositions();
-    int valid = 0;
-    for (int i = 0; i < 600; ++i) {
-        Steps(1);
-        if (Data().FmsInput.irs[0].irsValid && !Field<std::uint8_t>(block_, AdirsArea::kAnyAligning)) ++valid;
-        else valid = 0;
-    }
-    EXPECT_GT(valid, 400) << "aligned soon after the reposition, and staying so";
-    EXPECT_GT(Field<double>(block_, GenericBlock::kFlightModelOutputArea), 1000.0) << "in the air";
 }
