@@ -17,6 +17,7 @@ struct RepoResult {
     std::uint8_t TodRequested = 0;
     std::uint8_t TocRequested = 0;
     std::uint8_t GroundRequested = 0;
+    std::uint8_t ApproachRequested = 0;  // the approach reset: the approach phase is entered
     char WaypointIdent[10] = {};  // the cruise waypoint of a T/C reposition
 };
 

@@ -207,6 +207,7 @@ void RepoEditor::FillAir(double latitude, double longitude, double heading, doub
 
 void RepoEditor::Prepared(Kind kind) {
     kind_ = kind;
+    approachRequested_ = false;
     enabled_[kConfirm - kFirstId] = true;
 }
 
@@ -303,6 +304,7 @@ void RepoEditor::Approach() {
     r.Heading = ils_[3];
     tocRequested_ = todRequested_ = false;
     Prepared(kAir);
+    approachRequested_ = true;
     ShowAir(r.Speed);
 }
 
@@ -368,5 +370,6 @@ bool RepoEditor::Confirm() {
     }
     r.TodRequested = todRequested_ ? 1 : 0;
     r.TocRequested = tocRequested_ ? 1 : 0;
+    r.ApproachRequested = approachRequested_ ? 1 : 0;
     return true;
 }

@@ -107,6 +107,7 @@ private:
     double displayedSpeed_ = 220.0;
     bool tocRequested_ = false;
     bool todRequested_ = false;
+    bool approachRequested_ = false;
     std::vector<SimManager::AirRepositionRecord> cruise_;
     std::vector<std::string> cruiseNames_;
     bool enabled_[kIdCount] = {};

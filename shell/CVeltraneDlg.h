@@ -288,6 +288,7 @@ public:
     void LogReposition(const char* what);
     void EnterCruiseForReposition(CDualFmc& fmc);
     void FinishReposition(CDualFmc& fmc);
+    void EnterApproachForReposition();
     void ClearRepositionFlag();
     void SetAirportPosition(double latitude, double longitude, double elevation);
     // On the ground at the position, heading along it (degrees true), on the

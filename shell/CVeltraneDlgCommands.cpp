@@ -445,10 +445,14 @@ void CVeltraneDlg::CompleteReposition(const RepoResult& r) {
     } else {
         cockpitManager_.SetGroundConfiguration(false);
         cockpitManager_.SetFcuSettings(WholeOrZero(r.Speed), WholeOrZero(r.Heading), WholeOrZero(r.Altitude), 0);
+        // In the air the inertial references cannot align: they are put
+        // there aligned, as in flight.
+        simManager_->RequestFastAlign();
     }
     if (noJoystick_) pilotModel_.SetHoldControls();
     if (r.TodRequested) DoReposTod();
     if (r.TocRequested) DoReposToc(r);
+    if (r.ApproachRequested) EnterApproachForReposition();
     SetCrashHoldOff(200);
     FreezePosition();
     pilotModel_.SetState(0);
@@ -467,6 +471,20 @@ void CVeltraneDlg::EnterCruiseForReposition(CDualFmc& fmc) {
     phase->SetPhaseOfFlight(6);
     phase->SetPhaseOfFlightForFmgs(4);
     fmc.SetFmgsPhase(4);
+}
+
+void CVeltraneDlg::EnterApproachForReposition() {
+    // On the intercept of the arrival's ILS: the approach phase, so that
+    // the approach is flown (and its phase need not be activated again).
+    // Preset, so that the reposition's own start condition (a climb below
+    // 5,000 m) does not take its place when the reposition completes.
+    CPhaseOfFlight* phase = aircraftModel_.GetPhaseOfFlight();
+    if (!phase) phase = &simManager_->GetPhaseOfFlight();
+    phase->SetPresetCondition(CPhaseOfFlight::FMS_POF_APPROACH);
+    phase->SetPhaseOfFlight(8);
+    phase->SetPhaseOfFlightForEcam(7);
+    phase->SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_APPROACH);
+    if (CDualFmc* fmc = aircraftModel_.GetFmc()) fmc->SetFmgsPhase(CPhaseOfFlight::FMS_POF_APPROACH);
 }
 
 void CVeltraneDlg::FinishReposition(CDualFmc& fmc) {

@@ -243,6 +243,13 @@ public:
     int InsertRouteEnd(int slot);
     void UpdateRouteEndPosition();
     void InsertDiscontinuityAfterTemporarySid();
+    // The waypoint at slot is the same fix as the one at end (a procedure
+    // that ends where the plan goes on).
+    bool JoinsAt(int end, int slot) const;
+    static bool IsProcedureType(int type);
+    // SIDs and STARs that meet the plan at their end or start fix go on
+    // through it (no repeated fix, no discontinuity between).
+    void JoinProcedures();
 
     // ---- Deletion -------------------------------------------------------------------------
     void CutBetween(int end, int first);
@@ -274,6 +281,16 @@ public:
     void UpdateAllLegs();
     int GetRouteStartTime();
     double ComputeLegDistanceAndCourse(LegRecord* record);
+    // The fly-by turn at TO between the leg from FROM and the next leg.
+    struct TurnPlan {
+        const CWayPoint* next;
+        double outbound;  // degrees
+        double included;  // degrees
+        double radius;    // m
+        double distance;  // m before TO the turn starts
+        bool right;
+    };
+    bool PlanTurn(CWayPoint* to, CWayPoint* from, bool turnAllowed, TurnPlan* plan);
     void ComputeTurn(CWayPoint* to, CWayPoint* from, bool turnAllowed);
     void SetStraightLeg(CWayPoint* to, CWayPoint* from);
     static bool ComputeTurnAngle(bool* rightTurn, double* includedAngle, double outbound, double inbound);

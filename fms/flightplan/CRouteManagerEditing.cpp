@@ -1,6 +1,7 @@
 // CRouteManager: route editing. Origin and destination, database and user
 // waypoints, procedure legs, discontinuities and the route end, deletions
 // and the temporary plan.
+#include <algorithm>
 #include <cstring>
 
 #include "CRouteManager.h"
@@ -426,7 +427,46 @@ void CRouteManager::InsertDiscontinuityAfterTemporarySid() {
     if (last < 0) return;
     const int next = last + 1;
     if (next >= GetNumberOfWayPoints() || !slots_[next] || slots_[next]->IsDiscontinuity()) return;
+    // A SID that ends at the fix the plan goes on from leads there.
+    if (JoinsAt(last, next)) return;
     InsertDiscontinuity(next);
+}
+
+void CRouteManager::JoinProcedures() {
+    // Where a SID or a STAR meets the plan at its own end or start fix, the
+    // plan goes on through the fix: the repeated fix and a discontinuity
+    // between the two go. The procedure's record, with its constraints, is
+    // kept, unless the other one is the FROM waypoint.
+    for (int s = 1; s + 1 < GetNumberOfWayPoints(); ++s) {
+        const CWayPoint* w = slots_[s];
+        const int a = w && w->IsDiscontinuity() ? s - 1 : s;
+        const int b = s + 1;
+        if (!JoinsAt(a, b)) continue;
+        const bool procedureA = IsProcedureType(slots_[a]->GetType());
+        const bool procedureB = IsProcedureType(slots_[b]->GetType());
+        if (procedureA == procedureB) continue;
+        const bool keepA = procedureA || a == 0;
+        if (keepA)
+            CutBetween(b + 1, a + 1);  // the discontinuity, if any, and the repeat after
+        else
+            CutBetween(b, a);  // the plan's fix and the discontinuity before the procedure's
+        s = std::max(0, a - 1);
+    }
+}
+
+bool CRouteManager::IsProcedureType(int type) {
+    return type == SID_WAYPOINT || type == STAR_WAYPOINT || type == TEMP_SID_WAYPOINT || type == TEMP_STAR_WAYPOINT;
+}
+
+bool CRouteManager::JoinsAt(int end, int slot) const {
+    constexpr double kSameFix = 1852.0;  // m: one fix of two records
+    if (end < 0 || slot <= end || slot >= GetNumberOfWayPoints()) return false;
+    const CWayPoint* a = slots_[end];
+    const CWayPoint* b = slots_[slot];
+    if (!a || !b || a->IsNonFlyable() || b->IsNonFlyable() || a->IsHoldType() || b->IsHoldType()) return false;
+    if (!EqualIgnoringBlanks(a->GetIdent(), b->GetIdent())) return false;
+    const LonLat pa = a->GetPosition(), pb = b->GetPosition();
+    return GetGreatCircleDistance(&pa, &pb) < kSameFix;
 }
 
 // ---- Deletion ---------------------------------------------------------------------------------

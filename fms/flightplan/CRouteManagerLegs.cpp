@@ -91,7 +91,13 @@ void CRouteManager::UpdateLeg(int slot) {
     t->SetSlot(static_cast<std::uint16_t>(slot));
     t->SetAbeamTaskValue(f->GetCourse());
 
-    if (f->IsDirectToFixLeg() && f->GetCodedLegTurn() != 2) return;
+    if (f->IsDirectToFixLeg() && f->GetCodedLegTurn() != 2) {
+        // The direct-to-fix curve keeps its turn points; the fly-by turn at
+        // the end of the leg after it is still anticipated.
+        TurnPlan plan{};
+        f->SetTurnDistance(PlanTurn(t, f, turnAllowed, &plan) && !t->IsFlyOver() ? plan.distance : 0.0);
+        return;
+    }
     if (t->IsDirectToFixLeg() && (t->GetCodedLegTurn() == 0 || t->GetCodedLegTurn() == 1)) {
         if (ComputeDirectToFixTurn(t->GetCodedLegTurn() == 0, t, f)) {
             t->SetLegWindow(0.0, 0.0);
@@ -141,44 +147,47 @@ double CRouteManager::ComputeLegDistanceAndCourse(LegRecord* r) {
     return r->runningDistance + r->legDistance;
 }
 
-void CRouteManager::ComputeTurn(CWayPoint* t, CWayPoint* f, bool turnAllowed) {
-    if (!t || !f) return;
-    if (!turnAllowed || t->IsNonFlyable()) {
-        SetStraightLeg(t, f);
-        return;
-    }
+bool CRouteManager::PlanTurn(CWayPoint* t, CWayPoint* f, bool turnAllowed, TurnPlan* plan) {
+    if (!t || !f || !plan || !turnAllowed || t->IsNonFlyable()) return false;
     int slot = t->GetSlot();
     if (slot >= kSlots || slots_[slot] != t) slot = SlotOf(t);
-    const CWayPoint* next = slot >= 0 && slot + 1 < GetNumberOfWayPoints() ? slots_[slot + 1] : nullptr;
+    plan->next = slot >= 0 && slot + 1 < GetNumberOfWayPoints() ? slots_[slot + 1] : nullptr;
 
     // The turn is between the inbound course as the leg arrives at T and the
     // outbound course as the next leg leaves T.
     const LonLat tPosition = t->GetPosition();
     const double inbound = f->GetCourse();
-    double outbound = t->GetCourse();
-    LonLat nextPosition{};
-    if (next) {
-        nextPosition = next->GetPosition();
-        outbound = GetInitialCourse(&tPosition, &nextPosition);
+    plan->outbound = t->GetCourse();
+    if (plan->next) {
+        const LonLat nextPosition = plan->next->GetPosition();
+        plan->outbound = GetInitialCourse(&tPosition, &nextPosition);
     }
-    bool right = false;
-    double included = 0.0;
-    if (!ComputeTurnAngle(&right, &included, outbound, inbound) || std::fabs(included) < kMinIncludedAngle) {
-        SetStraightLeg(t, f);
-        return;
-    }
+    if (!ComputeTurnAngle(&plan->right, &plan->included, plan->outbound, inbound) ||
+        std::fabs(plan->included) < kMinIncludedAngle)
+        return false;
     double speed = t->IsToFlag() ? GetCurrentTurnSpeed(f->GetRawTgtVtas()) : f->GetRawTgtVtas();
     if (FmgsPhase() == CPhaseOfFlight::FMS_POF_DESCENT) speed += kDescentTurnSpeedIncrement;
-    const double radius = ComputeTurnRadius(included, speed);
-    if (radius <= 0.0) {
+    plan->radius = ComputeTurnRadius(plan->included, speed);
+    if (plan->radius <= 0.0) return false;
+    plan->distance = plan->radius * std::tan((90.0 - plan->included / 2.0) * kDegToRad);
+    return plan->distance >= kMinTurnDistance;
+}
+
+void CRouteManager::ComputeTurn(CWayPoint* t, CWayPoint* f, bool turnAllowed) {
+    if (!t || !f) return;
+    TurnPlan plan{};
+    if (!PlanTurn(t, f, turnAllowed, &plan)) {
         SetStraightLeg(t, f);
         return;
     }
-    const double d = radius * std::tan((90.0 - included / 2.0) * kDegToRad);
-    if (!(d >= kMinTurnDistance)) {
-        SetStraightLeg(t, f);
-        return;
-    }
+    const CWayPoint* next = plan.next;
+    const LonLat tPosition = t->GetPosition();
+    double outbound = plan.outbound;
+    const bool right = plan.right;
+    const double radius = plan.radius;
+    const double d = plan.distance;
+    LonLat nextPosition{};
+    if (next) nextPosition = next->GetPosition();
     double back = f->GetCourse() - 180.0;
     if (back < 0.0) back += 360.0;
     LonLat w = tPosition;

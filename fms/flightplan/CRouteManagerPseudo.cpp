@@ -197,7 +197,10 @@ void CRouteManager::InsertIlsWayPoint(const UserPointEntry* e, bool shortFinal) 
     w->SetTgtAlt(elevation + height, CSTR_AT);
     w->SetSlot(static_cast<std::uint16_t>(place));
     LogWayPointCount();
-    if (!(slots_[place] && slots_[place]->IsDiscontinuity())) InsertDiscontinuity(place);
+    // A STAR leads on to the approach; anything else ends in a discontinuity.
+    const CWayPoint* before = place > 0 ? slots_[place - 1] : nullptr;
+    const bool star = before && (before->GetType() == STAR_WAYPOINT || before->GetType() == TEMP_STAR_WAYPOINT);
+    if (!star && !(slots_[place] && slots_[place]->IsDiscontinuity())) InsertDiscontinuity(place);
 }
 
 int CRouteManager::InsertILSDecelWaypint(const UserPointEntry* e, int slot) {

@@ -196,6 +196,9 @@ private:
     void DirectToBegin(const CWayPoint& to);
     void DirectToTurning(const CWayPoint& to);
     void DirectToDirect();
+    double DirectToFlyByDistance();
+    bool DirectToFixPassed() const;
+    bool DirectToFixReached() const;
     void ResetDirectTo();
     void ResetDirectToSteering() { ResetDirectTo(); }
     void FmsToIrs();
@@ -321,6 +324,9 @@ private:
     double relativeBearing_ = 0.0;
     double currentTrack_ = 0.0;
     double commandCourse_ = 0.0;
+    double flyByDistance_ = 0.0;  // m before the fix the turn onto the next leg starts
+    std::uint8_t fixWasAhead_ = 0;  // the fix lay ahead of the aircraft once on this leg
+    int directToFixId_ = -1;      // unique id of the fix the direct-to-fix state belongs to
     KT_Remember irsAlignEdge_;
     int irsAlignCounter_ = 0;
 

@@ -61,7 +61,9 @@ bool CDualFmc::SequenceTo(int uniqueId, const char* caller, bool logConsume) {
     const int passes = route.GetNumberOfWayPoints();
     for (int i = 0; i <= passes; ++i) {
         if (route.GetUniqueIdOfSlot(0) == uniqueId) return true;
-        if (i == passes || route.GetNumberOfWayPoints() < 2) break;
+        // A waypoint that is not (or no longer) ahead is never reached: the
+        // plan is not consumed to its end looking for it.
+        if (i == passes || route.GetNumberOfWayPoints() < 2 || route.GetSlotOfUniqueId(uniqueId) <= 0) break;
         if (logConsume) log_.Log("%s->request TheRoute.ConsumeWaypoint", caller);
         route.ConsumeWaypoint();
         route.UpdateAllLegs();
@@ -131,8 +133,12 @@ bool FillReposition(const CWayPoint& w, double altitude, double distance, CDualF
 
 bool CDualFmc::GetTodRepositionData(RepositionData* out) {
     if (!out) return false;
-    const CWayPoint* w = active_->route.GetTodSlot() > 0 ? active_->route.GetWayPoint(active_->route.GetTodSlot() - 1) : nullptr;
-    return w && FillReposition(*w, FiniteOr(w->GetTgtAlt(), 0.0), w->GetLegDistance() / 2.0, out);
+    // Half way along the leg from the waypoint before the T/D to the T/D:
+    // between the FROM and the TO that the T/D jump leaves, short of the T/D.
+    const int slot = active_->route.GetTodSlot();
+    const CWayPoint* w = slot > 0 ? active_->route.GetWayPoint(slot - 1) : nullptr;
+    const CWayPoint* tod = slot > 0 ? active_->route.GetWayPoint(slot) : nullptr;
+    return w && tod && FillReposition(*w, FiniteOr(w->GetTgtAlt(), 0.0), tod->GetLegDistance() / 2.0, out);
 }
 
 bool CDualFmc::GetTocRepositionData(RepositionData* out) {

@@ -408,6 +408,9 @@ bool SidStarReader::InsertProcedure(int kind, int slot, int index, CRouteManager
         else
             p.legs[i - 1].skip = 1;
     }
+    int lastLeg = -1;
+    for (int i = 0; i < p.legCount; ++i)
+        if (!p.legs[i].skip && ValidPosition(p.legs[i].latitude, p.legs[i].longitude)) lastLeg = i;
     for (int i = 0; i < p.legCount; ++i) {
         const ProcedureLeg& leg = p.legs[i];
         if (leg.skip || !ValidPosition(leg.latitude, leg.longitude)) continue;
@@ -436,6 +439,10 @@ bool SidStarReader::InsertProcedure(int kind, int slot, int index, CRouteManager
                 w->SetDirectToFixLeg(leg.turnCode);
         }
         if (!leg.hold || kind == kSid) continue;
+        // A hold inside an arrival, with more of the arrival after it, is
+        // published for delays and is no part of the path: the arrival goes
+        // on through its fix. A hold that ends the arrival is kept.
+        if (kind == kStar && i != lastLeg) continue;
         if (route->InsertProcedureHoldWayPoint(id, leg.holdLeftTurn != 0, leg.holdCourse, leg.waypointName) >= 0) ++slot;
         if (kind != kMissedApproach) continue;
         // The missed approach holds over the fix itself: the fix again, as MAPPFIX.

@@ -61,15 +61,4 @@ int CArivalTransPage::Process(int key, const char* scratch, int pageId) {
     return next;
 }
 
-void CArivalTransPage::SelectTransition(int t) {
-    ArrivalFamily& f = Family();
-    if (f.ChosenStar < 0 || f.ChosenStar >= f.StarCount) return;
-    const ProcedureName& star = f.Stars[f.ChosenStar];
-    const int count = star.transitionCount > ProcedureName::kMaxTransitions ? ProcedureName::kMaxTransitions
-                                                                            : star.transitionCount;
-    if (t < 0 || t >= count) return;
-    CopyText(NameTexts()[3], star.severalTransitions ? star.transitions[t].name : "NONE", 11);
-    ChangeArrivalSelection(Selection()[3], NameTexts()[3]);
-    f.ChosenTransition = t;
-    InsertStarProcedure(star.transitions[t].procedureIndex);
-}
+void CArivalTransPage::SelectTransition(int t) { ChooseTransition(t); }

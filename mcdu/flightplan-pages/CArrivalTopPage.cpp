@@ -288,13 +288,47 @@ void CArrivalTopPage::EraseTemporary() {
     f.ChosenStar = f.ChosenTransition = -1;
 }
 
+void CArrivalTopPage::ChooseTransition(int t) {
+    ArrivalFamily& f = Family();
+    if (f.ChosenStar < 0 || f.ChosenStar >= f.StarCount) return;
+    const ProcedureName& star = f.Stars[f.ChosenStar];
+    const int count = star.transitionCount > ProcedureName::kMaxTransitions ? ProcedureName::kMaxTransitions
+                                                                            : star.transitionCount;
+    if (t < 0 || t >= count) return;
+    CopyText(NameTexts()[3], star.severalTransitions ? star.transitions[t].name : "NONE", 11);
+    ChangeArrivalSelection(Selection()[3], NameTexts()[3]);
+    f.ChosenTransition = t;
+    InsertStarProcedure(star.transitions[t].procedureIndex);
+}
+
+void CArrivalTopPage::ChooseMissingTransition() {
+    ArrivalFamily& f = Family();
+    CRouteManager& route = *Route();
+    if (f.ChosenStar < 0 || f.ChosenStar >= f.StarCount || !Selection()[2].Temporary) return;
+    if (route.GetFirstSlotOfType(TEMP_STAR_WAYPOINT) >= 0) return;
+    const ProcedureName& star = f.Stars[f.ChosenStar];
+    const int count = star.transitionCount > ProcedureName::kMaxTransitions ? ProcedureName::kMaxTransitions
+                                                                            : star.transitionCount;
+    int chosen = 0;
+    for (int t = 0; t < count; ++t)
+        if (route.GetSlotByName(star.transitions[t].name) > 0) {
+            chosen = t;
+            break;
+        }
+    ChooseTransition(chosen);
+}
+
 void CArrivalTopPage::InsertTemporary() {
     ArrivalFamily& f = Family();
     FmcSharedData& d = *GetFmcData();
     CRouteManager& route = *Route();
     f.SubPage = 0;
+    // Without the STAR's legs the INSERT would leave the plan without any.
+    ChooseMissingTransition();
     route.UpdateAllLegs();
-    for (int type : {ILS_INCPT_WAYPOINT, ILS_DECEL_WAYPOINT, STAR_WAYPOINT, MAPP_WAYPOINT, MAPP_HOLD_WAYPOINT, MAPP_FIX_WAYPOINT})
+    // The arrival replaces the one before it, with its procedure holds.
+    for (int type : {ILS_INCPT_WAYPOINT, ILS_DECEL_WAYPOINT, STAR_WAYPOINT, DATABASE_HOLD_WYPT, MAPP_WAYPOINT,
+                     MAPP_HOLD_WAYPOINT, MAPP_FIX_WAYPOINT})
         route.DeleteWayPointsOfType(type);
     if (Performance()) Performance()->SetDescentSpeedLimitDeleted(false);
     SelectionEntry* e = Selection();
@@ -303,6 +337,7 @@ void CArrivalTopPage::InsertTemporary() {
     if (e[0].Selected) SetArrivalRunway(f.ApproachIndex);
     route.MakeTemporaryStarPermanent();
     route.DeleteDoubleDiscontinuities();
+    route.JoinProcedures();
     char star[8];
     CopyText(star, e[2].Name, sizeof star);
     route.SetProcedureAirway(false, star);

@@ -66,6 +66,11 @@ protected:
     void ChangeArrivalSelection(SelectionEntry& entry, const char* text);
     void MarkInsertedArrival();
     void InsertStarProcedure(int index);
+    // The chosen STAR's transition t: named in the selection and inserted.
+    void ChooseTransition(int t);
+    // A STAR chosen without its transition, at INSERT: the transition that
+    // begins at a fix of the plan, else the first.
+    void ChooseMissingTransition();
     void SetArrivalRunway(int entry);
     void InsertApproachFix(const RunwayRecord& runway, bool ils);
     void ArrivalLoadMissedApproach();

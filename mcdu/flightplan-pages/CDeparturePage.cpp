@@ -434,6 +434,7 @@ void CDeparturePage::InsertSelection() {
     route.DeleteWayPointsOfType(SID_WAYPOINT);
     route.MakeTemporarySidPermanent();
     route.DeleteDoubleDiscontinuities();
+    route.JoinProcedures();
     route.SetProcedureAirway(true, sidLabel_);
     FmcSharedData& d = *GetFmcData();
     SelectionEntry* e = d.ProcedureSelection.Selection[1].Entries;

@@ -56,6 +56,11 @@ void FuelTank::LoadIfActive() {
     previousMass_ = mass_;
 }
 
+void FuelTank::CompleteLoad() {
+    // At most one call per 100 kg of the largest tank, and a few more.
+    for (int i = 0; loading_ && i < 2000; ++i) LoadIfActive();
+}
+
 void FuelTank::Add(double mass) {
     mass = Finite(mass);
     if (mass < 0.0) mass = 0.0;

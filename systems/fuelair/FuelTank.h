@@ -23,6 +23,8 @@ public:
     // ending on the target; while loading the flows neither drain nor fill the tank.
     void StartLoad(double target);
     void LoadIfActive();
+    // Runs a load started with StartLoad to its end at once.
+    void CompleteLoad();
     // Adds a positive mass while the volume is below the capacity.
     void Add(double mass);
     // Adds the mass (no capacity check, never below empty) unless loading.

@@ -206,6 +206,15 @@ void KTP0001_02_FuelSystem::TakeFuelLoad() {
         initMessage_->Post("KTP0001_02_FuelSystem::LoadFuel", "Fuel load request is not a number: refused");
         badRequestReported_ = true;
     }
+    // Asked for while the simulation stands frozen (a situation loaded, an
+    // instructor's set-up), the load is on board before the simulation runs
+    // on: the displays never show the fuel on its way to the total.
+    if (in_.totalFreeze) {
+        for (FuelTank& t : tank_) t.CompleteLoad();
+        UpdateTotals();
+        WriteTankOutputs();
+        if (bus_->IsLriPowered(kLri)) WriteBusQuantities();
+    }
     fmu_.manualOuter = false;
     Bytes()[InitialConditionValidOffset(InitialConditionRecord(kIcFuel))] = 0;
 }

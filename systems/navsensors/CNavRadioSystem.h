@@ -30,8 +30,9 @@ class CNavRadioSystem : public BaseModel {
 public:
     static constexpr int kReceivers = 6;
     static constexpr double kNearbyAirportRange = 60000.0;  // m
-    static constexpr double kInterceptDistance = 30000.0;   // m before the threshold
+    static constexpr double kInterceptDistance = 30000.0;   // m before the threshold, on the localiser
     static constexpr double kInterceptAngle = 20.0;         // degrees off the runway heading
+    static constexpr double kInterceptRun = 9260.0;         // m (5 NM) flown on that heading to the localiser
     static constexpr double kInterceptHeight = 1219.2;      // m (4000 ft) above the runway
 
     explicit CNavRadioSystem(void* block);

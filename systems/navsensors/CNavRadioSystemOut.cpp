@@ -187,10 +187,15 @@ void CNavRadioSystem::WriteStatusRecords(int side) {
 
 bool CNavRadioSystem::GetIlsInterceptPosition(IlsInterceptPosition* out) const {
     if (!out || !ilsValid_) return false;
+    // On a 20 degree intercept heading, 5 NM before it meets the localiser
+    // 30 km out: the localiser is met first and the glide slope, from the
+    // height below, well after it.
     const double heading = Normalise360(runwayHeading_ + kInterceptAngle);
     const LonLat threshold{runwayLongitude_, runwayLatitude_};
-    LonLat point;
-    if (!ComputeDestination(&threshold, heading, -kInterceptDistance, &point)) return false;
+    LonLat onLocaliser, point;
+    if (!ComputeDestination(&threshold, Normalise360(runwayHeading_), -kInterceptDistance, &onLocaliser) ||
+        !ComputeDestination(&onLocaliser, heading, -kInterceptRun, &point))
+        return false;
     // Whole thousands of feet, rounded down.
     const std::int32_t feet = SaturateTo<std::int32_t>((runwayElevation_ + kInterceptHeight) * kMetresToFeet);
     out->latitude = point.latitude;

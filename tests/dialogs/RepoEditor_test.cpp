@@ -172,6 +172,8 @@ TEST_F(RepoEditorTest, ApproachTakeOffAndCruiseChoicesFromTheirSources) {
     EXPECT_EQ(static_cast<int>(record_.Result.Altitude), 4000);
     EXPECT_EQ(static_cast<int>(record_.Result.Speed), 235);
     EXPECT_DOUBLE_EQ(record_.Result.Heading, 270.0);
+    ASSERT_TRUE(e.Confirm());
+    EXPECT_EQ(record_.Result.ApproachRequested, 1) << "the approach reset enters the approach phase";
 
     e.TakeOff();
     EXPECT_EQ(e.Text(E::kTakeOffText), "Reposition data Failed, Sorry");
@@ -187,6 +189,7 @@ TEST_F(RepoEditorTest, ApproachTakeOffAndCruiseChoicesFromTheirSources) {
     ASSERT_TRUE(e.Confirm());
     EXPECT_EQ(record_.Result.TocRequested, 1);
     EXPECT_EQ(record_.Result.TodRequested, 0);
+    EXPECT_EQ(record_.Result.ApproachRequested, 0);
     EXPECT_TRUE(e.PendingMessage().Text.empty());
     e.Tod();  // no T/D data
     EXPECT_EQ(e.PendingMessage().Caption, "CRepoDlg::OnTodRepo");

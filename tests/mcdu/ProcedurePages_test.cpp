@@ -10,6 +10,7 @@
 #include <fstream>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "AirportManager.h"
 #include "CWayPoint.h"
@@ -54,6 +55,20 @@ protected:
         Key(1);  // <DEPARTURE
         Step();
         ASSERT_EQ(PageId(), 28);
+    }
+    // The company route EGLL_EHAM_CLN1 into the INIT plan, then the
+    // DEPARTURE ILS27R BPK7F to BPK inserted, as a crew enters them.
+    void EnterSampleDeparture(CFltPlanAccess& access) {
+        ASSERT_TRUE(access.ReadCompanyRoute(COMPANY_ROUTES_DIR "/EGLL_EHAM_CLN1.Flp", &Plan()));
+        FromTo("EGLL", "EHAM");
+        access.LoadRouteIntoFlightPlan(&Plan(), &Data());
+        Step(2);
+        OpenDeparture();
+        Key(3);  // ILS27R
+        Key(2);  // BPK7F
+        Key(8);  // transition BPK
+        Key(12);  // INSERT
+        Step(2);
     }
     // The slot of the first waypoint of a type, -1 when none.
     int SlotOfType(int type) {
@@ -328,6 +343,93 @@ TEST_F(ProcedurePages, ArrivalKeyOnAnEmptyRowChoosesNothing) {
     EXPECT_EQ(PageId(), 54);
     EXPECT_EQ(Data().ProcedureSelection.Selection[0].Entries[0].Temporary, 0);
 }
+
+// The sample flight entered as a crew enters it: the company route, then
+// the DEPARTURE ILS27R BPK7F to BPK and the ARRIVAL ILS18R PAM1A from PAM,
+// also over a plan that holds the STAR already (the sample situation's).
+// Each procedure leads on to the plan: no discontinuity and no repeated
+// fix where a procedure meets the route or the approach, and the STAR's
+// hold at ARTIP, published for delays inside the STAR, is no part of the
+// flown path.
+// Parameters: the plan holds the sample's STAR already; the crew chooses the
+// STAR's transition (else INSERT takes the one that starts at a fix of the plan).
+class SampleProcedures : public ProcedurePages, public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(SampleProcedures, JoinTheCompanyRouteWithoutGaps) {
+    const auto idents = [this] {
+        std::string plan;
+        for (int i = 0; i < Plan().GetNumberOfWayPoints(); ++i) plan += (i ? " " : "") + Ident(i);
+        return plan;
+    };
+    const std::string route = "TOTRI MATCH BRAIN DAGGA CLN ARTOV REDFA TULIP BASNO";
+    const bool starFirst = std::get<0>(GetParam());
+    const bool transitionChosen = std::get<1>(GetParam());
+    {
+        CFltPlanAccess access;
+        EnterSampleDeparture(access);
+        ASSERT_EQ(PageId(), 26);
+        EXPECT_EQ(idents(), "EGLL27R 1500 BOVVA WATFO BPK " + route + " PAM --- EHAM ---");
+        if (starFirst) {
+            ProcedureRequest request{};
+            CopyText(request.path, NAVDATA_SAMPLE_DIR "/KPXSTAR.DAT", sizeof request.path);
+            request.airport = "EHAM";
+            request.runway = "18B";
+            ASSERT_TRUE(access.GetStarList(&request));
+            ASSERT_TRUE(access.InsertStar(0, &Plan()));  // PAM1A from PAM
+            Plan().MakeTemporaryStarPermanent();
+            Plan().JoinProcedures();
+            Plan().UpdateAllLegs();
+            Step(2);
+        }
+        fmc_->Mcdu(0).SetPageId(54);
+        Step(2);
+        CArivalPage& page = fmc_->Mcdu(0).GetArrivalPage();
+        int entry = -1;
+        for (int i = 0; i < page.Family().ApproachCount; ++i)
+            if (std::strcmp(page.Family().Approaches[i].Runway.runway, "18R") == 0 &&
+                page.Family().Approaches[i].Runway.ilsFrequency > 1.0)
+                entry = i;
+        ASSERT_GE(entry, 0);
+        for (int i = 0; i < entry; ++i) Key(14);
+        Key(3);  // ILS18R
+        ASSERT_EQ(PageId(), 55);
+        Key(3);  // PAM1A
+        Step(2);
+        ASSERT_EQ(PageId(), 57);
+        if (transitionChosen) Key(9);  // transition PAM
+        Key(12);  // INSERT
+        Step(2);
+        ASSERT_EQ(PageId(), 26);
+        EXPECT_EQ(idents(), "EGLL27R 1500 BOVVA WATFO BPK " + route + " PAM ARTIP SPY EH606 CF18R EHAM18R ---");
+        EXPECT_EQ(TypeOf(Plan().GetNumberOfWayPoints() - 6), STAR_WAYPOINT) << "PAM is the STAR's, with its constraint";
+        // The predictions (and with them the T/D) run on to the runway.
+        EXPECT_EQ(fmc_->Active().performance.GetLastPredictionSlot(), Plan().GetNumberOfWayPoints() - 1);
+    }
+}
+
+// DIR TO a SID fix from the F-PLN list while the direct-to-fix leg to BOVVA
+// is flown: the chosen fix becomes the TO waypoint.
+TEST_F(ProcedurePages, DirectToASidFixReplacesTheDirectToFixLeg) {
+    CFltPlanAccess access;
+    EnterSampleDeparture(access);
+    Plan().ConsumeWaypoint();  // the climb to 1,500 ft is over
+    Plan().UpdateAllLegs();
+    Step(2);
+    ASSERT_EQ(Ident(1), "BOVVA");
+    ASSERT_TRUE(Plan().GetToWayPoint()->IsDirectToFixLeg());
+    Function(0, 1);  // DIR
+    Step();
+    Key(4);  // BPK, third in the list
+    EXPECT_EQ(Data(0).substr(0, 4), "*BPK");
+    Key(1);  // confirmed
+    Step(2);
+    EXPECT_EQ(Ident(1), "BPK");
+    EXPECT_STREQ(Plan().GetToWayPoint()->GetIdent(), "BPK");
+    EXPECT_EQ(Ident(0), "T.P");
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheRouteAndOverTheSampleStar, SampleProcedures,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()));
 
 // ---- FLT PLAN SAVE and CO RTE ------------------------------------------------------------------------
 

@@ -515,6 +515,30 @@ TEST_F(InstructorCommandsTest, TopOfClimbAndDescentRepositionsSequenceThePlanAnd
     EXPECT_EQ(Ic(10).valid, 0);
 }
 
+// The approach reset leaves the aircraft on the intercept of the arrival's
+// ILS in the approach phase, in the phase words and in the FMS itself.
+TEST_F(InstructorCommandsTest, ApproachResetEntersTheApproachPhase) {
+    CDualFmc* fmc = dialog_->GetAircraftModel().GetFmc();
+    ASSERT_NE(fmc, nullptr);
+    SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, 3);  // CLIMB
+    dialogs_.repositions = [](RepoDialogData& r) {
+        // As the dialog confirms it: into the air on the intercept.
+        r.Sim->RepositionInAir({52.55, 4.80, 203.0, 1219.2, 20000.0, 121.0, 2.0, 0.0, 0.0, 0.0});
+        r.Result.Altitude = 3000.0;
+        r.Result.Speed = 235.0;
+        r.Result.Heading = 203.0;
+        r.Result.ApproachRequested = 1;
+    };
+    dialog_->OnRepositions();
+    EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kFmgsPhase), 6) << "APPROACH";
+    EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kGeneralPhase), 8);
+    EXPECT_EQ(fmc->Active().data.FmsInput.fmgsPhase, 6u);
+    // Still the approach once the reposition has run its steps.
+    Steps(100);
+    EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kFmgsPhase), 6);
+    EXPECT_EQ(fmc->Active().data.FmsInput.fmgsPhase, 6u);
+}
+
 TEST_F(InstructorCommandsTest, AirportChosenSetsThePositionAndHoldsOffTheCrashCheck) {
     for (int i : {1, 3, 4, 15}) Ic(i).valid = 0;  // the start position's, taken at the first free step
     dialogs_.airport = [](OriginAirportData& r) { r.ok = false; };

@@ -29,6 +29,8 @@ class PlanDialogs : public InstructorDialogs {
 public:
     FlightPlanViewData map{}, profile{};
     RepoResult reposition{};
+    bool inAir = false;
+    SimManager::AirRepositionRecord air{};
     Result RunMap(FlightPlanViewData& r) override {
         map = r;
         return kOk;
@@ -38,6 +40,7 @@ public:
         return kOk;
     }
     Result RunRepositions(RepoDialogData& r) override {
+        if (inAir && r.Sim) r.Sim->RepositionInAir(air);
         r.Result = reposition;
         return kOk;
     }
@@ -157,6 +160,34 @@ TEST_F(SampleSituationTest, MapAndVerticalProfileGetTheFlightManagementObject) {
 // At FL350 the hop to EHAM has under five minutes of cruise and no T/D
 // before the cruise phase; the crew re-plans FL250, and the T/C and T/D
 // repositions enter the cruise at the points of the plan.
+// An In Air reposition while the inertial references are still aligning on
+// the ground: in the air they could never align (the motion restarts the
+// alignment), so they are put there aligned, as in flight.
+TEST_F(SampleSituationTest, AnInAirRepositionLeavesTheInertialReferencesAligned) {
+    Steps(50);
+    for (int press = 0; press < 3 && static_cast<unsigned char*>(block_)[GenericBlock::kTotalFreeze]; ++press) {
+        dialog_->OnStateButton();
+        Steps(5);
+    }
+    Steps(100);
+    ASSERT_EQ(Data().FmsInput.irs[0].irsValid, 0) << "aligning on the ground";
+    dialogs_.inAir = true;
+    dialogs_.air = {51.5, -0.8, 270.0, 1524.0, 40000.0, 121.0, 2.0, 0.0, 0.0, 0.0};  // 5000 ft
+    dialogs_.reposition = RepoResult{};
+    dialogs_.reposition.Altitude = 5000.0;
+    dialogs_.reposition.Speed = 220.0;
+    dialogs_.reposition.Heading = 270.0;
+    dialog_->OnRepositions();
+    int valid = 0;
+    for (int i = 0; i < 600; ++i) {
+        Steps(1);
+        if (Data().FmsInput.irs[0].irsValid) ++valid;
+        else valid = 0;
+    }
+    EXPECT_GT(valid, 400) << "aligned soon after the reposition, and staying so";
+    EXPECT_GT(Field<double>(block_, GenericBlock::kFlightModelOutputArea), 1000.0) << "in the air";
+}
+
 TEST_F(SampleSituationTest, TopOfClimbAndDescentRepositionsEnterTheCruiseOfThePlan) {
     Steps(50);  // the load's reset completes, frozen
     // The state button, as the instructor runs the simulation on.

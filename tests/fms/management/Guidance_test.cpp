@@ -253,6 +253,20 @@ TEST_F(GuidanceTest, OneWaypointGivesACourseButNoNav) {
     EXPECT_LT(Target().desiredCourse, 999.0f);
 }
 
+TEST_F(GuidanceTest, APlanEndingInADiscontinuityGivesNoNavThere) {
+    BuildLine(3);
+    Route().InsertDiscontinuity(2);  // W00 W01 --- W02
+    Route().UpdateAllLegs();
+    Place({1.1, 52.0});
+    Steps(6);
+    ASSERT_EQ(Target().navValid, 1);
+    Route().ConsumeWaypoint();  // W01 passed: the discontinuity is TO
+    ASSERT_TRUE(To()->IsDiscontinuity());
+    Steps(6);
+    EXPECT_EQ(Target().navValid, 0);
+    EXPECT_EQ(Target().deviationValid, 0);
+}
+
 TEST_F(GuidanceTest, DeviationFadesInOverTenSecondsAfterAPassage) {
     BuildLine(4);
     Place({1.1, 52.05});  // north of the leg: the bearing to the TO waypoint differs from the course
@@ -273,12 +287,12 @@ TEST_F(GuidanceTest, DeviationFadesInOverTenSecondsAfterAPassage) {
     EXPECT_NEAR(Data().SteeringDeviation, fmc_->GetSteeringDeviation(), 1e-12);
 }
 
-TEST_F(GuidanceTest, DirectToFixTurnsInFifteenDegreeStepsThenSequencesWithinTwoMiles) {
+TEST_F(GuidanceTest, DirectToFixBehindTurnsInFifteenDegreeStepsThenSequencesAtTheFlyByTurn) {
     BuildLine(4);
     CWayPoint* fix = To();
-    fix->SetDirectToFixLeg(1);  // a right turn
     const int fixId = fix->GetUniqueId();
     const LonLat fixPosition = fix->GetPosition();
+    Input().groundSpeed = 130.0f;
     // 5 km from the fix, on a track 120 degrees off the bearing to it.
     LonLat here{};
     ASSERT_TRUE(ComputeDestination(&fixPosition, 180.0, 5000.0, &here));
@@ -287,6 +301,8 @@ TEST_F(GuidanceTest, DirectToFixTurnsInFifteenDegreeStepsThenSequencesWithinTwoM
     double track = Normalise360(bearing - 120.0);
     // The track reaches the steering with the next route frame: two steps each.
     Track(track);
+    Steps(2);
+    fix->SetDirectToFixLeg(1);  // a right turn, the fix behind from the start
     Steps(2);
     EXPECT_EQ(fmc_->GetTurnState(), 1) << "TURNING";
     int turns = 0;
@@ -305,11 +321,48 @@ TEST_F(GuidanceTest, DirectToFixTurnsInFifteenDegreeStepsThenSequencesWithinTwoM
     EXPECT_NEAR(Target().desiredCourse, bearing, 0.01);
     EXPECT_EQ(To()->GetUniqueId(), fixId);
 
-    // Within 2 NM in DIRECT: sequenced at once.
-    ASSERT_TRUE(ComputeDestination(&fixPosition, 180.0, 3600.0, &here));
+    // The next leg leaves due east: a 90 degree turn at 130 m/s starts one
+    // turn radius of the plan, 3,247 m, before the fix.
+    for (const double d : {4000.0, 3300.0}) {
+        ASSERT_TRUE(ComputeDestination(&fixPosition, 180.0, d, &here));
+        Place(here);
+        Steps(2);
+        EXPECT_EQ(Route().GetUniqueIdOfSlot(1), fixId) << d;
+    }
+    ASSERT_TRUE(ComputeDestination(&fixPosition, 180.0, 3200.0, &here));
     Place(here);
     Steps(2);
     EXPECT_NE(Route().GetUniqueIdOfSlot(1), fixId);
+}
+
+TEST_F(GuidanceTest, DirectToFixPassedAbeamInAHeadingIsSequencedNotCircled) {
+    BuildLine(4);
+    CWayPoint* fix = To();
+    const int fixId = fix->GetUniqueId();
+    const LonLat fixPosition = fix->GetPosition();
+    Input().groundSpeed = 130.0f;
+    Track(0.0);
+    fix->SetDirectToFixLeg(1);
+    // A selected heading due north 1.4 NM west of the fix, from 6 km south
+    // of it to 6 km north.
+    LonLat abeam{};
+    ASSERT_TRUE(ComputeDestination(&fixPosition, 270.0, 2592.0, &abeam));
+    double sequencedAt = 1e9;
+    for (double along = -6000.0; along <= 6000.0; along += 100.0) {
+        LonLat here{};
+        ASSERT_TRUE(ComputeDestination(&abeam, along < 0.0 ? 180.0 : 0.0, std::fabs(along), &here));
+        Place(here);
+        Steps(2);
+        if (Route().GetUniqueIdOfSlot(1) != fixId) {
+            sequencedAt = along;
+            break;
+        }
+        EXPECT_EQ(fmc_->GetTurnState(), 2) << along;
+        EXPECT_NEAR(std::fabs(GetSignedAngleDifference(Target().desiredCourse, 0.0)),
+                    std::fabs(GetSignedAngleDifference(fmc_->GetCommandCourse(), 0.0)), 0.01);
+    }
+    EXPECT_GE(sequencedAt, 0.0) << "not before it is abeam";
+    EXPECT_LT(sequencedAt, 500.0) << "soon after";
 }
 
 TEST_F(GuidanceTest, IrsAlignmentPositionOnlyWhileAsked) {

@@ -32,11 +32,11 @@ protected:
         Data().ZeroFuelWeight = 170000.0;
         Phase(4);
     }
-    // The T/D halfway between W05 and W06.
-    void InsertTod() {
+    // The T/D between W05 and W06, halfway unless told.
+    void InsertTod(double fraction = 0.5) {
         const CWayPoint* a = Route().GetWayPoint(5);
-        const CRouteManager::PseudoWayPointEntry e{6, 52.0, 0.5 * (a->GetLongitude() + Route().GetWayPoint(6)->GetLongitude()),
-                                                   10668.0, 90.0, 230.0};
+        const double longitude = a->GetLongitude() + fraction * (Route().GetWayPoint(6)->GetLongitude() - a->GetLongitude());
+        const CRouteManager::PseudoWayPointEntry e{6, 52.0, longitude, 10668.0, 90.0, 230.0};
         Route().InsertTopOfDescent(&e);
         Route().UpdateAllLegs();
         ASSERT_EQ(Route().GetTodSlot(), 6);
@@ -84,13 +84,29 @@ TEST_F(RepositionsTest, TopOfDescentRepositionLeavesTheWaypointBeforeAsFrom) {
     EXPECT_DOUBLE_EQ(data.Altitude, w5->GetTgtAlt());
     EXPECT_DOUBLE_EQ(data.Course, w5->GetCourse());
     EXPECT_NEAR(data.Latitude, 52.0, 0.05);
-    // Half W05's leg on, along its course: 0.1 degrees east of it.
-    EXPECT_NEAR(data.Longitude, w5->GetLongitude() + 0.1, 1e-3);
+    // Half the leg from W05 to the T/D on, along its course: 0.05 degrees
+    // east of W05, short of the T/D (whatever the length of W05's own leg).
+    EXPECT_NEAR(data.Longitude, w5->GetLongitude() + 0.05, 1e-3);
     ASSERT_TRUE(fmc_->JumpToTod());
     EXPECT_STREQ(Route().GetWayPoint(0)->GetIdent(), "W05");
+    // The aircraft stands on the leg the jump leaves, between its FROM and
+    // its TO, wherever the T/D lies on W05's leg.
+    EXPECT_GT(data.Longitude, Route().GetWayPoint(0)->GetLongitude());
+    EXPECT_LT(data.Longitude, Route().GetWayPoint(1)->GetLongitude());
     EXPECT_EQ(Route().GetWayPoint(1)->GetType(), 13);
     EXPECT_DOUBLE_EQ(Data().GrossWeight, 35000.0 + 170000.0);
     EXPECT_DOUBLE_EQ(fmc_->GetBlockFuel(), 35000.0);
+}
+
+TEST_F(RepositionsTest, TopOfDescentRepositionStandsShortOfTheTopOfDescent) {
+    // Near W05 the T/D is closer than half of W05's own leg from W04.
+    InsertTod(0.1);
+    CDualFmc::RepositionData data{};
+    ASSERT_TRUE(fmc_->GetTodRepositionData(&data));
+    const double w5 = Route().GetWayPoint(5)->GetLongitude();
+    const double tod = Route().GetWayPoint(6)->GetLongitude();
+    EXPECT_NEAR(data.Longitude, w5 + 0.5 * (tod - w5), 1e-3);
+    EXPECT_LT(data.Longitude, tod);
 }
 
 TEST_F(RepositionsTest, DebugPagesWrapAndTheEmptyPagesReturnToTheFirst) {

@@ -87,37 +87,54 @@ TEST_F(PlanTest, DepartureFromSlotOneClimbsBeyondTheRunwayEnd) {
     EXPECT_EQ(route.GetWayPoint(4)->GetAltConstraintKind(), CSTR_BELOW);
 }
 
-TEST_F(PlanTest, ArrivalHoldIsATemporaryHoldBeforeItsFix) {
-    BuildEhamPlan();
-    const int star = ReadProcedures("KPXSTAR.DAT", "EHAM", "18C", "PAM1A", "PAM");
+TEST_F(PlanTest, ArrivalHoldThatEndsTheArrivalIsATemporaryHoldBeforeItsFix) {
+    Init("EHAM", "EGLL");
+    const int star = ReadProcedures("KPXSTAR.DAT", "EGLL", "27B", "LAM3A", "LAM");
     ASSERT_GE(star, 0);
     ASSERT_TRUE(access.InsertStar(star, &route));
     const int end = route.GetDestinationWaypointPlace();
-    EXPECT_EQ(route.GetWayPoint(end)->GetIdent(), std::string("EHAM"));
+    EXPECT_EQ(route.GetWayPoint(end)->GetIdent(), std::string("EGLL"));
     const int hold = route.GetFirstSlotOfType(TEMP_HOLD_WAYPOINT);
     ASSERT_GT(hold, 0);
-    EXPECT_STREQ(route.GetWayPoint(hold - 1)->GetIdent(), "PAM");
+    EXPECT_STREQ(route.GetWayPoint(hold - 1)->GetIdent(), "BRAIN");
     CWayPoint* h = route.GetWayPoint(hold);
     CWayPoint* fix = route.GetWayPoint(hold + 1);
     EXPECT_EQ(h->GetType(), TEMP_HOLD_WAYPOINT);
-    EXPECT_STREQ(h->GetIdent(), "ARTIP");
-    EXPECT_STREQ(h->GetAirway(), "C093^");
+    EXPECT_STREQ(h->GetIdent(), "LAM");
+    EXPECT_STREQ(h->GetAirway(), "C264^");
     EXPECT_EQ(fix->GetType(), TEMP_STAR_WAYPOINT);
     EXPECT_EQ(fix->GetAssociatedHoldId(), h->GetUniqueId());
-    // The pattern: the magnetic 093 turned true, right-hand, 60 s at FL100, over the fix.
-    EXPECT_NEAR(h->GetHold().GetCourse(), 93.0 + h->GetMagneticVariation(), 1e-9);
-    EXPECT_FALSE(h->GetHoldTurnDirection());
+    // The pattern: the magnetic 264 turned true, left-hand, 60 s at FL070, over the fix.
+    EXPECT_NEAR(h->GetHold().GetCourse(), 264.0 + h->GetMagneticVariation(), 1e-9);
+    EXPECT_TRUE(h->GetHoldTurnDirection());
     EXPECT_EQ(h->GetHoldLegTime(), 60.0);
     EXPECT_NEAR(h->GetHold().GetP0().latitude, fix->GetLatitude(), 1e-9);
-    EXPECT_EQ(h->Core().geometry[56], 'R');
+    EXPECT_EQ(h->Core().geometry[56], 'L');
     // The fix is inserted once: its hold leg replaced the leg before it.
-    int artips = 0;
-    for (int s = 0; s < route.GetNumberOfWayPoints(); ++s) artips += std::string(route.GetWayPoint(s)->GetIdent()) == "ARTIP";
-    EXPECT_EQ(artips, 2);  // the hold and its fix
+    int lams = 0;
+    for (int s = 0; s < route.GetNumberOfWayPoints(); ++s) lams += std::string(route.GetWayPoint(s)->GetIdent()) == "LAM";
+    EXPECT_EQ(lams, 2);  // the hold and its fix
 
     route.MakeTemporaryStarPermanent();
     EXPECT_EQ(h->GetType(), DATABASE_HOLD_WYPT);
     EXPECT_EQ(fix->GetType(), STAR_WAYPOINT);
+}
+
+TEST_F(PlanTest, ArrivalHoldInsideTheArrivalIsNoPartOfItsPath) {
+    BuildEhamPlan();
+    const int star = ReadProcedures("KPXSTAR.DAT", "EHAM", "18C", "PAM1A", "PAM");
+    ASSERT_GE(star, 0);
+    ASSERT_TRUE(access.InsertStar(star, &route));
+    EXPECT_LT(route.GetFirstSlotOfType(TEMP_HOLD_WAYPOINT), 0);
+    // ARTIP once, its hold leg in place of the leg before it, and on to SPY.
+    int artips = 0, artip = -1;
+    for (int s = 0; s < route.GetNumberOfWayPoints(); ++s)
+        if (std::string(route.GetWayPoint(s)->GetIdent()) == "ARTIP") ++artips, artip = s;
+    EXPECT_EQ(artips, 1);
+    ASSERT_GT(artip, 0);
+    EXPECT_EQ(route.GetWayPoint(artip)->GetType(), TEMP_STAR_WAYPOINT);
+    EXPECT_EQ(route.GetWayPoint(artip)->GetAssociatedHoldId(), -1);
+    EXPECT_STREQ(route.GetWayPoint(artip + 1)->GetIdent(), "SPY");
 }
 
 TEST_F(PlanTest, MissedApproachHoldsOverTheFixInsertedTwice) {

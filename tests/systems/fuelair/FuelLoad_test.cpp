@@ -60,6 +60,31 @@ TEST_F(FuelLoadTest, ALoadEndsOnTheRequestedTotalUpToWhatTheTanksHold) {
     }
 }
 
+// A situation loaded or set up while the simulation stands frozen: the load
+// is on board, in the tanks, the quantity outputs and the bus total the
+// displays read, before the simulation runs on, not on its way there.
+TEST_F(FuelLoadTest, ALoadWhileFrozenIsOnBoardBeforeTheSimulationRuns) {
+    Step();
+    Bytes()[GenericBlock::kTotalFreeze] = 1;
+    RequestLoad(40000.0);
+    Step();
+    EXPECT_EQ(LoadRequested(), 0);
+    EXPECT_FALSE(Loading());
+    EXPECT_NEAR(Sum(), 40000.0, 1.0);
+    EXPECT_NEAR(Out().totalFuel, 40000.0, 1.0);
+    double bus = 0.0;
+    ASSERT_TRUE(Bus3(91, bus));
+    EXPECT_NEAR(bus, 40000.0, 1.0);
+    Bytes()[GenericBlock::kTotalFreeze] = 0;
+    Step();
+    EXPECT_NEAR(Out().totalFuel, 40000.0, 1.0);
+    // Running, the load still goes 100 kg a step per tank.
+    RequestLoad(60000.0);
+    Step();
+    EXPECT_TRUE(Loading());
+    EXPECT_LT(Sum(), 41000.0);
+}
+
 TEST_F(FuelLoadTest, ARequestThatIsNoNumberIsRefusedAndReportedOnce) {
     const std::uint32_t before = MessageCount(block_);
     for (double bad : {NAN, INFINITY, -INFINITY}) {

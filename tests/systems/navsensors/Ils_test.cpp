@@ -171,7 +171,7 @@ TEST_F(IlsTest, LocaliserCourseIsTheRunwayHeadingCloseInAndTheSelectedCourseFarO
     EXPECT_NEAR(Rig().radios.GetReceiver(2).GetRunwayHeading(), heading_, 1e-9);
 }
 
-TEST_F(IlsTest, InterceptPointLiesThirtyKilometresOutAtFourThousandFeet) {
+TEST_F(IlsTest, InterceptPointMeetsTheLocaliserThirtyKilometresOutBelowTheGlideSlope) {
     IlsInterceptPosition p{};
     EXPECT_FALSE(Rig().radios.GetIlsInterceptPosition(&p)) << "no ILS yet";
     SelectIls(rwy27L_);
@@ -179,11 +179,18 @@ TEST_F(IlsTest, InterceptPointLiesThirtyKilometresOutAtFourThousandFeet) {
     Updates(2);
     ASSERT_TRUE(Rig().radios.GetIlsInterceptPosition(&p));
     EXPECT_NEAR(p.heading, Normalise360(heading_ + 20.0), 1e-9);
-    const LonLat expected = From(threshold_, Normalise360(heading_ + 20.0 - 180.0), 30000.0);
+    // 5 NM before the localiser on the 20 degree intercept heading, which
+    // meets the localiser 30 km from the threshold.
+    const LonLat meet = From(threshold_, Normalise360(heading_ - 180.0), 30000.0);
+    const LonLat expected = From(meet, Normalise360(heading_ + 20.0 - 180.0), 9260.0);
     const LonLat got{p.longitude, p.latitude};
     EXPECT_LT(GetGreatCircleDistance(&got, &expected), 1.0);
-    // 25.3 m + 1,219.2 m is 4,083 ft: 4,000 ft.
+    const LonLat ahead = From(got, p.heading, 9260.0);
+    EXPECT_LT(GetGreatCircleDistance(&ahead, &meet), 50.0);
+    // 25.3 m + 1,219.2 m is 4,083 ft: 4,000 ft, below the 3 degree glide
+    // slope where the localiser is met (5,160 ft above the threshold there).
     EXPECT_NEAR(p.altitude, 4000.0 * 0.3048, 1e-9);
+    EXPECT_LT(p.altitude - 25.3, 30000.0 * std::tan(3.0 * 0.017453292519943295) - 300.0);
 }
 
 TEST_F(IlsTest, SelectionsWithoutARunwayOrEntryAreNoIls) {
