@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <functional>
 #include <string>
 
 namespace testsupport {
@@ -29,6 +31,9 @@ std::string PictureDir();
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
+
+// Asks the condition every 20 ms until it holds or the time is up; its last answer.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit);
 
 // A name unique to this test case and process, for named shared blocks.
 std::string UniqueName(const std::string& stem);
