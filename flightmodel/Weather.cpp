@@ -11,6 +11,7 @@
 #include "Table.h"
 #include "TerrainOut.h"
 #include "WeatherOutputArea.h"
+#include "FiniteField.h"
 
 namespace {
 
@@ -44,8 +45,6 @@ EngineeringFilter* MakeFilter(double preset) {
     f->SetOutput(preset);
     return f;
 }
-
-double Finite(double x, double fallback) { return std::isfinite(x) ? x : fallback; }
 
 // Brought once into 0..360.
 double WrapOnce(double direction) {
@@ -146,8 +145,8 @@ double Weather::WindFactor() const {
 
 void Weather::SeaLevel(double latitude, double longitude) {
     if (!timeTaken_) TakeClockValues(std::time(nullptr));
-    latitude = Limit(-90.0, Finite(latitude, 0.0), 90.0);
-    longitude = Finite(longitude, 0.0);
+    latitude = Limit(-90.0, FiniteOr(latitude, 0.0), 90.0);
+    longitude = FiniteOr(longitude, 0.0);
     const double absLatitude = std::fabs(latitude);
     const double t = toTable_->Lookup(absLatitude);
     const double k = lonVarTable_->Lookup(longitude);
@@ -183,15 +182,15 @@ void Weather::PublishSeaLevel() {
 }
 
 void Weather::ComputeWind(double latitude, double longitude, double altitude) {
-    latitude = Limit(-90.0, Finite(latitude, 0.0), 90.0);
-    longitude = Finite(longitude, 0.0);
-    altitude = Finite(altitude, 0.0);
+    latitude = Limit(-90.0, FiniteOr(latitude, 0.0), 90.0);
+    longitude = FiniteOr(longitude, 0.0);
+    altitude = FiniteOr(altitude, 0.0);
 
     double groundSpeed = 0.0;
     double height = heightFilter_->GetState();
     if (block_) {
         groundSpeed = GenericBlock::AreaAt<FlightModelOutputArea>(block_)->record.groundSpeed;
-        height = Finite(GenericBlock::AreaAt<TerrainOutputArea>(block_)->heightAboveTerrain, height);
+        height = FiniteOr(GenericBlock::AreaAt<TerrainOutputArea>(block_)->heightAboveTerrain, height);
     }
     const double scale = Limit(0.0, 1.0 - (20.0 - groundSpeed) / 20.0, 1.0);
     scaledSurfaceSpeed_ = scale * setSurfaceSpeed_;
@@ -239,9 +238,9 @@ void Weather::PublishWind() {
 void Weather::Iterate() {
     if (block_) {
         const FlightModelOutputArea* fm = GenericBlock::AreaAt<FlightModelOutputArea>(block_);
-        latitude_ = Limit(-90.0, Finite(fm->position.latitude, latitude_), 90.0);
-        longitude_ = Finite(fm->position.longitude, longitude_);
-        altitude_ = Finite(fm->altitude, altitude_);
+        latitude_ = Limit(-90.0, FiniteOr(fm->position.latitude, latitude_), 90.0);
+        longitude_ = FiniteOr(fm->position.longitude, longitude_);
+        altitude_ = FiniteOr(fm->altitude, altitude_);
     }
     SeaLevel(latitude_, longitude_);
     PublishSeaLevel();

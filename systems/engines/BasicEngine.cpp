@@ -8,6 +8,7 @@
 #include "MalfunctionRecord.h"
 #include "Table.h"
 #include "TextFunctions.h"
+#include "FiniteField.h"
 
 namespace {
 // Malfunction records of the engines.
@@ -25,7 +26,6 @@ constexpr GeneratorSetting kGenerators[10] = {
 constexpr double kDefaultParameters[14] = {20.0, 23.0, 0.0,   0.0,  400.0, 7000.0, 78.0,
                                            17.0, 32.0, 303.0, 13.5, 5.0,   10.0,   1.0};
 
-double FiniteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 }  // namespace
 
 void BasicEngine::RegisterRevisions() {

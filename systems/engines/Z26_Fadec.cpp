@@ -203,7 +203,7 @@ void Z26_Fadec::Process(double dt, const EngineOutputRecord& output) {
     WriteBusOutputs();
     area.nacelleTemperature = engines_out::StatusArea(block_, engine_)->nacelleTemperature;
     const double fuelFlow = FiniteOr(engines_out::OutputArea(block_, engine_)->fuelFlow, 0.0);
-    const double speedFactor = Finite(block_, GenericBlock::kSpeedFactor, 1.0);
+    const double speedFactor = GetFiniteField<double>(block_, GenericBlock::kSpeedFactor, 1.0);
     fuelUsed_ += fuelFlow / 3600.0 * dt_ * speedFactor;
     if (!std::isfinite(fuelUsed_)) fuelUsed_ = 0.0;
     Publish(64, fuelUsed_, 3.1, 17);
