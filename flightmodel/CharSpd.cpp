@@ -27,17 +27,13 @@ void CharSpd::RegisterRevisions() {
 
 CharSpd::CharSpd() {
     wideBody_ = 1;
-    machTable_ = new Table(TableArray{kMachAxis, 7}, TableArray{kVlsMachIncrement, 7});
-    wideTables_ = new Z26_PerformanceTablesRev14();
-    currentTables_ = new Z26_PerformanceTables();
+    machTable_.reset(new Table(TableArray{kMachAxis, 7}, TableArray{kVlsMachIncrement, 7}));
+    wideTables_.reset(new Z26_PerformanceTablesRev14());
+    currentTables_.reset(new Z26_PerformanceTables());
     outputs_.vls = outputs_.v123 = outputs_.v110 = outputs_.vStall = outputs_.v094 = -1.0;
 }
 
-CharSpd::~CharSpd() {
-    delete wideTables_;
-    delete currentTables_;
-    delete machTable_;
-}
+CharSpd::~CharSpd() = default;
 
 void CharSpd::ComputeSpeeds(const CharSpdInputs& in, CharSpdOutputs& out) {
     inputs_ = CharSpdInputs{FiniteOr(in.alpha),     FiniteOr(in.alphaRate),   FiniteOr(in.weight),

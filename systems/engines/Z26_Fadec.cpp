@@ -45,12 +45,12 @@ Z26_Fadec::Z26_Fadec(int engine, void* block)
     trent_ = ReferenceCore<Trent700Engine>(block);
     cf6_ = ReferenceCore<Cf6Engine>(block);
     pw4000_ = ReferenceCore<Pw4000Engine>(block);
-    togaEprTable_.reset(FadecLimitTables::NewTogaEprTable());
-    togaN1Table_.reset(FadecLimitTables::NewTogaN1Table());
-    mctEprTable_.reset(FadecLimitTables::NewMctEprTable());
-    mctN1Table_.reset(FadecLimitTables::NewMctN1Table());
-    climbEprTable_.reset(FadecLimitTables::NewClimbEprTable());
-    climbN1Table_.reset(FadecLimitTables::NewClimbN1Table());
+    togaEprTable_ = FadecLimitTables::NewTogaEprTable();
+    togaN1Table_ = FadecLimitTables::NewTogaN1Table();
+    mctEprTable_ = FadecLimitTables::NewMctEprTable();
+    mctN1Table_ = FadecLimitTables::NewMctN1Table();
+    climbEprTable_ = FadecLimitTables::NewClimbEprTable();
+    climbN1Table_ = FadecLimitTables::NewClimbN1Table();
     for (int signal : kSignals) bus_.SetSource(signal, engine_, lri_);
     poweredTime_ = engine_ == 0 ? -1.0 : -0.5;  // the power-up delays of the signals count from here
     ResetConfirmation();
