@@ -62,10 +62,27 @@ void WriteFile(const std::string& path, const std::string& text) {
     out << text;
 }
 
+namespace {
+// Counts the tests started in this process, so that a test run again
+// (--gtest_repeat) names its blocks afresh.
+class TestStarts : public ::testing::EmptyTestEventListener {
+public:
+    static int Count() { return count_; }
+    void OnTestStart(const ::testing::TestInfo&) override { ++count_; }
+
+private:
+    static inline int count_ = 0;
+};
+const bool kCountingStarts = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestStarts);
+    return true;
+}();
+}  // namespace
+
 std::string UniqueName(const std::string& stem) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = stem + "_" + std::to_string(getpid());
-    if (info) name += std::string("_") + info->name();
+    if (info) name += std::string("_") + info->name() + "_" + std::to_string(TestStarts::Count());
     return name;
 }
 
