@@ -73,10 +73,7 @@ Terrain::Terrain(void* block) : block_(block) {
     hasBlock_ = block_ != nullptr;
 }
 
-Terrain::~Terrain() {
-    delete elevationFilter_;
-    delete variationFilter_;
-}
+Terrain::~Terrain() = default;
 
 void Terrain::Initialise() {
     for (AirportEstimate& e : estimates_) e = AirportEstimate{};
@@ -96,12 +93,9 @@ void Terrain::Initialise() {
     externalActive_ = 0;
     nearestIndex_ = 0;
     if (block_) GenericBlock::AreaAt<TerrainOutputArea>(block_)->terrainElevation = kInitialElevation;
-
-    delete elevationFilter_;
-    delete variationFilter_;
-    elevationFilter_ = new EngineeringFilter(FilterDefinition{EngineeringFilter::kLag, 10.0, 0.0, 0.1333});
+    elevationFilter_.reset(new EngineeringFilter(FilterDefinition{EngineeringFilter::kLag, 10.0, 0.0, 0.1333}));
     elevationFilter_->SetOutput(kInitialElevation);
-    variationFilter_ = new EngineeringFilter(FilterDefinition{EngineeringFilter::kLag, 5.0, 0.0, 0.1});
+    variationFilter_.reset(new EngineeringFilter(FilterDefinition{EngineeringFilter::kLag, 5.0, 0.0, 0.1}));
 }
 
 void Terrain::Iterate(double dt) {

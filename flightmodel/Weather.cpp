@@ -40,8 +40,8 @@ TableArray Array(const double (&values)[N]) {
 
 const FilterDefinition kFilterPrototype{EngineeringFilter::kLag, 10.0, 0.0, 0.1333};
 
-EngineeringFilter* MakeFilter(double preset) {
-    auto* f = new EngineeringFilter(kFilterPrototype);
+std::unique_ptr<EngineeringFilter> MakeFilter(double preset) {
+    auto f = std::make_unique<EngineeringFilter>(kFilterPrototype);
     f->SetOutput(preset);
     return f;
 }
@@ -93,10 +93,10 @@ void Weather::RegisterRevisions() {
 
 Weather::Weather(void* block) : block_(block) {
     timeTaken_ = 0;
-    lonVarTable_ = new Table(Array(kLongitudeAxis), Array(kLonVarValues));
-    latLonTable_ = new Table(Array(kLatitudeAxis), Array(kLatLonValues));
-    toTable_ = new Table(Array(kLatitudeAxis), Array(kToValues));
-    windVarTable_ = new Table(Array(kLongitudeAxis), Array(kWindVarValues));
+    lonVarTable_.reset(new Table(Array(kLongitudeAxis), Array(kLonVarValues)));
+    latLonTable_.reset(new Table(Array(kLatitudeAxis), Array(kLatLonValues)));
+    toTable_.reset(new Table(Array(kLatitudeAxis), Array(kToValues)));
+    windVarTable_.reset(new Table(Array(kLongitudeAxis), Array(kWindVarValues)));
     temperatureFilter_ = MakeFilter(kStandardTemperature);
     pressureFilter_ = MakeFilter(kStandardPressure);
     directionFilter_ = MakeFilter(0.0);
@@ -109,16 +109,7 @@ Weather::Weather(void* block) : block_(block) {
     setSurfaceDirection_ = 0.0;
 }
 
-Weather::~Weather() {
-    delete latLonTable_;
-    delete toTable_;
-    delete lonVarTable_;
-    delete windVarTable_;
-    delete temperatureFilter_;
-    delete pressureFilter_;
-    delete directionFilter_;
-    delete heightFilter_;
-}
+Weather::~Weather() = default;
 
 void Weather::TakeClockValues(std::time_t utc) {
     std::tm t{};

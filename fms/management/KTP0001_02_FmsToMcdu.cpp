@@ -97,7 +97,7 @@ void KTP0001_02_Fms::FmsToMcdu() {
     if (latitudeCount_ > 0) latitudeSum_ /= latitudeCount_;
     if (longitudeCount_ > 0) longitudeSum_ /= longitudeCount_;
 
-    const ArincSourceRecord& clock = Slot(bus3_, kClockLri, kClock, 0);
+    const ArincSourceRecord& clock = Slot(bus3_.get(), kClockLri, kClock, 0);
     in.clockTime = clock.valid ? clock.GetWord() : 0;
     in.latitude = GetFiniteField(block_, GenericBlock::kLatitude);
     in.longitude = GetFiniteField(block_, GenericBlock::kLongitude);
@@ -142,26 +142,26 @@ void KTP0001_02_Fms::FillIrsRecords(FmsInputBlock& in) {
         const int lri = kFirstIrsLri + i;
         r.powered = bus1_->IsLriPowered(lri) ? 1 : 0;
         // Bits 3 and 2 of the IRS discrete (the entry is blank unless the LRI is powered).
-        const ArincSourceRecord& discrete = Slot(bus1_, lri, kIrsDiscrete, i);
+        const ArincSourceRecord& discrete = Slot(bus1_.get(), lri, kIrsDiscrete, i);
         r.irsValid = r.powered && discrete.value[3] ? 1 : 0;
         r.alignBit = r.powered && discrete.value[2] ? 1 : 0;
         double v = 0.0;
-        yawRate_ = ValidDouble(Slot(bus1_, lri, kYawRate, i), &v) ? v : 0.0;
-        if (ValidDouble(Slot(bus1_, lri, kGroundSpeed, i), &v)) r.groundSpeed = BlockFloat(v);
-        if (ValidDouble(Slot(bus1_, lri, kLatitude, i), &v)) {
+        yawRate_ = ValidDouble(Slot(bus1_.get(), lri, kYawRate, i), &v) ? v : 0.0;
+        if (ValidDouble(Slot(bus1_.get(), lri, kGroundSpeed, i), &v)) r.groundSpeed = BlockFloat(v);
+        if (ValidDouble(Slot(bus1_.get(), lri, kLatitude, i), &v)) {
             r.latitude = v;
             latitudeSum_ += v;
             ++latitudeCount_;
         } else {
             r.latitude = FmsInputBlock::kNoLatitude;
         }
-        if (ValidDouble(Slot(bus1_, lri, kLongitude, i), &v)) {
+        if (ValidDouble(Slot(bus1_.get(), lri, kLongitude, i), &v)) {
             r.longitude = v;
             longitudeSum_ += v;
             ++longitudeCount_;
         }
         r.trackValid = 0;
-        if (ValidDouble(Slot(bus1_, lri, kTrack, i), &v)) {
+        if (ValidDouble(Slot(bus1_.get(), lri, kTrack, i), &v)) {
             track_ = v;
             r.track = BlockFloat(v);
             r.trackValid = 1;
@@ -169,7 +169,7 @@ void KTP0001_02_Fms::FillIrsRecords(FmsInputBlock& in) {
         } else {
             r.trackSelectedRef = FmsInputBlock::kNoHeading;
         }
-        r.heading = ValidDouble(Slot(bus1_, lri, kYaw, i), &v) ? BlockFloat(v) : FmsInputBlock::kNoHeading;
+        r.heading = ValidDouble(Slot(bus1_.get(), lri, kYaw, i), &v) ? BlockFloat(v) : FmsInputBlock::kNoHeading;
         r.figureOfMerit = BlockFloat(GetField<double>(block_, kFigureOfMerit + 24 * static_cast<std::size_t>(i)));
         const std::size_t unit = kAdiruRecord + 192 * static_cast<std::size_t>(i);
         r.adiruLatitude = GetFiniteField(block_, unit + kAdiruLatitude);
@@ -245,7 +245,7 @@ void KTP0001_02_Fms::FillFuelAndSurfaces(FmsInputBlock& in) {
     double flow = 0.0;
     double v = 0.0;
     for (int engine = 0; engine < 2; ++engine)
-        if (ValidDouble(Slot(bus3_, kEngineLri[engine], kFuelFlow, engine), &v)) flow += v;
+        if (ValidDouble(Slot(bus3_.get(), kEngineLri[engine], kFuelFlow, engine), &v)) flow += v;
     in.totalFuelFlow = BlockFloat(flow);
     bool left = false, right = false;
     double a = ReadBus3(kFlapLeft, &left), b = ReadBus3(kFlapRight, &right);
