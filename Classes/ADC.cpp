@@ -20,21 +20,17 @@ void RegisterAdcRevisions() {
 
 ADC::ADC() {
     RegisterAdcRevisions();
-    verticalSpeedFilter_ = new EngineeringFilter(EngineeringFilter::kWashout, 1.0, 1.0);
+    verticalSpeedFilter_.reset(new EngineeringFilter(EngineeringFilter::kWashout, 1.0, 1.0));
     verticalSpeedFilter_->SetTimeStep(0.0);
-    atmosphere_ = new CAtmosphere(0);
-    airspeedFilter_ = new EngineeringFilter(0.3);
+    atmosphere_.reset(new CAtmosphere(0));
+    airspeedFilter_.reset(new EngineeringFilter(0.3));
     airspeedFilter_->SetTimeStep(0.0);
     verticalSpeedFilter_->SetOutput(0.0);
     airspeedFilter_->SetOutput(0.0);
     outputs_ = ADC_Out{};
 }
 
-ADC::~ADC() {
-    delete verticalSpeedFilter_;
-    delete atmosphere_;
-    delete airspeedFilter_;
-}
+ADC::~ADC() = default;
 
 void ADC::Update(const ADC_In& in) {
     atmosphere_->ComputeAirDataFromPressures(in.staticPressure, in.totalPressure, in.totalTemperature);

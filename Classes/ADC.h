@@ -3,6 +3,7 @@
 // total pressure, total air temperature and the barometric reference it
 // derives pressure and baro-corrected altitude, vertical speed, CAS, TAS,
 // Mach and static air temperature. Units: Pa, m, m/s, K (SAT in degrees C).
+#include <memory>
 #include <cstddef>
 
 class CAtmosphere;
@@ -75,7 +76,7 @@ protected:
     double baroAltitude_ = 0.0;
     double staticTemperature_ = 0.0;  // degrees C
     double totalTemperature_ = 0.0;
-    EngineeringFilter* verticalSpeedFilter_ = nullptr;
-    EngineeringFilter* airspeedFilter_ = nullptr;
-    CAtmosphere* atmosphere_ = nullptr;
+    std::unique_ptr<EngineeringFilter> verticalSpeedFilter_;
+    std::unique_ptr<EngineeringFilter> airspeedFilter_;
+    std::unique_ptr<CAtmosphere> atmosphere_;
 };

@@ -8,7 +8,7 @@
 BaseModel::BaseModel(void* block)
     : faultReporter_(new CSystemFaultReporter(block)), block_(block), indicationPower1_(false), indicationPower2_(false) {}
 
-BaseModel::~BaseModel() { delete faultReporter_; }
+BaseModel::~BaseModel() = default;
 
 void BaseModel::SetAircraftFit(int) {}
 void BaseModel::Reset() {}

@@ -2,6 +2,7 @@
 // Base of the aircraft-system models: the generic block, the model's system
 // fault reporter, three hooks and the malfunction test. Initialise and the
 // per-step update are each model's own operations, called by the scheduler.
+#include <memory>
 class CSystemFaultReporter;
 
 class BaseModel {
@@ -24,10 +25,10 @@ public:
     bool IsMalfunctionActive(int bank, int index) const;
     bool IsMalfunctionActive2(int bank, int index) const;
 
-    CSystemFaultReporter* GetFaultReporter() const { return faultReporter_; }
+    CSystemFaultReporter* GetFaultReporter() const { return faultReporter_.get(); }
 
 protected:
-    CSystemFaultReporter* faultReporter_;
+    std::unique_ptr<CSystemFaultReporter> faultReporter_;
     void* block_;
     // Set by the derived model from its own logic (for example its power state).
     bool indicationPower1_;

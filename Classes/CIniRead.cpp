@@ -233,7 +233,7 @@ bool CIniRead::GetInitData(Request& request, bool showProgress) {
 }
 
 bool CIniRead::Lookup(const char* section, const char* key, char* destination, int size, bool progress) {
-    request_.reader = pass_;
+    request_.reader = pass_.get();
     request_.section = section;
     request_.key = key;
     request_.destination = destination;
@@ -301,7 +301,7 @@ void CIniRead::ShowNotice(const char* what, const char* consequence) { view_.Sho
 
 bool CIniRead::StartPass(const char* title, const char* text) {
     if (pass_) CloseIniFile();
-    pass_ = new Ini_File_Reader();
+    pass_.reset(new Ini_File_Reader());
     if (!attached_ || !block_) {
         view_.ShowMessage(title, "Not Attached to shared Memory");
         SetError(title, "Not Attached to shared Memory");
@@ -322,7 +322,7 @@ bool CIniRead::StartPass(const char* title, const char* text) {
 
 bool CIniRead::OpenIniFile() {
     if (pass_) CloseIniFile();
-    pass_ = new Ini_File_Reader();
+    pass_.reset(new Ini_File_Reader());
     if (!pass_->OpenFile(GetFileName())) {
         SetErrorText(pass_->GetErrorText());
         CloseIniFile();
@@ -344,8 +344,7 @@ bool CIniRead::ReadItem(const char* section, const char* key, char* destination,
 }
 
 void CIniRead::CloseIniFile() {
-    delete pass_;
-    pass_ = nullptr;
+    pass_.reset();
     ViewInitialise::SetArea(nullptr);
 }
 
@@ -462,7 +461,7 @@ bool CIniRead::ReadLogFilePath(char* buffer, int size) {
         return false;
     }
     if (pass_) CloseIniFile();
-    pass_ = new Ini_File_Reader();
+    pass_.reset(new Ini_File_Reader());
     if (!pass_->OpenFile(GetFileName())) {
         SetErrorText(pass_->GetErrorText());
         view_.ShowMessage(kReadIniTitle, GetErrorText());

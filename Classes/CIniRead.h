@@ -2,6 +2,7 @@
 // Reads the main ini file "Z26.ini" and the option file "Options.ini" into the
 // generic block, reporting every step through the start-up viewer area.
 // Also the general lookup of the joystick configuration reader.
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 
@@ -116,7 +117,7 @@ private:
 
     void* block_;
     bool attached_;
-    Ini_File_Reader* pass_;
+    std::unique_ptr<Ini_File_Reader> pass_;
     Request request_;
     char mainPicture_[kPathSize];
     char foMainPicture_[kPathSize];

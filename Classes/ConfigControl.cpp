@@ -32,10 +32,9 @@ bool ConfigControl::OpenConfigReport(const char* path) {
     reportPath_[sizeof(reportPath_) - 1] = '\0';
     // Written whole or not at all: a run killed during start-up leaves the
     // report of the run before.
-    pending_ = new AtomicFile;
+    pending_.reset(new AtomicFile);
     if (!pending_->Begin(reportPath_, AtomicFile::Start::Empty, "w")) {
-        delete pending_;
-        pending_ = nullptr;
+        pending_.reset();
         return false;
     }
     report_ = pending_->Stream();
@@ -57,8 +56,7 @@ void ConfigControl::CloseConfigReport() {
     report_ = nullptr;
     if (pending_) {
         pending_->Commit();
-        delete pending_;
-        pending_ = nullptr;
+        pending_.reset();
     }
 }
 

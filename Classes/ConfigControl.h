@@ -1,6 +1,7 @@
 #pragma once
 // Registry of the source idents of every class, and the configuration report
 // "KT-P-0001-03.txt" written from it while it is open.
+#include <memory>
 #include <cstdio>
 #include <initializer_list>
 
@@ -21,7 +22,7 @@ private:
     ConfigControl() = default;
     void ParseRevisionString(const char* ident);
 
-    AtomicFile* pending_ = nullptr;  // the report being written, renamed into place at close
+    std::unique_ptr<AtomicFile> pending_;  // the report being written, renamed into place at close
     FILE* report_ = nullptr;
     bool reportOpen_ = false;
     char reportPath_[1024] = {};

@@ -7,7 +7,20 @@
 
 #include "BlockField.h"
 
-inline double FiniteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+// The value, or the fallback when it is not finite.
+inline double FiniteOr(double value, double fallback = 0.0) { return std::isfinite(value) ? value : fallback; }
+
+// The value held to min..max; the fallback (min..max too) when it is not finite.
+inline double FiniteLimited(double min, double max, double value, double fallback = 0.0) {
+    if (!std::isfinite(value)) value = fallback;
+    return value > max ? max : (value < min ? min : value);
+}
+
+// A double narrowed for a float field of a block: the fallback for a value
+// that is not finite or lies beyond the float range.
+inline float BlockFloat(double value, float fallback = 0.0f) {
+    return std::isfinite(value) && std::fabs(value) <= 3.4e38 ? static_cast<float>(value) : fallback;
+}
 
 // GetFiniteField (BlockField.h) reads a field with a fallback for a non-number.
 

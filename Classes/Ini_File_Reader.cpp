@@ -40,25 +40,23 @@ Ini_File_Reader::Ini_File_Reader() : file_(nullptr), lastLookup_(Lookup::NotOpen
     line_[0] = '\0';
 }
 
-Ini_File_Reader::~Ini_File_Reader() { delete file_; }
+Ini_File_Reader::~Ini_File_Reader() = default;
 
 bool Ini_File_Reader::IsOpen() const { return file_ && file_->IsOpen(); }
 
 bool Ini_File_Reader::OpenFile(const std::string& name) { return OpenFile(name.c_str()); }
 
 bool Ini_File_Reader::OpenFile(const char* name) {
-    delete file_;
-    file_ = nullptr;
+    file_.reset();
     if (!name || !*name) {
         SetError("Ini_File_Reader::OpenFile", "Ini_File_Reader::OpenFile - File Name Given was NULL");
         return false;
     }
     fileName_ = name;
-    file_ = new SettingsFileClass(name, SettingsFileClass::kRead);
+    file_.reset(new SettingsFileClass(name, SettingsFileClass::kRead));
     if (!file_->IsOpen()) {
         SetErrorText(file_->GetErrorText());
-        delete file_;
-        file_ = nullptr;
+        file_.reset();
         return false;
     }
     return true;

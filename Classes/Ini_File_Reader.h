@@ -2,6 +2,7 @@
 // Looks values up in a settings file by section and key and converts them.
 // Every lookup starts again at the top of the file. The error texts call the
 // section the key and the key the item.
+#include <memory>
 #include <cstdint>
 #include <string>
 
@@ -78,6 +79,6 @@ private:
     char value_[kTextSize];
     char line_[kTextSize];
     std::string currentKey_;
-    SettingsFileClass* file_;
+    std::unique_ptr<SettingsFileClass> file_;
     Lookup lastLookup_;
 };

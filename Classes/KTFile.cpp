@@ -200,14 +200,13 @@ bool KTFile::OpenTextFile() {
     if (mode_ == kOpenForReading) {
         text_ = platform::OpenRegularFile(path, "r");
     } else {
-        pending_ = new AtomicFile;
+        pending_.reset(new AtomicFile);
         bool begun = mode_ == kSaveReadWrite ? pending_->Begin(path, AtomicFile::Start::CopyRequired, "r+")
                                              : pending_->Begin(path, AtomicFile::Start::Empty, "w");
         if (begun) {
             text_ = pending_->Stream();
         } else {
-            delete pending_;
-            pending_ = nullptr;
+            pending_.reset();
         }
     }
     if (!text_) {
@@ -246,8 +245,7 @@ void KTFile::Close() {
     if (closed_) return;
     if (pending_) {
         pending_->Commit();
-        delete pending_;
-        pending_ = nullptr;
+        pending_.reset();
     } else if (text_) {
         std::fclose(text_);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Asks the user for a file with the platform's open or save dialog and opens
 // the chosen file as a text file.
+#include <memory>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -93,7 +94,7 @@ private:
     bool open_;
     bool closed_;
     FILE* text_;
-    AtomicFile* pending_;  // the replacement being written (modes 1 and 2)
+    std::unique_ptr<AtomicFile> pending_;  // the replacement being written (modes 1 and 2)
     bool ok_;
     std::string description_;
     std::string title_;

@@ -88,11 +88,10 @@ bool SettingsFileClass::OpenByMode(int mode) {
             static const AtomicFile::Start starts[] = {AtomicFile::Start::Empty, AtomicFile::Start::Empty,
                                                        AtomicFile::Start::CopyRequired,
                                                        AtomicFile::Start::CopyExisting};
-            pending_ = new AtomicFile;
+            pending_.reset(new AtomicFile);
             if (!pending_->Begin(path, starts[mode], modes[mode])) {
                 errno = pending_->Error();
-                delete pending_;
-                pending_ = nullptr;
+                pending_.reset();
                 SetOpenError(places[mode]);
                 return false;
             }
@@ -107,8 +106,7 @@ bool SettingsFileClass::OpenByMode(int mode) {
 void SettingsFileClass::ReleaseFile(bool commit) {
     if (pending_) {
         if (commit) pending_->Commit();
-        delete pending_;  // discards what was not committed
-        pending_ = nullptr;
+        pending_.reset();  // discards what was not committed
     } else if (file_) {
         std::fclose(file_);
     }

@@ -7,6 +7,7 @@
 // rename, so the file on disk is always either the old one or the whole new one.
 // Names may be in their Windows form ("C:\Temp\x.ini", backslashes); they are
 // turned into Linux paths when the file is opened.
+#include <memory>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -97,6 +98,6 @@ private:
     bool open_;
     char fileName_[kNameSize];
     char stringBuffer_[kLineSize];
-    AtomicFile* pending_;  // the replacement being written, modes 1 to 3
+    std::unique_ptr<AtomicFile> pending_;  // the replacement being written, modes 1 to 3
     bool writeFailed_;
 };

@@ -11,16 +11,16 @@ void Table::RegisterRevisions() {
 
 Table::Table(TableArray xAxis, TableArray data) : lfi_(nullptr), xAxis_(xAxis), data_(data), yAxis_{nullptr, 0} {
     RegisterRevisions();
-    lfi_ = new Lfi();
+    lfi_.reset(new Lfi());
 }
 
 Table::Table(TableArray xAxis, TableArray yAxis, TableArray data)
     : lfi_(nullptr), xAxis_(xAxis), data_(data), yAxis_(yAxis) {
     RegisterRevisions();
-    lfi_ = new Lfi();
+    lfi_.reset(new Lfi());
 }
 
-Table::~Table() { delete lfi_; }
+Table::~Table() = default;
 
 double Table::Lookup(double x) { return lfi_->Interpolate(xAxis_, data_, x); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One- and two-dimensional interpolation tables over constant arrays, which
 // the table does not copy: they must outlive it.
+#include <memory>
 #include "Lfi.h"
 
 class Table {
@@ -21,7 +22,7 @@ public:
 private:
     static void RegisterRevisions();
 
-    Lfi* lfi_;
+    std::unique_ptr<Lfi> lfi_;
     TableArray xAxis_;
     TableArray data_;
     TableArray yAxis_;

@@ -24,9 +24,6 @@ constexpr std::size_t kSimState = 38052;
 constexpr std::size_t kMagneticVariation = 48496;
 constexpr std::size_t kSlatFlapCode = 89292;
 
-double Finite(const void* block, std::size_t offset, double fallback = 0.0) {
-    return GetFiniteField<double>(block, offset, fallback);
-}
 float FiniteFloat(const void* block, std::size_t offset) {
     const float v = GetField<float>(block, offset);
     return std::isfinite(v) && std::fabs(v) < 1.0e7f ? v : 0.0f;
@@ -90,13 +87,13 @@ void ApInterface::ReadInputs() {
 void ApInterface::ReadFcu() {
     ApChannelData& d = *data_;
     // A target that is not a number keeps the last one.
-    d.fcuAltitude = Finite(block_, kFcuAltitudeMetres, d.fcuAltitude);
-    d.fcuSpeed = Finite(block_, kSpeedTarget, d.fcuSpeed / kKnot) * kKnot;
-    d.fcuMach = Finite(block_, kMachTarget, d.fcuMach);
-    d.fcuHeading = Finite(block_, kHeadingTarget, d.fcuHeading);
-    d.fcuVerticalSpeed = Finite(block_, kVerticalSpeedTarget, d.fcuVerticalSpeed * 60.0 / 0.3048000000012192) *
+    d.fcuAltitude = GetFiniteField<double>(block_, kFcuAltitudeMetres, d.fcuAltitude);
+    d.fcuSpeed = GetFiniteField<double>(block_, kSpeedTarget, d.fcuSpeed / kKnot) * kKnot;
+    d.fcuMach = GetFiniteField<double>(block_, kMachTarget, d.fcuMach);
+    d.fcuHeading = GetFiniteField<double>(block_, kHeadingTarget, d.fcuHeading);
+    d.fcuVerticalSpeed = GetFiniteField<double>(block_, kVerticalSpeedTarget, d.fcuVerticalSpeed * 60.0 / 0.3048000000012192) *
                          0.3048000000012192 / 60.0;
-    d.fcuFpa = Finite(block_, kFlightPathAngleTarget, d.fcuFpa);
+    d.fcuFpa = GetFiniteField<double>(block_, kFlightPathAngleTarget, d.fcuFpa);
     d.speedTargetValid = Byte(kSpeedTargetValid);
     for (int i = 0; i < 4; ++i) d.fcuKnobFlags[i] = Byte(kKnobTurning + i);
     d.ap1Pushbutton = Byte(fcuPanel_ + 5);
@@ -134,7 +131,7 @@ void ApInterface::ReadKnobEvents() {
         navPulseLatch_ = 0;
     }
     const double fmsAltitude = GetFiniteField<float>(block_, 95392, -1.0f);
-    const double fcuFeetAltitude = Finite(block_, kAltitudeTarget) * 100.0 * kFoot;
+    const double fcuFeetAltitude = GetFiniteField<double>(block_, kAltitudeTarget) * 100.0 * kFoot;
     bool climbCondition = d.onGround && fdOn && fmsAltitude >= 0.0 && fmsAltitude <= fcuFeetAltitude;
     if (climbCondition && Byte(95299)) climbCondition = fmsAltitude <= FmsAltitudeA();
     if (climbCondition && !climbPulseLatch_) {
@@ -349,7 +346,7 @@ void ApInterface::ReadOthers() {
     else if (speed(89700) > 0.0) d.minSpeed = speed(89700);
     else d.minSpeed = 51.44456333854638;
     d.mmo = machLimit_;
-    d.minMach = Limit(0.4, Finite(block_, kVlsMach, 0.4), 0.82);
+    d.minMach = Limit(0.4, GetFiniteField<double>(block_, kVlsMach, 0.4), 0.82);
     const std::int32_t left = GetField<std::int32_t>(block_, 50240);
     const std::int32_t right = GetField<std::int32_t>(block_, 50244);
     d.takeoffThrust = left == 4 || left == 5 || right == 4 || right == 5;
@@ -358,25 +355,25 @@ void ApInterface::ReadOthers() {
     d.locDeviation = FiniteFloat(block_, 51504);
     d.gsDeviation = FiniteFloat(block_, 51508);
     d.ilsCourse = FiniteFloat(block_, 51512);
-    const double ils = Finite(block_, 98504);
+    const double ils = GetFiniteField<double>(block_, 98504);
     d.ilsSignal = static_cast<float>(Limit(0.0, ils, 1.0e7));
     // Beam data that are not numbers make the beams invalid.
     d.locValid = Byte(51520) && std::isfinite(GetField<float>(block_, 51504)) && std::isfinite(GetField<float>(block_, 51512));
     d.gsValid = Byte(51521) && std::isfinite(GetField<float>(block_, 51508));
     d.cleanConfig = GetField<std::uint8_t>(block_, kSlatFlapCode) == 1;
-    d.v2Speed = Finite(block_, 51056);
+    d.v2Speed = GetFiniteField<double>(block_, 51056);
     d.v2Valid = d.v2Speed > 1.0 && d.v2Speed < 200.0;
     if (!GetField<std::uint8_t>(block_, efisPanel_ + 21))
-        d.navTrack = Normalise180(d.track + Finite(block_, kMagneticVariation));
+        d.navTrack = Normalise180(d.track + GetFiniteField<double>(block_, kMagneticVariation));
     else
         d.navTrack = d.track;
     d.navTrackValid = d.trackValid;
     const bool ownIr = bus1_->IsLriPowered(side_ == 0 ? 4 : 5) || bus1_->IsLriPowered(6);
     d.attitudeDataValid = d.longAccelValid && d.pitchValid && ownIr;
     d.altitudeValidCopy = d.baroAltitudeValid;
-    d.elevatorPosition = Finite(block_, 44232);
-    d.aileronPosition = Finite(block_, 44240);
-    d.rudderPosition = Finite(block_, 44248);
+    d.elevatorPosition = GetFiniteField<double>(block_, 44232);
+    d.aileronPosition = GetFiniteField<double>(block_, 44240);
+    d.rudderPosition = GetFiniteField<double>(block_, 44248);
     if (Byte(d.narrowBody ? 159817 : 159818))
         d.engagePrerequisite = 0;
     else

@@ -26,32 +26,26 @@ CAfcs::CAfcs(void* block) : block_(block) {
     constructing_ = 1;
     masterChannel_ = 3;
     for (int i = 0; i < 2; ++i) {
-        channels_[i] = new ApMain;
+        channels_[i].reset(new ApMain);
         channels_[i]->Initialise(block_, i);
     }
-    initMessage_ = new InitMessage(block_, kStartupSlot);
+    initMessage_.reset(new InitMessage(block_, kStartupSlot));
     initMessage_->Post("CAfcs::CAfcs", "Instansiated AFCS Model KT-P-0001-02-7500");
-    faultReporter_ = new CSystemFaultReporter(block_);
+    faultReporter_.reset(new CSystemFaultReporter(block_));
     fcuPower_.SetBool(false);
     SetAircraftFit(9);
     vlsAirborneTimer_ = 0.0;
-    charSpeeds_ = new CharSpd;
+    charSpeeds_.reset(new CharSpd);
     constructing_ = 0;
 }
 
-CAfcs::~CAfcs() {
-    delete initMessage_;
-    delete faultReporter_;
-    delete charSpeeds_;
-    delete channels_[0];
-    delete channels_[1];
-}
+CAfcs::~CAfcs() = default;
 
 bool CAfcs::Byte(std::size_t offset) const { return GetField<std::uint8_t>(block_, offset) != 0; }
 
 void CAfcs::SetAircraftFit(int fit) {
     fit_ = fit;
-    for (ApMain* c : channels_) c->SetAircraftFit(fit);
+    for (const auto& c : channels_) c->SetAircraftFit(fit);
     if (fit >= 5 && fit <= 9) narrowBodyFamily_ = 0;
     else if (fit >= 10 && fit <= 13) narrowBodyFamily_ = 1;
     ecpOutputs_[0] = kEfisOutputs;
@@ -63,7 +57,7 @@ void CAfcs::Reset() { ResetAttentionMonitor(); }
 void CAfcs::SaveSettings(SettingsFileClass* file) { channels_[0]->SaveFcuData(file); }
 
 void CAfcs::SetMessageSink(ApMessageSink* sink) {
-    for (ApMain* c : channels_) c->SetMessageSink(sink);
+    for (const auto& c : channels_) c->SetMessageSink(sink);
 }
 
 void CAfcs::Iterate(double dt) {
@@ -78,7 +72,7 @@ void CAfcs::Iterate(double dt) {
     SetField<std::uint8_t>(block_, afcs_fields::kOnGround, onGround_);
     channels_[0]->Step(dt);
     channels_[1]->Step(dt);
-    for (ApMain* c : channels_) c->SetFmaSource(masterChannel_);
+    for (const auto& c : channels_) c->SetFmaSource(masterChannel_);
     UpdateEngageOutputs();
     UpdateApFdAnnunciation();
     UpdateCapabilityAnnunciation();
@@ -111,7 +105,7 @@ void CAfcs::Iterate(double dt) {
     fcuPower_.SetBool(Byte(kFcuPowered));
     if (fcuPower_.Rising()) channels_[0]->ResetFcuTargets();
     const double ra = GetFiniteField<double>(block_, kRadioAltitude);
-    for (ApMain* c : channels_) {
+    for (const auto& c : channels_) {
         c->SetUseManPitchTrim(Byte(kPitchLawDirect) && ra > 100.0);
         c->SetManPitchTrimOnly(Byte(kPitchLawInvalid) && ra > 100.0);
     }

@@ -6,6 +6,7 @@
 // drives both sides' flight-director bars, writes the AP/FD, capability and
 // minimums cells of both FMAs, grades the landing category and publishes the
 // reference speeds of the flight envelope.
+#include <memory>
 #include <cstdint>
 
 #include "CAtmosphere.h"
@@ -89,7 +90,7 @@ private:
     void* block_;
     std::uint8_t constructing_ = 0;
     CAtmosphere atmosphere_;
-    ApMain* channels_[2] = {nullptr, nullptr};
+    std::unique_ptr<ApMain> channels_[2];
     std::size_t ecpOutputs_[2] = {0, 0};
     std::uint8_t narrowBodyFamily_ = 0;
     std::uint8_t capabilityDegraded_ = 0;
@@ -111,9 +112,9 @@ private:
     std::uint8_t powered2_ = 0;
     std::uint8_t poweredEither_ = 0;
     double vlsAirborneTimer_ = 0.0;
-    CharSpd* charSpeeds_ = nullptr;
-    InitMessage* initMessage_ = nullptr;
-    CSystemFaultReporter* faultReporter_ = nullptr;
+    std::unique_ptr<CharSpd> charSpeeds_;
+    std::unique_ptr<InitMessage> initMessage_;
+    std::unique_ptr<CSystemFaultReporter> faultReporter_;
     KT_Remember fcuPower_;
     std::int32_t fdSource_[2] = {2, 2};
     std::uint8_t fdEngaged_[2] = {0, 0};

@@ -67,7 +67,7 @@ int CAfcs::ComputeLandingCapability() {
     }
     if (capabilityDegraded_ && approachActive_ && c >= 4) c = 3;
     if (groundTime_ > 30.0 && !anyAp) c = 4;
-    for (ApMain* ch : channels_) ch->SetDualLandCapable(c == 4);
+    for (const auto& ch : channels_) ch->SetDualLandCapable(c == 4);
     if (!approachActive_) capabilityDegraded_ = 0;
     return c;
 }

@@ -40,7 +40,7 @@ CAts::CAts(void* block) {
     constructing_ = 1;
     std::memset(&data_, 0, sizeof data_);
     block_ = block;
-    initMessage_ = new InitMessage(block_, kStartupSlot);
+    initMessage_.reset(new InitMessage(block_, kStartupSlot));
     initMessage_->Post("CAts::CAts", "Instansaited ATS Model KT-P-0001-02-7600");
     for (AtBase* part : {static_cast<AtBase*>(&interface_), static_cast<AtBase*>(&engagement_),
                          static_cast<AtBase*>(&modeLogic_), static_cast<AtBase*>(&speedLaw_),
@@ -53,17 +53,14 @@ CAts::CAts(void* block) {
     cycleTimer_ = 0.0;
     sink_ = nullptr;
     SetAircraftFit(8);
-    faultReporter_ = new CSystemFaultReporter(block_);
+    faultReporter_.reset(new CSystemFaultReporter(block_));
     CopyText(data_.statusText, "NOT ACTIVE", sizeof data_.statusText);
     unpoweredCount_ = 0;
     UnpoweredReset();
     constructing_ = 0;
 }
 
-CAts::~CAts() {
-    delete initMessage_;
-    delete faultReporter_;
-}
+CAts::~CAts() = default;
 
 void CAts::SetAircraftFit(int fit) {
     interface_.SetAircraftFit(fit);

@@ -5,6 +5,7 @@
 // engines, the A/THR lamps, the A/THR column of the FMAs and the flags the
 // engines, the warnings and the AFCS read. Stepped on even scheduler steps
 // with twice the base step.
+#include <memory>
 #include <cstdint>
 
 #include "AtEngagement.h"
@@ -64,9 +65,9 @@ private:
     KT_Remember detent_;
     KT_Remember mode_;
     ApMessageSink* sink_ = nullptr;
-    CSystemFaultReporter* faultReporter_ = nullptr;
+    std::unique_ptr<CSystemFaultReporter> faultReporter_;
     std::int32_t lastEngineType_ = -1;
-    InitMessage* initMessage_ = nullptr;
+    std::unique_ptr<InitMessage> initMessage_;
     int unpoweredCount_ = 0;
     int fit_ = 0;
 };

@@ -23,10 +23,10 @@ double FoldOnce(double a) {
 HeadingSelect::HeadingSelect()
     : ApBase("%Z% KTP0001_02 KT-P-0001-02-7534 HeadingSelect.cpp $Revision: 1.4 $ ",
              "%Z% KTP0001_02 KT-P-0001-02-7534 HeadingSelect.h $Revision: 1.2 $ ") {
-    rateGain_ = new Table({kSpeeds, 7}, {kGains, 7});
+    rateGain_.reset(new Table({kSpeeds, 7}, {kGains, 7}));
 }
 
-HeadingSelect::~HeadingSelect() { delete rateGain_; }
+HeadingSelect::~HeadingSelect() = default;
 
 void HeadingSelect::Configure() {
     WriteGain(kErrorGain, kErrorGainSetUp);

@@ -2,6 +2,7 @@
 // Heading select: steers the heading to the FCU selection with yaw-rate
 // damping scheduled on the airspeed; with no lateral mode it holds the
 // heading it synchronised to.
+#include <memory>
 #include "ApBase.h"
 #include "EngineeringFilter.h"
 
@@ -22,5 +23,5 @@ private:
     double target_ = 0.0;
     std::uint8_t synchronised_ = 0;
     EngineeringFilter rateLag_{0.25};
-    Table* rateGain_ = nullptr;
+    std::unique_ptr<Table> rateGain_;
 };

@@ -15,20 +15,16 @@ Track::Track()
 
 Track::Track(const char* ident, const char* headerIdent) : ApBase(ident, headerIdent) { snapshot_ = Snapshot{}; }
 
-Track::~Track() {
-    delete filterA_;
-    delete filterB_;
-    delete filterC_;
-}
+Track::~Track() = default;
 
 bool Track::Initialise(ApChannelData* data, void* block, int side) { return ApBase::Initialise(data, block, side); }
 
 void Track::SetName(const char* name) { CopyText(name_, name, sizeof name_); }
 
 void Track::SetUpFilters() {
-    if (!filterA_) filterA_ = new EngineeringFilter(EngineeringFilter::kWashout, 1.0, 1.0);
-    if (!filterB_) filterB_ = new EngineeringFilter(EngineeringFilter::kWashout, 1.0, 1.0);
-    if (!filterC_) filterC_ = new EngineeringFilter(0, 4.0, 1.0);
+    if (!filterA_) filterA_.reset(new EngineeringFilter(EngineeringFilter::kWashout, 1.0, 1.0));
+    if (!filterB_) filterB_.reset(new EngineeringFilter(EngineeringFilter::kWashout, 1.0, 1.0));
+    if (!filterC_) filterC_.reset(new EngineeringFilter(0, 4.0, 1.0));
     filterA_->SetOutput(0.0);
     filterB_->SetOutput(0.0);
     filterC_->SetOutput(0.0);

@@ -2,6 +2,7 @@
 // The lateral track law: an angle error (target minus current direction) and
 // a deviation input combined into a bank command. Base of track hold, track
 // select, lateral navigation, the localiser and the roll-out.
+#include <memory>
 #include "ApBase.h"
 #include "EngineeringFilter.h"
 
@@ -83,9 +84,9 @@ protected:
 private:
     static Snapshot snapshot_;
 
-    EngineeringFilter* filterA_ = nullptr;
-    EngineeringFilter* filterB_ = nullptr;
-    EngineeringFilter* filterC_ = nullptr;
+    std::unique_ptr<EngineeringFilter> filterA_;
+    std::unique_ptr<EngineeringFilter> filterB_;
+    std::unique_ptr<EngineeringFilter> filterC_;
     double rateGain_ = 1.0;
     double integralGain_ = 0.001;
     double angleError_ = 0.0;

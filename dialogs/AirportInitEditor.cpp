@@ -7,6 +7,7 @@
 #include "AirportRecord.h"
 #include "RunwayRecord.h"
 #include "TextFunctions.h"
+#include "FiniteField.h"
 
 const AirportInitEditor::Region AirportInitEditor::kRegionTable[kRegions] = {
     {1007, "Europe", "ELB"},
@@ -18,7 +19,6 @@ const AirportInitEditor::Region AirportInitEditor::kRegionTable[kRegions] = {
 };
 
 namespace {
-double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
 }  // namespace
 
 std::string& AirportInitEditor::Slot(int id) {
@@ -128,13 +128,13 @@ void AirportInitEditor::ShowAirport(const AirportRecord& airport) {
     Slot(kName) = name;
     if (record_) CopyText(record_->name, name, sizeof(record_->name));
     char position[32];
-    Slot(kLatitude) = std::string("Latitude : ") + FormatLatLonDms(position, Finite(airport.latitude), 0);
-    Slot(kLongitude) = std::string("Longitude : ") + FormatLatLonDms(position, Finite(airport.longitude), 1);
+    Slot(kLatitude) = std::string("Latitude : ") + FormatLatLonDms(position, FiniteOr(airport.latitude), 0);
+    Slot(kLongitude) = std::string("Longitude : ") + FormatLatLonDms(position, FiniteOr(airport.longitude), 1);
     char ident[5];
     CopyText(ident, airport.ident, sizeof(ident));
     Slot(kIdent) = ident;
     char text[96];
-    FormatText(text, sizeof(text), "Altitude %6.0f ft", Finite(airport.elevation) * kFeetPerMetre);
+    FormatText(text, sizeof(text), "Altitude %6.0f ft", FiniteOr(airport.elevation) * kFeetPerMetre);
     Slot(kAltitude) = text;
     chosen_ = true;
     latitude_ = airport.latitude;
@@ -150,7 +150,7 @@ void AirportInitEditor::ShowAirport(const AirportRecord& airport) {
         if (indexes[i] == -1 || !runways_.GetRunwayRecord(indexes[i], &runway)) continue;
         char designator[4];
         CopyText(designator, runway.runway, sizeof(designator));
-        FormatText(text, sizeof(text), "RNWY: %8s  Length %6.0f meters", designator, Finite(runway.length));
+        FormatText(text, sizeof(text), "RNWY: %8s  Length %6.0f meters", designator, FiniteOr(runway.length));
         Slot(kFirstRunway + i) = text;
     }
 }

@@ -6,6 +6,7 @@
 #include "OptionFields.h"
 #include "SettingsFileClass.h"
 #include "TextFunctions.h"
+#include "FiniteField.h"
 
 namespace {
 
@@ -33,8 +34,6 @@ void Flag(std::string& text, const char* key, std::uint8_t value) {
     text += key;
     text += TrueFalse(value);
 }
-
-double Finite(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
 const char* LeverLine(const std::uint8_t axes[3]) {
     if (axes[0]) return "Z_AXIS\n";
@@ -93,10 +92,10 @@ std::string OptionFileWriter::Compose(const void* block) {
     text += kBlank;
     text += kBlank;
     text += "[JOY_STICK]\n";
-    Line(text, "PITCH_SENS = %f\n", Finite(o->pitch.sensitivity, kDefaultSensitivity));
-    Line(text, "ROLL_SENS = %f\n", Finite(o->roll.sensitivity, kDefaultSensitivity));
-    Line(text, "YAW_SENS = %f\n", Finite(o->yaw.sensitivity, kDefaultSensitivity));
-    Line(text, "TLR_SENS = %f\n", Finite(o->tiller.sensitivity, kDefaultSensitivity));
+    Line(text, "PITCH_SENS = %f\n", FiniteOr(o->pitch.sensitivity, kDefaultSensitivity));
+    Line(text, "ROLL_SENS = %f\n", FiniteOr(o->roll.sensitivity, kDefaultSensitivity));
+    Line(text, "YAW_SENS = %f\n", FiniteOr(o->yaw.sensitivity, kDefaultSensitivity));
+    Line(text, "TLR_SENS = %f\n", FiniteOr(o->tiller.sensitivity, kDefaultSensitivity));
     text += "THRUST_SENS = 1.0\n";
     Line(text, "PITCH_DB = %f\n", o->pitch.deadBand);
     Line(text, "ROLL_DB = %f\n", o->roll.deadBand);
@@ -137,13 +136,13 @@ std::string OptionFileWriter::Compose(const void* block) {
     text += kBlank;
     text += kBlank;
     // Thresholds that are no number are written as the reader's defaults.
-    Line(text, "GPWS_SINK_RATE\t\t= %f\n", Finite(o->gpwsSinkRate, -3000.0));
-    Line(text, "GPWS_PULL_UP\t\t= %f\n", Finite(o->gpwsPullUp, -4000.0));
-    Line(text, "GPWS_TOO_LOW_GEAR\t= %f\n", Finite(o->gpwsTooLowGear, 700.0));
-    Line(text, "GPWS_TOO_LOW_FLAPS\t= %f\n", Finite(o->gpwsTooLowFlaps, 1000.0));
-    Line(text, "GPWS_DONT_SINK\t\t= %f\n", Finite(o->gpwsDontSink, -500.0));
-    Line(text, "GPWS_GLIDE_SLOPE\t= %f\n", Finite(o->gpwsGlideSlope, 100.0));
-    Line(text, "GPWS_TERRAIN\t= %f\n", Finite(o->gpwsTerrain, -2000.0));
+    Line(text, "GPWS_SINK_RATE\t\t= %f\n", FiniteOr(o->gpwsSinkRate, -3000.0));
+    Line(text, "GPWS_PULL_UP\t\t= %f\n", FiniteOr(o->gpwsPullUp, -4000.0));
+    Line(text, "GPWS_TOO_LOW_GEAR\t= %f\n", FiniteOr(o->gpwsTooLowGear, 700.0));
+    Line(text, "GPWS_TOO_LOW_FLAPS\t= %f\n", FiniteOr(o->gpwsTooLowFlaps, 1000.0));
+    Line(text, "GPWS_DONT_SINK\t\t= %f\n", FiniteOr(o->gpwsDontSink, -500.0));
+    Line(text, "GPWS_GLIDE_SLOPE\t= %f\n", FiniteOr(o->gpwsGlideSlope, 100.0));
+    Line(text, "GPWS_TERRAIN\t= %f\n", FiniteOr(o->gpwsTerrain, -2000.0));
     if (const char* aircraft = AircraftName(o->aircraft)) {
         text += "AIRCRAFT\t\t= ";
         text += aircraft;

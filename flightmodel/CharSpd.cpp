@@ -7,13 +7,13 @@
 #include "Table.h"
 #include "Z26_PerformanceTables.h"
 #include "Z26_PerformanceTablesRev14.h"
+#include "FiniteField.h"
 
 namespace {
 constexpr double kMachAxis[] = {0.0, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
 constexpr double kVlsMachIncrement[] = {0, 0, 0, 9, 16, 21, 27};  // m/s
 constexpr double kVlsUpperLimit = 169.767059;                      // 330 kt
 
-double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
 }  // namespace
 
 void CharSpd::RegisterRevisions() {
@@ -27,22 +27,18 @@ void CharSpd::RegisterRevisions() {
 
 CharSpd::CharSpd() {
     wideBody_ = 1;
-    machTable_ = new Table(TableArray{kMachAxis, 7}, TableArray{kVlsMachIncrement, 7});
-    wideTables_ = new Z26_PerformanceTablesRev14();
-    currentTables_ = new Z26_PerformanceTables();
+    machTable_.reset(new Table(TableArray{kMachAxis, 7}, TableArray{kVlsMachIncrement, 7}));
+    wideTables_.reset(new Z26_PerformanceTablesRev14());
+    currentTables_.reset(new Z26_PerformanceTables());
     outputs_.vls = outputs_.v123 = outputs_.v110 = outputs_.vStall = outputs_.v094 = -1.0;
 }
 
-CharSpd::~CharSpd() {
-    delete wideTables_;
-    delete currentTables_;
-    delete machTable_;
-}
+CharSpd::~CharSpd() = default;
 
 void CharSpd::ComputeSpeeds(const CharSpdInputs& in, CharSpdOutputs& out) {
-    inputs_ = CharSpdInputs{Finite(in.alpha),     Finite(in.alphaRate),   Finite(in.weight),
-                            Finite(in.flapAngle), Finite(in.slatAngle),   Finite(in.altitude),
-                            Finite(in.mach),      Finite(in.leftSpoiler), Finite(in.rightSpoiler)};
+    inputs_ = CharSpdInputs{FiniteOr(in.alpha),     FiniteOr(in.alphaRate),   FiniteOr(in.weight),
+                            FiniteOr(in.flapAngle), FiniteOr(in.slatAngle),   FiniteOr(in.altitude),
+                            FiniteOr(in.mach),      FiniteOr(in.leftSpoiler), FiniteOr(in.rightSpoiler)};
     ComputeAlphaIncrement();
     ComputeConfigurationFlags();
     configuration_ = ComputeConfiguration();

@@ -5,6 +5,7 @@
 // into virtual steps that a derived model may replace.
 //
 // Speeds m/s, angles deg, weight kg, altitude m.
+#include <memory>
 #include <cstdint>
 
 class Table;
@@ -77,8 +78,8 @@ protected:
     std::uint8_t wideBody_ = 1;
     CharSpdInputs inputs_{};
     CharSpdOutputs outputs_{};
-    Z26_PerformanceTablesRev14* wideTables_ = nullptr;
-    Z26_PerformanceTables* currentTables_ = nullptr;
+    std::unique_ptr<Z26_PerformanceTablesRev14> wideTables_;
+    std::unique_ptr<Z26_PerformanceTables> currentTables_;
     double configuration_ = 0.0;
     double machIncrement_ = 0.0;
     double speedBrakeIncrement_ = 0.0;
@@ -90,5 +91,5 @@ protected:
     std::uint8_t flapsUp_ = 0;
     std::uint8_t clean_ = 0;
     std::uint8_t flapsDown_ = 0;
-    Table* machTable_ = nullptr;
+    std::unique_ptr<Table> machTable_;
 };

@@ -17,22 +17,21 @@ void Announce(BannerLink* banner, const char* text) {
 }
 }  // namespace
 
+EnvironmentModel::EnvironmentModel() = default;
+
 EnvironmentModel::~EnvironmentModel() {
-    delete clock_;
-    delete terrain_;
-    delete weather_;
-    clock_ = nullptr;
-    terrain_ = nullptr;
-    weather_ = nullptr;
+    clock_.reset();
+    terrain_.reset();
+    weather_.reset();
 }
 
 bool EnvironmentModel::Initialise(BannerLink* banner, void* block) {
     block_ = block;
-    clock_ = new (std::nothrow) SimulationTime(block_);
+    clock_.reset(new (std::nothrow) SimulationTime(block_));
     Announce(banner, "Environment Model Init -> Time Model");
-    weather_ = new (std::nothrow) Weather(block_);
+    weather_.reset(new (std::nothrow) Weather(block_));
     Announce(banner, "Environment Model Init -> Weather Model");
-    terrain_ = new (std::nothrow) Terrain(block_);
+    terrain_.reset(new (std::nothrow) Terrain(block_));
     Announce(banner, "Environment Model Init -> Terrain Model");
     return true;
 }

@@ -2,6 +2,7 @@
 // The world around the aircraft: the simulation clock, the weather and the
 // terrain, created at start-up and run from the model step on a 16-step
 // cycle of their own.
+#include <memory>
 #include <cstdint>
 
 class BannerLink;
@@ -11,7 +12,7 @@ class Weather;
 
 class EnvironmentModel {
 public:
-    EnvironmentModel() = default;
+    EnvironmentModel();
     ~EnvironmentModel();
     EnvironmentModel(const EnvironmentModel&) = delete;
     EnvironmentModel& operator=(const EnvironmentModel&) = delete;
@@ -25,15 +26,15 @@ public:
     // Weak wind and the standard atmosphere.
     void SetCalmStandardDay();
 
-    Weather* GetWeather() const { return weather_; }
-    SimulationTime* GetClock() const { return clock_; }
-    Terrain* GetTerrain() const { return terrain_; }
+    Weather* GetWeather() const { return weather_.get(); }
+    SimulationTime* GetClock() const { return clock_.get(); }
+    Terrain* GetTerrain() const { return terrain_.get(); }
     std::uint16_t GetCycleCounter() const { return counter_; }
 
 private:
-    Weather* weather_ = nullptr;
-    SimulationTime* clock_ = nullptr;
-    Terrain* terrain_ = nullptr;
+    std::unique_ptr<Weather> weather_;
+    std::unique_ptr<SimulationTime> clock_;
+    std::unique_ptr<Terrain> terrain_;
     void* block_ = nullptr;
     double dt4_ = 0.0;
     double dt2_ = 0.0;

@@ -12,6 +12,7 @@
 #include "MagVarGrid.h"
 #include "TerrainOut.h"
 #include "TextFunctions.h"
+#include "FiniteField.h"
 
 namespace {
 
@@ -45,8 +46,6 @@ const std::size_t kGroundIcValue = GenericBlock::InitialConditionValueOffset(
 
 bool registered = false;
 
-double Finite(double x, double fallback) { return std::isfinite(x) ? x : fallback; }
-
 double WrapOnce(double heading) {
     if (heading > 360.0) return heading - 360.0;
     if (heading < 0.0) return heading + 360.0;
@@ -74,10 +73,7 @@ Terrain::Terrain(void* block) : block_(block) {
     hasBlock_ = block_ != nullptr;
 }
 
-Terrain::~Terrain() {
-    delete elevationFilter_;
-    delete variationFilter_;
-}
+Terrain::~Terrain() = default;
 
 void Terrain::Initialise() {
     for (AirportEstimate& e : estimates_) e = AirportEstimate{};
@@ -97,17 +93,14 @@ void Terrain::Initialise() {
     externalActive_ = 0;
     nearestIndex_ = 0;
     if (block_) GenericBlock::AreaAt<TerrainOutputArea>(block_)->terrainElevation = kInitialElevation;
-
-    delete elevationFilter_;
-    delete variationFilter_;
-    elevationFilter_ = new EngineeringFilter(FilterDefinition{EngineeringFilter::kLag, 10.0, 0.0, 0.1333});
+    elevationFilter_.reset(new EngineeringFilter(FilterDefinition{EngineeringFilter::kLag, 10.0, 0.0, 0.1333}));
     elevationFilter_->SetOutput(kInitialElevation);
-    variationFilter_ = new EngineeringFilter(FilterDefinition{EngineeringFilter::kLag, 5.0, 0.0, 0.1});
+    variationFilter_.reset(new EngineeringFilter(FilterDefinition{EngineeringFilter::kLag, 5.0, 0.0, 0.1}));
 }
 
 void Terrain::Iterate(double dt) {
     if (!hasBlock_) return;
-    dt_ = Finite(dt, 0.0);
+    dt_ = FiniteOr(dt, 0.0);
     void* b = block_;
     TerrainOutputArea* out = GenericBlock::AreaAt<TerrainOutputArea>(b);
 
@@ -119,7 +112,7 @@ void Terrain::Iterate(double dt) {
             const double altitude = GetField<std::uint8_t>(b, kAltitudeIcValid)
                                         ? GetField<double>(b, kAltitudeIcValue)
                                         : GetField<double>(b, GenericBlock::kAltitude);
-            terrainElevation_ = Finite(altitude - out->heightAboveTerrain, terrainElevation_);
+            terrainElevation_ = FiniteOr(altitude - out->heightAboveTerrain, terrainElevation_);
         }
         elevationFilter_->SetOutput(terrainElevation_);
         accumulator_ = 0.0;
@@ -157,8 +150,8 @@ void Terrain::Update() {
         longitude = GetField<double>(b, kLongitudeIcValue);
         positioned_ = 1;
     }
-    latitude_ = Limit(-89.9, Finite(latitude, latitude_), 89.9);
-    longitude_ = Limit(-189.9, Finite(longitude, longitude_), 189.9);
+    latitude_ = Limit(-89.9, FiniteOr(latitude, latitude_), 89.9);
+    longitude_ = Limit(-189.9, FiniteOr(longitude, longitude_), 189.9);
     const double altitude = GenericBlock::AreaAt<FlightModelOutputArea>(b)->record.altitude;
 
     if (!positioned_) {
@@ -172,7 +165,7 @@ void Terrain::Update() {
     }
     if (GetField<std::uint8_t>(b, kGroundIcValid)) {
         const double ground = GetField<double>(b, kGroundIcValue);
-        terrainElevation_ = heldGroundTarget_ = Finite(ground, terrainElevation_);
+        terrainElevation_ = heldGroundTarget_ = FiniteOr(ground, terrainElevation_);
         runwayAltitudeCopy_ = GetField<float>(b, kRunwayAltitude);
         elevationFilter_->SetOutput(terrainElevation_);
         SetField<std::uint8_t>(b, kGroundIcValid, 0);
@@ -260,8 +253,8 @@ int Terrain::SurfaceType() const {
 }
 
 double Terrain::Variation(double latitude, double longitude) {
-    latitude = Finite(latitude, 0.0);
-    longitude = Finite(longitude, 0.0);
+    latitude = FiniteOr(latitude, 0.0);
+    longitude = FiniteOr(longitude, 0.0);
     variationQuadrant_ = latitude >= 0.0 ? (longitude < 0.0 ? 0 : 3) : (longitude < 0.0 ? 1 : 2);
     const double absLatitude = std::fmin(std::fabs(latitude), 90.0);
     const double absLongitude = std::fmin(std::fabs(longitude), 360.0);

@@ -7,6 +7,7 @@
 // The instance built with the generic block runs every step and publishes in
 // the terrain outputs; instances built without it serve the variation
 // conversions and the airport look-ups only.
+#include <memory>
 #include <cstdint>
 
 #include "AirportManager.h"
@@ -76,7 +77,7 @@ private:
     double terrainElevation_ = 93.75;
     std::uint8_t positioned_ = 0;
     std::uint8_t hasBlock_ = 0;
-    EngineeringFilter* elevationFilter_ = nullptr;
+    std::unique_ptr<EngineeringFilter> elevationFilter_;
     double accumulatorStep_ = 0.1333;
     double heldGroundTarget_ = 0.0;
     double runwayAltitudeCopy_ = 0.0;
@@ -95,7 +96,7 @@ private:
     std::int32_t variationQuadrant_ = 3;
     double rawVariation_ = 0.0;
     double filteredVariation_ = 0.0;
-    EngineeringFilter* variationFilter_ = nullptr;
+    std::unique_ptr<EngineeringFilter> variationFilter_;
     std::int32_t latitudeIndex_ = 0;
     std::int32_t longitudeIndex_ = 0;
     std::int32_t cellSurfaceType_ = 10;

@@ -11,6 +11,7 @@
 #include "Table.h"
 #include "TerrainOut.h"
 #include "WeatherOutputArea.h"
+#include "FiniteField.h"
 
 namespace {
 
@@ -39,13 +40,11 @@ TableArray Array(const double (&values)[N]) {
 
 const FilterDefinition kFilterPrototype{EngineeringFilter::kLag, 10.0, 0.0, 0.1333};
 
-EngineeringFilter* MakeFilter(double preset) {
-    auto* f = new EngineeringFilter(kFilterPrototype);
+std::unique_ptr<EngineeringFilter> MakeFilter(double preset) {
+    auto f = std::make_unique<EngineeringFilter>(kFilterPrototype);
     f->SetOutput(preset);
     return f;
 }
-
-double Finite(double x, double fallback) { return std::isfinite(x) ? x : fallback; }
 
 // Brought once into 0..360.
 double WrapOnce(double direction) {
@@ -94,10 +93,10 @@ void Weather::RegisterRevisions() {
 
 Weather::Weather(void* block) : block_(block) {
     timeTaken_ = 0;
-    lonVarTable_ = new Table(Array(kLongitudeAxis), Array(kLonVarValues));
-    latLonTable_ = new Table(Array(kLatitudeAxis), Array(kLatLonValues));
-    toTable_ = new Table(Array(kLatitudeAxis), Array(kToValues));
-    windVarTable_ = new Table(Array(kLongitudeAxis), Array(kWindVarValues));
+    lonVarTable_.reset(new Table(Array(kLongitudeAxis), Array(kLonVarValues)));
+    latLonTable_.reset(new Table(Array(kLatitudeAxis), Array(kLatLonValues)));
+    toTable_.reset(new Table(Array(kLatitudeAxis), Array(kToValues)));
+    windVarTable_.reset(new Table(Array(kLongitudeAxis), Array(kWindVarValues)));
     temperatureFilter_ = MakeFilter(kStandardTemperature);
     pressureFilter_ = MakeFilter(kStandardPressure);
     directionFilter_ = MakeFilter(0.0);
@@ -110,16 +109,7 @@ Weather::Weather(void* block) : block_(block) {
     setSurfaceDirection_ = 0.0;
 }
 
-Weather::~Weather() {
-    delete latLonTable_;
-    delete toTable_;
-    delete lonVarTable_;
-    delete windVarTable_;
-    delete temperatureFilter_;
-    delete pressureFilter_;
-    delete directionFilter_;
-    delete heightFilter_;
-}
+Weather::~Weather() = default;
 
 void Weather::TakeClockValues(std::time_t utc) {
     std::tm t{};
@@ -146,8 +136,8 @@ double Weather::WindFactor() const {
 
 void Weather::SeaLevel(double latitude, double longitude) {
     if (!timeTaken_) TakeClockValues(std::time(nullptr));
-    latitude = Limit(-90.0, Finite(latitude, 0.0), 90.0);
-    longitude = Finite(longitude, 0.0);
+    latitude = Limit(-90.0, FiniteOr(latitude, 0.0), 90.0);
+    longitude = FiniteOr(longitude, 0.0);
     const double absLatitude = std::fabs(latitude);
     const double t = toTable_->Lookup(absLatitude);
     const double k = lonVarTable_->Lookup(longitude);
@@ -183,15 +173,15 @@ void Weather::PublishSeaLevel() {
 }
 
 void Weather::ComputeWind(double latitude, double longitude, double altitude) {
-    latitude = Limit(-90.0, Finite(latitude, 0.0), 90.0);
-    longitude = Finite(longitude, 0.0);
-    altitude = Finite(altitude, 0.0);
+    latitude = Limit(-90.0, FiniteOr(latitude, 0.0), 90.0);
+    longitude = FiniteOr(longitude, 0.0);
+    altitude = FiniteOr(altitude, 0.0);
 
     double groundSpeed = 0.0;
     double height = heightFilter_->GetState();
     if (block_) {
         groundSpeed = GenericBlock::AreaAt<FlightModelOutputArea>(block_)->record.groundSpeed;
-        height = Finite(GenericBlock::AreaAt<TerrainOutputArea>(block_)->heightAboveTerrain, height);
+        height = FiniteOr(GenericBlock::AreaAt<TerrainOutputArea>(block_)->heightAboveTerrain, height);
     }
     const double scale = Limit(0.0, 1.0 - (20.0 - groundSpeed) / 20.0, 1.0);
     scaledSurfaceSpeed_ = scale * setSurfaceSpeed_;
@@ -239,9 +229,9 @@ void Weather::PublishWind() {
 void Weather::Iterate() {
     if (block_) {
         const FlightModelOutputArea* fm = GenericBlock::AreaAt<FlightModelOutputArea>(block_);
-        latitude_ = Limit(-90.0, Finite(fm->position.latitude, latitude_), 90.0);
-        longitude_ = Finite(fm->position.longitude, longitude_);
-        altitude_ = Finite(fm->altitude, altitude_);
+        latitude_ = Limit(-90.0, FiniteOr(fm->position.latitude, latitude_), 90.0);
+        longitude_ = FiniteOr(fm->position.longitude, longitude_);
+        altitude_ = FiniteOr(fm->altitude, altitude_);
     }
     SeaLevel(latitude_, longitude_);
     PublishSeaLevel();

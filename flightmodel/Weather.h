@@ -8,6 +8,7 @@
 // displays show them; inside, angles go through radians. The published
 // components are the velocity of the air: north = -cos(from) x speed,
 // east = -sin(from) x speed, down = 0 (a wind from 270 blows towards east).
+#include <memory>
 #include <cstdint>
 #include <ctime>
 
@@ -114,13 +115,13 @@ private:
     double clockDay_ = 0.0;
     double clockSecond_ = 0.0;
     std::uint8_t timeTaken_ = 0;
-    EngineeringFilter* temperatureFilter_ = nullptr;
-    EngineeringFilter* pressureFilter_ = nullptr;
-    EngineeringFilter* directionFilter_ = nullptr;
-    EngineeringFilter* heightFilter_ = nullptr;
+    std::unique_ptr<EngineeringFilter> temperatureFilter_;
+    std::unique_ptr<EngineeringFilter> pressureFilter_;
+    std::unique_ptr<EngineeringFilter> directionFilter_;
+    std::unique_ptr<EngineeringFilter> heightFilter_;
     std::uint8_t fixedDirectionFlag_ = 0;
-    Table* latLonTable_ = nullptr;
-    Table* toTable_ = nullptr;
-    Table* lonVarTable_ = nullptr;
-    Table* windVarTable_ = nullptr;
+    std::unique_ptr<Table> latLonTable_;
+    std::unique_ptr<Table> toTable_;
+    std::unique_ptr<Table> lonVarTable_;
+    std::unique_ptr<Table> windVarTable_;
 };

@@ -7,6 +7,7 @@
 // publishes forces, moments, coefficients and breakdowns there.
 //
 // Table angles in degrees, block angles in radians; SI otherwise.
+#include <memory>
 #include "AerodynamicModel.h"
 #include "KT_Remember.h"
 
@@ -94,7 +95,7 @@ public:
     double GetCdTail() const { return CdTail_; }
     double GetCdBody() const { return CdBody_; }
     double GetTimeSinceReposition() const { return timeSinceReposition_; }
-    AeroStall* GetStall() const { return stall_; }
+    AeroStall* GetStall() const { return stall_.get(); }
 
 private:
     static void RegisterIdents();
@@ -121,9 +122,9 @@ private:
     double clTerms_[kTermCount] = {}, clTotal_ = 0.0;
     double cnTerms_[kTermCount] = {}, cnTotal_ = 0.0;
 
-    EngineeringFilter* alphaLag_ = nullptr;
-    AeroStall* stall_ = nullptr;
-    InitMessage* message_ = nullptr;
+    std::unique_ptr<EngineeringFilter> alphaLag_;
+    std::unique_ptr<AeroStall> stall_;
+    std::unique_ptr<InitMessage> message_;
     bool tablesHeld_ = false;
     KT_Remember notRepositioning_;
     double timeSinceReposition_ = 0.0;

@@ -21,7 +21,7 @@ Z26_Aero::Z26_Aero(void* block) : AerodynamicModel(), block_(block) {
         std::memset(static_cast<unsigned char*>(block_) + AeroOutputArea::kOffset, 0,
                     offsetof(AeroOutputArea, Cl) + sizeof(double));
         in_ = Z26AeroInputs{};
-        alphaLag_ = new EngineeringFilter(kAlphaLagTime);
+        alphaLag_.reset(new EngineeringFilter(kAlphaLagTime));
         alphaLag_->SetOutput(0.0);
         elevatorGain_ = 1.0;
         aileronGain_ = 1.2;
@@ -49,9 +49,9 @@ Z26_Aero::Z26_Aero(void* block) : AerodynamicModel(), block_(block) {
         rollAttitudeGain_ = -0.02;
         z26aero::CreateTables();
         tablesHeld_ = true;
-        stall_ = new AeroStall(block_);
+        stall_.reset(new AeroStall(block_));
     }
-    message_ = new InitMessage(block_, kStartupSlot);
+    message_.reset(new InitMessage(block_, kStartupSlot));
     message_->SetModelInfo("Z26_Aero", "Version 1.0", "Statically stable model");
     timeSinceReposition_ = 0.0;
     constructed_ = 1;
@@ -59,9 +59,6 @@ Z26_Aero::Z26_Aero(void* block) : AerodynamicModel(), block_(block) {
 
 Z26_Aero::~Z26_Aero() {
     if (tablesHeld_) z26aero::DeleteTables();
-    delete alphaLag_;
-    delete message_;
-    delete stall_;
 }
 
 void Z26_Aero::RegisterIdents() {

@@ -13,13 +13,13 @@
 #include "LimitFunctions.h"
 #include "OptionFields.h"
 #include "TextFunctions.h"
+#include "FiniteField.h"
 
 using namespace mcducolour;
 
 namespace {
 constexpr const char* kNumberHelp = "Expected NN.N as entry";
 
-double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 }  // namespace
 
 // ---- Procedure selections ------------------------------------------------------------------------------
@@ -179,12 +179,12 @@ bool CMcduBasePage::WeightRange(double value, double min, double max, const char
     const double typed = cg ? value : ToDisplayUnits(value);
     char help[160];
     if (value > max) {
-        std::snprintf(help, sizeof help, aboveFormat, Finite(typed), cg ? max : ToDisplayUnits(max));
+        std::snprintf(help, sizeof help, aboveFormat, FiniteOr(typed), cg ? max : ToDisplayUnits(max));
         Refuse(help, nullptr, "OUT OF RANGE", true);
         return false;
     }
     if (value < min) {
-        std::snprintf(help, sizeof help, belowFormat, Finite(typed), cg ? min : ToDisplayUnits(min));
+        std::snprintf(help, sizeof help, belowFormat, FiniteOr(typed), cg ? min : ToDisplayUnits(min));
         Refuse(help, nullptr, "OUT OF RANGE", true);
         return false;
     }
@@ -345,12 +345,12 @@ bool CMcduBasePage::GetFuelLoadSlash(const char* text, double* value) {
 bool CMcduBasePage::CheckMassRange(double min, double value, double max) {
     char help[160];
     if (value > max) {
-        std::snprintf(help, sizeof help, "%f Beyond Max value of %f", Finite(ToDisplayUnits(value)), ToDisplayUnits(max));
+        std::snprintf(help, sizeof help, "%f Beyond Max value of %f", FiniteOr(ToDisplayUnits(value)), ToDisplayUnits(max));
         Refuse(help, nullptr, "OUT OF RANGE", true);
         return false;
     }
     if (value < min) {
-        std::snprintf(help, sizeof help, "%f below Min value of %f", Finite(ToDisplayUnits(value)), ToDisplayUnits(min));
+        std::snprintf(help, sizeof help, "%f below Min value of %f", FiniteOr(ToDisplayUnits(value)), ToDisplayUnits(min));
         Refuse(help, nullptr, "OUT OF RANGE", true);
         return false;
     }

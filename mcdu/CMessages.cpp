@@ -24,9 +24,9 @@ TypeIIMessageRecord Record(const char* text, std::int32_t id, std::int32_t colou
     r.State = 9;
     return r;
 }
-}  // namespace
 
-TypeIIMessageRecord CMessages::list_[kListSize] = {
+// The list as it stands before any message was raised.
+const TypeIIMessageRecord kFreshList[CMessages::kListSize] = {
     Record("A/C POSITION INVALID", 1001, 1, 10, 1), Record("ALIGN IRS", 1002, 1, 10, 1),
     Record("CABIN RATE EXCEEDED", 1003, 0, 10, 0),  Record("CHECK GW", 1004, 1, 100, 0),
     Record("CHECK TAKEOFF DATA", 1006, 0, 10, 0),   Record("UNKOWN PROGRAM PIN", 1007, 0, 10, 0),
@@ -40,12 +40,25 @@ TypeIIMessageRecord CMessages::list_[kListSize] = {
     Record("TOO STEEP PATH", 1026, 1, 0, 1),        Record("DEST EFOB BELOW MIN", 1026, 1, 0, 1),
     Record("REF/GPS POS DIFF", 1027, 1, 0, 1),
 };
+}  // namespace
+
+TypeIIMessageRecord CMessages::list_[kListSize];
 TypeIIMessageQueue CMessages::queue_ = {};
 std::uint8_t CMessages::type1Showing_ = 0;
+namespace {
+const bool kListMade = (CMessages::ResetProcessState(), true);
+}  // namespace
+
+void CMessages::ResetProcessState() {
+    for (int i = 0; i < kListSize; ++i) {
+        list_[i] = kFreshList[i];
+        list_[i].Source = &list_[i];
+    }
+    ClearQueue();
+    type1Showing_ = 0;
+}
 
 CMessages::CMessages() {
-    // Every list record points to itself; queue entries point to their record.
-    for (TypeIIMessageRecord& r : list_) r.Source = &r;
     fuelFlowLatch_.SetBool(false);
     alignIrsLatch_.SetBool(false);
 }

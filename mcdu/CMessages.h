@@ -72,6 +72,9 @@ public:
     static const TypeIIMessageQueue& GetQueue() { return queue_; }
     static TypeIIMessageRecord& GetListRecord(int i) { return list_[i]; }
     static bool IsTypeOneShowing() { return type1Showing_ != 0; }
+    // The list, the queue and the Type I flag as before any message was raised
+    // (every list record pointing to itself); the tests start from it.
+    static void ResetProcessState();
     int GetGroupIndex() const { return groupIndex_; }
     int GetShownId() const { return shownId_; }
     int GetSide() const { return side_; }

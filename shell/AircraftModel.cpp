@@ -1,6 +1,8 @@
 #include "AircraftModel.h"
 
+#include <functional>
 #include <new>
+#include <type_traits>
 
 #include "BannerLink.h"
 #include "CAfcs.h"
@@ -47,47 +49,6 @@
 #include "Z26_LndGear.h"
 
 namespace {
-constexpr const char* kCreationText[AircraftModel::kSlotCount] = {
-    "A/C Model Init -> Atmosphere model",
-    "A/C Model Init -> Aerodynamics model",
-    "A/C Model Init -> Equations of Motion model",
-    "A/C Model Init -> Electrical model",
-    "A/C Model Init -> Thrust Levers model",
-    "A/C Model Init -> Fusl System model",
-    "A/C Model Init -> Lights model",
-    nullptr,
-    "A/C Model Init -> Pneumatics model",
-    "A/C Model Init -> DMCs model",
-    "A/C Model Init -> Radio Altimeter model",
-    "A/C Model Init -> Doors model",
-    "A/C Model Init -> FMGS :: I/F model",
-    "A/C Model Init -> FMGS :: A/THR model",
-    "A/C Model Init -> FMGS :: A/P model",
-    "A/C Model Init -> Mass Cg model",
-    "A/C Model Init -> Nav Radio model",
-    "A/C Model Init -> Phase Of Flight model",
-    "A/C Model Init -> FMGS :: FMC model",
-    "A/C Model Init -> Fire Systems model",
-    "A/C Model Init -> Oxygen System model",
-    "A/C Model Init -> Radio Comms model",
-    "A/C Model Init -> GPWS model",
-    "A/C Model Init -> TCAS model",
-    "A/C Model Init -> FCU Interface model",
-    "A/C Model Init -> ECAM model",
-    "A/C Model Init -> AIDRS model",
-    "A/C Model Init -> GPS model",
-    "A/C Model Init -> Ice & Rain system model",
-    "A/C Model Init -> Stand By Inst. I/F model",
-    "A/C Model Init -> Clock model",
-    "A/C Model Init -> DDRMI I/F model",
-    "A/C Model Init -> Apu model",
-    "A/C Model Init -> Hydraulics model",
-    "A/C Model Init -> Landing Gear System model",
-    "A/C Model Init -> Engines model",
-    "A/C Model Init -> Flight Control System model",
-    "A/C Model Init -> Flap/Slat  model",
-};
-
 using S = AircraftModel::Slot;
 constexpr S kCreationOrder[] = {
     S::kElectrical,   S::kAtmosphere,     S::kAerodynamics, S::kEquationsOfMotion, S::kApu,
@@ -114,181 +75,122 @@ static_assert(sizeof(kDeleteOrder) / sizeof(kDeleteOrder[0]) == 37);
 
 constexpr double kStartTerrainElevation = 93.75;  // m
 
-template <class T>
-std::unique_ptr<T> Make(void* block) {
-    return std::unique_ptr<T>(new (std::nothrow) T(block));
+CDualFmc* MakeFmc(void* block) { return new (std::nothrow) CDualFmc(block, 0); }
+EcamMain* MakeEcam(void* block) { return new (std::nothrow) EcamMain(block, 8); }
+CTcasCmptr* MakeTcas(void* block) {
+    auto* tcas = new (std::nothrow) CTcasCmptr(block);
+    if (tcas) tcas->SetPanelPointers();
+    return tcas;
 }
+
+// The display system's step feeds the narrow-body areas first (no
+// narrow-body panel or electrical model writes them yet).
+void StepDisplaySystem(AircraftModel& aircraft, Z26_DisplaySystem& displays, double dt) {
+    if (displays.GetAircraftFit() >= 10 && displays.GetAircraftFit() <= 13) Z15AreaFeed::Step(aircraft.GetBlock());
+    displays.Iterate(dt);
+}
+
+template <class>
+struct HeldBy;
+template <class T, class Owner>
+struct HeldBy<std::unique_ptr<T> Owner::*> {
+    using Model = T;
+};
 }  // namespace
+
+template <auto Member, auto Step, auto Make>
+constexpr AircraftModel::SlotEntry AircraftModel::ModelSlot(const char* creationText) {
+    using T = typename HeldBy<decltype(Member)>::Model;
+    SlotEntry e;
+    e.creationText = creationText;
+    e.create = [](AircraftModel& a) {
+        if constexpr (std::is_same_v<decltype(Make), std::nullptr_t>)
+            a.*Member = std::unique_ptr<T>(new (std::nothrow) T(a.block_));
+        else
+            a.*Member = std::unique_ptr<T>(Make(a.block_));
+        return a.*Member != nullptr;
+    };
+    e.step = [](AircraftModel& a, double dt) {
+        if (!(a.*Member)) return;
+        T& model = *(a.*Member);
+        if constexpr (std::is_invocable_v<decltype(Step), T&, double>)
+            std::invoke(Step, model, dt);
+        else if constexpr (std::is_invocable_v<decltype(Step), T&>)
+            std::invoke(Step, model);
+        else
+            Step(a, model, dt);
+    };
+    e.destroy = [](AircraftModel& a) { (a.*Member).reset(); };
+    e.has = [](const AircraftModel& a) { return a.*Member != nullptr; };
+    return e;
+}
+
+// One line per model, in slot order.
+const AircraftModel::SlotEntry& AircraftModel::EntryOf(int slot) {
+    using A = AircraftModel;
+    static const SlotEntry kTable[kSlotCount] = {
+        ModelSlot<&A::atmosphere_, &RealTimeAtmosphere::Iterate>("A/C Model Init -> Atmosphere model"),
+        ModelSlot<&A::aero_, &Z26_Aero::Iterate>("A/C Model Init -> Aerodynamics model"),
+        ModelSlot<&A::eqm_, &KTP0001_02_Eqm::Iterate>("A/C Model Init -> Equations of Motion model"),
+        ModelSlot<&A::electrical_, &Z26_Elex::Iterate>("A/C Model Init -> Electrical model"),
+        ModelSlot<&A::throttleBox_, &ThrottleBox::Iterate>("A/C Model Init -> Thrust Levers model"),
+        ModelSlot<&A::fuel_, &KTP0001_02_FuelSystem::Iterate>("A/C Model Init -> Fusl System model"),
+        ModelSlot<&A::lights_, &Z26_Lights::Iterate>("A/C Model Init -> Lights model"),
+        SlotEntry{},  // slot 7 holds no model
+        ModelSlot<&A::pneumatics_, &KTP0001_02_PneumaticSystem::Iterate>("A/C Model Init -> Pneumatics model"),
+        ModelSlot<&A::displaySystem_, StepDisplaySystem>("A/C Model Init -> DMCs model"),
+        ModelSlot<&A::radioAltimeter_, &KTP0001_02_RadioAltimeter::Iterate>("A/C Model Init -> Radio Altimeter model"),
+        ModelSlot<&A::doors_, &Doors::Iterate>("A/C Model Init -> Doors model"),
+        ModelSlot<&A::fmsInterface_, &KTP0001_02_Fms::Update>("A/C Model Init -> FMGS :: I/F model"),
+        ModelSlot<&A::autoThrust_, &CAts::Iterate>("A/C Model Init -> FMGS :: A/THR model"),
+        ModelSlot<&A::autopilot_, &CAfcs::Iterate>("A/C Model Init -> FMGS :: A/P model"),
+        ModelSlot<&A::massCg_, &KTP0001_02_Wbc::Iterate>("A/C Model Init -> Mass Cg model"),
+        ModelSlot<&A::navRadio_, &CNavRadioSystem::Iterate>("A/C Model Init -> Nav Radio model"),
+        ModelSlot<&A::phaseOfFlight_, &CPhaseOfFlight::Iterate>("A/C Model Init -> Phase Of Flight model"),
+        ModelSlot<&A::fmc_, &CDualFmc::Update, MakeFmc>("A/C Model Init -> FMGS :: FMC model"),
+        ModelSlot<&A::fire_, &FireSystemModel::Iterate>("A/C Model Init -> Fire Systems model"),
+        ModelSlot<&A::oxygen_, &COxygen::Iterate>("A/C Model Init -> Oxygen System model"),
+        ModelSlot<&A::comms_, &CComms::Iterate>("A/C Model Init -> Radio Comms model"),
+        ModelSlot<&A::gpws_, &Z26_Gpws::Iterate>("A/C Model Init -> GPWS model"),
+        ModelSlot<&A::tcas_, &CTcasCmptr::Iterate, MakeTcas>("A/C Model Init -> TCAS model"),
+        ModelSlot<&A::fcu_, &Fcu::Iterate>("A/C Model Init -> FCU Interface model"),
+        ModelSlot<&A::ecam_, &EcamMain::Iterate, MakeEcam>("A/C Model Init -> ECAM model"),
+        ModelSlot<&A::adirs_, &Z26_Adirs::Iterate>("A/C Model Init -> AIDRS model"),
+        ModelSlot<&A::gps_, &Z26_Gps::Iterate>("A/C Model Init -> GPS model"),
+        ModelSlot<&A::iceProtection_, &Z26_IceProt::Iterate>("A/C Model Init -> Ice & Rain system model"),
+        ModelSlot<&A::standby_, &StanByInst::Iterate>("A/C Model Init -> Stand By Inst. I/F model"),
+        ModelSlot<&A::clock_, &Z26_Clock::Iterate>("A/C Model Init -> Clock model"),
+        ModelSlot<&A::ddrmi_, &DdrmiInterface::Iterate>("A/C Model Init -> DDRMI I/F model"),
+        ModelSlot<&A::apu_, &Z26_Apu::Iterate>("A/C Model Init -> Apu model"),
+        ModelSlot<&A::hydraulics_, &Z26_Hyd::Iterate>("A/C Model Init -> Hydraulics model"),
+        ModelSlot<&A::landingGear_, &Z26_LndGear::Iterate>("A/C Model Init -> Landing Gear System model"),
+        ModelSlot<&A::engines_, &Z26_Engines::Iterate>("A/C Model Init -> Engines model"),
+        ModelSlot<&A::flightControls_, &Z26_FltCtls::Iterate>("A/C Model Init -> Flight Control System model"),
+        ModelSlot<&A::flaps_, &Z26_FlapSys::Iterate>("A/C Model Init -> Flap/Slat  model"),
+    };
+    static const SlotEntry kNone{};
+    return slot >= 0 && slot < kSlotCount ? kTable[slot] : kNone;
+}
 
 AircraftModel::AircraftModel() = default;
 
 AircraftModel::~AircraftModel() { Delete(); }
 
 const char* AircraftModel::CreationText(int slot) {
-    return slot >= 0 && slot < kSlotCount && kCreationText[slot] ? kCreationText[slot] : "";
+    const char* text = EntryOf(slot).creationText;
+    return text ? text : "";
 }
 
 bool AircraftModel::HasModel(int slot) const {
-    switch (slot) {
-        case kAtmosphere: return atmosphere_ != nullptr;
-        case kAerodynamics: return aero_ != nullptr;
-        case kEquationsOfMotion: return eqm_ != nullptr;
-        case kDisplaySystem: return displaySystem_ != nullptr;
-        case kPhaseOfFlight: return phaseOfFlight_ != nullptr;
-        case kStandby: return standby_ != nullptr;
-        case kAutoThrust: return autoThrust_ != nullptr;
-        case kAutopilot: return autopilot_ != nullptr;
-        case kFcu: return fcu_ != nullptr;
-        case kFlightControls: return flightControls_ != nullptr;
-        case kFlaps: return flaps_ != nullptr;
-        case kElectrical: return electrical_ != nullptr;
-        case kLights: return lights_ != nullptr;
-        case kEngines: return engines_ != nullptr;
-        case kThrustLevers: return throttleBox_ != nullptr;
-        case kRadioAltimeter: return radioAltimeter_ != nullptr;
-        case kNavRadio: return navRadio_ != nullptr;
-        case kAdirs: return adirs_ != nullptr;
-        case kGps: return gps_ != nullptr;
-        case kGpws: return gpws_ != nullptr;
-        case kEcam: return ecam_ != nullptr;
-        case kTcas: return tcas_ != nullptr;
-        case kLandingGear: return landingGear_ != nullptr;
-        case kApu: return apu_ != nullptr;
-        case kIceRain: return iceProtection_ != nullptr;
-        case kFire: return fire_ != nullptr;
-        case kComms: return comms_ != nullptr;
-        case kDoors: return doors_ != nullptr;
-        case kClock: return clock_ != nullptr;
-        case kDdrmi: return ddrmi_ != nullptr;
-        case kFuel: return fuel_ != nullptr;
-        case kPneumatics: return pneumatics_ != nullptr;
-        case kMassCg: return massCg_ != nullptr;
-        case kOxygen: return oxygen_ != nullptr;
-        case kHydraulics: return hydraulics_ != nullptr;
-        case kFmsInterface: return fmsInterface_ != nullptr;
-        case kFmc: return fmc_ != nullptr;
-        default: return false;
-    }
+    const SlotEntry& e = EntryOf(slot);
+    return e.has && e.has(*this);
 }
 
 AircraftModel::Made AircraftModel::CreateSlot(int slot) {
-    switch (slot) {
-        case kAtmosphere:
-            atmosphere_ = Make<RealTimeAtmosphere>(block_);
-            return atmosphere_ ? Made::kCreated : Made::kFailed;
-        case kAerodynamics:
-            aero_ = Make<Z26_Aero>(block_);
-            return aero_ ? Made::kCreated : Made::kFailed;
-        case kEquationsOfMotion:
-            eqm_ = Make<KTP0001_02_Eqm>(block_);
-            return eqm_ ? Made::kCreated : Made::kFailed;
-        case kDisplaySystem:
-            displaySystem_ = Make<Z26_DisplaySystem>(block_);
-            return displaySystem_ ? Made::kCreated : Made::kFailed;
-        case kPhaseOfFlight:
-            phaseOfFlight_ = Make<CPhaseOfFlight>(block_);
-            return phaseOfFlight_ ? Made::kCreated : Made::kFailed;
-        case kStandby:
-            standby_ = Make<StanByInst>(block_);
-            return standby_ ? Made::kCreated : Made::kFailed;
-        case kAutoThrust:
-            autoThrust_ = Make<CAts>(block_);
-            return autoThrust_ ? Made::kCreated : Made::kFailed;
-        case kAutopilot:
-            autopilot_ = Make<CAfcs>(block_);
-            return autopilot_ ? Made::kCreated : Made::kFailed;
-        case kFcu:
-            fcu_ = Make<Fcu>(block_);
-            return fcu_ ? Made::kCreated : Made::kFailed;
-        case kFlightControls:
-            flightControls_ = Make<Z26_FltCtls>(block_);
-            return flightControls_ ? Made::kCreated : Made::kFailed;
-        case kFlaps:
-            flaps_ = Make<Z26_FlapSys>(block_);
-            return flaps_ ? Made::kCreated : Made::kFailed;
-        case kElectrical:
-            electrical_ = Make<Z26_Elex>(block_);
-            return electrical_ ? Made::kCreated : Made::kFailed;
-        case kLights:
-            lights_ = Make<Z26_Lights>(block_);
-            return lights_ ? Made::kCreated : Made::kFailed;
-        case kEngines:
-            engines_ = Make<Z26_Engines>(block_);
-            return engines_ ? Made::kCreated : Made::kFailed;
-        case kThrustLevers:
-            throttleBox_ = Make<ThrottleBox>(block_);
-            return throttleBox_ ? Made::kCreated : Made::kFailed;
-        case kRadioAltimeter:
-            radioAltimeter_ = Make<KTP0001_02_RadioAltimeter>(block_);
-            return radioAltimeter_ ? Made::kCreated : Made::kFailed;
-        case kNavRadio:
-            navRadio_ = Make<CNavRadioSystem>(block_);
-            return navRadio_ ? Made::kCreated : Made::kFailed;
-        case kAdirs:
-            adirs_ = Make<Z26_Adirs>(block_);
-            return adirs_ ? Made::kCreated : Made::kFailed;
-        case kGps:
-            gps_ = Make<Z26_Gps>(block_);
-            return gps_ ? Made::kCreated : Made::kFailed;
-        case kGpws:
-            gpws_ = Make<Z26_Gpws>(block_);
-            return gpws_ ? Made::kCreated : Made::kFailed;
-        case kEcam:
-            ecam_ = std::unique_ptr<EcamMain>(new (std::nothrow) EcamMain(block_, 8));
-            return ecam_ ? Made::kCreated : Made::kFailed;
-        case kTcas:
-            tcas_ = Make<CTcasCmptr>(block_);
-            if (tcas_) tcas_->SetPanelPointers();
-            return tcas_ ? Made::kCreated : Made::kFailed;
-        case kLandingGear:
-            landingGear_ = Make<Z26_LndGear>(block_);
-            return landingGear_ ? Made::kCreated : Made::kFailed;
-        case kApu:
-            apu_ = Make<Z26_Apu>(block_);
-            return apu_ ? Made::kCreated : Made::kFailed;
-        case kIceRain:
-            iceProtection_ = Make<Z26_IceProt>(block_);
-            return iceProtection_ ? Made::kCreated : Made::kFailed;
-        case kFire:
-            fire_ = Make<FireSystemModel>(block_);
-            return fire_ ? Made::kCreated : Made::kFailed;
-        case kComms:
-            comms_ = Make<CComms>(block_);
-            return comms_ ? Made::kCreated : Made::kFailed;
-        case kDoors:
-            doors_ = Make<Doors>(block_);
-            return doors_ ? Made::kCreated : Made::kFailed;
-        case kClock:
-            clock_ = Make<Z26_Clock>(block_);
-            return clock_ ? Made::kCreated : Made::kFailed;
-        case kDdrmi:
-            ddrmi_ = Make<DdrmiInterface>(block_);
-            return ddrmi_ ? Made::kCreated : Made::kFailed;
-        case kFuel:
-            fuel_ = Make<KTP0001_02_FuelSystem>(block_);
-            return fuel_ ? Made::kCreated : Made::kFailed;
-        case kPneumatics:
-            pneumatics_ = Make<KTP0001_02_PneumaticSystem>(block_);
-            return pneumatics_ ? Made::kCreated : Made::kFailed;
-        case kMassCg:
-            massCg_ = Make<KTP0001_02_Wbc>(block_);
-            return massCg_ ? Made::kCreated : Made::kFailed;
-        case kOxygen:
-            oxygen_ = Make<COxygen>(block_);
-            return oxygen_ ? Made::kCreated : Made::kFailed;
-        case kHydraulics:
-            hydraulics_ = Make<Z26_Hyd>(block_);
-            return hydraulics_ ? Made::kCreated : Made::kFailed;
-        case kFmsInterface:
-            fmsInterface_ = Make<KTP0001_02_Fms>(block_);
-            return fmsInterface_ ? Made::kCreated : Made::kFailed;
-        case kFmc:
-            fmc_ = std::unique_ptr<CDualFmc>(new (std::nothrow) CDualFmc(block_, 0));
-            return fmc_ ? Made::kCreated : Made::kFailed;
-        default:
-            // The models of the later systems take their slots here.
-            return Made::kNotInBuild;
-    }
+    const SlotEntry& e = EntryOf(slot);
+    // A slot without an entry is for a model of a later system.
+    if (!e.create) return Made::kNotInBuild;
+    return e.create(*this) ? Made::kCreated : Made::kFailed;
 }
 
 void AircraftModel::ReportInit(BannerLink* banner, const char* text) {
@@ -376,48 +278,8 @@ bool AircraftModel::Initialise() {
 }
 
 void AircraftModel::Delete() {
-    for (S slot : kDeleteOrder) {
-        switch (slot) {
-            case kAtmosphere: atmosphere_.reset(); break;
-            case kAerodynamics: aero_.reset(); break;
-            case kEquationsOfMotion: eqm_.reset(); break;
-            case kDisplaySystem: displaySystem_.reset(); break;
-            case kPhaseOfFlight: phaseOfFlight_.reset(); break;
-            case kStandby: standby_.reset(); break;
-            case kAutoThrust: autoThrust_.reset(); break;
-            case kAutopilot: autopilot_.reset(); break;
-            case kFcu: fcu_.reset(); break;
-            case kFlightControls: flightControls_.reset(); break;
-            case kFlaps: flaps_.reset(); break;
-            case kElectrical: electrical_.reset(); break;
-            case kLights: lights_.reset(); break;
-            case kEngines: engines_.reset(); break;
-            case kThrustLevers: throttleBox_.reset(); break;
-            case kRadioAltimeter: radioAltimeter_.reset(); break;
-            case kNavRadio: navRadio_.reset(); break;
-            case kAdirs: adirs_.reset(); break;
-            case kGps: gps_.reset(); break;
-            case kGpws: gpws_.reset(); break;
-            case kEcam: ecam_.reset(); break;
-            case kTcas: tcas_.reset(); break;
-            case kLandingGear: landingGear_.reset(); break;
-            case kApu: apu_.reset(); break;
-            case kIceRain: iceProtection_.reset(); break;
-            case kFire: fire_.reset(); break;
-            case kComms: comms_.reset(); break;
-            case kDoors: doors_.reset(); break;
-            case kClock: clock_.reset(); break;
-            case kDdrmi: ddrmi_.reset(); break;
-            case kFuel: fuel_.reset(); break;
-            case kPneumatics: pneumatics_.reset(); break;
-            case kMassCg: massCg_.reset(); break;
-            case kOxygen: oxygen_.reset(); break;
-            case kHydraulics: hydraulics_.reset(); break;
-            case kFmsInterface: fmsInterface_.reset(); break;
-            case kFmc: fmc_.reset(); break;
-            default: break;
-        }
-    }
+    for (S slot : kDeleteOrder)
+        if (const SlotEntry& e = EntryOf(slot); e.destroy) e.destroy(*this);
     created_ = false;
 }
 
@@ -448,124 +310,7 @@ void AircraftModel::ResetEngines() {
 
 void AircraftModel::Run(int slot, double dt) {
     if (observer_) observer_->OnModelCall(slot, dt);
-    switch (slot) {
-        case kAtmosphere:
-            if (atmosphere_) atmosphere_->Iterate();
-            break;
-        case kAerodynamics:
-            if (aero_) aero_->Iterate(dt);
-            break;
-        case kEquationsOfMotion:
-            if (eqm_) eqm_->Iterate(dt);
-            break;
-        case kDisplaySystem:
-            // No narrow-body panel or electrical model writes its areas yet.
-            if (displaySystem_ && displaySystem_->GetAircraftFit() >= 10 && displaySystem_->GetAircraftFit() <= 13)
-                Z15AreaFeed::Step(block_);
-            if (displaySystem_) displaySystem_->Iterate(dt);
-            break;
-        case kPhaseOfFlight:
-            if (phaseOfFlight_) phaseOfFlight_->Iterate(dt);
-            break;
-        case kStandby:
-            if (standby_) standby_->Iterate(dt);
-            break;
-        case kAutoThrust:
-            if (autoThrust_) autoThrust_->Iterate(dt);
-            break;
-        case kAutopilot:
-            if (autopilot_) autopilot_->Iterate(dt);
-            break;
-        case kFcu:
-            if (fcu_) fcu_->Iterate(dt);
-            break;
-        case kFlightControls:
-            if (flightControls_) flightControls_->Iterate(dt);
-            break;
-        case kFlaps:
-            if (flaps_) flaps_->Iterate(dt);
-            break;
-        case kElectrical:
-            if (electrical_) electrical_->Iterate(dt);
-            break;
-        case kLights:
-            if (lights_) lights_->Iterate(dt);
-            break;
-        case kEngines:
-            if (engines_) engines_->Iterate(dt);
-            break;
-        case kThrustLevers:
-            if (throttleBox_) throttleBox_->Iterate(dt);
-            break;
-        case kRadioAltimeter:
-            if (radioAltimeter_) radioAltimeter_->Iterate(dt);
-            break;
-        case kNavRadio:
-            if (navRadio_) navRadio_->Iterate(dt);
-            break;
-        case kAdirs:
-            if (adirs_) adirs_->Iterate(dt);
-            break;
-        case kGps:
-            if (gps_) gps_->Iterate(dt);
-            break;
-        case kGpws:
-            if (gpws_) gpws_->Iterate(dt);
-            break;
-        case kEcam:
-            if (ecam_) ecam_->Iterate(dt);
-            break;
-        case kTcas:
-            if (tcas_) tcas_->Iterate(dt);
-            break;
-        case kLandingGear:
-            if (landingGear_) landingGear_->Iterate(dt);
-            break;
-        case kApu:
-            if (apu_) apu_->Iterate(dt);
-            break;
-        case kIceRain:
-            if (iceProtection_) iceProtection_->Iterate(dt);
-            break;
-        case kFire:
-            if (fire_) fire_->Iterate(dt);
-            break;
-        case kComms:
-            if (comms_) comms_->Iterate();
-            break;
-        case kDoors:
-            if (doors_) doors_->Iterate(dt);
-            break;
-        case kClock:
-            if (clock_) clock_->Iterate(dt);
-            break;
-        case kDdrmi:
-            if (ddrmi_) ddrmi_->Iterate(dt);
-            break;
-        case kFuel:
-            if (fuel_) fuel_->Iterate(dt);
-            break;
-        case kPneumatics:
-            if (pneumatics_) pneumatics_->Iterate(dt);
-            break;
-        case kMassCg:
-            if (massCg_) massCg_->Iterate(dt);
-            break;
-        case kOxygen:
-            if (oxygen_) oxygen_->Iterate(dt);
-            break;
-        case kHydraulics:
-            if (hydraulics_) hydraulics_->Iterate(dt);
-            break;
-        case kFmsInterface:
-            if (fmsInterface_) fmsInterface_->Update(dt);
-            break;
-        case kFmc:
-            if (fmc_) fmc_->Update(dt);
-            break;
-        default:
-            break;  // a slot whose model is not in the build yet
-    }
+    if (const SlotEntry& e = EntryOf(slot); e.step) e.step(*this, dt);
 }
 
 void AircraftModel::SetFlightControlReset(bool on) {

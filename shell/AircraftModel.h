@@ -180,6 +180,23 @@ public:
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
+    // One scheduler slot: its banner text, how its model is made, stepped and
+    // deleted, and whether it is there. The table (AircraftModel.cpp) holds
+    // one line per model; a slot without a model has an empty entry.
+    struct SlotEntry {
+        const char* creationText = nullptr;
+        bool (*create)(AircraftModel&) = nullptr;
+        void (*step)(AircraftModel&, double dt) = nullptr;
+        void (*destroy)(AircraftModel&) = nullptr;
+        bool (*has)(const AircraftModel&) = nullptr;
+    };
+    static const SlotEntry& EntryOf(int slot);
+    // The entry of a model held in Member (a std::unique_ptr member), made
+    // over the block by Make (new T(block) when null) and stepped by Step: a
+    // member function taking the step time or none, or a function of
+    // (aircraft, model, dt) where the step needs the container.
+    template <auto Member, auto Step, auto Make = nullptr>
+    static constexpr SlotEntry ModelSlot(const char* creationText);
     Made CreateSlot(int slot);
     void Run(int slot, double dt);
     void SetFlightControlReset(bool on);

@@ -21,7 +21,7 @@ constexpr std::int32_t kSdacFaultBase = 3746599;
 EcamMain::EcamMain(void* shm, int fit, CEcamWarningEngine* engine) : Logic(engine) {
     Shm = static_cast<unsigned char*>(shm);
     Initialise(fit);
-    if (Shm) FaultReporter = new (std::nothrow) CSystemFaultReporter(Shm);
+    if (Shm) FaultReporter.reset(new (std::nothrow) CSystemFaultReporter(Shm));
     SetDebugDescriptor();
     Data.PageRequestReason = 0;
     Data.RequestedSdPage = 0;
@@ -29,7 +29,7 @@ EcamMain::EcamMain(void* shm, int fit, CEcamWarningEngine* engine) : Logic(engin
     Data.TopRecord = &BlankRecord;
 }
 
-EcamMain::~EcamMain() { delete FaultReporter; }
+EcamMain::~EcamMain() = default;
 
 void EcamMain::Initialise(int fit) {
     Data = EcamInterfaceData{};

@@ -5,6 +5,7 @@
 // E/WD head flags; the FWC and SDAC status bytes and faults; the MASTER WARN
 // and MASTER CAUT lights; the choice of the one aural alert that the aural
 // player plays (code word 52296); the ECAM debug pages.
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 
@@ -123,7 +124,7 @@ private:
     std::size_t MasterButtonsCapt = 97648, MasterButtonsFo = 97656;
     std::size_t MasterLightsCapt = 96852, MasterLightsFo = 96867;
     bool Sdac1Powered = false, Sdac2Powered = false;
-    CSystemFaultReporter* FaultReporter = nullptr;
+    std::unique_ptr<CSystemFaultReporter> FaultReporter;
     double Dt = 0.0;
     double FwcPowerTimer = 0.0;
     bool AuralPowerOk = false;

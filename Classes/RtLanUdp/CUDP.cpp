@@ -15,8 +15,6 @@ CUDP::~CUDP() {
         close(socket_);
         socket_ = -1;
     }
-    delete[] buffer_;
-    buffer_ = nullptr;
 }
 
 bool CUDP::Fail(const char* place, int systemError) {

@@ -36,7 +36,6 @@ private:
 
     char errorText_[250];
     int timeout_ = 1000;
-    char* buffer_ = nullptr;
     int socket_ = -1;
     std::uint16_t remotePort_ = 0;
     std::uint16_t bindPort_ = 0;

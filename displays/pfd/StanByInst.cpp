@@ -20,7 +20,6 @@ constexpr std::size_t kAltitude = 42424;      // double, m
 constexpr double kPitchValid = 40.0;          // degrees
 constexpr double kRollValid = 80.0;
 
-double Finite(const void* block, std::size_t offset) { return GetFiniteField<double>(block, offset); }
 }  // namespace
 
 StanByInst::StanByInst(void* block) : BaseModel(block), atmosphere_(std::make_unique<CAtmosphere>(0)) {
@@ -76,8 +75,8 @@ void StanByInst::IterateHorizon() {
         erected_ = 0;
         timer_ = -1.0;
     }
-    const double pitch = Finite(block_, GenericBlock::kPitchDeg);
-    const double roll = Finite(block_, GenericBlock::kRollDeg);
+    const double pitch = GetFiniteField<double>(block_, GenericBlock::kPitchDeg);
+    const double roll = GetFiniteField<double>(block_, GenericBlock::kRollDeg);
     // An erected gyro runs down for 20 s after power is lost: it keeps following until it drops.
     if (erected_) {
         pitch_ = pitch;
@@ -98,7 +97,7 @@ void StanByInst::IterateHorizon() {
 
 void StanByInst::IterateAltimeter() {
     const std::int32_t setting = GetField<std::int32_t>(block_, clockPanel_ + kPressureSetting);
-    double altitude = Finite(block_, kAltitude);
+    double altitude = GetFiniteField<double>(block_, kAltitude);
     // Without a setting (no clock panel) the altitude is left uncorrected.
     if (setting > 0) altitude -= atmosphere_->GetPressureAltitude(setting * 100.0);
     altimeterReady_ = 1;
@@ -109,6 +108,6 @@ void StanByInst::IterateAltimeter() {
 
 void StanByInst::IterateAirspeed() {
     airspeedPowered_ = 1;
-    lastAirspeed_ = Finite(block_, kAirspeed);
+    lastAirspeed_ = GetFiniteField<double>(block_, kAirspeed);
     SetField<double>(block_, record_ + offsetof(StandbyRecord, airspeed), lastAirspeed_);
 }

@@ -47,14 +47,11 @@ constexpr int kCovers[4][4] = {{256, 448, 276, 468}, {528, 448, 548, 468}, {256,
 }  // namespace
 
 DisplayFuel::DisplayFuel() {
-    for (SystemPump*& p : pump_) p = new SystemPump;
-    for (DisplayValve*& v : valve_) v = new DisplayValve;
+    for (auto& p : pump_) p.reset(new SystemPump);
+    for (auto& v : valve_) v.reset(new DisplayValve);
 }
 
-DisplayFuel::~DisplayFuel() {
-    for (SystemPump* p : pump_) delete p;
-    for (DisplayValve* v : valve_) delete v;
-}
+DisplayFuel::~DisplayFuel() = default;
 
 void DisplayFuel::ReportVersion() {
     RegisterClassIdents(identsRegistered, "DisplayFuel",

@@ -5,6 +5,7 @@
 // jettison indications, the APU feed, three fuel temperatures, the fuel used
 // and the fuel on board. It draws from the page area the FUEL builder writes;
 // only the crossfeed valve position is kept from frame to frame.
+#include <memory>
 #include <cstdint>
 
 #include "BaseDisplayHead.h"
@@ -78,9 +79,9 @@ private:
     draw::Point origin_;
     SdTitle title_;
     FuelOutline outline_;
-    SystemPump* pump_[kPumpCount] = {};
+    std::unique_ptr<SystemPump> pump_[kPumpCount];
     int pumpWord_[kPumpCount] = {};
-    DisplayValve* valve_[kValves] = {};
+    std::unique_ptr<DisplayValve> valve_[kValves];
     int crossfeed_ = 0;  // shut until the first valve code
     SystemLine line_[kLines];
     SystemTriangle triangle_[kTriangles];

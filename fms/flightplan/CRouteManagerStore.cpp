@@ -12,6 +12,7 @@
 #include "LimitFunctions.h"
 #include "SettingsFileClass.h"
 #include "TextFunctions.h"
+#include "FiniteField.h"
 
 namespace {
 const char* const kWindGroups[3][4] = {{"WND_CLB0", "WND_CLB1", "WND_CLB2", "WND_CLB3"},
@@ -66,7 +67,6 @@ private:
     const char* section_;
 };
 
-double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 }  // namespace
 
 // ---- Saving ---------------------------------------------------------------------------------
@@ -74,9 +74,9 @@ double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 void CRouteManager::StoreWindGroup(SettingsFileClass* f, const char* group, int phase, int entry) {
     if (!f || !fmc_ || !group || phase < 0 || phase > 2 || entry < 0 || entry >= kWindsPerTable) return;
     const WindEntry& w = fmc_->Winds[phase][entry];
-    f->WriteFormattedLine("%sD = %f", group, Finite(w.Direction));
-    f->WriteFormattedLine("%sS = %f", group, Finite(w.Speed));
-    f->WriteFormattedLine("%sF = %f", group, Finite(w.Level));
+    f->WriteFormattedLine("%sD = %f", group, FiniteOr(w.Direction));
+    f->WriteFormattedLine("%sS = %f", group, FiniteOr(w.Speed));
+    f->WriteFormattedLine("%sF = %f", group, FiniteOr(w.Level));
     char text[sizeof(w.Text)];
     CopyText(text, w.Text, sizeof(text));
     f->WriteFormattedLine("%sT = %s", group, text);
@@ -96,24 +96,24 @@ void CRouteManager::StoreFlightPlan(SettingsFileClass* f) {
     };
     Text("ORIG     = %s", d.Origin, sizeof(d.Origin));
     Text("DEST     = %s", d.Destination, sizeof(d.Destination));
-    f->WriteFormattedLine("CRZ_ALT  = %f", Finite(d.CruiseAltitude));
+    f->WriteFormattedLine("CRZ_ALT  = %f", FiniteOr(d.CruiseAltitude));
     f->WriteFormattedLine("COST_IDX = %d", d.CostIndex.Value);
     Text("FROM     = %s", d.FromTo.Text, sizeof(d.FromTo.Text));
     Text("FLVL\t = %s", d.CruiseFlightLevelText.Text, sizeof(d.CruiseFlightLevelText.Text));
     Text("FLNBR    = %s", d.FlightNumber.Text, sizeof(d.FlightNumber.Text));
-    f->WriteFormattedLine("CG\t     = %f", Finite(d.ZfwCg.Value));
-    f->WriteFormattedLine("ZFW  \t = %f", Finite(d.Zfw.Value));
-    f->WriteFormattedLine("BLOCK  \t = %f", Finite(d.BlockFuel.Value));
-    f->WriteFormattedLine("CG_NOW \t = %f", Finite(d.GrossWeightCg));
-    f->WriteFormattedLine("FUEL_NOW = %f", Finite(d.FuelOnBoard));
-    f->WriteFormattedLine("GW_NOW \t = %f", Finite(d.GrossWeight));
-    f->WriteFormattedLine("FUEL_T \t = %f", Finite(d.TripFuel));
-    f->WriteFormattedLine("FUEL_R \t = %f", Finite(d.RouteReserve));
-    f->WriteFormattedLine("FUEL_X \t = %f", Finite(d.TaxiFuel));
-    f->WriteFormattedLine("FUEL_A \t = %f", Finite(d.AlternateFuel.Fuel));
-    f->WriteFormattedLine("FUEL_F \t = %f", Finite(d.FinalFuel.Fuel));
-    f->WriteFormattedLine("FUEL_B \t = %f", Finite(d.BlockFuelComputed));
-    f->WriteFormattedLine("EOF  \t = %f", Finite(d.DestinationEfob));
+    f->WriteFormattedLine("CG\t     = %f", FiniteOr(d.ZfwCg.Value));
+    f->WriteFormattedLine("ZFW  \t = %f", FiniteOr(d.Zfw.Value));
+    f->WriteFormattedLine("BLOCK  \t = %f", FiniteOr(d.BlockFuel.Value));
+    f->WriteFormattedLine("CG_NOW \t = %f", FiniteOr(d.GrossWeightCg));
+    f->WriteFormattedLine("FUEL_NOW = %f", FiniteOr(d.FuelOnBoard));
+    f->WriteFormattedLine("GW_NOW \t = %f", FiniteOr(d.GrossWeight));
+    f->WriteFormattedLine("FUEL_T \t = %f", FiniteOr(d.TripFuel));
+    f->WriteFormattedLine("FUEL_R \t = %f", FiniteOr(d.RouteReserve));
+    f->WriteFormattedLine("FUEL_X \t = %f", FiniteOr(d.TaxiFuel));
+    f->WriteFormattedLine("FUEL_A \t = %f", FiniteOr(d.AlternateFuel.Fuel));
+    f->WriteFormattedLine("FUEL_F \t = %f", FiniteOr(d.FinalFuel.Fuel));
+    f->WriteFormattedLine("FUEL_B \t = %f", FiniteOr(d.BlockFuelComputed));
+    f->WriteFormattedLine("EOF  \t = %f", FiniteOr(d.DestinationEfob));
     f->WriteFormattedLine("WND_CLB  = %d", d.WindCount[0]);
     f->WriteFormattedLine("WND_CRZ  = %d", d.WindCount[1]);
     f->WriteFormattedLine("WND_DES  = %d", d.WindCount[2]);
@@ -124,23 +124,23 @@ void CRouteManager::StoreFlightPlan(SettingsFileClass* f) {
     Text("QNH_TEXT = %s", d.QnhText, sizeof(d.QnhText));
     f->WriteFormattedLine("QNH_VAL  = %d", d.QnhValue);
     f->WriteFormattedLine("APP_TEMP = %d", d.ApproachTemp);
-    f->WriteFormattedLine("LND_WND_D = %f", Finite(d.LandingWindDirection));
-    f->WriteFormattedLine("LND_WND_S = %f", Finite(d.LandingWindSpeed));
-    f->WriteFormattedLine("MDA      = %f", Finite(d.Mda));
-    f->WriteFormattedLine("DH       = %f", Finite(d.Dh));
+    f->WriteFormattedLine("LND_WND_D = %f", FiniteOr(d.LandingWindDirection));
+    f->WriteFormattedLine("LND_WND_S = %f", FiniteOr(d.LandingWindSpeed));
+    f->WriteFormattedLine("MDA      = %f", FiniteOr(d.Mda));
+    f->WriteFormattedLine("DH       = %f", FiniteOr(d.Dh));
     f->WriteBool("CONFIG_3 ", d.Config3 != 0);
     f->WriteBool("TEMP_SET", d.ApproachTempSet != 0);
     f->WriteBool("MAG_WND_SET", d.MagWindSet != 0);
     f->WriteBool("QNH_SET", d.QnhSet != 0);
-    f->WriteFormattedLine("VLS_APP   = %f", Finite(d.VlsApp));
-    f->WriteFormattedLine("VAP_APP   = %f", Finite(d.Vapp));
+    f->WriteFormattedLine("VLS_APP   = %f", FiniteOr(d.VlsApp));
+    f->WriteFormattedLine("VAP_APP   = %f", FiniteOr(d.Vapp));
     f->WriteFormattedLine("V1 = %d", d.V1);
     f->WriteFormattedLine("V2 = %d", d.V2);
     f->WriteFormattedLine("VR = %d", d.Vr);
     f->WriteFormattedLine("FLEX = %d", d.FlexTemp);
-    f->WriteFormattedLine("EOACC = %f", Finite(d.EoAccAlt));
-    f->WriteFormattedLine("THRRED = %f", Finite(d.ThrRedAlt));
-    f->WriteFormattedLine("ACCALT = %f", Finite(d.AccAlt));
+    f->WriteFormattedLine("EOACC = %f", FiniteOr(d.EoAccAlt));
+    f->WriteFormattedLine("THRRED = %f", FiniteOr(d.ThrRedAlt));
+    f->WriteFormattedLine("ACCALT = %f", FiniteOr(d.AccAlt));
     f->WriteBool("V1F", d.V1Set != 0);
     f->WriteBool("V2F", d.V2Set != 0);
     f->WriteBool("VRF", d.VrSet != 0);
@@ -152,13 +152,13 @@ void CRouteManager::StoreFlightPlan(SettingsFileClass* f) {
     f->WriteFormattedLine("ILS_L_IND = %d", d.Ils.IlsLInd);
     f->WriteFormattedLine("ILS_M_IND = %d", d.Ils.IlsMInd);
     f->WriteFormattedLine("ILS_CRS   = %d", static_cast<int>(d.Ils.IlsCourse));
-    f->WriteFormattedLine("ILS_FREQ  = %f", Finite(d.Ils.IlsFrequency));
+    f->WriteFormattedLine("ILS_FREQ  = %f", FiniteOr(d.Ils.IlsFrequency));
     Text("ILS_ID    = %s", d.Ils.IlsIdent, sizeof(d.Ils.IlsIdent));
     f->WriteBool("ILS_SET", d.Ils.IlsSet != 0);
     f->WriteBool("ILS_MAN", d.Ils.IlsManual != 0);
     f->WriteFormattedLine("ILS_R_IND = %d", d.PendingIls.IlsMInd);
     f->WriteFormattedLine("ILS_R_CRS  = %d", static_cast<int>(d.PendingIls.IlsCourse));
-    f->WriteFormattedLine("ILS_R_FREQ  = %f", Finite(d.PendingIls.IlsFrequency));
+    f->WriteFormattedLine("ILS_R_FREQ  = %f", FiniteOr(d.PendingIls.IlsFrequency));
     Text("ILS_R_ID    = %s", d.PendingIls.IlsIdent, sizeof(d.PendingIls.IlsIdent));
     f->WriteBool("ILS_R_SET", d.PendingIls.IlsSet != 0);
     f->WriteBool("ILS_R_MAN", d.PendingIls.IlsManual != 0);
@@ -167,9 +167,9 @@ void CRouteManager::StoreFlightPlan(SettingsFileClass* f) {
     Text("APPR_STAR = %s", d.ApproachTexts[2].Text, sizeof(d.ApproachTexts[2].Text));
     Text("APPR_VIA = %s", d.ApproachTexts[1].Text, sizeof(d.ApproachTexts[1].Text));
     Text("APPR_RNWY = %s", d.ApproachTexts[0].Text, sizeof(d.ApproachTexts[0].Text));
-    f->WriteFormattedLine("GA_EOACC = %f", Finite(d.GaEoAccAlt));
-    f->WriteFormattedLine("GA_THRRED = %f", Finite(d.GaThrRedAlt));
-    f->WriteFormattedLine("GA_ACCALT = %f", Finite(d.GaAccAlt));
+    f->WriteFormattedLine("GA_EOACC = %f", FiniteOr(d.GaEoAccAlt));
+    f->WriteFormattedLine("GA_THRRED = %f", FiniteOr(d.GaThrRedAlt));
+    f->WriteFormattedLine("GA_ACCALT = %f", FiniteOr(d.GaAccAlt));
     Text("DEPART_RNWY = %s", d.DepartureTexts[0], sizeof(d.DepartureTexts[0]));
     Text("DEPART_STAR = %s", d.DepartureTexts[1], sizeof(d.DepartureTexts[1]));
     Text("DEPART_SID = %s", d.DepartureTexts[2], sizeof(d.DepartureTexts[2]));

@@ -26,7 +26,6 @@ constexpr double kForwardTransferWindow = 2100.0;  // s before the intercept
 constexpr int kIlsInterceptType = 15;
 
 // A float for the block: non-numbers go out as 0.
-float BlockFloat(double v) { return static_cast<float>(FiniteOr(v, 0.0)); }
 
 // Whole hundreds of feet of a feet value, in the 16-bit word.
 std::uint16_t HundredsOfFeet(long feet) {

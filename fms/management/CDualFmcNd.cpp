@@ -36,7 +36,6 @@ enum WaypointType : int {
     kEtp = 29, kLim = 31, kMissedApproachHold = 43,
 };
 
-float BlockFloat(double v) { return static_cast<float>(FiniteOr(v, 0.0)); }
 std::uint16_t Truncated16(double v) { return static_cast<std::uint16_t>(Limit(0.0, FiniteOr(v, 0.0), 65535.0)); }
 
 // The display records the PROG and FIX INFO pages keep for the display.

@@ -25,10 +25,6 @@ constexpr double kCruiseLevelBand = 50.0;              // m
 constexpr double kCruiseLevelDwell = 5.0;              // s of run time
 constexpr double kApproachSlope = 0.0524;              // about 3 degrees
 
-float AsFloat(double v, float fallback = 0.0f) {
-    return std::isfinite(v) && std::fabs(v) < 3.0e38 ? static_cast<float>(v) : fallback;
-}
-
 bool AnyIrsValid(const FmsInputBlock& in) {
     for (const FmsIrsRecord& r : in.irs)
         if (r.irsValid) return true;
@@ -125,13 +121,13 @@ void CDualFmc::OutputDestinationAltitude() {
     double altitude = -1000.0;
     if (const CWayPoint* w = active_->route.GetDestinationWayPoint()) altitude = w->GetTgtAlt();
     else if (d.FromTo.Valid) altitude = d.DestinationElevation;
-    Target()->destinationAltitude = AsFloat(altitude, -1000.0f);
+    Target()->destinationAltitude = BlockFloat(altitude, -1000.0f);
 }
 
 void CDualFmc::OutputDescentMonitor() {
     const DescentMonitorRecord& m = active_->data.DescentMonitor;
     FmsTargetBlock* t = Target();
-    t->verticalDeviation = AsFloat(m.Deviation);
+    t->verticalDeviation = BlockFloat(m.Deviation);
     t->verticalDeviationValid = m.Valid ? 1 : 0;
 }
 
@@ -165,8 +161,8 @@ void CDualFmc::OutputWeights() {
 void CDualFmc::OutputMinimums() {
     const FmcSharedData& d = active_->data;
     FmsTargetBlock* t = Target();
-    t->mda = AsFloat(d.Mda);
-    t->dh = AsFloat(d.Dh);
+    t->mda = BlockFloat(d.Mda);
+    t->dh = BlockFloat(d.Dh);
     t->config3 = d.Config3;
 }
 
@@ -187,7 +183,7 @@ void CDualFmc::OutputApproachDeviation() {
         valid = 1;
     }
     const double deviation = FiniteOr(d.FmsInput.baroAltitude, 0.0) - (d.DestinationElevation + kApproachSlope * distance);
-    t->approachDeviation = AsFloat(deviation);
+    t->approachDeviation = BlockFloat(deviation);
     t->approachDeviationValid = valid;
 }
 
@@ -203,7 +199,7 @@ void CDualFmc::OutputTransitionAltitude() {
         case CPhaseOfFlight::FMS_POF_GO_AROUND: value = d.TransitionLevel; break;
         default: break;
     }
-    Target()->transitionAltitude = AsFloat(value, -1.0f);
+    Target()->transitionAltitude = BlockFloat(value, -1.0f);
 }
 
 void CDualFmc::OutputShortFlight() {

@@ -12,6 +12,7 @@
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
+#include "FiniteField.h"
 
 namespace {
 constexpr double kKnotsPerMs = 1.94384;
@@ -67,7 +68,6 @@ int HighestReason(int reasons) {
     return highest;
 }
 
-double Finite(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 }  // namespace
 
 void CPerformanceManager::RegisterRevisions() {
@@ -186,9 +186,9 @@ void CPerformanceManager::Iterate(const IterateRecord& record) {
     }
 
     input_.fmgsPhase = static_cast<std::uint32_t>(phase);
-    input_.groundSpeed = Finite(record.groundSpeed, 0.0);
-    input_.standardAltitude = Finite(record.standardAltitude, 0.0);
-    input_.baroAltitude = Finite(record.baroAltitude, 0.0);
+    input_.groundSpeed = FiniteOr(record.groundSpeed, 0.0);
+    input_.standardAltitude = FiniteOr(record.standardAltitude, 0.0);
+    input_.baroAltitude = FiniteOr(record.baroAltitude, 0.0);
     PlanFuel();
     UpdateTakeOffAltitudeFlags(input_.baroAltitude);
 
@@ -305,7 +305,7 @@ int CPerformanceManager::RunSlotTask(int slot, bool complete, double fcuAltitude
             // Taken here alone: slot 4 leaves it, so that an entry made
             // between the two slots is seen next time round.
             weightChanged_ = 0;
-            const double cruise = Finite(fmc_->CruiseAltitude, cruiseAltitude_);
+            const double cruise = FiniteOr(fmc_->CruiseAltitude, cruiseAltitude_);
             if (cruise != cruiseAltitude_) reasons |= kNewCruiseAltitude;
             else if (TakeCruiseLevelMark()) reasons |= kNewCruiseAltitude;
             cruiseAltitude_ = cruise;
@@ -401,7 +401,7 @@ bool CPerformanceManager::CheckSpdLimits() {
 void CPerformanceManager::UpdateAltitudeProfile() {
     TopOfClimbRecord& r = fmc_->TopOfClimb;
     r.Values[0] = cruiseAltitude_;
-    for (int i = 0; i < 4; ++i) r.Values[1 + i] = Finite(fmc_->Steps[i].Altitude, 0.0);
+    for (int i = 0; i < 4; ++i) r.Values[1 + i] = FiniteOr(fmc_->Steps[i].Altitude, 0.0);
     r.Values[5] = descentAltitude_;
 }
 

@@ -14,6 +14,7 @@
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
+#include "FiniteField.h"
 
 namespace {
 constexpr double kMsPerKnot = 0.5144456333854638;
@@ -32,8 +33,6 @@ constexpr double kLowCruiseCas = 149.1892336817845;    // m/s (290 kt)
 constexpr double kMaximumCruiseMach = 0.86;
 constexpr double kUnableMargin = 50.0;  // m past a climb constraint that still counts as missed
 constexpr double kClimbLevelOffMargin = 60.96;  // m (200 ft) between the FCU and the present altitude
-
-double Finite(double v, double fallback = 0.0) { return std::isfinite(v) ? v : fallback; }
 
 // A speed set {TAS, Mach, CAS} into its targets of the plan's record, unless
 // the predictions are invalid.
@@ -70,7 +69,7 @@ bool TakesClimbSpeed(const CWayPoint* w) {
 void CPerformanceManager::ComputeClimbSpeeds() {
     if (!fmc_) return;
     const double c = Limit(0.0, fmc_->CostIndex.Value / 1000.0, 1.0);
-    const double weight = Finite(fmc_->TakeOffWeight, zfw_ + fuel_);
+    const double weight = FiniteOr(fmc_->TakeOffWeight, zfw_ + fuel_);
     // The narrow-body tables have no climb speed or cruise Mach of their own.
     const double tableKnots = wideTables_.GetClimbSpeed(weight);
     scheduledClimbCas_ = tableKnots * kMsPerKnot - (1.0 - c) * kCostIndexCas;
@@ -90,16 +89,16 @@ double CPerformanceManager::GetClimbTas(double h) const {
 
 double CPerformanceManager::GetClimbRate(double altitude, double weight, double speed) {
     const PerformanceQuery q{altitude, speed, weight, 1.0};
-    return Finite(narrowBody_ ? narrowTables_.GetClimbRate(q) : wideTables_.GetClimbRate(q));
+    return FiniteOr(narrowBody_ ? narrowTables_.GetClimbRate(q) : wideTables_.GetClimbRate(q));
 }
 
 void CPerformanceManager::ComputeCruiseSpeeds() {
     if (!fmc_) return;
     const double c = Limit(0.0, fmc_->CostIndex.Value / 1000.0, 1.0);
-    const double h = Finite(fmc_->CruiseAltitude);
+    const double h = FiniteOr(fmc_->CruiseAltitude);
     const double changeover = scheduleDefaults_[3];
     if (h >= changeover) {
-        const double weight = Finite(fmc_->GrossWeight, zfw_ + fuel_);
+        const double weight = FiniteOr(fmc_->GrossWeight, zfw_ + fuel_);
         const double table = wideTables_.GetCruiseMach(weight, h * kFeetPerMetre);
         const double schedule = table - (1.0 - c) * kCostIndexMach;
         cruiseMach_ = Limit(kMinimumClimbMach, schedule + cruiseSpeedAdjustment_, kMaximumCruiseMach);
@@ -121,10 +120,10 @@ double CPerformanceManager::EstimateClimbDistance() {
     const CWayPoint* first = route_->GetWayPoint(0);
     if (!first) return kDefaultClimbDistance;
     const double speed = Limit(100.0, first->GetTgtVtas(), 1000.0);
-    const double weight = Phase() == CPhaseOfFlight::FMS_POF_PREFLIGHT ? Finite(fmc_->TakeOffWeight)
-                                                                       : Finite(fmc_->ZeroFuelWeight + fmc_->FuelOnBoard);
+    const double weight = Phase() == CPhaseOfFlight::FMS_POF_PREFLIGHT ? FiniteOr(fmc_->TakeOffWeight)
+                                                                       : FiniteOr(fmc_->ZeroFuelWeight + fmc_->FuelOnBoard);
     const double rate = std::max(1.0, GetClimbRate(cruiseAltitude_, weight, speed));
-    const double present = Finite(fmc_->FmsInput.standardAltitude);
+    const double present = FiniteOr(fmc_->FmsInput.standardAltitude);
     if (cruiseAltitude_ < present) return kDefaultClimbDistance;
     return Limit(kShortestClimbDistance, (cruiseAltitude_ - present) / rate * speed, kDefaultClimbDistance);
 }
@@ -144,12 +143,12 @@ double CPerformanceManager::PredictClimbAltitude(int slot, const ClimbStart& sta
     const int phase = Phase();
     double prediction;
     if (phase <= CPhaseOfFlight::FMS_POF_TAKEOFF && slot == 1 && w->GetType() == V2_WAYPOINT) {
-        if (!fmc_->FmsInput.airGround) originAltitude_ = Finite(fmc_->FmsInput.standardAltitude);
+        if (!fmc_->FmsInput.airGround) originAltitude_ = FiniteOr(fmc_->FmsInput.standardAltitude);
         prediction = originAltitude_ + kV2Climb;
     } else {
         const double distance = slot == 1 ? route_->GetDistanceToToWayPoint() : w->GetLegDistance();
         const double tas = w->GetRawTgtVtas();
-        const double time = tas > 1.0 ? Finite(distance) / tas : 0.0;
+        const double time = tas > 1.0 ? FiniteOr(distance) / tas : 0.0;
         const double rate1 = GetClimbRate(start.altitude, start.weight, start.speed);
         const double first = start.altitude + time * rate1;
         const double rate2 = GetClimbRate(first, start.weight, start.speed);
@@ -190,9 +189,9 @@ void CPerformanceManager::RunClimbPass(int* lastClimb, double* tocDistance) {
     const CWayPoint* from = route_->GetWayPoint(0);
     if (!from) return;
     const bool preflight = Phase() == CPhaseOfFlight::FMS_POF_PREFLIGHT;
-    ClimbStart start{preflight ? Finite(fmc_->OriginElevation) : Finite(fmc_->FmsInput.standardAltitude),
+    ClimbStart start{preflight ? FiniteOr(fmc_->OriginElevation) : FiniteOr(fmc_->FmsInput.standardAltitude),
                      from->GetTgtVtas(),
-                     preflight ? Finite(fmc_->TakeOffWeight) : Finite(fmc_->ZeroFuelWeight + fmc_->FuelOnBoard)};
+                     preflight ? FiniteOr(fmc_->TakeOffWeight) : FiniteOr(fmc_->ZeroFuelWeight + fmc_->FuelOnBoard)};
     for (int slot = 1; slot < count && slot < kDescentSlots; ++slot) {
         CWayPoint* w = route_->GetWayPoint(slot);
         if (!w || w->IsNonFlyable()) break;
@@ -200,7 +199,7 @@ void CPerformanceManager::RunClimbPass(int* lastClimb, double* tocDistance) {
         const double stored = PredictClimbAltitude(slot, start, &unlimited);
         climbTable_[slot].predicted = stored;
         if (unlimited <= cruiseAltitude_) {
-            start = {stored, w->GetTgtVtas(), Finite(fmc_->ZeroFuelWeight + w->GetFuelOnBoard())};
+            start = {stored, w->GetTgtVtas(), FiniteOr(fmc_->ZeroFuelWeight + w->GetFuelOnBoard())};
             SetClimbTargetSpeed(w, stored);
             *lastClimb = slot;
             continue;
@@ -209,7 +208,7 @@ void CPerformanceManager::RunClimbPass(int* lastClimb, double* tocDistance) {
         tocSlot_ = slot;
         const double gain = unlimited - start.altitude;
         const double leg = slot == 1 ? route_->GetDistanceToToWayPoint() : w->GetLegDistance();
-        const double gradient = gain / (Finite(leg) + 1e-10);
+        const double gradient = gain / (FiniteOr(leg) + 1e-10);
         const double needed = gain - (unlimited - cruiseAltitude_);
         *tocDistance = needed / (gradient + 1e-10);
         break;
@@ -218,7 +217,7 @@ void CPerformanceManager::RunClimbPass(int* lastClimb, double* tocDistance) {
 
 void CPerformanceManager::DoClimbPredictions() {
     if (!fmc_ || !route_) return;
-    if (cruiseAltitude_ < 1.0) cruiseAltitude_ = Finite(fmc_->CruiseAltitude);
+    if (cruiseAltitude_ < 1.0) cruiseAltitude_ = FiniteOr(fmc_->CruiseAltitude);
     log_.WriteLine("<---------- START ------------ CPerformanceManager::DoClimbPredictions ----------------->");
     // The trial pass sets the target speeds whose leg times the final pass flies.
     int lastClimb = -1;
@@ -343,8 +342,8 @@ bool CPerformanceManager::GetTimeToClimb(double altitude, double knots, double* 
     const double cas = knots * kMsPerKnot - (1.0 - c) * kCostIndexCas;
     const double tas = atmosphere_.CasToTas(cas, scheduleDefaults_[3]);
     const bool preflight = Phase() == CPhaseOfFlight::FMS_POF_PREFLIGHT;
-    const double from = preflight ? Finite(fmc_->OriginElevation) : Finite(fmc_->FmsInput.standardAltitude);
-    const double weight = preflight ? Finite(fmc_->TakeOffWeight) : Finite(fmc_->ZeroFuelWeight + fmc_->FuelOnBoard);
+    const double from = preflight ? FiniteOr(fmc_->OriginElevation) : FiniteOr(fmc_->FmsInput.standardAltitude);
+    const double weight = preflight ? FiniteOr(fmc_->TakeOffWeight) : FiniteOr(fmc_->ZeroFuelWeight + fmc_->FuelOnBoard);
     const double climb = altitude - from;
     if (!(climb >= 1.0)) return false;
     const double rate = GetClimbRate(from, weight, tas);
@@ -364,9 +363,9 @@ void CPerformanceManager::CheckClimbConstraint(int slot) {
     const double constraint = w->GetConstraintAlt();
     const double tested = constraint + kUnableMargin;
     const double time = static_cast<double>(w->GetEta()) - static_cast<double>(fmc_->FmsInput.clockTime);
-    const double h = Finite(fmc_->FmsInput.baroAltitude);
-    const double weight = Finite(fmc_->GrossWeight);
-    const double tas = Finite(fmc_->FmsInput.trueAirspeed);
+    const double h = FiniteOr(fmc_->FmsInput.baroAltitude);
+    const double weight = FiniteOr(fmc_->GrossWeight);
+    const double tas = FiniteOr(fmc_->FmsInput.trueAirspeed);
     bool unable = false;
     if (time >= 0.0 && h >= 1.0 && weight >= 1.0 && tas >= 1.0) {
         switch (w->GetRememberedConstraintKind()) {
@@ -396,7 +395,7 @@ void CPerformanceManager::ComputeClimbLevelOff(double fcuHundreds) {
     if (!fmc_ || !route_) return;
     const double target = fcuHundreds * 100.0 * 0.3048;
     if (Phase() != CPhaseOfFlight::FMS_POF_CLIMB ||
-        !(std::fabs(target - Finite(fmc_->FmsInput.standardAltitude)) >= kClimbLevelOffMargin))
+        !(std::fabs(target - FiniteOr(fmc_->FmsInput.standardAltitude)) >= kClimbLevelOffMargin))
         return;
     double below = 0.0;
     const int last = GetLastPredictionSlot();

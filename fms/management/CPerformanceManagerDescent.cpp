@@ -14,6 +14,7 @@
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
 #include "TextFunctions.h"
+#include "FiniteField.h"
 
 namespace {
 constexpr double kChangeover = 7620.00000003048;  // m (25,000 ft)
@@ -35,8 +36,6 @@ constexpr double kLevelOffMargin = 60.96;      // m
 constexpr double kUnableMargin = 50.0;         // m
 constexpr double kMissingWaypointTas = 50.0;   // m/s
 
-double Finite(double v, double fallback = 0.0) { return std::isfinite(v) ? v : fallback; }
-
 bool IsFlyable(const CWayPoint* w) { return w && !w->IsNonFlyable(); }
 }  // namespace
 
@@ -44,8 +43,8 @@ bool IsFlyable(const CWayPoint* w) { return w && !w->IsNonFlyable(); }
 
 void CPerformanceManager::ComputeDescentSpeeds() {
     if (!fmc_) return;
-    const double weight = Finite(zfw_ + fuel_);
-    const double cruiseFeet = Finite(fmc_->CruiseAltitude) * kFeetPerMetre;
+    const double weight = FiniteOr(zfw_ + fuel_);
+    const double cruiseFeet = FiniteOr(fmc_->CruiseAltitude) * kFeetPerMetre;
     tableDescentMach_ = narrowBody_ ? narrowTables_.GetDescentMach(weight, cruiseFeet)
                                     : wideTables_.GetDescentMach(weight, cruiseFeet);
     const double c = Limit(0.0, fmc_->CostIndex.Value / 1000.0, 1.0);
@@ -65,7 +64,7 @@ bool CPerformanceManager::PublishDescentSpeeds() {
     fmc_->DescentSpeedTargets[0] = descentTasRef_;
     fmc_->DescentSpeedTargets[1] = descentMach_;
     fmc_->DescentSpeedTargets[2] = descentCas_;
-    const double cruise = Finite(fmc_->CruiseAltitude);
+    const double cruise = FiniteOr(fmc_->CruiseAltitude);
     const double tas = atmosphere_.MachToTas(descentMach_, cruise);
     fmc_->DescentPredictionWork[0] = atmosphere_.TasToCas(tas, cruise);
     fmc_->DescentPredictionWork[1] = tas;
@@ -153,9 +152,9 @@ double CPerformanceManager::IntegrateDescentLeg(int lowerSlot, int upperSlot, do
     CWayPoint* upper = route_->GetWayPoint(upperSlot);
     if (!lower || !upper) return start;
     const bool forward = lowerSlot > upperSlot;
-    const double leg = Finite(forward ? upper->GetDistanceToNext() : lower->GetDistanceToNext());
+    const double leg = FiniteOr(forward ? upper->GetDistanceToNext() : lower->GetDistanceToNext());
     double altitude = start;
-    double weight = Finite(lower->GetFuelOnBoard()) + Finite(fmc_->ZeroFuelWeight);
+    double weight = FiniteOr(lower->GetFuelOnBoard()) + FiniteOr(fmc_->ZeroFuelWeight);
     const double factor = narrowBody_ && forward ? 0.95 : 1.0;
     double distance = 0.0;
     double rate = 0.0;
@@ -165,12 +164,12 @@ double CPerformanceManager::IntegrateDescentLeg(int lowerSlot, int upperSlot, do
     while (distance < leg && !finished) {
         tas = GetDescentTas(altitude, upper);
         const PerformanceQuery q{altitude, tas, weight, factor};
-        rate = std::fabs(Finite(narrowBody_ ? narrowTables_.GetDescentRate(q) : wideTables_.GetDescentRate(q)));
+        rate = std::fabs(FiniteOr(narrowBody_ ? narrowTables_.GetDescentRate(q) : wideTables_.GetDescentRate(q)));
         // The last step ends at the leg's end, so that the legs do not each
         // add the overshoot of a whole step to the path.
         const double step = tas > 0.0 ? std::min(kStep, (leg - distance) / tas) : kStep;
         altitude += rate * step;
-        weight += Finite(GetDescentFuelBurn(altitude, weight, tas, step));
+        weight += FiniteOr(GetDescentFuelBurn(altitude, weight, tas, step));
         distance += tas * step;
         ++steps;
         finished = steps > kMaxSteps || altitude > cruise;
@@ -315,7 +314,7 @@ void CPerformanceManager::DoDescentPredictions2() {
     descentStartSlot_ = GetDescentStartSlot();
     const CWayPoint* end = route_->GetWayPoint(descentEndSlot_);
     if (!end || !route_->GetWayPoint(descentStartSlot_)) return;
-    const double start = Limit(0.0, Finite(end->GetTgtAlt()), kStartCeiling);
+    const double start = Limit(0.0, FiniteOr(end->GetTgtAlt()), kStartCeiling);
     SetConstraintAltitudes(end->GetTgtAlt());
     ComputeDescentSpeeds();
 
@@ -398,7 +397,7 @@ void CPerformanceManager::ComputeDescentLevelOff(double fcuHundreds) {
     if (!fmc_ || !route_) return;
     const double target = fcuHundreds * 100.0 * 0.3048;
     if (Phase() != CPhaseOfFlight::FMS_POF_DESCENT ||
-        !(std::fabs(target - Finite(fmc_->FmsInput.standardAltitude)) >= kLevelOffMargin))
+        !(std::fabs(target - FiniteOr(fmc_->FmsInput.standardAltitude)) >= kLevelOffMargin))
         return;
     double above = 0.0;
     const int last = GetLastPredictionSlot();
@@ -437,7 +436,7 @@ bool CPerformanceManager::PlaceLevelOff(int slot, double f, float out[2]) {
 bool CPerformanceManager::IsConstraintMissed(int kind, double altitude) const {
     if (Phase() != CPhaseOfFlight::FMS_POF_DESCENT) return false;
     if (kind != 2 && kind != 3 && kind != 8 && kind != 9) return false;
-    return Finite(fmc_->FmsInput.baroAltitude) < altitude;
+    return FiniteOr(fmc_->FmsInput.baroAltitude) < altitude;
 }
 
 void CPerformanceManager::CheckDescentConstraint(int slot) {

@@ -11,6 +11,7 @@
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
+#include "FiniteField.h"
 
 namespace {
 constexpr double kDefaultTaxiFuel = 200.0;   // kg
@@ -30,8 +31,6 @@ constexpr int kMaxPlanFailures = 20;
 // The planning words.
 enum { kTripTime = 0, kState = 1, kIndex = 2, kCount = 3, kFailures = 4, kPasses = 5 };
 enum { kIdle = 0, kStart = 1, kPlanning = 2, kDone = 3, kFailed = 4 };
-
-double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
 // An HHMM time of hours, to the nearest minute.
 int HhmmOfHours(double hours) {
@@ -159,7 +158,7 @@ void CPerformanceManager::DefaultFuelPlan() {
 // ---- Fuel flow and time ---------------------------------------------------------------------
 
 double CPerformanceManager::FuelFlowModel(const FuelFlowRecord& r) {
-    const double altitude = Finite(r.altitude);
+    const double altitude = FiniteOr(r.altitude);
     if (r.phase == 3)
         return narrowBody_ ? narrowTables_.GetFuelFlow(r.weight, altitude, r.mach)
                            : wideTables_.GetFuelFlow(r.weight, altitude, r.mach);
@@ -169,7 +168,7 @@ double CPerformanceManager::FuelFlowModel(const FuelFlowRecord& r) {
         const double factor = Limit(0.7, 1.0 - altitude / 1000.0 * 0.03, 1.0);
         return 2.0 * table * factor / 3600.0;
     }
-    narrowWeightFactor_ = Limit(0.2, Finite(r.weight) / 90000.0, 1.0);
+    narrowWeightFactor_ = Limit(0.2, FiniteOr(r.weight) / 90000.0, 1.0);
     double base = table * narrowWeightFactor_ * narrowWeightFactor_;
     if (r.phase == 4 || !known) base = table;
     const double flow = base * flowScale_ - 0.138 * altitude;
@@ -277,7 +276,7 @@ bool CPerformanceManager::PlanWaypointFuel(int index, bool segmentOnly) {
         default: break;
     }
     const double tas = w->GetTgtVtas();
-    const double altitude = Finite(w->GetPredictedAlt());
+    const double altitude = FiniteOr(w->GetPredictedAlt());
     // The Mach of the leg: its true airspeed at its predicted altitude.
     const double mach = atmosphere_.TasToMach(tas, altitude);
     const double flow = FuelFlowModel({w->GetPhase(), w->GetFuelOnBoard() + zfw_, tas, altitude, mach});
@@ -309,13 +308,13 @@ void CPerformanceManager::RecomputeFuelIfValid() {
 
 void CPerformanceManager::UpdateFuelOnBoardPredictions() {
     if (!fmc_ || !route_) return;
-    double fob = Finite(fmc_->FuelOnBoard);
+    double fob = FiniteOr(fmc_->FuelOnBoard);
     const int n = GetLastPredictionSlot();
     for (int i = 0; i < n; ++i) {
         CWayPoint* w = route_->GetWayPoint(i);
         if (!w) continue;
         w->SetFuelOnBoard(fob);
-        fob -= Finite(w->GetLegFuelBurn());
+        fob -= FiniteOr(w->GetLegFuelBurn());
     }
     if (CWayPoint* destination = route_->GetDestinationWayPoint()) destination->SetFuelOnBoard(fob);
     if (routePerf_) routePerf_->DestinationEfob = fob;
@@ -326,7 +325,7 @@ void CPerformanceManager::ComputeTripFuel() {
     double sum = 0.0;
     const int n = GetLastPredictionSlot();
     for (int i = 0; i < n; ++i)
-        if (const CWayPoint* w = route_->GetWayPoint(i)) sum += Finite(w->GetLegFuelBurn());
+        if (const CWayPoint* w = route_->GetWayPoint(i)) sum += FiniteOr(w->GetLegFuelBurn());
     fmc_->TripFuel = Limit(0.0, sum, kMaxFuel);
     fmc_->FuelPlanningWords[kTripTime] = FuelToTime(sum, false);
 }
@@ -357,8 +356,8 @@ void CPerformanceManager::ComputeMinimumDestinationFuel() {
 
 bool CPerformanceManager::UpdateFuelBurn(double dt, double speedFactor) {
     if (!fmc_ || !(dt >= kMinBurnInterval)) return false;
-    fmc_->FuelOnBoardAtStart = Finite(fmc_->FmsInput.totalFuelQuantity);
-    fmc_->FuelOnBoard = Limit(0.0, Finite(fmc_->FuelOnBoard) - SensedBurn(dt, speedFactor), kMaxFuel);
+    fmc_->FuelOnBoardAtStart = FiniteOr(fmc_->FmsInput.totalFuelQuantity);
+    fmc_->FuelOnBoard = Limit(0.0, FiniteOr(fmc_->FuelOnBoard) - SensedBurn(dt, speedFactor), kMaxFuel);
     return true;
 }
 
@@ -366,7 +365,7 @@ void CPerformanceManager::EstimateAlternateFuel(double distance) {
     if (!fmc_ || fmc_->AlternateFuel.FuelEntered || !(distance >= kMinAlternateDistance)) return;
     const double greenDot = fmc_->GreenDot[0];
     if (!(greenDot >= 1.0)) return;  // no speed to fly the alternate leg at
-    const double weight = Finite(fmc_->LandingWeight);
+    const double weight = FiniteOr(fmc_->LandingWeight);
     const double climb = FuelFlowModel({2, weight, greenDot, 3000.0, 0.4});
     const double cruise = FuelFlowModel({3, weight, greenDot, 5000.0, 0.77});
     const double descent = FuelFlowModel({4, weight, 1.2 * greenDot, 5000.0, 0.7});

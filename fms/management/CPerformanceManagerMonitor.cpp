@@ -13,6 +13,7 @@
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
 #include "TextFunctions.h"
+#include "FiniteField.h"
 
 namespace {
 constexpr double kDeviationLimit = 10000.0;   // m
@@ -25,7 +26,6 @@ constexpr double kKnotsPerMs = 1.94384;
 constexpr float kNoLongitude = -181.0f;
 constexpr float kNoLatitude = -91.0f;
 
-double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 }  // namespace
 
 // ---- Vertical deviation -------------------------------------------------------------------------
@@ -49,7 +49,7 @@ void CPerformanceManager::ResetVerticalDeviation() {
     rateFilter_.SetOutput(0.0);
     rawDeviation_ = 0.0;
     lastFilteredDeviation_ = 0.0;
-    lastFilterTime_ = fmc_ ? Finite(fmc_->PoweredTime) : 0.0;
+    lastFilterTime_ = fmc_ ? FiniteOr(fmc_->PoweredTime) : 0.0;
 }
 
 void CPerformanceManager::SetDescentMonitorValid(bool valid) {
@@ -80,7 +80,7 @@ void CPerformanceManager::MonitorDescent() {
     }
     const FmsInputBlock& in = fmc_->FmsInput;
     const double profile = a - (a - b) * f;
-    const double deviation = Finite(in.standardAltitude) - profile;
+    const double deviation = FiniteOr(in.standardAltitude) - profile;
     if (fmc_->DescentMonitor.Valid && std::isfinite(deviation))
         rawDeviation_ = Limit(-kDeviationLimit, deviation, kDeviationLimit);
     if (monitorCalls_++ % 5 != 0) return;
@@ -88,11 +88,11 @@ void CPerformanceManager::MonitorDescent() {
     log_.Log("        =========== Descent Monitor =====================");
     log_.Log(" ==>Predicted  From %s Alt %8.2f ft %8.2f/%8.2f ft/min %8.2f Knt %8.2f ft", from->GetIdent(),
              profile * kFeetPerMetre, from->GetVerticalSpeed() * toFeetPerMinute, to->GetVerticalSpeed() * toFeetPerMinute,
-             Finite(atmosphere_.CasToTas(from->GetTgtCas(), profile)) * kKnotsPerMs,
+             FiniteOr(atmosphere_.CasToTas(from->GetTgtCas(), profile)) * kKnotsPerMs,
              fmc_->DescentMonitor.Deviation * kFeetPerMetre);
     log_.Log(" ==>Actual     From %s Alt %8.2f ft    %8.2f ft/min     %8.2f Knt ", from->GetIdent(),
-             Finite(in.standardAltitude) * kFeetPerMetre, Finite(in.altitudeRate) * toFeetPerMinute,
-             Finite(in.groundSpeed) * kKnotsPerMs);
+             FiniteOr(in.standardAltitude) * kFeetPerMetre, FiniteOr(in.altitudeRate) * toFeetPerMinute,
+             FiniteOr(in.groundSpeed) * kKnotsPerMs);
 }
 
 void CPerformanceManager::ComputeDescentIntercept() {
@@ -104,8 +104,8 @@ void CPerformanceManager::ComputeDescentIntercept() {
     if (Phase() != CPhaseOfFlight::FMS_POF_DESCENT || !(std::fabs(deviation) >= kInterceptDeadBand)) return;
     const bool below = deviation < 0.0;
     const FmsInputBlock& in = fmc_->FmsInput;
-    double altitude = Finite(in.standardAltitude);
-    const double verticalSpeed = Finite(in.altitudeRate);
+    double altitude = FiniteOr(in.standardAltitude);
+    const double verticalSpeed = FiniteOr(in.altitudeRate);
     double distance = 0.0;
     int leg = -1;
     double endAltitude = 0.0;
@@ -127,7 +127,7 @@ void CPerformanceManager::ComputeDescentIntercept() {
     const bool closing = below ? rate >= 0.0 : rate <= 0.0;
     const double time = closing && rate != 0.0 ? std::fabs(deviation / rate) : -1.0;
     if (leg < 0 || !(time >= 0.0)) return;
-    double along = Finite(in.groundSpeed) * time - (leg == 0 ? 0.0 : distance);
+    double along = FiniteOr(in.groundSpeed) * time - (leg == 0 ? 0.0 : distance);
     if (!(along >= 0.0)) return;
     along += kInterceptMargin;
     const CWayPoint* start = route_->GetWayPoint(leg);
@@ -137,7 +137,7 @@ void CPerformanceManager::ComputeDescentIntercept() {
     log_.Log("================= Descent intercept Found =========================");
     log_.Log("Vdev    Rate      From      End         To         AcAlt      IsBelow       Dist       XoverT      Time");
     log_.Log("%f   %f   %s   %f   %s   %f   %c   %f    %f   %f", deviation, rate, start->GetIdent(), endAltitude,
-             route_->GetWayPointNameOfSlot(leg + 1), Finite(in.standardAltitude), below ? 'T' : 'F', distance, time,
+             route_->GetWayPointNameOfSlot(leg + 1), FiniteOr(in.standardAltitude), below ? 'T' : 'F', distance, time,
              time);
     log_.Log(" ");
     log_.Log("================= Descent intercept Found =========================");
@@ -152,10 +152,10 @@ void CPerformanceManager::DoDescentPerformance() {
     log_.Log("<---------- START ------- CPerformanceManager::DoDescentPerformance ----------->");
     const int last = GetLastPredictionSlot();
     if (last < 2 || !route_->GetDestinationWayPoint()) return;
-    const double present = Finite(fmc_->FmsInput.standardAltitude);
+    const double present = FiniteOr(fmc_->FmsInput.standardAltitude);
     predictionCruiseAltitude_ = present;
     const double ceiling = present;
-    const double deviation = Finite(fmc_->DescentMonitor.Deviation);
+    const double deviation = FiniteOr(fmc_->DescentMonitor.Deviation);
     for (int i = 1; i < route_->GetNumberOfWayPoints(); ++i) {
         CWayPoint* w = route_->GetWayPoint(i);
         if (!w || w->GetType() == DES_DECCEL_WAYPOINT) continue;
@@ -338,7 +338,7 @@ void CPerformanceManager::UpdateClimbSpeedLimitWaypoint() {
     route_->DeleteClbAccel();
     const int phase = Phase();
     const bool phaseOk = phase >= CPhaseOfFlight::FMS_POF_PREFLIGHT && phase <= CPhaseOfFlight::FMS_POF_CRUISE;
-    const double h = Finite(fmc_->FmsInput.standardAltitude);
+    const double h = FiniteOr(fmc_->FmsInput.standardAltitude);
     if (phaseOk && h - kLimitMargin <= fmc_->SpeedLimits.ClimbAltitude && !route_->HasDiscontinuity())
         route_->InsertClbSpdLim();
 }
@@ -347,7 +347,7 @@ void CPerformanceManager::UpdateDescentSpeedLimitWaypoint() {
     if (!fmc_ || !route_) return;
     route_->DeleteDesDecel();
     const int phase = Phase();
-    const double h = Finite(fmc_->FmsInput.standardAltitude);
+    const double h = FiniteOr(fmc_->FmsInput.standardAltitude);
     switch (phase) {
         case CPhaseOfFlight::FMS_POF_PREFLIGHT:
         case CPhaseOfFlight::FMS_POF_TAKEOFF:

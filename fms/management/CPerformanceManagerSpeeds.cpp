@@ -8,6 +8,7 @@
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
+#include "FiniteField.h"
 
 namespace {
 constexpr double kKnotsToMs = 0.5144456333854638;
@@ -26,13 +27,12 @@ constexpr double kApproachDecelSpeed = 108.0336;  // m/s, 210 kt
 constexpr double kMinWeight = 10.0;            // kg
 constexpr int kCharacteristicWrap = 30;
 
-double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 }  // namespace
 
 void CPerformanceManager::GreenDotSpeed(GreenDotRecord* r) const {
     if (!r) return;
-    const double altitude = Finite(r->altitude);
-    const double w = Limit(80000.0, Finite(r->weight), 300000.0);
+    const double altitude = FiniteOr(r->altitude);
+    const double w = Limit(80000.0, FiniteOr(r->weight), 300000.0);
     double greenDot = (w / 1000.0 * 0.6 + 107.0) * kKnotsToMs;
     if (altitude > kGreenDotChange) greenDot += Limit(0.0, altitude - kGreenDotChange, kGreenDotSpan) * kGreenDotRate;
     if (fmc_ && fmc_->FmsInput.oneEngineOut) greenDot -= kEngineOutDecrement;
@@ -42,7 +42,7 @@ void CPerformanceManager::GreenDotSpeed(GreenDotRecord* r) const {
 }
 
 void CPerformanceManager::ComputeGreenDot() {
-    const double altitude = Finite(fmc_->FmsInput.standardAltitude);
+    const double altitude = FiniteOr(fmc_->FmsInput.standardAltitude);
     if (!narrowBody_) {
         GreenDotRecord r{altitude, fmc_->GrossWeight, 0.0, 0.0, 0.0};
         GreenDotSpeed(&r);
@@ -50,7 +50,7 @@ void CPerformanceManager::ComputeGreenDot() {
         greenDotTas_ = r.tas;
         greenDotMach_ = r.mach;
     } else {
-        speedCalc_.Calculate({Limit(35000.0, Finite(fmc_->GrossWeight), 1000000.0), altitude,
+        speedCalc_.Calculate({Limit(35000.0, FiniteOr(fmc_->GrossWeight), 1000000.0), altitude,
                               static_cast<double>(fmc_->FmsInput.outsideAirTemperature), minimumSpeed_, 13});
         greenDotTas_ = speedCalc_.GetTas();
         greenDotCas_ = speedCalc_.GetCas();
@@ -119,7 +119,7 @@ void CPerformanceManager::UpdateCharacteristicSpeeds() {
 
 void CPerformanceManager::ComputeOptimumLevels() {
     if (!fmc_->BlockFuel.Valid) return;
-    const double weight = Finite(grossWeight_);
+    const double weight = FiniteOr(grossWeight_);
     const double costIndex = static_cast<double>(LimitInt(0, fmc_->CostIndex.Value, 999));
     if (!narrowBody_) {
         const double limit = 420.0 - Limit(0.0, weight / 250000.0 * 20.0, 20.0);
@@ -168,10 +168,10 @@ void CPerformanceManager::ClearApproachSpeed() {
 double CPerformanceManager::LandingWindCorrection() const {
     const CWayPoint* ils = route_ ? route_->GetIlsInterceptWayPoint() : nullptr;
     const double course = ils ? ils->GetCourse() : static_cast<double>(fmc_->FmsInput.heading);
-    AlongAcrossRecord r{Finite(fmc_->LandingWindSpeed), GetReciprocal(Finite(fmc_->LandingWindDirection)),
-                        Finite(course), 0.0, 0.0};
+    AlongAcrossRecord r{FiniteOr(fmc_->LandingWindSpeed), GetReciprocal(FiniteOr(fmc_->LandingWindDirection)),
+                        FiniteOr(course), 0.0, 0.0};
     ResolveAlongAcross(&r);
-    const double headwind = -Finite(r.along);
+    const double headwind = -FiniteOr(r.along);
     return Limit(kMinWindCorrection, 0.333 * headwind, kMaxWindCorrection);
 }
 

@@ -7,6 +7,7 @@
 #include "CPhaseOfFlight.h"
 #include "CRouteManager.h"
 #include "FmcSharedData.h"
+#include "FiniteField.h"
 
 namespace {
 constexpr double kDefaultZfw = 128950.0;        // kg
@@ -16,7 +17,6 @@ constexpr double kMinBurnInterval = 0.0001;     // s
 
 // An entered mass or CG: a finite value not below 0.
 bool Usable(double v) { return std::isfinite(v) && v >= 0.0; }
-double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 }  // namespace
 
 void CPerformanceManager::DefaultWeights() {
@@ -47,14 +47,14 @@ void CPerformanceManager::SetGrossWeight(double tonnes) {
 
 void CPerformanceManager::SetGrossWeightCg(double percent) {
     if (!fmc_ || !std::isfinite(percent)) return;
-    cgOffset_ = percent - Finite(fmc_->FmsInput.centreOfGravity);
+    cgOffset_ = percent - FiniteOr(fmc_->FmsInput.centreOfGravity);
     UpdateGrossWeightCg();
     UpdateWeightsFromFuel();
 }
 
 void CPerformanceManager::UpdateGrossWeightCg() {
     if (!fmc_) return;
-    fmc_->GrossWeightCg = Finite(fmc_->FmsInput.centreOfGravity) + cgOffset_;
+    fmc_->GrossWeightCg = FiniteOr(fmc_->FmsInput.centreOfGravity) + cgOffset_;
     fmc_->GrossWeightCgValid = 1;
 }
 
@@ -119,7 +119,7 @@ bool CPerformanceManager::UpdateGrossWeightBurn(double dt, double speedFactor) {
     }
     if (!(dt >= kMinBurnInterval)) return false;
     UpdateGrossWeightCg();
-    fmc_->GrossWeight = Finite(fmc_->GrossWeight) - SensedBurn(dt, speedFactor);
+    fmc_->GrossWeight = FiniteOr(fmc_->GrossWeight) - SensedBurn(dt, speedFactor);
     return true;
 }
 

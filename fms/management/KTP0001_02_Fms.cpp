@@ -29,11 +29,11 @@ KTP0001_02_Fms::KTP0001_02_Fms(void* block) : block_(block) {
     constructing_ = true;
     if (block_) {
         ViewInitialise().ShowText(kIdent);
-        init_ = new InitMessage(block_, kInitSlot);
+        init_.reset(new InitMessage(block_, kInitSlot));
         init_->Post("KTP0001_02_Fms::KTP0001_02_Fms", kIdent);
-        bus3_ = new KTP0001_02_ArincBus(3, ArincBusArea::InBlock(block_, 3));
-        bus1_ = new KTP0001_02_ArincBus(1, ArincBusArea::InBlock(block_, 1));
-        bus2_ = new KTP0001_02_ArincBus(2, ArincBusArea::InBlock(block_, 2));
+        bus3_.reset(new KTP0001_02_ArincBus(3, ArincBusArea::InBlock(block_, 3)));
+        bus1_.reset(new KTP0001_02_ArincBus(1, ArincBusArea::InBlock(block_, 1)));
+        bus2_.reset(new KTP0001_02_ArincBus(2, ArincBusArea::InBlock(block_, 2)));
         SetUpArincBus();
         OutputOnBus(0);
         Invalidate();
@@ -42,16 +42,10 @@ KTP0001_02_Fms::KTP0001_02_Fms(void* block) : block_(block) {
     InitialiseRadios();
     SetFlatRatingRecords();
     SetAircraftFit(8);
-    if (block_) faults_ = new CSystemFaultReporter(block_);
+    if (block_) faults_.reset(new CSystemFaultReporter(block_));
 }
 
-KTP0001_02_Fms::~KTP0001_02_Fms() {
-    delete bus3_;
-    delete bus1_;
-    delete bus2_;
-    delete init_;
-    delete faults_;
-}
+KTP0001_02_Fms::~KTP0001_02_Fms() = default;
 
 void KTP0001_02_Fms::SetAircraftFit(int fit) {
     if (fit >= 5 && fit <= 9) narrowFit_ = 0;

@@ -10,6 +10,7 @@
 // KTP0001_02_FmsToMcdu.cpp (the FMS input block), KTP0001_02_FmsRadios.cpp
 // (autotuning), KTP0001_02_FmsLimits.cpp (thrust limit and CG control),
 // KTP0001_02_FmsToAp.cpp (the autopilot outputs).
+#include <memory>
 #include <cstdint>
 
 #include "CNavAidManager.h"
@@ -164,11 +165,11 @@ private:
 
     CNavAidManager navAids_;
     WayPointManager wayPoints_;
-    KTP0001_02_ArincBus* bus1_ = nullptr;
-    KTP0001_02_ArincBus* bus2_ = nullptr;
-    KTP0001_02_ArincBus* bus3_ = nullptr;
-    InitMessage* init_ = nullptr;
-    CSystemFaultReporter* faults_ = nullptr;
+    std::unique_ptr<KTP0001_02_ArincBus> bus1_;
+    std::unique_ptr<KTP0001_02_ArincBus> bus2_;
+    std::unique_ptr<KTP0001_02_ArincBus> bus3_;
+    std::unique_ptr<InitMessage> init_;
+    std::unique_ptr<CSystemFaultReporter> faults_;
     bool targetOnBus_[4] = {};
     bool lastFmgc1Healthy_ = false;
     bool lastFmgc2Healthy_ = false;

@@ -68,7 +68,6 @@ bool ValidDouble(const ArincSourceRecord& r, double* value) {
     *value = v;
     return true;
 }
-float AsFloat(double v) { return std::isfinite(v) && std::fabs(v) < 3.0e38 ? static_cast<float>(v) : 0.0f; }
 
 bool FmaShows(const void* block, const char* text) {
     for (std::size_t offset : kFmaTexts) {
@@ -98,7 +97,7 @@ void KTP0001_02_Fms::FmsToMcdu() {
     if (latitudeCount_ > 0) latitudeSum_ /= latitudeCount_;
     if (longitudeCount_ > 0) longitudeSum_ /= longitudeCount_;
 
-    const ArincSourceRecord& clock = Slot(bus3_, kClockLri, kClock, 0);
+    const ArincSourceRecord& clock = Slot(bus3_.get(), kClockLri, kClock, 0);
     in.clockTime = clock.valid ? clock.GetWord() : 0;
     in.latitude = GetFiniteField(block_, GenericBlock::kLatitude);
     in.longitude = GetFiniteField(block_, GenericBlock::kLongitude);
@@ -124,10 +123,10 @@ void KTP0001_02_Fms::FmsToMcdu() {
     in.radio1Flag = GetField<std::uint8_t>(block_, kRadioFlags);
     in.radio2Flag = GetField<std::uint8_t>(block_, kRadioFlags + 1);
     FillWind(in);
-    in.outsideAirTemperature = AsFloat(ReadBus1(kOat));
+    in.outsideAirTemperature = BlockFloat(ReadBus1(kOat));
     bool valid = false;
     const double fuel = ReadBus3(kFuelQuantity, &valid);
-    in.totalFuelQuantity = valid ? AsFloat(fuel) : 0.0f;
+    in.totalFuelQuantity = valid ? BlockFloat(fuel) : 0.0f;
     FillAfcsWords(in);
     FillFuelAndSurfaces(in);
 }
@@ -143,35 +142,35 @@ void KTP0001_02_Fms::FillIrsRecords(FmsInputBlock& in) {
         const int lri = kFirstIrsLri + i;
         r.powered = bus1_->IsLriPowered(lri) ? 1 : 0;
         // Bits 3 and 2 of the IRS discrete (the entry is blank unless the LRI is powered).
-        const ArincSourceRecord& discrete = Slot(bus1_, lri, kIrsDiscrete, i);
+        const ArincSourceRecord& discrete = Slot(bus1_.get(), lri, kIrsDiscrete, i);
         r.irsValid = r.powered && discrete.value[3] ? 1 : 0;
         r.alignBit = r.powered && discrete.value[2] ? 1 : 0;
         double v = 0.0;
-        yawRate_ = ValidDouble(Slot(bus1_, lri, kYawRate, i), &v) ? v : 0.0;
-        if (ValidDouble(Slot(bus1_, lri, kGroundSpeed, i), &v)) r.groundSpeed = AsFloat(v);
-        if (ValidDouble(Slot(bus1_, lri, kLatitude, i), &v)) {
+        yawRate_ = ValidDouble(Slot(bus1_.get(), lri, kYawRate, i), &v) ? v : 0.0;
+        if (ValidDouble(Slot(bus1_.get(), lri, kGroundSpeed, i), &v)) r.groundSpeed = BlockFloat(v);
+        if (ValidDouble(Slot(bus1_.get(), lri, kLatitude, i), &v)) {
             r.latitude = v;
             latitudeSum_ += v;
             ++latitudeCount_;
         } else {
             r.latitude = FmsInputBlock::kNoLatitude;
         }
-        if (ValidDouble(Slot(bus1_, lri, kLongitude, i), &v)) {
+        if (ValidDouble(Slot(bus1_.get(), lri, kLongitude, i), &v)) {
             r.longitude = v;
             longitudeSum_ += v;
             ++longitudeCount_;
         }
         r.trackValid = 0;
-        if (ValidDouble(Slot(bus1_, lri, kTrack, i), &v)) {
+        if (ValidDouble(Slot(bus1_.get(), lri, kTrack, i), &v)) {
             track_ = v;
-            r.track = AsFloat(v);
+            r.track = BlockFloat(v);
             r.trackValid = 1;
-            r.trackSelectedRef = AsFloat(trueNorth ? v : Normalise180(v + variation));
+            r.trackSelectedRef = BlockFloat(trueNorth ? v : Normalise180(v + variation));
         } else {
             r.trackSelectedRef = FmsInputBlock::kNoHeading;
         }
-        r.heading = ValidDouble(Slot(bus1_, lri, kYaw, i), &v) ? AsFloat(v) : FmsInputBlock::kNoHeading;
-        r.figureOfMerit = AsFloat(GetField<double>(block_, kFigureOfMerit + 24 * static_cast<std::size_t>(i)));
+        r.heading = ValidDouble(Slot(bus1_.get(), lri, kYaw, i), &v) ? BlockFloat(v) : FmsInputBlock::kNoHeading;
+        r.figureOfMerit = BlockFloat(GetField<double>(block_, kFigureOfMerit + 24 * static_cast<std::size_t>(i)));
         const std::size_t unit = kAdiruRecord + 192 * static_cast<std::size_t>(i);
         r.adiruLatitude = GetFiniteField(block_, unit + kAdiruLatitude);
         r.adiruLongitude = GetFiniteField(block_, unit + kAdiruLongitude);
@@ -195,13 +194,13 @@ void KTP0001_02_Fms::UpdateNavValid() {
 }
 
 void KTP0001_02_Fms::FillAirData(FmsInputBlock& in) {
-    in.groundSpeed = AsFloat(ReadBus1(kGroundSpeed));
-    in.calibratedAirspeed = AsFloat(ReadBus1(kCas));
-    in.trueAirspeed = AsFloat(ReadBus1(kTas));
+    in.groundSpeed = BlockFloat(ReadBus1(kGroundSpeed));
+    in.calibratedAirspeed = BlockFloat(ReadBus1(kCas));
+    in.trueAirspeed = BlockFloat(ReadBus1(kTas));
     standardAltitude_ = ReadBus1(kStandardAltitude);
-    in.standardAltitude = AsFloat(standardAltitude_);
+    in.standardAltitude = BlockFloat(standardAltitude_);
     altitudeRate_ = ReadBus1(kAltitudeRate);
-    in.altitudeRate = AsFloat(altitudeRate_);
+    in.altitudeRate = BlockFloat(altitudeRate_);
 }
 
 void KTP0001_02_Fms::FillWind(FmsInputBlock& in) {
@@ -210,8 +209,8 @@ void KTP0001_02_Fms::FillWind(FmsInputBlock& in) {
         if (!r.trackValid) continue;
         PolarRecord p{r.groundSpeed, in.trueAirspeed, r.heading, r.track, 0.0, 0.0};
         if (GetRelativePolar(&p) && std::isfinite(p.distance) && std::isfinite(p.bearingFrom2)) {
-            in.windSpeed = AsFloat(p.distance);
-            in.windDirection = AsFloat(Convert180To360(p.bearingFrom2));
+            in.windSpeed = BlockFloat(p.distance);
+            in.windDirection = BlockFloat(Convert180To360(p.bearingFrom2));
         }
         return;
     }
@@ -221,8 +220,8 @@ void KTP0001_02_Fms::FillWind(FmsInputBlock& in) {
 
 void KTP0001_02_Fms::FillAfcsWords(FmsInputBlock& in) {
     in.fcuAltitude = SaturateTo<std::uint16_t>(GetFiniteField(block_, kFcuAltitude));
-    in.fcuMach = AsFloat(GetFiniteField(block_, kFcuMach));
-    in.fcuSpeed = AsFloat(GetFiniteField(block_, kFcuSpeed) * kKnotsToMs);
+    in.fcuMach = BlockFloat(GetFiniteField(block_, kFcuMach));
+    in.fcuSpeed = BlockFloat(GetFiniteField(block_, kFcuSpeed) * kKnotsToMs);
     for (int i = 0; i < 6; ++i)
         in.characteristicSpeeds[i] = SaturateTo<std::uint8_t>(GetFiniteField(block_, kCharacteristicSpeeds[i]) + 0.5);
     const std::uint32_t pitchMode = GetField<std::uint32_t>(block_, kPitchMode);
@@ -246,17 +245,17 @@ void KTP0001_02_Fms::FillFuelAndSurfaces(FmsInputBlock& in) {
     double flow = 0.0;
     double v = 0.0;
     for (int engine = 0; engine < 2; ++engine)
-        if (ValidDouble(Slot(bus3_, kEngineLri[engine], kFuelFlow, engine), &v)) flow += v;
-    in.totalFuelFlow = AsFloat(flow);
+        if (ValidDouble(Slot(bus3_.get(), kEngineLri[engine], kFuelFlow, engine), &v)) flow += v;
+    in.totalFuelFlow = BlockFloat(flow);
     bool left = false, right = false;
     double a = ReadBus3(kFlapLeft, &left), b = ReadBus3(kFlapRight, &right);
-    in.flapPosition = left && right ? AsFloat((a + b) / 2.0) : FmsInputBlock::kNoFlap;
+    in.flapPosition = left && right ? BlockFloat((a + b) / 2.0) : FmsInputBlock::kNoFlap;
     a = ReadBus3(kSlatLeft, &left);
     b = ReadBus3(kSlatRight, &right);
-    in.slatPosition = left && right ? AsFloat((a + b) / 2.0) : FmsInputBlock::kNoFlap;
-    in.aircraftStateCopy = AsFloat(GetFiniteField(block_, kAircraftState));
+    in.slatPosition = left && right ? BlockFloat((a + b) / 2.0) : FmsInputBlock::kNoFlap;
+    in.aircraftStateCopy = BlockFloat(GetFiniteField(block_, kAircraftState));
     in.leverConfiguration = GetField<std::uint32_t>(block_, kLeverConfiguration);
-    in.baroAltitude = AsFloat(ReadBus1(kBaroAltitude));
+    in.baroAltitude = BlockFloat(ReadBus1(kBaroAltitude));
     const bool engine1 = GetField<std::uint8_t>(block_, GenericBlock::kEngine1Running) != 0;
     const bool engine2 = GetField<std::uint8_t>(block_, GenericBlock::kEngine2Running) != 0;
     in.oneEngineOut = engine1 != engine2 ? 1 : 0;

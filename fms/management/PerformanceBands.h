@@ -3,6 +3,8 @@
 // share: a family of tables, one per band value, of which the two around the
 // input are looked up and blended linearly; below the first band the first
 // table alone, at or above the last the last alone.
+#include <memory>
+
 #include "PerformanceQuery.h"
 #include "Table.h"
 
@@ -11,7 +13,7 @@ namespace performance_bands {
 // The blend of the tables around v: tables[i] belongs to bands[i]; n >= 1.
 // A v that is no number takes the first table.
 // The caller's Lookup2D arguments are x and y of every table.
-inline double Blend(Table* const* tables, const double* bands, int n, double v, double x, double y) {
+inline double Blend(const std::unique_ptr<Table>* tables, const double* bands, int n, double v, double x, double y) {
     if (!(v > bands[0])) return tables[0]->Lookup2D(x, y);
     if (v >= bands[n - 1]) return tables[n - 1]->Lookup2D(x, y);
     int i = 1;
@@ -25,7 +27,7 @@ inline double Blend(Table* const* tables, const double* bands, int n, double v, 
 
 // A rate of a speed-banded family of tables by weight (kg) and altitude (ft),
 // m/s: the table value (ft/min) x the query's scale.
-inline double Rate(Table* const* tables, const double* bandKnots, int n, const PerformanceQuery& q) {
+inline double Rate(const std::unique_ptr<Table>* tables, const double* bandKnots, int n, const PerformanceQuery& q) {
     constexpr double kKnotsPerMetrePerSecond = 1.94384;
     constexpr double kFeetPerMetre = 3.280839895;
     constexpr double kFeetPerMinuteToMetresPerSecond = 0.00508;

@@ -131,21 +131,12 @@ Z26_PerformanceTables::Z26_PerformanceTables()
       descentMach_(new Table(Axis(kWeightAxis, 6), Axis(kMachAltitudeAxis, 4), Axis(kDescentMach, 24))),
       fuelFlow_(new Table(Axis(kFuelAltitudeAxis, 5), Axis(kFuelMachAxis, 4), Axis(kFuelFlow, 20))) {
     for (int i = 0; i < kClimbBands; ++i)
-        climbRates_[i] = new Table(Axis(kWeightAxis, 6), Axis(kRateAltitudeAxis, 7), Axis(kClimbRate[i], kRateCells));
+        climbRates_[i].reset(new Table(Axis(kWeightAxis, 6), Axis(kRateAltitudeAxis, 7), Axis(kClimbRate[i], kRateCells)));
     for (int i = 0; i < kDescentBands; ++i)
-        descentRates_[i] = new Table(Axis(kWeightAxis, 6), Axis(kRateAltitudeAxis, 7), Axis(kDescentRate[i], kRateCells));
+        descentRates_[i].reset(new Table(Axis(kWeightAxis, 6), Axis(kRateAltitudeAxis, 7), Axis(kDescentRate[i], kRateCells)));
 }
 
-Z26_PerformanceTables::~Z26_PerformanceTables() {
-    delete stallTable_;
-    delete stallIncrement_;
-    delete lowSpeed_;
-    delete sSpeed_;
-    delete descentMach_;
-    delete fuelFlow_;
-    for (Table* t : climbRates_) delete t;
-    for (Table* t : descentRates_) delete t;
-}
+Z26_PerformanceTables::~Z26_PerformanceTables() = default;
 
 double Z26_PerformanceTables::GetSpeedPlus15(bool flag, double weight) {
     return lowSpeed_->Lookup(weight) + (flag ? 15.0 : 0.0);

@@ -4,6 +4,7 @@
 // descent rates in four (200, 250, 350, 450 kt), the cruise fuel flow, the
 // stall speeds with their altitude increment. Built once, read-only; every
 // input is held at the ends of its axis.
+#include <memory>
 #include "PerformanceQuery.h"
 
 class Table;
@@ -37,12 +38,12 @@ public:
     double GetFuelFlow(double weight, double altitude, double mach);
 
 private:
-    Table* stallTable_;
-    Table* stallIncrement_;
-    Table* lowSpeed_;
-    Table* sSpeed_;
-    Table* descentMach_;
-    Table* climbRates_[kClimbBands];
-    Table* descentRates_[kDescentBands];
-    Table* fuelFlow_;
+    std::unique_ptr<Table> stallTable_;
+    std::unique_ptr<Table> stallIncrement_;
+    std::unique_ptr<Table> lowSpeed_;
+    std::unique_ptr<Table> sSpeed_;
+    std::unique_ptr<Table> descentMach_;
+    std::unique_ptr<Table> climbRates_[kClimbBands];
+    std::unique_ptr<Table> descentRates_[kDescentBands];
+    std::unique_ptr<Table> fuelFlow_;
 };

@@ -224,25 +224,14 @@ Z26_PerformanceTablesRev14::Z26_PerformanceTablesRev14()
       cruiseMach_(new Table(Axis(kWeightAxis, 6), Axis(kMachAltitudeAxis, 4), Axis(kCruiseMach, 24))),
       descentMach_(new Table(Axis(kWeightAxis, 6), Axis(kMachAltitudeAxis, 4), Axis(kDescentMach, 24))) {
     for (int i = 0; i < kRateBands; ++i) {
-        climbRates_[i] = new Table(Axis(kWeightAxis, 6), Axis(kRateAltitudeAxis, 7), Axis(kClimbRate[i], kRateCells));
-        descentRates_[i] =
-            new Table(Axis(kWeightAxis, 6), Axis(kRateAltitudeAxis, 7), Axis(kDescentRate[i], kRateCells));
+        climbRates_[i].reset(new Table(Axis(kWeightAxis, 6), Axis(kRateAltitudeAxis, 7), Axis(kClimbRate[i], kRateCells)));
+        descentRates_[i].reset(new Table(Axis(kWeightAxis, 6), Axis(kRateAltitudeAxis, 7), Axis(kDescentRate[i], kRateCells)));
     }
     for (int i = 0; i < kFuelBands; ++i)
-        fuelFlow_[i] = new Table(Axis(kFuelAltitudeAxis, 6), Axis(kFuelMachAxis, 3), Axis(kFuelFlow[i], kFuelCells));
+        fuelFlow_[i].reset(new Table(Axis(kFuelAltitudeAxis, 6), Axis(kFuelMachAxis, 3), Axis(kFuelFlow[i], kFuelCells)));
 }
 
-Z26_PerformanceTablesRev14::~Z26_PerformanceTablesRev14() {
-    delete stallTable_;
-    delete climbSpeed_;
-    delete holdSpeed_;
-    delete optimumLevel_;
-    delete cruiseMach_;
-    delete descentMach_;
-    for (Table* t : climbRates_) delete t;
-    for (Table* t : descentRates_) delete t;
-    for (Table* t : fuelFlow_) delete t;
-}
+Z26_PerformanceTablesRev14::~Z26_PerformanceTablesRev14() = default;
 
 double Z26_PerformanceTablesRev14::GetVs1g(double flapAngle, double weight) {
     return stallTable_->Lookup2D(weight / 1000.0, Limit(0.0, flapAngle, 32.0)) * kKnotsToMetresPerSecond;

@@ -4,6 +4,7 @@
 // (200 to 450 kt), the 1-g stall speed and the cruise fuel flow in four
 // weight bands (140, 160, 200, 240 t). Built once, read-only; every input is
 // held at the ends of its axis.
+#include <memory>
 #include "PerformanceQuery.h"
 
 class Table;
@@ -37,13 +38,13 @@ public:
     double GetFuelFlow(double weight, double altitude, double mach);
 
 private:
-    Table* stallTable_;
-    Table* climbSpeed_;
-    Table* holdSpeed_;
-    Table* optimumLevel_;
-    Table* cruiseMach_;
-    Table* descentMach_;
-    Table* climbRates_[kRateBands];
-    Table* descentRates_[kRateBands];
-    Table* fuelFlow_[kFuelBands];
+    std::unique_ptr<Table> stallTable_;
+    std::unique_ptr<Table> climbSpeed_;
+    std::unique_ptr<Table> holdSpeed_;
+    std::unique_ptr<Table> optimumLevel_;
+    std::unique_ptr<Table> cruiseMach_;
+    std::unique_ptr<Table> descentMach_;
+    std::unique_ptr<Table> climbRates_[kRateBands];
+    std::unique_ptr<Table> descentRates_[kRateBands];
+    std::unique_ptr<Table> fuelFlow_[kFuelBands];
 };

@@ -17,11 +17,6 @@ namespace {
 // Malfunction records of the failures, in the order of Z26_Elex::Failure.
 constexpr int kFailureRecords[Z26_Elex::kFailureCount] = {14, 15, 16, 17, 18, 58, 59, 73, 82, 83, 90};
 
-// A number of the block, or the fallback where it holds none.
-double Finite(const void* block, std::size_t offset, double fallback) {
-    const double x = GetField<double>(block, offset);
-    return std::isfinite(x) ? x : fallback;
-}
 bool Set(const void* block, std::size_t offset) { return GetField<std::uint8_t>(block, offset) != 0; }
 }  // namespace
 
@@ -138,13 +133,13 @@ void Z26_Elex::ReadInputs() {
     in.systemsReset = Set(b, GenericBlock::kSystemsReset);
     // Temperatures and speeds beyond any the aircraft meets are held at the
     // ends of their ranges, so that no sum of them overflows.
-    in.outsideAirTemp = Limit(-100.0, Finite(b, kOutsideAirTemperature, 15.0), 100.0);
+    in.outsideAirTemp = Limit(-100.0, GetFiniteField<double>(b, kOutsideAirTemperature, 15.0), 100.0);
     for (int e = 0; e < 2; ++e) {
-        in.n1[e] = Limit(0.0, Finite(b, GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride * e, 0.0), 200.0);
-        in.n2[e] = Limit(0.0, Finite(b, kEngine1N2 + GenericBlock::kEngineOutputStride * e, 0.0), 200.0);
-        in.slat[e] = Finite(b, e == 0 ? GenericBlock::kSlatLeftPosition : GenericBlock::kSlatRightPosition, 0.0);
+        in.n1[e] = Limit(0.0, GetFiniteField<double>(b, GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride * e, 0.0), 200.0);
+        in.n2[e] = Limit(0.0, GetFiniteField<double>(b, kEngine1N2 + GenericBlock::kEngineOutputStride * e, 0.0), 200.0);
+        in.slat[e] = GetFiniteField<double>(b, e == 0 ? GenericBlock::kSlatLeftPosition : GenericBlock::kSlatRightPosition, 0.0);
     }
-    in.apuSpeed = Limit(0.0, Finite(b, kApuSpeed, 0.0), 200.0);
+    in.apuSpeed = Limit(0.0, GetFiniteField<double>(b, kApuSpeed, 0.0), 200.0);
     in.groundPower = Set(b, GenericBlock::kGroundPowerConnected);
     in.gearOnGround = Set(b, kGearLeftOnGround) && Set(b, kGearRightOnGround);
 
@@ -175,11 +170,11 @@ void Z26_Elex::ReadInputs() {
     in.apuAvailable = Set(b, kApuAvailable);
     in.apuStarting = Set(b, kApuStarting);
     in.greenHeavyUsers = Set(b, kGreenHeavyUsers);
-    in.greenHeavyPressure = Finite(b, kGreenHeavyPressure, 0.0);
+    in.greenHeavyPressure = GetFiniteField<double>(b, kGreenHeavyPressure, 0.0);
     in.ratDeployed = Set(b, kRatDeployed);
     in.ratPressureOk = Set(b, kRatPressureOk);
     in.greenPressurised = Set(b, kGreenPressurised);
-    in.airspeed = Finite(b, kCalibratedAirspeed, 0.0);
+    in.airspeed = GetFiniteField<double>(b, kCalibratedAirspeed, 0.0);
     in.flightPhase = GetField<std::int32_t>(b, GenericBlock::kFmgsPhase);
     for (int f = 0; f < kFailureCount; ++f) in.failure[f] = MalfunctionRecords::IsActive(b, kFailureRecords[f]);
 }

@@ -8,6 +8,7 @@
 #include "MalfunctionRecord.h"
 #include "Table.h"
 #include "TextFunctions.h"
+#include "FiniteField.h"
 
 namespace {
 // Malfunction records of the engines.
@@ -25,7 +26,6 @@ constexpr GeneratorSetting kGenerators[10] = {
 constexpr double kDefaultParameters[14] = {20.0, 23.0, 0.0,   0.0,  400.0, 7000.0, 78.0,
                                            17.0, 32.0, 303.0, 13.5, 5.0,   10.0,   1.0};
 
-double FiniteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 }  // namespace
 
 void BasicEngine::RegisterRevisions() {
@@ -77,16 +77,10 @@ BasicEngine::~BasicEngine() {
 }
 
 void BasicEngine::DeleteFilters() {
-    for (EngineeringFilter*& f : startFilter_) {
-        delete f;
-        f = nullptr;
-    }
-    delete egtFilter_;
-    egtFilter_ = nullptr;
-    delete oilTemperatureFilter_;
-    oilTemperatureFilter_ = nullptr;
-    delete oilPressureFilter_;
-    oilPressureFilter_ = nullptr;
+    for (auto& f : startFilter_) f.reset();
+    egtFilter_.reset();
+    oilTemperatureFilter_.reset();
+    oilPressureFilter_.reset();
 }
 
 bool BasicEngine::Initialise(std::int32_t engineIndex, double healthFactor, void* block) {
@@ -99,9 +93,9 @@ bool BasicEngine::Initialise(std::int32_t engineIndex, double healthFactor, void
 
     DeleteFilters();
     filterPrototype_ = {EngineeringFilter::kLag, 15.0, 0.0, 0.1};
-    for (EngineeringFilter*& f : startFilter_) f = new EngineeringFilter(filterPrototype_);
+    for (auto& f : startFilter_) f.reset(new EngineeringFilter(filterPrototype_));
     filterPrototype_.T1 = 30.0;
-    egtFilter_ = new EngineeringFilter(filterPrototype_);
+    egtFilter_.reset(new EngineeringFilter(filterPrototype_));
     egtFilter_->SetOutput(15.0);
 
     startTimer_ = 0.0;

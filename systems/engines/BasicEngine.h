@@ -4,6 +4,7 @@
 // models. A toolbox rather than a finished engine: the engine types supply the
 // tables and their own step, which calls these operations in their own order.
 // Delete a core through its concrete type (the destructor is not virtual).
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 
@@ -184,9 +185,9 @@ protected:
 
     static void SetModel(TfModel& model, double a2, double a1, double a0, double b2, double b1, double b0);
     // Tables of the types: a table not built reads 0.
-    static void DeleteTable(Table*& table);
-    static double Lookup(Table* table, double x);
-    static double Lookup2D(Table* table, double x, double y);
+    static void DeleteTable(std::unique_ptr<Table>& table);
+    static double Lookup(const std::unique_ptr<Table>& table, double x);
+    static double Lookup2D(const std::unique_ptr<Table>& table, double x, double y);
 
     // The frame of a type's Initialise and step. InitialiseOnce is false when
     // the core is initialised already or the base refuses, and clears the
@@ -263,7 +264,7 @@ protected:
     double startAssistFraction_ = 0.0;
     double startEgtGain_ = 0.0;
     double trimIntegrator_[3] = {};  // N1, N2, N3
-    EngineeringFilter* startFilter_[3] = {};  // N1, N2, N3
+    std::unique_ptr<EngineeringFilter> startFilter_[3];  // N1, N2, N3
     double startTimer_ = 0.0;
     std::int32_t retryCounter_ = 0;
     double stabilisationTimer_ = 0.0;
@@ -312,7 +313,7 @@ protected:
     double tableEgt_ = 0.0;
     double fireTerm_ = 0.0;
     double hotStartTerm_ = 0.0;
-    EngineeringFilter* egtFilter_ = nullptr;
+    std::unique_ptr<EngineeringFilter> egtFilter_;
     TransferFunctionRecord eprModel_{};
     // Output of the EPR transfer function, kept apart from the previous EPR of
     // the rates so that neither disturbs the other.
@@ -351,17 +352,17 @@ protected:
     double fullOilQuantity_ = 0.0;
     double oilPressureBase_ = 0.0;
     double oilPressureGain_ = 0.0;
-    EngineeringFilter* oilTemperatureFilter_ = nullptr;
-    EngineeringFilter* oilPressureFilter_ = nullptr;
+    std::unique_ptr<EngineeringFilter> oilTemperatureFilter_;
+    std::unique_ptr<EngineeringFilter> oilPressureFilter_;
 
     FilterDefinition filterPrototype_{};
     KTRandom noise_[3];
     NoiseGenerator generators_[10] = {};
     std::int32_t noiseCounter_ = 0;
 
-    Table* accelerationTableA_ = nullptr;
-    Table* accelerationTableB_ = nullptr;
-    Table* thrustTable_ = nullptr;
+    std::unique_ptr<Table> accelerationTableA_;
+    std::unique_ptr<Table> accelerationTableB_;
+    std::unique_ptr<Table> thrustTable_;
 
 private:
     static void RegisterRevisions();

@@ -14,10 +14,8 @@ void BasicEngine::SetOilParameters(const double v[14]) {
 }
 
 void BasicEngine::InitialiseGearbox() {
-    delete oilTemperatureFilter_;
-    delete oilPressureFilter_;
-    oilTemperatureFilter_ = new EngineeringFilter(FilterDefinition{EngineeringFilter::kLag, 50.0, 0.0, 0.1});
-    oilPressureFilter_ = new EngineeringFilter(FilterDefinition{EngineeringFilter::kLag, 4.0, 0.0, 0.1});
+    oilTemperatureFilter_.reset(new EngineeringFilter(FilterDefinition{EngineeringFilter::kLag, 50.0, 0.0, 0.1}));
+    oilPressureFilter_.reset(new EngineeringFilter(FilterDefinition{EngineeringFilter::kLag, 4.0, 0.0, 0.1}));
     ResetOilState(17.0);
     oilPressureFilter_->SetOutput(0.0);
     oilTemperatureFilter_->SetOutput(15.0);

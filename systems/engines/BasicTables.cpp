@@ -25,9 +25,9 @@ constexpr double kThrust[11 * 11] = {
 }  // namespace
 
 void BasicEngine::BuildBasicTables() {
-    accelerationTableA_ = new Table({kAccelerationSpeed, 10}, {kAccelerationRate, 10});
-    accelerationTableB_ = new Table({kAccelerationSpeed, 10}, {kAccelerationRate, 10});
-    thrustTable_ = new Table({kThrustN1, 11}, {kThrustSpeed, 11}, {kThrust, 121});
+    accelerationTableA_.reset(new Table({kAccelerationSpeed, 10}, {kAccelerationRate, 10}));
+    accelerationTableB_.reset(new Table({kAccelerationSpeed, 10}, {kAccelerationRate, 10}));
+    thrustTable_.reset(new Table({kThrustN1, 11}, {kThrustSpeed, 11}, {kThrust, 121}));
 }
 
 double BasicEngine::GetN1AccelerationRate(double n1) { return accelerationTableA_->Lookup(n1); }
@@ -38,13 +38,10 @@ double BasicEngine::ComputeTableThrust(double n1, double speed, double factor) {
     return thrustTable_->Lookup2D(n1, speed) * 1000.0 * factor;
 }
 
-void BasicEngine::DeleteTable(Table*& table) {
-    delete table;
-    table = nullptr;
-}
+void BasicEngine::DeleteTable(std::unique_ptr<Table>& table) { table.reset(); }
 
-double BasicEngine::Lookup(Table* table, double x) { return table != nullptr ? table->Lookup(x) : 0.0; }
+double BasicEngine::Lookup(const std::unique_ptr<Table>& table, double x) { return table != nullptr ? table->Lookup(x) : 0.0; }
 
-double BasicEngine::Lookup2D(Table* table, double x, double y) {
+double BasicEngine::Lookup2D(const std::unique_ptr<Table>& table, double x, double y) {
     return table != nullptr ? table->Lookup2D(x, y) : 0.0;
 }

@@ -1,3 +1,4 @@
+#include <memory>
 #include "Cf6Pw4000Tables.h"
 
 #include "Table.h"
@@ -79,27 +80,27 @@ constexpr double kEprTemperature[3] = {0, 0.5, 1.0};
 
 namespace Cf6Pw4000Tables {
 
-Table* NewFuelFlowTable(Type type) {
-    return new Table(Array(kLever), Array(kFuelFlowTemperature),
+std::unique_ptr<Table> NewFuelFlowTable(Type type) {
+    return std::make_unique<Table>(Array(kLever), Array(kFuelFlowTemperature),
                      type == kCf6 ? Array(kCf6FuelFlow) : Array(kPw4000FuelFlow));
 }
 
-Table* NewFuelFlowFactorTable() { return new Table(Array(kDensity), Array(kFuelFlowFactor)); }
+std::unique_ptr<Table> NewFuelFlowFactorTable() { return std::make_unique<Table>(Array(kDensity), Array(kFuelFlowFactor)); }
 
-Table* NewStartFuelFlowTable(Type type) {
-    return new Table(Array(kStartN2), type == kCf6 ? Array(kCf6StartFuel) : Array(kPw4000StartFuel));
+std::unique_ptr<Table> NewStartFuelFlowTable(Type type) {
+    return std::make_unique<Table>(Array(kStartN2), type == kCf6 ? Array(kCf6StartFuel) : Array(kPw4000StartFuel));
 }
 
-Table* NewN1Table(Type type) {
-    return new Table(Array(kN1FuelFlow), Array(kSpoolY), type == kCf6 ? Array(kCf6N1) : Array(kPw4000N1));
+std::unique_ptr<Table> NewN1Table(Type type) {
+    return std::make_unique<Table>(Array(kN1FuelFlow), Array(kSpoolY), type == kCf6 ? Array(kCf6N1) : Array(kPw4000N1));
 }
 
-Table* NewN2Table(Type type) {
-    return new Table(Array(kN2FuelFlow), Array(kSpoolY), type == kCf6 ? Array(kCf6N2) : Array(kPw4000N2));
+std::unique_ptr<Table> NewN2Table(Type type) {
+    return std::make_unique<Table>(Array(kN2FuelFlow), Array(kSpoolY), type == kCf6 ? Array(kCf6N2) : Array(kPw4000N2));
 }
 
-Table* NewEgtTable() { return new Table(Array(kEgtFuelFlow), Array(kSpoolY), Array(kEgt)); }
+std::unique_ptr<Table> NewEgtTable() { return std::make_unique<Table>(Array(kEgtFuelFlow), Array(kSpoolY), Array(kEgt)); }
 
-Table* NewEprTable() { return new Table(Array(kEprN1), Array(kEprTemperature), Array(kEpr)); }
+std::unique_ptr<Table> NewEprTable() { return std::make_unique<Table>(Array(kEprN1), Array(kEprTemperature), Array(kEpr)); }
 
 }  // namespace Cf6Pw4000Tables

@@ -7,17 +7,17 @@ namespace Cf6Pw4000Tables {
 enum Type { kCf6 = 0, kPw4000 = 1 };
 
 // Fuel flow, kg/h: (lever demand, ambient temperature).
-Table* NewFuelFlowTable(Type type);
+std::unique_ptr<Table> NewFuelFlowTable(Type type);
 // Fuel-flow factor: (air density); the same for both types.
-Table* NewFuelFlowFactorTable();
+std::unique_ptr<Table> NewFuelFlowFactorTable();
 // Start fuel flow, kg/h: (N2).
-Table* NewStartFuelFlowTable(Type type);
+std::unique_ptr<Table> NewStartFuelFlowTable(Type type);
 // N1, percent: (fuel flow kg/s, second variable).
-Table* NewN1Table(Type type);
+std::unique_ptr<Table> NewN1Table(Type type);
 // N2, percent: (normalised fuel flow, second variable).
-Table* NewN2Table(Type type);
+std::unique_ptr<Table> NewN2Table(Type type);
 // EGT rise, degrees: (fuel flow / the EGT reference, second variable).
-Table* NewEgtTable();
+std::unique_ptr<Table> NewEgtTable();
 // EPR of the PW4000: (N1, ambient temperature).
-Table* NewEprTable();
+std::unique_ptr<Table> NewEprTable();
 }  // namespace Cf6Pw4000Tables

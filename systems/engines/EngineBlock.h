@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "BlockField.h"
+#include "FiniteField.h"
 
 namespace engine_block {
 inline bool Byte(const void* block, std::size_t offset) {
@@ -16,10 +17,5 @@ inline void PutByte(void* block, std::size_t offset, bool on) {
     static_cast<std::uint8_t*>(block)[offset] = on ? 1 : 0;
 }
 inline double Double(const void* block, std::size_t offset) { return GetField<double>(block, offset); }
-inline double Finite(const void* block, std::size_t offset, double fallback) {
-    const double v = GetField<double>(block, offset);
-    return std::isfinite(v) ? v : fallback;
-}
 inline std::int32_t Int(const void* block, std::size_t offset) { return GetField<std::int32_t>(block, offset); }
-inline double FiniteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 }  // namespace engine_block

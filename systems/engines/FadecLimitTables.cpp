@@ -1,5 +1,6 @@
 // Thrust-limit tables of the FADEC. Rows run by temperature, the altitude
 // fastest within a row.
+#include <memory>
 #include "FadecLimitTables.h"
 
 #include "Table.h"
@@ -65,15 +66,19 @@ constexpr double kClimbN1[30] = {
     79.4, 79.7, 81.3, 82.0, 82.0, 82.0,  // 38
 };
 
-Table* Toga(const double* data) { return new Table({kTogaAltitude, 6}, {kTogaTemperature, 8}, {data, 48}); }
-Table* Climb(const double* data) { return new Table({kClimbAltitude, 6}, {kClimbTemperature, 5}, {data, 30}); }
+std::unique_ptr<Table> Toga(const double* data) {
+    return std::unique_ptr<Table>(new Table({kTogaAltitude, 6}, {kTogaTemperature, 8}, {data, 48}));
+}
+std::unique_ptr<Table> Climb(const double* data) {
+    return std::unique_ptr<Table>(new Table({kClimbAltitude, 6}, {kClimbTemperature, 5}, {data, 30}));
+}
 }  // namespace
 
 namespace FadecLimitTables {
-Table* NewTogaEprTable() { return Toga(kTogaEpr); }
-Table* NewTogaN1Table() { return Toga(kTogaN1); }
-Table* NewMctEprTable() { return Climb(kMctEpr); }
-Table* NewMctN1Table() { return Climb(kMctN1); }
-Table* NewClimbEprTable() { return Climb(kClimbEpr); }
-Table* NewClimbN1Table() { return Climb(kClimbN1); }
+std::unique_ptr<Table> NewTogaEprTable() { return Toga(kTogaEpr); }
+std::unique_ptr<Table> NewTogaN1Table() { return Toga(kTogaN1); }
+std::unique_ptr<Table> NewMctEprTable() { return Climb(kMctEpr); }
+std::unique_ptr<Table> NewMctN1Table() { return Climb(kMctN1); }
+std::unique_ptr<Table> NewClimbEprTable() { return Climb(kClimbEpr); }
+std::unique_ptr<Table> NewClimbN1Table() { return Climb(kClimbN1); }
 }  // namespace FadecLimitTables

@@ -5,10 +5,10 @@
 class Table;
 
 namespace FadecLimitTables {
-Table* NewTogaEprTable();  // altitudes -1000..8000 ft, temperatures -60..58
-Table* NewTogaN1Table();
-Table* NewMctEprTable();   // altitudes -1000..39000 ft, temperatures -60..38
-Table* NewMctN1Table();
-Table* NewClimbEprTable();
-Table* NewClimbN1Table();
+std::unique_ptr<Table> NewTogaEprTable();  // altitudes -1000..8000 ft, temperatures -60..58
+std::unique_ptr<Table> NewTogaN1Table();
+std::unique_ptr<Table> NewMctEprTable();   // altitudes -1000..39000 ft, temperatures -60..38
+std::unique_ptr<Table> NewMctN1Table();
+std::unique_ptr<Table> NewClimbEprTable();
+std::unique_ptr<Table> NewClimbN1Table();
 }  // namespace FadecLimitTables

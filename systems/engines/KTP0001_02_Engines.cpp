@@ -137,7 +137,7 @@ void KTP0001_02_Engines::UpdateLeverRates(double dt) {
 void KTP0001_02_Engines::ExchangeFuelUsed() {
     constexpr std::size_t kFuel[2] = {GenericBlock::kFuelLeft, GenericBlock::kFuelRight};
     if (Byte(block_, GenericBlock::kSituationLoaded))
-        for (int e = 0; e < 2; ++e) fadec_[e]->SetFuelUsed(Finite(block_, kFuel[e], 0.0));
+        for (int e = 0; e < 2; ++e) fadec_[e]->SetFuelUsed(GetFiniteField<double>(block_, kFuel[e], 0.0));
     double total = 0.0;
     for (int e = 0; e < 2; ++e) {
         const double used = fadec_[e]->GetFuelUsed();

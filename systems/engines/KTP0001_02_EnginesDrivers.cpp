@@ -78,7 +78,7 @@ void KTP0001_02_Engines::RunDriver(Core* const cores[2], int type, double dt) {
         for (int e = 0; e < 2; ++e) cores[e]->SetRunning();
     FillEnvironmentInputs();
     const bool limitValid = Byte(block_, thrust_limit_fields::kThrustLimitValid);
-    const double fmLimit = Finite(block_, thrust_limit_fields::kThrustLimit, kFallbackEprLimit);
+    const double fmLimit = GetFiniteField<double>(block_, thrust_limit_fields::kThrustLimit, kFallbackEprLimit);
     if constexpr (!trent) {
         in_.eprLimit = limitValid ? fmLimit : kFallbackEprLimit;
         in_.n1Limit = cf6 ? (limitValid ? fmLimit : kFallbackN1Limit) : in_.eprLimit;
@@ -152,7 +152,7 @@ void KTP0001_02_Engines::UpdateTrentStartAir(int e, double dt) {
     a = {};
     StartValveRecord& valve = startValves_[e];
     fadec_[e]->UpdateStart(dt, valve);
-    const double duct = Finite(block_, engine_feed_fields::DuctPressure(e), 0.0);
+    const double duct = GetFiniteField<double>(block_, engine_feed_fields::DuctPressure(e), 0.0);
     const double pValve = duct - duct * startValvePosition_[e] * 0.1;
     in_.startAir = a.pressureAfterValve = pValve;
     a.valveCommand = valve.valve;
@@ -209,7 +209,7 @@ void KTP0001_02_Engines::UpdateThrustTotals(double dt) {
         const double thrust = FiniteOr(engines_out::OutputArea(block_, e)->thrust, 0.0);
         const bool antiIce = Byte(block_, engine_supply_fields::kEngineAntiIce + static_cast<std::size_t>(e));
         antiIceLoss_[e] = antiIce ? thrust * kAntiIceLoss : 0.0;
-        bleedLoss_[e] = thrust * Finite(block_, engine_feed_fields::BleedDemand(e), 0.0) / 200.0;
+        bleedLoss_[e] = thrust * GetFiniteField<double>(block_, engine_feed_fields::BleedDemand(e), 0.0) / 200.0;
         force[e] = FiniteOr((thrust - antiIceLoss_[e] - bleedLoss_[e]) * thrustEnable_, 0.0);
     }
     EngineForcesArea& f = *GenericBlock::AreaAt<EngineForcesArea>(block_);

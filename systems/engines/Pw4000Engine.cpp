@@ -1,3 +1,4 @@
+#include "Table.h"
 #include "Pw4000Engine.h"
 
 #include "ConfigControl.h"

@@ -124,7 +124,7 @@ bool ThrottleBox::Integrate(int e, double upper, double lower) {
 
 void ThrottleBox::TrimLever(int e) {
     const LeverArea* a = lever_fields::Area(block_, e);
-    rate_[e] = Finite(block_, kTrimRate, 0.0);
+    rate_[e] = GetFiniteField<double>(block_, kTrimRate, 0.0);
     Integrate(e, FiniteOr(a->upperStop, 100.0), FiniteOr(a->lowerStop, 0.0));
 }
 
@@ -132,11 +132,11 @@ void ThrottleBox::AutothrustLever(int e) {
     const LeverArea* a = lever_fields::Area(block_, e);
     driving_[e] = 1;
     hold_[e] = 0;
-    rate_[e] = Finite(block_, autothrust_fields::LeverRate(e), 0.0);
+    rate_[e] = GetFiniteField<double>(block_, autothrust_fields::LeverRate(e), 0.0);
     rateOutput_[e] = rate_[e];
     const bool fullThrust = Byte(block_, autothrust_fields::kFullThrust1) || Byte(block_, autothrust_fields::kFullThrust2);
     upperStop_ = fullThrust ? FiniteOr(a->upperStop, 100.0)
-                            : Finite(block_, fadec_fields::PerEngine(fadec_fields::kLeverEquivalent, 8, e), 100.0);
+                            : GetFiniteField<double>(block_, fadec_fields::PerEngine(fadec_fields::kLeverEquivalent, 8, e), 100.0);
     lowerStop_ = FiniteOr(a->lowerStop, 0.0);
     if (Integrate(e, upperStop_, lowerStop_)) rateOutput_[e] = 0.0;
     if (!Byte(block_, autothrust_fields::kLeverPositionSelect)) {

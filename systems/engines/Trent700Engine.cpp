@@ -1,3 +1,4 @@
+#include "Table.h"
 #include "Trent700Engine.h"
 
 #include "AirDataArea.h"

@@ -2,6 +2,7 @@
 // The Rolls-Royce Trent 700 core, engine type 0: a three-spool turbofan (N1
 // fan, N2 intermediate, N3 high-pressure spool) with a starter-driven start,
 // its own stopping and running dynamics and a momentum thrust model.
+#include <memory>
 #include "BasicEngine.h"
 #include "ThrustModel.h"
 
@@ -82,17 +83,17 @@ private:
     double startDrag_[3] = {0.032, 0.021, 0.0125};  // N1, N2, N3
     double blendWeight_ = 0.0;
 
-    Table* egtTable_ = nullptr;
-    Table* eprTable_ = nullptr;
-    Table* n1Table_ = nullptr;
-    Table* n2Table_ = nullptr;
-    Table* n3Table_ = nullptr;
-    Table* fuelFlowTable_ = nullptr;
-    Table* startFuelFlowTable_ = nullptr;
-    Table* n3StartTable_[2] = {};
-    Table* n2StartTable_[2] = {};
-    Table* n1StartTable_[2] = {};
-    Table* windmillTable_ = nullptr;
+    std::unique_ptr<Table> egtTable_;
+    std::unique_ptr<Table> eprTable_;
+    std::unique_ptr<Table> n1Table_;
+    std::unique_ptr<Table> n2Table_;
+    std::unique_ptr<Table> n3Table_;
+    std::unique_ptr<Table> fuelFlowTable_;
+    std::unique_ptr<Table> startFuelFlowTable_;
+    std::unique_ptr<Table> n3StartTable_[2];
+    std::unique_ptr<Table> n2StartTable_[2];
+    std::unique_ptr<Table> n1StartTable_[2];
+    std::unique_ptr<Table> windmillTable_;
     TfModel trentEprModel_{};
-    Table* trentThrustTable_ = nullptr;
+    std::unique_ptr<Table> trentThrustTable_;
 };

@@ -108,46 +108,46 @@ double Trent700Engine::GetRelightThreshold() { return gRelightThreshold; }
 // ---- Tables -------------------------------------------------------------------
 
 void Trent700Engine::InitialiseEprTables() {
-    if (eprTable_ == nullptr) eprTable_ = new Table(Array(kEprN1), Array(kEprTemperature), Array(kEpr));
+    if (eprTable_ == nullptr) eprTable_.reset(new Table(Array(kEprN1), Array(kEprTemperature), Array(kEpr)));
 }
 
 void Trent700Engine::InitialiseEgtTables() {
-    if (egtTable_ == nullptr) egtTable_ = new Table(Array(kEgtFuelFlow), Array(kEgtY), Array(kEgt));
+    if (egtTable_ == nullptr) egtTable_.reset(new Table(Array(kEgtFuelFlow), Array(kEgtY), Array(kEgt)));
 }
 
 void Trent700Engine::InitialiseFuelFlowTables() {
     if (fuelFlowTable_ == nullptr)
-        fuelFlowTable_ = new Table(Array(kFuelFlowLever), Array(kFuelFlowTemperature), Array(kFuelFlow));
-    if (startFuelFlowTable_ == nullptr) startFuelFlowTable_ = new Table(Array(kStartFuelN3), Array(kStartFuel));
+        fuelFlowTable_.reset(new Table(Array(kFuelFlowLever), Array(kFuelFlowTemperature), Array(kFuelFlow)));
+    if (startFuelFlowTable_ == nullptr) startFuelFlowTable_.reset(new Table(Array(kStartFuelN3), Array(kStartFuel)));
 }
 
 void Trent700Engine::InitialiseN3Tables() {
-    if (n3Table_ == nullptr) n3Table_ = new Table(Array(kN3FuelFlow), Array(kSpoolY), Array(kN3));
-    if (n3StartTable_[0] == nullptr) n3StartTable_[0] = new Table(Array(kN3StartSpeed), Array(kN3StartOff));
-    if (n3StartTable_[1] == nullptr) n3StartTable_[1] = new Table(Array(kN3StartSpeed), Array(kN3StartOn));
+    if (n3Table_ == nullptr) n3Table_.reset(new Table(Array(kN3FuelFlow), Array(kSpoolY), Array(kN3)));
+    if (n3StartTable_[0] == nullptr) n3StartTable_[0].reset(new Table(Array(kN3StartSpeed), Array(kN3StartOff)));
+    if (n3StartTable_[1] == nullptr) n3StartTable_[1].reset(new Table(Array(kN3StartSpeed), Array(kN3StartOn)));
 }
 
 void Trent700Engine::InitialiseN2Tables() {
-    if (n2Table_ == nullptr) n2Table_ = new Table(Array(kN2N3), Array(kSpoolY), Array(kN2));
-    if (n2StartTable_[0] == nullptr) n2StartTable_[0] = new Table(Array(kN2StartSpeed), Array(kN2StartOff));
-    if (n2StartTable_[1] == nullptr) n2StartTable_[1] = new Table(Array(kN2StartSpeed), Array(kN2StartOn));
+    if (n2Table_ == nullptr) n2Table_.reset(new Table(Array(kN2N3), Array(kSpoolY), Array(kN2)));
+    if (n2StartTable_[0] == nullptr) n2StartTable_[0].reset(new Table(Array(kN2StartSpeed), Array(kN2StartOff)));
+    if (n2StartTable_[1] == nullptr) n2StartTable_[1].reset(new Table(Array(kN2StartSpeed), Array(kN2StartOn)));
 }
 
 void Trent700Engine::InitialiseN1Tables() {
-    if (n1Table_ == nullptr) n1Table_ = new Table(Array(kN1FuelFlow), Array(kN1Density), Array(kN1));
-    if (n1StartTable_[0] == nullptr) n1StartTable_[0] = new Table(Array(kN1StartSpeed), Array(kN1StartOff));
-    if (n1StartTable_[1] == nullptr) n1StartTable_[1] = new Table(Array(kN1StartSpeed), Array(kN1StartOn));
+    if (n1Table_ == nullptr) n1Table_.reset(new Table(Array(kN1FuelFlow), Array(kN1Density), Array(kN1)));
+    if (n1StartTable_[0] == nullptr) n1StartTable_[0].reset(new Table(Array(kN1StartSpeed), Array(kN1StartOff)));
+    if (n1StartTable_[1] == nullptr) n1StartTable_[1].reset(new Table(Array(kN1StartSpeed), Array(kN1StartOn)));
 }
 
 void Trent700Engine::InitialiseWindmillTable() {
     if (windmillTable_ == nullptr)
-        windmillTable_ = new Table(Array(kWindmillSpeed), Array(kWindmillAltitude), Array(kWindmill));
+        windmillTable_.reset(new Table(Array(kWindmillSpeed), Array(kWindmillAltitude), Array(kWindmill)));
     gRelightThreshold = 40.0;
 }
 
 void Trent700Engine::InitialiseThrustTable() {
     if (trentThrustTable_ == nullptr)
-        trentThrustTable_ = new Table(Array(kThrustN1), Array(kThrustSpeed), Array(kThrust));
+        trentThrustTable_.reset(new Table(Array(kThrustN1), Array(kThrustSpeed), Array(kThrust)));
 }
 
 // ---- Models -------------------------------------------------------------------

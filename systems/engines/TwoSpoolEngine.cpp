@@ -1,3 +1,4 @@
+#include "Table.h"
 #include "TwoSpoolEngine.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // What the two-spool cores (CF6 and PW4000) share: their engine-state steps,
 // spool-down, tables and the start schedule with its time-out, retry and abort.
 // The types supply the running update, the fuel-flow form and predictions.
+#include <memory>
 #include "BasicEngine.h"
 #include "Cf6Pw4000Tables.h"
 
@@ -69,11 +70,11 @@ protected:
     TypeSettings settings_;
     bool noiseLastStep_ = false;
     bool noiseThisStep_ = false;
-    Table* egtTable_ = nullptr;
-    Table* eprTable_ = nullptr;
-    Table* n1Table_ = nullptr;
-    Table* n2Table_ = nullptr;
-    Table* fuelFlowTable_ = nullptr;
-    Table* startFuelFlowTable_ = nullptr;
-    Table* fuelFlowFactorTable_ = nullptr;
+    std::unique_ptr<Table> egtTable_;
+    std::unique_ptr<Table> eprTable_;
+    std::unique_ptr<Table> n1Table_;
+    std::unique_ptr<Table> n2Table_;
+    std::unique_ptr<Table> fuelFlowTable_;
+    std::unique_ptr<Table> startFuelFlowTable_;
+    std::unique_ptr<Table> fuelFlowFactorTable_;
 };

@@ -59,7 +59,7 @@ void VentaroEngines::UpdateReverserDoor(int engine) {
     if (d < 0 || (d > 1 && d != lever_fields::kReverseRange)) {
         r.angle = 0.0;
     } else {
-        const double axis = Finite(block_, joystick_lever_fields::JoystickLever(e), 0.0);
+        const double axis = GetFiniteField<double>(block_, joystick_lever_fields::JoystickLever(e), 0.0);
         r.angle = -axis * (r.deployed ? 2.5 : 0.5);
     }
 }

@@ -89,8 +89,8 @@ void Z26_Engines::UpdateStatusRecord(int e) {
 void Z26_Engines::UpdateNacelleTemperature(int engine, double h) {
     const int e = LimitInt(0, engine, 1);
     const bool fire = Byte(block_, FireSystemArea::EngineFirePresent(e));
-    const double ambient = Finite(block_, kAmbientTemperature, 15.0);
-    const double egt = Finite(block_, engines_out::OutputField(e, offsetof(EngineOutputArea, egt)), 0.0);
+    const double ambient = GetFiniteField<double>(block_, kAmbientTemperature, 15.0);
+    const double egt = GetFiniteField<double>(block_, engines_out::OutputField(e, offsetof(EngineOutputArea, egt)), 0.0);
     const double ceiling = (fire ? 300.0 : 180.0) + egt / 20.0 + ambient + (e == 0 ? 8.0 : 3.0);
     double& t = nacelleTemperature_[e];
     switch (engines_out::StatusArea(block_, e)->engineState) {

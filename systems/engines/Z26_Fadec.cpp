@@ -45,12 +45,12 @@ Z26_Fadec::Z26_Fadec(int engine, void* block)
     trent_ = ReferenceCore<Trent700Engine>(block);
     cf6_ = ReferenceCore<Cf6Engine>(block);
     pw4000_ = ReferenceCore<Pw4000Engine>(block);
-    togaEprTable_.reset(FadecLimitTables::NewTogaEprTable());
-    togaN1Table_.reset(FadecLimitTables::NewTogaN1Table());
-    mctEprTable_.reset(FadecLimitTables::NewMctEprTable());
-    mctN1Table_.reset(FadecLimitTables::NewMctN1Table());
-    climbEprTable_.reset(FadecLimitTables::NewClimbEprTable());
-    climbN1Table_.reset(FadecLimitTables::NewClimbN1Table());
+    togaEprTable_ = FadecLimitTables::NewTogaEprTable();
+    togaN1Table_ = FadecLimitTables::NewTogaN1Table();
+    mctEprTable_ = FadecLimitTables::NewMctEprTable();
+    mctN1Table_ = FadecLimitTables::NewMctN1Table();
+    climbEprTable_ = FadecLimitTables::NewClimbEprTable();
+    climbN1Table_ = FadecLimitTables::NewClimbN1Table();
     for (int signal : kSignals) bus_.SetSource(signal, engine_, lri_);
     poweredTime_ = engine_ == 0 ? -1.0 : -0.5;  // the power-up delays of the signals count from here
     ResetConfirmation();
@@ -203,7 +203,7 @@ void Z26_Fadec::Process(double dt, const EngineOutputRecord& output) {
     WriteBusOutputs();
     area.nacelleTemperature = engines_out::StatusArea(block_, engine_)->nacelleTemperature;
     const double fuelFlow = FiniteOr(engines_out::OutputArea(block_, engine_)->fuelFlow, 0.0);
-    const double speedFactor = Finite(block_, GenericBlock::kSpeedFactor, 1.0);
+    const double speedFactor = GetFiniteField<double>(block_, GenericBlock::kSpeedFactor, 1.0);
     fuelUsed_ += fuelFlow / 3600.0 * dt_ * speedFactor;
     if (!std::isfinite(fuelUsed_)) fuelUsed_ = 0.0;
     Publish(64, fuelUsed_, 3.1, 17);

@@ -26,7 +26,7 @@ constexpr std::uint8_t kAboveLimit = 1;
 constexpr std::uint8_t kNone = 255;
 
 // Published values stay within what a float display can take.
-double Sane(double v) { return Limit(-1.0e9, FiniteOr(v, 0.0), 1.0e9); }
+constexpr double kBusLimit = 1.0e9;
 }  // namespace
 
 double Z26_Fadec::UpdateNoiseSlope(int channel) {
@@ -62,11 +62,11 @@ void Z26_Fadec::ConfirmOverLimit(double value, OverLimitRecord& r) {
 }
 
 void Z26_Fadec::Publish(int signal, double value, double validAfter, std::uint8_t ssm) {
-    bus_.WriteSignalWithSsm(signal, Sane(value), ArincBus::kDouble, lri_, engine_, poweredTime_ > validAfter, ssm);
+    bus_.WriteSignalWithSsm(signal, FiniteLimited(-kBusLimit, kBusLimit, value), ArincBus::kDouble, lri_, engine_, poweredTime_ > validAfter, ssm);
 }
 
 void Z26_Fadec::Publish(int signal, double value, bool valid) {
-    bus_.WriteSignal(signal, Sane(value), ArincBus::kDouble, lri_, engine_, valid);
+    bus_.WriteSignal(signal, FiniteLimited(-kBusLimit, kBusLimit, value), ArincBus::kDouble, lri_, engine_, valid);
 }
 
 void Z26_Fadec::WriteBusOutputs() {
@@ -84,7 +84,7 @@ void Z26_Fadec::WriteBusOutputs() {
     Publish(60, o.n1, 1.8, countdown ? kNoData : ssm);
     SetField<float>(block_, fadec_fields::PerEngine(fadec_fields::kLimitBlockValues, 32, engine_) +
                                 offsetof(LimitBlockValues, n1Output),
-                    static_cast<float>(Sane(n1Confirm_.value)));
+                    static_cast<float>(FiniteLimited(-kBusLimit, kBusLimit, n1Confirm_.value)));
 
     const double n2 = o.n2 + Noise(3, 0.1, 0.5);
     // The PW4000 takes the CF6's thresholds: a set value of 0 would confirm every running engine.

@@ -25,8 +25,8 @@ constexpr double kHoldAltitude = 8000.0;  // ft: above it TOGA is held or follow
 }  // namespace
 
 double Z26_Fadec::GetTogaN1Limit() {
-    const double metres = Finite(block_, AirDataArea::kOffset + offsetof(AirDataRecord, pressureAltitude), 0.0);
-    const double t = Finite(block_, AirDataArea::kOffset + offsetof(AirDataRecord, staticTemperatureC), 15.0);
+    const double metres = GetFiniteField<double>(block_, AirDataArea::kOffset + offsetof(AirDataRecord, pressureAltitude), 0.0);
+    const double t = GetFiniteField<double>(block_, AirDataArea::kOffset + offsetof(AirDataRecord, staticTemperatureC), 15.0);
     return togaN1Table_->Lookup2D(metres * kFeetPerMetre, t);
 }
 
@@ -77,8 +77,8 @@ void Z26_Fadec::UpdateThrustLimits() {
     UpdateFlexArming();
     const bool engineAntiIce = Byte(block_, engine_supply_fields::kEngineAntiIce + static_cast<std::size_t>(engine_));
     const bool wingAntiIce = Byte(block_, engine_supply_fields::kWingAntiIce + static_cast<std::size_t>(engine_));
-    double t1 = Finite(block_, AirDataArea::kOffset + offsetof(AirDataRecord, staticTemperatureC), 15.0);
-    double t2 = Finite(block_, AirDataArea::kOffset + offsetof(AirDataRecord, totalTemperatureC), 15.0);
+    double t1 = GetFiniteField<double>(block_, AirDataArea::kOffset + offsetof(AirDataRecord, staticTemperatureC), 15.0);
+    double t2 = GetFiniteField<double>(block_, AirDataArea::kOffset + offsetof(AirDataRecord, totalTemperatureC), 15.0);
     if (engineAntiIce && wingAntiIce) {
         t1 += 1.7;
         t2 += 2.9;
@@ -86,7 +86,7 @@ void Z26_Fadec::UpdateThrustLimits() {
         t1 += 0.9;
         t2 += 1.5;
     }
-    const double metres = Finite(block_, AirDataArea::kOffset + offsetof(AirDataRecord, pressureAltitude), 0.0);
+    const double metres = GetFiniteField<double>(block_, AirDataArea::kOffset + offsetof(AirDataRecord, pressureAltitude), 0.0);
     const double feet = metres * kFeetPerMetre;
     const int type = Type();
     if (type >= EngineTypeWord::kTrent700 && type <= EngineTypeWord::kPw4000) {

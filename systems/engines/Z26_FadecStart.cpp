@@ -258,8 +258,8 @@ void Z26_Fadec::UpdateStartValve(StartValveRecord& record) {
         BasicEngine* reference = trent_.get();
         if (Type() == EngineTypeWord::kCf6) reference = cf6_.get();
         else if (Type() == EngineTypeWord::kPw4000) reference = pw4000_.get();
-        const double cas = Finite(block_, AirDataArea::kCalibratedAirspeed, 0.0);
-        const double altitude = Finite(block_, AirDataArea::kOffset + offsetof(AirDataRecord, pressureAltitude), 0.0);
+        const double cas = GetFiniteField<double>(block_, AirDataArea::kCalibratedAirspeed, 0.0);
+        const double altitude = GetFiniteField<double>(block_, AirDataArea::kOffset + offsetof(AirDataRecord, pressureAltitude), 0.0);
         if (reference->IsInWindmillRelightEnvelope(cas, altitude)) valve = false;
     }
     if (s.retryEdge) valve = false;

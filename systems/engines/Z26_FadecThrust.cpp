@@ -64,8 +64,8 @@ void Z26_Fadec::ComputeCommand(double leverAngle) {
 }
 
 void Z26_Fadec::ServoLever(bool n1Form) {
-    const double density = Finite(block_, AirDataArea::kDensity, 1.225);
-    const double temperature = Finite(block_, AirDataArea::kOffset + offsetof(AirDataRecord, staticTemperatureC), 15.0);
+    const double density = GetFiniteField<double>(block_, AirDataArea::kDensity, 1.225);
+    const double temperature = GetFiniteField<double>(block_, AirDataArea::kOffset + offsetof(AirDataRecord, staticTemperatureC), 15.0);
     double position = FiniteOr(leverEquivalent_, 0.0);
     double n1 = 0.0;
     double epr = 0.0;
@@ -153,7 +153,7 @@ void Z26_Fadec::UpdateIdleSetting(double& idleN1, double& idleN2, double& idleN3
             idleN2 += 0.15;
             idleN1 += 0.75;
         }
-        const double t = Finite(block_, AirDataArea::kOffset + offsetof(AirDataRecord, staticTemperatureC), 15.0);
+        const double t = GetFiniteField<double>(block_, AirDataArea::kOffset + offsetof(AirDataRecord, staticTemperatureC), 15.0);
         if (t > 0.0) {
             const double tc = Limit(0.0, t, 100.0);
             idleN3 += 0.015 * tc;
@@ -203,8 +203,8 @@ void Z26_Fadec::UpdateAutothrustCommand() {
     }
     athrTla_ = Limit(0.0, athrTla_, thrustCommandLever_);
 
-    const double density = Finite(block_, AirDataArea::kDensity, 1.225);
-    const double temperature = Finite(block_, AirDataArea::kOffset + offsetof(AirDataRecord, staticTemperatureC), 15.0);
+    const double density = GetFiniteField<double>(block_, AirDataArea::kDensity, 1.225);
+    const double temperature = GetFiniteField<double>(block_, AirDataArea::kOffset + offsetof(AirDataRecord, staticTemperatureC), 15.0);
     const double displayLimit = fadec_fields::OutputArea(block_, engine_)->limit.limitValue;
     double command = 0.0;
     double trend = 0.0;

@@ -23,9 +23,9 @@ Z26_FlapSys::Z26_FlapSys(void* block) : BaseModel(block) {
     std::memset(&data_, 0, sizeof data_);
     area_ = block ? static_cast<std::uint8_t*>(block) + kArea : nullptr;
     for (int i = 0; i < 2; ++i) {
-        computers_[i] = new Z26_Sfcc(i, block, &data_);
-        drives_[i] = new SlatFlapDrive(i, block, &data_);
-        pickOffs_[i] = new Ippu(i, block, &data_);
+        computers_[i].reset(new Z26_Sfcc(i, block, &data_));
+        drives_[i].reset(new SlatFlapDrive(i, block, &data_));
+        pickOffs_[i].reset(new Ippu(i, block, &data_));
     }
     BuildConfigTable();
     debug_.SetDescriptor(kDebugPageId, kDebugSubPages, "  FLAP SYSTEM ", block);
@@ -33,9 +33,6 @@ Z26_FlapSys::Z26_FlapSys(void* block) : BaseModel(block) {
 
 Z26_FlapSys::~Z26_FlapSys() {
     for (int i = 0; i < 2; ++i) {
-        delete computers_[i];
-        delete drives_[i];
-        delete pickOffs_[i];
     }
 }
 
@@ -72,7 +69,7 @@ void Z26_FlapSys::BuildConfigTable() {
 }
 
 void Z26_FlapSys::Reset() {
-    for (Z26_Sfcc* c : computers_) c->ClearMonitors();
+    for (const auto& c : computers_) c->ClearMonitors();
 }
 
 void Z26_FlapSys::UpdateWingTipBrakes() {

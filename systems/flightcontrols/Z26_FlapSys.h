@@ -8,6 +8,7 @@
 //
 // Sources: Z26_FlapSys (construction, step), Z26_FlapSysOut, Z26_FlapSysInops,
 // Z26_FlapSysDebug.
+#include <memory>
 #include <cstdint>
 
 #include "BaseModel.h"
@@ -61,9 +62,9 @@ private:
 
     SlatFlapData data_;
     std::uint8_t* area_ = nullptr;  // block + 61400
-    Z26_Sfcc* computers_[2] = {};
-    SlatFlapDrive* drives_[2] = {};
-    Ippu* pickOffs_[2] = {};
+    std::unique_ptr<Z26_Sfcc> computers_[2];
+    std::unique_ptr<SlatFlapDrive> drives_[2];
+    std::unique_ptr<Ippu> pickOffs_[2];
     double lastFlapDrive_ = 0.0;
     double lastSlatDrive_ = 0.0;
     double flapAverages_[2] = {};

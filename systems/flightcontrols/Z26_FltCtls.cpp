@@ -7,7 +7,9 @@
 #include "FiniteField.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
+#include "FltCtlSurface.h"
 #include "Pftu.h"
+#include "ServoJack.h"
 #include "StabTrimActuator.h"
 #include "Z26_Bcm.h"
 #include "Z26_Fcdc.h"
@@ -58,8 +60,8 @@ void Z26_FltCtls::Iterate(double dt) {
     UpdateWiring();
     RouteGyroInputs();
     UpdateActuation();
-    for (Z26_Prim* p : prims_) p->Iterate(dt_);
-    for (Z26_Sec* s : secs_) s->Iterate(dt_);
+    for (const auto& p : prims_) p->Iterate(dt_);
+    for (const auto& s : secs_) s->Iterate(dt_);
     const bool fcdc1 = fcdcs_[0]->UpdatePower();
     const bool fcdc2 = fcdcs_[1]->UpdatePower();
     if (fcdc1) {

@@ -169,14 +169,14 @@ private:
 
     std::uint32_t stepCounter_ = 0;
     double resetFadeTime_ = 0.0;
-    Z26_Fcdc* fcdcs_[2] = {};
-    Z26_Prim* prims_[kPrimCount] = {};
-    Z26_Sec* secs_[kSecCount] = {};
-    Z26_Bcm* bcm_ = nullptr;
-    Pftu* pftu_ = nullptr;
-    FltCtlSurface* surfaces_[kSurfaceCount] = {};
-    ServoJack* jacks_[kJackCount] = {};
-    StabTrimActuator* ths_ = nullptr;
+    std::unique_ptr<Z26_Fcdc> fcdcs_[2];
+    std::unique_ptr<Z26_Prim> prims_[kPrimCount];
+    std::unique_ptr<Z26_Sec> secs_[kSecCount];
+    std::unique_ptr<Z26_Bcm> bcm_;
+    std::unique_ptr<Pftu> pftu_;
+    std::unique_ptr<FltCtlSurface> surfaces_[kSurfaceCount];
+    std::unique_ptr<ServoJack> jacks_[kJackCount];
+    std::unique_ptr<StabTrimActuator> ths_;
     Z26_FltCtlsOut out_;
     std::uint8_t* panelSwitches_ = nullptr;
     std::uint8_t* panelLights_ = nullptr;

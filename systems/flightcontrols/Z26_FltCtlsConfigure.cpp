@@ -61,8 +61,8 @@ void Z26_FltCtls::ConfigureElevators() {
                    'G', 1, "ElevR1");
     InitialiseJack(kJackElevR2, kIdPrim2, p2.ConfigureElevatorServo('Y', 1), kIdSec2, s2.ConfigureElevatorServo('Y', 1),
                    'Y', 1, "ElevR2");
-    ServoJack* left[3] = {jacks_[kJackElevL1], jacks_[kJackElevL2], nullptr};
-    ServoJack* right[3] = {jacks_[kJackElevR1], jacks_[kJackElevR2], nullptr};
+    ServoJack* left[3] = {jacks_[kJackElevL1].get(), jacks_[kJackElevL2].get(), nullptr};
+    ServoJack* right[3] = {jacks_[kJackElevR1].get(), jacks_[kJackElevR2].get(), nullptr};
     const DeflectionLimit& e = out_.limits.elevator;
     surfaces_[kSurfaceElevatorLeft]->Configure(left, e.upper, e.lower);
     surfaces_[kSurfaceElevatorRight]->Configure(right, e.upper, e.lower);
@@ -95,7 +95,7 @@ void Z26_FltCtls::ConfigureAilerons() {
                            {kSurfaceAileronRightInner, kJackAilRI1, kJackAilRI2}};
     const DeflectionLimit& a = out_.limits.aileron;
     for (const auto& s : kSurfaces) {
-        ServoJack* jacks[3] = {jacks_[s.jack1], jacks_[s.jack2], nullptr};
+        ServoJack* jacks[3] = {jacks_[s.jack1].get(), jacks_[s.jack2].get(), nullptr};
         surfaces_[s.surface]->Configure(jacks, a.upper, a.lower);
     }
 }
@@ -107,7 +107,7 @@ void Z26_FltCtls::ConfigureRudder() {
                    secs_[0]->ConfigureRudderServo('G'), 'G', 0, "Rdr2G");
     InitialiseJack(kJackRdr3Y, kIdPrim3, Selector(prims_[2]->ConfigureRudderServo('Y'), 0), kIdBcm,
                    bcm_->ConfigureServo('Y', 1), 'Y', 0, "Rdr3Y");
-    ServoJack* jacks[3] = {jacks_[kJackRdr1B], jacks_[kJackRdr2G], jacks_[kJackRdr3Y]};
+    ServoJack* jacks[3] = {jacks_[kJackRdr1B].get(), jacks_[kJackRdr2G].get(), jacks_[kJackRdr3Y].get()};
     const DeflectionLimit& r = out_.limits.rudder;
     surfaces_[kSurfaceRudder]->Configure(jacks, r.upper, r.lower);
 }
@@ -132,7 +132,7 @@ void Z26_FltCtls::ConfigureSpoilers() {
                                      : secs_[c.computer - kRecordSec1]->ConfigureSpoilerServo(c.system, c.channel[wing]);
             const int jack = (wing == 0 ? kJackSplrL1 : kJackSplrR1) + n;
             InitialiseJack(jack, kIds[c.computer], Selector(servo, 0), 0, nullptr, c.system, n, kSpoilerNames[wing][n]);
-            ServoJack* jacks[3] = {jacks_[jack], nullptr, nullptr};
+            ServoJack* jacks[3] = {jacks_[jack].get(), nullptr, nullptr};
             // A spoiler surface works in fractions of full travel: 0 to 1.
             surfaces_[(wing == 0 ? kSurfaceSpoilerL1 : kSurfaceSpoilerR1) + n]->Configure(jacks, 1.0, 0.0);
         }

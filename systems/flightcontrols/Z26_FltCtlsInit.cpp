@@ -44,25 +44,25 @@ bool Z26_FltCtls::Initialise() {
 
 void Z26_FltCtls::Build() {
     Z26_FltCtlsOut* r = &out_;
-    fcdcs_[0] = new Z26_Fcdc(0, block_, r);
-    fcdcs_[1] = new Z26_Fcdc(1, block_, r);
-    for (int i = 0; i < kPrimCount; ++i) prims_[i] = new Z26_Prim(i, block_, r);
-    for (int i = 0; i < kSecCount; ++i) secs_[i] = new Z26_Sec(i, block_, r);
-    bcm_ = new Z26_Bcm(block_, r);
-    pftu_ = new Pftu(block_, r);
+    fcdcs_[0].reset(new Z26_Fcdc(0, block_, r));
+    fcdcs_[1].reset(new Z26_Fcdc(1, block_, r));
+    for (int i = 0; i < kPrimCount; ++i) prims_[i].reset(new Z26_Prim(i, block_, r));
+    for (int i = 0; i < kSecCount; ++i) secs_[i].reset(new Z26_Sec(i, block_, r));
+    bcm_.reset(new Z26_Bcm(block_, r));
+    pftu_.reset(new Pftu(block_, r));
     constexpr int kIds[kComputerCount] = {kIdPrim1, kIdPrim2, kIdPrim3, kIdSec1, kIdSec2};
     for (int k = 0; k < kComputerCount; ++k) Computer(k).SetComputerId(kIds[k]);
 
-    for (FltCtlSurface*& s : surfaces_) s = new FltCtlSurface;
-    for (ServoJack*& j : jacks_) j = new ServoJack;
-    ths_ = new StabTrimActuator(block_, r);
+    for (auto& s : surfaces_) s.reset(new FltCtlSurface);
+    for (auto& j : jacks_) j.reset(new ServoJack);
+    ths_.reset(new StabTrimActuator(block_, r));
 
     SetDeflectionLimits(out_.limits);
     Configure();
 
-    for (Z26_Fcdc* f : fcdcs_) {
-        for (int i = 0; i < kPrimCount; ++i) f->SetPrimInput(i, prims_[i]);
-        for (int i = 0; i < kSecCount; ++i) f->SetSecInput(i, secs_[i]);
+    for (const auto& f : fcdcs_) {
+        for (int i = 0; i < kPrimCount; ++i) f->SetPrimInput(i, prims_[i].get());
+        for (int i = 0; i < kSecCount; ++i) f->SetSecInput(i, secs_[i].get());
     }
     for (int k = 0; k < kComputerCount; ++k) Computer(k).CreateBuses();
     SetStickDeadBands();
@@ -92,12 +92,10 @@ void Z26_FltCtls::SetStickGains() {
 }
 
 namespace {
+// The parts go in a fixed order: the computers before what they drive.
 template <class T, std::size_t N>
-void DeleteAll(T* (&parts)[N]) {
-    for (T*& p : parts) {
-        delete p;
-        p = nullptr;
-    }
+void DeleteAll(std::unique_ptr<T> (&parts)[N]) {
+    for (std::unique_ptr<T>& p : parts) p.reset();
 }
 }  // namespace
 
@@ -105,12 +103,9 @@ Z26_FltCtls::~Z26_FltCtls() {
     DeleteAll(secs_);
     DeleteAll(fcdcs_);
     DeleteAll(prims_);
-    delete bcm_;
-    bcm_ = nullptr;
-    delete pftu_;
-    pftu_ = nullptr;
+    bcm_.reset();
+    pftu_.reset();
     DeleteAll(surfaces_);
     DeleteAll(jacks_);
-    delete ths_;
-    ths_ = nullptr;
+    ths_.reset();
 }

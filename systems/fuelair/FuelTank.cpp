@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "LimitFunctions.h"
+#include "FiniteField.h"
 
 namespace {
 constexpr double kLagStep = 0.01;      // s, the temperature lag's own step
 constexpr double kMinTemperature = -86.75452;  // degrees C
 constexpr double kMaxTemperature = 43.454;
-double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
 }  // namespace
 
 FuelTank::FuelTank() : lag_(600.0) { lag_.SetOutput(15.0); }
@@ -21,7 +21,7 @@ void FuelTank::Configure(double initialMass, double capacity, double unitFactor)
     }
     capacity_ = capacity;
     maxMass_ = capacity * kDensity;
-    mass_ = std::max(0.0, std::min(Finite(initialMass), maxMass_));
+    mass_ = std::max(0.0, std::min(FiniteOr(initialMass), maxMass_));
     volume_ = mass_ / kDensity;
     previousMass_ = mass_;
     unitFactor_ = Limit(0.7, unitFactor, 1.4);
@@ -37,7 +37,7 @@ void FuelTank::SetCapacity(double capacity) {
 }
 
 void FuelTank::StartLoad(double target) {
-    loadTarget_ = std::min(Finite(target), maxMass_);
+    loadTarget_ = std::min(FiniteOr(target), maxMass_);
     loadStep_ = kLoadStep;
     loading_ = true;
 }
@@ -62,7 +62,7 @@ void FuelTank::CompleteLoad() {
 }
 
 void FuelTank::Add(double mass) {
-    mass = Finite(mass);
+    mass = FiniteOr(mass);
     if (mass < 0.0) mass = 0.0;
     if (volume_ < capacity_) mass_ += mass;
     volume_ = mass_ / kDensity;
@@ -70,14 +70,14 @@ void FuelTank::Add(double mass) {
 
 void FuelTank::AddIfNotLoading(double mass) {
     if (loading_) return;
-    mass_ = std::max(0.0, mass_ + Finite(mass));
+    mass_ = std::max(0.0, mass_ + FiniteOr(mass));
     volume_ = mass_ / kDensity;
 }
 
 double FuelTank::Drain(double dt, double flow) {
     overflow_ = false;
     if (loading_) return 0.0;
-    mass_ = std::max(0.0, mass_ - Finite(flow) * Finite(dt));
+    mass_ = std::max(0.0, mass_ - FiniteOr(flow) * FiniteOr(dt));
     volume_ = mass_ / kDensity;
     double excess = 0.0;
     if (volume_ > capacity_) {
@@ -93,7 +93,7 @@ double FuelTank::Drain(double dt, double flow) {
 
 void FuelTank::UpdateTemperature(double dt, double ambient) {
     const double k = Limit(0.0, 2e-5 * mass_, 0.3);
-    temperature_ = lag_.Filter((0.6 - k) * Finite(ambient), dt);
+    temperature_ = lag_.Filter((0.6 - k) * FiniteOr(ambient), dt);
     if (!std::isfinite(temperature_)) temperature_ = lag_.SetOutput(15.0);
     temperature_ = Limit(kMinTemperature, temperature_, kMaxTemperature);
 }

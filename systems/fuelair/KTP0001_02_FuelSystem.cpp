@@ -40,7 +40,6 @@ constexpr TankSpec kTanks[KTP0001_02_FuelSystem::kTankCount] = {
     {41560.0, 0.984365, 100.0}, {6230.0, 1.0987323, 350.0},
 };
 
-double Flow(double x) { return Limit(0.0, FiniteOr(x, 0.0), kMaxFlow); }
 }  // namespace
 
 KTP0001_02_FuelSystem::KTP0001_02_FuelSystem(void* block) : BaseModel(block) {
@@ -130,9 +129,9 @@ void KTP0001_02_FuelSystem::ReadInputs() {
     // The speed factor multiplies the demand: one that is not a number counts as 1.
     const double factor = Limit(0.0, GetFiniteField(block_, kSpeedFactor, 1.0), 100.0);
     in.speedFactor = factor;
-    in.apuFlow = Flow(GetField<double>(block_, kApuFuelFlow) * factor);
+    in.apuFlow = FiniteLimited(0.0, kMaxFlow, GetField<double>(block_, kApuFuelFlow) * factor);
     for (int e = 0; e < 2; ++e)
-        in.engineFlow[e] = Flow(GetField<double>(block_, ForEngine(kEngineFuelFlow, e)) / 3600.0 * factor);
+        in.engineFlow[e] = FiniteLimited(0.0, kMaxFlow, GetField<double>(block_, ForEngine(kEngineFuelFlow, e)) / 3600.0 * factor);
     in.onGround = b[kGearOnGround0];
     in.ac1 = b[BusPowered(kAc1)];
     in.ac2 = b[BusPowered(kAc2)];

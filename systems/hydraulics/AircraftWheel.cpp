@@ -4,6 +4,7 @@
 
 #include "ConfigControl.h"
 #include "LimitFunctions.h"
+#include "FiniteField.h"
 
 namespace {
 constexpr double kDegPerRad = 57.29577951308232;
@@ -11,7 +12,6 @@ constexpr double kDegPerRad = 57.29577951308232;
 constexpr double kSpread[16] = {0.12, 0.1, 0.9, 0.34, 0.2, 0.8, 0.3, 0.7, 0.4, 0.6, 0.5, 0.4, 0.6, 0.3, 0.7, 0.8};
 
 double Spread(std::int32_t n) { return n >= 0 && n < 16 ? kSpread[n] : 1.0; }
-double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
 }  // namespace
 
 AircraftWheel::AircraftWheel()
@@ -51,7 +51,7 @@ void AircraftWheel::Reset() {
 }
 
 void AircraftWheel::SetTyrePressure(double psi) {
-    tyrePressure_ = Finite(psi) * 0.06894651832258482 - p_.wheelNumber * 0.01;
+    tyrePressure_ = FiniteOr(psi) * 0.06894651832258482 - p_.wheelNumber * 0.01;
     burst_ = 0;
     p_.basePressure = tyrePressure_;
 }
@@ -63,8 +63,8 @@ double AircraftWheel::GetBrakeControlValue() const {
 }
 
 void AircraftWheel::Kinematics(const Input& in) {
-    const double theta = Limit(-p_.steerLimit, Finite(in.steerAngle), p_.steerLimit);
-    const double vx = Finite(in.vx), vy = Finite(in.vy);
+    const double theta = Limit(-p_.steerLimit, FiniteOr(in.steerAngle), p_.steerLimit);
+    const double vx = FiniteOr(in.vx), vy = FiniteOr(in.vy);
     double a = std::cos(theta) * vx + std::sin(theta) * vy;
     const double b = std::cos(theta) * vy + std::sin(theta) * vx;
     if (in.notRolling) a = 0.0;
@@ -86,7 +86,7 @@ void AircraftWheel::Kinematics(const Input& in) {
 double AircraftWheel::SideForce(const Input& in) {
     if (!configured_) return 0.0;
     Kinematics(in);
-    const double sign = Finite(in.vy) > 0.0 ? -1.0 : 1.0;
+    const double sign = FiniteOr(in.vy) > 0.0 ? -1.0 : 1.0;
     const double d =
         sideSpeed_ * p_.sideForce * (1.0 - Limit(0.0, rollSpeed_ / p_.speedScale, 0.9)) * 0.01;
     if (p_.cornering) return rollSpeed_ > 1.0 ? corneringForceX_ : d * sign;
@@ -95,7 +95,7 @@ double AircraftWheel::SideForce(const Input& in) {
 
 double AircraftWheel::BrakeForce(double command) {
     pressureFactor_ = Limit(0.0, tyrePressure_ * 1e-5 / 20.0, 1.0);
-    brakeForce_ = Limit(0.0, Finite(command), 1.0) * p_.brakeForce * pressureFactor_;
+    brakeForce_ = Limit(0.0, FiniteOr(command), 1.0) * p_.brakeForce * pressureFactor_;
     brakingTime_ += brakeForce_ > 0.0 ? p_.dt : -p_.dt / 0.1;
     brakingTime_ = Limit(0.0, brakingTime_, 3600.0);
     return brakeForce_;
@@ -104,18 +104,18 @@ double AircraftWheel::BrakeForce(double command) {
 double AircraftWheel::LongitudinalForce(const Input& in) {
     if (!configured_) return 0.0;
     Kinematics(in);
-    const double sign = Finite(in.vx) > 0.0 ? -1.0 : 1.0;
+    const double sign = FiniteOr(in.vx) > 0.0 ? -1.0 : 1.0;
     corneringLongForce_ = corneringForceY_;
     const double hold = Limit(0.0, rollSpeed_ / kHoldSpeed, 1.0);
     brakeForceOut_ = BrakeForce(in.brake) * wearFactor_;
     brakeFanOn_ = in.brakeFan;
-    const double load = std::max(0.0, Finite(in.load));
-    rollingResistance_ = rollSpeed_ < 1e-5 ? 0.0 : Finite(in.rollingFriction) * load;
+    const double load = std::max(0.0, FiniteOr(in.load));
+    rollingResistance_ = rollSpeed_ < 1e-5 ? 0.0 : FiniteOr(in.rollingFriction) * load;
     return (corneringLongForce_ + (brakeForceOut_ + rollingResistance_) * hold) * sign;
 }
 
 void AircraftWheel::UpdateThermal(double ambient, Record& record) {
-    ambient = Finite(ambient);
+    ambient = FiniteOr(ambient);
     const double t = Spread(p_.wheelNumber);
     const double offset = (1.0 - t) * 10.0;
     const double pressureOffset = 0.05 * p_.basePressure * (1.0 - t);

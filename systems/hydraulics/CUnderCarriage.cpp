@@ -7,6 +7,7 @@
 #include "ConfigControl.h"
 #include "LimitFunctions.h"
 #include "UndercarriageOut.h"
+#include "FiniteField.h"
 
 using namespace undercarriage_fields;
 
@@ -27,10 +28,9 @@ constexpr AircraftWheel::Parameters kWheelSet[3] = {
     {kMainBrakeForce, 90, 8000000, 35000, 100, CUnderCarriage::kWheelStep, 0.015, 0.002, 0.012, 14.2, 0, 0},
     {kMainBrakeForce, 90, 8000000, 35000, 100, CUnderCarriage::kWheelStep, 0.013, 0.0025, 0.013, 13.1, 0, 0},
 };
-double Finite(double x, double last) { return std::isfinite(x) ? x : last; }
 // A velocity or rate from outside, finite and within what an aircraft on its
 // gear could reach.
-double Bounded(double x, double last, double limit) { return Limit(-limit, Finite(x, last), limit); }
+double Bounded(double x, double last, double limit) { return Limit(-limit, FiniteOr(x, last), limit); }
 constexpr double kSpeedLimit = 1000.0;  // m/s
 constexpr double kRateLimit = 10.0;     // rad/s
 }  // namespace
@@ -62,8 +62,8 @@ bool CUnderCarriage::OnGround(int i) const { return GetField<std::uint8_t>(block
 void CUnderCarriage::Iterate(double dt) {
     if (!block_) return;
     dt_ = std::isfinite(dt) && dt > 0.0 ? dt : 0.0;
-    pitch_ = Finite(GetField<double>(block_, kPitch), pitch_);
-    roll_ = Finite(GetField<double>(block_, kRoll), roll_);
+    pitch_ = FiniteOr(GetField<double>(block_, kPitch), pitch_);
+    roll_ = FiniteOr(GetField<double>(block_, kRoll), roll_);
     u_ = Bounded(GetField<double>(block_, kForwardSpeed), u_, kSpeedLimit);
     v_ = Bounded(GetField<double>(block_, kLateralSpeed), v_, kSpeedLimit);
     r_ = Bounded(GetField<double>(block_, kYawRate), r_, kRateLimit);
@@ -111,7 +111,7 @@ void CUnderCarriage::Iterate(double dt) {
     UpdateIndications();
     UpdatePoweredGroundFlags();
 
-    const double ambient = Finite(GetField<double>(block_, kOutsideAirTemperature), 15.0);
+    const double ambient = FiniteOr(GetField<double>(block_, kOutsideAirTemperature), 15.0);
     for (int i = 0; i < kStrutCount; ++i) {
         for (int slot = 0; slot < strut_[i].GetWheelCount(); ++slot) {
             AircraftWheel::Record record{};
@@ -140,8 +140,8 @@ double CUnderCarriage::StrutForce(int i, bool longitudinal) {
     in.vy = v_ + r_ * (i == kNose ? kNoseArm : -kMainArm);
     in.load = -verticalForce_[i];
     in.rollingFriction = rollingFriction_;
-    in.ambient = Finite(GetField<double>(block_, kOutsideAirTemperature), 15.0);
-    in.noseWheelDeg = Finite(GetField<double>(block_, kNoseWheelAngle), 0.0);
+    in.ambient = FiniteOr(GetField<double>(block_, kOutsideAirTemperature), 15.0);
+    in.noseWheelDeg = FiniteOr(GetField<double>(block_, kNoseWheelAngle), 0.0);
     if (i == kNose) {
         in.steerAngle = NoseSlipAngle();
         in.brake = brakeDemand_[0];
@@ -166,7 +166,7 @@ void CUnderCarriage::EffectiveSteerAngle() {
     const double x = Limit(0.0, GetField<double>(block_, kGroundSpeed) - 10.0, 200.0);
     steerLimit_ = Limit(10.0, 70.0 - 4.0 * x, 100.0);
     steerRelease_ = Limit(1.0, steerLimit_ - 5.0, 100.0);
-    const double angle = Finite(GetField<double>(block_, kNoseWheelAngle), 0.0);
+    const double angle = FiniteOr(GetField<double>(block_, kNoseWheelAngle), 0.0);
     const double a = std::fabs(angle);
     if (a >= steerLimit_) steerSaturated_ = true;
     if (a < steerRelease_) steerSaturated_ = false;

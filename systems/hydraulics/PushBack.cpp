@@ -4,11 +4,10 @@
 
 #include "ConfigControl.h"
 #include "LimitFunctions.h"
+#include "FiniteField.h"
 
 namespace {
 constexpr double kDegPerRad = 57.29577951308232;
-
-double Finite(double x, double last) { return std::isfinite(x) ? x : last; }
 
 double Normalise360(double a) {
     a = std::fmod(a, 360.0);
@@ -48,13 +47,13 @@ void PushBack::Reset() {
 
 void PushBack::Iterate(const PushBackArea& in, double dt) {
     if (!std::isfinite(dt) || dt < 0.0) dt = 0.0;
-    yawRate_ = Limit(-10.0, Finite(in.yawRate, yawRate_), 10.0);
+    yawRate_ = Limit(-10.0, FiniteOr(in.yawRate, yawRate_), 10.0);
     connected_ = !in.parkBrake && in.onGround;
     request_.SetBool(in.request != 0);
     if (request_.Rose()) {
-        const double heading = Finite(in.heading, 0.0);
+        const double heading = FiniteOr(in.heading, 0.0);
         targetHeading_ = Normalise360(in.noseRight ? heading - 90.0 : heading + 90.0);
-        pushDistance_ = Finite(in.pushDistance, -50.0);
+        pushDistance_ = FiniteOr(in.pushDistance, -50.0);
         state_ = kAttached;
     }
     switch (state_) {
@@ -64,7 +63,7 @@ void PushBack::Iterate(const PushBackArea& in, double dt) {
             break;
         case kActive:
             targetSpeed_ = connected_ && !aligned_ ? -3.0 : 0.0;
-            distance_ += dt * Limit(-1000.0, Finite(in.speed, 0.0), 1000.0);
+            distance_ += dt * Limit(-1000.0, FiniteOr(in.speed, 0.0), 1000.0);
             if (connected_) {
                 SpeedControl(in, dt);
                 Steering(in);
@@ -83,7 +82,7 @@ void PushBack::Iterate(const PushBackArea& in, double dt) {
 }
 
 void PushBack::SpeedControl(const PushBackArea& in, double dt) {
-    const double error = targetSpeed_ - Limit(-1000.0, Finite(in.speed, 0.0) + Finite(in.speedTerm, 0.0), 1000.0);
+    const double error = targetSpeed_ - Limit(-1000.0, FiniteOr(in.speed, 0.0) + FiniteOr(in.speedTerm, 0.0), 1000.0);
     speedCommand_ = Limit(-2.0, speedCommand_ + error * dt, 2.0);
     force_ = speedCommand_ * forceGain_;
 }
@@ -94,7 +93,7 @@ void PushBack::Steering(const PushBackArea& in) {
         aligned_ = turning_ = false;
         return;
     }
-    headingDelta_ = SignedDifference(targetHeading_, Finite(in.heading, 0.0));
+    headingDelta_ = SignedDifference(targetHeading_, FiniteOr(in.heading, 0.0));
     const double s = headingDelta_ > 0.0 ? 1.0 : -1.0;
     const double c = Limit(-5.0, headingDelta_ / 90.0 * 5.0, 5.0);
     tugAngle_ = (c + s) * 0.017453292519943295;

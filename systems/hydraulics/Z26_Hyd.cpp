@@ -8,6 +8,7 @@
 #include "HydDistributionRecord.h"
 #include "Hsmu.h"
 #include "LimitFunctions.h"
+#include "FiniteField.h"
 
 namespace {
 constexpr std::size_t kStaticPressure = 42328, kCas = 42352, kAmbient = 42432;
@@ -17,9 +18,6 @@ constexpr std::size_t kSurfaces[5] = {44232, 44240, 44248, 0, 44272};  // the sp
 constexpr std::size_t kLeftSpoilers = 44256, kRightSpoilers = 44264;
 constexpr std::size_t kPneumatic[3] = {49416, 49440, 49720};
 constexpr std::size_t kFlapMovement = 57168;  // f32
-
-// A number from outside: the last finite value when it is not finite.
-double Finite(double x, double last) { return std::isfinite(x) ? x : last; }
 
 const FilterDefinition kSurfaceWashout = {EngineeringFilter::kWashout, 0.5, 0.5, 0.1};
 }  // namespace
@@ -135,19 +133,19 @@ void Z26_Hyd::Iterate(double dt) {
 }
 
 void Z26_Hyd::ReadInputs() {
-    in_.staticPressure = Finite(GetField<double>(block_, kStaticPressure), in_.staticPressure);
-    in_.cas = Finite(GetField<double>(block_, kCas), in_.cas);
-    in_.ambient = Finite(GetField<double>(block_, kAmbient), in_.ambient);
-    in_.n2[0] = Finite(GetField<double>(block_, kEngine1N2), in_.n2[0]);
-    in_.n2[1] = Finite(GetField<double>(block_, kEngine2N2), in_.n2[1]);
+    in_.staticPressure = FiniteOr(GetField<double>(block_, kStaticPressure), in_.staticPressure);
+    in_.cas = FiniteOr(GetField<double>(block_, kCas), in_.cas);
+    in_.ambient = FiniteOr(GetField<double>(block_, kAmbient), in_.ambient);
+    in_.n2[0] = FiniteOr(GetField<double>(block_, kEngine1N2), in_.n2[0]);
+    in_.n2[1] = FiniteOr(GetField<double>(block_, kEngine2N2), in_.n2[1]);
     for (int i = 0; i < kRateCount; ++i) {
         const double x = i == kSpoilerRate
                              ? GetField<double>(block_, kLeftSpoilers) + GetField<double>(block_, kRightSpoilers)
                              : GetField<double>(block_, kSurfaces[i]);
-        in_.surface[i] = Limit(-1.0e6, Finite(x, in_.surface[i]), 1.0e6);
+        in_.surface[i] = Limit(-1.0e6, FiniteOr(x, in_.surface[i]), 1.0e6);
     }
-    for (int i = 0; i < 3; ++i) in_.pneumatic[i] = Finite(GetField<double>(block_, kPneumatic[i]), in_.pneumatic[i]);
-    in_.flapMovement = Finite(GetField<float>(block_, kFlapMovement), in_.flapMovement);
+    for (int i = 0; i < 3; ++i) in_.pneumatic[i] = FiniteOr(GetField<double>(block_, kPneumatic[i]), in_.pneumatic[i]);
+    in_.flapMovement = FiniteOr(GetField<float>(block_, kFlapMovement), in_.flapMovement);
     const auto* bytes = static_cast<const std::uint8_t*>(block_);
     bothOnGround_ = bytes[kLeftMainOnGround] && bytes[kRightMainOnGround];
 }

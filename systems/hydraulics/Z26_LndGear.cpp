@@ -12,6 +12,7 @@
 #include "Z26_Bscu.h"
 #include "Z26_Tpic.h"
 #include "Z26_Uc.h"
+#include "FiniteField.h"
 
 using namespace undercarriage_fields;
 
@@ -34,7 +35,6 @@ constexpr double kTillerScale = 0.72, kTillerFadeSpeed = 60.0;  // m/s
 constexpr double kFullGreen = 210.0;  // bar
 
 std::uint8_t Byte(void* block, std::size_t offset) { return GetField<std::uint8_t>(block, offset); }
-double Finite(double x, double last) { return std::isfinite(x) ? x : last; }
 }  // namespace
 
 Z26_LndGear::Z26_LndGear(void* block) : BaseModel(block) {
@@ -189,7 +189,7 @@ void Z26_LndGear::ReadInputs() {
         default: break;
     }
     d.antiSkidSwitch = Byte(block_, kAntiSkidSwitch);
-    for (int i = 0; i < 4; ++i) d.brakePedal[i] = Finite(GetField<double>(block_, kBrakePedals[i]), 0.0);
+    for (int i = 0; i < 4; ++i) d.brakePedal[i] = FiniteOr(GetField<double>(block_, kBrakePedals[i]), 0.0);
     const bool left = d.brakePedal[0] > kPedalPressed || d.brakePedal[2] > kPedalPressed;
     const bool right = d.brakePedal[1] > kPedalPressed || d.brakePedal[3] > kPedalPressed;
     d.toeBrakeLeft = left ? Limit(0.0, d.toeBrakeLeft + kPedalRamp, 1.0) : 0.0;
@@ -198,11 +198,11 @@ void Z26_LndGear::ReadInputs() {
     d.autoBrakeLoButton = Byte(block_, kAutoBrakeButtons);
     d.autoBrakeMedButton = Byte(block_, kAutoBrakeButtons + 1);
     d.autoBrakeMaxButton = Byte(block_, kAutoBrakeButtons + 2);
-    double fade = Limit(0.0, 1.0 - Finite(GetField<double>(block_, kRecordGroundSpeed), 0.0) / kTillerFadeSpeed, 1.0);
+    double fade = Limit(0.0, 1.0 - FiniteOr(GetField<double>(block_, kRecordGroundSpeed), 0.0) / kTillerFadeSpeed, 1.0);
     if (Byte(block_, kKeyboardFlag)) fade = 1.0;
     const double tiller = GetField<double>(block_, kTillerCaptain) + GetField<double>(block_, kTillerFirstOfficer);
-    d.tillerInput = Finite(tiller * kTillerScale * fade, d.tillerInput);
-    d.rudderPedalInput = Finite(GetField<double>(block_, kRudderValue), d.rudderPedalInput);
+    d.tillerInput = FiniteOr(tiller * kTillerScale * fade, d.tillerInput);
+    d.rudderPedalInput = FiniteOr(GetField<double>(block_, kRudderValue), d.rudderPedalInput);
     d.rudderDisconnect = Byte(block_, kRudderDisconnect);
 }
 
@@ -279,7 +279,7 @@ void Z26_LndGear::UpdateIsolationValve() {
 
 void Z26_LndGear::MoveGearAndDoors() {
     LndGearData& d = common_;
-    const double green = Finite(GetField<double>(block_, kGreenHeavyPressure), 0.0);
+    const double green = FiniteOr(GetField<double>(block_, kGreenHeavyPressure), 0.0);
     hydraulicRate_ = d.gearHydraulicsIsolated || d.hydraulicCutoff ? 0.0 : Limit(0.0, green / kFullGreen, 1.0);
     const LndGearData::LgciuRecord* control = nullptr;
     if (lgciu_[0]->IsInControl()) control = &d.lgciuData[0];

@@ -69,7 +69,7 @@ struct CNavAidManager::LoadList {
 
 CNavAidManager::CNavAidManager() : loadList_(new LoadList), badLines_(0), droppedLines_(0) {}
 
-CNavAidManager::~CNavAidManager() { delete loadList_; }
+CNavAidManager::~CNavAidManager() = default;
 
 void CNavAidManager::ClearDataBase() {
     NavTable& t = Table();

@@ -6,6 +6,7 @@
 // Slot 0 of the table is a reserved empty record, so that every real station
 // has an index of 1 or more (an index below 1 means "no station"). The record
 // count is one past the last record (0 while nothing is loaded).
+#include <memory>
 #include <cstdint>
 
 #include "KT_ErrorReport.h"
@@ -64,7 +65,7 @@ private:
     void BuildTable();
     bool InBox(const SearchBox& box, int index, int32_t type, NavAid* out);
 
-    LoadList* loadList_;
+    std::unique_ptr<LoadList> loadList_;
     int badLines_;
     int droppedLines_;
     int firstBadLine_ = 0;

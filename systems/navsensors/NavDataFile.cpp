@@ -26,7 +26,7 @@ NavDataFile::~NavDataFile() { Close(); }
 bool NavDataFile::Open(const char* path) {
     Close();
     longLines_ = 0;
-    file_ = new InputFileClass();
+    file_.reset(new InputFileClass());
     if (!file_->SetInputFile(path ? path : "")) {
         SetErrorText(file_->GetErrorText());
         Close();
@@ -38,8 +38,7 @@ bool NavDataFile::Open(const char* path) {
 void NavDataFile::Close() {
     if (!file_) return;
     file_->ForceClose();
-    delete file_;
-    file_ = nullptr;
+    file_.reset();
 }
 
 bool NavDataFile::ReadLine(char* buffer, int size, int limit) {

@@ -3,6 +3,7 @@
 // Each call gives one whole line of the file, its line end removed and cut to
 // the caller's limit; the rest of a line longer than the input file's 1023
 // characters is passed over rather than read as a line of its own.
+#include <memory>
 #include "KT_ErrorReport.h"
 
 class InputFileClass;
@@ -39,6 +40,6 @@ public:
     static bool Coordinate(const char* text, double limit, double* value);
 
 private:
-    InputFileClass* file_;
+    std::unique_ptr<InputFileClass> file_;
     int longLines_;
 };

@@ -19,8 +19,8 @@ constexpr std::int32_t kCallsPerLagStep = 10;
 }  // namespace
 
 RealTimeAtmosphere::RealTimeAtmosphere(void* block) : CAtmosphere(0), block_(block) {
-    pressureLag_ = new EngineeringFilter(kLagTimeConstant);
-    temperatureLag_ = new EngineeringFilter(kLagTimeConstant);
+    pressureLag_.reset(new EngineeringFilter(kLagTimeConstant));
+    temperatureLag_.reset(new EngineeringFilter(kLagTimeConstant));
     pressureLag_->SetOutput(101325.0);
     temperatureLag_->SetOutput(288.15);
     static bool registered = false;
@@ -30,16 +30,12 @@ RealTimeAtmosphere::RealTimeAtmosphere(void* block) : CAtmosphere(0), block_(blo
     Initialise();
 }
 
-RealTimeAtmosphere::~RealTimeAtmosphere() {
-    delete pressureLag_;
-    delete temperatureLag_;
-    delete message_;
-}
+RealTimeAtmosphere::~RealTimeAtmosphere() = default;
 
 bool RealTimeAtmosphere::Initialise() {
     Publish(0.0, 0.0);
     callCounter_ = 0;
-    if (!message_) message_ = new InitMessage(block_, 1);
+    if (!message_) message_.reset(new InitMessage(block_, 1));
     message_->SetModelInfo("RealTimeAtmosphere", "Version 1.0", "For KT-P-0001-03");
     return true;
 }

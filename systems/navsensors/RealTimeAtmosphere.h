@@ -3,6 +3,7 @@
 // follow the instructor's settings through 5-s lags, and every call publishes
 // the air data at the aircraft's altitude and true airspeed into the generic
 // block. Runs regardless of the total freeze.
+#include <memory>
 #include <cstdint>
 
 #include "CAtmosphere.h"
@@ -27,7 +28,7 @@ private:
 
     void* block_;
     std::int32_t callCounter_ = 0;
-    EngineeringFilter* pressureLag_ = nullptr;
-    EngineeringFilter* temperatureLag_ = nullptr;
-    InitMessage* message_ = nullptr;
+    std::unique_ptr<EngineeringFilter> pressureLag_;
+    std::unique_ptr<EngineeringFilter> temperatureLag_;
+    std::unique_ptr<InitMessage> message_;
 };

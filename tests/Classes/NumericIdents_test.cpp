@@ -33,6 +33,8 @@ std::vector<std::string> PartNumbers(const std::string& report) {
 }
 
 TEST(NumericIdents, RegisteredOnceInConstructionOrder) {
+    static int runs = 0;
+    if (runs++ > 0) GTEST_SKIP() << "the idents are registered once a process, by its first run";
     testsupport::TempDir dir;
     const std::string path = dir.File("KT-P-0001-03.txt");
     ASSERT_TRUE(OpenConfigReport(path.c_str()));

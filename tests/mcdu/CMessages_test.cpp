@@ -14,6 +14,7 @@ protected:
     MessagesTest() : GenericSimBlockTest("msg") {}
     void SetUp() override {
         GenericSimBlockTest::SetUp();
+        CMessages::ResetProcessState();
         data_ = std::make_unique<FmcSharedData>();
         std::memset(data_.get(), 0, sizeof *data_);
         ASSERT_TRUE(left_.InitialiseMcduManager(block_, data_.get(), 0));

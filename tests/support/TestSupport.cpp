@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace testsupport {
@@ -21,6 +22,15 @@ namespace {
 // Tests play sounds on SDL's dummy audio driver unless they choose another.
 const bool kDummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
 }  // namespace
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return condition();
+}
 
 TempDir::TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "veltrane-test-XXXXXX").string();
@@ -110,12 +120,27 @@ void RemoveLeftBlocks(const std::string& own) {
         std::filesystem::remove(folder + name, ec);
     }
 }
+
+// Counts the tests started in this process, so that a test run again
+// (--gtest_repeat) names its blocks afresh.
+class TestStarts : public ::testing::EmptyTestEventListener {
+public:
+    static int Count() { return count_; }
+    void OnTestStart(const ::testing::TestInfo&) override { ++count_; }
+
+private:
+    static inline int count_ = 0;
+};
+const bool kCountingStarts = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestStarts);
+    return true;
+}();
 }  // namespace
 
 std::string UniqueName(const std::string& stem) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = stem + "_" + std::to_string(getpid());
-    if (info) name += std::string("_") + info->name();
+    if (info) name += std::string("_") + info->name() + "_" + std::to_string(TestStarts::Count());
     RemoveLeftBlocks(name);
     return name;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <functional>
 #include <string>
 
 namespace testsupport {
@@ -30,10 +32,15 @@ std::string PictureDir();
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 
+// Asks the condition every 20 ms until it holds or the time is up; its last answer.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+
 // A name unique to this test case and process, for named shared blocks
-// ("<stem>_<pid>_<test>"; the stem letters and digits). It first removes the
-// blocks left in that namespace by an earlier process and, at its first call
-// in a process, the blocks of test processes that were killed.
+// ("<stem>_<pid>_<test>_<run>": the stem letters and digits, the run the
+// count of tests this process has started, so a repeated test names its
+// blocks afresh). It first removes the blocks left in that namespace by an
+// earlier process and, at its first call in a process, the blocks of test
+// processes that were killed.
 std::string UniqueName(const std::string& stem);
 
 }  // namespace testsupport

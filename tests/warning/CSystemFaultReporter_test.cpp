@@ -19,6 +19,8 @@ namespace {
 using FaultReporterTest = GenericBlockTest;
 
 TEST_F(FaultReporterTest, FirstConstructionClearsTheLevelsAndWordsButNotTheLists) {
+    static int runs = 0;
+    if (runs++ > 0) GTEST_SKIP() << "only the process's first run sees its first construction";
     SystemFaultArea* area = GenericBlock::AreaAt<SystemFaultArea>(block_);
     area->statusLevels[1] = 9;
     area->faultRequestWord = 4;

@@ -289,6 +289,9 @@ TEST_F(MapFixture, ThreatsOnlyDrawFromThePaintAfterATrafficAdvisory) {
         map.Update(Geometry(51.0, 1.0, 40));
         return probe::NotOf(picture, 0, area).count > 0;
     };
+    // The traffic set is the process's: every slot without an advisory first,
+    // whatever an earlier run left in it.
+    SendTraffic(map, block.data(), {3, 3, 3, 3, 3, 3, 3, 3, 3});
     for (int i = 0; i < 15; ++i) map.Update(Geometry(51.0, 1.0, 40));
     SendTraffic(map, block.data(), {3, 3});  // no advisory
     EXPECT_FALSE(paint());

@@ -156,9 +156,13 @@ TEST(DisplayItem, HelpersAndStatusColours) {
 }
 
 TEST(DisplayItem, FlashersBeforeAndAfterTheBlock) {
+    std::vector<unsigned char> block(GenericBlock::kSize);
+    // A block whose flashers are off, then none: both read 0 (as before the first block).
+    BaseDisplayItem::SetSharedBlock(block.data());
+    EXPECT_EQ(BaseDisplayItem::GetSlowFlasher(), 0);
+    BaseDisplayItem::SetSharedBlock(nullptr);
     EXPECT_EQ(BaseDisplayItem::GetSlowFlasher(), 0);
     EXPECT_EQ(BaseDisplayItem::GetFlasher(0), 0);
-    std::vector<unsigned char> block(GenericBlock::kSize);
     block[GenericBlock::kOneSecondFlasher] = 1;
     block[GenericBlock::kHalfSecondFlasher] = 3;
     BaseDisplayItem::SetSharedBlock(block.data());

@@ -11,11 +11,10 @@
 
 #include "OwnXServer.h"
 #include "Picture.h"
+#include "TestSupport.h"
 
 // Last: the X11 headers define macros such as None and Status.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/Xatom.h>
+#include "XWindows.h"
 
 namespace joymux_test {
 using namespace std::chrono_literals;
@@ -47,14 +46,9 @@ inline bool StartToolkit() {
     return started;
 }
 
-inline bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(20ms);
-    }
-    return condition();
-}
+using testsupport::FindWindow;
+using testsupport::WaitFor;
+using testsupport::WindowPid;
 
 // Runs the toolkit's events until the condition holds or the time is up.
 inline bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
@@ -69,61 +63,11 @@ inline bool PumpUntil(const std::function<bool()>& condition, std::chrono::milli
 
 // A rectangle of the screen as the X server shows it.
 inline draw::Picture Screenshot(int left, int top, int width, int height) {
-    draw::Picture picture(width, height);
     Display* display = XOpenDisplay(nullptr);
-    if (!display) return picture;
-    XImage* image = XGetImage(display, DefaultRootWindow(display), left, top, static_cast<unsigned>(width),
-                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (image) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const unsigned long p = XGetPixel(image, x, y);
-                picture.SetPixel(x, y, draw::Rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
-            }
-        XDestroyImage(image);
-    }
+    if (!display) return draw::Picture(width, height);
+    draw::Picture picture = testsupport::Grab(display, {left, top, width, height});
     XCloseDisplay(display);
     return picture;
-}
-
-// The process that owns a window (_NET_WM_PID), 0 when it does not say.
-inline long WindowPid(Display* display, Window window) {
-    const Atom property = XInternAtom(display, "_NET_WM_PID", True);
-    if (property == 0) return 0;
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    long pid = 0;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                           &data) == Success &&
-        data) {
-        if (items == 1 && format == 32) pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-        XFree(data);
-    }
-    return pid;
-}
-
-// A viewable window of the process whose title begins with the prefix; 0 for none.
-inline Window FindWindow(Display* display, Window window, const std::string& prefix, long pid) {
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name) {
-        const bool match = std::string(name).rfind(prefix, 0) == 0;
-        XFree(name);
-        XWindowAttributes attributes;
-        if (match && WindowPid(display, window) == pid && XGetWindowAttributes(display, window, &attributes) &&
-            attributes.map_state == IsViewable)
-            return window;
-    }
-    Window root, parent;
-    Window* children = nullptr;
-    unsigned int n = 0;
-    Window found = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n && !found; ++i) found = FindWindow(display, children[i], prefix, pid);
-        if (children) XFree(children);
-    }
-    return found;
 }
 
 }  // namespace joymux_test

@@ -25,14 +25,7 @@
 using namespace std::chrono_literals;
 
 namespace {
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(20ms);
-    }
-    return condition();
-}
+using testsupport::WaitFor;
 
 class Terrasyn {
 public:
