@@ -261,7 +261,8 @@ bool ScenarioContent::CheckSimulatorSection(const std::string& name, std::vector
 
 void ScenarioContent::Check(const SectionCheck& ownerCheck) {
     std::vector<Section> kept;
-    std::set<std::string> seen;
+    std::set<std::string> seen, present;
+    for (const Section& s : sections_) present.insert(s.name);
     for (Section& s : sections_) {
         const std::string shown = "[" + s.name + "]";
         if (!s.whole) {
@@ -284,6 +285,9 @@ void ScenarioContent::Check(const SectionCheck& ownerCheck) {
         }
         kept.push_back(std::move(s));
     }
+    // Without them the aircraft stays where it is and the weather as it is.
+    for (const char* needed : {"AIRCAFT", "ENVIROMENT"})
+        if (!present.count(needed)) problems_.push_back("[" + std::string(needed) + "] is missing: left as it is");
     sections_ = std::move(kept);
 }
 
