@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "AtomicFile.h"
 #include "BannerLink.h"
 #include "BasePanel.h"
 #include "CockpitScenarioSections.h"
@@ -189,6 +190,9 @@ bool CVeltraneDlg::InitialiseDialog() {
     WriteStartupMessagesToLog();
 
     const char* logFolder = Slot(block_, offsetof(PathSlotArea, logFilePath));
+    // What saves killed half-way left behind (in the log folder and here) goes.
+    AtomicFile::RemoveStaleIn(platform::ResolvePath(logFolder[0] ? logFolder : "."), ScenarioFile::kStagingSuffix);
+    AtomicFile::RemoveStaleIn(".");
     std::string report = logFolder[0] ? std::string(logFolder) + "\\" + kConfigReportFile : kConfigReportFile;
     OpenConfigReport(platform::ResolvePath(report).c_str());
 

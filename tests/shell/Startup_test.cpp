@@ -286,3 +286,26 @@ TEST_F(ShellTest, ASecondMainProgramNamesTheFirstAndLeavesTheBlocksAlone) {
     Start();
     EXPECT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
 }
+
+// The start-up removes what saves killed half-way left, and nothing else.
+TEST_F(ShellTest, StartUpRemovesWhatKilledSavesLeft) {
+    WriteInstallation();
+    const std::string live = ".Kept.ktf." + std::to_string(getpid()) + ".1.tmp";
+    const struct {
+        const char* file;
+        bool stays;
+    } cases[] = {
+        {"Log/LastFlight.ktf.saving", false},
+        {"Log/.AutoSave.ktf.999999999.3.tmp", false},  // no such process
+        {".Options.ini.999999999.1.tmp", false},
+        {"Log/notes.tmp", true},
+        {"Log/.hidden.tmp", true},
+        {"Log/Old.ktf", true},
+    };
+    for (const auto& c : cases) testsupport::WriteFile(dir_.File(c.file), "half a save");
+    testsupport::WriteFile(dir_.File("Log/" + live), "a save going on");
+    Start();
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(dir_.File(c.file)), c.stays) << c.file;
+    EXPECT_TRUE(std::filesystem::exists(dir_.File("Log/" + live))) << "its writer still runs";
+}
