@@ -377,6 +377,27 @@ TEST_F(ScenarioFileTest, OutOfRangeValuesAreClampedAndBadSectionsRefused) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
+// No sea-level temperature below 200 K reaches the weather model.
+TEST_F(ScenarioFileTest, ATemperatureNearAbsoluteZeroIsLimitedAndReported) {
+    SetSituation();
+    ASSERT_TRUE(scenario_->SaveScenario("Cold.ktf"));
+    std::string text = testsupport::ReadFile(Path("Cold.ktf"));
+    const std::size_t at = text.find("TO\t\t = ");
+    ASSERT_NE(at, std::string::npos);
+    for (const char* value : {"-300", "0"}) {
+        SCOPED_TRACE(value);
+        std::string edited = text;
+        edited.replace(at, edited.find('\n', at) - at, std::string("TO\t\t = ") + value);
+        testsupport::WriteFile(Path("Cold.ktf"), edited);
+        messages_.clear();
+        ASSERT_TRUE(Load(Path("Cold.ktf")));
+        EXPECT_EQ(D(GenericBlock::kRequestedTO), 200.0);
+        EXPECT_NE(AllMessages().find(std::string("[ENVIROMENT] TO = ") + value + " is out of range: 200.000000 used"),
+                  std::string::npos)
+            << AllMessages();
+    }
+}
+
 TEST_F(ScenarioFileTest, AFileWithOnlyItsFirstLineLeavesTheAircraftWhereItIsAndSaysSo) {
     SetSituation();
     const std::string path = Path("Bare.ktf");
