@@ -9,21 +9,12 @@
 #include "GenericBlockMap.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
+#include "SampleSituationFile.h"
 #include "ShellFixture.h"
 #include "SimManager.h"
 #include "SimManagerOwner.h"
 
 namespace {
-
-std::string SampleSituation() {
-    const std::filesystem::path log = std::string(VELTRANE_SAMPLE) + "/Log";
-    for (const auto& entry : std::filesystem::directory_iterator(log)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("EGLL_EHAM_PREFLT_", 0) == 0 && name.size() > 6 && name.compare(name.size() - 6, 6, "_0.ktf") == 0)
-            return entry.path().string();
-    }
-    return {};
-}
 
 // The sample with its aircraft values replaced by ones the loader refuses.
 std::string WithRefusedAircraft(std::string text) {
