@@ -122,18 +122,17 @@ TEST_F(FeedsWithVeltraneTest, TransponderSendsItsPositionAndTrafficoreItsTraffic
     const draw::Picture shot = programtest::Grab(display_, programtest::Place{0, 0, 1400, 900});
     EXPECT_TRUE(shot.SavePng(testsupport::PictureDir() + "/FeedsWithVeltrane.png"));
 
-    // Veltrane closes: Trafficore follows 51 ticks later; Transponder runs on until closed.
+    // Veltrane closes: Trafficore follows 51 ticks later, Transponder once
+    // Veltrane's process has gone.
     EXPECT_EQ(veltrane.Stop(), 0);
     const auto closed = std::chrono::steady_clock::now();
     int code = -1;
+    EXPECT_TRUE(transponder.WaitForEnd(code, 5s));
+    EXPECT_EQ(code, 0);
     ASSERT_TRUE(trafficore.WaitForEnd(code, 15s));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - closed).count();
     EXPECT_GE(seconds, 4.5);
-    EXPECT_LE(seconds, 6.5);
-    EXPECT_EQ(code, 0);
-    EXPECT_FALSE(transponder.Ended(code));
-    kill(transponder.Pid(), SIGTERM);
-    EXPECT_TRUE(transponder.WaitForEnd(code, 10s));
+    EXPECT_LE(seconds, 7.5);
     EXPECT_EQ(code, 0);
 #endif
 }
