@@ -194,7 +194,11 @@ bool CVeltraneDlg::InitialiseDialog() {
     AtomicFile::RemoveStaleIn(platform::ResolvePath(logFolder[0] ? logFolder : "."), ScenarioFile::kStagingSuffix);
     AtomicFile::RemoveStaleIn(".");
     std::string report = logFolder[0] ? std::string(logFolder) + "\\" + kConfigReportFile : kConfigReportFile;
-    OpenConfigReport(platform::ResolvePath(report).c_str());
+    auto reportFailed = [&] {
+        ReportStartupProblem(&banner, "The configuration report " + report + " is not written: " +
+                                          platform::SystemErrorText(ConfigControl::Instance().Error()));
+    };
+    if (!OpenConfigReport(platform::ResolvePath(report).c_str())) reportFailed();
 
     const bool ok = InitialiseModels(&banner);
 
@@ -222,7 +226,7 @@ bool CVeltraneDlg::InitialiseDialog() {
     debugPages_->SetUpDebugPages();
     banner.SetProgress(95);
 
-    CloseConfigReport();
+    if (!CloseConfigReport()) reportFailed();
     banner.SetProgress(100);
     if (ok) {
         SetInitialised();

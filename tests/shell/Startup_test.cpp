@@ -309,3 +309,14 @@ TEST_F(ShellTest, StartUpRemovesWhatKilledSavesLeft) {
     for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(dir_.File(c.file)), c.stays) << c.file;
     EXPECT_TRUE(std::filesystem::exists(dir_.File("Log/" + live))) << "its writer still runs";
 }
+
+// A configuration report that cannot be written is reported with the system's reason.
+TEST_F(ShellTest, AConfigurationReportThatCannotBeWrittenIsReported) {
+    WriteInstallation();
+    SetIniValue("Z26.ini", "LogFilePath", "NoSuchFolder");
+    Start();
+    bool told = false;
+    for (const std::string& m : dialog_->GetStartupMessages())
+        told = told || (Contains(m, "The configuration report NoSuchFolder\\") && Contains(m, "No such file or directory"));
+    EXPECT_TRUE(told) << testing::PrintToString(dialog_->GetStartupMessages());
+}
