@@ -415,14 +415,18 @@ void CIniRead::ReadShortCuts() {
 }
 
 bool CIniRead::ReadIniFile(uint32_t mask) {
+    refused_ = 0;
     if (!StartPass(kReadIniTitle, "Reading Ini File ... ")) return false;
 
-    for (const PathItem& item : kPathItems) {
-        if (ReadPathItem(item, mask) == Missing::Stop) {
-            CloseIniFile();
-            return false;
-        }
-    }
+    // A required item that is missing or refused fails the read, but the
+    // items after it are read all the same.
+    std::string firstError;
+    auto readItem = [&](const PathItem& item) {
+        if (ReadPathItem(item, mask) != Missing::Stop) return;
+        if (!refused_) firstError = GetErrorText();
+        refused_ |= item.maskBit;
+    };
+    for (const PathItem& item : kPathItems) readItem(item);
 
     if (!ReadFontSizes()) view_.ShowMessage(kReadIniTitle, "No Font Sizes found :: Defaults Used");
 
@@ -444,14 +448,12 @@ bool CIniRead::ReadIniFile(uint32_t mask) {
                     "Sound file path not found in ini file",
                     "Sound file not identified in the Ini file",
                     "No Sounds available for program"};
-    if (ReadPathItem(sounds, mask) == Missing::Stop) {
-        CloseIniFile();
-        return false;
-    }
+    readItem(sounds);
 
     ReadShortCuts();
     CloseIniFile();
-    return true;
+    if (refused_) SetErrorText(firstError.c_str());
+    return refused_ == 0;
 }
 
 bool CIniRead::ReadLogFilePath(char* buffer, int size) {

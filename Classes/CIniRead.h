@@ -52,6 +52,9 @@ public:
     ~CIniRead() override;
 
     // The main-ini pass; false when the file cannot be opened or a required item is missing.
+    // The required items of the mask that the last ReadIniFile did not find;
+    // it reads the rest of the file all the same.
+    uint32_t GetRefusedItems() const { return refused_; }
     bool ReadIniFile(uint32_t mask);
     // The option pass; false only when the file cannot be opened.
     bool ReadOptionFile();
@@ -119,6 +122,7 @@ private:
     bool attached_;
     std::unique_ptr<Ini_File_Reader> pass_;
     Request request_;
+    uint32_t refused_ = 0;
     char mainPicture_[kPathSize];
     char foMainPicture_[kPathSize];
     char error_[kErrorSize];

@@ -34,6 +34,7 @@ bool ConfigControl::OpenConfigReport(const char* path) {
     // report of the run before.
     pending_.reset(new AtomicFile);
     if (!pending_->Begin(reportPath_, AtomicFile::Start::Empty, "w")) {
+        error_ = pending_->Error();
         pending_.reset();
         return false;
     }
@@ -51,13 +52,14 @@ bool ConfigControl::OpenConfigReport(const char* path) {
     return true;
 }
 
-void ConfigControl::CloseConfigReport() {
+bool ConfigControl::CloseConfigReport() {
     reportOpen_ = false;
     report_ = nullptr;
-    if (pending_) {
-        pending_->Commit();
-        pending_.reset();
-    }
+    if (!pending_) return true;
+    const bool ok = pending_->Commit();
+    if (!ok) error_ = pending_->Error();
+    pending_.reset();
+    return ok;
 }
 
 void ConfigControl::ParseRevisionString(const char* ident) {
@@ -89,7 +91,7 @@ void RegisterRevision(const char* ident) { ConfigControl::Instance().RegisterRev
 void BeginConfigComponent(const char* component) { ConfigControl::Instance().BeginConfigComponent(component); }
 void EndConfigComponent() { ConfigControl::Instance().EndConfigComponent(); }
 bool OpenConfigReport(const char* path) { return ConfigControl::Instance().OpenConfigReport(path); }
-void CloseConfigReport() { ConfigControl::Instance().CloseConfigReport(); }
+bool CloseConfigReport() { return ConfigControl::Instance().CloseConfigReport(); }
 
 void RegisterClassIdents(bool& registered, const char* component,
                          std::initializer_list<const char*> idents) {

@@ -15,8 +15,10 @@ public:
     void BeginConfigComponent(const char* component);
     void EndConfigComponent();
     bool OpenConfigReport(const char* path);
-    void CloseConfigReport();
+    // False when the report could not be written whole (Error() tells why).
+    bool CloseConfigReport();
     bool IsReportOpen() const { return reportOpen_; }
+    int Error() const { return error_; }  // errno of the last failed open or close
 
 private:
     ConfigControl() = default;
@@ -25,6 +27,7 @@ private:
     std::unique_ptr<AtomicFile> pending_;  // the report being written, renamed into place at close
     FILE* report_ = nullptr;
     bool reportOpen_ = false;
+    int error_ = 0;
     char reportPath_[1024] = {};
     char product_[512] = {};
     char partNumber_[512] = {};
@@ -37,7 +40,7 @@ void RegisterRevision(const char* ident);
 void BeginConfigComponent(const char* component);
 void EndConfigComponent();
 bool OpenConfigReport(const char* path);
-void CloseConfigReport();
+bool CloseConfigReport();
 
 // A class's one-time registration: on the first call (registered false) the
 // idents are registered in order under the component name, and registered is set.

@@ -1,6 +1,5 @@
 #include "SettingsFileClass.h"
 
-
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -149,9 +148,13 @@ bool SettingsFileClass::WriteRaw(const char* text, size_t length) {
         SetError("SettingsFileClass::WriteToSettingsFile", "File is not opened");
         return false;
     }
+    errno = 0;
     if (length && std::fwrite(text, 1, length, file_) != length) {
+        // The system's reason (a full disk, a quota) goes with the text.
+        const int error = errno ? errno : EIO;
         writeFailed_ = true;
-        SetError("SettingsFileClass::WriteToSettingsFile", "EOF Error On writing");
+        SetErrorDetail("SettingsFileClass::WriteToSettingsFile",
+                       ("EOF Error On writing: " + platform::SystemErrorText(error)).c_str(), fileName_);
         return false;
     }
     return true;

@@ -235,6 +235,17 @@ const char* SimManager::GetStateName() const {
 void SimManager::Iterate() {
     if (!HaveBlock("SimManager::RequestTotalFreeze", kIdRequestTotalFreeze)) return;
 
+    // A reset that the models do not finish (a trim that cannot converge) is
+    // ended after its time: the simulator never stays in RESETTING.
+    if (GetStateWord() == kResetting && control_->repositionInProgress) {
+        const std::int32_t rate = GetField<std::int32_t>(block_, kIterationRate);
+        if (++resetSteps_ > kResetLimitSeconds * (rate > 0 && rate <= 1000 ? rate : 60)) {
+            SetError("SimManager::Iterate", "The reset did not end in time: the aircraft is left as it is");
+            ClearReposition();
+        }
+    } else {
+        resetSteps_ = 0;
+    }
     // The models have applied the initial conditions: the reset is complete.
     if (GetStateWord() == kResetting && !control_->repositionInProgress) {
         if (control_->positionFreeze) {
@@ -455,19 +466,42 @@ bool SimManager::ReadAircraftSection(const char* path) {
     double alt = 1000.0, spd = 150.0, hdg = 0.0, lat = 50.0, lon = 0.0, fuel = 10000.0, stab = 1.0;
     double fuelUsed = 1000.0, fuelLeft = 500.0, fuelRight = 500.0, flightTime = 0.0, zfw = 100000.0;
     bool onGround = false;
-    reader.LookForValue(kAircraft, "ALT", alt);
-    reader.LookForValue(kAircraft, "SPD", spd);
-    reader.LookForValue(kAircraft, "HDG", hdg);
-    reader.LookForValue(kAircraft, "LAT", lat);
-    reader.LookForValue(kAircraft, "LON", lon);
-    reader.LookForValue(kAircraft, "FUEL", fuel);
-    reader.LookForValue(kAircraft, "STAB", stab);
-    reader.LookForValue(kAircraft, "FUEL_USED", fuelUsed);
-    reader.LookForValue(kAircraft, "FUEL_L", fuelLeft);
-    reader.LookForValue(kAircraft, "FUEL_R", fuelRight);
-    reader.LookForValue(kAircraft, "FLT_TIME", flightTime);
-    reader.LookForValue(kAircraft, "GND", onGround);
-    reader.LookForValue(kAircraft, "ZFW", zfw);
+    bool haveAircraft = false;
+    auto look = [&](const char* key, auto& value) { haveAircraft = reader.LookForValue(kAircraft, key, value) || haveAircraft; };
+    look("ALT", alt);
+    look("SPD", spd);
+    look("HDG", hdg);
+    look("LAT", lat);
+    look("LON", lon);
+    look("FUEL", fuel);
+    look("STAB", stab);
+    look("FUEL_USED", fuelUsed);
+    look("FUEL_L", fuelLeft);
+    look("FUEL_R", fuelRight);
+    look("FLT_TIME", flightTime);
+    look("GND", onGround);
+    look("ZFW", zfw);
+    // No aircraft section (the loader refused it, or the file has none): the
+    // aircraft stays where it is, as it is.
+    auto now = [this](std::size_t offset, double fallback) {
+        const double value = GetField<double>(block_, offset);
+        return std::isfinite(value) ? value : fallback;
+    };
+    if (!haveAircraft) {
+        alt = now(kAltitude, alt);
+        spd = now(kTrueAirspeed, spd);
+        hdg = now(kPubHeading, hdg);
+        lat = now(kLatitude, lat);
+        lon = now(kLongitude, lon);
+        fuel = now(kFuelQuantity, fuel);
+        stab = now(kStabiliserTrim, stab);
+        fuelUsed = now(kFuelUsed, fuelUsed);
+        fuelLeft = now(kFuelLeft, fuelLeft);
+        fuelRight = now(kFuelRight, fuelRight);
+        flightTime = now(kFlightTime, flightTime);
+        zfw = now(kTotalMass, zfw + fuel) - fuel;
+        onGround = GetField<std::uint8_t>(block_, kOnGroundSaved) != 0;
+    }
     double hat = GetField<double>(block_, kHeightAboveTerrain);
     reader.LookForValue(kAircraft, "HAT", hat);
     SetField<double>(block_, kHeightAboveTerrain, hat);

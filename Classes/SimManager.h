@@ -36,6 +36,7 @@ public:
     };
     static constexpr int kStallLimit = 20;        // consecutive derivations without a model step
     static constexpr int kRequestHoldSteps = 16;
+    static constexpr int kResetLimitSeconds = 9;  // of model steps at the iteration rate
 
     struct AirRepositionRecord {
         double latitude;
@@ -129,6 +130,7 @@ private:
     std::uint32_t lastStepCounter_;
     int stallCount_;
     int requestHold_;
+    int resetSteps_ = 0;  // model steps of the reset in progress
     std::uint8_t savedFreezes_[4];  // altitude, speed, position, fuel
     CPhaseOfFlight phaseOfFlight_;
     int lastPof_;

@@ -40,36 +40,55 @@ std::string RealTarget(const std::string& path) {
 
 bool ProcessIsGone(pid_t pid) { return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH; }
 
-// Removes the temporaries that killed saves of this target left beside it:
-// names of our own form ".<name>.<pid>.<n>.tmp" whose process is gone and
-// that no live writer holds locked. Nothing else in the folder is touched.
-void RemoveStaleTemporaries(const std::string& target) {
-    const std::string folder = FolderOf(target);
-    const std::string prefix = "." + BaseOf(target) + ".";
+// The writer's process of a temporary of our own form "<prefix><pid>.<n>.tmp";
+// 0 when the name is not of that form.
+pid_t TemporaryOwner(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0)
+        return 0;
+    // "<pid>.<n>" between the prefix and ".tmp", digits only.
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    const size_t dot = middle.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == middle.size() ||
+        middle.find_first_not_of("0123456789.") != std::string::npos || middle.find('.', dot + 1) != std::string::npos)
+        return 0;
+    if (dot > 9) return 0;
+    return static_cast<pid_t>(std::stol(middle.substr(0, dot)));
+}
+
+// Removes the file when no live writer holds it locked.
+void RemoveUnlocked(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0) unlink(path.c_str());
+    close(fd);
+}
+
+// Removes the temporaries that killed saves left in the folder: names of our
+// own form ".<name>.<pid>.<n>.tmp" (of one target when given) whose process
+// is gone and that no live writer holds locked. Nothing else is touched.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& targetName) {
     DIR* dir = opendir(folder.c_str());
     if (!dir) return;
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
-            name.compare(name.size() - 4, 4, ".tmp") != 0)
-            continue;
-        // "<pid>.<n>" between the prefix and ".tmp", digits only.
-        const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
-        const size_t dot = middle.find('.');
-        if (dot == std::string::npos || dot == 0 || dot + 1 == middle.size() ||
-            middle.find_first_not_of("0123456789.") != std::string::npos || middle.find('.', dot + 1) != std::string::npos)
-            continue;
-        if (dot > 9) continue;
-        if (!ProcessIsGone(static_cast<pid_t>(std::stol(middle.substr(0, dot))))) continue;
-        const std::string path = folder + "/" + name;
-        const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat st;
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0) unlink(path.c_str());
-        close(fd);
+        pid_t owner = 0;
+        if (!targetName.empty()) {
+            owner = TemporaryOwner(name, "." + targetName + ".");
+        } else if (name.size() > 1 && name[0] == '.') {
+            // ".<name>.<pid>.<n>.tmp": the owner is the last two parts but one.
+            const size_t end = name.size() - 4;
+            const size_t n = name.rfind('.', end - 1);
+            const size_t pid = n == std::string::npos || n == 0 ? std::string::npos : name.rfind('.', n - 1);
+            if (pid != std::string::npos && pid > 1) owner = TemporaryOwner(name, name.substr(0, pid + 1));
+        }
+        if (owner > 0 && ProcessIsGone(owner)) RemoveUnlocked(folder + "/" + name);
     }
     closedir(dir);
 }
+
+void RemoveStaleTemporaries(const std::string& target) { RemoveStaleTemporaries(FolderOf(target), BaseOf(target)); }
 
 bool CopyInto(int from, int to) {
     char buffer[65536];
@@ -215,4 +234,18 @@ void AtomicFile::Discard() {
         unlink(temp_.c_str());
         temp_.clear();
     }
+}
+
+void AtomicFile::RemoveStaleIn(const std::string& folder, const char* stagingSuffix) {
+    RemoveStaleTemporaries(folder.empty() ? std::string(".") : folder, std::string());
+    if (!stagingSuffix || !*stagingSuffix) return;
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    const std::string suffix = stagingSuffix;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            RemoveUnlocked((folder.empty() ? std::string(".") : folder) + "/" + name);
+    }
+    closedir(dir);
 }

@@ -35,6 +35,11 @@ public:
     void Discard();
     int Error() const { return error_; }
 
+    // At start-up: removes from the folder the temporaries of saves whose
+    // process was killed, and the files ending in stagingSuffix (another
+    // writer's staging copies, left by a killed save; none when null).
+    static void RemoveStaleIn(const std::string& folder, const char* stagingSuffix = nullptr);
+
 private:
     FILE* stream_ = nullptr;
     std::string target_;

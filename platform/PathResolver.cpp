@@ -1,10 +1,13 @@
 #include "PathResolver.h"
 
 #include <dirent.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "ProcessInfo.h"
@@ -82,6 +85,26 @@ std::string TempFolder() {
     std::string folder = (tmp && *tmp) ? tmp : "/tmp";
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder;
+}
+
+std::string UserStateFolder() {
+    std::string base;
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && state[0] == '/') {
+        base = state;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) {
+            const passwd* entry = getpwuid(getuid());
+            home = entry ? entry->pw_dir : nullptr;
+        }
+        if (!home || !*home) return TempFolder();
+        base = std::string(home) + "/.local/state";
+    }
+    const std::string folder = base + "/veltrane";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return ec ? TempFolder() : folder;
 }
 
 std::string InstallFolder() {

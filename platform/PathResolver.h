@@ -41,6 +41,12 @@ std::string ResolveProgram(std::string_view path);
 // $TMPDIR when set, else "/tmp".
 std::string TempFolder();
 
+// The user's own folder for what the programs keep of a run (a log when the
+// installation names none): $XDG_STATE_HOME/veltrane, else
+// ~/.local/state/veltrane, made when missing; the temporary folder only when
+// the user has no home.
+std::string UserStateFolder();
+
 // Where "Program Files\<vendor>" paths lie: the program's folder unless set.
 std::string InstallFolder();
 void SetInstallFolder(std::string_view folder);  // empty: back to the default

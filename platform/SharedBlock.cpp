@@ -196,6 +196,11 @@ void SharedBlock::Remove(const char* name) {
     shm_unlink((posix + ".lock").c_str());
 }
 
+void SharedBlock::RemoveIfUnheld(const char* name) {
+    SharedBlockGuard guard(PosixName(name));
+    if (guard.Held()) guard.RemoveWhenReleased();
+}
+
 bool SharedBlock::Fail(Step step, int error) {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;

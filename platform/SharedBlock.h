@@ -58,6 +58,9 @@ public:
     // Removes the block object and its lock object (tests and tools only: a
     // live holder keeps its own mapping).
     static void Remove(const char* name);
+    // Removes the block object and its lock object when no process holds the
+    // block (its holders were killed); a live block is left alone.
+    static void RemoveIfUnheld(const char* name);
     // Run at exit (registered by the first hold): every hold of this process
     // is let go and each block nobody else holds is removed.
     static void LetGoAtExit();

@@ -18,6 +18,7 @@
 #include "EnvironmentModel.h"
 #include "KT_Remember.h"
 #include "LoopStatistics.h"
+#include "MainProgramLock.h"
 #include "PilotModel.h"
 #include "RunwayManager.h"
 #include "ScenarioLoadSteps.h"
@@ -125,7 +126,8 @@ public:
     static constexpr const char* kMainIniFile = "Z26.ini";
     static constexpr const char* kOptionFile = "Options.ini";
     static constexpr const char* kConfigReportFile = "KT-P-0001-03.txt";
-    static constexpr const char* kDefaultLogFile = "C:\\Temp\\Veltrane_Log.txt";
+    // The log's name in the user's own folder when the installation gives no log folder.
+    static constexpr const char* kDefaultLogFile = "Veltrane_Log.txt";
 
     CVeltraneDlg();
     ~CVeltraneDlg() override;
@@ -169,7 +171,8 @@ public:
     void FindStartPosition(BannerLink* banner);
     void PlaceAtStartPosition();
     const StartPosition& GetStartPosition() const { return startPosition_; }
-    void SetDefaultPaths();
+    // Every path item, or only those the read left empty.
+    void SetDefaultPaths(bool onlyWhereMissing = false);
     void ReadOptions(BannerLink* banner);
     void SetDefaultOptions();
     bool InitialiseJoysticks(BannerLink* banner);
@@ -443,6 +446,7 @@ private:
     void WriteStartupMessage(const std::string& text);
     void CreateBlockUsers();
     // Starts a program by its path; a clear message when it is missing.
+    bool IsRunning(const char* what);
     void StartProgram(const std::string& path, const char* what);
     void OpenDocument(const char* path);
     std::string PathField(std::size_t member) const;
@@ -508,6 +512,8 @@ private:
     std::int32_t viewX_ = 0;
     std::int32_t viewY_ = 0;
     std::uint8_t firstStart_ = 1;
+    MainProgramLock mainProgram_;          // this program's hold on its set of blocks
+    std::vector<std::pair<std::string, int>> started_;  // companion programs started: what, process id
     std::uint8_t groundPowerWanted_ = 0;  // a warm start waits for the ground cart
     std::uint32_t stepCounter_ = 0;
     std::int32_t pictureAreaWidth_ = 0;

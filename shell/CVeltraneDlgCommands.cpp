@@ -4,12 +4,15 @@
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 
 #include "AircraftModel.h"
 #include "CDualFmc.h"
 #include "CJoystickManager.h"
 #include "CVeltraneDlg.h"
+
+#include <csignal>
 #include "EnvironmentModel.h"
 #include "GenericBlockMap.h"
 #include "FlightPlanViewData.h"
@@ -150,11 +153,25 @@ void CVeltraneDlg::StartProgram(const std::string& path, const char* what) {
         failure = std::string("No program is set for ") + what;
     } else if (access(program.c_str(), X_OK) != 0) {
         failure = std::string("Cannot start ") + what + "\n" + program + "\n" + platform::SystemErrorText(errno);
-    } else {
+    } else if (!IsRunning(what)) {
         KT_ShellOpenFile launcher(program.c_str(), view_ ? view_->GetWindowHandle() : nullptr);
         if (!launcher.ShowHelpFile(true, "open")) failure = launcher.GetErrorText();
+        else started_.emplace_back(what, launcher.GetProcessHandle());
     }
     if (!failure.empty()) ShowMessage(failure.c_str(), "", MainDialogView::kNoIcon);
+}
+
+// A companion program started here that still runs: a second press starts no second copy.
+bool CVeltraneDlg::IsRunning(const char* what) {
+    for (auto it = started_.begin(); it != started_.end();) {
+        if (it->second > 0 && kill(it->second, 0) == 0) {
+            if (it->first == what) return true;
+            ++it;
+        } else {
+            it = started_.erase(it);
+        }
+    }
+    return false;
 }
 
 void CVeltraneDlg::OpenDocument(const char* path) {

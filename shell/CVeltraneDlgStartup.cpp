@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "AtomicFile.h"
 #include "BannerLink.h"
 #include "BasePanel.h"
 #include "CockpitScenarioSections.h"
@@ -116,6 +117,16 @@ bool CVeltraneDlg::InitialiseDialog() {
     stopped_ = 0;
     CopyText(errorText_, " *** Initialisation Ok ***", kTextSize);
 
+    // One simulation per set of blocks: a second main program leaves them alone.
+    int holder = 0;
+    if (!mainProgram_.Take(&holder) && mainProgram_.Error() == EWOULDBLOCK) {
+        const std::string text = "The shared memory of this simulator is in use by " +
+                                 MainProgramLock::DescribeProcess(holder) +
+                                 ":\nthis program does not start its simulation";
+        CopyText(errorText_, text.c_str(), kTextSize);
+        ShowMessage(errorText_, "CVeltraneDlg::InitialiseDialog", MainDialogView::kError);
+        return false;
+    }
     if (!OpenSharedMemory()) {
         ShowMessage(errorText_, "CVeltraneDlg::InitialiseDialog", MainDialogView::kError);
         return false;
@@ -181,8 +192,15 @@ bool CVeltraneDlg::InitialiseDialog() {
     WriteStartupMessagesToLog();
 
     const char* logFolder = Slot(block_, offsetof(PathSlotArea, logFilePath));
+    // What saves killed half-way left behind (in the log folder and here) goes.
+    AtomicFile::RemoveStaleIn(platform::ResolvePath(logFolder[0] ? logFolder : "."), ScenarioFile::kStagingSuffix);
+    AtomicFile::RemoveStaleIn(".");
     std::string report = logFolder[0] ? std::string(logFolder) + "\\" + kConfigReportFile : kConfigReportFile;
-    OpenConfigReport(platform::ResolvePath(report).c_str());
+    auto reportFailed = [&] {
+        ReportStartupProblem(&banner, "The configuration report " + report + " is not written: " +
+                                          platform::SystemErrorText(ConfigControl::Instance().Error()));
+    };
+    if (!OpenConfigReport(platform::ResolvePath(report).c_str())) reportFailed();
 
     const bool ok = InitialiseModels(&banner);
 
@@ -210,7 +228,7 @@ bool CVeltraneDlg::InitialiseDialog() {
     debugPages_->SetUpDebugPages();
     banner.SetProgress(95);
 
-    CloseConfigReport();
+    if (!CloseConfigReport()) reportFailed();
     banner.SetProgress(100);
     if (ok) {
         SetInitialised();
@@ -415,41 +433,55 @@ void CVeltraneDlg::SetDefaultFontSizes() {
 void CVeltraneDlg::ReadMainIni() {
     CIniRead reader(block_, kMainIniFile);
     mainIniError_.clear();
-    if (reader.ReadIniFile(CIniRead::kMainPicture | CIniRead::kCockpitBitmaps)) {
-        CopyText(mainPictureFile_, reader.GetMainPictureName(), kTextSize);
-        CopyText(cockpitBitmapFolder_, Slot(block_, offsetof(PathSlotArea, cockpitBitmaps)), kTextSize);
-    } else {
+    const bool read = reader.ReadIniFile(CIniRead::kMainPicture | CIniRead::kCockpitBitmaps);
+    const std::uint32_t refused = reader.GetRefusedItems();
+    if (!read) {
         // The error names the missing item and, on its second line, the lookup.
         std::string text = reader.GetErrorText();
         for (char& c : text)
             if (c == '\n') c = ' ';
         mainIniError_ = text;
-        SetDefaultPaths();
     }
+    if (!read && !refused) {
+        SetDefaultPaths();  // no file read at all
+        return;
+    }
+    // The file was read through: only what it refused or left out takes its default.
+    if (!read) SetDefaultPaths(true);
+    if (refused & CIniRead::kMainPicture) CopyText(mainPictureFile_, "SmallMainPicture.bmp", kTextSize);
+    else CopyText(mainPictureFile_, reader.GetMainPictureName(), kTextSize);
+    CopyText(cockpitBitmapFolder_, Slot(block_, offsetof(PathSlotArea, cockpitBitmaps)), kTextSize);
 }
 
-void CVeltraneDlg::SetDefaultPaths() {
+void CVeltraneDlg::SetDefaultPaths(bool onlyWhereMissing) {
     CopyText(mainPictureFile_, "SmallMainPicture.bmp", kTextSize);
     CopyText(cockpitBitmapFolder_, "CockpitBitmapsSmall", kTextSize);
-    PutSlot(block_, offsetof(PathSlotArea, cockpitBitmaps), "CockpitBitmapsSmall");
-    PutSlot(block_, offsetof(PathSlotArea, defaultAirports), "KPXAPT.dat");
-    PutSlot(block_, offsetof(PathSlotArea, fixData), "FixesList.dat");
-    PutSlot(block_, offsetof(PathSlotArea, vorData), "kpxvor.dat");
-    PutSlot(block_, offsetof(PathSlotArea, ndbData), "kpxndb.dat");
-    PutSlot(block_, offsetof(PathSlotArea, waypointData), "FixesList.dat");
-    PutSlot(block_, offsetof(PathSlotArea, sidData), "KPXSID.DAT");
-    PutSlot(block_, offsetof(PathSlotArea, starData), "KPXSTAR.DAT");
-    PutSlot(block_, offsetof(PathSlotArea, runways), "KtRnwy.Dat");
-    PutSlot(block_, offsetof(PathSlotArea, airways), "kpxawy.dat");
-    PutSlot(block_, offsetof(PathSlotArea, airports), "KPXAPT.dat");
-    PutSlot(block_, offsetof(PathSlotArea, companyRoutes), "routes");
-    PutSlot(block_, offsetof(PathSlotArea, airwaysIntercept), "awyintercept.dat");
-    PutSlot(block_, offsetof(PathSlotArea, mapp), "Mapp.dat");
-    PutSlot(block_, offsetof(PathSlotArea, navData), "Dat");
-    PutSlot(block_, offsetof(PathSlotArea, soundFiles), "Sounds");
-    SetDefaultFontSizes();
-    GenericBlock::AreaAt<FontSizeArea>(block_)->tapeFont = 0;
-    ShellField::Put<std::int32_t>(block_, GenericBlock::kIterationRate, 20);
+    auto put = [&](std::size_t member, const char* text) {
+        if (!onlyWhereMissing || !Slot(block_, member)[0]) PutSlot(block_, member, text);
+    };
+    put(offsetof(PathSlotArea, cockpitBitmaps), "CockpitBitmapsSmall");
+    put(offsetof(PathSlotArea, defaultAirports), "KPXAPT.dat");
+    put(offsetof(PathSlotArea, fixData), "FixesList.dat");
+    put(offsetof(PathSlotArea, vorData), "kpxvor.dat");
+    put(offsetof(PathSlotArea, ndbData), "kpxndb.dat");
+    put(offsetof(PathSlotArea, waypointData), "FixesList.dat");
+    put(offsetof(PathSlotArea, sidData), "KPXSID.DAT");
+    put(offsetof(PathSlotArea, starData), "KPXSTAR.DAT");
+    put(offsetof(PathSlotArea, runways), "KtRnwy.Dat");
+    put(offsetof(PathSlotArea, airways), "kpxawy.dat");
+    put(offsetof(PathSlotArea, airports), "KPXAPT.dat");
+    put(offsetof(PathSlotArea, companyRoutes), "routes");
+    put(offsetof(PathSlotArea, airwaysIntercept), "awyintercept.dat");
+    put(offsetof(PathSlotArea, mapp), "Mapp.dat");
+    put(offsetof(PathSlotArea, navData), "Dat");
+    put(offsetof(PathSlotArea, soundFiles), "Sounds");
+    FontSizeArea* fonts = GenericBlock::AreaAt<FontSizeArea>(block_);
+    if (!onlyWhereMissing || (!fonts->largeFont && !fonts->smallFont && !fonts->ecamFont && !fonts->titleFont)) {
+        SetDefaultFontSizes();
+        fonts->tapeFont = 0;
+    }
+    if (!onlyWhereMissing || !ShellField::Get<std::int32_t>(block_, GenericBlock::kIterationRate))
+        ShellField::Put<std::int32_t>(block_, GenericBlock::kIterationRate, 20);
 }
 
 void CVeltraneDlg::ReadOptions(BannerLink* banner) {
@@ -579,7 +611,7 @@ bool CVeltraneDlg::GetLogFileName() {
 }
 
 bool CVeltraneDlg::SetUpLogFile() {
-    if (!GetLogFileName()) logFileName_ = kDefaultLogFile;
+    if (!GetLogFileName()) logFileName_ = platform::UserStateFolder() + "/" + kDefaultLogFile;
     logFile_ = new LogFileClass(logFileName_.c_str());
     const bool logging = ShellField::Byte(block_, ShellField::kDebugLogging) != 0;
     if (!LogFileClass::IsLogOpen()) {

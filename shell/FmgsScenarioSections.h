@@ -10,6 +10,10 @@ public:
     explicit FmgsScenarioSections(CDualFmc& fmc) : fmc_(fmc) {}
     bool WriteSections(SettingsFileClass& file) override;
     void ReadSections(SettingsFileClass& file) override;
+    // Refuses a plan whose waypoint or hold lines hold a value that is not a
+    // number; limits the waypoint count to the plan's size and the take-off
+    // speeds to 0 and more, saying so in `problem`.
+    bool CheckSection(const std::string& name, std::vector<std::string>& lines, std::string& problem) override;
 
 private:
     CDualFmc& fmc_;

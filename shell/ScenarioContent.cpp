@@ -68,7 +68,8 @@ constexpr ValueRule kRules[] = {
     {"AIRCAFT", "ENG_1", Kind::Boolean, 0.0, 0.0},
     {"AIRCAFT", "ENG_2", Kind::Boolean, 0.0, 0.0},
     {"ENVIROMENT", "PO", Kind::Clamp, 97000.0, 103000.0},
-    {"ENVIROMENT", "TO", Kind::Clamp, 0.0, 330.0},
+    // Sea-level temperature, K: -73 to +57 degrees C.
+    {"ENVIROMENT", "TO", Kind::Clamp, 200.0, 330.0},
     {"ENVIROMENT", "W_SPD", Kind::Clamp, 0.0, 150.0},
     {"ENVIROMENT", "W_DIR", Kind::Wrap360, 0.0, 360.0},
     {"ENVIROMENT", "S_SPD", Kind::Clamp, 0.0, 50.0},
@@ -261,7 +262,8 @@ bool ScenarioContent::CheckSimulatorSection(const std::string& name, std::vector
 
 void ScenarioContent::Check(const SectionCheck& ownerCheck) {
     std::vector<Section> kept;
-    std::set<std::string> seen;
+    std::set<std::string> seen, present;
+    for (const Section& s : sections_) present.insert(s.name);
     for (Section& s : sections_) {
         const std::string shown = "[" + s.name + "]";
         if (!s.whole) {
@@ -282,8 +284,13 @@ void ScenarioContent::Check(const SectionCheck& ownerCheck) {
             problems_.push_back(shown + " " + problem + ": the section is not loaded");
             continue;
         }
+        // An owner that kept its section may say what it limited.
+        if (!problem.empty()) problems_.push_back(shown + " " + problem);
         kept.push_back(std::move(s));
     }
+    // Without them the aircraft stays where it is and the weather as it is.
+    for (const char* needed : {"AIRCAFT", "ENVIROMENT"})
+        if (!present.count(needed)) problems_.push_back("[" + std::string(needed) + "] is missing: left as it is");
     sections_ = std::move(kept);
 }
 

@@ -29,7 +29,8 @@ public:
     };
 
     // The owner's check of one of its sections: false refuses the section,
-    // with the reason in `problem`; lines may be corrected in place.
+    // with the reason in `problem`; lines may be corrected in place, and a
+    // `problem` given with true says what was corrected.
     using SectionCheck = std::function<bool(const std::string& name, std::vector<std::string>& lines, std::string& problem)>;
 
     // Takes the bytes of a file apart; anything but Ok leaves no sections.

@@ -27,6 +27,7 @@ public:
     static constexpr const char* kExtension = ".ktf";
     static constexpr const char* kLastFlight = "LastFlight.ktf";
     static constexpr const char* kAutoSave = "AutoSave.ktf";
+    static constexpr const char* kStagingSuffix = ".saving";  // a save is written beside its file
     static constexpr double kLoadStepTime = 0.01;
 
     // Where the plugged owners' sections go, in the order of the file.

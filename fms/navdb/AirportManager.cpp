@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kLineLimit = navtable::kLineLimit;
-constexpr int kNameLimit = 49;
+constexpr int kNameLimit = AirportManager::kNameLimit;
 constexpr double kNoVariation = -999.9;
 constexpr double kFeetPerMetre = 3.28083989501;
 constexpr double kDefaultTransition = 1219.2;  // 4,000 ft
@@ -298,15 +298,19 @@ bool AirportManager::ReadElevationFile(const char* path) {
         if (line[0] == ';') return;
         char work[kLineLimit + 1];
         CopyText(work, line, sizeof(work));
-        char* fields[4];
-        if (SplitFields(work, "|", fields, 3) < 3) {
+        // Empty fields count: a line with no ident is refused, never read
+        // with its offset taken for the ident.
+        char* fields[3];
+        double elevation = 0.0;
+        if (SplitAtChar(work, "|", fields, 2, 3) < 3 || !fields[0][0] || !fields[2][0] ||
+            !NavDataFile::Coordinate(fields[1], kOffsetLimit, &elevation)) {
             Reject(line);
             return;
         }
         AirportRecord r;
         std::memset(&r, 0, sizeof(r));
         CopyText(r.ident, fields[0], sizeof(r.ident));
-        r.elevation = NavDataFile::Number(fields[1]);
+        r.elevation = elevation;
         CopyText(r.name, fields[2], kNameLimit + 1);
         r.magneticVariation = kNoVariation;
         if (AirportRecord* slot = navtable::NextSlot(t.slots, t.count, overflow_, droppedLines_)) *slot = r;

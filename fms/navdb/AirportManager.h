@@ -18,6 +18,8 @@ public:
     static constexpr int kTableSlots = 20000;
     static constexpr int kMaxAirports = kTableSlots - 1;
     static constexpr int kMaxBadLines = 100;
+    static constexpr int kNameLimit = 49;          // characters of a name kept from a line
+    static constexpr double kOffsetLimit = 1.0e5;  // feet: a datum offset further out is refused
     static constexpr int kMaxCandidates = 150;
     static constexpr int kMaxImmediate = 99;
 

@@ -14,8 +14,15 @@
 #include <algorithm>
 #include <csignal>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 
+#include "CTrnShm.h"
+#include "CVisShm.h"
+#include "CockpitShm.h"
+#include "KT_P_0001_02_Shm.h"
+#include "MainProgramLock.h"
+#include "SharedBlock.h"
 #include "WxChoiceBox.h"
 #include "WxItemCanvas.h"
 #include "WxLamp.h"
@@ -34,6 +41,35 @@ constexpr int kBaseX = 6;
 constexpr int kBaseY = 13;
 constexpr int kAboutCommand = 0x10;
 constexpr int kCloseCheckPeriod = 100;  // ms
+
+// The main program's process, watched once a second: a companion program ends
+// when the main program it has seen is gone (closed, or killed), after the
+// grace its own ending takes.
+bool g_mainSeen = false;
+std::chrono::steady_clock::time_point g_nextWatch;
+std::chrono::steady_clock::time_point g_goneSince;
+double g_graceSeconds = 0.0;
+
+bool MainProgramGone() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < g_nextWatch) return false;
+    g_nextWatch = now + std::chrono::seconds(1);
+    if (MainProgramLock::IsHeld()) {
+        g_mainSeen = true;
+        g_goneSince = {};
+        return false;
+    }
+    if (!g_mainSeen) return false;
+    if (g_goneSince == std::chrono::steady_clock::time_point{}) g_goneSince = now;
+    return std::chrono::duration<double>(now - g_goneSince).count() >= g_graceSeconds;
+}
+
+// What a killed main program left behind and nobody holds any more.
+void RemoveStaleBlocks() {
+    for (const char* name : {KT_P_0001_02_Shm::kName, CVisShm::kName, CTrnShm::kName, CockpitShm::kName})
+        SharedBlock::RemoveIfUnheld(name);
+    MainProgramLock::RemoveStale();
+}
 
 struct ModalMark {
     explicit ModalMark(wxDialog* dialog) { g_modal.push_back(dialog); }
@@ -76,13 +112,20 @@ void WxDialogWindow::Initialise() { logic_.OnInitDialog(*this); }
 int WxDialogWindow::ShowModal() { return ended_ ? wxID_CANCEL : wxDialog::ShowModal(); }
 
 void WxDialogWindow::RequestClose() { g_closeRequested = true; }
-bool WxDialogWindow::IsCloseRequested() { return g_closeRequested; }
+bool WxDialogWindow::IsCloseRequested() {
+    if (!g_closeRequested && MainProgramGone()) {
+        RemoveStaleBlocks();
+        g_closeRequested = true;
+    }
+    return g_closeRequested;
+}
 
 namespace {
 void OnTerminate(int) { WxDialogWindow::RequestClose(); }
 }  // namespace
 
-int WxDialogWindow::RunProgram(wxApp* app, int argc, char** argv) {
+int WxDialogWindow::RunProgram(wxApp* app, int argc, char** argv, double graceSeconds) {
+    g_graceSeconds = graceSeconds;
     struct sigaction action {};
     action.sa_handler = OnTerminate;
     sigemptyset(&action.sa_mask);
@@ -434,7 +477,7 @@ void WxDialogWindow::OnRightDown(wxMouseEvent& event) {
 }
 
 void WxDialogWindow::OnCloseCheck(wxTimerEvent&) {
-    if (!g_closeRequested) return;
+    if (!IsCloseRequested()) return;
     // Innermost first: a message box or sub-dialog ends, its caller goes on,
     // and the next check ends the next one out.
     if (wxDialog* open = Innermost()) {

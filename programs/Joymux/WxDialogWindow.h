@@ -29,10 +29,14 @@ public:
     int ShowModal() override;
     // Safe from a signal handler: everything open closes at the next tick.
     static void RequestClose();
+    // Also true once the main program this program has seen running is gone
+    // (looked at once a second).
     static bool IsCloseRequested();
     // A dialog program's main: SIGTERM and SIGINT close what is open as the
     // close box does, then the application runs its one dialog. The exit status.
-    static int RunProgram(wxApp* app, int argc, char** argv);
+    // Once the main program has been seen running, the dialog closes the same
+    // way when the main program's process is gone, graceSeconds later.
+    static int RunProgram(wxApp* app, int argc, char** argv, double graceSeconds = 0.0);
     // The innermost modal dialog or message box open, or null.
     static wxDialog* Innermost();
 

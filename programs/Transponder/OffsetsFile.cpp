@@ -40,11 +40,18 @@ bool OffsetsFile::Write(AirportManager& airports, const std::string& path, std::
     for (int i = 1; ok && i < count; ++i) {
         AirportRecord record;
         if (!airports.GetAirportRecordFt(i, &record) || !record.ident[0]) continue;
-        // The reader keeps the blank after the bar: it is not doubled.
-        const char* gap = record.name[0] == ' ' ? "" : " ";
+        // The reader keeps the blank after the bar: it is not doubled, nor
+        // added to a name that would then lose its last character.
+        const bool full = std::strlen(record.name) >= static_cast<std::size_t>(AirportManager::kNameLimit);
+        const char* gap = record.name[0] == ' ' || full ? "" : " ";
         char line[kLineSize];
         FormatText(line, sizeof line, "%s| %6.1f|%s%s\n", record.ident, record.elevation, gap, record.name);
         ok = std::fputs(line, out) >= 0;
+    }
+    // The lines the reader refused go back as they were.
+    for (int i = 0; ok && i < airports.GetNumberOfBadLines(); ++i) {
+        const char* kept = airports.GetBadLine(i);
+        if (kept && kept[std::strspn(kept, " \t")]) ok = std::fputs(kept, out) >= 0 && std::fputc('\n', out) != EOF;
     }
     return (ok && file.Commit()) || Fail(error, path, file.Error());
 }

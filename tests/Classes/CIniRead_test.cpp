@@ -198,7 +198,7 @@ const char* kMinimalIni =
     "MainPicture = Main.bmp\n"
     "Runways = Dat\\KtRnwy.Dat\n";
 
-TEST_F(IniReaderTest, RequiredItemEndsThePassAndKeepsWhatWasRead) {
+TEST_F(IniReaderTest, RequiredItemFailsThePassAndTheRestIsStillRead) {
     Touch("Main.bmp");
     Touch("Dat/KtRnwy.Dat");
     Write("Z26.ini", kMinimalIni);
@@ -216,10 +216,9 @@ TEST_F(IniReaderTest, RequiredItemEndsThePassAndKeepsWhatWasRead) {
     std::string error = reader.GetErrorText();
     EXPECT_EQ(error, "CIniRead::ReadIniFile\nFix Data File name not found in ini file\n"
                      "Tag >FixData< not found under Title >FILES< in initialisation file");
+    EXPECT_EQ(reader.GetRefusedItems(), static_cast<std::uint32_t>(CIniRead::kFixData));
     EXPECT_EQ(Text(fresh.get(), 6000, 1000), "Bitmaps");            // read before FixData
-    EXPECT_EQ(Text(fresh.get(), 19050, 1000), "");                  // after it: not read
-    EXPECT_EQ(Text(fresh.get(), kViewerText, 512),                  // the detail was shown last
-              "Tag >FixData< not found under Title >FILES< in initialisation file");
+    EXPECT_EQ(Text(fresh.get(), 19050, 1000), "Dat\\KtRnwy.Dat");   // and after it
     EXPECT_EQ(ViewInitialise::GetArea(), nullptr);                   // the pass unhooked the viewer
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,6 +97,32 @@ TEST(SettingsFileWriting, TheFileOnDiskIsWholeOrOld) {
     int status;
     waitpid(child, &status, 0);
     EXPECT_EQ(ReadFile(path), "[OPTIONS]\nIterationRate = 60\n");
+}
+
+// A write the system refuses (here a file-size limit, as a full disk) names
+// the system's reason, and the file on disk stays the old one.
+TEST(SettingsFileWriting, AFailedWriteNamesItsCause) {
+    TempDir dir;
+    const std::string path = dir.File("Options.ini");
+    WriteFile(path, "[OPTIONS]\nIterationRate = 30\n");
+    // In a child: the limit holds for the whole process.
+    pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{8192, 8192};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        SettingsFileClass file(path, SettingsFileClass::kWrite);
+        bool written = true;
+        for (int i = 0; i < 2000 && written; ++i) written = file.WriteLine("Key = a value long enough to fill the file");
+        const std::string error = file.GetErrorText();
+        const bool closed = file.CloseFile();
+        _exit(!written && !closed && error.find("EOF Error On writing: File too large") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadFile(path), "[OPTIONS]\nIterationRate = 30\n");
 }
 
 TEST(SettingsFileModes, ReadWriteAndAppendWorkOnTheExistingContent) {

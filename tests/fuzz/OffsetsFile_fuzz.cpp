@@ -1,5 +1,6 @@
 // Offsets.Dat on any bytes: the reader, then the writer, whose file reads
-// back to the same airports and offsets.
+// back to the same airports, in the same slots, with their idents, names and
+// offsets; what the reader refused is written back and refused again.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -22,14 +23,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int kept = 0;
     for (int i = 1; i < n && kept < 8; ++i)
         if (airports.GetAirportRecordFt(i, &first[kept]) && first[kept].ident[0]) ++kept;
+    const int refused = airports.GetNumberOfBadLines();
     airports.ClearDataBase();
     if (!airports.ReadElevationFile(saved.c_str())) std::abort();
+    if (airports.GetNumberOfAirports() != n) std::abort();
+    // Refused lines again, and no blank line but the header's.
+    if (airports.GetNumberOfBadLines() > refused + 1) std::abort();
     for (int i = 0; i < kept; ++i) {
         AirportRecord again;
         if (!airports.GetAirportRecordFt(i + 1, &again)) std::abort();
-        // The writer's one decimal: offsets agree to it when they fit the line.
-        if (std::isfinite(first[i].elevation) && std::fabs(first[i].elevation) < 1e6 &&
-            std::fabs(again.elevation - first[i].elevation) > 0.051)
+        if (std::strcmp(again.ident, first[i].ident) != 0) std::abort();
+        // The writer puts one blank after the bar, where the name has none.
+        const char* name = again.name[0] == ' ' && first[i].name[0] != ' ' ? again.name + 1 : again.name;
+        if (std::strcmp(name, first[i].name) != 0) std::abort();
+        // The writer's one decimal: offsets agree to it.
+        if (!(std::fabs(again.elevation - first[i].elevation) <= 0.051))
             std::abort();
     }
     return 0;

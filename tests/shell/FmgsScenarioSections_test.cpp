@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -149,3 +150,49 @@ TEST_F(FmgsScenarioTest, ATruncatedSectionKeepsItsPlanAndADamagedOneGivesWhatRea
 }
 
 }  // namespace
+
+// Values of a plan that the flight management cannot take: each is reported
+// as the loader reports its other refusals; a value that is not a number
+// refuses its plan and leaves it as it was.
+TEST_F(FmgsScenarioTest, BadPlanValuesAreReportedAndNoneNotANumberIsTaken) {
+    Simulator saved(block_);
+    Build(saved.fmc.Active().route, "A", 3, 52.0);
+    Build(saved.fmc.Secondary().route, "S", 2, 51.0);
+    saved.fmc.Active().route.InsertHoldWayPointAt(saved.fmc.Active().route.GetUniqueIdByName("A1"));
+    saved.fmc.Active().route.MakeTemporaryHoldPermanent();
+    const std::string text = Saved(saved);
+    // The active plan's block, where a case edits a line.
+    auto edited = [&](const std::string& key, const std::string& value) {
+        const std::size_t at = text.find("\n" + key);
+        EXPECT_NE(at, std::string::npos) << key;
+        const std::size_t end = text.find('\n', at + 1);
+        return text.substr(0, at + 1) + key + " = " + value + text.substr(end);
+    };
+    const std::size_t bar = text.find('|', text.find("\nWAYPOINT0"));
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* message;
+        bool planTaken;
+    } cases[] = {
+        {"a waypoint count past the plan", edited("WPTS\t", "99999"), "[FMGS_ACT] WPTS = 99999 is out of range", true},
+        {"a negative V2", edited("V2", "-5"), "[FMGS_ACT] V2 = -5 is out of range: 0 used", true},
+        {"a waypoint at no latitude",
+         text.substr(0, bar) + "|nan" + text.substr(text.find('|', bar + 1)), "is not loaded", false},
+        {"a hold at no position", edited("HOLD2", "1|nan|inf|0"), "[FMGS_ACT] HOLD2 holds nan, not a number", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(c.file);
+        Simulator loaded(block_);
+        Build(loaded.fmc.Active().route, "OLD", 2, 50.0);
+        ASSERT_TRUE(Load(loaded));
+        EXPECT_NE(loaded.messages.find(c.message), std::string::npos) << loaded.messages;
+        EXPECT_EQ(Idents(loaded.fmc.Active().route).rfind("OLD", 0) != 0, c.planTaken) << Idents(loaded.fmc.Active().route);
+        for (int i = 0; i < loaded.fmc.Active().route.GetNumberOfWayPoints(); ++i) {
+            EXPECT_TRUE(std::isfinite(loaded.fmc.Active().route.GetWayPoint(i)->GetLatitude()));
+            EXPECT_TRUE(std::isfinite(loaded.fmc.Active().route.GetWayPoint(i)->GetLongitude()));
+        }
+        EXPECT_GE(loaded.fmc.Active().data.V2, 0);
+    }
+}

@@ -28,6 +28,7 @@
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
+#include "MainProgramLock.h"
 #include "OwnXServer.h"
 #include "Picture.h"
 #include "SampleNavData.h"
@@ -359,6 +360,7 @@ protected:
 #endif
         for (const char* name : {KT_P_0001_02_Shm::kName, CVisShm::kName, CTrnShm::kName, CockpitShm::kName})
             SharedBlock::Remove(name);
+        MainProgramLock::RemoveStale();  // a main program the test killed
         unsetenv("VELTRANE_SHM_NAMESPACE");
     }
 

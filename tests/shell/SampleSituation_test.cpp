@@ -19,6 +19,7 @@
 #include "RepoDialogData.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
+#include "SampleSituationFile.h"
 #include "ShellFixture.h"
 #include "SimManagerOwner.h"
 #include "TextFunctions.h"
@@ -45,18 +46,6 @@ public:
         return kOk;
     }
 };
-
-// The situation the build saved into the sample's log folder.
-std::string SampleSituation() {
-    const std::filesystem::path log = std::string(VELTRANE_SAMPLE) + "/Log";
-    for (const auto& entry : std::filesystem::directory_iterator(log)) {
-        const std::string name = entry.path().filename().string();
-        // Frame 0: saved before any step, by the build and by nobody flying the sample.
-        if (name.rfind("EGLL_EHAM_PREFLT_", 0) == 0 && name.size() > 6 && name.compare(name.size() - 6, 6, "_0.ktf") == 0)
-            return entry.path().string();
-    }
-    return {};
-}
 
 class SampleSituationTest : public ShellTest {
 protected:

@@ -312,9 +312,9 @@ TEST_F(ScenarioFileTest, ATruncatedFileAppliesOnlyItsWholeSections) {
         messages_.clear();
         const double blockPO = D(GenericBlock::kEnvPO);
         ASSERT_TRUE(Load(path));
-        // A missing [AIRCAFT] takes its defaults, never a half-read value.
-        EXPECT_EQ(Ic(GenericBlock::kIcLatitude), c.aircraft ? 51.4775 : 50.0);
-        EXPECT_EQ(Ic(GenericBlock::kIcAltitude), c.aircraft ? 3048.5 : 1000.0);
+        // A refused [AIRCAFT] leaves the aircraft where it was, never at a half-read value.
+        EXPECT_EQ(Ic(GenericBlock::kIcLatitude), c.aircraft ? 51.4775 : 1.0);
+        EXPECT_EQ(Ic(GenericBlock::kIcAltitude), c.aircraft ? 3048.5 : 1.0);
         EXPECT_EQ(D(GenericBlock::kRequestedPO), c.environment ? 101800.0 : blockPO);
         EXPECT_EQ(D(GenericBlock::kEnvTerrain), c.environment ? 25.0 : -1000.0);
         if (c.dropped) {
@@ -377,13 +377,41 @@ TEST_F(ScenarioFileTest, OutOfRangeValuesAreClampedAndBadSectionsRefused) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
-TEST_F(ScenarioFileTest, AFileWithOnlyItsFirstLineLoadsTheDefaultsInFlight) {
+// No sea-level temperature below 200 K reaches the weather model.
+TEST_F(ScenarioFileTest, ATemperatureNearAbsoluteZeroIsLimitedAndReported) {
+    SetSituation();
+    ASSERT_TRUE(scenario_->SaveScenario("Cold.ktf"));
+    std::string text = testsupport::ReadFile(Path("Cold.ktf"));
+    const std::size_t at = text.find("TO\t\t = ");
+    ASSERT_NE(at, std::string::npos);
+    for (const char* value : {"-300", "0"}) {
+        SCOPED_TRACE(value);
+        std::string edited = text;
+        edited.replace(at, edited.find('\n', at) - at, std::string("TO\t\t = ") + value);
+        testsupport::WriteFile(Path("Cold.ktf"), edited);
+        messages_.clear();
+        ASSERT_TRUE(Load(Path("Cold.ktf")));
+        EXPECT_EQ(D(GenericBlock::kRequestedTO), 200.0);
+        EXPECT_NE(AllMessages().find(std::string("[ENVIROMENT] TO = ") + value + " is out of range: 200.000000 used"),
+                  std::string::npos)
+            << AllMessages();
+    }
+}
+
+TEST_F(ScenarioFileTest, AFileWithOnlyItsFirstLineLeavesTheAircraftWhereItIsAndSaysSo) {
+    SetSituation();
     const std::string path = Path("Bare.ktf");
     testsupport::WriteFile(path, "Scenario Created :: C:\\Sim\\Logs\\Bare.ktf");
     ASSERT_TRUE(Load(path));
-    EXPECT_TRUE(messages_.empty()) << AllMessages();
-    EXPECT_EQ(Ic(GenericBlock::kIcLatitude), 50.0);
-    EXPECT_EQ(Ic(GenericBlock::kIcFuel), 10000.0);
+    ASSERT_EQ(messages_.size(), 1u) << AllMessages();
+    EXPECT_NE(messages_[0].text.find("[AIRCAFT] is missing"), std::string::npos) << AllMessages();
+    EXPECT_NE(messages_[0].text.find("[ENVIROMENT] is missing"), std::string::npos) << AllMessages();
+    // The flight goes on from where it is: in the air, with its own fuel and weather.
+    EXPECT_EQ(Ic(GenericBlock::kIcLatitude), 51.4775);
+    EXPECT_EQ(Ic(GenericBlock::kIcAltitude), 3048.5);
+    EXPECT_EQ(Ic(GenericBlock::kIcSpeed), 140.25);
+    EXPECT_EQ(Ic(GenericBlock::kIcFuel), 45000.0);
+    EXPECT_EQ(D(GenericBlock::kRequestedPO), 101800.0);
     EXPECT_EQ(Bytes()[GenericBlock::kQuickEngineStart], 1);
     EXPECT_EQ(steps_.calls.front(), "begin");
 }

@@ -8,6 +8,7 @@
 
 #include "ConfigControl.h"
 #include "MainIniFields.h"
+#include "MainProgramLock.h"
 #include "OptionFields.h"
 #include "ShellFields.h"
 #include "ShellFixture.h"
@@ -104,6 +105,8 @@ TEST_F(ShellTest, MissingOrDamagedConfigurationFallsBackToDefaults) {
         {"no option file", true, false, false, "Options.ini"},
         {"damaged main ini", true, true, true, "Cockpit Bit Map path not found in ini file"},
     };
+    testsupport::TempDir state;
+    setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FreshInstallation();
@@ -124,8 +127,8 @@ TEST_F(ShellTest, MissingOrDamagedConfigurationFallsBackToDefaults) {
             EXPECT_STREQ(paths->navData, "Dat");
             EXPECT_STREQ(paths->defaultAirports, "KPXAPT.dat");
             EXPECT_EQ(Field<std::int32_t>(block, GenericBlock::kFontSizes + 28), 0);
-            // Without a log folder the log goes to the temporary folder.
-            EXPECT_EQ(dialog_->GetLogFileNameText(), CVeltraneDlg::kDefaultLogFile);
+            // Without a log folder the log goes to the user's own folder, never a shared one.
+            EXPECT_EQ(dialog_->GetLogFileNameText(), state.Path() + "/veltrane/" + CVeltraneDlg::kDefaultLogFile);
         }
         if (!c.optionFile) {
             EXPECT_EQ(options->aircraft, OptionFieldArea::kZ26);
@@ -137,6 +140,8 @@ TEST_F(ShellTest, MissingOrDamagedConfigurationFallsBackToDefaults) {
         }
         EXPECT_EQ(Field<std::int32_t>(block, GenericBlock::kSimStateWord), 5);
     }
+    dialog_.reset();
+    unsetenv("XDG_STATE_HOME");
 }
 
 TEST_F(ShellTest, AircraftTypeMissingFromTheOptionFileBecomesZ26) {
@@ -237,4 +242,81 @@ TEST_F(ShellTest, MainPictureIsReadOncePerProcess) {
     Start();
     EXPECT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
     EXPECT_EQ(dialog_->GetPictureWidth(), 64);
+}
+
+// One refused value of the main ini file takes its default; everything after
+// it is still read from the file.
+TEST_F(ShellTest, ARefusedMainPictureLeavesTheRestOfTheMainIniRead) {
+    WriteInstallation();
+    SetIniValue("Z26.ini", "MainPicture", "NoSuchPicture.bmp");
+    ViewerTexts().clear();
+    Start();
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    EXPECT_TRUE(AnyViewerText("Main Picture File name not found in ini file"));
+    EXPECT_STREQ(dialog_->GetMainPictureFile(), "SmallMainPicture.bmp");
+    const auto* paths = GenericBlock::AreaAt<PathSlotArea>(dialog_->GetBlock());
+    // The file's own values, not the defaults ("KtRnwy.Dat", "Sounds" without the folder).
+    EXPECT_STREQ(paths->runways, "Dat\\KtRnwy.Dat");
+    EXPECT_STREQ(paths->logFilePath, "Log");
+    EXPECT_EQ(dialog_->GetLogFileNameText(), "Log\\Veltrane_LogFile.txt");
+}
+
+// A second main program on the same blocks starts no simulation and names the
+// process that holds them.
+TEST_F(ShellTest, ASecondMainProgramNamesTheFirstAndLeavesTheBlocksAlone) {
+    WriteInstallation();
+    MainProgramLock other;  // this process stands for the program already running
+    ASSERT_TRUE(other.Take());
+    Start();
+    EXPECT_TRUE(dialog_->StartupFailed());
+    EXPECT_EQ(dialog_->GetBlock(), nullptr);
+    ASSERT_EQ(view_.messages.size(), 1u);
+    EXPECT_EQ(view_.messages[0].caption, "CVeltraneDlg::InitialiseDialog");
+    EXPECT_TRUE(Contains(view_.messages[0].text, "(process " + std::to_string(getpid()) + ")")) << view_.messages[0].text;
+    EXPECT_TRUE(Contains(view_.messages[0].text, "does not start its simulation")) << view_.messages[0].text;
+    SharedBlock probe;
+    EXPECT_FALSE(probe.Open(KT_P_0001_02_Shm::kName, GenericBlock::kSize)) << "no block was made";
+    dialog_->OnStart();
+    EXPECT_EQ(dialog_->GetStepCounter(), 0u);
+
+    // Once the first has gone, a start goes ahead.
+    other.Release();
+    dialog_.reset();
+    view_.messages.clear();
+    Start();
+    EXPECT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+}
+
+// The start-up removes what saves killed half-way left, and nothing else.
+TEST_F(ShellTest, StartUpRemovesWhatKilledSavesLeft) {
+    WriteInstallation();
+    const std::string live = ".Kept.ktf." + std::to_string(getpid()) + ".1.tmp";
+    const struct {
+        const char* file;
+        bool stays;
+    } cases[] = {
+        {"Log/LastFlight.ktf.saving", false},
+        {"Log/.AutoSave.ktf.999999999.3.tmp", false},  // no such process
+        {".Options.ini.999999999.1.tmp", false},
+        {"Log/notes.tmp", true},
+        {"Log/.hidden.tmp", true},
+        {"Log/Old.ktf", true},
+    };
+    for (const auto& c : cases) testsupport::WriteFile(dir_.File(c.file), "half a save");
+    testsupport::WriteFile(dir_.File("Log/" + live), "a save going on");
+    Start();
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(dir_.File(c.file)), c.stays) << c.file;
+    EXPECT_TRUE(std::filesystem::exists(dir_.File("Log/" + live))) << "its writer still runs";
+}
+
+// A configuration report that cannot be written is reported with the system's reason.
+TEST_F(ShellTest, AConfigurationReportThatCannotBeWrittenIsReported) {
+    WriteInstallation();
+    SetIniValue("Z26.ini", "LogFilePath", "NoSuchFolder");
+    Start();
+    bool told = false;
+    for (const std::string& m : dialog_->GetStartupMessages())
+        told = told || (Contains(m, "The configuration report NoSuchFolder\\") && Contains(m, "No such file or directory"));
+    EXPECT_TRUE(told) << testing::PrintToString(dialog_->GetStartupMessages());
 }

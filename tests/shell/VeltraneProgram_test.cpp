@@ -133,7 +133,9 @@ TEST_F(VeltraneProgramTest, StartRunsFramesAndTheDebugLogBeginsWithItsBanner) {
     EXPECT_NE(ended.find("Log file stopped at :  "), std::string::npos);
 }
 
-TEST_F(VeltraneProgramTest, SecondProgramAttachesToTheLiveBlocksWithoutCorruptingThem) {
+// Two main programs on one set of blocks would run one simulation between
+// them: the second says which process has them and leaves them alone.
+TEST_F(VeltraneProgramTest, SecondProgramLeavesTheLiveBlocksToTheFirst) {
     const std::string first = Installation("first");
     const std::string second = Installation("second");
     Program a(first, Environment(true));
@@ -142,19 +144,30 @@ TEST_F(VeltraneProgramTest, SecondProgramAttachesToTheLiveBlocksWithoutCorruptin
     void* g = Peek(generic, KT_P_0001_02_Shm::kName, GenericBlock::kSize);
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 10; }, 20s));
+    const std::uint32_t users = Field<std::uint32_t>(g, GenericBlock::kUsersCounter);
 
-    Program b(second, Environment(false));
-    ASSERT_TRUE(WaitForWindow(b)) << testsupport::ReadFile(second + "/program-output.txt");
-    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kUsersCounter) == 4; }, 10s));
+    Program b(second, Environment(true));
+#ifdef HAVE_X11
+    // Its message box, over a main window that never starts a simulation.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            std::vector<Window> boxes;
+            programtest::FindWindows(display_, DefaultRootWindow(display_), "CVeltraneDlg::InitialiseDialog", b.Pid(), boxes);
+            return !boxes.empty();
+        },
+        30s));
+#endif
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(b.Running());
+    EXPECT_EQ(Field<std::uint32_t>(g, GenericBlock::kUsersCounter), users) << "the second never attached";
     EXPECT_STREQ(static_cast<const char*>(g), KT_P_0001_02_Shm::VersionText());
 
     EXPECT_EQ(b.Stop(), 0) << testsupport::ReadFile(second + "/program-output.txt");
-    EXPECT_EQ(Field<std::uint32_t>(g, GenericBlock::kUsersCounter), 2u);
-    EXPECT_STREQ(static_cast<const char*>(g), KT_P_0001_02_Shm::VersionText());
-    // The first program runs on.
+    // The first program runs on, alone.
     const std::uint32_t steps = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
     EXPECT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > steps + 20; }, 10s));
     EXPECT_TRUE(a.Running());
+    EXPECT_EQ(Field<std::uint32_t>(g, GenericBlock::kUsersCounter), users);
 
     EXPECT_EQ(a.Stop(), 0) << testsupport::ReadFile(first + "/program-output.txt");
     EXPECT_EQ(Field<std::uint32_t>(g, GenericBlock::kUsersCounter), 0u);

@@ -22,4 +22,7 @@ bool CTrafficoreApp::InitInstance() {
 }
 
 // SIGTERM and SIGINT close the dialog as its close box does, whatever is open.
-int main(int argc, char** argv) { return WxDialogWindow::RunProgram(new CTrafficoreApp, argc, argv); }
+int main(int argc, char** argv) {
+    // Its own ending after the main program closes (the stop status) takes about 5 s.
+    return WxDialogWindow::RunProgram(new CTrafficoreApp, argc, argv, 6.0);
+}

@@ -91,11 +91,11 @@ TEST_F(TerrasynWithVeltraneTest, StartsServesAndEndsAfterTheSimulation) {
         EXPECT_TRUE(TerrasynRunning(runningNamespace));
         EXPECT_EQ(program.Stop(), 0);
     }
-    // Veltrane has gone: Terrasyn counts down eleven checks of 1.32 s.
+    // Veltrane's process has gone: Terrasyn ends with it, not after its own
+    // count-down of the stop status (eleven checks of 1.32 s).
     const auto closed = std::chrono::steady_clock::now();
     ASSERT_TRUE(WaitFor([&] { return !TerrasynRunning(runningNamespace); }, 25s));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - closed).count();
-    EXPECT_GE(seconds, 12.0);
-    EXPECT_LE(seconds, 17.0);
+    EXPECT_LE(seconds, 5.0);
     EXPECT_TRUE(BlockFiles().empty()) << "no block left behind";
 }

@@ -125,18 +125,18 @@ TEST_F(FeedsWithVeltraneTest, TransponderSendsItsPositionAndTrafficoreItsTraffic
     const draw::Picture shot = programtest::Grab(display_, programtest::Place{0, 0, 1400, 900});
     EXPECT_TRUE(shot.SavePng(testsupport::PictureDir() + "/FeedsWithVeltrane.png"));
 
-    // Veltrane closes: Trafficore follows 51 ticks later; Transponder runs on until closed.
+    // Veltrane closes: Trafficore follows 51 ticks later, Transponder once
+    // Veltrane's process has gone.
     EXPECT_EQ(veltrane.Stop(), 0);
     const auto closed = std::chrono::steady_clock::now();
     int code = -1;
+    // Transponder ends with the main program; Trafficore at its own end after the stop status.
+    EXPECT_TRUE(transponder.WaitForEnd(code, 15s));
+    EXPECT_EQ(code, 0);
     ASSERT_TRUE(trafficore.WaitForEnd(code, 30s));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - closed).count();
     EXPECT_GE(seconds, 4.5);
     EXPECT_LE(seconds, 20.0);  // later only on a busy machine
-    EXPECT_EQ(code, 0);
-    EXPECT_FALSE(transponder.Ended(code));
-    kill(transponder.Pid(), SIGTERM);
-    EXPECT_TRUE(transponder.WaitForEnd(code, 10s));
     EXPECT_EQ(code, 0);
 #endif
 }
