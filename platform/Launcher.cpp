@@ -184,6 +184,8 @@ LaunchResult Launch(const LaunchRequest& request) {
         if (stat(inFolder.c_str(), &st) == 0) path = inFolder;
     }
     if (stat(path.c_str(), &st) != 0) return Failure(errno);
+    // A folder is neither a program nor a document.
+    if (S_ISDIR(st.st_mode)) return Failure(EISDIR);
     // Never a PATH search, never an option of the program that gets it, and
     // the same file from the program's own working folder: an absolute path.
     if (path[0] != '/') {
