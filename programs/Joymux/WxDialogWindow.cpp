@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "KT_ShellOpenFile.h"
 #include "WxChoiceBox.h"
 #include "WxItemCanvas.h"
 #include "WxLamp.h"
@@ -434,7 +435,18 @@ void WxDialogWindow::OnRightDown(wxMouseEvent& event) {
 }
 
 void WxDialogWindow::OnCloseCheck(wxTimerEvent&) {
-    if (!g_closeRequested) return;
+    if (!g_closeRequested) {
+        // A help page the desktop took and then could not show (once at a
+        // time: the box's own loop runs this timer too).
+        static bool reporting = false;
+        std::string failure;
+        if (!reporting && KT_ShellOpenFile::TakeFailedStart(failure)) {
+            reporting = true;
+            ShowMessage(failure.c_str(), "");
+            reporting = false;
+        }
+        return;
+    }
     // Innermost first: a message box or sub-dialog ends, its caller goes on,
     // and the next check ends the next one out.
     if (wxDialog* open = Innermost()) {
