@@ -3,7 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
+#include "DialogMessageBox.h"
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -105,7 +105,7 @@ void CRepoDlg::ShowState() {
     const RepoEditor::Message message = editor_.PendingMessage();
     if (!message.Text.empty()) {
         editor_.ClearMessage();
-        wxMessageBox(message.Text, message.Caption, wxOK | wxICON_EXCLAMATION, this);
+        DialogMessageBox(message.Text, message.Caption, wxOK | wxICON_EXCLAMATION, this);
     }
 }
 

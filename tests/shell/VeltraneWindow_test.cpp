@@ -534,10 +534,10 @@ private:
     std::size_t done_ = 0;
 };
 
-// The modal dialog open over the main window, null when there is none.
+// The innermost modal dialog open over the main window, null when there is none.
 wxDialog* OpenDialog(const wxWindow* main) {
-    for (wxWindow* top : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog != main && dialog->IsModal() &&
+    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it)
+        if (auto* dialog = dynamic_cast<wxDialog*>(*it); dialog && dialog != main && dialog->IsModal() &&
                                                          dialog->IsShownOnScreen())
             return dialog;
     return nullptr;
@@ -752,6 +752,50 @@ TEST_F(VeltraneWindowTest, HelpAndMapPagesThatCannotBeShownAreReportedInAMessage
             EXPECT_NE(texts[i].find(page.file), std::string::npos) << texts[i];
             ++i;
         }
+}
+
+// A message box that an instructor dialog shows (the map page cannot be
+// written: a folder stands in its place) is a modal box of the toolkit's own
+// loop: told to end, the program answers it, then the dialog, and closes.
+TEST_F(VeltraneWindowTest, AMessageBoxOverADialogIsAnsweredWhenTheProgramIsToldToEnd) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    fs::create_directories(dir_.File("Log/Z26_Flight.html"));
+    FakeInput input;
+    Script script;
+    script.Add("Map", [&] {
+        input.Click(*Control(CVeltraneDlg::kMapButton));
+        return true;
+    });
+    script.Add("Current Position", [&, since = std::chrono::steady_clock::time_point()]() mutable {
+        wxDialog* maps = OpenDialog(window_);
+        if (!maps || maps->GetTitle() != "Dialog" || !input.Viewable("Dialog")) return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (since == std::chrono::steady_clock::time_point()) since = now;
+        if (now - since < 100ms) return false;
+        input.Click(*maps->FindWindow(1031));
+        return true;
+    });
+    script.Add("the box, then the end", [&] {
+        wxDialog* box = OpenDialog(window_);
+        if (!dynamic_cast<wxMessageDialogBase*>(box)) return false;
+        VeltraneWindow::RequestClose();
+        return true;
+    });
+    wxTimer driver;
+    // The window runs modally, as in the program, and its close ends it; a
+    // script that gives up asks for the close itself.
+    const auto start = std::chrono::steady_clock::now();
+    driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!script.Tick() && !script.Failure().empty()) VeltraneWindow::RequestClose();
+        if (std::chrono::steady_clock::now() - start > 60s) VeltraneWindow::RequestClose();
+    });
+    driver.Start(5);
+    window_->ShowModal();
+    driver.Stop();
+    EXPECT_TRUE(dialog_->IsEnded());
+    EXPECT_EQ(OpenDialog(window_), nullptr);
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_EQ(script.Remaining(), 0u);
 }
 #endif
 
