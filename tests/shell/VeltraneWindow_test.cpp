@@ -37,6 +37,7 @@
 #ifdef HAVE_XTEST
 #include <X11/extensions/XTest.h>
 #endif
+#include "CloseBox.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -462,15 +463,7 @@ public:
     bool CloseBox(const wxString& title) {
         const Window window = Find(DefaultRootWindow(display_), title.ToStdString());
         if (!window) return false;
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display_, window, False, NoEventMask, &event);
-        XFlush(display_);
+        PressCloseBox(display_, window);
         return true;
     }
 
