@@ -1,13 +1,80 @@
 #include "KT_ShellOpenFile.h"
 
+#include <cerrno>
+#include <chrono>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "ConfigControl.h"
 #include "Launcher.h"
+#include "ProcessInfo.h"
 #include "TextFunctions.h"
 
 namespace {
 bool registered = false;
+constexpr const char* kPlace = "KT_ShellOpenFile::ShowHelpFile";
+
+// The opener starts still watched: the process, the file it was given and
+// when the watch ends.
+struct WatchedStart {
+    int pid;
+    std::string file;
+    std::chrono::steady_clock::time_point until;
+};
+std::mutex& WatchLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::vector<WatchedStart>& Watched() {
+    static std::vector<WatchedStart> starts;
+    return starts;
+}
+
+void Watch(int pid, const std::string& file) {
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(KT_ShellOpenFile::kOpenerWatchSeconds));
+    std::lock_guard<std::mutex> guard(WatchLock());
+    Watched().push_back({pid, file, until});
+}
+}  // namespace
+
+std::string KT_ShellOpenFile::OpenerFailureText(int status) {
+    switch (status) {
+        case 2: return platform::SystemErrorText(ENOENT);
+        case 3: return "No application is associated with the specified file for this operation.";
+        case 4: return "The application associated with the file could not open it.";
+        default: return "The program that opens the file ended with status " + std::to_string(status) + ".";
+    }
+}
+
+bool KT_ShellOpenFile::TakeFailedStart(std::string& errorText) {
+    std::lock_guard<std::mutex> guard(WatchLock());
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<WatchedStart>& starts = Watched();
+    for (auto it = starts.begin(); it != starts.end();) {
+        int status = 0;
+        if (platform::TakeExitStatus(it->pid, &status)) {
+            const WatchedStart start = *it;
+            it = starts.erase(it);
+            if (status == 0) continue;
+            KT_ErrorReport report;
+            char detail[kPathSize];
+            CopyText(detail, start.file.c_str(), kPathSize);
+            report.SetErrorDetail(kPlace, OpenerFailureText(status).c_str(), detail);
+            errorText = report.GetErrorText();
+            return true;
+        }
+        if (now >= it->until) {
+            // Still open after the watch: the application has the file.
+            platform::ForgetExitStatus(it->pid);
+            it = starts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return false;
 }
 
 KT_ShellOpenFile::KT_ShellOpenFile()
@@ -53,7 +120,7 @@ bool KT_ShellOpenFile::ShowHelpFile() { return ShowHelpFile(true, "open"); }
 
 bool KT_ShellOpenFile::ShowHelpFile(bool /*showNormally*/, const char* verb) {
     if (!ready_) {
-        SetError("KT_ShellOpenFile::ShowHelpFile", "Called before Help Info available");
+        SetError(kPlace, "Called before Help Info available");
         return false;
     }
     return Execute(verb, path_, "", folder_, true);
@@ -74,13 +141,17 @@ bool KT_ShellOpenFile::Execute(const char* verb, const char* file, const char* p
     request.file = file ? file : "";
     request.parameters = parameters ? parameters : "";
     request.folder = folder ? folder : "";
+    // The opener's end is watched whatever the caller keeps.
+    request.keepExitStatus = true;
     platform::LaunchResult result = platform::Launch(request);
     if (!result.ok) {
         char detail[kPathSize];
         CopyText(detail, request.file.c_str(), kPathSize);
-        SetErrorDetail("KT_ShellOpenFile::ShowHelpFile", result.message.c_str(), detail);
-    } else if (keepHandle) {
-        process_ = result.pid;
+        SetErrorDetail(kPlace, result.message.c_str(), detail);
+    } else {
+        if (keepHandle) process_ = result.pid;
+        if (result.opener) Watch(result.pid, request.file);
+        else platform::ForgetExitStatus(result.pid);
     }
     busy_ = false;
     return result.ok;

@@ -1,6 +1,8 @@
 #pragma once
 // Hands a document or a program to the desktop, which opens it with its
 // associated application. Nothing started is waited for or ended.
+#include <string>
+
 #include "KT_ErrorReport.h"
 
 class KT_ShellOpenFile : public KT_ErrorReport {
@@ -29,6 +31,16 @@ public:
     const char* GetPath() const { return path_; }
     const char* GetFolder() const { return folder_; }
     bool IsReady() const { return ready_; }
+
+    // The desktop's opener takes a document before it has found an
+    // application for it: an opener that ends with a failure within
+    // kOpenerWatchSeconds of its start is a start that failed. Gives the
+    // error text of the oldest such start once (false when there is none);
+    // the windows that open documents ask for it from their timers.
+    static constexpr double kOpenerWatchSeconds = 15.0;
+    static bool TakeFailedStart(std::string& errorText);
+    // The message for an opener's exit status (xdg-open's codes).
+    static std::string OpenerFailureText(int status);
 
 private:
     bool Execute(const char* verb, const char* file, const char* parameters, const char* folder, bool keepHandle);

@@ -1,7 +1,7 @@
 #include "CMapsDlg.h"
 
 #include <wx/button.h>
-#include <wx/msgdlg.h>
+#include "DialogMessageBox.h"
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -37,7 +37,7 @@ void CMapsDlg::OnCurrentPosition(wxCommandEvent&) {
     const bool written = MapPages::WritePage(
         path, service_, [&](GoogleMapPlot& plot) { MapPages::WriteFlight(plot, record_.Block, record_.Track); }, error);
     if (!written) {
-        wxMessageBox(error, "Message", wxOK, this);
+        DialogMessageBox(error, "Message", wxOK, this);
         return;
     }
     ShowPage(path);
@@ -51,7 +51,7 @@ void CMapsDlg::OnFlightPlan(wxCommandEvent&) {
         path, service_, [&](GoogleMapPlot& plot) { MapPages::WriteRoute(plot, record_.WaypointCount, waypoints_); },
         error);
     if (!written) {
-        wxMessageBox(error, "Message", wxOK, this);
+        DialogMessageBox(error, "Message", wxOK, this);
         return;
     }
     ShowPage(path);
@@ -60,6 +60,6 @@ void CMapsDlg::OnFlightPlan(wxCommandEvent&) {
 void CMapsDlg::ShowPage(const std::string& path) {
     // The page is handed to the desktop by its path, as one argument.
     KT_ShellOpenFile opener(path.c_str(), GetHandle());
-    if (!opener.ShowHelpFile(true, "open")) wxMessageBox(opener.GetErrorText(), "Message", wxOK, this);
+    if (!opener.ShowHelpFile(true, "open")) DialogMessageBox(opener.GetErrorText(), "Message", wxOK, this);
     EndModal(wxID_OK);
 }

@@ -3,7 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
+#include "DialogMessageBox.h"
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
@@ -180,14 +180,16 @@ void COptionsDlg::OnButton(wxCommandEvent& event) {
     switch (event.GetId()) {
         case E::kSave:
             if (!editor_.Save(error))
-                wxMessageBox(error, "COptionsDlg::OnSave", wxOK | wxICON_EXCLAMATION, this);
+                DialogMessageBox(error, "COptionsDlg::OnSave", wxOK | wxICON_EXCLAMATION, this);
             break;
         case E::kDefaults: editor_.Defaults(); break;
         case E::kStartTerrasyn:
-            if (!editor_.StartTerrain(error)) wxMessageBox(error, "Program Options", wxOK | wxICON_EXCLAMATION, this);
+            if (!editor_.StartTerrain(error))
+                DialogMessageBox(error, "Program Options", wxOK | wxICON_EXCLAMATION, this);
             break;
         case E::kStartTraffic:
-            if (!editor_.StartTraffic(error)) wxMessageBox(error, "Program Options", wxOK | wxICON_EXCLAMATION, this);
+            if (!editor_.StartTraffic(error))
+                DialogMessageBox(error, "Program Options", wxOK | wxICON_EXCLAMATION, this);
             break;
         default: break;
     }

@@ -3,7 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
+#include "DialogMessageBox.h"
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -15,14 +15,15 @@ struct Choice {
     const char* label;
     int y;
     int text;
+    int textHeight;  // down to the next row
 };
 constexpr Choice kChoices[] = {
-    {E::kTakeOff, "Take Off Position", CRepoDlg::kTakeOffY, E::kTakeOffText},
-    {E::kCruise, "Cruise Reposition", CRepoDlg::kCruiseY, E::kCruiseText},
-    {E::kTod, "T/D Reposition", CRepoDlg::kTodY, E::kTodText},
-    {E::kApproach, "Approach Reset", CRepoDlg::kApproachY, E::kApproachText},
-    {E::kInAir, "In Air", CRepoDlg::kInAirY, E::kInAirText},
-    {E::kOnGround, "On Ground", CRepoDlg::kOnGroundY, E::kOnGroundText},
+    {E::kTakeOff, "Take Off Position", CRepoDlg::kTakeOffY, E::kTakeOffText, 58},
+    {E::kCruise, "Cruise Reposition", CRepoDlg::kCruiseY, E::kCruiseText, 58},
+    {E::kTod, "T/D Reposition", CRepoDlg::kTodY, E::kTodText, 58},
+    {E::kApproach, "Approach Reset", CRepoDlg::kApproachY, E::kApproachText, 68},
+    {E::kInAir, "In Air", CRepoDlg::kInAirY, E::kInAirText, 60},
+    {E::kOnGround, "On Ground", CRepoDlg::kOnGroundY, E::kOnGroundText, 60},
 };
 struct Box {
     int id;
@@ -41,10 +42,11 @@ constexpr int kCancel = wxID_CANCEL;
 
 CRepoDlg::CRepoDlg(wxWindow* parent, RepoDialogData& record, RepoSources sources)
     : wxDialog(parent, wxID_ANY, "Repositions"), editor_(record, std::move(sources)) {
-    SetClientSize(880, 560);
+    SetClientSize(kRightX + 370, 560);
     for (const Choice& c : kChoices) {
         new wxButton(this, c.id, c.label, wxPoint(kButtonX, c.y), wxSize(kButtonWidth, kButtonHeight));
-        new wxStaticText(this, c.text, "", wxPoint(150, c.y), wxSize(340, 56));
+        // Each text keeps to its own column, however long its reason is.
+        new wxStaticText(this, c.text, "", wxPoint(150, c.y), wxSize(kRightX - 160, c.textHeight), wxST_NO_AUTORESIZE);
     }
     for (int i = 0; i < 3; ++i)
         new wxCheckBox(this, kAltitudeBoxes[i].id, kAltitudeBoxes[i].label, wxPoint(150 + 100 * i, kInAirY + 62));
@@ -56,20 +58,20 @@ CRepoDlg::CRepoDlg(wxWindow* parent, RepoDialogData& record, RepoSources sources
         new wxStaticText(this, wxID_ANY, entryLabels[i], wxPoint(150 + 115 * i, kPositionY - 18));
         *entries[i] = new wxTextCtrl(this, entryIds[i], "", wxPoint(150 + 115 * i, kPositionY), wxSize(110, -1));
     }
-    new wxStaticText(this, wxID_ANY, "Aircraft Phase Of Flight", wxPoint(520, 10));
-    for (int i = 0; i < 8; ++i) new wxCheckBox(this, kPhaseBoxes[i].id, kPhaseBoxes[i].label, wxPoint(520, 32 + 24 * i));
-    new wxStaticBox(this, wxID_ANY, "", wxPoint(510, 235), wxSize(360, 185));
+    new wxStaticText(this, wxID_ANY, "Aircraft Phase Of Flight", wxPoint(kRightX + 10, 10));
+    for (int i = 0; i < 8; ++i) new wxCheckBox(this, kPhaseBoxes[i].id, kPhaseBoxes[i].label, wxPoint(kRightX + 10, 32 + 24 * i));
+    new wxStaticBox(this, wxID_ANY, "", wxPoint(kRightX, 235), wxSize(360, 185));
     for (int i = 0; i < 5; ++i) {
-        new wxStaticText(this, wxID_ANY, kDetails[i].label, wxPoint(525, 250 + 24 * i));
-        new wxStaticText(this, kDetails[i].id, "", wxPoint(620, 250 + 24 * i), wxSize(240, -1));
+        new wxStaticText(this, wxID_ANY, kDetails[i].label, wxPoint(kRightX + 15, 250 + 24 * i));
+        new wxStaticText(this, kDetails[i].id, "", wxPoint(kRightX + 110, 250 + 24 * i), wxSize(240, -1));
     }
     new wxButton(this, E::kConfirm, "Confirm", wxPoint(kConfirmX, kConfirmY), wxSize(100, kButtonHeight));
     new wxButton(this, kCancel, "Cancel", wxPoint(kConfirmX + 120, kConfirmY), wxSize(100, kButtonHeight));
-    new wxStaticBox(this, wxID_ANY, "Cruise waypoint Reposition", wxPoint(510, 430), wxSize(360, 120));
-    waypoints_ = new wxChoice(this, E::kWaypoints, wxPoint(525, 452), wxSize(200, -1));
+    new wxStaticBox(this, wxID_ANY, "Cruise waypoint Reposition", wxPoint(kRightX, 430), wxSize(360, 120));
+    waypoints_ = new wxChoice(this, E::kWaypoints, wxPoint(kRightX + 15, 452), wxSize(200, -1));
     new wxStaticText(this, wxID_ANY,
                      "Please perform a DIRECT TO \nto continue with the flight plan\nafter the reposition.",
-                     wxPoint(525, 490));
+                     wxPoint(kRightX + 15, 490));
 
     Bind(wxEVT_BUTTON, &CRepoDlg::OnButton, this);
     Bind(wxEVT_CHECKBOX, &CRepoDlg::OnButton, this);
@@ -103,7 +105,7 @@ void CRepoDlg::ShowState() {
     const RepoEditor::Message message = editor_.PendingMessage();
     if (!message.Text.empty()) {
         editor_.ClearMessage();
-        wxMessageBox(message.Text, message.Caption, wxOK | wxICON_EXCLAMATION, this);
+        DialogMessageBox(message.Text, message.Caption, wxOK | wxICON_EXCLAMATION, this);
     }
 }
 

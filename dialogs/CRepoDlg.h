@@ -14,7 +14,9 @@ public:
     static constexpr int kButtonX = 10, kButtonWidth = 130, kButtonHeight = 28;
     static constexpr int kTakeOffY = 10, kCruiseY = 70, kTodY = 130, kApproachY = 190, kInAirY = 260,
                          kOnGroundY = 360, kPositionY = 440;
-    static constexpr int kConfirmX = 520, kConfirmY = 380;
+    // The right column: the phases of flight, the details and the cruise waypoint.
+    static constexpr int kRightX = 570;
+    static constexpr int kConfirmX = kRightX + 10, kConfirmY = 380;
 
     CRepoDlg(wxWindow* parent, RepoDialogData& record, RepoSources sources);
 

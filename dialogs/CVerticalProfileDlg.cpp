@@ -4,13 +4,20 @@
 #include <wx/panel.h>
 #include <wx/scrolbar.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include "Canvas.h"
 #include "PictureBitmap.h"
 
-CVerticalProfileDlg::CVerticalProfileDlg(wxWindow* parent, std::vector<PlanWaypoint> waypoints)
+CVerticalProfileDlg::CVerticalProfileDlg(wxWindow* parent, std::vector<PlanWaypoint> waypoints,
+                                         const std::string& note)
     : wxDialog(parent, wxID_ANY, "View Vertical Profile"), waypoints_(std::move(waypoints)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
+    if (!note.empty()) {
+        auto* text = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(note));
+        text->SetForegroundColour(wxColour(200, 0, 0));
+        column->Add(text, 0, wxALL, 6);
+    }
     panel_ = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(kWidth, kHeight));
     panel_->SetBackgroundStyle(wxBG_STYLE_PAINT);
     column->Add(panel_);

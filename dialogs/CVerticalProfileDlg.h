@@ -1,6 +1,7 @@
 #pragma once
 // The "View Vertical Profile" window: the picture of VerticalProfilePlot for
 // the active plan, with a horizontal scroll bar that moves it 100 pixels a step.
+#include <string>
 #include <vector>
 #include <wx/dialog.h>
 
@@ -16,7 +17,9 @@ public:
     // The client rectangle of the drawing group; the text rows lie below it.
     static constexpr draw::Rect kArea{4, 16, 1188, 508};
 
-    CVerticalProfileDlg(wxWindow* parent, std::vector<PlanWaypoint> waypoints);
+    // The note, when there is one, says above the picture why it cannot show
+    // all it is for (the predictions need the weights).
+    CVerticalProfileDlg(wxWindow* parent, std::vector<PlanWaypoint> waypoints, const std::string& note = "");
 
     const draw::Picture& Render();
     VerticalProfilePlot& Plot() { return plot_; }

@@ -57,15 +57,15 @@ CWeatherDlg::CWeatherDlg(wxWindow* parent, WeatherDialogData& record, const Weat
     new wxStaticText(this, wxID_ANY, "0 %", wxPoint(20, 66));
     new wxStaticText(this, wxID_ANY, "100 %", wxPoint(180, 66));
     new wxStaticText(this, wxID_ANY, "Wind  Vector ", wxPoint(20, 88));
-    auto* vectorSpin = new wxSpinButton(this, E::kVectorSpin, wxPoint(158, 82), wxSize(-1, 26), wxSP_VERTICAL);
+    auto* vectorSpin = new wxSpinButton(this, E::kVectorSpin, wxPoint(158, 82), wxDefaultSize, wxSP_VERTICAL);
     new wxStaticText(this, wxID_ANY, "Use", wxPoint(230, 20));
     windModel_ = new wxCheckBox(this, E::kWindModel, "Wind Model", wxPoint(225, 40), wxDefaultSize, wxALIGN_RIGHT);
     standardDay_ =
         new wxCheckBox(this, E::kStandardDay, "Standard Day", wxPoint(205, 124), wxDefaultSize, wxALIGN_RIGHT);
     new wxStaticBox(this, wxID_ANY, "Surface Wind", wxPoint(335, 2), wxSize(150, 100));
     auto* directionSpin =
-        new wxSpinButton(this, E::kSurfaceDirectionSpin, wxPoint(410, 24), wxSize(-1, 26), wxSP_VERTICAL);
-    auto* speedSpin = new wxSpinButton(this, E::kSurfaceSpeedSpin, wxPoint(410, 56), wxSize(-1, 26), wxSP_VERTICAL);
+        new wxSpinButton(this, E::kSurfaceDirectionSpin, wxPoint(410, 24), wxDefaultSize, wxSP_VERTICAL);
+    auto* speedSpin = new wxSpinButton(this, E::kSurfaceSpeedSpin, wxPoint(410, 56), wxDefaultSize, wxSP_VERTICAL);
     new wxStaticBox(this, wxID_ANY, "At Current Aircraft Position", wxPoint(490, 2), wxSize(220, 160));
     new wxStaticBox(this, wxID_ANY, "At Destination", wxPoint(715, 2), wxSize(225, 160));
     for (const Place& p : kReadouts) new wxStaticText(this, p.id, "", wxPoint(p.x, p.y), wxSize(p.w, -1));

@@ -96,7 +96,7 @@ void GroundServicesEditor::Open() {
 
     onGround_ = onGround;
     lamps_[kOnGroundLamp - kFirstId] = onGround ? kGreen : kRed;
-    lamps_[kParkBrakeLamp - kFirstId] = GetField<std::uint8_t>(block, f::kParkBrakeCopy) == 0 ? kGreen : kGrey;
+    lamps_[kParkBrakeLamp - kFirstId] = GetField<std::uint8_t>(block, f::kParkBrakeCopy) != 0 ? kGreen : kGrey;
     lamps_[kSteeringLamp - kFirstId] = GetField<std::uint8_t>(block, f::kSteeringCopy) != 0 ? kGrey : kGreen;
     pushEnabled_ = onGround && GetField<std::uint8_t>(block, f::kPushBackInProgress) == 0;
 

@@ -73,7 +73,8 @@ void Reap(pid_t pid, bool keep) {
         if (rc == pid && WIFEXITED(status)) code = WEXITSTATUS(status);
         else if (rc == pid && WIFSIGNALED(status)) code = 128 + WTERMSIG(status);
         std::lock_guard<std::mutex> guard(StatusLock());
-        KeptStatuses()[pid] = code;
+        auto kept = KeptStatuses().find(pid);
+        if (kept != KeptStatuses().end()) kept->second = code;
     }).detach();
 }
 
@@ -124,6 +125,11 @@ bool TakeExitStatus(int pid, int* status) {
     if (status) *status = it->second;
     KeptStatuses().erase(it);
     return true;
+}
+
+void ForgetExitStatus(int pid) {
+    std::lock_guard<std::mutex> guard(StatusLock());
+    KeptStatuses().erase(pid);
 }
 
 void SetDocumentOpener(std::string_view program) { OpenerOverride().assign(program); }
@@ -178,6 +184,8 @@ LaunchResult Launch(const LaunchRequest& request) {
         if (stat(inFolder.c_str(), &st) == 0) path = inFolder;
     }
     if (stat(path.c_str(), &st) != 0) return Failure(errno);
+    // A folder is neither a program nor a document.
+    if (S_ISDIR(st.st_mode)) return Failure(EISDIR);
     // Never a PATH search, never an option of the program that gets it, and
     // the same file from the program's own working folder: an absolute path.
     if (path[0] != '/') {
@@ -188,6 +196,7 @@ LaunchResult Launch(const LaunchRequest& request) {
 
     pid_t pid = -1;
     int rc;
+    bool viaOpener = false;
     if (print) {
         std::string lp = PrinterOverride().empty() ? "lp" : PrinterOverride();
         rc = Spawn(lp, {path}, folder, pid, request.keepExitStatus);
@@ -199,12 +208,14 @@ LaunchResult Launch(const LaunchRequest& request) {
         if (rc == ENOEXEC) {
             std::string opener = OpenerOverride().empty() ? "xdg-open" : OpenerOverride();
             rc = Spawn(opener, {path}, folder, pid, request.keepExitStatus);
+            viaOpener = true;
         }
     }
     if (rc != 0) return Failure(rc);
     LaunchResult result;
     result.ok = true;
     result.pid = pid;
+    result.opener = viaOpener;
     return result;
 }
 

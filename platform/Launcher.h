@@ -21,6 +21,7 @@ struct LaunchResult {
     int error = 0;        // errno value on failure
     std::string message;  // the system's text for the failure
     int pid = -1;         // the process started
+    bool opener = false;  // the document opener was started with the file
 };
 
 // "open" on an executable file starts it with the parameters; "open" on any
@@ -33,6 +34,8 @@ LaunchResult Launch(const LaunchRequest& request);
 // for a pid not kept); then true once, with its exit status (128 + the
 // signal for a program killed by one). Never blocks.
 bool TakeExitStatus(int pid, int* status);
+// Stops keeping the exit status of the program.
+void ForgetExitStatus(int pid);
 
 // Splits a command-line text into arguments: blanks and TABs separate, double
 // quotes group, a backslash before a quote escapes it. Nothing else is special.

@@ -17,8 +17,8 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   ferret-datasets \
   >/dev/null
 # The web-map pages' browser check (tests/dialogs/MapPages_test) draws them
-# with headless chromium and skips without it; VELTRANE_NO_BROWSER=1 leaves
-# the browser out (CI, to keep within its time).
+# with headless chromium (CI installs it too) and skips without it;
+# VELTRANE_NO_BROWSER=1 leaves the browser out.
 if [ "${VELTRANE_NO_BROWSER:-0}" != 1 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends chromium >/dev/null
 fi

@@ -21,6 +21,7 @@
 #include "CVisShm.h"
 #include "CockpitShm.h"
 #include "KT_P_0001_02_Shm.h"
+#include "KT_ShellOpenFile.h"
 #include "MainProgramLock.h"
 #include "SharedBlock.h"
 #include "WxChoiceBox.h"
@@ -477,7 +478,18 @@ void WxDialogWindow::OnRightDown(wxMouseEvent& event) {
 }
 
 void WxDialogWindow::OnCloseCheck(wxTimerEvent&) {
-    if (!IsCloseRequested()) return;
+    if (!IsCloseRequested()) {
+        // A help page the desktop took and then could not show (once at a
+        // time: the box's own loop runs this timer too).
+        static bool reporting = false;
+        std::string failure;
+        if (!reporting && KT_ShellOpenFile::TakeFailedStart(failure)) {
+            reporting = true;
+            ShowMessage(failure.c_str(), "");
+            reporting = false;
+        }
+        return;
+    }
     // Innermost first: a message box or sub-dialog ends, its caller goes on,
     // and the next check ends the next one out.
     if (wxDialog* open = Innermost()) {

@@ -22,6 +22,7 @@
 #include "MessageBox.h"
 #include "CVeltraneDlg.h"
 #include "Clock.h"
+#include "KT_ShellOpenFile.h"
 #include "PaintContext.h"
 #include "PictureBitmap.h"
 #include "Picture.h"
@@ -485,7 +486,17 @@ void VeltraneWindow::RepaintTexts(bool now) {
 
 void VeltraneWindow::OnTimer(wxTimerEvent&) {
     RepaintTexts(true);
-    if (!g_closeRequested) return;
+    if (!g_closeRequested) {
+        // A document the desktop took and then could not open (no
+        // application for it, or one that did not start) is reported late.
+        std::string failure;
+        if (!reportingStart_ && KT_ShellOpenFile::TakeFailedStart(failure)) {
+            reportingStart_ = true;
+            ShowMessage(failure.c_str(), "", kNoIcon);
+            reportingStart_ = false;
+        }
+        return;
+    }
     // A modal box open over the window (its nested loop runs this timer) is
     // answered first, the innermost one per tick; then the window closes.
     for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {

@@ -96,6 +96,7 @@ private:
     std::unique_ptr<wxEventFilter> keyFilter_;
     wxTimer timer_;
     bool closing_ = false;
+    bool reportingStart_ = false;  // a failed start is being shown
     bool cockpitDrawAsked_ = false;
     bool afterFrameQueued_ = false;
     std::int64_t textsRepainted_ = 0;

@@ -127,6 +127,12 @@ InstructorDialogs::Result WxInstructorDialogs::RunRepositions(RepoDialogData& re
 
 InstructorDialogs::Result WxInstructorDialogs::RunVerticalProfile(FlightPlanViewData& record) {
     if (!record.Fmc) return kCancel;
-    CVerticalProfileDlg dialog(parent_, PlanOf(record.Fmc, record.WaypointCount));
+    // Without the weights the flight management predicts no fuel, distances
+    // or altitudes: the window says so, with the flight management's message.
+    const bool weights = record.Fmc->GetZeroFuelWeight() > 0.0 && record.Fmc->GetBlockFuel() > 0.0;
+    const char* note = weights ? ""
+                               : "INITIALIZE WEIGHTS: the predictions (fuel on board, distances, predicted altitudes) "
+                                 "need the ZFW and the block fuel on the MCDU INIT page";
+    CVerticalProfileDlg dialog(parent_, PlanOf(record.Fmc, record.WaypointCount), note);
     return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
 }

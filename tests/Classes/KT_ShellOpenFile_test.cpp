@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -87,6 +88,47 @@ TEST_F(ShellStartTest, AFailedStartLeavesTheSystemsMessageAndThePath) {
     EXPECT_FALSE(shell.ShowHelpFile());
     EXPECT_EQ(std::string(shell.GetErrorText()),
               "KT_ShellOpenFile::ShowHelpFile\nNo such file or directory\n" + path);
+}
+
+// The desktop's opener takes the document and then fails to find or start an
+// application for it: the start is reported once, with the path, as a failed
+// start; an opener that ends well or still runs is no failure.
+TEST_F(ShellStartTest, AnOpenerThatEndsWithAFailureIsReportedOnceAsAFailedStart) {
+    struct Case {
+        const char* opener;  // shell commands of the opener
+        const char* message;  // empty: no failure reported
+    };
+    const Case cases[] = {
+        {"exit 3", "No application is associated with the specified file for this operation."},
+        {"exit 4", "The application associated with the file could not open it."},
+        {"exit 9", "The program that opens the file ended with status 9."},
+        {"exit 0", ""},
+        {"exec sleep 30", ""},
+    };
+    WriteFile(dir.File("page.html"), "<html></html>");
+    std::string text;
+    while (KT_ShellOpenFile::TakeFailedStart(text)) {
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        WriteFile(dir.File("opener"), std::string("#!/bin/sh\n") + c.opener + "\n");
+        KT_ShellOpenFile shell(dir.File("page.html").c_str(), nullptr);
+        ASSERT_TRUE(shell.ShowHelpFile()) << shell.GetErrorText();
+        bool failed = false;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(c.message[0] ? 20 : 2);
+        while (!failed && std::chrono::steady_clock::now() < end) {
+            failed = KT_ShellOpenFile::TakeFailedStart(text);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (c.message[0]) {
+            ASSERT_TRUE(failed);
+            EXPECT_EQ(text, std::string("KT_ShellOpenFile::ShowHelpFile\n") + c.message + "\n" + dir.File("page.html"));
+            EXPECT_FALSE(KT_ShellOpenFile::TakeFailedStart(text)) << "reported once";
+        } else {
+            EXPECT_FALSE(failed) << text;
+        }
+        if (std::string(c.opener).rfind("exec sleep", 0) == 0) kill(shell.GetProcessHandle(), SIGTERM);
+    }
 }
 
 }  // namespace

@@ -80,6 +80,15 @@ TEST_F(GroundServicesEditorTest, GroundPowerOnlyOnGroundWithTheBrakeSet) {
     }
 }
 
+// "Parking Brake On" lights while the undercarriage's copy of the brake says it is set.
+TEST_F(GroundServicesEditorTest, ParkingBrakeLampLightsWhileTheBrakeIsSet) {
+    for (int set : {1, 0}) {
+        SCOPED_TRACE(set);
+        Byte(f::kParkBrakeCopy, set);
+        EXPECT_EQ(Open().LampOf(E::kParkBrakeLamp), set ? E::kGreen : E::kGrey);
+    }
+}
+
 TEST_F(GroundServicesEditorTest, AttachTogglesGroundPowerAndAirThroughTheModels) {
     E& editor = Open();
     editor.PressGroundPower();

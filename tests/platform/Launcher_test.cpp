@@ -122,6 +122,13 @@ TEST_F(LauncherTest, FailuresGiveTheSystemsMessage) {
     badFolder.folder = dir.File("no-folder");
     EXPECT_FALSE(Launch(badFolder).ok);
 
+    // A folder is no document: refused with the system's message, never handed on.
+    LaunchRequest folder;
+    folder.file = dir.Path();
+    result = Launch(folder);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, SystemErrorText(EISDIR));
+
     LaunchRequest badVerb;
     badVerb.verb = "explore";
     badVerb.file = dir.File("doc.txt");

@@ -369,6 +369,9 @@ TEST_F(FirstSessionTest, InstructorDialogsOpenFromTheMainWindowAndEscapeLeavesAl
     EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kIterationRate), rate);
     EXPECT_EQ(D(48216), fuel);
     EXPECT_EQ(State(), 2);
+    // The toolkit had nothing to warn of.
+    for (const char* warning : {"-WARNING **", "-CRITICAL **"})
+        EXPECT_EQ(Output().find(warning), std::string::npos) << Output();
 }
 
 TEST_F(FirstSessionTest, WeightsSetByTheFuelSliderReachTheTanks) {

@@ -21,6 +21,9 @@
 #include "TestSupport.h"
 // Last: it brings the X11 headers.
 #include "ProgramFixture.h"
+#ifdef HAVE_X11
+#include "CloseBox.h"
+#endif
 
 namespace {
 using namespace std::chrono_literals;
@@ -62,18 +65,6 @@ std::vector<std::pair<Window, std::string>> ProgramWindows(Display* display, lon
     return found;
 }
 
-// What a window manager sends when the user presses the window's close box.
-void PressCloseBox(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-}
 
 #ifdef HAVE_XTEST
 // A real click of the first mouse button at a point of the window.

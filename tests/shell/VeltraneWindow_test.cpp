@@ -5,17 +5,26 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <deque>
 #include <functional>
+#include <random>
 #include <thread>
 
 #include "CStopSimDlg.h"
 #include "GenericBlockMap.h"
 #include "KeyboardState.h"
+#include "Launcher.h"
 #include "OwnXServer.h"
 #include "ShortCutKeys.h"
 #include "ShellFixture.h"
@@ -25,6 +34,10 @@
 // Last: the X11 headers define macros such as None and Status.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#ifdef HAVE_XTEST
+#include <X11/extensions/XTest.h>
+#endif
+#include "CloseBox.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -385,3 +398,419 @@ TEST_F(VeltraneWindowTest, ApOneOfTheFcuClickedEngagesTheAutopilot) {
     EXPECT_EQ(Field<std::int32_t>(block, 50532), 2);
     EXPECT_EQ(block[159818], 1) << "the flight controls' autopilot inhibit";
 }
+
+#ifdef HAVE_XTEST
+namespace {
+// What the process writes to its standard error while the object lives (the
+// toolkit's warnings go there), kept in a file.
+class ErrorOutput {
+public:
+    explicit ErrorOutput(const std::string& path) : path_(path) {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (file >= 0) {
+            dup2(file, 2);
+            close(file);
+        }
+    }
+    ~ErrorOutput() { Restore(); }
+    std::string Restore() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, 2);
+            close(saved_);
+            saved_ = -1;
+        }
+        return testsupport::ReadFile(path_);
+    }
+
+private:
+    std::string path_;
+    int saved_ = -1;
+};
+
+// Real input on the test's display through the X test extension, sent
+// without waiting, so that the loop of whatever dialog is open runs on.
+class FakeInput {
+public:
+    FakeInput() : display_(XOpenDisplay(nullptr)) {}
+    ~FakeInput() {
+        if (display_) XCloseDisplay(display_);
+    }
+    FakeInput(const FakeInput&) = delete;
+    FakeInput& operator=(const FakeInput&) = delete;
+
+    void MoveOver(const wxWindow& window) {
+        const wxRect r = window.GetScreenRect();
+        XTestFakeMotionEvent(display_, -1, r.x + r.width / 2, r.y + r.height / 2, 0);
+        XFlush(display_);
+    }
+    void Click(const wxWindow& window) {
+        MoveOver(window);
+        XTestFakeButtonEvent(display_, 1, True, 0);
+        XTestFakeButtonEvent(display_, 1, False, 0);
+        XFlush(display_);
+    }
+    void Key(KeySym symbol) {
+        const KeyCode code = XKeysymToKeycode(display_, symbol);
+        XTestFakeKeyEvent(display_, code, True, 0);
+        XTestFakeKeyEvent(display_, code, False, 0);
+        XFlush(display_);
+    }
+    bool Viewable(const wxString& title) { return Find(DefaultRootWindow(display_), title.ToStdString()) != 0; }
+    // What a window manager sends for the close box of the shown window with the title.
+    bool CloseBox(const wxString& title) {
+        const Window window = Find(DefaultRootWindow(display_), title.ToStdString());
+        if (!window) return false;
+        PressCloseBox(display_, window);
+        return true;
+    }
+
+private:
+    Window Find(Window window, const std::string& title) {
+        char* name = nullptr;
+        if (XFetchName(display_, window, &name) && name) {
+            const bool same = title == name;
+            XFree(name);
+            XWindowAttributes attributes;
+            if (same && XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable)
+                return window;
+        }
+        Window root, parent, found = 0;
+        Window* children = nullptr;
+        unsigned int n = 0;
+        if (XQueryTree(display_, window, &root, &parent, &children, &n)) {
+            for (unsigned int i = 0; i < n && !found; ++i) found = Find(children[i], title);
+            if (children) XFree(children);
+        }
+        return found;
+    }
+
+    Display* display_;
+};
+
+// Steps run one after the other from a timer: each is called until it gives
+// true (an action gives true at once); one that waits too long ends the script.
+class Script {
+public:
+    void Add(std::string what, std::function<bool()> step) { steps_.push_back({std::move(what), std::move(step)}); }
+    // False once the script has ended, finished or failed.
+    bool Tick() {
+        if (steps_.empty() || !failure_.empty()) return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (!started_) {
+            started_ = true;
+            since_ = now;
+        }
+        if (steps_.front().step()) {
+            steps_.pop_front();
+            started_ = false;
+            ++done_;
+        } else if (now - since_ > 20s) {
+            failure_ = "step " + std::to_string(done_) + ": " + steps_.front().what;
+        }
+        return true;
+    }
+    const std::string& Failure() const { return failure_; }
+    std::size_t Remaining() const { return steps_.size(); }
+
+private:
+    struct Entry {
+        std::string what;
+        std::function<bool()> step;
+    };
+    std::deque<Entry> steps_;
+    std::string failure_;
+    bool started_ = false;
+    std::chrono::steady_clock::time_point since_;
+    std::size_t done_ = 0;
+};
+
+// The innermost modal dialog open over the main window, null when there is none.
+wxDialog* OpenDialog(const wxWindow* main) {
+    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it)
+        if (auto* dialog = dynamic_cast<wxDialog*>(*it); dialog && dialog != main && dialog->IsModal() &&
+                                                         dialog->IsShownOnScreen())
+            return dialog;
+    return nullptr;
+}
+}  // namespace
+
+// Every instructor dialog of the main window opened and closed in every way
+// it closes (its own closing buttons, Escape, the window manager's close box)
+// in a seeded random order, the simulation running; after each close every
+// dialog button opens its dialog again, and the toolkit warns of nothing.
+TEST_F(VeltraneWindowTest, EveryDialogOpensAgainAfterAnyOfThemIsClosedInAnyWay) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    struct Entry {
+        int button;
+        const char* caption;
+        std::vector<int> closers;  // buttons of the dialog that close it
+    };
+    const std::vector<Entry> dialogs = {
+        {CVeltraneDlg::kOptionsButton, "Program Options", {wxID_OK, wxID_CANCEL}},
+        {CVeltraneDlg::kWeightsButton, "Initial Weights", {1023}},
+        {CVeltraneDlg::kMapButton, "Dialog", {wxID_CANCEL, 1031, 1032}},
+        {CVeltraneDlg::kAirportButton, "Initialise Origin Airport", {}},
+        {CVeltraneDlg::kGroundButton, "Ground Services", {wxID_OK, wxID_CANCEL}},
+        {CVeltraneDlg::kQuickStartButton, "Quick Start", {wxID_CANCEL}},
+        {CVeltraneDlg::kWeatherButton, "Weather", {1023}},
+        {CVeltraneDlg::kRepositionsButton, "Repositions", {wxID_CANCEL}},
+        {CVeltraneDlg::kProfileButton, "View Vertical Profile", {}},
+    };
+    const int rounds = 200;
+    std::mt19937 random(20261228);
+    ErrorOutput errors(dir_.File("errors.txt"));
+    // The map pages are handed to a document opener that takes them.
+    platform::SetDocumentOpener("true");
+    FakeInput input;
+    Script script;
+    const auto* block = static_cast<const unsigned char*>(dialog_->GetBlock());
+    const auto state = [block] { return Field<std::int32_t>(block, GenericBlock::kSimStateWord); };
+    const auto press = [&](int id) {
+        return [&, id] {
+            input.Click(*Control(id));
+            return true;
+        };
+    };
+    // Open; settled: once the X server has shown it a little while at its
+    // place, the pointer over it (keys go to the window under the pointer).
+    const auto opened = [&](const char* caption, bool settled) {
+        return [&, caption, settled, since = std::chrono::steady_clock::time_point()]() mutable {
+            wxDialog* open = OpenDialog(window_);
+            if (open && open->GetTitle() == caption && !settled) return true;
+            if (!open || open->GetTitle() != caption || !input.Viewable(caption)) {
+                since = {};
+                return false;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (since == std::chrono::steady_clock::time_point()) {
+                since = now;
+                input.MoveOver(*open);
+            }
+            return now - since > 100ms;
+        };
+    };
+    const auto closed = [&] { return [&] { return OpenDialog(window_) == nullptr; }; };
+    // START has set the simulation up: RUN.
+    script.Add("paused after START", [&] { return state() == 2; });
+    script.Add("RUN", press(CVeltraneDlg::kStateButton));
+    script.Add("running", [&] { return state() == 3; });
+    std::vector<int> ways(4);
+    for (int round = 0; round < rounds; ++round) {
+        const Entry& d = dialogs[random() % dialogs.size()];
+        const std::string name = std::string("round ") + std::to_string(round) + " " + d.caption;
+        script.Add(name + ": button", press(d.button));
+        script.Add(name + ": opens", opened(d.caption, true));
+        // 0: Escape, 1: the close box, 2 on: its closing buttons.
+        const int way = static_cast<int>(random() % (2 + d.closers.size()));
+        const bool pageButton = way >= 2 && (d.closers[way - 2] == 1031 || d.closers[way - 2] == 1032);
+        ++ways[way < 2 ? way : (pageButton ? 3 : 2)];
+        const char* wayName = way == 0 ? "Escape" : (way == 1 ? "close box" : "button");
+        script.Add(name + ": closed by " + wayName, [&, way, caption = d.caption, closers = d.closers] {
+            wxDialog* open = OpenDialog(window_);
+            if (!open) return false;
+            if (way == 0) {
+                input.MoveOver(*open);
+                input.Key(XK_Escape);
+            } else if (way == 1) {
+                if (!input.CloseBox(caption)) return false;
+            } else if (wxWindow* button = open->FindWindow(closers[way - 2])) {
+                input.Click(*button);
+            }
+            return true;
+        });
+        script.Add(name + ": gone after " + wayName, closed());
+        for (const Entry& e : dialogs) {
+            const std::string check = name + ", then " + e.caption;
+            script.Add(check + ": button", press(e.button));
+            script.Add(check + ": opens", opened(e.caption, false));
+            script.Add(check + ": ended", [&] {
+                if (wxDialog* open = OpenDialog(window_)) open->EndModal(wxID_CANCEL);
+                return true;
+            });
+            script.Add(check + ": closed", closed());
+        }
+    }
+    bool stopAsked = false;
+    wxTimer driver;
+    driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* confirm = dynamic_cast<CStopSimDlg*>(top); confirm && confirm->IsModal()) {
+                confirm->EndModal(wxID_OK);
+                return;
+            }
+        if (!dialog_->IsLoopRunning() || script.Tick() || stopAsked) return;
+        stopAsked = true;
+        if (!script.Failure().empty()) {
+            // What the screen showed when the step gave up, for a person to look at.
+            Screenshot(*window_).SavePng(testsupport::PictureDir() + "/VeltraneWindow-dialog-failure.png");
+            if (wxDialog* open = OpenDialog(window_)) {
+                std::printf("open: %s active %d shown %d at %d,%d %dx%d\n", open->GetTitle().ToStdString().c_str(),
+                            open->IsActive(), open->IsShownOnScreen(), open->GetScreenRect().x, open->GetScreenRect().y,
+                            open->GetScreenRect().width, open->GetScreenRect().height);
+            }
+        }
+        if (wxDialog* open = OpenDialog(window_)) open->EndModal(wxID_CANCEL);
+        wxCommandEvent stop(wxEVT_BUTTON, CVeltraneDlg::kHiddenStart);
+        stop.SetEventObject(Control(CVeltraneDlg::kHiddenStart));
+        window_->GetEventHandler()->AddPendingEvent(stop);
+    });
+    driver.Start(5);
+    input.Click(*Control(CVeltraneDlg::kStateButton));  // START
+    EXPECT_TRUE(PumpUntil([&] { return dialog_->IsEnded(); }, 30min));
+    driver.Stop();
+    platform::SetDocumentOpener("");
+    const std::string written = errors.Restore();
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_EQ(script.Remaining(), 0u);
+    std::printf("closed by Escape %d, close box %d, closing buttons %d, map page buttons %d\n", ways[0], ways[1],
+                ways[2], ways[3]);
+    for (const char* warning : {"-WARNING", "-CRITICAL"}) EXPECT_EQ(written.find(warning), std::string::npos) << written;
+}
+
+// Help and the map pages handed to a desktop opener that finds no
+// application for them, or whose browser ends with an error: a message box
+// says so with the file's name; the map page has been written all the same.
+TEST_F(VeltraneWindowTest, HelpAndMapPagesThatCannotBeShownAreReportedInAMessageBox) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    struct Case {
+        const char* opener;   // its exit
+        const char* message;  // the reason the box gives
+    };
+    const Case openers[] = {
+        {"exit 3", "No application is associated with the specified file for this operation."},
+        {"exit 4", "The application associated with the file could not open it."},
+    };
+    struct Page {
+        int button;       // of the main window
+        int mapButton;    // of the map dialog, 0 for none
+        const char* file;  // what the message names
+    };
+    const Page pages[] = {
+        {CVeltraneDlg::kHelpButton, 0, "Veltrane_Help.html"},
+        {CVeltraneDlg::kMapButton, 1031, "Z26_Flight.html"},
+        {CVeltraneDlg::kMapButton, 1032, "Z26_Route.html"},
+    };
+    FakeInput input;
+    Script script;
+    std::vector<std::string> texts;
+    for (const Case& c : openers)
+        for (const Page& page : pages) {
+            const std::string name = std::string(c.opener) + " " + page.file;
+            const std::string opener = dir_.File("opener");
+            const std::string written = dir_.File(std::string("Log/") + page.file);
+            script.Add(name + ": button", [&, c, page, opener, written] {
+                testsupport::WriteFile(opener, std::string("#!/bin/sh\n") + c.opener + "\n");
+                chmod(opener.c_str(), 0755);
+                platform::SetDocumentOpener(opener);
+                fs::remove(written);
+                input.Click(*Control(page.button));
+                return true;
+            });
+            if (page.mapButton) {
+                script.Add(name + ": map dialog", [&, page, since = std::chrono::steady_clock::time_point()]() mutable {
+                    wxDialog* maps = OpenDialog(window_);
+                    if (!maps || maps->GetTitle() != "Dialog" || !input.Viewable("Dialog")) return false;
+                    const auto now = std::chrono::steady_clock::now();
+                    if (since == std::chrono::steady_clock::time_point()) since = now;
+                    if (now - since < 100ms) return false;
+                    input.Click(*maps->FindWindow(page.mapButton));
+                    return true;
+                });
+            }
+            script.Add(name + ": message", [&, name] {
+                auto* box = dynamic_cast<wxGenericMessageDialog*>(OpenDialog(window_));
+                if (!box) return false;
+                texts.push_back(name + ": " + box->GetMessage().ToStdString());
+                box->EndModal(wxID_OK);
+                return true;
+            });
+            script.Add(name + ": closed", [&] { return OpenDialog(window_) == nullptr; });
+            script.Add(name + ": page", [written, map = page.mapButton != 0] { return !map || fs::exists(written); });
+        }
+    wxTimer driver;
+    driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { script.Tick(); });
+    driver.Start(5);
+    EXPECT_TRUE(PumpUntil([&] { return script.Remaining() == 0 || !script.Failure().empty(); }, 3min));
+    driver.Stop();
+    platform::SetDocumentOpener("");
+    EXPECT_EQ(script.Failure(), "");
+    ASSERT_EQ(texts.size(), std::size(openers) * std::size(pages));
+    std::size_t i = 0;
+    for (const Case& c : openers)
+        for (const Page& page : pages) {
+            EXPECT_NE(texts[i].find(c.message), std::string::npos) << texts[i];
+            EXPECT_NE(texts[i].find(page.file), std::string::npos) << texts[i];
+            ++i;
+        }
+}
+
+// A message box that an instructor dialog shows (the map page cannot be
+// written: a folder stands in its place) is a modal box of the toolkit's own
+// loop: told to end, the program answers it, then the dialog, and closes.
+TEST_F(VeltraneWindowTest, AMessageBoxOverADialogIsAnsweredWhenTheProgramIsToldToEnd) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    fs::create_directories(dir_.File("Log/Z26_Flight.html"));
+    FakeInput input;
+    Script script;
+    script.Add("Map", [&] {
+        input.Click(*Control(CVeltraneDlg::kMapButton));
+        return true;
+    });
+    script.Add("Current Position", [&, since = std::chrono::steady_clock::time_point()]() mutable {
+        wxDialog* maps = OpenDialog(window_);
+        if (!maps || maps->GetTitle() != "Dialog" || !input.Viewable("Dialog")) return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (since == std::chrono::steady_clock::time_point()) since = now;
+        if (now - since < 100ms) return false;
+        input.Click(*maps->FindWindow(1031));
+        return true;
+    });
+    script.Add("the box, then the end", [&] {
+        wxDialog* box = OpenDialog(window_);
+        if (!dynamic_cast<wxMessageDialogBase*>(box)) return false;
+        VeltraneWindow::RequestClose();
+        return true;
+    });
+    wxTimer driver;
+    // The window runs modally, as in the program, and its close ends it; a
+    // script that gives up asks for the close itself.
+    const auto start = std::chrono::steady_clock::now();
+    driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!script.Tick() && !script.Failure().empty()) VeltraneWindow::RequestClose();
+        if (std::chrono::steady_clock::now() - start > 60s) VeltraneWindow::RequestClose();
+    });
+    driver.Start(5);
+    window_->ShowModal();
+    driver.Stop();
+    EXPECT_TRUE(dialog_->IsEnded());
+    EXPECT_EQ(OpenDialog(window_), nullptr);
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_EQ(script.Remaining(), 0u);
+}
+#endif
+
+// The help page says what the program does today: every button and check
+// box of the window is named in it, and no sentence says a part that the
+// program has is missing.
+TEST_F(VeltraneWindowTest, TheHelpPageNamesEveryButtonOfTheWindowAndNoBuiltPartAsMissing) {
+    const std::string page = testsupport::ReadFile(dir_.File("Help/Veltrane_Help.html"));
+    ASSERT_FALSE(page.empty());
+    int named = 0;
+    for (wxWindow* child : window_->GetChildren()) {
+        if (!dynamic_cast<wxButton*>(child) && !dynamic_cast<wxCheckBox*>(child)) continue;
+        const std::string label = child->GetLabel().ToStdString();
+        if (label.empty()) continue;
+        ++named;
+        EXPECT_NE(page.find(label), std::string::npos) << label;
+    }
+    EXPECT_GE(named, 20);
+    std::string lower = page;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const char* claim : {"not built", "not yet", "does not do yet", "not available yet", "is missing",
+                              "are missing", "simple spring"})
+        EXPECT_EQ(lower.find(claim), std::string::npos) << claim;
+}
+

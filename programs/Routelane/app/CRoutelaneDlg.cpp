@@ -67,7 +67,12 @@ CRoutelaneDlg::CRoutelaneDlg()
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &CRoutelaneDlg::OnDblclkRouteList, this, kRouteList);
     // SIGTERM closes the dialog as its close box does.
     closeTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-        if (!WxDialogWindow::IsCloseRequested()) return;
+        if (!WxDialogWindow::IsCloseRequested()) {
+            // A route page the desktop took and then could not show.
+            std::string failure;
+            if (!messageOpen_ && KT_ShellOpenFile::TakeFailedStart(failure)) Message(failure, "", 0);
+            return;
+        }
         // A message box runs its own loop: the program ends as the close box would end it.
         if (messageOpen_) std::exit(0);
         if (IsModal()) EndModal(wxID_CANCEL);
