@@ -118,7 +118,7 @@ protected:
         }
         if (watch_) watch_();
         if (trace_ && Time() >= nextTrace_) {
-            nextTrace_ = Time() + (Time() < 60.0 ? 1.0 : 20.0);
+            nextTrace_ = Time() + (Time() < 60.0 || HeightFt() < 300.0 ? 1.0 : 20.0);
             Trace();
         }
     }
@@ -358,4 +358,109 @@ TEST_F(WholeFlightTest, AfterAQuickStartOfTheLoadedSampleNavIsArmedForTheTakeOff
     }));
     Frames(600);
     TakeOff("QUICK START, TAKE-OFF ");
+}
+
+// The approach and landing on 18R: the arrival entered on the MCDU at the
+// gate, the aircraft put on a 10 NM final below the glide slope, AP 1 with the
+// autothrust, APPR, the autobrake at LO, flaps and gear by the keys.
+TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
+    dialog_->OnStateButton();
+    Release();
+    Frames(120);
+    dialog_->OnQuickStart();
+    ASSERT_TRUE(FlyUntil(300.0, [&] { return B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running); }));
+    dialogs_.quickStart = QuickStartData::kAdiru;
+    dialog_->OnQuickStart();
+    ASSERT_TRUE(FlyUntil(1200.0, [&] { return B(afcs_fields::kApAvailable) != 0; }));
+    McduKey(1);
+    fmc_->Mcdu(0).SetPageId(54);
+    Frames(60);
+    const int ils = FindRow("{ILS18R");
+    ASSERT_GE(ils, 0);
+    McduKey(ils + 1);
+    const int star = FindRow("{PAM1A", 0);
+    ASSERT_GE(star, 0);
+    McduKey(star + 1);
+    McduKey(12);
+    // RAD NAV: VPB typed into the scratch pad and put on the ILS line.
+    fmc_->Mcdu(0).SetPageId(23);
+    Frames(30);
+    std::strcpy(McduKeys().scratchPadText, "VPB");
+    Frames(20);
+    McduKey(3);
+    std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
+
+    constexpr double kThresholdLat = 52.36265227, kThresholdLon = 4.71199426, kCourse = 183.16;
+    const double c = kCourse * M_PI / 180.0;
+    const double metresPerDegree = 111320.0, cosLat = std::cos(kThresholdLat * M_PI / 180.0);
+    auto alongCross = [&](double& along, double& cross) {
+        const double north = (D(GenericBlock::kLatitude) - kThresholdLat) * metresPerDegree;
+        const double east = (D(GenericBlock::kLongitude) - kThresholdLon) * metresPerDegree * cosLat;
+        along = north * std::cos(c) + east * std::sin(c);
+        cross = -north * std::sin(c) + east * std::cos(c);
+    };
+    Key('1');
+    // 12 NM out and 1.5 NM east of the centre line, on a 30-degree intercept.
+    const double out = 22224.0, east = 2778.0;
+    SimManager::AirRepositionRecord final{
+        kThresholdLat + (-out * std::cos(c) + east * std::sin(c)) / metresPerDegree,
+        kThresholdLon + (-out * std::sin(c) - east * std::cos(c)) / (metresPerDegree * cosLat), kCourse + 30.0,
+        3000.0 * kFoot, D(GenericBlock::kFuelQuantity), 180.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
+    dialog_->GetSimManager()->RepositionInAir(final);
+    Frames(120);
+    Key('C');
+    Key(0x63);
+    Fcu().selectedSpeed = 180;
+    Fcu().selectedHeading = 213;
+    Fcu().selectedAltitude = 30;
+    Release();
+    Frames(30);
+    PressFcu(&FcuPanelOutputs::ap1Button);  // the autothrust stays on through the reposition
+    PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
+    PressFcu(&FcuPanelOutputs::hdgKnobAction, FcuPanelOutputs::kPulled);
+    std::fprintf(stderr, "ILS sel %d/%d manual %.2f/%d loc %d gs %d dev %.2f %.2f\n", I(51080), I(51144), D(51096),
+                 B(51104), B(51520), B(51521), Field<float>(block_, 51504), Field<float>(block_, 51508));
+    PressFcu(&FcuPanelOutputs::apprButton);
+    Gear().keys[3] = 1;  // autobrake LO
+    Frames(30);
+    Gear().keys[3] = 0;
+    Frames(30);
+    Trace();
+    int stage = 0;
+    double touchdownAlong = 0.0, touchdownCross = 0.0, touchdownVs = 0.0, maxNoseAfter = 0.0;
+    double touchdown = -1.0;
+    bool rollOut = false;
+    watch_ = [&] {
+        const double h = D(kRadioAltitude) / kFoot;
+        if (stage == 0 && I(kPitchMode) == 6) stage = 1, pendingKey_ = '2';
+        else if (stage == 1 && h < 2300.0) stage = 2, pendingKey_ = B(LndGearOutputs::kOffset + 3) ? 'G' : 0;
+        else if (stage == 2 && h < 2000.0) stage = 3, pendingKey_ = '3', Fcu().selectedSpeed = 150;
+        else if (stage == 3 && h < 1600.0) stage = 4, pendingKey_ = '4', Fcu().selectedSpeed = 140;
+        if (touchdown < 0.0 && stage >= 4 && B(GenericBlock::kOnGround)) {
+            touchdown = Time();
+            alongCross(touchdownAlong, touchdownCross);
+            touchdownVs = VsFtMin();
+        }
+        if (touchdown >= 0.0) {
+            if (I(kYawMode) == 2) rollOut = true;
+            if (Time() > touchdown + 3.0) maxNoseAfter = std::max(maxNoseAfter, D(GenericBlock::kPitchDeg));
+        }
+    };
+    ASSERT_TRUE(FlyUntil(600.0, [&] { return touchdown >= 0.0; })) << "no touchdown";
+    const bool stopped =
+        FlyUntil(300.0, [&] { return D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) < 0.5; });
+    double stopAlong = 0.0, stopCross = 0.0;
+    alongCross(stopAlong, stopCross);
+    std::printf("LANDING   touchdown %.0f m past the threshold, %.1f m off the centre line, %.0f ft/min; ROLL OUT %s; "
+                "nose at most %.1f deg from 3 s on; %s %.0f m past the threshold, %.1f m off the centre line\n",
+                touchdownAlong, touchdownCross, touchdownVs, rollOut ? "engaged" : "NOT engaged", maxNoseAfter,
+                stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
+    EXPECT_GT(touchdownAlong, 150.0) << "on the runway, past the threshold";
+    EXPECT_LT(touchdownAlong, 900.0);
+    EXPECT_LT(std::fabs(touchdownCross), 5.0);
+    EXPECT_GT(touchdownVs, -600.0);
+    EXPECT_TRUE(rollOut);
+    EXPECT_TRUE(stopped);
+    EXPECT_LT(stopAlong, 3700.0) << "stopped on the 3,812 m runway";
+    EXPECT_LT(std::fabs(stopCross), 22.5) << "on the 45 m runway";
 }
