@@ -442,6 +442,11 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
             touchdownVs = VsFtMin();
         }
         if (touchdown >= 0.0) {
+            if (trace_ && frames_ % 30 == 0)
+                std::fprintf(stderr, "ROLL t=%.1f gs=%.0f hdg=%.1f pitch=%.1f lat=%d/%d yaw=%d ycmd=%.3f rud=%.3f nose=%d locdev=%.3f\n",
+                             Time() - touchdown, D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) / kKnot,
+                             D(GenericBlock::kHeadingDeg), D(GenericBlock::kPitchDeg), I(kLateralMode), I(kLateralArmed),
+                             I(kYawMode), D(afcs_fields::kYawCommand), D(44248), B(59870), Field<float>(block_, 51504));
             if (I(kYawMode) == 2) rollOut = true;
             if (Time() > touchdown + 3.0) maxNoseAfter = std::max(maxNoseAfter, D(GenericBlock::kPitchDeg));
         }
