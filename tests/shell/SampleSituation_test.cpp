@@ -15,7 +15,7 @@
 #include "RepoDialogData.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
-#include "ShellFixture.h"
+#include "SampleSituationFixture.h"
 #include "SimManagerOwner.h"
 #include "TextFunctions.h"
 
@@ -39,39 +39,11 @@ public:
     }
 };
 
-// The situation the build saved into the sample's log folder.
-std::string SampleSituation() {
-    const std::filesystem::path log = std::string(VELTRANE_SAMPLE) + "/Log";
-    for (const auto& entry : std::filesystem::directory_iterator(log)) {
-        const std::string name = entry.path().filename().string();
-        // Frame 0: saved before any step, by the build and by nobody flying the sample.
-        if (name.rfind("EGLL_EHAM_PREFLT_", 0) == 0 && name.size() > 6 && name.compare(name.size() - 6, 6, "_0.ktf") == 0)
-            return entry.path().string();
-    }
-    return {};
-}
-
-class SampleSituationTest : public ShellTest {
+class SampleSituationTest : public SampleSituationShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        WriteInstallation();
-        Start();
-        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
-        dialog_->SetInstructorDialogs(&dialogs_);
-        block_ = dialog_->GetBlock();
-        fmc_ = dialog_->GetAircraftModel().GetFmc();
-        ASSERT_NE(fmc_, nullptr);
-        // Loaded into a running flight management: its power-up starts from a clean plan.
-        for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) Steps(1);
-        ASSERT_TRUE(fmc_->IsPowered());
-        const std::string sample = SampleSituation();
-        ASSERT_FALSE(sample.empty()) << "no saved situation in the sample's log folder";
-        const std::string copy = dir_.File("Log/" + std::filesystem::path(sample).filename().string());
-        std::filesystem::copy_file(sample, copy, std::filesystem::copy_options::overwrite_existing);
-        view_.messages.clear();
-        ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(copy.c_str(), *dialog_));
-        EXPECT_TRUE(dialog_->GetScenarioFile()->GetLoadProblems().empty());
+        StartAndLoadSample(&dialogs_);
     }
     CRouteManager& Route() { return fmc_->Active().route; }
     FmcSharedData& Data() { return fmc_->Active().data; }
@@ -85,8 +57,6 @@ protected:
     }
 
     PlanDialogs dialogs_;
-    void* block_ = nullptr;
-    CDualFmc* fmc_ = nullptr;
 };
 }  // namespace
 

@@ -27,7 +27,7 @@
 #include "QuickStartData.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
-#include "ShellFixture.h"
+#include "SampleSituationFixture.h"
 #include "SimManagerOwner.h"
 
 namespace {
@@ -48,36 +48,13 @@ public:
     }
 };
 
-// The situation the build saved into the sample's log folder.
-std::string SampleSituation() {
-    const std::filesystem::path log = std::string(VELTRANE_SAMPLE) + "/Log";
-    for (const auto& entry : std::filesystem::directory_iterator(log)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("EGLL_EHAM_PREFLT_", 0) == 0 && name.size() > 6 && name.compare(name.size() - 6, 6, "_0.ktf") == 0)
-            return entry.path().string();
-    }
-    return {};
-}
-
-class WholeFlightTest : public ShellTest {
+class WholeFlightTest : public SampleSituationShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        WriteInstallation();
-        Start();
-        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
-        dialog_->SetInstructorDialogs(&dialogs_);
-        block_ = dialog_->GetBlock();
-        fmc_ = dialog_->GetAircraftModel().GetFmc();
-        ASSERT_NE(fmc_, nullptr);
+        StartAndLoadSample(&dialogs_);
         link_ = static_cast<unsigned char*>(Peek(linkBlock_, CockpitShm::kName, CockpitShm::kBlockSize));
         ASSERT_NE(link_, nullptr);
-        for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) dialog_->IterateStep(dialog_->GetStepTime());
-        const std::string sample = SampleSituation();
-        ASSERT_FALSE(sample.empty()) << "no saved situation in the sample's log folder";
-        const std::string copy = dir_.File("Log/" + std::filesystem::path(sample).filename().string());
-        std::filesystem::copy_file(sample, copy, std::filesystem::copy_options::overwrite_existing);
-        ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(copy.c_str(), *dialog_));
         trace_ = std::getenv("WHOLE_FLIGHT_TRACE") != nullptr;
     }
 
@@ -235,8 +212,6 @@ protected:
 
     FlightDialogs dialogs_;
     double liftOff_ = -1.0;
-    void* block_ = nullptr;
-    CDualFmc* fmc_ = nullptr;
     SharedBlock linkBlock_;
     unsigned char* link_ = nullptr;
     std::vector<std::string> sequenced_;
