@@ -167,16 +167,6 @@ protected:
         }
         return -1;
     }
-    // The landing-gear panel (autobrake) through the external cockpit link.
-    LndGearOutputs& Gear() {
-        auto* gear = reinterpret_cast<LndGearOutputs*>(link_ + CockpitShmLink::kRequestArea2 +
-                                                       (LndGearOutputs::kOffset - 97484));
-        if (!gear->external) {
-            std::memcpy(gear, static_cast<unsigned char*>(block_) + LndGearOutputs::kOffset, sizeof *gear);
-            gear->external = 1;
-        }
-        return *gear;
-    }
     std::string Cell(std::size_t column) const {
         char text[afcs_fields::kFmaCellText + 1] = {};
         std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + column, afcs_fields::kFmaCellText);
@@ -336,8 +326,8 @@ TEST_F(WholeFlightTest, AfterAQuickStartOfTheLoadedSampleNavIsArmedForTheTakeOff
 }
 
 // The approach and landing on 18R: the arrival entered on the MCDU at the
-// gate, the aircraft put on a 10 NM final below the glide slope, AP 1 with the
-// autothrust, APPR, the autobrake at LO, flaps and gear by the keys.
+// gate, the aircraft put on a 12 NM final below the glide slope, AP 1 with the
+// autothrust, APPR, flaps and gear by the keys.
 TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     dialog_->OnStateButton();
     Release();
@@ -396,10 +386,6 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     std::fprintf(stderr, "ILS sel %d/%d manual %.2f/%d loc %d gs %d dev %.2f %.2f\n", I(51080), I(51144), D(51096),
                  B(51104), B(51520), B(51521), Field<float>(block_, 51504), Field<float>(block_, 51508));
     PressFcu(&FcuPanelOutputs::apprButton);
-    Gear().keys[3] = 1;  // autobrake LO
-    Frames(30);
-    Gear().keys[3] = 0;
-    Frames(30);
     Trace();
     int stage = 0;
     double touchdownAlong = 0.0, touchdownCross = 0.0, touchdownVs = 0.0, maxNoseAfter = 0.0;
@@ -418,10 +404,11 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
         }
         if (touchdown >= 0.0) {
             if (trace_ && frames_ % 30 == 0)
-                std::fprintf(stderr, "ROLL t=%.1f gs=%.0f hdg=%.1f pitch=%.1f lat=%d/%d yaw=%d ycmd=%.3f rud=%.3f nose=%d locdev=%.3f\n",
+                std::fprintf(stderr, "ROLL t=%.1f gs=%.0f hdg=%.1f pitch=%.1f lat=%d/%d yaw=%d ycmd=%.3f rud=%.3f nose=%d locdev=%.3f abrk=%d%d%d%d%d%d\n",
                              Time() - touchdown, D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) / kKnot,
                              D(GenericBlock::kHeadingDeg), D(GenericBlock::kPitchDeg), I(kLateralMode), I(kLateralArmed),
-                             I(kYawMode), D(afcs_fields::kYawCommand), D(44248), B(59870), Field<float>(block_, 51504));
+                             I(kYawMode), D(afcs_fields::kYawCommand), D(44248), B(59870), Field<float>(block_, 51504),
+                             B(96794), B(96795), B(96796), B(96797), B(96798), B(96799));
             if (I(kYawMode) == 2) rollOut = true;
             if (Time() > touchdown + 3.0) maxNoseAfter = std::max(maxNoseAfter, D(GenericBlock::kPitchDeg));
         }
