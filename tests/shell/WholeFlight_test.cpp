@@ -1,9 +1,10 @@
-// The sample flight from the gate to the runway in the headless main dialog,
-// faster than real time: the saved situation loaded after START, the engines
-// started, Auto T/O, AP 1 and the autothrust, the managed climb, cruise,
-// descent and approach flown with the inputs a pilot gives (FCU knobs and
-// push-buttons through the external cockpit link, the keyboard short cuts
-// for the levers), and one printed line of figures per phase.
+// The sample flight in the headless main dialog, faster than real time: the
+// saved situation loaded after START, the engines started, Auto T/O, AP 1 and
+// the managed climb with the arrival entered on the MCDU; a Quick Start after
+// the load before the take-off; the ILS approach to 18R down to the stop on
+// the runway. Flown with the inputs a pilot gives (FCU knobs and push-buttons
+// through the external cockpit link, the keyboard short cuts for the levers,
+// flaps and gear, the MCDU keys), with one printed line of figures per phase.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
