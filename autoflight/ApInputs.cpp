@@ -187,13 +187,22 @@ void ApInterface::ReadHeadingWindow() {
         SynchroniseHeading();
         holdCounter_ = 20;
     };
-    if (d.lateralArmed == lateral_mode::kNav && d.radioAltitudeValid && d.radioAltitude < 9.144 && windowChanged) {
+    // The window moved by the channel's own synchronisation when the heading becomes valid (the
+    // references aligned, as after a reset) is no pilot's selection and leaves NAV armed: the
+    // ground arming pulse has been used and would not arm it again.
+    const bool ownSynchronisation = ownSyncSteps_ > 0;
+    if (ownSyncSteps_ > 0) --ownSyncSteps_;
+    if (d.lateralArmed == lateral_mode::kNav && d.radioAltitudeValid && d.radioAltitude < 9.144 && windowChanged &&
+        !ownSynchronisation) {
         if (d.lateralArmed == lateral_mode::kNav) d.lateralArmed = 0;
         syncAndHold();
         skipOnce_ = 1;
     }
     edges_[kHeadingValid].SetBool(d.headingValid);
-    if (d.onGround && edges_[kHeadingValid].Rising()) SynchroniseHeading();
+    if (d.onGround && edges_[kHeadingValid].Rising()) {
+        SynchroniseHeading();
+        ownSyncSteps_ = d.stepsPerSecond > 0 ? d.stepsPerSecond : 60;  // the FCU takes it within a second
+    }
     const bool lastNavLike = lastLateralMode_ == lateral_mode::kNav || lastLateralMode_ == lateral_mode::kRunway ||
                              lastLateralMode_ == lateral_mode::kRunwayTrack;
     const bool navLeft = lastLateralMode_ == lateral_mode::kNav && !nav;

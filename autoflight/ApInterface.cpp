@@ -92,6 +92,7 @@ void ApInterface::Reset() {
     headingTimer_ = trackTimer_ = 0.0;
     navPulse_ = climbPulse_ = 0;
     navPulseLatch_ = climbPulseLatch_ = 0;
+    ownSyncSteps_ = 0;
     holdCounter_ = -1;
     previewTimer_ = -1.0;
     skipOnce_ = 0;

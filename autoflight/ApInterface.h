@@ -97,6 +97,7 @@ private:
     int navPulse_ = 0;
     int climbPulse_ = 0;
     std::uint8_t navPulseLatch_ = 0;
+    int ownSyncSteps_ = 0;  // steps in which a window change is the channel's own synchronisation
     std::uint8_t climbPulseLatch_ = 0;
     double headingTimer_ = 0.0;
     double trackTimer_ = 0.0;

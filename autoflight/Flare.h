@@ -1,6 +1,7 @@
 #pragma once
 // The flare (pitch mode 8): a fixed sink rate below 50 ft through an inner
-// vertical-speed law, never nose-down once on the ground.
+// vertical-speed law; once on the ground it lowers the nose onto the runway
+// at a gentle rate.
 #include "ApBase.h"
 #include "VerticalSpeed.h"
 
@@ -17,4 +18,5 @@ public:
 private:
     VerticalSpeed sink_;
     std::uint8_t touchdown_ = 0;
+    double derotation_ = 0.0;  // the nose-down limit of the command on the ground
 };

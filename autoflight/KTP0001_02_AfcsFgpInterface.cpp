@@ -123,6 +123,10 @@ void KTP0001_02_AfcsFgpInterface::Iterate() {
     altitude_ = Limit(-1000.0, altitude_, 30000.0);  // the atmosphere's range
     Put<float>(rec::kAltitude, static_cast<float>(altitude_));
     record_[rec::kAthrOn] = Byte(kAthrEngaged) || Byte(kAthrArmed);
+    // The ground state first: a V2 already entered when the logic starts (a loaded situation, a
+    // reset) makes the speed managed only on the ground, and a state left from the last step, or
+    // none at the first, kept it selected at V2 for the whole climb.
+    onGround_ = Byte(kGearGround[0]) && Byte(kGearGround[1]) && Byte(kGearGround[2]);
     UpdateSpeed();
     SetField<std::uint8_t>(block, kSpeedManaged, managedSpeed_);
     SetField<double>(block, kSpeedTarget, speedTarget_);
@@ -135,7 +139,6 @@ void KTP0001_02_AfcsFgpInterface::Iterate() {
     record_[rec::kSpeedDot] = managedSpeed_;
     UpdateAltitudeTarget(pitchMode);
     const int pitchArmed = GetField<std::int32_t>(block, kPitchArmedWord);
-    onGround_ = Byte(kGearGround[0]) && Byte(kGearGround[1]) && Byte(kGearGround[2]);
     record_[rec::kVerticalDot] = pitchMode == kVnav || (onGround_ && pitchArmed == kVnav);
     record_[rec::kSpare59] = 0;
     vsWindowTimer_ -= dt_;

@@ -1,5 +1,6 @@
 #include "PilotModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "BlockField.h"
@@ -21,6 +22,9 @@ constexpr double kWaitLimit = 20.0;       // s
 constexpr double kRunDelay = 3.0;         // s
 constexpr double kRadiansToDegrees = 57.29577951308232;
 constexpr double kPitchLead = 2.5;        // s of pitch rate the pilot looks ahead
+constexpr double kNoSpeed = 10.0;         // m/s: a V speed not above this was not entered
+constexpr double kV2Margin = 2.572;       // m/s (5 kt): rotation this far below V2 when only V2 is known
+constexpr double kMaxTakeoffPitch = 18.0; // degrees: no flight-director command takes the pilot above this
 }  // namespace
 
 PilotModel::PilotModel() { SetDefaults(); }
@@ -136,8 +140,17 @@ void PilotModel::StepSpoolUp() {
     }
 }
 
+double PilotModel::TakeoffSpeed(std::size_t entered) const {
+    // Without V1 and VR the pilot rotated at the 65 m/s floor, some 30 kt early, and the aircraft
+    // sat on its main gear until it flew off; with V2 known it rotates 5 kt below V2.
+    const double speed = D(entered);
+    if (speed > kNoSpeed) return speed;
+    const double v2 = D(kV2);
+    return v2 > kNoSpeed ? v2 - kV2Margin : speed;
+}
+
 void PilotModel::StepTakeoffRoll() {
-    if (D(kPubTrueAirspeed) > Limit(65.0, D(kV1), 200.0)) state_ = kRotation;
+    if (D(kPubTrueAirspeed) > Limit(65.0, TakeoffSpeed(kV1), 200.0)) state_ = kRotation;
     RudderLaw(true);
     pitchDemand_ = -20.0;  // stick held forward during the roll
     Write(kPitchDemand, pitchDemand_);
@@ -145,13 +158,13 @@ void PilotModel::StepTakeoffRoll() {
 
 void PilotModel::StepRotation() {
     const double height = D(kHeightAboveTerrain);
-    if (D(kPubTrueAirspeed) > D(kVR)) {
+    if (D(kPubTrueAirspeed) > TakeoffSpeed(kVR)) {
         const double command = PitchBar();
         double target;
         if (height < rotationHeight_)
             target = rotationPitch_;
         else if (command < kNoPitchCommand)
-            target = D(kRecordPitchDeg) + command;
+            target = std::min(D(kRecordPitchDeg) + command, kMaxTakeoffPitch);
         else
             target = climbPitch_;
         PitchLaw(target);
@@ -166,7 +179,7 @@ void PilotModel::StepRotation() {
 
 void PilotModel::StepClimbOut() {
     const double command = PitchBar();
-    PitchLaw(command < kNoPitchCommand ? D(kRecordPitchDeg) + command : 10.0);
+    PitchLaw(command < kNoPitchCommand ? std::min(D(kRecordPitchDeg) + command, kMaxTakeoffPitch) : 10.0);
     RollLaw(D(kAp1BankCommand));
     if (GetField<std::uint8_t>(block_, kThrustReduction)) takeoffThrust_ = 59.9;
     SyncThrustLevers(takeoffThrust_);

@@ -76,6 +76,7 @@ private:
     double D(std::size_t offset) const;
     // The captain's flight-director pitch bar, or kNoPitchCommand while not shown.
     double PitchBar() const;
+    double TakeoffSpeed(std::size_t entered) const;
     void Write(std::size_t offset, double value);
 
     void* block_ = nullptr;

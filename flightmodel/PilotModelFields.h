@@ -32,6 +32,7 @@ inline constexpr std::size_t kReverseStride = 40;
 inline constexpr std::size_t kSimulatorReset = kReserved2472;  // byte
 inline constexpr std::size_t kV1 = 51040;                // double, m/s, -1 when not entered
 inline constexpr std::size_t kVR = 51048;
+inline constexpr std::size_t kV2 = 51056;                // double, m/s, the FMS's take-off safety speed
 inline constexpr std::size_t kThrustLimitValid = 51234;  // byte
 inline constexpr std::size_t kThrustLimitFlex = 51237;   // byte
 inline constexpr std::size_t kFlexRequest = 89304;       // byte

@@ -56,6 +56,15 @@ int RotaryKnobClass::HalfUnderMouse() const {
     return 0;
 }
 
+bool RotaryKnobClass::MouseOnKnob() const {
+    // The halves leave the centre line to neither side, which is right for turning but would
+    // leave the middle of the knob, where a pilot pushes and pulls it, dead.
+    if (!initialised_) return false;
+    draw::Point p;
+    ToLocalPoint(p, nullptr);
+    return Inside({0, 0, bitmapWidth_, bitmapHeight_}, p);
+}
+
 void RotaryKnobClass::CountHold() {
     if (holdCount_ < kMaxHoldCount) ++holdCount_;
 }
@@ -101,7 +110,7 @@ bool RotaryKnobClass::ProcessPushPull(const CockpitMouseEvent& event, bool& pull
     if (pushPullCountdown_ > 0) return false;
     pulled = pushed = false;
     pushPullState_ = kAtRest;
-    if (HalfUnderMouse() == 0) return false;
+    if (!MouseOnKnob()) return false;
     if (event.type == 3) {
         pulled = true;
         pushPullState_ = kPulled;
@@ -117,7 +126,7 @@ bool RotaryKnobClass::ProcessPushPull(const CockpitMouseEvent& event, bool& pull
 
 void RotaryKnobClass::ProcessCage(const CockpitMouseEvent& event, bool& back, bool& forward) {
     if (cageHoldOff_ > 0 && --cageHoldOff_ == 0) cageBack_ = cageForward_ = false;
-    if ((event.type == 3 || event.type == 4) && HalfUnderMouse() != 0 && cageHoldOff_ == 0) {
+    if ((event.type == 3 || event.type == 4) && MouseOnKnob() && cageHoldOff_ == 0) {
         const bool pulled = event.type == 3;
         cageBack_ = pulled;
         cageForward_ = !pulled;
@@ -144,7 +153,7 @@ int RotaryKnobClass::GetHoldDelta(const CockpitMouseEvent& event) {
 }
 
 bool RotaryKnobClass::IsOverKnob(const CockpitMouseEvent&) {
-    hover_ = HalfUnderMouse() != 0;
+    hover_ = MouseOnKnob();
     return hover_;
 }
 

@@ -76,6 +76,7 @@ public:
 private:
     // Which half holds the mouse: 1 increase, -1 decrease, 0 neither.
     int HalfUnderMouse() const;
+    bool MouseOnKnob() const;
     void ButtonPass(const CockpitMouseEvent& event, bool wrapping);
     void CountHold();
 

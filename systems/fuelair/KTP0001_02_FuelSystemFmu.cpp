@@ -25,6 +25,9 @@ void KTP0001_02_FuelSystem::RunFmu() {
     if (!in_.ac1) {
         if (!fmu_.resetDone) FmuUnpoweredReset();
         bus_->SetLriPowered(false, kLri);
+        // The APU feed runs unpowered too (on the batteries, from cold): it needs to know the
+        // aircraft is on the ground, or a unit never powered keeps it in flight and feeds from no pump.
+        fmu_.onGround = in_.onGround;
         ApuFeed();
         return;
     }

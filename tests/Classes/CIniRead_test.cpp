@@ -541,7 +541,15 @@ TEST_F(SampleInstallation, SampleFilesFillTheBlockOfARealGenericBlock) {
     EXPECT_EQ(GetField<std::int32_t>(view, kIterationRate), 20);
     EXPECT_EQ(Text(view, MainIniField::kMainSimAddress, MainIniField::kMainSimAddressSize), "127.0.0.1");
     const ShortCutCodeArea* codes = AreaAt<ShortCutCodeArea>(static_cast<const void*>(view));
-    EXPECT_EQ(codes->gearLvr, 0);  // the sample assigns none
+    EXPECT_EQ(codes->gearLvr, 'G');
+    EXPECT_EQ(codes->toeBrake, 'B');
+    EXPECT_EQ(codes->thrust[1][ShortCutCodeArea::kClimb], 0x63);  // CL_R: keypad 3
+    // Every short cut of the sample has its own key, so none hides another.
+    const auto* all = reinterpret_cast<const std::uint8_t*>(codes);
+    for (std::size_t i = 0; i < sizeof(ShortCutCodeArea); ++i) {
+        EXPECT_NE(all[i], 0) << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(all[i], all[j]) << i << " " << j;
+    }
 
     {
         CIniRead reader(view, "Options.ini");

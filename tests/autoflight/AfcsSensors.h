@@ -30,6 +30,7 @@ struct AfcsFlightState {
     bool radioValid = false;
     double n1[2] = {60.0, 60.0};
     bool onGround = false;
+    bool headingValid = true;  // the inertial heading label
 };
 
 class AfcsSensors {
@@ -88,7 +89,9 @@ public:
         const double inertial[] = {s.fpa, s.vertAccel, s.verticalSpeed, s.heading, s.pitch, s.roll, s.pitchRate, s.yawRate,
                                    0.0, s.track};
         for (int lri = 4; lri <= 6; ++lri)
-            for (int i = 0; i < 10; ++i) Write(bus1_, kInertialSignals[i], inertial[i], lri, lri - 4);
+            for (int i = 0; i < 10; ++i)
+                bus1_.WriteSignal(kInertialSignals[i], inertial[i], 1, lri, lri - 4,
+                                  kInertialSignals[i] != 20 || s.headingValid);
         for (int i = 0; i < 2; ++i) {
             bus1_.WriteSignal(116, s.radioAltitude, 1, 58 + i, i, s.radioValid);
             Write(bus3_, 60, s.n1[i], 54 + i, i);

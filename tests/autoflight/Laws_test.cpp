@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "../Classes/GenericBlockFixture.h"
 #include "AltAcquire.h"
+#include "Flare.h"
 #include "ApInterface.h"
 #include "ApPitch.h"
 #include "HeadingSelect.h"
@@ -76,6 +78,21 @@ TEST_F(LawTest, VerticalSpeedErrorIsLimitedToEightMetresPerSecond) {
     d_.fcuVerticalSpeed = 40.0;
     for (int i = 0; i < 60 * 40; ++i) law.Compute(false);
     EXPECT_NEAR(d_.pitchInnerDebug[0], VerticalSpeed::kLimit, 1e-9);
+}
+
+// On the wheels the flare's command goes nose-down at 0.5 a second to at most 1, so the
+// nose comes down onto the runway instead of staying at the flare attitude.
+TEST_F(LawTest, OnTheWheelsTheFlareLowersTheNoseGently) {
+    Flare law;
+    Bind(law);
+    law.Compute(true);
+    d_.verticalSpeed = 0.0;
+    d_.onGround = 1;
+    std::vector<double> commands;
+    for (int i = 0; i < 4 * 60; ++i) commands.push_back(law.Compute(false));
+    EXPECT_NEAR(commands[59], -0.5, 0.02) << "after one second";
+    EXPECT_NEAR(commands.back(), -1.0, 1e-9) << "held at the floor";
+    for (std::size_t i = 1; i < commands.size(); ++i) EXPECT_LE(commands[i], commands[i - 1] + 1e-12) << i;
 }
 
 TEST_F(LawTest, AltitudeAcquireApproachesExponentiallyAtNoMoreThanTheEntryRate) {

@@ -132,5 +132,38 @@ TEST_F(AfcsTest, TrackFpaReferenceTurnsVsIntoFpaAndHdgIntoTrack) {
     EXPECT_EQ(Word(kPitchModeWord + 8), 1);
 }
 
+// On the ground the flight plan arms NAV once; the heading window the channel itself moves to the
+// aircraft's heading when the references align (as after a reset) leaves it armed, a pilot's
+// selection disarms it.
+TEST_F(AfcsTest, OnTheGroundOnlyThePilotsHeadingSelectionDisarmsNav) {
+    state_.onGround = true;
+    state_.n1[0] = state_.n1[1] = 20.0;
+    state_.cas = state_.tas = 0.0;
+    state_.radioAltitude = 0.0;
+    state_.radioValid = true;
+    state_.heading = state_.track = 270.0;
+    state_.headingValid = false;
+    sensors_->Set<std::uint8_t>(95284, 1);
+    // Flight management's course and cross-track deviation on bus 2.
+    KTP0001_02_ArincBus fms(2, static_cast<unsigned char*>(block_) + 69768);
+    fms.SetSource(80, 0, 13);
+    fms.SetSource(81, 0, 13);
+    fms.SetLriPowered(true, 13);
+    fms.WriteSignal(80, 270.0, 1, 13, 0, true);
+    fms.WriteSignal(81, 0.0, 1, 13, 0, true);
+    sensors_->Fcu(150.0, 5000.0, 137.0);
+    sensors_->FlightDirectors(true, true);
+    Run(1.0);
+    ASSERT_EQ(Word(kPitchModeWord + 12), lateral_mode::kNav) << "armed by the flight plan";
+    state_.headingValid = true;
+    Run(2.5);  // valid after 2 s: the channel asks the FCU for 270
+    sensors_->Set<double>(kHeadingTarget, 270.0);  // the FCU takes it
+    Run(1.0);
+    EXPECT_EQ(Word(kPitchModeWord + 12), lateral_mode::kNav) << "the channel's own synchronisation";
+    sensors_->Set<double>(kHeadingTarget, 280.0);  // the pilot turns the knob
+    Run(1.0);
+    EXPECT_EQ(Word(kPitchModeWord + 12), 0) << "the pilot's selection";
+}
+
 }  // namespace
 }  // namespace aftest

@@ -157,6 +157,14 @@ TEST(RotaryKnob, AWheelNotchIsAnsweredOnceAndShowsForFiveCalls) {
     }
     bool pulled = false, pushed = false;
     EXPECT_FALSE(knob.ProcessPushPull(MouseAt(0, 0, 3), pulled, pushed)) << "a notch beside the knob";
+    for (int i = 0; i < 5; ++i) knob.ProcessPushPull(MouseAt(0, 0, 0), pulled, pushed);
+    // The middle of the knob, on the line between the halves, is where it is pushed and pulled.
+    EXPECT_TRUE(knob.ProcessPushPull(MouseAt(222, kKnobY, 4), pulled, pushed)) << "a push on the centre line";
+    EXPECT_TRUE(pushed);
+    EXPECT_TRUE(knob.IsOverKnob(MouseAt(222, kKnobY, 0)));
+    for (int i = 0; i < 5; ++i) knob.ProcessPushPull(MouseAt(0, 0, 0), pulled, pushed);
+    EXPECT_TRUE(knob.ProcessPushPull(MouseAt(222, kKnobY, 3), pulled, pushed)) << "a pull on the centre line";
+    EXPECT_TRUE(pulled);
     // The signed deltas of a panel that keeps the value itself.
     std::vector<int> deltas;
     for (int n = 0; n < 12; ++n) deltas.push_back(knob.GetHoldDelta(MouseAt(kLeft, kKnobY, 1)));

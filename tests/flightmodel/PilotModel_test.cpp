@@ -132,12 +132,20 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
         EXPECT_NEAR(p.GetPitchDemand(), before + (15.0 - 10.0) * 0.08, 1e-9);  // the climb pitch, not 10 + 0
         SetD(kRecordPitchDeg, 25.0);
     }
-    // With a shown command: the pitch plus the command.
+    // With a shown command: the pitch plus the command, never above 18 degrees.
     SetD(kAp1PitchCommand, 2.0);
     Set<std::uint8_t>(kAp1CommandsValid, 1);
+    SetD(kRecordPitchDeg, 10.0);
     const double before = p.GetPitchDemand();
     p.Iterate(block_, kDt);
     EXPECT_NEAR(p.GetPitchDemand(), before + 2.0 * 0.08, 1e-12);
+    SetD(kRecordPitchDeg, 17.0);
+    SetD(kAp1PitchCommand, 5.0);  // a bar asking for 22 degrees
+    const double capped = p.GetPitchDemand();
+    p.Iterate(block_, kDt);
+    EXPECT_NEAR(p.GetPitchDemand(), capped + (18.0 - 17.0) * 0.08, 1e-12);
+    SetD(kRecordPitchDeg, 10.0);
+    SetD(kAp1PitchCommand, 2.0);
 
     SetD(kHeightAboveTerrain, 101.0);
     p.Iterate(block_, kDt);
@@ -151,6 +159,42 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
     SetD(kThrustLeverDemand, 40.0);  // the crew moves the levers
     Run(p, 1.0);
     EXPECT_DOUBLE_EQ(D(kThrustLeverDemand), 40.0);
+}
+
+// Without V1 and VR the pilot takes them 5 kt below the FMS's V2; without any V speed the
+// roll ends at 65 m/s and the rotation follows at once.
+TEST_F(PilotModelTest, WithoutV1AndVrThePilotRotatesFiveKnotsBelowV2) {
+    struct Case {
+        double v1, vr, v2;
+        double rollEnds;  // m/s of true airspeed
+        double rotates;
+    } cases[] = {
+        {-1.0, -1.0, 79.74, 79.74 - 2.572, 79.74 - 2.572},  // the sample situation: V2 155 kt only
+        {-1.0, -1.0, 0.0, 65.0, 65.0},
+        {72.0, 75.0, 79.74, 72.0, 75.0},  // entered speeds stand
+    };
+    for (const Case& c : cases) {
+        PilotModel p;
+        SetD(kV1, c.v1);
+        SetD(kVR, c.vr);
+        SetD(kV2, c.v2);
+        SetD(kPubTrueAirspeed, 0.0);
+        SetD(kRecordPitchDeg, 0.0);
+        ToTakeoffRoll(p);
+        SetD(kPubTrueAirspeed, c.rollEnds - 0.05);
+        p.Iterate(block_, kDt);
+        EXPECT_EQ(p.GetState(), PilotModel::kTakeoffRoll) << c.v2;
+        SetD(kPubTrueAirspeed, c.rollEnds + 0.05);
+        p.Iterate(block_, kDt);
+        ASSERT_EQ(p.GetState(), PilotModel::kRotation) << c.v2;
+        if (c.rotates > c.rollEnds + 0.05) {
+            p.Iterate(block_, kDt);
+            EXPECT_DOUBLE_EQ(p.GetPitchDemand(), -20.0) << "held forward below VR " << c.v2;
+        }
+        SetD(kPubTrueAirspeed, c.rotates + 0.05);
+        p.Iterate(block_, kDt);
+        EXPECT_GT(p.GetPitchDemand(), -20.0) << "rotating " << c.v2;
+    }
 }
 
 // The pilot eases the stick off ahead of the target: 2.5 s of the present

@@ -248,6 +248,44 @@ TEST_F(OwnServerTest, FcuWindowsBecomeTheTargetsAndTheAthrArmsOnTheGround) {
     EXPECT_TRUE(SameAt(shot, bx, by, Bitmap("Buttons/AutoT/OnOut.bmp"))) << "the lamp lit";
     Stop();
 }
+// The wheel on the middle of the HDG and ALT knobs, on the line between their
+// halves, pushes and pulls them: the FCU record shows each action and the
+// altitude turns managed and selected.
+TEST_F(OwnServerTest, TheWheelOnAKnobsMiddlePushesAndPullsIt) {
+    ASSERT_NO_FATAL_FAILURE(Start(60));
+    unsigned char* const g = g_;
+    g[GenericBlock::kTotalFreeze] = 0;
+    ASSERT_TRUE(WaitFor([&] { return g[96940] == 1 && g[96941] == 1; }, 30s)) << "both FCU sides powered";
+    const draw::Picture spdKnob = Bitmap("RotaryKnobs/SpdKnob.bmp");
+    int sx = 0, sy = 0;
+    std::tie(sx, sy) = Find(ScreenShot(screen_), spdKnob);
+    ASSERT_GE(sx, 0) << "the SPD knob is in the start view";
+    struct Case {
+        const char* picture;
+        int canvasX, canvasY;  // the knob's corner on the canvas
+        std::size_t action;    // its byte of the FCU record
+    } cases[] = {{"RotaryKnobs/HdgKnob.bmp", 1121, 1695, 97512 + 15}, {"RotaryKnobs/AltKnob.bmp", 1321, 1685, 97512 + 14}};
+    for (const Case& c : cases) {
+        const draw::Picture knob = Bitmap(c.picture);
+        const int cx = sx + c.canvasX - 1031 + knob.Width() / 2, cy = sy + c.canvasY - 1695 + knob.Height() / 2;
+        struct Turn {
+            unsigned int button;  // 4: away from the user, a push; 5: toward, a pull
+            std::uint8_t action;
+        } turns[] = {{4, 1}, {5, 2}};
+        for (const Turn& t : turns) {
+            MoveTo(screen_, cx, cy);
+            std::this_thread::sleep_for(200ms);
+            Button(screen_, t.button, true);
+            Button(screen_, t.button, false);
+            EXPECT_TRUE(WaitFor([&] { return g[c.action] == t.action; }, 3s))
+                << c.picture << " " << t.button << ": " << int(g[c.action]);
+            if (c.action == 97512 + 14)
+                EXPECT_TRUE(WaitFor([&] { return g[50178] == (t.action == 1 ? 1 : 0); }, 3s)) << "managed altitude";
+            std::this_thread::sleep_for(500ms);
+        }
+    }
+    Stop();
+}
 namespace {
 // The running program's view of the cockpit canvas on the screen: where the
 // picture's corner and the canvas point (0, 0) are, the view moved by drags

@@ -195,11 +195,11 @@ TEST_F(MainDialogWindowTest, KeysOfTheWindowReachTheShortCuts) {
     Start();
     ASSERT_FALSE(dialog_->StartupFailed());
     block_ = dialog_->GetBlock();
-    // TOGA of engine 1 on "T".
+    // TOGA of engine 1 on "K", a key the sample gives nothing else.
     auto* codes = static_cast<std::uint8_t*>(block_) + ShortCutCodeArea::kOffset;
-    codes[offsetof(ShortCutCodeArea, thrust) + ShortCutCodeArea::kToga] = 'T';
+    codes[offsetof(ShortCutCodeArea, thrust) + ShortCutCodeArea::kToga] = 'K';
     for (int i = 0; i < 25; ++i) dialog_->IterateStep(dialog_->GetStepTime());
-    dialog_->OnKeyDown('T');
+    dialog_->OnKeyDown('K');
     dialog_->IterateStep(dialog_->GetStepTime());
     EXPECT_DOUBLE_EQ(Field<double>(block_, ShellField::kThrustLeverDemand1), 100.0);
     EXPECT_DOUBLE_EQ(Field<double>(block_, ShellField::kThrustLeverDemand2), 0.0);

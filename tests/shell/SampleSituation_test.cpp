@@ -19,8 +19,7 @@
 #include "RepoDialogData.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
-#include "SampleSituationFile.h"
-#include "ShellFixture.h"
+#include "SampleSituationFixture.h"
 #include "SimManagerOwner.h"
 #include "TextFunctions.h"
 
@@ -47,27 +46,11 @@ public:
     }
 };
 
-class SampleSituationTest : public ShellTest {
+class SampleSituationTest : public SampleSituationShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        WriteInstallation();
-        Start();
-        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
-        dialog_->SetInstructorDialogs(&dialogs_);
-        block_ = dialog_->GetBlock();
-        fmc_ = dialog_->GetAircraftModel().GetFmc();
-        ASSERT_NE(fmc_, nullptr);
-        // Loaded into a running flight management: its power-up starts from a clean plan.
-        for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) Steps(1);
-        ASSERT_TRUE(fmc_->IsPowered());
-        const std::string sample = SampleSituation();
-        ASSERT_FALSE(sample.empty()) << "no saved situation in the sample's log folder";
-        const std::string copy = dir_.File("Log/" + std::filesystem::path(sample).filename().string());
-        std::filesystem::copy_file(sample, copy, std::filesystem::copy_options::overwrite_existing);
-        view_.messages.clear();
-        ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(copy.c_str(), *dialog_));
-        EXPECT_TRUE(dialog_->GetScenarioFile()->GetLoadProblems().empty());
+        StartAndLoadSample(&dialogs_);
     }
     CRouteManager& Route() { return fmc_->Active().route; }
     FmcSharedData& Data() { return fmc_->Active().data; }
@@ -81,8 +64,6 @@ protected:
     }
 
     PlanDialogs dialogs_;
-    void* block_ = nullptr;
-    CDualFmc* fmc_ = nullptr;
 };
 }  // namespace
 
@@ -387,4 +368,43 @@ TEST_F(NewUserPlanTest, ACompanyRouteAndSidWithoutWeightsShowDashesAndRisingTime
     const std::string dest = mcdu.ExpectSteadyDestination();
     EXPECT_EQ(dest.substr(0, 4), "EHAM") << dest;
     EXPECT_GE(CaptainMcdu::After(CaptainMcdu::Minutes(dest.substr(8, 5)), last), last) << dest << "\n" << rows;
+
+// The sample installation's keys: gear G, toe brakes B, flaps 0 to 4, speed brake Q W E R T,
+// the left thrust lever Z X C V N and the right one on the keypad 1 to 5.
+TEST_F(SampleSituationTest, TheSampleKeysWorkTheLeversAndTheBrakes) {
+    Steps(50);
+    struct Case {
+        int code;
+        std::size_t field;
+        double expected;  // the field after the press
+        bool byte;
+    } cases[] = {
+        {'C', ShellField::kThrustLeverDemand1, 59.9, false},  {0x63, ShellField::kThrustLeverDemand2, 59.9, false},
+        {'N', ShellField::kThrustLeverDemand1, 100.0, false}, {0x65, ShellField::kThrustLeverDemand2, 100.0, false},
+        {'X', ShellField::kThrustLeverDemand1, 0.0, false},   {0x62, ShellField::kThrustLeverDemand2, 0.0, false},
+        {'2', 97751, 1.0, true},                              {'0', 97749, 1.0, true},
+        {'R', 97804, 3.0, false},                             {'W', 97804, 1.0, false},  // lever positions: 0 armed, 1 retracted
+    };
+    for (const Case& c : cases) {
+        dialog_->OnKeyDown(c.code);
+        Steps(30);
+        dialog_->OnKeyUp(c.code);
+        Steps(30);  // past the key-repeat hold-off
+        const double value = c.byte ? Field<std::uint8_t>(block_, c.field)
+                                    : c.field == 97804 ? Field<std::int32_t>(block_, c.field) : Field<double>(block_, c.field);
+        EXPECT_NEAR(value, c.expected, 1e-9) << "key 0x" << std::hex << c.code;
+    }
+    // The toe brakes while B is held, none once it is let go.
+    dialog_->OnKeyDown('B');
+    Steps(10);
+    EXPECT_GT(Field<double>(block_, 88360), 0.5);
+    dialog_->OnKeyUp('B');
+    Steps(10);
+    EXPECT_EQ(Field<double>(block_, 88360), 0.0);
+    const std::uint8_t gear = Field<std::uint8_t>(block_, 97495);
+    dialog_->OnKeyDown('G');
+    Steps(10);
+    dialog_->OnKeyUp('G');
+    Steps(30);
+    EXPECT_NE(Field<std::uint8_t>(block_, 97495), gear) << "the gear lever moved";
 }

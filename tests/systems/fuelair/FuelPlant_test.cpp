@@ -212,3 +212,13 @@ TEST_F(FuelPlantTest, BurningTheLastFuelTakesNoTankBelowEmptyAndLosesNone) {
         EXPECT_EQ(Out().fuelAvailable[1], 0) << pumps;
     }
 }
+
+TEST_F(FuelPlantTest, OnTheBatteriesTheApuFeedPumpsFeedTheApu) {
+    // Cold: no AC ever, only the batteries and the APU battery bus.
+    using namespace fuelair_inputs;
+    for (int bus : {kAc1, kAc2, kAcEss, kDc1, kDc2}) Bytes()[BusPowered(bus)] = 0;
+    ASSERT_TRUE(Load(40000.0));
+    Bytes()[kApuFuelValveRequest] = 1;
+    Run(20.0);
+    EXPECT_EQ(Out().fuelAvailable[2], 1);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The sample installation's saved situation loaded into a running headless
+// main dialog: the fixture the sample-situation and whole-flight tests share.
+#include <filesystem>
+#include <string>
+
+#include "CDualFmc.h"
+#include "InstructorDialogs.h"
+#include "SampleSituationFile.h"
+#include "ScenarioFile.h"
+#include "ShellFixture.h"
+
+class SampleSituationShellTest : public ShellTest {
+protected:
+    // Starts the dialog on a copy of the installation with the given instructor
+    // dialogs and loads a copy of the sample situation into it.
+    void StartAndLoadSample(InstructorDialogs* dialogs) {
+        WriteInstallation();
+        Start();
+        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+        dialog_->SetInstructorDialogs(dialogs);
+        block_ = dialog_->GetBlock();
+        fmc_ = dialog_->GetAircraftModel().GetFmc();
+        ASSERT_NE(fmc_, nullptr);
+        // Loaded into a running flight management: its power-up starts from a clean plan.
+        for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) dialog_->IterateStep(dialog_->GetStepTime());
+        ASSERT_TRUE(fmc_->IsPowered());
+        const std::string sample = SampleSituation();
+        ASSERT_FALSE(sample.empty()) << "no saved situation in the sample's log folder";
+        const std::string copy = dir_.File("Log/" + std::filesystem::path(sample).filename().string());
+        std::filesystem::copy_file(sample, copy, std::filesystem::copy_options::overwrite_existing);
+        view_.messages.clear();
+        ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(copy.c_str(), *dialog_));
+        EXPECT_TRUE(dialog_->GetScenarioFile()->GetLoadProblems().empty());
+    }
+
+    void* block_ = nullptr;
+    CDualFmc* fmc_ = nullptr;
+};

@@ -1,0 +1,434 @@
+// The sample flight in the headless main dialog, faster than real time: the
+// saved situation loaded after START, the engines started, Auto T/O, AP 1 and
+// the managed climb with the arrival entered on the MCDU; a Quick Start after
+// the load before the take-off; the ILS approach to 18R down to the stop on
+// the runway. Flown with the inputs a pilot gives (FCU knobs and push-buttons
+// through the external cockpit link, the keyboard short cuts for the levers,
+// flaps and gear, the MCDU keys), with one printed line of figures per phase.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AeroInputFields.h"
+#include "AfcsFields.h"
+#include "CDualFmc.h"
+#include "CockpitShm.h"
+#include "CockpitShmLink.h"
+#include "FcuPanelOutputs.h"
+#include "FmsOutputArea.h"
+#include "GenericBlockMap.h"
+#include "InstructorDialogs.h"
+#include "LandingGearPanelArea.h"
+#include "McduKeyRecord.h"
+#include "McduScreenBlock.h"
+#include "QuickStartData.h"
+#include "ScenarioFile.h"
+#include "ShellFields.h"
+#include "SampleSituationFixture.h"
+#include "SimManagerOwner.h"
+
+namespace {
+constexpr double kFoot = 0.3048;
+constexpr double kKnot = 0.514444;
+constexpr std::size_t kLateralArmed = afcs_fields::kPitchModeWord + 12;
+constexpr std::size_t kLateralMode = afcs_fields::kPitchModeWord + 8;
+constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;
+constexpr std::size_t kYawMode = afcs_fields::kPitchModeWord + 16;
+constexpr std::size_t kRadioAltitude = 98392;  // double, m
+
+class FlightDialogs : public InstructorDialogs {
+public:
+    int quickStart = QuickStartData::kEngines;
+    Result RunQuickStart(QuickStartData& r) override {
+        r.Choice = quickStart;
+        return kOk;
+    }
+};
+
+class WholeFlightTest : public SampleSituationShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        StartAndLoadSample(&dialogs_);
+        link_ = static_cast<unsigned char*>(Peek(linkBlock_, CockpitShm::kName, CockpitShm::kBlockSize));
+        ASSERT_NE(link_, nullptr);
+        trace_ = std::getenv("WHOLE_FLIGHT_TRACE") != nullptr;
+    }
+
+    double D(std::size_t offset) const { return Field<double>(block_, offset); }
+    std::int32_t I(std::size_t offset) const { return Field<std::int32_t>(block_, offset); }
+    int B(std::size_t offset) const { return Field<std::uint8_t>(block_, offset); }
+    double Time() const { return dialog_->GetSimulationTime(); }
+    double HeightFt() const { return D(GenericBlock::kHeightAboveTerrain) / kFoot; }
+    double AltitudeFt() const { return D(GenericBlock::kAltitude) / kFoot; }
+    double CasKt() const { return D(aero_fields::kAirDataCalibratedAirspeed) / kKnot; }
+    double Mach() const { return D(aero_fields::kAirDataMach); }
+    double VsFtMin() const {
+        return -D(aero_fields::Record(offsetof(FlightModelRecord, velocityDown))) / kFoot * 60.0;
+    }
+    std::string ToIdent() const {
+        CWayPoint* to = fmc_->Active().route.GetToWayPoint();
+        return to ? to->GetIdent() : "";
+    }
+
+    // One frame of the 60 Hz loop, with the watcher of the current phase.
+    void Frame() {
+        if (pendingKey_) {
+            dialog_->OnKeyDown(pendingKey_);
+            keyUpFrame_ = frames_ + 3;
+            keyDown_ = pendingKey_;
+            pendingKey_ = 0;
+        }
+        if (keyDown_ && frames_ >= keyUpFrame_) {
+            dialog_->OnKeyUp(keyDown_);
+            keyDown_ = 0;
+        }
+        ++frames_;
+        dialog_->IterateFrame();
+        const std::string to = ToIdent();
+        if (to != lastTo_) {
+            sequenced_.push_back(to);
+            lastTo_ = to;
+        }
+        if (watch_) watch_();
+        if (trace_ && Time() >= nextTrace_) {
+            nextTrace_ = Time() + (Time() < 60.0 || HeightFt() < 300.0 ? 1.0 : 20.0);
+            Trace();
+        }
+    }
+    // Frames until the condition holds or the simulated limit has passed; true when it held.
+    bool FlyUntil(double seconds, const std::function<bool()>& condition) {
+        const double end = Time() + seconds;
+        for (int guard = 0; guard < 60 * 60 * 60 * 3; ++guard) {
+            if (condition()) return true;
+            if (Time() > end) return false;
+            Frame();
+        }
+        return false;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    // RUN again once a reposition or the load has ended frozen.
+    void Release() {
+        for (int i = 0; i < 3000; ++i) {
+            const std::int32_t word = I(GenericBlock::kSimStateWord);
+            if (word == 2 || word == 9) {
+                dialog_->OnStateButton();
+                return;
+            }
+            Frame();
+        }
+    }
+    void Trace() {
+        std::fprintf(stderr,
+                     "t=%.0f to=%s pm=%d modes %d/%d %d/%d yaw %d ap=%d h=%.0f alt=%.0f cas=%.0f M%.3f vs=%.0f "
+                     "pitch=%.1f roll=%.1f hdg=%.0f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s\n",
+                     Time(), ToIdent().c_str(), dialog_->GetPilotModel().GetState(), I(kPitchMode), I(kPitchMode + 4),
+                     I(kLateralMode), I(kLateralArmed), I(kYawMode), B(GenericBlock::kAutopilot1Engaged), HeightFt(),
+                     AltitudeFt(), CasKt(), Mach(), VsFtMin(), D(GenericBlock::kPitchDeg), D(GenericBlock::kRollDeg),
+                     D(GenericBlock::kHeadingDeg),
+                     Field<double>(block_, FmsOutputArea::kOffset + offsetof(FmsOutputArea, deviation)),
+                     I(GenericBlock::kFmgsPhase), D(ShellField::kThrustLeverDemand1),
+                     D(ShellField::kThrustLeverDemand2), D(afcs_fields::kSpeedTarget), B(afcs_fields::kSpeedManaged),
+                     Field<std::uint16_t>(block_, 95292) / kKnot, B(97749), B(97750), B(97751),
+                     B(97752), B(97753), D(47320), D(47544), Cell(10).c_str(), Cell(58).c_str(), D(GenericBlock::kTotalMass), D(51208), reinterpret_cast<const char*>(block_) + 51224);
+    }
+
+
+    // The left MCDU: its screen lines and keys, as the MCDU panel writes them.
+    McduScreenBlock& Screen() { return GenericBlock::AreaAt<McduScreenArea>(block_)->side[0]; }
+    static std::string Cells(const McduCell* line) {
+        std::string text;
+        for (int i = 0; i < 24; ++i) text += line[i].character ? line[i].character : ' ';
+        return text;
+    }
+    void DumpMcdu() {
+        std::fprintf(stderr, "MCDU [%s]\n", Cells(Screen().titleLine).c_str());
+        for (int r = 0; r < McduScreenBlock::kRows; ++r)
+            std::fprintf(stderr, "  %s\n  %s\n", Cells(Screen().labelLines[r]).c_str(), Cells(Screen().dataLines[r]).c_str());
+    }
+    McduKeyRecord& McduKeys() { return *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block_) + McduKeyRecord::kWideBodyOffset); }
+    void McduKey(int key) {
+        McduKeys().keyCode = key;
+        Frames(20);
+        McduKeys().keyCode = 0;
+        Frames(20);
+    }
+    // The row (0..5) whose data line starts with the text, scrolling down the list; -1 when none.
+    int FindRow(const std::string& start, int scrolls = 30) {
+        for (int i = 0; i <= scrolls; ++i) {
+            for (int r = 0; r < McduScreenBlock::kRows; ++r)
+                if (Cells(Screen().dataLines[r]).rfind(start, 0) == 0) return r;
+            McduKey(14);
+        }
+        return -1;
+    }
+    std::string Cell(std::size_t column) const {
+        char text[afcs_fields::kFmaCellText + 1] = {};
+        std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + column, afcs_fields::kFmaCellText);
+        return text;
+    }
+    // The FCU through the external cockpit link, as an outside cockpit
+    // interface works it: the panel's whole record, with its flag set.
+    FcuPanelOutputs& Fcu() {
+        auto* fcu = reinterpret_cast<FcuPanelOutputs*>(link_ + CockpitShmLink::kRequestArea2 +
+                                                       (FcuPanelOutputs::kOffset - 97484));
+        if (!fcu->external) {
+            std::memcpy(fcu, static_cast<unsigned char*>(block_) + FcuPanelOutputs::kOffset, sizeof *fcu);
+            fcu->external = 1;
+        }
+        return *fcu;
+    }
+    // A push-button or knob byte of the FCU held for half a second, then let go.
+    void PressFcu(std::uint8_t FcuPanelOutputs::*field, std::uint8_t value = 1) {
+        Fcu().*field = value;
+        Frames(30);
+        Fcu().*field = 0;
+        Frames(30);
+    }
+    // A short-cut key pressed and let go, as the keyboard gives it.
+    void Key(int code) {
+        dialog_->OnKeyDown(code);
+        Frames(3);
+        dialog_->OnKeyUp(code);
+        Frames(25);
+    }
+
+    void TakeOff(const char* title);
+
+    FlightDialogs dialogs_;
+    double liftOff_ = -1.0;
+    SharedBlock linkBlock_;
+    unsigned char* link_ = nullptr;
+    std::vector<std::string> sequenced_;
+    std::string lastTo_;
+    std::function<void()> watch_;
+    bool trace_ = false;
+    int pendingKey_ = 0;  // a key the watcher presses at the next frame
+    int keyDown_ = 0;
+    long frames_ = 0, keyUpFrame_ = 0;
+    double nextTrace_ = 0.0;
+};
+}  // namespace
+
+// The take-off phase of the flight: Auto T/O from the runway of the plan, NAV
+// armed before the roll and engaged above 50 ft, the pitch never above 18
+// degrees; the figures of the lift-off.
+void WholeFlightTest::TakeOff(const char* title) {
+    ShellField::SetByte(block_, ShellField::kParkBrake, 0);
+    dialog_->OnAutoTakeoff();
+    Release();
+    bool navArmedOnTheRoll = false;
+    double liftOffCas = 0.0, liftOffPitch = 0.0, maxPitch = 0.0, navEngagedFt = -1.0;
+    liftOff_ = -1.0;
+    watch_ = [&] {
+        if (dialog_->GetPilotModel().GetState() == 5 && I(kLateralArmed) == 5) navArmedOnTheRoll = true;
+        if (liftOff_ < 0.0 && dialog_->GetPilotModel().GetState() >= 6 && !B(GenericBlock::kOnGround)) {
+            liftOff_ = Time();
+            liftOffCas = CasKt();
+            liftOffPitch = D(GenericBlock::kPitchDeg);
+        }
+        if (liftOff_ >= 0.0) maxPitch = std::max(maxPitch, D(GenericBlock::kPitchDeg));
+        if (navEngagedFt < 0.0 && I(kLateralMode) == 5) navEngagedFt = D(kRadioAltitude) / kFoot;
+    };
+    ASSERT_TRUE(FlyUntil(300.0, [&] { return liftOff_ >= 0.0 && HeightFt() > 400.0; })) << "no take-off";
+    watch_ = nullptr;
+    std::printf("%s lift-off at %.0f kt and %.1f deg pitch, at most %.1f deg; NAV %s on the roll, engaged at %.0f ft\n",
+                title, liftOffCas, liftOffPitch, maxPitch, navArmedOnTheRoll ? "armed" : "NOT armed", navEngagedFt);
+    EXPECT_TRUE(navArmedOnTheRoll);
+    EXPECT_GE(navEngagedFt, 50.0) << "NAV engages above 50 ft";
+    EXPECT_LE(navEngagedFt, 55.0);
+    EXPECT_GT(liftOffCas, 150.0) << "rotation 5 kt below V2 (155 kt)";
+    EXPECT_LE(maxPitch, 18.5);
+}
+
+TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
+    dialog_->OnStateButton();  // START: frozen
+    Release();                 // RUN
+    Frames(120);
+    dialog_->OnQuickStart();  // the engines
+    ASSERT_TRUE(FlyUntil(300.0, [&] {
+        return B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running);
+    })) << "the engines did not start";
+    // The references align (the sample was saved with the ADIRS selectors at NAV).
+    const double aligning = Time();
+    ASSERT_TRUE(FlyUntil(1200.0, [&] { return B(afcs_fields::kApAvailable) != 0; })) << "AP 1 not available";
+    std::printf("GATE      engines running; AP available %.1f min after the start; speed %s at V2 %.0f kt\n",
+                (Time() - aligning) / 60.0, B(afcs_fields::kSpeedManaged) ? "managed" : "SELECTED",
+                D(afcs_fields::kSpeedTarget));
+    EXPECT_EQ(B(afcs_fields::kSpeedManaged), 1) << "V2 entered on the ground makes the speed managed";
+    Frames(600);
+    TakeOff("TAKE-OFF ");
+
+    // AP 1, the levers to CL at the thrust-reduction altitude, FL350 on the FCU and pushed.
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    ASSERT_TRUE(FlyUntil(300.0, [&] { return B(95402) != 0; })) << "no LVR CLB";
+    Key('C');
+    Key(0x63);
+    Fcu().selectedAltitude = 350;
+    Frames(30);
+    PressFcu(&FcuPanelOutputs::altKnobAction, FcuPanelOutputs::kPushed);
+    EXPECT_EQ(I(kPitchMode), 12) << "CLB";
+    // The arrival on the MCDU: ILS 18R with the PAM 1A arrival.
+    McduKey(1);                   // <FMC
+    fmc_->Mcdu(0).SetPageId(54);  // ARRIVAL, as the destination's lateral revision opens it
+    Frames(60);
+    const int ils = FindRow("{ILS18R");
+    ASSERT_GE(ils, 0) << "no ILS 18R on the ARRIVAL page";
+    McduKey(ils + 1);
+    const int star = FindRow("{PAM1A", 0);
+    ASSERT_GE(star, 0) << "no PAM 1A for ILS 18R";
+    McduKey(star + 1);
+    McduKey(12);  // INSERT
+    EXPECT_GE(fmc_->Active().route.GetSlotByName("CF18R"), 0) << "the approach is in the plan";
+
+    // The climb, timed from the lift-off, for at most 30 minutes.
+    double climbRate[3] = {0.0, 0.0, 0.0};  // ft/min through FL100, FL200, FL300
+    double through[3] = {-1.0, -1.0, -1.0};
+    watch_ = [&] {
+        for (int i = 0; i < 3; ++i)
+            if (through[i] < 0.0 && AltitudeFt() > 10000.0 * (i + 1)) through[i] = Time(), climbRate[i] = VsFtMin();
+    };
+    const bool level = FlyUntil(1800.0 - (Time() - liftOff_), [&] {
+        return AltitudeFt() > 34900.0 && std::fabs(VsFtMin()) < 300.0;
+    });
+    watch_ = nullptr;
+    auto minutes = [&](double t) { return t < 0.0 ? -1.0 : (t - liftOff_) / 60.0; };
+    std::printf("CLIMB     FL100 at %.1f min (%.0f ft/min), FL200 at %.1f min (%.0f ft/min), FL300 at %.1f min "
+                "(%.0f ft/min); %s FL350 %.1f min after lift-off, FL%.0f, %.0f kt, M%.3f, to %s\n",
+                minutes(through[0]), climbRate[0], minutes(through[1]), climbRate[1], minutes(through[2]),
+                climbRate[2], level ? "level at" : "NOT at", minutes(Time()), AltitudeFt() / 100.0, CasKt(), Mach(),
+                ToIdent().c_str());
+    std::string order;
+    for (const std::string& w : sequenced_) order += " " + w;
+    std::printf("ROUTE     sequenced%s\n", order.c_str());
+    EXPECT_GE(through[0], 0.0) << "FL100 within 30 minutes";
+}
+
+// Quick Start after the load (a cockpit reset) leaves the ground arming of NAV
+// in place: armed before the roll, engaged above 50 ft.
+TEST_F(WholeFlightTest, AfterAQuickStartOfTheLoadedSampleNavIsArmedForTheTakeOff) {
+    dialog_->OnStateButton();
+    Release();
+    Frames(600);
+    dialogs_.quickStart = QuickStartData::kAll;
+    dialog_->OnQuickStart();
+    ASSERT_TRUE(FlyUntil(600.0, [&] {
+        return B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running) && B(afcs_fields::kApAvailable);
+    }));
+    Frames(600);
+    TakeOff("QUICK START, TAKE-OFF ");
+}
+
+// The approach and landing on 18R: the arrival entered on the MCDU at the
+// gate, the aircraft put on a 12 NM final below the glide slope, AP 1 with the
+// autothrust, APPR, flaps and gear by the keys.
+TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
+    dialog_->OnStateButton();
+    Release();
+    Frames(120);
+    dialog_->OnQuickStart();
+    ASSERT_TRUE(FlyUntil(300.0, [&] { return B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running); }));
+    dialogs_.quickStart = QuickStartData::kAdiru;
+    dialog_->OnQuickStart();
+    ASSERT_TRUE(FlyUntil(1200.0, [&] { return B(afcs_fields::kApAvailable) != 0; }));
+    McduKey(1);
+    fmc_->Mcdu(0).SetPageId(54);
+    Frames(60);
+    const int ils = FindRow("{ILS18R");
+    ASSERT_GE(ils, 0);
+    McduKey(ils + 1);
+    const int star = FindRow("{PAM1A", 0);
+    ASSERT_GE(star, 0);
+    McduKey(star + 1);
+    McduKey(12);
+    // RAD NAV: VPB typed into the scratch pad and put on the ILS line.
+    fmc_->Mcdu(0).SetPageId(23);
+    Frames(30);
+    std::strcpy(McduKeys().scratchPadText, "VPB");
+    Frames(20);
+    McduKey(3);
+    std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
+
+    constexpr double kThresholdLat = 52.36265227, kThresholdLon = 4.71199426, kCourse = 183.16;
+    const double c = kCourse * M_PI / 180.0;
+    const double metresPerDegree = 111320.0, cosLat = std::cos(kThresholdLat * M_PI / 180.0);
+    auto alongCross = [&](double& along, double& cross) {
+        const double north = (D(GenericBlock::kLatitude) - kThresholdLat) * metresPerDegree;
+        const double east = (D(GenericBlock::kLongitude) - kThresholdLon) * metresPerDegree * cosLat;
+        along = north * std::cos(c) + east * std::sin(c);
+        cross = -north * std::sin(c) + east * std::cos(c);
+    };
+    Key('1');
+    // 12 NM out and 1.5 NM east of the centre line, on a 30-degree intercept.
+    const double out = 22224.0, east = 2778.0;
+    SimManager::AirRepositionRecord final{
+        kThresholdLat + (-out * std::cos(c) + east * std::sin(c)) / metresPerDegree,
+        kThresholdLon + (-out * std::sin(c) - east * std::cos(c)) / (metresPerDegree * cosLat), kCourse + 30.0,
+        3000.0 * kFoot, D(GenericBlock::kFuelQuantity), 180.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
+    dialog_->GetSimManager()->RepositionInAir(final);
+    Frames(120);
+    Key('C');
+    Key(0x63);
+    Fcu().selectedSpeed = 180;
+    Fcu().selectedHeading = 213;
+    Fcu().selectedAltitude = 30;
+    Release();
+    Frames(30);
+    PressFcu(&FcuPanelOutputs::ap1Button);  // the autothrust stays on through the reposition
+    PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
+    PressFcu(&FcuPanelOutputs::hdgKnobAction, FcuPanelOutputs::kPulled);
+    std::fprintf(stderr, "ILS sel %d/%d manual %.2f/%d loc %d gs %d dev %.2f %.2f\n", I(51080), I(51144), D(51096),
+                 B(51104), B(51520), B(51521), Field<float>(block_, 51504), Field<float>(block_, 51508));
+    PressFcu(&FcuPanelOutputs::apprButton);
+    Trace();
+    int stage = 0;
+    double touchdownAlong = 0.0, touchdownCross = 0.0, touchdownVs = 0.0, maxNoseAfter = 0.0;
+    double touchdown = -1.0;
+    bool rollOut = false;
+    watch_ = [&] {
+        const double h = D(kRadioAltitude) / kFoot;
+        if (stage == 0 && I(kPitchMode) == 6) stage = 1, pendingKey_ = '2';
+        else if (stage == 1 && h < 2300.0) stage = 2, pendingKey_ = B(LndGearOutputs::kOffset + 3) ? 'G' : 0;
+        else if (stage == 2 && h < 2000.0) stage = 3, pendingKey_ = '3', Fcu().selectedSpeed = 150;
+        else if (stage == 3 && h < 1600.0) stage = 4, pendingKey_ = '4', Fcu().selectedSpeed = 140;
+        if (touchdown < 0.0 && stage >= 4 && B(GenericBlock::kOnGround)) {
+            touchdown = Time();
+            alongCross(touchdownAlong, touchdownCross);
+            touchdownVs = VsFtMin();
+        }
+        if (touchdown >= 0.0) {
+            if (trace_ && frames_ % 30 == 0)
+                std::fprintf(stderr, "ROLL t=%.1f gs=%.0f hdg=%.1f pitch=%.1f lat=%d/%d yaw=%d ycmd=%.3f rud=%.3f nose=%d locdev=%.3f abrk=%d%d%d%d%d%d\n",
+                             Time() - touchdown, D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) / kKnot,
+                             D(GenericBlock::kHeadingDeg), D(GenericBlock::kPitchDeg), I(kLateralMode), I(kLateralArmed),
+                             I(kYawMode), D(afcs_fields::kYawCommand), D(44248), B(59870), Field<float>(block_, 51504),
+                             B(96794), B(96795), B(96796), B(96797), B(96798), B(96799));
+            if (I(kYawMode) == 2) rollOut = true;
+            if (Time() > touchdown + 3.0) maxNoseAfter = std::max(maxNoseAfter, D(GenericBlock::kPitchDeg));
+        }
+    };
+    ASSERT_TRUE(FlyUntil(600.0, [&] { return touchdown >= 0.0; })) << "no touchdown";
+    const bool stopped =
+        FlyUntil(300.0, [&] { return D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) < 0.5; });
+    double stopAlong = 0.0, stopCross = 0.0;
+    alongCross(stopAlong, stopCross);
+    std::printf("LANDING   touchdown %.0f m past the threshold, %.1f m off the centre line, %.0f ft/min; ROLL OUT %s; "
+                "nose at most %.1f deg from 3 s on; %s %.0f m past the threshold, %.1f m off the centre line\n",
+                touchdownAlong, touchdownCross, touchdownVs, rollOut ? "engaged" : "NOT engaged", maxNoseAfter,
+                stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
+    EXPECT_GT(touchdownAlong, 150.0) << "on the runway, past the threshold";
+    EXPECT_LT(touchdownAlong, 900.0);
+    EXPECT_LT(std::fabs(touchdownCross), 5.0);
+    EXPECT_GT(touchdownVs, -600.0);
+    EXPECT_TRUE(rollOut);
+    EXPECT_TRUE(stopped);
+    EXPECT_LT(stopAlong, 3700.0) << "stopped on the 3,812 m runway";
+    EXPECT_LT(std::fabs(stopCross), 22.5) << "on the 45 m runway";
+}
