@@ -1,0 +1,294 @@
+// Fields of the generic block that a model reads and nothing writes. This
+// process creates the block first and holds it, so the main dialog finds it
+// live and does not zero it: every declared field of the model areas gets a
+// marker byte, while the fields that come from outside the models (panels,
+// joystick, instructor, scenario, companion programs) stay zero as at a
+// normal start. Then the main dialog, headless on a copy of the sample
+// installation, runs through START, the sample situation, a quick start of
+// everything, the automatic take-off and five minutes of flight. A declared
+// field still holding the marker was read by somebody and written by nobody.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CDualFmc.h"
+#include "CTrnShm.h"
+#include "CVeltraneDlg.h"
+#include "CVisShm.h"
+#include "CockpitShm.h"
+#include "GenericBlockMap.h"
+#include "InstructorDialogs.h"
+#include "KT_P_0001_02_Shm.h"
+#include "QuickStartData.h"
+#include "ScenarioFile.h"
+#include "SharedBlock.h"
+#include "ShellFields.h"
+#include "SimManagerOwner.h"
+#include "StartupPause.h"
+#include "TestSupport.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::uint8_t kMarker = 0xA5;
+
+// Where the models' outputs lie; the areas between (options, message and
+// debug pages, malfunctions) are all written from outside the models. The
+// narrow-body span is read only by the narrow-body fits, which the sample
+// installation does not fly.
+struct Span {
+    std::size_t from, to;
+};
+constexpr Span kModelSpans[] = {
+    {GenericBlock::kAircraftArea, GenericBlock::kAircraftAreaEnd},
+    {GenericBlock::kArincBusArea, GenericBlock::kArincBusAreaEnd},
+    {GenericBlock::kCockpitArea, GenericBlock::kCockpitAreaEnd},
+};
+
+// Fields inside those spans that come from outside the models, with who writes them.
+struct Outside {
+    std::size_t from, to;  // [from, to)
+    const char* writer;
+};
+const Outside kOutsideInput[] = {
+    {88296, 88900, "joystick and keyboard: the input library, the short-cut keys"},
+    {97088, GenericBlock::kCockpitAreaEnd, "cockpit panels: their switch, push-button, lever and selector areas"},
+};
+
+bool InModelSpan(std::size_t offset) {
+    for (const Span& s : kModelSpans)
+        if (offset >= s.from && offset < s.to) return true;
+    return false;
+}
+const Outside* OutsideWriter(std::size_t offset) {
+    for (const Outside& o : kOutsideInput)
+        if (offset >= o.from && offset < o.to) return &o;
+    return nullptr;
+}
+
+// Every offset declared in the tree's sources as a decimal constant, with
+// the names and files that declare it.
+using Declarations = std::map<std::size_t, std::set<std::string>>;
+
+Declarations DeclaredOffsets(const fs::path& root) {
+    static const std::regex constant(R"(constexpr\s+(?:std::)?size_t\s+(k\w+)\s*=\s*(\d{5,6})\s*;)");
+    Declarations found;
+    for (const char* folder : {"Classes", "autoflight", "cockpit", "dialogs", "displays", "flightmodel", "fms", "input",
+                               "mcdu", "platform", "programs", "shell", "systems", "warning"}) {
+        const fs::path dir = root / folder;
+        if (!fs::exists(dir)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string s = text.str();
+            const std::string file = fs::relative(entry.path(), root).string();
+            for (std::sregex_iterator it(s.begin(), s.end(), constant), end; it != end; ++it) {
+                const std::string name = (*it)[1].str();
+                // Ends and sizes of areas name no field.
+                if (name.size() > 3 && (name.compare(name.size() - 3, 3, "End") == 0 ||
+                                        name.compare(name.size() - 4, 4, "Size") == 0))
+                    continue;
+                // The area map's own entries are areas, not fields.
+                if (file == "Classes/GenericBlockMap.h" && name.size() > 4 && name.compare(name.size() - 4, 4, "Area") == 0)
+                    continue;
+                const std::size_t offset = std::stoul((*it)[2].str());
+                found[offset].insert(name + " (" + file + ")");
+            }
+        }
+    }
+    return found;
+}
+
+class QuickStartAll : public InstructorDialogs {
+public:
+    Result RunQuickStart(QuickStartData& r) override {
+        r.Choice = QuickStartData::kAll;
+        return kOk;
+    }
+};
+
+void NoPause(int) {}
+
+std::string SampleSituation(const fs::path& sample) {
+    for (const auto& entry : fs::directory_iterator(sample / "Log")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("EGLL_EHAM_PREFLT_", 0) == 0 && name.size() > 6 && name.compare(name.size() - 6, 6, "_0.ktf") == 0)
+            return entry.path().filename().string();
+    }
+    return {};
+}
+
+// One flight of the main dialog on its own copy of the sample installation,
+// over a generic block this process created and holds first.
+class Flight {
+public:
+    // marks: offsets given the marker byte before the dialog opens the block.
+    explicit Flight(const std::vector<std::size_t>& marks) {
+        setenv("VELTRANE_SHM_NAMESPACE", (testsupport::UniqueName("rnw") + "_").c_str(), 1);
+        SetStartupPause(NoPause);
+        fs::copy(VELTRANE_SAMPLE, dir_.Path(), fs::copy_options::recursive);
+        previous_ = fs::current_path();
+        fs::current_path(dir_.Path());
+        holder_ = std::make_unique<KT_P_0001_02_Shm>();
+        if (!holder_->IsValid()) return;
+        auto* block = static_cast<unsigned char*>(holder_->GetView());
+        for (std::size_t offset : marks) block[offset] = kMarker;
+        dialog_ = std::make_unique<CVeltraneDlg>();
+        dialog_->SetProgramFolder(dir_.Path());
+        dialog_->OnInitDialog();
+    }
+    ~Flight() {
+        dialog_.reset();
+        holder_.reset();
+        SetStartupPause(nullptr);
+        fs::current_path(previous_);
+        for (const char* name : {KT_P_0001_02_Shm::kName, CVisShm::kName, CTrnShm::kName, CockpitShm::kName})
+            SharedBlock::Remove(name);
+        unsetenv("VELTRANE_SHM_NAMESPACE");
+    }
+    bool Started() const { return dialog_ && !dialog_->StartupFailed() && dialog_->GetBlock(); }
+    unsigned char* Block() { return static_cast<unsigned char*>(dialog_->GetBlock()); }
+    template <class T>
+    T Get(std::size_t offset) {
+        T v;
+        std::memcpy(&v, Block() + offset, sizeof v);
+        return v;
+    }
+
+    // START, RUN, a quick start of everything, the sample situation loaded,
+    // the automatic take-off and six minutes of flight; each frame is shown
+    // to the watcher.
+    void Fly(const std::function<void()>& watch) {
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                dialog_->IterateFrame();
+                watch();
+            }
+        };
+        const std::int32_t rate = 60;
+        std::memcpy(Block() + GenericBlock::kIterationRate, &rate, sizeof rate);
+        dialog_->SetInstructorDialogs(&dialogs_);
+        dialog_->GetSimManager()->ChangeState(2);
+        frames(1);
+        auto run = [&] {
+            for (int press = 0; press < 3 && Block()[GenericBlock::kTotalFreeze]; ++press) {
+                dialog_->OnStateButton();
+                frames(5);
+            }
+            return Block()[GenericBlock::kTotalFreeze] == 0;
+        };
+        ASSERT_TRUE(run());
+        CDualFmc* fmc = dialog_->GetAircraftModel().GetFmc();
+        ASSERT_NE(fmc, nullptr);
+        auto engines = [&] { return Block()[GenericBlock::kEngine1Running] && Block()[GenericBlock::kEngine2Running]; };
+        dialog_->OnQuickStart();
+        for (int i = 0; i < 60 * 120 && !(engines() && fmc->IsPowered()); ++i) frames(1);
+        ASSERT_TRUE(fmc->IsPowered());
+        const std::string situation = SampleSituation(dir_.Path());
+        ASSERT_FALSE(situation.empty());
+        ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(("Log/" + situation).c_str(), *dialog_));
+        frames(50);
+        ASSERT_TRUE(run());
+        if (!engines()) dialog_->OnQuickStart();
+        for (int i = 0; i < 60 * 120 && !engines(); ++i) frames(1);
+        engines_ = engines();
+        const double v2 = 155.0;
+        std::memcpy(Block() + ShellField::kV2, &v2, sizeof v2);
+        Block()[ShellField::kParkBrake] = 0;
+        dialog_->OnAutoTakeoff();
+        const double ground = Get<double>(GenericBlock::kAltitude);
+        frames(60 * 360);
+        climbed_ = Get<double>(GenericBlock::kAltitude) - ground;
+    }
+    bool EnginesStarted() const { return engines_; }
+    double Climbed() const { return climbed_; }
+
+private:
+    testsupport::TempDir dir_;
+    fs::path previous_;
+    std::unique_ptr<KT_P_0001_02_Shm> holder_;
+    std::unique_ptr<CVeltraneDlg> dialog_;
+    QuickStartAll dialogs_;
+    bool engines_ = false;
+    double climbed_ = 0.0;
+};
+
+}  // namespace
+
+// Two flights. In the first, from a zero block as at a normal start, a field
+// that ever holds anything but zero was written. In the second, every model
+// field starts with the marker: a field that still holds it at the end was
+// never written. A marker read before its writer's first step acts as a
+// request and may change the flight, which only adds fields to the second
+// list; a field on both lists is read and written by nobody.
+TEST(ReadNeverWrittenTest, EveryFieldAModelReadsIsWrittenInAFlight) {
+    const char* source = std::getenv("VELTRANE_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const Declarations declared = DeclaredOffsets(source);
+    ASSERT_GT(declared.size(), 100u);
+    std::vector<std::size_t> fields;
+    for (const auto& [offset, names] : declared)
+        if (InModelSpan(offset) && !OutsideWriter(offset)) fields.push_back(offset);
+    ASSERT_GT(fields.size(), 100u);
+    // The bytes of a field: up to eight, up to the next declared offset.
+    std::vector<std::size_t> widths(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        auto next = declared.upper_bound(fields[i]);
+        widths[i] = next == declared.end() ? 8 : std::min<std::size_t>(8, next->first - fields[i]);
+    }
+
+    std::vector<bool> written(fields.size(), false);
+    {
+        Flight zero({});
+        ASSERT_TRUE(zero.Started());
+        zero.Fly([&] {
+            const unsigned char* b = zero.Block();
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                if (!written[i])
+                    for (std::size_t k = 0; k < widths[i]; ++k)
+                        if (b[fields[i] + k]) {
+                            written[i] = true;
+                            break;
+                        }
+        });
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        EXPECT_TRUE(zero.EnginesStarted());
+        EXPECT_GT(zero.Climbed(), 300.0) << "the automatic take-off climbs";
+    }
+
+    std::string unwritten;
+    int count = 0;
+    {
+        Flight marked(fields);
+        ASSERT_TRUE(marked.Started());
+        std::size_t still = 0;
+        for (std::size_t offset : fields) still += marked.Block()[offset] == kMarker;
+        ASSERT_GT(still, fields.size() / 2) << "the dialog made a fresh block";
+        marked.Fly([] {});
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (written[i] || marked.Block()[fields[i]] != kMarker) continue;
+            ++count;
+            unwritten += "\n  " + std::to_string(fields[i]) + ":";
+            for (const std::string& name : declared.at(fields[i])) unwritten += " " + name;
+        }
+    }
+    EXPECT_EQ(count, 0) << count << " of " << fields.size() << " fields read and never written:" << unwritten;
+}
