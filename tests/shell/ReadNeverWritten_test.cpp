@@ -73,40 +73,40 @@ const Outside kOutsideInput[] = {
 // written only on an event the flight does not reach, or an area's first
 // byte that is a spare or a count rather than a field.
 const Outside kNotThisFlight[] = {
+    {43328, 43329, "stabiliser trim demand: written by the flight model's trim, which a start on the ground does not run"},
     {44320, 44321, "narrow-body PFD speeds, read only for the narrow-body fits"},
     {47496, 47520, "narrow-body E/WD engine words, read only for the narrow-body fits"},
     {50182, 50183, "metric altitude toggle: written by the FCU logic on a press of the METRIC ALT button"},
     {50532, 50533, "autopilot disconnect reason: written by the AFCS when an autopilot disconnects"},
     {52304, 52305, "SD advisory page: written by the SD call-up on an advisory"},
+    {56912, 56913, "ECAM systems area start (its first field is at 56990)"},
     {61400, 61401, "slat/flap data area start (its records start at a spare)"},
     {62448, 62449, "EGPWS map: a byte count, not an offset"},
+    {75944, 75945, "ARINC bus 3 area start: the powered flag of LRI 0, which bus 3 does not carry"},
     {89876, 89877, "display-unit record spare"},
+    {91528, 91529, "E/WD warning line area start: a head word nothing writes"},
+    {91796, 91797, "E/WD memo line area start: a head word nothing writes"},
     {92064, 92065, "FMGC 1 FMA area start (a spare byte)"},
     {92408, 92409, "FMGC 2 FMA area start (a spare byte)"},
     {92752, 92753, "PFD bus record area start (a spare byte)"},
     {93440, 93441, "MCDU screen block start (a spare byte)"},
+    {95464, 95465, "descent speed window: written by the flight management while a descent speed rule is selected"},
+    {96328, 96329, "APU fire panel lamp area start (its lamps from +1)"},
+    {96365, 96366, "EMER ELEC panel legend area start (its legends at +1 and +6)"},
+    {96431, 96432, "oxygen panel annunciator area start (its annunciators at +1, +4, +7)"},
+    {96528, 96529, "CVR panel lamp area start (its lamp test at +8)"},
 };
 
-// Fields that some model reads and that no model writes yet, with their
-// reader. Each is a gap: its reader sees the zero of a normal start.
+// Fields that some model reads and that nothing writes, with their reader:
+// the reader sees the zero of a normal start.
 const Outside kNoWriterYet[] = {
-    {43328, 43329, "stabiliser trim actuator hold position (read by the stabiliser trim actuator)"},
     {44447, 44449, "slat and flap position fault bytes (read by the flight controls' operating mode)"},
     {48018, 48019, "hydraulic electric pump on bytes (read by the ECAM data collector)"},
     {48136, 48137, "engine pump area (copied by the ECAM data collector)"},
     {48442, 48446, "engine status inputs A to D (read by the engines' inoperative logic)"},
     {49147, 49148, "landing-gear interface unit 1 healthy (read by the GPWS)"},
-    {56912, 56913, "ECAM systems area (copied by the ECAM data collector)"},
     {57560, 57561, "ice protection relay A word (read by the ice protection)"},
-    {75944, 75945, "ARINC bus 3 (read by the autothrust inputs and the SFCC)"},
-    {91528, 91529, "E/WD warning line area (read by the display manager)"},
-    {91796, 91797, "E/WD memo line area (read by the display manager)"},
-    {95464, 95465, "FMS speed word 1 (read by the PFD speeds)"},
-    {96328, 96329, "APU fire panel lamps (read by the APU fire panel)"},
-    {96365, 96366, "electrical panel lamps area (read by the electrical panel)"},
-    {96431, 96432, "oxygen panel lights (read by the oxygen panel)"},
-    {96528, 96529, "CVR panel lamps (read by the CVR panel)"},
-    {96540, 96541, "evacuation panel lamps (read by the evacuation panel)"},
+    {96540, 96541, "evacuation panel lamps (read by the evacuation panel; the lamp test and forced command are written by the instructor)"},
 };
 
 template <std::size_t N>
