@@ -106,7 +106,7 @@ const Outside kNoWriterYet[] = {
     {48442, 48446, "engine status inputs A to D (read by the engines' inoperative logic)"},
     {49147, 49148, "landing-gear interface unit 1 healthy (read by the GPWS)"},
     {57560, 57561, "ice protection relay A word (read by the ice protection)"},
-    {96540, 96541, "evacuation panel lamps (read by the evacuation panel; the lamp test and forced command are written by the instructor)"},
+    {96540, 96541, "evacuation panel lamps (read by the evacuation panel)"},
 };
 
 template <std::size_t N>
