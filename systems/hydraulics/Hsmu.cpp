@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "BlockField.h"
+#include "GenericBlockMap.h"
 #include "HydCirciut.h"
 #include "HydSysOut.h"
 #include "HydWarningRecord.h"
@@ -12,7 +13,8 @@
 namespace {
 constexpr std::size_t kDc1Bus = 56032, kDc2Bus = 56112, kDcEssBus = 56192, kDcServiceBus = 56832;
 constexpr std::size_t kAdiru1 = 57576, kAdiru3 = 57576 + 2 * 24;  // records: +1 fault, +6 below 100 kt
-constexpr std::size_t kEngine1Running = 47418, kEngine2Running = 47642;
+using GenericBlock::kEngine1Running;
+using GenericBlock::kEngine2Running;
 constexpr std::size_t kGearLever = 97495;
 using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
 constexpr std::size_t kFlapLeverAt0 = 97749;
