@@ -1,12 +1,11 @@
-// Fields of the generic block that a model reads and nothing writes. This
-// process creates the block first and holds it, so the main dialog finds it
-// live and does not zero it: every declared field of the model areas gets a
-// marker byte, while the fields that come from outside the models (panels,
-// joystick, instructor, scenario, companion programs) stay zero as at a
-// normal start. Then the main dialog, headless on a copy of the sample
-// installation, runs through START, the sample situation, a quick start of
-// everything, the automatic take-off and five minutes of flight. A declared
-// field still holding the marker was read by somebody and written by nobody.
+// Fields of the generic block that a model reads and nothing writes, found
+// in two flights of the main dialog, headless on copies of the sample
+// installation: START, a quick start of everything, the sample situation
+// loaded, the automatic take-off and six minutes of flight. The first flight
+// starts from a zero block, as the program does; the second from a block this
+// process created and holds first, so the dialog finds it live and does not
+// zero it, with a marker byte in every declared field of the model areas.
+// The fields that come from outside the models stay zero in both.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -46,10 +45,13 @@ namespace fs = std::filesystem;
 
 constexpr std::uint8_t kMarker = 0xA5;
 
-// Where the models' outputs lie; the areas between (options, message and
-// debug pages, malfunctions) are all written from outside the models. The
-// narrow-body span is read only by the narrow-body fits, which the sample
-// installation does not fly.
+// Where the models' outputs lie. The areas between come from outside the
+// models: the simulation control and crash areas (the state manager and the
+// instructor's commands), the path, ident and message slots and the viewer
+// area (the start-up), the options (the options dialog and "Options.ini"),
+// the debug page selection (the instructor), the malfunction records (the
+// Malfunctions program and the scenario loader). The narrow-body span is read
+// only by the narrow-body fits, which the sample installation does not fly.
 struct Span {
     std::size_t from, to;
 };
