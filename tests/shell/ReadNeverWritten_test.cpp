@@ -92,7 +92,10 @@ const Outside kNotThisFlight[] = {
     {92408, 92409, "FMGC 2 FMA area start (a spare byte)"},
     {92752, 92753, "PFD bus record area start (a spare byte)"},
     {93440, 93441, "MCDU screen block start (a spare byte)"},
-    {95464, 95465, "descent speed window: written by the flight management while a descent speed rule is selected"},
+    {95460, 95468, "descent speed and window: written by the flight management while a descent speed rule is selected"},
+    {95468, 95480, "climb and cruise preselected speeds: written by the flight management on a preselection"},
+    {95504, 95513, "ILS tuned by frequency: written by the RAD NAV page on such an entry"},
+    {95880, 95916, "hold geometry: written by the flight management in a hold"},
     {96328, 96329, "APU fire panel lamp area start (its lamps from +1)"},
     {96365, 96366, "EMER ELEC panel legend area start (its legends at +1 and +6)"},
     {96431, 96432, "oxygen panel annunciator area start (its annunciators at +1, +4, +7)"},
@@ -102,6 +105,7 @@ const Outside kNotThisFlight[] = {
 // Fields that some model reads and that nothing writes, with their reader:
 // the reader sees the zero of a normal start.
 const Outside kNoWriterYet[] = {
+    {43344, 43352, "throttle trim value (read by the throttle box)"},
     {44447, 44449, "slat and flap position fault bytes (read by the flight controls' operating mode)"},
     {48018, 48019, "hydraulic electric pump on bytes (read by the ECAM data collector)"},
     {48136, 48137, "engine pump area (copied by the ECAM data collector)"},
@@ -125,12 +129,15 @@ bool InModelSpan(std::size_t offset) {
 }
 const Outside* OutsideWriter(std::size_t offset) { return Find(kOutsideInput, offset); }
 
-// Every offset declared in the tree's sources as a decimal constant, with
+// Every offset declared in the tree's sources as a decimal constant, and
+// every member of an area struct whose comment gives its block offset, with
 // the names and files that declare it.
 using Declarations = std::map<std::size_t, std::set<std::string>>;
 
 Declarations DeclaredOffsets(const fs::path& root) {
     static const std::regex constant(R"(constexpr\s+(?:std::)?size_t\s+(k\w+)\s*=\s*(\d{5,6})\s*;)");
+    // Members of the area structs, with their block offset in the comment.
+    static const std::regex member(R"(^\s*[\w:<>]+\s+(\w+)(?:\[\w+\])*;\s*//\s*(\d{5,6})\b)");
     Declarations found;
     for (const char* folder : {"Classes", "autoflight", "cockpit", "dialogs", "displays", "flightmodel", "fms", "input",
                                "mcdu", "platform", "programs", "shell", "systems", "warning"}) {
@@ -144,6 +151,13 @@ Declarations DeclaredOffsets(const fs::path& root) {
             text << in.rdbuf();
             const std::string s = text.str();
             const std::string file = fs::relative(entry.path(), root).string();
+            if (ext == ".h") {
+                std::istringstream lines(s);
+                std::smatch m;
+                for (std::string line; std::getline(lines, line);)
+                    if (std::regex_search(line, m, member))
+                        found[std::stoul(m[2].str())].insert(m[1].str() + " (" + file + ")");
+            }
             for (std::sregex_iterator it(s.begin(), s.end(), constant), end; it != end; ++it) {
                 const std::string name = (*it)[1].str();
                 // Ends and sizes of areas name no field.
