@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ApMain.h"
+#include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "GenericBlockMap.h"
 #include "TextFunctions.h"
@@ -51,7 +52,7 @@ const char* ApMain::GetDisconnectText(int reason) {
 void ApMain::GetThrustLeverText(char* line, char lever) const {
     static constexpr const char* kFormats[6] = {"TLA %c...REV", "TLA %c...REV IDLE", "TLA %c...IDLE",
                                                 "TLA %c...CL",  "TLA %c...MCT",      "TLA %c...TOGA"};
-    const std::int32_t detent = GetField<std::int32_t>(block_, lever == 'L' ? 50240 : 50244);
+    const std::int32_t detent = GetField<std::int32_t>(block_, autothrust_fields::LimitDetent(lever == 'L' ? 0 : 1));
     if (detent >= 0 && detent <= 5) FormatText(line, kWidth, kFormats[detent], lever);
 }
 

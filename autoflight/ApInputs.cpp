@@ -7,6 +7,7 @@
 #include "AfcsFields.h"
 #include "ApInterface.h"
 #include "ArincBusArea.h"
+#include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
@@ -356,8 +357,8 @@ void ApInterface::ReadOthers() {
     else d.minSpeed = 51.44456333854638;
     d.mmo = machLimit_;
     d.minMach = Limit(0.4, GetFiniteField<double>(block_, kVlsMach, 0.4), 0.82);
-    const std::int32_t left = GetField<std::int32_t>(block_, 50240);
-    const std::int32_t right = GetField<std::int32_t>(block_, 50244);
+    const std::int32_t left = GetField<std::int32_t>(block_, autothrust_fields::LimitDetent(0));
+    const std::int32_t right = GetField<std::int32_t>(block_, autothrust_fields::LimitDetent(1));
     d.takeoffThrust = left == 4 || left == 5 || right == 4 || right == 5;
     d.togaThrust = left == 5 || right == 5;
     d.dmeDistance = FiniteFloat(block_, 51500);

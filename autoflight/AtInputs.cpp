@@ -8,6 +8,7 @@
 #include "AtInterface.h"
 #include "BlockField.h"
 #include "FiniteField.h"
+#include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 
@@ -17,7 +18,7 @@ constexpr std::size_t kBus1 = 63592, kBus3 = 75944, kBus4 = 82120;
 constexpr std::size_t kDisconnectInputs[] = {88389, 88473, 88553, 88592, 88632};
 constexpr std::size_t kTla[2] = {47840, 47888};
 constexpr std::size_t kDetent[2] = {47936, 47940};
-constexpr std::size_t kRunning[2] = {47418, 47642};
+constexpr std::size_t kRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
 constexpr std::size_t kPfd[2] = {89404, 89676};  // airspeed f32, use flag i32 at +4,
                                                   // maximum f32 at +16 with its flag at +20, minimum f32 at +24
 constexpr double kRunningN1 = 18.0;

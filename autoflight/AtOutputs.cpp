@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "AtInterface.h"
+#include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
@@ -38,8 +39,8 @@ void AtInterface::WriteOutputs() {
     SetField<double>(block_, 50216, command);
     SetField<double>(block_, 50224, command);
     SetField<double>(block_, 50208, d.altitude);
-    SetField<std::int32_t>(block_, 50240, d.detentLeft);
-    SetField<std::int32_t>(block_, 50244, d.detentRight);
+    SetField<std::int32_t>(block_, autothrust_fields::LimitDetent(0), d.detentLeft);
+    SetField<std::int32_t>(block_, autothrust_fields::LimitDetent(1), d.detentRight);
     UpdateOffAlert();
     UpdateTakeoffFlag();
     SetField<std::uint8_t>(block_, 50237, d.mode == kModeThrustLock);

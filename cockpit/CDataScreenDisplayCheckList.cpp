@@ -4,6 +4,7 @@
 #include "CDataScreenDisplay.h"
 #include "ConfigControl.h"
 #include "DisplayMath.h"
+#include "DuRecord.h"
 #include "GenericBlockMap.h"
 #include "NavGeogFcns.h"
 
@@ -11,7 +12,9 @@ using displaymath::Trunc;
 
 namespace {
 constexpr double kKnotsPerMs = 1.94384;
-constexpr std::size_t kGrossWeight = 91060;  // f32, kg
+// f32, kg: the SD's permanent data, written by the DMC every step.
+constexpr std::size_t kGrossWeight =
+    DuRecord::kSd + offsetof(SdDuRecord, permanent) + offsetof(SdPermanentData, grossWeight);
 constexpr std::size_t kFlapCode = 89292;     // byte
 constexpr const char* kSeparator = "---  ----  ----  ----  ----  ---";
 

@@ -5,6 +5,7 @@
 
 #include "EcamInputs.h"
 #include "EcamMain.h"
+#include "GenericBlockMap.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ constexpr std::size_t kSpeedValid = 89376, kDisplaySpeed = 89372, kAltitude = 89
 constexpr std::size_t kV1Speed = 51040;
 constexpr std::size_t kAudio1 = 52671, kAudio2 = 52672;
 constexpr std::size_t kReposition = 2089;
-constexpr std::size_t kEngineRunning1 = 47418, kEngineRunning2 = 47642;
+constexpr std::size_t kEngineRunning1 = GenericBlock::kEngine1Running,
+                      kEngineRunning2 = GenericBlock::kEngine2Running;
 constexpr std::size_t kApDisconnectPb = 88388;
 constexpr std::size_t kEvacCommand = 98542;
 constexpr std::size_t kSpeedInput = 44445;

@@ -7,6 +7,7 @@
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "KTP0001_02_ArincBus.h"
+#include "LandingGearPanelArea.h"
 
 using namespace check_line_style;
 
@@ -36,7 +37,7 @@ void CEcamWarningEngine::RunRolloutGroup() {
 // The landing memo: below 2000 ft after five minutes in phases 6 to 8, until
 // the speed falls below 80 kt.
 namespace {
-constexpr std::size_t kGearLeverUp = 97495;
+constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kSeatBeltsSignOn = 97131;
 constexpr std::size_t kGroundSpoilersArmed = 44439;
 constexpr std::size_t kGpwsFlapModeOff = 97472;

@@ -4,6 +4,9 @@
 // they are not 0.
 #include <cstddef>
 
+#include "GenericBlockMap.h"
+#include "LandingGearPanelArea.h"
+
 namespace ecam_inputs {
 
 // Simulator control, lamps, clocks.
@@ -16,8 +19,8 @@ inline constexpr std::size_t kBlockDouble42424 = 42424;  // f64, passed on to th
 // Engines and throttle box.
 inline constexpr std::size_t kEngine1N = 47328;         // f64 per engine, + 224
 inline constexpr std::size_t kEngine2N = 47552;
-inline constexpr std::size_t kEngine1Running = 47418;   // u8
-inline constexpr std::size_t kEngine2Running = 47642;
+inline constexpr std::size_t kEngine1Running = GenericBlock::kEngine1Running;  // u8
+inline constexpr std::size_t kEngine2Running = GenericBlock::kEngine2Running;
 inline constexpr std::size_t kEngineByte47880 = 47880;
 inline constexpr std::size_t kEngineByte47928 = 47928;
 inline constexpr std::size_t kThrottleDetent = 47936;   // i32 per engine, + 4
@@ -28,7 +31,7 @@ inline constexpr std::size_t kFadecAFault = 60674;      // u8 per engine, + 176
 inline constexpr std::size_t kLeftMainOnGround = 49109;   // u8
 inline constexpr std::size_t kRightMainOnGround = 49110;  // u8
 inline constexpr std::size_t kRadioHeight = 98392;        // f64, m
-inline constexpr std::size_t kGearLeverUp = 97495;        // u8
+inline constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // u8
 inline constexpr std::size_t kHydBlock59168 = 59168;      // u8
 
 // Autoflight.

@@ -9,6 +9,7 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "PedestalPanelAreas.h"
 #include "TextFunctions.h"
 
 using namespace check_line_style;
@@ -22,7 +23,7 @@ constexpr std::size_t kUtcSeconds = 5988;     // u32, whole seconds
 constexpr std::size_t kAircraftSpeed = 42616;  // f64, m/s
 constexpr std::size_t kV1Speed = 51040;        // f64, m/s; not above 10 while none is entered
 constexpr double kNoV1 = 10.0;
-constexpr std::size_t kParkBrakeLever = 97744;
+constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 constexpr std::size_t kApuMasterSwOn = 97112;
 constexpr std::size_t kEngBleedPbOn[2] = {97198, 97202};
 constexpr std::size_t kApuBleedPbOn = 97200;

@@ -9,6 +9,7 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "LandingGearPanelArea.h"
 
 using namespace check_line_style;
 
@@ -28,7 +29,7 @@ constexpr std::size_t kShutDown = 60693;
 constexpr std::size_t kEiuOk[2] = {47423, 47647};
 constexpr std::size_t kEngineType = 98816;  // i32
 constexpr std::size_t kEngModeSelIgn = 97761;
-constexpr std::size_t kGearLeverUp = 97495;
+constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kWingAntiIcePbOn = 97203;
 constexpr std::size_t kEngAntiIceOn[2] = {96271, 96273};
 constexpr std::size_t kLampTest = 5984;

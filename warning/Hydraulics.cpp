@@ -10,6 +10,7 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "GenericBlockMap.h"
 
 using check_line_style::kAmber;
 using check_line_style::kCyan;
@@ -21,7 +22,7 @@ using check_line_style::kWhite;
 
 namespace {
 enum { kGreen, kBlue, kYellow };
-constexpr std::size_t kEngRunning[2] = {47418, 47642};
+constexpr std::size_t kEngRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
 constexpr std::size_t kEngFadecFlag[2] = {47420, 47644};
 constexpr std::size_t kEngFire[2] = {52272, 52273};
 constexpr std::size_t kGreenLeak = 58902;

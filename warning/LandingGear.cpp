@@ -10,11 +10,12 @@
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "KTP0001_02_ArincBus.h"
+#include "LandingGearPanelArea.h"
 
 using namespace check_line_style;
 
 namespace {
-constexpr std::size_t kGearLeverUp = 97495;
+constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kParkBrakeSet = 49177;
 constexpr std::size_t kThrustLeverDetent[2] = {50240, 50244};  // i32
 constexpr std::size_t kGearDoorsNotClosed = 98552;

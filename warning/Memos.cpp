@@ -6,6 +6,7 @@
 #include "EcamInputs.h"
 #include "EcamInterfaceData.h"
 #include "EwdLineArea.h"
+#include "PedestalPanelAreas.h"
 
 namespace {
 
@@ -39,10 +40,14 @@ bool IsAffected(std::int32_t c) { return c == 3; }
 bool IsPhaseInhibit(std::int32_t c) { return c == 5; }
 bool IsMemo(std::int32_t c) { return c == 2; }
 
+// The parking-brake lever of the pedestal panel, wide and narrow body.
+constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
+constexpr std::size_t kNarrowParkBrk = ParkBrakeOutputs::kNarrowBodyOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
+
 // Narrow-body sources of the status memos.
 constexpr std::size_t kNarrowLdgLt1 = 169460, kNarrowLdgLt2 = 169462, kNarrowGpwsFlap3 = 169487,
                       kNarrowExtPwr1 = 157100, kNarrowExtPwr2 = 157180, kNarrowBrkFan = 169779,
-                      kNarrowParkBrk = 169999, kNarrowEfisSwtg = 170032, kNarrowOxyMasks = 168596,
+                      kNarrowEfisSwtg = 170032, kNarrowOxyMasks = 168596,
                       kNarrowCtrTkFeedg = 158977, kNarrowWingAntiIce = 169551, kNarrowHydPtu = 159208,
                       kNarrowAttHdg = 170024, kNarrowAirData = 170028, kNarrowManLdgElev = 169560,
                       kNarrowFlapModeOff = 168541, kNarrowRamAir = 169600, kNarrowEmerGen = 158313,
@@ -169,7 +174,7 @@ void CEcamMemoSequencer::RunStatusMemos(int step) {
         case 5: {
             const std::int32_t p = Phase();
             const bool greenPhase = p == 1 || p == 2 || p == 3 || p == 9 || p == 10 || p == 11;
-            Status(kParkBrk, Flag(49177) || Flag(nb ? kNarrowParkBrk : 97744), "PARK BRK",
+            Status(kParkBrk, Flag(49177) || Flag(nb ? kNarrowParkBrk : kParkBrakeLever), "PARK BRK",
                    greenPhase ? C::kGreen : C::kAmber);
             Status(kTcasStby, Flag(99152) && !Flag(52738), "TCAS STBY", C::kAmber);
             break;

@@ -5,6 +5,7 @@
 #include "BlockField.h"
 #include "EcamInterfaceData.h"
 #include "FlightWarningLogic.h"
+#include "GenericBlockMap.h"
 
 namespace {
 constexpr std::int32_t kDefaultPage = 127;
@@ -90,7 +91,7 @@ bool FlightWarningLogic::EngineAdvisory() const {
     if (!narrowBody_) return false;
     bool low80 = false, low60 = false;
     const std::size_t oil[2] = {47440, 47664};
-    const std::size_t running[2] = {47418, 47642};
+    const std::size_t running[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
     for (int e = 0; e < 2; ++e) {
         if (!Flag(running[e])) continue;
         const double psi = Double(oil[e]) * kPsiPerBar;

@@ -10,6 +10,7 @@
 #include "DisplayColours.h"
 #include "DisplayMap.h"
 #include "DisplayMath.h"
+#include "FmsNdBlock.h"
 #include "TextFunctions.h"
 
 using namespace DisplayColour;
@@ -26,7 +27,7 @@ enum : std::uint32_t {
     kSecRwy = 40, kMappWpt = 42, kMappHold = 43, kMappFix = 44, kAltnEnd = 45, kTmpAltn = 46, kTempDest = 47
 };
 constexpr std::size_t kTodWhite = 95744;  // the top of descent is drawn white
-constexpr std::size_t kDirectTo = 95872;
+constexpr std::size_t kDirectTo = fms_nd_layout::At(offsetof(FmsNdBlock, directToUpdate));
 constexpr double kNmPerMetre = 0.0005400722438832728;
 
 // The route memory every map shares.

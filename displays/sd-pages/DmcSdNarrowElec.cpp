@@ -4,6 +4,7 @@
 
 #include "BlockField.h"
 #include "DmcSd.h"
+#include "GenericBlockMap.h"
 #include "SdPageData.h"
 
 using namespace sdpage;
@@ -20,7 +21,7 @@ constexpr std::size_t kTrs = 158408;  // three 24-byte groups: volts, amps
 constexpr std::size_t kEssTrValid = 158474;
 constexpr std::size_t kGeneratorLineKeys = 169378;  // GEN 1, GEN 2
 constexpr std::size_t kApuGenShown = 47213;
-constexpr std::size_t kEngineRunning[2] = {47418, 47642};
+constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
 constexpr std::size_t kOnGround = 49108;
 constexpr std::size_t kExternal1 = 168461, kExternal2 = 168460;
 constexpr std::size_t kBusRecord3 = 157424, kBusRecord5 = 157584;  // powered bytes

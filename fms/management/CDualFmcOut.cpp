@@ -133,7 +133,8 @@ void CDualFmc::OutputDescentMonitor() {
 
 void CDualFmc::PromotePendingIls() {
     FmcSharedData& d = active_->data;
-    if (d.FmsInput.airGround || !(d.TotalRouteDistance <= kShortIlsRoute) || d.ApproachTypeU != 1 ||
+    // The air/ground byte is the AFCS on-ground flag: set on the ground.
+    if (!d.FmsInput.airGround || !(d.TotalRouteDistance <= kShortIlsRoute) || d.ApproachTypeU != 1 ||
         !d.PendingIls.IlsSet)
         return;
     d.Ils = d.PendingIls;

@@ -34,7 +34,7 @@ constexpr StartCondition kStartConditions[7] = {
 // Block fields the pass reads.
 constexpr std::size_t kVelocityDown = 42712;      // double, m/s, positive down
 constexpr std::size_t kEngineSpeed[2] = {47320, 47544};
-constexpr std::size_t kEngineRunning[2] = {47418, 47642};
+constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
 constexpr std::size_t kLeverZone[2] = {47936, 47940};
 constexpr std::size_t kGearState[3] = {48808, 48824, 48840};
 constexpr std::size_t kMainGearOnGround[2] = {49109, 49110};

@@ -9,6 +9,7 @@
 #include "LimitFunctions.h"
 #include "CWayPoint.h"
 #include "FmcSharedData.h"
+#include "FmsNdBlock.h"
 #include "BlockField.h"
 #include "NavAid.h"
 #include "NavGeogFcns.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr std::int32_t kEntryTypes[12] = {20, 20, 19, 20, 19, 19, 19, 19, 19, 19, 19, 19};
 const char kFixedLines[12][25] = {"DIR TO"};
 constexpr double kInterceptGap = 10000.0;  // m between the two crossings before a discontinuity
-constexpr std::size_t kDirectToUpdate = 95872;
+constexpr std::size_t kDirectToUpdate = fms_nd_layout::At(offsetof(FmsNdBlock, directToUpdate));
 
 // The FMC record keeps the radials in its direct-to work words, the shown
 // flag in its state byte.

@@ -11,7 +11,8 @@
 
 namespace {
 constexpr std::size_t kSpoilerLeft = 44256, kSpoilerRight = 44264;
-constexpr std::size_t kEngine1Running = 47418, kEngine2Running = 47642;
+using GenericBlock::kEngine1Running;
+using GenericBlock::kEngine2Running;
 constexpr std::size_t kNoseOnGround1 = 59870, kNoseOnGround2 = 59878;
 constexpr std::size_t kKeyboardPedalLeft = 88360, kKeyboardPedalRight = 88368;
 constexpr std::size_t kInitialPhase = 2096;

@@ -3,16 +3,20 @@
 #include <cstring>
 
 #include "BlockField.h"
+#include "GenericBlockMap.h"
 #include "HydCirciut.h"
 #include "HydSysOut.h"
 #include "HydWarningRecord.h"
 #include "LimitFunctions.h"
+#include "UndercarriageOut.h"
 
 namespace {
 constexpr std::size_t kDc1Bus = 56032, kDc2Bus = 56112, kDcEssBus = 56192, kDcServiceBus = 56832;
 constexpr std::size_t kAdiru1 = 57576, kAdiru3 = 57576 + 2 * 24;  // records: +1 fault, +6 below 100 kt
-constexpr std::size_t kEngine1Running = 47418, kEngine2Running = 47642;
-constexpr std::size_t kGearLever = 97495, kOnGround = 49108, kLeftMainOnGround = 49109, kRightMainOnGround = 49110;
+using GenericBlock::kEngine1Running;
+using GenericBlock::kEngine2Running;
+constexpr std::size_t kGearLever = 97495;
+using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
 constexpr std::size_t kFlapLeverAt0 = 97749;
 // The ELEC push-button of each system (green, blue, yellow).
 constexpr std::size_t kElecPushButton[3] = {97182, 97184, 97183};
@@ -100,12 +104,12 @@ void Hsmu::ReadInputs() {
     out_->engine1Running = b[kEngine1Running] != 0;
     out_->engine2Running = b[kEngine2Running] != 0;
     out_->gearLever = b[kGearLever] != 0;
-    out_->onGround = b[kOnGround] != 0;
+    out_->onGround = b[kOnGroundBytes[0]] != 0;
     out_->flapLeverAt0 = b[kFlapLeverAt0] != 0;
     out_->cargoDoorValveCopy = out_->cargoDoorValve;
     oneEngineRunning_ = out_->engine1Running != out_->engine2Running;
     noEngineRunning_ = !out_->engine1Running && !out_->engine2Running;
-    airborne_ = !b[kLeftMainOnGround] && !b[kRightMainOnGround];
+    airborne_ = !b[kOnGroundBytes[1]] && !b[kOnGroundBytes[2]];
     airborneTimer_ = airborne_ ? airborneTimer_ + dt3_ : 0.0;
     if (airborneTimer_ > 1.0e6) airborneTimer_ = 1.0e6;
     airborne20_ = airborneTimer_ > kAirborneTime;

@@ -4,11 +4,11 @@
 
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "UndercarriageOut.h"
 
 namespace {
 constexpr std::size_t kOwnSupply[2] = {56930, 56924};
-constexpr std::size_t kOnGround[3] = {49108, 49109, 49110};
-constexpr std::size_t kLeftMainOnGround = 49109, kRightMainOnGround = 49110;
+using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
 }  // namespace
 
 Lgciu::Lgciu(int side, void* block, LndGearData* common)
@@ -55,7 +55,7 @@ void Lgciu::Iterate(double dt) {
         if (side_ == 0) {
             for (int i = 0; i < 3; ++i) {
                 r.gear[i].inTransit = common_->gear[i].gearInTransit;
-                r.gear[i].onGround = GetField<std::uint8_t>(block_, kOnGround[i]) != 0;
+                r.gear[i].onGround = GetField<std::uint8_t>(block_, kOnGroundBytes[i]) != 0;
             }
         }
     } else {
@@ -142,7 +142,7 @@ std::int32_t Lgciu::Retract(LndGearData::Gear& g, LndGearData::GearCommands& c, 
             return kRetracting;
         case kDownLocked:
             // Weight on the wheels: a main gear on the ground holds the gear down.
-            if (GetField<std::uint8_t>(block_, kLeftMainOnGround) || GetField<std::uint8_t>(block_, kRightMainOnGround))
+            if (GetField<std::uint8_t>(block_, kOnGroundBytes[1]) || GetField<std::uint8_t>(block_, kOnGroundBytes[2]))
                 return kDownLocked;
             return kDoorOpening;
         default:

@@ -6,9 +6,11 @@
 #include "ConfigControl.h"
 #include "LimitFunctions.h"
 #include "LndGearData.h"
+#include "UndercarriageOut.h"
 
 namespace {
-constexpr std::size_t kParkBrakeLever = 97744, kGreenPressurised = 59312, kBluePressurised = 59392;
+using undercarriage_fields::kParkBrakeLever;
+constexpr std::size_t kGreenPressurised = 59312, kBluePressurised = 59392;
 double Fraction(double x) { return Limit(0.0, x, 1.0e3); }  // NaN to 0; not otherwise limited
 }  // namespace
 

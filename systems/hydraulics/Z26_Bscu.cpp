@@ -14,7 +14,7 @@ constexpr std::size_t kAvionicsBus1 = 63592;
 constexpr std::size_t kLgciu1 = 59868, kLgciu2 = 59876;
 constexpr std::size_t kGreen = 59312, kBlue = 59392, kYellow = 59472, kGreenHeavyUsers = 59280;
 constexpr std::size_t kChannel1Supply = 56924, kChannel2Supply = 56942;
-constexpr std::size_t kParkBrakeLever = 97744;
+using undercarriage_fields::kParkBrakeLever;
 constexpr std::size_t kParkBrakeOut = 49177, kAntiSkidFailOut = 49178, kAutoBrakeModeOut = 49180;
 constexpr std::size_t kRollDeg = 42672;
 constexpr std::size_t kBrakeTemperature = 48856;

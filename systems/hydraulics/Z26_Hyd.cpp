@@ -9,11 +9,12 @@
 #include "Hsmu.h"
 #include "LimitFunctions.h"
 #include "FiniteField.h"
+#include "UndercarriageOut.h"
 
 namespace {
 constexpr std::size_t kStaticPressure = 42328, kCas = 42352, kAmbient = 42432;
 constexpr std::size_t kEngine1N2 = 47328, kEngine2N2 = 47552;
-constexpr std::size_t kLeftMainOnGround = 49109, kRightMainOnGround = 49110;
+using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
 constexpr std::size_t kSurfaces[5] = {44232, 44240, 44248, 0, 44272};  // the spoiler sum is two fields
 constexpr std::size_t kLeftSpoilers = 44256, kRightSpoilers = 44264;
 constexpr std::size_t kPneumatic[3] = {49416, 49440, 49720};
@@ -147,7 +148,7 @@ void Z26_Hyd::ReadInputs() {
     for (int i = 0; i < 3; ++i) in_.pneumatic[i] = FiniteOr(GetField<double>(block_, kPneumatic[i]), in_.pneumatic[i]);
     in_.flapMovement = FiniteOr(GetField<float>(block_, kFlapMovement), in_.flapMovement);
     const auto* bytes = static_cast<const std::uint8_t*>(block_);
-    bothOnGround_ = bytes[kLeftMainOnGround] && bytes[kRightMainOnGround];
+    bothOnGround_ = bytes[kOnGroundBytes[1]] && bytes[kOnGroundBytes[2]];
 }
 
 void Z26_Hyd::UpdateReservoirAirPressure() {

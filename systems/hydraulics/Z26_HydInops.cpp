@@ -4,12 +4,14 @@
 
 #include "BlockField.h"
 #include "CSystemFaultReporter.h"
+#include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
 #include "HydWarningRecord.h"
 #include "Z26_Hyd.h"
 
 namespace {
-constexpr std::size_t kEngine1Running = 47418, kEngine2Running = 47642;
+using GenericBlock::kEngine1Running;
+using GenericBlock::kEngine2Running;
 constexpr std::size_t kFmgsPhase = 52260;
 constexpr std::size_t kConfigA = 55296, kConfigB = 55300, kConfigC = 55304;
 constexpr std::size_t kSwitches = 97172;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BlockField.h"
+#include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
 #include "HydSdRecord.h"
 #include "HydWarningRecord.h"
@@ -16,7 +17,8 @@ constexpr double kSdNormalPressure = 99.97245156774798;   // bar, 1450 psi
 constexpr double kEngPumpLow = 200.0;                     // bar
 constexpr double kRatNormalSpeed = 3000.0;                // rpm
 constexpr double kBelowLitres = 17.0;
-constexpr std::size_t kEngine1Running = 47418, kEngine2Running = 47642;
+using GenericBlock::kEngine1Running;
+using GenericBlock::kEngine2Running;
 // A constant of the heavy-users byte of the systems that carry none.
 constexpr std::uint8_t kNoHeavyUsers = 1;
 

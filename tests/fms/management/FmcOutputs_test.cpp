@@ -143,18 +143,19 @@ TEST_F(FmcOutputsTest, PendingIlsIsPromotedOnlyOnTheGroundForAShortRouteOfApproa
         Data().PendingIls.IlsMInd = 321;
         Data().PendingIls.IlsCourse = 271;
     };
+    // The air/ground byte copies the AFCS on-ground flag: 1 on the ground.
     struct Case {
-        std::uint8_t inFlight;
+        std::uint8_t onGround;
         std::int32_t type;
         bool promoted;
-    } cases[] = {{1, 1, false}, {0, 2, false}, {0, 1, true}};
+    } cases[] = {{0, 1, false}, {1, 2, false}, {1, 1, true}};
     for (const Case& c : cases) {  // an empty plan
         pending();
-        Input().airGround = c.inFlight;
+        Input().airGround = c.onGround;
         Data().ApproachTypeU = c.type;
         RunSlot(1);
         EXPECT_LE(Data().TotalRouteDistance, 333288.744309);
-        EXPECT_EQ(Data().Ils.IlsMInd == 321, c.promoted) << int(c.inFlight) << " " << c.type;
+        EXPECT_EQ(Data().Ils.IlsMInd == 321, c.promoted) << int(c.onGround) << " " << c.type;
         EXPECT_EQ(Data().PendingIls.IlsSet, c.promoted ? 0 : 1);
     }
     RunSlot(0);
@@ -164,6 +165,7 @@ TEST_F(FmcOutputsTest, PendingIlsIsPromotedOnlyOnTheGroundForAShortRouteOfApproa
     BuildPlan("LFPG");
     for (int i = 0; i < 30; ++i) fmc_->Update(kDt);
     pending();
+    Input().airGround = 1;
     RunSlot(1);
     ASSERT_GT(Data().TotalRouteDistance, 333288.744309);
     EXPECT_EQ(Data().PendingIls.IlsSet, 1);
