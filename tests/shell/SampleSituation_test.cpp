@@ -368,6 +368,7 @@ TEST_F(NewUserPlanTest, ACompanyRouteAndSidWithoutWeightsShowDashesAndRisingTime
     const std::string dest = mcdu.ExpectSteadyDestination();
     EXPECT_EQ(dest.substr(0, 4), "EHAM") << dest;
     EXPECT_GE(CaptainMcdu::After(CaptainMcdu::Minutes(dest.substr(8, 5)), last), last) << dest << "\n" << rows;
+}
 
 // The sample installation's keys: gear G, toe brakes B, flaps 0 to 4, speed brake Q W E R T,
 // the left thrust lever Z X C V N and the right one on the keypad 1 to 5.
