@@ -102,10 +102,12 @@ struct Cockpit {
 };
 }  // namespace
 
-// One iteration is one cycle of 13 paints; per-paint figures in the counters.
+// One iteration is one cycle of 13 paints; per-paint figures in the counters,
+// with the area each paint marks as changed (which the window then compares
+// with what it shows, and repaints where it differs).
 static void BM_DisplayManagerCycle(benchmark::State& state) {
     Cockpit c;
-    double worst = 0.0, total = 0.0;
+    double worst = 0.0, total = 0.0, damaged = 0.0;
     double byId[13] = {};
     double worstById[13] = {};
     long paints = 0, cycles = 0;
@@ -115,6 +117,10 @@ static void BM_DisplayManagerCycle(benchmark::State& state) {
             const auto t0 = std::chrono::steady_clock::now();
             c.manager.Update(0, 0, 100000, 10000, &c.canvas);
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+            // What the window would compare and repaint after this paint.
+            draw::DamageList& damage = c.canvas.Damage();
+            for (int d = 0; d < damage.Count(); ++d) damaged += static_cast<double>(damage[d].Width()) * damage[d].Height();
+            damage.Clear();
             worst = std::max(worst, us);
             total += us;
             if (id >= 0 && id < 13) {
@@ -127,6 +133,7 @@ static void BM_DisplayManagerCycle(benchmark::State& state) {
     }
     state.counters["paint_mean_us"] = total / static_cast<double>(paints);
     state.counters["paint_worst_us"] = worst;
+    state.counters["damaged_kpx_per_paint"] = damaged / 1000.0 / static_cast<double>(paints);
     static constexpr const char* kNames[13] = {"pfdL", "pfdR", "ndL", "ndR", "lowerEcam", "upperEcam", "none6",
                                                "none7", "dataScreen", "stbyAtt", "stbyAsi", "stbyAlt", "ddrmi"};
     for (int id = 0; id < 13; ++id) {

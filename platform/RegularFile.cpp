@@ -1,6 +1,7 @@
 #include "RegularFile.h"
 
 #include <cerrno>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,8 +45,13 @@ int NotRegularFileError(const std::string& path) {
     return S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile;
 }
 
-bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& problem) {
-    bytes.clear();
+namespace {
+
+// Opens the file and reads it whole into the buffer that place(size) gives;
+// got is what was read (less than the size for a file that shrank meanwhile).
+template <typename Place>
+bool ReadWhole(const std::string& path, std::size_t limit, std::size_t& got, std::string& problem, Place place) {
+    got = 0;
     const int fd = OpenRegularFileDescriptor(path);
     if (fd < 0) {
         problem = errno == kNotRegularFile || errno == EISDIR ? "not a regular file" : SystemErrorText(errno);
@@ -61,11 +67,11 @@ bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& by
         close(fd);
         return problem = "larger than " + std::to_string(limit >> 20) + " MB", false;
     }
-    bytes.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
+    const auto size = static_cast<std::size_t>(info.st_size);
+    char* buffer = place(size);
     int error = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+    while (got < size) {
+        const ssize_t n = read(fd, buffer + got, size - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) error = errno;
         if (n <= 0) break;
@@ -73,8 +79,33 @@ bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& by
     }
     close(fd);
     if (error != 0) return problem = SystemErrorText(error), false;
-    bytes.resize(got);  // a file that shrank while it was read
     return true;
+}
+
+}  // namespace
+
+bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& problem) {
+    bytes.clear();
+    std::size_t got = 0;
+    const bool ok = ReadWhole(path, limit, got, problem, [&bytes](std::size_t size) {
+        bytes.resize(size);
+        return bytes.data();
+    });
+    bytes.resize(ok ? got : 0);  // a file that shrank while it was read
+    return ok;
+}
+
+bool ReadRegularFile(const std::string& path, std::size_t limit, FileBytes& bytes, std::string& problem) {
+    bytes = FileBytes{};
+    std::size_t got = 0;
+    const bool ok = ReadWhole(path, limit, got, problem, [&bytes](std::size_t size) {
+        // Not filled first: every byte kept is one the read wrote.
+        bytes.data = std::make_unique_for_overwrite<char[]>(size > 0 ? size : 1);
+        return bytes.data.get();
+    });
+    if (!ok) bytes.data.reset();
+    bytes.size = ok ? got : 0;
+    return ok;
 }
 
 }  // namespace platform

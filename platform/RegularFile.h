@@ -4,6 +4,7 @@
 // block the open or never end), with kNotRegularFile as the error.
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -31,5 +32,15 @@ int NotRegularFileError(const std::string& path);
 // "not a regular file" or "larger than N MB") when it cannot be read whole
 // within limit bytes.
 bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& problem);
+
+// A file's bytes in a buffer of their own, for large files read once: the
+// buffer is not filled before the read writes it. Empty on failure.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+};
+
+// The same as above into such a buffer.
+bool ReadRegularFile(const std::string& path, std::size_t limit, FileBytes& bytes, std::string& problem);
 
 }  // namespace platform

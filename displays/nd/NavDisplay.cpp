@@ -82,7 +82,9 @@ void NavDisplay::UpdateData(const NdDuRecord& record) {
 
 void NavDisplay::CopyTo(draw::Canvas* target) {
     if (!target || !picture_) return;
-    target->BitBlt(unitRect_.left, unitRect_.top, picture_->Width(), picture_->Height(), *picture_, 0, 0);
+    // Only the rows that differ are written: an ND drawn as it was leaves the
+    // cockpit picture untouched there, and the unit needs no repaint.
+    target->CopyChanged(unitRect_.left, unitRect_.top, picture_->Width(), picture_->Height(), *picture_, 0, 0);
 }
 
 void NavDisplay::Draw(bool powered, const NdDuRecord& record, draw::Canvas* target) {

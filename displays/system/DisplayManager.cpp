@@ -15,6 +15,7 @@
 #include "MainIniFields.h"
 #include "NavDisplay.h"
 #include "Pfd.h"
+#include "Picture.h"
 #include "StandbyRecord.h"
 #include "StndbyAlt.h"
 #include "StndbyAsi.h"
@@ -305,13 +306,19 @@ void DisplayManager::Update(int left, int top, int right, int bottom, draw::Canv
         visibleLeft_ = left;
         visibleTop_ = top;
     }
+    const std::uint64_t before = draw::Picture::Stamp();
     DrawDisplay(target, visibleCount_ > 0 ? visible_[roundRobin_] : -1);
-    // The heads draw straight onto the target: the units in view are marked
-    // as changed there (Canvas::AddDamage), for the window to repaint them.
+    // The heads draw straight onto the target: the units in view that this
+    // paint wrote are marked as changed there (Canvas::AddDamage), for the
+    // window to repaint them; a unit left as it was needs no repaint.
+    const draw::Picture* picture = target ? target->GetPicture() : nullptr;
     if (target)
-        for (const DisplayLayoutRecord& r : layout_)
-            if (r.left <= right && r.right >= left && r.bottom >= top && r.top <= bottom)
-                target->AddDamage({r.left, r.top, r.right, r.bottom});
+        for (const DisplayLayoutRecord& r : layout_) {
+            const draw::Rect unit{r.left, r.top, r.right, r.bottom};
+            if (r.left <= right && r.right >= left && r.bottom >= top && r.top <= bottom &&
+                (!picture || !picture->UnwrittenSince(before, unit)))
+                target->AddDamage(unit);
+        }
     if (++roundRobin_ >= visibleCount_) roundRobin_ = 0;
 }
 

@@ -206,10 +206,10 @@ bool Picture::FromRgb(const unsigned char* rgb, int width, int height) {
 
 bool Picture::Load(const std::string& path) {
     Release();
-    std::string bytes;
+    platform::FileBytes bytes;
     std::string problem;
     if (!platform::ReadRegularFile(platform::ResolvePath(path), kMaxFileBytes, bytes, problem)) return false;
-    return LoadFromMemory(bytes.data(), bytes.size());
+    return LoadFromMemory(bytes.data.get(), bytes.size);
 }
 
 bool Picture::LoadFromMemory(const void* data, std::size_t size) {

@@ -98,9 +98,9 @@ bool PictureCheck::IsWholeData(const unsigned char* data, std::size_t size, std:
 }
 
 bool PictureCheck::IsWhole(const std::string& path, std::string& problem, bool decode) {
-    std::string bytes;
+    platform::FileBytes bytes;
     if (!platform::ReadRegularFile(platform::ResolvePath(path), kMaxFileSize, bytes, problem)) return false;
-    return IsWholeData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), problem, decode);
+    return IsWholeData(reinterpret_cast<const unsigned char*>(bytes.data.get()), bytes.size, problem, decode);
 }
 
 }  // namespace draw

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "BaseDisplay.h"
@@ -196,4 +198,84 @@ TEST_F(ManagerFixture, AUnitWithoutDataShowsTheDiagonalAndAnUnpoweredOneIsBlank)
     Unit(0, false);
     Paint();
     EXPECT_EQ(canvasPicture.GetPixel(r.left + 185, r.top + 185), DisplayColour::Black);
+}
+
+namespace {
+// Copies the damaged rectangles of now onto shown, as the window repaints
+// them; then the rows of the display units where shown still differs: pixels
+// of a unit the window would show stale. (Outside the units nothing of the
+// manager's is marked: an ECAM page that draws a pixel past its unit's edge
+// is not repainted there.)
+int UndamagedChanges(const DisplayManager& manager, const draw::Picture& now, draw::Picture& shown,
+                     const draw::DamageList& damage) {
+    for (int i = 0; i < damage.Count(); ++i) {
+        const draw::Rect& d = damage[i];
+        for (int y = d.top; y < d.bottom; ++y)
+            std::memcpy(shown.Row(y) + d.left, now.Row(y) + d.left, static_cast<std::size_t>(d.Width()) * 4);
+    }
+    int stale = 0;
+    for (int id = 0; id < DisplayManager::kLayoutCount; ++id) {
+        const DisplayManager::DisplayLayoutRecord& r = manager.GetLayout(id);
+        for (int y = r.top; y < r.bottom; ++y)
+            if (std::memcmp(now.Row(y) + r.left, shown.Row(y) + r.left, static_cast<std::size_t>(r.width) * 4) != 0)
+                ++stale;
+    }
+    return stale;
+}
+
+bool Damaged(const draw::DamageList& damage, const DisplayManager::DisplayLayoutRecord& r) {
+    for (int i = 0; i < damage.Count(); ++i) {
+        const draw::Rect& d = damage[i];
+        if (d.left < r.right && d.right > r.left && d.top < r.bottom && d.bottom > r.top) return true;
+    }
+    return false;
+}
+}  // namespace
+
+// A window that repaints only what each paint marks as changed shows the
+// whole picture, over ND mode changes, a unit losing and regaining power and
+// the ECAM transfer; a unit left as it was is not marked at all.
+TEST_F(ManagerFixture, TheDamageHoldsEveryChangedPixelAndNoUnchangedUnit) {
+    AllUnits();
+    const std::size_t page = DuRecord::NdOffset(0) + offsetof(NdDuRecord, header) + 8;
+    block[page] = 3;
+    block[DuRecord::NdOffset(1) + offsetof(NdDuRecord, header) + 8] = 1;
+    Paint(13);
+    draw::Picture shown(canvasPicture.Width(), canvasPicture.Height());
+    draw::Canvas(&shown).BitBlt(0, 0, shown.Width(), shown.Height(), canvasPicture, 0, 0);
+    canvas.Damage().Clear();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}},
+        {"captain's ND to ROSE NAV", [&] { block[page] = 4; }},
+        {"captain's ND to ROSE VOR", [&] { block[page] = 1; }},
+        {"captain's ND without power", [&] { Unit(2, false); }},
+        {"captain's ND powered again", [&] { Unit(2, true); }},
+        {"the E/WD on the captain's ND", [&] { block[97677] = 7; }},
+        {"the E/WD back", [&] { block[97677] = 0; }},
+        {"the first officer flies", [&] { SetField<std::int32_t>(block.data(), 98812, 1); }},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        for (int i = 0; i < 13; ++i) {
+            Paint();
+            EXPECT_EQ(UndamagedChanges(manager, canvasPicture, shown, canvas.Damage()), 0) << s.what << " paint " << i;
+            canvas.Damage().Clear();
+        }
+    }
+    // Nothing changes: neither ND is marked, the PFDs still are (they draw
+    // over their cleared unit each paint).
+    SetField<std::int32_t>(block.data(), 98812, 0);
+    Paint(26);
+    canvas.Damage().Clear();
+    for (int i = 0; i < 13; ++i) {
+        Paint();
+        EXPECT_FALSE(Damaged(canvas.Damage(), manager.GetLayout(2))) << "paint " << i;
+        EXPECT_FALSE(Damaged(canvas.Damage(), manager.GetLayout(3))) << "paint " << i;
+        EXPECT_EQ(UndamagedChanges(manager, canvasPicture, shown, canvas.Damage()), 0) << "paint " << i;
+        canvas.Damage().Clear();
+    }
 }
