@@ -14,8 +14,11 @@
 #include "CEvacPanel.h"
 #include "CFltCtlPanelL.h"
 #include "CFltCtlPanelR.h"
+#include "CFcuPanel.h"
+#include "CGlareSheildLeft.h"
 #include "CGpwsPanel.h"
 #include "CHydPanelPanel.h"
+#include "CNavPanel.h"
 #include "CZ26_AdiruPanel.h"
 #include "CZ26_AirPanel.h"
 #include "CZ26_ElectricalPanel.h"
@@ -131,6 +134,34 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
         expect(49, evac.GetCommandKey(), "command key");
         expect(49, evac.GetCallKey(), "call key");
         expect(49, evac.GetSwitch(), "switch");
+    }
+    {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(20);
+        CFcuPanel fcu;
+        ASSERT_TRUE(fcu.Initialise(Folder(), r.y, r.x)) << fcu.GetErrorText();
+        for (int i = 0; i < CFcuPanel::kButtonCount; ++i) expect(20, fcu.GetButton(i), "push button");
+        for (int i = 0; i < CFcuPanel::kKnobCount; ++i) expect(20, fcu.GetKnob(i), "knob");
+        expect(20, fcu.GetAlt100Knob(), "100-ft knob");
+    }
+    // The EFIS control panels: the keys from the panel, the selectors, the
+    // bearing switches and the baro knob at their places on each side.
+    const struct {
+        int x, y;
+    } kEfisPlaces[2][5] = {{{108, 65}, {230, 65}, {125, 150}, {240, 150}, {16, 85}},
+                           {{115, 65}, {10, 65}, {17, 150}, {130, 150}, {250, 85}}};
+    for (int side = 0; side < 2; ++side) {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(4 + side);
+        CNavPanel efis;
+        ASSERT_TRUE(efis.Initialise(Folder(), r.y, r.x, side)) << efis.GetErrorText();
+        for (int i = 0; i < CNavPanel::kButtonCount; ++i) expect(4 + side, efis.GetButton(i), "push button");
+        for (const auto& place : kEfisPlaces[side])
+            EXPECT_NE(LegendAt(4 + side, place.x, place.y), nullptr) << side << " at " << place.x << ", " << place.y;
+    }
+    for (int side = 0; side < 2; ++side) {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(21 + side);
+        CGlareSheildLeft glare;
+        ASSERT_TRUE(glare.Initialise(Folder(), r.y, r.x, side)) << glare.GetErrorText();
+        for (int i = 0; i < CGlareSheildLeft::kButtonCount; ++i) expect(21 + side, glare.GetButton(i), "push button");
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " without a name, first " << missing.front();
     // The names on one panel all differ.

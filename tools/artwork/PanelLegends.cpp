@@ -23,6 +23,11 @@ constexpr int kGpws = 45;
 constexpr int kFltCtlL = 17;
 constexpr int kFltCtlR = 33;
 constexpr int kEvac = 49;
+constexpr int kEfisL = 4;
+constexpr int kEfisR = 5;
+constexpr int kFcu = 20;
+constexpr int kGlareL = 21;
+constexpr int kGlareR = 22;
 
 constexpr int kLegendHeight = 10;  // the band above a control
 constexpr int kNarrowest = 44;     // a narrow control's legend may reach past its sides
@@ -120,6 +125,32 @@ const ControlLegend kLegends[] = {
     {kGpws, 20, 45, 32, "TERR"},         {kGpws, 80, 45, 32, "SYS"},            {kGpws, 130, 45, 32, "G/S MODE", 0, 48},
     {kGpws, 180, 45, 32, "FLAP MODE", 0, 52},
     {kAir, 345, 120, 44, "X BLEED"},     {kAir, 180, 28, 44, "PACK FLOW", 0, 60},
+    // The FCU: the autoflight keys, the three mode keys (the heading key's
+    // two modes above and below it) and the four knobs.
+    {kFcu, 240, 110, 40, "AP1"},         {kFcu, 290, 110, 40, "AP2"},           {kFcu, 265, 155, 40, "A/THR"},
+    {kFcu, 165, 165, 40, "LOC"},         {kFcu, 465, 165, 40, "APPR"},          {kFcu, 355, 165, 40, "ALT"},
+    {kFcu, 27, 70, 24, "SPD/MACH", 0, 56}, {kFcu, 265, 70, 24, "HDG-V/S", 0, 56},
+    {kFcu, 265, 70, 24, "TRK-FPA", 16, 56}, {kFcu, 425, 70, 24, "METRIC ALT", 0, 60},
+    {kFcu, 55, 100, 44, "SPD"},          {kFcu, 145, 100, 44, "HDG"},           {kFcu, 345, 90, 44, "ALT SEL"},
+    {kFcu, 465, 100, 44, "V/S"},
+    // The EFIS control panels: the option keys (named under them, clear of
+    // the panel's title), FD and LS, the mode and range selectors (named
+    // under them), the two bearing switches (under them, clear of their
+    // levers) and the baro knob.
+    {kEfisL, 96, 25, 40, "CSTR", 28},    {kEfisL, 142, 25, 40, "WPT", 28},      {kEfisL, 188, 25, 40, "VOR.D", 28},
+    {kEfisL, 234, 25, 40, "NDB", 28},    {kEfisL, 280, 25, 40, "ARPT", 28},     {kEfisL, 10, 150, 40, "FD"},
+    {kEfisL, 57, 150, 40, "LS"},         {kEfisL, 108, 65, 60, "MODE", 60},     {kEfisL, 230, 65, 60, "RANGE", 60},
+    {kEfisL, 125, 150, 45, "VOR/ADF 1", 30, 56}, {kEfisL, 240, 150, 45, "VOR/ADF 2", 30, 56},   {kEfisL, 16, 85, 44, "BARO REF"},
+    {kEfisR, 194, 25, 40, "CSTR", 28},   {kEfisR, 148, 25, 40, "WPT", 28},      {kEfisR, 102, 25, 40, "VOR.D", 28},
+    {kEfisR, 56, 25, 40, "NDB", 28},     {kEfisR, 10, 25, 40, "ARPT", 28},      {kEfisR, 283, 150, 40, "FD"},
+    {kEfisR, 235, 150, 40, "LS"},        {kEfisR, 115, 65, 60, "MODE", 60},     {kEfisR, 10, 65, 60, "RANGE", 60},
+    {kEfisR, 17, 150, 45, "VOR/ADF 1", 30, 56},  {kEfisR, 130, 150, 45, "VOR/ADF 2", 30, 56},   {kEfisR, 250, 85, 44, "BARO REF"},
+    // The glareshields: side-stick priority, master warning and caution, the
+    // chronometer key and the glide-slope key, in button order.
+    {kGlareL, 540, 120, 32, "SIDE STICK"}, {kGlareL, 377, 60, 50, "MASTER WARN", 0, 60},
+    {kGlareL, 377, 120, 50, "MASTER CAUT", 0, 60}, {kGlareL, 535, 60, 24, "CHRONO"}, {kGlareL, 0, 120, 32, "GPWS G/S", 0, 40},
+    {kGlareR, 50, 120, 32, "SIDE STICK"}, {kGlareR, 240, 60, 50, "MASTER WARN", 0, 60},
+    {kGlareR, 240, 120, 50, "MASTER CAUT", 0, 60}, {kGlareR, 50, 60, 24, "CHRONO"}, {kGlareR, 610, 120, 32, "GPWS G/S", 0, 40},
 };
 const int kLegendCount = static_cast<int>(sizeof kLegends / sizeof kLegends[0]);
 
@@ -161,7 +192,8 @@ draw::Rect TitleBand(const std::vector<draw::Rect>& slots, int id) {
 
 draw::Rect LegendBand(const ControlLegend& legend) {
     const int width = std::max({legend.width, legend.room, kNarrowest});
-    const int left = legend.x + (legend.width - width) / 2;
+    // Never left of the panel's edge: a control there has its name beside the edge.
+    const int left = std::max(0, legend.x + (legend.width - width) / 2);
     if (legend.below > 0)
         return {left, legend.y + legend.below + 1, left + width, legend.y + legend.below + 1 + kLegendHeight};
     return {left, legend.y - kLegendHeight - 1, left + width, legend.y - 1};
