@@ -10,15 +10,22 @@
 #include <vector>
 
 #include "CApuFirePanel.h"
+#include "CEcamCntlPanel.h"
+#include "CEfisSwPanel.h"
 #include "CEngFirePanel.h"
+#include "CEngStartPanel.h"
 #include "CEvacPanel.h"
 #include "CFltCtlPanelL.h"
+#include "CFlapPanelPanel.h"
 #include "CFltCtlPanelR.h"
 #include "CFcuPanel.h"
 #include "CGlareSheildLeft.h"
 #include "CGpwsPanel.h"
 #include "CHydPanelPanel.h"
 #include "CNavPanel.h"
+#include "CParkBrakePanel.h"
+#include "CSpdBrkPanelPanel.h"
+#include "CZ26_RudderTrim.h"
 #include "CZ26_AdiruPanel.h"
 #include "CZ26_AirPanel.h"
 #include "CZ26_ElectricalPanel.h"
@@ -162,6 +169,48 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
         CGlareSheildLeft glare;
         ASSERT_TRUE(glare.Initialise(Folder(), r.y, r.x, side)) << glare.GetErrorText();
         for (int i = 0; i < CGlareSheildLeft::kButtonCount; ++i) expect(21 + side, glare.GetButton(i), "push button");
+    }
+    // The pedestal's switching selectors that the wide body reads, the engine
+    // start panel, the levers, the parking brake and the rudder trim.
+    {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(18);
+        CEfisSwPanel switching;
+        ASSERT_TRUE(switching.Initialise(Folder(), r.y, r.x)) << switching.GetErrorText();
+        for (int i = 0; i < 3; ++i) expect(18, switching.GetSelector(i), "selector");
+    }
+    {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(11);
+        CEngStartPanel start;
+        ASSERT_TRUE(start.Initialise(Folder(), r.y, r.x)) << start.GetErrorText();
+        for (int engine = 0; engine < 2; ++engine) {
+            expect(11, start.GetMaster(engine), "master lever");
+            expect(11, start.GetIndicator(engine), "indicator");
+        }
+        expect(11, start.GetSelector(), "mode selector");
+    }
+    {
+        const CockpitManager::PanelLayoutRecord& f = layout.GetLayout(19);
+        CFlapPanelPanel flaps;
+        ASSERT_TRUE(flaps.Initialise(Folder(), f.y, f.x)) << flaps.GetErrorText();
+        expect(19, flaps.GetLever(), "lever");
+        const CockpitManager::PanelLayoutRecord& s = layout.GetLayout(24);
+        CSpdBrkPanelPanel speedBrake;
+        ASSERT_TRUE(speedBrake.Initialise(Folder(), s.y, s.x)) << speedBrake.GetErrorText();
+        expect(24, speedBrake.GetLever(), "lever");
+        const CockpitManager::PanelLayoutRecord& p = layout.GetLayout(10);
+        CParkBrakePanel parkBrake;
+        ASSERT_TRUE(parkBrake.Initialise(Folder(), p.y, p.x)) << parkBrake.GetErrorText();
+        expect(10, parkBrake.GetSwitch(0), "switch");
+        const CockpitManager::PanelLayoutRecord& t = layout.GetLayout(36);
+        CZ26_RudderTrim trim;
+        ASSERT_TRUE(trim.Initialise(Folder(), t.y, t.x)) << trim.GetErrorText();
+        expect(36, trim.GetKnob(), "knob");
+        EXPECT_NE(LegendAt(36, 245, 40), nullptr) << "the rudder trim's reset key";
+        const CockpitManager::PanelLayoutRecord& e = layout.GetLayout(3);
+        CEcamCntlPanel ecam;
+        ASSERT_TRUE(ecam.Initialise(Folder(), e.y, e.x)) << ecam.GetErrorText();
+        expect(3, ecam.GetEwdKnob(), "E/WD knob");
+        EXPECT_NE(LegendAt(3, 30, 90), nullptr) << "the SD knob";
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " without a name, first " << missing.front();
     // The names on one panel all differ.

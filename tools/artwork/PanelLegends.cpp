@@ -28,6 +28,13 @@ constexpr int kEfisR = 5;
 constexpr int kFcu = 20;
 constexpr int kGlareL = 21;
 constexpr int kGlareR = 22;
+constexpr int kEfisSwitching = 18;
+constexpr int kEngStart = 11;
+constexpr int kParkBrake = 10;
+constexpr int kFlaps = 19;
+constexpr int kSpeedBrake = 24;
+constexpr int kRudderTrim = 36;
+constexpr int kEcam = 3;
 
 constexpr int kLegendHeight = 10;  // the band above a control
 constexpr int kNarrowest = 44;     // a narrow control's legend may reach past its sides
@@ -151,6 +158,22 @@ const ControlLegend kLegends[] = {
     {kGlareL, 377, 120, 50, "MASTER CAUT", 0, 60}, {kGlareL, 535, 60, 24, "CHRONO"}, {kGlareL, 0, 120, 32, "GPWS G/S", 0, 40},
     {kGlareR, 50, 120, 32, "SIDE STICK"}, {kGlareR, 240, 60, 50, "MASTER WARN", 0, 60},
     {kGlareR, 240, 120, 50, "MASTER CAUT", 0, 60}, {kGlareR, 50, 60, 24, "CHRONO"}, {kGlareR, 610, 120, 32, "GPWS G/S", 0, 40},
+    // The pedestal's source switching: attitude-heading, air-data and EIS
+    // DMC selectors (the fourth, read by the narrow body only, is unnamed).
+    {kEfisSwitching, 35, 43, 60, "ATT HDG"}, {kEfisSwitching, 137, 43, 60, "AIR DATA"},
+    {kEfisSwitching, 235, 43, 60, "EIS DMC"},
+    // The engine start panel: the master levers, the FIRE and FAULT
+    // indicators of each engine, the mode selector.
+    {kEngStart, 130, 40, 50, "MASTER 1"}, {kEngStart, 250, 40, 50, "MASTER 2"}, {kEngStart, 145, 150, 40, "ENG 1"},
+    {kEngStart, 268, 150, 40, "ENG 2"},   {kEngStart, 150, 243, 60, "MODE"},
+    // The levers (named under them, clear of the panels'
+    // titles), the parking brake switch (under it), the rudder trim knob and
+    // its reset key.
+    {kParkBrake, 35, 10, 60, "PARKING BRAKE", 80, 80}, {kFlaps, 70, 30, 80, "SLAT/FLAP", 280},
+    {kSpeedBrake, 160, 25, 60, "SPEED BRAKE", 280, 80},
+    {kRudderTrim, 155, 30, 44, "RUD TRIM"}, {kRudderTrim, 245, 40, 32, "RESET"},
+    // The ECAM control panel's display-unit knobs (its keys carry their names).
+    {kEcam, 30, 30, 40, "E/WD"},          {kEcam, 30, 90, 40, "SD"},
 };
 const int kLegendCount = static_cast<int>(sizeof kLegends / sizeof kLegends[0]);
 
