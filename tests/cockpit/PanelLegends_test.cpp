@@ -300,3 +300,32 @@ TEST(PanelLegends, TheMainPictureCarriesTheTitlesAndNames) {
     draw::Canvas(&overhead).BitBlt(0, 0, 1300, 1270, main, 590, 0);
     EXPECT_TRUE(overhead.SavePng(testsupport::PictureDir() + "/main-picture-overhead.png"));
 }
+// Drawing the panels' controls over the main picture leaves the printing of
+// every title as it was: no control, readout or lamp covers one.
+TEST_F(PanelLegendsTest, NoControlCoversATitle) {
+    draw::Picture main;
+    draw::Picture printed;
+    ASSERT_TRUE(main.Load(testsupport::BinaryDir() + "/data/SmallMainPicture.bmp"));
+    ASSERT_TRUE(printed.Load(testsupport::BinaryDir() + "/data/SmallMainPicture.bmp"));
+    CockpitManager cockpit;
+    ASSERT_TRUE(cockpit.Initialise(Folder(), nullptr)) << cockpit.GetErrorText();
+    draw::Canvas dc(&main);
+    cockpit.Draw(&dc);
+    std::vector<draw::Rect> slots;
+    for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
+        const CockpitManager::PanelLayoutRecord& r = cockpit.GetLayout(id);
+        slots.push_back(CockpitManager::GetStartupText(id) ? draw::Rect{r.x, r.y, r.x + r.width + 1, r.y + r.height + 1}
+                                                           : draw::Rect{});
+    }
+    for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
+        const draw::Rect band = TitleBand(slots, id);
+        if (band.Width() <= 0) continue;
+        int covered = 0;
+        for (int y = band.top; y < band.bottom; ++y)
+            for (int x = band.left; x < band.right; ++x) {
+                const draw::Colour c = printed.GetPixel(x, y);
+                covered += draw::RedOf(c) > 160 && draw::GreenOf(c) > 160 && main.GetPixel(x, y) != c;
+            }
+        EXPECT_EQ(covered, 0) << PanelTitle(CockpitManager::GetStartupText(id));
+    }
+}

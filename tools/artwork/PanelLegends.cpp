@@ -193,9 +193,29 @@ std::string PanelTitle(const char* logName) {
     return words;
 }
 
+namespace {
+// The panels whose controls fill the top of the slot (or the strip that the
+// slots drawn over it leave): the title's band in panel pixels, in a strip
+// that no control covers.
+struct TitlePlace {
+    int panel;
+    int left, top, right;
+};
+constexpr TitlePlace kTitlePlaces[] = {
+    {28, 16, 101, 269},  // below the guarded keys, under the EVAC panel's slot
+    {31, 16, 15, 118},   // beside the trim readout, left of the thrust levers
+    {39, 16, 45, 294},   // between the transfer key and the radio keys, under the CVR panel
+    {40, 16, 106, 294},  // between the volume knob rows
+    {41, 16, 106, 294},
+    {42, 16, 106, 294},
+};
+}  // namespace
+
 draw::Rect TitleBand(const std::vector<draw::Rect>& slots, int id) {
     if (id < 0 || id >= static_cast<int>(slots.size()) || slots[id].Width() <= 0) return {};
     const draw::Rect& r = slots[id];
+    for (const TitlePlace& place : kTitlePlaces)
+        if (place.panel == id) return {r.left + place.left, r.top + place.top, r.left + place.right, r.top + place.top + 11};
     draw::Rect band{r.left + 16, r.top + 4, r.right - 16, r.top + 15};
     for (bool moved = true; moved;) {
         moved = false;
