@@ -212,6 +212,10 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
         expect(3, ecam.GetEwdKnob(), "E/WD knob");
         EXPECT_NE(LegendAt(3, 30, 90), nullptr) << "the SD knob";
     }
+    for (int id = 37; id <= 39; ++id) {
+        EXPECT_NE(LegendAt(id, 205, 60), nullptr) << id << " tuning knob";
+        EXPECT_NE(LegendAt(id, 255, 95), nullptr) << id << " ON/OFF switch";
+    }
     EXPECT_TRUE(missing.empty()) << missing.size() << " without a name, first " << missing.front();
     // The names on one panel all differ.
     for (int i = 0; i < kLegendCount; ++i)

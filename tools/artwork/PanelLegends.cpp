@@ -35,6 +35,9 @@ constexpr int kFlaps = 19;
 constexpr int kSpeedBrake = 24;
 constexpr int kRudderTrim = 36;
 constexpr int kEcam = 3;
+constexpr int kRmpL = 37;
+constexpr int kRmpR = 38;
+constexpr int kRmpC = 39;
 
 constexpr int kLegendHeight = 10;  // the band above a control
 constexpr int kNarrowest = 44;     // a narrow control's legend may reach past its sides
@@ -174,6 +177,11 @@ const ControlLegend kLegends[] = {
     {kRudderTrim, 155, 30, 44, "RUD TRIM"}, {kRudderTrim, 245, 40, 32, "RESET"},
     // The ECAM control panel's display-unit knobs (its keys carry their names).
     {kEcam, 30, 30, 40, "E/WD"},          {kEcam, 30, 90, 40, "SD"},
+    // The radio management panels' tuning knob and ON/OFF switch (under it);
+    // their keys carry their names.
+    {kRmpL, 205, 60, 44, "TUNING"},       {kRmpL, 255, 95, 30, "ON/OFF", 45},
+    {kRmpR, 205, 60, 44, "TUNING"},       {kRmpR, 255, 95, 30, "ON/OFF", 45},
+    {kRmpC, 205, 60, 44, "TUNING"},       {kRmpC, 255, 95, 30, "ON/OFF", 45},
 };
 const int kLegendCount = static_cast<int>(sizeof kLegends / sizeof kLegends[0]);
 
