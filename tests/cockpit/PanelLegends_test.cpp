@@ -47,6 +47,17 @@ const ControlLegend* LegendAt(int panel, int x, int y) {
     return nullptr;
 }
 
+// The slots of the panels in layout order, empty where no panel is.
+std::vector<draw::Rect> PanelSlots(const CockpitManager& layout) {
+    std::vector<draw::Rect> slots;
+    for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(id);
+        slots.push_back(CockpitManager::GetStartupText(id) ? draw::Rect{r.x, r.y, r.x + r.width + 1, r.y + r.height + 1}
+                                                           : draw::Rect{});
+    }
+    return slots;
+}
+
 constexpr draw::Colour kPrinting = draw::Rgb(236, 236, 228);
 
 int CountPrinting(const draw::Picture& p, const draw::Rect& r) {
@@ -263,12 +274,7 @@ TEST(PanelLegends, TheMainPictureCarriesTheTitlesAndNames) {
     draw::Picture main;
     ASSERT_TRUE(main.Load(testsupport::BinaryDir() + "/data/SmallMainPicture.bmp"));
     const CockpitManager layout;
-    std::vector<draw::Rect> slots;
-    for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
-        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(id);
-        slots.push_back(CockpitManager::GetStartupText(id) ? draw::Rect{r.x, r.y, r.x + r.width + 1, r.y + r.height + 1}
-                                                           : draw::Rect{});
-    }
+    const std::vector<draw::Rect> slots = PanelSlots(layout);
     for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
         if (!CockpitManager::GetStartupText(id)) continue;
         const draw::Rect band = TitleBand(slots, id);
@@ -315,12 +321,7 @@ TEST_F(PanelLegendsTest, NoControlCoversATitle) {
     ASSERT_TRUE(cockpit.Initialise(Folder(), nullptr)) << cockpit.GetErrorText();
     draw::Canvas dc(&main);
     cockpit.Draw(&dc);
-    std::vector<draw::Rect> slots;
-    for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
-        const CockpitManager::PanelLayoutRecord& r = cockpit.GetLayout(id);
-        slots.push_back(CockpitManager::GetStartupText(id) ? draw::Rect{r.x, r.y, r.x + r.width + 1, r.y + r.height + 1}
-                                                           : draw::Rect{});
-    }
+    const std::vector<draw::Rect> slots = PanelSlots(cockpit);
     for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
         const draw::Rect band = TitleBand(slots, id);
         if (band.Width() <= 0) continue;
