@@ -10,12 +10,22 @@
 #include <vector>
 
 #include "CApuFirePanel.h"
+#include "CEcamCntlPanel.h"
+#include "CEfisSwPanel.h"
 #include "CEngFirePanel.h"
+#include "CEngStartPanel.h"
 #include "CEvacPanel.h"
 #include "CFltCtlPanelL.h"
+#include "CFlapPanelPanel.h"
 #include "CFltCtlPanelR.h"
+#include "CFcuPanel.h"
+#include "CGlareSheildLeft.h"
 #include "CGpwsPanel.h"
 #include "CHydPanelPanel.h"
+#include "CNavPanel.h"
+#include "CParkBrakePanel.h"
+#include "CSpdBrkPanelPanel.h"
+#include "CZ26_RudderTrim.h"
 #include "CZ26_AdiruPanel.h"
 #include "CZ26_AirPanel.h"
 #include "CZ26_ElectricalPanel.h"
@@ -35,6 +45,17 @@ const ControlLegend* LegendAt(int panel, int x, int y) {
     for (int i = 0; i < kLegendCount; ++i)
         if (kLegends[i].panel == panel && kLegends[i].x == x && kLegends[i].y == y) return &kLegends[i];
     return nullptr;
+}
+
+// The slots of the panels in layout order, empty where no panel is.
+std::vector<draw::Rect> PanelSlots(const CockpitManager& layout) {
+    std::vector<draw::Rect> slots;
+    for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(id);
+        slots.push_back(CockpitManager::GetStartupText(id) ? draw::Rect{r.x, r.y, r.x + r.width + 1, r.y + r.height + 1}
+                                                           : draw::Rect{});
+    }
+    return slots;
 }
 
 constexpr draw::Colour kPrinting = draw::Rgb(236, 236, 228);
@@ -132,6 +153,80 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
         expect(49, evac.GetCallKey(), "call key");
         expect(49, evac.GetSwitch(), "switch");
     }
+    {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(20);
+        CFcuPanel fcu;
+        ASSERT_TRUE(fcu.Initialise(Folder(), r.y, r.x)) << fcu.GetErrorText();
+        for (int i = 0; i < CFcuPanel::kButtonCount; ++i) expect(20, fcu.GetButton(i), "push button");
+        for (int i = 0; i < CFcuPanel::kKnobCount; ++i) expect(20, fcu.GetKnob(i), "knob");
+        expect(20, fcu.GetAlt100Knob(), "100-ft knob");
+    }
+    // The EFIS control panels: the keys from the panel, the selectors, the
+    // bearing switches and the baro knob at their places on each side.
+    const struct {
+        int x, y;
+    } kEfisPlaces[2][5] = {{{108, 65}, {230, 65}, {125, 150}, {240, 150}, {16, 85}},
+                           {{115, 65}, {10, 65}, {17, 150}, {130, 150}, {250, 85}}};
+    for (int side = 0; side < 2; ++side) {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(4 + side);
+        CNavPanel efis;
+        ASSERT_TRUE(efis.Initialise(Folder(), r.y, r.x, side)) << efis.GetErrorText();
+        for (int i = 0; i < CNavPanel::kButtonCount; ++i) expect(4 + side, efis.GetButton(i), "push button");
+        for (const auto& place : kEfisPlaces[side])
+            EXPECT_NE(LegendAt(4 + side, place.x, place.y), nullptr) << side << " at " << place.x << ", " << place.y;
+    }
+    for (int side = 0; side < 2; ++side) {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(21 + side);
+        CGlareSheildLeft glare;
+        ASSERT_TRUE(glare.Initialise(Folder(), r.y, r.x, side)) << glare.GetErrorText();
+        for (int i = 0; i < CGlareSheildLeft::kButtonCount; ++i) expect(21 + side, glare.GetButton(i), "push button");
+    }
+    // The pedestal's switching selectors that the wide body reads, the engine
+    // start panel, the levers, the parking brake and the rudder trim.
+    {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(18);
+        CEfisSwPanel switching;
+        ASSERT_TRUE(switching.Initialise(Folder(), r.y, r.x)) << switching.GetErrorText();
+        for (int i = 0; i < 3; ++i) expect(18, switching.GetSelector(i), "selector");
+    }
+    {
+        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(11);
+        CEngStartPanel start;
+        ASSERT_TRUE(start.Initialise(Folder(), r.y, r.x)) << start.GetErrorText();
+        for (int engine = 0; engine < 2; ++engine) {
+            expect(11, start.GetMaster(engine), "master lever");
+            expect(11, start.GetIndicator(engine), "indicator");
+        }
+        expect(11, start.GetSelector(), "mode selector");
+    }
+    {
+        const CockpitManager::PanelLayoutRecord& f = layout.GetLayout(19);
+        CFlapPanelPanel flaps;
+        ASSERT_TRUE(flaps.Initialise(Folder(), f.y, f.x)) << flaps.GetErrorText();
+        expect(19, flaps.GetLever(), "lever");
+        const CockpitManager::PanelLayoutRecord& s = layout.GetLayout(24);
+        CSpdBrkPanelPanel speedBrake;
+        ASSERT_TRUE(speedBrake.Initialise(Folder(), s.y, s.x)) << speedBrake.GetErrorText();
+        expect(24, speedBrake.GetLever(), "lever");
+        const CockpitManager::PanelLayoutRecord& p = layout.GetLayout(10);
+        CParkBrakePanel parkBrake;
+        ASSERT_TRUE(parkBrake.Initialise(Folder(), p.y, p.x)) << parkBrake.GetErrorText();
+        expect(10, parkBrake.GetSwitch(0), "switch");
+        const CockpitManager::PanelLayoutRecord& t = layout.GetLayout(36);
+        CZ26_RudderTrim trim;
+        ASSERT_TRUE(trim.Initialise(Folder(), t.y, t.x)) << trim.GetErrorText();
+        expect(36, trim.GetKnob(), "knob");
+        EXPECT_NE(LegendAt(36, 245, 40), nullptr) << "the rudder trim's reset key";
+        const CockpitManager::PanelLayoutRecord& e = layout.GetLayout(3);
+        CEcamCntlPanel ecam;
+        ASSERT_TRUE(ecam.Initialise(Folder(), e.y, e.x)) << ecam.GetErrorText();
+        expect(3, ecam.GetEwdKnob(), "E/WD knob");
+        EXPECT_NE(LegendAt(3, 30, 90), nullptr) << "the SD knob";
+    }
+    for (int id = 37; id <= 39; ++id) {
+        EXPECT_NE(LegendAt(id, 205, 60), nullptr) << id << " tuning knob";
+        EXPECT_NE(LegendAt(id, 255, 95), nullptr) << id << " ON/OFF switch";
+    }
     EXPECT_TRUE(missing.empty()) << missing.size() << " without a name, first " << missing.front();
     // The names on one panel all differ.
     for (int i = 0; i < kLegendCount; ++i)
@@ -179,12 +274,7 @@ TEST(PanelLegends, TheMainPictureCarriesTheTitlesAndNames) {
     draw::Picture main;
     ASSERT_TRUE(main.Load(testsupport::BinaryDir() + "/data/SmallMainPicture.bmp"));
     const CockpitManager layout;
-    std::vector<draw::Rect> slots;
-    for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
-        const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(id);
-        slots.push_back(CockpitManager::GetStartupText(id) ? draw::Rect{r.x, r.y, r.x + r.width + 1, r.y + r.height + 1}
-                                                           : draw::Rect{});
-    }
+    const std::vector<draw::Rect> slots = PanelSlots(layout);
     for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
         if (!CockpitManager::GetStartupText(id)) continue;
         const draw::Rect band = TitleBand(slots, id);
@@ -219,4 +309,28 @@ TEST(PanelLegends, TheMainPictureCarriesTheTitlesAndNames) {
     draw::Picture overhead(1300, 1270);
     draw::Canvas(&overhead).BitBlt(0, 0, 1300, 1270, main, 590, 0);
     EXPECT_TRUE(overhead.SavePng(testsupport::PictureDir() + "/main-picture-overhead.png"));
+}
+// Drawing the panels' controls over the main picture leaves the printing of
+// every title as it was: no control, readout or lamp covers one.
+TEST_F(PanelLegendsTest, NoControlCoversATitle) {
+    draw::Picture main;
+    draw::Picture printed;
+    ASSERT_TRUE(main.Load(testsupport::BinaryDir() + "/data/SmallMainPicture.bmp"));
+    ASSERT_TRUE(printed.Load(testsupport::BinaryDir() + "/data/SmallMainPicture.bmp"));
+    CockpitManager cockpit;
+    ASSERT_TRUE(cockpit.Initialise(Folder(), nullptr)) << cockpit.GetErrorText();
+    draw::Canvas dc(&main);
+    cockpit.Draw(&dc);
+    const std::vector<draw::Rect> slots = PanelSlots(cockpit);
+    for (int id = 0; id < CockpitManager::kPanelCount; ++id) {
+        const draw::Rect band = TitleBand(slots, id);
+        if (band.Width() <= 0) continue;
+        int covered = 0;
+        for (int y = band.top; y < band.bottom; ++y)
+            for (int x = band.left; x < band.right; ++x) {
+                const draw::Colour c = printed.GetPixel(x, y);
+                covered += draw::RedOf(c) > 160 && draw::GreenOf(c) > 160 && main.GetPixel(x, y) != c;
+            }
+        EXPECT_EQ(covered, 0) << PanelTitle(CockpitManager::GetStartupText(id));
+    }
 }

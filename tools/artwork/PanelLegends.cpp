@@ -23,6 +23,21 @@ constexpr int kGpws = 45;
 constexpr int kFltCtlL = 17;
 constexpr int kFltCtlR = 33;
 constexpr int kEvac = 49;
+constexpr int kEfisL = 4;
+constexpr int kEfisR = 5;
+constexpr int kFcu = 20;
+constexpr int kGlareL = 21;
+constexpr int kGlareR = 22;
+constexpr int kEfisSwitching = 18;
+constexpr int kEngStart = 11;
+constexpr int kParkBrake = 10;
+constexpr int kFlaps = 19;
+constexpr int kSpeedBrake = 24;
+constexpr int kRudderTrim = 36;
+constexpr int kEcam = 3;
+constexpr int kRmpL = 37;
+constexpr int kRmpR = 38;
+constexpr int kRmpC = 39;
 
 constexpr int kLegendHeight = 10;  // the band above a control
 constexpr int kNarrowest = 44;     // a narrow control's legend may reach past its sides
@@ -120,6 +135,53 @@ const ControlLegend kLegends[] = {
     {kGpws, 20, 45, 32, "TERR"},         {kGpws, 80, 45, 32, "SYS"},            {kGpws, 130, 45, 32, "G/S MODE", 0, 48},
     {kGpws, 180, 45, 32, "FLAP MODE", 0, 52},
     {kAir, 345, 120, 44, "X BLEED"},     {kAir, 180, 28, 44, "PACK FLOW", 0, 60},
+    // The FCU: the autoflight keys, the three mode keys (the heading key's
+    // two modes above and below it) and the four knobs.
+    {kFcu, 240, 110, 40, "AP1"},         {kFcu, 290, 110, 40, "AP2"},           {kFcu, 265, 155, 40, "A/THR"},
+    {kFcu, 165, 165, 40, "LOC"},         {kFcu, 465, 165, 40, "APPR"},          {kFcu, 355, 165, 40, "ALT"},
+    {kFcu, 27, 70, 24, "SPD/MACH", 0, 56}, {kFcu, 265, 70, 24, "HDG-V/S", 0, 56},
+    {kFcu, 265, 70, 24, "TRK-FPA", 16, 56}, {kFcu, 425, 70, 24, "METRIC ALT", 0, 60},
+    {kFcu, 55, 100, 44, "SPD"},          {kFcu, 145, 100, 44, "HDG"},           {kFcu, 345, 90, 44, "ALT SEL"},
+    {kFcu, 465, 100, 44, "V/S"},
+    // The EFIS control panels: the option keys (named under them, clear of
+    // the panel's title), FD and LS, the mode and range selectors (named
+    // under them), the two bearing switches (under them, clear of their
+    // levers) and the baro knob.
+    {kEfisL, 96, 25, 40, "CSTR", 28},    {kEfisL, 142, 25, 40, "WPT", 28},      {kEfisL, 188, 25, 40, "VOR.D", 28},
+    {kEfisL, 234, 25, 40, "NDB", 28},    {kEfisL, 280, 25, 40, "ARPT", 28},     {kEfisL, 10, 150, 40, "FD"},
+    {kEfisL, 57, 150, 40, "LS"},         {kEfisL, 108, 65, 60, "MODE", 60},     {kEfisL, 230, 65, 60, "RANGE", 60},
+    {kEfisL, 125, 150, 45, "VOR/ADF 1", 30, 56}, {kEfisL, 240, 150, 45, "VOR/ADF 2", 30, 56},   {kEfisL, 16, 85, 44, "BARO REF"},
+    {kEfisR, 194, 25, 40, "CSTR", 28},   {kEfisR, 148, 25, 40, "WPT", 28},      {kEfisR, 102, 25, 40, "VOR.D", 28},
+    {kEfisR, 56, 25, 40, "NDB", 28},     {kEfisR, 10, 25, 40, "ARPT", 28},      {kEfisR, 283, 150, 40, "FD"},
+    {kEfisR, 235, 150, 40, "LS"},        {kEfisR, 115, 65, 60, "MODE", 60},     {kEfisR, 10, 65, 60, "RANGE", 60},
+    {kEfisR, 17, 150, 45, "VOR/ADF 1", 30, 56},  {kEfisR, 130, 150, 45, "VOR/ADF 2", 30, 56},   {kEfisR, 250, 85, 44, "BARO REF"},
+    // The glareshields: side-stick priority, master warning and caution, the
+    // chronometer key and the glide-slope key, in button order.
+    {kGlareL, 540, 120, 32, "SIDE STICK"}, {kGlareL, 377, 60, 50, "MASTER WARN", 0, 60},
+    {kGlareL, 377, 120, 50, "MASTER CAUT", 0, 60}, {kGlareL, 535, 60, 24, "CHRONO"}, {kGlareL, 0, 120, 32, "GPWS G/S", 0, 40},
+    {kGlareR, 50, 120, 32, "SIDE STICK"}, {kGlareR, 240, 60, 50, "MASTER WARN", 0, 60},
+    {kGlareR, 240, 120, 50, "MASTER CAUT", 0, 60}, {kGlareR, 50, 60, 24, "CHRONO"}, {kGlareR, 610, 120, 32, "GPWS G/S", 0, 40},
+    // The pedestal's source switching: attitude-heading, air-data and EIS
+    // DMC selectors (the fourth, read by the narrow body only, is unnamed).
+    {kEfisSwitching, 35, 43, 60, "ATT HDG"}, {kEfisSwitching, 137, 43, 60, "AIR DATA"},
+    {kEfisSwitching, 235, 43, 60, "EIS DMC"},
+    // The engine start panel: the master levers, the FIRE and FAULT
+    // indicators of each engine, the mode selector.
+    {kEngStart, 130, 40, 50, "MASTER 1"}, {kEngStart, 250, 40, 50, "MASTER 2"}, {kEngStart, 145, 150, 40, "ENG 1"},
+    {kEngStart, 268, 150, 40, "ENG 2"},   {kEngStart, 150, 243, 60, "MODE"},
+    // The levers (named under them, clear of the panels'
+    // titles), the parking brake switch (under it), the rudder trim knob and
+    // its reset key.
+    {kParkBrake, 35, 10, 60, "PARKING BRAKE", 80, 80}, {kFlaps, 70, 30, 80, "SLAT/FLAP", 280},
+    {kSpeedBrake, 160, 25, 60, "SPEED BRAKE", 280, 80},
+    {kRudderTrim, 155, 30, 44, "RUD TRIM"}, {kRudderTrim, 245, 40, 32, "RESET"},
+    // The ECAM control panel's display-unit knobs (its keys carry their names).
+    {kEcam, 30, 30, 40, "E/WD"},          {kEcam, 30, 90, 40, "SD"},
+    // The radio management panels' tuning knob and ON/OFF switch (under it);
+    // their keys carry their names.
+    {kRmpL, 205, 60, 44, "TUNING"},       {kRmpL, 255, 95, 30, "ON/OFF", 45},
+    {kRmpR, 205, 60, 44, "TUNING"},       {kRmpR, 255, 95, 30, "ON/OFF", 45},
+    {kRmpC, 205, 60, 44, "TUNING"},       {kRmpC, 255, 95, 30, "ON/OFF", 45},
 };
 const int kLegendCount = static_cast<int>(sizeof kLegends / sizeof kLegends[0]);
 
@@ -139,9 +201,29 @@ std::string PanelTitle(const char* logName) {
     return words;
 }
 
+namespace {
+// The panels whose controls fill the top of the slot (or the strip that the
+// slots drawn over it leave): the title's band in panel pixels, in a strip
+// that no control covers.
+struct TitlePlace {
+    int panel;
+    int left, top, right;
+};
+constexpr TitlePlace kTitlePlaces[] = {
+    {28, 16, 101, 269},  // below the guarded keys, under the EVAC panel's slot
+    {31, 16, 15, 118},   // beside the trim readout, left of the thrust levers
+    {39, 16, 45, 294},   // between the transfer key and the radio keys, under the CVR panel
+    {40, 16, 106, 294},  // between the volume knob rows
+    {41, 16, 106, 294},
+    {42, 16, 106, 294},
+};
+}  // namespace
+
 draw::Rect TitleBand(const std::vector<draw::Rect>& slots, int id) {
     if (id < 0 || id >= static_cast<int>(slots.size()) || slots[id].Width() <= 0) return {};
     const draw::Rect& r = slots[id];
+    for (const TitlePlace& place : kTitlePlaces)
+        if (place.panel == id) return {r.left + place.left, r.top + place.top, r.left + place.right, r.top + place.top + 11};
     draw::Rect band{r.left + 16, r.top + 4, r.right - 16, r.top + 15};
     for (bool moved = true; moved;) {
         moved = false;
@@ -161,7 +243,8 @@ draw::Rect TitleBand(const std::vector<draw::Rect>& slots, int id) {
 
 draw::Rect LegendBand(const ControlLegend& legend) {
     const int width = std::max({legend.width, legend.room, kNarrowest});
-    const int left = legend.x + (legend.width - width) / 2;
+    // Never left of the panel's edge: a control there has its name beside the edge.
+    const int left = std::max(0, legend.x + (legend.width - width) / 2);
     if (legend.below > 0)
         return {left, legend.y + legend.below + 1, left + width, legend.y + legend.below + 1 + kLegendHeight};
     return {left, legend.y - kLegendHeight - 1, left + width, legend.y - 1};

@@ -39,7 +39,8 @@ std::string PanelTitle(const char* logName);
 // Where a panel's title is printed on the canvas, given the slots of all
 // panels in layout order (empty for a slot without a panel): along the top
 // of its slot, or below the later slots drawn over that top (the layout lets
-// a few slots overlap); empty when no room is left.
+// a few slots overlap); for a panel whose controls fill that strip, in a
+// strip of its own that no control covers; empty when no room is left.
 draw::Rect TitleBand(const std::vector<draw::Rect>& slots, int id);
 
 // The band a control's legend takes, in panel pixels (add the panel origin).
