@@ -57,6 +57,13 @@ void AirwayIndex::Add(char* const* f, double latitude, double longitude) {
     legs_.push_back(std::move(leg));
 }
 
+void AirwayIndex::Refuse(int number, const char* reason) {
+    if (badLines_++ == 0) {
+        firstBadLine_ = number;
+        firstBadReason_ = reason;
+    }
+}
+
 std::shared_ptr<const AirwayIndex> AirwayIndex::Build(const char* path, std::string* error) {
     NavDataFile file;
     if (!path || !file.Open(path)) {
@@ -67,12 +74,17 @@ std::shared_ptr<const AirwayIndex> AirwayIndex::Build(const char* path, std::str
     char line[kLineLimit + 1];
     index->header_ = file.ReadLine(line, sizeof(line), kLineLimit);
     if (!index->header_) return index;
-    while (file.ReadLine(line, sizeof(line), kLineLimit)) {
+    for (int number = 2; file.ReadLine(line, sizeof(line), kLineLimit); ++number) {
         char* f[kFields + 1];
         double latitude = 0.0, longitude = 0.0;
-        if (SplitFields(line, ",", f, kFields) < kFields || !NavDataFile::Coordinate(f[4], 90.0, &latitude) ||
-            !NavDataFile::Coordinate(f[5], 180.0, &longitude))
+        if (SplitFields(line, ",", f, kFields) < kFields) {
+            index->Refuse(number, "fewer than ten fields (region, airway, index, waypoint, latitude, longitude, ..., level)");
             continue;
+        }
+        if (!NavDataFile::Coordinate(f[4], 90.0, &latitude) || !NavDataFile::Coordinate(f[5], 180.0, &longitude)) {
+            index->Refuse(number, "the latitude or the longitude is not a number of degrees within its limits");
+            continue;
+        }
         index->Add(f, latitude, longitude);
     }
     return index;

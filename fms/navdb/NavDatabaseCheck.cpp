@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "AirportManager.h"
+#include "AirwayIndex.h"
+#include "AirwayInterceptIndex.h"
 #include "CFixManager.h"
 #include "CNavAidManager.h"
 #include "MainIniFields.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-enum class Reader { kAirports, kRunways, kFixes, kVors, kNdbs, kLines };
+enum class Reader { kAirports, kRunways, kFixes, kVors, kNdbs, kAirways, kIntercepts, kLines };
 
 struct Slot {
     const char* name;
@@ -27,8 +29,8 @@ constexpr Slot kSlots[] = {
     {"FixData", offsetof(PathSlotArea, fixData), Reader::kFixes},
     {"VorData", offsetof(PathSlotArea, vorData), Reader::kVors},
     {"NdbData", offsetof(PathSlotArea, ndbData), Reader::kNdbs},
-    {"Airways", offsetof(PathSlotArea, airways), Reader::kLines},
-    {"AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept), Reader::kLines},
+    {"Airways", offsetof(PathSlotArea, airways), Reader::kAirways},
+    {"AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept), Reader::kIntercepts},
     {"SID", offsetof(PathSlotArea, sidData), Reader::kLines},
     {"STAR", offsetof(PathSlotArea, starData), Reader::kLines},
     {"MAPP", offsetof(PathSlotArea, mapp), Reader::kLines},
@@ -117,6 +119,14 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
             t.leftOut = leftOut;
             t.counted = true;
         };
+        // An index of the file as the searches build it: its entries, and
+        // the first line it left out.
+        auto takeIndex = [&take, &t](const auto& index, auto entries) {
+            if (!index) return;
+            take(true, entries(*index), index->BadLineCount(), 0);
+            t.line = index->FirstBadLine();
+            t.reason = index->FirstBadReason();
+        };
         auto withoutSlotZero = [](int count) { return count > 0 ? count - 1 : 0; };
         switch (slot.reader) {
             case Reader::kAirports: {
@@ -155,6 +165,14 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
                 }
                 break;
             }
+            case Reader::kAirways:
+                takeIndex(AirwayIndex::Build(t.path.c_str(), nullptr),
+                          [](const AirwayIndex& index) { return index.LegCount(); });
+                break;
+            case Reader::kIntercepts:
+                takeIndex(AirwayInterceptIndex::Build(t.path.c_str(), nullptr),
+                          [](const AirwayInterceptIndex& index) { return index.LineCount(); });
+                break;
             case Reader::kLines: break;
         }
         if (t.records == 0) t.problem = "holds no data";

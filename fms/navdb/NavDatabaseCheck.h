@@ -6,10 +6,10 @@
 // records and the lines they cannot read. A table whose file holds more than
 // the table's limit is loaded as far as it goes and reported with the lines
 // left out (unless read, the fix table by its data lines). The VOR and NDB
-// tables are read by the navaid reader, which names the first line it could
-// not read; the airway, intercept and procedure tables, which their readers
-// search on each request, are looked at for data and a whole last line (the
-// company routes: RouteFileCheck).
+// tables are read by the navaid reader, the airway and intercept tables into
+// the indexes their searches use, each naming the first line it could not
+// read; the procedure tables are looked at for data and a whole last line
+// (the company routes: RouteFileCheck).
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -104,7 +104,8 @@ TEST_F(VeltraneCheckTest, AGoodInstallationPassesAndTheCountsAreShown) {
                              "Runways (Dat\\KtRnwy.Dat): 4566 records", "Airports (Dat\\KPXAPT.dat): 1638 records",
                              "FixData (Dat\\FixesList.dat): 10449 records", "Start position: EGCC 23R",
                              "VorData (Dat\\Kpxvor.dat): 341 records", "NdbData (Dat\\Kpxndb.dat): 617 records",
-                             "SID (Dat\\KPXSID.DAT): 40 data lines", "Joystick file Joystick.ini: read"})
+                             "SID (Dat\\KPXSID.DAT): 40 data lines", "Airways (Dat\\Kpxawy.dat): 9401 records",
+                             "AirwaysIntercept (Dat\\awyintercept.dat): 32306 records", "Joystick file Joystick.ini: read"})
         EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
 }
 
@@ -163,6 +164,21 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
         {"an NDB latitude of 99", [this] { Replace("Dat/Kpxndb.dat", " 5", " 99"); },
          "PROBLEM: NdbData (Dat\\Kpxndb.dat): 616 records, 1 lines not read, the first at line "},
         {"a cut NDB table", [this] { Truncate("Dat/Kpxndb.dat", 9); }, "PROBLEM: NdbData (Dat\\Kpxndb.dat): "},
+        {"an airway latitude north", [this] { Replace("Dat/Kpxawy.dat", "LONSU,42.776944", "LONSU,north"); },
+         "PROBLEM: Airways (Dat\\Kpxawy.dat): 9400 records, 1 lines not read, the first at line 3; has lines that "
+         "cannot be read: the latitude or the longitude is not a number of degrees within its limits"},
+        {"an airway line of garbage in the middle",
+         [this] { Replace("Dat/Kpxawy.dat", "\nEUR,A2,30060,", "\n\x01\x02\nEUR,A2,30060,"); },
+         "the first at line 4; has lines that cannot be read: fewer than ten fields"},
+        {"an intercept latitude of 491",
+         [this] { Replace("Dat/awyintercept.dat", "|G4|EUR|EVX|49.031694", "|G4|EUR|EVX|491.031694"); },
+         "PROBLEM: AirwaysIntercept (Dat\\awyintercept.dat): 32305 records, 1 lines not read, the first at line 5; "
+         "has lines that cannot be read: a latitude or a longitude is not a number of degrees within its limits"},
+        {"an intercept line of garbage in the middle",
+         [this] { Replace("Dat/awyintercept.dat", "\n4E72|EUR|1|G4|", "\n\x01|\x02\n4E72|EUR|1|G4|"); },
+         "the first at line 5; has lines that cannot be read: fewer than seven fields"},
+        {"a cut intercept table", [this] { Truncate("Dat/awyintercept.dat", 7); },
+         "PROBLEM: AirwaysIntercept (Dat\\awyintercept.dat): "},
         {"a cut SID table", [this] { Truncate("Dat/KPXSID.DAT", 2); }, "PROBLEM: SID (Dat\\KPXSID.DAT): "},
         {"a cut STAR table", [this] { Truncate("Dat/KPXSTAR.DAT", 2); }, "PROBLEM: STAR (Dat\\KPXSTAR.DAT): "},
         // Each field of a company route.

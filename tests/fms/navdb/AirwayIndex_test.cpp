@@ -356,6 +356,41 @@ TEST(AirwayIndexBadInput, BadInterceptLinesGiveTheAnswersOfTheTextSearch) {
     ASSERT_NO_FATAL_FAILURE(ExpectSameIntercept(path, pairs[0], kRegionEur, -99.0, 0.0));
 }
 
+// A point without a position is no answer: the next line of the pair is, and
+// without one the pair is not in the file (the legs are intersected then).
+TEST(AirwayIndexBadInput, AnInterceptPointWithoutAPositionIsNoAnswer) {
+    TempDir dir;
+    const std::string path = dir.File("awyintercept.dat");
+    struct Case {
+        const char* text;
+        bool found;
+        const char* name;
+    } cases[] = {
+        {"Version=1\nUL9|EUR|1|A1|EUR|BAD|north|0.0\nUL9|EUR|1|A1|EUR|GOOD|52.0|1.0\n", true, "GOOD"},
+        {"Version=1\nUL9|EUR|1|A1|EUR|BAD|52.0|720\n", false, ""},
+        {"Version=2\nUL9|EUR|2|A1|EUR|CCC|52.0|0.0|BAD|nan|5.0\nUL9|EUR|1|A1|EUR|GOOD|52.0|1.0\n", true, "GOOD"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(path, c.text);
+        FixRecord result{};
+        InterceptRequest r{};
+        r.path = path.c_str();
+        CopyText(r.airway, "UL9", sizeof r.airway);
+        CopyText(r.airway2, "A1", sizeof r.airway2);
+        r.region = kRegionEur;
+        r.result = &result;
+        AirwaysInterceptManager manager;
+        manager.SetReferencePositions(51.0, 1.0);
+        EXPECT_EQ(manager.FindIntercept(&r), c.found) << c.text;
+        EXPECT_STREQ(result.name, c.name) << c.text;
+        std::string error;
+        const auto index = AirwayInterceptIndex::Build(path.c_str(), &error);
+        ASSERT_TRUE(index);
+        EXPECT_EQ(index->BadLineCount(), 1) << c.text;
+        EXPECT_EQ(index->FirstBadLine(), 2) << c.text;
+    }
+}
+
 // Sets the file's modification time back, as an installed file's is.
 void Age(const std::string& path, int seconds) {
     struct stat st {};
