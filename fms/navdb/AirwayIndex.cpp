@@ -57,13 +57,6 @@ void AirwayIndex::Add(char* const* f, double latitude, double longitude) {
     legs_.push_back(std::move(leg));
 }
 
-void AirwayIndex::Refuse(int number, const char* reason) {
-    if (badLines_++ == 0) {
-        firstBadLine_ = number;
-        firstBadReason_ = reason;
-    }
-}
-
 std::shared_ptr<const AirwayIndex> AirwayIndex::Build(const char* path, std::string* error) {
     NavDataFile file;
     if (!path || !file.Open(path)) {
@@ -78,11 +71,11 @@ std::shared_ptr<const AirwayIndex> AirwayIndex::Build(const char* path, std::str
         char* f[kFields + 1];
         double latitude = 0.0, longitude = 0.0;
         if (SplitFields(line, ",", f, kFields) < kFields) {
-            index->Refuse(number, "fewer than ten fields (region, airway, index, waypoint, latitude, longitude, ..., level)");
+            index->refused_.Refuse(number, "fewer than ten fields (region, airway, index, waypoint, latitude, longitude, ..., level)");
             continue;
         }
         if (!NavDataFile::Coordinate(f[4], 90.0, &latitude) || !NavDataFile::Coordinate(f[5], 180.0, &longitude)) {
-            index->Refuse(number, "the latitude or the longitude is not a number of degrees within its limits");
+            index->refused_.Refuse(number, RefusedLines::kNoPosition);
             continue;
         }
         index->Add(f, latitude, longitude);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AirwayBlock.h"
+#include "RefusedLines.h"
 
 class AirwayIndex {
 public:
@@ -32,9 +33,7 @@ public:
     int LegCount() const { return static_cast<int>(legs_.size()); }
     // Lines after the header that were left out, the first one's number in
     // the file (1 the header; 0 when none was) and why.
-    int BadLineCount() const { return badLines_; }
-    int FirstBadLine() const { return firstBadLine_; }
-    const char* FirstBadReason() const { return firstBadReason_; }
+    const RefusedLines& Refused() const { return refused_; }
     const Leg& At(int k) const { return legs_[static_cast<std::size_t>(k)]; }
     // The legs, ascending, whose airway field without blanks (cut to 15
     // characters) is the name.
@@ -49,12 +48,9 @@ private:
     static const std::vector<int>& Find(const NameMap& map, const char* name);
     void Add(char* const* fields, double latitude, double longitude);
 
-    void Refuse(int number, const char* reason);
 
     bool header_ = false;
-    int badLines_ = 0;
-    int firstBadLine_ = 0;
-    const char* firstBadReason_ = "";
+    RefusedLines refused_;
     std::vector<Leg> legs_;
     NameMap named_;
     NameMap namedByFirstNine_;

@@ -30,13 +30,6 @@ bool AirwayInterceptIndex::PositionsUsable(char* const* f, int n, int format) {
     return true;
 }
 
-void AirwayInterceptIndex::Refuse(int number, const char* reason) {
-    if (badLines_++ == 0) {
-        firstBadLine_ = number;
-        firstBadReason_ = reason;
-    }
-}
-
 std::shared_ptr<const AirwayInterceptIndex> AirwayInterceptIndex::Build(const char* path, std::string* error) {
     NavDataFile file;
     if (!path || !file.Open(path)) {
@@ -57,11 +50,11 @@ std::shared_ptr<const AirwayInterceptIndex> AirwayInterceptIndex::Build(const ch
         char* f[kMaxFields + 1];
         const int n = SplitFields(work, "|", f, kMaxFields);
         if (n < kFewestFields) {
-            index->Refuse(number, "fewer than seven fields (airway, region, points, airway, region, name, latitude, ...)");
+            index->refused_.Refuse(number, "fewer than seven fields (airway, region, points, airway, region, name, latitude, ...)");
             continue;
         }
         if (!PositionsUsable(f, n, index->format_)) {
-            index->Refuse(number, "a latitude or a longitude is not a number of degrees within its limits");
+            index->refused_.Refuse(number, "a latitude or a longitude is not a number of degrees within its limits");
             continue;
         }
         index->byAirways_[Key(f[0], f[3])].push_back(static_cast<int>(index->lines_.size()));

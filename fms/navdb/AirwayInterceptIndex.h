@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "RefusedLines.h"
+
 class AirwayInterceptIndex {
 public:
     // Reads the file; null, with the reason in error, when it cannot be opened.
@@ -23,9 +25,7 @@ public:
     int LineCount() const { return static_cast<int>(lines_.size()); }
     // Lines left out, the first one's number in the file (1 the format line;
     // 0 when none was) and why.
-    int BadLineCount() const { return badLines_; }
-    int FirstBadLine() const { return firstBadLine_; }
-    const char* FirstBadReason() const { return firstBadReason_; }
+    const RefusedLines& Refused() const { return refused_; }
     // Whether the positions a search reads from the line's n fields are
     // numbers of degrees within their limits.
     static bool PositionsUsable(char* const* fields, int n, int format);
@@ -35,13 +35,10 @@ public:
 
 private:
     static std::string Key(const char* airway, const char* airway2);
-    void Refuse(int number, const char* reason);
 
     bool header_ = false;
     int format_ = 0;
-    int badLines_ = 0;
-    int firstBadLine_ = 0;
-    const char* firstBadReason_ = "";
+    RefusedLines refused_;
     std::vector<std::string> lines_;
     std::unordered_map<std::string, std::vector<int>> byAirways_;
 };

@@ -111,35 +111,36 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
         }
         t.records = lines;
         // What the table's own reader counts: records (without the empty slot
-        // 0 of the airport and runway tables) and the lines it could not read.
-        auto take = [&t](bool read, int records, int badLines, int leftOut) {
+        // 0 of the airport and runway tables), the lines it could not read
+        // with the first one's number and reason, and the lines left out.
+        auto take = [&t](bool read, int records, const RefusedLines& refused, int leftOut) {
             if (!read) return;
             t.records = records;
-            t.badLines = badLines;
+            t.badLines = refused.Count();
+            t.line = refused.First();
+            t.reason = refused.Reason();
             t.leftOut = leftOut;
             t.counted = true;
         };
-        // An index of the file as the searches build it: its entries, and
-        // the first line it left out.
-        auto takeIndex = [&take, &t](const auto& index, auto entries) {
-            if (!index) return;
-            take(true, entries(*index), index->BadLineCount(), 0);
-            t.line = index->FirstBadLine();
-            t.reason = index->FirstBadReason();
+        // The index of the file that the searches share (built here when
+        // none is, and kept for them).
+        auto takeIndex = [&take](const auto& index, auto entries) {
+            if (index) take(true, entries(*index), index->Refused(), 0);
         };
+        std::string indexError;
         auto withoutSlotZero = [](int count) { return count > 0 ? count - 1 : 0; };
         switch (slot.reader) {
             case Reader::kAirports: {
                 AirportManager airports;
                 const bool read = airports.ReadDataBase(t.path.c_str());
-                take(read, withoutSlotZero(airports.GetNumberOfAirports()), airports.GetNumberOfBadLines(),
+                take(read, withoutSlotZero(airports.GetNumberOfAirports()), airports.GetRefusedLines(),
                      airports.GetNumberOfDroppedLines());
                 break;
             }
             case Reader::kRunways: {
                 RunwayManager runways;
                 const bool read = runways.ReadDataBase(t.path.c_str());
-                take(read, withoutSlotZero(runways.GetNumberOfRunways()), runways.GetNumberOfBadLines(),
+                take(read, withoutSlotZero(runways.GetNumberOfRunways()), runways.GetRefusedLines(),
                      runways.GetNumberOfDroppedLines());
                 break;
             }
@@ -147,7 +148,7 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
                 if (readAll) {
                     CFixManager fixes;
                     const bool read = fixes.ReadFixDataBase(t.path.c_str());
-                    take(read, fixes.GetNumberOfFixes(), fixes.GetNumberOfBadLines(), fixes.GetNumberOfDroppedLines());
+                    take(read, fixes.GetNumberOfFixes(), fixes.GetRefusedLines(), fixes.GetNumberOfDroppedLines());
                 } else {
                     t.leftOut = std::max(0, lines - CFixManager::kCapacity);
                 }
@@ -157,20 +158,16 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
                 CNavAidManager navaids;
                 const bool read = navaids.ReadNavAidFile(t.path.c_str(), slot.reader == Reader::kVors ? NavAid::kVor
                                                                                                   : NavAid::kNdb);
-                take(read, navaids.GetNumberOfReadNavAids(), navaids.GetNumberOfBadLines(),
+                take(read, navaids.GetNumberOfReadNavAids(), navaids.GetRefusedLines(),
                      navaids.GetNumberOfDroppedLines());
-                if (read && navaids.GetFirstBadLine() > 0) {
-                    t.line = navaids.GetFirstBadLine();
-                    t.reason = navaids.GetFirstBadReason();
-                }
                 break;
             }
             case Reader::kAirways:
-                takeIndex(AirwayIndex::Build(t.path.c_str(), nullptr),
+                takeIndex(AirwayIndex::Shared(file.c_str(), &indexError),
                           [](const AirwayIndex& index) { return index.LegCount(); });
                 break;
             case Reader::kIntercepts:
-                takeIndex(AirwayInterceptIndex::Build(t.path.c_str(), nullptr),
+                takeIndex(AirwayInterceptIndex::Shared(file.c_str(), &indexError),
                           [](const AirwayInterceptIndex& index) { return index.LineCount(); });
                 break;
             case Reader::kLines: break;

@@ -164,6 +164,25 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
         {"an NDB latitude of 99", [this] { Replace("Dat/Kpxndb.dat", " 5", " 99"); },
          "PROBLEM: NdbData (Dat\\Kpxndb.dat): 616 records, 1 lines not read, the first at line "},
         {"a cut NDB table", [this] { Truncate("Dat/Kpxndb.dat", 9); }, "PROBLEM: NdbData (Dat\\Kpxndb.dat): "},
+        {"a runway latitude north in the middle",
+         [this] { Replace("Dat/KtRnwy.Dat", "210.94,43.30975142,", "210.94,north,"); },
+         "PROBLEM: Runways (Dat\\KtRnwy.Dat): 4565 records, 1 lines not read, the first at line 5; has lines that "
+         "cannot be read: the latitude or the longitude is not a number of degrees within its limits"},
+        {"a runway line of garbage in the middle", [this] { Replace("Dat/KtRnwy.Dat", "\nEGVP,08,", "\n\x01\x02\nEGVP,08,"); },
+         "the first at line 6; has lines that cannot be read: fewer than ten fields"},
+        {"a cut runway table", [this] { Truncate("Dat/KtRnwy.Dat", 5); }, "PROBLEM: Runways (Dat\\KtRnwy.Dat): "},
+        {"an airport longitude of 200", [this] { Replace("Dat/KPXAPT.dat", "LECO|43.302264|-8.377086", "LECO|43.302264|200"); },
+         "PROBLEM: Airports (Dat\\KPXAPT.dat): 1637 records, 1 lines not read, the first at line 5; has lines that "
+         "cannot be read: the latitude or the longitude is not a number of degrees within its limits"},
+        {"an airport line of garbage in the middle", [this] { Replace("Dat/KPXAPT.dat", "\nEGVP|", "\n\x01\x02\nEGVP|"); },
+         "the first at line 6; has lines that cannot be read: not the six fields"},
+        {"a cut airport table", [this] { Truncate("Dat/KPXAPT.dat", 5); }, "PROBLEM: Airports (Dat\\KPXAPT.dat): "},
+        {"a fix latitude nan", [this] { Replace("Dat/FixesList.dat", "SOGRA|60.753889", "SOGRA|nan"); },
+         "PROBLEM: FixData (Dat\\FixesList.dat): 10448 records, 1 lines not read, the first at line 3; has lines that "
+         "cannot be read: the latitude or the longitude is not a number of degrees within its limits"},
+        {"a fix line of garbage in the middle", [this] { Replace("Dat/FixesList.dat", "\nAKIVO|", "\n\x01\x02\nAKIVO|"); },
+         "the first at line 4; has lines that cannot be read: fewer than three fields"},
+        {"a cut fix table", [this] { Truncate("Dat/FixesList.dat", 5); }, "PROBLEM: FixData (Dat\\FixesList.dat): "},
         {"an airway latitude north", [this] { Replace("Dat/Kpxawy.dat", "LONSU,42.776944", "LONSU,north"); },
          "PROBLEM: Airways (Dat\\Kpxawy.dat): 9400 records, 1 lines not read, the first at line 3; has lines that "
          "cannot be read: the latitude or the longitude is not a number of degrees within its limits"},

@@ -386,8 +386,8 @@ TEST(AirwayIndexBadInput, AnInterceptPointWithoutAPositionIsNoAnswer) {
         std::string error;
         const auto index = AirwayInterceptIndex::Build(path.c_str(), &error);
         ASSERT_TRUE(index);
-        EXPECT_EQ(index->BadLineCount(), 1) << c.text;
-        EXPECT_EQ(index->FirstBadLine(), 2) << c.text;
+        EXPECT_EQ(index->Refused().Count(), 1) << c.text;
+        EXPECT_EQ(index->Refused().First(), 2) << c.text;
     }
 }
 
@@ -422,6 +422,17 @@ TEST(AirwayIndexSharing, ReadOnceAndAgainWhenTheFileChanges) {
     EXPECT_NE(first, second);
     EXPECT_TRUE(second->Named("UL9").empty());
     EXPECT_EQ(second->Named("UL8").size(), 1u);
+
+    // The path as the slots give it, in its Windows form (and another letter
+    // case): the same file, read once.
+    std::string windows = path;
+    for (char& c : windows)
+        if (c == '/') c = '\\';
+    windows.replace(windows.size() - 10, 10, "KPXAWY.DAT");
+    auto slotForm = AirwayIndex::Shared(windows.c_str(), &error);
+    ASSERT_TRUE(slotForm) << windows;
+    EXPECT_EQ(slotForm, AirwayIndex::Shared(windows.c_str(), &error));
+    EXPECT_EQ(slotForm->Named("UL8").size(), 1u);
 
     // A missing file gives its reason and no index.
     EXPECT_FALSE(AirwayIndex::Shared(dir.File("none.dat").c_str(), &error));

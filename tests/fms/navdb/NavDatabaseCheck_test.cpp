@@ -173,6 +173,10 @@ TEST_F(NavDatabaseCheckTest, EachReaderNamesTheFirstLineItRefuses) {
     const std::string title = "Kpxvor.dat\n", adn = "ADN 57.310556 -2.267222 114.30 ;ABERDEEN\n";
     const std::string airways = "Kpxawy.dat\n", leg = "EUR,UL9,1,BPK,51.749722,-0.106667,1,200,460,high\n";
     const std::string intercepts = "Version=2\n;comment\n", point = "UL9|EUR|1|A1|EUR|CLN|51.848417|1.147611\n";
+    const std::string runways = "KtRnwy.Dat\n;comment\n",
+                      rwy = "EGCC,05L,IMM,3044.8,109.50,50.99,53.34513711,-2.29276784,78.3,3.00\n";
+    const std::string airports = "KPXAPT.dat\n;$Version$ = 1\n", egcc = "EGCC|53.347141|-2.283954|257|-5.0|Manchester\n";
+    const std::string fixes = "FixesList.dat\n", fix = "GUNPA|61.000000|0.000000\n";
     struct Case {
         const char* what;
         const char* table;
@@ -204,11 +208,26 @@ TEST_F(NavDatabaseCheckTest, EachReaderNamesTheFirstLineItRefuses) {
          intercepts + "UL9|EUR|2|B2|EUR|CLN|51.8|1.1|TOTRI|95.0|0.2\n" + point, 1, 3, "a latitude or a longitude"},
         {"an intercept line of garbage in the middle", "AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept),
          intercepts + point + "\x01|\x02\n" + point, 2, 4, "fewer than seven fields"},
+        {"a runway latitude north in the middle", "Runways", offsetof(PathSlotArea, runways),
+         runways + rwy + "EGCC,23R,INN,3044.8,109.50,231.02,north,-2.25,78.3,3.00\n" + rwy, 2, 4,
+         "the latitude or the longitude is not a number"},
+        {"a runway line of two fields", "Runways", offsetof(PathSlotArea, runways), runways + rwy + "EGCC,23R\n" + rwy,
+         2, 4, "fewer than ten fields"},
+        {"an airport longitude of 200", "Airports", offsetof(PathSlotArea, airports),
+         airports + "EGKK|51.148|200|202|-1.0|Gatwick\n" + egcc, 1, 3, "the latitude or the longitude"},
+        {"an airport line of five fields", "Airports", offsetof(PathSlotArea, airports),
+         airports + egcc + "EGKK|51.148|-0.19|202|-1.0\n" + egcc, 2, 4, "not the six fields"},
+        {"an old-form airport line of two fields", "Airports", offsetof(PathSlotArea, airports),
+         "KPXAPT.dat\nEGCC 53.347141 -2.283954 257 -5.0 ;Manchester\nEGKK 51.148\n", 1, 3, "fewer than five fields"},
+        {"a fix latitude nan", "FixData", offsetof(PathSlotArea, fixData), fixes + "SOGRA|nan|7.5\n" + fix, 1, 2,
+         "the latitude or the longitude"},
+        {"a fix line of two fields in the middle", "FixData", offsetof(PathSlotArea, fixData),
+         fixes + fix + "SOGRA|60.753889\n" + fix, 2, 3, "fewer than three fields"},
     };
     for (const Case& c : cases) {
         SetUp();
         Write(c.table, c.member, c.text);
-        const NavDatabaseCheck::Table t = Find(NavDatabaseCheck::Check(block_.data(), false), c.table);
+        const NavDatabaseCheck::Table t = Find(NavDatabaseCheck::Check(block_.data(), true), c.table);
         EXPECT_EQ(t.records, c.records) << c.what;
         EXPECT_EQ(t.line, c.line) << c.what;
         EXPECT_NE(t.problem.find(c.reason), std::string::npos) << c.what << ": " << t.Describe();
