@@ -57,11 +57,18 @@ protected:
             if (!after.count(entry.first)) names += entry.first + " (gone) ";
         return names;
     }
+    // What the installation holds beside the program's own files: the help
+    // page and Routelane's ini file.
+    void WriteCompanionFiles() {
+        std::filesystem::create_directories(dir_.File("Help"));
+        testsupport::WriteFile(dir_.File("Help/Veltrane_Help.html"), "<html></html>\n");
+        std::filesystem::copy_file(testsupport::SourceDir() + "/data/VentaroDisplay.ini", dir_.File("VentaroDisplay.ini"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     void SetUp() override {
         ShellTest::SetUp();
         WriteInstallation();
-        std::filesystem::create_directories(dir_.File("Help"));
-        testsupport::WriteFile(dir_.File("Help/Veltrane_Help.html"), "<html></html>\n");
+        WriteCompanionFiles();
         if (!std::filesystem::exists(dir_.File("Dat/KtRnwy.Dat"))) GTEST_SKIP() << "no navigation database built";
     }
     void Truncate(const std::string& file, std::size_t bytes) {
@@ -105,7 +112,8 @@ TEST_F(VeltraneCheckTest, AGoodInstallationPassesAndTheCountsAreShown) {
                              "FixData (Dat\\FixesList.dat): 10449 records", "Start position: EGCC 23R",
                              "VorData (Dat\\Kpxvor.dat): 341 records", "NdbData (Dat\\Kpxndb.dat): 617 records",
                              "SID (Dat\\KPXSID.DAT): 40 data lines", "Airways (Dat\\Kpxawy.dat): 9401 records",
-                             "AirwaysIntercept (Dat\\awyintercept.dat): 32306 records", "Joystick file Joystick.ini: read"})
+                             "AirwaysIntercept (Dat\\awyintercept.dat): 32306 records", "Joystick file Joystick.ini: read",
+                             "Routelane: Using the ini file  -->VentaroDisplay.ini"})
         EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
 }
 
@@ -237,12 +245,30 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          },
          "PROBLEM: Joystick.ini cannot be read (not a regular file)"},
         {"a scrambled Joystick.ini", [this] { Scramble("Joystick.ini"); }, "PROBLEM: Joystick.ini line "},
+        // Routelane's ini file and the airport table it names.
+        {"no VentaroDisplay.ini", [this] { unlink(dir_.File("VentaroDisplay.ini").c_str()); },
+         "PROBLEM: Routelane finds none of its ini files (VentaroDisplay.ini, ...): it says \"Can not find an INI file "
+         "to read\""},
+        {"a VentaroDisplay.ini without its NavData", [this] { Replace("VentaroDisplay.ini", "NavData", "NavDat"); },
+         "PROBLEM: Routelane's ini file VentaroDisplay.ini cannot be used (Ini_File_Reader::LookForValue Did not find "
+         "Item <NavData>"},
+        {"a VentaroDisplay.ini naming a folder without airports",
+         [this] { Replace("VentaroDisplay.ini", "NavData\t\t\t= Dat", "NavData = Log"); },
+         "PROBLEM: Routelane's airport table Log/KPXAPT.dat cannot be read ("},
+        {"a VentaroDisplay.ini naming an airport table with a bad line",
+         [this] {
+             std::filesystem::create_directories(dir_.File("Other"));
+             std::filesystem::copy_file(dir_.File("Dat/KPXAPT.dat"), dir_.File("Other/KPXAPT.dat"));
+             Replace("Other/KPXAPT.dat", "\nEGVP|", "\n\x01\x02\nEGVP|");
+             Replace("VentaroDisplay.ini", "NavData\t\t\t= Dat", "NavData = Other");
+         },
+         "PROBLEM: Routelane's airport table Other/KPXAPT.dat: 1 lines not read, the first at line 6: not the six "
+         "fields"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FreshInstallation();
-        std::filesystem::create_directories(dir_.File("Help"));
-        testsupport::WriteFile(dir_.File("Help/Veltrane_Help.html"), "<html></html>\n");
+        WriteCompanionFiles();
         c.spoil();
         const auto before = Snapshot();
         const Result r = RunCheck(dir_.Path());
