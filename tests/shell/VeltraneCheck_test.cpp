@@ -11,6 +11,7 @@
 
 #include "KT_P_0001_02_Shm.h"
 #include "MainIniFields.h"
+#include "Picture.h"
 #include "ShellFixture.h"
 
 namespace {
@@ -245,6 +246,18 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          },
          "PROBLEM: Joystick.ini cannot be read (not a regular file)"},
         {"a scrambled Joystick.ini", [this] { Scramble("Joystick.ini"); }, "PROBLEM: Joystick.ini line "},
+        // The terrain map Terrasyn loads: the one in the folder when none is installed.
+        {"a terrain map too small for a pixel a degree",
+         [this] { ASSERT_TRUE(draw::Picture(90, 45).SaveBmp(dir_.File("TerrasynMap.bmp"))); },
+         "PROBLEM: the terrain map TerrasynMap.bmp cannot be used ("},
+        {"a cut installed terrain map",
+         [this] {
+             std::filesystem::create_directories(dir_.File("Bitmaps/Terrain"));
+             ASSERT_TRUE(draw::Picture(360, 180).SaveBmp(dir_.File("Bitmaps/Terrain/TerrasynMap.bmp")));
+             Truncate("Bitmaps/Terrain/TerrasynMap.bmp", 1000);
+             ASSERT_TRUE(draw::Picture(360, 180).SaveBmp(dir_.File("TerrasynMap.bmp")));
+         },
+         "PROBLEM: the terrain map C:\\Program Files\\Kestrane\\Bitmaps\\Terrain\\TerrasynMap.bmp cannot be used ("},
         // Routelane's ini file and the airport table it names.
         {"no VentaroDisplay.ini", [this] { unlink(dir_.File("VentaroDisplay.ini").c_str()); },
          "PROBLEM: Routelane finds none of its ini files (VentaroDisplay.ini, ...): it says \"Can not find an INI file "

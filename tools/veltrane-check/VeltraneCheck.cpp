@@ -5,8 +5,8 @@
 // Veltrane is left alone), checks every value of the two files, the main
 // picture, the navigation tables with their counts, the company routes and
 // the joystick file (each with the reader the programs use, naming the first
-// line it refuses), the start runway, the help file and Routelane's ini file
-// with the airport table it names, and writes its configuration report
+// line it refuses), the start runway, the help file, Routelane's ini file
+// with the airport table it names and Terrasyn's terrain map, and writes its configuration report
 // beside the program's own. It changes no file of the
 // installation.
 // Exit status 0 when nothing was found, 1 when something was, 2 for a wrong
@@ -39,6 +39,7 @@
 #include "RunwayManager.h"
 #include "StartPosition.h"
 #include "StartupPause.h"
+#include "TerrasynMap.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -47,6 +48,9 @@ constexpr const char* kMainIni = "Z26.ini";
 constexpr const char* kOptions = "Options.ini";
 // Beside the configuration report of the running program, never over it.
 constexpr const char* kReportFile = "KT-P-0001-03.check.txt";
+// Where Terrasyn looks for its map, in this order.
+constexpr const char* kInstalledTerrainMap = "C:\\Program Files\\Kestrane\\Bitmaps\\Terrain\\TerrasynMap.bmp";
+constexpr const char* kLocalTerrainMap = "TerrasynMap.bmp";
 
 void NoPause(int) {}
 
@@ -196,13 +200,29 @@ int main(int argc, char** argv) {
 
     // Routelane's ini file and what it names, as Routelane installed in this
     // folder reads them (after the start position: the airport table is
-    // read once per process).
+    // read once per process), and the terrain map Terrasyn loads.
     {
         char here[4096];
         platform::SetInstallFolder(getcwd(here, sizeof here) ? here : ".");
         RoutelaneSettings routelane;
         std::string error;
         const bool read = routelane.Read(&error);
+        // The installed map, else the one in the folder, as Terrasyn tries
+        // them; an installation without either runs without Terrasyn.
+        bool mapFound = false;
+        for (const char* name : {kInstalledTerrainMap, kLocalTerrainMap}) {
+            const std::string map = platform::ResolvePath(name);
+            if (access(map.c_str(), F_OK) != 0) continue;
+            mapFound = true;
+            TerrasynMap terrain;
+            std::string reason;
+            if (terrain.Load(map, reason)) {
+                std::printf("Terrain map %s: %d x %d\n", name, terrain.Width(), terrain.Height());
+                break;
+            }
+            findings.Problem("the terrain map " + std::string(name) + " cannot be used (" + reason + ")");
+        }
+        if (!mapFound) findings.Note("no terrain map (TerrasynMap.bmp): Terrasyn gives no terrain");
         platform::SetInstallFolder("");
         if (!read && error == RoutelaneSettings::kNoIniFile) {
             findings.Problem("Routelane finds none of its ini files (VentaroDisplay.ini, ...): it says \"" + error +
