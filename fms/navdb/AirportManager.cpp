@@ -175,6 +175,7 @@ bool AirportManager::ReadDataBase(const char* path) {
     version_ = 0;
     badLineCount_ = 0;
     badLines_->texts.clear();
+    refused_.Clear();
 
     NavDataFile file;
     if (!file.Open(path)) {
@@ -183,13 +184,13 @@ bool AirportManager::ReadDataBase(const char* path) {
     }
     std::memset(t.slots, 0, sizeof(t.slots));
     t.count = 0;
-    navtable::ForEachDataLine(file, [this](const char* line) {
+    navtable::ForEachDataLine(file, [this](const char* line, int number) {
         if (line[0] == ';') {
             if (!versionSeen_) TakeVersionComment(line);
         } else if (version_ == 0) {
-            ParseVersion0(line);
+            ParseVersion0(line, number);
         } else if (version_ == 1) {
-            ParseVersion1(line);
+            ParseVersion1(line, number);
         }
     });
     BuildIndexes(t);
@@ -206,7 +207,7 @@ void AirportManager::TakeVersionComment(const char* line) {
     versionSeen_ = true;
 }
 
-void AirportManager::ParseVersion0(const char* line) {
+void AirportManager::ParseVersion0(const char* line, int number) {
     AirportRecord r;
     std::memset(&r, 0, sizeof(r));
     // The name is taken from the line as it stands.
@@ -223,23 +224,31 @@ void AirportManager::ParseVersion0(const char* line) {
     CollapseRepeatedChar(work, ' ');
 
     char* fields[6];
-    if (SplitFields(work, " ", fields, 5) < 5 || !TakeIdentAndPosition(fields, r)) {
-        Reject(line);
+    if (SplitFields(work, " ", fields, 5) < 5) {
+        Refuse(line, number, "fewer than five fields (ident, latitude, longitude, elevation, variation)");
+        return;
+    }
+    if (!TakeIdentAndPosition(fields, r)) {
+        Refuse(line, number, RefusedLines::kNoPosition);
         return;
     }
     r.magneticVariation = kNoVariation;
     Store(r);
 }
 
-void AirportManager::ParseVersion1(const char* line) {
+void AirportManager::ParseVersion1(const char* line, int number) {
     char work[kLineLimit + 1];
     CopyText(work, line, sizeof(work));
     char* fields[7];
     const int n = SplitFields(work, "|", fields, 6);
     AirportRecord r;
     std::memset(&r, 0, sizeof(r));
-    if (n != 6 || fields[6] != nullptr || !TakeIdentAndPosition(fields, r)) {
-        Reject(line);
+    if (n != 6 || fields[6] != nullptr) {
+        Refuse(line, number, "not the six fields ident|latitude|longitude|elevation|variation|name");
+        return;
+    }
+    if (!TakeIdentAndPosition(fields, r)) {
+        Refuse(line, number, RefusedLines::kNoPosition);
         return;
     }
     r.magneticVariation = NavDataFile::Number(fields[4]);
@@ -259,6 +268,11 @@ bool AirportManager::Store(const AirportRecord& record) {
 void AirportManager::Reject(const char* line) {
     ++badLineCount_;
     if (static_cast<int>(badLines_->texts.size()) < kMaxBadLines) badLines_->texts.emplace_back(line, 0, kLineLimit);
+}
+
+void AirportManager::Refuse(const char* line, int number, const char* reason) {
+    Reject(line);
+    refused_.Refuse(number, reason);
 }
 
 int AirportManager::GetNumberOfAirports() { return Table().count; }

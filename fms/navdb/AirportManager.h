@@ -11,6 +11,7 @@
 
 #include "AirportRecord.h"
 #include "KT_ErrorReport.h"
+#include "RefusedLines.h"
 #include "SearchBox.h"
 
 class AirportManager : public KT_ErrorReport {
@@ -33,6 +34,8 @@ public:
     int GetNumberOfAirports();
     int GetNumberOfBadLines() const { return badLineCount_; }
     const char* GetBadLine(int i);
+    // The lines of the last table read refused, the first one's number and why.
+    const RefusedLines& GetRefusedLines() const { return refused_; }
     bool IsTableFull() const { return overflow_; }
     // Accepted lines of the last read that found no slot.
     int GetNumberOfDroppedLines() const { return droppedLines_; }
@@ -76,10 +79,12 @@ private:
     struct BadLines;
 
     void TakeVersionComment(const char* line);
-    void ParseVersion0(const char* line);
-    void ParseVersion1(const char* line);
+    void ParseVersion0(const char* line, int number);
+    void ParseVersion1(const char* line, int number);
     bool Store(const AirportRecord& record);
     void Reject(const char* line);
+    // Reject, and the line's number and reason kept when it is the first.
+    void Refuse(const char* line, int number, const char* reason);
     void SortCandidates();
 
     int32_t currentIndex_;
@@ -89,6 +94,7 @@ private:
     int droppedLines_;
     int badLineCount_;
     BadLines* badLines_;
+    RefusedLines refused_;
     char text_[64];
     NearestAirport candidates_[kMaxCandidates];
     int candidateCount_;

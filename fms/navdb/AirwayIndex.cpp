@@ -67,12 +67,17 @@ std::shared_ptr<const AirwayIndex> AirwayIndex::Build(const char* path, std::str
     char line[kLineLimit + 1];
     index->header_ = file.ReadLine(line, sizeof(line), kLineLimit);
     if (!index->header_) return index;
-    while (file.ReadLine(line, sizeof(line), kLineLimit)) {
+    for (int number = 2; file.ReadLine(line, sizeof(line), kLineLimit); ++number) {
         char* f[kFields + 1];
         double latitude = 0.0, longitude = 0.0;
-        if (SplitFields(line, ",", f, kFields) < kFields || !NavDataFile::Coordinate(f[4], 90.0, &latitude) ||
-            !NavDataFile::Coordinate(f[5], 180.0, &longitude))
+        if (SplitFields(line, ",", f, kFields) < kFields) {
+            index->refused_.Refuse(number, "fewer than ten fields (region, airway, index, waypoint, latitude, longitude, ..., level)");
             continue;
+        }
+        if (!NavDataFile::Coordinate(f[4], 90.0, &latitude) || !NavDataFile::Coordinate(f[5], 180.0, &longitude)) {
+            index->refused_.Refuse(number, RefusedLines::kNoPosition);
+            continue;
+        }
         index->Add(f, latitude, longitude);
     }
     return index;

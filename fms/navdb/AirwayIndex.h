@@ -2,7 +2,8 @@
 // The airway file Kpxawy.dat read once into its usable legs (lines of ten
 // fields with a position), in file order, with the legs of each airway name
 // listed for the airway searches. Lines that are short or have no usable
-// position take no part in any search and are left out.
+// position take no part in any search and are left out; the index counts
+// them and keeps the number and reason of the first.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "AirwayBlock.h"
+#include "RefusedLines.h"
 
 class AirwayIndex {
 public:
@@ -29,6 +31,9 @@ public:
     // False for an empty file (no header line).
     bool HasHeader() const { return header_; }
     int LegCount() const { return static_cast<int>(legs_.size()); }
+    // Lines after the header that were left out, the first one's number in
+    // the file (1 the header; 0 when none was) and why.
+    const RefusedLines& Refused() const { return refused_; }
     const Leg& At(int k) const { return legs_[static_cast<std::size_t>(k)]; }
     // The legs, ascending, whose airway field without blanks (cut to 15
     // characters) is the name.
@@ -43,7 +48,9 @@ private:
     static const std::vector<int>& Find(const NameMap& map, const char* name);
     void Add(char* const* fields, double latitude, double longitude);
 
+
     bool header_ = false;
+    RefusedLines refused_;
     std::vector<Leg> legs_;
     NameMap named_;
     NameMap namedByFirstNine_;

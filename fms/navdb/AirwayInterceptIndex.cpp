@@ -18,6 +18,18 @@ std::string AirwayInterceptIndex::Key(const char* airway, const char* airway2) {
     return AirwayIndex::CompareForm(airway) + '|' + AirwayIndex::CompareForm(airway2);
 }
 
+bool AirwayInterceptIndex::PositionsUsable(char* const* f, int n, int format) {
+    double value = 0.0;
+    auto usable = [&](int at) {
+        return NavDataFile::Coordinate(f[at], 90.0, &value) && NavDataFile::Coordinate(f[at + 1], 180.0, &value);
+    };
+    if (n >= 8 && !usable(6)) return false;
+    if (format == 2 && n >= 8 && (n - 5) % 3 == 0)
+        for (int at = 6; at + 1 < n; at += 3)
+            if (!usable(at)) return false;
+    return true;
+}
+
 std::shared_ptr<const AirwayInterceptIndex> AirwayInterceptIndex::Build(const char* path, std::string* error) {
     NavDataFile file;
     if (!path || !file.Open(path)) {
@@ -31,12 +43,20 @@ std::shared_ptr<const AirwayInterceptIndex> AirwayInterceptIndex::Build(const ch
     RemoveBlanks(line);
     const char* eq = std::strchr(line, '=');
     if (eq && eq[1] >= '0' && eq[1] <= '9') index->format_ = eq[1] - '0';
-    while (file.ReadLine(line, sizeof(line), kLineLimit)) {
+    for (int number = 2; file.ReadLine(line, sizeof(line), kLineLimit); ++number) {
         if (line[0] == ';') continue;
         char work[kLineLimit + 1];
         std::memcpy(work, line, sizeof(work));
         char* f[kMaxFields + 1];
-        if (SplitFields(work, "|", f, kMaxFields) < kFewestFields) continue;
+        const int n = SplitFields(work, "|", f, kMaxFields);
+        if (n < kFewestFields) {
+            index->refused_.Refuse(number, "fewer than seven fields (airway, region, points, airway, region, name, latitude, ...)");
+            continue;
+        }
+        if (!PositionsUsable(f, n, index->format_)) {
+            index->refused_.Refuse(number, "a latitude or a longitude is not a number of degrees within its limits");
+            continue;
+        }
         index->byAirways_[Key(f[0], f[3])].push_back(static_cast<int>(index->lines_.size()));
         index->lines_.emplace_back(line);
     }

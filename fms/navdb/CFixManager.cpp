@@ -127,7 +127,7 @@ void ComputeBands(FixTable& t) {
 }
 }  // namespace
 
-CFixManager::CFixManager() : badLines_(0), droppedLines_(0), lastMatch_(0), matchCount_(0) {
+CFixManager::CFixManager() : droppedLines_(0), lastMatch_(0), matchCount_(0) {
     std::fill(std::begin(matches_), std::end(matches_), -1);
 }
 
@@ -184,27 +184,30 @@ bool CFixManager::ReadFixFile(const char* path, bool oldFormat) {
         return false;
     }
     t.count = 0;
-    badLines_ = 0;
+    refused_.Clear();
     droppedLines_ = 0;
-    navtable::ForEachDataLine(file, [&](char* line) {
+    navtable::ForEachDataLine(file, [&](char* line, int number) {
         if (!oldFormat) {
-            TakeFix(line, "|", false);
+            TakeFix(line, "|", false, number);
         } else if (line[0] != ';') {
             char work[kLineLimit + 2];
             OldFormatFields(line, work);
-            TakeFix(work, " ", true);
+            TakeFix(work, " ", true, number);
         }
     });
     Finish(true);
     return true;
 }
 
-void CFixManager::TakeFix(char* text, const char* separator, bool skipCoordinateNames) {
+void CFixManager::TakeFix(char* text, const char* separator, bool skipCoordinateNames, int number) {
     char* f[4];
     double latitude, longitude;
-    if (SplitFields(text, separator, f, 3) < 3 || !NavDataFile::Coordinate(f[1], 90.0, &latitude) ||
-        !NavDataFile::Coordinate(f[2], 180.0, &longitude)) {
-        ++badLines_;
+    if (SplitFields(text, separator, f, 3) < 3) {
+        refused_.Refuse(number, "fewer than three fields (name, latitude, longitude)");
+        return;
+    }
+    if (!NavDataFile::Coordinate(f[1], 90.0, &latitude) || !NavDataFile::Coordinate(f[2], 180.0, &longitude)) {
+        refused_.Refuse(number, RefusedLines::kNoPosition);
         return;
     }
     if (skipCoordinateNames && IsCoordinateName(f[0])) return;

@@ -8,6 +8,7 @@
 // the whole table so that area scans still see every fix.
 #include "FixRecord.h"
 #include "KT_ErrorReport.h"
+#include "RefusedLines.h"
 #include "SearchBox.h"
 
 class CFixManager : public KT_ErrorReport {
@@ -27,7 +28,9 @@ public:
 
     int GetNumberOfFixes();
     int GetCapacity() const { return kCapacity; }
-    int GetNumberOfBadLines() const { return badLines_; }
+    int GetNumberOfBadLines() const { return refused_.Count(); }
+    // The lines of the last read refused, the first one's number and why.
+    const RefusedLines& GetRefusedLines() const { return refused_; }
     bool IsTableFull() const { return droppedLines_ > 0; }
     int GetNumberOfDroppedLines() const { return droppedLines_; }
     // False when the loaded file was not in descending latitude.
@@ -54,11 +57,11 @@ private:
     // separated, ';' comments, coordinate names left out).
     bool ReadFixFile(const char* path, bool oldFormat);
     // One fix of name and coordinates split by separator; a bad one is counted.
-    void TakeFix(char* text, const char* separator, bool skipCoordinateNames);
+    void TakeFix(char* text, const char* separator, bool skipCoordinateNames, int number);
     void Finish(bool report);
     void Store(const char* name, double latitude, double longitude);
 
-    int badLines_;
+    RefusedLines refused_;
     int droppedLines_;
     int lastMatch_;
     int matches_[kMaxMatches];

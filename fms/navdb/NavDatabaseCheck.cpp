@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "AirportManager.h"
+#include "AirwayIndex.h"
+#include "AirwayInterceptIndex.h"
 #include "CFixManager.h"
 #include "CNavAidManager.h"
 #include "MainIniFields.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-enum class Reader { kAirports, kRunways, kFixes, kVors, kNdbs, kLines };
+enum class Reader { kAirports, kRunways, kFixes, kVors, kNdbs, kAirways, kIntercepts, kLines };
 
 struct Slot {
     const char* name;
@@ -27,8 +29,8 @@ constexpr Slot kSlots[] = {
     {"FixData", offsetof(PathSlotArea, fixData), Reader::kFixes},
     {"VorData", offsetof(PathSlotArea, vorData), Reader::kVors},
     {"NdbData", offsetof(PathSlotArea, ndbData), Reader::kNdbs},
-    {"Airways", offsetof(PathSlotArea, airways), Reader::kLines},
-    {"AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept), Reader::kLines},
+    {"Airways", offsetof(PathSlotArea, airways), Reader::kAirways},
+    {"AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept), Reader::kIntercepts},
     {"SID", offsetof(PathSlotArea, sidData), Reader::kLines},
     {"STAR", offsetof(PathSlotArea, starData), Reader::kLines},
     {"MAPP", offsetof(PathSlotArea, mapp), Reader::kLines},
@@ -109,27 +111,36 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
         }
         t.records = lines;
         // What the table's own reader counts: records (without the empty slot
-        // 0 of the airport and runway tables) and the lines it could not read.
-        auto take = [&t](bool read, int records, int badLines, int leftOut) {
+        // 0 of the airport and runway tables), the lines it could not read
+        // with the first one's number and reason, and the lines left out.
+        auto take = [&t](bool read, int records, const RefusedLines& refused, int leftOut) {
             if (!read) return;
             t.records = records;
-            t.badLines = badLines;
+            t.badLines = refused.Count();
+            t.line = refused.First();
+            t.reason = refused.Reason();
             t.leftOut = leftOut;
             t.counted = true;
         };
+        // The index of the file that the searches share (built here when
+        // none is, and kept for them).
+        auto takeIndex = [&take](const auto& index, auto entries) {
+            if (index) take(true, entries(*index), index->Refused(), 0);
+        };
+        std::string indexError;
         auto withoutSlotZero = [](int count) { return count > 0 ? count - 1 : 0; };
         switch (slot.reader) {
             case Reader::kAirports: {
                 AirportManager airports;
                 const bool read = airports.ReadDataBase(t.path.c_str());
-                take(read, withoutSlotZero(airports.GetNumberOfAirports()), airports.GetNumberOfBadLines(),
+                take(read, withoutSlotZero(airports.GetNumberOfAirports()), airports.GetRefusedLines(),
                      airports.GetNumberOfDroppedLines());
                 break;
             }
             case Reader::kRunways: {
                 RunwayManager runways;
                 const bool read = runways.ReadDataBase(t.path.c_str());
-                take(read, withoutSlotZero(runways.GetNumberOfRunways()), runways.GetNumberOfBadLines(),
+                take(read, withoutSlotZero(runways.GetNumberOfRunways()), runways.GetRefusedLines(),
                      runways.GetNumberOfDroppedLines());
                 break;
             }
@@ -137,7 +148,7 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
                 if (readAll) {
                     CFixManager fixes;
                     const bool read = fixes.ReadFixDataBase(t.path.c_str());
-                    take(read, fixes.GetNumberOfFixes(), fixes.GetNumberOfBadLines(), fixes.GetNumberOfDroppedLines());
+                    take(read, fixes.GetNumberOfFixes(), fixes.GetRefusedLines(), fixes.GetNumberOfDroppedLines());
                 } else {
                     t.leftOut = std::max(0, lines - CFixManager::kCapacity);
                 }
@@ -147,14 +158,18 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
                 CNavAidManager navaids;
                 const bool read = navaids.ReadNavAidFile(t.path.c_str(), slot.reader == Reader::kVors ? NavAid::kVor
                                                                                                   : NavAid::kNdb);
-                take(read, navaids.GetNumberOfReadNavAids(), navaids.GetNumberOfBadLines(),
+                take(read, navaids.GetNumberOfReadNavAids(), navaids.GetRefusedLines(),
                      navaids.GetNumberOfDroppedLines());
-                if (read && navaids.GetFirstBadLine() > 0) {
-                    t.line = navaids.GetFirstBadLine();
-                    t.reason = navaids.GetFirstBadReason();
-                }
                 break;
             }
+            case Reader::kAirways:
+                takeIndex(AirwayIndex::Shared(file.c_str(), &indexError),
+                          [](const AirwayIndex& index) { return index.LegCount(); });
+                break;
+            case Reader::kIntercepts:
+                takeIndex(AirwayInterceptIndex::Shared(file.c_str(), &indexError),
+                          [](const AirwayInterceptIndex& index) { return index.LineCount(); });
+                break;
             case Reader::kLines: break;
         }
         if (t.records == 0) t.problem = "holds no data";

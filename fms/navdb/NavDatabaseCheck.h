@@ -1,15 +1,15 @@
 #pragma once
 // Whether the navigation tables that the generic block's path slots name can
 // be used: each file exists as a regular file, holds data lines and ends with
-// a whole line; the airport and runway tables (loaded at start-up) and, when
-// asked, the fix table are read by their own readers, which count their
-// records and the lines they cannot read. A table whose file holds more than
-// the table's limit is loaded as far as it goes and reported with the lines
-// left out (unless read, the fix table by its data lines). The VOR and NDB
-// tables are read by the navaid reader, which names the first line it could
-// not read; the airway, intercept and procedure tables, which their readers
-// search on each request, are looked at for data and a whole last line (the
-// company routes: RouteFileCheck).
+// a whole line; the airport and runway tables (loaded at start-up), when
+// asked the fix table, the VOR and NDB tables (the navaid reader) and the
+// airway and intercept tables (into the indexes their searches use) are read
+// by their own readers, which count their records and the lines they cannot
+// read and name the first of those with its reason. A table whose file holds
+// more than the table's limit is loaded as far as it goes and reported with
+// the lines left out (unless read, the fix table by its data lines). The
+// procedure tables are looked at for data and a whole last line (the company
+// routes: RouteFileCheck).
 #include <cstddef>
 #include <string>
 #include <vector>

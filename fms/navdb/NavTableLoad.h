@@ -2,6 +2,8 @@
 // What the readers of the database tables share: the data lines of a file,
 // the slots of a table whose slot 0 stays the empty "none" record, the report
 // of lines a full table dropped and the header comments of a file.
+#include <type_traits>
+
 #include "NavDataFile.h"
 
 namespace navtable {
@@ -9,12 +11,16 @@ namespace navtable {
 inline constexpr int kLineLimit = 255;
 
 // Every line after the first (the title line) of an open file, at most
-// kLineLimit characters, to take(char* line).
+// kLineLimit characters, to take(char* line) or take(char* line, int number),
+// number counting the file's lines from 1.
 template <class Take>
 void ForEachDataLine(NavDataFile& file, Take take) {
     char line[kLineLimit + 1];
     if (!file.ReadLine(line, sizeof(line), kLineLimit)) return;
-    while (file.ReadLine(line, sizeof(line), kLineLimit)) take(line);
+    for (int number = 2; file.ReadLine(line, sizeof(line), kLineLimit); ++number) {
+        if constexpr (std::is_invocable_v<Take&, char*, int>) take(line, number);
+        else take(line);
+    }
 }
 
 // The next free slot, slot 0 kept empty; null when the table is full (the

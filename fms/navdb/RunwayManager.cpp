@@ -109,7 +109,7 @@ const char kReciprocal[37][3] = {"00", "01", "02", "03", "04", "05", "06", "07",
                                  "26", "27", "28", "29", "30", "31", "32", "33", "34", "35", "36"};
 }  // namespace
 
-RunwayManager::RunwayManager() : overflow_(false), droppedLines_(0), badLines_(0) { lastBadLine_[0] = '\0'; }
+RunwayManager::RunwayManager() : overflow_(false), droppedLines_(0) { lastBadLine_[0] = '\0'; }
 
 RunwayManager::~RunwayManager() = default;
 
@@ -119,7 +119,7 @@ bool RunwayManager::ReadDataBase(const char* path) {
     if (t.loaded) return true;
     overflow_ = false;
     droppedLines_ = 0;
-    badLines_ = 0;
+    refused_.Clear();
     NavDataFile file;
     if (!file.Open(path)) {
         SetError("RunwayManager::ReadDataBase", file.GetErrorText());
@@ -127,8 +127,8 @@ bool RunwayManager::ReadDataBase(const char* path) {
     }
     std::memset(t.slots, 0, sizeof(t.slots));
     t.count = 0;
-    navtable::ForEachDataLine(file, [this](const char* line) {
-        if (line[0] != ';') ParseLine(line);
+    navtable::ForEachDataLine(file, [this](const char* line, int number) {
+        if (line[0] != ';') ParseLine(line, number);
     });
     file.Close();
     BuildIndexes(t);
@@ -137,17 +137,19 @@ bool RunwayManager::ReadDataBase(const char* path) {
     return true;
 }
 
-void RunwayManager::Reject(const char* line) {
-    ++badLines_;
+void RunwayManager::Reject(const char* line, int number, const char* reason) {
+    refused_.Refuse(number, reason);
     CopyText(lastBadLine_, line, sizeof(lastBadLine_));
 }
 
-void RunwayManager::ParseLine(const char* line) {
+void RunwayManager::ParseLine(const char* line, int number) {
     char work[kLineLimit + 1];
     CopyText(work, line, sizeof(work));
     char* f[11];
     if (SplitFields(work, ",", f, 10) < 10) {
-        Reject(line);
+        Reject(line, number,
+               "fewer than ten fields (airport, runway, ILS, length, ILS MHz, heading, latitude, longitude, elevation, "
+               "glide slope)");
         return;
     }
     RunwayRecord r;
@@ -163,7 +165,7 @@ void RunwayManager::ParseLine(const char* line) {
     r.ilsFrequency = NavDataFile::Number(f[4]);
     r.heading = NavDataFile::Number(f[5]);
     if (!NavDataFile::Coordinate(f[6], 90.0, &r.latitude) || !NavDataFile::Coordinate(f[7], 180.0, &r.longitude)) {
-        Reject(line);
+        Reject(line, number, RefusedLines::kNoPosition);
         return;
     }
     r.elevation = NavDataFile::Number(f[8]);

@@ -7,6 +7,7 @@
 // keeps its meaning "no runway". Runway ends lie in slots 1 upward; the runway
 // count is one past the last of them (0 while nothing is loaded).
 #include "KT_ErrorReport.h"
+#include "RefusedLines.h"
 #include "RunwayEnds.h"
 #include "RunwayRecord.h"
 
@@ -22,8 +23,10 @@ public:
 
     bool ReadDataBase(const char* path);
     int GetNumberOfRunways();
-    int GetNumberOfBadLines() const { return badLines_; }
+    int GetNumberOfBadLines() const { return refused_.Count(); }
     const char* GetLastBadLine() const { return lastBadLine_; }
+    // The lines of the last read refused, the first one's number and why.
+    const RefusedLines& GetRefusedLines() const { return refused_; }
     bool IsTableFull() const { return overflow_; }
     int GetNumberOfDroppedLines() const { return droppedLines_; }
     void ClearDataBase();
@@ -53,12 +56,12 @@ public:
     bool IsRunwayWithin70km(const RunwayRecord& record, const LonLat& position);
 
 private:
-    void ParseLine(const char* line);
-    void Reject(const char* line);
+    void ParseLine(const char* line, int number);
+    void Reject(const char* line, int number, const char* reason);
     int FrequencySearch(double frequency, int* indices, int max, const LonLat* near);
 
     bool overflow_;
     int droppedLines_;
-    int badLines_;
+    RefusedLines refused_;
     char lastBadLine_[256];
 };

@@ -3,8 +3,9 @@
 // and built again when the file is replaced or rewritten (another file,
 // size or modification time). A file written in the last two seconds is read
 // each time: the file system's clock is too coarse to tell two writes of the
-// same size apart, and the writer may not have finished. Index::Build(path,
-// error) makes one.
+// same size apart, and the writer may not have finished. Paths are given as
+// the path slots hold them (Windows form) and looked up as every file opening
+// does. Index::Build(path, error) makes one.
 #include <sys/stat.h>
 
 #include <ctime>
@@ -14,6 +15,8 @@
 #include <mutex>
 #include <string>
 
+#include "PathResolver.h"
+
 template <class Index>
 class SharedFileIndex {
 public:
@@ -22,7 +25,7 @@ public:
     static std::shared_ptr<const Index> Get(const char* path, std::string* error) {
         if (!path) return nullptr;
         struct stat st {};
-        const bool stamped = ::stat(path, &st) == 0 && Settled(st);
+        const bool stamped = ::stat(platform::ResolvePath(path).c_str(), &st) == 0 && Settled(st);
         std::lock_guard<std::mutex> lock(Mutex());
         auto& entries = Entries();
         auto it = entries.find(path);

@@ -67,7 +67,7 @@ struct CNavAidManager::LoadList {
     std::vector<LoadRecord> records;
 };
 
-CNavAidManager::CNavAidManager() : loadList_(new LoadList), badLines_(0), droppedLines_(0) {}
+CNavAidManager::CNavAidManager() : loadList_(new LoadList), droppedLines_(0) {}
 
 CNavAidManager::~CNavAidManager() = default;
 
@@ -85,10 +85,8 @@ void CNavAidManager::ClearDataBase() {
 bool CNavAidManager::ReadDataBase(const char* folder) {
     if (Table().built) return true;
     loadList_->records.clear();
-    badLines_ = 0;
+    refused_.Clear();
     droppedLines_ = 0;
-    firstBadLine_ = 0;
-    firstBadReason_ = "";
     const std::string base = folder ? folder : "";
     const std::string vor = base + "\\kpxvor.dat";
     if (!ReadNavAidFile(vor.c_str(), NavAid::kVor)) {
@@ -127,10 +125,7 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int32_t type) {
             continue;
         }
         const char* reason = "";
-        if (!ParseDataLine(line, type, &reason) && firstBadLine_ == 0) {
-            firstBadLine_ = number;
-            firstBadReason_ = reason;
-        }
+        if (!ParseDataLine(line, type, &reason)) refused_.Refuse(number, reason);
     }
     return true;
 }
@@ -174,7 +169,6 @@ bool CNavAidManager::ParseDataLine(char* line, int32_t type, const char** reason
     char* fields[5];
     const int n = SplitFields(work, "|", fields, 4);
     if (n < 4) {
-        ++badLines_;
         *reason = "fewer than four fields (ident, latitude, longitude, frequency)";
         return false;
     }
@@ -184,8 +178,7 @@ bool CNavAidManager::ParseDataLine(char* line, int32_t type, const char** reason
     CopyText(r.ident, ident, sizeof(r.ident));
     if (!NavDataFile::Coordinate(fields[1], 90.0, &r.latitude) ||
         !NavDataFile::Coordinate(fields[2], 180.0, &r.longitude)) {
-        ++badLines_;
-        *reason = "the latitude or the longitude is not a number of degrees within its limits";
+        *reason = RefusedLines::kNoPosition;
         return false;
     }
     r.frequency = NavDataFile::Number(fields[3]);

@@ -11,6 +11,7 @@
 
 #include "KT_ErrorReport.h"
 #include "NavAid.h"
+#include "RefusedLines.h"
 #include "SearchBox.h"
 
 class CNavAidManager : public KT_ErrorReport {
@@ -41,15 +42,14 @@ public:
     bool GetNdbInBox(const SearchBox& box, int index, NavAid* out);
 
     // Diagnostics of this object's last read.
-    int GetNumberOfBadLines() const { return badLines_; }
+    int GetNumberOfBadLines() const { return refused_.Count(); }
     // Accepted data lines that found no place in the table.
     int GetNumberOfDroppedLines() const { return droppedLines_; }
     // Stations this object has read so far (before the table is built).
     int GetNumberOfReadNavAids() const;
-    // The first line this object could not read: its number in its file
-    // (1 the title line; 0 when every line was read) and why.
-    int GetFirstBadLine() const { return firstBadLine_; }
-    const char* GetFirstBadReason() const { return firstBadReason_; }
+    // The lines this object could not read, the first one's number in its
+    // file (1 the title line; 0 when every line was read) and why.
+    const RefusedLines& GetRefusedLines() const { return refused_; }
     bool IsTableFull() const { return droppedLines_ > 0; }
 
     // Empties the shared table so that the next ReadDataBase reads the files
@@ -66,8 +66,6 @@ private:
     bool InBox(const SearchBox& box, int index, int32_t type, NavAid* out);
 
     std::unique_ptr<LoadList> loadList_;
-    int badLines_;
+    RefusedLines refused_;
     int droppedLines_;
-    int firstBadLine_ = 0;
-    const char* firstBadReason_ = "";
 };

@@ -1,5 +1,6 @@
 // The navigation-table check over any file: by the first byte, the rest
-// becomes the runway table or the VOR table that the block's path slot names,
+// becomes the runway, VOR, airway or intercept table that the block's path
+// slot names,
 // or the one company-route file of the route folder that the route slot names
 // (the other slots name nothing).
 #include <unistd.h>
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string folder = "/tmp/navdatabasecheck_fuzz_" + std::to_string(getpid());
     static const bool made = std::filesystem::create_directories(folder + "/routes") || true;
     (void)made;
-    const int target = data[0] % 3;
+    const int target = data[0] % 5;
     const std::string path = target == 2 ? folder + "/routes/R.Flp" : folder + "/table.dat";
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return 0;
@@ -32,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char* slots = reinterpret_cast<char*>(block.data()) + PathSlotArea::kOffset;
     const std::size_t member = target == 0   ? offsetof(PathSlotArea, runways)
                                : target == 1 ? offsetof(PathSlotArea, vorData)
+                               : target == 3 ? offsetof(PathSlotArea, airways)
+                               : target == 4 ? offsetof(PathSlotArea, airwaysIntercept)
                                              : offsetof(PathSlotArea, companyRoutes);
     std::snprintf(slots + member, PathSlotArea::kSlot, "%s", target == 2 ? (folder + "/routes").c_str() : path.c_str());
     RunwayManager().ClearDataBase();

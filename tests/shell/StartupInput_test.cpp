@@ -123,6 +123,18 @@ TEST_F(StartupInputTest, EachUnusableInputIsSaidOnTheBannerAndInTheLog) {
          [&] { replace("Dat/Kpxvor.dat", "ADN 57.310556 -2.", "ADN 57.310556 -n."); },
          "Navigation table VorData (Dat\\Kpxvor.dat): 340 records, 1 lines not read, the first at line 7; has lines "
          "that cannot be read", 0},
+        {"a runway latitude north", [&] { replace("Dat/KtRnwy.Dat", "210.94,43.30975142,", "210.94,north,"); },
+         "Navigation table Runways (Dat\\KtRnwy.Dat): 4565 records, 1 lines not read, the first at line 5; has lines "
+         "that cannot be read: the latitude or the longitude", 0},
+        {"an airport line of garbage", [&] { replace("Dat/KPXAPT.dat", "\nEGVP|", "\n\x01\x02\nEGVP|"); },
+         "Navigation table Airports (Dat\\KPXAPT.dat): 1638 records, 1 lines not read, the first at line 6", 0},
+        {"an airway latitude north", [&] { replace("Dat/Kpxawy.dat", "LONSU,42.776944", "LONSU,north"); },
+         "Navigation table Airways (Dat\\Kpxawy.dat): 9400 records, 1 lines not read, the first at line 3; has lines "
+         "that cannot be read: the latitude or the longitude", 0},
+        {"an intercept line of garbage",
+         [&] { replace("Dat/awyintercept.dat", "\n4E72|EUR|1|G4|", "\n\x01|\x02\n4E72|EUR|1|G4|"); },
+         "Navigation table AirwaysIntercept (Dat\\awyintercept.dat): 32306 records, 1 lines not read, the first at "
+         "line 5; has lines that cannot be read: fewer than seven fields", 0},
         {"no Joystick.ini", [this] { unlink(dir_.File("Joystick.ini").c_str()); }, caution, 0},
         {"an empty Joystick.ini", [this] { testsupport::WriteFile(dir_.File("Joystick.ini"), ""); }, caution, 0},
         {"a folder Joystick.ini",

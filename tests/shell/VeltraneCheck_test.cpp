@@ -11,6 +11,7 @@
 
 #include "KT_P_0001_02_Shm.h"
 #include "MainIniFields.h"
+#include "Picture.h"
 #include "ShellFixture.h"
 
 namespace {
@@ -57,11 +58,18 @@ protected:
             if (!after.count(entry.first)) names += entry.first + " (gone) ";
         return names;
     }
+    // What the installation holds beside the program's own files: the help
+    // page and Routelane's ini file.
+    void WriteCompanionFiles() {
+        std::filesystem::create_directories(dir_.File("Help"));
+        testsupport::WriteFile(dir_.File("Help/Veltrane_Help.html"), "<html></html>\n");
+        std::filesystem::copy_file(testsupport::SourceDir() + "/data/VentaroDisplay.ini", dir_.File("VentaroDisplay.ini"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     void SetUp() override {
         ShellTest::SetUp();
         WriteInstallation();
-        std::filesystem::create_directories(dir_.File("Help"));
-        testsupport::WriteFile(dir_.File("Help/Veltrane_Help.html"), "<html></html>\n");
+        WriteCompanionFiles();
         if (!std::filesystem::exists(dir_.File("Dat/KtRnwy.Dat"))) GTEST_SKIP() << "no navigation database built";
     }
     void Truncate(const std::string& file, std::size_t bytes) {
@@ -104,7 +112,9 @@ TEST_F(VeltraneCheckTest, AGoodInstallationPassesAndTheCountsAreShown) {
                              "Runways (Dat\\KtRnwy.Dat): 4566 records", "Airports (Dat\\KPXAPT.dat): 1638 records",
                              "FixData (Dat\\FixesList.dat): 10449 records", "Start position: EGCC 23R",
                              "VorData (Dat\\Kpxvor.dat): 341 records", "NdbData (Dat\\Kpxndb.dat): 617 records",
-                             "SID (Dat\\KPXSID.DAT): 40 data lines", "Joystick file Joystick.ini: read"})
+                             "SID (Dat\\KPXSID.DAT): 40 data lines", "Airways (Dat\\Kpxawy.dat): 9401 records",
+                             "AirwaysIntercept (Dat\\awyintercept.dat): 32306 records", "Joystick file Joystick.ini: read",
+                             "Routelane: Using the ini file  -->VentaroDisplay.ini"})
         EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
 }
 
@@ -163,6 +173,40 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
         {"an NDB latitude of 99", [this] { Replace("Dat/Kpxndb.dat", " 5", " 99"); },
          "PROBLEM: NdbData (Dat\\Kpxndb.dat): 616 records, 1 lines not read, the first at line "},
         {"a cut NDB table", [this] { Truncate("Dat/Kpxndb.dat", 9); }, "PROBLEM: NdbData (Dat\\Kpxndb.dat): "},
+        {"a runway latitude north in the middle",
+         [this] { Replace("Dat/KtRnwy.Dat", "210.94,43.30975142,", "210.94,north,"); },
+         "PROBLEM: Runways (Dat\\KtRnwy.Dat): 4565 records, 1 lines not read, the first at line 5; has lines that "
+         "cannot be read: the latitude or the longitude is not a number of degrees within its limits"},
+        {"a runway line of garbage in the middle", [this] { Replace("Dat/KtRnwy.Dat", "\nEGVP,08,", "\n\x01\x02\nEGVP,08,"); },
+         "the first at line 6; has lines that cannot be read: fewer than ten fields"},
+        {"a cut runway table", [this] { Truncate("Dat/KtRnwy.Dat", 5); }, "PROBLEM: Runways (Dat\\KtRnwy.Dat): "},
+        {"an airport longitude of 200", [this] { Replace("Dat/KPXAPT.dat", "LECO|43.302264|-8.377086", "LECO|43.302264|200"); },
+         "PROBLEM: Airports (Dat\\KPXAPT.dat): 1637 records, 1 lines not read, the first at line 5; has lines that "
+         "cannot be read: the latitude or the longitude is not a number of degrees within its limits"},
+        {"an airport line of garbage in the middle", [this] { Replace("Dat/KPXAPT.dat", "\nEGVP|", "\n\x01\x02\nEGVP|"); },
+         "the first at line 6; has lines that cannot be read: not the six fields"},
+        {"a cut airport table", [this] { Truncate("Dat/KPXAPT.dat", 5); }, "PROBLEM: Airports (Dat\\KPXAPT.dat): "},
+        {"a fix latitude nan", [this] { Replace("Dat/FixesList.dat", "SOGRA|60.753889", "SOGRA|nan"); },
+         "PROBLEM: FixData (Dat\\FixesList.dat): 10448 records, 1 lines not read, the first at line 3; has lines that "
+         "cannot be read: the latitude or the longitude is not a number of degrees within its limits"},
+        {"a fix line of garbage in the middle", [this] { Replace("Dat/FixesList.dat", "\nAKIVO|", "\n\x01\x02\nAKIVO|"); },
+         "the first at line 4; has lines that cannot be read: fewer than three fields"},
+        {"a cut fix table", [this] { Truncate("Dat/FixesList.dat", 5); }, "PROBLEM: FixData (Dat\\FixesList.dat): "},
+        {"an airway latitude north", [this] { Replace("Dat/Kpxawy.dat", "LONSU,42.776944", "LONSU,north"); },
+         "PROBLEM: Airways (Dat\\Kpxawy.dat): 9400 records, 1 lines not read, the first at line 3; has lines that "
+         "cannot be read: the latitude or the longitude is not a number of degrees within its limits"},
+        {"an airway line of garbage in the middle",
+         [this] { Replace("Dat/Kpxawy.dat", "\nEUR,A2,30060,", "\n\x01\x02\nEUR,A2,30060,"); },
+         "the first at line 4; has lines that cannot be read: fewer than ten fields"},
+        {"an intercept latitude of 491",
+         [this] { Replace("Dat/awyintercept.dat", "|G4|EUR|EVX|49.031694", "|G4|EUR|EVX|491.031694"); },
+         "PROBLEM: AirwaysIntercept (Dat\\awyintercept.dat): 32305 records, 1 lines not read, the first at line 5; "
+         "has lines that cannot be read: a latitude or a longitude is not a number of degrees within its limits"},
+        {"an intercept line of garbage in the middle",
+         [this] { Replace("Dat/awyintercept.dat", "\n4E72|EUR|1|G4|", "\n\x01|\x02\n4E72|EUR|1|G4|"); },
+         "the first at line 5; has lines that cannot be read: fewer than seven fields"},
+        {"a cut intercept table", [this] { Truncate("Dat/awyintercept.dat", 7); },
+         "PROBLEM: AirwaysIntercept (Dat\\awyintercept.dat): "},
         {"a cut SID table", [this] { Truncate("Dat/KPXSID.DAT", 2); }, "PROBLEM: SID (Dat\\KPXSID.DAT): "},
         {"a cut STAR table", [this] { Truncate("Dat/KPXSTAR.DAT", 2); }, "PROBLEM: STAR (Dat\\KPXSTAR.DAT): "},
         // Each field of a company route.
@@ -202,12 +246,42 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          },
          "PROBLEM: Joystick.ini cannot be read (not a regular file)"},
         {"a scrambled Joystick.ini", [this] { Scramble("Joystick.ini"); }, "PROBLEM: Joystick.ini line "},
+        // The terrain map Terrasyn loads: the one in the folder when none is installed.
+        {"a terrain map too small for a pixel a degree",
+         [this] { ASSERT_TRUE(draw::Picture(90, 45).SaveBmp(dir_.File("TerrasynMap.bmp"))); },
+         "PROBLEM: the terrain map TerrasynMap.bmp cannot be used ("},
+        {"a cut installed terrain map",
+         [this] {
+             std::filesystem::create_directories(dir_.File("Bitmaps/Terrain"));
+             ASSERT_TRUE(draw::Picture(360, 180).SaveBmp(dir_.File("Bitmaps/Terrain/TerrasynMap.bmp")));
+             Truncate("Bitmaps/Terrain/TerrasynMap.bmp", 1000);
+             ASSERT_TRUE(draw::Picture(360, 180).SaveBmp(dir_.File("TerrasynMap.bmp")));
+         },
+         "PROBLEM: the terrain map C:\\Program Files\\Kestrane\\Bitmaps\\Terrain\\TerrasynMap.bmp cannot be used ("},
+        // Routelane's ini file and the airport table it names.
+        {"no VentaroDisplay.ini", [this] { unlink(dir_.File("VentaroDisplay.ini").c_str()); },
+         "PROBLEM: Routelane finds none of its ini files (VentaroDisplay.ini, ...): it says \"Can not find an INI file "
+         "to read\""},
+        {"a VentaroDisplay.ini without its NavData", [this] { Replace("VentaroDisplay.ini", "NavData", "NavDat"); },
+         "PROBLEM: Routelane's ini file VentaroDisplay.ini cannot be used (Ini_File_Reader::LookForValue Did not find "
+         "Item <NavData>"},
+        {"a VentaroDisplay.ini naming a folder without airports",
+         [this] { Replace("VentaroDisplay.ini", "NavData\t\t\t= Dat", "NavData = Log"); },
+         "PROBLEM: Routelane's airport table Log/KPXAPT.dat cannot be read ("},
+        {"a VentaroDisplay.ini naming an airport table with a bad line",
+         [this] {
+             std::filesystem::create_directories(dir_.File("Other"));
+             std::filesystem::copy_file(dir_.File("Dat/KPXAPT.dat"), dir_.File("Other/KPXAPT.dat"));
+             Replace("Other/KPXAPT.dat", "\nEGVP|", "\n\x01\x02\nEGVP|");
+             Replace("VentaroDisplay.ini", "NavData\t\t\t= Dat", "NavData = Other");
+         },
+         "PROBLEM: Routelane's airport table Other/KPXAPT.dat: 1 lines not read, the first at line 6: not the six "
+         "fields"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FreshInstallation();
-        std::filesystem::create_directories(dir_.File("Help"));
-        testsupport::WriteFile(dir_.File("Help/Veltrane_Help.html"), "<html></html>\n");
+        WriteCompanionFiles();
         c.spoil();
         const auto before = Snapshot();
         const Result r = RunCheck(dir_.Path());

@@ -5,8 +5,9 @@
 // Veltrane is left alone), checks every value of the two files, the main
 // picture, the navigation tables with their counts, the company routes and
 // the joystick file (each with the reader the programs use, naming the first
-// line it refuses), the start runway and the help file, and writes its
-// configuration report beside the program's own. It changes no file of the
+// line it refuses), the start runway, the help file, Routelane's ini file
+// with the airport table it names and Terrasyn's terrain map, and writes its configuration report
+// beside the program's own. It changes no file of the
 // installation.
 // Exit status 0 when nothing was found, 1 when something was, 2 for a wrong
 // command line.
@@ -30,12 +31,15 @@
 #include "MainIniFields.h"
 #include "NavDatabaseCheck.h"
 #include "RouteFileCheck.h"
+#include "RouteList.h"
+#include "RoutelaneSettings.h"
 #include "OptionFields.h"
 #include "PathResolver.h"
 #include "PictureCheck.h"
 #include "RunwayManager.h"
 #include "StartPosition.h"
 #include "StartupPause.h"
+#include "TerrasynMap.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -44,6 +48,9 @@ constexpr const char* kMainIni = "Z26.ini";
 constexpr const char* kOptions = "Options.ini";
 // Beside the configuration report of the running program, never over it.
 constexpr const char* kReportFile = "KT-P-0001-03.check.txt";
+// Where Terrasyn looks for its map, in this order.
+constexpr const char* kInstalledTerrainMap = "C:\\Program Files\\Kestrane\\Bitmaps\\Terrain\\TerrasynMap.bmp";
+constexpr const char* kLocalTerrainMap = "TerrasynMap.bmp";
 
 void NoPause(int) {}
 
@@ -59,6 +66,13 @@ public:
 private:
     int count_ = 0;
 };
+
+// Newlines of a reader's error text as blanks, for a one-line finding.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    return text;
+}
 
 std::string Slot(const void* block, std::size_t member) {
     const char* slot = static_cast<const char*>(block) + PathSlotArea::kOffset + member;
@@ -183,6 +197,60 @@ int main(int argc, char** argv) {
     if (help.empty()) findings.Problem("Z26.ini names no HelpFile: the Help button opens nothing");
     else if (access(platform::ResolvePath(help).c_str(), R_OK) != 0)
         findings.Problem("the help file " + help + " does not exist: the Help button opens nothing");
+
+    // Routelane's ini file and what it names, as Routelane installed in this
+    // folder reads them (after the start position: the airport table is
+    // read once per process), and the terrain map Terrasyn loads.
+    {
+        char here[4096];
+        platform::SetInstallFolder(getcwd(here, sizeof here) ? here : ".");
+        RoutelaneSettings routelane;
+        std::string error;
+        const bool read = routelane.Read(&error);
+        // The installed map, else the one in the folder, as Terrasyn tries
+        // them; an installation without either runs without Terrasyn.
+        bool mapFound = false;
+        for (const char* name : {kInstalledTerrainMap, kLocalTerrainMap}) {
+            const std::string map = platform::ResolvePath(name);
+            if (access(map.c_str(), F_OK) != 0) continue;
+            mapFound = true;
+            TerrasynMap terrain;
+            std::string reason;
+            if (terrain.Load(map, reason)) {
+                std::printf("Terrain map %s: %d x %d\n", name, terrain.Width(), terrain.Height());
+                break;
+            }
+            findings.Problem("the terrain map " + std::string(name) + " cannot be used (" + reason + ")");
+        }
+        if (!mapFound) findings.Note("no terrain map (TerrasynMap.bmp): Terrasyn gives no terrain");
+        platform::SetInstallFolder("");
+        if (!read && error == RoutelaneSettings::kNoIniFile) {
+            findings.Problem("Routelane finds none of its ini files (VentaroDisplay.ini, ...): it says \"" + error +
+                             "\" and lists no routes");
+        } else if (!read) {
+            findings.Problem("Routelane's ini file " + routelane.iniFile + " cannot be used (" + OneLine(error) +
+                             "): Routelane lists no routes");
+        } else {
+            std::printf("Routelane: %s\n", routelane.UsingLine().c_str());
+            const std::string table = routelane.AirportFile();
+            const std::string checked = Slot(block, offsetof(PathSlotArea, airports));
+            if (platform::ResolvePath(table) != platform::ResolvePath(checked)) {
+                AirportManager().ClearDataBase();
+                AirportManager routelaneAirports;
+                if (!routelaneAirports.ReadDataBase(table.c_str()))
+                    findings.Problem("Routelane's airport table " + table + " cannot be read (" +
+                                     OneLine(routelaneAirports.GetErrorText()) + "): Routelane lists no routes");
+                else if (const RefusedLines& refused = routelaneAirports.GetRefusedLines(); refused.Count() > 0)
+                    findings.Problem("Routelane's airport table " + table + ": " + std::to_string(refused.Count()) +
+                                     " lines not read, the first at line " + std::to_string(refused.First()) + ": " +
+                                     refused.Reason());
+            }
+            RouteList routes(nullptr);
+            if (!routes.CollectCodes(routelane.routeFolder))
+                findings.Note("Routelane's route folder " + routelane.routeFolder + " cannot be read (" +
+                              routes.GetErrorText() + "): it lists no routes");
+        }
+    }
 
     if (!quiet) {
         std::printf("Folders and files:\n");

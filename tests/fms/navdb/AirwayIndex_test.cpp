@@ -356,6 +356,41 @@ TEST(AirwayIndexBadInput, BadInterceptLinesGiveTheAnswersOfTheTextSearch) {
     ASSERT_NO_FATAL_FAILURE(ExpectSameIntercept(path, pairs[0], kRegionEur, -99.0, 0.0));
 }
 
+// A point without a position is no answer: the next line of the pair is, and
+// without one the pair is not in the file (the legs are intersected then).
+TEST(AirwayIndexBadInput, AnInterceptPointWithoutAPositionIsNoAnswer) {
+    TempDir dir;
+    const std::string path = dir.File("awyintercept.dat");
+    struct Case {
+        const char* text;
+        bool found;
+        const char* name;
+    } cases[] = {
+        {"Version=1\nUL9|EUR|1|A1|EUR|BAD|north|0.0\nUL9|EUR|1|A1|EUR|GOOD|52.0|1.0\n", true, "GOOD"},
+        {"Version=1\nUL9|EUR|1|A1|EUR|BAD|52.0|720\n", false, ""},
+        {"Version=2\nUL9|EUR|2|A1|EUR|CCC|52.0|0.0|BAD|nan|5.0\nUL9|EUR|1|A1|EUR|GOOD|52.0|1.0\n", true, "GOOD"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(path, c.text);
+        FixRecord result{};
+        InterceptRequest r{};
+        r.path = path.c_str();
+        CopyText(r.airway, "UL9", sizeof r.airway);
+        CopyText(r.airway2, "A1", sizeof r.airway2);
+        r.region = kRegionEur;
+        r.result = &result;
+        AirwaysInterceptManager manager;
+        manager.SetReferencePositions(51.0, 1.0);
+        EXPECT_EQ(manager.FindIntercept(&r), c.found) << c.text;
+        EXPECT_STREQ(result.name, c.name) << c.text;
+        std::string error;
+        const auto index = AirwayInterceptIndex::Build(path.c_str(), &error);
+        ASSERT_TRUE(index);
+        EXPECT_EQ(index->Refused().Count(), 1) << c.text;
+        EXPECT_EQ(index->Refused().First(), 2) << c.text;
+    }
+}
+
 // Sets the file's modification time back, as an installed file's is.
 void Age(const std::string& path, int seconds) {
     struct stat st {};
@@ -387,6 +422,17 @@ TEST(AirwayIndexSharing, ReadOnceAndAgainWhenTheFileChanges) {
     EXPECT_NE(first, second);
     EXPECT_TRUE(second->Named("UL9").empty());
     EXPECT_EQ(second->Named("UL8").size(), 1u);
+
+    // The path as the slots give it, in its Windows form (and another letter
+    // case): the same file, read once.
+    std::string windows = path;
+    for (char& c : windows)
+        if (c == '/') c = '\\';
+    windows.replace(windows.size() - 10, 10, "KPXAWY.DAT");
+    auto slotForm = AirwayIndex::Shared(windows.c_str(), &error);
+    ASSERT_TRUE(slotForm) << windows;
+    EXPECT_EQ(slotForm, AirwayIndex::Shared(windows.c_str(), &error));
+    EXPECT_EQ(slotForm->Named("UL8").size(), 1u);
 
     // A missing file gives its reason and no index.
     EXPECT_FALSE(AirwayIndex::Shared(dir.File("none.dat").c_str(), &error));

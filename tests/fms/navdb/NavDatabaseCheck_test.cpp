@@ -30,6 +30,10 @@ const char* const kAirports =
     "EGLL|51.477500|-0.461389|83|-2.0|London Heathrow\n";
 const char* const kFixes = "FixesList.dat fixes\nGUNPA|61.000000|0.000000\nSOGRA|60.753889|7.500000\n";
 const char* const kLines = "title\nA,1\nB,2\n";
+const char* const kAirways =
+    "Kpxawy.dat airways\nEUR,UL9,1,BPK,51.749722,-0.106667,1,200,460,high\n"
+    "EUR,UL9,2,CLN,51.848417,1.147611,2,200,460,high\n";
+const char* const kIntercepts = "Version=1\n;comment\nUL9|EUR|1|A1|EUR|CLN|51.848417|1.147611\n";
 const char* const kVors = "Kpxvor.dat\nADN 57.310556 -2.267222 114.30 ;ABERDEEN\nBPK 51.749722 -0.106667 117.50 ;BROOKMANS PARK\n";
 const char* const kRoute =
     "<Start Of Flight Plan> EGLL_EHAM_CLN1\nVersion=2\nSummary=EGLL|BPK CLN|EHAM|FL350\nOrigin=EGLL\n"
@@ -49,8 +53,8 @@ protected:
         Write("Fixes", offsetof(PathSlotArea, fixData), kFixes);
         Write("Vor", offsetof(PathSlotArea, vorData), kVors);
         Write("Ndb", offsetof(PathSlotArea, ndbData), "Kpxndb.dat\nBIG 51.330 0.034 414.0 ;BIGGIN\n");
-        Write("Airways", offsetof(PathSlotArea, airways), kLines);
-        Write("Intercepts", offsetof(PathSlotArea, airwaysIntercept), kLines);
+        Write("Airways", offsetof(PathSlotArea, airways), kAirways);
+        Write("Intercepts", offsetof(PathSlotArea, airwaysIntercept), kIntercepts);
         Write("Sids", offsetof(PathSlotArea, sidData), kLines);
         Write("Stars", offsetof(PathSlotArea, starData), kLines);
         Write("Mapp", offsetof(PathSlotArea, mapp), kLines);
@@ -89,7 +93,9 @@ TEST_F(NavDatabaseCheckTest, GoodTablesAreCountedByTheirReaders) {
     EXPECT_EQ(Find(tables, "Airports").records, 2);
     EXPECT_EQ(Find(tables, "FixData").records, 2);
     EXPECT_EQ(Find(tables, "Airways").records, 2);
-    EXPECT_FALSE(Find(tables, "Airways").counted);
+    EXPECT_TRUE(Find(tables, "Airways").counted);
+    EXPECT_EQ(Find(tables, "AirwaysIntercept").records, 1);
+    EXPECT_FALSE(Find(tables, "SID").counted);
     EXPECT_EQ(Find(tables, "VorData").records, 2);
     EXPECT_TRUE(Find(tables, "VorData").counted);
     EXPECT_EQ(Find(tables, "NdbData").records, 1);
@@ -112,7 +118,8 @@ TEST_F(NavDatabaseCheckTest, MissingEmptyCutAndUnreadableTablesAreProblems) {
          "is cut short: its last line has no line end"},
         {"Airports", offsetof(PathSlotArea, airports), std::string(kAirports) + "EGKK|51.1\n",
          "has lines that cannot be read"},
-        {"Airways", offsetof(PathSlotArea, airways), "title\nA,1", "is cut short"},
+        {"Airways", offsetof(PathSlotArea, airways), std::string(kAirways).substr(0, std::strlen(kAirways) - 1),
+         "is cut short"},
         {"SID", offsetof(PathSlotArea, sidData), "-", "cannot be read: No such file or directory"},
         {"FixData", offsetof(PathSlotArea, fixData), "FixesList.dat fixes\n", "holds no data"},
     };
@@ -160,26 +167,67 @@ TEST_F(NavDatabaseCheckTest, AFullTableIsAProblemThatSaysTheLinesLeftOut) {
     EXPECT_TRUE(Find(tables, "Runways").problem.empty());
 }
 
-// The navaid reader reads the VOR and NDB tables: the first line it refuses
-// is named with its reason, the lines it reads count.
-TEST_F(NavDatabaseCheckTest, TheNavaidReaderNamesTheFirstLineItRefuses) {
+// Each table's reader: the first line it refuses is named with its reason,
+// the lines it reads count.
+TEST_F(NavDatabaseCheckTest, EachReaderNamesTheFirstLineItRefuses) {
     const std::string title = "Kpxvor.dat\n", adn = "ADN 57.310556 -2.267222 114.30 ;ABERDEEN\n";
+    const std::string airways = "Kpxawy.dat\n", leg = "EUR,UL9,1,BPK,51.749722,-0.106667,1,200,460,high\n";
+    const std::string intercepts = "Version=2\n;comment\n", point = "UL9|EUR|1|A1|EUR|CLN|51.848417|1.147611\n";
+    const std::string runways = "KtRnwy.Dat\n;comment\n",
+                      rwy = "EGCC,05L,IMM,3044.8,109.50,50.99,53.34513711,-2.29276784,78.3,3.00\n";
+    const std::string airports = "KPXAPT.dat\n;$Version$ = 1\n", egcc = "EGCC|53.347141|-2.283954|257|-5.0|Manchester\n";
+    const std::string fixes = "FixesList.dat\n", fix = "GUNPA|61.000000|0.000000\n";
     struct Case {
         const char* what;
+        const char* table;
+        std::size_t member;
         std::string text;
         int records, line;
         const char* reason;
     } cases[] = {
-        {"a bad longitude in the middle", title + adn + "ADN 57.310556 -n.267222 114.30\n" + adn, 2, 3,
+        {"a bad longitude in the middle", "VorData", offsetof(PathSlotArea, vorData),
+         title + adn + "ADN 57.310556 -n.267222 114.30\n" + adn, 2, 3, "the latitude or the longitude is not a number"},
+        {"a latitude beyond the pole", "VorData", offsetof(PathSlotArea, vorData), title + "X 91.0 1.0 110.0\n" + adn,
+         1, 2, "the latitude or the longitude"},
+        {"a line of three fields", "VorData", offsetof(PathSlotArea, vorData), title + adn + adn + "BPK 51.7 -0.1\n", 2,
+         4, "fewer than four fields"},
+        {"a line cut in the middle", "VorData", offsetof(PathSlotArea, vorData), title + adn + "ADN 57.31", 1, 3,
+         "is cut short"},
+        {"an airway latitude north", "Airways", offsetof(PathSlotArea, airways),
+         airways + leg + "EUR,UL9,2,CLN,north,1.147611,2,200,460,high\n" + leg, 2, 3,
          "the latitude or the longitude is not a number"},
-        {"a latitude beyond the pole", title + "X 91.0 1.0 110.0\n" + adn, 1, 2, "the latitude or the longitude"},
-        {"a line of three fields", title + adn + adn + "BPK 51.7 -0.1\n", 2, 4, "fewer than four fields"},
-        {"a line cut in the middle", title + adn + "ADN 57.31", 1, 3, "is cut short"},
+        {"an airway longitude of 181", "Airways", offsetof(PathSlotArea, airways),
+         airways + "EUR,UL9,2,CLN,51.8,181,2,200,460,high\n" + leg, 1, 2, "the latitude or the longitude"},
+        {"an airway line of garbage in the middle", "Airways", offsetof(PathSlotArea, airways),
+         airways + leg + leg + "\x01\x02,x\n" + leg, 3, 4, "fewer than ten fields"},
+        {"an airway line cut in the middle", "Airways", offsetof(PathSlotArea, airways), airways + leg + "EUR,UL9,2,CL",
+         1, 3, "is cut short"},
+        {"an intercept latitude nan", "AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept),
+         intercepts + point + "UL9|EUR|1|B2|EUR|CLN|nan|1.1\n", 1, 4, "a latitude or a longitude is not a number"},
+        {"an intercept candidate beyond the pole", "AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept),
+         intercepts + "UL9|EUR|2|B2|EUR|CLN|51.8|1.1|TOTRI|95.0|0.2\n" + point, 1, 3, "a latitude or a longitude"},
+        {"an intercept line of garbage in the middle", "AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept),
+         intercepts + point + "\x01|\x02\n" + point, 2, 4, "fewer than seven fields"},
+        {"a runway latitude north in the middle", "Runways", offsetof(PathSlotArea, runways),
+         runways + rwy + "EGCC,23R,INN,3044.8,109.50,231.02,north,-2.25,78.3,3.00\n" + rwy, 2, 4,
+         "the latitude or the longitude is not a number"},
+        {"a runway line of two fields", "Runways", offsetof(PathSlotArea, runways), runways + rwy + "EGCC,23R\n" + rwy,
+         2, 4, "fewer than ten fields"},
+        {"an airport longitude of 200", "Airports", offsetof(PathSlotArea, airports),
+         airports + "EGKK|51.148|200|202|-1.0|Gatwick\n" + egcc, 1, 3, "the latitude or the longitude"},
+        {"an airport line of five fields", "Airports", offsetof(PathSlotArea, airports),
+         airports + egcc + "EGKK|51.148|-0.19|202|-1.0\n" + egcc, 2, 4, "not the six fields"},
+        {"an old-form airport line of two fields", "Airports", offsetof(PathSlotArea, airports),
+         "KPXAPT.dat\nEGCC 53.347141 -2.283954 257 -5.0 ;Manchester\nEGKK 51.148\n", 1, 3, "fewer than five fields"},
+        {"a fix latitude nan", "FixData", offsetof(PathSlotArea, fixData), fixes + "SOGRA|nan|7.5\n" + fix, 1, 2,
+         "the latitude or the longitude"},
+        {"a fix line of two fields in the middle", "FixData", offsetof(PathSlotArea, fixData),
+         fixes + fix + "SOGRA|60.753889\n" + fix, 2, 3, "fewer than three fields"},
     };
     for (const Case& c : cases) {
         SetUp();
-        Write("Vor", offsetof(PathSlotArea, vorData), c.text);
-        const NavDatabaseCheck::Table t = Find(NavDatabaseCheck::Check(block_.data(), false), "VorData");
+        Write(c.table, c.member, c.text);
+        const NavDatabaseCheck::Table t = Find(NavDatabaseCheck::Check(block_.data(), true), c.table);
         EXPECT_EQ(t.records, c.records) << c.what;
         EXPECT_EQ(t.line, c.line) << c.what;
         EXPECT_NE(t.problem.find(c.reason), std::string::npos) << c.what << ": " << t.Describe();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "AirwayInterceptIndex.h"
 #include "AirwaysManager.h"
 #include "NavDataFile.h"
 #include "NavGeogFcns.h"
@@ -44,6 +45,8 @@ bool TextInterceptSearch::FindIntercept(InterceptRequest* request, double refere
         if (line[0] == ';') continue;
         char* f[kMaxFields + 1];
         const int n = SplitFields(line, "|", f, kMaxFields);
+        // A point without a usable position is no answer.
+        if (!AirwayInterceptIndex::PositionsUsable(f, n, format)) continue;
         if (!byCandidates) {
             if (n < 8 || !EqualIgnoringBlanks(f[0], request->airway) || !EqualIgnoringBlanks(f[3], request->airway2))
                 continue;
