@@ -21,6 +21,7 @@
 #include "BlockField.h"
 #include "CMcduPanel.h"
 #include "DuRecord.h"
+#include "ElecConsumerPower.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "McduKeyRecord.h"
@@ -118,6 +119,14 @@ protected:
         ASSERT_TRUE(BringMcdusIntoView(*program_, g_, folder_ + "/CockpitBitmapsSmall/", &shot, &ox_, &oy_)) << failure_;
         screen_ = reinterpret_cast<const McduScreenBlock*>(g_ + McduScreenBlock::kOffset);
         ASSERT_TRUE(WaitFor([&] { return Cells(screen_->titleLine) == "        MCDU MENU       "; }, 20s));
+        // Until the ground power the START connects reaches the buses, the
+        // AFCS power model writes the MCDUs' supply bytes off in every step
+        // and the supply written here wins only between steps: a key read in
+        // a step that had them off is not taken.
+        // The clicks wait for the aircraft's own network to feed both.
+        const auto* power = reinterpret_cast<const ElecConsumerPower*>(g_ + ElecConsumerPower::kOffset);
+        ASSERT_TRUE(WaitFor([&] { return power->supplied[38] && power->supplied[43]; }, 60s))
+            << "the network does not feed the MCDUs";
     }
     void TearDown() override {
         supply_.reset();
@@ -442,14 +451,6 @@ TEST_F(McduInProgramTest, ClicksOnTheCaptainsMcduLoadCompanyRouteCln1) {
 // typed with 50 ms between the clicks arrives whole, and twenty more letters
 // each once, in order.
 TEST_F(McduInProgramTest, TheShortestClicksAndQuickRepeatsEachGiveOneEntry) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    // Under the sanitizers, after the 200-round dialog test had run in the same
-    // suite, the first of these clicks (INIT) did not arrive; alone it passes.
-    // Until that is understood the plain build's run holds the check.
-    GTEST_SKIP() << "the first shortest click is lost in the sanitizer build's suite run";
-#endif
-#endif
     ASSERT_NO_FATAL_FAILURE(StartOnTheMcduMenu());
     const McduScreenBlock* const screen = screen_;
     const int ox = ox_, oy = oy_;

@@ -424,9 +424,19 @@ protected:
         std::vector<Window> windows;
         FindWindows(display_, DefaultRootWindow(display_), "Z26 v3.0K [", program.Pid(), windows);
         if (windows.size() != 1) return false;
-        const Place p = PlaceOf(display_, windows[0]);
-        Click(display_, p.x + (2 + 42 / 2) * 6 / 4, p.y + (26 + 14 / 2) * 13 / 8);
-        return WaitFor([&] { return state() == 3; }, 10s);
+        // Once in a long suite run on a loaded machine the click found the
+        // program paused and did not run it: a click that changed nothing in
+        // 10 s is given again (only while the program still stands paused).
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (state() != 2) break;
+            const Place p = PlaceOf(display_, windows[0]);
+            Click(display_, p.x + (2 + 42 / 2) * 6 / 4, p.y + (26 + 14 / 2) * 13 / 8);
+            if (WaitFor([&] { return state() == 3; }, 10s)) {
+                if (attempt > 0) std::printf("RUN taken at click %d\n", attempt + 1);
+                return true;
+            }
+        }
+        return state() == 3;
     }
 #endif
     // Waits until the program has run model steps; the block is let go again.
