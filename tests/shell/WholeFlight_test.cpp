@@ -25,6 +25,8 @@
 #include "LandingGearPanelArea.h"
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
+#include "NavRadioArea.h"
+#include "RadioTuningArea.h"
 #include "QuickStartData.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
@@ -330,8 +332,6 @@ TEST_F(WholeFlightTest, AfterAQuickStartOfTheLoadedSampleNavIsArmedForTheTakeOff
 // gate, the aircraft put on a 12 NM final below the glide slope, AP 1 with the
 // autothrust, APPR, flaps and gear by the keys.
 TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
-    GTEST_SKIP() << "the ILS typed on RAD NAV (VPB) is not tuned since the arrival joins the plan at its "
-                    "start fix (the plan reads PAM PAM): open with the gate-to-runway flight";
     dialog_->OnStateButton();
     Release();
     Frames(120);
@@ -369,34 +369,50 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
         3000.0 * kFoot, D(GenericBlock::kFuelQuantity), 180.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
     dialog_->GetSimManager()->RepositionInAir(final);
     Frames(120);
-    // RAD NAV, near the destination: VPB typed into the scratch pad and put on the ILS line.
-    fmc_->Mcdu(0).SetPageId(23);
-    Frames(30);
-    std::strcpy(McduKeys().scratchPadText, "VPB");
-    Frames(20);
-    McduKey(3);
-    std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
     Key('C');
     Key(0x63);
     Fcu().selectedSpeed = 180;
     Fcu().selectedHeading = 213;
     Fcu().selectedAltitude = 30;
     Release();
+    // RAD NAV, near the destination, once the flight runs again (a frozen
+    // flight management takes no keys): VPB typed into the scratch pad and put
+    // on the ILS line.
+    fmc_->Mcdu(0).SetPageId(23);
+    Frames(30);
+    std::strcpy(McduKeys().scratchPadText, "VPB");
+    Frames(20);
+    McduKey(3);
+    std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
     // The autopilot engages once the AFCS has confirmed the aircraft airborne (5 s).
     Frames(360);
     PressFcu(&FcuPanelOutputs::ap1Button);  // the autothrust stays on through the reposition
     PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
     PressFcu(&FcuPanelOutputs::hdgKnobAction, FcuPanelOutputs::kPulled);
-    std::fprintf(stderr, "ILS sel %d/%d manual %.2f/%d loc %d gs %d dev %.2f %.2f\n", I(51080), I(51144), D(51096),
-                 B(51104), B(51520), B(51521), Field<float>(block_, 51504), Field<float>(block_, 51508));
+    const RadioTuningArea& tuning = *GenericBlock::AreaAt<RadioTuningArea>(block_);
+    const NavRadioArea& radios = *GenericBlock::AreaAt<NavRadioArea>(block_);
+    ASSERT_EQ(fmc_->Active().data.Ils.IlsSet, 1) << "VPB not taken on RAD NAV";
+    EXPECT_EQ(tuning.side[0].ilsSelection, fmc_->Active().data.Ils.IlsMInd) << "the ILS handed to the receivers";
+    EXPECT_EQ(tuning.side[1].ilsSelection, fmc_->Active().data.Ils.IlsMInd);
     PressFcu(&FcuPanelOutputs::apprButton);
-    Trace();
+    if (trace_) Trace();
     int stage = 0;
     double touchdownAlong = 0.0, touchdownCross = 0.0, touchdownVs = 0.0, maxNoseAfter = 0.0;
     double touchdown = -1.0;
     bool rollOut = false;
+    // The captures (height above the runway, ft) and the largest deviations
+    // (degrees) from 5 NM out down to 50 ft.
+    double locCaptureFt = -1.0, gsCaptureFt = -1.0, maxLoc = 0.0, maxGs = 0.0;
     watch_ = [&] {
         const double h = D(kRadioAltitude) / kFoot;
+        if (locCaptureFt < 0.0 && (I(kLateralMode) == 7 || I(kLateralMode) == 8)) locCaptureFt = h;
+        if (gsCaptureFt < 0.0 && (I(kPitchMode) == 6 || I(kPitchMode) == 7)) gsCaptureFt = h;
+        double along = 0.0, cross = 0.0;
+        alongCross(along, cross);
+        if (along > -9260.0 && h > 50.0 && touchdown < 0.0) {
+            maxLoc = std::max(maxLoc, std::fabs(static_cast<double>(radios.ils.localiserDeviation)));
+            maxGs = std::max(maxGs, std::fabs(static_cast<double>(radios.ils.glideSlopeDeviation)));
+        }
         if (stage == 0 && I(kPitchMode) == 6) stage = 1, pendingKey_ = '2';
         else if (stage == 1 && h < 2300.0) stage = 2, pendingKey_ = B(LndGearOutputs::kOffset + 3) ? 'G' : 0;
         else if (stage == 2 && h < 2000.0) stage = 3, pendingKey_ = '3', Fcu().selectedSpeed = 150;
@@ -418,6 +434,11 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
         }
     };
     ASSERT_TRUE(FlyUntil(600.0, [&] { return touchdown >= 0.0; })) << "no touchdown";
+    std::printf("APPROACH  LOC captured at %.0f ft, G/S at %.0f ft; from 5 NM to 50 ft at most %.3f deg off the "
+                "localiser and %.3f deg off the glide slope\n",
+                locCaptureFt, gsCaptureFt, maxLoc, maxGs);
+    EXPECT_GE(locCaptureFt, 0.0) << "LOC captured";
+    EXPECT_GE(gsCaptureFt, 0.0) << "G/S captured";
     const bool stopped =
         FlyUntil(300.0, [&] { return D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) < 0.5; });
     double stopAlong = 0.0, stopCross = 0.0;
