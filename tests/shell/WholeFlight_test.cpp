@@ -398,7 +398,7 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     if (trace_) Trace();
     int stage = 0;
     double touchdownAlong = 0.0, touchdownCross = 0.0, touchdownVs = 0.0, maxNoseAfter = 0.0;
-    double touchdown = -1.0;
+    double touchdown = -1.0, maxRollCross = 0.0;
     bool rollOut = false;
     // The captures (height above the runway, ft) and the largest deviations
     // (degrees) from 5 NM out down to 50 ft.
@@ -430,6 +430,9 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
                              I(kYawMode), D(afcs_fields::kYawCommand), D(44248), B(59870), Field<float>(block_, 51504),
                              B(96794), B(96795), B(96796), B(96797), B(96798), B(96799));
             if (I(kYawMode) == 2) rollOut = true;
+            double rollAlong = 0.0, rollCross = 0.0;
+            alongCross(rollAlong, rollCross);
+            maxRollCross = std::max(maxRollCross, std::fabs(rollCross));
             if (Time() > touchdown + 3.0) maxNoseAfter = std::max(maxNoseAfter, D(GenericBlock::kPitchDeg));
         }
     };
@@ -444,9 +447,10 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     double stopAlong = 0.0, stopCross = 0.0;
     alongCross(stopAlong, stopCross);
     std::printf("LANDING   touchdown %.0f m past the threshold, %.1f m off the centre line, %.0f ft/min; ROLL OUT %s; "
-                "nose at most %.1f deg from 3 s on; %s %.0f m past the threshold, %.1f m off the centre line\n",
+                "nose at most %.1f deg from 3 s on; on the roll at most %.1f m off the centre line; %s %.0f m past "
+                "the threshold, %.1f m off the centre line\n",
                 touchdownAlong, touchdownCross, touchdownVs, rollOut ? "engaged" : "NOT engaged", maxNoseAfter,
-                stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
+                maxRollCross, stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
     EXPECT_GT(touchdownAlong, 150.0) << "on the runway, past the threshold";
     EXPECT_LT(touchdownAlong, 900.0);
     EXPECT_LT(std::fabs(touchdownCross), 5.0);
@@ -454,5 +458,5 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     EXPECT_TRUE(rollOut);
     EXPECT_TRUE(stopped);
     EXPECT_LT(stopAlong, 3700.0) << "stopped on the 3,812 m runway";
-    EXPECT_LT(std::fabs(stopCross), 22.5) << "on the 45 m runway";
+    EXPECT_LT(std::fabs(stopCross), 5.0) << "stopped on the centre line";
 }
