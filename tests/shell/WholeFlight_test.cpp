@@ -23,6 +23,9 @@
 #include "GenericBlockMap.h"
 #include "InstructorDialogs.h"
 #include "LandingGearPanelArea.h"
+#include "LndGearData.h"
+#include "Z26_Bscu.h"
+#include "Z26_LndGear.h"
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
 #include "NavRadioArea.h"
@@ -170,6 +173,18 @@ protected:
         }
         return -1;
     }
+    // The landing-gear panel (autobrake) through the external cockpit link,
+    // the sample installation having no throttle panel on its joystick.
+    LndGearOutputs& Gear() {
+        auto* gear = reinterpret_cast<LndGearOutputs*>(link_ + CockpitShmLink::kRequestArea2 +
+                                                       (LndGearOutputs::kOffset - 97484));
+        if (!gear->external) {
+            std::memcpy(gear, static_cast<unsigned char*>(block_) + LndGearOutputs::kOffset, sizeof *gear);
+            gear->external = 1;
+        }
+        return *gear;
+    }
+    const LndGearData& GearData() const { return dialog_->GetAircraftModel().GetLandingGear()->GetData(); }
     std::string Cell(std::size_t column) const {
         char text[afcs_fields::kFmaCellText + 1] = {};
         std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + column, afcs_fields::kFmaCellText);
@@ -330,7 +345,8 @@ TEST_F(WholeFlightTest, AfterAQuickStartOfTheLoadedSampleNavIsArmedForTheTakeOff
 
 // The approach and landing on 18R: the arrival entered on the MCDU at the
 // gate, the aircraft put on a 12 NM final below the glide slope, AP 1 with the
-// autothrust, APPR, flaps and gear by the keys.
+// autothrust, APPR, the autobrake at LO and the ground spoilers armed, flaps
+// and gear by the keys, the levers to idle in the flare.
 TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     dialog_->OnStateButton();
     Release();
@@ -395,11 +411,18 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     EXPECT_EQ(tuning.side[0].ilsSelection, fmc_->Active().data.Ils.IlsMInd) << "the ILS handed to the receivers";
     EXPECT_EQ(tuning.side[1].ilsSelection, fmc_->Active().data.Ils.IlsMInd);
     PressFcu(&FcuPanelOutputs::apprButton);
+    Gear().keys[3] = 1;  // autobrake LO
+    Frames(30);
+    Gear().keys[3] = 0;
+    Frames(30);
+    EXPECT_EQ(GearData().autoBrakeMode, Z26_Bscu::kLo);
+    EXPECT_EQ(GearData().autoBrakeState, Z26_Bscu::kArmed) << "autobrake LO armed";
+    Key('Q');  // the ground spoilers armed
     if (trace_) Trace();
     int stage = 0;
     double touchdownAlong = 0.0, touchdownCross = 0.0, touchdownVs = 0.0, maxNoseAfter = 0.0;
     double touchdown = -1.0, maxRollCross = 0.0;
-    bool rollOut = false;
+    bool rollOut = false, autobrakeActive = false;
     // The captures (height above the runway, ft) and the largest deviations
     // (degrees) from 5 NM out down to 50 ft.
     double locCaptureFt = -1.0, gsCaptureFt = -1.0, maxLoc = 0.0, maxGs = 0.0;
@@ -417,6 +440,8 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
         else if (stage == 1 && h < 2300.0) stage = 2, pendingKey_ = B(LndGearOutputs::kOffset + 3) ? 'G' : 0;
         else if (stage == 2 && h < 2000.0) stage = 3, pendingKey_ = '3', Fcu().selectedSpeed = 150;
         else if (stage == 3 && h < 1600.0) stage = 4, pendingKey_ = '4', Fcu().selectedSpeed = 140;
+        else if (stage == 4 && h < 20.0) stage = 5, pendingKey_ = 'X';  // the levers to idle in the flare
+        else if (stage == 5 && !keyDown_) stage = 6, pendingKey_ = 0x62;
         if (touchdown < 0.0 && stage >= 4 && B(GenericBlock::kOnGround)) {
             touchdown = Time();
             alongCross(touchdownAlong, touchdownCross);
@@ -430,6 +455,7 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
                              I(kYawMode), D(afcs_fields::kYawCommand), D(44248), B(59870), Field<float>(block_, 51504),
                              B(96794), B(96795), B(96796), B(96797), B(96798), B(96799));
             if (I(kYawMode) == 2) rollOut = true;
+            if (GearData().autoBrakeState == Z26_Bscu::kActive) autobrakeActive = true;
             double rollAlong = 0.0, rollCross = 0.0;
             alongCross(rollAlong, rollCross);
             maxRollCross = std::max(maxRollCross, std::fabs(rollCross));
@@ -447,15 +473,17 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     double stopAlong = 0.0, stopCross = 0.0;
     alongCross(stopAlong, stopCross);
     std::printf("LANDING   touchdown %.0f m past the threshold, %.1f m off the centre line, %.0f ft/min; ROLL OUT %s; "
-                "nose at most %.1f deg from 3 s on; on the roll at most %.1f m off the centre line; %s %.0f m past "
-                "the threshold, %.1f m off the centre line\n",
-                touchdownAlong, touchdownCross, touchdownVs, rollOut ? "engaged" : "NOT engaged", maxNoseAfter,
+                "autobrake LO %s; nose at most %.1f deg from 3 s on; on the roll at most %.1f m off the centre line; "
+                "%s %.0f m past the threshold, %.1f m off the centre line\n",
+                touchdownAlong, touchdownCross, touchdownVs, rollOut ? "engaged" : "NOT engaged",
+                autobrakeActive ? "braking" : "NOT braking", maxNoseAfter,
                 maxRollCross, stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
     EXPECT_GT(touchdownAlong, 150.0) << "on the runway, past the threshold";
     EXPECT_LT(touchdownAlong, 900.0);
     EXPECT_LT(std::fabs(touchdownCross), 5.0);
     EXPECT_GT(touchdownVs, -600.0);
     EXPECT_TRUE(rollOut);
+    EXPECT_TRUE(autobrakeActive);
     EXPECT_TRUE(stopped);
     EXPECT_LT(stopAlong, 3700.0) << "stopped on the 3,812 m runway";
     EXPECT_LT(std::fabs(stopCross), 5.0) << "stopped on the centre line";
