@@ -281,6 +281,7 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
     EXPECT_EQ(B(afcs_fields::kSpeedManaged), 1) << "V2 entered on the ground makes the speed managed";
     Frames(600);
     TakeOff("TAKE-OFF ");
+    Key('G');  // positive climb: gear up (the automatic take-off leaves the gear to the pilot)
 
     // AP 1, the levers to CL at the thrust-reduction altitude, FL350 on the FCU and pushed.
     PressFcu(&FcuPanelOutputs::ap1Button);
@@ -326,6 +327,7 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
     for (const std::string& w : sequenced_) order += " " + w;
     std::printf("ROUTE     sequenced%s\n", order.c_str());
     EXPECT_GE(through[0], 0.0) << "FL100 within 30 minutes";
+    EXPECT_GE(through[1], 0.0) << "FL200 within 30 minutes";
 }
 
 // Quick Start after the load (a cockpit reset) leaves the ground arming of NAV
