@@ -173,34 +173,27 @@ protected:
         }
         return -1;
     }
-    // The landing-gear panel (autobrake) through the external cockpit link,
-    // the sample installation having no throttle panel on its joystick.
-    LndGearOutputs& Gear() {
-        auto* gear = reinterpret_cast<LndGearOutputs*>(link_ + CockpitShmLink::kRequestArea2 +
-                                                       (LndGearOutputs::kOffset - 97484));
-        if (!gear->external) {
-            std::memcpy(gear, static_cast<unsigned char*>(block_) + LndGearOutputs::kOffset, sizeof *gear);
-            gear->external = 1;
-        }
-        return *gear;
-    }
     const LndGearData& GearData() const { return dialog_->GetAircraftModel().GetLandingGear()->GetData(); }
     std::string Cell(std::size_t column) const {
         char text[afcs_fields::kFmaCellText + 1] = {};
         std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + column, afcs_fields::kFmaCellText);
         return text;
     }
-    // The FCU through the external cockpit link, as an outside cockpit
+    // A panel of the cockpit link's second area as an outside cockpit
     // interface works it: the panel's whole record, with its flag set.
-    FcuPanelOutputs& Fcu() {
-        auto* fcu = reinterpret_cast<FcuPanelOutputs*>(link_ + CockpitShmLink::kRequestArea2 +
-                                                       (FcuPanelOutputs::kOffset - 97484));
-        if (!fcu->external) {
-            std::memcpy(fcu, static_cast<unsigned char*>(block_) + FcuPanelOutputs::kOffset, sizeof *fcu);
-            fcu->external = 1;
+    template <class Panel>
+    Panel& LinkPanel() {
+        auto* panel = reinterpret_cast<Panel*>(link_ + CockpitShmLink::kRequestArea2 + (Panel::kOffset - 97484));
+        if (!panel->external) {
+            std::memcpy(panel, static_cast<unsigned char*>(block_) + Panel::kOffset, sizeof *panel);
+            panel->external = 1;
         }
-        return *fcu;
+        return *panel;
     }
+    FcuPanelOutputs& Fcu() { return LinkPanel<FcuPanelOutputs>(); }
+    // The landing-gear panel (autobrake): the sample installation has no
+    // throttle panel on its joystick, so the link leaves it to the outside.
+    LndGearOutputs& Gear() { return LinkPanel<LndGearOutputs>(); }
     // A push-button or knob byte of the FCU held for half a second, then let go.
     void PressFcu(std::uint8_t FcuPanelOutputs::*field, std::uint8_t value = 1) {
         Fcu().*field = value;
