@@ -59,12 +59,23 @@ protected:
         return names;
     }
     // What the installation holds beside the program's own files: the help
-    // page and Routelane's ini file.
+    // page, Routelane's ini file, Trafficore's recorded traffic where it is
+    // installed and Transponder's datum offsets.
     void WriteCompanionFiles() {
         std::filesystem::create_directories(dir_.File("Help"));
         testsupport::WriteFile(dir_.File("Help/Veltrane_Help.html"), "<html></html>\n");
         std::filesystem::copy_file(testsupport::SourceDir() + "/data/VentaroDisplay.ini", dir_.File("VentaroDisplay.ini"),
                                    std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::create_directories(dir_.File("AddOns"));
+        std::filesystem::copy_file(TRAFFIC_LOG, dir_.File(kTraffic), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(std::string(VELTRANE_SAMPLE) + "/Offsets.Dat", dir_.File("Offsets.Dat"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    // The file in place of its name, or a folder.
+    void Empty(const std::string& file) { testsupport::WriteFile(dir_.File(file), ""); }
+    void Folder(const std::string& file) {
+        std::filesystem::remove(dir_.File(file));
+        std::filesystem::create_directory(dir_.File(file));
     }
     void SetUp() override {
         ShellTest::SetUp();
@@ -101,6 +112,7 @@ protected:
         testsupport::WriteFile(dir_.File(file), text);
     }
     static constexpr const char* kRoute = "EGLL_EHAM_CLN1.Flp";
+    static constexpr const char* kTraffic = "AddOns/TrafficLog.dat";
 };
 
 }  // namespace
@@ -114,7 +126,10 @@ TEST_F(VeltraneCheckTest, AGoodInstallationPassesAndTheCountsAreShown) {
                              "VorData (Dat\\Kpxvor.dat): 341 records", "NdbData (Dat\\Kpxndb.dat): 617 records",
                              "SID (Dat\\KPXSID.DAT): 40 data lines", "Airways (Dat\\Kpxawy.dat): 9401 records",
                              "AirwaysIntercept (Dat\\awyintercept.dat): 32306 records", "Joystick file Joystick.ini: read",
-                             "Routelane: Using the ini file  -->VentaroDisplay.ini"})
+                             "Routelane: Using the ini file  -->VentaroDisplay.ini",
+                             "Traffic file C:\\Program Files\\Kestrane\\AddOns\\TrafficLog.dat: 60 data sets, 9600 "
+                             "aircraft lines",
+                             "Offsets.Dat: 1639 airports"})
         EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
 }
 
@@ -277,6 +292,36 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          },
          "PROBLEM: Routelane's airport table Other/KPXAPT.dat: 1 lines not read, the first at line 6: not the six "
          "fields"},
+        // Trafficore's recorded traffic, as it steps through it.
+        {"a cut traffic file", [this] { Truncate(kTraffic, 9); },
+         "PROBLEM: the traffic file C:\\Program Files\\Kestrane\\AddOns\\TrafficLog.dat ends at line 9723 without its "
+         "end tag ####_END_####"},
+        {"a traffic latitude north", [this] { Replace(kTraffic, "|53.413358|", "|north|"); },
+         "PROBLEM: the traffic file C:\\Program Files\\Kestrane\\AddOns\\TrafficLog.dat: 1 lines not read, the first "
+         "at line 5: the latitude or the longitude is not a number of degrees within its limits"},
+        {"a traffic altitude high", [this] { Replace(kTraffic, "|8443.0|8443.0|", "|8443.0|high|"); },
+         "the first at line 5: the counter, the altitude, the speed or the vertical speed is not a number"},
+        {"a traffic line of garbage in the middle", [this] { Replace(kTraffic, "\nEZY102|", "\n\x01\x02\nEZY102|"); },
+         "the first at line 5: fewer than ten fields"},
+        {"a local traffic file with its first set misnumbered",
+         [this] {
+             std::filesystem::rename(dir_.File(kTraffic), dir_.File("TrafficLog.dat"));
+             Replace("TrafficLog.dat", "####_ENTRY_0_#", "####_ENTRY_7_#");
+         },
+         "PROBLEM: the traffic file TrafficLog.dat: 9720 lines not read, the first at line 3: neither a tag nor the "
+         "header ####_ENTRY_<n>_# of the next data set"},
+        {"an empty traffic file", [this] { Empty(kTraffic); }, "the traffic file C:\\Program Files\\Kestrane\\AddOns"
+                                                               "\\TrafficLog.dat holds no data set"},
+        {"a folder TrafficLog.dat", [this] { Folder(kTraffic); },
+         "PROBLEM: the traffic file TrafficLog.dat cannot be read ("},
+        // Transponder's datum offsets.
+        {"an offset of abc", [this] { Replace("Offsets.Dat", "EGVP|    0.0|", "EGVP|    abc|"); },
+         "PROBLEM: Offsets.Dat: 1 lines not read, the first at line 5: the offset is not a number within its limits"},
+        {"an offset line of garbage in the middle", [this] { Replace("Offsets.Dat", "\nEGVP|", "\n\x01\x02\nEGVP|"); },
+         "PROBLEM: Offsets.Dat: 1 lines not read, the first at line 5: not the three fields ident|offset|name"},
+        {"a cut Offsets.Dat", [this] { Truncate("Offsets.Dat", 16); },
+         "PROBLEM: Offsets.Dat: 1 lines not read, the first at line 1642: not the three fields"},
+        {"a folder Offsets.Dat", [this] { Folder("Offsets.Dat"); }, "PROBLEM: Offsets.Dat cannot be read ("},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,8 +6,9 @@
 // picture, the navigation tables with their counts, the company routes and
 // the joystick file (each with the reader the programs use, naming the first
 // line it refuses), the start runway, the help file, Routelane's ini file
-// with the airport table it names and Terrasyn's terrain map, and writes its configuration report
-// beside the program's own. It changes no file of the
+// with the airport table it names, Terrasyn's terrain map, Trafficore's
+// recorded traffic and Transponder's datum offsets, and writes its
+// configuration report beside the program's own. It changes no file of the
 // installation.
 // Exit status 0 when nothing was found, 1 when something was, 2 for a wrong
 // command line.
@@ -41,6 +42,8 @@
 #include "StartupPause.h"
 #include "TerrasynMap.h"
 #include "TextFunctions.h"
+#include "TrafficAnalyser.h"
+#include "TrafficLogReader.h"
 
 namespace {
 
@@ -48,6 +51,8 @@ constexpr const char* kMainIni = "Z26.ini";
 constexpr const char* kOptions = "Options.ini";
 // Beside the configuration report of the running program, never over it.
 constexpr const char* kReportFile = "KT-P-0001-03.check.txt";
+// The file Transponder reads its datum offsets from, in its working folder.
+constexpr const char* kOffsetsFile = "Offsets.dat";
 // Where Terrasyn looks for its map, in this order.
 constexpr const char* kInstalledTerrainMap = "C:\\Program Files\\Kestrane\\Bitmaps\\Terrain\\TerrasynMap.bmp";
 constexpr const char* kLocalTerrainMap = "TerrasynMap.bmp";
@@ -77,6 +82,79 @@ std::string OneLine(std::string text) {
 std::string Slot(const void* block, std::size_t member) {
     const char* slot = static_cast<const char*>(block) + PathSlotArea::kOffset + member;
     return std::string(slot, strnlen(slot, PathSlotArea::kSlot));
+}
+
+// "<what>: <n> lines not read, the first at line <l>: <reason>", when the reader refused any.
+void ReportRefused(Findings& findings, const std::string& what, const RefusedLines& refused, const char* effect) {
+    if (refused.Count() == 0) return;
+    findings.Problem(what + ": " + std::to_string(refused.Count()) + " lines not read, the first at line " +
+                     std::to_string(refused.First()) + ": " + refused.Reason() + effect);
+}
+
+// The recorded traffic as Trafficore reads it, request after request, from
+// its first line to its end tag (or its end).
+void CheckTrafficLog(Findings& findings) {
+    TrafficLogReader log;
+    if (!log.Open()) {
+        const char* names[] = {TrafficLogReader::kInstalledFile, TrafficLogReader::kLocalFile};
+        bool found = false;
+        for (const char* name : names) found = found || access(platform::ResolvePath(name).c_str(), F_OK) == 0;
+        if (found)
+            findings.Problem(std::string("the traffic file TrafficLog.dat cannot be read (") + OneLine(log.GetErrorText()) +
+                             "): Trafficore says \"No Data File\" and gives no traffic");
+        else
+            findings.Note("no traffic file (AddOns\\TrafficLog.dat, TrafficLog.dat): Trafficore gives no traffic");
+        return;
+    }
+    const std::string name = log.GetPath() == platform::ResolvePath(TrafficLogReader::kInstalledFile)
+                                 ? TrafficLogReader::kInstalledFile
+                                 : TrafficLogReader::kLocalFile;
+    TrafficAnalyser analyser;
+    int sets = 0, aircraft = 0, lines = 0;
+    bool ended = false;
+    while (!ended) {
+        const TrafficLogReader::Step step = log.ReadDataSet(analyser);
+        if (step == TrafficLogReader::Step::kNothing) break;
+        ended = step == TrafficLogReader::Step::kEndTag;
+        if (!ended) lines = log.GetLineNumber();
+        if (step != TrafficLogReader::Step::kDataSet) continue;
+        ++sets;
+        aircraft += log.GetAircraftChecked();
+    }
+    const std::string what = "the traffic file " + name;
+    ReportRefused(findings, what, log.GetRefusedLines(), ": Trafficore gives no aircraft (or no traffic) for them");
+    if (sets == 0)
+        findings.Problem(what + " holds no data set ####_ENTRY_0_#: Trafficore gives no traffic");
+    else if (!ended)
+        findings.Problem(what + " ends at line " + std::to_string(lines) + " without its end tag " +
+                         TrafficLogReader::kEndTag + ": Trafficore gives no traffic after its last data set");
+    else
+        std::printf("Traffic file %s: %d data sets, %d aircraft lines\n", name.c_str(), sets, aircraft);
+}
+
+// Transponder's airport datum offsets, as it reads them at start.
+void CheckOffsets(Findings& findings) {
+    const std::string path = platform::ResolvePath(kOffsetsFile);
+    if (access(path.c_str(), F_OK) != 0) {
+        findings.Note("no Offsets.Dat: Transponder starts with no airport datum offsets");
+        return;
+    }
+    AirportManager().ClearDataBase();
+    AirportManager offsets;
+    if (!offsets.ReadElevationFile(path.c_str())) {
+        findings.Problem("Offsets.Dat cannot be read (" + OneLine(offsets.GetErrorText()) +
+                         "): Transponder starts with no airport datum offsets");
+        return;
+    }
+    ReportRefused(findings, "Offsets.Dat", offsets.GetRefusedLines(), ": Transponder sends no offset for them");
+    // Slot 0 is no airport.
+    const int airports = offsets.GetNumberOfAirports() > 0 ? offsets.GetNumberOfAirports() - 1 : 0;
+    if (offsets.IsTableFull())
+        findings.Problem("Offsets.Dat: " + std::to_string(offsets.GetNumberOfDroppedLines()) +
+                         " airports beyond the table's " + std::to_string(AirportManager::kMaxAirports) +
+                         " not read");
+    else if (offsets.GetRefusedLines().Count() == 0)
+        std::printf("Offsets.Dat: %d airports\n", airports);
 }
 
 void PrintSlot(const char* label, const std::string& text) {
@@ -223,6 +301,7 @@ int main(int argc, char** argv) {
             findings.Problem("the terrain map " + std::string(name) + " cannot be used (" + reason + ")");
         }
         if (!mapFound) findings.Note("no terrain map (TerrasynMap.bmp): Terrasyn gives no terrain");
+        CheckTrafficLog(findings);
         platform::SetInstallFolder("");
         if (!read && error == RoutelaneSettings::kNoIniFile) {
             findings.Problem("Routelane finds none of its ini files (VentaroDisplay.ini, ...): it says \"" + error +
@@ -251,6 +330,9 @@ int main(int argc, char** argv) {
                               routes.GetErrorText() + "): it lists no routes");
         }
     }
+
+    // After Routelane's airports: the offsets are read into the same table.
+    CheckOffsets(findings);
 
     if (!quiet) {
         std::printf("Folders and files:\n");
