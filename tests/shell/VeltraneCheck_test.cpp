@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "KT_P_0001_02_Shm.h"
 #include "MainIniFields.h"
@@ -66,6 +67,8 @@ protected:
         testsupport::WriteFile(dir_.File("Help/Veltrane_Help.html"), "<html></html>\n");
         std::filesystem::copy_file(testsupport::SourceDir() + "/data/VentaroDisplay.ini", dir_.File("VentaroDisplay.ini"),
                                    std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(std::string(VELTRANE_SAMPLE) + "/Sounds", dir_.File("Sounds"),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         std::filesystem::create_directories(dir_.File("AddOns"));
         std::filesystem::copy_file(TRAFFIC_LOG, dir_.File(kTraffic), std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(std::string(VELTRANE_SAMPLE) + "/Offsets.Dat", dir_.File("Offsets.Dat"),
@@ -113,6 +116,13 @@ protected:
     }
     static constexpr const char* kRoute = "EGLL_EHAM_CLN1.Flp";
     static constexpr const char* kTraffic = "AddOns/TrafficLog.dat";
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* problem;
+    };
+    void ExpectEachFound(const std::vector<Case>& cases);
 };
 
 }  // namespace
@@ -129,7 +139,8 @@ TEST_F(VeltraneCheckTest, AGoodInstallationPassesAndTheCountsAreShown) {
                              "Routelane: Using the ini file  -->VentaroDisplay.ini",
                              "Traffic file C:\\Program Files\\Kestrane\\AddOns\\TrafficLog.dat: 60 data sets, 9600 "
                              "aircraft lines",
-                             "Offsets.Dat: 1639 airports"})
+                             "Offsets.Dat: 1639 airports", "Cockpit pictures CockpitBitmapsSmall: loaded",
+                             "Sound files Sounds: 33 loaded"})
         EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
 }
 
@@ -148,12 +159,25 @@ TEST_F(VeltraneCheckTest, TheSampleInstallationPassesWithTheHelpPageItsIniNames)
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
+// Each case spoils a fresh installation: the check names the problem, exits
+// 1 and changes no file.
+void VeltraneCheckTest::ExpectEachFound(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshInstallation();
+        WriteCompanionFiles();
+        c.spoil();
+        const auto before = Snapshot();
+        const Result r = RunCheck(dir_.Path());
+        EXPECT_EQ(Changed(before, Snapshot()), "") << "the check changed files of the installation";
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find(c.problem), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("Installation has "), std::string::npos) << r.output;
+    }
+}
+
 TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
-    struct Case {
-        const char* what;
-        std::function<void()> spoil;
-        const char* problem;
-    } cases[] = {
+    ExpectEachFound({
         {"no Z26.ini", [this] { unlink(dir_.File("Z26.ini").c_str()); }, "PROBLEM: Z26.ini cannot be read"},
         {"no Options.ini", [this] { unlink(dir_.File("Options.ini").c_str()); }, "PROBLEM: Options.ini cannot be read"},
         {"garbage in Options.ini",
@@ -224,6 +248,11 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          "PROBLEM: AirwaysIntercept (Dat\\awyintercept.dat): "},
         {"a cut SID table", [this] { Truncate("Dat/KPXSID.DAT", 2); }, "PROBLEM: SID (Dat\\KPXSID.DAT): "},
         {"a cut STAR table", [this] { Truncate("Dat/KPXSTAR.DAT", 2); }, "PROBLEM: STAR (Dat\\KPXSTAR.DAT): "},
+    });
+}
+
+TEST_F(VeltraneCheckTest, EachUnusableRouteOrJoystickFileIsFound) {
+    ExpectEachFound({
         // Each field of a company route.
         {"a route latitude nan", [this] { SpoilRoute("Lat=51.775000", "Lat=nan"); },
          "PROBLEM: Route (routes\\EGLL_EHAM_CLN1.Flp): 11 records, the first at line 10; the Lat or the Long is not a "
@@ -261,6 +290,11 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          },
          "PROBLEM: Joystick.ini cannot be read (not a regular file)"},
         {"a scrambled Joystick.ini", [this] { Scramble("Joystick.ini"); }, "PROBLEM: Joystick.ini line "},
+    });
+}
+
+TEST_F(VeltraneCheckTest, EachUnusableCompanionFileIsFound) {
+    ExpectEachFound({
         // The terrain map Terrasyn loads: the one in the folder when none is installed.
         {"a terrain map too small for a pixel a degree",
          [this] { ASSERT_TRUE(draw::Picture(90, 45).SaveBmp(dir_.File("TerrasynMap.bmp"))); },
@@ -292,6 +326,20 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          },
          "PROBLEM: Routelane's airport table Other/KPXAPT.dat: 1 lines not read, the first at line 6: not the six "
          "fields"},
+    });
+}
+
+TEST_F(VeltraneCheckTest, EachUnusableCockpitPictureSoundOrTrafficFileIsFound) {
+    ExpectEachFound({
+        // The cockpit's control pictures and the call-outs' sounds, as the start-up loads them.
+        {"a cut cockpit picture", [this] { Truncate("CockpitBitmapsSmall/Switches/AsCenter.bmp", 100); },
+         "PROBLEM: the cockpit pictures in CockpitBitmapsSmall cannot be used ("},
+        {"a missing cockpit picture", [this] { unlink(dir_.File("CockpitBitmapsSmall/Switches/AsCenter.bmp").c_str()); },
+         "PROBLEM: the cockpit pictures in CockpitBitmapsSmall cannot be used ("},
+        {"a missing sound file", [this] { unlink(dir_.File("Sounds/Gs.WAV").c_str()); },
+         "PROBLEM: the sound folder Sounds: 1 of the 33 sound files cannot be played (the first Gs.WAV: "},
+        {"a cut sound file", [this] { Truncate("Sounds/V1.WAV", 1000); },
+         "PROBLEM: the sound folder Sounds: 1 of the 33 sound files cannot be played (the first V1.WAV: "},
         // Trafficore's recorded traffic, as it steps through it.
         {"a cut traffic file", [this] { Truncate(kTraffic, 9); },
          "PROBLEM: the traffic file C:\\Program Files\\Kestrane\\AddOns\\TrafficLog.dat ends at line 9723 without its "
@@ -322,19 +370,7 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
         {"a cut Offsets.Dat", [this] { Truncate("Offsets.Dat", 16); },
          "PROBLEM: Offsets.Dat: 1 lines not read, the first at line 1642: not the three fields"},
         {"a folder Offsets.Dat", [this] { Folder("Offsets.Dat"); }, "PROBLEM: Offsets.Dat cannot be read ("},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        FreshInstallation();
-        WriteCompanionFiles();
-        c.spoil();
-        const auto before = Snapshot();
-        const Result r = RunCheck(dir_.Path());
-        EXPECT_EQ(Changed(before, Snapshot()), "") << "the check changed files of the installation";
-        EXPECT_EQ(r.status, 1) << r.output;
-        EXPECT_NE(r.output.find(c.problem), std::string::npos) << r.output;
-        EXPECT_NE(r.output.find("Installation has "), std::string::npos) << r.output;
-    }
+    });
 }
 
 TEST_F(VeltraneCheckTest, LeavesTheRunningProgramsReportAndBlockAlone) {

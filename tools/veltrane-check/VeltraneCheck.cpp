@@ -5,7 +5,8 @@
 // Veltrane is left alone), checks every value of the two files, the main
 // picture, the navigation tables with their counts, the company routes and
 // the joystick file (each with the reader the programs use, naming the first
-// line it refuses), the start runway, the help file, Routelane's ini file
+// line it refuses), the cockpit's control pictures, the call-outs' sound
+// files, the start runway, the help file, Routelane's ini file
 // with the airport table it names, Terrasyn's terrain map, Trafficore's
 // recorded traffic and Transponder's datum offsets, and writes its
 // configuration report beside the program's own. It changes no file of the
@@ -20,9 +21,12 @@
 #include <vector>
 
 #include "AirportManager.h"
+#include "AuralCallouts.h"
+#include "BasePanel.h"
 #include "BlockField.h"
 #include "CIniRead.h"
 #include "CTrnShm.h"
+#include "CockpitManager.h"
 #include "CVisShm.h"
 #include "CJoystickManager.h"
 #include "ConfigControl.h"
@@ -227,6 +231,20 @@ int main(int argc, char** argv) {
     else
         findings.Problem("the main picture " + picture + " does not decode whole: " + problem);
 
+    // The cockpit's control pictures, panel after panel as the start-up
+    // loads them, over the private copy of the block.
+    {
+        const std::string folder = iniOk ? Slot(block, offsetof(PathSlotArea, cockpitBitmaps)) : "CockpitBitmapsSmall";
+        BasePanel::SetSharedMemory(block);
+        CockpitManager cockpit;
+        if (cockpit.Initialise(folder.c_str(), nullptr))
+            std::printf("Cockpit pictures %s: loaded\n", folder.c_str());
+        else
+            findings.Problem("the cockpit pictures in " + folder + " cannot be used (" + OneLine(cockpit.GetErrorText()) +
+                             "): the start-up stops there and Veltrane does not initialise");
+        BasePanel::SetSharedMemory(nullptr);
+    }
+
     std::printf("Navigation tables:\n");
     const std::vector<NavDatabaseCheck::Table> tables = NavDatabaseCheck::Check(block, true);
     auto report = [&findings](const std::vector<NavDatabaseCheck::Table>& list) {
@@ -259,6 +277,22 @@ int main(int argc, char** argv) {
                              "): the start-up gives \"CAUTION : Unable to read a joy stick data file\" and uses "
                              "the joystick defaults");
         }
+    }
+
+    // The call-outs' WAVE files of the sound folder, as the start-up loads them.
+    const std::string sounds = Slot(block, offsetof(PathSlotArea, soundFiles));
+    if (sounds.empty()) {
+        findings.Note("Z26.ini names no SoundFiles folder: the chimes without a resource are silent");
+    } else {
+        AuralCallouts callouts;
+        if (!callouts.LoadSounds(platform::ResolvePath(sounds).c_str()))
+            findings.Problem("the sound folder " + sounds + " cannot be used (" + callouts.GetErrorText() + ")");
+        else if (const std::vector<std::string>& refused = callouts.GetLoadProblems(); !refused.empty())
+            findings.Problem("the sound folder " + sounds + ": " + std::to_string(refused.size()) + " of the " +
+                             std::to_string(AuralCallouts::kFileCount) + " sound files cannot be played (the first " +
+                             OneLine(refused.front()) + "): their call-outs sound only where Veltrane has them itself");
+        else
+            std::printf("Sound files %s: %d loaded\n", sounds.c_str(), AuralCallouts::kFileCount);
     }
 
     RunwayManager runways;
