@@ -134,7 +134,8 @@ TEST_F(VeltraneCheckTest, AGoodInstallationPassesAndTheCountsAreShown) {
                              "Runways (Dat\\KtRnwy.Dat): 4566 records", "Airports (Dat\\KPXAPT.dat): 1638 records",
                              "FixData (Dat\\FixesList.dat): 10449 records", "Start position: EGCC 23R",
                              "VorData (Dat\\Kpxvor.dat): 341 records", "NdbData (Dat\\Kpxndb.dat): 617 records",
-                             "SID (Dat\\KPXSID.DAT): 40 data lines", "Airways (Dat\\Kpxawy.dat): 9401 records",
+                             "SID (Dat\\KPXSID.DAT): 9 records", "STAR (Dat\\KPXSTAR.DAT): 5 records",
+                             "MAPP (Dat\\Mapp.dat): 3 records", "Airways (Dat\\Kpxawy.dat): 9401 records",
                              "AirwaysIntercept (Dat\\awyintercept.dat): 32306 records", "Joystick file Joystick.ini: read",
                              "Routelane: Using the ini file  -->VentaroDisplay.ini",
                              "Traffic file C:\\Program Files\\Kestrane\\AddOns\\TrafficLog.dat: 60 data sets, 9600 "
@@ -248,6 +249,17 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          "PROBLEM: AirwaysIntercept (Dat\\awyintercept.dat): "},
         {"a cut SID table", [this] { Truncate("Dat/KPXSID.DAT", 2); }, "PROBLEM: SID (Dat\\KPXSID.DAT): "},
         {"a cut STAR table", [this] { Truncate("Dat/KPXSTAR.DAT", 2); }, "PROBLEM: STAR (Dat\\KPXSTAR.DAT): "},
+        {"a SID latitude north", [this] { Replace("Dat/KPXSID.DAT", "BOVVA,51.726111,", "BOVVA,north,"); },
+         "PROBLEM: SID (Dat\\KPXSID.DAT): 9 records, 1 lines not read, the first at line 4; has lines that cannot be "
+         "read: the latitude or the longitude is not a number of degrees within its limits"},
+        {"a STAR line of garbage in the middle",
+         [this] { Replace("Dat/KPXSTAR.DAT", "\n020,PAM1A,1,ARTIP", "\n\x01\x02\n020,PAM1A,1,ARTIP"); },
+         "PROBLEM: STAR (Dat\\KPXSTAR.DAT): 5 records, 1 lines not read, the first at line 4; has lines that cannot be "
+         "read: fewer than eighteen fields"},
+        {"a missed-approach leg without a position",
+         [this] { Replace("Dat/Mapp.dat", "EKROS,52.237278,4.619547", "EKROS,99.000000,999.000000"); },
+         "PROBLEM: MAPP (Dat\\Mapp.dat): 3 records, 1 lines not read, the first at line 3; has lines that cannot be "
+         "read: an arrival or missed-approach leg without a position"},
     });
 }
 
