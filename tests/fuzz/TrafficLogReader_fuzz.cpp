@@ -3,7 +3,6 @@
 // also gives. Every refused line lies within the lines read, no data set
 // hands out more than the table may, and the title is one cut line.
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -11,21 +10,18 @@
 #include "TrafficLogReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    double position[2] = {51.0, 0.0};
-    if (size >= sizeof position) {
-        std::memcpy(position, data, sizeof position);
-        data += sizeof position;
-        size -= sizeof position;
-    }
-    const std::string path =
-        fuzz::WriteFile("TrafficLog.dat", std::string(reinterpret_cast<const char*>(data), size));
+    fuzz::Bytes in(data, size);
+    const double latitude = in.Take<double>();
+    const double longitude = in.Take<double>();
+    const std::string_view text = in.Rest();
+    const std::string path = fuzz::WriteFile("TrafficLog.dat", text);
     TrafficLogReader reader;
     if (!reader.Open(path)) std::abort();
     TrafficAnalyser analyser;
-    analyser.SetPosition(position[0], position[1]);
+    analyser.SetPosition(latitude, longitude);
     int rounds = 0, furthest = 0;
     // Each request reads a line at least; a rewind starts the next round.
-    for (std::size_t request = 0; request <= 2 * size + 8 && rounds < 2; ++request) {
+    for (std::size_t request = 0; request <= 2 * text.size() + 8 && rounds < 2; ++request) {
         const TrafficLogReader::Step step = reader.ReadDataSet(analyser);
         if (step == TrafficLogReader::Step::kNothing) break;
         if (step == TrafficLogReader::Step::kEndTag) ++rounds;

@@ -22,10 +22,10 @@ struct Result {
     std::string output;
 };
 
-// Runs the check in the folder, with the test's block namespace.
-Result RunCheck(const std::string& folder) {
+// Runs the check (the built one unless named) in the folder, with the test's block namespace.
+Result RunCheck(const std::string& folder, const std::string& check = VELTRANE_CHECK) {
     Result r;
-    const std::string command = "cd '" + folder + "' && '" VELTRANE_CHECK "' 2>&1";
+    const std::string command = "cd '" + folder + "' && '" + check + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buffer{};
@@ -203,6 +203,11 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          "PROBLEM: Z26.ini [START_POSITION] Runway = 41 of EGCC is not in the navigation database"},
         {"no help file", [this] { unlink(dir_.File("Help/Veltrane_Help.html").c_str()); },
          "PROBLEM: the help file Help\\Veltrane_Help.html does not exist"},
+    });
+}
+
+TEST_F(VeltraneCheckTest, EachUnusableNavigationTableIsFound) {
+    ExpectEachFound({
         // Each table as its reader reads it: cut, a bad number, a bad line in the middle.
         {"a VOR line with a bad longitude", [this] { Replace("Dat/Kpxvor.dat", "ADN 57.310556 -2.", "ADN 57.310556 -n."); },
          "PROBLEM: VorData (Dat\\Kpxvor.dat): 340 records, 1 lines not read, the first at line 7; has lines that "
@@ -383,6 +388,25 @@ TEST_F(VeltraneCheckTest, EachUnusableCockpitPictureSoundOrTrafficFileIsFound) {
          "PROBLEM: Offsets.Dat: 1 lines not read, the first at line 1642: not the three fields"},
         {"a folder Offsets.Dat", [this] { Folder("Offsets.Dat"); }, "PROBLEM: Offsets.Dat cannot be read ("},
     });
+}
+
+TEST_F(VeltraneCheckTest, ASoundResourceBesideTheProgramsThatDoesNotLoadIsFound) {
+    // The check in a program folder of its own, with the resources of the built one.
+    const std::filesystem::path built = std::filesystem::path(VELTRANE_CHECK).parent_path();
+    if (!std::filesystem::exists(built / "210.wav")) GTEST_SKIP() << "no sound resources built";
+    const std::string bin = dir_.File("bin");
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(VELTRANE_CHECK, bin + "/veltrane-check");
+    for (const auto& e : std::filesystem::directory_iterator(built))
+        if (e.path().extension() == ".wav") std::filesystem::copy_file(e.path(), bin + "/" + e.path().filename().string());
+    EXPECT_EQ(RunCheck(dir_.Path(), bin + "/veltrane-check").status, 0);
+    Truncate("bin/210.wav", 100);
+    const Result r = RunCheck(dir_.Path(), bin + "/veltrane-check");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("PROBLEM: Veltrane's sound resources 207.wav to 243.wav: 1 cannot be played (the first " +
+                            bin + "/210.wav: "),
+              std::string::npos)
+        << r.output;
 }
 
 TEST_F(VeltraneCheckTest, LeavesTheRunningProgramsReportAndBlockAlone) {

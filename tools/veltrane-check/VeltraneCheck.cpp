@@ -6,7 +6,7 @@
 // picture, the navigation tables with their counts, the company routes and
 // the joystick file (each with the reader the programs use, naming the first
 // line it refuses), the cockpit's control pictures, the call-outs' sound
-// files, the start runway, the help file, Routelane's ini file
+// files and the programs' sound resources, the start runway, the help file, Routelane's ini file
 // with the airport table it names, Terrasyn's terrain map, Trafficore's
 // recorded traffic and Transponder's datum offsets, and writes its
 // configuration report beside the program's own. It changes no file of the
@@ -41,7 +41,9 @@
 #include "OptionFields.h"
 #include "PathResolver.h"
 #include "PictureCheck.h"
+#include "ProcessInfo.h"
 #include "RunwayManager.h"
+#include "SoundResources.h"
 #include "StartPosition.h"
 #include "StartupPause.h"
 #include "TerrasynMap.h"
@@ -293,6 +295,26 @@ int main(int argc, char** argv) {
                              OneLine(refused.front()) + "): their call-outs sound only where Veltrane has them itself");
         else
             std::printf("Sound files %s: %d loaded\n", sounds.c_str(), AuralCallouts::kFileCount);
+    }
+
+    // The sound resources the programs load from their own folder (this
+    // program's): Veltrane's call-outs and Trafficore's TCAS messages.
+    struct Resources {
+        const char* program;
+        int first, last;
+    };
+    for (const Resources& r : {Resources{"Veltrane", 207, 243}, Resources{"Trafficore", 129, 135}}) {
+        platform::SoundResources resources;
+        const int loaded = resources.LoadFolder(platform::ProgramFolder(), r.first, r.last);
+        const std::string ids = std::to_string(r.first) + ".wav to " + std::to_string(r.last) + ".wav";
+        if (loaded == 0)
+            findings.Note(std::string("no sound resources ") + ids + " beside the programs: " + r.program + " is silent");
+        else if (!resources.Problems().empty())
+            findings.Problem(std::string(r.program) + "'s sound resources " + ids + ": " +
+                             std::to_string(resources.Problems().size()) + " cannot be played (the first " +
+                             OneLine(resources.Problems().front()) + ")");
+        else
+            std::printf("Sound resources %s of %s: %d loaded\n", ids.c_str(), r.program, loaded);
     }
 
     RunwayManager runways;
