@@ -6,11 +6,11 @@
 // picture, the navigation tables with their counts, the company routes and
 // the joystick file (each with the reader the programs use, naming the first
 // line it refuses), the cockpit's control pictures, the call-outs' sound
-// files and the programs' sound resources, the start runway, the help file, Routelane's ini file
-// with the airport table it names, Terrasyn's terrain map, Trafficore's
-// recorded traffic and Transponder's datum offsets, and writes its
-// configuration report beside the program's own. It changes no file of the
-// installation.
+// files and the programs' sound resources, the start runway, the help file,
+// Routelane's ini file with the airport table it names, Terrasyn's terrain
+// map, Trafficore's recorded traffic and Transponder's datum offsets, and
+// writes its configuration report beside the program's own. It changes no
+// file of the installation.
 // Exit status 0 when nothing was found, 1 when something was, 2 for a wrong
 // command line.
 #include <unistd.h>
@@ -163,6 +163,60 @@ void CheckOffsets(Findings& findings) {
         std::printf("Offsets.Dat: %d airports\n", airports);
 }
 
+// The cockpit's control pictures, panel after panel as the start-up loads
+// them, over the private copy of the block.
+void CheckCockpitPictures(Findings& findings, void* block) {
+    // The folder Z26.ini names, else the start-up's default.
+    std::string folder = Slot(block, offsetof(PathSlotArea, cockpitBitmaps));
+    if (folder.empty()) folder = "CockpitBitmapsSmall";
+    BasePanel::SetSharedMemory(block);
+    CockpitManager cockpit;
+    if (cockpit.Initialise(folder.c_str(), nullptr))
+        std::printf("Cockpit pictures %s: loaded\n", folder.c_str());
+    else
+        findings.Problem("the cockpit pictures in " + folder + " cannot be used (" + OneLine(cockpit.GetErrorText()) +
+                         "): the start-up stops there and Veltrane does not initialise");
+    BasePanel::SetSharedMemory(nullptr);
+}
+
+// The call-outs' WAVE files of the sound folder, as the start-up loads
+// them, and the sound resources the programs load from their own folder
+// (this program's): Veltrane's call-outs and Trafficore's TCAS messages.
+void CheckSounds(Findings& findings, const void* block) {
+    const std::string sounds = Slot(block, offsetof(PathSlotArea, soundFiles));
+    if (sounds.empty()) {
+        findings.Note("Z26.ini names no SoundFiles folder: the chimes without a resource are silent");
+    } else {
+        AuralCallouts callouts;
+        if (!callouts.LoadSounds(platform::ResolvePath(sounds).c_str()))
+            findings.Problem("the sound folder " + sounds + " cannot be used (" + callouts.GetErrorText() + ")");
+        else if (const std::vector<std::string>& refused = callouts.GetLoadProblems(); !refused.empty())
+            findings.Problem("the sound folder " + sounds + ": " + std::to_string(refused.size()) + " of the " +
+                             std::to_string(AuralCallouts::kFileCount) + " sound files cannot be played (the first " +
+                             OneLine(refused.front()) + "): their call-outs sound only where Veltrane has them itself");
+        else
+            std::printf("Sound files %s: %d loaded\n", sounds.c_str(), AuralCallouts::kFileCount);
+    }
+
+    struct Resources {
+        const char* program;
+        int first, last;
+    };
+    for (const Resources& r : {Resources{"Veltrane", 207, 243}, Resources{"Trafficore", 129, 135}}) {
+        platform::SoundResources resources;
+        const int loaded = resources.LoadFolder(platform::ProgramFolder(), r.first, r.last);
+        const std::string ids = std::to_string(r.first) + ".wav to " + std::to_string(r.last) + ".wav";
+        if (loaded == 0)
+            findings.Note(std::string("no sound resources ") + ids + " beside the programs: " + r.program + " is silent");
+        else if (!resources.Problems().empty())
+            findings.Problem(std::string(r.program) + "'s sound resources " + ids + ": " +
+                             std::to_string(resources.Problems().size()) + " cannot be played (the first " +
+                             OneLine(resources.Problems().front()) + ")");
+        else
+            std::printf("Sound resources %s of %s: %d loaded\n", ids.c_str(), r.program, loaded);
+    }
+}
+
 void PrintSlot(const char* label, const std::string& text) {
     std::printf("  %-22s %s\n", label, text.empty() ? "(empty)" : text.c_str());
 }
@@ -233,19 +287,7 @@ int main(int argc, char** argv) {
     else
         findings.Problem("the main picture " + picture + " does not decode whole: " + problem);
 
-    // The cockpit's control pictures, panel after panel as the start-up
-    // loads them, over the private copy of the block.
-    {
-        const std::string folder = iniOk ? Slot(block, offsetof(PathSlotArea, cockpitBitmaps)) : "CockpitBitmapsSmall";
-        BasePanel::SetSharedMemory(block);
-        CockpitManager cockpit;
-        if (cockpit.Initialise(folder.c_str(), nullptr))
-            std::printf("Cockpit pictures %s: loaded\n", folder.c_str());
-        else
-            findings.Problem("the cockpit pictures in " + folder + " cannot be used (" + OneLine(cockpit.GetErrorText()) +
-                             "): the start-up stops there and Veltrane does not initialise");
-        BasePanel::SetSharedMemory(nullptr);
-    }
+    CheckCockpitPictures(findings, block);
 
     std::printf("Navigation tables:\n");
     const std::vector<NavDatabaseCheck::Table> tables = NavDatabaseCheck::Check(block, true);
@@ -281,41 +323,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The call-outs' WAVE files of the sound folder, as the start-up loads them.
-    const std::string sounds = Slot(block, offsetof(PathSlotArea, soundFiles));
-    if (sounds.empty()) {
-        findings.Note("Z26.ini names no SoundFiles folder: the chimes without a resource are silent");
-    } else {
-        AuralCallouts callouts;
-        if (!callouts.LoadSounds(platform::ResolvePath(sounds).c_str()))
-            findings.Problem("the sound folder " + sounds + " cannot be used (" + callouts.GetErrorText() + ")");
-        else if (const std::vector<std::string>& refused = callouts.GetLoadProblems(); !refused.empty())
-            findings.Problem("the sound folder " + sounds + ": " + std::to_string(refused.size()) + " of the " +
-                             std::to_string(AuralCallouts::kFileCount) + " sound files cannot be played (the first " +
-                             OneLine(refused.front()) + "): their call-outs sound only where Veltrane has them itself");
-        else
-            std::printf("Sound files %s: %d loaded\n", sounds.c_str(), AuralCallouts::kFileCount);
-    }
-
-    // The sound resources the programs load from their own folder (this
-    // program's): Veltrane's call-outs and Trafficore's TCAS messages.
-    struct Resources {
-        const char* program;
-        int first, last;
-    };
-    for (const Resources& r : {Resources{"Veltrane", 207, 243}, Resources{"Trafficore", 129, 135}}) {
-        platform::SoundResources resources;
-        const int loaded = resources.LoadFolder(platform::ProgramFolder(), r.first, r.last);
-        const std::string ids = std::to_string(r.first) + ".wav to " + std::to_string(r.last) + ".wav";
-        if (loaded == 0)
-            findings.Note(std::string("no sound resources ") + ids + " beside the programs: " + r.program + " is silent");
-        else if (!resources.Problems().empty())
-            findings.Problem(std::string(r.program) + "'s sound resources " + ids + ": " +
-                             std::to_string(resources.Problems().size()) + " cannot be played (the first " +
-                             OneLine(resources.Problems().front()) + ")");
-        else
-            std::printf("Sound resources %s of %s: %d loaded\n", ids.c_str(), r.program, loaded);
-    }
+    CheckSounds(findings, block);
 
     RunwayManager runways;
     AirportManager airports;
