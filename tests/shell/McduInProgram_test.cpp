@@ -98,12 +98,16 @@ protected:
         *picture = std::move(shot);
         return true;
     }
-    // A key of the panel's record pressed and released as the panel does.
-    static void PressKey(McduKeyRecord* keys, int key) {
-        keys->keyCode = key;
-        std::this_thread::sleep_for(300ms);
-        keys->keyCode = 0;
-        std::this_thread::sleep_for(300ms);
+    // A key of the panel's record pressed and released as the panel does,
+    // each for six model steps (300 ms at 20 a second) however slowly a busy
+    // machine runs them.
+    static void PressKey(const unsigned char* g, McduKeyRecord* keys, int key) {
+        auto steps = [g] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter); };
+        for (int code : {key, 0}) {
+            keys->keyCode = code;
+            const std::uint32_t from = steps();
+            EXPECT_TRUE(WaitFor([&] { return steps() - from >= 6u; }, 20s)) << "the model steps stopped";
+        }
     }
     // The program started and RUN, both MCDUs supplied, the view dragged over
     // them and the captain's showing MCDU MENU.
@@ -199,7 +203,7 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
     const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
     auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
     auto title = [&] { return Cells(screen->titleLine); };
-    auto press = [&](int key) { PressKey(keys, key); };
+    auto press = [&](int key) { PressKey(g, keys, key); };
     EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       "; }, 20s)) << title();
     keys->functionKey = 1;
     EXPECT_TRUE(WaitFor([&] { return title().find("DIRECT TO") != std::string::npos; }, 10s)) << title();
@@ -499,7 +503,7 @@ TEST_F(McduInProgramTest, RadNavKdOpensTheDuplicateNamesChoiceAndTunesTheChosenN
     const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
     auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
     auto title = [&] { return Cells(screen->titleLine); };
-    auto press = [&](int key) { PressKey(keys, key); };
+    auto press = [&](int key) { PressKey(g, keys, key); };
     EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       "; }, 20s)) << title();
     keys->functionKey = 7;
     EXPECT_TRUE(WaitFor([&] { return title().find("RADIO NAV") != std::string::npos; }, 10s)) << title();

@@ -417,16 +417,16 @@ protected:
     }
 #ifdef HAVE_X11
     // The started program (simulator state 2) set RUNNING (3) by a click on
-    // the state button of its main window (dialog units to pixels).
+    // the state button of its main window (dialog units to pixels). A busy
+    // machine may start it late, and a click that comes before its window
+    // takes clicks is lost: a second one only when the first did nothing
+    // (the button toggles RUN and PAUSE).
     bool PressRun(const Program& program, const void* g) {
         auto state = [&] { return Field<std::int32_t>(g, GenericBlock::kSimStateWord); };
-        if (!WaitFor([&] { return state() == 2; }, 20s)) return false;
+        if (!WaitFor([&] { return state() == 2; }, 60s)) return false;
         std::vector<Window> windows;
         FindWindows(display_, DefaultRootWindow(display_), "Z26 v3.0K [", program.Pid(), windows);
         if (windows.size() != 1) return false;
-        // Once in a long suite run on a loaded machine the click found the
-        // program paused and did not run it: a click that changed nothing in
-        // 10 s is given again (only while the program still stands paused).
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (state() != 2) break;
             const Place p = PlaceOf(display_, windows[0]);
