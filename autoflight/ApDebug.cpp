@@ -8,6 +8,7 @@
 #include "BlockField.h"
 #include "GenericBlockMap.h"
 #include "TextFunctions.h"
+#include "UndercarriageOut.h"
 
 namespace {
 constexpr std::int16_t kFirstPage = 42;
@@ -252,6 +253,6 @@ void ApMain::UpdatePlotArea() {
     for (std::size_t i = 0; i < 20; ++i) SetField<double>(block_, kPlotValues + 8 * i, values[i]);
     SetField<std::int32_t>(block_, kPlotInt, record_.yawMode);
     const bool snapshot = selection == 6;
-    SetField<std::uint8_t>(block_, kPlotBytes, snapshot ? s.deviationTermOn : GetField<std::uint8_t>(block_, selection == 2 ? 49110 : 49109));
+    SetField<std::uint8_t>(block_, kPlotBytes, snapshot ? s.deviationTermOn : GetField<std::uint8_t>(block_, undercarriage_fields::kOnGroundBytes[selection == 2 ? 2 : 1]));
     SetField<std::uint8_t>(block_, kPlotBytes + 1, snapshot ? s.angleTermOn : 0);
 }

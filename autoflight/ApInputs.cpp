@@ -20,7 +20,7 @@ namespace {
 constexpr double kKnot = 0.5144456333854638;
 constexpr double kFoot = 0.3048;
 constexpr double kG = 9.8065;
-constexpr std::size_t kFmPhase = 52260;
+constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
 constexpr std::size_t kSimState = 38052;
 constexpr std::size_t kMagneticVariation = 48496;
 constexpr std::size_t kSlatFlapCode = 89292;

@@ -168,7 +168,7 @@ void ApInterface::WriteVerticalColumn() {
             if (constraint) return "ALT CST ";
             const double altB = GetField<std::uint16_t>(block_, kFmsAltitudeB) * 100.0 * kFoot;
             if (std::fabs(altB - d.baroAltitude) <= 15.0 &&
-                (GetField<std::int32_t>(block_, 52260) == 4 || altitudeManaged_))
+                (GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase) == 4 || altitudeManaged_))
                 return "ALT CRZ";
             return "ALT";
         }

@@ -142,7 +142,7 @@ void AtInterface::ReadInputs() {
     } else {
         d.engineReversion = (Byte(47518) && d.leftRunning) || (Byte(47742) && d.rightRunning);
     }
-    const std::int32_t phase = GetField<std::int32_t>(block_, 52260);
+    const std::int32_t phase = GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase);
     d.takeoffClimbPhase = (phase == 2 || phase == 3 || phase == 7) && !Byte(95402);
     d.fmgsPhase = phase;
 }

@@ -7,12 +7,13 @@
 #include "CSystemFaultReporter.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
+#include "OptionFields.h"
 #include "TextFunctions.h"
 
 namespace {
 constexpr int kStartupSlot = 28;
 constexpr std::int32_t kFaultId = 8388608;
-constexpr std::size_t kEngineType = 98816;
+constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
 constexpr std::size_t kPowerFlags[2] = {50563, 50564};
 constexpr std::size_t kGainArea = 131296;
 constexpr double kCycle = 10.0;  // s, the model's own flasher

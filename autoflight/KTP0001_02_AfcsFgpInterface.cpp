@@ -10,6 +10,7 @@
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
 #include "LimitFunctions.h"
+#include "UndercarriageOut.h"
 
 using namespace afcs_fields;
 namespace rec = fcu_record;
@@ -27,7 +28,8 @@ constexpr std::size_t kLateralWord = 50520;
 constexpr std::size_t kLateralArmedWord = 50524;
 constexpr std::size_t kAp1Engaged = 50329;
 constexpr std::size_t kAp2Engaged = 50332;
-constexpr std::size_t kGearGround[3] = {49108, 49109, 49110};
+constexpr std::size_t kGearGround[3] = {undercarriage_fields::kOnGroundBytes[0], undercarriage_fields::kOnGroundBytes[1],
+                                        undercarriage_fields::kOnGroundBytes[2]};
 constexpr std::size_t kVsPositiveDown = 42712;  // f64 m/s
 constexpr std::size_t kFlightPathRadians = 42624;
 constexpr std::size_t kDisplayFlag50180 = 50180;

@@ -7,6 +7,7 @@
 #include "CockpitManager.h"
 #include "GenericBlockMap.h"
 #include "Ini_File_Reader.h"
+#include "LandingGearPanelArea.h"
 #include "SettingsFileClass.h"
 #include "TextFunctions.h"
 
@@ -30,7 +31,7 @@ constexpr ByteArray kEngMan{"ENG_MAN", 4, 97337};
 constexpr ByteArray kGearP{"GEARP", 8, 97496};
 constexpr ByteArray kNavL{"NAV_L", 7, 97588};
 constexpr ByteArray kNavR{"NAV_R", 7, 97624};
-constexpr std::size_t kGear = 97495;
+constexpr std::size_t kGear = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kUtcSelector = 97682;
 constexpr std::size_t kEtSelector = 97681;
 constexpr std::size_t kEtValue = GenericBlock::kFlightTime;

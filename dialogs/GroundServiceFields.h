@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "PedestalPanelAreas.h"
+#include "UndercarriageOut.h"
 
 namespace ground_service_fields {
 inline constexpr std::size_t kPushBackRequested = 99361;  // byte
@@ -17,8 +19,8 @@ inline constexpr std::size_t kOutsideAirTemperature = 42432;  // double, degrees
 inline constexpr std::size_t kHeading = 42656;              // double, degrees
 inline constexpr std::size_t kAltitude = 43424;             // double, m
 inline constexpr std::size_t kMagneticVariation = 48496;    // double, degrees
-inline constexpr std::size_t kOnGround = 49108;             // byte
-inline constexpr std::size_t kParkBrakeLever = 97744;       // byte, set when the brake is on
+inline constexpr std::size_t kOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose);  // byte
+inline constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);  // byte, set when the brake is on
 inline constexpr std::size_t kSeaLevelPressure = 98248;     // double, Pa
 inline constexpr std::size_t kWindSpeed = 98272;            // double, knots
 inline constexpr std::size_t kWindDirection = 98280;        // double, degrees from

@@ -5,7 +5,9 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "LandingGearPanelArea.h"
 #include "OptionFields.h"
+#include "PedestalPanelAreas.h"
 
 namespace joystick_fields {
 // Station records of 80 bytes: the captain's at 88400, the first officer's at 88480.
@@ -63,8 +65,8 @@ inline constexpr std::size_t kJoystickFilePath = 34050;
 inline constexpr std::size_t kJoystickFolder = 31050;
 
 // Cockpit bytes the joystick program reads (gear lever, park brake).
-inline constexpr std::size_t kGearLever = 97495;
-inline constexpr std::size_t kParkBrake = 97744;
+inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
+inline constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 inline constexpr std::size_t kNarrowGearLever = 169771;
 inline constexpr std::size_t kNarrowParkBrake = 169999;
 

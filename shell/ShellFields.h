@@ -7,6 +7,7 @@
 
 #include "GenericBlockMap.h"
 #include "MalfunctionRecord.h"
+#include "PedestalPanelAreas.h"
 
 namespace ShellField {
 using namespace GenericBlock;
@@ -31,7 +32,7 @@ inline constexpr std::size_t kV2 = 51056;                 // double
 inline constexpr std::size_t kThrustLeverDemand1 = 88328; // double, engine 1 (engine 2 at + 8)
 inline constexpr std::size_t kThrustLeverDemand2 = 88336;
 inline constexpr std::size_t kRepositionByte = 95872;     // byte
-inline constexpr std::size_t kParkBrake = 97744;          // byte
+inline constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);  // byte
 
 // Cockpit and option bytes.
 inline constexpr std::size_t kJoystickRead = 88391;       // byte

@@ -6,8 +6,10 @@
 #include "BlockField.h"
 #include "CJoystickManager.h"
 #include "GenericBlockMap.h"
+#include "LandingGearPanelArea.h"
 #include "LimitFunctions.h"
 #include "MainIniFields.h"
+#include "PedestalPanelAreas.h"
 
 namespace {
 // Virtual-key codes read while held.
@@ -24,9 +26,9 @@ enum Direction : int { kScrollLeft = 0, kScrollRight = 1, kScrollUp = 2, kScroll
 enum MouseMode : int { kRightButton = 2, kWheelBack = 3, kWheelForward = 4 };
 
 // Cockpit fields.
-constexpr std::size_t kGearLever = 97495;            // byte
+constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // byte
 constexpr std::size_t kNarrowBodyGearLever = 169771;  // byte
-constexpr std::size_t kParkBrake = 97744;            // byte
+constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);  // byte
 constexpr std::size_t kFlapLeverBytes = 97749;       // five bytes, positions 0 to 4
 constexpr std::size_t kSpeedBrakeLever = 97804;      // int32, 0 to 5
 constexpr std::size_t kBrakeDemandLeft = 88360;      // doubles, 0 to 1

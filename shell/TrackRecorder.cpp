@@ -5,11 +5,12 @@
 
 #include "BlockField.h"
 #include "GenericBlockMap.h"
+#include "UndercarriageOut.h"
 
 namespace {
 constexpr std::size_t kPublishedAltitude = 42608;  // double, m
 constexpr std::size_t kTurnRate = 42672;           // double, degrees per second
-constexpr std::size_t kSecondOnGround = 49110;     // byte
+constexpr std::size_t kSecondOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);  // byte
 
 constexpr double kMinimumSpeed = 10.0;     // m/s
 constexpr double kTurnThreshold = 5.0;     // degrees per second

@@ -6,6 +6,8 @@
 
 #include "GenericBlockMap.h"
 #include "LandingGearPanelArea.h"
+#include "OptionFields.h"
+#include "UndercarriageOut.h"
 
 namespace ecam_inputs {
 
@@ -24,12 +26,12 @@ inline constexpr std::size_t kEngine2Running = GenericBlock::kEngine2Running;
 inline constexpr std::size_t kEngineByte47880 = 47880;
 inline constexpr std::size_t kEngineByte47928 = 47928;
 inline constexpr std::size_t kThrottleDetent = 47936;   // i32 per engine, + 4
-inline constexpr std::size_t kEngineType = 98816;       // i32: 0 Trent, 1 CF6, 2 PW4000, ...
+inline constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);  // i32: 0 Trent, 1 CF6, 2 PW4000, ...
 inline constexpr std::size_t kFadecAFault = 60674;      // u8 per engine, + 176
 
 // Ground, height, gear.
-inline constexpr std::size_t kLeftMainOnGround = 49109;   // u8
-inline constexpr std::size_t kRightMainOnGround = 49110;  // u8
+inline constexpr std::size_t kLeftMainOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain);  // u8
+inline constexpr std::size_t kRightMainOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);  // u8
 inline constexpr std::size_t kRadioHeight = 98392;        // f64, m
 inline constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // u8
 inline constexpr std::size_t kHydBlock59168 = 59168;      // u8

@@ -10,6 +10,7 @@
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "LandingGearPanelArea.h"
+#include "OptionFields.h"
 
 using namespace check_line_style;
 
@@ -27,7 +28,7 @@ constexpr std::size_t kN3Overlimit = 60686;
 constexpr std::size_t kShutDown = 60693;
 
 constexpr std::size_t kEiuOk[2] = {47423, 47647};
-constexpr std::size_t kEngineType = 98816;  // i32
+constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);  // i32
 constexpr std::size_t kEngModeSelIgn = 97761;
 constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kWingAntiIcePbOn = 97203;

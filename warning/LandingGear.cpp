@@ -9,6 +9,7 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LandingGearPanelArea.h"
 
@@ -20,7 +21,7 @@ constexpr std::size_t kParkBrakeSet = 49177;
 constexpr std::size_t kThrustLeverDetent[2] = {50240, 50244};  // i32
 constexpr std::size_t kGearDoorsNotClosed = 98552;
 constexpr std::size_t kLgciuOk[2] = {59552, 59553};
-constexpr std::size_t kFmgsPhase = 52260;     // i32
+constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;  // i32
 constexpr std::size_t kAfcsModeWord = 50512;  // i32
 constexpr std::int32_t kFmgsGoAround = 7;
 constexpr std::int32_t kAfcsGearWarningSuspended = 10;

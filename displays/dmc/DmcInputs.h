@@ -8,6 +8,8 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "OptionFields.h"
+#include "UndercarriageOut.h"
 
 namespace dmcinputs {
 // ---- Electrical bus records (powered byte first), wide body and narrow body ----
@@ -66,8 +68,8 @@ inline constexpr std::size_t kEfisOptions = 18;
 // ---- Options, simulator and aircraft state ----
 inline constexpr std::size_t kUnitsOption = 99053;
 inline constexpr std::size_t kAircraftFitWord = 98808;  // i32
-inline constexpr std::size_t kLeftMainOnGround = 49109;
-inline constexpr std::size_t kRightMainOnGround = 49110;
+inline constexpr std::size_t kLeftMainOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain);
+inline constexpr std::size_t kRightMainOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 inline constexpr std::size_t kLateralAcceleration = 42816;  // double
 inline constexpr std::size_t kSpeed43352 = 43352;           // double, m/s
 inline constexpr std::size_t kMagneticVariation = 48496;    // double, degrees
@@ -216,7 +218,7 @@ inline constexpr std::size_t kOption99146 = 99146;
 inline constexpr std::size_t kOption99148 = 99148;         // i32
 
 // ---- Engines ----
-inline constexpr std::size_t kEngineType = 98816;          // i32
+inline constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);  // i32
 inline constexpr std::size_t kEngineRecord = 47418;        // running byte; 224 bytes per engine
 inline constexpr std::size_t kEngineStride = 224;
 inline constexpr std::size_t kEngineStarting = 47419;

@@ -6,6 +6,7 @@
 #include "DmcSd.h"
 #include "GenericBlockMap.h"
 #include "SdPageData.h"
+#include "UndercarriageOut.h"
 
 using namespace sdpage;
 
@@ -22,7 +23,7 @@ constexpr std::size_t kEssTrValid = 158474;
 constexpr std::size_t kGeneratorLineKeys = 169378;  // GEN 1, GEN 2
 constexpr std::size_t kApuGenShown = 47213;
 constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
-constexpr std::size_t kOnGround = 49108;
+constexpr std::size_t kOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose);
 constexpr std::size_t kExternal1 = 168461, kExternal2 = 168460;
 constexpr std::size_t kBusRecord3 = 157424, kBusRecord5 = 157584;  // powered bytes
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "LandingGearPanelArea.h"
 
 namespace sdinputs {
 // ---- The warning logic ----
@@ -30,7 +31,7 @@ inline constexpr std::size_t kEmergencyTestByte = 97317, kNarrowEmergencyTestByt
 inline constexpr std::size_t kBattery1 = 169371;  // both types: "BAT OFF" while both are 0
 inline constexpr std::size_t kBattery2 = 169372;
 inline constexpr std::size_t kApuAvailable = 47217;
-inline constexpr std::size_t kGearLever = 97495;  // wide body; 0 down
+inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // wide body; 0 down
 inline constexpr std::size_t kFlightControlCheck = 44437;
 inline constexpr std::size_t kFlapsClean = 44438;
 inline constexpr std::size_t kMeanSlat = 44424;   // float

@@ -12,12 +12,13 @@
 #include "GenericBlockMap.h"
 #include "KTP0001_02_Fms.h"
 #include "LimitFunctions.h"
+#include "OptionFields.h"
 #include "Pw4000Engine.h"
 #include "TextFunctions.h"
 #include "Trent700Engine.h"
 
 namespace {
-constexpr std::size_t kEngineOption = 98816;
+constexpr std::size_t kEngineOption = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
 constexpr std::size_t kStaticTemperatureC = 42432;  // air-data record, degrees C
 constexpr std::size_t kLeverDetent[2] = {50240, 50244};
 constexpr std::size_t kN1Mode[2] = {97339, 97340};

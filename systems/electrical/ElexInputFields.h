@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "UndercarriageOut.h"
 
 namespace elex_fields {
 using namespace GenericBlock;
@@ -12,7 +13,7 @@ inline constexpr std::size_t kCalibratedAirspeed = 42352;   // double, m/s
 inline constexpr std::size_t kOutsideAirTemperature = 42432;  // double, degrees C
 inline constexpr std::size_t kEngine1N2 = kEngine1N1 + 8;   // double, %; engine 2 at + 224
 inline constexpr std::size_t kGearLeftOnGround = kOnGround;  // byte
-inline constexpr std::size_t kGearRightOnGround = 49110;     // byte
+inline constexpr std::size_t kGearRightOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);  // byte
 
 // APU.
 inline constexpr std::size_t kApuAvailable = 47213;  // byte

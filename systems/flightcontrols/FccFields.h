@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "UndercarriageOut.h"
 
 namespace fcc_fields {
 // Avionics buses the computers read: air data, inertial data and radio
@@ -29,9 +30,9 @@ inline constexpr std::size_t kPitchRateTrue = 43184;
 inline constexpr std::size_t kYawRateTrue = 43192;
 inline constexpr std::size_t kAlphaRate = 43392;         // rad/s
 inline constexpr std::size_t kHeightAboveTerrain = GenericBlock::kHeightAboveTerrain;
-inline constexpr std::size_t kGearOnGroundNose = 49108;  // bytes
-inline constexpr std::size_t kGearOnGroundLeft = 49109;
-inline constexpr std::size_t kGearOnGroundRight = 49110;
+inline constexpr std::size_t kGearOnGroundNose = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose);  // bytes
+inline constexpr std::size_t kGearOnGroundLeft = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain);
+inline constexpr std::size_t kGearOnGroundRight = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 
 // Flight controls' own outputs read back (doubles).
 inline constexpr std::size_t kElevatorOutput = GenericBlock::kElevatorPosition;

@@ -4,6 +4,7 @@
 
 #include "ArincBusArea.h"
 #include "BlockField.h"
+#include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "SlatFlapData.h"
@@ -17,7 +18,7 @@ constexpr std::size_t kBus3 = 75944;
 constexpr std::size_t kPower1A = 56920, kPower1B = 56942, kPower2 = 56924;
 constexpr std::size_t kLgciu1 = 59552, kLgciu2 = 59553, kBothMainGears = 59568;
 constexpr std::size_t kGreenAvailable = 59312, kBlueAvailable = 59392, kYellowAvailable = 59472;
-constexpr std::size_t kFmPhase = 52260;
+constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
 constexpr int kCasSignal = 44, kAlphaSignal = 14;
 constexpr int kFlapLeft = 51, kFlapRight = 52, kSlatLeft = 53, kSlatRight = 54, kFlapSettingSignal = 55;
 constexpr double kTransitionRate = 0.5;  // of a full transition per second

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "GenericBlockMap.h"
+#include "UndercarriageOut.h"
 
 namespace fuelair_inputs {
 using namespace GenericBlock;
@@ -41,7 +42,7 @@ inline constexpr std::size_t kApuSpeed = 47296;     // double, %
 // Landing gear: weight on wheels of legs 0, 1 and 2.
 inline constexpr std::size_t kGearOnGround0 = kOnGroundSaved;  // 49108
 inline constexpr std::size_t kGearOnGround1 = kOnGround;       // 49109
-inline constexpr std::size_t kGearOnGround2 = 49110;
+inline constexpr std::size_t kGearOnGround2 = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 
 // Doors: door i open at + 2 i, i = 0..11.
 inline constexpr std::size_t kDoorOpen = 50184;

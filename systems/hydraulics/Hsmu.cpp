@@ -7,6 +7,7 @@
 #include "HydCirciut.h"
 #include "HydSysOut.h"
 #include "HydWarningRecord.h"
+#include "LandingGearPanelArea.h"
 #include "LimitFunctions.h"
 #include "UndercarriageOut.h"
 
@@ -15,7 +16,7 @@ constexpr std::size_t kDc1Bus = 56032, kDc2Bus = 56112, kDcEssBus = 56192, kDcSe
 constexpr std::size_t kAdiru1 = 57576, kAdiru3 = 57576 + 2 * 24;  // records: +1 fault, +6 below 100 kt
 using GenericBlock::kEngine1Running;
 using GenericBlock::kEngine2Running;
-constexpr std::size_t kGearLever = 97495;
+constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
 constexpr std::size_t kFlapLeverAt0 = 97749;
 // The ELEC push-button of each system (green, blue, yellow).

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "GenericBlockMap.h"
+#include "PedestalPanelAreas.h"
 
 // Total landing-gear force along the body axes and gear moments, for the
 // flight model (48752..48799).
@@ -141,13 +142,15 @@ inline constexpr std::size_t kSinkRate = 42712, kForwardSpeed = 42760, kLateralS
 inline constexpr std::size_t kForwardAcceleration = 42784, kYawRate = 42848, kMass = 42968;
 inline constexpr std::size_t kBodyYawRate = 43192, kGroundSpeed = 43352, kRecordGroundSpeed = 43000;
 inline constexpr std::size_t kOutsideAirTemperature = 42432;
-inline constexpr std::size_t kOnGroundBytes[3] = {49108, 49109, 49110};
+inline constexpr std::size_t kOnGroundBytes[3] = {GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose),
+                                                  GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain),
+                                                  GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain)};
 inline constexpr std::size_t kGenericLeverDown = 49129, kGenericLeverUp = 49130;
 inline constexpr std::size_t kNoseWheelAngle = 49136;  // double, degrees
 inline constexpr std::size_t kGearDownIc = 96805, kGearUpIc = 96806;
 inline constexpr std::size_t kNarrowGearDownIc = 169093, kNarrowGearUpIc = 169094;
 inline constexpr std::size_t kKeyboardFlag = 38502;
-inline constexpr std::size_t kParkBrakeLever = 97744, kAntiSkidSwitch = 97504, kBrakeFanSwitch = 97503;
+inline constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn), kAntiSkidSwitch = 97504, kBrakeFanSwitch = 97503;
 inline constexpr std::size_t kTugAttached = 99456;
 // Initial condition "1.0 on a ground reposition": the gear down (value above
 // 0) or up; its valid byte is cleared once no reposition is in progress.

@@ -12,7 +12,7 @@
 namespace {
 using GenericBlock::kEngine1Running;
 using GenericBlock::kEngine2Running;
-constexpr std::size_t kFmgsPhase = 52260;
+constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;
 constexpr std::size_t kConfigA = 55296, kConfigB = 55300, kConfigC = 55304;
 constexpr std::size_t kSwitches = 97172;
 constexpr int kRecordSize = CSystemFaultReporter::kStatusRecordSize;

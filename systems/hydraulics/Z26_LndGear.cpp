@@ -5,6 +5,7 @@
 #include "BlockField.h"
 #include "ConfigControl.h"
 #include "GenericBlockMap.h"
+#include "LandingGearPanelArea.h"
 #include "Lgciu.h"
 #include "LimitFunctions.h"
 #include "UndercarriageOut.h"
@@ -17,7 +18,7 @@
 using namespace undercarriage_fields;
 
 namespace {
-constexpr std::size_t kGearLever = 97495, kGravitySelector = 97508;
+constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp), kGravitySelector = 97508;
 constexpr std::size_t kBrakePedals[4] = {88432, 88440, 88512, 88520};
 constexpr std::size_t kAutoBrakeButtons = 97499;  // LO, MED, MAX
 constexpr std::size_t kTillerCaptain = 88416, kTillerFirstOfficer = 88496;

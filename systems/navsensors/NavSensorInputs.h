@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "UndercarriageOut.h"
 
 namespace navinputs {
 // Electrical bus table: one 80-byte record per bus, its powered byte first.
@@ -53,9 +54,9 @@ inline constexpr std::size_t kEfisSwitchingThird = kEfisSwitchingPanel + 8;
 inline constexpr std::size_t kElectricalPanelByte3 = 97316;
 
 // Landing gear: on-ground bytes of the nose and the two main gears.
-inline constexpr std::size_t kNoseGearOnGround = 49108;
-inline constexpr std::size_t kLeftGearOnGround = 49109;
-inline constexpr std::size_t kRightGearOnGround = 49110;
+inline constexpr std::size_t kNoseGearOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose);
+inline constexpr std::size_t kLeftGearOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain);
+inline constexpr std::size_t kRightGearOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 
 inline constexpr std::size_t kEngine2N1 = GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride;
 

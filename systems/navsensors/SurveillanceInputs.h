@@ -4,12 +4,13 @@
 // glareshield and GPWS push buttons, the options and the flight warning.
 // Their owners' area structs take their place as those systems are built.
 #include <cstddef>
+#include "LandingGearPanelArea.h"
 
 namespace survinputs {
 // Landing gear.
 inline constexpr std::size_t kLgciu1Healthy = 49147;     // byte, read with the other inputs
 inline constexpr std::size_t kLgciu1Valid = 59552;       // byte, the same as the other systems see it
-inline constexpr std::size_t kGearLeverUp = 97495;       // byte: 1 up
+inline constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // byte: 1 up
 
 // Autopilot and flight management.
 inline constexpr std::size_t kPitchMode = 50512;         // int32: 6 to 8 and 13 approach, 9 take-off, 10 go-around
