@@ -6,6 +6,7 @@
 #include "ApMain.h"
 #include "AutoThrustFields.h"
 #include "BlockField.h"
+#include "DebugWatchArea.h"
 #include "GenericBlockMap.h"
 #include "TextFunctions.h"
 #include "UndercarriageOut.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr std::int16_t kFirstPage = 42;
 constexpr std::int16_t kSubPages = 16;
 constexpr std::size_t kTrace = 131552;
-constexpr std::size_t kPlotId = 275408, kPlotTitle = 275412, kPlotSelection = 275540, kPlotValues = 275544,
+constexpr std::size_t kPlotId =
+    DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchId), kPlotTitle = DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchText), kPlotSelection = 275540, kPlotValues = 275544,
                       kPlotInt = 275704, kPlotBytes = 275784;
 constexpr int kWidth = static_cast<int>(GenericBlock::kDebugLineSize);
 constexpr double kDegrees = 57.29577951308232;

@@ -13,6 +13,8 @@
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
+#include "StateWords.h"
+#include "TerrainOut.h"
 
 using namespace afcs_fields;
 
@@ -21,8 +23,8 @@ constexpr double kKnot = 0.5144456333854638;
 constexpr double kFoot = 0.3048;
 constexpr double kG = 9.8065;
 constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
-constexpr std::size_t kSimState = 38052;
-constexpr std::size_t kMagneticVariation = 48496;
+constexpr std::size_t kSimState = StateWords::kOffset + offsetof(StateWords, simState);
+constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
 constexpr std::size_t kSlatFlapCode = 89292;
 
 float FiniteFloat(const void* block, std::size_t offset) {

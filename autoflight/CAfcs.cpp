@@ -9,6 +9,7 @@
 #include "CharSpd.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
+#include "NavRadioArea.h"
 #include "TextFunctions.h"
 
 using namespace GenericBlock;
@@ -17,7 +18,7 @@ using namespace afcs_fields;
 namespace {
 constexpr int kStartupSlot = 28;
 constexpr std::size_t kRadioAltitude = 98392;
-constexpr std::size_t kIlsValid = 51480;
+constexpr std::size_t kIlsValid = NavRadioArea::kOffset + offsetof(NavRadioArea, ils.valid);
 constexpr std::size_t kPitchLawDirect = 44442;
 constexpr std::size_t kPitchLawInvalid = 44443;
 }  // namespace

@@ -4,6 +4,7 @@
 #include "BlockField.h"
 #include "CAfcs.h"
 #include "CharSpd.h"
+#include "FlightModelOutputArea.h"
 #include "LimitFunctions.h"
 
 using namespace afcs_fields;
@@ -16,7 +17,7 @@ constexpr double k184Kt = 94.65799654292533;
 constexpr double k178Kt = 91.57132274261255;
 constexpr double k240Kt = 123.46695201251131;
 constexpr double k203Kt = 104.43246357724915;
-constexpr std::size_t kAltitude = 43424;
+constexpr std::size_t kAltitude = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, altitude);
 constexpr std::size_t kSelectedConfig = 44412;
 enum Config : std::int32_t { kClean = 1, kOne = 2, kTwo = 3, kThree = 4, kFull = 5, kOneF = 16 };
 }  // namespace

@@ -7,6 +7,8 @@
 #include "AfcsFields.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "FlightModelOutputArea.h"
+#include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
 #include "LimitFunctions.h"
@@ -21,7 +23,7 @@ constexpr std::size_t kCurrentAltitude = 50208;  // f64 m, published by the auto
 constexpr std::size_t kAthrEngaged = 50233;
 constexpr std::size_t kAthrArmed = 50234;
 constexpr std::size_t kAthrLamp = 50232;
-constexpr std::size_t kFmNavValid = 95284;
+constexpr std::size_t kFmNavValid = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, navValid);
 constexpr std::size_t kPanelCopySize = 64;
 constexpr std::size_t kPitchArmedWord = 50516;
 constexpr std::size_t kLateralWord = 50520;
@@ -30,8 +32,10 @@ constexpr std::size_t kAp1Engaged = 50329;
 constexpr std::size_t kAp2Engaged = 50332;
 constexpr std::size_t kGearGround[3] = {undercarriage_fields::kOnGroundBytes[0], undercarriage_fields::kOnGroundBytes[1],
                                         undercarriage_fields::kOnGroundBytes[2]};
-constexpr std::size_t kVsPositiveDown = 42712;  // f64 m/s
-constexpr std::size_t kFlightPathRadians = 42624;
+constexpr std::size_t kVsPositiveDown =  // f64 m/s
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
+constexpr std::size_t kFlightPathRadians =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.flightPath);
 constexpr std::size_t kDisplayFlag50180 = 50180;
 constexpr std::size_t kMetricToggle = 50182;
 constexpr std::size_t kCurrentSpeedUnit = 98796;  // u32: 1 Mach, 0 knots

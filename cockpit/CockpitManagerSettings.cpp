@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "BlockField.h"
+#include "ClockPanelArea.h"
 #include "CockpitManager.h"
 #include "GenericBlockMap.h"
 #include "Ini_File_Reader.h"
@@ -32,8 +33,8 @@ constexpr ByteArray kGearP{"GEARP", 8, 97496};
 constexpr ByteArray kNavL{"NAV_L", 7, 97588};
 constexpr ByteArray kNavR{"NAV_R", 7, 97624};
 constexpr std::size_t kGear = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
-constexpr std::size_t kUtcSelector = 97682;
-constexpr std::size_t kEtSelector = 97681;
+constexpr std::size_t kUtcSelector = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, utc);
+constexpr std::size_t kEtSelector = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, elapsedTime);
 constexpr std::size_t kEtValue = GenericBlock::kFlightTime;
 constexpr struct {
     const char* key;

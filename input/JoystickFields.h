@@ -58,7 +58,7 @@ inline constexpr std::size_t kEngineIgnition = 88885;
 inline constexpr std::size_t kEngineModeNorm = 88886;  // neither crank nor ignition
 
 // Button numbers of A/P disconnect 1, 2, A/T disconnect 1, 2, PTT 1, 2 (bytes).
-inline constexpr std::size_t kButtonNumbers = 99000;
+inline constexpr std::size_t kButtonNumbers = OptionFieldArea::kOffset + offsetof(OptionFieldArea, apButton1);
 
 // The joystick file path, filled by the main program from its ini file.
 inline constexpr std::size_t kJoystickFilePath = 34050;
@@ -67,8 +67,9 @@ inline constexpr std::size_t kJoystickFolder = 31050;
 // Cockpit bytes the joystick program reads (gear lever, park brake).
 inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 inline constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
-inline constexpr std::size_t kNarrowGearLever = 169771;
-inline constexpr std::size_t kNarrowParkBrake = 169999;
+inline constexpr std::size_t kNarrowGearLever = LndGearOutputs::kNarrowBodyOffset + offsetof(LndGearOutputs, leverUp);
+inline constexpr std::size_t kNarrowParkBrake =
+    ParkBrakeOutputs::kNarrowBodyOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 
 // Gains, dead bands, lever offsets and time constants (OptionFieldArea).
 inline constexpr std::size_t Option(std::size_t member) { return OptionFieldArea::kOffset + member; }

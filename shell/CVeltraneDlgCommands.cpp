@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include "EnvironmentModel.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "FlightPlanViewData.h"
 #include "GroundServicesData.h"
@@ -48,7 +49,8 @@ namespace {
 constexpr const char* kTakeoffCaption = "CCorvanelDlg::AircraftAtTakeoff";
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr double kMetresPerSecondPerKnot = 0.5144456333854638;
-constexpr std::size_t kRepositionAltitudeField = 43528;  // double, m
+constexpr std::size_t kRepositionAltitudeField =  // double, m
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, position.altitude);
 constexpr std::size_t kRepositionSpeedField = 42352;     // double, m/s
 
 // The FCU takes whole numbers; a value that is not one gives 0.

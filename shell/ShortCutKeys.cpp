@@ -27,10 +27,13 @@ enum MouseMode : int { kRightButton = 2, kWheelBack = 3, kWheelForward = 4 };
 
 // Cockpit fields.
 constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // byte
-constexpr std::size_t kNarrowBodyGearLever = 169771;  // byte
+// byte
+constexpr std::size_t kNarrowBodyGearLever = LndGearOutputs::kNarrowBodyOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);  // byte
-constexpr std::size_t kFlapLeverBytes = 97749;       // five bytes, positions 0 to 4
-constexpr std::size_t kSpeedBrakeLever = 97804;      // int32, 0 to 5
+// five bytes, positions 0 to 4
+constexpr std::size_t kFlapLeverBytes = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
+// int32, 0 to 5
+constexpr std::size_t kSpeedBrakeLever = SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position);
 constexpr std::size_t kBrakeDemandLeft = 88360;      // doubles, 0 to 1
 constexpr std::size_t kBrakeDemandRight = 88368;
 constexpr std::size_t kCaptainToeBrakeLeft = 88432;

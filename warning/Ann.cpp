@@ -5,6 +5,8 @@
 
 #include "EcamInputs.h"
 #include "EcamMain.h"
+#include "FmsOutputArea.h"
+#include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 
 namespace {
@@ -19,9 +21,10 @@ constexpr std::size_t kAp1Engaged = 50329, kAp2Engaged = 50332;
 constexpr std::size_t kAltAlert1 = 50549, kAltAlert2 = 50550;
 constexpr std::size_t kAthrClick[4] = {50554, 50559, 50555, 50560};
 constexpr std::size_t kAthrEngaged = 98550, kAthrClickPb = 98551;
-constexpr std::size_t kMda = 95428, kDh = 95432;  // f32, m
+constexpr std::size_t kMda = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, mda),
+                      kDh = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, dh);  // f32, m
 constexpr std::size_t kSpeedValid = 89376, kDisplaySpeed = 89372, kAltitude = 89380, kLowerSpeed = 89436;
-constexpr std::size_t kV1Speed = 51040;
+constexpr std::size_t kV1Speed = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v1);
 constexpr std::size_t kAudio1 = 52671, kAudio2 = 52672;
 constexpr std::size_t kReposition = 2089;
 constexpr std::size_t kEngineRunning1 = GenericBlock::kEngine1Running,

@@ -6,11 +6,12 @@
 
 #include "BlockField.h"
 #include "CSystemFaultReporter.h"
+#include "EcamPanelOutputs.h"
 #include "EwdLineArea.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kPanelKeys = 97784;
+constexpr std::size_t kPanelKeys = EcamPanelOutputs::kOffset;
 constexpr std::size_t kNarrowPanelKeys = 170040;
 constexpr std::size_t kClrLight = 52337;
 constexpr std::int32_t kACalloutFault = 948561;

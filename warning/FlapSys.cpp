@@ -8,6 +8,7 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "FmsTargetBlock.h"
 #include "KTP0001_02_ArincBus.h"
 #include "TextFunctions.h"
 
@@ -31,7 +32,7 @@ constexpr std::size_t kSlatSysFault[2] = {62741, 62754};
 constexpr std::size_t kFlapMaxSpeed = 62800;  // i32, knots
 constexpr std::size_t kFlapLever = 62808;     // i32, -1 at zero
 constexpr std::size_t kEwdFlapConfig = 89292;
-constexpr std::size_t kMcduTakeoffFlaps = 95496;  // i32
+constexpr std::size_t kMcduTakeoffFlaps = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, takeOffFlaps);  // i32
 constexpr std::int32_t kLeverZero = -1;
 constexpr double kFlapLeverLimitAltitude = 6705.600000026822;  // 22000 ft
 constexpr double kFlapsSet = 0.1;

@@ -12,6 +12,7 @@
 #include "CEcamMemoSequencer.h"
 #include "CEcamWarningEngine.h"
 #include "EcamInputReader.h"
+#include "EcamPanelOutputs.h"
 #include "KT_Remember.h"
 #include "KtDelay.h"
 
@@ -37,7 +38,7 @@ public:
     static constexpr std::size_t kManPitchTrimWord = 92372;  // u16
     static constexpr std::size_t kSdStatusGuard = 91080;    // i32
     static constexpr std::size_t kSdStatus = 91084;         // 10 bytes
-    static constexpr std::size_t kPanelKeys = 97784;
+    static constexpr std::size_t kPanelKeys = EcamPanelOutputs::kOffset;
     static constexpr std::size_t kNarrowPanelKeys = 170040;
 
     enum ClrStateValue : std::int32_t { kClrPendingFault = 0, kClrAffectedPage, kClrStatusPage, kClrNextStatusPage, kClrComplete };

@@ -8,6 +8,7 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "ElecPageRecords.h"
 #include "KTP0001_02_ArincBus.h"
 #include "TextFunctions.h"
 
@@ -23,7 +24,7 @@ constexpr std::size_t kProtLost = 44446;
 constexpr std::size_t kPrimStatus = 44472;  // i32, + 24 n; 5 off
 constexpr std::size_t kSecStatus = 44544;   // i32, + 24 n; 4 normal, 5 off
 constexpr std::size_t kThrustLeverAngle[2] = {47848, 47896};
-constexpr std::size_t kElecSystemFlag = 57527;
+constexpr std::size_t kElecSystemFlag = ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, emerGenOnLine);
 constexpr std::size_t kFcdcValid[2] = {61065, 61066};
 constexpr std::size_t kElevatorOk[2] = {61357, 61358};
 constexpr std::size_t kPfdCas[2] = {89372, 89644};          // f32, m/s

@@ -9,6 +9,7 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "FlightControlSurfaceArea.h"
 
 using namespace check_line_style;
 
@@ -33,7 +34,8 @@ constexpr std::size_t kSeatBeltsSignOn = 97131;
 constexpr std::size_t kGroundSpoilersArmed = 44439;
 constexpr std::size_t kSpeedBrakesExtended = 44440;
 constexpr std::size_t kFlapAngle[2] = {44296, 44304};  // f64, degrees
-constexpr std::size_t kPitchTrim = 44272;              // f64
+// f64
+constexpr std::size_t kPitchTrim = FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, stabiliser);
 constexpr std::size_t kRudderTrim = 44428;             // f32
 constexpr std::size_t kThrustLeverAngle[2] = {47848, 47896};  // f64
 constexpr std::size_t kAutoBrakeMode = 49180;          // i32: 0 MIN, 1 MED, 2 MAX, other none

@@ -4,14 +4,16 @@
 
 #include "BlockField.h"
 #include "CAtmosphere.h"
+#include "ClockPanelArea.h"
 #include "ConfigControl.h"
+#include "ElexBusTable.h"
 #include "LimitFunctions.h"
 #include "StandbyRecord.h"
 
 namespace {
-constexpr std::size_t kClockPanel = 97664;
-constexpr std::size_t kNarrowClockPanel = 169940;
-constexpr std::size_t kStandbyPower = 56192;  // DC ESS
+constexpr std::size_t kClockPanel = ClockPanelOutputs::kOffset;
+constexpr std::size_t kNarrowClockPanel = ClockPanelOutputs::kNarrowBodyOffset;
+constexpr std::size_t kStandbyPower = ElexBusPowered(kBusDcEss);  // DC ESS
 constexpr std::size_t kNarrowStandbyPower = 157504;
 constexpr std::size_t kErectButton = 5;       // clock panel area
 constexpr std::size_t kPressureSetting = 8;   // i32, hPa

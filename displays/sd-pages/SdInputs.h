@@ -6,8 +6,16 @@
 // narrow-body weight computer.
 #include <cstddef>
 
+#include "DoorsArea.h"
+#include "ElecPanelArea.h"
+#include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "LandingGearPanelArea.h"
+#include "LightSwitchPanelArea.h"
+#include "OptionFields.h"
+#include "PedestalPanelAreas.h"
+#include "ThrottleBoxOut.h"
+#include "Z26_ClockOut.h"
 
 namespace sdinputs {
 // ---- The warning logic ----
@@ -22,25 +30,39 @@ inline constexpr std::size_t kClrLight = 52337;       // byte
 inline constexpr std::size_t kWarningStatusLines = 52368;    // five 24-character lines
 
 // ---- Page selection, wide body / narrow body ----
-inline constexpr std::size_t kDoors = 50184, kNarrowDoors = 159233;  // 12 bytes, 2 apart
+inline constexpr std::size_t kDoors = DoorsArea::kOffset + offsetof(DoorsArea, door),
+                             kNarrowDoors = 159233;  // 12 bytes, 2 apart
 inline constexpr int kDoorCount = 12;
-inline constexpr std::size_t kApuMaster = 97112, kNarrowApuMaster = 169447;
-inline constexpr std::size_t kStartSelectorA = 97761, kNarrowStartSelectorA = 170016;
-inline constexpr std::size_t kStartSelectorB = 97759, kNarrowStartSelectorB = 170014;
-inline constexpr std::size_t kEmergencyTestByte = 97317, kNarrowEmergencyTestByte = 169498;
+inline constexpr std::size_t kApuMaster = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, button[0]),
+                             kNarrowApuMaster =
+                                 LightSwitchOutputs::kNarrowBodyOffset + offsetof(LightSwitchOutputs, button[0]);
+inline constexpr std::size_t kStartSelectorA = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, ignStart),
+                             kNarrowStartSelectorA =
+                                 EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, ignStart);
+inline constexpr std::size_t kStartSelectorB = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, crank),
+                             kNarrowStartSelectorB =
+                                 EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, crank);
+inline constexpr std::size_t kEmergencyTestByte =
+    EmerElecPanelSwitches::kOffset + offsetof(EmerElecPanelSwitches, test),
+                             kNarrowEmergencyTestByte = 169498;
 inline constexpr std::size_t kBattery1 = 169371;  // both types: "BAT OFF" while both are 0
 inline constexpr std::size_t kBattery2 = 169372;
 inline constexpr std::size_t kApuAvailable = 47217;
-inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // wide body; 0 down
+// wide body; 0 down
+inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 inline constexpr std::size_t kFlightControlCheck = 44437;
 inline constexpr std::size_t kFlapsClean = 44438;
 inline constexpr std::size_t kMeanSlat = 44424;   // float
-inline constexpr std::size_t kThrustLever1 = 47840, kThrustLever2 = 47888;  // doubles
+inline constexpr std::size_t kThrustLever1 = LeverArea::kOffset + offsetof(LeverArea, rawInput),
+                             kThrustLever2 = 47888;  // doubles
 // Per engine: the FADEC's copy of the master switch and a second FADEC byte.
 inline constexpr std::size_t kEngineBytes[2][2] = {{60598, 60605}, {60774, 60781}};
 inline constexpr std::size_t kNarrowEngineBytes[2][2] = {{98630, 169567}, {98658, 169568}};
 inline constexpr std::size_t kSlatsMoving = 44435;
-inline constexpr std::size_t kSlatLeft = 44280, kSlatRight = 44288;  // doubles
+inline constexpr std::size_t kSlatLeft =
+    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, slatLeft),
+                             kSlatRight =  // doubles
+                                 FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, slatRight);
 
 // ---- STATUS ----
 inline constexpr std::size_t kLandingCapability = 98800;  // int32
@@ -48,8 +70,11 @@ inline constexpr std::size_t kSlatFlapByte1 = 44441;
 inline constexpr std::size_t kSlatFlapByte2 = 44446;
 
 // ---- Permanent data ----
-inline constexpr std::size_t kClockValid = 58688;
-inline constexpr std::size_t kClockHours = 58692, kClockMinutes = 58696, kClockSeconds = 58700;  // int32
+inline constexpr std::size_t kClockValid = ClockOutputArea::kOffset + offsetof(ClockOutputArea, valid);
+inline constexpr std::size_t kClockHours = ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[0]),
+                             kClockMinutes = ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[1]),
+                             kClockSeconds =  // int32
+                                 ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[2]);
 inline constexpr std::size_t kNarrowWeightComputer = 158604;  // byte
 inline constexpr std::size_t kNarrowWeightState = 158608;     // int32, 1 normal
 inline constexpr int kGrossWeightSignal = 119;  // bus 3, kilograms
@@ -60,5 +85,5 @@ inline constexpr int kGearLri = 28;
 
 // ---- Display ----
 inline constexpr std::size_t kShownSdCode = 91032;  // int32, the SD record's page code
-inline constexpr std::size_t kAircraftFit = 98808;  // int32
+inline constexpr std::size_t kAircraftFit = OptionFieldArea::kOffset + offsetof(OptionFieldArea, aircraft);  // int32
 }  // namespace sdinputs

@@ -4,6 +4,7 @@
 
 #include "BlockField.h"
 #include "FiniteField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "PedestalPanelAreas.h"
 #include "UndercarriageOut.h"
@@ -34,7 +35,8 @@ constexpr StartCondition kStartConditions[7] = {
 };
 
 // Block fields the pass reads.
-constexpr std::size_t kVelocityDown = 42712;      // double, m/s, positive down
+constexpr std::size_t kVelocityDown =  // double, m/s, positive down
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
 constexpr std::size_t kEngineSpeed[2] = {47320, 47544};
 constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
 constexpr std::size_t kLeverZone[2] = {47936, 47940};

@@ -4,14 +4,17 @@
 #include <cmath>
 
 #include "ArincBusArea.h"
+#include "AdirsArea.h"
 #include "BlockField.h"
 #include "FiniteField.h"
 #include "FmsInputBlock.h"
 #include "GenericBlockMap.h"
+#include "GpsArea.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_Fms.h"
 #include "NavGeogFcns.h"
 #include "Saturate.h"
+#include "TerrainOut.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -32,15 +35,16 @@ constexpr int kEngineLri[2] = {54, 55};
 // Block fields the fill reads.
 constexpr std::size_t kTrueNorth = 96905;
 constexpr std::size_t kAfcsPower = 50563;  // five bytes: FMGC 1, FMGC 2, MCDU 1, MCDU 2, third
-constexpr std::size_t kGpsValid = 58264;
+constexpr std::size_t kGpsValid = GpsArea::kOffset + offsetof(GpsArea, valid[0]);
 constexpr std::size_t kInFlight = 50548;
 constexpr std::size_t kAircraftState = 62768;
-constexpr std::size_t kMagneticVariation = 48496;
-constexpr std::size_t kAdiruRecord = 57640;  // 192 bytes per unit
+constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
+// 192 bytes per unit
+constexpr std::size_t kAdiruRecord = AdirsArea::kOffset + offsetof(AdirsArea, units[0].selectorOff);
 constexpr std::size_t kAdiruLongitude = 88;
 constexpr std::size_t kAdiruLatitude = 96;
 constexpr std::size_t kAdiruAlignTime = 48;
-constexpr std::size_t kFigureOfMerit = 57568;  // 24 bytes per unit
+constexpr std::size_t kFigureOfMerit = AdirsArea::kOffset + offsetof(AdirsArea, speedBlock);  // 24 bytes per unit
 constexpr std::size_t kFcuSpeed = 50008;     // double, knots
 constexpr std::size_t kFcuAltitude = 50016;  // double, hundreds of feet
 constexpr std::size_t kFcuMach = 50064;

@@ -3,15 +3,18 @@
 #include "BlockField.h"
 #include "ConfigControl.h"
 #include "DoorsArea.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "MalfunctionRecord.h"
 #include "PedestalPanelAreas.h"
 #include "UndercarriageOut.h"
 
 namespace {
-constexpr std::size_t kGroundSpeed = 42616;     // double, m/s
+constexpr std::size_t kGroundSpeed =  // double, m/s
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.trueAirspeed);
 constexpr std::size_t kRightGearOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
-constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);  // byte, park-brake lever
+// byte, park-brake lever
+constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 constexpr std::size_t kBluePressure = 47992;    // double, bar, blue hydraulic consumers
 constexpr int kIndicationFailRecord = 48;       // "DOOR IND. FAIL"
 constexpr int kSealFailRecord = 49;             // "DOOR SEAL FAIL"

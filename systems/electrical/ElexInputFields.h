@@ -4,6 +4,9 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "HydDistributionRecord.h"
+#include "HydWarningRecord.h"
+#include "LightSwitchPanelArea.h"
 #include "UndercarriageOut.h"
 
 namespace elex_fields {
@@ -13,18 +16,22 @@ inline constexpr std::size_t kCalibratedAirspeed = 42352;   // double, m/s
 inline constexpr std::size_t kOutsideAirTemperature = 42432;  // double, degrees C
 inline constexpr std::size_t kEngine1N2 = kEngine1N1 + 8;   // double, %; engine 2 at + 224
 inline constexpr std::size_t kGearLeftOnGround = kOnGround;  // byte
-inline constexpr std::size_t kGearRightOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);  // byte
+// byte
+inline constexpr std::size_t kGearRightOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 
 // APU.
 inline constexpr std::size_t kApuAvailable = 47213;  // byte
 inline constexpr std::size_t kApuStarting = 47214;   // byte
 inline constexpr std::size_t kApuSpeed = 47296;      // double, N %
-inline constexpr std::size_t kApuMasterSwitch = 97112;  // byte, APU panel
+// byte, APU panel
+inline constexpr std::size_t kApuMasterSwitch = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, button[0]);
 
 // Green hydraulic system (distribution record at 59280) and the RAT.
-inline constexpr std::size_t kRatDeployed = 59274;          // byte
-inline constexpr std::size_t kRatPressureOk = 59275;        // byte
-inline constexpr std::size_t kGreenHeavyUsers = 59280;      // byte, heavy users pressurised
+inline constexpr std::size_t kRatDeployed = HydWarningArea::kOffset + offsetof(HydWarningArea, ratDeployed);  // byte
+// byte
+inline constexpr std::size_t kRatPressureOk = HydWarningArea::kOffset + offsetof(HydWarningArea, ratPressureOk);
+// byte, heavy users pressurised
+inline constexpr std::size_t kGreenHeavyUsers = HydDistributionArea::kOffset + offsetof(HydDistributionArea, system);
 inline constexpr std::size_t kGreenHeavyPressure = 59288;   // double, bar
 inline constexpr std::size_t kGreenPressurised = 59312;     // byte
 

@@ -4,9 +4,11 @@
 #include "ConfigControl.h"
 #include "ElecConsumerPower.h"
 #include "ElecPageRecords.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "MalfunctionRecord.h"
+#include "OverheadEnginePanelAreas.h"
 #include "Z26_ApuOut.h"
 
 namespace {
@@ -14,10 +16,12 @@ namespace {
 constexpr std::size_t kStaticTemperature = 42368;  // double, K
 constexpr std::size_t kPressureAltitude = 42424;   // double, m
 constexpr std::size_t kOutsideAirTemperature = 42432;  // double, degrees C
-constexpr std::size_t kFuelSupply = 48378;         // byte, fuel model
+// byte, fuel model
+constexpr std::size_t kFuelSupply = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, fuelAvailable[2]);
 constexpr std::size_t kBleedDemand = 49400;        // double, pneumatic model
 constexpr std::size_t kApuFireWarning = 52276;     // byte, fire protection
-constexpr std::size_t kFirePushButton = 97289;     // byte, APU FIRE push-button released
+// byte, APU FIRE push-button released
+constexpr std::size_t kFirePushButton = ApuFireOutputs::kOffset + offsetof(ApuFireOutputs, button[2]);
 constexpr std::size_t kApuGeneratorLoad = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) +
                                           2 * sizeof(ElecGeneratorCell) + offsetof(ElecGeneratorCell, load);
 constexpr std::size_t kApuBatteryVoltage =

@@ -8,6 +8,7 @@
 
 #include "ElexInputFields.h"
 #include "GenericBlockMap.h"
+#include "LightSwitchPanelArea.h"
 
 namespace apu_out {
 inline constexpr std::size_t kMasterSwitch = 47212;  // byte, as the ECB sees it
@@ -44,7 +45,7 @@ inline constexpr std::size_t kPageFlapClosed = 58818;
 // APU panel: MASTER SW FAULT, MASTER SW ON, START AVAIL, START ON lamps; the
 // panel bytes from 97109 (byte 3 MASTER SW on, byte 4 START pressed).
 inline constexpr std::size_t kLamps = 96204;
-inline constexpr std::size_t kPanel = 97109;
+inline constexpr std::size_t kPanel = LightSwitchOutputs::kOffset;
 inline constexpr std::size_t kPanelMasterSwitch = 3;
 inline constexpr std::size_t kPanelStart = 4;
 

@@ -4,7 +4,13 @@
 // go into the flight-control data record.
 #include <cstddef>
 
+#include "ElecPageRecords.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "HydWarningRecord.h"
+#include "OptionFields.h"
+#include "PedestalPanelAreas.h"
+#include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
 
 namespace fcc_fields {
@@ -14,21 +20,34 @@ inline constexpr std::size_t kBus1 = GenericBlock::kArincBusArea;
 inline constexpr std::size_t kBus3 = GenericBlock::kArincBusArea + 2 * GenericBlock::kArincBusSize;
 
 // Flight model (doubles unless said).
-inline constexpr std::size_t kAirspeed = 42616;          // m/s, equations-of-motion record
-inline constexpr std::size_t kRecordHeading = 42656;     // degrees
-inline constexpr std::size_t kRecordPitch = 42664;       // degrees
-inline constexpr std::size_t kRecordRoll = 42672;        // degrees
-inline constexpr std::size_t kTrueAlpha = 42680;         // rad
-inline constexpr std::size_t kLoadFactor = 42728;        // g
-inline constexpr std::size_t kBodyAccelerationX = 42808;
-inline constexpr std::size_t kCentripetalAcceleration = 42816;
-inline constexpr std::size_t kBodyAccelerationZ = 42824;
-inline constexpr std::size_t kWeight = 42968;            // kg, the characteristic-speed weight
-inline constexpr std::size_t kWheelSpinSpeed = 43000;    // m/s
-inline constexpr std::size_t kRollRateTrue = 43176;      // rad/s
-inline constexpr std::size_t kPitchRateTrue = 43184;
-inline constexpr std::size_t kYawRateTrue = 43192;
-inline constexpr std::size_t kAlphaRate = 43392;         // rad/s
+inline constexpr std::size_t kAirspeed =  // m/s, equations-of-motion record
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.trueAirspeed);
+inline constexpr std::size_t kRecordHeading =  // degrees
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.headingDeg);
+inline constexpr std::size_t kRecordPitch =  // degrees
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.pitchDeg);
+inline constexpr std::size_t kRecordRoll =  // degrees
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.rollDeg);
+inline constexpr std::size_t kTrueAlpha =  // rad
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.alpha);
+inline constexpr std::size_t kLoadFactor =  // g
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.sensedNz);
+inline constexpr std::size_t kBodyAccelerationX =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.ax);
+inline constexpr std::size_t kCentripetalAcceleration =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.ay);
+inline constexpr std::size_t kBodyAccelerationZ =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.az);
+inline constexpr std::size_t kWeight =  // kg, the characteristic-speed weight
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.totalMass);
+inline constexpr std::size_t kWheelSpinSpeed =  // m/s
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.groundSpeed);
+// rad/s
+inline constexpr std::size_t kRollRateTrue = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, p);
+inline constexpr std::size_t kPitchRateTrue = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, q);
+inline constexpr std::size_t kYawRateTrue = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, r);
+// rad/s
+inline constexpr std::size_t kAlphaRate = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, alphaDot);
 inline constexpr std::size_t kHeightAboveTerrain = GenericBlock::kHeightAboveTerrain;
 inline constexpr std::size_t kGearOnGroundNose = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose);  // bytes
 inline constexpr std::size_t kGearOnGroundLeft = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain);
@@ -51,7 +70,7 @@ inline constexpr std::size_t kEngine1N1 = GenericBlock::kEngine1N1;  // percent
 inline constexpr std::size_t kEngine2N1 = GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride;
 inline constexpr std::size_t kEngine1Running = GenericBlock::kEngine1Running;  // bytes
 inline constexpr std::size_t kEngine2Running = GenericBlock::kEngine2Running;
-inline constexpr std::size_t kLeverAngle1 = 47840;       // double, degrees
+inline constexpr std::size_t kLeverAngle1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);  // double, degrees
 inline constexpr std::size_t kLeverAngle2 = 47888;
 inline constexpr std::size_t kLeverDetent1 = 50240;      // int32 detent codes, 5 TOGA
 inline constexpr std::size_t kLeverDetent2 = 50244;
@@ -75,11 +94,14 @@ inline constexpr std::size_t kSupplyDc2 = 56924;
 inline constexpr std::size_t kSupplyDcEss = 56929;
 inline constexpr std::size_t kSupplyDcEssShed = 56941;
 // Discretes combined for the outboard-aileron fade and copied (bytes).
-inline constexpr std::size_t kDiscrete57075 = 57075;
-inline constexpr std::size_t kDiscrete57115 = 57115;
-inline constexpr std::size_t kDiscrete57155 = 57155;
-inline constexpr std::size_t kDiscrete57527 = 57527;
-inline constexpr std::size_t kDiscrete59274 = 59274;
+inline constexpr std::size_t kDiscrete57075 =
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[0].normal);
+inline constexpr std::size_t kDiscrete57115 =
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[1].normal);
+inline constexpr std::size_t kDiscrete57155 =
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[2].normal);
+inline constexpr std::size_t kDiscrete57527 = ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, emerGenOnLine);
+inline constexpr std::size_t kDiscrete59274 = HydWarningArea::kOffset + offsetof(HydWarningArea, ratDeployed);
 
 // Hydraulics and landing gear (wide body).
 inline constexpr std::size_t kGreenPressurised = 59296;  // bytes
@@ -88,22 +110,28 @@ inline constexpr std::size_t kYellowPressurised = 59456;
 inline constexpr std::size_t kGreenPressure = 59304;     // doubles
 inline constexpr std::size_t kBluePressure = 59384;
 inline constexpr std::size_t kYellowPressure = 59464;
-inline constexpr std::size_t kLgciu1Valid = 59552;       // bytes
-inline constexpr std::size_t kLgciu2Valid = 59553;
-inline constexpr std::size_t kBothMainGearCompressed = 59568;
-inline constexpr std::size_t kGearDiscrete = 59821;
+inline constexpr std::size_t kLgciu1Valid =  // bytes
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
+inline constexpr std::size_t kLgciu2Valid =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1]);
+inline constexpr std::size_t kBothMainGearCompressed =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround);
+inline constexpr std::size_t kGearDiscrete =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, upLock[1]);
 
 // Cockpit.
 inline constexpr std::size_t kTakeOverCaptain = 88472;   // bytes
 inline constexpr std::size_t kTakeOverFirstOfficer = 88552;
 inline constexpr std::size_t kCockpitValue1 = 88560;     // doubles
 inline constexpr std::size_t kCockpitValue2 = 88600;
-inline constexpr std::size_t kSpeedBrakeLever = 97804;   // uint32: 0 armed, 1 retracted, 2..5 quarters
-inline constexpr std::size_t kRudderTrimLeft = 97823;    // bytes
-inline constexpr std::size_t kRudderTrimRight = 97824;
-inline constexpr std::size_t kRudderTrimReset = 97825;
-inline constexpr std::size_t kRudderTrimResetToZero = 97826;
-inline constexpr std::size_t kEngineOutYawAssist = 99055;  // option byte
+// uint32: 0 armed, 1 retracted, 2..5 quarters
+inline constexpr std::size_t kSpeedBrakeLever = SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position);
+inline constexpr std::size_t kRudderTrimLeft = RudderTrimOutputs::kOffset + offsetof(RudderTrimOutputs, left);  // bytes
+inline constexpr std::size_t kRudderTrimRight = RudderTrimOutputs::kOffset + offsetof(RudderTrimOutputs, right);
+inline constexpr std::size_t kRudderTrimReset = RudderTrimOutputs::kOffset + offsetof(RudderTrimOutputs, upright);
+inline constexpr std::size_t kRudderTrimResetToZero = RudderTrimOutputs::kOffset + offsetof(RudderTrimOutputs, reset);
+// option byte
+inline constexpr std::size_t kEngineOutYawAssist = OptionFieldArea::kOffset + offsetof(OptionFieldArea, autoRudder);
 
 // Narrow-body areas.
 inline constexpr std::size_t kGreenPressureNarrow = 158992;  // doubles

@@ -4,6 +4,9 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "OptionFields.h"
+#include "PedestalPanelAreas.h"
+#include "StabTrimPanelArea.h"
 
 namespace flight_control_fields {
 // Control inputs of the two stations (doubles, percent of travel, -100..100).
@@ -16,20 +19,21 @@ inline constexpr std::size_t kFirstOfficerRoll = kCaptainRoll + kStationRecordSi
 inline constexpr std::size_t kFirstOfficerPedal = kCaptainPedal + kStationRecordSize;
 inline constexpr std::size_t kKeyboardFlag = 38502;  // byte: rudder from the keyboard
 // Joystick axis settings (doubles, 0.5 by default): the stick dead bands.
-inline constexpr std::size_t kPitchAxisSetting = 98832;
-inline constexpr std::size_t kRollAxisSetting = 98864;
+inline constexpr std::size_t kPitchAxisSetting = OptionFieldArea::kOffset + offsetof(OptionFieldArea, pitch.deadBand);
+inline constexpr std::size_t kRollAxisSetting = OptionFieldArea::kOffset + offsetof(OptionFieldArea, roll.deadBand);
 // Outputs.
 inline constexpr std::size_t kPitchStick = 61176;       // double, percent, after priority
 inline constexpr std::size_t kRollStick = 61184;        // double, percent
 inline constexpr std::size_t kPedalCommand = 61192;     // double, degrees, with the rudder trim
 inline constexpr std::size_t kPitchOutOfDeadBand = 44736;  // byte
 inline constexpr std::size_t kRollOutOfDeadBand = 44737;   // byte
-inline constexpr std::size_t kThsPosition = 96576;      // double, degrees
+// double, degrees
+inline constexpr std::size_t kThsPosition = StabTrimPositionArea::kOffset + offsetof(StabTrimPositionArea, trim);
 // High-lift outputs.
 inline constexpr std::size_t kFlapConfiguration = 44412;  // int32 FlapConfig
 inline constexpr std::size_t kFlapsUp = 44438;            // byte
 // Flap lever detent bytes UP, 1, 2, 3, FULL.
-inline constexpr std::size_t kFlapLeverDetents = 97749;
+inline constexpr std::size_t kFlapLeverDetents = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
 inline constexpr int kFlapLeverDetentCount = 5;
 // Flap configuration word 0..4 of the slat and flap system (int32).
 inline constexpr std::size_t kFlapConfigurationWord = 55300;

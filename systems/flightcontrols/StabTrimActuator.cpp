@@ -6,6 +6,7 @@
 #include "FccFields.h"
 #include "FiniteField.h"
 #include "FlightControlFields.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "StabTrimPanelArea.h"
@@ -15,8 +16,10 @@ namespace {
 using namespace GenericBlock;
 constexpr std::size_t kSetRequest = InitialConditionValidOffset(InitialConditionRecord(kIcStabiliserTrim));
 constexpr std::size_t kSetPosition = InitialConditionValueOffset(InitialConditionRecord(kIcStabiliserTrim));
-constexpr std::size_t kHoldRequest = 43320;   // byte: the flight model trims
-constexpr std::size_t kHoldPosition = 43328;  // double
+// byte: the flight model trims
+constexpr std::size_t kHoldRequest = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, trimming);
+constexpr std::size_t kHoldPosition =  // double
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, stabiliserTrimDemand);
 constexpr std::size_t kPrim1TrimPower = 56941;
 constexpr std::size_t kPrim23TrimPower = 56923;
 constexpr std::size_t kManualTrimEngaged = StabTrimPanelArea::kOffset + offsetof(StabTrimPanelArea, active);

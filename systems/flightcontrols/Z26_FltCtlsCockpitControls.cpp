@@ -7,6 +7,7 @@
 #include "FiniteField.h"
 #include "FlightControlFields.h"
 #include "LimitFunctions.h"
+#include "OptionFields.h"
 #include "PrimSec.h"
 #include "Z26_FltCtls.h"
 
@@ -15,7 +16,7 @@ using namespace flight_control_fields;
 namespace {
 constexpr double kPedalGain = 0.3333;
 constexpr std::size_t kFlapsUpByte = 44438;
-constexpr std::size_t kThirdAxisSetting = 98896;
+constexpr std::size_t kThirdAxisSetting = OptionFieldArea::kOffset + offsetof(OptionFieldArea, yaw.deadBand);
 constexpr std::size_t kPageRequest = 44437;
 constexpr std::int32_t kMctDetent = 4, kTogaDetent = 5;
 constexpr double kInputBound = 200.0;  // percent: both side sticks summed

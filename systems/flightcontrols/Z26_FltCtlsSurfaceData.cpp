@@ -4,8 +4,10 @@
 // elevator fade-in after a reset.
 #include "BlockField.h"
 #include "FiniteField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
+#include "PedestalPanelAreas.h"
 #include "Z26_FltCtls.h"
 
 namespace {
@@ -14,8 +16,8 @@ constexpr double kFadeRate = 0.1;  // per second of running
 constexpr std::size_t kStatusWords = 44472;
 constexpr std::size_t kStatusStride = 24;
 constexpr std::size_t kPrimOperative = 44408;  // bytes, PRIM 1 to 3
-constexpr std::size_t kTrimHold = 43320;
-constexpr std::size_t kSpeedBrakeLever = 97804;
+constexpr std::size_t kTrimHold = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, trimming);
+constexpr std::size_t kSpeedBrakeLever = SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position);
 constexpr std::size_t kGroundSpoilersArmed = 44439;
 constexpr std::size_t kSpeedBrakesExtended = 44440;
 constexpr std::size_t kAlphaFloor = 44433;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "BlockField.h"
+#include "FcdcPageRecord.h"
 #include "GenericBlockMap.h"
 #include "MalfunctionRecord.h"
 #include "TextFunctions.h"
@@ -24,7 +25,8 @@ constexpr std::size_t kBankAbove45 = 61070;
 constexpr std::size_t kTurbulenceDampingOff = 61071;
 constexpr std::size_t kLowEnergy = 44445;
 constexpr std::size_t kJoystickCount = 88384;
-constexpr std::size_t kFcdcPrim1Operative = 61352, kFcdcPrim3Operative = 61354;
+constexpr std::size_t kFcdcPrim1Operative = FcdcPageRecord::kOffset + offsetof(FcdcPageRecord, computerOperative[0]),
+                      kFcdcPrim3Operative = FcdcPageRecord::kOffset + offsetof(FcdcPageRecord, computerOperative[2]);
 constexpr std::size_t kPrimReversers[3] = {61102, 61103, 61104};
 constexpr std::size_t kSecReversers[2] = {61130, 61131};
 

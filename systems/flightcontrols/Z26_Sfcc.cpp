@@ -4,10 +4,12 @@
 
 #include "ArincBusArea.h"
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "SlatFlapData.h"
+#include "UndercarriageOut.h"
 
 using namespace slat_flap_fields;
 
@@ -15,8 +17,13 @@ namespace {
 constexpr double kKnot = 0.5144456333854638;  // m/s
 constexpr std::size_t kBus1 = 63592;
 constexpr std::size_t kBus3 = 75944;
-constexpr std::size_t kPower1A = 56920, kPower1B = 56942, kPower2 = 56924;
-constexpr std::size_t kLgciu1 = 59552, kLgciu2 = 59553, kBothMainGears = 59568;
+constexpr std::size_t kPower1A = ElecConsumerPower::kOffset + offsetof(ElecConsumerPower, supplied),
+                      kPower1B = 56942,
+                      kPower2 = 56924;
+constexpr std::size_t kLgciu1 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]),
+                      kLgciu2 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1]),
+                      kBothMainGears =
+                          LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround);
 constexpr std::size_t kGreenAvailable = 59312, kBlueAvailable = 59392, kYellowAvailable = 59472;
 constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
 constexpr int kCasSignal = 44, kAlphaSignal = 14;

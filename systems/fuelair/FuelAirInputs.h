@@ -7,7 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "DoorsArea.h"
+#include "ElexBusTable.h"
 #include "GenericBlockMap.h"
+#include "OverheadEnginePanelAreas.h"
+#include "OverheadPanelAreas.h"
+#include "PedestalPanelAreas.h"
+#include "SmallOverheadPanelAreas.h"
 #include "UndercarriageOut.h"
 
 namespace fuelair_inputs {
@@ -45,12 +51,12 @@ inline constexpr std::size_t kGearOnGround1 = kOnGround;       // 49109
 inline constexpr std::size_t kGearOnGround2 = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 
 // Doors: door i open at + 2 i, i = 0..11.
-inline constexpr std::size_t kDoorOpen = 50184;
+inline constexpr std::size_t kDoorOpen = DoorsArea::kOffset + offsetof(DoorsArea, door);
 inline constexpr int kDoorCount = 12;
 
 // Electrical: the bus table's powered bytes (record 80 bytes, index = bus id)
 // and the APU fuel supply's consumer byte (valve power and APU fuel).
-inline constexpr std::size_t kBusPowered = 55312;
+inline constexpr std::size_t kBusPowered = ElexBusPowered(kBusAc1);
 constexpr std::size_t BusPowered(int bus) { return kBusPowered + 80u * static_cast<std::size_t>(bus); }
 inline constexpr int kAc1 = 0, kAc2 = 1, kAcEss = 2, kDc1 = 9, kDc2 = 10, kBatBus = 18;
 inline constexpr std::size_t kApuFuelSupply = 56937;
@@ -58,9 +64,12 @@ inline constexpr std::size_t kNarrowSystemPower = 157424;  // byte, narrow-body 
 inline constexpr std::size_t kNarrowDeployPower = 157584;  // byte, narrow-body mask deployment
 
 // Engine masters and fire push-buttons.
-inline constexpr std::size_t kEngineMaster = 97757;      // byte, engine e at + e
-inline constexpr std::size_t kEngineFirePushButton = 97303;  // byte, engine e at + e
-inline constexpr std::size_t kApuFirePushButton = 97289;     // byte
+// byte, engine e at + e
+inline constexpr std::size_t kEngineMaster = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[0]);
+// byte, engine e at + e
+inline constexpr std::size_t kEngineFirePushButton = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[4]);
+// byte
+inline constexpr std::size_t kApuFirePushButton = ApuFireOutputs::kOffset + offsetof(ApuFireOutputs, button[2]);
 
 // The narrow-body fuel record the weight and balance computer reads.
 inline constexpr std::size_t kNarrowFuelValid = 158604;  // byte, non-zero
@@ -70,7 +79,7 @@ inline constexpr std::size_t kNarrowFuelMass = 158616;   // float, kg
 // Fuel panel: push-buttons and trim-tank selector (97243..97256), its lights
 // (upper light of button i at 96283 + 2 i, lower at 96284 + 2 i).
 struct FuelPanelSwitches {
-    static constexpr std::size_t kOffset = 97243;
+    static constexpr std::size_t kOffset = FuelPanelOutputs::kOffset + offsetof(FuelPanelOutputs, button);
     std::uint8_t leftMain1, leftMain2, leftStandby;
     std::uint8_t rightMain1, rightMain2, rightStandby;
     std::uint8_t crossfeed;       // 1 open
@@ -93,7 +102,7 @@ inline constexpr std::size_t kJettisonLights = 96354;
 // push-button b: first light at + 2 b, second at + 2 b + 1).
 #pragma pack(push, 1)
 struct AirPanelSwitches {
-    static constexpr std::size_t kOffset = 97192;
+    static constexpr std::size_t kOffset = AirPanelOutputs::kOffset;
     std::uint8_t spare0[3];
     std::uint8_t ramAir, pack1, pack2, eng1Bleed, hotAir1, apuBleed, hotAir2, eng2Bleed;  // 97195..97202
     std::uint8_t wingAntiIce, eng1AntiIce, eng2AntiIce, button14, modeSelect, ditching;  // 97203..97208
@@ -115,9 +124,12 @@ enum AirPanelButton : int {
 constexpr std::size_t AirLight(int button, int light) { return kAirPanelLights + 2u * button + (light ? 1u : 0u); }
 
 // Ventilation panel, cargo smoke push-button.
-inline constexpr std::size_t kVentilationButtons = 97347;  // bytes, button k at + k, k = 0..3
-inline constexpr std::size_t kVentilationOffNormMax = 97352;  // u32: 0, 1 or 7
-inline constexpr std::size_t kVentilationColdHot = 97356;     // u32: 0..7
+inline constexpr std::size_t kVentilationButtons =  // bytes, button k at + k, k = 0..3
+    CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, button[0]);
+inline constexpr std::size_t kVentilationOffNormMax =  // u32: 0, 1 or 7
+    CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, selector[0]);
+inline constexpr std::size_t kVentilationColdHot =  // u32: 0..7
+    CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, selector[1]);
 inline constexpr std::size_t kVentilationLights = 96420;      // bytes, button k at + 2 k and + 2 k + 1
 inline constexpr std::size_t kCargoSmokeButton = 97336;
 inline constexpr std::size_t kCargoSmokeLight = 96400;

@@ -5,17 +5,23 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "UndercarriageOut.h"
 
 namespace hydraulic_fields {
 inline constexpr std::size_t kReverserPressure1 = 59392;  // byte, engine 1
 inline constexpr std::size_t kReverserPressure2 = 59472;  // byte, engine 2
 inline constexpr std::size_t kLowPressure = 59328;        // byte
-inline constexpr std::size_t kGearOutputsValid = 59552;   // byte, LGCIU 1
-inline constexpr std::size_t kGearOutputsValid2 = 59553;  // byte, LGCIU 2
-inline constexpr std::size_t kBothMainGearsOnGround = 59568;  // byte
-inline constexpr std::size_t kNotBothMainGearsOnGround = 59569;  // byte, the negation of the byte before
+inline constexpr std::size_t kGearOutputsValid =  // byte, LGCIU 1
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
+inline constexpr std::size_t kGearOutputsValid2 =  // byte, LGCIU 2
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1]);
+inline constexpr std::size_t kBothMainGearsOnGround =  // byte
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround);
+inline constexpr std::size_t kNotBothMainGearsOnGround =  // byte, the negation of the byte before
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, notBothMainsOnGround);
 inline constexpr std::size_t kPushBackInProgress = 99456;  // byte
-inline constexpr std::size_t kGearDownDiscrete = 59821;    // byte, the gear down and locked
+inline constexpr std::size_t kGearDownDiscrete =  // byte, the gear down and locked
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, upLock[1]);
 
 constexpr std::size_t ReverserPressure(int engine) { return engine == 0 ? kReverserPressure1 : kReverserPressure2; }
 

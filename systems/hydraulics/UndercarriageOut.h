@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "LandingGearPanelArea.h"
 #include "PedestalPanelAreas.h"
 
 // Total landing-gear force along the body axes and gear moments, for the
@@ -137,10 +139,25 @@ struct SteeringStatusArea {
 // besides their areas.
 namespace undercarriage_fields {
 inline constexpr std::size_t kHeightAboveTerrainField = GenericBlock::kHeightAboveTerrain;
-inline constexpr std::size_t kPitch = 42632, kRoll = 42640, kHeadingDeg = 42656, kRollDeg = 42672;
-inline constexpr std::size_t kSinkRate = 42712, kForwardSpeed = 42760, kLateralSpeed = 42768;
-inline constexpr std::size_t kForwardAcceleration = 42784, kYawRate = 42848, kMass = 42968;
-inline constexpr std::size_t kBodyYawRate = 43192, kGroundSpeed = 43352, kRecordGroundSpeed = 43000;
+inline constexpr std::size_t kPitch = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.pitch),
+                             kRoll = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.roll),
+                             kHeadingDeg =
+                                 FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.headingDeg),
+                             kRollDeg =
+                                 FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.rollDeg);
+inline constexpr std::size_t kSinkRate =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown),
+                             kForwardSpeed = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.u),
+                             kLateralSpeed = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.v);
+inline constexpr std::size_t kForwardAcceleration =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.uDot),
+                             kYawRate = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.r),
+                             kMass = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.totalMass);
+inline constexpr std::size_t kBodyYawRate = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, r),
+                             kGroundSpeed =
+                                 FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, groundSpeed),
+                             kRecordGroundSpeed =
+                                 FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.groundSpeed);
 inline constexpr std::size_t kOutsideAirTemperature = 42432;
 inline constexpr std::size_t kOnGroundBytes[3] = {GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose),
                                                   GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain),
@@ -150,7 +167,9 @@ inline constexpr std::size_t kNoseWheelAngle = 49136;  // double, degrees
 inline constexpr std::size_t kGearDownIc = 96805, kGearUpIc = 96806;
 inline constexpr std::size_t kNarrowGearDownIc = 169093, kNarrowGearUpIc = 169094;
 inline constexpr std::size_t kKeyboardFlag = 38502;
-inline constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn), kAntiSkidSwitch = 97504, kBrakeFanSwitch = 97503;
+inline constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn),
+                             kAntiSkidSwitch = LndGearOutputs::kOffset + offsetof(LndGearOutputs, secondSwitch[0]),
+                             kBrakeFanSwitch = 97503;
 inline constexpr std::size_t kTugAttached = 99456;
 // Initial condition "1.0 on a ground reposition": the gear down (value above
 // 0) or up; its valid byte is cleared once no reposition is in progress.

@@ -4,6 +4,8 @@
 
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "ElecPageRecords.h"
+#include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "LandingGearPanelArea.h"
 #include "Lgciu.h"
@@ -18,16 +20,19 @@
 using namespace undercarriage_fields;
 
 namespace {
-constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp), kGravitySelector = 97508;
+constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp),
+                      kGravitySelector = LndGearOutputs::kOffset + offsetof(LndGearOutputs, gravityExtension);
 constexpr std::size_t kBrakePedals[4] = {88432, 88440, 88512, 88520};
 constexpr std::size_t kAutoBrakeButtons = 97499;  // LO, MED, MAX
 constexpr std::size_t kTillerCaptain = 88416, kTillerFirstOfficer = 88496;
-constexpr std::size_t kRudderValue = 44248, kRudderDisconnect = 88475;
+constexpr std::size_t kRudderValue = FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, rudder),
+                      kRudderDisconnect = 88475;
 // Consumer supply bytes of the electrical network.
 constexpr std::size_t kIsolationValveSupply = 56922, kLgciu2Supply = 56924;
 constexpr std::size_t kLgciu1Indication = 56928, kLgciu1Supply = 56930;
 constexpr std::size_t kHotBat1 = 56939, kHotBat2 = 56940;
-constexpr std::size_t kExternalPowerA = 57030, kExternalPowerB = 57031;
+constexpr std::size_t kExternalPowerA = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, extAPowering),
+                      kExternalPowerB = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, extBPowering);
 constexpr std::size_t kAdiru280[3] = {57581, 57605, 57629};  // below 280 kt
 constexpr std::size_t kGreenHeavyPressure = 59288;  // bar
 constexpr std::size_t kMalfunctions = 137008, kMalfunctionSize = 80, kMalfunctionActive = 48;

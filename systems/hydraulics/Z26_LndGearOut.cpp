@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "HydDistributionRecord.h"
 #include "Lgciu.h"
 #include "LimitFunctions.h"
 #include "UndercarriageOut.h"
@@ -14,7 +15,7 @@
 using namespace undercarriage_fields;
 
 namespace {
-constexpr std::size_t kGreenHeavyUsers = 59280;
+constexpr std::size_t kGreenHeavyUsers = HydDistributionArea::kOffset + offsetof(HydDistributionArea, system);
 constexpr std::size_t kLgciu1Indication = 56928;
 constexpr std::size_t kLamp96786Condition = 52326;
 constexpr double kMaxNoseWheelAngle = 93.0;
