@@ -10,6 +10,7 @@
 #include "LimitFunctions.h"
 #include "OptionFields.h"
 #include "TextFunctions.h"
+#include "Z26_FadecOut.h"
 
 namespace {
 constexpr std::size_t kFmaArea = 92064;
@@ -21,7 +22,7 @@ constexpr std::size_t kMessageAttribute = 338;
 constexpr std::size_t kMessageShown = 340;
 constexpr std::size_t kThrustTargets = 50300;
 constexpr std::size_t kThrustTargetSize = 24;
-constexpr std::size_t kEngineTargets = 98684;
+constexpr std::size_t kEngineTargets = fadec_fields::kAutothrustCommands;
 constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
 constexpr std::size_t kLeverMessage = 50250;
 constexpr std::uint16_t kGreen = 0x0011, kWhiteBox = 0x0200, kAmberBox = 0x0400;

@@ -6,6 +6,7 @@
 #include "CharSpd.h"
 #include "FlightModelOutputArea.h"
 #include "LimitFunctions.h"
+#include "SlatFlapData.h"
 
 using namespace afcs_fields;
 
@@ -18,7 +19,7 @@ constexpr double k178Kt = 91.57132274261255;
 constexpr double k240Kt = 123.46695201251131;
 constexpr double k203Kt = 104.43246357724915;
 constexpr std::size_t kAltitude = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, altitude);
-constexpr std::size_t kSelectedConfig = 44412;
+constexpr std::size_t kSelectedConfig = slat_flap_fields::kSelectedConfig;
 enum Config : std::int32_t { kClean = 1, kOne = 2, kTwo = 3, kThree = 4, kFull = 5, kOneF = 16 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "AfcsFields.h"
+#include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
 #include "FlightModelOutputArea.h"
@@ -20,7 +21,7 @@ namespace rec = fcu_record;
 namespace {
 constexpr int kStartupSlot = 19;
 constexpr std::size_t kCurrentAltitude = 50208;  // f64 m, published by the autothrust
-constexpr std::size_t kAthrEngaged = 50233;
+constexpr std::size_t kAthrEngaged = autothrust_fields::kEngaged;
 constexpr std::size_t kAthrArmed = 50234;
 constexpr std::size_t kAthrLamp = 50232;
 constexpr std::size_t kFmNavValid = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, navValid);
@@ -28,8 +29,8 @@ constexpr std::size_t kPanelCopySize = 64;
 constexpr std::size_t kPitchArmedWord = 50516;
 constexpr std::size_t kLateralWord = 50520;
 constexpr std::size_t kLateralArmedWord = 50524;
-constexpr std::size_t kAp1Engaged = 50329;
-constexpr std::size_t kAp2Engaged = 50332;
+constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged;
+constexpr std::size_t kAp2Engaged = GenericBlock::kAutopilot2Engaged;
 constexpr std::size_t kGearGround[3] = {undercarriage_fields::kOnGroundBytes[0], undercarriage_fields::kOnGroundBytes[1],
                                         undercarriage_fields::kOnGroundBytes[2]};
 constexpr std::size_t kVsPositiveDown =  // f64 m/s

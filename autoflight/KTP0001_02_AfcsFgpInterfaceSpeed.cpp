@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "AfcsFields.h"
+#include "AirDataArea.h"
 #include "AtmosphereStructures.h"
 #include "BlockField.h"
 #include "FmsOutputArea.h"
@@ -22,7 +23,7 @@ constexpr std::size_t kFmsMach = FmsTargetBlock::kOffset + offsetof(FmsTargetBlo
 constexpr std::size_t kV2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v2);  // f64 m/s
 constexpr std::size_t kPhase = GenericBlock::kFmgsPhase;
 constexpr std::size_t kApproachSpeed = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, speedTarget);  // f32
-constexpr std::size_t kAirDataAltitude = 42424;
+constexpr std::size_t kAirDataAltitude = AirDataArea::kPressureAltitude;
 constexpr std::size_t kCurrentSpeedUnit = 98796;
 constexpr int kPhaseClimb = 3, kPhaseCruise = 4, kPhaseDescent = 5, kPhaseApproach = 6;
 // The FMS gives speeds in m/s and Mach numbers x 1000; beyond these it is no target.

@@ -2,6 +2,7 @@
 // Generic-block bytes that the ground-services dialog writes.
 #include <cstddef>
 
+#include "AirDataArea.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "PedestalPanelAreas.h"
@@ -19,7 +20,7 @@ static_assert(kPushBackRequested >= GenericBlock::kOptionsArea && kPushBackReque
 // The fields the Ground Services dialog shows and acts on.
 namespace ground_service_fields {
 inline constexpr std::size_t kGroundPowerConnected = 2476;  // byte, written by SimManager
-inline constexpr std::size_t kOutsideAirTemperature = 42432;  // double, degrees C
+inline constexpr std::size_t kOutsideAirTemperature = AirDataArea::kStaticTemperatureC;  // double, degrees C
 inline constexpr std::size_t kHeading =  // double, degrees
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.headingDeg);
 // double, m

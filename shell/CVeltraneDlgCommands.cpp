@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "AircraftModel.h"
+#include "AirDataArea.h"
 #include "CDualFmc.h"
 #include "CJoystickManager.h"
 #include "CVeltraneDlg.h"
@@ -51,7 +52,7 @@ constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr double kMetresPerSecondPerKnot = 0.5144456333854638;
 constexpr std::size_t kRepositionAltitudeField =  // double, m
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, position.altitude);
-constexpr std::size_t kRepositionSpeedField = 42352;     // double, m/s
+constexpr std::size_t kRepositionSpeedField = AirDataArea::kCalibratedAirspeed;  // double, m/s
 
 // The FCU takes whole numbers; a value that is not one gives 0.
 int WholeOrZero(double v) { return std::isfinite(v) && std::fabs(v) < 1e9 ? static_cast<int>(v) : 0; }

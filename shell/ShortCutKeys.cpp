@@ -5,6 +5,7 @@
 
 #include "BlockField.h"
 #include "CJoystickManager.h"
+#include "FlightControlFields.h"
 #include "GenericBlockMap.h"
 #include "LandingGearPanelArea.h"
 #include "LimitFunctions.h"
@@ -42,8 +43,8 @@ constexpr std::size_t kFirstOfficerToeBrakeLeft = 88512;
 constexpr std::size_t kFirstOfficerToeBrakeRight = 88520;
 constexpr std::size_t kJoystickBrakeButton1 = 88392;  // bytes
 constexpr std::size_t kJoystickBrakeButton2 = 88393;
-constexpr std::size_t kControlInputActive1 = 44736;   // bytes
-constexpr std::size_t kControlInputActive2 = 44737;
+constexpr std::size_t kControlInputActive1 = flight_control_fields::kPitchOutOfDeadBand;  // bytes
+constexpr std::size_t kControlInputActive2 = flight_control_fields::kRollOutOfDeadBand;
 
 constexpr double kLampBlinkTime = 100.0;  // s of simulation time
 constexpr double kTrimRate = 0.3;

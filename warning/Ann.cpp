@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "EcamInputs.h"
+#include "AfcsFields.h"
 #include "EcamMain.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
@@ -17,8 +18,8 @@ constexpr std::size_t kLampTest = 5984;
 constexpr std::size_t kPhaseWord = 52264;
 constexpr std::size_t kRadioHeight = 98392;  // f64, m
 constexpr std::size_t kVerticalSpeed = 42624;
-constexpr std::size_t kAp1Engaged = 50329, kAp2Engaged = 50332;
-constexpr std::size_t kAltAlert1 = 50549, kAltAlert2 = 50550;
+constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged, kAp2Engaged = GenericBlock::kAutopilot2Engaged;
+constexpr std::size_t kAltAlert1 = afcs_fields::kAltitudeAlert, kAltAlert2 = 50550;
 constexpr std::size_t kAthrClick[4] = {50554, 50559, 50555, 50560};
 constexpr std::size_t kAthrEngaged = 98550, kAthrClickPb = 98551;
 constexpr std::size_t kMda = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, mda),

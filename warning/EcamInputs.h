@@ -4,8 +4,12 @@
 // they are not 0.
 #include <cstddef>
 
+#include "AfcsFields.h"
+#include "AirDataArea.h"
+#include "AutoThrustFields.h"
 #include "DoorsArea.h"
 #include "EfisSwitchOutputs.h"
+#include "FireSystemArea.h"
 #include "FlightModelOutputArea.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
@@ -27,7 +31,7 @@ inline constexpr std::size_t kLampTest = 5984;           // u8, lights
 inline constexpr std::size_t kOneSecondFlasher = 5999;   // u8
 inline constexpr std::size_t kEqmStateWord =  // i32, equations of motion
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.stateWord);
-inline constexpr std::size_t kBlockDouble42424 = 42424;  // f64, passed on to the flap checks
+inline constexpr std::size_t kBlockDouble42424 = AirDataArea::kPressureAltitude;  // f64, passed on to the flap checks
 
 // Engines and throttle box.
 // f64 per engine, + 224
@@ -52,12 +56,12 @@ inline constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(L
 inline constexpr std::size_t kHydBlock59168 = 59168;      // u8
 
 // Autoflight.
-inline constexpr std::size_t kAp1Engaged = 50329;  // u8
-inline constexpr std::size_t kAp1Aux = 50330;
-inline constexpr std::size_t kAp2Engaged = 50332;
-inline constexpr std::size_t kAp2Aux = 50333;
-inline constexpr std::size_t kAthrActive = 50233;
-inline constexpr std::size_t kThrustLocked = 50237;
+inline constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged;  // u8
+inline constexpr std::size_t kAp1Aux = afcs_fields::kDisengagedLatch1;
+inline constexpr std::size_t kAp2Engaged = GenericBlock::kAutopilot2Engaged;
+inline constexpr std::size_t kAp2Aux = afcs_fields::kDisengagedLatch2;
+inline constexpr std::size_t kAthrActive = autothrust_fields::kEngaged;
+inline constexpr std::size_t kThrustLocked = autothrust_fields::kLeverPositionSelect;
 inline constexpr std::size_t kAthrOffWarning = 50238;
 
 // Cockpit.
@@ -66,7 +70,7 @@ inline constexpr std::size_t kReverseSelect2 = 88633;
 // i32: 7 CAPT ON 3, 1 F/O ON 3
 inline constexpr std::size_t kAttHdgSwitching = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector);
 inline constexpr std::size_t kDisplayedSdPage = 91032;  // i32, written by the SD
-inline constexpr std::size_t kEcamFlightPhase = 52264;  // i32, phase of flight
+inline constexpr std::size_t kEcamFlightPhase = GenericBlock::kEcamPhase;  // i32, phase of flight
 inline constexpr std::size_t kRedAsapMemoShown = 52312;  // u8, written by the warning logic
 
 // Doors, brakes, signs, cargo smoke, displays, GPWS.
@@ -89,7 +93,7 @@ inline constexpr std::size_t kSeatBeltsSignOn = 97131;
 inline constexpr std::size_t kSeatBeltsSignOff = 97132;
 inline constexpr std::size_t kNoSmokingSignOn = 97133;
 inline constexpr std::size_t kNoSmokingSignOff = 97134;
-inline constexpr std::size_t kFwdCargoSmokeDetected = 96376;
+inline constexpr std::size_t kFwdCargoSmokeDetected = FireSystemArea::kCargoLamps;
 inline constexpr std::size_t kFwdCargoAgentDischarged = 96377;
 inline constexpr std::size_t kAftCargoSmokeDetected = 96378;
 inline constexpr std::size_t kAftCargoAgentDischarged = 96379;

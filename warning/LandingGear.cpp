@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "BlockField.h"
+#include "AfcsFields.h"
 #include "CEcamWarningEngine.h"
 #include "CheckLineStyle.h"
 #include "EcamAlert.h"
@@ -22,7 +23,7 @@ constexpr std::size_t kThrustLeverDetent[2] = {50240, 50244};  // i32
 constexpr std::size_t kGearDoorsNotClosed = 98552;
 constexpr std::size_t kLgciuOk[2] = {59552, 59553};
 constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;  // i32
-constexpr std::size_t kAfcsModeWord = 50512;  // i32
+constexpr std::size_t kAfcsModeWord = afcs_fields::kPitchModeWord;  // i32
 constexpr std::int32_t kFmgsGoAround = 7;
 constexpr std::int32_t kAfcsGearWarningSuspended = 10;
 constexpr int kRadioAltitudeSignal = 116;  // metres

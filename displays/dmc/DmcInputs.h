@@ -7,10 +7,13 @@
 // through them.
 #include <cstddef>
 
+#include "AfcsFields.h"
+#include "AutoThrustFields.h"
 #include "ClockPanelArea.h"
 #include "EfisControlPanelArea.h"
 #include "EfisSwitchOutputs.h"
 #include "ElexBusTable.h"
+#include "FlightControlFields.h"
 #include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "FmsNdBlock.h"
@@ -101,40 +104,40 @@ inline constexpr std::size_t kSpeed43352 =  // double, m/s
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, groundSpeed);
 inline constexpr std::size_t kMagneticVariation =  // double, degrees
     TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
-inline constexpr std::size_t kSimulationSpeed = 98480;      // double
-inline constexpr std::size_t kEnvironmentTerrain = 98264;   // double
+inline constexpr std::size_t kSimulationSpeed = GenericBlock::kSpeedFactor;  // double
+inline constexpr std::size_t kEnvironmentTerrain = GenericBlock::kEnvTerrain;  // double
 // double, m
 inline constexpr std::size_t kElevation49192 = PneumaticArea::kOffset + offsetof(PneumaticArea, landingElevation);
 inline constexpr std::size_t kWord48808 = 48808;            // i32
 
 // ---- Autoflight ----
-inline constexpr std::size_t kFcuSpeed = 50008;            // double
-inline constexpr std::size_t kFcuAltitude0 = 50016;        // doubles, chosen by the word 50072
-inline constexpr std::size_t kFcuAltitude1 = 50024;
+inline constexpr std::size_t kFcuSpeed = afcs_fields::kSpeedTarget;  // double
+inline constexpr std::size_t kFcuAltitude0 = afcs_fields::kAltitudeTarget;  // doubles, chosen by the word 50072
+inline constexpr std::size_t kFcuAltitude1 = afcs_fields::kManagedAltitudeTarget;
 inline constexpr std::size_t kFcuAltitude2 = 50032;
-inline constexpr std::size_t kFcuHeading = 50040;          // double
-inline constexpr std::size_t kFcuMach = 50064;             // double
-inline constexpr std::size_t kFcuAltitudeWord = 50072;     // i32
-inline constexpr std::size_t kSpeedTargetAvailable = 50088;
-inline constexpr std::size_t kManagedSpeed = 50177;
-inline constexpr std::size_t kTrackFpa = 50179;
+inline constexpr std::size_t kFcuHeading = afcs_fields::kHeadingTarget;  // double
+inline constexpr std::size_t kFcuMach = afcs_fields::kMachTarget;  // double
+inline constexpr std::size_t kFcuAltitudeWord = afcs_fields::kAltitudeSource;  // i32
+inline constexpr std::size_t kSpeedTargetAvailable = afcs_fields::kSpeedTargetValid;
+inline constexpr std::size_t kManagedSpeed = afcs_fields::kSpeedManaged;
+inline constexpr std::size_t kTrackFpa = afcs_fields::kTrackFpaReference;
 inline constexpr std::size_t kMetricAltitude = 50182;
-inline constexpr std::size_t kAutothrustBlockValid = 50233;
+inline constexpr std::size_t kAutothrustBlockValid = autothrust_fields::kEngaged;
 inline constexpr std::size_t kNarrowAutothrustBlock = 50300;  // 24 bytes
-inline constexpr std::size_t kFdRecord = 50416;            // 32 bytes per side
+inline constexpr std::size_t kFdRecord = afcs_fields::kFdRecords;  // 32 bytes per side
 inline constexpr std::size_t kFdRecordSize = 32;
-inline constexpr std::size_t kVerticalMode = 50512;        // i32
+inline constexpr std::size_t kVerticalMode = afcs_fields::kPitchModeWord;  // i32
 inline constexpr std::size_t kVerticalMode2 = 50516;       // i32
 inline constexpr std::size_t kLateralMode = 50520;         // i32
 inline constexpr std::size_t kModeWord50524 = 50524;       // i32
-inline constexpr std::size_t kHeadingHidden = 50538;       // set while the active channel's mode word is 5
-inline constexpr std::size_t kHeadingHiddenPfd = 50547;
-inline constexpr std::size_t kAltitudeAlert = 50549;       // + side
+inline constexpr std::size_t kHeadingHidden = afcs_fields::kNavEngaged;  // set while the active channel's mode word is 5
+inline constexpr std::size_t kHeadingHiddenPfd = afcs_fields::kNavActive;
+inline constexpr std::size_t kAltitudeAlert = afcs_fields::kAltitudeAlert;  // + side
 inline constexpr std::size_t kSelectedHeadingWord = 49964; // u16
 inline constexpr std::size_t kFmgc1Fma = 92064;            // 344 bytes each
 inline constexpr std::size_t kFmgc2Fma = 92408;
 inline constexpr std::size_t kNoFmgcByte = 52311;
-inline constexpr std::size_t kWideAutothrustBlock = 98684;  // 24 bytes
+inline constexpr std::size_t kWideAutothrustBlock = fadec_fields::kAutothrustCommands;  // 24 bytes
 inline constexpr std::size_t kAutothrustByte = 98696;
 inline constexpr std::size_t kByte96996 = 96996;
 
@@ -146,16 +149,16 @@ inline constexpr std::size_t kStallSpeed = 50584;
 inline constexpr std::size_t kAlphaProt = 50592;
 inline constexpr std::size_t kAlphaMax = 50600;
 inline constexpr std::size_t kLowEnergy = 50608;
-inline constexpr std::size_t kVls = 50624;
-inline constexpr std::size_t kVlsValid = 50792;
-inline constexpr std::size_t kSpeed50672 = 50672;          // double
-inline constexpr std::size_t kByte50696 = 50696;
-inline constexpr std::size_t kSpeedRecords = 50800;        // four records of 32 bytes, valid byte at +24
+inline constexpr std::size_t kVls = afcs_fields::kCharSpeeds;
+inline constexpr std::size_t kVlsValid = afcs_fields::kVlsValid;
+inline constexpr std::size_t kSpeed50672 = afcs_fields::kGreenDot;  // double
+inline constexpr std::size_t kByte50696 = afcs_fields::kGreenDotValid;
+inline constexpr std::size_t kSpeedRecords = afcs_fields::kReferenceSpeeds;  // four records of 32 bytes, valid byte at +24
 inline constexpr std::size_t kSpeedRecordSize = 32;
 inline constexpr std::size_t kGroundSpeed1 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v1);  // doubles
 inline constexpr std::size_t kGroundSpeed2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, vr);
 inline constexpr std::size_t kNarrowSpeed44320 = 44320;    // double
-inline constexpr std::size_t kNarrowFlapWord = 44424;      // f32
+inline constexpr std::size_t kNarrowFlapWord = slat_flap_fields::kSlatFloat;  // f32
 
 // ---- Flight management ----
 inline constexpr std::size_t kFmgcHealth1 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgc1Healthy);
@@ -165,10 +168,10 @@ inline constexpr std::size_t kFmsSide1 =  // + side
 inline constexpr std::size_t kFmsWord51036 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgcMode);
 inline constexpr std::size_t kByte51033 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fromIsIntercept);
 inline constexpr std::size_t kMaxSpeedFms = 60896;         // double
-inline constexpr std::size_t kFlapSpeedFmsValid = 62736;
-inline constexpr std::size_t kFlapSpeedFms = 62768;        // double
-inline constexpr std::size_t kSpeed62784 = 62784;          // double
-inline constexpr std::size_t kWord62808 = 62808;           // i32
+inline constexpr std::size_t kFlapSpeedFmsValid = slat_flap_fields::kComputerData;
+inline constexpr std::size_t kFlapSpeedFms = slat_flap_fields::kVfe;  // double
+inline constexpr std::size_t kSpeed62784 = slat_flap_fields::kVfeNext;  // double
+inline constexpr std::size_t kWord62808 = slat_flap_fields::kHandle;  // i32
 inline constexpr std::size_t kFmsLateralValid1 = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, navValid);
 inline constexpr std::size_t kFmsLateralValid2 = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, deviationValid);
 // byte, tonnes
@@ -201,23 +204,23 @@ inline constexpr std::size_t kDegradedLaw2 = 44442;
 inline constexpr std::size_t kSideslipUse = 44728;
 inline constexpr std::size_t kSideslipShown = 44729;
 inline constexpr std::size_t kSideslipValue = 44732;       // f32
-inline constexpr std::size_t kStickX1 = 61176;             // doubles
-inline constexpr std::size_t kStickX2 = 61184;
+inline constexpr std::size_t kStickX1 = flight_control_fields::kPitchStick;  // doubles
+inline constexpr std::size_t kStickX2 = flight_control_fields::kRollStick;
 inline constexpr std::size_t kSurfaceAngles =  // four doubles: slats L, R, flaps L, R
     FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, slatLeft);
-inline constexpr std::size_t kSlatFlapWord1 = 44420;
-inline constexpr std::size_t kSlatFlapWord2 = 44424;
-inline constexpr std::size_t kSlatFlapBits = 44411;
+inline constexpr std::size_t kSlatFlapWord1 = slat_flap_fields::kFlapFloat;
+inline constexpr std::size_t kSlatFlapWord2 = slat_flap_fields::kSlatFloat;
+inline constexpr std::size_t kSlatFlapBits = slat_flap_fields::kStatusBits;
 inline constexpr std::size_t kExtraSlatFlapItem = 44433;
-inline constexpr std::size_t kSlatFlapByte35 = 44435;
-inline constexpr std::size_t kSlatFlapByte36 = 44436;
+inline constexpr std::size_t kSlatFlapByte35 = slat_flap_fields::kSlatMoving;
+inline constexpr std::size_t kSlatFlapByte36 = slat_flap_fields::kFlapMoving;
 // two 32-byte computer records
 inline constexpr std::size_t kSfcc1 = SfccOutputArea::kOffset + offsetof(SfccOutputArea, computer[0].requested);
 inline constexpr std::size_t kSfccSize = 32;
-inline constexpr std::size_t kSlatAngleValid = 62704;
-inline constexpr std::size_t kSlatAngle = 62712;           // double
-inline constexpr std::size_t kFlapAngleValid = 62720;
-inline constexpr std::size_t kFlapAngle = 62728;           // double
+inline constexpr std::size_t kSlatAngleValid = slat_flap_fields::kSlatPickOffValid;
+inline constexpr std::size_t kSlatAngle = slat_flap_fields::kSlatPickOffPosition;  // double
+inline constexpr std::size_t kFlapAngleValid = slat_flap_fields::kFlapPickOffValid;
+inline constexpr std::size_t kFlapAngle = slat_flap_fields::kFlapPickOffPosition;  // double
 inline constexpr std::size_t kHydraulic1 = 52309;
 inline constexpr std::size_t kHydraulic2 = 52310;
 
@@ -280,7 +283,7 @@ inline constexpr std::size_t kThrustLimitArea2 = 60720;
 inline constexpr std::size_t kThrustLimitAreaSize = 176;
 inline constexpr std::size_t kEgtAmberLimit = 60432;       // i32 + 4e
 inline constexpr std::size_t kEgtRedLimit = 60440;         // i32 + 4e
-inline constexpr std::size_t kEngineBlocks = 98708;        // 32 bytes per engine
+inline constexpr std::size_t kEngineBlocks = fadec_fields::kLimitBlockValues;  // 32 bytes per engine
 inline constexpr std::size_t kOptionValues = 98352;        // doubles 98352..98376
 inline constexpr std::size_t kSpecialEngine1 = ManEngOutputs::kOffset + offsetof(ManEngOutputs, button[2]);
 inline constexpr std::size_t kSpecialEngine2 = ManEngOutputs::kOffset + offsetof(ManEngOutputs, button[3]);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AirDataArea.h"
 #include "BlockField.h"
 #include "CAtmosphere.h"
 #include "ClockPanelArea.h"
@@ -17,8 +18,8 @@ constexpr std::size_t kStandbyPower = ElexBusPowered(kBusDcEss);  // DC ESS
 constexpr std::size_t kNarrowStandbyPower = 157504;
 constexpr std::size_t kErectButton = 5;       // clock panel area
 constexpr std::size_t kPressureSetting = 8;   // i32, hPa
-constexpr std::size_t kAirspeed = 42352;      // double, m/s
-constexpr std::size_t kAltitude = 42424;      // double, m
+constexpr std::size_t kAirspeed = AirDataArea::kCalibratedAirspeed;  // double, m/s
+constexpr std::size_t kAltitude = AirDataArea::kPressureAltitude;  // double, m
 constexpr double kPitchValid = 40.0;          // degrees
 constexpr double kRollValid = 80.0;
 

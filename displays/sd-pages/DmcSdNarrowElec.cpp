@@ -7,6 +7,7 @@
 #include "GenericBlockMap.h"
 #include "SdPageData.h"
 #include "UndercarriageOut.h"
+#include "Z26_ApuOut.h"
 
 using namespace sdpage;
 
@@ -21,7 +22,7 @@ constexpr std::size_t kBatterySwitch[2] = {169371, 169372};
 constexpr std::size_t kTrs = 158408;  // three 24-byte groups: volts, amps
 constexpr std::size_t kEssTrValid = 158474;
 constexpr std::size_t kGeneratorLineKeys = 169378;  // GEN 1, GEN 2
-constexpr std::size_t kApuGenShown = 47213;
+constexpr std::size_t kApuGenShown = apu_out::kAvailable;
 constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
 constexpr std::size_t kOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose);
 constexpr std::size_t kExternal1 = 168461, kExternal2 = 168460;

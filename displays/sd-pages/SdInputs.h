@@ -14,7 +14,9 @@
 #include "LightSwitchPanelArea.h"
 #include "OptionFields.h"
 #include "PedestalPanelAreas.h"
+#include "SlatFlapData.h"
 #include "ThrottleBoxOut.h"
+#include "Z26_ApuOut.h"
 #include "Z26_ClockOut.h"
 
 namespace sdinputs {
@@ -47,18 +49,18 @@ inline constexpr std::size_t kEmergencyTestByte =
                              kNarrowEmergencyTestByte = 169498;
 inline constexpr std::size_t kBattery1 = 169371;  // both types: "BAT OFF" while both are 0
 inline constexpr std::size_t kBattery2 = 169372;
-inline constexpr std::size_t kApuAvailable = 47217;
+inline constexpr std::size_t kApuAvailable = apu_out::kAvailableCopy;
 // wide body; 0 down
 inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 inline constexpr std::size_t kFlightControlCheck = 44437;
-inline constexpr std::size_t kFlapsClean = 44438;
-inline constexpr std::size_t kMeanSlat = 44424;   // float
+inline constexpr std::size_t kFlapsClean = slat_flap_fields::kFlapsUp;
+inline constexpr std::size_t kMeanSlat = slat_flap_fields::kSlatFloat;  // float
 inline constexpr std::size_t kThrustLever1 = LeverArea::kOffset + offsetof(LeverArea, rawInput),
                              kThrustLever2 = 47888;  // doubles
 // Per engine: the FADEC's copy of the master switch and a second FADEC byte.
 inline constexpr std::size_t kEngineBytes[2][2] = {{60598, 60605}, {60774, 60781}};
 inline constexpr std::size_t kNarrowEngineBytes[2][2] = {{98630, 169567}, {98658, 169568}};
-inline constexpr std::size_t kSlatsMoving = 44435;
+inline constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving;
 inline constexpr std::size_t kSlatLeft =
     FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, slatLeft),
                              kSlatRight =  // doubles

@@ -1,6 +1,7 @@
 // The FMGS and ECAM phase machines of the phase-of-flight object, its debug
 // page and the phase names.
 #include "BlockField.h"
+#include "AfcsFields.h"
 #include "CPhaseOfFlight.h"
 #include "FiniteField.h"
 #include "FmsTargetBlock.h"
@@ -19,8 +20,8 @@ constexpr std::size_t kPredictionPulse = 95366;
 constexpr std::size_t kShortFlight = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, shortFlight);
 constexpr std::size_t kFmgcHealthy[2] = {51024, 51025};
 constexpr std::size_t kAutoThrustDetent[2] = {50240, 50244};
-constexpr std::size_t kPitchMode = 50512;
-constexpr std::size_t kAltCruise = 50545;
+constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;
+constexpr std::size_t kAltCruise = afcs_fields::kAltCruise;
 constexpr std::uint32_t kPitchTakeOff = 9;
 constexpr std::uint32_t kTogaDetent = 5;
 

@@ -6,7 +6,6 @@
 // they are written one by one through the block's field accessors.
 #include <cstddef>
 
-#include "ElexInputFields.h"
 #include "GenericBlockMap.h"
 #include "LightSwitchPanelArea.h"
 
@@ -49,8 +48,6 @@ inline constexpr std::size_t kPanel = LightSwitchOutputs::kOffset;
 inline constexpr std::size_t kPanelMasterSwitch = 3;
 inline constexpr std::size_t kPanelStart = 4;
 
-static_assert(kAvailable == elex_fields::kApuAvailable && kStarting == elex_fields::kApuStarting);
-static_assert(kSpeed == elex_fields::kApuSpeed && kPanel + kPanelMasterSwitch == elex_fields::kApuMasterSwitch);
 static_assert(kEgtLimit % 8 == 0 && kSpeed % 8 == 0 && kPageEgtLimit % 4 == 0 && kPageEgtCode % 4 == 0);
 static_assert(kMasterSwitch >= GenericBlock::kAircraftArea && kPageFlapClosed < GenericBlock::kAircraftAreaEnd);
 static_assert(kLamps >= GenericBlock::kCockpitArea && kPanel + kPanelStart < GenericBlock::kCockpitAreaEnd);

@@ -4,12 +4,15 @@
 // go into the flight-control data record.
 #include <cstddef>
 
+#include "AfcsFields.h"
+#include "AutoThrustFields.h"
 #include "ElecPageRecords.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "HydWarningRecord.h"
 #include "OptionFields.h"
 #include "PedestalPanelAreas.h"
+#include "SlatFlapData.h"
 #include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
 
@@ -61,7 +64,7 @@ inline constexpr std::size_t kSlatLeft = GenericBlock::kSlatLeftPosition;
 inline constexpr std::size_t kSlatRight = GenericBlock::kSlatRightPosition;
 inline constexpr std::size_t kFlapLeft = GenericBlock::kFlapLeftPosition;
 inline constexpr std::size_t kFlapRight = GenericBlock::kFlapRightPosition;
-inline constexpr std::size_t kFlapConfig = 44412;        // int32 FlapConfig of the slat/flap system
+inline constexpr std::size_t kFlapConfig = slat_flap_fields::kSelectedConfig;  // int32 FlapConfig of the slat/flap system
 inline constexpr std::size_t kAlphaFloorRequest = 44433; // byte, the master PRIM's
 inline constexpr std::size_t kAboveMaxSpeed = 44434;     // byte, the master PRIM's
 
@@ -72,7 +75,7 @@ inline constexpr std::size_t kEngine1Running = GenericBlock::kEngine1Running;  /
 inline constexpr std::size_t kEngine2Running = GenericBlock::kEngine2Running;
 inline constexpr std::size_t kLeverAngle1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);  // double, degrees
 inline constexpr std::size_t kLeverAngle2 = 47888;
-inline constexpr std::size_t kLeverDetent1 = 50240;      // int32 detent codes, 5 TOGA
+inline constexpr std::size_t kLeverDetent1 = autothrust_fields::kLimitDetent;  // int32 detent codes, 5 TOGA
 inline constexpr std::size_t kLeverDetent2 = 50244;
 inline constexpr std::size_t kReverse1 = 98560;          // bytes, reverse selected
 inline constexpr std::size_t kReverse2 = 98584;
@@ -80,13 +83,13 @@ inline constexpr std::size_t kReverse2 = 98584;
 // Autoflight.
 inline constexpr std::size_t kAutopilot1Engaged = GenericBlock::kAutopilot1Engaged;  // bytes
 inline constexpr std::size_t kAutopilot2Engaged = GenericBlock::kAutopilot2Engaged;
-inline constexpr std::size_t kAutopilotPitch = 50336;    // doubles
-inline constexpr std::size_t kAutopilotRoll = 50344;
-inline constexpr std::size_t kAutopilotRudder = 50352;
-inline constexpr std::size_t kAutopilotPitchUpper = 50480;
-inline constexpr std::size_t kAutopilotPitchLower = 50488;
-inline constexpr std::size_t kAutopilotRudderTrim = 50496;  // degrees per second
-inline constexpr std::size_t kAfcsPower1 = 50563;        // bytes
+inline constexpr std::size_t kAutopilotPitch = afcs_fields::kPitchCommand;  // doubles
+inline constexpr std::size_t kAutopilotRoll = afcs_fields::kRollCommand;
+inline constexpr std::size_t kAutopilotRudder = afcs_fields::kYawCommand;
+inline constexpr std::size_t kAutopilotPitchUpper = afcs_fields::kPitchLimitUp;
+inline constexpr std::size_t kAutopilotPitchLower = afcs_fields::kPitchLimitDown;
+inline constexpr std::size_t kAutopilotRudderTrim = afcs_fields::kRudderTrimCommand;  // degrees per second
+inline constexpr std::size_t kAfcsPower1 = afcs_fields::kChannelPowered;  // bytes
 inline constexpr std::size_t kAfcsPower2 = 50564;
 
 // Electrical supply points (bytes).

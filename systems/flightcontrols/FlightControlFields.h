@@ -6,6 +6,7 @@
 #include "GenericBlockMap.h"
 #include "OptionFields.h"
 #include "PedestalPanelAreas.h"
+#include "SlatFlapData.h"
 #include "StabTrimPanelArea.h"
 
 namespace flight_control_fields {
@@ -30,13 +31,13 @@ inline constexpr std::size_t kRollOutOfDeadBand = 44737;   // byte
 // double, degrees
 inline constexpr std::size_t kThsPosition = StabTrimPositionArea::kOffset + offsetof(StabTrimPositionArea, trim);
 // High-lift outputs.
-inline constexpr std::size_t kFlapConfiguration = 44412;  // int32 FlapConfig
-inline constexpr std::size_t kFlapsUp = 44438;            // byte
+inline constexpr std::size_t kFlapConfiguration = slat_flap_fields::kSelectedConfig;  // int32 FlapConfig
+inline constexpr std::size_t kFlapsUp = slat_flap_fields::kFlapsUp;  // byte
 // Flap lever detent bytes UP, 1, 2, 3, FULL.
 inline constexpr std::size_t kFlapLeverDetents = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
 inline constexpr int kFlapLeverDetentCount = 5;
 // Flap configuration word 0..4 of the slat and flap system (int32).
-inline constexpr std::size_t kFlapConfigurationWord = 55300;
+inline constexpr std::size_t kFlapConfigurationWord = slat_flap_fields::kFlapSetting;
 // Reverser authorisations of the flight-control computers (bytes).
 inline constexpr std::size_t kPrimReverser1 = 61102;
 inline constexpr std::size_t kPrimReverser2 = 61103;

@@ -9,13 +9,14 @@
 #include "LimitFunctions.h"
 #include "OptionFields.h"
 #include "PrimSec.h"
+#include "SlatFlapData.h"
 #include "Z26_FltCtls.h"
 
 using namespace flight_control_fields;
 
 namespace {
 constexpr double kPedalGain = 0.3333;
-constexpr std::size_t kFlapsUpByte = 44438;
+constexpr std::size_t kFlapsUpByte = slat_flap_fields::kFlapsUp;
 constexpr std::size_t kThirdAxisSetting = OptionFieldArea::kOffset + offsetof(OptionFieldArea, yaw.deadBand);
 constexpr std::size_t kPageRequest = 44437;
 constexpr std::int32_t kMctDetent = 4, kTogaDetent = 5;

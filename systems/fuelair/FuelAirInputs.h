@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AirDataArea.h"
 #include "DoorsArea.h"
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
@@ -15,14 +16,15 @@
 #include "PedestalPanelAreas.h"
 #include "SmallOverheadPanelAreas.h"
 #include "UndercarriageOut.h"
+#include "Z26_ApuOut.h"
 
 namespace fuelair_inputs {
 using namespace GenericBlock;
 
 // Air data and aircraft state.
-inline constexpr std::size_t kStaticPressure = 42328;  // double, Pa
-inline constexpr std::size_t kTotalPressure = 42336;   // double, Pa
-inline constexpr std::size_t kStaticAirTemperature = 42432;  // double, degrees C
+inline constexpr std::size_t kStaticPressure = AirDataArea::kStaticPressure;  // double, Pa
+inline constexpr std::size_t kTotalPressure = AirDataArea::kTotalPressure;  // double, Pa
+inline constexpr std::size_t kStaticAirTemperature = AirDataArea::kStaticTemperatureC;  // double, degrees C
 inline constexpr std::size_t kAircraftAltitude = kFlightModelOutputArea;  // double, m
 inline constexpr std::size_t kGrossMass = kTotalMass;  // double, kg
 inline constexpr std::size_t kPitch = kPitchDeg;       // double, degrees
@@ -41,9 +43,9 @@ constexpr std::size_t ForEngine(std::size_t field, int engine) {
 }
 
 // APU.
-inline constexpr std::size_t kApuFuelValveRequest = 47212;  // byte, with the APU fuel supply opens the APU fuel valve
-inline constexpr std::size_t kApuFuelFlow = 47280;  // double, kg/s
-inline constexpr std::size_t kApuSpeed = 47296;     // double, %
+inline constexpr std::size_t kApuFuelValveRequest = apu_out::kMasterSwitch;  // byte, with the APU fuel supply opens the APU fuel valve
+inline constexpr std::size_t kApuFuelFlow = apu_out::kFuelFlow;  // double, kg/s
+inline constexpr std::size_t kApuSpeed = apu_out::kSpeed;  // double, %
 
 // Landing gear: weight on wheels of legs 0, 1 and 2.
 inline constexpr std::size_t kGearOnGround0 = kOnGroundSaved;  // 49108

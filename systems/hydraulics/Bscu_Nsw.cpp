@@ -2,6 +2,7 @@
 // tiller and the rudder pedals with speed-dependent authority, and whether
 // steering is available.
 #include "BlockField.h"
+#include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "LndGearData.h"
 #include "PedestalPanelAreas.h"
@@ -14,7 +15,7 @@ constexpr std::size_t kEngineMaster1 = EngineStartOutputs::kOffset + offsetof(En
                       kEngineMaster2 = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[1]);
 constexpr std::size_t kNoseOnGround1 =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2]);
-constexpr std::size_t kFlightPhase = 52264;
+constexpr std::size_t kFlightPhase = GenericBlock::kEcamPhase;
 constexpr double kKnotsPerMs = 1.94384;
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AirDataArea.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "LandingGearPanelArea.h"
@@ -158,7 +159,7 @@ inline constexpr std::size_t kBodyYawRate = FlightModelOutputArea::kOffset + off
                                  FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, groundSpeed),
                              kRecordGroundSpeed =
                                  FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.groundSpeed);
-inline constexpr std::size_t kOutsideAirTemperature = 42432;
+inline constexpr std::size_t kOutsideAirTemperature = AirDataArea::kStaticTemperatureC;
 inline constexpr std::size_t kOnGroundBytes[3] = {GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose),
                                                   GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain),
                                                   GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain)};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AirDataArea.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
 #include "FlightControlSurfaceArea.h"
@@ -14,7 +15,7 @@
 #include "Z26_EnginesOut.h"
 
 namespace {
-constexpr std::size_t kStaticPressure = 42328, kCas = 42352, kAmbient = 42432;
+constexpr std::size_t kStaticPressure = AirDataArea::kStaticPressure, kCas = AirDataArea::kCalibratedAirspeed, kAmbient = AirDataArea::kStaticTemperatureC;
 constexpr std::size_t kEngine1N2 = EngineOutputArea::kOffset + offsetof(EngineOutputArea, n2), kEngine2N2 = 47552;
 using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
 constexpr std::size_t kSurfaces[5] = {44232, 44240, 44248, 0, 44272};  // the spoiler sum is two fields

@@ -7,6 +7,7 @@
 #include "ElexBusTable.h"
 #include "LimitFunctions.h"
 #include "OverheadEnginePanelAreas.h"
+#include "SlatFlapData.h"
 #include "Z26_Hyd.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2), kDcEssBus = ElexBusPowe
 constexpr std::size_t kAc1Bus = ElexBusPowered(kBusAc1), kAc2Bus = ElexBusPowered(kBusAc2);
 constexpr std::size_t kEngine1Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[4]),
                       kEngine2Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[5]);
-constexpr std::size_t kSlatsMoving = 44435, kFlapsMoving = 44436;
+constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving, kFlapsMoving = slat_flap_fields::kFlapMoving;
 constexpr std::size_t kGearLeg = 48800;               // + 16 i: position (f64), state word (i32) at + 8
 constexpr std::size_t kGearPulseA = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[3].normal),
                       kGearPulseB = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[3].contactor);

@@ -4,6 +4,7 @@
 // glareshield and GPWS push buttons, the options and the flight warning.
 // Their owners' area structs take their place as those systems are built.
 #include <cstddef>
+#include "AfcsFields.h"
 #include "FmsOutputArea.h"
 #include "LandingGearPanelArea.h"
 #include "SlatFlapData.h"
@@ -18,7 +19,7 @@ inline constexpr std::size_t kLgciu1Valid =  // byte, the same as the other syst
 inline constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // byte: 1 up
 
 // Autopilot and flight management.
-inline constexpr std::size_t kPitchMode = 50512;         // int32: 6 to 8 and 13 approach, 9 take-off, 10 go-around
+inline constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;  // int32: 6 to 8 and 13 approach, 9 take-off, 10 go-around
 inline constexpr std::size_t kFmgc1Healthy = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgc1Healthy);  // byte
 inline constexpr std::size_t kLandingConfig3 = 95413;    // byte, selected on the FMGC
 inline constexpr std::size_t kNearestAirportDistance = 48512;  // double, m

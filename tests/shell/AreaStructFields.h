@@ -1,11 +1,13 @@
 #pragma once
-// The fields that readers name through a member of the writer's area struct
-// (no decimal offset in the sources): the read-never-written flights check
-// them beside the declared offsets. Add a line where a reader takes such a name.
+// The fields that readers name through a member of the writer's area struct or
+// a name the writer defines by one (no decimal offset in the sources): the
+// read-never-written flights check them beside the declared offsets. Add a line
+// where a reader takes such a name.
 #include <cstddef>
 
 #include "AdirsArea.h"
 #include "AdirsPanelArea.h"
+#include "AirDataArea.h"
 #include "AnnunciatorSupplyArea.h"
 #include "ClockPanelArea.h"
 #include "DebugWatchArea.h"
@@ -63,6 +65,12 @@ struct AreaStructField {
 };
 
 inline constexpr AreaStructField kAreaStructFields[] = {
+    {AirDataArea::kStaticPressure, "AirDataArea::kStaticPressure"},
+    {AirDataArea::kTotalPressure, "AirDataArea::kTotalPressure"},
+    {AirDataArea::kCalibratedAirspeed, "AirDataArea::kCalibratedAirspeed"},
+    {AirDataArea::kStaticTemperature, "AirDataArea::kStaticTemperature"},
+    {AirDataArea::kPressureAltitude, "AirDataArea::kPressureAltitude"},
+    {AirDataArea::kStaticTemperatureC, "AirDataArea::kStaticTemperatureC"},
     {ElexBusPowered(kBusAc1), "ElexBusPowered(kBusAc1)"},
     {ElexBusPowered(kBusAc2), "ElexBusPowered(kBusAc2)"},
     {ElexBusPowered(kBusAcEss), "ElexBusPowered(kBusAcEss)"},
