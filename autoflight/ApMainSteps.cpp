@@ -5,10 +5,11 @@
 #include "AfcsFields.h"
 #include "ApMain.h"
 #include "BlockField.h"
+#include "FlightControlFields.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kRudderTrimPosition = 44428;  // float
+constexpr std::size_t kRudderTrimPosition = flight_control_fields::kRudderTrimFloat;  // float
 constexpr double kRadToDeg = 57.29577951308232;
 }  // namespace
 

@@ -1,10 +1,11 @@
 #include "ApYaw.h"
 
 #include "BlockField.h"
+#include "FlightControlFields.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kRudderTrimPosition = 44428;  // float, degrees
+constexpr std::size_t kRudderTrimPosition = flight_control_fields::kRudderTrimFloat;  // float, degrees
 }
 
 ApYaw::ApYaw()

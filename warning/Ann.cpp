@@ -6,6 +6,7 @@
 #include "EcamInputs.h"
 #include "AfcsFields.h"
 #include "EcamMain.h"
+#include "FlightControlFields.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
@@ -32,7 +33,7 @@ constexpr std::size_t kEngineRunning1 = GenericBlock::kEngine1Running,
                       kEngineRunning2 = GenericBlock::kEngine2Running;
 constexpr std::size_t kApDisconnectPb = 88388;
 constexpr std::size_t kEvacCommand = 98542;
-constexpr std::size_t kSpeedInput = 44445;
+constexpr std::size_t kSpeedInput = flight_control_fields::kLowEnergy;
 constexpr std::size_t kFltCtlAural[4] = {61067, 61068, 61069, 61070};
 constexpr std::size_t kNarrowPing[3] = {169531, 169532, 169533};
 constexpr std::size_t kNarrowEvacOn = 169491, kNarrowEvacOff = 169493;

@@ -7,6 +7,7 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "FlightControlFields.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LandingGearPanelArea.h"
 
@@ -40,7 +41,7 @@ void CEcamWarningEngine::RunRolloutGroup() {
 namespace {
 constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kSeatBeltsSignOn = 97131;
-constexpr std::size_t kGroundSpoilersArmed = 44439;
+constexpr std::size_t kGroundSpoilersArmed = flight_control_fields::kGroundSpoilersArmed;
 constexpr std::size_t kGpwsFlapModeOff = 97472;
 constexpr std::size_t kCalibratedAirspeed = AirDataArea::kCalibratedAirspeed;  // f64, m/s
 constexpr int kRadioAltitudeSignal = 116;           // f64, m, on bus 1

@@ -9,6 +9,7 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "FlightControlFields.h"
 #include "FlightModelOutputArea.h"
 #include "PneumaticSystemOut.h"
 
@@ -17,7 +18,7 @@ using namespace check_line_style;
 namespace {
 constexpr std::size_t kDownVelocity =  // f64, m/s
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
-constexpr std::size_t kSpeedBrakesExtended = 44440;
+constexpr std::size_t kSpeedBrakesExtended = flight_control_fields::kSpeedBrakesExtended;
 constexpr std::size_t kThrustLeverAngle[2] = {47848, 47896};  // f64, degrees
 constexpr std::size_t kExcessCabinAltitude = PneumaticArea::kOffset + offsetof(PneumaticArea, cabinAbove9900);
 constexpr std::size_t kBleedDeltaPressure[2] = {49620, 49632};  // f32

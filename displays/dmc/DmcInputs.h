@@ -198,11 +198,11 @@ inline constexpr std::size_t kNarrowSpeedFlags = 170005;   // bytes 170005..1700
 inline constexpr std::size_t kNarrowLsPressed = 169280;
 
 // ---- Flight controls ----
-inline constexpr std::size_t kNormalLawBytes = 44408;      // three bytes
-inline constexpr std::size_t kDegradedLaw1 = 44441;
-inline constexpr std::size_t kDegradedLaw2 = 44442;
-inline constexpr std::size_t kSideslipUse = 44728;
-inline constexpr std::size_t kSideslipShown = 44729;
+inline constexpr std::size_t kNormalLawBytes = flight_control_fields::kPrimOperative;  // three bytes
+inline constexpr std::size_t kDegradedLaw1 = flight_control_fields::kPitchAlternate;
+inline constexpr std::size_t kDegradedLaw2 = flight_control_fields::kPitchDirect;
+inline constexpr std::size_t kSideslipUse = flight_control_fields::kBetaTargetEngineOut;
+inline constexpr std::size_t kSideslipShown = flight_control_fields::kMasterIsPrimCopy;
 inline constexpr std::size_t kSideslipValue = 44732;       // f32
 inline constexpr std::size_t kStickX1 = flight_control_fields::kPitchStick;  // doubles
 inline constexpr std::size_t kStickX2 = flight_control_fields::kRollStick;
@@ -211,7 +211,7 @@ inline constexpr std::size_t kSurfaceAngles =  // four doubles: slats L, R, flap
 inline constexpr std::size_t kSlatFlapWord1 = slat_flap_fields::kFlapFloat;
 inline constexpr std::size_t kSlatFlapWord2 = slat_flap_fields::kSlatFloat;
 inline constexpr std::size_t kSlatFlapBits = slat_flap_fields::kStatusBits;
-inline constexpr std::size_t kExtraSlatFlapItem = 44433;
+inline constexpr std::size_t kExtraSlatFlapItem = flight_control_fields::kAlphaFloor;
 inline constexpr std::size_t kSlatFlapByte35 = slat_flap_fields::kSlatMoving;
 inline constexpr std::size_t kSlatFlapByte36 = slat_flap_fields::kFlapMoving;
 // two 32-byte computer records

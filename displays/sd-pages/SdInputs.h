@@ -8,6 +8,7 @@
 
 #include "DoorsArea.h"
 #include "ElecPanelArea.h"
+#include "FlightControlFields.h"
 #include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "LandingGearPanelArea.h"
@@ -52,7 +53,7 @@ inline constexpr std::size_t kBattery2 = 169372;
 inline constexpr std::size_t kApuAvailable = apu_out::kAvailableCopy;
 // wide body; 0 down
 inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
-inline constexpr std::size_t kFlightControlCheck = 44437;
+inline constexpr std::size_t kFlightControlCheck = flight_control_fields::kSdPageRequest;
 inline constexpr std::size_t kFlapsClean = slat_flap_fields::kFlapsUp;
 inline constexpr std::size_t kMeanSlat = slat_flap_fields::kSlatFloat;  // float
 inline constexpr std::size_t kThrustLever1 = LeverArea::kOffset + offsetof(LeverArea, rawInput),
@@ -68,8 +69,8 @@ inline constexpr std::size_t kSlatLeft =
 
 // ---- STATUS ----
 inline constexpr std::size_t kLandingCapability = 98800;  // int32
-inline constexpr std::size_t kSlatFlapByte1 = 44441;
-inline constexpr std::size_t kSlatFlapByte2 = 44446;
+inline constexpr std::size_t kSlatFlapByte1 = flight_control_fields::kPitchAlternate;
+inline constexpr std::size_t kSlatFlapByte2 = flight_control_fields::kPitchAlternateCopy;
 
 // ---- Permanent data ----
 inline constexpr std::size_t kClockValid = ClockOutputArea::kOffset + offsetof(ClockOutputArea, valid);

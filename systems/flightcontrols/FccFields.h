@@ -6,9 +6,12 @@
 
 #include "AfcsFields.h"
 #include "AutoThrustFields.h"
+#include "ElecConsumerPower.h"
 #include "ElecPageRecords.h"
+#include "FlightControlFields.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "HydDistributionRecord.h"
 #include "HydWarningRecord.h"
 #include "OptionFields.h"
 #include "PedestalPanelAreas.h"
@@ -65,7 +68,7 @@ inline constexpr std::size_t kSlatRight = GenericBlock::kSlatRightPosition;
 inline constexpr std::size_t kFlapLeft = GenericBlock::kFlapLeftPosition;
 inline constexpr std::size_t kFlapRight = GenericBlock::kFlapRightPosition;
 inline constexpr std::size_t kFlapConfig = slat_flap_fields::kSelectedConfig;  // int32 FlapConfig of the slat/flap system
-inline constexpr std::size_t kAlphaFloorRequest = 44433; // byte, the master PRIM's
+inline constexpr std::size_t kAlphaFloorRequest = flight_control_fields::kAlphaFloor; // byte, the master PRIM's
 inline constexpr std::size_t kAboveMaxSpeed = 44434;     // byte, the master PRIM's
 
 // Engines and thrust levers.
@@ -93,9 +96,9 @@ inline constexpr std::size_t kAfcsPower1 = afcs_fields::kChannelPowered;  // byt
 inline constexpr std::size_t kAfcsPower2 = 50564;
 
 // Electrical supply points (bytes).
-inline constexpr std::size_t kSupplyDc2 = 56924;
-inline constexpr std::size_t kSupplyDcEss = 56929;
-inline constexpr std::size_t kSupplyDcEssShed = 56941;
+inline constexpr std::size_t kSupplyDc2 = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
+inline constexpr std::size_t kSupplyDcEss = ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest);
+inline constexpr std::size_t kSupplyDcEssShed = ElecConsumerPower::At(ElecConsumerPower::kDcEssShedWing);
 // Discretes combined for the outboard-aileron fade and copied (bytes).
 inline constexpr std::size_t kDiscrete57075 =
     ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[0].normal);
@@ -107,12 +110,18 @@ inline constexpr std::size_t kDiscrete57527 = ElecDcPageRecord::kOffset + offset
 inline constexpr std::size_t kDiscrete59274 = HydWarningArea::kOffset + offsetof(HydWarningArea, ratDeployed);
 
 // Hydraulics and landing gear (wide body).
-inline constexpr std::size_t kGreenPressurised = 59296;  // bytes
-inline constexpr std::size_t kBluePressurised = 59376;
-inline constexpr std::size_t kYellowPressurised = 59456;
-inline constexpr std::size_t kGreenPressure = 59304;     // doubles
-inline constexpr std::size_t kBluePressure = 59384;
-inline constexpr std::size_t kYellowPressure = 59464;
+inline constexpr std::size_t kGreenPressurised =  // bytes
+    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].standardUsersPressurised);
+inline constexpr std::size_t kBluePressurised =
+    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kBlue].standardUsersPressurised);
+inline constexpr std::size_t kYellowPressurised =
+    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kYellow].standardUsersPressurised);
+inline constexpr std::size_t kGreenPressure =  // doubles
+    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].standardUsersPressure);
+inline constexpr std::size_t kBluePressure =
+    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kBlue].standardUsersPressure);
+inline constexpr std::size_t kYellowPressure =
+    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kYellow].standardUsersPressure);
 inline constexpr std::size_t kLgciu1Valid =  // bytes
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
 inline constexpr std::size_t kLgciu2Valid =

@@ -38,6 +38,27 @@ inline constexpr std::size_t kFlapLeverDetents = FlapPanelArea::kOffset + offset
 inline constexpr int kFlapLeverDetentCount = 5;
 // Flap configuration word 0..4 of the slat and flap system (int32).
 inline constexpr std::size_t kFlapConfigurationWord = slat_flap_fields::kFlapSetting;
+// Computer and protection outputs (bytes unless said).
+inline constexpr std::size_t kPrimOperative = 44408;       // PRIM 1 to 3 operative with hydraulics
+inline constexpr std::size_t kRudderTrimFloat = 44428;     // float, degrees
+inline constexpr std::size_t kAlphaFloor = 44433;          // the master PRIM's alpha-floor request
+inline constexpr std::size_t kAboveMaxSpeed = 44434;       // the master PRIM's
+inline constexpr std::size_t kSdPageRequest = 44437;       // F/CTL page request
+inline constexpr std::size_t kGroundSpoilersArmed = 44439;
+inline constexpr std::size_t kSpeedBrakesExtended = 44440;
+inline constexpr std::size_t kPitchAlternate = 44441;      // pitch law: alternate, direct, invalid
+inline constexpr std::size_t kPitchDirect = 44442;
+inline constexpr std::size_t kPitchInvalid = 44443;
+inline constexpr std::size_t kManualTrim = 44444;
+inline constexpr std::size_t kLowEnergy = 44445;
+inline constexpr std::size_t kPitchAlternateCopy = 44446;
+inline constexpr std::size_t kStickOutOfNeutral = 44449;
+inline constexpr std::size_t kMasterIsPrim = 44450;
+inline constexpr std::size_t kComputerStatusWords = 44472;  // int32 per computer, 24 apart
+inline constexpr std::size_t kComputerStatusStride = 24;
+inline constexpr std::size_t kBetaTargetEngineOut = 44728;
+inline constexpr std::size_t kMasterIsPrimCopy = 44729;
+inline constexpr std::size_t kBetaTargetValue = 44732;      // float
 // Reverser authorisations of the flight-control computers (bytes).
 inline constexpr std::size_t kPrimReverser1 = 61102;
 inline constexpr std::size_t kPrimReverser2 = 61103;

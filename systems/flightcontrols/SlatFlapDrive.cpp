@@ -3,11 +3,17 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "HydDistributionRecord.h"
 #include "LimitFunctions.h"
 #include "SlatFlapData.h"
 
 namespace {
-constexpr std::size_t kGreenAvailable = 59312, kBlueAvailable = 59392, kYellowAvailable = 59472;
+constexpr std::size_t kGreenAvailable =
+    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].pressurised),
+                      kBlueAvailable =
+                          HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kBlue].pressurised),
+                      kYellowAvailable =
+                          HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kYellow].pressurised);
 }  // namespace
 
 SlatFlapDrive::SlatFlapDrive(int index, void* block, SlatFlapData* data)

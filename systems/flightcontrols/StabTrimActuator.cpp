@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
 #include "FccFields.h"
 #include "FiniteField.h"
 #include "FlightControlFields.h"
@@ -20,8 +21,8 @@ constexpr std::size_t kSetPosition = InitialConditionValueOffset(InitialConditio
 constexpr std::size_t kHoldRequest = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, trimming);
 constexpr std::size_t kHoldPosition =  // double
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, stabiliserTrimDemand);
-constexpr std::size_t kPrim1TrimPower = 56941;
-constexpr std::size_t kPrim23TrimPower = 56923;
+constexpr std::size_t kPrim1TrimPower = ElecConsumerPower::At(ElecConsumerPower::kDcEssShedWing);
+constexpr std::size_t kPrim23TrimPower = ElecConsumerPower::At(ElecConsumerPower::kDc2Supply);
 constexpr std::size_t kManualTrimEngaged = StabTrimPanelArea::kOffset + offsetof(StabTrimPanelArea, active);
 constexpr double kManualGain = 0.1;
 static_assert(kSetRequest == 2377 && kSetPosition == 2384);

@@ -6,6 +6,7 @@
 #include "BlockField.h"
 #include "ElecConsumerPower.h"
 #include "GenericBlockMap.h"
+#include "HydDistributionRecord.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "SlatFlapData.h"
@@ -24,7 +25,12 @@ constexpr std::size_t kLgciu1 = LandingGearOutputArea::kOffset + offsetof(Landin
                       kLgciu2 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1]),
                       kBothMainGears =
                           LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround);
-constexpr std::size_t kGreenAvailable = 59312, kBlueAvailable = 59392, kYellowAvailable = 59472;
+constexpr std::size_t kGreenAvailable =
+    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].pressurised),
+                      kBlueAvailable =
+                          HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kBlue].pressurised),
+                      kYellowAvailable =
+                          HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kYellow].pressurised);
 constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
 constexpr int kCasSignal = 44, kAlphaSignal = 14;
 constexpr int kFlapLeft = 51, kFlapRight = 52, kSlatLeft = 53, kSlatRight = 54, kFlapSettingSignal = 55;

@@ -9,6 +9,7 @@
 
 #include "AirDataArea.h"
 #include "DoorsArea.h"
+#include "ElecConsumerPower.h"
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
 #include "OverheadEnginePanelAreas.h"
@@ -61,7 +62,7 @@ inline constexpr int kDoorCount = 12;
 inline constexpr std::size_t kBusPowered = ElexBusPowered(kBusAc1);
 constexpr std::size_t BusPowered(int bus) { return kBusPowered + 80u * static_cast<std::size_t>(bus); }
 inline constexpr int kAc1 = 0, kAc2 = 1, kAcEss = 2, kDc1 = 9, kDc2 = 10, kBatBus = 18;
-inline constexpr std::size_t kApuFuelSupply = 56937;
+inline constexpr std::size_t kApuFuelSupply = ElecConsumerPower::At(ElecConsumerPower::kApuBatteryBus);
 inline constexpr std::size_t kNarrowSystemPower = 157424;  // byte, narrow-body oxygen system
 inline constexpr std::size_t kNarrowDeployPower = 157584;  // byte, narrow-body mask deployment
 

@@ -5,12 +5,16 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "HydDistributionRecord.h"
 #include "UndercarriageOut.h"
 
 namespace hydraulic_fields {
-inline constexpr std::size_t kReverserPressure1 = 59392;  // byte, engine 1
-inline constexpr std::size_t kReverserPressure2 = 59472;  // byte, engine 2
-inline constexpr std::size_t kLowPressure = 59328;        // byte
+inline constexpr std::size_t kReverserPressure1 =  // byte, engine 1
+    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kBlue].pressurised);
+inline constexpr std::size_t kReverserPressure2 =  // byte, engine 2
+    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kYellow].pressurised);
+inline constexpr std::size_t kLowPressure =  // byte
+    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].lowPressure);
 inline constexpr std::size_t kGearOutputsValid =  // byte, LGCIU 1
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
 inline constexpr std::size_t kGearOutputsValid2 =  // byte, LGCIU 2

@@ -4,13 +4,17 @@
 
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "HydDistributionRecord.h"
 #include "LimitFunctions.h"
 #include "LndGearData.h"
 #include "UndercarriageOut.h"
 
 namespace {
 using undercarriage_fields::kParkBrakeLever;
-constexpr std::size_t kGreenPressurised = 59312, kBluePressurised = 59392;
+constexpr std::size_t kGreenPressurised =
+    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].pressurised),
+                      kBluePressurised =
+                          HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kBlue].pressurised);
 double Fraction(double x) { return Limit(0.0, x, 1.0e3); }  // NaN to 0; not otherwise limited
 }  // namespace
 

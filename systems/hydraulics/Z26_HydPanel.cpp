@@ -2,6 +2,7 @@
 // push-button events, the panel lamps, the engine-pump OFF commands, the
 // cargo door valve, the indicated pressures and the malfunction records.
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
 #include "ElexBusTable.h"
 #include "HydDistributionRecord.h"
 #include "HydPanelArea.h"
@@ -9,7 +10,10 @@
 #include "Z26_Hyd.h"
 
 namespace {
-constexpr std::size_t kDc1Supply = 56921, kDc2Supply = 56923, kDc2SupplyYellow = 56924, kDcEssSupply = 56929;
+constexpr std::size_t kDc1Supply = ElecConsumerPower::kOffset + 1,
+                      kDc2Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2Supply),
+                      kDc2SupplyYellow = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest),
+                      kDcEssSupply = ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest);
 constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2);
 constexpr std::size_t kCargoDoorOperation = 50198;
 constexpr double kCargoDoorValveTime = 20.0;  // s

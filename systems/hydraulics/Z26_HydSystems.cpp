@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
 #include "ElecPageRecords.h"
 #include "ElexBusTable.h"
 #include "LimitFunctions.h"
@@ -11,7 +12,7 @@
 #include "Z26_Hyd.h"
 
 namespace {
-constexpr std::size_t kDcEssSupply = 56929;           // consumer byte 9
+constexpr std::size_t kDcEssSupply = ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest);  // consumer byte 9
 constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2), kDcEssBus = ElexBusPowered(kBusDcEss);
 constexpr std::size_t kAc1Bus = ElexBusPowered(kBusAc1), kAc2Bus = ElexBusPowered(kBusAc2);
 constexpr std::size_t kEngine1Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[4]),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
 #include "HydDistributionRecord.h"
 #include "Lgciu.h"
 #include "LimitFunctions.h"
@@ -16,7 +17,7 @@ using namespace undercarriage_fields;
 
 namespace {
 constexpr std::size_t kGreenHeavyUsers = HydDistributionArea::kOffset + offsetof(HydDistributionArea, system);
-constexpr std::size_t kLgciu1Indication = 56928;
+constexpr std::size_t kLgciu1Indication = ElecConsumerPower::At(ElecConsumerPower::kDcEssPp401);
 constexpr std::size_t kLamp96786Condition = 52326;
 constexpr double kMaxNoseWheelAngle = 93.0;
 
