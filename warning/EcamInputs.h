@@ -12,6 +12,7 @@
 #include "FireSystemArea.h"
 #include "FlightModelOutputArea.h"
 #include "FuelSystemOut.h"
+#include "FwcOutputFields.h"
 #include "GenericBlockMap.h"
 #include "GpwsArea.h"
 #include "GpwsPanelOutputs.h"
@@ -71,7 +72,7 @@ inline constexpr std::size_t kReverseSelect2 = 88633;
 inline constexpr std::size_t kAttHdgSwitching = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector);
 inline constexpr std::size_t kDisplayedSdPage = 91032;  // i32, written by the SD
 inline constexpr std::size_t kEcamFlightPhase = GenericBlock::kEcamPhase;  // i32, phase of flight
-inline constexpr std::size_t kRedAsapMemoShown = 52312;  // u8, written by the warning logic
+inline constexpr std::size_t kRedAsapMemoShown = fwc_fields::kRedAsapMemoShown;  // u8, written by the warning logic
 
 // Doors, brakes, signs, cargo smoke, displays, GPWS.
 inline constexpr std::size_t kDoorOpen = DoorsArea::kOffset + offsetof(DoorsArea, door);  // u8 per door, + 2

@@ -10,6 +10,7 @@
 #include "AfcsFields.h"
 #include "AutoThrustFields.h"
 #include "ClockPanelArea.h"
+#include "EcamPanelOutputs.h"
 #include "EfisControlPanelArea.h"
 #include "EfisSwitchOutputs.h"
 #include "ElexBusTable.h"
@@ -19,6 +20,7 @@
 #include "FmsNdBlock.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
+#include "FwcOutputFields.h"
 #include "GenericBlockMap.h"
 #include "NavRadioArea.h"
 #include "OptionFields.h"
@@ -79,7 +81,7 @@ inline constexpr std::size_t kNarrowIrSelector =  // i32
 inline constexpr std::size_t kNarrowAdrSelector = 170028;  // i32
 inline constexpr std::size_t kNarrowEisSelector = 170032;  // i32, also the EIS DMC selector
 inline constexpr std::size_t kNarrowEcamNdTransfer = 170036;  // i32
-inline constexpr std::size_t kNarrowEcamPanel = 170040;
+inline constexpr std::size_t kNarrowEcamPanel = EcamPanelOutputs::kNarrowBodyOffset;
 inline constexpr std::size_t kNarrowEwdOn = 170051;
 inline constexpr std::size_t kNarrowSdOn = 170052;
 inline constexpr std::size_t kNarrowEfisControlPanel = 169924;
@@ -136,7 +138,7 @@ inline constexpr std::size_t kAltitudeAlert = afcs_fields::kAltitudeAlert;  // +
 inline constexpr std::size_t kSelectedHeadingWord = 49964; // u16
 inline constexpr std::size_t kFmgc1Fma = 92064;            // 344 bytes each
 inline constexpr std::size_t kFmgc2Fma = 92408;
-inline constexpr std::size_t kNoFmgcByte = 52311;
+inline constexpr std::size_t kNoFmgcByte = fwc_fields::kManPitchTrimMsgActive;
 inline constexpr std::size_t kWideAutothrustBlock = fadec_fields::kAutothrustCommands;  // 24 bytes
 inline constexpr std::size_t kAutothrustByte = 98696;
 inline constexpr std::size_t kByte96996 = 96996;
@@ -221,8 +223,8 @@ inline constexpr std::size_t kSlatAngleValid = slat_flap_fields::kSlatPickOffVal
 inline constexpr std::size_t kSlatAngle = slat_flap_fields::kSlatPickOffPosition;  // double
 inline constexpr std::size_t kFlapAngleValid = slat_flap_fields::kFlapPickOffValid;
 inline constexpr std::size_t kFlapAngle = slat_flap_fields::kFlapPickOffPosition;  // double
-inline constexpr std::size_t kHydraulic1 = 52309;
-inline constexpr std::size_t kHydraulic2 = 52310;
+inline constexpr std::size_t kHydraulic1 = fwc_fields::kFwcStatus1;
+inline constexpr std::size_t kHydraulic2 = fwc_fields::kFwcStatus2;
 
 // ---- Navigation radios ----
 // receiver bytes, + 5 x side + receiver
@@ -305,5 +307,5 @@ inline constexpr std::size_t kNarrowEngineFlag1 = ManEngOutputs::kNarrowBodyOffs
 inline constexpr std::size_t kNarrowEngineFlag2 = ManEngOutputs::kNarrowBodyOffset + offsetof(ManEngOutputs, button[3]);
 
 // ---- Warning ----
-inline constexpr std::size_t kFwcClrLight = 52337;
+inline constexpr std::size_t kFwcClrLight = fwc_fields::kClrLight;
 }  // namespace dmcinputs

@@ -10,6 +10,7 @@
 #include "ElecPanelArea.h"
 #include "FlightControlFields.h"
 #include "FlightControlSurfaceArea.h"
+#include "FwcOutputFields.h"
 #include "GenericBlockMap.h"
 #include "LandingGearPanelArea.h"
 #include "LightSwitchPanelArea.h"
@@ -24,12 +25,12 @@ namespace sdinputs {
 // ---- The warning logic ----
 inline constexpr std::size_t kEcamPhase = GenericBlock::kEcamPhase;  // int32, 1..11
 inline constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;  // int32, 5 descent, 6 approach
-inline constexpr std::size_t kCallUpPage = 52300;     // int32: 17 STATUS, 100 next STATUS page, 127 phase default
-inline constexpr std::size_t kWarningPage = 52304;    // int32: the page of the warning shown, 127 none
-inline constexpr std::size_t kCallUpFlag = 52308;     // byte
-inline constexpr std::size_t kWarningShown1 = 52309;  // bytes set together
-inline constexpr std::size_t kWarningShown2 = 52310;
-inline constexpr std::size_t kClrLight = 52337;       // byte
+inline constexpr std::size_t kCallUpPage = fwc_fields::kSdPageRequest;  // int32: 17 STATUS, 100 next STATUS page, 127 phase default
+inline constexpr std::size_t kWarningPage = fwc_fields::kSdAdvisoryPage;  // int32: the page of the warning shown, 127 none
+inline constexpr std::size_t kCallUpFlag = fwc_fields::kSdPageRequestFlag;  // byte
+inline constexpr std::size_t kWarningShown1 = fwc_fields::kFwcStatus1;  // bytes set together
+inline constexpr std::size_t kWarningShown2 = fwc_fields::kFwcStatus2;
+inline constexpr std::size_t kClrLight = fwc_fields::kClrLight;  // byte
 inline constexpr std::size_t kWarningStatusLines = 52368;    // five 24-character lines
 
 // ---- Page selection, wide body / narrow body ----

@@ -54,7 +54,7 @@ constexpr std::size_t kIntruderTransfer = 90796;
 constexpr std::size_t kClockPanel = ClockPanelOutputs::kOffset,
                       kNarrowClockPanel = ClockPanelOutputs::kNarrowBodyOffset;
 constexpr std::size_t kEfisDmc[2] = {97692, 97700}, kNarrowEfisDmc[2] = {169968, 169976};
-constexpr std::size_t kNarrowEcamPanel = 170040;
+constexpr std::size_t kNarrowEcamPanel = EcamPanelOutputs::kNarrowBodyOffset;
 constexpr std::size_t kNarrowEcamNdTransfer = 170036;  // i32
 constexpr std::size_t kEcamNdTransfer = 13;            // byte of the clock panel area
 constexpr std::size_t kPfdNdTransfer = 3;              // byte of an EFIS DMC area
