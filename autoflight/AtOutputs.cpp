@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "AtInterface.h"
+#include "AfcsFields.h"
 #include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "LimitFunctions.h"
@@ -13,7 +14,7 @@
 #include "Z26_FadecOut.h"
 
 namespace {
-constexpr std::size_t kFmaArea = 92064;
+constexpr std::size_t kFmaArea = afcs_fields::kFmaArea;
 constexpr std::size_t kFmaStride = 344;
 constexpr std::size_t kRowOffset[3] = {10, 26, 42};  // column 1
 constexpr std::size_t kEngagementCell = 234;        // column 5 row 2

@@ -10,6 +10,7 @@
 #include "FlightControlFields.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
+#include "KTP0001_02_RadioAltimeter.h"
 #include "NavRadioArea.h"
 #include "TextFunctions.h"
 
@@ -18,7 +19,7 @@ using namespace afcs_fields;
 
 namespace {
 constexpr int kStartupSlot = 28;
-constexpr std::size_t kRadioAltitude = 98392;
+constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;
 constexpr std::size_t kIlsValid = NavRadioArea::kOffset + offsetof(NavRadioArea, ils.valid);
 constexpr std::size_t kPitchLawDirect = flight_control_fields::kPitchDirect;
 constexpr std::size_t kPitchLawInvalid = flight_control_fields::kPitchInvalid;

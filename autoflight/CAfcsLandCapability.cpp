@@ -7,9 +7,10 @@
 #include "BlockField.h"
 #include "CAfcs.h"
 #include "GenericBlockMap.h"
+#include "KTP0001_02_RadioAltimeter.h"
 
 namespace {
-constexpr std::size_t kRadioAltitude = 98392;
+constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;
 }
 
 bool CAfcs::IsAttHdgSwitchingNormal() const {

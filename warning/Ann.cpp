@@ -10,6 +10,7 @@
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "KTP0001_02_RadioAltimeter.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr std::size_t kFlasher = 5998;  // 0.5 s
 constexpr std::size_t kLampTest = 5984;
 constexpr std::size_t kPhaseWord = 52264;
-constexpr std::size_t kRadioHeight = 98392;  // f64, m
+constexpr std::size_t kRadioHeight = KTP0001_02_RadioAltimeter::kRadioHeight;  // f64, m
 constexpr std::size_t kVerticalSpeed = 42624;
 constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged, kAp2Engaged = GenericBlock::kAutopilot2Engaged;
 constexpr std::size_t kAltAlert1 = afcs_fields::kAltitudeAlert, kAltAlert2 = 50550;

@@ -4,6 +4,7 @@
 // they are not 0.
 #include <cstddef>
 
+#include "AdirsArea.h"
 #include "AfcsFields.h"
 #include "AirDataArea.h"
 #include "AutoThrustFields.h"
@@ -16,6 +17,8 @@
 #include "GenericBlockMap.h"
 #include "GpwsArea.h"
 #include "GpwsPanelOutputs.h"
+#include "HydWarningRecord.h"
+#include "KTP0001_02_RadioAltimeter.h"
 #include "LandingGearPanelArea.h"
 #include "OptionFields.h"
 #include "SmallOverheadPanelAreas.h"
@@ -52,9 +55,9 @@ inline constexpr std::size_t kFadecAFault = 60674;      // u8 per engine, + 176
 inline constexpr std::size_t kLeftMainOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain);
 // u8
 inline constexpr std::size_t kRightMainOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
-inline constexpr std::size_t kRadioHeight = 98392;        // f64, m
+inline constexpr std::size_t kRadioHeight = KTP0001_02_RadioAltimeter::kRadioHeight;  // f64, m
 inline constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // u8
-inline constexpr std::size_t kHydBlock59168 = 59168;      // u8
+inline constexpr std::size_t kHydBlock59168 = hyd_fields::kGreenOnRat;  // u8
 
 // Autoflight.
 inline constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged;  // u8
@@ -105,7 +108,7 @@ inline constexpr std::size_t kFwdCargoCoolingSel =  // i32, 7 OFF
 inline constexpr std::size_t kDmcFault[3] = {139936, 140016, 140096};
 inline constexpr std::size_t kCaptEfisDmcSel = 97699;  // u8, 3: DMC 3
 inline constexpr std::size_t kFoEfisDmcSel = 97707;
-inline constexpr std::size_t kTrueNorthRefSelected = 96905;
+inline constexpr std::size_t kTrueNorthRefSelected = AdirsArea::kTrueReferenceShown;
 inline constexpr std::size_t kGpwsFault = 52681;
 inline constexpr std::size_t kTerrStby = GpwsArea::kOffset + offsetof(GpwsArea, terrainStandby);
 inline constexpr std::size_t kGpwsTerrPb = GpwsPanelOutputs::kOffset + offsetof(GpwsPanelOutputs, latched);

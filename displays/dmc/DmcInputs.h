@@ -14,6 +14,7 @@
 #include "EfisControlPanelArea.h"
 #include "EfisSwitchOutputs.h"
 #include "ElexBusTable.h"
+#include "FcdcPageRecord.h"
 #include "FlightControlFields.h"
 #include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
@@ -89,7 +90,7 @@ inline constexpr std::size_t kNarrowFmgc1Side = 159821;    // byte, + side
 inline constexpr std::size_t kNarrowFmgc2Side = 159822;
 
 // ---- EFIS control panel records of the FCU logic (range +4, mode +8, options +18..+22) ----
-inline constexpr std::size_t kEfisRecordCaptain = 58624;
+inline constexpr std::size_t kEfisRecordCaptain = afcs_fields::kEfisOutputs;
 inline constexpr std::size_t kEfisRecordFirstOfficer = 58656;
 inline constexpr std::size_t kEfisRange = 4;
 inline constexpr std::size_t kEfisMode = 8;
@@ -136,7 +137,7 @@ inline constexpr std::size_t kHeadingHidden = afcs_fields::kNavEngaged;  // set 
 inline constexpr std::size_t kHeadingHiddenPfd = afcs_fields::kNavActive;
 inline constexpr std::size_t kAltitudeAlert = afcs_fields::kAltitudeAlert;  // + side
 inline constexpr std::size_t kSelectedHeadingWord = 49964; // u16
-inline constexpr std::size_t kFmgc1Fma = 92064;            // 344 bytes each
+inline constexpr std::size_t kFmgc1Fma = afcs_fields::kFmaArea;  // 344 bytes each
 inline constexpr std::size_t kFmgc2Fma = 92408;
 inline constexpr std::size_t kNoFmgcByte = fwc_fields::kManPitchTrimMsgActive;
 inline constexpr std::size_t kWideAutothrustBlock = fadec_fields::kAutothrustCommands;  // 24 bytes
@@ -144,13 +145,13 @@ inline constexpr std::size_t kAutothrustByte = 98696;
 inline constexpr std::size_t kByte96996 = 96996;
 
 // ---- Alpha and characteristic speeds ----
-inline constexpr std::size_t kNormalLaw = 50616;           // byte
-inline constexpr std::size_t kAlphaSpeedsValid = 50617;
-inline constexpr std::size_t kStallSpeed1g = 50576;        // doubles
-inline constexpr std::size_t kStallSpeed = 50584;
-inline constexpr std::size_t kAlphaProt = 50592;
-inline constexpr std::size_t kAlphaMax = 50600;
-inline constexpr std::size_t kLowEnergy = 50608;
+inline constexpr std::size_t kNormalLaw = fcdc_fields::kNormalLaw;  // byte
+inline constexpr std::size_t kAlphaSpeedsValid = fcdc_fields::kSpeedsValid;
+inline constexpr std::size_t kStallSpeed1g = fcdc_fields::kPfdSpeed1;  // doubles
+inline constexpr std::size_t kStallSpeed = fcdc_fields::kPfdSpeed2;
+inline constexpr std::size_t kAlphaProt = fcdc_fields::kAlphaProtSpeed;
+inline constexpr std::size_t kAlphaMax = fcdc_fields::kAlphaMaxSpeed;
+inline constexpr std::size_t kLowEnergy = fcdc_fields::kLowEnergySpeed;
 inline constexpr std::size_t kVls = afcs_fields::kCharSpeeds;
 inline constexpr std::size_t kVlsValid = afcs_fields::kVlsValid;
 inline constexpr std::size_t kSpeed50672 = afcs_fields::kGreenDot;  // double
@@ -169,7 +170,7 @@ inline constexpr std::size_t kFmsSide1 =  // + side
     RadioManagementPanelArea::kOffset + offsetof(RadioManagementPanelArea, side[1].tail[0]);
 inline constexpr std::size_t kFmsWord51036 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgcMode);
 inline constexpr std::size_t kByte51033 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fromIsIntercept);
-inline constexpr std::size_t kMaxSpeedFms = 60896;         // double
+inline constexpr std::size_t kMaxSpeedFms = fcdc_fields::kOverspeedSpeed;  // double
 inline constexpr std::size_t kFlapSpeedFmsValid = slat_flap_fields::kComputerData;
 inline constexpr std::size_t kFlapSpeedFms = slat_flap_fields::kVfe;  // double
 inline constexpr std::size_t kSpeed62784 = slat_flap_fields::kVfeNext;  // double
@@ -205,7 +206,7 @@ inline constexpr std::size_t kDegradedLaw1 = flight_control_fields::kPitchAltern
 inline constexpr std::size_t kDegradedLaw2 = flight_control_fields::kPitchDirect;
 inline constexpr std::size_t kSideslipUse = flight_control_fields::kBetaTargetEngineOut;
 inline constexpr std::size_t kSideslipShown = flight_control_fields::kMasterIsPrimCopy;
-inline constexpr std::size_t kSideslipValue = 44732;       // f32
+inline constexpr std::size_t kSideslipValue = flight_control_fields::kBetaTargetValue;  // f32
 inline constexpr std::size_t kStickX1 = flight_control_fields::kPitchStick;  // doubles
 inline constexpr std::size_t kStickX2 = flight_control_fields::kRollStick;
 inline constexpr std::size_t kSurfaceAngles =  // four doubles: slats L, R, flaps L, R
@@ -283,10 +284,10 @@ inline constexpr std::size_t kEngineByte47518 = 47518;
 inline constexpr std::size_t kThrustLimitArea1 = FadecOutputArea::kOffset;  // 176 bytes each
 inline constexpr std::size_t kThrustLimitArea2 = 60720;
 inline constexpr std::size_t kThrustLimitAreaSize = 176;
-inline constexpr std::size_t kEgtAmberLimit = 60432;       // i32 + 4e
-inline constexpr std::size_t kEgtRedLimit = 60440;         // i32 + 4e
+inline constexpr std::size_t kEgtAmberLimit = fadec_fields::kEgtAmberLimit;  // i32 + 4e
+inline constexpr std::size_t kEgtRedLimit = fadec_fields::kEgtRedLimit;  // i32 + 4e
 inline constexpr std::size_t kEngineBlocks = fadec_fields::kLimitBlockValues;  // 32 bytes per engine
-inline constexpr std::size_t kOptionValues = 98352;        // doubles 98352..98376
+inline constexpr std::size_t kOptionValues = fadec_fields::kN1Delta;  // doubles 98352..98376
 inline constexpr std::size_t kSpecialEngine1 = ManEngOutputs::kOffset + offsetof(ManEngOutputs, button[2]);
 inline constexpr std::size_t kSpecialEngine2 = ManEngOutputs::kOffset + offsetof(ManEngOutputs, button[3]);
 inline constexpr std::size_t kOverride1 = 98560;

@@ -35,7 +35,7 @@ constexpr int kClockLri = 60;
 constexpr int kEngineLri[2] = {54, 55};
 
 // Block fields the fill reads.
-constexpr std::size_t kTrueNorth = 96905;
+constexpr std::size_t kTrueNorth = AdirsArea::kTrueReferenceShown;
 constexpr std::size_t kAfcsPower = afcs_fields::kChannelPowered;  // five bytes: FMGC 1, FMGC 2, MCDU 1, MCDU 2, third
 constexpr std::size_t kGpsValid = GpsArea::kOffset + offsetof(GpsArea, valid[0]);
 constexpr std::size_t kInFlight = afcs_fields::kOnGround;
@@ -54,7 +54,7 @@ constexpr std::size_t kSpeedManaged = afcs_fields::kSpeedManaged;
 constexpr std::size_t kCharacteristicSpeeds[6] = {50800, 50832, 50864, 50896, 50672, 50768};
 constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;
 constexpr std::size_t kAfcsMode = 50520;
-constexpr std::size_t kAfcsStatus1 = 50546;
+constexpr std::size_t kAfcsStatus1 = afcs_fields::kExpedite;
 constexpr std::size_t kAfcsStatus2 = afcs_fields::kIdleThrustRequest;
 constexpr std::size_t kFmaTexts[2] = {92826, 93170};
 constexpr std::size_t kFmaTextSize = 16;

@@ -69,7 +69,7 @@ inline constexpr std::size_t kFlapLeft = GenericBlock::kFlapLeftPosition;
 inline constexpr std::size_t kFlapRight = GenericBlock::kFlapRightPosition;
 inline constexpr std::size_t kFlapConfig = slat_flap_fields::kSelectedConfig;  // int32 FlapConfig of the slat/flap system
 inline constexpr std::size_t kAlphaFloorRequest = flight_control_fields::kAlphaFloor; // byte, the master PRIM's
-inline constexpr std::size_t kAboveMaxSpeed = 44434;     // byte, the master PRIM's
+inline constexpr std::size_t kAboveMaxSpeed = flight_control_fields::kAboveMaxSpeed;  // byte, the master PRIM's
 
 // Engines and thrust levers.
 inline constexpr std::size_t kEngine1N1 = GenericBlock::kEngine1N1;  // percent

@@ -29,7 +29,7 @@ inline constexpr std::size_t kFlapComputer1Flag =  // byte
     SfccOutputArea::kOffset + offsetof(SfccOutputArea, computer[0].powered);
 inline constexpr std::size_t kFlapComputer2Flag =  // byte
     SfccOutputArea::kOffset + offsetof(SfccOutputArea, computer[1].powered);
-inline constexpr std::size_t kFlapConfiguration = 62808;  // int32: 3 and 4 land
+inline constexpr std::size_t kFlapConfiguration = slat_flap_fields::kHandle;  // int32: 3 and 4 land
 
 // Glareshield push buttons and lights of the GPWS.
 inline constexpr std::size_t kGpwsButtonCaptain = 97655;
