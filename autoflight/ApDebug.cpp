@@ -114,7 +114,7 @@ void ApMain::WritePitchLawLines() {
                                                 "Limiter...%5.2f"};
     for (int i = 0; i < 5; ++i) FormatText(Line(10 + i), kWidth, kChannel[i], d.pitchChannelDebug[i]);
     FormatText(Line(15), kWidth, "Ltd Cmd...%5.2f", d.pitchCommand);
-    FormatText(Line(16), kWidth, "ELV...%5.2f", GetFiniteField<double>(block_, 44232));
+    FormatText(Line(16), kWidth, "ELV...%5.2f", GetFiniteField<double>(block_, GenericBlock::kElevatorPosition));
     FormatText(Line(17), kWidth, "Up Lim...%5.2f", d.pitchLimitUp);
     FormatText(Line(18), kWidth, "Dn Lim...%5.2f", d.pitchLimitDown);
 }
@@ -131,7 +131,7 @@ void ApMain::WriteYawGuidanceLines() {
     FormatText(Line(10), kWidth, "CMD...%6.3f", d.yawCommand);
     FormatText(Line(11), kWidth, "FD...%6.3f", d.fdYaw);
     FormatText(Line(12), kWidth, "Beta...%6.3f", GetFiniteField<double>(block_, 43400) * kDegrees);
-    FormatText(Line(13), kWidth, "Rudder...%6.3f", GetFiniteField<double>(block_, 44248));
+    FormatText(Line(13), kWidth, "Rudder...%6.3f", GetFiniteField<double>(block_, GenericBlock::kRudderPosition));
     FormatText(Line(14), kWidth, "Rdr Trim...%6.3f", static_cast<double>(GetFiniteField<float>(block_, 44428)));
     FormatText(Line(15), kWidth, "NWS Cmd...%6.3f", GetFiniteField<double>(block_, 44312));
     FormatText(Line(16), kWidth, "NWS ...%6.3f", GetFiniteField<double>(block_, 49136));
@@ -161,7 +161,7 @@ void ApMain::WriteYawLines() {
     FormatText(Line(5), kWidth, "HDG RATE...%5.2f", d.yawRate);
     FormatText(Line(6), kWidth, "DMP...%5.2f", yawDebug_[2]);
     FormatText(Line(7), kWidth, "RDR CMD...%5.2f", yawDebug_[3]);
-    FormatText(Line(8), kWidth, "RDR POS...%5.2f", GetFiniteField<double>(block_, 44248));
+    FormatText(Line(8), kWidth, "RDR POS...%5.2f", GetFiniteField<double>(block_, GenericBlock::kRudderPosition));
     FormatText(Line(9), kWidth, "RDR TRM...%5.2f", static_cast<double>(GetFiniteField<float>(block_, 44428)));
     FormatText(Line(10), kWidth, "A/P RDR TRM...%5.2f", GetFiniteField<double>(block_, 50496));
     RollOut::DebugRecord r{};
@@ -250,7 +250,7 @@ void ApMain::UpdatePlotArea() {
     const double values[20] = {yawDebug_[0], yawDebug_[1], yawDebug_[2], yawDebug_[3], blend_, heightFade_,
                                asymmetryTerm_, yawOutput_, r.lawOutput, r.limited, r.command, s.deviation,
                                s.angleError, s.output, s.integral, record_.heading,
-                               GetFiniteField<double>(block_, 44248),
+                               GetFiniteField<double>(block_, GenericBlock::kRudderPosition),
                                static_cast<double>(GetFiniteField<float>(block_, 44428)), rudderTrim_, blended_};
     for (std::size_t i = 0; i < 20; ++i) SetField<double>(block_, kPlotValues + 8 * i, values[i]);
     SetField<std::int32_t>(block_, kPlotInt, record_.yawMode);

@@ -383,9 +383,9 @@ void ApInterface::ReadOthers() {
     const bool ownIr = bus1_->IsLriPowered(side_ == 0 ? 4 : 5) || bus1_->IsLriPowered(6);
     d.attitudeDataValid = d.longAccelValid && d.pitchValid && ownIr;
     d.altitudeValidCopy = d.baroAltitudeValid;
-    d.elevatorPosition = GetFiniteField<double>(block_, 44232);
-    d.aileronPosition = GetFiniteField<double>(block_, 44240);
-    d.rudderPosition = GetFiniteField<double>(block_, 44248);
+    d.elevatorPosition = GetFiniteField<double>(block_, GenericBlock::kElevatorPosition);
+    d.aileronPosition = GetFiniteField<double>(block_, GenericBlock::kAileronPosition);
+    d.rudderPosition = GetFiniteField<double>(block_, GenericBlock::kRudderPosition);
     if (Byte(d.narrowBody ? 159817 : 159818))
         d.engagePrerequisite = 0;
     else

@@ -34,19 +34,19 @@ std::size_t Side(int s) { return kFmaArea + kFmaStride * static_cast<std::size_t
 void AtInterface::WriteOutputs() {
     if (!bus1_) return;
     const AtsData& d = *data_;
-    SetField<std::uint8_t>(block_, 50233, d.engaged);
+    SetField<std::uint8_t>(block_, autothrust_fields::kEngaged, d.engaged);
     SetField<std::uint8_t>(block_, 50232, d.athrLamp);
     SetField<std::uint8_t>(block_, 50234, d.armed);
     UpdateFmaColumn();
     const double command = Limit(-commandLimit_, std::isfinite(d.command) ? d.command : 0.0, commandLimit_);
-    SetField<double>(block_, 50216, command);
+    SetField<double>(block_, autothrust_fields::kLeverRate, command);
     SetField<double>(block_, 50224, command);
     SetField<double>(block_, 50208, d.altitude);
     SetField<std::int32_t>(block_, autothrust_fields::LimitDetent(0), d.detentLeft);
     SetField<std::int32_t>(block_, autothrust_fields::LimitDetent(1), d.detentRight);
     UpdateOffAlert();
     UpdateTakeoffFlag();
-    SetField<std::uint8_t>(block_, 50237, d.mode == kModeThrustLock);
+    SetField<std::uint8_t>(block_, autothrust_fields::kLeverPositionSelect, d.mode == kModeThrustLock);
     UpdateThrustTargets();
 }
 
@@ -104,7 +104,7 @@ void AtInterface::UpdateThrustTargets() {
         if (!(GetFiniteField<double>(block_, 47320) >= 18.0)) SetField<float>(block_, kThrustTargets + 4, 0.0f);
         if (!(GetFiniteField<double>(block_, 47544) >= 18.0)) SetField<float>(block_, kThrustTargets + 16, 0.0f);
     }
-    SetField<std::int32_t>(block_, 50324, d.mode);
+    SetField<std::int32_t>(block_, autothrust_fields::kModeWord, d.mode);
 }
 
 void AtInterface::SetRow(int row, const char* text, std::uint16_t attribute) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "AfcsFields.h"
+#include "AirDataArea.h"
 #include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
@@ -162,7 +163,7 @@ void KTP0001_02_AfcsFgpInterface::Iterate() {
     UpdateChangeover();
     Put<std::int32_t>(rec::kSpeedWindow, machFlag_ ? Truncate(machTarget_ * 1000.0) : Truncate(speedTarget_ + 0.5));
     Put<std::int32_t>(rec::kCurrentSpeed, GetField<std::uint32_t>(block, kCurrentSpeedUnit) == 1
-                                              ? Truncate(GetFiniteField<double>(block, 42400) * 1000.0)
+                                              ? Truncate(GetFiniteField<double>(block, AirDataArea::kMach) * 1000.0)
                                               : Truncate(GetFiniteField<double>(block, 42352) * 1.94384));
     metricButton_.SetBool(Byte(panel_ + 12));
     if (metricButton_.Rose()) SetField<std::uint8_t>(block, kMetricToggle, !Byte(kMetricToggle));

@@ -9,6 +9,7 @@
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "FuelSystemOut.h"
+#include "GenericBlockMap.h"
 
 using namespace check_line_style;
 
@@ -86,7 +87,7 @@ void CEcamWarningEngine::CheckFuelJettison() {
 void CEcamWarningEngine::CheckFuelXFeed() {
     static constexpr CheckSpec kSpec = {"FUEL X FEED", kPlain, kGreen, ecam::kMemo, ecam::kPageNone, {}};
     BeginCheck(crossFeedRecord_, kSpec);
-    const std::int32_t phase = GetField<std::int32_t>(shm_, 52264);
+    const std::int32_t phase = GetField<std::int32_t>(shm_, GenericBlock::kEcamPhase);
     crossFeedRecord_.SetTitleColour(phase >= 2 && phase <= 4 ? kAmber : kGreen);
     input_.Active = data_->SystemData.CrossFeedOpen;
     EndCheck(crossFeedRecord_);
