@@ -15,9 +15,12 @@ namespace {
 constexpr std::int16_t kFirstPage = 42;
 constexpr std::int16_t kSubPages = 16;
 constexpr std::size_t kTrace = 131552;
-constexpr std::size_t kPlotId =
-    DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchId), kPlotTitle = DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchText), kPlotSelection = 275540, kPlotValues = 275544,
-                      kPlotInt = 275704, kPlotBytes = 275784;
+constexpr std::size_t kPlotId = DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchId);
+constexpr std::size_t kPlotTitle = DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchText);
+constexpr std::size_t kPlotSelection = 275540;
+constexpr std::size_t kPlotValues = 275544;
+constexpr std::size_t kPlotInt = 275704;
+constexpr std::size_t kPlotBytes = 275784;
 constexpr int kWidth = static_cast<int>(GenericBlock::kDebugLineSize);
 constexpr double kDegrees = 57.29577951308232;
 

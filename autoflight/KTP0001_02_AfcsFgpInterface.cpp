@@ -32,7 +32,8 @@ constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged;
 constexpr std::size_t kAp2Engaged = GenericBlock::kAutopilot2Engaged;
 constexpr std::size_t kGearGround[3] = {undercarriage_fields::kOnGroundBytes[0], undercarriage_fields::kOnGroundBytes[1],
                                         undercarriage_fields::kOnGroundBytes[2]};
-constexpr std::size_t kVsPositiveDown =  // f64 m/s
+// f64 m/s
+constexpr std::size_t kVsPositiveDown =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
 constexpr std::size_t kFlightPathRadians =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.flightPath);

@@ -21,20 +21,24 @@ static_assert(kPushBackRequested >= GenericBlock::kOptionsArea && kPushBackReque
 namespace ground_service_fields {
 inline constexpr std::size_t kGroundPowerConnected = 2476;  // byte, written by SimManager
 inline constexpr std::size_t kOutsideAirTemperature = AirDataArea::kStaticTemperatureC;  // double, degrees C
-inline constexpr std::size_t kHeading =  // double, degrees
+// double, degrees
+inline constexpr std::size_t kHeading =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.headingDeg);
 // double, m
 inline constexpr std::size_t kAltitude = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, altitude);
-inline constexpr std::size_t kMagneticVariation =  // double, degrees
+// double, degrees
+inline constexpr std::size_t kMagneticVariation =
     TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
 inline constexpr std::size_t kOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose);  // byte
 // byte, set when the brake is on
 inline constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
-inline constexpr std::size_t kSeaLevelPressure =  // double, Pa
+// double, Pa
+inline constexpr std::size_t kSeaLevelPressure =
     WeatherOutputArea::kOffset + offsetof(WeatherOutputArea, seaLevelPressure);
 // double, knots
 inline constexpr std::size_t kWindSpeed = WeatherOutputArea::kOffset + offsetof(WeatherOutputArea, surfaceWindSpeed);
-inline constexpr std::size_t kWindDirection =  // double, degrees from
+// double, degrees from
+inline constexpr std::size_t kWindDirection =
     WeatherOutputArea::kOffset + offsetof(WeatherOutputArea, surfaceWindDirection);
 inline constexpr std::size_t kGroundAir = 98488;            // double: 0 or kGroundAirAttached
 inline constexpr std::size_t kPushBackRequest = PushBackArea::kOffset + offsetof(PushBackArea, request);  // byte

@@ -50,7 +50,8 @@ namespace {
 constexpr const char* kTakeoffCaption = "CCorvanelDlg::AircraftAtTakeoff";
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr double kMetresPerSecondPerKnot = 0.5144456333854638;
-constexpr std::size_t kRepositionAltitudeField =  // double, m
+// double, m
+constexpr std::size_t kRepositionAltitudeField =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, position.altitude);
 constexpr std::size_t kRepositionSpeedField = AirDataArea::kCalibratedAirspeed;  // double, m/s
 

@@ -10,7 +10,8 @@
 #include "MalfunctionRecord.h"
 
 namespace {
-constexpr std::size_t kPublishedAltitude =  // double, m
+// double, m
+constexpr std::size_t kPublishedAltitude =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.altitude);
 constexpr std::size_t kV1 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v1);  // double, m/s
 

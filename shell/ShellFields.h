@@ -24,7 +24,8 @@ inline constexpr std::size_t kKeyFlag2 = 38503;   // byte
 inline constexpr std::size_t kKeyFlag3 = 38507;   // byte
 
 // Flight-model and engine fields read by the frame.
-inline constexpr std::size_t kEqmStateWord =  // int32
+// int32
+inline constexpr std::size_t kEqmStateWord =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.stateWord);
 inline constexpr std::size_t kLeverPosition1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);  // double, percent
 inline constexpr std::size_t kLeverPosition2 = 47888;
@@ -34,7 +35,8 @@ inline constexpr std::size_t kEcamAuralCode = 52296;      // int32
 inline constexpr std::size_t kGpwsSoundCode = GpwsArea::kOffset + offsetof(GpwsArea, soundCode);  // int32
 
 // Fields of the instructor commands.
-inline constexpr std::size_t kPublishedAltitude =  // double, m
+// double, m
+inline constexpr std::size_t kPublishedAltitude =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.altitude);
 inline constexpr std::size_t kV2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v2);  // double
 inline constexpr std::size_t kThrustLeverDemand1 = 88328; // double, engine 1 (engine 2 at + 8)

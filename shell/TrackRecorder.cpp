@@ -9,7 +9,8 @@
 #include "UndercarriageOut.h"
 
 namespace {
-constexpr std::size_t kPublishedAltitude =  // double, m
+// double, m
+constexpr std::size_t kPublishedAltitude =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.altitude);
 // double, degrees per second
 constexpr std::size_t kTurnRate = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.rollDeg);

@@ -24,14 +24,14 @@ constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged, kAp2Engage
 constexpr std::size_t kAltAlert1 = afcs_fields::kAltitudeAlert, kAltAlert2 = 50550;
 constexpr std::size_t kAthrClick[4] = {50554, 50559, 50555, 50560};
 constexpr std::size_t kAthrEngaged = 98550, kAthrClickPb = 98551;
-constexpr std::size_t kMda = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, mda),
-                      kDh = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, dh);  // f32, m
+// f32, m
+constexpr std::size_t kMda = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, mda);
+constexpr std::size_t kDh = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, dh);
 constexpr std::size_t kSpeedValid = 89376, kDisplaySpeed = 89372, kAltitude = 89380, kLowerSpeed = 89436;
 constexpr std::size_t kV1Speed = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v1);
 constexpr std::size_t kAudio1 = 52671, kAudio2 = 52672;
 constexpr std::size_t kReposition = 2089;
-constexpr std::size_t kEngineRunning1 = GenericBlock::kEngine1Running,
-                      kEngineRunning2 = GenericBlock::kEngine2Running;
+constexpr std::size_t kEngineRunning1 = GenericBlock::kEngine1Running, kEngineRunning2 = GenericBlock::kEngine2Running;
 constexpr std::size_t kApDisconnectPb = 88388;
 constexpr std::size_t kEvacCommand = 98542;
 constexpr std::size_t kSpeedInput = flight_control_fields::kLowEnergy;

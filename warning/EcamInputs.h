@@ -33,7 +33,8 @@ namespace ecam_inputs {
 inline constexpr std::size_t kRepositionRequest = 2089;  // u8
 inline constexpr std::size_t kLampTest = 5984;           // u8, lights
 inline constexpr std::size_t kOneSecondFlasher = 5999;   // u8
-inline constexpr std::size_t kEqmStateWord =  // i32, equations of motion
+// i32, equations of motion
+inline constexpr std::size_t kEqmStateWord =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.stateWord);
 inline constexpr std::size_t kBlockDouble42424 = AirDataArea::kPressureAltitude;  // f64, passed on to the flap checks
 
@@ -103,7 +104,8 @@ inline constexpr std::size_t kAftCargoSmokeDetected = 96378;
 inline constexpr std::size_t kAftCargoAgentDischarged = 96379;
 inline constexpr std::size_t kFwdCargoIsolValvesOff = 96421;
 inline constexpr std::size_t kAftCargoIsolValvesOff = 96423;
-inline constexpr std::size_t kFwdCargoCoolingSel =  // i32, 7 OFF
+// i32, 7 OFF
+inline constexpr std::size_t kFwdCargoCoolingSel =
     CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, selector[0]);
 inline constexpr std::size_t kDmcFault[3] = {139936, 140016, 140096};
 inline constexpr std::size_t kCaptEfisDmcSel = 97699;  // u8, 3: DMC 3

@@ -18,17 +18,18 @@ using namespace check_line_style;
 
 namespace {
 // Bus records of the electrical model (first byte: powered).
-constexpr std::size_t kAcBus1 = ElexBusPowered(kBusAc1),
-                      kAcBus2 = ElexBusPowered(kBusAc2),
-                      kAcEssBus = ElexBusPowered(kBusAcEss),
-                      kAcEssShedBus = ElexBusPowered(kBusAcEssShed);
+constexpr std::size_t kAcBus1 = ElexBusPowered(kBusAc1);
+constexpr std::size_t kAcBus2 = ElexBusPowered(kBusAc2);
+constexpr std::size_t kAcEssBus = ElexBusPowered(kBusAcEss);
+constexpr std::size_t kAcEssShedBus = ElexBusPowered(kBusAcEssShed);
 constexpr std::size_t kDcBus1 = ElexBusPowered(kBusDc1), kDcBus2 = ElexBusPowered(kBusDc2);
 // The electrical model's ECAM status (copied by the collector).
 constexpr std::size_t kIdgOilLoPr[2] = {56990, 57010};
 constexpr std::size_t kIdgOilOvht[2] = {56991, 57011};
 constexpr std::size_t kIdgDisconnected[2] = {56992, 57012};
 constexpr std::size_t kGen1LoadShedDone = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, acEssShedShed);
-constexpr std::size_t kGen1LoadColour =  // a letter
+// a letter
+constexpr std::size_t kGen1LoadColour =
     ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[0].load.colour);
 constexpr std::size_t kGen1PowerColour =
     ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[1].load.colour);

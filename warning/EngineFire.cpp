@@ -26,7 +26,8 @@ constexpr std::size_t kFireAgentPb = EngFireOutputs::kOffset + offsetof(EngFireO
 constexpr std::size_t kFirePbPushed[2] = {97303, 97304};
 constexpr std::size_t kMasterOn[2] = {97757, 97758};
 constexpr std::size_t kUtcSeconds = 5988;     // u32, whole seconds
-constexpr std::size_t kAircraftSpeed =  // f64, m/s
+// f64, m/s
+constexpr std::size_t kAircraftSpeed =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.trueAirspeed);
 // f64, m/s; not above 10 while none is entered
 constexpr std::size_t kV1Speed = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v1);

@@ -16,7 +16,8 @@
 using namespace check_line_style;
 
 namespace {
-constexpr std::size_t kDownVelocity =  // f64, m/s
+// f64, m/s
+constexpr std::size_t kDownVelocity =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
 constexpr std::size_t kSpeedBrakesExtended = flight_control_fields::kSpeedBrakesExtended;
 constexpr std::size_t kThrustLeverAngle[2] = {47848, 47896};  // f64, degrees

@@ -23,7 +23,8 @@ constexpr std::size_t kIrStatusBits = 57590;  // + 24 n
 constexpr std::size_t kAdrPbOn = AdirsPanelArea::kOffset + offsetof(AdirsPanelArea, adrPushButton[0]);  // + n
 // The IR mode selectors as the ADIRS panel publishes them (i32 + 4 n).
 constexpr std::size_t kIrModeSelector = AdirsPanelArea::kOffset + offsetof(AdirsPanelArea, modeSelector[0]);
-constexpr std::size_t kBaroRefCapt =  // f32
+// f32
+constexpr std::size_t kBaroRefCapt =
     EfisControlPanelArea::kOffset + offsetof(EfisControlPanelArea, side[0].baroSetting);
 // f32
 constexpr std::size_t kBaroRefFo = EfisControlPanelArea::kOffset + offsetof(EfisControlPanelArea, side[1].baroSetting);

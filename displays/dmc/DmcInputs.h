@@ -77,7 +77,8 @@ inline constexpr std::size_t kNarrowNdOption =
     ClockPanelOutputs::kNarrowBodyOffset + offsetof(ClockPanelOutputs, trueReference);
 inline constexpr std::size_t kNarrowEfisDmcArea = 169968;
 inline constexpr std::size_t kNarrowEfisSwitching = EfisSwitchOutputs::kNarrowBodyOffset;
-inline constexpr std::size_t kNarrowIrSelector =  // i32
+// i32
+inline constexpr std::size_t kNarrowIrSelector =
     EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector);
 inline constexpr std::size_t kNarrowAdrSelector = 170028;  // i32
 inline constexpr std::size_t kNarrowEisSelector = 170032;  // i32, also the EIS DMC selector
@@ -101,11 +102,14 @@ inline constexpr std::size_t kUnitsOption = OptionFieldArea::kOffset + offsetof(
 inline constexpr std::size_t kAircraftFitWord = OptionFieldArea::kOffset + offsetof(OptionFieldArea, aircraft);  // i32
 inline constexpr std::size_t kLeftMainOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain);
 inline constexpr std::size_t kRightMainOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
-inline constexpr std::size_t kLateralAcceleration =  // double
+// double
+inline constexpr std::size_t kLateralAcceleration =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.ay);
-inline constexpr std::size_t kSpeed43352 =  // double, m/s
+// double, m/s
+inline constexpr std::size_t kSpeed43352 =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, groundSpeed);
-inline constexpr std::size_t kMagneticVariation =  // double, degrees
+// double, degrees
+inline constexpr std::size_t kMagneticVariation =
     TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
 inline constexpr std::size_t kSimulationSpeed = GenericBlock::kSpeedFactor;  // double
 inline constexpr std::size_t kEnvironmentTerrain = GenericBlock::kEnvTerrain;  // double
@@ -131,9 +135,10 @@ inline constexpr std::size_t kFdRecord = afcs_fields::kFdRecords;  // 32 bytes p
 inline constexpr std::size_t kFdRecordSize = 32;
 inline constexpr std::size_t kVerticalMode = afcs_fields::kPitchModeWord;  // i32
 inline constexpr std::size_t kVerticalMode2 = afcs_fields::kPitchArmedWord;  // i32
-inline constexpr std::size_t kLateralMode = 50520;         // i32
+inline constexpr std::size_t kLateralMode = afcs_fields::kLateralModeWord;  // i32
 inline constexpr std::size_t kModeWord50524 = afcs_fields::kLateralArmedWord;  // i32
-inline constexpr std::size_t kHeadingHidden = afcs_fields::kNavEngaged;  // set while the active channel's mode word is 5
+// set while the active channel's mode word is 5
+inline constexpr std::size_t kHeadingHidden = afcs_fields::kNavEngaged;
 inline constexpr std::size_t kHeadingHiddenPfd = afcs_fields::kNavActive;
 inline constexpr std::size_t kAltitudeAlert = afcs_fields::kAltitudeAlert;  // + side
 inline constexpr std::size_t kSelectedHeadingWord = 49964; // u16
@@ -156,7 +161,8 @@ inline constexpr std::size_t kVls = afcs_fields::kCharSpeeds;
 inline constexpr std::size_t kVlsValid = afcs_fields::kVlsValid;
 inline constexpr std::size_t kSpeed50672 = afcs_fields::kGreenDot;  // double
 inline constexpr std::size_t kByte50696 = afcs_fields::kGreenDotValid;
-inline constexpr std::size_t kSpeedRecords = afcs_fields::kReferenceSpeeds;  // four records of 32 bytes, valid byte at +24
+// four records of 32 bytes, valid byte at +24
+inline constexpr std::size_t kSpeedRecords = afcs_fields::kReferenceSpeeds;
 inline constexpr std::size_t kSpeedRecordSize = 32;
 inline constexpr std::size_t kGroundSpeed1 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v1);  // doubles
 inline constexpr std::size_t kGroundSpeed2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, vr);
@@ -166,7 +172,8 @@ inline constexpr std::size_t kNarrowFlapWord = slat_flap_fields::kSlatFloat;  //
 // ---- Flight management ----
 inline constexpr std::size_t kFmgcHealth1 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgc1Healthy);
 inline constexpr std::size_t kFmgcHealth2 = 51025;
-inline constexpr std::size_t kFmsSide1 =  // + side
+// + side
+inline constexpr std::size_t kFmsSide1 =
     RadioManagementPanelArea::kOffset + offsetof(RadioManagementPanelArea, side[1].tail[0]);
 inline constexpr std::size_t kFmsWord51036 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgcMode);
 inline constexpr std::size_t kByte51033 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fromIsIntercept);
@@ -181,16 +188,19 @@ inline constexpr std::size_t kFmsLateralValid2 = FmsTargetBlock::kOffset + offse
 inline constexpr std::size_t kFmsWeight = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, grossWeight);
 // f32
 inline constexpr std::size_t kFmsTerrainLevel = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, destinationAltitude);
-inline constexpr std::size_t kTransitionAltitude =  // f32
+// f32
+inline constexpr std::size_t kTransitionAltitude =
     FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, transitionAltitude);
 inline constexpr std::size_t kMinimumDescent = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, mda);  // f32
 inline constexpr std::size_t kDecisionHeight = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, dh);  // f32
 inline constexpr std::size_t kFmsSpeed = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, speedTarget);  // f32
-inline constexpr std::size_t kFmsVerticalDeviation =  // f32
+// f32
+inline constexpr std::size_t kFmsVerticalDeviation =
     FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, verticalDeviation);
 inline constexpr std::size_t kFmsVerticalValid =
     FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, verticalDeviationValid);
-inline constexpr std::size_t kFmsApproachDeviation =  // f32
+// f32
+inline constexpr std::size_t kFmsApproachDeviation =
     FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, approachDeviation);
 inline constexpr std::size_t kFmsWord1 = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, descentWindow[0]);  // u16
 inline constexpr std::size_t kFmsWord2 = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, descentWindow[1]);
@@ -209,7 +219,8 @@ inline constexpr std::size_t kSideslipShown = flight_control_fields::kMasterIsPr
 inline constexpr std::size_t kSideslipValue = flight_control_fields::kBetaTargetValue;  // f32
 inline constexpr std::size_t kStickX1 = flight_control_fields::kPitchStick;  // doubles
 inline constexpr std::size_t kStickX2 = flight_control_fields::kRollStick;
-inline constexpr std::size_t kSurfaceAngles =  // four doubles: slats L, R, flaps L, R
+// four doubles: slats L, R, flaps L, R
+inline constexpr std::size_t kSurfaceAngles =
     FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, slatLeft);
 inline constexpr std::size_t kSlatFlapWord1 = slat_flap_fields::kFlapFloat;
 inline constexpr std::size_t kSlatFlapWord2 = slat_flap_fields::kSlatFloat;
@@ -247,9 +258,11 @@ inline constexpr std::size_t kIlsIdent = NavRadioArea::kOffset + offsetof(NavRad
 inline constexpr std::size_t kIlsDistance = NavRadioArea::kOffset + offsetof(NavRadioArea, ils.distanceNm);  // u16
 inline constexpr std::size_t kIlsFrequency = NavRadioArea::kOffset + offsetof(NavRadioArea, ils.frequency);  // 4 bytes
 inline constexpr std::size_t kIlsCourse = NavRadioArea::kOffset + offsetof(NavRadioArea, ils.selectedCourse);  // u16
-inline constexpr std::size_t kLocalizerDeviation =  // f32
+// f32
+inline constexpr std::size_t kLocalizerDeviation =
     NavRadioArea::kOffset + offsetof(NavRadioArea, ils.localiserDeviation);
-inline constexpr std::size_t kGlideSlopeDeviation =  // f32
+// f32
+inline constexpr std::size_t kGlideSlopeDeviation =
     NavRadioArea::kOffset + offsetof(NavRadioArea, ils.glideSlopeDeviation);
 // 48 bytes per side
 inline constexpr std::size_t kIlsRecords = NavRadioArea::kOffset + offsetof(NavRadioArea, sideIls[0].powered);

@@ -25,10 +25,11 @@ constexpr std::size_t kNarrowBleedOpen = 159440;
 constexpr std::size_t kNarrowBleedInvalid1 = 168488, kNarrowBleedInvalid2 = 168489, kNarrowBleedValid = 169388;
 constexpr std::size_t kNarrowGenFrequency = 158264, kNarrowGenLoad = 158248, kNarrowGenVoltage = 158240;
 constexpr std::size_t kNarrowGenActive =
-    LightSwitchOutputs::kNarrowBodyOffset + offsetof(LightSwitchOutputs, button[0]),
-                      kNarrowGenOnLine = 169380;
-constexpr std::size_t kApuGenRecord = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) +
-                                      2 * sizeof(ElecGeneratorCell);  // +57120
+    LightSwitchOutputs::kNarrowBodyOffset + offsetof(LightSwitchOutputs, button[0]);
+constexpr std::size_t kNarrowGenOnLine = 169380;
+// +57120
+constexpr std::size_t kApuGenRecord =
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) + 2 * sizeof(ElecGeneratorCell);
 constexpr std::size_t kAcAllValid = apu::kGenerator + 29;
 static_assert(kApuGenRecord == 57120);
 constexpr std::int32_t kWideFits[2] = {7, 9}, kNarrowFits[2] = {10, 13};

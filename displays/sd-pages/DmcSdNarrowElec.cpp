@@ -29,8 +29,12 @@ constexpr std::size_t kExternal1 = 168461, kExternal2 = 168460;
 constexpr std::size_t kBusRecord3 = 157424, kBusRecord5 = 157584;  // powered bytes
 
 // Record offsets.
-constexpr std::size_t kRecordWordA = 56, kRecordBuses = 60, kRecordGenerators = 92, kRecordIdgs = 188,
-                      kRecordBatteries = 232, kRecordTrs = 264;
+constexpr std::size_t kRecordWordA = 56;
+constexpr std::size_t kRecordBuses = 60;
+constexpr std::size_t kRecordGenerators = 92;
+constexpr std::size_t kRecordIdgs = 188;
+constexpr std::size_t kRecordBatteries = 232;
+constexpr std::size_t kRecordTrs = 264;
 }  // namespace
 
 void DmcSd::BuildNarrowElecPage() {

@@ -25,8 +25,10 @@ namespace sdinputs {
 // ---- The warning logic ----
 inline constexpr std::size_t kEcamPhase = GenericBlock::kEcamPhase;  // int32, 1..11
 inline constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;  // int32, 5 descent, 6 approach
-inline constexpr std::size_t kCallUpPage = fwc_fields::kSdPageRequest;  // int32: 17 STATUS, 100 next STATUS page, 127 phase default
-inline constexpr std::size_t kWarningPage = fwc_fields::kSdAdvisoryPage;  // int32: the page of the warning shown, 127 none
+// int32: 17 STATUS, 100 next STATUS page, 127 phase default
+inline constexpr std::size_t kCallUpPage = fwc_fields::kSdPageRequest;
+// int32: the page of the warning shown, 127 none
+inline constexpr std::size_t kWarningPage = fwc_fields::kSdAdvisoryPage;
 inline constexpr std::size_t kCallUpFlag = fwc_fields::kSdPageRequestFlag;  // byte
 inline constexpr std::size_t kWarningShown1 = fwc_fields::kFwcStatus1;  // bytes set together
 inline constexpr std::size_t kWarningShown2 = fwc_fields::kFwcStatus2;
@@ -34,21 +36,22 @@ inline constexpr std::size_t kClrLight = fwc_fields::kClrLight;  // byte
 inline constexpr std::size_t kWarningStatusLines = 52368;    // five 24-character lines
 
 // ---- Page selection, wide body / narrow body ----
-inline constexpr std::size_t kDoors = DoorsArea::kOffset + offsetof(DoorsArea, door),
-                             kNarrowDoors = 159233;  // 12 bytes, 2 apart
+// 12 bytes, 2 apart
+inline constexpr std::size_t kDoors = DoorsArea::kOffset + offsetof(DoorsArea, door);
+inline constexpr std::size_t kNarrowDoors = 159233;
 inline constexpr int kDoorCount = 12;
-inline constexpr std::size_t kApuMaster = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, button[0]),
-                             kNarrowApuMaster =
-                                 LightSwitchOutputs::kNarrowBodyOffset + offsetof(LightSwitchOutputs, button[0]);
-inline constexpr std::size_t kStartSelectorA = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, ignStart),
-                             kNarrowStartSelectorA =
-                                 EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, ignStart);
-inline constexpr std::size_t kStartSelectorB = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, crank),
-                             kNarrowStartSelectorB =
-                                 EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, crank);
+inline constexpr std::size_t kApuMaster = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, button[0]);
+inline constexpr std::size_t kNarrowApuMaster =
+    LightSwitchOutputs::kNarrowBodyOffset + offsetof(LightSwitchOutputs, button[0]);
+inline constexpr std::size_t kStartSelectorA = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, ignStart);
+inline constexpr std::size_t kNarrowStartSelectorA =
+    EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, ignStart);
+inline constexpr std::size_t kStartSelectorB = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, crank);
+inline constexpr std::size_t kNarrowStartSelectorB =
+    EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, crank);
 inline constexpr std::size_t kEmergencyTestByte =
-    EmerElecPanelSwitches::kOffset + offsetof(EmerElecPanelSwitches, test),
-                             kNarrowEmergencyTestByte = 169498;
+    EmerElecPanelSwitches::kOffset + offsetof(EmerElecPanelSwitches, test);
+inline constexpr std::size_t kNarrowEmergencyTestByte = 169498;
 inline constexpr std::size_t kBattery1 = 169371;  // both types: "BAT OFF" while both are 0
 inline constexpr std::size_t kBattery2 = 169372;
 inline constexpr std::size_t kApuAvailable = apu_out::kAvailableCopy;
@@ -57,16 +60,18 @@ inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(Lnd
 inline constexpr std::size_t kFlightControlCheck = flight_control_fields::kSdPageRequest;
 inline constexpr std::size_t kFlapsClean = slat_flap_fields::kFlapsUp;
 inline constexpr std::size_t kMeanSlat = slat_flap_fields::kSlatFloat;  // float
-inline constexpr std::size_t kThrustLever1 = LeverArea::kOffset + offsetof(LeverArea, rawInput),
-                             kThrustLever2 = 47888;  // doubles
+// doubles
+inline constexpr std::size_t kThrustLever1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);
+inline constexpr std::size_t kThrustLever2 = 47888;
 // Per engine: the FADEC's copy of the master switch and a second FADEC byte.
 inline constexpr std::size_t kEngineBytes[2][2] = {{60598, 60605}, {60774, 60781}};
 inline constexpr std::size_t kNarrowEngineBytes[2][2] = {{98630, 169567}, {98658, 169568}};
 inline constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving;
+// doubles
 inline constexpr std::size_t kSlatLeft =
-    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, slatLeft),
-                             kSlatRight =  // doubles
-                                 FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, slatRight);
+    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, slatLeft);
+inline constexpr std::size_t kSlatRight =
+    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, slatRight);
 
 // ---- STATUS ----
 inline constexpr std::size_t kLandingCapability = 98800;  // int32
@@ -75,10 +80,10 @@ inline constexpr std::size_t kSlatFlapByte2 = flight_control_fields::kPitchAlter
 
 // ---- Permanent data ----
 inline constexpr std::size_t kClockValid = ClockOutputArea::kOffset + offsetof(ClockOutputArea, valid);
-inline constexpr std::size_t kClockHours = ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[0]),
-                             kClockMinutes = ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[1]),
-                             kClockSeconds =  // int32
-                                 ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[2]);
+// int32
+inline constexpr std::size_t kClockHours = ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[0]);
+inline constexpr std::size_t kClockMinutes = ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[1]);
+inline constexpr std::size_t kClockSeconds = ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[2]);
 inline constexpr std::size_t kNarrowWeightComputer = 158604;  // byte
 inline constexpr std::size_t kNarrowWeightState = 158608;     // int32, 1 normal
 inline constexpr int kGrossWeightSignal = 119;  // bus 3, kilograms

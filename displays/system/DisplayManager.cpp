@@ -51,8 +51,8 @@ constexpr std::size_t kWarningLines = 91528;
 constexpr std::size_t kMemoLines = 91796;
 constexpr std::size_t kIntruderTransfer = 90796;
 // Panel areas, wide and narrow body.
-constexpr std::size_t kClockPanel = ClockPanelOutputs::kOffset,
-                      kNarrowClockPanel = ClockPanelOutputs::kNarrowBodyOffset;
+constexpr std::size_t kClockPanel = ClockPanelOutputs::kOffset;
+constexpr std::size_t kNarrowClockPanel = ClockPanelOutputs::kNarrowBodyOffset;
 constexpr std::size_t kEfisDmc[2] = {97692, 97700}, kNarrowEfisDmc[2] = {169968, 169976};
 constexpr std::size_t kNarrowEcamPanel = EcamPanelOutputs::kNarrowBodyOffset;
 constexpr std::size_t kNarrowEcamNdTransfer = 170036;  // i32

@@ -35,7 +35,8 @@ constexpr StartCondition kStartConditions[7] = {
 };
 
 // Block fields the pass reads.
-constexpr std::size_t kVelocityDown =  // double, m/s, positive down
+// double, m/s, positive down
+constexpr std::size_t kVelocityDown =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
 constexpr std::size_t kEngineSpeed[2] = {47320, 47544};
 constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};

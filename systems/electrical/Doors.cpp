@@ -11,7 +11,8 @@
 #include "UndercarriageOut.h"
 
 namespace {
-constexpr std::size_t kGroundSpeed =  // double, m/s
+// double, m/s
+constexpr std::size_t kGroundSpeed =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.trueAirspeed);
 constexpr std::size_t kRightGearOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 // byte, park-brake lever

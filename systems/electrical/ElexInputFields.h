@@ -34,10 +34,8 @@ inline constexpr std::size_t kRatDeployed = HydWarningArea::kOffset + offsetof(H
 inline constexpr std::size_t kRatPressureOk = HydWarningArea::kOffset + offsetof(HydWarningArea, ratPressureOk);
 // byte, heavy users pressurised
 inline constexpr std::size_t kGreenHeavyUsers = HydDistributionArea::kOffset + offsetof(HydDistributionArea, system);
-inline constexpr std::size_t kGreenHeavyPressure =  // double, bar
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].heavyUsersPressure);
-inline constexpr std::size_t kGreenPressurised =  // byte
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].pressurised);
+inline constexpr std::size_t kGreenHeavyPressure = hyd_fields::kGreenHeavyUsersPressure;  // double, bar
+inline constexpr std::size_t kGreenPressurised = hyd_fields::kGreenPressurised;  // byte
 
 // Annunciator-light switch panel.
 inline constexpr std::size_t kPanelLampSwitch = 97136;  // byte: third position of the switch behind lamp 96209

@@ -9,12 +9,14 @@
 #include "GenericBlockMap.h"
 
 namespace engine_supply_fields {
-inline constexpr std::size_t kReverserSupply2 = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);  // engine 2 reverser authorisation supply
+// engine 2 reverser authorisation supply
+inline constexpr std::size_t kReverserSupply2 = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
 // EIU of engine 2; also cuts engine 1's ignition
 inline constexpr std::size_t kEiu2Bus = ElecConsumerPower::kOffset + 6;
 // EIU of engine 1; also cuts engine 2's ignition
 inline constexpr std::size_t kEiu1Bus = ElecConsumerPower::kOffset + 7;
-inline constexpr std::size_t kEiuSelected = ElecConsumerPower::At(ElecConsumerPower::kDcEssPp401);  // EIU supply while the fire push-button is in
+// EIU supply while the fire push-button is in
+inline constexpr std::size_t kEiuSelected = ElecConsumerPower::At(ElecConsumerPower::kDcEssPp401);
 // ignition B of engine 1; engine 1 reverser authorisation
 inline constexpr std::size_t kIgnitionB1 = ElecConsumerPower::kOffset + 27;
 // ignition A of both engines, and both EIU supplies

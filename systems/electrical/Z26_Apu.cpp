@@ -24,8 +24,8 @@ constexpr std::size_t kBleedDemand = 49400;        // double, pneumatic model
 constexpr std::size_t kApuFireWarning = FireSystemArea::kApuFireWarning;  // byte, fire protection
 // byte, APU FIRE push-button released
 constexpr std::size_t kFirePushButton = ApuFireOutputs::kOffset + offsetof(ApuFireOutputs, button[2]);
-constexpr std::size_t kApuGeneratorLoad = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) +
-                                          2 * sizeof(ElecGeneratorCell) + offsetof(ElecGeneratorCell, load);
+constexpr std::size_t kApuGeneratorLoad =
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) + 2 * sizeof(ElecGeneratorCell) + offsetof(ElecGeneratorCell, load);
 constexpr std::size_t kApuBatteryVoltage =
     ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, battery) + 2 * sizeof(ElecBatteryCell);
 static_assert(kApuGeneratorLoad == 57128 && kApuBatteryVoltage == 57456);

@@ -23,7 +23,8 @@ constexpr std::size_t kLandRecoveryCopy = ElecDcPageRecord::kOffset + offsetof(E
 constexpr std::size_t kWingSupplyPressure[2] = {49424, 49448};  // double, pneumatic model
 // double, %, engine e at + 224 e
 constexpr std::size_t kEngineN2 = EngineOutputArea::kOffset + offsetof(EngineOutputArea, n2);
-constexpr std::size_t kLgciu1Powered =  // byte, landing gear
+// byte, landing gear
+constexpr std::size_t kLgciu1Powered =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
 constexpr std::size_t kMainGearsOnGround =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround);

@@ -26,17 +26,23 @@ inline constexpr std::size_t kBus1 = GenericBlock::kArincBusArea;
 inline constexpr std::size_t kBus3 = GenericBlock::kArincBusArea + 2 * GenericBlock::kArincBusSize;
 
 // Flight model (doubles unless said).
-inline constexpr std::size_t kAirspeed =  // m/s, equations-of-motion record
+// m/s, equations-of-motion record
+inline constexpr std::size_t kAirspeed =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.trueAirspeed);
-inline constexpr std::size_t kRecordHeading =  // degrees
+// degrees
+inline constexpr std::size_t kRecordHeading =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.headingDeg);
-inline constexpr std::size_t kRecordPitch =  // degrees
+// degrees
+inline constexpr std::size_t kRecordPitch =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.pitchDeg);
-inline constexpr std::size_t kRecordRoll =  // degrees
+// degrees
+inline constexpr std::size_t kRecordRoll =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.rollDeg);
-inline constexpr std::size_t kTrueAlpha =  // rad
+// rad
+inline constexpr std::size_t kTrueAlpha =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.alpha);
-inline constexpr std::size_t kLoadFactor =  // g
+// g
+inline constexpr std::size_t kLoadFactor =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.sensedNz);
 inline constexpr std::size_t kBodyAccelerationX =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.ax);
@@ -44,9 +50,11 @@ inline constexpr std::size_t kCentripetalAcceleration =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.ay);
 inline constexpr std::size_t kBodyAccelerationZ =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.az);
-inline constexpr std::size_t kWeight =  // kg, the characteristic-speed weight
+// kg, the characteristic-speed weight
+inline constexpr std::size_t kWeight =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.totalMass);
-inline constexpr std::size_t kWheelSpinSpeed =  // m/s
+// m/s
+inline constexpr std::size_t kWheelSpinSpeed =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.groundSpeed);
 // rad/s
 inline constexpr std::size_t kRollRateTrue = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, p);
@@ -67,7 +75,8 @@ inline constexpr std::size_t kSlatLeft = GenericBlock::kSlatLeftPosition;
 inline constexpr std::size_t kSlatRight = GenericBlock::kSlatRightPosition;
 inline constexpr std::size_t kFlapLeft = GenericBlock::kFlapLeftPosition;
 inline constexpr std::size_t kFlapRight = GenericBlock::kFlapRightPosition;
-inline constexpr std::size_t kFlapConfig = slat_flap_fields::kSelectedConfig;  // int32 FlapConfig of the slat/flap system
+// int32 FlapConfig of the slat/flap system
+inline constexpr std::size_t kFlapConfig = slat_flap_fields::kSelectedConfig;
 inline constexpr std::size_t kAlphaFloorRequest = flight_control_fields::kAlphaFloor; // byte, the master PRIM's
 inline constexpr std::size_t kAboveMaxSpeed = flight_control_fields::kAboveMaxSpeed;  // byte, the master PRIM's
 
@@ -110,19 +119,14 @@ inline constexpr std::size_t kDiscrete57527 = ElecDcPageRecord::kOffset + offset
 inline constexpr std::size_t kDiscrete59274 = HydWarningArea::kOffset + offsetof(HydWarningArea, ratDeployed);
 
 // Hydraulics and landing gear (wide body).
-inline constexpr std::size_t kGreenPressurised =  // bytes
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].standardUsersPressurised);
-inline constexpr std::size_t kBluePressurised =
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kBlue].standardUsersPressurised);
-inline constexpr std::size_t kYellowPressurised =
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kYellow].standardUsersPressurised);
-inline constexpr std::size_t kGreenPressure =  // doubles
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].standardUsersPressure);
-inline constexpr std::size_t kBluePressure =
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kBlue].standardUsersPressure);
-inline constexpr std::size_t kYellowPressure =
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kYellow].standardUsersPressure);
-inline constexpr std::size_t kLgciu1Valid =  // bytes
+inline constexpr std::size_t kGreenPressurised = hyd_fields::kGreenStandardUsersPressurised;  // bytes
+inline constexpr std::size_t kBluePressurised = hyd_fields::kBlueStandardUsersPressurised;
+inline constexpr std::size_t kYellowPressurised = hyd_fields::kYellowStandardUsersPressurised;
+inline constexpr std::size_t kGreenPressure = hyd_fields::kGreenStandardUsersPressure;  // doubles
+inline constexpr std::size_t kBluePressure = hyd_fields::kBlueStandardUsersPressure;
+inline constexpr std::size_t kYellowPressure = hyd_fields::kYellowStandardUsersPressure;
+// bytes
+inline constexpr std::size_t kLgciu1Valid =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
 inline constexpr std::size_t kLgciu2Valid =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1]);

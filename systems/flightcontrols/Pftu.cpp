@@ -9,7 +9,8 @@
 #include "Z26_FltCtlsOut.h"
 
 namespace {
-constexpr std::size_t kMotorsPower = ElecConsumerPower::At(ElecConsumerPower::kDcEssShedWing);  // motor 1 and 2 channels
+// motor 1 and 2 channels
+constexpr std::size_t kMotorsPower = ElecConsumerPower::At(ElecConsumerPower::kDcEssShedWing);
 constexpr std::size_t kMotor2Power = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);  // motor 2 channel
 }  // namespace
 

@@ -8,12 +8,9 @@
 #include "SlatFlapData.h"
 
 namespace {
-constexpr std::size_t kGreenAvailable =
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].pressurised),
-                      kBlueAvailable =
-                          HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kBlue].pressurised),
-                      kYellowAvailable =
-                          HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kYellow].pressurised);
+constexpr std::size_t kGreenAvailable = hyd_fields::kGreenPressurised;
+constexpr std::size_t kBlueAvailable = hyd_fields::kBluePressurised;
+constexpr std::size_t kYellowAvailable = hyd_fields::kYellowPressurised;
 }  // namespace
 
 SlatFlapDrive::SlatFlapDrive(int index, void* block, SlatFlapData* data)

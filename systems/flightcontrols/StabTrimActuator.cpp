@@ -19,7 +19,8 @@ constexpr std::size_t kSetRequest = InitialConditionValidOffset(InitialCondition
 constexpr std::size_t kSetPosition = InitialConditionValueOffset(InitialConditionRecord(kIcStabiliserTrim));
 // byte: the flight model trims
 constexpr std::size_t kHoldRequest = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, trimming);
-constexpr std::size_t kHoldPosition =  // double
+// double
+constexpr std::size_t kHoldPosition =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, stabiliserTrimDemand);
 constexpr std::size_t kPrim1TrimPower = ElecConsumerPower::At(ElecConsumerPower::kDcEssShedWing);
 constexpr std::size_t kPrim23TrimPower = ElecConsumerPower::At(ElecConsumerPower::kDc2Supply);

@@ -16,8 +16,8 @@ using namespace slat_flap_fields;
 
 namespace {
 constexpr int kSfcc1FlapChannelFault = 50, kFlapsLocked = 51, kSlatsLocked = 54;  // malfunction records
-constexpr std::size_t kBrakePower1 = ElecConsumerPower::kOffset + 10,
-                      kBrakePower2 = ElecConsumerPower::At(ElecConsumerPower::kDc2Supply);
+constexpr std::size_t kBrakePower1 = ElecConsumerPower::kOffset + 10;
+constexpr std::size_t kBrakePower2 = ElecConsumerPower::At(ElecConsumerPower::kDc2Supply);
 constexpr float kNoRestore = -5.0f;
 }  // namespace
 

@@ -9,12 +9,9 @@
 #include "Z26_Sec.h"
 
 namespace {
-constexpr std::size_t kGreenPressure =
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].standardUsersPressure);
-constexpr std::size_t kBluePressure =
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kBlue].standardUsersPressure);
-constexpr std::size_t kYellowPressure =
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kYellow].standardUsersPressure);
+constexpr std::size_t kGreenPressure = hyd_fields::kGreenStandardUsersPressure;
+constexpr std::size_t kBluePressure = hyd_fields::kBlueStandardUsersPressure;
+constexpr std::size_t kYellowPressure = hyd_fields::kYellowStandardUsersPressure;
 
 constexpr const char* kSpoilerNames[2][6] = {{"SplrL1", "SplrL2", "SplrL3", "SplrL4", "SplrL5", "SplrL6"},
                                              {"SplrR1", "SplrR2", "SplrR3", "SplrR4", "SplrR5", "SplrR6"}};

@@ -8,8 +8,7 @@
 #include "Z26_Sec.h"
 
 namespace {
-constexpr std::size_t kGreenPressurised =
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].standardUsersPressurised);
+constexpr std::size_t kGreenPressurised = hyd_fields::kGreenStandardUsersPressurised;
 constexpr double kRudderDroop = 3.0;  // degrees
 }  // namespace
 

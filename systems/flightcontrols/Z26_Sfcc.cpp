@@ -18,19 +18,16 @@ namespace {
 constexpr double kKnot = 0.5144456333854638;  // m/s
 constexpr std::size_t kBus1 = 63592;
 constexpr std::size_t kBus3 = 75944;
-constexpr std::size_t kPower1A = ElecConsumerPower::kOffset + offsetof(ElecConsumerPower, supplied),
-                      kPower1B = 56942,
-                      kPower2 = 56924;
-constexpr std::size_t kLgciu1 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]),
-                      kLgciu2 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1]),
-                      kBothMainGears =
-                          LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround);
-constexpr std::size_t kGreenAvailable =
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].pressurised),
-                      kBlueAvailable =
-                          HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kBlue].pressurised),
-                      kYellowAvailable =
-                          HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kYellow].pressurised);
+constexpr std::size_t kPower1A = ElecConsumerPower::kOffset + offsetof(ElecConsumerPower, supplied);
+constexpr std::size_t kPower1B = 56942;
+constexpr std::size_t kPower2 = 56924;
+constexpr std::size_t kLgciu1 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
+constexpr std::size_t kLgciu2 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1]);
+constexpr std::size_t kBothMainGears =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround);
+constexpr std::size_t kGreenAvailable = hyd_fields::kGreenPressurised;
+constexpr std::size_t kBlueAvailable = hyd_fields::kBluePressurised;
+constexpr std::size_t kYellowAvailable = hyd_fields::kYellowPressurised;
 constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
 constexpr int kCasSignal = 44, kAlphaSignal = 14;
 constexpr int kFlapLeft = 51, kFlapRight = 52, kSlatLeft = 53, kSlatRight = 54, kFlapSettingSignal = 55;

@@ -44,7 +44,8 @@ constexpr std::size_t ForEngine(std::size_t field, int engine) {
 }
 
 // APU.
-inline constexpr std::size_t kApuFuelValveRequest = apu_out::kMasterSwitch;  // byte, with the APU fuel supply opens the APU fuel valve
+// byte, with the APU fuel supply opens the APU fuel valve
+inline constexpr std::size_t kApuFuelValveRequest = apu_out::kMasterSwitch;
 inline constexpr std::size_t kApuFuelFlow = apu_out::kFuelFlow;  // double, kg/s
 inline constexpr std::size_t kApuSpeed = apu_out::kSpeed;  // double, %
 
@@ -127,11 +128,14 @@ enum AirPanelButton : int {
 constexpr std::size_t AirLight(int button, int light) { return kAirPanelLights + 2u * button + (light ? 1u : 0u); }
 
 // Ventilation panel, cargo smoke push-button.
-inline constexpr std::size_t kVentilationButtons =  // bytes, button k at + k, k = 0..3
+// bytes, button k at + k, k = 0..3
+inline constexpr std::size_t kVentilationButtons =
     CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, button[0]);
-inline constexpr std::size_t kVentilationOffNormMax =  // u32: 0, 1 or 7
+// u32: 0, 1 or 7
+inline constexpr std::size_t kVentilationOffNormMax =
     CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, selector[0]);
-inline constexpr std::size_t kVentilationColdHot =  // u32: 0..7
+// u32: 0..7
+inline constexpr std::size_t kVentilationColdHot =
     CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, selector[1]);
 inline constexpr std::size_t kVentilationLights = 96420;      // bytes, button k at + 2 k and + 2 k + 1
 inline constexpr std::size_t kCargoSmokeButton = 97336;

@@ -14,15 +14,15 @@
 
 namespace {
 constexpr std::size_t kSpoilerLeft =
-    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerLeft),
-                      kSpoilerRight =
-                          FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerRight);
+    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerLeft);
+constexpr std::size_t kSpoilerRight =
+    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerRight);
 using GenericBlock::kEngine1Running;
 using GenericBlock::kEngine2Running;
 constexpr std::size_t kNoseOnGround1 =
-    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2]),
-                      kNoseOnGround2 =
-                          LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][2]);
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2]);
+constexpr std::size_t kNoseOnGround2 =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][2]);
 constexpr std::size_t kKeyboardPedalLeft = 88360, kKeyboardPedalRight = 88368;
 constexpr std::size_t kInitialPhase = 2096;
 constexpr std::size_t kAcEssPowered = ElexBusPowered(kBusAcEss);

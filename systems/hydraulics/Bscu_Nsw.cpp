@@ -11,8 +11,8 @@
 
 namespace {
 constexpr std::size_t kTugAttached = 99456;
-constexpr std::size_t kEngineMaster1 = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[0]),
-                      kEngineMaster2 = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[1]);
+constexpr std::size_t kEngineMaster1 = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[0]);
+constexpr std::size_t kEngineMaster2 = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[1]);
 constexpr std::size_t kNoseOnGround1 =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2]);
 constexpr std::size_t kFlightPhase = GenericBlock::kEcamPhase;

@@ -14,10 +14,10 @@
 #include "UndercarriageOut.h"
 
 namespace {
-constexpr std::size_t kDc1Bus = ElexBusPowered(kBusDc1),
-                      kDc2Bus = ElexBusPowered(kBusDc2),
-                      kDcEssBus = ElexBusPowered(kBusDcEss),
-                      kDcServiceBus = ElexBusPowered(kBusDcService);
+constexpr std::size_t kDc1Bus = ElexBusPowered(kBusDc1);
+constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2);
+constexpr std::size_t kDcEssBus = ElexBusPowered(kBusDcEss);
+constexpr std::size_t kDcServiceBus = ElexBusPowered(kBusDcService);
 constexpr std::size_t kAdiru1 = 57576, kAdiru3 = 57576 + 2 * 24;  // records: +1 fault, +6 below 100 kt
 using GenericBlock::kEngine1Running;
 using GenericBlock::kEngine2Running;

@@ -9,8 +9,10 @@
 #include "PedestalPanelAreas.h"
 
 namespace landing_gear_fields {
-inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // byte: 1 up, 0 down
-inline constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);  // byte: parking brake set
+// byte: 1 up, 0 down
+inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
+// byte: parking brake set
+inline constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 // Brake pedals (doubles, 0 released .. 1 fully pressed), left and right of
 // the captain and of the first officer.
 inline constexpr std::size_t kCaptainBrakeLeft = 88432;

@@ -7,7 +7,8 @@
 #include "RatLfi.h"
 
 namespace {
-constexpr std::size_t kHotBattery1Supply = ElecConsumerPower::At(ElecConsumerPower::kHotBat1Supply);  // consumer byte 19
+// consumer byte 19
+constexpr std::size_t kHotBattery1Supply = ElecConsumerPower::At(ElecConsumerPower::kHotBat1Supply);
 constexpr std::size_t kDcEssSupply = ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest);  // consumer byte 9
 constexpr double kPressureOk = 100.0;              // bar
 }  // namespace

@@ -9,22 +9,24 @@
 #include "UndercarriageOut.h"
 
 namespace hydraulic_fields {
-inline constexpr std::size_t kReverserPressure1 =  // byte, engine 1
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kBlue].pressurised);
-inline constexpr std::size_t kReverserPressure2 =  // byte, engine 2
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kYellow].pressurised);
-inline constexpr std::size_t kLowPressure =  // byte
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].lowPressure);
-inline constexpr std::size_t kGearOutputsValid =  // byte, LGCIU 1
+inline constexpr std::size_t kReverserPressure1 = hyd_fields::kBluePressurised;  // byte, engine 1
+inline constexpr std::size_t kReverserPressure2 = hyd_fields::kYellowPressurised;  // byte, engine 2
+inline constexpr std::size_t kLowPressure = hyd_fields::kGreenLowPressure;  // byte
+// byte, LGCIU 1
+inline constexpr std::size_t kGearOutputsValid =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
-inline constexpr std::size_t kGearOutputsValid2 =  // byte, LGCIU 2
+// byte, LGCIU 2
+inline constexpr std::size_t kGearOutputsValid2 =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1]);
-inline constexpr std::size_t kBothMainGearsOnGround =  // byte
+// byte
+inline constexpr std::size_t kBothMainGearsOnGround =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround);
-inline constexpr std::size_t kNotBothMainGearsOnGround =  // byte, the negation of the byte before
+// byte, the negation of the byte before
+inline constexpr std::size_t kNotBothMainGearsOnGround =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, notBothMainsOnGround);
 inline constexpr std::size_t kPushBackInProgress = 99456;  // byte
-inline constexpr std::size_t kGearDownDiscrete =  // byte, the gear down and locked
+// byte, the gear down and locked
+inline constexpr std::size_t kGearDownDiscrete =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, upLock[1]);
 
 constexpr std::size_t ReverserPressure(int engine) { return engine == 0 ? kReverserPressure1 : kReverserPressure2; }

@@ -11,10 +11,8 @@
 
 namespace {
 using undercarriage_fields::kParkBrakeLever;
-constexpr std::size_t kGreenPressurised =
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].pressurised),
-                      kBluePressurised =
-                          HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kBlue].pressurised);
+constexpr std::size_t kGreenPressurised = hyd_fields::kGreenPressurised;
+constexpr std::size_t kBluePressurised = hyd_fields::kBluePressurised;
 double Fraction(double x) { return Limit(0.0, x, 1.0e3); }  // NaN to 0; not otherwise limited
 }  // namespace
 

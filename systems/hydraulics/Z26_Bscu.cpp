@@ -14,14 +14,14 @@
 
 namespace {
 constexpr std::size_t kAvionicsBus1 = 63592;
-constexpr std::size_t kLgciu1 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][0]),
-                      kLgciu2 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][0]);
-constexpr std::size_t kGreen =
-    HydDistributionArea::kOffset + offsetof(HydDistributionArea, system[HydDistributionArea::kGreen].pressurised),
-                      kBlue = 59392,
-                      kYellow = 59472,
-                      kGreenHeavyUsers = HydDistributionArea::kOffset + offsetof(HydDistributionArea, system);
-constexpr std::size_t kChannel1Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest), kChannel2Supply = ElecConsumerPower::At(ElecConsumerPower::kDcEssShedWhc1);
+constexpr std::size_t kLgciu1 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][0]);
+constexpr std::size_t kLgciu2 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][0]);
+constexpr std::size_t kGreen = hyd_fields::kGreenPressurised;
+constexpr std::size_t kBlue = 59392;
+constexpr std::size_t kYellow = 59472;
+constexpr std::size_t kGreenHeavyUsers = HydDistributionArea::kOffset + offsetof(HydDistributionArea, system);
+constexpr std::size_t kChannel1Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
+constexpr std::size_t kChannel2Supply = ElecConsumerPower::At(ElecConsumerPower::kDcEssShedWhc1);
 using undercarriage_fields::kParkBrakeLever;
 constexpr std::size_t kParkBrakeOut = 49177, kAntiSkidFailOut = 49178, kAutoBrakeModeOut = 49180;
 constexpr std::size_t kRollDeg = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.rollDeg);

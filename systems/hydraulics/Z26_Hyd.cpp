@@ -15,14 +15,16 @@
 #include "Z26_EnginesOut.h"
 
 namespace {
-constexpr std::size_t kStaticPressure = AirDataArea::kStaticPressure, kCas = AirDataArea::kCalibratedAirspeed, kAmbient = AirDataArea::kStaticTemperatureC;
+constexpr std::size_t kStaticPressure = AirDataArea::kStaticPressure;
+constexpr std::size_t kCas = AirDataArea::kCalibratedAirspeed;
+constexpr std::size_t kAmbient = AirDataArea::kStaticTemperatureC;
 constexpr std::size_t kEngine1N2 = EngineOutputArea::kOffset + offsetof(EngineOutputArea, n2), kEngine2N2 = 47552;
 using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
 constexpr std::size_t kSurfaces[5] = {44232, 44240, 44248, 0, 44272};  // the spoiler sum is two fields
 constexpr std::size_t kLeftSpoilers =
-    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerLeft),
-                      kRightSpoilers =
-                          FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerRight);
+    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerLeft);
+constexpr std::size_t kRightSpoilers =
+    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerRight);
 constexpr std::size_t kPneumatic[3] = {49416, 49440, 49720};
 constexpr std::size_t kFlapMovement = 57168;  // f32
 

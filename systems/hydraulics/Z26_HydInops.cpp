@@ -14,7 +14,9 @@ namespace {
 using GenericBlock::kEngine1Running;
 using GenericBlock::kEngine2Running;
 constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;
-constexpr std::size_t kConfigA = slat_flap_fields::kSlatSetting, kConfigB = slat_flap_fields::kFlapSetting, kConfigC = slat_flap_fields::kCombinedSetting;
+constexpr std::size_t kConfigA = slat_flap_fields::kSlatSetting;
+constexpr std::size_t kConfigB = slat_flap_fields::kFlapSetting;
+constexpr std::size_t kConfigC = slat_flap_fields::kCombinedSetting;
 constexpr std::size_t kSwitches = 97172;
 constexpr int kRecordSize = CSystemFaultReporter::kStatusRecordSize;
 

@@ -10,10 +10,10 @@
 #include "Z26_Hyd.h"
 
 namespace {
-constexpr std::size_t kDc1Supply = ElecConsumerPower::kOffset + 1,
-                      kDc2Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2Supply),
-                      kDc2SupplyYellow = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest),
-                      kDcEssSupply = ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest);
+constexpr std::size_t kDc1Supply = ElecConsumerPower::kOffset + 1;
+constexpr std::size_t kDc2Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2Supply);
+constexpr std::size_t kDc2SupplyYellow = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
+constexpr std::size_t kDcEssSupply = ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest);
 constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2);
 constexpr std::size_t kCargoDoorOperation = 50198;
 constexpr double kCargoDoorValveTime = 20.0;  // s

@@ -15,12 +15,12 @@ namespace {
 constexpr std::size_t kDcEssSupply = ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest);  // consumer byte 9
 constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2), kDcEssBus = ElexBusPowered(kBusDcEss);
 constexpr std::size_t kAc1Bus = ElexBusPowered(kBusAc1), kAc2Bus = ElexBusPowered(kBusAc2);
-constexpr std::size_t kEngine1Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[4]),
-                      kEngine2Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[5]);
+constexpr std::size_t kEngine1Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[4]);
+constexpr std::size_t kEngine2Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[5]);
 constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving, kFlapsMoving = slat_flap_fields::kFlapMoving;
 constexpr std::size_t kGearLeg = 48800;               // + 16 i: position (f64), state word (i32) at + 8
-constexpr std::size_t kGearPulseA = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[3].normal),
-                      kGearPulseB = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[3].contactor);
+constexpr std::size_t kGearPulseA = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[3].normal);
+constexpr std::size_t kGearPulseB = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[3].contactor);
 constexpr std::size_t kSwitches = 97172;
 
 // The wiring of one system.

@@ -14,9 +14,9 @@ namespace {
 constexpr std::size_t kNotBothMainsOnGround =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, notBothMainsOnGround);
 constexpr std::size_t kLgciu1BothMains =
-    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][6]),
-                      kLgciu2BothMains =
-                          LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][6]);
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][6]);
+constexpr std::size_t kLgciu2BothMains =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][6]);
 }  // namespace
 
 Z26_Uc::Z26_Uc(void* block, LndGearData* data) : CUnderCarriage(block), data_(data) {}

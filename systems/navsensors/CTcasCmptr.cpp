@@ -19,7 +19,8 @@
 
 namespace {
 constexpr std::size_t kOwnAltitude = GenericBlock::kAirDataRecord + 13 * sizeof(double);  // 42424, m
-constexpr std::size_t kDownVelocity =  // m/s, down positive
+// m/s, down positive
+constexpr std::size_t kDownVelocity =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
 static_assert(kOwnAltitude == 42424);
 constexpr std::size_t kTcasFitted = OptionFieldArea::kOffset + offsetof(OptionFieldArea, tcasFitted);
