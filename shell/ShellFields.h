@@ -29,7 +29,7 @@ inline constexpr std::size_t kEqmStateWord =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.stateWord);
 inline constexpr std::size_t kLeverPosition1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);  // double, percent
 inline constexpr std::size_t kLeverPosition2 = 47888;
-inline constexpr std::size_t kLeverDetent1 = 47936;       // int32
+inline constexpr std::size_t kLeverDetent1 = lever_fields::kDetent;  // int32
 inline constexpr std::size_t kLeverDetent2 = 47940;
 inline constexpr std::size_t kEcamAuralCode = 52296;      // int32
 inline constexpr std::size_t kGpwsSoundCode = GpwsArea::kOffset + offsetof(GpwsArea, soundCode);  // int32

@@ -46,7 +46,7 @@ inline constexpr std::size_t kEngine1Running = GenericBlock::kEngine1Running;  /
 inline constexpr std::size_t kEngine2Running = GenericBlock::kEngine2Running;
 inline constexpr std::size_t kEngineByte47880 = LeverArea::kOffset + offsetof(LeverArea, atIdle);
 inline constexpr std::size_t kEngineByte47928 = 47928;
-inline constexpr std::size_t kThrottleDetent = 47936;   // i32 per engine, + 4
+inline constexpr std::size_t kThrottleDetent = lever_fields::kDetent;  // i32 per engine, + 4
 // i32: 0 Trent, 1 CF6, 2 PW4000, ...
 inline constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
 inline constexpr std::size_t kFadecAFault = 60674;      // u8 per engine, + 176

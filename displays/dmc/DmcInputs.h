@@ -28,11 +28,13 @@
 #include "OverheadEnginePanelAreas.h"
 #include "PneumaticSystemOut.h"
 #include "RadioManagementPanelArea.h"
+#include "ReverserArea.h"
 #include "SlatFlapData.h"
 #include "TcasArea.h"
 #include "TerrainOut.h"
 #include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
+#include "Z15AreaFeed.h"
 #include "Z26_EnginesOut.h"
 #include "Z26_FadecOut.h"
 
@@ -82,7 +84,7 @@ inline constexpr std::size_t kNarrowIrSelector =
     EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector);
 inline constexpr std::size_t kNarrowAdrSelector = 170028;  // i32
 inline constexpr std::size_t kNarrowEisSelector = 170032;  // i32, also the EIS DMC selector
-inline constexpr std::size_t kNarrowEcamNdTransfer = 170036;  // i32
+inline constexpr std::size_t kNarrowEcamNdTransfer = Z15AreaFeed::kNarrowEcamNdTransfer;  // i32
 inline constexpr std::size_t kNarrowEcamPanel = EcamPanelOutputs::kNarrowBodyOffset;
 inline constexpr std::size_t kNarrowEwdOn = 170051;
 inline constexpr std::size_t kNarrowSdOn = 170052;
@@ -303,7 +305,7 @@ inline constexpr std::size_t kEngineBlocks = fadec_fields::kLimitBlockValues;  /
 inline constexpr std::size_t kOptionValues = fadec_fields::kN1Delta;  // doubles 98352..98376
 inline constexpr std::size_t kSpecialEngine1 = ManEngOutputs::kOffset + offsetof(ManEngOutputs, button[2]);
 inline constexpr std::size_t kSpecialEngine2 = ManEngOutputs::kOffset + offsetof(ManEngOutputs, button[3]);
-inline constexpr std::size_t kOverride1 = 98560;
+inline constexpr std::size_t kOverride1 = ReverserArea::kOffset;
 inline constexpr std::size_t kOverride2 = 98584;
 inline constexpr std::size_t kThrustLever1 = LeverArea::kOffset + offsetof(LeverArea, angle);  // doubles
 inline constexpr std::size_t kThrustLever2 = 47896;

@@ -23,6 +23,7 @@
 #include "StndbyAsi.h"
 #include "StndbyAtt.h"
 #include "SystemDisplay.h"
+#include "Z15AreaFeed.h"
 
 namespace {
 struct LayoutRow {
@@ -55,7 +56,7 @@ constexpr std::size_t kClockPanel = ClockPanelOutputs::kOffset;
 constexpr std::size_t kNarrowClockPanel = ClockPanelOutputs::kNarrowBodyOffset;
 constexpr std::size_t kEfisDmc[2] = {97692, 97700}, kNarrowEfisDmc[2] = {169968, 169976};
 constexpr std::size_t kNarrowEcamPanel = EcamPanelOutputs::kNarrowBodyOffset;
-constexpr std::size_t kNarrowEcamNdTransfer = 170036;  // i32
+constexpr std::size_t kNarrowEcamNdTransfer = Z15AreaFeed::kNarrowEcamNdTransfer;  // i32
 constexpr std::size_t kEcamNdTransfer = 13;            // byte of the clock panel area
 constexpr std::size_t kPfdNdTransfer = 3;              // byte of an EFIS DMC area
 constexpr std::uint16_t kLongHold = 10;

@@ -15,6 +15,7 @@
 #include "HydWarningRecord.h"
 #include "OptionFields.h"
 #include "PedestalPanelAreas.h"
+#include "ReverserArea.h"
 #include "SlatFlapData.h"
 #include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
@@ -89,7 +90,7 @@ inline constexpr std::size_t kLeverAngle1 = LeverArea::kOffset + offsetof(LeverA
 inline constexpr std::size_t kLeverAngle2 = 47888;
 inline constexpr std::size_t kLeverDetent1 = autothrust_fields::kLimitDetent;  // int32 detent codes, 5 TOGA
 inline constexpr std::size_t kLeverDetent2 = 50244;
-inline constexpr std::size_t kReverse1 = 98560;          // bytes, reverse selected
+inline constexpr std::size_t kReverse1 = ReverserArea::kOffset;  // bytes, reverse selected
 inline constexpr std::size_t kReverse2 = 98584;
 
 // Autoflight.

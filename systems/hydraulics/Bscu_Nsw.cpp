@@ -3,6 +3,7 @@
 // steering is available.
 #include "BlockField.h"
 #include "GenericBlockMap.h"
+#include "GroundServiceFields.h"
 #include "LimitFunctions.h"
 #include "LndGearData.h"
 #include "PedestalPanelAreas.h"
@@ -10,7 +11,7 @@
 #include "Z26_Bscu.h"
 
 namespace {
-constexpr std::size_t kTugAttached = 99456;
+constexpr std::size_t kTugAttached = ground_service_fields::kPushBackInProgress;
 constexpr std::size_t kEngineMaster1 = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[0]);
 constexpr std::size_t kEngineMaster2 = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[1]);
 constexpr std::size_t kNoseOnGround1 =

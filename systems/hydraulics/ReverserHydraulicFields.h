@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "GroundServiceFields.h"
 #include "HydDistributionRecord.h"
 #include "UndercarriageOut.h"
 
@@ -24,7 +25,7 @@ inline constexpr std::size_t kBothMainGearsOnGround =
 // byte, the negation of the byte before
 inline constexpr std::size_t kNotBothMainGearsOnGround =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, notBothMainsOnGround);
-inline constexpr std::size_t kPushBackInProgress = 99456;  // byte
+inline constexpr std::size_t kPushBackInProgress = ground_service_fields::kPushBackInProgress;  // byte
 // byte, the gear down and locked
 inline constexpr std::size_t kGearDownDiscrete =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, upLock[1]);

@@ -1,6 +1,7 @@
 // Debug page 14 of the hydraulic systems: twelve sub-pages, 0 to 11.
 #include "BlockField.h"
 #include "HydDistributionRecord.h"
+#include "OverheadPanelAreas.h"
 #include "SlatFlapData.h"
 #include "TextFunctions.h"
 #include "Z26_Hyd.h"
@@ -8,7 +9,7 @@
 namespace {
 char B(bool b) { return DebugPage::BoolChar(b); }
 constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving, kFlapsMoving = slat_flap_fields::kFlapMoving;
-constexpr std::size_t kSwitches = 97172;
+constexpr std::size_t kSwitches = HydPanelOutputs::kOffset;
 constexpr double kPsiPerPascal = 0.0001450399562340815;
 // ELEC push-button sw[n] and ON push-button sw[n] of green, blue, yellow.
 constexpr int kElecButton[3] = {10, 12, 11};

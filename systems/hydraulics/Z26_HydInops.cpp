@@ -7,6 +7,7 @@
 #include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
 #include "HydWarningRecord.h"
+#include "OverheadPanelAreas.h"
 #include "SlatFlapData.h"
 #include "Z26_Hyd.h"
 
@@ -17,7 +18,7 @@ constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;
 constexpr std::size_t kConfigA = slat_flap_fields::kSlatSetting;
 constexpr std::size_t kConfigB = slat_flap_fields::kFlapSetting;
 constexpr std::size_t kConfigC = slat_flap_fields::kCombinedSetting;
-constexpr std::size_t kSwitches = 97172;
+constexpr std::size_t kSwitches = HydPanelOutputs::kOffset;
 constexpr int kRecordSize = CSystemFaultReporter::kStatusRecordSize;
 
 struct PumpItem {

@@ -8,6 +8,7 @@
 #include "ElexBusTable.h"
 #include "LimitFunctions.h"
 #include "OverheadEnginePanelAreas.h"
+#include "OverheadPanelAreas.h"
 #include "SlatFlapData.h"
 #include "Z26_Hyd.h"
 
@@ -21,7 +22,7 @@ constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving, kFlapsMoving
 constexpr std::size_t kGearLeg = 48800;               // + 16 i: position (f64), state word (i32) at + 8
 constexpr std::size_t kGearPulseA = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[3].normal);
 constexpr std::size_t kGearPulseB = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[3].contactor);
-constexpr std::size_t kSwitches = 97172;
+constexpr std::size_t kSwitches = HydPanelOutputs::kOffset;
 
 // The wiring of one system.
 struct SystemWiring {
