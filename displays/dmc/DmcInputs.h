@@ -27,7 +27,6 @@
 #include "OptionFields.h"
 #include "OverheadEnginePanelAreas.h"
 #include "PneumaticSystemOut.h"
-#include "RadioManagementPanelArea.h"
 #include "ReverserArea.h"
 #include "SlatFlapData.h"
 #include "TcasArea.h"
@@ -174,9 +173,7 @@ inline constexpr std::size_t kNarrowFlapWord = slat_flap_fields::kSlatFloat;  //
 // ---- Flight management ----
 inline constexpr std::size_t kFmgcHealth1 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgc1Healthy);
 inline constexpr std::size_t kFmgcHealth2 = 51025;
-// + side
-inline constexpr std::size_t kFmsSide1 =
-    RadioManagementPanelArea::kOffset + offsetof(RadioManagementPanelArea, side[1].tail[0]);
+inline constexpr std::size_t kFmsSide1 = 52668;  // + side
 inline constexpr std::size_t kFmsWord51036 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgcMode);
 inline constexpr std::size_t kByte51033 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fromIsIntercept);
 inline constexpr std::size_t kMaxSpeedFms = fcdc_fields::kOverspeedSpeed;  // double

@@ -4,7 +4,6 @@
 
 #include "BlockField.h"
 #include "ElecConsumerPower.h"
-#include "ElecPageRecords.h"
 #include "ElexBusTable.h"
 #include "LimitFunctions.h"
 #include "OverheadEnginePanelAreas.h"
@@ -20,8 +19,7 @@ constexpr std::size_t kEngine1Fire = EngFireOutputs::kOffset + offsetof(EngFireO
 constexpr std::size_t kEngine2Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[5]);
 constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving, kFlapsMoving = slat_flap_fields::kFlapMoving;
 constexpr std::size_t kGearLeg = 48800;               // + 16 i: position (f64), state word (i32) at + 8
-constexpr std::size_t kGearPulseA = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[3].normal);
-constexpr std::size_t kGearPulseB = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[3].contactor);
+constexpr std::size_t kGearPulseA = 57195, kGearPulseB = 57196;
 constexpr std::size_t kSwitches = HydPanelOutputs::kOffset;
 
 // The wiring of one system.
