@@ -7,6 +7,7 @@
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "PedestalPanelAreas.h"
 
 namespace pilot_fields {
 using namespace GenericBlock;
@@ -15,7 +16,7 @@ using namespace GenericBlock;
 inline constexpr std::size_t kPitchDemand = 88304;
 inline constexpr std::size_t kRollDemand = 88312;
 inline constexpr std::size_t kRudderDemand = 88320;
-inline constexpr std::size_t kThrustLeverDemand = 88328;  // engine i at + 8 i
+inline constexpr std::size_t kThrustLeverDemand = thrust_lever_fields::kLeverValue;  // engine i at + 8 i
 inline constexpr std::size_t kSecondRudderDemand = 88376;  // the second station's pedal (and tiller)
 // The control inputs that the flight controls read: one 80-byte record per station.
 inline constexpr std::size_t kStationRecordSize = 80;

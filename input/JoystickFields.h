@@ -29,7 +29,7 @@ inline constexpr std::size_t kPtt = 74;           // byte
 inline constexpr std::size_t kCombinedPitch = 88304;
 inline constexpr std::size_t kCombinedRoll = 88312;
 inline constexpr std::size_t kCombinedPedal = 88320;
-inline constexpr std::size_t kLever1 = 88328;     // percent of travel, 0..100
+inline constexpr std::size_t kLever1 = thrust_lever_fields::kLeverValue;  // percent of travel, 0..100
 inline constexpr std::size_t kLever2 = 88336;
 inline constexpr std::size_t kCombinedTiller = 88376;
 inline constexpr std::size_t kDevicesMinusOne = 88384;  // int32
@@ -42,8 +42,8 @@ inline constexpr std::size_t kAnyReverse = 88394;
 inline constexpr std::size_t kLeverMapInUse = 88395;
 
 // Engine lever records of 40 bytes: levers 1 to 4, then the two mapped levers.
-inline constexpr std::size_t kLeverRecords = 88560;
-inline constexpr std::size_t kMappedLeverRecords = 88720;
+inline constexpr std::size_t kLeverRecords = thrust_lever_fields::kLeverCopy;
+inline constexpr std::size_t kMappedLeverRecords = thrust_lever_fields::kJoystickLever;
 inline constexpr std::size_t kLeverRecordSize = 40;
 inline constexpr std::size_t kLeverValue = 0;
 inline constexpr std::size_t kLeverSecondValue = 8;

@@ -39,13 +39,14 @@ inline constexpr std::size_t kGpwsSoundCode = GpwsArea::kOffset + offsetof(GpwsA
 inline constexpr std::size_t kPublishedAltitude =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.altitude);
 inline constexpr std::size_t kV2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v2);  // double
-inline constexpr std::size_t kThrustLeverDemand1 = 88328; // double, engine 1 (engine 2 at + 8)
+// double, engine 1 (engine 2 at + 8)
+inline constexpr std::size_t kThrustLeverDemand1 = thrust_lever_fields::kLeverValue;
 inline constexpr std::size_t kThrustLeverDemand2 = 88336;
 inline constexpr std::size_t kRepositionByte = FmsNdBlock::kOffset + offsetof(FmsNdBlock, directToUpdate);  // byte
 inline constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);  // byte
 
 // Cockpit and option bytes.
-inline constexpr std::size_t kJoystickRead = 88391;       // byte
+inline constexpr std::size_t kJoystickRead = thrust_lever_fields::kExternalMode;  // byte
 inline constexpr std::size_t kSingleJoystickAxes1 = 99007; // byte
 inline constexpr std::size_t kSingleJoystickAxes2 = 99008; // byte
 inline constexpr std::size_t kMousePictureOption = 99051; // byte

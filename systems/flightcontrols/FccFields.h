@@ -139,7 +139,7 @@ inline constexpr std::size_t kGearDiscrete =
 // Cockpit.
 inline constexpr std::size_t kTakeOverCaptain = 88472;   // bytes
 inline constexpr std::size_t kTakeOverFirstOfficer = 88552;
-inline constexpr std::size_t kCockpitValue1 = 88560;     // doubles
+inline constexpr std::size_t kCockpitValue1 = thrust_lever_fields::kLeverCopy;  // doubles
 inline constexpr std::size_t kCockpitValue2 = 88600;
 // uint32: 0 armed, 1 retracted, 2..5 quarters
 inline constexpr std::size_t kSpeedBrakeLever = SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position);
