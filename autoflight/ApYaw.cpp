@@ -1,10 +1,11 @@
 #include "ApYaw.h"
 
 #include "BlockField.h"
+#include "FlightControlFields.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kRudderTrimPosition = 44428;  // float, degrees
+constexpr std::size_t kRudderTrimPosition = flight_control_fields::kRudderTrimFloat;  // float, degrees
 // The roll-out steers through the rudder trim, which moves the rudder and,
 // through the pedals' steering, the nose wheel. The trim is driven towards a
 // share of the roll-out demand (within its 12 degrees of travel) instead of

@@ -6,6 +6,7 @@
 // copies the groups.
 #include <cstdint>
 #include <memory>
+#include "JoystickConfigRecord.h"
 
 class CockpitShm;
 
@@ -19,7 +20,7 @@ public:
     static constexpr std::size_t kLampArea2 = 1448;
     static constexpr std::size_t kLampArea3 = 1768;
     // The Thrustmaster panel fields of the joystick configuration record.
-    static constexpr std::size_t kJoystickRecord = 170496;
+    static constexpr std::size_t kJoystickRecord = JoystickConfigRecord::kOffset;
     static constexpr std::size_t kPanelOption = kJoystickRecord + 68;
     static constexpr std::size_t kGearButton = kJoystickRecord + 81;
     static constexpr std::size_t kParkBrakeButton = kJoystickRecord + 83;
