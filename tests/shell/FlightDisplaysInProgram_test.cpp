@@ -23,7 +23,7 @@
 #include "SdPageData.h"
 #include "ShellFields.h"
 // Last: it brings the X11 headers.
-#include "ProgramFixture.h"
+#include "MainWindowFixture.h"
 
 #if defined(HAVE_X11) && defined(HAVE_XTEST)
 namespace {
@@ -33,67 +33,23 @@ using programtest::Program;
 using programtest::SetField;
 using programtest::WaitFor;
 
-// Buttons of the main window, in dialog units.
-struct Control {
-    int x, y, w, h;
-};
-constexpr Control kStateButton{2, 26, 42, 14};
-constexpr Control kAutoTakeoff{0, 162, 42, 12};
-constexpr Control kQuickStart{1, 264, 42, 12};
-constexpr Control kLoad{1, 355, 42, 12};
+using programtest::kAutoTakeoff;
+using programtest::kLoad;
+using programtest::kQuickStart;
+using programtest::kStateButton;
 
 // The ECAM control panel keys of the two SD pages looked at.
 constexpr std::int32_t kFuelKey = 14;
 constexpr std::int32_t kStatusKey = 17;
 constexpr std::size_t kPageRequest = EcamPanelOutputs::kOffset + offsetof(EcamPanelOutputs, pageRequest);
 
-class FlightDisplaysInProgramTest : public programtest::OwnServerProgramTest {
+class FlightDisplaysInProgramTest : public programtest::MainWindowTest {
 protected:
-    void TearDown() override {
-        if (program_) {
-            EXPECT_EQ(program_->Stop(), 0) << Output();
-        }
-        program_.reset();
-        generic_.Close();
-        OwnServerProgramTest::TearDown();
-    }
-    void Launch() {
-        folder_ = Installation("data");
-        program_ = std::make_unique<Program>(folder_, Environment(false));
-        ASSERT_TRUE(WaitForWindow(*program_)) << Output();
-        std::vector<Window> windows;
-        programtest::FindWindows(display_, DefaultRootWindow(display_), "Z26 v3.0K [", program_->Pid(), windows);
-        ASSERT_EQ(windows.size(), 1u);
-        window_ = windows[0];
-        g_ = static_cast<unsigned char*>(Peek(generic_, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
-        ASSERT_NE(g_, nullptr);
-        ASSERT_TRUE(WaitFor([&] { return State() == 5; }, 20s)) << "state " << State();
-        std::this_thread::sleep_for(500ms);
-    }
-    std::string Output() const { return testsupport::ReadFile(folder_ + "/program-output.txt"); }
-    EwdDuRecord Ewd() const { return DuRecord::ReadRecord<EwdDuRecord>(g_, DuRecord::kEwd); }
-    SdDuRecord Sd() const { return DuRecord::ReadRecord<SdDuRecord>(g_, DuRecord::kSd); }
+    EwdDuRecord Ewd() const { return DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd); }
+    SdDuRecord Sd() const { return DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd); }
     std::int32_t SdPage() const { return Sd().header.page; }
-    std::int32_t State() const { return Field<std::int32_t>(g_, GenericBlock::kSimStateWord); }
-    double D(std::size_t offset) const { return Field<double>(g_, offset); }
-    float F(std::size_t offset) const { return Field<float>(g_, offset); }
-    std::int32_t I(std::size_t offset) const { return Field<std::int32_t>(g_, offset); }
-    void Press(const Control& c) {
-        const programtest::Place p = programtest::PlaceOf(display_, window_);
-        programtest::Click(display_, p.x + (c.x + c.w / 2) * 6 / 4, p.y + (c.y + c.h / 2) * 13 / 8);
-    }
-    bool WaitForBox(const std::string& caption, programtest::Place& place) {
-        std::vector<Window> found;
-        const bool shown = WaitFor(
-            [&] {
-                found.clear();
-                programtest::FindWindows(display_, DefaultRootWindow(display_), caption, program_->Pid(), found);
-                return !found.empty();
-            },
-            10s);
-        if (shown) place = programtest::PlaceOf(display_, found[0]);
-        return shown;
-    }
+    float F(std::size_t offset) const { return Field<float>(block_, offset); }
+    std::int32_t I(std::size_t offset) const { return Field<std::int32_t>(block_, offset); }
     bool BoxGone(const std::string& caption) {
         return WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), caption,
                                                                program_->Pid()) == 0; },
@@ -110,30 +66,13 @@ protected:
     // The SD page of an ECAM control panel key, pressed from this process as
     // the panel does; let go at once, or held for the caller to let go.
     bool ShowSdPage(std::int32_t key, std::int32_t code, bool letGo = true) {
-        SetField<std::int32_t>(g_, kPageRequest, key);
+        SetField<std::int32_t>(block_, kPageRequest, key);
         const bool shown = WaitFor([&] { return SdPage() == code; }, 10s);
-        if (letGo) SetField<std::int32_t>(g_, kPageRequest, -1);
+        if (letGo) SetField<std::int32_t>(block_, kPageRequest, -1);
         return shown;
     }
-    // The main window, saved for a person to look at.
-    draw::Picture Shot(const std::string& name) {
-        draw::Picture shot = programtest::Grab(display_, programtest::PlaceOf(display_, window_));
-        EXPECT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + name + ".png"));
-        return shot;
-    }
 
-    // The view scrolled by an arrow key held for a number of model steps (20 pixels a step).
-    void Scroll(KeySym key, std::uint32_t steps) {
-        const KeyCode code = XKeysymToKeycode(display_, key);
-        const std::uint32_t start = Field<std::uint32_t>(g_, GenericBlock::kModelStepCounter);
-        XTestFakeKeyEvent(display_, code, True, 0);
-        XFlush(display_);
-        WaitFor([&] { return Field<std::uint32_t>(g_, GenericBlock::kModelStepCounter) >= start + steps; }, 20s);
-        XTestFakeKeyEvent(display_, code, False, 0);
-        XFlush(display_);
-        std::this_thread::sleep_for(1500ms);
-    }
-    std::uint8_t ThrustReduction() const { return g_[FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, thrRedReached)]; }
+    std::uint8_t ThrustReduction() const { return block_[FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, thrRedReached)]; }
     std::string ThrustLimitMode() const {
         const EwdDuRecord r = Ewd();
         return std::string(r.thrustLimitMode, strnlen(r.thrustLimitMode, sizeof r.thrustLimitMode));
@@ -146,7 +85,7 @@ protected:
     }
     std::string DataScreenLine(int line) const {
         char text[GenericBlock::kDebugLineSize + 1];
-        return GetTextField(g_, GenericBlock::DebugLineOffset(line), GenericBlock::kDebugLineSize, text);
+        return GetTextField(block_, GenericBlock::DebugLineOffset(line), GenericBlock::kDebugLineSize, text);
     }
     // The data screen's page keys, from this process: up to page 1, then down
     // to page 0, the take-off data card.
@@ -155,19 +94,13 @@ protected:
             {DataScreenPanelArea::kOffset + offsetof(DataScreenPanelArea, pageUp), 1},
             {DataScreenPanelArea::kOffset + offsetof(DataScreenPanelArea, pageDown), 0}};
         for (const auto& [key, page] : keys) {
-            g_[key] = 1;
-            const bool turned = WaitFor([&] { return Field<std::int16_t>(g_, GenericBlock::kDebugSelectedPage) == page; }, 5s);
-            g_[key] = 0;
+            block_[key] = 1;
+            const bool turned = WaitFor([&] { return Field<std::int16_t>(block_, GenericBlock::kDebugSelectedPage) == page; }, 5s);
+            block_[key] = 0;
             if (!turned) return false;
         }
         return WaitFor([&] { return DataScreenLine(0) == "   T/O data : "; }, 5s);
     }
-
-    std::string folder_;
-    std::unique_ptr<Program> program_;
-    Window window_ = 0;
-    SharedBlock generic_;
-    unsigned char* g_ = nullptr;
 };
 }  // namespace
 
@@ -176,14 +109,14 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     ASSERT_TRUE(PressStateFor(2)) << "START: state " << State();
     // The warm start's panel presets are in the block at once, the overhead
     // fuel panel out of view: every wing and centre pump on, crossfeed shut.
-    const auto* pumps = reinterpret_cast<const FuelPanelOutputs*>(g_ + FuelPanelOutputs::kOffset);
+    const auto* pumps = reinterpret_cast<const FuelPanelOutputs*>(block_ + FuelPanelOutputs::kOffset);
     EXPECT_TRUE(WaitFor([&] { return pumps->button[0] != 0; }, 5s));
     for (int b : {0, 1, 2, 3, 4, 5, 9, 11}) EXPECT_EQ(pumps->button[b], 1) << "fuel panel key " << b;
     EXPECT_EQ(pumps->button[6], 0) << "crossfeed";
     ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
     // The flight management powered on the ground cart before the load (its
     // power-up would start from a clean plan): the left MCDU shows a page.
-    const McduScreenBlock& mcdu = GenericBlock::AreaAt<McduScreenArea>(g_)->side[0];
+    const McduScreenBlock& mcdu = GenericBlock::AreaAt<McduScreenArea>(block_)->side[0];
     ASSERT_TRUE(WaitFor(
         [&] {
             for (const McduCell& c : mcdu.titleLine)
@@ -212,11 +145,11 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     programtest::Click(display_, box.x + 59, box.y + 24 + 5 * 38);
     ASSERT_TRUE(BoxGone("Quick Start"));
     ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
-    ASSERT_TRUE(WaitFor([&] { return g_[GenericBlock::kEngine1Running] && g_[GenericBlock::kEngine2Running]; }, 120s));
+    ASSERT_TRUE(WaitFor([&] { return block_[GenericBlock::kEngine1Running] && block_[GenericBlock::kEngine2Running]; }, 120s));
     // The view down to the main panel's ECAM units.
     programtest::MoveTo(display_, programtest::PlaceOf(display_, window_).x + 600, programtest::PlaceOf(display_, window_).y + 400);
     XAutoRepeatOff(display_);
-    Scroll(XK_Down, 38);
+    programtest::HoldKey(display_, block_, XK_Down, 38);
 
     // The fuel on board once the load has ended: the E/WD's value in green,
     // and the SD FUEL page's tanks summing to it (each truncated to 10 kg).
@@ -266,17 +199,17 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     WaitFor(
         [&] {
             if (I(kView) == 0) {
-                list = Field<SdStatusListBlock>(g_, kPayload);
+                list = Field<SdStatusListBlock>(block_, kPayload);
                 listEmpty = list.lineCount == 0;
             } else {
-                status = Field<StatusPageData>(g_, kPayload);
+                status = Field<StatusPageData>(block_, kPayload);
                 statusNormal = status.informationBits == 0 && status.limitationBits == 0 && status.limitation == 1 &&
                                status.procedure == 1 && status.information == 1 && status.cancelled[0][0] == '\0';
             }
             return listEmpty && statusNormal;
         },
         60s);
-    SetField<std::int32_t>(g_, kPageRequest, -1);
+    SetField<std::int32_t>(block_, kPageRequest, -1);
     // The page photographed once painted past its PLEASE WAIT (the automatic
     // page may have taken the SD back meanwhile: STS again).
     std::string codes;
@@ -299,7 +232,7 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
                               << " " << status.information << ", cancelled '" << status.cancelled[0] << "'";
 
     // Auto TO: TOGA (or FLX) on the roll, CLB once the thrust is reduced.
-    g_[ShellField::kParkBrake] = 0;
+    block_[ShellField::kParkBrake] = 0;
     Press(kAutoTakeoff);
     // The take-off position ends frozen: RUN again.
     if (WaitFor([&] { return State() == 2 || State() == 9; }, 5s)) {
@@ -314,7 +247,7 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     ASSERT_TRUE(WaitFor(
         [&] {
             watch();
-            if (g_[GenericBlock::kOnGround] && I(GenericBlock::kFmgsPhase) == 2) onTheRoll = ThrustLimitMode();
+            if (block_[GenericBlock::kOnGround] && I(GenericBlock::kFmgsPhase) == 2) onTheRoll = ThrustLimitMode();
             return ThrustReduction() != 0;
         },
         240s))
