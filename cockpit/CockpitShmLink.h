@@ -1,8 +1,9 @@
 #pragma once
 // The main program's side of the "KtCockpitShm" block that an external
 // cockpit interface shares: it opens the block and turns the joystick's
-// throttle panel add-on into requests for the gear, autobrake, parking
-// brake, speed brake and flap panels. CockpitFieldCopy copies the groups.
+// throttle panel add-on, while it is fitted, into requests for the gear,
+// autobrake, parking brake, speed brake and flap panels. CockpitFieldCopy
+// copies the groups.
 #include <cstdint>
 #include <memory>
 
@@ -52,4 +53,5 @@ protected:
     std::uint8_t* base_ = nullptr;
     std::uint8_t* block_ = nullptr;
     int autobrake_ = 0;
+    bool panelTaken_ = false;  // the throttle panel's groups were written in the last step
 };
