@@ -30,7 +30,9 @@ void FadecGeneral::WriteReverserOutputs(int engine, const ReverserRecord& r) {
     if (Byte(block_, joystick_lever_fields::ReverseSwitch(e))) stepsWithoutReverse_ = 0;
     else if (stepsWithoutReverse_ < INT32_MAX) ++stepsWithoutReverse_;
     const bool late = stepsWithoutReverse_ > kLateReverserSteps;
-    a->failUncommanded = late && r.angle < 0.9;
+    // A reverser out of its stowed position while the reverse lever has long
+    // been let go moved without command; a stowed one is sound.
+    a->failUncommanded = late && r.angle >= 0.9;
     a->failNotOpen = 0;
     a->failPressure = late && r.pressureUsable && !onGround_;
     a->fault = r.pressure && engines_out::OutputArea(block_, e)->running ? 0 : 1;

@@ -14,7 +14,7 @@ struct ReverserOutputArea {
     double angle;           // +8, 0 to 75
     std::uint8_t pressureUsable;     // +16
     std::uint8_t autoStow;           // +17: no engine routine sets it while running
-    std::uint8_t failUncommanded;    // +18
+    std::uint8_t failUncommanded;    // +18: out of the stowed position (0.9) without the reverse lever
     std::uint8_t failNotOpen;        // +19
     std::uint8_t failPressure;       // +20
     std::uint8_t fault;              // +21: no hydraulic pressure, or not running

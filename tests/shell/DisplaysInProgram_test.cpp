@@ -193,18 +193,7 @@ TEST_F(DisplaysInProgramTest, ANarrowBodyFitReachesTheDisplayComputers) {
 
 #ifdef HAVE_XTEST
 namespace {
-// An arrow key held for a number of model steps: the view scrolls 20 pixels a step.
-void HoldKey(Display* display, const void* g, KeySym key, std::uint32_t steps) {
-    const KeyCode code = XKeysymToKeycode(display, key);
-    const std::uint32_t start = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
-    XTestFakeKeyEvent(display, code, True, 0);
-    XFlush(display);
-    WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) >= start + steps; }, 20s);
-    XTestFakeKeyEvent(display, code, False, 0);
-    XFlush(display);
-    // A few cycles of the display manager over the new view.
-    std::this_thread::sleep_for(1500ms);
-}
+using programtest::HoldKey;
 int CountColour(const draw::Picture& shot, draw::Colour c) {
     int n = 0;
     for (int y = 0; y < shot.Height(); ++y)

@@ -9,7 +9,7 @@
 #include "GenericBlockMap.h"
 #include "NavGeogFcns.h"
 // Last: it brings the X11 headers.
-#include "ProgramFixture.h"
+#include "MainWindowFixture.h"
 
 #if defined(HAVE_X11) && defined(HAVE_XTEST)
 namespace {
@@ -30,66 +30,26 @@ constexpr std::size_t kParkBrake = 97744;          // the pedestal panel's lever
 constexpr std::size_t kThrustLeverDemand = 88328;  // joystick thrust levers, two doubles
 constexpr std::size_t kPitchDemand = 88304;        // joystick pitch
 constexpr std::size_t kEngineThrust = 47768;       // the engines' force along body x
-// Controls of the dialog template, in dialog units.
-struct Control {
-    int x, y, w, h;
-};
-constexpr Control kStateButton{2, 26, 42, 14};
-constexpr Control kRepositions{1, 221, 42, 12};
-constexpr Control kAutoTakeoff{0, 162, 42, 12};
-constexpr Control kLoad{1, 355, 42, 12};
-constexpr Control kSave{1, 368, 42, 12};
-constexpr Control kOptions{1, 234, 42, 12};
-constexpr Control kWeights{1, 208, 42, 12};
-constexpr Control kMap{1, 329, 42, 12};
-constexpr Control kAirportIp{1, 195, 42, 12};
-constexpr Control kGround{1, 277, 42, 12};
-constexpr Control kQuickStart{1, 264, 42, 12};
-constexpr Control kWeather{1, 303, 42, 12};
-constexpr Control kVerticalProfile{1, 342, 42, 12};
+// The main window's controls.
+using programtest::Control;
+using programtest::kAirportIp;
+using programtest::kAutoTakeoff;
+using programtest::kGround;
+using programtest::kLoad;
+using programtest::kMap;
+using programtest::kOptions;
+using programtest::kQuickStart;
+using programtest::kRepositions;
+using programtest::kSave;
+using programtest::kStateButton;
+using programtest::kVerticalProfile;
+using programtest::kWeather;
+using programtest::kWeights;
 // Places in the reposition dialog's client area (its layout is fixed).
 constexpr int kRepoOnGroundX = 10 + 65, kRepoOnGroundY = 360 + 14;
 
-class FirstSessionTest : public programtest::ProgramTest {
+class FirstSessionTest : public programtest::MainWindowTest {
 protected:
-    void SetUp() override {
-        // The program and this test's clicks on an X server of their own.
-        server_ = std::make_unique<testsupport::OwnXServer>();
-        if (server_->Name().empty()) GTEST_SKIP() << "no X server for the program";
-        const char* previous = std::getenv("DISPLAY");
-        previousDisplay_ = previous ? previous : "";
-        setenv("DISPLAY", server_->Name().c_str(), 1);
-        ProgramTest::SetUp();
-    }
-    void TearDown() override {
-        if (program_) EXPECT_EQ(program_->Stop(), 0) << Output();
-        program_.reset();
-        generic_.Close();
-        ProgramTest::TearDown();
-        if (previousDisplay_.empty()) unsetenv("DISPLAY");
-        else setenv("DISPLAY", previousDisplay_.c_str(), 1);
-        server_.reset();
-    }
-    void Launch() {
-        folder_ = Installation("data");
-        program_ = std::make_unique<Program>(folder_, Environment(false));
-        ASSERT_TRUE(WaitForWindow(*program_)) << Output();
-        std::vector<Window> windows;
-        programtest::FindWindows(display_, DefaultRootWindow(display_), "Z26 v3.0K [", program_->Pid(), windows);
-        ASSERT_EQ(windows.size(), 1u);
-        window_ = windows[0];
-        block_ = Peek(generic_, KT_P_0001_02_Shm::kName, GenericBlock::kSize);
-        ASSERT_NE(block_, nullptr);
-        ASSERT_TRUE(WaitFor([&] { return Field<std::int32_t>(block_, GenericBlock::kSimStateWord) == 5; }, 10s));
-        std::this_thread::sleep_for(500ms);
-    }
-    std::string Output() const { return testsupport::ReadFile(folder_ + "/program-output.txt"); }
-    std::int32_t State() const { return Field<std::int32_t>(block_, GenericBlock::kSimStateWord); }
-    double D(std::size_t offset) const { return Field<double>(block_, offset); }
-    void Press(const Control& c) {
-        const programtest::Place p = programtest::PlaceOf(display_, window_);
-        programtest::Click(display_, p.x + (c.x + c.w / 2) * 6 / 4, p.y + (c.y + c.h / 2) * 13 / 8);
-    }
     // START, then RUN, as the README says.
     void StartAndRun() {
         Press(kStateButton);
@@ -103,12 +63,6 @@ protected:
         const LonLat b{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
         return GetGreatCircleDistance(&a, &b);
     }
-    // The main window's screenshot, saved for a person to look at.
-    draw::Picture Shot(const std::string& name) {
-        draw::Picture shot = programtest::Grab(display_, programtest::PlaceOf(display_, window_));
-        EXPECT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + name + ".png"));
-        return shot;
-    }
     // The field colour of the state picture in a screenshot of the window.
     static draw::Colour StateColour(const draw::Picture& shot) {
         const int left = (45 * 6 / 4 - 63) / 2;
@@ -121,19 +75,6 @@ protected:
         WaitFor([&] { return StateColour(programtest::Grab(display_, programtest::PlaceOf(display_, window_))) == expected; },
                 10s);
         return StateColour(Shot(name));
-    }
-    // A message box of the program, by its caption; its place on the screen.
-    bool WaitForBox(const std::string& caption, programtest::Place& place) {
-        std::vector<Window> found;
-        const bool shown = WaitFor(
-            [&] {
-                found.clear();
-                programtest::FindWindows(display_, DefaultRootWindow(display_), caption, program_->Pid(), found);
-                return !found.empty();
-            },
-            10s);
-        if (shown) place = programtest::PlaceOf(display_, found[0]);
-        return shown;
     }
     // Answers the box with its default button: the pointer on it, then Return.
     void AnswerBox(const programtest::Place& place) {
@@ -158,13 +99,6 @@ protected:
         return State() == 3;
     }
 
-    std::unique_ptr<testsupport::OwnXServer> server_;
-    std::string previousDisplay_;
-    std::string folder_;
-    std::unique_ptr<Program> program_;
-    Window window_ = 0;
-    SharedBlock generic_;
-    void* block_ = nullptr;
 };
 
 }  // namespace

@@ -127,6 +127,21 @@ inline int CountWindows(Display* display, Window window, const std::string& pref
     return static_cast<int>(found.size());
 }
 
+// The first of the program's windows whose title begins with the caption (a
+// dialog or a message box), waited for; its place on the screen.
+inline bool WaitForTitled(Display* display, long pid, const std::string& caption, Place& place) {
+    std::vector<Window> found;
+    const bool shown = WaitFor(
+        [&] {
+            found.clear();
+            FindWindows(display, DefaultRootWindow(display), caption, pid, found);
+            return !found.empty();
+        },
+        10s);
+    if (shown) place = PlaceOf(display, found[0]);
+    return shown;
+}
+
 #ifdef HAVE_XTEST
 // A left click at a point of the screen.
 inline void Click(Display* display, int x, int y) {
@@ -198,6 +213,19 @@ inline std::pair<int, int> Find(const draw::Picture& shot, const draw::Picture& 
         for (int x = 0; x + bitmap.Width() <= shot.Width(); ++x)
             if (shot.Row(y)[x] == corner && SameAt(shot, x, y, bitmap)) return {x, y};
     return {-1, -1};
+}
+
+// A key held for a number of the program's model steps (an arrow key
+// scrolls the view 20 pixels a step), then a few paints over the new view.
+inline void HoldKey(Display* display, const void* g, KeySym key, std::uint32_t steps) {
+    const KeyCode code = XKeysymToKeycode(display, key);
+    const std::uint32_t start = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
+    XTestFakeKeyEvent(display, code, True, 0);
+    XFlush(display);
+    WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) >= start + steps; }, 20s);
+    XTestFakeKeyEvent(display, code, False, 0);
+    XFlush(display);
+    std::this_thread::sleep_for(1500ms);
 }
 
 inline void Button(Display* display, unsigned int button, bool down) {

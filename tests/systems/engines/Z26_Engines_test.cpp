@@ -233,6 +233,24 @@ TEST_F(EnginesModelTest, WithoutHydraulicPressureTheReverserStaysStowed) {
     EXPECT_GT(ForceX(), 0.0);
 }
 
+// Running engines with pressure at both stowed reversers give no REVERSER
+// line on the STATUS page; a reverser without pressure gives its own.
+TEST_F(EnginesModelTest, StowedReversersWithPressureAreSoundAndOneWithoutIsInoperative) {
+    RunningAtIdle();
+    Set<std::uint8_t>(hydraulic_fields::kReverserPressure1, 1);
+    Set<std::uint8_t>(hydraulic_fields::kReverserPressure2, 1);
+    Run(1.0);
+    for (int e = 0; e < 2; ++e) {
+        EXPECT_TRUE(ReverserArea::Area(block_, e)->stowed) << e;
+        EXPECT_EQ(ReverserArea::Area(block_, e)->failUncommanded, 0) << e;
+    }
+    for (int id : {0, 2, 3}) EXPECT_EQ(FaultLevel(Z26_Engines::kReverserFault + id), -1) << id;
+    Set<std::uint8_t>(hydraulic_fields::kReverserPressure2, 0);
+    Run(0.5);
+    EXPECT_EQ(FaultLevel(Z26_Engines::kReverserFault), 2) << "REVERSER 2";
+    EXPECT_EQ(FaultLevel(Z26_Engines::kReverserFault + 2), -1);
+}
+
 TEST_F(EnginesModelTest, EiuFaultLevelOneWithBothOffTwoWithOne) {
     Supplies();
     Run(0.2);

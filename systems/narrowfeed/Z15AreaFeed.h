@@ -1,12 +1,16 @@
 #pragma once
-// The narrow-body supply bytes and cockpit switching areas that the DMCs, the
-// standby instruments and the display manager read at fits 10 to 13. No
-// narrow-body electrical model or panel writes them yet, so each model step
-// copies the wide-body bytes of the same role into them: the powered bytes of
-// AC 1, AC 2, DC 2, DC 1, AC ESS, AC ESS SHED and DC ESS, the clock panel, both
-// EFIS DMC switching areas, the data-screen keys, the IR/ADR/EIS selectors,
-// the ECAM/ND transfer (a byte of the clock panel, a word on the narrow body)
-// and the ECAM control panel with the E/WD and SD on bytes.
+// The writer of the narrow-body supply bytes and cockpit switching areas that
+// the DMCs, the standby instruments and the display manager read at fits 10
+// to 13. It stands in for what the aircraft does not have: a narrow-body
+// electrical model (none is built; which model fills those bus records is
+// left open) and the panels at a narrow-body fit (the cockpit manager gives
+// every panel the wide-body fit, and the ECAM control panel has no
+// narrow-body binding). Each model step at those fits copies the wide-body
+// bytes of the same role into them: the powered bytes of AC 1, AC 2, DC 2,
+// DC 1, AC ESS, AC ESS SHED and DC ESS, the clock panel, both EFIS DMC
+// switching areas, the data-screen keys, the IR/ADR/EIS selectors, the
+// ECAM/ND transfer (a byte of the clock panel, a word on the narrow body) and
+// the ECAM control panel with the E/WD and SD on bytes.
 #include <cstddef>
 #include "ClockPanelArea.h"
 

@@ -1,0 +1,267 @@
+// The running program flown as a user does from its main window: START, the
+// sample situation loaded, Quick Start ALL, RUN, Auto TO, and the displays
+// read from the block and photographed on the way: the E/WD fuel on board
+// against the SD FUEL page, the gross weight of the SD and the data screen,
+// the STATUS page on a sound aircraft and the E/WD thrust-limit mode from the
+// take-off to the climb.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "DataScreenPanelArea.h"
+#include "DuRecord.h"
+#include "DisplayStatus.h"
+#include "EcamPanelOutputs.h"
+#include "FmsTargetBlock.h"
+#include "OverheadPanelAreas.h"
+#include "GenericBlockMap.h"
+#include "McduScreenBlock.h"
+#include "SdFuelFields.h"
+#include "SdPageData.h"
+#include "ShellFields.h"
+// Last: it brings the X11 headers.
+#include "MainWindowFixture.h"
+
+#if defined(HAVE_X11) && defined(HAVE_XTEST)
+namespace {
+using namespace std::chrono_literals;
+using programtest::Field;
+using programtest::Program;
+using programtest::SetField;
+using programtest::WaitFor;
+
+using programtest::kAutoTakeoff;
+using programtest::kLoad;
+using programtest::kQuickStart;
+using programtest::kStateButton;
+
+// The ECAM control panel keys of the two SD pages looked at.
+constexpr std::int32_t kFuelKey = 14;
+constexpr std::int32_t kStatusKey = 17;
+constexpr std::size_t kPageRequest = EcamPanelOutputs::kOffset + offsetof(EcamPanelOutputs, pageRequest);
+
+class FlightDisplaysInProgramTest : public programtest::MainWindowTest {
+protected:
+    EwdDuRecord Ewd() const { return DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd); }
+    SdDuRecord Sd() const { return DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd); }
+    std::int32_t SdPage() const { return Sd().header.page; }
+    float F(std::size_t offset) const { return Field<float>(block_, offset); }
+    std::int32_t I(std::size_t offset) const { return Field<std::int32_t>(block_, offset); }
+    bool BoxGone(const std::string& caption) {
+        return WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), caption,
+                                                               program_->Pid()) == 0; },
+                       10s);
+    }
+    // The state button pressed until the state word reads the one wanted.
+    bool PressStateFor(std::int32_t wanted) {
+        for (int press = 0; press < 3 && State() != wanted; ++press) {
+            Press(kStateButton);
+            WaitFor([&] { return State() == wanted; }, 10s);
+        }
+        return State() == wanted;
+    }
+    // The SD page of an ECAM control panel key, pressed from this process as
+    // the panel does; let go at once, or held for the caller to let go.
+    bool ShowSdPage(std::int32_t key, std::int32_t code, bool letGo = true) {
+        SetField<std::int32_t>(block_, kPageRequest, key);
+        const bool shown = WaitFor([&] { return SdPage() == code; }, 10s);
+        if (letGo) SetField<std::int32_t>(block_, kPageRequest, -1);
+        return shown;
+    }
+
+    std::uint8_t ThrustReduction() const { return block_[FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, thrRedReached)]; }
+    std::string ThrustLimitMode() const {
+        const EwdDuRecord r = Ewd();
+        return std::string(r.thrustLimitMode, strnlen(r.thrustLimitMode, sizeof r.thrustLimitMode));
+    }
+    float TankSum() const {
+        float sum = 0.0f;
+        for (int t = 0; t < sdpage::fuel::kTankSlots; ++t)
+            sum += F(DuRecord::kSd + sdpage::fuel::ValueAt(sdpage::fuel::kTanks, t));
+        return sum;
+    }
+    std::string DataScreenLine(int line) const {
+        char text[GenericBlock::kDebugLineSize + 1];
+        return GetTextField(block_, GenericBlock::DebugLineOffset(line), GenericBlock::kDebugLineSize, text);
+    }
+    // The data screen's page keys, from this process: up to page 1, then down
+    // to page 0, the take-off data card.
+    bool DataScreenTakeOffCard() {
+        const std::pair<std::size_t, std::int16_t> keys[] = {
+            {DataScreenPanelArea::kOffset + offsetof(DataScreenPanelArea, pageUp), 1},
+            {DataScreenPanelArea::kOffset + offsetof(DataScreenPanelArea, pageDown), 0}};
+        for (const auto& [key, page] : keys) {
+            block_[key] = 1;
+            const bool turned = WaitFor([&] { return Field<std::int16_t>(block_, GenericBlock::kDebugSelectedPage) == page; }, 5s);
+            block_[key] = 0;
+            if (!turned) return false;
+        }
+        return WaitFor([&] { return DataScreenLine(0) == "   T/O data : "; }, 5s);
+    }
+};
+}  // namespace
+
+TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeightStatusAndThrustLimitOfTheFlight) {
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_TRUE(PressStateFor(2)) << "START: state " << State();
+    // The warm start's panel presets are in the block at once, the overhead
+    // fuel panel out of view: every wing and centre pump on, crossfeed shut.
+    const auto* pumps = reinterpret_cast<const FuelPanelOutputs*>(block_ + FuelPanelOutputs::kOffset);
+    EXPECT_TRUE(WaitFor([&] { return pumps->button[0] != 0; }, 5s));
+    for (int b : {0, 1, 2, 3, 4, 5, 9, 11}) EXPECT_EQ(pumps->button[b], 1) << "fuel panel key " << b;
+    EXPECT_EQ(pumps->button[6], 0) << "crossfeed";
+    ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
+    // The flight management powered on the ground cart before the load (its
+    // power-up would start from a clean plan): the left MCDU shows a page.
+    const McduScreenBlock& mcdu = GenericBlock::AreaAt<McduScreenArea>(block_)->side[0];
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (const McduCell& c : mcdu.titleLine)
+                if (c.character > ' ') return true;
+            return false;
+        },
+        60s))
+        << "the MCDU shows no page";
+
+    // The sample situation: the one file of the Log folder, opened from the Load dialog.
+    Press(kLoad);
+    programtest::Place box;
+    ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
+    std::this_thread::sleep_for(1s);
+    programtest::Click(display_, box.x + 300, box.y + 83);
+    std::this_thread::sleep_for(300ms);
+    programtest::Click(display_, box.x + box.width - 50, box.y + box.height - 24);
+    ASSERT_TRUE(BoxGone("Scenario File"));
+    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 20s)) << "not loaded: state " << State() << "\n" << Output();
+
+    // Quick Start, ALL: the sixth of the buttons down the dialog's left.
+    Press(kQuickStart);
+    ASSERT_TRUE(WaitForBox("Quick Start", box)) << "no Quick Start dialog";
+    std::this_thread::sleep_for(1s);
+    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FlightDisplays-quick-start.png");
+    programtest::Click(display_, box.x + 59, box.y + 24 + 5 * 38);
+    ASSERT_TRUE(BoxGone("Quick Start"));
+    ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
+    ASSERT_TRUE(WaitFor([&] { return block_[GenericBlock::kEngine1Running] && block_[GenericBlock::kEngine2Running]; }, 120s));
+    // The view down to the main panel's ECAM units.
+    programtest::MoveTo(display_, programtest::PlaceOf(display_, window_).x + 600, programtest::PlaceOf(display_, window_).y + 400);
+    XAutoRepeatOff(display_);
+    programtest::HoldKey(display_, block_, XK_Down, 38);
+
+    // The fuel on board once the load has ended: the E/WD's value in green,
+    // and the SD FUEL page's tanks summing to it (each truncated to 10 kg).
+    // The load (the quick start's) may begin late: five seconds on end in
+    // which the total moves only as the idling engines burn it (below 5 kg/s).
+    double total = D(GenericBlock::kFuelQuantity);
+    int steady = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            std::this_thread::sleep_for(1s);
+            const double now = D(GenericBlock::kFuelQuantity);
+            steady = std::fabs(now - total) < 5.0 ? steady + 1 : 0;
+            total = now;
+            return steady >= 5 && std::fabs(Ewd().fuelOnBoard.value - now) < 20.0;
+        },
+        180s))
+        << "the fuel load did not end: " << D(GenericBlock::kFuelQuantity) << " kg, E/WD " << Ewd().fuelOnBoard.value;
+    ASSERT_TRUE(ShowSdPage(kFuelKey, sdpage::kFuel)) << "SD page " << SdPage();
+    ASSERT_TRUE(WaitFor([&] { return I(DuRecord::kSd + sdpage::fuel::StatusAt(sdpage::fuel::kTanks, 0)) == 1; }, 10s));
+    std::this_thread::sleep_for(1s);
+    Shot("FlightDisplays-fuel");
+    std::printf("FUEL      %.0f kg in the tanks; E/WD FOB %.0f (status %d), SD FUEL tanks %.0f, SD FOB %.0f\n", total,
+                Ewd().fuelOnBoard.value, Ewd().fuelOnBoard.status, TankSum(), F(DuRecord::kSd + sdpage::fuel::kFob));
+    EXPECT_EQ(Ewd().fuelOnBoard.status, 1) << "amber";
+    EXPECT_NEAR(Ewd().fuelOnBoard.value, TankSum(), 8 * 10.0);
+    EXPECT_EQ(F(DuRecord::kSd + sdpage::fuel::kFob), Ewd().fuelOnBoard.value);
+    EXPECT_GT(Ewd().fuelOnBoard.value, 1000.0);
+
+    // The gross weight: the SD's permanent line and the data screen's take-off card.
+    EXPECT_TRUE(DataScreenTakeOffCard()) << "data screen: '" << DataScreenLine(0) << "'";
+    const float weight = Sd().permanent.grossWeight;
+    char card[32];
+    std::snprintf(card, sizeof card, "GROSS WGHT ... %5.1f", weight / 1000.0f);
+    std::printf("WEIGHT    %.0f kg; SD GW %.0f (status %d); data screen '%s'\n", D(GenericBlock::kTotalMass), weight,
+                Sd().permanent.grossWeightStatus, DataScreenLine(6).c_str());
+    EXPECT_EQ(Sd().permanent.grossWeightStatus, 1);
+    EXPECT_NEAR(weight, D(GenericBlock::kTotalMass), 20.0);
+    EXPECT_EQ(DataScreenLine(6), card);
+
+    // STATUS on a sound aircraft standing with its engines running: nothing
+    // in the INOP column, no information or limitation line, NORMAL.
+    ASSERT_TRUE(ShowSdPage(kStatusKey, sdpage::kStatus, false)) << "SD page " << SdPage();
+    const std::size_t kView = DuRecord::kSd + sdpage::kStatusView, kPayload = DuRecord::kSd + sdpage::kStatusList;
+    bool listEmpty = false, statusNormal = false;
+    SdStatusListBlock list{};
+    StatusPageData status{};
+    WaitFor(
+        [&] {
+            if (I(kView) == 0) {
+                list = Field<SdStatusListBlock>(block_, kPayload);
+                listEmpty = list.lineCount == 0;
+            } else {
+                status = Field<StatusPageData>(block_, kPayload);
+                statusNormal = status.informationBits == 0 && status.limitationBits == 0 && status.limitation == 1 &&
+                               status.procedure == 1 && status.information == 1 && status.cancelled[0][0] == '\0';
+            }
+            return listEmpty && statusNormal;
+        },
+        60s);
+    SetField<std::int32_t>(block_, kPageRequest, -1);
+    // The page photographed once painted past its PLEASE WAIT (the automatic
+    // page may have taken the SD back meanwhile: STS again).
+    std::string codes;
+    for (int tries = 0; tries < 4; ++tries) {
+        if (SdPage() != sdpage::kStatus) ShowSdPage(kStatusKey, sdpage::kStatus);
+        const auto shown = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - shown < 12s && SdPage() == sdpage::kStatus)
+            std::this_thread::sleep_for(100ms);
+        codes += " " + std::to_string(SdPage());
+        if (SdPage() == sdpage::kStatus) break;
+    }
+    Shot("FlightDisplays-status");
+    EXPECT_EQ(SdPage(), sdpage::kStatus) << "SD pages after STS:" << codes;
+    std::string inop;
+    for (int k = 0; k < list.lineCount && k < SdStatusListBlock::kLines; ++k)
+        inop += std::string(" '") + reinterpret_cast<const char*>(list.lines[k]) + "'";
+    EXPECT_TRUE(listEmpty) << list.lineCount << " INOP SYS:" << inop;
+    EXPECT_TRUE(statusNormal) << "information bits " << status.informationBits << ", limitation bits "
+                              << status.limitationBits << ", levels " << status.limitation << " " << status.procedure
+                              << " " << status.information << ", cancelled '" << status.cancelled[0] << "'";
+
+    // Auto TO: TOGA (or FLX) on the roll, CLB once the thrust is reduced.
+    block_[ShellField::kParkBrake] = 0;
+    Press(kAutoTakeoff);
+    // The take-off position ends frozen: RUN again.
+    if (WaitFor([&] { return State() == 2 || State() == 9; }, 5s)) {
+        ASSERT_TRUE(PressStateFor(3));
+    }
+    std::string modes;
+    auto watch = [&] {
+        const std::string mode = ThrustLimitMode();
+        if (modes.empty() || modes.compare(modes.rfind(' ') + 1, std::string::npos, mode) != 0) modes += " " + mode;
+    };
+    std::string onTheRoll;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            watch();
+            if (block_[GenericBlock::kOnGround] && I(GenericBlock::kFmgsPhase) == 2) onTheRoll = ThrustLimitMode();
+            return ThrustReduction() != 0;
+        },
+        240s))
+        << "no thrust reduction; modes" << modes;
+    EXPECT_TRUE(onTheRoll == "TOGA" || onTheRoll == "FLX") << onTheRoll;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            watch();
+            return ThrustLimitMode() == "CLB";
+        },
+        30s));
+    std::printf("THRUST    limit modes%s; at %.0f m in phase %d\n", modes.c_str(), D(GenericBlock::kAltitude),
+                I(GenericBlock::kFmgsPhase));
+    std::this_thread::sleep_for(2s);  // the E/WD painted since
+    Shot("FlightDisplays-climb");
+}
+#endif
