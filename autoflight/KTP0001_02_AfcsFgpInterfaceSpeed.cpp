@@ -6,6 +6,7 @@
 #include "AfcsFields.h"
 #include "AtmosphereStructures.h"
 #include "BlockField.h"
+#include "FiniteField.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_AfcsFgpInterface.h"
 
@@ -102,8 +103,7 @@ double KTP0001_02_AfcsFgpInterface::CasOfMach(double mach) {
     const double tas = atmosphere_.MachToTas(mach, altitude_);
     AirDataRecord air{};
     atmosphere_.GetAirData(altitude_, tas, air);
-    const double cas = air.calibratedAirspeed * kMsToKnots;
-    return std::isfinite(cas) ? cas : 0.0;
+    return FiniteOr(air.calibratedAirspeed * kMsToKnots);
 }
 
 bool KTP0001_02_AfcsFgpInterface::SpeedTargetValid() const {

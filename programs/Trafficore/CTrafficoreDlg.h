@@ -97,7 +97,7 @@ private:
 
     bool useDataFile_ = true;
     bool initialised_ = false;
-    CVisShm* visShm_ = nullptr;
+    std::unique_ptr<CVisShm> visShm_;
     unsigned char* base_ = nullptr;
     char caption_[30] = "Trafficore v2";
     bool firstLineRead_ = false;
@@ -113,7 +113,7 @@ private:
     int entryNumber_ = 0;
     int calls_ = 0;
     int aircraftChecked_ = 0;
-    SettingsFileClass* dataFile_ = nullptr;
+    std::unique_ptr<SettingsFileClass> dataFile_;
     SoundSlot slots_[kSounds] = {};
     bool soundsLoaded_ = false;
     int currentRequest_ = kSilence;

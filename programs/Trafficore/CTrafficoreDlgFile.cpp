@@ -8,20 +8,18 @@
 #include "TextFunctions.h"
 
 bool CTrafficoreDlg::OpenTrafficFile() {
-    dataFile_ = new SettingsFileClass(platform::ResolvePath(kInstalledFile), SettingsFileClass::kRead);
+    dataFile_ = std::make_unique<SettingsFileClass>(platform::ResolvePath(kInstalledFile), SettingsFileClass::kRead);
     if (dataFile_->IsFileOpen()) {
         entryNumber_ = 0;
         return true;
     }
     std::string error = dataFile_->GetErrorText();
-    delete dataFile_;
-    dataFile_ = new SettingsFileClass(platform::ResolvePath(kLocalFile), SettingsFileClass::kRead);
+    dataFile_ = std::make_unique<SettingsFileClass>(platform::ResolvePath(kLocalFile), SettingsFileClass::kRead);
     if (dataFile_->IsFileOpen()) {
         entryNumber_ = 0;
         return true;
     }
-    delete dataFile_;
-    dataFile_ = nullptr;
+    dataFile_.reset();
     error += "\nNo local TrafficLog.dat either";
     error += "\nPlease download a traffic data file and place it as";
     error += "\nAddOns\\TrafficLog.dat in the program folder";
@@ -31,8 +29,7 @@ bool CTrafficoreDlg::OpenTrafficFile() {
 }
 
 void CTrafficoreDlg::CloseTrafficFile() {
-    delete dataFile_;
-    dataFile_ = nullptr;
+    dataFile_.reset();
 }
 
 bool CTrafficoreDlg::RequestTrafficSet() {
