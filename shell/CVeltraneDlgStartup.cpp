@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "AtomicFile.h"
@@ -570,13 +571,18 @@ bool CVeltraneDlg::SetUpPictureDC(const char* file) {
 }
 
 bool CVeltraneDlg::LoadPicture(const char* file) {
-    // Read once per process; later calls use the first picture.
+    // Read once per process; later calls for the same file use that picture.
+    // Another file (a start-up in another folder of the same process) is read anew.
     static std::shared_ptr<draw::Picture> handle;
-    if (!handle) {
+    static std::string handlePath;
+    const std::string path = platform::ResolvePath(file ? file : "");
+    std::error_code noPath;
+    const std::string key = std::filesystem::absolute(path, noPath).lexically_normal().string();
+    if (!handle || key != handlePath) {
         auto picture = std::make_shared<draw::Picture>();
-        const std::string path = platform::ResolvePath(file ? file : "");
         if (picture->Load(path)) {
             handle = picture;
+            handlePath = key;
         } else {
             const int error = access(path.c_str(), R_OK) == 0 ? EINVAL : errno;
             const std::string text = std::string("CVeltraneDlg::LoadPicture\n") + (file ? file : "") + "\n" +
