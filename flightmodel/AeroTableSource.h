@@ -31,7 +31,9 @@ inline void DeleteTable(std::unique_ptr<Table>& table) { table.reset(); }
 
 // Before the tables are created every lookup gives 0.
 inline double Lookup(const std::unique_ptr<Table>& table, double x) { return table ? table->Lookup(x) : 0.0; }
-inline double Lookup(const std::unique_ptr<Table>& table, double x, double y) { return table ? table->Lookup2D(x, y) : 0.0; }
+inline double Lookup(const std::unique_ptr<Table>& table, double x, double y) {
+    return table ? table->Lookup2D(x, y) : 0.0;
+}
 
 inline void RegisterTableIdent(const char* ident) { RegisterRevision(ident); }
 

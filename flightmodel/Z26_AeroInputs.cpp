@@ -33,7 +33,8 @@ void Z26_Aero::ReadInputs() {
     in_.alphaDebug = in_.alphaF;
 
     in_.meanFlap = 0.5 * (GetFiniteField(block_, kFlapLeftPosition) + GetFiniteField(block_, kFlapRightPosition));
-    in_.flapPosition = 0.2 * 0.5 * (GetFiniteField(block_, kSlatLeftPosition) + GetFiniteField(block_, kSlatRightPosition)) + in_.meanFlap;
+    const double slats = GetFiniteField(block_, kSlatLeftPosition) + GetFiniteField(block_, kSlatRightPosition);
+    in_.flapPosition = 0.2 * 0.5 * slats + in_.meanFlap;
     in_.gearPosition = Limit(0.0, 0.5 * (GetFiniteField(block_, kGearLeg1) + GetFiniteField(block_, kGearLeg2)), 1.0);
 
     const double left = GetFiniteField(block_, kSpoilerLeftPosition);
