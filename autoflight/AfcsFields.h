@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "EfisSwitchOutputs.h"
+#include "FcuPanelOutputs.h"
+#include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 
 namespace afcs_fields {
@@ -29,8 +32,8 @@ inline constexpr std::size_t kFcuPanelCopy = 49944;           // 64 bytes
 inline constexpr std::size_t kLocPushButton = 49947;
 inline constexpr std::size_t kApprPushButton = 49948;
 // Cockpit panel areas (wide body).
-inline constexpr std::size_t kFcuPanel = 97512;
-inline constexpr std::size_t kSwitchingPanel = 97764;
+inline constexpr std::size_t kFcuPanel = FcuPanelOutputs::kOffset;
+inline constexpr std::size_t kSwitchingPanel = EfisSwitchOutputs::kOffset;
 inline constexpr std::size_t kEfisPanel = 96884;
 inline constexpr std::size_t kEfisOutputs = 58624;  // + 32 per side: +16 FD on, +17 LS on
 inline constexpr std::size_t kAutolandLamp[2] = {96862, 96877};
@@ -45,6 +48,10 @@ inline constexpr std::size_t kPitchLimitDown = 50488;
 inline constexpr std::size_t kRudderTrimCommand = 50496;
 inline constexpr std::size_t kYawCommandCopy = 50504;
 inline constexpr std::size_t kPitchModeWord = 50512;   // five int32: pitch, pitch armed, lateral, lateral armed, yaw
+inline constexpr std::size_t kPitchArmedWord = 50516;
+inline constexpr std::size_t kLateralModeWord = 50520;
+inline constexpr std::size_t kLateralArmedWord = 50524;
+inline constexpr std::size_t kYawModeWord = 50528;
 inline constexpr std::size_t kDisconnectReason = 50532;
 inline constexpr std::size_t kThrustModeRequest = 50536;
 inline constexpr std::size_t kIdleThrustRequest = 50537;
@@ -86,8 +93,8 @@ inline constexpr std::size_t kFmaMessage = 280;    // char[28], attribute at + 2
 inline constexpr std::size_t kFmaCellText = 14;
 inline constexpr std::size_t kFmaMessageText = 28;
 // Flight-management fields.
-inline constexpr std::size_t kMda = 95428;  // floats, m
-inline constexpr std::size_t kDh = 95432;
+inline constexpr std::size_t kMda = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, mda);  // floats, m
+inline constexpr std::size_t kDh = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, dh);
 // The autopilot gain area (doubles), written at set-up, read every step.
 inline constexpr std::size_t kGainArea = 131296;
 inline constexpr std::size_t kGainAreaEnd = 131480;

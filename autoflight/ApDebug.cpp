@@ -6,15 +6,21 @@
 #include "ApMain.h"
 #include "AutoThrustFields.h"
 #include "BlockField.h"
+#include "DebugWatchArea.h"
 #include "GenericBlockMap.h"
 #include "TextFunctions.h"
+#include "UndercarriageOut.h"
 
 namespace {
 constexpr std::int16_t kFirstPage = 42;
 constexpr std::int16_t kSubPages = 16;
 constexpr std::size_t kTrace = 131552;
-constexpr std::size_t kPlotId = 275408, kPlotTitle = 275412, kPlotSelection = 275540, kPlotValues = 275544,
-                      kPlotInt = 275704, kPlotBytes = 275784;
+constexpr std::size_t kPlotId = DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchId);
+constexpr std::size_t kPlotTitle = DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchText);
+constexpr std::size_t kPlotSelection = 275540;
+constexpr std::size_t kPlotValues = 275544;
+constexpr std::size_t kPlotInt = 275704;
+constexpr std::size_t kPlotBytes = 275784;
 constexpr int kWidth = static_cast<int>(GenericBlock::kDebugLineSize);
 constexpr double kDegrees = 57.29577951308232;
 
@@ -111,7 +117,7 @@ void ApMain::WritePitchLawLines() {
                                                 "Limiter...%5.2f"};
     for (int i = 0; i < 5; ++i) FormatText(Line(10 + i), kWidth, kChannel[i], d.pitchChannelDebug[i]);
     FormatText(Line(15), kWidth, "Ltd Cmd...%5.2f", d.pitchCommand);
-    FormatText(Line(16), kWidth, "ELV...%5.2f", GetFiniteField<double>(block_, 44232));
+    FormatText(Line(16), kWidth, "ELV...%5.2f", GetFiniteField<double>(block_, GenericBlock::kElevatorPosition));
     FormatText(Line(17), kWidth, "Up Lim...%5.2f", d.pitchLimitUp);
     FormatText(Line(18), kWidth, "Dn Lim...%5.2f", d.pitchLimitDown);
 }
@@ -128,7 +134,7 @@ void ApMain::WriteYawGuidanceLines() {
     FormatText(Line(10), kWidth, "CMD...%6.3f", d.yawCommand);
     FormatText(Line(11), kWidth, "FD...%6.3f", d.fdYaw);
     FormatText(Line(12), kWidth, "Beta...%6.3f", GetFiniteField<double>(block_, 43400) * kDegrees);
-    FormatText(Line(13), kWidth, "Rudder...%6.3f", GetFiniteField<double>(block_, 44248));
+    FormatText(Line(13), kWidth, "Rudder...%6.3f", GetFiniteField<double>(block_, GenericBlock::kRudderPosition));
     FormatText(Line(14), kWidth, "Rdr Trim...%6.3f", static_cast<double>(GetFiniteField<float>(block_, 44428)));
     FormatText(Line(15), kWidth, "NWS Cmd...%6.3f", GetFiniteField<double>(block_, 44312));
     FormatText(Line(16), kWidth, "NWS ...%6.3f", GetFiniteField<double>(block_, 49136));
@@ -158,7 +164,7 @@ void ApMain::WriteYawLines() {
     FormatText(Line(5), kWidth, "HDG RATE...%5.2f", d.yawRate);
     FormatText(Line(6), kWidth, "DMP...%5.2f", yawDebug_[2]);
     FormatText(Line(7), kWidth, "RDR CMD...%5.2f", yawDebug_[3]);
-    FormatText(Line(8), kWidth, "RDR POS...%5.2f", GetFiniteField<double>(block_, 44248));
+    FormatText(Line(8), kWidth, "RDR POS...%5.2f", GetFiniteField<double>(block_, GenericBlock::kRudderPosition));
     FormatText(Line(9), kWidth, "RDR TRM...%5.2f", static_cast<double>(GetFiniteField<float>(block_, 44428)));
     FormatText(Line(10), kWidth, "A/P RDR TRM...%5.2f", GetFiniteField<double>(block_, 50496));
     RollOut::DebugRecord r{};
@@ -247,11 +253,11 @@ void ApMain::UpdatePlotArea() {
     const double values[20] = {yawDebug_[0], yawDebug_[1], yawDebug_[2], yawDebug_[3], blend_, heightFade_,
                                asymmetryTerm_, yawOutput_, r.lawOutput, r.limited, r.command, s.deviation,
                                s.angleError, s.output, s.integral, record_.heading,
-                               GetFiniteField<double>(block_, 44248),
+                               GetFiniteField<double>(block_, GenericBlock::kRudderPosition),
                                static_cast<double>(GetFiniteField<float>(block_, 44428)), rudderTrim_, blended_};
     for (std::size_t i = 0; i < 20; ++i) SetField<double>(block_, kPlotValues + 8 * i, values[i]);
     SetField<std::int32_t>(block_, kPlotInt, record_.yawMode);
     const bool snapshot = selection == 6;
-    SetField<std::uint8_t>(block_, kPlotBytes, snapshot ? s.deviationTermOn : GetField<std::uint8_t>(block_, selection == 2 ? 49110 : 49109));
+    SetField<std::uint8_t>(block_, kPlotBytes, snapshot ? s.deviationTermOn : GetField<std::uint8_t>(block_, undercarriage_fields::kOnGroundBytes[selection == 2 ? 2 : 1]));
     SetField<std::uint8_t>(block_, kPlotBytes + 1, snapshot ? s.angleTermOn : 0);
 }

@@ -14,6 +14,8 @@
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
+#include "StateWords.h"
+#include "TerrainOut.h"
 
 using namespace afcs_fields;
 
@@ -21,9 +23,9 @@ namespace {
 constexpr double kKnot = 0.5144456333854638;
 constexpr double kFoot = 0.3048;
 constexpr double kG = 9.8065;
-constexpr std::size_t kFmPhase = 52260;
-constexpr std::size_t kSimState = 38052;
-constexpr std::size_t kMagneticVariation = 48496;
+constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
+constexpr std::size_t kSimState = StateWords::kOffset + offsetof(StateWords, simState);
+constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
 constexpr std::size_t kSlatFlapCode = 89292;
 // Radio beam data beyond this size are no readings.
 constexpr double kBeamDataLimit = 1.0e7;
@@ -379,9 +381,9 @@ void ApInterface::ReadOthers() {
     const bool ownIr = bus1_->IsLriPowered(side_ == 0 ? 4 : 5) || bus1_->IsLriPowered(6);
     d.attitudeDataValid = d.longAccelValid && d.pitchValid && ownIr;
     d.altitudeValidCopy = d.baroAltitudeValid;
-    d.elevatorPosition = GetFiniteField<double>(block_, 44232);
-    d.aileronPosition = GetFiniteField<double>(block_, 44240);
-    d.rudderPosition = GetFiniteField<double>(block_, 44248);
+    d.elevatorPosition = GetFiniteField<double>(block_, GenericBlock::kElevatorPosition);
+    d.aileronPosition = GetFiniteField<double>(block_, GenericBlock::kAileronPosition);
+    d.rudderPosition = GetFiniteField<double>(block_, GenericBlock::kRudderPosition);
     if (Byte(d.narrowBody ? 159817 : 159818))
         d.engagePrerequisite = 0;
     else

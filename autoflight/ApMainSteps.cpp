@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "AfcsFields.h"
+#include "AirDataArea.h"
 #include "ApMain.h"
 #include "BlockField.h"
+#include "FlightControlFields.h"
+#include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kRudderTrimPosition = 44428;  // float
+constexpr std::size_t kRudderTrimPosition = flight_control_fields::kRudderTrimFloat;  // float
 constexpr double kRadToDeg = 57.29577951308232;
 }  // namespace
 
@@ -90,7 +93,8 @@ double ApMain::ComputeYawCommand(double dt) {
     blended_ = blendStart_ * (1.0 - blend_) + command * blend_;
     asymmetryTerm_ = 0.0;
     const bool engineRunning =
-        GetField<std::uint8_t>(block_, 47418) != 0 || GetField<std::uint8_t>(block_, 47642) != 0;
+        GetField<std::uint8_t>(block_, GenericBlock::kEngine1Running) != 0 ||
+        GetField<std::uint8_t>(block_, GenericBlock::kEngine2Running) != 0;
     if (narrowBody_ && engineRunning) {
         const double a = GetFiniteField<double>(block_, 43400) * kRadToDeg;
         const double b = GetFiniteField<double>(block_, 43408) * kRadToDeg;
@@ -100,7 +104,7 @@ double ApMain::ComputeYawCommand(double dt) {
         heightFade_ = Limit(0.0, heightFade_, 1.0);
         if (d.onGround) heightFade_ = 0.0;
         const double v = (GetFiniteField<double>(block_, 47808) / 1000.0) *
-                         (0.025 - 0.0002 * GetFiniteField<double>(block_, 42352));
+                         (0.025 - 0.0002 * GetFiniteField<double>(block_, AirDataArea::kCalibratedAirspeed));
         asymmetryTerm_ = Limit(-30.0, delta * heightFade_ + v * (1.0 - heightFade_) - rudderTrim_, 30.0);
     }
     yawDebug_[2] = asymmetryTerm_;

@@ -7,6 +7,7 @@
 #include "AfcsFields.h"
 #include "ApInterface.h"
 #include "BlockField.h"
+#include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 #include "LvlChange.h"
 #include "TextFunctions.h"
@@ -18,8 +19,8 @@ constexpr double kFoot = 0.3048;
 constexpr std::size_t kOneSecondFlasher = 5999;
 constexpr std::size_t kHalfSecondFlasher = 5998;
 constexpr std::size_t kSituationLoaded = 2477;
-constexpr std::size_t kFmsAltitudeB = 95370;
-constexpr std::size_t kFmsAltitude = 95392;
+constexpr std::size_t kFmsAltitudeB = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, cruiseAltitude);
+constexpr std::size_t kFmsAltitude = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, accelerationAltitude);
 enum : std::uint16_t {
     kEngaged = 0x0011, kArmed = 0x0101, kArmedConstraint = 0x0081, kArmedPlain = 0x0102,
     kArmedConstraintPlain = 0x0082, kEmptyLateral = 0x0041, kCombined = 0x0010, kVsCell = 0x8012,
@@ -168,7 +169,7 @@ void ApInterface::WriteVerticalColumn() {
             if (constraint) return "ALT CST ";
             const double altB = GetField<std::uint16_t>(block_, kFmsAltitudeB) * 100.0 * kFoot;
             if (std::fabs(altB - d.baroAltitude) <= 15.0 &&
-                (GetField<std::int32_t>(block_, 52260) == 4 || altitudeManaged_))
+                (GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase) == 4 || altitudeManaged_))
                 return "ALT CRZ";
             return "ALT";
         }

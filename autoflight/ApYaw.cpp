@@ -1,10 +1,19 @@
 #include "ApYaw.h"
 
 #include "BlockField.h"
+#include "FlightControlFields.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kRudderTrimPosition = 44428;  // float, degrees
+constexpr std::size_t kRudderTrimPosition = flight_control_fields::kRudderTrimFloat;  // float, degrees
+// The roll-out steers through the rudder trim, which moves the rudder and,
+// through the pedals' steering, the nose wheel. The trim is driven towards a
+// share of the roll-out demand (within its 12 degrees of travel) instead of
+// at the demand's rate: a trim that integrated the demand swung from stop to
+// stop at its 6 deg/s and kept the aircraft weaving across the centre line.
+constexpr double kRollOutTrimShare = 0.5;
+constexpr double kRollOutTrimFollow = 3.0;  // 1/s: trim request per degree of trim short of the demand
+constexpr double kTrimTravel = 12.0;        // degrees
 }
 
 ApYaw::ApYaw()
@@ -26,8 +35,10 @@ void ApYaw::Iterate(double command, double dt) {
         d.yawCommand = command;
     }
     if (!d.narrowBody) {
-        const double request = mode == 1 || mode == 2 ? d.yawCommand : 0.0;
         const double trim = GetFiniteField<float>(block_, kRudderTrimPosition, 0.0f);
+        double request = mode == 1 ? d.yawCommand : 0.0;
+        if (mode == 2)
+            request = kRollOutTrimFollow * (Limit(-kTrimTravel, kRollOutTrimShare * d.yawCommand, kTrimTravel) - trim);
         const double upper = trim > 12.0 ? 0.0 : 6.0;
         const double lower = trim < -12.0 ? 0.0 : -6.0;
         d.rudderTrimCommand = Limit(lower, request, upper);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "AtInterface.h"
+#include "AfcsFields.h"
 #include "BlockField.h"
 #include "FiniteField.h"
 #include "GenericBlockMap.h"
@@ -106,9 +107,9 @@ void AtInterface::LatchPushButton() {
 void AtInterface::ReadInputs() {
     if (!bus1_) return;
     AtsData& d = *data_;
-    d.targetCas = GetFiniteField<double>(block_, 50008) * kKnot;
+    d.targetCas = GetFiniteField<double>(block_, afcs_fields::kSpeedTarget) * kKnot;
     if (std::fabs(d.targetCas) > kMaxSpeed) d.targetCas = 0.0;
-    d.targetMach = GetFiniteField<double>(block_, 50064);
+    d.targetMach = GetFiniteField<double>(block_, afcs_fields::kMachTarget);
     if (d.targetMach < 0.0 || d.targetMach > 1.0) d.targetMach = 0.0;
     d.speedTargetValid = Byte(50088);
     ReadPushButton();
@@ -127,7 +128,7 @@ void AtInterface::ReadInputs() {
     d.apClimbThrust = Byte(50536);
     d.apIdleThrust = Byte(50537);
     d.apEngaged = Byte(50329) || Byte(50332);
-    d.altAcquire = GetField<std::int32_t>(block_, 50512) == 4;
+    d.altAcquire = GetField<std::int32_t>(block_, afcs_fields::kPitchModeWord) == 4;
     d.alphaFloor = Byte(44433);
     if (d.oneEngineRunning && (!Byte(44438) || Byte(95411))) d.alphaFloor = 0;
     if (d.radioAltitudeValid && d.radioAltitude < 30.48) d.alphaFloor = 0;
@@ -142,7 +143,7 @@ void AtInterface::ReadInputs() {
     } else {
         d.engineReversion = (Byte(47518) && d.leftRunning) || (Byte(47742) && d.rightRunning);
     }
-    const std::int32_t phase = GetField<std::int32_t>(block_, 52260);
+    const std::int32_t phase = GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase);
     d.takeoffClimbPhase = (phase == 2 || phase == 3 || phase == 7) && !Byte(95402);
     d.fmgsPhase = phase;
 }
@@ -189,5 +190,5 @@ void AtInterface::ReadSpeedLimits() {
     const double minLeft = PfdSpeed(block_, kPfd[0] + 24), minRight = PfdSpeed(block_, kPfd[1] + 24);
     d.vmin = minLeft > 0.0 ? minLeft : (minRight > 0.0 ? minRight : 100.0 * kKnot);
     d.mmo = mmo_;
-    d.machMin = Limit(0.4, GetFiniteField<double>(block_, 50784, 0.4), 0.82);
+    d.machMin = Limit(0.4, GetFiniteField<double>(block_, afcs_fields::kVlsMach, 0.4), 0.82);
 }

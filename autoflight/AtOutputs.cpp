@@ -5,13 +5,16 @@
 #include <cstring>
 
 #include "AtInterface.h"
+#include "AfcsFields.h"
 #include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "LimitFunctions.h"
+#include "OptionFields.h"
 #include "TextFunctions.h"
+#include "Z26_FadecOut.h"
 
 namespace {
-constexpr std::size_t kFmaArea = 92064;
+constexpr std::size_t kFmaArea = afcs_fields::kFmaArea;
 constexpr std::size_t kFmaStride = 344;
 constexpr std::size_t kRowOffset[3] = {10, 26, 42};  // column 1
 constexpr std::size_t kEngagementCell = 234;        // column 5 row 2
@@ -20,8 +23,8 @@ constexpr std::size_t kMessageAttribute = 338;
 constexpr std::size_t kMessageShown = 340;
 constexpr std::size_t kThrustTargets = 50300;
 constexpr std::size_t kThrustTargetSize = 24;
-constexpr std::size_t kEngineTargets = 98684;
-constexpr std::size_t kEngineType = 98816;
+constexpr std::size_t kEngineTargets = fadec_fields::kAutothrustCommands;
+constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
 constexpr std::size_t kLeverMessage = 50250;
 constexpr std::uint16_t kGreen = 0x0011, kWhiteBox = 0x0200, kAmberBox = 0x0400;
 
@@ -31,19 +34,19 @@ std::size_t Side(int s) { return kFmaArea + kFmaStride * static_cast<std::size_t
 void AtInterface::WriteOutputs() {
     if (!bus1_) return;
     const AtsData& d = *data_;
-    SetField<std::uint8_t>(block_, 50233, d.engaged);
+    SetField<std::uint8_t>(block_, autothrust_fields::kEngaged, d.engaged);
     SetField<std::uint8_t>(block_, 50232, d.athrLamp);
     SetField<std::uint8_t>(block_, 50234, d.armed);
     UpdateFmaColumn();
     const double command = Limit(-commandLimit_, std::isfinite(d.command) ? d.command : 0.0, commandLimit_);
-    SetField<double>(block_, 50216, command);
+    SetField<double>(block_, autothrust_fields::kLeverRate, command);
     SetField<double>(block_, 50224, command);
     SetField<double>(block_, 50208, d.altitude);
     SetField<std::int32_t>(block_, autothrust_fields::LimitDetent(0), d.detentLeft);
     SetField<std::int32_t>(block_, autothrust_fields::LimitDetent(1), d.detentRight);
     UpdateOffAlert();
     UpdateTakeoffFlag();
-    SetField<std::uint8_t>(block_, 50237, d.mode == kModeThrustLock);
+    SetField<std::uint8_t>(block_, autothrust_fields::kLeverPositionSelect, d.mode == kModeThrustLock);
     UpdateThrustTargets();
 }
 
@@ -101,7 +104,7 @@ void AtInterface::UpdateThrustTargets() {
         if (!(GetFiniteField<double>(block_, 47320) >= 18.0)) SetField<float>(block_, kThrustTargets + 4, 0.0f);
         if (!(GetFiniteField<double>(block_, 47544) >= 18.0)) SetField<float>(block_, kThrustTargets + 16, 0.0f);
     }
-    SetField<std::int32_t>(block_, 50324, d.mode);
+    SetField<std::int32_t>(block_, autothrust_fields::kModeWord, d.mode);
 }
 
 void AtInterface::SetRow(int row, const char* text, std::uint16_t attribute) {

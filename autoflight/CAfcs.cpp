@@ -7,8 +7,11 @@
 #include "BlockField.h"
 #include "CSystemFaultReporter.h"
 #include "CharSpd.h"
+#include "FlightControlFields.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
+#include "KTP0001_02_RadioAltimeter.h"
+#include "NavRadioArea.h"
 #include "TextFunctions.h"
 
 using namespace GenericBlock;
@@ -16,10 +19,10 @@ using namespace afcs_fields;
 
 namespace {
 constexpr int kStartupSlot = 28;
-constexpr std::size_t kRadioAltitude = 98392;
-constexpr std::size_t kIlsValid = 51480;
-constexpr std::size_t kPitchLawDirect = 44442;
-constexpr std::size_t kPitchLawInvalid = 44443;
+constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;
+constexpr std::size_t kIlsValid = NavRadioArea::kOffset + offsetof(NavRadioArea, ils.valid);
+constexpr std::size_t kPitchLawDirect = flight_control_fields::kPitchDirect;
+constexpr std::size_t kPitchLawInvalid = flight_control_fields::kPitchInvalid;
 }  // namespace
 
 CAfcs::CAfcs(void* block) : block_(block) {

@@ -1,10 +1,14 @@
 // The flight envelope of the AFCS: the minimum speeds of the altitude band,
 // VLS, green dot and the F and S reference speeds for take-off and landing.
 #include "AfcsFields.h"
+#include "AirDataArea.h"
 #include "BlockField.h"
 #include "CAfcs.h"
 #include "CharSpd.h"
+#include "FlightModelOutputArea.h"
+#include "GenericBlockMap.h"
 #include "LimitFunctions.h"
+#include "SlatFlapData.h"
 
 using namespace afcs_fields;
 
@@ -16,8 +20,8 @@ constexpr double k184Kt = 94.65799654292533;
 constexpr double k178Kt = 91.57132274261255;
 constexpr double k240Kt = 123.46695201251131;
 constexpr double k203Kt = 104.43246357724915;
-constexpr std::size_t kAltitude = 43424;
-constexpr std::size_t kSelectedConfig = 44412;
+constexpr std::size_t kAltitude = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, altitude);
+constexpr std::size_t kSelectedConfig = slat_flap_fields::kSelectedConfig;
 enum Config : std::int32_t { kClean = 1, kOne = 2, kTwo = 3, kThree = 4, kFull = 5, kOneF = 16 };
 }  // namespace
 
@@ -127,9 +131,9 @@ void CAfcs::UpdateVls() {
     in.flapAngle = 0.5 * (GetFiniteField<double>(block_, 44296) + GetFiniteField<double>(block_, 44304));
     in.slatAngle = 0.5 * (GetFiniteField<double>(block_, 44280) + GetFiniteField<double>(block_, 44288));
     in.altitude = altitude;
-    in.mach = GetFiniteField<double>(block_, 42400);
-    in.leftSpoiler = GetFiniteField<double>(block_, 44256);
-    in.rightSpoiler = GetFiniteField<double>(block_, 44264);
+    in.mach = GetFiniteField<double>(block_, AirDataArea::kMach);
+    in.leftSpoiler = GetFiniteField<double>(block_, GenericBlock::kSpoilerLeftPosition);
+    in.rightSpoiler = GetFiniteField<double>(block_, GenericBlock::kSpoilerRightPosition);
     CharSpdOutputs out{};
     charSpeeds_->ComputeSpeeds(in, out);
     const double speeds[6] = {out.vls, out.v123, out.v110, out.vStall, out.v094, out.reserved};

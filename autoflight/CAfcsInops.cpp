@@ -5,6 +5,7 @@
 #include "BlockField.h"
 #include "CAfcs.h"
 #include "CSystemFaultReporter.h"
+#include "GenericBlockMap.h"
 
 using namespace afcs_fields;
 
@@ -18,7 +19,7 @@ constexpr std::int32_t kFcuLines = 0x8001e;
 bool CAfcs::IsFcuPowered(int side) const { return Byte(kFcuPowered1 + static_cast<std::size_t>(side < 0 ? 0 : (side > 1 ? 1 : side))); }
 
 void CAfcs::UpdateEcamCapability() {
-    const std::int32_t phase = GetField<std::int32_t>(block_, 52264);
+    const std::int32_t phase = GetField<std::int32_t>(block_, GenericBlock::kEcamPhase);
     if (phase >= 6 && phase <= 8) {
         if (landingCategory_ == 1) {
             faultReporter_->ClearFault(kCat3DualLine);

@@ -6,9 +6,11 @@
 #include "ApMain.h"
 #include "BlockField.h"
 #include "CAfcs.h"
+#include "GenericBlockMap.h"
+#include "KTP0001_02_RadioAltimeter.h"
 
 namespace {
-constexpr std::size_t kRadioAltitude = 98392;
+constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;
 }
 
 bool CAfcs::IsAttHdgSwitchingNormal() const {
@@ -30,7 +32,7 @@ int CAfcs::ComputeLandingCapability() {
     const std::uint8_t config = GetField<std::uint8_t>(block_, 89292);
     const bool slatFault = Byte(44447) && config != 4 && config != 5 && config != 14 && config != 15;
     const double ra = GetFiniteField<double>(block_, kRadioAltitude, 0.0);
-    const bool high = ra > 118.872 || GetField<std::int32_t>(block_, 52260) <= 5;
+    const bool high = ra > 118.872 || GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase) <= 5;
     const bool land = high || (channels_[0]->IsLand() && channels_[1]->IsLand());
     const std::size_t* hyd = nullptr;
     static constexpr std::size_t kWideHyd[3] = {59296, 59376, 59456};

@@ -2,15 +2,16 @@
 
 #include "AfcsFields.h"
 #include "BlockField.h"
+#include "FlightControlFields.h"
 #include "GenericBlockMap.h"
 #include "LogFileClass.h"
 
 using namespace afcs_fields;
 
 namespace {
-constexpr std::size_t kStickOutOfNeutral = 44449;
-constexpr std::size_t kManualTrimByte = 44444;
-constexpr std::size_t kComputerStatus = 44472;  // int32, + 24 per PRIM
+constexpr std::size_t kStickOutOfNeutral = flight_control_fields::kStickOutOfNeutral;
+constexpr std::size_t kManualTrimByte = flight_control_fields::kManualTrim;
+constexpr std::size_t kComputerStatus = flight_control_fields::kComputerStatusWords;  // int32, + 24 per PRIM
 constexpr std::int32_t kOperative = 4;
 }  // namespace
 

@@ -3,16 +3,18 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "CSystemFaultReporter.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
+#include "OptionFields.h"
 #include "TextFunctions.h"
 
 namespace {
 constexpr int kStartupSlot = 28;
 constexpr std::int32_t kFaultId = 8388608;
-constexpr std::size_t kEngineType = 98816;
+constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
 constexpr std::size_t kPowerFlags[2] = {50563, 50564};
 constexpr std::size_t kGainArea = 131296;
 constexpr double kCycle = 10.0;  // s, the model's own flasher
@@ -118,8 +120,8 @@ void CAts::Iterate(double dt) {
     if (data_.modeBoxTimer < -1.0) data_.modeBoxTimer = -1.0;
     interface_.WriteOutputs();
     PostDetent();
-    SetField<std::uint8_t>(block_, 50248, data_.mode == kModeToLockout);
-    SetField<std::uint8_t>(block_, 50249, data_.mode == kModeAlphaProt);
+    SetField<std::uint8_t>(block_, autothrust_fields::kFullThrust1, data_.mode == kModeToLockout);
+    SetField<std::uint8_t>(block_, autothrust_fields::kFullThrust2, data_.mode == kModeAlphaProt);
     SetField<std::uint8_t>(block_, 50238,
                            (data_.lastReason == kReasonEquipment || data_.lastReason == kReasonManualDisable) &&
                                !data_.athrLamp);
@@ -166,7 +168,7 @@ void CAts::UnpoweredReset() {
     d.poweredTime = 0.0;
     engagement_.SetState(kAthrNoPower);
     engagement_.ClearManualDisable();
-    SetField<double>(block_, 50216, 0.0);
+    SetField<double>(block_, autothrust_fields::kLeverRate, 0.0);
     SetField<double>(block_, 50224, 0.0);
     unsigned char* block = static_cast<unsigned char*>(block_);
     for (std::size_t b : {50232, 50233, 50234, 50250}) block[b] = 0;

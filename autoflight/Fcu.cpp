@@ -10,7 +10,7 @@
 
 namespace {
 // Supplies: FCU sides (the AFCS power flags), the third supply and the lamp supply.
-constexpr std::size_t kSide1Supply = 50568, kSide2Supply = 50569;
+constexpr std::size_t kSide1Supply = afcs_fields::kFcuPowered1, kSide2Supply = 50569;
 constexpr std::size_t kThirdSupply[2] = {55312, 157024};
 constexpr std::size_t kLampSupply[2] = {55472, 157344};
 // Continuous supply before a side counts as powered, s.

@@ -1,10 +1,12 @@
 #include "Final.h"
 
 #include "BlockField.h"
+#include "FmsTargetBlock.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kApproachDeviation = 95452;  // float, m above the approach path
+// float, m above the approach path
+constexpr std::size_t kApproachDeviation = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, approachDeviation);
 }
 
 Final::Final()

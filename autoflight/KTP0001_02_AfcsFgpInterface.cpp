@@ -5,11 +5,16 @@
 #include <cstring>
 
 #include "AfcsFields.h"
+#include "AirDataArea.h"
+#include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "FlightModelOutputArea.h"
+#include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
 #include "LimitFunctions.h"
+#include "UndercarriageOut.h"
 
 using namespace afcs_fields;
 namespace rec = fcu_record;
@@ -17,19 +22,21 @@ namespace rec = fcu_record;
 namespace {
 constexpr int kStartupSlot = 19;
 constexpr std::size_t kCurrentAltitude = 50208;  // f64 m, published by the autothrust
-constexpr std::size_t kAthrEngaged = 50233;
+constexpr std::size_t kAthrEngaged = autothrust_fields::kEngaged;
 constexpr std::size_t kAthrArmed = 50234;
 constexpr std::size_t kAthrLamp = 50232;
-constexpr std::size_t kFmNavValid = 95284;
+constexpr std::size_t kFmNavValid = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, navValid);
 constexpr std::size_t kPanelCopySize = 64;
-constexpr std::size_t kPitchArmedWord = 50516;
-constexpr std::size_t kLateralWord = 50520;
-constexpr std::size_t kLateralArmedWord = 50524;
-constexpr std::size_t kAp1Engaged = 50329;
-constexpr std::size_t kAp2Engaged = 50332;
-constexpr std::size_t kGearGround[3] = {49108, 49109, 49110};
-constexpr std::size_t kVsPositiveDown = 42712;  // f64 m/s
-constexpr std::size_t kFlightPathRadians = 42624;
+constexpr std::size_t kLateralWord = afcs_fields::kLateralModeWord;
+constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged;
+constexpr std::size_t kAp2Engaged = GenericBlock::kAutopilot2Engaged;
+constexpr std::size_t kGearGround[3] = {undercarriage_fields::kOnGroundBytes[0], undercarriage_fields::kOnGroundBytes[1],
+                                        undercarriage_fields::kOnGroundBytes[2]};
+// f64 m/s
+constexpr std::size_t kVsPositiveDown =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
+constexpr std::size_t kFlightPathRadians =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.flightPath);
 constexpr std::size_t kDisplayFlag50180 = 50180;
 constexpr std::size_t kMetricToggle = 50182;
 constexpr std::size_t kCurrentSpeedUnit = 98796;  // u32: 1 Mach, 0 knots
@@ -155,7 +162,7 @@ void KTP0001_02_AfcsFgpInterface::Iterate() {
     UpdateChangeover();
     Put<std::int32_t>(rec::kSpeedWindow, machFlag_ ? Truncate(machTarget_ * 1000.0) : Truncate(speedTarget_ + 0.5));
     Put<std::int32_t>(rec::kCurrentSpeed, GetField<std::uint32_t>(block, kCurrentSpeedUnit) == 1
-                                              ? Truncate(GetFiniteField<double>(block, 42400) * 1000.0)
+                                              ? Truncate(GetFiniteField<double>(block, AirDataArea::kMach) * 1000.0)
                                               : Truncate(GetFiniteField<double>(block, 42352) * 1.94384));
     metricButton_.SetBool(Byte(panel_ + 12));
     if (metricButton_.Rose()) SetField<std::uint8_t>(block, kMetricToggle, !Byte(kMetricToggle));

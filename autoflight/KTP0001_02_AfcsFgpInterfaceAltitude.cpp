@@ -5,16 +5,18 @@
 
 #include "AfcsFields.h"
 #include "BlockField.h"
+#include "FmsTargetBlock.h"
 #include "KTP0001_02_AfcsFgpInterface.h"
 
 using namespace afcs_fields;
 
 namespace {
 constexpr double kHundredFeet = 30.48;
-constexpr std::size_t kFmsAltitudeA = 95296;  // u16, hundreds of feet
-constexpr std::size_t kFmsAltitudeB = 95370;
+// u16, hundreds of feet
+constexpr std::size_t kFmsAltitudeA = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, targetAltitude);
+constexpr std::size_t kFmsAltitudeB = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, cruiseAltitude);
 constexpr std::size_t kFmsAltitudeBStore = 50032;
-constexpr std::size_t kFmsAltitudesInvalid = 95299;
+constexpr std::size_t kFmsAltitudesInvalid = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, targetAltitudeValid);
 // Hundreds of feet beyond which an FMS altitude is no altitude.
 constexpr unsigned kMaxAltitude = 600;
 constexpr int kVnav = 12;

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "AfcsFields.h"
+#include "AirDataArea.h"
 #include "AtmosphereStructures.h"
 #include "BlockField.h"
 #include "FiniteField.h"
+#include "FmsOutputArea.h"
+#include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_AfcsFgpInterface.h"
 
@@ -16,12 +19,12 @@ namespace rec = fcu_record;
 namespace {
 constexpr double kKnot = 0.5144456333854638;
 constexpr double kMsToKnots = 1.94384;
-constexpr std::size_t kFmsSpeed = 95292;  // u16 m/s
-constexpr std::size_t kFmsMach = 95288;   // u16 Mach x 1000
-constexpr std::size_t kV2 = 51056;        // f64 m/s
-constexpr std::size_t kPhase = 52260;
-constexpr std::size_t kApproachSpeed = 95436;  // f32
-constexpr std::size_t kAirDataAltitude = 42424;
+constexpr std::size_t kFmsSpeed = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, targetCas);  // u16 m/s
+constexpr std::size_t kFmsMach = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, targetMach);  // u16 Mach x 1000
+constexpr std::size_t kV2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v2);  // f64 m/s
+constexpr std::size_t kPhase = GenericBlock::kFmgsPhase;
+constexpr std::size_t kApproachSpeed = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, speedTarget);  // f32
+constexpr std::size_t kAirDataAltitude = AirDataArea::kPressureAltitude;
 constexpr std::size_t kCurrentSpeedUnit = 98796;
 constexpr int kPhaseClimb = 3, kPhaseCruise = 4, kPhaseDescent = 5, kPhaseApproach = 6;
 // The FMS gives speeds in m/s and Mach numbers x 1000; beyond these it is no target.

@@ -71,8 +71,8 @@ void CDataScreenDisplay::ShowTakeOffData() {
     const int length = 0;
     WriteLine(2, "RNWY ... %s", runway);
     WriteLine(3, "LENGTH ... %dm", length);
-    const double speed = GetFiniteField<double>(block_, 98272);
-    const double direction = GetFiniteField<double>(block_, 98280);
+    const double speed = GetFiniteField<double>(block_, GenericBlock::kEnvSSpd);
+    const double direction = GetFiniteField<double>(block_, GenericBlock::kEnvSDir);
     WriteLine(4, "WIND SPD ... %d", Trunc(speed * kKnotsPerMs));
     double reciprocal = direction - 180.0;
     if (reciprocal < -180.0 || reciprocal > 180.0) reciprocal = Normalise180(reciprocal);

@@ -9,6 +9,7 @@
 #include "FcuPanelInputs.h"
 #include "KnobClass.h"
 #include "LogFileClass.h"
+#include "McduKeyRecord.h"
 #include "StartupPause.h"
 #include "SwitchClass.h"
 #include "TextFunctions.h"
@@ -83,8 +84,12 @@ constexpr int kResetOrder[] = {2, 7, 10, 33, 17, 4, 5, 12, 14, 34, 29, 24, 26, 1
 constexpr std::size_t kFcuRequests[] = {96948, 96956, 96964, 96972, 96980};
 constexpr int kStartupPauseMs = 250;
 
-// The MCDUs: their keys publish a press for the step that reads it.
+// The MCDUs: their keys publish a press for the step that reads it. The
+// flight management reads the line and function keys every second step, so
+// an MCDU event that changed them stands for two steps before the next
+// queued event replays (the letters go to the scratchpad at once).
 bool IsMcdu(int id) { return id == 8 || id == 9; }
+constexpr int kMcduKeySteps = 2;
 // The panels that take their mouse events in their turn only, one a step:
 // a press and its release never fall into one step, however short the click.
 bool TakesNoImmediateClick(int id) { return id == 4 || id == 5 || id == 20 || id == 23 || id == 25 || IsMcdu(id); }
@@ -380,7 +385,8 @@ void CockpitManager::Enqueue(int id, const CockpitMouseEvent& event) {
 }
 
 int CockpitManager::ReplayPending() {
-    if (queueCount_ == 0 || !mouseEvent_) return -1;
+    if (mcduHold_ > 0) --mcduHold_;
+    if (queueCount_ == 0 || !mouseEvent_ || mcduHold_ > 0) return -1;
     const PendingEvent pending = queue_[queueHead_];
     queueHead_ = (queueHead_ + 1) % kQueueSize;
     --queueCount_;
@@ -392,7 +398,11 @@ int CockpitManager::ReplayPending() {
     CockpitCanvas::SetScrollAndMouse(scrollX, scrollY, pending.event.x - scrollX, pending.event.y - scrollY);
     CockpitMouseEvent event = *mouseEvent_;
     event.type = pending.event.type;
+    const McduKeyRecord* keys = IsMcdu(pending.id) ? mcdu_[pending.id - 8].GetKeyRecord() : nullptr;
+    const std::int32_t line = keys ? keys->keyCode : 0;
+    const std::int32_t function = keys ? keys->functionKey : 0;
     ProcessPanel(pending.id, event);
+    if (keys && (keys->keyCode != line || keys->functionKey != function)) mcduHold_ = kMcduKeySteps;
     CockpitCanvas::SetScrollAndMouse(scrollX, scrollY, mouseX, mouseY);
     return pending.id;
 }

@@ -254,6 +254,7 @@ private:
     PendingEvent queue_[kQueueSize] = {};
     int queueHead_ = 0;
     int queueCount_ = 0;
+    int mcduHold_ = 0;  // steps an MCDU's replayed event still stands before the next
     int lastEventType_ = 0;  // of the last OnMouse
     int lastStepType_ = 0;   // of the last Update
     int lastMouseX_ = 0;

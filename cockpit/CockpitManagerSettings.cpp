@@ -3,10 +3,17 @@
 #include <cmath>
 #include <memory>
 
+#include "AdirsPanelArea.h"
 #include "BlockField.h"
+#include "CNavPanel.h"
+#include "ClockPanelArea.h"
 #include "CockpitManager.h"
 #include "GenericBlockMap.h"
 #include "Ini_File_Reader.h"
+#include "LandingGearPanelArea.h"
+#include "OverheadEnginePanelAreas.h"
+#include "OverheadPanelAreas.h"
+#include "PedestalPanelAreas.h"
 #include "SettingsFileClass.h"
 #include "TextFunctions.h"
 
@@ -17,28 +24,42 @@ struct ByteArray {
     int count;
     std::size_t first;
 };
-constexpr ByteArray kHyd{"HYD", 10, 97175};
-constexpr ByteArray kElex{"ELEX", 14, 97091};
-constexpr ByteArray kAdiru{"ADIRU", 6, 97151};
-constexpr ByteArray kFlt1{"FLT1", 3, 97263};
-constexpr ByteArray kFlt2{"FLT2", 3, 97275};
-constexpr ByteArray kFuel{"FUEL", 12, 97243};
-constexpr ByteArray kAir{"AIR", 14, 97195};
-constexpr ByteArray kFireE{"FIRE_E", 7, 97299};
-constexpr ByteArray kFireA{"FIRE_A", 3, 97287};
-constexpr ByteArray kEngMan{"ENG_MAN", 4, 97337};
-constexpr ByteArray kGearP{"GEARP", 8, 97496};
-constexpr ByteArray kNavL{"NAV_L", 7, 97588};
-constexpr ByteArray kNavR{"NAV_R", 7, 97624};
-constexpr std::size_t kGear = 97495;
-constexpr std::size_t kUtcSelector = 97682;
-constexpr std::size_t kEtSelector = 97681;
+// The panels' output areas: the first of their push-button bytes.
+constexpr ByteArray kHyd{"HYD", 10, HydPanelOutputs::kOffset + offsetof(HydPanelOutputs, button)};
+constexpr ByteArray kElex{"ELEX", 14, ElecPanelOutputs::kOffset + offsetof(ElecPanelOutputs, button)};
+constexpr ByteArray kAdiru{"ADIRU", 6, AdirsPanelArea::kOffset + offsetof(AdirsPanelArea, adrPushButton)};
+constexpr ByteArray kFlt1{"FLT1", 3, FltCtlPanelOutputs::kLeftOffset + offsetof(FltCtlPanelOutputs, button)};
+constexpr ByteArray kFlt2{"FLT2", 3, FltCtlPanelOutputs::kRightOffset + offsetof(FltCtlPanelOutputs, button)};
+constexpr ByteArray kFuel{"FUEL", 12, FuelPanelOutputs::kOffset + offsetof(FuelPanelOutputs, button)};
+constexpr ByteArray kAir{"AIR", 14, AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, button)};
+constexpr ByteArray kFireE{"FIRE_E", 7, EngFireOutputs::kOffset + offsetof(EngFireOutputs, button)};
+constexpr ByteArray kFireA{"FIRE_A", 3, ApuFireOutputs::kOffset + offsetof(ApuFireOutputs, button)};
+constexpr ByteArray kEngMan{"ENG_MAN", 4, ManEngOutputs::kOffset + offsetof(ManEngOutputs, button)};
+constexpr ByteArray kGearP{"GEARP", 8, LndGearOutputs::kOffset + offsetof(LndGearOutputs, keys)};
+constexpr ByteArray kNavL{"NAV_L", 7, NavPanelOutputs::kOffset + offsetof(NavPanelOutputs, button)};
+constexpr ByteArray kNavR{"NAV_R", 7, NavPanelOutputs::kOffset + sizeof(NavPanelOutputs) + offsetof(NavPanelOutputs, button)};
+constexpr std::size_t kGear = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
+constexpr std::size_t kUtcSelector = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, utc);
+constexpr std::size_t kEtSelector = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, elapsedTime);
 constexpr std::size_t kEtValue = GenericBlock::kFlightTime;
+constexpr std::size_t kFlapDetent = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
+constexpr std::size_t kEngineMaster = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master);
 constexpr struct {
     const char* key;
     std::size_t byte;
-} kSingles[] = {{"FLAPUP", 97749}, {"FLAP1", 97750}, {"FLAP2", 97751}, {"FLAP3", 97752},
-                {"FLAP4", 97753},  {"BRAKE", 97744}, {"ENG_L", 97757}, {"ENG_R", 97758}};
+} kSingles[] = {{"FLAPUP", kFlapDetent},
+                {"FLAP1", kFlapDetent + 1},
+                {"FLAP2", kFlapDetent + 2},
+                {"FLAP3", kFlapDetent + 3},
+                {"FLAP4", kFlapDetent + 4},
+                {"BRAKE", ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn)},
+                {"ENG_L", kEngineMaster},
+                {"ENG_R", kEngineMaster + 1}};
+static_assert(kHyd.first == 97175 && kElex.first == 97091 && kAdiru.first == 97151 && kFlt1.first == 97263 &&
+              kFlt2.first == 97275 && kFuel.first == 97243 && kAir.first == 97195 && kFireE.first == 97299 &&
+              kFireA.first == 97287 && kEngMan.first == 97337 && kGearP.first == 97496 && kNavL.first == 97588 &&
+              kNavR.first == 97624);
+static_assert(kFlapDetent == 97749 && kEngineMaster == 97757 && kUtcSelector == 97682 && kEtSelector == 97681);
 constexpr ByteArray kWrittenArrays[] = {kHyd, kElex, kAdiru, kFlt1, kFlt2, kFuel, kAir, kFireE, kFireA, kEngMan};
 constexpr ByteArray kReadFirst[] = {kElex, kHyd, kAdiru, kFlt1, kFlt2, kFuel, kAir, kFireE, kFireA, kEngMan};
 constexpr const char* kCockpit = "COCKPIT";

@@ -27,6 +27,15 @@ void CockpitShmLink::MapJoystickPanel() {
     std::uint8_t* r2 = base_ + kRequestArea2;
     std::uint8_t* r3 = base_ + kRequestArea3;
     const std::uint8_t enabled = block_[kPanelOption];
+    // Without the throttle panel the link writes nothing, so that an outside
+    // cockpit interface (or the mouse) works these panels; when the panel is
+    // switched off the four groups are let go once.
+    if (!enabled) {
+        if (panelTaken_) r2[8] = r3[8] = r3[13] = r3[68] = 0;
+        panelTaken_ = false;
+        return;
+    }
+    panelTaken_ = true;
 
     r2[8] = enabled;
     r2[11] = block_[kGearButton] == 0 ? 1 : 0;

@@ -1,10 +1,12 @@
 #pragma once
 // The main program's side of the "KtCockpitShm" block that an external
 // cockpit interface shares: it opens the block and turns the joystick's
-// throttle panel add-on into requests for the gear, autobrake, parking
-// brake, speed brake and flap panels. CockpitFieldCopy copies the groups.
+// throttle panel add-on, while it is fitted, into requests for the gear,
+// autobrake, parking brake, speed brake and flap panels. CockpitFieldCopy
+// copies the groups.
 #include <cstdint>
 #include <memory>
+#include "JoystickConfigRecord.h"
 
 class CockpitShm;
 
@@ -18,7 +20,7 @@ public:
     static constexpr std::size_t kLampArea2 = 1448;
     static constexpr std::size_t kLampArea3 = 1768;
     // The Thrustmaster panel fields of the joystick configuration record.
-    static constexpr std::size_t kJoystickRecord = 170496;
+    static constexpr std::size_t kJoystickRecord = JoystickConfigRecord::kOffset;
     static constexpr std::size_t kPanelOption = kJoystickRecord + 68;
     static constexpr std::size_t kGearButton = kJoystickRecord + 81;
     static constexpr std::size_t kParkBrakeButton = kJoystickRecord + 83;
@@ -52,4 +54,5 @@ protected:
     std::uint8_t* base_ = nullptr;
     std::uint8_t* block_ = nullptr;
     int autobrake_ = 0;
+    bool panelTaken_ = false;  // the throttle panel's groups were written in the last step
 };

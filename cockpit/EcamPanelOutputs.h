@@ -10,6 +10,7 @@
 #pragma pack(push, 1)
 struct EcamPanelOutputs {
     static constexpr std::size_t kOffset = 97784;
+    static constexpr std::size_t kNarrowBodyOffset = 170040;
 
     std::uint8_t external;      // +0, set by the external cockpit link
     std::uint8_t spare1[3];
@@ -27,4 +28,5 @@ struct EcamPanelOutputs {
 static_assert(sizeof(EcamPanelOutputs) == 16);
 static_assert(offsetof(EcamPanelOutputs, pageRequest) == 4 && offsetof(EcamPanelOutputs, stsHeld) == 10);
 static_assert(offsetof(EcamPanelOutputs, sdOn) == 12 && offsetof(EcamPanelOutputs, holdCounter) == 14);
-static_assert(InCockpitArea<EcamPanelOutputs>(EcamPanelOutputs::kOffset));
+static_assert(InCockpitArea<EcamPanelOutputs>(EcamPanelOutputs::kOffset) &&
+              InNarrowBodyArea<EcamPanelOutputs>(EcamPanelOutputs::kNarrowBodyOffset));

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ClockPanelArea.h"
 #include "GenericBlockMap.h"
 
 struct EfisControlPanelRecord {
@@ -20,10 +21,12 @@ struct EfisControlPanelArea {
     static constexpr std::size_t kOffset = 97576;        // fits 7 to 9
     static constexpr std::size_t kNarrowOffset = 169852;  // fits 10 to 13
     // The standby (third) baro setting, hPa, int32.
-    static constexpr std::size_t kThirdBaro = 97672;
-    static constexpr std::size_t kNarrowThirdBaro = 169948;
+    static constexpr std::size_t kThirdBaro = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, baro);
+    static constexpr std::size_t kNarrowThirdBaro =
+        ClockPanelOutputs::kNarrowBodyOffset + offsetof(ClockPanelOutputs, baro);
     // The true-reference switch (byte) of the heading references.
-    static constexpr std::size_t kTrueReferenceSwitch = 97668;
+    static constexpr std::size_t kTrueReferenceSwitch =
+        ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, trueReference);
 
     EfisControlPanelRecord side[2];  // left, right
 

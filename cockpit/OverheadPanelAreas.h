@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "ElecPanelArea.h"
+#include "HydPanelArea.h"
 #include "PanelArea.h"
 
 #pragma pack(push, 1)
@@ -22,7 +23,7 @@ struct ElecPanelOutputs {
 };
 
 struct ElecPanelInputs {
-    static constexpr std::size_t kOffset = 96160;
+    static constexpr std::size_t kOffset = ElecPanelLights::kOffset;
     float value[3];                                     // +0, +4, +8: selector up, middle, down
     std::uint8_t lamps[ElecPanelOutputs::kButtonCount][2];  // +12 + 2i upper, +13 + 2i lower
     std::uint8_t lampTest;                              // +40
@@ -96,7 +97,7 @@ struct HydPanelOutputs {
 };
 
 struct HydPanelInputs {
-    static constexpr std::size_t kOffset = 96229;
+    static constexpr std::size_t kOffset = HydPanelLights::kOffset;
     std::uint8_t lamps[HydPanelOutputs::kButtonCount][2];  // +2i, +2i + 1
     std::uint8_t lampTest;       // +20, also the call key's lamp
     std::uint8_t presetRequest;  // +21

@@ -9,6 +9,7 @@
 
 #include "EnginePanelFields.h"
 #include "PanelArea.h"
+#include "ThrottleBoxOut.h"
 
 #pragma pack(push, 1)
 struct ParkBrakeOutputs {
@@ -69,7 +70,8 @@ namespace thrust_lever_fields {
 inline constexpr std::size_t kLeverValue = 88328;      // double, lever l at + 8 l (levers 2 and 3 follow)
 inline constexpr std::size_t kLeverCopy = 88560;       // double, lever l at + 40 l
 inline constexpr std::size_t kJoystickLever = 88720;   // double, lever l at + 40 l
-inline constexpr std::size_t kThrottleDetent = 47936;  // int32, lever l at + 4 l, written by the throttle box
+// int32, lever l at + 4 l, written by the throttle box
+inline constexpr std::size_t kThrottleDetent = lever_fields::kDetent;
 inline constexpr std::size_t kExternalMode = 88391;    // byte: external levers keep their own values
 constexpr std::size_t LeverValue(int lever) { return kLeverValue + 8u * static_cast<std::size_t>(lever); }
 constexpr std::size_t LeverCopy(int lever) { return kLeverCopy + 40u * static_cast<std::size_t>(lever); }

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ElecPanelArea.h"
+#include "FireSystemArea.h"
 #include "PanelArea.h"
 
 #pragma pack(push, 1)
@@ -36,10 +38,10 @@ struct CargoAirConOutputs {
 // Where each panel's areas lie: wide body, and the narrow body where it has one.
 namespace small_panel_areas {
 constexpr std::size_t kJettisonOutput = 97306, kJettisonInput = 96354;
-constexpr std::size_t kEmerElecOutput = 97313, kEmerElecInput = 96365;
+constexpr std::size_t kEmerElecOutput = EmerElecPanelSwitches::kOffset, kEmerElecInput = EmerElecPanelLights::kOffset;
 constexpr std::size_t kEmerElecNarrowOutput = 169494, kEmerElecNarrowInput = 168552;
-constexpr std::size_t kCargoSmokeOutput = 97320, kCargoSmokeInput = 96376;
-constexpr std::size_t kVentilationOutput = 97327, kVentilationInput = 96387;
+constexpr std::size_t kCargoSmokeOutput = 97320, kCargoSmokeInput = FireSystemArea::kCargoLamps;
+constexpr std::size_t kVentilationOutput = 97327, kVentilationInput = FireSystemArea::kVentilationLamps;
 constexpr std::size_t kVentilationNarrowOutput = 169624, kVentilationNarrowInput = 168722;
 constexpr std::size_t kCargoAirConInput = 96420;
 constexpr std::size_t kOxygenOutput = 97364, kOxygenInput = 96431;

@@ -14,14 +14,16 @@
 #include "MainIniFields.h"
 #include "OptionFields.h"
 #include "OptionFileWriter.h"
+#include "TcasArea.h"
+#include "TerrainOut.h"
 #include "TextFunctions.h"
 
 namespace {
 
 constexpr std::size_t kCheckMouseByte = 99051;
 constexpr std::size_t kDebugLog = 99052;
-constexpr std::size_t kTerrainArriving = 48744;
-constexpr std::size_t kTrafficArriving = 52736;
+constexpr std::size_t kTerrainArriving = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, externalTerrain);
+constexpr std::size_t kTrafficArriving = TcasArea::kOffset + offsetof(TcasArea, trafficPresent);
 
 OptionFieldArea* Options(void* block) { return GenericBlock::AreaAt<OptionFieldArea>(block); }
 

@@ -6,6 +6,7 @@
 #include "AtmosphereStructures.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "UndercarriageOut.h"
 
 namespace aero_fields {
 using namespace GenericBlock;
@@ -32,7 +33,7 @@ inline constexpr std::size_t kAlpha = kFlightModelOutputArea + offsetof(FlightMo
 inline constexpr std::size_t kAlphaRate = kFlightModelOutputArea + offsetof(FlightModelOutputArea, alphaDot);
 
 // Landing-gear leg positions (0 up, 1 down): the first two of three.
-inline constexpr std::size_t kGearLeg1 = 48800;
+inline constexpr std::size_t kGearLeg1 = GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg);
 inline constexpr std::size_t kGearLeg2 = 48816;
 
 // Breakdown of lift and pitching moment for the engineering displays.

@@ -4,7 +4,10 @@
 #include <cstddef>
 
 #include "FlightModelOutputArea.h"
+#include "FmsOutputArea.h"
+#include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "PedestalPanelAreas.h"
 
 namespace pilot_fields {
 using namespace GenericBlock;
@@ -13,7 +16,7 @@ using namespace GenericBlock;
 inline constexpr std::size_t kPitchDemand = 88304;
 inline constexpr std::size_t kRollDemand = 88312;
 inline constexpr std::size_t kRudderDemand = 88320;
-inline constexpr std::size_t kThrustLeverDemand = 88328;  // engine i at + 8 i
+inline constexpr std::size_t kThrustLeverDemand = thrust_lever_fields::kLeverValue;  // engine i at + 8 i
 inline constexpr std::size_t kSecondRudderDemand = 88376;  // the second station's pedal (and tiller)
 // The control inputs that the flight controls read: one 80-byte record per station.
 inline constexpr std::size_t kStationRecordSize = 80;
@@ -30,13 +33,17 @@ inline constexpr std::size_t kReverseSelected = 88593;   // byte
 inline constexpr std::size_t kReverseStride = 40;
 
 inline constexpr std::size_t kSimulatorReset = kReserved2472;  // byte
-inline constexpr std::size_t kV1 = 51040;                // double, m/s, -1 when not entered
-inline constexpr std::size_t kVR = 51048;
-inline constexpr std::size_t kV2 = 51056;                // double, m/s, the FMS's take-off safety speed
-inline constexpr std::size_t kThrustLimitValid = 51234;  // byte
-inline constexpr std::size_t kThrustLimitFlex = 51237;   // byte
+// double, m/s, -1 when not entered
+inline constexpr std::size_t kV1 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v1);
+inline constexpr std::size_t kVR = FmsOutputArea::kOffset + offsetof(FmsOutputArea, vr);
+// double, m/s, the FMS's take-off safety speed
+inline constexpr std::size_t kV2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v2);
+// byte
+inline constexpr std::size_t kThrustLimitValid = FmsOutputArea::kOffset + offsetof(FmsOutputArea, thrustLimitValid);
+inline constexpr std::size_t kThrustLimitFlex = FmsOutputArea::kOffset + offsetof(FmsOutputArea, flexMode);  // byte
 inline constexpr std::size_t kFlexRequest = 89304;       // byte
-inline constexpr std::size_t kThrustReduction = 95402;   // byte, "LVR CLB"
+// byte, "LVR CLB"
+inline constexpr std::size_t kThrustReduction = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, thrRedReached);
 // The AP 1 and AP 2 push-buttons of the FCU panel record, bytes set while
 // held: the wide-body panel's and the narrow-body panel's.
 inline constexpr std::size_t kApPushButtons[4] = {97517, 97518, 169793, 169794};

@@ -10,6 +10,7 @@
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "MagVarGrid.h"
+#include "NavRadioArea.h"
 #include "TerrainOut.h"
 #include "TextFunctions.h"
 #include "FiniteField.h"
@@ -26,7 +27,7 @@ constexpr int kVariationGridEnd = 8;   // last latitude entry
 constexpr int kVariationRowEnd = 17;   // last longitude row
 
 // Generic block fields read here that belong to other areas.
-constexpr std::size_t kRunwayAltitude = 51524;  // float, m
+constexpr std::size_t kRunwayAltitude = NavRadioArea::kOffset + offsetof(NavRadioArea, ilsRunwayElevation);  // float, m
 const std::size_t kAltitudeIcValid = GenericBlock::InitialConditionValidOffset(
     GenericBlock::InitialConditionRecord(GenericBlock::kIcAltitude));
 const std::size_t kAltitudeIcValue = GenericBlock::InitialConditionValueOffset(

@@ -5,7 +5,9 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "LandingGearPanelArea.h"
 #include "OptionFields.h"
+#include "PedestalPanelAreas.h"
 
 namespace joystick_fields {
 // Station records of 80 bytes: the captain's at 88400, the first officer's at 88480.
@@ -27,7 +29,7 @@ inline constexpr std::size_t kPtt = 74;           // byte
 inline constexpr std::size_t kCombinedPitch = 88304;
 inline constexpr std::size_t kCombinedRoll = 88312;
 inline constexpr std::size_t kCombinedPedal = 88320;
-inline constexpr std::size_t kLever1 = 88328;     // percent of travel, 0..100
+inline constexpr std::size_t kLever1 = thrust_lever_fields::kLeverValue;  // percent of travel, 0..100
 inline constexpr std::size_t kLever2 = 88336;
 inline constexpr std::size_t kCombinedTiller = 88376;
 inline constexpr std::size_t kDevicesMinusOne = 88384;  // int32
@@ -40,8 +42,8 @@ inline constexpr std::size_t kAnyReverse = 88394;
 inline constexpr std::size_t kLeverMapInUse = 88395;
 
 // Engine lever records of 40 bytes: levers 1 to 4, then the two mapped levers.
-inline constexpr std::size_t kLeverRecords = 88560;
-inline constexpr std::size_t kMappedLeverRecords = 88720;
+inline constexpr std::size_t kLeverRecords = thrust_lever_fields::kLeverCopy;
+inline constexpr std::size_t kMappedLeverRecords = thrust_lever_fields::kJoystickLever;
 inline constexpr std::size_t kLeverRecordSize = 40;
 inline constexpr std::size_t kLeverValue = 0;
 inline constexpr std::size_t kLeverSecondValue = 8;
@@ -56,17 +58,18 @@ inline constexpr std::size_t kEngineIgnition = 88885;
 inline constexpr std::size_t kEngineModeNorm = 88886;  // neither crank nor ignition
 
 // Button numbers of A/P disconnect 1, 2, A/T disconnect 1, 2, PTT 1, 2 (bytes).
-inline constexpr std::size_t kButtonNumbers = 99000;
+inline constexpr std::size_t kButtonNumbers = OptionFieldArea::kOffset + offsetof(OptionFieldArea, apButton1);
 
 // The joystick file path, filled by the main program from its ini file.
 inline constexpr std::size_t kJoystickFilePath = 34050;
 inline constexpr std::size_t kJoystickFolder = 31050;
 
 // Cockpit bytes the joystick program reads (gear lever, park brake).
-inline constexpr std::size_t kGearLever = 97495;
-inline constexpr std::size_t kParkBrake = 97744;
-inline constexpr std::size_t kNarrowGearLever = 169771;
-inline constexpr std::size_t kNarrowParkBrake = 169999;
+inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
+inline constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
+inline constexpr std::size_t kNarrowGearLever = LndGearOutputs::kNarrowBodyOffset + offsetof(LndGearOutputs, leverUp);
+inline constexpr std::size_t kNarrowParkBrake =
+    ParkBrakeOutputs::kNarrowBodyOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 
 // Gains, dead bands, lever offsets and time constants (OptionFieldArea).
 inline constexpr std::size_t Option(std::size_t member) { return OptionFieldArea::kOffset + member; }

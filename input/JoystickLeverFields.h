@@ -5,11 +5,12 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "PedestalPanelAreas.h"
 
 namespace joystick_lever_fields {
 inline constexpr std::size_t kJoystickLeverAssigned = 88395;  // byte
-inline constexpr std::size_t kJoystickLever = 88720;    // double, engine e at + 40 e
-inline constexpr std::size_t kCockpitLever = 88328;     // double, engine e at + 8 e
+inline constexpr std::size_t kJoystickLever = thrust_lever_fields::kJoystickLever;  // double, engine e at + 40 e
+inline constexpr std::size_t kCockpitLever = thrust_lever_fields::kLeverValue;  // double, engine e at + 8 e
 inline constexpr std::size_t kReverseSwitch = 88593;    // byte, engine e at + 40 e
 
 constexpr std::size_t JoystickLever(int engine) { return kJoystickLever + 40u * (engine == 0 ? 0u : 1u); }

@@ -174,6 +174,8 @@ void CVeltraneDlg::GetStateText() {
 
 void CVeltraneDlg::OnStart() {
     if (startupFailed_) return;
+    // Started and not yet at its first step: one loop, never a second inside it.
+    if (stepCounter_ == 0 && IsLoopRunning()) return;
     if (stepCounter_ > 0) {
         ConfirmStop();
         return;

@@ -8,12 +8,14 @@
 #include <cstring>
 
 #include "AircraftModel.h"
+#include "AirDataArea.h"
 #include "CDualFmc.h"
 #include "CJoystickManager.h"
 #include "CVeltraneDlg.h"
 
 #include <csignal>
 #include "EnvironmentModel.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "FlightPlanViewData.h"
 #include "GroundServicesData.h"
@@ -48,8 +50,10 @@ namespace {
 constexpr const char* kTakeoffCaption = "CCorvanelDlg::AircraftAtTakeoff";
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr double kMetresPerSecondPerKnot = 0.5144456333854638;
-constexpr std::size_t kRepositionAltitudeField = 43528;  // double, m
-constexpr std::size_t kRepositionSpeedField = 42352;     // double, m/s
+// double, m
+constexpr std::size_t kRepositionAltitudeField =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, position.altitude);
+constexpr std::size_t kRepositionSpeedField = AirDataArea::kCalibratedAirspeed;  // double, m/s
 
 // The FCU takes whole numbers; a value that is not one gives 0.
 int WholeOrZero(double v) { return std::isfinite(v) && std::fabs(v) < 1e9 ? static_cast<int>(v) : 0; }

@@ -692,6 +692,9 @@ void CVeltraneDlg::SetUpSoundResources() {
     const char* sounds = Slot(block_, offsetof(PathSlotArea, soundFiles));
     if (sounds[0] && !auralCallouts_.LoadSounds(platform::ResolvePath(sounds).c_str()))
         std::fprintf(stderr, "Veltrane: %s\n", auralCallouts_.GetErrorText().c_str());
+    else
+        for (const std::string& problem : auralCallouts_.GetLoadProblems())
+            std::fprintf(stderr, "Veltrane: sound file %s\n", problem.c_str());
 }
 
 bool CVeltraneDlg::StartTerrainProgram(BannerLink* banner) {

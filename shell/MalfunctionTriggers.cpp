@@ -3,13 +3,17 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
+#include "FmsOutputArea.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "MalfunctionRecord.h"
 
 namespace {
-constexpr std::size_t kPublishedAltitude = 42608;  // double, m
-constexpr std::size_t kV1 = 51040;                 // double, m/s
+// double, m
+constexpr std::size_t kPublishedAltitude =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.altitude);
+constexpr std::size_t kV1 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v1);  // double, m/s
 
 constexpr double kKnot = 0.5144456333854638;  // m/s
 constexpr double kV1Minimum = 30.86673800312783;   // 60 kt

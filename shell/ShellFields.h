@@ -5,8 +5,15 @@
 #include <cstdint>
 #include <cstring>
 
+#include "FlightModelOutputArea.h"
+#include "FmsNdBlock.h"
+#include "FmsOutputArea.h"
 #include "GenericBlockMap.h"
+#include "GpwsArea.h"
 #include "MalfunctionRecord.h"
+#include "OptionFields.h"
+#include "PedestalPanelAreas.h"
+#include "ThrottleBoxOut.h"
 
 namespace ShellField {
 using namespace GenericBlock;
@@ -17,31 +24,36 @@ inline constexpr std::size_t kKeyFlag2 = 38503;   // byte
 inline constexpr std::size_t kKeyFlag3 = 38507;   // byte
 
 // Flight-model and engine fields read by the frame.
-inline constexpr std::size_t kEqmStateWord = 42984;       // int32
-inline constexpr std::size_t kLeverPosition1 = 47840;     // double, percent
+// int32
+inline constexpr std::size_t kEqmStateWord =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.stateWord);
+inline constexpr std::size_t kLeverPosition1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);  // double, percent
 inline constexpr std::size_t kLeverPosition2 = 47888;
-inline constexpr std::size_t kLeverDetent1 = 47936;       // int32
+inline constexpr std::size_t kLeverDetent1 = lever_fields::kDetent;  // int32
 inline constexpr std::size_t kLeverDetent2 = 47940;
 inline constexpr std::size_t kEcamAuralCode = 52296;      // int32
-inline constexpr std::size_t kGpwsSoundCode = 52676;      // int32
+inline constexpr std::size_t kGpwsSoundCode = GpwsArea::kOffset + offsetof(GpwsArea, soundCode);  // int32
 
 // Fields of the instructor commands.
-inline constexpr std::size_t kPublishedAltitude = 42608;  // double, m
-inline constexpr std::size_t kV2 = 51056;                 // double
-inline constexpr std::size_t kThrustLeverDemand1 = 88328; // double, engine 1 (engine 2 at + 8)
+// double, m
+inline constexpr std::size_t kPublishedAltitude =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.altitude);
+inline constexpr std::size_t kV2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v2);  // double
+// double, engine 1 (engine 2 at + 8)
+inline constexpr std::size_t kThrustLeverDemand1 = thrust_lever_fields::kLeverValue;
 inline constexpr std::size_t kThrustLeverDemand2 = 88336;
-inline constexpr std::size_t kRepositionByte = 95872;     // byte
-inline constexpr std::size_t kParkBrake = 97744;          // byte
+inline constexpr std::size_t kRepositionByte = FmsNdBlock::kOffset + offsetof(FmsNdBlock, directToUpdate);  // byte
+inline constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);  // byte
 
 // Cockpit and option bytes.
-inline constexpr std::size_t kJoystickRead = 88391;       // byte
+inline constexpr std::size_t kJoystickRead = thrust_lever_fields::kExternalMode;  // byte
 inline constexpr std::size_t kSingleJoystickAxes1 = 99007; // byte
 inline constexpr std::size_t kSingleJoystickAxes2 = 99008; // byte
 inline constexpr std::size_t kMousePictureOption = 99051; // byte
 inline constexpr std::size_t kDebugLogging = 99052;       // byte
-inline constexpr std::size_t kCallOutFlags = 99056;       // 11 bytes
-inline constexpr std::size_t kEgpwsFitted = 99144;        // byte
-inline constexpr std::size_t kAutoSave = 99260;           // byte
+inline constexpr std::size_t kCallOutFlags = OptionFieldArea::kOffset + offsetof(OptionFieldArea, callOut);  // 11 bytes
+inline constexpr std::size_t kEgpwsFitted = OptionFieldArea::kOffset + offsetof(OptionFieldArea, egpwsFitted);  // byte
+inline constexpr std::size_t kAutoSave = OptionFieldArea::kOffset + offsetof(OptionFieldArea, autoSave);  // byte
 
 // Malfunction area.
 inline constexpr std::size_t kMalfunctionUpIndex = MalfunctionRecords::kUpIndex;      // int32, 0 to 110

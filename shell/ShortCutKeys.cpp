@@ -5,9 +5,12 @@
 
 #include "BlockField.h"
 #include "CJoystickManager.h"
+#include "FlightControlFields.h"
 #include "GenericBlockMap.h"
+#include "LandingGearPanelArea.h"
 #include "LimitFunctions.h"
 #include "MainIniFields.h"
+#include "PedestalPanelAreas.h"
 
 namespace {
 // Virtual-key codes read while held.
@@ -24,11 +27,14 @@ enum Direction : int { kScrollLeft = 0, kScrollRight = 1, kScrollUp = 2, kScroll
 enum MouseMode : int { kRightButton = 2, kWheelBack = 3, kWheelForward = 4 };
 
 // Cockpit fields.
-constexpr std::size_t kGearLever = 97495;            // byte
-constexpr std::size_t kNarrowBodyGearLever = 169771;  // byte
-constexpr std::size_t kParkBrake = 97744;            // byte
-constexpr std::size_t kFlapLeverBytes = 97749;       // five bytes, positions 0 to 4
-constexpr std::size_t kSpeedBrakeLever = 97804;      // int32, 0 to 5
+constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // byte
+// byte
+constexpr std::size_t kNarrowBodyGearLever = LndGearOutputs::kNarrowBodyOffset + offsetof(LndGearOutputs, leverUp);
+constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);  // byte
+// five bytes, positions 0 to 4
+constexpr std::size_t kFlapLeverBytes = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
+// int32, 0 to 5
+constexpr std::size_t kSpeedBrakeLever = SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position);
 constexpr std::size_t kBrakeDemandLeft = 88360;      // doubles, 0 to 1
 constexpr std::size_t kBrakeDemandRight = 88368;
 constexpr std::size_t kCaptainToeBrakeLeft = 88432;
@@ -37,8 +43,8 @@ constexpr std::size_t kFirstOfficerToeBrakeLeft = 88512;
 constexpr std::size_t kFirstOfficerToeBrakeRight = 88520;
 constexpr std::size_t kJoystickBrakeButton1 = 88392;  // bytes
 constexpr std::size_t kJoystickBrakeButton2 = 88393;
-constexpr std::size_t kControlInputActive1 = 44736;   // bytes
-constexpr std::size_t kControlInputActive2 = 44737;
+constexpr std::size_t kControlInputActive1 = flight_control_fields::kPitchOutOfDeadBand;  // bytes
+constexpr std::size_t kControlInputActive2 = flight_control_fields::kRollOutOfDeadBand;
 
 constexpr double kLampBlinkTime = 100.0;  // s of simulation time
 constexpr double kTrimRate = 0.3;

@@ -4,12 +4,17 @@
 #include <cstddef>
 
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "UndercarriageOut.h"
 
 namespace {
-constexpr std::size_t kPublishedAltitude = 42608;  // double, m
-constexpr std::size_t kTurnRate = 42672;           // double, degrees per second
-constexpr std::size_t kSecondOnGround = 49110;     // byte
+// double, m
+constexpr std::size_t kPublishedAltitude =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.altitude);
+// double, degrees per second
+constexpr std::size_t kTurnRate = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.rollDeg);
+constexpr std::size_t kSecondOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);  // byte
 
 constexpr double kMinimumSpeed = 10.0;     // m/s
 constexpr double kTurnThreshold = 5.0;     // degrees per second

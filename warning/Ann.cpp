@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "EcamInputs.h"
+#include "AfcsFields.h"
 #include "EcamMain.h"
+#include "FlightControlFields.h"
+#include "FmsOutputArea.h"
+#include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "KTP0001_02_RadioAltimeter.h"
 
 namespace {
 
@@ -13,22 +18,23 @@ namespace {
 constexpr std::size_t kFlasher = 5998;  // 0.5 s
 constexpr std::size_t kLampTest = 5984;
 constexpr std::size_t kPhaseWord = 52264;
-constexpr std::size_t kRadioHeight = 98392;  // f64, m
+constexpr std::size_t kRadioHeight = KTP0001_02_RadioAltimeter::kRadioHeight;  // f64, m
 constexpr std::size_t kVerticalSpeed = 42624;
-constexpr std::size_t kAp1Engaged = 50329, kAp2Engaged = 50332;
-constexpr std::size_t kAltAlert1 = 50549, kAltAlert2 = 50550;
+constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged, kAp2Engaged = GenericBlock::kAutopilot2Engaged;
+constexpr std::size_t kAltAlert1 = afcs_fields::kAltitudeAlert, kAltAlert2 = 50550;
 constexpr std::size_t kAthrClick[4] = {50554, 50559, 50555, 50560};
 constexpr std::size_t kAthrEngaged = 98550, kAthrClickPb = 98551;
-constexpr std::size_t kMda = 95428, kDh = 95432;  // f32, m
+// f32, m
+constexpr std::size_t kMda = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, mda);
+constexpr std::size_t kDh = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, dh);
 constexpr std::size_t kSpeedValid = 89376, kDisplaySpeed = 89372, kAltitude = 89380, kLowerSpeed = 89436;
-constexpr std::size_t kV1Speed = 51040;
+constexpr std::size_t kV1Speed = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v1);
 constexpr std::size_t kAudio1 = 52671, kAudio2 = 52672;
 constexpr std::size_t kReposition = 2089;
-constexpr std::size_t kEngineRunning1 = GenericBlock::kEngine1Running,
-                      kEngineRunning2 = GenericBlock::kEngine2Running;
+constexpr std::size_t kEngineRunning1 = GenericBlock::kEngine1Running, kEngineRunning2 = GenericBlock::kEngine2Running;
 constexpr std::size_t kApDisconnectPb = 88388;
 constexpr std::size_t kEvacCommand = 98542;
-constexpr std::size_t kSpeedInput = 44445;
+constexpr std::size_t kSpeedInput = flight_control_fields::kLowEnergy;
 constexpr std::size_t kFltCtlAural[4] = {61067, 61068, 61069, 61070};
 constexpr std::size_t kNarrowPing[3] = {169531, 169532, 169533};
 constexpr std::size_t kNarrowEvacOn = 169491, kNarrowEvacOff = 169493;

@@ -1,11 +1,13 @@
 // The approach group (flight phases 7 and 8), its four lists three times per
 // cycle, and the roll-out group of phase 9.
 #include "BlockField.h"
+#include "AirDataArea.h"
 #include "CEcamWarningEngine.h"
 #include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "FlightControlFields.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LandingGearPanelArea.h"
 
@@ -39,9 +41,9 @@ void CEcamWarningEngine::RunRolloutGroup() {
 namespace {
 constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kSeatBeltsSignOn = 97131;
-constexpr std::size_t kGroundSpoilersArmed = 44439;
+constexpr std::size_t kGroundSpoilersArmed = flight_control_fields::kGroundSpoilersArmed;
 constexpr std::size_t kGpwsFlapModeOff = 97472;
-constexpr std::size_t kCalibratedAirspeed = 42352;  // f64, m/s
+constexpr std::size_t kCalibratedAirspeed = AirDataArea::kCalibratedAirspeed;  // f64, m/s
 constexpr int kRadioAltitudeSignal = 116;           // f64, m, on bus 1
 constexpr double kMemoHeight = 609.6000000024384;   // 2000 ft
 constexpr double kMemoMinSpeed = 41.155650670837105;  // 80 kt

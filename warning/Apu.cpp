@@ -7,16 +7,20 @@
 #include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamLineRecord.h"
+#include "FireSystemArea.h"
+#include "LightSwitchPanelArea.h"
+#include "OverheadEnginePanelAreas.h"
 #include "TextFunctions.h"
+#include "Z26_ApuOut.h"
 
 using namespace check_line_style;
 
 namespace {
-constexpr std::size_t kApuAutoShutdown = 47289;
-constexpr std::size_t kApuEmerShutdown = 47290;
-constexpr std::size_t kApuFire = 52276;
-constexpr std::size_t kApuMasterSwOn = 97112;
-constexpr std::size_t kApuFirePbPushed = 97289;
+constexpr std::size_t kApuAutoShutdown = apu_out::kShutdownLatch;
+constexpr std::size_t kApuEmerShutdown = apu_out::kFaultOrFirePb;
+constexpr std::size_t kApuFire = FireSystemArea::kApuFireWarning;
+constexpr std::size_t kApuMasterSwOn = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, button[0]);
+constexpr std::size_t kApuFirePbPushed = ApuFireOutputs::kOffset + offsetof(ApuFireOutputs, button[2]);
 constexpr std::size_t kApuAgentLineInhibit = 169544;
 constexpr int kAgentLine = 1;
 }  // namespace

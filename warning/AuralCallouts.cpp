@@ -87,10 +87,14 @@ bool AuralCallouts::LoadSounds(const char* folder) {
 }
 
 void AuralCallouts::BuildSoundPaths() {
+    problems_.clear();
     for (int i = 0; i < kFileCount; ++i) {
         paths_[i] = folder_.empty() ? std::string() : folder_ + "//" + kFileNames[i];
         std::string error;
-        if (!paths_[i].empty() && !files_[i].Load(paths_[i], &error)) files_[i] = platform::WaveClip();
+        if (!paths_[i].empty() && !files_[i].Load(paths_[i], &error)) {
+            files_[i] = platform::WaveClip();
+            problems_.push_back(std::string(kFileNames[i]) + ": " + error);
+        }
     }
     paths_[kEmptyPath].clear();
 }

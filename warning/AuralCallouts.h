@@ -7,6 +7,7 @@
 // a request; only a change of either code stops it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "WaveClip.h"
 
@@ -58,6 +59,9 @@ public:
     void StopAll();
 
     const std::string& GetErrorText() const { return error_; }
+    // The files of the folder that did not load, each "<name>: <reason>";
+    // their sounds play from the resources, or not at all.
+    const std::vector<std::string>& GetLoadProblems() const { return problems_; }
     const std::string& GetPath(int slot) const;
 
 private:
@@ -82,4 +86,5 @@ private:
     GpwsResourceTable gpws_ = {};
     platform::SoundSink* sink_ = nullptr;
     std::string error_;
+    std::vector<std::string> problems_;
 };

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "EwdLineOutput.h"
+#include "FlightControlFields.h"
 #include "MemoEntry.h"
 
 struct EcamInterfaceData;
@@ -22,7 +23,7 @@ public:
     // systems and 2 overflow entries); the sort keeps 8 lines.
     static constexpr int kMemoCapacity = 64;
     static constexpr int kLines = 8;
-    static constexpr std::size_t kSpeedBrakesExtended = 44440;
+    static constexpr std::size_t kSpeedBrakesExtended = flight_control_fields::kSpeedBrakesExtended;
 
     CEcamMemoSequencer() = default;
     CEcamMemoSequencer(const CEcamMemoSequencer&) = delete;

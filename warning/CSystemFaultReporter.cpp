@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FwcOutputFields.h"
 #include "GenericBlockMap.h"
 #include "SystemFaultArea.h"
 
@@ -11,9 +12,9 @@ namespace {
 // What the E/WD shows, read when the merged list is rebuilt: while an ASAP
 // memo is shown the level 2 and 3 faults are kept off the pages, and level 3
 // also while a warning or caution is shown.
-constexpr std::size_t kRedAsapMemoShown = 52312;
-constexpr std::size_t kAmberAsapMemoShown = 52313;
-constexpr std::size_t kWarningOrCautionShown = 52314;
+constexpr std::size_t kRedAsapMemoShown = fwc_fields::kRedAsapMemoShown;
+constexpr std::size_t kAmberAsapMemoShown = fwc_fields::kAmberAsapMemoShown;
+constexpr std::size_t kWarningOrCautionShown = fwc_fields::kWarningOrCautionShown;
 
 constexpr int kNameChars = SystemFault::kNameSize - 1;  // 13
 

@@ -6,6 +6,7 @@
 #include "DisplaySystemData.h"
 #include "EcamPanelInputs.h"
 #include "EcamPanelOutputs.h"
+#include "ElexBusTable.h"
 #include "GenericBlockMap.h"
 #include "TextFunctions.h"
 
@@ -13,8 +14,8 @@ namespace {
 constexpr std::size_t kWideInputs = EcamPanelInputs::kOffset;  // 96564
 constexpr std::size_t kNarrowInputs = 168856;
 constexpr std::size_t kWideKeys = EcamPanelOutputs::kOffset;   // 97784
-constexpr std::size_t kNarrowKeys = 170040;
-constexpr std::size_t kWidePower = 56192;     // DC ESS
+constexpr std::size_t kNarrowKeys = EcamPanelOutputs::kNarrowBodyOffset;
+constexpr std::size_t kWidePower = ElexBusPowered(kBusDcEss);  // DC ESS
 constexpr std::size_t kNarrowPower = 157504;
 // The bytes of the record the panel model writes: all but the cockpit
 // manager's lamp-test request at +10.

@@ -12,7 +12,7 @@ namespace in = ecam_inputs;
 
 namespace {
 constexpr std::size_t kWideKeys = EcamPanelOutputs::kOffset;  // 97784
-constexpr std::size_t kNarrowKeys = 170040;
+constexpr std::size_t kNarrowKeys = EcamPanelOutputs::kNarrowBodyOffset;
 constexpr std::int32_t kToConfigButton = 0;
 constexpr std::int32_t kEmerCancButton = 1;
 constexpr std::int32_t kToConfigHold = 20;  // steps the T.O CONFIG key stays set

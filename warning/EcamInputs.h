@@ -4,8 +4,28 @@
 // they are not 0.
 #include <cstddef>
 
+#include "AdirsArea.h"
+#include "AfcsFields.h"
+#include "AirDataArea.h"
+#include "AutoThrustFields.h"
+#include "DoorsArea.h"
+#include "EfisSwitchOutputs.h"
+#include "FireSystemArea.h"
+#include "FlightModelOutputArea.h"
+#include "FuelSystemOut.h"
+#include "FwcOutputFields.h"
 #include "GenericBlockMap.h"
+#include "GpwsArea.h"
+#include "GpwsPanelOutputs.h"
+#include "HydWarningRecord.h"
+#include "KTP0001_02_RadioAltimeter.h"
 #include "LandingGearPanelArea.h"
+#include "OptionFields.h"
+#include "SmallOverheadPanelAreas.h"
+#include "TcasArea.h"
+#include "ThrottleBoxOut.h"
+#include "UndercarriageOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace ecam_inputs {
 
@@ -13,82 +33,96 @@ namespace ecam_inputs {
 inline constexpr std::size_t kRepositionRequest = 2089;  // u8
 inline constexpr std::size_t kLampTest = 5984;           // u8, lights
 inline constexpr std::size_t kOneSecondFlasher = 5999;   // u8
-inline constexpr std::size_t kEqmStateWord = 42984;      // i32, equations of motion
-inline constexpr std::size_t kBlockDouble42424 = 42424;  // f64, passed on to the flap checks
+// i32, equations of motion
+inline constexpr std::size_t kEqmStateWord =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.stateWord);
+inline constexpr std::size_t kBlockDouble42424 = AirDataArea::kPressureAltitude;  // f64, passed on to the flap checks
 
 // Engines and throttle box.
-inline constexpr std::size_t kEngine1N = 47328;         // f64 per engine, + 224
+// f64 per engine, + 224
+inline constexpr std::size_t kEngine1N = EngineOutputArea::kOffset + offsetof(EngineOutputArea, n2);
 inline constexpr std::size_t kEngine2N = 47552;
 inline constexpr std::size_t kEngine1Running = GenericBlock::kEngine1Running;  // u8
 inline constexpr std::size_t kEngine2Running = GenericBlock::kEngine2Running;
-inline constexpr std::size_t kEngineByte47880 = 47880;
+inline constexpr std::size_t kEngineByte47880 = LeverArea::kOffset + offsetof(LeverArea, atIdle);
 inline constexpr std::size_t kEngineByte47928 = 47928;
-inline constexpr std::size_t kThrottleDetent = 47936;   // i32 per engine, + 4
-inline constexpr std::size_t kEngineType = 98816;       // i32: 0 Trent, 1 CF6, 2 PW4000, ...
+inline constexpr std::size_t kThrottleDetent = lever_fields::kDetent;  // i32 per engine, + 4
+// i32: 0 Trent, 1 CF6, 2 PW4000, ...
+inline constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
 inline constexpr std::size_t kFadecAFault = 60674;      // u8 per engine, + 176
 
 // Ground, height, gear.
-inline constexpr std::size_t kLeftMainOnGround = 49109;   // u8
-inline constexpr std::size_t kRightMainOnGround = 49110;  // u8
-inline constexpr std::size_t kRadioHeight = 98392;        // f64, m
+// u8
+inline constexpr std::size_t kLeftMainOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain);
+// u8
+inline constexpr std::size_t kRightMainOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
+inline constexpr std::size_t kRadioHeight = KTP0001_02_RadioAltimeter::kRadioHeight;  // f64, m
 inline constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // u8
-inline constexpr std::size_t kHydBlock59168 = 59168;      // u8
+inline constexpr std::size_t kHydBlock59168 = hyd_fields::kGreenOnRat;  // u8
 
 // Autoflight.
-inline constexpr std::size_t kAp1Engaged = 50329;  // u8
-inline constexpr std::size_t kAp1Aux = 50330;
-inline constexpr std::size_t kAp2Engaged = 50332;
-inline constexpr std::size_t kAp2Aux = 50333;
-inline constexpr std::size_t kAthrActive = 50233;
-inline constexpr std::size_t kThrustLocked = 50237;
+inline constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged;  // u8
+inline constexpr std::size_t kAp1Aux = afcs_fields::kDisengagedLatch1;
+inline constexpr std::size_t kAp2Engaged = GenericBlock::kAutopilot2Engaged;
+inline constexpr std::size_t kAp2Aux = afcs_fields::kDisengagedLatch2;
+inline constexpr std::size_t kAthrActive = autothrust_fields::kEngaged;
+inline constexpr std::size_t kThrustLocked = autothrust_fields::kLeverPositionSelect;
 inline constexpr std::size_t kAthrOffWarning = 50238;
 
 // Cockpit.
 inline constexpr std::size_t kReverseSelect1 = 88593;  // u8
 inline constexpr std::size_t kReverseSelect2 = 88633;
-inline constexpr std::size_t kAttHdgSwitching = 97768;  // i32: 7 CAPT ON 3, 1 F/O ON 3
+// i32: 7 CAPT ON 3, 1 F/O ON 3
+inline constexpr std::size_t kAttHdgSwitching = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector);
 inline constexpr std::size_t kDisplayedSdPage = 91032;  // i32, written by the SD
-inline constexpr std::size_t kEcamFlightPhase = 52264;  // i32, phase of flight
-inline constexpr std::size_t kRedAsapMemoShown = 52312;  // u8, written by the warning logic
+inline constexpr std::size_t kEcamFlightPhase = GenericBlock::kEcamPhase;  // i32, phase of flight
+inline constexpr std::size_t kRedAsapMemoShown = fwc_fields::kRedAsapMemoShown;  // u8, written by the warning logic
 
 // Doors, brakes, signs, cargo smoke, displays, GPWS.
-inline constexpr std::size_t kDoorOpen = 50184;  // u8 per door, + 2
+inline constexpr std::size_t kDoorOpen = DoorsArea::kOffset + offsetof(DoorsArea, door);  // u8 per door, + 2
 inline constexpr int kDoorCount = 12;
-inline constexpr std::size_t kParkBrakeLoPr = 60008;
-inline constexpr std::size_t kAutoBrakeFault = 60009;
-inline constexpr std::size_t kAntiSkidFault = 60023;
-inline constexpr std::size_t kBscuChannel1Ok = 60038;
-inline constexpr std::size_t kBscuChannel2Ok = 60039;
-inline constexpr std::size_t kAntiSkidNwsSwitch = 97504;
-inline constexpr std::size_t kBrakesHot = 96802;
+inline constexpr std::size_t kParkBrakeLoPr =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, altnAccuLow);
+inline constexpr std::size_t kAutoBrakeFault =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, autoBrakeArmNotOk);
+inline constexpr std::size_t kAntiSkidFault =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, antiSkidFault);
+inline constexpr std::size_t kBscuChannel1Ok =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, channelOk[0]);
+inline constexpr std::size_t kBscuChannel2Ok =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, channelOk[1]);
+inline constexpr std::size_t kAntiSkidNwsSwitch = LndGearOutputs::kOffset + offsetof(LndGearOutputs, secondSwitch[0]);
+inline constexpr std::size_t kBrakesHot = GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, brakesHot);
 inline constexpr std::size_t kStrobeSwitchOff = 97116;
 inline constexpr std::size_t kSeatBeltsSignOn = 97131;
 inline constexpr std::size_t kSeatBeltsSignOff = 97132;
 inline constexpr std::size_t kNoSmokingSignOn = 97133;
 inline constexpr std::size_t kNoSmokingSignOff = 97134;
-inline constexpr std::size_t kFwdCargoSmokeDetected = 96376;
+inline constexpr std::size_t kFwdCargoSmokeDetected = FireSystemArea::kCargoLamps;
 inline constexpr std::size_t kFwdCargoAgentDischarged = 96377;
 inline constexpr std::size_t kAftCargoSmokeDetected = 96378;
 inline constexpr std::size_t kAftCargoAgentDischarged = 96379;
 inline constexpr std::size_t kFwdCargoIsolValvesOff = 96421;
 inline constexpr std::size_t kAftCargoIsolValvesOff = 96423;
-inline constexpr std::size_t kFwdCargoCoolingSel = 97352;  // i32, 7 OFF
+// i32, 7 OFF
+inline constexpr std::size_t kFwdCargoCoolingSel =
+    CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, selector[0]);
 inline constexpr std::size_t kDmcFault[3] = {139936, 140016, 140096};
 inline constexpr std::size_t kCaptEfisDmcSel = 97699;  // u8, 3: DMC 3
 inline constexpr std::size_t kFoEfisDmcSel = 97707;
-inline constexpr std::size_t kTrueNorthRefSelected = 96905;
+inline constexpr std::size_t kTrueNorthRefSelected = AdirsArea::kTrueReferenceShown;
 inline constexpr std::size_t kGpwsFault = 52681;
-inline constexpr std::size_t kTerrStby = 52685;
-inline constexpr std::size_t kGpwsTerrPb = 97469;
+inline constexpr std::size_t kTerrStby = GpwsArea::kOffset + offsetof(GpwsArea, terrainStandby);
+inline constexpr std::size_t kGpwsTerrPb = GpwsPanelOutputs::kOffset + offsetof(GpwsPanelOutputs, latched);
 
 // Data collector: the wide-body sources.
 inline constexpr std::size_t kHydElecPumpOn = 48018;  // u8 per system, + 40
-inline constexpr std::size_t kFuelQtyBelow2000 = 48379;
-inline constexpr std::size_t kFuelQtyBelow1000 = 48380;
-inline constexpr std::size_t kRefuelInProgress = 48381;
-inline constexpr std::size_t kJettisonActive1 = 48446;
-inline constexpr std::size_t kJettisonActive2 = 48448;
-inline constexpr std::size_t kTcasByte52744 = 52744;
+inline constexpr std::size_t kFuelQtyBelow2000 = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, below2000);
+inline constexpr std::size_t kFuelQtyBelow1000 = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, below1000);
+inline constexpr std::size_t kRefuelInProgress = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, quantityRising);
+inline constexpr std::size_t kJettisonActive1 = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, jettison[0]);
+inline constexpr std::size_t kJettisonActive2 = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, jettison[2]);
+inline constexpr std::size_t kTcasByte52744 = TcasArea::kOffset + offsetof(TcasArea, taOnly);
 // The narrow-body sources.
 inline constexpr std::size_t kNarrowEngPumpWord1 = 159184;  // u32
 inline constexpr std::size_t kNarrowEngPumpWord2 = 159188;
@@ -96,8 +130,9 @@ inline constexpr std::size_t kNarrowHydElecPumpOn = 159066;  // + 40
 inline constexpr std::size_t kNarrowRefuelInProgress = 158571;
 inline constexpr std::size_t kNarrowCrossFeedOpen = 169580;
 inline constexpr std::size_t kNarrowHydElecArea = 158144;
-inline constexpr std::size_t kNarrowGearLeverUp = 169771;
-inline constexpr std::size_t kNarrowAttHdgSwitching = 170024;
+inline constexpr std::size_t kNarrowGearLeverUp = LndGearOutputs::kNarrowBodyOffset + offsetof(LndGearOutputs, leverUp);
+inline constexpr std::size_t kNarrowAttHdgSwitching =
+    EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector);
 
 // Bus signals read by the collector (LRI 41, slot 0 of bus 3).
 inline constexpr int kFmuLri = 41;

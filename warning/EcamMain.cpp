@@ -6,13 +6,15 @@
 
 #include "BlockField.h"
 #include "CSystemFaultReporter.h"
+#include "EcamPanelOutputs.h"
 #include "EwdLineArea.h"
+#include "FwcOutputFields.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kPanelKeys = 97784;
-constexpr std::size_t kNarrowPanelKeys = 170040;
-constexpr std::size_t kClrLight = 52337;
+constexpr std::size_t kPanelKeys = EcamPanelOutputs::kOffset;
+constexpr std::size_t kNarrowPanelKeys = EcamPanelOutputs::kNarrowBodyOffset;
+constexpr std::size_t kClrLight = fwc_fields::kClrLight;
 constexpr std::int32_t kACalloutFault = 948561;
 constexpr std::int32_t kFwcFaultBase = 3746589;
 constexpr std::int32_t kSdacFaultBase = 3746599;

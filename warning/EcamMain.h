@@ -13,8 +13,10 @@
 #include "DebugPage.h"
 #include "EcamDataCollector.h"
 #include "EcamInterfaceData.h"
+#include "ElexBusTable.h"
 #include "FlightWarningLogic.h"
 #include "KT_Remember.h"
+#include "SystemFaultArea.h"
 
 class CEcamWarningEngine;
 class CSystemFaultReporter;
@@ -24,12 +26,13 @@ public:
     static constexpr int kDebugPageId = 22;
     // Generic-block fields.
     static constexpr std::size_t kTotalFreeze = 2137;
-    static constexpr std::size_t kFwcPower1 = 55472;
-    static constexpr std::size_t kFwcPower2 = 55392;
+    static constexpr std::size_t kFwcPower1 = ElexBusPowered(kBusAcEss);
+    static constexpr std::size_t kFwcPower2 = ElexBusPowered(kBusAc2);
     static constexpr std::size_t kNarrowFwcPower1 = 157344;
     static constexpr std::size_t kNarrowFwcPower2 = 157104;
     static constexpr std::size_t kPowerOutputs = 52327;  // 10 bytes: SDAC 1, 2, both, any, none, FWC 1, 2, ...
-    static constexpr std::size_t kActiveFaultCount = 146640;
+    static constexpr std::size_t kActiveFaultCount =
+        SystemFaultArea::kOffset + offsetof(SystemFaultArea, activeFaultCount);
     static constexpr std::size_t kEcamAuralCode = 52296;  // i32
     static constexpr std::size_t kStallAuralRequest = 98557;
     static constexpr double kLogicPowerTime = 5.0;      // s

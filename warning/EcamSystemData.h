@@ -6,6 +6,8 @@
 // accessors take the block offset of the byte and answer 0 outside the copy.
 #include <cstddef>
 #include <cstdint>
+#include "FuelSystemOut.h"
+#include "HydWarningRecord.h"
 
 // The hydraulic model's 40-byte status of one system (green, blue, yellow).
 struct HydSystemStatus {
@@ -26,9 +28,12 @@ struct HydSystemStatus {
 struct EcamSystemData {
     // Block offsets of the copied areas.
     static constexpr std::size_t kEngPumpArea = 48136;  // 16 bytes
-    static constexpr std::size_t kHydStatus = 59152;    // 3 x 40 bytes
-    static constexpr std::size_t kFmuMonitor = 48384;   // 7 bytes
-    static constexpr std::size_t kFuelPumpArea = 48391; // 55 bytes
+    // 3 x 40 bytes
+    static constexpr std::size_t kHydStatus = HydWarningArea::kOffset + offsetof(HydWarningArea, system);
+    // 7 bytes
+    static constexpr std::size_t kFmuMonitor = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, fmuFault[0]);
+    // 55 bytes
+    static constexpr std::size_t kFuelPumpArea = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, tankLow);
     static constexpr std::size_t kSystemsArea = 56912;  // 616 bytes
 
     std::uint8_t EngPumpArea[16];

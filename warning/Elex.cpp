@@ -9,38 +9,50 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "ElecPageRecords.h"
+#include "ElecPanelArea.h"
+#include "ElexBusTable.h"
+#include "OverheadPanelAreas.h"
 
 using namespace check_line_style;
 
 namespace {
 // Bus records of the electrical model (first byte: powered).
-constexpr std::size_t kAcBus1 = 55312, kAcBus2 = 55392, kAcEssBus = 55472, kAcEssShedBus = 55552;
-constexpr std::size_t kDcBus1 = 56032, kDcBus2 = 56112;
+constexpr std::size_t kAcBus1 = ElexBusPowered(kBusAc1);
+constexpr std::size_t kAcBus2 = ElexBusPowered(kBusAc2);
+constexpr std::size_t kAcEssBus = ElexBusPowered(kBusAcEss);
+constexpr std::size_t kAcEssShedBus = ElexBusPowered(kBusAcEssShed);
+constexpr std::size_t kDcBus1 = ElexBusPowered(kBusDc1), kDcBus2 = ElexBusPowered(kBusDc2);
 // The electrical model's ECAM status (copied by the collector).
 constexpr std::size_t kIdgOilLoPr[2] = {56990, 57010};
 constexpr std::size_t kIdgOilOvht[2] = {56991, 57011};
 constexpr std::size_t kIdgDisconnected[2] = {56992, 57012};
-constexpr std::size_t kGen1LoadShedDone = 57024;
-constexpr std::size_t kGen1LoadColour = 57052;  // a letter
-constexpr std::size_t kGen1PowerColour = 57092;
+constexpr std::size_t kGen1LoadShedDone = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, acEssShedShed);
+// a letter
+constexpr std::size_t kGen1LoadColour =
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[0].load.colour);
+constexpr std::size_t kGen1PowerColour =
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[1].load.colour);
 constexpr std::size_t kGenOff[2] = {57075, 57115};
 constexpr std::size_t kGenFaultCond[2] = {57076, 57116};
-constexpr std::size_t kEmerConfigByte = 57194;
+constexpr std::size_t kEmerConfigByte =
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[3].switchedOff);
 constexpr std::size_t kElacTrOk[2] = {57355, 57375};
-constexpr std::size_t kEssTrOk = 57395;
-constexpr std::size_t kApuTrOk = 57415;
+constexpr std::size_t kEssTrOk = ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, tr[2].normal);
+constexpr std::size_t kApuTrOk = ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, tr[3].normal);
 constexpr std::size_t kBatFault[3] = {57434, 57454, 57474};  // battery 1, 2, APU
-constexpr std::size_t kAcEssFedAltn = 57035;
-constexpr std::size_t kApuGenFault = 57157;
+constexpr std::size_t kAcEssFedAltn = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, acEssFromAc2);
+constexpr std::size_t kApuGenFault = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[2].healthy);
 // Panel.
-constexpr std::size_t kApuBatPbOn = 97093;
-constexpr std::size_t kCommercialPbOn = 97095;
-constexpr std::size_t kAcEssFeedAltnPb = 97096;
-constexpr std::size_t kBusTiePb = 97097;
+constexpr std::size_t kApuBatPbOn = ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, apuBat);
+constexpr std::size_t kCommercialPbOn = ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, commercial);
+constexpr std::size_t kAcEssFeedAltnPb = ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, acEssFeed);
+constexpr std::size_t kBusTiePb = ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, busTie);
 constexpr std::size_t kGenPb[2] = {97100, 97101};
-constexpr std::size_t kPackFlowSelector = 97216;  // i32, 1 HI
+// i32, 1 HI
+constexpr std::size_t kPackFlowSelector = AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, selector[0]);
 constexpr std::size_t kFmSourcePb = 97249;
-constexpr std::size_t kLandRecovery = 97316;
+constexpr std::size_t kLandRecovery = EmerElecPanelSwitches::kOffset + offsetof(EmerElecPanelSwitches, landRecovery);
 constexpr std::size_t kVentExtractPbOvrd = 97331;
 constexpr std::size_t kN1ModePb[2] = {97339, 97340};
 constexpr std::size_t kCaptEfisDmcSel = 97699;      // u8, 1: DMC 1

@@ -9,6 +9,11 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "FlightModelOutputArea.h"
+#include "FmsOutputArea.h"
+#include "LightSwitchPanelArea.h"
+#include "OverheadEnginePanelAreas.h"
+#include "OverheadPanelAreas.h"
 #include "PedestalPanelAreas.h"
 #include "TextFunctions.h"
 
@@ -16,18 +21,23 @@ using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kFireDetected[2] = {52274, 52275};
-constexpr std::size_t kFireAgentPb = 97299;                    // u8[4]: agent 1, 2, 1, 2
+// u8[4]: agent 1, 2, 1, 2
+constexpr std::size_t kFireAgentPb = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[0]);
 constexpr std::size_t kFirePbPushed[2] = {97303, 97304};
 constexpr std::size_t kMasterOn[2] = {97757, 97758};
 constexpr std::size_t kUtcSeconds = 5988;     // u32, whole seconds
-constexpr std::size_t kAircraftSpeed = 42616;  // f64, m/s
-constexpr std::size_t kV1Speed = 51040;        // f64, m/s; not above 10 while none is entered
+// f64, m/s
+constexpr std::size_t kAircraftSpeed =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.trueAirspeed);
+// f64, m/s; not above 10 while none is entered
+constexpr std::size_t kV1Speed = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v1);
 constexpr double kNoV1 = 10.0;
 constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
-constexpr std::size_t kApuMasterSwOn = 97112;
+constexpr std::size_t kApuMasterSwOn = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, button[0]);
 constexpr std::size_t kEngBleedPbOn[2] = {97198, 97202};
 constexpr std::size_t kApuBleedPbOn = 97200;
-constexpr std::size_t kCrossBleedSelector = 97236;  // i32, 1 asks to close
+// i32, 1 asks to close
+constexpr std::size_t kCrossBleedSelector = AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, selector[5]);
 constexpr std::int64_t kAgentDelay = 10;  // s
 constexpr int kAgentLine = 6;
 constexpr int kApuMasterLine = 13;

@@ -10,12 +10,16 @@
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "LandingGearPanelArea.h"
+#include "OptionFields.h"
+#include "PedestalPanelAreas.h"
+#include "TcasArea.h"
+#include "Z26_FadecOut.h"
 
 using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kEngineStride = 176;  // engine 2's status bytes follow engine 1's
-constexpr std::size_t kEgtOverlimit = 60670;
+constexpr std::size_t kEgtOverlimit = FadecOutputArea::kOffset + offsetof(FadecOutputArea, fwc);
 constexpr std::size_t kMasterOffAdvised = 60671;
 constexpr std::size_t kEprModeFault = 60672;
 constexpr std::size_t kN1ModeAdvised = 60673;
@@ -27,13 +31,13 @@ constexpr std::size_t kN3Overlimit = 60686;
 constexpr std::size_t kShutDown = 60693;
 
 constexpr std::size_t kEiuOk[2] = {47423, 47647};
-constexpr std::size_t kEngineType = 98816;  // i32
-constexpr std::size_t kEngModeSelIgn = 97761;
+constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);  // i32
+constexpr std::size_t kEngModeSelIgn = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, ignStart);
 constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kWingAntiIcePbOn = 97203;
 constexpr std::size_t kEngAntiIceOn[2] = {96271, 96273};
 constexpr std::size_t kLampTest = 5984;
-constexpr std::size_t kTcasModeTa = 52744;
+constexpr std::size_t kTcasModeTa = TcasArea::kOffset + offsetof(TcasArea, taOnly);
 constexpr std::size_t kThrustLeverDetent[2] = {50240, 50244};  // i32, 2 at idle
 constexpr std::int32_t kIdleDetent = 2;
 constexpr double kMasterOffAfterIdle = 3.0;  // s at idle before ENG MASTER...OFF

@@ -9,11 +9,13 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "PneumaticSystemOut.h"
+#include "Z26_FadecOut.h"
 
 using namespace check_line_style;
 
 namespace {
-constexpr std::size_t kEngineRecord = 60544;  // per engine, + 176
+constexpr std::size_t kEngineRecord = FadecOutputArea::kOffset;  // per engine, + 176
 constexpr std::size_t kEngineRecordStride = 176;
 constexpr std::size_t kStartValveOpen = 11;      // record byte
 constexpr std::size_t kStartAbort1 = 49;
@@ -28,7 +30,7 @@ constexpr std::size_t kStartValveFault = 62;
 constexpr std::size_t kStarterState[2] = {60056, 60112};  // i32, 1 while a start is selected
 constexpr std::size_t kMasterOn[2] = {97757, 97758};
 constexpr std::size_t kManStartPb[2] = {97337, 97338};
-constexpr std::size_t kCrossBleedOpen = 49644;
+constexpr std::size_t kCrossBleedOpen = PneumaticArea::kOffset + offsetof(PneumaticArea, crossBleedOpenCopy);
 
 constexpr std::size_t EngineByte(int e, std::size_t byte) {
     return kEngineRecord + kEngineRecordStride * static_cast<std::size_t>(e) + byte;

@@ -8,7 +8,9 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "FmsTargetBlock.h"
 #include "KTP0001_02_ArincBus.h"
+#include "SlatFlapData.h"
 #include "TextFunctions.h"
 
 using namespace check_line_style;
@@ -23,15 +25,15 @@ constexpr int kSfcc2 = 35;  // source slot 1
 constexpr int kDouble = 1;
 
 constexpr std::size_t kSfccHealthy[2] = {62621, 62653};
-constexpr std::size_t kLockCondition = 62736;
-constexpr std::size_t kFlapWtbEngaged = 62737;
-constexpr std::size_t kSlatWtbEngaged = 62738;
+constexpr std::size_t kLockCondition = slat_flap_fields::kComputerData;
+constexpr std::size_t kFlapWtbEngaged = slat_flap_fields::kFlapBrake;
+constexpr std::size_t kSlatWtbEngaged = slat_flap_fields::kSlatBrake;
 constexpr std::size_t kFlapSysFault[2] = {62740, 62753};
 constexpr std::size_t kSlatSysFault[2] = {62741, 62754};
-constexpr std::size_t kFlapMaxSpeed = 62800;  // i32, knots
-constexpr std::size_t kFlapLever = 62808;     // i32, -1 at zero
+constexpr std::size_t kFlapMaxSpeed = slat_flap_fields::kDisplayVfe;  // i32, knots
+constexpr std::size_t kFlapLever = slat_flap_fields::kHandle;  // i32, -1 at zero
 constexpr std::size_t kEwdFlapConfig = 89292;
-constexpr std::size_t kMcduTakeoffFlaps = 95496;  // i32
+constexpr std::size_t kMcduTakeoffFlaps = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, takeOffFlaps);  // i32
 constexpr std::int32_t kLeverZero = -1;
 constexpr double kFlapLeverLimitAltitude = 6705.600000026822;  // 22000 ft
 constexpr double kFlapsSet = 0.1;

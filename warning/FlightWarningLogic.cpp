@@ -6,20 +6,22 @@
 #include <cstring>
 #include <new>
 
+#include "AfcsFields.h"
 #include "BlockField.h"
 #include "EcamInputs.h"
 #include "EcamInterfaceData.h"
+#include "FlightControlFields.h"
 
 namespace {
 constexpr std::size_t kApDisconnectPb = 88388;
-constexpr std::size_t kApOffCondition = 50543;
-constexpr std::size_t kApOffConditionInhibit = 50544;
+constexpr std::size_t kApOffCondition = afcs_fields::kDisconnectWarning;
+constexpr std::size_t kApOffConditionInhibit = afcs_fields::kDisconnectIndication;
 constexpr std::size_t kAthrOffCondition = 50235;
 constexpr std::size_t kAthrOffInhibit = 50238;
 constexpr std::size_t kAthrCaution = 50250;
-constexpr std::size_t kPitchTrimInhibit1 = 50563;
+constexpr std::size_t kPitchTrimInhibit1 = afcs_fields::kChannelPowered;
 constexpr std::size_t kPitchTrimInhibit2 = 50564;
-constexpr std::size_t kManPitchTrimCondition = 44442;
+constexpr std::size_t kManPitchTrimCondition = flight_control_fields::kPitchDirect;
 constexpr std::size_t kIdleDouble1 = 52344;
 constexpr std::size_t kIdleDouble2 = 52352;
 constexpr std::size_t kIdleByte = 52360;

@@ -12,6 +12,8 @@
 #include "CEcamMemoSequencer.h"
 #include "CEcamWarningEngine.h"
 #include "EcamInputReader.h"
+#include "EcamPanelOutputs.h"
+#include "FwcOutputFields.h"
 #include "KT_Remember.h"
 #include "KtDelay.h"
 
@@ -20,25 +22,25 @@ struct EcamInterfaceData;
 class FlightWarningLogic {
 public:
     static constexpr int kAdvisories = 11;
-    // Generic-block fields of the warning logic.
+    // Generic-block fields of the warning logic (declared in FwcOutputFields.h).
     static constexpr std::size_t kTotalFreeze = 2137;
-    static constexpr std::size_t kSdPageRequest = 52300;     // i32
-    static constexpr std::size_t kSdAdvisoryPage = 52304;    // i32, 127 none
-    static constexpr std::size_t kSdPageRequestFlag = 52308;  // u8
-    static constexpr std::size_t kFwcStatus1 = 52309;
-    static constexpr std::size_t kFwcStatus2 = 52310;
-    static constexpr std::size_t kManPitchTrimMsgActive = 52311;
-    static constexpr std::size_t kRedAsapMemoShown = 52312;
-    static constexpr std::size_t kAmberAsapMemoShown = 52313;
-    static constexpr std::size_t kWarningOrCautionShown = 52314;
-    static constexpr std::size_t kGearNotDownCondition = 52326;
-    static constexpr std::size_t kClrLight = 52337;
-    static constexpr std::size_t kManPitchTrimMsg = 92344;  // 28 characters
-    static constexpr std::size_t kManPitchTrimWord = 92372;  // u16
-    static constexpr std::size_t kSdStatusGuard = 91080;    // i32
-    static constexpr std::size_t kSdStatus = 91084;         // 10 bytes
-    static constexpr std::size_t kPanelKeys = 97784;
-    static constexpr std::size_t kNarrowPanelKeys = 170040;
+    static constexpr std::size_t kSdPageRequest = fwc_fields::kSdPageRequest;
+    static constexpr std::size_t kSdAdvisoryPage = fwc_fields::kSdAdvisoryPage;
+    static constexpr std::size_t kSdPageRequestFlag = fwc_fields::kSdPageRequestFlag;
+    static constexpr std::size_t kFwcStatus1 = fwc_fields::kFwcStatus1;
+    static constexpr std::size_t kFwcStatus2 = fwc_fields::kFwcStatus2;
+    static constexpr std::size_t kManPitchTrimMsgActive = fwc_fields::kManPitchTrimMsgActive;
+    static constexpr std::size_t kRedAsapMemoShown = fwc_fields::kRedAsapMemoShown;
+    static constexpr std::size_t kAmberAsapMemoShown = fwc_fields::kAmberAsapMemoShown;
+    static constexpr std::size_t kWarningOrCautionShown = fwc_fields::kWarningOrCautionShown;
+    static constexpr std::size_t kGearNotDownCondition = fwc_fields::kGearNotDownCondition;
+    static constexpr std::size_t kClrLight = fwc_fields::kClrLight;
+    static constexpr std::size_t kManPitchTrimMsg = fwc_fields::kManPitchTrimMsg;
+    static constexpr std::size_t kManPitchTrimWord = fwc_fields::kManPitchTrimWord;
+    static constexpr std::size_t kSdStatusGuard = fwc_fields::kSdStatusGuard;
+    static constexpr std::size_t kSdStatus = fwc_fields::kSdStatus;
+    static constexpr std::size_t kPanelKeys = EcamPanelOutputs::kOffset;
+    static constexpr std::size_t kNarrowPanelKeys = EcamPanelOutputs::kNarrowBodyOffset;
 
     enum ClrStateValue : std::int32_t { kClrPendingFault = 0, kClrAffectedPage, kClrStatusPage, kClrNextStatusPage, kClrComplete };
 

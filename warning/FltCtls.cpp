@@ -8,6 +8,8 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "ElecPageRecords.h"
+#include "FlightControlFields.h"
 #include "KTP0001_02_ArincBus.h"
 #include "TextFunctions.h"
 
@@ -15,15 +17,15 @@ using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kSpeedBrakeDeflection[2] = {44256, 44264};  // f64
-constexpr std::size_t kGroundSpoilersArmed = 44439;
-constexpr std::size_t kSpeedBrakesExtended = 44440;
-constexpr std::size_t kAltnLaw = 44441;
-constexpr std::size_t kDirectLaw = 44442;
-constexpr std::size_t kProtLost = 44446;
-constexpr std::size_t kPrimStatus = 44472;  // i32, + 24 n; 5 off
+constexpr std::size_t kGroundSpoilersArmed = flight_control_fields::kGroundSpoilersArmed;
+constexpr std::size_t kSpeedBrakesExtended = flight_control_fields::kSpeedBrakesExtended;
+constexpr std::size_t kAltnLaw = flight_control_fields::kPitchAlternate;
+constexpr std::size_t kDirectLaw = flight_control_fields::kPitchDirect;
+constexpr std::size_t kProtLost = flight_control_fields::kPitchAlternateCopy;
+constexpr std::size_t kPrimStatus = flight_control_fields::kComputerStatusWords;  // i32, + 24 n; 5 off
 constexpr std::size_t kSecStatus = 44544;   // i32, + 24 n; 4 normal, 5 off
 constexpr std::size_t kThrustLeverAngle[2] = {47848, 47896};
-constexpr std::size_t kElecSystemFlag = 57527;
+constexpr std::size_t kElecSystemFlag = ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, emerGenOnLine);
 constexpr std::size_t kFcdcValid[2] = {61065, 61066};
 constexpr std::size_t kElevatorOk[2] = {61357, 61358};
 constexpr std::size_t kPfdCas[2] = {89372, 89644};          // f32, m/s

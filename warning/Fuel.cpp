@@ -8,17 +8,20 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "FuelSystemOut.h"
+#include "GenericBlockMap.h"
 
 using namespace check_line_style;
 
 namespace {
 // Pumps: 0 left standby, 1 left 1, 2 left 2, 6 right standby, 7 right 1,
 // 8 right 2, 9 centre 1, 10 centre 2.
-constexpr std::size_t kPumpOn = 48399;    // + pump
-constexpr std::size_t kPumpLoPr = 48421;  // + pump
-constexpr std::size_t kLeftWingPumpsLoPr = 48440;
-constexpr std::size_t kRightWingPumpsLoPr = 48441;
-constexpr std::size_t kFmuTTankXfrFault = 48385;  // element 1 of the FMU monitor bytes
+constexpr std::size_t kPumpOn = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, pumpCommand);  // + pump
+constexpr std::size_t kPumpLoPr = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, pumpLowPressure);  // + pump
+constexpr std::size_t kLeftWingPumpsLoPr = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, allLeftPumpsFailed);
+constexpr std::size_t kRightWingPumpsLoPr = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, allRightPumpsFailed);
+// element 1 of the FMU monitor bytes
+constexpr std::size_t kFmuTTankXfrFault = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, fmuFault[1]);
 constexpr std::size_t kFirstPumpLatch = 4;        // check latch of pump i: 4 + i
 constexpr int kLatchedPumps[] = {1, 2, 7, 8};
 
@@ -84,7 +87,7 @@ void CEcamWarningEngine::CheckFuelJettison() {
 void CEcamWarningEngine::CheckFuelXFeed() {
     static constexpr CheckSpec kSpec = {"FUEL X FEED", kPlain, kGreen, ecam::kMemo, ecam::kPageNone, {}};
     BeginCheck(crossFeedRecord_, kSpec);
-    const std::int32_t phase = GetField<std::int32_t>(shm_, 52264);
+    const std::int32_t phase = GetField<std::int32_t>(shm_, GenericBlock::kEcamPhase);
     crossFeedRecord_.SetTitleColour(phase >= 2 && phase <= 4 ? kAmber : kGreen);
     input_.Active = data_->SystemData.CrossFeedOpen;
     EndCheck(crossFeedRecord_);

@@ -11,6 +11,8 @@
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "GenericBlockMap.h"
+#include "HydPanelArea.h"
+#include "HydWarningRecord.h"
 
 using check_line_style::kAmber;
 using check_line_style::kCyan;
@@ -28,14 +30,14 @@ constexpr std::size_t kEngFire[2] = {52272, 52273};
 constexpr std::size_t kGreenLeak = 58902;
 constexpr std::size_t kGreenRsvrOvhtCopy = 59159;
 constexpr std::size_t kRatManOnCue = 59273;
-constexpr std::size_t kHsmuRatFlag = 59274;
-constexpr std::size_t kHsmuRatInhibit = 59275;
+constexpr std::size_t kHsmuRatFlag = HydWarningArea::kOffset + offsetof(HydWarningArea, ratDeployed);
+constexpr std::size_t kHsmuRatInhibit = HydWarningArea::kOffset + offsetof(HydWarningArea, ratPressureOk);
 constexpr std::size_t kSystemLow[3] = {59328, 59408, 59488};
 constexpr std::size_t kSystemPressure[3] = {59336, 59416, 59496};  // f64, bar
-constexpr std::size_t kHsmuMonitoringOk = 59544;
-constexpr std::size_t kGElecPumpPbOn = 97182;
-constexpr std::size_t kYElecPumpPbOn = 97183;
-constexpr std::size_t kBElecPumpPbOn = 97184;
+constexpr std::size_t kHsmuMonitoringOk = hyd_fields::kHsmuPowered;
+constexpr std::size_t kGElecPumpPbOn = HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, greenElec);
+constexpr std::size_t kYElecPumpPbOn = HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, yellowElec);
+constexpr std::size_t kBElecPumpPbOn = HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, blueElec);
 constexpr std::size_t kGreenEngPumpEnabled[2] = {98630, 98658};
 constexpr double kLowPressure = 99.97245156774798;    // bar, 1450 psi
 constexpr double kNormalPressure = 120.65640706452344;  // bar, 1750 psi

@@ -4,11 +4,13 @@
 #include <cstdint>
 
 #include "BlockField.h"
+#include "AfcsFields.h"
 #include "CEcamWarningEngine.h"
 #include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LandingGearPanelArea.h"
 
@@ -20,8 +22,8 @@ constexpr std::size_t kParkBrakeSet = 49177;
 constexpr std::size_t kThrustLeverDetent[2] = {50240, 50244};  // i32
 constexpr std::size_t kGearDoorsNotClosed = 98552;
 constexpr std::size_t kLgciuOk[2] = {59552, 59553};
-constexpr std::size_t kFmgsPhase = 52260;     // i32
-constexpr std::size_t kAfcsModeWord = 50512;  // i32
+constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;  // i32
+constexpr std::size_t kAfcsModeWord = afcs_fields::kPitchModeWord;  // i32
 constexpr std::int32_t kFmgsGoAround = 7;
 constexpr std::int32_t kAfcsGearWarningSuspended = 10;
 constexpr int kRadioAltitudeSignal = 116;  // metres

@@ -9,17 +9,22 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "FlightControlFields.h"
+#include "FlightModelOutputArea.h"
+#include "PneumaticSystemOut.h"
 
 using namespace check_line_style;
 
 namespace {
-constexpr std::size_t kDownVelocity = 42712;  // f64, m/s
-constexpr std::size_t kSpeedBrakesExtended = 44440;
+// f64, m/s
+constexpr std::size_t kDownVelocity =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
+constexpr std::size_t kSpeedBrakesExtended = flight_control_fields::kSpeedBrakesExtended;
 constexpr std::size_t kThrustLeverAngle[2] = {47848, 47896};  // f64, degrees
-constexpr std::size_t kExcessCabinAltitude = 49297;
+constexpr std::size_t kExcessCabinAltitude = PneumaticArea::kOffset + offsetof(PneumaticArea, cabinAbove9900);
 constexpr std::size_t kBleedDeltaPressure[2] = {49620, 49632};  // f32
 constexpr std::size_t kPackFault[2] = {49640, 49641};
-constexpr std::size_t kCrossBleedOpen = 49644;
+constexpr std::size_t kCrossBleedOpen = PneumaticArea::kOffset + offsetof(PneumaticArea, crossBleedOpenCopy);
 constexpr std::size_t kEngBleedFault[2] = {49645, 49646};
 constexpr std::size_t kEngBleedLost[2] = {49647, 49648};
 constexpr std::size_t kPackOn[2] = {49660, 49661};

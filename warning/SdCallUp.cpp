@@ -6,12 +6,13 @@
 #include "EcamInterfaceData.h"
 #include "FlightWarningLogic.h"
 #include "GenericBlockMap.h"
+#include "OptionFields.h"
 
 namespace {
 constexpr std::int32_t kDefaultPage = 127;
 constexpr std::int32_t kStatusPage = 17;
 constexpr std::int32_t kNextStatus = 100;
-constexpr std::size_t kAircraftFitWord = 98808;
+constexpr std::size_t kAircraftFitWord = OptionFieldArea::kOffset + offsetof(OptionFieldArea, aircraft);
 enum Advisory { kDoor = 0, kEngine = 1, kPress = 2, kApu = 4, kElac = 7, kFuel = 10 };
 constexpr double kPsiPerBar = 14.50399562340815;
 }  // namespace

@@ -5,11 +5,13 @@
 #include <limits>
 
 #include "BlockField.h"
+#include "AdirsPanelArea.h"
 #include "CEcamWarningEngine.h"
 #include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "EfisControlPanelArea.h"
 #include "KTP0001_02_ArincBus.h"
 #include "TextFunctions.h"
 
@@ -18,11 +20,14 @@ using namespace check_line_style;
 namespace {
 constexpr std::size_t kIrInAlign = 57588;     // + 24 n
 constexpr std::size_t kIrStatusBits = 57590;  // + 24 n
-constexpr std::size_t kAdrPbOn = 97151;       // + n
+constexpr std::size_t kAdrPbOn = AdirsPanelArea::kOffset + offsetof(AdirsPanelArea, adrPushButton[0]);  // + n
 // The IR mode selectors as the ADIRS panel publishes them (i32 + 4 n).
-constexpr std::size_t kIrModeSelector = 97160;
-constexpr std::size_t kBaroRefCapt = 97584;  // f32
-constexpr std::size_t kBaroRefFo = 97620;    // f32
+constexpr std::size_t kIrModeSelector = AdirsPanelArea::kOffset + offsetof(AdirsPanelArea, modeSelector[0]);
+// f32
+constexpr std::size_t kBaroRefCapt =
+    EfisControlPanelArea::kOffset + offsetof(EfisControlPanelArea, side[0].baroSetting);
+// f32
+constexpr std::size_t kBaroRefFo = EfisControlPanelArea::kOffset + offsetof(EfisControlPanelArea, side[1].baroSetting);
 constexpr std::size_t kAirDataSwitching = 97772;  // i32: 7 CAPT ON 3, 1 F/O ON 3
 constexpr std::size_t kAdsPowered = 98544;   // + n
 constexpr std::size_t kIrsInAlign = 98608;

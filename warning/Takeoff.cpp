@@ -9,6 +9,8 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
 
 using namespace check_line_style;
 
@@ -30,11 +32,12 @@ void CEcamWarningEngine::RunTakeoffGroupAll() { RunList(kAll); }
 // The take-off memo and the CONFIG warning of the take-off configuration test.
 namespace {
 constexpr std::size_t kSeatBeltsSignOn = 97131;
-constexpr std::size_t kGroundSpoilersArmed = 44439;
-constexpr std::size_t kSpeedBrakesExtended = 44440;
+constexpr std::size_t kGroundSpoilersArmed = flight_control_fields::kGroundSpoilersArmed;
+constexpr std::size_t kSpeedBrakesExtended = flight_control_fields::kSpeedBrakesExtended;
 constexpr std::size_t kFlapAngle[2] = {44296, 44304};  // f64, degrees
-constexpr std::size_t kPitchTrim = 44272;              // f64
-constexpr std::size_t kRudderTrim = 44428;             // f32
+// f64
+constexpr std::size_t kPitchTrim = FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, stabiliser);
+constexpr std::size_t kRudderTrim = flight_control_fields::kRudderTrimFloat;  // f32
 constexpr std::size_t kThrustLeverAngle[2] = {47848, 47896};  // f64
 constexpr std::size_t kAutoBrakeMode = 49180;          // i32: 0 MIN, 1 MED, 2 MAX, other none
 constexpr double kMemoEngineTime = 120.0;              // s both engines above 40

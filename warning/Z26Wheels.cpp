@@ -6,12 +6,15 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "UndercarriageOut.h"
 
 namespace {
 constexpr std::size_t kGearSysDisagree[2] = {59864, 59865};
-constexpr std::size_t kGearSysDisagreeEnable = 59866;
+constexpr std::size_t kGearSysDisagreeEnable =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPoweredAny);
 constexpr std::size_t kTireLoPr[2] = {59884, 59885};
-constexpr std::size_t kNoseWheelSteeringFault = 59567;
+constexpr std::size_t kNoseWheelSteeringFault =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, nwsFault);
 constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;
 constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
 }  // namespace

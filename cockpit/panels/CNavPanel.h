@@ -8,6 +8,7 @@
 #include "BasePanel.h"
 #include "CButtonClass.h"
 #include "CPanelDisplay.h"
+#include "EfisControlPanelArea.h"
 #include "KnobClass.h"
 #include "LightClass.h"
 #include "RotaryKnobClass.h"
@@ -15,7 +16,7 @@
 
 #pragma pack(push, 1)
 struct NavPanelOutputs {
-    static constexpr std::size_t kOffset = 97576;  // + 36 x side
+    static constexpr std::size_t kOffset = EfisControlPanelArea::kOffset;  // + 36 x side
     static constexpr std::size_t kNarrowBodyOffset = 169852;
     std::uint8_t external;     // +0
     std::uint8_t spare1[2];

@@ -8,6 +8,7 @@
 // the ECAM/ND transfer (a byte of the clock panel, a word on the narrow body)
 // and the ECAM control panel with the E/WD and SD on bytes.
 #include <cstddef>
+#include "ClockPanelArea.h"
 
 class Z15AreaFeed {
 public:
@@ -28,7 +29,8 @@ public:
         {97764, 170020, 16}, // EFIS switching: IR, ADR and EIS selectors
         {97784, 170040, 16}, // ECAM control panel outputs, E/WD and SD on
     };
-    static constexpr std::size_t kWideEcamNdTransfer = 97677;    // byte of the clock panel
+    // byte of the clock panel
+    static constexpr std::size_t kWideEcamNdTransfer = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, ecam);
     static constexpr std::size_t kNarrowEcamNdTransfer = 170036;  // i32
 
     // Copies every area once; the block must be the whole generic block.

@@ -6,11 +6,13 @@
 #include "ConfigControl.h"
 #include "DisplayMath.h"
 #include "DuRecord.h"
+#include "FmsNdBlock.h"
 
 namespace {
 constexpr std::size_t kFmsNd = FmsNdBlock::kOffset;  // the flight-management area of the ND
-constexpr std::size_t kRecordCounter = 95928;        // changes with every new set of route records
-constexpr std::size_t kRouteRecord = 95936;
+// changes with every new set of route records
+constexpr std::size_t kRecordCounter = FmsNdBlock::kOffset + offsetof(FmsNdBlock, recordChangeCounter);
+constexpr std::size_t kRouteRecord = FmsNdBlock::kOffset + offsetof(FmsNdBlock, waypoint.uniqueId);
 constexpr double kMetresPerNm = 1851.60413505;
 constexpr double kKnotsPerMs = 1.94384;
 
@@ -27,8 +29,8 @@ struct Shared {
     bool shownValid = false;
     std::uint32_t shownCounter = 0;
     double crossTrack = 0.0;
-    TcasDisplayRecord collectingTraffic[DisplayBaseHsi::kTrafficSlots] = {};
-    TcasDisplayRecord traffic[DisplayBaseHsi::kTrafficSlots] = {};
+    NdTrafficRecord collectingTraffic[DisplayBaseHsi::kTrafficSlots] = {};
+    NdTrafficRecord traffic[DisplayBaseHsi::kTrafficSlots] = {};
     int trafficCount = 0;
     int lastTrafficSlot = -1;
     float mapValues[4] = {};
@@ -188,7 +190,7 @@ void DisplayBaseHsi::SetTrafficSlot(const void* recordPointer) {
         shared.trafficCount = shared.lastTrafficSlot + 1;
         std::memset(shared.collectingTraffic, 0, sizeof shared.collectingTraffic);
     }
-    std::memcpy(shared.collectingTraffic[slot].bytes, record + 20, sizeof(TcasDisplayRecord));
+    std::memcpy(shared.collectingTraffic[slot].bytes, record + 20, sizeof(NdTrafficRecord));
     shared.lastTrafficSlot = slot;
     lastTrafficSlot_ = slot;
 }
@@ -228,7 +230,7 @@ bool DisplayBaseHsi::FindRoutePointOfType(std::uint32_t type, FmsNdWaypointRecor
 
 double DisplayBaseHsi::GetCrossTrackError() { return shared.crossTrack; }
 
-const TcasDisplayRecord& DisplayBaseHsi::GetTraffic(int slot) {
+const NdTrafficRecord& DisplayBaseHsi::GetTraffic(int slot) {
     return shared.traffic[slot >= 0 && slot < kTrafficSlots ? slot : 0];
 }
 

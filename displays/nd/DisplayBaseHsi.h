@@ -13,7 +13,9 @@
 #include "DisplayRadioData.h"
 #include "FmsNdBlock.h"
 
-struct TcasDisplayRecord {
+// One intruder record as the TCAS sends it to the map (the layout of the
+// TCAS area's display record).
+struct NdTrafficRecord {
     std::uint8_t bytes[48];
 };
 
@@ -77,7 +79,7 @@ public:
     static bool GetRoutePointById(int id, FmsNdWaypointRecord& out);
     static bool FindRoutePointOfType(std::uint32_t type, FmsNdWaypointRecord& out);
     static double GetCrossTrackError();
-    static const TcasDisplayRecord& GetTraffic(int slot);
+    static const NdTrafficRecord& GetTraffic(int slot);
     static int GetTrafficCount();
     bool GetToWaypoint(ToWaypointOutput& out) const;
     bool IsInterceptShown() const { return modeFlags_[0] != 0; }

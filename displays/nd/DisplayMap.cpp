@@ -10,6 +10,7 @@
 #include "DisplayMath.h"
 #include "DuRecord.h"
 #include "EgpwsMap.h"
+#include "FmsNdBlock.h"
 #include "TextFunctions.h"
 
 using namespace DisplayColour;
@@ -21,7 +22,7 @@ constexpr double kEarthRadius = 6378137.0;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr char kLetterOrder[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ*!";
 constexpr int kLetters = 28;
-constexpr std::size_t kSecondaryShown = 95874;  // + side
+constexpr std::size_t kSecondaryShown = FmsNdBlock::kOffset + offsetof(FmsNdBlock, pageFlag[0]);  // + side
 
 // Waypoint types that carry no constraint labels.
 bool HasNoConstraintLabel(std::uint32_t type) {
@@ -546,7 +547,7 @@ void DisplayMap::DrawTraffic(double up, double rangeMetres) {
     const bool draw = !options[8] || threatPresent_;
     threatPresent_ = false;
     for (int k = 0; k < kTrafficSlots; ++k) {
-        const TcasDisplayRecord& t = GetTraffic(k);
+        const NdTrafficRecord& t = GetTraffic(k);
         const std::uint32_t state = GetField<std::uint32_t>(t.bytes, 4);
         if (!t.bytes[0] || (state != 0 && state != 5)) continue;
         const std::uint32_t threat = GetField<std::uint32_t>(t.bytes, 40);

@@ -26,7 +26,8 @@ enum : std::uint32_t {
     kEtp = 29, kAltnRte = 30, kAppD = 33, kSecStar = 35, kSecWpt = 36, kSecEnd = 37, kSecHold = 38, kSecPsd = 39,
     kSecRwy = 40, kMappWpt = 42, kMappHold = 43, kMappFix = 44, kAltnEnd = 45, kTmpAltn = 46, kTempDest = 47
 };
-constexpr std::size_t kTodWhite = 95744;  // the top of descent is drawn white
+// the top of descent is drawn white
+constexpr std::size_t kTodWhite = FmsNdBlock::kOffset + offsetof(FmsNdBlock, firstPairValid);
 constexpr std::size_t kDirectTo = fms_nd_layout::At(offsetof(FmsNdBlock, directToUpdate));
 constexpr double kNmPerMetre = 0.0005400722438832728;
 

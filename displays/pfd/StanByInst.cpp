@@ -2,21 +2,24 @@
 
 #include <cmath>
 
+#include "AirDataArea.h"
 #include "BlockField.h"
 #include "CAtmosphere.h"
+#include "ClockPanelArea.h"
 #include "ConfigControl.h"
+#include "ElexBusTable.h"
 #include "LimitFunctions.h"
 #include "StandbyRecord.h"
 
 namespace {
-constexpr std::size_t kClockPanel = 97664;
-constexpr std::size_t kNarrowClockPanel = 169940;
-constexpr std::size_t kStandbyPower = 56192;  // DC ESS
+constexpr std::size_t kClockPanel = ClockPanelOutputs::kOffset;
+constexpr std::size_t kNarrowClockPanel = ClockPanelOutputs::kNarrowBodyOffset;
+constexpr std::size_t kStandbyPower = ElexBusPowered(kBusDcEss);  // DC ESS
 constexpr std::size_t kNarrowStandbyPower = 157504;
 constexpr std::size_t kErectButton = 5;       // clock panel area
 constexpr std::size_t kPressureSetting = 8;   // i32, hPa
-constexpr std::size_t kAirspeed = 42352;      // double, m/s
-constexpr std::size_t kAltitude = 42424;      // double, m
+constexpr std::size_t kAirspeed = AirDataArea::kCalibratedAirspeed;  // double, m/s
+constexpr std::size_t kAltitude = AirDataArea::kPressureAltitude;  // double, m
 constexpr double kPitchValid = 40.0;          // degrees
 constexpr double kRollValid = 80.0;
 

@@ -6,6 +6,8 @@
 #include "BlockField.h"
 #include "DmcSd.h"
 #include "ElecPageRecords.h"
+#include "ElecPanelArea.h"
+#include "LightSwitchPanelArea.h"
 #include "SdInputs.h"
 #include "SdPageData.h"
 #include "Z26_ApuOut.h"
@@ -16,15 +18,18 @@ namespace {
 // Wide body: the pneumatic model's APU bleed and two bytes of the bleed
 // permission; narrow body: its bleed, generator and start fields.
 constexpr std::size_t kBleedDemand = 49400, kBleedPressure = 49392;  // doubles
-constexpr std::size_t kApuGenAvailableKey = 97102;
+constexpr std::size_t kApuGenAvailableKey = ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, apuGen);
 constexpr std::size_t kBleedValid1 = 98777, kBleedValid2 = 98775;
 constexpr std::size_t kNarrowBleedPressure = 159436;  // float
 constexpr std::size_t kNarrowBleedOpen = 159440;
 constexpr std::size_t kNarrowBleedInvalid1 = 168488, kNarrowBleedInvalid2 = 168489, kNarrowBleedValid = 169388;
 constexpr std::size_t kNarrowGenFrequency = 158264, kNarrowGenLoad = 158248, kNarrowGenVoltage = 158240;
-constexpr std::size_t kNarrowGenActive = 169447, kNarrowGenOnLine = 169380;
-constexpr std::size_t kApuGenRecord = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) +
-                                      2 * sizeof(ElecGeneratorCell);  // +57120
+constexpr std::size_t kNarrowGenActive =
+    LightSwitchOutputs::kNarrowBodyOffset + offsetof(LightSwitchOutputs, button[0]);
+constexpr std::size_t kNarrowGenOnLine = 169380;
+// +57120
+constexpr std::size_t kApuGenRecord =
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) + 2 * sizeof(ElecGeneratorCell);
 constexpr std::size_t kAcAllValid = apu::kGenerator + 29;
 static_assert(kApuGenRecord == 57120);
 constexpr std::int32_t kWideFits[2] = {7, 9}, kNarrowFits[2] = {10, 13};

@@ -11,6 +11,7 @@
 #include "EngineTypeWord.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
+#include "PedestalPanelAreas.h"
 #include "SdEngineFields.h"
 #include "SdPageData.h"
 #include "Z26_FadecOut.h"
@@ -42,7 +43,7 @@ static_assert(FadecOutputArea::kOffset + kStartPressure == 60584);
 static_assert(FadecOutputArea::kOffset + kFuelClog == 60680 && FadecOutputArea::kOffset + kOilClog == 60688);
 
 // Narrow body.
-constexpr std::size_t kNarrowStartMode = 170016;
+constexpr std::size_t kNarrowStartMode = EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, ignStart);
 constexpr std::size_t kNarrowStartPressure[2] = {159340, 159412};  // floats
 constexpr std::size_t kEngineStateStride = 224;
 constexpr std::size_t kNarrowEngineBytes = 98628, kNarrowModeFlag = 98631, kNarrowModeByte = 98648;

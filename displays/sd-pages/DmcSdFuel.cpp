@@ -9,6 +9,7 @@
 #include "DmcSd.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
+#include "OptionFields.h"
 #include "SdFuelFields.h"
 
 using namespace sdpage;
@@ -25,7 +26,8 @@ constexpr int kCopiedPumps[] = {0, 1, 2, 6, 7, 8, 9, 10};
 constexpr int kEngineLri = 54, kFuelUsedSignal = 64;
 // The narrow-body fuel data area: 12-byte entries {status, spare, value}.
 constexpr std::size_t kNarrowArea = 158560, kNarrowEntry = 12;
-constexpr std::size_t kNarrowOption = 99053, kNarrowOption2 = 99133;
+constexpr std::size_t kNarrowOption = OptionFieldArea::kOffset + offsetof(OptionFieldArea, unitsKg);
+constexpr std::size_t kNarrowOption2 = OptionFieldArea::kOffset + offsetof(OptionFieldArea, z15FuelSd2);
 
 // A bus double that is a number; anything else is no reading.
 bool Reading(const ArincSourceRecord& e, double& value) {

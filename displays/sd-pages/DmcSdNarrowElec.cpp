@@ -6,6 +6,8 @@
 #include "DmcSd.h"
 #include "GenericBlockMap.h"
 #include "SdPageData.h"
+#include "UndercarriageOut.h"
+#include "Z26_ApuOut.h"
 
 using namespace sdpage;
 
@@ -20,15 +22,19 @@ constexpr std::size_t kBatterySwitch[2] = {169371, 169372};
 constexpr std::size_t kTrs = 158408;  // three 24-byte groups: volts, amps
 constexpr std::size_t kEssTrValid = 158474;
 constexpr std::size_t kGeneratorLineKeys = 169378;  // GEN 1, GEN 2
-constexpr std::size_t kApuGenShown = 47213;
+constexpr std::size_t kApuGenShown = apu_out::kAvailable;
 constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
-constexpr std::size_t kOnGround = 49108;
+constexpr std::size_t kOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose);
 constexpr std::size_t kExternal1 = 168461, kExternal2 = 168460;
 constexpr std::size_t kBusRecord3 = 157424, kBusRecord5 = 157584;  // powered bytes
 
 // Record offsets.
-constexpr std::size_t kRecordWordA = 56, kRecordBuses = 60, kRecordGenerators = 92, kRecordIdgs = 188,
-                      kRecordBatteries = 232, kRecordTrs = 264;
+constexpr std::size_t kRecordWordA = 56;
+constexpr std::size_t kRecordBuses = 60;
+constexpr std::size_t kRecordGenerators = 92;
+constexpr std::size_t kRecordIdgs = 188;
+constexpr std::size_t kRecordBatteries = 232;
+constexpr std::size_t kRecordTrs = 264;
 }  // namespace
 
 void DmcSd::BuildNarrowElecPage() {

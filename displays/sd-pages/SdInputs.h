@@ -6,49 +6,84 @@
 // narrow-body weight computer.
 #include <cstddef>
 
+#include "DoorsArea.h"
+#include "ElecPanelArea.h"
+#include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
+#include "FwcOutputFields.h"
 #include "GenericBlockMap.h"
+#include "LandingGearPanelArea.h"
+#include "LightSwitchPanelArea.h"
+#include "OptionFields.h"
+#include "PedestalPanelAreas.h"
+#include "SlatFlapData.h"
+#include "ThrottleBoxOut.h"
+#include "Z26_ApuOut.h"
+#include "Z26_ClockOut.h"
 
 namespace sdinputs {
 // ---- The warning logic ----
 inline constexpr std::size_t kEcamPhase = GenericBlock::kEcamPhase;  // int32, 1..11
 inline constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;  // int32, 5 descent, 6 approach
-inline constexpr std::size_t kCallUpPage = 52300;     // int32: 17 STATUS, 100 next STATUS page, 127 phase default
-inline constexpr std::size_t kWarningPage = 52304;    // int32: the page of the warning shown, 127 none
-inline constexpr std::size_t kCallUpFlag = 52308;     // byte
-inline constexpr std::size_t kWarningShown1 = 52309;  // bytes set together
-inline constexpr std::size_t kWarningShown2 = 52310;
-inline constexpr std::size_t kClrLight = 52337;       // byte
+// int32: 17 STATUS, 100 next STATUS page, 127 phase default
+inline constexpr std::size_t kCallUpPage = fwc_fields::kSdPageRequest;
+// int32: the page of the warning shown, 127 none
+inline constexpr std::size_t kWarningPage = fwc_fields::kSdAdvisoryPage;
+inline constexpr std::size_t kCallUpFlag = fwc_fields::kSdPageRequestFlag;  // byte
+inline constexpr std::size_t kWarningShown1 = fwc_fields::kFwcStatus1;  // bytes set together
+inline constexpr std::size_t kWarningShown2 = fwc_fields::kFwcStatus2;
+inline constexpr std::size_t kClrLight = fwc_fields::kClrLight;  // byte
 inline constexpr std::size_t kWarningStatusLines = 52368;    // five 24-character lines
 
 // ---- Page selection, wide body / narrow body ----
-inline constexpr std::size_t kDoors = 50184, kNarrowDoors = 159233;  // 12 bytes, 2 apart
+// 12 bytes, 2 apart
+inline constexpr std::size_t kDoors = DoorsArea::kOffset + offsetof(DoorsArea, door);
+inline constexpr std::size_t kNarrowDoors = 159233;
 inline constexpr int kDoorCount = 12;
-inline constexpr std::size_t kApuMaster = 97112, kNarrowApuMaster = 169447;
-inline constexpr std::size_t kStartSelectorA = 97761, kNarrowStartSelectorA = 170016;
-inline constexpr std::size_t kStartSelectorB = 97759, kNarrowStartSelectorB = 170014;
-inline constexpr std::size_t kEmergencyTestByte = 97317, kNarrowEmergencyTestByte = 169498;
+inline constexpr std::size_t kApuMaster = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, button[0]);
+inline constexpr std::size_t kNarrowApuMaster =
+    LightSwitchOutputs::kNarrowBodyOffset + offsetof(LightSwitchOutputs, button[0]);
+inline constexpr std::size_t kStartSelectorA = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, ignStart);
+inline constexpr std::size_t kNarrowStartSelectorA =
+    EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, ignStart);
+inline constexpr std::size_t kStartSelectorB = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, crank);
+inline constexpr std::size_t kNarrowStartSelectorB =
+    EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, crank);
+inline constexpr std::size_t kEmergencyTestByte =
+    EmerElecPanelSwitches::kOffset + offsetof(EmerElecPanelSwitches, test);
+inline constexpr std::size_t kNarrowEmergencyTestByte = 169498;
 inline constexpr std::size_t kBattery1 = 169371;  // both types: "BAT OFF" while both are 0
 inline constexpr std::size_t kBattery2 = 169372;
-inline constexpr std::size_t kApuAvailable = 47217;
-inline constexpr std::size_t kGearLever = 97495;  // wide body; 0 down
-inline constexpr std::size_t kFlightControlCheck = 44437;
-inline constexpr std::size_t kFlapsClean = 44438;
-inline constexpr std::size_t kMeanSlat = 44424;   // float
-inline constexpr std::size_t kThrustLever1 = 47840, kThrustLever2 = 47888;  // doubles
+inline constexpr std::size_t kApuAvailable = apu_out::kAvailableCopy;
+// wide body; 0 down
+inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
+inline constexpr std::size_t kFlightControlCheck = flight_control_fields::kSdPageRequest;
+inline constexpr std::size_t kFlapsClean = slat_flap_fields::kFlapsUp;
+inline constexpr std::size_t kMeanSlat = slat_flap_fields::kSlatFloat;  // float
+// doubles
+inline constexpr std::size_t kThrustLever1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);
+inline constexpr std::size_t kThrustLever2 = 47888;
 // Per engine: the FADEC's copy of the master switch and a second FADEC byte.
 inline constexpr std::size_t kEngineBytes[2][2] = {{60598, 60605}, {60774, 60781}};
 inline constexpr std::size_t kNarrowEngineBytes[2][2] = {{98630, 169567}, {98658, 169568}};
-inline constexpr std::size_t kSlatsMoving = 44435;
-inline constexpr std::size_t kSlatLeft = 44280, kSlatRight = 44288;  // doubles
+inline constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving;
+// doubles
+inline constexpr std::size_t kSlatLeft =
+    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, slatLeft);
+inline constexpr std::size_t kSlatRight =
+    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, slatRight);
 
 // ---- STATUS ----
 inline constexpr std::size_t kLandingCapability = 98800;  // int32
-inline constexpr std::size_t kSlatFlapByte1 = 44441;
-inline constexpr std::size_t kSlatFlapByte2 = 44446;
+inline constexpr std::size_t kSlatFlapByte1 = flight_control_fields::kPitchAlternate;
+inline constexpr std::size_t kSlatFlapByte2 = flight_control_fields::kPitchAlternateCopy;
 
 // ---- Permanent data ----
-inline constexpr std::size_t kClockValid = 58688;
-inline constexpr std::size_t kClockHours = 58692, kClockMinutes = 58696, kClockSeconds = 58700;  // int32
+inline constexpr std::size_t kClockValid = ClockOutputArea::kOffset + offsetof(ClockOutputArea, valid);
+// int32
+inline constexpr std::size_t kClockHours = ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[0]);
+inline constexpr std::size_t kClockMinutes = ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[1]);
+inline constexpr std::size_t kClockSeconds = ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[2]);
 inline constexpr std::size_t kNarrowWeightComputer = 158604;  // byte
 inline constexpr std::size_t kNarrowWeightState = 158608;     // int32, 1 normal
 inline constexpr int kGrossWeightSignal = 119;  // bus 3, kilograms
@@ -59,5 +94,5 @@ inline constexpr int kGearLri = 28;
 
 // ---- Display ----
 inline constexpr std::size_t kShownSdCode = 91032;  // int32, the SD record's page code
-inline constexpr std::size_t kAircraftFit = 98808;  // int32
+inline constexpr std::size_t kAircraftFit = OptionFieldArea::kOffset + offsetof(OptionFieldArea, aircraft);  // int32
 }  // namespace sdinputs

@@ -6,6 +6,7 @@
 #include "BaseDisplayItem.h"
 #include "BlockField.h"
 #include "CDataScreenDisplay.h"
+#include "ClockPanelArea.h"
 #include "DataScreenPanelArea.h"
 #include "Ddrmi.h"
 #include "DisplayBaseHsi.h"
@@ -14,6 +15,7 @@
 #include "Ewd.h"
 #include "MainIniFields.h"
 #include "NavDisplay.h"
+#include "OptionFields.h"
 #include "Pfd.h"
 #include "Picture.h"
 #include "StandbyRecord.h"
@@ -21,6 +23,7 @@
 #include "StndbyAsi.h"
 #include "StndbyAtt.h"
 #include "SystemDisplay.h"
+#include "Z15AreaFeed.h"
 
 namespace {
 struct LayoutRow {
@@ -49,17 +52,18 @@ constexpr std::size_t kWarningLines = 91528;
 constexpr std::size_t kMemoLines = 91796;
 constexpr std::size_t kIntruderTransfer = 90796;
 // Panel areas, wide and narrow body.
-constexpr std::size_t kClockPanel = 97664, kNarrowClockPanel = 169940;
+constexpr std::size_t kClockPanel = ClockPanelOutputs::kOffset;
+constexpr std::size_t kNarrowClockPanel = ClockPanelOutputs::kNarrowBodyOffset;
 constexpr std::size_t kEfisDmc[2] = {97692, 97700}, kNarrowEfisDmc[2] = {169968, 169976};
-constexpr std::size_t kNarrowEcamPanel = 170040;
-constexpr std::size_t kNarrowEcamNdTransfer = 170036;  // i32
+constexpr std::size_t kNarrowEcamPanel = EcamPanelOutputs::kNarrowBodyOffset;
+constexpr std::size_t kNarrowEcamNdTransfer = Z15AreaFeed::kNarrowEcamNdTransfer;  // i32
 constexpr std::size_t kEcamNdTransfer = 13;            // byte of the clock panel area
 constexpr std::size_t kPfdNdTransfer = 3;              // byte of an EFIS DMC area
 constexpr std::uint16_t kLongHold = 10;
-constexpr std::size_t kAircraftFitWord = 98808;
-constexpr std::size_t kPilotInCommand = 98812;
-constexpr std::size_t kFullUpdate = 99048;
-constexpr std::size_t kStandbySmooth = 99049;
+constexpr std::size_t kAircraftFitWord = OptionFieldArea::kOffset + offsetof(OptionFieldArea, aircraft);
+constexpr std::size_t kPilotInCommand = OptionFieldArea::kOffset + offsetof(OptionFieldArea, pilotInCommand);
+constexpr std::size_t kFullUpdate = OptionFieldArea::kOffset + offsetof(OptionFieldArea, fullUpdate);
+constexpr std::size_t kStandbySmooth = OptionFieldArea::kOffset + offsetof(OptionFieldArea, stndbySmooth);
 }  // namespace
 
 struct DisplayManager::Heads {

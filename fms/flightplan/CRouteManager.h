@@ -249,6 +249,9 @@ public:
     // The waypoint at slot is the same fix as the one at end (a procedure
     // that ends where the plan goes on).
     bool JoinsAt(int end, int slot) const;
+    // The slot of the last fix before slot, past the climb and descent points
+    // and one discontinuity (its slot in discontinuity, else -1); -1 when none.
+    int PreviousFixSlot(int slot, int* discontinuity) const;
     static bool IsProcedureType(int type);
     // SIDs and STARs that meet the plan at their end or start fix go on
     // through it (no repeated fix, no discontinuity between).

@@ -436,22 +436,34 @@ void CRouteManager::JoinProcedures() {
     // Where a SID or a STAR meets the plan at its own end or start fix, the
     // plan goes on through the fix: the repeated fix and a discontinuity
     // between the two go. The procedure's record, with its constraints, is
-    // kept, unless the other one is the FROM waypoint.
-    for (int s = 1; s + 1 < GetNumberOfWayPoints(); ++s) {
-        const CWayPoint* w = slots_[s];
-        const int a = w && w->IsDiscontinuity() ? s - 1 : s;
-        const int b = s + 1;
+    // kept, unless the other one is the FROM waypoint. A climb or descent
+    // point the predictions placed between the two stays where it is: the
+    // next prediction pass moves it.
+    for (int b = 2; b < GetNumberOfWayPoints(); ++b) {
+        int discontinuity = -1;
+        const int a = PreviousFixSlot(b, &discontinuity);
         if (!JoinsAt(a, b)) continue;
         const bool procedureA = IsProcedureType(slots_[a]->GetType());
         const bool procedureB = IsProcedureType(slots_[b]->GetType());
         if (procedureA == procedureB) continue;
         const bool keepA = procedureA || a == 0;
-        if (keepA)
-            CutBetween(b + 1, a + 1);  // the discontinuity, if any, and the repeat after
-        else
-            CutBetween(b, a);  // the plan's fix and the discontinuity before the procedure's
-        s = std::max(0, a - 1);
+        // The higher slot first, so that the lower one stays where it was found.
+        if (keepA) DeleteWayPointAtSlot(b);
+        if (discontinuity >= 0) DeleteWayPointAtSlot(discontinuity);
+        if (!keepA) DeleteWayPointAtSlot(a);
+        b = std::max(1, a);
     }
+}
+
+int CRouteManager::PreviousFixSlot(int slot, int* discontinuity) const {
+    *discontinuity = -1;
+    int a = slot - 1;
+    while (a >= 0 && IsVerticalPseudoWayPoint(slots_[a])) --a;
+    if (a >= 0 && slots_[a] && slots_[a]->IsDiscontinuity()) {
+        *discontinuity = a--;
+        while (a >= 0 && IsVerticalPseudoWayPoint(slots_[a])) --a;
+    }
+    return a;
 }
 
 bool CRouteManager::IsProcedureType(int type) {

@@ -84,7 +84,11 @@ void CDualFmc::OutputPulses() {
     FmcSharedData& d = active_->data;
     FmsTargetBlock* t = Target();
     const double cruise = FiniteOr(d.CruiseAltitude, 0.0);
-    const double altitude = GetFiniteField(block_, GenericBlock::kFlightModelOutputArea);
+    // The cruise level is a pressure level: the aircraft's standard altitude
+    // is compared with it. (Its geometric altitude lies some tens of metres
+    // off the level away from the standard atmosphere, outside the band, and
+    // the climb then never ended.)
+    const double altitude = FiniteOr(static_cast<double>(d.FmsInput.standardAltitude), 0.0);
     const bool inBand = cruise != 0.0 && altitude >= cruise - kCruiseLevelBand && altitude < cruise + kCruiseLevelBand;
     cruiseLevelDwell_ = inBand ? cruiseLevelDwell_ + dt_ : 0.0;
     if (cruiseLevelDwell_ > kCruiseLevelDwell) cruiseLevelTimer_ = 10.0;

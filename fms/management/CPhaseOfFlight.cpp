@@ -4,7 +4,10 @@
 
 #include "BlockField.h"
 #include "FiniteField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "PedestalPanelAreas.h"
+#include "UndercarriageOut.h"
 
 namespace {
 
@@ -32,13 +35,16 @@ constexpr StartCondition kStartConditions[7] = {
 };
 
 // Block fields the pass reads.
-constexpr std::size_t kVelocityDown = 42712;      // double, m/s, positive down
+// double, m/s, positive down
+constexpr std::size_t kVelocityDown =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
 constexpr std::size_t kEngineSpeed[2] = {47320, 47544};
 constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
 constexpr std::size_t kLeverZone[2] = {47936, 47940};
 constexpr std::size_t kGearState[3] = {48808, 48824, 48840};
-constexpr std::size_t kMainGearOnGround[2] = {49109, 49110};
-constexpr std::size_t kParkingBrake[2] = {97744, 169999};
+constexpr std::size_t kMainGearOnGround[2] = {undercarriage_fields::kOnGroundBytes[1], undercarriage_fields::kOnGroundBytes[2]};
+constexpr std::size_t kParkingBrake[2] = {ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn),
+                                         ParkBrakeOutputs::kNarrowBodyOffset + offsetof(ParkBrakeOutputs, parkBrakeOn)};
 constexpr std::uint32_t kZoneFlexMct = 4, kZoneToga = 5, kZoneFlexToToga = 8;
 
 constexpr int kWarmUpSteps = 50;

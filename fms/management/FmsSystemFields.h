@@ -6,17 +6,20 @@
 #include <cstddef>
 
 #include "FmsOutputArea.h"
+#include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 
 namespace fms_system_fields {
 // Bytes of the FMS output area (51024..) that the FMGS interface model writes.
 inline constexpr std::size_t kAboveTransferAltitude = FmsOutputArea::kOffset + offsetof(FmsOutputArea, above22500ft);
 inline constexpr std::size_t kAftTransferRequest = FmsOutputArea::kOffset + offsetof(FmsOutputArea, aftTransfer);
-inline constexpr std::size_t kForwardTransferRequest = FmsOutputArea::kOffset + offsetof(FmsOutputArea, forwardTransfer);
+inline constexpr std::size_t kForwardTransferRequest =
+    FmsOutputArea::kOffset + offsetof(FmsOutputArea, forwardTransfer);
 inline constexpr std::size_t kEcamFlightPhase = GenericBlock::kEcamPhase;  // u32, 1..11
 // float, m: from the destination waypoint of the active plan, else the stored
 // destination elevation, else -1000.
-inline constexpr std::size_t kDestinationElevation = 95388;
+inline constexpr std::size_t kDestinationElevation =
+    FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, destinationAltitude);
 
 static_assert(kEcamFlightPhase == 52264 && kAboveTransferAltitude == 51027 && kAftTransferRequest == 51028 &&
               kForwardTransferRequest == 51029);

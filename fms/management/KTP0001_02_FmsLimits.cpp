@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "AirDataArea.h"
 #include "CPhaseOfFlight.h"
 #include "Cf6Engine.h"
 #include "FiniteField.h"
@@ -12,13 +13,14 @@
 #include "GenericBlockMap.h"
 #include "KTP0001_02_Fms.h"
 #include "LimitFunctions.h"
+#include "OptionFields.h"
 #include "Pw4000Engine.h"
 #include "TextFunctions.h"
 #include "Trent700Engine.h"
 
 namespace {
-constexpr std::size_t kEngineOption = 98816;
-constexpr std::size_t kStaticTemperatureC = 42432;  // air-data record, degrees C
+constexpr std::size_t kEngineOption = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
+constexpr std::size_t kStaticTemperatureC = AirDataArea::kStaticTemperatureC;  // air-data record, degrees C
 constexpr std::size_t kLeverDetent[2] = {50240, 50244};
 constexpr std::size_t kN1Mode[2] = {97339, 97340};
 constexpr std::size_t kGearState[3] = {48808, 48824, 48840};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ArincBusArea.h"
+#include "AfcsFields.h"
 #include "BlockField.h"
 #include "CPhaseOfFlight.h"
 #include "FiniteField.h"
@@ -18,7 +19,7 @@
 namespace {
 constexpr int kCourseSignal = 80;
 constexpr int kDeviationSignal = 81;
-constexpr std::size_t kAfcsStatus = 50546;
+constexpr std::size_t kAfcsStatus = afcs_fields::kExpedite;
 constexpr double kFullDeviationRange = 3000.0;  // m from the leg reference point
 constexpr double kLatchBelow = -167.64;         // m, 550 ft below the descent profile
 constexpr double kUnlatchAbove = -22.86;        // m, 75 ft

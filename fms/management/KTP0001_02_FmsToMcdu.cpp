@@ -4,14 +4,19 @@
 #include <cmath>
 
 #include "ArincBusArea.h"
+#include "AdirsArea.h"
+#include "AfcsFields.h"
 #include "BlockField.h"
 #include "FiniteField.h"
 #include "FmsInputBlock.h"
 #include "GenericBlockMap.h"
+#include "GpsArea.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_Fms.h"
 #include "NavGeogFcns.h"
 #include "Saturate.h"
+#include "SlatFlapData.h"
+#include "TerrainOut.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -30,30 +35,31 @@ constexpr int kClockLri = 60;
 constexpr int kEngineLri[2] = {54, 55};
 
 // Block fields the fill reads.
-constexpr std::size_t kTrueNorth = 96905;
-constexpr std::size_t kAfcsPower = 50563;  // five bytes: FMGC 1, FMGC 2, MCDU 1, MCDU 2, third
-constexpr std::size_t kGpsValid = 58264;
-constexpr std::size_t kInFlight = 50548;
-constexpr std::size_t kAircraftState = 62768;
-constexpr std::size_t kMagneticVariation = 48496;
-constexpr std::size_t kAdiruRecord = 57640;  // 192 bytes per unit
+constexpr std::size_t kTrueNorth = AdirsArea::kTrueReferenceShown;
+constexpr std::size_t kAfcsPower = afcs_fields::kChannelPowered;  // five bytes: FMGC 1, FMGC 2, MCDU 1, MCDU 2, third
+constexpr std::size_t kGpsValid = GpsArea::kOffset + offsetof(GpsArea, valid[0]);
+constexpr std::size_t kInFlight = afcs_fields::kOnGround;
+constexpr std::size_t kAircraftState = slat_flap_fields::kVfe;
+constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
+// 192 bytes per unit
+constexpr std::size_t kAdiruRecord = AdirsArea::kOffset + offsetof(AdirsArea, units[0].selectorOff);
 constexpr std::size_t kAdiruLongitude = 88;
 constexpr std::size_t kAdiruLatitude = 96;
 constexpr std::size_t kAdiruAlignTime = 48;
-constexpr std::size_t kFigureOfMerit = 57568;  // 24 bytes per unit
-constexpr std::size_t kFcuSpeed = 50008;     // double, knots
-constexpr std::size_t kFcuAltitude = 50016;  // double, hundreds of feet
-constexpr std::size_t kFcuMach = 50064;
-constexpr std::size_t kSpeedManaged = 50177;
+constexpr std::size_t kFigureOfMerit = AdirsArea::kOffset + offsetof(AdirsArea, speedBlock);  // 24 bytes per unit
+constexpr std::size_t kFcuSpeed = afcs_fields::kSpeedTarget;  // double, knots
+constexpr std::size_t kFcuAltitude = afcs_fields::kAltitudeTarget;  // double, hundreds of feet
+constexpr std::size_t kFcuMach = afcs_fields::kMachTarget;
+constexpr std::size_t kSpeedManaged = afcs_fields::kSpeedManaged;
 constexpr std::size_t kCharacteristicSpeeds[6] = {50800, 50832, 50864, 50896, 50672, 50768};
-constexpr std::size_t kPitchMode = 50512;
-constexpr std::size_t kAfcsMode = 50520;
-constexpr std::size_t kAfcsStatus1 = 50546;
-constexpr std::size_t kAfcsStatus2 = 50537;
+constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;
+constexpr std::size_t kAfcsMode = afcs_fields::kLateralModeWord;
+constexpr std::size_t kAfcsStatus1 = afcs_fields::kExpedite;
+constexpr std::size_t kAfcsStatus2 = afcs_fields::kIdleThrustRequest;
 constexpr std::size_t kFmaTexts[2] = {92826, 93170};
 constexpr std::size_t kFmaTextSize = 16;
 constexpr std::size_t kRadioFlags = 52668;
-constexpr std::size_t kLeverConfiguration = 44416;
+constexpr std::size_t kLeverConfiguration = slat_flap_fields::kHandleCode;
 constexpr std::uint32_t kVnav = 12;
 constexpr double kKnotsToMs = 0.5144456333854638;
 constexpr double kYawRateWindow = 2.0;  // degrees per second

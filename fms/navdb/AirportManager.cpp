@@ -308,17 +308,27 @@ bool AirportManager::ReadElevationFile(const char* path) {
         SetErrorText(file.GetErrorText());
         return false;
     }
-    navtable::ForEachDataLine(file, [&](const char* line) {
+    refused_.Clear();
+    navtable::ForEachDataLine(file, [&](const char* line, int number) {
         if (line[0] == ';') return;
+        // An empty line (the one after the header among them) is rejected,
+        // but names nothing wrong with the file.
+        auto refuse = [&](const char* reason) {
+            if (line[std::strspn(line, " \t")]) Refuse(line, number, reason);
+            else Reject(line);
+        };
         char work[kLineLimit + 1];
         CopyText(work, line, sizeof(work));
         // Empty fields count: a line with no ident is refused, never read
         // with its offset taken for the ident.
         char* fields[3];
         double elevation = 0.0;
-        if (SplitAtChar(work, "|", fields, 2, 3) < 3 || !fields[0][0] || !fields[2][0] ||
-            !NavDataFile::Coordinate(fields[1], kOffsetLimit, &elevation)) {
-            Reject(line);
+        if (SplitAtChar(work, "|", fields, 2, 3) < 3 || !fields[0][0] || !fields[2][0]) {
+            refuse("not the three fields ident|offset|name");
+            return;
+        }
+        if (!NavDataFile::Coordinate(fields[1], kOffsetLimit, &elevation)) {
+            refuse("the offset is not a number within its limits");
             return;
         }
         AirportRecord r;

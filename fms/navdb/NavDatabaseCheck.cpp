@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "AirportManager.h"
 #include "AirwayIndex.h"
@@ -12,10 +13,11 @@
 #include "PathResolver.h"
 #include "RegularFile.h"
 #include "RunwayManager.h"
+#include "SidStarReader.h"
 
 namespace {
 
-enum class Reader { kAirports, kRunways, kFixes, kVors, kNdbs, kAirways, kIntercepts, kLines };
+enum class Reader { kAirports, kRunways, kFixes, kVors, kNdbs, kAirways, kIntercepts, kSids, kStars, kMapp };
 
 struct Slot {
     const char* name;
@@ -31,9 +33,9 @@ constexpr Slot kSlots[] = {
     {"NdbData", offsetof(PathSlotArea, ndbData), Reader::kNdbs},
     {"Airways", offsetof(PathSlotArea, airways), Reader::kAirways},
     {"AirwaysIntercept", offsetof(PathSlotArea, airwaysIntercept), Reader::kIntercepts},
-    {"SID", offsetof(PathSlotArea, sidData), Reader::kLines},
-    {"STAR", offsetof(PathSlotArea, starData), Reader::kLines},
-    {"MAPP", offsetof(PathSlotArea, mapp), Reader::kLines},
+    {"SID", offsetof(PathSlotArea, sidData), Reader::kSids},
+    {"STAR", offsetof(PathSlotArea, starData), Reader::kStars},
+    {"MAPP", offsetof(PathSlotArea, mapp), Reader::kMapp},
 };
 
 // The file's data lines (after the title line, not comments, not blank) and
@@ -170,7 +172,19 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
                 takeIndex(AirwayInterceptIndex::Shared(file.c_str(), &indexError),
                           [](const AirwayInterceptIndex& index) { return index.LineCount(); });
                 break;
-            case Reader::kLines: break;
+            case Reader::kSids:
+            case Reader::kStars:
+            case Reader::kMapp: {
+                // Every procedure of the file, as the departure and arrival pages read them.
+                if (!readAll) break;
+                const int kind = slot.reader == Reader::kSids    ? SidStarReader::kSid
+                                 : slot.reader == Reader::kStars ? SidStarReader::kStar
+                                                                 : SidStarReader::kMissedApproach;
+                auto procedures = std::make_unique<SidStarReader>();
+                const bool read = procedures->CheckFile(t.path.c_str(), kind);
+                take(read, procedures->GetCheckedProcedures(), procedures->GetRefusedLines(), 0);
+                break;
+            }
         }
         if (t.records == 0) t.problem = "holds no data";
         else if (!whole) t.problem = "is cut short: its last line has no line end";

@@ -7,9 +7,10 @@
 // by their own readers, which count their records and the lines they cannot
 // read and name the first of those with its reason. A table whose file holds
 // more than the table's limit is loaded as far as it goes and reported with
-// the lines left out (unless read, the fix table by its data lines). The
-// procedure tables are looked at for data and a whole last line (the company
-// routes: RouteFileCheck).
+// the lines left out (unless read, the fix table by its data lines). When
+// asked, the procedure tables are read procedure by procedure by the reader
+// of the departure and arrival pages, otherwise looked at for data and a
+// whole last line (the company routes: RouteFileCheck).
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -33,8 +34,8 @@ public:
         std::string Describe() const;
     };
 
-    // Checks every table; readAll also reads the fix table (the airport and
-    // runway tables are read in any case, once per process).
+    // Checks every table; readAll also reads the fix and procedure tables
+    // (the airport and runway tables are read in any case, once per process).
     static std::vector<Table> Check(const void* block, bool readAll);
     // The tables with a problem that the program would use.
     static bool HasProblems(const std::vector<Table>& tables);

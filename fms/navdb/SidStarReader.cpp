@@ -142,7 +142,9 @@ bool SidStarReader::ReadFile(ProcedureRequest* request, int mode, bool skipFirst
         SetErrorText(file.GetErrorText());
         return false;
     }
-    if (skipFirstLine) file.ReadLine(line_, sizeof(line_), kLineLimit);
+    lineNumber_ = 0;
+    refused_.Clear();
+    if (skipFirstLine) ReadLine(file);
     std::memset(names_, 0, sizeof(names_));
     nameCount_ = 0;
     procedureCount_ = 0;
@@ -150,13 +152,7 @@ bool SidStarReader::ReadFile(ProcedureRequest* request, int mode, bool skipFirst
     const char* airport = request->airport ? request->airport : "";
     const char* runway = request->runway ? request->runway : "";
     char text[128];
-    for (;;) {
-        if (hasPending_) {
-            CopyText(line_, pending_, sizeof(line_));
-            hasPending_ = false;
-        } else if (!file.ReadLine(line_, sizeof(line_), kLineLimit)) {
-            break;
-        }
+    while (NextLine(file)) {
         if (!IsHeader(line_)) continue;
         char name[12], transition[12];
         if (!TakeHeader(line_, request, name, transition)) continue;
@@ -181,6 +177,48 @@ bool SidStarReader::ReadFile(ProcedureRequest* request, int mode, bool skipFirst
         log_.WriteLine(text);
         SetErrorText(text);
     }
+    return true;
+}
+
+bool SidStarReader::CheckFile(const char* path, int kind) {
+    mode_ = kind == kSid ? kSid : kStar;
+    checkedProcedures_ = 0;
+    lineNumber_ = 0;
+    refused_.Clear();
+    NavDataFile file;
+    if (!path || !file.Open(path)) {
+        SetErrorText(path ? file.GetErrorText() : "No file");
+        return false;
+    }
+    // The missed approaches have no title line.
+    if (kind != kMissedApproach) ReadLine(file);
+    hasPending_ = false;
+    while (NextLine(file)) {
+        if (!IsHeader(line_)) continue;
+        // "[APT/NAME/RWY/TRANS]": the runway end of RWY when it names one.
+        char copy[256];
+        CopyText(copy, line_, sizeof(copy));
+        char* fields[8] = {};
+        if (SplitAtCharAll(copy, "/", fields) < 3) continue;
+        const char* airport = fields[0] + std::strspn(fields[0], "[ ");
+        const char* runway = std::strncmp(fields[2], "RW", 2) == 0 ? fields[2] + 2 : fields[2];
+        FindRunwayEnd(airport, runway);
+        ReadLegs(file, procedures_[0]);
+        ++checkedProcedures_;
+    }
+    return true;
+}
+
+bool SidStarReader::NextLine(NavDataFile& file) {
+    if (!hasPending_) return ReadLine(file);
+    CopyText(line_, pending_, sizeof(line_));
+    hasPending_ = false;
+    return true;
+}
+
+bool SidStarReader::ReadLine(NavDataFile& file) {
+    if (!file.ReadLine(line_, sizeof(line_), kLineLimit)) return false;
+    ++lineNumber_;
     return true;
 }
 
@@ -218,7 +256,7 @@ void SidStarReader::ReadLegs(NavDataFile& file, Procedure& procedure) {
     interceptPending_ = false;
     previous_ = farEnd_;
     std::memset(&procedure, 0, sizeof(procedure));
-    while (file.ReadLine(line_, sizeof(line_), kLineLimit)) {
+    while (ReadLine(file)) {
         if (std::strlen(line_) < 2) break;
         // A header without the blank line before it starts the next procedure.
         if (IsHeader(line_)) {
@@ -226,14 +264,24 @@ void SidStarReader::ReadLegs(NavDataFile& file, Procedure& procedure) {
             hasPending_ = true;
             break;
         }
-        ParseLeg(line_, procedure);
+        refusal_ = nullptr;
+        if (!ParseLeg(line_, procedure) && refusal_) refused_.Refuse(lineNumber_, refusal_);
     }
 }
 
 bool SidStarReader::ParseLeg(char* line, Procedure& procedure) {
     char* f[kFieldsUsed + 1] = {};
     const int n = SplitFields(line, ",", f, kFieldsUsed);
-    if (n < kMinFields) return false;
+    if (n < kMinFields) {
+        refusal_ = "fewer than eighteen fields";
+        return false;
+    }
+    // A leg without a position gives 99 and 999; text that is no number gives no leg.
+    double number = 0.0;
+    if (!NavDataFile::Coordinate(f[4], 1.0e4, &number) || !NavDataFile::Coordinate(f[5], 1.0e4, &number)) {
+        refusal_ = RefusedLines::kNoPosition;
+        return false;
+    }
     char name[16];
     Compact(name, f[3], sizeof(name));
     if (name[0] == 'R' && name[1] == 'W') return false;
@@ -270,6 +318,8 @@ bool SidStarReader::ParseLeg(char* line, Procedure& procedure) {
     } else if (!hasLatitude && !hasLongitude && mode_ == kSid) {
         if (!BuildCodedLeg(f, leg, procedure.legCount)) return false;
     } else {
+        refusal_ = mode_ == kSid ? "a position with only its latitude or its longitude"
+                                 : "an arrival or missed-approach leg without a position";
         return false;
     }
 
@@ -344,7 +394,9 @@ bool SidStarReader::BuildCodedLeg(char** f, ProcedureLeg& leg, int legIndex) {
                 return false;
             break;
         }
-        default: return false;
+        default:
+            refusal_ = "a leg without a position that is no DF, CA, VA, CI or VM leg";
+            return false;
     }
     leg.latitude = position.latitude;
     leg.longitude = position.longitude;

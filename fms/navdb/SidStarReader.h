@@ -19,6 +19,7 @@
 #include "LogFileClass.h"
 #include "NavGeogFcns.h"
 #include "ProcedureRecords.h"
+#include "RefusedLines.h"
 #include "RunwayManager.h"
 #include "RunwayRecord.h"
 #include "Terrain.h"
@@ -39,6 +40,16 @@ public:
     SidStarReader(const SidStarReader&) = delete;
     SidStarReader& operator=(const SidStarReader&) = delete;
 
+    // Every procedure of the file, whatever its airport and runway, read as
+    // a request for it reads it (kind kSid, kStar or kMissedApproach): how
+    // many were read, and the leg lines refused with the first one's number
+    // and reason. False, with the file's error text, when it cannot be opened.
+    bool CheckFile(const char* path, int kind);
+    int GetCheckedProcedures() const { return checkedProcedures_; }
+    // The leg lines the last read or check refused (not the runway lines the
+    // procedures leave out, nor legs whose position depends on the runway).
+    const RefusedLines& GetRefusedLines() const { return refused_; }
+
     bool ReadSids(ProcedureRequest* request);
     bool ReadStars(ProcedureRequest* request);
     // The number of missed approaches found; the request's count is not written.
@@ -57,6 +68,9 @@ public:
 
 private:
     bool ReadFile(ProcedureRequest* request, int mode, bool skipFirstLine);
+    // The header ReadLegs met, else the file's next line, into line_.
+    bool NextLine(NavDataFile& file);
+    bool ReadLine(NavDataFile& file);
     bool TakeHeader(char* line, ProcedureRequest* request, char* name, char* transition);
     void ReadLegs(NavDataFile& file, Procedure& procedure);
     bool ParseLeg(char* line, Procedure& procedure);
@@ -89,4 +103,8 @@ private:
     char line_[256];
     char pending_[256];  // a header met while reading legs
     bool hasPending_;
+    int lineNumber_ = 0;
+    const char* refusal_ = nullptr;  // why ParseLeg took no leg
+    RefusedLines refused_;
+    int checkedProcedures_ = 0;
 };

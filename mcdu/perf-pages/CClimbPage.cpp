@@ -4,6 +4,7 @@
 #include "BlockField.h"
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
+#include "OptionFields.h"
 #include "PageKeys.h"
 #include "TextFunctions.h"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr char kLines[12][25] = {"ACT MODE", "", "CI", "", "", "", "", "", "", "", "", ""};
 constexpr std::int32_t kEntryTypes[12] = {19, 19, 18, 20, 19, 19, 20, 19, 20, 20, 20, 7};
 // The engine-type word of the generic block: 3 is the generic engine model, without derates.
-constexpr std::size_t kEngineTypeWord = 98816;
+constexpr std::size_t kEngineTypeWord = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
 constexpr std::int32_t kGenericEngine = 3;
 }  // namespace
 

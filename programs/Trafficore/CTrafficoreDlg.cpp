@@ -7,7 +7,6 @@
 #include "CVisShm.h"
 #include "LimitFunctions.h"
 #include "ProcessInfo.h"
-#include "SettingsFileClass.h"
 #include "SoundPlayer.h"
 #include "TextFunctions.h"
 #include "VisualBlockMap.h"
@@ -78,7 +77,6 @@ bool CTrafficoreDlg::Initialise() {
     now_ = std::time(nullptr);
     nextRequest_ = 0;
     requestInterval_ = kRequestInterval;
-    firstLineRead_ = false;
     frame_ = 0;
     simulationCountdown_ = kSimulationCountdown;
     if (!AttachVisualInterface()) return false;
@@ -147,7 +145,7 @@ void CTrafficoreDlg::OnTimer(int id) {
         FormatText(text, sizeof text, "Simlation Ending %d", simulationCountdown_);
     else
         FormatText(text, sizeof text, "Frame %d Call %d gave %d a/c in view from %d a/c at %7.3f %7.3f", frame_, calls_,
-                   GetField<std::int32_t>(base_, vb::kTrafficCount), aircraftChecked_, latitude, longitude);
+                   GetField<std::int32_t>(base_, vb::kTrafficCount), reader_.GetAircraftChecked(), latitude, longitude);
     const std::int32_t status = GetField<std::int32_t>(base_, vb::kRunStatus);
     if (status == 0)
         std::strncat(text, " :: Awaiting Simulation", sizeof text - std::strlen(text) - 1);

@@ -12,9 +12,9 @@
 #include "DialogLogic.h"
 #include "SoundResources.h"
 #include "TrafficAnalyser.h"
+#include "TrafficLogReader.h"
 
 class CVisShm;
-class SettingsFileClass;
 namespace platform {
 class SoundSink;
 class SoundPlayer;
@@ -33,12 +33,8 @@ public:
     static constexpr int kFirstActiveFrame = 5;
     static constexpr int kSimulationCountdown = 50;
     static constexpr int kRequestInterval = 10;  // s
-    static constexpr int kLineSize = 256;
-    static constexpr int kMaxEntryLines = 7000;
     static constexpr int kSounds = 7;
     static constexpr int kSilence = 10;
-    static constexpr const char* kInstalledFile = "C:\\Program Files\\Kestrane\\AddOns\\TrafficLog.dat";
-    static constexpr const char* kLocalFile = "TrafficLog.dat";
     // Block texts (128 characters each).
     static constexpr std::size_t kViewBoxText = 12336;
     static constexpr std::size_t kFailedText = 12592;
@@ -68,7 +64,8 @@ public:
 
     bool IsInitialised() const { return initialised_; }
     int GetFrame() const { return frame_; }
-    int GetEntryNumber() const { return entryNumber_; }
+    int GetEntryNumber() const { return reader_.GetEntryNumber(); }
+    const TrafficLogReader& GetReader() const { return reader_; }
     const TrafficAnalyser& GetAnalyser() const { return analyser_; }
     TrafficAnalyser& Analyser() { return analyser_; }
 
@@ -77,10 +74,6 @@ private:
     bool AttachVisualInterface();
     void CheckSimulation();
     bool OpenTrafficFile();
-    bool ReadDataSet();
-    void ReadEntry();
-    void ReadEntryLine(char* line);
-    void RewindDataSet();
     void CloseTrafficFile();
     void ListAircraft(int n);
     void InitialiseSounds();
@@ -100,7 +93,6 @@ private:
     std::unique_ptr<CVisShm> visShm_;
     unsigned char* base_ = nullptr;
     char caption_[30] = "Trafficore v2";
-    bool firstLineRead_ = false;
     int frame_ = 0;
     int simulationCountdown_ = kSimulationCountdown;
     std::time_t now_ = 0;
@@ -108,12 +100,9 @@ private:
     int requestInterval_ = kRequestInterval;
     double viewBox_[4] = {};
     TrafficAnalyser analyser_;
-    char line_[kLineSize] = {};
     TrafficRecord aircraft_[TrafficTableArea::kRecordCount];
-    int entryNumber_ = 0;
+    TrafficLogReader reader_;
     int calls_ = 0;
-    int aircraftChecked_ = 0;
-    std::unique_ptr<SettingsFileClass> dataFile_;
     SoundSlot slots_[kSounds] = {};
     bool soundsLoaded_ = false;
     int currentRequest_ = kSilence;

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "LimitFunctions.h"
+#include "NavDataFile.h"
+#include "RefusedLines.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -77,12 +79,27 @@ void TrafficAnalyser::ParseRecord(char* const* f, TrafficRecord& r) const {
     r.verticalSpeed = std::atof(f[9]);
 }
 
+const char* TrafficAnalyser::Refusal(char* const* f) {
+    double latitude = 0.0, longitude = 0.0, value = 0.0;
+    if (!NavDataFile::Coordinate(f[3], 90.0, &latitude) || !NavDataFile::Coordinate(f[4], 180.0, &longitude))
+        return RefusedLines::kNoPosition;
+    // The counter as a whole number of the record's 32 bits; atoi reads the rest.
+    if (!NavDataFile::Coordinate(f[2], 2147483647.0, &value)) return kNoNumber;
+    for (int i : {6, 8, 9})
+        if (!NavDataFile::Coordinate(f[i], kValueLimit, &value)) return kNoNumber;
+    return nullptr;
+}
+
 int TrafficAnalyser::AddRecord(char* line) {
+    refusal_ = kTooFewFields;
     if (!line) return count_;
     char* fields[kMaxFields + 1] = {};
     const int n = SplitAtChar(line, "|", fields, kMaxFields - 1);
     // A line without all ten fields gives no record.
     if (n < kRecordFields) return count_;
+    // Nor one whose numbers are not numbers: atof would read them as 0.
+    refusal_ = Refusal(fields);
+    if (refusal_) return count_;
     if (!IsInViewBox(std::atof(fields[3]), std::atof(fields[4]))) return count_;
     ParseRecord(fields, table_[count_]);
     if (count_ < kMaxCounted) ++count_;

@@ -14,6 +14,11 @@ public:
     static constexpr int kMaxFields = 16;
     static constexpr int kRecordFields = 10;
     static constexpr double kHalfBox = 0.6;
+    // Furthest an altitude (m), a speed or a vertical speed is taken to lie.
+    static constexpr double kValueLimit = 1.0e6;
+    static constexpr const char* kTooFewFields = "fewer than ten fields";
+    static constexpr const char* kNoNumber =
+        "the counter, the altitude, the speed or the vertical speed is not a number";
 
     TrafficAnalyser();
 
@@ -23,6 +28,10 @@ public:
     bool IsInViewBox(double latitude, double longitude) const;
     // One aircraft line (split in place): kept when it is in the box. The count.
     int AddRecord(char* line);
+    // Why the last line added carries no aircraft: fewer than ten fields, or
+    // a position, counter, altitude, speed or vertical speed that is no
+    // number within its limits; null when it carries one (in the box or not).
+    const char* GetRefusal() const { return refusal_; }
     void ClearTable();
     // At most max records to out, then the table is emptied. How many.
     int GetAircraftInView(int max, TrafficRecord* out);
@@ -34,8 +43,10 @@ public:
 
 private:
     void ParseRecord(char* const* fields, TrafficRecord& record) const;
+    static const char* Refusal(char* const* fields);
 
     std::int32_t count_ = 0;
+    const char* refusal_ = nullptr;
     TrafficRecord table_[kTableSize];
     double latitude_ = 50.0, longitude_ = 0.0;
     double top_ = 0, left_ = 0, bottom_ = 0, right_ = 0;

@@ -452,6 +452,23 @@ void VeltraneWindow::OnCommand(wxCommandEvent& event) {
     CVeltraneDlg& dialog = dialog_;
     for (const CommandRow& row : kCommands)
         if (row.id == event.GetId()) {
+            // START runs the simulation's loop until the simulation stops.
+            // Run from within the click's handler, the toolkit would still be
+            // in the middle of that click while the simulation runs, and on a
+            // busy machine took the next click on the same button (RUN, a
+            // moment later) as part of it and dropped it: the loop starts once
+            // the click has been handled.
+            const bool starts = row.id == CVeltraneDlg::kHiddenStart || row.id == CVeltraneDlg::kStateButton;
+            if (starts && !dialog.IsLoopRunning()) {
+                if (startQueued_) return;
+                startQueued_ = true;
+                CallAfter([this, handler = row.handler] {
+                    startQueued_ = false;
+                    CVeltraneDlg& queued = dialog_;
+                    (queued.*handler)();
+                });
+                return;
+            }
             (dialog.*row.handler)();
             return;
         }

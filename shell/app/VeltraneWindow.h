@@ -99,6 +99,7 @@ private:
     bool reportingStart_ = false;  // a failed start is being shown
     bool cockpitDrawAsked_ = false;
     bool afterFrameQueued_ = false;
+    bool startQueued_ = false;  // a click on START waits for its handling to end
     std::int64_t textsRepainted_ = 0;
     wxColour face_;
 };

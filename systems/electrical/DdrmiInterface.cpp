@@ -8,6 +8,7 @@
 #include "BlockField.h"
 #include "ConfigControl.h"
 #include "DdrmiRecord.h"
+#include "EfisSwitchOutputs.h"
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
@@ -16,8 +17,10 @@
 #include "TextFunctions.h"
 
 namespace {
-constexpr std::size_t kWideHeadingSelector = 97768;    // int32, EFIS switching: 7 the third source
-constexpr std::size_t kNarrowHeadingSelector = 170024;
+// int32, EFIS switching: 7 the third source
+constexpr std::size_t kWideHeadingSelector = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector);
+constexpr std::size_t kNarrowHeadingSelector =
+    EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector);
 constexpr std::size_t kNarrowSupply = 157344;
 constexpr int kHeadingSignal = 20;  // "YAW_SIGNAL"
 constexpr double kNmPerMetre = 0.0005400722438832728;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ClockPanelArea.h"
 #include "GenericBlockMap.h"
 
 struct DdrmiRecord {
@@ -22,8 +23,9 @@ struct DdrmiRecord {
 // The DDRMI selector words of the clock panel: word 0 the left pointer
 // (2 ADF 1, else VOR 1), word 1 the right pointer (6 ADF 2, else VOR 2).
 struct DdrmiSelectorArea {
-    static constexpr std::size_t kWideBody = 97684;
-    static constexpr std::size_t kNarrowBody = 169960;
+    static constexpr std::size_t kWideBody = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, ddrmi[0]);
+    static constexpr std::size_t kNarrowBody =
+        ClockPanelOutputs::kNarrowBodyOffset + offsetof(ClockPanelOutputs, ddrmi[0]);
     static constexpr std::int32_t kLeftAdf = 2;
     static constexpr std::int32_t kRightAdf = 6;
 

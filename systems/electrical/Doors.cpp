@@ -3,14 +3,21 @@
 #include "BlockField.h"
 #include "ConfigControl.h"
 #include "DoorsArea.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "HydDistributionRecord.h"
 #include "MalfunctionRecord.h"
+#include "PedestalPanelAreas.h"
+#include "UndercarriageOut.h"
 
 namespace {
-constexpr std::size_t kGroundSpeed = 42616;     // double, m/s
-constexpr std::size_t kRightGearOnGround = 49110;
-constexpr std::size_t kParkBrake = 97744;       // byte, park-brake lever
-constexpr std::size_t kBluePressure = 47992;    // double, bar, blue hydraulic consumers
+// double, m/s
+constexpr std::size_t kGroundSpeed =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.trueAirspeed);
+constexpr std::size_t kRightGearOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
+// byte, park-brake lever
+constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
+constexpr std::size_t kBluePressure = hyd_fields::kBlueConsumerPressure;  // double, bar, blue hydraulic consumers
 constexpr int kIndicationFailRecord = 48;       // "DOOR IND. FAIL"
 constexpr int kSealFailRecord = 49;             // "DOOR SEAL FAIL"
 constexpr double kParkedDelay = 30.0;           // s

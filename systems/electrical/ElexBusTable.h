@@ -69,6 +69,11 @@ struct ElexBusTableArea {
     const ElexBusRecord* Find(int id) const { return id >= 0 && id < kBusCount ? &bus[id] : nullptr; }
 };
 
+// The powered byte of a bus's record (its first byte).
+constexpr std::size_t ElexBusPowered(ElexBusId id) {
+    return ElexBusTableArea::kOffset + sizeof(ElexBusRecord) * static_cast<std::size_t>(id);
+}
+
 namespace elex_bus_layout {
 constexpr std::size_t At(std::size_t member) { return ElexBusTableArea::kOffset + member; }
 static_assert(sizeof(ElexBusRecord) == 80);

@@ -3,29 +3,39 @@
 // models read besides their own areas and the panels.
 #include <cstddef>
 
+#include "AirDataArea.h"
 #include "GenericBlockMap.h"
+#include "HydDistributionRecord.h"
+#include "HydWarningRecord.h"
+#include "LightSwitchPanelArea.h"
+#include "UndercarriageOut.h"
+#include "Z26_ApuOut.h"
 
 namespace elex_fields {
 using namespace GenericBlock;
 
-inline constexpr std::size_t kCalibratedAirspeed = 42352;   // double, m/s
-inline constexpr std::size_t kOutsideAirTemperature = 42432;  // double, degrees C
+inline constexpr std::size_t kCalibratedAirspeed = AirDataArea::kCalibratedAirspeed;  // double, m/s
+inline constexpr std::size_t kOutsideAirTemperature = AirDataArea::kStaticTemperatureC;  // double, degrees C
 inline constexpr std::size_t kEngine1N2 = kEngine1N1 + 8;   // double, %; engine 2 at + 224
 inline constexpr std::size_t kGearLeftOnGround = kOnGround;  // byte
-inline constexpr std::size_t kGearRightOnGround = 49110;     // byte
+// byte
+inline constexpr std::size_t kGearRightOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 
 // APU.
-inline constexpr std::size_t kApuAvailable = 47213;  // byte
-inline constexpr std::size_t kApuStarting = 47214;   // byte
-inline constexpr std::size_t kApuSpeed = 47296;      // double, N %
-inline constexpr std::size_t kApuMasterSwitch = 97112;  // byte, APU panel
+inline constexpr std::size_t kApuAvailable = apu_out::kAvailable;  // byte
+inline constexpr std::size_t kApuStarting = apu_out::kStarting;  // byte
+inline constexpr std::size_t kApuSpeed = apu_out::kSpeed;  // double, N %
+// byte, APU panel
+inline constexpr std::size_t kApuMasterSwitch = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, button[0]);
 
 // Green hydraulic system (distribution record at 59280) and the RAT.
-inline constexpr std::size_t kRatDeployed = 59274;          // byte
-inline constexpr std::size_t kRatPressureOk = 59275;        // byte
-inline constexpr std::size_t kGreenHeavyUsers = 59280;      // byte, heavy users pressurised
-inline constexpr std::size_t kGreenHeavyPressure = 59288;   // double, bar
-inline constexpr std::size_t kGreenPressurised = 59312;     // byte
+inline constexpr std::size_t kRatDeployed = HydWarningArea::kOffset + offsetof(HydWarningArea, ratDeployed);  // byte
+// byte
+inline constexpr std::size_t kRatPressureOk = HydWarningArea::kOffset + offsetof(HydWarningArea, ratPressureOk);
+// byte, heavy users pressurised
+inline constexpr std::size_t kGreenHeavyUsers = HydDistributionArea::kOffset + offsetof(HydDistributionArea, system);
+inline constexpr std::size_t kGreenHeavyPressure = hyd_fields::kGreenHeavyUsersPressure;  // double, bar
+inline constexpr std::size_t kGreenPressurised = hyd_fields::kGreenPressurised;  // byte
 
 // Annunciator-light switch panel.
 inline constexpr std::size_t kPanelLampSwitch = 97136;  // byte: third position of the switch behind lamp 96209
@@ -34,6 +44,7 @@ inline constexpr std::size_t kAnnLightDim = 97144;      // byte: at its third po
 inline constexpr std::size_t kPanelLamp = 96209;        // byte, lamp area 96204 + 5
 
 static_assert(kEngine1N2 == 47328);
+static_assert(apu_out::kPanel + apu_out::kPanelMasterSwitch == kApuMasterSwitch);
 static_assert(kCalibratedAirspeed >= kAircraftArea && kGreenPressurised < kAircraftAreaEnd);
 static_assert(kPanelLamp >= kCockpitArea && kAnnLightDim < kCockpitAreaEnd);
 }  // namespace elex_fields

@@ -5,18 +5,26 @@
 // circuit is powered (or its valve open).
 #include <cstddef>
 
+#include "ElecConsumerPower.h"
 #include "GenericBlockMap.h"
 
 namespace engine_supply_fields {
-inline constexpr std::size_t kReverserSupply2 = 56924;  // engine 2 reverser authorisation supply
-inline constexpr std::size_t kEiu2Bus = 56926;        // EIU of engine 2; also cuts engine 1's ignition
-inline constexpr std::size_t kEiu1Bus = 56927;        // EIU of engine 1; also cuts engine 2's ignition
-inline constexpr std::size_t kEiuSelected = 56928;    // EIU supply while the fire push-button is in
-inline constexpr std::size_t kIgnitionB1 = 56947;     // ignition B of engine 1; engine 1 reverser authorisation
-inline constexpr std::size_t kIgnitionA = 56954;      // ignition A of both engines, and both EIU supplies
-inline constexpr std::size_t kIgnitionB2 = 56959;     // ignition B of engine 2
-inline constexpr std::size_t kEiuSupply2Engine2 = 56960;
-inline constexpr std::size_t kEiuSupply2Engine1 = 56963;  // also the engine 2 reverser authorisation
+// engine 2 reverser authorisation supply
+inline constexpr std::size_t kReverserSupply2 = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
+// EIU of engine 2; also cuts engine 1's ignition
+inline constexpr std::size_t kEiu2Bus = ElecConsumerPower::kOffset + 6;
+// EIU of engine 1; also cuts engine 2's ignition
+inline constexpr std::size_t kEiu1Bus = ElecConsumerPower::kOffset + 7;
+// EIU supply while the fire push-button is in
+inline constexpr std::size_t kEiuSelected = ElecConsumerPower::At(ElecConsumerPower::kDcEssPp401);
+// ignition B of engine 1; engine 1 reverser authorisation
+inline constexpr std::size_t kIgnitionB1 = ElecConsumerPower::kOffset + 27;
+// ignition A of both engines, and both EIU supplies
+inline constexpr std::size_t kIgnitionA = ElecConsumerPower::kOffset + 34;
+inline constexpr std::size_t kIgnitionB2 = ElecConsumerPower::kOffset + 39;  // ignition B of engine 2
+inline constexpr std::size_t kEiuSupply2Engine2 = ElecConsumerPower::kOffset + 40;
+// also the engine 2 reverser authorisation
+inline constexpr std::size_t kEiuSupply2Engine1 = ElecConsumerPower::kOffset + 43;
 
 // Ice protection: engine anti-ice active (valve open, N2 at or above 20 %) and wing anti-ice on.
 inline constexpr std::size_t kEngineAntiIce = 58589;  // byte, engine e at + e

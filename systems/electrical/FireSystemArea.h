@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "OverheadEnginePanelAreas.h"
 
 namespace FireSystemArea {
 inline constexpr std::size_t kEngine1FirePb = 52272;        // byte: ENG 1 FIRE push-button released; engine 2 at + 1
@@ -28,10 +29,10 @@ inline constexpr std::size_t kApuFireLamp1 = 96330;
 inline constexpr std::size_t kApuAgentDischLamp = 96331;
 inline constexpr std::size_t kApuFireLamp2 = 96332;
 inline constexpr std::size_t kApuFireLamp3 = 96333;
-inline constexpr std::size_t kApuPanelSwitches = 97284;
-inline constexpr std::size_t kApuTestSwitch = 97287;
-inline constexpr std::size_t kApuAgentSwitch = 97288;
-inline constexpr std::size_t kApuFirePbSwitch = 97289;
+inline constexpr std::size_t kApuPanelSwitches = ApuFireOutputs::kOffset;
+inline constexpr std::size_t kApuTestSwitch = ApuFireOutputs::kOffset + offsetof(ApuFireOutputs, button[0]);
+inline constexpr std::size_t kApuAgentSwitch = ApuFireOutputs::kOffset + offsetof(ApuFireOutputs, button[1]);
+inline constexpr std::size_t kApuFirePbSwitch = ApuFireOutputs::kOffset + offsetof(ApuFireOutputs, button[2]);
 
 // Engine fire panel: per agent a (engine 1 agent 1, engine 1 agent 2, engine 2
 // agent 1, engine 2 agent 2) SQUIB at 96337 + 2 a and DISCH at 96338 + 2 a;
@@ -40,10 +41,10 @@ inline constexpr std::size_t kApuFirePbSwitch = 97289;
 // 7 and 8, the fire test at 9.
 inline constexpr std::size_t kEnginePanelLamps = 96337;
 inline constexpr std::size_t kEngineFirePbLamps = 96345;
-inline constexpr std::size_t kEnginePanelSwitches = 97296;
-inline constexpr std::size_t kEngineAgentSwitch = 97299;
-inline constexpr std::size_t kEngineFirePbSwitch = 97303;
-inline constexpr std::size_t kEngineTestSwitch = 97305;
+inline constexpr std::size_t kEnginePanelSwitches = EngFireOutputs::kOffset;
+inline constexpr std::size_t kEngineAgentSwitch = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[0]);
+inline constexpr std::size_t kEngineFirePbSwitch = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[4]);
+inline constexpr std::size_t kEngineTestSwitch = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[6]);
 constexpr std::size_t SquibLamp(int agent) { return kEnginePanelLamps + 2 * static_cast<std::size_t>(agent); }
 constexpr std::size_t DischLamp(int agent) { return SquibLamp(agent) + 1; }
 

@@ -8,6 +8,7 @@
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "MalfunctionRecord.h"
+#include "Z26_EnginesOut.h"
 
 using namespace FireSystemArea;
 
@@ -15,7 +16,8 @@ namespace {
 constexpr int kEngine1FireRecord = 25;  // "ENG 1 FIRE"
 constexpr int kEngine2FireRecord = 26;  // "ENG 2 FIRE"
 constexpr int kApuFireRecord = 43;      // "APU FIRE"
-constexpr std::size_t kEngineTemperature = 47344;  // double, engine e at + 224 e
+// double, engine e at + 224 e
+constexpr std::size_t kEngineTemperature = EngineOutputArea::kOffset + offsetof(EngineOutputArea, egt);
 constexpr double kFireTemperature = 900.0;
 constexpr double kTestTime = 10.0;      // s after the test switch is released
 

@@ -1,25 +1,31 @@
 #include "Z26_Apu.h"
 
+#include "AirDataArea.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
 #include "ElecConsumerPower.h"
 #include "ElecPageRecords.h"
+#include "FireSystemArea.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "MalfunctionRecord.h"
+#include "OverheadEnginePanelAreas.h"
 #include "Z26_ApuOut.h"
 
 namespace {
 // Fields of other systems that the APU reads.
-constexpr std::size_t kStaticTemperature = 42368;  // double, K
-constexpr std::size_t kPressureAltitude = 42424;   // double, m
-constexpr std::size_t kOutsideAirTemperature = 42432;  // double, degrees C
-constexpr std::size_t kFuelSupply = 48378;         // byte, fuel model
+constexpr std::size_t kStaticTemperature = AirDataArea::kStaticTemperature;  // double, K
+constexpr std::size_t kPressureAltitude = AirDataArea::kPressureAltitude;  // double, m
+constexpr std::size_t kOutsideAirTemperature = AirDataArea::kStaticTemperatureC;  // double, degrees C
+// byte, fuel model
+constexpr std::size_t kFuelSupply = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, fuelAvailable[2]);
 constexpr std::size_t kBleedDemand = 49400;        // double, pneumatic model
-constexpr std::size_t kApuFireWarning = 52276;     // byte, fire protection
-constexpr std::size_t kFirePushButton = 97289;     // byte, APU FIRE push-button released
-constexpr std::size_t kApuGeneratorLoad = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) +
-                                          2 * sizeof(ElecGeneratorCell) + offsetof(ElecGeneratorCell, load);
+constexpr std::size_t kApuFireWarning = FireSystemArea::kApuFireWarning;  // byte, fire protection
+// byte, APU FIRE push-button released
+constexpr std::size_t kFirePushButton = ApuFireOutputs::kOffset + offsetof(ApuFireOutputs, button[2]);
+constexpr std::size_t kApuGeneratorLoad =
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) + 2 * sizeof(ElecGeneratorCell) + offsetof(ElecGeneratorCell, load);
 constexpr std::size_t kApuBatteryVoltage =
     ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, battery) + 2 * sizeof(ElecBatteryCell);
 static_assert(kApuGeneratorLoad == 57128 && kApuBatteryVoltage == 57456);

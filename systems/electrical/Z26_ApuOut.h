@@ -6,8 +6,8 @@
 // they are written one by one through the block's field accessors.
 #include <cstddef>
 
-#include "ElexInputFields.h"
 #include "GenericBlockMap.h"
+#include "LightSwitchPanelArea.h"
 
 namespace apu_out {
 inline constexpr std::size_t kMasterSwitch = 47212;  // byte, as the ECB sees it
@@ -44,12 +44,10 @@ inline constexpr std::size_t kPageFlapClosed = 58818;
 // APU panel: MASTER SW FAULT, MASTER SW ON, START AVAIL, START ON lamps; the
 // panel bytes from 97109 (byte 3 MASTER SW on, byte 4 START pressed).
 inline constexpr std::size_t kLamps = 96204;
-inline constexpr std::size_t kPanel = 97109;
+inline constexpr std::size_t kPanel = LightSwitchOutputs::kOffset;
 inline constexpr std::size_t kPanelMasterSwitch = 3;
 inline constexpr std::size_t kPanelStart = 4;
 
-static_assert(kAvailable == elex_fields::kApuAvailable && kStarting == elex_fields::kApuStarting);
-static_assert(kSpeed == elex_fields::kApuSpeed && kPanel + kPanelMasterSwitch == elex_fields::kApuMasterSwitch);
 static_assert(kEgtLimit % 8 == 0 && kSpeed % 8 == 0 && kPageEgtLimit % 4 == 0 && kPageEgtCode % 4 == 0);
 static_assert(kMasterSwitch >= GenericBlock::kAircraftArea && kPageFlapClosed < GenericBlock::kAircraftAreaEnd);
 static_assert(kLamps >= GenericBlock::kCockpitArea && kPanel + kPanelStart < GenericBlock::kCockpitAreaEnd);

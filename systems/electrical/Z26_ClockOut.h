@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ClockPanelArea.h"
 #include "GenericBlockMap.h"
 
 struct ClockTextArea {
@@ -30,8 +31,9 @@ struct ClockOutputArea {
 // The clock panel's bytes: chronometer reset, date, chronometer start/stop
 // buttons, the ET selector (1 RUN, 2 STP, 4 RST) and the UTC selector (1, 2, 4).
 struct ClockPanelArea {
-    static constexpr std::size_t kWideBody = 97678;
-    static constexpr std::size_t kNarrowBody = 169954;
+    static constexpr std::size_t kWideBody = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, clockKey25);
+    static constexpr std::size_t kNarrowBody =
+        ClockPanelOutputs::kNarrowBodyOffset + offsetof(ClockPanelOutputs, clockKey25);
 
     std::uint8_t chronoReset, date, chronoStartStop, elapsedSelector, utcSelector;
 };

@@ -6,19 +6,28 @@
 #include "ElecPageRecords.h"
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
+#include "OverheadPanelAreas.h"
+#include "PedestalPanelAreas.h"
+#include "UndercarriageOut.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_IceProtOut.h"
 
 namespace {
-constexpr std::size_t kPanel = 97192;  // anti-ice panel: byte 11 WING, 12 ENG 1, 13 ENG 2, 14 PROBE/WINDOW HEAT
+// anti-ice panel: byte 11 WING, 12 ENG 1, 13 ENG 2, 14 PROBE/WINDOW HEAT
+constexpr std::size_t kPanel = AirPanelOutputs::kOffset;
 constexpr std::size_t kWingPushButton = 11;
 constexpr std::size_t kEnginePushButton = 12;  // engine e at + e
-constexpr std::size_t kWingGroundTestEnable = 97760;
+constexpr std::size_t kWingGroundTestEnable = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, norm);
 constexpr std::size_t kRelayAWord = 57560;     // int32 that no part of the system writes
 constexpr std::size_t kLandRecoveryCopy = ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, landRecovery);
 constexpr std::size_t kWingSupplyPressure[2] = {49424, 49448};  // double, pneumatic model
-constexpr std::size_t kEngineN2 = 47328;       // double, %, engine e at + 224 e
-constexpr std::size_t kLgciu1Powered = 59552;  // byte, landing gear
-constexpr std::size_t kMainGearsOnGround = 59568;
+// double, %, engine e at + 224 e
+constexpr std::size_t kEngineN2 = EngineOutputArea::kOffset + offsetof(EngineOutputArea, n2);
+// byte, landing gear
+constexpr std::size_t kLgciu1Powered =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
+constexpr std::size_t kMainGearsOnGround =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround);
 constexpr double kWingGroundTestTime = 30.0;   // s
 static_assert(kLandRecoveryCopy == 57322);
 }  // namespace

@@ -1,11 +1,12 @@
 // The PROBE/WINDOW HEAT lamps of the anti-ice panel (the WING and ENG lamps
 // are written with their valves).
 #include "BlockField.h"
+#include "OverheadPanelAreas.h"
 #include "Z26_IceProt.h"
 #include "Z26_IceProtOut.h"
 
 namespace {
-constexpr std::size_t kProbeWindowPushButton = 97192 + 14;
+constexpr std::size_t kProbeWindowPushButton = AirPanelOutputs::kOffset + 14;
 }  // namespace
 
 void Z26_IceProt::UpdateProbeWindowLamp() {

@@ -2,9 +2,10 @@
 // The engine-type word of the generic block: which engine cores run.
 #include <cstddef>
 #include <cstdint>
+#include "OptionFields.h"
 
 namespace EngineTypeWord {
-inline constexpr std::size_t kOffset = 98816;  // int32
+inline constexpr std::size_t kOffset = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);  // int32
 
 enum Type : std::int32_t { kTrent700 = 0, kCf6 = 1, kPw4000 = 2 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AirDataArea.h"
 #include "ConfigControl.h"
 #include "EngineBlock.h"
 #include "EnginePanelFields.h"
@@ -15,7 +16,7 @@
 namespace {
 using namespace engine_block;
 using namespace engine_panel_fields;
-constexpr std::size_t kAmbientTemperature = 42432;  // double, degrees C
+constexpr std::size_t kAmbientTemperature = AirDataArea::kStaticTemperatureC;  // double, degrees C
 // Malfunction bank and index of each lamp.
 constexpr int kManStartBank = 2, kManStartIndex = 6;
 constexpr int kN1ModeBank = 4, kN1ModeIndex = 14;
@@ -90,7 +91,8 @@ void Z26_Engines::UpdateNacelleTemperature(int engine, double h) {
     const int e = LimitInt(0, engine, 1);
     const bool fire = Byte(block_, FireSystemArea::EngineFirePresent(e));
     const double ambient = GetFiniteField<double>(block_, kAmbientTemperature, 15.0);
-    const double egt = GetFiniteField<double>(block_, engines_out::OutputField(e, offsetof(EngineOutputArea, egt)), 0.0);
+    const double egt =
+        GetFiniteField<double>(block_, engines_out::OutputField(e, offsetof(EngineOutputArea, egt)), 0.0);
     const double ceiling = (fire ? 300.0 : 180.0) + egt / 20.0 + ambient + (e == 0 ? 8.0 : 3.0);
     double& t = nacelleTemperature_[e];
     switch (engines_out::StatusArea(block_, e)->engineState) {

@@ -4,6 +4,10 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "OptionFields.h"
+#include "PedestalPanelAreas.h"
+#include "SlatFlapData.h"
+#include "StabTrimPanelArea.h"
 
 namespace flight_control_fields {
 // Control inputs of the two stations (doubles, percent of travel, -100..100).
@@ -16,23 +20,45 @@ inline constexpr std::size_t kFirstOfficerRoll = kCaptainRoll + kStationRecordSi
 inline constexpr std::size_t kFirstOfficerPedal = kCaptainPedal + kStationRecordSize;
 inline constexpr std::size_t kKeyboardFlag = 38502;  // byte: rudder from the keyboard
 // Joystick axis settings (doubles, 0.5 by default): the stick dead bands.
-inline constexpr std::size_t kPitchAxisSetting = 98832;
-inline constexpr std::size_t kRollAxisSetting = 98864;
+inline constexpr std::size_t kPitchAxisSetting = OptionFieldArea::kOffset + offsetof(OptionFieldArea, pitch.deadBand);
+inline constexpr std::size_t kRollAxisSetting = OptionFieldArea::kOffset + offsetof(OptionFieldArea, roll.deadBand);
 // Outputs.
 inline constexpr std::size_t kPitchStick = 61176;       // double, percent, after priority
 inline constexpr std::size_t kRollStick = 61184;        // double, percent
 inline constexpr std::size_t kPedalCommand = 61192;     // double, degrees, with the rudder trim
 inline constexpr std::size_t kPitchOutOfDeadBand = 44736;  // byte
 inline constexpr std::size_t kRollOutOfDeadBand = 44737;   // byte
-inline constexpr std::size_t kThsPosition = 96576;      // double, degrees
+// double, degrees
+inline constexpr std::size_t kThsPosition = StabTrimPositionArea::kOffset + offsetof(StabTrimPositionArea, trim);
 // High-lift outputs.
-inline constexpr std::size_t kFlapConfiguration = 44412;  // int32 FlapConfig
-inline constexpr std::size_t kFlapsUp = 44438;            // byte
+inline constexpr std::size_t kFlapConfiguration = slat_flap_fields::kSelectedConfig;  // int32 FlapConfig
+inline constexpr std::size_t kFlapsUp = slat_flap_fields::kFlapsUp;  // byte
 // Flap lever detent bytes UP, 1, 2, 3, FULL.
-inline constexpr std::size_t kFlapLeverDetents = 97749;
+inline constexpr std::size_t kFlapLeverDetents = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
 inline constexpr int kFlapLeverDetentCount = 5;
 // Flap configuration word 0..4 of the slat and flap system (int32).
-inline constexpr std::size_t kFlapConfigurationWord = 55300;
+inline constexpr std::size_t kFlapConfigurationWord = slat_flap_fields::kFlapSetting;
+// Computer and protection outputs (bytes unless said).
+inline constexpr std::size_t kPrimOperative = 44408;       // PRIM 1 to 3 operative with hydraulics
+inline constexpr std::size_t kRudderTrimFloat = 44428;     // float, degrees
+inline constexpr std::size_t kAlphaFloor = 44433;          // the master PRIM's alpha-floor request
+inline constexpr std::size_t kAboveMaxSpeed = 44434;       // the master PRIM's
+inline constexpr std::size_t kSdPageRequest = 44437;       // F/CTL page request
+inline constexpr std::size_t kGroundSpoilersArmed = 44439;
+inline constexpr std::size_t kSpeedBrakesExtended = 44440;
+inline constexpr std::size_t kPitchAlternate = 44441;      // pitch law: alternate, direct, invalid
+inline constexpr std::size_t kPitchDirect = 44442;
+inline constexpr std::size_t kPitchInvalid = 44443;
+inline constexpr std::size_t kManualTrim = 44444;
+inline constexpr std::size_t kLowEnergy = 44445;
+inline constexpr std::size_t kPitchAlternateCopy = 44446;
+inline constexpr std::size_t kStickOutOfNeutral = 44449;
+inline constexpr std::size_t kMasterIsPrim = 44450;
+inline constexpr std::size_t kComputerStatusWords = 44472;  // int32 per computer, 24 apart
+inline constexpr std::size_t kComputerStatusStride = 24;
+inline constexpr std::size_t kBetaTargetEngineOut = 44728;
+inline constexpr std::size_t kMasterIsPrimCopy = 44729;
+inline constexpr std::size_t kBetaTargetValue = 44732;      // float
 // Reverser authorisations of the flight-control computers (bytes).
 inline constexpr std::size_t kPrimReverser1 = 61102;
 inline constexpr std::size_t kPrimReverser2 = 61103;

@@ -1,11 +1,12 @@
 #include "Ippu.h"
 
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
 #include "LimitFunctions.h"
 #include "SlatFlapData.h"
 
 namespace {
-constexpr std::size_t kPowerA = 56955, kPowerB = 56962;
+constexpr std::size_t kPowerA = ElecConsumerPower::kOffset + 35, kPowerB = ElecConsumerPower::kOffset + 42;
 }  // namespace
 
 Ippu::Ippu(int index, void* block, SlatFlapData* data)

@@ -3,13 +3,15 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
 #include "FiniteField.h"
 #include "LimitFunctions.h"
 #include "Z26_FltCtlsOut.h"
 
 namespace {
-constexpr std::size_t kMotorsPower = 56941;  // motor 1 and 2 channels
-constexpr std::size_t kMotor2Power = 56924;  // motor 2 channel
+// motor 1 and 2 channels
+constexpr std::size_t kMotorsPower = ElecConsumerPower::At(ElecConsumerPower::kDcEssShedWing);
+constexpr std::size_t kMotor2Power = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);  // motor 2 channel
 }  // namespace
 
 Pftu::Pftu(void* block, Z26_FltCtlsOut* record) : BaseModel(block), record_(record) {}

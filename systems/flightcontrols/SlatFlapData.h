@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "GenericBlockMap.h"
+#include "PedestalPanelAreas.h"
 
 // Lever positions: -1 UP, 1, 2, 3, 4 FULL.
 enum FlapHandle : std::int32_t { kHandleUp = -1, kHandle1 = 1, kHandle2 = 2, kHandle3 = 3, kHandleFull = 4 };
@@ -150,7 +151,8 @@ inline constexpr std::size_t kFlapsUp = 44438;
 inline constexpr std::size_t kSlatSetting = 55296;     // int32 0..4, then flap and combined
 inline constexpr std::size_t kFlapSetting = 55300;
 inline constexpr std::size_t kCombinedSetting = 55304;
-inline constexpr std::size_t kFlapLever = 97749;       // bytes UP, 1, 2, 3, FULL
+// bytes UP, 1, 2, 3, FULL
+inline constexpr std::size_t kFlapLever = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
 
 static_assert(sizeof(FlapConfigEntry) == 32 && sizeof(SfccOutputRecord) == 32);
 static_assert(kConfigTable + kConfigEntries * sizeof(FlapConfigEntry) == kAreaEnd - 0);

@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "HydDistributionRecord.h"
 #include "LimitFunctions.h"
 #include "SlatFlapData.h"
 
 namespace {
-constexpr std::size_t kGreenAvailable = 59312, kBlueAvailable = 59392, kYellowAvailable = 59472;
+constexpr std::size_t kGreenAvailable = hyd_fields::kGreenPressurised;
+constexpr std::size_t kBlueAvailable = hyd_fields::kBluePressurised;
+constexpr std::size_t kYellowAvailable = hyd_fields::kYellowPressurised;
 }  // namespace
 
 SlatFlapDrive::SlatFlapDrive(int index, void* block, SlatFlapData* data)

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
 #include "FccFields.h"
 #include "FiniteField.h"
 #include "FlightControlFields.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "StabTrimPanelArea.h"
@@ -15,10 +17,13 @@ namespace {
 using namespace GenericBlock;
 constexpr std::size_t kSetRequest = InitialConditionValidOffset(InitialConditionRecord(kIcStabiliserTrim));
 constexpr std::size_t kSetPosition = InitialConditionValueOffset(InitialConditionRecord(kIcStabiliserTrim));
-constexpr std::size_t kHoldRequest = 43320;   // byte: the flight model trims
-constexpr std::size_t kHoldPosition = 43328;  // double
-constexpr std::size_t kPrim1TrimPower = 56941;
-constexpr std::size_t kPrim23TrimPower = 56923;
+// byte: the flight model trims
+constexpr std::size_t kHoldRequest = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, trimming);
+// double
+constexpr std::size_t kHoldPosition =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, stabiliserTrimDemand);
+constexpr std::size_t kPrim1TrimPower = ElecConsumerPower::At(ElecConsumerPower::kDcEssShedWing);
+constexpr std::size_t kPrim23TrimPower = ElecConsumerPower::At(ElecConsumerPower::kDc2Supply);
 constexpr std::size_t kManualTrimEngaged = StabTrimPanelArea::kOffset + offsetof(StabTrimPanelArea, active);
 constexpr double kManualGain = 0.1;
 static_assert(kSetRequest == 2377 && kSetPosition == 2384);

@@ -16,7 +16,7 @@ using namespace fcdc_fields;
 
 namespace {
 constexpr std::size_t kFcdcPower[2] = {56929, 56924};
-constexpr std::size_t kStatusWords = 44472;  // int32 per computer, 24 apart
+constexpr std::size_t kStatusWords = flight_control_fields::kComputerStatusWords;  // int32 per computer, 24 apart
 constexpr std::size_t kStatusStride = 24;
 constexpr double kSpoilerExtended = 1.0;  // degrees
 constexpr double kDroopGain = 0.32;

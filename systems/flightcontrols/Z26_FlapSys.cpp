@@ -5,6 +5,7 @@
 
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "ElecConsumerPower.h"
 #include "Ippu.h"
 #include "MalfunctionRecord.h"
 #include "SlatFlapDrive.h"
@@ -15,7 +16,8 @@ using namespace slat_flap_fields;
 
 namespace {
 constexpr int kSfcc1FlapChannelFault = 50, kFlapsLocked = 51, kSlatsLocked = 54;  // malfunction records
-constexpr std::size_t kBrakePower1 = 56930, kBrakePower2 = 56923;
+constexpr std::size_t kBrakePower1 = ElecConsumerPower::kOffset + 10;
+constexpr std::size_t kBrakePower2 = ElecConsumerPower::At(ElecConsumerPower::kDc2Supply);
 constexpr float kNoRestore = -5.0f;
 }  // namespace
 

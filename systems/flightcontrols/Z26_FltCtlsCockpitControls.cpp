@@ -7,16 +7,18 @@
 #include "FiniteField.h"
 #include "FlightControlFields.h"
 #include "LimitFunctions.h"
+#include "OptionFields.h"
 #include "PrimSec.h"
+#include "SlatFlapData.h"
 #include "Z26_FltCtls.h"
 
 using namespace flight_control_fields;
 
 namespace {
 constexpr double kPedalGain = 0.3333;
-constexpr std::size_t kFlapsUpByte = 44438;
-constexpr std::size_t kThirdAxisSetting = 98896;
-constexpr std::size_t kPageRequest = 44437;
+constexpr std::size_t kFlapsUpByte = slat_flap_fields::kFlapsUp;
+constexpr std::size_t kThirdAxisSetting = OptionFieldArea::kOffset + offsetof(OptionFieldArea, yaw.deadBand);
+constexpr std::size_t kPageRequest = flight_control_fields::kSdPageRequest;
 constexpr std::int32_t kMctDetent = 4, kTogaDetent = 5;
 constexpr double kInputBound = 200.0;  // percent: both side sticks summed
 constexpr double kAirborneConfirmTime = 1.0;  // s

@@ -1,6 +1,7 @@
 // The wiring of the twenty-seven servo jacks to the computers' servo
 // channels and hydraulic systems, and of the nineteen surfaces to their jacks.
 #include "FltCtlSurface.h"
+#include "HydDistributionRecord.h"
 #include "ServoJack.h"
 #include "Z26_Bcm.h"
 #include "Z26_FltCtls.h"
@@ -8,9 +9,9 @@
 #include "Z26_Sec.h"
 
 namespace {
-constexpr std::size_t kGreenPressure = 59304;
-constexpr std::size_t kBluePressure = 59384;
-constexpr std::size_t kYellowPressure = 59464;
+constexpr std::size_t kGreenPressure = hyd_fields::kGreenStandardUsersPressure;
+constexpr std::size_t kBluePressure = hyd_fields::kBlueStandardUsersPressure;
+constexpr std::size_t kYellowPressure = hyd_fields::kYellowStandardUsersPressure;
 
 constexpr const char* kSpoilerNames[2][6] = {{"SplrL1", "SplrL2", "SplrL3", "SplrL4", "SplrL5", "SplrL6"},
                                              {"SplrR1", "SplrR2", "SplrR3", "SplrR4", "SplrR5", "SplrR6"}};

@@ -1,13 +1,14 @@
 // Master selection, servo arbitration between the computers, and the
 // movement of the nineteen surfaces.
 #include "FltCtlSurface.h"
+#include "HydDistributionRecord.h"
 #include "PrimSec.h"
 #include "Z26_FltCtls.h"
 #include "Z26_Prim.h"
 #include "Z26_Sec.h"
 
 namespace {
-constexpr std::size_t kGreenPressurised = 59296;
+constexpr std::size_t kGreenPressurised = hyd_fields::kGreenStandardUsersPressurised;
 constexpr double kRudderDroop = 3.0;  // degrees
 }  // namespace
 

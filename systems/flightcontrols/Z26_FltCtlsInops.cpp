@@ -3,10 +3,11 @@
 
 #include "BlockField.h"
 #include "CSystemFaultReporter.h"
+#include "SlatFlapData.h"
 #include "Z26_FltCtls.h"
 
 namespace {
-constexpr std::size_t kFlapHandle = 62808;  // int32, the slat/flap system's lever position
+constexpr std::size_t kFlapHandle = slat_flap_fields::kHandle;  // int32, the slat/flap system's lever position
 constexpr int kStatusRecord = 5;
 }  // namespace
 

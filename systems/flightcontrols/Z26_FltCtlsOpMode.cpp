@@ -5,6 +5,7 @@
 
 #include "BlockField.h"
 #include "FccFields.h"
+#include "FlightControlFields.h"
 #include "PrimSec.h"
 #include "Z26_FltCtls.h"
 
@@ -16,10 +17,10 @@ constexpr std::size_t kAdiruStride = 24;
 constexpr std::size_t kSlatPositionFault = 44447;
 constexpr std::size_t kFlapPositionFault = 44448;
 
-constexpr std::size_t kPitchAlternate = 44441;
-constexpr std::size_t kPitchDirect = 44442;
-constexpr std::size_t kPitchInvalid = 44443;
-constexpr std::size_t kPitchAlternateCopy = 44446;
+constexpr std::size_t kPitchAlternate = flight_control_fields::kPitchAlternate;
+constexpr std::size_t kPitchDirect = flight_control_fields::kPitchDirect;
+constexpr std::size_t kPitchInvalid = flight_control_fields::kPitchInvalid;
+constexpr std::size_t kPitchAlternateCopy = flight_control_fields::kPitchAlternateCopy;
 constexpr std::size_t kElevatorLeftAvailable = 159811;
 constexpr std::size_t kAutopilotInhibit = 159818;
 

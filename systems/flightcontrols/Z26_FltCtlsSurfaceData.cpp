@@ -4,29 +4,32 @@
 // elevator fade-in after a reset.
 #include "BlockField.h"
 #include "FiniteField.h"
+#include "FlightControlFields.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
+#include "PedestalPanelAreas.h"
 #include "Z26_FltCtls.h"
 
 namespace {
 constexpr std::int32_t kSimRunning = 3;
 constexpr double kFadeRate = 0.1;  // per second of running
-constexpr std::size_t kStatusWords = 44472;
+constexpr std::size_t kStatusWords = flight_control_fields::kComputerStatusWords;
 constexpr std::size_t kStatusStride = 24;
-constexpr std::size_t kPrimOperative = 44408;  // bytes, PRIM 1 to 3
-constexpr std::size_t kTrimHold = 43320;
-constexpr std::size_t kSpeedBrakeLever = 97804;
-constexpr std::size_t kGroundSpoilersArmed = 44439;
-constexpr std::size_t kSpeedBrakesExtended = 44440;
-constexpr std::size_t kAlphaFloor = 44433;
-constexpr std::size_t kAboveMaxSpeed = 44434;
-constexpr std::size_t kMasterIsPrim = 44450;
-constexpr std::size_t kMasterIsPrimCopy = 44729;
-constexpr std::size_t kBetaTargetEngineOut = 44728;
-constexpr std::size_t kBetaTargetValue = 44732;  // float
-constexpr std::size_t kStickOutOfNeutral = 44449;
-constexpr std::size_t kManualTrim = 44444;
-constexpr std::size_t kRudderTrimFloat = 44428;
+constexpr std::size_t kPrimOperative = flight_control_fields::kPrimOperative;  // bytes, PRIM 1 to 3
+constexpr std::size_t kTrimHold = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, trimming);
+constexpr std::size_t kSpeedBrakeLever = SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position);
+constexpr std::size_t kGroundSpoilersArmed = flight_control_fields::kGroundSpoilersArmed;
+constexpr std::size_t kSpeedBrakesExtended = flight_control_fields::kSpeedBrakesExtended;
+constexpr std::size_t kAlphaFloor = flight_control_fields::kAlphaFloor;
+constexpr std::size_t kAboveMaxSpeed = flight_control_fields::kAboveMaxSpeed;
+constexpr std::size_t kMasterIsPrim = flight_control_fields::kMasterIsPrim;
+constexpr std::size_t kMasterIsPrimCopy = flight_control_fields::kMasterIsPrimCopy;
+constexpr std::size_t kBetaTargetEngineOut = flight_control_fields::kBetaTargetEngineOut;
+constexpr std::size_t kBetaTargetValue = flight_control_fields::kBetaTargetValue;  // float
+constexpr std::size_t kStickOutOfNeutral = flight_control_fields::kStickOutOfNeutral;
+constexpr std::size_t kManualTrim = flight_control_fields::kManualTrim;
+constexpr std::size_t kRudderTrimFloat = flight_control_fields::kRudderTrimFloat;
 // Offsets from the surface output area (63080).
 constexpr std::size_t kAeroElevator = 0, kAeroAileron = 8, kAeroRudder = 16, kAeroThs = 40, kAeroRudderTrim = 196;
 constexpr double kSpoilerWeights[6] = {0.05, 0.08, 0.14, 0.18, 0.23, 0.34};

@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
+#include "FcdcPageRecord.h"
+#include "FlightControlFields.h"
 #include "GenericBlockMap.h"
 #include "MalfunctionRecord.h"
 #include "TextFunctions.h"
@@ -13,18 +16,23 @@
 
 namespace {
 // Supply points of the electrical distribution.
-constexpr std::size_t kDc2A = 56922, kDc2B = 56923, kDc2C = 56924;
-constexpr std::size_t kDcEssA = 56928, kDcEssB = 56929;
-constexpr std::size_t kHotBat1 = 56939, kHotBat2 = 56940;
+constexpr std::size_t kDc2A = ElecConsumerPower::kOffset + 2;
+constexpr std::size_t kDc2B = ElecConsumerPower::At(ElecConsumerPower::kDc2Supply);
+constexpr std::size_t kDc2C = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
+constexpr std::size_t kDcEssA = ElecConsumerPower::At(ElecConsumerPower::kDcEssPp401);
+constexpr std::size_t kDcEssB = ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest);
+constexpr std::size_t kHotBat1 = ElecConsumerPower::At(ElecConsumerPower::kHotBat1Supply);
+constexpr std::size_t kHotBat2 = ElecConsumerPower::At(ElecConsumerPower::kHotBat2Supply);
 constexpr int kPrim1Fail = 52, kSec2Fail = 53;  // malfunction records
 constexpr std::size_t kFlashingLights = 61067;
 constexpr std::size_t kFirstOfficerSteady = 61068;
 constexpr std::size_t kCaptainSteady = 61069;
 constexpr std::size_t kBankAbove45 = 61070;
 constexpr std::size_t kTurbulenceDampingOff = 61071;
-constexpr std::size_t kLowEnergy = 44445;
+constexpr std::size_t kLowEnergy = flight_control_fields::kLowEnergy;
 constexpr std::size_t kJoystickCount = 88384;
-constexpr std::size_t kFcdcPrim1Operative = 61352, kFcdcPrim3Operative = 61354;
+constexpr std::size_t kFcdcPrim1Operative = FcdcPageRecord::kOffset + offsetof(FcdcPageRecord, computerOperative[0]);
+constexpr std::size_t kFcdcPrim3Operative = FcdcPageRecord::kOffset + offsetof(FcdcPageRecord, computerOperative[2]);
 constexpr std::size_t kPrimReversers[3] = {61102, 61103, 61104};
 constexpr std::size_t kSecReversers[2] = {61130, 61131};
 

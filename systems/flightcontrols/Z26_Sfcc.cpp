@@ -4,9 +4,13 @@
 
 #include "ArincBusArea.h"
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
+#include "GenericBlockMap.h"
+#include "HydDistributionRecord.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "SlatFlapData.h"
+#include "UndercarriageOut.h"
 
 using namespace slat_flap_fields;
 
@@ -14,10 +18,17 @@ namespace {
 constexpr double kKnot = 0.5144456333854638;  // m/s
 constexpr std::size_t kBus1 = 63592;
 constexpr std::size_t kBus3 = 75944;
-constexpr std::size_t kPower1A = 56920, kPower1B = 56942, kPower2 = 56924;
-constexpr std::size_t kLgciu1 = 59552, kLgciu2 = 59553, kBothMainGears = 59568;
-constexpr std::size_t kGreenAvailable = 59312, kBlueAvailable = 59392, kYellowAvailable = 59472;
-constexpr std::size_t kFmPhase = 52260;
+constexpr std::size_t kPower1A = ElecConsumerPower::kOffset + offsetof(ElecConsumerPower, supplied);
+constexpr std::size_t kPower1B = 56942;
+constexpr std::size_t kPower2 = 56924;
+constexpr std::size_t kLgciu1 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
+constexpr std::size_t kLgciu2 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1]);
+constexpr std::size_t kBothMainGears =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround);
+constexpr std::size_t kGreenAvailable = hyd_fields::kGreenPressurised;
+constexpr std::size_t kBlueAvailable = hyd_fields::kBluePressurised;
+constexpr std::size_t kYellowAvailable = hyd_fields::kYellowPressurised;
+constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
 constexpr int kCasSignal = 44, kAlphaSignal = 14;
 constexpr int kFlapLeft = 51, kFlapRight = 52, kSlatLeft = 53, kSlatRight = 54, kFlapSettingSignal = 55;
 constexpr double kTransitionRate = 0.5;  // of a full transition per second

@@ -7,15 +7,25 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AirDataArea.h"
+#include "DoorsArea.h"
+#include "ElecConsumerPower.h"
+#include "ElexBusTable.h"
 #include "GenericBlockMap.h"
+#include "OverheadEnginePanelAreas.h"
+#include "OverheadPanelAreas.h"
+#include "PedestalPanelAreas.h"
+#include "SmallOverheadPanelAreas.h"
+#include "UndercarriageOut.h"
+#include "Z26_ApuOut.h"
 
 namespace fuelair_inputs {
 using namespace GenericBlock;
 
 // Air data and aircraft state.
-inline constexpr std::size_t kStaticPressure = 42328;  // double, Pa
-inline constexpr std::size_t kTotalPressure = 42336;   // double, Pa
-inline constexpr std::size_t kStaticAirTemperature = 42432;  // double, degrees C
+inline constexpr std::size_t kStaticPressure = AirDataArea::kStaticPressure;  // double, Pa
+inline constexpr std::size_t kTotalPressure = AirDataArea::kTotalPressure;  // double, Pa
+inline constexpr std::size_t kStaticAirTemperature = AirDataArea::kStaticTemperatureC;  // double, degrees C
 inline constexpr std::size_t kAircraftAltitude = kFlightModelOutputArea;  // double, m
 inline constexpr std::size_t kGrossMass = kTotalMass;  // double, kg
 inline constexpr std::size_t kPitch = kPitchDeg;       // double, degrees
@@ -34,32 +44,36 @@ constexpr std::size_t ForEngine(std::size_t field, int engine) {
 }
 
 // APU.
-inline constexpr std::size_t kApuFuelValveRequest = 47212;  // byte, with the APU fuel supply opens the APU fuel valve
-inline constexpr std::size_t kApuFuelFlow = 47280;  // double, kg/s
-inline constexpr std::size_t kApuSpeed = 47296;     // double, %
+// byte, with the APU fuel supply opens the APU fuel valve
+inline constexpr std::size_t kApuFuelValveRequest = apu_out::kMasterSwitch;
+inline constexpr std::size_t kApuFuelFlow = apu_out::kFuelFlow;  // double, kg/s
+inline constexpr std::size_t kApuSpeed = apu_out::kSpeed;  // double, %
 
 // Landing gear: weight on wheels of legs 0, 1 and 2.
 inline constexpr std::size_t kGearOnGround0 = kOnGroundSaved;  // 49108
 inline constexpr std::size_t kGearOnGround1 = kOnGround;       // 49109
-inline constexpr std::size_t kGearOnGround2 = 49110;
+inline constexpr std::size_t kGearOnGround2 = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 
 // Doors: door i open at + 2 i, i = 0..11.
-inline constexpr std::size_t kDoorOpen = 50184;
+inline constexpr std::size_t kDoorOpen = DoorsArea::kOffset + offsetof(DoorsArea, door);
 inline constexpr int kDoorCount = 12;
 
 // Electrical: the bus table's powered bytes (record 80 bytes, index = bus id)
 // and the APU fuel supply's consumer byte (valve power and APU fuel).
-inline constexpr std::size_t kBusPowered = 55312;
+inline constexpr std::size_t kBusPowered = ElexBusPowered(kBusAc1);
 constexpr std::size_t BusPowered(int bus) { return kBusPowered + 80u * static_cast<std::size_t>(bus); }
 inline constexpr int kAc1 = 0, kAc2 = 1, kAcEss = 2, kDc1 = 9, kDc2 = 10, kBatBus = 18;
-inline constexpr std::size_t kApuFuelSupply = 56937;
+inline constexpr std::size_t kApuFuelSupply = ElecConsumerPower::At(ElecConsumerPower::kApuBatteryBus);
 inline constexpr std::size_t kNarrowSystemPower = 157424;  // byte, narrow-body oxygen system
 inline constexpr std::size_t kNarrowDeployPower = 157584;  // byte, narrow-body mask deployment
 
 // Engine masters and fire push-buttons.
-inline constexpr std::size_t kEngineMaster = 97757;      // byte, engine e at + e
-inline constexpr std::size_t kEngineFirePushButton = 97303;  // byte, engine e at + e
-inline constexpr std::size_t kApuFirePushButton = 97289;     // byte
+// byte, engine e at + e
+inline constexpr std::size_t kEngineMaster = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[0]);
+// byte, engine e at + e
+inline constexpr std::size_t kEngineFirePushButton = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[4]);
+// byte
+inline constexpr std::size_t kApuFirePushButton = ApuFireOutputs::kOffset + offsetof(ApuFireOutputs, button[2]);
 
 // The narrow-body fuel record the weight and balance computer reads.
 inline constexpr std::size_t kNarrowFuelValid = 158604;  // byte, non-zero
@@ -69,7 +83,7 @@ inline constexpr std::size_t kNarrowFuelMass = 158616;   // float, kg
 // Fuel panel: push-buttons and trim-tank selector (97243..97256), its lights
 // (upper light of button i at 96283 + 2 i, lower at 96284 + 2 i).
 struct FuelPanelSwitches {
-    static constexpr std::size_t kOffset = 97243;
+    static constexpr std::size_t kOffset = FuelPanelOutputs::kOffset + offsetof(FuelPanelOutputs, button);
     std::uint8_t leftMain1, leftMain2, leftStandby;
     std::uint8_t rightMain1, rightMain2, rightStandby;
     std::uint8_t crossfeed;       // 1 open
@@ -92,7 +106,7 @@ inline constexpr std::size_t kJettisonLights = 96354;
 // push-button b: first light at + 2 b, second at + 2 b + 1).
 #pragma pack(push, 1)
 struct AirPanelSwitches {
-    static constexpr std::size_t kOffset = 97192;
+    static constexpr std::size_t kOffset = AirPanelOutputs::kOffset;
     std::uint8_t spare0[3];
     std::uint8_t ramAir, pack1, pack2, eng1Bleed, hotAir1, apuBleed, hotAir2, eng2Bleed;  // 97195..97202
     std::uint8_t wingAntiIce, eng1AntiIce, eng2AntiIce, button14, modeSelect, ditching;  // 97203..97208
@@ -114,9 +128,15 @@ enum AirPanelButton : int {
 constexpr std::size_t AirLight(int button, int light) { return kAirPanelLights + 2u * button + (light ? 1u : 0u); }
 
 // Ventilation panel, cargo smoke push-button.
-inline constexpr std::size_t kVentilationButtons = 97347;  // bytes, button k at + k, k = 0..3
-inline constexpr std::size_t kVentilationOffNormMax = 97352;  // u32: 0, 1 or 7
-inline constexpr std::size_t kVentilationColdHot = 97356;     // u32: 0..7
+// bytes, button k at + k, k = 0..3
+inline constexpr std::size_t kVentilationButtons =
+    CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, button[0]);
+// u32: 0, 1 or 7
+inline constexpr std::size_t kVentilationOffNormMax =
+    CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, selector[0]);
+// u32: 0..7
+inline constexpr std::size_t kVentilationColdHot =
+    CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, selector[1]);
 inline constexpr std::size_t kVentilationLights = 96420;      // bytes, button k at + 2 k and + 2 k + 1
 inline constexpr std::size_t kCargoSmokeButton = 97336;
 inline constexpr std::size_t kCargoSmokeLight = 96400;

@@ -4,20 +4,30 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "ElexBusTable.h"
+#include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "LndGearData.h"
+#include "UndercarriageOut.h"
 #include "Z26_Bscu.h"
 
 namespace {
-constexpr std::size_t kSpoilerLeft = 44256, kSpoilerRight = 44264;
+constexpr std::size_t kSpoilerLeft =
+    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerLeft);
+constexpr std::size_t kSpoilerRight =
+    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerRight);
 using GenericBlock::kEngine1Running;
 using GenericBlock::kEngine2Running;
-constexpr std::size_t kNoseOnGround1 = 59870, kNoseOnGround2 = 59878;
+constexpr std::size_t kNoseOnGround1 =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2]);
+constexpr std::size_t kNoseOnGround2 =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][2]);
 constexpr std::size_t kKeyboardPedalLeft = 88360, kKeyboardPedalRight = 88368;
 constexpr std::size_t kInitialPhase = 2096;
-constexpr std::size_t kAcEssPowered = 55472;
-constexpr std::size_t kPanelLights = 96794;  // the six autobrake lights, then 96802, 96803
+constexpr std::size_t kAcEssPowered = ElexBusPowered(kBusAcEss);
+// the six autobrake lights, then 96802, 96803
+constexpr std::size_t kPanelLights = GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, autoBrake[0][0]);
 constexpr double k40Kt = 20.577825335418552;  // m/s
 constexpr double kPedalDisarm = 0.5;  // a toe brake pressed beyond this disarms
 

@@ -2,15 +2,21 @@
 // tiller and the rudder pedals with speed-dependent authority, and whether
 // steering is available.
 #include "BlockField.h"
+#include "GenericBlockMap.h"
+#include "GroundServiceFields.h"
 #include "LimitFunctions.h"
 #include "LndGearData.h"
+#include "PedestalPanelAreas.h"
+#include "UndercarriageOut.h"
 #include "Z26_Bscu.h"
 
 namespace {
-constexpr std::size_t kTugAttached = 99456;
-constexpr std::size_t kEngineMaster1 = 97757, kEngineMaster2 = 97758;
-constexpr std::size_t kNoseOnGround1 = 59870;
-constexpr std::size_t kFlightPhase = 52264;
+constexpr std::size_t kTugAttached = ground_service_fields::kPushBackInProgress;
+constexpr std::size_t kEngineMaster1 = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[0]);
+constexpr std::size_t kEngineMaster2 = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[1]);
+constexpr std::size_t kNoseOnGround1 =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2]);
+constexpr std::size_t kFlightPhase = GenericBlock::kEcamPhase;
 constexpr double kKnotsPerMs = 1.94384;
 }  // namespace
 

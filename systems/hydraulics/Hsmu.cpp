@@ -3,21 +3,27 @@
 #include <cstring>
 
 #include "BlockField.h"
+#include "ElexBusTable.h"
 #include "GenericBlockMap.h"
 #include "HydCirciut.h"
 #include "HydSysOut.h"
 #include "HydWarningRecord.h"
+#include "LandingGearPanelArea.h"
 #include "LimitFunctions.h"
+#include "PedestalPanelAreas.h"
 #include "UndercarriageOut.h"
 
 namespace {
-constexpr std::size_t kDc1Bus = 56032, kDc2Bus = 56112, kDcEssBus = 56192, kDcServiceBus = 56832;
+constexpr std::size_t kDc1Bus = ElexBusPowered(kBusDc1);
+constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2);
+constexpr std::size_t kDcEssBus = ElexBusPowered(kBusDcEss);
+constexpr std::size_t kDcServiceBus = ElexBusPowered(kBusDcService);
 constexpr std::size_t kAdiru1 = 57576, kAdiru3 = 57576 + 2 * 24;  // records: +1 fault, +6 below 100 kt
 using GenericBlock::kEngine1Running;
 using GenericBlock::kEngine2Running;
-constexpr std::size_t kGearLever = 97495;
+constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
-constexpr std::size_t kFlapLeverAt0 = 97749;
+constexpr std::size_t kFlapLeverAt0 = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
 // The ELEC push-button of each system (green, blue, yellow).
 constexpr std::size_t kElecPushButton[3] = {97182, 97184, 97183};
 enum : int { kLatched = 0, kCommand = 1, kIndication = 2, kEngaged = 3, kRelay = 4 };

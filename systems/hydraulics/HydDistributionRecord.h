@@ -32,6 +32,32 @@ struct HydDistributionArea {
 };
 
 namespace hyd_fields {
+// A member of one system's distribution record.
+constexpr std::size_t SystemField(HydDistributionArea::System s, std::size_t member) {
+    return HydDistributionArea::kOffset + sizeof(HydDistributionRecord) * static_cast<std::size_t>(s) + member;
+}
+inline constexpr std::size_t kGreenPressurised =
+    SystemField(HydDistributionArea::kGreen, offsetof(HydDistributionRecord, pressurised));
+inline constexpr std::size_t kBluePressurised =
+    SystemField(HydDistributionArea::kBlue, offsetof(HydDistributionRecord, pressurised));
+inline constexpr std::size_t kYellowPressurised =
+    SystemField(HydDistributionArea::kYellow, offsetof(HydDistributionRecord, pressurised));
+inline constexpr std::size_t kGreenStandardUsersPressurised =
+    SystemField(HydDistributionArea::kGreen, offsetof(HydDistributionRecord, standardUsersPressurised));
+inline constexpr std::size_t kBlueStandardUsersPressurised =
+    SystemField(HydDistributionArea::kBlue, offsetof(HydDistributionRecord, standardUsersPressurised));
+inline constexpr std::size_t kYellowStandardUsersPressurised =
+    SystemField(HydDistributionArea::kYellow, offsetof(HydDistributionRecord, standardUsersPressurised));
+inline constexpr std::size_t kGreenStandardUsersPressure =
+    SystemField(HydDistributionArea::kGreen, offsetof(HydDistributionRecord, standardUsersPressure));
+inline constexpr std::size_t kBlueStandardUsersPressure =
+    SystemField(HydDistributionArea::kBlue, offsetof(HydDistributionRecord, standardUsersPressure));
+inline constexpr std::size_t kYellowStandardUsersPressure =
+    SystemField(HydDistributionArea::kYellow, offsetof(HydDistributionRecord, standardUsersPressure));
+inline constexpr std::size_t kGreenHeavyUsersPressure =
+    SystemField(HydDistributionArea::kGreen, offsetof(HydDistributionRecord, heavyUsersPressure));
+inline constexpr std::size_t kGreenLowPressure =
+    SystemField(HydDistributionArea::kGreen, offsetof(HydDistributionRecord, lowPressure));
 // Consumer pressures (doubles, bar), green, yellow, blue.
 inline constexpr std::size_t kGreenConsumerPressure = 47944;
 inline constexpr std::size_t kYellowConsumerPressure = 47968;
@@ -49,5 +75,7 @@ static_assert(offsetof(HydDistributionRecord, indicatedPressure) == 56 && offset
 static_assert(At(16) == 59296 && At(24) == 59304 && At(32) == 59312);
 static_assert(At(80 + 16) == 59376 && At(80 + 24) == 59384 && At(80 + 32) == 59392);
 static_assert(At(160 + 16) == 59456 && At(160 + 24) == 59464 && At(160 + 32) == 59472);
+static_assert(hyd_fields::kGreenPressurised == 59312 && hyd_fields::kBluePressurised == 59392 &&
+              hyd_fields::kYellowPressurised == 59472 && hyd_fields::kGreenLowPressure == 59328);
 static_assert(At(sizeof(HydDistributionArea)) == 59520 && At(sizeof(HydDistributionArea)) <= GenericBlock::kAircraftAreaEnd);
 }  // namespace hyd_distribution_layout

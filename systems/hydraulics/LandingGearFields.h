@@ -5,10 +5,14 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "LandingGearPanelArea.h"
+#include "PedestalPanelAreas.h"
 
 namespace landing_gear_fields {
-inline constexpr std::size_t kGearLever = 97495;  // byte: 1 up, 0 down
-inline constexpr std::size_t kParkBrake = 97744;  // byte: parking brake set
+// byte: 1 up, 0 down
+inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
+// byte: parking brake set
+inline constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 // Brake pedals (doubles, 0 released .. 1 fully pressed), left and right of
 // the captain and of the first officer.
 inline constexpr std::size_t kCaptainBrakeLeft = 88432;

@@ -1,13 +1,15 @@
 #include "RAT.h"
 
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
 #include "HydSysOut.h"
 #include "LimitFunctions.h"
 #include "RatLfi.h"
 
 namespace {
-constexpr std::size_t kHotBattery1Supply = 56939;  // consumer byte 19
-constexpr std::size_t kDcEssSupply = 56929;        // consumer byte 9
+// consumer byte 19
+constexpr std::size_t kHotBattery1Supply = ElecConsumerPower::At(ElecConsumerPower::kHotBat1Supply);
+constexpr std::size_t kDcEssSupply = ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest);  // consumer byte 9
 constexpr double kPressureOk = 100.0;              // bar
 }  // namespace
 

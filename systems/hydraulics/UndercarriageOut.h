@@ -3,7 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AirDataArea.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "LandingGearPanelArea.h"
+#include "PedestalPanelAreas.h"
 
 // Total landing-gear force along the body axes and gear moments, for the
 // flight model (48752..48799).
@@ -136,25 +140,44 @@ struct SteeringStatusArea {
 // besides their areas.
 namespace undercarriage_fields {
 inline constexpr std::size_t kHeightAboveTerrainField = GenericBlock::kHeightAboveTerrain;
-inline constexpr std::size_t kPitch = 42632, kRoll = 42640, kHeadingDeg = 42656, kRollDeg = 42672;
-inline constexpr std::size_t kSinkRate = 42712, kForwardSpeed = 42760, kLateralSpeed = 42768;
-inline constexpr std::size_t kForwardAcceleration = 42784, kYawRate = 42848, kMass = 42968;
-inline constexpr std::size_t kBodyYawRate = 43192, kGroundSpeed = 43352, kRecordGroundSpeed = 43000;
-inline constexpr std::size_t kOutsideAirTemperature = 42432;
-inline constexpr std::size_t kOnGroundBytes[3] = {49108, 49109, 49110};
+inline constexpr std::size_t kPitch = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.pitch);
+inline constexpr std::size_t kRoll = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.roll);
+inline constexpr std::size_t kHeadingDeg =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.headingDeg);
+inline constexpr std::size_t kRollDeg =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.rollDeg);
+inline constexpr std::size_t kSinkRate =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
+inline constexpr std::size_t kForwardSpeed = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.u);
+inline constexpr std::size_t kLateralSpeed = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.v);
+inline constexpr std::size_t kForwardAcceleration =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.uDot);
+inline constexpr std::size_t kYawRate = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.r);
+inline constexpr std::size_t kMass = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.totalMass);
+inline constexpr std::size_t kBodyYawRate = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, r);
+inline constexpr std::size_t kGroundSpeed =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, groundSpeed);
+inline constexpr std::size_t kRecordGroundSpeed =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.groundSpeed);
+inline constexpr std::size_t kOutsideAirTemperature = AirDataArea::kStaticTemperatureC;
+inline constexpr std::size_t kOnGroundBytes[3] = {GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose),
+                                                  GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain),
+                                                  GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain)};
 inline constexpr std::size_t kGenericLeverDown = 49129, kGenericLeverUp = 49130;
 inline constexpr std::size_t kNoseWheelAngle = 49136;  // double, degrees
 inline constexpr std::size_t kGearDownIc = 96805, kGearUpIc = 96806;
 inline constexpr std::size_t kNarrowGearDownIc = 169093, kNarrowGearUpIc = 169094;
 inline constexpr std::size_t kKeyboardFlag = 38502;
-inline constexpr std::size_t kParkBrakeLever = 97744, kAntiSkidSwitch = 97504, kBrakeFanSwitch = 97503;
+inline constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
+inline constexpr std::size_t kAntiSkidSwitch = LndGearOutputs::kOffset + offsetof(LndGearOutputs, secondSwitch[0]);
+inline constexpr std::size_t kBrakeFanSwitch = 97503;
 inline constexpr std::size_t kTugAttached = 99456;
 // Initial condition "1.0 on a ground reposition": the gear down (value above
 // 0) or up; its valid byte is cleared once no reposition is in progress.
-inline constexpr std::size_t kGearIcValid = GenericBlock::InitialConditionValidOffset(
-    GenericBlock::InitialConditionRecord(GenericBlock::kIcGroundReposition));
-inline constexpr std::size_t kGearIcValue = GenericBlock::InitialConditionValueOffset(
-    GenericBlock::InitialConditionRecord(GenericBlock::kIcGroundReposition));
+inline constexpr std::size_t kGearIcValid =
+    GenericBlock::InitialConditionValidOffset( GenericBlock::InitialConditionRecord(GenericBlock::kIcGroundReposition));
+inline constexpr std::size_t kGearIcValue =
+    GenericBlock::InitialConditionValueOffset( GenericBlock::InitialConditionRecord(GenericBlock::kIcGroundReposition));
 static_assert(kGearIcValid == 2441 && kGearIcValue == 2448);
 // Wheel numbers of the struts' slots: nose 8, 9; left 0, 1, 4, 5; right 2, 3, 6, 7.
 inline constexpr int kWheelNumbers[3][4] = {{8, 9, 8, 9}, {0, 1, 4, 5}, {2, 3, 6, 7}};

@@ -4,13 +4,15 @@
 
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "HydDistributionRecord.h"
 #include "LimitFunctions.h"
 #include "LndGearData.h"
 #include "UndercarriageOut.h"
 
 namespace {
 using undercarriage_fields::kParkBrakeLever;
-constexpr std::size_t kGreenPressurised = 59312, kBluePressurised = 59392;
+constexpr std::size_t kGreenPressurised = hyd_fields::kGreenPressurised;
+constexpr std::size_t kBluePressurised = hyd_fields::kBluePressurised;
 double Fraction(double x) { return Limit(0.0, x, 1.0e3); }  // NaN to 0; not otherwise limited
 }  // namespace
 

@@ -4,19 +4,27 @@
 
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "ElecConsumerPower.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "HydDistributionRecord.h"
 #include "LimitFunctions.h"
 #include "LndGearData.h"
 #include "UndercarriageOut.h"
 
 namespace {
 constexpr std::size_t kAvionicsBus1 = 63592;
-constexpr std::size_t kLgciu1 = 59868, kLgciu2 = 59876;
-constexpr std::size_t kGreen = 59312, kBlue = 59392, kYellow = 59472, kGreenHeavyUsers = 59280;
-constexpr std::size_t kChannel1Supply = 56924, kChannel2Supply = 56942;
+constexpr std::size_t kLgciu1 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][0]);
+constexpr std::size_t kLgciu2 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][0]);
+constexpr std::size_t kGreen = hyd_fields::kGreenPressurised;
+constexpr std::size_t kBlue = 59392;
+constexpr std::size_t kYellow = 59472;
+constexpr std::size_t kGreenHeavyUsers = HydDistributionArea::kOffset + offsetof(HydDistributionArea, system);
+constexpr std::size_t kChannel1Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
+constexpr std::size_t kChannel2Supply = ElecConsumerPower::At(ElecConsumerPower::kDcEssShedWhc1);
 using undercarriage_fields::kParkBrakeLever;
 constexpr std::size_t kParkBrakeOut = 49177, kAntiSkidFailOut = 49178, kAutoBrakeModeOut = 49180;
-constexpr std::size_t kRollDeg = 42672;
+constexpr std::size_t kRollDeg = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.rollDeg);
 constexpr std::size_t kBrakeTemperature = 48856;
 constexpr double k70Kt = 36.01119433698246;  // m/s
 

@@ -87,7 +87,10 @@ private:
     double autoBrakeCommand_ = 0.0;
     bool swapDone_ = false;
     double groundTime_ = 0.0;
-    // Rudder order, gain, limit; tiller order, gain, limit.
-    double rudderOrder_ = 0.0, rudderGain_ = -1.0, rudderLimit_ = 0.0;
+    // Rudder order, gain, limit; tiller order, gain, limit. The orders are
+    // positive to the left. The tiller is positive to the right; the rudder
+    // value is the surface position, positive to the left (a left pedal), so
+    // its gain has the other sign: pedals and rudder turn the aircraft one way.
+    double rudderOrder_ = 0.0, rudderGain_ = 1.0, rudderLimit_ = 0.0;
     double tillerOrder_ = 0.0, tillerGain_ = -1.0, tillerLimit_ = 0.0;
 };

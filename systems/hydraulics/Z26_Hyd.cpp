@@ -2,21 +2,29 @@
 
 #include <cmath>
 
+#include "AirDataArea.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
 #include "Hsmu.h"
 #include "LimitFunctions.h"
 #include "FiniteField.h"
 #include "UndercarriageOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
-constexpr std::size_t kStaticPressure = 42328, kCas = 42352, kAmbient = 42432;
-constexpr std::size_t kEngine1N2 = 47328, kEngine2N2 = 47552;
+constexpr std::size_t kStaticPressure = AirDataArea::kStaticPressure;
+constexpr std::size_t kCas = AirDataArea::kCalibratedAirspeed;
+constexpr std::size_t kAmbient = AirDataArea::kStaticTemperatureC;
+constexpr std::size_t kEngine1N2 = EngineOutputArea::kOffset + offsetof(EngineOutputArea, n2), kEngine2N2 = 47552;
 using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
 constexpr std::size_t kSurfaces[5] = {44232, 44240, 44248, 0, 44272};  // the spoiler sum is two fields
-constexpr std::size_t kLeftSpoilers = 44256, kRightSpoilers = 44264;
+constexpr std::size_t kLeftSpoilers =
+    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerLeft);
+constexpr std::size_t kRightSpoilers =
+    FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerRight);
 constexpr std::size_t kPneumatic[3] = {49416, 49440, 49720};
 constexpr std::size_t kFlapMovement = 57168;  // f32
 

@@ -1,13 +1,15 @@
 // Debug page 14 of the hydraulic systems: twelve sub-pages, 0 to 11.
 #include "BlockField.h"
 #include "HydDistributionRecord.h"
+#include "OverheadPanelAreas.h"
+#include "SlatFlapData.h"
 #include "TextFunctions.h"
 #include "Z26_Hyd.h"
 
 namespace {
 char B(bool b) { return DebugPage::BoolChar(b); }
-constexpr std::size_t kSlatsMoving = 44435, kFlapsMoving = 44436;
-constexpr std::size_t kSwitches = 97172;
+constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving, kFlapsMoving = slat_flap_fields::kFlapMoving;
+constexpr std::size_t kSwitches = HydPanelOutputs::kOffset;
 constexpr double kPsiPerPascal = 0.0001450399562340815;
 // ELEC push-button sw[n] and ON push-button sw[n] of green, blue, yellow.
 constexpr int kElecButton[3] = {10, 12, 11};
@@ -51,7 +53,8 @@ void Z26_Hyd::WriteDebugPage() {
 
 void Z26_Hyd::WriteSystemLines(int system, double scale) {
     const HydSystemState& s = out_.system[system];
-    const auto d = GetField<HydDistributionRecord>(block_, HydDistributionArea::kOffset + sizeof(HydDistributionRecord) * system);
+    const auto d =
+        GetField<HydDistributionRecord>(block_, HydDistributionArea::kOffset + sizeof(HydDistributionRecord) * system);
     DebugPage& p = debug_;
     p.WriteDouble(2, "ENG PUMP 1...%5.1f", scale * s.engPumpPressure[0]);
     p.WriteDouble(3, "ENG PUMP 2...%5.1f", scale * s.engPumpPressure[1]);

@@ -7,14 +7,18 @@
 #include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
 #include "HydWarningRecord.h"
+#include "OverheadPanelAreas.h"
+#include "SlatFlapData.h"
 #include "Z26_Hyd.h"
 
 namespace {
 using GenericBlock::kEngine1Running;
 using GenericBlock::kEngine2Running;
-constexpr std::size_t kFmgsPhase = 52260;
-constexpr std::size_t kConfigA = 55296, kConfigB = 55300, kConfigC = 55304;
-constexpr std::size_t kSwitches = 97172;
+constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;
+constexpr std::size_t kConfigA = slat_flap_fields::kSlatSetting;
+constexpr std::size_t kConfigB = slat_flap_fields::kFlapSetting;
+constexpr std::size_t kConfigC = slat_flap_fields::kCombinedSetting;
+constexpr std::size_t kSwitches = HydPanelOutputs::kOffset;
 constexpr int kRecordSize = CSystemFaultReporter::kStatusRecordSize;
 
 struct PumpItem {

@@ -2,14 +2,19 @@
 // push-button events, the panel lamps, the engine-pump OFF commands, the
 // cargo door valve, the indicated pressures and the malfunction records.
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
+#include "ElexBusTable.h"
 #include "HydDistributionRecord.h"
 #include "HydPanelArea.h"
 #include "MalfunctionRecord.h"
 #include "Z26_Hyd.h"
 
 namespace {
-constexpr std::size_t kDc1Supply = 56921, kDc2Supply = 56923, kDc2SupplyYellow = 56924, kDcEssSupply = 56929;
-constexpr std::size_t kDc2Bus = 56112;
+constexpr std::size_t kDc1Supply = ElecConsumerPower::kOffset + 1;
+constexpr std::size_t kDc2Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2Supply);
+constexpr std::size_t kDc2SupplyYellow = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
+constexpr std::size_t kDcEssSupply = ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest);
+constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2);
 constexpr std::size_t kCargoDoorOperation = 50198;
 constexpr double kCargoDoorValveTime = 20.0;  // s
 

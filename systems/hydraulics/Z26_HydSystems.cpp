@@ -3,18 +3,24 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
+#include "ElexBusTable.h"
 #include "LimitFunctions.h"
+#include "OverheadEnginePanelAreas.h"
+#include "OverheadPanelAreas.h"
+#include "SlatFlapData.h"
 #include "Z26_Hyd.h"
 
 namespace {
-constexpr std::size_t kDcEssSupply = 56929;           // consumer byte 9
-constexpr std::size_t kDc2Bus = 56112, kDcEssBus = 56192;
-constexpr std::size_t kAc1Bus = 55312, kAc2Bus = 55392;
-constexpr std::size_t kEngine1Fire = 97303, kEngine2Fire = 97304;
-constexpr std::size_t kSlatsMoving = 44435, kFlapsMoving = 44436;
+constexpr std::size_t kDcEssSupply = ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest);  // consumer byte 9
+constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2), kDcEssBus = ElexBusPowered(kBusDcEss);
+constexpr std::size_t kAc1Bus = ElexBusPowered(kBusAc1), kAc2Bus = ElexBusPowered(kBusAc2);
+constexpr std::size_t kEngine1Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[4]);
+constexpr std::size_t kEngine2Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[5]);
+constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving, kFlapsMoving = slat_flap_fields::kFlapMoving;
 constexpr std::size_t kGearLeg = 48800;               // + 16 i: position (f64), state word (i32) at + 8
 constexpr std::size_t kGearPulseA = 57195, kGearPulseB = 57196;
-constexpr std::size_t kSwitches = 97172;
+constexpr std::size_t kSwitches = HydPanelOutputs::kOffset;
 
 // The wiring of one system.
 struct SystemWiring {

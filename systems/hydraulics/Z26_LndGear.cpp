@@ -4,7 +4,12 @@
 
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "ElecConsumerPower.h"
+#include "ElecPageRecords.h"
+#include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
+#include "HydDistributionRecord.h"
+#include "LandingGearPanelArea.h"
 #include "Lgciu.h"
 #include "LimitFunctions.h"
 #include "UndercarriageOut.h"
@@ -17,18 +22,24 @@
 using namespace undercarriage_fields;
 
 namespace {
-constexpr std::size_t kGearLever = 97495, kGravitySelector = 97508;
+constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
+constexpr std::size_t kGravitySelector = LndGearOutputs::kOffset + offsetof(LndGearOutputs, gravityExtension);
 constexpr std::size_t kBrakePedals[4] = {88432, 88440, 88512, 88520};
 constexpr std::size_t kAutoBrakeButtons = 97499;  // LO, MED, MAX
 constexpr std::size_t kTillerCaptain = 88416, kTillerFirstOfficer = 88496;
-constexpr std::size_t kRudderValue = 44248, kRudderDisconnect = 88475;
+constexpr std::size_t kRudderValue = FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, rudder);
+constexpr std::size_t kRudderDisconnect = 88475;
 // Consumer supply bytes of the electrical network.
-constexpr std::size_t kIsolationValveSupply = 56922, kLgciu2Supply = 56924;
-constexpr std::size_t kLgciu1Indication = 56928, kLgciu1Supply = 56930;
-constexpr std::size_t kHotBat1 = 56939, kHotBat2 = 56940;
-constexpr std::size_t kExternalPowerA = 57030, kExternalPowerB = 57031;
+constexpr std::size_t kIsolationValveSupply = ElecConsumerPower::kOffset + 2;
+constexpr std::size_t kLgciu2Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
+constexpr std::size_t kLgciu1Indication = ElecConsumerPower::At(ElecConsumerPower::kDcEssPp401);
+constexpr std::size_t kLgciu1Supply = ElecConsumerPower::kOffset + 10;
+constexpr std::size_t kHotBat1 = ElecConsumerPower::At(ElecConsumerPower::kHotBat1Supply);
+constexpr std::size_t kHotBat2 = ElecConsumerPower::At(ElecConsumerPower::kHotBat2Supply);
+constexpr std::size_t kExternalPowerA = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, extAPowering);
+constexpr std::size_t kExternalPowerB = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, extBPowering);
 constexpr std::size_t kAdiru280[3] = {57581, 57605, 57629};  // below 280 kt
-constexpr std::size_t kGreenHeavyPressure = 59288;  // bar
+constexpr std::size_t kGreenHeavyPressure = hyd_fields::kGreenHeavyUsersPressure;  // bar
 constexpr std::size_t kMalfunctions = 137008, kMalfunctionSize = 80, kMalfunctionActive = 48;
 constexpr double kPedalPressed = 0.5, kPedalRamp = 0.1;
 constexpr double kTillerScale = 0.72, kTillerFadeSpeed = 60.0;  // m/s

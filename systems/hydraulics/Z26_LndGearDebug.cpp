@@ -1,5 +1,7 @@
 // Debug page 17 of the landing gear: sub-pages 0 to 12.
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
+#include "HydDistributionRecord.h"
 #include "Lgciu.h"
 #include "PushBack.h"
 #include "TextFunctions.h"
@@ -12,8 +14,9 @@
 namespace {
 char B(bool b) { return DebugPage::BoolChar(b); }
 constexpr std::size_t kAdiru280[3] = {57581, 57605, 57629};
-constexpr std::size_t kGreenHeavyPressure = 59288;
-constexpr std::size_t kHotBat1 = 56939, kHotBat2 = 56940;
+constexpr std::size_t kGreenHeavyPressure = hyd_fields::kGreenHeavyUsersPressure;
+constexpr std::size_t kHotBat1 = ElecConsumerPower::At(ElecConsumerPower::kHotBat1Supply);
+constexpr std::size_t kHotBat2 = ElecConsumerPower::At(ElecConsumerPower::kHotBat2Supply);
 
 const char* GearStateText(std::int32_t s) {
     static const char* const kTexts[7] = {"XXX", "UP_LCKD", "DOORS_OP", "TRANS_UP", "DOORS_CL", "TRANS_DN", "DN_LCKD"};

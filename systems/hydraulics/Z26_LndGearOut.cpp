@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
+#include "FwcOutputFields.h"
+#include "HydDistributionRecord.h"
 #include "Lgciu.h"
 #include "LimitFunctions.h"
 #include "UndercarriageOut.h"
@@ -14,9 +17,9 @@
 using namespace undercarriage_fields;
 
 namespace {
-constexpr std::size_t kGreenHeavyUsers = 59280;
-constexpr std::size_t kLgciu1Indication = 56928;
-constexpr std::size_t kLamp96786Condition = 52326;
+constexpr std::size_t kGreenHeavyUsers = HydDistributionArea::kOffset + offsetof(HydDistributionArea, system);
+constexpr std::size_t kLgciu1Indication = ElecConsumerPower::At(ElecConsumerPower::kDcEssPp401);
+constexpr std::size_t kLamp96786Condition = fwc_fields::kGearNotDownCondition;
 constexpr double kMaxNoseWheelAngle = 93.0;
 
 // Indication code of a gear from its sequence state; states 2 and 4 keep the last.

@@ -4,11 +4,12 @@
 
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "ElecConsumerPower.h"
 #include "LndGearData.h"
 #include "UndercarriageOut.h"
 
 namespace {
-constexpr std::size_t kTpicSupply = 56921;
+constexpr std::size_t kTpicSupply = ElecConsumerPower::kOffset + 1;
 // The brake control's code of each main wheel (nose wheels none).
 constexpr int kStateCodeOf[8] = {0, 0, 2, 2, 1, 0, 2, 2};
 }  // namespace

@@ -11,8 +11,12 @@
 using namespace undercarriage_fields;
 
 namespace {
-constexpr std::size_t kNotBothMainsOnGround = 59569;
-constexpr std::size_t kLgciu1BothMains = 59874, kLgciu2BothMains = 59882;
+constexpr std::size_t kNotBothMainsOnGround =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, notBothMainsOnGround);
+constexpr std::size_t kLgciu1BothMains =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][6]);
+constexpr std::size_t kLgciu2BothMains =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][6]);
 }  // namespace
 
 Z26_Uc::Z26_Uc(void* block, LndGearData* data) : CUnderCarriage(block), data_(data) {}

@@ -7,6 +7,7 @@
 #include "AdirsOut.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "FlightModelOutputArea.h"
 #include "IRS.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
@@ -23,10 +24,10 @@ constexpr int kQuickAlignCounter = 1000;
 constexpr int kTestSteps[2][2] = {{1, 6}, {40, 46}};
 
 // Flight-model angles (radians, the second as it stands).
-constexpr std::size_t kAlpha = 43384;
-constexpr std::size_t kAlphaRate = 43392;
-constexpr std::size_t kBeta = 43400;
-constexpr std::size_t kFlightPath = 43416;
+constexpr std::size_t kAlpha = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, alpha);
+constexpr std::size_t kAlphaRate = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, alphaDot);
+constexpr std::size_t kBeta = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, beta);
+constexpr std::size_t kFlightPath = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, flightPath);
 }  // namespace
 
 Adiru::Adiru(int index, void* block, AdirsOut* out) : index_(LimitInt(0, index, 2)), block_(block), out_(out) {

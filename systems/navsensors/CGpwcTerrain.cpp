@@ -9,6 +9,7 @@
 #include "BlockField.h"
 #include "CGpwc.h"
 #include "CTrnShm.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "Saturate.h"
 
@@ -26,7 +27,8 @@ constexpr int kLastTile = 10;
 constexpr int kCentreTile = 8;
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kQuarterTurn = 1.5707963267948966;
-constexpr std::size_t kGroundSpeed = 43352;  // double, m/s, flight model
+// double, m/s, flight model
+constexpr std::size_t kGroundSpeed = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, groundSpeed);
 }  // namespace
 
 bool CGpwc::AttachTerrainBlock() {

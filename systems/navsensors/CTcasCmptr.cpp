@@ -8,6 +8,7 @@
 #include "CSystemFaultReporter.h"
 #include "CVisShm.h"
 #include "ConfigControl.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "NavSensorInputs.h"
@@ -18,7 +19,9 @@
 
 namespace {
 constexpr std::size_t kOwnAltitude = GenericBlock::kAirDataRecord + 13 * sizeof(double);  // 42424, m
-constexpr std::size_t kDownVelocity = 42712;  // m/s, down positive
+// m/s, down positive
+constexpr std::size_t kDownVelocity =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
 static_assert(kOwnAltitude == 42424);
 constexpr std::size_t kTcasFitted = OptionFieldArea::kOffset + offsetof(OptionFieldArea, tcasFitted);
 constexpr std::size_t kOptionToggle = OptionFieldArea::kOffset + offsetof(OptionFieldArea, tcasCallsign);

@@ -6,6 +6,7 @@
 #include "BlockField.h"
 #include "CSystemFaultReporter.h"
 #include "ConfigControl.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
 #include "KTP0001_02_ArincBus.h"
@@ -15,8 +16,8 @@ namespace {
 constexpr int kRadioAltitude = 116;
 constexpr int kStartupMessageSlot = 9;
 // Attitude angles of the flight-model record (radians).
-constexpr std::size_t kAngle1 = 42632;
-constexpr std::size_t kAngle2 = 42640;
+constexpr std::size_t kAngle1 = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.pitch);
+constexpr std::size_t kAngle2 = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.roll);
 constexpr std::int32_t kBothLost = 7455364;
 constexpr std::int32_t kRa1Lost = 7455344;
 constexpr std::int32_t kRa2Lost = 7113344;

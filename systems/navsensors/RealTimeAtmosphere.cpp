@@ -6,13 +6,14 @@
 #include "BlockField.h"
 #include "ConfigControl.h"
 #include "EngineeringFilter.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
 
 namespace {
 // Altitude of the equations-of-motion output record (m); its true airspeed
 // follows at kPubTrueAirspeed.
-constexpr std::size_t kEqmAltitude = 42608;
+constexpr std::size_t kEqmAltitude = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.altitude);
 constexpr double kLagTimeConstant = 5.0;
 constexpr double kLagStep = 0.05;
 constexpr std::int32_t kCallsPerLagStep = 10;

@@ -4,23 +4,36 @@
 // glareshield and GPWS push buttons, the options and the flight warning.
 // Their owners' area structs take their place as those systems are built.
 #include <cstddef>
+#include "AfcsFields.h"
+#include "FmsOutputArea.h"
+#include "LandingGearPanelArea.h"
+#include "SlatFlapData.h"
+#include "TerrainOut.h"
+#include "UndercarriageOut.h"
 
 namespace survinputs {
 // Landing gear.
 inline constexpr std::size_t kLgciu1Healthy = 49147;     // byte, read with the other inputs
-inline constexpr std::size_t kLgciu1Valid = 59552;       // byte, the same as the other systems see it
-inline constexpr std::size_t kGearLeverUp = 97495;       // byte: 1 up
+// byte, the same as the other systems see it
+inline constexpr std::size_t kLgciu1Valid =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
+inline constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // byte: 1 up
 
 // Autopilot and flight management.
-inline constexpr std::size_t kPitchMode = 50512;         // int32: 6 to 8 and 13 approach, 9 take-off, 10 go-around
-inline constexpr std::size_t kFmgc1Healthy = 51024;      // byte
+// int32: 6 to 8 and 13 approach, 9 take-off, 10 go-around
+inline constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;
+inline constexpr std::size_t kFmgc1Healthy = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgc1Healthy);  // byte
 inline constexpr std::size_t kLandingConfig3 = 95413;    // byte, selected on the FMGC
 inline constexpr std::size_t kNearestAirportDistance = 48512;  // double, m
 
 // Flaps.
-inline constexpr std::size_t kFlapComputer1Flag = 62621;  // byte
-inline constexpr std::size_t kFlapComputer2Flag = 62653;  // byte
-inline constexpr std::size_t kFlapConfiguration = 62808;  // int32: 3 and 4 land
+// byte
+inline constexpr std::size_t kFlapComputer1Flag =
+    SfccOutputArea::kOffset + offsetof(SfccOutputArea, computer[0].powered);
+// byte
+inline constexpr std::size_t kFlapComputer2Flag =
+    SfccOutputArea::kOffset + offsetof(SfccOutputArea, computer[1].powered);
+inline constexpr std::size_t kFlapConfiguration = slat_flap_fields::kHandle;  // int32: 3 and 4 land
 
 // Glareshield push buttons and lights of the GPWS.
 inline constexpr std::size_t kGpwsButtonCaptain = 97655;
@@ -37,7 +50,9 @@ inline constexpr std::size_t kTerrOnNdLightCaptain = 96904;
 inline constexpr std::size_t kAuralCancel = 97788;        // int32: 1 cancels the sounding GPWS code
 
 // The terrain program's data keep arriving (terrain model).
-inline constexpr std::size_t kTerrainDataLive = 48744;   // byte
+// byte
+inline constexpr std::size_t kTerrainDataLive =
+    TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, externalTerrain);
 
 // Flight warning: TCAS forced to TA only.
 inline constexpr std::size_t kTcasTaOnlyRequest = 98557;  // byte

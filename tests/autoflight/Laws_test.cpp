@@ -11,6 +11,7 @@
 #include "Flare.h"
 #include "ApInterface.h"
 #include "ApPitch.h"
+#include "ApYaw.h"
 #include "HeadingSelect.h"
 #include "Loc.h"
 #include "TrackSelect.h"
@@ -167,6 +168,36 @@ TEST_F(LawTest, TurnCompensationTakesTheBankInDegrees) {
     pitch.Iterate(0.0, d_.dt);
     // (1 - cos^2 30) x 3 = 0.75, times the proportional gain 1.5.
     EXPECT_NEAR(d_.pitchCommand, 0.75 * 1.5, 1e-9);
+}
+
+// The roll-out drives the rudder trim towards half its demand and holds it
+// there; the alignment keeps asking at the demand's rate; both within 6 deg/s
+// and the trim's travel.
+TEST_F(LawTest, RollOutTrimRequestFollowsHalfTheDemand) {
+    ApYaw yaw;
+    Bind(yaw);
+    struct Case {
+        const char* what;
+        int mode;
+        double command, trim, request;
+    };
+    const Case cases[] = {
+        {"roll-out, trim at half the demand", 2, 8.0, 4.0, 0.0},
+        {"roll-out, trim short of it", 2, 8.0, 3.0, 3.0},
+        {"roll-out, trim beyond it", 2, -8.0, 0.0, -6.0},
+        {"roll-out, demand beyond the trim's travel", 2, 40.0, 11.9, 0.3},
+        {"roll-out, trim at the end of its travel", 2, 40.0, 12.0, 0.0},
+        {"roll-out, trim past its travel", 2, 40.0, 12.5, -1.5},
+        {"alignment, at the demand", 1, 2.0, 0.0, 2.0},
+        {"alignment, limited", 1, 20.0, 0.0, 6.0},
+        {"no yaw mode", 0, 5.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        d_.yawMode = c.mode;
+        SetField<float>(block_, 44428, static_cast<float>(c.trim));  // rudder trim position
+        yaw.Iterate(c.command, d_.dt);
+        EXPECT_NEAR(d_.rudderTrimCommand, c.request, 1e-5) << c.what;
+    }
 }
 
 TEST_F(LawTest, SynchronisationRoundsToTheNearestKnotAndHundredFeetPerMinute) {

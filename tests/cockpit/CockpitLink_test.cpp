@@ -12,6 +12,7 @@
 #include "CockpitManager.h"
 #include "CockpitRig.h"
 #include "CockpitShm.h"
+#include "LandingGearPanelArea.h"
 #include "SharedBlock.h"
 #include "StartupPause.h"
 
@@ -175,6 +176,25 @@ TEST_F(LinkTest, TheThrottlePanelBecomesRequestsOfTheLeverPanels) {
     EXPECT_EQ(r2[8] + r3[8] + r3[13] + r3[68], 0);
     Step();
     EXPECT_EQ(Byte(97746), 0);
+}
+
+// Without the throttle panel the link writes none of its groups: an outside
+// cockpit interface works the landing-gear panel (autobrake LO pressed) and
+// lets it go again.
+TEST_F(LinkTest, WithoutTheThrottlePanelTheOutsideWorksTheGearPanel) {
+    Start();
+    unsigned char* gear = Base() + CockpitShmLink::kRequestArea2 + 8;  // flag, then the panel's output bytes
+    Set<std::uint8_t>(CockpitShmLink::kPanelOption, 0);
+    std::memcpy(gear, static_cast<unsigned char*>(block_) + LndGearOutputs::kOffset, sizeof(LndGearOutputs));
+    gear[0] = 1;
+    gear[offsetof(LndGearOutputs, keys) + 3] = 1;  // LO
+    for (int i = 0; i < 3; ++i) Step();
+    EXPECT_EQ(gear[0], 1) << "the request is left as the outside wrote it";
+    EXPECT_EQ(Byte(LndGearOutputs::kOffset), 1) << "the gear panel taken";
+    EXPECT_EQ(Byte(LndGearOutputs::kOffset + offsetof(LndGearOutputs, keys) + 3), 1) << "LO pressed";
+    gear[0] = 0;
+    Step();
+    EXPECT_EQ(Byte(LndGearOutputs::kOffset), 0) << "and given back";
 }
 
 TEST_F(LinkTest, TheFrameCounterCountsStepsAndWrapsRound) {

@@ -205,13 +205,16 @@ TEST_F(ManagerTest, EveryPressAndReleaseOnAnMcduKeyReachesItsRecordOnce) {
     static_cast<std::uint8_t*>(block_)[McduScreenBlock::kOffset + 378] = 1;
     auto entry = [&] { return std::string(mcdu.GetScratchPad().GetEntry()); };
     // INIT (function key 6 at 170, 223 of the panel at 765, 2584): pressed and
-    // released before the step; the record holds it for one step.
+    // released before the step; the record holds it for two steps, as the
+    // flight management reads the records every second step.
     Mouse(765 + 176, 2584 + 229, 1);
     Mouse(765 + 176, 2584 + 229, 0);
     MouseTo(10, 10, 0);
     EXPECT_EQ(keys.functionKey, 0) << "not before the step";
     Step(view);
     EXPECT_NE(keys.functionKey, 0);
+    Step(view);
+    EXPECT_NE(keys.functionKey, 0) << "the second step";
     Step(view);
     EXPECT_EQ(keys.functionKey, 0);
     // L clicked, then clicked again as the toolkit gives a quick second press.

@@ -133,6 +133,37 @@ TEST_F(LandingGearRigTest, TaxiTurnsTheTillerWay) {
     }
 }
 
+// A right pedal turns the aircraft right at taxi speed, where the nose wheel
+// steers and the rudder does next to nothing, as at 110 kt, where the rudder
+// alone turns it: the steering follows the rudder's own sense.
+TEST_F(LandingGearRigTest, APedalSteersTheWayTheRudderTurns) {
+    StandOnRunway();
+    struct Case {
+        double knots;
+    };
+    for (const Case& c : {Case{10.0}, Case{110.0}}) {
+        for (int i = 0; i < 60 * 90 && std::fabs(Motion().groundSpeed - c.knots * kKnots) > 0.5; ++i) {
+            HoldSpeed(c.knots * kKnots);
+            Step();
+        }
+        Set<double>(pilot_fields::kRudderDemand, 30.0);  // right: the pilot model's pedal, copied to the captain's
+        double rate = 0.0;
+        for (int i = 0; i < 60 * 4; ++i) {
+            HoldSpeed(c.knots * kKnots);
+            Step();
+            rate = Motion().r;
+        }
+        Set<double>(pilot_fields::kRudderDemand, 0.0);
+        std::printf("right pedal at %.0f kt: rudder %.1f deg, nose wheel %.1f deg, yaw rate %.4f rad/s\n",
+                    Motion().groundSpeed / kKnots, D(kRudderPosition), D(undercarriage_fields::kNoseWheelAngle), rate);
+        EXPECT_GT(rate, 0.0) << c.knots << " kt";
+        for (int i = 0; i < 60 * 10; ++i) {
+            HoldSpeed(c.knots * kKnots);
+            Step();
+        }
+    }
+}
+
 TEST_F(LandingGearRigTest, RejectedTakeOffStopsOnTheAutobrake) {
     StandOnRunway();
     Run(45.0);  // engines running on the ground for the rejected take-off's arming

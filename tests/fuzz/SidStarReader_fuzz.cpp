@@ -1,8 +1,9 @@
 // Procedure files (KPXSID.DAT, KPXSTAR.DAT, Mapp.dat) of any content: read as
-// departures, arrivals and missed approaches, and every procedure found put
-// into a flight plan.
+// departures, arrivals and missed approaches, every procedure found put into
+// a flight plan, and the whole file checked as each.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             reader.InsertProcedure(insertKind, 0, p, route);
             route->UpdateAllLegs();
         }
+    }
+    // The whole file as veltrane-check reads it: a refused line lies within the file.
+    const std::size_t lines = static_cast<std::size_t>(std::count(data, data + size, '\n')) + 1;
+    for (int kind : {SidStarReader::kSid, SidStarReader::kStar, SidStarReader::kMissedApproach}) {
+        if (!reader.CheckFile(TempPath(), kind)) std::abort();
+        const RefusedLines& refused = reader.GetRefusedLines();
+        if (reader.GetCheckedProcedures() < 0 || refused.Count() < 0) std::abort();
+        if (refused.Count() > 0 && (refused.First() < 1 || static_cast<std::size_t>(refused.First()) > lines))
+            std::abort();
     }
     std::remove(TempPath());
     return 0;

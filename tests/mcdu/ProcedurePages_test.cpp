@@ -352,8 +352,11 @@ TEST_F(ProcedurePages, ArrivalKeyOnAnEmptyRowChoosesNothing) {
 // hold at ARTIP, published for delays inside the STAR, is no part of the
 // flown path.
 // Parameters: the plan holds the sample's STAR already; the crew chooses the
-// STAR's transition (else INSERT takes the one that starts at a fix of the plan).
-class SampleProcedures : public ProcedurePages, public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+// STAR's transition (else INSERT takes the one that starts at a fix of the plan);
+// the predictions have put the descent speed-limit point after PAM, between the
+// plan's fix and the STAR's (as in the sample flight).
+class SampleProcedures : public ProcedurePages,
+                         public ::testing::WithParamInterface<std::tuple<bool, bool, bool>> {};
 
 TEST_P(SampleProcedures, JoinTheCompanyRouteWithoutGaps) {
     const auto idents = [this] {
@@ -364,6 +367,7 @@ TEST_P(SampleProcedures, JoinTheCompanyRouteWithoutGaps) {
     const std::string route = "TOTRI MATCH BRAIN DAGGA CLN ARTOV REDFA TULIP BASNO";
     const bool starFirst = std::get<0>(GetParam());
     const bool transitionChosen = std::get<1>(GetParam());
+    const bool limitAfterPam = std::get<2>(GetParam());
     {
         CFltPlanAccess access;
         EnterSampleDeparture(access);
@@ -380,6 +384,17 @@ TEST_P(SampleProcedures, JoinTheCompanyRouteWithoutGaps) {
             Plan().JoinProcedures();
             Plan().UpdateAllLegs();
             Step(2);
+        }
+        if (limitAfterPam) {
+            const int pam = Plan().GetSlotByName("PAM");
+            ASSERT_GT(pam, 0);
+            const CWayPoint* w = Plan().GetWayPoint(pam);
+            const CRouteManager::PseudoWayPointEntry limit{pam + 1, w->GetLatitude() + 0.05, w->GetLongitude() + 0.1,
+                                                           3048.0, 0.0, 130.0};
+            CWayPoint* point = Plan().AcquireWayPoint(Plan().InsertPesudoWaypint("(LIM)", SPEED_LIMIT_WAYPOINT, &limit));
+            ASSERT_NE(point, nullptr);
+            point->SetType(DES_DECCEL_WAYPOINT);
+            ASSERT_EQ(Ident(pam + 1), "(LIM)");
         }
         fmc_->Mcdu(0).SetPageId(54);
         Step(2);
@@ -400,8 +415,12 @@ TEST_P(SampleProcedures, JoinTheCompanyRouteWithoutGaps) {
         Key(12);  // INSERT
         Step(2);
         ASSERT_EQ(PageId(), 26);
-        EXPECT_EQ(idents(), "EGLL27R 1500 BOVVA WATFO BPK " + route + " PAM ARTIP SPY EH606 CF18R EHAM18R ---");
-        EXPECT_EQ(TypeOf(Plan().GetNumberOfWayPoints() - 6), STAR_WAYPOINT) << "PAM is the STAR's, with its constraint";
+        std::string plan = idents();
+        // A speed-limit point left in the plan is the next prediction pass's to move.
+        if (const std::size_t at = plan.find(" (LIM)"); at != std::string::npos) plan.erase(at, 6);
+        EXPECT_EQ(plan, "EGLL27R 1500 BOVVA WATFO BPK " + route + " PAM ARTIP SPY EH606 CF18R EHAM18R ---");
+        const int pam = Plan().GetSlotByName("PAM");
+        EXPECT_EQ(TypeOf(pam), STAR_WAYPOINT) << "PAM is the STAR's, with its constraint";
         // The predictions (and with them the T/D) run on to the runway.
         EXPECT_EQ(fmc_->Active().performance.GetLastPredictionSlot(), Plan().GetNumberOfWayPoints() - 1);
     }
@@ -429,7 +448,7 @@ TEST_F(ProcedurePages, DirectToASidFixReplacesTheDirectToFixLeg) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheRouteAndOverTheSampleStar, SampleProcedures,
-                         ::testing::Combine(::testing::Bool(), ::testing::Bool()));
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool(), ::testing::Bool()));
 
 // ---- FLT PLAN SAVE and CO RTE ------------------------------------------------------------------------
 

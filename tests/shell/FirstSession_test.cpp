@@ -115,6 +115,13 @@ protected:
         const int top = (13 * 13 / 8 - 17) / 2;
         return shot.GetPixel(left + 1, top + 1);
     }
+    // The state picture's colour once the window shows it (a busy machine
+    // paints late), the last screenshot saved under the name.
+    draw::Colour ShownStateColour(const std::string& name, draw::Colour expected) {
+        WaitFor([&] { return StateColour(programtest::Grab(display_, programtest::PlaceOf(display_, window_))) == expected; },
+                10s);
+        return StateColour(Shot(name));
+    }
     // A message box of the program, by its caption; its place on the screen.
     bool WaitForBox(const std::string& caption, programtest::Place& place) {
         std::vector<Window> found;
@@ -174,7 +181,7 @@ TEST_F(FirstSessionTest, StartThenRunStandsOnTheStartRunwayForAMinute) {
     EXPECT_LT(height, 0.6);
     EXPECT_LT(pitch, 1.0);
     EXPECT_NEAR(D(GenericBlock::kPubHeading), kRunwayHeading, 0.5);
-    EXPECT_EQ(StateColour(Shot("FirstSession_Running")), draw::Rgb(0, 255, 0));  // RUNNING
+    EXPECT_EQ(ShownStateColour("FirstSession_Running", draw::Rgb(0, 255, 0)), draw::Rgb(0, 255, 0));  // RUNNING
 }
 
 TEST_F(FirstSessionTest, AutoTakeOffSaysWhatItNeedsAndThrustRollsTheAircraftAlongTheRunway) {
@@ -239,8 +246,7 @@ TEST_F(FirstSessionTest, CrashedFromOutsideRepositionsRunsAgainOnTheStartRunway)
     SetField<double>(block_, GenericBlock::InitialConditionValueOffset(record), D(GenericBlock::kTerrainAltitude) - 50.0);
     SetField<std::uint8_t>(block_, GenericBlock::InitialConditionValidOffset(record), 1);
     ASSERT_TRUE(WaitFor([&] { return State() == 1; }, 5s)) << "state " << State();
-    std::this_thread::sleep_for(1s);
-    EXPECT_EQ(StateColour(Shot("FirstSession_Crashed")), draw::Rgb(255, 0, 0));  // CRASHED
+    EXPECT_EQ(ShownStateColour("FirstSession_Crashed", draw::Rgb(255, 0, 0)), draw::Rgb(255, 0, 0));  // CRASHED
     Press(kStateButton);  // RESET does nothing while crashed
     std::this_thread::sleep_for(2s);
     EXPECT_EQ(State(), 1);
@@ -270,7 +276,7 @@ TEST_F(FirstSessionTest, CrashedFromOutsideRepositionsRunsAgainOnTheStartRunway)
     EXPECT_TRUE(RunsFor(30s, distance, height, pitch)) << "state " << State();
     EXPECT_LT(distance, 50.0);
     EXPECT_LT(height, 0.6);
-    EXPECT_EQ(StateColour(Shot("FirstSession_AfterRepositions")), draw::Rgb(0, 255, 0));
+    EXPECT_EQ(ShownStateColour("FirstSession_AfterRepositions", draw::Rgb(0, 255, 0)), draw::Rgb(0, 255, 0));
 }
 
 TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
@@ -320,8 +326,7 @@ TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
     EXPECT_NEAR(D(GenericBlock::kLatitude), 53.345137, 1e-4);
     EXPECT_NEAR(D(GenericBlock::kLongitude), -2.292768, 1e-4);
     EXPECT_NEAR(D(GenericBlock::kPubHeading), 50.99, 0.5);
-    std::this_thread::sleep_for(1s);
-    EXPECT_EQ(StateColour(Shot("FirstSession_Loaded")), draw::Rgb(0, 0, 255));  // PAUSED
+    EXPECT_EQ(ShownStateColour("FirstSession_Loaded", draw::Rgb(0, 0, 255)), draw::Rgb(0, 0, 255));  // PAUSED
     Press(kStateButton);
     ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 5s)) << "state " << State();
     std::this_thread::sleep_for(3s);

@@ -21,6 +21,7 @@
 #include "BlockField.h"
 #include "CMcduPanel.h"
 #include "DuRecord.h"
+#include "ElecConsumerPower.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "McduKeyRecord.h"
@@ -97,12 +98,16 @@ protected:
         *picture = std::move(shot);
         return true;
     }
-    // A key of the panel's record pressed and released as the panel does.
-    static void PressKey(McduKeyRecord* keys, int key) {
-        keys->keyCode = key;
-        std::this_thread::sleep_for(300ms);
-        keys->keyCode = 0;
-        std::this_thread::sleep_for(300ms);
+    // A key of the panel's record pressed and released as the panel does,
+    // each for six model steps (300 ms at 20 a second) however slowly a busy
+    // machine runs them.
+    static void PressKey(const unsigned char* g, McduKeyRecord* keys, int key) {
+        auto steps = [g] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter); };
+        for (int code : {key, 0}) {
+            keys->keyCode = code;
+            const std::uint32_t from = steps();
+            EXPECT_TRUE(WaitFor([&] { return steps() - from >= 6u; }, 20s)) << "the model steps stopped";
+        }
     }
     // The program started and RUN, both MCDUs supplied, the view dragged over
     // them and the captain's showing MCDU MENU.
@@ -118,6 +123,14 @@ protected:
         ASSERT_TRUE(BringMcdusIntoView(*program_, g_, folder_ + "/CockpitBitmapsSmall/", &shot, &ox_, &oy_)) << failure_;
         screen_ = reinterpret_cast<const McduScreenBlock*>(g_ + McduScreenBlock::kOffset);
         ASSERT_TRUE(WaitFor([&] { return Cells(screen_->titleLine) == "        MCDU MENU       "; }, 20s));
+        // Until the ground power the START connects reaches the buses, the
+        // AFCS power model writes the MCDUs' supply bytes off in every step
+        // and the supply written here wins only between steps: a key read in
+        // a step that had them off is not taken.
+        // The clicks wait for the aircraft's own network to feed both.
+        const auto* power = reinterpret_cast<const ElecConsumerPower*>(g_ + ElecConsumerPower::kOffset);
+        ASSERT_TRUE(WaitFor([&] { return power->supplied[38] && power->supplied[43]; }, 60s))
+            << "the network does not feed the MCDUs";
     }
     void TearDown() override {
         supply_.reset();
@@ -190,7 +203,7 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
     const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
     auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
     auto title = [&] { return Cells(screen->titleLine); };
-    auto press = [&](int key) { PressKey(keys, key); };
+    auto press = [&](int key) { PressKey(g, keys, key); };
     EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       "; }, 20s)) << title();
     keys->functionKey = 1;
     EXPECT_TRUE(WaitFor([&] { return title().find("DIRECT TO") != std::string::npos; }, 10s)) << title();
@@ -442,14 +455,6 @@ TEST_F(McduInProgramTest, ClicksOnTheCaptainsMcduLoadCompanyRouteCln1) {
 // typed with 50 ms between the clicks arrives whole, and twenty more letters
 // each once, in order.
 TEST_F(McduInProgramTest, TheShortestClicksAndQuickRepeatsEachGiveOneEntry) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    // Under the sanitizers, after the 200-round dialog test had run in the same
-    // suite, the first of these clicks (INIT) did not arrive; alone it passes.
-    // Until that is understood the plain build's run holds the check.
-    GTEST_SKIP() << "the first shortest click is lost in the sanitizer build's suite run";
-#endif
-#endif
     ASSERT_NO_FATAL_FAILURE(StartOnTheMcduMenu());
     const McduScreenBlock* const screen = screen_;
     const int ox = ox_, oy = oy_;
@@ -498,7 +503,7 @@ TEST_F(McduInProgramTest, RadNavKdOpensTheDuplicateNamesChoiceAndTunesTheChosenN
     const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
     auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
     auto title = [&] { return Cells(screen->titleLine); };
-    auto press = [&](int key) { PressKey(keys, key); };
+    auto press = [&](int key) { PressKey(g, keys, key); };
     EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       "; }, 20s)) << title();
     keys->functionKey = 7;
     EXPECT_TRUE(WaitFor([&] { return title().find("RADIO NAV") != std::string::npos; }, 10s)) << title();

@@ -417,16 +417,26 @@ protected:
     }
 #ifdef HAVE_X11
     // The started program (simulator state 2) set RUNNING (3) by a click on
-    // the state button of its main window (dialog units to pixels).
+    // the state button of its main window (dialog units to pixels). A busy
+    // machine may start it late, and a click that comes before its window
+    // takes clicks is lost: a second one only when the first did nothing
+    // (the button toggles RUN and PAUSE).
     bool PressRun(const Program& program, const void* g) {
         auto state = [&] { return Field<std::int32_t>(g, GenericBlock::kSimStateWord); };
-        if (!WaitFor([&] { return state() == 2; }, 20s)) return false;
+        if (!WaitFor([&] { return state() == 2; }, 60s)) return false;
         std::vector<Window> windows;
         FindWindows(display_, DefaultRootWindow(display_), "Z26 v3.0K [", program.Pid(), windows);
         if (windows.size() != 1) return false;
-        const Place p = PlaceOf(display_, windows[0]);
-        Click(display_, p.x + (2 + 42 / 2) * 6 / 4, p.y + (26 + 14 / 2) * 13 / 8);
-        return WaitFor([&] { return state() == 3; }, 10s);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (state() != 2) break;
+            const Place p = PlaceOf(display_, windows[0]);
+            Click(display_, p.x + (2 + 42 / 2) * 6 / 4, p.y + (26 + 14 / 2) * 13 / 8);
+            if (WaitFor([&] { return state() == 3; }, 10s)) {
+                if (attempt > 0) std::printf("RUN taken at click %d\n", attempt + 1);
+                return true;
+            }
+        }
+        return state() == 3;
     }
 #endif
     // Waits until the program has run model steps; the block is let go again.

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "AreaStructFields.h"
 #include "CDualFmc.h"
 #include "CTrnShm.h"
 #include "CVeltraneDlg.h"
@@ -130,8 +131,9 @@ bool InModelSpan(std::size_t offset) {
 const Outside* OutsideWriter(std::size_t offset) { return Find(kOutsideInput, offset); }
 
 // Every offset declared in the tree's sources as a decimal constant, and
-// every member of an area struct whose comment gives its block offset, with
-// the names and files that declare it.
+// every member of an area struct whose comment gives its block offset, and
+// the members that readers name through their writers' area structs, with the
+// names and files that declare them.
 using Declarations = std::map<std::size_t, std::set<std::string>>;
 
 Declarations DeclaredOffsets(const fs::path& root) {
@@ -172,6 +174,7 @@ Declarations DeclaredOffsets(const fs::path& root) {
             }
         }
     }
+    for (const AreaStructField& f : kAreaStructFields) found[f.offset].insert(std::string(f.name) + " (area struct)");
     return found;
 }
 

@@ -99,16 +99,22 @@ TEST_F(SurveillanceInProgramTest, TrafficIsTrackedOnAcPowerAndTheTcasPanelTakesA
     for (const TcasDisplayRecord& d : tcas->display) active += d.state == 0 && d.id >= 7000 && d.id < 7003;
     EXPECT_EQ(active, 3) << "three ACTIVE display records";
 
-    // Down to the pedestal with the arrow key held; key 7 of the panel at its slot.
-    XTestFakeKeyEvent(screen, XKeysymToKeycode(screen, XK_Down), True, 0);
-    XFlush(screen);
-    std::this_thread::sleep_for(4s);
-    XTestFakeKeyEvent(screen, XKeysymToKeycode(screen, XK_Down), False, 0);
-    XFlush(screen);
-    std::this_thread::sleep_for(700ms);
+    // Down to the pedestal with the arrow key held (four seconds, and on a
+    // busy machine, whose view moves slower, until key 7 is in view); key 7
+    // of the panel at its slot.
     draw::Picture key7, key1;
     ASSERT_TRUE(key7.Load(folder + "/CockpitBitmapsSmall/Buttons/Atc7/OffOut.bmp"));
     ASSERT_TRUE(key1.Load(folder + "/CockpitBitmapsSmall/Buttons/Atc1/OffOut.bmp"));
+    XTestFakeKeyEvent(screen, XKeysymToKeycode(screen, XK_Down), True, 0);
+    XFlush(screen);
+    std::this_thread::sleep_for(4s);
+    WaitFor([&] {
+        const auto [x, y] = programtest::Find(programtest::ScreenShot(screen), key7);
+        return x >= 0 && y >= 0;
+    }, 60s);
+    XTestFakeKeyEvent(screen, XKeysymToKeycode(screen, XK_Down), False, 0);
+    XFlush(screen);
+    std::this_thread::sleep_for(700ms);
     draw::Picture shot = programtest::ScreenShot(screen);
     ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-tcas-panel.png"));
     const auto [x7, y7] = programtest::Find(shot, key7);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "KT_P_0001_02_Shm.h"
 #include "MainIniFields.h"
@@ -21,10 +22,10 @@ struct Result {
     std::string output;
 };
 
-// Runs the check in the folder, with the test's block namespace.
-Result RunCheck(const std::string& folder) {
+// Runs the check (the built one unless named) in the folder, with the test's block namespace.
+Result RunCheck(const std::string& folder, const std::string& check = VELTRANE_CHECK) {
     Result r;
-    const std::string command = "cd '" + folder + "' && '" VELTRANE_CHECK "' 2>&1";
+    const std::string command = "cd '" + folder + "' && '" + check + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buffer{};
@@ -59,12 +60,25 @@ protected:
         return names;
     }
     // What the installation holds beside the program's own files: the help
-    // page and Routelane's ini file.
+    // page, Routelane's ini file, Trafficore's recorded traffic where it is
+    // installed and Transponder's datum offsets.
     void WriteCompanionFiles() {
         std::filesystem::create_directories(dir_.File("Help"));
         testsupport::WriteFile(dir_.File("Help/Veltrane_Help.html"), "<html></html>\n");
         std::filesystem::copy_file(testsupport::SourceDir() + "/data/VentaroDisplay.ini", dir_.File("VentaroDisplay.ini"),
                                    std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(std::string(VELTRANE_SAMPLE) + "/Sounds", dir_.File("Sounds"),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::create_directories(dir_.File("AddOns"));
+        std::filesystem::copy_file(TRAFFIC_LOG, dir_.File(kTraffic), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(std::string(VELTRANE_SAMPLE) + "/Offsets.Dat", dir_.File("Offsets.Dat"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    // The file in place of its name, or a folder.
+    void Empty(const std::string& file) { testsupport::WriteFile(dir_.File(file), ""); }
+    void Folder(const std::string& file) {
+        std::filesystem::remove(dir_.File(file));
+        std::filesystem::create_directory(dir_.File(file));
     }
     void SetUp() override {
         ShellTest::SetUp();
@@ -101,6 +115,14 @@ protected:
         testsupport::WriteFile(dir_.File(file), text);
     }
     static constexpr const char* kRoute = "EGLL_EHAM_CLN1.Flp";
+    static constexpr const char* kTraffic = "AddOns/TrafficLog.dat";
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* problem;
+    };
+    void ExpectEachFound(const std::vector<Case>& cases);
 };
 
 }  // namespace
@@ -112,9 +134,14 @@ TEST_F(VeltraneCheckTest, AGoodInstallationPassesAndTheCountsAreShown) {
                              "Runways (Dat\\KtRnwy.Dat): 4566 records", "Airports (Dat\\KPXAPT.dat): 1638 records",
                              "FixData (Dat\\FixesList.dat): 10449 records", "Start position: EGCC 23R",
                              "VorData (Dat\\Kpxvor.dat): 341 records", "NdbData (Dat\\Kpxndb.dat): 617 records",
-                             "SID (Dat\\KPXSID.DAT): 40 data lines", "Airways (Dat\\Kpxawy.dat): 9401 records",
+                             "SID (Dat\\KPXSID.DAT): 9 records", "STAR (Dat\\KPXSTAR.DAT): 5 records",
+                             "MAPP (Dat\\Mapp.dat): 3 records", "Airways (Dat\\Kpxawy.dat): 9401 records",
                              "AirwaysIntercept (Dat\\awyintercept.dat): 32306 records", "Joystick file Joystick.ini: read",
-                             "Routelane: Using the ini file  -->VentaroDisplay.ini"})
+                             "Routelane: Using the ini file  -->VentaroDisplay.ini",
+                             "Traffic file C:\\Program Files\\Kestrane\\AddOns\\TrafficLog.dat: 60 data sets, 9600 "
+                             "aircraft lines",
+                             "Offsets.Dat: 1639 airports", "Cockpit pictures CockpitBitmapsSmall: loaded",
+                             "Sound files Sounds: 33 loaded"})
         EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
 }
 
@@ -133,12 +160,25 @@ TEST_F(VeltraneCheckTest, TheSampleInstallationPassesWithTheHelpPageItsIniNames)
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
+// Each case spoils a fresh installation: the check names the problem, exits
+// 1 and changes no file.
+void VeltraneCheckTest::ExpectEachFound(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshInstallation();
+        WriteCompanionFiles();
+        c.spoil();
+        const auto before = Snapshot();
+        const Result r = RunCheck(dir_.Path());
+        EXPECT_EQ(Changed(before, Snapshot()), "") << "the check changed files of the installation";
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find(c.problem), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("Installation has "), std::string::npos) << r.output;
+    }
+}
+
 TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
-    struct Case {
-        const char* what;
-        std::function<void()> spoil;
-        const char* problem;
-    } cases[] = {
+    ExpectEachFound({
         {"no Z26.ini", [this] { unlink(dir_.File("Z26.ini").c_str()); }, "PROBLEM: Z26.ini cannot be read"},
         {"no Options.ini", [this] { unlink(dir_.File("Options.ini").c_str()); }, "PROBLEM: Options.ini cannot be read"},
         {"garbage in Options.ini",
@@ -163,6 +203,11 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          "PROBLEM: Z26.ini [START_POSITION] Runway = 41 of EGCC is not in the navigation database"},
         {"no help file", [this] { unlink(dir_.File("Help/Veltrane_Help.html").c_str()); },
          "PROBLEM: the help file Help\\Veltrane_Help.html does not exist"},
+    });
+}
+
+TEST_F(VeltraneCheckTest, EachUnusableNavigationTableIsFound) {
+    ExpectEachFound({
         // Each table as its reader reads it: cut, a bad number, a bad line in the middle.
         {"a VOR line with a bad longitude", [this] { Replace("Dat/Kpxvor.dat", "ADN 57.310556 -2.", "ADN 57.310556 -n."); },
          "PROBLEM: VorData (Dat\\Kpxvor.dat): 340 records, 1 lines not read, the first at line 7; has lines that "
@@ -209,6 +254,22 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          "PROBLEM: AirwaysIntercept (Dat\\awyintercept.dat): "},
         {"a cut SID table", [this] { Truncate("Dat/KPXSID.DAT", 2); }, "PROBLEM: SID (Dat\\KPXSID.DAT): "},
         {"a cut STAR table", [this] { Truncate("Dat/KPXSTAR.DAT", 2); }, "PROBLEM: STAR (Dat\\KPXSTAR.DAT): "},
+        {"a SID latitude north", [this] { Replace("Dat/KPXSID.DAT", "BOVVA,51.726111,", "BOVVA,north,"); },
+         "PROBLEM: SID (Dat\\KPXSID.DAT): 9 records, 1 lines not read, the first at line 4; has lines that cannot be "
+         "read: the latitude or the longitude is not a number of degrees within its limits"},
+        {"a STAR line of garbage in the middle",
+         [this] { Replace("Dat/KPXSTAR.DAT", "\n020,PAM1A,1,ARTIP", "\n\x01\x02\n020,PAM1A,1,ARTIP"); },
+         "PROBLEM: STAR (Dat\\KPXSTAR.DAT): 5 records, 1 lines not read, the first at line 4; has lines that cannot be "
+         "read: fewer than eighteen fields"},
+        {"a missed-approach leg without a position",
+         [this] { Replace("Dat/Mapp.dat", "EKROS,52.237278,4.619547", "EKROS,99.000000,999.000000"); },
+         "PROBLEM: MAPP (Dat\\Mapp.dat): 3 records, 1 lines not read, the first at line 3; has lines that cannot be "
+         "read: an arrival or missed-approach leg without a position"},
+    });
+}
+
+TEST_F(VeltraneCheckTest, EachUnusableRouteOrJoystickFileIsFound) {
+    ExpectEachFound({
         // Each field of a company route.
         {"a route latitude nan", [this] { SpoilRoute("Lat=51.775000", "Lat=nan"); },
          "PROBLEM: Route (routes\\EGLL_EHAM_CLN1.Flp): 11 records, the first at line 10; the Lat or the Long is not a "
@@ -246,6 +307,11 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          },
          "PROBLEM: Joystick.ini cannot be read (not a regular file)"},
         {"a scrambled Joystick.ini", [this] { Scramble("Joystick.ini"); }, "PROBLEM: Joystick.ini line "},
+    });
+}
+
+TEST_F(VeltraneCheckTest, EachUnusableCompanionFileIsFound) {
+    ExpectEachFound({
         // The terrain map Terrasyn loads: the one in the folder when none is installed.
         {"a terrain map too small for a pixel a degree",
          [this] { ASSERT_TRUE(draw::Picture(90, 45).SaveBmp(dir_.File("TerrasynMap.bmp"))); },
@@ -277,19 +343,70 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          },
          "PROBLEM: Routelane's airport table Other/KPXAPT.dat: 1 lines not read, the first at line 6: not the six "
          "fields"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        FreshInstallation();
-        WriteCompanionFiles();
-        c.spoil();
-        const auto before = Snapshot();
-        const Result r = RunCheck(dir_.Path());
-        EXPECT_EQ(Changed(before, Snapshot()), "") << "the check changed files of the installation";
-        EXPECT_EQ(r.status, 1) << r.output;
-        EXPECT_NE(r.output.find(c.problem), std::string::npos) << r.output;
-        EXPECT_NE(r.output.find("Installation has "), std::string::npos) << r.output;
-    }
+    });
+}
+
+TEST_F(VeltraneCheckTest, EachUnusableCockpitPictureSoundOrTrafficFileIsFound) {
+    ExpectEachFound({
+        // The cockpit's control pictures and the call-outs' sounds, as the start-up loads them.
+        {"a cut cockpit picture", [this] { Truncate("CockpitBitmapsSmall/Switches/AsCenter.bmp", 100); },
+         "PROBLEM: the cockpit pictures in CockpitBitmapsSmall cannot be used ("},
+        {"a missing cockpit picture", [this] { unlink(dir_.File("CockpitBitmapsSmall/Switches/AsCenter.bmp").c_str()); },
+         "PROBLEM: the cockpit pictures in CockpitBitmapsSmall cannot be used ("},
+        {"a missing sound file", [this] { unlink(dir_.File("Sounds/Gs.WAV").c_str()); },
+         "PROBLEM: the sound folder Sounds: 1 of the 33 sound files cannot be played (the first Gs.WAV: "},
+        {"a cut sound file", [this] { Truncate("Sounds/V1.WAV", 1000); },
+         "PROBLEM: the sound folder Sounds: 1 of the 33 sound files cannot be played (the first V1.WAV: "},
+        // Trafficore's recorded traffic, as it steps through it.
+        {"a cut traffic file", [this] { Truncate(kTraffic, 9); },
+         "PROBLEM: the traffic file C:\\Program Files\\Kestrane\\AddOns\\TrafficLog.dat ends at line 9723 without its "
+         "end tag ####_END_####"},
+        {"a traffic latitude north", [this] { Replace(kTraffic, "|53.413358|", "|north|"); },
+         "PROBLEM: the traffic file C:\\Program Files\\Kestrane\\AddOns\\TrafficLog.dat: 1 lines not read, the first "
+         "at line 5: the latitude or the longitude is not a number of degrees within its limits"},
+        {"a traffic altitude high", [this] { Replace(kTraffic, "|8443.0|8443.0|", "|8443.0|high|"); },
+         "the first at line 5: the counter, the altitude, the speed or the vertical speed is not a number"},
+        {"a traffic line of garbage in the middle", [this] { Replace(kTraffic, "\nEZY102|", "\n\x01\x02\nEZY102|"); },
+         "the first at line 5: fewer than ten fields"},
+        {"a local traffic file with its first set misnumbered",
+         [this] {
+             std::filesystem::rename(dir_.File(kTraffic), dir_.File("TrafficLog.dat"));
+             Replace("TrafficLog.dat", "####_ENTRY_0_#", "####_ENTRY_7_#");
+         },
+         "PROBLEM: the traffic file TrafficLog.dat: 9720 lines not read, the first at line 3: neither a tag nor the "
+         "header ####_ENTRY_<n>_# of the next data set"},
+        {"an empty traffic file", [this] { Empty(kTraffic); }, "the traffic file C:\\Program Files\\Kestrane\\AddOns"
+                                                               "\\TrafficLog.dat holds no data set"},
+        {"a folder TrafficLog.dat", [this] { Folder(kTraffic); },
+         "PROBLEM: the traffic file TrafficLog.dat cannot be read ("},
+        // Transponder's datum offsets.
+        {"an offset of abc", [this] { Replace("Offsets.Dat", "EGVP|    0.0|", "EGVP|    abc|"); },
+         "PROBLEM: Offsets.Dat: 1 lines not read, the first at line 5: the offset is not a number within its limits"},
+        {"an offset line of garbage in the middle", [this] { Replace("Offsets.Dat", "\nEGVP|", "\n\x01\x02\nEGVP|"); },
+         "PROBLEM: Offsets.Dat: 1 lines not read, the first at line 5: not the three fields ident|offset|name"},
+        {"a cut Offsets.Dat", [this] { Truncate("Offsets.Dat", 16); },
+         "PROBLEM: Offsets.Dat: 1 lines not read, the first at line 1642: not the three fields"},
+        {"a folder Offsets.Dat", [this] { Folder("Offsets.Dat"); }, "PROBLEM: Offsets.Dat cannot be read ("},
+    });
+}
+
+TEST_F(VeltraneCheckTest, ASoundResourceBesideTheProgramsThatDoesNotLoadIsFound) {
+    // The check in a program folder of its own, with the resources of the built one.
+    const std::filesystem::path built = std::filesystem::path(VELTRANE_CHECK).parent_path();
+    if (!std::filesystem::exists(built / "210.wav")) GTEST_SKIP() << "no sound resources built";
+    const std::string bin = dir_.File("bin");
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(VELTRANE_CHECK, bin + "/veltrane-check");
+    for (const auto& e : std::filesystem::directory_iterator(built))
+        if (e.path().extension() == ".wav") std::filesystem::copy_file(e.path(), bin + "/" + e.path().filename().string());
+    EXPECT_EQ(RunCheck(dir_.Path(), bin + "/veltrane-check").status, 0);
+    Truncate("bin/210.wav", 100);
+    const Result r = RunCheck(dir_.Path(), bin + "/veltrane-check");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("PROBLEM: Veltrane's sound resources 207.wav to 243.wav: 1 cannot be played (the first " +
+                            bin + "/210.wav: "),
+              std::string::npos)
+        << r.output;
 }
 
 TEST_F(VeltraneCheckTest, LeavesTheRunningProgramsReportAndBlockAlone) {

@@ -23,8 +23,13 @@
 #include "GenericBlockMap.h"
 #include "InstructorDialogs.h"
 #include "LandingGearPanelArea.h"
+#include "LndGearData.h"
+#include "Z26_Bscu.h"
+#include "Z26_LndGear.h"
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
+#include "NavRadioArea.h"
+#include "RadioTuningArea.h"
 #include "QuickStartData.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
@@ -168,22 +173,27 @@ protected:
         }
         return -1;
     }
+    const LndGearData& GearData() const { return dialog_->GetAircraftModel().GetLandingGear()->GetData(); }
     std::string Cell(std::size_t column) const {
         char text[afcs_fields::kFmaCellText + 1] = {};
         std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + column, afcs_fields::kFmaCellText);
         return text;
     }
-    // The FCU through the external cockpit link, as an outside cockpit
+    // A panel of the cockpit link's second area as an outside cockpit
     // interface works it: the panel's whole record, with its flag set.
-    FcuPanelOutputs& Fcu() {
-        auto* fcu = reinterpret_cast<FcuPanelOutputs*>(link_ + CockpitShmLink::kRequestArea2 +
-                                                       (FcuPanelOutputs::kOffset - 97484));
-        if (!fcu->external) {
-            std::memcpy(fcu, static_cast<unsigned char*>(block_) + FcuPanelOutputs::kOffset, sizeof *fcu);
-            fcu->external = 1;
+    template <class Panel>
+    Panel& LinkPanel() {
+        auto* panel = reinterpret_cast<Panel*>(link_ + CockpitShmLink::kRequestArea2 + (Panel::kOffset - 97484));
+        if (!panel->external) {
+            std::memcpy(panel, static_cast<unsigned char*>(block_) + Panel::kOffset, sizeof *panel);
+            panel->external = 1;
         }
-        return *fcu;
+        return *panel;
     }
+    FcuPanelOutputs& Fcu() { return LinkPanel<FcuPanelOutputs>(); }
+    // The landing-gear panel (autobrake): the sample installation has no
+    // throttle panel on its joystick, so the link leaves it to the outside.
+    LndGearOutputs& Gear() { return LinkPanel<LndGearOutputs>(); }
     // A push-button or knob byte of the FCU held for half a second, then let go.
     void PressFcu(std::uint8_t FcuPanelOutputs::*field, std::uint8_t value = 1) {
         Fcu().*field = value;
@@ -264,6 +274,7 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
     EXPECT_EQ(B(afcs_fields::kSpeedManaged), 1) << "V2 entered on the ground makes the speed managed";
     Frames(600);
     TakeOff("TAKE-OFF ");
+    Key('G');  // positive climb: gear up (the automatic take-off leaves the gear to the pilot)
 
     // AP 1, the levers to CL at the thrust-reduction altitude, FL350 on the FCU and pushed.
     PressFcu(&FcuPanelOutputs::ap1Button);
@@ -309,6 +320,7 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
     for (const std::string& w : sequenced_) order += " " + w;
     std::printf("ROUTE     sequenced%s\n", order.c_str());
     EXPECT_GE(through[0], 0.0) << "FL100 within 30 minutes";
+    EXPECT_GE(through[1], 0.0) << "FL200 within 30 minutes";
 }
 
 // Quick Start after the load (a cockpit reset) leaves the ground arming of NAV
@@ -328,10 +340,9 @@ TEST_F(WholeFlightTest, AfterAQuickStartOfTheLoadedSampleNavIsArmedForTheTakeOff
 
 // The approach and landing on 18R: the arrival entered on the MCDU at the
 // gate, the aircraft put on a 12 NM final below the glide slope, AP 1 with the
-// autothrust, APPR, flaps and gear by the keys.
+// autothrust, APPR, the autobrake at LO and the ground spoilers armed, flaps
+// and gear by the keys, the levers to idle in the flare.
 TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
-    GTEST_SKIP() << "the ILS typed on RAD NAV (VPB) is not tuned since the arrival joins the plan at its "
-                    "start fix (the plan reads PAM PAM): open with the gate-to-runway flight";
     dialog_->OnStateButton();
     Release();
     Frames(120);
@@ -369,38 +380,63 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
         3000.0 * kFoot, D(GenericBlock::kFuelQuantity), 180.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
     dialog_->GetSimManager()->RepositionInAir(final);
     Frames(120);
-    // RAD NAV, near the destination: VPB typed into the scratch pad and put on the ILS line.
-    fmc_->Mcdu(0).SetPageId(23);
-    Frames(30);
-    std::strcpy(McduKeys().scratchPadText, "VPB");
-    Frames(20);
-    McduKey(3);
-    std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
     Key('C');
     Key(0x63);
     Fcu().selectedSpeed = 180;
     Fcu().selectedHeading = 213;
     Fcu().selectedAltitude = 30;
     Release();
+    // RAD NAV, near the destination, once the flight runs again (a frozen
+    // flight management takes no keys): VPB typed into the scratch pad and put
+    // on the ILS line.
+    fmc_->Mcdu(0).SetPageId(23);
+    Frames(30);
+    std::strcpy(McduKeys().scratchPadText, "VPB");
+    Frames(20);
+    McduKey(3);
+    std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
     // The autopilot engages once the AFCS has confirmed the aircraft airborne (5 s).
     Frames(360);
     PressFcu(&FcuPanelOutputs::ap1Button);  // the autothrust stays on through the reposition
     PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
     PressFcu(&FcuPanelOutputs::hdgKnobAction, FcuPanelOutputs::kPulled);
-    std::fprintf(stderr, "ILS sel %d/%d manual %.2f/%d loc %d gs %d dev %.2f %.2f\n", I(51080), I(51144), D(51096),
-                 B(51104), B(51520), B(51521), Field<float>(block_, 51504), Field<float>(block_, 51508));
+    const RadioTuningArea& tuning = *GenericBlock::AreaAt<RadioTuningArea>(block_);
+    const NavRadioArea& radios = *GenericBlock::AreaAt<NavRadioArea>(block_);
+    ASSERT_EQ(fmc_->Active().data.Ils.IlsSet, 1) << "VPB not taken on RAD NAV";
+    EXPECT_EQ(tuning.side[0].ilsSelection, fmc_->Active().data.Ils.IlsMInd) << "the ILS handed to the receivers";
+    EXPECT_EQ(tuning.side[1].ilsSelection, fmc_->Active().data.Ils.IlsMInd);
     PressFcu(&FcuPanelOutputs::apprButton);
-    Trace();
+    Gear().keys[3] = 1;  // autobrake LO
+    Frames(30);
+    Gear().keys[3] = 0;
+    Frames(30);
+    EXPECT_EQ(GearData().autoBrakeMode, Z26_Bscu::kLo);
+    EXPECT_EQ(GearData().autoBrakeState, Z26_Bscu::kArmed) << "autobrake LO armed";
+    Key('Q');  // the ground spoilers armed
+    if (trace_) Trace();
     int stage = 0;
     double touchdownAlong = 0.0, touchdownCross = 0.0, touchdownVs = 0.0, maxNoseAfter = 0.0;
-    double touchdown = -1.0;
-    bool rollOut = false;
+    double touchdown = -1.0, maxRollCross = 0.0;
+    bool rollOut = false, autobrakeActive = false;
+    // The captures (height above the runway, ft) and the largest deviations
+    // (degrees) from 5 NM out down to 50 ft.
+    double locCaptureFt = -1.0, gsCaptureFt = -1.0, maxLoc = 0.0, maxGs = 0.0;
     watch_ = [&] {
         const double h = D(kRadioAltitude) / kFoot;
+        if (locCaptureFt < 0.0 && (I(kLateralMode) == 7 || I(kLateralMode) == 8)) locCaptureFt = h;
+        if (gsCaptureFt < 0.0 && (I(kPitchMode) == 6 || I(kPitchMode) == 7)) gsCaptureFt = h;
+        double along = 0.0, cross = 0.0;
+        alongCross(along, cross);
+        if (along > -9260.0 && h > 50.0 && touchdown < 0.0) {
+            maxLoc = std::max(maxLoc, std::fabs(static_cast<double>(radios.ils.localiserDeviation)));
+            maxGs = std::max(maxGs, std::fabs(static_cast<double>(radios.ils.glideSlopeDeviation)));
+        }
         if (stage == 0 && I(kPitchMode) == 6) stage = 1, pendingKey_ = '2';
         else if (stage == 1 && h < 2300.0) stage = 2, pendingKey_ = B(LndGearOutputs::kOffset + 3) ? 'G' : 0;
         else if (stage == 2 && h < 2000.0) stage = 3, pendingKey_ = '3', Fcu().selectedSpeed = 150;
         else if (stage == 3 && h < 1600.0) stage = 4, pendingKey_ = '4', Fcu().selectedSpeed = 140;
+        else if (stage == 4 && h < 20.0) stage = 5, pendingKey_ = 'X';  // the levers to idle in the flare
+        else if (stage == 5 && !keyDown_) stage = 6, pendingKey_ = 0x62;
         if (touchdown < 0.0 && stage >= 4 && B(GenericBlock::kOnGround)) {
             touchdown = Time();
             alongCross(touchdownAlong, touchdownCross);
@@ -414,24 +450,36 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
                              I(kYawMode), D(afcs_fields::kYawCommand), D(44248), B(59870), Field<float>(block_, 51504),
                              B(96794), B(96795), B(96796), B(96797), B(96798), B(96799));
             if (I(kYawMode) == 2) rollOut = true;
+            if (GearData().autoBrakeState == Z26_Bscu::kActive) autobrakeActive = true;
+            double rollAlong = 0.0, rollCross = 0.0;
+            alongCross(rollAlong, rollCross);
+            maxRollCross = std::max(maxRollCross, std::fabs(rollCross));
             if (Time() > touchdown + 3.0) maxNoseAfter = std::max(maxNoseAfter, D(GenericBlock::kPitchDeg));
         }
     };
     ASSERT_TRUE(FlyUntil(600.0, [&] { return touchdown >= 0.0; })) << "no touchdown";
+    std::printf("APPROACH  LOC captured at %.0f ft, G/S at %.0f ft; from 5 NM to 50 ft at most %.3f deg off the "
+                "localiser and %.3f deg off the glide slope\n",
+                locCaptureFt, gsCaptureFt, maxLoc, maxGs);
+    EXPECT_GE(locCaptureFt, 0.0) << "LOC captured";
+    EXPECT_GE(gsCaptureFt, 0.0) << "G/S captured";
     const bool stopped =
         FlyUntil(300.0, [&] { return D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) < 0.5; });
     double stopAlong = 0.0, stopCross = 0.0;
     alongCross(stopAlong, stopCross);
     std::printf("LANDING   touchdown %.0f m past the threshold, %.1f m off the centre line, %.0f ft/min; ROLL OUT %s; "
-                "nose at most %.1f deg from 3 s on; %s %.0f m past the threshold, %.1f m off the centre line\n",
-                touchdownAlong, touchdownCross, touchdownVs, rollOut ? "engaged" : "NOT engaged", maxNoseAfter,
-                stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
+                "autobrake LO %s; nose at most %.1f deg from 3 s on; on the roll at most %.1f m off the centre line; "
+                "%s %.0f m past the threshold, %.1f m off the centre line\n",
+                touchdownAlong, touchdownCross, touchdownVs, rollOut ? "engaged" : "NOT engaged",
+                autobrakeActive ? "braking" : "NOT braking", maxNoseAfter,
+                maxRollCross, stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
     EXPECT_GT(touchdownAlong, 150.0) << "on the runway, past the threshold";
     EXPECT_LT(touchdownAlong, 900.0);
     EXPECT_LT(std::fabs(touchdownCross), 5.0);
     EXPECT_GT(touchdownVs, -600.0);
     EXPECT_TRUE(rollOut);
+    EXPECT_TRUE(autobrakeActive);
     EXPECT_TRUE(stopped);
     EXPECT_LT(stopAlong, 3700.0) << "stopped on the 3,812 m runway";
-    EXPECT_LT(std::fabs(stopCross), 22.5) << "on the 45 m runway";
+    EXPECT_LT(std::fabs(stopCross), 5.0) << "stopped on the centre line";
 }

@@ -187,6 +187,9 @@ TEST_F(AuralCalloutsTest, DoubleAndTrebleChimesReplayFromTheSoundFolderWhileThei
     WriteWave(folder_ + "/RadAlt20.WAV", std::vector<std::int16_t>(100, 900));
     ASSERT_TRUE(player.LoadSounds(folder_.c_str()));
     EXPECT_EQ(player.GetPath(1), folder_ + "//Double.WAV");
+    // The other 30 files are not there, each named once.
+    ASSERT_EQ(player.GetLoadProblems().size(), 30u);
+    EXPECT_EQ(player.GetLoadProblems()[0].rfind("Single.WAV: ", 0), 0u) << player.GetLoadProblems()[0];
     sink_.oneShotUpdates = 10;
     for (int i = 0; i < 35; ++i) {
         player.Update(0, 2, enables_);

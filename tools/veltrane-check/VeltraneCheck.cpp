@@ -5,10 +5,12 @@
 // Veltrane is left alone), checks every value of the two files, the main
 // picture, the navigation tables with their counts, the company routes and
 // the joystick file (each with the reader the programs use, naming the first
-// line it refuses), the start runway, the help file, Routelane's ini file
-// with the airport table it names and Terrasyn's terrain map, and writes its configuration report
-// beside the program's own. It changes no file of the
-// installation.
+// line it refuses), the cockpit's control pictures, the call-outs' sound
+// files and the programs' sound resources, the start runway, the help file,
+// Routelane's ini file with the airport table it names, Terrasyn's terrain
+// map, Trafficore's recorded traffic and Transponder's datum offsets, and
+// writes its configuration report beside the program's own. It changes no
+// file of the installation.
 // Exit status 0 when nothing was found, 1 when something was, 2 for a wrong
 // command line.
 #include <unistd.h>
@@ -19,9 +21,12 @@
 #include <vector>
 
 #include "AirportManager.h"
+#include "AuralCallouts.h"
+#include "BasePanel.h"
 #include "BlockField.h"
 #include "CIniRead.h"
 #include "CTrnShm.h"
+#include "CockpitManager.h"
 #include "CVisShm.h"
 #include "CJoystickManager.h"
 #include "ConfigControl.h"
@@ -36,11 +41,15 @@
 #include "OptionFields.h"
 #include "PathResolver.h"
 #include "PictureCheck.h"
+#include "ProcessInfo.h"
 #include "RunwayManager.h"
+#include "SoundResources.h"
 #include "StartPosition.h"
 #include "StartupPause.h"
 #include "TerrasynMap.h"
 #include "TextFunctions.h"
+#include "TrafficAnalyser.h"
+#include "TrafficLogReader.h"
 
 namespace {
 
@@ -48,6 +57,8 @@ constexpr const char* kMainIni = "Z26.ini";
 constexpr const char* kOptions = "Options.ini";
 // Beside the configuration report of the running program, never over it.
 constexpr const char* kReportFile = "KT-P-0001-03.check.txt";
+// The file Transponder reads its datum offsets from, in its working folder.
+constexpr const char* kOffsetsFile = "Offsets.dat";
 // Where Terrasyn looks for its map, in this order.
 constexpr const char* kInstalledTerrainMap = "C:\\Program Files\\Kestrane\\Bitmaps\\Terrain\\TerrasynMap.bmp";
 constexpr const char* kLocalTerrainMap = "TerrasynMap.bmp";
@@ -77,6 +88,133 @@ std::string OneLine(std::string text) {
 std::string Slot(const void* block, std::size_t member) {
     const char* slot = static_cast<const char*>(block) + PathSlotArea::kOffset + member;
     return std::string(slot, strnlen(slot, PathSlotArea::kSlot));
+}
+
+// "<what>: <n> lines not read, the first at line <l>: <reason>", when the reader refused any.
+void ReportRefused(Findings& findings, const std::string& what, const RefusedLines& refused, const char* effect) {
+    if (refused.Count() == 0) return;
+    findings.Problem(what + ": " + std::to_string(refused.Count()) + " lines not read, the first at line " +
+                     std::to_string(refused.First()) + ": " + refused.Reason() + effect);
+}
+
+// The recorded traffic as Trafficore reads it, request after request, from
+// its first line to its end tag (or its end).
+void CheckTrafficLog(Findings& findings) {
+    TrafficLogReader log;
+    if (!log.Open()) {
+        const char* names[] = {TrafficLogReader::kInstalledFile, TrafficLogReader::kLocalFile};
+        bool found = false;
+        for (const char* name : names) found = found || access(platform::ResolvePath(name).c_str(), F_OK) == 0;
+        if (found)
+            findings.Problem(std::string("the traffic file TrafficLog.dat cannot be read (") + OneLine(log.GetErrorText()) +
+                             "): Trafficore says \"No Data File\" and gives no traffic");
+        else
+            findings.Note("no traffic file (AddOns\\TrafficLog.dat, TrafficLog.dat): Trafficore gives no traffic");
+        return;
+    }
+    const std::string name = log.GetPath() == platform::ResolvePath(TrafficLogReader::kInstalledFile)
+                                 ? TrafficLogReader::kInstalledFile
+                                 : TrafficLogReader::kLocalFile;
+    TrafficAnalyser analyser;
+    int sets = 0, aircraft = 0, lines = 0;
+    bool ended = false;
+    while (!ended) {
+        const TrafficLogReader::Step step = log.ReadDataSet(analyser);
+        if (step == TrafficLogReader::Step::kNothing) break;
+        ended = step == TrafficLogReader::Step::kEndTag;
+        if (!ended) lines = log.GetLineNumber();
+        if (step != TrafficLogReader::Step::kDataSet) continue;
+        ++sets;
+        aircraft += log.GetAircraftChecked();
+    }
+    const std::string what = "the traffic file " + name;
+    ReportRefused(findings, what, log.GetRefusedLines(), ": Trafficore gives no aircraft (or no traffic) for them");
+    if (sets == 0)
+        findings.Problem(what + " holds no data set ####_ENTRY_0_#: Trafficore gives no traffic");
+    else if (!ended)
+        findings.Problem(what + " ends at line " + std::to_string(lines) + " without its end tag " +
+                         TrafficLogReader::kEndTag + ": Trafficore gives no traffic after its last data set");
+    else
+        std::printf("Traffic file %s: %d data sets, %d aircraft lines\n", name.c_str(), sets, aircraft);
+}
+
+// Transponder's airport datum offsets, as it reads them at start.
+void CheckOffsets(Findings& findings) {
+    const std::string path = platform::ResolvePath(kOffsetsFile);
+    if (access(path.c_str(), F_OK) != 0) {
+        findings.Note("no Offsets.Dat: Transponder starts with no airport datum offsets");
+        return;
+    }
+    AirportManager().ClearDataBase();
+    AirportManager offsets;
+    if (!offsets.ReadElevationFile(path.c_str())) {
+        findings.Problem("Offsets.Dat cannot be read (" + OneLine(offsets.GetErrorText()) +
+                         "): Transponder starts with no airport datum offsets");
+        return;
+    }
+    ReportRefused(findings, "Offsets.Dat", offsets.GetRefusedLines(), ": Transponder sends no offset for them");
+    // Slot 0 is no airport.
+    const int airports = offsets.GetNumberOfAirports() > 0 ? offsets.GetNumberOfAirports() - 1 : 0;
+    if (offsets.IsTableFull())
+        findings.Problem("Offsets.Dat: " + std::to_string(offsets.GetNumberOfDroppedLines()) +
+                         " airports beyond the table's " + std::to_string(AirportManager::kMaxAirports) +
+                         " not read");
+    else if (offsets.GetRefusedLines().Count() == 0)
+        std::printf("Offsets.Dat: %d airports\n", airports);
+}
+
+// The cockpit's control pictures, panel after panel as the start-up loads
+// them, over the private copy of the block.
+void CheckCockpitPictures(Findings& findings, void* block) {
+    // The folder Z26.ini names, else the start-up's default.
+    std::string folder = Slot(block, offsetof(PathSlotArea, cockpitBitmaps));
+    if (folder.empty()) folder = "CockpitBitmapsSmall";
+    BasePanel::SetSharedMemory(block);
+    CockpitManager cockpit;
+    if (cockpit.Initialise(folder.c_str(), nullptr))
+        std::printf("Cockpit pictures %s: loaded\n", folder.c_str());
+    else
+        findings.Problem("the cockpit pictures in " + folder + " cannot be used (" + OneLine(cockpit.GetErrorText()) +
+                         "): the start-up stops there and Veltrane does not initialise");
+    BasePanel::SetSharedMemory(nullptr);
+}
+
+// The call-outs' WAVE files of the sound folder, as the start-up loads
+// them, and the sound resources the programs load from their own folder
+// (this program's): Veltrane's call-outs and Trafficore's TCAS messages.
+void CheckSounds(Findings& findings, const void* block) {
+    const std::string sounds = Slot(block, offsetof(PathSlotArea, soundFiles));
+    if (sounds.empty()) {
+        findings.Note("Z26.ini names no SoundFiles folder: the chimes without a resource are silent");
+    } else {
+        AuralCallouts callouts;
+        if (!callouts.LoadSounds(platform::ResolvePath(sounds).c_str()))
+            findings.Problem("the sound folder " + sounds + " cannot be used (" + callouts.GetErrorText() + ")");
+        else if (const std::vector<std::string>& refused = callouts.GetLoadProblems(); !refused.empty())
+            findings.Problem("the sound folder " + sounds + ": " + std::to_string(refused.size()) + " of the " +
+                             std::to_string(AuralCallouts::kFileCount) + " sound files cannot be played (the first " +
+                             OneLine(refused.front()) + "): their call-outs sound only where Veltrane has them itself");
+        else
+            std::printf("Sound files %s: %d loaded\n", sounds.c_str(), AuralCallouts::kFileCount);
+    }
+
+    struct Resources {
+        const char* program;
+        int first, last;
+    };
+    for (const Resources& r : {Resources{"Veltrane", 207, 243}, Resources{"Trafficore", 129, 135}}) {
+        platform::SoundResources resources;
+        const int loaded = resources.LoadFolder(platform::ProgramFolder(), r.first, r.last);
+        const std::string ids = std::to_string(r.first) + ".wav to " + std::to_string(r.last) + ".wav";
+        if (loaded == 0)
+            findings.Note(std::string("no sound resources ") + ids + " beside the programs: " + r.program + " is silent");
+        else if (!resources.Problems().empty())
+            findings.Problem(std::string(r.program) + "'s sound resources " + ids + ": " +
+                             std::to_string(resources.Problems().size()) + " cannot be played (the first " +
+                             OneLine(resources.Problems().front()) + ")");
+        else
+            std::printf("Sound resources %s of %s: %d loaded\n", ids.c_str(), r.program, loaded);
+    }
 }
 
 void PrintSlot(const char* label, const std::string& text) {
@@ -149,6 +287,8 @@ int main(int argc, char** argv) {
     else
         findings.Problem("the main picture " + picture + " does not decode whole: " + problem);
 
+    CheckCockpitPictures(findings, block);
+
     std::printf("Navigation tables:\n");
     const std::vector<NavDatabaseCheck::Table> tables = NavDatabaseCheck::Check(block, true);
     auto report = [&findings](const std::vector<NavDatabaseCheck::Table>& list) {
@@ -182,6 +322,8 @@ int main(int argc, char** argv) {
                              "the joystick defaults");
         }
     }
+
+    CheckSounds(findings, block);
 
     RunwayManager runways;
     AirportManager airports;
@@ -223,6 +365,7 @@ int main(int argc, char** argv) {
             findings.Problem("the terrain map " + std::string(name) + " cannot be used (" + reason + ")");
         }
         if (!mapFound) findings.Note("no terrain map (TerrasynMap.bmp): Terrasyn gives no terrain");
+        CheckTrafficLog(findings);
         platform::SetInstallFolder("");
         if (!read && error == RoutelaneSettings::kNoIniFile) {
             findings.Problem("Routelane finds none of its ini files (VentaroDisplay.ini, ...): it says \"" + error +
@@ -251,6 +394,9 @@ int main(int argc, char** argv) {
                               routes.GetErrorText() + "): it lists no routes");
         }
     }
+
+    // After Routelane's airports: the offsets are read into the same table.
+    CheckOffsets(findings);
 
     if (!quiet) {
         std::printf("Folders and files:\n");

@@ -8,6 +8,7 @@
 
 #include "CNavAidManager.h"
 #include "FmsFixture.h"
+#include "FmsInputBlock.h"
 #include "NavGeogFcns.h"
 
 namespace {
@@ -89,9 +90,16 @@ TEST_F(FmcOutputsTest, CruiseAltitudeChangeOfMoreThanTwoMetresPulsesForTwoSecond
     EXPECT_NEAR(runs * kDt, 2.0, kDt + 1e-9);
 }
 
+// The cruise level is a pressure level: the band is on the standard altitude
+// of the input block; the geometric altitude, here 60 m below, plays no part.
 TEST_F(FmcOutputsTest, CruiseLevelPulseAfterFiveSecondsOfRunTimeInTheBand) {
+    const auto standardAltitude = [this](double metres) {
+        SetField<float>(block_, FmsInputBlock::kOffset + offsetof(FmsInputBlock, standardAltitude),
+                        static_cast<float>(metres));
+        SetField<double>(block_, gb::kFlightModelOutputArea, metres - 60.0);
+    };
     Data().CruiseAltitude = 10000.0;
-    SetField<double>(block_, gb::kFlightModelOutputArea, 10049.0);
+    standardAltitude(10049.0);
     int first = -1;
     for (int run = 0; run < 200 && first < 0; ++run) {
         RunSlot(run % 2 == 0 ? 0 : 2);
@@ -99,12 +107,12 @@ TEST_F(FmcOutputsTest, CruiseLevelPulseAfterFiveSecondsOfRunTimeInTheBand) {
     }
     EXPECT_NEAR(first * kDt, 5.0, kDt + 1e-9);
     // Leaving the band: ten seconds of run time more.
-    SetField<double>(block_, gb::kFlightModelOutputArea, 10050.0);
+    standardAltitude(10050.0);
     const int runs = PulseRuns(FmsTargetBlock::kCruiseLevel, 400);
     EXPECT_NEAR(runs * kDt, 10.0, kDt + 1e-9);
     // A cruise altitude of 0 never starts the dwell.
     Data().CruiseAltitude = 0.0;
-    SetField<double>(block_, gb::kFlightModelOutputArea, 0.0);
+    standardAltitude(0.0);
     EXPECT_EQ(PulseRuns(FmsTargetBlock::kCruiseLevel, 400), 0);
 }
 

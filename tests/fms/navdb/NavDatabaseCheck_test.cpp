@@ -29,7 +29,9 @@ const char* const kAirports =
     "EGCC|53.347141|-2.283954|257|-5.0|Manchester Intl\n"
     "EGLL|51.477500|-0.461389|83|-2.0|London Heathrow\n";
 const char* const kFixes = "FixesList.dat fixes\nGUNPA|61.000000|0.000000\nSOGRA|60.753889|7.500000\n";
-const char* const kLines = "title\nA,1\nB,2\n";
+const char* const kProcedures =
+    "title\n[EGLL/BPK7F/RW27R/BPK]\n040,BPK7F,1,BPK,51.749722,-0.106667,BPK,TF,-,067,0,0,10.6,0,0,0,-,FL070,0,0\n\n"
+    "[EGLL/CPT3F/RW27R/CPT]\n040,CPT3F,1,CPT,51.492,-1.219,CPT,TF,-,260,0,0,10.6,0,0,0,+,06000,0,0\n";
 const char* const kAirways =
     "Kpxawy.dat airways\nEUR,UL9,1,BPK,51.749722,-0.106667,1,200,460,high\n"
     "EUR,UL9,2,CLN,51.848417,1.147611,2,200,460,high\n";
@@ -55,9 +57,9 @@ protected:
         Write("Ndb", offsetof(PathSlotArea, ndbData), "Kpxndb.dat\nBIG 51.330 0.034 414.0 ;BIGGIN\n");
         Write("Airways", offsetof(PathSlotArea, airways), kAirways);
         Write("Intercepts", offsetof(PathSlotArea, airwaysIntercept), kIntercepts);
-        Write("Sids", offsetof(PathSlotArea, sidData), kLines);
-        Write("Stars", offsetof(PathSlotArea, starData), kLines);
-        Write("Mapp", offsetof(PathSlotArea, mapp), kLines);
+        Write("Sids", offsetof(PathSlotArea, sidData), kProcedures);
+        Write("Stars", offsetof(PathSlotArea, starData), kProcedures);
+        Write("Mapp", offsetof(PathSlotArea, mapp), kProcedures);
     }
     void TearDown() override { Clear(); }
     // The tables are loaded once per process: every case reads them afresh.
@@ -95,11 +97,11 @@ TEST_F(NavDatabaseCheckTest, GoodTablesAreCountedByTheirReaders) {
     EXPECT_EQ(Find(tables, "Airways").records, 2);
     EXPECT_TRUE(Find(tables, "Airways").counted);
     EXPECT_EQ(Find(tables, "AirwaysIntercept").records, 1);
-    EXPECT_FALSE(Find(tables, "SID").counted);
+    EXPECT_TRUE(Find(tables, "SID").counted);
     EXPECT_EQ(Find(tables, "VorData").records, 2);
     EXPECT_TRUE(Find(tables, "VorData").counted);
     EXPECT_EQ(Find(tables, "NdbData").records, 1);
-    EXPECT_EQ(Find(tables, "SID").records, 2);
+    for (const char* procedures : {"SID", "STAR", "MAPP"}) EXPECT_EQ(Find(tables, procedures).records, 2) << procedures;
     EXPECT_EQ(Find(tables, "Runways").Describe(), "Runways (" + dir_.File("Runways") + "): 2 records");
 }
 

@@ -1,5 +1,6 @@
 // The procedure reader on small files of its own: header matching, the name
-// list, leg fields, coded legs built from the runway, and the insertion rules.
+// list, leg fields, coded legs built from the runway, the insertion rules,
+// and the leg lines it refuses.
 #include "SidStarReader.h"
 
 #include <gtest/gtest.h>
@@ -238,4 +239,43 @@ TEST_F(ProcedureFile, MissingFilesAndMissingProceduresAreReported) {
     EXPECT_TRUE(Read(many));
     EXPECT_EQ(request.procedureCount, 40);
     EXPECT_NE(std::strstr(reader.GetErrorText(), "SID/STAR List exceeded >40< for ZZZZ"), nullptr);
+}
+
+TEST_F(ProcedureFile, LegLinesItCannotUseGiveNoLegAndAreNamedByTheirLine) {
+    const std::string good = Leg("010", "FIXA", "50.1,8.2", "TF", "-", "090", "0", "0");
+    struct Case {
+        const char* what;
+        std::string leg;
+        bool star;
+        const char* reason;
+    } cases[] = {
+        {"a latitude north", Leg("020", "FIXB", "north,8.3", "TF", "-", "090", "0", "0"), false,
+         RefusedLines::kNoPosition},
+        {"an empty longitude", Leg("020", "FIXB", "50.2,", "TF", "-", "090", "0", "0"), false, RefusedLines::kNoPosition},
+        {"ten fields", "020,PROC,1,FIXB,50.2,8.3,NAV,TF,-,090\n", false, "fewer than eighteen fields"},
+        {"half a position", Leg("020", "FIXB", "50.2,999.0", "TF", "-", "090", "0", "0"), false,
+         "a position with only its latitude or its longitude"},
+        {"an arrival leg without a position", Leg("020", "FIXB", "99.0,999.0", "TF", "-", "090", "0", "0"), true,
+         "an arrival or missed-approach leg without a position"},
+        {"a coded leg of no known kind", Leg("020", "FIXB", "99.0,999.0", "TF", "-", "090", "0", "0"), false,
+         "a leg without a position that is no DF, CA, VA, CI or VM leg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Line 1 the title, 2 the header, 3 the good leg, 4 the bad one, 5 another good one.
+        const std::string text = "[ZZZZ/X1/RW09/X]\n" + good + c.leg + Leg("030", "FIXC", "50.3,8.4", "TF", "-", "090", "0", "0");
+        ASSERT_TRUE(Read(text, "09", c.star));
+        EXPECT_EQ(reader.GetProcedure(0)->legCount, 2);
+        EXPECT_EQ(reader.GetRefusedLines().Count(), 1);
+        EXPECT_EQ(reader.GetRefusedLines().First(), 4);
+        EXPECT_STREQ(reader.GetRefusedLines().Reason(), c.reason);
+        // The whole file, whatever the airport: the same line.
+        ASSERT_TRUE(reader.CheckFile(dir.File("proc.dat").c_str(), c.star ? SidStarReader::kStar : SidStarReader::kSid));
+        EXPECT_EQ(reader.GetCheckedProcedures(), 1);
+        EXPECT_EQ(reader.GetRefusedLines().First(), 4);
+    }
+    // A runway line is left out on purpose, never refused.
+    ASSERT_TRUE(Read("[ZZZZ/X1/RW09/X]\n" + Leg("005", "RW09", "50.0,8.0", "TF", "-", "090", "0", "0") + good));
+    EXPECT_EQ(reader.GetRefusedLines().Count(), 0);
+    EXPECT_FALSE(reader.CheckFile(dir.File("none.dat").c_str(), SidStarReader::kSid));
 }

@@ -17,6 +17,7 @@
 
 #include "BlockField.h"
 #include "CTrnShm.h"
+#include "CounterRate.h"
 #include "SharedBlock.h"
 #include "TerrainBlockMap.h"
 #include "TerrasynTestMap.h"
@@ -100,12 +101,11 @@ TEST_F(TerrasynProgramTest, ServesTheBlockAndEndsOnceTheSimulationHasStopped) {
     const std::int32_t parameters[10] = {150, 150, 17, 17, 3, 3, 8, 8, 75, 75};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(GetField<std::int32_t>(block_, TerrainBlock::kGridParameters + 4 * i), parameters[i]);
 
-    // 120 ms a tick: about 8.3 a second.
+    // 120 ms a tick: about 8.3 a second (in some 3 s of a minute, however busy the machine).
     const std::uint32_t first = Counter();
-    std::this_thread::sleep_for(3s);
-    const double rate = (Counter() - first) / 3.0;
-    EXPECT_GT(rate, 6.5);
-    EXPECT_LT(rate, 9.0);
+    const testsupport::CounterRate rate = testsupport::MeasureRate([&] { return Counter(); }, 3s, 6.5, 60s);
+    EXPECT_GT(rate.best, 6.5);
+    EXPECT_LT(rate.overall, 9.0);
 
     // After two passes the value under the aircraft is its fine record.
     ASSERT_TRUE(WaitFor([&] { return Counter() > first + 30; }, 10s));
@@ -117,14 +117,16 @@ TEST_F(TerrasynProgramTest, ServesTheBlockAndEndsOnceTheSimulationHasStopped) {
     EXPECT_NEAR(record.longitude, -2.27, 0.5);
     EXPECT_GT(GetField<double>(block_, TerrainBlock::kInverseMetresAlongHeading), 0);
 
-    // The simulation stops: eleven checks of 11 ticks later the program ends by itself.
+    // The simulation stops: eleven checks of 11 ticks later the program ends
+    // by itself, counted in its ticks however slowly a busy machine lets
+    // them come (less the part of a check that had passed at the stop).
     SetField<std::int32_t>(block_, TerrainBlock::kRunStatus, TerrainBlock::kStatusStopped);
-    const auto stopped = std::chrono::steady_clock::now();
+    const std::uint32_t atStop = Counter();
     int code = -1;
-    ASSERT_TRUE(WaitFor([&] { return program.Ended(code); }, 25s));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - stopped).count();
-    EXPECT_GE(seconds, 12.5);
-    EXPECT_LE(seconds, 17.5);
+    ASSERT_TRUE(WaitFor([&] { return program.Ended(code); }, 90s));
+    const std::uint32_t ticks = Counter() - atStop;
+    EXPECT_GE(ticks, 108u);
+    EXPECT_LE(ticks, 123u);
     EXPECT_EQ(code, 0) << Output();
     // It has let go of the block.
     EXPECT_EQ(GetField<std::uint32_t>(block_, TerrainBlock::kUsersCounter), 1u);

@@ -86,13 +86,21 @@ TEST(TrafficAnalyser, LinesWithoutEveryFieldOrAPositionGiveNoRecord) {
         "A|1|2|51.0|0.0|6|7|8|9",  // nine fields
         "A|1|2|nan|0.0|6|7|8|9|10",
         "A|1|2|51.0|inf|6|7|8|9|10",
+        "A|1|2|north|0.0|6|7|8|9|10",
+        "A|1|2|51.0|0.0|6|high|8|9|10",
+        "A|1|x|51.0|0.0|6|7|8|fast|10",
         "",
     };
     for (const char* line : lines) {
         TrafficAnalyser a;
-        a.SetPosition(51.0, 0.0);
+        // Around 0 N 0 E, where a text read as 0 would put an aircraft.
+        a.SetPosition(0.0, 0.0);
         EXPECT_EQ(Add(a, line), 0) << line;
+        EXPECT_NE(a.GetRefusal(), nullptr) << line;
     }
+    TrafficAnalyser a;
+    Add(a, Line("T", "1", 10.0, 10.0));
+    EXPECT_EQ(a.GetRefusal(), nullptr) << "out of the box, but an aircraft line";
 }
 
 TEST(TrafficAnalyser, HexTextOfTheRecording) {

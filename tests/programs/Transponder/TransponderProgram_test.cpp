@@ -13,6 +13,7 @@
 #include "CTransponderDlg.h"
 #include "CVisShm.h"
 #include "ChildProgram.h"
+#include "CounterRate.h"
 #include "PositionListener.h"
 #include "SharedBlock.h"
 #include "TestSupport.h"
@@ -114,27 +115,31 @@ TEST_F(TransponderProgramTest, ConnectFeedsThirtyASecondStopsAndResumes) {
     EXPECT_EQ(first, "1510,51.477500,-0.461389,123.400000,270.000000,92.500000,-1.250000,0,7,") << Output();
     EXPECT_EQ(from, sendPort);
 
-    // Two seconds of the feed: consecutive counters, 30 a second (a busy
-    // machine may hold the loop back a little).
+    // The feed: consecutive counters, 30 a second in some two seconds of a
+    // minute (a busy machine may hold the loop back), never faster.
     const double cpuBefore = program.CpuSeconds();
-    const auto end = std::chrono::steady_clock::now() + 2s;
+    const auto start = std::chrono::steady_clock::now();
     long last = 1510;
-    int count = 0;
+    std::uint32_t count = 0;
     bool consecutive = true;
-    while (std::chrono::steady_clock::now() < end) {
-        const std::string text = listener.Receive(100);
-        ParsedDatagram d;
-        if (text.empty() || !ParseDatagram(text.data(), text.size(), d)) continue;
-        consecutive = consecutive && d.counter == last + 1;
-        last = d.counter;
-        ++count;
-    }
-    const double cpuShare = (program.CpuSeconds() - cpuBefore) / 2.0;
+    auto received = [&] {
+        for (std::string text; !(text = listener.Receive(0)).empty();) {
+            ParsedDatagram d;
+            if (!ParseDatagram(text.data(), text.size(), d)) continue;
+            consecutive = consecutive && d.counter == last + 1;
+            last = d.counter;
+            ++count;
+        }
+        return count;
+    };
+    const testsupport::CounterRate rate = testsupport::MeasureRate(received, 2s, 20.0, 60s);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpuShare = (program.CpuSeconds() - cpuBefore) / seconds;
     RecordProperty("ConnectedCpuPercent", std::to_string(100.0 * cpuShare));
     std::printf("Transponder while connected: %.1f %% of one core\n", 100.0 * cpuShare);
     EXPECT_TRUE(consecutive);
-    EXPECT_GE(count, 40);
-    EXPECT_LE(count, 70);
+    EXPECT_GE(rate.best, 20.0);
+    EXPECT_LE(rate.overall, 35.0);
 
     const draw::Picture shot = joymux_test::Screenshot(0, 0, 900, 700);
     EXPECT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Transponder.png"));

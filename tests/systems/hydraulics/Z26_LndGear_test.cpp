@@ -200,18 +200,21 @@ TEST_F(GearTest, TillerAuthorityFallsWithSpeed) {
     }
 }
 
+// The pedals steer through the rudder value, the surface position: positive
+// to the left (a left pedal), as the rudder turns the aircraft; the tiller is
+// positive to the right.
 TEST_F(GearTest, PedalsSteerAsTheTillerWithinTheirOwnLimit) {
     struct Case {
         const char* what;
-        double tiller, pedal;
+        double tiller, rudder;
         bool disconnect;
         double angle;  // degrees, positive to the right
     };
     const Case cases[] = {
-        {"pedal right", 0.0, 20.0, false, 6.0},
-        {"pedal left", 0.0, -20.0, false, -6.0},
-        {"full tiller and pedal right", 200.0, 20.0, false, 78.0},
-        {"pedal disconnected", 0.0, 20.0, true, 0.0},
+        {"pedal right", 0.0, -20.0, false, 6.0},
+        {"pedal left", 0.0, 20.0, false, -6.0},
+        {"full tiller and pedal right", 200.0, -20.0, false, 78.0},
+        {"pedal disconnected", 0.0, -20.0, true, 0.0},
     };
     for (const Case& c : cases) {
         Fresh();
@@ -219,7 +222,7 @@ TEST_F(GearTest, PedalsSteerAsTheTillerWithinTheirOwnLimit) {
         Bus(0.0, 0.0);
         Set<std::uint8_t>(undercarriage_fields::kKeyboardFlag, 1);
         Set<double>(kTiller, c.tiller);
-        Set<double>(kRudder, c.pedal);
+        Set<double>(kRudder, c.rudder);
         Set<std::uint8_t>(88475, c.disconnect);
         Steps(40);
         EXPECT_NEAR(Data().noseWheelAngle, c.angle, 1e-9) << c.what;
