@@ -10,6 +10,18 @@
 // The value, or the fallback when it is not finite.
 inline double FiniteOr(double value, double fallback = 0.0) { return std::isfinite(value) ? value : fallback; }
 
+// FiniteOr that counts each value it replaces in `replaced`.
+inline double FiniteOr(double value, double fallback, long& replaced) {
+    if (std::isfinite(value)) return value;
+    ++replaced;
+    return fallback;
+}
+
+// The value when it is finite and smaller in size than `limit`; the fallback otherwise.
+inline double FiniteBelow(double value, double limit, double fallback = 0.0) {
+    return std::isfinite(value) && std::fabs(value) < limit ? value : fallback;
+}
+
 // The value held to min..max; the fallback (min..max too) when it is not finite.
 inline double FiniteLimited(double min, double max, double value, double fallback = 0.0) {
     if (!std::isfinite(value)) value = fallback;

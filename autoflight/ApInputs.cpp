@@ -9,6 +9,7 @@
 #include "ArincBusArea.h"
 #include "AutoThrustFields.h"
 #include "BlockField.h"
+#include "FiniteField.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
@@ -26,11 +27,8 @@ constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
 constexpr std::size_t kSimState = StateWords::kOffset + offsetof(StateWords, simState);
 constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
 constexpr std::size_t kSlatFlapCode = 89292;
-
-float FiniteFloat(const void* block, std::size_t offset) {
-    const float v = GetField<float>(block, offset);
-    return std::isfinite(v) && std::fabs(v) < 1.0e7f ? v : 0.0f;
-}
+// Radio beam data beyond this size are no readings.
+constexpr double kBeamDataLimit = 1.0e7;
 }  // namespace
 
 namespace {
@@ -250,34 +248,34 @@ void ApInterface::ReadSensors() {
     const int source = airDataSource_[side_];
     const int lri = source + 1;
     double v = 0.0;
-    d.machValid = ReadEntry(bus1_, lri, 43, source, v);
+    d.machValid = ReadEntry(bus1_.get(), lri, 43, source, v);
     d.mach = d.machValid ? v : 0.0;
-    const bool casRead = ReadEntry(bus1_, lri, 44, source, v);
+    const bool casRead = ReadEntry(bus1_.get(), lri, 44, source, v);
     d.casValid = casRead && v > 0.0 && v < 500.0;
     if (d.casValid) d.cas = v;
-    d.baroAltitudeValid = ReadEntry(bus1_, lri, 40, source, v);
+    d.baroAltitudeValid = ReadEntry(bus1_.get(), lri, 40, source, v);
     d.baroAltitude = d.baroAltitudeValid ? v : 0.0;
-    d.stdAltitudeValid = ReadEntry(bus1_, lri, 41, source, v);
+    d.stdAltitudeValid = ReadEntry(bus1_.get(), lri, 41, source, v);
     d.stdAltitude = d.stdAltitudeValid ? v : 0.0;
-    d.tasValid = ReadEntry(bus1_, lri, 48, source, v);
+    d.tasValid = ReadEntry(bus1_.get(), lri, 48, source, v);
     d.tas = d.tasValid ? v : 0.0;
     d.speedTrend = trendWashout_.Filter(trendLag_.Filter(d.cas, dt), dt);
     d.speedTrendValid = d.casValid;
     // Inertial means.
-    d.longAccelValid = Read(bus1_, 27, v);
+    d.longAccelValid = Read(bus1_.get(), 27, v);
     d.longAccel = v * kG;
-    d.verticalSpeedValid = Read(bus1_, 19, d.verticalSpeed);
-    d.pitchValid = Read(bus1_, 21, d.pitch);
-    d.rollValid = Read(bus1_, 22, d.roll);
-    d.yawRateValid = Read(bus1_, 26, d.yawRate);
+    d.verticalSpeedValid = Read(bus1_.get(), 19, d.verticalSpeed);
+    d.pitchValid = Read(bus1_.get(), 21, d.pitch);
+    d.rollValid = Read(bus1_.get(), 22, d.roll);
+    d.yawRateValid = Read(bus1_.get(), 26, d.yawRate);
     // The inertial references publish the vertical acceleration positive
     // downwards (from the down acceleration of the equations of motion); the
     // laws damp with it positive upwards, as the vertical speed is.
-    d.vertAccelValid = Read(bus1_, 16, v);
+    d.vertAccelValid = Read(bus1_.get(), 16, v);
     d.vertAccel = -v * kG;
-    d.pitchRateValid = Read(bus1_, 24, d.pitchRate);
-    d.angleOfAttackValid = Read(bus1_, 14, d.angleOfAttack);
-    d.flightPathAngleValid = Read(bus1_, 15, d.flightPathAngle);
+    d.pitchRateValid = Read(bus1_.get(), 24, d.pitchRate);
+    d.angleOfAttackValid = Read(bus1_.get(), 14, d.angleOfAttack);
+    d.flightPathAngleValid = Read(bus1_.get(), 15, d.flightPathAngle);
     // Heading and track from the selected inertial source.
     const std::int32_t attSelector = GetField<std::int32_t>(block_, switchingPanel_ + 4);
     int irLri = 4, irSlot = 0;
@@ -291,12 +289,12 @@ void ApInterface::ReadSensors() {
         irLri = side_ == 0 ? 6 : 5;
         irSlot = side_ == 0 ? 2 : 1;
     }
-    const bool trackRead = ReadEntry(bus1_, irLri, 29, irSlot, v);
+    const bool trackRead = ReadEntry(bus1_.get(), irLri, 29, irSlot, v);
     d.track = trackRead ? v : 0.0;
     trackTimer_ = trackRead ? trackTimer_ + dt : 0.0;
     if (trackTimer_ > 1.0e6) trackTimer_ = 1.0e6;
     d.trackValid = trackTimer_ > 2.0;
-    const bool headingRead = ReadEntry(bus1_, irLri, 20, irSlot, v);
+    const bool headingRead = ReadEntry(bus1_.get(), irLri, 20, irSlot, v);
     d.heading = headingRead ? v : 0.0;
     headingTimer_ = headingRead ? headingTimer_ + dt : 0.0;
     if (headingTimer_ > 1.0e6) headingTimer_ = 1.0e6;
@@ -313,12 +311,12 @@ void ApInterface::ReadSensors() {
     if (d.timeOnGround > 1.0e7) d.timeOnGround = 1.0e7;
     if (d.timeInAir > 1.0e7) d.timeInAir = 1.0e7;
     d.onGroundSettled = d.timeOnGround > 5.0;
-    d.radioAltitudeValid = Read(bus1_, 116, d.radioAltitude);
+    d.radioAltitudeValid = Read(bus1_.get(), 116, d.radioAltitude);
     d.radioAltimeter1Powered = bus1_->IsLriPowered(58);
     // Engines.
     double n1a = 0.0, n1b = 0.0;
-    if (!ReadEntry(bus3_, 54, 60, 0, n1a)) n1a = 0.0;
-    if (!ReadEntry(bus3_, 55, 60, 1, n1b)) n1b = 0.0;
+    if (!ReadEntry(bus3_.get(), 54, 60, 0, n1a)) n1a = 0.0;
+    if (!ReadEntry(bus3_.get(), 55, 60, 1, n1b)) n1b = 0.0;
     if (n1a > 18.0 && n1b > 18.0 && std::fabs(n1a - n1b) < 20.0) d.enginesRunning = 2;
     else if (n1a <= 18.0 && n1b <= 18.0) d.enginesRunning = 0;
     else d.enginesRunning = 1;
@@ -327,9 +325,9 @@ void ApInterface::ReadSensors() {
 void ApInterface::ReadOthers() {
     ApChannelData& d = *data_;
     double v = 0.0;
-    const bool deviation = ReadEntry(bus2_, 13, 81, 0, v);
+    const bool deviation = ReadEntry(bus2_.get(), 13, 81, 0, v);
     d.fmsDeviation = deviation ? v : 0.0;
-    const bool course = ReadEntry(bus2_, 13, 80, 0, v);
+    const bool course = ReadEntry(bus2_.get(), 13, 80, 0, v);
     d.fmsCourse = course ? v : 0.0;
     d.fmsLateralValid = deviation && course;
     d.fmgsPhase4 = GetField<std::int32_t>(block_, kFmPhase) == 4;
@@ -340,8 +338,8 @@ void ApInterface::ReadOthers() {
     d.fmsFlag95362 = Byte(95362);
     d.fmaMessageCode = GetField<std::int32_t>(block_, 95500);
     d.approachType = GetField<std::int32_t>(block_, 95552);
-    d.apPitchSyncValid = Read(bus4_, 35, d.apPitchSync);
-    d.apRollSyncValid = Read(bus4_, 36, d.apRollSync);
+    d.apPitchSyncValid = Read(bus4_.get(), 35, d.apPitchSync);
+    d.apRollSyncValid = Read(bus4_.get(), 36, d.apRollSync);
     d.alphaFloor = Byte(44433);
     d.vmoExceeded = Byte(44434);
     d.bankOver45 = d.rollValid && std::fabs(d.roll) > 45.0;
@@ -363,10 +361,10 @@ void ApInterface::ReadOthers() {
     const std::int32_t right = GetField<std::int32_t>(block_, autothrust_fields::LimitDetent(1));
     d.takeoffThrust = left == 4 || left == 5 || right == 4 || right == 5;
     d.togaThrust = left == 5 || right == 5;
-    d.dmeDistance = FiniteFloat(block_, 51500);
-    d.locDeviation = FiniteFloat(block_, 51504);
-    d.gsDeviation = FiniteFloat(block_, 51508);
-    d.ilsCourse = FiniteFloat(block_, 51512);
+    d.dmeDistance = static_cast<float>(FiniteBelow(GetField<float>(block_, 51500), kBeamDataLimit));
+    d.locDeviation = static_cast<float>(FiniteBelow(GetField<float>(block_, 51504), kBeamDataLimit));
+    d.gsDeviation = static_cast<float>(FiniteBelow(GetField<float>(block_, 51508), kBeamDataLimit));
+    d.ilsCourse = static_cast<float>(FiniteBelow(GetField<float>(block_, 51512), kBeamDataLimit));
     const double ils = GetFiniteField<double>(block_, 98504);
     d.ilsSignal = static_cast<float>(Limit(0.0, ils, 1.0e7));
     // Beam data that are not numbers make the beams invalid.

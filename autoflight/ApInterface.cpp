@@ -25,12 +25,7 @@ ApInterface::ApInterface() = default;
 
 ApInterface::ApInterface(void* block) { block_ = block; }
 
-ApInterface::~ApInterface() {
-    delete bus1_;
-    delete bus3_;
-    delete bus4_;
-    delete bus2_;
-}
+ApInterface::~ApInterface() = default;
 
 void ApInterface::RegisterRevisions() {
     RegisterRevision("%Z% KTP0001_02 KT-P-0001-02-7516 ApInterface.cpp $Revision: 1.8 $ ");
@@ -75,10 +70,10 @@ void ApInterface::SetAircraftFit(int fit) {
 
 void ApInterface::SetUpBuses() {
     unsigned char* b = static_cast<unsigned char*>(block_);
-    if (!bus1_) bus1_ = new KTP0001_02_ArincBus(1, b + 63592);
-    if (!bus3_) bus3_ = new KTP0001_02_ArincBus(3, b + 75944);
-    if (!bus4_) bus4_ = new KTP0001_02_ArincBus(4, b + 82120);
-    if (!bus2_) bus2_ = new KTP0001_02_ArincBus(2, b + 69768);
+    if (!bus1_) bus1_ = std::make_unique<KTP0001_02_ArincBus>(1, b + 63592);
+    if (!bus3_) bus3_ = std::make_unique<KTP0001_02_ArincBus>(3, b + 75944);
+    if (!bus4_) bus4_ = std::make_unique<KTP0001_02_ArincBus>(4, b + 82120);
+    if (!bus2_) bus2_ = std::make_unique<KTP0001_02_ArincBus>(2, b + 69768);
     navPulse_ = climbPulse_ = 0;
     holdCounter_ = -1;
     expediteSteps_ = 0;

@@ -6,6 +6,7 @@
 // FCU synchronisation requests, the altitude alert and the AUTOLAND lamp
 // (ApOutputs). It also saves and restores the FCU targets with a situation.
 #include <cstdint>
+#include <memory>
 
 #include "ApBase.h"
 #include "EngineeringFilter.h"
@@ -84,10 +85,10 @@ private:
     bool Byte(std::size_t offset) const;
     void RequestSync(int entry, double value);
 
-    KTP0001_02_ArincBus* bus1_ = nullptr;
-    KTP0001_02_ArincBus* bus3_ = nullptr;
-    KTP0001_02_ArincBus* bus4_ = nullptr;
-    KTP0001_02_ArincBus* bus2_ = nullptr;
+    std::unique_ptr<KTP0001_02_ArincBus> bus1_;
+    std::unique_ptr<KTP0001_02_ArincBus> bus3_;
+    std::unique_ptr<KTP0001_02_ArincBus> bus4_;
+    std::unique_ptr<KTP0001_02_ArincBus> bus2_;
     int airDataSource_[2] = {0, 1};
     EngineeringFilter trendLag_{0.5};
     EngineeringFilter trendWashout_{EngineeringFilter::kWashout, 1.0, 1.0};

@@ -67,14 +67,14 @@ std::int32_t Truncate(double x) {
 }  // namespace
 
 KTP0001_02_AfcsFgpInterface::KTP0001_02_AfcsFgpInterface(void* block) : interfaceBlock_(block) {
-    initMessage_ = new InitMessage(block, kStartupSlot);
+    initMessage_ = std::make_unique<InitMessage>(block, kStartupSlot);
     initMessage_->SetModelInfo("KTP0001_02_AfcsFgpInterface", "Version 1.4", "FCU Init");
     SetAircraftFit(8);
     PowerOff();
     std::memset(record_, 0, sizeof record_);
 }
 
-KTP0001_02_AfcsFgpInterface::~KTP0001_02_AfcsFgpInterface() { delete initMessage_; }
+KTP0001_02_AfcsFgpInterface::~KTP0001_02_AfcsFgpInterface() = default;
 
 void KTP0001_02_AfcsFgpInterface::RegisterRevisions() {
     static bool registered = false;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "CAtmosphere.h"
 #include "KT_Remember.h"
@@ -119,7 +120,7 @@ private:
     double speedTarget_ = 0.0;  // kt CAS
     std::uint8_t machFlag_ = 0;
     double altitude_ = 0.0;     // m
-    InitMessage* initMessage_ = nullptr;
+    std::unique_ptr<InitMessage> initMessage_;
     CAtmosphere atmosphere_{0};
     KT_Remember preselection_;
     KT_Remember v2Entered_;

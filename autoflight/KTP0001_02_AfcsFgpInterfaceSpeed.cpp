@@ -7,6 +7,7 @@
 #include "AirDataArea.h"
 #include "AtmosphereStructures.h"
 #include "BlockField.h"
+#include "FiniteField.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
@@ -105,8 +106,7 @@ double KTP0001_02_AfcsFgpInterface::CasOfMach(double mach) {
     const double tas = atmosphere_.MachToTas(mach, altitude_);
     AirDataRecord air{};
     atmosphere_.GetAirData(altitude_, tas, air);
-    const double cas = air.calibratedAirspeed * kMsToKnots;
-    return std::isfinite(cas) ? cas : 0.0;
+    return FiniteOr(air.calibratedAirspeed * kMsToKnots);
 }
 
 bool KTP0001_02_AfcsFgpInterface::SpeedTargetValid() const {

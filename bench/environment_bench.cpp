@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "AirportManager.h"
@@ -40,7 +41,7 @@ public:
         setenv("VELTRANE_SHM_NAMESPACE", ("bench_env_" + std::to_string(getpid()) + "_").c_str(), 1);
         SetStartupPause([](int) {});
         airportsLoaded_ = LoadAirports();
-        shm_ = new KT_P_0001_02_Shm;
+        shm_ = std::make_unique<KT_P_0001_02_Shm>();
         block_ = shm_->GetView();
         using namespace GenericBlock;
         SetField<double>(block_, kSpeedFactor, 1.0);
@@ -65,7 +66,7 @@ public:
         for (int i = 0; i < 3200; ++i) environment_.Iterate(kDt);
     }
     ~Environment() {
-        delete shm_;
+        shm_.reset();  // closed before its name goes
         SharedBlock::Remove(KT_P_0001_02_Shm::kName);
     }
     EnvironmentModel& Model() { return environment_; }
@@ -73,7 +74,7 @@ public:
     int Airports() { return AirportManager().GetNumberOfAirports(); }
 
 private:
-    KT_P_0001_02_Shm* shm_ = nullptr;
+    std::unique_ptr<KT_P_0001_02_Shm> shm_;
     void* block_ = nullptr;
     bool airportsLoaded_ = false;
     EnvironmentModel environment_;

@@ -117,16 +117,15 @@ BENCHMARK(BM_PollFourSticks);
 struct JoymuxRig {
     FourSticks sticks;
     CJoymuxDlg dialog;
-    WxDialogWindow* window = nullptr;
+    std::unique_ptr<WxDialogWindow> window;
     JoymuxRig() {
-        window = new WxDialogWindow(nullptr, dialog);
+        window = std::make_unique<WxDialogWindow>(nullptr, dialog);
         window->Initialise();
         window->Show();
         for (int i = 0; i < 50; ++i) wxTheApp->Yield(true);
         dialog.TimerStep();  // the first tick fills the rows
         window->Update();
     }
-    ~JoymuxRig() { delete window; }
 };
 
 bool Toolkit() {

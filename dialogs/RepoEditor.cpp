@@ -6,6 +6,7 @@
 #include "BlockField.h"
 #include "CAtmosphere.h"
 #include "CNavRadioSystem.h"
+#include "FiniteField.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
@@ -23,8 +24,7 @@ constexpr const char* kInAirTexts[3] = {
 int AltitudeIndex(int feet) { return feet == 25000 ? 2 : feet == 15000 ? 1 : 0; }
 // Typed text as a number; text that is none ("nan" and "inf" included) gives 0.
 double NumberOf(const std::string& text) {
-    const double x = std::strtod(text.c_str(), nullptr);
-    return std::isfinite(x) ? x : 0.0;
+    return FiniteOr(std::strtod(text.c_str(), nullptr));
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 // constant arrays, the lookup and the ident registration.
 #include <cmath>
 #include <cstddef>
+#include <memory>
 
 #include "ConfigControl.h"
 #include "Table.h"
@@ -10,26 +11,29 @@
 namespace z26aero {
 
 template <std::size_t NX>
-inline void CreateTable(Table*& table, const double (&x)[NX], const double (&values)[NX]) {
-    if (!table) table = new Table(TableArray{x, static_cast<std::int32_t>(NX)}, TableArray{values, static_cast<std::int32_t>(NX)});
+inline void CreateTable(std::unique_ptr<Table>& table, const double (&x)[NX], const double (&values)[NX]) {
+    if (!table)
+        table = std::make_unique<Table>(TableArray{x, static_cast<std::int32_t>(NX)},
+                                        TableArray{values, static_cast<std::int32_t>(NX)});
 }
 
 template <std::size_t NX, std::size_t NY, std::size_t NV>
-inline void CreateTable(Table*& table, const double (&x)[NX], const double (&y)[NY], const double (&values)[NV]) {
+inline void CreateTable(std::unique_ptr<Table>& table, const double (&x)[NX], const double (&y)[NY],
+                        const double (&values)[NV]) {
     static_assert(NV == NX * NY, "one value per pair of breakpoints");
     if (!table)
-        table = new Table(TableArray{x, static_cast<std::int32_t>(NX)}, TableArray{y, static_cast<std::int32_t>(NY)},
-                          TableArray{values, static_cast<std::int32_t>(NV)});
+        table = std::make_unique<Table>(TableArray{x, static_cast<std::int32_t>(NX)},
+                                        TableArray{y, static_cast<std::int32_t>(NY)},
+                                        TableArray{values, static_cast<std::int32_t>(NV)});
 }
 
-inline void DeleteTable(Table*& table) {
-    delete table;
-    table = nullptr;
-}
+inline void DeleteTable(std::unique_ptr<Table>& table) { table.reset(); }
 
 // Before the tables are created every lookup gives 0.
-inline double Lookup(Table* table, double x) { return table ? table->Lookup(x) : 0.0; }
-inline double Lookup(Table* table, double x, double y) { return table ? table->Lookup2D(x, y) : 0.0; }
+inline double Lookup(const std::unique_ptr<Table>& table, double x) { return table ? table->Lookup(x) : 0.0; }
+inline double Lookup(const std::unique_ptr<Table>& table, double x, double y) {
+    return table ? table->Lookup2D(x, y) : 0.0;
+}
 
 inline void RegisterTableIdent(const char* ident) { RegisterRevision(ident); }
 

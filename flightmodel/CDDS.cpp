@@ -13,7 +13,7 @@ constexpr double kValues[] = {
     0.12, 0.1, 0.12, 0.15,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CDDS $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

@@ -7,7 +7,7 @@ namespace {
 constexpr double kX[] = {0.0, 0.2, 0.7, 1.0};
 constexpr double kValues[] = {0.0, 0.005, 0.01, 0.015};
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CDGEAR $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

@@ -15,7 +15,7 @@ constexpr double kValues[] = {
     0.025, 0.02, 0.015, 0.007, 0.0, -0.007, -0.015, -0.02, -0.025,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CLDA $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

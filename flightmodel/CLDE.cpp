@@ -7,7 +7,7 @@ namespace {
 constexpr double kX[] = {-30.0, -20.0, -5.0, 5.0, 20.0};
 constexpr double kValues[] = {-1.2, -0.8, -0.2, 0.2, 0.8};
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CLDE $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

@@ -15,7 +15,7 @@ constexpr double kValues[] = {
     0.0928, 0.0689, 0.0428, 0.0214, 0.0016,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CLDR $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

@@ -12,7 +12,7 @@ constexpr double kValues[] = {
     0.025, 0.035, 0.05, 0.07,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CLDS $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

@@ -14,7 +14,7 @@ constexpr double kValues[] = {
     -0.023, -1.3, -2.6, 0.0, 2.6, 1.14, 0.0014,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CLH $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

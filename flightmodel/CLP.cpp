@@ -15,7 +15,7 @@ constexpr double kValues[] = {
     -0.6604, -0.6567, -0.6578, -0.6566, -0.6545,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CLP $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

@@ -13,7 +13,7 @@ constexpr double kValues[] = {
     0.0008, 0.0006, 0.0004, 0.0004,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CLPDOT $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

@@ -15,7 +15,7 @@ constexpr double kValues[] = {
     -0.6588, -0.6384, -0.6178, -0.5976, -0.5783,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CLPTO $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

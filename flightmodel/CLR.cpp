@@ -15,7 +15,7 @@ constexpr double kValues[] = {
     0.2121, 0.2152, 0.2148, 0.211, 0.2039,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CLR $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

@@ -24,7 +24,7 @@ constexpr double kValues40[] = {
     -1.86, -0.8, 0.3, 1.45, 2.2,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CLW $Revision: 1.0 $ ";
-Table* tables[3] = {};
+std::unique_ptr<Table> tables[3];
 }  // namespace
 
 namespace z26aero {
@@ -38,6 +38,6 @@ double CLW(double alpha, double mach, double flap) {
     return FlapBlend(Lookup(tables[0], alpha, mach), Lookup(tables[1], alpha, mach), Lookup(tables[2], alpha, mach), flap);
 }
 void DeleteCLW() {
-    for (Table*& t : tables) DeleteTable(t);
+    for (auto& t : tables) DeleteTable(t);
 }
 }  // namespace z26aero

@@ -7,7 +7,7 @@ namespace {
 constexpr double kX[] = {0.0, 0.2, 0.4, 0.6, 0.7};
 constexpr double kValues[] = {0.0, 0.0, 0.0, 0.0, 0.0};
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CM0H $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

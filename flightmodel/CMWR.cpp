@@ -25,7 +25,7 @@ constexpr double kValues40[] = {
     -0.1541, -0.0863, -0.0185,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CMWR $Revision: 1.0 $ ";
-Table* tables[3] = {};
+std::unique_ptr<Table> tables[3];
 }  // namespace
 
 namespace z26aero {
@@ -39,6 +39,6 @@ double CMWR(double alpha, double mach, double flap) {
     return FlapBlend(Lookup(tables[0], alpha, mach), Lookup(tables[1], alpha, mach), Lookup(tables[2], alpha, mach), flap);
 }
 void DeleteCMWR() {
-    for (Table*& t : tables) DeleteTable(t);
+    for (auto& t : tables) DeleteTable(t);
 }
 }  // namespace z26aero

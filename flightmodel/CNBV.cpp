@@ -7,7 +7,7 @@ namespace {
 constexpr double kX[] = {0.2, 0.6, 0.8};
 constexpr double kValues[] = {0.21057, 0.25788, 0.34386};
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CNBV $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

@@ -13,7 +13,7 @@ constexpr double kValues[] = {
     -0.001068063, -0.001005236, -0.000973822, -0.001005236, -0.001068063,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CNDR $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

@@ -15,7 +15,7 @@ constexpr double kValues[] = {
     0.0091, 0.0122, 0.0118, 0.008, 0.0009,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CNP $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

@@ -15,7 +15,7 @@ constexpr double kValues[] = {
     -0.6403, -0.6226, -0.6051, -0.5884, -0.5729,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CNR $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

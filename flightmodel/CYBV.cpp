@@ -7,7 +7,7 @@ namespace {
 constexpr double kX[] = {0.2, 0.6, 0.8};
 constexpr double kValues[] = {-0.52642, -0.64471, -0.85964};
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CYBV $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

@@ -13,7 +13,7 @@ constexpr double kValues[] = {
     0.1369, 0.1027, 0.0,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CYDR $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

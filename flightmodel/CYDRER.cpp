@@ -12,7 +12,7 @@ constexpr double kValues[] = {
     1.0, 0.8919,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CYDRER $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

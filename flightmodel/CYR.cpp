@@ -15,7 +15,7 @@ constexpr double kValues[] = {
     0.7025, 0.7127, 0.661, 0.6337, 0.5775,
 };
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 CYR $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

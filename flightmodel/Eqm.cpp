@@ -7,6 +7,7 @@
 #include "BlockField.h"
 #include "CGeogPos.h"
 #include "ConfigControl.h"
+#include "FiniteField.h"
 #include "FlightModelOutputArea.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
@@ -103,8 +104,7 @@ double KTP0001_02_Eqm::GetBaseMass() const { return eom_.GetBaseMass(); }
 double KTP0001_02_Eqm::GetTotalMass() const { return eom_.GetTotalMass(); }
 
 double KTP0001_02_Eqm::FuelMass() const {
-    const double fuel = AreaAt<FuelQuantityArea>(block_)->totalFuel;
-    return std::isfinite(fuel) ? fuel : lastFuelMass_;
+    return FiniteOr(AreaAt<FuelQuantityArea>(block_)->totalFuel, lastFuelMass_);
 }
 
 void KTP0001_02_Eqm::Iterate(double dt) {

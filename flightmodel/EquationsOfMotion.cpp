@@ -2,15 +2,8 @@
 
 #include <cmath>
 
+#include "FiniteField.h"
 #include "LimitFunctions.h"
-
-namespace {
-double Finite(double x, double fallback, long& rejected) {
-    if (std::isfinite(x)) return x;
-    ++rejected;
-    return fallback;
-}
-}  // namespace
 
 EquationsOfMotion::EquationsOfMotion() {
     cosines_.ComputeEuler(state_);
@@ -27,53 +20,53 @@ EquationsOfMotion::EquationsOfMotion() {
 
 void EquationsOfMotion::SetInputs(const EqmInputs& in) {
     long& n = rejectedInputs_;
-    in_.lift = Finite(in.lift, 0.0, n);
-    in_.drag = Finite(in.drag, 0.0, n);
-    in_.sideForce = Finite(in.sideForce, 0.0, n);
-    in_.engineForceX = Finite(in.engineForceX, 0.0, n);
-    in_.engineForceY = Finite(in.engineForceY, 0.0, n);
-    in_.engineForceZ = Finite(in.engineForceZ, 0.0, n);
-    in_.gearForceX = Finite(in.gearForceX, 0.0, n);
-    in_.gearForceY = Finite(in.gearForceY, 0.0, n);
-    in_.gearForceZ = Finite(in.gearForceZ, 0.0, n);
-    in_.aeroRolling = Finite(in.aeroRolling, 0.0, n);
-    in_.aeroPitching = Finite(in.aeroPitching, 0.0, n);
-    in_.aeroYawing = Finite(in.aeroYawing, 0.0, n);
-    in_.gearRolling = Finite(in.gearRolling, 0.0, n);
-    in_.gearPitching = Finite(in.gearPitching, 0.0, n);
-    in_.gearYawing = Finite(in.gearYawing, 0.0, n);
-    in_.engineRolling = Finite(in.engineRolling, 0.0, n);
-    in_.enginePitching = Finite(in.enginePitching, 0.0, n);
-    in_.engineYawing = Finite(in.engineYawing, 0.0, n);
-    in_.totalMass = Finite(in.totalMass, 0.0, n);
-    in_.cosAlpha = Finite(in.cosAlpha, 1.0, n);
-    in_.sinAlpha = Finite(in.sinAlpha, 0.0, n);
+    in_.lift = FiniteOr(in.lift, 0.0, n);
+    in_.drag = FiniteOr(in.drag, 0.0, n);
+    in_.sideForce = FiniteOr(in.sideForce, 0.0, n);
+    in_.engineForceX = FiniteOr(in.engineForceX, 0.0, n);
+    in_.engineForceY = FiniteOr(in.engineForceY, 0.0, n);
+    in_.engineForceZ = FiniteOr(in.engineForceZ, 0.0, n);
+    in_.gearForceX = FiniteOr(in.gearForceX, 0.0, n);
+    in_.gearForceY = FiniteOr(in.gearForceY, 0.0, n);
+    in_.gearForceZ = FiniteOr(in.gearForceZ, 0.0, n);
+    in_.aeroRolling = FiniteOr(in.aeroRolling, 0.0, n);
+    in_.aeroPitching = FiniteOr(in.aeroPitching, 0.0, n);
+    in_.aeroYawing = FiniteOr(in.aeroYawing, 0.0, n);
+    in_.gearRolling = FiniteOr(in.gearRolling, 0.0, n);
+    in_.gearPitching = FiniteOr(in.gearPitching, 0.0, n);
+    in_.gearYawing = FiniteOr(in.gearYawing, 0.0, n);
+    in_.engineRolling = FiniteOr(in.engineRolling, 0.0, n);
+    in_.enginePitching = FiniteOr(in.enginePitching, 0.0, n);
+    in_.engineYawing = FiniteOr(in.engineYawing, 0.0, n);
+    in_.totalMass = FiniteOr(in.totalMass, 0.0, n);
+    in_.cosAlpha = FiniteOr(in.cosAlpha, 1.0, n);
+    in_.sinAlpha = FiniteOr(in.sinAlpha, 0.0, n);
 }
 
 void EquationsOfMotion::SetState(const EqmStateRequest& request) {
     long& n = rejectedInputs_;
-    const double pitch = Finite(request.pitch, 0.0, n);
-    const double roll = Finite(request.roll, 0.0, n);
-    const double heading = Finite(request.heading, 0.0, n);
-    const double speed = Finite(request.speed, 0.0, n);
+    const double pitch = FiniteOr(request.pitch, 0.0, n);
+    const double roll = FiniteOr(request.roll, 0.0, n);
+    const double heading = FiniteOr(request.heading, 0.0, n);
+    const double speed = FiniteOr(request.speed, 0.0, n);
     moments_.ClearRates();
     cosines_.SetEuler(pitch, roll, heading);
     earth_.SetVelocities(speed * std::cos(heading), speed * std::sin(heading), 0.0);
-    state_.altitude = Finite(request.altitude, state_.altitude, n);
+    state_.altitude = FiniteOr(request.altitude, state_.altitude, n);
 }
 
 void EquationsOfMotion::SetAltitude(double h) {
-    state_.altitude = Limit(kAltitudeMin, Finite(h, state_.altitude, rejectedInputs_), kAltitudeMax);
+    state_.altitude = Limit(kAltitudeMin, FiniteOr(h, state_.altitude, rejectedInputs_), kAltitudeMax);
 }
 
 void EquationsOfMotion::SetVelocities(double north, double east, double down) {
     long& n = rejectedInputs_;
-    earth_.SetVelocities(Finite(north, 0.0, n), Finite(east, 0.0, n), Finite(down, 0.0, n));
+    earth_.SetVelocities(FiniteOr(north, 0.0, n), FiniteOr(east, 0.0, n), FiniteOr(down, 0.0, n));
 }
 
 void EquationsOfMotion::SetBodyRates(double p, double q, double r) {
     long& n = rejectedInputs_;
-    moments_.SetRates(Finite(p, 0.0, n), Finite(q, 0.0, n), Finite(r, 0.0, n));
+    moments_.SetRates(FiniteOr(p, 0.0, n), FiniteOr(q, 0.0, n), FiniteOr(r, 0.0, n));
 }
 
 void EquationsOfMotion::Iterate(double dt) {

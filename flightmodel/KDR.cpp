@@ -9,7 +9,7 @@ namespace {
 constexpr double kX[] = {0.0, 5.0, 10.0, 15.0, 20.0, 25.0, 30.0};
 constexpr double kValues[] = {0.8, 0.85, 0.89, 1.1, 1.5, 2.3, 3.25};
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 KDR $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

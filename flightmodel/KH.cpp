@@ -7,7 +7,7 @@ namespace {
 constexpr double kX[] = {0.0, 0.1, 0.9};
 constexpr double kValues[] = {1.0, 1.0, 1.0};
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 KH $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

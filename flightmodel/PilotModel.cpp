@@ -41,8 +41,7 @@ void PilotModel::SetDefaults() {
 }
 
 double PilotModel::D(std::size_t offset) const {
-    const double x = GetField<double>(block_, offset);
-    return std::isfinite(x) ? x : 0.0;
+    return GetFiniteField(block_, offset);
 }
 
 void PilotModel::Write(std::size_t offset, double value) { SetField<double>(block_, offset, value); }

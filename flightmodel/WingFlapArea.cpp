@@ -7,7 +7,7 @@ namespace {
 constexpr double kX[] = {0.0, 5.0, 10.0, 20.0, 25.0, 30.0};
 constexpr double kValues[] = {0.0, 0.1, 0.5, 1.0, 60.0, 80.0};
 const char kIdent[] = "%Z% Z26_Aero KT-P-0001-02-7018 WingFlapArea $Revision: 1.0 $ ";
-Table* table = nullptr;
+std::unique_ptr<Table> table;
 }  // namespace
 
 namespace z26aero {

@@ -9,41 +9,36 @@
 
 namespace {
 constexpr double kRadToDeg = 57.29577951308232;
-
-// A field that holds no number counts as 0, so no NaN reaches the forces.
-double Read(const void* block, std::size_t offset) {
-    const double x = GetField<double>(block, offset);
-    return std::isfinite(x) ? x : 0.0;
-}
 }  // namespace
 
 void Z26_Aero::ReadInputs() {
     if (!block_) return;
     using namespace aero_fields;
-    in_.dynamicPressure = Read(block_, kAirDataDynamicPressure);
-    in_.mach = Read(block_, kAirDataMach);
-    in_.trueAirspeed = Read(block_, kAirDataTrueAirspeed);
-    in_.density = Read(block_, kAirDataDensity);
+    in_.dynamicPressure = GetFiniteField(block_, kAirDataDynamicPressure);
+    in_.mach = GetFiniteField(block_, kAirDataMach);
+    in_.trueAirspeed = GetFiniteField(block_, kAirDataTrueAirspeed);
+    in_.density = GetFiniteField(block_, kAirDataDensity);
     V_ = in_.trueAirspeed;
     rho_ = in_.density;
-    in_.pitchRate = Read(block_, kPitchRate);
-    in_.rollRate = Read(block_, kRollRate);
-    in_.yawRate = Read(block_, kYawRate);
-    in_.bank = Read(block_, kRoll);
-    in_.alpha = Read(block_, kRecordAlpha);
-    in_.beta = Read(block_, kRecordBeta);
+    in_.pitchRate = GetFiniteField(block_, kPitchRate);
+    in_.rollRate = GetFiniteField(block_, kRollRate);
+    in_.yawRate = GetFiniteField(block_, kYawRate);
+    in_.bank = GetFiniteField(block_, kRoll);
+    in_.alpha = GetFiniteField(block_, kRecordAlpha);
+    in_.beta = GetFiniteField(block_, kRecordBeta);
     in_.alphaF = alphaLag_->Filter(in_.alpha * kRadToDeg, dt_);
     in_.betaDeg = in_.beta * kRadToDeg;
     in_.rollRateDebug = in_.rollRate;
-    in_.nz = Read(block_, kSensedNz);
+    in_.nz = GetFiniteField(block_, kSensedNz);
     in_.alphaDebug = in_.alphaF;
 
-    in_.meanFlap = 0.5 * (Read(block_, kFlapLeftPosition) + Read(block_, kFlapRightPosition));
-    in_.flapPosition = 0.2 * 0.5 * (Read(block_, kSlatLeftPosition) + Read(block_, kSlatRightPosition)) + in_.meanFlap;
-    in_.gearPosition = Limit(0.0, 0.5 * (Read(block_, kGearLeg1) + Read(block_, kGearLeg2)), 1.0);
+    in_.meanFlap = 0.5 * (GetFiniteField(block_, kFlapLeftPosition) + GetFiniteField(block_, kFlapRightPosition));
+    const double slats = GetFiniteField(block_, kSlatLeftPosition) + GetFiniteField(block_, kSlatRightPosition);
+    in_.flapPosition = 0.2 * 0.5 * slats + in_.meanFlap;
+    in_.gearPosition = Limit(0.0, 0.5 * (GetFiniteField(block_, kGearLeg1) + GetFiniteField(block_, kGearLeg2)), 1.0);
 
-    const double left = Read(block_, kSpoilerLeftPosition);
-    const double right = Read(block_, kSpoilerRightPosition);
+    const double left = GetFiniteField(block_, kSpoilerLeftPosition);
+    const double right = GetFiniteField(block_, kSpoilerRightPosition);
     in_.speedBrake = (left > 0.1 && right > 0.1) ? 0.5 * (left + right) : 0.0;
     if (std::fabs(left) * std::fabs(right) > 0.1) {
         in_.rollSpoiler = 0.0;
@@ -60,8 +55,8 @@ void Z26_Aero::ReadInputs() {
     }
     in_.rollSpoiler *= spoilerGain_;
 
-    in_.elevator = Read(block_, kElevatorPosition) * elevatorGain_;
-    in_.stabiliser = Read(block_, kStabiliserTrim) * stabiliserGain_;
-    in_.aileron = Read(block_, kAileronPosition) * aileronGain_;
-    in_.rudder = Read(block_, kRudderPosition) * rudderGain_;
+    in_.elevator = GetFiniteField(block_, kElevatorPosition) * elevatorGain_;
+    in_.stabiliser = GetFiniteField(block_, kStabiliserTrim) * stabiliserGain_;
+    in_.aileron = GetFiniteField(block_, kAileronPosition) * aileronGain_;
+    in_.rudder = GetFiniteField(block_, kRudderPosition) * rudderGain_;
 }

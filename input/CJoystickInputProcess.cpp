@@ -6,6 +6,7 @@
 
 #include "BlockField.h"
 #include "CJoystickInput.h"
+#include "FiniteField.h"
 #include "JoystickFields.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
@@ -50,12 +51,6 @@ constexpr StickChannel kPedals[4] = {
     {R::kTiller1, kTillerGain1, kTillerBand1, kStation1 + kTiller},
     {R::kTiller2, kTillerGain2, kTillerBand2, kStation2 + kTiller},
 };
-
-// raw x gain, 0 when that is not a finite number.
-double Scaled(std::int32_t raw, double gain) {
-    const double value = raw * gain;
-    return std::isfinite(value) ? value : 0.0;
-}
 
 // One lag step; a filter driven to a value that is not finite starts again from 0.
 double Lag(EngineeringFilter& filter, double x, double dt) {
@@ -149,7 +144,7 @@ void CJoystickInput::ProcessSticks(double dt, const JoystickState* const states[
     for (int i = 0; i < 4; ++i) {
         const StickChannel& c = kSticks[i];
         const AxisAssignment& a = record_->axes[c.index];
-        double value = Scaled(GetAxisValue(a.axis, a.slot, states, slots_), Block(c.gain));
+        double value = FiniteOr(GetAxisValue(a.axis, a.slot, states, slots_) * Block(c.gain));
         value = Lag(*filters_[kFilterPitch1 + i], value, dt);
         stick_[i] = DeadBand(value, Block(c.band));
         PutDouble(c.output, stick_[i]);
@@ -160,7 +155,7 @@ void CJoystickInput::ProcessPedalsAndTillers(const JoystickState* const states[]
     for (int i = 0; i < 4; ++i) {
         const StickChannel& c = kPedals[i];
         const AxisAssignment& a = record_->axes[c.index];
-        const double value = DeadBand(Scaled(GetAxisValue(a.axis, a.slot, states, slots_), Block(c.gain)),
+        const double value = DeadBand(FiniteOr(GetAxisValue(a.axis, a.slot, states, slots_) * Block(c.gain)),
                                       Block(c.band));
         if (i == 0) pedal1_ = value;
         if (i == 2) tiller1_ = value;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "CJoystickManager.h"
+#include "CTrnShm.h"
+#include "CVisShm.h"
 #include "Canvas.h"
 #include "CockpitScenarioSections.h"
 #include "CDualFmc.h"
@@ -9,6 +12,7 @@
 #include "FmgsScenarioSections.h"
 #include "FuelScenarioSections.h"
 #include "GenericBlockMap.h"
+#include "KT_P_0001_02_Shm.h"
 #include "LogFileClass.h"
 #include "MainDialogView.h"
 #include "MalfunctionTriggers.h"
@@ -20,8 +24,10 @@
 #include "ShellFields.h"
 #include "ShortCutKeys.h"
 #include "SimManagerOwner.h"
+#include "TerrainExchange.h"
 #include "TextFunctions.h"
 #include "TrackRecorder.h"
+#include "VisualInterface.h"
 
 namespace {
 // The controls of the ten bound texts, in the order of the dialog data.
@@ -97,9 +103,9 @@ void CVeltraneDlg::InitialiseVariables() {
     ended_ = 0;
     cycleCounter_ = 0;
     lampCounter_ = 0;
-    genericShm_ = nullptr;
+    genericShm_.reset();
     block_ = nullptr;
-    loop_ = nullptr;
+    loop_.reset();
     frameRate_ = 30.0;
     stepTime_ = 1.0 / 60.0;
     overrunRunCount_ = 0;

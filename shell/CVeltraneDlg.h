@@ -413,11 +413,11 @@ public:
     int GetPictureHeight() const { return pictureHeight_; }
     const draw::Picture* GetPicture() const { return mainPicture_.get(); }
     const char* GetBoundText(int control) const;
-    RealTimeLoop* GetRealTimeLoop() const { return loop_; }
+    RealTimeLoop* GetRealTimeLoop() const { return loop_.get(); }
     // START has run the real-time loop, which serves the window's messages.
     bool IsLoopRunning() const;
-    SimManagerOwner* GetSimManager() const { return simManager_; }
-    CJoystickManager* GetJoystickManager() const { return joystickManager_; }
+    SimManagerOwner* GetSimManager() const { return simManager_.get(); }
+    CJoystickManager* GetJoystickManager() const { return joystickManager_.get(); }
     AircraftModel& GetAircraftModel() { return aircraftModel_; }
     DisplayManager& GetDisplayManager() { return displayManager_; }
     CockpitManager& GetCockpitManager() { return cockpitManager_; }
@@ -491,18 +491,18 @@ private:
     StateBitmaps stateBitmaps_;
 
     // Blocks and their users.
-    KT_P_0001_02_Shm* genericShm_ = nullptr;
+    std::unique_ptr<KT_P_0001_02_Shm> genericShm_;
     void* block_ = nullptr;
-    CVisShm* visShm_ = nullptr;
+    std::unique_ptr<CVisShm> visShm_;
     void* visualBlock_ = nullptr;
-    VisualInterface* visualInterface_ = nullptr;
+    std::unique_ptr<VisualInterface> visualInterface_;
     void* terrainBlock_ = nullptr;
-    CTrnShm* trnShm_ = nullptr;
-    TerrainExchange* terrainExchange_ = nullptr;
-    RealTimeLoop* loop_ = nullptr;
-    SimManagerOwner* simManager_ = nullptr;
-    LogFileClass* logFile_ = nullptr;
-    CJoystickManager* joystickManager_ = nullptr;
+    std::unique_ptr<CTrnShm> trnShm_;
+    std::unique_ptr<TerrainExchange> terrainExchange_;
+    std::unique_ptr<RealTimeLoop> loop_;
+    std::unique_ptr<SimManagerOwner> simManager_;
+    std::unique_ptr<LogFileClass> logFile_;
+    std::unique_ptr<CJoystickManager> joystickManager_;
     std::shared_ptr<draw::Picture> mainPicture_;
 
     char errorText_[kTextSize] = {};

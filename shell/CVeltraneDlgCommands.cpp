@@ -270,7 +270,7 @@ void CVeltraneDlg::OnGroundServices() {
     GroundServicesData record;
     record.Block = block_;
     record.Models = &aircraftModel_;
-    record.Sim = simManager_;
+    record.Sim = simManager_.get();
     record.EnvironmentText = originAirport_;
     if ((dialogs_ ? *dialogs_ : NoDialogs()).RunGroundServices(record) == InstructorDialogs::kNotAvailable)
         NotAvailable("Ground");
@@ -412,7 +412,7 @@ void CVeltraneDlg::OnRepositions() {
     RecoverFromCrash();
     RepoDialogData record;
     record.Models = &aircraftModel_;
-    record.Sim = simManager_;
+    record.Sim = simManager_.get();
     record.Block = block_;
     CDualFmc* fmc = aircraftModel_.GetFmc();
     const std::int32_t fmgsPhase = ShellField::Get<std::int32_t>(block_, GenericBlock::kFmgsPhase);
@@ -641,11 +641,11 @@ void CVeltraneDlg::AircraftAtTakeoff() {
 // ---- Joystick slots ----
 
 void CVeltraneDlg::OnJoystickSlot1() {
-    if (shortCuts_) shortCuts_->OnJoystickSlot1(joystickManager_);
+    if (shortCuts_) shortCuts_->OnJoystickSlot1(joystickManager_.get());
 }
 
 void CVeltraneDlg::OnJoystickSlot2() {
-    if (shortCuts_) shortCuts_->OnJoystickSlot2(joystickManager_);
+    if (shortCuts_) shortCuts_->OnJoystickSlot2(joystickManager_.get());
 }
 
 // ---- Scenario files ----

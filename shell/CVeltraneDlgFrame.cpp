@@ -131,7 +131,7 @@ void CVeltraneDlg::IterateStep(double dt) {
         for (int lever = 0; lever < 2; ++lever)
             joystickManager_->SetLeverOutputEnable(
                 lever, shortCuts_->GetSlotFlag(lever) && cockpitManager_.GetThrustLeverDetent(lever) != 0);
-    const bool joystickRead = shortCuts_->ReadJoysticks(joystickManager_, dt, static_cast<int>(stepCounter_));
+    const bool joystickRead = shortCuts_->ReadJoysticks(joystickManager_.get(), dt, static_cast<int>(stepCounter_));
     ShellField::SetByte(block_, ShellField::kJoystickRead,
                         joystickRead ? 1 : (CJoyDlg::PollSingleDevice(noJoystick_ != 0, dt) ? 1 : 0));
 
@@ -158,7 +158,7 @@ void CVeltraneDlg::IterateStep(double dt) {
     pilotModel_.ReleaseForAutopilotPush(block_);
     aircraftModel_.Iterate(dt);
     StepStateManager();
-    if (!noJoystick_) shortCuts_->UpdateJoystickLamp(joystickManager_, joystickCaution_ != 0);
+    if (!noJoystick_) shortCuts_->UpdateJoystickLamp(joystickManager_.get(), joystickCaution_ != 0);
     malfunctions_->CheckArmedMalfunctions();
 
     if (simulationTime_ > nextRandomCheck_) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "AtomicFile.h"
@@ -109,11 +110,11 @@ bool CVeltraneDlg::OnInitDialog() {
 
 bool CVeltraneDlg::InitialiseDialog() {
     InitialiseVariables();
-    genericShm_ = nullptr;
+    genericShm_.reset();
     block_ = nullptr;
-    loop_ = nullptr;
-    simManager_ = nullptr;
-    joystickManager_ = nullptr;
+    loop_.reset();
+    simManager_.reset();
+    joystickManager_.reset();
     stopped_ = 0;
     CopyText(errorText_, " *** Initialisation Ok ***", kTextSize);
 
@@ -332,13 +333,13 @@ void CVeltraneDlg::InitialiseMainPicture() {
 
 void CVeltraneDlg::InitialiseRealTimeExecutive() {
     PostInitMessage("Initialising Real Time Executive");
-    delete loop_;
-    loop_ = new RealTimeLoop(this, static_cast<int>(frameRate_));
+    loop_.reset();
+    loop_ = std::make_unique<RealTimeLoop>(this, static_cast<int>(frameRate_));
 }
 
 void CVeltraneDlg::CreateSimManager() {
-    simManager_ = new SimManagerOwner(block_);
-    scenarioFile_ = std::make_unique<ScenarioFile>(block_, simManager_);
+    simManager_ = std::make_unique<SimManagerOwner>(block_);
+    scenarioFile_ = std::make_unique<ScenarioFile>(block_, simManager_.get());
     scenarioFile_->SetMessageSink(
         [this](const char* text, const char* caption) { ShowMessage(text, caption, MainDialogView::kNoIcon); });
     fcuSections_ = std::make_unique<FcuScenarioSections>(aircraftModel_);
@@ -362,7 +363,7 @@ void CVeltraneDlg::CreateSimManager() {
 }
 
 bool CVeltraneDlg::OpenSharedMemory() {
-    genericShm_ = new KT_P_0001_02_Shm;
+    genericShm_ = std::make_unique<KT_P_0001_02_Shm>();
     if (!genericShm_->IsValid()) {
         CopyText(errorText_, genericShm_->GetErrorText(), kTextSize);
         block_ = nullptr;
@@ -374,7 +375,7 @@ bool CVeltraneDlg::OpenSharedMemory() {
                static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(block_) + kNarrowBodyAreaOffset));
     PostInitMessage(text);
 
-    visShm_ = new CVisShm;
+    visShm_ = std::make_unique<CVisShm>();
     if (!visShm_->IsValid()) {
         CopyText(errorText_, visShm_->GetErrorText(), kTextSize);
         visualBlock_ = nullptr;
@@ -384,9 +385,9 @@ bool CVeltraneDlg::OpenSharedMemory() {
     // A companion program left running from an earlier session may hold the
     // "stopped" status; a new session begins as not yet running.
     ShellField::Put<std::int32_t>(visualBlock_, VisualBlock::kRunStatus, 0);
-    visualInterface_ = new VisualInterface(block_, visualBlock_, 9);
+    visualInterface_ = std::make_unique<VisualInterface>(block_, visualBlock_, 9);
 
-    trnShm_ = new CTrnShm;
+    trnShm_ = std::make_unique<CTrnShm>();
     if (!trnShm_->IsValid()) {
         CopyText(errorText_, trnShm_->GetErrorText(), kTextSize);
         terrainBlock_ = nullptr;
@@ -394,7 +395,7 @@ bool CVeltraneDlg::OpenSharedMemory() {
     }
     terrainBlock_ = trnShm_->GetView();
     ShellField::Put<std::int32_t>(terrainBlock_, TerrainBlock::kRunStatus, 0);
-    terrainExchange_ = new TerrainExchange(block_, terrainBlock_);
+    terrainExchange_ = std::make_unique<TerrainExchange>(block_, terrainBlock_);
     return true;
 }
 
@@ -505,8 +506,8 @@ void CVeltraneDlg::SetDefaultOptions() {
 
 bool CVeltraneDlg::InitialiseJoysticks(BannerLink* banner) {
     joystickCaution_ = 0;
-    delete joystickManager_;
-    joystickManager_ = new CJoystickManager;
+    joystickManager_.reset();  // the old manager lets its devices go before the new one opens them
+    joystickManager_ = std::make_unique<CJoystickManager>();
     const char* path = Slot(block_, offsetof(PathSlotArea, joyStickIni));
     if (banner) banner->SetStatusText(path);
     if (!joystickManager_->Initialise(path)) {
@@ -539,7 +540,7 @@ bool CVeltraneDlg::InitialiseJoysticks(BannerLink* banner) {
     }
     if (view_) view_->SetPicture(kJoystickLamp, kBitmapJoystickReady);
     noJoystick_ = 0;
-    if (shortCuts_) shortCuts_->EnableJoystickSlots(joystickManager_);
+    if (shortCuts_) shortCuts_->EnableJoystickSlots(joystickManager_.get());
     if (!banner) return true;
     joystickManager_->Poll(0.1);
     for (int i = 0; i < joystickManager_->GetMessageCount(); ++i) {
@@ -570,13 +571,18 @@ bool CVeltraneDlg::SetUpPictureDC(const char* file) {
 }
 
 bool CVeltraneDlg::LoadPicture(const char* file) {
-    // Read once per process; later calls use the first picture.
+    // Read once per process; later calls for the same file use that picture.
+    // Another file (a start-up in another folder of the same process) is read anew.
     static std::shared_ptr<draw::Picture> handle;
-    if (!handle) {
+    static std::string handlePath;
+    const std::string path = platform::ResolvePath(file ? file : "");
+    std::error_code noPath;
+    const std::string key = std::filesystem::absolute(path, noPath).lexically_normal().string();
+    if (!handle || key != handlePath) {
         auto picture = std::make_shared<draw::Picture>();
-        const std::string path = platform::ResolvePath(file ? file : "");
         if (picture->Load(path)) {
             handle = picture;
+            handlePath = key;
         } else {
             const int error = access(path.c_str(), R_OK) == 0 ? EINVAL : errno;
             const std::string text = std::string("CVeltraneDlg::LoadPicture\n") + (file ? file : "") + "\n" +
@@ -612,7 +618,7 @@ bool CVeltraneDlg::GetLogFileName() {
 
 bool CVeltraneDlg::SetUpLogFile() {
     if (!GetLogFileName()) logFileName_ = platform::UserStateFolder() + "/" + kDefaultLogFile;
-    logFile_ = new LogFileClass(logFileName_.c_str());
+    logFile_ = std::make_unique<LogFileClass>(logFileName_.c_str());
     const bool logging = ShellField::Byte(block_, ShellField::kDebugLogging) != 0;
     if (!LogFileClass::IsLogOpen()) {
         if (logging) {

@@ -94,40 +94,33 @@ void CVeltraneDlg::StopLogFile() {
     logFile_->Log("Log file stopped at :  %s\n", stamp);
     logFile_->CloseLogFile();
     StartupPause(2000);
-    delete logFile_;
-    logFile_ = nullptr;
+    logFile_.reset();
 }
 
 void CVeltraneDlg::DeleteRealTimeLoop() {
-    delete loop_;
-    loop_ = nullptr;
+    loop_.reset();
 }
 
 void CVeltraneDlg::DeleteVisualInterface() {
     if (!visualInterface_) return;
     visualInterface_->SetStopped();
-    delete visualInterface_;
-    visualInterface_ = nullptr;
+    visualInterface_.reset();
 }
 
 void CVeltraneDlg::CloseTerrainBlock() {
     if (!trnShm_) return;
     if (trnShm_->IsValid()) CloseTerrainExchange();
-    delete terrainExchange_;
-    terrainExchange_ = nullptr;
-    delete trnShm_;
-    trnShm_ = nullptr;
+    terrainExchange_.reset();
+    trnShm_.reset();
     terrainBlock_ = nullptr;
 }
 
 void CVeltraneDlg::CloseSharedMemory() {
     // The external cockpit link copies into the generic block: it goes first.
     cockpitManager_.CloseCockpitLink();
-    delete genericShm_;
-    genericShm_ = nullptr;
+    genericShm_.reset();
     block_ = nullptr;
-    delete visShm_;
-    visShm_ = nullptr;
+    visShm_.reset();
     visualBlock_ = nullptr;
 }
 
@@ -138,11 +131,9 @@ void CVeltraneDlg::DeleteSimManager() {
     fmgsSections_.reset();
     flightPlans_.reset();
     fuelSections_.reset();
-    delete simManager_;
-    simManager_ = nullptr;
+    simManager_.reset();
 }
 
 void CVeltraneDlg::DeleteJoystickManager() {
-    delete joystickManager_;
-    joystickManager_ = nullptr;
+    joystickManager_.reset();
 }

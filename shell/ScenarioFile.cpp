@@ -111,7 +111,7 @@ std::string WriteTemporaryCopy(const std::string& text, int& error) {
 
 ScenarioFile::ScenarioFile(void* block, SimManager* simManager) : block_(block), simManager_(simManager) {}
 
-ScenarioFile::~ScenarioFile() { CloseScenarioFile(); }
+ScenarioFile::~ScenarioFile() = default;
 
 void ScenarioFile::SetSections(Slot slot, ScenarioSections* sections) {
     if (slot >= 0 && slot < kSlotCount) sections_[slot] = sections;
@@ -173,15 +173,14 @@ bool ScenarioFile::OpenScenarioFile(const char* name) {
         return false;
     }
     // Written beside the file, put in place by PutInPlace.
-    file_ = new SettingsFileClass(std::string(scenarioPath_) + kStagingSuffix, SettingsFileClass::kWrite);
+    file_ = std::make_unique<SettingsFileClass>(std::string(scenarioPath_) + kStagingSuffix, SettingsFileClass::kWrite);
     bool ok = file_->IsOpen() && file_->WriteFormattedLine("%s%s", ScenarioContent::kHeader, scenarioPath_);
     if (!ok) Message(std::string(file_->GetErrorText()) + "\n" + scenarioPath_, "::OpenScenarioFile");
     return ok;
 }
 
 void ScenarioFile::CloseScenarioFile() {
-    delete file_;
-    file_ = nullptr;
+    file_.reset();
 }
 
 bool ScenarioFile::WriteSections() {
@@ -295,7 +294,7 @@ bool ScenarioFile::LoadScenario(const char* path, ScenarioLoadSteps& steps) {
                 kLoadCaption);
         return false;
     }
-    file_ = new SettingsFileClass(copy, SettingsFileClass::kRead);
+    file_ = std::make_unique<SettingsFileClass>(copy, SettingsFileClass::kRead);
     if (!file_->IsOpen()) {
         Message(std::string(kReadFailed) + "\n" + shown + "\n" + file_->GetErrorText(), kLoadCaption);
         CloseScenarioFile();

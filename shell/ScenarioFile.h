@@ -13,6 +13,7 @@
 // their checks, and tells the user what it left out.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ private:
     SimManager* simManager_;
     ScenarioSections* sections_[kSlotCount] = {};
     MessageSink sink_;
-    SettingsFileClass* file_ = nullptr;  // while a file is written or read
+    std::unique_ptr<SettingsFileClass> file_;  // while a file is written or read
     char scenarioPath_[kPathSize] = {};
     std::vector<std::string> loadProblems_;
 };

@@ -31,12 +31,11 @@ constexpr Layout kNarrow = {{"Z15StabL.bmp", "Z15StabR.bmp"}, {45, 325}, {74, 74
 CStabPanel::CStabPanel()
     : BasePanel("%Z% KT-P-0001-02 KT-P-0001-03-2036 Z26_Stab $Revision: 1.2 $ ",
                 "%Z% KT-P-0001-02 KT-P-0001-03-2036 Z26_Stab.h $Revision: 1.1 $ ") {
-    for (Table*& t : tables_) t = new Table({kIndicatorTrim, 10}, {kIndicatorHeight, 10});
+    for (auto& t : tables_)
+        t = std::make_unique<Table>(TableArray{kIndicatorTrim, 10}, TableArray{kIndicatorHeight, 10});
 }
 
-CStabPanel::~CStabPanel() {
-    for (Table* t : tables_) delete t;
-}
+CStabPanel::~CStabPanel() = default;
 
 bool CStabPanel::IsFitValid() {
     if (!Block() || aircraftFit_ < 7 || aircraftFit_ > 13) return false;

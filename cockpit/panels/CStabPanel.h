@@ -3,6 +3,8 @@
 // (held on their upper or lower part, or double-clicked on the scale), their
 // position indicators and the trim readout. The THS actuator reads the
 // switch, command and direction and writes the trim position it shows.
+#include <memory>
+
 #include "BasePanel.h"
 #include "CPanelDisplay.h"
 #include "LightClass.h"
@@ -41,7 +43,7 @@ private:
     CPanelDisplay readout_;
     LightClass wheelLights_[2];
     LightClass indicators_[2];
-    Table* tables_[2] = {};
+    std::unique_ptr<Table> tables_[2];
     double lastDrawnTrim_ = 0.0;
     bool redraw_ = false;
     draw::Rect wheelRects_[2];

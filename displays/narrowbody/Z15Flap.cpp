@@ -6,6 +6,7 @@
 #include "BaseDisplay.h"
 #include "ConfigControl.h"
 #include "DisplayColours.h"
+#include "FiniteField.h"
 #include "GaugeGeometry.h"
 #include "LimitFunctions.h"
 #include "Table.h"
@@ -24,10 +25,7 @@ const double kSlatDetents[Z15Flap::kDetents] = {18.0, 22.0, 22.0, 27.0};
 
 // A pointer angle the drawing can use: not a number as retracted, the rest
 // held to a little beyond the full travel.
-double Usable(double angle, double travel) {
-    if (!std::isfinite(angle)) return 0.0;
-    return Limit(-travel, angle, 2.0 * travel);
-}
+double Usable(double angle, double travel) { return FiniteLimited(-travel, 2.0 * travel, angle); }
 }  // namespace
 
 Z15Flap::Z15Flap() : BaseDisplayItem(kSourceIdent, kHeaderIdent) {

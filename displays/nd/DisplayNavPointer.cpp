@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BaseDisplay.h"
+#include "BlockField.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 
@@ -48,9 +49,7 @@ std::int32_t DisplayNavPointer::Type(const NavPointerRadio& radio) {
 }
 
 double DisplayNavPointer::Bearing(const NavPointerRadio& radio) {
-    float bearing;
-    std::memcpy(&bearing, radio.bytes + 16, sizeof bearing);
-    return std::isfinite(bearing) ? bearing : 0.0;
+    return GetFiniteField<float>(radio.bytes, 16);
 }
 
 draw::Point DisplayNavPointer::At(double radius, double axisDegrees, double offsetRadians) const {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "BlockField.h"
 #include "DisplayMath.h"
 
 void RadioRosePage::Initialise(const DisplayHeadPlacement& p) {
@@ -61,9 +62,7 @@ void RadioRosePage::CopyIdent(char (&out)[8], const char* field) {
 }
 
 double RadioRosePage::WordValue(std::int32_t word) {
-    float f;
-    std::memcpy(&f, &word, sizeof f);
-    return std::isfinite(f) ? f : 0.0;
+    return GetFiniteField<float>(&word, 0);
 }
 
 void RadioRosePage::DrawReceiver(const NdDuRecord& r, const Receiver& v) {

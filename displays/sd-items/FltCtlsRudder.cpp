@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BaseDisplay.h"
+#include "BlockField.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "FcdcPageRecord.h"
@@ -18,11 +19,6 @@ const char kSourceIdent[] = "%Z% FltCtlsRudder KT-P-0001-03-1160 FltCtlsRudder.c
 const char kHeaderIdent[] = "%Z% FltCtlsRudder KT-P-0001-03-1160 FltCtlsRudder.h $Revision: 1.2 $ ";
 constexpr double kPi = 3.14159265358979323846;
 
-double FloatAt(const unsigned char* s, std::size_t at) {
-    float v;
-    std::memcpy(&v, s + at, sizeof v);
-    return std::isfinite(v) ? v : 0.0;
-}
 double Clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 }  // namespace
 
@@ -52,9 +48,9 @@ draw::Point FltCtlsRudder::At(double angle, double distance, double limit) const
 
 void FltCtlsRudder::SetState(const unsigned char* s, bool narrowBody) {
     if (!s) return;
-    position_ = FloatAt(s, offsetof(FcdcPageRecord, rudder));
-    limiter_ = FloatAt(s, offsetof(FcdcPageRecord, rudderTravelLimit));
-    trim_ = FloatAt(s, offsetof(FcdcPageRecord, rudderTrim));
+    position_ = GetFiniteField<float>(s, offsetof(FcdcPageRecord, rudder));
+    limiter_ = GetFiniteField<float>(s, offsetof(FcdcPageRecord, rudderTravelLimit));
+    trim_ = GetFiniteField<float>(s, offsetof(FcdcPageRecord, rudderTrim));
     trimValid_ = s[offsetof(FcdcPageRecord, trimMotorAvailable)] != 0;
     limiterValid_ = s[offsetof(FcdcPageRecord, travelLimitValid)] != 0;
     positionValid_ = s[offsetof(FcdcPageRecord, anyPressure)] != 0;

@@ -82,6 +82,7 @@ CRouteManager::CRouteManager()
     descentSpeedLimitId_ = climbSpeedLimitId_ = -1;
     alternateDistance_ = alternateDistanceKm_ = alternateDistanceNm_ = alternateAccumulator_ = 0.0;
     diversionSlot_ = temporaryDestinationSlot_ = temporaryDestinationId_ = -1;
+    wayPoints_.reserve(kSlots);
     InitialiseRoute();
 }
 

@@ -6,9 +6,10 @@
 // runs the FIX INFO searches. Waypoints are found by slot or by their 16-bit
 // unique id, which stays with a waypoint while slots shift.
 //
-// Ownership: every waypoint object in a slot belongs to the plan, which frees
-// it when the waypoint is deleted, the plan is cleared or the manager is
-// destroyed; no slot pointer is ever left to a freed object.
+// Ownership: every waypoint object the plan makes is held in its pool
+// (`wayPoints_`) and freed when the waypoint is deleted, the plan is cleared
+// or the manager is destroyed; the slots only point into the pool, and no slot
+// pointer is ever left to a freed object.
 //
 // Sources: CRouteManager.cpp (frame, slot table), CRouteManagerLookups.cpp,
 // CRouteManagerEditing.cpp, CRouteManagerLegs.cpp, RouteManagerFunctions.cpp
@@ -16,6 +17,8 @@
 // (creation and background tasks), CRouteManagerPlan.cpp (plan summary and
 // the services the sequencing, the holds and the equi-time point share).
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "AirportManager.h"
 #include "BkgRadial.h"
@@ -666,6 +669,7 @@ private:
     CWayPoint* from_;
     std::int32_t fromSlot_;
     CWayPoint* slots_[kSlots];
+    std::vector<std::unique_ptr<CWayPoint>> wayPoints_;  // owns what the slots point to
     std::int32_t cursor_;
     double distanceToTo_;
     std::int16_t toFromSlots_[2];

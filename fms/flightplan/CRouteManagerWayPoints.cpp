@@ -1,5 +1,6 @@
 // CRouteManager: the life cycle of the waypoint objects, the direct-to-fix
 // turn and the background tasks of the FIX INFO pages.
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -30,11 +31,13 @@ CWayPoint* CRouteManager::CreateNewWayPoint(waypoint* block) {
     // After a wrap the counter would meet ids still in the plan: they are passed over.
     for (int tries = 0; tries < 65536 && IsIdInUse(nextUniqueId_); ++tries) ++nextUniqueId_;
     block->uniqueId = nextUniqueId_;
-    CWayPoint* w = new (std::nothrow) CWayPoint();
-    if (!w) {
+    std::unique_ptr<CWayPoint> owned(new (std::nothrow) CWayPoint());
+    if (!owned) {
         routeLog_.Log("CRouteManager::CreateNewWayPoint -> Unable to create waypoint for %.9s", block->ident);
         return nullptr;
     }
+    CWayPoint* w = owned.get();
+    wayPoints_.push_back(std::move(owned));
     w->SetWayPointInfo(block);
     routeLog_.Log("CRouteManager::CreateNewWayPoint ->Created waypoint for %s with Unique Id of %d", w->GetIdent(),
                   w->GetUniqueId());
@@ -79,7 +82,12 @@ void CRouteManager::DeleteWayPoint(CWayPoint* w) {
     routeLog_.Log("CRouteManager::DeleteWayPoint->Deleting waypoint %s ", w->GetIdent());
     if (from_ == w) ClearFromWayPoint();
     if (to_ == w) ClearToWayPoint();
-    delete w;
+    const auto owned = std::find_if(wayPoints_.begin(), wayPoints_.end(),
+                                    [w](const std::unique_ptr<CWayPoint>& p) { return p.get() == w; });
+    if (owned == wayPoints_.end()) return;
+    // The pool's order means nothing: the last one takes the freed place.
+    std::swap(*owned, wayPoints_.back());
+    wayPoints_.pop_back();
 }
 
 void CRouteManager::ClearAllSlots() {

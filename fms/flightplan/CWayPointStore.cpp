@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "BlockField.h"
 #include "CWayPoint.h"
 #include "LimitFunctions.h"
 #include "SettingsFileClass.h"
@@ -44,19 +45,11 @@ bool ReadInt(const char* text, int* out) {
     return true;
 }
 
-double GeometryDouble(const waypoint& core, int n) {
-    double v = 0.0;
-    std::memcpy(&v, core.geometry + 8 * (n - 1), sizeof(v));
-    return std::isfinite(v) ? v : 0.0;
-}
+double GeometryDouble(const waypoint& core, int n) { return GetFiniteField<double>(core.geometry, 8 * (n - 1)); }
 
 void SetGeometryDouble(waypoint& core, int n, double v) { std::memcpy(core.geometry + 8 * (n - 1), &v, sizeof(v)); }
 
-float GeometryFloat(const waypoint& core, int offset) {
-    float v = 0.0f;
-    std::memcpy(&v, core.geometry + offset, sizeof(v));
-    return std::isfinite(v) ? v : 0.0f;
-}
+float GeometryFloat(const waypoint& core, int offset) { return GetFiniteField<float>(core.geometry, offset); }
 
 bool IsRunwayType(int type) { return type == RUNWAY_WAYPOINT || type == END_RWY_WAYPOINT; }
 

@@ -56,10 +56,7 @@ CDualFmc::CDualFmc(void* block, int screenSide)
     Construct(block);
 }
 
-CDualFmc::~CDualFmc() {
-    delete init_;
-    delete bus_;
-}
+CDualFmc::~CDualFmc() = default;
 
 void CDualFmc::Bind(Plan& plan) {
     const bool secondary = plan.route.IsSecondaryPlan();
@@ -77,9 +74,9 @@ void CDualFmc::Construct(void* block) {
     ResetRecords();
     block_ = block;
     if (block_) {
-        init_ = new InitMessage(block_, kInitSlot);
+        init_ = std::make_unique<InitMessage>(block_, kInitSlot);
         init_->Post("CDualFmc::CDualFmc", "Instansaited Fmc Model KT-P-0001-02-7038");
-        bus_ = new KTP0001_02_ArincBus(1, ArincBusArea::InBlock(block_, 1));
+        bus_ = std::make_unique<KTP0001_02_ArincBus>(1, ArincBusArea::InBlock(block_, 1));
     }
     screenSide_ = 0;
     ClearPerStepState();

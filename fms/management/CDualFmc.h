@@ -286,8 +286,8 @@ private:
     int screenSide_ = 0;
     std::uint8_t initialisedOk_ = 0;
     void* block_ = nullptr;
-    KTP0001_02_ArincBus* bus_ = nullptr;
-    InitMessage* init_ = nullptr;
+    std::unique_ptr<KTP0001_02_ArincBus> bus_;
+    std::unique_ptr<InitMessage> init_;
     WayPointManager wayPoints_;
     std::uint8_t resetAtDone_ = 0;
     std::uint8_t printPagesReset_ = 0;

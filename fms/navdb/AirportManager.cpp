@@ -131,7 +131,7 @@ AirportManager::AirportManager()
       overflow_(false),
       droppedLines_(0),
       badLineCount_(0),
-      badLines_(new BadLines),
+      badLines_(std::make_unique<BadLines>()),
       candidateCount_(0),
       cursor_(0) {
     RegisterClassIdents(registered, "AirportManager",
@@ -141,7 +141,7 @@ AirportManager::AirportManager()
     std::memset(sorted_, 0, sizeof(sorted_));
 }
 
-AirportManager::~AirportManager() { delete badLines_; }
+AirportManager::~AirportManager() = default;
 
 double AirportManager::TransitionAltitudeFor(const char* ident) {
     const char a = ident ? ident[0] : '\0';

@@ -8,6 +8,7 @@
 // one past the last of them (0 while nothing is loaded), so loops over
 // 0 .. count - 1 see every airport. Only loaded slots are valid.
 #include <cstdint>
+#include <memory>
 
 #include "AirportRecord.h"
 #include "KT_ErrorReport.h"
@@ -93,7 +94,7 @@ private:
     bool overflow_;
     int droppedLines_;
     int badLineCount_;
-    BadLines* badLines_;
+    std::unique_ptr<BadLines> badLines_;
     RefusedLines refused_;
     char text_[64];
     NearestAirport candidates_[kMaxCandidates];

@@ -52,14 +52,14 @@ struct AirwaysManager::RegionList {
 };
 
 AirwaysManager::AirwaysManager()
-    : stored_(0), entry_(0), exit_(0), entryFound_(false), exitFound_(false), found_(false), regions_(nullptr) {
+    : stored_(0), entry_(0), exit_(0), entryFound_(false), exitFound_(false), found_(false) {
     std::memset(&block_, 0, sizeof(block_));
     ClearBlock(block_);
     block_.region = kRegionNone;
     regionFilter_[0] = path_[0] = nameText_[0] = regionText_[0] = '\0';
 }
 
-AirwaysManager::~AirwaysManager() { delete regions_; }
+AirwaysManager::~AirwaysManager() = default;
 
 int32_t AirwaysManager::RegionCode(const char* text) {
     int32_t code = kRegionNone;
@@ -282,7 +282,7 @@ bool AirwaysManager::ContainsWayPoint(const char* name) const {
 
 int AirwaysManager::ListAirwayRegions(const char* path, const char* airway) {
     if (!CheckFilePath(path)) return 0;
-    if (!regions_) regions_ = new RegionList;
+    if (!regions_) regions_ = std::make_unique<RegionList>();
     RegionList& list = *regions_;
     list.count = 0;
     for (AirwayBlock& b : list.blocks) {

@@ -70,5 +70,5 @@ private:
     bool found_;
     char nameText_[16];
     char regionText_[8];
-    RegionList* regions_;
+    std::unique_ptr<RegionList> regions_;
 };

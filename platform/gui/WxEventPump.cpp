@@ -7,13 +7,13 @@ namespace platform {
 
 WxEventPump::WxEventPump() = default;
 
-WxEventPump::~WxEventPump() { delete ownLoop_; }
+WxEventPump::~WxEventPump() = default;
 
 wxEventLoopBase* WxEventPump::Loop() {
     if (wxEventLoopBase* active = wxEventLoopBase::GetActive()) return active;
     if (!wxTheApp) return nullptr;
-    if (!ownLoop_) ownLoop_ = new wxGUIEventLoop;
-    return ownLoop_;
+    if (!ownLoop_) ownLoop_ = std::make_unique<wxGUIEventLoop>();
+    return ownLoop_.get();
 }
 
 void WxEventPump::SetAfterFrame(void (*work)(void*), void* context) {
@@ -39,9 +39,9 @@ void WxEventPump::Dispatch() {
     wxEventLoopBase* loop = Loop();
     if (!loop) return;
     if (loop->Pending()) {
-        if (loop == ownLoop_) {
+        if (loop == ownLoop_.get()) {
             // A loop dispatches only while it is the active one.
-            wxEventLoopActivator activate(ownLoop_);
+            wxEventLoopActivator activate(ownLoop_.get());
             loop->Dispatch();
         } else {
             loop->Dispatch();

@@ -1,5 +1,7 @@
 #pragma once
 // The real-time loop's message source over the wxWidgets event loop.
+#include <memory>
+
 #include "EventPump.h"
 
 class wxEventLoopBase;
@@ -33,7 +35,7 @@ private:
     void* afterFrameContext_ = nullptr;
     bool afterFrameAsked_ = false;
 
-    wxEventLoopBase* ownLoop_ = nullptr;
+    std::unique_ptr<wxEventLoopBase> ownLoop_;
 };
 
 }  // namespace platform

@@ -36,7 +36,8 @@ const char* Revision() {
 }  // namespace
 
 TerrasynCore::TerrasynCore(std::uint8_t* block, const TerrasynMap& map)
-    : block_(block), map_(map), coarse_(new TerrainGridRecord[kCoarseCells]()), fine_(new TerrainGridRecord[kFineCells]()) {
+    : block_(block), map_(map), coarse_(std::make_unique<TerrainGridRecord[]>(kCoarseCells)),
+      fine_(std::make_unique<TerrainGridRecord[]>(kFineCells)) {
     // Pixels per degree divide as integers, as the map's sizes imply.
     pixelsPerDegreeLon_ = static_cast<double>(map.Width() / 360);
     pixelsPerDegreeLat_ = static_cast<double>(map.Height() / 180);
@@ -46,11 +47,6 @@ TerrasynCore::TerrasynCore(std::uint8_t* block, const TerrasynMap& map)
     degreesPerPixelLat_ = 1 / pixelsPerDegreeLat_;
 }
 
-TerrasynCore::~TerrasynCore() {
-    delete[] coarse_;
-    delete[] fine_;
-}
-
 void TerrasynCore::Start() {
     phase_ = 0;
     lost_ = 0;
@@ -58,7 +54,7 @@ void TerrasynCore::Start() {
     const std::int32_t parameters[10] = {kGridSide, kGridSide, kFineSide, kFineSide, kSubCells,
                                          kSubCells, kFineCentre, kFineCentre, kGridCentre, kGridCentre};
     std::memcpy(block_ + TerrainBlock::kGridParameters, parameters, sizeof parameters);
-    std::memset(static_cast<void*>(coarse_), 0, kCoarseCells * sizeof(TerrainGridRecord));
+    std::memset(static_cast<void*>(coarse_.get()), 0, kCoarseCells * sizeof(TerrainGridRecord));
     latitude_ = longitude_ = 0;
     LonToPixel(0);
     LatToPixel(0);
@@ -107,7 +103,7 @@ bool TerrasynCore::BuildCoarseBand(int x, int y) {
     const int left = Limit(x - kGridCentre, 0, map_.Width());
     const int top = Limit(y - kGridCentre, 0, map_.Height());
     for (int c = band_; c < band_ + kBandSize && c < kGridSide; ++c) {
-        TerrainGridRecord* column = coarse_ + c * kGridSide;
+        TerrainGridRecord* column = coarse_.get() + c * kGridSide;
         const double longitude = (left + c) * degreesPerPixelLon_ - 180;
         for (int r = 0; r < kGridSide; ++r) {
             TerrainGridRecord& cell = column[r];
@@ -124,10 +120,10 @@ bool TerrasynCore::BuildCoarseBand(int x, int y) {
 
 void TerrasynCore::UpdateGrids(int x, int y) {
     if (!BuildCoarseBand(x, y)) return;
-    std::memcpy(block_ + TerrainBlock::kFineGrid, coarse_, kCoarseCells * sizeof(TerrainGridRecord));
-    std::memset(static_cast<void*>(coarse_), 0, kCoarseCells * sizeof(TerrainGridRecord));
+    std::memcpy(block_ + TerrainBlock::kFineGrid, coarse_.get(), kCoarseCells * sizeof(TerrainGridRecord));
+    std::memset(static_cast<void*>(coarse_.get()), 0, kCoarseCells * sizeof(TerrainGridRecord));
     BuildFineGrid(x, y);
-    std::memcpy(block_ + TerrainBlock::kCoarseTiles, fine_, kFineCells * sizeof(TerrainGridRecord));
+    std::memcpy(block_ + TerrainBlock::kCoarseTiles, fine_.get(), kFineCells * sizeof(TerrainGridRecord));
 }
 
 void TerrasynCore::BuildFineGrid(int x, int y) {

@@ -5,6 +5,7 @@
 // the simulation's status. Works on the block's bytes, so it runs the same
 // on a real block and in a benchmark.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "TerrainBlockMap.h"
@@ -25,7 +26,6 @@ public:
 
     // block: the block's view, TerrainBlock::kSize bytes; the map stays loaded.
     TerrasynCore(std::uint8_t* block, const TerrasynMap& map);
-    ~TerrasynCore();
     TerrasynCore(const TerrasynCore&) = delete;
     TerrasynCore& operator=(const TerrasynCore&) = delete;
 
@@ -86,8 +86,8 @@ private:
     int phase_ = 0;
     int lost_ = 0;
     int band_ = 0;
-    TerrainGridRecord* coarse_;  // kGridSide x kGridSide, column after column
-    TerrainGridRecord* fine_;    // kFineSide x kFineSide x 9
+    std::unique_ptr<TerrainGridRecord[]> coarse_;  // kGridSide x kGridSide, column after column
+    std::unique_ptr<TerrainGridRecord[]> fine_;    // kFineSide x kFineSide x 9
     std::string readOut_;
     std::string status_;
 };

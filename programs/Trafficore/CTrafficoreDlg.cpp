@@ -39,7 +39,6 @@ CTrafficoreDlg::CTrafficoreDlg() { std::memset(aircraft_, 0, sizeof aircraft_); 
 
 CTrafficoreDlg::~CTrafficoreDlg() {
     CloseTrafficFile();
-    delete visShm_;
 }
 
 const DialogTemplate& CTrafficoreDlg::GetTemplate() const { return kTemplate; }
@@ -96,14 +95,13 @@ bool CTrafficoreDlg::Initialise() {
 }
 
 bool CTrafficoreDlg::AttachVisualInterface() {
-    visShm_ = new CVisShm;
+    visShm_ = std::make_unique<CVisShm>();
     if (visShm_->IsValid()) {
         base_ = static_cast<unsigned char*>(visShm_->GetView());
         return true;
     }
     view_->SetText(kStatusText, visShm_->GetErrorText());
-    delete visShm_;
-    visShm_ = nullptr;
+    visShm_.reset();
     base_ = nullptr;
     return false;
 }
@@ -171,8 +169,7 @@ void CTrafficoreDlg::OnDestroy() {
     if (useDataFile_) CloseTrafficFile();
     initialised_ = false;
     StopSounds();
-    delete visShm_;
-    visShm_ = nullptr;
+    visShm_.reset();
     base_ = nullptr;
     if (view_) view_->StopTimer(kTimerId);
 }

@@ -90,7 +90,7 @@ private:
 
     bool useDataFile_ = true;
     bool initialised_ = false;
-    CVisShm* visShm_ = nullptr;
+    std::unique_ptr<CVisShm> visShm_;
     unsigned char* base_ = nullptr;
     char caption_[30] = "Trafficore v2";
     int frame_ = 0;

@@ -153,8 +153,7 @@ void CTransponderDlg::OnConnect() {
             loopRunning_ = false;
             if (releaseLoopAfterRun_) {
                 releaseLoopAfterRun_ = false;
-                delete loop_;
-                loop_ = nullptr;
+                loop_.reset();
             }
         }
     }

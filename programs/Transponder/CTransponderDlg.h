@@ -98,7 +98,7 @@ public:
     double GetAltitudeSent() const { return altitudeSent_; }
     const char* GetLastDatagram() const { return lastDatagram_; }
     const std::string& GetBlockError() const { return blockError_; }
-    RealTimeLoop* GetLoop() const { return loop_; }
+    RealTimeLoop* GetLoop() const { return loop_.get(); }
 
 private:
     // Initialisation.
@@ -119,12 +119,12 @@ private:
     void SmoothViewHeading(double target);
     void UpdateLinkLamp();
 
-    CVisShm* visShm_ = nullptr;
+    std::unique_ptr<CVisShm> visShm_;
     unsigned char* visualBase_ = nullptr;
     std::string blockError_;
-    KTP0001_02_RtLan* lan_ = nullptr;
+    std::unique_ptr<KTP0001_02_RtLan> lan_;
     bool lanOk_ = false;
-    RealTimeLoop* loop_ = nullptr;
+    std::unique_ptr<RealTimeLoop> loop_;
     std::unique_ptr<platform::WxEventPump> pump_;
     bool loopRunning_ = false;
     bool releaseLoopAfterRun_ = false;

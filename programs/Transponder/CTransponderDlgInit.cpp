@@ -29,7 +29,7 @@ int PortFromEnvironment(const char* variable, int fallback) {
 }  // namespace
 
 void CTransponderDlg::InitialiseDialog() {
-    lan_ = nullptr;
+    lan_.reset();
     portInUse_ = PortFromEnvironment(kPortVariable, kDefaultPort);
     datagram_.counter = kFirstCounter;
     char port[16];
@@ -42,7 +42,7 @@ void CTransponderDlg::InitialiseDialog() {
     view_->SetCheck(kAgl, true);
     view_->SetLamp(kLinkLamp, Lamp::kGrey);
 
-    visShm_ = new CVisShm;
+    visShm_ = std::make_unique<CVisShm>();
     if (!visShm_->IsValid()) {
         blockError_ = visShm_->GetErrorText();
         visualBase_ = nullptr;
@@ -52,7 +52,7 @@ void CTransponderDlg::InitialiseDialog() {
     }
     visualBase_ = static_cast<unsigned char*>(visShm_->GetView());
 
-    loop_ = new RealTimeLoop(this, kRate);
+    loop_ = std::make_unique<RealTimeLoop>(this, kRate);
     pump_ = std::make_unique<platform::WxEventPump>();
     loop_->SetEventPump(pump_.get());
     DisplayInitialIp();
@@ -81,7 +81,7 @@ void CTransponderDlg::InitialiseAirportDataBase() {
 
 bool CTransponderDlg::InitialiseRtLan() {
     lanOk_ = false;
-    lan_ = new KTP0001_02_RtLan(nullptr);
+    lan_ = std::make_unique<KTP0001_02_RtLan>(nullptr);
     lan_->SetTransmitPort(portInUse_);
     lan_->SetReceivePort(PortFromEnvironment(kViewerPortVariable, kDefaultViewerPort));
     lan_->SetDirectMode();
@@ -115,19 +115,16 @@ void CTransponderDlg::DisplayInitialIp() {
 
 void CTransponderDlg::CloseDown() {
     if (loop_) loop_->Stop();
-    delete visShm_;
-    visShm_ = nullptr;
+    visShm_.reset();
     visualBase_ = nullptr;
-    delete lan_;
-    lan_ = nullptr;
+    lan_.reset();
     lanOk_ = false;
     if (loop_) {
         if (loopRunning_) {
             // Asked from a message the loop itself dispatched: it goes once it has returned.
             releaseLoopAfterRun_ = true;
         } else {
-            delete loop_;
-            loop_ = nullptr;
+            loop_.reset();
             pump_.reset();
         }
     }

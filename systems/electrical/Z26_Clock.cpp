@@ -7,6 +7,7 @@
 #include "BlockField.h"
 #include "ConfigControl.h"
 #include "ElexBusTable.h"
+#include "FiniteField.h"
 #include "GenericBlockMap.h"
 #include "TextFunctions.h"
 #include "Z26_ClockOut.h"
@@ -25,11 +26,6 @@ void Prime(KT_Remember& r) {
 bool Rose(KT_Remember& r, bool value) {
     r.SetBool(value);
     return r.Rising();
-}
-// A counted time that stays a number however large the speed factor.
-double Counted(double time, double add) {
-    const double sum = time + add;
-    return std::isfinite(sum) ? sum : time;
 }
 }  // namespace
 
@@ -154,7 +150,8 @@ void Z26_Clock::UpdateChronometer(double counted) {
     const bool reset = Rose(resetButton_, panel_->chronoReset != 0);
     switch (chronoState_) {
         case kRunning:
-            chrono_.time = Counted(chrono_.time, counted);
+            // A counted time stays a number however large the speed factor.
+            chrono_.time = FiniteOr(chrono_.time + counted, chrono_.time);
             chrono_.ConvertChronometer();
             chrono_.blankCount = 0;
             if (startStop) chronoState_ = kStopped;
@@ -181,7 +178,7 @@ void Z26_Clock::UpdateElapsed(double counted) {
     if (selector & 1) {
         // A restored accumulator that is not a number starts again from 0.
         const double before = GetFiniteField<double>(block_, GenericBlock::kFlightTime);
-        accumulator = Counted(before, counted);
+        accumulator = FiniteOr(before + counted, before);
         elapsed_.time = accumulator;
         elapsed_.ConvertElapsed();
         elapsed_.blankCount = 0;

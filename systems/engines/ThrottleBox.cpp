@@ -5,6 +5,7 @@
 #include "AutoThrustFields.h"
 #include "ConfigControl.h"
 #include "EngineBlock.h"
+#include "FiniteField.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "JoystickLeverFields.h"
@@ -70,8 +71,7 @@ std::int32_t ThrottleBox::DetentOf(double x) {
 }
 
 double ThrottleBox::RawInput(int e) const {
-    const double v = Double(block_, Byte(block_, kJoystickLeverAssigned) ? JoystickLever(e) : CockpitLever(e));
-    return std::isfinite(v) ? v : raw_[e];
+    return FiniteOr(Double(block_, Byte(block_, kJoystickLeverAssigned) ? JoystickLever(e) : CockpitLever(e)), raw_[e]);
 }
 
 void ThrottleBox::Iterate(double dt) {

@@ -203,7 +203,15 @@ protected:
     }
 
     // Constructs the dialog with its recorder and runs the start-up.
+    // Start-ups of the dialog in this process so far. The classes register
+    // their idents with the configuration report once a process, at the first.
+    static int& StartsInProcess() {
+        static int starts = 0;
+        return starts;
+    }
+
     void Start() {
+        ++StartsInProcess();
         dialog_ = std::make_unique<CVeltraneDlg>();
         dialog_->SetView(&view_);
         dialog_->SetProgramFolder(dir_.Path());

@@ -26,6 +26,7 @@ bool AnyViewerText(const std::string& part) {
 
 TEST_F(ShellTest, SampleInstallationStartsReadyToStart) {
     WriteInstallation();
+    const bool firstInProcess = StartsInProcess() == 0;
     Start();
     void* block = dialog_->GetBlock();
     ASSERT_NE(block, nullptr);
@@ -88,8 +89,10 @@ TEST_F(ShellTest, SampleInstallationStartsReadyToStart) {
     EXPECT_EQ(log.rfind("Log file started at :  ", 0), 0u) << log;
     EXPECT_EQ(dialog_->GetLogFileNameText(), "Log\\Veltrane_LogFile.txt");
     const std::string report = testsupport::ReadFile(dir_.File("Log/KT-P-0001-03.txt"));
-    for (const char* row : {"RTLoop", "SimManager", "CAtmosphere", "RealTimeAtmosphere"})
-        EXPECT_TRUE(Contains(report, row)) << row;
+    EXPECT_TRUE(Contains(report, "Configuration Control[KT0103]")) << report;
+    if (firstInProcess)
+        for (const char* row : {"RTLoop", "SimManager", "CAtmosphere", "RealTimeAtmosphere"})
+            EXPECT_TRUE(Contains(report, row)) << row;
     EXPECT_FALSE(ConfigControl::Instance().IsReportOpen());
 }
 

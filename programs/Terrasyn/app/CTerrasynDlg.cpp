@@ -39,7 +39,7 @@ void CTerrasynDlg::OnAbout() {
 }
 
 bool CTerrasynDlg::AttachTerrainBlock() {
-    trnShm_ = new CTrnShm;
+    trnShm_ = std::make_unique<CTrnShm>();
     if (!trnShm_->IsValid()) {
         DetachTerrainBlock();
         return false;
@@ -49,8 +49,7 @@ bool CTerrasynDlg::AttachTerrainBlock() {
 
 void CTerrasynDlg::DetachTerrainBlock() {
     core_.reset();
-    delete trnShm_;
-    trnShm_ = nullptr;
+    trnShm_.reset();
 }
 
 bool CTerrasynDlg::LoadPicture(const std::string& file) {

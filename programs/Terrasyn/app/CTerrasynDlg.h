@@ -36,7 +36,7 @@ private:
     bool LoadTerrainMap();
     bool LoadPicture(const std::string& file);
 
-    CTrnShm* trnShm_ = nullptr;
+    std::unique_ptr<CTrnShm> trnShm_;
     bool attached_ = false;
     TerrasynMap map_;
     std::unique_ptr<TerrasynCore> core_;
