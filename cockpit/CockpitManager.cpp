@@ -462,9 +462,11 @@ void CockpitManager::OnDoubleClick(const CockpitMouseEvent& event) {
 
 void CockpitManager::Draw(draw::Canvas* dc) {
     if (!dc) return;
-    if (BasePanel* last = GetPanel(lastClicked_)) last->Draw(dc);
+    // A panel drawn with the same images at the same places over pixels
+    // nothing has touched since would change nothing: its drawing is left out.
+    if (BasePanel* last = GetPanel(lastClicked_)) drawn_[lastClicked_].Draw(dc, [&] { last->Draw(dc); });
     for (int i = 0; i < visibleCount_; ++i)
-        if (BasePanel* panel = GetPanel(visible_[i])) panel->Draw(dc);
+        if (BasePanel* panel = GetPanel(visible_[i])) drawn_[visible_[i]].Draw(dc, [&] { panel->Draw(dc); });
 }
 
 void CockpitManager::SetLampTest(bool on) {

@@ -4,6 +4,7 @@
 
 #include "BitmapFile.h"
 #include "Canvas.h"
+#include "DrawnSequence.h"
 #include "Font.h"
 #include "TextFunctions.h"
 
@@ -139,7 +140,10 @@ bool CDisplaySegment::SetChar(char ch, draw::Canvas* dc) {
 bool CDisplaySegment::DrawGlyph(int slot, draw::Canvas* dc) {
     if (slot < 0 || slot >= kGlyphSlots) return false;
     const draw::Picture& glyph = Glyphs().glyphs[slot];
-    if (dc && glyph.IsValid()) dc->AddDamage(dc->CopyChanged(cellX_, cellY_, glyph.Width(), glyph.Height(), glyph, 0, 0));
+    if (!dc || !glyph.IsValid()) return true;
+    const draw::Rect cell{cellX_, cellY_, cellX_ + glyph.Width(), cellY_ + glyph.Height()};
+    if (!DrawnSequence::Note(&glyph, glyph.LastWrite(), cell, dc))
+        dc->AddDamage(dc->CopyChanged(cellX_, cellY_, glyph.Width(), glyph.Height(), glyph, 0, 0));
     return true;
 }
 
