@@ -148,19 +148,25 @@ void CBaseCockpitControl::DrawSlot(draw::Canvas* dc, int slot, int x, int y) con
     if (DrawnSequence::Note(&s.bitmap, s.bitmap.LastWrite(), area, dc)) return;
     const draw::Rect clip = dc->GetClipRect();
     if (reuseShown_ && d.target == target && d.x == x && d.y == y && d.clip == clip && d.image == s.bitmap.LastWrite() &&
-        target->UnwrittenSince(d.stamp, area))
+        target->UnwrittenSince(d.stamp, area)) {
+        // Still shown now: the next look needs only the writes after this one.
+        d.stamp = draw::Picture::Stamp();
         return;
+    }
     // Otherwise only rows the image changes are written and marked.
     ++copies_;
     dc->AddDamage(dc->CopyChanged(x, y, s.width, s.height, s.bitmap, 0, 0));
     d = SlotDrawn{target, x, y, clip, s.bitmap.LastWrite(), draw::Picture::Stamp()};
 }
 
-bool CBaseCockpitControl::IsGroupShown(const draw::Canvas* dc, const GroupDrawn& g, std::uint64_t state,
+bool CBaseCockpitControl::IsGroupShown(const draw::Canvas* dc, GroupDrawn& g, std::uint64_t state,
                                        const draw::Rect& area) {
     const draw::Picture* target = dc->GetPicture();
-    return reuseShown_ && target && g.target == target && g.state == state && g.area == area && g.clip == dc->GetClipRect() &&
-           target->UnwrittenSince(g.stamp, area);
+    if (!reuseShown_ || !target || g.target != target || g.state != state || g.area != area ||
+        g.clip != dc->GetClipRect() || !target->UnwrittenSince(g.stamp, area))
+        return false;
+    g.stamp = draw::Picture::Stamp();
+    return true;
 }
 
 void CBaseCockpitControl::NoteGroupDrawn(const draw::Canvas* dc, GroupDrawn& g, std::uint64_t state,

@@ -124,7 +124,7 @@ protected:
         std::uint64_t state = 0;
         std::uint64_t stamp = 0;
     };
-    static bool IsGroupShown(const draw::Canvas* dc, const GroupDrawn& g, std::uint64_t state, const draw::Rect& area);
+    static bool IsGroupShown(const draw::Canvas* dc, GroupDrawn& g, std::uint64_t state, const draw::Rect& area);
     static void NoteGroupDrawn(const draw::Canvas* dc, GroupDrawn& g, std::uint64_t state, const draw::Rect& area);
 
     struct ImageSlot {

@@ -46,6 +46,14 @@ public:
         ++next_;
         return true;
     }
+    // For a drawer that draws only what changed since it last drew, before
+    // it takes the change as drawn: true in a dry pass, which the change
+    // then fails, so that the drawing itself draws it.
+    static bool DeferChange() {
+        if (!active_ || !dry_) return false;
+        differs_ = true;
+        return true;
+    }
     // A group's images inside it, noted as the group.
     class Inside {
     public:

@@ -63,6 +63,7 @@ public:
     void OnMouse(const CockpitMouseEvent& event);
     void Process(const CockpitMouseEvent& event) override { OnMouse(event); }
     void Draw(draw::Canvas* dc) override;
+    bool DrawMovesState() const override { return true; }
 
     // The screen alone (at every second call for each side).
     void DrawScreen(draw::Canvas* dc);
