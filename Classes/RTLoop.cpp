@@ -87,6 +87,8 @@ bool RTLoop::WaitBeforeDeadline(std::int64_t now) {
         SleepAndLearn(untilLead, true);
         return false;
     }
+    // A source that can wait for its messages is waited on up to the lead.
+    if (untilLead > 0.0 && WaitForMessages(untilLead)) return false;
     if (remaining > sleepMargin_) {
         clock_->Sleep(std::min(remaining - sleepMargin_, kMaxSleepSlice));
         return false;
@@ -110,8 +112,20 @@ void RTLoop::SleepAndLearn(double seconds, bool last) {
     // Only the sleep meant to end at the lead teaches it: the lead follows
     // the usual overshoot, so that a rare long one (a busy machine) makes its
     // frame late rather than every frame watch the clock for as long.
-    if (!last) return;
-    const double overshoot = std::min(std::max(0.0, slept - seconds), kMaxWakeLead);
+    if (last) LearnOvershoot(slept - seconds);
+}
+
+bool RTLoop::WaitForMessages(double seconds) {
+    const std::int64_t before = ReadClock();
+    if (!pump_->WaitForMessage(seconds)) return false;
+    // A wait that ran its time out ended at the lead as a last sleep does.
+    const double waited = static_cast<double>(ReadClock() - before) * secondsPerTick_;
+    if (waited >= seconds) LearnOvershoot(waited - seconds);
+    return true;
+}
+
+void RTLoop::LearnOvershoot(double late) {
+    const double overshoot = std::min(std::max(0.0, late), kMaxWakeLead);
     wakeLead_ += (overshoot - wakeLead_) / 16.0;
 }
 

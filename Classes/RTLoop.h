@@ -3,11 +3,13 @@
 // simulation runs, serves the window messages, waits for each frame deadline
 // and calls Iterate once per frame, measuring frames and calls.
 //
-// The wait sleeps in slices until the deadline, looking at the messages
-// between slices (every kMaxSleepSlice, and every kMarginSlice in the margin
-// before the deadline); only the last few microseconds the sleeps are known to
-// overshoot by are waited out on the clock, so an idle simulator does not hold
-// a processor core. SetSleepMargin(-1) gives the pure busy wait.
+// The wait is spent in the message source when it can wait for its messages
+// (the display connection), up to the time left; otherwise it sleeps in
+// slices until the deadline, looking at the messages between slices (every
+// kMaxSleepSlice, and every kMarginSlice in the margin before the deadline).
+// Only the last few microseconds the waits are known to overshoot by are
+// waited out on the clock, so an idle simulator does not hold a processor
+// core. SetSleepMargin(-1) gives the pure busy wait.
 #include <cstdint>
 
 #include "LoopStatistics.h"
@@ -75,6 +77,9 @@ private:
     // True when it waited out the deadline itself (the frame is due).
     bool WaitBeforeDeadline(std::int64_t now);
     void SleepAndLearn(double seconds, bool last);
+    // Waits in the message source up to the seconds; false when it cannot wait.
+    bool WaitForMessages(double seconds);
+    void LearnOvershoot(double late);
     void Publish();
 
     int rate_;
