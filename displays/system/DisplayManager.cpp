@@ -413,6 +413,21 @@ void DisplayManager::DrawDisplay(draw::Canvas* target, int id) {
     h.hsi.SetTrafficSlot(static_cast<const std::uint8_t*>(block_) + kIntruderTransfer);
 }
 
+// The layout slot of each unit: PFD L, PFD R, ND L, ND R, upper, lower ECAM.
+constexpr int kDuLayout[DisplayManager::kDuCount] = {0, 1, 2, 3, 5, 4};
+
+bool DisplayManager::IsBlankShown(int du, const draw::Canvas* target) const {
+    const draw::Picture* picture = target ? target->GetPicture() : nullptr;
+    if (!picture || blankTarget_[du] != picture) return false;
+    const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
+    return picture->UnwrittenSince(blankStamp_[du], draw::Rect{r.left, r.top, r.right, r.bottom});
+}
+
+void DisplayManager::NoteBlank(int du, const draw::Canvas* target) {
+    blankTarget_[du] = target ? target->GetPicture() : nullptr;
+    blankStamp_[du] = draw::Picture::Stamp();
+}
+
 void DisplayManager::DrawStandby() {
     Heads& h = *heads_;
     const StandbyRecord record = GetField<StandbyRecord>(block_, standbyRecord_);
@@ -434,9 +449,12 @@ void DisplayManager::DrawPfdDu(int side, draw::Canvas* target) {
     Pfd& head = h.pfd[side];
     const bool powered = DuPowered(du);
     if (!powered || !DuOn(du)) {
+        if (IsBlankShown(du, target)) return;
         head.DrawBlank();
+        NoteBlank(du, target);
         return;
     }
+    blankTarget_[du] = nullptr;
     if (head.IsInSelfTest()) {
         head.DrawSelfTest();
         return;
@@ -463,9 +481,12 @@ void DisplayManager::DrawNdDu(int side, draw::Canvas* target) {
     NavDisplay& head = h.nd[side];
     const bool powered = DuPowered(du);
     if (!powered || !DuOn(du)) {
+        if (IsBlankShown(du, target)) return;
         head.DrawBlank(target);
+        NoteBlank(du, target);
         return;
     }
+    blankTarget_[du] = nullptr;
     if (head.IsInSelfTest()) {
         head.DrawSelfTest(target);
         return;
@@ -501,9 +522,12 @@ void DisplayManager::DrawUpperEcam(draw::Canvas* target) {
     ++drawCount_[5];
     Ewd& head = h.upperEwd;
     if (!DuPowered(kUpper) || !DuOn(kUpper)) {
+        if (IsBlankShown(kUpper, target)) return;
         head.DrawBlank();
+        NoteBlank(kUpper, target);
         return;
     }
+    blankTarget_[kUpper] = nullptr;
     if (head.IsInSelfTest()) {
         head.DrawSelfTest();
         return;
@@ -525,9 +549,12 @@ void DisplayManager::DrawLowerEcam(draw::Canvas* target) {
     ++drawCount_[4];
     SystemDisplay& head = h.lowerSd;
     if (!DuPowered(kLower) || !DuOn(kLower)) {
+        if (IsBlankShown(kLower, target)) return;
         head.DrawBlank();
+        NoteBlank(kLower, target);
         return;
     }
+    blankTarget_[kLower] = nullptr;
     if (head.IsInSelfTest()) {
         head.DrawSelfTest();
         return;

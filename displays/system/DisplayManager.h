@@ -101,6 +101,10 @@ private:
     bool DuOn(int du) const;
     bool DuValid(int du) const;
     bool KeyHeld() const;
+    // A unit whose last paint was its blank picture, with nothing written over
+    // it since, is left as it is: painting it blank again changes nothing.
+    bool IsBlankShown(int du, const draw::Canvas* target) const;
+    void NoteBlank(int du, const draw::Canvas* target);
 
     std::uint8_t formats_[kDuCount] = {};
     std::size_t clockPanel_ = 0;
@@ -128,4 +132,8 @@ private:
     int navTargets_[2] = {};
     int pfdOption_[2] = {};
     int drawCount_[kLayoutCount] = {};
+    // Per unit: the picture its blank was painted into (null while it shows
+    // anything else) and when.
+    const void* blankTarget_[kDuCount] = {};
+    std::uint64_t blankStamp_[kDuCount] = {};
 };
