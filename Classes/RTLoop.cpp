@@ -87,8 +87,11 @@ bool RTLoop::WaitBeforeDeadline(std::int64_t now) {
         SleepAndLearn(untilLead, true);
         return false;
     }
-    // A source that can wait for its messages is waited on up to the lead.
-    if (untilLead > 0.0 && WaitForMessages(untilLead)) return false;
+    // A source that can wait for its messages is waited on up to the lead;
+    // once a wait has run its time out, the rest is on the clock (a second
+    // wait would overshoot the deadline by a whole wake-up).
+    if (pump_ && waitedOutFor_ == nextDeadline_) return WaitOnClock();
+    if (pump_ && untilLead > 0.0 && WaitForMessages(untilLead)) return false;
     if (remaining > sleepMargin_) {
         clock_->Sleep(std::min(remaining - sleepMargin_, kMaxSleepSlice));
         return false;
@@ -100,6 +103,10 @@ bool RTLoop::WaitBeforeDeadline(std::int64_t now) {
     // The last microseconds, shorter than a sleep's overshoot, on the clock
     // alone; the messages were looked at just before, and looking again
     // would make the frame late by what that costs.
+    return WaitOnClock();
+}
+
+bool RTLoop::WaitOnClock() {
     while (ReadClock() <= nextDeadline_) {
     }
     return true;
@@ -120,7 +127,10 @@ bool RTLoop::WaitForMessages(double seconds) {
     if (!pump_->WaitForMessage(seconds)) return false;
     // A wait that ran its time out ended at the lead as a last sleep does.
     const double waited = static_cast<double>(ReadClock() - before) * secondsPerTick_;
-    if (waited >= seconds) LearnOvershoot(waited - seconds);
+    if (waited >= seconds) {
+        LearnOvershoot(waited - seconds);
+        waitedOutFor_ = nextDeadline_;
+    }
     return true;
 }
 

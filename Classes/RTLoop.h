@@ -80,6 +80,8 @@ private:
     // Waits in the message source up to the seconds; false when it cannot wait.
     bool WaitForMessages(double seconds);
     void LearnOvershoot(double late);
+    // Watches the clock up to the deadline; true.
+    bool WaitOnClock();
     void Publish();
 
     int rate_;
@@ -114,4 +116,6 @@ private:
     RTLoopClock* clock_;
     double sleepMargin_ = kDefaultSleepMargin;
     double wakeLead_ = kInitialWakeLead;
+    // The deadline whose wait in the message source ran its time out.
+    std::int64_t waitedOutFor_ = -1;
 };

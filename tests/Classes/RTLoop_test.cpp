@@ -386,12 +386,11 @@ TEST(RTLoopWait, ASourceThatCanWaitIsWaitedOnForTheTimeLeftAndItsMessageComesBef
     loop.Start();
     loop.Run();
     EXPECT_EQ(clock.sleeps_, 0) << "no sliced sleeps";
-    // A wait of nearly the whole period a frame (and what its end rounds
-    // off), not a look every slice.
-    EXPECT_LE(pump.waits_.size(), static_cast<std::size_t>(2 * loop.frames_ + 2));
-    EXPECT_GT(*std::max_element(pump.waits_.begin(), pump.waits_.end()), 0.9 / 60);
-    EXPECT_GE(std::count_if(pump.waits_.begin(), pump.waits_.end(), [](double w) { return w > 0.4 / 60; }),
-              loop.frames_ - 2);
+    // One wait of nearly the whole period a frame, and one more after the
+    // message; the rest of a frame's wait, after its end, is on the clock.
+    EXPECT_LE(pump.waits_.size(), static_cast<std::size_t>(loop.frames_ + 1));
+    EXPECT_GE(std::count_if(pump.waits_.begin(), pump.waits_.end(), [](double w) { return w > 0.9 / 60; }),
+              loop.frames_ - 3);
     ASSERT_GT(pump.handled_, loop.starts_[9]);
     EXPECT_LT(pump.handled_, loop.starts_[10]) << "the message before the next frame";
     for (std::size_t i = 1; i < loop.starts_.size(); ++i)
