@@ -13,8 +13,10 @@
 #include "Canvas.h"
 #include "DisplayBaseHsi.h"
 #include "DisplayColours.h"
+#include "Ddrmi.h"
 #include "DisplayManager.h"
 #include "DuRecord.h"
+#include "StandbyRecord.h"
 #include "Picture.h"
 #include "BlockField.h"
 #include "GenericBlockMap.h"
@@ -316,4 +318,32 @@ TEST_F(ManagerFixture, ABlankUnitAlreadyShownIsNotPaintedAgain) {
     canvas.Damage().Clear();
     Paint(13);
     EXPECT_FALSE(Damaged(canvas.Damage(), nd));
+}
+
+// The standby instruments and the DDRMI are drawn again only when what they
+// draw from changes: their record (the airspeed here) or the DDRMI's heading.
+// (The standby attitude, under a corner of the upper ECAM, is drawn again
+// after that unit's turn.)
+TEST_F(ManagerFixture, StandbyInstrumentsAreDrawnAgainOnlyWhenTheirInputsChange) {
+    AllUnits();
+    Paint(26);
+    auto unwritten = [&](int id, std::uint64_t since) {
+        const DisplayManager::DisplayLayoutRecord& r = manager.GetLayout(id);
+        return canvasPicture.UnwrittenSince(since, {r.left, r.top, r.right, r.bottom});
+    };
+    std::uint64_t since = draw::Picture::Stamp();
+    Paint(26);
+    for (int id : {10, 11, 12}) EXPECT_TRUE(unwritten(id, since)) << "unit " << id;
+    const int drawn = manager.GetDrawCount(10);
+    EXPECT_GT(drawn, 0);
+
+    SetField<double>(block.data(), StandbyRecord::kOffset + offsetof(StandbyRecord, airspeed), 120.0);
+    SetField<float>(block.data(), Ddrmi::kHeading, 45.0f);
+    since = draw::Picture::Stamp();
+    Paint(13);
+    EXPECT_FALSE(unwritten(10, since)) << "the airspeed indicator";
+    EXPECT_FALSE(unwritten(12, since)) << "the DDRMI";
+    since = draw::Picture::Stamp();
+    Paint(26);
+    for (int id : {10, 11, 12}) EXPECT_TRUE(unwritten(id, since)) << "unit " << id << " after the change";
 }
