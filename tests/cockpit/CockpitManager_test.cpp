@@ -518,6 +518,9 @@ std::vector<std::uint32_t> Pixels(const draw::Picture& p) {
 class RedrawTest : public ManagerTest {
 protected:
     static constexpr int kFrames = 600;
+    static constexpr CockpitManager::ViewRect kAll{0, 0, 100000, 10000};
+    draw::Picture cockpit_{2560, 4000};
+    draw::Canvas dc_{&cockpit_};
     // The test's own shapes drawn twice elsewhere first, so that the
     // process's shape and text caches hold them alike in both runs.
     static void WarmCaches(const std::function<void(draw::Canvas&)>& draw) {
@@ -546,15 +549,20 @@ protected:
             default: dc.BitBlt(620, 770, 60, 40, *dc.GetPicture(), 0, 0); break;
         }
     }
+    // A new cockpit, one step, and its first whole paint into a cleared picture.
+    void FirstPaint() {
+        Start();
+        Step(kAll);
+        cockpit_.Fill(draw::Rgb(96, 106, 118));
+        dc_.Damage().Clear();
+        manager_->Draw(&dc_);
+    }
     DrawnRun Run(bool reuse) {
         CBaseCockpitControl::SetReuseShownImages(reuse);
-        Start();
-        const CockpitManager::ViewRect all{0, 0, 100000, 10000};
-        Step(all);
-        draw::Picture cockpit(2560, 4000);
-        cockpit.Fill(draw::Rgb(96, 106, 118));
-        draw::Canvas dc(&cockpit);
-        manager_->Draw(&dc);
+        FirstPaint();
+        const CockpitManager::ViewRect all = kAll;
+        draw::Picture& cockpit = cockpit_;
+        draw::Canvas& dc = dc_;
         DrawnRun run;
         const int spdX = 1031 + 33, spdY = 1695 + 22;
         for (int frame = 0; frame < kFrames; ++frame) {
@@ -612,13 +620,9 @@ TEST_F(RedrawTest, ReusedImagesGiveThePicturesOfCopyingEveryImageAtEveryPaint) {
 // captain's ND range selector copies that knob's new image and damages its
 // rectangle alone, and then the cockpit is still again.
 TEST_F(RedrawTest, AFrozenCockpitDrawsNothingAndAKnobTurnDamagesOnlyThatKnob) {
-    Start();
-    const CockpitManager::ViewRect all{0, 0, 100000, 10000};
-    Step(all);
-    draw::Picture cockpit(2560, 4000);
-    cockpit.Fill(draw::Rgb(96, 106, 118));
-    draw::Canvas dc(&cockpit);
-    manager_->Draw(&dc);
+    FirstPaint();
+    const CockpitManager::ViewRect all = kAll;
+    draw::Canvas& dc = dc_;
     // The rotation over the panels reads every panel's lamps once.
     for (int i = 0; i < CockpitManager::kPanelCount; ++i) {
         Step(all);
