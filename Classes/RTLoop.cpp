@@ -126,10 +126,12 @@ bool RTLoop::WaitForMessages(double seconds) {
     const std::int64_t before = ReadClock();
     if (!pump_->WaitForMessage(seconds)) return false;
     // A wait that ran its time out ended at the lead as a last sleep does.
-    const double waited = static_cast<double>(ReadClock() - before) * secondsPerTick_;
+    waitEnded_ = ReadClock();
+    const double waited = static_cast<double>(waitEnded_ - before) * secondsPerTick_;
     if (waited >= seconds) {
-        LearnOvershoot(waited - seconds);
+        waitOvershoot_ = waited - seconds;
         waitedOutFor_ = nextDeadline_;
+        waitToLearn_ = true;
     }
     return true;
 }
@@ -154,6 +156,12 @@ std::uint32_t RTLoop::Run() {
             continue;
         }
         std::int64_t frameStart = ReadClock();
+        if (waitToLearn_) {
+            // The lead covers a wait's overshoot and the look at the messages
+            // after it: what the frame would otherwise start late by.
+            waitToLearn_ = false;
+            LearnOvershoot(waitOvershoot_ + static_cast<double>(frameStart - waitEnded_) * secondsPerTick_);
+        }
         if (frameStart <= nextDeadline_) {
             if (!WaitBeforeDeadline(frameStart)) continue;
             frameStart = ReadClock();

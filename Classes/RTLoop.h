@@ -116,6 +116,10 @@ private:
     RTLoopClock* clock_;
     double sleepMargin_ = kDefaultSleepMargin;
     double wakeLead_ = kInitialWakeLead;
-    // The deadline whose wait in the message source ran its time out.
+    // The deadline whose wait in the message source ran its time out, when
+    // that wait ended and by how much it overshot.
     std::int64_t waitedOutFor_ = -1;
+    std::int64_t waitEnded_ = 0;
+    double waitOvershoot_ = 0.0;
+    bool waitToLearn_ = false;
 };

@@ -397,6 +397,32 @@ TEST(RTLoopWait, ASourceThatCanWaitIsWaitedOnForTheTimeLeftAndItsMessageComesBef
         EXPECT_NEAR(static_cast<double>(loop.starts_[i] - loop.starts_[i - 1]), static_cast<double>(kTicks), 20) << i;
 }
 
+// A wait in the message source that ends late, and the look at the messages
+// after it: the loop learns the lead from both, and frames stay on time.
+TEST(RTLoopWait, AWaitThatEndsLateIsLearntSoFramesStayOnTime) {
+    TestClock clock(kFrequency);
+    TestLoop loop(60, clock);
+    struct LatePump : WaitingPump {
+        using WaitingPump::WaitingPump;
+        bool WaitForMessage(double seconds) override {
+            WaitingPump::WaitForMessage(seconds);
+            clock_.Advance(60 * kFrequency / 1000000);  // 60 us late
+            return true;
+        }
+        bool Pending() override {
+            clock_.Advance(30 * kFrequency / 1000000);  // 30 us a look
+            return WaitingPump::Pending();
+        }
+    } late(clock);
+    loop.SetEventPump(&late);
+    loop.frames_ = 120;
+    loop.Start();
+    loop.Run();
+    EXPECT_NEAR(loop.GetWakeLead(), 90e-6, 10e-6);
+    for (std::size_t i = 60; i < loop.starts_.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(loop.starts_[i] - loop.starts_[i - 1]), static_cast<double>(kTicks), 20) << i;
+}
+
 // A clock whose sleeps all end late by the same time, as a loaded machine's do.
 class LateWakingClock : public TestClock {
 public:
