@@ -87,6 +87,11 @@ bool RTLoop::WaitBeforeDeadline(std::int64_t now) {
         SleepAndLearn(untilLead, true);
         return false;
     }
+    // A source that can wait for its messages is waited on up to the lead;
+    // once a wait has run its time out, the rest is on the clock (a second
+    // wait would overshoot the deadline by a whole wake-up).
+    if (pump_ && waitedOutFor_ == nextDeadline_) return WaitOnClock();
+    if (pump_ && untilLead > 0.0 && WaitForMessages(untilLead)) return false;
     if (remaining > sleepMargin_) {
         clock_->Sleep(std::min(remaining - sleepMargin_, kMaxSleepSlice));
         return false;
@@ -98,6 +103,10 @@ bool RTLoop::WaitBeforeDeadline(std::int64_t now) {
     // The last microseconds, shorter than a sleep's overshoot, on the clock
     // alone; the messages were looked at just before, and looking again
     // would make the frame late by what that costs.
+    return WaitOnClock();
+}
+
+bool RTLoop::WaitOnClock() {
     while (ReadClock() <= nextDeadline_) {
     }
     return true;
@@ -110,8 +119,25 @@ void RTLoop::SleepAndLearn(double seconds, bool last) {
     // Only the sleep meant to end at the lead teaches it: the lead follows
     // the usual overshoot, so that a rare long one (a busy machine) makes its
     // frame late rather than every frame watch the clock for as long.
-    if (!last) return;
-    const double overshoot = std::min(std::max(0.0, slept - seconds), kMaxWakeLead);
+    if (last) LearnOvershoot(slept - seconds);
+}
+
+bool RTLoop::WaitForMessages(double seconds) {
+    const std::int64_t before = ReadClock();
+    if (!pump_->WaitForMessage(seconds)) return false;
+    // A wait that ran its time out ended at the lead as a last sleep does.
+    waitEnded_ = ReadClock();
+    const double waited = static_cast<double>(waitEnded_ - before) * secondsPerTick_;
+    if (waited >= seconds) {
+        waitOvershoot_ = waited - seconds;
+        waitedOutFor_ = nextDeadline_;
+        waitToLearn_ = true;
+    }
+    return true;
+}
+
+void RTLoop::LearnOvershoot(double late) {
+    const double overshoot = std::min(std::max(0.0, late), kMaxWakeLead);
     wakeLead_ += (overshoot - wakeLead_) / 16.0;
 }
 
@@ -130,6 +156,12 @@ std::uint32_t RTLoop::Run() {
             continue;
         }
         std::int64_t frameStart = ReadClock();
+        if (waitToLearn_) {
+            // The lead covers a wait's overshoot and the look at the messages
+            // after it: what the frame would otherwise start late by.
+            waitToLearn_ = false;
+            LearnOvershoot(waitOvershoot_ + static_cast<double>(frameStart - waitEnded_) * secondsPerTick_);
+        }
         if (frameStart <= nextDeadline_) {
             if (!WaitBeforeDeadline(frameStart)) continue;
             frameStart = ReadClock();

@@ -3,11 +3,13 @@
 // simulation runs, serves the window messages, waits for each frame deadline
 // and calls Iterate once per frame, measuring frames and calls.
 //
-// The wait sleeps in slices until the deadline, looking at the messages
-// between slices (every kMaxSleepSlice, and every kMarginSlice in the margin
-// before the deadline); only the last few microseconds the sleeps are known to
-// overshoot by are waited out on the clock, so an idle simulator does not hold
-// a processor core. SetSleepMargin(-1) gives the pure busy wait.
+// The wait is spent in the message source when it can wait for its messages
+// (the display connection), up to the time left; otherwise it sleeps in
+// slices until the deadline, looking at the messages between slices (every
+// kMaxSleepSlice, and every kMarginSlice in the margin before the deadline).
+// Only the last few microseconds the waits are known to overshoot by are
+// waited out on the clock, so an idle simulator does not hold a processor
+// core. SetSleepMargin(-1) gives the pure busy wait.
 #include <cstdint>
 
 #include "LoopStatistics.h"
@@ -75,6 +77,11 @@ private:
     // True when it waited out the deadline itself (the frame is due).
     bool WaitBeforeDeadline(std::int64_t now);
     void SleepAndLearn(double seconds, bool last);
+    // Waits in the message source up to the seconds; false when it cannot wait.
+    bool WaitForMessages(double seconds);
+    void LearnOvershoot(double late);
+    // Watches the clock up to the deadline; true.
+    bool WaitOnClock();
     void Publish();
 
     int rate_;
@@ -109,4 +116,10 @@ private:
     RTLoopClock* clock_;
     double sleepMargin_ = kDefaultSleepMargin;
     double wakeLead_ = kInitialWakeLead;
+    // The deadline whose wait in the message source ran its time out, when
+    // that wait ended and by how much it overshot.
+    std::int64_t waitedOutFor_ = -1;
+    std::int64_t waitEnded_ = 0;
+    double waitOvershoot_ = 0.0;
+    bool waitToLearn_ = false;
 };

@@ -3,10 +3,13 @@
 // frames themselves and as the loop's statistics record gives them, and the
 // processor time the loop used.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 #include "Clock.h"
@@ -52,6 +55,7 @@ double Percentile(std::vector<double> v, double p) {
 // A message source that never has a message: the loop's own cost of looking.
 class EmptyPump : public platform::EventPump {
 public:
+    ~EmptyPump() override = default;
     bool Pending() override {
         ++asked_;
         return false;
@@ -60,10 +64,36 @@ public:
     long asked_ = 0;
 };
 
-void Run(benchmark::State& state, double sleepMargin, bool withPump = false) {
+// A message source that waits for its messages in poll() on a connection
+// nothing arrives on (a pipe), as the program's waits on the display's.
+class WaitingPump : public EmptyPump {
+public:
+    WaitingPump() {
+        if (pipe(fds_) != 0) fds_[0] = fds_[1] = -1;
+    }
+    ~WaitingPump() override {
+        for (int fd : fds_)
+            if (fd >= 0) close(fd);
+    }
+    bool WaitForMessage(double seconds) override {
+        if (fds_[0] < 0) return false;
+        pollfd connection{fds_[0], POLLIN, 0};
+        const double whole = std::floor(seconds);
+        const timespec timeout{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * 1e9)};
+        ppoll(&connection, 1, &timeout, nullptr);
+        return true;
+    }
+
+private:
+    int fds_[2] = {-1, -1};
+};
+
+void Run(benchmark::State& state, double sleepMargin, bool withPump = false, bool waiting = false) {
     for (auto _ : state) {
         PacedLoop loop;
-        EmptyPump pump;
+        EmptyPump plain;
+        WaitingPump polling;
+        EmptyPump& pump = waiting ? polling : plain;
         if (withPump) loop.SetEventPump(&pump);
         loop.SetSleepMargin(sleepMargin);
         loop.Start();
@@ -108,6 +138,12 @@ void BM_RTLoop60HzPreciseWithMessageSource(benchmark::State& state) {
     Run(state, static_cast<double>(state.range(0)) * 1e-6, true);
 }
 
+// The same with a message source that is waited on in poll() up to the lead.
+void BM_RTLoop60HzPreciseWaitingOnMessageSource(benchmark::State& state) {
+    platform::UsePreciseSleeps();
+    Run(state, static_cast<double>(state.range(0)) * 1e-6, true, true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_RTLoop60HzSleepAndSpin)
@@ -118,3 +154,4 @@ BENCHMARK(BM_RTLoop60HzSleepAndSpin)
 BENCHMARK(BM_RTLoop60HzBusyWait)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_RTLoop60HzPreciseSleepAndSpin)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_RTLoop60HzPreciseWithMessageSource)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_RTLoop60HzPreciseWaitingOnMessageSource)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -45,6 +45,10 @@ public:
     // One pass: the external protocol, the event to the controls, the areas.
     virtual void Process(const CockpitMouseEvent& /*event*/) {}
     virtual void Draw(draw::Canvas* /*dc*/) {}
+    // True for a panel whose Draw also moves its own state on (edges,
+    // timers, counters, what it last drew): it is drawn once a paint, never
+    // in a dry pass that only compares.
+    virtual bool DrawMovesState() const { return false; }
 
     void SetScale(double scale);
     double GetScale() const { return scale_; }

@@ -7,12 +7,15 @@
 
 #include "BaseDisplay.h"
 #include "BlockField.h"
+#include "CBaseCockpitControl.h"
+#include "Canvas.h"
 #include "ConfigControl.h"
 #include "DataScreenPanelArea.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "EcamLineRecord.h"
 #include "GenericBlockMap.h"
+#include "Picture.h"
 #include "TextFunctions.h"
 
 using displaymath::Trunc;
@@ -131,8 +134,21 @@ void CDataScreenDisplay::ClearLines() {
 
 void CDataScreenDisplay::Update() {
     if (!initialised_ || !block_ || !display_ || !keys_) return;
-    display_->FillRect(widened_, DisplayColour::Black);
-    for (int i = 0; i < kLines; ++i) DrawLine(i, Line(i));
+    static_assert(kShownText >= EcamLineRecord::kTextSize);
+    char texts[kLines][kShownText] = {};
+    for (int i = 0; i < kLines; ++i) {
+        const char* line = Line(i);
+        for (int n = 0; n < EcamLineRecord::kTextSize - 1 && line[n] != '\0'; ++n) texts[i][n] = line[n];
+    }
+    const draw::Picture* picture = display_->GetDC() ? display_->GetDC()->GetPicture() : nullptr;
+    if (!CBaseCockpitControl::IsReusingShownImages() || !picture || picture != shownPicture_ ||
+        std::memcmp(texts, shownText_, sizeof texts) != 0 || !picture->UnwrittenSince(shownStamp_, widened_)) {
+        display_->FillRect(widened_, DisplayColour::Black);
+        for (int i = 0; i < kLines; ++i) DrawLine(i, Line(i));
+        std::memcpy(shownText_, texts, sizeof texts);
+        shownPicture_ = picture;
+    }
+    shownStamp_ = draw::Picture::Stamp();
     // A message in the last line shows for one refresh.
     std::memset(Line(kLines - 1), 0, GenericBlock::kDebugLineSize);
 

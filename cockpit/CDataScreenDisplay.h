@@ -86,4 +86,11 @@ private:
     int lineLength_ = 24;
     std::int32_t vSpeeds_[6] = {};
     char phaseName_[100] = {};
+    // The line texts last drawn (as DrawLine takes them), into which picture
+    // and when: the same texts over a screen nothing has written since are
+    // not drawn again.
+    static constexpr int kShownText = 24;
+    char shownText_[kLines][kShownText] = {};
+    const void* shownPicture_ = nullptr;
+    std::uint64_t shownStamp_ = 0;
 };

@@ -472,9 +472,16 @@ void CockpitManager::OnDoubleClick(const CockpitMouseEvent& event) {
 
 void CockpitManager::Draw(draw::Canvas* dc) {
     if (!dc) return;
-    if (BasePanel* last = GetPanel(lastClicked_)) last->Draw(dc);
-    for (int i = 0; i < visibleCount_; ++i)
-        if (BasePanel* panel = GetPanel(visible_[i])) panel->Draw(dc);
+    // A panel drawn with the same images at the same places over pixels
+    // nothing has touched since would change nothing: its drawing is left out.
+    auto draw = [&](int id) {
+        BasePanel* panel = GetPanel(id);
+        if (!panel) return;
+        if (panel->DrawMovesState()) panel->Draw(dc);
+        else drawn_[id].Draw(dc, [&] { panel->Draw(dc); });
+    };
+    draw(lastClicked_);
+    for (int i = 0; i < visibleCount_; ++i) draw(visible_[i]);
 }
 
 void CockpitManager::SetLampTest(bool on) {

@@ -48,6 +48,7 @@
 #include "TcasPanel.h"
 #include "CockpitMouseEvent.h"
 #include "CommonCockpit.h"
+#include "DrawnSequence.h"
 
 class BannerLink;
 class BaseDisplay;
@@ -238,6 +239,8 @@ private:
     TcasPanel tcas_;
     CMcduPanel mcdu_[2];
     BasePanel* panels_[kPanelCount] = {};
+    // What each panel's last drawing copied where.
+    DrawnSequence drawn_[kPanelCount];
 
     bool firstUpdateDone_ = false;
     CockpitMouseEvent* mouseEvent_ = nullptr;

@@ -12,6 +12,10 @@ public:
     virtual bool Pending() = 0;
     // Removes one waiting message and dispatches it to its handler.
     virtual void Dispatch() = 0;
+    // Waits, asked just after Pending answered false, until a message may be
+    // waiting or the seconds have passed; false, at once, from a source that
+    // cannot wait so (its user then sleeps and asks again).
+    virtual bool WaitForMessage(double /*seconds*/) { return false; }
 };
 
 }  // namespace platform

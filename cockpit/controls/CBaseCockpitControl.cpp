@@ -1,10 +1,12 @@
 #include "CBaseCockpitControl.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "BitmapFile.h"
 #include "Canvas.h"
 #include "ConfigControl.h"
+#include "DrawnSequence.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
 
@@ -143,35 +145,28 @@ void CBaseCockpitControl::DrawSlot(draw::Canvas* dc, int slot, int x, int y) con
     // clip, into tiles nothing has written since still shows there whole.
     SlotDrawn& d = drawn_[slot];
     const draw::Rect area{x, y, x + s.width, y + s.height};
+    if (DrawnSequence::Note(&s.bitmap, s.bitmap.LastWrite(), area, dc)) return;
     const draw::Rect clip = dc->GetClipRect();
     if (reuseShown_ && d.target == target && d.x == x && d.y == y && d.clip == clip && d.image == s.bitmap.LastWrite() &&
-        target->UnwrittenSince(d.stamp, area))
+        target->UnwrittenSince(d.stamp, area)) {
+        // Still shown now: the next look needs only the writes after this one.
+        d.stamp = draw::Picture::Stamp();
         return;
+    }
     // Otherwise only rows the image changes are written and marked.
     ++copies_;
     dc->AddDamage(dc->CopyChanged(x, y, s.width, s.height, s.bitmap, 0, 0));
     d = SlotDrawn{target, x, y, clip, s.bitmap.LastWrite(), draw::Picture::Stamp()};
 }
 
-namespace {
-std::uint64_t Fold(std::uint64_t hash, std::uint64_t value) {
-    // FNV-1a over the eight bytes of the value.
-    for (int i = 0; i < 8; ++i) hash = (hash ^ ((value >> (8 * i)) & 0xFF)) * 0x100000001B3ull;
-    return hash;
-}
-}  // namespace
-
-draw::Rect CBaseCockpitControl::UnionOf(const draw::Rect& a, const draw::Rect& b) {
-    if (a.IsEmpty()) return b;
-    if (b.IsEmpty()) return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-bool CBaseCockpitControl::IsGroupShown(const draw::Canvas* dc, const GroupDrawn& g, std::uint64_t state,
+bool CBaseCockpitControl::IsGroupShown(const draw::Canvas* dc, GroupDrawn& g, std::uint64_t state,
                                        const draw::Rect& area) {
     const draw::Picture* target = dc->GetPicture();
-    return reuseShown_ && target && g.target == target && g.state == state && g.area == area && g.clip == dc->GetClipRect() &&
-           target->UnwrittenSince(g.stamp, area);
+    if (!reuseShown_ || !target || g.target != target || g.state != state || g.area != area ||
+        g.clip != dc->GetClipRect() || !target->UnwrittenSince(g.stamp, area))
+        return false;
+    g.stamp = draw::Picture::Stamp();
+    return true;
 }
 
 void CBaseCockpitControl::NoteGroupDrawn(const draw::Canvas* dc, GroupDrawn& g, std::uint64_t state,
@@ -184,21 +179,29 @@ draw::Rect CBaseCockpitControl::DrawnArea(const draw::Point* points, int count) 
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (!slots_[slot].bitmap.IsValid()) continue;
         for (int i = 0; i < count; ++i)
-            area = UnionOf(area, {points[i].x, points[i].y, points[i].x + slots_[slot].width,
+            area = area.Joined({points[i].x, points[i].y, points[i].x + slots_[slot].width,
                                 points[i].y + slots_[slot].height});
     }
     return area;
 }
 
-std::uint64_t CBaseCockpitControl::DrawState(std::uint64_t hash) const {
-    for (std::int64_t v : {std::int64_t{currentImage_}, std::int64_t{x_}, std::int64_t{y_}, std::int64_t{guardPhase_},
-                           std::int64_t{guardDrawn_}, std::int64_t{highlight_}, std::int64_t{highlightRect_.left},
-                           std::int64_t{highlightRect_.top}, std::int64_t{highlightRect_.right},
-                           std::int64_t{highlightRect_.bottom}})
-        hash = Fold(hash, static_cast<std::uint64_t>(v));
-    for (const ImageSlot& slot : slots_) hash = Fold(hash, slot.bitmap.LastWrite());
-    for (const draw::Point& p : guardPoints_) hash = Fold(Fold(hash, static_cast<std::uint64_t>(p.x)), static_cast<std::uint64_t>(p.y));
-    return hash;
+CBaseCockpitControl::DrawnState CBaseCockpitControl::DrawState() const {
+    DrawnState d;
+    const std::int64_t values[10] = {currentImage_,        x_,  y_, guardPhase_, guardDrawn_, highlight_, highlightRect_.left,
+                                     highlightRect_.top, highlightRect_.right, highlightRect_.bottom};
+    std::copy(std::begin(values), std::end(values), d.values);
+    for (int i = 0; i < kSlotCount; ++i) {
+        d.images[i] = slots_[i].bitmap.LastWrite();
+        d.points[2 * i] = guardPoints_[i].x;
+        d.points[2 * i + 1] = guardPoints_[i].y;
+    }
+    return d;
+}
+
+bool CBaseCockpitControl::DrawnState::operator==(const DrawnState& o) const {
+    return std::equal(std::begin(values), std::end(values), o.values) &&
+           std::equal(std::begin(images), std::end(images), o.images) &&
+           std::equal(std::begin(points), std::end(points), o.points);
 }
 
 void CBaseCockpitControl::DrawSwitch(draw::Canvas* dc) {

@@ -85,9 +85,15 @@ public:
     // The rectangle of every loaded image placed at each of the points, and
     // of the highlight frame when it is on.
     draw::Rect DrawnArea(const draw::Point* points, int count) const;
-    // Folds the state of the control's drawing into a running hash: its
-    // image, place, guard phase, highlight and the stamps of its images.
-    std::uint64_t DrawState(std::uint64_t hash) const;
+    // What the control's drawing depends on: its image, place, guard phase,
+    // highlight, guard points and the stamps of its images.
+    struct DrawnState {
+        std::int64_t values[10] = {};
+        std::uint64_t images[kSlotCount] = {};
+        std::int64_t points[2 * kSlotCount] = {};
+        bool operator==(const DrawnState& o) const;
+    };
+    DrawnState DrawState() const;
 
     // How often the controls of the process have copied an image into a
     // canvas (compared it with the picture); a redraw of an image still shown
@@ -118,10 +124,8 @@ protected:
         std::uint64_t state = 0;
         std::uint64_t stamp = 0;
     };
-    static bool IsGroupShown(const draw::Canvas* dc, const GroupDrawn& g, std::uint64_t state, const draw::Rect& area);
+    static bool IsGroupShown(const draw::Canvas* dc, GroupDrawn& g, std::uint64_t state, const draw::Rect& area);
     static void NoteGroupDrawn(const draw::Canvas* dc, GroupDrawn& g, std::uint64_t state, const draw::Rect& area);
-    // The smallest rectangle holding both (an empty one holds nothing).
-    static draw::Rect UnionOf(const draw::Rect& a, const draw::Rect& b);
 
     struct ImageSlot {
         std::int32_t width = 0;

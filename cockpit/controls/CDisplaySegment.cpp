@@ -4,6 +4,7 @@
 
 #include "BitmapFile.h"
 #include "Canvas.h"
+#include "DrawnSequence.h"
 #include "Font.h"
 #include "TextFunctions.h"
 
@@ -132,6 +133,8 @@ bool CDisplaySegment::Initialise(const SegmentDesc& desc) {
 
 bool CDisplaySegment::SetChar(char ch, draw::Canvas* dc) {
     if (ch == shown_) return true;
+    // A dry pass leaves the new character to the drawing it calls for.
+    if (DrawnSequence::DeferChange()) return true;
     shown_ = ch;
     return DrawGlyph(GlyphSlotOf(ch), dc);
 }
@@ -139,7 +142,10 @@ bool CDisplaySegment::SetChar(char ch, draw::Canvas* dc) {
 bool CDisplaySegment::DrawGlyph(int slot, draw::Canvas* dc) {
     if (slot < 0 || slot >= kGlyphSlots) return false;
     const draw::Picture& glyph = Glyphs().glyphs[slot];
-    if (dc && glyph.IsValid()) dc->AddDamage(dc->CopyChanged(cellX_, cellY_, glyph.Width(), glyph.Height(), glyph, 0, 0));
+    if (!dc || !glyph.IsValid()) return true;
+    const draw::Rect cell{cellX_, cellY_, cellX_ + glyph.Width(), cellY_ + glyph.Height()};
+    if (!DrawnSequence::Note(&glyph, glyph.LastWrite(), cell, dc))
+        dc->AddDamage(dc->CopyChanged(cellX_, cellY_, glyph.Width(), glyph.Height(), glyph, 0, 0));
     return true;
 }
 
@@ -149,9 +155,15 @@ bool CDisplaySegment::DrawCharText(char ch, draw::Canvas* dc) {
     const draw::Font* previous = dc->SelectFont(font_.get());
     dc->SetBackgroundColour(0);
     dc->SetTextColour(kAmberText);
-    dc->TextOut(cellX_ + 5, cellY_ + 8, &ch, 1);
     const draw::Size cell = dc->GetTextExtent(&ch, 1);
-    dc->AddDamage({cellX_ + 5, cellY_ + 8, cellX_ + 5 + cell.cx, cellY_ + 8 + cell.cy});
+    const draw::Rect area{cellX_ + 5, cellY_ + 8, cellX_ + 5 + cell.cx, cellY_ + 8 + cell.cy};
+    // The same character over a cell nothing has written since shows already.
+    const std::uint64_t what = static_cast<unsigned char>(ch);
+    if (!DrawnSequence::Note(&textDrawn_, what, area, dc) && !IsGroupShown(dc, textDrawn_, what, area)) {
+        dc->TextOut(cellX_ + 5, cellY_ + 8, &ch, 1);
+        dc->AddDamage(area);
+        NoteGroupDrawn(dc, textDrawn_, what, area);
+    }
     dc->SelectFont(previous);
     return true;
 }

@@ -56,5 +56,7 @@ private:
     std::int32_t cellX_ = 0;
     std::int32_t cellY_ = 0;
     char shown_ = kResetMarker;
+    // The character last drawn as text, where and over what.
+    GroupDrawn textDrawn_;
     std::unique_ptr<draw::Font> font_;
 };

@@ -1,5 +1,7 @@
 #include "GuardedButton.h"
 
+#include "DrawnSequence.h"
+
 #include "LogFileClass.h"
 
 GuardedButton::GuardedButton()
@@ -85,9 +87,19 @@ void GuardedButton::SetPressed(bool on) {
 
 void GuardedButton::Draw(draw::Canvas* dc) {
     if (!dc) return;
-    const draw::Point buttonAt{button_.GetX(), button_.GetY()};
-    const draw::Rect area = UnionOf(DrawnArea(guardPoints_, kSlotCount), button_.DrawnArea(&buttonAt, 1));
-    const std::uint64_t state = button_.DrawState(DrawState(0xCBF29CE484222325ull));
+    // A new state of the guard or its button is a new version of the drawing.
+    const DrawnState guard = DrawState(), button = button_.DrawState();
+    if (!(guard == shownGuard_) || !(button == shownButton_) || version_ == 0) {
+        shownGuard_ = guard;
+        shownButton_ = button;
+        ++version_;
+        const draw::Point buttonAt{button_.GetX(), button_.GetY()};
+        area_ = DrawnArea(guardPoints_, kSlotCount).Joined(button_.DrawnArea(&buttonAt, 1));
+    }
+    const std::uint64_t state = version_;
+    const draw::Rect area = area_;
+    if (DrawnSequence::Note(&drawn_, state, area, dc)) return;
+    const DrawnSequence::Inside inside;
     if (IsGroupShown(dc, drawn_, state, area)) return;
     button_.DrawButton(dc);
     CBaseCockpitControl::Draw(dc);

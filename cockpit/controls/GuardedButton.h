@@ -44,5 +44,10 @@ private:
     bool armed_ = false;
     bool initialised_ = false;
     GroupDrawn drawn_;
+    // The states last drawn, their version and the area they cover.
+    DrawnState shownGuard_;
+    DrawnState shownButton_;
+    std::uint64_t version_ = 0;
+    draw::Rect area_;
     char imageFiles_[kSlotCount][CockpitControlDesc::kPathSize] = {};
 };

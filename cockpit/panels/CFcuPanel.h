@@ -37,6 +37,7 @@ public:
     void ApplyRequests();
     void RefreshFromBlock() override;
     void Draw(draw::Canvas* dc) override;
+    bool DrawMovesState() const override { return true; }
     void SetSettings(const FcuSettingRecord& record);
     void GetSettings(FcuSettingRecord& record) const;
     // Knots below 400, Mach x 1000 from 400 on (which selects Mach mode).

@@ -1,7 +1,10 @@
 #include "CLndGearPanel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "DrawnSequence.h"
 #include "LimitFunctions.h"
 #include "PanelControls.h"
 
@@ -9,6 +12,8 @@ namespace {
 constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 constexpr draw::Colour kWhite = 0x00FFFFFF;
 constexpr draw::Colour kBlack = 0x00000000;
+// How far a needle's line reaches beyond its ends: the width of the black pen.
+constexpr int kNeedleReach = 5;
 
 struct ButtonPlace {
     const char* picture;
@@ -161,6 +166,29 @@ draw::Point CLndGearPanel::NeedlePoint(int i, draw::Point p, double value, doubl
 }
 
 void CLndGearPanel::DrawNeedles(draw::Canvas* dc) const {
+    // The needles as one drawing, a new version when a line's ends move;
+    // its area the box of every line with the widest pen around it.
+    draw::Point ends[kNeedleCount][kNeedleEnds];
+    bool moved = needlesVersion_ == 0;
+    for (int i = 0; i < kNeedleCount; ++i) {
+        ends[i][0] = pivots_[i];
+        for (int k = 0; k < 10; ++k) ends[i][1 + k] = NeedleTip(i, k / 10.0);
+        ends[i][kNeedleEnds - 1] = NeedleTip(i, needles_[i]);
+        for (int e = 0; e < kNeedleEnds; ++e) moved = moved || !(ends[i][e] == drawnEnds_[i][e]);
+    }
+    if (moved) {
+        ++needlesVersion_;
+        needlesArea_ = draw::Rect{};
+        for (int i = 0; i < kNeedleCount; ++i)
+            for (int e = 0; e < kNeedleEnds; ++e) {
+                drawnEnds_[i][e] = ends[i][e];
+                const draw::Point a = ends[i][0], b = ends[i][e];
+                const draw::Rect box{std::min(a.x, b.x) - kNeedleReach, std::min(a.y, b.y) - kNeedleReach,
+                                     std::max(a.x, b.x) + kNeedleReach + 1, std::max(a.y, b.y) + kNeedleReach + 1};
+                needlesArea_ = needlesArea_.Joined(box);
+            }
+    }
+    if (DrawnSequence::Note(this, needlesVersion_, needlesArea_, dc)) return;
     for (int k = 0; k < 10; ++k)
         for (int i = 0; i < kNeedleCount; ++i) {
             const draw::Point tip = NeedleTip(i, k / 10.0);

@@ -57,6 +57,12 @@ private:
     draw::Point pivots_[kNeedleCount];
     double needleLength_ = kNeedleLength;
     double needles_[kNeedleCount] = {};
+    // The ends of the needles' lines last drawn (each needle's pivot, its
+    // ten black lines' tips and its white tip), their version and box.
+    static constexpr int kNeedleEnds = 12;
+    mutable draw::Point drawnEnds_[kNeedleCount][kNeedleEnds] = {};
+    mutable std::uint64_t needlesVersion_ = 0;
+    mutable draw::Rect needlesArea_;
     CockpitMouseEvent lastEvent_{};
     int inhibit_ = 0;
     LndGearOutputs* out_ = nullptr;

@@ -1,5 +1,6 @@
 #include "CManEngPanel.h"
 
+#include "DrawnSequence.h"
 #include "PanelControls.h"
 
 namespace {
@@ -83,6 +84,8 @@ void CManEngPanel::Draw(draw::Canvas* dc) {
     for (int i = 0; i < 2; ++i) keys_[i].Draw(dc);
     for (int i = 0; i < 2; ++i) guards_[i].Draw(dc);
     const bool rated = in_->eprRated != 0;
+    // The legend's rise is left from a dry pass to the drawing it calls for.
+    if (rated && !eprEdge_.GetBool() && DrawnSequence::DeferChange()) return;
     eprEdge_.SetBool(rated);
     if (eprEdge_.Rose()) {
         legend_.SetLamp(true, true);

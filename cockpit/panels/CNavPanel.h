@@ -74,6 +74,7 @@ public:
     bool IsInHg() const { return inHgUnit_; }
     bool IsStd() const { return std_; }
     RotaryKnobClass& GetHpaKnob() { return hpaKnob_; }
+    const KnobClass& GetRangeKnob() const { return range_; }
     RotaryKnobClass& GetInHgKnob() { return inHgKnob_; }
     const CButtonClass& GetButton(int i) const { return buttons_[i < 0 || i >= kButtonCount ? 0 : i]; }
     const LightClass& GetUnitLight(int i) const { return unitLights_[i == 1 ? 1 : 0]; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "DrawnSequence.h"
 #include "LimitFunctions.h"
 #include "PanelArea.h"
 #include "PanelControls.h"
@@ -180,6 +181,8 @@ void CStabPanel::Draw(draw::Canvas* dc) {
     const double t = Trim();
     FormatTrim(t, readoutText_);
     readout_.SetDisplay(readoutText_, dc);
+    // A dry pass leaves a new trim or a redraw to the drawing it calls for.
+    if ((std::fabs(t - lastDrawnTrim_) > 0.01 || redraw_) && DrawnSequence::DeferChange()) return;
     if (std::fabs(t - lastDrawnTrim_) > 0.01) {
         for (LightClass& w : wheelLights_) w.Draw(dc);
         DrawIndicators(dc, t);

@@ -1,6 +1,7 @@
 #include "CThrustLever.h"
 
 #include "BlockField.h"
+#include "DrawnSequence.h"
 #include "LimitFunctions.h"
 #include "PanelControls.h"
 
@@ -158,6 +159,7 @@ void CThrustLever::Draw(draw::Canvas* dc) {
     RefreshDetents();
     for (int lever = 0; lever < 2; ++lever) {
         if (detent_[lever] == lastDrawn_[lever]) continue;
+        if (DrawnSequence::DeferChange()) return;
         const int picture = PictureOf(detent_[lever]);
         if (picture >= 0) pictures_[picture][lever].Draw(dc);
         lastDrawn_[lever] = detent_[lever];

@@ -25,6 +25,7 @@ public:
     bool Initialise(const char* folder, int y, int x);
     void Process(const CockpitMouseEvent& event) override;
     void Draw(draw::Canvas* dc) override;
+    bool DrawMovesState() const override { return true; }
     void WriteOutputs();
     // After a saved situation: the controls from the area, the elapsed time running.
     void RefreshFromBlock() override;

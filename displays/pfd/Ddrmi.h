@@ -26,6 +26,7 @@ public:
     // The record is not read; the DDRMI draws whenever it is asked.
     void Draw(const StandbyRecord* record);
     void SetSuspended(bool on) { suspended_ = on ? 1 : 0; }
+    bool IsSuspended() const { return suspended_ != 0; }
 
     // The card heading drawn for a heading of the block: folded into
     // -180..180, then held within -179.9..179.9.

@@ -16,6 +16,7 @@ public:
     void Initialise(const DisplayHeadPlacement& placement);
     void Draw(const StandbyRecord& record);
     void SetSuspended(bool on) { suspended_ = on ? 1 : 0; }
+    bool IsSuspended() const { return suspended_ != 0; }
 
     // The pointer angle (radians, the drawing base's polar convention) of an airspeed in m/s.
     static double PointerAngle(double metresPerSecond);

@@ -15,6 +15,7 @@ public:
     void Initialise(const DisplayHeadPlacement& placement);
     void Draw(const StandbyRecord& record);
     void SetSuspended(bool on) { suspended_ = on ? 1 : 0; }
+    bool IsSuspended() const { return suspended_ != 0; }
 
     const draw::Point& GetBallCentre() const { return centre_; }
     int GetBallRadius() const { return radius_; }

@@ -361,12 +361,12 @@ void DisplayManager::DrawDisplay(draw::Canvas* target, int id) {
     bool drawn[2] = {false, false};
     bool standbyDrawn = false;
     if (GetField<std::uint8_t>(block_, kFullUpdate)) {
-        DrawStandby();
+        DrawStandby(target);
         DrawPfdDu(0, target);
         DrawNdDu(0, target);
         DrawPfdDu(1, target);
         DrawNdDu(1, target);
-        DrawDdrmi();
+        DrawDdrmi(target);
         drawn[0] = drawn[1] = true;
         standbyDrawn = true;
     } else {
@@ -376,8 +376,8 @@ void DisplayManager::DrawDisplay(draw::Canvas* target, int id) {
         drawn[side] = true;
     }
     if (GetField<std::uint8_t>(block_, kStandbySmooth) && !(drawn[0] && drawn[1])) {
-        DrawStandby();
-        DrawDdrmi();
+        DrawStandby(target);
+        DrawDdrmi(target);
         standbyDrawn = true;
     }
     switch (id) {
@@ -401,34 +401,84 @@ void DisplayManager::DrawDisplay(draw::Canvas* target, int id) {
         case 12:
             if (standbyDrawn) break;
             if (id == 12) {
-                DrawDdrmi();
+                DrawDdrmi(target);
                 break;
             }
-            {
-                const StandbyRecord record = GetField<StandbyRecord>(block_, standbyRecord_);
-                if (id == 9) h.standbyAttitude.Draw(record);
-                if (id == 10) h.standbyAirspeed.Draw(record);
-                if (id == 11) h.standbyAltimeter.Draw(record);
-                ++drawCount_[id];
-            }
+            DrawStandbyInstrument(id, GetField<StandbyRecord>(block_, standbyRecord_), target);
+            ++drawCount_[id];
             break;
         default: break;
     }
     h.hsi.SetTrafficSlot(static_cast<const std::uint8_t*>(block_) + kIntruderTransfer);
 }
 
-void DisplayManager::DrawStandby() {
-    Heads& h = *heads_;
-    const StandbyRecord record = GetField<StandbyRecord>(block_, standbyRecord_);
-    h.standbyAttitude.Draw(record);
-    h.standbyAirspeed.Draw(record);
-    h.standbyAltimeter.Draw(record);
-    for (int id : {9, 10, 11}) ++drawCount_[id];
+// The layout slot of each unit: PFD L, PFD R, ND L, ND R, upper, lower ECAM.
+constexpr int kDuLayout[DisplayManager::kDuCount] = {0, 1, 2, 3, 5, 4};
+
+bool DisplayManager::IsBlankShown(int du, const draw::Canvas* target) const {
+    const draw::Picture* picture = target ? target->GetPicture() : nullptr;
+    if (!picture || blankTarget_[du] != picture) return false;
+    const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
+    return picture->UnwrittenSince(blankStamp_[du], draw::Rect{r.left, r.top, r.right, r.bottom});
 }
 
-void DisplayManager::DrawDdrmi() {
-    heads_->ddrmi.Draw(nullptr);
+void DisplayManager::NoteBlank(int du, const draw::Canvas* target) {
+    blankTarget_[du] = target ? target->GetPicture() : nullptr;
+    blankStamp_[du] = draw::Picture::Stamp();
+}
+
+void DisplayManager::DrawStandby(draw::Canvas* target) {
+    const StandbyRecord record = GetField<StandbyRecord>(block_, standbyRecord_);
+    for (int id : {9, 10, 11}) {
+        DrawStandbyInstrument(id, record, target);
+        ++drawCount_[id];
+    }
+}
+
+void DisplayManager::DrawStandbyInstrument(int id, const StandbyRecord& record, draw::Canvas* target) {
+    // Each draws from the record alone, unless it is suspended.
+    Heads& h = *heads_;
+    const bool suspended = id == 9    ? h.standbyAttitude.IsSuspended()
+                           : id == 10 ? h.standbyAirspeed.IsSuspended()
+                                      : h.standbyAltimeter.IsSuspended();
+    if (IsShown(id, &record, sizeof record, suspended, target)) return;
+    if (id == 9) h.standbyAttitude.Draw(record);
+    if (id == 10) h.standbyAirspeed.Draw(record);
+    if (id == 11) h.standbyAltimeter.Draw(record);
+    NoteShown(id, &record, sizeof record, suspended, target);
+}
+
+void DisplayManager::DrawDdrmi(draw::Canvas* target) {
     ++drawCount_[12];
+    // The DDRMI draws from its flags, bearings and heading.
+    constexpr std::size_t kFirst = Ddrmi::kDme1Flag, kEnd = Ddrmi::kHeading + sizeof(float);
+    static_assert(Ddrmi::kDme2Flag > kFirst && Ddrmi::kHeadingFlag > kFirst && Ddrmi::kBearing1 > kFirst &&
+                  Ddrmi::kBearing2 > kFirst && kEnd - kFirst <= sizeof(ShownInputs::bytes));
+    const unsigned char* inputs = static_cast<const unsigned char*>(block_) + kFirst;
+    const bool suspended = heads_->ddrmi.IsSuspended();
+    if (IsShown(12, inputs, kEnd - kFirst, suspended, target)) return;
+    heads_->ddrmi.Draw(nullptr);
+    NoteShown(12, inputs, kEnd - kFirst, suspended, target);
+}
+
+bool DisplayManager::IsShown(int id, const void* inputs, std::size_t size, bool suspended,
+                             const draw::Canvas* target) const {
+    const ShownInputs& s = shownStandby_[id - 9];
+    const draw::Picture* picture = target ? target->GetPicture() : nullptr;
+    if (!picture || s.picture != picture || s.suspended != suspended || size > sizeof s.bytes ||
+        std::memcmp(s.bytes, inputs, size) != 0)
+        return false;
+    const DisplayLayoutRecord& r = layout_[id];
+    return picture->UnwrittenSince(s.stamp, draw::Rect{r.left, r.top, r.right, r.bottom});
+}
+
+void DisplayManager::NoteShown(int id, const void* inputs, std::size_t size, bool suspended,
+                               const draw::Canvas* target) {
+    ShownInputs& s = shownStandby_[id - 9];
+    s.suspended = suspended;
+    s.picture = target && size <= sizeof s.bytes ? target->GetPicture() : nullptr;
+    if (s.picture) std::memcpy(s.bytes, inputs, size);
+    s.stamp = draw::Picture::Stamp();
 }
 
 void DisplayManager::DrawPfdDu(int side, draw::Canvas* target) {
@@ -438,9 +488,12 @@ void DisplayManager::DrawPfdDu(int side, draw::Canvas* target) {
     Pfd& head = h.pfd[side];
     const bool powered = DuPowered(du);
     if (!powered || !DuOn(du)) {
+        if (IsBlankShown(du, target)) return;
         head.DrawBlank();
+        NoteBlank(du, target);
         return;
     }
+    blankTarget_[du] = nullptr;
     if (head.IsInSelfTest()) {
         head.DrawSelfTest();
         return;
@@ -467,9 +520,12 @@ void DisplayManager::DrawNdDu(int side, draw::Canvas* target) {
     NavDisplay& head = h.nd[side];
     const bool powered = DuPowered(du);
     if (!powered || !DuOn(du)) {
+        if (IsBlankShown(du, target)) return;
         head.DrawBlank(target);
+        NoteBlank(du, target);
         return;
     }
+    blankTarget_[du] = nullptr;
     if (head.IsInSelfTest()) {
         head.DrawSelfTest(target);
         return;
@@ -505,9 +561,12 @@ void DisplayManager::DrawUpperEcam(draw::Canvas* target) {
     ++drawCount_[5];
     Ewd& head = h.upperEwd;
     if (!DuPowered(kUpper) || !DuOn(kUpper)) {
+        if (IsBlankShown(kUpper, target)) return;
         head.DrawBlank();
+        NoteBlank(kUpper, target);
         return;
     }
+    blankTarget_[kUpper] = nullptr;
     if (head.IsInSelfTest()) {
         head.DrawSelfTest();
         return;
@@ -529,9 +588,12 @@ void DisplayManager::DrawLowerEcam(draw::Canvas* target) {
     ++drawCount_[4];
     SystemDisplay& head = h.lowerSd;
     if (!DuPowered(kLower) || !DuOn(kLower)) {
+        if (IsBlankShown(kLower, target)) return;
         head.DrawBlank();
+        NoteBlank(kLower, target);
         return;
     }
+    blankTarget_[kLower] = nullptr;
     if (head.IsInSelfTest()) {
         head.DrawSelfTest();
         return;

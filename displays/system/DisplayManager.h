@@ -19,6 +19,7 @@ class Pfd;
 class StndbyAlt;
 class StndbyAsi;
 class StndbyAtt;
+struct StandbyRecord;
 class SystemDisplay;
 namespace draw {
 class Canvas;
@@ -94,13 +95,29 @@ private:
     void DrawNdDu(int side, draw::Canvas* target);
     void DrawUpperEcam(draw::Canvas* target);
     void DrawLowerEcam(draw::Canvas* target);
-    void DrawStandby();
-    void DrawDdrmi();
+    void DrawStandby(draw::Canvas* target);
+    void DrawStandbyInstrument(int id, const StandbyRecord& record, draw::Canvas* target);
+    void DrawDdrmi(draw::Canvas* target);
     std::uint8_t HeaderByte(int du, int byte) const;
     bool DuPowered(int du) const;
     bool DuOn(int du) const;
     bool DuValid(int du) const;
     bool KeyHeld() const;
+    // A unit whose last paint was its blank picture, with nothing written over
+    // it since, is left as it is: painting it blank again changes nothing.
+    bool IsBlankShown(int du, const draw::Canvas* target) const;
+    void NoteBlank(int du, const draw::Canvas* target);
+    // The same for the standby instruments and the DDRMI (layout ids 9 to
+    // 12): drawn again only when what they draw from changed, or something
+    // wrote over them.
+    struct ShownInputs {
+        const void* picture = nullptr;
+        std::uint64_t stamp = 0;
+        bool suspended = false;
+        unsigned char bytes[48] = {};
+    };
+    bool IsShown(int id, const void* inputs, std::size_t size, bool suspended, const draw::Canvas* target) const;
+    void NoteShown(int id, const void* inputs, std::size_t size, bool suspended, const draw::Canvas* target);
 
     std::uint8_t formats_[kDuCount] = {};
     std::size_t clockPanel_ = 0;
@@ -128,4 +145,9 @@ private:
     int navTargets_[2] = {};
     int pfdOption_[2] = {};
     int drawCount_[kLayoutCount] = {};
+    // Per unit: the picture its blank was painted into (null while it shows
+    // anything else) and when.
+    const void* blankTarget_[kDuCount] = {};
+    std::uint64_t blankStamp_[kDuCount] = {};
+    ShownInputs shownStandby_[4];
 };

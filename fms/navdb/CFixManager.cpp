@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "NavDataFile.h"
@@ -59,6 +60,11 @@ struct FixTable {
     // For each trigram the fixes whose name contains it, in table order.
     std::vector<uint32_t> trigramStart;
     std::vector<int32_t> trigramFixes;
+    // The file read and what its reading refused and dropped, for every
+    // manager that finds the table loaded.
+    std::string path;
+    RefusedLines refused;
+    int dropped = 0;
 };
 
 FixTable& Table() {
@@ -177,7 +183,11 @@ bool CFixManager::IsCoordinateName(const char* name) {
 
 bool CFixManager::ReadFixFile(const char* path, bool oldFormat) {
     FixTable& t = Table();
-    if (t.loaded) return true;
+    if (t.loaded) {
+        refused_ = t.refused;
+        droppedLines_ = t.dropped;
+        return true;
+    }
     NavDataFile file;
     if (!file.Open(path)) {
         SetErrorText(file.GetErrorText());
@@ -196,7 +206,15 @@ bool CFixManager::ReadFixFile(const char* path, bool oldFormat) {
         }
     });
     Finish(true);
+    t.path = path ? path : "";
+    t.refused = refused_;
+    t.dropped = droppedLines_;
     return true;
+}
+
+const char* CFixManager::LoadedPath() {
+    const FixTable& t = Table();
+    return t.loaded ? t.path.c_str() : nullptr;
 }
 
 void CFixManager::TakeFix(char* text, const char* separator, bool skipCoordinateNames, int number) {
@@ -232,6 +250,9 @@ void CFixManager::ClearDataBase() {
     t.byName.clear();
     t.trigramStart.clear();
     t.trigramFixes.clear();
+    t.path.clear();
+    t.refused.Clear();
+    t.dropped = 0;
 }
 
 void CFixManager::CopyFixTable(void* destination, int n) {

@@ -36,6 +36,8 @@ public:
     // False when the loaded file was not in descending latitude.
     bool IsSorted();
     void ClearDataBase();
+    // The file the process's table was read from; null while none is loaded.
+    static const char* LoadedPath();
     void CopyFixTable(void* destination, int n);
 
     bool GetFix(int k, FixRecord* out);

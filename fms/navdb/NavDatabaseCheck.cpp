@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 #include "AirportManager.h"
@@ -52,6 +53,23 @@ bool ScanFile(const std::string& path, int& dataLines, bool& wholeLastLine, std:
         if (text[first] != '\n' && text[first] != ';') ++dataLines;
         start = text.find('\n', first);
     }
+    return true;
+}
+
+// The fix table is read once for the process: the start-up's check reads it
+// into the table the flight plans then share, rather than counting its lines
+// apart. False when it cannot (another file is loaded, or none could be).
+bool ReadSharedFixes(const std::string& path, const std::string& file, bool& wholeLastLine) {
+    const char* loaded = CFixManager::LoadedPath();
+    if (loaded && path != loaded) return false;
+    CFixManager fixes;
+    if (!fixes.ReadFixDataBase(path.c_str()) || !CFixManager::LoadedPath()) return false;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    char last = '\n';
+    if (size > 0 && !(in.seekg(-1, std::ios::end) && in.get(last))) return false;
+    wholeLastLine = last == '\n';
     return true;
 }
 
@@ -106,7 +124,8 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
         int lines = 0;
         bool whole = true;
         std::string problem;
-        if (!ScanFile(file, lines, whole, problem)) {
+        const bool sharedFixes = slot.reader == Reader::kFixes && !readAll && ReadSharedFixes(t.path, file, whole);
+        if (!sharedFixes && !ScanFile(file, lines, whole, problem)) {
             t.problem = "cannot be read: " + problem;
             tables.push_back(t);
             continue;
@@ -147,7 +166,7 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
                 break;
             }
             case Reader::kFixes:
-                if (readAll) {
+                if (readAll || sharedFixes) {
                     CFixManager fixes;
                     const bool read = fixes.ReadFixDataBase(t.path.c_str());
                     take(read, fixes.GetNumberOfFixes(), fixes.GetRefusedLines(), fixes.GetNumberOfDroppedLines());

@@ -2,13 +2,16 @@
 // screen read and the drawing of the screen lines and the scratch pad.
 #include "CMcduPanel.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "BaseDisplay.h"
+#include "CBaseCockpitControl.h"
 #include "Canvas.h"
 #include "GenericBlockMap.h"
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
+#include "Picture.h"
 #include "TextFunctions.h"
 #include "ViewInitialise.h"
 
@@ -199,6 +202,40 @@ void CMcduPanel::DrawScreen(draw::Canvas* dc) {
     drawThisFrame_ = (drawCount_ % 2 == 0) == (side_ == 0);
     if (!drawThisFrame_) return;
     drawer_->SetDC(dc);
+    const ShownScreen now = CurrentScreen();
+    const draw::Picture* target = dc->GetPicture();
+    // A scratch pad character that ends the line is reported at every paint.
+    const bool plain = std::memchr(now.text, '\0', sizeof now.text) != nullptr &&
+                       std::all_of(now.text, now.text + std::strlen(now.text),
+                                   [](char c) {
+                                       const auto u = static_cast<unsigned char>(c);
+                                       return u >= 32 && u <= 122;
+                                   });
+    if (CBaseCockpitControl::IsReusingShownImages() && plain && target && target == shownTarget_ &&
+        std::memcmp(&now, &shown_, sizeof now) == 0 && target->UnwrittenSince(shownStamp_, fillRect_)) {
+        shownStamp_ = draw::Picture::Stamp();
+        return;
+    }
+    PaintScreen(dc);
+    shown_ = now;
+    shownTarget_ = target;
+    shownStamp_ = draw::Picture::Stamp();
+}
+
+CMcduPanel::ShownScreen CMcduPanel::CurrentScreen() const {
+    ShownScreen s;
+    std::memset(&s, 0, sizeof s);
+    std::memcpy(s.upper, upperCopy_, sizeof s.upper);
+    std::memcpy(s.lower, lowerCopy_, sizeof s.lower);
+    scratchPad_.GetText(24, s.text);
+    s.colour = scratchPad_.GetColour();
+    s.live = LiveByte(378);
+    s.on = screenOn_ ? 1 : 0;
+    s.external = IsExternal() ? 1 : 0;
+    return s;
+}
+
+void CMcduPanel::PaintScreen(draw::Canvas* dc) {
     drawer_->FillRect(fillRect_, 0);
     dc->AddDamage(fillRect_);
     if (!LiveByte(378) || !screenOn_) return;

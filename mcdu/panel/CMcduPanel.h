@@ -63,9 +63,11 @@ public:
     void OnMouse(const CockpitMouseEvent& event);
     void Process(const CockpitMouseEvent& event) override { OnMouse(event); }
     void Draw(draw::Canvas* dc) override;
+    bool DrawMovesState() const override { return true; }
 
     // The screen alone (at every second call for each side).
     void DrawScreen(draw::Canvas* dc);
+    void PaintScreen(draw::Canvas* dc);
     // One screen character with the top-left corner of its cell at (x, y).
     void DrawCharacter(int x, int y, char c, draw::Colour colour, bool large);
     // The colour of a screen cell's attribute.
@@ -152,6 +154,22 @@ private:
     std::int32_t screenWidth_ = 0;
     std::int32_t screenHeight_ = 0;
     draw::Rect fillRect_;
+    // What the screen's last paint showed, into which picture, and when:
+    // the same screen over pixels nothing has written since is not painted
+    // again.
+    struct ShownScreen {
+        draw::Colour colour;
+        std::uint8_t upper[kUpperCopySize];
+        std::uint8_t lower[kLowerCopySize];
+        char text[McduScratchPad::kEntrySize];
+        std::uint8_t live, on, external;
+    };
+    // Compared byte for byte: no padding between or after the fields.
+    static_assert(sizeof(ShownScreen) == 4 + kUpperCopySize + kLowerCopySize + McduScratchPad::kEntrySize + 3);
+    ShownScreen CurrentScreen() const;
+    ShownScreen shown_{};
+    const draw::Picture* shownTarget_ = nullptr;
+    std::uint64_t shownStamp_ = 0;
     std::int32_t titleBand_ = 0;
     std::int32_t rowPitch_ = 0;
     std::int32_t columnWidth_ = 0;

@@ -21,6 +21,8 @@ constexpr std::uint8_t BlueOf(Colour c) { return static_cast<std::uint8_t>((c >>
 struct Point {
     std::int32_t x = 0;
     std::int32_t y = 0;
+
+    constexpr bool operator==(const Point& o) const { return x == o.x && y == o.y; }
 };
 
 struct Size {
@@ -42,6 +44,13 @@ struct Rect {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }
     constexpr bool operator!=(const Rect& o) const { return !(*this == o); }
+    // The smallest rectangle holding both (an empty one holds nothing).
+    constexpr Rect Joined(const Rect& o) const {
+        if (IsEmpty()) return o;
+        if (o.IsEmpty()) return *this;
+        return {left < o.left ? left : o.left, top < o.top ? top : o.top, right > o.right ? right : o.right,
+                bottom > o.bottom ? bottom : o.bottom};
+    }
 };
 
 enum class BackgroundMode { Opaque, Transparent };

@@ -1,7 +1,15 @@
 #include "WxEventPump.h"
 
+#include <poll.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/utils.h>
+
+#include <cmath>
+#include <ctime>
+
+// After the toolkit's headers: Xlib's macros would clash with their names.
+#include <X11/Xlib.h>
 
 namespace platform {
 
@@ -28,6 +36,19 @@ bool WxEventPump::Pending() {
     if (loop->Pending()) return true;
     // Events queued inside wx (CallAfter, QueueEvent) wait for an idle pass.
     return wxTheApp && wxTheApp->HasPendingEvents();
+}
+
+bool WxEventPump::WaitForMessage(double seconds) {
+    const wxDisplayInfo display = wxGetDisplayInfo();
+    if (display.type != wxDisplayX11 || !display.dpy) return false;
+    if (afterFrameAsked_ && afterFrame_) return true;
+    if (!(seconds > 0.0)) return true;
+    // Pending has just read the connection dry, so anything new arrives on it.
+    pollfd connection{ConnectionNumber(static_cast<Display*>(display.dpy)), POLLIN, 0};
+    const double whole = std::floor(seconds);
+    const timespec timeout{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * 1e9)};
+    ppoll(&connection, 1, &timeout, nullptr);
+    return true;
 }
 
 void WxEventPump::Dispatch() {

@@ -20,6 +20,8 @@ public:
     // application to be initialised.
     bool Pending() override;
     void Dispatch() override;
+    // In poll() on the X display connection; false on any other display.
+    bool WaitForMessage(double seconds) override;
 
     // Work of the window for the end of each frame: once asked for, the
     // pump's next turn runs it before any message (asking again before then

@@ -2,6 +2,8 @@
 // times are exact and nothing waits; one run on the machine's clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -347,6 +349,78 @@ TEST(RTLoopWait, MessagesAreLookedAtBetweenSleepsNotInATightLoop) {
         for (std::size_t i = 1; i < loop.starts_.size(); ++i)
             EXPECT_NEAR(static_cast<double>(loop.starts_[i] - loop.starts_[i - 1]), static_cast<double>(kTicks), 20);
     }
+}
+
+// A message source that waits for its messages on the test clock: its wait
+// runs the time out, or ends when the message it is given arrives.
+class WaitingPump : public TestPump {
+public:
+    explicit WaitingPump(TestClock& clock) : clock_(clock) {}
+    bool WaitForMessage(double seconds) override {
+        waits_.push_back(seconds);
+        const auto ticks = static_cast<std::int64_t>(seconds * static_cast<double>(kFrequency));
+        if (arrival_ > clock_.Now() && arrival_ <= clock_.Now() + ticks) {
+            clock_.Advance(arrival_ - clock_.Now());
+            queue_.push_back([this] { handled_ = clock_.Now(); });
+            arrival_ = 0;
+        } else {
+            clock_.Advance(ticks);
+        }
+        return true;
+    }
+    TestClock& clock_;
+    std::vector<double> waits_;
+    std::int64_t arrival_ = 0;
+    std::int64_t handled_ = 0;
+};
+
+TEST(RTLoopWait, ASourceThatCanWaitIsWaitedOnForTheTimeLeftAndItsMessageComesBeforeTheFrame) {
+    TestClock clock(kFrequency);
+    TestLoop loop(60, clock);
+    WaitingPump pump(clock);
+    loop.SetEventPump(&pump);
+    loop.frames_ = 30;
+    loop.action_ = [&](int frame) {
+        if (frame == 10) pump.arrival_ = clock.Now() + kTicks / 2;
+    };
+    loop.Start();
+    loop.Run();
+    EXPECT_EQ(clock.sleeps_, 0) << "no sliced sleeps";
+    // One wait of nearly the whole period a frame, and one more after the
+    // message; the rest of a frame's wait, after its end, is on the clock.
+    EXPECT_LE(pump.waits_.size(), static_cast<std::size_t>(loop.frames_ + 1));
+    EXPECT_GE(std::count_if(pump.waits_.begin(), pump.waits_.end(), [](double w) { return w > 0.9 / 60; }),
+              loop.frames_ - 3);
+    ASSERT_GT(pump.handled_, loop.starts_[9]);
+    EXPECT_LT(pump.handled_, loop.starts_[10]) << "the message before the next frame";
+    for (std::size_t i = 1; i < loop.starts_.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(loop.starts_[i] - loop.starts_[i - 1]), static_cast<double>(kTicks), 20) << i;
+}
+
+// A wait in the message source that ends late, and the look at the messages
+// after it: the loop learns the lead from both, and frames stay on time.
+TEST(RTLoopWait, AWaitThatEndsLateIsLearntSoFramesStayOnTime) {
+    TestClock clock(kFrequency);
+    TestLoop loop(60, clock);
+    struct LatePump : WaitingPump {
+        using WaitingPump::WaitingPump;
+        bool WaitForMessage(double seconds) override {
+            WaitingPump::WaitForMessage(seconds);
+            clock_.Advance(60 * kFrequency / 1000000);  // 60 us late
+            return true;
+        }
+        bool Pending() override {
+            clock_.Advance(30 * kFrequency / 1000000);  // 30 us a look
+            return WaitingPump::Pending();
+        }
+    } late(clock);
+    loop.SetEventPump(&late);
+    loop.frames_ = 120;
+    loop.Start();
+    loop.Run();
+    EXPECT_NEAR(loop.GetWakeLead(), 90e-6, 10e-6);
+    for (std::size_t i = 60; i < loop.starts_.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(loop.starts_[i] - loop.starts_[i - 1]), static_cast<double>(kTicks), 20) << i;
 }
 
 // A clock whose sleeps all end late by the same time, as a loaded machine's do.

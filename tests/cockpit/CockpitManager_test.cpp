@@ -17,6 +17,7 @@
 #include "BlockField.h"
 #include "CBaseCockpitControl.h"
 #include "CMcduPanel.h"
+#include "CNavPanel.h"
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
 #include "CockpitManager.h"
@@ -520,6 +521,9 @@ std::vector<std::uint32_t> Pixels(const draw::Picture& p) {
 class RedrawTest : public ManagerTest {
 protected:
     static constexpr int kFrames = 600;
+    static constexpr CockpitManager::ViewRect kAll{0, 0, 100000, 10000};
+    draw::Picture cockpit_{2560, 4000};
+    draw::Canvas dc_{&cockpit_};
     // The test's own shapes drawn twice elsewhere first, so that the
     // process's shape and text caches hold them alike in both runs.
     static void WarmCaches(const std::function<void(draw::Canvas&)>& draw) {
@@ -530,8 +534,8 @@ protected:
     }
     // The frames: nothing moves, but other drawers paint over controls (a
     // fill, text, a shape, a copy, as display units and needles do) at frames
-    // 200 to 203, at frame 300 the SPD knob is pressed and at 302 released
-    // (the FCU's window changes), and at 400 a GPWS key goes in.
+    // 200 to 203, at frame 300 the SPD knob is pushed (its pushed picture
+    // shows) and at 302 released, and at 400 a GPWS key goes in.
     static void PaintOver(draw::Canvas& dc, int what) {
         const draw::Colour magenta = draw::Rgb(255, 0, 255);
         const int spdX = 1031 + 33, spdY = 1695 + 22;
@@ -548,21 +552,26 @@ protected:
             default: dc.BitBlt(620, 770, 60, 40, *dc.GetPicture(), 0, 0); break;
         }
     }
+    // A new cockpit, one step, and its first whole paint into a cleared picture.
+    void FirstPaint() {
+        Start();
+        Step(kAll);
+        cockpit_.Fill(draw::Rgb(96, 106, 118));
+        dc_.Damage().Clear();
+        manager_->Draw(&dc_);
+    }
     DrawnRun Run(bool reuse) {
         CBaseCockpitControl::SetReuseShownImages(reuse);
-        Start();
-        const CockpitManager::ViewRect all{0, 0, 100000, 10000};
-        Step(all);
-        draw::Picture cockpit(2560, 4000);
-        cockpit.Fill(draw::Rgb(96, 106, 118));
-        draw::Canvas dc(&cockpit);
-        manager_->Draw(&dc);
+        FirstPaint();
+        const CockpitManager::ViewRect all = kAll;
+        draw::Picture& cockpit = cockpit_;
+        draw::Canvas& dc = dc_;
         DrawnRun run;
         const int spdX = 1031 + 33, spdY = 1695 + 22;
         for (int frame = 0; frame < kFrames; ++frame) {
             dc.Damage().Clear();
             if (frame >= 200 && frame <= 203) PaintOver(dc, frame - 200);
-            if (frame == 300) Mouse(spdX, spdY, 1);
+            if (frame == 300) Mouse(spdX, spdY, 4);
             if (frame == 302) Mouse(spdX, spdY, 0);
             if (frame == 400) {
                 Mouse(633, 780, 1);
@@ -607,4 +616,61 @@ TEST_F(RedrawTest, ReusedImagesGiveThePicturesOfCopyingEveryImageAtEveryPaint) {
     // The knob press and the key redraw what they change, and damage it.
     EXPECT_GT(reusing.damage[300] + reusing.damage[301], 0);
     EXPECT_GT(reusing.damage[400] + reusing.damage[401], 0);
+}
+
+// After the first whole paint, a cockpit where nothing moves draws nothing:
+// no image copied, no rectangle damaged, paint after paint; one turn of the
+// captain's ND range selector copies that knob's new image and damages its
+// rectangle alone, and then the cockpit is still again.
+TEST_F(RedrawTest, AFrozenCockpitDrawsNothingAndAKnobTurnDamagesOnlyThatKnob) {
+    FirstPaint();
+    const CockpitManager::ViewRect all = kAll;
+    draw::Canvas& dc = dc_;
+    // The rotation over the panels reads every panel's lamps once.
+    for (int i = 0; i < CockpitManager::kPanelCount; ++i) {
+        Step(all);
+        manager_->Draw(&dc);
+    }
+    struct Drawn {
+        long copies = 0;
+        int damaged = 0;
+        draw::Rect bounds;
+    };
+    auto paint = [&] {
+        dc.Damage().Clear();
+        Step(all);
+        const long before = CBaseCockpitControl::GetImageCopies();
+        manager_->Draw(&dc);
+        return Drawn{CBaseCockpitControl::GetImageCopies() - before, dc.Damage().Count(), dc.Damage().Bounds()};
+    };
+    auto frozen = [&](int frames) {
+        long copies = 0, damaged = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const Drawn d = paint();
+            copies += d.copies;
+            damaged += d.damaged;
+        }
+        EXPECT_EQ(copies, 0) << "image copies over " << frames << " frozen frames";
+        EXPECT_EQ(damaged, 0) << "damage rectangles over " << frames << " frozen frames";
+    };
+    frozen(600);
+
+    auto* nav = dynamic_cast<CNavPanel*>(manager_->GetPanel(4));
+    ASSERT_NE(nav, nullptr);
+    draw::Rect knob;
+    nav->GetRangeKnob().GetRect(knob);
+    const std::int32_t image = nav->GetRangeKnob().GetCurrentImage();
+    // The range selector's top-right cell, as the EFIS control panel's own test turns it.
+    Mouse(knob.left + 50, knob.top + 10, 1);
+    Mouse(knob.left + 50, knob.top + 10, 0);
+    Drawn turned = paint();
+    for (int i = 0; i < 4 && turned.copies == 0; ++i) turned = paint();
+    ASSERT_NE(nav->GetRangeKnob().GetCurrentImage(), image) << "the knob turned";
+    EXPECT_EQ(turned.copies, 1);
+    EXPECT_GT(turned.damaged, 0);
+    EXPECT_GE(turned.bounds.left, knob.left);
+    EXPECT_GE(turned.bounds.top, knob.top);
+    EXPECT_LE(turned.bounds.right, knob.right);
+    EXPECT_LE(turned.bounds.bottom, knob.bottom);
+    frozen(60);
 }

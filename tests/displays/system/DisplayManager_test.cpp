@@ -13,8 +13,10 @@
 #include "Canvas.h"
 #include "DisplayBaseHsi.h"
 #include "DisplayColours.h"
+#include "Ddrmi.h"
 #include "DisplayManager.h"
 #include "DuRecord.h"
+#include "StandbyRecord.h"
 #include "Picture.h"
 #include "BlockField.h"
 #include "GenericBlockMap.h"
@@ -278,4 +280,70 @@ TEST_F(ManagerFixture, TheDamageHoldsEveryChangedPixelAndNoUnchangedUnit) {
         EXPECT_EQ(UndamagedChanges(manager, canvasPicture, shown, canvas.Damage()), 0) << "paint " << i;
         canvas.Damage().Clear();
     }
+}
+
+// Units without power show their blank picture: once it is painted, later
+// paints leave it as it is, writing and marking nothing, until a unit gets
+// power, or something else writes over a blank unit, which is painted blank
+// again.
+TEST_F(ManagerFixture, ABlankUnitAlreadyShownIsNotPaintedAgain) {
+    for (int du = 0; du < 6; ++du) Unit(du, false);
+    Paint(13);
+    canvas.Damage().Clear();
+    const std::uint64_t painted = draw::Picture::Stamp();
+    Paint(26);
+    // The display units (the standby instruments have no power of theirs
+    // here; the standby attitude, drawn over a corner of the upper ECAM,
+    // has that unit painted blank again at its turn, as before).
+    for (int id = 0; id < 5; ++id) {
+        const DisplayManager::DisplayLayoutRecord& r = manager.GetLayout(id);
+        EXPECT_TRUE(canvasPicture.UnwrittenSince(painted, {r.left, r.top, r.right, r.bottom})) << "unit " << id;
+        EXPECT_FALSE(Damaged(canvas.Damage(), r)) << "unit " << id;
+    }
+
+    const DisplayManager::DisplayLayoutRecord& nd = manager.GetLayout(2);
+    canvas.FillSolidRect({nd.left + 10, nd.top + 10, nd.left + 20, nd.top + 20}, DisplayColour::Green);
+    canvas.Damage().Clear();
+    Paint(13);
+    EXPECT_EQ(canvasPicture.GetPixel(nd.left + 15, nd.top + 15), DisplayColour::Black) << "painted blank again";
+    EXPECT_TRUE(Damaged(canvas.Damage(), nd));
+
+    Unit(2, true);
+    canvas.Damage().Clear();
+    Paint(13);
+    EXPECT_TRUE(Damaged(canvas.Damage(), nd)) << "the ND with power is drawn";
+    Unit(2, false);
+    Paint(13);
+    EXPECT_EQ(canvasPicture.GetPixel(nd.left + nd.width / 2, nd.top + nd.height / 2), DisplayColour::Black);
+    canvas.Damage().Clear();
+    Paint(13);
+    EXPECT_FALSE(Damaged(canvas.Damage(), nd));
+}
+
+// The standby instruments and the DDRMI are drawn again only when what they
+// draw from changes: their record (the airspeed here) or the DDRMI's heading.
+// (The standby attitude, under a corner of the upper ECAM, is drawn again
+// after that unit's turn.)
+TEST_F(ManagerFixture, StandbyInstrumentsAreDrawnAgainOnlyWhenTheirInputsChange) {
+    AllUnits();
+    Paint(26);
+    auto unwritten = [&](int id, std::uint64_t since) {
+        const DisplayManager::DisplayLayoutRecord& r = manager.GetLayout(id);
+        return canvasPicture.UnwrittenSince(since, {r.left, r.top, r.right, r.bottom});
+    };
+    std::uint64_t since = draw::Picture::Stamp();
+    Paint(26);
+    for (int id : {10, 11, 12}) EXPECT_TRUE(unwritten(id, since)) << "unit " << id;
+    const int drawn = manager.GetDrawCount(10);
+    EXPECT_GT(drawn, 0);
+
+    SetField<double>(block.data(), StandbyRecord::kOffset + offsetof(StandbyRecord, airspeed), 120.0);
+    SetField<float>(block.data(), Ddrmi::kHeading, 45.0f);
+    since = draw::Picture::Stamp();
+    Paint(13);
+    EXPECT_FALSE(unwritten(10, since)) << "the airspeed indicator";
+    EXPECT_FALSE(unwritten(12, since)) << "the DDRMI";
+    since = draw::Picture::Stamp();
+    Paint(26);
+    for (int id : {10, 11, 12}) EXPECT_TRUE(unwritten(id, since)) << "unit " << id << " after the change";
 }

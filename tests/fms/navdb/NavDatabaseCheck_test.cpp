@@ -293,3 +293,32 @@ TEST_F(NavDatabaseCheckTest, TheRouteReaderNamesTheFirstLineItCannotUse) {
 }
 
 }  // namespace
+
+// At start-up the check reads the fix table into the table the flight plans
+// share, counting what it holds and refuses, and the plans then read no file:
+// the file changed after the check is not read again. Another fix file than
+// the one loaded is counted line by line, as before.
+TEST_F(NavDatabaseCheckTest, TheStartUpCheckReadsTheFixTableOnceForThePlans) {
+    Write("Fixes", offsetof(PathSlotArea, fixData), std::string(kFixes) + "BADFIX|north|0.0\nNOLINEEND|50.0|1.0");
+    const auto tables = NavDatabaseCheck::Check(block_.data(), false);
+    const auto& fixes = Find(tables, "FixData");
+    EXPECT_TRUE(fixes.counted);
+    EXPECT_EQ(fixes.records, 3);
+    EXPECT_EQ(fixes.badLines, 1);
+    EXPECT_EQ(fixes.line, 4);
+    EXPECT_EQ(fixes.problem, "is cut short: its last line has no line end");
+    ASSERT_NE(CFixManager::LoadedPath(), nullptr);
+    EXPECT_EQ(std::string(CFixManager::LoadedPath()), dir_.File("Fixes"));
+
+    testsupport::WriteFile(dir_.File("Fixes"), "FixesList.dat fixes\n");
+    CFixManager plan;
+    ASSERT_TRUE(plan.ReadFixDataBase(dir_.File("Fixes").c_str()));
+    EXPECT_EQ(plan.GetNumberOfFixes(), 3);
+    EXPECT_EQ(plan.GetRefusedLines().First(), 4) << "the check's reading, shared";
+
+    Write("Other", offsetof(PathSlotArea, fixData), kFixes);
+    const auto others = NavDatabaseCheck::Check(block_.data(), false);
+    const auto& other = Find(others, "FixData");
+    EXPECT_FALSE(other.counted);
+    EXPECT_EQ(other.records, 2);
+}
