@@ -4,8 +4,8 @@ set -euo pipefail
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends \
+$SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
+$SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config ccache git \
   libgtest-dev libgmock-dev googletest libbenchmark-dev libxtst-dev \
   libwxgtk3.2-dev libcairo2-dev libsdl2-dev libstb-dev \
@@ -20,5 +20,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
 # with headless chromium (CI installs it too) and skips without it;
 # VELTRANE_NO_BROWSER=1 leaves the browser out.
 if [ "${VELTRANE_NO_BROWSER:-0}" != 1 ]; then
-  $SUDO apt-get install -y -qq --no-install-recommends chromium >/dev/null
+  $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends chromium >/dev/null
 fi
