@@ -93,7 +93,9 @@ protected:
         const std::pair<std::size_t, std::int16_t> keys[] = {
             {DataScreenPanelArea::kOffset + offsetof(DataScreenPanelArea, pageUp), 1},
             {DataScreenPanelArea::kOffset + offsetof(DataScreenPanelArea, pageDown), 0}};
-        for (const auto& [key, page] : keys) {
+        for (const auto& entry : keys) {
+            const std::size_t key = entry.first;
+            const std::int16_t page = entry.second;
             block_[key] = 1;
             const bool turned = WaitFor([&] { return Field<std::int16_t>(block_, GenericBlock::kDebugSelectedPage) == page; }, 5s);
             block_[key] = 0;
