@@ -174,12 +174,14 @@ TEST_F(FirstSessionTest, AutoTakeOffSaysWhatItNeedsAndThrustRollsTheAircraftAlon
 TEST_F(FirstSessionTest, CrashedFromOutsideRepositionsRunsAgainOnTheStartRunway) {
     Launch();
     StartAndRun();
-    std::this_thread::sleep_for(10s);  // past the crash hold-off of the first steps
+    // Past the crash hold-off of the first steps (500 steps from the 20th),
+    // counted in steps: a busy machine runs fewer of them in a second.
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(block_, GenericBlock::kModelStepCounter) > 700; }, 180s));
     // The altitude put 50 m below the terrain through the block.
     const int record = GenericBlock::InitialConditionRecord(GenericBlock::kIcAltitude);
     SetField<double>(block_, GenericBlock::InitialConditionValueOffset(record), D(GenericBlock::kTerrainAltitude) - 50.0);
     SetField<std::uint8_t>(block_, GenericBlock::InitialConditionValidOffset(record), 1);
-    ASSERT_TRUE(WaitFor([&] { return State() == 1; }, 5s)) << "state " << State();
+    ASSERT_TRUE(WaitFor([&] { return State() == 1; }, 30s)) << "state " << State();
     EXPECT_EQ(ShownStateColour("FirstSession_Crashed", draw::Rgb(255, 0, 0)), draw::Rgb(255, 0, 0));  // CRASHED
     Press(kStateButton);  // RESET does nothing while crashed
     std::this_thread::sleep_for(2s);
