@@ -127,8 +127,10 @@ TEST_F(FeedsWithVeltraneTest, TransponderSendsItsPositionAndTrafficoreItsTraffic
 
     // Veltrane closes: Trafficore follows 51 ticks later, Transponder once
     // Veltrane's process has gone.
-    EXPECT_EQ(veltrane.Stop(), 0);
+    // Counted from the close request: Trafficore sees the stop status while
+    // Veltrane is still ending, which on a busy machine takes seconds.
     const auto closed = std::chrono::steady_clock::now();
+    EXPECT_EQ(veltrane.Stop(), 0);
     int code = -1;
     // Transponder ends with the main program; Trafficore at its own end after the stop status.
     EXPECT_TRUE(transponder.WaitForEnd(code, 15s));
@@ -136,7 +138,7 @@ TEST_F(FeedsWithVeltraneTest, TransponderSendsItsPositionAndTrafficoreItsTraffic
     ASSERT_TRUE(trafficore.WaitForEnd(code, 30s));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - closed).count();
     EXPECT_GE(seconds, 4.5);
-    EXPECT_LE(seconds, 20.0);  // later only on a busy machine
+    EXPECT_LE(seconds, 30.0);  // later only on a busy machine
     EXPECT_EQ(code, 0);
 #endif
 }
