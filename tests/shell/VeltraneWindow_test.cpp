@@ -18,6 +18,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -537,11 +538,25 @@ wxDialog* OpenDialog(const wxWindow* main) {
 }
 }  // namespace
 
+// The 200 rounds of the dialog test, dealt to four programs that run side by
+// side, each with a seed of its own: one program for them all was the
+// longest test of the suite.
+struct DialogRounds {
+    int rounds;
+    unsigned seed;
+};
+// The name ctest gives each share: "50RoundsSeed20261228".
+void PrintTo(const DialogRounds& r, std::ostream* os) { *os << r.rounds << "RoundsSeed" << r.seed; }
+class VeltraneWindowDialogTest : public VeltraneWindowTest, public ::testing::WithParamInterface<DialogRounds> {};
+INSTANTIATE_TEST_SUITE_P(Shares, VeltraneWindowDialogTest,
+                         ::testing::Values(DialogRounds{50, 20261228}, DialogRounds{50, 20261229},
+                                           DialogRounds{50, 20261230}, DialogRounds{50, 20261231}));
+
 // Every instructor dialog of the main window opened and closed in every way
 // it closes (its own closing buttons, Escape, the window manager's close box)
 // in a seeded random order, the simulation running; after each close every
 // dialog button opens its dialog again, and the toolkit warns of nothing.
-TEST_F(VeltraneWindowTest, EveryDialogOpensAgainAfterAnyOfThemIsClosedInAnyWay) {
+TEST_P(VeltraneWindowDialogTest, EveryDialogOpensAgainAfterAnyOfThemIsClosedInAnyWay) {
     ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
     struct Entry {
         int button;
@@ -559,8 +574,8 @@ TEST_F(VeltraneWindowTest, EveryDialogOpensAgainAfterAnyOfThemIsClosedInAnyWay) 
         {CVeltraneDlg::kRepositionsButton, "Repositions", {wxID_CANCEL}},
         {CVeltraneDlg::kProfileButton, "View Vertical Profile", {}},
     };
-    const int rounds = 200;
-    std::mt19937 random(20261228);
+    const int rounds = GetParam().rounds;
+    std::mt19937 random(GetParam().seed);
     ErrorOutput errors(dir_.File("errors.txt"));
     // The map pages are handed to a document opener that takes them.
     platform::SetDocumentOpener("true");
@@ -619,7 +634,12 @@ TEST_F(VeltraneWindowTest, EveryDialogOpensAgainAfterAnyOfThemIsClosedInAnyWay) 
         const bool pageButton = way >= 2 && (d.closers[way - 2] == 1031 || d.closers[way - 2] == 1032);
         ++ways[way < 2 ? way : (pageButton ? 3 : 2)];
         const char* wayName = way == 0 ? "Escape" : (way == 1 ? "close box" : "button");
-        script.Add(name + ": closed by " + wayName, [&, way, caption = d.caption, closers = d.closers] {
+        // Whether the closing button has seen the press: on a loaded machine
+        // a click sent as the dialog comes up can miss it; it is given again
+        // only when the button never saw it, so a late one cannot fall
+        // through to the main window behind.
+        auto pressed = std::make_shared<bool>(false);
+        script.Add(name + ": closed by " + wayName, [&, way, pressed, caption = d.caption, closers = d.closers] {
             wxDialog* open = OpenDialog(window_);
             if (!open) return false;
             if (way == 0) {
@@ -628,11 +648,34 @@ TEST_F(VeltraneWindowTest, EveryDialogOpensAgainAfterAnyOfThemIsClosedInAnyWay) 
             } else if (way == 1) {
                 if (!input.CloseBox(caption)) return false;
             } else if (wxWindow* button = open->FindWindow(closers[way - 2])) {
+                button->Bind(wxEVT_LEFT_DOWN, [pressed](wxMouseEvent& event) {
+                    *pressed = true;
+                    event.Skip();
+                });
                 input.Click(*button);
             }
             return true;
         });
-        script.Add(name + ": gone after " + wayName, closed());
+        if (way < 2) {
+            script.Add(name + ": gone after " + wayName, closed());
+        } else {
+            script.Add(name + ": gone after " + wayName,
+                       [&, name, pressed, id = d.closers[way - 2], since = std::chrono::steady_clock::time_point()]() mutable {
+                           wxDialog* open = OpenDialog(window_);
+                           if (!open) return true;
+                           const auto now = std::chrono::steady_clock::now();
+                           if (since == std::chrono::steady_clock::time_point()) since = now;
+                           if (!*pressed && now - since > 5s) {
+                               if (wxWindow* button = open->FindWindow(id)) {
+                                   std::printf("%s: the button saw no press in 5 s, clicked again\n",
+                                               name.c_str());
+                                   input.Click(*button);
+                               }
+                               since = now;
+                           }
+                           return false;
+                       });
+        }
         for (const Entry& e : dialogs) {
             const std::string check = name + ", then " + e.caption;
             script.Add(check + ": button", press(e.button));
