@@ -11,12 +11,6 @@
 #include "UndercarriageOut.h"
 #include "WeatherOutputArea.h"
 
-namespace ground_service_fields {
-inline constexpr std::size_t kPushBackRequested = PushBackArea::kOffset + offsetof(PushBackArea, parkBrake);  // byte
-
-static_assert(kPushBackRequested >= GenericBlock::kOptionsArea && kPushBackRequested < GenericBlock::kOptionsAreaEnd);
-}  // namespace ground_service_fields
-
 // The fields the Ground Services dialog shows and acts on.
 namespace ground_service_fields {
 inline constexpr std::size_t kGroundPowerConnected = 2476;  // byte, written by SimManager

@@ -148,7 +148,7 @@ TEST_F(EnginesModelTest, FreezeStopsTheDriversWhileEiusReversersFuelUsedAndLever
 TEST_F(EnginesModelTest, PushBackFadesTheThrustToZeroInOneSecond) {
     RunningAtIdle();
     ASSERT_GT(ForceX(), 10000.0);
-    for (std::size_t request : {hydraulic_fields::kPushBackInProgress, ground_service_fields::kPushBackRequested}) {
+    for (std::size_t request : {hydraulic_fields::kPushBackInProgress, ground_service_fields::kPushBackRequest}) {
         SCOPED_TRACE(request);
         Set<std::uint8_t>(request, 1);
         Run(0.5);
@@ -159,6 +159,10 @@ TEST_F(EnginesModelTest, PushBackFadesTheThrustToZeroInOneSecond) {
         Run(1.1);
         EXPECT_NEAR(ForceX(), Out(0).thrust + Out(1).thrust, 1.0);
     }
+    // The parking brake set beside the request byte is no push-back.
+    Set<std::uint8_t>(ground_service_fields::kParkBrakeCopy, 1);
+    Run(1.1);
+    EXPECT_NEAR(ForceX(), Out(0).thrust + Out(1).thrust, 1.0);
 }
 
 TEST_F(EnginesModelTest, FuelUsedIntegratesTheFlowAndReturnsWithALoadedSituation) {
