@@ -165,8 +165,6 @@ inline constexpr std::size_t kByte50696 = afcs_fields::kGreenDotValid;
 // four records of 32 bytes, valid byte at +24
 inline constexpr std::size_t kSpeedRecords = afcs_fields::kReferenceSpeeds;
 inline constexpr std::size_t kSpeedRecordSize = 32;
-inline constexpr std::size_t kGroundSpeed1 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v1);  // doubles
-inline constexpr std::size_t kGroundSpeed2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, vr);
 inline constexpr std::size_t kNarrowSpeed44320 = 44320;    // double
 inline constexpr std::size_t kNarrowFlapWord = slat_flap_fields::kSlatFloat;  // f32
 

@@ -134,9 +134,10 @@ void DmcPfd::WriteTcas() {
 
 void DmcPfd::WriteCharacteristicSpeeds() {
     PfdDuRecord& r = *pfd_;
-    if (ground_) {
-        r.characteristicSpeed[0] = static_cast<float>(Double(block_, kGroundSpeed1));
-        r.characteristicSpeed[1] = static_cast<float>(Double(block_, kGroundSpeed2));
+    if (ground_) {  // the take-off speeds V1 and VR
+        const std::size_t fms = FmsOutputArea::kOffset;
+        r.characteristicSpeed[0] = static_cast<float>(Double(block_, fms + offsetof(FmsOutputArea, v1)));
+        r.characteristicSpeed[1] = static_cast<float>(Double(block_, fms + offsetof(FmsOutputArea, vr)));
         return;
     }
     if (!narrowBody_) {
