@@ -175,9 +175,8 @@ inline constexpr std::size_t kFmsSide1 = 52668;  // + side
 inline constexpr std::size_t kFmsWord51036 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgcMode);
 inline constexpr std::size_t kByte51033 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fromIsIntercept);
 inline constexpr std::size_t kMaxSpeedFms = fcdc_fields::kOverspeedSpeed;  // double
-inline constexpr std::size_t kFlapSpeedFmsValid = slat_flap_fields::kComputerData;
-inline constexpr std::size_t kFlapSpeedFms = slat_flap_fields::kVfe;  // double
-inline constexpr std::size_t kSpeed62784 = slat_flap_fields::kVfeNext;  // double
+// byte: the flap computers' data, VFE and VFE next among them, are valid
+inline constexpr std::size_t kFlapDataValid = slat_flap_fields::kComputerData;
 inline constexpr std::size_t kWord62808 = slat_flap_fields::kHandle;  // i32
 inline constexpr std::size_t kFmsLateralValid1 = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, navValid);
 inline constexpr std::size_t kFmsLateralValid2 = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, deviationValid);
