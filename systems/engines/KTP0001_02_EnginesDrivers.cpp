@@ -203,7 +203,7 @@ void KTP0001_02_Engines::UpdateThrustTotals(double dt) {
     double force[2];
     const bool onGround = Byte(block_, GenericBlock::kOnGroundSaved);
     const bool pushBack = Byte(block_, hydraulic_fields::kPushBackInProgress) ||
-                          Byte(block_, ground_service_fields::kPushBackRequested);
+                          Byte(block_, ground_service_fields::kPushBackRequest);
     thrustEnable_ = Limit(0.0, thrustEnable_ + (onGround && pushBack ? -dt : dt), 1.0);
     for (int e = 0; e < 2; ++e) {
         const double thrust = FiniteOr(engines_out::OutputArea(block_, e)->thrust, 0.0);

@@ -148,7 +148,7 @@ TEST_F(EnginesModelTest, FreezeStopsTheDriversWhileEiusReversersFuelUsedAndLever
 TEST_F(EnginesModelTest, PushBackFadesTheThrustToZeroInOneSecond) {
     RunningAtIdle();
     ASSERT_GT(ForceX(), 10000.0);
-    for (std::size_t request : {hydraulic_fields::kPushBackInProgress, ground_service_fields::kPushBackRequested}) {
+    for (std::size_t request : {hydraulic_fields::kPushBackInProgress, ground_service_fields::kPushBackRequest}) {
         SCOPED_TRACE(request);
         Set<std::uint8_t>(request, 1);
         Run(0.5);
@@ -159,6 +159,17 @@ TEST_F(EnginesModelTest, PushBackFadesTheThrustToZeroInOneSecond) {
         Run(1.1);
         EXPECT_NEAR(ForceX(), Out(0).thrust + Out(1).thrust, 1.0);
     }
+}
+
+TEST_F(EnginesModelTest, TheParkingBrakeAloneKeepsTheThrust) {
+    RunningAtIdle();
+    const double forceX = ForceX();
+    ASSERT_GT(forceX, 10000.0);
+    // The undercarriage's copy of the parking brake beside the push-back request.
+    Set<std::uint8_t>(ground_service_fields::kParkBrakeCopy, 1);
+    Set<std::uint8_t>(ground_service_fields::kParkBrakeLever, 1);
+    Run(1.1);
+    EXPECT_GT(ForceX(), 0.9 * forceX);  // idle still settles a little
 }
 
 TEST_F(EnginesModelTest, FuelUsedIntegratesTheFlowAndReturnsWithALoadedSituation) {
