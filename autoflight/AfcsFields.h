@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ClockPanelArea.h"
 #include "EfisSwitchOutputs.h"
 #include "FcuPanelOutputs.h"
 #include "FmsTargetBlock.h"
@@ -34,7 +35,8 @@ inline constexpr std::size_t kApprPushButton = 49948;
 // Cockpit panel areas (wide body).
 inline constexpr std::size_t kFcuPanel = FcuPanelOutputs::kOffset;
 inline constexpr std::size_t kSwitchingPanel = EfisSwitchOutputs::kOffset;
-inline constexpr std::size_t kEfisPanel = 96884;
+// The clock panel's inputs: their TRUE state picks the true or magnetic track.
+inline constexpr std::size_t kClockPanelInputs = ClockPanelInputs::kOffset;
 inline constexpr std::size_t kEfisOutputs = 58624;  // + 32 per side: +16 FD on, +17 LS on
 inline constexpr std::size_t kAutolandLamp[2] = {96862, 96877};
 // AFCS outputs.

@@ -373,7 +373,7 @@ void ApInterface::ReadOthers() {
     d.cleanConfig = GetField<std::uint8_t>(block_, kSlatFlapCode) == 1;
     d.v2Speed = GetFiniteField<double>(block_, 51056);
     d.v2Valid = d.v2Speed > 1.0 && d.v2Speed < 200.0;
-    if (!GetField<std::uint8_t>(block_, efisPanel_ + 21))
+    if (!GetField<std::uint8_t>(block_, clockInputs_ + offsetof(ClockPanelInputs, trueState)))
         d.navTrack = Normalise180(d.track + GetFiniteField<double>(block_, kMagneticVariation));
     else
         d.navTrack = d.track;

@@ -45,7 +45,7 @@ void ApInterface::SetAircraftFit(int fit) {
         interfaceNarrow_ = 0;
         fcuPanel_ = kFcuPanel;
         switchingPanel_ = kSwitchingPanel;
-        efisPanel_ = kEfisPanel;
+        clockInputs_ = kClockPanelInputs;
         autolandLamp_[0] = kAutolandLamp[0];
         autolandLamp_[1] = kAutolandLamp[1];
         defaultMaxSpeed_ = 169.76705901720305;
@@ -57,7 +57,7 @@ void ApInterface::SetAircraftFit(int fit) {
         interfaceNarrow_ = 1;
         fcuPanel_ = 169788;
         switchingPanel_ = 170020;
-        efisPanel_ = 169172;
+        clockInputs_ = ClockPanelInputs::kNarrowBodyOffset;
         autolandLamp_[0] = 169150;
         autolandLamp_[1] = 169165;
         defaultMaxSpeed_ = 180.05597168491232;

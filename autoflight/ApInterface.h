@@ -117,7 +117,7 @@ private:
     // Fit values.
     std::size_t fcuPanel_ = 0;
     std::size_t switchingPanel_ = 0;
-    std::size_t efisPanel_ = 0;
+    std::size_t clockInputs_ = 0;
     std::size_t autolandLamp_[2] = {0, 0};
     double defaultMaxSpeed_ = 169.76705901720305;
     double machLimit_ = 0.86;

@@ -114,7 +114,7 @@ void AtInterface::ReadInputs() {
     d.speedTargetValid = Byte(50088);
     ReadPushButton();
     ReadAirData();
-    d.onGround = Byte(50548);
+    d.onGround = Byte(afcs_fields::kOnGround);
     const double sign = d.onGround ? 1.0 : -1.0;
     d.timeOnGround = Limit(0.0, d.timeOnGround + sign * d.dt, 60.0);
     d.timeInAir = Limit(0.0, d.timeInAir - sign * d.dt, 60.0);

@@ -35,7 +35,8 @@ inline constexpr std::size_t kWindSpeed = WeatherOutputArea::kOffset + offsetof(
 inline constexpr std::size_t kWindDirection =
     WeatherOutputArea::kOffset + offsetof(WeatherOutputArea, surfaceWindDirection);
 inline constexpr std::size_t kGroundAir = 98488;            // double: 0 or kGroundAirAttached
-inline constexpr std::size_t kPushBackRequest = PushBackArea::kOffset + offsetof(PushBackArea, request);  // byte
+// byte, one-shot: the undercarriage clears it once it has handed the record to the push-back
+inline constexpr std::size_t kPushBackRequest = PushBackArea::kOffset + offsetof(PushBackArea, request);
 // byte, kept by the undercarriage
 inline constexpr std::size_t kParkBrakeCopy = PushBackArea::kOffset + offsetof(PushBackArea, parkBrake);
 // byte, kept by the undercarriage

@@ -12,12 +12,12 @@ namespace {
 // double, m
 constexpr std::size_t kPublishedAltitude =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.altitude);
-// double, degrees per second
-constexpr std::size_t kTurnRate = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.rollDeg);
+// double, degrees: the bank angle tells a turn
+constexpr std::size_t kBankAngle = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.rollDeg);
 constexpr std::size_t kSecondOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);  // byte
 
 constexpr double kMinimumSpeed = 10.0;     // m/s
-constexpr double kTurnThreshold = 5.0;     // degrees per second
+constexpr double kTurnThreshold = 5.0;     // degrees of bank
 constexpr double kTurnInterval = 5.0;      // s
 constexpr double kAirborneHeight = 100.0;  // m above the terrain
 
@@ -66,7 +66,7 @@ void TrackRecorder::RecordTrack(double t) {
     if (!block_) return;
     if (Field(GenericBlock::kPubTrueAirspeed) < kMinimumSpeed) return;
 
-    if (std::fabs(Field(kTurnRate)) > kTurnThreshold) {
+    if (std::fabs(Field(kBankAngle)) > kTurnThreshold) {
         if (!turnMode_) {
             nextSampleTime_ = t + kTurnInterval;
             turnMode_ = 1;

@@ -7,6 +7,7 @@
 #include "AfcsFields.h"
 #include "EcamMain.h"
 #include "FlightControlFields.h"
+#include "FlightModelOutputArea.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
@@ -19,11 +20,11 @@ constexpr std::size_t kFlasher = 5998;  // 0.5 s
 constexpr std::size_t kLampTest = 5984;
 constexpr std::size_t kPhaseWord = 52264;
 constexpr std::size_t kRadioHeight = KTP0001_02_RadioAltimeter::kRadioHeight;  // f64, m
-constexpr std::size_t kVerticalSpeed = 42624;
+// f64, rad: the flight-path angle, below -0.1 degree descending
+constexpr std::size_t kFlightPath = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.flightPath);
 constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged, kAp2Engaged = GenericBlock::kAutopilot2Engaged;
 constexpr std::size_t kAltAlert1 = afcs_fields::kAltitudeAlert, kAltAlert2 = 50550;
 constexpr std::size_t kAthrClick[4] = {50554, 50559, 50555, 50560};
-constexpr std::size_t kAthrEngaged = 98550, kAthrClickPb = 98551;
 // f32, m
 constexpr std::size_t kMda = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, mda);
 constexpr std::size_t kDh = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, dh);
@@ -200,12 +201,12 @@ void EcamMain::UpdateAuralRequests() {
     }
     UpdateStallAural();
 
-    const bool athr = Flag(kAthrEngaged);
+    const bool athr = Flag(afcs_fields::kCat3Dual);  // its loss clicks as the autothrust's does
     if (PrevAthrByte && !athr && !Data.OnGround &&
         (Flag(kAthrClick[0]) || Flag(kAthrClick[1]) || Flag(kAthrClick[2]) || Flag(kAthrClick[3])))
         ClickCountdown = 50;
     PrevAthrByte = athr;
-    ClickEdge.SetBool(Flag(kAthrClickPb));
+    ClickEdge.SetBool(Flag(afcs_fields::kAttentionRequest));
     if (ClickEdge.Rose()) ClickCountdown = 50;
 
     if (Data.AnyEngineRunning && !Flag(kEngineRunning1) && !Flag(kEngineRunning2) && Data.OnGround)
@@ -284,7 +285,7 @@ void EcamMain::SelectAural(bool powered) {
     }
     RunAuralTimer();
     SilentFrames = AuralCode() == 0 ? (SilentFrames < 1000000 ? SilentFrames + 1 : SilentFrames) : 0;
-    Descending = Double(kVerticalSpeed) < -0.00175;
+    Descending = Double(kFlightPath) < -0.00175;
     const std::int32_t phase = Word(kPhaseWord);
     if (phase == 2 || phase == 6) RetardPlayed = false;
     if (ClickCountdown > -1) --ClickCountdown;
@@ -372,7 +373,7 @@ void EcamMain::UpdateStallAural() {
         Requests[kStall] = false;
         StopAural();
     }
-    Shm[kStallAuralRequest] = condition ? 1 : 0;
+    Shm[fwc_fields::kStallAuralRequest] = condition ? 1 : 0;
 }
 
 void EcamMain::UpdateSpeedAural() {

@@ -34,7 +34,6 @@ public:
     static constexpr std::size_t kActiveFaultCount =
         SystemFaultArea::kOffset + offsetof(SystemFaultArea, activeFaultCount);
     static constexpr std::size_t kEcamAuralCode = 52296;  // i32
-    static constexpr std::size_t kStallAuralRequest = 98557;
     static constexpr double kLogicPowerTime = 5.0;      // s
     static constexpr double kCollectorPowerTime = 2.0;  // s
     static constexpr double kAuralPowerTime = 3.0;      // s

@@ -24,23 +24,37 @@ constexpr std::size_t kAcEssBus = ElexBusPowered(kBusAcEss);
 constexpr std::size_t kAcEssShedBus = ElexBusPowered(kBusAcEssShed);
 constexpr std::size_t kDcBus1 = ElexBusPowered(kBusDc1), kDcBus2 = ElexBusPowered(kBusDc2);
 // The electrical model's ECAM status (copied by the collector).
-constexpr std::size_t kIdgOilLoPr[2] = {56990, 57010};
-constexpr std::size_t kIdgOilOvht[2] = {56991, 57011};
-constexpr std::size_t kIdgDisconnected[2] = {56992, 57012};
+constexpr std::size_t Idg(int side, std::size_t member) {
+    return ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, idg) + sizeof(ElecIdgCell) * side + member;
+}
+constexpr std::size_t kIdgOilLoPr[2] = {Idg(0, offsetof(ElecIdgCell, lowOilPressure)),
+                                        Idg(1, offsetof(ElecIdgCell, lowOilPressure))};
+constexpr std::size_t kIdgOilOvht[2] = {Idg(0, offsetof(ElecIdgCell, overTemperature)),
+                                        Idg(1, offsetof(ElecIdgCell, overTemperature))};
+constexpr std::size_t kIdgDisconnected[2] = {Idg(0, offsetof(ElecIdgCell, disconnectRequested)),
+                                             Idg(1, offsetof(ElecIdgCell, disconnectRequested))};
 constexpr std::size_t kGen1LoadShedDone = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, acEssShedShed);
 // a letter
 constexpr std::size_t kGen1LoadColour =
     ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[0].load.colour);
 constexpr std::size_t kGen1PowerColour =
     ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[1].load.colour);
-constexpr std::size_t kGenOff[2] = {57075, 57115};
-constexpr std::size_t kGenFaultCond[2] = {57076, 57116};
+// GEN FAULT: an engine generator on line (its line contactor closed) with its values not all normal.
+constexpr std::size_t kGenNormal[2] = {ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[0].normal),
+                                       ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[1].normal)};
+constexpr std::size_t kGenOnLine[2] = {
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[0].contactor),
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[1].contactor)};
 constexpr std::size_t kEmerConfigByte =
     ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[3].switchedOff);
-constexpr std::size_t kElacTrOk[2] = {57355, 57375};
+constexpr std::size_t kElacTrOk[2] = {ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, tr[0].normal),
+                                      ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, tr[1].normal)};
 constexpr std::size_t kEssTrOk = ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, tr[2].normal);
 constexpr std::size_t kApuTrOk = ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, tr[3].normal);
-constexpr std::size_t kBatFault[3] = {57434, 57454, 57474};  // battery 1, 2, APU
+// The battery push-buttons off: battery 1, 2, APU.
+constexpr std::size_t kBatPbOff[3] = {ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, battery[0].switchedOff),
+                                      ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, battery[1].switchedOff),
+                                      ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, battery[2].switchedOff)};
 constexpr std::size_t kAcEssFedAltn = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, acEssFromAc2);
 constexpr std::size_t kApuGenFault = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator[2].healthy);
 // Panel.
@@ -88,7 +102,7 @@ void CEcamWarningEngine::CheckElecGenFault(int g) {
          {{"GEN 2...OFF THEN ON", kIndent, kCyan}, {"IF UNSUCCESSFUL", kPlain, kWhite}, {"GEN 2...OFF", kIndent, kCyan}}}};
     CEcamWarningRecord& record = elecGenFaultRecord_[g];
     BeginCheck(record, kSpecs[g]);
-    input_.Active = !SystemFlag(kGenOff[g]) && SystemFlag(kGenFaultCond[g]);
+    input_.Active = !SystemFlag(kGenNormal[g]) && SystemFlag(kGenOnLine[g]);
     input_.LineVisible[0] = input_.LineVisible[1] = input_.LineVisible[2] = true;
     EndCheck(record, {1, 3, 4, 5, 7, 8, 10});
 }
@@ -188,7 +202,7 @@ void CEcamWarningEngine::RunBatteryChecks() {
     static constexpr CheckSpec kApuBat = {"AC ESS BUS", kPlain, kAmber, ecam::kAmberSilent, kEldc,
                                           {{"FOR APU START", kIndent, kWhite}, {"APU BAT...ON", kIndent, kCyan}}};
     bool fault[3];
-    for (int b = 0; b < 3; ++b) fault[b] = Flag(kBatFault[b]);
+    for (int b = 0; b < 3; ++b) fault[b] = Flag(kBatPbOff[b]);
     auto done = [](const CEcamWarningRecord& r) { return r.GetState() == ecam::kDone || r.GetState() == ecam::kInhibitHeld; };
     const bool bat1Done = done(elecBatRecord_[0]);
     const bool bat2Done = done(elecBatRecord_[1]);

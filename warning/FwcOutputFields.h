@@ -1,7 +1,8 @@
 #pragma once
 // Generic-block fields that the flight-warning computer writes: the SD page
 // requests, the computers' status bytes, the memo and warning flags, the CLR
-// light and the manual pitch trim message and the SD STATUS bytes.
+// light and the manual pitch trim message, the SD STATUS bytes and the stall
+// aural request.
 #include <cstddef>
 
 #include "GenericBlockMap.h"
@@ -22,6 +23,8 @@ inline constexpr std::size_t kManPitchTrimMsg = 92344;   // 28 characters
 inline constexpr std::size_t kManPitchTrimWord = 92372;  // u16
 inline constexpr std::size_t kSdStatusGuard = 91080;     // i32
 inline constexpr std::size_t kSdStatus = 91084;          // 10 bytes
+// u8, the stall aural's condition; the TCAS goes to TA only while it is set
+inline constexpr std::size_t kStallAuralRequest = 98557;
 
 static_assert(kSdPageRequest >= GenericBlock::kAircraftArea && kClrLight < GenericBlock::kAircraftAreaEnd);
 static_assert(kSdStatusGuard >= GenericBlock::kCockpitArea && kManPitchTrimWord + 2 <= GenericBlock::kCockpitAreaEnd);

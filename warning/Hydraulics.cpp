@@ -29,7 +29,8 @@ constexpr std::size_t kEngFadecFlag[2] = {47420, 47644};
 constexpr std::size_t kEngFire[2] = {52272, 52273};
 constexpr std::size_t kGreenLeak = 58902;
 constexpr std::size_t kGreenRsvrOvhtCopy = 59159;
-constexpr std::size_t kRatManOnCue = 59273;
+// The monitoring unit's green-and-blue low level calls for the RAT in both double low-pressure checks.
+constexpr std::size_t kRatManOnCue = HydWarningArea::kOffset + offsetof(HydWarningArea, greenBlueLow);
 constexpr std::size_t kHsmuRatFlag = HydWarningArea::kOffset + offsetof(HydWarningArea, ratDeployed);
 constexpr std::size_t kHsmuRatInhibit = HydWarningArea::kOffset + offsetof(HydWarningArea, ratPressureOk);
 constexpr std::size_t kSystemLow[3] = {59328, 59408, 59488};

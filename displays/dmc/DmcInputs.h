@@ -165,8 +165,6 @@ inline constexpr std::size_t kByte50696 = afcs_fields::kGreenDotValid;
 // four records of 32 bytes, valid byte at +24
 inline constexpr std::size_t kSpeedRecords = afcs_fields::kReferenceSpeeds;
 inline constexpr std::size_t kSpeedRecordSize = 32;
-inline constexpr std::size_t kGroundSpeed1 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v1);  // doubles
-inline constexpr std::size_t kGroundSpeed2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, vr);
 inline constexpr std::size_t kNarrowSpeed44320 = 44320;    // double
 inline constexpr std::size_t kNarrowFlapWord = slat_flap_fields::kSlatFloat;  // f32
 
@@ -177,9 +175,8 @@ inline constexpr std::size_t kFmsSide1 = 52668;  // + side
 inline constexpr std::size_t kFmsWord51036 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgcMode);
 inline constexpr std::size_t kByte51033 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fromIsIntercept);
 inline constexpr std::size_t kMaxSpeedFms = fcdc_fields::kOverspeedSpeed;  // double
-inline constexpr std::size_t kFlapSpeedFmsValid = slat_flap_fields::kComputerData;
-inline constexpr std::size_t kFlapSpeedFms = slat_flap_fields::kVfe;  // double
-inline constexpr std::size_t kSpeed62784 = slat_flap_fields::kVfeNext;  // double
+// byte: the flap computers' data, VFE and VFE next among them, are valid
+inline constexpr std::size_t kFlapDataValid = slat_flap_fields::kComputerData;
 inline constexpr std::size_t kWord62808 = slat_flap_fields::kHandle;  // i32
 inline constexpr std::size_t kFmsLateralValid1 = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, navValid);
 inline constexpr std::size_t kFmsLateralValid2 = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, deviationValid);

@@ -262,8 +262,8 @@ double DmcPfd::FlapSpeed() {
             speed = (data_->narrowBody ? narrowFlapSpeeds_ : wideFlapSpeeds_)->Lookup(flaps);
         else if (slats > 0.2)
             speed = kNarrowSlatSpeed;
-    } else if (Byte(block_, kFlapSpeedFmsValid) && (flaps > 0.2 || slats > 0.2)) {
-        speed = Double(block_, kFlapSpeedFms, speed);
+    } else if (Byte(block_, kFlapDataValid) && (flaps > 0.2 || slats > 0.2)) {
+        speed = Double(block_, slat_flap_fields::kVfe, speed);
     }
     return speed;
 }

@@ -134,17 +134,18 @@ void DmcPfd::WriteTcas() {
 
 void DmcPfd::WriteCharacteristicSpeeds() {
     PfdDuRecord& r = *pfd_;
-    if (ground_) {
-        r.characteristicSpeed[0] = static_cast<float>(Double(block_, kGroundSpeed1));
-        r.characteristicSpeed[1] = static_cast<float>(Double(block_, kGroundSpeed2));
+    if (ground_) {  // the take-off speeds V1 and VR
+        const std::size_t fms = FmsOutputArea::kOffset;
+        r.characteristicSpeed[0] = static_cast<float>(Double(block_, fms + offsetof(FmsOutputArea, v1)));
+        r.characteristicSpeed[1] = static_cast<float>(Double(block_, fms + offsetof(FmsOutputArea, vr)));
         return;
     }
     if (!narrowBody_) {
         r.characteristicSpeed[0] = Int(block_, kWord62808) == -1 && Flag(block_, kByte50696)
                                        ? static_cast<float>(Double(block_, kSpeed50672))
                                        : -1.0f;
-        if (Flag(block_, kFlapSpeedFmsValid) && lastValidAltitude_ < kTwentyThousandFeet)
-            r.characteristicSpeed[3] = static_cast<float>(Double(block_, kSpeed62784));
+        if (Flag(block_, kFlapDataValid) && lastValidAltitude_ < kTwentyThousandFeet)
+            r.characteristicSpeed[3] = static_cast<float>(Double(block_, slat_flap_fields::kVfeNext));
         const std::int32_t phase = Int(block_, GenericBlock::kFmgsPhase);
         const int first = phase >= 0 && phase <= 3 ? 0 : 2;
         for (int k = 0; k < 2; ++k) {

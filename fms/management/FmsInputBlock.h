@@ -47,12 +47,12 @@ struct FmsInputBlock {
     std::uint8_t navigationValid;    // +7
     std::uint8_t gps1Valid;          // +8
     std::uint8_t gps2Valid;          // +9
-    std::uint8_t airGround;          // +10, the AFCS air/ground flag
+    std::uint8_t airGround;          // +10, the AFCS on-ground flag: 1 on the ground
     std::uint8_t pad11;
     std::uint32_t clockTime;         // +12, calendar seconds, UTC
     float totalFuelQuantity;         // +16, kg
     float totalFuelFlow;             // +20, kg/h
-    float aircraftStateCopy;         // +24
+    float aircraftStateCopy;         // +24, the selected flap computer's VFE, m/s
     std::int32_t autotuned1;         // +28
     std::int32_t autotuned2;         // +32
     std::uint8_t pad36[4];

@@ -38,8 +38,6 @@ constexpr int kEngineLri[2] = {54, 55};
 constexpr std::size_t kTrueNorth = AdirsArea::kTrueReferenceShown;
 constexpr std::size_t kAfcsPower = afcs_fields::kChannelPowered;  // five bytes: FMGC 1, FMGC 2, MCDU 1, MCDU 2, third
 constexpr std::size_t kGpsValid = GpsArea::kOffset + offsetof(GpsArea, valid[0]);
-constexpr std::size_t kInFlight = afcs_fields::kOnGround;
-constexpr std::size_t kAircraftState = slat_flap_fields::kVfe;
 constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
 // 192 bytes per unit
 constexpr std::size_t kAdiruRecord = AdirsArea::kOffset + offsetof(AdirsArea, units[0].selectorOff);
@@ -122,7 +120,7 @@ void KTP0001_02_Fms::FmsToMcdu() {
     in.centreOfGravity = centreOfGravity_;
     in.grossWeight = grossWeight_;
     in.fmgsPhase = GetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase);
-    in.airGround = GetField<std::uint8_t>(block_, kInFlight);
+    in.airGround = GetField<std::uint8_t>(block_, afcs_fields::kOnGround);
 
     in.autotuned1 = tuned_[0];
     in.autotuned2 = tuned_[1];
@@ -259,7 +257,7 @@ void KTP0001_02_Fms::FillFuelAndSurfaces(FmsInputBlock& in) {
     a = ReadBus3(kSlatLeft, &left);
     b = ReadBus3(kSlatRight, &right);
     in.slatPosition = left && right ? BlockFloat((a + b) / 2.0) : FmsInputBlock::kNoFlap;
-    in.aircraftStateCopy = BlockFloat(GetFiniteField(block_, kAircraftState));
+    in.aircraftStateCopy = BlockFloat(GetFiniteField(block_, slat_flap_fields::kVfe));
     in.leverConfiguration = GetField<std::uint32_t>(block_, kLeverConfiguration);
     in.baroAltitude = BlockFloat(ReadBus1(kBaroAltitude));
     const bool engine1 = GetField<std::uint8_t>(block_, GenericBlock::kEngine1Running) != 0;

@@ -13,7 +13,7 @@
 namespace {
 // double, m/s
 constexpr std::size_t kGroundSpeed =
-    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.trueAirspeed);
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.groundSpeed);
 constexpr std::size_t kRightGearOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 // byte, park-brake lever
 constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);

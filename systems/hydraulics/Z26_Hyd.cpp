@@ -5,6 +5,7 @@
 #include "AirDataArea.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "ElecPageRecords.h"
 #include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
@@ -26,7 +27,9 @@ constexpr std::size_t kLeftSpoilers =
 constexpr std::size_t kRightSpoilers =
     FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerRight);
 constexpr std::size_t kPneumatic[3] = {49416, 49440, 49720};
-constexpr std::size_t kFlapMovement = 57168;  // f32
+// f32, the emergency generator's load value of the SD ELEC AC record, shown as "FLAP MOVING"
+constexpr std::size_t kFlapMovement = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) +
+                                      3 * sizeof(ElecGeneratorCell) + offsetof(ElecGeneratorCell, load);
 
 const FilterDefinition kSurfaceWashout = {EngineeringFilter::kWashout, 0.5, 0.5, 0.1};
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "BlockField.h"
 #include "ElecConsumerPower.h"
+#include "ElecPageRecords.h"
 #include "ElexBusTable.h"
 #include "LimitFunctions.h"
 #include "OverheadEnginePanelAreas.h"
@@ -13,13 +14,20 @@
 
 namespace {
 constexpr std::size_t kDcEssSupply = ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest);  // consumer byte 9
+constexpr std::size_t kDc1Supply = ElecConsumerPower::At(ElecConsumerPower::kDc1Supply);  // consumer bytes 0 and 1
 constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2), kDcEssBus = ElexBusPowered(kBusDcEss);
 constexpr std::size_t kAc1Bus = ElexBusPowered(kBusAc1), kAc2Bus = ElexBusPowered(kBusAc2);
 constexpr std::size_t kEngine1Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[4]);
 constexpr std::size_t kEngine2Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[5]);
 constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving, kFlapsMoving = slat_flap_fields::kFlapMoving;
 constexpr std::size_t kGearLeg = 48800;               // + 16 i: position (f64), state word (i32) at + 8
-constexpr std::size_t kGearPulseA = 57195, kGearPulseB = 57196;
+// The emergency generator's cell of the SD ELEC AC record: the generator is
+// driven by green, and each change of its normal-and-connected state gives
+// green a one-step demand pulse.
+constexpr std::size_t kEmerGenCell =
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) + 3 * sizeof(ElecGeneratorCell);
+constexpr std::size_t kGearPulseA = kEmerGenCell + offsetof(ElecGeneratorCell, normal);
+constexpr std::size_t kGearPulseB = kEmerGenCell + offsetof(ElecGeneratorCell, contactor);
 constexpr std::size_t kSwitches = HydPanelOutputs::kOffset;
 
 // The wiring of one system.
@@ -33,9 +41,9 @@ struct SystemWiring {
     double dryRun[2];              // quantity (per cent) below which the pump counts as failed
 };
 constexpr SystemWiring kWiring[3] = {
-    {56921, kAc1Bus, 10, {6, 8}, {HydSysOut::kOffGreen1, HydSysOut::kOffGreen2}, {0, 1}, {3.0, 1.5}},
-    {56920, kAc2Bus, 12, {9, 0}, {HydSysOut::kOffBlue, -1}, {0, -1}, {2.5, 0.0}},
-    {56920, kAc1Bus, 11, {7, 0}, {HydSysOut::kOffYellow, -1}, {1, -1}, {2.0, 0.0}},
+    {kDc1Supply + 1, kAc1Bus, 10, {6, 8}, {HydSysOut::kOffGreen1, HydSysOut::kOffGreen2}, {0, 1}, {3.0, 1.5}},
+    {kDc1Supply, kAc2Bus, 12, {9, 0}, {HydSysOut::kOffBlue, -1}, {0, -1}, {2.5, 0.0}},
+    {kDc1Supply, kAc1Bus, 11, {7, 0}, {HydSysOut::kOffYellow, -1}, {1, -1}, {2.0, 0.0}},
 };
 
 // {initial temperature, volume, initial pressure, maximum pump pressure, system factor, low-pressure threshold}

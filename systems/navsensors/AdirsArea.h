@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "AdiruRecord.h"
+#include "ClockPanelArea.h"
 #include "GenericBlockMap.h"
 
 struct AdirsArea {
@@ -22,7 +23,9 @@ struct AdirsArea {
     static constexpr std::size_t kAlignSpare = 98609;     // byte, 0
     static constexpr std::size_t kLongestAlignTime = 98616;  // double, s
     static constexpr std::size_t kUnitStatus = 98772;     // 8 bytes per unit
-    static constexpr std::size_t kTrueReferenceShown = 96905;  // byte
+    // byte, the TRUE state the clock panel keeps
+    static constexpr std::size_t kTrueReferenceShown =
+        ClockPanelInputs::kOffset + offsetof(ClockPanelInputs, trueState);
 
     std::uint8_t speedBlock[3][kSpeedBlockSize];  // 57568
     AdiruRecord units[3];                         // 57640

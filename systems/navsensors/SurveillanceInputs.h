@@ -5,7 +5,11 @@
 // Their owners' area structs take their place as those systems are built.
 #include <cstddef>
 #include "AfcsFields.h"
+#include "ClockPanelArea.h"
+#include "EcamPanelOutputs.h"
+#include "ElecConsumerPower.h"
 #include "FmsOutputArea.h"
+#include "FwcOutputFields.h"
 #include "LandingGearPanelArea.h"
 #include "SlatFlapData.h"
 #include "TerrainOut.h"
@@ -38,22 +42,28 @@ inline constexpr std::size_t kFlapConfiguration = slat_flap_fields::kHandle;  //
 // Glareshield push buttons and lights of the GPWS.
 inline constexpr std::size_t kGpwsButtonCaptain = 97655;
 inline constexpr std::size_t kGpwsButtonFirstOfficer = 97663;
-inline constexpr std::size_t kTerrOnNdCaptain = 97667;
-inline constexpr std::size_t kTerrOnNdFirstOfficer = 97502;
-inline constexpr std::size_t kTerrOnNdEnable = 56920;    // byte of the lights system
+// The TERR ON ND keys are the clock panel's green-dot key (captain) and the
+// landing-gear panel's key 6 (first officer); their lights the lower lamps of
+// those keys. The lights are enabled by their DC 1 supply.
+inline constexpr std::size_t kTerrOnNdCaptain = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, greenDot);
+inline constexpr std::size_t kTerrOnNdFirstOfficer = LndGearOutputs::kOffset + offsetof(LndGearOutputs, keys[6]);
+inline constexpr std::size_t kTerrOnNdEnable = ElecConsumerPower::At(ElecConsumerPower::kDc1Supply);
 inline constexpr std::size_t kPullUpLightCaptain = 96860;
 inline constexpr std::size_t kGpwsLightCaptain = 96861;
 inline constexpr std::size_t kPullUpLightFirstOfficer = 96875;
 inline constexpr std::size_t kGpwsLightFirstOfficer = 96876;
-inline constexpr std::size_t kTerrOnNdLightFirstOfficer = 96801;
-inline constexpr std::size_t kTerrOnNdLightCaptain = 96904;
-inline constexpr std::size_t kAuralCancel = 97788;        // int32: 1 cancels the sounding GPWS code
+inline constexpr std::size_t kTerrOnNdLightFirstOfficer =
+    LndGearInputs::kOffset + offsetof(LndGearInputs, lamps[6][1]);
+inline constexpr std::size_t kTerrOnNdLightCaptain =
+    ClockPanelInputs::kOffset + offsetof(ClockPanelInputs, greenDotLamp);
+// int32, the ECAM control panel's last key: 1, EMER CANC, cancels the sounding GPWS code
+inline constexpr std::size_t kAuralCancel = EcamPanelOutputs::kOffset + offsetof(EcamPanelOutputs, pageRequest);
 
 // The terrain program's data keep arriving (terrain model).
 // byte
 inline constexpr std::size_t kTerrainDataLive =
     TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, externalTerrain);
 
-// Flight warning: TCAS forced to TA only.
-inline constexpr std::size_t kTcasTaOnlyRequest = 98557;  // byte
+// Flight warning: TCAS forced to TA only while the stall aural's condition holds.
+inline constexpr std::size_t kTcasTaOnlyRequest = fwc_fields::kStallAuralRequest;  // byte
 }  // namespace survinputs

@@ -10,10 +10,14 @@
 #include <memory>
 
 #include "DoorsArea.h"
+#include "FlightModelOutputArea.h"
 #include "UtilityRig.h"
 
 namespace {
-constexpr std::size_t kGroundSpeed = 42616;
+constexpr std::size_t kGroundSpeed =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.groundSpeed);
+constexpr std::size_t kTrueAirspeed =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.trueAirspeed);
 constexpr std::size_t kRightGearOnGround = 49110;
 constexpr std::size_t kParkBrake = 97744;
 constexpr std::size_t kBluePressure = 47992;
@@ -120,6 +124,19 @@ TEST_F(DoorsTest, RepositionQuickStartAndSpeedCloseEveryDoorAtOnce) {
         Set<double>(kGroundSpeed, 0.0);
         Bytes()[request] = 0;
     }
+}
+
+TEST_F(DoorsTest, TheGroundSpeedClosesTheDoorsNotTheAirspeed) {
+    // Parked into a gale: 45 m/s of airspeed over a standing aircraft.
+    Set<double>(kTrueAirspeed, 45.0);
+    Step();
+    EXPECT_EQ(Door(0).open, 1);
+    EXPECT_EQ(Inop(Doors::kDoorFaultId), "");
+    // Rolling downwind: 41 m/s over the ground with 30 m/s through the air.
+    Set<double>(kTrueAirspeed, 30.0);
+    Set<double>(kGroundSpeed, 41.0);
+    Step();
+    EXPECT_TRUE(AllClosedAndLocked());
 }
 
 TEST_F(DoorsTest, SealFailureHoldsDoor9OpenAbove40MetresPerSecondWithTheDoorFault) {

@@ -165,6 +165,17 @@ TEST_F(EnginesModelTest, PushBackFadesTheThrustToZeroInOneSecond) {
     EXPECT_NEAR(ForceX(), Out(0).thrust + Out(1).thrust, 1.0);
 }
 
+TEST_F(EnginesModelTest, TheParkingBrakeAloneKeepsTheThrust) {
+    RunningAtIdle();
+    const double forceX = ForceX();
+    ASSERT_GT(forceX, 10000.0);
+    // The undercarriage's copy of the parking brake beside the push-back request.
+    Set<std::uint8_t>(ground_service_fields::kParkBrakeCopy, 1);
+    Set<std::uint8_t>(ground_service_fields::kParkBrakeLever, 1);
+    Run(1.1);
+    EXPECT_GT(ForceX(), 0.9 * forceX);  // idle still settles a little
+}
+
 TEST_F(EnginesModelTest, FuelUsedIntegratesTheFlowAndReturnsWithALoadedSituation) {
     RunningAtIdle();
     Set<double>(GenericBlock::kSpeedFactor, 2.0);
