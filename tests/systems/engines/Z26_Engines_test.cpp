@@ -159,10 +159,6 @@ TEST_F(EnginesModelTest, PushBackFadesTheThrustToZeroInOneSecond) {
         Run(1.1);
         EXPECT_NEAR(ForceX(), Out(0).thrust + Out(1).thrust, 1.0);
     }
-    // The parking brake set beside the request byte is no push-back.
-    Set<std::uint8_t>(ground_service_fields::kParkBrakeCopy, 1);
-    Run(1.1);
-    EXPECT_NEAR(ForceX(), Out(0).thrust + Out(1).thrust, 1.0);
 }
 
 TEST_F(EnginesModelTest, TheParkingBrakeAloneKeepsTheThrust) {
