@@ -496,13 +496,15 @@ void DisplayManager::DrawPfdHead(int du, int side, Pfd& head, bool powered, cons
     PfdInputs(side, inputs);
     const draw::Picture* picture = target ? target->GetPicture() : nullptr;
     const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
-    if (skipUnchanged_ && picture && shown.picture == picture && shown.head == &head && shown.powered == powered &&
-        std::memcmp(shown.inputs, inputs, sizeof inputs) == 0 && head.IsSteady(powered, record) &&
+    const bool same = picture && shown.picture == picture && shown.head == &head && shown.powered == powered &&
+                      std::memcmp(shown.inputs, inputs, sizeof inputs) == 0;
+    if (skipUnchanged_ && same && shown.settled && head.IsSteady(powered, record) &&
         picture->UnwrittenSince(shown.stamp, draw::Rect{r.left, r.top, r.right, r.bottom})) {
         head.SkipFrame(powered, record);
         return;
     }
     head.Draw(powered, record, DuRecord::ReadRecord<PfdBusRecord>(block_, DuRecord::PfdBusOffset(side)));
+    shown.settled = same;
     shown.picture = picture;
     shown.head = &head;
     shown.powered = powered;
@@ -540,11 +542,43 @@ void DisplayManager::DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas
     const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
     const bool terrain =
         GetField<std::uint8_t>(block_, DuRecord::NdAuxOffset(side) + offsetof(NdAuxDuRecord, terrainShown)) != 0;
-    if (skipUnchanged_ && !terrain && picture && shown.picture == picture && shown.head == &head &&
-        std::memcmp(shown.inputs, inputs, sizeof inputs) == 0 && head.IsSteady() &&
+    const bool same = picture && shown.picture == picture && shown.head == &head &&
+                      std::memcmp(shown.inputs, inputs, sizeof inputs) == 0;
+    if (skipUnchanged_ && !terrain && same && shown.settled && head.IsSteady() &&
         picture->UnwrittenSince(shown.stamp, draw::Rect{r.left, r.top, r.right, r.bottom}))
         return;
     head.Draw(true, record, target);
+    shown.settled = same;
+    shown.picture = picture;
+    shown.head = &head;
+    std::memcpy(shown.inputs, inputs, sizeof inputs);
+    shown.stamp = draw::Picture::Stamp();
+}
+
+void DisplayManager::DrawEwdHead(int du, Ewd& head, draw::Canvas* target) {
+    const auto* bytes = static_cast<const unsigned char*>(block_);
+    static_assert(kWarningLines == EwdLineArea::kWarningOffset && kMemoLines == EwdLineArea::kMemoOffset &&
+                  kMemoLines == kWarningLines + sizeof(EwdLineArea));
+    ShownEwd& shown = shownEwd_[du];
+    unsigned char inputs[kEwdInputBytes];
+    std::memcpy(inputs, bytes + DuRecord::kEwd, sizeof(EwdDuRecord));
+    std::memcpy(inputs + sizeof(EwdDuRecord), bytes + kWarningLines, kEwdLineBytes);
+    unsigned char* at = inputs + sizeof(EwdDuRecord) + kEwdLineBytes;
+    at[0] = bytes[GenericBlock::kHalfSecondFlasher];
+    at[1] = bytes[GenericBlock::kOneSecondFlasher];
+    std::memcpy(at + 2, bytes + GenericBlock::kModelStepCounter, sizeof(std::uint32_t));
+    const draw::Picture* picture = target ? target->GetPicture() : nullptr;
+    const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
+    const bool same = picture && shown.picture == picture && shown.head == &head &&
+                      std::memcmp(shown.inputs, inputs, sizeof inputs) == 0;
+    if (skipUnchanged_ && same && shown.settled && head.IsSteady(bytes + kWarningLines, bytes + kMemoLines) &&
+        picture->UnwrittenSince(shown.stamp, draw::Rect{r.left, r.top, r.right, r.bottom})) {
+        head.SkipFrame();
+        return;
+    }
+    head.Draw(DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd), bytes + kWarningLines, bytes + kMemoLines,
+              target);
+    shown.settled = same;
     shown.picture = picture;
     shown.head = &head;
     std::memcpy(shown.inputs, inputs, sizeof inputs);
@@ -610,6 +644,7 @@ void DisplayManager::DrawNdDu(int side, draw::Canvas* target) {
     const std::uint8_t format = formats_[du];
     if (format > 1) shownPfd_[du].picture = nullptr;
     if (format == 4 || format == 5) shownNd_[du].picture = nullptr;
+    if (format != 5) shownEwd_[du].picture = nullptr;
     switch (format) {
         case 0:
         case 1:
@@ -617,11 +652,7 @@ void DisplayManager::DrawNdDu(int side, draw::Canvas* target) {
             DrawPfdHead(du, side, h.ndPfd[side], powered, target);
             return;
         case 4: h.ndSd[side].Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target); break;
-        case 5:
-            h.ndEwd[side].Draw(DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd),
-                               static_cast<const std::uint8_t*>(block_) + kWarningLines,
-                               static_cast<const std::uint8_t*>(block_) + kMemoLines, target);
-            break;
+        case 5: DrawEwdHead(du, h.ndEwd[side], target); return;
         default:
             if (format <= 11) {
                 DrawNdHead(du, side, head, target);
@@ -650,12 +681,12 @@ void DisplayManager::DrawUpperEcam(draw::Canvas* target) {
         head.DrawNoData();
         return;
     }
-    if (formats_[kUpper] == 4)
+    if (formats_[kUpper] == 4) {
+        shownEwd_[kUpper].picture = nullptr;
         h.upperSd.Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target);
-    else
-        head.Draw(DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd),
-                  static_cast<const std::uint8_t*>(block_) + kWarningLines,
-                  static_cast<const std::uint8_t*>(block_) + kMemoLines, target);
+    } else {
+        DrawEwdHead(kUpper, head, target);
+    }
 }
 
 void DisplayManager::DrawLowerEcam(draw::Canvas* target) {
@@ -678,10 +709,9 @@ void DisplayManager::DrawLowerEcam(draw::Canvas* target) {
         return;
     }
     if (formats_[kLower] == 5) {
-        h.lowerEwd.Draw(DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd),
-                        static_cast<const std::uint8_t*>(block_) + kWarningLines,
-                        static_cast<const std::uint8_t*>(block_) + kMemoLines, target);
+        DrawEwdHead(kLower, h.lowerEwd, target);
     } else {
+        shownEwd_[kLower].picture = nullptr;
         formats_[kLower] = 4;
         static_cast<std::uint8_t*>(block_)[DuRecord::HeaderOffset(kLower) + 12] = 4;
         h.lowerSd.Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "DuRecord.h"
+#include "EwdLineArea.h"
 #include "FmsNdBlock.h"
 #include "GenericBlockMap.h"
 #include "KT_ErrorReport.h"
@@ -128,12 +129,15 @@ private:
     void NoteShown(int id, const void* inputs, std::size_t size, bool suspended, const draw::Canvas* target);
     // A PFD head on a unit (a PFD unit, or an ND unit showing the PFD) is not
     // drawn again while its power, its two records and the flashers are those
-    // of its last frame there, the head is steady and nothing has written
+    // of its last two frames there, the head is steady and nothing has written
     // over the unit since: the frame is skipped, the head's moving state
     // moves on as in a drawn frame, and the unit is neither written nor marked.
+    // (Two frames: some parts draw with a value their last frame left, as
+    // the attitude ball's pitch ladder with the last ground angle.)
     static constexpr std::size_t kPfdInputBytes = sizeof(PfdDuRecord) + sizeof(PfdBusRecord) + 2;
     struct ShownPfd {
         const void* picture = nullptr;  // null while the unit shows anything else
+        bool settled = false;           // the last two frames drew from the same inputs
         const Pfd* head = nullptr;
         std::uint64_t stamp = 0;
         bool powered = false;
@@ -152,11 +156,25 @@ private:
         (GenericBlock::kSimTimeAreaEnd - GenericBlock::kSimTimeArea) + sizeof(std::uint32_t);
     struct ShownNd {
         const void* picture = nullptr;  // null while the unit shows anything else
+        bool settled = false;           // the last two frames drew from the same inputs
         const NavDisplay* head = nullptr;
         std::uint64_t stamp = 0;
         unsigned char inputs[kNdInputBytes] = {};
     };
     void DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas* target);
+    // The same for an E/WD head (on the upper or lower ECAM unit or an ND
+    // unit), from its record, both line areas, the flashers and the model's
+    // step count (the IDLE flashing runs by it).
+    static constexpr std::size_t kEwdLineBytes = 2 * sizeof(EwdLineArea);
+    static constexpr std::size_t kEwdInputBytes = sizeof(EwdDuRecord) + kEwdLineBytes + 2 + sizeof(std::uint32_t);
+    struct ShownEwd {
+        const void* picture = nullptr;  // null while the unit shows anything else
+        bool settled = false;           // the last two frames drew from the same inputs
+        const Ewd* head = nullptr;
+        std::uint64_t stamp = 0;
+        unsigned char inputs[kEwdInputBytes] = {};
+    };
+    void DrawEwdHead(int du, Ewd& head, draw::Canvas* target);
     void NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) const;
 
     std::uint8_t formats_[kDuCount] = {};
@@ -192,5 +210,6 @@ private:
     ShownInputs shownStandby_[4];
     ShownPfd shownPfd_[kDuCount];
     ShownNd shownNd_[kDuCount];
+    ShownEwd shownEwd_[kDuCount];
     bool skipUnchanged_ = true;
 };

@@ -1,7 +1,8 @@
 // Display units left as they are while they would show what they show: a
 // cockpit that skips them shows, paint by paint, the picture of one that
 // draws every unit each paint, through a scripted take-off, an altitude
-// alert, a yaw bar settling, a turn and an ND range change; a frozen one
+// alert, a yaw bar settling, a turn, an ND range change, E/WD lines and the
+// E/WD on an ND; a frozen one
 // writes and marks nothing; one changed field is drawn and marked on the
 // units it changes only.
 #include <gtest/gtest.h>
@@ -17,13 +18,17 @@
 #include "Canvas.h"
 #include "DisplayManager.h"
 #include "DuRecord.h"
+#include "EwdLineArea.h"
 #include "GenericBlockMap.h"
 #include "Picture.h"
+#include "ShapeCache.h"
+#include "TextCache.h"
 
 namespace {
 
 constexpr std::size_t kFit = 98808;
 constexpr std::size_t kPilotInCommand = 98812;
+constexpr std::size_t kEcamOnNd = 97677;  // the ECAM/ND transfer selector
 
 // A cockpit picture with its display manager over the shared block.
 struct Deck {
@@ -133,6 +138,13 @@ struct UnchangedUnits : ::testing::Test {
                                     DuRecord::NdOffset(side) + offsetof(NdDuRecord, body) + offsetof(NdMapBody, range),
                                     nm);
     }
+    void Line(std::size_t area, int line, const char* text, std::int32_t colour) {
+        EcamLineRecord record{};
+        std::strncpy(record.text, text, sizeof record.text - 1);
+        record.colour = colour;
+        std::memcpy(block.data() + area + offsetof(EwdLineArea, lines) + sizeof record * static_cast<std::size_t>(line),
+                    &record, sizeof record);
+    }
     // Frame f of the script.
     void Script(int f) {
         for (PfdDuRecord& r : pfd) {
@@ -163,21 +175,41 @@ struct UnchangedUnits : ::testing::Test {
                 }
             }
         if (f == 250) SetRange(80);
+        // Lines three turns apart: the E/WD, drawn one paint in 13, takes one
+        // area a frame in turn, and one of each two comes in the other turn.
+        if (f == 165) Line(EwdLineArea::kWarningOffset, 0, "ENG 1 FIRE", EcamLineRecord::kRed);
+        if (f == 204) Line(EwdLineArea::kWarningOffset, 1, "ENG 1 SHUT DOWN", EcamLineRecord::kAmber);
+        if (f == 214) Line(EwdLineArea::kMemoOffset, 1, "SEAT BELTS", EcamLineRecord::kGreen);
+        if (f == 253) Line(EwdLineArea::kMemoOffset, 2, "NO SMOKING", EcamLineRecord::kGreen);
+        if (f == 100) {  // the fuel on board
+            SetField<float>(block.data(), DuRecord::kEwd + 36, 12000.0f);
+            SetField<std::int32_t>(block.data(), DuRecord::kEwd + 40, 1);
+        }
+        if (f == 275) block[kEcamOnNd] = 7;  // the SD on the captain's ND
+        if (f == 285) block[kEcamOnNd] = 0;
         if (f == 200) SetField<std::int32_t>(block.data(), kPilotInCommand, 1);
-        if (f % 15 == 0) block[GenericBlock::kHalfSecondFlasher] ^= 1;
-        if (f % 30 == 0) block[GenericBlock::kOneSecondFlasher] ^= 1;
+        // The flashers run while the ILS label shows (the E/WD, whose inputs
+        // they are too, then draws at every turn).
+        if (f >= 100 && f < 160 && f % 15 == 0) block[GenericBlock::kHalfSecondFlasher] ^= 1;
+        if (f >= 100 && f < 160 && f % 30 == 0) block[GenericBlock::kOneSecondFlasher] ^= 1;
     }
 };
 
 }  // namespace
 
 TEST_F(UnchangedUnits, SkippingShowsThePicturesOfDrawingEveryUnit) {
-    constexpr int kFrames = 270;
+    constexpr int kFrames = 300;
+    // The drawing layer's caches paint some shapes from the runs they keep a
+    // little differently from Cairo's first drawings of them, which a unit
+    // left as it was keeps: two flights first, with room for every shape and
+    // glyph, and the decks below draw them all from the caches.
+    draw::ShapeCache& shapes = draw::ShapeCache::Instance();
+    draw::TextCache& glyphs = draw::TextCache::Instance();
+    const std::size_t shapeRoom = shapes.Capacity(), glyphRoom = glyphs.Capacity();
+    shapes.SetCapacity(1 << 16);
+    glyphs.SetCapacity(1 << 16);
     const std::vector<unsigned char> start = block;
     const PfdDuRecord startPfd[2] = {pfd[0], pfd[1]};
-    // The drawing layer's caches paint a shape at its first drawings a little
-    // differently from the runs they keep of it: two flights first, and the
-    // decks below draw every shape from the caches.
     for (int pass = 0; pass < 2; ++pass) {
         Deck warm(block.data(), false);
         for (int f = 0; f < kFrames; ++f) {
@@ -207,16 +239,16 @@ TEST_F(UnchangedUnits, SkippingShowsThePicturesOfDrawingEveryUnit) {
         skipping.canvas.Damage().Clear();
         drawing.canvas.Damage().Clear();
     }
+    shapes.SetCapacity(shapeRoom);
+    glyphs.SetCapacity(glyphRoom);
     EXPECT_GT(leftAsItWas, kFrames / 2);
 }
 
 // Nothing changes: once the units have settled ("MODE CHANGE" has gone from
 // the first officer's ND, drawn one paint in 13), 600 paints write nothing
-// into the PFDs, the NDs and the standby airspeed and altimeter, and mark
-// none of them (the E/WD and the SD are drawn at their turns, the standby
-// attitude under a corner of the upper ECAM after it, and the DDRMI under a
-// corner of the attitude after that); the airspeed of the captain's PFD
-// changes, and of these that unit alone is drawn and marked.
+// into any unit but the SD (drawn at its turns) and the data screen, and mark
+// none of them; the airspeed of the captain's PFD changes, and of these that
+// unit alone is drawn and marked.
 TEST_F(UnchangedUnits, AFrozenCockpitWritesAndMarksNothingAndOneFieldItsUnit) {
     Deck deck(block.data(), true);
     for (int i = 0; i < 26 * 13; ++i) deck.Paint();
@@ -225,7 +257,7 @@ TEST_F(UnchangedUnits, AFrozenCockpitWritesAndMarksNothingAndOneFieldItsUnit) {
     const std::uint64_t frozen = draw::Picture::Stamp();
     for (int i = 0; i < 600; ++i) {
         deck.Paint();
-        for (int id : {0, 1, 2, 3, 10, 11}) {
+        for (int id : {0, 1, 2, 3, 5, 9, 10, 11, 12}) {
             ASSERT_TRUE(deck.Unwritten(id, frozen)) << "unit " << id << " paint " << i;
             ASSERT_FALSE(deck.Damaged(id)) << "unit " << id << " paint " << i;
         }
@@ -239,7 +271,7 @@ TEST_F(UnchangedUnits, AFrozenCockpitWritesAndMarksNothingAndOneFieldItsUnit) {
     deck.Paint();
     EXPECT_FALSE(deck.Unwritten(0, changed));
     EXPECT_TRUE(deck.Damaged(0));
-    for (int id : {1, 2, 3, 10, 11}) {
+    for (int id : {1, 2, 3, 5, 9, 10, 11, 12}) {
         EXPECT_TRUE(deck.Unwritten(id, changed)) << "unit " << id;
         EXPECT_FALSE(deck.Damaged(id)) << "unit " << id;
     }
