@@ -248,7 +248,8 @@ TEST_F(UnchangedUnits, SkippingShowsThePicturesOfDrawingEveryUnit) {
 // the first officer's ND, drawn one paint in 13), 600 paints write nothing
 // into any unit but the SD (drawn at its turns) and the data screen, and mark
 // none of them; the airspeed of the captain's PFD changes, and of these that
-// unit alone is drawn and marked.
+// unit alone is drawn and marked; then the range of the captain's ND, and
+// that unit alone.
 TEST_F(UnchangedUnits, AFrozenCockpitWritesAndMarksNothingAndOneFieldItsUnit) {
     Deck deck(block.data(), true);
     for (int i = 0; i < 26 * 13; ++i) deck.Paint();
@@ -273,6 +274,21 @@ TEST_F(UnchangedUnits, AFrozenCockpitWritesAndMarksNothingAndOneFieldItsUnit) {
     EXPECT_TRUE(deck.Damaged(0));
     for (int id : {1, 2, 3, 5, 9, 10, 11, 12}) {
         EXPECT_TRUE(deck.Unwritten(id, changed)) << "unit " << id;
+        EXPECT_FALSE(deck.Damaged(id)) << "unit " << id;
+    }
+
+    // The captain's ND range, once the PFD has drawn its second frame from
+    // its new record: that ND alone.
+    deck.Paint();
+    deck.canvas.Damage().Clear();
+    SetField<std::uint16_t>(block.data(),
+                            DuRecord::NdOffset(0) + offsetof(NdDuRecord, body) + offsetof(NdMapBody, range), 20);
+    const std::uint64_t ranged = draw::Picture::Stamp();
+    deck.Paint();
+    EXPECT_FALSE(deck.Unwritten(2, ranged));
+    EXPECT_TRUE(deck.Damaged(2));
+    for (int id : {0, 1, 3, 5, 9, 10, 11, 12}) {
+        EXPECT_TRUE(deck.Unwritten(id, ranged)) << "unit " << id;
         EXPECT_FALSE(deck.Damaged(id)) << "unit " << id;
     }
 }
