@@ -75,7 +75,8 @@ public:
     int GetDrawCount(int id) const { return id >= 0 && id < kLayoutCount ? drawCount_[id] : 0; }
 
     // Units that would show what they show are left as they are (a blank
-    // unit, a steady PFD, the standby instruments with the same inputs);
+    // unit, a steady PFD, ND or E/WD, the standby instruments with the same
+    // inputs);
     // off, every unit a paint reaches is drawn again, for comparison.
     void SetSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
 
@@ -162,6 +163,7 @@ private:
         unsigned char inputs[kNdInputBytes] = {};
     };
     void DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas* target);
+    void NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) const;
     // The same for an E/WD head (on the upper or lower ECAM unit or an ND
     // unit), from its record, both line areas, the flashers and the model's
     // step count (the IDLE flashing runs by it).
@@ -175,7 +177,6 @@ private:
         unsigned char inputs[kEwdInputBytes] = {};
     };
     void DrawEwdHead(int du, Ewd& head, draw::Canvas* target);
-    void NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) const;
 
     std::uint8_t formats_[kDuCount] = {};
     std::size_t clockPanel_ = 0;
