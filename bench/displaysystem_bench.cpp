@@ -73,9 +73,11 @@ BENCHMARK(BM_TextsOnly)->Unit(benchmark::kMicrosecond);
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 
 #include "BlockField.h"
 #include "DisplayManager.h"
+#include "DuRecord.h"
 #include "PoweredDmcs.h"
 
 namespace {
@@ -104,9 +106,17 @@ struct Cockpit {
 
 // One iteration is one cycle of 13 paints; per-paint figures in the counters,
 // with the area each paint marks as changed (which the window then compares
-// with what it shows, and repaints where it differs).
-static void BM_DisplayManagerCycle(benchmark::State& state) {
+// with what it shows, and repaints where it differs). The records stay as the
+// DMCs left them, or (with a changing PFD) the captain's PFD record changes
+// before every paint: the aircraft pitches, rolls, climbs and speeds up a
+// little, as in flight.
+static void DisplayManagerCycle(benchmark::State& state, bool changingPfd) {
     Cockpit c;
+    const std::size_t pfd = DuRecord::PfdOffset(0);
+    auto change = [&c, pfd](std::size_t field, float by) {
+        const std::size_t at = pfd + field + offsetof(DuValue, value);
+        SetField<float>(c.block, at, GetField<float>(c.block, at) + by);
+    };
     double worst = 0.0, total = 0.0, damaged = 0.0;
     double byId[13] = {};
     double worstById[13] = {};
@@ -114,6 +124,12 @@ static void BM_DisplayManagerCycle(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < 13; ++i) {
             const int id = c.manager.GetVisibleId(c.manager.GetRoundRobinIndex());
+            if (changingPfd) {
+                change(offsetof(PfdDuRecord, pitch), 0.01f);
+                change(offsetof(PfdDuRecord, roll), 0.02f);
+                change(offsetof(PfdDuRecord, altitude), 0.3f);
+                change(offsetof(PfdDuRecord, airspeed), 0.005f);
+            }
             const auto t0 = std::chrono::steady_clock::now();
             c.manager.Update(0, 0, 100000, 10000, &c.canvas);
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
@@ -141,4 +157,7 @@ static void BM_DisplayManagerCycle(benchmark::State& state) {
         state.counters[std::string("worst_with_") + kNames[id] + "_us"] = worstById[id];
     }
 }
+static void BM_DisplayManagerCycle(benchmark::State& state) { DisplayManagerCycle(state, false); }
 BENCHMARK(BM_DisplayManagerCycle)->Unit(benchmark::kMicrosecond);
+static void BM_DisplayManagerCycleChangingPfd(benchmark::State& state) { DisplayManagerCycle(state, true); }
+BENCHMARK(BM_DisplayManagerCycleChangingPfd)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #include "Ewd.h"
 
+#include <cstring>
+
 
 #include "BaseDisplay.h"
 #include "BaseDisplayItem.h"
@@ -73,6 +75,12 @@ void Ewd::Draw(const EwdDuRecord& record, const void* warningLines, const void* 
     else
         lines_.Update(1, memoLines, target);
     EndDraw();
+}
+
+bool Ewd::IsSteady(const void* warningLines, const void* memoLines) const {
+    return !narrowPicture_ && warningLines && memoLines &&
+           std::memcmp(&lines_.GetArea(0), warningLines, sizeof(EwdLineArea)) == 0 &&
+           std::memcmp(&lines_.GetArea(1), memoLines, sizeof(EwdLineArea)) == 0;
 }
 
 void Ewd::DrawNarrowBodyExtras(const EwdDuRecord& record) {

@@ -30,6 +30,13 @@ public:
     // One frame of the E/WD record with the warning and memo line areas
     // (268 bytes each, read by copy; a null area keeps its last copy).
     void Draw(const EwdDuRecord& record, const void* warningLines, const void* memoLines, draw::Canvas* target);
+    // True when a frame from the inputs of the last one draws the same
+    // picture: the wide-body picture, whose copies of both line areas (one
+    // taken each frame, in turn) hold what the areas hold. The owner may then
+    // leave the frame undrawn, through SkipFrame.
+    bool IsSteady(const void* warningLines, const void* memoLines) const;
+    // A frame left undrawn: the turn of the line areas moves on as in a drawn one.
+    void SkipFrame() { frameToggle_ = !frameToggle_; }
     bool IsInitialised() const { return initialised_; }
     bool IsNarrowBodyPicture() const { return narrowPicture_; }
     bool GetFrameToggle() const { return frameToggle_; }

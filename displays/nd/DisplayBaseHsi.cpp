@@ -33,6 +33,7 @@ struct Shared {
     NdTrafficRecord traffic[DisplayBaseHsi::kTrafficSlots] = {};
     int trafficCount = 0;
     int lastTrafficSlot = -1;
+    std::uint32_t trafficSets = 0;
     float mapValues[4] = {};
     std::uint8_t mapBytes[2] = {};
     std::uint8_t busParts[132] = {};  // the own bus record's +8..+139
@@ -188,12 +189,15 @@ void DisplayBaseHsi::SetTrafficSlot(const void* recordPointer) {
     if (slot == 0 && shared.lastTrafficSlot != 0) {
         std::memcpy(shared.traffic, shared.collectingTraffic, sizeof shared.traffic);
         shared.trafficCount = shared.lastTrafficSlot + 1;
+        ++shared.trafficSets;
         std::memset(shared.collectingTraffic, 0, sizeof shared.collectingTraffic);
     }
     std::memcpy(shared.collectingTraffic[slot].bytes, record + 20, sizeof(NdTrafficRecord));
     shared.lastTrafficSlot = slot;
     lastTrafficSlot_ = slot;
 }
+
+std::uint32_t DisplayBaseHsi::GetTrafficSets() { return shared.trafficSets; }
 
 double DisplayBaseHsi::MarkerValue(const void* ndRecord, std::size_t at) {
     const float v = GetField<float>(ndRecord, at);

@@ -69,6 +69,10 @@ public:
     // The bus record's traffic part (from its +52): the slot at +16, the
     // intruder record at +20. Slot 0 after another slot completes a set.
     void SetTrafficSlot(const void* record);
+    // How many times the traffic the maps draw has been replaced (a whole
+    // set of intruder records arrived): a map drawn after the same count
+    // drew the same traffic.
+    static std::uint32_t GetTrafficSets();
 
     // The shown route: one complete set of records sent under one change
     // counter.

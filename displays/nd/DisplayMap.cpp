@@ -540,6 +540,7 @@ void DisplayMap::DrawCrossTrack() {
 }
 
 void DisplayMap::DrawTraffic(double up, double rangeMetres) {
+    threatPresentBefore_ = threatPresent_;
     const std::uint8_t* options = GetTcasOptions();
     if (!base_ || !options[3]) return;
     traffic_.SetOptions(options);

@@ -96,6 +96,10 @@ public:
 
     const MapBox& GetSelectionBox() const { return selectionBox_; }
     int GetRangeChangeCount() const { return rangeChangeCount_; }
+    // True when a frame from the same inputs draws what the last one drew:
+    // no "RANGE CHANGE" counting down, and the traffic's threat mark as the
+    // last frame found it.
+    bool IsSteady() const { return rangeChangeCount_ == 0 && threatPresent_ == threatPresentBefore_; }
     int GetDrawnCount() const { return drawListCount_; }
     void SetGuidance(bool guidance) { guidanceOverride_ = guidance ? 1 : 0; }
 
@@ -209,6 +213,7 @@ private:
     bool ringLabelsReady_ = false;
     bool tempAltDestShown_ = false;
     bool threatPresent_ = false;
+    bool threatPresentBefore_ = false;  // at the start of the last traffic drawn
     draw::Point holdTurns_[2][2] = {};
     draw::Point linkPoint_{0, 0};
     LonLat lastTurnStart_{0.0, 0.0};

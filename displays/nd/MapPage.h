@@ -14,6 +14,7 @@ public:
     void SetSide(int side) { map_.SetSide(side); }
     void SetBitmapIds(const int (&ids)[10]) { map_.SetTerrainBitmaps(ids); }
     DisplayMap& GetMap() { return map_; }
+    const DisplayMap& GetMap() const { return map_; }
     // The background the next Update clears itself (null: already cleared).
     void SetPendingBackground(draw::Rect* background) { background_ = background; }
     const CompassRose& GetRose() const { return rose_; }

@@ -87,6 +87,18 @@ void NavDisplay::CopyTo(draw::Canvas* target) {
     target->CopyChanged(unitRect_.left, unitRect_.top, picture_->Width(), picture_->Height(), *picture_, 0, 0);
 }
 
+bool NavDisplay::IsSteady() const {
+    if (modeChangeCount_ > 0) return false;
+    switch (mode_) {
+        case 1: return vor_.GetMap().IsSteady();
+        case 2: return ils_.GetMap().IsSteady();
+        case 3: return arc_.GetMap().IsSteady();
+        case 4: return nav_.GetMap().IsSteady();
+        case 5: return plan_.GetMap().IsSteady();
+        default: return true;
+    }
+}
+
 void NavDisplay::Draw(bool powered, const NdDuRecord& record, draw::Canvas* target) {
     if (!initialised_) return;
     if (powered) UpdatePage(record);

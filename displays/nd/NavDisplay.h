@@ -35,6 +35,11 @@ public:
     void SetBitmapIds(const int (&ids)[kBitmapCount]);
     void UpdateData(const NdDuRecord& record);
     void Draw(bool powered, const NdDuRecord& record, draw::Canvas* target);
+    // True when a frame from the inputs of the last one draws the same
+    // picture: no "MODE CHANGE" counting down and the page's map steady
+    // (see DisplayMap::IsSteady). The owner may then leave the frame
+    // undrawn: nothing of the head moves in such a frame.
+    bool IsSteady() const;
     using BaseDisplayHead::DrawBlank;
     using BaseDisplayHead::DrawNoData;
     using BaseDisplayHead::DrawSelfTest;

@@ -108,6 +108,7 @@ void Adi::DrawLine(int x0, int y0, int x1, int y1, int width, draw::Colour colou
 
 void Adi::Draw(const PfdDuRecord& r) {
     if (!display_ || !ball_) return;
+    yawCounterBefore_ = yawCounter_;
     const float pitch = r.pitch.value, roll = r.roll.value;
     // An attitude that is not a number is a failed attitude.
     valid_ = r.pitch.status != 4 && std::isfinite(pitch) && std::isfinite(roll) && std::fabs(pitch) < kAttitudeLimit;

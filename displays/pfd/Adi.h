@@ -33,6 +33,9 @@ public:
 
     void Layout() override;
     void Draw(const PfdDuRecord& record);
+    // True when a frame from the same record draws what the last one drew:
+    // the last frame left the yaw bar's counter as it found it.
+    bool IsSteady() const { return yawCounter_ == yawCounterBefore_; }
     // Pitch and roll in degrees; the standby display limits them first.
     void DrawStandby(double pitch, double roll);
 
@@ -101,6 +104,7 @@ private:
     Sprite aircraftSymbol_;
 
     std::int32_t yawCounter_ = 0;
+    std::int32_t yawCounterBefore_ = 0;  // at the start of the last frame
     draw::Point pathVector_;
     bool valid_ = false;
     std::int32_t pitchBarY_ = 0;

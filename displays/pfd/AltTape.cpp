@@ -135,6 +135,11 @@ void AltTape::ReadRecord(const PfdDuRecord& r) {
     selectedColour_ = constraint_ ? Magenta : Cyan;
 }
 
+void AltTape::SkipFrame() {
+    if (!display_) return;
+    frameCounter_ = frameCounter_ + 1 > kFrames ? 0 : frameCounter_ + 1;
+}
+
 void AltTape::Draw(const PfdDuRecord& record) {
     if (!display_) return;
     frameCounter_ = frameCounter_ + 1 > kFrames ? 0 : frameCounter_ + 1;

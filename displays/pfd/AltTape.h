@@ -29,6 +29,11 @@ public:
     void SetDrumBitmap(int resource);
     void SetTensBitmap(int resource);
     void Draw(const PfdDuRecord& record);
+    // True when a frame from the same record draws what the last one drew:
+    // the frame counter shows only in the outline of an altitude alert.
+    bool IsSteady(const PfdDuRecord& record) const { return record.altitudeAlert == 0; }
+    // A frame left undrawn: the frame counter moves on as in a drawn one.
+    void SkipFrame();
 
     // y of a value in the altitude window for an altitude (feet).
     int WindowY(double altitude, double value) const;

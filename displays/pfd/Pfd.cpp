@@ -115,6 +115,16 @@ void Pfd::Draw(bool powered, const PfdDuRecord& record, const PfdBusRecord& bus)
     drawTime_ = static_cast<double>(platform::MonotonicNanoseconds() - start) * tickPeriod_;
 }
 
+bool Pfd::IsSteady(bool powered, const PfdDuRecord& record) const {
+    return !powered || (adi_.IsSteady() && speedTape_.IsSteady(record) && altitudeTape_.IsSteady(record));
+}
+
+void Pfd::SkipFrame(bool powered, const PfdDuRecord& record) {
+    if (!initialised_ || !display_ || !powered) return;
+    speedTape_.SkipFrame(record);
+    altitudeTape_.SkipFrame();
+}
+
 void Pfd::DrawPicture(const PfdDuRecord& r, const PfdBusRecord& bus) {
     const bool flasher = GetFastFlasher() != 0;
     adi_.Draw(r);

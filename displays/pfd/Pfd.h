@@ -30,6 +30,14 @@ public:
     void Initialise(const DisplayHeadPlacement& placement);
     // One frame; powered is the unit's power bit as the display manager reads it.
     void Draw(bool powered, const PfdDuRecord& record, const PfdBusRecord& bus);
+    // True when a frame drawn from the inputs of the last one (the same
+    // power, records and flashers) would draw the same picture: nothing that
+    // moves by the frame (the speed tape's flight timer, the altitude tape's
+    // alert counter, the yaw bar) is at a point where it shows. The owner
+    // may then leave the frame undrawn, through SkipFrame.
+    bool IsSteady(bool powered, const PfdDuRecord& record) const;
+    // A frame left undrawn: what moves by the frame moves on as in a drawn one.
+    void SkipFrame(bool powered, const PfdDuRecord& record);
     void SetNarrowBody() { narrowBodyPresentation_ = true; }
     void SetAltitudeTapeBitmapIds(int first, int second);
     void RegisterIdents();

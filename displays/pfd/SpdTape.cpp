@@ -97,12 +97,24 @@ void SpdTape::ReadRecord(const PfdDuRecord& r) {
     pair2_ = r.stickOrFms2;
     pairMode_ = r.stickOrFmsShown != 0 && r.ground == 0;
     speed140_ = Speed(r.speed140);
+    readTakeOffSpeeds_ = flightTimer_ < 2.0;
     if (flightTimer_ < 2.0) {
         takeOffA_ = Speed(r.characteristicSpeed[0]);
         takeOffB_ = Speed(r.characteristicSpeed[1]);
     } else {
         for (int i = 0; i < 4; ++i) flight_[i] = Speed(r.characteristicSpeed[i]);
     }
+    flightTimer_ = r.ground ? 0.0 : flightTimer_ + kFrameTime;
+    drewTakeOffMarkers_ = flightTimer_ < 1.0;
+}
+
+bool SpdTape::IsSteady(const PfdDuRecord& r) const {
+    const double next = r.ground ? 0.0 : flightTimer_ + kFrameTime;
+    return (flightTimer_ < 2.0) == readTakeOffSpeeds_ && (next < 1.0) == drewTakeOffMarkers_;
+}
+
+void SpdTape::SkipFrame(const PfdDuRecord& r) {
+    if (!display_) return;
     flightTimer_ = r.ground ? 0.0 : flightTimer_ + kFrameTime;
 }
 

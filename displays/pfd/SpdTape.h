@@ -20,6 +20,12 @@ public:
     void DrawMinorGraduations() override;
 
     void Draw(const PfdDuRecord& record);
+    // True when a frame from the same record draws what the last one drew:
+    // the flight timer, which runs while airborne, picks the same speeds for
+    // the markers as it did then.
+    bool IsSteady(const PfdDuRecord& record) const;
+    // A frame left undrawn: the flight timer runs on as in a drawn one.
+    void SkipFrame(const PfdDuRecord& record);
     // y of a speed (knots) on the scale at the current speed; -2 below the
     // visible scale, -1 above it.
     int SpeedToY(double current, double speed) const;
@@ -77,6 +83,10 @@ private:
     double speed140_ = 0.0;
 
     double flightTimer_ = 0.0;
+    // The timer's choices in the last frame: the take-off speeds read from
+    // the record (not the flight speeds), and the take-off markers drawn.
+    bool readTakeOffSpeeds_ = false;
+    bool drewTakeOffMarkers_ = false;
     double takeOffA_ = 0.0;
     double takeOffB_ = 0.0;
     double flight_[4] = {};

@@ -417,7 +417,7 @@ constexpr int kDuLayout[DisplayManager::kDuCount] = {0, 1, 2, 3, 5, 4};
 
 bool DisplayManager::IsBlankShown(int du, const draw::Canvas* target) const {
     const draw::Picture* picture = target ? target->GetPicture() : nullptr;
-    if (!picture || blankTarget_[du] != picture) return false;
+    if (!skipUnchanged_ || !picture || blankTarget_[du] != picture) return false;
     const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
     return picture->UnwrittenSince(blankStamp_[du], draw::Rect{r.left, r.top, r.right, r.bottom});
 }
@@ -465,7 +465,7 @@ bool DisplayManager::IsShown(int id, const void* inputs, std::size_t size, bool 
                              const draw::Canvas* target) const {
     const ShownInputs& s = shownStandby_[id - 9];
     const draw::Picture* picture = target ? target->GetPicture() : nullptr;
-    if (!picture || s.picture != picture || s.suspended != suspended || size > sizeof s.bytes ||
+    if (!skipUnchanged_ || !picture || s.picture != picture || s.suspended != suspended || size > sizeof s.bytes ||
         std::memcmp(s.bytes, inputs, size) != 0)
         return false;
     const DisplayLayoutRecord& r = layout_[id];
@@ -479,6 +479,110 @@ void DisplayManager::NoteShown(int id, const void* inputs, std::size_t size, boo
     s.picture = target && size <= sizeof s.bytes ? target->GetPicture() : nullptr;
     if (s.picture) std::memcpy(s.bytes, inputs, size);
     s.stamp = draw::Picture::Stamp();
+}
+
+void DisplayManager::PfdInputs(int side, unsigned char (&inputs)[kPfdInputBytes]) const {
+    const auto* bytes = static_cast<const unsigned char*>(block_);
+    std::memcpy(inputs, bytes + DuRecord::PfdOffset(side), sizeof(PfdDuRecord));
+    std::memcpy(inputs + sizeof(PfdDuRecord), bytes + DuRecord::PfdBusOffset(side), sizeof(PfdBusRecord));
+    inputs[kPfdInputBytes - 2] = bytes[GenericBlock::kHalfSecondFlasher];
+    inputs[kPfdInputBytes - 1] = bytes[GenericBlock::kOneSecondFlasher];
+}
+
+void DisplayManager::DrawPfdHead(int du, int side, Pfd& head, bool powered, const draw::Canvas* target) {
+    const PfdDuRecord record = DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(side));
+    ShownPfd& shown = shownPfd_[du];
+    unsigned char inputs[kPfdInputBytes];
+    PfdInputs(side, inputs);
+    const draw::Picture* picture = target ? target->GetPicture() : nullptr;
+    const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
+    const bool same = picture && shown.picture == picture && shown.head == &head && shown.powered == powered &&
+                      std::memcmp(shown.inputs, inputs, sizeof inputs) == 0;
+    if (skipUnchanged_ && same && shown.settled && head.IsSteady(powered, record) &&
+        picture->UnwrittenSince(shown.stamp, draw::Rect{r.left, r.top, r.right, r.bottom})) {
+        head.SkipFrame(powered, record);
+        return;
+    }
+    head.Draw(powered, record, DuRecord::ReadRecord<PfdBusRecord>(block_, DuRecord::PfdBusOffset(side)));
+    shown.settled = same;
+    shown.picture = picture;
+    shown.head = &head;
+    shown.powered = powered;
+    std::memcpy(shown.inputs, inputs, sizeof inputs);
+    shown.stamp = draw::Picture::Stamp();
+}
+
+void DisplayManager::NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) const {
+    const auto* bytes = static_cast<const unsigned char*>(block_);
+    // The intruder record the traffic is taken from lies in the auxiliary records.
+    static_assert(kIntruderTransfer >= DuRecord::NdAuxOffset(0) &&
+                  kIntruderTransfer + 20 + sizeof(NdTrafficRecord) <= DuRecord::NdAuxOffset(1) + sizeof(NdAuxDuRecord));
+    static_assert(DuRecord::NdAuxOffset(1) == DuRecord::NdAuxOffset(0) + sizeof(NdAuxDuRecord));
+    unsigned char* at = inputs;
+    auto take = [&at, bytes](std::size_t from, std::size_t size) {
+        std::memcpy(at, bytes + from, size);
+        at += size;
+    };
+    take(DuRecord::NdOffset(side), sizeof(NdDuRecord));
+    take(DuRecord::NdAuxOffset(0), 2 * sizeof(NdAuxDuRecord));
+    take(FmsNdBlock::kOffset, FmsNdBlock::kEnd - FmsNdBlock::kOffset);
+    take(GenericBlock::kHalfSecondFlasher, 1);
+    take(GenericBlock::kOneSecondFlasher, 1);
+    take(GenericBlock::kSimTimeArea, GenericBlock::kSimTimeAreaEnd - GenericBlock::kSimTimeArea);
+    const std::uint32_t trafficSets = DisplayBaseHsi::GetTrafficSets();
+    std::memcpy(at, &trafficSets, sizeof trafficSets);
+}
+
+void DisplayManager::DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas* target) {
+    const NdDuRecord record = DuRecord::ReadRecord<NdDuRecord>(block_, DuRecord::NdOffset(side));
+    ShownNd& shown = shownNd_[du];
+    unsigned char inputs[kNdInputBytes];
+    NdInputs(side, inputs);
+    const draw::Picture* picture = target ? target->GetPicture() : nullptr;
+    const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
+    const bool terrain =
+        GetField<std::uint8_t>(block_, DuRecord::NdAuxOffset(side) + offsetof(NdAuxDuRecord, terrainShown)) != 0;
+    const bool same = picture && shown.picture == picture && shown.head == &head &&
+                      std::memcmp(shown.inputs, inputs, sizeof inputs) == 0;
+    if (skipUnchanged_ && !terrain && same && shown.settled && head.IsSteady() &&
+        picture->UnwrittenSince(shown.stamp, draw::Rect{r.left, r.top, r.right, r.bottom}))
+        return;
+    head.Draw(true, record, target);
+    shown.settled = same;
+    shown.picture = picture;
+    shown.head = &head;
+    std::memcpy(shown.inputs, inputs, sizeof inputs);
+    shown.stamp = draw::Picture::Stamp();
+}
+
+void DisplayManager::DrawEwdHead(int du, Ewd& head, draw::Canvas* target) {
+    const auto* bytes = static_cast<const unsigned char*>(block_);
+    static_assert(kWarningLines == EwdLineArea::kWarningOffset && kMemoLines == EwdLineArea::kMemoOffset &&
+                  kMemoLines == kWarningLines + sizeof(EwdLineArea));
+    ShownEwd& shown = shownEwd_[du];
+    unsigned char inputs[kEwdInputBytes];
+    std::memcpy(inputs, bytes + DuRecord::kEwd, sizeof(EwdDuRecord));
+    std::memcpy(inputs + sizeof(EwdDuRecord), bytes + kWarningLines, kEwdLineBytes);
+    unsigned char* at = inputs + sizeof(EwdDuRecord) + kEwdLineBytes;
+    at[0] = bytes[GenericBlock::kHalfSecondFlasher];
+    at[1] = bytes[GenericBlock::kOneSecondFlasher];
+    std::memcpy(at + 2, bytes + GenericBlock::kModelStepCounter, sizeof(std::uint32_t));
+    const draw::Picture* picture = target ? target->GetPicture() : nullptr;
+    const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
+    const bool same = picture && shown.picture == picture && shown.head == &head &&
+                      std::memcmp(shown.inputs, inputs, sizeof inputs) == 0;
+    if (skipUnchanged_ && same && shown.settled && head.IsSteady(bytes + kWarningLines, bytes + kMemoLines) &&
+        picture->UnwrittenSince(shown.stamp, draw::Rect{r.left, r.top, r.right, r.bottom})) {
+        head.SkipFrame();
+        return;
+    }
+    head.Draw(DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd), bytes + kWarningLines, bytes + kMemoLines,
+              target);
+    shown.settled = same;
+    shown.picture = picture;
+    shown.head = &head;
+    std::memcpy(shown.inputs, inputs, sizeof inputs);
+    shown.stamp = draw::Picture::Stamp();
 }
 
 void DisplayManager::DrawPfdDu(int side, draw::Canvas* target) {
@@ -504,13 +608,16 @@ void DisplayManager::DrawPfdDu(int side, draw::Canvas* target) {
     }
     const std::uint8_t format = formats_[du];
     if (format == 0 || format == 1 || (format >= 4 && format <= 11)) {
-        const PfdDuRecord record = DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(side));
-        const PfdBusRecord bus = DuRecord::ReadRecord<PfdBusRecord>(block_, DuRecord::PfdBusOffset(side));
-        head.Draw(format <= 1 ? powered : false, record, bus);
-    } else if (format == 2 || format == 3) {
-        const NdDuRecord nd = DuRecord::ReadRecord<NdDuRecord>(block_, DuRecord::NdOffset(side));
-        h.pfdNd[side].Draw(powered, nd, target);
+        shownNd_[du].picture = nullptr;
+        DrawPfdHead(du, side, head, format <= 1 ? powered : false, target);
+        return;
     }
+    shownPfd_[du].picture = nullptr;
+    if (format == 2 || format == 3) {
+        DrawNdHead(du, side, h.pfdNd[side], target);
+        return;
+    }
+    shownNd_[du].picture = nullptr;
 }
 
 void DisplayManager::DrawNdDu(int side, draw::Canvas* target) {
@@ -535,23 +642,22 @@ void DisplayManager::DrawNdDu(int side, draw::Canvas* target) {
         return;
     }
     const std::uint8_t format = formats_[du];
+    if (format > 1) shownPfd_[du].picture = nullptr;
+    if (format == 4 || format == 5) shownNd_[du].picture = nullptr;
+    if (format != 5) shownEwd_[du].picture = nullptr;
     switch (format) {
         case 0:
-        case 1: {
-            const PfdDuRecord record = DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(side));
-            const PfdBusRecord bus = DuRecord::ReadRecord<PfdBusRecord>(block_, DuRecord::PfdBusOffset(side));
-            h.ndPfd[side].Draw(powered, record, bus);
-            break;
-        }
+        case 1:
+            shownNd_[du].picture = nullptr;
+            DrawPfdHead(du, side, h.ndPfd[side], powered, target);
+            return;
         case 4: h.ndSd[side].Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target); break;
-        case 5:
-            h.ndEwd[side].Draw(DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd),
-                               static_cast<const std::uint8_t*>(block_) + kWarningLines,
-                               static_cast<const std::uint8_t*>(block_) + kMemoLines, target);
-            break;
+        case 5: DrawEwdHead(du, h.ndEwd[side], target); return;
         default:
-            if (format <= 11)
-                head.Draw(powered, DuRecord::ReadRecord<NdDuRecord>(block_, DuRecord::NdOffset(side)), target);
+            if (format <= 11) {
+                DrawNdHead(du, side, head, target);
+                return;
+            }
             break;
     }
 }
@@ -575,12 +681,12 @@ void DisplayManager::DrawUpperEcam(draw::Canvas* target) {
         head.DrawNoData();
         return;
     }
-    if (formats_[kUpper] == 4)
+    if (formats_[kUpper] == 4) {
+        shownEwd_[kUpper].picture = nullptr;
         h.upperSd.Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target);
-    else
-        head.Draw(DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd),
-                  static_cast<const std::uint8_t*>(block_) + kWarningLines,
-                  static_cast<const std::uint8_t*>(block_) + kMemoLines, target);
+    } else {
+        DrawEwdHead(kUpper, head, target);
+    }
 }
 
 void DisplayManager::DrawLowerEcam(draw::Canvas* target) {
@@ -603,10 +709,9 @@ void DisplayManager::DrawLowerEcam(draw::Canvas* target) {
         return;
     }
     if (formats_[kLower] == 5) {
-        h.lowerEwd.Draw(DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd),
-                        static_cast<const std::uint8_t*>(block_) + kWarningLines,
-                        static_cast<const std::uint8_t*>(block_) + kMemoLines, target);
+        DrawEwdHead(kLower, h.lowerEwd, target);
     } else {
+        shownEwd_[kLower].picture = nullptr;
         formats_[kLower] = 4;
         static_cast<std::uint8_t*>(block_)[DuRecord::HeaderOffset(kLower) + 12] = 4;
         h.lowerSd.Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target);

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "DuRecord.h"
+#include "EwdLineArea.h"
+#include "FmsNdBlock.h"
+#include "GenericBlockMap.h"
 #include "KT_ErrorReport.h"
 
 class BaseDisplay;
@@ -70,6 +74,12 @@ public:
     // What the last paint drew, by layout id (0 to 12): counts since start-up.
     int GetDrawCount(int id) const { return id >= 0 && id < kLayoutCount ? drawCount_[id] : 0; }
 
+    // Units that would show what they show are left as they are (a blank
+    // unit, a steady PFD, ND or E/WD, the standby instruments with the same
+    // inputs);
+    // off, every unit a paint reaches is drawn again, for comparison.
+    void SetSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
+
     // The heads, for their owner's checks.
     Pfd& GetPfd(int side);
     NavDisplay& GetNavDisplay(int side);
@@ -118,6 +128,55 @@ private:
     };
     bool IsShown(int id, const void* inputs, std::size_t size, bool suspended, const draw::Canvas* target) const;
     void NoteShown(int id, const void* inputs, std::size_t size, bool suspended, const draw::Canvas* target);
+    // A PFD head on a unit (a PFD unit, or an ND unit showing the PFD) is not
+    // drawn again while its power, its two records and the flashers are those
+    // of its last two frames there, the head is steady and nothing has written
+    // over the unit since: the frame is skipped, the head's moving state
+    // moves on as in a drawn frame, and the unit is neither written nor marked.
+    // (Two frames: some parts draw with a value their last frame left, as
+    // the attitude ball's pitch ladder with the last ground angle.)
+    static constexpr std::size_t kPfdInputBytes = sizeof(PfdDuRecord) + sizeof(PfdBusRecord) + 2;
+    struct ShownPfd {
+        const void* picture = nullptr;  // null while the unit shows anything else
+        bool settled = false;           // the last two frames drew from the same inputs
+        const Pfd* head = nullptr;
+        std::uint64_t stamp = 0;
+        bool powered = false;
+        unsigned char inputs[kPfdInputBytes] = {};
+    };
+    void DrawPfdHead(int du, int side, Pfd& head, bool powered, const draw::Canvas* target);
+    void PfdInputs(int side, unsigned char (&inputs)[kPfdInputBytes]) const;
+    // The same for an ND head (on an ND unit, or a PFD unit showing the ND),
+    // from what the ND reads: its record, both auxiliary records (with the
+    // intruder record the traffic comes from), the flight management's ND
+    // area, the flashers and the simulated time, and the count of traffic
+    // sets taken; never while the unit shows the terrain picture, which
+    // reveals itself over the frames from a block of its own.
+    static constexpr std::size_t kNdInputBytes =
+        sizeof(NdDuRecord) + 2 * sizeof(NdAuxDuRecord) + (FmsNdBlock::kEnd - FmsNdBlock::kOffset) + 2 +
+        (GenericBlock::kSimTimeAreaEnd - GenericBlock::kSimTimeArea) + sizeof(std::uint32_t);
+    struct ShownNd {
+        const void* picture = nullptr;  // null while the unit shows anything else
+        bool settled = false;           // the last two frames drew from the same inputs
+        const NavDisplay* head = nullptr;
+        std::uint64_t stamp = 0;
+        unsigned char inputs[kNdInputBytes] = {};
+    };
+    void DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas* target);
+    void NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) const;
+    // The same for an E/WD head (on the upper or lower ECAM unit or an ND
+    // unit), from its record, both line areas, the flashers and the model's
+    // step count (the IDLE flashing runs by it).
+    static constexpr std::size_t kEwdLineBytes = 2 * sizeof(EwdLineArea);
+    static constexpr std::size_t kEwdInputBytes = sizeof(EwdDuRecord) + kEwdLineBytes + 2 + sizeof(std::uint32_t);
+    struct ShownEwd {
+        const void* picture = nullptr;  // null while the unit shows anything else
+        bool settled = false;           // the last two frames drew from the same inputs
+        const Ewd* head = nullptr;
+        std::uint64_t stamp = 0;
+        unsigned char inputs[kEwdInputBytes] = {};
+    };
+    void DrawEwdHead(int du, Ewd& head, draw::Canvas* target);
 
     std::uint8_t formats_[kDuCount] = {};
     std::size_t clockPanel_ = 0;
@@ -150,4 +209,8 @@ private:
     const void* blankTarget_[kDuCount] = {};
     std::uint64_t blankStamp_[kDuCount] = {};
     ShownInputs shownStandby_[4];
+    ShownPfd shownPfd_[kDuCount];
+    ShownNd shownNd_[kDuCount];
+    ShownEwd shownEwd_[kDuCount];
+    bool skipUnchanged_ = true;
 };

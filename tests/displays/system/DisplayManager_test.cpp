@@ -268,8 +268,7 @@ TEST_F(ManagerFixture, TheDamageHoldsEveryChangedPixelAndNoUnchangedUnit) {
             canvas.Damage().Clear();
         }
     }
-    // Nothing changes: neither ND is marked, the PFDs still are (they draw
-    // over their cleared unit each paint).
+    // Nothing changes: neither ND is marked.
     SetField<std::int32_t>(block.data(), 98812, 0);
     Paint(26);
     canvas.Damage().Clear();

@@ -1,0 +1,294 @@
+// Display units left as they are while they would show what they show: a
+// cockpit that skips them shows, paint by paint, the picture of one that
+// draws every unit each paint, through a scripted take-off, an altitude
+// alert, a yaw bar settling, a turn, an ND range change, E/WD lines and the
+// E/WD on an ND; a frozen one
+// writes and marks nothing; one changed field is drawn and marked on the
+// units it changes only.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "Adi.h"
+#include "BaseDisplay.h"
+#include "BlockField.h"
+#include "Canvas.h"
+#include "DisplayManager.h"
+#include "DuRecord.h"
+#include "EwdLineArea.h"
+#include "GenericBlockMap.h"
+#include "Picture.h"
+#include "ShapeCache.h"
+#include "TextCache.h"
+
+namespace {
+
+constexpr std::size_t kFit = 98808;
+constexpr std::size_t kPilotInCommand = 98812;
+constexpr std::size_t kEcamOnNd = 97677;  // the ECAM/ND transfer selector
+
+// A cockpit picture with its display manager over the shared block.
+struct Deck {
+    draw::Picture picture{2600, 2600};
+    draw::Canvas canvas{&picture};
+    BaseDisplay display;
+    DisplayManager manager;
+
+    Deck(unsigned char* block, bool skip) {
+        display.SetDCAndBlock(&canvas, block);
+        EXPECT_TRUE(manager.Initialise(nullptr, block, &display));
+        manager.SetAircraftFit(9);
+        manager.SetSkipUnchanged(skip);
+    }
+    void Paint() { manager.Update(0, 0, 100000, 10000, &canvas); }
+    bool Unwritten(int id, std::uint64_t since) const {
+        const DisplayManager::DisplayLayoutRecord& r = manager.GetLayout(id);
+        return picture.UnwrittenSince(since, draw::Rect{r.left, r.top, r.right, r.bottom});
+    }
+    bool Damaged(int id) const {
+        const DisplayManager::DisplayLayoutRecord& r = manager.GetLayout(id);
+        for (int i = 0; i < canvas.Damage().Count(); ++i) {
+            const draw::Rect& d = canvas.Damage()[i];
+            if (d.left < r.right && d.right > r.left && d.top < r.bottom && d.bottom > r.top) return true;
+        }
+        return false;
+    }
+};
+
+// The whole pictures, or the display units' rectangles only.
+bool SamePictures(const draw::Picture& a, const draw::Picture& b) {
+    for (int y = 0; y < a.Height(); ++y)
+        if (std::memcmp(a.Row(y), b.Row(y), static_cast<std::size_t>(a.Width()) * 4) != 0) return false;
+    return true;
+}
+bool SameUnits(const Deck& a, const Deck& b) {
+    for (int id = 0; id < DisplayManager::kLayoutCount; ++id) {
+        const DisplayManager::DisplayLayoutRecord& r = a.manager.GetLayout(id);
+        for (int y = r.top; y < r.bottom; ++y)
+            if (std::memcmp(a.picture.Row(y) + r.left, b.picture.Row(y) + r.left, static_cast<std::size_t>(r.width) * 4))
+                return false;
+    }
+    return true;
+}
+
+struct UnchangedUnits : ::testing::Test {
+    std::vector<unsigned char> block = std::vector<unsigned char>(GenericBlock::kSize);
+    static constexpr std::size_t kHeader[6] = {DuRecord::PfdOffset(0), DuRecord::PfdOffset(1), DuRecord::NdOffset(0),
+                                               DuRecord::NdOffset(1),  DuRecord::kEwd,         DuRecord::kSd};
+
+    UnchangedUnits() {
+        const std::int32_t sizes[8] = {90, 70, 100, 90, 120, 80, 60, 0};
+        std::memcpy(block.data() + GenericBlock::kFontSizes, sizes, sizeof sizes);
+        SetField<std::int32_t>(block.data(), kFit, 9);
+        for (int du = 0; du < 6; ++du) {
+            const std::uint8_t bit = static_cast<std::uint8_t>(1 << du);
+            for (int b = 13; b <= 15; ++b) block[kHeader[du] + static_cast<std::size_t>(b)] = bit;
+        }
+        for (int side = 0; side < 2; ++side) {
+            PfdDuRecord& r = pfd[side];
+            std::memcpy(&r, block.data() + DuRecord::PfdOffset(side), sizeof r);
+            for (DuValue* v : {&r.pitch, &r.roll, &r.heading, &r.airspeed, &r.altitude, &r.verticalSpeed,
+                               &r.radioAltitude, &r.speedTrend, &r.mach, &r.maxSpeed})
+                v->status = 1;
+            r.heading.value = 90.0f;
+            const std::size_t nd = DuRecord::NdOffset(side);
+            SetField<float>(block.data(), nd + offsetof(NdDuRecord, heading), 90.0f);
+            SetField<std::int32_t>(block.data(), nd + offsetof(NdDuRecord, headingStatus), 1);
+            SetField<float>(block.data(), nd + offsetof(NdDuRecord, irHeading), 90.0f);
+            SetField<std::int32_t>(block.data(), nd + offsetof(NdDuRecord, irHeadingStatus), 1);
+            r.altitude.value = 30.0f;
+            r.radioAltitude.value = 0.0f;
+            r.speedTrend.value = 0.0f;
+            r.mach.value = 0.2f;
+            r.maxSpeed.value = 180.0f;
+            r.lowestSelectableSpeed = -1.0f;
+            r.fdPitch = r.fdRoll = r.yawBar = 90.0f;
+            r.sideslip = 200.0f;
+            r.groundElevation = 30.0f;
+            r.minimumDescentAltitude = r.decisionHeight = -1.0f;
+            r.flightPathAngle = r.drift = 999.0f;
+            std::memcpy(r.baroReference, "1013", 5);
+            r.ground = 1;
+            r.fcuSpeed = 150;
+            r.speedTargetAvailable = 1;
+            r.fcuAltitude = 50;
+            r.selectedHeading = 90;
+            r.selectedHeadingShown = 1;
+            const float speeds[4] = {40.0f, 42.0f, 44.0f, 46.0f};
+            std::memcpy(r.characteristicSpeed, speeds, sizeof speeds);
+        }
+        WritePfds();
+        for (int side = 0; side < 2; ++side)
+            block[DuRecord::NdOffset(side) + offsetof(NdDuRecord, header) + offsetof(DuHeader, page)] = 3;
+        SetRange(40);
+    }
+    PfdDuRecord pfd[2];
+    void WritePfds() {
+        for (int side = 0; side < 2; ++side)
+            std::memcpy(block.data() + DuRecord::PfdOffset(side) + sizeof(DuHeader),
+                        reinterpret_cast<const unsigned char*>(&pfd[side]) + sizeof(DuHeader),
+                        sizeof(PfdDuRecord) - sizeof(DuHeader));
+    }
+    void SetRange(std::uint16_t nm) {
+        for (int side = 0; side < 2; ++side)
+            SetField<std::uint16_t>(block.data(),
+                                    DuRecord::NdOffset(side) + offsetof(NdDuRecord, body) + offsetof(NdMapBody, range),
+                                    nm);
+    }
+    void Line(std::size_t area, int line, const char* text, std::int32_t colour) {
+        EcamLineRecord record{};
+        std::strncpy(record.text, text, sizeof record.text - 1);
+        record.colour = colour;
+        std::memcpy(block.data() + area + offsetof(EwdLineArea, lines) + sizeof record * static_cast<std::size_t>(line),
+                    &record, sizeof record);
+    }
+    // Frame f of the script.
+    void Script(int f) {
+        for (PfdDuRecord& r : pfd) {
+            if (f >= 20 && f < 45) r.airspeed.value += 1.5f;  // the take-off roll
+            if (f >= 40 && f < 50) r.pitch.value += 1.0f;
+            if (f == 45) r.ground = 0;  // then held: the flight timer runs past its marks
+            if (f >= 45 && f < 52) r.altitude.value += 3.0f;
+            if (f == 130) r.altitudeAlert = 1;
+            if (f == 175) r.altitudeAlert = 0;
+            if (f == 100) r.ils192 = 1;
+            if (f == 160) r.ils192 = 0;
+            if (f == 185) {  // the yaw bar, held: its counter runs down
+                r.guidance = Adi::kYawBar;
+                r.yawBar = 5.0f;
+            }
+            if (f >= 215 && f < 245) {  // a turn
+                r.roll.value = 25.0f;
+                r.heading.value += 1.0f;
+            }
+            if (f == 245) r.roll.value = 0.0f;
+        }
+        WritePfds();
+        if (f >= 215 && f < 245)
+            for (int side = 0; side < 2; ++side) {
+                for (std::size_t field : {offsetof(NdDuRecord, heading), offsetof(NdDuRecord, irHeading)}) {
+                    const std::size_t at = DuRecord::NdOffset(side) + field;
+                    SetField<float>(block.data(), at, GetField<float>(block.data(), at) + 1.0f);
+                }
+            }
+        if (f == 250) SetRange(80);
+        // Lines three turns apart: the E/WD, drawn one paint in 13, takes one
+        // area a frame in turn, and one of each two comes in the other turn.
+        if (f == 165) Line(EwdLineArea::kWarningOffset, 0, "ENG 1 FIRE", EcamLineRecord::kRed);
+        if (f == 204) Line(EwdLineArea::kWarningOffset, 1, "ENG 1 SHUT DOWN", EcamLineRecord::kAmber);
+        if (f == 214) Line(EwdLineArea::kMemoOffset, 1, "SEAT BELTS", EcamLineRecord::kGreen);
+        if (f == 253) Line(EwdLineArea::kMemoOffset, 2, "NO SMOKING", EcamLineRecord::kGreen);
+        if (f == 100) {  // the fuel on board
+            SetField<float>(block.data(), DuRecord::kEwd + 36, 12000.0f);
+            SetField<std::int32_t>(block.data(), DuRecord::kEwd + 40, 1);
+        }
+        if (f == 275) block[kEcamOnNd] = 7;  // the SD on the captain's ND
+        if (f == 285) block[kEcamOnNd] = 0;
+        if (f == 200) SetField<std::int32_t>(block.data(), kPilotInCommand, 1);
+        // The flashers run while the ILS label shows (the E/WD, whose inputs
+        // they are too, then draws at every turn).
+        if (f >= 100 && f < 160 && f % 15 == 0) block[GenericBlock::kHalfSecondFlasher] ^= 1;
+        if (f >= 100 && f < 160 && f % 30 == 0) block[GenericBlock::kOneSecondFlasher] ^= 1;
+    }
+};
+
+}  // namespace
+
+TEST_F(UnchangedUnits, SkippingShowsThePicturesOfDrawingEveryUnit) {
+    constexpr int kFrames = 300;
+    // The drawing layer's caches paint some shapes from the runs they keep a
+    // little differently from Cairo's first drawings of them, which a unit
+    // left as it was keeps: two flights first, with room for every shape and
+    // glyph, and the decks below draw them all from the caches.
+    draw::ShapeCache& shapes = draw::ShapeCache::Instance();
+    draw::TextCache& glyphs = draw::TextCache::Instance();
+    const std::size_t shapeRoom = shapes.Capacity(), glyphRoom = glyphs.Capacity();
+    shapes.SetCapacity(1 << 16);
+    glyphs.SetCapacity(1 << 16);
+    const std::vector<unsigned char> start = block;
+    const PfdDuRecord startPfd[2] = {pfd[0], pfd[1]};
+    for (int pass = 0; pass < 2; ++pass) {
+        Deck warm(block.data(), false);
+        for (int f = 0; f < kFrames; ++f) {
+            Script(f);
+            warm.Paint();
+        }
+        block = start;
+        pfd[0] = startPfd[0];
+        pfd[1] = startPfd[1];
+    }
+    Deck skipping(block.data(), true), drawing(block.data(), false);
+    int leftAsItWas = 0;  // frames the captain's PFD was not written
+    for (int f = 0; f < kFrames; ++f) {
+        Script(f);
+        const std::uint64_t before = draw::Picture::Stamp();
+        // The data screen writes into the block as it draws: each deck paints from the same bytes.
+        const std::vector<unsigned char> frame = block;
+        skipping.Paint();
+        leftAsItWas += skipping.Unwritten(0, before) ? 1 : 0;
+        block = frame;
+        drawing.Paint();
+        // The units each frame, and the whole pictures every 30 frames.
+        if (f % 30 == 29)
+            ASSERT_TRUE(SamePictures(skipping.picture, drawing.picture)) << "frame " << f;
+        else
+            ASSERT_TRUE(SameUnits(skipping, drawing)) << "frame " << f;
+        skipping.canvas.Damage().Clear();
+        drawing.canvas.Damage().Clear();
+    }
+    shapes.SetCapacity(shapeRoom);
+    glyphs.SetCapacity(glyphRoom);
+    EXPECT_GT(leftAsItWas, kFrames / 2);
+}
+
+// Nothing changes: once the units have settled ("MODE CHANGE" has gone from
+// the first officer's ND, drawn one paint in 13), 600 paints write nothing
+// into any unit but the SD (drawn at its turns) and the data screen, and mark
+// none of them; the airspeed of the captain's PFD changes, and of these that
+// unit alone is drawn and marked; then the range of the captain's ND, and
+// that unit alone.
+TEST_F(UnchangedUnits, AFrozenCockpitWritesAndMarksNothingAndOneFieldItsUnit) {
+    Deck deck(block.data(), true);
+    for (int i = 0; i < 26 * 13; ++i) deck.Paint();
+    deck.canvas.Damage().Clear();
+    const int pfdDraws = deck.manager.GetDrawCount(0);
+    const std::uint64_t frozen = draw::Picture::Stamp();
+    for (int i = 0; i < 600; ++i) {
+        deck.Paint();
+        for (int id : {0, 1, 2, 3, 5, 9, 10, 11, 12}) {
+            ASSERT_TRUE(deck.Unwritten(id, frozen)) << "unit " << id << " paint " << i;
+            ASSERT_FALSE(deck.Damaged(id)) << "unit " << id << " paint " << i;
+        }
+        deck.canvas.Damage().Clear();
+    }
+    EXPECT_EQ(deck.manager.GetDrawCount(0), pfdDraws + 600) << "the captain's side is reached every paint";
+
+    pfd[0].airspeed.value = 60.0f;
+    WritePfds();
+    const std::uint64_t changed = draw::Picture::Stamp();
+    deck.Paint();
+    EXPECT_FALSE(deck.Unwritten(0, changed));
+    EXPECT_TRUE(deck.Damaged(0));
+    for (int id : {1, 2, 3, 5, 9, 10, 11, 12}) {
+        EXPECT_TRUE(deck.Unwritten(id, changed)) << "unit " << id;
+        EXPECT_FALSE(deck.Damaged(id)) << "unit " << id;
+    }
+
+    // The captain's ND range, once the PFD has drawn its second frame from
+    // its new record: that ND alone.
+    deck.Paint();
+    deck.canvas.Damage().Clear();
+    SetField<std::uint16_t>(block.data(),
+                            DuRecord::NdOffset(0) + offsetof(NdDuRecord, body) + offsetof(NdMapBody, range), 20);
+    const std::uint64_t ranged = draw::Picture::Stamp();
+    deck.Paint();
+    EXPECT_FALSE(deck.Unwritten(2, ranged));
+    EXPECT_TRUE(deck.Damaged(2));
+    for (int id : {0, 1, 3, 5, 9, 10, 11, 12}) {
+        EXPECT_TRUE(deck.Unwritten(id, ranged)) << "unit " << id;
+        EXPECT_FALSE(deck.Damaged(id)) << "unit " << id;
+    }
+}
