@@ -254,6 +254,7 @@ private:
     bool SequenceToBefore(const CWayPoint& before, const char* caller, const char* what, bool weights);
     void RunOutputPass();
     void RestoreTakeOffData(Plan& plan);
+    double RefreshedFuelOnBoard(int uniqueId);
     void ShowDebugPage();
     void DebugLines(int page, char lines[][25], int* count);
 

@@ -1,0 +1,217 @@
+// The instructor's T/D reposition and Approach Reset in the headless main
+// dialog, faster than real time, chosen in the reposition dialog's own logic
+// with the sources the window gives it: where the aircraft is put, how the
+// plan is sequenced, the level, speed and modes it flies on with, and the ILS
+// approach that follows the reset.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "AeroInputFields.h"
+#include "AfcsFields.h"
+#include "CDualFmc.h"
+#include "CockpitShm.h"
+#include "CockpitShmLink.h"
+#include "FcuPanelOutputs.h"
+#include "GenericBlockMap.h"
+#include "InstructorDialogs.h"
+#include "McduKeyRecord.h"
+#include "McduScreenBlock.h"
+#include "NavGeogFcns.h"
+#include "NavRadioArea.h"
+#include "QuickStartData.h"
+#include "RepoDialogSources.h"
+#include "RepoEditor.h"
+#include "SampleSituationFixture.h"
+#include "ShellFields.h"
+#include "SimManagerOwner.h"
+#include "TextFunctions.h"
+
+namespace {
+using afcs_fields::kLateralArmedWord;
+using afcs_fields::kLateralModeWord;
+using afcs_fields::kPitchArmedWord;
+using afcs_fields::kPitchModeWord;
+constexpr double kFoot = 0.3048;
+constexpr double kKnot = 0.514444;
+
+// The reposition dialog as the window runs it, the choice made by the test.
+class RepoDialogs : public InstructorDialogs {
+public:
+    int quickStart = QuickStartData::kEngines;
+    std::function<void(RepoEditor&)> choose;
+    std::string message;
+    Result RunQuickStart(QuickStartData& r) override {
+        r.Choice = quickStart;
+        return kOk;
+    }
+    Result RunRepositions(RepoDialogData& r) override {
+        RepoEditor editor(r, MakeRepoSources(r));
+        editor.Open();
+        if (choose) choose(editor);
+        message = editor.PendingMessage().Text;
+        return editor.Confirm() ? kOk : kCancel;
+    }
+};
+
+class RepositionFlightTest : public SampleSituationShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        StartAndLoadSample(&dialogs_);
+        link_ = static_cast<unsigned char*>(Peek(linkBlock_, CockpitShm::kName, CockpitShm::kBlockSize));
+        ASSERT_NE(link_, nullptr);
+    }
+    double D(std::size_t offset) const { return Field<double>(block_, offset); }
+    std::int32_t I(std::size_t offset) const { return Field<std::int32_t>(block_, offset); }
+    int B(std::size_t offset) const { return Field<std::uint8_t>(block_, offset); }
+    double Time() const { return dialog_->GetSimulationTime(); }
+    double AltitudeFt() const { return D(GenericBlock::kAltitude) / kFoot; }
+    double CasKt() const { return D(aero_fields::kAirDataCalibratedAirspeed) / kKnot; }
+    double VsFtMin() const { return -D(aero_fields::Record(offsetof(FlightModelRecord, velocityDown))) / kFoot * 60.0; }
+    CRouteManager& Route() { return fmc_->Active().route; }
+    std::string Ident(int slot) {
+        const CWayPoint* w = Route().GetWayPoint(slot);
+        return w ? w->GetIdent() : "";
+    }
+    std::string Cell(std::size_t column) const {
+        char text[afcs_fields::kFmaCellText + 1] = {};
+        std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + column, afcs_fields::kFmaCellText);
+        return text;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) dialog_->IterateFrame();
+    }
+    bool FlyUntil(double seconds, const std::function<bool()>& condition) {
+        const double end = Time() + seconds;
+        for (int guard = 0; guard < 60 * 60 * 60; ++guard) {
+            if (condition()) return true;
+            if (Time() > end) return false;
+            dialog_->IterateFrame();
+        }
+        return false;
+    }
+    // RUN again once a reposition or the load has ended frozen.
+    void Release() {
+        for (int i = 0; i < 3000; ++i) {
+            const std::int32_t word = I(GenericBlock::kSimStateWord);
+            if (word == 2 || word == 9) {
+                dialog_->OnStateButton();
+                return;
+            }
+            dialog_->IterateFrame();
+        }
+    }
+    FcuPanelOutputs& Fcu() {
+        auto* panel = reinterpret_cast<FcuPanelOutputs*>(link_ + CockpitShmLink::kRequestArea2 +
+                                                         (FcuPanelOutputs::kOffset - 97484));
+        if (!panel->external) {
+            std::memcpy(panel, static_cast<unsigned char*>(block_) + FcuPanelOutputs::kOffset, sizeof *panel);
+            panel->external = 1;
+        }
+        return *panel;
+    }
+    void PressFcu(std::uint8_t FcuPanelOutputs::*field, std::uint8_t value = 1) {
+        Fcu().*field = value;
+        Frames(30);
+        Fcu().*field = 0;
+        Frames(30);
+    }
+    // Running, the engines started and the references aligned.
+    void StartTheAircraft() {
+        dialog_->OnStateButton();
+        Release();
+        Frames(120);
+        dialog_->OnQuickStart();
+        ASSERT_TRUE(FlyUntil(300.0, [&] { return B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running); }));
+        dialogs_.quickStart = QuickStartData::kAdiru;
+        dialog_->OnQuickStart();
+        ASSERT_TRUE(FlyUntil(1200.0, [&] { return B(afcs_fields::kApAvailable) != 0; }));
+    }
+    void Reposition(const std::function<void(RepoEditor&)>& choose) {
+        dialogs_.choose = choose;
+        dialogs_.message.clear();
+        view_.messages.clear();
+        dialog_->OnRepositions();
+        EXPECT_EQ(dialogs_.message, "");
+        EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
+        Release();
+    }
+    void Trace(const char* what) {
+        std::fprintf(stderr,
+                     "%s t=%.0f from=%s to=%s modes %d/%d %d/%d ap=%d alt=%.0f cas=%.0f vs=%.0f hdg=%.0f phase=%d "
+                     "fma=%s|%s|%s|%s|%s|%s reason=%d lat=%.5f lon=%.5f eng=%d%d n1=%.1f/%.1f state=%d fz=%d fuel=%.0f\n",
+                     what, Time(), Ident(0).c_str(), Ident(1).c_str(), I(kPitchModeWord), I(kPitchArmedWord),
+                     I(kLateralModeWord), I(kLateralArmedWord), B(GenericBlock::kAutopilot1Engaged), AltitudeFt(),
+                     CasKt(), VsFtMin(), D(GenericBlock::kHeadingDeg), I(GenericBlock::kFmgsPhase), Cell(10).c_str(),
+                     Cell(58).c_str(), Cell(106).c_str(), Cell(202).c_str(), Cell(218).c_str(), Cell(234).c_str(), I(afcs_fields::kDisconnectReason), D(GenericBlock::kLatitude),
+                     D(GenericBlock::kLongitude), B(GenericBlock::kEngine1Running), B(GenericBlock::kEngine2Running), D(47320), D(47544), I(GenericBlock::kSimStateWord), B(GenericBlock::kTotalFreeze), D(GenericBlock::kFuelQuantity));
+    }
+
+    RepoDialogs dialogs_;
+    SharedBlock linkBlock_;
+    unsigned char* link_ = nullptr;
+};
+}  // namespace
+
+// From the cruise with AP 1, NAV and the autothrust: the T/D reposition puts
+// the aircraft half way along the leg from the waypoint before the T/D to the
+// T/D, with that waypoint FROM and the T/D TO, at the level and speed and with
+// the fuel predicted there. The reposition disconnects the autopilot, as
+// every reposition does; the flight directors keep their modes and the
+// autothrust stays engaged. Flown on, the T/D is sequenced in order.
+TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTod) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    // FL250: a cruise with a T/D on the short hop.
+    FmcSharedData& data = fmc_->Active().data;
+    data.CruiseAltitude = 7620.0;
+    CopyText(data.CruiseFlightLevelText.Text, "FL250", sizeof data.CruiseFlightLevelText.Text);
+    ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
+    Reposition([&](RepoEditor& e) { e.Cruise(); });
+    EXPECT_GT(D(GenericBlock::kFuelQuantity), 30000.0) << "the fuel predicted at the first cruise waypoint";
+    Frames(360);  // airborne for the AFCS
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    Frames(600);
+    ASSERT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    const std::string vertical = Cell(afcs_fields::kFmaVertical), lateral = Cell(afcs_fields::kFmaLateral);
+    ASSERT_EQ(lateral, "NAV");
+    const std::string autothrust = Cell(afcs_fields::kFmaEngagement + 32);
+    ASSERT_EQ(autothrust, "A/THR");
+
+    ASSERT_TRUE(fmc_->HasTod());
+    const int todSlot = Route().GetTodSlot();
+    const CWayPoint* beforeTod = Route().GetWayPoint(todSlot - 1);
+    const CWayPoint* tod = Route().GetWayPoint(todSlot);
+    const std::string before = beforeTod->GetIdent();
+    const int beforeId = beforeTod->GetUniqueId();
+    const LonLat from = beforeTod->GetPosition();
+    LonLat point{};
+    ASSERT_TRUE(ComputeDestination(&from, beforeTod->GetCourse(), tod->GetLegDistance() / 2.0, &point));
+    const double levelFt = tod->GetPredictedAlt() / kFoot, speedKt = beforeTod->GetTgtSpeed() / kKnot;
+    const double fuel = beforeTod->GetFuelOnBoard();
+    ASSERT_GT(fuel, 20000.0);
+    Reposition([&](RepoEditor& e) { e.Tod(); });
+
+    EXPECT_EQ(Route().GetUniqueIdOfSlot(0), beforeId) << before << " FROM, not " << Ident(0);
+    EXPECT_EQ(Ident(1), "(T/D)");
+    const LonLat at{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+    EXPECT_LT(GetGreatCircleDistance(&at, &point), 1852.0) << "half way from " << before << " to the T/D";
+    EXPECT_NEAR(AltitudeFt(), levelFt, 100.0);
+    EXPECT_NEAR(CasKt(), speedKt, 10.0);
+    EXPECT_NEAR(D(GenericBlock::kFuelQuantity), fuel, 500.0) << "the fuel predicted at " << before;
+    EXPECT_EQ(I(GenericBlock::kFmgsPhase), 4) << "CRUISE";
+    EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 0) << "disconnected by the reposition";
+    EXPECT_EQ(Cell(afcs_fields::kFmaVertical), vertical);
+    EXPECT_EQ(Cell(afcs_fields::kFmaLateral), lateral);
+    EXPECT_EQ(Cell(afcs_fields::kFmaEngagement + 32), autothrust);
+
+    // AP 1 again: the T/D, then the next waypoint, sequenced on the engines.
+    Frames(360);
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    EXPECT_TRUE(FlyUntil(240.0, [&] { return Ident(0) == "(T/D)"; })) << Ident(0) << " " << Ident(1);
+    EXPECT_TRUE(B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running));
+    EXPECT_LT(std::fabs(AltitudeFt() - levelFt), 500.0);
+}
