@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "AeroInputFields.h"
 #include "AfcsFields.h"
 #include "CDualFmc.h"
+#include "CNavRadioSystem.h"
 #include "CockpitShm.h"
 #include "CockpitShmLink.h"
 #include "FcuPanelOutputs.h"
@@ -214,4 +216,82 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     EXPECT_TRUE(FlyUntil(240.0, [&] { return Ident(0) == "(T/D)"; })) << Ident(0) << " " << Ident(1);
     EXPECT_TRUE(B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running));
     EXPECT_LT(std::fabs(AltitudeFt() - levelFt), 500.0);
+}
+
+// Approach Reset with the destination's ILS tuned on RAD NAV: the aircraft on
+// the intercept of the ILS in the approach phase, in HDG on the intercept
+// heading, level below the glide slope; AP 1 and APPR give LOC first and then
+// a capture of the glide slope from below, which the autopilot then tracks.
+TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGlideSlope) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    // In the air near the destination, where RAD NAV finds the ILS of 18R.
+    SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(GenericBlock::kFuelQuantity), 220.0 * kKnot,
+                                         2.0, 0.0, 0.0, 0.0};
+    dialog_->GetSimManager()->RepositionInAir(near);
+    Frames(120);
+    Release();
+    McduKeyRecord& keys =
+        *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block_) + McduKeyRecord::kWideBodyOffset);
+    auto key = [&](int k) {
+        keys.keyCode = k;
+        Frames(20);
+        keys.keyCode = 0;
+        Frames(20);
+    };
+    key(1);                       // <FMC
+    fmc_->Mcdu(0).SetPageId(23);  // RAD NAV
+    Frames(30);
+    std::strcpy(keys.scratchPadText, "VPB");
+    Frames(20);
+    key(3);
+    std::memset(keys.scratchPadText, 0, sizeof keys.scratchPadText);
+    Frames(120);
+    IlsInterceptPosition ils{};
+    ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";
+
+    Reposition([&](RepoEditor& e) { e.Approach(); });
+    const LonLat at{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)}, intercept{ils.longitude, ils.latitude};
+    EXPECT_LT(GetGreatCircleDistance(&at, &intercept), 926.0) << "on the intercept";
+    EXPECT_NEAR(AltitudeFt(), ils.altitude / kFoot, 100.0);
+    EXPECT_NEAR(D(GenericBlock::kHeadingDeg), ils.heading, 3.0);
+    EXPECT_EQ(I(GenericBlock::kFmgsPhase), 6) << "APPROACH";
+    EXPECT_EQ(Cell(afcs_fields::kFmaLateral), "HDG");
+    EXPECT_EQ(Cell(afcs_fields::kFmaEngagement + 32), "A/THR");
+
+    Frames(360);  // airborne for the AFCS
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    PressFcu(&FcuPanelOutputs::apprButton);
+    ASSERT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    const NavRadioArea& radios = *GenericBlock::AreaAt<NavRadioArea>(block_);
+    // Distances to the threshold of 18R, NM.
+    const LonLat threshold{4.71199426, 52.36265227};
+    auto toThreshold = [&] {
+        const LonLat p{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+        return GetGreatCircleDistance(&p, &threshold) / 1852.0;
+    };
+    double locCaptured = -1.0, locNm = 0.0, highest = AltitudeFt(), highestDeviation = -99.0;
+    ASSERT_TRUE(FlyUntil(600.0, [&] {
+        if (locCaptured < 0.0 && I(kLateralModeWord) == 7) locCaptured = Time(), locNm = toThreshold();
+        if (I(kPitchModeWord) == 6 || I(kPitchModeWord) == 7) return true;
+        highest = std::max(highest, AltitudeFt());
+        highestDeviation = std::max(highestDeviation, static_cast<double>(radios.ils.glideSlopeDeviation));
+        return false;
+    })) << "no G/S capture";
+    const double gsNm = toThreshold();
+    std::printf("APPROACH RESET  %.1f NM out, LOC captured %.1f NM out, G/S %.1f NM out at %.0f ft\n",
+                GetGreatCircleDistance(&at, &threshold) / 1852.0, locNm, gsNm, AltitudeFt());
+    EXPECT_GE(locCaptured, 0.0) << "LOC before the glide slope";
+    EXPECT_GT(locNm - gsNm, 4.0) << "established on the localiser well before the glide slope";
+    EXPECT_LT(highestDeviation, 0.0) << "below the glide slope up to its capture";
+    EXPECT_LT(highest, ils.altitude / kFoot + 200.0) << "level, not climbing to the beam";
+    // Tracked: on the beam for the next minute.
+    ASSERT_TRUE(FlyUntil(60.0, [&] { return I(kPitchModeWord) == 7; })) << "G/S not engaged";
+    const double tracked = Time();
+    double worst = 0.0;
+    FlyUntil(60.0, [&] {
+        worst = std::max(worst, std::fabs(static_cast<double>(radios.ils.glideSlopeDeviation)));
+        return Time() > tracked + 60.0;
+    });
+    EXPECT_LT(worst, 0.1);
+    EXPECT_EQ(I(kLateralModeWord), 7) << "on the localiser";
 }
