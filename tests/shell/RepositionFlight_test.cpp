@@ -32,9 +32,7 @@
 #include "TextFunctions.h"
 
 namespace {
-using afcs_fields::kLateralArmedWord;
 using afcs_fields::kLateralModeWord;
-using afcs_fields::kPitchArmedWord;
 using afcs_fields::kPitchModeWord;
 constexpr double kFoot = 0.3048;
 constexpr double kKnot = 0.514444;
@@ -72,7 +70,6 @@ protected:
     double Time() const { return dialog_->GetSimulationTime(); }
     double AltitudeFt() const { return D(GenericBlock::kAltitude) / kFoot; }
     double CasKt() const { return D(aero_fields::kAirDataCalibratedAirspeed) / kKnot; }
-    double VsFtMin() const { return -D(aero_fields::Record(offsetof(FlightModelRecord, velocityDown))) / kFoot * 60.0; }
     CRouteManager& Route() { return fmc_->Active().route; }
     std::string Ident(int slot) {
         const CWayPoint* w = Route().GetWayPoint(slot);
@@ -132,6 +129,42 @@ protected:
         dialog_->OnQuickStart();
         ASSERT_TRUE(FlyUntil(1200.0, [&] { return B(afcs_fields::kApAvailable) != 0; }));
     }
+    McduKeyRecord& Keys() {
+        return *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block_) + McduKeyRecord::kWideBodyOffset);
+    }
+    void McduKey(int key) {
+        Keys().keyCode = key;
+        Frames(20);
+        Keys().keyCode = 0;
+        Frames(20);
+    }
+    // The row (0..5) of the left MCDU whose data line starts with the text,
+    // scrolling down the list; -1 when none.
+    int FindRow(const std::string& start, int scrolls) {
+        const McduScreenBlock& screen = GenericBlock::AreaAt<McduScreenArea>(block_)->side[0];
+        for (int i = 0; i <= scrolls; ++i) {
+            for (int r = 0; r < McduScreenBlock::kRows; ++r) {
+                std::string text;
+                for (const McduCell& c : screen.dataLines[r]) text += c.character ? c.character : ' ';
+                if (text.rfind(start, 0) == 0) return r;
+            }
+            McduKey(14);
+        }
+        return -1;
+    }
+    // The arrival on the MCDU: ILS 18R with the PAM 1A arrival.
+    void InsertArrival() {
+        McduKey(1);                   // <FMC
+        fmc_->Mcdu(0).SetPageId(54);  // ARRIVAL, as the destination's lateral revision opens it
+        Frames(60);
+        const int ils = FindRow("{ILS18R", 30);
+        ASSERT_GE(ils, 0) << "no ILS 18R on the ARRIVAL page";
+        McduKey(ils + 1);
+        const int star = FindRow("{PAM1A", 0);
+        ASSERT_GE(star, 0) << "no PAM 1A for ILS 18R";
+        McduKey(star + 1);
+        McduKey(12);  // INSERT
+    }
     void Reposition(const std::function<void(RepoEditor&)>& choose) {
         dialogs_.choose = choose;
         dialogs_.message.clear();
@@ -141,24 +174,13 @@ protected:
         EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
         Release();
     }
-    void Trace(const char* what) {
-        std::fprintf(stderr,
-                     "%s t=%.0f from=%s to=%s modes %d/%d %d/%d ap=%d alt=%.0f cas=%.0f vs=%.0f hdg=%.0f phase=%d "
-                     "fma=%s|%s|%s|%s|%s|%s reason=%d lat=%.5f lon=%.5f eng=%d%d n1=%.1f/%.1f state=%d fz=%d fuel=%.0f\n",
-                     what, Time(), Ident(0).c_str(), Ident(1).c_str(), I(kPitchModeWord), I(kPitchArmedWord),
-                     I(kLateralModeWord), I(kLateralArmedWord), B(GenericBlock::kAutopilot1Engaged), AltitudeFt(),
-                     CasKt(), VsFtMin(), D(GenericBlock::kHeadingDeg), I(GenericBlock::kFmgsPhase), Cell(10).c_str(),
-                     Cell(58).c_str(), Cell(106).c_str(), Cell(202).c_str(), Cell(218).c_str(), Cell(234).c_str(), I(afcs_fields::kDisconnectReason), D(GenericBlock::kLatitude),
-                     D(GenericBlock::kLongitude), B(GenericBlock::kEngine1Running), B(GenericBlock::kEngine2Running), D(47320), D(47544), I(GenericBlock::kSimStateWord), B(GenericBlock::kTotalFreeze), D(GenericBlock::kFuelQuantity));
-    }
-
     RepoDialogs dialogs_;
     SharedBlock linkBlock_;
     unsigned char* link_ = nullptr;
 };
 }  // namespace
 
-// From the cruise with AP 1, NAV and the autothrust: the T/D reposition puts
+// The arrival entered, from the cruise with AP 1, NAV and the autothrust: the T/D reposition puts
 // the aircraft half way along the leg from the waypoint before the T/D to the
 // T/D, with that waypoint FROM and the T/D TO, at the level and speed and with
 // the fuel predicted there. The reposition disconnects the autopilot, as
@@ -170,6 +192,8 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     FmcSharedData& data = fmc_->Active().data;
     data.CruiseAltitude = 7620.0;
     CopyText(data.CruiseFlightLevelText.Text, "FL250", sizeof data.CruiseFlightLevelText.Text);
+    ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
+    ASSERT_NO_FATAL_FAILURE(InsertArrival());
     ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
     Reposition([&](RepoEditor& e) { e.Cruise(); });
     EXPECT_GT(D(GenericBlock::kFuelQuantity), 30000.0) << "the fuel predicted at the first cruise waypoint";
@@ -191,17 +215,24 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     const LonLat from = beforeTod->GetPosition();
     LonLat point{};
     ASSERT_TRUE(ComputeDestination(&from, beforeTod->GetCourse(), tod->GetLegDistance() / 2.0, &point));
-    const double levelFt = tod->GetPredictedAlt() / kFoot, speedKt = beforeTod->GetTgtSpeed() / kKnot;
+    const double levelFt = tod->GetPredictedAlt() / kFoot;
+    const double slowKt = std::min(beforeTod->GetTgtSpeed(), tod->GetTgtSpeed()) / kKnot;
+    const double fastKt = std::max(beforeTod->GetTgtSpeed(), tod->GetTgtSpeed()) / kKnot;
     const double fuel = beforeTod->GetFuelOnBoard();
     ASSERT_GT(fuel, 20000.0);
     Reposition([&](RepoEditor& e) { e.Tod(); });
 
+    const LonLat at{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+    std::printf("T/D REPOSITION  FROM %s TO %s, %.2f NM from the point, FL%.0f (predicted %.0f ft), %.0f kt (%.0f-%.0f "
+                "predicted), %.0f kg (predicted %.0f)\n",
+                Ident(0).c_str(), Ident(1).c_str(), GetGreatCircleDistance(&at, &point) / 1852.0, AltitudeFt() / 100.0,
+                levelFt, CasKt(), slowKt, fastKt, D(GenericBlock::kFuelQuantity), fuel);
     EXPECT_EQ(Route().GetUniqueIdOfSlot(0), beforeId) << before << " FROM, not " << Ident(0);
     EXPECT_EQ(Ident(1), "(T/D)");
-    const LonLat at{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
     EXPECT_LT(GetGreatCircleDistance(&at, &point), 1852.0) << "half way from " << before << " to the T/D";
     EXPECT_NEAR(AltitudeFt(), levelFt, 100.0);
-    EXPECT_NEAR(CasKt(), speedKt, 10.0);
+    EXPECT_GT(CasKt(), slowKt - 5.0) << "the speeds predicted along the leg";
+    EXPECT_LT(CasKt(), fastKt + 5.0);
     EXPECT_NEAR(D(GenericBlock::kFuelQuantity), fuel, 500.0) << "the fuel predicted at " << before;
     EXPECT_EQ(I(GenericBlock::kFmgsPhase), 4) << "CRUISE";
     EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 0) << "disconnected by the reposition";
@@ -230,21 +261,13 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     dialog_->GetSimManager()->RepositionInAir(near);
     Frames(120);
     Release();
-    McduKeyRecord& keys =
-        *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block_) + McduKeyRecord::kWideBodyOffset);
-    auto key = [&](int k) {
-        keys.keyCode = k;
-        Frames(20);
-        keys.keyCode = 0;
-        Frames(20);
-    };
-    key(1);                       // <FMC
+    McduKey(1);                   // <FMC
     fmc_->Mcdu(0).SetPageId(23);  // RAD NAV
     Frames(30);
-    std::strcpy(keys.scratchPadText, "VPB");
+    std::strcpy(Keys().scratchPadText, "VPB");
     Frames(20);
-    key(3);
-    std::memset(keys.scratchPadText, 0, sizeof keys.scratchPadText);
+    McduKey(3);
+    std::memset(Keys().scratchPadText, 0, sizeof Keys().scratchPadText);
     Frames(120);
     IlsInterceptPosition ils{};
     ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";
