@@ -41,6 +41,12 @@ void CDeparturePage::ResetSelections() {
     state_ = kIdle;
 }
 
+void CDeparturePage::ClearSelections() {
+    ResetSelections();
+    runwaySet_ = 0;
+    if (FmcSharedData* d = GetFmcData()) d->TakeOffDataValid = 0;
+}
+
 void CDeparturePage::ResetPage() {
     runwayCount_ = 0;
     runwayWatch_.SetInt(-1).Acknowledge();

@@ -147,6 +147,15 @@ TEST_F(SampleSituationTest, TheTakeOffCardShowsThePlansRunwayAndSpeeds) {
     screen.Update();
     EXPECT_EQ(line(2), "RNWY ... ----");
     EXPECT_EQ(line(3), "LENGTH ... 0m");
+    // Loaded again with its departure, then the INIT data reset of a new
+    // plan: the old runway's data go with it.
+    const std::string sample = dir_.File("Log/" + std::filesystem::path(SampleSituation()).filename().string());
+    ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(sample.c_str(), *dialog_));
+    screen.Update();
+    EXPECT_EQ(line(2), "RNWY ... EGLL27R");
+    fmc_->Mcdu(0).ResetInitData();
+    screen.Update();
+    EXPECT_EQ(line(2), "RNWY ... ----");
 }
 
 TEST_F(SampleSituationTest, SaveNamesTheFileFromThePlanAndKeepsBothSections) {
