@@ -2,6 +2,7 @@
 // checklists, sub-pages 1 to 9 of its own page.
 #include "BlockField.h"
 #include "CDataScreenDisplay.h"
+#include "CDualFmc.h"
 #include "ConfigControl.h"
 #include "DisplayMath.h"
 #include "DuRecord.h"
@@ -66,9 +67,9 @@ const char* CDataScreenDisplay::FlapText(std::uint8_t code) {
 
 void CDataScreenDisplay::ShowTakeOffData() {
     WriteLine(0, "%s", "   T/O data : ");
-    // No flight-management object exists yet: the card shows it has no source.
-    const char* runway = source_ ? "----" : "xxxx";
-    const int length = 0;
+    // Without a flight-management object the card shows it has no source.
+    const char* runway = source_ ? source_->GetTakeOffDataText() : "xxxx";
+    const int length = source_ ? Trunc(source_->GetTakeOffRunwayLength()) : 0;
     WriteLine(2, "RNWY ... %s", runway);
     WriteLine(3, "LENGTH ... %dm", length);
     const double speed = GetFiniteField<double>(block_, GenericBlock::kEnvSSpd);

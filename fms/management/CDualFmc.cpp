@@ -18,6 +18,7 @@
 #include "MainIniFields.h"
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
+#include "RunwayManager.h"
 #include "SettingsFileClass.h"
 #include "TextFunctions.h"
 
@@ -534,6 +535,23 @@ bool CDualFmc::StoreFlightPlans(SettingsFileClass* file) {
     return ok;
 }
 
+// The file keeps the departure by its names and its runway waypoint, not the
+// take-off data the departure page wrote: they are taken again from the
+// plan's runway, as the page would have written them.
+void CDualFmc::RestoreTakeOffData(Plan& plan) {
+    FmcSharedData& d = plan.data;
+    d.TakeOffDataValid = 0;
+    d.TakeOffDataValue = 0.0;
+    const CWayPoint* runway = plan.route.GetWayPoint(0);
+    if (!d.DepartureExist || !runway || runway->GetType() != RUNWAY_WAYPOINT) return;
+    CopyText(d.TakeOffDataText, runway->GetIdent(), sizeof d.TakeOffDataText);
+    RunwayManager runways;  // the process's one runway table
+    RunwayRecord record{};
+    const int index = runways.FindRunway(d.TakeOffDataText);
+    if (index > 0 && runways.GetRunwayRecord(index, &record)) d.TakeOffDataValue = FiniteOr(record.length, 0.0);
+    d.TakeOffDataValid = 1;
+}
+
 void CDualFmc::RestoreFlightPlans(const char* fileName) {
     const struct {
         Plan* plan;
@@ -550,6 +568,7 @@ void CDualFmc::RestoreFlightPlans(const char* fileName) {
         if (probe.LastLookup() == Ini_File_Reader::Lookup::NoSection) continue;
         p.plan->route.ClearFlightPlan();
         p.plan->route.RestoreFlightPlan(fileName, p.section);
+        RestoreTakeOffData(*p.plan);
         restored = true;
     }
     if (!restored) return;

@@ -130,6 +130,8 @@ public:
     double GetBlockFuel() { return active_->performance.GetBlockFuel(); }
     const char* GetTakeOffDataText();
     double GetTakeOffDataValue() const;
+    // The take-off runway length (m) of the same take-off data; 0 when not set.
+    double GetTakeOffRunwayLength() const { return GetTakeOffDataValue(); }
     const char* GetAirportText();
     bool GetDestinationPosition(LonLat* out);
     double GetDestinationElevation() const { return active_->data.DestinationElevation; }
@@ -251,6 +253,8 @@ private:
     // To the waypoint before the chosen one; with the weights, its fuel and gross weight.
     bool SequenceToBefore(const CWayPoint& before, const char* caller, const char* what, bool weights);
     void RunOutputPass();
+    void RestoreTakeOffData(Plan& plan);
+    double RefreshedFuelOnBoard(int uniqueId);
     void ShowDebugPage();
     void DebugLines(int page, char lines[][25], int* count);
 

@@ -73,17 +73,30 @@ bool CDualFmc::SequenceTo(int uniqueId, const char* caller, bool logConsume) {
 }
 
 bool CDualFmc::SequenceToBefore(const CWayPoint& before, const char* caller, const char* what, bool weights) {
-    const double fuel = FiniteOr(before.GetFuelOnBoard(), 0.0);
+    double fuel = FiniteOr(before.GetFuelOnBoard(), 0.0);
+    if (fuel <= 0.0) fuel = RefreshedFuelOnBoard(before.GetUniqueId());
+    // A plan without fuel predictions there leaves the fuel as it is, rather
+    // than an aircraft in the cruise with empty tanks.
+    const bool fuelKnown = fuel > 0.0;
     const double weight = fuel + FiniteOr(active_->data.ZeroFuelWeight, 0.0);
     const int id = before.GetUniqueId();
     log_.Log("%s->Waypoint Before%s is %s Id %d", caller, what, before.GetIdent(), id);
     if (!SequenceTo(id, caller, weights)) return false;
-    if (weights) {
+    if (weights && fuelKnown) {
         // The fuel first: the gross weight then keeps the zero-fuel weight as it is.
         active_->performance.SetBlockFuelUnlimited(fuel / 1000.0);
         active_->performance.SetGrossWeight(weight / 1000.0);
     }
     return true;
+}
+
+// On the ground the fuel predictions are not kept up with the plan: a
+// pseudo waypoint made since the last of them has none. They are taken again
+// from the fuel on board for it.
+double CDualFmc::RefreshedFuelOnBoard(int uniqueId) {
+    active_->performance.UpdateFuelOnBoardPredictions();
+    const CWayPoint* w = active_->route.GetWayPoint(active_->route.GetSlotOfUniqueId(uniqueId));
+    return w ? FiniteOr(w->GetFuelOnBoard(), 0.0) : 0.0;
 }
 
 bool CDualFmc::JumpTo(const char* name) {

@@ -41,6 +41,12 @@ void CDeparturePage::ResetSelections() {
     state_ = kIdle;
 }
 
+void CDeparturePage::ClearSelections() {
+    ResetSelections();
+    runwaySet_ = 0;
+    if (FmcSharedData* d = GetFmcData()) d->TakeOffDataValid = 0;
+}
+
 void CDeparturePage::ResetPage() {
     runwayCount_ = 0;
     runwayWatch_.SetInt(-1).Acknowledge();
@@ -202,6 +208,10 @@ void CDeparturePage::SetDepartureRunway(int index) {
     CopyText(runwayIdent_, w.ident, sizeof runwayIdent_);
     runwayLength_ = r.length;
     runwaySet_ = 1;
+    // The take-off data of the plan: the data screen's take-off card reads them.
+    CopyText(d.TakeOffDataText, w.ident, sizeof d.TakeOffDataText);
+    d.TakeOffDataValue = std::isfinite(r.length) ? r.length : 0.0;
+    d.TakeOffDataValid = 1;
 }
 
 void CDeparturePage::SetRunwayName() {

@@ -27,7 +27,8 @@ public:
     void SetUpKeys() override;
     void ResetSelections();
     // The INIT data reset of the manager.
-    void ClearSelections() { ResetSelections(); }
+    // The INIT data reset: the selections, and the take-off data of the plan's old runway.
+    void ClearSelections();
 
     int GetState() const { return state_; }
     int GetRunwayCount() const { return runwayCount_; }

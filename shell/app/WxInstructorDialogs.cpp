@@ -12,13 +12,13 @@
 #include "CWayPoint.h"
 #include "CWeightsDlg.h"
 #include "CQuickStartDlg.h"
-#include "CAtmosphere.h"
 #include "CNavRadioSystem.h"
 #include "CRepoDlg.h"
 #include "CVerticalProfileDlg.h"
 #include "CWeatherDlg.h"
 #include "NavGeogFcns.h"
 #include "PlanWaypoint.h"
+#include "RepoDialogSources.h"
 
 namespace {
 // The active plan's waypoints, the first `count` slots.
@@ -100,28 +100,7 @@ InstructorDialogs::Result WxInstructorDialogs::RunWeather(WeatherDialogData& rec
 
 InstructorDialogs::Result WxInstructorDialogs::RunRepositions(RepoDialogData& record) {
     if (!record.Fmc) return kCancel;
-    CDualFmc* fmc = record.Fmc;
-    AircraftModel* models = record.Models;
-    RepoSources sources;
-    sources.TakeOffPosition = [models](double out[3]) { return models && models->GetDepartureRunway(out, 0); };
-    sources.IlsIntercept = [models](IlsInterceptPosition& out) {
-        return models && models->GetIlsInterceptPosition(&out);
-    };
-    // The T/D point's target speed is a calibrated airspeed, or a Mach number up to 1.
-    sources.Tod = [fmc](double out[5]) {
-        CDualFmc::RepositionData data{};
-        if (!fmc->GetTodRepositionData(&data)) return false;
-        const CAtmosphere atmosphere(0);
-        out[0] = data.Altitude;
-        out[1] = data.Speed <= 1.0 ? atmosphere.MachToTas(data.Speed, data.Altitude)
-                                   : atmosphere.CasToTas(data.Speed, data.Altitude);
-        out[2] = data.Course;
-        out[3] = data.Latitude;
-        out[4] = data.Longitude;
-        return true;
-    };
-    sources.Waypoints = PlanOf(fmc, record.WaypointCount);
-    CRepoDlg dialog(parent_, record, std::move(sources));
+    CRepoDlg dialog(parent_, record, MakeRepoSources(record));
     return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
 }
 

@@ -1,11 +1,13 @@
 // The flight-plan sections of a situation file, of any content: read back by
-// both plans of the flight-management object, the plan stepped through a few
-// route frames and saved again; the text also parsed directly as a waypoint
-// line and a hold line.
+// both plans of the flight-management object (the take-off data taken from
+// the plan's runway), the plan stepped through a few route frames and saved
+// again; the text also parsed directly as a waypoint line and a hold line.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "CDualFmc.h"
@@ -20,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     static CDualFmc* fmc = new CDualFmc();
     fmc->RestoreFlightPlans(path.c_str());
+    // The take-off data taken from the restored plan's runway.
+    if (std::strlen(fmc->GetTakeOffDataText()) > 9 || !std::isfinite(fmc->GetTakeOffRunwayLength())) __builtin_trap();
     CDualFmc::Plan& active = fmc->Active();
     active.data.FmsInput.fmgsPhase = 4;
     active.data.FmsInput.groundSpeed = 128.6f;

@@ -3,7 +3,8 @@
 // read from the block and photographed on the way: the E/WD fuel on board
 // against the SD FUEL page, the gross weight of the SD and the data screen,
 // the STATUS page on a sound aircraft and the E/WD thrust-limit mode from the
-// take-off to the climb.
+// take-off to the climb; the take-off card's runway and NAV armed on the
+// roll and engaged above 50 ft.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "AfcsFields.h"
 #include "DataScreenPanelArea.h"
 #include "DuRecord.h"
 #include "DisplayStatus.h"
@@ -190,6 +192,10 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     EXPECT_EQ(Sd().permanent.grossWeightStatus, 1);
     EXPECT_NEAR(weight, D(GenericBlock::kTotalMass), 20.0);
     EXPECT_EQ(DataScreenLine(6), card);
+    // The take-off card's runway: the departure runway of the loaded plan.
+    std::printf("T/O CARD  '%s', '%s'\n", DataScreenLine(2).c_str(), DataScreenLine(3).c_str());
+    EXPECT_EQ(DataScreenLine(2), "RNWY ... EGLL27R");
+    EXPECT_NE(DataScreenLine(3), "LENGTH ... 0m");
 
     // STATUS on a sound aircraft standing with its engines running: nothing
     // in the INOP column, no information or limitation line, NORMAL.
@@ -272,15 +278,31 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
         if (modes.empty() || modes.compare(modes.rfind(' ') + 1, std::string::npos, mode) != 0) modes += " " + mode;
     };
     std::string onTheRoll;
+    // NAV (lateral mode 5): armed on the roll after the quick start that
+    // followed the load, engaged once the radio height passes 50 ft.
+    constexpr std::int32_t kNav = 5;
+    constexpr std::size_t kRadioAltitude = 98392;  // double, m
+    bool navArmedOnTheRoll = false;
+    double navEngagedFt = -1.0;
     ASSERT_TRUE(WaitFor(
         [&] {
             watch();
-            if (block_[GenericBlock::kOnGround] && I(GenericBlock::kFmgsPhase) == 2) onTheRoll = ThrustLimitMode();
+            if (block_[GenericBlock::kOnGround] && I(GenericBlock::kFmgsPhase) == 2) {
+                onTheRoll = ThrustLimitMode();
+                if (D(GenericBlock::kPubTrueAirspeed) > 10.0 && I(afcs_fields::kLateralArmedWord) == kNav)
+                    navArmedOnTheRoll = true;
+            }
+            if (navEngagedFt < 0.0 && I(afcs_fields::kLateralModeWord) == kNav)
+                navEngagedFt = D(kRadioAltitude) / 0.3048;
             return ThrustReduction() != 0;
         },
         240s))
         << "no thrust reduction; modes" << modes;
     EXPECT_TRUE(onTheRoll == "TOGA" || onTheRoll == "FLX") << onTheRoll;
+    std::printf("NAV       %s on the roll, engaged at %.0f ft\n", navArmedOnTheRoll ? "armed" : "NOT armed", navEngagedFt);
+    EXPECT_TRUE(navArmedOnTheRoll);
+    EXPECT_GE(navEngagedFt, 45.0) << "NAV engages above 50 ft";
+    EXPECT_LE(navEngagedFt, 60.0);
     EXPECT_TRUE(WaitFor(
         [&] {
             watch();

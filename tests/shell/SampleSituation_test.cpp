@@ -5,11 +5,16 @@
 // flight-management object over.
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "AfcsFields.h"
+#include "BaseDisplay.h"
+#include "CDataScreenDisplay.h"
+#include "Canvas.h"
+#include "Picture.h"
 #include "CDualFmc.h"
 #include "FlightPlanViewData.h"
 #include "GenericBlockMap.h"
@@ -87,6 +92,70 @@ TEST_F(SampleSituationTest, LoadsThePlanAndTheEntriesOnTheRunway) {
     EXPECT_NEAR(Field<double>(block_, GenericBlock::kLatitude), Route().GetWayPoint(0)->GetLatitude(), 1e-6);
     EXPECT_NEAR(Field<double>(block_, GenericBlock::kLongitude), Route().GetWayPoint(0)->GetLongitude(), 1e-6);
     EXPECT_EQ(Field<std::uint32_t>(block_, GenericBlock::kFmgsPhase), 1u);
+}
+
+// The data screen's take-off card with the flight-management object of the
+// loaded situation as its source: the plan's runway and its length, and the
+// V-speeds of the card's weight table.
+TEST_F(SampleSituationTest, TheTakeOffCardShowsThePlansRunwayAndSpeeds) {
+    Steps(50);
+    // Running, the weights of the load in the aircraft.
+    for (int press = 0; press < 3 && static_cast<unsigned char*>(block_)[GenericBlock::kTotalFreeze]; ++press) {
+        dialog_->OnStateButton();
+        Steps(5);
+    }
+    for (int i = 0; i < 2000 && std::fabs(Field<float>(block_, 91060) - 210000.0f) > 500.0f; ++i) Steps(1);
+    EXPECT_STREQ(fmc_->GetTakeOffDataText(), "EGLL27R");
+    draw::Picture picture{220, 260};
+    draw::Canvas canvas{&picture};
+    BaseDisplay display;
+    display.SetDCAndBlock(&canvas, block_);
+    display.CreateFonts(90, 70, 100, 90, 120, 80, 60, 0);
+    DisplayHeadPlacement p;
+    p.scale = 0.4625;
+    p.left = p.top = 4;
+    p.right = 214;
+    p.bottom = 254;
+    p.display = &display;
+    p.block = block_;
+    CDataScreenDisplay screen;
+    ASSERT_TRUE(screen.Initialise(p, 9));
+    screen.SetSource(fmc_);
+    screen.Update();
+    const auto line = [&](int n) {
+        const char* text = static_cast<const char*>(block_) + GenericBlock::DebugLineOffset(n);
+        return std::string(text, strnlen(text, GenericBlock::kDebugLineSize));
+    };
+    EXPECT_EQ(line(2), "RNWY ... EGLL27R");
+    const std::string length = line(3);
+    ASSERT_EQ(length.rfind("LENGTH ... ", 0), 0u) << length;
+    EXPECT_GT(std::atoi(length.c_str() + 11), 2000) << length;
+    // 170 t without fuel and 40 t of fuel, less what the engines and the APU
+    // burn: the speeds of the rows either side of 210 t.
+    EXPECT_EQ(line(6).substr(0, 16), "GROSS WGHT ... 2") << line(6);
+    const std::string speeds = line(8) + "|" + line(9) + "|" + line(10);
+    EXPECT_TRUE(speeds == "  V1 ... 148|  VR ... 158|  V2 ... 161" || speeds == "  V1 ... 153|  VR ... 163|  V2 ... 168")
+        << speeds;
+    // A plan loaded without a departure has no take-off data.
+    std::string text = testsupport::ReadFile(SampleSituation());
+    const std::size_t exist = text.find("DEPART_EXIST = TRUE");
+    ASSERT_NE(exist, std::string::npos);
+    text.replace(exist, 19, "DEPART_EXIST = FALSE");
+    const std::string copy = dir_.File("Log/NO_DEPARTURE_0.ktf");
+    testsupport::WriteFile(copy, text);
+    ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(copy.c_str(), *dialog_));
+    screen.Update();
+    EXPECT_EQ(line(2), "RNWY ... ----");
+    EXPECT_EQ(line(3), "LENGTH ... 0m");
+    // Loaded again with its departure, then the INIT data reset of a new
+    // plan: the old runway's data go with it.
+    const std::string sample = dir_.File("Log/" + std::filesystem::path(SampleSituation()).filename().string());
+    ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(sample.c_str(), *dialog_));
+    screen.Update();
+    EXPECT_EQ(line(2), "RNWY ... EGLL27R");
+    fmc_->Mcdu(0).ResetInitData();
+    screen.Update();
+    EXPECT_EQ(line(2), "RNWY ... ----");
 }
 
 TEST_F(SampleSituationTest, SaveNamesTheFileFromThePlanAndKeepsBothSections) {
@@ -353,9 +422,13 @@ TEST_F(NewUserPlanTest, ACompanyRouteAndSidWithoutWeightsShowDashesAndRisingTime
     mcdu.Lsk(1);
     mcdu.Run(120);
     ASSERT_NE(mcdu.Data(2).find("ILS27R"), std::string::npos) << mcdu.Data(2);
+    EXPECT_STREQ(dialog_->GetAircraftModel().GetFmc()->GetTakeOffDataText(), "----") << "no runway chosen yet";
     mcdu.Lsk(3);
     mcdu.Run(120);
     ASSERT_NE(mcdu.Data(1).find("BPK7F"), std::string::npos) << mcdu.Data(1);
+    // The chosen runway is the plan's take-off data, the data screen's card reads them.
+    EXPECT_STREQ(dialog_->GetAircraftModel().GetFmc()->GetTakeOffDataText(), "EGLL27R");
+    EXPECT_GT(dialog_->GetAircraftModel().GetFmc()->GetTakeOffRunwayLength(), 2000.0);
     mcdu.Lsk(2);
     mcdu.Lsk(12);
     mcdu.Function(kFlightPlanKey);

@@ -1,0 +1,320 @@
+// The instructor's T/D reposition and Approach Reset in the headless main
+// dialog, faster than real time, chosen in the reposition dialog's own logic
+// with the sources the window gives it: where the aircraft is put, how the
+// plan is sequenced, the level, speed and modes it flies on with, and the ILS
+// approach that follows the reset.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "AeroInputFields.h"
+#include "AfcsFields.h"
+#include "CDualFmc.h"
+#include "CNavRadioSystem.h"
+#include "CockpitShm.h"
+#include "CockpitShmLink.h"
+#include "FcuPanelOutputs.h"
+#include "GenericBlockMap.h"
+#include "InstructorDialogs.h"
+#include "McduKeyRecord.h"
+#include "McduScreenBlock.h"
+#include "NavGeogFcns.h"
+#include "NavRadioArea.h"
+#include "QuickStartData.h"
+#include "RepoDialogSources.h"
+#include "RepoEditor.h"
+#include "SampleSituationFixture.h"
+#include "ShellFields.h"
+#include "SimManagerOwner.h"
+#include "TextFunctions.h"
+
+namespace {
+using afcs_fields::kLateralModeWord;
+using afcs_fields::kPitchModeWord;
+constexpr double kFoot = 0.3048;
+constexpr double kKnot = 0.514444;
+
+// The reposition dialog as the window runs it, the choice made by the test.
+class RepoDialogs : public InstructorDialogs {
+public:
+    int quickStart = QuickStartData::kEngines;
+    std::function<void(RepoEditor&)> choose;
+    std::string message;
+    Result RunQuickStart(QuickStartData& r) override {
+        r.Choice = quickStart;
+        return kOk;
+    }
+    Result RunRepositions(RepoDialogData& r) override {
+        RepoEditor editor(r, MakeRepoSources(r));
+        editor.Open();
+        if (choose) choose(editor);
+        message = editor.PendingMessage().Text;
+        return editor.Confirm() ? kOk : kCancel;
+    }
+};
+
+class RepositionFlightTest : public SampleSituationShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        StartAndLoadSample(&dialogs_);
+        link_ = static_cast<unsigned char*>(Peek(linkBlock_, CockpitShm::kName, CockpitShm::kBlockSize));
+        ASSERT_NE(link_, nullptr);
+    }
+    double D(std::size_t offset) const { return Field<double>(block_, offset); }
+    std::int32_t I(std::size_t offset) const { return Field<std::int32_t>(block_, offset); }
+    int B(std::size_t offset) const { return Field<std::uint8_t>(block_, offset); }
+    double Time() const { return dialog_->GetSimulationTime(); }
+    double AltitudeFt() const { return D(GenericBlock::kAltitude) / kFoot; }
+    double CasKt() const { return D(aero_fields::kAirDataCalibratedAirspeed) / kKnot; }
+    CRouteManager& Route() { return fmc_->Active().route; }
+    std::string Ident(int slot) {
+        const CWayPoint* w = Route().GetWayPoint(slot);
+        return w ? w->GetIdent() : "";
+    }
+    std::string Cell(std::size_t column) const {
+        char text[afcs_fields::kFmaCellText + 1] = {};
+        std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + column, afcs_fields::kFmaCellText);
+        return text;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) dialog_->IterateFrame();
+    }
+    bool FlyUntil(double seconds, const std::function<bool()>& condition) {
+        const double end = Time() + seconds;
+        for (int guard = 0; guard < 60 * 60 * 60; ++guard) {
+            if (condition()) return true;
+            if (Time() > end) return false;
+            dialog_->IterateFrame();
+        }
+        return false;
+    }
+    // RUN again once a reposition or the load has ended frozen.
+    void Release() {
+        for (int i = 0; i < 3000; ++i) {
+            const std::int32_t word = I(GenericBlock::kSimStateWord);
+            if (word == 2 || word == 9) {
+                dialog_->OnStateButton();
+                return;
+            }
+            dialog_->IterateFrame();
+        }
+    }
+    FcuPanelOutputs& Fcu() {
+        auto* panel = reinterpret_cast<FcuPanelOutputs*>(link_ + CockpitShmLink::kRequestArea2 +
+                                                         (FcuPanelOutputs::kOffset - 97484));
+        if (!panel->external) {
+            std::memcpy(panel, static_cast<unsigned char*>(block_) + FcuPanelOutputs::kOffset, sizeof *panel);
+            panel->external = 1;
+        }
+        return *panel;
+    }
+    void PressFcu(std::uint8_t FcuPanelOutputs::*field, std::uint8_t value = 1) {
+        Fcu().*field = value;
+        Frames(30);
+        Fcu().*field = 0;
+        Frames(30);
+    }
+    // Running, the engines started and the references aligned.
+    void StartTheAircraft() {
+        dialog_->OnStateButton();
+        Release();
+        Frames(120);
+        dialog_->OnQuickStart();
+        ASSERT_TRUE(FlyUntil(300.0, [&] { return B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running); }));
+        dialogs_.quickStart = QuickStartData::kAdiru;
+        dialog_->OnQuickStart();
+        ASSERT_TRUE(FlyUntil(1200.0, [&] { return B(afcs_fields::kApAvailable) != 0; }));
+    }
+    McduKeyRecord& Keys() {
+        return *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block_) + McduKeyRecord::kWideBodyOffset);
+    }
+    void McduKey(int key) {
+        Keys().keyCode = key;
+        Frames(20);
+        Keys().keyCode = 0;
+        Frames(20);
+    }
+    // The row (0..5) of the left MCDU whose data line starts with the text,
+    // scrolling down the list; -1 when none.
+    int FindRow(const std::string& start, int scrolls) {
+        const McduScreenBlock& screen = GenericBlock::AreaAt<McduScreenArea>(block_)->side[0];
+        for (int i = 0; i <= scrolls; ++i) {
+            for (int r = 0; r < McduScreenBlock::kRows; ++r) {
+                std::string text;
+                for (const McduCell& c : screen.dataLines[r]) text += c.character ? c.character : ' ';
+                if (text.rfind(start, 0) == 0) return r;
+            }
+            McduKey(14);
+        }
+        return -1;
+    }
+    // The arrival on the MCDU: ILS 18R with the PAM 1A arrival.
+    void InsertArrival() {
+        McduKey(1);                   // <FMC
+        fmc_->Mcdu(0).SetPageId(54);  // ARRIVAL, as the destination's lateral revision opens it
+        Frames(60);
+        const int ils = FindRow("{ILS18R", 30);
+        ASSERT_GE(ils, 0) << "no ILS 18R on the ARRIVAL page";
+        McduKey(ils + 1);
+        const int star = FindRow("{PAM1A", 0);
+        ASSERT_GE(star, 0) << "no PAM 1A for ILS 18R";
+        McduKey(star + 1);
+        McduKey(12);  // INSERT
+    }
+    void Reposition(const std::function<void(RepoEditor&)>& choose) {
+        dialogs_.choose = choose;
+        dialogs_.message.clear();
+        view_.messages.clear();
+        dialog_->OnRepositions();
+        EXPECT_EQ(dialogs_.message, "");
+        EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
+        Release();
+    }
+    RepoDialogs dialogs_;
+    SharedBlock linkBlock_;
+    unsigned char* link_ = nullptr;
+};
+}  // namespace
+
+// The arrival entered, from the cruise with AP 1, NAV and the autothrust: the T/D reposition puts
+// the aircraft half way along the leg from the waypoint before the T/D to the
+// T/D, with that waypoint FROM and the T/D TO, at the level and speed and with
+// the fuel predicted there. The reposition disconnects the autopilot, as
+// every reposition does; the flight directors keep their modes and the
+// autothrust stays engaged. Flown on, the T/D is sequenced in order.
+TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTod) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    // FL250: a cruise with a T/D on the short hop.
+    FmcSharedData& data = fmc_->Active().data;
+    data.CruiseAltitude = 7620.0;
+    CopyText(data.CruiseFlightLevelText.Text, "FL250", sizeof data.CruiseFlightLevelText.Text);
+    ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
+    ASSERT_NO_FATAL_FAILURE(InsertArrival());
+    ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
+    Reposition([&](RepoEditor& e) { e.Cruise(); });
+    EXPECT_GT(D(GenericBlock::kFuelQuantity), 30000.0) << "the fuel predicted at the first cruise waypoint";
+    Frames(360);  // airborne for the AFCS
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    Frames(600);
+    ASSERT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    const std::string vertical = Cell(afcs_fields::kFmaVertical), lateral = Cell(afcs_fields::kFmaLateral);
+    ASSERT_EQ(lateral, "NAV");
+    const std::string autothrust = Cell(afcs_fields::kFmaEngagement + 32);
+    ASSERT_EQ(autothrust, "A/THR");
+
+    ASSERT_TRUE(fmc_->HasTod());
+    const int todSlot = Route().GetTodSlot();
+    const CWayPoint* beforeTod = Route().GetWayPoint(todSlot - 1);
+    const CWayPoint* tod = Route().GetWayPoint(todSlot);
+    const std::string before = beforeTod->GetIdent();
+    const int beforeId = beforeTod->GetUniqueId();
+    const LonLat from = beforeTod->GetPosition();
+    LonLat point{};
+    ASSERT_TRUE(ComputeDestination(&from, beforeTod->GetCourse(), tod->GetLegDistance() / 2.0, &point));
+    const double levelFt = tod->GetPredictedAlt() / kFoot;
+    const double slowKt = std::min(beforeTod->GetTgtSpeed(), tod->GetTgtSpeed()) / kKnot;
+    const double fastKt = std::max(beforeTod->GetTgtSpeed(), tod->GetTgtSpeed()) / kKnot;
+    const double fuel = beforeTod->GetFuelOnBoard();
+    ASSERT_GT(fuel, 20000.0);
+    Reposition([&](RepoEditor& e) { e.Tod(); });
+
+    const LonLat at{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+    std::printf("T/D REPOSITION  FROM %s TO %s, %.2f NM from the point, FL%.0f (predicted %.0f ft), %.0f kt (%.0f-%.0f "
+                "predicted), %.0f kg (predicted %.0f)\n",
+                Ident(0).c_str(), Ident(1).c_str(), GetGreatCircleDistance(&at, &point) / 1852.0, AltitudeFt() / 100.0,
+                levelFt, CasKt(), slowKt, fastKt, D(GenericBlock::kFuelQuantity), fuel);
+    EXPECT_EQ(Route().GetUniqueIdOfSlot(0), beforeId) << before << " FROM, not " << Ident(0);
+    EXPECT_EQ(Ident(1), "(T/D)");
+    EXPECT_LT(GetGreatCircleDistance(&at, &point), 1852.0) << "half way from " << before << " to the T/D";
+    EXPECT_NEAR(AltitudeFt(), levelFt, 100.0);
+    EXPECT_GT(CasKt(), slowKt - 5.0) << "the speeds predicted along the leg";
+    EXPECT_LT(CasKt(), fastKt + 5.0);
+    EXPECT_NEAR(D(GenericBlock::kFuelQuantity), fuel, 500.0) << "the fuel predicted at " << before;
+    EXPECT_EQ(I(GenericBlock::kFmgsPhase), 4) << "CRUISE";
+    EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 0) << "disconnected by the reposition";
+    EXPECT_EQ(Cell(afcs_fields::kFmaVertical), vertical);
+    EXPECT_EQ(Cell(afcs_fields::kFmaLateral), lateral);
+    EXPECT_EQ(Cell(afcs_fields::kFmaEngagement + 32), autothrust);
+
+    // AP 1 again: the T/D, then the next waypoint, sequenced on the engines.
+    Frames(360);
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    EXPECT_TRUE(FlyUntil(240.0, [&] { return Ident(0) == "(T/D)"; })) << Ident(0) << " " << Ident(1);
+    EXPECT_TRUE(B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running));
+    EXPECT_LT(std::fabs(AltitudeFt() - levelFt), 500.0);
+}
+
+// Approach Reset with the destination's ILS tuned on RAD NAV: the aircraft on
+// the intercept of the ILS in the approach phase, in HDG on the intercept
+// heading, level below the glide slope; AP 1 and APPR give LOC first and then
+// a capture of the glide slope from below, which the autopilot then tracks.
+TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGlideSlope) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    // In the air near the destination, where RAD NAV finds the ILS of 18R.
+    SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(GenericBlock::kFuelQuantity), 220.0 * kKnot,
+                                         2.0, 0.0, 0.0, 0.0};
+    dialog_->GetSimManager()->RepositionInAir(near);
+    Frames(120);
+    Release();
+    McduKey(1);                   // <FMC
+    fmc_->Mcdu(0).SetPageId(23);  // RAD NAV
+    Frames(30);
+    std::strcpy(Keys().scratchPadText, "VPB");
+    Frames(20);
+    McduKey(3);
+    std::memset(Keys().scratchPadText, 0, sizeof Keys().scratchPadText);
+    Frames(120);
+    IlsInterceptPosition ils{};
+    ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";
+
+    Reposition([&](RepoEditor& e) { e.Approach(); });
+    const LonLat at{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)}, intercept{ils.longitude, ils.latitude};
+    EXPECT_LT(GetGreatCircleDistance(&at, &intercept), 926.0) << "on the intercept";
+    EXPECT_NEAR(AltitudeFt(), ils.altitude / kFoot, 100.0);
+    EXPECT_NEAR(D(GenericBlock::kHeadingDeg), ils.heading, 3.0);
+    EXPECT_EQ(I(GenericBlock::kFmgsPhase), 6) << "APPROACH";
+    EXPECT_EQ(Cell(afcs_fields::kFmaLateral), "HDG");
+    EXPECT_EQ(Cell(afcs_fields::kFmaEngagement + 32), "A/THR");
+
+    Frames(360);  // airborne for the AFCS
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    PressFcu(&FcuPanelOutputs::apprButton);
+    ASSERT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    const NavRadioArea& radios = *GenericBlock::AreaAt<NavRadioArea>(block_);
+    // Distances to the threshold of 18R, NM.
+    const LonLat threshold{4.71199426, 52.36265227};
+    auto toThreshold = [&] {
+        const LonLat p{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+        return GetGreatCircleDistance(&p, &threshold) / 1852.0;
+    };
+    double locCaptured = -1.0, locNm = 0.0, highest = AltitudeFt(), highestDeviation = -99.0;
+    ASSERT_TRUE(FlyUntil(600.0, [&] {
+        if (locCaptured < 0.0 && I(kLateralModeWord) == 7) locCaptured = Time(), locNm = toThreshold();
+        if (I(kPitchModeWord) == 6 || I(kPitchModeWord) == 7) return true;
+        highest = std::max(highest, AltitudeFt());
+        highestDeviation = std::max(highestDeviation, static_cast<double>(radios.ils.glideSlopeDeviation));
+        return false;
+    })) << "no G/S capture";
+    const double gsNm = toThreshold();
+    std::printf("APPROACH RESET  %.1f NM out, LOC captured %.1f NM out, G/S %.1f NM out at %.0f ft\n",
+                GetGreatCircleDistance(&at, &threshold) / 1852.0, locNm, gsNm, AltitudeFt());
+    EXPECT_GE(locCaptured, 0.0) << "LOC before the glide slope";
+    EXPECT_GT(locNm - gsNm, 4.0) << "established on the localiser well before the glide slope";
+    EXPECT_LT(highestDeviation, 0.0) << "below the glide slope up to its capture";
+    EXPECT_LT(highest, ils.altitude / kFoot + 200.0) << "level, not climbing to the beam";
+    // Tracked: on the beam for the next minute.
+    ASSERT_TRUE(FlyUntil(60.0, [&] { return I(kPitchModeWord) == 7; })) << "G/S not engaged";
+    const double tracked = Time();
+    double worst = 0.0;
+    FlyUntil(60.0, [&] {
+        worst = std::max(worst, std::fabs(static_cast<double>(radios.ils.glideSlopeDeviation)));
+        return Time() > tracked + 60.0;
+    });
+    EXPECT_LT(worst, 0.1);
+    EXPECT_EQ(I(kLateralModeWord), 7) << "on the localiser";
+}
