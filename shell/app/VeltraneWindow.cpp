@@ -355,7 +355,11 @@ int VeltraneWindow::GetBorderHeight() {
 
 void VeltraneWindow::InvalidateRect(int left, int top, int right, int bottom) {
     const wxRect area(left, top, right - left, bottom - top);
-    RefreshRect(area, false);
+    // The window's own refresh of a rectangle: a top-level window's (GTK)
+    // drops the rectangle and has the toolkit draw the whole window again,
+    // every control of the button column and all of the cockpit view, for
+    // each changed key lamp.
+    wxWindow::Refresh(false, &area);
 }
 
 bool VeltraneWindow::ScheduleCockpitDraw() {
