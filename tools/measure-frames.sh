@@ -4,7 +4,10 @@
 # FROZEN or RUN, with a number of busy processes beside it. Prints the
 # figures of build/tools/frame-timing/frame-timing.
 #
-#   tools/measure-frames.sh RATE frozen|running [BUSY] [SECONDS]
+#   tools/measure-frames.sh RATE frozen|running [BUSY] [SECONDS] [WxH]
+#
+# WxH makes the main window that size first (1920x1080: the whole screen);
+# without it the window keeps its first size.
 #
 # VELTRANE_PROGRAM names another build of the program to measure on the same
 # installation (for a comparison); PROGRAM_OUTPUT keeps its output and
@@ -15,6 +18,7 @@ rate=${1:?rate 20, 30, 50 or 60}
 mode=${2:?frozen or running}
 busy=${3:-0}
 seconds=${4:-30}
+size=${5:-}
 root=$PWD
 timing=$root/build/tools/frame-timing/frame-timing
 program=${VELTRANE_PROGRAM:-$root/build/bin/Veltrane}
@@ -54,5 +58,6 @@ done
 
 args=(--pid "$vpid" --xpid "$xpid" --seconds "$seconds")
 [ "$mode" = running ] && args+=(--run)
+[ -n "$size" ] && args+=(--size "$size")
 echo -n "busy=$busy mode=$mode "
 "$timing" "${args[@]}"

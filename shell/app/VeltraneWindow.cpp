@@ -355,7 +355,12 @@ int VeltraneWindow::GetBorderHeight() {
 
 void VeltraneWindow::InvalidateRect(int left, int top, int right, int bottom) {
     const wxRect area(left, top, right - left, bottom - top);
-    RefreshRect(area, false);
+    // The window's own refresh of a rectangle: a top-level window's (GTK)
+    // drops the rectangle and has the toolkit draw the whole window again,
+    // every control of the button column and all of the cockpit view, for
+    // each changed key lamp.
+    wxWindow::Refresh(false, &area);
+    cockpitInvalidated_ = true;
 }
 
 bool VeltraneWindow::ScheduleCockpitDraw() {
@@ -385,6 +390,14 @@ void VeltraneWindow::AfterFrame() {
     if (cockpitDrawAsked_) {
         cockpitDrawAsked_ = false;
         dialog_.DrawCockpit();
+    }
+    // What the draw changed is painted now, at the start of the frame's
+    // period: left to the toolkit's own frame clock, which keeps a phase of
+    // its own, the paint came at any time, also just before the next frame,
+    // which it then made late.
+    if (cockpitInvalidated_) {
+        cockpitInvalidated_ = false;
+        Update();
     }
 }
 

@@ -98,6 +98,7 @@ private:
     bool closing_ = false;
     bool reportingStart_ = false;  // a failed start is being shown
     bool cockpitDrawAsked_ = false;
+    bool cockpitInvalidated_ = false;  // since the last paint asked for at once
     bool afterFrameQueued_ = false;
     bool startQueued_ = false;  // a click on START waits for its handling to end
     std::int64_t textsRepainted_ = 0;

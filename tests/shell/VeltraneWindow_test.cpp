@@ -2,6 +2,7 @@
 // no other window covers it): the controls of the dialog template at their
 // places, a screenshot for a person to look at, a real mouse click on the
 // cockpit reaching the cockpit manager, and START and the stop.
+#include <cairo.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -24,6 +25,7 @@
 
 #include "CStopSimDlg.h"
 #include "GenericBlockMap.h"
+#include "GpwsPanelInputs.h"
 #include "KeyboardState.h"
 #include "Launcher.h"
 #include "OwnXServer.h"
@@ -338,6 +340,93 @@ TEST_F(VeltraneWindowTest, ScrolledPanelsTakeRealClicksOnTheirKeysAndKnobs) {
     window_->Update();
     Pump(200ms);
     ASSERT_TRUE(Screenshot(*window_).SavePng(testsupport::PictureDir() + "/VeltraneWindow-pedestal.png"));
+}
+
+// What the toolkit paints of the cockpit view while frames run: the
+// rectangles the cockpit changed and nothing else (the button column's texts
+// show the timings and are left out). A marker rectangle invalidated in the
+// button column after the frames closes each look: once its paint has come,
+// the toolkit has painted all it had pending.
+TEST_F(VeltraneWindowTest, FramesPaintOnlyTheRectanglesTheCockpitChanged) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    struct PaintLog {
+        void OnPaint(wxPaintEvent& event) {
+            auto* window = static_cast<wxWindow*>(event.GetEventObject());
+            event.Skip();
+#ifdef __WXGTK3__
+            // The region itself: the toolkit's update region is only its bounding box.
+            if (cairo_t* cr = window->GTKPaintContext()) {
+                cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+                if (list->status == CAIRO_STATUS_SUCCESS)
+                    for (int i = 0; i < list->num_rectangles; ++i) {
+                        const cairo_rectangle_t& r = list->rectangles[i];
+                        parts.emplace_back(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                                           static_cast<int>(r.height));
+                    }
+                cairo_rectangle_list_destroy(list);
+                if (!parts.empty()) return;
+            }
+#endif
+            for (wxRegionIterator part(window->GetUpdateRegion()); part; ++part) parts.push_back(part.GetRect());
+        }
+        std::vector<wxRect> parts;
+    } log;
+    window_->Bind(wxEVT_PAINT, &PaintLog::OnPaint, &log);
+    const int ox = dialog_->GetPictureOriginX();
+    const int oy = dialog_->GetPictureOriginY();
+    int width = 0, height = 0;
+    window_->GetClientSize(width, height);
+    const wxRect view(ox, oy, width - ox, height - oy);
+    const int viewX = 400, viewY = 500;  // the GPWS panel in view
+    dialog_->SetViewOrigin(viewX, viewY);
+    dialog_->ApplyScroll();
+    Pump(100ms);
+    // n frames, each drawn once it has returned, then the part of the view the toolkit painted.
+    const wxRect marker(ox - 3, 1, 1, 1);
+    auto frames = [&](int n) {
+        log.parts.clear();
+        for (int i = 0; i < n; ++i) {
+            dialog_->IterateFrame();
+            wxTheApp->Yield(true);
+        }
+        window_->InvalidateRect(marker.x, marker.y, marker.GetRight() + 1, marker.GetBottom() + 1);
+        EXPECT_TRUE(PumpUntil(
+            [&] { return std::any_of(log.parts.begin(), log.parts.end(), [&](const wxRect& r) { return r.Contains(marker); }); },
+            10s));
+        wxRect painted;
+        for (const wxRect& part : log.parts) {
+            const wxRect r = part.Intersect(view);
+            if (!r.IsEmpty()) painted = painted.IsEmpty() ? r : painted.Union(r);
+        }
+        return painted;
+    };
+    EXPECT_EQ(frames(1), view) << "the first frame paints the whole view";
+    // The air panel's lights settle once the pressure controllers read valid
+    // air data; from then on the frozen cockpit is still.
+    auto* bytes = static_cast<unsigned char*>(dialog_->GetBlock());
+    ASSERT_EQ(Field<std::int32_t>(bytes, GenericBlock::kSimStateWord), 2) << "frozen";
+    int settle = 0;
+    while (!frames(600).IsEmpty() && ++settle < 10) {
+    }
+    ASSERT_LT(settle, 10) << "the frozen cockpit settles";
+    EXPECT_TRUE(frames(600).IsEmpty()) << "a still cockpit paints nothing";
+
+    // The GPWS lamp test lights its four keys: their rectangles are painted, no more.
+    draw::Rect first, last;
+    dialog_->GetCockpitManager().GetGpws().GetKey(0).GetRect(first);
+    dialog_->GetCockpitManager().GetGpws().GetKey(3).GetRect(last);
+    const wxRect keys(wxPoint(std::min(first.left, last.left) - viewX + ox, std::min(first.top, last.top) - viewY + oy),
+                      wxPoint(std::max(first.right, last.right) - viewX + ox - 1,
+                              std::max(first.bottom, last.bottom) - viewY + oy - 1));
+    ASSERT_TRUE(view.Contains(keys));
+    bytes[GpwsPanelInputs::kOffset + offsetof(GpwsPanelInputs, lampTest)] = 1;
+    const wxRect lit = frames(600);
+    EXPECT_TRUE(keys.Contains(lit)) << lit.x << "," << lit.y << " " << lit.width << "x" << lit.height;
+    EXPECT_GT(lit.width * lit.height, keys.width * keys.height / 2) << "the keys themselves";
+    bytes[GpwsPanelInputs::kOffset + offsetof(GpwsPanelInputs, lampTest)] = 0;
+    frames(60);
+    EXPECT_TRUE(frames(600).IsEmpty());
+    window_->Unbind(wxEVT_PAINT, &PaintLog::OnPaint, &log);
 }
 
 // AP 1 of the FCU clicked with the mouse, on the ground with the engines

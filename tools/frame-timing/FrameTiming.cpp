@@ -3,10 +3,12 @@
 // every frame, the processor time of the program and of the X server from
 // /proc, and, when asked, RUN pressed on the main window first.
 //
-//   frame-timing --pid PID [--xpid PID] [--seconds N] [--run]
+//   frame-timing --pid PID [--xpid PID] [--seconds N] [--run] [--size WxH]
 //
 // The program must have been started (START) and be FROZEN; with --run the
-// state button is pressed once more so the aircraft runs. Prints one line of
+// state button is pressed once more so the aircraft runs; with --size the
+// main window is first made that size (the server has no window manager, so
+// the window is resized itself, as a maximise would). Prints one line of
 // key=value figures: lost is the frames the run fell behind the clock (the
 // loop makes no late frame up), late the intervals of 1.5 periods or more.
 #include <algorithm>
@@ -127,6 +129,19 @@ bool PressStateButton(long pid) {
     return w != 0;
 }
 
+// The main window made width x height at the screen's corner.
+bool ResizeMainWindow(long pid, int width, int height) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    const Window w = FindMainWindow(d, DefaultRootWindow(d), pid);
+    if (w) {
+        XMoveResizeWindow(d, w, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
+        XFlush(d);
+    }
+    XCloseDisplay(d);
+    return w != 0;
+}
+
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return NAN;
     std::sort(v.begin(), v.end());
@@ -148,14 +163,16 @@ int main(int argc, char** argv) {
     long pid = 0, xpid = 0;
     double seconds = 30.0;
     bool run = false;
+    int width = 0, height = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--pid" && i + 1 < argc) pid = std::atol(argv[++i]);
         else if (a == "--xpid" && i + 1 < argc) xpid = std::atol(argv[++i]);
         else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
         else if (a == "--run") run = true;
+        else if (a == "--size" && i + 1 < argc && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2) continue;
         else {
-            std::fprintf(stderr, "usage: frame-timing --pid PID [--xpid PID] [--seconds N] [--run]\n");
+            std::fprintf(stderr, "usage: frame-timing --pid PID [--xpid PID] [--seconds N] [--run] [--size WxH]\n");
             return 2;
         }
     }
@@ -171,6 +188,10 @@ int main(int argc, char** argv) {
     if (!WaitState(block, 2, 60s)) {
         std::fprintf(stderr, "frame-timing: the program is not FROZEN (state %d)\n",
                      Get<std::int32_t>(block, GenericBlock::kSimStateWord));
+        return 1;
+    }
+    if (width > 0 && height > 0 && !ResizeMainWindow(pid, width, height)) {
+        std::fprintf(stderr, "frame-timing: no main window to resize\n");
         return 1;
     }
     if (run) {
@@ -220,9 +241,10 @@ int main(int argc, char** argv) {
     for (double m : model) modelSum += m;
     for (double g : graphics) graphicsSum += g;
     std::printf(
-        "rate=%d state=%d seconds=%.1f frames=%.0f expected=%.0f lost=%.0f late=%d samples=%zu interval_median_ms=%.3f "
+        "rate=%d state=%d size=%s seconds=%.1f frames=%.0f expected=%.0f lost=%.0f late=%d samples=%zu interval_median_ms=%.3f "
         "interval_p99_ms=%.3f interval_max_ms=%.3f model_avg_ms=%.4f graphics_ms=%.4f cpu_pct=%.1f xserver_cpu_pct=%.1f\n",
-        rate, Get<std::int32_t>(block, GenericBlock::kSimStateWord), wall, frames, expected,
+        rate, Get<std::int32_t>(block, GenericBlock::kSimStateWord),
+        width > 0 ? (std::to_string(width) + "x" + std::to_string(height)).c_str() : "first", wall, frames, expected,
         std::max(0.0, std::round(expected - frames)), late, intervals.size(), Percentile(intervals, 0.5),
         Percentile(intervals, 0.99), Percentile(intervals, 1.0), model.empty() ? NAN : modelSum / model.size(),
         graphics.empty() ? NAN : graphicsSum / graphics.size(), cpu / wall * 100.0, xcpu / wall * 100.0);
