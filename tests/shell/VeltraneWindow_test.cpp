@@ -30,6 +30,7 @@
 #include "ShellFixture.h"
 #include "StatusText.h"
 #include "VeltraneWindow.h"
+#include "WxFileChooser.h"
 
 // Last: the X11 headers define macros such as None and Status.
 #include <X11/Xlib.h>
@@ -800,6 +801,69 @@ TEST_F(VeltraneWindowTest, AMessageBoxOverADialogIsAnsweredWhenTheProgramIsToldT
     EXPECT_EQ(OpenDialog(window_), nullptr);
     EXPECT_EQ(script.Failure(), "");
     EXPECT_EQ(script.Remaining(), 0u);
+}
+
+namespace {
+// Told to end, the program answers what is open over its window before it
+// closes, also the boxes that are not among the toolkit's windows or not
+// opened from a click: Load's file dialog, and the late report of a page the
+// desktop's opener could not show, which the window's own timer shows.
+class EndWhileOpenTest : public VeltraneWindowTest {
+protected:
+    void EndWith(int button, const std::function<wxDialog*()>& shown) {
+        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+        window_->EnableControl(button, true);
+        FakeInput input;
+        bool clicked = false;
+        bool asked = false;
+        bool forced = false;
+        const auto start = std::chrono::steady_clock::now();
+        wxTimer driver;
+        driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!clicked && now - start > 100ms) {
+                clicked = true;
+                input.Click(*Control(button));
+            }
+            if (clicked && !asked && shown()) {
+                asked = true;
+                VeltraneWindow::RequestClose();
+            }
+            // A close that does not come: the box is ended here, and the test fails.
+            if (!forced && now - start > 30s) {
+                forced = true;
+                if (wxDialog* box = shown()) box->EndModal(wxID_CANCEL);
+                VeltraneWindow::RequestClose();
+            }
+        });
+        driver.Start(5);
+        window_->ShowModal();
+        driver.Stop();
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(forced);
+        EXPECT_TRUE(dialog_->IsEnded());
+        EXPECT_EQ(shown(), nullptr);
+    }
+};
+}  // namespace
+
+TEST_F(EndWhileOpenTest, LoadsFileDialogIsCancelledWhenTheProgramIsToldToEnd) {
+    EndWith(CVeltraneDlg::kLoadButton, [] {
+        wxDialog* chooser = platform::WxFileChooser::ShownDialog();
+        return chooser && chooser->IsModal() && chooser->IsShownOnScreen() ? chooser : nullptr;
+    });
+}
+
+TEST_F(EndWhileOpenTest, ALateReportOfAPageNotShownIsAnsweredWhenTheProgramIsToldToEnd) {
+    // Help handed to an opener that ends with an error.
+    const std::string opener = dir_.File("opener");
+    testsupport::WriteFile(opener, "#!/bin/sh\nexit 4\n");
+    chmod(opener.c_str(), 0755);
+    platform::SetDocumentOpener(opener);
+    EndWith(CVeltraneDlg::kHelpButton,
+            [this]() -> wxDialog* { return dynamic_cast<wxGenericMessageDialog*>(OpenDialog(window_)); });
+    platform::SetDocumentOpener("");
 }
 #endif
 
