@@ -518,12 +518,17 @@ void VeltraneWindow::OnTimer(wxTimerEvent&) {
     RepaintTexts(true);
     if (!g_closeRequested) {
         // A document the desktop took and then could not open (no
-        // application for it, or one that did not start) is reported late.
+        // application for it, or one that did not start) is reported late,
+        // once this tick is over: the toolkit runs no timer inside its own
+        // handler, and this one has to answer the box when the program is
+        // told to end.
         std::string failure;
         if (!reportingStart_ && KT_ShellOpenFile::TakeFailedStart(failure)) {
             reportingStart_ = true;
-            ShowMessage(failure.c_str(), "", kNoIcon);
-            reportingStart_ = false;
+            CallAfter([this, failure] {
+                ShowMessage(failure.c_str(), "", kNoIcon);
+                reportingStart_ = false;
+            });
         }
         return;
     }
@@ -535,6 +540,12 @@ void VeltraneWindow::OnTimer(wxTimerEvent&) {
             box->EndModal(DefaultAnswer(*box));
             return;
         }
+    }
+    // Load's file dialog is the toolkit's own, outside its list of windows,
+    // and opens only over this window: cancelled after any box over it.
+    if (wxDialog* chooser = platform::WxFileChooser::ShownDialog(); chooser && chooser->IsModal()) {
+        chooser->EndModal(wxID_CANCEL);
+        return;
     }
     g_closeRequested = false;
     Close(true);

@@ -33,6 +33,7 @@
 #include "ShellFixture.h"
 #include "StatusText.h"
 #include "VeltraneWindow.h"
+#include "WxFileChooser.h"
 
 // Last: the X11 headers define macros such as None and Status.
 #include <X11/Xlib.h>
@@ -932,6 +933,235 @@ TEST_F(VeltraneWindowTest, AMessageBoxOverADialogIsAnsweredWhenTheProgramIsToldT
     EXPECT_EQ(OpenDialog(window_), nullptr);
     EXPECT_EQ(script.Failure(), "");
     EXPECT_EQ(script.Remaining(), 0u);
+}
+
+// Map, as in the program: the window runs modally, START and RUN pressed,
+// the simulation running. Each way Map can end (its page buttons with a
+// document opener that takes the page and with one that ends with an error,
+// whose message box is answered, its Cancel button, Escape) leaves every
+// dialog button of the window opening its dialog, Load's file dialog among
+// them, and the toolkit warns of nothing.
+TEST_F(VeltraneWindowTest, EveryDialogOpensAfterMapHowEverItsPageWasShown) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    struct Entry {
+        int button;
+        const char* caption;
+    };
+    const Entry dialogs[] = {
+        {CVeltraneDlg::kOptionsButton, "Program Options"},
+        {CVeltraneDlg::kWeightsButton, "Initial Weights"},
+        {CVeltraneDlg::kRepositionsButton, "Repositions"},
+        {CVeltraneDlg::kLoadButton, nullptr},  // the file dialog
+        {CVeltraneDlg::kAirportButton, "Initialise Origin Airport"},
+        {CVeltraneDlg::kGroundButton, "Ground Services"},
+        {CVeltraneDlg::kQuickStartButton, "Quick Start"},
+        {CVeltraneDlg::kWeatherButton, "Weather"},
+        {CVeltraneDlg::kProfileButton, "View Vertical Profile"},
+        {CVeltraneDlg::kMapButton, "Dialog"},
+    };
+    struct Way {
+        const char* name;
+        const char* opener;  // the document opener's script; null: the page is not asked for
+        int mapButton;       // 0: Escape
+        bool reported;       // a message box says the page could not be shown
+    };
+    const Way ways[] = {
+        {"Current Position, opened", "exit 0", 1031, false}, {"Flight Plan, opened", "exit 0", 1032, false},
+        {"Current Position, failed", "exit 4", 1031, true},  {"Flight Plan, failed", "exit 4", 1032, true},
+        {"Cancel", nullptr, wxID_CANCEL, false},              {"Escape", nullptr, 0, false},
+    };
+    // The file dialog keeps its settings in memory, as in the program's runs.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    ErrorOutput errors(dir_.File("errors.txt"));
+    const std::string opener = dir_.File("opener");
+    FakeInput input;
+    Script script;
+    const auto* block = static_cast<const unsigned char*>(dialog_->GetBlock());
+    const auto state = [block] { return Field<std::int32_t>(block, GenericBlock::kSimStateWord); };
+    // Shown at its place a little while, the pointer over it.
+    const auto settled = [&](const char* caption) {
+        return [&, caption, since = std::chrono::steady_clock::time_point()]() mutable {
+            wxDialog* open = OpenDialog(window_);
+            if (!open || open->GetTitle() != caption || !input.Viewable(caption)) return false;
+            const auto now = std::chrono::steady_clock::now();
+            if (since == std::chrono::steady_clock::time_point()) {
+                since = now;
+                input.MoveOver(*open);
+            }
+            return now - since > 100ms;
+        };
+    };
+    // Load's file dialog is the toolkit's own and not among its windows.
+    const auto shown = [&]() -> wxDialog* {
+        if (wxDialog* open = OpenDialog(window_)) return open;
+        wxDialog* chooser = platform::WxFileChooser::ShownDialog();
+        return chooser && chooser->IsModal() ? chooser : nullptr;
+    };
+    const auto closed = [&] { return shown() == nullptr; };
+    script.Add("START", [&] {
+        input.Click(*Control(CVeltraneDlg::kStateButton));
+        return true;
+    });
+    script.Add("paused after START", [&] { return state() == 2; });
+    script.Add("RUN", [&] {
+        input.Click(*Control(CVeltraneDlg::kStateButton));
+        return true;
+    });
+    script.Add("running", [&, since = std::chrono::steady_clock::time_point()]() mutable {
+        const auto now = std::chrono::steady_clock::now();
+        if (since == std::chrono::steady_clock::time_point()) since = now;
+        if (state() == 2 && now - since > 5s) {
+            input.Click(*Control(CVeltraneDlg::kStateButton));
+            since = now;
+        }
+        return state() == 3;
+    });
+    int reports = 0;
+    for (const Way& way : ways) {
+        const std::string name = std::string("Map, ") + way.name;
+        script.Add(name + ": button", [&, way, opener] {
+            if (way.opener) {
+                testsupport::WriteFile(opener, std::string("#!/bin/sh\n") + way.opener + "\n");
+                chmod(opener.c_str(), 0755);
+                platform::SetDocumentOpener(opener);
+            }
+            input.Click(*Control(CVeltraneDlg::kMapButton));
+            return true;
+        });
+        script.Add(name + ": opens", settled("Dialog"));
+        script.Add(name + ": closed by its way", [&, way] {
+            wxDialog* maps = OpenDialog(window_);
+            if (!maps) return false;
+            if (way.mapButton) input.Click(*maps->FindWindow(way.mapButton));
+            else input.Key(XK_Escape);
+            return true;
+        });
+        script.Add(name + ": gone", closed);
+        if (way.reported) {
+            // Answered by its own button, as a user does.
+            script.Add(name + ": the report", [&, since = std::chrono::steady_clock::time_point()]() mutable {
+                auto* box = dynamic_cast<wxGenericMessageDialog*>(OpenDialog(window_));
+                if (!box || !box->IsShownOnScreen()) return false;
+                const auto now = std::chrono::steady_clock::now();
+                if (since == std::chrono::steady_clock::time_point()) since = now;
+                if (now - since < 100ms) return false;
+                wxWindow* ok = box->FindWindow(wxID_OK);
+                if (!ok) return false;
+                ++reports;
+                input.Click(*ok);
+                return true;
+            });
+            script.Add(name + ": report gone", closed);
+        }
+        for (const Entry& e : dialogs) {
+            const std::string check = name + ", then " + (e.caption ? e.caption : "Load");
+            script.Add(check + ": button", [&, e] {
+                input.Click(*Control(e.button));
+                return true;
+            });
+            script.Add(check + ": opens", [&, caption = e.caption] {
+                wxDialog* open = shown();
+                if (!caption) return open && open == platform::WxFileChooser::ShownDialog();
+                return open && open->GetTitle() == caption;
+            });
+            script.Add(check + ": ended", [&] {
+                if (wxDialog* open = shown()) open->EndModal(wxID_CANCEL);
+                return true;
+            });
+            script.Add(check + ": closed", closed);
+        }
+    }
+    wxTimer driver;
+    // The window runs modally, as in the program, and its close ends it (a
+    // box still open is answered first); a script that gives up asks for the
+    // close itself.
+    const auto start = std::chrono::steady_clock::now();
+    bool closeAsked = false;
+    driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (script.Tick() || closeAsked) {
+            if (!closeAsked && std::chrono::steady_clock::now() - start > 5min) {
+                closeAsked = true;
+                VeltraneWindow::RequestClose();
+            }
+            return;
+        }
+        closeAsked = true;
+        if (!script.Failure().empty())
+            Screenshot(*window_).SavePng(testsupport::PictureDir() + "/VeltraneWindow-map-failure.png");
+        VeltraneWindow::RequestClose();
+    });
+    driver.Start(5);
+    window_->ShowModal();
+    driver.Stop();
+    platform::SetDocumentOpener("");
+    const std::string written = errors.Restore();
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(reports, 2);
+    EXPECT_TRUE(dialog_->IsEnded());
+    for (const char* warning : {"-WARNING", "-CRITICAL"}) EXPECT_EQ(written.find(warning), std::string::npos) << written;
+}
+namespace {
+// Told to end, the program answers what is open over its window before it
+// closes, also the boxes that are not among the toolkit's windows or not
+// opened from a click: Load's file dialog, and the late report of a page the
+// desktop's opener could not show, which the window's own timer shows.
+class EndWhileOpenTest : public VeltraneWindowTest {
+protected:
+    void EndWith(int button, const std::function<wxDialog*()>& shown) {
+        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+        window_->EnableControl(button, true);
+        FakeInput input;
+        bool clicked = false;
+        bool asked = false;
+        bool forced = false;
+        const auto start = std::chrono::steady_clock::now();
+        wxTimer driver;
+        driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!clicked && now - start > 100ms) {
+                clicked = true;
+                input.Click(*Control(button));
+            }
+            if (clicked && !asked && shown()) {
+                asked = true;
+                VeltraneWindow::RequestClose();
+            }
+            // A close that does not come: the box is ended here, and the test fails.
+            if (!forced && now - start > 30s) {
+                forced = true;
+                if (wxDialog* box = shown()) box->EndModal(wxID_CANCEL);
+                VeltraneWindow::RequestClose();
+            }
+        });
+        driver.Start(5);
+        window_->ShowModal();
+        driver.Stop();
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(forced);
+        EXPECT_TRUE(dialog_->IsEnded());
+        EXPECT_EQ(shown(), nullptr);
+    }
+};
+}  // namespace
+
+TEST_F(EndWhileOpenTest, LoadsFileDialogIsCancelledWhenTheProgramIsToldToEnd) {
+    EndWith(CVeltraneDlg::kLoadButton, [] {
+        wxDialog* chooser = platform::WxFileChooser::ShownDialog();
+        return chooser && chooser->IsModal() && chooser->IsShownOnScreen() ? chooser : nullptr;
+    });
+}
+
+TEST_F(EndWhileOpenTest, ALateReportOfAPageNotShownIsAnsweredWhenTheProgramIsToldToEnd) {
+    // Help handed to an opener that ends with an error.
+    const std::string opener = dir_.File("opener");
+    testsupport::WriteFile(opener, "#!/bin/sh\nexit 4\n");
+    chmod(opener.c_str(), 0755);
+    platform::SetDocumentOpener(opener);
+    EndWith(CVeltraneDlg::kHelpButton,
+            [this]() -> wxDialog* { return dynamic_cast<wxGenericMessageDialog*>(OpenDialog(window_)); });
+    platform::SetDocumentOpener("");
 }
 #endif
 
