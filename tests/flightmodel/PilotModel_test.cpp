@@ -132,7 +132,7 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
         EXPECT_NEAR(p.GetPitchDemand(), before + (15.0 - 10.0) * 0.08, 1e-9);  // the climb pitch, not 10 + 0
         SetD(kRecordPitchDeg, 25.0);
     }
-    // With a shown command: the pitch plus the command, never above 18 degrees.
+    // With a shown command: the pitch plus the command, never above 17.5 degrees.
     SetD(kAp1PitchCommand, 2.0);
     Set<std::uint8_t>(kAp1CommandsValid, 1);
     SetD(kRecordPitchDeg, 10.0);
@@ -143,7 +143,7 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
     SetD(kAp1PitchCommand, 5.0);  // a bar asking for 22 degrees
     const double capped = p.GetPitchDemand();
     p.Iterate(block_, kDt);
-    EXPECT_NEAR(p.GetPitchDemand(), capped + (18.0 - 17.0) * 0.08, 1e-12);
+    EXPECT_NEAR(p.GetPitchDemand(), capped + (17.5 - 17.0) * 0.08, 1e-12);
     SetD(kRecordPitchDeg, 10.0);
     SetD(kAp1PitchCommand, 2.0);
 
