@@ -27,7 +27,7 @@ constexpr double kV2Margin = 2.572;       // m/s (5 kt): rotation this far below
 // Degrees: no flight-director command takes the pilot above this. The
 // attitude runs up to a degree past the pilot's target as it comes, so the
 // target stops short of the class's 18 degrees.
-constexpr double kMaxTakeoffPitch = 17.5;
+constexpr double kMaxTakeoffPitch = 17.0;
 }  // namespace
 
 PilotModel::PilotModel() { SetDefaults(); }
