@@ -330,11 +330,11 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
     EXPECT_GE(climbMinutes, 17.0);
 
     // The cruise: the autothrust leaves the climb thrust for the cruise Mach
-    // that the flight management gives; FL350 held within 100 ft. 75 s to
-    // settle on the Mach, then 90 s watched, before the T/D (the cruise of this
-    // short route lasts about five minutes).
+    // that the flight management gives; FL350 held within 100 ft. A minute to
+    // settle on the Mach, then a minute watched, before the T/D (the cruise of
+    // this short route lasts three to five minutes).
     const double cruiseMach = fmc_->Active().data.CruiseSpeedTargets[1];
-    FlyUntil(75.0, [] { return false; });
+    FlyUntil(60.0, [] { return false; });
     double worstFeet = 0.0, lowMach = 9.0, highMach = 0.0;
     bool machMode = true, cruisePhase = true;
     watch_ = [&] {
@@ -344,7 +344,7 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
         machMode = machMode && I(autothrust_fields::kModeWord) == kModeMach;
         cruisePhase = cruisePhase && I(GenericBlock::kFmgsPhase) == 4;
     };
-    FlyUntil(90.0, [] { return false; });
+    FlyUntil(60.0, [] { return false; });
     watch_ = nullptr;
     std::printf("CRUISE    FL350 held within %.0f ft, M%.3f to M%.3f at the cruise Mach M%.3f; autothrust %s (%s), "
                 "%s phase, to %s\n",
