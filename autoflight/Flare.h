@@ -1,13 +1,16 @@
 #pragma once
 // The flare (pitch mode 8): a fixed sink rate below 50 ft through an inner
 // vertical-speed law; once on the ground it lowers the nose onto the runway
-// at a gentle rate.
+// at a gentle rate. The inner law closes only part of the way from the
+// glide slope's 700 ft/min in the five seconds from 50 ft to the wheels, so
+// the target sits well below the firm-landing limit: aiming at 350 ft/min the
+// aircraft met the runway at 370 to 400 ft/min, 300 m past the threshold.
 #include "ApBase.h"
 #include "VerticalSpeed.h"
 
 class Flare : public ApBase {
 public:
-    static constexpr double kSinkRate = -1.778;  // m/s, 350 ft/min
+    static constexpr double kSinkRate = -1.2;  // m/s, about 240 ft/min
 
     Flare();
 

@@ -24,7 +24,10 @@ constexpr double kRadiansToDegrees = 57.29577951308232;
 constexpr double kPitchLead = 2.5;        // s of pitch rate the pilot looks ahead
 constexpr double kNoSpeed = 10.0;         // m/s: a V speed not above this was not entered
 constexpr double kV2Margin = 2.572;       // m/s (5 kt): rotation this far below V2 when only V2 is known
-constexpr double kMaxTakeoffPitch = 18.0; // degrees: no flight-director command takes the pilot above this
+// Degrees: no flight-director command takes the pilot above this. The
+// attitude runs up to a degree past the pilot's target as it comes, so the
+// target stops short of the class's 18 degrees.
+constexpr double kMaxTakeoffPitch = 17.0;
 }  // namespace
 
 PilotModel::PilotModel() { SetDefaults(); }

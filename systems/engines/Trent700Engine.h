@@ -17,7 +17,7 @@ public:
     double PredictEpr(double lever, double density, double temperature);
     void GetThrustModelRecord(double record[ThrustModel::kRecordSize]) const { thrustModel_.GetRecord(record); }
 
-    // Table thrust in newtons, scaled by the density ratio to sea level.
+    // Table thrust in newtons: the table's kilonewtons times the air density.
     double ComputeTableThrust(double n1, double airspeed, double density);
     double ScheduleFuelFlow(double lever, double density, double temperature);
     double GetBlendWeight() const { return blendWeight_; }

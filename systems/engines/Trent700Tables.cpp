@@ -243,8 +243,8 @@ double Trent700Engine::LookupEpr(double x, double temperature) {
 double Trent700Engine::LookupEprFromN1(double n1) { return LookupEpr(n1, in_.ambientTemperature); }
 
 double Trent700Engine::ComputeTableThrust(double n1, double airspeed, double density) {
-    // Thrust at the sea-level density of 1.225 kg/m3, scaled by the density ratio.
-    return Lookup2D(trentThrustTable_, n1, airspeed) * 1000.0 * (density / 1.225) * degradation_[6] * 1.0;
+    // The table's kilonewtons are per unit air density (kg/m3): at sea level it gives 1.225 times its value.
+    return Lookup2D(trentThrustTable_, n1, airspeed) * 1000.0 * density * degradation_[6] * 1.0;
 }
 
 double Trent700Engine::GetN3StartCorrection(double n3, bool enable) {

@@ -5,10 +5,6 @@
 
 #include "LimitFunctions.h"
 
-namespace {
-constexpr double kSeaLevelDensity = 1.225;
-}  // namespace
-
 TwoSpoolEngine::TwoSpoolEngine(const TypeSettings& settings) : settings_(settings) {}
 
 TwoSpoolEngine::~TwoSpoolEngine() {
@@ -247,8 +243,8 @@ void TwoSpoolEngine::FinishRunning(bool holdEpr) {
     out_.egt = UpdateEgt(out_.fuelFlow) + in_.ambientTemperature;
     out_.n2 = Limit(n2Minimum_, out_.n2, 200.0);
     out_.n1 = Limit(n1Minimum_, out_.n1, 200.0);
-    // The thrust table holds sea-level thrust: scaled by the density ratio.
-    out_.thrust = ComputeTableThrust(n1Target_, in_.trueAirspeed, in_.airDensity / kSeaLevelDensity);
+    // The table's kilonewtons are per unit air density (kg/m3): at sea level it gives 1.225 times its value.
+    out_.thrust = ComputeTableThrust(n1Target_, in_.trueAirspeed, in_.airDensity);
     ClearStartSequence();
     AddOutputNoiseHeld(healthFactor_, holdEpr);
 }

@@ -132,18 +132,18 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
         EXPECT_NEAR(p.GetPitchDemand(), before + (15.0 - 10.0) * 0.08, 1e-9);  // the climb pitch, not 10 + 0
         SetD(kRecordPitchDeg, 25.0);
     }
-    // With a shown command: the pitch plus the command, never above 18 degrees.
+    // With a shown command: the pitch plus the command, never above 17 degrees.
     SetD(kAp1PitchCommand, 2.0);
     Set<std::uint8_t>(kAp1CommandsValid, 1);
     SetD(kRecordPitchDeg, 10.0);
     const double before = p.GetPitchDemand();
     p.Iterate(block_, kDt);
     EXPECT_NEAR(p.GetPitchDemand(), before + 2.0 * 0.08, 1e-12);
-    SetD(kRecordPitchDeg, 17.0);
-    SetD(kAp1PitchCommand, 5.0);  // a bar asking for 22 degrees
+    SetD(kRecordPitchDeg, 16.0);
+    SetD(kAp1PitchCommand, 6.0);  // a bar asking for 22 degrees
     const double capped = p.GetPitchDemand();
     p.Iterate(block_, kDt);
-    EXPECT_NEAR(p.GetPitchDemand(), capped + (18.0 - 17.0) * 0.08, 1e-12);
+    EXPECT_NEAR(p.GetPitchDemand(), capped + (17.0 - 16.0) * 0.08, 1e-12);
     SetD(kRecordPitchDeg, 10.0);
     SetD(kAp1PitchCommand, 2.0);
 

@@ -1,10 +1,11 @@
 // The sample flight in the headless main dialog, faster than real time: the
 // saved situation loaded after START, the engines started, Auto T/O, AP 1 and
-// the managed climb with the arrival entered on the MCDU; a Quick Start after
-// the load before the take-off; the ILS approach to 18R down to the stop on
-// the runway. Flown with the inputs a pilot gives (FCU knobs and push-buttons
-// through the external cockpit link, the keyboard short cuts for the levers,
-// flaps and gear, the MCDU keys), with one printed line of figures per phase.
+// the managed climb with the arrival entered on the MCDU, the cruise at FL350
+// on the cruise Mach; a Quick Start after the load before the take-off; the
+// ILS approach to 18R down to the stop on the runway. Flown with the inputs a
+// pilot gives (FCU knobs and push-buttons through the external cockpit link,
+// the keyboard short cuts for the levers, flaps and gear, the MCDU keys), with
+// one printed line of figures per phase.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,9 @@
 
 #include "AeroInputFields.h"
 #include "AfcsFields.h"
+#include "AirDataArea.h"
+#include "AtsData.h"
+#include "AutoThrustFields.h"
 #include "CDualFmc.h"
 #include "CockpitShm.h"
 #include "CockpitShmLink.h"
@@ -70,6 +74,7 @@ protected:
     double Time() const { return dialog_->GetSimulationTime(); }
     double HeightFt() const { return D(GenericBlock::kHeightAboveTerrain) / kFoot; }
     double AltitudeFt() const { return D(GenericBlock::kAltitude) / kFoot; }
+    double PressureAltitudeFt() const { return D(AirDataArea::kPressureAltitude) / kFoot; }
     double CasKt() const { return D(aero_fields::kAirDataCalibratedAirspeed) / kKnot; }
     double Mach() const { return D(aero_fields::kAirDataMach); }
     double VsFtMin() const {
@@ -299,28 +304,61 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
     McduKey(12);  // INSERT
     EXPECT_GE(fmc_->Active().route.GetSlotByName("CF18R"), 0) << "the approach is in the plan";
 
-    // The climb, timed from the lift-off, for at most 30 minutes.
+    // The climb, timed from the lift-off: level at FL350 in ALT within 30 minutes.
     double climbRate[3] = {0.0, 0.0, 0.0};  // ft/min through FL100, FL200, FL300
     double through[3] = {-1.0, -1.0, -1.0};
     watch_ = [&] {
         for (int i = 0; i < 3; ++i)
-            if (through[i] < 0.0 && AltitudeFt() > 10000.0 * (i + 1)) through[i] = Time(), climbRate[i] = VsFtMin();
+            if (through[i] < 0.0 && PressureAltitudeFt() > 10000.0 * (i + 1))
+                through[i] = Time(), climbRate[i] = VsFtMin();
     };
     const bool level = FlyUntil(1800.0 - (Time() - liftOff_), [&] {
-        return AltitudeFt() > 34900.0 && std::fabs(VsFtMin()) < 300.0;
+        return I(kPitchMode) == 3 && std::fabs(PressureAltitudeFt() - 35000.0) < 100.0;
     });
     watch_ = nullptr;
     auto minutes = [&](double t) { return t < 0.0 ? -1.0 : (t - liftOff_) / 60.0; };
+    const double climbMinutes = minutes(Time());
     std::printf("CLIMB     FL100 at %.1f min (%.0f ft/min), FL200 at %.1f min (%.0f ft/min), FL300 at %.1f min "
                 "(%.0f ft/min); %s FL350 %.1f min after lift-off, FL%.0f, %.0f kt, M%.3f, to %s\n",
                 minutes(through[0]), climbRate[0], minutes(through[1]), climbRate[1], minutes(through[2]),
-                climbRate[2], level ? "level at" : "NOT at", minutes(Time()), AltitudeFt() / 100.0, CasKt(), Mach(),
-                ToIdent().c_str());
+                climbRate[2], level ? "level at" : "NOT at", climbMinutes, PressureAltitudeFt() / 100.0, CasKt(),
+                Mach(), ToIdent().c_str());
+    EXPECT_GE(through[0], 0.0) << "FL100 within 30 minutes";
+    EXPECT_GE(through[1], 0.0) << "FL200 within 30 minutes";
+    ASSERT_TRUE(level) << "not level at FL350 30 minutes after the lift-off";
+    EXPECT_LE(climbMinutes, 25.0) << "the class climbs to FL350 in 20 to 25 minutes";
+    EXPECT_GE(climbMinutes, 17.0);
+
+    // The cruise: the autothrust leaves the climb thrust for the cruise Mach
+    // that the flight management gives; FL350 held within 100 ft. A minute to
+    // settle on the Mach, then a minute watched, before the T/D (the cruise of
+    // this short route lasts three to five minutes).
+    const double cruiseMach = fmc_->Active().data.CruiseSpeedTargets[1];
+    FlyUntil(60.0, [] { return false; });
+    double worstFeet = 0.0, lowMach = 9.0, highMach = 0.0;
+    bool machMode = true, cruisePhase = true;
+    watch_ = [&] {
+        worstFeet = std::max(worstFeet, std::fabs(PressureAltitudeFt() - 35000.0));
+        lowMach = std::min(lowMach, Mach());
+        highMach = std::max(highMach, Mach());
+        machMode = machMode && I(autothrust_fields::kModeWord) == kModeMach;
+        cruisePhase = cruisePhase && I(GenericBlock::kFmgsPhase) == 4;
+    };
+    FlyUntil(60.0, [] { return false; });
+    watch_ = nullptr;
+    std::printf("CRUISE    FL350 held within %.0f ft, M%.3f to M%.3f at the cruise Mach M%.3f; autothrust %s (%s), "
+                "%s phase, to %s\n",
+                worstFeet, lowMach, highMach, cruiseMach, machMode ? "MACH" : "NOT in MACH", Cell(10).c_str(),
+                cruisePhase ? "CRUISE" : "NOT in the CRUISE", ToIdent().c_str());
+    EXPECT_LT(worstFeet, 100.0);
+    EXPECT_GT(cruiseMach, 0.7);
+    EXPECT_LT(std::fabs(lowMach - cruiseMach), 0.01);
+    EXPECT_LT(std::fabs(highMach - cruiseMach), 0.01);
+    EXPECT_TRUE(machMode) << "the autothrust holds the Mach, not the climb thrust";
+    EXPECT_TRUE(cruisePhase);
     std::string order;
     for (const std::string& w : sequenced_) order += " " + w;
     std::printf("ROUTE     sequenced%s\n", order.c_str());
-    EXPECT_GE(through[0], 0.0) << "FL100 within 30 minutes";
-    EXPECT_GE(through[1], 0.0) << "FL200 within 30 minutes";
 }
 
 // Quick Start after the load (a cockpit reset) leaves the ground arming of NAV
@@ -473,10 +511,10 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
                 touchdownAlong, touchdownCross, touchdownVs, rollOut ? "engaged" : "NOT engaged",
                 autobrakeActive ? "braking" : "NOT braking", maxNoseAfter,
                 maxRollCross, stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
-    EXPECT_GT(touchdownAlong, 150.0) << "on the runway, past the threshold";
-    EXPECT_LT(touchdownAlong, 900.0);
+    EXPECT_GE(touchdownAlong, 300.0) << "past the glide slope's touchdown point";
+    EXPECT_LE(touchdownAlong, 600.0);
     EXPECT_LT(std::fabs(touchdownCross), 5.0);
-    EXPECT_GT(touchdownVs, -600.0);
+    EXPECT_GT(touchdownVs, -360.0) << "a firm landing";
     EXPECT_TRUE(rollOut);
     EXPECT_TRUE(autobrakeActive);
     EXPECT_TRUE(stopped);
