@@ -8,6 +8,7 @@
 #include "BlockField.h"
 #include "DebugWatchArea.h"
 #include "GenericBlockMap.h"
+#include "JoystickFields.h"
 #include "TextFunctions.h"
 #include "UndercarriageOut.h"
 
@@ -202,7 +203,7 @@ void ApMain::WriteStatusLines() {
     FormatText(Line(2), kWidth, "%s", fmgc);
     FormatText(Line(3), kWidth, "%s", GetDisconnectText(d.disconnectReason));
     FormatText(Line(4), kWidth, "%s", d.apEngaged ? "A/P...ENGAGED" : "A/P...NOT");
-    FormatText(Line(5), kWidth, "%s", Byte(88388) ? "SIDE STICK...AP DISC" : "SIDE STICK...NOT");
+    FormatText(Line(5), kWidth, "%s", Byte(joystick_fields::kAnyApDisconnect) ? "SIDE STICK...AP DISC" : "SIDE STICK...NOT");
     FormatText(Line(6), kWidth, "VALID IRS...%c", Flag(d.attitudeDataValid));
     FormatText(Line(7), kWidth, "VALID ADS...%c", Flag(d.altitudeValidCopy));
     FormatText(Line(8), kWidth, "FLT CNTLS OK...%c", Flag(d.engagePrerequisite));

@@ -18,11 +18,6 @@
 namespace ShellField {
 using namespace GenericBlock;
 
-// Keyboard short-cut flags behind the short-cut codes.
-inline constexpr std::size_t kKeyFlag1 = 38502;   // byte
-inline constexpr std::size_t kKeyFlag2 = 38503;   // byte
-inline constexpr std::size_t kKeyFlag3 = 38507;   // byte
-
 // Flight-model and engine fields read by the frame.
 // int32
 inline constexpr std::size_t kEqmStateWord =

@@ -10,6 +10,7 @@
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "JoystickFields.h"
 #include "KTP0001_02_RadioAltimeter.h"
 
 namespace {
@@ -32,7 +33,7 @@ constexpr std::size_t kV1Speed = FmsOutputArea::kOffset + offsetof(FmsOutputArea
 constexpr std::size_t kAudio1 = 52671, kAudio2 = 52672;
 constexpr std::size_t kReposition = 2089;
 constexpr std::size_t kEngineRunning1 = GenericBlock::kEngine1Running, kEngineRunning2 = GenericBlock::kEngine2Running;
-constexpr std::size_t kApDisconnectPb = 88388;
+constexpr std::size_t kApDisconnectPb = joystick_fields::kAnyApDisconnect;
 constexpr std::size_t kEvacCommand = 98542;
 constexpr std::size_t kSpeedInput = flight_control_fields::kLowEnergy;
 constexpr std::size_t kFltCtlAural[4] = {61067, 61068, 61069, 61070};

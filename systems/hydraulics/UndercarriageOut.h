@@ -167,7 +167,7 @@ inline constexpr std::size_t kGenericLeverDown = 49129, kGenericLeverUp = 49130;
 inline constexpr std::size_t kNoseWheelAngle = 49136;  // double, degrees
 inline constexpr std::size_t kGearDownIc = 96805, kGearUpIc = 96806;
 inline constexpr std::size_t kNarrowGearDownIc = 169093, kNarrowGearUpIc = 169094;
-inline constexpr std::size_t kKeyboardFlag = 38502;
+inline constexpr std::size_t kKeyboardFlag = GenericBlock::kKeyFlag1;  // byte: tiller from the keyboard
 inline constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 inline constexpr std::size_t kAntiSkidSwitch = LndGearOutputs::kOffset + offsetof(LndGearOutputs, secondSwitch[0]);
 inline constexpr std::size_t kBrakeFanSwitch = 97503;
