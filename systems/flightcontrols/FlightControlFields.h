@@ -24,6 +24,15 @@ inline constexpr std::size_t kKeyboardFlag = GenericBlock::kKeyFlag1;  // byte: 
 // Joystick axis settings (doubles, 0.5 by default): the stick dead bands.
 inline constexpr std::size_t kPitchAxisSetting = OptionFieldArea::kOffset + offsetof(OptionFieldArea, pitch.deadBand);
 inline constexpr std::size_t kRollAxisSetting = OptionFieldArea::kOffset + offsetof(OptionFieldArea, roll.deadBand);
+// The surface positions for the aerodynamics, written every step from 63080
+// (doubles, degrees; the rudder trim a float). Nothing writes the spoiler double.
+inline constexpr std::size_t kAeroSurfaceOutput = 63080;
+inline constexpr std::size_t kAeroElevator = kAeroSurfaceOutput;  // the mean elevator
+inline constexpr std::size_t kAeroAileron = kAeroSurfaceOutput + 8;
+inline constexpr std::size_t kAeroRudder = kAeroSurfaceOutput + 16;
+inline constexpr std::size_t kAeroSpoiler = kAeroSurfaceOutput + 24;
+inline constexpr std::size_t kAeroThs = kAeroSurfaceOutput + 40;
+inline constexpr std::size_t kAeroRudderTrim = kAeroSurfaceOutput + 196;
 // Outputs.
 inline constexpr std::size_t kPitchStick = 61176;       // double, percent, after priority
 inline constexpr std::size_t kRollStick = 61184;        // double, percent
