@@ -23,7 +23,7 @@ using namespace GenericBlock;
 inline constexpr std::size_t kEqmStateWord =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.stateWord);
 inline constexpr std::size_t kLeverPosition1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);  // double, percent
-inline constexpr std::size_t kLeverPosition2 = 47888;
+inline constexpr std::size_t kLeverPosition2 = lever_fields::kRawInput2;
 inline constexpr std::size_t kLeverDetent1 = lever_fields::kDetent;  // int32
 inline constexpr std::size_t kLeverDetent2 = 47940;
 inline constexpr std::size_t kEcamAuralCode = 52296;      // int32

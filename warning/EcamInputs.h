@@ -21,6 +21,7 @@
 #include "HydWarningRecord.h"
 #include "KTP0001_02_RadioAltimeter.h"
 #include "LandingGearPanelArea.h"
+#include "LightSwitchPanelArea.h"
 #include "OptionFields.h"
 #include "SmallOverheadPanelAreas.h"
 #include "TcasArea.h"
@@ -96,7 +97,8 @@ inline constexpr std::size_t kBscuChannel2Ok =
 inline constexpr std::size_t kAntiSkidNwsSwitch = LndGearOutputs::kOffset + offsetof(LndGearOutputs, secondSwitch[0]);
 inline constexpr std::size_t kBrakesHot = GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, brakesHot);
 inline constexpr std::size_t kStrobeSwitchOff = 97116;
-inline constexpr std::size_t kSeatBeltsSignOn = 97131;
+// the light switch panel's switch 8, up
+inline constexpr std::size_t kSeatBeltsSignOn = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[8][0]);
 inline constexpr std::size_t kSeatBeltsSignOff = 97132;
 inline constexpr std::size_t kNoSmokingSignOn = 97133;
 inline constexpr std::size_t kNoSmokingSignOff = 97134;
