@@ -19,9 +19,9 @@ constexpr std::size_t kTrace = 131552;
 constexpr std::size_t kPlotId = DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchId);
 constexpr std::size_t kPlotTitle = DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchText);
 constexpr std::size_t kPlotSelection = 275540;
-constexpr std::size_t kPlotValues = 275544;
-constexpr std::size_t kPlotInt = 275704;
-constexpr std::size_t kPlotBytes = 275784;
+constexpr std::size_t kPlotValues = GenericBlock::kWatchPairs;
+constexpr std::size_t kPlotInt = GenericBlock::kWatchWords;
+constexpr std::size_t kPlotBytes = GenericBlock::kWatchBytes;
 constexpr int kWidth = static_cast<int>(GenericBlock::kDebugLineSize);
 constexpr double kDegrees = 57.29577951308232;
 

@@ -6,6 +6,7 @@
 #include "ApMain.h"
 #include "BlockField.h"
 #include "CAfcs.h"
+#include "EfisSwitchOutputs.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_RadioAltimeter.h"
 #include "NarrowBusTable.h"
@@ -16,14 +17,19 @@ constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;
 constexpr std::size_t kSourceWord = offsetof(ElexBusRecord, sourceId);
 constexpr std::size_t kAcSources[2] = {ElexBusPowered(kBusAc1) + kSourceWord, ElexBusPowered(kBusAc2) + kSourceWord};
 constexpr std::size_t kNarrowAcSources[2] = {NarrowBusSource(kNarrowBusAc1), NarrowBusSource(kNarrowBusAc2)};
+// The EFIS switching panel's ATT HDG and AIR DATA selectors (int32), wide and narrow body.
+constexpr std::size_t Selector(bool narrow, int k) {
+    return (narrow ? EfisSwitchOutputs::kNarrowBodyOffset : EfisSwitchOutputs::kOffset) +
+           offsetof(EfisSwitchOutputs, selector) + sizeof(std::uint32_t) * static_cast<std::size_t>(k);
+}
 }
 
 bool CAfcs::IsAttHdgSwitchingNormal() const {
-    return GetField<std::int32_t>(block_, narrowBodyFamily_ ? 170024 : 97768) == 0;
+    return GetField<std::int32_t>(block_, Selector(narrowBodyFamily_, 0)) == 0;
 }
 
 bool CAfcs::IsAirDataSwitchingNormal() const {
-    return GetField<std::int32_t>(block_, narrowBodyFamily_ ? 170028 : 97772) == 0;
+    return GetField<std::int32_t>(block_, Selector(narrowBodyFamily_, 1)) == 0;
 }
 
 int CAfcs::ComputeLandingCapability() {

@@ -14,11 +14,12 @@ namespace pilot_fields {
 using namespace GenericBlock;
 
 // Stick, rudder and thrust-lever demands (doubles).
-inline constexpr std::size_t kPitchDemand = 88304;
-inline constexpr std::size_t kRollDemand = 88312;
-inline constexpr std::size_t kRudderDemand = 88320;
+inline constexpr std::size_t kPitchDemand = joystick_fields::kCombinedPitch;
+inline constexpr std::size_t kRollDemand = joystick_fields::kCombinedRoll;
+inline constexpr std::size_t kRudderDemand = joystick_fields::kCombinedPedal;
 inline constexpr std::size_t kThrustLeverDemand = thrust_lever_fields::kLeverValue;  // engine i at + 8 i
-inline constexpr std::size_t kSecondRudderDemand = 88376;  // the second station's pedal (and tiller)
+// the second station's pedal (and tiller)
+inline constexpr std::size_t kSecondRudderDemand = joystick_fields::kCombinedTiller;
 // The control inputs that the flight controls read: one 80-byte record per
 // station, the joystick input's.
 inline constexpr std::size_t kStationRecordSize = joystick_fields::kStationSize;

@@ -36,7 +36,7 @@ inline constexpr std::size_t kPublishedAltitude =
 inline constexpr std::size_t kV2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v2);  // double
 // double, engine 1 (engine 2 at + 8)
 inline constexpr std::size_t kThrustLeverDemand1 = thrust_lever_fields::kLeverValue;
-inline constexpr std::size_t kThrustLeverDemand2 = 88336;
+inline constexpr std::size_t kThrustLeverDemand2 = thrust_lever_fields::LeverValue(1);
 inline constexpr std::size_t kRepositionByte = FmsNdBlock::kOffset + offsetof(FmsNdBlock, directToUpdate);  // byte
 inline constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);  // byte
 

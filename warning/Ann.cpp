@@ -18,7 +18,7 @@ namespace {
 // Inputs of the aural selection.
 constexpr std::size_t kFlasher = 5998;  // 0.5 s
 constexpr std::size_t kLampTest = 5984;
-constexpr std::size_t kPhaseWord = 52264;
+constexpr std::size_t kPhaseWord = GenericBlock::kEcamPhase;
 constexpr std::size_t kRadioHeight = KTP0001_02_RadioAltimeter::kRadioHeight;  // f64, m
 constexpr std::size_t kVerticalSpeed = 42624;
 constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged, kAp2Engaged = GenericBlock::kAutopilot2Engaged;

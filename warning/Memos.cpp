@@ -7,6 +7,7 @@
 #include "EcamInterfaceData.h"
 #include "ElecPageRecords.h"
 #include "EwdLineArea.h"
+#include "FlightControlFields.h"
 #include "GenericBlockMap.h"
 #include "GpwsPanelInputs.h"
 #include "HydWarningRecord.h"
@@ -18,6 +19,7 @@
 #include "PedestalPanelAreas.h"
 #include "RadioPanelDataArea.h"
 #include "TcasArea.h"
+#include "UndercarriageOut.h"
 #include "Z26_ApuOut.h"
 #include "Z26_FadecOut.h"
 
@@ -201,7 +203,7 @@ void CEcamMemoSequencer::RunStatusMemos(int step) {
         case 1:
             Status(kIgnition, Flag(kIgnitorAvailable) || Flag(kIgnitorAvailable + 1), "IGNITION");
             Status(kLdgLt, nb ? Flag(kNarrowLdgLt1) || Flag(kNarrowLdgLt2) : Flag(LightSwitchOutputs::kOffset + kLdgLtSwitch), "LDG LT");
-            Status(kTurbDampOff, Flag(61071), "TURB DAMP OFF");
+            Status(kTurbDampOff, Flag(flight_control_fields::kTurbulenceDampingOff), "TURB DAMP OFF");
             break;
         case 2:
             Status(kApuBleed, Flag(kApuBleedOpen), "APU BLEED");
@@ -223,7 +225,7 @@ void CEcamMemoSequencer::RunStatusMemos(int step) {
         case 5: {
             const std::int32_t p = Phase();
             const bool greenPhase = p == 1 || p == 2 || p == 3 || p == 9 || p == 10 || p == 11;
-            Status(kParkBrk, Flag(49177) || Flag(nb ? kNarrowParkBrk : kParkBrakeLever), "PARK BRK",
+            Status(kParkBrk, Flag(undercarriage_fields::kBscuParkBrake) || Flag(nb ? kNarrowParkBrk : kParkBrakeLever), "PARK BRK",
                    greenPhase ? C::kGreen : C::kAmber);
             Status(kTcasStby, Flag(kTcasFitted) && !Flag(kTcasOperating), "TCAS STBY", C::kAmber);
             break;

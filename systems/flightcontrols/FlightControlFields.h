@@ -76,6 +76,11 @@ inline constexpr std::size_t kPrimReverser2 = 61103;
 inline constexpr std::size_t kPrimReverserArm = 61104;  // engine 1 only
 inline constexpr std::size_t kSecReverser1 = 61130;
 inline constexpr std::size_t kSecReverser2 = 61131;
+// Warning outputs (bytes).
+inline constexpr std::size_t kFirstOfficerSteady = 61068;
+inline constexpr std::size_t kCaptainSteady = 61069;
+inline constexpr std::size_t kBankAbove45 = 61070;
+inline constexpr std::size_t kTurbulenceDampingOff = 61071;
 
 static_assert(kCaptainPitch == 88400 && kFirstOfficerPitch == 88480 && kFirstOfficerRoll == 88488 && kFirstOfficerPedal == 88504);
 static_assert(kCaptainPitch >= GenericBlock::kCockpitArea && kFlapLeverDetents < GenericBlock::kCockpitAreaEnd);

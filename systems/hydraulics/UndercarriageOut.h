@@ -181,6 +181,10 @@ inline constexpr std::size_t kGearIcValue =
 static_assert(kGearIcValid == 2441 && kGearIcValue == 2448);
 // Wheel numbers of the struts' slots: nose 8, 9; left 0, 1, 4, 5; right 2, 3, 6, 7.
 inline constexpr int kWheelNumbers[3][4] = {{8, 9, 8, 9}, {0, 1, 4, 5}, {2, 3, 6, 7}};
+// The brake and steering control unit's outputs (bytes).
+inline constexpr std::size_t kBscuParkBrake = 49177;
+inline constexpr std::size_t kBscuAntiSkidFault = 49178;
+inline constexpr std::size_t kBscuAutoBrakeMode = 49180;
 }  // namespace undercarriage_fields
 
 namespace gear_forces_layout {
