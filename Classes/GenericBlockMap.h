@@ -223,6 +223,15 @@ inline constexpr std::size_t kMainProgramUp = 38056;     // byte
 inline constexpr std::size_t kMainInitComplete = 38057;  // byte
 inline constexpr std::size_t kSimulationEnded = 38058;   // byte
 
+// ---- Keyboard short-cut flags ------------------------------------------------
+// Bytes behind the short-cut codes; the main dialog clears the first two and
+// sets the third at start-up. The first is the keyboard flag of the control
+// inputs: while it is set the flight controls' pedal command and the landing
+// gear's tiller take the input at full authority.
+inline constexpr std::size_t kKeyFlag1 = 38502;
+inline constexpr std::size_t kKeyFlag2 = 38503;
+inline constexpr std::size_t kKeyFlag3 = 38507;
+
 // ---- Start-up slots ----------------------------------------------------------
 constexpr std::size_t IdentSlotOffset(int slot) {
     return kIdentSlotsArea + kIdentSlotSize * static_cast<std::size_t>(slot);
@@ -325,6 +334,14 @@ inline constexpr std::size_t kTerrainUpdateCopy = 98344;  // uint32, from the te
 inline constexpr std::size_t kTerrainValueCopy = 98348;   // int32, from the terrain block
 inline constexpr std::size_t kSpeedFactor = 98480;      // double
 inline constexpr std::size_t kGroundPowerBlocked = 98681;  // byte
+
+// ---- Narrow-body fuel record ------------------------------------------------
+// Read at the narrow-body fits by the weight and balance computer, the SD's
+// gross weight and the E/WD's fuel on board. No model writes it (there is no
+// narrow-body fuel system), so its readers see the zero of a normal start.
+inline constexpr std::size_t kNarrowFuelRecordValid = 158604;  // byte, non-zero: valid
+inline constexpr std::size_t kNarrowFuelRecordState = 158608;  // int32, 1 valid
+inline constexpr std::size_t kNarrowFuelRecordMass = 158616;   // float, kg
 
 // ---- Flight-model areas and fields inside the aircraft area ------------------
 inline constexpr std::size_t kAirDensity = 42384;       // double, kg/m3 (air-data record)
@@ -432,6 +449,8 @@ static_assert(DebugLineOffset(kDebugLineCount) == kDebugSelectedPage);
 static_assert(kWatchBytes + kWatchCount == kDebugWatchAreaEnd);
 static_assert(kSize - kDebugWatchAreaEnd == 12, "the last 12 bytes stay unused");
 static_assert(kJoystickConfigArea >= kNarrowBodyArea && kJoystickConfigAreaEnd <= kNarrowBodyAreaEnd);
+static_assert(kKeyFlag1 >= kShortCutCodesArea && kKeyFlag3 < kShortCutCodesAreaEnd);
+static_assert(kNarrowFuelRecordValid >= kNarrowBodyArea && kNarrowFuelRecordMass + 4 <= kNarrowBodyAreaEnd);
 
 static_assert(InitialConditionRecord(kIcLatitude) == 6 && InitialConditionRecord(kIcGroundReposition) == 15 &&
               InitialConditionRecord(kIcGroundElevation) == 13 && InitialConditionRecord(0) == -1 &&

@@ -8,6 +8,7 @@
 #include "BlockField.h"
 #include "DebugWatchArea.h"
 #include "GenericBlockMap.h"
+#include "JoystickFields.h"
 #include "TextFunctions.h"
 #include "UndercarriageOut.h"
 
@@ -18,9 +19,9 @@ constexpr std::size_t kTrace = 131552;
 constexpr std::size_t kPlotId = DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchId);
 constexpr std::size_t kPlotTitle = DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchText);
 constexpr std::size_t kPlotSelection = 275540;
-constexpr std::size_t kPlotValues = 275544;
-constexpr std::size_t kPlotInt = 275704;
-constexpr std::size_t kPlotBytes = 275784;
+constexpr std::size_t kPlotValues = GenericBlock::kWatchPairs;
+constexpr std::size_t kPlotInt = GenericBlock::kWatchWords;
+constexpr std::size_t kPlotBytes = GenericBlock::kWatchBytes;
 constexpr int kWidth = static_cast<int>(GenericBlock::kDebugLineSize);
 constexpr double kDegrees = 57.29577951308232;
 
@@ -202,7 +203,7 @@ void ApMain::WriteStatusLines() {
     FormatText(Line(2), kWidth, "%s", fmgc);
     FormatText(Line(3), kWidth, "%s", GetDisconnectText(d.disconnectReason));
     FormatText(Line(4), kWidth, "%s", d.apEngaged ? "A/P...ENGAGED" : "A/P...NOT");
-    FormatText(Line(5), kWidth, "%s", Byte(88388) ? "SIDE STICK...AP DISC" : "SIDE STICK...NOT");
+    FormatText(Line(5), kWidth, "%s", Byte(joystick_fields::kAnyApDisconnect) ? "SIDE STICK...AP DISC" : "SIDE STICK...NOT");
     FormatText(Line(6), kWidth, "VALID IRS...%c", Flag(d.attitudeDataValid));
     FormatText(Line(7), kWidth, "VALID ADS...%c", Flag(d.altitudeValidCopy));
     FormatText(Line(8), kWidth, "FLT CNTLS OK...%c", Flag(d.engagePrerequisite));

@@ -10,6 +10,7 @@
 #include "GenericBlockMap.h"
 #include "Ini_File_Reader.h"
 #include "KTP0001_02_ArincBus.h"
+#include "NarrowBusTable.h"
 #include "LimitFunctions.h"
 #include "SettingsFileClass.h"
 
@@ -102,7 +103,7 @@ void ApInterface::Reset() {
 
 bool ApInterface::IsPowered(bool widePower) {
     if (interfaceNarrow_)
-        powered_ = Byte(side_ == 0 ? 157584 : 157264);
+        powered_ = Byte(NarrowBusPowered(side_ == 0 ? kNarrowBusDcEssShed : kNarrowBusDc1));
     else
         powered_ = widePower;
     return powered_ != 0;

@@ -6,26 +6,37 @@
 #include "ApMain.h"
 #include "BlockField.h"
 #include "CAfcs.h"
+#include "EfisSwitchOutputs.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_RadioAltimeter.h"
+#include "NarrowBusTable.h"
 
 namespace {
 constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;
+// The source words of AC 1 and AC 2 (int32): the AC buses are split when they differ.
+constexpr std::size_t kSourceWord = offsetof(ElexBusRecord, sourceId);
+constexpr std::size_t kAcSources[2] = {ElexBusPowered(kBusAc1) + kSourceWord, ElexBusPowered(kBusAc2) + kSourceWord};
+constexpr std::size_t kNarrowAcSources[2] = {NarrowBusSource(kNarrowBusAc1), NarrowBusSource(kNarrowBusAc2)};
+// The EFIS switching panel's ATT HDG and AIR DATA selectors (int32), wide and narrow body.
+constexpr std::size_t Selector(bool narrow, int k) {
+    return (narrow ? EfisSwitchOutputs::kNarrowBodyOffset : EfisSwitchOutputs::kOffset) +
+           offsetof(EfisSwitchOutputs, selector) + sizeof(std::uint32_t) * static_cast<std::size_t>(k);
+}
 }
 
 bool CAfcs::IsAttHdgSwitchingNormal() const {
-    return GetField<std::int32_t>(block_, narrowBodyFamily_ ? 170024 : 97768) == 0;
+    return GetField<std::int32_t>(block_, Selector(narrowBodyFamily_, 0)) == 0;
 }
 
 bool CAfcs::IsAirDataSwitchingNormal() const {
-    return GetField<std::int32_t>(block_, narrowBodyFamily_ ? 170028 : 97772) == 0;
+    return GetField<std::int32_t>(block_, Selector(narrowBodyFamily_, 1)) == 0;
 }
 
 int CAfcs::ComputeLandingCapability() {
     const bool a = channels_[0]->IsRadioAltimeter1Powered() && channels_[1]->IsRadioAltimeter1Powered();
     const bool b = channels_[0]->IsRadioAltitudeValid() && channels_[1]->IsRadioAltitudeValid();
-    const bool split = narrowBodyFamily_ ? GetField<std::int32_t>(block_, 157100) != GetField<std::int32_t>(block_, 157180)
-                                         : GetField<std::int32_t>(block_, 55388) != GetField<std::int32_t>(block_, 55468);
+    const std::size_t* sources = narrowBodyFamily_ ? kNarrowAcSources : kAcSources;
+    const bool split = GetField<std::int32_t>(block_, sources[0]) != GetField<std::int32_t>(block_, sources[1]);
     const bool athrFault = Byte(50238);
     const bool att = !(GetField<std::int32_t>(block_, 89352) == 5 && GetField<std::int32_t>(block_, 89624) == 5);
     const bool spd = GetField<std::int32_t>(block_, 89376) == 1 && GetField<std::int32_t>(block_, 89648) == 1;

@@ -12,6 +12,7 @@
 #include "CAfcs.h"
 #include "GenericBlockMap.h"
 #include "LogFileClass.h"
+#include "NarrowBusTable.h"
 #include "TextFunctions.h"
 
 using namespace GenericBlock;
@@ -199,8 +200,8 @@ void CAfcs::PublishPitchLimits() {
 }
 
 void CAfcs::UpdateFlightDirectors() {
-    const bool p0 = narrowBodyFamily_ ? Byte(157584) : Byte(56032);
-    const bool p1 = narrowBodyFamily_ ? Byte(157264) : Byte(56112);
+    const bool p0 = Byte(narrowBodyFamily_ ? NarrowBusPowered(kNarrowBusDcEssShed) : ElexBusPowered(kBusDc1));
+    const bool p1 = Byte(narrowBodyFamily_ ? NarrowBusPowered(kNarrowBusDc1) : ElexBusPowered(kBusDc2));
     bool s[2] = {Byte(ecpOutputs_[0] + 16), Byte(ecpOutputs_[1] + 16)};
     if (GetField<std::int32_t>(block_, kFmPhase) == kPhaseDone && groundTime_ < 35.0) s[0] = s[1] = false;
     for (int side = 0; side < 2; ++side) {

@@ -3,6 +3,7 @@
 #include "AfcsFields.h"
 #include "BlockField.h"
 #include "CAfcs.h"
+#include "NarrowBusTable.h"
 
 using namespace afcs_fields;
 
@@ -10,7 +11,10 @@ namespace {
 constexpr std::size_t kPowerBytes[7] = {kChannelPowered, kChannelPowered + 1, kFmsSupplies, kFmsSupplies + 1,
                                         kFmsSupplies + 2, kFcuPowered1, kFcuPowered1 + 1};
 constexpr std::size_t kWideSources[7] = {56941, 56925, 56958, 56963, 56957, 56929, 56925};
-constexpr std::size_t kNarrowSources[7] = {157584, 157264, 157424, 157104, 157024, 157504, 157264};
+constexpr std::size_t kNarrowSources[7] = {
+    NarrowBusPowered(kNarrowBusDcEssShed), NarrowBusPowered(kNarrowBusDc1), NarrowBusPowered(kNarrowBusAcEssShed),
+    NarrowBusPowered(kNarrowBusAc2),       NarrowBusPowered(kNarrowBusAc1), NarrowBusPowered(kNarrowBusDcEss),
+    NarrowBusPowered(kNarrowBusDc1)};
 }  // namespace
 
 void CAfcs::ReadPowerFlagsWide() {

@@ -4,6 +4,7 @@
 #include "BlockField.h"
 #include "FlightControlFields.h"
 #include "GenericBlockMap.h"
+#include "JoystickFields.h"
 #include "LogFileClass.h"
 
 using namespace afcs_fields;
@@ -13,6 +14,10 @@ constexpr std::size_t kStickOutOfNeutral = flight_control_fields::kStickOutOfNeu
 constexpr std::size_t kManualTrimByte = flight_control_fields::kManualTrim;
 constexpr std::size_t kComputerStatus = flight_control_fields::kComputerStatusWords;  // int32, + 24 per PRIM
 constexpr std::int32_t kOperative = 4;
+// The side-stick disconnect input and the two take-over push-buttons (bytes of the joystick input).
+constexpr std::size_t kSideStickDisconnect = joystick_fields::kAnyApDisconnect;
+constexpr std::size_t kTakeOverButton1 = joystick_fields::kStation1 + joystick_fields::kApDisconnect;
+constexpr std::size_t kTakeOverButton2 = joystick_fields::kStation2 + joystick_fields::kApDisconnect;
 }  // namespace
 
 CApEngage::CApEngage()
@@ -169,7 +174,7 @@ void CApEngage::Update() {
     if (data_->apEngaged) data_->apDisengagedLatch = 0;
     if (data_->onGround) airborneTimer_ = 5.0;
     else if (airborneTimer_ > -1.0) airborneTimer_ -= data_->dt;
-    disconnectButtons_.SetBool(Byte(88388) || Byte(88472) || Byte(88552));
+    disconnectButtons_.SetBool(Byte(kSideStickDisconnect) || Byte(kTakeOverButton1) || Byte(kTakeOverButton2));
     engageInhibited_ = !IsEngageAvailable();
     const bool own = side_ == 0 ? data_->ap1Pushbutton : data_->ap2Pushbutton;
     const bool other = side_ == 0 ? data_->ap2Pushbutton : data_->ap1Pushbutton;
@@ -181,7 +186,7 @@ void CApEngage::Update() {
     engaged_ = (IsEngageRequested() || engaged_) && !disconnect;
     data_->apEngaged = engaged_;
     data_->engageAux = IsEngageAllowedByPhase();
-    data_->disconnectButton = Byte(88388);
+    data_->disconnectButton = Byte(kSideStickDisconnect);
     if (other || data_->apEngaged) {
         disconnectWarning_ = 0;
         disconnectIndicated_ = 0;

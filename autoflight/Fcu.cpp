@@ -7,12 +7,13 @@
 #include "ConfigControl.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
+#include "NarrowBusTable.h"
 
 namespace {
 // Supplies: FCU sides (the AFCS power flags), the third supply and the lamp supply.
 constexpr std::size_t kSide1Supply = afcs_fields::kFcuPowered1, kSide2Supply = 50569;
-constexpr std::size_t kThirdSupply[2] = {55312, 157024};
-constexpr std::size_t kLampSupply[2] = {55472, 157344};
+constexpr std::size_t kThirdSupply[2] = {ElexBusPowered(kBusAc1), NarrowBusPowered(kNarrowBusAc1)};
+constexpr std::size_t kLampSupply[2] = {ElexBusPowered(kBusAcEss), NarrowBusPowered(kNarrowBusAcEss)};
 // Continuous supply before a side counts as powered, s.
 constexpr double kSide1Confirm = 6.0, kSide2Confirm = 7.0, kThirdConfirm = 8.0;
 }  // namespace

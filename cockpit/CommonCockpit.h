@@ -13,6 +13,7 @@
 #include "CNavPanel.h"
 #include "CParkBrakePanel.h"
 #include "CSpdBrkPanelPanel.h"
+#include "JoystickFields.h"
 #include "KT_ErrorReport.h"
 #include "KT_Remember.h"
 
@@ -29,12 +30,13 @@ public:
         kModeIgnition = 1u << 5,  // to its right position
         kModeNormal = 1u << 6,    // to its centre
     };
-    static constexpr std::size_t kJoystickPanelEnabled = 88395;
-    static constexpr std::size_t kJoystickMaster1 = 88880;
-    static constexpr std::size_t kJoystickMaster2 = 88881;
-    static constexpr std::size_t kJoystickCrank = 88884;
-    static constexpr std::size_t kJoystickIgnition = 88885;
-    static constexpr std::size_t kJoystickNeither = 88886;
+    // The joystick input's bytes.
+    static constexpr std::size_t kJoystickPanelEnabled = joystick_fields::kLeverMapInUse;
+    static constexpr std::size_t kJoystickMaster1 = joystick_fields::kMasterSwitch1;
+    static constexpr std::size_t kJoystickMaster2 = joystick_fields::kMasterSwitch2;
+    static constexpr std::size_t kJoystickCrank = joystick_fields::kEngineCrank;
+    static constexpr std::size_t kJoystickIgnition = joystick_fields::kEngineIgnition;
+    static constexpr std::size_t kJoystickNeither = joystick_fields::kEngineModeNorm;
 
     static void ReportVersion();
     // The edges of the five joystick bytes since the last call, while the

@@ -7,30 +7,34 @@
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "JoystickFields.h"
 #include "PedestalPanelAreas.h"
 
 namespace pilot_fields {
 using namespace GenericBlock;
 
 // Stick, rudder and thrust-lever demands (doubles).
-inline constexpr std::size_t kPitchDemand = 88304;
-inline constexpr std::size_t kRollDemand = 88312;
-inline constexpr std::size_t kRudderDemand = 88320;
+inline constexpr std::size_t kPitchDemand = joystick_fields::kCombinedPitch;
+inline constexpr std::size_t kRollDemand = joystick_fields::kCombinedRoll;
+inline constexpr std::size_t kRudderDemand = joystick_fields::kCombinedPedal;
 inline constexpr std::size_t kThrustLeverDemand = thrust_lever_fields::kLeverValue;  // engine i at + 8 i
-inline constexpr std::size_t kSecondRudderDemand = 88376;  // the second station's pedal (and tiller)
-// The control inputs that the flight controls read: one 80-byte record per station.
-inline constexpr std::size_t kStationRecordSize = 80;
-inline constexpr std::size_t kPitchInput = 88400;
-inline constexpr std::size_t kRollInput = 88408;
-inline constexpr std::size_t kRudderInput = 88424;
+// the second station's pedal (and tiller)
+inline constexpr std::size_t kSecondRudderDemand = joystick_fields::kCombinedTiller;
+// The control inputs that the flight controls read: one 80-byte record per
+// station, the joystick input's.
+inline constexpr std::size_t kStationRecordSize = joystick_fields::kStationSize;
+inline constexpr std::size_t kPitchInput = joystick_fields::kStation1 + joystick_fields::kPitch;
+inline constexpr std::size_t kRollInput = joystick_fields::kStation1 + joystick_fields::kRoll;
+inline constexpr std::size_t kRudderInput = joystick_fields::kStation1 + joystick_fields::kPedal;
 // The second station's pitch and roll inputs. (88360 and 88368, next to the
 // first station's demands, are the brake pedals.)
 inline constexpr std::size_t kSecondPitchInput = kPitchInput + kStationRecordSize;
 inline constexpr std::size_t kSecondRollInput = kRollInput + kStationRecordSize;
 // Reverse thrust, engine i at + 40 i.
 inline constexpr std::size_t kReverseDemand = 88568;     // double, 0..1
-inline constexpr std::size_t kReverseSelected = 88593;   // byte
-inline constexpr std::size_t kReverseStride = 40;
+// byte, the joystick input's reverse-lever switch
+inline constexpr std::size_t kReverseSelected = joystick_fields::kLeverRecords + joystick_fields::kLeverReverse;
+inline constexpr std::size_t kReverseStride = joystick_fields::kLeverRecordSize;
 
 inline constexpr std::size_t kSimulatorReset = kReserved2472;  // byte
 // double, m/s, -1 when not entered
@@ -55,6 +59,7 @@ inline constexpr std::size_t kGroundSpeed = kFlightModelOutputArea + offsetof(Fl
 inline constexpr std::size_t kRecordPitchRate = kFlightModelOutputArea + offsetof(FlightModelRecord, q);  // rad/s
 
 static_assert(kRecordPitchDeg == 42664 && kRecordBankDeg == 42672 && kGroundSpeed == 43000 && kRecordPitchRate == 42840);
-static_assert(kSecondPitchInput == 88480 && kSecondRollInput == 88488);
+static_assert(kPitchInput == 88400 && kSecondPitchInput == 88480 && kSecondRollInput == 88488 && kRudderInput == 88424);
+static_assert(kReverseSelected == 88593 && kReverseStride == 40);
 static_assert(kPitchDemand >= kCockpitArea && kThrustReduction < kCockpitAreaEnd);
 }  // namespace pilot_fields

@@ -70,7 +70,7 @@ struct PanelButton {
 };
 
 struct JoystickConfigRecord {
-    static constexpr std::size_t kOffset = 170496;
+    static constexpr std::size_t kOffset = GenericBlock::kJoystickConfigArea;
     static constexpr int kSlots = 4;
     static constexpr int kAxisAssignments = 10;
     static constexpr int kLeverMaps = 4;

@@ -10,7 +10,9 @@
 #include "PedestalPanelAreas.h"
 
 namespace joystick_fields {
-// Station records of 80 bytes: the captain's at 88400, the first officer's at 88480.
+// Station records of 80 bytes: the captain's at 88400, the first officer's at
+// 88480. The pilot model, while it flies, writes the captain's pitch, roll and
+// pedal over the joystick's.
 inline constexpr std::size_t kStation1 = 88400;
 inline constexpr std::size_t kStation2 = 88480;
 inline constexpr std::size_t kStationSize = 80;
@@ -30,7 +32,7 @@ inline constexpr std::size_t kCombinedPitch = 88304;
 inline constexpr std::size_t kCombinedRoll = 88312;
 inline constexpr std::size_t kCombinedPedal = 88320;
 inline constexpr std::size_t kLever1 = thrust_lever_fields::kLeverValue;  // percent of travel, 0..100
-inline constexpr std::size_t kLever2 = 88336;
+inline constexpr std::size_t kLever2 = thrust_lever_fields::LeverValue(1);
 inline constexpr std::size_t kCombinedTiller = 88376;
 inline constexpr std::size_t kDevicesMinusOne = 88384;  // int32
 inline constexpr std::size_t kAnyApDisconnect = 88388;
@@ -39,6 +41,9 @@ inline constexpr std::size_t kAnyPtt = 88390;
 inline constexpr std::size_t kLeftBrakeOn = 88392;   // left brake above 0.1
 inline constexpr std::size_t kRightBrakeOn = 88393;
 inline constexpr std::size_t kAnyReverse = 88394;
+// A joystick thrust lever is assigned (the lever map is in use): the throttle
+// box and the FADECs then take the joystick lever values; the cockpit manager
+// reads the same byte as the joystick panel's enable flag.
 inline constexpr std::size_t kLeverMapInUse = 88395;
 
 // Engine lever records of 40 bytes: levers 1 to 4, then the two mapped levers.
@@ -48,7 +53,7 @@ inline constexpr std::size_t kLeverRecordSize = 40;
 inline constexpr std::size_t kLeverValue = 0;
 inline constexpr std::size_t kLeverSecondValue = 8;
 inline constexpr std::size_t kLeverAtDisconnect = 32;  // byte
-inline constexpr std::size_t kLeverReverse = 33;       // byte
+inline constexpr std::size_t kLeverReverse = 33;       // byte: the reverse-lever switch of engine l (also the pilot model's)
 
 // Engine panel buttons (bytes).
 inline constexpr std::size_t kMasterSwitch1 = 88880;

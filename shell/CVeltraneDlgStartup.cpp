@@ -52,7 +52,7 @@ constexpr const char* kBannerProgramName = "Z26-200 V3 PC";
 constexpr const char* kDefaultProgramPath = "C:\\Ktp000502";
 constexpr const char* kLogFileName = "\\Veltrane_LogFile.txt";
 constexpr const char* kTerrainProgram = "Terrasyn";
-constexpr std::size_t kNarrowBodyAreaOffset = 157016;
+constexpr std::size_t kNarrowBodyAreaOffset = GenericBlock::kNarrowBodyArea;
 constexpr std::size_t kMessageTitleSize = 50;
 constexpr std::size_t kMessageTextSize = 512;
 

@@ -5,18 +5,20 @@
 
 #include "BlockField.h"
 #include "GenericBlockMap.h"
+#include "JoystickFields.h"
 #include "LoopStatistics.h"
 
 namespace {
 constexpr double kToFeet = 3.280839895;
 
-// Per-side control-input records and the thrust-lever records.
-constexpr std::size_t kControlInputs = 88400;  // + 80 x side
-constexpr std::size_t kControlInputSize = 80;
-constexpr std::size_t kThrustLeverAthrDisconnect = 88592;  // byte, + 40 x side
-constexpr std::size_t kThrustLeverRecordSize = 40;
-constexpr std::size_t kOldApDisconnect = 88388;    // byte
-constexpr std::size_t kOldAthrDisconnect = 88389;  // byte
+// Per-side control-input records and the thrust-lever records of the joystick input.
+constexpr std::size_t kControlInputs = joystick_fields::kStation1;  // + 80 x side
+constexpr std::size_t kControlInputSize = joystick_fields::kStationSize;
+// byte, + 40 x side
+constexpr std::size_t kThrustLeverAthrDisconnect = joystick_fields::kLeverRecords + joystick_fields::kLeverAtDisconnect;
+constexpr std::size_t kThrustLeverRecordSize = joystick_fields::kLeverRecordSize;
+constexpr std::size_t kOldApDisconnect = joystick_fields::kAnyApDisconnect;    // byte
+constexpr std::size_t kOldAthrDisconnect = joystick_fields::kAnyAtDisconnect;  // byte
 
 struct SubAreaLine {
     int line;

@@ -18,17 +18,12 @@
 namespace ShellField {
 using namespace GenericBlock;
 
-// Keyboard short-cut flags behind the short-cut codes.
-inline constexpr std::size_t kKeyFlag1 = 38502;   // byte
-inline constexpr std::size_t kKeyFlag2 = 38503;   // byte
-inline constexpr std::size_t kKeyFlag3 = 38507;   // byte
-
 // Flight-model and engine fields read by the frame.
 // int32
 inline constexpr std::size_t kEqmStateWord =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.stateWord);
 inline constexpr std::size_t kLeverPosition1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);  // double, percent
-inline constexpr std::size_t kLeverPosition2 = 47888;
+inline constexpr std::size_t kLeverPosition2 = lever_fields::kRawInput2;
 inline constexpr std::size_t kLeverDetent1 = lever_fields::kDetent;  // int32
 inline constexpr std::size_t kLeverDetent2 = 47940;
 inline constexpr std::size_t kEcamAuralCode = 52296;      // int32
@@ -41,7 +36,7 @@ inline constexpr std::size_t kPublishedAltitude =
 inline constexpr std::size_t kV2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v2);  // double
 // double, engine 1 (engine 2 at + 8)
 inline constexpr std::size_t kThrustLeverDemand1 = thrust_lever_fields::kLeverValue;
-inline constexpr std::size_t kThrustLeverDemand2 = 88336;
+inline constexpr std::size_t kThrustLeverDemand2 = thrust_lever_fields::LeverValue(1);
 inline constexpr std::size_t kRepositionByte = FmsNdBlock::kOffset + offsetof(FmsNdBlock, directToUpdate);  // byte
 inline constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);  // byte
 

@@ -7,6 +7,7 @@
 #include "CJoystickManager.h"
 #include "FlightControlFields.h"
 #include "GenericBlockMap.h"
+#include "JoystickFields.h"
 #include "LandingGearPanelArea.h"
 #include "LimitFunctions.h"
 #include "MainIniFields.h"
@@ -37,12 +38,13 @@ constexpr std::size_t kFlapLeverBytes = FlapPanelArea::kOffset + offsetof(FlapPa
 constexpr std::size_t kSpeedBrakeLever = SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position);
 constexpr std::size_t kBrakeDemandLeft = 88360;      // doubles, 0 to 1
 constexpr std::size_t kBrakeDemandRight = 88368;
-constexpr std::size_t kCaptainToeBrakeLeft = 88432;
-constexpr std::size_t kCaptainToeBrakeRight = 88440;
-constexpr std::size_t kFirstOfficerToeBrakeLeft = 88512;
-constexpr std::size_t kFirstOfficerToeBrakeRight = 88520;
-constexpr std::size_t kJoystickBrakeButton1 = 88392;  // bytes
-constexpr std::size_t kJoystickBrakeButton2 = 88393;
+// The toe brakes of the joystick input's station records and its brake buttons (bytes).
+constexpr std::size_t kCaptainToeBrakeLeft = joystick_fields::kStation1 + joystick_fields::kBrakeLeft;
+constexpr std::size_t kCaptainToeBrakeRight = joystick_fields::kStation1 + joystick_fields::kBrakeRight;
+constexpr std::size_t kFirstOfficerToeBrakeLeft = joystick_fields::kStation2 + joystick_fields::kBrakeLeft;
+constexpr std::size_t kFirstOfficerToeBrakeRight = joystick_fields::kStation2 + joystick_fields::kBrakeRight;
+constexpr std::size_t kJoystickBrakeButton1 = joystick_fields::kLeftBrakeOn;
+constexpr std::size_t kJoystickBrakeButton2 = joystick_fields::kRightBrakeOn;
 constexpr std::size_t kControlInputActive1 = flight_control_fields::kPitchOutOfDeadBand;  // bytes
 constexpr std::size_t kControlInputActive2 = flight_control_fields::kRollOutOfDeadBand;
 

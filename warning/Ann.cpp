@@ -11,6 +11,7 @@
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "JoystickFields.h"
 #include "KTP0001_02_RadioAltimeter.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 // Inputs of the aural selection.
 constexpr std::size_t kFlasher = 5998;  // 0.5 s
 constexpr std::size_t kLampTest = 5984;
-constexpr std::size_t kPhaseWord = 52264;
+constexpr std::size_t kPhaseWord = GenericBlock::kEcamPhase;
 constexpr std::size_t kRadioHeight = KTP0001_02_RadioAltimeter::kRadioHeight;  // f64, m
 // f64, rad: the flight-path angle, below -0.1 degree descending
 constexpr std::size_t kFlightPath = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.flightPath);
@@ -33,7 +34,7 @@ constexpr std::size_t kV1Speed = FmsOutputArea::kOffset + offsetof(FmsOutputArea
 constexpr std::size_t kAudio1 = 52671, kAudio2 = 52672;
 constexpr std::size_t kReposition = 2089;
 constexpr std::size_t kEngineRunning1 = GenericBlock::kEngine1Running, kEngineRunning2 = GenericBlock::kEngine2Running;
-constexpr std::size_t kApDisconnectPb = 88388;
+constexpr std::size_t kApDisconnectPb = joystick_fields::kAnyApDisconnect;
 constexpr std::size_t kEvacCommand = 98542;
 constexpr std::size_t kSpeedInput = flight_control_fields::kLowEnergy;
 constexpr std::size_t kFltCtlAural[4] = {61067, 61068, 61069, 61070};

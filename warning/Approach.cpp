@@ -5,6 +5,7 @@
 #include "CEcamWarningEngine.h"
 #include "CheckLineStyle.h"
 #include "EcamAlert.h"
+#include "EcamInputs.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "FlightControlFields.h"
@@ -40,7 +41,7 @@ void CEcamWarningEngine::RunRolloutGroup() {
 // the speed falls below 80 kt.
 namespace {
 constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
-constexpr std::size_t kSeatBeltsSignOn = 97131;
+constexpr std::size_t kSeatBeltsSignOn = ecam_inputs::kSeatBeltsSignOn;
 constexpr std::size_t kGroundSpoilersArmed = flight_control_fields::kGroundSpoilersArmed;
 constexpr std::size_t kGpwsFlapModeOff = 97472;
 constexpr std::size_t kCalibratedAirspeed = AirDataArea::kCalibratedAirspeed;  // f64, m/s

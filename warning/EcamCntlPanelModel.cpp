@@ -8,6 +8,7 @@
 #include "EcamPanelOutputs.h"
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
+#include "NarrowBusTable.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr std::size_t kNarrowInputs = 168856;
 constexpr std::size_t kWideKeys = EcamPanelOutputs::kOffset;   // 97784
 constexpr std::size_t kNarrowKeys = EcamPanelOutputs::kNarrowBodyOffset;
 constexpr std::size_t kWidePower = ElexBusPowered(kBusDcEss);  // DC ESS
-constexpr std::size_t kNarrowPower = 157504;
+constexpr std::size_t kNarrowPower = NarrowBusPowered(kNarrowBusDcEss);
 // The bytes of the record the panel model writes: all but the cockpit
 // manager's lamp-test request at +10.
 constexpr std::size_t kLampTestRequest = offsetof(EcamPanelInputs, lampTestRequest);

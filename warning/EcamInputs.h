@@ -17,9 +17,11 @@
 #include "GenericBlockMap.h"
 #include "GpwsArea.h"
 #include "GpwsPanelOutputs.h"
+#include "JoystickFields.h"
 #include "HydWarningRecord.h"
 #include "KTP0001_02_RadioAltimeter.h"
 #include "LandingGearPanelArea.h"
+#include "LightSwitchPanelArea.h"
 #include "OptionFields.h"
 #include "SmallOverheadPanelAreas.h"
 #include "TcasArea.h"
@@ -70,8 +72,9 @@ inline constexpr std::size_t kThrustLocked = autothrust_fields::kLeverPositionSe
 inline constexpr std::size_t kAthrOffWarning = 50238;
 
 // Cockpit.
-inline constexpr std::size_t kReverseSelect1 = 88593;  // u8
-inline constexpr std::size_t kReverseSelect2 = 88633;
+// u8, the joystick input's reverse-lever switches
+inline constexpr std::size_t kReverseSelect1 = joystick_fields::kLeverRecords + joystick_fields::kLeverReverse;
+inline constexpr std::size_t kReverseSelect2 = kReverseSelect1 + joystick_fields::kLeverRecordSize;
 // i32: 7 CAPT ON 3, 1 F/O ON 3
 inline constexpr std::size_t kAttHdgSwitching = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector);
 inline constexpr std::size_t kDisplayedSdPage = 91032;  // i32, written by the SD
@@ -94,7 +97,8 @@ inline constexpr std::size_t kBscuChannel2Ok =
 inline constexpr std::size_t kAntiSkidNwsSwitch = LndGearOutputs::kOffset + offsetof(LndGearOutputs, secondSwitch[0]);
 inline constexpr std::size_t kBrakesHot = GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, brakesHot);
 inline constexpr std::size_t kStrobeSwitchOff = 97116;
-inline constexpr std::size_t kSeatBeltsSignOn = 97131;
+// the light switch panel's switch 8, up
+inline constexpr std::size_t kSeatBeltsSignOn = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[8][0]);
 inline constexpr std::size_t kSeatBeltsSignOff = 97132;
 inline constexpr std::size_t kNoSmokingSignOn = 97133;
 inline constexpr std::size_t kNoSmokingSignOff = 97134;

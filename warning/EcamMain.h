@@ -16,6 +16,7 @@
 #include "ElexBusTable.h"
 #include "FlightWarningLogic.h"
 #include "KT_Remember.h"
+#include "NarrowBusTable.h"
 #include "SystemFaultArea.h"
 
 class CEcamWarningEngine;
@@ -28,8 +29,8 @@ public:
     static constexpr std::size_t kTotalFreeze = 2137;
     static constexpr std::size_t kFwcPower1 = ElexBusPowered(kBusAcEss);
     static constexpr std::size_t kFwcPower2 = ElexBusPowered(kBusAc2);
-    static constexpr std::size_t kNarrowFwcPower1 = 157344;
-    static constexpr std::size_t kNarrowFwcPower2 = 157104;
+    static constexpr std::size_t kNarrowFwcPower1 = NarrowBusPowered(kNarrowBusAcEss);
+    static constexpr std::size_t kNarrowFwcPower2 = NarrowBusPowered(kNarrowBusAc2);
     static constexpr std::size_t kPowerOutputs = 52327;  // 10 bytes: SDAC 1, 2, both, any, none, FWC 1, 2, ...
     static constexpr std::size_t kActiveFaultCount =
         SystemFaultArea::kOffset + offsetof(SystemFaultArea, activeFaultCount);

@@ -9,6 +9,7 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "EfisSwitchOutputs.h"
 #include "ElecPageRecords.h"
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
@@ -70,7 +71,8 @@ constexpr std::size_t kLandRecovery = EmerElecPanelSwitches::kOffset + offsetof(
 constexpr std::size_t kVentExtractPbOvrd = 97331;
 constexpr std::size_t kN1ModePb[2] = {97339, 97340};
 constexpr std::size_t kCaptEfisDmcSel = 97699;      // u8, 1: DMC 1
-constexpr std::size_t kAirDataSwitching = 97772;    // i32: 7 CAPT ON 3, 1 F/O ON 3
+// i32: 7 CAPT ON 3, 1 F/O ON 3
+constexpr std::size_t kAirDataSwitching = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector[1]);
 constexpr std::size_t kFmSourceSwitching = 97776;   // i32
 constexpr std::size_t kGearGravityWords[2] = {48808, 48824};  // i32
 

@@ -11,9 +11,10 @@
 #include "EcamInputs.h"
 #include "EcamInterfaceData.h"
 #include "FlightControlFields.h"
+#include "JoystickFields.h"
 
 namespace {
-constexpr std::size_t kApDisconnectPb = 88388;
+constexpr std::size_t kApDisconnectPb = joystick_fields::kAnyApDisconnect;
 constexpr std::size_t kApOffCondition = afcs_fields::kDisconnectWarning;
 constexpr std::size_t kApOffConditionInhibit = afcs_fields::kDisconnectIndication;
 constexpr std::size_t kAthrOffCondition = 50235;

@@ -13,12 +13,13 @@
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LandingGearPanelArea.h"
+#include "UndercarriageOut.h"
 
 using namespace check_line_style;
 
 namespace {
 constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
-constexpr std::size_t kParkBrakeSet = 49177;
+constexpr std::size_t kParkBrakeSet = undercarriage_fields::kBscuParkBrake;
 constexpr std::size_t kThrustLeverDetent[2] = {50240, 50244};  // i32
 constexpr std::size_t kGearDoorsNotClosed = 98552;
 constexpr std::size_t kLgciuOk[2] = {59552, 59553};

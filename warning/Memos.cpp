@@ -5,8 +5,23 @@
 #include "CEcamMemoSequencer.h"
 #include "EcamInputs.h"
 #include "EcamInterfaceData.h"
+#include "ElecPageRecords.h"
 #include "EwdLineArea.h"
+#include "FlightControlFields.h"
+#include "GenericBlockMap.h"
+#include "GpwsPanelInputs.h"
+#include "HydWarningRecord.h"
+#include "LandingGearPanelArea.h"
+#include "LightSwitchPanelArea.h"
+#include "NarrowBusTable.h"
+#include "OptionFields.h"
+#include "OverheadPanelAreas.h"
 #include "PedestalPanelAreas.h"
+#include "RadioPanelDataArea.h"
+#include "TcasArea.h"
+#include "UndercarriageOut.h"
+#include "Z26_ApuOut.h"
+#include "Z26_FadecOut.h"
 
 namespace {
 
@@ -44,14 +59,50 @@ bool IsMemo(std::int32_t c) { return c == 2; }
 constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 constexpr std::size_t kNarrowParkBrk = ParkBrakeOutputs::kNarrowBodyOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 
+// Wide-body sources of the status memos, by their writers' names.
+constexpr std::size_t kThrustLever[2] = {GenericBlock::kThrustLeverAngle1, GenericBlock::kThrustLeverAngle1 + 48};
+constexpr std::size_t kIgnitorAvailable = fadec_fields::kIgnitorAvailable;  // engine e at + e
+constexpr std::size_t kApuAvailable = apu_out::kAvailableCopy, kApuBleedOpen = apu_out::kBleedValveOpen;
+constexpr std::size_t Dc(std::size_t member) { return ElecDcPageRecord::kOffset + member; }
+constexpr std::size_t kExtPwrEnginesStopped = Dc(offsetof(ElecDcPageRecord, extPowerEnginesStopped));
+constexpr std::size_t kExtPwrEnginesRunning = Dc(offsetof(ElecDcPageRecord, extPowerEnginesRunning));
+constexpr std::size_t kEmerGenOnLine = Dc(offsetof(ElecDcPageRecord, emerGenOnLine));
+constexpr std::size_t kVhf3VoiceByte = RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, vhf3Voice);
+constexpr std::size_t kTcasFitted = OptionFieldArea::kOffset + offsetof(OptionFieldArea, tcasFitted);
+constexpr std::size_t kTcasOperating = TcasArea::kOffset + offsetof(TcasArea, operating);
+// The air panel: RAM AIR push-button, pack flow and landing elevation selectors (int32).
+constexpr std::size_t kRamAirButton = AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, button[0]);
+constexpr std::size_t kPackFlowSelector = AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, selector[0]);
+constexpr std::size_t kLandingElevationSelector = AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, selector[4]);
+// The EFIS switching panel's ATT HDG and AIR DATA selectors (int32).
+constexpr std::size_t kAttHdgSelector = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector[0]);
+constexpr std::size_t kAirDataSelector = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector[1]);
+constexpr std::size_t kRatDeployed = HydWarningArea::kOffset + offsetof(HydWarningArea, ratDeployed);
+constexpr std::size_t HydElecRunning(int k) {
+    return HydWarningArea::kOffset + sizeof(HydWarningRecord) * static_cast<std::size_t>(k) +
+           offsetof(HydWarningRecord, elecRunning);
+}
+// The light switch panel's switch 5 (up) and switch 6 (up, narrow body only), the landing gear panel's key 7.
+constexpr std::size_t kLdgLtSwitch = offsetof(LightSwitchOutputs, switches[5][0]);
+constexpr std::size_t kLdgLtSwitch2 = offsetof(LightSwitchOutputs, switches[6][0]);
+constexpr std::size_t kBrkFanKey = offsetof(LndGearOutputs, keys[7]);
+// The GPWS panel's FLAP MODE lamp (key 3, lower).
+constexpr std::size_t kFlapModeOffLamp = GpwsPanelInputs::kOffset + offsetof(GpwsPanelInputs, lamps[3][1]);
+
 // Narrow-body sources of the status memos.
-constexpr std::size_t kNarrowLdgLt1 = 169460, kNarrowLdgLt2 = 169462, kNarrowGpwsFlap3 = 169487,
-                      kNarrowExtPwr1 = 157100, kNarrowExtPwr2 = 157180, kNarrowBrkFan = 169779,
-                      kNarrowEfisSwtg = 170032, kNarrowOxyMasks = 168596,
+constexpr std::size_t kNarrowLdgLt1 = LightSwitchOutputs::kNarrowBodyOffset + kLdgLtSwitch,
+                      kNarrowLdgLt2 = LightSwitchOutputs::kNarrowBodyOffset + kLdgLtSwitch2,
+                      kNarrowGpwsFlap3 = 169487, kNarrowExtPwr1 = NarrowBusSource(kNarrowBusAc1),
+                      kNarrowExtPwr2 = NarrowBusSource(kNarrowBusAc2),
+                      kNarrowBrkFan = LndGearOutputs::kNarrowBodyOffset + kBrkFanKey,
+                      kNarrowEfisSwtg = EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector[2]),
+                      kNarrowOxyMasks = 168596,
                       kNarrowCtrTkFeedg = 158977, kNarrowWingAntiIce = 169551, kNarrowHydPtu = 159208,
-                      kNarrowAttHdg = 170024, kNarrowAirData = 170028, kNarrowManLdgElev = 169560,
+                      kNarrowAttHdg = EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector[0]),
+                      kNarrowAirData = EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector[1]),
+                      kNarrowManLdgElev = 169560,
                       kNarrowFlapModeOff = 168541, kNarrowRamAir = 169600, kNarrowEmerGen = 158313,
-                      kNarrowEmerGenWord = 157420, kNarrowRat1 = 159225, kNarrowRat2 = 159224;
+                      kNarrowEmerGenWord = NarrowBusSource(kNarrowBusAcEss), kNarrowRat1 = 159225, kNarrowRat2 = 159224;
 
 }  // namespace
 
@@ -140,7 +191,7 @@ std::int32_t CEcamMemoSequencer::SpeedBrakeColour() const {
 
 void CEcamMemoSequencer::UpdateSpeedBrakeTimers() {
     const bool extended = Flag(kSpeedBrakesExtended);
-    const bool thrust = GetField<double>(shm_, 47848) > 5.0 || GetField<double>(shm_, 47896) > 5.0;
+    const bool thrust = GetField<double>(shm_, kThrustLever[0]) > 5.0 || GetField<double>(shm_, kThrustLever[1]) > 5.0;
     speedBrakeThrustTime_ = extended && thrust ? speedBrakeThrustTime_ + dt_ : 0.0;
     speedBrakeTime_ = extended ? speedBrakeTime_ + dt_ : 0.0;
 }
@@ -150,33 +201,33 @@ void CEcamMemoSequencer::RunStatusMemos(int step) {
     const bool onGround = data_->OnGround;
     switch (step) {
         case 1:
-            Status(kIgnition, Flag(98540) || Flag(98541), "IGNITION");
-            Status(kLdgLt, nb ? Flag(kNarrowLdgLt1) || Flag(kNarrowLdgLt2) : Flag(97125), "LDG LT");
-            Status(kTurbDampOff, Flag(61071), "TURB DAMP OFF");
+            Status(kIgnition, Flag(kIgnitorAvailable) || Flag(kIgnitorAvailable + 1), "IGNITION");
+            Status(kLdgLt, nb ? Flag(kNarrowLdgLt1) || Flag(kNarrowLdgLt2) : Flag(LightSwitchOutputs::kOffset + kLdgLtSwitch), "LDG LT");
+            Status(kTurbDampOff, Flag(flight_control_fields::kTurbulenceDampingOff), "TURB DAMP OFF");
             break;
         case 2:
-            Status(kApuBleed, Flag(47218), "APU BLEED");
-            Status(kApuAvail, Flag(47217) && !Flag(47218), "APU AVAIL");
+            Status(kApuBleed, Flag(kApuBleedOpen), "APU BLEED");
+            Status(kApuAvail, Flag(kApuAvailable) && !Flag(kApuBleedOpen), "APU AVAIL");
             Status(kGpwsFlap3, Flag(nb ? kNarrowGpwsFlap3 : 97473), "GPWS FLAP 3");
             break;
         case 3:
             Status(kExtPwr,
-                   nb ? Word(kNarrowExtPwr1) == 1 || Word(kNarrowExtPwr2) == 1 : Flag(57525) && !Flag(57526),
+                   nb ? Word(kNarrowExtPwr1) == 1 || Word(kNarrowExtPwr2) == 1 : Flag(kExtPwrEnginesStopped) && !Flag(kExtPwrEnginesRunning),
                    "EXT PWR");
-            if (!nb) Status(kExtPwrAmber, !Flag(57525) && Flag(57526), "EXT PWR", C::kAmber);
-            Status(kBrkFan, onGround && Flag(nb ? kNarrowBrkFan : 97503), "BRK FAN");
+            if (!nb) Status(kExtPwrAmber, !Flag(kExtPwrEnginesStopped) && Flag(kExtPwrEnginesRunning), "EXT PWR", C::kAmber);
+            Status(kBrkFan, onGround && Flag(nb ? kNarrowBrkFan : LndGearOutputs::kOffset + kBrkFanKey), "BRK FAN");
             break;
         case 4:
             Status(kNwsDisc, Flag(98681) && onGround, "N/W S DISC",
                    data_->AnyEngineRunning ? C::kAmber : C::kGreen);
-            Status(kVhf3Voice, Flag(52670), "VHF 3 VOICE");
+            Status(kVhf3Voice, Flag(kVhf3VoiceByte), "VHF 3 VOICE");
             break;
         case 5: {
             const std::int32_t p = Phase();
             const bool greenPhase = p == 1 || p == 2 || p == 3 || p == 9 || p == 10 || p == 11;
-            Status(kParkBrk, Flag(49177) || Flag(nb ? kNarrowParkBrk : kParkBrakeLever), "PARK BRK",
+            Status(kParkBrk, Flag(undercarriage_fields::kBscuParkBrake) || Flag(nb ? kNarrowParkBrk : kParkBrakeLever), "PARK BRK",
                    greenPhase ? C::kGreen : C::kAmber);
-            Status(kTcasStby, Flag(99152) && !Flag(52738), "TCAS STBY", C::kAmber);
+            Status(kTcasStby, Flag(kTcasFitted) && !Flag(kTcasOperating), "TCAS STBY", C::kAmber);
             break;
         }
         case 6:
@@ -184,7 +235,7 @@ void CEcamMemoSequencer::RunStatusMemos(int step) {
                    shm_[ecam_inputs::kCaptEfisDmcSel] != 0 || shm_[ecam_inputs::kFoEfisDmcSel] != 0 ||
                        (nb && Word(kNarrowEfisSwtg) != 0),
                    "EFIS SWTG");
-            Status(kHydElecPump, Flag(59153) || Flag(59193) || Flag(59233), "HYD ELEC PUMP");
+            Status(kHydElecPump, Flag(HydElecRunning(0)) || Flag(HydElecRunning(1)) || Flag(HydElecRunning(2)), "HYD ELEC PUMP");
             break;
         case 7:
             Status(kOxyMasksDn, Flag(nb ? kNarrowOxyMasks : 96435) && !Flag(ecam_inputs::kLampTest),
@@ -197,27 +248,27 @@ void CEcamMemoSequencer::RunStatusMemos(int step) {
             break;
         case 9:
             if (!nb) {
-                Status(kPackLo, Word(97216) == 7, "PACK LO");
-                Status(kPackHi, Word(97216) == 1, "PACK HI");
+                Status(kPackLo, Word(kPackFlowSelector) == 7, "PACK LO");
+                Status(kPackHi, Word(kPackFlowSelector) == 1, "PACK HI");
             } else {
                 Status(kHydPtu, Flag(kNarrowHydPtu), "HYD PTU");
             }
             break;
         case 10:
             Status(kAdirsSwtg,
-                   Word(97768) != 0 || Word(97772) != 0 ||
+                   Word(kAttHdgSelector) != 0 || Word(kAirDataSelector) != 0 ||
                        (nb && (Word(kNarrowAttHdg) != 0 || Word(kNarrowAirData) != 0)),
                    "ADIRS SWTG");
-            Status(kManLdgElev, Word(nb ? kNarrowManLdgElev : 97232) != 0, "MAN LDG ELEV");
+            Status(kManLdgElev, Word(nb ? kNarrowManLdgElev : kLandingElevationSelector) != 0, "MAN LDG ELEV");
             break;
         case 11:
-            Status(kFlapModeOff, Flag(nb ? kNarrowFlapModeOff : 96523), "FLAP MODE OFF");
-            Status(kRamAirOn, Flag(nb ? kNarrowRamAir : 97195), "RAM AIR ON");
+            Status(kFlapModeOff, Flag(nb ? kNarrowFlapModeOff : kFlapModeOffLamp), "FLAP MODE OFF");
+            Status(kRamAirOn, Flag(nb ? kNarrowRamAir : kRamAirButton), "RAM AIR ON");
             break;
         case 12: {
-            Status(kEmerGen, nb ? Flag(kNarrowEmerGen) && Word(kNarrowEmerGenWord) == 4 : Flag(57527), "EMER GEN");
+            Status(kEmerGen, nb ? Flag(kNarrowEmerGen) && Word(kNarrowEmerGenWord) == 4 : Flag(kEmerGenOnLine), "EMER GEN");
             const std::int32_t p = Phase();
-            Status(kRatOut, nb ? Flag(kNarrowRat1) || Flag(kNarrowRat2) : Flag(59274), "RAT OUT",
+            Status(kRatOut, nb ? Flag(kNarrowRat1) || Flag(kNarrowRat2) : Flag(kRatDeployed), "RAT OUT",
                    p == 1 || p == 2 ? C::kAmber : C::kGreen);
             break;
         }

@@ -12,6 +12,7 @@
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "EfisControlPanelArea.h"
+#include "EfisSwitchOutputs.h"
 #include "KTP0001_02_ArincBus.h"
 #include "TextFunctions.h"
 
@@ -28,7 +29,8 @@ constexpr std::size_t kBaroRefCapt =
     EfisControlPanelArea::kOffset + offsetof(EfisControlPanelArea, side[0].baroSetting);
 // f32
 constexpr std::size_t kBaroRefFo = EfisControlPanelArea::kOffset + offsetof(EfisControlPanelArea, side[1].baroSetting);
-constexpr std::size_t kAirDataSwitching = 97772;  // i32: 7 CAPT ON 3, 1 F/O ON 3
+// i32: 7 CAPT ON 3, 1 F/O ON 3
+constexpr std::size_t kAirDataSwitching = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector[1]);
 constexpr std::size_t kAdsPowered = 98544;   // + n
 constexpr std::size_t kIrsInAlign = 98608;
 constexpr std::size_t kIrsAlignTimeLeft = 98616;  // f64, s

@@ -7,6 +7,7 @@
 #include "CEcamWarningEngine.h"
 #include "CheckLineStyle.h"
 #include "EcamAlert.h"
+#include "EcamInputs.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "FlightControlFields.h"
@@ -31,7 +32,7 @@ void CEcamWarningEngine::RunTakeoffGroupAll() { RunList(kAll); }
 
 // The take-off memo and the CONFIG warning of the take-off configuration test.
 namespace {
-constexpr std::size_t kSeatBeltsSignOn = 97131;
+constexpr std::size_t kSeatBeltsSignOn = ecam_inputs::kSeatBeltsSignOn;
 constexpr std::size_t kGroundSpoilersArmed = flight_control_fields::kGroundSpoilersArmed;
 constexpr std::size_t kSpeedBrakesExtended = flight_control_fields::kSpeedBrakesExtended;
 constexpr std::size_t kFlapAngle[2] = {44296, 44304};  // f64, degrees

@@ -7,6 +7,8 @@
 #include "TextFunctions.h"
 
 namespace {
+namespace area = rtlan_areas;
+
 // Device indexes.
 constexpr int kMain = 0, kVisual = 1, kPfdL = 3, kPfdR = 4, kNdL = 5, kNdR = 6, kEwd = 7, kSd = 8, kSimControl = 9,
               kFmcL = 10, kOverhead = 12, kPedestal = 13, kFront = 14, kAuralQueue = 15;
@@ -21,47 +23,49 @@ struct Row {
 };
 
 constexpr Row kZ26[] = {
-    {1, "Pfd left", 272, 85876, 85876, kMain, kPfdL},
-    {2, "ND left", 432, 86424, 86424, kMain, kNdL},
-    {3, "Pfd Right", 272, 86148, 86148, kMain, kPfdR},
-    {4, "ND Right", 432, 86856, 86856, kMain, kNdR},
-    {5, "Ewd", 352, 85524, 85524, kMain, kEwd},
-    {6, "System Display", 496, 87568, 87568, kMain, kSd},
-    {7, "FMA L", 344, 88600, 88600, kMain, kPfdL},
-    {8, "FMA R", 344, 88944, 88944, kMain, kPfdR},
-    {9, "Aircraft", 48, 85440, 85440, kMain, kSimControl},
-    {10, "ECAM LEFT", 268, 88064, 88064, kMain, kEwd},
-    {11, "ECAM RIGHT", 268, 88332, 88332, kMain, kEwd},
-    {12, "FMC Steer", 304, 91728, 91728, kFmcL, kMain},
-    {13, "FMC In", 352, 91376, 91376, kMain, kFmcL},
-    {14, "Flt Plan", 360, 92032, 92032, kFmcL, kNdL},
-    {15, "Main->Ovhd", 396, 92624, 92624, kMain, kOverhead},
-    {16, "Ovhd->Main", 404, 93528, 93528, kOverhead, kMain},
-    {17, "Main->Front", 296, 93932, 93224, kMain, kFront},
-    {18, "Front->Main", 228, 93932, 93932, kFront, kMain},
-    {19, "Main->Pedestal", 200, 93020, 93020, kMain, kPedestal},
-    {20, "Pedestal->Main", 520, 94160, 94160, kPedestal, kMain},
-    {21, "Main->AuralQ", 520, 94160, 94160, kMain, kAuralQueue},
-    {22, "Main->Visual", 520, 94160, 94160, kMain, kVisual},
-    {24, "Main->DU", 28, 85496, 85496, kMain, kPfdL},
-    {25, "Main->MCDU_L", 700, 89976, 89976, kMain, kPedestal},
-    {26, "Main->MCDU_R", 700, 90676, 90676, kMain, kPedestal},
+    {1, "Pfd left", 272, area::kPfdLeft, area::kPfdLeft, kMain, kPfdL},
+    {2, "ND left", 432, area::kNdLeft, area::kNdLeft, kMain, kNdL},
+    {3, "Pfd Right", 272, area::kPfdRight, area::kPfdRight, kMain, kPfdR},
+    {4, "ND Right", 432, area::kNdRight, area::kNdRight, kMain, kNdR},
+    {5, "Ewd", 352, area::kEwd, area::kEwd, kMain, kEwd},
+    {6, "System Display", 496, area::kSystemDisplay, area::kSystemDisplay, kMain, kSd},
+    {7, "FMA L", 344, area::kFmaLeft, area::kFmaLeft, kMain, kPfdL},
+    {8, "FMA R", 344, area::kFmaRight, area::kFmaRight, kMain, kPfdR},
+    {9, "Aircraft", 48, area::kAircraft, area::kAircraft, kMain, kSimControl},
+    {10, "ECAM LEFT", 268, area::kEcamLeft, area::kEcamLeft, kMain, kEwd},
+    {11, "ECAM RIGHT", 268, area::kEcamRight, area::kEcamRight, kMain, kEwd},
+    {12, "FMC Steer", 304, area::kFmcSteer, area::kFmcSteer, kFmcL, kMain},
+    {13, "FMC In", 352, area::kFmcIn, area::kFmcIn, kMain, kFmcL},
+    {14, "Flt Plan", 360, area::kFlightPlan, area::kFlightPlan, kFmcL, kNdL},
+    {15, "Main->Ovhd", 396, area::kMainToOverhead, area::kMainToOverhead, kMain, kOverhead},
+    {16, "Ovhd->Main", 404, area::kOverheadToMain, area::kOverheadToMain, kOverhead, kMain},
+    {17, "Main->Front", 296, area::kFront, area::kMainToFrontWords, kMain, kFront},
+    {18, "Front->Main", 228, area::kFront, area::kFront, kFront, kMain},
+    {19, "Main->Pedestal", 200, area::kMainToPedestal, area::kMainToPedestal, kMain, kPedestal},
+    {20, "Pedestal->Main", 520, area::kPedestal, area::kPedestal, kPedestal, kMain},
+    {21, "Main->AuralQ", 520, area::kPedestal, area::kPedestal, kMain, kAuralQueue},
+    {22, "Main->Visual", 520, area::kPedestal, area::kPedestal, kMain, kVisual},
+    {24, "Main->DU", 28, area::kMainToDu, area::kMainToDu, kMain, kPfdL},
+    {25, "Main->MCDU_L", 700, area::kMainToMcduLeft, area::kMainToMcduLeft, kMain, kPedestal},
+    {26, "Main->MCDU_R", 700, area::kMainToMcduRight, area::kMainToMcduRight, kMain, kPedestal},
 };
 
 // Where the Z15 differs.
 constexpr Row kZ15Changes[] = {
-    {15, "Main->Ovhd", 408, 155080, 155080, kMain, kOverhead},
-    {16, "Ovhd->Main", 388, 155984, 155984, kOverhead, kMain},
-    {17, "Main->Front", 296, 155688, 155688, kMain, kFront},
-    {18, "Front->Main", 228, 156372, 156372, kFront, kMain},
-    {19, "Main->Pedestal", 200, 155488, 155488, kMain, kPedestal},
-    {20, "Pedestal->Main", 500, 156600, 156600, kPedestal, kMain},
+    {15, "Main->Ovhd", 408, area::kZ15MainToOverhead, area::kZ15MainToOverhead, kMain, kOverhead},
+    {16, "Ovhd->Main", 388, area::kZ15OverheadToMain, area::kZ15OverheadToMain, kOverhead, kMain},
+    {17, "Main->Front", 296, area::kZ15MainToFront, area::kZ15MainToFront, kMain, kFront},
+    {18, "Front->Main", 228, area::kZ15FrontToMain, area::kZ15FrontToMain, kFront, kMain},
+    {19, "Main->Pedestal", 200, area::kZ15MainToPedestal, area::kZ15MainToPedestal, kMain, kPedestal},
+    {20, "Pedestal->Main", 500, area::kZ15PedestalToMain, area::kZ15PedestalToMain, kPedestal, kMain},
 };
 
 constexpr std::size_t kIdAreas[][2] = {
-    {85876, 1}, {86424, 2}, {86148, 3}, {86856, 4}, {85524, 5}, {87568, 6}, {88600, 7},
-    {88944, 8}, {85440, 9}, {88064, 10}, {88332, 11}, {91728, 12}, {91376, 13}, {92032, 14},
-    {92624, 15}, {93528, 16}, {93932, 18}, {94160, 20}, {89976, 25}, {90676, 26},
+    {area::kPfdLeft, 1}, {area::kNdLeft, 2}, {area::kPfdRight, 3}, {area::kNdRight, 4}, {area::kEwd, 5},
+    {area::kSystemDisplay, 6}, {area::kFmaLeft, 7}, {area::kFmaRight, 8}, {area::kAircraft, 9},
+    {area::kEcamLeft, 10}, {area::kEcamRight, 11}, {area::kFmcSteer, 12}, {area::kFmcIn, 13},
+    {area::kFlightPlan, 14}, {area::kMainToOverhead, 15}, {area::kOverheadToMain, 16}, {area::kFront, 18},
+    {area::kPedestal, 20}, {area::kMainToMcduLeft, 25}, {area::kMainToMcduRight, 26},
 };
 
 void Fill(const Row& row, unsigned char* generic, const std::int32_t* rates, RtLanPackage& p) {

@@ -6,6 +6,47 @@
 #include <cstddef>
 #include <cstdint>
 
+// Where the packages lie in the generic block. Each area starts with the
+// package number word and its counter word (Main->Front keeps its two words
+// apart, at kMainToFrontWords); the LAN library writes the number words. The
+// areas are the network mode's own, laid over fields of the models that fill
+// them; one area serves Main->Front and Front->Main, and one the pedestal,
+// aural queue and visual packages.
+namespace rtlan_areas {
+enum : std::size_t {
+    kAircraft = 85440,
+    kMainToDu = 85496,
+    kEwd = 85524,
+    kPfdLeft = 85876,
+    kPfdRight = 86148,
+    kNdLeft = 86424,
+    kNdRight = 86856,
+    kSystemDisplay = 87568,
+    kEcamLeft = 88064,
+    kEcamRight = 88332,
+    kFmaLeft = 88600,
+    kFmaRight = 88944,
+    kMainToMcduLeft = 89976,
+    kMainToMcduRight = 90676,
+    kFmcIn = 91376,
+    kFmcSteer = 91728,
+    kFlightPlan = 92032,
+    kMainToOverhead = 92624,
+    kMainToPedestal = 93020,
+    kMainToFrontWords = 93224,
+    kOverheadToMain = 93528,
+    kFront = 93932,
+    kPedestal = 94160,
+    // The Z15's overhead, front and pedestal packages.
+    kZ15MainToOverhead = 155080,
+    kZ15MainToPedestal = 155488,
+    kZ15MainToFront = 155688,
+    kZ15OverheadToMain = 155984,
+    kZ15FrontToMain = 156372,
+    kZ15PedestalToMain = 156600,
+};
+}  // namespace rtlan_areas
+
 struct RtLanPackage {
     char name[52];
     std::int32_t size;         // bytes of the area
@@ -35,5 +76,5 @@ public:
     static void WritePackageIds(unsigned char* generic);
 
     // The end of the furthest area of any table.
-    static constexpr std::size_t kMinimumBlock = 156600 + 520;
+    static constexpr std::size_t kMinimumBlock = rtlan_areas::kZ15PedestalToMain + 520;
 };

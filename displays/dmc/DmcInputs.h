@@ -23,9 +23,11 @@
 #include "FmsTargetBlock.h"
 #include "FwcOutputFields.h"
 #include "GenericBlockMap.h"
+#include "NarrowBusTable.h"
 #include "NavRadioArea.h"
 #include "OptionFields.h"
 #include "OverheadEnginePanelAreas.h"
+#include "RadioPanelDataArea.h"
 #include "PneumaticSystemOut.h"
 #include "ReverserArea.h"
 #include "SlatFlapData.h"
@@ -44,11 +46,11 @@ inline constexpr std::size_t kAc2 = ElexBusPowered(kBusAc2);
 inline constexpr std::size_t kAcEssShed = ElexBusPowered(kBusAcEssShed);
 inline constexpr std::size_t kAcStatInv = ElexBusPowered(kBusAcStatInv);
 inline constexpr std::size_t kDcEss = ElexBusPowered(kBusDcEss);  // also the standby horizon and the ECAM control panel
-inline constexpr std::size_t kNarrowAc1 = 157024;
-inline constexpr std::size_t kNarrowAc2 = 157104;
-inline constexpr std::size_t kNarrowAcEss = 157344;
-inline constexpr std::size_t kNarrowAcEssShed = 157424;
-inline constexpr std::size_t kNarrowDcEss = 157504;
+inline constexpr std::size_t kNarrowAc1 = NarrowBusPowered(kNarrowBusAc1);
+inline constexpr std::size_t kNarrowAc2 = NarrowBusPowered(kNarrowBusAc2);
+inline constexpr std::size_t kNarrowAcEss = NarrowBusPowered(kNarrowBusAcEss);
+inline constexpr std::size_t kNarrowAcEssShed = NarrowBusPowered(kNarrowBusAcEssShed);
+inline constexpr std::size_t kNarrowDcEss = NarrowBusPowered(kNarrowBusDcEss);
 
 // ---- Cockpit switching (wide body) ----
 inline constexpr std::size_t kClockPanel = ClockPanelOutputs::kOffset;  // the clock panel's output area
@@ -171,7 +173,8 @@ inline constexpr std::size_t kNarrowFlapWord = slat_flap_fields::kSlatFloat;  //
 // ---- Flight management ----
 inline constexpr std::size_t kFmgcHealth1 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgc1Healthy);
 inline constexpr std::size_t kFmgcHealth2 = 51025;
-inline constexpr std::size_t kFmsSide1 = 52668;  // + side
+// The RMPs' back-up navigation bytes, + side.
+inline constexpr std::size_t kFmsSide1 = RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, navKey);
 inline constexpr std::size_t kFmsWord51036 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgcMode);
 inline constexpr std::size_t kByte51033 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fromIsIntercept);
 inline constexpr std::size_t kMaxSpeedFms = fcdc_fields::kOverspeedSpeed;  // double
@@ -308,8 +311,8 @@ inline constexpr std::size_t kNarrowThrustLimit2 = 161168;
 // double
 inline constexpr std::size_t kNarrowFlexValue = FmsOutputArea::kOffset + offsetof(FmsOutputArea, flexTemperature);
 inline constexpr std::size_t kNarrowFlexByte = FmsOutputArea::kOffset + offsetof(FmsOutputArea, flexMode);
-inline constexpr std::size_t kNarrowFuelValid = 158604;
-inline constexpr std::size_t kNarrowFuelWord = 158608;     // i32
+inline constexpr std::size_t kNarrowFuelValid = GenericBlock::kNarrowFuelRecordValid;
+inline constexpr std::size_t kNarrowFuelWord = GenericBlock::kNarrowFuelRecordState;  // i32
 inline constexpr std::size_t kNarrowFuel = 158560;         // double
 inline constexpr std::size_t kNarrowFuelFault1 = 158986;
 inline constexpr std::size_t kNarrowFuelFault2 = 158987;

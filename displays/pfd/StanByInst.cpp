@@ -9,13 +9,14 @@
 #include "ConfigControl.h"
 #include "ElexBusTable.h"
 #include "LimitFunctions.h"
+#include "NarrowBusTable.h"
 #include "StandbyRecord.h"
 
 namespace {
 constexpr std::size_t kClockPanel = ClockPanelOutputs::kOffset;
 constexpr std::size_t kNarrowClockPanel = ClockPanelOutputs::kNarrowBodyOffset;
 constexpr std::size_t kStandbyPower = ElexBusPowered(kBusDcEss);  // DC ESS
-constexpr std::size_t kNarrowStandbyPower = 157504;
+constexpr std::size_t kNarrowStandbyPower = NarrowBusPowered(kNarrowBusDcEss);
 constexpr std::size_t kErectButton = 5;       // clock panel area
 constexpr std::size_t kPressureSetting = 8;   // i32, hPa
 constexpr std::size_t kAirspeed = AirDataArea::kCalibratedAirspeed;  // double, m/s

@@ -5,6 +5,7 @@
 #include "BlockField.h"
 #include "DmcSd.h"
 #include "GenericBlockMap.h"
+#include "NarrowBusTable.h"
 #include "SdPageData.h"
 #include "UndercarriageOut.h"
 #include "Z26_ApuOut.h"
@@ -26,7 +27,9 @@ constexpr std::size_t kApuGenShown = apu_out::kAvailable;
 constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
 constexpr std::size_t kOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose);
 constexpr std::size_t kExternal1 = 168461, kExternal2 = 168460;
-constexpr std::size_t kBusRecord3 = 157424, kBusRecord5 = 157584;  // powered bytes
+// The powered bytes of bus records 3 and 5 as the page counts them (from DC 2).
+constexpr std::size_t kBusRecord3 = NarrowBusPowered(kNarrowBusAcEssShed);
+constexpr std::size_t kBusRecord5 = NarrowBusPowered(kNarrowBusDcEssShed);
 
 // Record offsets.
 constexpr std::size_t kRecordWordA = 56;

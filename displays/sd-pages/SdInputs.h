@@ -62,7 +62,7 @@ inline constexpr std::size_t kFlapsClean = slat_flap_fields::kFlapsUp;
 inline constexpr std::size_t kMeanSlat = slat_flap_fields::kSlatFloat;  // float
 // doubles
 inline constexpr std::size_t kThrustLever1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);
-inline constexpr std::size_t kThrustLever2 = 47888;
+inline constexpr std::size_t kThrustLever2 = lever_fields::kRawInput2;
 // Per engine: the FADEC's copy of the master switch and a second FADEC byte.
 inline constexpr std::size_t kEngineBytes[2][2] = {{60598, 60605}, {60774, 60781}};
 inline constexpr std::size_t kNarrowEngineBytes[2][2] = {{98630, 169567}, {98658, 169568}};
@@ -84,8 +84,8 @@ inline constexpr std::size_t kClockValid = ClockOutputArea::kOffset + offsetof(C
 inline constexpr std::size_t kClockHours = ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[0]);
 inline constexpr std::size_t kClockMinutes = ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[1]);
 inline constexpr std::size_t kClockSeconds = ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime[2]);
-inline constexpr std::size_t kNarrowWeightComputer = 158604;  // byte
-inline constexpr std::size_t kNarrowWeightState = 158608;     // int32, 1 normal
+inline constexpr std::size_t kNarrowWeightComputer = GenericBlock::kNarrowFuelRecordValid;  // byte
+inline constexpr std::size_t kNarrowWeightState = GenericBlock::kNarrowFuelRecordState;     // int32, 1 normal
 inline constexpr int kGrossWeightSignal = 119;  // bus 3, kilograms
 inline constexpr int kCgSignal = 120;           // bus 3
 inline constexpr int kNarrowWeightLri = 63;

@@ -13,6 +13,7 @@
 #include "DuRecord.h"
 #include "EcamPanelOutputs.h"
 #include "Ewd.h"
+#include "EwdLineArea.h"
 #include "MainIniFields.h"
 #include "NavDisplay.h"
 #include "OptionFields.h"
@@ -48,8 +49,8 @@ constexpr LayoutRow kLayoutTable[DisplayManager::kLayoutCount] = {
 enum Du : int { kPfdL = 0, kPfdR, kNdL, kNdR, kUpper, kLower };
 constexpr std::uint8_t kBit[DisplayManager::kDuCount] = {1, 2, 4, 8, 16, 32};
 constexpr int kSelfTestThreshold[DisplayManager::kDuCount] = {210, 205, 135, 145, 100, 60};
-constexpr std::size_t kWarningLines = 91528;
-constexpr std::size_t kMemoLines = 91796;
+constexpr std::size_t kWarningLines = EwdLineArea::kWarningOffset;
+constexpr std::size_t kMemoLines = EwdLineArea::kMemoOffset;
 constexpr std::size_t kIntruderTransfer = 90796;
 // Panel areas, wide and narrow body.
 constexpr std::size_t kClockPanel = ClockPanelOutputs::kOffset;

@@ -12,6 +12,7 @@
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
 #include "KTP0001_02_ArincBus.h"
+#include "NarrowBusTable.h"
 #include "ViewInitialise.h"
 
 namespace {
@@ -21,8 +22,8 @@ constexpr int kBusSignals[] = {76, 77, 78, 79, 87, 80, 81};
 // The target altitude, speed, heading and vertical speed.
 constexpr int kTargetSignals[4] = {76, 77, 78, 79};
 // Powered bytes of the FMGC bus bars (wide body, narrow body).
-constexpr std::size_t kFmgc1Bus[2] = {56272, 157584};
-constexpr std::size_t kFmgc2Bus[2] = {56112, 157264};
+constexpr std::size_t kFmgc1Bus[2] = {ElexBusPowered(kBusDcEssShed), NarrowBusPowered(kNarrowBusDcEssShed)};
+constexpr std::size_t kFmgc2Bus[2] = {ElexBusPowered(kBusDc2), NarrowBusPowered(kNarrowBusDc1)};
 }  // namespace
 
 KTP0001_02_Fms::KTP0001_02_Fms(void* block) : block_(block) {

@@ -7,13 +7,15 @@
 #include "FmsTargetBlock.h"
 #include "KTP0001_02_Fms.h"
 #include "LimitFunctions.h"
+#include "RadioPanelDataArea.h"
 
 namespace {
 constexpr double kOuter = 1.5;   // degrees from the aircraft
 constexpr double kInner = 0.05;
 constexpr double kPoleLimit = 89.999;
 constexpr double kDateLineLimit = 179.999;
-constexpr std::size_t kRadioFlags = 52668;
+// The back-up navigation bytes of RMP 1 and RMP 2.
+constexpr std::size_t kRadioFlags = RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, navKey);
 
 // The box pairs of the search steps 1 to 4 (VOR) and 5 to 8 (NDB).
 constexpr int kPairs[4][2] = {

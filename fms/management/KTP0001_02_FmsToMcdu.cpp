@@ -14,6 +14,7 @@
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_Fms.h"
 #include "NavGeogFcns.h"
+#include "RadioPanelDataArea.h"
 #include "Saturate.h"
 #include "SlatFlapData.h"
 #include "TerrainOut.h"
@@ -56,7 +57,7 @@ constexpr std::size_t kAfcsStatus1 = afcs_fields::kExpedite;
 constexpr std::size_t kAfcsStatus2 = afcs_fields::kIdleThrustRequest;
 constexpr std::size_t kFmaTexts[2] = {92826, 93170};
 constexpr std::size_t kFmaTextSize = 16;
-constexpr std::size_t kRadioFlags = 52668;
+constexpr std::size_t kRadioFlags = RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, navKey);  // RMP 1, RMP 2
 constexpr std::size_t kLeverConfiguration = slat_flap_fields::kHandleCode;
 constexpr std::uint32_t kVnav = 12;
 constexpr double kKnotsToMs = 0.5144456333854638;

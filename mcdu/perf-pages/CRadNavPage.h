@@ -7,18 +7,20 @@
 // against the runway and navaid databases. A receiver's lines go while the
 // NAV back-up of its radio management panel is engaged. A restored flight's
 // ILS ident is run through the ILS entry again by the reset.
+#include <cstddef>
 #include <cstdint>
 
 #include "CChooseNavAidPage.h"
 #include "CMcduBasePage.h"
 #include "OffsetIls.h"
+#include "RadioPanelDataArea.h"
 
 struct RunwayRecord;
 
 class CRadNavPage : public CMcduBasePage {
 public:
     // The NAV back-up flags of the two radio management panels in the block.
-    static constexpr std::size_t kNavBackupOffset = 52668;
+    static constexpr std::size_t kNavBackupOffset = RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, navKey);
     static constexpr int kCandidates = CChooseNavAidPage::kCandidates;
     // Receiver kinds of an ident entry.
     static constexpr int kVor1 = 0, kVor2 = 1, kAdf1 = 4, kAdf2 = 5;

@@ -5,6 +5,7 @@
 #include "BlockField.h"
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
+#include "NarrowBusTable.h"
 #include "NavRadioArea.h"
 #include "RadioPanelDataArea.h"
 #include "RmpPanelArea.h"
@@ -25,9 +26,12 @@ constexpr FitAreas kWideBody = {
     97780, {Bus(kBusDcEss), Bus(kBusDc2)}, {Bus(kBusAcEssGnd), Bus(kBusAc2)},
 };
 constexpr FitAreas kNarrowBody = {
-    {170084, 170164, 169656}, {168888, 168952, 168760}, {157504, 157264, 157184},
-    {170244, 170258, 169736}, {169016, 169024, 168824}, {157504, 157504, 157184},
-    169756, {157504, 157264}, {157424, 157104},
+    {170084, 170164, 169656}, {168888, 168952, 168760},
+    {NarrowBusPowered(kNarrowBusDcEss), NarrowBusPowered(kNarrowBusDc1), NarrowBusPowered(kNarrowBusDc2)},
+    {170244, 170258, 169736}, {169016, 169024, 168824},
+    {NarrowBusPowered(kNarrowBusDcEss), NarrowBusPowered(kNarrowBusDcEss), NarrowBusPowered(kNarrowBusDc2)},
+    169756, {NarrowBusPowered(kNarrowBusDcEss), NarrowBusPowered(kNarrowBusDc1)},
+    {NarrowBusPowered(kNarrowBusAcEssShed), NarrowBusPowered(kNarrowBusAc2)},
 };
 static_assert(Bus(kBusDc1) == 56032 && Bus(kBusAcEssGnd) == 55712);
 

@@ -13,6 +13,7 @@
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
+#include "NarrowBusTable.h"
 #include "NavRadioArea.h"
 #include "TextFunctions.h"
 
@@ -21,7 +22,7 @@ namespace {
 constexpr std::size_t kWideHeadingSelector = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector);
 constexpr std::size_t kNarrowHeadingSelector =
     EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector);
-constexpr std::size_t kNarrowSupply = 157344;
+constexpr std::size_t kNarrowSupply = NarrowBusPowered(kNarrowBusAcEss);
 constexpr int kHeadingSignal = 20;  // "YAW_SIGNAL"
 constexpr double kNmPerMetre = 0.0005400722438832728;
 constexpr double kTowardTime = 0.5;  // s from parked to the bearing

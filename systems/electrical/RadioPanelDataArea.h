@@ -55,6 +55,10 @@ static_assert(RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, panel) 
 static_assert(RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, navBackUp) == 52580);
 static_assert(RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, navBackUp) + 4 == RadioManagementPanelArea::kOffset);
 static_assert(RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, navKey) == 52668);
+// The navigation radios read the NAV keys as the tail of the second panel record.
+static_assert(RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, navKey) ==
+              RadioManagementPanelArea::kOffset + sizeof(RadioManagementPanelRecord) +
+                  offsetof(RadioManagementPanelRecord, tail));
 static_assert(RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, audioAvailable) == 52671);
 static_assert(RadioPanelDataArea::kOffset + sizeof(RadioPanelDataArea) == 52676);  // the GPWS sound word follows
 static_assert(RadioPanelDataArea::kOffset >= GenericBlock::kAircraftArea &&

@@ -43,7 +43,7 @@ inline constexpr std::size_t kPageFlapClosed = 58818;
 
 // APU panel: MASTER SW FAULT, MASTER SW ON, START AVAIL, START ON lamps; the
 // panel bytes from 97109 (byte 3 MASTER SW on, byte 4 START pressed).
-inline constexpr std::size_t kLamps = 96204;
+inline constexpr std::size_t kLamps = LightSwitchInputs::kOffset;
 inline constexpr std::size_t kPanel = LightSwitchOutputs::kOffset;
 inline constexpr std::size_t kPanelMasterSwitch = 3;
 inline constexpr std::size_t kPanelStart = 4;

@@ -9,13 +9,14 @@
 #include "ElexBusTable.h"
 #include "FiniteField.h"
 #include "GenericBlockMap.h"
+#include "NarrowBusTable.h"
 #include "TextFunctions.h"
 #include "Z26_ClockOut.h"
 
 namespace {
 // Narrow-body supplies of DC ESS and HOT BAT 1.
-constexpr std::size_t kNarrowEssSupply = 157184;
-constexpr std::size_t kNarrowHotBatSupply = 157744;
+constexpr std::size_t kNarrowEssSupply = NarrowBusPowered(kNarrowBusDc2);
+constexpr std::size_t kNarrowHotBatSupply = NarrowBusPowered(kNarrowBusHotBat);
 constexpr double kChronometerLimit = 5400.0;  // s
 constexpr double kElapsedLimit = 356400.0;    // s, 99 hours
 

@@ -5,7 +5,7 @@
 #include "LightSwitchPanelArea.h"
 
 namespace {
-constexpr std::size_t kLampArea = 96204;
+constexpr std::size_t kLampArea = LightSwitchInputs::kOffset;
 constexpr std::size_t kSwitchArea = LightSwitchOutputs::kOffset;
 static_assert(elex_fields::kPanelLamp == kLampArea + 5 && elex_fields::kApuMasterSwitch == kSwitchArea + 3);
 }  // namespace

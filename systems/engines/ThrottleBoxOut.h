@@ -23,6 +23,9 @@ struct LeverArea {
 
 namespace lever_fields {
 inline constexpr std::size_t kDetent = 47936;  // int32, engine e at + 4 e
+// The raw lever input of engine 2 (double, percent).
+inline constexpr std::size_t kRawInput2 = 47888;
+static_assert(kRawInput2 == LeverArea::kOffset + LeverArea::kStride + offsetof(LeverArea, rawInput));
 
 // Detent numbers of the raw lever input.
 enum Detent : std::int32_t {

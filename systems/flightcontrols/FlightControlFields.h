@@ -4,24 +4,35 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "JoystickFields.h"
 #include "OptionFields.h"
 #include "PedestalPanelAreas.h"
 #include "SlatFlapData.h"
 #include "StabTrimPanelArea.h"
 
 namespace flight_control_fields {
-// Control inputs of the two stations (doubles, percent of travel, -100..100).
-inline constexpr std::size_t kStationRecordSize = 80;
-inline constexpr std::size_t kCaptainPitch = 88400;
-inline constexpr std::size_t kCaptainRoll = 88408;
-inline constexpr std::size_t kCaptainPedal = 88424;
+// Control inputs of the two stations (doubles, percent of travel, -100..100),
+// the joystick input's station records.
+inline constexpr std::size_t kStationRecordSize = joystick_fields::kStationSize;
+inline constexpr std::size_t kCaptainPitch = joystick_fields::kStation1 + joystick_fields::kPitch;
+inline constexpr std::size_t kCaptainRoll = joystick_fields::kStation1 + joystick_fields::kRoll;
+inline constexpr std::size_t kCaptainPedal = joystick_fields::kStation1 + joystick_fields::kPedal;
 inline constexpr std::size_t kFirstOfficerPitch = kCaptainPitch + kStationRecordSize;
 inline constexpr std::size_t kFirstOfficerRoll = kCaptainRoll + kStationRecordSize;
 inline constexpr std::size_t kFirstOfficerPedal = kCaptainPedal + kStationRecordSize;
-inline constexpr std::size_t kKeyboardFlag = 38502;  // byte: rudder from the keyboard
+inline constexpr std::size_t kKeyboardFlag = GenericBlock::kKeyFlag1;  // byte: rudder from the keyboard
 // Joystick axis settings (doubles, 0.5 by default): the stick dead bands.
 inline constexpr std::size_t kPitchAxisSetting = OptionFieldArea::kOffset + offsetof(OptionFieldArea, pitch.deadBand);
 inline constexpr std::size_t kRollAxisSetting = OptionFieldArea::kOffset + offsetof(OptionFieldArea, roll.deadBand);
+// The surface positions for the aerodynamics, written every step from 63080
+// (doubles, degrees; the rudder trim a float). Nothing writes the spoiler double.
+inline constexpr std::size_t kAeroSurfaceOutput = 63080;
+inline constexpr std::size_t kAeroElevator = kAeroSurfaceOutput;  // the mean elevator
+inline constexpr std::size_t kAeroAileron = kAeroSurfaceOutput + 8;
+inline constexpr std::size_t kAeroRudder = kAeroSurfaceOutput + 16;
+inline constexpr std::size_t kAeroSpoiler = kAeroSurfaceOutput + 24;
+inline constexpr std::size_t kAeroThs = kAeroSurfaceOutput + 40;
+inline constexpr std::size_t kAeroRudderTrim = kAeroSurfaceOutput + 196;
 // Outputs.
 inline constexpr std::size_t kPitchStick = 61176;       // double, percent, after priority
 inline constexpr std::size_t kRollStick = 61184;        // double, percent
@@ -65,7 +76,12 @@ inline constexpr std::size_t kPrimReverser2 = 61103;
 inline constexpr std::size_t kPrimReverserArm = 61104;  // engine 1 only
 inline constexpr std::size_t kSecReverser1 = 61130;
 inline constexpr std::size_t kSecReverser2 = 61131;
+// Warning outputs (bytes).
+inline constexpr std::size_t kFirstOfficerSteady = 61068;
+inline constexpr std::size_t kCaptainSteady = 61069;
+inline constexpr std::size_t kBankAbove45 = 61070;
+inline constexpr std::size_t kTurbulenceDampingOff = 61071;
 
-static_assert(kFirstOfficerPitch == 88480 && kFirstOfficerRoll == 88488 && kFirstOfficerPedal == 88504);
+static_assert(kCaptainPitch == 88400 && kFirstOfficerPitch == 88480 && kFirstOfficerRoll == 88488 && kFirstOfficerPedal == 88504);
 static_assert(kCaptainPitch >= GenericBlock::kCockpitArea && kFlapLeverDetents < GenericBlock::kCockpitAreaEnd);
 }  // namespace flight_control_fields

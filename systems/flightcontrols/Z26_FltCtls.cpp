@@ -5,6 +5,7 @@
 
 #include "BlockField.h"
 #include "FiniteField.h"
+#include "FlightControlFields.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "FltCtlSurface.h"
@@ -20,7 +21,7 @@ Z26_FltCtls::Z26_FltCtls(void* block) : BaseModel(block) {
     std::memset(&out_, 0, sizeof out_);
     Build();
     debug_.SetDescriptor(kDebugPageId, kDebugSubPages, "Z26 FLTCTL SYSTEM", block);
-    surfaceOutput_ = block ? static_cast<std::uint8_t*>(block) + 63080 : nullptr;
+    surfaceOutput_ = block ? static_cast<std::uint8_t*>(block) + flight_control_fields::kAeroSurfaceOutput : nullptr;
 }
 
 PrimSec& Z26_FltCtls::Computer(int k) const {

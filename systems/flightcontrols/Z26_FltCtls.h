@@ -196,7 +196,7 @@ private:
     double timeSinceLiftOff_ = 0.0;
     std::uint32_t conditionCounter_ = 0;
     double dt_ = 0.0;
-    std::uint8_t* surfaceOutput_ = nullptr;  // block + 63080
+    std::uint8_t* surfaceOutput_ = nullptr;  // block + flight_control_fields::kAeroSurfaceOutput
     DebugPage debug_;
     char nameText_[20] = {};
 };

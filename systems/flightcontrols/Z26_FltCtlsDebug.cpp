@@ -1,11 +1,16 @@
 // The engineering page of the flight controls: page 2, sub-pages 0 to 59.
 #include <cmath>
 
+#include "AfcsFields.h"
 #include "BlockField.h"
 #include "FcdcPageRecord.h"
 #include "FiniteField.h"
+#include "FlightControlFields.h"
+#include "FlightModelOutputArea.h"
 #include "FltCtlSurface.h"
 #include "GenericBlockMap.h"
+#include "JoystickFields.h"
+#include "PedestalPanelAreas.h"
 #include "PrimSec.h"
 #include "ServoJack.h"
 #include "Z26_FltCtls.h"
@@ -15,6 +20,23 @@ namespace {
 constexpr double kMsToKnots = 1.94384;
 constexpr double kDeg = 57.29577951308232;
 char C(bool b) { return DebugPage::BoolChar(b); }
+
+using flight_control_fields::kAeroAileron, flight_control_fields::kAeroElevator, flight_control_fields::kAeroRudder,
+    flight_control_fields::kAeroSpoiler, flight_control_fields::kAlphaFloor;
+using GenericBlock::kAileronPosition, GenericBlock::kElevatorPosition, GenericBlock::kRudderPosition,
+    GenericBlock::kSpoilerLeftPosition, GenericBlock::kSpoilerRightPosition, GenericBlock::kStabiliserTrim;
+// The control inputs of the joystick input's station records (side 0 the captain's).
+constexpr std::size_t Station(int side, std::size_t field) {
+    return (side == 0 ? joystick_fields::kStation1 : joystick_fields::kStation2) + field;
+}
+// The flight model's record.
+constexpr std::size_t kEqmAlpha = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.alpha);
+constexpr std::size_t kEqmBeta = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.beta);
+constexpr std::size_t kEqmLateralAcceleration =
+    FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.vDot);
+constexpr std::size_t kEqmYawRate = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.r);
+// int32, the speed-brake lever position of the pedestal panel
+constexpr std::size_t kSpeedBrakeLever = SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position);
 }  // namespace
 
 const char* Z26_FltCtls::MasterText(int id) const {
@@ -40,24 +62,24 @@ void Z26_FltCtls::WriteDebugPage() {
         case 5: WriteSurfacePage(kSurfaceElevatorLeft, "LEFT ELEV"); break;
         case 6: WriteSurfacePage(kSurfaceElevatorRight, "RIGHT ELEV"); break;
         case 7: WriteElevatorPage(); break;
-        case 8: WriteJackPage(kJackElevL1, kSurfaceElevatorLeft, "AERO ELEVATOR...%+5.2f", D(63080), "LEFT...%+5.2f"); break;
-        case 9: WriteJackPage(kJackElevL2, kSurfaceElevatorLeft, "AERO ELEVATOR...%+5.2f", D(63080), "LEFT...%+5.2f"); break;
-        case 10: WriteJackPage(kJackElevR1, kSurfaceElevatorRight, "AERO ELEVATOR...%+5.2f", D(63080), "RIGHT...%+5.2f"); break;
-        case 11: WriteJackPage(kJackElevR2, kSurfaceElevatorRight, "AERO ELEVATOR...%+5.2f", D(63080), "RIGHT...%+5.2f"); break;
+        case 8: WriteJackPage(kJackElevL1, kSurfaceElevatorLeft, "AERO ELEVATOR...%+5.2f", D(kAeroElevator), "LEFT...%+5.2f"); break;
+        case 9: WriteJackPage(kJackElevL2, kSurfaceElevatorLeft, "AERO ELEVATOR...%+5.2f", D(kAeroElevator), "LEFT...%+5.2f"); break;
+        case 10: WriteJackPage(kJackElevR1, kSurfaceElevatorRight, "AERO ELEVATOR...%+5.2f", D(kAeroElevator), "RIGHT...%+5.2f"); break;
+        case 11: WriteJackPage(kJackElevR2, kSurfaceElevatorRight, "AERO ELEVATOR...%+5.2f", D(kAeroElevator), "RIGHT...%+5.2f"); break;
         case 12:
         case 13:
         case 14:
         case 15:
         case 16: WriteComputerPage(page - 12); break;
         case 17: WriteElevatorControlPage(); break;
-        case 18: WriteJackPage(kJackAilLO1, kSurfaceAileronLeftOuter, "AERO AILERON...%+5.2f", D(44240), "LEFT OUTOARD...%+5.2f"); break;
-        case 19: WriteJackPage(kJackAilLO2, kSurfaceAileronLeftOuter, "AERO AILERON...%+5.2f", D(44240), "LEFT OUTOARD...%+5.2f"); break;
-        case 20: WriteJackPage(kJackAilRO1, kSurfaceAileronRightOuter, "AERO AILERON...%+5.2f", D(44240), "RIGHT OUTOARD...%+5.2f"); break;
-        case 21: WriteJackPage(kJackAilRO2, kSurfaceAileronRightOuter, "AERO AILERON...%+5.2f", D(44240), "RIGHT OUTOARD...%+5.2f"); break;
-        case 22: WriteJackPage(kJackAilLI1, kSurfaceAileronLeftInner, "AERO AILERON...%+5.2f", D(44240), "LEFT INBOARD...%+5.2f"); break;
-        case 23: WriteJackPage(kJackAilLI2, kSurfaceAileronLeftInner, "AERO AILERON...%+5.2f", D(44240), "LEFT INBOARD...%+5.2f"); break;
-        case 24: WriteJackPage(kJackAilRI1, kSurfaceAileronRightInner, "AERO AILERON...%+5.2f", D(44240), "RIGHT INBOARD...%+5.2f"); break;
-        case 25: WriteJackPage(kJackAilRI2, kSurfaceAileronRightInner, "AERO AILERON...%+5.2f", D(44240), "RIGHT INBOARD...%+5.2f"); break;
+        case 18: WriteJackPage(kJackAilLO1, kSurfaceAileronLeftOuter, "AERO AILERON...%+5.2f", D(kAileronPosition), "LEFT OUTOARD...%+5.2f"); break;
+        case 19: WriteJackPage(kJackAilLO2, kSurfaceAileronLeftOuter, "AERO AILERON...%+5.2f", D(kAileronPosition), "LEFT OUTOARD...%+5.2f"); break;
+        case 20: WriteJackPage(kJackAilRO1, kSurfaceAileronRightOuter, "AERO AILERON...%+5.2f", D(kAileronPosition), "RIGHT OUTOARD...%+5.2f"); break;
+        case 21: WriteJackPage(kJackAilRO2, kSurfaceAileronRightOuter, "AERO AILERON...%+5.2f", D(kAileronPosition), "RIGHT OUTOARD...%+5.2f"); break;
+        case 22: WriteJackPage(kJackAilLI1, kSurfaceAileronLeftInner, "AERO AILERON...%+5.2f", D(kAileronPosition), "LEFT INBOARD...%+5.2f"); break;
+        case 23: WriteJackPage(kJackAilLI2, kSurfaceAileronLeftInner, "AERO AILERON...%+5.2f", D(kAileronPosition), "LEFT INBOARD...%+5.2f"); break;
+        case 24: WriteJackPage(kJackAilRI1, kSurfaceAileronRightInner, "AERO AILERON...%+5.2f", D(kAileronPosition), "RIGHT INBOARD...%+5.2f"); break;
+        case 25: WriteJackPage(kJackAilRI2, kSurfaceAileronRightInner, "AERO AILERON...%+5.2f", D(kAileronPosition), "RIGHT INBOARD...%+5.2f"); break;
         case 26: WriteSurfacePage(kSurfaceAileronLeftInner, "LEFT INNER AIL "); break;
         case 27: WriteSurfacePage(kSurfaceAileronLeftOuter, "LEFT OUTER AIL"); break;
         case 28: WriteSurfacePage(kSurfaceAileronRightInner, "RIGHT INNER AIL"); break;
@@ -115,11 +137,11 @@ void Z26_FltCtls::WriteSystemPage() {
 
 void Z26_FltCtls::WriteCockpitPage() {
     const CockpitControlState& c = out_.cockpit;
-    debug_.WriteDouble(2, "COULMN L...%8.4f", D(88400));
-    debug_.WriteDouble(3, "COULMN R...%8.4f", D(88480));
+    debug_.WriteDouble(2, "COULMN L...%8.4f", D(Station(0, joystick_fields::kPitch)));
+    debug_.WriteDouble(3, "COULMN R...%8.4f", D(Station(1, joystick_fields::kPitch)));
     debug_.WriteDouble(4, "COULMN...%8.4f", c.pitchStick);
-    debug_.WriteDouble(5, "WHEEL L...%8.4f", D(88408));
-    debug_.WriteDouble(6, "WHEEL R...%8.4f", D(88488));
+    debug_.WriteDouble(5, "WHEEL L...%8.4f", D(Station(0, joystick_fields::kRoll)));
+    debug_.WriteDouble(6, "WHEEL R...%8.4f", D(Station(1, joystick_fields::kRoll)));
     debug_.WriteDouble(7, "WHEEL...%8.4f", c.rollStick);
     switch (out_.fcdc.sidestickPriority) {
         case kPriorityLeft: debug_.WriteText(8, "PRIORITY...LEFT"); break;
@@ -127,13 +149,13 @@ void Z26_FltCtls::WriteCockpitPage() {
         case kPriorityBoth: debug_.WriteText(8, "PRIORITY...BOTH"); break;
         default: debug_.WriteText(8, "PRIORITY...XXXX"); break;
     }
-    debug_.WriteChar(9, "TAKE OVER L...%c", C(B(88472)));
-    debug_.WriteChar(10, "TAKE OVER R...%c", C(B(88552)));
-    debug_.WriteDouble(12, "RDR PEDAL L...%8.4f", D(88424));
-    debug_.WriteDouble(13, "RDR PEDAL R...%8.4f", D(88504));
+    debug_.WriteChar(9, "TAKE OVER L...%c", C(B(Station(0, joystick_fields::kApDisconnect))));
+    debug_.WriteChar(10, "TAKE OVER R...%c", C(B(Station(1, joystick_fields::kApDisconnect))));
+    debug_.WriteDouble(12, "RDR PEDAL L...%8.4f", D(Station(0, joystick_fields::kPedal)));
+    debug_.WriteDouble(13, "RDR PEDAL R...%8.4f", D(Station(1, joystick_fields::kPedal)));
     debug_.WriteDouble(14, "RDR PEDAL...%8.4f", c.pedal);
-    debug_.WriteDouble(15, "TILLER L...%8.4f", D(88416));
-    debug_.WriteDouble(16, "TILLER R...%8.4f", D(88496));
+    debug_.WriteDouble(15, "TILLER L...%8.4f", D(Station(0, joystick_fields::kTiller)));
+    debug_.WriteDouble(16, "TILLER R...%8.4f", D(Station(1, joystick_fields::kTiller)));
 }
 
 void Z26_FltCtls::WriteAileronPage() {
@@ -144,7 +166,7 @@ void Z26_FltCtls::WriteAileronPage() {
     constexpr int kIndications[4] = {FcdcPageRecord::kAileronLeftInner, FcdcPageRecord::kAileronLeftOuter,
                                      FcdcPageRecord::kAileronRightInner, FcdcPageRecord::kAileronRightOuter};
     const auto* page = GenericBlock::AreaAt<FcdcPageRecord>(block_);
-    debug_.WriteDouble(1, "AERO AILERON...%+5.2f", D(44240));
+    debug_.WriteDouble(1, "AERO AILERON...%+5.2f", D(kAileronPosition));
     for (int i = 0; i < 4; ++i) {
         const SurfaceIndication& s = page->surfaces[kIndications[i]];
         debug_.WriteDouble(3 + i, kLabels[i], s.position);
@@ -159,7 +181,7 @@ void Z26_FltCtls::WriteRudderPage() {
     static const char* const kChars[3] = {"RDR JACK 1...%c", "RDR JACK 2...%c", "RDR JACK 3...%c"};
     static const char* const kNames[3] = {"RDR JACK 1...%s", "RDR JACK 2...%s", "RDR JACK 3...%s"};
     const auto* page = GenericBlock::AreaAt<FcdcPageRecord>(block_);
-    debug_.WriteDouble(1, "AERO RUDDER...%+5.2f", D(44248));
+    debug_.WriteDouble(1, "AERO RUDDER...%+5.2f", D(kRudderPosition));
     debug_.WriteDouble(3, "RUDDER...%+5.2f", page->rudder);
     for (int j = 0; j < 3; ++j) {
         const JackStatusRecord& r = out_.jacks[kJackRdr1B + j];
@@ -167,9 +189,9 @@ void Z26_FltCtls::WriteRudderPage() {
         debug_.WriteString(9 + j, kNames[j], r.nameText);
     }
     debug_.WriteText(13, "-----DEV MERGING ONLY-----");
-    debug_.WriteDouble(14, "OLD FCC MODEL...%+7.4f", D(44248));
-    debug_.WriteDouble(15, "NEW MODEL...%+7.4f", D(63096));
-    debug_.WriteDouble(16, "DIFF...%+8.6f", D(44248) - D(63096));
+    debug_.WriteDouble(14, "OLD FCC MODEL...%+7.4f", D(kRudderPosition));
+    debug_.WriteDouble(15, "NEW MODEL...%+7.4f", D(kAeroRudder));
+    debug_.WriteDouble(16, "DIFF...%+8.6f", D(kRudderPosition) - D(kAeroRudder));
 }
 
 void Z26_FltCtls::WriteSurfacePage(int surface, const char* name) {
@@ -197,8 +219,8 @@ void Z26_FltCtls::WriteSurfacePage(int surface, const char* name) {
 void Z26_FltCtls::WriteElevatorPage() {
     const auto* page = GenericBlock::AreaAt<FcdcPageRecord>(block_);
     const SurfaceState& s = out_.surfaces;
-    debug_.WriteDouble(1, "AERO ELEVATOR...%+5.2f", D(63080));
-    debug_.WriteDouble(2, "AERO ELEV OLD...%+5.2f", D(44232));
+    debug_.WriteDouble(1, "AERO ELEVATOR...%+5.2f", D(kAeroElevator));
+    debug_.WriteDouble(2, "AERO ELEV OLD...%+5.2f", D(kElevatorPosition));
     debug_.WriteDouble(3, "LEFT...%+5.2f", s.elevators[0]);
     debug_.WriteDouble(4, "FCDC L...%+5.2f", page->surfaces[FcdcPageRecord::kElevatorLeft].position);
     debug_.WriteDouble(5, "RIGHT...%+5.2f", s.elevators[1]);
@@ -269,28 +291,28 @@ void Z26_FltCtls::WriteControlLines(int line, int jack1, int jack2) {
 
 void Z26_FltCtls::WriteElevatorControlPage() {
     const SurfaceState& s = out_.surfaces;
-    debug_.WriteDouble(1, "AERO ELEVATOR...%+5.2f", D(63080));
+    debug_.WriteDouble(1, "AERO ELEVATOR...%+5.2f", D(kAeroElevator));
     debug_.WriteDouble(3, "LEFT ELEV...%+5.2f", s.elevators[0]);
     WriteControlLines(4, kJackElevL1, kJackElevL2);
     debug_.WriteDouble(9, "RIGHT ELEV...%+5.2f", s.elevators[1]);
     WriteControlLines(10, kJackElevR1, kJackElevR2);
     debug_.WriteText(14, "-----DEV MERGING ONLY-----");
-    debug_.WriteDouble(15, "OLD FCC MODEL...%+7.4f", D(44232));
-    debug_.WriteDouble(16, "NEW MODEL...%+7.4f", D(63080));
-    debug_.WriteDouble(17, "DIFF...%+8.6f", D(44232) - D(63080));
+    debug_.WriteDouble(15, "OLD FCC MODEL...%+7.4f", D(kElevatorPosition));
+    debug_.WriteDouble(16, "NEW MODEL...%+7.4f", D(kAeroElevator));
+    debug_.WriteDouble(17, "DIFF...%+8.6f", D(kElevatorPosition) - D(kAeroElevator));
 }
 
 void Z26_FltCtls::WriteAileronControlPage(bool right) {
     const SurfaceState& s = out_.surfaces;
-    debug_.WriteDouble(1, right ? "RIGHT AERO AIL...%+5.2f" : "LEFT AERO AIL...%+5.2f", D(63088));
+    debug_.WriteDouble(1, right ? "RIGHT AERO AIL...%+5.2f" : "LEFT AERO AIL...%+5.2f", D(kAeroAileron));
     debug_.WriteDouble(3, "OUTBOARD AIL...%+5.2f", s.ailerons[right ? 3 : 1]);
     WriteControlLines(4, right ? kJackAilRO1 : kJackAilLO1, right ? kJackAilRO2 : kJackAilLO2);
     debug_.WriteDouble(9, "INBOARD AIL...%+5.2f", s.ailerons[right ? 2 : 0]);
     WriteControlLines(10, right ? kJackAilRI1 : kJackAilLI1, right ? kJackAilRI2 : kJackAilLI2);
     debug_.WriteText(14, "-----DEV MERGING ONLY-----");
-    debug_.WriteDouble(15, "OLD FCC MODEL...%+7.4f", D(44240));
-    debug_.WriteDouble(16, "NEW MODEL...%+7.4f", D(63088));
-    debug_.WriteDouble(17, "DIFF...%+8.6f", D(44240) - D(63088));
+    debug_.WriteDouble(15, "OLD FCC MODEL...%+7.4f", D(kAileronPosition));
+    debug_.WriteDouble(16, "NEW MODEL...%+7.4f", D(kAeroAileron));
+    debug_.WriteDouble(17, "DIFF...%+8.6f", D(kAileronPosition) - D(kAeroAileron));
 }
 
 void Z26_FltCtls::WriteBcmPage() {
@@ -310,7 +332,7 @@ void Z26_FltCtls::WriteBcmPage() {
 }
 
 void Z26_FltCtls::WriteRudderControlPage() {
-    debug_.WriteDouble(1, "AERO RDR...%+5.2f", D(63096));
+    debug_.WriteDouble(1, "AERO RDR...%+5.2f", D(kAeroRudder));
     debug_.WriteDouble(2, "RUDDER...%+5.2f", out_.surfaces.rudder);
     static const char* const kTitles[3] = {"RUDDER BLUE HYD", "RUDDER GREEN HYD", "RUDDER YELLOW HYD"};
     static const char* const kUsing[3] = {"USING HYD...BLUE", "USING HYD...GREEN", "USING HYD...YELLOW"};
@@ -343,13 +365,13 @@ void Z26_FltCtls::WritePftuPage() {
     debug_.WriteChar(8, "SEC2 OK...%c", C(out_.secServos[1].rudderTrimValid));
     debug_.WriteDouble(9, "SEC2 TRIM CMD...%5.1f", out_.secServos[1].rudderTrimRate);
     debug_.WriteChar(11, "A/P ENAGED...%c", C(out_.computers[kRecordPrim1].common.autopilotEngaged));
-    debug_.WriteDouble(12, "A/P TRIM CMD...%6.3f", D(50496));
-    debug_.WriteDouble(13, "A/P RDR CMD...%6.3f", D(50504));
+    debug_.WriteDouble(12, "A/P TRIM CMD...%6.3f", D(afcs_fields::kRudderTrimCommand));
+    debug_.WriteDouble(13, "A/P RDR CMD...%6.3f", D(afcs_fields::kYawCommandCopy));
     debug_.WriteDouble(14, "SEC1 TRIM CMD...%5.1f", out_.secServos[0].rudderTrimRate);
 }
 
 void Z26_FltCtls::WriteSpoilerPage(int pair) {
-    debug_.WriteDouble(1, "AERO SPOILER...%+5.2f", D(63104));
+    debug_.WriteDouble(1, "AERO SPOILER...%+5.2f", D(kAeroSpoiler));
     for (int wing = 0; wing < 2; ++wing) {
         const int line = wing == 0 ? 3 : 11;
         const int i = 6 * wing + pair;
@@ -377,7 +399,7 @@ void Z26_FltCtls::WriteGroundSpoilerPage() {
     GroundSpoilerFlags f;
     prims_[k]->GetGroundSpoilerFlags(f);
     debug_.WriteText(2, "GND SPLR LOGIC");
-    debug_.WriteChar(4, "GND SPLR ARMED ... %c", C(GetField<std::uint32_t>(block_, 97804) == 0));
+    debug_.WriteChar(4, "GND SPLR ARMED ... %c", C(GetField<std::uint32_t>(block_, kSpeedBrakeLever) == 0));
     debug_.WriteChar(5, "ARMED AND IDLE ... %c", C(f.armedAndIdle));
     debug_.WriteChar(6, "REVERSE SELECTED ... %c", C(f.reverseSelected));
     debug_.WriteChar(7, "REQUESTED ... %c", C(f.requested));
@@ -390,7 +412,7 @@ void Z26_FltCtls::WriteGroundSpoilerPage() {
 
 void Z26_FltCtls::WriteThsPage() {
     const ThsActuatorState& t = out_.ths;
-    debug_.WriteDouble(1, "AERO STAB ANGLE...%6.3f", D(44272));
+    debug_.WriteDouble(1, "AERO STAB ANGLE...%6.3f", D(kStabiliserTrim));
     debug_.WriteDouble(2, "THS ANGLE...%6.3f", out_.cockpit.thsAngle);
     debug_.WriteString(4, "PRIORITY...%s", ComputerIdText(t.controllingComputer < 0 ? 0 : t.controllingComputer));
     static const char* const kCommands[3] = {"PRIM1 CMD...%6.3f", "PRIM2 CMD...%6.3f", "PRIM3 CMD...%6.3f"};
@@ -405,14 +427,14 @@ void Z26_FltCtls::WriteThsPage() {
 
 void Z26_FltCtls::WriteTrimLawPage() {
     const StabTrimDebugData& d = out_.ths.trimLaw;
-    debug_.WriteDouble(1, "AERO STAB ANGLE...%6.3f", D(44272));
+    debug_.WriteDouble(1, "AERO STAB ANGLE...%6.3f", D(kStabiliserTrim));
     debug_.WriteDouble(2, "THS ANGLE...%6.3f", out_.cockpit.thsAngle);
     debug_.WriteDouble(4, "CMD...%6.3f", d.trimCommand);
     debug_.WriteDouble(5, "INTEGRATOR...%6.3f", d.trimIntegral);
     debug_.WriteDouble(6, "DRIVE...%6.3f", d.trimDrive);
     debug_.WriteChar(7, "RESET...%c", C(d.trimReset));
     debug_.WriteDouble(9, "THS ANGLE...%6.3f", out_.cockpit.thsAngle);
-    debug_.WriteDouble(10, "ELEVATOR...%6.3f", D(44232));
+    debug_.WriteDouble(10, "ELEVATOR...%6.3f", D(kElevatorPosition));
     switch (d.state) {
         case 2: debug_.WriteText(11, "TRIMMING...UP"); break;
         case 0: debug_.WriteText(11, "TRIMMING...DN"); break;
@@ -465,7 +487,7 @@ void Z26_FltCtls::WriteRollLawPage() {
         debug_.WriteText(2, "ROLL MODE...A/P");
     else
         debug_.WriteString(2, "ROLL MODE...%s", LawText(p.GetRollLaw()));
-    debug_.WriteDouble(3, "AERO AIL...%+7.3f", D(44240));
+    debug_.WriteDouble(3, "AERO AIL...%+7.3f", D(kAileronPosition));
     debug_.WriteDouble(4, "WHEEL...%+7.3f", out_.cockpit.rollStick);
     debug_.WriteDouble(5, "ROLL ATT...%+7.3f", p.GetSelectedData().rollAttitude);
     debug_.WriteDouble(6, "A/P CMD...%+7.3f", out_.computers[kRecordPrim1].common.autopilotRoll);
@@ -513,7 +535,7 @@ void Z26_FltCtls::WritePitchBlendPage() {
     debug_.WriteDouble(14, "FLR :... %6.3f", cmd.flare);
     debug_.WriteDouble(15, "A/P :... %6.3f", cmd.autopilot);
     debug_.WriteDouble(16, "FADE...%6.3f", f.fade);
-    debug_.WriteDouble(17, "CMD :... %6.3f", D(63080));
+    debug_.WriteDouble(17, "CMD :... %6.3f", D(kAeroElevator));
 }
 
 void Z26_FltCtls::WriteAlphaSpeedsPage() {
@@ -529,9 +551,9 @@ void Z26_FltCtls::WriteAlphaSpeedsPage() {
     debug_.WriteDouble(9, "LO ENRG...%5.2f", D(fcdc_fields::kLowEnergySpeed) * kMsToKnots);
     debug_.WriteDouble(10, "ALPHA FLAP...%5.2f", Computer(kRecordPrim1).GetFlapPosition());
     debug_.WriteDouble(11, "ALPHA...%5.2f", Computer(kRecordPrim1).GetAoa());
-    debug_.WriteDouble(14, "DELTA SPLR...%5.2f", D(44256) - D(44264));
-    debug_.WriteDouble(15, "SPOILER L...%5.2f", D(44256));
-    debug_.WriteDouble(16, "SPOILER R...%5.2f", D(44264));
+    debug_.WriteDouble(14, "DELTA SPLR...%5.2f", D(kSpoilerLeftPosition) - D(kSpoilerRightPosition));
+    debug_.WriteDouble(15, "SPOILER L...%5.2f", D(kSpoilerLeftPosition));
+    debug_.WriteDouble(16, "SPOILER R...%5.2f", D(kSpoilerRightPosition));
 }
 
 void Z26_FltCtls::WriteSpoilerPositionsPage() {
@@ -558,7 +580,7 @@ void Z26_FltCtls::WriteAlphaProtectionPage() {
     debug_.WriteDouble(9, "STALL SPD...%5.2f", out_.computers[k].stallSpeed * kMsToKnots);
     debug_.WriteChar(11, "AOA PROT AVAILABLE...%c", C(out_.protections[kProtectAoa]));
     debug_.WriteChar(12, "IN ALPHA PROT...%c", C(p.IsInAlphaProtection()));
-    debug_.WriteChar(13, "A/THR ALPHA PROT...%c", C(B(44433)));
+    debug_.WriteChar(13, "A/THR ALPHA PROT...%c", C(B(kAlphaFloor)));
     ClawDebugData d;
     p.GetPitchLawData(d);
     debug_.WriteChar(14, "AOA LIMITING...%c", C(d.flags[ClawDebugData::kAlphaLimiting]));
@@ -611,8 +633,8 @@ void Z26_FltCtls::WritePitchTrimPage() {
         case 1: debug_.WriteText(1, "THS TRIM...NOT"); break;
         default: debug_.WriteText(1, "THS TRIM A/C...XXX"); break;
     }
-    debug_.WriteDouble(3, "ELEVATOR...%+8.4f", D(44232));
-    debug_.WriteDouble(4, "THS...%+8.4f", D(44272));
+    debug_.WriteDouble(3, "ELEVATOR...%+8.4f", D(kElevatorPosition));
+    debug_.WriteDouble(4, "THS...%+8.4f", D(kStabiliserTrim));
     debug_.WriteDouble(6, "TRIM ON LEVEL...%+8.4f", d.onLevel);
     debug_.WriteDouble(7, "TRIM INTEGRAL...%+8.4f", d.trimIntegral);
     debug_.WriteDouble(8, "TRIM TIME UP...%+8.4f", d.upperThreshold);
@@ -656,13 +678,13 @@ void Z26_FltCtls::WriteAoaPage() {
         debug_.WriteDouble(2 + i, kValues[i], Computer(i).GetAoa());
         debug_.WriteChar(9 + i, kChecks[i], C(Computer(i).IsAoaGood()));
     }
-    debug_.WriteDouble(6, "AOA FLT...%+7.3f", D(42680) * kDeg);
+    debug_.WriteDouble(6, "AOA FLT...%+7.3f", D(kEqmAlpha) * kDeg);
 }
 
 void Z26_FltCtls::WriteBetaTargetPage() {
     const ComputerRecord& r = out_.computers[kRecordPrim1];
-    const double y = D(42792);
-    debug_.WriteDouble(2, "EQM BETA (DEG)...%+7.3f", D(42688) * kDeg);
+    const double y = D(kEqmLateralAcceleration);
+    debug_.WriteDouble(2, "EQM BETA (DEG)...%+7.3f", D(kEqmBeta) * kDeg);
     debug_.WriteDouble(3, "EQM Y DOTDOT...%+7.3f", y);
     debug_.WriteDouble(4, "EQM Y(G)...%+8.6f", y / 9.8065);
     debug_.WriteDouble(6, "BETA...%+7.3f", Computer(kRecordPrim1).GetInputs().inertialSignal13);
@@ -675,8 +697,8 @@ void Z26_FltCtls::WriteBetaTargetPage() {
 
 // The flight model's sideslip and lateral acceleration of the yaw pages.
 void Z26_FltCtls::WriteLateralLines() {
-    const double lateral = D(42792);
-    debug_.WriteDouble(2, "EQM BETA (DEG)...%+7.4f", D(42688) * kDeg);
+    const double lateral = D(kEqmLateralAcceleration);
+    debug_.WriteDouble(2, "EQM BETA (DEG)...%+7.4f", D(kEqmBeta) * kDeg);
     debug_.WriteDouble(3, "EQM Y DOTDOT...%+7.4f", lateral);
     debug_.WriteDouble(4, "EQM Y(G)...%+7.4f", lateral / 9.8065);
 }
@@ -699,7 +721,7 @@ void Z26_FltCtls::WriteYawDampingPage() {
     YawBlock y;
     Computer(kRecordPrim1).GetYawData(y);
     WriteLateralLines();
-    debug_.WriteDouble(5, "EQM YAW RATE...%+7.4f", D(42848) * kDeg);
+    debug_.WriteDouble(5, "EQM YAW RATE...%+7.4f", D(kEqmYawRate) * kDeg);
     debug_.WriteDouble(6, "ADIRU YAW RATE...%+7.4f", Computer(kRecordPrim1).GetInputs().yawRate);
     debug_.WriteDouble(9, "TURN COORD...%+7.4f", y.turnCoordination);
     debug_.WriteDouble(10, "YAW DMPING...%+7.4f", y.yawDamping);
@@ -709,16 +731,16 @@ void Z26_FltCtls::WriteYawDampingPage() {
 
 void Z26_FltCtls::WriteYawResultLines(const YawBlock& y) {
     debug_.WriteDouble(15, "FINAL YAW CMD...%+7.4f", y.finalCommand);
-    debug_.WriteDouble(16, "RUDDER POS...%+7.4f", D(44248));
+    debug_.WriteDouble(16, "RUDDER POS...%+7.4f", D(kRudderPosition));
     debug_.WriteDouble(17, "RDR TRIM...%+7.4f", out_.cockpit.rudderTrim);
 }
 
 void Z26_FltCtls::WriteAutopilotYawPage() {
     debug_.WriteText(1, "YAW COMMANDS...A/P ");
-    debug_.WriteDouble(4, "A/P RDR CMD...%+7.4f", D(50352));
-    debug_.WriteDouble(5, "A/P RDR TRIM...%+7.4f", D(50496));
+    debug_.WriteDouble(4, "A/P RDR CMD...%+7.4f", D(afcs_fields::kYawCommand));
+    debug_.WriteDouble(5, "A/P RDR TRIM...%+7.4f", D(afcs_fields::kRudderTrimCommand));
     debug_.WriteDouble(9, "RDR TRIM POS...%+7.4f", out_.cockpit.rudderTrim);
-    debug_.WriteDouble(10, "RUDDER POS...%+7.4f", D(44248));
+    debug_.WriteDouble(10, "RUDDER POS...%+7.4f", D(kRudderPosition));
     const bool engaged = out_.computers[kRecordPrim1].common.autopilotEngaged != 0;
     debug_.WriteChar(12, "A/P ENGAGED...%c", C(engaged));
     debug_.WriteText(13, "A/P YAW MODE...NONE");

@@ -30,8 +30,13 @@ constexpr std::size_t kBetaTargetValue = flight_control_fields::kBetaTargetValue
 constexpr std::size_t kStickOutOfNeutral = flight_control_fields::kStickOutOfNeutral;
 constexpr std::size_t kManualTrim = flight_control_fields::kManualTrim;
 constexpr std::size_t kRudderTrimFloat = flight_control_fields::kRudderTrimFloat;
-// Offsets from the surface output area (63080).
-constexpr std::size_t kAeroElevator = 0, kAeroAileron = 8, kAeroRudder = 16, kAeroThs = 40, kAeroRudderTrim = 196;
+// Offsets from the surface output area.
+constexpr std::size_t Aero(std::size_t field) { return field - flight_control_fields::kAeroSurfaceOutput; }
+constexpr std::size_t kAeroElevator = Aero(flight_control_fields::kAeroElevator);
+constexpr std::size_t kAeroAileron = Aero(flight_control_fields::kAeroAileron);
+constexpr std::size_t kAeroRudder = Aero(flight_control_fields::kAeroRudder);
+constexpr std::size_t kAeroThs = Aero(flight_control_fields::kAeroThs);
+constexpr std::size_t kAeroRudderTrim = Aero(flight_control_fields::kAeroRudderTrim);
 constexpr double kSpoilerWeights[6] = {0.05, 0.08, 0.14, 0.18, 0.23, 0.34};
 }  // namespace
 

@@ -25,12 +25,12 @@ constexpr std::size_t kHotBat1 = ElecConsumerPower::At(ElecConsumerPower::kHotBa
 constexpr std::size_t kHotBat2 = ElecConsumerPower::At(ElecConsumerPower::kHotBat2Supply);
 constexpr int kPrim1Fail = 52, kSec2Fail = 53;  // malfunction records
 constexpr std::size_t kFlashingLights = 61067;
-constexpr std::size_t kFirstOfficerSteady = 61068;
-constexpr std::size_t kCaptainSteady = 61069;
-constexpr std::size_t kBankAbove45 = 61070;
-constexpr std::size_t kTurbulenceDampingOff = 61071;
+constexpr std::size_t kFirstOfficerSteady = flight_control_fields::kFirstOfficerSteady;
+constexpr std::size_t kCaptainSteady = flight_control_fields::kCaptainSteady;
+constexpr std::size_t kBankAbove45 = flight_control_fields::kBankAbove45;
+constexpr std::size_t kTurbulenceDampingOff = flight_control_fields::kTurbulenceDampingOff;
 constexpr std::size_t kLowEnergy = flight_control_fields::kLowEnergy;
-constexpr std::size_t kJoystickCount = 88384;
+constexpr std::size_t kJoystickCount = joystick_fields::kDevicesMinusOne;
 constexpr std::size_t kFcdcPrim1Operative = FcdcPageRecord::kOffset + offsetof(FcdcPageRecord, computerOperative[0]);
 constexpr std::size_t kFcdcPrim3Operative = FcdcPageRecord::kOffset + offsetof(FcdcPageRecord, computerOperative[2]);
 constexpr std::size_t kPrimReversers[3] = {61102, 61103, 61104};

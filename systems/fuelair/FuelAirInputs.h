@@ -12,6 +12,7 @@
 #include "ElecConsumerPower.h"
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
+#include "NarrowBusTable.h"
 #include "OverheadEnginePanelAreas.h"
 #include "OverheadPanelAreas.h"
 #include "PedestalPanelAreas.h"
@@ -64,8 +65,9 @@ inline constexpr std::size_t kBusPowered = ElexBusPowered(kBusAc1);
 constexpr std::size_t BusPowered(int bus) { return kBusPowered + 80u * static_cast<std::size_t>(bus); }
 inline constexpr int kAc1 = 0, kAc2 = 1, kAcEss = 2, kDc1 = 9, kDc2 = 10, kBatBus = 18;
 inline constexpr std::size_t kApuFuelSupply = ElecConsumerPower::At(ElecConsumerPower::kApuBatteryBus);
-inline constexpr std::size_t kNarrowSystemPower = 157424;  // byte, narrow-body oxygen system
-inline constexpr std::size_t kNarrowDeployPower = 157584;  // byte, narrow-body mask deployment
+// bytes: narrow-body oxygen system, narrow-body mask deployment
+inline constexpr std::size_t kNarrowSystemPower = NarrowBusPowered(kNarrowBusAcEssShed);
+inline constexpr std::size_t kNarrowDeployPower = NarrowBusPowered(kNarrowBusDcEssShed);
 
 // Engine masters and fire push-buttons.
 // byte, engine e at + e
@@ -76,9 +78,9 @@ inline constexpr std::size_t kEngineFirePushButton = EngFireOutputs::kOffset + o
 inline constexpr std::size_t kApuFirePushButton = ApuFireOutputs::kOffset + offsetof(ApuFireOutputs, button[2]);
 
 // The narrow-body fuel record the weight and balance computer reads.
-inline constexpr std::size_t kNarrowFuelValid = 158604;  // byte, non-zero
-inline constexpr std::size_t kNarrowFuelState = 158608;  // int32, 1 valid
-inline constexpr std::size_t kNarrowFuelMass = 158616;   // float, kg
+inline constexpr std::size_t kNarrowFuelValid = kNarrowFuelRecordValid;  // byte, non-zero
+inline constexpr std::size_t kNarrowFuelState = kNarrowFuelRecordState;  // int32, 1 valid
+inline constexpr std::size_t kNarrowFuelMass = kNarrowFuelRecordMass;    // float, kg
 
 // Fuel panel: push-buttons and trim-tank selector (97243..97256), its lights
 // (upper light of button i at 96283 + 2 i, lower at 96284 + 2 i).

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "JoystickFields.h"
 #include "LandingGearPanelArea.h"
 #include "PedestalPanelAreas.h"
 
@@ -15,10 +16,10 @@ inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(Lnd
 inline constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 // Brake pedals (doubles, 0 released .. 1 fully pressed), left and right of
 // the captain and of the first officer.
-inline constexpr std::size_t kCaptainBrakeLeft = 88432;
-inline constexpr std::size_t kCaptainBrakeRight = 88440;
-inline constexpr std::size_t kFirstOfficerBrakeLeft = 88512;
-inline constexpr std::size_t kFirstOfficerBrakeRight = 88520;
+inline constexpr std::size_t kCaptainBrakeLeft = joystick_fields::kStation1 + joystick_fields::kBrakeLeft;
+inline constexpr std::size_t kCaptainBrakeRight = joystick_fields::kStation1 + joystick_fields::kBrakeRight;
+inline constexpr std::size_t kFirstOfficerBrakeLeft = joystick_fields::kStation2 + joystick_fields::kBrakeLeft;
+inline constexpr std::size_t kFirstOfficerBrakeRight = joystick_fields::kStation2 + joystick_fields::kBrakeRight;
 
 static_assert(kCaptainBrakeLeft >= GenericBlock::kCockpitArea && kParkBrake < GenericBlock::kCockpitAreaEnd);
 }  // namespace landing_gear_fields

@@ -167,7 +167,7 @@ inline constexpr std::size_t kGenericLeverDown = 49129, kGenericLeverUp = 49130;
 inline constexpr std::size_t kNoseWheelAngle = 49136;  // double, degrees
 inline constexpr std::size_t kGearDownIc = 96805, kGearUpIc = 96806;
 inline constexpr std::size_t kNarrowGearDownIc = 169093, kNarrowGearUpIc = 169094;
-inline constexpr std::size_t kKeyboardFlag = 38502;
+inline constexpr std::size_t kKeyboardFlag = GenericBlock::kKeyFlag1;  // byte: tiller from the keyboard
 inline constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 inline constexpr std::size_t kAntiSkidSwitch = LndGearOutputs::kOffset + offsetof(LndGearOutputs, secondSwitch[0]);
 inline constexpr std::size_t kBrakeFanSwitch = 97503;
@@ -181,6 +181,10 @@ inline constexpr std::size_t kGearIcValue =
 static_assert(kGearIcValid == 2441 && kGearIcValue == 2448);
 // Wheel numbers of the struts' slots: nose 8, 9; left 0, 1, 4, 5; right 2, 3, 6, 7.
 inline constexpr int kWheelNumbers[3][4] = {{8, 9, 8, 9}, {0, 1, 4, 5}, {2, 3, 6, 7}};
+// The brake and steering control unit's outputs (bytes).
+inline constexpr std::size_t kBscuParkBrake = 49177;
+inline constexpr std::size_t kBscuAntiSkidFault = 49178;
+inline constexpr std::size_t kBscuAutoBrakeMode = 49180;
 }  // namespace undercarriage_fields
 
 namespace gear_forces_layout {

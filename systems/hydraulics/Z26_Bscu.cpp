@@ -23,7 +23,9 @@ constexpr std::size_t kGreenHeavyUsers = HydDistributionArea::kOffset + offsetof
 constexpr std::size_t kChannel1Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
 constexpr std::size_t kChannel2Supply = ElecConsumerPower::At(ElecConsumerPower::kDcEssShedWhc1);
 using undercarriage_fields::kParkBrakeLever;
-constexpr std::size_t kParkBrakeOut = 49177, kAntiSkidFailOut = 49178, kAutoBrakeModeOut = 49180;
+constexpr std::size_t kParkBrakeOut = undercarriage_fields::kBscuParkBrake;
+constexpr std::size_t kAntiSkidFailOut = undercarriage_fields::kBscuAntiSkidFault;
+constexpr std::size_t kAutoBrakeModeOut = undercarriage_fields::kBscuAutoBrakeMode;
 constexpr std::size_t kRollDeg = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.rollDeg);
 constexpr std::size_t kBrakeTemperature = 48856;
 constexpr double k70Kt = 36.01119433698246;  // m/s

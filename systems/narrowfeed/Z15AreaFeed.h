@@ -13,6 +13,8 @@
 // the ECAM control panel with the E/WD and SD on bytes.
 #include <cstddef>
 #include "ClockPanelArea.h"
+#include "ElexBusTable.h"
+#include "NarrowBusTable.h"
 
 class Z15AreaFeed {
 public:
@@ -20,13 +22,14 @@ public:
         std::size_t from, to, size;
     };
     static constexpr Copy kCopies[] = {
-        {55312, 157024, 1},  // AC 1 powered
-        {55392, 157104, 1},  // AC 2
-        {56112, 157184, 1},  // DC 2
-        {56032, 157264, 1},  // DC 1
-        {55472, 157344, 1},  // AC ESS
-        {55552, 157424, 1},  // AC ESS SHED
-        {56192, 157504, 1},  // DC ESS
+        // The powered bytes of AC 1, AC 2, DC 2, DC 1, AC ESS, AC ESS SHED and DC ESS.
+        {ElexBusPowered(kBusAc1), NarrowBusPowered(kNarrowBusAc1), 1},
+        {ElexBusPowered(kBusAc2), NarrowBusPowered(kNarrowBusAc2), 1},
+        {ElexBusPowered(kBusDc2), NarrowBusPowered(kNarrowBusDc2), 1},
+        {ElexBusPowered(kBusDc1), NarrowBusPowered(kNarrowBusDc1), 1},
+        {ElexBusPowered(kBusAcEss), NarrowBusPowered(kNarrowBusAcEss), 1},
+        {ElexBusPowered(kBusAcEssShed), NarrowBusPowered(kNarrowBusAcEssShed), 1},
+        {ElexBusPowered(kBusDcEss), NarrowBusPowered(kNarrowBusDcEss), 1},
         {97664, 169940, 28}, // clock panel outputs
         {97692, 169968, 16}, // EFIS DMC switching, both sides
         {97708, 169984, 4},  // data-screen keys

@@ -11,6 +11,7 @@
 #include "ElexBusTable.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "NarrowBusTable.h"
 #include "UndercarriageOut.h"
 #include "Z26_IceProtOut.h"
 
@@ -28,9 +29,9 @@ inline constexpr std::size_t kBatHot1Bus = ElexBusPowered(kBusHotBat1);
 inline constexpr std::size_t kBatHot2Bus = ElexBusPowered(kBusHotBat2);
 // The buses of the radios on the narrow-body fits (10 to 13), in place of
 // AC ESS, bus record 3 and AC 2.
-inline constexpr std::size_t kNarrowRadioBus1 = 157344;
-inline constexpr std::size_t kNarrowRadioBus2 = 157424;
-inline constexpr std::size_t kNarrowRadioBus3 = 157104;
+inline constexpr std::size_t kNarrowRadioBus1 = NarrowBusPowered(kNarrowBusAcEss);
+inline constexpr std::size_t kNarrowRadioBus2 = NarrowBusPowered(kNarrowBusAcEssShed);
+inline constexpr std::size_t kNarrowRadioBus3 = NarrowBusPowered(kNarrowBusAc2);
 
 // Annunciator-light supplies (0 unpowered, 1 dim, 2 bright) of the lights system.
 inline constexpr std::size_t kAnnunciatorSys1 =
