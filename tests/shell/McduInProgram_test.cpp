@@ -26,6 +26,7 @@
 #include "KT_P_0001_02_Shm.h"
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
+#include "McduTextRecord.h"
 #include "Picture.h"
 #include "SharedBlock.h"
 #include "TestSupport.h"
@@ -131,6 +132,11 @@ protected:
         const auto* power = reinterpret_cast<const ElecConsumerPower*>(g_ + ElecConsumerPower::kOffset);
         ASSERT_TRUE(WaitFor([&] { return power->supplied[38] && power->supplied[43]; }, 60s))
             << "the network does not feed the MCDUs";
+        // The flight management takes the MCDUs' function keys once it has
+        // seen them powered for its power-up time: the menu shows FMC green.
+        const McduCell* fmc = &screen_->dataLines[0][1];
+        ASSERT_TRUE(WaitFor([&] { return fmc->character == 'F' && (fmc->attribute & 0x1C) == mcducolour::kGreen; }, 60s))
+            << "FMC is not shown powered on the MCDU menu";
     }
     void TearDown() override {
         supply_.reset();

@@ -309,10 +309,19 @@ inline bool ShowLeftMcdu(Display* screen, long pid, const std::string& art, int*
         ox += dx;
         oy += dy;
     }
-    std::this_thread::sleep_for(1s);
-    shot = ScreenShot(screen);
-    std::tie(sx, sy) = Find(shot, keyA);
-    if (sx < 0) return false;
+    // The view follows the drags a step at a time, so on a busy machine it can
+    // still be moving: the MCDU's place counts once two looks 300 ms apart agree.
+    int lastX = -1, lastY = -1;
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    for (;;) {
+        std::this_thread::sleep_for(300ms);
+        shot = ScreenShot(screen);
+        std::tie(sx, sy) = Find(shot, keyA);
+        if (sx >= 0 && sx == lastX && sy == lastY) break;
+        if (std::chrono::steady_clock::now() > until) return false;
+        lastX = sx;
+        lastY = sy;
+    }
     *canvasX = sx - (765 + 130);
     *canvasY = sy - (2584 + 305);
     return true;
