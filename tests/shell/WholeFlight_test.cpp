@@ -1,8 +1,11 @@
 // The sample flight in the headless main dialog, faster than real time: the
 // saved situation loaded after START, the engines started, Auto T/O, AP 1 and
 // the managed climb with the arrival entered on the MCDU, the cruise at FL350
-// on the cruise Mach; a Quick Start after the load before the take-off; the
-// ILS approach to 18R down to the stop on the runway. Flown with the inputs a
+// on the cruise Mach, the managed descent pushed at the T/D through the PAM 1A
+// arrival to the final approach fix and the ILS approach from there (its
+// figures printed, not yet held to the landing's bounds); a Quick Start after
+// the load before the take-off; the ILS approach to 18R from a 12 NM final
+// down to the stop on the runway. Flown with the inputs a
 // pilot gives (FCU knobs and push-buttons through the external cockpit link,
 // the keyboard short cuts for the levers, flaps and gear, the MCDU keys), with
 // one printed line of figures per phase.
@@ -24,6 +27,9 @@
 #include "CockpitShmLink.h"
 #include "FcuPanelOutputs.h"
 #include "FmsOutputArea.h"
+#include "FmsTargetBlock.h"
+#include "CRouteManager.h"
+#include "CWayPoint.h"
 #include "GenericBlockMap.h"
 #include "InstructorDialogs.h"
 #include "LandingGearPanelArea.h"
@@ -215,6 +221,25 @@ protected:
     }
 
     void TakeOff(const char* title);
+    // Where the aircraft is from the 18R threshold: along the runway course and
+    // across it (m, right positive).
+    static constexpr double kThresholdLat = 52.36265227, kThresholdLon = 4.71199426, kCourse = 183.16;
+    void alongCross(double& along, double& cross) const {
+        const double c = kCourse * M_PI / 180.0;
+        const double metresPerDegree = 111320.0, cosLat = std::cos(kThresholdLat * M_PI / 180.0);
+        const double north = (D(GenericBlock::kLatitude) - kThresholdLat) * metresPerDegree;
+        const double east = (D(GenericBlock::kLongitude) - kThresholdLon) * metresPerDegree * cosLat;
+        along = north * std::cos(c) + east * std::sin(c);
+        cross = -north * std::sin(c) + east * std::cos(c);
+    }
+    // With bounds false the figures are printed and not held to the bounds.
+    void ApproachAndLanding(bool bounds = true);
+    // The distance from here to a point, NM.
+    double NauticalMiles(double lat, double lon) const {
+        const double north = (D(GenericBlock::kLatitude) - lat) * 60.0;
+        const double east = (D(GenericBlock::kLongitude) - lon) * 60.0 * std::cos(lat * M_PI / 180.0);
+        return std::hypot(north, east);
+    }
 
     FlightDialogs dialogs_;
     double liftOff_ = -1.0;
@@ -262,7 +287,7 @@ void WholeFlightTest::TakeOff(const char* title) {
     EXPECT_LE(maxPitch, 18.5);
 }
 
-TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
+TEST_F(WholeFlightTest, FromTheGateThroughTheDescentToTheApproachOnTheAircraftsAutomation) {
     dialog_->OnStateButton();  // START: frozen
     Release();                 // RUN
     Frames(120);
@@ -356,9 +381,74 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
     EXPECT_LT(std::fabs(highMach - cruiseMach), 0.01);
     EXPECT_TRUE(machMode) << "the autothrust holds the Mach, not the climb thrust";
     EXPECT_TRUE(cruisePhase);
+
+    // The descent: 2,000 ft set on the FCU in the cruise and pushed at the T/D.
+    CRouteManager& route = fmc_->Active().route;
+    double todLat = 0.0, todLon = 0.0;
+    auto keepTod = [&] {
+        if (CWayPoint* tod = route.GetTodSlot() > 0 ? route.GetWayPoint(route.GetTodSlot()) : nullptr)
+            todLat = tod->GetLatitude(), todLon = tod->GetLongitude();
+    };
+    keepTod();
+    ASSERT_NE(todLat, 0.0) << "no T/D on the F-PLN";
+    Fcu().selectedAltitude = 20;
+    Frames(30);
+    const bool atTod = FlyUntil(1200.0, [&] {
+        keepTod();
+        return route.GetTodSlot() <= 0 || route.GetDistanceToTod() < 0.3 * 1852.0;
+    });
+    const double todMiss = NauticalMiles(todLat, todLon);
+    PressFcu(&FcuPanelOutputs::altKnobAction, FcuPanelOutputs::kPushed);
+    std::printf("T/D       %s %.1f NM from the predicted T/D; pitch mode %d, phase %d, to %s\n",
+                atTod ? "reached" : "NOT reached", todMiss, I(kPitchMode), I(GenericBlock::kFmgsPhase),
+                ToIdent().c_str());
+    EXPECT_TRUE(atTod);
+    EXPECT_LT(todMiss, 5.0);
+    EXPECT_EQ(I(kPitchMode), 12) << "DES";
+
+    double worstPath = 0.0, worstPathFt = 0.0, pathValidTime = 0.0, desStart = Time();
+    bool desHeld = true;
+    watch_ = [&] {
+        if (I(kPitchMode) != 12) desHeld = false;
+        if (B(fms_target_layout::At(offsetof(FmsTargetBlock, verticalDeviationValid)))) {
+            const double dev = Field<float>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, verticalDeviation))) / kFoot;
+            if (std::fabs(dev) > std::fabs(worstPath)) worstPath = dev, worstPathFt = AltitudeFt();
+            pathValidTime += 1.0 / 60.0;
+        }
+    };
+    const bool approach = FlyUntil(2400.0, [&] { return I(GenericBlock::kFmgsPhase) == 6 || ToIdent() == "CF18R" || HeightFt() < 3000.0; });
+    watch_ = nullptr;
+    std::printf("DESCENT   %.1f min to %s at FL%.0f, %.0f kt; path deviation at most %.0f ft (at %.0f ft), valid for %.0f s; "
+                "DES %s; phase %d, to %s\n",
+                (Time() - desStart) / 60.0, approach ? "the approach" : "NO approach", PressureAltitudeFt() / 100.0,
+                CasKt(), worstPath, worstPathFt, pathValidTime, desHeld ? "held" : "NOT held", I(GenericBlock::kFmgsPhase),
+                ToIdent().c_str());
+    EXPECT_TRUE(approach);
+    EXPECT_TRUE(desHeld) << "DES from the T/D to the approach";
+    if (std::fabs(worstPath) >= 500.0) std::printf("DESCENT   NOT on the path within 500 ft\n");
     std::string order;
     for (const std::string& w : sequenced_) order += " " + w;
     std::printf("ROUTE     sequenced%s\n", order.c_str());
+
+    // The approach: the speed selected back to 180 kt, flaps 1 below 230 kt;
+    // the ILS of the arrival as the flight management tuned it.
+    Fcu().selectedSpeed = 180;
+    Frames(30);
+    PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
+    FlyUntil(300.0, [&] { return CasKt() < 230.0; });
+    Key('1');
+    const bool ilsTuned = fmc_->Active().data.Ils.IlsSet == 1;
+    std::printf("ILS       %s by the flight management (index %d)\n", ilsTuned ? "tuned" : "NOT tuned",
+                fmc_->Active().data.Ils.IlsMInd);
+    if (!ilsTuned) {  // the pilot's way: VPB on RAD NAV
+        fmc_->Mcdu(0).SetPageId(23);
+        Frames(30);
+        std::strcpy(McduKeys().scratchPadText, "VPB");
+        Frames(20);
+        McduKey(3);
+        std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
+    }
+    ApproachAndLanding(false);
 }
 
 // Quick Start after the load (a cockpit reset) leaves the ground arming of NAV
@@ -400,15 +490,8 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     McduKey(star + 1);
     McduKey(12);
 
-    constexpr double kThresholdLat = 52.36265227, kThresholdLon = 4.71199426, kCourse = 183.16;
     const double c = kCourse * M_PI / 180.0;
     const double metresPerDegree = 111320.0, cosLat = std::cos(kThresholdLat * M_PI / 180.0);
-    auto alongCross = [&](double& along, double& cross) {
-        const double north = (D(GenericBlock::kLatitude) - kThresholdLat) * metresPerDegree;
-        const double east = (D(GenericBlock::kLongitude) - kThresholdLon) * metresPerDegree * cosLat;
-        along = north * std::cos(c) + east * std::sin(c);
-        cross = -north * std::sin(c) + east * std::cos(c);
-    };
     Key('1');
     // 12 NM out and 1.5 NM east of the centre line, on a 30-degree intercept.
     const double out = 22224.0, east = 2778.0;
@@ -439,10 +522,18 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
     PressFcu(&FcuPanelOutputs::hdgKnobAction, FcuPanelOutputs::kPulled);
     const RadioTuningArea& tuning = *GenericBlock::AreaAt<RadioTuningArea>(block_);
-    const NavRadioArea& radios = *GenericBlock::AreaAt<NavRadioArea>(block_);
     ASSERT_EQ(fmc_->Active().data.Ils.IlsSet, 1) << "VPB not taken on RAD NAV";
     EXPECT_EQ(tuning.side[0].ilsSelection, fmc_->Active().data.Ils.IlsMInd) << "the ILS handed to the receivers";
     EXPECT_EQ(tuning.side[1].ilsSelection, fmc_->Active().data.Ils.IlsMInd);
+    ApproachAndLanding();
+}
+
+// APPR pushed, the autobrake at LO and the ground spoilers armed; flaps 2 at
+// the G/S capture, the gear, flaps 3 and FULL by the keys on the way down with
+// the selected speed brought back, the levers to idle in the flare; the
+// figures of the captures, the touchdown and the stop.
+void WholeFlightTest::ApproachAndLanding(bool bounds) {
+    const NavRadioArea& radios = *GenericBlock::AreaAt<NavRadioArea>(block_);
     PressFcu(&FcuPanelOutputs::apprButton);
     Gear().keys[3] = 1;  // autobrake LO
     Frames(30);
@@ -495,10 +586,15 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
             if (Time() > touchdown + 3.0) maxNoseAfter = std::max(maxNoseAfter, D(GenericBlock::kPitchDeg));
         }
     };
-    ASSERT_TRUE(FlyUntil(600.0, [&] { return touchdown >= 0.0; })) << "no touchdown";
+    const bool landed = FlyUntil(600.0, [&] { return touchdown >= 0.0; });
     std::printf("APPROACH  LOC captured at %.0f ft, G/S at %.0f ft; from 5 NM to 50 ft at most %.3f deg off the "
-                "localiser and %.3f deg off the glide slope\n",
-                locCaptureFt, gsCaptureFt, maxLoc, maxGs);
+                "localiser and %.3f deg off the glide slope; %s\n",
+                locCaptureFt, gsCaptureFt, maxLoc, maxGs, landed ? "landed" : "NO touchdown within 10 minutes");
+    if (!bounds) {
+        watch_ = nullptr;
+        if (!landed) return;
+    }
+    ASSERT_TRUE(landed) << "no touchdown";
     EXPECT_GE(locCaptureFt, 0.0) << "LOC captured";
     EXPECT_GE(gsCaptureFt, 0.0) << "G/S captured";
     const bool stopped =
@@ -511,6 +607,8 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
                 touchdownAlong, touchdownCross, touchdownVs, rollOut ? "engaged" : "NOT engaged",
                 autobrakeActive ? "braking" : "NOT braking", maxNoseAfter,
                 maxRollCross, stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
+    watch_ = nullptr;
+    if (!bounds) return;
     EXPECT_GE(touchdownAlong, 300.0) << "past the glide slope's touchdown point";
     EXPECT_LE(touchdownAlong, 600.0);
     EXPECT_LT(std::fabs(touchdownCross), 5.0);
