@@ -143,7 +143,7 @@ protected:
     void Trace() {
         std::fprintf(stderr,
                      "t=%.0f to=%s pm=%d modes %d/%d %d/%d yaw %d ap=%d h=%.0f alt=%.0f cas=%.0f M%.3f vs=%.0f "
-                     "pitch=%.1f roll=%.1f hdg=%.0f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s\n",
+                     "pitch=%.1f roll=%.1f hdg=%.0f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s vdev=%.0f/%d pred=%.0f/%.0f tvs=%d\n",
                      Time(), ToIdent().c_str(), dialog_->GetPilotModel().GetState(), I(kPitchMode), I(kPitchMode + 4),
                      I(kLateralMode), I(kLateralArmed), I(kYawMode), B(GenericBlock::kAutopilot1Engaged), HeightFt(),
                      AltitudeFt(), CasKt(), Mach(), VsFtMin(), D(GenericBlock::kPitchDeg), D(GenericBlock::kRollDeg),
@@ -152,7 +152,11 @@ protected:
                      I(GenericBlock::kFmgsPhase), D(ShellField::kThrustLeverDemand1),
                      D(ShellField::kThrustLeverDemand2), D(afcs_fields::kSpeedTarget), B(afcs_fields::kSpeedManaged),
                      Field<std::uint16_t>(block_, 95292) / kKnot, B(97749), B(97750), B(97751),
-                     B(97752), B(97753), D(47320), D(47544), Cell(10).c_str(), Cell(58).c_str(), D(GenericBlock::kTotalMass), D(51208), reinterpret_cast<const char*>(block_) + 51224);
+                     B(97752), B(97753), D(47320), D(47544), Cell(10).c_str(), Cell(58).c_str(), D(GenericBlock::kTotalMass), D(51208), reinterpret_cast<const char*>(block_) + 51224,
+                     Field<float>(block_, 95444) / kFoot, B(95448),
+                     fmc_->Active().route.GetFromWayPoint() ? fmc_->Active().route.GetFromWayPoint()->GetPredictedAlt() / kFoot : -1.0,
+                     fmc_->Active().route.GetToWayPoint() ? fmc_->Active().route.GetToWayPoint()->GetPredictedAlt() / kFoot : -1.0,
+                     Field<std::int16_t>(block_, 95304));
     }
 
 
@@ -162,6 +166,14 @@ protected:
         std::string text;
         for (int i = 0; i < 24; ++i) text += line[i].character ? line[i].character : ' ';
         return text;
+    }
+    void DumpRoute() {
+        CRouteManager& route = fmc_->Active().route;
+        for (int i = 0; i < route.GetNumberOfWayPoints(); ++i)
+            if (CWayPoint* w = route.GetWayPoint(i))
+                std::fprintf(stderr, "WPT %2d %-8s type %2d %.5f %.5f crs %.1f leg %.0f next %.0f alt %.0f\n", i,
+                             w->GetIdent(), w->GetType(), w->GetLatitude(), w->GetLongitude(), w->GetCourse(),
+                             w->GetLegDistance(), w->GetDistanceToNext(), w->GetTgtAlt() / kFoot);
     }
     void DumpMcdu() {
         std::fprintf(stderr, "MCDU [%s]\n", Cells(Screen().titleLine).c_str());
@@ -329,6 +341,7 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheDescentToTheApproachOnTheAircraftsA
     McduKey(12);  // INSERT
     EXPECT_GE(fmc_->Active().route.GetSlotByName("CF18R"), 0) << "the approach is in the plan";
 
+    if (trace_) DumpRoute();
     // The climb, timed from the lift-off: level at FL350 in ALT within 30 minutes.
     double climbRate[3] = {0.0, 0.0, 0.0};  // ft/min through FL100, FL200, FL300
     double through[3] = {-1.0, -1.0, -1.0};
@@ -406,29 +419,48 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheDescentToTheApproachOnTheAircraftsA
     EXPECT_LT(todMiss, 5.0);
     EXPECT_EQ(I(kPitchMode), 12) << "DES";
 
-    double worstPath = 0.0, worstPathFt = 0.0, pathValidTime = 0.0, desStart = Time();
-    bool desHeld = true;
+    // Above the path at the top of the speed window the flight management asks
+    // for MORE DRAG: the speed brake to 1/2 (R) until the path is met again (W in).
+    double worstPath = 0.0, worstPathFt = 0.0, pathValidTime = 0.0, desStart = Time(), lastTime = Time();
+    double speedBrakeTime = 0.0, levelAt = -1.0;
+    std::string levelTo;
+    bool desHeld = true, speedBrake = false;
     watch_ = [&] {
-        if (I(kPitchMode) != 12) desHeld = false;
+        const double dt = Time() - lastTime;
+        lastTime = Time();
+        // DES down to the FCU altitude, then ALT* and ALT there.
+        if (I(kPitchMode) != 12 && !(I(kPitchMode) == 3 || I(kPitchMode) == 4)) desHeld = false;
+        if (levelAt < 0.0 && I(kPitchMode) == 3) levelAt = AltitudeFt(), levelTo = ToIdent();
+        const double dev = Field<float>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, verticalDeviation))) / kFoot;
         if (B(fms_target_layout::At(offsetof(FmsTargetBlock, verticalDeviationValid)))) {
-            const double dev = Field<float>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, verticalDeviation))) / kFoot;
             if (std::fabs(dev) > std::fabs(worstPath)) worstPath = dev, worstPathFt = AltitudeFt();
-            pathValidTime += 1.0 / 60.0;
+            pathValidTime += dt;
         }
+        const bool moreDrag =
+            Field<std::uint32_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, flightModeMessage))) == 8;
+        if (speedBrake) speedBrakeTime += dt;
+        if (!speedBrake && moreDrag && !keyDown_) speedBrake = true, pendingKey_ = 'R';
+        else if (speedBrake && dev < 50.0 && !keyDown_) speedBrake = false, pendingKey_ = 'W';
     };
-    const bool approach = FlyUntil(2400.0, [&] { return I(GenericBlock::kFmgsPhase) == 6 || ToIdent() == "CF18R" || HeightFt() < 3000.0; });
+    const bool approach = FlyUntil(2400.0, [&] { return I(GenericBlock::kFmgsPhase) == 6 || ToIdent() == "CF18R"; });
     watch_ = nullptr;
+    if (speedBrake) Key('W');
     std::printf("DESCENT   %.1f min to %s at FL%.0f, %.0f kt; path deviation at most %.0f ft (at %.0f ft), valid for %.0f s; "
-                "DES %s; phase %d, to %s\n",
+                "speed brake out for %.0f s; DES %s; level at %.0f ft to %s; phase %d, to %s\n",
                 (Time() - desStart) / 60.0, approach ? "the approach" : "NO approach", PressureAltitudeFt() / 100.0,
-                CasKt(), worstPath, worstPathFt, pathValidTime, desHeld ? "held" : "NOT held", I(GenericBlock::kFmgsPhase),
-                ToIdent().c_str());
+                CasKt(), worstPath, worstPathFt, pathValidTime, speedBrakeTime, desHeld ? "held" : "NOT held", levelAt,
+                levelTo.c_str(), I(GenericBlock::kFmgsPhase), ToIdent().c_str());
     EXPECT_TRUE(approach);
-    EXPECT_TRUE(desHeld) << "DES from the T/D to the approach";
+    EXPECT_TRUE(desHeld) << "DES from the T/D down to the FCU altitude";
     if (std::fabs(worstPath) >= 500.0) std::printf("DESCENT   NOT on the path within 500 ft\n");
     std::string order;
     for (const std::string& w : sequenced_) order += " " + w;
     std::printf("ROUTE     sequenced%s\n", order.c_str());
+    std::string fixes;
+    for (const std::string& w : sequenced_)
+        if (!w.empty() && w[0] != '(') fixes += " " + w;
+    EXPECT_EQ(fixes, " 1500 BOVVA WATFO BPK TOTRI MATCH BRAIN DAGGA CLN ARTOV REDFA TULIP BASNO PAM ARTIP SPY EH606 CF18R")
+        << "every SID, airway and STAR fix sequenced in order";
 
     // The approach: the speed selected back to 180 kt, flaps 1 below 230 kt;
     // the ILS of the arrival as the flight management tuned it.
