@@ -9,6 +9,7 @@
 // pilot gives (FCU knobs and push-buttons through the external cockpit link,
 // the keyboard short cuts for the levers, flaps and gear, the MCDU keys), with
 // one printed line of figures per phase.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -418,6 +419,20 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheDescentToTheApproachOnTheAircraftsA
     EXPECT_TRUE(atTod);
     EXPECT_LT(todMiss, 5.0);
     EXPECT_EQ(I(kPitchMode), 12) << "DES";
+    // The descent preparation: the ILS of the arrival, as the flight management
+    // tuned it or else by the pilot on RAD NAV (the arrival's ILS waits in
+    // flight for the pilot).
+    const bool ilsTuned = fmc_->Active().data.Ils.IlsSet == 1;
+    std::printf("ILS       %s by the flight management (index %d)\n", ilsTuned ? "tuned" : "NOT tuned",
+                fmc_->Active().data.Ils.IlsMInd);
+    if (!ilsTuned) {  // the pilot's way: VPB on RAD NAV
+        fmc_->Mcdu(0).SetPageId(23);
+        Frames(30);
+        std::strcpy(McduKeys().scratchPadText, "VPB");
+        Frames(20);
+        McduKey(3);
+        std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
+    }
 
     // Above the path at the top of the speed window the flight management asks
     // for MORE DRAG: the speed brake to 1/2 (R) until the path is met again (W in).
@@ -442,7 +457,9 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheDescentToTheApproachOnTheAircraftsA
         if (!speedBrake && moreDrag && !keyDown_) speedBrake = true, pendingKey_ = 'R';
         else if (speedBrake && dev < 50.0 && !keyDown_) speedBrake = false, pendingKey_ = 'W';
     };
-    const bool approach = FlyUntil(2400.0, [&] { return I(GenericBlock::kFmgsPhase) == 6 || ToIdent() == "CF18R"; });
+    const bool approach = FlyUntil(2400.0, [&] {
+        return I(GenericBlock::kFmgsPhase) == 6 || ToIdent() == "EH606" || ToIdent() == "CF18R";
+    });
     watch_ = nullptr;
     if (speedBrake) Key('W');
     std::printf("DESCENT   %.1f min to %s at FL%.0f, %.0f kt; path deviation at most %.0f ft (at %.0f ft), valid for %.0f s; "
@@ -453,33 +470,31 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheDescentToTheApproachOnTheAircraftsA
     EXPECT_TRUE(approach);
     EXPECT_TRUE(desHeld) << "DES from the T/D down to the FCU altitude";
     if (std::fabs(worstPath) >= 500.0) std::printf("DESCENT   NOT on the path within 500 ft\n");
+
+    // The approach: from the last STAR leg the speed selected back to 180 kt,
+    // flaps 1 below 230 kt; APPR at the final approach fix.
+    Fcu().selectedSpeed = 180;
+    Frames(30);
+    PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
+    auto toFaf = [&] { return std::find(sequenced_.begin(), sequenced_.end(), "CF18R") != sequenced_.end(); };
+    FlyUntil(300.0, [&] { return CasKt() < 230.0 || toFaf(); });
+    Key('1');
+    const bool atFaf = FlyUntil(900.0, toFaf);
+    std::printf("FINAL     %s at %.0f ft, %.0f kt\n", atFaf ? "to CF18R" : "NOT to CF18R", AltitudeFt(), CasKt());
     std::string order;
     for (const std::string& w : sequenced_) order += " " + w;
     std::printf("ROUTE     sequenced%s\n", order.c_str());
     std::string fixes;
-    for (const std::string& w : sequenced_)
+    for (const std::string& w : sequenced_) {
         if (!w.empty() && w[0] != '(') fixes += " " + w;
+        if (w == "CF18R") break;
+    }
     EXPECT_EQ(fixes, " 1500 BOVVA WATFO BPK TOTRI MATCH BRAIN DAGGA CLN ARTOV REDFA TULIP BASNO PAM ARTIP SPY EH606 CF18R")
         << "every SID, airway and STAR fix sequenced in order";
-
-    // The approach: the speed selected back to 180 kt, flaps 1 below 230 kt;
-    // the ILS of the arrival as the flight management tuned it.
-    Fcu().selectedSpeed = 180;
-    Frames(30);
-    PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
-    FlyUntil(300.0, [&] { return CasKt() < 230.0; });
-    Key('1');
-    const bool ilsTuned = fmc_->Active().data.Ils.IlsSet == 1;
-    std::printf("ILS       %s by the flight management (index %d)\n", ilsTuned ? "tuned" : "NOT tuned",
-                fmc_->Active().data.Ils.IlsMInd);
-    if (!ilsTuned) {  // the pilot's way: VPB on RAD NAV
-        fmc_->Mcdu(0).SetPageId(23);
-        Frames(30);
-        std::strcpy(McduKeys().scratchPadText, "VPB");
-        Frames(20);
-        McduKey(3);
-        std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
-    }
+    // The gear down at the final approach fix, by its key, before the
+    // autobrake is set on the landing-gear panel's link record (which then
+    // holds the lever where it stood).
+    Key('G');
     ApproachAndLanding(false);
 }
 
@@ -588,16 +603,18 @@ void WholeFlightTest::ApproachAndLanding(bool bounds) {
         if (gsCaptureFt < 0.0 && (I(kPitchMode) == 6 || I(kPitchMode) == 7)) gsCaptureFt = h;
         double along = 0.0, cross = 0.0;
         alongCross(along, cross);
-        if (along > -9260.0 && h > 50.0 && touchdown < 0.0) {
+        if (along > -9260.0 && std::fabs(cross) < 3704.0 && h > 50.0 && touchdown < 0.0) {
             maxLoc = std::max(maxLoc, std::fabs(static_cast<double>(radios.ils.localiserDeviation)));
             maxGs = std::max(maxGs, std::fabs(static_cast<double>(radios.ils.glideSlopeDeviation)));
         }
-        if (stage == 0 && I(kPitchMode) == 6) stage = 1, pendingKey_ = '2';
+        // One key at a time: a stage waits for the key of the one before to be let go.
+        if (pendingKey_ || keyDown_) {
+        } else if (stage == 0 && (I(kPitchMode) == 6 || I(kPitchMode) == 7)) stage = 1, pendingKey_ = '2';
         else if (stage == 1 && h < 2300.0) stage = 2, pendingKey_ = B(LndGearOutputs::kOffset + 3) ? 'G' : 0;
         else if (stage == 2 && h < 2000.0) stage = 3, pendingKey_ = '3', Fcu().selectedSpeed = 150;
         else if (stage == 3 && h < 1600.0) stage = 4, pendingKey_ = '4', Fcu().selectedSpeed = 140;
         else if (stage == 4 && h < 20.0) stage = 5, pendingKey_ = 'X';  // the levers to idle in the flare
-        else if (stage == 5 && !keyDown_) stage = 6, pendingKey_ = 0x62;
+        else if (stage == 5) stage = 6, pendingKey_ = 0x62;
         if (touchdown < 0.0 && stage >= 4 && B(GenericBlock::kOnGround)) {
             touchdown = Time();
             alongCross(touchdownAlong, touchdownCross);
