@@ -2,10 +2,9 @@
 // saved situation loaded after START, the engines started, Auto T/O, AP 1 and
 // the managed climb with the arrival entered on the MCDU, the cruise at FL350
 // on the cruise Mach, the managed descent pushed at the T/D through the PAM 1A
-// arrival to the final approach fix and the ILS approach from there (its
-// figures printed, not yet held to the landing's bounds); a Quick Start after
-// the load before the take-off; the ILS approach to 18R from a 12 NM final
-// down to the stop on the runway. Flown with the inputs a
+// arrival, the ILS approach and the landing to the stop on 18R; a Quick Start
+// after the load before the take-off; the ILS approach to 18R from a 12 NM
+// final down to the stop on the runway. Flown with the inputs a
 // pilot gives (FCU knobs and push-buttons through the external cockpit link,
 // the keyboard short cuts for the levers, flaps and gear, the MCDU keys), with
 // one printed line of figures per phase.
@@ -245,8 +244,9 @@ protected:
         along = north * std::cos(c) + east * std::sin(c);
         cross = -north * std::sin(c) + east * std::cos(c);
     }
-    // With bounds false the figures are printed and not held to the bounds.
-    void ApproachAndLanding(bool bounds = true);
+    // With onCentreLine false the stop's distance from the centre line is
+    // printed and not held to its 5 m.
+    void ApproachAndLanding(bool onCentreLine = true);
     // The distance from here to a point, NM.
     double NauticalMiles(double lat, double lon) const {
         const double north = (D(GenericBlock::kLatitude) - lat) * 60.0;
@@ -300,7 +300,7 @@ void WholeFlightTest::TakeOff(const char* title) {
     EXPECT_LE(maxPitch, 18.5);
 }
 
-TEST_F(WholeFlightTest, FromTheGateThroughTheDescentToTheApproachOnTheAircraftsAutomation) {
+TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation) {
     dialog_->OnStateButton();  // START: frozen
     Release();                 // RUN
     Frames(120);
@@ -579,7 +579,7 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
 // the G/S capture, the gear, flaps 3 and FULL by the keys on the way down with
 // the selected speed brought back, the levers to idle in the flare; the
 // figures of the captures, the touchdown and the stop.
-void WholeFlightTest::ApproachAndLanding(bool bounds) {
+void WholeFlightTest::ApproachAndLanding(bool onCentreLine) {
     const NavRadioArea& radios = *GenericBlock::AreaAt<NavRadioArea>(block_);
     PressFcu(&FcuPanelOutputs::apprButton);
     Gear().keys[3] = 1;  // autobrake LO
@@ -589,7 +589,8 @@ void WholeFlightTest::ApproachAndLanding(bool bounds) {
     EXPECT_EQ(GearData().autoBrakeMode, Z26_Bscu::kLo);
     EXPECT_EQ(GearData().autoBrakeState, Z26_Bscu::kArmed) << "autobrake LO armed";
     Key('Q');  // the ground spoilers armed
-    if (trace_) Trace();
+    if (trace_) Trace(), std::fprintf(stderr, "speed brake lever %d, autobrake %d/%d\n", Field<std::int32_t>(block_, 97804),
+                                      GearData().autoBrakeMode, GearData().autoBrakeState);
     int stage = 0;
     double touchdownAlong = 0.0, touchdownCross = 0.0, touchdownVs = 0.0, maxNoseAfter = 0.0;
     double touchdown = -1.0, maxRollCross = 0.0;
@@ -639,10 +640,7 @@ void WholeFlightTest::ApproachAndLanding(bool bounds) {
     std::printf("APPROACH  LOC captured at %.0f ft, G/S at %.0f ft; from 5 NM to 50 ft at most %.3f deg off the "
                 "localiser and %.3f deg off the glide slope; %s\n",
                 locCaptureFt, gsCaptureFt, maxLoc, maxGs, landed ? "landed" : "NO touchdown within 10 minutes");
-    if (!bounds) {
-        watch_ = nullptr;
-        if (!landed) return;
-    }
+    if (!landed) watch_ = nullptr;
     ASSERT_TRUE(landed) << "no touchdown";
     EXPECT_GE(locCaptureFt, 0.0) << "LOC captured";
     EXPECT_GE(gsCaptureFt, 0.0) << "G/S captured";
@@ -657,7 +655,6 @@ void WholeFlightTest::ApproachAndLanding(bool bounds) {
                 autobrakeActive ? "braking" : "NOT braking", maxNoseAfter,
                 maxRollCross, stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
     watch_ = nullptr;
-    if (!bounds) return;
     EXPECT_GE(touchdownAlong, 300.0) << "past the glide slope's touchdown point";
     EXPECT_LE(touchdownAlong, 600.0);
     EXPECT_LT(std::fabs(touchdownCross), 5.0);
@@ -666,5 +663,6 @@ void WholeFlightTest::ApproachAndLanding(bool bounds) {
     EXPECT_TRUE(autobrakeActive);
     EXPECT_TRUE(stopped);
     EXPECT_LT(stopAlong, 3700.0) << "stopped on the 3,812 m runway";
-    EXPECT_LT(std::fabs(stopCross), 5.0) << "stopped on the centre line";
+    if (onCentreLine) EXPECT_LT(std::fabs(stopCross), 5.0) << "stopped on the centre line";
+    else if (std::fabs(stopCross) >= 5.0) std::printf("LANDING   NOT stopped within 5 m of the centre line\n");
 }
