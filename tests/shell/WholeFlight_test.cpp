@@ -346,10 +346,18 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     // The climb, timed from the lift-off: level at FL350 in ALT within 30 minutes.
     double climbRate[3] = {0.0, 0.0, 0.0};  // ft/min through FL100, FL200, FL300
     double through[3] = {-1.0, -1.0, -1.0};
+    // The T/C as the F-PLN last predicted it before the aircraft reached it,
+    // and where the aircraft reached FL350 (ALT*).
+    double tocLat = 0.0, tocLon = 0.0, tocMiss = -1.0;
     watch_ = [&] {
         for (int i = 0; i < 3; ++i)
             if (through[i] < 0.0 && PressureAltitudeFt() > 10000.0 * (i + 1))
                 through[i] = Time(), climbRate[i] = VsFtMin();
+        CRouteManager& plan = fmc_->Active().route;
+        if (tocMiss < 0.0 && plan.GetTocSlot() > 0)
+            if (CWayPoint* toc = plan.GetWayPoint(plan.GetTocSlot()))
+                tocLat = toc->GetLatitude(), tocLon = toc->GetLongitude();
+        if (tocMiss < 0.0 && tocLat != 0.0 && (I(kPitchMode) == 4 || I(kPitchMode) == 3)) tocMiss = NauticalMiles(tocLat, tocLon);
     };
     const bool level = FlyUntil(1800.0 - (Time() - liftOff_), [&] {
         return I(kPitchMode) == 3 && std::fabs(PressureAltitudeFt() - 35000.0) < 100.0;
@@ -362,6 +370,8 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
                 minutes(through[0]), climbRate[0], minutes(through[1]), climbRate[1], minutes(through[2]),
                 climbRate[2], level ? "level at" : "NOT at", climbMinutes, PressureAltitudeFt() / 100.0, CasKt(),
                 Mach(), ToIdent().c_str());
+    std::printf("T/C       FL350 captured %.1f NM from the predicted T/C%s\n", tocMiss,
+                tocMiss >= 0.0 && tocMiss < 5.0 ? "" : ", NOT within 5 NM");
     EXPECT_GE(through[0], 0.0) << "FL100 within 30 minutes";
     EXPECT_GE(through[1], 0.0) << "FL200 within 30 minutes";
     ASSERT_TRUE(level) << "not level at FL350 30 minutes after the lift-off";
