@@ -1,6 +1,7 @@
 // CRouteManager: the leg update. For one slot, the leg that ends at its
 // waypoint: length and course, running distance, times and ETAs, and the
 // fly-by turn at its end.
+#include <algorithm>
 #include <cmath>
 
 #include "CPhaseOfFlight.h"
@@ -16,6 +17,7 @@ constexpr double kFeetToMetres = 0.3048000000012192;
 constexpr double kDescentTurnSpeedIncrement = 7.716684500781957;  // 15 kt
 constexpr double kMinTurnDistance = 800.0;
 constexpr double kMinIncludedAngle = 2.0;
+constexpr double kMinAnticipatedIncluded = 30.0;  // degrees: a course change of 150
 constexpr double kMaxTurnRadius = 75000.0;
 constexpr double kBankLoadFactor = 1.15 * 9.8065;
 constexpr double kTurnRadiusMargin = 250.0;
@@ -167,9 +169,14 @@ bool CRouteManager::PlanTurn(CWayPoint* t, CWayPoint* f, bool turnAllowed, TurnP
         return false;
     double speed = t->IsToFlag() ? GetCurrentTurnSpeed(f->GetRawTgtVtas()) : f->GetRawTgtVtas();
     if (FmgsPhase() == CPhaseOfFlight::FMS_POF_DESCENT) speed += kDescentTurnSpeedIncrement;
-    plan->radius = ComputeTurnRadius(plan->included, speed);
+    // A near reversal is anticipated as a 150-degree turn, as the guidance
+    // flies it: R x tan(87 degrees) of a 174-degree one would start the turn
+    // tens of miles before the fix, before the leg to it had begun, and
+    // sequence the fix at once.
+    const double anticipated = std::max(std::fabs(plan->included), kMinAnticipatedIncluded);
+    plan->radius = ComputeTurnRadius(anticipated, speed);
     if (plan->radius <= 0.0) return false;
-    plan->distance = plan->radius * std::tan((90.0 - plan->included / 2.0) * kDegToRad);
+    plan->distance = plan->radius * std::tan((90.0 - anticipated / 2.0) * kDegToRad);
     return plan->distance >= kMinTurnDistance;
 }
 

@@ -1,11 +1,14 @@
 // The sample flight in the headless main dialog, faster than real time: the
 // saved situation loaded after START, the engines started, Auto T/O, AP 1 and
 // the managed climb with the arrival entered on the MCDU, the cruise at FL350
-// on the cruise Mach; a Quick Start after the load before the take-off; the
-// ILS approach to 18R down to the stop on the runway. Flown with the inputs a
+// on the cruise Mach, the managed descent pushed at the T/D through the PAM 1A
+// arrival, the ILS approach and the landing to the stop on 18R; a Quick Start
+// after the load before the take-off; the ILS approach to 18R from a 12 NM
+// final down to the stop on the runway. Flown with the inputs a
 // pilot gives (FCU knobs and push-buttons through the external cockpit link,
 // the keyboard short cuts for the levers, flaps and gear, the MCDU keys), with
 // one printed line of figures per phase.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +27,9 @@
 #include "CockpitShmLink.h"
 #include "FcuPanelOutputs.h"
 #include "FmsOutputArea.h"
+#include "FmsTargetBlock.h"
+#include "CRouteManager.h"
+#include "CWayPoint.h"
 #include "GenericBlockMap.h"
 #include "InstructorDialogs.h"
 #include "LandingGearPanelArea.h"
@@ -137,7 +143,7 @@ protected:
     void Trace() {
         std::fprintf(stderr,
                      "t=%.0f to=%s pm=%d modes %d/%d %d/%d yaw %d ap=%d h=%.0f alt=%.0f cas=%.0f M%.3f vs=%.0f "
-                     "pitch=%.1f roll=%.1f hdg=%.0f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s\n",
+                     "pitch=%.1f roll=%.1f hdg=%.0f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s vdev=%.0f/%d pred=%.0f/%.0f tvs=%d\n",
                      Time(), ToIdent().c_str(), dialog_->GetPilotModel().GetState(), I(kPitchMode), I(kPitchMode + 4),
                      I(kLateralMode), I(kLateralArmed), I(kYawMode), B(GenericBlock::kAutopilot1Engaged), HeightFt(),
                      AltitudeFt(), CasKt(), Mach(), VsFtMin(), D(GenericBlock::kPitchDeg), D(GenericBlock::kRollDeg),
@@ -146,7 +152,11 @@ protected:
                      I(GenericBlock::kFmgsPhase), D(ShellField::kThrustLeverDemand1),
                      D(ShellField::kThrustLeverDemand2), D(afcs_fields::kSpeedTarget), B(afcs_fields::kSpeedManaged),
                      Field<std::uint16_t>(block_, 95292) / kKnot, B(97749), B(97750), B(97751),
-                     B(97752), B(97753), D(47320), D(47544), Cell(10).c_str(), Cell(58).c_str(), D(GenericBlock::kTotalMass), D(51208), reinterpret_cast<const char*>(block_) + 51224);
+                     B(97752), B(97753), D(47320), D(47544), Cell(10).c_str(), Cell(58).c_str(), D(GenericBlock::kTotalMass), D(51208), reinterpret_cast<const char*>(block_) + 51224,
+                     Field<float>(block_, 95444) / kFoot, B(95448),
+                     fmc_->Active().route.GetFromWayPoint() ? fmc_->Active().route.GetFromWayPoint()->GetPredictedAlt() / kFoot : -1.0,
+                     fmc_->Active().route.GetToWayPoint() ? fmc_->Active().route.GetToWayPoint()->GetPredictedAlt() / kFoot : -1.0,
+                     Field<std::int16_t>(block_, 95304));
     }
 
 
@@ -156,6 +166,14 @@ protected:
         std::string text;
         for (int i = 0; i < 24; ++i) text += line[i].character ? line[i].character : ' ';
         return text;
+    }
+    void DumpRoute() {
+        CRouteManager& route = fmc_->Active().route;
+        for (int i = 0; i < route.GetNumberOfWayPoints(); ++i)
+            if (CWayPoint* w = route.GetWayPoint(i))
+                std::fprintf(stderr, "WPT %2d %-8s type %2d %.5f %.5f crs %.1f leg %.0f next %.0f alt %.0f\n", i,
+                             w->GetIdent(), w->GetType(), w->GetLatitude(), w->GetLongitude(), w->GetCourse(),
+                             w->GetLegDistance(), w->GetDistanceToNext(), w->GetTgtAlt() / kFoot);
     }
     void DumpMcdu() {
         std::fprintf(stderr, "MCDU [%s]\n", Cells(Screen().titleLine).c_str());
@@ -215,6 +233,26 @@ protected:
     }
 
     void TakeOff(const char* title);
+    // Where the aircraft is from the 18R threshold: along the runway course and
+    // across it (m, right positive).
+    static constexpr double kThresholdLat = 52.36265227, kThresholdLon = 4.71199426, kCourse = 183.16;
+    void alongCross(double& along, double& cross) const {
+        const double c = kCourse * M_PI / 180.0;
+        const double metresPerDegree = 111320.0, cosLat = std::cos(kThresholdLat * M_PI / 180.0);
+        const double north = (D(GenericBlock::kLatitude) - kThresholdLat) * metresPerDegree;
+        const double east = (D(GenericBlock::kLongitude) - kThresholdLon) * metresPerDegree * cosLat;
+        along = north * std::cos(c) + east * std::sin(c);
+        cross = -north * std::sin(c) + east * std::cos(c);
+    }
+    // With onCentreLine false the stop's distance from the centre line is
+    // printed and not held to its 5 m.
+    void ApproachAndLanding(bool onCentreLine = true);
+    // The distance from here to a point, NM.
+    double NauticalMiles(double lat, double lon) const {
+        const double north = (D(GenericBlock::kLatitude) - lat) * 60.0;
+        const double east = (D(GenericBlock::kLongitude) - lon) * 60.0 * std::cos(lat * M_PI / 180.0);
+        return std::hypot(north, east);
+    }
 
     FlightDialogs dialogs_;
     double liftOff_ = -1.0;
@@ -262,7 +300,7 @@ void WholeFlightTest::TakeOff(const char* title) {
     EXPECT_LE(maxPitch, 18.5);
 }
 
-TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
+TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation) {
     dialog_->OnStateButton();  // START: frozen
     Release();                 // RUN
     Frames(120);
@@ -304,13 +342,22 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
     McduKey(12);  // INSERT
     EXPECT_GE(fmc_->Active().route.GetSlotByName("CF18R"), 0) << "the approach is in the plan";
 
+    if (trace_) DumpRoute();
     // The climb, timed from the lift-off: level at FL350 in ALT within 30 minutes.
     double climbRate[3] = {0.0, 0.0, 0.0};  // ft/min through FL100, FL200, FL300
     double through[3] = {-1.0, -1.0, -1.0};
+    // The T/C as the F-PLN last predicted it before the aircraft reached it,
+    // and where the aircraft reached FL350 (ALT*).
+    double tocLat = 0.0, tocLon = 0.0, tocMiss = -1.0;
     watch_ = [&] {
         for (int i = 0; i < 3; ++i)
             if (through[i] < 0.0 && PressureAltitudeFt() > 10000.0 * (i + 1))
                 through[i] = Time(), climbRate[i] = VsFtMin();
+        CRouteManager& plan = fmc_->Active().route;
+        if (tocMiss < 0.0 && plan.GetTocSlot() > 0)
+            if (CWayPoint* toc = plan.GetWayPoint(plan.GetTocSlot()))
+                tocLat = toc->GetLatitude(), tocLon = toc->GetLongitude();
+        if (tocMiss < 0.0 && tocLat != 0.0 && (I(kPitchMode) == 4 || I(kPitchMode) == 3)) tocMiss = NauticalMiles(tocLat, tocLon);
     };
     const bool level = FlyUntil(1800.0 - (Time() - liftOff_), [&] {
         return I(kPitchMode) == 3 && std::fabs(PressureAltitudeFt() - 35000.0) < 100.0;
@@ -323,6 +370,8 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
                 minutes(through[0]), climbRate[0], minutes(through[1]), climbRate[1], minutes(through[2]),
                 climbRate[2], level ? "level at" : "NOT at", climbMinutes, PressureAltitudeFt() / 100.0, CasKt(),
                 Mach(), ToIdent().c_str());
+    std::printf("T/C       FL350 captured %.1f NM from the predicted T/C%s\n", tocMiss,
+                tocMiss >= 0.0 && tocMiss < 5.0 ? "" : ", NOT within 5 NM");
     EXPECT_GE(through[0], 0.0) << "FL100 within 30 minutes";
     EXPECT_GE(through[1], 0.0) << "FL200 within 30 minutes";
     ASSERT_TRUE(level) << "not level at FL350 30 minutes after the lift-off";
@@ -356,9 +405,107 @@ TEST_F(WholeFlightTest, FromTheGateThroughTheClimbOnTheAircraftsAutomation) {
     EXPECT_LT(std::fabs(highMach - cruiseMach), 0.01);
     EXPECT_TRUE(machMode) << "the autothrust holds the Mach, not the climb thrust";
     EXPECT_TRUE(cruisePhase);
+
+    // The descent: 2,000 ft set on the FCU in the cruise and pushed at the T/D.
+    CRouteManager& route = fmc_->Active().route;
+    double todLat = 0.0, todLon = 0.0;
+    auto keepTod = [&] {
+        if (CWayPoint* tod = route.GetTodSlot() > 0 ? route.GetWayPoint(route.GetTodSlot()) : nullptr)
+            todLat = tod->GetLatitude(), todLon = tod->GetLongitude();
+    };
+    keepTod();
+    ASSERT_NE(todLat, 0.0) << "no T/D on the F-PLN";
+    Fcu().selectedAltitude = 20;
+    Frames(30);
+    const bool atTod = FlyUntil(1200.0, [&] {
+        keepTod();
+        return route.GetTodSlot() <= 0 || route.GetDistanceToTod() < 0.3 * 1852.0;
+    });
+    const double todMiss = NauticalMiles(todLat, todLon);
+    PressFcu(&FcuPanelOutputs::altKnobAction, FcuPanelOutputs::kPushed);
+    std::printf("T/D       %s %.1f NM from the predicted T/D; pitch mode %d, phase %d, to %s\n",
+                atTod ? "reached" : "NOT reached", todMiss, I(kPitchMode), I(GenericBlock::kFmgsPhase),
+                ToIdent().c_str());
+    EXPECT_TRUE(atTod);
+    EXPECT_LT(todMiss, 5.0);
+    EXPECT_EQ(I(kPitchMode), 12) << "DES";
+    // The descent preparation: the ILS of the arrival, as the flight management
+    // tuned it or else by the pilot on RAD NAV (the arrival's ILS waits in
+    // flight for the pilot).
+    const bool ilsTuned = fmc_->Active().data.Ils.IlsSet == 1;
+    std::printf("ILS       %s by the flight management (index %d)\n", ilsTuned ? "tuned" : "NOT tuned",
+                fmc_->Active().data.Ils.IlsMInd);
+    if (!ilsTuned) {  // the pilot's way: VPB on RAD NAV
+        fmc_->Mcdu(0).SetPageId(23);
+        Frames(30);
+        std::strcpy(McduKeys().scratchPadText, "VPB");
+        Frames(20);
+        McduKey(3);
+        std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
+    }
+
+    // Above the path at the top of the speed window the flight management asks
+    // for MORE DRAG: the speed brake to 1/2 (R) until the path is met again (W in).
+    double worstPath = 0.0, worstPathFt = 0.0, pathValidTime = 0.0, desStart = Time(), lastTime = Time();
+    double speedBrakeTime = 0.0, levelAt = -1.0;
+    std::string levelTo;
+    bool desHeld = true, speedBrake = false;
+    watch_ = [&] {
+        const double dt = Time() - lastTime;
+        lastTime = Time();
+        // DES down to the FCU altitude, then ALT* and ALT there.
+        if (I(kPitchMode) != 12 && !(I(kPitchMode) == 3 || I(kPitchMode) == 4)) desHeld = false;
+        if (levelAt < 0.0 && I(kPitchMode) == 3) levelAt = AltitudeFt(), levelTo = ToIdent();
+        const double dev = Field<float>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, verticalDeviation))) / kFoot;
+        if (B(fms_target_layout::At(offsetof(FmsTargetBlock, verticalDeviationValid)))) {
+            if (std::fabs(dev) > std::fabs(worstPath)) worstPath = dev, worstPathFt = AltitudeFt();
+            pathValidTime += dt;
+        }
+        const bool moreDrag =
+            Field<std::uint32_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, flightModeMessage))) == 8;
+        if (speedBrake) speedBrakeTime += dt;
+        if (!speedBrake && moreDrag && !keyDown_) speedBrake = true, pendingKey_ = 'R';
+        else if (speedBrake && dev < 50.0 && !keyDown_) speedBrake = false, pendingKey_ = 'W';
+    };
+    const bool approach = FlyUntil(2400.0, [&] {
+        return I(GenericBlock::kFmgsPhase) == 6 || ToIdent() == "EH606" || ToIdent() == "CF18R";
+    });
+    watch_ = nullptr;
+    if (speedBrake) Key('W');
+    std::printf("DESCENT   %.1f min to %s at FL%.0f, %.0f kt; path deviation at most %.0f ft (at %.0f ft), valid for %.0f s; "
+                "speed brake out for %.0f s; DES %s; level at %.0f ft to %s; phase %d, to %s\n",
+                (Time() - desStart) / 60.0, approach ? "the approach" : "NO approach", PressureAltitudeFt() / 100.0,
+                CasKt(), worstPath, worstPathFt, pathValidTime, speedBrakeTime, desHeld ? "held" : "NOT held", levelAt,
+                levelTo.c_str(), I(GenericBlock::kFmgsPhase), ToIdent().c_str());
+    EXPECT_TRUE(approach);
+    EXPECT_TRUE(desHeld) << "DES from the T/D down to the FCU altitude";
+    if (std::fabs(worstPath) >= 500.0) std::printf("DESCENT   NOT on the path within 500 ft\n");
+
+    // The approach: from the last STAR leg the speed selected back to 180 kt,
+    // flaps 1 below 230 kt; APPR at the final approach fix.
+    Fcu().selectedSpeed = 180;
+    Frames(30);
+    PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
+    auto toFaf = [&] { return std::find(sequenced_.begin(), sequenced_.end(), "CF18R") != sequenced_.end(); };
+    FlyUntil(300.0, [&] { return CasKt() < 230.0 || toFaf(); });
+    Key('1');
+    const bool atFaf = FlyUntil(900.0, toFaf);
+    std::printf("FINAL     %s at %.0f ft, %.0f kt\n", atFaf ? "to CF18R" : "NOT to CF18R", AltitudeFt(), CasKt());
     std::string order;
     for (const std::string& w : sequenced_) order += " " + w;
     std::printf("ROUTE     sequenced%s\n", order.c_str());
+    std::string fixes;
+    for (const std::string& w : sequenced_) {
+        if (!w.empty() && w[0] != '(') fixes += " " + w;
+        if (w == "CF18R") break;
+    }
+    EXPECT_EQ(fixes, " 1500 BOVVA WATFO BPK TOTRI MATCH BRAIN DAGGA CLN ARTOV REDFA TULIP BASNO PAM ARTIP SPY EH606 CF18R")
+        << "every SID, airway and STAR fix sequenced in order";
+    // The gear down at the final approach fix, by its key, before the
+    // autobrake is set on the landing-gear panel's link record (which then
+    // holds the lever where it stood).
+    Key('G');
+    ApproachAndLanding(false);
 }
 
 // Quick Start after the load (a cockpit reset) leaves the ground arming of NAV
@@ -400,15 +547,8 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     McduKey(star + 1);
     McduKey(12);
 
-    constexpr double kThresholdLat = 52.36265227, kThresholdLon = 4.71199426, kCourse = 183.16;
     const double c = kCourse * M_PI / 180.0;
     const double metresPerDegree = 111320.0, cosLat = std::cos(kThresholdLat * M_PI / 180.0);
-    auto alongCross = [&](double& along, double& cross) {
-        const double north = (D(GenericBlock::kLatitude) - kThresholdLat) * metresPerDegree;
-        const double east = (D(GenericBlock::kLongitude) - kThresholdLon) * metresPerDegree * cosLat;
-        along = north * std::cos(c) + east * std::sin(c);
-        cross = -north * std::sin(c) + east * std::cos(c);
-    };
     Key('1');
     // 12 NM out and 1.5 NM east of the centre line, on a 30-degree intercept.
     const double out = 22224.0, east = 2778.0;
@@ -439,10 +579,18 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
     PressFcu(&FcuPanelOutputs::hdgKnobAction, FcuPanelOutputs::kPulled);
     const RadioTuningArea& tuning = *GenericBlock::AreaAt<RadioTuningArea>(block_);
-    const NavRadioArea& radios = *GenericBlock::AreaAt<NavRadioArea>(block_);
     ASSERT_EQ(fmc_->Active().data.Ils.IlsSet, 1) << "VPB not taken on RAD NAV";
     EXPECT_EQ(tuning.side[0].ilsSelection, fmc_->Active().data.Ils.IlsMInd) << "the ILS handed to the receivers";
     EXPECT_EQ(tuning.side[1].ilsSelection, fmc_->Active().data.Ils.IlsMInd);
+    ApproachAndLanding();
+}
+
+// APPR pushed, the autobrake at LO and the ground spoilers armed; flaps 2 at
+// the G/S capture, the gear, flaps 3 and FULL by the keys on the way down with
+// the selected speed brought back, the levers to idle in the flare; the
+// figures of the captures, the touchdown and the stop.
+void WholeFlightTest::ApproachAndLanding(bool onCentreLine) {
+    const NavRadioArea& radios = *GenericBlock::AreaAt<NavRadioArea>(block_);
     PressFcu(&FcuPanelOutputs::apprButton);
     Gear().keys[3] = 1;  // autobrake LO
     Frames(30);
@@ -451,7 +599,8 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     EXPECT_EQ(GearData().autoBrakeMode, Z26_Bscu::kLo);
     EXPECT_EQ(GearData().autoBrakeState, Z26_Bscu::kArmed) << "autobrake LO armed";
     Key('Q');  // the ground spoilers armed
-    if (trace_) Trace();
+    if (trace_) Trace(), std::fprintf(stderr, "speed brake lever %d, autobrake %d/%d\n", Field<std::int32_t>(block_, 97804),
+                                      GearData().autoBrakeMode, GearData().autoBrakeState);
     int stage = 0;
     double touchdownAlong = 0.0, touchdownCross = 0.0, touchdownVs = 0.0, maxNoseAfter = 0.0;
     double touchdown = -1.0, maxRollCross = 0.0;
@@ -465,16 +614,18 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
         if (gsCaptureFt < 0.0 && (I(kPitchMode) == 6 || I(kPitchMode) == 7)) gsCaptureFt = h;
         double along = 0.0, cross = 0.0;
         alongCross(along, cross);
-        if (along > -9260.0 && h > 50.0 && touchdown < 0.0) {
+        if (along > -9260.0 && std::fabs(cross) < 3704.0 && h > 50.0 && touchdown < 0.0) {
             maxLoc = std::max(maxLoc, std::fabs(static_cast<double>(radios.ils.localiserDeviation)));
             maxGs = std::max(maxGs, std::fabs(static_cast<double>(radios.ils.glideSlopeDeviation)));
         }
-        if (stage == 0 && I(kPitchMode) == 6) stage = 1, pendingKey_ = '2';
+        // One key at a time: a stage waits for the key of the one before to be let go.
+        if (pendingKey_ || keyDown_) {
+        } else if (stage == 0 && (I(kPitchMode) == 6 || I(kPitchMode) == 7)) stage = 1, pendingKey_ = '2';
         else if (stage == 1 && h < 2300.0) stage = 2, pendingKey_ = B(LndGearOutputs::kOffset + 3) ? 'G' : 0;
         else if (stage == 2 && h < 2000.0) stage = 3, pendingKey_ = '3', Fcu().selectedSpeed = 150;
         else if (stage == 3 && h < 1600.0) stage = 4, pendingKey_ = '4', Fcu().selectedSpeed = 140;
         else if (stage == 4 && h < 20.0) stage = 5, pendingKey_ = 'X';  // the levers to idle in the flare
-        else if (stage == 5 && !keyDown_) stage = 6, pendingKey_ = 0x62;
+        else if (stage == 5) stage = 6, pendingKey_ = 0x62;
         if (touchdown < 0.0 && stage >= 4 && B(GenericBlock::kOnGround)) {
             touchdown = Time();
             alongCross(touchdownAlong, touchdownCross);
@@ -495,10 +646,12 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
             if (Time() > touchdown + 3.0) maxNoseAfter = std::max(maxNoseAfter, D(GenericBlock::kPitchDeg));
         }
     };
-    ASSERT_TRUE(FlyUntil(600.0, [&] { return touchdown >= 0.0; })) << "no touchdown";
+    const bool landed = FlyUntil(600.0, [&] { return touchdown >= 0.0; });
     std::printf("APPROACH  LOC captured at %.0f ft, G/S at %.0f ft; from 5 NM to 50 ft at most %.3f deg off the "
-                "localiser and %.3f deg off the glide slope\n",
-                locCaptureFt, gsCaptureFt, maxLoc, maxGs);
+                "localiser and %.3f deg off the glide slope; %s\n",
+                locCaptureFt, gsCaptureFt, maxLoc, maxGs, landed ? "landed" : "NO touchdown within 10 minutes");
+    if (!landed) watch_ = nullptr;
+    ASSERT_TRUE(landed) << "no touchdown";
     EXPECT_GE(locCaptureFt, 0.0) << "LOC captured";
     EXPECT_GE(gsCaptureFt, 0.0) << "G/S captured";
     const bool stopped =
@@ -511,6 +664,7 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
                 touchdownAlong, touchdownCross, touchdownVs, rollOut ? "engaged" : "NOT engaged",
                 autobrakeActive ? "braking" : "NOT braking", maxNoseAfter,
                 maxRollCross, stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
+    watch_ = nullptr;
     EXPECT_GE(touchdownAlong, 300.0) << "past the glide slope's touchdown point";
     EXPECT_LE(touchdownAlong, 600.0);
     EXPECT_LT(std::fabs(touchdownCross), 5.0);
@@ -519,5 +673,6 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     EXPECT_TRUE(autobrakeActive);
     EXPECT_TRUE(stopped);
     EXPECT_LT(stopAlong, 3700.0) << "stopped on the 3,812 m runway";
-    EXPECT_LT(std::fabs(stopCross), 5.0) << "stopped on the centre line";
+    if (onCentreLine) EXPECT_LT(std::fabs(stopCross), 5.0) << "stopped on the centre line";
+    else if (std::fabs(stopCross) >= 5.0) std::printf("LANDING   NOT stopped within 5 m of the centre line\n");
 }

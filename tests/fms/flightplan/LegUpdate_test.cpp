@@ -110,6 +110,28 @@ TEST_F(PlanTest, NinetyDegreeTurnLiesOnBothLegs) {
     EXPECT_NEAR(CRouteManager::ComputeTurnRadius(90.0, 120.0), 2803.8, 0.05);
 }
 
+TEST_F(PlanTest, NearReversalIsAnticipatedAsA150DegreeTurn) {
+    // North to T, then back south-south-west: a 174-degree left turn. Taken as
+    // it stands (R x tan 87 at an 18-degree bank) it would begin 94 km before
+    // T, before the 111 km leg to T had flown much of itself, and sequence T
+    // early; as 150 degrees it begins R(30) x tan 75 before it.
+    const LonLat x{2.0, 49.0}, a{2.0, 50.0}, t{2.0, 51.0};
+    const LonLat n = Direct(t, 186.0, 40000.0);
+    route.ClearFlightPlan();
+    int slot = 0;
+    for (const auto& [ident, p] : {std::pair{"X", x}, std::pair{"A", a}, std::pair{"T", t}, std::pair{"N", n}})
+        ASSERT_GT(route.InsertLatLongWayPoint(slot++, User(ident, p)), 0);
+    route.MakeTemporaryPermanent();
+    fmc.FmsInput.fmgsPhase = 4;
+    route.GetWayPoint(1)->SetTgtVtas(120.0);
+    route.UpdateAllLegs();
+    const double radius = CRouteManager::ComputeTurnRadius(30.0, 120.0);
+    const CWayPoint* f = route.GetWayPoint(1);
+    EXPECT_NEAR(f->GetAuxValue4(), radius, 0.05);
+    EXPECT_NEAR(f->GetTurnDistance(), radius * std::tan(75.0 * M_PI / 180.0), 1.0);
+    EXPECT_FALSE(f->GetAuxFlag4());  // a left turn
+}
+
 TEST(LegTurns, SmallAndReversedCourseChangesFlyStraight) {
     const struct Case {
         const char* what;
