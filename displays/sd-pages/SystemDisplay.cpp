@@ -1,6 +1,7 @@
 #include "SystemDisplay.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "BaseDisplay.h"
 #include "BlockField.h"
@@ -244,6 +245,29 @@ void SystemDisplay::Update(const SdDuRecord& record, draw::Canvas*) {
         kPageOfCode[code - sdpage::kFirstCode](*pages_, framesSinceChange_);
     DrawStandardData(record);
     DrawGuides();
+}
+
+const SystemDisplay::InputSpan SystemDisplay::kInputSpans[4] = {
+    {DuRecord::kSd, sizeof(SdDuRecord)},
+    {GenericBlock::kHalfSecondFlasher, 1},
+    {GenericBlock::kOneSecondFlasher, 1},
+    {Z15Elex::kLayoutByte, 1},
+};
+
+static_assert(sizeof(SdDuRecord) + 3 == SystemDisplay::kInputBytes);
+static_assert(DuRecord::kSd + sizeof(SdDuRecord) == DuRecord::kSdEnd);
+
+void SystemDisplay::TakeInputs(const void* block, unsigned char (&inputs)[kInputBytes]) {
+    const auto* bytes = static_cast<const unsigned char*>(block);
+    unsigned char* at = inputs;
+    for (const InputSpan& span : kInputSpans) {
+        std::memcpy(at, bytes + span.offset, span.size);
+        at += span.size;
+    }
+}
+
+bool SystemDisplay::IsSteady() const {
+    return (pageCode_.GetInt() != sdpage::kStatus || framesSinceChange_ >= DisplayStatus::kWaitPaints) && !showGuides_;
 }
 
 void SystemDisplay::DrawStandardData(const SdDuRecord& record) { pages_->standard.Draw(&record.permanent); }

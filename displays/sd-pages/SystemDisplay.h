@@ -3,6 +3,7 @@
 // upper unit or an ND unit when the SD is moved there). It owns every SD
 // page of both type families; each paint it clears its screen, draws the page
 // whose code the SD record holds, the permanent data line and its guides.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -53,6 +54,30 @@ public:
     void Update(const SdDuRecord& record, draw::Canvas* target);
     void DrawStandardData(const SdDuRecord& record);
     bool DrawPleaseWait();
+
+    // What a paint of the unit draws from, besides the head's own state:
+    // every page reads its fields from the SD record (the page code of its
+    // header, the permanent data, the page area), values, dials and texts of
+    // many pages blink by the two flashers, and the narrow-body ELEC page
+    // takes its layout from a byte of its own. Nothing else of the block is
+    // read.
+    struct InputSpan {
+        std::size_t offset, size;
+    };
+    static const InputSpan kInputSpans[4];
+    static constexpr std::size_t kInputBytes = sizeof(SdDuRecord) + 3;
+    // The input bytes of the block, span after span.
+    static void TakeInputs(const void* block, unsigned char (&inputs)[kInputBytes]);
+    // True when a paint from the inputs of the last one draws the same
+    // picture: no STATUS "PLEASE WAIT" counting down after a page change and
+    // no guides drawn. The owner may then leave the paint undrawn, through
+    // SkipFrame.
+    bool IsSteady() const;
+    // A paint left undrawn: the count of paints since the page changed moves
+    // on as in a drawn one.
+    void SkipFrame() {
+        if (framesSinceChange_ < INT32_MAX) ++framesSinceChange_;
+    }
 
     bool IsInitialised() const { return initialised_; }
     int GetFramesSinceChange() const { return framesSinceChange_; }

@@ -1,5 +1,6 @@
 #include "DisplayManager.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "BaseDisplay.h"
@@ -586,6 +587,30 @@ void DisplayManager::DrawEwdHead(int du, Ewd& head, draw::Canvas* target) {
     shown.stamp = draw::Picture::Stamp();
 }
 
+void DisplayManager::DrawSdHead(int du, SystemDisplay& head, draw::Canvas* target) {
+    static_assert(kSdInputBytes == SystemDisplay::kInputBytes);
+    ShownSd& shown = shownSd_[du];
+    unsigned char inputs[kSdInputBytes];
+    SystemDisplay::TakeInputs(block_, inputs);
+    const draw::Picture* picture = target ? target->GetPicture() : nullptr;
+    const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
+    const draw::Rect& clear = head.GetBlankRect();
+    const draw::Rect area{std::min(r.left, clear.left), std::min(r.top, clear.top), std::max(r.right, clear.right),
+                          std::max(r.bottom, clear.bottom)};
+    const bool same = picture && shown.picture == picture && shown.head == &head &&
+                      std::memcmp(shown.inputs, inputs, sizeof inputs) == 0;
+    if (skipUnchanged_ && same && shown.settled && head.IsSteady() && picture->UnwrittenSince(shown.stamp, area)) {
+        head.SkipFrame();
+        return;
+    }
+    head.Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target);
+    shown.settled = same;
+    shown.picture = picture;
+    shown.head = &head;
+    std::memcpy(shown.inputs, inputs, sizeof inputs);
+    shown.stamp = draw::Picture::Stamp();
+}
+
 void DisplayManager::DrawPfdDu(int side, draw::Canvas* target) {
     Heads& h = *heads_;
     const int du = side == 0 ? kPfdL : kPfdR;
@@ -646,13 +671,14 @@ void DisplayManager::DrawNdDu(int side, draw::Canvas* target) {
     if (format > 1) shownPfd_[du].picture = nullptr;
     if (format == 4 || format == 5) shownNd_[du].picture = nullptr;
     if (format != 5) shownEwd_[du].picture = nullptr;
+    if (format != 4) shownSd_[du].picture = nullptr;
     switch (format) {
         case 0:
         case 1:
             shownNd_[du].picture = nullptr;
             DrawPfdHead(du, side, h.ndPfd[side], powered, target);
             return;
-        case 4: h.ndSd[side].Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target); break;
+        case 4: DrawSdHead(du, h.ndSd[side], target); return;
         case 5: DrawEwdHead(du, h.ndEwd[side], target); return;
         default:
             if (format <= 11) {
@@ -684,8 +710,9 @@ void DisplayManager::DrawUpperEcam(draw::Canvas* target) {
     }
     if (formats_[kUpper] == 4) {
         shownEwd_[kUpper].picture = nullptr;
-        h.upperSd.Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target);
+        DrawSdHead(kUpper, h.upperSd, target);
     } else {
+        shownSd_[kUpper].picture = nullptr;
         DrawEwdHead(kUpper, head, target);
     }
 }
@@ -710,11 +737,12 @@ void DisplayManager::DrawLowerEcam(draw::Canvas* target) {
         return;
     }
     if (formats_[kLower] == 5) {
+        shownSd_[kLower].picture = nullptr;
         DrawEwdHead(kLower, h.lowerEwd, target);
     } else {
         shownEwd_[kLower].picture = nullptr;
         formats_[kLower] = 4;
         static_cast<std::uint8_t*>(block_)[DuRecord::HeaderOffset(kLower) + 12] = 4;
-        h.lowerSd.Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target);
+        DrawSdHead(kLower, h.lowerSd, target);
     }
 }

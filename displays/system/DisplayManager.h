@@ -75,7 +75,7 @@ public:
     int GetDrawCount(int id) const { return id >= 0 && id < kLayoutCount ? drawCount_[id] : 0; }
 
     // Units that would show what they show are left as they are (a blank
-    // unit, a steady PFD, ND or E/WD, the standby instruments with the same
+    // unit, a steady PFD, ND, E/WD or SD, the standby instruments with the same
     // inputs);
     // off, every unit a paint reaches is drawn again, for comparison.
     void SetSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
@@ -177,6 +177,18 @@ private:
         unsigned char inputs[kEwdInputBytes] = {};
     };
     void DrawEwdHead(int du, Ewd& head, draw::Canvas* target);
+    // The same for an SD head (on the lower or upper ECAM unit or an ND
+    // unit), from what its pages read (see SystemDisplay::kInputSpans); the
+    // unit's rectangle is taken with the SD's clear, a little wider.
+    static constexpr std::size_t kSdInputBytes = sizeof(SdDuRecord) + 3;
+    struct ShownSd {
+        const void* picture = nullptr;  // null while the unit shows anything else
+        bool settled = false;           // the last two frames drew from the same inputs
+        const SystemDisplay* head = nullptr;
+        std::uint64_t stamp = 0;
+        unsigned char inputs[kSdInputBytes] = {};
+    };
+    void DrawSdHead(int du, SystemDisplay& head, draw::Canvas* target);
 
     std::uint8_t formats_[kDuCount] = {};
     std::size_t clockPanel_ = 0;
@@ -212,5 +224,6 @@ private:
     ShownPfd shownPfd_[kDuCount];
     ShownNd shownNd_[kDuCount];
     ShownEwd shownEwd_[kDuCount];
+    ShownSd shownSd_[kDuCount];
     bool skipUnchanged_ = true;
 };

@@ -115,11 +115,15 @@ Picture& Picture::operator=(Picture&& other) noexcept {
         height_ = other.height_;
         stride_ = other.stride_;
         tiles_ = std::move(other.tiles_);
+        blocks_ = std::move(other.blocks_);
+        blocksAcross_ = other.blocksAcross_;
         tilesAcross_ = other.tilesAcross_;
         other.surface_ = nullptr;
         other.data_ = nullptr;
         other.width_ = other.height_ = other.stride_ = 0;
         other.tiles_.clear();
+        other.blocks_.clear();
+        other.blocksAcross_ = 0;
         other.tilesAcross_ = 0;
         // Both hold other pixels than before at their address.
         NoteWhole();
@@ -144,7 +148,10 @@ bool Picture::Create(int width, int height) {
     std::memset(data_, 0, static_cast<size_t>(stride_) * height_);
     cairo_surface_mark_dirty(s);
     tilesAcross_ = ((width - 1) >> kTileShift) + 1;
-    tiles_.assign(static_cast<std::size_t>(tilesAcross_) * static_cast<std::size_t>(((height - 1) >> kTileShift) + 1), 0);
+    const std::size_t tileRows = static_cast<std::size_t>(((height - 1) >> kTileShift) + 1);
+    tiles_.assign(static_cast<std::size_t>(tilesAcross_) * tileRows, 0);
+    blocksAcross_ = ((width - 1) >> kBlockShift) + 1;
+    blocks_.assign(static_cast<std::size_t>(blocksAcross_) * static_cast<std::size_t>(((height - 1) >> kBlockShift) + 1), 0);
     NoteWhole();
     return true;
 }
@@ -155,7 +162,8 @@ void Picture::Release() {
     data_ = nullptr;
     width_ = height_ = stride_ = 0;
     tiles_.clear();
-    tilesAcross_ = 0;
+    blocks_.clear();
+    tilesAcross_ = blocksAcross_ = 0;
     NoteWhole();
 }
 
@@ -164,6 +172,7 @@ std::uint64_t Picture::Stamp() { return g_stamps.load(std::memory_order_relaxed)
 void Picture::NoteWhole() const {
     lastWrite_ = ++g_stamps;
     std::fill(tiles_.begin(), tiles_.end(), lastWrite_);
+    std::fill(blocks_.begin(), blocks_.end(), lastWrite_);
 }
 
 void Picture::NoteWrite(const Rect& area) const {
@@ -175,6 +184,10 @@ void Picture::NoteWrite(const Rect& area) const {
         std::uint64_t* row = tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesAcross_);
         for (int tx = left >> kTileShift; tx <= (right - 1) >> kTileShift; ++tx) row[tx] = lastWrite_;
     }
+    for (int by = top >> kBlockShift; by <= (bottom - 1) >> kBlockShift; ++by) {
+        std::uint64_t* row = blocks_.data() + static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksAcross_);
+        for (int bx = left >> kBlockShift; bx <= (right - 1) >> kBlockShift; ++bx) row[bx] = lastWrite_;
+    }
 }
 
 bool Picture::UnwrittenSince(std::uint64_t stamp, const Rect& area) const {
@@ -182,11 +195,25 @@ bool Picture::UnwrittenSince(std::uint64_t stamp, const Rect& area) const {
     const int left = std::max(0, area.left), top = std::max(0, area.top);
     const int right = std::min(width_, area.right), bottom = std::min(height_, area.bottom);
     if (left >= right || top >= bottom) return true;
-    for (int ty = top >> kTileShift; ty <= (bottom - 1) >> kTileShift; ++ty) {
-        const std::uint64_t* row =
-            tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesAcross_);
-        for (int tx = left >> kTileShift; tx <= (right - 1) >> kTileShift; ++tx)
-            if (row[tx] > stamp) return false;
+    // Block by block; the tiles of a block only where it was written after the stamp.
+    constexpr int kTilesPerBlock = 1 << (kBlockShift - kTileShift);
+    const int lastTx = (right - 1) >> kTileShift, lastTy = (bottom - 1) >> kTileShift;
+    for (int by = top >> kBlockShift; by <= (bottom - 1) >> kBlockShift; ++by) {
+        const std::uint64_t* blocks =
+            blocks_.data() + static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksAcross_);
+        for (int bx = left >> kBlockShift; bx <= (right - 1) >> kBlockShift; ++bx) {
+            if (blocks[bx] <= stamp) continue;
+            const int ty0 = std::max(top >> kTileShift, by * kTilesPerBlock);
+            const int ty1 = std::min(lastTy, by * kTilesPerBlock + kTilesPerBlock - 1);
+            const int tx0 = std::max(left >> kTileShift, bx * kTilesPerBlock);
+            const int tx1 = std::min(lastTx, bx * kTilesPerBlock + kTilesPerBlock - 1);
+            for (int ty = ty0; ty <= ty1; ++ty) {
+                const std::uint64_t* row =
+                    tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesAcross_);
+                for (int tx = tx0; tx <= tx1; ++tx)
+                    if (row[tx] > stamp) return false;
+            }
+        }
     }
     return true;
 }

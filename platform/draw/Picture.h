@@ -60,9 +60,10 @@ public:
 
     // Write stamps: every write to the pixels (EndAccess, SetPixel, Fill, a
     // new picture; Canvas notes what it draws through Cairo) stamps the
-    // 32-pixel tiles it touches with the next number of a process-wide count.
-    // A drawer that remembers Stamp() after writing an area can tell later
-    // that nothing has written there since.
+    // 8-pixel tiles it touches, and the 64-pixel blocks of tiles, with the
+    // next number of a process-wide count. A drawer that remembers Stamp()
+    // after writing an area can tell later that nothing has written there
+    // since (looking at the tiles of the blocks written since only).
     static std::uint64_t Stamp();
     void NoteWrite(const Rect& area) const;
     // True when no write has touched the tiles of the area after the stamp
@@ -88,6 +89,11 @@ private:
 
     static constexpr int kTileShift = 3;
     mutable std::vector<std::uint64_t> tiles_;
+    // Per block of 8 x 8 tiles, the stamp of the last write that touched
+    // it: blocks written before a stamp are passed over whole.
+    static constexpr int kBlockShift = 6;
+    mutable std::vector<std::uint64_t> blocks_;
+    int blocksAcross_ = 0;
     mutable std::uint64_t lastWrite_ = 0;
     int tilesAcross_ = 0;
 

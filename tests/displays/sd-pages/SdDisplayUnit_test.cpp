@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "../system/DisplayFixture.h"
 #include "DisplayApu.h"
@@ -185,4 +186,46 @@ TEST_F(SdUnitFixture, CbTextsThatFillTheirFieldsAreCutToThem) {
     Paint(sdpage::kCb);
     EXPECT_EQ(OfBig(Cyan).right, references.right);
     EXPECT_EQ(OfBig(Cyan).count, references.count);
+}
+
+// What the unit declares it draws from is all it reads: every page, from
+// page areas of several kinds, draws the same picture when every other byte
+// of the block is set to something else (a display manager that leaves the
+// unit as it is while those bytes hold would otherwise show a stale page).
+TEST_F(SdUnitFixture, EveryPageDrawsFromItsDeclaredInputsAlone) {
+    Place(0.5, 100, 100, 500, 500);
+    std::vector<bool> input(block.size(), false);
+    for (const SystemDisplay::InputSpan& span : SystemDisplay::kInputSpans)
+        for (std::size_t i = 0; i < span.size; ++i) input[span.offset + i] = true;
+    std::uint32_t seed = 12345;
+    for (int pattern = 0; pattern < 3; ++pattern) {
+        for (std::size_t i = 0; i < sizeof record.page; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            record.page[i] = pattern == 0   ? 1
+                             : pattern == 1 ? (i % 4 == 0 ? 1 : 0)
+                                            : static_cast<unsigned char>(seed >> 16);
+        }
+        record.permanent.satStatus = pattern;
+        record.permanent.hours = static_cast<std::uint8_t>(10 + pattern);
+        SetFastFlasher(pattern == 1);
+        SetSlowFlasher(pattern == 2);
+        for (std::int32_t code = sdpage::kFirstCode; code <= sdpage::kLastCode; ++code) {
+            std::vector<unsigned char> shown;
+            for (const unsigned char other : {0x00, 0x01, 0x02, 0x5A, 0xFF}) {
+                for (std::size_t i = 0; i < block.size(); ++i)
+                    if (!input[i]) block[i] = other;
+                big.Fill(Grey);
+                // STATUS past the "PLEASE WAIT" of a page change.
+                const int paints = code == sdpage::kStatus ? DisplayStatus::kWaitPaints + 1 : 2;
+                for (int paint = 0; paint < paints; ++paint) Paint(code);
+                const auto* pixels = reinterpret_cast<const unsigned char*>(big.Row(0));
+                const std::vector<unsigned char> now(pixels, pixels + static_cast<std::size_t>(big.Stride()) * 800);
+                if (shown.empty())
+                    shown = now;
+                else
+                    ASSERT_TRUE(now == shown) << "page " << code << ", pattern " << pattern << ", other bytes "
+                                              << static_cast<int>(other);
+            }
+        }
+    }
 }

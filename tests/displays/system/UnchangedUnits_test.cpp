@@ -1,10 +1,10 @@
 // Display units left as they are while they would show what they show: a
 // cockpit that skips them shows, paint by paint, the picture of one that
 // draws every unit each paint, through a scripted take-off, an altitude
-// alert, a yaw bar settling, a turn, an ND range change, E/WD lines and the
-// E/WD on an ND; a frozen one
-// writes and marks nothing; one changed field is drawn and marked on the
-// units it changes only.
+// alert, a yaw bar settling, a turn, an ND range change, E/WD lines, SD page
+// changes and a value moving on the SD's page, the E/WD and the SD on an
+// ND; a frozen one writes and marks nothing; one changed field is drawn and
+// marked on the units it changes only.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -20,7 +20,10 @@
 #include "DuRecord.h"
 #include "EwdLineArea.h"
 #include "GenericBlockMap.h"
+#include "HydSdRecord.h"
 #include "Picture.h"
+#include "SdHydFields.h"
+#include "SdPageData.h"
 #include "ShapeCache.h"
 #include "TextCache.h"
 
@@ -138,6 +141,17 @@ struct UnchangedUnits : ::testing::Test {
                                     DuRecord::NdOffset(side) + offsetof(NdDuRecord, body) + offsetof(NdMapBody, range),
                                     nm);
     }
+    // The SD's page, and the green system's pressure on the HYD page.
+    void SdPage(std::int32_t code) {
+        SetField<std::int32_t>(block.data(), DuRecord::kSd + offsetof(SdDuRecord, header) + offsetof(DuHeader, page),
+                               code);
+    }
+    void GreenPressure(float bar) {
+        const std::size_t at = DuRecord::kSd + sdpage::hyd::Column(0);
+        SetField<float>(block.data(), at + offsetof(HydSdRecord, pressure), bar);
+        SetField<std::int32_t>(block.data(), at + offsetof(HydSdRecord, pressureStatus), 1);
+        SetField<std::uint8_t>(block.data(), at + offsetof(HydSdRecord, pressurised), bar >= 100.0f ? 1 : 0);
+    }
     void Line(std::size_t area, int line, const char* text, std::int32_t colour) {
         EcamLineRecord record{};
         std::strncpy(record.text, text, sizeof record.text - 1);
@@ -185,6 +199,14 @@ struct UnchangedUnits : ::testing::Test {
             SetField<float>(block.data(), DuRecord::kEwd + 36, 12000.0f);
             SetField<std::int32_t>(block.data(), DuRecord::kEwd + 40, 1);
         }
+        // The SD, drawn at its turn (one paint in 13): STATUS with its
+        // "PLEASE WAIT" for 15 turns, HYD, its green pressure rising, the
+        // APU page, and the DOOR/OXY page on the captain's ND.
+        if (f == 5) SdPage(sdpage::kStatus);
+        if (f == 215) SdPage(sdpage::kHyd);
+        if (f >= 225 && f < 250 && f % 6 == 0) GreenPressure(static_cast<float>(f));
+        if (f == 255) SdPage(sdpage::kApu);
+        if (f == 270) SdPage(sdpage::kDoors);
         if (f == 275) block[kEcamOnNd] = 7;  // the SD on the captain's ND
         if (f == 285) block[kEcamOnNd] = 0;
         if (f == 200) SetField<std::int32_t>(block.data(), kPilotInCommand, 1);
@@ -246,11 +268,14 @@ TEST_F(UnchangedUnits, SkippingShowsThePicturesOfDrawingEveryUnit) {
 
 // Nothing changes: once the units have settled ("MODE CHANGE" has gone from
 // the first officer's ND, drawn one paint in 13), 600 paints write nothing
-// into any unit but the SD (drawn at its turns) and the data screen, and mark
-// none of them; the airspeed of the captain's PFD changes, and of these that
-// unit alone is drawn and marked; then the range of the captain's ND, and
-// that unit alone.
+// into any unit but the data screen, the SD showing its HYD page among them,
+// and mark none of them; the airspeed of the captain's PFD changes, and of
+// these that unit alone is drawn and marked; then the range of the captain's
+// ND, and that unit alone; then the SD's green pressure, and the SD alone,
+// at its turn; then its page, the same.
 TEST_F(UnchangedUnits, AFrozenCockpitWritesAndMarksNothingAndOneFieldItsUnit) {
+    SdPage(sdpage::kHyd);
+    GreenPressure(200.0f);
     Deck deck(block.data(), true);
     for (int i = 0; i < 26 * 13; ++i) deck.Paint();
     deck.canvas.Damage().Clear();
@@ -258,13 +283,14 @@ TEST_F(UnchangedUnits, AFrozenCockpitWritesAndMarksNothingAndOneFieldItsUnit) {
     const std::uint64_t frozen = draw::Picture::Stamp();
     for (int i = 0; i < 600; ++i) {
         deck.Paint();
-        for (int id : {0, 1, 2, 3, 5, 9, 10, 11, 12}) {
+        for (int id : {0, 1, 2, 3, 4, 5, 9, 10, 11, 12}) {
             ASSERT_TRUE(deck.Unwritten(id, frozen)) << "unit " << id << " paint " << i;
             ASSERT_FALSE(deck.Damaged(id)) << "unit " << id << " paint " << i;
         }
         deck.canvas.Damage().Clear();
     }
     EXPECT_EQ(deck.manager.GetDrawCount(0), pfdDraws + 600) << "the captain's side is reached every paint";
+    EXPECT_GE(deck.manager.GetDrawCount(4), 600 / 13) << "the SD is reached at its turns";
 
     pfd[0].airspeed.value = 60.0f;
     WritePfds();
@@ -272,7 +298,7 @@ TEST_F(UnchangedUnits, AFrozenCockpitWritesAndMarksNothingAndOneFieldItsUnit) {
     deck.Paint();
     EXPECT_FALSE(deck.Unwritten(0, changed));
     EXPECT_TRUE(deck.Damaged(0));
-    for (int id : {1, 2, 3, 5, 9, 10, 11, 12}) {
+    for (int id : {1, 2, 3, 4, 5, 9, 10, 11, 12}) {
         EXPECT_TRUE(deck.Unwritten(id, changed)) << "unit " << id;
         EXPECT_FALSE(deck.Damaged(id)) << "unit " << id;
     }
@@ -287,8 +313,31 @@ TEST_F(UnchangedUnits, AFrozenCockpitWritesAndMarksNothingAndOneFieldItsUnit) {
     deck.Paint();
     EXPECT_FALSE(deck.Unwritten(2, ranged));
     EXPECT_TRUE(deck.Damaged(2));
-    for (int id : {0, 1, 3, 5, 9, 10, 11, 12}) {
+    for (int id : {0, 1, 3, 4, 5, 9, 10, 11, 12}) {
         EXPECT_TRUE(deck.Unwritten(id, ranged)) << "unit " << id;
         EXPECT_FALSE(deck.Damaged(id)) << "unit " << id;
+    }
+
+    // The SD, which the paints reach one in 13 or so: a new green pressure on
+    // its page, then another page, each drawn and marked at the SD's next
+    // turn, on that unit alone.
+    for (const bool page : {false, true}) {
+        const char* what = page ? "page" : "green pressure";
+        deck.Paint();  // the second frame of the last change
+        deck.canvas.Damage().Clear();
+        if (page)
+            SdPage(sdpage::kElecAc);
+        else
+            GreenPressure(150.0f);
+        const int sdDraws = deck.manager.GetDrawCount(4);
+        const std::uint64_t sd = draw::Picture::Stamp();
+        for (int i = 0; i < 13 * 3 && deck.manager.GetDrawCount(4) == sdDraws; ++i) deck.Paint();
+        ASSERT_GT(deck.manager.GetDrawCount(4), sdDraws) << what;
+        EXPECT_FALSE(deck.Unwritten(4, sd)) << what;
+        EXPECT_TRUE(deck.Damaged(4)) << what;
+        for (int id : {0, 1, 2, 3, 5, 9, 10, 11, 12}) {
+            EXPECT_TRUE(deck.Unwritten(id, sd)) << what << ", unit " << id;
+            EXPECT_FALSE(deck.Damaged(id)) << what << ", unit " << id;
+        }
     }
 }

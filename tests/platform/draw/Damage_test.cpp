@@ -3,6 +3,7 @@
 // reports nothing, and one that changes some rows reports those rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,3 +163,54 @@ TEST(WriteStamps, ANewOrMovedPictureIsWrittenWhole) {
 }
 
 }  // namespace
+
+// Against a plain record of every write: an area is unwritten since a stamp
+// exactly when no write after it met the area's 8-pixel tiles, whatever the
+// areas' sizes and places (across the picture's edges, within one tile, over
+// many), with writes before and after the stamp mixed.
+TEST(WriteStamps, UnwrittenSinceAnswersAsEveryWriteRecorded) {
+    Picture picture(300, 200);
+    struct Write {
+        Rect area;
+        std::uint64_t stamp;
+    };
+    std::vector<Write> writes;
+    std::uint32_t seed = 7;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    auto randomArea = [&next]() {
+        const int left = next(340) - 20, top = next(240) - 20;
+        const int big = next(4) == 0 ? 150 : 12;
+        return Rect{left, top, left + 1 + next(big), top + 1 + next(big)};
+    };
+    // The tiles an area covers once cut to the picture: none when nothing is left.
+    auto tiles = [](const Rect& a) {
+        const int l = std::max(0, a.left), t = std::max(0, a.top), r = std::min(300, a.right),
+                  b = std::min(200, a.bottom);
+        return l < r && t < b ? Rect{l >> 3, t >> 3, ((r - 1) >> 3) + 1, ((b - 1) >> 3) + 1} : Rect{0, 0, 0, 0};
+    };
+    auto meets = [&tiles](const Rect& a, const Rect& b) {
+        const Rect x = tiles(a), y = tiles(b);
+        return x.left < x.right && y.left < y.right && x.left < y.right && y.left < x.right && x.top < y.bottom &&
+               y.top < x.bottom;
+    };
+    const std::uint64_t start = Picture::Stamp();
+    for (int round = 0; round < 400; ++round) {
+        const Rect area = randomArea();
+        picture.NoteWrite(area);
+        writes.push_back({area, Picture::Stamp()});
+        const std::uint64_t since = writes[static_cast<std::size_t>(next(static_cast<int>(writes.size())))].stamp;
+        for (int probe = 0; probe < 8; ++probe) {
+            const Rect asked = randomArea();
+            bool expected = true;
+            for (const Write& w : writes)
+                if (w.stamp > since && meets(w.area, asked)) expected = false;
+            ASSERT_EQ(picture.UnwrittenSince(since, asked), expected)
+                << "round " << round << ", area " << asked.left << "," << asked.top << "," << asked.right << ","
+                << asked.bottom;
+        }
+        ASSERT_EQ(picture.UnwrittenSince(start, area), !meets(area, Rect{0, 0, 300, 200}));
+    }
+}
