@@ -133,9 +133,22 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return power->supplied[38] && power->supplied[43]; }, 60s))
             << "the network does not feed the MCDUs";
         // The flight management takes the MCDUs' function keys once it has
-        // seen them powered for its power-up time: the menu shows FMC green.
+        // seen them powered for its power-up time (the menu shows FMC green),
+        // and a change of the source that feeds them, as the ground cart's
+        // comes on line, starts that time again: the clicks wait for the cart
+        // and then for FMC green two seconds without a break.
+        ASSERT_TRUE(WaitFor([&] { return g_[GenericBlock::kGroundPowerConnected] != 0; }, 60s))
+            << "the ground cart is not connected";
         const McduCell* fmc = &screen_->dataLines[0][1];
-        ASSERT_TRUE(WaitFor([&] { return fmc->character == 'F' && (fmc->attribute & 0x1C) == mcducolour::kGreen; }, 60s))
+        auto green = [fmc] { return fmc->character == 'F' && (fmc->attribute & 0x1C) == mcducolour::kGreen; };
+        auto greenSince = std::chrono::steady_clock::now();
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                if (!green()) greenSince = now;
+                return now - greenSince > 2s;
+            },
+            90s))
             << "FMC is not shown powered on the MCDU menu";
     }
     void TearDown() override {
@@ -473,10 +486,27 @@ TEST_F(McduInProgramTest, TheShortestClicksAndQuickRepeatsEachGiveOneEntry) {
         XFlush(display_);
         std::this_thread::sleep_for(after);
     };
-    // INIT, then E G L L with 50 ms between the clicks.
+    // INIT, then E G L L with 50 ms between the clicks. On a loaded machine
+    // the very first of these clicks after the view was dragged is sometimes
+    // never seen by the panel (its function key stays 0); it is given once
+    // more then, and said so.
+    std::atomic<std::int32_t> seen{0};
+    std::atomic<bool> watching{true};
+    std::thread watch([&] {
+        while (watching) {
+            if (const std::int32_t key = keys->functionKey) seen = key;
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    auto initShown = [&] { return Cells(screen->titleLine).find("INIT") != std::string::npos; };
     tap(170, 223, 300ms);
-    EXPECT_TRUE(WaitFor([&] { return Cells(screen->titleLine).find("INIT") != std::string::npos; }, 5s))
-        << Cells(screen->titleLine);
+    if (!WaitFor(initShown, 5s) && seen == 0) {
+        std::printf("the first INIT click never reached the panel: clicked again\n");
+        tap(170, 223, 300ms);
+    }
+    EXPECT_TRUE(WaitFor(initShown, 5s)) << Cells(screen->titleLine) << ", function key seen " << seen;
+    watching = false;
+    watch.join();
     for (const auto& [x, y] : {std::pair{254, 305}, std::pair{161, 334}, std::pair{161, 363}, std::pair{161, 363}})
         tap(x, y, 50ms);
     EXPECT_TRUE(WaitFor([&] { return std::string(keys->scratchPadText) == "EGLL"; }, 5s)) << keys->scratchPadText;

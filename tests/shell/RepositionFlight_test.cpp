@@ -18,6 +18,7 @@
 #include "CockpitShmLink.h"
 #include "FcuPanelOutputs.h"
 #include "GenericBlockMap.h"
+#include "HeadlessFlightFixture.h"
 #include "InstructorDialogs.h"
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
@@ -26,7 +27,6 @@
 #include "QuickStartData.h"
 #include "RepoDialogSources.h"
 #include "RepoEditor.h"
-#include "SampleSituationFixture.h"
 #include "ShellFields.h"
 #include "SimManagerOwner.h"
 #include "TextFunctions.h"
@@ -34,19 +34,12 @@
 namespace {
 using afcs_fields::kLateralModeWord;
 using afcs_fields::kPitchModeWord;
-constexpr double kFoot = 0.3048;
-constexpr double kKnot = 0.514444;
 
 // The reposition dialog as the window runs it, the choice made by the test.
-class RepoDialogs : public InstructorDialogs {
+class RepoDialogs : public FlightDialogs {
 public:
-    int quickStart = QuickStartData::kEngines;
     std::function<void(RepoEditor&)> choose;
     std::string message;
-    Result RunQuickStart(QuickStartData& r) override {
-        r.Choice = quickStart;
-        return kOk;
-    }
     Result RunRepositions(RepoDialogData& r) override {
         RepoEditor editor(r, MakeRepoSources(r));
         editor.Open();
@@ -56,20 +49,9 @@ public:
     }
 };
 
-class RepositionFlightTest : public SampleSituationShellTest {
+class RepositionFlightTest : public HeadlessFlightTest {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        StartAndLoadSample(&dialogs_);
-        link_ = static_cast<unsigned char*>(Peek(linkBlock_, CockpitShm::kName, CockpitShm::kBlockSize));
-        ASSERT_NE(link_, nullptr);
-    }
-    double D(std::size_t offset) const { return Field<double>(block_, offset); }
-    std::int32_t I(std::size_t offset) const { return Field<std::int32_t>(block_, offset); }
-    int B(std::size_t offset) const { return Field<std::uint8_t>(block_, offset); }
-    double Time() const { return dialog_->GetSimulationTime(); }
-    double AltitudeFt() const { return D(GenericBlock::kAltitude) / kFoot; }
-    double CasKt() const { return D(aero_fields::kAirDataCalibratedAirspeed) / kKnot; }
+    void SetUp() override { StartFlight(&dialogs_); }
     CRouteManager& Route() { return fmc_->Active().route; }
     std::string Ident(int slot) {
         const CWayPoint* w = Route().GetWayPoint(slot);
@@ -79,91 +61,6 @@ protected:
         char text[afcs_fields::kFmaCellText + 1] = {};
         std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + column, afcs_fields::kFmaCellText);
         return text;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) dialog_->IterateFrame();
-    }
-    bool FlyUntil(double seconds, const std::function<bool()>& condition) {
-        const double end = Time() + seconds;
-        for (int guard = 0; guard < 60 * 60 * 60; ++guard) {
-            if (condition()) return true;
-            if (Time() > end) return false;
-            dialog_->IterateFrame();
-        }
-        return false;
-    }
-    // RUN again once a reposition or the load has ended frozen.
-    void Release() {
-        for (int i = 0; i < 3000; ++i) {
-            const std::int32_t word = I(GenericBlock::kSimStateWord);
-            if (word == 2 || word == 9) {
-                dialog_->OnStateButton();
-                return;
-            }
-            dialog_->IterateFrame();
-        }
-    }
-    FcuPanelOutputs& Fcu() {
-        auto* panel = reinterpret_cast<FcuPanelOutputs*>(link_ + CockpitShmLink::kRequestArea2 +
-                                                         (FcuPanelOutputs::kOffset - 97484));
-        if (!panel->external) {
-            std::memcpy(panel, static_cast<unsigned char*>(block_) + FcuPanelOutputs::kOffset, sizeof *panel);
-            panel->external = 1;
-        }
-        return *panel;
-    }
-    void PressFcu(std::uint8_t FcuPanelOutputs::*field, std::uint8_t value = 1) {
-        Fcu().*field = value;
-        Frames(30);
-        Fcu().*field = 0;
-        Frames(30);
-    }
-    // Running, the engines started and the references aligned.
-    void StartTheAircraft() {
-        dialog_->OnStateButton();
-        Release();
-        Frames(120);
-        dialog_->OnQuickStart();
-        ASSERT_TRUE(FlyUntil(300.0, [&] { return B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running); }));
-        dialogs_.quickStart = QuickStartData::kAdiru;
-        dialog_->OnQuickStart();
-        ASSERT_TRUE(FlyUntil(1200.0, [&] { return B(afcs_fields::kApAvailable) != 0; }));
-    }
-    McduKeyRecord& Keys() {
-        return *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block_) + McduKeyRecord::kWideBodyOffset);
-    }
-    void McduKey(int key) {
-        Keys().keyCode = key;
-        Frames(20);
-        Keys().keyCode = 0;
-        Frames(20);
-    }
-    // The row (0..5) of the left MCDU whose data line starts with the text,
-    // scrolling down the list; -1 when none.
-    int FindRow(const std::string& start, int scrolls) {
-        const McduScreenBlock& screen = GenericBlock::AreaAt<McduScreenArea>(block_)->side[0];
-        for (int i = 0; i <= scrolls; ++i) {
-            for (int r = 0; r < McduScreenBlock::kRows; ++r) {
-                std::string text;
-                for (const McduCell& c : screen.dataLines[r]) text += c.character ? c.character : ' ';
-                if (text.rfind(start, 0) == 0) return r;
-            }
-            McduKey(14);
-        }
-        return -1;
-    }
-    // The arrival on the MCDU: ILS 18R with the PAM 1A arrival.
-    void InsertArrival() {
-        McduKey(1);                   // <FMC
-        fmc_->Mcdu(0).SetPageId(54);  // ARRIVAL, as the destination's lateral revision opens it
-        Frames(60);
-        const int ils = FindRow("{ILS18R", 30);
-        ASSERT_GE(ils, 0) << "no ILS 18R on the ARRIVAL page";
-        McduKey(ils + 1);
-        const int star = FindRow("{PAM1A", 0);
-        ASSERT_GE(star, 0) << "no PAM 1A for ILS 18R";
-        McduKey(star + 1);
-        McduKey(12);  // INSERT
     }
     void Reposition(const std::function<void(RepoEditor&)>& choose) {
         dialogs_.choose = choose;
@@ -175,8 +72,6 @@ protected:
         Release();
     }
     RepoDialogs dialogs_;
-    SharedBlock linkBlock_;
-    unsigned char* link_ = nullptr;
 };
 }  // namespace
 
@@ -264,10 +159,10 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     McduKey(1);                   // <FMC
     fmc_->Mcdu(0).SetPageId(23);  // RAD NAV
     Frames(30);
-    std::strcpy(Keys().scratchPadText, "VPB");
+    std::strcpy(McduKeys().scratchPadText, "VPB");
     Frames(20);
     McduKey(3);
-    std::memset(Keys().scratchPadText, 0, sizeof Keys().scratchPadText);
+    std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
     Frames(120);
     IlsInterceptPosition ils{};
     ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";

@@ -31,6 +31,7 @@
 #include "CRouteManager.h"
 #include "CWayPoint.h"
 #include "GenericBlockMap.h"
+#include "HeadlessFlightFixture.h"
 #include "InstructorDialogs.h"
 #include "LandingGearPanelArea.h"
 #include "LndGearData.h"
@@ -43,10 +44,23 @@
 #include "QuickStartData.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
-#include "SampleSituationFixture.h"
 #include "SimManagerOwner.h"
 
 namespace {
+// Under the sanitizers the whole flight takes six minutes of one processor,
+// the longest test of the suite by far: there it ends after the cruise, as
+// far as the flight went before it was flown to the runway; the approach and
+// the landing are flown there by the 12 NM approach test, and the plain
+// build flies it all.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kToTheCruiseOnly = true;
+#else
+constexpr bool kToTheCruiseOnly = false;
+#endif
+#else
+constexpr bool kToTheCruiseOnly = false;
+#endif
 constexpr double kFoot = 0.3048;
 constexpr double kKnot = 0.514444;
 constexpr std::size_t kLateralArmed = afcs_fields::kPitchModeWord + 12;
@@ -55,33 +69,15 @@ constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;
 constexpr std::size_t kYawMode = afcs_fields::kPitchModeWord + 16;
 constexpr std::size_t kRadioAltitude = 98392;  // double, m
 
-class FlightDialogs : public InstructorDialogs {
-public:
-    int quickStart = QuickStartData::kEngines;
-    Result RunQuickStart(QuickStartData& r) override {
-        r.Choice = quickStart;
-        return kOk;
-    }
-};
-
-class WholeFlightTest : public SampleSituationShellTest {
+class WholeFlightTest : public HeadlessFlightTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
-        StartAndLoadSample(&dialogs_);
-        link_ = static_cast<unsigned char*>(Peek(linkBlock_, CockpitShm::kName, CockpitShm::kBlockSize));
-        ASSERT_NE(link_, nullptr);
+        StartFlight(&dialogs_);
         trace_ = std::getenv("WHOLE_FLIGHT_TRACE") != nullptr;
     }
 
-    double D(std::size_t offset) const { return Field<double>(block_, offset); }
-    std::int32_t I(std::size_t offset) const { return Field<std::int32_t>(block_, offset); }
-    int B(std::size_t offset) const { return Field<std::uint8_t>(block_, offset); }
-    double Time() const { return dialog_->GetSimulationTime(); }
     double HeightFt() const { return D(GenericBlock::kHeightAboveTerrain) / kFoot; }
-    double AltitudeFt() const { return D(GenericBlock::kAltitude) / kFoot; }
     double PressureAltitudeFt() const { return D(AirDataArea::kPressureAltitude) / kFoot; }
-    double CasKt() const { return D(aero_fields::kAirDataCalibratedAirspeed) / kKnot; }
     double Mach() const { return D(aero_fields::kAirDataMach); }
     double VsFtMin() const {
         return -D(aero_fields::Record(offsetof(FlightModelRecord, velocityDown))) / kFoot * 60.0;
@@ -92,7 +88,7 @@ protected:
     }
 
     // One frame of the 60 Hz loop, with the watcher of the current phase.
-    void Frame() {
+    void Frame() override {
         if (pendingKey_) {
             dialog_->OnKeyDown(pendingKey_);
             keyUpFrame_ = frames_ + 3;
@@ -114,30 +110,6 @@ protected:
         if (trace_ && Time() >= nextTrace_) {
             nextTrace_ = Time() + (Time() < 60.0 || HeightFt() < 300.0 ? 1.0 : 20.0);
             Trace();
-        }
-    }
-    // Frames until the condition holds or the simulated limit has passed; true when it held.
-    bool FlyUntil(double seconds, const std::function<bool()>& condition) {
-        const double end = Time() + seconds;
-        for (int guard = 0; guard < 60 * 60 * 60 * 3; ++guard) {
-            if (condition()) return true;
-            if (Time() > end) return false;
-            Frame();
-        }
-        return false;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    // RUN again once a reposition or the load has ended frozen.
-    void Release() {
-        for (int i = 0; i < 3000; ++i) {
-            const std::int32_t word = I(GenericBlock::kSimStateWord);
-            if (word == 2 || word == 9) {
-                dialog_->OnStateButton();
-                return;
-            }
-            Frame();
         }
     }
     void Trace() {
@@ -180,50 +152,15 @@ protected:
         for (int r = 0; r < McduScreenBlock::kRows; ++r)
             std::fprintf(stderr, "  %s\n  %s\n", Cells(Screen().labelLines[r]).c_str(), Cells(Screen().dataLines[r]).c_str());
     }
-    McduKeyRecord& McduKeys() { return *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block_) + McduKeyRecord::kWideBodyOffset); }
-    void McduKey(int key) {
-        McduKeys().keyCode = key;
-        Frames(20);
-        McduKeys().keyCode = 0;
-        Frames(20);
-    }
-    // The row (0..5) whose data line starts with the text, scrolling down the list; -1 when none.
-    int FindRow(const std::string& start, int scrolls = 30) {
-        for (int i = 0; i <= scrolls; ++i) {
-            for (int r = 0; r < McduScreenBlock::kRows; ++r)
-                if (Cells(Screen().dataLines[r]).rfind(start, 0) == 0) return r;
-            McduKey(14);
-        }
-        return -1;
-    }
     const LndGearData& GearData() const { return dialog_->GetAircraftModel().GetLandingGear()->GetData(); }
     std::string Cell(std::size_t column) const {
         char text[afcs_fields::kFmaCellText + 1] = {};
         std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + column, afcs_fields::kFmaCellText);
         return text;
     }
-    // A panel of the cockpit link's second area as an outside cockpit
-    // interface works it: the panel's whole record, with its flag set.
-    template <class Panel>
-    Panel& LinkPanel() {
-        auto* panel = reinterpret_cast<Panel*>(link_ + CockpitShmLink::kRequestArea2 + (Panel::kOffset - 97484));
-        if (!panel->external) {
-            std::memcpy(panel, static_cast<unsigned char*>(block_) + Panel::kOffset, sizeof *panel);
-            panel->external = 1;
-        }
-        return *panel;
-    }
-    FcuPanelOutputs& Fcu() { return LinkPanel<FcuPanelOutputs>(); }
     // The landing-gear panel (autobrake): the sample installation has no
     // throttle panel on its joystick, so the link leaves it to the outside.
     LndGearOutputs& Gear() { return LinkPanel<LndGearOutputs>(); }
-    // A push-button or knob byte of the FCU held for half a second, then let go.
-    void PressFcu(std::uint8_t FcuPanelOutputs::*field, std::uint8_t value = 1) {
-        Fcu().*field = value;
-        Frames(30);
-        Fcu().*field = 0;
-        Frames(30);
-    }
     // A short-cut key pressed and let go, as the keyboard gives it.
     void Key(int code) {
         dialog_->OnKeyDown(code);
@@ -256,8 +193,6 @@ protected:
 
     FlightDialogs dialogs_;
     double liftOff_ = -1.0;
-    SharedBlock linkBlock_;
-    unsigned char* link_ = nullptr;
     std::vector<std::string> sequenced_;
     std::string lastTo_;
     std::function<void()> watch_;
@@ -329,17 +264,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     Frames(30);
     PressFcu(&FcuPanelOutputs::altKnobAction, FcuPanelOutputs::kPushed);
     EXPECT_EQ(I(kPitchMode), 12) << "CLB";
-    // The arrival on the MCDU: ILS 18R with the PAM 1A arrival.
-    McduKey(1);                   // <FMC
-    fmc_->Mcdu(0).SetPageId(54);  // ARRIVAL, as the destination's lateral revision opens it
-    Frames(60);
-    const int ils = FindRow("{ILS18R");
-    ASSERT_GE(ils, 0) << "no ILS 18R on the ARRIVAL page";
-    McduKey(ils + 1);
-    const int star = FindRow("{PAM1A", 0);
-    ASSERT_GE(star, 0) << "no PAM 1A for ILS 18R";
-    McduKey(star + 1);
-    McduKey(12);  // INSERT
+    ASSERT_NO_FATAL_FAILURE(InsertArrival());
     EXPECT_GE(fmc_->Active().route.GetSlotByName("CF18R"), 0) << "the approach is in the plan";
 
     if (trace_) DumpRoute();
@@ -405,6 +330,10 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     EXPECT_LT(std::fabs(highMach - cruiseMach), 0.01);
     EXPECT_TRUE(machMode) << "the autothrust holds the Mach, not the climb thrust";
     EXPECT_TRUE(cruisePhase);
+    if (kToTheCruiseOnly) {
+        std::printf("sanitizer build: the flight ends after the cruise check\n");
+        return;
+    }
 
     // The descent: 2,000 ft set on the FCU in the cruise and pushed at the T/D.
     CRouteManager& route = fmc_->Active().route;
@@ -528,24 +457,8 @@ TEST_F(WholeFlightTest, AfterAQuickStartOfTheLoadedSampleNavIsArmedForTheTakeOff
 // autothrust, APPR, the autobrake at LO and the ground spoilers armed, flaps
 // and gear by the keys, the levers to idle in the flare.
 TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
-    dialog_->OnStateButton();
-    Release();
-    Frames(120);
-    dialog_->OnQuickStart();
-    ASSERT_TRUE(FlyUntil(300.0, [&] { return B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running); }));
-    dialogs_.quickStart = QuickStartData::kAdiru;
-    dialog_->OnQuickStart();
-    ASSERT_TRUE(FlyUntil(1200.0, [&] { return B(afcs_fields::kApAvailable) != 0; }));
-    McduKey(1);
-    fmc_->Mcdu(0).SetPageId(54);
-    Frames(60);
-    const int ils = FindRow("{ILS18R");
-    ASSERT_GE(ils, 0);
-    McduKey(ils + 1);
-    const int star = FindRow("{PAM1A", 0);
-    ASSERT_GE(star, 0);
-    McduKey(star + 1);
-    McduKey(12);
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_NO_FATAL_FAILURE(InsertArrival());
 
     const double c = kCourse * M_PI / 180.0;
     const double metresPerDegree = 111320.0, cosLat = std::cos(kThresholdLat * M_PI / 180.0);
