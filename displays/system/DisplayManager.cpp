@@ -28,6 +28,21 @@
 #include "Z15AreaFeed.h"
 
 namespace {
+// Whether a head drew its last frame on this unit's picture from these inputs.
+template <class Shown, class Head, std::size_t N>
+bool SameAsLast(const Shown& shown, const draw::Picture* picture, const Head& head, const unsigned char (&inputs)[N]) {
+    return picture && shown.picture == picture && shown.head == &head && std::memcmp(shown.inputs, inputs, N) == 0;
+}
+// What a drawn frame leaves for the next one's comparison.
+template <class Shown, class Head, std::size_t N>
+void NoteDrawn(Shown& shown, bool same, const draw::Picture* picture, const Head& head,
+               const unsigned char (&inputs)[N]) {
+    shown.settled = same;
+    shown.picture = picture;
+    shown.head = &head;
+    std::memcpy(shown.inputs, inputs, N);
+    shown.stamp = draw::Picture::Stamp();
+}
 struct LayoutRow {
     int x, narrowX, y, width, height;
 };
@@ -498,20 +513,15 @@ void DisplayManager::DrawPfdHead(int du, int side, Pfd& head, bool powered, cons
     PfdInputs(side, inputs);
     const draw::Picture* picture = target ? target->GetPicture() : nullptr;
     const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
-    const bool same = picture && shown.picture == picture && shown.head == &head && shown.powered == powered &&
-                      std::memcmp(shown.inputs, inputs, sizeof inputs) == 0;
+    const bool same = SameAsLast(shown, picture, head, inputs) && shown.powered == powered;
     if (skipUnchanged_ && same && shown.settled && head.IsSteady(powered, record) &&
         picture->UnwrittenSince(shown.stamp, draw::Rect{r.left, r.top, r.right, r.bottom})) {
         head.SkipFrame(powered, record);
         return;
     }
     head.Draw(powered, record, DuRecord::ReadRecord<PfdBusRecord>(block_, DuRecord::PfdBusOffset(side)));
-    shown.settled = same;
-    shown.picture = picture;
-    shown.head = &head;
+    NoteDrawn(shown, same, picture, head, inputs);
     shown.powered = powered;
-    std::memcpy(shown.inputs, inputs, sizeof inputs);
-    shown.stamp = draw::Picture::Stamp();
 }
 
 void DisplayManager::NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) const {
@@ -544,17 +554,12 @@ void DisplayManager::DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas
     const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
     const bool terrain =
         GetField<std::uint8_t>(block_, DuRecord::NdAuxOffset(side) + offsetof(NdAuxDuRecord, terrainShown)) != 0;
-    const bool same = picture && shown.picture == picture && shown.head == &head &&
-                      std::memcmp(shown.inputs, inputs, sizeof inputs) == 0;
+    const bool same = SameAsLast(shown, picture, head, inputs);
     if (skipUnchanged_ && !terrain && same && shown.settled && head.IsSteady() &&
         picture->UnwrittenSince(shown.stamp, draw::Rect{r.left, r.top, r.right, r.bottom}))
         return;
     head.Draw(true, record, target);
-    shown.settled = same;
-    shown.picture = picture;
-    shown.head = &head;
-    std::memcpy(shown.inputs, inputs, sizeof inputs);
-    shown.stamp = draw::Picture::Stamp();
+    NoteDrawn(shown, same, picture, head, inputs);
 }
 
 void DisplayManager::DrawEwdHead(int du, Ewd& head, draw::Canvas* target) {
@@ -571,8 +576,7 @@ void DisplayManager::DrawEwdHead(int du, Ewd& head, draw::Canvas* target) {
     std::memcpy(at + 2, bytes + GenericBlock::kModelStepCounter, sizeof(std::uint32_t));
     const draw::Picture* picture = target ? target->GetPicture() : nullptr;
     const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
-    const bool same = picture && shown.picture == picture && shown.head == &head &&
-                      std::memcmp(shown.inputs, inputs, sizeof inputs) == 0;
+    const bool same = SameAsLast(shown, picture, head, inputs);
     if (skipUnchanged_ && same && shown.settled && head.IsSteady(bytes + kWarningLines, bytes + kMemoLines) &&
         picture->UnwrittenSince(shown.stamp, draw::Rect{r.left, r.top, r.right, r.bottom})) {
         head.SkipFrame();
@@ -580,11 +584,7 @@ void DisplayManager::DrawEwdHead(int du, Ewd& head, draw::Canvas* target) {
     }
     head.Draw(DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd), bytes + kWarningLines, bytes + kMemoLines,
               target);
-    shown.settled = same;
-    shown.picture = picture;
-    shown.head = &head;
-    std::memcpy(shown.inputs, inputs, sizeof inputs);
-    shown.stamp = draw::Picture::Stamp();
+    NoteDrawn(shown, same, picture, head, inputs);
 }
 
 void DisplayManager::DrawSdHead(int du, SystemDisplay& head, draw::Canvas* target) {
@@ -597,18 +597,13 @@ void DisplayManager::DrawSdHead(int du, SystemDisplay& head, draw::Canvas* targe
     const draw::Rect& clear = head.GetBlankRect();
     const draw::Rect area{std::min(r.left, clear.left), std::min(r.top, clear.top), std::max(r.right, clear.right),
                           std::max(r.bottom, clear.bottom)};
-    const bool same = picture && shown.picture == picture && shown.head == &head &&
-                      std::memcmp(shown.inputs, inputs, sizeof inputs) == 0;
+    const bool same = SameAsLast(shown, picture, head, inputs);
     if (skipUnchanged_ && same && shown.settled && head.IsSteady() && picture->UnwrittenSince(shown.stamp, area)) {
         head.SkipFrame();
         return;
     }
     head.Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target);
-    shown.settled = same;
-    shown.picture = picture;
-    shown.head = &head;
-    std::memcpy(shown.inputs, inputs, sizeof inputs);
-    shown.stamp = draw::Picture::Stamp();
+    NoteDrawn(shown, same, picture, head, inputs);
 }
 
 void DisplayManager::DrawPfdDu(int side, draw::Canvas* target) {

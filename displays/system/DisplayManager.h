@@ -136,13 +136,19 @@ private:
     // (Two frames: some parts draw with a value their last frame left, as
     // the attitude ball's pitch ladder with the last ground angle.)
     static constexpr std::size_t kPfdInputBytes = sizeof(PfdDuRecord) + sizeof(PfdBusRecord) + 2;
-    struct ShownPfd {
-        const void* picture = nullptr;  // null while the unit shows anything else
-        bool settled = false;           // the last two frames drew from the same inputs
-        const Pfd* head = nullptr;
+    // What a unit last drew of a head: on which picture (null while the unit
+    // shows anything else), whether its last two frames drew from the same
+    // inputs, the head, the picture's write stamp after the draw, the inputs.
+    template <class Head, std::size_t N>
+    struct ShownHead {
+        const void* picture = nullptr;
+        bool settled = false;
+        const Head* head = nullptr;
         std::uint64_t stamp = 0;
+        unsigned char inputs[N] = {};
+    };
+    struct ShownPfd : ShownHead<Pfd, kPfdInputBytes> {
         bool powered = false;
-        unsigned char inputs[kPfdInputBytes] = {};
     };
     void DrawPfdHead(int du, int side, Pfd& head, bool powered, const draw::Canvas* target);
     void PfdInputs(int side, unsigned char (&inputs)[kPfdInputBytes]) const;
@@ -155,13 +161,7 @@ private:
     static constexpr std::size_t kNdInputBytes =
         sizeof(NdDuRecord) + 2 * sizeof(NdAuxDuRecord) + (FmsNdBlock::kEnd - FmsNdBlock::kOffset) + 2 +
         (GenericBlock::kSimTimeAreaEnd - GenericBlock::kSimTimeArea) + sizeof(std::uint32_t);
-    struct ShownNd {
-        const void* picture = nullptr;  // null while the unit shows anything else
-        bool settled = false;           // the last two frames drew from the same inputs
-        const NavDisplay* head = nullptr;
-        std::uint64_t stamp = 0;
-        unsigned char inputs[kNdInputBytes] = {};
-    };
+    using ShownNd = ShownHead<NavDisplay, kNdInputBytes>;
     void DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas* target);
     void NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) const;
     // The same for an E/WD head (on the upper or lower ECAM unit or an ND
@@ -169,25 +169,13 @@ private:
     // step count (the IDLE flashing runs by it).
     static constexpr std::size_t kEwdLineBytes = 2 * sizeof(EwdLineArea);
     static constexpr std::size_t kEwdInputBytes = sizeof(EwdDuRecord) + kEwdLineBytes + 2 + sizeof(std::uint32_t);
-    struct ShownEwd {
-        const void* picture = nullptr;  // null while the unit shows anything else
-        bool settled = false;           // the last two frames drew from the same inputs
-        const Ewd* head = nullptr;
-        std::uint64_t stamp = 0;
-        unsigned char inputs[kEwdInputBytes] = {};
-    };
+    using ShownEwd = ShownHead<Ewd, kEwdInputBytes>;
     void DrawEwdHead(int du, Ewd& head, draw::Canvas* target);
     // The same for an SD head (on the lower or upper ECAM unit or an ND
     // unit), from what its pages read (see SystemDisplay::kInputSpans); the
     // unit's rectangle is taken with the SD's clear, a little wider.
     static constexpr std::size_t kSdInputBytes = sizeof(SdDuRecord) + 3;
-    struct ShownSd {
-        const void* picture = nullptr;  // null while the unit shows anything else
-        bool settled = false;           // the last two frames drew from the same inputs
-        const SystemDisplay* head = nullptr;
-        std::uint64_t stamp = 0;
-        unsigned char inputs[kSdInputBytes] = {};
-    };
+    using ShownSd = ShownHead<SystemDisplay, kSdInputBytes>;
     void DrawSdHead(int du, SystemDisplay& head, draw::Canvas* target);
 
     std::uint8_t formats_[kDuCount] = {};
