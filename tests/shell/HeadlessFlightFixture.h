@@ -114,6 +114,15 @@ protected:
         Frames(20);
     }
 
+    // An ILS typed into the scratch pad of the RAD NAV page and put on its ILS line.
+    void TuneIlsOnRadNav(const char* ident) {
+        fmc_->Mcdu(0).SetPageId(23);
+        Frames(30);
+        std::strcpy(McduKeys().scratchPadText, ident);
+        Frames(20);
+        McduKey(3);
+        std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
+    }
     // The row (0..5) of the left MCDU whose data line starts with the text,
     // scrolling down the list; -1 when none.
     int FindRow(const std::string& start, int scrolls = 30) {

@@ -157,12 +157,7 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     Frames(120);
     Release();
     McduKey(1);                   // <FMC
-    fmc_->Mcdu(0).SetPageId(23);  // RAD NAV
-    Frames(30);
-    std::strcpy(McduKeys().scratchPadText, "VPB");
-    Frames(20);
-    McduKey(3);
-    std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
+    TuneIlsOnRadNav("VPB");
     Frames(120);
     IlsInterceptPosition ils{};
     ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";

@@ -365,12 +365,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     std::printf("ILS       %s by the flight management (index %d)\n", ilsTuned ? "tuned" : "NOT tuned",
                 fmc_->Active().data.Ils.IlsMInd);
     if (!ilsTuned) {  // the pilot's way: VPB on RAD NAV
-        fmc_->Mcdu(0).SetPageId(23);
-        Frames(30);
-        std::strcpy(McduKeys().scratchPadText, "VPB");
-        Frames(20);
-        McduKey(3);
-        std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
+        TuneIlsOnRadNav("VPB");
     }
 
     // Above the path at the top of the speed window the flight management asks
@@ -480,12 +475,7 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     // RAD NAV, near the destination, once the flight runs again (a frozen
     // flight management takes no keys): VPB typed into the scratch pad and put
     // on the ILS line.
-    fmc_->Mcdu(0).SetPageId(23);
-    Frames(30);
-    std::strcpy(McduKeys().scratchPadText, "VPB");
-    Frames(20);
-    McduKey(3);
-    std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
+    TuneIlsOnRadNav("VPB");
     // The autopilot engages once the AFCS has confirmed the aircraft airborne (5 s).
     Frames(360);
     PressFcu(&FcuPanelOutputs::ap1Button);  // the autothrust stays on through the reposition
