@@ -22,4 +22,4 @@ fi
 bash tools/seed-test-costs.sh build-asan
 # Half again as many tests as processors: most program tests wait on their
 # windows and programs in real time and leave their processor idle.
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build-asan -j "$((jobs * 3 / 2))" --output-on-failure --timeout 600
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build-asan -j "$((jobs * 3 / 2))" --output-on-failure --timeout 1500

@@ -16,5 +16,7 @@ fi
 [ "$what" = --build-only ] && exit 0
 bash tools/seed-test-costs.sh build
 # Half again as many tests as processors: most program tests wait on their
-# windows and programs in real time and leave their processor idle.
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build -j "$((jobs * 3 / 2))" --output-on-failure --timeout 600
+# windows and programs in real time and leave their processor idle. The
+# limit per test only stops a hang: the tests' own waits stretch with the
+# load on the machine.
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build -j "$((jobs * 3 / 2))" --output-on-failure --timeout 1500

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "TestSupport.h"
+
 namespace companiontest {
 
 // Started in a folder with its output in `outputFile` there; killed when the test
@@ -50,9 +52,9 @@ public:
     // The exit status once it ends within the limit, else -1.
     int WaitForEnd(std::chrono::milliseconds limit) {
         int status = 0;
-        const auto end = std::chrono::steady_clock::now() + limit;
+        testsupport::Deadline end(limit);
         bool ended = exited_;
-        while (!ended && !(ended = waitpid(pid_, &status, WNOHANG) == pid_) && std::chrono::steady_clock::now() < end)
+        while (!ended && !(ended = waitpid(pid_, &status, WNOHANG) == pid_) && !end.Passed())
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (!ended) return -1;
         exited_ = true;

@@ -83,13 +83,17 @@ protected:
         std::this_thread::sleep_for(200ms);
         programtest::Key(display_, XK_Return);
     }
-    // Samples the block for the seconds; false at the first sample not RUNNING.
+    // Samples the block for the seconds of model time (a busy machine runs
+    // fewer steps in a second, and the aircraft's height above the terrain is
+    // written by the first step); false at the first sample not RUNNING, or
+    // when the model falls far behind.
     bool RunsFor(std::chrono::seconds time, double& distance, double& height, double& pitch) {
         distance = height = pitch = 0.0;
-        const auto start = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - start < time) {
-            if (State() != 3) return false;
-            if (std::chrono::steady_clock::now() - start > 1s) {
+        const double t0 = D(GenericBlock::kSimulationTime);
+        testsupport::Deadline deadline(time * 3);
+        while (D(GenericBlock::kSimulationTime) - t0 < static_cast<double>(time.count())) {
+            if (State() != 3 || deadline.Passed()) return false;
+            if (D(GenericBlock::kSimulationTime) - t0 > 1.0) {
                 distance = std::max(distance, FromThreshold());
                 height = std::max(height, std::fabs(D(GenericBlock::kHeightAboveTerrain) - kGearHeight));
                 pitch = std::max(pitch, std::fabs(D(GenericBlock::kPitchDeg)));
@@ -139,13 +143,16 @@ TEST_F(FirstSessionTest, AutoTakeOffSaysWhatItNeedsAndThrustRollsTheAircraftAlon
     SetField<std::uint8_t>(block_, kParkBrake, 0);
     const double startLatitude = D(GenericBlock::kLatitude), startLongitude = D(GenericBlock::kLongitude);
     double speed = 0.0, worstTrack = 0.0;
-    const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < 20s) {
+    // 20 s of model time (a busy machine runs fewer steps in a second).
+    const double start = D(GenericBlock::kSimulationTime);
+    testsupport::Deadline deadline(60s);
+    while (D(GenericBlock::kSimulationTime) - start < 20.0) {
+        ASSERT_FALSE(deadline.Passed()) << "the model fell far behind";
         SetField<double>(block_, kThrustLeverDemand, 100.0);
         SetField<double>(block_, kThrustLeverDemand + 8, 100.0);
         SetField<double>(block_, kPitchDemand, 0.0);
         SetField<double>(block_, kEngineThrust, 2 * 150000.0);
-        if (std::chrono::steady_clock::now() - start > 5s) {
+        if (D(GenericBlock::kSimulationTime) - start > 5.0) {
             const LonLat from{startLongitude, startLatitude};
             const LonLat now{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
             if (GetGreatCircleDistance(&from, &now) > 20.0) {

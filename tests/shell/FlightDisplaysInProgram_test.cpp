@@ -173,6 +173,9 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
         << "the fuel load did not end: " << D(GenericBlock::kFuelQuantity) << " kg, E/WD " << Ewd().fuelOnBoard.value;
     ASSERT_TRUE(ShowSdPage(kFuelKey, sdpage::kFuel)) << "SD page " << SdPage();
     ASSERT_TRUE(WaitFor([&] { return I(DuRecord::kSd + sdpage::fuel::StatusAt(sdpage::fuel::kTanks, 0)) == 1; }, 10s));
+    // The page's values follow its statuses within a pass or two of the
+    // display computer (a busy machine runs fewer in a second).
+    WaitFor([&] { return F(DuRecord::kSd + sdpage::fuel::kFob) == Ewd().fuelOnBoard.value && TankSum() > 0.0; }, 10s);
     std::this_thread::sleep_for(1s);
     Shot("FlightDisplays-fuel");
     std::printf("FUEL      %.0f kg in the tanks; E/WD FOB %.0f (status %d), SD FUEL tanks %.0f, SD FOB %.0f\n", total,

@@ -62,9 +62,10 @@ TEST_F(FmsInProgramTest, InputBlockPhasesAndScreenCopyFollowTheRunningSimulation
         EXPECT_TRUE(mode == 1 || mode == 2 || mode == 3 || mode == 5) << mode;
         for (const FmsIrsRecord& irs : in->irs)
             EXPECT_TRUE(irs.latitude == 99.0 || std::fabs(irs.latitude - in->latitude) < 0.1) << irs.latitude;
-        const std::uint32_t count = screens->side[0].fmcUpdateCount;
-        if (count > lastCount) ++rises;
-        lastCount = count;
+        // A busy machine runs fewer updates in a sample's time: each sample
+        // waits for the next one.
+        if (WaitFor([&] { return screens->side[0].fmcUpdateCount != lastCount; }, 2s)) ++rises;
+        lastCount = screens->side[0].fmcUpdateCount;
         // The copy of both screens follows each update of the flight management.
         EXPECT_TRUE(WaitFor([&] { return std::memcmp(g + McduScreenBlock::kCopyOffset, screens, sizeof *screens) == 0; },
                             2s));

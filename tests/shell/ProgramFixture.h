@@ -312,13 +312,13 @@ inline bool ShowLeftMcdu(Display* screen, long pid, const std::string& art, int*
     // The view follows the drags a step at a time, so on a busy machine it can
     // still be moving: the MCDU's place counts once two looks 300 ms apart agree.
     int lastX = -1, lastY = -1;
-    const auto until = std::chrono::steady_clock::now() + 30s;
+    testsupport::Deadline until(30s);
     for (;;) {
         std::this_thread::sleep_for(300ms);
         shot = ScreenShot(screen);
         std::tie(sx, sy) = Find(shot, keyA);
         if (sx >= 0 && sx == lastX && sy == lastY) break;
-        if (std::chrono::steady_clock::now() > until) return false;
+        if (until.Passed()) return false;
         lastX = sx;
         lastY = sy;
     }
@@ -336,9 +336,9 @@ inline bool ShowLeftMcdu(Display* screen, long pid, const std::string& art, int*
 inline bool HoldRequest(unsigned char* g, std::size_t byte, double seconds = 0.5) {
     using namespace std::chrono_literals;
     const double t0 = Field<double>(g, GenericBlock::kSimulationTime);
-    const auto end = std::chrono::steady_clock::now() + 20s;
+    testsupport::Deadline end(20s);
     bool held = true;
-    while (Field<double>(g, GenericBlock::kSimulationTime) <= t0 + seconds && (held = std::chrono::steady_clock::now() < end)) {
+    while (Field<double>(g, GenericBlock::kSimulationTime) <= t0 + seconds && (held = !end.Passed())) {
         g[byte] = 1;
         std::this_thread::sleep_for(1ms);
     }

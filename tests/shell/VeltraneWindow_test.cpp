@@ -31,6 +31,7 @@
 #include "OwnXServer.h"
 #include "ShortCutKeys.h"
 #include "ShellFixture.h"
+#include "TestSupport.h"
 #include "StatusText.h"
 #include "VeltraneWindow.h"
 #include "WxFileChooser.h"
@@ -72,8 +73,8 @@ private:
 };
 
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
+    testsupport::Deadline end(limit);
+    while (!end.Passed()) {
         wxTheApp->Yield(true);
         if (condition()) return true;
         std::this_thread::sleep_for(5ms);

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "TestSupport.h"
+
 namespace testsupport {
 
 class ChildProgram {
@@ -53,9 +55,9 @@ public:
     }
     // Waits for the end; false when it did not come in time.
     bool WaitForEnd(int& code, std::chrono::milliseconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
+        testsupport::Deadline end(limit);
         while (!Ended(code)) {
-            if (std::chrono::steady_clock::now() > end) return false;
+            if (end.Passed()) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return true;

@@ -7,7 +7,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -23,9 +25,34 @@ namespace {
 const bool kDummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
 }  // namespace
 
+double LoadStretch() {
+    double load = 0.0;
+    std::ifstream in("/proc/loadavg");
+    if (!(in >> load) || !std::isfinite(load)) return 1.0;
+    const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+    const double stretch = load / static_cast<double>(processors > 0 ? processors : 1);
+    return std::clamp(stretch, 1.0, 8.0);
+}
+
+std::chrono::milliseconds Stretched(std::chrono::milliseconds limit) {
+    return std::chrono::milliseconds(static_cast<long long>(static_cast<double>(limit.count()) * LoadStretch()));
+}
+
+Deadline::Deadline(std::chrono::milliseconds limit)
+    : start_(std::chrono::steady_clock::now()), nextLook_(start_), limit_(limit) {}
+
+bool Deadline::Passed() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= nextLook_) {
+        stretch_ = std::max(stretch_, LoadStretch());
+        nextLook_ = now + std::chrono::milliseconds(500);
+    }
+    return now - start_ > std::chrono::duration<double, std::milli>(static_cast<double>(limit_.count()) * stretch_);
+}
+
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
+    Deadline deadline(limit);
+    while (!deadline.Passed()) {
         if (condition()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

@@ -32,7 +32,30 @@ std::string PictureDir();
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 
-// Asks the condition every 20 ms until it holds or the time is up; its last answer.
+// How many times longer than on an idle machine a bound in real time is
+// given: the one-minute load average over the processors, at least 1 and at
+// most 8. A program under test gets its share of a processor; on a machine
+// busy with other work the same steps take that much longer.
+double LoadStretch();
+
+// A time limit stretched by the load on the machine (see LoadStretch).
+std::chrono::milliseconds Stretched(std::chrono::milliseconds limit);
+
+// A deadline that stretches while the machine is busy: the limit times the
+// highest load stretch seen since it was set, asked at most twice a second.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::milliseconds limit);
+    bool Passed();
+
+private:
+    std::chrono::steady_clock::time_point start_, nextLook_;
+    std::chrono::milliseconds limit_;
+    double stretch_ = 1.0;
+};
+
+// Asks the condition every 20 ms until it holds or the time is up (stretched
+// by the load on the machine, see Deadline); its last answer.
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit);
 
 // A name unique to this test case and process, for named shared blocks

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "ShellFixture.h"
+#include "TestSupport.h"
 
 namespace {
 class BannerStartTest : public ShellTest {
@@ -38,8 +39,8 @@ TEST_F(BannerStartTest, TheStartUpStartsTheBannerUnlessToldNot) {
     ASSERT_EQ(chmod(dir_.File("Bannerly").c_str(), 0755), 0);
     StartWithBanner(false);
     StartWithBanner(true);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Starts() < 1 && std::chrono::steady_clock::now() < end)
+    testsupport::Deadline end(std::chrono::seconds(10));
+    while (Starts() < 1 && !end.Passed())
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(Starts(), 1);

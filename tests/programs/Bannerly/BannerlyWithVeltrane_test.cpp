@@ -13,6 +13,7 @@
 
 #include "CStartBannerDlg.h"
 #include "KT_P_0001_02_Shm.h"
+#include "TestSupport.h"
 // Last: it brings the X11 headers.
 #include "../CompanionProgram.h"
 
@@ -77,8 +78,8 @@ TEST_F(BannerlyWithVeltraneTest, TheStartUpStartsItAndItShowsTheStartUpToTheSamp
     // The bar while the start-up runs, until it reaches 100 %.
     std::vector<int> widths;
     bool midwayShot = false;
-    const auto limit = std::chrono::steady_clock::now() + 60s;
-    while (Progress() < 100 && std::chrono::steady_clock::now() < limit) {
+    testsupport::Deadline limit(60s);
+    while (Progress() < 100 && !limit.Passed()) {
         const int filled = ShownBar(window).filled;
         if (filled >= 0 && (widths.empty() || filled != widths.back())) widths.push_back(filled);
         if (!midwayShot && Progress() >= 50) {

@@ -52,8 +52,8 @@ using testsupport::WindowPid;
 
 // Runs the toolkit's events until the condition holds or the time is up.
 inline bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
+    testsupport::Deadline end(limit);
+    while (!end.Passed()) {
         wxTheApp->Yield(true);
         if (condition()) return true;
         std::this_thread::sleep_for(5ms);

@@ -119,9 +119,12 @@ TEST_F(RoutelaneWithVeltraneTest, RoutesStartsItAndADoubleClickOpensTheRouteAsAW
         << testsupport::ReadFile(folder + "/program-output.txt");
     const Window window = WaitForWindowTitled("KESTRANE ROUTELANE v4.1", pid);
     ASSERT_NE(window, 0u);
-    std::this_thread::sleep_for(500ms);
+    // A busy machine paints the new window late.
     const Place place = PlaceOf(display_, window);
-    const draw::Picture empty = Grab(display_, place);
+    draw::Picture empty = Grab(display_, place);
+    WaitFor([&] { return ButtonTop(empty = Grab(display_, place)) > 0; }, 10s);
+    std::this_thread::sleep_for(500ms);
+    empty = Grab(display_, place);
     const int button = ButtonTop(empty);
     ASSERT_GT(button, 0);
     // Below the button only the list's header shows text until a listing.

@@ -148,8 +148,8 @@ TEST_F(TransponderProgramTest, ConnectFeedsThirtyASecondStopsAndResumes) {
     // loop runs on; a third press resumes the count.
     ClickControl(window, CTransponderDlg::kConnect);
     bool quiet = false;
-    const auto stopBy = std::chrono::steady_clock::now() + 20s;
-    while (!quiet && std::chrono::steady_clock::now() < stopBy) {
+    testsupport::Deadline stopBy(20s);
+    while (!quiet && !stopBy.Passed()) {
         const std::string text = listener.Receive(1000);
         ParsedDatagram d;
         quiet = text.empty();
