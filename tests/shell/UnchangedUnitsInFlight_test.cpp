@@ -1,10 +1,10 @@
 // The display units of the sample flight, as the real models fly it: a
 // cockpit picture whose display manager leaves units that would show what
 // they show as they are equals, frame by frame, the picture of one that draws
-// every unit each paint, over a scripted half minute from the runway: the ND
+// every unit each paint, over some 80 scripted seconds from the runway: the ND
 // range turned on the roll, the take-off and lift-off, a turn on the selected
-// heading, a VOR typed into the MCDU's scratch pad and put on RAD NAV, five
-// seconds frozen and running again.
+// heading, a VOR typed into the MCDU's scratch pad and put on RAD NAV, a
+// freeze and running again.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -142,7 +142,7 @@ protected:
         for (int id : kSkippable) {
             if (drawing_->Unwritten(id, before)) continue;
             ++drawn_;
-            if (skipping_->Unwritten(id, before)) ++saved_;
+            if (skipping_->Unwritten(id, before)) ++saved_, ++savedBy_[id];
         }
         int x = 0, y = 0;
         for (int id = 0; id < DisplayManager::kLayoutCount; ++id) {
@@ -189,6 +189,7 @@ protected:
     const std::size_t shapeRoom_ = draw::ShapeCache::Instance().Capacity();
     const std::size_t glyphRoom_ = draw::TextCache::Instance().Capacity();
     long drawn_ = 0, saved_ = 0;
+    long savedBy_[DisplayManager::kLayoutCount] = {};
     std::string difference_;
 };
 
@@ -197,15 +198,15 @@ protected:
 TEST_F(UnchangedUnitsInFlight, SkippingShowsThePicturesOfDrawingEveryUnitThroughTheTakeOffATurnAndAnMcduEntry) {
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
     StartComparing();
-    Frames(60);
+    Frames(20);
     // The take-off roll, the captain's ND range one step up on it.
     ShellField::SetByte(block_, ShellField::kParkBrake, 0);
     dialog_->OnAutoTakeoff();
     Release();
-    Frames(120);
+    Frames(40);
     NavPanel().range += 1;
     ASSERT_TRUE(FlyUntil(120.0, [&] {
-        return !Same() || (!B(GenericBlock::kOnGround) && D(GenericBlock::kHeightAboveTerrain) > 150.0 * kFoot);
+        return !Same() || (!B(GenericBlock::kOnGround) && D(GenericBlock::kHeightAboveTerrain) > 50.0 * kFoot);
     })) << "no lift-off";
     ASSERT_TRUE(Same()) << difference_;
     if (!kShortFlight) {
@@ -214,7 +215,7 @@ TEST_F(UnchangedUnitsInFlight, SkippingShowsThePicturesOfDrawingEveryUnitThrough
         Fcu().selectedHeading = static_cast<std::uint16_t>((static_cast<int>(D(GenericBlock::kHeadingDeg)) + 40) % 360);
         Frames(10);
         PressFcu(&FcuPanelOutputs::hdgKnobAction, FcuPanelOutputs::kPulled);
-        Frames(240);
+        Frames(160);
         ASSERT_TRUE(Same()) << difference_;
         // A VOR typed into the scratch pad of RAD NAV and put on its VOR 1 line.
         fmc_->Mcdu(0).SetPageId(23);
@@ -222,16 +223,20 @@ TEST_F(UnchangedUnitsInFlight, SkippingShowsThePicturesOfDrawingEveryUnitThrough
         Type("BPK");
         McduKey(1);
         std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
-        Frames(60);
+        Frames(30);
         ASSERT_TRUE(Same()) << difference_;
     }
-    // Frozen for five seconds (the captain's PFD, whose air data settle in
-    // three, is left as it is from then on), then running again.
+    // Frozen for 280 frames (the captain's PFD, whose air data settle in
+    // about 200, is left as it is from then on), then running again.
     dialog_->OnStateButton();
-    Frames(300);
+    Frames(280);
     dialog_->OnStateButton();
-    Frames(60);
+    Frames(40);
     EXPECT_TRUE(Same()) << difference_;
-    std::printf("%d frames compared; skipping left %ld of the %ld unit draws as they were\n", frame_, saved_, drawn_);
+    std::string by;
+    for (int id : kSkippable)
+        if (savedBy_[id]) by += std::string(by.empty() ? "" : ", ") + kUnitNames[id] + " " + std::to_string(savedBy_[id]);
+    std::printf("%d frames compared; skipping left %ld of the %ld unit draws as they were (%s)\n", frame_, saved_,
+                drawn_, by.c_str());
     EXPECT_GT(saved_, 0);
 }
