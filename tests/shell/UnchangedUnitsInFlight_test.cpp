@@ -4,7 +4,10 @@
 // every unit each paint, over some 80 scripted seconds from the runway: the ND
 // range turned on the roll, the take-off and lift-off, a turn on the selected
 // heading, a VOR typed into the MCDU's scratch pad and put on RAD NAV, a
-// freeze and running again.
+// freeze and running again. In flight the inputs of nearly every unit move at
+// every frame: the units left as they are here are the standby horizon and the
+// DDRMI, and the captain's PFD once its air data have settled in the freeze.
+// The rules for single fields are those of the UnchangedUnits test's records.
 #include <gtest/gtest.h>
 
 #include <cstdint>
