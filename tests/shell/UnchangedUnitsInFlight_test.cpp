@@ -26,9 +26,7 @@
 #include "GenericBlockMap.h"
 #include "HeadlessFlightFixture.h"
 #include "Picture.h"
-#include "ShapeCache.h"
 #include "ShellFields.h"
-#include "TextCache.h"
 
 namespace {
 
@@ -86,7 +84,8 @@ struct Deck {
 };
 
 // The first pixel in the area where the pictures differ; false when none.
-// The pictures have no alpha: the byte above red is left out.
+// The pictures have no alpha: the byte above red, which Cairo sets and the
+// drawing caches' runs leave clear, is left out.
 bool FirstDifference(const draw::Picture& a, const draw::Picture& b, const draw::Rect& area, int& x, int& y) {
     const std::size_t width = static_cast<std::size_t>(area.right - area.left);
     for (y = area.top; y < area.bottom; ++y) {
@@ -108,18 +107,12 @@ protected:
     void TearDown() override {
         skipping_.reset();
         drawing_.reset();
-        draw::ShapeCache::Instance().SetCapacity(shapeRoom_);
-        draw::TextCache::Instance().SetCapacity(glyphRoom_);
         HeadlessFlightTest::TearDown();
     }
 
     // From now on every frame's block is painted by both cockpits and their
-    // pictures compared. The drawing caches get room for every shape and
-    // glyph of the flight: none is made again after it was dropped, in one
-    // picture and not in the other.
+    // pictures compared.
     void StartComparing() {
-        draw::ShapeCache::Instance().SetCapacity(1 << 16);
-        draw::TextCache::Instance().SetCapacity(1 << 16);
         skipping_ = std::make_unique<Deck>(*dialog_, true);
         drawing_ = std::make_unique<Deck>(*dialog_, false);
         frame_ = 0;
@@ -189,8 +182,6 @@ protected:
     std::unique_ptr<Deck> skipping_, drawing_;
     std::vector<unsigned char> frameBlock_ = std::vector<unsigned char>(GenericBlock::kSize);
     int frame_ = 0;
-    const std::size_t shapeRoom_ = draw::ShapeCache::Instance().Capacity();
-    const std::size_t glyphRoom_ = draw::TextCache::Instance().Capacity();
     long drawn_ = 0, saved_ = 0;
     long savedBy_[DisplayManager::kLayoutCount] = {};
     std::string difference_;
