@@ -10,6 +10,7 @@
 // The rules for single fields are those of the UnchangedUnits test's records.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "CNavPanel.h"
 #include "Canvas.h"
 #include "DisplayManager.h"
+#include "DuRecord.h"
 #include "FcuPanelOutputs.h"
 #include "GenericBlockMap.h"
 #include "HeadlessFlightFixture.h"
@@ -168,6 +170,15 @@ protected:
     bool Same() const { return difference_.empty(); }
 
     NavPanelOutputs& NavPanel() { return LinkPanel<NavPanelOutputs>(); }
+    std::uint16_t NdRange() const {
+        return Field<std::uint16_t>(block_, DuRecord::NdOffset(0) + offsetof(NdDuRecord, body) + offsetof(NdMapBody, range));
+    }
+    void McduFunctionKey(int key) {
+        McduKeys().functionKey = key;
+        Frames(20);
+        McduKeys().functionKey = 0;
+        Frames(20);
+    }
     // Characters typed one by one into the left MCDU's scratch pad, as its panel writes them.
     void Type(const char* text) {
         char* pad = McduKeys().scratchPadText;
@@ -198,32 +209,38 @@ TEST_F(UnchangedUnitsInFlight, SkippingShowsThePicturesOfDrawingEveryUnitThrough
     dialog_->OnAutoTakeoff();
     Release();
     Frames(40);
+    const std::uint16_t range = NdRange();
     NavPanel().range += 1;
     ASSERT_TRUE(FlyUntil(120.0, [&] {
         return !Same() || (!B(GenericBlock::kOnGround) && D(GenericBlock::kHeightAboveTerrain) > 50.0 * kFoot);
     })) << "no lift-off";
     ASSERT_TRUE(Same()) << difference_;
+    EXPECT_GT(NdRange(), range) << "the captain's ND range";
     if (!kShortFlight) {
         // AP 1, then 40 degrees right on the selected heading.
         PressFcu(&FcuPanelOutputs::ap1Button);
-        Fcu().selectedHeading = static_cast<std::uint16_t>((static_cast<int>(D(GenericBlock::kHeadingDeg)) + 40) % 360);
+        const double heading = D(GenericBlock::kHeadingDeg);
+        Fcu().selectedHeading = static_cast<std::uint16_t>((static_cast<int>(heading) + 40) % 360);
         Frames(10);
         PressFcu(&FcuPanelOutputs::hdgKnobAction, FcuPanelOutputs::kPulled);
         Frames(160);
         ASSERT_TRUE(Same()) << difference_;
-        // A VOR typed into the scratch pad of RAD NAV and put on its VOR 1 line.
-        fmc_->Mcdu(0).SetPageId(23);
-        Frames(30);
+        EXPECT_GT(std::fabs(std::remainder(D(GenericBlock::kHeadingDeg) - heading, 360.0)), 10.0) << "no turn";
+        // RAD NAV by its key, a VOR typed into the scratch pad and put on its VOR 1 line.
+        McduFunctionKey(7);
         Type("BPK");
         McduKey(1);
         std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
         Frames(30);
         ASSERT_TRUE(Same()) << difference_;
+        EXPECT_EQ(FindRow("BPK", 0), 0) << "BPK not on the VOR 1 line";
     }
     // Frozen for 280 frames (the captain's PFD, whose air data settle in
     // about 200, is left as it is from then on), then running again.
+    const double frozenAt = AltitudeFt();
     dialog_->OnStateButton();
     Frames(280);
+    EXPECT_EQ(AltitudeFt(), frozenAt) << "not frozen";
     dialog_->OnStateButton();
     Frames(40);
     EXPECT_TRUE(Same()) << difference_;
