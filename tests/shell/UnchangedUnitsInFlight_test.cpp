@@ -7,7 +7,8 @@
 // freeze and running again. In flight the inputs of nearly every unit move at
 // every frame: the units left as they are here are the standby horizon and the
 // DDRMI, and the captain's PFD once its air data have settled in the freeze.
-// The rules for single fields are those of the UnchangedUnits test's records.
+// The rules for single fields are tested on records of their own
+// (UnchangedUnits_test).
 #include <gtest/gtest.h>
 
 #include <cmath>
