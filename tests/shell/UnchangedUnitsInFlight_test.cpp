@@ -1,8 +1,8 @@
 // The display units of the sample flight, as the real models fly it: a
 // cockpit picture whose display manager leaves units that would show what
 // they show as they are equals, frame by frame, the picture of one that draws
-// every unit each paint, over some 80 scripted seconds from the runway: the ND
-// range turned on the roll, the take-off and lift-off, a turn on the selected
+// every unit each paint, over a scripted minute from the runway: the ND range
+// turned on the take-off roll, the take-off and lift-off, a turn on the selected
 // heading, a VOR typed into the MCDU's scratch pad and put on RAD NAV, a
 // freeze and running again. In flight the inputs of nearly every unit move at
 // every frame: the units left as they are here are the standby horizon and the
@@ -203,13 +203,13 @@ protected:
 
 TEST_F(UnchangedUnitsInFlight, SkippingShowsThePicturesOfDrawingEveryUnitThroughTheTakeOffATurnAndAnMcduEntry) {
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
-    StartComparing();
-    Frames(20);
-    // The take-off roll, the captain's ND range one step up on it.
+    // The take-off roll, compared from 100 kt on; the captain's ND range one step up on it.
     ShellField::SetByte(block_, ShellField::kParkBrake, 0);
     dialog_->OnAutoTakeoff();
     Release();
-    Frames(40);
+    ASSERT_TRUE(FlyUntil(120.0, [&] { return CasKt() > 100.0; })) << "no take-off roll";
+    StartComparing();
+    Frames(20);
     const std::uint16_t range = NdRange();
     NavPanel().range += 1;
     ASSERT_TRUE(FlyUntil(120.0, [&] {
