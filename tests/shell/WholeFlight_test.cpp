@@ -391,6 +391,20 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     EXPECT_EQ(I(kPitchMode), 12) << "CLB";
     ASSERT_NO_FATAL_FAILURE(InsertArrival());
     EXPECT_GE(fmc_->Active().route.GetSlotByName("CF18R"), 0) << "the approach is in the plan";
+    {
+        // The arrival from PAM: the hold at ARTIP, published inside the STAR
+        // for delays, left out of the path, and on to the approach fix with
+        // no discontinuity.
+        CRouteManager& plan = fmc_->Active().route;
+        std::string arrival;
+        for (int i = std::max(0, plan.GetSlotByName("PAM")); i < plan.GetNumberOfWayPoints(); ++i) {
+            const CWayPoint* w = plan.GetWayPoint(i);
+            if (!w || w->GetIdent()[0] == '(') continue;
+            arrival += w->IsHoldType() ? " HOLD" : w->IsDiscontinuity() ? " DISC" : " " + std::string(w->GetIdent());
+            if (arrival.size() >= 6 && arrival.compare(arrival.size() - 6, 6, " CF18R") == 0) break;
+        }
+        EXPECT_EQ(arrival, " PAM ARTIP SPY EH606 CF18R");
+    }
 
     if (trace_) DumpRoute();
     // The climb, timed from the lift-off: level at FL350 in ALT within 30 minutes.
