@@ -1,5 +1,7 @@
 #include "ApYaw.h"
 
+#include <cmath>
+
 #include "BlockField.h"
 #include "FlightControlFields.h"
 #include "LimitFunctions.h"
@@ -11,9 +13,14 @@ constexpr std::size_t kRudderTrimPosition = flight_control_fields::kRudderTrimFl
 // share of the roll-out demand (within its 12 degrees of travel) instead of
 // at the demand's rate: a trim that integrated the demand swung from stop to
 // stop at its 6 deg/s and kept the aircraft weaving across the centre line.
-constexpr double kRollOutTrimShare = 0.5;
+constexpr double kRollOutTrimShare = 0.15;
 constexpr double kRollOutTrimFollow = 3.0;  // 1/s: trim request per degree of trim short of the demand
 constexpr double kTrimTravel = 12.0;        // degrees
+// The trim the roll-out set is the roll-out's own steering: once the
+// roll-out ends (the approach modes drop as the plan is done, or the pilot
+// takes over) it is run back to neutral, so that it does not go on turning
+// the nose wheel as the aircraft slows to its stop.
+constexpr double kTrimCentred = 0.05;  // degrees
 }
 
 ApYaw::ApYaw()
@@ -37,8 +44,15 @@ void ApYaw::Iterate(double command, double dt) {
     if (!d.narrowBody) {
         const double trim = GetFiniteField<float>(block_, kRudderTrimPosition, 0.0f);
         double request = mode == 1 ? d.yawCommand : 0.0;
-        if (mode == 2)
+        if (mode == 2) {
             request = kRollOutTrimFollow * (Limit(-kTrimTravel, kRollOutTrimShare * d.yawCommand, kTrimTravel) - trim);
+            rollOutTrim_ = true;
+        } else if (rollOutTrim_ && mode == 0) {
+            request = -kRollOutTrimFollow * trim;
+            if (std::fabs(trim) < kTrimCentred) rollOutTrim_ = false;
+        } else {
+            rollOutTrim_ = false;
+        }
         const double upper = trim > 12.0 ? 0.0 : 6.0;
         const double lower = trim < -12.0 ? 0.0 : -6.0;
         d.rudderTrimCommand = Limit(lower, request, upper);

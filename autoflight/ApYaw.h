@@ -14,4 +14,5 @@ private:
     EngineeringFilter lag_{1.0};
     double filtered_ = 0.0;
     double trimState_ = 0.0;
+    bool rollOutTrim_ = false;  // the rudder trim holds what the roll-out set
 };

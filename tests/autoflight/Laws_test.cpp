@@ -170,10 +170,11 @@ TEST_F(LawTest, TurnCompensationTakesTheBankInDegrees) {
     EXPECT_NEAR(d_.pitchCommand, 0.75 * 1.5, 1e-9);
 }
 
-// The roll-out drives the rudder trim towards half its demand and holds it
-// there; the alignment keeps asking at the demand's rate; both within 6 deg/s
-// and the trim's travel.
-TEST_F(LawTest, RollOutTrimRequestFollowsHalfTheDemand) {
+// The roll-out drives the rudder trim towards a share (0.15) of its demand
+// and holds it there, and once it ends runs the trim it set back to neutral;
+// the alignment keeps asking at the demand's rate; both within 6 deg/s and
+// the trim's travel. A trim the roll-out did not set is left alone.
+TEST_F(LawTest, RollOutTrimRequestFollowsAShareOfTheDemandAndIsTakenBackAfter) {
     ApYaw yaw;
     Bind(yaw);
     struct Case {
@@ -182,15 +183,19 @@ TEST_F(LawTest, RollOutTrimRequestFollowsHalfTheDemand) {
         double command, trim, request;
     };
     const Case cases[] = {
-        {"roll-out, trim at half the demand", 2, 8.0, 4.0, 0.0},
-        {"roll-out, trim short of it", 2, 8.0, 3.0, 3.0},
-        {"roll-out, trim beyond it", 2, -8.0, 0.0, -6.0},
-        {"roll-out, demand beyond the trim's travel", 2, 40.0, 11.9, 0.3},
-        {"roll-out, trim at the end of its travel", 2, 40.0, 12.0, 0.0},
-        {"roll-out, trim past its travel", 2, 40.0, 12.5, -1.5},
+        {"roll-out, trim at its share of the demand", 2, 20.0, 3.0, 0.0},
+        {"roll-out, trim short of it", 2, 20.0, 2.0, 3.0},
+        {"roll-out, trim beyond it", 2, -20.0, 0.0, -6.0},
+        {"roll-out, demand beyond the trim's travel", 2, 100.0, 11.9, 0.3},
+        {"roll-out, trim at the end of its travel", 2, 100.0, 12.0, 0.0},
+        {"roll-out, trim past its travel", 2, 100.0, 12.5, -1.5},
+        {"roll-out ended, the trim run back", 0, 5.0, 1.0, -3.0},
+        {"roll-out ended, the trim far out", 0, 5.0, -4.0, 6.0},
+        {"roll-out ended, the trim at neutral", 0, 5.0, 0.0, 0.0},
+        {"no yaw mode, a trim of the pilot's", 0, 5.0, 2.0, 0.0},
         {"alignment, at the demand", 1, 2.0, 0.0, 2.0},
         {"alignment, limited", 1, 20.0, 0.0, 6.0},
-        {"no yaw mode", 0, 5.0, 0.0, 0.0},
+        {"no yaw mode after the alignment", 0, 5.0, 1.0, 0.0},
     };
     for (const Case& c : cases) {
         d_.yawMode = c.mode;

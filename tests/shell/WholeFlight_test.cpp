@@ -107,6 +107,7 @@ protected:
             lastTo_ = to;
         }
         if (watch_) watch_();
+        if (lateralWatch_) WatchLateral();
         if (trace_ && Time() >= nextTrace_) {
             nextTrace_ = Time() + (Time() < 60.0 || HeightFt() < 300.0 ? 1.0 : 20.0);
             Trace();
@@ -169,6 +170,125 @@ protected:
         Frames(25);
     }
 
+    // The plan's path about the aircraft: the leg before and the active leg,
+    // each a straight line between its fixes, and the fly-by turn between
+    // them, tangent to both at the distance before the fix at which the
+    // flight management sequenced it. A direct-to-fix leg has no line of its
+    // own: it runs from where the turn onto it ended.
+    struct PathLeg {
+        double fromEast = 0.0, fromNorth = 0.0, toEast = 0.0, toNorth = 0.0;  // m from a fixed origin
+        int fromId = -1, toId = -1;
+        bool direct = false, started = true;
+    };
+    // Metres east and north of the plan's origin, so that legs keep their place.
+    void Local(double lat, double lon, double& east, double& north) const {
+        north = (lat - kThresholdLat) * 111120.0;
+        east = (lon - kThresholdLon) * 111120.0 * std::cos(kThresholdLat * M_PI / 180.0);
+    }
+    static double DistanceFromSegment(double px, double py, const PathLeg& leg) {
+        const double dx = leg.toEast - leg.fromEast, dy = leg.toNorth - leg.fromNorth, length2 = dx * dx + dy * dy;
+        const double t = length2 > 0.0
+                             ? std::clamp(((px - leg.fromEast) * dx + (py - leg.fromNorth) * dy) / length2, 0.0, 1.0)
+                             : 0.0;
+        return std::hypot(px - leg.fromEast - t * dx, py - leg.fromNorth - t * dy);
+    }
+    static double CourseChange(const PathLeg& in, const PathLeg& out) {
+        const double a = std::atan2(in.toEast - in.fromEast, in.toNorth - in.fromNorth);
+        const double b = std::atan2(out.toEast - out.fromEast, out.toNorth - out.fromNorth);
+        return std::fabs(std::remainder(b - a, 2.0 * M_PI)) * 180.0 / M_PI;
+    }
+    // The fly-by arc between the legs before and after a fix, tangent to both
+    // at d from the fix: the distance from it where the point lies abeam it.
+    static double DistanceFromTurn(double px, double py, const PathLeg& in, const PathLeg& out, double d) {
+        const double ix = in.toEast - in.fromEast, iy = in.toNorth - in.fromNorth;
+        const double ox = out.toEast - out.fromEast, oy = out.toNorth - out.fromNorth;
+        const double li = std::hypot(ix, iy), lo = std::hypot(ox, oy);
+        if (li < 1.0 || lo < 1.0 || !(d > 0.0)) return 1e9;
+        const double ux = ix / li, uy = iy / li, vx = ox / lo, vy = oy / lo;
+        const double change = std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);  // left positive
+        if (std::fabs(change) < 0.01) return 1e9;
+        const double radius = d / std::tan(std::fabs(change) / 2.0);
+        const double ax = out.fromEast - d * ux, ay = out.fromNorth - d * uy;  // turn start
+        const double bx = out.fromEast + d * vx, by = out.fromNorth + d * vy;  // turn end
+        const double side = change > 0.0 ? 1.0 : -1.0;                          // the centre to the left
+        const double cx = ax - side * uy * radius, cy = ay + side * ux * radius;
+        if ((px - ax) * ux + (py - ay) * uy < 0.0 || (px - bx) * vx + (py - by) * vy > 0.0) return 1e9;
+        return std::fabs(std::hypot(px - cx, py - cy) - radius);
+    }
+    // From the first turn to the localiser: the farthest from the plan's
+    // legs (NM) and the steepest bank, each with where it happened.
+    void WatchLateral() {
+        if (I(kLateralMode) == 7 || I(kLateralMode) == 8) {
+            lateralWatch_ = false;
+            return;
+        }
+        CRouteManager& route = fmc_->Active().route;
+        const CWayPoint* from = route.GetFromWayPoint();
+        const CWayPoint* to = route.GetToWayPoint();
+        if (!from || !to || to->IsNonFlyable()) return;
+        double px, py;
+        Local(D(GenericBlock::kLatitude), D(GenericBlock::kLongitude), px, py);
+        if (from->GetUniqueId() != activeLeg_.fromId || to->GetUniqueId() != activeLeg_.toId) {
+            previousLeg_ = activeLeg_;
+            turnDistance_ = lastDistanceToTo_;
+            activeLeg_ = PathLeg{};
+            activeLeg_.fromId = from->GetUniqueId();
+            activeLeg_.toId = to->GetUniqueId();
+            activeLeg_.direct = to->IsDirectToFixLeg();
+            activeLeg_.started = !activeLeg_.direct;
+            Local(from->GetLatitude(), from->GetLongitude(), activeLeg_.fromEast, activeLeg_.fromNorth);
+            Local(to->GetLatitude(), to->GetLongitude(), activeLeg_.toEast, activeLeg_.toNorth);
+            turnAtFrom_ = previousLeg_.fromId < 0 ? 0.0 : CourseChange(previousLeg_, activeLeg_);
+        }
+        lastDistanceToTo_ = route.GetDistanceFromSlot(1);
+        if (activeLeg_.direct && !activeLeg_.started) {
+            // Direct once the track lies on the bearing to the fix.
+            const double bearing = std::atan2(activeLeg_.toEast - px, activeLeg_.toNorth - py) * 180.0 / M_PI;
+            const double error = std::remainder(fmc_->Active().data.Hold.Track - bearing, 360.0);
+            if (std::fabs(error) < 2.0) activeLeg_.started = true, activeLeg_.fromEast = px, activeLeg_.fromNorth = py;
+        }
+        // The first turn begins as the first fix of the plan is sequenced.
+        if (sequenced_.size() < 2) return;
+        char where[96];
+        std::snprintf(where, sizeof where, "to %s at %.0f ft, %.0f kt", ToIdent().c_str(), AltitudeFt(), CasKt());
+        const double bank = std::fabs(D(GenericBlock::kRollDeg));
+        if (bank > worstBank_) worstBank_ = bank, worstBankAt_ = where;
+        if (!activeLeg_.started || previousLeg_.fromId < 0) return;
+        double off = DistanceFromSegment(px, py, activeLeg_);
+        if (previousLeg_.started) {
+            off = std::min(off, DistanceFromSegment(px, py, previousLeg_));
+            off = std::min(off, DistanceFromTurn(px, py, previousLeg_, activeLeg_, turnDistance_));
+        }
+        off /= 1852.0;
+        // A leg after a turn of more than 135 degrees is held apart (see
+        // ExpectOnThePlansLegs).
+        if (turnAtFrom_ > 135.0) {
+            if (off > worstAfterReversal_) worstAfterReversal_ = off, worstAfterReversalAt_ = where;
+        } else if (off > worstOffPath_) {
+            worstOffPath_ = off, worstOffPathAt_ = where;
+        }
+    }
+    // A fly-by turn of more than 135 degrees, flown at the 30 degrees of bank
+    // of the lateral law, leaves the aircraft beyond the next leg by the
+    // turn's diameter less the legs' distance apart where the turn begins:
+    // the 174-degree reversal at EH606 flown at 180 kt (a 0.83 NM radius),
+    // anticipated 3.7 NM before the fix where the legs lie 0.4 NM apart,
+    // rolls out 1.25 NM beyond the leg to CF18R. Rolling out on the leg would
+    // need the turn begun 16 NM before the fix, at 180 kt all the way from
+    // SPY; the arrival reaches SPY at 250 kt. The 145-degree turn at ARTIP,
+    // flown at a steady 30 degrees on an arc sized on the ground speed at its
+    // start (the wind behind), rolls out half a mile inside the leg to SPY.
+    // The legs after such turns are held to 1.5 NM.
+    void ExpectOnThePlansLegs() {
+        std::printf("LATERAL   from the first turn %s: at most %.2f NM from the plan's legs (%s); after a turn of "
+                    "more than 135 deg at most %.2f NM (%s); bank at most %.1f deg (%s)\n",
+                    kToTheCruiseOnly ? "to the cruise" : "to the localiser", worstOffPath_, worstOffPathAt_.c_str(),
+                    worstAfterReversal_, worstAfterReversalAt_.c_str(), worstBank_, worstBankAt_.c_str());
+        EXPECT_LT(worstOffPath_, 0.5) << "on the plan's legs within 0.5 NM";
+        EXPECT_LT(worstAfterReversal_, 1.5) << "a near reversal rolls out within its diameter of the next leg";
+        EXPECT_LE(worstBank_, 30.5) << "banked at most 30 degrees (the lateral law's limit, and its overshoot)";
+    }
+
     void TakeOff(const char* title);
     // Where the aircraft is from the 18R threshold: along the runway course and
     // across it (m, right positive).
@@ -181,9 +301,7 @@ protected:
         along = north * std::cos(c) + east * std::sin(c);
         cross = -north * std::sin(c) + east * std::cos(c);
     }
-    // With onCentreLine false the stop's distance from the centre line is
-    // printed and not held to its 5 m.
-    void ApproachAndLanding(bool onCentreLine = true);
+    void ApproachAndLanding();
     // The distance from here to a point, NM.
     double NauticalMiles(double lat, double lon) const {
         const double north = (D(GenericBlock::kLatitude) - lat) * 60.0;
@@ -201,6 +319,12 @@ protected:
     int keyDown_ = 0;
     long frames_ = 0, keyUpFrame_ = 0;
     double nextTrace_ = 0.0;
+    bool lateralWatch_ = false;
+    PathLeg activeLeg_, previousLeg_;
+    double turnDistance_ = 0.0, lastDistanceToTo_ = 0.0;  // m: the flight management's turn anticipation
+    double turnAtFrom_ = 0.0;  // degrees: the course change at the FROM fix
+    double worstOffPath_ = 0.0, worstAfterReversal_ = 0.0, worstBank_ = 0.0;
+    std::string worstOffPathAt_, worstAfterReversalAt_, worstBankAt_;
 };
 }  // namespace
 
@@ -251,6 +375,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
                 D(afcs_fields::kSpeedTarget));
     EXPECT_EQ(B(afcs_fields::kSpeedManaged), 1) << "V2 entered on the ground makes the speed managed";
     Frames(600);
+    lateralWatch_ = true;
     TakeOff("TAKE-OFF ");
     Key('G');  // positive climb: gear up (the automatic take-off leaves the gear to the pilot)
 
@@ -266,6 +391,20 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     EXPECT_EQ(I(kPitchMode), 12) << "CLB";
     ASSERT_NO_FATAL_FAILURE(InsertArrival());
     EXPECT_GE(fmc_->Active().route.GetSlotByName("CF18R"), 0) << "the approach is in the plan";
+    {
+        // The arrival from PAM: the hold at ARTIP, published inside the STAR
+        // for delays, left out of the path, and on to the approach fix with
+        // no discontinuity.
+        CRouteManager& plan = fmc_->Active().route;
+        std::string arrival;
+        for (int i = std::max(0, plan.GetSlotByName("PAM")); i < plan.GetNumberOfWayPoints(); ++i) {
+            const CWayPoint* w = plan.GetWayPoint(i);
+            if (!w || w->GetIdent()[0] == '(') continue;
+            arrival += w->IsHoldType() ? " HOLD" : w->IsDiscontinuity() ? " DISC" : " " + std::string(w->GetIdent());
+            if (arrival.size() >= 6 && arrival.compare(arrival.size() - 6, 6, " CF18R") == 0) break;
+        }
+        EXPECT_EQ(arrival, " PAM ARTIP SPY EH606 CF18R");
+    }
 
     if (trace_) DumpRoute();
     // The climb, timed from the lift-off: level at FL350 in ALT within 30 minutes.
@@ -331,6 +470,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     EXPECT_TRUE(machMode) << "the autothrust holds the Mach, not the climb thrust";
     EXPECT_TRUE(cruisePhase);
     if (kToTheCruiseOnly) {
+        ExpectOnThePlansLegs();
         std::printf("sanitizer build: the flight ends after the cruise check\n");
         return;
     }
@@ -429,7 +569,8 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     // autobrake is set on the landing-gear panel's link record (which then
     // holds the lever where it stood).
     Key('G');
-    ApproachAndLanding(false);
+    ApproachAndLanding();
+    ExpectOnThePlansLegs();
 }
 
 // Quick Start after the load (a cockpit reset) leaves the ground arming of NAV
@@ -492,7 +633,7 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
 // the G/S capture, the gear, flaps 3 and FULL by the keys on the way down with
 // the selected speed brought back, the levers to idle in the flare; the
 // figures of the captures, the touchdown and the stop.
-void WholeFlightTest::ApproachAndLanding(bool onCentreLine) {
+void WholeFlightTest::ApproachAndLanding() {
     const NavRadioArea& radios = *GenericBlock::AreaAt<NavRadioArea>(block_);
     PressFcu(&FcuPanelOutputs::apprButton);
     Gear().keys[3] = 1;  // autobrake LO
@@ -576,6 +717,5 @@ void WholeFlightTest::ApproachAndLanding(bool onCentreLine) {
     EXPECT_TRUE(autobrakeActive);
     EXPECT_TRUE(stopped);
     EXPECT_LT(stopAlong, 3700.0) << "stopped on the 3,812 m runway";
-    if (onCentreLine) EXPECT_LT(std::fabs(stopCross), 5.0) << "stopped on the centre line";
-    else if (std::fabs(stopCross) >= 5.0) std::printf("LANDING   NOT stopped within 5 m of the centre line\n");
+    EXPECT_LT(std::fabs(stopCross), 5.0) << "stopped on the centre line";
 }
