@@ -97,6 +97,7 @@ struct ApChannelData {
     std::uint8_t fmgsPhase4;
     std::uint8_t speedManaged;
     std::uint8_t fmsFlag51030;
+    std::uint8_t fmsDescentPath;  // the flight management's target vertical speed flies the descent path
     std::uint8_t altHoldButton;
     std::uint8_t fmsFlag51031Clear;
     std::uint8_t fmsFlag51032;
@@ -114,6 +115,7 @@ struct ApChannelData {
     std::int32_t fmaMessageCode;
     std::int32_t approachType;
     double fmsCourse;
+    double fmsDescentPathVs;  // m/s, climb positive
     double fmsDeviation;
     double maxSpeed;
     double minSpeed;

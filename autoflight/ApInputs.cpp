@@ -10,6 +10,7 @@
 #include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "FiniteField.h"
+#include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
@@ -332,6 +333,9 @@ void ApInterface::ReadOthers() {
     d.fmsLateralValid = deviation && course;
     d.fmgsPhase4 = GetField<std::int32_t>(block_, kFmPhase) == 4;
     d.fmsFlag51030 = Byte(51030);
+    d.fmsDescentPath = Byte(fms_target_layout::At(offsetof(FmsTargetBlock, descentPathVerticalSpeed)));
+    d.fmsDescentPathVs = GetField<std::int16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, targetVerticalSpeed))) *
+                         100.0 * kFoot / 60.0;
     d.fmsFlag51031Clear = !Byte(51031);
     d.fmsFlag51032 = Byte(51032);
     d.finalApproachAvailable = Byte(51033) && Byte(51032);

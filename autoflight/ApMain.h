@@ -114,6 +114,7 @@ private:
     double SelectPitchCommand(double dt);
     double SelectRollCommand();
     double ManagedVertical();
+    double DescentPathVerticalSpeed(bool engage);
     double GoAroundSpeedTarget() const;
     void SynchroniseVsFpa();
     void SetUpYawGuidance();
@@ -174,6 +175,7 @@ private:
     int lastSubMode_ = 0;
     std::uint8_t captureLatch_ = 0;
     double lastManagedTarget_ = 0.0;
+    double pathVs_ = 0.0;  // m/s commanded on the descent path
     std::uint8_t vsInHdgVs_ = 0;
     std::uint8_t fpaInTrkFpa_ = 0;
     std::uint8_t initialised_ = 0;

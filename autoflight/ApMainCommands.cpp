@@ -1,6 +1,7 @@
 // The command selection of the autopilot channel: the engaged vertical and
 // lateral modes' laws, the pitch limits and gains by mode, the V/S-FPA
 // window synchronisation and the managed-vertical sub-modes.
+#include <algorithm>
 #include <cmath>
 
 #include "AfcsFields.h"
@@ -13,6 +14,9 @@ using namespace afcs_fields;
 
 namespace {
 constexpr double kFoot = 0.3048;
+constexpr double kDescentPathVsRate = 0.5;  // m/s per second toward the descent path's vertical speed
+constexpr double kDescentPathSpeedMargin = 7.716667;  // m/s (15 kt) above the speed target
+constexpr double kDescentPathMachMargin = 0.03;
 struct PitchLimits {
     double up, down;
 };
@@ -85,7 +89,7 @@ double ApMain::ManagedVertical() {
     if (!captureLatch_) {
         const double dh = d.fcuAltitude - d.baroAltitude;
         if (dh > 20.0) d.vnavSubMode = 4;
-        else if (dh < -20.0) d.vnavSubMode = d.fmgsPhase4 || d.fmsFlag51030 ? 5 : 4;
+        else if (dh < -20.0) d.vnavSubMode = d.fmgsPhase4 || d.fmsFlag51030 || d.fmsDescentPath ? 5 : 4;
     }
     if (altAcquire_.ShouldCapture() && d.vnavSubMode != 3 && d.vnavSubMode != 2) {
         captureLatch_ = 1;
@@ -102,13 +106,34 @@ double ApMain::ManagedVertical() {
         case 2: command = altHold_.Compute(subEngage); break;
         case 3: command = altAcquire_.Compute(subEngage); break;
         case 4: command = levelChange_.Compute(subEngage); break;
-        case 5: command = verticalSpeed_.ComputeRamp(subEngage, -5.08, d.verticalSpeed); break;
+        case 5:
+            command = d.fmsDescentPath ? DescentPathVerticalSpeed(subEngage)
+                                       : verticalSpeed_.ComputeRamp(subEngage, -5.08, d.verticalSpeed);
+            break;
         default: break;
     }
     const double target = GetFiniteField<double>(block_, kManagedAltitudeTarget) * 100.0 * kFoot;
     if (std::fabs(target - lastManagedTarget_) > 20.0) captureLatch_ = 0;
     lastManagedTarget_ = target;
     return command;
+}
+
+// The descent path's vertical speed from the flight management, never a
+// climb on the way down to the altitude target, reached at a bounded rate
+// from the vertical speed at the engagement. Where the path is steeper than
+// the aircraft descends at idle, the speed would run away: from 15 kt
+// (M 0.03, the top of the descent speed window) above the target the pitch
+// holds the speed instead and the aircraft leaves the path above, as in the
+// idle descent.
+double ApMain::DescentPathVerticalSpeed(bool engage) {
+    const ApChannelData& d = record_;
+    if (engage) pathVs_ = d.verticalSpeed;
+    const double target = std::min(d.fmsDescentPathVs, 0.0);
+    const double step = kDescentPathVsRate * d.dt;
+    pathVs_ = Limit(pathVs_ - step, target, pathVs_ + step);
+    const double path = verticalSpeed_.Command(pathVs_);
+    const double speed = levelChange_.ComputeAbove(kDescentPathSpeedMargin, kDescentPathMachMargin, engage);
+    return levelChange_.LastSpeedError() < 0.0 ? std::max(path, speed) : path;
 }
 
 double ApMain::SelectPitchCommand(double) {

@@ -55,6 +55,11 @@ double LvlChange::Compute(bool engage) {
     return ComputeFor(data_->fcuSpeed, data_->fcuMach, engage);
 }
 
+double LvlChange::ComputeAbove(double speedMargin, double machMargin, bool engage) {
+    machMode_ = data_->fcuMach > 0.1;
+    return ComputeFor(data_->fcuSpeed + speedMargin, machMode_ ? data_->fcuMach + machMargin : data_->fcuMach, engage);
+}
+
 double LvlChange::SpeedError(double target) const {
     const double limited = Limit(data_->minSpeed, target, data_->maxSpeed);
     const double predicted = data_->cas + 5.0 * data_->speedTrend;

@@ -16,6 +16,10 @@ public:
     bool IsAltitudeChangeLarge() const;
     bool IsClimb() const;
     double Compute(bool engage);
+    // The law for the FCU speed or Mach raised by the margins.
+    double ComputeAbove(double speedMargin, double machMargin, bool engage);
+    // The speed (or Mach) error of the last step, m/s: negative above the target.
+    double LastSpeedError() const { return lastSpeedTerm_; }
     double ComputeFor(double speedTarget, double machTarget, bool engage);
 
 protected:

@@ -243,6 +243,7 @@ private:
     void FlightModeMessages();
     void AccelerationData();
     void CruiseVerticalSpeed();
+    void SelectDescentVerticalSpeed();
     void DescentVerticalSpeed();
     void HoldFlag();
     void GreenDotOutputs();
@@ -367,7 +368,7 @@ private:
     KT_Remember speedManagedWatch_;
     std::uint16_t speedWords_[2] = {0, 0};  // Mach x 1000, CAS
     std::uint8_t speedValid_ = 0;
-    std::uint8_t descentVerticalSpeedMode_ = 0;  // nothing selects the descent vertical speed
+    std::uint8_t descentVerticalSpeedMode_ = 0;  // the descent path's vertical speed in place of the cruise one
     double descentRateIntegrator_ = 0.0;
 
     // Debug pages and the texts the getters hand out.

@@ -100,7 +100,20 @@ void CDualFmc::AccelerationData() {
     t->goAroundAcceleration = BlockFloat(active_->data.GaAccAlt);
 }
 
+// In the descent, out of a hold, the target vertical speed is the descent
+// path's (DescentVerticalSpeed), and the managed descent flies it: with the
+// idle descent alone the aircraft leaves a path that a constraint has made
+// shallower than idle, and 1,000 ft/min below the path takes it further down.
+void CDualFmc::SelectDescentVerticalSpeed() {
+    descentVerticalSpeedMode_ = FmgsPhase() == CPhaseOfFlight::FMS_POF_DESCENT && active_->route.GetToWayPoint() &&
+                                        !active_->route.IsInHold()
+                                    ? 1
+                                    : 0;
+    if (FmsTargetBlock* t = Target()) t->descentPathVerticalSpeed = descentVerticalSpeedMode_;
+}
+
 void CDualFmc::CruiseVerticalSpeed() {
+    SelectDescentVerticalSpeed();
     if (descentVerticalSpeedMode_) {
         DescentVerticalSpeed();
         return;

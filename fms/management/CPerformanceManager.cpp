@@ -196,6 +196,12 @@ void CPerformanceManager::Iterate(const IterateRecord& record) {
     const bool complete = InputsComplete();
     const bool busy = fmc_->PerfLockout || fmc_->NearToWaypoint || !route_->IsRouteUpdateDone();
     if (busy) {
+        // Near the TO waypoint no calculation starts, but the deviation from
+        // the descent path is still measured: the path bends at the
+        // waypoints, and the descent flies by it there too.
+        if (fmc_->NearToWaypoint &&
+            (phase == CPhaseOfFlight::FMS_POF_DESCENT || phase == CPhaseOfFlight::FMS_POF_APPROACH))
+            MonitorDescent();
         previousPhase_ = phase;
         return;
     }

@@ -509,6 +509,7 @@ private:
     EngineeringFilter deviationFilter_{1.0};
     EngineeringFilter rateFilter_{1.0};
     std::uint32_t monitorCalls_ = 0;
+    int monitorToId_ = -1;  // the TO waypoint of the last descent monitor call
     RtaRecord rta_{};
     KT_Remember settingRta_;
     KT_Remember timeError_;

@@ -65,6 +65,13 @@ void CPerformanceManager::MonitorDescent() {
         return;
     }
     SetDescentMonitorValid(!fmc_->Hold.InHold);
+    // Just after a waypoint is sequenced the route's distance to go is still
+    // that to the waypoint passed, which puts the aircraft at the end of the
+    // new leg: the first call after a sequencing measures nothing.
+    const int toId = to->GetUniqueId();
+    const bool newLeg = monitorToId_ >= 0 && toId != monitorToId_;
+    monitorToId_ = toId;
+    if (newLeg) return;
     const double leg = from->GetFrozenDistanceToNext();
     const double toGo = route_->GetDistanceToToWayPoint();
     if (!(toGo <= leg)) {

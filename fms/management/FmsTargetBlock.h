@@ -38,7 +38,8 @@ struct FmsTargetBlock {
     std::uint8_t targetAltitudeValid;  // 95299
     std::uint8_t spare95300[4];
     std::int16_t targetVerticalSpeed;  // 95304: hundreds of feet per minute
-    std::uint8_t spare95306[6];
+    std::uint8_t descentPathVerticalSpeed;  // 95306: 95304 is the descent path's, for the managed descent
+    std::uint8_t spare95307[5];
     std::uint8_t irsAlignValid;  // 95312
     std::uint8_t spare95313[7];
     double irsAlignLatitude;   // 95320: degrees, 99.0 when invalid
@@ -118,6 +119,7 @@ static_assert(At(offsetof(FmsTargetBlock, navValid)) == 95284 && At(offsetof(Fms
 static_assert(At(offsetof(FmsTargetBlock, targetCas)) == 95292 && At(offsetof(FmsTargetBlock, targetAltitude)) == 95296);
 static_assert(At(offsetof(FmsTargetBlock, targetAltitudeValid)) == 95299);
 static_assert(At(offsetof(FmsTargetBlock, targetVerticalSpeed)) == 95304);
+static_assert(At(offsetof(FmsTargetBlock, descentPathVerticalSpeed)) == 95306);
 static_assert(At(offsetof(FmsTargetBlock, irsAlignValid)) == 95312 && At(offsetof(FmsTargetBlock, irsAlignLatitude)) == 95320);
 static_assert(At(offsetof(FmsTargetBlock, manualTune)) == 95336 && At(offsetof(FmsTargetBlock, radNavSelected)) == 95340);
 static_assert(At(offsetof(FmsTargetBlock, vorCourse)) == 95348 && At(offsetof(FmsTargetBlock, vorIndex)) == 95352);

@@ -80,13 +80,43 @@ TEST_F(GuidanceTest, CruiseAboveTheTargetAsksForAThousandFeetAMinuteDown) {
         double aircraft;
         double target;
         int word;
-    } cases[] = {{4, 10000.0, 3000.0, -10}, {4, 3000.0, 10000.0, 0}, {3, 10000.0, 3000.0, 0}, {5, 10000.0, 3000.0, 0}};
+    } cases[] = {{4, 10000.0, 3000.0, -10}, {4, 3000.0, 10000.0, 0}, {3, 10000.0, 3000.0, 0}};
     for (const Case& c : cases) {
         Phase(c.phase);
         Input().standardAltitude = static_cast<float>(c.aircraft);
         To()->SetTgtAlt(c.target);
         Steps(1);
         EXPECT_EQ(Target().targetVerticalSpeed, c.word) << c.phase << " " << c.aircraft;
+    }
+}
+
+// In the descent the target vertical speed flies the descent path, and the
+// block says so for the managed descent: 2,500 ft/min down at most when
+// above it, level below it, 200 ft/min up below the TO waypoint's altitude.
+TEST_F(GuidanceTest, InTheDescentTheTargetVerticalSpeedFliesThePath) {
+    BuildLine(3);
+    // A level profile at 8,000 m on the first leg.
+    Route().GetWayPoint(0)->SetPredictedAlt(8000.0);
+    To()->SetPredictedAlt(8000.0);
+    Place({1.02, 52.0});
+    struct Case {
+        std::uint32_t phase;
+        double aircraft, target;
+        int word, path;
+    } cases[] = {
+        {5, 8300.0, 3000.0, -24, 1},  // 300 m above the path: the steepest descent
+        {5, 7900.0, 3000.0, 0, 1},    // 100 m below it: level until the path comes down
+        {5, 7900.0, 9000.0, 1, 1},    // below the TO waypoint's altitude
+        {4, 8300.0, 3000.0, -10, 0},  // the cruise keeps its 1,000 ft/min
+        {3, 8300.0, 3000.0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        To()->SetTgtAlt(c.target);
+        Input().standardAltitude = static_cast<float>(c.aircraft);
+        Phase(c.phase);
+        Steps(300);  // the descent monitor's filter settles
+        EXPECT_EQ(Target().targetVerticalSpeed, c.word) << c.phase << " " << c.aircraft << " " << c.target;
+        EXPECT_EQ(Target().descentPathVerticalSpeed, c.path) << c.phase << " " << c.aircraft;
     }
 }
 

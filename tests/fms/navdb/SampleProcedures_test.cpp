@@ -134,6 +134,10 @@ TEST_F(PlanTest, ArrivalHoldInsideTheArrivalIsNoPartOfItsPath) {
     ASSERT_GT(artip, 0);
     EXPECT_EQ(route.GetWayPoint(artip)->GetType(), TEMP_STAR_WAYPOINT);
     EXPECT_EQ(route.GetWayPoint(artip)->GetAssociatedHoldId(), -1);
+    // The fix keeps the arrival's "at or above FL100": an AT constraint there
+    // would put the descent path 500 ft below FL100 at ARTIP.
+    EXPECT_EQ(route.GetWayPoint(artip)->GetAltConstraintKind(), 2);
+    EXPECT_NEAR(route.GetWayPoint(artip)->GetConstraintAlt(), 10000.0 * 0.3048, 1.0);
     EXPECT_STREQ(route.GetWayPoint(artip + 1)->GetIdent(), "SPY");
 }
 
