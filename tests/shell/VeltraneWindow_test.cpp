@@ -20,6 +20,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -590,16 +591,12 @@ public:
     // False once the script has ended, finished or failed.
     bool Tick() {
         if (steps_.empty() || !failure_.empty()) return false;
-        const auto now = std::chrono::steady_clock::now();
-        if (!started_) {
-            started_ = true;
-            since_ = now;
-        }
+        if (!deadline_) deadline_.emplace(20s);  // stretched on a busy machine
         if (steps_.front().step()) {
             steps_.pop_front();
-            started_ = false;
+            deadline_.reset();
             ++done_;
-        } else if (now - since_ > 20s) {
+        } else if (deadline_->Passed()) {
             failure_ = "step " + std::to_string(done_) + ": " + steps_.front().what;
         }
         return true;
@@ -614,8 +611,7 @@ private:
     };
     std::deque<Entry> steps_;
     std::string failure_;
-    bool started_ = false;
-    std::chrono::steady_clock::time_point since_;
+    std::optional<testsupport::Deadline> deadline_;
     std::size_t done_ = 0;
 };
 
