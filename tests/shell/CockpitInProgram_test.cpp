@@ -370,8 +370,8 @@ CockpitView EcamPanelView(Display* screen, const draw::Picture& spdKnob) {
 
 // Clicks the ECAM control panel key whose unlit bitmap lies at canvas (x, y).
 bool ClickEcamKey(Display* screen, CockpitView& view, const draw::Picture& key, int x, int y) {
-    const draw::Picture shot = ScreenShot(screen);
-    if (!view.Anchor(shot, key, x, y)) return false;
+    // A busy machine can paint the key late (after the last page's lamps).
+    if (!WaitFor([&] { return view.Anchor(ScreenShot(screen), key, x, y); }, 5s)) return false;
     view.Click(x + 20, y + 14);
     return true;
 }
