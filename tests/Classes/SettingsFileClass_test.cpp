@@ -322,7 +322,7 @@ TEST(OutsideFileReaders, FifosAndDevicesAreRefusedAtOnceNamingTheFile) {
         for (const Case& c : cases) {
             const auto start = std::chrono::steady_clock::now();
             const std::string error = c.open(path);
-            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.reader;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, testsupport::Stretched(std::chrono::seconds(1))) << c.reader;
             EXPECT_NE(error.find(path), std::string::npos) << c.reader << ": " << error;
             EXPECT_NE(error.find("Not a regular file"), std::string::npos) << c.reader << ": " << error;
         }

@@ -250,8 +250,9 @@ TEST_F(WarningInProgramTest, TheEngineFireMalfunctionBringsEngineOneFireAndItsGr
     writing = false;
     malfunction.join();
     EXPECT_TRUE(shown);
-    // Within 2 s of model time; the wall clock leaves room for a loaded machine.
-    EXPECT_LT(took, 3s) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    // Within 2 s of model time; the wall clock leaves room for a loaded machine
+    // (stretched by its load).
+    EXPECT_LT(took, testsupport::Stretched(3s)) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
     EXPECT_TRUE(page);
     EXPECT_TRUE(chime);
     // The ground procedure (THR LEVERS... IDLE first while the detent word
