@@ -11,6 +11,9 @@
 #include <string>
 
 #include "AeroInputFields.h"
+#include "AircraftModel.h"
+#include "ApMain.h"
+#include "CAfcs.h"
 #include "AfcsFields.h"
 #include "CDualFmc.h"
 #include "CNavRadioSystem.h"
@@ -131,6 +134,11 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     EXPECT_NEAR(D(GenericBlock::kFuelQuantity), fuel, 500.0) << "the fuel predicted at " << before;
     EXPECT_EQ(I(GenericBlock::kFmgsPhase), 4) << "CRUISE";
     EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 0) << "disconnected by the reposition";
+    // The reposition's own reason, without the disconnect warning: the
+    // published reason word keeps the last one that was annunciated.
+    EXPECT_EQ(dialog_->GetAircraftModel().GetAutopilot()->Channel(0).GetDisconnectReason(), 11)
+        << "A/P disc. for Reposition/Reset sim function";
+    EXPECT_EQ(B(afcs_fields::kDisconnectWarning), 0);
     EXPECT_EQ(Cell(afcs_fields::kFmaVertical), vertical);
     EXPECT_EQ(Cell(afcs_fields::kFmaLateral), lateral);
     EXPECT_EQ(Cell(afcs_fields::kFmaEngagement + 32), autothrust);
