@@ -26,6 +26,53 @@ int AltitudeIndex(int feet) { return feet == 25000 ? 2 : feet == 15000 ? 1 : 0; 
 double NumberOf(const std::string& text) {
     return FiniteOr(std::strtod(text.c_str(), nullptr));
 }
+
+// The sea-level pressure and temperature of the day that the air data
+// computes with; false on a standard day and without a block that has them.
+bool DayAtSeaLevel(const void* block, double& pressure, double& temperature) {
+    if (!block) return false;
+    pressure = GetField<double>(block, GenericBlock::kEnvPO);
+    temperature = GetField<double>(block, GenericBlock::kEnvTO);
+    if (!std::isfinite(pressure) || !std::isfinite(temperature) || pressure <= 0.0 || temperature <= 0.0) return false;
+    return pressure != 101325.0 || temperature != 288.15;
+}
+
+// The speeds of the plan and of the resets are true airspeeds of a standard
+// day, while the air data computes the calibrated airspeed with the day's
+// temperature and pressure: on a day 15 degrees colder the aircraft would fly
+// some 3 % above the speed meant. The true airspeed that gives on the day the
+// calibrated airspeed (and so, at its pressure, the Mach number) that the
+// standard day gives.
+double DayTrueAirspeed(const void* block, double standardTas, double altitude) {
+    double pressure = 0.0, temperature = 0.0;
+    if (!(standardTas > 0.0) || !std::isfinite(altitude) || !DayAtSeaLevel(block, pressure, temperature))
+        return standardTas;
+    CAtmosphere standard(0), day(0);
+    day.SetSeaLevelConditions(pressure, temperature);
+    AirDataRecord air{};
+    standard.GetAirData(altitude, standardTas, air);
+    const double cas = air.calibratedAirspeed;
+    double tas = standardTas;
+    for (int i = 0; i < 20; ++i) {
+        day.GetAirData(altitude, tas, air);
+        if (!(air.calibratedAirspeed > 0.0)) return standardTas;
+        const double next = tas * cas / air.calibratedAirspeed;
+        if (std::fabs(next - tas) < 1e-6) return next;
+        tas = next;
+    }
+    return tas;
+}
+
+// The calibrated airspeed, knots, that the air data shows for a true
+// airspeed on the day.
+double DayCasKnots(const void* block, double tas, double altitude) {
+    double pressure = 0.0, temperature = 0.0;
+    CAtmosphere day(0);
+    if (DayAtSeaLevel(block, pressure, temperature)) day.SetSeaLevelConditions(pressure, temperature);
+    AirDataRecord air{};
+    day.GetAirData(altitude, tas, air);
+    return air.calibratedAirspeed * RepoEditor::kKnotsPerMetrePerSecond;
+}
 }  // namespace
 
 RepoEditor::RepoEditor(RepoDialogData& record, RepoSources sources)
@@ -200,8 +247,10 @@ void RepoEditor::AltitudeBox(int id) {
 
 void RepoEditor::FillAir(double latitude, double longitude, double heading, double altitude, double speed) {
     const double fuel = record_.Block ? GetField<double>(record_.Block, GenericBlock::kFuelQuantity) : 0.0;
-    air_ = SimManager::AirRepositionRecord{latitude, longitude, heading, altitude, fuel, speed,
+    air_ = SimManager::AirRepositionRecord{latitude, longitude, heading, altitude, fuel,
+                                           DayTrueAirspeed(record_.Block, speed, altitude),
                                            4.4,      0.0,       0.0,     0.0742};
+    // The trim's first guess by the speed as given.
     air_.stabiliserTrim = TrimForSpeed(speed, record_.Mass);
 }
 
@@ -335,7 +384,7 @@ void RepoEditor::CruiseWaypoint(int index) {
     air_ = cruise_[index];
     RepoResult& r = record_.Result;
     r.Altitude = air_.altitude * kFeetPerMetre;
-    r.Speed = TasToCasKnots(air_.speed, air_.altitude);
+    r.Speed = DayCasKnots(record_.Block, air_.speed, air_.altitude);
     r.Heading = air_.heading;
     tocRequested_ = todRequested_ = false;
     Prepared(kAir);

@@ -113,10 +113,12 @@ void CVeltraneDlg::SetAirportPosition(double latitude, double longitude, double 
 }
 
 void CVeltraneDlg::SetFcuForReposition(double altitude, double speed, double heading) {
-    // Speed and heading as whole numbers, the altitude in feet down to a whole thousand.
+    // Speed and heading as whole numbers, the altitude in feet down to a
+    // whole thousand. The feet are rounded first: a level given in metres
+    // (7620 m, FL250) is 24999.99.. ft, which is not a thousand feet lower.
     fcuSettings_[0] = static_cast<int>(speed);
     fcuSettings_[1] = static_cast<int>(heading);
-    fcuSettings_[2] = static_cast<int>(std::floor(altitude * 3.280839895 / 1000.0)) * 1000;
+    fcuSettings_[2] = static_cast<int>(std::floor(std::round(altitude * 3.280839895) / 1000.0)) * 1000;
     cockpitManager_.SetFcuSettings(fcuSettings_[0], fcuSettings_[1], fcuSettings_[2], 0);
 }
 

@@ -3,6 +3,7 @@
 // waypoint before the chosen one and run the outputs once per waypoint, the
 // data at which the aircraft is placed, the situation file name and the
 // getters of the shell.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +17,10 @@
 namespace {
 constexpr int kSequenceInhibitSteps = 25;
 constexpr double kTocPlacementDrop = 500.0;  // m below the T/C altitude
+// The T/D reposition leaves at least this much (m) to fly to the T/D: a
+// waypoint is sequenced within 1100 m of it, so an aircraft put nearer would
+// find the T/D sequenced as the reposition completes, in the descent at once.
+constexpr double kTodLeadDistance = 1.5 * 1852.0;
 constexpr int kNameField = 9;                // characters of each name field
 
 const char* PhaseFileName(std::uint32_t phase) {
@@ -148,10 +153,16 @@ bool CDualFmc::GetTodRepositionData(RepositionData* out) {
     if (!out) return false;
     // Half way along the leg from the waypoint before the T/D to the T/D:
     // between the FROM and the TO that the T/D jump leaves, short of the T/D.
+    // A T/D that lies within a mile or so of the waypoint before it leaves
+    // no room there: the point is then the lead distance short of the T/D,
+    // on the same leg's line, before its FROM waypoint if need be, so that
+    // the plan is flown into the T/D from that FROM.
     const int slot = active_->route.GetTodSlot();
     const CWayPoint* w = slot > 0 ? active_->route.GetWayPoint(slot - 1) : nullptr;
     const CWayPoint* tod = slot > 0 ? active_->route.GetWayPoint(slot) : nullptr;
-    return w && tod && FillReposition(*w, FiniteOr(w->GetTgtAlt(), 0.0), tod->GetLegDistance() / 2.0, out);
+    if (!w || !tod) return false;
+    const double leg = FiniteOr(tod->GetLegDistance(), 0.0);
+    return FillReposition(*w, FiniteOr(w->GetTgtAlt(), 0.0), std::min(leg / 2.0, leg - kTodLeadDistance), out);
 }
 
 bool CDualFmc::GetTocRepositionData(RepositionData* out) {

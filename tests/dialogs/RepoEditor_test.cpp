@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "BlockField.h"
+#include "CAtmosphere.h"
 #include "CNavRadioSystem.h"
 #include "GenericBlockMap.h"
 
@@ -193,6 +195,53 @@ TEST_F(RepoEditorTest, ApproachTakeOffAndCruiseChoicesFromTheirSources) {
     EXPECT_TRUE(e.PendingMessage().Text.empty());
     e.Tod();  // no T/D data
     EXPECT_EQ(e.PendingMessage().Caption, "CRepoDlg::OnTodRepo");
+}
+
+// The plan's speeds and the resets' are true airspeeds of a standard day; on
+// a colder or warmer day (the weather's sea-level temperature and pressure)
+// the aircraft is put at the true airspeed with which the air data shows the
+// same calibrated airspeed and Mach number, and the details and the FCU keep
+// the speed predicted.
+TEST_F(RepoEditorTest, AirRecordsFlyTheStandardDaysCalibratedAirspeedOnTheDay) {
+    const CAtmosphere standard(0);
+    double tod[5] = {};
+    RepoSources sources;
+    sources.Tod = [&tod](double out[5]) {
+        for (int i = 0; i < 5; ++i) out[i] = tod[i];
+        return true;
+    };
+    struct Case {
+        double seaLevelTemperature, seaLevelPressure, altitude, standardTas;
+    } cases[] = {{270.0, 101800.0, 7620.0, standard.CasToTas(150.0, 7620.0)},
+                 {300.0, 100600.0, 7620.0, standard.CasToTas(150.0, 7620.0)},
+                 {270.0, 101800.0, 10668.0, standard.MachToTas(0.78, 10668.0)},
+                 {250.0, 99000.0, 1000.0, 121.0}};
+    for (const Case& c : cases) {
+        SetField<double>(Block(), GenericBlock::kEnvTO, c.seaLevelTemperature);
+        SetField<double>(Block(), GenericBlock::kEnvPO, c.seaLevelPressure);
+        tod[0] = c.altitude;
+        tod[1] = c.standardTas;
+        E& e = Open(sources);
+        e.Tod();
+        ASSERT_EQ(e.PreparedKind(), E::kAir);
+        AirDataRecord meant{}, flown{};
+        CAtmosphere(0).GetAirData(c.altitude, c.standardTas, meant);
+        CAtmosphere day(0);
+        day.SetSeaLevelConditions(c.seaLevelPressure, c.seaLevelTemperature);
+        day.GetAirData(c.altitude, e.AirRecord().speed, flown);
+        EXPECT_NEAR(flown.calibratedAirspeed, meant.calibratedAirspeed, 0.01)
+            << c.seaLevelTemperature << " " << c.altitude;
+        // The Mach number too, but for the static pressure the day's sea-level pressure gives.
+        EXPECT_NEAR(flown.mach, meant.mach, 0.005) << c.seaLevelTemperature << " " << c.altitude;
+        EXPECT_GT(std::fabs(e.AirRecord().speed - c.standardTas), 1.0) << "not the standard day's";
+        EXPECT_NEAR(record_.Result.Speed, meant.calibratedAirspeed * E::kKnotsPerMetrePerSecond, 0.5) << "the FCU";
+    }
+    // A standard day keeps the speed as given.
+    SetField<double>(Block(), GenericBlock::kEnvTO, 288.15);
+    SetField<double>(Block(), GenericBlock::kEnvPO, 101325.0);
+    E& e = Open(sources);
+    e.Tod();
+    EXPECT_DOUBLE_EQ(e.AirRecord().speed, tod[1]);
 }
 
 TEST(RepoTrimTest, TrimBySpeedAndMass) {

@@ -92,6 +92,11 @@ TEST_F(CockpitCallsTest, OptionsQuickStartsAndRepositionsReachTheCockpit) {
     EXPECT_EQ(Fcu().speed, 280);
     EXPECT_EQ(Fcu().heading, 45);
     EXPECT_EQ(Fcu().altitude, 10000);
+    // A flight level in metres is a hair under its feet: FL250, not 24,000 ft.
+    for (const double level : {7620.0, 10668.0}) {
+        dialog_->SetFcuForReposition(level, 280.0, 90.0);
+        EXPECT_EQ(Fcu().altitude, static_cast<int>(level / 0.3048 + 0.5)) << level;
+    }
 }
 
 TEST_F(CockpitCallsTest, AClickOnAScrolledViewReachesThePanelUnderTheMouseAtOnce) {

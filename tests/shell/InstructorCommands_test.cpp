@@ -462,7 +462,8 @@ TEST_F(InstructorCommandsTest, TopOfClimbAndDescentRepositionsSequenceThePlanAnd
         Ic(10).valid = Ic(14).valid = 0;
         CDualFmc::RepositionData data{};
         fmc->GetTodRepositionData(&data);
-        const int expectedTod[2] = {static_cast<int>(std::floor(data.Altitude * 3.280839895 / 1000.0)) * 1000,
+        const double todFeet = std::round(data.Altitude * 3.280839895);
+        const int expectedTod[2] = {static_cast<int>(std::floor(todFeet / 1000.0)) * 1000,
                                     static_cast<int>(data.Course)};
         const int count = fmc->GetNumberOfWaypoints();
         RepoDialogData seen;
@@ -494,9 +495,10 @@ TEST_F(InstructorCommandsTest, TopOfClimbAndDescentRepositionsSequenceThePlanAnd
         EXPECT_EQ(Field<std::uint8_t>(block_, ShellField::kRepositionByte), 1);
         EXPECT_EQ(fmc->Active().perf.RepositionFlag, 0);
         EXPECT_EQ(dialog_->GetCrashHoldOff(), 200);
-        // The T/C's 10,668 m is 34,999.9 ft: the FCU goes down to 34,000 ft;
-        // the T/D takes the altitude and course of the FMS's own T/D data.
-        EXPECT_EQ(dialog_->GetFcuSettings()[2], c.tod ? expectedTod[0] : 34000);
+        // The T/C's 10,668 m is FL350 (34,999.9 ft before the feet are
+        // rounded), not 34,000 ft; the T/D takes the altitude and course of
+        // the FMS's own T/D data.
+        EXPECT_EQ(dialog_->GetFcuSettings()[2], c.tod ? expectedTod[0] : 35000);
         EXPECT_EQ(dialog_->GetFcuSettings()[1], c.tod ? expectedTod[1] : 90);
         if (c.failure) {
             ASSERT_EQ(view_.messages.size(), 1u);

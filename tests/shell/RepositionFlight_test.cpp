@@ -11,6 +11,9 @@
 #include <string>
 
 #include "AeroInputFields.h"
+#include "AircraftModel.h"
+#include "ApMain.h"
+#include "CAfcs.h"
 #include "AfcsFields.h"
 #include "CDualFmc.h"
 #include "CNavRadioSystem.h"
@@ -76,14 +79,17 @@ protected:
 }  // namespace
 
 // The arrival entered, from the cruise with AP 1, NAV and the autothrust: the T/D reposition puts
-// the aircraft half way along the leg from the waypoint before the T/D to the
-// T/D, with that waypoint FROM and the T/D TO, at the level and speed and with
-// the fuel predicted there. The reposition disconnects the autopilot, as
+// the aircraft on the leg from the waypoint before the T/D to the T/D (half
+// way along it, or far enough short of the T/D that it is not sequenced at
+// once), with that waypoint FROM and the T/D TO, at the level, the speed (a
+// calibrated airspeed or a Mach number, whatever the day's temperature) and
+// with the fuel predicted there. The reposition disconnects the autopilot, as
 // every reposition does; the flight directors keep their modes and the
 // autothrust stays engaged. Flown on, the T/D is sequenced in order.
 TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTod) {
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
-    // FL250: a cruise with a T/D on the short hop.
+    // FL250: a cruise with a T/D on the short hop, a fraction of a mile past
+    // the waypoint before it.
     FmcSharedData& data = fmc_->Active().data;
     data.CruiseAltitude = 7620.0;
     CopyText(data.CruiseFlightLevelText.Text, "FL250", sizeof data.CruiseFlightLevelText.Text);
@@ -107,39 +113,59 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     const CWayPoint* tod = Route().GetWayPoint(todSlot);
     const std::string before = beforeTod->GetIdent();
     const int beforeId = beforeTod->GetUniqueId();
-    const LonLat from = beforeTod->GetPosition();
-    LonLat point{};
-    ASSERT_TRUE(ComputeDestination(&from, beforeTod->GetCourse(), tod->GetLegDistance() / 2.0, &point));
+    const LonLat from = beforeTod->GetPosition(), todAt = tod->GetPosition();
+    const double course = beforeTod->GetCourse(), legNm = tod->GetLegDistance() / 1852.0;
     const double levelFt = tod->GetPredictedAlt() / kFoot;
-    const double slowKt = std::min(beforeTod->GetTgtSpeed(), tod->GetTgtSpeed()) / kKnot;
-    const double fastKt = std::max(beforeTod->GetTgtSpeed(), tod->GetTgtSpeed()) / kKnot;
+    // The speed predicted at the waypoint, which the reposition takes: a
+    // Mach number up to 1, else a calibrated airspeed.
+    const double target = beforeTod->GetTgtSpeed();
+    const bool mach = target <= 1.0;
     const double fuel = beforeTod->GetFuelOnBoard();
     ASSERT_GT(fuel, 20000.0);
     Reposition([&](RepoEditor& e) { e.Tod(); });
 
     const LonLat at{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
-    std::printf("T/D REPOSITION  FROM %s TO %s, %.2f NM from the point, FL%.0f (predicted %.0f ft), %.0f kt (%.0f-%.0f "
-                "predicted), %.0f kg (predicted %.0f)\n",
-                Ident(0).c_str(), Ident(1).c_str(), GetGreatCircleDistance(&at, &point) / 1852.0, AltitudeFt() / 100.0,
-                levelFt, CasKt(), slowKt, fastKt, D(GenericBlock::kFuelQuantity), fuel);
+    const double toTodNm = GetGreatCircleDistance(&at, &todAt) / 1852.0;
+    // Across the great circle that leaves the waypoint on its course (the
+    // course a great circle leaves a point on is the reverse of the one it
+    // arrives there on from the other end).
+    const double outbound = GetCourse(&at, &from) + M_PI;
+    const double metresPerRadian = GetGreatCircleDistance(&from, &todAt) / GetCentralAngle(&from, &todAt);
+    const double across = std::sin(GetCentralAngle(&from, &at)) * std::sin(outbound - course * M_PI / 180.0);
+    const double offLegNm = std::asin(across) * metresPerRadian / 1852.0;
+    const double speed = mach ? D(aero_fields::kAirDataMach) : CasKt();
+    const double predicted = mach ? target : target / kKnot;
+    std::printf("T/D REPOSITION  FROM %s TO %s, leg %.2f NM, %.2f NM to the T/D, %.2f NM off the leg, FL%.0f "
+                "(predicted %.0f ft), %s %.3f (predicted %.3f), %.0f kg (predicted %.0f)\n",
+                Ident(0).c_str(), Ident(1).c_str(), legNm, toTodNm, offLegNm, AltitudeFt() / 100.0, levelFt,
+                mach ? "M" : "CAS kt", speed, predicted, D(GenericBlock::kFuelQuantity), fuel);
     EXPECT_EQ(Route().GetUniqueIdOfSlot(0), beforeId) << before << " FROM, not " << Ident(0);
     EXPECT_EQ(Ident(1), "(T/D)");
-    EXPECT_LT(GetGreatCircleDistance(&at, &point), 1852.0) << "half way from " << before << " to the T/D";
+    EXPECT_LT(std::fabs(offLegNm), 0.1) << "on the line from " << before << " to the T/D";
+    EXPECT_GT(toTodNm, std::max(legNm / 2.0, 1.0) - 0.05) << "short of the T/D, by half the leg at least";
+    EXPECT_LT(toTodNm, std::max(legNm / 2.0, 2.0) + 0.05) << "no further back than need be";
     EXPECT_NEAR(AltitudeFt(), levelFt, 100.0);
-    EXPECT_GT(CasKt(), slowKt - 5.0) << "the speeds predicted along the leg";
-    EXPECT_LT(CasKt(), fastKt + 5.0);
+    if (mach) EXPECT_NEAR(speed, predicted, 0.01) << "the Mach number predicted at " << before;
+    else EXPECT_NEAR(speed, predicted, 3.0) << "the calibrated airspeed predicted at " << before;
     EXPECT_NEAR(D(GenericBlock::kFuelQuantity), fuel, 500.0) << "the fuel predicted at " << before;
     EXPECT_EQ(I(GenericBlock::kFmgsPhase), 4) << "CRUISE";
     EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 0) << "disconnected by the reposition";
+    // The reposition's own reason, without the disconnect warning: the
+    // published reason word keeps the last one that was annunciated.
+    EXPECT_EQ(dialog_->GetAircraftModel().GetAutopilot()->Channel(0).GetDisconnectReason(), 11)
+        << "A/P disc. for Reposition/Reset sim function";
+    EXPECT_EQ(B(afcs_fields::kDisconnectWarning), 0);
     EXPECT_EQ(Cell(afcs_fields::kFmaVertical), vertical);
     EXPECT_EQ(Cell(afcs_fields::kFmaLateral), lateral);
     EXPECT_EQ(Cell(afcs_fields::kFmaEngagement + 32), autothrust);
 
-    // AP 1 again: the T/D, then the next waypoint, sequenced on the engines.
+    // AP 1 again and flown on: the T/D is sequenced from that FROM, the
+    // engines running, at the level.
     Frames(360);
     PressFcu(&FcuPanelOutputs::ap1Button);
     EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
-    EXPECT_TRUE(FlyUntil(240.0, [&] { return Ident(0) == "(T/D)"; })) << Ident(0) << " " << Ident(1);
+    ASSERT_TRUE(FlyUntil(300.0, [&] { return Ident(0) != before; })) << Ident(0) << " " << Ident(1);
+    EXPECT_EQ(Ident(0), "(T/D)");
     EXPECT_TRUE(B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running));
     EXPECT_LT(std::fabs(AltitudeFt() - levelFt), 500.0);
 }

@@ -15,6 +15,11 @@ protected:
     // Starts the dialog on a copy of the installation with the given instructor
     // dialogs and loads a copy of the sample situation into it.
     void StartAndLoadSample(InstructorDialogs* dialogs) {
+        ASSERT_NO_FATAL_FAILURE(StartWithDialogs(dialogs));
+        LoadSample();
+    }
+    // The dialog started on a copy of the installation, before its first step.
+    void StartWithDialogs(InstructorDialogs* dialogs) {
         WriteInstallation();
         Start();
         ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
@@ -22,6 +27,10 @@ protected:
         block_ = dialog_->GetBlock();
         fmc_ = dialog_->GetAircraftModel().GetFmc();
         ASSERT_NE(fmc_, nullptr);
+    }
+    // A copy of the sample situation loaded once the flight management has
+    // power (the steps run until it has).
+    void LoadSample() {
         // Loaded into a running flight management: its power-up starts from a clean plan.
         for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) dialog_->IterateStep(dialog_->GetStepTime());
         ASSERT_TRUE(fmc_->IsPowered());

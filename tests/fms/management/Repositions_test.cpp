@@ -11,6 +11,7 @@
 #include <string>
 
 #include "FmsFixture.h"
+#include "NavGeogFcns.h"
 #include "SettingsFileClass.h"
 #include "TestSupport.h"
 
@@ -99,14 +100,20 @@ TEST_F(RepositionsTest, TopOfDescentRepositionLeavesTheWaypointBeforeAsFrom) {
 }
 
 TEST_F(RepositionsTest, TopOfDescentRepositionStandsShortOfTheTopOfDescent) {
-    // Near W05 the T/D is closer than half of W05's own leg from W04.
+    // The T/D 0.74 NM past W05: half way there would be within the distance
+    // at which the plan sequences the T/D. The aircraft stands a mile and a
+    // half short of it on the same line, before W05, with W05 still FROM.
     InsertTod(0.1);
     CDualFmc::RepositionData data{};
     ASSERT_TRUE(fmc_->GetTodRepositionData(&data));
-    const double w5 = Route().GetWayPoint(5)->GetLongitude();
-    const double tod = Route().GetWayPoint(6)->GetLongitude();
-    EXPECT_NEAR(data.Longitude, w5 + 0.5 * (tod - w5), 1e-3);
-    EXPECT_LT(data.Longitude, tod);
+    const LonLat at{data.Longitude, data.Latitude};
+    const LonLat tod = Route().GetWayPoint(6)->GetPosition();
+    EXPECT_NEAR(GetGreatCircleDistance(&at, &tod), 1.5 * 1852.0, 10.0);
+    EXPECT_LT(data.Longitude, Route().GetWayPoint(5)->GetLongitude());
+    EXPECT_NEAR(data.Latitude, 52.0, 1e-3) << "on the line of the leg to the T/D";
+    ASSERT_TRUE(fmc_->JumpToTod());
+    EXPECT_STREQ(Route().GetWayPoint(0)->GetIdent(), "W05");
+    EXPECT_EQ(Route().GetWayPoint(1)->GetType(), 13);
 }
 
 TEST_F(RepositionsTest, DebugPagesWrapAndTheEmptyPagesReturnToTheFirst) {
