@@ -225,6 +225,17 @@ void CPerformanceManager::Iterate(const IterateRecord& record) {
         route_->ClearSequencePerfUpdate();
         UpdateFuelOnBoardPredictions();
     }
+    // In the climb the predictions follow the aircraft: computed again from
+    // the present altitude, speed and weight at short intervals, so that the
+    // T/C closes on where the aircraft levels off whatever the tables gave.
+    if (phase == CPhaseOfFlight::FMS_POF_CLIMB && InFlight()) {
+        if (++climbRefreshSteps_ >= kClimbRefreshSteps) {
+            climbRefreshSteps_ = 0;
+            RequestRecompute();
+        }
+    } else {
+        climbRefreshSteps_ = 0;
+    }
 
     const int planned = GetLastPredictionSlot();
     if (++rotationSlot_ >= kRotationSlots) {

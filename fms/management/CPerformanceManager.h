@@ -93,6 +93,8 @@ public:
     };
 
     static constexpr int kRotationSlots = 9;
+    // Steps between two in-flight refreshes of the climb predictions (about 20 s).
+    static constexpr int kClimbRefreshSteps = 100;
     static constexpr int kFrameCounterWrap = 1000;
     static constexpr int kPlanningPasses = 6;
     static constexpr double kMaxFuel = 111000.0;  // kg
@@ -294,6 +296,7 @@ public:
     double GetClimbRate(double altitude, double weight, double speed);
     double EstimateClimbDistance();
     double GetClimbCeiling(int slot);
+    double FirstLegDistance() const;
     double PredictClimbAltitude(int slot, const ClimbStart& start, double* unlimited);
     // One climb pass over the plan: the predicted altitudes and target speeds
     // up to the leg of the T/C; the last climb slot and the T/C's distance
@@ -584,6 +587,7 @@ private:
 
     int calculationCount_ = 0;
     int lastReason_ = 0;
+    int climbRefreshSteps_ = 0;  // steps since the last in-flight climb refresh
 
     LogFileClass log_;
     int messageColour_ = 0;

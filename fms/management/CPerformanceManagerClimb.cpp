@@ -15,6 +15,7 @@
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
 #include "FiniteField.h"
+#include "LegCourse.h"
 
 namespace {
 constexpr double kMsPerKnot = 0.5144456333854638;
@@ -138,6 +139,14 @@ double CPerformanceManager::GetClimbCeiling(int slot) {
     return cruiseAltitude_;
 }
 
+// The first climb leg runs from the aircraft to the TO waypoint, measured
+// now: the distance the route frame keeps may still be to a T/C that the
+// calculation has just taken out.
+double CPerformanceManager::FirstLegDistance() const {
+    const CWayPoint* to = route_->GetWayPoint(1);
+    return to ? FiniteOr(route_->DistanceFromPresentPosition(to->GetPosition())) : 0.0;
+}
+
 double CPerformanceManager::PredictClimbAltitude(int slot, const ClimbStart& start, double* unlimited) {
     CWayPoint* w = route_->GetWayPoint(slot);
     const int phase = Phase();
@@ -146,7 +155,7 @@ double CPerformanceManager::PredictClimbAltitude(int slot, const ClimbStart& sta
         if (!fmc_->FmsInput.airGround) originAltitude_ = FiniteOr(fmc_->FmsInput.standardAltitude);
         prediction = originAltitude_ + kV2Climb;
     } else {
-        const double distance = slot == 1 ? route_->GetDistanceToToWayPoint() : w->GetLegDistance();
+        const double distance = slot == 1 ? FirstLegDistance() : w->GetLegDistance();
         const double tas = w->GetRawTgtVtas();
         const double time = tas > 1.0 ? FiniteOr(distance) / tas : 0.0;
         const double rate1 = GetClimbRate(start.altitude, start.weight, start.speed);
@@ -154,8 +163,10 @@ double CPerformanceManager::PredictClimbAltitude(int slot, const ClimbStart& sta
         const double rate2 = GetClimbRate(first, start.weight, start.speed);
         prediction = start.altitude + time * (0.45 * rate2 + 0.55 * rate1);
     }
+    // The acceleration at the limit altitude costs height on the leg that
+    // crosses it, not on a leg flown wholly above it.
     const double limit = fmc_->SpeedLimits.ClimbAltitude;
-    if (!speedLimitPenalty_ && prediction > limit) {
+    if (!speedLimitPenalty_ && prediction > limit && start.altitude <= limit) {
         prediction -= kLimitPenalty;
         if (prediction < limit) prediction = limit + kAboveLimit;
         speedLimitPenalty_ = 1;
@@ -207,7 +218,7 @@ void CPerformanceManager::RunClimbPass(int* lastClimb, double* tocDistance) {
         climbTable_[slot] = ClimbEntry{-1.0, -1.0};
         tocSlot_ = slot;
         const double gain = unlimited - start.altitude;
-        const double leg = slot == 1 ? route_->GetDistanceToToWayPoint() : w->GetLegDistance();
+        const double leg = slot == 1 ? FirstLegDistance() : w->GetLegDistance();
         const double gradient = gain / (FiniteOr(leg) + 1e-10);
         const double needed = gain - (unlimited - cruiseAltitude_);
         *tocDistance = needed / (gradient + 1e-10);
@@ -258,12 +269,25 @@ void CPerformanceManager::DoClimbPredictions() {
         const int phase = w->GetPhase();
         if (phase == POF_TAKEOFF || phase == POF_CLIMB || phase == POF_CLIMB_LEVEL) w->SetPhase(POF_CRUISE);
     }
-    const CWayPoint* last = lastClimb >= 0 ? route_->GetWayPoint(lastClimb) : nullptr;
-    if (!last) return;
-    const LonLat origin = last->GetPosition();
     LonLat p{};
-    const double course = route_->GetLegStartCourse(lastClimb);
-    if (!ComputeDestination(&origin, course, last->ClampToLegWindow(tocDistance), &p)) return;
+    double course = 0.0;
+    if (lastClimb < 0 && tocSlot_ == 1) {
+        // A T/C on the leg being flown: measured from the aircraft towards
+        // the TO waypoint, as the pass measured that leg.
+        const CWayPoint* to = route_->GetWayPoint(1);
+        if (!to) return;
+        const LonLat here{fmc_->FmsInput.longitude, fmc_->FmsInput.latitude};
+        const LonLat there = to->GetPosition();
+        course = GetInitialCourse(&here, &there);
+        const double distance = Limit(0.0, tocDistance, FirstLegDistance());
+        if (!ComputeDestination(&here, course, distance, &p)) return;
+    } else {
+        const CWayPoint* last = lastClimb >= 0 ? route_->GetWayPoint(lastClimb) : nullptr;
+        if (!last) return;
+        const LonLat origin = last->GetPosition();
+        course = route_->GetLegStartCourse(lastClimb);
+        if (!ComputeDestination(&origin, course, last->ClampToLegWindow(tocDistance), &p)) return;
+    }
     if (!std::isfinite(p.latitude) || !std::isfinite(p.longitude)) return;
     const CRouteManager::PseudoWayPointEntry toc{tocSlot_, p.latitude, p.longitude, cruiseAltitude_, course,
                                                  GetClimbTas(cruiseAltitude_)};

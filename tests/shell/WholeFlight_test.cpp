@@ -411,7 +411,8 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     double climbRate[3] = {0.0, 0.0, 0.0};  // ft/min through FL100, FL200, FL300
     double through[3] = {-1.0, -1.0, -1.0};
     // The T/C as the F-PLN last predicted it before the aircraft reached it,
-    // and where the aircraft reached FL350 (ALT*).
+    // and where the aircraft levelled off at FL350 (ALT: ALT* engages a few
+    // hundred feet below, where the climb has not ended yet).
     double tocLat = 0.0, tocLon = 0.0, tocMiss = -1.0;
     watch_ = [&] {
         for (int i = 0; i < 3; ++i)
@@ -421,7 +422,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
         if (tocMiss < 0.0 && plan.GetTocSlot() > 0)
             if (CWayPoint* toc = plan.GetWayPoint(plan.GetTocSlot()))
                 tocLat = toc->GetLatitude(), tocLon = toc->GetLongitude();
-        if (tocMiss < 0.0 && tocLat != 0.0 && (I(kPitchMode) == 4 || I(kPitchMode) == 3)) tocMiss = NauticalMiles(tocLat, tocLon);
+        if (tocMiss < 0.0 && tocLat != 0.0 && I(kPitchMode) == 3) tocMiss = NauticalMiles(tocLat, tocLon);
     };
     const bool level = FlyUntil(1800.0 - (Time() - liftOff_), [&] {
         return I(kPitchMode) == 3 && std::fabs(PressureAltitudeFt() - 35000.0) < 100.0;
@@ -434,11 +435,12 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
                 minutes(through[0]), climbRate[0], minutes(through[1]), climbRate[1], minutes(through[2]),
                 climbRate[2], level ? "level at" : "NOT at", climbMinutes, PressureAltitudeFt() / 100.0, CasKt(),
                 Mach(), ToIdent().c_str());
-    std::printf("T/C       FL350 captured %.1f NM from the predicted T/C%s\n", tocMiss,
-                tocMiss >= 0.0 && tocMiss < 5.0 ? "" : ", NOT within 5 NM");
+    std::printf("T/C       level at FL350 %.1f NM from the T/C last predicted\n", tocMiss);
     EXPECT_GE(through[0], 0.0) << "FL100 within 30 minutes";
     EXPECT_GE(through[1], 0.0) << "FL200 within 30 minutes";
     ASSERT_TRUE(level) << "not level at FL350 30 minutes after the lift-off";
+    EXPECT_GE(tocMiss, 0.0) << "no T/C on the F-PLN before the level-off";
+    EXPECT_LT(tocMiss, 5.0) << "level at FL350 within 5 NM of the T/C the F-PLN last predicted";
     EXPECT_LE(climbMinutes, 25.0) << "the class climbs to FL350 in 20 to 25 minutes";
     EXPECT_GE(climbMinutes, 17.0);
 
@@ -564,7 +566,9 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     std::printf("ROUTE     sequenced%s\n", order.c_str());
     std::string fixes;
     for (const std::string& w : sequenced_) {
-        if (!w.empty() && w[0] != '(') fixes += " " + w;
+        // Fixes only: the pseudo waypoints left out, and a fix that became TO
+        // again when a T/C before it was predicted anew counted once.
+        if (!w.empty() && w[0] != '(' && w != "T/C" && fixes.substr(fixes.rfind(' ') + 1) != w) fixes += " " + w;
         if (w == "CF18R") break;
     }
     EXPECT_EQ(fixes, " 1500 BOVVA WATFO BPK TOTRI MATCH BRAIN DAGGA CLN ARTOV REDFA TULIP BASNO PAM ARTIP SPY EH606 CF18R")

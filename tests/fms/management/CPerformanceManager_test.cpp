@@ -171,6 +171,31 @@ TEST_F(PerformanceTest, VnavEdgesRecomputeInClimbNotInCruise) {
     }
 }
 
+// In the climb, in flight, the predictions are computed again at a steady
+// interval with no other reason; not on the ground and not in the cruise.
+// Each window of the interval's length is watched once what an earlier
+// calculation set going has settled.
+TEST_F(PerformanceTest, TheInFlightClimbIsPredictedAgainAtASteadyInterval) {
+    CompleteInputs();
+    struct Case {
+        std::uint32_t phase;
+        std::uint8_t onGround;
+        bool refreshed;
+    };
+    for (const Case c : {Case{CPhaseOfFlight::FMS_POF_CLIMB, 1, false}, Case{CPhaseOfFlight::FMS_POF_CRUISE, 0, false},
+                         Case{CPhaseOfFlight::FMS_POF_CLIMB, 0, true}}) {
+        fmc.FmsInput.airGround = c.onGround;
+        for (int i = 0; i < 2 * CPerformanceManager::kClimbRefreshSteps; ++i) Step(c.phase);
+        for (int window = 0; window < 3; ++window) {
+            const int before = manager.GetCalculationCount();
+            for (int i = 0; i < CPerformanceManager::kClimbRefreshSteps; ++i) Step(c.phase);
+            const int calculations = manager.GetCalculationCount() - before;
+            if (c.refreshed) EXPECT_GE(calculations, 1) << "window " << window;
+            else EXPECT_EQ(calculations, 0) << "phase " << c.phase << " on the ground " << int(c.onGround);
+        }
+    }
+}
+
 TEST_F(PerformanceTest, AV2ChangeOnTheGroundRaisesNoSpeedLimitReason) {
     CompleteInputs();
     fmc.FmsInput.airGround = 1;  // on the ground

@@ -307,6 +307,49 @@ TEST_F(VerticalProfileTest, ALegAcrossTheClimbLimitAltitudeLosesSevenHundredMetr
     EXPECT_GT(predicted[1][crossing + 1] - predicted[0][crossing + 1], -1000.0);
 }
 
+// In flight the climb pass starts from the aircraft, halfway along the first
+// leg: above the climb limit altitude no leg crosses it, so no leg loses the
+// 700 m; and a cruise altitude just above the aircraft puts the T/C on the
+// leg being flown, ahead of the aircraft.
+TEST_F(VerticalProfileTest, AnInFlightClimbPassStartsFromTheAircraft) {
+    PerfPhase(3);
+    Input().airGround = 0;
+    Data().ZeroFuelWeight = 150000.0;
+    Data().FuelOnBoard = 20000.0;
+    FixSpeeds(Route());
+    Place({1.1, 52.0});
+    struct Case {
+        double present, cruise;  // m
+    } cases[] = {{1500.0, 9000.0}, {2750.0, 2800.0}};
+    for (const Case& c : cases) {
+        Input().standardAltitude = static_cast<float>(c.present);
+        Data().FmsInput = Input();
+        Data().CruiseAltitude = c.cruise;
+        Perf().SetRememberedCruiseAltitude(c.cruise);
+        for (int i = 0; i < 20; ++i) fmc_->RouteFrame();
+        Data().FmsInput = Input();
+        double predicted[2][8];
+        const double limits[2] = {20000.0, 1000.0};
+        for (int i = 0; i < 2; ++i) {
+            Data().SpeedLimits.ClimbAltitude = limits[i];
+            Route().DeleteTopOfClimb();
+            Perf().DoClimbPredictions();
+            for (int k = 0; k < 8; ++k) predicted[i][k] = Perf().GetClimbEntry(k).predicted;
+        }
+        for (int k = 1; k < 8; ++k) EXPECT_DOUBLE_EQ(predicted[1][k], predicted[0][k]) << c.present << " slot " << k;
+        if (c.cruise > 5000.0) {
+            EXPECT_GT(predicted[0][1], c.present);
+            continue;
+        }
+        ASSERT_EQ(Route().GetTocSlot(), 1) << "the T/C on the leg to the TO waypoint";
+        const CWayPoint* toc = Route().GetWayPoint(1);
+        EXPECT_EQ(toc->GetType(), 14);
+        EXPECT_NEAR(toc->GetLatitude(), 52.0, 1e-3);
+        EXPECT_GT(toc->GetLongitude(), 1.1) << "ahead of the aircraft";
+        EXPECT_LT(toc->GetLongitude(), 1.13);
+    }
+}
+
 // ---- Per-waypoint checks, time to climb, constant Mach, too-steep scan, RTA --------------------
 
 // A climb constraint at 3,000 m at W03, 60 s (or 1,000 s) ahead of the clock:
