@@ -513,6 +513,15 @@ private:
     EngineeringFilter rateFilter_{1.0};
     std::uint32_t monitorCalls_ = 0;
     int monitorToId_ = -1;  // the TO waypoint of the last descent monitor call
+    // The fly-by turn at the FROM waypoint, from the sequencing to the
+    // point on the new leg where the turn ends (see MonitorDescent).
+    struct MonitorTurn {
+        bool active = false;
+        double startAlong = 0.0, endAlong = 0.0;  // m along the new leg from its FROM waypoint
+        double startProfile = 0.0;                // m: the profile where the old leg was left
+    };
+    MonitorTurn monitorTurn_;
+    double monitorLastToGo_ = -1.0, monitorLastProfile_ = 0.0;  // at the last measure on the old leg
     RtaRecord rta_{};
     KT_Remember settingRta_;
     KT_Remember timeError_;

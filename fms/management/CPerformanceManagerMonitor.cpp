@@ -50,6 +50,8 @@ void CPerformanceManager::ResetVerticalDeviation() {
     rawDeviation_ = 0.0;
     lastFilteredDeviation_ = 0.0;
     lastFilterTime_ = fmc_ ? FiniteOr(fmc_->PoweredTime) : 0.0;
+    monitorTurn_ = MonitorTurn{};
+    monitorLastToGo_ = -1.0;
 }
 
 void CPerformanceManager::SetDescentMonitorValid(bool valid) {
@@ -70,11 +72,19 @@ void CPerformanceManager::MonitorDescent() {
     // new leg: the first call after a sequencing measures nothing.
     const int toId = to->GetUniqueId();
     const bool newLeg = monitorToId_ >= 0 && toId != monitorToId_;
+    const bool firstOnLeg = monitorToId_ < 0 || newLeg || monitorTurn_.startAlong < 0.0;
     monitorToId_ = toId;
-    if (newLeg) return;
+    if (newLeg) {
+        // The old leg's last measure, kept for the turn onto the new one.
+        monitorTurn_ = MonitorTurn{};
+        monitorTurn_.startAlong = -1.0;
+        return;
+    }
     const double leg = from->GetFrozenDistanceToNext();
     const double toGo = route_->GetDistanceToToWayPoint();
     if (!(toGo <= leg)) {
+        monitorTurn_.active = false;
+        monitorTurn_.startAlong = 0.0;
         SetDescentMonitorValid(false);
         return;
     }
@@ -82,11 +92,41 @@ void CPerformanceManager::MonitorDescent() {
     const double a = from->GetPredictedAlt();
     const double b = to->GetPredictedAlt();
     if (!(b <= a)) {
+        monitorTurn_.active = false;
+        monitorTurn_.startAlong = 0.0;
         SetDescentMonitorValid(false);
         return;
     }
     const FmsInputBlock& in = fmc_->FmsInput;
-    const double profile = a - (a - b) * f;
+    double profile = a - (a - b) * f;
+    // A fly-by turn of more than about 90 degrees sequences its waypoint
+    // well before it with the next waypoint nearer than the leg's length:
+    // measured along the new leg the profile would drop at once by the old
+    // leg's descent over the distance still to the waypoint and more. The
+    // turn's arc is flown in place of both those pieces of leg, so through
+    // the turn the profile runs from where the old leg was left to the
+    // profile where the turn ends on the new leg (as far past the waypoint
+    // as it was sequenced before it), by the share of the turn flown.
+    const double along = leg - toGo;
+    if (firstOnLeg && monitorLastToGo_ > 0.0 && along > 0.0 && along < monitorLastToGo_ &&
+        std::isfinite(monitorLastProfile_)) {
+        monitorTurn_.active = true;
+        monitorTurn_.startAlong = along;
+        monitorTurn_.endAlong = std::min(monitorLastToGo_, leg);
+        monitorTurn_.startProfile = monitorLastProfile_;
+    } else if (firstOnLeg) {
+        monitorTurn_.active = false;
+        monitorTurn_.startAlong = 0.0;
+    }
+    if (monitorTurn_.active && along >= monitorTurn_.endAlong) monitorTurn_.active = false;
+    if (monitorTurn_.active) {
+        const double end = leg > 0.0 ? a - (a - b) * monitorTurn_.endAlong / leg : b;
+        const double span = monitorTurn_.endAlong - monitorTurn_.startAlong;
+        const double s = span > 0.0 ? Limit(0.0, (along - monitorTurn_.startAlong) / span, 1.0) : 1.0;
+        profile = monitorTurn_.startProfile + (end - monitorTurn_.startProfile) * s;
+    }
+    monitorLastToGo_ = toGo;
+    monitorLastProfile_ = profile;
     const double deviation = FiniteOr(in.standardAltitude) - profile;
     if (fmc_->DescentMonitor.Valid && std::isfinite(deviation))
         rawDeviation_ = Limit(-kDeviationLimit, deviation, kDeviationLimit);

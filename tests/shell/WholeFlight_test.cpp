@@ -545,10 +545,11 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
                 levelTo.c_str(), I(GenericBlock::kFmgsPhase), ToIdent().c_str());
     EXPECT_TRUE(approach);
     EXPECT_TRUE(desHeld) << "DES from the T/D down to the FCU altitude";
-    // Held to 1,500 ft for now: the idle path predicted steeper than the
-    // aircraft descends at the top of its speed window, and the fly-by of the
-    // 145-degree turn at ARTIP, still take it 800 to 950 ft above the path.
-    EXPECT_LT(std::fabs(worstPath), 1500.0) << "on the descent path from the T/D";
+    // Held to 800 ft for now: the idle path predicted steeper than the
+    // aircraft descends at the top of its speed window takes it up to the
+    // MORE DRAG margin (656 ft) above the path on the idle legs before the
+    // speed brake brings it back.
+    EXPECT_LT(std::fabs(worstPath), 800.0) << "on the descent path from the T/D";
     if (std::fabs(worstPath) >= 500.0) std::printf("DESCENT   NOT on the path within 500 ft\n");
 
     // The approach: from the last STAR leg the speed selected back to 180 kt,

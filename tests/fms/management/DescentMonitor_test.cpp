@@ -112,3 +112,61 @@ TEST_F(DescentMonitorTest, RtaOfAWaypointGoneIsCleared) {
 }
 
 }  // namespace
+
+// A fly-by turn of 147 degrees sequences its waypoint well before it, with
+// the next waypoint nearer than the new leg's length: through the turn the
+// profile runs on from where the old leg was left instead of dropping by the
+// old leg's descent to the waypoint and more, and the turn's end is measured
+// on the new leg as before.
+class DescentMonitorTurnTest : public fmsfixture::FmsTest {};
+
+TEST_F(DescentMonitorTurnTest, AReversalSequencedEarlyKeepsTheProfileWhereTheOldLegLeftIt) {
+    StartFmc(false);
+    const LonLat fixes[] = {{1.0, 52.0}, {1.4, 52.0}, {1.15, 52.1}, {0.8, 52.2}};
+    for (int i = 0; i < 4; ++i) {
+        UserWayPointEntry e{};
+        FormatText(e.ident, sizeof e.ident, "W%02d", i);
+        e.latitude = fixes[i].latitude;
+        e.longitude = fixes[i].longitude;
+        ASSERT_GE(Route().InsertLatLongWayPoint(i, e), 0);
+        Route().GetWayPoint(i)->SetType(6);
+    }
+    Place({1.0, 52.0});
+    Data().FmsInput = Input();
+    Route().SetToFromWayPoints();
+    Route().UpdateAllLegs();
+    Phase(5);
+    const double alts[] = {4000.0, 3000.0, 2000.0, 1500.0};
+    for (int i = 0; i < 4; ++i) Route().GetWayPoint(i)->SetPredictedAlt(alts[i]);
+    for (int i = 0; i < 110; ++i) fmc_->RouteFrame();
+    CPerformanceManager& perf = fmc_->Active().performance;
+    CRouteManager& route = Route();
+    // On the old leg, 0.1 degrees (6.9 km) before W01, on the profile.
+    Place({1.3, 52.0});
+    const double leg = route.GetFromWayPoint()->GetFrozenDistanceToNext();
+    Data().FmsInput = Input();
+    fmc_->RouteFrame();
+    ASSERT_STREQ(route.GetToWayPoint()->GetIdent(), "W01");
+    const double before = 3000.0 + 1000.0 * route.GetDistanceToToWayPoint() / leg;
+    Input().standardAltitude = static_cast<float>(before);
+    Data().FmsInput = Input();
+    perf.MonitorDescent();
+    EXPECT_NEAR(perf.GetRawVerticalDeviation(), 0.0, 20.0);
+    // W01 sequenced there, the aircraft still at the same altitude.
+    route.ConsumeWaypoint();
+    fmc_->RouteFrame();
+    ASSERT_STREQ(route.GetToWayPoint()->GetIdent(), "W02");
+    ASSERT_LT(route.GetDistanceToToWayPoint(), route.GetFromWayPoint()->GetFrozenDistanceToNext());
+    perf.MonitorDescent();  // the first call after a sequencing measures nothing
+    perf.MonitorDescent();
+    EXPECT_NEAR(perf.GetRawVerticalDeviation(), 0.0, 20.0) << "no drop of the profile at the sequencing";
+    // Well down the new leg the profile is the leg's own.
+    Place({1.2, 52.08});
+    Input().standardAltitude = 2000.0f;
+    Data().FmsInput = Input();
+    fmc_->RouteFrame();
+    perf.MonitorDescent();
+    const CWayPoint* from = route.GetFromWayPoint();
+    const double profile = 3000.0 - 1000.0 * (1.0 - route.GetDistanceToToWayPoint() / from->GetFrozenDistanceToNext());
+    EXPECT_NEAR(perf.GetRawVerticalDeviation(), 2000.0 - profile, 20.0);
+}
