@@ -360,9 +360,6 @@ inline constexpr std::size_t kFlapRightPosition = 44304;
 inline constexpr std::size_t kAirDataRecord = 42320;     // 128-byte air-data record of the real-time atmosphere
 inline constexpr std::size_t kEngine1N1 = 47320;         // double, %, engine e at + 224 e
 inline constexpr std::size_t kEngineOutputStride = 224;
-// Autopilot engagement and guidance commands of the two channels.
-inline constexpr std::size_t kAutopilot1Engaged = 50329;     // byte
-inline constexpr std::size_t kAutopilot2Engaged = 50332;     // byte
 inline constexpr std::size_t kEngineForcesArea = 47768;  // engine forces and moments for the flight model
 inline constexpr std::size_t kEngineForcesAreaEnd = 47816;
 inline constexpr std::size_t kGearForcesArea = 48752;    // landing-gear forces and moments

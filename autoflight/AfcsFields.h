@@ -43,8 +43,10 @@ inline constexpr std::size_t kAutolandLamp[2] = {glareshield::AutoLandLampOffset
                                                  glareshield::AutoLandLampOffset(1)};
 // AFCS outputs.
 inline constexpr std::size_t kEngageAux1 = 50328;
+inline constexpr std::size_t kAutopilot1Engaged = 50329;  // byte
 inline constexpr std::size_t kDisengagedLatch1 = 50330;
 inline constexpr std::size_t kEngageAux2 = 50331;
+inline constexpr std::size_t kAutopilot2Engaged = 50332;  // byte
 inline constexpr std::size_t kDisengagedLatch2 = 50333;
 inline constexpr std::size_t kAltHoldDebug = 50360;    // 7 doubles
 inline constexpr std::size_t kPitchLimitUp = 50480;    // doubles

@@ -73,7 +73,7 @@ void PilotModel::Iterate(void* block, double dt) {
         default: state_ = kIdle; break;
     }
 
-    autopilotEngaged_ = GetField<std::uint8_t>(block_, kAutopilot1Engaged) || GetField<std::uint8_t>(block_, kAutopilot2Engaged);
+    autopilotEngaged_ = GetField<std::uint8_t>(block_, afcs_fields::kAutopilot1Engaged) || GetField<std::uint8_t>(block_, afcs_fields::kAutopilot2Engaged);
     if (autopilotEngaged_) {
         if (state_ != kIdle) ZeroDemands();
         state_ = kIdle;

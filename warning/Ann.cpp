@@ -24,7 +24,7 @@ constexpr std::size_t kPhaseWord = GenericBlock::kEcamPhase;
 constexpr std::size_t kRadioHeight = KTP0001_02_RadioAltimeter::kRadioHeight;  // f64, m
 // f64, rad: the flight-path angle, below -0.1 degree descending
 constexpr std::size_t kFlightPath = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.flightPath);
-constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged, kAp2Engaged = GenericBlock::kAutopilot2Engaged;
+constexpr std::size_t kAp1Engaged = afcs_fields::kAutopilot1Engaged, kAp2Engaged = afcs_fields::kAutopilot2Engaged;
 constexpr std::size_t kAltAlert1 = afcs_fields::kAltitudeAlert, kAltAlert2 = 50550;
 constexpr std::size_t kAthrClick[4] = {50554, 50559, 50555, 50560};
 // f32, m

@@ -301,7 +301,7 @@ TEST_F(PilotModelTest, AutopilotEngagementHandsOverAndLeavesTheBrakesAlone) {
     SetD(kSecondRudderDemand, 7.0);
     SetD(88360, 0.8);  // brake pedals
     SetD(88368, 0.6);
-    Set<std::uint8_t>(kAutopilot2Engaged, 1);
+    Set<std::uint8_t>(afcs_fields::kAutopilot2Engaged, 1);
     p.Iterate(block_, kDt);
     EXPECT_EQ(p.GetState(), PilotModel::kIdle);
     for (std::size_t o : {kPitchDemand, kRollDemand, kRudderDemand, kSecondPitchInput, kSecondRollInput,

@@ -95,7 +95,7 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     Frames(360);  // airborne for the AFCS
     PressFcu(&FcuPanelOutputs::ap1Button);
     Frames(600);
-    ASSERT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
     const std::string vertical = Cell(afcs_fields::kFmaVertical), lateral = Cell(afcs_fields::kFmaLateral);
     ASSERT_EQ(lateral, "NAV");
     const std::string autothrust = Cell(afcs_fields::kFmaEngagement + 32);
@@ -130,7 +130,7 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     EXPECT_LT(CasKt(), fastKt + 5.0);
     EXPECT_NEAR(D(GenericBlock::kFuelQuantity), fuel, 500.0) << "the fuel predicted at " << before;
     EXPECT_EQ(I(GenericBlock::kFmgsPhase), 4) << "CRUISE";
-    EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 0) << "disconnected by the reposition";
+    EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 0) << "disconnected by the reposition";
     EXPECT_EQ(Cell(afcs_fields::kFmaVertical), vertical);
     EXPECT_EQ(Cell(afcs_fields::kFmaLateral), lateral);
     EXPECT_EQ(Cell(afcs_fields::kFmaEngagement + 32), autothrust);
@@ -138,7 +138,7 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     // AP 1 again: the T/D, then the next waypoint, sequenced on the engines.
     Frames(360);
     PressFcu(&FcuPanelOutputs::ap1Button);
-    EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
     EXPECT_TRUE(FlyUntil(240.0, [&] { return Ident(0) == "(T/D)"; })) << Ident(0) << " " << Ident(1);
     EXPECT_TRUE(B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running));
     EXPECT_LT(std::fabs(AltitudeFt() - levelFt), 500.0);
@@ -174,7 +174,7 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     Frames(360);  // airborne for the AFCS
     PressFcu(&FcuPanelOutputs::ap1Button);
     PressFcu(&FcuPanelOutputs::apprButton);
-    ASSERT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
     const NavRadioArea& radios = *GenericBlock::AreaAt<NavRadioArea>(block_);
     // Distances to the threshold of 18R, NM.
     const LonLat threshold{4.71199426, 52.36265227};

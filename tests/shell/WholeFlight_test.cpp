@@ -128,7 +128,7 @@ protected:
                      "t=%.0f to=%s pm=%d modes %d/%d %d/%d yaw %d ap=%d h=%.0f alt=%.0f cas=%.0f M%.3f vs=%.0f "
                      "pitch=%.1f roll=%.1f hdg=%.0f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s vdev=%.0f/%d pred=%.0f/%.0f tvs=%d\n",
                      Time(), ToIdent().c_str(), dialog_->GetPilotModel().GetState(), I(kPitchMode), I(kPitchMode + 4),
-                     I(kLateralMode), I(kLateralArmed), I(kYawMode), B(GenericBlock::kAutopilot1Engaged), HeightFt(),
+                     I(kLateralMode), I(kLateralArmed), I(kYawMode), B(afcs_fields::kAutopilot1Engaged), HeightFt(),
                      AltitudeFt(), CasKt(), Mach(), VsFtMin(), D(GenericBlock::kPitchDeg), D(GenericBlock::kRollDeg),
                      D(GenericBlock::kHeadingDeg),
                      Field<double>(block_, FmsOutputArea::kOffset + offsetof(FmsOutputArea, deviation)),
@@ -271,7 +271,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
 
     // AP 1, the levers to CL at the thrust-reduction altitude, FL350 on the FCU and pushed.
     PressFcu(&FcuPanelOutputs::ap1Button);
-    EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
     ASSERT_TRUE(FlyUntil(300.0, [&] { return B(fms_target_layout::At(offsetof(FmsTargetBlock, thrRedReached))) != 0; })) << "no LVR CLB";
     Key('C');
     Key(0x63);
