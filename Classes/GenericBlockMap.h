@@ -344,16 +344,10 @@ inline constexpr std::size_t kNarrowFuelRecordState = 158608;  // int32, 1 valid
 inline constexpr std::size_t kNarrowFuelRecordMass = 158616;   // float, kg
 
 // ---- Flight-model areas and fields inside the aircraft area ------------------
-inline constexpr std::size_t kAirDensity = 42384;       // double, kg/m3 (air-data record)
-inline constexpr std::size_t kSpeedOfSound = 42392;     // double, m/s (air-data record)
 inline constexpr std::size_t kAeroOutputArea = 42448;   // aerodynamic forces, moments, coefficients
 inline constexpr std::size_t kAeroOutputAreaEnd = 42568;
 inline constexpr std::size_t kFlightModelOutputArea = 42608;  // 400-byte record, quaternion area, position
 inline constexpr std::size_t kFlightModelOutputAreaEnd = 43536;
-inline constexpr std::size_t kFlightModelRecordSize = 400;
-inline constexpr std::size_t kQuaternionModelArea = 43008;
-inline constexpr std::size_t kGeogPositionOutput = 43432;  // 104 bytes
-inline constexpr std::size_t kGeogPositionOutputSize = 104;
 inline constexpr std::size_t kElevatorPosition = 44232;  // doubles, flight-control surfaces
 inline constexpr std::size_t kAileronPosition = 44240;
 inline constexpr std::size_t kRudderPosition = 44248;
@@ -364,34 +358,15 @@ inline constexpr std::size_t kSlatRightPosition = 44288;
 inline constexpr std::size_t kFlapLeftPosition = 44296;
 inline constexpr std::size_t kFlapRightPosition = 44304;
 inline constexpr std::size_t kAirDataRecord = 42320;     // 128-byte air-data record of the real-time atmosphere
-inline constexpr std::size_t kStallSpeed = 98384;        // double, m/s, from the stall model
 inline constexpr std::size_t kEngine1N1 = 47320;         // double, %, engine e at + 224 e
 inline constexpr std::size_t kEngineOutputStride = 224;
-// Autopilot engagement and guidance commands of the two channels.
-inline constexpr std::size_t kAutopilot1Engaged = 50329;     // byte
-inline constexpr std::size_t kAutopilot2Engaged = 50332;     // byte
-inline constexpr std::size_t kAp1PitchCommand = 50416;       // double, deg of pitch change; 90 or more: none
-inline constexpr std::size_t kAp1BankCommand = 50424;        // double, deg
-inline constexpr std::size_t kAp1YawCommand = 50432;         // double
-inline constexpr std::size_t kAp1CommandsValid = 50440;      // byte
-inline constexpr std::size_t kAp1LateralModeLow = 50444;     // byte: lateral mode 1 to 3
-inline constexpr std::size_t kAp2YawCommand = 50464;         // double
-inline constexpr std::size_t kAp2CommandsValid = 50472;      // byte
-inline constexpr std::size_t kAp2LateralModeLow = 50476;     // byte
 inline constexpr std::size_t kEngineForcesArea = 47768;  // engine forces and moments for the flight model
 inline constexpr std::size_t kEngineForcesAreaEnd = 47816;
-inline constexpr std::size_t kThrustLeverAngle1 = 47848;  // double, engine 1 (engine e at + 48 e)
 inline constexpr std::size_t kGearForcesArea = 48752;    // landing-gear forces and moments
 inline constexpr std::size_t kGearForcesAreaEnd = 48800;
-inline constexpr std::size_t kWindNorthComponent = 98304;  // doubles, wind towards north, east, down, m/s
-inline constexpr std::size_t kWindEastComponent = 98312;
-inline constexpr std::size_t kWindDownComponent = 98320;
-inline constexpr std::size_t kLoadFactor = 98496;        // double, lift / weight
 
-static_assert(kFlightModelOutputArea + kFlightModelRecordSize == kQuaternionModelArea);
 static_assert(kFuelSystemArea <= kFuelQuantity && kFuelQuantity < kFuelSystemAreaEnd &&
               kFuelSystemAreaEnd <= kOnGroundSaved && kOnGround < kPneumaticArea && kPneumaticAreaEnd <= kAircraftAreaEnd);
-static_assert(kGeogPositionOutput + kGeogPositionOutputSize == kFlightModelOutputAreaEnd);
 static_assert(kAircraftArea <= kAeroOutputArea && kAeroOutputAreaEnd <= kFlightModelOutputArea &&
               kFlightModelOutputAreaEnd <= kElevatorPosition && kGearForcesAreaEnd <= kAircraftAreaEnd);
 

@@ -9,6 +9,7 @@
 #include "FcuPanelOutputs.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "GlareShieldPanelArea.h"
 
 namespace afcs_fields {
 // FCU targets (doubles) and the track / flight-path-angle reference byte.
@@ -38,11 +39,14 @@ inline constexpr std::size_t kSwitchingPanel = EfisSwitchOutputs::kOffset;
 // The clock panel's inputs: their TRUE state picks the true or magnetic track.
 inline constexpr std::size_t kClockPanelInputs = ClockPanelInputs::kOffset;
 inline constexpr std::size_t kEfisOutputs = 58624;  // + 32 per side: +16 FD on, +17 LS on
-inline constexpr std::size_t kAutolandLamp[2] = {96862, 96877};
+inline constexpr std::size_t kAutolandLamp[2] = {glareshield::AutoLandLampOffset(0),
+                                                 glareshield::AutoLandLampOffset(1)};
 // AFCS outputs.
 inline constexpr std::size_t kEngageAux1 = 50328;
+inline constexpr std::size_t kAutopilot1Engaged = 50329;  // byte
 inline constexpr std::size_t kDisengagedLatch1 = 50330;
 inline constexpr std::size_t kEngageAux2 = 50331;
+inline constexpr std::size_t kAutopilot2Engaged = 50332;  // byte
 inline constexpr std::size_t kDisengagedLatch2 = 50333;
 inline constexpr std::size_t kAltHoldDebug = 50360;    // 7 doubles
 inline constexpr std::size_t kPitchLimitUp = 50480;    // doubles
@@ -122,12 +126,22 @@ struct FdBarRecord {
     std::uint8_t yawBarShown;
     std::uint8_t pad[3];
 };
-static_assert(sizeof(FdBarRecord) == 32);
-static_assert(afcs_fields::kFdRecords == GenericBlock::kAp1PitchCommand);
-static_assert(afcs_fields::kFdRecords + offsetof(FdBarRecord, rollBar) == GenericBlock::kAp1BankCommand);
-static_assert(afcs_fields::kFdRecords + offsetof(FdBarRecord, yawBar) == GenericBlock::kAp1YawCommand);
-static_assert(afcs_fields::kFdRecords + offsetof(FdBarRecord, barsShown) == GenericBlock::kAp1CommandsValid);
-static_assert(afcs_fields::kFdRecords + offsetof(FdBarRecord, yawBarShown) == GenericBlock::kAp1LateralModeLow);
-static_assert(afcs_fields::kFdRecords + 32 + offsetof(FdBarRecord, yawBar) == GenericBlock::kAp2YawCommand);
-static_assert(afcs_fields::kFdRecords + 32 + offsetof(FdBarRecord, barsShown) == GenericBlock::kAp2CommandsValid);
-static_assert(afcs_fields::kFdRecords + 32 + offsetof(FdBarRecord, yawBarShown) == GenericBlock::kAp2LateralModeLow);
+static_assert(sizeof(FdBarRecord) == 32 && offsetof(FdBarRecord, rollBar) == 8 && offsetof(FdBarRecord, yawBar) == 16 &&
+              offsetof(FdBarRecord, barsShown) == 24 && offsetof(FdBarRecord, yawBarShown) == 28);
+namespace afcs_fields {
+// A field of the flight-director record of side 0 or 1.
+constexpr std::size_t FdField(int side, std::size_t member) {
+    return kFdRecords + sizeof(FdBarRecord) * static_cast<std::size_t>(side) + member;
+}
+// The bars the pilot model flies by: side 1's, and side 2's yaw bar. A pitch
+// bar of kParkedBar or more asks for nothing; yawBarShown is the lateral mode
+// of a runway or roll-out guidance (1 to 3).
+inline constexpr std::size_t kFd1PitchBar = FdField(0, offsetof(FdBarRecord, pitchBar));
+inline constexpr std::size_t kFd1RollBar = FdField(0, offsetof(FdBarRecord, rollBar));
+inline constexpr std::size_t kFd1YawBar = FdField(0, offsetof(FdBarRecord, yawBar));
+inline constexpr std::size_t kFd1BarsShown = FdField(0, offsetof(FdBarRecord, barsShown));
+inline constexpr std::size_t kFd1YawBarShown = FdField(0, offsetof(FdBarRecord, yawBarShown));
+inline constexpr std::size_t kFd2YawBar = FdField(1, offsetof(FdBarRecord, yawBar));
+inline constexpr std::size_t kFd2BarsShown = FdField(1, offsetof(FdBarRecord, barsShown));
+inline constexpr std::size_t kFd2YawBarShown = FdField(1, offsetof(FdBarRecord, yawBarShown));
+}  // namespace afcs_fields

@@ -211,7 +211,7 @@ bool ApInterface::LoadFcuData(const char* fileName) {
 }
 
 bool ApInterface::IsSpeedProtectionActive(bool) const {
-    return (Byte(GenericBlock::kAutopilot1Engaged) || Byte(GenericBlock::kAutopilot2Engaged)) &&
+    return (Byte(afcs_fields::kAutopilot1Engaged) || Byte(afcs_fields::kAutopilot2Engaged)) &&
            IsSpeedOutsideEnvelope();
 }
 

@@ -71,7 +71,7 @@ void ApMain::SynchroniseVsFpa() {
 double ApMain::GoAroundSpeedTarget() const {
     const ApChannelData& d = record_;
     if (d.speedManaged) return d.fcuSpeed;
-    const bool engaged = Byte(GenericBlock::kAutopilot1Engaged) || Byte(GenericBlock::kAutopilot2Engaged);
+    const bool engaged = Byte(afcs_fields::kAutopilot1Engaged) || Byte(afcs_fields::kAutopilot2Engaged);
     double reference = GetFiniteField<double>(block_, engaged ? 50584 : 50576, -1.0);
     if (!(reference > 0.0 && reference < 1000.0)) reference = d.cas;
     const double margin = d.enginesRunning == 2 ? 12.861140834636595 : 7.716684500781957;

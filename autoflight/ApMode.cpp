@@ -64,8 +64,8 @@ void ApMode::Iterate() {
     if (!d.takeoffThrust && d.timeInAir > 30.0) goAroundCapable_ = 1;
     if (d.timeOnGround > 30.0) goAroundCapable_ = 0;
 
-    const bool anyOn = Byte(kFdEngaged) || Byte(kFdEngaged + 1) || Byte(GenericBlock::kAutopilot1Engaged) ||
-                       Byte(GenericBlock::kAutopilot2Engaged) || d.apEngaged;
+    const bool anyOn = Byte(kFdEngaged) || Byte(kFdEngaged + 1) || Byte(afcs_fields::kAutopilot1Engaged) ||
+                       Byte(afcs_fields::kAutopilot2Engaged) || d.apEngaged;
     if (allOff_) {
         if (anyOn) {
             allOff_ = 0;

@@ -309,7 +309,7 @@ void ApInterface::WriteMessageLine() {
     } else if (decelerate) {
         Message("DECELERATE", kWhite);
     } else if (d.pitchMode == pitch_mode::kFinal &&
-               (Byte(GenericBlock::kAutopilot1Engaged) || Byte(GenericBlock::kAutopilot2Engaged)) && d.nearMinimums) {
+               (Byte(afcs_fields::kAutopilot1Engaged) || Byte(afcs_fields::kAutopilot2Engaged)) && d.nearMinimums) {
         Message("DISCONNECT AP FOR LDG", kAmber);
     } else {
         const char* text = "";

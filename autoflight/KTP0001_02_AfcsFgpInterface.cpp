@@ -28,8 +28,8 @@ constexpr std::size_t kAthrLamp = 50232;
 constexpr std::size_t kFmNavValid = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, navValid);
 constexpr std::size_t kPanelCopySize = 64;
 constexpr std::size_t kLateralWord = afcs_fields::kLateralModeWord;
-constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged;
-constexpr std::size_t kAp2Engaged = GenericBlock::kAutopilot2Engaged;
+constexpr std::size_t kAp1Engaged = afcs_fields::kAutopilot1Engaged;
+constexpr std::size_t kAp2Engaged = afcs_fields::kAutopilot2Engaged;
 constexpr std::size_t kGearGround[3] = {undercarriage_fields::kOnGroundBytes[0], undercarriage_fields::kOnGroundBytes[1],
                                         undercarriage_fields::kOnGroundBytes[2]};
 // f64 m/s

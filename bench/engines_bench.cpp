@@ -19,6 +19,7 @@
 #include "JoystickLeverFields.h"
 #include "ReverserHydraulicFields.h"
 #include "ThrottleBox.h"
+#include "ThrottleBoxOut.h"
 #include "Trent700Engine.h"
 #include "Z26_Engines.h"
 #include "Z26_EnginesOut.h"
@@ -137,7 +138,7 @@ void BM_ThrottleBoxStep(benchmark::State& state) {
         levers.Iterate(2.0 * kStep);
         benchmark::ClobberMemory();
     }
-    state.counters["TLA"] = GetField<double>(block.data(), GenericBlock::kThrustLeverAngle1);
+    state.counters["TLA"] = GetField<double>(block.data(), lever_fields::Field(0, offsetof(LeverArea, angle)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "AirDataArea.h"
 #include "ArincBusArea.h"
 #include "CComms.h"
 #include "DdrmiInterface.h"
@@ -42,7 +43,7 @@ struct PoweredBlock {
         a->bankSys1 = a->bankSys2 = a->bankStInv = a->bankEss = 2;
         for (std::uint8_t& u : a->unit) u = 1;
         SetField<double>(b, 42368, 288.15);
-        SetField<double>(b, GenericBlock::kAirDensity, 1.2);
+        SetField<double>(b, AirDataArea::kDensity, 1.2);
         SetField<double>(b, 42432, 15.0);
         SetField<std::int32_t>(b, GenericBlock::kEcamPhase, 1);
         SetField<float>(b, 57456, 28.84f);

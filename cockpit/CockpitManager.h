@@ -79,7 +79,8 @@ public:
     static constexpr int kQueueSize = 16;
     static constexpr std::size_t kLampTestBytes[34] = {
         96202, 96212, 96228, 96251, 96282, 96309, 96318, 96327, 96336, 96353, 96364, 96375,
-        96386, 96397, 96406, 96419, 96430, 96441, 96526, 96806, 96829, 96851, 96866, 96881,
+        96386, 96397, 96406, 96419, 96430, 96441, 96526, 96806, 96829, 96851,
+        glareshield::ResetRequestOffset(0), glareshield::ResetRequestOffset(1),
         96908, 96574, 96592, 96657, 96721, 96785, 96730, 96738, 96746, 96582};
     static constexpr std::size_t kMastersOnRequest = 96562;
 

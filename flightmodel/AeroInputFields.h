@@ -3,6 +3,7 @@
 // (doubles unless said), and the aerodynamic fields outside the output area.
 #include <cstddef>
 
+#include "AirDataArea.h"
 #include "AtmosphereStructures.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
@@ -48,7 +49,7 @@ inline constexpr std::size_t kBreakdownClTail = 99752;
 // Multiplies the drag coefficient; 1.0 from construction.
 inline constexpr std::size_t kDragGain = 132192;
 
-static_assert(kAirDataTrueAirspeed == 42344 && kAirDataCalibratedAirspeed == 42352 && kAirDataDensity == kAirDensity);
+static_assert(kAirDataTrueAirspeed == 42344 && kAirDataCalibratedAirspeed == 42352 && kAirDataDensity == AirDataArea::kDensity);
 static_assert(kAirDataMach == 42400 && kAirDataDynamicPressure == 42416);
 static_assert(kRoll == 42640 && kRecordAlpha == 42680 && kRecordBeta == 42688 && kSensedNz == 42728);
 static_assert(kRollRate == 42832 && kPitchRate == 42840 && kYawRate == 42848);

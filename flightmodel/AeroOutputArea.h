@@ -8,6 +8,8 @@
 
 struct AeroOutputArea {
     static constexpr std::size_t kOffset = GenericBlock::kAeroOutputArea;
+    // The stall speed (double, m/s), written apart from the area by the stall model.
+    static constexpr std::size_t kStallSpeed = 98384;
 
     double lift;             // 42448, N
     double drag;             // 42456

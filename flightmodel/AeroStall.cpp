@@ -1,6 +1,7 @@
 #include "AeroStall.h"
 
 #include "AeroInputFields.h"
+#include "AeroOutputArea.h"
 #include "BlockField.h"
 #include "LimitFunctions.h"
 
@@ -26,14 +27,15 @@ void AeroStall::UpdateStallSpeed() {
     in.leftSpoiler = GetField<double>(block_, kSpoilerLeftPosition);
     in.rightSpoiler = GetField<double>(block_, kSpoilerRightPosition);
     ComputeSpeeds(in, speeds_);
-    SetField<double>(block_, kStallSpeed, speeds_.vStall);
+    SetField<double>(block_, AeroOutputArea::kStallSpeed, speeds_.vStall);
 }
 
 double AeroStall::ComputeLiftFactor() {
     if (!block_) return 1.0;
     using namespace aero_fields;
     UpdateStallSpeed();
-    const double d = GetField<double>(block_, kStallSpeed) - GetField<double>(block_, kAirDataCalibratedAirspeed);
+    const double d =
+        GetField<double>(block_, AeroOutputArea::kStallSpeed) - GetField<double>(block_, kAirDataCalibratedAirspeed);
     stallMargin_ = -d;
     const double e = Limit(0.0, d < 0.0 ? -d * d : d * d, 10.0);
     const double f = 1.0 - e / 10.0;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AeroOutputArea.h"
+#include "AirDataArea.h"
 #include "BlockField.h"
 #include "CGeogPos.h"
 #include "ConfigControl.h"
@@ -70,7 +71,8 @@ bool KTP0001_02_Eqm::Initialise(double groundOffset) {
     crashText_ = "Nothing";
 
     position_ = std::make_unique<CGeogPos>(CGeogPos::kWgs84);
-    positionOutput_ = block_ ? static_cast<unsigned char*>(block_) + kGeogPositionOutput : nullptr;
+    constexpr std::size_t kPositionOutput = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, position);
+    positionOutput_ = block_ ? static_cast<unsigned char*>(block_) + kPositionOutput : nullptr;
     stateLink_ = std::make_unique<SimStateLink>(block_);
     blendCountdown_ = 0;
     position_->SetPosition(0.00435, 45.7001);
@@ -192,8 +194,8 @@ void KTP0001_02_Eqm::ReadInputs() {
     in.aeroRolling = aero->rollingMoment * fade;
     in.aeroYawing = aero->yawingMoment * fade;
 
-    in.density = GetField<double>(block_, kAirDensity);
-    in.speedOfSound = GetField<double>(block_, kSpeedOfSound);
+    in.density = GetField<double>(block_, AirDataArea::kDensity);
+    in.speedOfSound = GetField<double>(block_, AirDataArea::kSpeedOfSound);
     in.flightFreeze = control_->flightFreeze;
 }
 

@@ -2,7 +2,7 @@
 // The motion of the aircraft as the equations of motion publish it in the
 // generic block: the 400-byte flight-model record at 42608, the quaternion-
 // model area 43008..43431 and the geographic position 43432..43535; the load
-// factor lies apart at 98496 (GenericBlock::kLoadFactor).
+// factor lies apart at 98496 (FlightModelOutputArea::kLoadFactor).
 //
 // Angles in radians unless degrees are named; body axes x forward, y right,
 // z down; earth axes north, east, down.
@@ -51,10 +51,12 @@ struct FlightModelRecord {
     double zero384;               // 384 (free body: heading in degrees)
     double groundSpeed;           // 392, m/s
 };
-static_assert(sizeof(FlightModelRecord) == GenericBlock::kFlightModelRecordSize);
+static_assert(sizeof(FlightModelRecord) == 400);
 
 struct FlightModelOutputArea {
     static constexpr std::size_t kOffset = GenericBlock::kFlightModelOutputArea;
+    // The load factor, lift / weight (double), written apart from the area.
+    static constexpr std::size_t kLoadFactor = 98496;
 
     FlightModelRecord record;      // 42608
     double rollRate;               // 43008, Euler-angle rates
@@ -131,7 +133,7 @@ static_assert(Rec(offsetof(FlightModelRecord, weight)) == 42976);
 static_assert(Rec(offsetof(FlightModelRecord, stateWord)) == 42984);
 static_assert(Rec(offsetof(FlightModelRecord, zero384)) == 42992);
 static_assert(Rec(offsetof(FlightModelRecord, groundSpeed)) == 43000);
-static_assert(At(offsetof(A, rollRate)) == kQuaternionModelArea);
+static_assert(At(offsetof(A, rollRate)) == 43008 && At(sizeof(FlightModelRecord)) == 43008);
 static_assert(At(offsetof(A, pitch)) == 43048);
 static_assert(At(offsetof(A, cosPitch)) == 43056);
 static_assert(At(offsetof(A, sinPitch)) == 43080 && At(offsetof(A, sinPitch)) == kSinPitch);
@@ -152,7 +154,8 @@ static_assert(At(offsetof(A, trueAirspeed)) == kTrueAirspeed);
 static_assert(At(offsetof(A, alpha)) == 43384 && At(offsetof(A, betaDot)) == 43408);
 static_assert(At(offsetof(A, flightPath)) == 43416);
 static_assert(At(offsetof(A, altitude)) == kAltitude);
-static_assert(At(offsetof(A, position)) == kGeogPositionOutput);
+static_assert(At(offsetof(A, position)) == 43432 && sizeof(GeogPosOutput) == 104 &&
+              At(offsetof(A, position)) + sizeof(GeogPosOutput) == kFlightModelOutputAreaEnd);
 static_assert(At(offsetof(A, position) + offsetof(GeogPosOutput, longitude)) == kLongitude);
 static_assert(At(offsetof(A, position) + offsetof(GeogPosOutput, latitude)) == kLatitude);
 static_assert(At(offsetof(A, position) + offsetof(GeogPosOutput, altitude)) == 43528);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AfcsFields.h"
 #include "BlockField.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
@@ -72,7 +73,7 @@ void PilotModel::Iterate(void* block, double dt) {
         default: state_ = kIdle; break;
     }
 
-    autopilotEngaged_ = GetField<std::uint8_t>(block_, kAutopilot1Engaged) || GetField<std::uint8_t>(block_, kAutopilot2Engaged);
+    autopilotEngaged_ = GetField<std::uint8_t>(block_, afcs_fields::kAutopilot1Engaged) || GetField<std::uint8_t>(block_, afcs_fields::kAutopilot2Engaged);
     if (autopilotEngaged_) {
         if (state_ != kIdle) ZeroDemands();
         state_ = kIdle;
@@ -170,7 +171,7 @@ void PilotModel::StepRotation() {
         else
             target = climbPitch_;
         PitchLaw(target);
-        RollLaw(GetField<std::uint8_t>(block_, kAp1LateralModeLow) ? 0.0 : D(kAp1BankCommand));
+        RollLaw(GetField<std::uint8_t>(block_, afcs_fields::kFd1YawBarShown) ? 0.0 : D(afcs_fields::kFd1RollBar));
         RudderLaw(false);
     } else {
         RudderLaw(true);
@@ -182,7 +183,7 @@ void PilotModel::StepRotation() {
 void PilotModel::StepClimbOut() {
     const double command = PitchBar();
     PitchLaw(command < kNoPitchCommand ? std::min(D(kRecordPitchDeg) + command, kMaxTakeoffPitch) : 10.0);
-    RollLaw(D(kAp1BankCommand));
+    RollLaw(D(afcs_fields::kFd1RollBar));
     if (GetField<std::uint8_t>(block_, kThrustReduction)) takeoffThrust_ = 59.9;
     SyncThrustLevers(takeoffThrust_);
     retardArmed_ = 1;
@@ -191,7 +192,7 @@ void PilotModel::StepClimbOut() {
 double PilotModel::PitchBar() const {
     // A bar that is not shown (flight director off) is no command, whatever
     // value the record holds.
-    return GetField<std::uint8_t>(block_, kAp1CommandsValid) ? D(kAp1PitchCommand) : kNoPitchCommand;
+    return GetField<std::uint8_t>(block_, afcs_fields::kFd1BarsShown) ? D(afcs_fields::kFd1PitchBar) : kNoPitchCommand;
 }
 
 void PilotModel::PitchLaw(double target) {
@@ -227,12 +228,12 @@ void PilotModel::RudderLaw(bool steering) {
     double command = 0.0;
     std::uint8_t lateral = 0;
     if (steering) {
-        if (GetField<std::uint8_t>(block_, kAp1CommandsValid)) {
-            command = D(kAp1YawCommand);
-            lateral = GetField<std::uint8_t>(block_, kAp1LateralModeLow);
-        } else if (GetField<std::uint8_t>(block_, kAp2CommandsValid)) {
-            command = D(kAp2YawCommand);
-            lateral = GetField<std::uint8_t>(block_, kAp2LateralModeLow);
+        if (GetField<std::uint8_t>(block_, afcs_fields::kFd1BarsShown)) {
+            command = D(afcs_fields::kFd1YawBar);
+            lateral = GetField<std::uint8_t>(block_, afcs_fields::kFd1YawBarShown);
+        } else if (GetField<std::uint8_t>(block_, afcs_fields::kFd2BarsShown)) {
+            command = D(afcs_fields::kFd2YawBar);
+            lateral = GetField<std::uint8_t>(block_, afcs_fields::kFd2YawBarShown);
         }
         command = Limit(-20.0, command, 20.0);
     }

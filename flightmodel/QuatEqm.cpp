@@ -10,6 +10,8 @@
 #include "LimitFunctions.h"
 #include "SimControlArea.h"
 #include "SimStateLink.h"
+#include "ThrottleBoxOut.h"
+#include "WeatherOutputArea.h"
 
 using namespace GenericBlock;
 
@@ -79,8 +81,9 @@ void KTP0001_02_Eqm::QuaternionStep(double dt) {
     eom_.Iterate(dt);
     Publish();
 
-    double wind[3] = {GetField<double>(block_, kWindNorthComponent), GetField<double>(block_, kWindEastComponent),
-                      GetField<double>(block_, kWindDownComponent)};
+    double wind[3] = {GetField<double>(block_, WeatherOutputArea::kWindNorth),
+                      GetField<double>(block_, WeatherOutputArea::kWindEast),
+                      GetField<double>(block_, WeatherOutputArea::kWindDown)};
     for (double& w : wind) {
         if (!std::isfinite(w)) {
             w = 0.0;
@@ -189,7 +192,7 @@ void KTP0001_02_Eqm::Publish() {
     r.zero384 = 0.0;
     r.groundSpeed = std::sqrt(r.velocityNorth * r.velocityNorth + r.velocityEast * r.velocityEast);
 
-    SetField<double>(block_, kLoadFactor, eom_.GetLoadFactor());
+    SetField<double>(block_, FlightModelOutputArea::kLoadFactor, eom_.GetLoadFactor());
 }
 
 void KTP0001_02_Eqm::SetEomState(double pitch, double roll, double heading, double speed, double altitude) {
@@ -367,7 +370,7 @@ void KTP0001_02_Eqm::WriteTrimPage() {
     d.WriteDouble(7, "Accel X...%5.2f", s.ax);
     d.WriteDouble(9, "PITCH...%5.2f", out_->record.pitchDeg);
     d.WriteDouble(10, "STAB...%5.3f", GetField<double>(block_, kStabiliserTrim));
-    d.WriteDouble(11, "TLA...%5.0f", GetField<double>(block_, kThrustLeverAngle1));
+    d.WriteDouble(11, "TLA...%5.0f", GetField<double>(block_, lever_fields::Field(0, offsetof(LeverArea, angle))));
     d.WriteDouble(13, "ELEV...%5.3f", GetField<double>(block_, kElevatorPosition));
     d.WriteDouble(14, "AIL...%5.3f", GetField<double>(block_, kAileronPosition));
     d.WriteDouble(15, "SPL L...%5.3f", GetField<double>(block_, kSpoilerLeftPosition));

@@ -10,6 +10,10 @@
 
 struct WeatherOutputArea {
     static constexpr std::size_t kOffset = GenericBlock::kEnvPO;
+    // The wind components (doubles), read by the equations of motion.
+    static constexpr std::size_t kWindNorth = 98304;
+    static constexpr std::size_t kWindEast = 98312;
+    static constexpr std::size_t kWindDown = 98320;
 
     double seaLevelPressure;      // 98248, Pa, 97000..103000
     double seaLevelTemperature;   // 98256, K
@@ -37,9 +41,8 @@ static_assert(At(offsetof(A, situationTerrain)) == kEnvTerrain);
 static_assert(At(offsetof(A, surfaceWindSpeed)) == kEnvSSpd);
 static_assert(At(offsetof(A, surfaceWindDirection)) == kEnvSDir);
 static_assert(At(offsetof(A, windFactor)) == kEnvSFactor);
-static_assert(At(offsetof(A, windNorth)) == kWindNorthComponent);
-static_assert(At(offsetof(A, windEast)) == kWindEastComponent);
-static_assert(At(offsetof(A, windDown)) == kWindDownComponent);
+static_assert(At(offsetof(A, windNorth)) == A::kWindNorth && At(offsetof(A, windEast)) == A::kWindEast &&
+              At(offsetof(A, windDown)) == A::kWindDown);
 static_assert(At(offsetof(A, windDirection)) == kEnvWDir);
 static_assert(At(offsetof(A, windSpeed)) == kEnvWSpd);
 static_assert(kOptionsArea <= A::kOffset && A::kOffset + sizeof(A) <= kOptionsAreaEnd);

@@ -11,6 +11,7 @@
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "GlareShieldPanelArea.h"
 #include "JoystickFields.h"
 #include "KTP0001_02_RadioAltimeter.h"
 
@@ -23,7 +24,7 @@ constexpr std::size_t kPhaseWord = GenericBlock::kEcamPhase;
 constexpr std::size_t kRadioHeight = KTP0001_02_RadioAltimeter::kRadioHeight;  // f64, m
 // f64, rad: the flight-path angle, below -0.1 degree descending
 constexpr std::size_t kFlightPath = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.flightPath);
-constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged, kAp2Engaged = GenericBlock::kAutopilot2Engaged;
+constexpr std::size_t kAp1Engaged = afcs_fields::kAutopilot1Engaged, kAp2Engaged = afcs_fields::kAutopilot2Engaged;
 constexpr std::size_t kAltAlert1 = afcs_fields::kAltitudeAlert, kAltAlert2 = 50550;
 constexpr std::size_t kAthrClick[4] = {50554, 50559, 50555, 50560};
 // f32, m
@@ -81,9 +82,10 @@ void EcamMain::ReadFltCtlInputs() {
     for (int i = 0; i < 4; ++i) FltCtlEdge[i].SetBool(Flag(kFltCtlAural[i]));
 }
 
-void EcamMain::WriteLights(std::size_t area, int warnByte, int cautByte, bool powered, bool warn, bool caut) {
-    Shm[area + warnByte] = warn && powered ? 1 : 0;
-    Shm[area + cautByte] = caut && powered ? 1 : 0;
+void EcamMain::WriteLights(std::size_t area, int lamp, bool powered, bool warn, bool caut) {
+    const auto half = static_cast<glareshield::Lamp>(lamp);
+    Shm[area + glareshield::LampByte(glareshield::kMasterWarn, half)] = warn && powered ? 1 : 0;
+    Shm[area + glareshield::LampByte(glareshield::kMasterCaut, half)] = caut && powered ? 1 : 0;
 }
 
 void EcamMain::UpdateMasterLights() {
@@ -93,8 +95,11 @@ void EcamMain::UpdateMasterLights() {
     NewCautionEdge.SetBool(Data.CautionCount > PrevCautionCount && Data.CautionCount != 0);
     PrevWarningCount = Data.WarningCount;
     PrevCautionCount = Data.CautionCount;
-    const bool warnButton = Flag(MasterButtonsCapt + 4) || Flag(MasterButtonsFo + 4);
-    const bool cautButton = Flag(MasterButtonsCapt + 5) || Flag(MasterButtonsFo + 5);
+    using glareshield::KeyByte;
+    const bool warnButton = Flag(MasterButtonsCapt + KeyByte(glareshield::kMasterWarn)) ||
+                            Flag(MasterButtonsFo + KeyByte(glareshield::kMasterWarn));
+    const bool cautButton = Flag(MasterButtonsCapt + KeyByte(glareshield::kMasterCaut)) ||
+                            Flag(MasterButtonsFo + KeyByte(glareshield::kMasterCaut));
 
     UpdateApOffAural(warnButton);
     if (NewWarningEdge.Rose()) {
@@ -132,11 +137,14 @@ void EcamMain::UpdateMasterLights() {
     const bool test = Flag(kLampTest);
     const bool warn = (MasterWarnActive && Flag(kFlasher)) || test;
     const bool caut = MasterCautOn || test;
-    // Each FWC drives one lamp of each push-button on both sides.
-    WriteLights(MasterLightsCapt, 2, 4, Fwc1Powered, warn, caut);
-    WriteLights(MasterLightsFo, 3, 5, Fwc1Powered, warn, caut);
-    WriteLights(MasterLightsCapt, 3, 5, Fwc2Powered, warn, caut);
-    WriteLights(MasterLightsFo, 2, 4, Fwc2Powered, warn, caut);
+    // Each FWC drives one lamp of each push-button on both sides: FWC 1 the
+    // captain's upper and the first officer's lower lamps, FWC 2 the others.
+    using glareshield::kLowerLamp;
+    using glareshield::kUpperLamp;
+    WriteLights(MasterLightsCapt, kUpperLamp, Fwc1Powered, warn, caut);
+    WriteLights(MasterLightsFo, kLowerLamp, Fwc1Powered, warn, caut);
+    WriteLights(MasterLightsCapt, kLowerLamp, Fwc2Powered, warn, caut);
+    WriteLights(MasterLightsFo, kUpperLamp, Fwc2Powered, warn, caut);
 }
 
 void EcamMain::UpdateApOffAural(bool warnButton) {

@@ -63,9 +63,9 @@ inline constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(L
 inline constexpr std::size_t kHydBlock59168 = hyd_fields::kGreenOnRat;  // u8
 
 // Autoflight.
-inline constexpr std::size_t kAp1Engaged = GenericBlock::kAutopilot1Engaged;  // u8
+inline constexpr std::size_t kAp1Engaged = afcs_fields::kAutopilot1Engaged;  // u8
 inline constexpr std::size_t kAp1Aux = afcs_fields::kDisengagedLatch1;
-inline constexpr std::size_t kAp2Engaged = GenericBlock::kAutopilot2Engaged;
+inline constexpr std::size_t kAp2Engaged = afcs_fields::kAutopilot2Engaged;
 inline constexpr std::size_t kAp2Aux = afcs_fields::kDisengagedLatch2;
 inline constexpr std::size_t kAthrActive = autothrust_fields::kEngaged;
 inline constexpr std::size_t kThrustLocked = autothrust_fields::kLeverPositionSelect;

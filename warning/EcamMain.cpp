@@ -9,6 +9,7 @@
 #include "EcamPanelOutputs.h"
 #include "EwdLineArea.h"
 #include "FwcOutputFields.h"
+#include "GlareShieldPanelArea.h"
 #include "LimitFunctions.h"
 
 namespace {
@@ -47,18 +48,14 @@ void EcamMain::SetAircraftFit(int fit) {
     // Every fit outside the narrow-body family keeps the wide-body areas, so
     // the panel areas every step uses are always bound.
     NarrowBody = fit >= 10 && fit <= 13;
+    MasterButtonsCapt = glareshield::OutputsAt(0, NarrowBody);
+    MasterButtonsFo = glareshield::OutputsAt(1, NarrowBody);
+    MasterLightsCapt = glareshield::InputsAt(0, NarrowBody);
+    MasterLightsFo = glareshield::InputsAt(1, NarrowBody);
     if (!NarrowBody) {
-        MasterButtonsCapt = 97648;
-        MasterButtonsFo = 97656;
-        MasterLightsCapt = 96852;
-        MasterLightsFo = 96867;
         Logic.SetPanelAreas(kPanelKeys, kClrLight);
         return;
     }
-    MasterButtonsCapt = 169924;
-    MasterButtonsFo = 169932;
-    MasterLightsCapt = 169140;
-    MasterLightsFo = 169155;
     Logic.SetPanelAreas(kNarrowPanelKeys, kClrLight);
     Collector.SetNarrowBody(true);
     Logic.SetNarrowBody();

@@ -100,7 +100,8 @@ private:
     void UpdateFltCtlAurals(int first, int last);
     void UpdateNarrowBodyAurals();
     void ReadFltCtlInputs();
-    void WriteLights(std::size_t area, int warnByte, int cautByte, bool powered, bool warn, bool caut);
+    // The MASTER WARN and MASTER CAUT lamps (glareshield::Lamp) of one side's area.
+    void WriteLights(std::size_t area, int lamp, bool powered, bool warn, bool caut);
 
     // Debug pages.
     void SetDebugDescriptor();
@@ -124,8 +125,9 @@ private:
     bool NarrowBody = false;
     bool Fwc1Powered = false, Fwc2Powered = false;
     bool ACalloutUnit1 = false, ACalloutUnit2 = false;
-    std::size_t MasterButtonsCapt = 97648, MasterButtonsFo = 97656;
-    std::size_t MasterLightsCapt = 96852, MasterLightsFo = 96867;
+    // The glareshield areas of the fit, bound by SetAircraftFit.
+    std::size_t MasterButtonsCapt = 0, MasterButtonsFo = 0;
+    std::size_t MasterLightsCapt = 0, MasterLightsFo = 0;
     bool Sdac1Powered = false, Sdac2Powered = false;
     std::unique_ptr<CSystemFaultReporter> FaultReporter;
     double Dt = 0.0;

@@ -19,6 +19,7 @@
 #include "PedestalPanelAreas.h"
 #include "RadioPanelDataArea.h"
 #include "TcasArea.h"
+#include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
 #include "Z26_ApuOut.h"
 #include "Z26_FadecOut.h"
@@ -60,7 +61,8 @@ constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(Par
 constexpr std::size_t kNarrowParkBrk = ParkBrakeOutputs::kNarrowBodyOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 
 // Wide-body sources of the status memos, by their writers' names.
-constexpr std::size_t kThrustLever[2] = {GenericBlock::kThrustLeverAngle1, GenericBlock::kThrustLeverAngle1 + 48};
+constexpr std::size_t kThrustLever[2] = {lever_fields::Field(0, offsetof(LeverArea, angle)),
+                                         lever_fields::Field(1, offsetof(LeverArea, angle))};
 constexpr std::size_t kIgnitorAvailable = fadec_fields::kIgnitorAvailable;  // engine e at + e
 constexpr std::size_t kApuAvailable = apu_out::kAvailableCopy, kApuBleedOpen = apu_out::kBleedValveOpen;
 constexpr std::size_t Dc(std::size_t member) { return ElecDcPageRecord::kOffset + member; }

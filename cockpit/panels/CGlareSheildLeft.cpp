@@ -35,10 +35,8 @@ bool CGlareSheildLeft::Initialise(const char* folder, int y, int x, int side) {
         return false;
     }
     narrow_ = aircraftFit_ >= 10;
-    out_ = PanelAreaAt<GlareShieldOutputs>(
-        Block(), (narrow_ ? GlareShieldOutputs::kNarrowBodyOffset : GlareShieldOutputs::kOffset) + 8 * side_);
-    in_ = PanelAreaAt<GlareShieldInputs>(
-        Block(), (narrow_ ? GlareShieldInputs::kNarrowBodyOffset : GlareShieldInputs::kOffset) + 15 * side_);
+    out_ = PanelAreaAt<GlareShieldOutputs>(Block(), glareshield::OutputsAt(side_, narrow_));
+    in_ = PanelAreaAt<GlareShieldInputs>(Block(), glareshield::InputsAt(side_, narrow_));
     for (int i = 0; i < kButtonCount; ++i) {
         const Key& k = kKeys[side_][i];
         if (!buttons_[i].Initialise(

@@ -5,33 +5,14 @@
 // controls and the warning engine read the keys and write the lamps.
 #include "BasePanel.h"
 #include "CButtonClass.h"
+#include "GlareShieldPanelArea.h"
 #include "LightClass.h"
-
-#pragma pack(push, 1)
-struct GlareShieldOutputs {
-    static constexpr std::size_t kOffset = 97648;  // + 8 x side
-    static constexpr std::size_t kNarrowBodyOffset = 169924;
-    std::uint8_t external;   // +0
-    std::uint8_t spare1[2];
-    std::uint8_t button[5];  // +3 + i
-};
-
-struct GlareShieldInputs {
-    static constexpr std::size_t kOffset = 96852;  // + 15 x side
-    static constexpr std::size_t kNarrowBodyOffset = 169140;
-    std::uint8_t lamps[5][2];   // +2i upper, +2i + 1 lower
-    std::uint8_t autoLand;      // +10
-    std::uint8_t spare11[3];
-    std::uint8_t resetRequest;  // +14
-};
-#pragma pack(pop)
-static_assert(sizeof(GlareShieldOutputs) == 8 && sizeof(GlareShieldInputs) == 15);
 
 class CGlareSheildLeft : public BasePanel {
 public:
-    static constexpr int kButtonCount = 5;
-    static constexpr int kSmallKey = 3;
-    static constexpr int kGlideSlope = 4;
+    static constexpr int kButtonCount = glareshield::kKeyCount;
+    static constexpr int kSmallKey = glareshield::kChrono;
+    static constexpr int kGlideSlope = glareshield::kGlideSlope;
 
     CGlareSheildLeft();
 

@@ -33,7 +33,7 @@ DmcHsi::DmcHsi(int dmcIndex, void* block, DisplaySystemData* data)
       tasFilter_(FilterDefinition{EngineeringFilter::kLag, 2.0, 0.0, 0.1}),
       efisSwitching_(kEfisSwitchingPanelArea),
       efisDmc_{kEfisDmcArea, kEfisDmcArea + kEfisDmcAreaSize},
-      glareshield_{kEfisControlPanel, kEfisControlPanel + kEfisControlPanelSize} {
+      glareshield_{glareshield::OutputsAt(0), glareshield::OutputsAt(1)} {
     SetDmcNumber(dmcIndex_);
     SetDmcChannel(dmcIndex_);
 }
@@ -44,8 +44,8 @@ void DmcHsi::SetNarrowBody() {
     efisSwitching_ = kNarrowEfisSwitching;
     efisDmc_[0] = kNarrowEfisDmcArea;
     efisDmc_[1] = kNarrowEfisDmcArea + kEfisDmcAreaSize;
-    glareshield_[0] = kNarrowEfisControlPanel;
-    glareshield_[1] = kNarrowEfisControlPanel + kEfisControlPanelSize;
+    glareshield_[0] = glareshield::OutputsAt(0, true);
+    glareshield_[1] = glareshield::OutputsAt(1, true);
 }
 
 void DmcHsi::BindAreas(NdDuRecord* nd, NdAuxDuRecord* aux) {

@@ -23,6 +23,7 @@
 #include "FmsTargetBlock.h"
 #include "FwcOutputFields.h"
 #include "GenericBlockMap.h"
+#include "GlareShieldPanelArea.h"
 #include "NarrowBusTable.h"
 #include "NavRadioArea.h"
 #include "OptionFields.h"
@@ -66,9 +67,8 @@ inline constexpr std::size_t kEfisDmcTransfer = 3;         // PFD/ND transfer by
 inline constexpr std::size_t kEfisDmcUnit1On = 4;          // PFD DU of the side switched on
 inline constexpr std::size_t kEfisDmcUnit2On = 5;          // ND DU
 inline constexpr std::size_t kEfisDmcSelector = 7;
-inline constexpr std::size_t kEfisControlPanel = 97648;    // glareshield areas: byte 6 the chronometer push button
-inline constexpr std::size_t kEfisControlPanelSize = 8;
-inline constexpr std::size_t kChronoButton = 6;
+// The glareshield areas' chronometer push buttons (GlareShieldPanelArea.h).
+inline constexpr std::size_t kChronoButton = glareshield::KeyByte(glareshield::kChrono);
 // EFIS control panel outputs, 36 bytes per side
 inline constexpr std::size_t kNavPanel = EfisControlPanelArea::kOffset;
 inline constexpr std::size_t kNavPanelSize = 36;
@@ -89,7 +89,6 @@ inline constexpr std::size_t kNarrowEcamNdTransfer = Z15AreaFeed::kNarrowEcamNdT
 inline constexpr std::size_t kNarrowEcamPanel = EcamPanelOutputs::kNarrowBodyOffset;
 inline constexpr std::size_t kNarrowEwdOn = 170051;
 inline constexpr std::size_t kNarrowSdOn = 170052;
-inline constexpr std::size_t kNarrowEfisControlPanel = 169924;
 inline constexpr std::size_t kNarrowFmgc1Side = 159821;    // byte, + side
 inline constexpr std::size_t kNarrowFmgc2Side = 159822;
 

@@ -98,7 +98,7 @@ void Z26_Apu::ReadBlock() {
     in_.fireMalfunction = MalfunctionRecords::IsActive(b, kFireRecord);
     in_.ecbFailure = MalfunctionRecords::IsActive(b, kEcbFailRecord);
     in_.staticTemperature = GetFiniteField<double>(b, kStaticTemperature);
-    in_.airDensity = GetFiniteField<double>(b, GenericBlock::kAirDensity);
+    in_.airDensity = GetFiniteField<double>(b, AirDataArea::kDensity);
     in_.altitude = GetFiniteField<double>(b, kPressureAltitude);
     in_.outsideTemperature = GetFiniteField<double>(b, kOutsideAirTemperature);
     in_.fuelSupply = Set(b, kFuelSupply);

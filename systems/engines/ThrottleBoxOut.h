@@ -52,7 +52,7 @@ inline LeverArea* Area(void* block, int engine) {
 }
 
 static_assert(sizeof(LeverArea) == 48 && LeverArea::kOffset % alignof(LeverArea) == 0);
-static_assert(Field(0, offsetof(LeverArea, angle)) == GenericBlock::kThrustLeverAngle1);
+static_assert(Field(0, offsetof(LeverArea, angle)) == 47848);
 static_assert(Field(1, offsetof(LeverArea, rawInput)) == 47888 && Field(0, offsetof(LeverArea, rate)) == 47872);
 static_assert(Field(0, offsetof(LeverArea, atIdle)) == 47880 && Field(0, offsetof(LeverArea, hold)) == 47882);
 static_assert(Field(1, offsetof(LeverArea, hold)) == 47930 && Field(1, sizeof(LeverArea)) == kDetent);

@@ -94,8 +94,8 @@ inline constexpr std::size_t kReverse1 = ReverserArea::kOffset;  // bytes, rever
 inline constexpr std::size_t kReverse2 = 98584;
 
 // Autoflight.
-inline constexpr std::size_t kAutopilot1Engaged = GenericBlock::kAutopilot1Engaged;  // bytes
-inline constexpr std::size_t kAutopilot2Engaged = GenericBlock::kAutopilot2Engaged;
+using afcs_fields::kAutopilot1Engaged;  // bytes
+using afcs_fields::kAutopilot2Engaged;
 inline constexpr std::size_t kAutopilotPitch = afcs_fields::kPitchCommand;  // doubles
 inline constexpr std::size_t kAutopilotRoll = afcs_fields::kRollCommand;
 inline constexpr std::size_t kAutopilotRudder = afcs_fields::kYawCommand;

@@ -2,6 +2,7 @@
 // panel areas.
 #include "ConfigControl.h"
 #include "FltCtlSurface.h"
+#include "GlareShieldPanelArea.h"
 #include "Pftu.h"
 #include "ServoJack.h"
 #include "StabTrimActuator.h"
@@ -16,8 +17,6 @@ constexpr std::size_t kFltCtlSwitches = 97260;
 constexpr std::size_t kFltCtlLights = 96310;
 constexpr std::size_t kFltCtl2Switches = 97272;
 constexpr std::size_t kFltCtl2Lights = 96319;
-constexpr std::size_t kCaptainPriorityLights = 96852;
-constexpr std::size_t kFirstOfficerPriorityLights = 96867;
 constexpr std::size_t kRudderTrimText = 96584;
 }  // namespace
 
@@ -81,8 +80,11 @@ void Z26_FltCtls::BindPanels() {
     panelLights_ = bytes + kFltCtlLights;
     panel2Switches_ = bytes + kFltCtl2Switches;
     panel2Lights_ = bytes + kFltCtl2Lights;
-    captainPriorityLights_ = bytes + kCaptainPriorityLights;
-    firstOfficerPriorityLights_ = bytes + kFirstOfficerPriorityLights;
+    // The side-stick priority keys' lamps, upper then lower, of each side.
+    captainPriorityLights_ =
+        bytes + glareshield::LampOffset(0, glareshield::kSideStickPriority, glareshield::kUpperLamp);
+    firstOfficerPriorityLights_ =
+        bytes + glareshield::LampOffset(1, glareshield::kSideStickPriority, glareshield::kUpperLamp);
     rudderTrimText_ = reinterpret_cast<char*>(bytes + kRudderTrimText);
 }
 

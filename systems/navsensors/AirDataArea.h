@@ -14,6 +14,7 @@ inline constexpr std::size_t kTrueAirspeed = kOffset + offsetof(AirDataRecord, t
 inline constexpr std::size_t kCalibratedAirspeed = kOffset + offsetof(AirDataRecord, calibratedAirspeed);
 inline constexpr std::size_t kTotalTemperature = kOffset + offsetof(AirDataRecord, totalTemperature);
 inline constexpr std::size_t kDensity = kOffset + offsetof(AirDataRecord, density);
+inline constexpr std::size_t kSpeedOfSound = kOffset + offsetof(AirDataRecord, speedOfSound);
 inline constexpr std::size_t kMach = kOffset + offsetof(AirDataRecord, mach);
 inline constexpr std::size_t kDynamicPressure = kOffset + offsetof(AirDataRecord, dynamicPressure);
 inline constexpr std::size_t kStaticTemperature = kOffset + offsetof(AirDataRecord, staticTemperature);
@@ -22,7 +23,7 @@ inline constexpr std::size_t kStaticTemperatureC = kOffset + offsetof(AirDataRec
 inline constexpr std::size_t kTotalTemperatureC = kOffset + offsetof(AirDataRecord, totalTemperatureC);
 
 static_assert(kTrueAirspeed == 42344 && kCalibratedAirspeed == 42352 && kTotalTemperature == 42376);
-static_assert(kDensity == 42384 && kMach == 42400 && kDynamicPressure == 42416);
+static_assert(kDensity == 42384 && kSpeedOfSound == 42392 && kMach == 42400 && kDynamicPressure == 42416);
 static_assert(kPressureAltitude == 42424 && kStaticTemperatureC == 42432 && kTotalTemperatureC == 42440);
 static_assert(kOffset >= GenericBlock::kAircraftArea && kOffset + sizeof(AirDataRecord) <= 42608,
               "the record ends where the equations-of-motion record begins");

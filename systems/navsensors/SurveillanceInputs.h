@@ -10,6 +10,7 @@
 #include "ElecConsumerPower.h"
 #include "FmsOutputArea.h"
 #include "FwcOutputFields.h"
+#include "GlareShieldPanelArea.h"
 #include "LandingGearPanelArea.h"
 #include "SlatFlapData.h"
 #include "TerrainOut.h"
@@ -40,18 +41,24 @@ inline constexpr std::size_t kFlapComputer2Flag =
 inline constexpr std::size_t kFlapConfiguration = slat_flap_fields::kHandle;  // int32: 3 and 4 land
 
 // Glareshield push buttons and lights of the GPWS.
-inline constexpr std::size_t kGpwsButtonCaptain = 97655;
-inline constexpr std::size_t kGpwsButtonFirstOfficer = 97663;
+// The glide-slope keys; their upper lamps are the PULL UP lights, their lower
+// lamps the GPWS lights.
+inline constexpr std::size_t kGpwsButtonCaptain = glareshield::KeyOffset(0, glareshield::kGlideSlope);
+inline constexpr std::size_t kGpwsButtonFirstOfficer = glareshield::KeyOffset(1, glareshield::kGlideSlope);
 // The TERR ON ND keys are the clock panel's green-dot key (captain) and the
 // landing-gear panel's key 6 (first officer); their lights the lower lamps of
 // those keys. The lights are enabled by their DC 1 supply.
 inline constexpr std::size_t kTerrOnNdCaptain = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, greenDot);
 inline constexpr std::size_t kTerrOnNdFirstOfficer = LndGearOutputs::kOffset + offsetof(LndGearOutputs, keys[6]);
 inline constexpr std::size_t kTerrOnNdEnable = ElecConsumerPower::At(ElecConsumerPower::kDc1Supply);
-inline constexpr std::size_t kPullUpLightCaptain = 96860;
-inline constexpr std::size_t kGpwsLightCaptain = 96861;
-inline constexpr std::size_t kPullUpLightFirstOfficer = 96875;
-inline constexpr std::size_t kGpwsLightFirstOfficer = 96876;
+inline constexpr std::size_t kPullUpLightCaptain =
+    glareshield::LampOffset(0, glareshield::kGlideSlope, glareshield::kUpperLamp);
+inline constexpr std::size_t kGpwsLightCaptain =
+    glareshield::LampOffset(0, glareshield::kGlideSlope, glareshield::kLowerLamp);
+inline constexpr std::size_t kPullUpLightFirstOfficer =
+    glareshield::LampOffset(1, glareshield::kGlideSlope, glareshield::kUpperLamp);
+inline constexpr std::size_t kGpwsLightFirstOfficer =
+    glareshield::LampOffset(1, glareshield::kGlideSlope, glareshield::kLowerLamp);
 inline constexpr std::size_t kTerrOnNdLightFirstOfficer =
     LndGearInputs::kOffset + offsetof(LndGearInputs, lamps[6][1]);
 inline constexpr std::size_t kTerrOnNdLightCaptain =

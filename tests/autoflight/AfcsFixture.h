@@ -75,7 +75,7 @@ protected:
         sensors_->FlightDirectors(true, true);
         Run(6.0);
         PushAp(0);
-        ASSERT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
+        ASSERT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 1);
     }
 
     std::unique_ptr<AfcsSensors> sensors_;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AfcsFixture.h"
+#include "AfcsFields.h"
 #include "SystemFaultArea.h"
 
 namespace aftest {
@@ -38,8 +39,8 @@ TEST_F(ApproachTest, DualEngagementInCategoryThreeAveragesTheCommands) {
     EstablishOnTheBeams();
     ASSERT_EQ(Word(kLandingCategory), 4);
     PushAp(1);
-    ASSERT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
-    ASSERT_EQ(Byte(GenericBlock::kAutopilot2Engaged), 1);
+    ASSERT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 1);
+    ASSERT_EQ(Byte(afcs_fields::kAutopilot2Engaged), 1);
     EXPECT_TRUE(afcs_->IsDualEngaged());
     EXPECT_EQ(afcs_->GetMasterChannel(), 2);
     EXPECT_NEAR(D(kPitchCommand), 0.5 * (Channel(0).GetPitchCommand() + Channel(1).GetPitchCommand()), 1e-12);
@@ -52,8 +53,8 @@ TEST_F(ApproachTest, DualEngagementInCategoryThreeAveragesTheCommands) {
     Step(2);
     Set<std::uint8_t>(kFcuPanelCopy + 3, 0);
     Step(4);
-    EXPECT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
-    EXPECT_EQ(Byte(GenericBlock::kAutopilot2Engaged), 0);
+    EXPECT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 1);
+    EXPECT_EQ(Byte(afcs_fields::kAutopilot2Engaged), 0);
     EXPECT_EQ(afcs_->GetMasterChannel(), 0);
 }
 
@@ -61,8 +62,8 @@ TEST_F(ApproachTest, BothStayEngagedWhenTheOtherSideJoinsTheApproach) {
     EstablishOnTheBeams();
     PushAp(1);
     Run(1.0);
-    EXPECT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
-    EXPECT_EQ(Byte(GenericBlock::kAutopilot2Engaged), 1);
+    EXPECT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 1);
+    EXPECT_EQ(Byte(afcs_fields::kAutopilot2Engaged), 1);
     EXPECT_EQ(Byte(kDisengagedLatch1), 0);
 }
 
@@ -78,8 +79,8 @@ TEST_F(AfcsTest, BothEngagedInOneStepLeavesChannelOneInCommand) {
     sensors_->Panel(5, 0);
     sensors_->Panel(6, 0);
     Step(3);
-    EXPECT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
-    EXPECT_EQ(Byte(GenericBlock::kAutopilot2Engaged), 0);
+    EXPECT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 1);
+    EXPECT_EQ(Byte(afcs_fields::kAutopilot2Engaged), 0);
     EXPECT_EQ(Channel(1).GetDisconnectReason(), 10);
 }
 
@@ -121,7 +122,7 @@ TEST_F(AfcsTest, AttentionWhenTheAutopilotIsLostWithoutFlightDirectors) {
     sensors_->FlightDirectors(false, false);
     Run(6.0);
     PushAp(0);
-    ASSERT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
+    ASSERT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 1);
     EXPECT_EQ(Byte(kAttentionRequest), 0);
     sensors_->Panel(5, 1);
     Step();
@@ -235,7 +236,7 @@ TEST_F(AfcsTest, FinalApproachBelowTheMinimumDescentAltitudeDisconnects) {
     EXPECT_EQ(Cell(0, kFmaCombined).text, "FINAL APP");
     state_.altitude = 200.0 - 15.24 - 1.0;
     Step(2);
-    EXPECT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 0);
+    EXPECT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 0);
     EXPECT_EQ(Channel(0).GetDisconnectReason(), 13);
     EXPECT_EQ(Byte(kDisconnectWarning), 1);
 }

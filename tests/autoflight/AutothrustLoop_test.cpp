@@ -46,7 +46,7 @@ protected:
         // thrust by hand.
         SetThrustByHand(block_, trimThrust, 60 * 8, [this] { Step(); });
         Panel(5, 1);
-        ASSERT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
+        ASSERT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 1);
         Panel(7, 1);
         ASSERT_EQ(ats_->GetState(), kAthrActive);
         CockpitLevers(block_, kClimbAngle);

@@ -23,8 +23,8 @@ protected:
 
 TEST_F(CAfcsTest, WithoutPowerNothingEngagesAndNoBarIsShown) {
     SetField<std::uint8_t>(block_, kAutopilot1Engaged, 1);
-    SetField<double>(block_, kAp1PitchCommand, 3.0);
-    SetField<std::uint8_t>(block_, kAp1CommandsValid, 1);
+    SetField<double>(block_, afcs_fields::kFd1PitchBar, 3.0);
+    SetField<std::uint8_t>(block_, afcs_fields::kFd1BarsShown, 1);
     CAfcs afcs(block_);
     afcs.SetAircraftFit(8);
     afcs.Iterate(1.0 / 60.0);

@@ -45,7 +45,7 @@ protected:
         Set<std::uint8_t>(kEfisOutputs + 32 + 16, 1);
         Step(60);
         Panel(5, 1);
-        ASSERT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
+        ASSERT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 1);
     }
     double start_ = 0.0;
 };

@@ -1,4 +1,5 @@
 // Engagement from the FCU push-buttons and the disconnection reasons.
+#include "AfcsFields.h"
 #include "AfcsFixture.h"
 
 namespace aftest {
@@ -14,7 +15,7 @@ TEST_F(AfcsTest, OnGroundOnlyWithEnginesStopped) {
         state_.n1[0] = state_.n1[1] = c.n1;
         Run(1.0);
         PushAp(0);
-        EXPECT_EQ(Byte(GenericBlock::kAutopilot1Engaged), c.engaged) << c.n1;
+        EXPECT_EQ(Byte(afcs_fields::kAutopilot1Engaged), c.engaged) << c.n1;
         EXPECT_EQ(Byte(kEngageAux1), c.engaged);
         if (c.engaged) PushAp(0);
     }
@@ -26,10 +27,10 @@ TEST_F(AfcsTest, FiveSecondsAfterLiftOffBeforeEngagement) {
     state_.onGround = false;
     Run(4.0);
     PushAp(0);
-    EXPECT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 0);
+    EXPECT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 0);
     Run(2.0);
     PushAp(0);
-    EXPECT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
+    EXPECT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 1);
     EXPECT_EQ(Byte(kChannelPowered), 1);
 }
 
@@ -65,14 +66,14 @@ TEST_F(AfcsTest, DisconnectionReasons) {
             Set<std::uint8_t>(c.byte, 0);
             Step(2);
         }
-        EXPECT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 0);
+        EXPECT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 0);
         EXPECT_EQ(Channel(0).GetDisconnectReason(), c.reason);
         if (c.indicated) EXPECT_EQ(Reason(), c.reason);
         if (c.byte != 97512 + 6) {
             EXPECT_EQ(Byte(kDisconnectWarning), c.warning);
             EXPECT_EQ(Byte(kDisconnectIndication), c.indicated);
         } else {
-            EXPECT_EQ(Byte(GenericBlock::kAutopilot2Engaged), 1);  // the swap engages the other side
+            EXPECT_EQ(Byte(afcs_fields::kAutopilot2Engaged), 1);  // the swap engages the other side
             PushAp(1);
         }
         EXPECT_EQ(Byte(kDisengagedLatch1), c.latch);
@@ -92,7 +93,7 @@ TEST_F(AfcsTest, LostAttitudeDisconnectsWithTheWarning) {
     EngageInFlight();
     Set<std::uint8_t>(159818, 1);  // the flight controls inhibit the autopilot
     Step(2);
-    EXPECT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 0);
+    EXPECT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 0);
     EXPECT_EQ(Reason(), 2);
     EXPECT_EQ(Byte(kDisconnectWarning), 1);
     EXPECT_EQ(Byte(kApAvailable), 0);
@@ -105,7 +106,7 @@ TEST_F(AfcsTest, PowerLossDisconnectsAndIsIndicated) {
     EngageInFlight();
     sensors_->SetPower(false);
     Step(2);
-    EXPECT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 0);
+    EXPECT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 0);
     EXPECT_EQ(Byte(kChannelPowered), 0);
     EXPECT_EQ(Byte(kDisconnectIndication), 1);
     EXPECT_EQ(D(kPitchCommand), 0.0);

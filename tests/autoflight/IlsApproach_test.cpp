@@ -127,7 +127,7 @@ protected:
         Fly(2);
         Set<std::uint8_t>(kFcuPanel + 5, 0);
         Fly(60);
-        ASSERT_EQ(Byte(GenericBlock::kAutopilot1Engaged), 1);
+        ASSERT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 1);
         Set<std::uint8_t>(kApprPushButton, 1);
         Fly(2);
         Set<std::uint8_t>(kApprPushButton, 0);

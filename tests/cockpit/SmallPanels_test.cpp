@@ -281,8 +281,8 @@ TEST_F(SmallPanelsTest, EfisDmcTogglesUnitKeysAndSides) {
 TEST_F(SmallPanelsTest, GlareShieldKeysLampsAndSides) {
     struct Case {
         int side, x, y, warnX;
-        std::size_t out, in;
-    } cases[] = {{0, 0, 1610, 377, 97648, 96852}, {1, 1875, 1597, 240, 97656, 96867}};
+    } cases[] = {{0, 0, 1610, 377}, {1, 1875, 1597, 240}};
+    using namespace glareshield;
     for (const Case& c : cases) {
         CGlareSheildLeft panel;
         ASSERT_TRUE(panel.Initialise(Folder(), c.y, c.x, c.side)) << panel.GetErrorText();
@@ -291,11 +291,11 @@ TEST_F(SmallPanelsTest, GlareShieldKeysLampsAndSides) {
         const draw::Picture before = Snap(panel, c.x, c.y, c.side ? 850 : 639, 200);
         // MASTER WARN is in while held.
         panel.Process(MouseAt(c.x + c.warnX + 25, c.y + 60 + 20, 1));
-        EXPECT_EQ(bytes[c.out + 4], 1) << c.side;
+        EXPECT_EQ(bytes[KeyOffset(c.side, kMasterWarn)], 1) << c.side;
         panel.Process(MouseAt(c.x + c.warnX + 25, c.y + 60 + 20, 0));
-        EXPECT_EQ(bytes[c.out + 4], 0);
-        bytes[c.in + 2] = bytes[c.in + 3] = 1;
-        bytes[c.in + 10] = 1;
+        EXPECT_EQ(bytes[KeyOffset(c.side, kMasterWarn)], 0);
+        bytes[LampOffset(c.side, kMasterWarn, kUpperLamp)] = bytes[LampOffset(c.side, kMasterWarn, kLowerLamp)] = 1;
+        bytes[AutoLandLampOffset(c.side)] = 1;
         panel.Process(MouseAt(0, 0, 0));
         EXPECT_EQ(panel.GetButton(1).GetLampCode(), CButtonClass::kBothLit);
         EXPECT_TRUE(panel.GetAutoLand().IsLit());
@@ -307,9 +307,10 @@ TEST_F(SmallPanelsTest, GlareShieldKeysLampsAndSides) {
     narrow.SetAircraftFit(11);
     ASSERT_TRUE(narrow.Initialise(Folder(), 1610, 0, 0));
     auto* bytes = static_cast<std::uint8_t*>(block_);
-    bytes[169924 + 7] = 9;
+    const std::size_t narrowGlideSlope = KeyOffset(0, kGlideSlope, true);
+    bytes[narrowGlideSlope] = 9;
     Click(narrow, 0 + 16, 1610 + 120 + 16);
-    EXPECT_EQ(bytes[169924 + 7], 9);
+    EXPECT_EQ(bytes[narrowGlideSlope], 9);
     for (int side : {2, -1}) {
         CGlareSheildLeft wrong;
         EXPECT_FALSE(wrong.Initialise(Folder(), 1610, 0, side));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "AeroBlock.h"
+#include "AeroOutputArea.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(AeroStallTest, StallSpeedFromTheBlockRecordIsPublished) {
     CharSpdOutputs out;
     reference.ComputeSpeeds(in, out);
     EXPECT_GT(out.vStall, 30.0);
-    EXPECT_DOUBLE_EQ(D(kStallSpeed), out.vStall);
+    EXPECT_DOUBLE_EQ(D(AeroOutputArea::kStallSpeed), out.vStall);
     EXPECT_DOUBLE_EQ(stall.GetSpeeds().vls, out.vls);
 }
 
@@ -48,7 +49,7 @@ TEST_F(AeroStallTest, LiftFactorBySpeedDeficitAndHeight) {
     EXPECT_DOUBLE_EQ(stall.GetStallMargin(), 1.0);
     EXPECT_DOUBLE_EQ(stall.GetGroundTerm(), 0.0);
     stall.UpdateStallSpeed();
-    const double vs = D(kStallSpeed);
+    const double vs = D(AeroOutputArea::kStallSpeed);
 
     struct Case {
         double deficit;  // m/s below the stall speed

@@ -128,7 +128,7 @@ TEST_F(AircraftFlightTest, StallAtIdleWithTheStickHeldBackInDirectLaw) {
             clAtStall = cl;
             std::printf("stall after %.1f s at %.1f kt CAS (stall speed %.1f kt), alpha %.1f deg, CL max %.3f\n",
                         rig_->Time(), D(aero_fields::kAirDataCalibratedAirspeed) / kKnots,
-                        D(kStallSpeed) / kKnots, Out().alpha * kRadToDeg, maxCL);
+                        D(AeroOutputArea::kStallSpeed) / kKnots, Out().alpha * kRadToDeg, maxCL);
         }
         ASSERT_TRUE(std::isfinite(Out().altitude) && std::isfinite(cl));
         if (stalled && factor < 0.5) break;
@@ -138,7 +138,7 @@ TEST_F(AircraftFlightTest, StallAtIdleWithTheStickHeldBackInDirectLaw) {
     EXPECT_LT(lowestMargin, 0.0);
     EXPECT_LT(AeroOut().CL, maxCL);  // past the maximum
     EXPECT_LE(AeroOut().CL, clAtStall);
-    EXPECT_LT(D(aero_fields::kAirDataCalibratedAirspeed), D(kStallSpeed));
+    EXPECT_LT(D(aero_fields::kAirDataCalibratedAirspeed), D(AeroOutputArea::kStallSpeed));
     EXPECT_EQ(Byte(kCrashFlag), 0);
 }
 

@@ -18,6 +18,7 @@
 #include "SimControlArea.h"
 #include "SimManager.h"
 #include "UndercarriageOut.h"
+#include "WeatherOutputArea.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(EqmTest, AtRestOnTheGroundNothingMovesFor60Seconds) {
     EXPECT_NEAR(out_->record.headingDeg, 45.0, 1e-9);
     EXPECT_EQ(GetField<std::uint8_t>(block_, kCrashFlag), 0);
     EXPECT_DOUBLE_EQ(out_->record.weight, Weight());
-    EXPECT_DOUBLE_EQ(GetField<double>(block_, kLoadFactor), 0.0);
+    EXPECT_DOUBLE_EQ(GetField<double>(block_, FlightModelOutputArea::kLoadFactor), 0.0);
 }
 
 TEST_F(EqmTest, TotalFreezeChangesNothingPublished) {
@@ -104,7 +105,7 @@ TEST_F(EqmTest, TotalFreezeChangesNothingPublished) {
     EXPECT_EQ(std::memcmp(before.data() + kFlightModelOutputArea, Bytes() + kFlightModelOutputArea,
                           kFlightModelOutputAreaEnd - kFlightModelOutputArea),
               0);
-    EXPECT_EQ(GetField<double>(block_, kLoadFactor), 0.0);
+    EXPECT_EQ(GetField<double>(block_, FlightModelOutputArea::kLoadFactor), 0.0);
     EXPECT_EQ(control_->InitialCondition(kIcLatitude)->valid, 1);
 }
 
@@ -181,7 +182,7 @@ TEST_F(EqmTest, AerodynamicsFadeInWithAirspeed) {
     aero_->lift = 2.0 * Weight();
     Run(1);
     EXPECT_NEAR(out_->record.accelerationDown, 0.0, 1e-9);
-    EXPECT_NEAR(GetField<double>(block_, kLoadFactor), 1.0, 1e-9);
+    EXPECT_NEAR(GetField<double>(block_, FlightModelOutputArea::kLoadFactor), 1.0, 1e-9);
     // At a standstill the aerodynamics are gone.
     Request(kIcSpeed, 0.0);
     Run(1);
@@ -476,7 +477,7 @@ TEST_F(EqmTest, BadInputsKeepTheStateFinite) {
     aero_->drag = INFINITY;
     AreaAt<EngineForcesArea>(block_)->forceX = -INFINITY;
     AreaAt<GearForcesArea>(block_)->pitchingMoment = NAN;
-    SetField<double>(block_, kWindNorthComponent, NAN);
+    SetField<double>(block_, WeatherOutputArea::kWindNorth, NAN);
     AreaAt<FuelQuantityArea>(block_)->totalFuel = NAN;
     Run(200);
     EXPECT_STRNE(eqm_->GetErrorText(), "");

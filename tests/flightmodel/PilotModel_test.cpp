@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AeroBlock.h"
+#include "AfcsFields.h"
 #include "LimitFunctions.h"
 #include "PilotModelFields.h"
 
@@ -18,8 +19,8 @@ protected:
         SetD(kV1, -1.0);
         SetD(kVR, -1.0);
         SetD(kHeightAboveTerrain, 0.0);
-        SetD(kAp1PitchCommand, 90.0);
-        SetD(kAp1BankCommand, 90.0);
+        SetD(afcs_fields::kFd1PitchBar, 90.0);
+        SetD(afcs_fields::kFd1RollBar, 90.0);
     }
     void Running(bool on) { Set<std::int32_t>(kSimStateWord, on ? 3 : 2); }
     void N1(double e1, double e2) {
@@ -122,7 +123,7 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
     Run(p, 2.0);
     EXPECT_LT(p.GetPitchDemand(), 40.0);
     // A bar of 0 that is not shown (flight director off) is no command.
-    SetD(kAp1PitchCommand, 0.0);
+    SetD(afcs_fields::kFd1PitchBar, 0.0);
     Run(p, 2.0);
     EXPECT_LT(p.GetPitchDemand(), 40.0);
     {
@@ -133,19 +134,19 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
         SetD(kRecordPitchDeg, 25.0);
     }
     // With a shown command: the pitch plus the command, never above 17 degrees.
-    SetD(kAp1PitchCommand, 2.0);
-    Set<std::uint8_t>(kAp1CommandsValid, 1);
+    SetD(afcs_fields::kFd1PitchBar, 2.0);
+    Set<std::uint8_t>(afcs_fields::kFd1BarsShown, 1);
     SetD(kRecordPitchDeg, 10.0);
     const double before = p.GetPitchDemand();
     p.Iterate(block_, kDt);
     EXPECT_NEAR(p.GetPitchDemand(), before + 2.0 * 0.08, 1e-12);
     SetD(kRecordPitchDeg, 16.0);
-    SetD(kAp1PitchCommand, 6.0);  // a bar asking for 22 degrees
+    SetD(afcs_fields::kFd1PitchBar, 6.0);  // a bar asking for 22 degrees
     const double capped = p.GetPitchDemand();
     p.Iterate(block_, kDt);
     EXPECT_NEAR(p.GetPitchDemand(), capped + (17.0 - 16.0) * 0.08, 1e-12);
     SetD(kRecordPitchDeg, 10.0);
-    SetD(kAp1PitchCommand, 2.0);
+    SetD(afcs_fields::kFd1PitchBar, 2.0);
 
     SetD(kHeightAboveTerrain, 101.0);
     p.Iterate(block_, kDt);
@@ -235,7 +236,7 @@ TEST_F(PilotModelTest, RollLawTargetsAndSteps) {
         {0.0, 0.5, 0.0},
     };
     for (const Case& c : cases) {
-        SetD(kAp1BankCommand, c.command);
+        SetD(afcs_fields::kFd1RollBar, c.command);
         SetD(kRecordBankDeg, c.bank);
         p.Iterate(block_, kDt);  // from a demand of 0 after a step inside the band
         EXPECT_NEAR(p.GetRollDemand(), c.step, 1e-12) << c.command << " " << c.bank;
@@ -244,8 +245,8 @@ TEST_F(PilotModelTest, RollLawTargetsAndSteps) {
         EXPECT_EQ(p.GetRollDemand(), 0.0);
     }
     // With the lateral-mode byte set the rotation flies wings level.
-    Set<std::uint8_t>(kAp1LateralModeLow, 1);
-    SetD(kAp1BankCommand, 30.0);
+    Set<std::uint8_t>(afcs_fields::kFd1YawBarShown, 1);
+    SetD(afcs_fields::kFd1RollBar, 30.0);
     SetD(kRecordBankDeg, 0.0);
     p.Iterate(block_, kDt);
     EXPECT_EQ(p.GetRollDemand(), 0.0);
@@ -265,13 +266,13 @@ TEST_F(PilotModelTest, RunwaySteeringByTheYawCommand) {
         {0, 0, 1, 1, 0.0, 20.0, 0.2 * -5.0},         // the second channel
         {1, 1, 0, 0, 10.5, 20.0, 0.0},               // off the ground
     };
-    SetD(kAp1YawCommand, 10.0);
-    SetD(kAp2YawCommand, -5.0);
+    SetD(afcs_fields::kFd1YawBar, 10.0);
+    SetD(afcs_fields::kFd2YawBar, -5.0);
     for (const Case& c : cases) {
-        Set<std::uint8_t>(kAp1CommandsValid, c.valid1);
-        Set<std::uint8_t>(kAp1LateralModeLow, c.lateral1);
-        Set<std::uint8_t>(kAp2CommandsValid, c.valid2);
-        Set<std::uint8_t>(kAp2LateralModeLow, c.lateral2);
+        Set<std::uint8_t>(afcs_fields::kFd1BarsShown, c.valid1);
+        Set<std::uint8_t>(afcs_fields::kFd1YawBarShown, c.lateral1);
+        Set<std::uint8_t>(afcs_fields::kFd2BarsShown, c.valid2);
+        Set<std::uint8_t>(afcs_fields::kFd2YawBarShown, c.lateral2);
         SetD(kHeightAboveTerrain, c.height);
         SetD(kGroundSpeed, c.groundSpeed);
         p.Iterate(block_, kDt);
@@ -279,9 +280,9 @@ TEST_F(PilotModelTest, RunwaySteeringByTheYawCommand) {
         EXPECT_NEAR(D(kSecondRudderDemand), c.rudder, 1e-12);
         EXPECT_NEAR(D(kRudderInput), c.rudder, 1e-12);
     }
-    SetD(kAp1YawCommand, 50.0);  // limited to 20
-    Set<std::uint8_t>(kAp1CommandsValid, 1);
-    Set<std::uint8_t>(kAp1LateralModeLow, 1);
+    SetD(afcs_fields::kFd1YawBar, 50.0);  // limited to 20
+    Set<std::uint8_t>(afcs_fields::kFd1BarsShown, 1);
+    Set<std::uint8_t>(afcs_fields::kFd1YawBarShown, 1);
     SetD(kHeightAboveTerrain, 0.0);
     p.Iterate(block_, kDt);
     EXPECT_NEAR(D(kRudderDemand), 4.0, 1e-12);
@@ -300,7 +301,7 @@ TEST_F(PilotModelTest, AutopilotEngagementHandsOverAndLeavesTheBrakesAlone) {
     SetD(kSecondRudderDemand, 7.0);
     SetD(88360, 0.8);  // brake pedals
     SetD(88368, 0.6);
-    Set<std::uint8_t>(kAutopilot2Engaged, 1);
+    Set<std::uint8_t>(afcs_fields::kAutopilot2Engaged, 1);
     p.Iterate(block_, kDt);
     EXPECT_EQ(p.GetState(), PilotModel::kIdle);
     for (std::size_t o : {kPitchDemand, kRollDemand, kRudderDemand, kSecondPitchInput, kSecondRollInput,

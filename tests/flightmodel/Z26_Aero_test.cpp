@@ -75,7 +75,7 @@ TEST_F(Z26AeroTest, PublishesForcesMomentsAndCoefficients) {
     EXPECT_DOUBLE_EQ(D(kBreakdownClTail), aero.GetClTail());
     EXPECT_DOUBLE_EQ(D(kCmTotal), o.Cm);  // the ramp has run out
     EXPECT_DOUBLE_EQ(o.CL, aero.GetClw() + aero.GetClf() + aero.GetClTail());
-    EXPECT_GT(D(GenericBlock::kStallSpeed), 30.0);
+    EXPECT_GT(D(AeroOutputArea::kStallSpeed), 30.0);
 }
 
 // The signs the equations of motion rely on: a statically stable aircraft
@@ -187,10 +187,10 @@ TEST_F(Z26AeroTest, TotalFreezeWritesNothing) {
     const AeroOutputArea before = Out();
     Set<std::uint8_t>(GenericBlock::kTotalFreeze, 1);
     SetAirData(3000.0, 200.0);
-    SetD(kStallSpeed, -5.0);
+    SetD(AeroOutputArea::kStallSpeed, -5.0);
     aero.Iterate(kDt);
     EXPECT_EQ(std::memcmp(&before, &Out(), sizeof before), 0);
-    EXPECT_EQ(D(kStallSpeed), -5.0);
+    EXPECT_EQ(D(AeroOutputArea::kStallSpeed), -5.0);
 }
 
 TEST_F(Z26AeroTest, SpoilersGearAndFlapsAsInputs) {

@@ -15,6 +15,7 @@
 #include "EwdLineArea.h"
 #include "FuzzSupport.h"
 #include "GenericBlockMap.h"
+#include "GlareShieldPanelArea.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::vector<unsigned char> block(GenericBlock::kSize);
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (frame > 400) {
             block[97784 + 8] = (keys & 1) && frame % 30 < 2;   // CLR
             block[97784 + 10] = (keys & 2) && frame % 45 < 2;  // STS
-            block[97648 + 4] = (keys & 4) && frame % 70 < 2;   // MASTER WARN
+            block[glareshield::KeyOffset(0, glareshield::kMasterWarn)] = (keys & 4) && frame % 70 < 2;
         }
         ecam->Iterate(1.0 / 60.0);
     }

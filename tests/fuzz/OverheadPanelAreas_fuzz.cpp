@@ -12,6 +12,7 @@
 #include "BlockField.h"
 #include "Canvas.h"
 #include "CockpitFuzzRig.h"
+#include "GlareShieldPanelArea.h"
 #include "Picture.h"
 
 namespace {
@@ -31,7 +32,9 @@ constexpr struct {
               {96376, 11}, {97327, 7},  {96387, 11}, {97344, 20}, {96420, 11}, {97364, 7},  {96431, 11},
               {97828, 80}, {96596, 60}, {97908, 80}, {96660, 60}, {97372, 80}, {96444, 60}, {97808, 12},
               {96576, 8},  {97820, 7},  {96584, 7},  {97664, 28}, {96884, 38}, {97576, 72}, {96808, 44},
-              {97648, 16}, {96852, 30}, {97692, 16}, {97068, 4},  {2476, 1}};
+              {GlareShieldOutputs::kOffset, 2 * sizeof(GlareShieldOutputs)},
+              {GlareShieldInputs::kOffset, 2 * sizeof(GlareShieldInputs)},
+              {97692, 16}, {97068, 4},  {2476, 1}};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

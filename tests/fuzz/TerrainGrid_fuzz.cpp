@@ -16,6 +16,7 @@
 
 #include "CTrnShm.h"
 #include "GenericBlockMap.h"
+#include "GlareShieldPanelArea.h"
 #include "TerrainBlockMap.h"
 #include "Z26_Gpws.h"
 
@@ -43,7 +44,9 @@ constexpr Span kRead[] = {
     {57528, 57560},   // annunciator supplies
     {62621, 62622}, {62653, 62654}, {62808, 62812},  // flaps
     {63592, 63592 + 6176},  // bus 1
-    {97466, 97473}, {97495, 97496}, {97502, 97503}, {97655, 97656}, {97663, 97664}, {97667, 97668},
+    {97466, 97473}, {97495, 97496}, {97502, 97503}, {97667, 97668},
+    {glareshield::KeyOffset(0, glareshield::kGlideSlope), glareshield::KeyOffset(0, glareshield::kGlideSlope) + 1},
+    {glareshield::KeyOffset(1, glareshield::kGlideSlope), glareshield::KeyOffset(1, glareshield::kGlideSlope) + 1},
     {97788, 97792},   // aural cancel
     {99144, 99145},   // terrain option
 };

@@ -5,6 +5,7 @@
 // where a reader takes such a name.
 #include <cstddef>
 
+#include "AfcsFields.h"
 #include "AirDataArea.h"
 #include "ClockPanelArea.h"
 #include "EfisControlPanelArea.h"
@@ -16,6 +17,7 @@
 #include "FlightModelOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "FuelSystemOut.h"
+#include "GlareShieldPanelArea.h"
 #include "GpwsPanelOutputs.h"
 #include "HydDistributionRecord.h"
 #include "LandingGearPanelArea.h"
@@ -46,6 +48,17 @@ inline constexpr AreaStructField kAreaStructFields[] = {
     {AirDataArea::kStaticTemperature, "AirDataArea::kStaticTemperature"},
     {AirDataArea::kPressureAltitude, "AirDataArea::kPressureAltitude"},
     {AirDataArea::kStaticTemperatureC, "AirDataArea::kStaticTemperatureC"},
+    {AirDataArea::kDensity, "AirDataArea::kDensity"},
+    {AirDataArea::kSpeedOfSound, "AirDataArea::kSpeedOfSound"},
+    {FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, position), "FlightModelOutputArea::position"},
+    {lever_fields::Field(0, offsetof(LeverArea, angle)), "lever_fields::Field(0, LeverArea::angle)"},
+    {afcs_fields::kFd1RollBar, "afcs_fields::kFd1RollBar"},
+    {afcs_fields::kFd1YawBar, "afcs_fields::kFd1YawBar"},
+    {afcs_fields::kFd1BarsShown, "afcs_fields::kFd1BarsShown"},
+    {afcs_fields::kFd1YawBarShown, "afcs_fields::kFd1YawBarShown"},
+    {afcs_fields::kFd2YawBar, "afcs_fields::kFd2YawBar"},
+    {afcs_fields::kFd2BarsShown, "afcs_fields::kFd2BarsShown"},
+    {afcs_fields::kFd2YawBarShown, "afcs_fields::kFd2YawBarShown"},
     {FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.pitch), "FlightModelOutputArea::record.pitch"},
     {FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.roll), "FlightModelOutputArea::record.roll"},
     {FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.pitchDeg), "FlightModelOutputArea::record.pitchDeg"},
@@ -168,6 +181,24 @@ inline constexpr AreaStructField kAreaStructFields[] = {
     {OptionFieldArea::kOffset + offsetof(OptionFieldArea, roll.deadBand), "OptionFieldArea::roll.deadBand"},
     {OptionFieldArea::kOffset + offsetof(OptionFieldArea, yaw.deadBand), "OptionFieldArea::yaw.deadBand"},
     {SystemFaultArea::kOffset + offsetof(SystemFaultArea, activeFaultCount), "SystemFaultArea::activeFaultCount"},
+    {glareshield::LampOffset(0, glareshield::kSideStickPriority, glareshield::kUpperLamp), "glareshield::LampOffset(0, glareshield::kSideStickPriority, glareshield::kUpperLamp)"},
+    {glareshield::LampOffset(0, glareshield::kSideStickPriority, glareshield::kLowerLamp), "glareshield::LampOffset(0, glareshield::kSideStickPriority, glareshield::kLowerLamp)"},
+    {glareshield::LampOffset(0, glareshield::kMasterWarn, glareshield::kUpperLamp), "glareshield::LampOffset(0, glareshield::kMasterWarn, glareshield::kUpperLamp)"},
+    {glareshield::LampOffset(0, glareshield::kMasterWarn, glareshield::kLowerLamp), "glareshield::LampOffset(0, glareshield::kMasterWarn, glareshield::kLowerLamp)"},
+    {glareshield::LampOffset(0, glareshield::kMasterCaut, glareshield::kUpperLamp), "glareshield::LampOffset(0, glareshield::kMasterCaut, glareshield::kUpperLamp)"},
+    {glareshield::LampOffset(0, glareshield::kMasterCaut, glareshield::kLowerLamp), "glareshield::LampOffset(0, glareshield::kMasterCaut, glareshield::kLowerLamp)"},
+    {glareshield::LampOffset(0, glareshield::kGlideSlope, glareshield::kUpperLamp), "glareshield::LampOffset(0, glareshield::kGlideSlope, glareshield::kUpperLamp)"},
+    {glareshield::LampOffset(0, glareshield::kGlideSlope, glareshield::kLowerLamp), "glareshield::LampOffset(0, glareshield::kGlideSlope, glareshield::kLowerLamp)"},
+    {glareshield::AutoLandLampOffset(0), "glareshield::AutoLandLampOffset(0)"},
+    {glareshield::LampOffset(1, glareshield::kSideStickPriority, glareshield::kUpperLamp), "glareshield::LampOffset(1, glareshield::kSideStickPriority, glareshield::kUpperLamp)"},
+    {glareshield::LampOffset(1, glareshield::kSideStickPriority, glareshield::kLowerLamp), "glareshield::LampOffset(1, glareshield::kSideStickPriority, glareshield::kLowerLamp)"},
+    {glareshield::LampOffset(1, glareshield::kMasterWarn, glareshield::kUpperLamp), "glareshield::LampOffset(1, glareshield::kMasterWarn, glareshield::kUpperLamp)"},
+    {glareshield::LampOffset(1, glareshield::kMasterWarn, glareshield::kLowerLamp), "glareshield::LampOffset(1, glareshield::kMasterWarn, glareshield::kLowerLamp)"},
+    {glareshield::LampOffset(1, glareshield::kMasterCaut, glareshield::kUpperLamp), "glareshield::LampOffset(1, glareshield::kMasterCaut, glareshield::kUpperLamp)"},
+    {glareshield::LampOffset(1, glareshield::kMasterCaut, glareshield::kLowerLamp), "glareshield::LampOffset(1, glareshield::kMasterCaut, glareshield::kLowerLamp)"},
+    {glareshield::LampOffset(1, glareshield::kGlideSlope, glareshield::kUpperLamp), "glareshield::LampOffset(1, glareshield::kGlideSlope, glareshield::kUpperLamp)"},
+    {glareshield::LampOffset(1, glareshield::kGlideSlope, glareshield::kLowerLamp), "glareshield::LampOffset(1, glareshield::kGlideSlope, glareshield::kLowerLamp)"},
+    {glareshield::AutoLandLampOffset(1), "glareshield::AutoLandLampOffset(1)"},
     {ManEngOutputs::kNarrowBodyOffset + offsetof(ManEngOutputs, button[2]), "ManEngOutputs::narrow button[2]"},
     {ManEngOutputs::kNarrowBodyOffset + offsetof(ManEngOutputs, button[3]), "ManEngOutputs::narrow button[3]"},
     {LndGearOutputs::kNarrowBodyOffset + offsetof(LndGearOutputs, leverUp), "LndGearOutputs::narrow leverUp"},

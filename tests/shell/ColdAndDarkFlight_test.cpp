@@ -245,7 +245,7 @@ TEST_F(ColdAndDarkFlightTest, ThePanelsStartTheApuAndTheEnginesForAnAutoTakeOffI
     Key('G');
     Frames(360);  // airborne for the AFCS
     PressFcu(&FcuPanelOutputs::ap1Button);
-    const bool ap1 = B(GenericBlock::kAutopilot1Engaged) != 0;
+    const bool ap1 = B(afcs_fields::kAutopilot1Engaged) != 0;
     Step("AP 1", ap1, "NAV %.0f, vertical mode %.0f", I(afcs_fields::kLateralModeWord) == 5,
          I(afcs_fields::kPitchModeWord));
     ASSERT_TRUE(ap1);
@@ -270,6 +270,6 @@ TEST_F(ColdAndDarkFlightTest, ThePanelsStartTheApuAndTheEnginesForAnAutoTakeOffI
          I(afcs_fields::kPitchModeWord));
     EXPECT_TRUE(fl100);
     EXPECT_EQ(I(afcs_fields::kPitchModeWord), 12) << "CLB";
-    EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
     EXPECT_TRUE(B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running));
 }

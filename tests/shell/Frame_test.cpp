@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DebugPageArea.h"
+#include "AfcsFields.h"
 #include "MalfunctionRecord.h"
 #include "RTLoopClock.h"
 #include "RadioPanelDataArea.h"
@@ -308,7 +309,7 @@ TEST_F(FrameTest, TheFlyingPilotModelLetsGoOfTheStickBeforeTheStepThatSeesAnApPu
     EXPECT_EQ(Field<std::uint8_t>(block_, kStickOutOfNeutral), 0);
     SetField<std::uint8_t>(block_, kAp1Button, 0);
     SetField<std::uint8_t>(block_, kFcuExternal, 0);
-    if (!Field<std::uint8_t>(block_, GenericBlock::kAutopilot1Engaged)) {
+    if (!Field<std::uint8_t>(block_, afcs_fields::kAutopilot1Engaged)) {
         Steps(2);
         EXPECT_EQ(Field<std::uint8_t>(block_, kStickOutOfNeutral), 1);
     }

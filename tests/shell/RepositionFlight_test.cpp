@@ -101,7 +101,7 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     Frames(360);  // airborne for the AFCS
     PressFcu(&FcuPanelOutputs::ap1Button);
     Frames(600);
-    ASSERT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
     const std::string vertical = Cell(afcs_fields::kFmaVertical), lateral = Cell(afcs_fields::kFmaLateral);
     ASSERT_EQ(lateral, "NAV");
     const std::string autothrust = Cell(afcs_fields::kFmaEngagement + 32);
@@ -149,7 +149,7 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     else EXPECT_NEAR(speed, predicted, 3.0) << "the calibrated airspeed predicted at " << before;
     EXPECT_NEAR(D(GenericBlock::kFuelQuantity), fuel, 500.0) << "the fuel predicted at " << before;
     EXPECT_EQ(I(GenericBlock::kFmgsPhase), 4) << "CRUISE";
-    EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 0) << "disconnected by the reposition";
+    EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 0) << "disconnected by the reposition";
     // The reposition's own reason, without the disconnect warning: the
     // published reason word keeps the last one that was annunciated.
     EXPECT_EQ(dialog_->GetAircraftModel().GetAutopilot()->Channel(0).GetDisconnectReason(), 11)
@@ -163,7 +163,7 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     // engines running, at the level.
     Frames(360);
     PressFcu(&FcuPanelOutputs::ap1Button);
-    EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
     ASSERT_TRUE(FlyUntil(300.0, [&] { return Ident(0) != before; })) << Ident(0) << " " << Ident(1);
     EXPECT_EQ(Ident(0), "(T/D)");
     EXPECT_TRUE(B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running));
@@ -200,7 +200,7 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     Frames(360);  // airborne for the AFCS
     PressFcu(&FcuPanelOutputs::ap1Button);
     PressFcu(&FcuPanelOutputs::apprButton);
-    ASSERT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
+    ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
     const NavRadioArea& radios = *GenericBlock::AreaAt<NavRadioArea>(block_);
     // Distances to the threshold of 18R, NM.
     const LonLat threshold{4.71199426, 52.36265227};

@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "CStopSimDlg.h"
+#include "AfcsFields.h"
 #include "GenericBlockMap.h"
 #include "GpwsPanelInputs.h"
 #include "KeyboardState.h"
@@ -477,7 +478,7 @@ TEST_F(VeltraneWindowTest, ApOneOfTheFcuClickedEngagesTheAutopilot) {
     Pump(100ms);
     mouse.MouseDown();
     Pump(50ms);
-    EXPECT_TRUE(stepsUntil([&] { return block[GenericBlock::kAutopilot1Engaged] == 1; }, 3)) << "engaged";
+    EXPECT_TRUE(stepsUntil([&] { return block[afcs_fields::kAutopilot1Engaged] == 1; }, 3)) << "engaged";
     EXPECT_EQ(cell(0), "AP 1");
     EXPECT_EQ(cell(1), "AP 1");
     window_->Refresh();
@@ -487,7 +488,7 @@ TEST_F(VeltraneWindowTest, ApOneOfTheFcuClickedEngagesTheAutopilot) {
     mouse.MouseUp();
     Pump(50ms);
     steps(3);
-    EXPECT_EQ(block[GenericBlock::kAutopilot1Engaged], 0);
+    EXPECT_EQ(block[afcs_fields::kAutopilot1Engaged], 0);
     EXPECT_EQ(Field<std::int32_t>(block, 50532), 2);
     EXPECT_EQ(block[159818], 1) << "the flight controls' autopilot inhibit";
 }

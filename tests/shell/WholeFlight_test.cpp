@@ -26,6 +26,7 @@
 #include "CockpitShm.h"
 #include "CockpitShmLink.h"
 #include "FcuPanelOutputs.h"
+#include "FlightControlSurfaceArea.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "CRouteManager.h"
@@ -33,9 +34,13 @@
 #include "GenericBlockMap.h"
 #include "HeadlessFlightFixture.h"
 #include "InstructorDialogs.h"
+#include "KTP0001_02_RadioAltimeter.h"
 #include "LandingGearPanelArea.h"
 #include "LndGearData.h"
+#include "PedestalPanelAreas.h"
+#include "UndercarriageOut.h"
 #include "Z26_Bscu.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_LndGear.h"
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
@@ -67,7 +72,7 @@ constexpr std::size_t kLateralArmed = afcs_fields::kPitchModeWord + 12;
 constexpr std::size_t kLateralMode = afcs_fields::kPitchModeWord + 8;
 constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;
 constexpr std::size_t kYawMode = afcs_fields::kPitchModeWord + 16;
-constexpr std::size_t kRadioAltitude = 98392;  // double, m
+constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;  // double, m
 
 class WholeFlightTest : public HeadlessFlightTest {
 protected:
@@ -113,23 +118,33 @@ protected:
             Trace();
         }
     }
+    // The flap panel's detent bytes (0 UP .. 4 FULL) and a lamp (0 upper, 1
+    // lower) of a landing-gear panel key, for the traces.
+    int Flap(int detent) const { return B(FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent) + detent); }
+    int AutoBrakeLamp(int key, int lamp) const {
+        return B(LndGearInputs::kOffset + offsetof(LndGearInputs, lamps) + 2 * key + lamp);
+    }
     void Trace() {
         std::fprintf(stderr,
                      "t=%.0f to=%s pm=%d modes %d/%d %d/%d yaw %d ap=%d h=%.0f alt=%.0f cas=%.0f M%.3f vs=%.0f "
                      "pitch=%.1f roll=%.1f hdg=%.0f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s vdev=%.0f/%d pred=%.0f/%.0f tvs=%d\n",
                      Time(), ToIdent().c_str(), dialog_->GetPilotModel().GetState(), I(kPitchMode), I(kPitchMode + 4),
-                     I(kLateralMode), I(kLateralArmed), I(kYawMode), B(GenericBlock::kAutopilot1Engaged), HeightFt(),
+                     I(kLateralMode), I(kLateralArmed), I(kYawMode), B(afcs_fields::kAutopilot1Engaged), HeightFt(),
                      AltitudeFt(), CasKt(), Mach(), VsFtMin(), D(GenericBlock::kPitchDeg), D(GenericBlock::kRollDeg),
                      D(GenericBlock::kHeadingDeg),
                      Field<double>(block_, FmsOutputArea::kOffset + offsetof(FmsOutputArea, deviation)),
                      I(GenericBlock::kFmgsPhase), D(ShellField::kThrustLeverDemand1),
                      D(ShellField::kThrustLeverDemand2), D(afcs_fields::kSpeedTarget), B(afcs_fields::kSpeedManaged),
-                     Field<std::uint16_t>(block_, 95292) / kKnot, B(97749), B(97750), B(97751),
-                     B(97752), B(97753), D(47320), D(47544), Cell(10).c_str(), Cell(58).c_str(), D(GenericBlock::kTotalMass), D(51208), reinterpret_cast<const char*>(block_) + 51224,
-                     Field<float>(block_, 95444) / kFoot, B(95448),
+                     Field<std::uint16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, targetCas))) / kKnot, Flap(0), Flap(1), Flap(2),
+                     Flap(3), Flap(4), D(engines_out::OutputField(0, offsetof(EngineOutputArea, n1))),
+                     D(engines_out::OutputField(1, offsetof(EngineOutputArea, n1))), Cell(10).c_str(), Cell(58).c_str(),
+                     D(GenericBlock::kTotalMass), D(FmsOutputArea::kOffset + offsetof(FmsOutputArea, thrustLimit)),
+                     reinterpret_cast<const char*>(block_) + FmsOutputArea::kOffset + offsetof(FmsOutputArea, modeText),
+                     Field<float>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, verticalDeviation))) / kFoot,
+                     B(fms_target_layout::At(offsetof(FmsTargetBlock, verticalDeviationValid))),
                      fmc_->Active().route.GetFromWayPoint() ? fmc_->Active().route.GetFromWayPoint()->GetPredictedAlt() / kFoot : -1.0,
                      fmc_->Active().route.GetToWayPoint() ? fmc_->Active().route.GetToWayPoint()->GetPredictedAlt() / kFoot : -1.0,
-                     Field<std::int16_t>(block_, 95304));
+                     Field<std::int16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, targetVerticalSpeed))));
     }
 
 
@@ -381,8 +396,8 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
 
     // AP 1, the levers to CL at the thrust-reduction altitude, FL350 on the FCU and pushed.
     PressFcu(&FcuPanelOutputs::ap1Button);
-    EXPECT_EQ(B(GenericBlock::kAutopilot1Engaged), 1);
-    ASSERT_TRUE(FlyUntil(300.0, [&] { return B(95402) != 0; })) << "no LVR CLB";
+    EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
+    ASSERT_TRUE(FlyUntil(300.0, [&] { return B(fms_target_layout::At(offsetof(FmsTargetBlock, thrRedReached))) != 0; })) << "no LVR CLB";
     Key('C');
     Key(0x63);
     Fcu().selectedAltitude = 350;
@@ -652,7 +667,7 @@ void WholeFlightTest::ApproachAndLanding() {
     EXPECT_EQ(GearData().autoBrakeMode, Z26_Bscu::kLo);
     EXPECT_EQ(GearData().autoBrakeState, Z26_Bscu::kArmed) << "autobrake LO armed";
     Key('Q');  // the ground spoilers armed
-    if (trace_) Trace(), std::fprintf(stderr, "speed brake lever %d, autobrake %d/%d\n", Field<std::int32_t>(block_, 97804),
+    if (trace_) Trace(), std::fprintf(stderr, "speed brake lever %d, autobrake %d/%d\n", Field<std::int32_t>(block_, SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position)),
                                       GearData().autoBrakeMode, GearData().autoBrakeState);
     int stage = 0;
     double touchdownAlong = 0.0, touchdownCross = 0.0, touchdownVs = 0.0, maxNoseAfter = 0.0;
@@ -689,8 +704,11 @@ void WholeFlightTest::ApproachAndLanding() {
                 std::fprintf(stderr, "ROLL t=%.1f gs=%.0f hdg=%.1f pitch=%.1f lat=%d/%d yaw=%d ycmd=%.3f rud=%.3f nose=%d locdev=%.3f abrk=%d%d%d%d%d%d\n",
                              Time() - touchdown, D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) / kKnot,
                              D(GenericBlock::kHeadingDeg), D(GenericBlock::kPitchDeg), I(kLateralMode), I(kLateralArmed),
-                             I(kYawMode), D(afcs_fields::kYawCommand), D(44248), B(59870), Field<float>(block_, 51504),
-                             B(96794), B(96795), B(96796), B(96797), B(96798), B(96799));
+                             I(kYawMode), D(afcs_fields::kYawCommand),
+                             D(FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, rudder)),
+                             B(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2])),
+                             radios.ils.localiserDeviation, AutoBrakeLamp(3, 0), AutoBrakeLamp(3, 1), AutoBrakeLamp(4, 0),
+                             AutoBrakeLamp(4, 1), AutoBrakeLamp(5, 0), AutoBrakeLamp(5, 1));
             if (I(kYawMode) == 2) rollOut = true;
             if (GearData().autoBrakeState == Z26_Bscu::kActive) autobrakeActive = true;
             double rollAlong = 0.0, rollCross = 0.0;

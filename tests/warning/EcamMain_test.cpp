@@ -12,6 +12,7 @@
 #include "../Classes/GenericBlockFixture.h"
 #include "DebugPageArea.h"
 #include "EcamMain.h"
+#include "GlareShieldPanelArea.h"
 #include "KTP0001_02_ArincBus.h"
 #include "SystemFaultArea.h"
 #include "WarningRig.h"
@@ -25,8 +26,15 @@ constexpr std::size_t kPower1 = 55472, kPower2 = 55392;
 constexpr std::size_t kAudio = 52671;
 constexpr std::size_t kAural = 52296;
 constexpr std::size_t kFlasher = 5998;
-constexpr std::size_t kLightsCapt = 96852, kLightsFo = 96867;
-constexpr std::size_t kButtonsCapt = 97648;
+// The glareshields' MASTER WARN and MASTER CAUT lamps and the captain's keys.
+constexpr std::size_t WarnLamp(int side, glareshield::Lamp lamp) {
+    return glareshield::LampOffset(side, glareshield::kMasterWarn, lamp);
+}
+constexpr std::size_t CautLamp(int side, glareshield::Lamp lamp) {
+    return glareshield::LampOffset(side, glareshield::kMasterCaut, lamp);
+}
+constexpr std::size_t kMasterWarnCapt = glareshield::KeyOffset(0, glareshield::kMasterWarn);
+constexpr std::size_t kMasterCautCapt = glareshield::KeyOffset(0, glareshield::kMasterCaut);
 constexpr std::size_t kKeys = 97784;
 constexpr std::size_t kSdWord = 91032;
 constexpr std::size_t kClock = 5988;
@@ -166,11 +174,11 @@ TEST_F(EcamMainTest, TotalFreezeRunsOnlyThePowerTimerAndHoldsTheAuralCodeAtZero)
     Seconds(9);
     ASSERT_EQ(Aural(), 4);
     Bytes()[2137] = 1;
-    Bytes()[kLightsCapt + 2] = 0;
+    Bytes()[WarnLamp(0, glareshield::kUpperLamp)] = 0;
     const int step = ecam_->GetLogic().GetEngine().GetCycleStep();
     Frames(30);
     EXPECT_EQ(Aural(), 0);
-    EXPECT_EQ(Bytes()[kLightsCapt + 2], 0) << "lights not written";
+    EXPECT_EQ(Bytes()[WarnLamp(0, glareshield::kUpperLamp)], 0) << "lights not written";
     EXPECT_EQ(ecam_->GetLogic().GetEngine().GetCycleStep(), step);
     EXPECT_NEAR(ecam_->GetFwcPowerTimer(), 9.5, 1e-9);
 }
@@ -188,24 +196,24 @@ TEST_F(EcamMainTest, ARedWarningShowsFlashesAndSoundsUntilMasterWarnIsPressed) {
     Seconds(2.6);
     EXPECT_EQ(Aural(), 4);
     // FWC 1 drives the captain's +2 and the first officer's +3 lamp.
-    EXPECT_EQ(Bytes()[kLightsCapt + 2], 1);
-    EXPECT_EQ(Bytes()[kLightsFo + 3], 1);
-    EXPECT_EQ(Bytes()[kLightsCapt + 3], 0);
-    EXPECT_EQ(Bytes()[kLightsFo + 2], 0);
+    EXPECT_EQ(Bytes()[WarnLamp(0, glareshield::kUpperLamp)], 1);
+    EXPECT_EQ(Bytes()[WarnLamp(1, glareshield::kLowerLamp)], 1);
+    EXPECT_EQ(Bytes()[WarnLamp(0, glareshield::kLowerLamp)], 0);
+    EXPECT_EQ(Bytes()[WarnLamp(1, glareshield::kUpperLamp)], 0);
     Bytes()[kFlasher] = 0;
     Frames(1);
-    EXPECT_EQ(Bytes()[kLightsCapt + 2], 0) << "flashes with the flasher";
+    EXPECT_EQ(Bytes()[WarnLamp(0, glareshield::kUpperLamp)], 0) << "flashes with the flasher";
     Bytes()[kFlasher] = 1;
     Power(true, true);
     Frames(1);
-    EXPECT_EQ(Bytes()[kLightsFo + 2], 1);
+    EXPECT_EQ(Bytes()[WarnLamp(1, glareshield::kUpperLamp)], 1);
 
-    Press(kButtonsCapt + 4);
+    Press(kMasterWarnCapt);
     EXPECT_EQ(Aural(), 0);
-    EXPECT_EQ(Bytes()[kLightsCapt + 2], 0);
+    EXPECT_EQ(Bytes()[WarnLamp(0, glareshield::kUpperLamp)], 0);
     Seconds(4);
     EXPECT_EQ(Aural(), 0) << "silenced until a new warning";
-    EXPECT_EQ(Bytes()[kLightsCapt + 2], 0);
+    EXPECT_EQ(Bytes()[WarnLamp(0, glareshield::kUpperLamp)], 0);
 }
 
 TEST_F(EcamMainTest, ARedConstantWarningKeepsItsLightButIsSilencedByTheButton) {
@@ -217,10 +225,10 @@ TEST_F(EcamMainTest, ARedConstantWarningKeepsItsLightButIsSilencedByTheButton) {
     Power(true, true);
     Seconds(9);
     ASSERT_EQ(Aural(), 4);
-    Press(kButtonsCapt + 4);
+    Press(kMasterWarnCapt);
     Seconds(4);
     EXPECT_EQ(Aural(), 0) << "the chime does not come back";
-    EXPECT_EQ(Bytes()[kLightsCapt + 2], 1) << "the light stays";
+    EXPECT_EQ(Bytes()[WarnLamp(0, glareshield::kUpperLamp)], 1) << "the light stays";
 }
 
 TEST_F(EcamMainTest, NoSoundWithoutAnAudioByte) {
@@ -245,16 +253,16 @@ TEST_F(EcamMainTest, ADoorCautionChimesCallsItsPageAndIsWorkedThroughWithClrAndS
         if (Aural() == 1) ++chime;
     }
     EXPECT_NEAR(chime, 120, 2) << "single chime for 2 s";
-    EXPECT_EQ(Bytes()[kLightsCapt + 4], 1);
+    EXPECT_EQ(Bytes()[CautLamp(0, glareshield::kUpperLamp)], 1);
     EXPECT_EQ(Word(52300), 11);
     EXPECT_EQ(Bytes()[52308], 1);
     EXPECT_EQ(Bytes()[52337], 1) << "CLR light";
     Set<std::int32_t>(kSdWord, 15);  // the SD shows DOOR
     Frames(2);
     EXPECT_EQ(Bytes()[52308], 0);
-    EXPECT_EQ(Bytes()[kLightsCapt + 4], 1) << "MASTER CAUT until pressed";
-    Press(kButtonsCapt + 5);
-    EXPECT_EQ(Bytes()[kLightsCapt + 4], 0);
+    EXPECT_EQ(Bytes()[CautLamp(0, glareshield::kUpperLamp)], 1) << "MASTER CAUT until pressed";
+    Press(kMasterCautCapt);
+    EXPECT_EQ(Bytes()[CautLamp(0, glareshield::kUpperLamp)], 0);
 
     Press(kKeys + 8);
     EXPECT_EQ(Word(52300), 17);

@@ -8,6 +8,7 @@
 
 #include "BaseDmc.h"
 #include "DmcRig.h"
+#include "GlareShieldPanelArea.h"
 
 namespace {
 class FormattersTest : public DmcRig {
@@ -130,9 +131,9 @@ TEST_F(FormattersTest, TrueAirspeedIsShownFromAHundredKnots) {
 
 TEST_F(FormattersTest, TheChronometerRunsStopsResetsAndHoldsAt5999Seconds) {
     auto press = [this] {
-        Bytes()[97648 + 6] = 1;
+        Bytes()[glareshield::KeyOffset(0, glareshield::kChrono)] = 1;
         Step();
-        Bytes()[97648 + 6] = 0;
+        Bytes()[glareshield::KeyOffset(0, glareshield::kChrono)] = 0;
         Step();
     };
     press();  // reset -> running

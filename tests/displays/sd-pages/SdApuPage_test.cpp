@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../systems/electrical/UtilityRig.h"
+#include "AirDataArea.h"
 #include "ApuBleed.h"
 #include "ApuN1.h"
 #include "DisplayApu.h"
@@ -259,7 +260,7 @@ struct ApuModelPicture : UtilityRig {
 
 TEST_F(ApuModelPicture, AboveNinetyFivePerCentTheApuShowsAvailWithNeedlesAndValues) {
     Set<double>(42368, 288.15);
-    Set<double>(GenericBlock::kAirDensity, 1.2);
+    Set<double>(AirDataArea::kDensity, 1.2);
     Set<double>(42432, 15.0);
     Power(kBusDcEss, true);
     Consumer(ElecConsumerPower::kApuBatteryBus, true);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 
+#include "AirDataArea.h"
 #include "ElecPageRecords.h"
 #include "UtilityRig.h"
 #include "Z26_ApuOut.h"
@@ -46,7 +47,7 @@ public:
     // battery bus powered, fuel at the APU, the battery at 28.84 V.
     void SeaLevel() {
         Set<double>(kStaticTemperature, 288.15);
-        Set<double>(GenericBlock::kAirDensity, 1.2);
+        Set<double>(AirDataArea::kDensity, 1.2);
         Set<double>(kPressureAltitude, 0.0);
         Set<double>(kOutsideAirTemperature, 15.0);
         Set<std::int32_t>(GenericBlock::kEcamPhase, 1);
@@ -359,7 +360,7 @@ TEST_F(ApuTest, DebugPagesAreWrittenOnlyWhileSelected) {
 TEST_F(ApuTest, InputsThatAreNoNumbersNeverReachTheOutputs) {
     Running();
     const double inf = std::numeric_limits<double>::infinity();
-    for (std::size_t f : {kStaticTemperature, GenericBlock::kAirDensity, kPressureAltitude, kOutsideAirTemperature,
+    for (std::size_t f : {kStaticTemperature, AirDataArea::kDensity, kPressureAltitude, kOutsideAirTemperature,
                           kBleedDemand})
         Set<double>(f, std::nan(""));
     Set<float>(kApuBatteryVoltage, std::nanf(""));

@@ -2,6 +2,7 @@
 // trim window, the side-stick priority lights, the flight-control page
 // request and the engineering pages, with the real models in the rig.
 #include "FlightControlsFixture.h"
+#include "GlareShieldPanelArea.h"
 
 namespace {
 using namespace fctest;
@@ -60,7 +61,7 @@ TEST_F(PanelsAndPagesTest, PriorityLightsAndTheFlightControlPageRequest) {
     Set<std::uint8_t>(88552, 1);
     Rig().Run(0.6);
     EXPECT_EQ(Out().fcdc.sidestickPriority, kPriorityRight);
-    EXPECT_EQ(Byte(96852), 1);
+    EXPECT_EQ(Byte(glareshield::LampOffset(0, glareshield::kSideStickPriority, glareshield::kUpperLamp)), 1);
     EXPECT_EQ(Byte(61069), 1);
     Set<std::uint8_t>(88552, 0);
     Set<double>(pilot_fields::kSecondPitchInput, 0.0);
