@@ -49,6 +49,7 @@
 #include "CockpitMouseEvent.h"
 #include "CommonCockpit.h"
 #include "DrawnSequence.h"
+#include "EnginePanelFields.h"
 
 class BannerLink;
 class BaseDisplay;
@@ -81,7 +82,7 @@ public:
         96202, 96212, 96228, 96251, 96282, 96309, 96318, 96327, 96336, 96353, 96364, 96375,
         96386, 96397, 96406, 96419, 96430, 96441, 96526, 96806, 96829, 96851, 96866, 96881,
         96908, 96574, 96592, 96657, 96721, 96785, 96730, 96738, 96746, 96582};
-    static constexpr std::size_t kMastersOnRequest = 96562;
+    static constexpr std::size_t kMastersOnRequest = engine_panel_fields::kMastersOnRequest;
 
     CockpitManager();
     ~CockpitManager();

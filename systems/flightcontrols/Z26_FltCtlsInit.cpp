@@ -2,6 +2,8 @@
 // panel areas.
 #include "ConfigControl.h"
 #include "FltCtlSurface.h"
+#include "OverheadPanelAreas.h"
+#include "PedestalPanelAreas.h"
 #include "Pftu.h"
 #include "ServoJack.h"
 #include "StabTrimActuator.h"
@@ -12,13 +14,13 @@
 #include "Z26_Sec.h"
 
 namespace {
-constexpr std::size_t kFltCtlSwitches = 97260;
-constexpr std::size_t kFltCtlLights = 96310;
-constexpr std::size_t kFltCtl2Switches = 97272;
-constexpr std::size_t kFltCtl2Lights = 96319;
+constexpr std::size_t kFltCtlSwitches = FltCtlPanelOutputs::kLeftOffset;
+constexpr std::size_t kFltCtlLights = FltCtlPanelInputs::kLeftOffset;
+constexpr std::size_t kFltCtl2Switches = FltCtlPanelOutputs::kRightOffset;
+constexpr std::size_t kFltCtl2Lights = FltCtlPanelInputs::kRightOffset;
 constexpr std::size_t kCaptainPriorityLights = 96852;
 constexpr std::size_t kFirstOfficerPriorityLights = 96867;
-constexpr std::size_t kRudderTrimText = 96584;
+constexpr std::size_t kRudderTrimText = RudderTrimInputs::kOffset + offsetof(RudderTrimInputs, text);
 }  // namespace
 
 bool Z26_FltCtls::Initialise() {
