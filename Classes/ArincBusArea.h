@@ -56,11 +56,14 @@ struct ArincBusArea {
     std::uint8_t lriPowered[ArincBus::kPoweredBytes];  // byte i for LRI i
     ArincSignalSlots signals[ArincBus::kMaxBusSymbols];
 
+    // The offset of bus 1 to 4 in the generic block.
+    static constexpr std::size_t Offset(int bus) {
+        return GenericBlock::kArincBusArea + GenericBlock::kArincBusSize * static_cast<std::size_t>(bus - 1);
+    }
     // The area of bus 1 to 4 in the generic block; null for any other bus.
     static ArincBusArea* InBlock(void* block, int bus) {
         if (!block || bus < 1 || bus > GenericBlock::kArincBusCount) return nullptr;
-        return reinterpret_cast<ArincBusArea*>(static_cast<unsigned char*>(block) + GenericBlock::kArincBusArea +
-                                               GenericBlock::kArincBusSize * static_cast<std::size_t>(bus - 1));
+        return reinterpret_cast<ArincBusArea*>(static_cast<unsigned char*>(block) + Offset(bus));
     }
 };
 

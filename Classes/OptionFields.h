@@ -66,7 +66,8 @@ struct OptionFieldArea {
     std::uint8_t fullUpdate;      // 99048
     std::uint8_t stndbySmooth;    // 99049
     std::uint8_t initEng;         // 99050
-    std::uint8_t unused99051[2];  // mouse-mode picture, debug logging (option dialog)
+    std::uint8_t mousePicture;    // 99051: the mouse-mode picture (options dialog)
+    std::uint8_t debugLogging;    // 99052 (options dialog)
     std::uint8_t unitsKg;         // 99053: 1 kilograms, 0 pounds
     std::uint8_t unused99054;
     std::uint8_t autoRudder;      // 99055

@@ -22,6 +22,7 @@ inline constexpr std::size_t kMachTarget = 50064;
 inline constexpr std::size_t kTrackFpaReference = 50179;
 // FCU logic outputs the channels read (Part of the FCU interface).
 inline constexpr std::size_t kManagedAltitudeTarget = 50024;  // double, hundreds of feet
+inline constexpr std::size_t kFmsAltitudeBTarget = 50032;     // double, hundreds of feet
 inline constexpr std::size_t kAltitudeSource = 50072;         // int32: 1 FMS altitude A, 3 cruise
 inline constexpr std::size_t kFcuAltitudeMetres = 50080;      // double
 inline constexpr std::size_t kSpeedTargetValid = 50088;       // byte
@@ -30,6 +31,8 @@ inline constexpr std::size_t kSyncBlocks = 50096;             // 40 bytes per si
 inline constexpr std::size_t kSpeedManaged = 50177;
 inline constexpr std::size_t kAltitudeManaged = 50178;
 inline constexpr std::size_t kEngagementPulse = 50181;
+inline constexpr std::size_t kMetricAltitude = 50182;         // byte, toggled by the METRIC ALT button
+inline constexpr std::size_t kSpeedUnit = 98796;              // u32: 1 Mach, 0 knots
 inline constexpr std::size_t kFcuPanelCopy = 49944;           // 64 bytes
 inline constexpr std::size_t kLocPushButton = 49947;
 inline constexpr std::size_t kApprPushButton = 49948;
@@ -96,6 +99,7 @@ inline constexpr std::size_t kFmaCapability = 154; // column 4
 inline constexpr std::size_t kFmaEngagement = 202; // column 5
 inline constexpr std::size_t kFmaCombined = 250;
 inline constexpr std::size_t kFmaMessage = 280;    // char[28], attribute at + 28
+inline constexpr std::size_t kFmaThrustMessageShown = 340;  // byte: the autothrust's message line shown
 inline constexpr std::size_t kFmaCellText = 14;
 inline constexpr std::size_t kFmaMessageText = 28;
 // Flight-management fields.

@@ -9,6 +9,7 @@
 #include "ArincBusArea.h"
 #include "AutoThrustFields.h"
 #include "BlockField.h"
+#include "DuRecord.h"
 #include "FiniteField.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
@@ -27,7 +28,7 @@ constexpr double kG = 9.8065;
 constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
 constexpr std::size_t kSimState = StateWords::kOffset + offsetof(StateWords, simState);
 constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
-constexpr std::size_t kSlatFlapCode = 89292;
+constexpr std::size_t kSlatFlapCode = DuRecord::kEwdFlapConfig;
 // Radio beam data beyond this size are no readings.
 constexpr double kBeamDataLimit = 1.0e7;
 }  // namespace

@@ -71,10 +71,10 @@ void ApInterface::SetAircraftFit(int fit) {
 
 void ApInterface::SetUpBuses() {
     unsigned char* b = static_cast<unsigned char*>(block_);
-    if (!bus1_) bus1_ = std::make_unique<KTP0001_02_ArincBus>(1, b + 63592);
-    if (!bus3_) bus3_ = std::make_unique<KTP0001_02_ArincBus>(3, b + 75944);
-    if (!bus4_) bus4_ = std::make_unique<KTP0001_02_ArincBus>(4, b + 82120);
-    if (!bus2_) bus2_ = std::make_unique<KTP0001_02_ArincBus>(2, b + 69768);
+    if (!bus1_) bus1_ = std::make_unique<KTP0001_02_ArincBus>(1, ArincBusArea::InBlock(b, 1));
+    if (!bus3_) bus3_ = std::make_unique<KTP0001_02_ArincBus>(3, ArincBusArea::InBlock(b, 3));
+    if (!bus4_) bus4_ = std::make_unique<KTP0001_02_ArincBus>(4, ArincBusArea::InBlock(b, 4));
+    if (!bus2_) bus2_ = std::make_unique<KTP0001_02_ArincBus>(2, ArincBusArea::InBlock(b, 2));
     navPulse_ = climbPulse_ = 0;
     holdCounter_ = -1;
     expediteSteps_ = 0;

@@ -15,7 +15,6 @@
 
 namespace {
 constexpr double kKnot = 0.5144456333854638;
-constexpr std::size_t kBus1 = 63592, kBus3 = 75944, kBus4 = 82120;
 constexpr std::size_t kDisconnectInputs[] = {88389, 88473, 88553, 88592, 88632};
 constexpr std::size_t kTla[2] = {47840, 47888};
 constexpr std::size_t kDetent[2] = {47936, 47940};
@@ -55,9 +54,9 @@ void AtInterface::SetAircraftFit(int fit) {
 
 void AtInterface::Initialise() {
     unsigned char* block = static_cast<unsigned char*>(block_);
-    bus1_ = std::make_unique<KTP0001_02_ArincBus>(1, block + kBus1);
-    bus3_ = std::make_unique<KTP0001_02_ArincBus>(3, block + kBus3);
-    bus4_ = std::make_unique<KTP0001_02_ArincBus>(4, block + kBus4);
+    bus1_ = std::make_unique<KTP0001_02_ArincBus>(1, ArincBusArea::InBlock(block, 1));
+    bus3_ = std::make_unique<KTP0001_02_ArincBus>(3, ArincBusArea::InBlock(block, 3));
+    bus4_ = std::make_unique<KTP0001_02_ArincBus>(4, ArincBusArea::InBlock(block, 4));
     AtsData& d = *data_;
     const AtsData cleared{};
     const auto first = reinterpret_cast<unsigned char*>(&d.speedTargetValid);

@@ -20,12 +20,12 @@ constexpr std::size_t kRowOffset[3] = {10, 26, 42};  // column 1
 constexpr std::size_t kEngagementCell = 234;        // column 5 row 2
 constexpr std::size_t kMessageLine = 310;           // char[28], u16 attribute at +28, shown at +30
 constexpr std::size_t kMessageAttribute = 338;
-constexpr std::size_t kMessageShown = 340;
-constexpr std::size_t kThrustTargets = 50300;
-constexpr std::size_t kThrustTargetSize = 24;
+constexpr std::size_t kMessageShown = afcs_fields::kFmaThrustMessageShown;
+constexpr std::size_t kThrustTargets = autothrust_fields::kThrustTargets;
+constexpr std::size_t kThrustTargetSize = autothrust_fields::kThrustTargetSize;
 constexpr std::size_t kEngineTargets = fadec_fields::kAutothrustCommands;
 constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
-constexpr std::size_t kLeverMessage = 50250;
+constexpr std::size_t kLeverMessage = autothrust_fields::kLeverMessage;
 constexpr std::uint16_t kGreen = 0x0011, kWhiteBox = 0x0200, kAmberBox = 0x0400;
 
 std::size_t Side(int s) { return kFmaArea + kFmaStride * static_cast<std::size_t>(s); }
@@ -35,13 +35,13 @@ void AtInterface::WriteOutputs() {
     if (!bus1_) return;
     const AtsData& d = *data_;
     SetField<std::uint8_t>(block_, autothrust_fields::kEngaged, d.engaged);
-    SetField<std::uint8_t>(block_, 50232, d.athrLamp);
-    SetField<std::uint8_t>(block_, 50234, d.armed);
+    SetField<std::uint8_t>(block_, autothrust_fields::kLamp, d.athrLamp);
+    SetField<std::uint8_t>(block_, autothrust_fields::kArmed, d.armed);
     UpdateFmaColumn();
     const double command = Limit(-commandLimit_, std::isfinite(d.command) ? d.command : 0.0, commandLimit_);
     SetField<double>(block_, autothrust_fields::kLeverRate, command);
-    SetField<double>(block_, 50224, command);
-    SetField<double>(block_, 50208, d.altitude);
+    SetField<double>(block_, autothrust_fields::LeverRate(1), command);
+    SetField<double>(block_, autothrust_fields::kAltitude, d.altitude);
     SetField<std::int32_t>(block_, autothrust_fields::LimitDetent(0), d.detentLeft);
     SetField<std::int32_t>(block_, autothrust_fields::LimitDetent(1), d.detentRight);
     UpdateOffAlert();
@@ -53,7 +53,7 @@ void AtInterface::WriteOutputs() {
 void AtInterface::UpdateOffAlert() {
     const AtsData& d = *data_;
     disconnectButton_.SetBool(d.disconnectPbPressed);
-    std::uint8_t alert = GetField<std::uint8_t>(block_, 50235);
+    std::uint8_t alert = GetField<std::uint8_t>(block_, autothrust_fields::kOffAlert);
     if (disconnectButton_.Rose() && alert) alert = 0;
     const std::uint8_t on = d.active || d.armed;
     if (on) alert = 0;
@@ -61,7 +61,7 @@ void AtInterface::UpdateOffAlert() {
     lastOn_ = on;
     offAlertTimer_ = alert ? offAlertTimer_ + d.dt : 0.0;
     if (d.onGround && offAlertTimer_ > 10.0) alert = 0;
-    SetField<std::uint8_t>(block_, 50235, alert);
+    SetField<std::uint8_t>(block_, autothrust_fields::kOffAlert, alert);
 }
 
 void AtInterface::UpdateTakeoffFlag() {
@@ -69,15 +69,16 @@ void AtInterface::UpdateTakeoffFlag() {
     std::uint8_t flag = 0;
     if (d.radioAltitudeValid && d.vcasValid) {
         const bool thrustMode = d.mode == kModeTakeoff || d.mode == kModeMct || d.mode == kModeFlex;
-        flag = thrustMode && (d.vcas > 41.155650670837105 || Byte(50236)) && !(d.radioAltitude > 121.92);
+        flag = thrustMode && (d.vcas > 41.155650670837105 || Byte(autothrust_fields::kTakeOffThrust)) &&
+               !(d.radioAltitude > 121.92);
     }
-    SetField<std::uint8_t>(block_, 50236, flag);
+    SetField<std::uint8_t>(block_, autothrust_fields::kTakeOffThrust, flag);
 }
 
 void AtInterface::UpdateThrustTargets() {
     const AtsData& d = *data_;
     unsigned char* block = static_cast<unsigned char*>(block_);
-    if (!Byte(50233)) {
+    if (!Byte(autothrust_fields::kEngaged)) {
         std::memset(block + kThrustTargets, 0, kThrustTargetSize);
         return;
     }

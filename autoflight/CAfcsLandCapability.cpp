@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "ApMain.h"
+#include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "CAfcs.h"
+#include "DuRecord.h"
 #include "EfisSwitchOutputs.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_RadioAltimeter.h"
@@ -37,10 +39,15 @@ int CAfcs::ComputeLandingCapability() {
     const bool b = channels_[0]->IsRadioAltitudeValid() && channels_[1]->IsRadioAltitudeValid();
     const std::size_t* sources = narrowBodyFamily_ ? kNarrowAcSources : kAcSources;
     const bool split = GetField<std::int32_t>(block_, sources[0]) != GetField<std::int32_t>(block_, sources[1]);
-    const bool athrFault = Byte(50238);
-    const bool att = !(GetField<std::int32_t>(block_, 89352) == 5 && GetField<std::int32_t>(block_, 89624) == 5);
-    const bool spd = GetField<std::int32_t>(block_, 89376) == 1 && GetField<std::int32_t>(block_, 89648) == 1;
-    const std::uint8_t config = GetField<std::uint8_t>(block_, 89292);
+    const bool athrFault = Byte(autothrust_fields::kFault);
+    auto pfd = [&](int side, std::size_t status) {
+        return GetField<std::int32_t>(block_, DuRecord::PfdOffset(side) + status);
+    };
+    constexpr std::size_t kPitchStatus = offsetof(PfdDuRecord, pitch.status);
+    constexpr std::size_t kAirspeedStatus = offsetof(PfdDuRecord, airspeed.status);
+    const bool att = !(pfd(0, kPitchStatus) == 5 && pfd(1, kPitchStatus) == 5);
+    const bool spd = pfd(0, kAirspeedStatus) == 1 && pfd(1, kAirspeedStatus) == 1;
+    const std::uint8_t config = GetField<std::uint8_t>(block_, DuRecord::kEwdFlapConfig);
     const bool slatFault = Byte(44447) && config != 4 && config != 5 && config != 14 && config != 15;
     const double ra = GetFiniteField<double>(block_, kRadioAltitude, 0.0);
     const bool high = ra > 118.872 || GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase) <= 5;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "AfcsFields.h"
 #include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "CSystemFaultReporter.h"
@@ -15,8 +16,8 @@ namespace {
 constexpr int kStartupSlot = 28;
 constexpr std::int32_t kFaultId = 8388608;
 constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
-constexpr std::size_t kPowerFlags[2] = {50563, 50564};
-constexpr std::size_t kGainArea = 131296;
+constexpr std::size_t kPowerFlags[2] = {afcs_fields::kChannelPowered, afcs_fields::kChannelPowered + 1};
+constexpr std::size_t kGainArea = afcs_fields::kGainArea;
 constexpr double kCycle = 10.0;  // s, the model's own flasher
 
 struct GainSet {
@@ -122,7 +123,7 @@ void CAts::Iterate(double dt) {
     PostDetent();
     SetField<std::uint8_t>(block_, autothrust_fields::kFullThrust1, data_.mode == kModeToLockout);
     SetField<std::uint8_t>(block_, autothrust_fields::kFullThrust2, data_.mode == kModeAlphaProt);
-    SetField<std::uint8_t>(block_, 50238,
+    SetField<std::uint8_t>(block_, autothrust_fields::kFault,
                            (data_.lastReason == kReasonEquipment || data_.lastReason == kReasonManualDisable) &&
                                !data_.athrLamp);
 }
@@ -169,15 +170,17 @@ void CAts::UnpoweredReset() {
     engagement_.SetState(kAthrNoPower);
     engagement_.ClearManualDisable();
     SetField<double>(block_, autothrust_fields::kLeverRate, 0.0);
-    SetField<double>(block_, 50224, 0.0);
+    SetField<double>(block_, autothrust_fields::LeverRate(1), 0.0);
     unsigned char* block = static_cast<unsigned char*>(block_);
-    for (std::size_t b : {50232, 50233, 50234, 50250}) block[b] = 0;
-    block[50235] = 1;
-    block[50238] = 1;
-    block[50237] = d.mode == kModeThrustLock;
-    std::memset(block + 50252, 0, 50324 - 50252);
-    block[92404] = 0;
-    block[92748] = 0;
+    using namespace autothrust_fields;
+    for (std::size_t b : {kLamp, kEngaged, kArmed, kLeverMessage}) block[b] = 0;
+    block[kOffAlert] = 1;
+    block[kFault] = 1;
+    block[kLeverPositionSelect] = d.mode == kModeThrustLock;
+    // The bytes after the lever message up to the mode word, the thrust targets among them.
+    std::memset(block + kLeverMessage + 2, 0, kModeWord - (kLeverMessage + 2));
+    for (std::size_t s = 0; s < 2; ++s)
+        block[afcs_fields::kFmaArea + afcs_fields::kFmaSideStride * s + afcs_fields::kFmaThrustMessageShown] = 0;
     d.athrLamp = d.engaged = d.active = d.armed = 0;
     if (unpoweredCount_ < 5) {
         d.mode = kModeThrustLock;

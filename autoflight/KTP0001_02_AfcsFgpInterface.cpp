@@ -21,10 +21,10 @@ namespace rec = fcu_record;
 
 namespace {
 constexpr int kStartupSlot = 19;
-constexpr std::size_t kCurrentAltitude = 50208;  // f64 m, published by the autothrust
+constexpr std::size_t kCurrentAltitude = autothrust_fields::kAltitude;  // f64 m
 constexpr std::size_t kAthrEngaged = autothrust_fields::kEngaged;
-constexpr std::size_t kAthrArmed = 50234;
-constexpr std::size_t kAthrLamp = 50232;
+constexpr std::size_t kAthrArmed = autothrust_fields::kArmed;
+constexpr std::size_t kAthrLamp = autothrust_fields::kLamp;
 constexpr std::size_t kFmNavValid = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, navValid);
 constexpr std::size_t kPanelCopySize = 64;
 constexpr std::size_t kLateralWord = afcs_fields::kLateralModeWord;
@@ -38,8 +38,8 @@ constexpr std::size_t kVsPositiveDown =
 constexpr std::size_t kFlightPathRadians =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.flightPath);
 constexpr std::size_t kDisplayFlag50180 = 50180;
-constexpr std::size_t kMetricToggle = 50182;
-constexpr std::size_t kCurrentSpeedUnit = 98796;  // u32: 1 Mach, 0 knots
+constexpr std::size_t kMetricToggle = afcs_fields::kMetricAltitude;
+constexpr std::size_t kCurrentSpeedUnit = afcs_fields::kSpeedUnit;  // u32: 1 Mach, 0 knots
 // Pitch modes (the autopilot's mode numbers).
 constexpr int kVerticalSpeed = 1, kFpaMode = 2, kGsCapture = 6, kGlideSlope = 7, kExpediteMode = 11, kVnav = 12;
 constexpr int kLocArmed = 7, kLocTrack = 8, kApproachLateral = 13;

@@ -15,7 +15,7 @@ constexpr double kHundredFeet = 30.48;
 // u16, hundreds of feet
 constexpr std::size_t kFmsAltitudeA = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, targetAltitude);
 constexpr std::size_t kFmsAltitudeB = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, cruiseAltitude);
-constexpr std::size_t kFmsAltitudeBStore = 50032;
+constexpr std::size_t kFmsAltitudeBStore = afcs_fields::kFmsAltitudeBTarget;
 constexpr std::size_t kFmsAltitudesInvalid = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, targetAltitudeValid);
 // Hundreds of feet beyond which an FMS altitude is no altitude.
 constexpr unsigned kMaxAltitude = 600;

@@ -25,7 +25,7 @@ constexpr std::size_t kV2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v2)
 constexpr std::size_t kPhase = GenericBlock::kFmgsPhase;
 constexpr std::size_t kApproachSpeed = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, speedTarget);  // f32
 constexpr std::size_t kAirDataAltitude = AirDataArea::kPressureAltitude;
-constexpr std::size_t kCurrentSpeedUnit = 98796;
+constexpr std::size_t kCurrentSpeedUnit = afcs_fields::kSpeedUnit;
 constexpr int kPhaseClimb = 3, kPhaseCruise = 4, kPhaseDescent = 5, kPhaseApproach = 6;
 // The FMS gives speeds in m/s and Mach numbers x 1000; beyond these it is no target.
 constexpr unsigned kFmsSpeedMax = 250;  // m/s

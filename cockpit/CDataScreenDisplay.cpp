@@ -14,9 +14,12 @@
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "EcamLineRecord.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "Picture.h"
 #include "TextFunctions.h"
+#include "WeatherOutputArea.h"
+#include "Z26_ClockOut.h"
 
 using displaymath::Trunc;
 
@@ -24,6 +27,8 @@ namespace {
 constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kKnotsPerMs = 1.94384;
 constexpr std::size_t kDebugAreaSize = GenericBlock::kDebugPageAreaEnd - GenericBlock::kDebugPageArea;
+// A weather output of the block.
+constexpr std::size_t Weather(std::size_t member) { return WeatherOutputArea::kOffset + member; }
 static_assert(kDebugAreaSize == 486);
 }  // namespace
 
@@ -232,7 +237,7 @@ void CDataScreenDisplay::ShowBasicData() {
     WriteLine(4, "PITCH ... %7.1f", Value(GenericBlock::kPitchDeg));
     WriteLine(5, "ROLL ... %7.1f", Value(GenericBlock::kRollDeg));
     WriteLine(6, "HDG ... %7.1f", Value(GenericBlock::kHeadingDeg));
-    WriteLine(8, "SPD FACTOR ... %4.2f", Value(98480));
+    WriteLine(8, "SPD FACTOR ... %4.2f", Value(GenericBlock::kSpeedFactor));
 }
 
 void CDataScreenDisplay::ShowBasicData1() {
@@ -240,7 +245,7 @@ void CDataScreenDisplay::ShowBasicData1() {
     WriteLine(0, "%s", "  BASIC DATA 1");
     WriteLine(2, "LAT...%s", FormatLatLonDms(text, Value(GenericBlock::kLatitude), 0));
     WriteLine(3, "LONG...%s", FormatLatLonDms(text, Value(GenericBlock::kLongitude), 1));
-    const char* clock = static_cast<const char*>(block_) + 96884;
+    const char* clock = static_cast<const char*>(block_) + ClockTextArea::kWideBody;
     WriteLine(4, "UTC...%c%c:%c%c", clock[0] ? clock[0] : ' ', clock[1] ? clock[1] : ' ',
               clock[2] ? clock[2] : ' ', clock[3] ? clock[3] : ' ');
     const std::time_t local = GetField<std::int32_t>(block_, GenericBlock::kSimLocalTime);
@@ -249,22 +254,23 @@ void CDataScreenDisplay::ShowBasicData1() {
         WriteLine(5, "LCL...%02d:%02d", parts.tm_hour, parts.tm_min);
     else
         WriteLine(5, "LCL...%s", "-- --");
-    WriteLine(6, "Po... %7.2f", Value(98248) / 100.0);
-    WriteLine(7, "To... %5.2f", Value(98256) - 273.15);
-    WriteLine(8, "ALT...%7.1f", Value(42608) * kFeetPerMetre);
+    WriteLine(6, "Po... %7.2f", Value(Weather(offsetof(WeatherOutputArea, seaLevelPressure))) / 100.0);
+    WriteLine(7, "To... %5.2f", Value(Weather(offsetof(WeatherOutputArea, seaLevelTemperature))) - 273.15);
+    WriteLine(8, "ALT...%7.1f",
+              Value(FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.altitude)) * kFeetPerMetre);
     WriteLine(9, "Terrain...%5.0f", Value(GenericBlock::kTerrainAltitude) * kFeetPerMetre);
-    WriteLine(11, "Wnd Spd Kts...%4.0f", Value(98336) * kKnotsPerMs);
-    WriteLine(12, "Wnd Dir...%4.0f", Value(98328));
-    WriteLine(14, "Gnd Wnd Kts...%4.0f", Value(98272) * kKnotsPerMs);
-    WriteLine(15, "Gnd Wnd...%4.0f", Value(98280));
+    WriteLine(11, "Wnd Spd Kts...%4.0f", Value(Weather(offsetof(WeatherOutputArea, windSpeed))) * kKnotsPerMs);
+    WriteLine(12, "Wnd Dir...%4.0f", Value(Weather(offsetof(WeatherOutputArea, windDirection))));
+    WriteLine(14, "Gnd Wnd Kts...%4.0f", Value(Weather(offsetof(WeatherOutputArea, surfaceWindSpeed))) * kKnotsPerMs);
+    WriteLine(15, "Gnd Wnd...%4.0f", Value(Weather(offsetof(WeatherOutputArea, surfaceWindDirection))));
 }
 
 void CDataScreenDisplay::ShowWindData() {
     WriteLine(0, "%s", "  BASIC  DATA : WIND ");
-    WriteLine(2, "WIND SPEED ... %f", Value(98272) * kKnotsPerMs);
-    WriteLine(3, "WIND DIR  ... %f", Value(98280));
-    WriteLine(5, "WIND N/S ... %f", Value(98304) * kKnotsPerMs);
-    WriteLine(6, "WIND E/W ... %f", Value(98312) * kKnotsPerMs);
+    WriteLine(2, "WIND SPEED ... %f", Value(Weather(offsetof(WeatherOutputArea, surfaceWindSpeed))) * kKnotsPerMs);
+    WriteLine(3, "WIND DIR  ... %f", Value(Weather(offsetof(WeatherOutputArea, surfaceWindDirection))));
+    WriteLine(5, "WIND N/S ... %f", Value(Weather(offsetof(WeatherOutputArea, windNorth))) * kKnotsPerMs);
+    WriteLine(6, "WIND E/W ... %f", Value(Weather(offsetof(WeatherOutputArea, windEast))) * kKnotsPerMs);
     WriteLine(7, "WIND Vert ... %f", Value(98320) * kKnotsPerMs);
     WriteLine(8, "N/S Velocity ... %f", Value(43360) * kKnotsPerMs);
     WriteLine(9, "E/W Velocity ... %f", Value(43368) * kKnotsPerMs);

@@ -16,7 +16,7 @@ constexpr double kKnotsPerMs = 1.94384;
 // f32, kg: the SD's permanent data, written by the DMC every step.
 constexpr std::size_t kGrossWeight =
     DuRecord::kSd + offsetof(SdDuRecord, permanent) + offsetof(SdPermanentData, grossWeight);
-constexpr std::size_t kFlapCode = 89292;     // byte
+constexpr std::size_t kFlapCode = DuRecord::kEwdFlapConfig;     // byte
 constexpr const char* kSeparator = "---  ----  ----  ----  ----  ---";
 
 // V-speeds (kt) by gross-weight band: 1+F V1, VR, V2, then 2 V1, VR, V2.

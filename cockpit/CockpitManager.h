@@ -49,6 +49,7 @@
 #include "CockpitMouseEvent.h"
 #include "CommonCockpit.h"
 #include "DrawnSequence.h"
+#include "EnginePanelFields.h"
 
 class BannerLink;
 class BaseDisplay;
@@ -82,7 +83,7 @@ public:
         96386, 96397, 96406, 96419, 96430, 96441, 96526, 96806, 96829, 96851,
         glareshield::ResetRequestOffset(0), glareshield::ResetRequestOffset(1),
         96908, 96574, 96592, 96657, 96721, 96785, 96730, 96738, 96746, 96582};
-    static constexpr std::size_t kMastersOnRequest = 96562;
+    static constexpr std::size_t kMastersOnRequest = engine_panel_fields::kMastersOnRequest;
 
     CockpitManager();
     ~CockpitManager();

@@ -10,6 +10,8 @@
 #pragma pack(push, 1)
 struct CvrOutputs {
     static constexpr std::size_t kOffset = 97473;
+    // Two meanings: the warning computer's GPWS FLAP 3 memo reads this byte
+    // as the GPWS panel's flap-3 selection.
     std::uint8_t external;  // +0
     std::uint8_t spare1[2];
     std::uint8_t key0Held;  // +3

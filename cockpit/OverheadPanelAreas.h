@@ -13,7 +13,7 @@
 
 #pragma pack(push, 1)
 struct ElecPanelOutputs {
-    static constexpr std::size_t kOffset = 97088;
+    static constexpr std::size_t kOffset = ElecPanelSwitches::kOffset;
     static constexpr int kButtonCount = 14;
     std::uint8_t external;                 // +0
     std::uint8_t spare1[2];
@@ -88,7 +88,7 @@ struct FuelPanelInputs {
 // The hydraulic panel: ten push buttons and the call key under its red plate;
 // their lamps, the lamp test and the preset and reset requests.
 struct HydPanelOutputs {
-    static constexpr std::size_t kOffset = 97172;
+    static constexpr std::size_t kOffset = HydPanelSwitches::kOffset;
     static constexpr int kButtonCount = 10;
     std::uint8_t external;              // +0
     std::uint8_t spare1[2];

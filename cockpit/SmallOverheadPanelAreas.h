@@ -40,7 +40,8 @@ namespace small_panel_areas {
 constexpr std::size_t kJettisonOutput = 97306, kJettisonInput = 96354;
 constexpr std::size_t kEmerElecOutput = EmerElecPanelSwitches::kOffset, kEmerElecInput = EmerElecPanelLights::kOffset;
 constexpr std::size_t kEmerElecNarrowOutput = 169494, kEmerElecNarrowInput = 168552;
-constexpr std::size_t kCargoSmokeOutput = 97320, kCargoSmokeInput = FireSystemArea::kCargoLamps;
+constexpr std::size_t kCargoSmokeOutput = FireSystemArea::kCargoSwitches,
+                      kCargoSmokeInput = FireSystemArea::kCargoLamps;
 constexpr std::size_t kVentilationOutput = 97327, kVentilationInput = FireSystemArea::kVentilationLamps;
 constexpr std::size_t kVentilationNarrowOutput = 169624, kVentilationNarrowInput = 168722;
 constexpr std::size_t kCargoAirConInput = 96420;

@@ -44,6 +44,6 @@ inline constexpr std::size_t kSteeringCopy = PushBackArea::kOffset + offsetof(Pu
 inline constexpr std::size_t kPushBackNoseRight = PushBackArea::kOffset + offsetof(PushBackArea, noseRight);  // byte
 // double, m, negative
 inline constexpr std::size_t kPushBackDistance = PushBackArea::kOffset + offsetof(PushBackArea, pushDistance);
-inline constexpr std::size_t kPushBackInProgress = 99456;   // byte
+inline constexpr std::size_t kPushBackInProgress = undercarriage_fields::kTugAttached;  // byte
 inline constexpr double kGroundAirAttached = 241312.81412904686;
 }  // namespace ground_service_fields

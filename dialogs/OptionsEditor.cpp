@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr std::size_t kCheckMouseByte = 99051;
-constexpr std::size_t kDebugLog = 99052;
+constexpr std::size_t kCheckMouseByte = OptionFieldArea::kOffset + offsetof(OptionFieldArea, mousePicture);
+constexpr std::size_t kDebugLog = OptionFieldArea::kOffset + offsetof(OptionFieldArea, debugLogging);
 constexpr std::size_t kTerrainArriving = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, externalTerrain);
 constexpr std::size_t kTrafficArriving = TcasArea::kOffset + offsetof(TcasArea, trafficPresent);
 

@@ -26,8 +26,9 @@ inline constexpr std::size_t kStationRecordSize = joystick_fields::kStationSize;
 inline constexpr std::size_t kPitchInput = joystick_fields::kStation1 + joystick_fields::kPitch;
 inline constexpr std::size_t kRollInput = joystick_fields::kStation1 + joystick_fields::kRoll;
 inline constexpr std::size_t kRudderInput = joystick_fields::kStation1 + joystick_fields::kPedal;
-// The second station's pitch and roll inputs. (88360 and 88368, next to the
-// first station's demands, are the brake pedals.)
+// The second station's pitch and roll inputs. (The bytes after the first
+// station's demands are the keyboard's brake pedals,
+// joystick_fields::kKeyboardBrakeLeft and kKeyboardBrakeRight.)
 inline constexpr std::size_t kSecondPitchInput = kPitchInput + kStationRecordSize;
 inline constexpr std::size_t kSecondRollInput = kRollInput + kStationRecordSize;
 // Reverse thrust, engine i at + 40 i.

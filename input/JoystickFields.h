@@ -33,6 +33,12 @@ inline constexpr std::size_t kCombinedRoll = 88312;
 inline constexpr std::size_t kCombinedPedal = 88320;
 inline constexpr std::size_t kLever1 = thrust_lever_fields::kLeverValue;  // percent of travel, 0..100
 inline constexpr std::size_t kLever2 = thrust_lever_fields::LeverValue(1);
+// The keyboard's brake pedals, left and right (doubles, 0 to 1), set by the
+// short cuts while their key is pressed. Two meanings: the same bytes are
+// also the second control station's pitch and roll demands, which only the
+// pilot model would zero; it zeroes the second station's input record instead.
+inline constexpr std::size_t kKeyboardBrakeLeft = 88360;
+inline constexpr std::size_t kKeyboardBrakeRight = 88368;
 inline constexpr std::size_t kCombinedTiller = 88376;
 inline constexpr std::size_t kDevicesMinusOne = 88384;  // int32
 inline constexpr std::size_t kAnyApDisconnect = 88388;

@@ -8,6 +8,7 @@
 #include "FlightModelOutputArea.h"
 #include "FmsNdBlock.h"
 #include "FmsOutputArea.h"
+#include "FwcOutputFields.h"
 #include "GenericBlockMap.h"
 #include "GpwsArea.h"
 #include "MalfunctionRecord.h"
@@ -26,7 +27,7 @@ inline constexpr std::size_t kLeverPosition1 = LeverArea::kOffset + offsetof(Lev
 inline constexpr std::size_t kLeverPosition2 = lever_fields::kRawInput2;
 inline constexpr std::size_t kLeverDetent1 = lever_fields::kDetent;  // int32
 inline constexpr std::size_t kLeverDetent2 = 47940;
-inline constexpr std::size_t kEcamAuralCode = 52296;      // int32
+inline constexpr std::size_t kEcamAuralCode = fwc_fields::kEcamAuralCode;  // int32
 inline constexpr std::size_t kGpwsSoundCode = GpwsArea::kOffset + offsetof(GpwsArea, soundCode);  // int32
 
 // Fields of the instructor commands.
@@ -44,8 +45,8 @@ inline constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(P
 inline constexpr std::size_t kJoystickRead = thrust_lever_fields::kExternalMode;  // byte
 inline constexpr std::size_t kSingleJoystickAxes1 = 99007; // byte
 inline constexpr std::size_t kSingleJoystickAxes2 = 99008; // byte
-inline constexpr std::size_t kMousePictureOption = 99051; // byte
-inline constexpr std::size_t kDebugLogging = 99052;       // byte
+inline constexpr std::size_t kMousePictureOption = OptionFieldArea::kOffset + offsetof(OptionFieldArea, mousePicture);
+inline constexpr std::size_t kDebugLogging = OptionFieldArea::kOffset + offsetof(OptionFieldArea, debugLogging);
 inline constexpr std::size_t kCallOutFlags = OptionFieldArea::kOffset + offsetof(OptionFieldArea, callOut);  // 11 bytes
 inline constexpr std::size_t kEgpwsFitted = OptionFieldArea::kOffset + offsetof(OptionFieldArea, egpwsFitted);  // byte
 inline constexpr std::size_t kAutoSave = OptionFieldArea::kOffset + offsetof(OptionFieldArea, autoSave);  // byte

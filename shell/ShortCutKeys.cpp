@@ -36,8 +36,8 @@ constexpr std::size_t kParkBrake = ParkBrakeOutputs::kOffset + offsetof(ParkBrak
 constexpr std::size_t kFlapLeverBytes = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
 // int32, 0 to 5
 constexpr std::size_t kSpeedBrakeLever = SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position);
-constexpr std::size_t kBrakeDemandLeft = 88360;      // doubles, 0 to 1
-constexpr std::size_t kBrakeDemandRight = 88368;
+constexpr std::size_t kBrakeDemandLeft = joystick_fields::kKeyboardBrakeLeft;  // doubles, 0 to 1
+constexpr std::size_t kBrakeDemandRight = joystick_fields::kKeyboardBrakeRight;
 // The toe brakes of the joystick input's station records and its brake buttons (bytes).
 constexpr std::size_t kCaptainToeBrakeLeft = joystick_fields::kStation1 + joystick_fields::kBrakeLeft;
 constexpr std::size_t kCaptainToeBrakeRight = joystick_fields::kStation1 + joystick_fields::kBrakeRight;

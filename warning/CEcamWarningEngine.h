@@ -19,6 +19,7 @@
 #include "CEcamWarningRecord.h"
 #include "EcamCheck.h"
 #include "EwdLineOutput.h"
+#include "FwcOutputFields.h"
 #include "KT_Remember.h"
 #include "WarningDescriptor.h"
 #include "WarningInput.h"
@@ -37,7 +38,7 @@ public:
     static constexpr int kDebugTexts = 20;
     static constexpr int kFirstPlaced = 3;
     static constexpr int kCancelledTitles = 4;
-    static constexpr std::size_t kCancelledList = 52368;  // 5 titles of 24 characters, for STATUS
+    static constexpr std::size_t kCancelledList = fwc_fields::kCancelledList;  // 5 titles of 24 characters
     static constexpr int kCancelledListSize = 5 * 24;
     static constexpr double kRclHeldTime = 3.0;       // s
     static constexpr double kFlightPhaseTimeLimit = 300.0;  // s

@@ -20,6 +20,8 @@
 #include "JoystickFields.h"
 #include "HydWarningRecord.h"
 #include "KTP0001_02_RadioAltimeter.h"
+#include "DuRecord.h"
+#include "EfisDmcOutputs.h"
 #include "LandingGearPanelArea.h"
 #include "LightSwitchPanelArea.h"
 #include "OptionFields.h"
@@ -69,7 +71,7 @@ inline constexpr std::size_t kAp2Engaged = afcs_fields::kAutopilot2Engaged;
 inline constexpr std::size_t kAp2Aux = afcs_fields::kDisengagedLatch2;
 inline constexpr std::size_t kAthrActive = autothrust_fields::kEngaged;
 inline constexpr std::size_t kThrustLocked = autothrust_fields::kLeverPositionSelect;
-inline constexpr std::size_t kAthrOffWarning = 50238;
+inline constexpr std::size_t kAthrOffWarning = autothrust_fields::kFault;
 
 // Cockpit.
 // u8, the joystick input's reverse-lever switches
@@ -77,7 +79,7 @@ inline constexpr std::size_t kReverseSelect1 = joystick_fields::kLeverRecords + 
 inline constexpr std::size_t kReverseSelect2 = kReverseSelect1 + joystick_fields::kLeverRecordSize;
 // i32: 7 CAPT ON 3, 1 F/O ON 3
 inline constexpr std::size_t kAttHdgSwitching = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector);
-inline constexpr std::size_t kDisplayedSdPage = 91032;  // i32, written by the SD
+inline constexpr std::size_t kDisplayedSdPage = DuRecord::kSdShownPage;  // i32
 inline constexpr std::size_t kEcamFlightPhase = GenericBlock::kEcamPhase;  // i32, phase of flight
 inline constexpr std::size_t kRedAsapMemoShown = fwc_fields::kRedAsapMemoShown;  // u8, written by the warning logic
 
@@ -112,8 +114,9 @@ inline constexpr std::size_t kAftCargoIsolValvesOff = 96423;
 inline constexpr std::size_t kFwdCargoCoolingSel =
     CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, selector[0]);
 inline constexpr std::size_t kDmcFault[3] = {139936, 140016, 140096};
-inline constexpr std::size_t kCaptEfisDmcSel = 97699;  // u8, 3: DMC 3
-inline constexpr std::size_t kFoEfisDmcSel = 97707;
+// u8, 3: DMC 3
+inline constexpr std::size_t kCaptEfisDmcSel = EfisDmcOutputs::kOffset + offsetof(EfisDmcOutputs, selector);
+inline constexpr std::size_t kFoEfisDmcSel = kCaptEfisDmcSel + sizeof(EfisDmcOutputs);
 inline constexpr std::size_t kTrueNorthRefSelected = AdirsArea::kTrueReferenceShown;
 inline constexpr std::size_t kGpwsFault = 52681;
 inline constexpr std::size_t kTerrStby = GpwsArea::kOffset + offsetof(GpwsArea, terrainStandby);

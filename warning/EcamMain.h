@@ -34,7 +34,7 @@ public:
     static constexpr std::size_t kPowerOutputs = 52327;  // 10 bytes: SDAC 1, 2, both, any, none, FWC 1, 2, ...
     static constexpr std::size_t kActiveFaultCount =
         SystemFaultArea::kOffset + offsetof(SystemFaultArea, activeFaultCount);
-    static constexpr std::size_t kEcamAuralCode = 52296;  // i32
+    static constexpr std::size_t kEcamAuralCode = fwc_fields::kEcamAuralCode;  // i32
     static constexpr double kLogicPowerTime = 5.0;      // s
     static constexpr double kCollectorPowerTime = 2.0;  // s
     static constexpr double kAuralPowerTime = 3.0;      // s

@@ -7,6 +7,7 @@
 #include "CEcamWarningEngine.h"
 #include "CheckLineStyle.h"
 #include "EcamAlert.h"
+#include "EcamInputs.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "EfisSwitchOutputs.h"
@@ -70,7 +71,7 @@ constexpr std::size_t kFmSourcePb = 97249;
 constexpr std::size_t kLandRecovery = EmerElecPanelSwitches::kOffset + offsetof(EmerElecPanelSwitches, landRecovery);
 constexpr std::size_t kVentExtractPbOvrd = 97331;
 constexpr std::size_t kN1ModePb[2] = {97339, 97340};
-constexpr std::size_t kCaptEfisDmcSel = 97699;      // u8, 1: DMC 1
+constexpr std::size_t kCaptEfisDmcSel = ecam_inputs::kCaptEfisDmcSel;  // u8, 1: DMC 1
 // i32: 7 CAPT ON 3, 1 F/O ON 3
 constexpr std::size_t kAirDataSwitching = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector[1]);
 constexpr std::size_t kFmSourceSwitching = 97776;   // i32

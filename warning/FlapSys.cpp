@@ -5,6 +5,7 @@
 #include "BlockField.h"
 #include "CEcamWarningEngine.h"
 #include "CheckLineStyle.h"
+#include "DuRecord.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
@@ -32,7 +33,7 @@ constexpr std::size_t kFlapSysFault[2] = {62740, 62753};
 constexpr std::size_t kSlatSysFault[2] = {62741, 62754};
 constexpr std::size_t kFlapMaxSpeed = slat_flap_fields::kDisplayVfe;  // i32, knots
 constexpr std::size_t kFlapLever = slat_flap_fields::kHandle;  // i32, -1 at zero
-constexpr std::size_t kEwdFlapConfig = 89292;
+constexpr std::size_t kEwdFlapConfig = DuRecord::kEwdFlapConfig;
 constexpr std::size_t kMcduTakeoffFlaps = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, takeOffFlaps);  // i32
 constexpr std::int32_t kLeverZero = -1;
 constexpr double kFlapLeverLimitAltitude = 6705.600000026822;  // 22000 ft

@@ -7,7 +7,9 @@
 #include <new>
 
 #include "AfcsFields.h"
+#include "AutoThrustFields.h"
 #include "BlockField.h"
+#include "DuRecord.h"
 #include "EcamInputs.h"
 #include "EcamInterfaceData.h"
 #include "FlightControlFields.h"
@@ -17,11 +19,11 @@ namespace {
 constexpr std::size_t kApDisconnectPb = joystick_fields::kAnyApDisconnect;
 constexpr std::size_t kApOffCondition = afcs_fields::kDisconnectWarning;
 constexpr std::size_t kApOffConditionInhibit = afcs_fields::kDisconnectIndication;
-constexpr std::size_t kAthrOffCondition = 50235;
-constexpr std::size_t kAthrOffInhibit = 50238;
-constexpr std::size_t kAthrCaution = 50250;
+constexpr std::size_t kAthrOffCondition = autothrust_fields::kOffAlert;
+constexpr std::size_t kAthrOffInhibit = autothrust_fields::kFault;
+constexpr std::size_t kAthrCaution = autothrust_fields::kLeverMessage;
 constexpr std::size_t kPitchTrimInhibit1 = afcs_fields::kChannelPowered;
-constexpr std::size_t kPitchTrimInhibit2 = 50564;
+constexpr std::size_t kPitchTrimInhibit2 = afcs_fields::kChannelPowered + 1;
 constexpr std::size_t kManPitchTrimCondition = flight_control_fields::kPitchDirect;
 constexpr std::size_t kIdleDouble1 = 52344;
 constexpr std::size_t kIdleDouble2 = 52352;
@@ -88,7 +90,7 @@ void FlightWarningLogic::Reset() {
 }
 
 void FlightWarningLogic::Step() {
-    if (Word(kSdStatusGuard) == 0) std::memcpy(sdStatus_, shm_ + kSdStatus, sizeof sdStatus_);
+    if (Word(DuRecord::kSdPage) == 0) std::memcpy(sdStatus_, shm_ + DuRecord::kSdPagePayload, sizeof sdStatus_);
     UpdateApOffLatch();
     UpdateAthrOffMemo();
     reader_.Read(dt_, engine_->IsApOffPresented());

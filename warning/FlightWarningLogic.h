@@ -37,8 +37,6 @@ public:
     static constexpr std::size_t kClrLight = fwc_fields::kClrLight;
     static constexpr std::size_t kManPitchTrimMsg = fwc_fields::kManPitchTrimMsg;
     static constexpr std::size_t kManPitchTrimWord = fwc_fields::kManPitchTrimWord;
-    static constexpr std::size_t kSdStatusGuard = fwc_fields::kSdStatusGuard;
-    static constexpr std::size_t kSdStatus = fwc_fields::kSdStatus;
     static constexpr std::size_t kPanelKeys = EcamPanelOutputs::kOffset;
     static constexpr std::size_t kNarrowPanelKeys = EcamPanelOutputs::kNarrowBodyOffset;
 

@@ -5,9 +5,11 @@
 #include "CEcamMemoSequencer.h"
 #include "EcamInputs.h"
 #include "EcamInterfaceData.h"
+#include "CvrEvacAreas.h"
 #include "ElecPageRecords.h"
 #include "EwdLineArea.h"
 #include "FlightControlFields.h"
+#include "FuelAirInputs.h"
 #include "GenericBlockMap.h"
 #include "GpwsPanelInputs.h"
 #include "HydWarningRecord.h"
@@ -88,6 +90,11 @@ constexpr std::size_t HydElecRunning(int k) {
 constexpr std::size_t kLdgLtSwitch = offsetof(LightSwitchOutputs, switches[5][0]);
 constexpr std::size_t kLdgLtSwitch2 = offsetof(LightSwitchOutputs, switches[6][0]);
 constexpr std::size_t kBrkFanKey = offsetof(LndGearOutputs, keys[7]);
+// The oxygen panel's masks deployed annunciator.
+constexpr std::size_t kOxyMasks = fuelair_inputs::kOxygenPanelLights + fuelair_inputs::kOxygenMasksLamp;
+// The CVR panel's external byte, read as the GPWS FLAP 3 selection.
+constexpr std::size_t kGpwsFlap3Byte = CvrOutputs::kOffset + offsetof(CvrOutputs, external);
+constexpr std::size_t kPushBackActive = SteeringStatusArea::kOffset + offsetof(SteeringStatusArea, pushBackActive);
 // The GPWS panel's FLAP MODE lamp (key 3, lower).
 constexpr std::size_t kFlapModeOffLamp = GpwsPanelInputs::kOffset + offsetof(GpwsPanelInputs, lamps[3][1]);
 
@@ -98,7 +105,7 @@ constexpr std::size_t kNarrowLdgLt1 = LightSwitchOutputs::kNarrowBodyOffset + kL
                       kNarrowExtPwr2 = NarrowBusSource(kNarrowBusAc2),
                       kNarrowBrkFan = LndGearOutputs::kNarrowBodyOffset + kBrkFanKey,
                       kNarrowEfisSwtg = EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector[2]),
-                      kNarrowOxyMasks = 168596,
+                      kNarrowOxyMasks = fuelair_inputs::kNarrowOxygenPanelLights + fuelair_inputs::kOxygenMasksLamp,
                       kNarrowCtrTkFeedg = 158977, kNarrowWingAntiIce = 169551, kNarrowHydPtu = 159208,
                       kNarrowAttHdg = EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector[0]),
                       kNarrowAirData = EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector[1]),
@@ -210,7 +217,7 @@ void CEcamMemoSequencer::RunStatusMemos(int step) {
         case 2:
             Status(kApuBleed, Flag(kApuBleedOpen), "APU BLEED");
             Status(kApuAvail, Flag(kApuAvailable) && !Flag(kApuBleedOpen), "APU AVAIL");
-            Status(kGpwsFlap3, Flag(nb ? kNarrowGpwsFlap3 : 97473), "GPWS FLAP 3");
+            Status(kGpwsFlap3, Flag(nb ? kNarrowGpwsFlap3 : kGpwsFlap3Byte), "GPWS FLAP 3");
             break;
         case 3:
             Status(kExtPwr,
@@ -220,7 +227,7 @@ void CEcamMemoSequencer::RunStatusMemos(int step) {
             Status(kBrkFan, onGround && Flag(nb ? kNarrowBrkFan : LndGearOutputs::kOffset + kBrkFanKey), "BRK FAN");
             break;
         case 4:
-            Status(kNwsDisc, Flag(98681) && onGround, "N/W S DISC",
+            Status(kNwsDisc, Flag(kPushBackActive) && onGround, "N/W S DISC",
                    data_->AnyEngineRunning ? C::kAmber : C::kGreen);
             Status(kVhf3Voice, Flag(kVhf3VoiceByte), "VHF 3 VOICE");
             break;
@@ -240,7 +247,7 @@ void CEcamMemoSequencer::RunStatusMemos(int step) {
             Status(kHydElecPump, Flag(HydElecRunning(0)) || Flag(HydElecRunning(1)) || Flag(HydElecRunning(2)), "HYD ELEC PUMP");
             break;
         case 7:
-            Status(kOxyMasksDn, Flag(nb ? kNarrowOxyMasks : 96435) && !Flag(ecam_inputs::kLampTest),
+            Status(kOxyMasksDn, Flag(nb ? kNarrowOxyMasks : kOxyMasks) && !Flag(ecam_inputs::kLampTest),
                    "OXY MASKS DN");
             if (nb) Status(kCtrTkFeedg, Flag(kNarrowCtrTkFeedg), "CTR TK FEEDG");
             break;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "BlockField.h"
+#include "AdirsArea.h"
 #include "AdirsPanelArea.h"
 #include "CEcamWarningEngine.h"
 #include "CheckLineStyle.h"
@@ -31,9 +32,9 @@ constexpr std::size_t kBaroRefCapt =
 constexpr std::size_t kBaroRefFo = EfisControlPanelArea::kOffset + offsetof(EfisControlPanelArea, side[1].baroSetting);
 // i32: 7 CAPT ON 3, 1 F/O ON 3
 constexpr std::size_t kAirDataSwitching = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector[1]);
-constexpr std::size_t kAdsPowered = 98544;   // + n
-constexpr std::size_t kIrsInAlign = 98608;
-constexpr std::size_t kIrsAlignTimeLeft = 98616;  // f64, s
+constexpr std::size_t kAdsPowered = AdirsArea::kAcSupplyCopy;  // + n
+constexpr std::size_t kIrsInAlign = AdirsArea::kAnyAligning;
+constexpr std::size_t kIrsAlignTimeLeft = AdirsArea::kLongestAlignTime;  // f64, s
 constexpr std::int32_t kSelectorOff = 7;
 constexpr std::int32_t kCaptOn3 = 7, kFoOn3 = 1;
 constexpr std::uint8_t kExcessMotion = 2;

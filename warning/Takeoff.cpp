@@ -40,7 +40,8 @@ constexpr std::size_t kFlapAngle[2] = {44296, 44304};  // f64, degrees
 constexpr std::size_t kPitchTrim = FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, stabiliser);
 constexpr std::size_t kRudderTrim = flight_control_fields::kRudderTrimFloat;  // f32
 constexpr std::size_t kThrustLeverAngle[2] = {47848, 47896};  // f64
-constexpr std::size_t kAutoBrakeMode = 49180;          // i32: 0 MIN, 1 MED, 2 MAX, other none
+// i32: 0 MIN, 1 MED, 2 MAX, other none
+constexpr std::size_t kAutoBrakeMode = undercarriage_fields::kBscuAutoBrakeMode;
 constexpr double kMemoEngineTime = 120.0;              // s both engines above 40
 constexpr double kTakeoffSlat = 0.1;
 constexpr double kTakeoffFlapMax = 16.0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "CAtmosphere.h"
 #include "GenericBlockMap.h"
@@ -9,7 +10,7 @@
 #include "PanelControls.h"
 
 namespace {
-constexpr std::size_t kAutoflightAltitude = 50208;  // double, m, published by the autoflight interface
+constexpr std::size_t kAutoflightAltitude = autothrust_fields::kAltitude;  // double, m
 constexpr double kMetresPerSecondPerKnot = 0.5144456333854638;
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 // Mach mode begins at this speed-knob value (Mach x 1000).

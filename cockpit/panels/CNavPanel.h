@@ -17,7 +17,7 @@
 #pragma pack(push, 1)
 struct NavPanelOutputs {
     static constexpr std::size_t kOffset = EfisControlPanelArea::kOffset;  // + 36 x side
-    static constexpr std::size_t kNarrowBodyOffset = 169852;
+    static constexpr std::size_t kNarrowBodyOffset = EfisControlPanelArea::kNarrowOffset;
     std::uint8_t external;     // +0
     std::uint8_t spare1[2];
     char text[5];              // +3: the window's text as drawn

@@ -5,22 +5,9 @@
 // body, the GPWS glide-slope key. The display computers read its bytes.
 #include "BasePanel.h"
 #include "CButtonClass.h"
+#include "EfisDmcOutputs.h"
 #include "KT_Remember.h"
 #include "KnobClass.h"
-
-#pragma pack(push, 1)
-struct EfisDmcOutputs {
-    static constexpr std::size_t kOffset = 97692;  // + 8 x side
-    static constexpr std::size_t kNarrowBodyOffset = 169968;
-    std::uint8_t external;   // +0
-    std::uint8_t spare1[2];
-    std::uint8_t toggle;     // +3
-    std::uint8_t unitOff[2]; // +4, +5: 1 while the unit's push button is out
-    std::uint8_t glideSlope; // +6
-    std::uint8_t selector;   // +7
-};
-#pragma pack(pop)
-static_assert(sizeof(EfisDmcOutputs) == 8 && EfisDmcOutputs::kOffset + 4 == 97696);
 
 class CZ26_EfisDmc : public BasePanel {
 public:

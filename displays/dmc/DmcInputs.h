@@ -11,6 +11,7 @@
 #include "AutoThrustFields.h"
 #include "ClockPanelArea.h"
 #include "EcamPanelOutputs.h"
+#include "EfisDmcOutputs.h"
 #include "EfisControlPanelArea.h"
 #include "EfisSwitchOutputs.h"
 #include "ElexBusTable.h"
@@ -61,12 +62,12 @@ inline constexpr std::size_t kNdOption = ClockPanelOutputs::kOffset + offsetof(C
 inline constexpr std::size_t kEcamDmcSelector = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, dmc);
 // 7 captain, 1 first officer
 inline constexpr std::size_t kEcamNdTransfer = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, ecam);
-inline constexpr std::size_t kEfisDmcArea = 97692;         // 8 bytes per side
-inline constexpr std::size_t kEfisDmcAreaSize = 8;
-inline constexpr std::size_t kEfisDmcTransfer = 3;         // PFD/ND transfer byte of a side
-inline constexpr std::size_t kEfisDmcUnit1On = 4;          // PFD DU of the side switched on
-inline constexpr std::size_t kEfisDmcUnit2On = 5;          // ND DU
-inline constexpr std::size_t kEfisDmcSelector = 7;
+inline constexpr std::size_t kEfisDmcArea = EfisDmcOutputs::kOffset;  // 8 bytes per side
+inline constexpr std::size_t kEfisDmcAreaSize = sizeof(EfisDmcOutputs);
+inline constexpr std::size_t kEfisDmcTransfer = offsetof(EfisDmcOutputs, toggle);      // PFD/ND transfer byte of a side
+inline constexpr std::size_t kEfisDmcUnit1On = offsetof(EfisDmcOutputs, unitOff[0]);  // PFD DU of the side switched on
+inline constexpr std::size_t kEfisDmcUnit2On = offsetof(EfisDmcOutputs, unitOff[1]);  // ND DU
+inline constexpr std::size_t kEfisDmcSelector = offsetof(EfisDmcOutputs, selector);
 // The glareshield areas' chronometer push buttons (GlareShieldPanelArea.h).
 inline constexpr std::size_t kChronoButton = glareshield::KeyByte(glareshield::kChrono);
 // EFIS control panel outputs, 36 bytes per side
@@ -78,7 +79,7 @@ inline constexpr std::size_t kEfisSwitchingPanelArea = EfisSwitchOutputs::kOffse
 // ---- Cockpit switching (narrow body) ----
 inline constexpr std::size_t kNarrowNdOption =
     ClockPanelOutputs::kNarrowBodyOffset + offsetof(ClockPanelOutputs, trueReference);
-inline constexpr std::size_t kNarrowEfisDmcArea = 169968;
+inline constexpr std::size_t kNarrowEfisDmcArea = EfisDmcOutputs::kNarrowBodyOffset;
 inline constexpr std::size_t kNarrowEfisSwitching = EfisSwitchOutputs::kNarrowBodyOffset;
 // i32
 inline constexpr std::size_t kNarrowIrSelector =
@@ -123,16 +124,16 @@ inline constexpr std::size_t kWord48808 = 48808;            // i32
 inline constexpr std::size_t kFcuSpeed = afcs_fields::kSpeedTarget;  // double
 inline constexpr std::size_t kFcuAltitude0 = afcs_fields::kAltitudeTarget;  // doubles, chosen by the word 50072
 inline constexpr std::size_t kFcuAltitude1 = afcs_fields::kManagedAltitudeTarget;
-inline constexpr std::size_t kFcuAltitude2 = 50032;
+inline constexpr std::size_t kFcuAltitude2 = afcs_fields::kFmsAltitudeBTarget;
 inline constexpr std::size_t kFcuHeading = afcs_fields::kHeadingTarget;  // double
 inline constexpr std::size_t kFcuMach = afcs_fields::kMachTarget;  // double
 inline constexpr std::size_t kFcuAltitudeWord = afcs_fields::kAltitudeSource;  // i32
 inline constexpr std::size_t kSpeedTargetAvailable = afcs_fields::kSpeedTargetValid;
 inline constexpr std::size_t kManagedSpeed = afcs_fields::kSpeedManaged;
 inline constexpr std::size_t kTrackFpa = afcs_fields::kTrackFpaReference;
-inline constexpr std::size_t kMetricAltitude = 50182;
+inline constexpr std::size_t kMetricAltitude = afcs_fields::kMetricAltitude;
 inline constexpr std::size_t kAutothrustBlockValid = autothrust_fields::kEngaged;
-inline constexpr std::size_t kNarrowAutothrustBlock = 50300;  // 24 bytes
+inline constexpr std::size_t kNarrowAutothrustBlock = autothrust_fields::kThrustTargets;  // 24 bytes
 inline constexpr std::size_t kFdRecord = afcs_fields::kFdRecords;  // 32 bytes per side
 inline constexpr std::size_t kFdRecordSize = 32;
 inline constexpr std::size_t kVerticalMode = afcs_fields::kPitchModeWord;  // i32
@@ -302,7 +303,7 @@ inline constexpr std::size_t kOptionValues = fadec_fields::kN1Delta;  // doubles
 inline constexpr std::size_t kSpecialEngine1 = ManEngOutputs::kOffset + offsetof(ManEngOutputs, button[2]);
 inline constexpr std::size_t kSpecialEngine2 = ManEngOutputs::kOffset + offsetof(ManEngOutputs, button[3]);
 inline constexpr std::size_t kOverride1 = ReverserArea::kOffset;
-inline constexpr std::size_t kOverride2 = 98584;
+inline constexpr std::size_t kOverride2 = ReverserArea::AreaOffset(1) + ReverserArea::kReverseActive;
 inline constexpr std::size_t kThrustLever1 = LeverArea::kOffset + offsetof(LeverArea, angle);  // doubles
 inline constexpr std::size_t kThrustLever2 = 47896;
 inline constexpr std::size_t kNarrowThrustLimit1 = 160992;

@@ -13,6 +13,7 @@
 
 #include "BaseDisplayItem.h"
 #include "KtBitMap.h"
+#include "TerrainBlockMap.h"
 
 class BaseMap;
 namespace draw {
@@ -45,13 +46,16 @@ public:
     static constexpr int kTileSide = 17;
     static constexpr std::size_t kCoarseBytes = 540000;  // 150 x 150 cells from +90088
     static constexpr std::size_t kFineBytes = 62448;     // from +630088
-    static constexpr std::size_t kCoarseGrid = 90088;
+    // The map's coarse grid and fine tiles are the terrain block's grid
+    // records and tiles, which the terrain program names the other way round.
+    static constexpr std::size_t kCoarseGrid = TerrainBlock::kFineGrid;
     static constexpr std::size_t kFineArea = 630088;
-    static constexpr std::size_t kFineTiles = 630112;
-    static constexpr std::size_t kCentreCellId = 692540;
-    static constexpr std::size_t kAircraftCellX = 692616;
-    static constexpr std::size_t kAircraftCellY = 692620;
-    static constexpr std::size_t kBlockSize = 692672;
+    static constexpr std::size_t kFineTiles = TerrainBlock::kCoarseTiles;
+    static constexpr std::size_t kCentreCellId = TerrainBlock::kCentreCellId;
+    // The terrain program's row and column words, which the map takes as x and y.
+    static constexpr std::size_t kAircraftCellX = TerrainBlock::kAircraftRow;
+    static constexpr std::size_t kAircraftCellY = TerrainBlock::kAircraftColumn;
+    static constexpr std::size_t kBlockSize = TerrainBlock::kSize;
 
     struct LayerList {
         TerrainCellRecord cells[kLayerCapacity];

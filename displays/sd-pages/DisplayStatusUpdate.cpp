@@ -13,8 +13,8 @@
 using namespace DisplayColour;
 
 namespace {
-constexpr std::size_t kKind = DuRecord::kSd + 56;     // +91080
-constexpr std::size_t kPayload = DuRecord::kSd + 60;  // +91084
+constexpr std::size_t kKind = DuRecord::kSdPage;
+constexpr std::size_t kPayload = DuRecord::kSdPagePayload;
 constexpr int kNameLength = 14;         // characters of an INOP or lead-entry name
 constexpr int kMaintenanceLength = 13;  // characters of a maintenance item
 constexpr int kBitLines = 31;           // bits 0..30

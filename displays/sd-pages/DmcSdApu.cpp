@@ -8,6 +8,7 @@
 #include "ElecPageRecords.h"
 #include "ElecPanelArea.h"
 #include "LightSwitchPanelArea.h"
+#include "PneumaticSystemOut.h"
 #include "SdInputs.h"
 #include "SdPageData.h"
 #include "Z26_ApuOut.h"
@@ -17,7 +18,8 @@ using namespace sdpage;
 namespace {
 // Wide body: the pneumatic model's APU bleed and two bytes of the bleed
 // permission; narrow body: its bleed, generator and start fields.
-constexpr std::size_t kBleedDemand = 49400, kBleedPressure = 49392;  // doubles
+constexpr std::size_t kBleedDemand = pneumatic_fields::kApuBleedDemand;  // doubles
+constexpr std::size_t kBleedPressure = pneumatic_fields::kApuBleedPressure;
 constexpr std::size_t kApuGenAvailableKey = ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, apuGen);
 constexpr std::size_t kBleedValid1 = 98777, kBleedValid2 = 98775;
 constexpr std::size_t kNarrowBleedPressure = 159436;  // float

@@ -15,7 +15,7 @@
 using namespace DisplayColour;
 
 namespace {
-constexpr std::size_t kPageData = DuRecord::kSd + 60;  // +91084
+constexpr std::size_t kPageData = DuRecord::kSdPagePayload;
 
 SystemBox::Values VoltsAndHertz(const ElecGeneratorCell& c) {
     SystemBox::Values v;

@@ -11,7 +11,7 @@
 using namespace DisplayColour;
 
 namespace {
-constexpr std::size_t kPageData = DuRecord::kSd + 60;  // +91084
+constexpr std::size_t kPageData = DuRecord::kSdPagePayload;
 
 void Note(BaseDisplay* display, const draw::Point& at, const char* text, draw::Colour colour) {
     DisplayTextItem t;

@@ -15,7 +15,7 @@
 using namespace DisplayColour;
 
 namespace {
-constexpr std::size_t kPageData = DuRecord::kSd + 56;  // +91080
+constexpr std::size_t kPageData = DuRecord::kSdPage;
 
 struct Values {
     float volts;

@@ -6,7 +6,9 @@
 // narrow-body weight computer.
 #include <cstddef>
 
+#include "AfcsFields.h"
 #include "DoorsArea.h"
+#include "DuRecord.h"
 #include "ElecPanelArea.h"
 #include "FlightControlFields.h"
 #include "FlightControlSurfaceArea.h"
@@ -33,7 +35,7 @@ inline constexpr std::size_t kCallUpFlag = fwc_fields::kSdPageRequestFlag;  // b
 inline constexpr std::size_t kWarningShown1 = fwc_fields::kFwcStatus1;  // bytes set together
 inline constexpr std::size_t kWarningShown2 = fwc_fields::kFwcStatus2;
 inline constexpr std::size_t kClrLight = fwc_fields::kClrLight;  // byte
-inline constexpr std::size_t kWarningStatusLines = 52368;    // five 24-character lines
+inline constexpr std::size_t kWarningStatusLines = fwc_fields::kCancelledList;  // five 24-character lines
 
 // ---- Page selection, wide body / narrow body ----
 // 12 bytes, 2 apart
@@ -74,7 +76,7 @@ inline constexpr std::size_t kSlatRight =
     FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, slatRight);
 
 // ---- STATUS ----
-inline constexpr std::size_t kLandingCapability = 98800;  // int32
+inline constexpr std::size_t kLandingCapability = afcs_fields::kLandingCategory;  // int32
 inline constexpr std::size_t kSlatFlapByte1 = flight_control_fields::kPitchAlternate;
 inline constexpr std::size_t kSlatFlapByte2 = flight_control_fields::kPitchAlternateCopy;
 
@@ -93,6 +95,6 @@ inline constexpr int kGearDiscretes = 56;       // bus 3, narrow body: bits 0, 2
 inline constexpr int kGearLri = 28;
 
 // ---- Display ----
-inline constexpr std::size_t kShownSdCode = 91032;  // int32, the SD record's page code
+inline constexpr std::size_t kShownSdCode = DuRecord::kSdShownPage;  // int32, the SD record's page code
 inline constexpr std::size_t kAircraftFit = OptionFieldArea::kOffset + offsetof(OptionFieldArea, aircraft);  // int32
 }  // namespace sdinputs

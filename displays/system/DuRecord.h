@@ -376,6 +376,18 @@ inline constexpr std::size_t kNd = 89880;      // + 432 x side
 inline constexpr std::size_t kNdAux = 90744;   // + 140 x side
 inline constexpr std::size_t kSd = 91024;
 inline constexpr std::size_t kSdEnd = 91528;
+
+// Fields of the records that other models read directly.
+// The E/WD's slat/flap configuration code (u8), following the flap lever.
+inline constexpr std::size_t kEwdFlapConfig = kEwd + offsetof(EwdDuRecord, flapSlatConfig);
+// The SD record's page code (i32), the page shown.
+inline constexpr std::size_t kSdShownPage = kSd + offsetof(SdDuRecord, header.page);
+// The SD record's page area: its first word and the bytes after it. Two
+// meanings, after the page shown: on STATUS the kind of what follows (i32,
+// 0 the inoperative list, 1 the status data), on the ELEC pages the start of
+// the page's data.
+inline constexpr std::size_t kSdPage = kSd + offsetof(SdDuRecord, page);
+inline constexpr std::size_t kSdPagePayload = kSdPage + 4;
 inline constexpr std::size_t kPfdBus = 92752;  // + 344 x side
 inline constexpr std::size_t kPfdBusEnd = 93440;
 

@@ -7,6 +7,7 @@
 
 #include "ElecConsumerPower.h"
 #include "GenericBlockMap.h"
+#include "Z26_IceProtOut.h"
 
 namespace engine_supply_fields {
 // engine 2 reverser authorisation supply
@@ -27,8 +28,10 @@ inline constexpr std::size_t kEiuSupply2Engine2 = ElecConsumerPower::kOffset + 4
 inline constexpr std::size_t kEiuSupply2Engine1 = ElecConsumerPower::kOffset + 43;
 
 // Ice protection: engine anti-ice active (valve open, N2 at or above 20 %) and wing anti-ice on.
-inline constexpr std::size_t kEngineAntiIce = 58589;  // byte, engine e at + e
-inline constexpr std::size_t kWingAntiIce = 58587;    // byte, engine e at + e
+// byte, engine e at + e
+inline constexpr std::size_t kEngineAntiIce = IceProtectionArea::kOffset + offsetof(IceProtectionArea, engineValveOpen);
+// byte, engine e at + e
+inline constexpr std::size_t kWingAntiIce = IceProtectionArea::kOffset + offsetof(IceProtectionArea, wingValveOpen);
 
 static_assert(kReverserSupply2 >= GenericBlock::kAircraftArea && kEngineAntiIce + 1 < GenericBlock::kAircraftAreaEnd);
 }  // namespace engine_supply_fields

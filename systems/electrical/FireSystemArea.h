@@ -24,7 +24,7 @@ constexpr std::size_t EngineFirePresent(int engineIndex) {
 
 // APU fire panel: lamps from 96328 (bytes 2 to 5), switches from 97284
 // (byte 3 test, 4 agent, 5 APU FIRE push-button released).
-inline constexpr std::size_t kApuPanelLamps = 96328;
+inline constexpr std::size_t kApuPanelLamps = ApuFireInputs::kOffset;
 inline constexpr std::size_t kApuFireLamp1 = 96330;
 inline constexpr std::size_t kApuAgentDischLamp = 96331;
 inline constexpr std::size_t kApuFireLamp2 = 96332;
@@ -39,8 +39,8 @@ inline constexpr std::size_t kApuFirePbSwitch = ApuFireOutputs::kOffset + offset
 // the two lamps of ENG 1 FIRE at 96345, 96346 and of ENG 2 FIRE at 96347, 96348.
 // Switches from 97296: agents at bytes 3 to 6, FIRE push-buttons released at
 // 7 and 8, the fire test at 9.
-inline constexpr std::size_t kEnginePanelLamps = 96337;
-inline constexpr std::size_t kEngineFirePbLamps = 96345;
+inline constexpr std::size_t kEnginePanelLamps = EngFireInputs::kOffset;
+inline constexpr std::size_t kEngineFirePbLamps = engine_panel_fields::kFirePanelLamp1;
 inline constexpr std::size_t kEnginePanelSwitches = EngFireOutputs::kOffset;
 inline constexpr std::size_t kEngineAgentSwitch = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[0]);
 inline constexpr std::size_t kEngineFirePbSwitch = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[4]);
@@ -57,12 +57,11 @@ inline constexpr std::size_t kCargoSwitches = 97320;
 inline constexpr std::size_t kCargoForwardDischarge = 97323;
 inline constexpr std::size_t kCargoAftDischarge = 97324;
 inline constexpr std::size_t kCargoTestSwitch = 97326;
-inline constexpr std::size_t kCargoPanelSpare = 97327;
 // Ventilation panel lamps, lit by the lamp test only.
 inline constexpr std::size_t kVentilationLamps = 96387;
 inline constexpr std::size_t kVentilationLamp[5] = {96387, 96389, 96390, 96392, 96394};
 
 static_assert(kEngine1FirePb >= GenericBlock::kAircraftArea && kApuFirePresent < GenericBlock::kAircraftAreaEnd);
 static_assert(DischLamp(3) == 96344 && kEngineFirePbLamps + 3 == 96348);
-static_assert(kApuPanelLamps >= GenericBlock::kCockpitArea && kCargoPanelSpare < GenericBlock::kCockpitAreaEnd);
+static_assert(kApuPanelLamps >= GenericBlock::kCockpitArea && kCargoTestSwitch < GenericBlock::kCockpitAreaEnd);
 }  // namespace FireSystemArea

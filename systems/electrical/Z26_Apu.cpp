@@ -11,6 +11,7 @@
 #include "LimitFunctions.h"
 #include "MalfunctionRecord.h"
 #include "OverheadEnginePanelAreas.h"
+#include "PneumaticSystemOut.h"
 #include "Z26_ApuOut.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr std::size_t kPressureAltitude = AirDataArea::kPressureAltitude;  // do
 constexpr std::size_t kOutsideAirTemperature = AirDataArea::kStaticTemperatureC;  // double, degrees C
 // byte, fuel model
 constexpr std::size_t kFuelSupply = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, fuelAvailable[2]);
-constexpr std::size_t kBleedDemand = 49400;        // double, pneumatic model
+constexpr std::size_t kBleedDemand = pneumatic_fields::kApuBleedDemand;  // double
 constexpr std::size_t kApuFireWarning = FireSystemArea::kApuFireWarning;  // byte, fire protection
 // byte, APU FIRE push-button released
 constexpr std::size_t kFirePushButton = ApuFireOutputs::kOffset + offsetof(ApuFireOutputs, button[2]);

@@ -10,8 +10,8 @@
 #include "GenericBlockMap.h"
 
 struct ClockTextArea {
-    static constexpr std::size_t kWideBody = 96884;
-    static constexpr std::size_t kNarrowBody = 169172;
+    static constexpr std::size_t kWideBody = ClockPanelInputs::kOffset + offsetof(ClockPanelInputs, main);
+    static constexpr std::size_t kNarrowBody = ClockPanelInputs::kNarrowBodyOffset + offsetof(ClockPanelInputs, main);
 
     char utc[8];          // six characters
     char chronometer[6];  // five

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "EngineSupplyFields.h"
 #include "GenericBlockMap.h"
 
 // One probe heat computer: its supplies and the fault bytes that negate them.
@@ -43,8 +42,7 @@ struct AntiIceLampArea {
 namespace ice_protection_layout {
 constexpr std::size_t At(std::size_t member) { return IceProtectionArea::kOffset + member; }
 static_assert(sizeof(PhcRecord) == 10 && offsetof(PhcRecord, aoaFault) == 8);
-static_assert(At(offsetof(IceProtectionArea, wingValveOpen)) == engine_supply_fields::kWingAntiIce);
-static_assert(At(offsetof(IceProtectionArea, engineValveOpen)) == engine_supply_fields::kEngineAntiIce);
+static_assert(At(offsetof(IceProtectionArea, engineValveOpen)) == 58589);
 static_assert(At(offsetof(IceProtectionArea, phc)) == 58591 && At(sizeof(IceProtectionArea)) == 58621);
 static_assert(AntiIceLampArea::kOffset + offsetof(AntiIceLampArea, probeWindowOn) == 96275);
 static_assert(IceProtectionArea::kOffset >= GenericBlock::kAircraftArea &&

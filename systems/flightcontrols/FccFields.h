@@ -91,7 +91,7 @@ inline constexpr std::size_t kLeverAngle2 = lever_fields::kRawInput2;
 inline constexpr std::size_t kLeverDetent1 = autothrust_fields::kLimitDetent;  // int32 detent codes, 5 TOGA
 inline constexpr std::size_t kLeverDetent2 = 50244;
 inline constexpr std::size_t kReverse1 = ReverserArea::kOffset;  // bytes, reverse selected
-inline constexpr std::size_t kReverse2 = 98584;
+inline constexpr std::size_t kReverse2 = ReverserArea::AreaOffset(1) + ReverserArea::kReverseActive;
 
 // Autoflight.
 using afcs_fields::kAutopilot1Engaged;  // bytes
@@ -103,7 +103,7 @@ inline constexpr std::size_t kAutopilotPitchUpper = afcs_fields::kPitchLimitUp;
 inline constexpr std::size_t kAutopilotPitchLower = afcs_fields::kPitchLimitDown;
 inline constexpr std::size_t kAutopilotRudderTrim = afcs_fields::kRudderTrimCommand;  // degrees per second
 inline constexpr std::size_t kAfcsPower1 = afcs_fields::kChannelPowered;  // bytes
-inline constexpr std::size_t kAfcsPower2 = 50564;
+inline constexpr std::size_t kAfcsPower2 = afcs_fields::kChannelPowered + 1;
 
 // Electrical supply points (bytes).
 inline constexpr std::size_t kSupplyDc2 = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
@@ -140,7 +140,7 @@ inline constexpr std::size_t kGearDiscrete =
 inline constexpr std::size_t kTakeOverCaptain = 88472;   // bytes
 inline constexpr std::size_t kTakeOverFirstOfficer = 88552;
 inline constexpr std::size_t kCockpitValue1 = thrust_lever_fields::kLeverCopy;  // doubles
-inline constexpr std::size_t kCockpitValue2 = 88600;
+inline constexpr std::size_t kCockpitValue2 = thrust_lever_fields::LeverCopy(1);
 // uint32: 0 armed, 1 retracted, 2..5 quarters
 inline constexpr std::size_t kSpeedBrakeLever = SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position);
 inline constexpr std::size_t kRudderTrimLeft = RudderTrimOutputs::kOffset + offsetof(RudderTrimOutputs, left);  // bytes

@@ -3,6 +3,8 @@
 #include "ConfigControl.h"
 #include "FltCtlSurface.h"
 #include "GlareShieldPanelArea.h"
+#include "OverheadPanelAreas.h"
+#include "PedestalPanelAreas.h"
 #include "Pftu.h"
 #include "ServoJack.h"
 #include "StabTrimActuator.h"
@@ -13,11 +15,11 @@
 #include "Z26_Sec.h"
 
 namespace {
-constexpr std::size_t kFltCtlSwitches = 97260;
-constexpr std::size_t kFltCtlLights = 96310;
-constexpr std::size_t kFltCtl2Switches = 97272;
-constexpr std::size_t kFltCtl2Lights = 96319;
-constexpr std::size_t kRudderTrimText = 96584;
+constexpr std::size_t kFltCtlSwitches = FltCtlPanelOutputs::kLeftOffset;
+constexpr std::size_t kFltCtlLights = FltCtlPanelInputs::kLeftOffset;
+constexpr std::size_t kFltCtl2Switches = FltCtlPanelOutputs::kRightOffset;
+constexpr std::size_t kFltCtl2Lights = FltCtlPanelInputs::kRightOffset;
+constexpr std::size_t kRudderTrimText = RudderTrimInputs::kOffset + offsetof(RudderTrimInputs, text);
 }  // namespace
 
 bool Z26_FltCtls::Initialise() {

@@ -16,8 +16,6 @@ using namespace slat_flap_fields;
 
 namespace {
 constexpr double kKnot = 0.5144456333854638;  // m/s
-constexpr std::size_t kBus1 = 63592;
-constexpr std::size_t kBus3 = 75944;
 constexpr std::size_t kPower1A = ElecConsumerPower::kOffset + offsetof(ElecConsumerPower, supplied);
 constexpr std::size_t kPower1B = 56942;
 constexpr std::size_t kPower2 = 56924;
@@ -43,8 +41,8 @@ Z26_Sfcc::Z26_Sfcc(int index, void* block, SlatFlapData* data)
     lri_ = index_ == 0 ? 34 : 35;
     slot_ = index_;
     if (bytes) {
-        bus1_ = std::make_unique<KTP0001_02_ArincBus>(1, bytes + kBus1);
-        bus3_ = std::make_unique<KTP0001_02_ArincBus>(3, bytes + kBus3);
+        bus1_ = std::make_unique<KTP0001_02_ArincBus>(1, ArincBusArea::InBlock(bytes, 1));
+        bus3_ = std::make_unique<KTP0001_02_ArincBus>(3, ArincBusArea::InBlock(bytes, 3));
         bool ok = true;
         for (int s : {kFlapLeft, kSlatLeft, kFlapRight, kSlatRight, kFlapSettingSignal}) ok = bus3_->SetSource(s, slot_, lri_) && ok;
         if (data_) Data().busSetUp = ok;

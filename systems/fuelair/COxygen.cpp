@@ -105,7 +105,7 @@ void COxygen::Iterate(double dt) {
     if (pressure_ < kDepleted) depleted_ = true;
 
     const bool lampTest = b[kLampTestFlag];
-    lights[4] = systemPowered_ && (deployed_ || lampTest);
+    lights[kOxygenMasksLamp] = systemPowered_ && (deployed_ || lampTest);
     lights[7] = systemPowered_ && (outputs[6] || lampTest);
     if (!depleted_ && !outputs[6] && systemPowered_) faultReporter_->ClearFault(kCabinOxyId);
     else faultReporter_->PostFault("CABIN OXY", kCabinOxyId);

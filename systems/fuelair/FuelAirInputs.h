@@ -97,12 +97,12 @@ struct FuelPanelSwitches {
     std::uint8_t trimIsolate;     // (1, 0) isolate, (0, 1) forward
     std::uint8_t trimSelectForward;
 };
-inline constexpr std::size_t kFuelPanelLights = 96283;
+inline constexpr std::size_t kFuelPanelLights = FuelPanelInputs::kOffset;
 inline constexpr int kFuelPanelButtons = 12;
 // Jettison panel: arm and push-button bytes, lights 96354..96361.
 inline constexpr std::size_t kJettisonArm = 97311;
 inline constexpr std::size_t kJettisonPushButton = 97312;
-inline constexpr std::size_t kJettisonLights = 96354;
+inline constexpr std::size_t kJettisonLights = small_panel_areas::kJettisonInput;
 
 // AIR panel switch area (97192..97239) and light area (96252, two bytes per
 // push-button b: first light at + 2 b, second at + 2 b + 1).
@@ -122,7 +122,7 @@ struct AirPanelSwitches {
     std::uint32_t crossBleed;                   // 97236: 7 SHUT, 1 OPEN, other AUTO
 };
 #pragma pack(pop)
-inline constexpr std::size_t kAirPanelLights = 96252;
+inline constexpr std::size_t kAirPanelLights = AirPanelInputs::kOffset;
 enum AirPanelButton : int {
     kRamAirButton = 0, kPack1Button, kPack2Button, kEng1BleedButton, kHotAir1Button, kApuBleedButton,
     kHotAir2Button, kEng2BleedButton, kModeSelButton = 12, kDitchingButton = 13,
@@ -139,16 +139,18 @@ inline constexpr std::size_t kVentilationOffNormMax =
 // u32: 0..7
 inline constexpr std::size_t kVentilationColdHot =
     CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, selector[1]);
-inline constexpr std::size_t kVentilationLights = 96420;      // bytes, button k at + 2 k and + 2 k + 1
+// bytes, button k at + 2 k and + 2 k + 1
+inline constexpr std::size_t kVentilationLights = small_panel_areas::kCargoAirConInput;
 inline constexpr std::size_t kCargoSmokeButton = 97336;
 inline constexpr std::size_t kCargoSmokeLight = 96400;
 
 // Oxygen panel: output bytes (3 crew supply, 4 mask manual-on, 6 cabin oxygen
 // off) and annunciator bytes (1, 4, 7) of the wide-body and narrow-body fits.
-inline constexpr std::size_t kOxygenPanelOutputs = 97364;
-inline constexpr std::size_t kOxygenPanelLights = 96431;
-inline constexpr std::size_t kNarrowOxygenPanelOutputs = 169520;
-inline constexpr std::size_t kNarrowOxygenPanelLights = 168592;
+inline constexpr std::size_t kOxygenPanelOutputs = small_panel_areas::kOxygenOutput;
+inline constexpr std::size_t kOxygenPanelLights = small_panel_areas::kOxygenInput;
+inline constexpr std::size_t kNarrowOxygenPanelOutputs = small_panel_areas::kOxygenNarrowOutput;
+inline constexpr std::size_t kNarrowOxygenPanelLights = small_panel_areas::kOxygenNarrowInput;
+inline constexpr std::size_t kOxygenMasksLamp = 4;  // annunciator byte: the masks deployed
 
 static_assert(FuelPanelSwitches::kOffset + sizeof(FuelPanelSwitches) == 97257);
 static_assert(FuelPanelSwitches::kOffset + offsetof(FuelPanelSwitches, crossfeed) == 97249);

@@ -131,6 +131,17 @@ struct PneumaticArea {
 };
 #pragma pack(pop)
 
+namespace pneumatic_fields {
+// The APU bleed node's flow, which the APU takes as the bleed demand (f64,
+// a demand while above 0), and its pressure (f64, Pa).
+inline constexpr std::size_t kApuBleedDemand = PneumaticArea::kOffset + offsetof(PneumaticArea, node) +
+                                               PneumaticArea::kApuBleed * sizeof(PneumaticNode) +
+                                               offsetof(PneumaticNode, flow);
+inline constexpr std::size_t kApuBleedPressure = PneumaticArea::kOffset + offsetof(PneumaticArea, node) +
+                                                 PneumaticArea::kApuBleed * sizeof(PneumaticNode) +
+                                                 offsetof(PneumaticNode, pressure);
+}  // namespace pneumatic_fields
+
 namespace pneumatic_layout {
 constexpr std::size_t At(std::size_t member) { return PneumaticArea::kOffset + member; }
 using A = PneumaticArea;

@@ -7,6 +7,7 @@
 #include "ElexBusTable.h"
 #include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
+#include "JoystickFields.h"
 #include "LimitFunctions.h"
 #include "LndGearData.h"
 #include "UndercarriageOut.h"
@@ -23,7 +24,8 @@ constexpr std::size_t kNoseOnGround1 =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2]);
 constexpr std::size_t kNoseOnGround2 =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][2]);
-constexpr std::size_t kKeyboardPedalLeft = 88360, kKeyboardPedalRight = 88368;
+constexpr std::size_t kKeyboardPedalLeft = joystick_fields::kKeyboardBrakeLeft,
+                      kKeyboardPedalRight = joystick_fields::kKeyboardBrakeRight;
 constexpr std::size_t kInitialPhase = 2096;
 constexpr std::size_t kAcEssPowered = ElexBusPowered(kBusAcEss);
 // the six autobrake lights, then 96802, 96803

@@ -112,7 +112,7 @@ struct LandingGearOutputArea {
 
 // The gear and brake panel's indicator values and lamps (96760..96806).
 struct GearPanelLampArea {
-    static constexpr std::size_t kOffset = 96760;
+    static constexpr std::size_t kOffset = LndGearInputs::kOffset;
 
     double accumulatorPressure;     // 96760
     double brakePressure[2];        // 96768, left and right
@@ -171,7 +171,7 @@ inline constexpr std::size_t kKeyboardFlag = GenericBlock::kKeyFlag1;  // byte: 
 inline constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 inline constexpr std::size_t kAntiSkidSwitch = LndGearOutputs::kOffset + offsetof(LndGearOutputs, secondSwitch[0]);
 inline constexpr std::size_t kBrakeFanSwitch = 97503;
-inline constexpr std::size_t kTugAttached = 99456;
+inline constexpr std::size_t kTugAttached = 99456;  // byte: the push-back tug attached
 // Initial condition "1.0 on a ground reposition": the gear down (value above
 // 0) or up; its valid byte is cleared once no reposition is in progress.
 inline constexpr std::size_t kGearIcValid =

@@ -13,7 +13,6 @@
 #include "UndercarriageOut.h"
 
 namespace {
-constexpr std::size_t kAvionicsBus1 = 63592;
 constexpr std::size_t kLgciu1 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][0]);
 constexpr std::size_t kLgciu2 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][0]);
 constexpr std::size_t kGreen = hyd_fields::kGreenPressurised;
@@ -36,7 +35,7 @@ std::uint8_t Byte(void* block, std::size_t offset) { return GetField<std::uint8_
 Z26_Bscu::Z26_Bscu(void* block, LndGearData* data)
     : block_(block),
       data_(data),
-      bus_(1, block ? static_cast<std::uint8_t*>(block) + kAvionicsBus1 : nullptr) {
+      bus_(1, ArincBusArea::InBlock(block, 1)) {
     reposition_.SetBool(false);
     ResetAutoBrake();
 }

@@ -12,6 +12,7 @@
 #include "LandingGearPanelArea.h"
 #include "Lgciu.h"
 #include "LimitFunctions.h"
+#include "MalfunctionRecord.h"
 #include "UndercarriageOut.h"
 #include "Z26_BrakeMode.h"
 #include "Z26_Bscu.h"
@@ -40,7 +41,9 @@ constexpr std::size_t kExternalPowerA = ElecAcPageRecord::kOffset + offsetof(Ele
 constexpr std::size_t kExternalPowerB = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, extBPowering);
 constexpr std::size_t kAdiru280[3] = {57581, 57605, 57629};  // below 280 kt
 constexpr std::size_t kGreenHeavyPressure = hyd_fields::kGreenHeavyUsersPressure;  // bar
-constexpr std::size_t kMalfunctions = 137008, kMalfunctionSize = 80, kMalfunctionActive = 48;
+constexpr std::size_t kMalfunctions = MalfunctionRecords::kFirstRecord,
+                      kMalfunctionSize = MalfunctionRecords::kRecordSize,
+                      kMalfunctionActive = offsetof(MalfunctionRecord, active);
 constexpr double kPedalPressed = 0.5, kPedalRamp = 0.1;
 constexpr double kTillerScale = 0.72, kTillerFadeSpeed = 60.0;  // m/s
 constexpr double kFullGreen = 210.0;  // bar

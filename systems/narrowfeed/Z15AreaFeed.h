@@ -13,6 +13,10 @@
 // the ECAM control panel with the E/WD and SD on bytes.
 #include <cstddef>
 #include "ClockPanelArea.h"
+#include "DataScreenPanelArea.h"
+#include "EcamPanelOutputs.h"
+#include "EfisDmcOutputs.h"
+#include "EfisSwitchOutputs.h"
 #include "ElexBusTable.h"
 #include "NarrowBusTable.h"
 
@@ -30,11 +34,16 @@ public:
         {ElexBusPowered(kBusAcEss), NarrowBusPowered(kNarrowBusAcEss), 1},
         {ElexBusPowered(kBusAcEssShed), NarrowBusPowered(kNarrowBusAcEssShed), 1},
         {ElexBusPowered(kBusDcEss), NarrowBusPowered(kNarrowBusDcEss), 1},
-        {97664, 169940, 28}, // clock panel outputs
-        {97692, 169968, 16}, // EFIS DMC switching, both sides
-        {97708, 169984, 4},  // data-screen keys
-        {97764, 170020, 16}, // EFIS switching: IR, ADR and EIS selectors
-        {97784, 170040, 16}, // ECAM control panel outputs, E/WD and SD on
+        // the clock panel outputs
+        {ClockPanelOutputs::kOffset, ClockPanelOutputs::kNarrowBodyOffset, sizeof(ClockPanelOutputs)},
+        // EFIS DMC switching, both sides
+        {EfisDmcOutputs::kOffset, EfisDmcOutputs::kNarrowBodyOffset, 2 * sizeof(EfisDmcOutputs)},
+        // the data-screen keys
+        {DataScreenPanelArea::kOffset, DataScreenPanelArea::kNarrowBodyOffset, 4},
+        // EFIS switching: IR, ADR and EIS selectors
+        {EfisSwitchOutputs::kOffset, EfisSwitchOutputs::kNarrowBodyOffset, 16},
+        // ECAM control panel outputs, E/WD and SD on
+        {EcamPanelOutputs::kOffset, EcamPanelOutputs::kNarrowBodyOffset, 16},
     };
     // byte of the clock panel
     static constexpr std::size_t kWideEcamNdTransfer = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, ecam);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AdiruOutputFields.h"
 #include "AdiruRecord.h"
 #include "ClockPanelArea.h"
 #include "GenericBlockMap.h"
@@ -22,7 +23,7 @@ struct AdirsArea {
     static constexpr std::size_t kAnyAligning = 98608;    // byte
     static constexpr std::size_t kAlignSpare = 98609;     // byte, 0
     static constexpr std::size_t kLongestAlignTime = 98616;  // double, s
-    static constexpr std::size_t kUnitStatus = 98772;     // 8 bytes per unit
+    static constexpr std::size_t kUnitStatus = adiru_output_fields::kOffset;  // 8 bytes per unit
     // byte, the TRUE state the clock panel keeps
     static constexpr std::size_t kTrueReferenceShown =
         ClockPanelInputs::kOffset + offsetof(ClockPanelInputs, trueState);

@@ -7,7 +7,9 @@
 
 #include "AfcsFields.h"
 #include "AirDataArea.h"
+#include "ArincBusArea.h"
 #include "ClockPanelArea.h"
+#include "DuRecord.h"
 #include "EfisControlPanelArea.h"
 #include "EfisSwitchOutputs.h"
 #include "ElecConsumerPower.h"
@@ -26,6 +28,7 @@
 #include "OptionFields.h"
 #include "OverheadEnginePanelAreas.h"
 #include "OverheadPanelAreas.h"
+#include "PneumaticSystemOut.h"
 #include "PedestalPanelAreas.h"
 #include "SlatFlapData.h"
 #include "SmallOverheadPanelAreas.h"
@@ -89,6 +92,17 @@ inline constexpr AreaStructField kAreaStructFields[] = {
     {NavRadioArea::kOffset + offsetof(NavRadioArea, ilsPowered1), "NavRadioArea::ilsPowered1"},
     {NavRadioArea::kOffset + offsetof(NavRadioArea, vor[0].inRange), "NavRadioArea::vor[0].inRange"},
     {TcasArea::kOffset + offsetof(TcasArea, advisory.targetVerticalSpeed), "TcasArea::advisory.targetVerticalSpeed"},
+    {ArincBusArea::Offset(1), "ArincBusArea::InBlock(block, 1)"},
+    {ArincBusArea::Offset(3), "ArincBusArea::InBlock(block, 3)"},
+    {afcs_fields::kChannelPowered + 1, "afcs_fields::kChannelPowered + 1"},
+    {DuRecord::kEwdFlapConfig, "DuRecord::kEwdFlapConfig"},
+    {DuRecord::kSdShownPage, "DuRecord::kSdShownPage"},
+    {DuRecord::kSdPage, "DuRecord::kSdPage"},
+    {DuRecord::kSdPagePayload, "DuRecord::kSdPagePayload"},
+    {small_panel_areas::kJettisonInput, "small_panel_areas::kJettisonInput"},
+    {small_panel_areas::kOxygenInput, "small_panel_areas::kOxygenInput"},
+    {pneumatic_fields::kApuBleedDemand, "pneumatic_fields::kApuBleedDemand"},
+    {pneumatic_fields::kApuBleedPressure, "pneumatic_fields::kApuBleedPressure"},
     {ElexBusPowered(kBusAc2), "ElexBusPowered(kBusAc2)"},
     {ElexBusPowered(kBusAcEss), "ElexBusPowered(kBusAcEss)"},
     {ElexBusPowered(kBusAcEssShed), "ElexBusPowered(kBusAcEssShed)"},
