@@ -100,6 +100,13 @@ public:
     // no "RANGE CHANGE" counting down, and the traffic's threat mark as the
     // last frame found it.
     bool IsSteady() const { return rangeChangeCount_ == 0 && threatPresent_ == threatPresentBefore_; }
+    // A frame of the map begins; one from the same inputs as the last is left
+    // undrawn (SkipFrame): the TCAS slots received are counted on as the last
+    // frame counted them, whether or not the row shows them.
+    void BeginFrame() { slotsCounted_ = false; }
+    void SkipFrame() {
+        if (slotsCounted_) CountReceivedSlot();
+    }
     int GetDrawnCount() const { return drawListCount_; }
     void SetGuidance(bool guidance) { guidanceOverride_ = guidance ? 1 : 0; }
 
@@ -140,6 +147,7 @@ private:
     void DrawFmsFix(int i);
     void DrawFmsLine(int j);
     void DrawReceptionRow();
+    void CountReceivedSlot();
 
     // The route drawing.
     void DrawRoute();
@@ -218,6 +226,7 @@ private:
     draw::Point linkPoint_{0, 0};
     LonLat lastTurnStart_{0.0, 0.0};
     bool receivedSlots_[8] = {};
+    bool slotsCounted_ = false;  // the frame counted the slot taken
     // Per route set: which secondary points lie on the active plan.
     bool sameAsActive_[kRouteSlots] = {};
     std::uint32_t matchedSet_ = 0xFFFFFFFFu;

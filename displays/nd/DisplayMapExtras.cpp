@@ -70,10 +70,15 @@ void DisplayMap::DrawFmsLine(int j) {
     DrawDiamondIdent(label, Cyan, a.x, a.y);
 }
 
-void DisplayMap::DrawReceptionRow() {
+void DisplayMap::CountReceivedSlot() {
     const int slot = GetLastTrafficSlot();
     if (slot == 0) std::memset(receivedSlots_, 0, sizeof receivedSlots_);
     if (slot >= 0 && slot < 8) receivedSlots_[slot] = true;
+}
+
+void DisplayMap::DrawReceptionRow() {
+    CountReceivedSlot();
+    slotsCounted_ = true;
     if (!GetTcasOptions()[2]) return;
     for (int k = 0; k < 8; ++k) {
         char text[8];

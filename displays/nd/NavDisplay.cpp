@@ -99,8 +99,24 @@ bool NavDisplay::IsSteady() const {
     }
 }
 
+DisplayMap* NavDisplay::PageMap() {
+    switch (mode_) {
+        case 1: return &vor_.GetMap();
+        case 2: return &ils_.GetMap();
+        case 3: return &arc_.GetMap();
+        case 4: return &nav_.GetMap();
+        case 5: return &plan_.GetMap();
+        default: return nullptr;
+    }
+}
+
+void NavDisplay::SkipFrame() {
+    if (DisplayMap* map = PageMap()) map->SkipFrame();
+}
+
 void NavDisplay::Draw(bool powered, const NdDuRecord& record, draw::Canvas* target) {
     if (!initialised_) return;
+    ++drawnFrames_;
     if (powered) UpdatePage(record);
     else BaseDisplayHead::DrawBlank();
     CopyTo(target);
@@ -109,6 +125,7 @@ void NavDisplay::Draw(bool powered, const NdDuRecord& record, draw::Canvas* targ
 void NavDisplay::UpdatePage(const NdDuRecord& passed) {
     mode_ = static_cast<std::uint32_t>(passed.header.page);
     if (modeMemory_.SetInt(static_cast<std::int32_t>(mode_)).Changed()) modeChangeCount_ = 20;
+    if (DisplayMap* map = PageMap()) map->BeginFrame();
     const unsigned char* block = static_cast<const unsigned char*>(block_);
     NdDuRecord own = passed;
     if (block) std::memcpy(&own, block + DuRecord::NdOffset(instance_), sizeof own);

@@ -40,6 +40,9 @@ public:
     // (see DisplayMap::IsSteady). The owner may then leave the frame
     // undrawn: nothing of the head moves in such a frame.
     bool IsSteady() const;
+    // A frame left undrawn so: what a drawn one would have kept of it (the
+    // TCAS slots received, see DisplayMap::SkipFrame).
+    void SkipFrame();
     using BaseDisplayHead::DrawBlank;
     using BaseDisplayHead::DrawNoData;
     using BaseDisplayHead::DrawSelfTest;
@@ -54,6 +57,8 @@ public:
     const draw::Rect& GetUnitRect() const { return unitRect_; }
     const NdDuRecord& GetData() const { return data_; }
     int GetModeChangeCount() const { return modeChangeCount_; }
+    // Frames drawn since start-up (its owner leaves some undrawn).
+    int GetDrawnFrames() const { return drawnFrames_; }
     draw::Point GetHeadingFlagPoint() const { return headingFlag_; }
     DisplayArch& GetArcPage() { return arc_; }
     DisplayNav& GetRoseNavPage() { return nav_; }
@@ -63,6 +68,8 @@ private:
     void CopyTo(draw::Canvas* target);
     void UpdatePage(const NdDuRecord& record);
     void DrawChronoText();
+    // The map of the page of the mode shown, if it has one.
+    DisplayMap* PageMap();
 
     std::unique_ptr<draw::Picture> picture_;
     std::unique_ptr<draw::Canvas> canvas_;
@@ -76,6 +83,7 @@ private:
     KT_Remember modeMemory_;
     std::uint32_t mode_ = 0;
     int modeChangeCount_ = 0;
+    int drawnFrames_ = 0;
     DisplayIls ils_;
     DisplayVor vor_;
     DisplayNav nav_;

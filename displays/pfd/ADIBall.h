@@ -97,6 +97,17 @@ public:
     bool HasSelectedHeadingTick() const { return selectedTickShown_; }
     int GetSelectedHeadingTick() const { return selectedTick_; }
 
+    // Everything a frame draws from the radio height (metres), its status
+    // aside: the ground line's offset, the heights the chevrons and the
+    // figure's colour are tested against, and the figure. Two heights with
+    // the same key draw the same ball; no padding, compared byte by byte.
+    struct RadioHeightKey {
+        double groundOffset;
+        std::int32_t shown;
+        std::uint8_t finite, aboveLatch, belowLow, spare;
+    };
+    static RadioHeightKey KeyOf(double radioHeight);
+
     // Half-length of a ladder value in tenths of a ball degree.
     int GetLadderHalfLength(int v) const;
     // Upper bound of the ladder window for a ball pitch, before the +10.
@@ -127,6 +138,10 @@ private:
     void DrawTick(double a, double x, double height);
     // Symbols moving with the horizon.
     void UpdateGroundLine();
+    // The ground line's offset below the horizon for a valid radio height,
+    // and the figure shown for one.
+    static double GroundOffset(double radioHeight);
+    static int ShownRadioHeight(double radioHeight);
     void DrawGroundLine();
     void DrawPitchLimitMarks();
     void DrawPitchLimitMark(double a);

@@ -30,10 +30,31 @@ void ADIBall::SetPitchLimits(double upper, double lower) {
 
 // ---- Ground line ----
 
+double ADIBall::GroundOffset(double radioHeight) {
+    const double g = ::Limit(-22.5, -0.45 * (radioHeight * kFeetPerMetre), 0.0);
+    return g >= -1.0 ? 0.0 : g;
+}
+
+int ADIBall::ShownRadioHeight(double radioHeight) {
+    const double ft = radioHeight * kFeetPerMetre;
+    const double shown = ft > 50.0 ? std::trunc(ft / 10.0) * 10.0 : ft > 10.0 ? std::trunc(ft / 5.0) * 5.0 : ft;
+    return Trunc(shown);
+}
+
+ADIBall::RadioHeightKey ADIBall::KeyOf(double radioHeight) {
+    RadioHeightKey key;
+    std::memset(&key, 0, sizeof key);
+    key.groundOffset = GroundOffset(radioHeight);
+    key.shown = ShownRadioHeight(radioHeight);
+    key.finite = std::isfinite(radioHeight) ? 1 : 0;
+    key.aboveLatch = radioHeight > kLatchHeight ? 1 : 0;
+    key.belowLow = radioHeight < kLowHeight ? 1 : 0;
+    return key;
+}
+
 void ADIBall::UpdateGroundLine() {
     if (in_.radioNotFailed) {
-        double g = ::Limit(-22.5, -0.45 * (in_.radioHeight * kFeetPerMetre), 0.0);
-        if (g >= -1.0) g = 0.0;
+        const double g = GroundOffset(in_.radioHeight);
         groundOffset_ = g;
         lowerCapOn_ = g < -22.0;
     } else {
@@ -188,9 +209,7 @@ void ADIBall::DrawRadioHeight() {
     if (failed) {
         FormatText(radioText_, sizeof radioText_, "%s", "RA");
     } else {
-        const double ft = height * kFeetPerMetre;
-        const double shown = ft > 50.0 ? std::trunc(ft / 10.0) * 10.0 : ft > 10.0 ? std::trunc(ft / 5.0) * 5.0 : ft;
-        FormatText(radioText_, sizeof radioText_, "% 4d", Trunc(shown));
+        FormatText(radioText_, sizeof radioText_, "% 4d", ShownRadioHeight(height));
     }
     const double D = radius_ * std::sin(53.0 * kRadiansPerDegree);
     const int f = radioHeight_;

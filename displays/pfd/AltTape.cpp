@@ -304,11 +304,23 @@ void AltTape::DrawTens(double altitude) {
     display_->BlitScrolled(altitude, strip, offset);
 }
 
+int AltTape::RibbonTop(double altitude, const DuValue& radioAltitude) const {
+    if (radioAltitude.status != 1) return kNoRibbon;
+    const double feet = radioAltitude.value * kFeetPerMetre;
+    if (!(feet >= -20.0 && feet < 500.0)) return kNoRibbon;
+    return LimitInt(rect_.top, WindowY(altitude, altitude - feet), rect_.bottom);
+}
+
+int AltTape::RibbonTop(const PfdDuRecord& record) const {
+    // The altitude as Draw takes it; without a valid one no ribbon is drawn.
+    const double metres = record.altitude.value;
+    if (record.altitude.status != 1 || !std::isfinite(metres)) return kNoRibbon;
+    return RibbonTop(::Limit(kLowest, metres * kFeetPerMetre, kHighest), record.radioAltitude);
+}
+
 void AltTape::DrawRadioAltitudeRibbon(double altitude) {
-    if (radioAltitude_.status != 1) return;
-    const double feet = radioAltitude_.value * kFeetPerMetre;
-    if (!(feet >= -20.0 && feet < 500.0)) return;
-    const int y = LimitInt(rect_.top, WindowY(altitude, altitude - feet), rect_.bottom);
+    const int y = RibbonTop(altitude, radioAltitude_);
+    if (y == kNoRibbon) return;
     display_->DrawFilledRectangle(draw::Rect{rect_.right, y, Sum(rect_.right, ScaleLength(10)), rect_.bottom}, Red);
 }
 

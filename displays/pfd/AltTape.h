@@ -37,6 +37,10 @@ public:
 
     // y of a value in the altitude window for an altitude (feet).
     int WindowY(double altitude, double value) const;
+    // Where the red radio-altitude ribbon begins for the record, or kNoRibbon:
+    // all a frame draws from the radio altitude's value.
+    static constexpr int kNoRibbon = -2147483647 - 1;
+    int RibbonTop(const PfdDuRecord& record) const;
 
     int GetFrameCounter() const { return frameCounter_; }
     bool IsStd() const { return std_; }
@@ -66,6 +70,7 @@ private:
     void DrawDrums(double altitude);
     void DrawTens(double altitude);
     void DrawRadioAltitudeRibbon(double altitude);
+    int RibbonTop(double altitude, const DuValue& radioAltitude) const;
     void DrawWindowOutline();
     void DrawWindowOutlineAt(int width, int dx, int dy);
     void DrawNegative();

@@ -1,6 +1,7 @@
 #include "Pfd.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "BaseDisplay.h"
 #include "Clock.h"
@@ -123,6 +124,15 @@ void Pfd::SkipFrame(bool powered, const PfdDuRecord& record) {
     if (!initialised_ || !display_ || !powered) return;
     speedTape_.SkipFrame(record);
     altitudeTape_.SkipFrame();
+}
+
+Pfd::RadioAltitudeKey Pfd::GetRadioAltitudeKey(const PfdDuRecord& record) const {
+    RadioAltitudeKey key;
+    std::memset(&key, 0, sizeof key);
+    // As Adi::DrawBallLayer hands it on.
+    key.ball = ADIBall::KeyOf(record.radioAltitude.value);
+    key.ribbonTop = altitudeTape_.RibbonTop(record);
+    return key;
 }
 
 void Pfd::DrawPicture(const PfdDuRecord& r, const PfdBusRecord& bus) {

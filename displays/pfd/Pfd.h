@@ -38,6 +38,16 @@ public:
     bool IsSteady(bool powered, const PfdDuRecord& record) const;
     // A frame left undrawn: what moves by the frame moves on as in a drawn one.
     void SkipFrame(bool powered, const PfdDuRecord& record);
+    // What a frame draws from the radio altitude's value, the rest of the
+    // record as it is: a frame from a record whose value differs only below
+    // this draws the same picture (the value wanders in its last bits at the
+    // gate). No padding, compared byte by byte.
+    struct RadioAltitudeKey {
+        ADIBall::RadioHeightKey ball;
+        std::int32_t ribbonTop;
+        std::int32_t spare;
+    };
+    RadioAltitudeKey GetRadioAltitudeKey(const PfdDuRecord& record) const;
     void SetNarrowBody() { narrowBodyPresentation_ = true; }
     void SetAltitudeTapeBitmapIds(int first, int second);
     void RegisterIdents();

@@ -498,19 +498,25 @@ void DisplayManager::NoteShown(int id, const void* inputs, std::size_t size, boo
     s.stamp = draw::Picture::Stamp();
 }
 
-void DisplayManager::PfdInputs(int side, unsigned char (&inputs)[kPfdInputBytes]) const {
+void DisplayManager::PfdInputs(int side, const Pfd& head, unsigned char (&inputs)[kPfdInputBytes]) const {
+    static_assert(sizeof(Pfd::RadioAltitudeKey) == kPfdRadioKeyBytes);
     const auto* bytes = static_cast<const unsigned char*>(block_);
     std::memcpy(inputs, bytes + DuRecord::PfdOffset(side), sizeof(PfdDuRecord));
     std::memcpy(inputs + sizeof(PfdDuRecord), bytes + DuRecord::PfdBusOffset(side), sizeof(PfdBusRecord));
-    inputs[kPfdInputBytes - 2] = bytes[GenericBlock::kHalfSecondFlasher];
-    inputs[kPfdInputBytes - 1] = bytes[GenericBlock::kOneSecondFlasher];
+    unsigned char* at = inputs + sizeof(PfdDuRecord) + sizeof(PfdBusRecord);
+    *at++ = bytes[GenericBlock::kHalfSecondFlasher];
+    *at++ = bytes[GenericBlock::kOneSecondFlasher];
+    const Pfd::RadioAltitudeKey key =
+        head.GetRadioAltitudeKey(DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(side)));
+    std::memcpy(at, &key, sizeof key);
+    std::memset(inputs + offsetof(PfdDuRecord, radioAltitude) + offsetof(DuValue, value), 0, sizeof(float));
 }
 
 void DisplayManager::DrawPfdHead(int du, int side, Pfd& head, bool powered, const draw::Canvas* target) {
     const PfdDuRecord record = DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(side));
     ShownPfd& shown = shownPfd_[du];
     unsigned char inputs[kPfdInputBytes];
-    PfdInputs(side, inputs);
+    PfdInputs(side, head, inputs);
     const draw::Picture* picture = target ? target->GetPicture() : nullptr;
     const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
     const bool same = SameAsLast(shown, picture, head, inputs) && shown.powered == powered;
@@ -536,13 +542,38 @@ void DisplayManager::NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) 
         at += size;
     };
     take(DuRecord::NdOffset(side), sizeof(NdDuRecord));
+    unsigned char* const aux[2] = {at, at + sizeof(NdAuxDuRecord)};
     take(DuRecord::NdAuxOffset(0), 2 * sizeof(NdAuxDuRecord));
     take(FmsNdBlock::kOffset, FmsNdBlock::kEnd - FmsNdBlock::kOffset);
     take(GenericBlock::kHalfSecondFlasher, 1);
     take(GenericBlock::kOneSecondFlasher, 1);
     take(GenericBlock::kSimTimeArea, GenericBlock::kSimTimeAreaEnd - GenericBlock::kSimTimeArea);
-    const std::uint32_t trafficSets = DisplayBaseHsi::GetTrafficSets();
+    // The speed is read by the terrain picture alone, and a unit showing it
+    // is drawn every frame.
+    for (unsigned char* record : aux) std::memset(record + offsetof(NdAuxDuRecord, speed20), 0, sizeof(float));
+    // The traffic an ND draws is the last set taken (GetTraffic); the slot
+    // being taken, and so the count of sets, shows in the reception row alone
+    // (TCAS option byte 2, the record's tcas54), which a drawn frame also
+    // counts the slots for while it is hidden: that the skipped frame counts
+    // as well (NavDisplay::SkipFrame). Nothing else reads the transfer.
+    static_assert(kIntruderTransfer + 16 == DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, intruderIndex) &&
+                  kIntruderTransfer + 20 == DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, intruder) &&
+                  sizeof(NdTrafficRecord) == sizeof(NdAuxDuRecord::intruder));
+    const bool receptionRow = aux[0][offsetof(NdAuxDuRecord, tcas54)] || aux[1][offsetof(NdAuxDuRecord, tcas54)];
+    std::uint32_t trafficSets = DisplayBaseHsi::GetTrafficSets();
+    if (!receptionRow) {
+        for (unsigned char* record : aux)
+            std::memset(record + offsetof(NdAuxDuRecord, intruderIndex), 0,
+                        offsetof(NdAuxDuRecord, intruder) + sizeof(NdAuxDuRecord::intruder) -
+                            offsetof(NdAuxDuRecord, intruderIndex));
+        trafficSets = 0;
+    }
     std::memcpy(at, &trafficSets, sizeof trafficSets);
+    at += sizeof trafficSets;
+    for (int slot = 0; slot < DisplayBaseHsi::kTrafficSlots; ++slot) {
+        std::memcpy(at, DisplayBaseHsi::GetTraffic(slot).bytes, sizeof(NdTrafficRecord));
+        at += sizeof(NdTrafficRecord);
+    }
 }
 
 void DisplayManager::DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas* target) {
@@ -556,8 +587,10 @@ void DisplayManager::DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas
         GetField<std::uint8_t>(block_, DuRecord::NdAuxOffset(side) + offsetof(NdAuxDuRecord, terrainShown)) != 0;
     const bool same = SameAsLast(shown, picture, head, inputs);
     if (skipUnchanged_ && !terrain && same && shown.settled && head.IsSteady() &&
-        picture->UnwrittenSince(shown.stamp, draw::Rect{r.left, r.top, r.right, r.bottom}))
+        picture->UnwrittenSince(shown.stamp, draw::Rect{r.left, r.top, r.right, r.bottom})) {
+        head.SkipFrame();
         return;
+    }
     head.Draw(true, record, target);
     NoteDrawn(shown, same, picture, head, inputs);
 }

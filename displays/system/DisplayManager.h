@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "DisplayBaseHsi.h"
 #include "DuRecord.h"
 #include "EwdLineArea.h"
 #include "FmsNdBlock.h"
@@ -135,7 +136,10 @@ private:
     // moves on as in a drawn frame, and the unit is neither written nor marked.
     // (Two frames: some parts draw with a value their last frame left, as
     // the attitude ball's pitch ladder with the last ground angle.)
-    static constexpr std::size_t kPfdInputBytes = sizeof(PfdDuRecord) + sizeof(PfdBusRecord) + 2;
+    // The radio altitude's value is compared as what the head draws from it
+    // (Pfd::RadioAltitudeKey), not as its bits.
+    static constexpr std::size_t kPfdRadioKeyBytes = 24;
+    static constexpr std::size_t kPfdInputBytes = sizeof(PfdDuRecord) + sizeof(PfdBusRecord) + 2 + kPfdRadioKeyBytes;
     // What a unit last drew of a head: on which picture (null while the unit
     // shows anything else), whether its last two frames drew from the same
     // inputs, the head, the picture's write stamp after the draw, the inputs.
@@ -151,16 +155,22 @@ private:
         bool powered = false;
     };
     void DrawPfdHead(int du, int side, Pfd& head, bool powered, const draw::Canvas* target);
-    void PfdInputs(int side, unsigned char (&inputs)[kPfdInputBytes]) const;
+    void PfdInputs(int side, const Pfd& head, unsigned char (&inputs)[kPfdInputBytes]) const;
     // The same for an ND head (on an ND unit, or a PFD unit showing the ND),
     // from what the ND reads: its record, both auxiliary records (with the
     // intruder record the traffic comes from), the flight management's ND
-    // area, the flashers and the simulated time, and the count of traffic
-    // sets taken; never while the unit shows the terrain picture, which
-    // reveals itself over the frames from a block of its own.
+    // area, the flashers and the simulated time, the count of traffic sets
+    // taken and the traffic of the last set; never while the unit shows the
+    // terrain picture, which reveals itself over the frames from a block of
+    // its own. Two parts of the auxiliary records that change at the gate
+    // are left out where no ND draws from them: the speed, which only the
+    // terrain picture reads, and, while neither record asks for the TCAS
+    // reception row, the intruder transfer and the set count, of which the
+    // ND draws only the traffic of the last set.
+    static constexpr std::size_t kNdTrafficBytes = DisplayBaseHsi::kTrafficSlots * sizeof(NdTrafficRecord);
     static constexpr std::size_t kNdInputBytes =
         sizeof(NdDuRecord) + 2 * sizeof(NdAuxDuRecord) + (FmsNdBlock::kEnd - FmsNdBlock::kOffset) + 2 +
-        (GenericBlock::kSimTimeAreaEnd - GenericBlock::kSimTimeArea) + sizeof(std::uint32_t);
+        (GenericBlock::kSimTimeAreaEnd - GenericBlock::kSimTimeArea) + sizeof(std::uint32_t) + kNdTrafficBytes;
     using ShownNd = ShownHead<NavDisplay, kNdInputBytes>;
     void DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas* target);
     void NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) const;

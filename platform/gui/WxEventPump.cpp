@@ -30,12 +30,18 @@ void WxEventPump::SetAfterFrame(void (*work)(void*), void* context) {
 }
 
 bool WxEventPump::Pending() {
+    found_ = Found::kUnknown;
     if (afterFrameAsked_ && afterFrame_) return true;
     wxEventLoopBase* loop = Loop();
     if (!loop) return false;
-    if (loop->Pending()) return true;
+    if (loop->Pending()) {
+        found_ = Found::kToolkit;
+        return true;
+    }
     // Events queued inside wx (CallAfter, QueueEvent) wait for an idle pass.
-    return wxTheApp && wxTheApp->HasPendingEvents();
+    if (!wxTheApp || !wxTheApp->HasPendingEvents()) return false;
+    found_ = Found::kQueued;
+    return true;
 }
 
 bool WxEventPump::WaitForMessage(double seconds) {
@@ -52,6 +58,10 @@ bool WxEventPump::WaitForMessage(double seconds) {
 }
 
 void WxEventPump::Dispatch() {
+    // Straight after a Pending that found it, what it found is dispatched
+    // without looking again.
+    const Found found = found_;
+    found_ = Found::kUnknown;
     if (afterFrameAsked_ && afterFrame_) {
         afterFrameAsked_ = false;
         afterFrame_(afterFrameContext_);
@@ -59,7 +69,7 @@ void WxEventPump::Dispatch() {
     }
     wxEventLoopBase* loop = Loop();
     if (!loop) return;
-    if (loop->Pending()) {
+    if (found == Found::kToolkit || (found == Found::kUnknown && loop->Pending())) {
         if (loop == ownLoop_.get()) {
             // A loop dispatches only while it is the active one.
             wxEventLoopActivator activate(ownLoop_.get());

@@ -36,6 +36,11 @@ private:
     void (*afterFrame_)(void*) = nullptr;
     void* afterFrameContext_ = nullptr;
     bool afterFrameAsked_ = false;
+    // What the last Pending found, for the Dispatch that follows it: the
+    // toolkit's look at its sources costs a look at the display connection
+    // (tens of microseconds), and each message was looked for twice.
+    enum class Found { kUnknown, kToolkit, kQueued };
+    Found found_ = Found::kUnknown;
 
     std::unique_ptr<wxEventLoopBase> ownLoop_;
 };

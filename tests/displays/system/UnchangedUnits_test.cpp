@@ -16,11 +16,13 @@
 #include "BaseDisplay.h"
 #include "BlockField.h"
 #include "Canvas.h"
+#include "DisplayBaseHsi.h"
 #include "DisplayManager.h"
 #include "DuRecord.h"
 #include "EwdLineArea.h"
 #include "GenericBlockMap.h"
 #include "HydSdRecord.h"
+#include "NavDisplay.h"
 #include "Picture.h"
 #include "SdHydFields.h"
 #include "SdPageData.h"
@@ -159,9 +161,35 @@ struct UnchangedUnits : ::testing::Test {
         std::memcpy(block.data() + area + offsetof(EwdLineArea, lines) + sizeof record * static_cast<std::size_t>(line),
                     &record, sizeof record);
     }
+    // At the gate: the radio altitude and the auxiliary records' speed
+    // wander in their last bits, and the intruder transfer runs through its
+    // slots with the TCAS traffic shown, the same intruder in slot 1 every
+    // round (its set is taken in the warm flights first).
+    void Gate(int f) {
+        for (PfdDuRecord& r : pfd) r.radioAltitude.value = -0.118f + 1e-5f * static_cast<float>(f % 3);
+        const int slot = (f / 2) % DisplayBaseHsi::kTrafficSlots;
+        for (int side = 0; side < 2; ++side) {
+            const std::size_t aux = DuRecord::NdAuxOffset(side);
+            SetField<float>(block.data(), aux + offsetof(NdAuxDuRecord, speed20), 90.0f + 1e-4f * static_cast<float>(f));
+            block[aux + offsetof(NdAuxDuRecord, tcas55)] = 1;
+            SetField<std::int32_t>(block.data(), aux + offsetof(NdAuxDuRecord, intruderIndex), slot);
+            unsigned char* intruder = block.data() + aux + offsetof(NdAuxDuRecord, intruder);
+            std::memset(intruder, 0, sizeof(NdAuxDuRecord::intruder));
+            if (slot == 1) {
+                intruder[0] = 1;
+                SetField<float>(intruder, 24, 0.05f);
+                SetField<float>(intruder, 28, 0.08f);
+                SetField<float>(intruder, 32, 0.06f);
+                SetField<float>(intruder, 36, 0.09f);
+            }
+        }
+    }
     // Frame f of the script.
     void Script(int f) {
+        Gate(f);
         for (PfdDuRecord& r : pfd) {
+            // The radio altitude climbs through the ribbon's pixels and the figure's steps.
+            if (f >= 60 && f < 90) r.radioAltitude.value = 0.05f * static_cast<float>(f - 60);
             if (f >= 20 && f < 45) r.airspeed.value += 1.5f;  // the take-off roll
             if (f >= 40 && f < 50) r.pitch.value += 1.0f;
             if (f == 45) r.ground = 0;  // then held: the flight timer runs past its marks
@@ -243,14 +271,16 @@ TEST_F(UnchangedUnits, SkippingShowsThePicturesOfDrawingEveryUnit) {
         pfd[1] = startPfd[1];
     }
     Deck skipping(block.data(), true), drawing(block.data(), false);
-    int leftAsItWas = 0;  // frames the captain's PFD was not written
+    int leftAsItWas = 0, ndLeftAsItWas = 0;  // frames the captain's PFD was not written, ND not drawn
     for (int f = 0; f < kFrames; ++f) {
         Script(f);
         const std::uint64_t before = draw::Picture::Stamp();
         // The data screen writes into the block as it draws: each deck paints from the same bytes.
         const std::vector<unsigned char> frame = block;
+        const int ndFrames = skipping.manager.GetNavDisplay(0).GetDrawnFrames();
         skipping.Paint();
         leftAsItWas += skipping.Unwritten(0, before) ? 1 : 0;
+        ndLeftAsItWas += skipping.manager.GetNavDisplay(0).GetDrawnFrames() == ndFrames ? 1 : 0;
         block = frame;
         drawing.Paint();
         // The units each frame, and the whole pictures every 30 frames.
@@ -264,6 +294,7 @@ TEST_F(UnchangedUnits, SkippingShowsThePicturesOfDrawingEveryUnit) {
     shapes.SetCapacity(shapeRoom);
     glyphs.SetCapacity(glyphRoom);
     EXPECT_GT(leftAsItWas, kFrames / 2);
+    EXPECT_GT(ndLeftAsItWas, kFrames / 2);
 }
 
 // Nothing changes: once the units have settled ("MODE CHANGE" has gone from
@@ -340,4 +371,36 @@ TEST_F(UnchangedUnits, AFrozenCockpitWritesAndMarksNothingAndOneFieldItsUnit) {
             EXPECT_FALSE(deck.Damaged(id)) << what << ", unit " << id;
         }
     }
+}
+
+// The TCAS reception row, off while the transfer runs through its slots and
+// the ND is left undrawn, then asked for: it shows the slots received since
+// the last round began, as on an ND drawn every frame.
+TEST_F(UnchangedUnits, TheReceptionRowCountsTheSlotsOfFramesLeftUndrawn) {
+    constexpr int kFrames = 2 * 9 * 3 + 11;  // the last round at its slot 5
+    // ROSE NAV: the row lies inside the unit.
+    block[DuRecord::NdOffset(0) + offsetof(NdDuRecord, header) + offsetof(DuHeader, page)] = 4;
+    const std::vector<unsigned char> start = block;
+    std::vector<std::uint32_t> shown[2];
+    int drawn[2] = {};
+    // A drawing run first: the traffic taken is shared, and each run then starts from the same.
+    for (const int run : {-1, 0, 1}) {
+        block = start;
+        Deck deck(block.data(), run == 0);
+        const int before = deck.manager.GetNavDisplay(0).GetDrawnFrames();
+        for (int f = 0; f < kFrames; ++f) {
+            Gate(f);
+            WritePfds();
+            if (f == kFrames - 1) block[DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, tcas54)] = 1;
+            deck.Paint();
+        }
+        if (run < 0) continue;
+        drawn[run] = deck.manager.GetNavDisplay(0).GetDrawnFrames() - before;
+        const DisplayManager::DisplayLayoutRecord& r = deck.manager.GetLayout(2);
+        for (int y = r.top; y < r.bottom; ++y)
+            shown[run].insert(shown[run].end(), deck.picture.Row(y) + r.left, deck.picture.Row(y) + r.right);
+    }
+    EXPECT_LT(drawn[0], kFrames / 2) << "the ND was left undrawn";
+    EXPECT_EQ(drawn[1], kFrames);
+    EXPECT_TRUE(shown[0] == shown[1]);
 }
