@@ -11,11 +11,14 @@
 #include "BlockField.h"
 #include "DuRecord.h"
 #include "FiniteField.h"
+#include "FlightControlFields.h"
+#include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
+#include "NavRadioArea.h"
 #include "StateWords.h"
 #include "TerrainOut.h"
 
@@ -29,6 +32,58 @@ constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
 constexpr std::size_t kSimState = StateWords::kOffset + offsetof(StateWords, simState);
 constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
 constexpr std::size_t kSlatFlapCode = DuRecord::kEwdFlapConfig;
+// The flight management's outputs and targets.
+constexpr std::size_t kFmsDirectToUpdate = fms_output_layout::At(offsetof(FmsOutputArea, directToUpdate));
+constexpr std::size_t kFmsDescentPath = fms_output_layout::At(offsetof(FmsOutputArea, descentPath));
+constexpr std::size_t kFmsIlsIntercept = fms_output_layout::At(offsetof(FmsOutputArea, ilsIntercept));
+constexpr std::size_t kFmsApproachActive = fms_output_layout::At(offsetof(FmsOutputArea, approachActive));
+constexpr std::size_t kFmsFromIsIntercept = fms_output_layout::At(offsetof(FmsOutputArea, fromIsIntercept));
+constexpr std::size_t kFmsV2 = fms_output_layout::At(offsetof(FmsOutputArea, v2));
+constexpr std::size_t kNavValid = fms_target_layout::At(offsetof(FmsTargetBlock, navValid));
+constexpr std::size_t kTargetAltitude = fms_target_layout::At(offsetof(FmsTargetBlock, targetAltitude));
+constexpr std::size_t kTargetAltitudeValid = fms_target_layout::At(offsetof(FmsTargetBlock, targetAltitudeValid));
+constexpr std::size_t kAccelerationAltitude = fms_target_layout::At(offsetof(FmsTargetBlock, accelerationAltitude));
+constexpr std::size_t kTodSequenced =
+    fms_target_layout::At(offsetof(FmsTargetBlock, pulses)) + FmsTargetBlock::kTodSequenced;
+constexpr std::size_t kFlightModeMessage = fms_target_layout::At(offsetof(FmsTargetBlock, flightModeMessage));
+constexpr std::size_t kApproachType = fms_target_layout::At(offsetof(FmsTargetBlock, approachType));
+// The master PRIM's outputs and the engagement prerequisites of the flight controls.
+constexpr std::size_t kAlphaFloor = flight_control_fields::kAlphaFloor;
+constexpr std::size_t kAboveMaxSpeed = flight_control_fields::kAboveMaxSpeed;
+constexpr std::size_t kMasterIsPrim = flight_control_fields::kMasterIsPrim;
+constexpr std::size_t kElevatorAvailable = flight_control_fields::kElevatorAvailable;
+constexpr std::size_t kAileronAvailable = flight_control_fields::kAileronAvailable;
+constexpr std::size_t kAttitudeProtectionLost = flight_control_fields::kAttitudeProtectionLost;
+constexpr std::size_t kAutopilotInhibit = flight_control_fields::kAutopilotInhibit;
+// The speed envelope of the PFD records: the maximum speed with its use flag, the minimum speed.
+constexpr std::size_t PfdField(int side, std::size_t member) { return DuRecord::PfdOffset(side) + member; }
+constexpr std::size_t kMaxSpeed[2] = {PfdField(0, offsetof(PfdDuRecord, maxSpeed.value)),
+                                      PfdField(1, offsetof(PfdDuRecord, maxSpeed.value))};
+constexpr std::size_t kMaxSpeedUsed[2] = {PfdField(0, offsetof(PfdDuRecord, maxSpeed.status)),
+                                          PfdField(1, offsetof(PfdDuRecord, maxSpeed.status))};
+constexpr std::size_t kMinSpeed[2] = {PfdField(0, offsetof(PfdDuRecord, lowestSelectableSpeed)),
+                                      PfdField(1, offsetof(PfdDuRecord, lowestSelectableSpeed))};
+// The FCU panel's buttons and knob actions, the EFIS switching panel's IR and ADR selectors.
+constexpr std::size_t kAp1Button = offsetof(FcuPanelOutputs, ap1Button);
+constexpr std::size_t kAp2Button = offsetof(FcuPanelOutputs, ap2Button);
+constexpr std::size_t kAltButton = offsetof(FcuPanelOutputs, altButton);
+constexpr std::size_t kAltKnobAction = offsetof(FcuPanelOutputs, altKnobAction);
+constexpr std::size_t kHdgKnobAction = offsetof(FcuPanelOutputs, hdgKnobAction);
+constexpr std::size_t kVsKnobAction = offsetof(FcuPanelOutputs, vsKnobAction);
+constexpr std::size_t kSpdKnobAction = offsetof(FcuPanelOutputs, spdKnobAction);
+constexpr std::size_t kIrSelector = offsetof(EfisSwitchOutputs, selector[0]);
+constexpr std::size_t kAdrSelector = offsetof(EfisSwitchOutputs, selector[1]);
+// The ILS area of the navigation radios.
+constexpr std::size_t IlsField(std::size_t member) {
+    return nav_radio_layout::At(offsetof(NavRadioArea, ils)) + member;
+}
+constexpr std::size_t kIlsDistance = IlsField(offsetof(IlsAreaRecord, distance));
+constexpr std::size_t kIlsLocDeviation = IlsField(offsetof(IlsAreaRecord, localiserDeviation));
+constexpr std::size_t kIlsGsDeviation = IlsField(offsetof(IlsAreaRecord, glideSlopeDeviation));
+constexpr std::size_t kIlsCourse = IlsField(offsetof(IlsAreaRecord, selectedCourseValue));
+constexpr std::size_t kIlsLocValid = IlsField(offsetof(IlsAreaRecord, validCopy));
+constexpr std::size_t kIlsGsValid = kIlsLocValid + 1;
+constexpr std::size_t kLocaliserDistance = NavRadioArea::kLocaliserDistance;
 // Radio beam data beyond this size are no readings.
 constexpr double kBeamDataLimit = 1.0e7;
 }  // namespace
@@ -75,7 +130,7 @@ void ApInterface::ReadInputs() {
     if (!data_ || !block_ || !fitBound_ || !bus1_) return;
     ApChannelData& d = *data_;
     altitudeManaged_ = d.altitudeManaged = Byte(kAltitudeManaged);
-    const std::int32_t airSelector = GetField<std::int32_t>(block_, switchingPanel_ + 8);
+    const std::int32_t airSelector = GetField<std::int32_t>(block_, switchingPanel_ + kAdrSelector);
     airDataSource_[0] = airSelector == 7 ? 2 : 0;
     airDataSource_[1] = airSelector == 1 ? 2 : 1;
     ReadFcu();
@@ -99,16 +154,16 @@ void ApInterface::ReadFcu() {
     d.fcuFpa = GetFiniteField<double>(block_, kFlightPathAngleTarget, d.fcuFpa);
     d.speedTargetValid = Byte(kSpeedTargetValid);
     for (int i = 0; i < 4; ++i) d.fcuKnobFlags[i] = Byte(kKnobTurning + i);
-    d.ap1Pushbutton = Byte(fcuPanel_ + 5);
-    d.ap2Pushbutton = Byte(fcuPanel_ + 6);
+    d.ap1Pushbutton = Byte(fcuPanel_ + kAp1Button);
+    d.ap2Pushbutton = Byte(fcuPanel_ + kAp2Button);
 }
 
 void ApInterface::ReadKnobEvents() {
     ApChannelData& d = *data_;
-    const std::uint8_t vs = GetField<std::uint8_t>(block_, fcuPanel_ + 16);
-    const std::uint8_t alt = GetField<std::uint8_t>(block_, fcuPanel_ + 14);
-    const std::uint8_t hdg = GetField<std::uint8_t>(block_, fcuPanel_ + 15);
-    const std::uint8_t spd = GetField<std::uint8_t>(block_, fcuPanel_ + 17);
+    const std::uint8_t vs = GetField<std::uint8_t>(block_, fcuPanel_ + kVsKnobAction);
+    const std::uint8_t alt = GetField<std::uint8_t>(block_, fcuPanel_ + kAltKnobAction);
+    const std::uint8_t hdg = GetField<std::uint8_t>(block_, fcuPanel_ + kHdgKnobAction);
+    const std::uint8_t spd = GetField<std::uint8_t>(block_, fcuPanel_ + kSpdKnobAction);
     auto rise = [this](int e, bool value) {
         edges_[e].SetBool(value);
         return edges_[e].Rising();
@@ -121,22 +176,22 @@ void ApInterface::ReadKnobEvents() {
     d.hdgKnobPulled = rise(kHdgPull, hdg == 2);
     d.spdKnobPulled = rise(kSpdPull, spd == 2);
     // Flight-management navigation request and the ground arming pulses.
-    const bool navRequest = Byte(51026) && !(d.lateralMode == lateral_mode::kLoc && d.radioAltitudeValid &&
+    const bool navRequest = Byte(kFmsDirectToUpdate) && !(d.lateralMode == lateral_mode::kLoc && d.radioAltitudeValid &&
                                               d.radioAltitude < 213.36);
     const bool navRise = rise(kNavRequest, navRequest);
     const bool fdOn = Byte(kFdEngaged) || Byte(kFdEngaged + 1);
     const int lm = d.lateralMode;
-    const bool navCondition = d.onGround && Byte(95284) && (lm == 0 || lm == 10 || lm == 11) && fdOn;
+    const bool navCondition = d.onGround && Byte(kNavValid) && (lm == 0 || lm == 10 || lm == 11) && fdOn;
     if (navCondition && !navPulseLatch_) {
         navPulse_ = 5;
         navPulseLatch_ = 1;
     } else if (!navCondition) {
         navPulseLatch_ = 0;
     }
-    const double fmsAltitude = GetFiniteField<float>(block_, 95392, -1.0f);
+    const double fmsAltitude = GetFiniteField<float>(block_, kAccelerationAltitude, -1.0f);
     const double fcuFeetAltitude = GetFiniteField<double>(block_, kAltitudeTarget) * 100.0 * kFoot;
     bool climbCondition = d.onGround && fdOn && fmsAltitude >= 0.0 && fmsAltitude <= fcuFeetAltitude;
-    if (climbCondition && Byte(95299)) climbCondition = fmsAltitude <= FmsAltitudeA();
+    if (climbCondition && Byte(kTargetAltitudeValid)) climbCondition = fmsAltitude <= FmsAltitudeA();
     if (climbCondition && !climbPulseLatch_) {
         climbPulse_ = 5;
         climbPulseLatch_ = 1;
@@ -165,7 +220,7 @@ void ApInterface::ReadKnobEvents() {
     if (d.vsPullHold < -1000000) d.vsPullHold = -1;
 }
 
-double ApInterface::FmsAltitudeA() const { return GetField<std::uint16_t>(block_, 95296) * 100.0 * kFoot; }
+double ApInterface::FmsAltitudeA() const { return GetField<std::uint16_t>(block_, kTargetAltitude) * 100.0 * kFoot; }
 
 void ApInterface::ReadHeadingWindow() {
     ApChannelData& d = *data_;
@@ -226,7 +281,7 @@ void ApInterface::ReadHeadingWindow() {
 
 void ApInterface::ReadExpedite() {
     ApChannelData& d = *data_;
-    const bool button = Byte(fcuPanel_ + 13);
+    const bool button = Byte(fcuPanel_ + kAltButton);
     if (!d.narrowBody) {
         d.altHoldButton = button;
         return;
@@ -279,7 +334,7 @@ void ApInterface::ReadSensors() {
     d.angleOfAttackValid = Read(bus1_.get(), 14, d.angleOfAttack);
     d.flightPathAngleValid = Read(bus1_.get(), 15, d.flightPathAngle);
     // Heading and track from the selected inertial source.
-    const std::int32_t attSelector = GetField<std::int32_t>(block_, switchingPanel_ + 4);
+    const std::int32_t attSelector = GetField<std::int32_t>(block_, switchingPanel_ + kIrSelector);
     int irLri = 4, irSlot = 0;
     if (attSelector == 0) {
         irLri = side_ == 0 ? 4 : 5;
@@ -333,32 +388,35 @@ void ApInterface::ReadOthers() {
     d.fmsCourse = course ? v : 0.0;
     d.fmsLateralValid = deviation && course;
     d.fmgsPhase4 = GetField<std::int32_t>(block_, kFmPhase) == 4;
-    d.fmsFlag51030 = Byte(51030);
+    d.fmsFlag51030 = Byte(kFmsDescentPath);
     d.fmsDescentPath = Byte(fms_target_layout::At(offsetof(FmsTargetBlock, descentPathVerticalSpeed)));
     d.fmsDescentPathVs = GetField<std::int16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, targetVerticalSpeed))) *
                          100.0 * kFoot / 60.0;
-    d.fmsFlag51031Clear = !Byte(51031);
-    d.fmsFlag51032 = Byte(51032);
-    d.finalApproachAvailable = Byte(51033) && Byte(51032);
-    d.fmsFlag95362 = Byte(95362);
-    d.fmaMessageCode = GetField<std::int32_t>(block_, 95500);
-    d.approachType = GetField<std::int32_t>(block_, 95552);
+    d.fmsFlag51031Clear = !Byte(kFmsIlsIntercept);
+    d.fmsFlag51032 = Byte(kFmsApproachActive);
+    d.finalApproachAvailable = Byte(kFmsFromIsIntercept) && Byte(kFmsApproachActive);
+    d.fmsFlag95362 = Byte(kTodSequenced);
+    d.fmaMessageCode = GetField<std::int32_t>(block_, kFlightModeMessage);
+    d.approachType = GetField<std::int32_t>(block_, kApproachType);
     d.apPitchSyncValid = Read(bus4_.get(), 35, d.apPitchSync);
     d.apRollSyncValid = Read(bus4_.get(), 36, d.apRollSync);
-    d.alphaFloor = Byte(44433);
-    d.vmoExceeded = Byte(44434);
+    d.alphaFloor = Byte(kAlphaFloor);
+    d.vmoExceeded = Byte(kAboveMaxSpeed);
     d.bankOver45 = d.rollValid && std::fabs(d.roll) > 45.0;
-    d.lossOfPrims = !Byte(44450);
+    d.lossOfPrims = !Byte(kMasterIsPrim);
     // Speed envelope; speeds outside 0..1000 m/s count as not given.
     auto speed = [this](std::size_t offset) {
         const float s = GetField<float>(block_, offset);
         return std::isfinite(s) && s > 0.0f && s < 1000.0f ? static_cast<double>(s) : -1.0;
     };
-    if (GetField<std::int32_t>(block_, 89424) == 1 && speed(89420) > 0.0) d.maxSpeed = speed(89420);
-    else if (GetField<std::int32_t>(block_, 89696) == 1 && speed(89692) > 0.0) d.maxSpeed = speed(89692);
-    else d.maxSpeed = defaultMaxSpeed_;
-    if (speed(89428) > 0.0) d.minSpeed = speed(89428);
-    else if (speed(89700) > 0.0) d.minSpeed = speed(89700);
+    if (GetField<std::int32_t>(block_, kMaxSpeedUsed[0]) == 1 && speed(kMaxSpeed[0]) > 0.0)
+        d.maxSpeed = speed(kMaxSpeed[0]);
+    else if (GetField<std::int32_t>(block_, kMaxSpeedUsed[1]) == 1 && speed(kMaxSpeed[1]) > 0.0)
+        d.maxSpeed = speed(kMaxSpeed[1]);
+    else
+        d.maxSpeed = defaultMaxSpeed_;
+    if (speed(kMinSpeed[0]) > 0.0) d.minSpeed = speed(kMinSpeed[0]);
+    else if (speed(kMinSpeed[1]) > 0.0) d.minSpeed = speed(kMinSpeed[1]);
     else d.minSpeed = 51.44456333854638;
     d.mmo = machLimit_;
     d.minMach = Limit(0.4, GetFiniteField<double>(block_, kVlsMach, 0.4), 0.82);
@@ -366,17 +424,18 @@ void ApInterface::ReadOthers() {
     const std::int32_t right = GetField<std::int32_t>(block_, autothrust_fields::LimitDetent(1));
     d.takeoffThrust = left == 4 || left == 5 || right == 4 || right == 5;
     d.togaThrust = left == 5 || right == 5;
-    d.dmeDistance = static_cast<float>(FiniteBelow(GetField<float>(block_, 51500), kBeamDataLimit));
-    d.locDeviation = static_cast<float>(FiniteBelow(GetField<float>(block_, 51504), kBeamDataLimit));
-    d.gsDeviation = static_cast<float>(FiniteBelow(GetField<float>(block_, 51508), kBeamDataLimit));
-    d.ilsCourse = static_cast<float>(FiniteBelow(GetField<float>(block_, 51512), kBeamDataLimit));
-    const double ils = GetFiniteField<double>(block_, 98504);
+    d.dmeDistance = static_cast<float>(FiniteBelow(GetField<float>(block_, kIlsDistance), kBeamDataLimit));
+    d.locDeviation = static_cast<float>(FiniteBelow(GetField<float>(block_, kIlsLocDeviation), kBeamDataLimit));
+    d.gsDeviation = static_cast<float>(FiniteBelow(GetField<float>(block_, kIlsGsDeviation), kBeamDataLimit));
+    d.ilsCourse = static_cast<float>(FiniteBelow(GetField<float>(block_, kIlsCourse), kBeamDataLimit));
+    const double ils = GetFiniteField<double>(block_, kLocaliserDistance);
     d.ilsSignal = static_cast<float>(Limit(0.0, ils, 1.0e7));
     // Beam data that are not numbers make the beams invalid.
-    d.locValid = Byte(51520) && std::isfinite(GetField<float>(block_, 51504)) && std::isfinite(GetField<float>(block_, 51512));
-    d.gsValid = Byte(51521) && std::isfinite(GetField<float>(block_, 51508));
+    d.locValid = Byte(kIlsLocValid) && std::isfinite(GetField<float>(block_, kIlsLocDeviation)) &&
+                 std::isfinite(GetField<float>(block_, kIlsCourse));
+    d.gsValid = Byte(kIlsGsValid) && std::isfinite(GetField<float>(block_, kIlsGsDeviation));
     d.cleanConfig = GetField<std::uint8_t>(block_, kSlatFlapCode) == 1;
-    d.v2Speed = GetFiniteField<double>(block_, 51056);
+    d.v2Speed = GetFiniteField<double>(block_, kFmsV2);
     d.v2Valid = d.v2Speed > 1.0 && d.v2Speed < 200.0;
     if (!GetField<std::uint8_t>(block_, clockInputs_ + offsetof(ClockPanelInputs, trueState)))
         d.navTrack = Normalise180(d.track + GetFiniteField<double>(block_, kMagneticVariation));
@@ -389,8 +448,9 @@ void ApInterface::ReadOthers() {
     d.elevatorPosition = GetFiniteField<double>(block_, GenericBlock::kElevatorPosition);
     d.aileronPosition = GetFiniteField<double>(block_, GenericBlock::kAileronPosition);
     d.rudderPosition = GetFiniteField<double>(block_, GenericBlock::kRudderPosition);
-    if (Byte(d.narrowBody ? 159817 : 159818))
+    if (Byte(d.narrowBody ? kAttitudeProtectionLost : kAutopilotInhibit))
         d.engagePrerequisite = 0;
     else
-        d.engagePrerequisite = (Byte(159811) || Byte(159812)) && (Byte(159813) || Byte(159814));
+        d.engagePrerequisite = (Byte(kElevatorAvailable) || Byte(kElevatorAvailable + 1)) &&
+                               (Byte(kAileronAvailable) || Byte(kAileronAvailable + 1));
 }

@@ -56,8 +56,8 @@ void ApInterface::SetAircraftFit(int fit) {
         if (data_) data_->narrowBody = 0;
     } else {
         interfaceNarrow_ = 1;
-        fcuPanel_ = 169788;
-        switchingPanel_ = 170020;
+        fcuPanel_ = FcuPanelOutputs::kNarrowBodyOffset;
+        switchingPanel_ = EfisSwitchOutputs::kNarrowBodyOffset;
         clockInputs_ = ClockPanelInputs::kNarrowBodyOffset;
         autolandLamp_[0] = 169150;
         autolandLamp_[1] = 169165;

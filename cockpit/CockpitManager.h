@@ -50,6 +50,17 @@
 #include "CommonCockpit.h"
 #include "DrawnSequence.h"
 #include "EnginePanelFields.h"
+#include "AcpInputs.h"
+#include "CNavPanel.h"
+#include "ClockPanelArea.h"
+#include "EcamPanelInputs.h"
+#include "GpwsPanelInputs.h"
+#include "LandingGearPanelArea.h"
+#include "LightSwitchPanelArea.h"
+#include "OverheadEnginePanelAreas.h"
+#include "OverheadPanelAreas.h"
+#include "SmallOverheadPanelAreas.h"
+#include "TcasPanelArea.h"
 
 class BannerLink;
 class BaseDisplay;
@@ -78,11 +89,41 @@ public:
     static constexpr int kPanelCount = 50;
     static constexpr int kLampTestFrames = 100;
     static constexpr int kQueueSize = 16;
+    // The bytes the lamp test sets, in the panels' input areas, in this order:
+    // mostly the panels' reset requests.
     static constexpr std::size_t kLampTestBytes[34] = {
-        96202, 96212, 96228, 96251, 96282, 96309, 96318, 96327, 96336, 96353, 96364, 96375,
-        96386, 96397, 96406, 96419, 96430, 96441, 96526, 96806, 96829, 96851,
+        96202,  // electrical input area +42, past its lamps and lamp test; read by no model
+        LightSwitchInputs::kOffset + offsetof(LightSwitchInputs, resetRequest),
+        96228,  // ADIRU lamp area +15, its ALIGN lamp byte
+        HydPanelInputs::kOffset + offsetof(HydPanelInputs, resetRequest),
+        AirPanelInputs::kOffset + offsetof(AirPanelInputs, resetRequest),
+        FuelPanelInputs::kOffset + offsetof(FuelPanelInputs, resetRequest),
+        FltCtlPanelInputs::kLeftOffset + offsetof(FltCtlPanelInputs, resetRequest),
+        FltCtlPanelInputs::kRightOffset + offsetof(FltCtlPanelInputs, resetRequest),
+        ApuFireInputs::kOffset + offsetof(ApuFireInputs, resetRequest),
+        EngFireInputs::kOffset + offsetof(EngFireInputs, resetRequest),
+        small_panel_areas::kJettisonInput + offsetof(FourKeyPanelInputs, resetRequest),
+        small_panel_areas::kEmerElecInput + offsetof(FourKeyPanelInputs, resetRequest),
+        small_panel_areas::kCargoSmokeInput + offsetof(FourKeyPanelInputs, resetRequest),
+        small_panel_areas::kVentilationInput + offsetof(FourKeyPanelInputs, resetRequest),
+        96406,  // no panel's: two bytes before the manual engine start area
+        ManEngInputs::kOffset + offsetof(ManEngInputs, resetRequest),
+        small_panel_areas::kCargoAirConInput + offsetof(FourKeyPanelInputs, resetRequest),
+        small_panel_areas::kOxygenInput + offsetof(FourKeyPanelInputs, resetRequest),
+        GpwsPanelInputs::kOffset + offsetof(GpwsPanelInputs, pressAll),
+        96806,  // landing-gear input area +46, the undercarriage's gear-up indication byte
+        NavPanelInputs::kOffset + offsetof(NavPanelInputs, resetRequest),
+        NavPanelInputs::kOffset + sizeof(NavPanelInputs) + offsetof(NavPanelInputs, resetRequest),
         glareshield::ResetRequestOffset(0), glareshield::ResetRequestOffset(1),
-        96908, 96574, 96592, 96657, 96721, 96785, 96730, 96738, 96746, 96582};
+        ClockPanelInputs::kOffset + offsetof(ClockPanelInputs, resetRequest),
+        EcamPanelInputs::kOffset + offsetof(EcamPanelInputs, lampTestRequest),
+        96592,         // rudder-trim input area +8, past its text and test byte; read by no model
+        96657, 96721,  // radio management panels' input areas +61, past their test byte; read by no model
+        LndGearInputs::kOffset + offsetof(LndGearInputs, resetRequest),
+        AcpInputs::kOffsets[0] + offsetof(AcpInputs, lampTestRequest),
+        AcpInputs::kOffsets[1] + offsetof(AcpInputs, lampTestRequest),
+        TcasPanelInputs::kOffset + offsetof(TcasPanelInputs, defaults),
+        96582};  // pitch-trim area +6, within the trim position double
     static constexpr std::size_t kMastersOnRequest = engine_panel_fields::kMastersOnRequest;
 
     CockpitManager();

@@ -2,12 +2,16 @@
 
 #include <cstring>
 
+#include "AcpInputs.h"
+#include "AcpOutputs.h"
 #include "BlockField.h"
+#include "EfisSwitchOutputs.h"
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
 #include "NarrowBusTable.h"
 #include "NavRadioArea.h"
 #include "RadioPanelDataArea.h"
+#include "RmpPanelAreas.h"
 #include "RmpPanelArea.h"
 
 namespace {
@@ -20,17 +24,29 @@ struct FitAreas {
     std::size_t amuSupply[2], hfSupply[2];
 };
 constexpr std::size_t Bus(int id) { return ElexBusTableArea::kOffset + sizeof(ElexBusRecord) * static_cast<std::size_t>(id); }
+// What the panels write is the model's input, what they draw its output. The
+// third audio panel's record is read where the MCDU key records begin, not
+// where that panel writes it.
+constexpr std::size_t kThirdAcpRecord = 98016;
+constexpr std::size_t kNarrowAudioSelector = 169756;
 constexpr FitAreas kWideBody = {
-    {97828, 97908, 97372}, {96596, 96660, 96444}, {Bus(kBusDcEss), Bus(kBusDc1), Bus(kBusDc2)},
-    {97988, 98002, 98016}, {96724, 96732, 96508}, {Bus(kBusDcEss), Bus(kBusDc1), Bus(kBusDc2)},
-    97780, {Bus(kBusDcEss), Bus(kBusDc2)}, {Bus(kBusAcEssGnd), Bus(kBusAc2)},
+    {RmpOutputs::kOffsets[0], RmpOutputs::kOffsets[1], RmpOutputs::kOffsets[2]},
+    {RmpInputs::kOffsets[0], RmpInputs::kOffsets[1], RmpInputs::kOffsets[2]},
+    {Bus(kBusDcEss), Bus(kBusDc1), Bus(kBusDc2)},
+    {AcpOutputs::kOffsets[0], AcpOutputs::kOffsets[1], kThirdAcpRecord},
+    {AcpInputs::kOffsets[0], AcpInputs::kOffsets[1], AcpInputs::kOffsets[2]},
+    {Bus(kBusDcEss), Bus(kBusDc1), Bus(kBusDc2)},
+    EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector[3]),
+    {Bus(kBusDcEss), Bus(kBusDc2)}, {Bus(kBusAcEssGnd), Bus(kBusAc2)},
 };
 constexpr FitAreas kNarrowBody = {
-    {170084, 170164, 169656}, {168888, 168952, 168760},
+    {RmpOutputs::kNarrowBodyOffsets[0], RmpOutputs::kNarrowBodyOffsets[1], RmpOutputs::kNarrowBodyOffsets[2]},
+    {RmpInputs::kNarrowBodyOffsets[0], RmpInputs::kNarrowBodyOffsets[1], RmpInputs::kNarrowBodyOffsets[2]},
     {NarrowBusPowered(kNarrowBusDcEss), NarrowBusPowered(kNarrowBusDc1), NarrowBusPowered(kNarrowBusDc2)},
-    {170244, 170258, 169736}, {169016, 169024, 168824},
+    {AcpOutputs::kNarrowBodyOffsets[0], AcpOutputs::kNarrowBodyOffsets[1], AcpOutputs::kNarrowBodyOffsets[2]},
+    {AcpInputs::kNarrowBodyOffsets[0], AcpInputs::kNarrowBodyOffsets[1], AcpInputs::kNarrowBodyOffsets[2]},
     {NarrowBusPowered(kNarrowBusDcEss), NarrowBusPowered(kNarrowBusDcEss), NarrowBusPowered(kNarrowBusDc2)},
-    169756, {NarrowBusPowered(kNarrowBusDcEss), NarrowBusPowered(kNarrowBusDc1)},
+    kNarrowAudioSelector, {NarrowBusPowered(kNarrowBusDcEss), NarrowBusPowered(kNarrowBusDc1)},
     {NarrowBusPowered(kNarrowBusAcEssShed), NarrowBusPowered(kNarrowBusAc2)},
 };
 static_assert(Bus(kBusDc1) == 56032 && Bus(kBusAcEssGnd) == 55712);

@@ -65,6 +65,17 @@ inline constexpr std::size_t kLowEnergy = 44445;
 inline constexpr std::size_t kPitchAlternateCopy = 44446;
 inline constexpr std::size_t kStickOutOfNeutral = 44449;
 inline constexpr std::size_t kMasterIsPrim = 44450;
+// Autopilot engagement prerequisites of the operating mode (bytes), written
+// together each step; the inhibit latch is cleared only by a systems reset.
+inline constexpr std::size_t kElevatorAvailable = 159811;  // left, right
+inline constexpr std::size_t kAileronAvailable = 159813;   // a left, a right aileron (inner or outer)
+inline constexpr std::size_t kAnyHydraulics = 159815;      // copy of the FCDC's byte
+inline constexpr std::size_t kAllSpoilersLost = 159816;    // copy of the FCDC's flag
+// Not both the PITCH ATT and the ROLL ATT protection available; the narrow-body
+// fit's autopilot and autothrust inhibit.
+inline constexpr std::size_t kAttitudeProtectionLost = 159817;
+// Set, and kept, when a reconfiguration occurs while an autopilot is engaged.
+inline constexpr std::size_t kAutopilotInhibit = 159818;
 inline constexpr std::size_t kComputerStatusWords = 44472;  // int32 per computer, 24 apart
 inline constexpr std::size_t kComputerStatusStride = 24;
 inline constexpr std::size_t kBetaTargetEngineOut = 44728;

@@ -45,7 +45,7 @@ void Z26_FltCtls::Reset() {
     pftu_->Reset();
     for (int k = 0; k < kComputerCount; ++k) Computer(k).ResetFade();
     SetStickDeadBands();
-    if (block_) SetField<std::uint8_t>(block_, 159818, 0);
+    if (block_) SetField<std::uint8_t>(block_, flight_control_fields::kAutopilotInhibit, 0);
 }
 
 void Z26_FltCtls::Iterate(double dt) {

@@ -21,8 +21,8 @@ constexpr std::size_t kPitchAlternate = flight_control_fields::kPitchAlternate;
 constexpr std::size_t kPitchDirect = flight_control_fields::kPitchDirect;
 constexpr std::size_t kPitchInvalid = flight_control_fields::kPitchInvalid;
 constexpr std::size_t kPitchAlternateCopy = flight_control_fields::kPitchAlternateCopy;
-constexpr std::size_t kElevatorLeftAvailable = 159811;
-constexpr std::size_t kAutopilotInhibit = 159818;
+constexpr std::size_t kElevatorLeftAvailable = flight_control_fields::kElevatorAvailable;
+constexpr std::size_t kAutopilotInhibit = flight_control_fields::kAutopilotInhibit;
 
 struct LawSet {
     int pitch, roll, yaw;
