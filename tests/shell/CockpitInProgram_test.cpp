@@ -527,9 +527,17 @@ TEST_F(OwnServerTest, FromColdAndDarkTheOverheadPanelsBringTheSystemsOnLine) {
     const auto [kx, ky] = Find(shot, bitmap("RotaryKnobs/SpdKnob.bmp"));
     ASSERT_GE(kx, 0);
     CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
+    // What the last look saw; showsSoon looks again until the picture shows
+    // (a busy machine paints late).
     auto shows = [&](const std::string& file, int x, int y) {
         auto [sx, sy] = view.OnScreen(x, y);
         return SameAt(shot, sx, sy, bitmap(file));
+    };
+    auto showsSoon = [&](const std::string& file, int x, int y) {
+        return WaitFor([&] { return shows(file, x, y) || (shot = ScreenShot(screen), shows(file, x, y)); }, 3s);
+    };
+    auto anchorSoon = [&](const std::string& file, int x, int y) {
+        return WaitFor([&] { return view.Anchor(shot, bitmap(file), x, y) || view.Anchor(shot = ScreenShot(screen), bitmap(file), x, y); }, 3s);
     };
     auto look = [&](const char* png) {
         MoveTo(screen, 5, 5);
@@ -555,13 +563,12 @@ TEST_F(OwnServerTest, FromColdAndDarkTheOverheadPanelsBringTheSystemsOnLine) {
     constexpr int kElecX = 898, kElecY = 587;
     view.ScrollTo(850, 340);
     look("Veltrane-overhead-cold.png");
-    ASSERT_TRUE(view.Anchor(shot, bitmap("Switches/RoundSwUp.bmp"), kElecX + 49, kElecY + 27)) << "the battery selector";
-    for (int x : {187, 221, 270}) EXPECT_TRUE(shows("Buttons/FaultOff/NoneOut.bmp", kElecX + x, kElecY + 26)) << x;
-    EXPECT_TRUE(shows("Buttons/GreenAvail/NoneOut.bmp", kElecX + 362, kElecY + 152));
+    ASSERT_TRUE(anchorSoon("Switches/RoundSwUp.bmp", kElecX + 49, kElecY + 27)) << "the battery selector";
+    for (int x : {187, 221, 270}) EXPECT_TRUE(showsSoon("Buttons/FaultOff/NoneOut.bmp", kElecX + x, kElecY + 26)) << x;
+    EXPECT_TRUE(showsSoon("Buttons/GreenAvail/NoneOut.bmp", kElecX + 362, kElecY + 152));
     view.Click(kElecX + 187 + 16, kElecY + 26 + 16);
     view.Click(kElecX + 221 + 16, kElecY + 26 + 16);
-    EXPECT_EQ(g[97091], 1);
-    EXPECT_EQ(g[97092], 1);
+    EXPECT_TRUE(WaitFor([&] { return g[97091] == 1 && g[97092] == 1; }, 2s)) << "BAT 1 and 2";
     EXPECT_TRUE(WaitFor([&] { return onBatteries(kBusBatBus) && onBatteries(kBusDcEss); }, 1s))
         << "BAT BUS from " << buses->bus[kBusBatBus].sourceId << ", DC ESS from " << buses->bus[kBusDcEss].sourceId;
     // The readout shows battery 1's voltage (the selector up), cell by cell.
@@ -591,51 +598,64 @@ TEST_F(OwnServerTest, FromColdAndDarkTheOverheadPanelsBringTheSystemsOnLine) {
         << "AC 1 from " << buses->bus[kBusAc1].sourceId << ", AC 2 from " << buses->bus[kBusAc2].sourceId;
     EXPECT_TRUE(WaitFor([&] { return g[96199] == 1; }, 2s)) << "EXT A ON";
     look("Veltrane-ext-a-on.png");
-    EXPECT_TRUE(shows("Buttons/GreenAvail/BotOut.bmp", kElecX + 362, kElecY + 152) ||
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            if (shows("Buttons/GreenAvail/BotOut.bmp", kElecX + 362, kElecY + 152) ||
                 shows("Buttons/GreenAvail/BothOut.bmp", kElecX + 362, kElecY + 152))
+                return true;
+            shot = ScreenShot(screen);
+            return false;
+        },
+        3s))
         << "the ON legend lit";
     view.Click(kElecX + 270 + 16, kElecY + 26 + 16);
-    EXPECT_EQ(g[97093], 1) << "APU BAT";
+    EXPECT_TRUE(WaitFor([&] { return g[97093] == 1; }, 2s)) << "APU BAT";
 
     // The fuel pumps L1, L2, R1, R2.
     constexpr int kFuelX = 898, kFuelY = 370;
     for (int x : {45, 115, 570, 500}) view.Click(kFuelX + x + 16, kFuelY + 105 + 16);
-    for (std::size_t b : {97243, 97244, 97246, 97247}) EXPECT_EQ(g[b], 1) << b;
+    for (std::size_t b : {97243, 97244, 97246, 97247}) EXPECT_TRUE(WaitFor([&] { return g[b] == 1; }, 2s)) << b;
     for (int pump : {1, 2, 7, 8})
         EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, 48168 + 4 * pump) == 1; }, 3s))
             << "pump " << pump << " code " << Field<std::int32_t>(g, 48168 + 4 * pump);
     look("Veltrane-fuel-pumps.png");
     for (int x : {45, 115, 570, 500})
-        EXPECT_FALSE(shows("Buttons/FaultOff/BotIn.bmp", kFuelX + x, kFuelY + 105)) << "OFF dark " << x;
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                return !shows("Buttons/FaultOff/BotIn.bmp", kFuelX + x, kFuelY + 105) ||
+                       (shot = ScreenShot(screen), !shows("Buttons/FaultOff/BotIn.bmp", kFuelX + x, kFuelY + 105));
+            },
+            3s))
+            << "OFF dark " << x;
 
     // The APU from the light-switch panel (898, 1077): MASTER SW, then START.
     constexpr int kLightsX = 898, kLightsY = 1077;
     view.ScrollTo(850, 560);
     view.Click(kLightsX + 308 + 16, kLightsY + 46 + 16);
-    EXPECT_EQ(g[97112], 1) << "APU MASTER SW";
+    EXPECT_TRUE(WaitFor([&] { return g[97112] == 1; }, 2s)) << "APU MASTER SW";
     std::this_thread::sleep_for(2s);
     hold(kLightsX + 308 + 16, kLightsY + 96 + 16, 600ms);
     EXPECT_TRUE(WaitFor([&] { return Field<double>(g, 47296) > 95.0; }, 90s)) << "APU N " << Field<double>(g, 47296);
     EXPECT_TRUE(WaitFor([&] { return g[96206] == 1; }, 5s)) << "START AVAIL";
     look("Veltrane-apu-avail.png");
-    EXPECT_TRUE(view.Anchor(shot, bitmap("Switches/RoundSwUp.bmp"), kElecX + 49, kElecY + 27));
-    EXPECT_TRUE(shows("Buttons/GreenAvail/TopOut.bmp", kLightsX + 308, kLightsY + 96)) << "START AVAIL lit";
+    EXPECT_TRUE(anchorSoon("Switches/RoundSwUp.bmp", kElecX + 49, kElecY + 27));
+    EXPECT_TRUE(showsSoon("Buttons/GreenAvail/TopOut.bmp", kLightsX + 308, kLightsY + 96)) << "START AVAIL lit";
 
     // The three IR selectors to NAV on the ADIRS panel (613, 0).
     view.ScrollTo(560, 0);
     for (int x : {15, 190, 107}) view.Click(613 + x + 22, 101 + 5);
-    for (int u = 0; u < 3; ++u) EXPECT_EQ(Field<std::int32_t>(g, 97160 + 4 * u), 0) << "IR " << u << " at NAV";
+    for (int u = 0; u < 3; ++u)
+        EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, 97160 + 4 * u) == 0; }, 2s)) << "IR " << u << " at NAV";
     EXPECT_TRUE(WaitFor([&] { return g[98608] != 0; }, 5s)) << "aligning";
     const double first = Field<double>(g, 98616);
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_LT(Field<double>(g, 98616), first) << "the alignment time counts down";
+    EXPECT_TRUE(WaitFor([&] { return Field<double>(g, 98616) < first; }, 5s)) << "the alignment time counts down";
     look("Veltrane-adirs-nav.png");
 
     // RMP 3 (1564, 85): one step up, then two transfers.
     constexpr int kRmpX = 1564, kRmpY = 85;
     view.ScrollTo(1000, 0);
     look("Veltrane-rmp3.png");
-    ASSERT_TRUE(view.Anchor(shot, bitmap("RotaryKnobs/RmpKnob.bmp"), kRmpX + 205, kRmpY + 60));
+    ASSERT_TRUE(anchorSoon("RotaryKnobs/RmpKnob.bmp", kRmpX + 205, kRmpY + 60));
     view.Click(kRmpX + 205 + 33, kRmpY + 60 + 22);
     for (int transfer = 0; transfer < 2; ++transfer) {
         view.Click(kRmpX + 139 + 17, kRmpY + 18 + 11);
@@ -645,7 +665,7 @@ TEST_F(OwnServerTest, FromColdAndDarkTheOverheadPanelsBringTheSystemsOnLine) {
     look("Veltrane-rmp3-transferred.png");
     const char* standby = "145.055";
     for (int i = 0; i < 7; ++i)
-        EXPECT_TRUE(shows(GlyphFile(standby[i]), kRmpX + 179 + 13 * i, kRmpY + 15)) << "standby cell " << i;
+        EXPECT_TRUE(showsSoon(GlyphFile(standby[i]), kRmpX + 179 + 13 * i, kRmpY + 15)) << "standby cell " << i;
     Stop();
 }
 #endif

@@ -43,15 +43,7 @@ using fuelair_inputs::FuelPanelSwitches;
 // the run: there the instructor's quick alignment follows the engine start,
 // and the run ends once CLB is engaged (the plain build waits for the
 // references to align on their own and climbs through FL100).
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kShortRun = true;
-#else
-constexpr bool kShortRun = false;
-#endif
-#else
-constexpr bool kShortRun = false;
-#endif
+constexpr bool kShortRun = testsupport::kUnderSanitizers;
 
 class ColdAndDarkFlightTest : public HeadlessFlightTest {
 protected:

@@ -247,18 +247,10 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     for (int k = 0; k < list.lineCount && k < SdStatusListBlock::kLines; ++k)
         inop += std::string(" '") + reinterpret_cast<const char*>(list.lines[k]) + "'";
     EXPECT_TRUE(listEmpty) << list.lineCount << " INOP SYS:" << inop;
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
     // At the sanitizers' pace an advisory's page call-up (ENGINE) and the
     // held STS key take the SD in turns and the STATUS page seldom gets past
     // its PLEASE WAIT paints: the plain build's run holds this check.
-    constexpr bool kStatusChecked = false;
-#else
-    constexpr bool kStatusChecked = true;
-#endif
-#else
-    constexpr bool kStatusChecked = true;
-#endif
+    constexpr bool kStatusChecked = !testsupport::kUnderSanitizers;
     if (kStatusChecked)
         EXPECT_TRUE(statusNormal) << "information bits " << status.informationBits << ", limitation bits "
                                   << status.limitationBits << ", levels " << status.limitation << " "

@@ -20,6 +20,7 @@
 #include "McduScreenBlock.h"
 #include "QuickStartData.h"
 #include "SampleSituationFixture.h"
+#include "TestSupport.h"
 #include "ShellFields.h"
 
 // The instructor dialogs of a flight: Quick Start answers with the choice the

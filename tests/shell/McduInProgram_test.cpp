@@ -308,23 +308,33 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
         XFlush(display_);
     }
     std::this_thread::sleep_for(2s);
-    const draw::Picture shot = ScreenShot(display_);
     draw::Picture knob;
     ASSERT_TRUE(knob.Load(folder + "/CockpitBitmapsSmall/RotaryKnobs/SpdKnob.bmp"));
-    int kx = 0, ky = 0;
-    std::tie(kx, ky) = Find(shot, knob);
-    ASSERT_GE(kx, 0) << "the SPD knob is in the view";
-    const int left = kx - 1031 + 420, top = ky - 1695 + 1807;
-    ASSERT_TRUE(left >= 0 && top >= 0 && left + 370 <= shot.Width() && top + 370 <= shot.Height()) << left << " " << top;
+    // The ND's picture once its unit has ended its self test (up to 40 s of
+    // model time after its power came, longer in wall time on a busy machine).
     draw::Picture nd(370, 370);
     int green = 0, white = 0;
-    for (int y = 0; y < 370; ++y)
-        for (int x = 0; x < 370; ++x) {
-            const draw::Colour c = shot.GetPixel(left + x, top + y);
-            nd.SetPixel(x, y, c);
-            green += c == draw::Rgb(0x00, 0xFF, 0x00) && x > 40 && x < 330 && y > 60 && y < 300;
-            white += c == draw::Rgb(0xFF, 0xFF, 0xFF) && x > 250 && y < 60;
-        }
+    bool inView = false;
+    WaitFor(
+        [&] {
+            const draw::Picture shot = ScreenShot(display_);
+            int kx = 0, ky = 0;
+            std::tie(kx, ky) = Find(shot, knob);
+            const int left = kx - 1031 + 420, top = ky - 1695 + 1807;
+            inView = kx >= 0 && left >= 0 && top >= 0 && left + 370 <= shot.Width() && top + 370 <= shot.Height();
+            if (!inView) return false;
+            green = white = 0;
+            for (int y = 0; y < 370; ++y)
+                for (int x = 0; x < 370; ++x) {
+                    const draw::Colour c = shot.GetPixel(left + x, top + y);
+                    nd.SetPixel(x, y, c);
+                    green += c == draw::Rgb(0x00, 0xFF, 0x00) && x > 40 && x < 330 && y > 60 && y < 300;
+                    white += c == draw::Rgb(0xFF, 0xFF, 0xFF) && x > 250 && y < 60;
+                }
+            return green > 40 && white > 20;
+        },
+        60s);
+    ASSERT_TRUE(inView) << "the SPD knob and the ND are in the view";
     ASSERT_TRUE(nd.SavePng(testsupport::PictureDir() + "/veltrane-nd.png"));
     EXPECT_GT(green, 40) << "the green leg inside the rose";
     EXPECT_GT(white, 20) << "the TO block's ident";

@@ -35,15 +35,7 @@ namespace {
 
 // Under the sanitizers the flight is frozen after the range change and the
 // lift-off; the plain build flies the turn and the MCDU entry before.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kShortFlight = true;
-#else
-constexpr bool kShortFlight = false;
-#endif
-#else
-constexpr bool kShortFlight = false;
-#endif
+constexpr bool kShortFlight = testsupport::kUnderSanitizers;
 
 constexpr const char* kUnitNames[DisplayManager::kLayoutCount] = {
     "PFD L", "PFD R", "ND L", "ND R", "lower ECAM", "upper ECAM", "-", "-", "data screen",

@@ -57,15 +57,7 @@ namespace {
 // far as the flight went before it was flown to the runway; the approach and
 // the landing are flown there by the 12 NM approach test, and the plain
 // build flies it all.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kToTheCruiseOnly = true;
-#else
-constexpr bool kToTheCruiseOnly = false;
-#endif
-#else
-constexpr bool kToTheCruiseOnly = false;
-#endif
+constexpr bool kToTheCruiseOnly = testsupport::kUnderSanitizers;
 constexpr double kFoot = 0.3048;
 constexpr double kKnot = 0.514444;
 constexpr std::size_t kLateralArmed = afcs_fields::kPitchModeWord + 12;

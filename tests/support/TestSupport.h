@@ -5,6 +5,18 @@
 
 namespace testsupport {
 
+// True in the sanitizer build, whose pace (about four times slower) some
+// long flights shorten their scripts for.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kUnderSanitizers = true;
+#else
+inline constexpr bool kUnderSanitizers = false;
+#endif
+#else
+inline constexpr bool kUnderSanitizers = false;
+#endif
+
 // A fresh empty folder under the temporary folder, removed by the destructor.
 class TempDir {
 public:

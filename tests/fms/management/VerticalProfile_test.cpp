@@ -40,6 +40,17 @@ protected:
         const double h = Input().standardAltitude;
         Perf().Iterate({phase, 0.0, h, h});
     }
+    // The climb predictions of the slots with the climb limit altitude high
+    // above the plan (row 0) and at 1,000 m (row 1).
+    void PredictWithClimbLimits(double (&predicted)[2][8]) {
+        const double limits[2] = {20000.0, 1000.0};
+        for (int i = 0; i < 2; ++i) {
+            Data().SpeedLimits.ClimbAltitude = limits[i];
+            Route().DeleteTopOfClimb();
+            Perf().DoClimbPredictions();
+            for (int k = 0; k < 8; ++k) predicted[i][k] = Perf().GetClimbEntry(k).predicted;
+        }
+    }
     // The estimate at slot 5 with its leg cut to nothing: the next altitude
     // comes back through the constraint rules alone.
     double EstimateAt(int slot, int kind, double constraint, double next) {
@@ -289,13 +300,7 @@ TEST_F(VerticalProfileTest, ALegAcrossTheClimbLimitAltitudeLosesSevenHundredMetr
     FixSpeeds(Route());
     Route().UpdateAllLegs();
     double predicted[2][8];
-    const double limits[2] = {20000.0, 1000.0};
-    for (int i = 0; i < 2; ++i) {
-        Data().SpeedLimits.ClimbAltitude = limits[i];
-        Route().DeleteTopOfClimb();
-        Perf().DoClimbPredictions();
-        for (int k = 0; k < 8; ++k) predicted[i][k] = Perf().GetClimbEntry(k).predicted;
-    }
+    PredictWithClimbLimits(predicted);
     int crossing = -1;
     for (int k = 1; k < 8 && crossing < 0; ++k)
         if (predicted[0][k] > 1000.0) crossing = k;
@@ -329,13 +334,7 @@ TEST_F(VerticalProfileTest, AnInFlightClimbPassStartsFromTheAircraft) {
         for (int i = 0; i < 20; ++i) fmc_->RouteFrame();
         Data().FmsInput = Input();
         double predicted[2][8];
-        const double limits[2] = {20000.0, 1000.0};
-        for (int i = 0; i < 2; ++i) {
-            Data().SpeedLimits.ClimbAltitude = limits[i];
-            Route().DeleteTopOfClimb();
-            Perf().DoClimbPredictions();
-            for (int k = 0; k < 8; ++k) predicted[i][k] = Perf().GetClimbEntry(k).predicted;
-        }
+        PredictWithClimbLimits(predicted);
         for (int k = 1; k < 8; ++k) EXPECT_DOUBLE_EQ(predicted[1][k], predicted[0][k]) << c.present << " slot " << k;
         if (c.cruise > 5000.0) {
             EXPECT_GT(predicted[0][1], c.present);
