@@ -3,6 +3,7 @@
 // of one test never meet those of another that runs at the same time.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,8 +16,13 @@ public:
     explicit OwnXServer(const char* screen = "1920x1080x24") {
         int fds[2];
         if (pipe(fds) != 0) return;
+        const pid_t parent = getpid();
         pid_ = fork();
         if (pid_ == 0) {
+            // The server ends with the test that started it, also when the
+            // test is killed (else its display lingers for later runs).
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent) _exit(0);
             dup2(fds[1], 3);
             const int null = open("/dev/null", O_WRONLY);
             if (null >= 0) {
