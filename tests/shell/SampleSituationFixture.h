@@ -1,10 +1,14 @@
 #pragma once
 // The sample installation's saved situation loaded into a running headless
 // main dialog: the fixture the sample-situation and whole-flight tests share.
+#include <ctime>
 #include <filesystem>
 #include <string>
 
 #include "CDualFmc.h"
+#include "EnvironmentModel.h"
+#include "SimulationTime.h"
+#include "Weather.h"
 #include "InstructorDialogs.h"
 #include "SampleSituationFile.h"
 #include "ScenarioFile.h"
@@ -24,6 +28,11 @@ protected:
         Start();
         ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
         dialog_->SetInstructorDialogs(dialogs);
+        // The weather's sea level and the simulation's clock follow the wall
+        // clock: the sample's flights are flown on one day, so that a flight
+        // is the same whenever it runs.
+        dialog_->GetEnvironment().GetWeather()->TakeClockValues(kFlightDay);
+        dialog_->GetEnvironment().GetClock()->SetStartTime(static_cast<std::int32_t>(kFlightDay));
         block_ = dialog_->GetBlock();
         fmc_ = dialog_->GetAircraftModel().GetFmc();
         ASSERT_NE(fmc_, nullptr);
@@ -43,6 +52,8 @@ protected:
         EXPECT_TRUE(dialog_->GetScenarioFile()->GetLoadProblems().empty());
     }
 
+    // 2026-12-29 05:30:00 UTC.
+    static constexpr std::time_t kFlightDay = 1798522200;
     void* block_ = nullptr;
     CDualFmc* fmc_ = nullptr;
 };
