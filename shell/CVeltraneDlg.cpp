@@ -317,11 +317,14 @@ void CVeltraneDlg::OnLButtonDblClk(int x, int y) {
 
 bool CVeltraneDlg::OnMouseWheel(int delta) {
     mouseMode_ = delta >= 0 ? 4 : 3;
+    wheelSampled_ = false;
     return true;
 }
 
 void CVeltraneDlg::OnMouseMove(int x, int y) {
-    if (mouseMode_ == 3 || mouseMode_ == 4) return;
+    // A notch no step has seen yet stays where it was turned; once seen, a
+    // move takes the mouse on, so the next notch reaches the panel now under it.
+    if ((mouseMode_ == 3 || mouseMode_ == 4) && !wheelSampled_) return;
     if (mouseMode_ == 1) DragTo(x, y);
     else mouseMode_ = 0;
     previousMouseX_ = x;

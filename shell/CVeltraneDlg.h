@@ -425,7 +425,10 @@ public:
     PilotModel& GetPilotModel() { return pilotModel_; }
     const std::vector<std::string>& GetDeferredMessages() const { return deferredMessages_; }
     // Mouse mode of the window: 0 idle ... 5 double click.
-    void SetMouseMode(int mode) override { mouseMode_ = mode; }
+    void SetMouseMode(int mode) override {
+        mouseMode_ = mode;
+        if (mode == 3 || mode == 4) wheelSampled_ = false;
+    }
     int GetMouseMode() const { return mouseMode_; }
     int GetMouseX() const { return mouseEvent_.x; }
     int GetMouseY() const { return mouseEvent_.y; }
@@ -553,6 +556,9 @@ private:
     std::int32_t clientWidth_ = 0;
     std::int32_t clientHeight_ = 0;
     std::int32_t mouseMode_ = 0;
+    // A wheel notch (or page key) held in the mouse mode has been seen by a
+    // cockpit step: a move of the mouse may end it.
+    bool wheelSampled_ = false;
     CockpitMouseEvent mouseEvent_{};
     std::int32_t paintCounter_ = 0;
     double paintTimeSum_ = 0.0;

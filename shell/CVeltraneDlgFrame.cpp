@@ -145,6 +145,7 @@ void CVeltraneDlg::IterateStep(double dt) {
     cockpitCanvas_.SetViewRect(view.left, view.top, view.right, view.bottom);
     mouseEvent_.type = mouseMode_;
     cockpitManager_.Update(view, &mouseEvent_);
+    if (mouseMode_ == 3 || mouseMode_ == 4) wheelSampled_ = true;
 
     resetMonitor_.SetBool(ShellField::Byte(block_, GenericBlock::kSystemsReset) != 0);
     if (resetMonitor_.Rising()) cockpitManager_.ResetPanels();

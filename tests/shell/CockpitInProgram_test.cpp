@@ -221,9 +221,19 @@ TEST_F(OwnServerTest, FcuWindowsBecomeTheTargetsAndTheAthrArmsOnTheGround) {
     Button(screen_, 1, true);
     for (int step = 1; step <= 10; ++step) MoveTo(screen_, fx, fy - 20 * step);
     Button(screen_, 1, false);
-    std::this_thread::sleep_for(500ms);
-    std::tie(sx, sy) = Find(ScreenShot(screen_), spdKnob);
-    ASSERT_GE(sx, 0) << "the SPD knob after the drag";
+    // The knob where the dragged view shows it once painted: moved, and at the
+    // same place in two looks (on a busy machine the first pictures after the
+    // drag may still show the old view, or a view half way).
+    const std::pair<int, int> before{sx, sy};
+    std::pair<int, int> seen{-1, -1};
+    ASSERT_TRUE(WaitFor([&] {
+        const std::pair<int, int> now = Find(ScreenShot(screen_), spdKnob);
+        const bool settled = now.first >= 0 && now != before && now == seen;
+        seen = now;
+        if (!settled) std::this_thread::sleep_for(200ms);
+        return settled;
+    }, 10s)) << "the SPD knob after the drag";
+    std::tie(sx, sy) = seen;
     const int bx = sx + 976 + 265 - 1031, by = sy + 1595 + 155 - 1695;
     ASSERT_TRUE(WaitFor([&] {
         others();

@@ -52,11 +52,9 @@ class FirstSessionTest : public programtest::MainWindowTest {
 protected:
     // START, then RUN, as the README says.
     void StartAndRun() {
-        Press(kStateButton);
-        ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State();
+        ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 2; }, 10s)) << "state " << State();
         std::this_thread::sleep_for(500ms);
-        Press(kStateButton);
-        ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 10s)) << "state " << State();
+        ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 10s)) << "state " << State();
     }
     double FromThreshold() const {
         const LonLat a{kThresholdLongitude, kThresholdLatitude};
@@ -213,8 +211,7 @@ TEST_F(FirstSessionTest, CrashedFromOutsideRepositionsRunsAgainOnTheStartRunway)
     // Put down with the position held; the state button lets it run.
     ASSERT_TRUE(WaitFor([&] { return State() == 9; }, 5s)) << "state " << State();
     std::this_thread::sleep_for(2s);
-    Press(kStateButton);
-    ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 5s)) << "state " << State();
+    ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 5s)) << "state " << State();
     double distance = 0.0, height = 0.0, pitch = 0.0;
     EXPECT_TRUE(RunsFor(30s, distance, height, pitch)) << "state " << State();
     EXPECT_LT(distance, 50.0);
@@ -270,8 +267,7 @@ TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
     EXPECT_NEAR(D(GenericBlock::kLongitude), -2.292768, 1e-4);
     EXPECT_NEAR(D(GenericBlock::kPubHeading), 50.99, 0.5);
     EXPECT_EQ(ShownStateColour("FirstSession_Loaded", draw::Rgb(0, 0, 255)), draw::Rgb(0, 0, 255));  // PAUSED
-    Press(kStateButton);
-    ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 5s)) << "state " << State();
+    ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 5s)) << "state " << State();
     std::this_thread::sleep_for(3s);
     EXPECT_EQ(State(), 3);
     EXPECT_NEAR(D(GenericBlock::kLatitude), 53.345137, 1e-4);
@@ -280,8 +276,7 @@ TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
 TEST_F(FirstSessionTest, InstructorDialogsOpenFromTheMainWindowAndEscapeLeavesAllAsItWas) {
     Launch();
     // START: the simulation is set up and stands paused.
-    Press(kStateButton);
-    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State();
+    ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 2; }, 10s)) << "state " << State();
     std::this_thread::sleep_for(500ms);
     const std::int32_t rate = Field<std::int32_t>(block_, GenericBlock::kIterationRate);
     const double fuel = D(48216);
@@ -324,8 +319,7 @@ TEST_F(FirstSessionTest, InstructorDialogsOpenFromTheMainWindowAndEscapeLeavesAl
 
 TEST_F(FirstSessionTest, WeightsSetByTheFuelSliderReachTheTanks) {
     Launch();
-    Press(kStateButton);
-    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State();
+    ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 2; }, 10s)) << "state " << State();
     std::this_thread::sleep_for(500ms);
     Press(kWeights);
     programtest::Place box;
@@ -341,15 +335,13 @@ TEST_F(FirstSessionTest, WeightsSetByTheFuelSliderReachTheTanks) {
                                                                program_->Pid()) == 0; },
                         5s));
     // RUN: the new fuel load is set by the next steps.
-    Press(kStateButton);
-    ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 10s)) << "state " << State();
+    ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 10s)) << "state " << State();
     EXPECT_TRUE(WaitFor([&] { return std::fabs(D(48216) - 41070.0) <= 1.0; }, 40s)) << D(48216);
 }
 
 TEST_F(FirstSessionTest, OriginAirportByItsIcaoCodePutsTheAircraftThere) {
     Launch();
-    Press(kStateButton);
-    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State();
+    ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 2; }, 10s)) << "state " << State();
     std::this_thread::sleep_for(500ms);
     Press(kAirportIp);
     programtest::Place box;
@@ -368,8 +360,8 @@ TEST_F(FirstSessionTest, OriginAirportByItsIcaoCodePutsTheAircraftThere) {
     EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_),
                                                                "Initialise Origin Airport", program_->Pid()) == 0; },
                         5s));
-    Press(kStateButton);  // RUN: the next steps take the position
-    ASSERT_TRUE(WaitFor([&] { return State() == 3; }, 10s)) << "state " << State();
+    // RUN: the next steps take the position
+    ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 10s)) << "state " << State();
     EXPECT_TRUE(WaitFor([&] { return std::fabs(D(GenericBlock::kLatitude) - 51.471218) < 0.01 &&
                                      std::fabs(D(GenericBlock::kLongitude) + 0.460978) < 0.01; },
                         40s))

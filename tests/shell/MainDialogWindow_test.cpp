@@ -113,6 +113,22 @@ TEST_F(MainDialogWindowTest, WheelModeHoldsUntilTheStepConsumesIt) {
     EXPECT_EQ(dialog_->GetMouseMode(), 0);
     dialog_->OnMouseMove(ox + 200, 200);
     EXPECT_EQ(Cockpit().GetMouseCount(), before + 1);
+
+    // Once a step has seen the notch, a move takes the mouse on at once (on a
+    // slow machine the page-key clear may be seconds away): the next notch on
+    // another knob reaches that knob, not the one under the first.
+    for (int i = 0; i < 25; ++i) dialog_->IterateStep(dialog_->GetStepTime());  // past the start-up steps
+    const int moves = Cockpit().GetMouseCount();
+    EXPECT_TRUE(dialog_->OnMouseWheel(-120));
+    dialog_->IterateStep(dialog_->GetStepTime());
+    if (dialog_->GetMouseMode() == 0) {  // that step was the page-key clear's
+        EXPECT_TRUE(dialog_->OnMouseWheel(-120));
+        dialog_->IterateStep(dialog_->GetStepTime());
+    }
+    ASSERT_EQ(dialog_->GetMouseMode(), 3) << "seen by a step and still held";
+    dialog_->OnMouseMove(ox + 300, 250);
+    EXPECT_EQ(dialog_->GetMouseMode(), 0);
+    EXPECT_EQ(Cockpit().GetMouseCount(), moves + 1);
 }
 
 TEST_F(MainDialogWindowTest, MouseModePictureFollowsTheModeAndGivesTheStateBack) {

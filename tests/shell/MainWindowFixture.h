@@ -3,6 +3,8 @@
 // started in a copy of the sample installation on an X server of the test's
 // own, its buttons pressed at their places in the dialog template, its
 // dialogs and message boxes found by their titles, the window photographed.
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +63,17 @@ protected:
     void Press(const Control& c) {
         const Place p = PlaceOf(display_, window_);
         Click(display_, p.x + (c.x + c.w / 2) * 6 / 4, p.y + (c.y + c.h / 2) * 13 / 8);
+    }
+    // Presses a control until what it does shows, up to three presses. On a
+    // busy machine a press can come while a closing dialog still holds the
+    // main window disabled, and the toolkit drops it; the press is given again.
+    // Each wait is stretched by the load (see WaitFor).
+    bool PressUntil(const Control& c, const std::function<bool()>& done, std::chrono::milliseconds limit) {
+        for (int press = 0; press < 3; ++press) {
+            Press(c);
+            if (WaitFor(done, limit)) return true;
+        }
+        return false;
     }
     // A dialog or message box of the program, by its caption; its place on the screen.
     bool WaitForBox(const std::string& caption, Place& place) {

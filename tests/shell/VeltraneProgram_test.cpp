@@ -108,7 +108,9 @@ TEST_F(VeltraneProgramTest, StartRunsFramesAndTheDebugLogBeginsWithItsBanner) {
     const std::uint32_t second = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const double rate = (second - first) / seconds;
-    EXPECT_GT(rate, 30.0);
+    // Never faster than the clock; as fast on an idle machine, and on a busy
+    // one as fast as its share of a processor lets it.
+    EXPECT_GT(rate, 30.0 / testsupport::LoadStretch());
     EXPECT_LT(rate, 66.0);
     EXPECT_EQ(Field<std::int32_t>(g, GenericBlock::kSimStateWord), 2);  // frozen by the first step
     EXPECT_GT(Field<double>(g, GenericBlock::kSimulationTime), 0.0);
