@@ -88,6 +88,24 @@ protected:
         return p;
     }
     void Stop() { EXPECT_EQ(program_->Stop(), 0) << testsupport::ReadFile(folder_ + "/program-output.txt"); }
+    // Where the window shows a picture once painted and still: found at the
+    // same place in two looks, and not at `other` (a view before it moved).
+    // On a busy machine the first screenshots may be of a view not yet drawn.
+    std::pair<int, int> FindPainted(const draw::Picture& picture, std::pair<int, int> other = {-1, -1}) {
+        std::pair<int, int> seen{-1, -1};
+        const bool found = WaitFor([&] {
+            const std::pair<int, int> now = Find(ScreenShot(screen_), picture);
+            const bool settled = now.first >= 0 && now != other && now == seen;
+            seen = now;
+            if (!settled) std::this_thread::sleep_for(200ms);
+            return settled;
+        }, 10s);
+        return found ? seen : std::pair<int, int>{-1, -1};
+    }
+    // The window shows the bitmap at (x, y), within a few seconds (stretched by the load).
+    bool Shows(int x, int y, const draw::Picture& bitmap) {
+        return WaitFor([&] { return SameAt(ScreenShot(screen_), x, y, bitmap); }, 5s);
+    }
 
     OwnDisplay server_;
     Display* screen_ = nullptr;
@@ -113,11 +131,11 @@ TEST_F(OwnServerTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealClicks) {
                     {"Buttons/AutoP1/OffOut.bmp", 1216, 1705}, {"Buttons/AutoP2/OffOut.bmp", 1266, 1705},
                     {"Buttons/FcuButton/OffOut.bmp", 1003, 1665}, {"Buttons/FcuButton/OffOut.bmp", 1241, 1665},
                     {"Buttons/FcuButton/OffOut.bmp", 1401, 1665}};
+    int sx = 0, sy = 0;  // plain variables, not bindings: lambdas below capture them
+    std::tie(sx, sy) = FindPainted(spdKnob);
+    ASSERT_GE(sx, 0) << "the SPD knob is in the start view";
     draw::Picture shot = ScreenShot(screen);
     ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-start-view.png"));
-    int sx = 0, sy = 0;  // plain variables, not bindings: lambdas below capture them
-    std::tie(sx, sy) = Find(shot, spdKnob);
-    ASSERT_GE(sx, 0) << "the SPD knob is in the start view";
     for (const auto& c : controls)
         EXPECT_TRUE(SameAt(shot, sx + c.x - 1031, sy + c.y - 1695, bitmap(c.file))) << c.file << " at " << c.x;
     auto onScreen = [&](int canvasX, int canvasY) { return std::pair{sx + canvasX - 1031, sy + canvasY - 1695}; };
@@ -128,10 +146,8 @@ TEST_F(OwnServerTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealClicks) {
     Button(screen, 1, true);
     for (int step = 1; step <= 10; ++step) MoveTo(screen, fx - 10 * step, fy - 5 * step);
     Button(screen, 1, false);
-    std::this_thread::sleep_for(500ms);
     const int startX = sx, startY = sy;
-    shot = ScreenShot(screen);
-    std::tie(sx, sy) = Find(shot, spdKnob);
+    std::tie(sx, sy) = FindPainted(spdKnob, {startX, startY});
     ASSERT_GE(sx, 0) << "the SPD knob after the drag";
     EXPECT_EQ(sx, startX - 100) << "the picture followed the hand";
     EXPECT_EQ(sy, startY - 50);
@@ -156,10 +172,8 @@ TEST_F(OwnServerTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealClicks) {
     Button(screen, 3, false);
     EXPECT_TRUE(WaitFor([&] { return Field<std::uint8_t>(g, 97572) == 1; }, 3s));
     MoveTo(screen, fx, fy);  // the pointer off the knob for the picture
-    std::this_thread::sleep_for(500ms);
-    shot = ScreenShot(screen);
     const auto [altX, altY] = onScreen(1321, 1685);
-    EXPECT_TRUE(SameAt(shot, altX, altY, bitmap("RotaryKnobs/AltKnob100.bmp")));
+    EXPECT_TRUE(Shows(altX, altY, bitmap("RotaryKnobs/AltKnob100.bmp")));
 
     // AP1 held: pressed until it is let go.
     auto [px, py] = onScreen(1216 + 20, 1705 + 14);
@@ -213,7 +227,7 @@ TEST_F(OwnServerTest, FcuWindowsBecomeTheTargetsAndTheAthrArmsOnTheGround) {
     // The A/THR push-button (FCU slot 976, 1595 at +265, +155) clicked.
     const draw::Picture spdKnob = Bitmap("RotaryKnobs/SpdKnob.bmp");
     int sx = 0, sy = 0;
-    std::tie(sx, sy) = Find(ScreenShot(screen_), spdKnob);
+    std::tie(sx, sy) = FindPainted(spdKnob);
     ASSERT_GE(sx, 0) << "the SPD knob is in the start view";
     // The view dragged up over free canvas (1700, 1300) to show the lower row of the FCU.
     const int fx = sx + 1700 - 1031, fy = sy + 1300 - 1695;
@@ -221,19 +235,8 @@ TEST_F(OwnServerTest, FcuWindowsBecomeTheTargetsAndTheAthrArmsOnTheGround) {
     Button(screen_, 1, true);
     for (int step = 1; step <= 10; ++step) MoveTo(screen_, fx, fy - 20 * step);
     Button(screen_, 1, false);
-    // The knob where the dragged view shows it once painted: moved, and at the
-    // same place in two looks (on a busy machine the first pictures after the
-    // drag may still show the old view, or a view half way).
-    const std::pair<int, int> before{sx, sy};
-    std::pair<int, int> seen{-1, -1};
-    ASSERT_TRUE(WaitFor([&] {
-        const std::pair<int, int> now = Find(ScreenShot(screen_), spdKnob);
-        const bool settled = now.first >= 0 && now != before && now == seen;
-        seen = now;
-        if (!settled) std::this_thread::sleep_for(200ms);
-        return settled;
-    }, 10s)) << "the SPD knob after the drag";
-    std::tie(sx, sy) = seen;
+    std::tie(sx, sy) = FindPainted(spdKnob, {sx, sy});
+    ASSERT_GE(sx, 0) << "the SPD knob after the drag";
     const int bx = sx + 976 + 265 - 1031, by = sy + 1595 + 155 - 1695;
     ASSERT_TRUE(WaitFor([&] {
         others();
@@ -252,10 +255,8 @@ TEST_F(OwnServerTest, FcuWindowsBecomeTheTargetsAndTheAthrArmsOnTheGround) {
     EXPECT_EQ(Field<std::uint16_t>(g, 92064 + 234 + 14) & 0x0100, 0x0100) << "cyan";
     EXPECT_EQ(g[96940 + 83], 1) << "the A/THR lamp of the FCU record";
     MoveTo(screen_, bx + 300, by + 200);
-    std::this_thread::sleep_for(800ms);
-    const draw::Picture shot = ScreenShot(screen_);
-    ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-athr-armed.png"));
-    EXPECT_TRUE(SameAt(shot, bx, by, Bitmap("Buttons/AutoT/OnOut.bmp"))) << "the lamp lit";
+    EXPECT_TRUE(Shows(bx, by, Bitmap("Buttons/AutoT/OnOut.bmp"))) << "the lamp lit";
+    ASSERT_TRUE(ScreenShot(screen_).SavePng(testsupport::PictureDir() + "/Veltrane-athr-armed.png"));
     Stop();
 }
 // The wheel on the middle of the HDG and ALT knobs, on the line between their
@@ -268,7 +269,7 @@ TEST_F(OwnServerTest, TheWheelOnAKnobsMiddlePushesAndPullsIt) {
     ASSERT_TRUE(WaitFor([&] { return g[96940] == 1 && g[96941] == 1; }, 30s)) << "both FCU sides powered";
     const draw::Picture spdKnob = Bitmap("RotaryKnobs/SpdKnob.bmp");
     int sx = 0, sy = 0;
-    std::tie(sx, sy) = Find(ScreenShot(screen_), spdKnob);
+    std::tie(sx, sy) = FindPainted(spdKnob);
     ASSERT_GE(sx, 0) << "the SPD knob is in the start view";
     struct Case {
         const char* picture;
