@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <initializer_list>
 #include <string>
 #include <thread>
 
@@ -200,6 +201,19 @@ int CountColour(const draw::Picture& shot, draw::Colour c) {
         for (int x = 0; x < shot.Width(); ++x) n += shot.GetPixel(x, y) == c;
     return n;
 }
+// A screenshot once it shows more than `count` pixels of every colour given;
+// on a busy machine the view moved by the keys may still be painting. The
+// last screenshot taken, whatever it shows.
+draw::Picture ShotShowing(Display* display, std::initializer_list<draw::Colour> colours, int count) {
+    draw::Picture shot;
+    WaitFor([&] {
+        shot = ScreenShot(display);
+        for (draw::Colour c : colours)
+            if (CountColour(shot, c) <= count) return false;
+        return true;
+    }, 10s);
+    return shot;
+}
 }  // namespace
 
 // Both PFDs on the screen of the running program, the view scrolled down to
@@ -224,12 +238,12 @@ TEST_F(DisplaysInProgramOwnDisplayTest, ScreenshotsShowBothPfdsWithFlightData) {
     HoldKey(screen, g, XK_Left, 60);
     constexpr draw::Colour kSky = draw::Rgb(0x36, 0x76, 0xC9);
     constexpr draw::Colour kGround = draw::Rgb(0x82, 0x3F, 0x08);
-    draw::Picture left = ScreenShot(screen);
+    draw::Picture left = ShotShowing(screen, {kSky, kGround}, 3000);
     ASSERT_TRUE(left.SavePng(testsupport::PictureDir() + "/Veltrane-pfd-captain.png"));
     EXPECT_GT(CountColour(left, kSky), 3000) << "the captain's attitude sphere";
     EXPECT_GT(CountColour(left, kGround), 3000);
     HoldKey(screen, g, XK_Right, 120);
-    draw::Picture right = ScreenShot(screen);
+    draw::Picture right = ShotShowing(screen, {kSky, kGround}, 3000);
     ASSERT_TRUE(right.SavePng(testsupport::PictureDir() + "/Veltrane-pfd-first-officer.png"));
     EXPECT_GT(CountColour(right, kSky), 3000) << "the first officer's attitude sphere";
     EXPECT_GT(CountColour(right, kGround), 3000);
@@ -263,11 +277,11 @@ TEST_F(DisplaysInProgramOwnDisplayTest, ScreenshotsShowTheNarrowBodyDisplays) {
     SetField<std::int32_t>(g, kPageRequest, -1);
     std::this_thread::sleep_for(1500ms);
     EXPECT_EQ(Field<std::int32_t>(g, kSdCode), 30);
-    draw::Picture centre = ScreenShot(screen);
+    draw::Picture centre = ShotShowing(screen, {DisplayColour::Green}, 500);
     ASSERT_TRUE(centre.SavePng(testsupport::PictureDir() + "/Veltrane-z15-ecam.png"));
     EXPECT_GT(CountColour(centre, DisplayColour::Green), 500) << "gauges and values of both ECAM units";
     HoldKey(screen, g, XK_Left, 60);
-    draw::Picture left = ScreenShot(screen);
+    draw::Picture left = ShotShowing(screen, {draw::Rgb(0x36, 0x76, 0xC9)}, 3000);
     ASSERT_TRUE(left.SavePng(testsupport::PictureDir() + "/Veltrane-z15-pfd.png"));
     EXPECT_GT(CountColour(left, draw::Rgb(0x36, 0x76, 0xC9)), 3000) << "the captain's attitude sphere";
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
