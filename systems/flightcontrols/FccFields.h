@@ -89,7 +89,7 @@ inline constexpr std::size_t kEngine2Running = GenericBlock::kEngine2Running;
 inline constexpr std::size_t kLeverAngle1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);  // double, degrees
 inline constexpr std::size_t kLeverAngle2 = lever_fields::kRawInput2;
 inline constexpr std::size_t kLeverDetent1 = autothrust_fields::kLimitDetent;  // int32 detent codes, 5 TOGA
-inline constexpr std::size_t kLeverDetent2 = 50244;
+inline constexpr std::size_t kLeverDetent2 = autothrust_fields::LimitDetent(1);
 inline constexpr std::size_t kReverse1 = ReverserArea::kOffset;  // bytes, reverse selected
 inline constexpr std::size_t kReverse2 = ReverserArea::AreaOffset(1) + ReverserArea::kReverseActive;
 
@@ -137,8 +137,9 @@ inline constexpr std::size_t kGearDiscrete =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, upLock[1]);
 
 // Cockpit.
-inline constexpr std::size_t kTakeOverCaptain = 88472;   // bytes
-inline constexpr std::size_t kTakeOverFirstOfficer = 88552;
+// bytes
+inline constexpr std::size_t kTakeOverCaptain = joystick_fields::kStation1 + joystick_fields::kApDisconnect;
+inline constexpr std::size_t kTakeOverFirstOfficer = joystick_fields::kStation2 + joystick_fields::kApDisconnect;
 inline constexpr std::size_t kCockpitValue1 = thrust_lever_fields::kLeverCopy;  // doubles
 inline constexpr std::size_t kCockpitValue2 = thrust_lever_fields::LeverCopy(1);
 // uint32: 0 armed, 1 retracted, 2..5 quarters
@@ -162,6 +163,7 @@ inline constexpr std::size_t kNarrowByte159645 = 159645;
 inline constexpr std::size_t kSpeedBrakeInhibitNarrow = 159806;
 
 static_assert(kBus3 == 75944);
+static_assert(kLeverDetent2 == 50244 && kTakeOverCaptain == 88472 && kTakeOverFirstOfficer == 88552);  // check-only
 static_assert(kEngine2N1 == 47544);
 static_assert(kSpeedBrakeLever >= GenericBlock::kCockpitArea && kRudderTrimResetToZero < GenericBlock::kCockpitAreaEnd);
 static_assert(kEngineOutYawAssist >= GenericBlock::kOptionsArea && kEngineOutYawAssist < GenericBlock::kOptionsAreaEnd);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "AdirsArea.h"
 #include "BlockField.h"
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
@@ -18,7 +19,10 @@ constexpr std::size_t kDc1Bus = ElexBusPowered(kBusDc1);
 constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2);
 constexpr std::size_t kDcEssBus = ElexBusPowered(kBusDcEss);
 constexpr std::size_t kDcServiceBus = ElexBusPowered(kBusDcService);
-constexpr std::size_t kAdiru1 = 57576, kAdiru3 = 57576 + 2 * 24;  // records: +1 fault, +6 below 100 kt
+// speed blocks of ADIRU 1 and 3: +1 fault, +6 below 100 kt
+constexpr std::size_t kAdiru1 = AdirsSpeedBlockField(0, offsetof(AdiruRecord, adr72)),
+                      kAdiru3 = AdirsSpeedBlockField(2, offsetof(AdiruRecord, adr72));
+static_assert(kAdiru1 == 57576 && kAdiru3 == 57576 + 2 * 24 && kAdiru1 + 6 == AdirsSpeedBlockField(0, offsetof(AdiruRecord, casBelow100)));  // check-only
 using GenericBlock::kEngine1Running;
 using GenericBlock::kEngine2Running;
 constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);

@@ -185,6 +185,14 @@ inline constexpr int kWheelNumbers[3][4] = {{8, 9, 8, 9}, {0, 1, 4, 5}, {2, 3, 6
 inline constexpr std::size_t kBscuParkBrake = 49177;
 inline constexpr std::size_t kBscuAntiSkidFault = 49178;
 inline constexpr std::size_t kBscuAutoBrakeMode = 49180;
+// Set only by the autobrake reset: 0, 1 and 4 (OFF).
+inline constexpr std::size_t kBscuAutoBrakeCommand = 49176;  // byte
+inline constexpr std::size_t kBscuAutoBrakeFlag = 49179;     // byte
+inline constexpr std::size_t kBscuAutoBrakeState = 49184;    // int32
+// Landing-gear interface unit 1 healthy (byte), as the GPWS reads it with its
+// other inputs. The landing gear does not write it: its reader sees the zero
+// of a normal start.
+inline constexpr std::size_t kLgciu1HealthyInput = 49147;
 }  // namespace undercarriage_fields
 
 namespace gear_forces_layout {

@@ -9,6 +9,7 @@
 #include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
+#include "JoystickFields.h"
 #include "LandingGearPanelArea.h"
 #include "Lgciu.h"
 #include "LimitFunctions.h"
@@ -25,11 +26,18 @@ using namespace undercarriage_fields;
 namespace {
 constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kGravitySelector = LndGearOutputs::kOffset + offsetof(LndGearOutputs, gravityExtension);
-constexpr std::size_t kBrakePedals[4] = {88432, 88440, 88512, 88520};
-constexpr std::size_t kAutoBrakeButtons = 97499;  // LO, MED, MAX
-constexpr std::size_t kTillerCaptain = 88416, kTillerFirstOfficer = 88496;
+constexpr std::size_t kBrakePedals[4] = {
+    joystick_fields::kStation1 + joystick_fields::kBrakeLeft, joystick_fields::kStation1 + joystick_fields::kBrakeRight,
+    joystick_fields::kStation2 + joystick_fields::kBrakeLeft, joystick_fields::kStation2 + joystick_fields::kBrakeRight};
+// LO, MED, MAX
+constexpr std::size_t kAutoBrakeButtons = LndGearOutputs::kOffset + offsetof(LndGearOutputs, keys[3]);
+constexpr std::size_t kTillerCaptain = joystick_fields::kStation1 + joystick_fields::kTiller,
+                      kTillerFirstOfficer = joystick_fields::kStation2 + joystick_fields::kTiller;
 constexpr std::size_t kRudderValue = FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, rudder);
-constexpr std::size_t kRudderDisconnect = 88475;
+constexpr std::size_t kRudderDisconnect = joystick_fields::kStation1 + joystick_fields::kPedalSteeringDisconnect;
+static_assert(kBrakePedals[0] == 88432 && kBrakePedals[1] == 88440 && kBrakePedals[2] == 88512 &&
+              kBrakePedals[3] == 88520 && kAutoBrakeButtons == 97499 && kTillerCaptain == 88416 &&
+              kTillerFirstOfficer == 88496 && kRudderDisconnect == 88475);  // check-only
 // Consumer supply bytes of the electrical network.
 constexpr std::size_t kIsolationValveSupply = ElecConsumerPower::kOffset + 2;
 constexpr std::size_t kLgciu2Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
