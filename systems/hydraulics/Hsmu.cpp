@@ -7,6 +7,7 @@
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
 #include "HydCirciut.h"
+#include "HydPanelArea.h"
 #include "HydSysOut.h"
 #include "HydWarningRecord.h"
 #include "LandingGearPanelArea.h"
@@ -29,7 +30,10 @@ constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOut
 using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
 constexpr std::size_t kFlapLeverAt0 = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
 // The ELEC push-button of each system (green, blue, yellow).
-constexpr std::size_t kElecPushButton[3] = {97182, 97184, 97183};
+constexpr std::size_t kElecPushButton[3] = {HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, greenElec),
+                                            HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, blueElec),
+                                            HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, yellowElec)};
+static_assert(kElecPushButton[0] == 97182 && kElecPushButton[1] == 97184 && kElecPushButton[2] == 97183);  // check-only
 enum : int { kLatched = 0, kCommand = 1, kIndication = 2, kEngaged = 3, kRelay = 4 };
 }  // namespace
 

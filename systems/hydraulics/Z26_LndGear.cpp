@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "AdirsArea.h"
 #include "ConfigControl.h"
 #include "ElecConsumerPower.h"
 #include "ElecPageRecords.h"
@@ -47,7 +48,11 @@ constexpr std::size_t kHotBat1 = ElecConsumerPower::At(ElecConsumerPower::kHotBa
 constexpr std::size_t kHotBat2 = ElecConsumerPower::At(ElecConsumerPower::kHotBat2Supply);
 constexpr std::size_t kExternalPowerA = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, extAPowering);
 constexpr std::size_t kExternalPowerB = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, extBPowering);
-constexpr std::size_t kAdiru280[3] = {57581, 57605, 57629};  // below 280 kt
+// below 280 kt
+constexpr std::size_t kAdiru280[3] = {AdirsSpeedBlockField(0, offsetof(AdiruRecord, casBelow280)),
+                                     AdirsSpeedBlockField(1, offsetof(AdiruRecord, casBelow280)),
+                                     AdirsSpeedBlockField(2, offsetof(AdiruRecord, casBelow280))};
+static_assert(kAdiru280[0] == 57581 && kAdiru280[1] == 57605 && kAdiru280[2] == 57629);  // check-only
 constexpr std::size_t kGreenHeavyPressure = hyd_fields::kGreenHeavyUsersPressure;  // bar
 constexpr std::size_t kMalfunctions = MalfunctionRecords::kFirstRecord,
                       kMalfunctionSize = MalfunctionRecords::kRecordSize,
