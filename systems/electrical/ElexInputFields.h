@@ -48,7 +48,6 @@ inline constexpr std::size_t kAnnLightDim = LightSwitchOutputs::kOffset + offset
 inline constexpr std::size_t kPanelLamp = LightSwitchInputs::kOffset + offsetof(LightSwitchInputs, lamps[2][1]);
 
 static_assert(kEngine1N2 == 47328);
-static_assert(kPanelLampSwitch == 97136 && kAnnLightTest == 97143 && kAnnLightDim == 97144 && kPanelLamp == 96209);  // check-only
 static_assert(apu_out::kPanel + apu_out::kPanelMasterSwitch == kApuMasterSwitch);
 static_assert(kCalibratedAirspeed >= kAircraftArea && kGreenPressurised < kAircraftAreaEnd);
 static_assert(kPanelLamp >= kCockpitArea && kAnnLightDim < kCockpitAreaEnd);

@@ -28,7 +28,6 @@ constexpr std::size_t SupplyNodeFlow(int node) {
 }
 constexpr std::size_t kWingSupplyPressure[2] = {SupplyNodeFlow(PneumaticArea::kLeftSupply),
                                                 SupplyNodeFlow(PneumaticArea::kRightSupply)};
-static_assert(kWingSupplyPressure[0] == 49424 && kWingSupplyPressure[1] == 49448);  // check-only
 // double, %, engine e at + 224 e
 constexpr std::size_t kEngineN2 = EngineOutputArea::kOffset + offsetof(EngineOutputArea, n2);
 // byte, landing gear

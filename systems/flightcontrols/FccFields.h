@@ -163,7 +163,6 @@ inline constexpr std::size_t kNarrowByte159645 = 159645;
 inline constexpr std::size_t kSpeedBrakeInhibitNarrow = 159806;
 
 static_assert(kBus3 == 75944);
-static_assert(kLeverDetent2 == 50244 && kTakeOverCaptain == 88472 && kTakeOverFirstOfficer == 88552);  // check-only
 static_assert(kEngine2N1 == 47544);
 static_assert(kSpeedBrakeLever >= GenericBlock::kCockpitArea && kRudderTrimResetToZero < GenericBlock::kCockpitAreaEnd);
 static_assert(kEngineOutYawAssist >= GenericBlock::kOptionsArea && kEngineOutYawAssist < GenericBlock::kOptionsAreaEnd);

@@ -18,7 +18,6 @@ using namespace fcdc_fields;
 namespace {
 constexpr std::size_t kFcdcPower[2] = {ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest),
                                        ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest)};
-static_assert(kFcdcPower[0] == 56929 && kFcdcPower[1] == 56924);  // check-only
 constexpr std::size_t kStatusWords = flight_control_fields::kComputerStatusWords;  // int32 per computer, 24 apart
 constexpr std::size_t kStatusStride = 24;
 constexpr double kSpoilerExtended = 1.0;  // degrees

@@ -17,7 +17,6 @@ constexpr std::size_t BusPowered(int i) {
 enum RefSpeedRecord : int { kFTakeOff = 0, kSTakeOff, kFLanding, kSLanding };
 constexpr std::size_t kRefSpeedRecordSize = 32, kRefSpeedValid = 24;
 constexpr std::size_t RefSpeed(int k) { return afcs_fields::kReferenceSpeeds + kRefSpeedRecordSize * static_cast<std::size_t>(k); }
-static_assert(BusPowered(0) == 62620 && BusPowered(1) == 62652 && RefSpeed(kSLanding) == 50896);  // check-only
 char C(bool b) { return DebugPage::BoolChar(b); }
 }  // namespace
 

@@ -15,7 +15,6 @@ namespace {
 constexpr std::size_t kAdrFault = AdirsSpeedBlockField(0, offsetof(AdiruRecord, adrOffLight));
 constexpr std::size_t kIrFault = AdirsSpeedBlockField(0, offsetof(AdiruRecord, irFaultLight));
 constexpr std::size_t kAdiruStride = AdirsArea::kSpeedBlockSize;
-static_assert(kAdrFault == 57577 && kIrFault == 57585 && kAdiruStride == 24);  // check-only
 constexpr std::size_t kSlatPositionFault = slat_flap_fields::kSlatPositionFault;
 constexpr std::size_t kFlapPositionFault = slat_flap_fields::kFlapPositionFault;
 

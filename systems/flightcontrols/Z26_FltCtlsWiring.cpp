@@ -36,7 +36,6 @@ constexpr std::size_t kFcdcPrim3Operative = FcdcPageRecord::kOffset + offsetof(F
 constexpr std::size_t kPrimReversers[3] = {flight_control_fields::kPrimReverser1, flight_control_fields::kPrimReverser2,
                                            flight_control_fields::kPrimReverserArm};
 constexpr std::size_t kSecReversers[2] = {flight_control_fields::kSecReverser1, flight_control_fields::kSecReverser2};
-static_assert(kFlashingLights == 61067 && kPrimReversers[2] == 61104 && kSecReversers[1] == 61131);  // check-only
 
 // A panel's switch k is at switch area + 3 + k; its lights at 2k and 2k + 1.
 struct Button {

@@ -19,7 +19,6 @@ constexpr double kKnot = 0.5144456333854638;  // m/s
 constexpr std::size_t kPower1A = ElecConsumerPower::kOffset + offsetof(ElecConsumerPower, supplied);
 constexpr std::size_t kPower1B = ElecConsumerPower::kOffset + 22;  // DC ESS SHED
 constexpr std::size_t kPower2 = ElecConsumerPower::kOffset + 4;    // DC 2
-static_assert(kPower1B == 56942 && kPower2 == 56924);  // check-only
 constexpr std::size_t kLgciu1 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
 constexpr std::size_t kLgciu2 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1]);
 constexpr std::size_t kBothMainGears =

@@ -166,21 +166,8 @@ static_assert(offsetof(AirPanelSwitches, packFlow) == offsetof(AirPanelOutputs, 
               offsetof(AirPanelSwitches, crossBleed) == offsetof(AirPanelOutputs, selector[5]));
 static_assert(AirLight(kEng1BleedButton, 0) == AirPanelInputs::kOffset + offsetof(AirPanelInputs, lamps[3][0]) &&
               AirLight(kDitchingButton, 1) == AirPanelInputs::kOffset + offsetof(AirPanelInputs, lamps[13][1]));
-// check-only: the old numbers
-static_assert(FuelPanelSwitches::kOffset + sizeof(FuelPanelSwitches) == 97257);
-static_assert(FuelPanelSwitches::kOffset + offsetof(FuelPanelSwitches, crossfeed) == 97249);
-static_assert(FuelPanelSwitches::kOffset + offsetof(FuelPanelSwitches, centreMode) == 97253);
-static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, ramAir) == 97195);
-static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, ditching) == 97208);
-static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, rateDown) == 97212);
-static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, packFlow) == 97216);
-static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, landingElevation) == 97232);
-static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, crossBleed) == 97236);
-static_assert(AirLight(kEng1BleedButton, 0) == 96258 && AirLight(kDitchingButton, 1) == 96279);
-static_assert(kJettisonArm == 97311 && kJettisonPushButton == 97312 && kCargoSmokeButton == 97336 && kCargoSmokeLight == 96400);
 static_assert(BusPowered(kDc1) == ElexBusPowered(kBusDc1) && BusPowered(kDc2) == ElexBusPowered(kBusDc2) &&
               BusPowered(kBatBus) == ElexBusPowered(kBusBatBus) && BusPowered(kAcEss) == ElexBusPowered(kBusAcEss));
-static_assert(BusPowered(kDc1) == 56032 && BusPowered(kDc2) == 56112 && BusPowered(kBatBus) == 56752);  // check-only
 static_assert(ForEngine(kEngineRunning, 1) == kEngine2Running);
 static_assert(kStaticPressure >= kAircraftArea && kNarrowFuelMass + 4 <= kNarrowBodyAreaEnd);
 }  // namespace fuelair_inputs

@@ -32,7 +32,6 @@ constexpr std::size_t kAcEssPowered = ElexBusPowered(kBusAcEss);
 constexpr std::size_t kPanelLights = GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, autoBrake[0][0]);
 constexpr std::size_t kBrakesHotLight = GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, brakesHot);
 constexpr std::size_t kBrakeFanLight = GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, brakeFan);
-static_assert(kBrakesHotLight == 96802 && kBrakeFanLight == 96803);  // check-only
 constexpr double k40Kt = 20.577825335418552;  // m/s
 constexpr double kPedalDisarm = 0.5;  // a toe brake pressed beyond this disarms
 

@@ -23,7 +23,6 @@ constexpr std::size_t kDcServiceBus = ElexBusPowered(kBusDcService);
 // speed blocks of ADIRU 1 and 3: +1 fault, +6 below 100 kt
 constexpr std::size_t kAdiru1 = AdirsSpeedBlockField(0, offsetof(AdiruRecord, adr72)),
                       kAdiru3 = AdirsSpeedBlockField(2, offsetof(AdiruRecord, adr72));
-static_assert(kAdiru1 == 57576 && kAdiru3 == 57576 + 2 * 24 && kAdiru1 + 6 == AdirsSpeedBlockField(0, offsetof(AdiruRecord, casBelow100)));  // check-only
 using GenericBlock::kEngine1Running;
 using GenericBlock::kEngine2Running;
 constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
@@ -33,7 +32,6 @@ constexpr std::size_t kFlapLeverAt0 = FlapPanelArea::kOffset + offsetof(FlapPane
 constexpr std::size_t kElecPushButton[3] = {HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, greenElec),
                                             HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, blueElec),
                                             HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, yellowElec)};
-static_assert(kElecPushButton[0] == 97182 && kElecPushButton[1] == 97184 && kElecPushButton[2] == 97183);  // check-only
 enum : int { kLatched = 0, kCommand = 1, kIndication = 2, kEngaged = 3, kRelay = 4 };
 }  // namespace
 

@@ -10,7 +10,6 @@
 namespace {
 // DC ESS and DC 2 consumer bytes
 constexpr std::size_t kOwnSupply[2] = {ElecConsumerPower::kOffset + 10, ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest)};
-static_assert(kOwnSupply[0] == 56930 && kOwnSupply[1] == 56924);  // check-only
 using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
 }  // namespace
 

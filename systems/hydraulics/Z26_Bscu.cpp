@@ -28,7 +28,6 @@ constexpr std::size_t kAutoBrakeModeOut = undercarriage_fields::kBscuAutoBrakeMo
 constexpr std::size_t kRollDeg = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.rollDeg);
 constexpr std::size_t kBrakeTemperature =
     WheelBlockArea::kOffset + offsetof(WheelBlockArea, wheel[0].brakeTemperature);  // wheel w at + 24 w
-static_assert(kBlue == 59392 && kYellow == 59472 && kBrakeTemperature == 48856);  // check-only
 constexpr double k70Kt = 36.01119433698246;  // m/s
 
 std::uint8_t Byte(void* block, std::size_t offset) { return GetField<std::uint8_t>(block, offset); }

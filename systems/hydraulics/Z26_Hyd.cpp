@@ -40,9 +40,6 @@ constexpr std::size_t NodePressure(int node) {
 }
 constexpr std::size_t kPneumatic[3] = {NodePressure(PneumaticArea::kLeftSupply), NodePressure(PneumaticArea::kRightSupply),
                                        PneumaticArea::kOffset + offsetof(PneumaticArea, hpPortPressure)};
-static_assert(kEngine2N2 == 47552 && kSurfaces[0] == 44232 && kSurfaces[1] == 44240 && kSurfaces[2] == 44248 &&
-              kSurfaces[4] == 44272);  // check-only
-static_assert(kPneumatic[0] == 49416 && kPneumatic[1] == 49440 && kPneumatic[2] == 49720);  // check-only
 // f32, the emergency generator's load value of the SD ELEC AC record, shown as "FLAP MOVING"
 constexpr std::size_t kFlapMovement = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) +
                                       3 * sizeof(ElecGeneratorCell) + offsetof(ElecGeneratorCell, load);

@@ -18,7 +18,6 @@ constexpr std::size_t kDcEssSupply = ElecConsumerPower::At(ElecConsumerPower::kD
 constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2);
 constexpr std::size_t kCargoDoorOperation =
     DoorsArea::kOffset + offsetof(DoorsArea, door[DoorsArea::kAftCargo].open);
-static_assert(kCargoDoorOperation == 50198);  // check-only
 constexpr double kCargoDoorValveTime = 20.0;  // s
 
 // The engine pumps' lamps: push-button sw[n], its system, its low-pressure

@@ -23,8 +23,6 @@ constexpr std::size_t kEngine2Fire = EngFireOutputs::kOffset + offsetof(EngFireO
 constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving, kFlapsMoving = slat_flap_fields::kFlapMoving;
 // + 16 i: extension (f64), position code (i32) at + 8
 constexpr std::size_t kGearLeg = GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg);
-static_assert(kGearLeg == 48800 && sizeof(GearExtensionArea::LegRecord) == 16 &&
-              offsetof(GearExtensionArea::LegRecord, positionCode) == 8);  // check-only
 // The emergency generator's cell of the SD ELEC AC record: the generator is
 // driven by green, and each change of its normal-and-connected state gives
 // green a one-step demand pulse.

@@ -36,9 +36,6 @@ constexpr std::size_t kTillerCaptain = joystick_fields::kStation1 + joystick_fie
                       kTillerFirstOfficer = joystick_fields::kStation2 + joystick_fields::kTiller;
 constexpr std::size_t kRudderValue = FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, rudder);
 constexpr std::size_t kRudderDisconnect = joystick_fields::kStation1 + joystick_fields::kPedalSteeringDisconnect;
-static_assert(kBrakePedals[0] == 88432 && kBrakePedals[1] == 88440 && kBrakePedals[2] == 88512 &&
-              kBrakePedals[3] == 88520 && kAutoBrakeButtons == 97499 && kTillerCaptain == 88416 &&
-              kTillerFirstOfficer == 88496 && kRudderDisconnect == 88475);  // check-only
 // Consumer supply bytes of the electrical network.
 constexpr std::size_t kIsolationValveSupply = ElecConsumerPower::kOffset + 2;
 constexpr std::size_t kLgciu2Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
@@ -52,7 +49,6 @@ constexpr std::size_t kExternalPowerB = ElecAcPageRecord::kOffset + offsetof(Ele
 constexpr std::size_t kAdiru280[3] = {AdirsSpeedBlockField(0, offsetof(AdiruRecord, casBelow280)),
                                      AdirsSpeedBlockField(1, offsetof(AdiruRecord, casBelow280)),
                                      AdirsSpeedBlockField(2, offsetof(AdiruRecord, casBelow280))};
-static_assert(kAdiru280[0] == 57581 && kAdiru280[1] == 57605 && kAdiru280[2] == 57629);  // check-only
 constexpr std::size_t kGreenHeavyPressure = hyd_fields::kGreenHeavyUsersPressure;  // bar
 constexpr std::size_t kMalfunctions = MalfunctionRecords::kFirstRecord,
                       kMalfunctionSize = MalfunctionRecords::kRecordSize,

@@ -36,29 +36,6 @@ constexpr std::size_t FmRecordField(std::size_t member) {
 }
 constexpr std::size_t FmOutputField(std::size_t member) { return FlightModelOutputArea::kOffset + member; }
 constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
-static_assert(FmRecordField(offsetof(FlightModelRecord, p)) == 42832 &&
-              FmRecordField(offsetof(FlightModelRecord, q)) == 42840 &&
-              FmRecordField(offsetof(FlightModelRecord, r)) == 42848 &&
-              FmRecordField(offsetof(FlightModelRecord, pDot)) == 42856 &&
-              FmRecordField(offsetof(FlightModelRecord, qDot)) == 42864 &&
-              FmRecordField(offsetof(FlightModelRecord, rDot)) == 42872 &&
-              FmRecordField(offsetof(FlightModelRecord, uDot)) == 42784 &&
-              FmRecordField(offsetof(FlightModelRecord, vDot)) == 42792 &&
-              FmRecordField(offsetof(FlightModelRecord, wDot)) == 42800 &&
-              FmRecordField(offsetof(FlightModelRecord, u)) == 42760 &&
-              FmRecordField(offsetof(FlightModelRecord, v)) == 42768 &&
-              FmRecordField(offsetof(FlightModelRecord, w)) == 42776 &&
-              FmRecordField(offsetof(FlightModelRecord, pitch)) == 42632 &&
-              FmRecordField(offsetof(FlightModelRecord, roll)) == 42640 &&
-              FmRecordField(offsetof(FlightModelRecord, accelerationDown)) == 42720 &&
-              FmRecordField(offsetof(FlightModelRecord, pitchDeg)) == 42664 &&
-              FmRecordField(offsetof(FlightModelRecord, rollDeg)) == 42672 &&
-              FmRecordField(offsetof(FlightModelRecord, velocityDown)) == 42712 &&
-              FmOutputField(offsetof(FlightModelOutputArea, rollRateDeg)) == 43136 &&
-              FmOutputField(offsetof(FlightModelOutputArea, pitchRateDeg)) == 43128 &&
-              FmOutputField(offsetof(FlightModelOutputArea, headingRateDeg)) == 43144 &&
-              FmOutputField(offsetof(FlightModelOutputArea, groundSpeed)) == 43352 &&
-              kMagneticVariation == 48496);  // check-only
 
 enum Signal : int {
     kSideslip = 13, kFlightPath = 15, kVertAccel = 16, kLatitude = 17, kLongitude = 18, kVerticalSpeed = 19,

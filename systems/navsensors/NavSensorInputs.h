@@ -82,7 +82,4 @@ inline constexpr std::size_t kReceiverAltitude =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, position.altitude);
 
 static_assert(ProbeHeat(2, kPhcPitotHeatFailed) + 1 == IceProtectionArea::kOffset + sizeof(IceProtectionArea));
-static_assert(kAnnunciatorUnit1Lp2A2 == 57535 && kAnnunciatorUnit1Lp3A2 == 57538);  // check-only
-static_assert(ProbeHeat(2, kPhcPitotHeatFailed) == 58620);  // check-only
-static_assert(kEngine2N1 == 47544);  // check-only
 }  // namespace navinputs

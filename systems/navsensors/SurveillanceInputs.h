@@ -34,7 +34,6 @@ inline constexpr std::size_t kLandingConfig3 = FmsTargetBlock::kOffset + offseto
 // double, m
 inline constexpr std::size_t kNearestAirportDistance =
     TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, airports[0].distance);
-static_assert(kLgciu1Healthy == 49147 && kLandingConfig3 == 95413 && kNearestAirportDistance == 48512);  // check-only
 
 // Flaps.
 // byte
