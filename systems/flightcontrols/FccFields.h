@@ -13,6 +13,7 @@
 #include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
 #include "HydWarningRecord.h"
+#include "NarrowBodyFields.h"
 #include "OptionFields.h"
 #include "PedestalPanelAreas.h"
 #include "ReverserArea.h"
@@ -152,15 +153,15 @@ inline constexpr std::size_t kRudderTrimResetToZero = RudderTrimOutputs::kOffset
 inline constexpr std::size_t kEngineOutYawAssist = OptionFieldArea::kOffset + offsetof(OptionFieldArea, autoRudder);
 
 // Narrow-body areas.
-inline constexpr std::size_t kGreenPressureNarrow = 158992;  // doubles
-inline constexpr std::size_t kBluePressureNarrow = 159016;
-inline constexpr std::size_t kYellowPressureNarrow = 159040;
-inline constexpr std::size_t kGreenPresentNarrow = 159082;   // bytes
-inline constexpr std::size_t kBluePresentNarrow = 159122;
-inline constexpr std::size_t kYellowPresentNarrow = 159162;
-inline constexpr std::size_t kNarrowByte159640 = 159640;
-inline constexpr std::size_t kNarrowByte159645 = 159645;
-inline constexpr std::size_t kSpeedBrakeInhibitNarrow = 159806;
+inline constexpr std::size_t kGreenPressureNarrow = narrow_body_fields::kGreenPressure;  // doubles
+inline constexpr std::size_t kBluePressureNarrow = narrow_body_fields::kBluePressure;
+inline constexpr std::size_t kYellowPressureNarrow = narrow_body_fields::kYellowPressure;
+inline constexpr std::size_t kGreenPresentNarrow = narrow_body_fields::kGreenPresent;  // bytes
+inline constexpr std::size_t kBluePresentNarrow = narrow_body_fields::kBluePresent;
+inline constexpr std::size_t kYellowPresentNarrow = narrow_body_fields::kYellowPresent;
+inline constexpr std::size_t kNarrowByte159640 = narrow_body_fields::kFlightControlCopy1;
+inline constexpr std::size_t kNarrowByte159645 = narrow_body_fields::kFlightControlCopy2;
+inline constexpr std::size_t kSpeedBrakeInhibitNarrow = narrow_body_fields::kSpeedBrakeInhibit;
 
 static_assert(kBus3 == 75944);
 static_assert(kEngine2N1 == 47544);

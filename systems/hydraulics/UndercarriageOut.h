@@ -170,7 +170,7 @@ inline constexpr std::size_t kNarrowGearDownIc = 169093, kNarrowGearUpIc = 16909
 inline constexpr std::size_t kKeyboardFlag = GenericBlock::kKeyFlag1;  // byte: tiller from the keyboard
 inline constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 inline constexpr std::size_t kAntiSkidSwitch = LndGearOutputs::kOffset + offsetof(LndGearOutputs, secondSwitch[0]);
-inline constexpr std::size_t kBrakeFanSwitch = 97503;
+inline constexpr std::size_t kBrakeFanSwitch = LndGearOutputs::kOffset + offsetof(LndGearOutputs, keys[7]);
 inline constexpr std::size_t kTugAttached = 99456;  // byte: the push-back tug attached
 // Initial condition "1.0 on a ground reposition": the gear down (value above
 // 0) or up; its valid byte is cleared once no reposition is in progress.
