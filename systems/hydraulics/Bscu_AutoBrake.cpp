@@ -26,7 +26,7 @@ constexpr std::size_t kNoseOnGround2 =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][2]);
 constexpr std::size_t kKeyboardPedalLeft = joystick_fields::kKeyboardBrakeLeft,
                       kKeyboardPedalRight = joystick_fields::kKeyboardBrakeRight;
-constexpr std::size_t kInitialPhase = 2096;
+constexpr std::size_t kInitialPhase = GenericBlock::kStartCondition;
 constexpr std::size_t kAcEssPowered = ElexBusPowered(kBusAcEss);
 // the six autobrake lights, then the BRAKES HOT and brake-fan lights
 constexpr std::size_t kPanelLights = GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, autoBrake[0][0]);
