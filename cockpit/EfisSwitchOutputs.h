@@ -24,3 +24,10 @@ static_assert(sizeof(EfisSwitchOutputs) == 20 && offsetof(EfisSwitchOutputs, sel
 static_assert(EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector) == 97768);
 static_assert(InCockpitArea<EfisSwitchOutputs>(EfisSwitchOutputs::kOffset) &&
               InNarrowBodyArea<EfisSwitchOutputs>(EfisSwitchOutputs::kNarrowBodyOffset));
+
+// The narrow-body audio switching selector (i32: 0 normal, 7 captain on ACP 3,
+// 1 first officer on ACP 3) lies apart from the narrow-body area above. No
+// panel writes it at the narrow-body fits, so its reader sees the zero of a
+// normal start.
+inline constexpr std::size_t kNarrowAudioSwitchingSelector = 169756;
+static_assert(InNarrowBodyArea<std::int32_t>(kNarrowAudioSwitchingSelector));

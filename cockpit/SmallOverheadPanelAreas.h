@@ -65,4 +65,8 @@ static_assert(InNarrowBodyArea<FourKeyPanelOutputs>(kEmerElecNarrowOutput) &&
               InNarrowBodyArea<FourKeyPanelInputs>(kEmerElecNarrowInput) &&
               InNarrowBodyArea<FourKeyPanelInputs>(kVentilationNarrowInput) &&
               InNarrowBodyArea<FourKeyPanelInputs>(kOxygenNarrowInput));
+
+// The jettison panel's ARM (key 2) and jettison push-button (key 3) bytes.
+constexpr std::size_t kJettisonArm = kJettisonOutput + offsetof(FourKeyPanelOutputs, button[2]);
+constexpr std::size_t kJettisonPushButton = kJettisonOutput + offsetof(FourKeyPanelOutputs, button[3]);
 }  // namespace small_panel_areas

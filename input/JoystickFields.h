@@ -26,6 +26,7 @@ inline constexpr std::size_t kBrakeRight = 40;
 inline constexpr std::size_t kApDisconnect = 72;  // byte
 inline constexpr std::size_t kAtDisconnect = 73;  // byte
 inline constexpr std::size_t kPtt = 74;           // byte
+inline constexpr std::size_t kPedalSteeringDisconnect = 75;  // byte, rudder-pedal steering disconnect
 
 // Combined controls: copies of station 1, and flags of either station (bytes).
 inline constexpr std::size_t kCombinedPitch = 88304;

@@ -24,16 +24,12 @@ struct FitAreas {
     std::size_t amuSupply[2], hfSupply[2];
 };
 constexpr std::size_t Bus(int id) { return ElexBusTableArea::kOffset + sizeof(ElexBusRecord) * static_cast<std::size_t>(id); }
-// What the panels write is the model's input, what they draw its output. The
-// third audio panel's record is read where the MCDU key records begin, not
-// where that panel writes it.
-constexpr std::size_t kThirdAcpRecord = 98016;
-constexpr std::size_t kNarrowAudioSelector = 169756;
+// What the panels write is the model's input, what they draw its output.
 constexpr FitAreas kWideBody = {
     {RmpOutputs::kOffsets[0], RmpOutputs::kOffsets[1], RmpOutputs::kOffsets[2]},
     {RmpInputs::kOffsets[0], RmpInputs::kOffsets[1], RmpInputs::kOffsets[2]},
     {Bus(kBusDcEss), Bus(kBusDc1), Bus(kBusDc2)},
-    {AcpOutputs::kOffsets[0], AcpOutputs::kOffsets[1], kThirdAcpRecord},
+    {AcpOutputs::kOffsets[0], AcpOutputs::kOffsets[1], AcpOutputs::kOffsets[2]},
     {AcpInputs::kOffsets[0], AcpInputs::kOffsets[1], AcpInputs::kOffsets[2]},
     {Bus(kBusDcEss), Bus(kBusDc1), Bus(kBusDc2)},
     EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector[3]),
@@ -46,7 +42,7 @@ constexpr FitAreas kNarrowBody = {
     {AcpOutputs::kNarrowBodyOffsets[0], AcpOutputs::kNarrowBodyOffsets[1], AcpOutputs::kNarrowBodyOffsets[2]},
     {AcpInputs::kNarrowBodyOffsets[0], AcpInputs::kNarrowBodyOffsets[1], AcpInputs::kNarrowBodyOffsets[2]},
     {NarrowBusPowered(kNarrowBusDcEss), NarrowBusPowered(kNarrowBusDcEss), NarrowBusPowered(kNarrowBusDc2)},
-    kNarrowAudioSelector, {NarrowBusPowered(kNarrowBusDcEss), NarrowBusPowered(kNarrowBusDc1)},
+    kNarrowAudioSwitchingSelector, {NarrowBusPowered(kNarrowBusDcEss), NarrowBusPowered(kNarrowBusDc1)},
     {NarrowBusPowered(kNarrowBusAcEssShed), NarrowBusPowered(kNarrowBusAc2)},
 };
 static_assert(Bus(kBusDc1) == 56032 && Bus(kBusAcEssGnd) == 55712);

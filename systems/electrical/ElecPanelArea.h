@@ -77,3 +77,13 @@ static_assert(EmerElecPanelLights::kOffset + offsetof(EmerElecPanelLights, manOn
 static_assert(ElecPanelLights::kOffset >= GenericBlock::kCockpitArea &&
               ElecPanelSwitches::kOffset + sizeof(ElecPanelSwitches) <= GenericBlock::kCockpitAreaEnd);
 }  // namespace elec_panel_layout
+
+// The cargo smoke push-button byte and its second annunciator, which the
+// ventilation logic reads and lights, belong to the EMER ELEC panel's areas;
+// the panel draws no such key, so the push-button byte keeps the zero of a
+// normal start.
+inline constexpr std::size_t kEmerElecCargoSmokeButton = 97336;
+inline constexpr std::size_t kEmerElecCargoSmokeLight = 96400;
+static_assert(kEmerElecCargoSmokeButton >= GenericBlock::kCockpitArea &&
+              kEmerElecCargoSmokeButton < GenericBlock::kCockpitAreaEnd &&
+              kEmerElecCargoSmokeLight >= GenericBlock::kCockpitArea);

@@ -38,10 +38,14 @@ inline constexpr std::size_t kGreenHeavyPressure = hyd_fields::kGreenHeavyUsersP
 inline constexpr std::size_t kGreenPressurised = hyd_fields::kGreenPressurised;  // byte
 
 // Annunciator-light switch panel.
-inline constexpr std::size_t kPanelLampSwitch = 97136;  // byte: third position of the switch behind lamp 96209
-inline constexpr std::size_t kAnnLightTest = 97143;     // byte: annunciator-light switch at TEST
-inline constexpr std::size_t kAnnLightDim = 97144;      // byte: at its third position
-inline constexpr std::size_t kPanelLamp = 96209;        // byte, lamp area 96204 + 5
+// byte: third position of the switch behind the panel lamp
+inline constexpr std::size_t kPanelLampSwitch = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[10][1]);
+// byte: annunciator-light switch at TEST
+inline constexpr std::size_t kAnnLightTest = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[14][0]);
+// byte: at its third position
+inline constexpr std::size_t kAnnLightDim = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[14][1]);
+// byte, the lower lamp of the third key
+inline constexpr std::size_t kPanelLamp = LightSwitchInputs::kOffset + offsetof(LightSwitchInputs, lamps[2][1]);
 
 static_assert(kEngine1N2 == 47328);
 static_assert(apu_out::kPanel + apu_out::kPanelMasterSwitch == kApuMasterSwitch);

@@ -8,6 +8,7 @@
 #include "GenericBlockMap.h"
 #include "OverheadPanelAreas.h"
 #include "PedestalPanelAreas.h"
+#include "PneumaticSystemOut.h"
 #include "UndercarriageOut.h"
 #include "Z26_EnginesOut.h"
 #include "Z26_IceProtOut.h"
@@ -20,7 +21,13 @@ constexpr std::size_t kEnginePushButton = 12;  // engine e at + e
 constexpr std::size_t kWingGroundTestEnable = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, norm);
 constexpr std::size_t kRelayAWord = 57560;     // int32 that no part of the system writes
 constexpr std::size_t kLandRecoveryCopy = ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, landRecovery);
-constexpr std::size_t kWingSupplyPressure[2] = {49424, 49448};  // double, pneumatic model
+// double: the flow figures of the pneumatic model's left and right supply nodes
+constexpr std::size_t SupplyNodeFlow(int node) {
+    return PneumaticArea::kOffset + offsetof(PneumaticArea, node) + sizeof(PneumaticNode) * static_cast<std::size_t>(node) +
+           offsetof(PneumaticNode, flow);
+}
+constexpr std::size_t kWingSupplyPressure[2] = {SupplyNodeFlow(PneumaticArea::kLeftSupply),
+                                                SupplyNodeFlow(PneumaticArea::kRightSupply)};
 // double, %, engine e at + 224 e
 constexpr std::size_t kEngineN2 = EngineOutputArea::kOffset + offsetof(EngineOutputArea, n2);
 // byte, landing gear

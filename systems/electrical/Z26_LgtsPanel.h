@@ -6,7 +6,7 @@
 class Z26_LgtsPanel {
 public:
     void Bind(void* block);
-    // Lamp 96209: its switch or the lamp test (as the previous iteration
+    // The panel lamp: its switch or the lamp test (as the previous iteration
     // left it), while the AC STAT INV bank is supplied.
     void UpdateLamp(const void* block);
 

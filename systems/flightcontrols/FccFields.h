@@ -13,6 +13,7 @@
 #include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
 #include "HydWarningRecord.h"
+#include "NarrowBodyFields.h"
 #include "OptionFields.h"
 #include "PedestalPanelAreas.h"
 #include "ReverserArea.h"
@@ -89,7 +90,7 @@ inline constexpr std::size_t kEngine2Running = GenericBlock::kEngine2Running;
 inline constexpr std::size_t kLeverAngle1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);  // double, degrees
 inline constexpr std::size_t kLeverAngle2 = lever_fields::kRawInput2;
 inline constexpr std::size_t kLeverDetent1 = autothrust_fields::kLimitDetent;  // int32 detent codes, 5 TOGA
-inline constexpr std::size_t kLeverDetent2 = 50244;
+inline constexpr std::size_t kLeverDetent2 = autothrust_fields::LimitDetent(1);
 inline constexpr std::size_t kReverse1 = ReverserArea::kOffset;  // bytes, reverse selected
 inline constexpr std::size_t kReverse2 = ReverserArea::AreaOffset(1) + ReverserArea::kReverseActive;
 
@@ -137,8 +138,9 @@ inline constexpr std::size_t kGearDiscrete =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, upLock[1]);
 
 // Cockpit.
-inline constexpr std::size_t kTakeOverCaptain = 88472;   // bytes
-inline constexpr std::size_t kTakeOverFirstOfficer = 88552;
+// bytes
+inline constexpr std::size_t kTakeOverCaptain = joystick_fields::kStation1 + joystick_fields::kApDisconnect;
+inline constexpr std::size_t kTakeOverFirstOfficer = joystick_fields::kStation2 + joystick_fields::kApDisconnect;
 inline constexpr std::size_t kCockpitValue1 = thrust_lever_fields::kLeverCopy;  // doubles
 inline constexpr std::size_t kCockpitValue2 = thrust_lever_fields::LeverCopy(1);
 // uint32: 0 armed, 1 retracted, 2..5 quarters
@@ -151,15 +153,15 @@ inline constexpr std::size_t kRudderTrimResetToZero = RudderTrimOutputs::kOffset
 inline constexpr std::size_t kEngineOutYawAssist = OptionFieldArea::kOffset + offsetof(OptionFieldArea, autoRudder);
 
 // Narrow-body areas.
-inline constexpr std::size_t kGreenPressureNarrow = 158992;  // doubles
-inline constexpr std::size_t kBluePressureNarrow = 159016;
-inline constexpr std::size_t kYellowPressureNarrow = 159040;
-inline constexpr std::size_t kGreenPresentNarrow = 159082;   // bytes
-inline constexpr std::size_t kBluePresentNarrow = 159122;
-inline constexpr std::size_t kYellowPresentNarrow = 159162;
-inline constexpr std::size_t kNarrowByte159640 = 159640;
-inline constexpr std::size_t kNarrowByte159645 = 159645;
-inline constexpr std::size_t kSpeedBrakeInhibitNarrow = 159806;
+inline constexpr std::size_t kGreenPressureNarrow = narrow_body_fields::kGreenPressure;  // doubles
+inline constexpr std::size_t kBluePressureNarrow = narrow_body_fields::kBluePressure;
+inline constexpr std::size_t kYellowPressureNarrow = narrow_body_fields::kYellowPressure;
+inline constexpr std::size_t kGreenPresentNarrow = narrow_body_fields::kGreenPresent;  // bytes
+inline constexpr std::size_t kBluePresentNarrow = narrow_body_fields::kBluePresent;
+inline constexpr std::size_t kYellowPresentNarrow = narrow_body_fields::kYellowPresent;
+inline constexpr std::size_t kNarrowByte159640 = narrow_body_fields::kFlightControlCopy1;
+inline constexpr std::size_t kNarrowByte159645 = narrow_body_fields::kFlightControlCopy2;
+inline constexpr std::size_t kSpeedBrakeInhibitNarrow = narrow_body_fields::kSpeedBrakeInhibit;
 
 static_assert(kBus3 == 75944);
 static_assert(kEngine2N1 == 47544);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BlockField.h"
+#include "ElecConsumerPower.h"
 #include "FccFields.h"
 #include "FcdcPageRecord.h"
 #include "FiniteField.h"
@@ -15,7 +16,8 @@
 using namespace fcdc_fields;
 
 namespace {
-constexpr std::size_t kFcdcPower[2] = {56929, 56924};
+constexpr std::size_t kFcdcPower[2] = {ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest),
+                                       ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest)};
 constexpr std::size_t kStatusWords = flight_control_fields::kComputerStatusWords;  // int32 per computer, 24 apart
 constexpr std::size_t kStatusStride = 24;
 constexpr double kSpoilerExtended = 1.0;  // degrees

@@ -1,4 +1,5 @@
 // The engineering page of the slat/flap system: page 8, sub-pages 0 to 13.
+#include "AfcsFields.h"
 #include "BlockField.h"
 #include "FiniteField.h"
 #include "Z26_FlapSys.h"
@@ -7,6 +8,15 @@ using namespace slat_flap_fields;
 
 namespace {
 constexpr double kMsToKnots = 1.94384;
+constexpr std::size_t BusPowered(int i) {
+    return SfccOutputArea::kOffset + offsetof(SfccOutputArea, computer) + sizeof(SfccOutputRecord) * static_cast<std::size_t>(i) +
+           offsetof(SfccOutputRecord, busPowered);
+}
+// The reference speed records of the flight envelope: F and S at take-off,
+// then F and S for landing, each {speed, -1, -1, valid byte}.
+enum RefSpeedRecord : int { kFTakeOff = 0, kSTakeOff, kFLanding, kSLanding };
+constexpr std::size_t kRefSpeedRecordSize = 32, kRefSpeedValid = 24;
+constexpr std::size_t RefSpeed(int k) { return afcs_fields::kReferenceSpeeds + kRefSpeedRecordSize * static_cast<std::size_t>(k); }
 char C(bool b) { return DebugPage::BoolChar(b); }
 }  // namespace
 
@@ -128,8 +138,8 @@ void Z26_FlapSys::WriteDebugPage() {
             debug_.WriteInt(8, "SLAT SETTING...%d", GetField<std::int32_t>(block_, kSlatSetting));
             debug_.WriteDouble(9, "SLAT L...%7.2f", D(GenericBlock::kSlatLeftPosition));
             debug_.WriteDouble(10, "SLAT R...%7.2f", D(GenericBlock::kSlatLeftPosition + 8));
-            debug_.WriteChar(12, "SFCC 1 ARINC...%c", C(B(62620)));
-            debug_.WriteChar(13, "SFCC 2 ARINC...%c", C(B(62652)));
+            debug_.WriteChar(12, "SFCC 1 ARINC...%c", C(B(BusPowered(0))));
+            debug_.WriteChar(13, "SFCC 2 ARINC...%c", C(B(BusPowered(1))));
             break;
         case 10:
         case 11: WriteCommandPage(page - 10); break;
@@ -146,18 +156,18 @@ void Z26_FlapSys::WriteDebugPage() {
             break;
         default:
             debug_.WriteText(1, "REF SPEEDS...KTS");
-            debug_.WriteDouble(3, "F REF TO...%5.1f", D(50800) * kMsToKnots);
-            debug_.WriteDouble(4, "F REF LND...%5.1f", D(50864) * kMsToKnots);
-            debug_.WriteDouble(5, "S REF TO...%5.1f", D(50832) * kMsToKnots);
-            debug_.WriteDouble(6, "S REF LND...%5.1f", D(50896) * kMsToKnots);
-            debug_.WriteDouble(8, "GREEN DOT...%5.1f", D(50672) * kMsToKnots);
-            debug_.WriteChar(9, "GREEN DOT...%c", C(B(50696)));
-            debug_.WriteDouble(10, "VLS...%5.1f", D(50768) * kMsToKnots);
-            debug_.WriteChar(11, "VLS...%c", C(B(50792)));
-            debug_.WriteChar(13, "F REF TO...%c", C(B(50824)));
-            debug_.WriteChar(14, "F REF LND...%c", C(B(50888)));
-            debug_.WriteChar(15, "S REF TO...%c", C(B(50856)));
-            debug_.WriteChar(16, "S REF LND...%c", C(B(50920)));
+            debug_.WriteDouble(3, "F REF TO...%5.1f", D(RefSpeed(kFTakeOff)) * kMsToKnots);
+            debug_.WriteDouble(4, "F REF LND...%5.1f", D(RefSpeed(kFLanding)) * kMsToKnots);
+            debug_.WriteDouble(5, "S REF TO...%5.1f", D(RefSpeed(kSTakeOff)) * kMsToKnots);
+            debug_.WriteDouble(6, "S REF LND...%5.1f", D(RefSpeed(kSLanding)) * kMsToKnots);
+            debug_.WriteDouble(8, "GREEN DOT...%5.1f", D(afcs_fields::kGreenDot) * kMsToKnots);
+            debug_.WriteChar(9, "GREEN DOT...%c", C(B(afcs_fields::kGreenDotValid)));
+            debug_.WriteDouble(10, "VLS...%5.1f", D(afcs_fields::kVls) * kMsToKnots);
+            debug_.WriteChar(11, "VLS...%c", C(B(afcs_fields::kVlsValid)));
+            debug_.WriteChar(13, "F REF TO...%c", C(B(RefSpeed(kFTakeOff) + kRefSpeedValid)));
+            debug_.WriteChar(14, "F REF LND...%c", C(B(RefSpeed(kFLanding) + kRefSpeedValid)));
+            debug_.WriteChar(15, "S REF TO...%c", C(B(RefSpeed(kSTakeOff) + kRefSpeedValid)));
+            debug_.WriteChar(16, "S REF LND...%c", C(B(RefSpeed(kSLanding) + kRefSpeedValid)));
             debug_.WriteString(17, "HANDLE...%s", ConfigText(GetField<std::int32_t>(block_, kHandleCode)));
             break;
     }

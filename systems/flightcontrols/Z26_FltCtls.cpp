@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "AirDataArea.h"
 #include "BlockField.h"
 #include "FiniteField.h"
 #include "FlightControlFields.h"
@@ -76,7 +77,7 @@ void Z26_FltCtls::Iterate(double dt) {
     bcm_->Iterate(dt_);
     pftu_->Iterate(dt_);
     ths_->Iterate(dt_);
-    surfaceLoad_ = GetBoundedField(block_, 42344, 0.0, 1000.0);
+    surfaceLoad_ = GetBoundedField(block_, AirDataArea::kTrueAirspeed, 0.0, 1000.0);
     UpdateElevators();
     UpdateAilerons();
     UpdateRudder();

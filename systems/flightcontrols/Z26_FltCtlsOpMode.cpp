@@ -3,6 +3,7 @@
 // they give, and the published law and autopilot bytes.
 #include <cstring>
 
+#include "AdirsArea.h"
 #include "BlockField.h"
 #include "FccFields.h"
 #include "FlightControlFields.h"
@@ -11,11 +12,11 @@
 
 namespace {
 // Fault bytes of ADIRU k at +24 k: the air-data pair and the inertial pair.
-constexpr std::size_t kAdrFault = 57577;
-constexpr std::size_t kIrFault = 57585;
-constexpr std::size_t kAdiruStride = 24;
-constexpr std::size_t kSlatPositionFault = 44447;
-constexpr std::size_t kFlapPositionFault = 44448;
+constexpr std::size_t kAdrFault = AdirsSpeedBlockField(0, offsetof(AdiruRecord, adrOffLight));
+constexpr std::size_t kIrFault = AdirsSpeedBlockField(0, offsetof(AdiruRecord, irFaultLight));
+constexpr std::size_t kAdiruStride = AdirsArea::kSpeedBlockSize;
+constexpr std::size_t kSlatPositionFault = slat_flap_fields::kSlatPositionFault;
+constexpr std::size_t kFlapPositionFault = slat_flap_fields::kFlapPositionFault;
 
 constexpr std::size_t kPitchAlternate = flight_control_fields::kPitchAlternate;
 constexpr std::size_t kPitchDirect = flight_control_fields::kPitchDirect;

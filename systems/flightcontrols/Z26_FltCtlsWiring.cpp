@@ -24,7 +24,7 @@ constexpr std::size_t kDcEssB = ElecConsumerPower::At(ElecConsumerPower::kDcEssF
 constexpr std::size_t kHotBat1 = ElecConsumerPower::At(ElecConsumerPower::kHotBat1Supply);
 constexpr std::size_t kHotBat2 = ElecConsumerPower::At(ElecConsumerPower::kHotBat2Supply);
 constexpr int kPrim1Fail = 52, kSec2Fail = 53;  // malfunction records
-constexpr std::size_t kFlashingLights = 61067;
+constexpr std::size_t kFlashingLights = flight_control_fields::kEitherFlashing;
 constexpr std::size_t kFirstOfficerSteady = flight_control_fields::kFirstOfficerSteady;
 constexpr std::size_t kCaptainSteady = flight_control_fields::kCaptainSteady;
 constexpr std::size_t kBankAbove45 = flight_control_fields::kBankAbove45;
@@ -33,8 +33,9 @@ constexpr std::size_t kLowEnergy = flight_control_fields::kLowEnergy;
 constexpr std::size_t kJoystickCount = joystick_fields::kDevicesMinusOne;
 constexpr std::size_t kFcdcPrim1Operative = FcdcPageRecord::kOffset + offsetof(FcdcPageRecord, computerOperative[0]);
 constexpr std::size_t kFcdcPrim3Operative = FcdcPageRecord::kOffset + offsetof(FcdcPageRecord, computerOperative[2]);
-constexpr std::size_t kPrimReversers[3] = {61102, 61103, 61104};
-constexpr std::size_t kSecReversers[2] = {61130, 61131};
+constexpr std::size_t kPrimReversers[3] = {flight_control_fields::kPrimReverser1, flight_control_fields::kPrimReverser2,
+                                           flight_control_fields::kPrimReverserArm};
+constexpr std::size_t kSecReversers[2] = {flight_control_fields::kSecReverser1, flight_control_fields::kSecReverser2};
 
 // A panel's switch k is at switch area + 3 + k; its lights at 2k and 2k + 1.
 struct Button {

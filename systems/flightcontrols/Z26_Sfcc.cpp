@@ -17,8 +17,8 @@ using namespace slat_flap_fields;
 namespace {
 constexpr double kKnot = 0.5144456333854638;  // m/s
 constexpr std::size_t kPower1A = ElecConsumerPower::kOffset + offsetof(ElecConsumerPower, supplied);
-constexpr std::size_t kPower1B = 56942;
-constexpr std::size_t kPower2 = 56924;
+constexpr std::size_t kPower1B = ElecConsumerPower::kOffset + 22;  // DC ESS SHED
+constexpr std::size_t kPower2 = ElecConsumerPower::kOffset + 4;    // DC 2
 constexpr std::size_t kLgciu1 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
 constexpr std::size_t kLgciu2 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1]);
 constexpr std::size_t kBothMainGears =

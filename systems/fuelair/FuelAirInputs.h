@@ -10,6 +10,7 @@
 #include "AirDataArea.h"
 #include "DoorsArea.h"
 #include "ElecConsumerPower.h"
+#include "ElecPanelArea.h"
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
 #include "NarrowBusTable.h"
@@ -51,8 +52,8 @@ inline constexpr std::size_t kApuFuelFlow = apu_out::kFuelFlow;  // double, kg/s
 inline constexpr std::size_t kApuSpeed = apu_out::kSpeed;  // double, %
 
 // Landing gear: weight on wheels of legs 0, 1 and 2.
-inline constexpr std::size_t kGearOnGround0 = kOnGroundSaved;  // 49108
-inline constexpr std::size_t kGearOnGround1 = kOnGround;       // 49109
+inline constexpr std::size_t kGearOnGround0 = kOnGroundSaved;
+inline constexpr std::size_t kGearOnGround1 = kOnGround;
 inline constexpr std::size_t kGearOnGround2 = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 
 // Doors: door i open at + 2 i, i = 0..11.
@@ -82,8 +83,8 @@ inline constexpr std::size_t kNarrowFuelValid = kNarrowFuelRecordValid;  // byte
 inline constexpr std::size_t kNarrowFuelState = kNarrowFuelRecordState;  // int32, 1 valid
 inline constexpr std::size_t kNarrowFuelMass = kNarrowFuelRecordMass;    // float, kg
 
-// Fuel panel: push-buttons and trim-tank selector (97243..97256), its lights
-// (upper light of button i at 96283 + 2 i, lower at 96284 + 2 i).
+// Fuel panel: push-buttons and trim-tank selector (its keys from + 3), its
+// lights (upper light of button i at + 2 i, lower at + 2 i + 1).
 struct FuelPanelSwitches {
     static constexpr std::size_t kOffset = FuelPanelOutputs::kOffset + offsetof(FuelPanelOutputs, button);
     std::uint8_t leftMain1, leftMain2, leftStandby;
@@ -99,27 +100,27 @@ struct FuelPanelSwitches {
 };
 inline constexpr std::size_t kFuelPanelLights = FuelPanelInputs::kOffset;
 inline constexpr int kFuelPanelButtons = 12;
-// Jettison panel: arm and push-button bytes, lights 96354..96361.
-inline constexpr std::size_t kJettisonArm = 97311;
-inline constexpr std::size_t kJettisonPushButton = 97312;
+// Jettison panel: arm and push-button bytes, lights.
+inline constexpr std::size_t kJettisonArm = small_panel_areas::kJettisonArm;
+inline constexpr std::size_t kJettisonPushButton = small_panel_areas::kJettisonPushButton;
 inline constexpr std::size_t kJettisonLights = small_panel_areas::kJettisonInput;
 
-// AIR panel switch area (97192..97239) and light area (96252, two bytes per
-// push-button b: first light at + 2 b, second at + 2 b + 1).
+// AIR panel switch area (48 bytes) and light area (two bytes per push-button
+// b: first light at + 2 b, second at + 2 b + 1).
 #pragma pack(push, 1)
 struct AirPanelSwitches {
     static constexpr std::size_t kOffset = AirPanelOutputs::kOffset;
     std::uint8_t spare0[3];
-    std::uint8_t ramAir, pack1, pack2, eng1Bleed, hotAir1, apuBleed, hotAir2, eng2Bleed;  // 97195..97202
-    std::uint8_t wingAntiIce, eng1AntiIce, eng2AntiIce, button14, modeSelect, ditching;  // 97203..97208
-    std::uint8_t outflowValve1, outflowValve2;  // 97209, 97210: three-position switch
-    std::uint8_t rateUp, rateDown;              // 97211, 97212: three-position switch
+    std::uint8_t ramAir, pack1, pack2, eng1Bleed, hotAir1, apuBleed, hotAir2, eng2Bleed;  // +3 .. +10
+    std::uint8_t wingAntiIce, eng1AntiIce, eng2AntiIce, button14, modeSelect, ditching;  // +11 .. +16
+    std::uint8_t outflowValve1, outflowValve2;  // +17, +18: three-position switch
+    std::uint8_t rateUp, rateDown;              // +19, +20: three-position switch
     std::uint8_t spare21[3];
-    std::uint32_t packFlow;                     // 97216: 7 LO, 0 NORM, other HI
-    std::uint32_t temperature1, temperature2;   // 97220, 97224: positions 0..7
+    std::uint32_t packFlow;                     // +24: 7 LO, 0 NORM, other HI
+    std::uint32_t temperature1, temperature2;   // +28, +32: positions 0..7
     std::uint32_t spare36;
-    std::uint32_t landingElevation;             // 97232: 0 AUTO, 1..7
-    std::uint32_t crossBleed;                   // 97236: 7 SHUT, 1 OPEN, other AUTO
+    std::uint32_t landingElevation;             // +40: 0 AUTO, 1..7
+    std::uint32_t crossBleed;                   // +44: 7 SHUT, 1 OPEN, other AUTO
 };
 #pragma pack(pop)
 inline constexpr std::size_t kAirPanelLights = AirPanelInputs::kOffset;
@@ -141,8 +142,8 @@ inline constexpr std::size_t kVentilationColdHot =
     CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, selector[1]);
 // bytes, button k at + 2 k and + 2 k + 1
 inline constexpr std::size_t kVentilationLights = small_panel_areas::kCargoAirConInput;
-inline constexpr std::size_t kCargoSmokeButton = 97336;
-inline constexpr std::size_t kCargoSmokeLight = 96400;
+inline constexpr std::size_t kCargoSmokeButton = kEmerElecCargoSmokeButton;
+inline constexpr std::size_t kCargoSmokeLight = kEmerElecCargoSmokeLight;
 
 // Oxygen panel: output bytes (3 crew supply, 4 mask manual-on, 6 cabin oxygen
 // off) and annunciator bytes (1, 4, 7) of the wide-body and narrow-body fits.
@@ -152,17 +153,21 @@ inline constexpr std::size_t kNarrowOxygenPanelOutputs = small_panel_areas::kOxy
 inline constexpr std::size_t kNarrowOxygenPanelLights = small_panel_areas::kOxygenNarrowInput;
 inline constexpr std::size_t kOxygenMasksLamp = 4;  // annunciator byte: the masks deployed
 
-static_assert(FuelPanelSwitches::kOffset + sizeof(FuelPanelSwitches) == 97257);
-static_assert(FuelPanelSwitches::kOffset + offsetof(FuelPanelSwitches, crossfeed) == 97249);
-static_assert(FuelPanelSwitches::kOffset + offsetof(FuelPanelSwitches, centreMode) == 97253);
-static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, ramAir) == 97195);
-static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, ditching) == 97208);
-static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, rateDown) == 97212);
-static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, packFlow) == 97216);
-static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, landingElevation) == 97232);
-static_assert(AirPanelSwitches::kOffset + offsetof(AirPanelSwitches, crossBleed) == 97236);
-static_assert(AirLight(kEng1BleedButton, 0) == 96258 && AirLight(kDitchingButton, 1) == 96279);
-static_assert(BusPowered(kDc1) == 56032 && BusPowered(kDc2) == 56112 && BusPowered(kBatBus) == 56752);
-static_assert(ForEngine(kEngineRunning, 1) == kEngine2Running && ForEngine(kEngineFuelFlow, 1) == 47584);
+static_assert(sizeof(FuelPanelSwitches) == FuelPanelOutputs::kButtonCount + 2 &&
+              FuelPanelSwitches::kOffset + sizeof(FuelPanelSwitches) == FuelPanelOutputs::kOffset + sizeof(FuelPanelOutputs));
+static_assert(offsetof(FuelPanelSwitches, crossfeed) == 6 && offsetof(FuelPanelSwitches, centreMode) == 10);
+static_assert(sizeof(AirPanelSwitches) == sizeof(AirPanelOutputs));
+static_assert(offsetof(AirPanelSwitches, ramAir) == offsetof(AirPanelOutputs, button[0]) &&
+              offsetof(AirPanelSwitches, ditching) == offsetof(AirPanelOutputs, button[13]));
+static_assert(offsetof(AirPanelSwitches, outflowValve1) == offsetof(AirPanelOutputs, switches[0][0]) &&
+              offsetof(AirPanelSwitches, rateDown) == offsetof(AirPanelOutputs, switches[1][1]));
+static_assert(offsetof(AirPanelSwitches, packFlow) == offsetof(AirPanelOutputs, selector[0]) &&
+              offsetof(AirPanelSwitches, landingElevation) == offsetof(AirPanelOutputs, selector[4]) &&
+              offsetof(AirPanelSwitches, crossBleed) == offsetof(AirPanelOutputs, selector[5]));
+static_assert(AirLight(kEng1BleedButton, 0) == AirPanelInputs::kOffset + offsetof(AirPanelInputs, lamps[3][0]) &&
+              AirLight(kDitchingButton, 1) == AirPanelInputs::kOffset + offsetof(AirPanelInputs, lamps[13][1]));
+static_assert(BusPowered(kDc1) == ElexBusPowered(kBusDc1) && BusPowered(kDc2) == ElexBusPowered(kBusDc2) &&
+              BusPowered(kBatBus) == ElexBusPowered(kBusBatBus) && BusPowered(kAcEss) == ElexBusPowered(kBusAcEss));
+static_assert(ForEngine(kEngineRunning, 1) == kEngine2Running);
 static_assert(kStaticPressure >= kAircraftArea && kNarrowFuelMass + 4 <= kNarrowBodyAreaEnd);
 }  // namespace fuelair_inputs

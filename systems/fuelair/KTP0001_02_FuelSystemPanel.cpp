@@ -50,9 +50,9 @@ void KTP0001_02_FuelSystem::UpdatePanel() {
     upper[2 * kModeButton] = centreFaultLight_;
     upper[2 * kModeButton + 1] = centreManualLight_;
     std::memset(jettison, 0, kJettisonLightCount);
-    jettison[5] = fmu_.jettisonArmed;     // 96359
-    jettison[7] = fmu_.jettisonSelected;  // 96361
-    jettison[6] = fmu_.jettisonFlowing;   // 96360
+    jettison[5] = fmu_.jettisonArmed;     // key 2, lower lamp
+    jettison[7] = fmu_.jettisonSelected;  // key 3, lower lamp
+    jettison[6] = fmu_.jettisonFlowing;   // key 3, upper lamp
     fmu_.jettisonArmed = in_.jettisonArm;
     fmu_.jettisonSelected = in_.jettisonButton;
 }

@@ -26,10 +26,12 @@ constexpr std::size_t kNoseOnGround2 =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][2]);
 constexpr std::size_t kKeyboardPedalLeft = joystick_fields::kKeyboardBrakeLeft,
                       kKeyboardPedalRight = joystick_fields::kKeyboardBrakeRight;
-constexpr std::size_t kInitialPhase = 2096;
+constexpr std::size_t kInitialPhase = GenericBlock::kStartCondition;
 constexpr std::size_t kAcEssPowered = ElexBusPowered(kBusAcEss);
-// the six autobrake lights, then 96802, 96803
+// the six autobrake lights, then the BRAKES HOT and brake-fan lights
 constexpr std::size_t kPanelLights = GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, autoBrake[0][0]);
+constexpr std::size_t kBrakesHotLight = GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, brakesHot);
+constexpr std::size_t kBrakeFanLight = GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, brakeFan);
 constexpr double k40Kt = 20.577825335418552;  // m/s
 constexpr double kPedalDisarm = 0.5;  // a toe brake pressed beyond this disarms
 
@@ -74,12 +76,12 @@ void Z26_Bscu::ResetAutoBrake() {
     if (block_) {
         auto* bytes = static_cast<std::uint8_t*>(block_);
         for (std::size_t i = 0; i < 6; ++i) bytes[kPanelLights + i] = 0;
-        bytes[96802] = bytes[96803] = 0;
-        SetField<std::int32_t>(block_, 49180, 3);
-        SetField<std::int32_t>(block_, 49184, 4);
-        bytes[49176] = 0;
-        bytes[49179] = 1;
-        bytes[49178] = 1;
+        bytes[kBrakesHotLight] = bytes[kBrakeFanLight] = 0;
+        SetField<std::int32_t>(block_, undercarriage_fields::kBscuAutoBrakeMode, 3);
+        SetField<std::int32_t>(block_, undercarriage_fields::kBscuAutoBrakeState, 4);
+        bytes[undercarriage_fields::kBscuAutoBrakeCommand] = 0;
+        bytes[undercarriage_fields::kBscuAutoBrakeFlag] = 1;
+        bytes[undercarriage_fields::kBscuAntiSkidFault] = 1;
     }
     rampTime_ = 0.0;
     state_ = kOff;

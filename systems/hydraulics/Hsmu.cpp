@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+#include "AdirsArea.h"
 #include "BlockField.h"
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
 #include "HydCirciut.h"
+#include "HydPanelArea.h"
 #include "HydSysOut.h"
 #include "HydWarningRecord.h"
 #include "LandingGearPanelArea.h"
@@ -18,14 +20,18 @@ constexpr std::size_t kDc1Bus = ElexBusPowered(kBusDc1);
 constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2);
 constexpr std::size_t kDcEssBus = ElexBusPowered(kBusDcEss);
 constexpr std::size_t kDcServiceBus = ElexBusPowered(kBusDcService);
-constexpr std::size_t kAdiru1 = 57576, kAdiru3 = 57576 + 2 * 24;  // records: +1 fault, +6 below 100 kt
+// speed blocks of ADIRU 1 and 3: +1 fault, +6 below 100 kt
+constexpr std::size_t kAdiru1 = AdirsSpeedBlockField(0, offsetof(AdiruRecord, adr72)),
+                      kAdiru3 = AdirsSpeedBlockField(2, offsetof(AdiruRecord, adr72));
 using GenericBlock::kEngine1Running;
 using GenericBlock::kEngine2Running;
 constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
 constexpr std::size_t kFlapLeverAt0 = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
 // The ELEC push-button of each system (green, blue, yellow).
-constexpr std::size_t kElecPushButton[3] = {97182, 97184, 97183};
+constexpr std::size_t kElecPushButton[3] = {HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, greenElec),
+                                            HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, blueElec),
+                                            HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, yellowElec)};
 enum : int { kLatched = 0, kCommand = 1, kIndication = 2, kEngaged = 3, kRelay = 4 };
 }  // namespace
 

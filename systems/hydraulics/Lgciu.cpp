@@ -4,10 +4,12 @@
 
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "ElecConsumerPower.h"
 #include "UndercarriageOut.h"
 
 namespace {
-constexpr std::size_t kOwnSupply[2] = {56930, 56924};
+// DC ESS and DC 2 consumer bytes
+constexpr std::size_t kOwnSupply[2] = {ElecConsumerPower::kOffset + 10, ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest)};
 using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
 }  // namespace
 

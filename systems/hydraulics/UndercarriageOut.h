@@ -170,7 +170,7 @@ inline constexpr std::size_t kNarrowGearDownIc = 169093, kNarrowGearUpIc = 16909
 inline constexpr std::size_t kKeyboardFlag = GenericBlock::kKeyFlag1;  // byte: tiller from the keyboard
 inline constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 inline constexpr std::size_t kAntiSkidSwitch = LndGearOutputs::kOffset + offsetof(LndGearOutputs, secondSwitch[0]);
-inline constexpr std::size_t kBrakeFanSwitch = 97503;
+inline constexpr std::size_t kBrakeFanSwitch = LndGearOutputs::kOffset + offsetof(LndGearOutputs, keys[7]);
 inline constexpr std::size_t kTugAttached = 99456;  // byte: the push-back tug attached
 // Initial condition "1.0 on a ground reposition": the gear down (value above
 // 0) or up; its valid byte is cleared once no reposition is in progress.
@@ -185,6 +185,14 @@ inline constexpr int kWheelNumbers[3][4] = {{8, 9, 8, 9}, {0, 1, 4, 5}, {2, 3, 6
 inline constexpr std::size_t kBscuParkBrake = 49177;
 inline constexpr std::size_t kBscuAntiSkidFault = 49178;
 inline constexpr std::size_t kBscuAutoBrakeMode = 49180;
+// Set only by the autobrake reset: 0, 1 and 4 (OFF).
+inline constexpr std::size_t kBscuAutoBrakeCommand = 49176;  // byte
+inline constexpr std::size_t kBscuAutoBrakeFlag = 49179;     // byte
+inline constexpr std::size_t kBscuAutoBrakeState = 49184;    // int32
+// Landing-gear interface unit 1 healthy (byte), as the GPWS reads it with its
+// other inputs. The landing gear does not write it: its reader sees the zero
+// of a normal start.
+inline constexpr std::size_t kLgciu1HealthyInput = 49147;
 }  // namespace undercarriage_fields
 
 namespace gear_forces_layout {

@@ -16,8 +16,8 @@ namespace {
 constexpr std::size_t kLgciu1 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][0]);
 constexpr std::size_t kLgciu2 = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[1][0]);
 constexpr std::size_t kGreen = hyd_fields::kGreenPressurised;
-constexpr std::size_t kBlue = 59392;
-constexpr std::size_t kYellow = 59472;
+constexpr std::size_t kBlue = hyd_fields::kBluePressurised;
+constexpr std::size_t kYellow = hyd_fields::kYellowPressurised;
 constexpr std::size_t kGreenHeavyUsers = HydDistributionArea::kOffset + offsetof(HydDistributionArea, system);
 constexpr std::size_t kChannel1Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
 constexpr std::size_t kChannel2Supply = ElecConsumerPower::At(ElecConsumerPower::kDcEssShedWhc1);
@@ -26,7 +26,8 @@ constexpr std::size_t kParkBrakeOut = undercarriage_fields::kBscuParkBrake;
 constexpr std::size_t kAntiSkidFailOut = undercarriage_fields::kBscuAntiSkidFault;
 constexpr std::size_t kAutoBrakeModeOut = undercarriage_fields::kBscuAutoBrakeMode;
 constexpr std::size_t kRollDeg = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.rollDeg);
-constexpr std::size_t kBrakeTemperature = 48856;
+constexpr std::size_t kBrakeTemperature =
+    WheelBlockArea::kOffset + offsetof(WheelBlockArea, wheel[0].brakeTemperature);  // wheel w at + 24 w
 constexpr double k70Kt = 36.01119433698246;  // m/s
 
 std::uint8_t Byte(void* block, std::size_t offset) { return GetField<std::uint8_t>(block, offset); }

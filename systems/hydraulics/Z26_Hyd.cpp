@@ -11,6 +11,7 @@
 #include "HydDistributionRecord.h"
 #include "Hsmu.h"
 #include "LimitFunctions.h"
+#include "PneumaticSystemOut.h"
 #include "FiniteField.h"
 #include "UndercarriageOut.h"
 #include "Z26_EnginesOut.h"
@@ -19,14 +20,26 @@ namespace {
 constexpr std::size_t kStaticPressure = AirDataArea::kStaticPressure;
 constexpr std::size_t kCas = AirDataArea::kCalibratedAirspeed;
 constexpr std::size_t kAmbient = AirDataArea::kStaticTemperatureC;
-constexpr std::size_t kEngine1N2 = EngineOutputArea::kOffset + offsetof(EngineOutputArea, n2), kEngine2N2 = 47552;
+constexpr std::size_t kEngine1N2 = engines_out::OutputField(0, offsetof(EngineOutputArea, n2)),
+                      kEngine2N2 = engines_out::OutputField(1, offsetof(EngineOutputArea, n2));
 using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
-constexpr std::size_t kSurfaces[5] = {44232, 44240, 44248, 0, 44272};  // the spoiler sum is two fields
+constexpr std::size_t SurfaceField(std::size_t member) { return FlightControlSurfaceArea::kOffset + member; }
+// the spoiler sum is two fields
+constexpr std::size_t kSurfaces[5] = {SurfaceField(offsetof(FlightControlSurfaceArea, elevator)),
+                                      SurfaceField(offsetof(FlightControlSurfaceArea, aileron)),
+                                      SurfaceField(offsetof(FlightControlSurfaceArea, rudder)), 0,
+                                      SurfaceField(offsetof(FlightControlSurfaceArea, stabiliser))};
 constexpr std::size_t kLeftSpoilers =
     FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerLeft);
 constexpr std::size_t kRightSpoilers =
     FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerRight);
-constexpr std::size_t kPneumatic[3] = {49416, 49440, 49720};
+// The left and right supply pressures and engine 1's HP port pressure (f64, Pa).
+constexpr std::size_t NodePressure(int node) {
+    return PneumaticArea::kOffset + offsetof(PneumaticArea, node) + sizeof(PneumaticNode) * static_cast<std::size_t>(node) +
+           offsetof(PneumaticNode, pressure);
+}
+constexpr std::size_t kPneumatic[3] = {NodePressure(PneumaticArea::kLeftSupply), NodePressure(PneumaticArea::kRightSupply),
+                                       PneumaticArea::kOffset + offsetof(PneumaticArea, hpPortPressure)};
 // f32, the emergency generator's load value of the SD ELEC AC record, shown as "FLAP MOVING"
 constexpr std::size_t kFlapMovement = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) +
                                       3 * sizeof(ElecGeneratorCell) + offsetof(ElecGeneratorCell, load);

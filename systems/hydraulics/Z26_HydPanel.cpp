@@ -2,6 +2,7 @@
 // push-button events, the panel lamps, the engine-pump OFF commands, the
 // cargo door valve, the indicated pressures and the malfunction records.
 #include "BlockField.h"
+#include "DoorsArea.h"
 #include "ElecConsumerPower.h"
 #include "ElexBusTable.h"
 #include "HydDistributionRecord.h"
@@ -15,7 +16,8 @@ constexpr std::size_t kDc2Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2
 constexpr std::size_t kDc2SupplyYellow = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
 constexpr std::size_t kDcEssSupply = ElecConsumerPower::At(ElecConsumerPower::kDcEssFireTest);
 constexpr std::size_t kDc2Bus = ElexBusPowered(kBusDc2);
-constexpr std::size_t kCargoDoorOperation = 50198;
+constexpr std::size_t kCargoDoorOperation =
+    DoorsArea::kOffset + offsetof(DoorsArea, door[DoorsArea::kAftCargo].open);
 constexpr double kCargoDoorValveTime = 20.0;  // s
 
 // The engine pumps' lamps: push-button sw[n], its system, its low-pressure

@@ -10,6 +10,7 @@
 #include "OverheadEnginePanelAreas.h"
 #include "OverheadPanelAreas.h"
 #include "SlatFlapData.h"
+#include "UndercarriageOut.h"
 #include "Z26_Hyd.h"
 
 namespace {
@@ -20,7 +21,8 @@ constexpr std::size_t kAc1Bus = ElexBusPowered(kBusAc1), kAc2Bus = ElexBusPowere
 constexpr std::size_t kEngine1Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[4]);
 constexpr std::size_t kEngine2Fire = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[5]);
 constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving, kFlapsMoving = slat_flap_fields::kFlapMoving;
-constexpr std::size_t kGearLeg = 48800;               // + 16 i: position (f64), state word (i32) at + 8
+// + 16 i: extension (f64), position code (i32) at + 8
+constexpr std::size_t kGearLeg = GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg);
 // The emergency generator's cell of the SD ELEC AC record: the generator is
 // driven by green, and each change of its normal-and-connected state gives
 // green a one-step demand pulse.

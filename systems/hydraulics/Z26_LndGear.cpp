@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "AdirsArea.h"
 #include "ConfigControl.h"
 #include "ElecConsumerPower.h"
 #include "ElecPageRecords.h"
 #include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
+#include "JoystickFields.h"
 #include "LandingGearPanelArea.h"
 #include "Lgciu.h"
 #include "LimitFunctions.h"
@@ -25,11 +27,15 @@ using namespace undercarriage_fields;
 namespace {
 constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kGravitySelector = LndGearOutputs::kOffset + offsetof(LndGearOutputs, gravityExtension);
-constexpr std::size_t kBrakePedals[4] = {88432, 88440, 88512, 88520};
-constexpr std::size_t kAutoBrakeButtons = 97499;  // LO, MED, MAX
-constexpr std::size_t kTillerCaptain = 88416, kTillerFirstOfficer = 88496;
+constexpr std::size_t kBrakePedals[4] = {
+    joystick_fields::kStation1 + joystick_fields::kBrakeLeft, joystick_fields::kStation1 + joystick_fields::kBrakeRight,
+    joystick_fields::kStation2 + joystick_fields::kBrakeLeft, joystick_fields::kStation2 + joystick_fields::kBrakeRight};
+// LO, MED, MAX
+constexpr std::size_t kAutoBrakeButtons = LndGearOutputs::kOffset + offsetof(LndGearOutputs, keys[3]);
+constexpr std::size_t kTillerCaptain = joystick_fields::kStation1 + joystick_fields::kTiller,
+                      kTillerFirstOfficer = joystick_fields::kStation2 + joystick_fields::kTiller;
 constexpr std::size_t kRudderValue = FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, rudder);
-constexpr std::size_t kRudderDisconnect = 88475;
+constexpr std::size_t kRudderDisconnect = joystick_fields::kStation1 + joystick_fields::kPedalSteeringDisconnect;
 // Consumer supply bytes of the electrical network.
 constexpr std::size_t kIsolationValveSupply = ElecConsumerPower::kOffset + 2;
 constexpr std::size_t kLgciu2Supply = ElecConsumerPower::At(ElecConsumerPower::kDc2FireTest);
@@ -39,7 +45,10 @@ constexpr std::size_t kHotBat1 = ElecConsumerPower::At(ElecConsumerPower::kHotBa
 constexpr std::size_t kHotBat2 = ElecConsumerPower::At(ElecConsumerPower::kHotBat2Supply);
 constexpr std::size_t kExternalPowerA = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, extAPowering);
 constexpr std::size_t kExternalPowerB = ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, extBPowering);
-constexpr std::size_t kAdiru280[3] = {57581, 57605, 57629};  // below 280 kt
+// below 280 kt
+constexpr std::size_t kAdiru280[3] = {AdirsSpeedBlockField(0, offsetof(AdiruRecord, casBelow280)),
+                                     AdirsSpeedBlockField(1, offsetof(AdiruRecord, casBelow280)),
+                                     AdirsSpeedBlockField(2, offsetof(AdiruRecord, casBelow280))};
 constexpr std::size_t kGreenHeavyPressure = hyd_fields::kGreenHeavyUsersPressure;  // bar
 constexpr std::size_t kMalfunctions = MalfunctionRecords::kFirstRecord,
                       kMalfunctionSize = MalfunctionRecords::kRecordSize,

@@ -1,4 +1,5 @@
 // Debug page 17 of the landing gear: sub-pages 0 to 12.
+#include "AdirsArea.h"
 #include "BlockField.h"
 #include "ElecConsumerPower.h"
 #include "HydDistributionRecord.h"
@@ -13,7 +14,9 @@
 
 namespace {
 char B(bool b) { return DebugPage::BoolChar(b); }
-constexpr std::size_t kAdiru280[3] = {57581, 57605, 57629};
+constexpr std::size_t kAdiru280[3] = {AdirsSpeedBlockField(0, offsetof(AdiruRecord, casBelow280)),
+                                     AdirsSpeedBlockField(1, offsetof(AdiruRecord, casBelow280)),
+                                     AdirsSpeedBlockField(2, offsetof(AdiruRecord, casBelow280))};
 constexpr std::size_t kGreenHeavyPressure = hyd_fields::kGreenHeavyUsersPressure;
 constexpr std::size_t kHotBat1 = ElecConsumerPower::At(ElecConsumerPower::kHotBat1Supply);
 constexpr std::size_t kHotBat2 = ElecConsumerPower::At(ElecConsumerPower::kHotBat2Supply);

@@ -40,6 +40,12 @@ enum AdiruStatusByte : std::size_t {
     kStatusIrFunction = 4, kStatusAdrFunction = 5,
 };
 
+// A byte of unit u's speed block, named by its member of the unit record.
+constexpr std::size_t AdirsSpeedBlockField(int unit, std::size_t recordMember) {
+    return AdirsArea::kOffset + AdirsArea::kSpeedBlockSize * static_cast<std::size_t>(unit) + recordMember -
+           AdirsArea::kSpeedBlockFrom;
+}
+
 namespace adirs_area_layout {
 constexpr std::size_t At(std::size_t member) { return AdirsArea::kOffset + member; }
 static_assert(At(offsetof(AdirsArea, units)) == 57640);

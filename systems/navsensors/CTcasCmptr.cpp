@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "AirDataArea.h"
 #include "ArincBusArea.h"
 #include "BlockField.h"
 #include "CSystemFaultReporter.h"
@@ -18,11 +19,10 @@
 #include "TrafficTable.h"
 
 namespace {
-constexpr std::size_t kOwnAltitude = GenericBlock::kAirDataRecord + 13 * sizeof(double);  // 42424, m
+constexpr std::size_t kOwnAltitude = AirDataArea::kPressureAltitude;  // m
 // m/s, down positive
 constexpr std::size_t kDownVelocity =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
-static_assert(kOwnAltitude == 42424);
 constexpr std::size_t kTcasFitted = OptionFieldArea::kOffset + offsetof(OptionFieldArea, tcasFitted);
 constexpr std::size_t kOptionToggle = OptionFieldArea::kOffset + offsetof(OptionFieldArea, tcasCallsign);
 

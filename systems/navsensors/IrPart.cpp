@@ -8,12 +8,14 @@
 #include "AdirsOut.h"
 #include "BlockField.h"
 #include "EfisControlPanelArea.h"
+#include "FlightModelOutputArea.h"
 #include "FmsNavigationArea.h"
 #include "IRS.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
 #include "NavSensorInputs.h"
+#include "TerrainOut.h"
 
 namespace {
 constexpr double kPositionValidDelay[3] = {23.0, 28.0, 32.0};  // s of alignment
@@ -28,6 +30,12 @@ constexpr double kFaultClearAfter = 10.0; // s of alignment
 constexpr double kOnBatShown = 3.0;       // s of alignment
 constexpr double kRefuseDistance = 1000.0;  // m between the entry and GPS
 constexpr double kMaxVariation = 70.0;
+// The flight model's outputs: its record and the area around it.
+constexpr std::size_t FmRecordField(std::size_t member) {
+    return FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record) + member;
+}
+constexpr std::size_t FmOutputField(std::size_t member) { return FlightModelOutputArea::kOffset + member; }
+constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
 
 enum Signal : int {
     kSideslip = 13, kFlightPath = 15, kVertAccel = 16, kLatitude = 17, kLongitude = 18, kVerticalSpeed = 19,
@@ -108,29 +116,29 @@ void Adiru::ComputeAlignTime() {
 
 void Adiru::ReadIrInputs() {
     IrsInputs& i = irsIn_;
-    i.p = D(block_, 42832);
-    i.q = D(block_, 42840);
-    i.r = D(block_, 42848);
-    i.pDot = D(block_, 42856);
-    i.qDot = D(block_, 42864);
-    i.rDot = D(block_, 42872);
-    i.ax = D(block_, 42784);
-    i.ay = D(block_, 42792);
-    i.az = D(block_, 42800);
-    i.u = D(block_, 42760);
-    i.v = D(block_, 42768);
-    i.w = D(block_, 42776);
+    i.p = D(block_, FmRecordField(offsetof(FlightModelRecord, p)));
+    i.q = D(block_, FmRecordField(offsetof(FlightModelRecord, q)));
+    i.r = D(block_, FmRecordField(offsetof(FlightModelRecord, r)));
+    i.pDot = D(block_, FmRecordField(offsetof(FlightModelRecord, pDot)));
+    i.qDot = D(block_, FmRecordField(offsetof(FlightModelRecord, qDot)));
+    i.rDot = D(block_, FmRecordField(offsetof(FlightModelRecord, rDot)));
+    i.ax = D(block_, FmRecordField(offsetof(FlightModelRecord, uDot)));
+    i.ay = D(block_, FmRecordField(offsetof(FlightModelRecord, vDot)));
+    i.az = D(block_, FmRecordField(offsetof(FlightModelRecord, wDot)));
+    i.u = D(block_, FmRecordField(offsetof(FlightModelRecord, u)));
+    i.v = D(block_, FmRecordField(offsetof(FlightModelRecord, v)));
+    i.w = D(block_, FmRecordField(offsetof(FlightModelRecord, w)));
     // Euler-angle rates in degrees per second in the block.
-    i.rollRate = D(block_, 43136) * kDegToRad;
-    i.pitchRate = D(block_, 43128) * kDegToRad;
-    i.yawRate = D(block_, 43144) * kDegToRad;
-    i.eqm1 = D(block_, 42632);
-    i.eqm2 = D(block_, 42640);
-    i.vertAccel = D(block_, 42720);
-    i.pitch = D(block_, 42664);
-    i.roll = D(block_, 42672);
+    i.rollRate = D(block_, FmOutputField(offsetof(FlightModelOutputArea, rollRateDeg))) * kDegToRad;
+    i.pitchRate = D(block_, FmOutputField(offsetof(FlightModelOutputArea, pitchRateDeg))) * kDegToRad;
+    i.yawRate = D(block_, FmOutputField(offsetof(FlightModelOutputArea, headingRateDeg))) * kDegToRad;
+    i.eqm1 = D(block_, FmRecordField(offsetof(FlightModelRecord, pitch)));
+    i.eqm2 = D(block_, FmRecordField(offsetof(FlightModelRecord, roll)));
+    i.vertAccel = D(block_, FmRecordField(offsetof(FlightModelRecord, accelerationDown)));
+    i.pitch = D(block_, FmRecordField(offsetof(FlightModelRecord, pitchDeg)));
+    i.roll = D(block_, FmRecordField(offsetof(FlightModelRecord, rollDeg)));
     i.heading = D(block_, GenericBlock::kPubHeading);
-    i.downVelocity = D(block_, 42712);
+    i.downVelocity = D(block_, FmRecordField(offsetof(FlightModelRecord, velocityDown)));
     i.onGround = Byte(block_, navinputs::kNoseGearOnGround) && Byte(block_, navinputs::kLeftGearOnGround) &&
                  Byte(block_, navinputs::kRightGearOnGround);
 }
@@ -237,7 +245,7 @@ double Adiru::GetLongitudeOutput() {
 }
 
 double Adiru::ToHeadingReference(double degrees) {
-    const double variation = Limit(-kMaxVariation, D(block_, 48496), kMaxVariation);
+    const double variation = Limit(-kMaxVariation, D(block_, kMagneticVariation), kMaxVariation);
     const bool dc1 = Dc1Powered();
     if (Byte(block_, EfisControlPanelArea::kTrueReferenceSwitch) && dc1) {
         SetField<std::uint8_t>(block_, AdirsArea::kTrueReferenceShown, 1);
@@ -292,7 +300,7 @@ void Adiru::ReadGps() {
         gpsReceived_ = Usable(primary) || Usable(alternate);
         if (gpsReceived_) gps_ = primary;
     }
-    const double speed = D(block_, 43352);
+    const double speed = D(block_, FmOutputField(offsetof(FlightModelOutputArea, groundSpeed)));
     if (speed > 5.0) stationaryOnGround_ = false;
     if (Byte(block_, navinputs::kNoseGearOnGround) && speed < 2.0 && !Byte(block_, GenericBlock::kEngine1Running) &&
         !Byte(block_, GenericBlock::kEngine2Running))

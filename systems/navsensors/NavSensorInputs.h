@@ -42,8 +42,12 @@ inline constexpr std::size_t kAnnunciatorStatInv =
     AnnunciatorSupplyArea::kOffset + offsetof(AnnunciatorSupplyArea, bankStInv);
 inline constexpr std::size_t kAnnunciatorEss =
     AnnunciatorSupplyArea::kOffset + offsetof(AnnunciatorSupplyArea, bankEss);
-inline constexpr std::size_t kAnnunciatorUnit1Lp2A2 = 57535;  // on DC 2
-inline constexpr std::size_t kAnnunciatorUnit1Lp3A2 = 57538;  // on DC ESS
+// on DC 2
+inline constexpr std::size_t kAnnunciatorUnit1Lp2A2 =
+    AnnunciatorSupplyArea::kOffset + offsetof(AnnunciatorSupplyArea, unit[AnnunciatorSupplyArea::kUnit1Lp2A2]);
+// on DC ESS
+inline constexpr std::size_t kAnnunciatorUnit1Lp3A2 =
+    AnnunciatorSupplyArea::kOffset + offsetof(AnnunciatorSupplyArea, unit[AnnunciatorSupplyArea::kUnit1Lp3A2]);
 
 // Probe-heat computer n (1 to 3): ten bytes each.
 inline constexpr std::size_t kProbeHeatComputer1 =
@@ -62,7 +66,7 @@ constexpr std::size_t ProbeHeat(int unit, ProbeHeatByte b) {
 inline constexpr std::size_t kEfisSwitchingPanel = EfisSwitchOutputs::kOffset;
 inline constexpr std::size_t kEfisSwitchingSecond = kEfisSwitchingPanel + 4;
 inline constexpr std::size_t kEfisSwitchingThird = kEfisSwitchingPanel + 8;
-// Byte 3 of the electrical panel area (from 97313), used by the third supply of ADIRU 3.
+// Byte 3 of the EMER ELEC panel area, used by the third supply of ADIRU 3.
 inline constexpr std::size_t kElectricalPanelByte3 =
     EmerElecPanelSwitches::kOffset + offsetof(EmerElecPanelSwitches, landRecovery);
 
@@ -77,6 +81,5 @@ inline constexpr std::size_t kEngine2N1 = GenericBlock::kEngine1N1 + GenericBloc
 inline constexpr std::size_t kReceiverAltitude =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, position.altitude);
 
-static_assert(ProbeHeat(2, kPhcPitotHeatFailed) == 58620);
-static_assert(kEngine2N1 == 47544);
+static_assert(ProbeHeat(2, kPhcPitotHeatFailed) + 1 == IceProtectionArea::kOffset + sizeof(IceProtectionArea));
 }  // namespace navinputs

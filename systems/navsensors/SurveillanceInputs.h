@@ -9,6 +9,7 @@
 #include "EcamPanelOutputs.h"
 #include "ElecConsumerPower.h"
 #include "FmsOutputArea.h"
+#include "FmsTargetBlock.h"
 #include "FwcOutputFields.h"
 #include "GlareShieldPanelArea.h"
 #include "LandingGearPanelArea.h"
@@ -18,7 +19,7 @@
 
 namespace survinputs {
 // Landing gear.
-inline constexpr std::size_t kLgciu1Healthy = 49147;     // byte, read with the other inputs
+inline constexpr std::size_t kLgciu1Healthy = undercarriage_fields::kLgciu1HealthyInput;  // byte
 // byte, the same as the other systems see it
 inline constexpr std::size_t kLgciu1Valid =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]);
@@ -28,8 +29,11 @@ inline constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(L
 // int32: 6 to 8 and 13 approach, 9 take-off, 10 go-around
 inline constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;
 inline constexpr std::size_t kFmgc1Healthy = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgc1Healthy);  // byte
-inline constexpr std::size_t kLandingConfig3 = 95413;    // byte, selected on the FMGC
-inline constexpr std::size_t kNearestAirportDistance = 48512;  // double, m
+// byte, selected on the FMGC
+inline constexpr std::size_t kLandingConfig3 = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, config3);
+// double, m
+inline constexpr std::size_t kNearestAirportDistance =
+    TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, airports[0].distance);
 
 // Flaps.
 // byte

@@ -46,7 +46,7 @@ std::vector<Field> InputFields() {
         // Panels: APU, anti-ice, APU fire, engine fire, cargo, clock and DDRMI, park brake,
         // ground test, switching selectors, RMPs and ACPs.
         {97109, 6},  {97192, 20}, {97284, 6},  {97296, 10}, {97320, 8},  {97678, 14},
-        {97744, 1},  {97760, 1},  {97768, 4},  {97780, 4},  {97988, 42},
+        {97744, 1},  {97760, 1},  {97768, 4},  {97780, 4},  {97988, 42}, {97452, 14},
     };
     for (std::size_t record : {51696, 51920, 52032})  // VOR, ADF and DME receiver records
         for (std::size_t at = record; at < record + 112; at += 16) f.push_back({at, 16});

@@ -5,10 +5,14 @@
 // where a reader takes such a name.
 #include <cstddef>
 
+#include "AdirsArea.h"
 #include "AfcsFields.h"
 #include "AirDataArea.h"
+#include "AnnunciatorSupplyArea.h"
 #include "ArincBusArea.h"
+#include "AutoThrustFields.h"
 #include "ClockPanelArea.h"
+#include "DoorsArea.h"
 #include "DuRecord.h"
 #include "EfisControlPanelArea.h"
 #include "EfisSwitchOutputs.h"
@@ -33,6 +37,7 @@
 #include "SlatFlapData.h"
 #include "SmallOverheadPanelAreas.h"
 #include "SystemFaultArea.h"
+#include "TerrainOut.h"
 #include "TcasArea.h"
 #include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
@@ -223,4 +228,15 @@ inline constexpr AreaStructField kAreaStructFields[] = {
     {ParkBrakeOutputs::kNarrowBodyOffset + offsetof(ParkBrakeOutputs, parkBrakeOn), "ParkBrakeOutputs::narrow parkBrakeOn"},
     {EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, ignStart), "EngineStartOutputs::narrow ignStart"},
     {EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector), "EfisSwitchOutputs::narrow selector"},
+    {AnnunciatorSupplyArea::kOffset + offsetof(AnnunciatorSupplyArea, unit[AnnunciatorSupplyArea::kUnit1Lp2A2]), "AnnunciatorSupplyArea::unit[kUnit1Lp2A2]"},
+    {AnnunciatorSupplyArea::kOffset + offsetof(AnnunciatorSupplyArea, unit[AnnunciatorSupplyArea::kUnit1Lp3A2]), "AnnunciatorSupplyArea::unit[kUnit1Lp3A2]"},
+    {TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, airports[0].distance), "TerrainOutputArea::airports[0].distance"},
+    {ElecConsumerPower::kOffset + 4, "ElecConsumerPower::kOffset + 4"},
+    {ElecConsumerPower::kOffset + 22, "ElecConsumerPower::kOffset + 22"},
+    {AdirsSpeedBlockField(0, offsetof(AdiruRecord, adr72)), "AdirsSpeedBlockField(0, AdiruRecord::adr72)"},
+    {AdirsSpeedBlockField(0, offsetof(AdiruRecord, adrOffLight)), "AdirsSpeedBlockField(0, AdiruRecord::adrOffLight)"},
+    {AdirsSpeedBlockField(0, offsetof(AdiruRecord, irFaultLight)), "AdirsSpeedBlockField(0, AdiruRecord::irFaultLight)"},
+    {GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg), "GearExtensionArea::leg"},
+    {DoorsArea::kOffset + offsetof(DoorsArea, door[DoorsArea::kAftCargo]), "DoorsArea::door[kAftCargo]"},
+    {autothrust_fields::LimitDetent(1), "autothrust_fields::LimitDetent(1)"},
 };

@@ -18,7 +18,8 @@
 namespace {
 constexpr std::size_t kRmpInput[3] = {97828, 97908, 97372};
 constexpr std::size_t kRmpOutput[3] = {96596, 96660, 96444};
-constexpr std::size_t kAcpRecord[3] = {97988, 98002, 98016};
+constexpr std::size_t kAcpRecord[3] = {97988, 98002, 97452};
+constexpr std::size_t kMcduKeyRecord = 98016;  // the left MCDU's, its key code at + 4
 constexpr std::size_t kAcpLamps[3] = {96724, 96732, 96508};
 constexpr std::size_t kAudioSelector = 97780;
 
@@ -163,6 +164,24 @@ TEST_F(CommsTest, LosingDc1DarkensRmp2AndAcp2AndStopsVhf2) {
     EXPECT_EQ(Inop(CComms::kInopBaseId + 3), "ACP 1+2+3");
     EXPECT_EQ(Inop(CComms::kInopBaseId), "");
     EXPECT_EQ(Inop(CComms::kInopBaseId + 17), "HF 1+2");
+}
+
+// ACP 3 writes its record apart from the other two; the MCDU key records
+// begin right after ACP 2's.
+TEST_F(CommsTest, TheThirdAudioPanelsSelectionReachesTheRadios) {
+    Key(2, 2);  // ACP 3 on VHF 3
+    Bytes()[kAcpRecord[2] + 6] = 1;
+    const std::uint16_t mcduKey = 1;
+    std::memcpy(Bytes() + kMcduKeyRecord + 4, &mcduKey, sizeof mcduKey);
+    Step();
+    EXPECT_EQ(Out().Selection(2), 2);
+    EXPECT_EQ(Out().panel[2][2], 1) << "the key held";
+    EXPECT_EQ(Out().channel[2].transmitting, 1);
+    EXPECT_EQ(Out().channel[1].transmitting, 0) << "an MCDU key selects no radio";
+    Key(2, 9);
+    Step();
+    EXPECT_EQ(Out().Selection(2), 9);
+    EXPECT_EQ(Out().channel[2].transmitting, 0);
 }
 
 TEST_F(CommsTest, AudioSwitchingMovesACrewMemberToAcp3) {

@@ -1,0 +1,27 @@
+#pragma once
+// Fields of the narrow-body area that the models read at fits 10 to 13 and
+// that nothing writes: no narrow-body hydraulic model is built (the landing
+// gear and hydraulics would write the pressures and the system-present
+// bytes), and no writer is known for the two flight-control bytes the
+// computers copy or for the speed-brake inhibit. Their readers see the zero
+// of a normal start.
+#include <cstddef>
+
+#include "GenericBlockMap.h"
+
+namespace narrow_body_fields {
+// Hydraulic pressures (doubles, bar) and system-present bytes, green, blue, yellow.
+inline constexpr std::size_t kGreenPressure = 158992;
+inline constexpr std::size_t kBluePressure = 159016;
+inline constexpr std::size_t kYellowPressure = 159040;
+inline constexpr std::size_t kGreenPresent = 159082;
+inline constexpr std::size_t kBluePresent = 159122;
+inline constexpr std::size_t kYellowPresent = 159162;
+// Bytes the flight-control computers copy unchanged.
+inline constexpr std::size_t kFlightControlCopy1 = 159640;
+inline constexpr std::size_t kFlightControlCopy2 = 159645;
+// Byte: inhibits the speed brakes.
+inline constexpr std::size_t kSpeedBrakeInhibit = 159806;
+
+static_assert(kGreenPressure >= GenericBlock::kNarrowBodyArea && kSpeedBrakeInhibit < GenericBlock::kNarrowBodyAreaEnd);
+}  // namespace narrow_body_fields
