@@ -117,6 +117,10 @@ inline constexpr std::size_t kJoystickConfigAreaEnd = 174848;
 inline constexpr std::size_t kDebugWatchArea = 275408;
 inline constexpr std::size_t kDebugWatchAreaEnd = 275804;
 
+// The offsets the ten sub-area address words point at (the ninth stays zero).
+inline constexpr std::size_t kSubAreaTargets[kSubAreaAddressCount] = {
+    0, kAircraftArea, kCockpitArea, kOptionsArea, 132256, kMalfunctionArea, kNarrowBodyArea, 161344, 0, 1096};
+
 // ---- Frame-scheduler words ---------------------------------------------------
 inline constexpr std::size_t kSimulationTime = 2048;   // double, s
 inline constexpr std::size_t kIterationRate = 2072;    // int32
@@ -275,6 +279,7 @@ inline constexpr std::size_t kViewerErrorText3 = 135912;
 // ---- Debug watch area --------------------------------------------------------
 inline constexpr std::size_t kWatchId = 275408;     // uint32
 inline constexpr std::size_t kWatchText = 275412;   // char[128]
+inline constexpr std::size_t kWatchSelection = 275540;  // int32, the plot selection, written from outside
 inline constexpr std::size_t kWatchPairs = 275544;  // 20 x two uint32
 inline constexpr std::size_t kWatchWords = 275704;  // 20 x uint32
 inline constexpr std::size_t kWatchBytes = 275784;  // 20 x byte

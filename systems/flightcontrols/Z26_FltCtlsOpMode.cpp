@@ -14,8 +14,8 @@ namespace {
 constexpr std::size_t kAdrFault = 57577;
 constexpr std::size_t kIrFault = 57585;
 constexpr std::size_t kAdiruStride = 24;
-constexpr std::size_t kSlatPositionFault = 44447;
-constexpr std::size_t kFlapPositionFault = 44448;
+constexpr std::size_t kSlatPositionFault = slat_flap_fields::kSlatPositionFault;
+constexpr std::size_t kFlapPositionFault = slat_flap_fields::kFlapPositionFault;
 
 constexpr std::size_t kPitchAlternate = flight_control_fields::kPitchAlternate;
 constexpr std::size_t kPitchDirect = flight_control_fields::kPitchDirect;
