@@ -353,18 +353,9 @@ inline constexpr std::size_t kAeroOutputArea = 42448;   // aerodynamic forces, m
 inline constexpr std::size_t kAeroOutputAreaEnd = 42568;
 inline constexpr std::size_t kFlightModelOutputArea = 42608;  // 400-byte record, quaternion area, position
 inline constexpr std::size_t kFlightModelOutputAreaEnd = 43536;
-inline constexpr std::size_t kElevatorPosition = 44232;  // doubles, flight-control surfaces
-inline constexpr std::size_t kAileronPosition = 44240;
-inline constexpr std::size_t kRudderPosition = 44248;
-inline constexpr std::size_t kSpoilerLeftPosition = 44256;
-inline constexpr std::size_t kSpoilerRightPosition = 44264;
-inline constexpr std::size_t kSlatLeftPosition = 44280;  // doubles, degrees, high-lift surfaces
-inline constexpr std::size_t kSlatRightPosition = 44288;
-inline constexpr std::size_t kFlapLeftPosition = 44296;
-inline constexpr std::size_t kFlapRightPosition = 44304;
-inline constexpr std::size_t kAirDataRecord = 42320;     // 128-byte air-data record of the real-time atmosphere
-inline constexpr std::size_t kEngine1N1 = 47320;         // double, %, engine e at + 224 e
-inline constexpr std::size_t kEngineOutputStride = 224;
+// The flight-control surface positions (FlightControlSurfaceArea.h), the
+// air-data record (AirDataArea.h) and the engines' output areas
+// (Z26_EnginesOut.h) are declared by their writers.
 inline constexpr std::size_t kEngineForcesArea = 47768;  // engine forces and moments for the flight model
 inline constexpr std::size_t kEngineForcesAreaEnd = 47816;
 inline constexpr std::size_t kGearForcesArea = 48752;    // landing-gear forces and moments
@@ -373,7 +364,7 @@ inline constexpr std::size_t kGearForcesAreaEnd = 48800;
 static_assert(kFuelSystemArea <= kFuelQuantity && kFuelQuantity < kFuelSystemAreaEnd &&
               kFuelSystemAreaEnd <= kOnGroundSaved && kOnGround < kPneumaticArea && kPneumaticAreaEnd <= kAircraftAreaEnd);
 static_assert(kAircraftArea <= kAeroOutputArea && kAeroOutputAreaEnd <= kFlightModelOutputArea &&
-              kFlightModelOutputAreaEnd <= kElevatorPosition && kGearForcesAreaEnd <= kAircraftAreaEnd);
+              kFlightModelOutputAreaEnd <= kStabiliserTrim && kGearForcesAreaEnd <= kAircraftAreaEnd);
 
 // ---- Placing areas -------------------------------------------------------------
 // The area struct `Area` (with its kOffset) inside a mapped block.

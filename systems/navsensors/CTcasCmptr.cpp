@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "AirDataArea.h"
 #include "ArincBusArea.h"
 #include "BlockField.h"
 #include "CSystemFaultReporter.h"
@@ -18,7 +19,7 @@
 #include "TrafficTable.h"
 
 namespace {
-constexpr std::size_t kOwnAltitude = GenericBlock::kAirDataRecord + 13 * sizeof(double);  // 42424, m
+constexpr std::size_t kOwnAltitude = AirDataArea::kOffset + 13 * sizeof(double);  // 42424, m
 // m/s, down positive
 constexpr std::size_t kDownVelocity =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);

@@ -14,6 +14,7 @@
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
 #include "NavSensorInputs.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 constexpr double kPositionValidDelay[3] = {23.0, 28.0, 32.0};  // s of alignment
@@ -273,7 +274,7 @@ void Adiru::MonitorAlignment() {
     }
     if (irs_->GetElapsed() > kFaultClearAfter) r.alignFault = AdiruRecord::kNoFault;
     const double n1Limit = 60.0 * unitFactor_;
-    if (D(block_, GenericBlock::kEngine1N1) > n1Limit || D(block_, navinputs::kEngine2N1) > n1Limit ||
+    if (D(block_, engines_out::kEngine1N1) > n1Limit || D(block_, navinputs::kEngine2N1) > n1Limit ||
         groundSpeed_ > 0.5 * unitFactor_) {
         r.alignFault = AdiruRecord::kExcessMotion;
         irs_->RestartAlignment();
