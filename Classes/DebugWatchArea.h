@@ -22,6 +22,7 @@ constexpr std::size_t At(std::size_t member) { return kDebugWatchArea + member; 
 static_assert(sizeof(DebugWatchArea) == kDebugWatchAreaEnd - kDebugWatchArea);
 static_assert(At(offsetof(DebugWatchArea, watchId)) == kWatchId);
 static_assert(At(offsetof(DebugWatchArea, watchText)) == kWatchText);
+static_assert(At(offsetof(DebugWatchArea, unused132)) == kWatchSelection);
 static_assert(At(offsetof(DebugWatchArea, pairs)) == kWatchPairs);
 static_assert(At(offsetof(DebugWatchArea, words)) == kWatchWords);
 static_assert(At(offsetof(DebugWatchArea, bytes)) == kWatchBytes);

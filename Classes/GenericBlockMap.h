@@ -117,6 +117,10 @@ inline constexpr std::size_t kJoystickConfigAreaEnd = 174848;
 inline constexpr std::size_t kDebugWatchArea = 275408;
 inline constexpr std::size_t kDebugWatchAreaEnd = 275804;
 
+// The offsets the ten sub-area address words point at (the ninth stays zero).
+inline constexpr std::size_t kSubAreaTargets[kSubAreaAddressCount] = {
+    0, kAircraftArea, kCockpitArea, kOptionsArea, 132256, kMalfunctionArea, kNarrowBodyArea, 161344, 0, 1096};
+
 // ---- Frame-scheduler words ---------------------------------------------------
 inline constexpr std::size_t kSimulationTime = 2048;   // double, s
 inline constexpr std::size_t kIterationRate = 2072;    // int32
@@ -275,6 +279,7 @@ inline constexpr std::size_t kViewerErrorText3 = 135912;
 // ---- Debug watch area --------------------------------------------------------
 inline constexpr std::size_t kWatchId = 275408;     // uint32
 inline constexpr std::size_t kWatchText = 275412;   // char[128]
+inline constexpr std::size_t kWatchSelection = 275540;  // int32, the plot selection, written from outside
 inline constexpr std::size_t kWatchPairs = 275544;  // 20 x two uint32
 inline constexpr std::size_t kWatchWords = 275704;  // 20 x uint32
 inline constexpr std::size_t kWatchBytes = 275784;  // 20 x byte
@@ -348,18 +353,9 @@ inline constexpr std::size_t kAeroOutputArea = 42448;   // aerodynamic forces, m
 inline constexpr std::size_t kAeroOutputAreaEnd = 42568;
 inline constexpr std::size_t kFlightModelOutputArea = 42608;  // 400-byte record, quaternion area, position
 inline constexpr std::size_t kFlightModelOutputAreaEnd = 43536;
-inline constexpr std::size_t kElevatorPosition = 44232;  // doubles, flight-control surfaces
-inline constexpr std::size_t kAileronPosition = 44240;
-inline constexpr std::size_t kRudderPosition = 44248;
-inline constexpr std::size_t kSpoilerLeftPosition = 44256;
-inline constexpr std::size_t kSpoilerRightPosition = 44264;
-inline constexpr std::size_t kSlatLeftPosition = 44280;  // doubles, degrees, high-lift surfaces
-inline constexpr std::size_t kSlatRightPosition = 44288;
-inline constexpr std::size_t kFlapLeftPosition = 44296;
-inline constexpr std::size_t kFlapRightPosition = 44304;
-inline constexpr std::size_t kAirDataRecord = 42320;     // 128-byte air-data record of the real-time atmosphere
-inline constexpr std::size_t kEngine1N1 = 47320;         // double, %, engine e at + 224 e
-inline constexpr std::size_t kEngineOutputStride = 224;
+// The flight-control surface positions (FlightControlSurfaceArea.h), the
+// air-data record (AirDataArea.h) and the engines' output areas
+// (Z26_EnginesOut.h) are declared by their writers.
 inline constexpr std::size_t kEngineForcesArea = 47768;  // engine forces and moments for the flight model
 inline constexpr std::size_t kEngineForcesAreaEnd = 47816;
 inline constexpr std::size_t kGearForcesArea = 48752;    // landing-gear forces and moments
@@ -368,7 +364,7 @@ inline constexpr std::size_t kGearForcesAreaEnd = 48800;
 static_assert(kFuelSystemArea <= kFuelQuantity && kFuelQuantity < kFuelSystemAreaEnd &&
               kFuelSystemAreaEnd <= kOnGroundSaved && kOnGround < kPneumaticArea && kPneumaticAreaEnd <= kAircraftAreaEnd);
 static_assert(kAircraftArea <= kAeroOutputArea && kAeroOutputAreaEnd <= kFlightModelOutputArea &&
-              kFlightModelOutputAreaEnd <= kElevatorPosition && kGearForcesAreaEnd <= kAircraftAreaEnd);
+              kFlightModelOutputAreaEnd <= kStabiliserTrim && kGearForcesAreaEnd <= kAircraftAreaEnd);
 
 // ---- Placing areas -------------------------------------------------------------
 // The area struct `Area` (with its kOffset) inside a mapped block.

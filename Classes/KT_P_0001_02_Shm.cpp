@@ -27,8 +27,7 @@ void KT_P_0001_02_Shm::InitSubAreaPointers() {
     unsigned char* view = static_cast<unsigned char*>(GetView());
     if (!view) return;
     // Offsets of the areas the ten words point at; the ninth stays zero.
-    constexpr std::size_t kTargets[GenericBlock::kSubAreaAddressCount] = {
-        0, 42312, 88296, 98232, 132256, 136936, 157016, 161344, 0, 1096};
+    constexpr const std::size_t (&kTargets)[GenericBlock::kSubAreaAddressCount] = GenericBlock::kSubAreaTargets;
     for (int i = 0; i < GenericBlock::kSubAreaAddressCount; ++i) {
         std::uint32_t word = 0;
         if (i != 8)

@@ -40,6 +40,11 @@ inline constexpr std::size_t kTrafficVerticalSpeed = 48;
 inline constexpr std::size_t kTrafficSpeed = 64;
 inline constexpr std::size_t kTrafficClearArea = 12208;  // 1280 bytes cleared by the traffic program
 inline constexpr std::size_t kTrafficClearAreaSize = 1280;
+// Texts of the traffic program inside its cleared area (128 characters each).
+inline constexpr std::size_t kTrafficViewBoxText = 12336;
+inline constexpr std::size_t kTrafficFailedText = 12592;
+inline constexpr std::size_t kTrafficNextRequestText = 12976;
+inline constexpr std::size_t kTrafficTextSize = 128;
 inline constexpr std::size_t kRadioPanelRecords = 13488;  // 2 records of 16 bytes, side 0 and 1
 inline constexpr std::size_t kRadioPanelRecordSize = 16;
 
@@ -48,6 +53,8 @@ inline constexpr std::int32_t kStatusStopped = 0xFFFFFF;
 
 static_assert(kTrafficRecords + kTrafficRecordCount * kTrafficRecordSize == kTrafficClearArea);
 static_assert(kTrafficClearArea + kTrafficClearAreaSize == kRadioPanelRecords);
+static_assert(kTrafficClearArea <= kTrafficViewBoxText &&
+              kTrafficNextRequestText + kTrafficTextSize <= kTrafficClearArea + kTrafficClearAreaSize);
 static_assert(kRadioPanelRecords + 2 * kRadioPanelRecordSize <= kSize);
 static_assert(kTransponderData + kTransponderDataSize == kUsersCounter);
 

@@ -36,6 +36,7 @@ inline constexpr std::size_t kSpeedUnit = 98796;              // u32: 1 Mach, 0 
 inline constexpr std::size_t kFcuPanelCopy = 49944;           // 64 bytes
 inline constexpr std::size_t kLocPushButton = 49947;
 inline constexpr std::size_t kApprPushButton = 49948;
+inline constexpr std::size_t kPanelFlagCopy = 50180;        // byte: the FCU panel's byte +27, passed on
 // Cockpit panel areas (wide body).
 inline constexpr std::size_t kFcuPanel = FcuPanelOutputs::kOffset;
 inline constexpr std::size_t kSwitchingPanel = EfisSwitchOutputs::kOffset;
@@ -108,6 +109,25 @@ inline constexpr std::size_t kDh = FmsTargetBlock::kOffset + offsetof(FmsTargetB
 // The autopilot gain area (doubles), written at set-up, read every step.
 inline constexpr std::size_t kGainArea = 131296;
 inline constexpr std::size_t kGainAreaEnd = 131480;
+// The gains in the area, slot s at kGainArea + 8 s: the autothrust's speed
+// law, then the autopilot modes' gains, each written by its own law.
+constexpr std::size_t GainSlot(int slot) { return kGainArea + 8u * static_cast<std::size_t>(slot); }
+inline constexpr std::size_t kRollGain = GainSlot(4);
+inline constexpr std::size_t kAltHoldAltitudeGain = GainSlot(5), kAltHoldSpeedGain = GainSlot(6),
+                             kAltHoldReservedGain = GainSlot(7);
+inline constexpr std::size_t kVsErrorGain = GainSlot(8), kVsDampingGain = GainSlot(9), kVsReservedGain = GainSlot(10);
+inline constexpr std::size_t kHdgSelErrorGain = GainSlot(11), kHdgSelRateGain = GainSlot(12),
+                             kHdgSelReservedGain = GainSlot(13);
+inline constexpr std::size_t kAltAcqReservedGain = GainSlot(14);
+inline constexpr std::size_t kLvlChSpeedGain = GainSlot(15), kLvlChMachLimit = GainSlot(16),
+                             kLvlChTrendGain = GainSlot(17);
+inline constexpr std::size_t kGsDeviationGain = GainSlot(18), kGsRateGain = GainSlot(19), kGsIntegralGain = GainSlot(20);
+inline constexpr std::size_t kFpaErrorGain = GainSlot(21), kFpaDampingGain = GainSlot(22);
+static_assert(kRollGain == 131328 && kAltHoldAltitudeGain == 131336 && kVsErrorGain == 131360);
+static_assert(kHdgSelErrorGain == 131384 && kAltAcqReservedGain == 131408 && kLvlChSpeedGain == 131416);
+static_assert(kGsDeviationGain == 131440 && kFpaErrorGain == 131464 && GainSlot(23) == kGainAreaEnd);
+// The autopilot's six trace values (doubles), written every step by its debug pages.
+inline constexpr std::size_t kTraceValues = 131552;
 // Autopilot commands to the flight controls (doubles).
 inline constexpr std::size_t kPitchCommand = 50336;
 inline constexpr std::size_t kRollCommand = 50344;

@@ -11,7 +11,7 @@
 #include "VerticalSpeed.h"
 
 namespace {
-constexpr std::size_t kReservedGain = 131408;
+constexpr std::size_t kReservedGain = afcs_fields::kAltAcqReservedGain;
 constexpr double kFoot = 0.3048;
 constexpr double kCompleteBand = 6.096;  // m, 20 ft
 }  // namespace

@@ -1,11 +1,12 @@
 #include "AltHold.h"
 
+#include "AfcsFields.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kAltitudeGain = 131336;
-constexpr std::size_t kSpeedGain = 131344;
-constexpr std::size_t kReservedGain = 131352;
+constexpr std::size_t kAltitudeGain = afcs_fields::kAltHoldAltitudeGain;
+constexpr std::size_t kSpeedGain = afcs_fields::kAltHoldSpeedGain;
+constexpr std::size_t kReservedGain = afcs_fields::kAltHoldReservedGain;
 constexpr double kAltitudeGainSetUp = 0.15;
 constexpr double kSpeedGainSetUp = 3.5;
 }  // namespace

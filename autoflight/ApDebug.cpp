@@ -3,10 +3,15 @@
 // line is cut to its 24 characters.
 #include <cmath>
 
+#include "AfcsFields.h"
 #include "ApMain.h"
 #include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "DebugWatchArea.h"
+#include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
+#include "FlightModelOutputArea.h"
+#include "FmsOutputArea.h"
 #include "GenericBlockMap.h"
 #include "JoystickFields.h"
 #include "TextFunctions.h"
@@ -15,15 +20,17 @@
 namespace {
 constexpr std::int16_t kFirstPage = 42;
 constexpr std::int16_t kSubPages = 16;
-constexpr std::size_t kTrace = 131552;
+constexpr std::size_t kTrace = afcs_fields::kTraceValues;
 constexpr std::size_t kPlotId = DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchId);
 constexpr std::size_t kPlotTitle = DebugWatchArea::kOffset + offsetof(DebugWatchArea, watchText);
-constexpr std::size_t kPlotSelection = 275540;
+constexpr std::size_t kPlotSelection = GenericBlock::kWatchSelection;
 constexpr std::size_t kPlotValues = GenericBlock::kWatchPairs;
 constexpr std::size_t kPlotInt = GenericBlock::kWatchWords;
 constexpr std::size_t kPlotBytes = GenericBlock::kWatchBytes;
 constexpr int kWidth = static_cast<int>(GenericBlock::kDebugLineSize);
 constexpr double kDegrees = 57.29577951308232;
+constexpr std::size_t kSideslip = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, beta);
+constexpr std::size_t kFmgcMode = fms_output_layout::At(offsetof(FmsOutputArea, fmgcMode));
 
 const char* YawModeText(int mode) {
     switch (mode) {
@@ -118,7 +125,8 @@ void ApMain::WritePitchLawLines() {
                                                 "Limiter...%5.2f"};
     for (int i = 0; i < 5; ++i) FormatText(Line(10 + i), kWidth, kChannel[i], d.pitchChannelDebug[i]);
     FormatText(Line(15), kWidth, "Ltd Cmd...%5.2f", d.pitchCommand);
-    FormatText(Line(16), kWidth, "ELV...%5.2f", GetFiniteField<double>(block_, GenericBlock::kElevatorPosition));
+    FormatText(Line(16), kWidth, "ELV...%5.2f",
+               GetFiniteField<double>(block_, flight_control_surfaces::kElevatorPosition));
     FormatText(Line(17), kWidth, "Up Lim...%5.2f", d.pitchLimitUp);
     FormatText(Line(18), kWidth, "Dn Lim...%5.2f", d.pitchLimitDown);
 }
@@ -134,11 +142,14 @@ void ApMain::WriteYawGuidanceLines() {
     FormatText(Line(9), kWidth, "TRM CMD...%6.3f", d.rudderTrimCommand);
     FormatText(Line(10), kWidth, "CMD...%6.3f", d.yawCommand);
     FormatText(Line(11), kWidth, "FD...%6.3f", d.fdYaw);
-    FormatText(Line(12), kWidth, "Beta...%6.3f", GetFiniteField<double>(block_, 43400) * kDegrees);
-    FormatText(Line(13), kWidth, "Rudder...%6.3f", GetFiniteField<double>(block_, GenericBlock::kRudderPosition));
-    FormatText(Line(14), kWidth, "Rdr Trim...%6.3f", static_cast<double>(GetFiniteField<float>(block_, 44428)));
-    FormatText(Line(15), kWidth, "NWS Cmd...%6.3f", GetFiniteField<double>(block_, 44312));
-    FormatText(Line(16), kWidth, "NWS ...%6.3f", GetFiniteField<double>(block_, 49136));
+    FormatText(Line(12), kWidth, "Beta...%6.3f", GetFiniteField<double>(block_, kSideslip) * kDegrees);
+    FormatText(Line(13), kWidth, "Rudder...%6.3f",
+               GetFiniteField<double>(block_, flight_control_surfaces::kRudderPosition));
+    FormatText(Line(14), kWidth, "Rdr Trim...%6.3f",
+               static_cast<double>(GetFiniteField<float>(block_, flight_control_fields::kRudderTrimFloat)));
+    FormatText(Line(15), kWidth, "NWS Cmd...%6.3f",
+               GetFiniteField<double>(block_, flight_control_surfaces::kNoseWheelSteeringCommand));
+    FormatText(Line(16), kWidth, "NWS ...%6.3f", GetFiniteField<double>(block_, undercarriage_fields::kNoseWheelAngle));
 }
 
 void ApMain::WriteLateralLawLines() {
@@ -165,9 +176,12 @@ void ApMain::WriteYawLines() {
     FormatText(Line(5), kWidth, "HDG RATE...%5.2f", d.yawRate);
     FormatText(Line(6), kWidth, "DMP...%5.2f", yawDebug_[2]);
     FormatText(Line(7), kWidth, "RDR CMD...%5.2f", yawDebug_[3]);
-    FormatText(Line(8), kWidth, "RDR POS...%5.2f", GetFiniteField<double>(block_, GenericBlock::kRudderPosition));
-    FormatText(Line(9), kWidth, "RDR TRM...%5.2f", static_cast<double>(GetFiniteField<float>(block_, 44428)));
-    FormatText(Line(10), kWidth, "A/P RDR TRM...%5.2f", GetFiniteField<double>(block_, 50496));
+    FormatText(Line(8), kWidth, "RDR POS...%5.2f",
+               GetFiniteField<double>(block_, flight_control_surfaces::kRudderPosition));
+    FormatText(Line(9), kWidth, "RDR TRM...%5.2f",
+               static_cast<double>(GetFiniteField<float>(block_, flight_control_fields::kRudderTrimFloat)));
+    FormatText(Line(10), kWidth, "A/P RDR TRM...%5.2f",
+               GetFiniteField<double>(block_, afcs_fields::kRudderTrimCommand));
     RollOut::DebugRecord r{};
     rollOut_.GetDebugRecord(r);
     FormatText(Line(11), kWidth, "RAW LOC CMD...%8.3f", r.lawOutput);
@@ -193,7 +207,7 @@ void ApMain::WritePitchChannelLines() {
 void ApMain::WriteStatusLines() {
     const ApChannelData& d = record_;
     const char* fmgc = "FMGS...INVALID";
-    switch (GetField<std::int32_t>(block_, 51036)) {
+    switch (GetField<std::int32_t>(block_, kFmgcMode)) {
         case 1: fmgc = "FMGC...DUAL MODE"; break;
         case 2: fmgc = "FMGC...SINGAL L"; break;
         case 3: fmgc = "FMGC...SINGAL R"; break;
@@ -254,8 +268,9 @@ void ApMain::UpdatePlotArea() {
     const double values[20] = {yawDebug_[0], yawDebug_[1], yawDebug_[2], yawDebug_[3], blend_, heightFade_,
                                asymmetryTerm_, yawOutput_, r.lawOutput, r.limited, r.command, s.deviation,
                                s.angleError, s.output, s.integral, record_.heading,
-                               GetFiniteField<double>(block_, GenericBlock::kRudderPosition),
-                               static_cast<double>(GetFiniteField<float>(block_, 44428)), rudderTrim_, blended_};
+                               GetFiniteField<double>(block_, flight_control_surfaces::kRudderPosition),
+                               static_cast<double>(GetFiniteField<float>(block_, flight_control_fields::kRudderTrimFloat)),
+                               rudderTrim_, blended_};
     for (std::size_t i = 0; i < 20; ++i) SetField<double>(block_, kPlotValues + 8 * i, values[i]);
     SetField<std::int32_t>(block_, kPlotInt, record_.yawMode);
     const bool snapshot = selection == 6;

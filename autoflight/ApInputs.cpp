@@ -12,6 +12,7 @@
 #include "DuRecord.h"
 #include "FiniteField.h"
 #include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
@@ -445,9 +446,9 @@ void ApInterface::ReadOthers() {
     const bool ownIr = bus1_->IsLriPowered(side_ == 0 ? 4 : 5) || bus1_->IsLriPowered(6);
     d.attitudeDataValid = d.longAccelValid && d.pitchValid && ownIr;
     d.altitudeValidCopy = d.baroAltitudeValid;
-    d.elevatorPosition = GetFiniteField<double>(block_, GenericBlock::kElevatorPosition);
-    d.aileronPosition = GetFiniteField<double>(block_, GenericBlock::kAileronPosition);
-    d.rudderPosition = GetFiniteField<double>(block_, GenericBlock::kRudderPosition);
+    d.elevatorPosition = GetFiniteField<double>(block_, flight_control_surfaces::kElevatorPosition);
+    d.aileronPosition = GetFiniteField<double>(block_, flight_control_surfaces::kAileronPosition);
+    d.rudderPosition = GetFiniteField<double>(block_, flight_control_surfaces::kRudderPosition);
     if (Byte(d.narrowBody ? kAttitudeProtectionLost : kAutopilotInhibit))
         d.engagePrerequisite = 0;
     else

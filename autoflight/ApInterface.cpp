@@ -59,8 +59,8 @@ void ApInterface::SetAircraftFit(int fit) {
         fcuPanel_ = FcuPanelOutputs::kNarrowBodyOffset;
         switchingPanel_ = EfisSwitchOutputs::kNarrowBodyOffset;
         clockInputs_ = ClockPanelInputs::kNarrowBodyOffset;
-        autolandLamp_[0] = 169150;
-        autolandLamp_[1] = 169165;
+        autolandLamp_[0] = glareshield::AutoLandLampOffset(0, true);
+        autolandLamp_[1] = glareshield::AutoLandLampOffset(1, true);
         defaultMaxSpeed_ = 180.05597168491232;
         machLimit_ = 0.82;
         fdPitchUp_ = 25.0;

@@ -15,7 +15,7 @@
 class KTP0001_02_ArincBus;
 class SettingsFileClass;
 
-// One side's FCU synchronisation block (generic 50096 + 40 side).
+// One side's FCU synchronisation block (afcs_fields::kSyncBlocks + 40 side).
 struct FcuSyncEntry {
     std::uint8_t request;
     std::uint8_t pad[3];

@@ -7,6 +7,7 @@
 #include "AfcsFields.h"
 #include "ApMain.h"
 #include "BlockField.h"
+#include "FcdcPageRecord.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 
@@ -72,7 +73,8 @@ double ApMain::GoAroundSpeedTarget() const {
     const ApChannelData& d = record_;
     if (d.speedManaged) return d.fcuSpeed;
     const bool engaged = Byte(afcs_fields::kAutopilot1Engaged) || Byte(afcs_fields::kAutopilot2Engaged);
-    double reference = GetFiniteField<double>(block_, engaged ? 50584 : 50576, -1.0);
+    double reference =
+        GetFiniteField<double>(block_, engaged ? fcdc_fields::kPfdSpeed2 : fcdc_fields::kPfdSpeed1, -1.0);
     if (!(reference > 0.0 && reference < 1000.0)) reference = d.cas;
     const double margin = d.enginesRunning == 2 ? 12.861140834636595 : 7.716684500781957;
     return Limit(reference, d.cas, reference + margin);

@@ -7,12 +7,18 @@
 #include "ApMain.h"
 #include "BlockField.h"
 #include "FlightControlFields.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 constexpr std::size_t kRudderTrimPosition = flight_control_fields::kRudderTrimFloat;  // float
 constexpr double kRadToDeg = 57.29577951308232;
+// The flight model's sideslip and its rate (radians), the engines' yawing moment.
+constexpr std::size_t kSideslip = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, beta);
+constexpr std::size_t kSideslipRate = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, betaDot);
+constexpr std::size_t kEngineYawingMoment = engine_forces_layout::At(offsetof(EngineForcesArea, yawingMoment));
 }  // namespace
 
 void ApMain::PoweredModel(double dt) {
@@ -96,14 +102,14 @@ double ApMain::ComputeYawCommand(double dt) {
         GetField<std::uint8_t>(block_, GenericBlock::kEngine1Running) != 0 ||
         GetField<std::uint8_t>(block_, GenericBlock::kEngine2Running) != 0;
     if (narrowBody_ && engineRunning) {
-        const double a = GetFiniteField<double>(block_, 43400) * kRadToDeg;
-        const double b = GetFiniteField<double>(block_, 43408) * kRadToDeg;
+        const double a = GetFiniteField<double>(block_, kSideslip) * kRadToDeg;
+        const double b = GetFiniteField<double>(block_, kSideslipRate) * kRadToDeg;
         const double delta = Limit(-20.0, a * asymmetryGain1_ - b * asymmetryGain2_, 20.0);
         if (d.radioAltitudeValid) heightFade_ = (d.radioAltitude - 9.144) / 9.144;
         else heightFade_ += 0.1;
         heightFade_ = Limit(0.0, heightFade_, 1.0);
         if (d.onGround) heightFade_ = 0.0;
-        const double v = (GetFiniteField<double>(block_, 47808) / 1000.0) *
+        const double v = (GetFiniteField<double>(block_, kEngineYawingMoment) / 1000.0) *
                          (0.025 - 0.0002 * GetFiniteField<double>(block_, AirDataArea::kCalibratedAirspeed));
         asymmetryTerm_ = Limit(-30.0, delta * heightFade_ + v * (1.0 - heightFade_) - rudderTrim_, 30.0);
     }

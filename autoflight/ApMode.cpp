@@ -6,6 +6,7 @@
 #include "AltAcquire.h"
 #include "AltHold.h"
 #include "BlockField.h"
+#include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 #include "GlideSlope.h"
 #include "HeadingHold.h"
@@ -23,6 +24,9 @@ using namespace ap_component;
 namespace {
 constexpr double kFoot = 0.3048;
 constexpr double k400Ft = 121.92;
+// The flight management's acceleration-altitude byte and go-around acceleration.
+constexpr std::size_t kAccelerationReached = fms_target_layout::At(offsetof(FmsTargetBlock, accReached));
+constexpr std::size_t kGoAroundAcceleration = fms_target_layout::At(offsetof(FmsTargetBlock, goAroundAcceleration));
 }  // namespace
 
 ApMode::ApMode()
@@ -54,7 +58,7 @@ void ApMode::CancelApproach(bool keepLateral) {
 bool ApMode::ManagedVerticalCondition(bool pushed) const {
     const ApChannelData& d = *data_;
     return (pushed && d.lateralMode == lateral_mode::kNav) ||
-           (d.pitchArmed == pitch_mode::kManaged && Byte(95403) && d.lateralMode == lateral_mode::kNav);
+           (d.pitchArmed == pitch_mode::kManaged && Byte(kAccelerationReached) && d.lateralMode == lateral_mode::kNav);
 }
 
 void ApMode::Iterate() {
@@ -183,7 +187,7 @@ void ApMode::Iterate() {
     // 8. Level change.
     {
         const int pm = d.pitchMode;
-        const double acceleration = GetFiniteField<float>(block_, 95440, 0.0f);
+        const double acceleration = GetFiniteField<float>(block_, kGoAroundAcceleration, 0.0f);
         const bool request =
             d.altKnobPulled ||
             ((pm == pitch_mode::kTakeOff || pm == pitch_mode::kGoAround) && d.fcuSpeed != lastFcuSpeed_ &&

@@ -1,12 +1,13 @@
 #include "ApRoll.h"
 
+#include "AfcsFields.h"
 #include "LimitFunctions.h"
 
 ApRoll::ApRoll()
     : ApBase("%Z% KTP0001_02 KT-P-0001-02-7519 ApRoll.cpp $Revision: 1.3 $ ",
              "%Z% KTP0001_02 KT-P-0001-02-7519 ApRoll.h $Revision: 1.1 $ ") {}
 
-void ApRoll::SetAircraftFit() { WriteGain(131328, data_ && data_->narrowBody ? 0.75 : 1.0); }
+void ApRoll::SetAircraftFit() { WriteGain(afcs_fields::kRollGain, data_ && data_->narrowBody ? 0.75 : 1.0); }
 
 void ApRoll::Iterate(double command, double dt) {
     ApChannelData& d = *data_;

@@ -3,12 +3,16 @@
 #include "BlockField.h"
 #include "GenericBlockMap.h"
 #include "TextFunctions.h"
+#include "ThrottleBoxOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 constexpr double kManualDisableTime = 15.0;  // s the lever push-button is held
 constexpr std::int32_t kDataPresentDelay = 5;  // s
-constexpr std::size_t kLeverModelDetent[2] = {47936, 47940};
-constexpr std::size_t kEngineBytes[2] = {47423, 47647};
+constexpr std::size_t kLeverModelDetent[2] = {lever_fields::Detent(0), lever_fields::Detent(1)};
+// The engines' EIU-powered bytes.
+constexpr std::size_t kEngineBytes[2] = {engines_out::OutputField(0, offsetof(EngineOutputArea, eiuPowered)),
+                                         engines_out::OutputField(1, offsetof(EngineOutputArea, eiuPowered))};
 }  // namespace
 
 AtEngagement::AtEngagement()

@@ -3,24 +3,65 @@
 // PFD speed limits. A value that is not a number, or is beyond what its
 // source can give, counts as absent.
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "AtInterface.h"
 #include "AfcsFields.h"
 #include "BlockField.h"
+#include "DuRecord.h"
 #include "FiniteField.h"
+#include "FlightControlFields.h"
+#include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "JoystickFields.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
+#include "SlatFlapData.h"
+#include "ThrottleBoxOut.h"
+#include "Z26_EnginesOut.h"
+#include "Z26_FadecOut.h"
 
 namespace {
 constexpr double kKnot = 0.5144456333854638;
-constexpr std::size_t kDisconnectInputs[] = {88389, 88473, 88553, 88592, 88632};
-constexpr std::size_t kTla[2] = {47840, 47888};
-constexpr std::size_t kDetent[2] = {47936, 47940};
+// The instinctive disconnect inputs of the joystick library: either station's
+// combined byte, each station's, and the first two engine lever records'.
+constexpr std::size_t kDisconnectInputs[] = {
+    joystick_fields::kAnyAtDisconnect,
+    joystick_fields::kStation1 + joystick_fields::kAtDisconnect,
+    joystick_fields::kStation2 + joystick_fields::kAtDisconnect,
+    joystick_fields::kLeverRecords + joystick_fields::kLeverAtDisconnect,
+    joystick_fields::kLeverRecords + joystick_fields::kLeverRecordSize + joystick_fields::kLeverAtDisconnect};
+// The throttle box's lever inputs and detents.
+constexpr std::size_t kTla[2] = {lever_fields::Field(0, offsetof(LeverArea, rawInput)),
+                                 lever_fields::Field(1, offsetof(LeverArea, rawInput))};
+constexpr std::size_t kDetent[2] = {lever_fields::Detent(0), lever_fields::Detent(1)};
 constexpr std::size_t kRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
-constexpr std::size_t kPfd[2] = {89404, 89676};  // airspeed f32, use flag i32 at +4,
-                                                  // maximum f32 at +16 with its flag at +20, minimum f32 at +24
+// The engines' control-mode words (wide body) and reversion bytes (other fits).
+constexpr std::size_t kControlMode[2] = {fadec_fields::Field(0, offsetof(FadecOutputArea, operatingMode)),
+                                         fadec_fields::Field(1, offsetof(FadecOutputArea, operatingMode))};
+constexpr std::size_t kReversion[2] = {engines_out::OutputField(0, engines_out::kEngineReversion),
+                                       engines_out::OutputField(1, engines_out::kEngineReversion)};
+// The flight-management bytes: thrust reduction passed, the alpha-floor inhibit.
+constexpr std::size_t kThrustReductionPassed = fms_target_layout::At(offsetof(FmsTargetBlock, thrRedReached));
+constexpr std::size_t kClimbDerateSet = fms_target_layout::At(offsetof(FmsTargetBlock, climbDerateSet));
+constexpr std::size_t kFlexTemperature = fms_target_layout::At(offsetof(FmsTargetBlock, flexTemperature));
+// The PFD records: the speed-trend speed the autothrust takes as the speed
+// shown, the maximum speed, each with its use flag, and the minimum speed.
+constexpr std::size_t PfdField(int side, std::size_t member) { return DuRecord::PfdOffset(side) + member; }
+constexpr std::size_t kPfdSpeed[2] = {PfdField(0, offsetof(PfdDuRecord, speedTrend.value)),
+                                      PfdField(1, offsetof(PfdDuRecord, speedTrend.value))};
+constexpr std::size_t kPfdSpeedUsed[2] = {PfdField(0, offsetof(PfdDuRecord, speedTrend.status)),
+                                          PfdField(1, offsetof(PfdDuRecord, speedTrend.status))};
+constexpr std::size_t kPfdMaxSpeed[2] = {PfdField(0, offsetof(PfdDuRecord, maxSpeed.value)),
+                                         PfdField(1, offsetof(PfdDuRecord, maxSpeed.value))};
+constexpr std::size_t kPfdMaxSpeedUsed[2] = {PfdField(0, offsetof(PfdDuRecord, maxSpeed.status)),
+                                             PfdField(1, offsetof(PfdDuRecord, maxSpeed.status))};
+constexpr std::size_t kPfdMinSpeed[2] = {PfdField(0, offsetof(PfdDuRecord, lowestSelectableSpeed)),
+                                         PfdField(1, offsetof(PfdDuRecord, lowestSelectableSpeed))};
+// FCU panel areas of the wide and the narrow body.
+constexpr std::size_t kFcuPanelArea = FcuPanelOutputs::kOffset;
+constexpr std::size_t kNarrowFcuPanelArea = FcuPanelOutputs::kNarrowBodyOffset;
 constexpr double kRunningN1 = 18.0;
 constexpr double kMaxSpeed = 300.0;  // m/s; PFD limits beyond it are absent
 
@@ -44,10 +85,10 @@ void AtInterface::SetAircraftFit(int fit) {
         d.fit5or6 = 1, d.wideBody = 0, d.narrowBody = 0;
     } else if (fit >= 7 && fit <= 9) {
         d.fit5or6 = 0, d.wideBody = 1, d.narrowBody = 0;
-        vmo_ = 169.76705901720305, mmo_ = 0.86, commandLimit_ = 6.0, panel_ = 97512;
+        vmo_ = 169.76705901720305, mmo_ = 0.86, commandLimit_ = 6.0, panel_ = kFcuPanelArea;
     } else if (fit >= 10 && fit <= 13) {
         d.fit5or6 = 0, d.wideBody = 0, d.narrowBody = 1;
-        vmo_ = 180.05597168491232, mmo_ = 0.82, commandLimit_ = 18.0, panel_ = 169788;
+        vmo_ = 180.05597168491232, mmo_ = 0.82, commandLimit_ = 18.0, panel_ = kNarrowFcuPanelArea;
     }
     narrowBody_ = d.narrowBody;
 }
@@ -91,7 +132,7 @@ bool AtInterface::ReadN1(int lri, int slot, double& value) {
 
 void AtInterface::ReadPushButton() {
     AtsData& d = *data_;
-    const std::uint8_t p = Byte(panel_ + 7) || pressLatched_;
+    const std::uint8_t p = Byte(panel_ + offsetof(FcuPanelOutputs, athrButton)) || pressLatched_;
     pressLatched_ = 0;
     const bool candidate = p && !samples_[0] && !samples_[1] && !samples_[2] && !samples_[3];
     samples_[3] = samples_[2], samples_[2] = samples_[1], samples_[1] = samples_[0], samples_[0] = p;
@@ -100,7 +141,7 @@ void AtInterface::ReadPushButton() {
 }
 
 void AtInterface::LatchPushButton() {
-    if (block_ && Byte(panel_ + 7)) pressLatched_ = 1;
+    if (block_ && Byte(panel_ + offsetof(FcuPanelOutputs, athrButton))) pressLatched_ = 1;
 }
 
 void AtInterface::ReadInputs() {
@@ -110,7 +151,7 @@ void AtInterface::ReadInputs() {
     if (std::fabs(d.targetCas) > kMaxSpeed) d.targetCas = 0.0;
     d.targetMach = GetFiniteField<double>(block_, afcs_fields::kMachTarget);
     if (d.targetMach < 0.0 || d.targetMach > 1.0) d.targetMach = 0.0;
-    d.speedTargetValid = Byte(50088);
+    d.speedTargetValid = Byte(afcs_fields::kSpeedTargetValid);
     ReadPushButton();
     ReadAirData();
     d.onGround = Byte(afcs_fields::kOnGround);
@@ -124,26 +165,27 @@ void AtInterface::ReadInputs() {
     d.radioAltitudeValid = ReadBus(*bus1_, 116, d.radioAltitude, 10000.0);
     if (!d.radioAltitudeValid) d.radioAltitude = 0.0;
     ReadEngines();
-    d.apClimbThrust = Byte(50536);
-    d.apIdleThrust = Byte(50537);
-    d.apEngaged = Byte(50329) || Byte(50332);
+    d.apClimbThrust = Byte(afcs_fields::kThrustModeRequest);
+    d.apIdleThrust = Byte(afcs_fields::kIdleThrustRequest);
+    d.apEngaged = Byte(afcs_fields::kAutopilot1Engaged) || Byte(afcs_fields::kAutopilot2Engaged);
     d.altAcquire = GetField<std::int32_t>(block_, afcs_fields::kPitchModeWord) == 4;
-    d.alphaFloor = Byte(44433);
-    if (d.oneEngineRunning && (!Byte(44438) || Byte(95411))) d.alphaFloor = 0;
+    d.alphaFloor = Byte(flight_control_fields::kAlphaFloor);
+    if (d.oneEngineRunning && (!Byte(slat_flap_fields::kFlapsUp) || Byte(kClimbDerateSet))) d.alphaFloor = 0;
     if (d.radioAltitudeValid && d.radioAltitude < 30.48) d.alphaFloor = 0;
     if (d.mach > 0.53) d.alphaFloor = 0;
-    d.athrDataPresent = !(narrowBody_ && Byte(159817));
+    d.athrDataPresent = !(narrowBody_ && Byte(flight_control_fields::kAttitudeProtectionLost));
     ReadSpeedLimits();
-    const unsigned flex = GetField<std::uint16_t>(block_, 95368);
+    const unsigned flex = GetField<std::uint16_t>(block_, kFlexTemperature);
     d.flexTemp = flex > 2 && flex < 99 ? static_cast<std::int32_t>(flex) : 100;
     if (d.wideBody) {
-        const std::int32_t m1 = GetField<std::int32_t>(block_, 60568), m2 = GetField<std::int32_t>(block_, 60744);
+        const std::int32_t m1 = GetField<std::int32_t>(block_, kControlMode[0]);
+        const std::int32_t m2 = GetField<std::int32_t>(block_, kControlMode[1]);
         d.engineReversion = (m1 != 0 && m1 != 3) || (m2 != 0 && m2 != 3);
     } else {
-        d.engineReversion = (Byte(47518) && d.leftRunning) || (Byte(47742) && d.rightRunning);
+        d.engineReversion = (Byte(kReversion[0]) && d.leftRunning) || (Byte(kReversion[1]) && d.rightRunning);
     }
     const std::int32_t phase = GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase);
-    d.takeoffClimbPhase = (phase == 2 || phase == 3 || phase == 7) && !Byte(95402);
+    d.takeoffClimbPhase = (phase == 2 || phase == 3 || phase == 7) && !Byte(kThrustReductionPassed);
     d.fmgsPhase = phase;
 }
 
@@ -157,9 +199,9 @@ void AtInterface::ReadAirData() {
     int powered = 0;
     for (int lri = 1; lri <= 3; ++lri) powered += bus.IsLriPowered(lri) ? 1 : 0;
     d.adirsAvailable = powered >= 2;
-    const double left = PfdSpeed(block_, kPfd[0]), right = PfdSpeed(block_, kPfd[1]);
-    if (GetField<std::int32_t>(block_, kPfd[0] + 4) == 1 && left >= 0.0) d.displayedSpeed = left;
-    else if (GetField<std::int32_t>(block_, kPfd[1] + 4) != 1 || right < 0.0) d.displayedSpeed = d.vcas;
+    const double left = PfdSpeed(block_, kPfdSpeed[0]), right = PfdSpeed(block_, kPfdSpeed[1]);
+    if (GetField<std::int32_t>(block_, kPfdSpeedUsed[0]) == 1 && left >= 0.0) d.displayedSpeed = left;
+    else if (GetField<std::int32_t>(block_, kPfdSpeedUsed[1]) != 1 || right < 0.0) d.displayedSpeed = d.vcas;
     else d.displayedSpeed = right;
     d.longAccelValid = ReadBus(bus, 27, d.longAccel, 20.0);
     d.pitchValid = ReadBus(bus, 21, d.pitch, 90.0);
@@ -182,11 +224,11 @@ void AtInterface::ReadEngines() {
 
 void AtInterface::ReadSpeedLimits() {
     AtsData& d = *data_;
-    const double left = PfdSpeed(block_, kPfd[0] + 16), right = PfdSpeed(block_, kPfd[1] + 16);
-    if (GetField<std::int32_t>(block_, kPfd[0] + 20) == 1 && left >= 0.0) d.vmax = left;
-    else if (GetField<std::int32_t>(block_, kPfd[1] + 20) != 1 || right < 0.0) d.vmax = vmo_;
+    const double left = PfdSpeed(block_, kPfdMaxSpeed[0]), right = PfdSpeed(block_, kPfdMaxSpeed[1]);
+    if (GetField<std::int32_t>(block_, kPfdMaxSpeedUsed[0]) == 1 && left >= 0.0) d.vmax = left;
+    else if (GetField<std::int32_t>(block_, kPfdMaxSpeedUsed[1]) != 1 || right < 0.0) d.vmax = vmo_;
     else d.vmax = right;
-    const double minLeft = PfdSpeed(block_, kPfd[0] + 24), minRight = PfdSpeed(block_, kPfd[1] + 24);
+    const double minLeft = PfdSpeed(block_, kPfdMinSpeed[0]), minRight = PfdSpeed(block_, kPfdMinSpeed[1]);
     d.vmin = minLeft > 0.0 ? minLeft : (minRight > 0.0 ? minRight : 100.0 * kKnot);
     d.mmo = mmo_;
     d.machMin = Limit(0.4, GetFiniteField<double>(block_, afcs_fields::kVlsMach, 0.4), 0.82);

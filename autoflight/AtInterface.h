@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "AtBase.h"
+#include "FcuPanelOutputs.h"
 #include "KT_Remember.h"
 
 class KTP0001_02_ArincBus;
@@ -56,7 +57,7 @@ private:
     void SetRow(int row, const char* text, std::uint16_t attribute);
     void CopyRows();
 
-    std::size_t panel_ = 97512;
+    std::size_t panel_ = FcuPanelOutputs::kOffset;
     std::uint8_t narrowBody_ = 0;
     double vmo_ = 169.76705901720305;
     double mmo_ = 0.86;

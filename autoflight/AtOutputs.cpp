@@ -8,9 +8,13 @@
 #include "AfcsFields.h"
 #include "AutoThrustFields.h"
 #include "BlockField.h"
+#include "FmsTargetBlock.h"
 #include "LimitFunctions.h"
 #include "OptionFields.h"
 #include "TextFunctions.h"
+#include "ThrottleBoxOut.h"
+#include "ThrustLimitFields.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_FadecOut.h"
 
 namespace {
@@ -27,6 +31,20 @@ constexpr std::size_t kEngineTargets = fadec_fields::kAutothrustCommands;
 constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
 constexpr std::size_t kLeverMessage = autothrust_fields::kLeverMessage;
 constexpr std::uint16_t kGreen = 0x0011, kWhiteBox = 0x0200, kAmberBox = 0x0400;
+
+// The engines' command values and N1, the throttle box's lever holds.
+constexpr std::size_t kEngineLimit[2] = {engines_out::OutputField(0, offsetof(EngineOutputArea, limitValue)),
+                                         engines_out::OutputField(1, offsetof(EngineOutputArea, limitValue))};
+constexpr std::size_t kEngineN1[2] = {engines_out::OutputField(0, offsetof(EngineOutputArea, n1)),
+                                      engines_out::OutputField(1, offsetof(EngineOutputArea, n1))};
+constexpr std::size_t kLeverHold[2] = {lever_fields::Field(0, offsetof(LeverArea, hold)),
+                                       lever_fields::Field(1, offsetof(LeverArea, hold))};
+// The flight management's thrust-reduction byte and preselected climb and cruise speeds.
+constexpr std::size_t kThrustReductionPassed = fms_target_layout::At(offsetof(FmsTargetBlock, thrRedReached));
+constexpr std::size_t kClimbPreselectedSpeed = fms_target_layout::At(offsetof(FmsTargetBlock, climbPreselectedSpeed));
+constexpr std::size_t kClimbPreselectedState = fms_target_layout::At(offsetof(FmsTargetBlock, climbPreselectedState));
+constexpr std::size_t kCruisePreselectedSpeed = fms_target_layout::At(offsetof(FmsTargetBlock, cruisePreselectedSpeed));
+constexpr std::size_t kCruisePreselectedState = fms_target_layout::At(offsetof(FmsTargetBlock, cruisePreselectedState));
 
 std::size_t Side(int s) { return kFmaArea + kFmaStride * static_cast<std::size_t>(s); }
 }  // namespace
@@ -92,7 +110,7 @@ void AtInterface::UpdateThrustTargets() {
             case kModeTakeoff: case kModeMct: case kModeFlex: case kModeClimb:
                 for (int e = 0; e < 2; ++e) {
                     const std::size_t at = kThrustTargets + 4 + 12u * static_cast<std::size_t>(e);
-                    const double limit = GetFiniteField<double>(block_, e == 0 ? 47496 : 47720);
+                    const double limit = GetFiniteField<double>(block_, kEngineLimit[e == 0 ? 0 : 1]);
                     if (GetField<float>(block_, at) > limit) SetField<float>(block_, at, static_cast<float>(limit));
                 }
                 break;
@@ -102,8 +120,8 @@ void AtInterface::UpdateThrustTargets() {
                 break;
             default: std::memset(block + kThrustTargets, 0, kThrustTargetSize); break;
         }
-        if (!(GetFiniteField<double>(block_, 47320) >= 18.0)) SetField<float>(block_, kThrustTargets + 4, 0.0f);
-        if (!(GetFiniteField<double>(block_, 47544) >= 18.0)) SetField<float>(block_, kThrustTargets + 16, 0.0f);
+        if (!(GetFiniteField<double>(block_, kEngineN1[0]) >= 18.0)) SetField<float>(block_, kThrustTargets + 4, 0.0f);
+        if (!(GetFiniteField<double>(block_, kEngineN1[1]) >= 18.0)) SetField<float>(block_, kThrustTargets + 16, 0.0f);
     }
     SetField<std::int32_t>(block_, autothrust_fields::kModeWord, d.mode);
 }
@@ -139,8 +157,8 @@ void AtInterface::UpdateModeRow() {
         case kModeClimb: {
             const char* text = "THR CLB";
             if (d.fmgsPhase == 3 && d.altitudeValid && d.altitude < 7620.00000003048) {
-                if (Byte(51235)) text = "THR DCLB1";
-                else if (Byte(51236)) text = "THR DCLB2";
+                if (Byte(thrust_limit_fields::kDerateClimb1)) text = "THR DCLB1";
+                else if (Byte(thrust_limit_fields::kDerateClimb2)) text = "THR DCLB2";
             }
             SetRow(0, text, boxed);
             break;
@@ -181,7 +199,7 @@ void AtInterface::UpdateMessageRow() {
     const AtsData& d = *data_;
     for (int s = 0; s < 2; ++s) SetField<std::uint8_t>(block_, Side(s) + kMessageShown, 0);
     SetField<std::uint8_t>(block_, kLeverMessage, 0);
-    if (Byte(47882) || Byte(47930) || d.mode == kModeThrustLock) {
+    if (Byte(kLeverHold[0]) || Byte(kLeverHold[1]) || d.mode == kModeThrustLock) {
         SetField<std::uint8_t>(block_, kLeverMessage, 1);
         if (d.flashHalfSecond) SetRow(2, "THR LCK", 0x0409);
         return;
@@ -203,7 +221,7 @@ void AtInterface::UpdateMessageRow() {
                                       : d.detentLeft == kMct || d.detentLeft == kToga || d.detentRight == kMct ||
                                             d.detentRight == kToga;
     if (reminderShowing_ && !t) reminderShowing_ = reminderArmed_ = 0;
-    if (Byte(95402) && t && reminderArmed_) reminderShowing_ = 1;
+    if (Byte(kThrustReductionPassed) && t && reminderArmed_) reminderShowing_ = 1;
     if (reminderShowing_) {
         SetField<std::uint8_t>(block_, kLeverMessage, 1);
         if (d.flashHalfSecond) SetRow(2, d.oneEngineRunning ? "LVR MCT" : "LVR CLB", 0x0241);
@@ -215,8 +233,10 @@ void AtInterface::UpdateMessageRow() {
 void AtInterface::UpdateSpeedPreselection() {
     const int phase = data_->fmgsPhase;
     int value = -1;
-    if ((phase == 1 || phase == 2) && GetField<std::int32_t>(block_, 95472) == 1) value = GetField<std::uint16_t>(block_, 95470);
-    else if (phase == 3 && GetField<std::int32_t>(block_, 95480) == 1) value = GetField<std::uint16_t>(block_, 95478);
+    if ((phase == 1 || phase == 2) && GetField<std::int32_t>(block_, kClimbPreselectedState) == 1)
+        value = GetField<std::uint16_t>(block_, kClimbPreselectedSpeed);
+    else if (phase == 3 && GetField<std::int32_t>(block_, kCruisePreselectedState) == 1)
+        value = GetField<std::uint16_t>(block_, kCruisePreselectedSpeed);
     if (value < 0) return;
     char text[32];
     if (value >= 401) FormatText(text, sizeof text, "   MACH SEL : %4.2f", value / 1000.0);

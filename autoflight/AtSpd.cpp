@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "AfcsFields.h"
 #include "BlockField.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kGainOffset[3] = {131296, 131304, 131312};
+// The speed law's gains in the autoflight's gain area: error, speed rate, pitch rate.
+constexpr std::size_t kGainOffset[3] = {afcs_fields::kGainArea, afcs_fields::kGainArea + 8,
+                                        afcs_fields::kGainArea + 16};
 constexpr int kErrorGain = 0, kSpeedRateGain = 1, kPitchRateGain = 2;
 constexpr double kSpoolUpN1 = 38.0;
 constexpr double kSpoolUpCommand = 18.0;

@@ -17,7 +17,8 @@ public:
     void IterateWide();
     void IterateNarrow();
     void Synchronise();
-    // The gains of the set applied at 131296, 131304, 131312: taken when the block's value is no number.
+    // The gains of the set applied in the gain area (afcs_fields::kGainArea): taken when the block's value is
+    // no number.
     void SetUpGains(double k1, double k2, double k3) {
         setUp_[0] = k1, setUp_[1] = k2, setUp_[2] = k3;
     }

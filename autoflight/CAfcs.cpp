@@ -11,8 +11,10 @@
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
 #include "KTP0001_02_RadioAltimeter.h"
+#include "NarrowBodyFields.h"
 #include "NavRadioArea.h"
 #include "TextFunctions.h"
+#include "UndercarriageOut.h"
 
 using namespace GenericBlock;
 using namespace afcs_fields;
@@ -23,6 +25,10 @@ constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;
 constexpr std::size_t kIlsValid = NavRadioArea::kOffset + offsetof(NavRadioArea, ils.valid);
 constexpr std::size_t kPitchLawDirect = flight_control_fields::kPitchDirect;
 constexpr std::size_t kPitchLawInvalid = flight_control_fields::kPitchInvalid;
+// The landing gear's LGCIU 1 and 2 valid bytes and its both-mains-on-ground byte.
+constexpr std::size_t kLgciuPowered = LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered);
+constexpr std::size_t kBothMainsOnGround =
+    LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround);
 }  // namespace
 
 CAfcs::CAfcs(void* block) : block_(block) {
@@ -68,7 +74,8 @@ void CAfcs::Iterate(double dt) {
     if (!block_ || Byte(kTotalFreeze)) return;
     if (narrowBodyFamily_) ReadPowerFlagsNarrow();
     else ReadPowerFlagsWide();
-    onGround_ = narrowBodyFamily_ ? Byte(159641) || Byte(159646) : Byte(59568) && (Byte(59552) || Byte(59553));
+    onGround_ = narrowBodyFamily_ ? Byte(narrow_body_fields::kGearOnGround1) || Byte(narrow_body_fields::kGearOnGround2)
+                                  : Byte(kBothMainsOnGround) && (Byte(kLgciuPowered) || Byte(kLgciuPowered + 1));
     groundTime_ += dt;
     if (!onGround_) groundTime_ = 0.0;
     if (groundTime_ > 1.0e7) groundTime_ = 1.0e7;

@@ -5,7 +5,11 @@
 #include "BlockField.h"
 #include "CAfcs.h"
 #include "CharSpd.h"
+#include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
+#include "FmsOutputArea.h"
+#include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "SlatFlapData.h"
@@ -22,6 +26,12 @@ constexpr double k240Kt = 123.46695201251131;
 constexpr double k203Kt = 104.43246357724915;
 constexpr std::size_t kAltitude = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, altitude);
 constexpr std::size_t kSelectedConfig = slat_flap_fields::kSelectedConfig;
+// The flight management's weights (tonnes), take-off flaps and green dot.
+constexpr std::size_t kGrossWeight = fms_target_layout::At(offsetof(FmsTargetBlock, grossWeight));
+constexpr std::size_t kTakeOffWeight = fms_target_layout::At(offsetof(FmsTargetBlock, takeOffWeight));
+constexpr std::size_t kLandingWeight = fms_target_layout::At(offsetof(FmsTargetBlock, landingWeight));
+constexpr std::size_t kTakeOffFlaps = fms_target_layout::At(offsetof(FmsTargetBlock, takeOffFlaps));
+constexpr std::size_t kFmsGreenDot = fms_output_layout::At(offsetof(FmsOutputArea, greenDot));
 enum Config : std::int32_t { kClean = 1, kOne = 2, kTwo = 3, kThree = 4, kFull = 5, kOneF = 16 };
 }  // namespace
 
@@ -29,15 +39,15 @@ void CAfcs::UpdateFlightEnvelope() {
     powered1_ = Byte(kChannelPowered);
     powered2_ = Byte(kChannelPowered + 1);
     poweredEither_ = powered1_ || powered2_;
-    grossWeight_ = GetField<std::uint8_t>(block_, 95372) * 1000.0;
-    takeoffWeight_ = GetField<std::uint8_t>(block_, 95373) * 1000.0;
-    landingWeight_ = GetField<std::uint8_t>(block_, 95374) * 1000.0;
+    grossWeight_ = GetField<std::uint8_t>(block_, kGrossWeight) * 1000.0;
+    takeoffWeight_ = GetField<std::uint8_t>(block_, kTakeOffWeight) * 1000.0;
+    landingWeight_ = GetField<std::uint8_t>(block_, kLandingWeight) * 1000.0;
     UpdateMinimumSpeeds();
     if (narrowBodyFamily_) ClearVls();
     else UpdateVls();
     UpdateGreenDot();
     const std::int32_t selected = GetField<std::int32_t>(block_, kSelectedConfig);
-    const std::int32_t takeoffConfig = onGround_ ? GetField<std::int32_t>(block_, 95496) : selected;
+    const std::int32_t takeoffConfig = onGround_ ? GetField<std::int32_t>(block_, kTakeOffFlaps) : selected;
     const bool takeoff = ComputeReferenceSpeeds(false, takeoffConfig, takeoffWeight_);
     SetField<double>(block_, kReferenceSpeeds, f_);
     SetField<std::uint8_t>(block_, kReferenceSpeeds + 24, takeoff && fValid_);
@@ -128,17 +138,21 @@ void CAfcs::UpdateVls() {
     in.alpha = 0.0;
     in.alphaRate = 0.0;
     in.weight = grossWeight_;
-    in.flapAngle = 0.5 * (GetFiniteField<double>(block_, 44296) + GetFiniteField<double>(block_, 44304));
-    in.slatAngle = 0.5 * (GetFiniteField<double>(block_, 44280) + GetFiniteField<double>(block_, 44288));
+    in.flapAngle = 0.5 * (GetFiniteField<double>(block_, flight_control_surfaces::kFlapLeftPosition) +
+                          GetFiniteField<double>(block_, flight_control_surfaces::kFlapRightPosition));
+    in.slatAngle = 0.5 * (GetFiniteField<double>(block_, flight_control_surfaces::kSlatLeftPosition) +
+                          GetFiniteField<double>(block_, flight_control_surfaces::kSlatRightPosition));
     in.altitude = altitude;
     in.mach = GetFiniteField<double>(block_, AirDataArea::kMach);
-    in.leftSpoiler = GetFiniteField<double>(block_, GenericBlock::kSpoilerLeftPosition);
-    in.rightSpoiler = GetFiniteField<double>(block_, GenericBlock::kSpoilerRightPosition);
+    in.leftSpoiler = GetFiniteField<double>(block_, flight_control_surfaces::kSpoilerLeftPosition);
+    in.rightSpoiler = GetFiniteField<double>(block_, flight_control_surfaces::kSpoilerRightPosition);
     CharSpdOutputs out{};
     charSpeeds_->ComputeSpeeds(in, out);
     const double speeds[6] = {out.vls, out.v123, out.v110, out.vStall, out.v094, out.reserved};
     for (int i = 0; i < 6; ++i) SetField<double>(block_, kCharSpeeds + 8 * i, speeds[i]);
-    const double vls = Byte(44441) || Byte(44442) ? speeds[1] : speeds[0];
+    const double vls = Byte(flight_control_fields::kPitchAlternate) || Byte(flight_control_fields::kPitchDirect)
+                           ? speeds[1]
+                           : speeds[0];
     const double tas = atmosphere_.CasToTas(vls, altitude);
     SetField<double>(block_, kVls, vls);
     SetField<double>(block_, kVls + 8, tas);
@@ -155,6 +169,6 @@ void CAfcs::UpdateGreenDot() {
         return;
     }
     for (int i = 0; i < 3; ++i)
-        SetField<double>(block_, kGreenDot + 8 * i, GetFiniteField<float>(block_, 51064 + 4 * i, 0.0f));
+        SetField<double>(block_, kGreenDot + 8 * i, GetFiniteField<float>(block_, kFmsGreenDot + 4 * i, 0.0f));
     SetField<std::uint8_t>(block_, kGreenDotValid, GetField<std::int32_t>(block_, kSelectedConfig) == kClean);
 }

@@ -10,11 +10,16 @@
 #include "DuRecord.h"
 #include "EfisSwitchOutputs.h"
 #include "GenericBlockMap.h"
+#include "HydDistributionRecord.h"
 #include "KTP0001_02_RadioAltimeter.h"
+#include "NarrowBodyFields.h"
 #include "NarrowBusTable.h"
+#include "SlatFlapData.h"
 
 namespace {
 constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;
+// The slat/flap system's slat position fault byte.
+constexpr std::size_t kSlatPositionFault = slat_flap_fields::kSlatPositionFault;
 // The source words of AC 1 and AC 2 (int32): the AC buses are split when they differ.
 constexpr std::size_t kSourceWord = offsetof(ElexBusRecord, sourceId);
 constexpr std::size_t kAcSources[2] = {ElexBusPowered(kBusAc1) + kSourceWord, ElexBusPowered(kBusAc2) + kSourceWord};
@@ -48,13 +53,17 @@ int CAfcs::ComputeLandingCapability() {
     const bool att = !(pfd(0, kPitchStatus) == 5 && pfd(1, kPitchStatus) == 5);
     const bool spd = pfd(0, kAirspeedStatus) == 1 && pfd(1, kAirspeedStatus) == 1;
     const std::uint8_t config = GetField<std::uint8_t>(block_, DuRecord::kEwdFlapConfig);
-    const bool slatFault = Byte(44447) && config != 4 && config != 5 && config != 14 && config != 15;
+    const bool slatFault = Byte(kSlatPositionFault) && config != 4 && config != 5 && config != 14 && config != 15;
     const double ra = GetFiniteField<double>(block_, kRadioAltitude, 0.0);
     const bool high = ra > 118.872 || GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase) <= 5;
     const bool land = high || (channels_[0]->IsLand() && channels_[1]->IsLand());
     const std::size_t* hyd = nullptr;
-    static constexpr std::size_t kWideHyd[3] = {59296, 59376, 59456};
-    static constexpr std::size_t kNarrowHyd[3] = {159064, 159104, 159144};
+    static constexpr std::size_t kWideHyd[3] = {hyd_fields::kGreenStandardUsersPressurised,
+                                                hyd_fields::kBlueStandardUsersPressurised,
+                                                hyd_fields::kYellowStandardUsersPressurised};
+    static constexpr std::size_t kNarrowHyd[3] = {narrow_body_fields::HydraulicPressurised(0),
+                                                  narrow_body_fields::HydraulicPressurised(1),
+                                                  narrow_body_fields::HydraulicPressurised(2)};
     hyd = narrowBodyFamily_ ? kNarrowHyd : kWideHyd;
     const int pressurised = Byte(hyd[0]) + Byte(hyd[1]) + Byte(hyd[2]);
     const bool all3 = pressurised == 3, two = pressurised >= 2;

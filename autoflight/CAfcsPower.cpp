@@ -3,6 +3,7 @@
 #include "AfcsFields.h"
 #include "BlockField.h"
 #include "CAfcs.h"
+#include "ElecConsumerPower.h"
 #include "NarrowBusTable.h"
 
 using namespace afcs_fields;
@@ -10,7 +11,10 @@ using namespace afcs_fields;
 namespace {
 constexpr std::size_t kPowerBytes[7] = {kChannelPowered, kChannelPowered + 1, kFmsSupplies, kFmsSupplies + 1,
                                         kFmsSupplies + 2, kFcuPowered1, kFcuPowered1 + 1};
-constexpr std::size_t kWideSources[7] = {56941, 56925, 56958, 56963, 56957, 56929, 56925};
+// The electrical model's supply points: DC ESS SHED, DC 2, AC ESS SHED, AC 2, AC ESS, DC ESS, DC 2.
+constexpr std::size_t Supply(int point) { return ElecConsumerPower::kOffset + static_cast<std::size_t>(point); }
+constexpr std::size_t kWideSources[7] = {Supply(21), Supply(5), Supply(38), Supply(43),
+                                         Supply(37), Supply(9), Supply(5)};
 constexpr std::size_t kNarrowSources[7] = {
     NarrowBusPowered(kNarrowBusDcEssShed), NarrowBusPowered(kNarrowBusDc1), NarrowBusPowered(kNarrowBusAcEssShed),
     NarrowBusPowered(kNarrowBusAc2),       NarrowBusPowered(kNarrowBusAc1), NarrowBusPowered(kNarrowBusDcEss),

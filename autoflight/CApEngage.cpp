@@ -14,6 +14,9 @@ constexpr std::size_t kStickOutOfNeutral = flight_control_fields::kStickOutOfNeu
 constexpr std::size_t kManualTrimByte = flight_control_fields::kManualTrim;
 constexpr std::size_t kComputerStatus = flight_control_fields::kComputerStatusWords;  // int32, + 24 per PRIM
 constexpr std::int32_t kOperative = 4;
+// The status words of the narrow body's two computers (computers 5 and 6).
+constexpr std::size_t kNarrowComputerStatus[2] = {kComputerStatus + 5 * flight_control_fields::kComputerStatusStride,
+                                                  kComputerStatus + 6 * flight_control_fields::kComputerStatusStride};
 // The side-stick disconnect input and the two take-over push-buttons (bytes of the joystick input).
 constexpr std::size_t kSideStickDisconnect = joystick_fields::kAnyApDisconnect;
 constexpr std::size_t kTakeOverButton1 = joystick_fields::kStation1 + joystick_fields::kApDisconnect;
@@ -65,7 +68,8 @@ bool CApEngage::IsDualAllowed() const {
     const bool approach = Byte(group + 1) || Byte(group + 2) || Byte(group + 3);
     bool computers;
     if (data_->narrowBody)
-        computers = GetField<std::int32_t>(block_, 44592) == kOperative && GetField<std::int32_t>(block_, 44616) == kOperative;
+        computers = GetField<std::int32_t>(block_, kNarrowComputerStatus[0]) == kOperative &&
+                    GetField<std::int32_t>(block_, kNarrowComputerStatus[1]) == kOperative;
     else
         computers = GetField<std::int32_t>(block_, kComputerStatus) == kOperative &&
                     GetField<std::int32_t>(block_, kComputerStatus + 24) == kOperative &&

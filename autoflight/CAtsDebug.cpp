@@ -5,10 +5,14 @@
 #include "CAts.h"
 #include "GenericBlockMap.h"
 #include "TextFunctions.h"
+#include "ThrottleBoxOut.h"
 
 namespace {
 constexpr std::int16_t kPage = 28;
 constexpr std::int16_t kLastSubPage = 3;
+// The throttle box's lever angles (TLA) of both engines.
+constexpr std::size_t kLeverAngle[2] = {lever_fields::Field(0, offsetof(LeverArea, angle)),
+                                        lever_fields::Field(1, offsetof(LeverArea, angle))};
 
 const char* ModeLine(int mode) {
     static constexpr const char* kTexts[14] = {
@@ -88,7 +92,8 @@ void CAts::WriteSpeedLawPage(char* line1) {
     FormatText(Line(block_, 6), kWidth, "N1 DMP...%+7.3f", debug[4]);
     FormatText(Line(block_, 7), kWidth, "FWD...%+7.3f", debug[5]);
     FormatText(Line(block_, 9), kWidth, "CMD...%+7.3f", debug[6]);
-    const double tla = (GetFiniteField<double>(block_, 47848) + GetFiniteField<double>(block_, 47896)) / 2.0;
+    const double tla =
+        (GetFiniteField<double>(block_, kLeverAngle[0]) + GetFiniteField<double>(block_, kLeverAngle[1])) / 2.0;
     FormatText(Line(block_, 10), kWidth, "TLA...%+7.3f", tla);
 }
 
@@ -110,7 +115,7 @@ void CAts::WriteLeverPage() {
         FormatText(Line(block_, first), kWidth, "THR LVR %c...%+7.3f", side, tla[e]);
         FormatText(Line(block_, first + 1), kWidth, "DETENT %c...%s", side, LeverDetentText(detent[e]));
         FormatText(Line(block_, first + 2), kWidth, "T BOX %c...%s", side,
-                   LeverDetentText(GetField<std::int32_t>(block_, e == 0 ? 47936 : 47940)));
+                   LeverDetentText(GetField<std::int32_t>(block_, lever_fields::Detent(e))));
     }
     FormatText(Line(block_, 9), kWidth, "A/THR AT IDLE...%c", d.leversIdle ? 'T' : 'F');
     FormatText(Line(block_, 10), kWidth, "A/THR IN ACTIVE...%c", d.leversActive ? 'T' : 'F');

@@ -14,7 +14,7 @@ public:
     // Power bytes of `Fcu`: side 1, side 2, third supply confirmed, lamp supply, third supply raw.
     static constexpr int kPowerBytes = 5;
 
-    // Side limited to 0..1; the output record is 58624 + 32 x side.
+    // Side limited to 0..1; the output record is afcs_fields::kEfisOutputs + 32 x side.
     void Bind(void* block, int side, std::size_t lampRecord, std::size_t inputRecord);
     void Iterate(const std::uint8_t power[kPowerBytes]);
 

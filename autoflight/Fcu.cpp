@@ -11,7 +11,7 @@
 
 namespace {
 // Supplies: FCU sides (the AFCS power flags), the third supply and the lamp supply.
-constexpr std::size_t kSide1Supply = afcs_fields::kFcuPowered1, kSide2Supply = 50569;
+constexpr std::size_t kSide1Supply = afcs_fields::kFcuPowered1, kSide2Supply = afcs_fields::kFcuPowered1 + 1;
 constexpr std::size_t kThirdSupply[2] = {ElexBusPowered(kBusAc1), NarrowBusPowered(kNarrowBusAc1)};
 constexpr std::size_t kLampSupply[2] = {ElexBusPowered(kBusAcEss), NarrowBusPowered(kNarrowBusAcEss)};
 // Continuous supply before a side counts as powered, s.

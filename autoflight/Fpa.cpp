@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "AfcsFields.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kErrorGain = 131464;
-constexpr std::size_t kDampingGain = 131472;
+constexpr std::size_t kErrorGain = afcs_fields::kFpaErrorGain;
+constexpr std::size_t kDampingGain = afcs_fields::kFpaDampingGain;
 constexpr double kErrorGainSetUp = 5.0;
 constexpr double kDampingGainSetUp = 0.5;
 }  // namespace

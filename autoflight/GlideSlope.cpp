@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AfcsFields.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kDeviationGain = 131440;
-constexpr std::size_t kRateGain = 131448;
-constexpr std::size_t kIntegralGain = 131456;
+constexpr std::size_t kDeviationGain = afcs_fields::kGsDeviationGain;
+constexpr std::size_t kRateGain = afcs_fields::kGsRateGain;
+constexpr std::size_t kIntegralGain = afcs_fields::kGsIntegralGain;
 constexpr double kDeviationGainSetUp = 1.5;
 constexpr double kRateGainSetUp = 5.0;
 constexpr double kIntegralGainSetUp = 0.3;

@@ -1,12 +1,13 @@
 #include "HeadingSelect.h"
 
+#include "AfcsFields.h"
 #include "LimitFunctions.h"
 #include "Table.h"
 
 namespace {
-constexpr std::size_t kErrorGain = 131384;
-constexpr std::size_t kRateGain = 131392;
-constexpr std::size_t kReservedGain = 131400;
+constexpr std::size_t kErrorGain = afcs_fields::kHdgSelErrorGain;
+constexpr std::size_t kRateGain = afcs_fields::kHdgSelRateGain;
+constexpr std::size_t kReservedGain = afcs_fields::kHdgSelReservedGain;
 constexpr double kErrorGainSetUp = 1.9;
 constexpr double kRateGainSetUp = 2.5;
 const double kSpeeds[] = {120.0, 160.0, 200.0, 240.0, 300.0, 350.0, 400.0};  // m/s

@@ -9,6 +9,9 @@
 #include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "EfisControlPanelArea.h"
+#include "FcuPanelInputs.h"
+#include "FcuPanelOutputs.h"
 #include "FlightModelOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
@@ -37,7 +40,6 @@ constexpr std::size_t kVsPositiveDown =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
 constexpr std::size_t kFlightPathRadians =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.flightPath);
-constexpr std::size_t kDisplayFlag50180 = 50180;
 constexpr std::size_t kMetricToggle = afcs_fields::kMetricAltitude;
 constexpr std::size_t kCurrentSpeedUnit = afcs_fields::kSpeedUnit;  // u32: 1 Mach, 0 knots
 // Pitch modes (the autopilot's mode numbers).
@@ -50,8 +52,15 @@ struct FitAreas {
     double mmo, vmo;  // vmo m/s
     std::size_t panel, efisLamps[2], efisInputs[2], recordArea;
 };
-constexpr FitAreas kFitAreas[2] = {{1, 0.86, 169.76705901720305, 97512, {96808, 96830}, {97576, 97612}, 96940},
-                                   {0, 0.82, 180.05597168491232, 169788, {169096, 169118}, {169852, 169888}, 169228}};
+constexpr std::size_t kEfisRecord = sizeof(EfisControlPanelRecord);
+constexpr FitAreas kFitAreas[2] = {
+    {1, 0.86, 169.76705901720305, FcuPanelOutputs::kOffset,
+     {efis_panel_inputs::kOffset, efis_panel_inputs::kOffset + efis_panel_inputs::kStride},
+     {EfisControlPanelArea::kOffset, EfisControlPanelArea::kOffset + kEfisRecord}, FcuPanelInputs::kOffset},
+    {0, 0.82, 180.05597168491232, FcuPanelOutputs::kNarrowBodyOffset,
+     {efis_panel_inputs::kNarrowBodyOffset, efis_panel_inputs::kNarrowBodyOffset + efis_panel_inputs::kStride},
+     {EfisControlPanelArea::kNarrowOffset, EfisControlPanelArea::kNarrowOffset + kEfisRecord},
+     FcuPanelInputs::kNarrowBodyOffset}};
 
 // A panel window limited to the panel's range.
 double Window(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
@@ -161,9 +170,10 @@ void KTP0001_02_AfcsFgpInterface::Iterate() {
     UpdateEngagementPulse();
     UpdateChangeover();
     Put<std::int32_t>(rec::kSpeedWindow, machFlag_ ? Truncate(machTarget_ * 1000.0) : Truncate(speedTarget_ + 0.5));
-    Put<std::int32_t>(rec::kCurrentSpeed, GetField<std::uint32_t>(block, kCurrentSpeedUnit) == 1
-                                              ? Truncate(GetFiniteField<double>(block, AirDataArea::kMach) * 1000.0)
-                                              : Truncate(GetFiniteField<double>(block, 42352) * 1.94384));
+    Put<std::int32_t>(rec::kCurrentSpeed,
+                      GetField<std::uint32_t>(block, kCurrentSpeedUnit) == 1
+                          ? Truncate(GetFiniteField<double>(block, AirDataArea::kMach) * 1000.0)
+                          : Truncate(GetFiniteField<double>(block, AirDataArea::kCalibratedAirspeed) * 1.94384));
     metricButton_.SetBool(Byte(panel_ + 12));
     if (metricButton_.Rose()) SetField<std::uint8_t>(block, kMetricToggle, !Byte(kMetricToggle));
     UpdateSynchronisation();
@@ -178,7 +188,7 @@ void KTP0001_02_AfcsFgpInterface::UpdateWindows() {
     SetField<double>(block, kHeadingTarget, Window(GetField<std::uint16_t>(block, panel_ + 20), 0, 359));
     SetField<double>(block, kVerticalSpeedTarget, window);
     SetField<std::uint8_t>(block, kTrackFpaReference, fpa);
-    SetField<std::uint8_t>(block, kDisplayFlag50180, Byte(panel_ + 27));
+    SetField<std::uint8_t>(block, kPanelFlagCopy, Byte(panel_ + 27));
     SetField<double>(block, kFlightPathAngleTarget, fpa ? window * 0.1 : 0.0);
     SetField<std::uint8_t>(block, kKnobTurning + 1, GetField<std::uint8_t>(block, panel_ + 14) == 4);
     SetField<std::uint8_t>(block, kKnobTurning + 3, GetField<std::uint8_t>(block, panel_ + 15) == 4);
@@ -205,7 +215,8 @@ void KTP0001_02_AfcsFgpInterface::UpdateLamps(int p) {
 
 void KTP0001_02_AfcsFgpInterface::UpdateEngagementPulse() {
     const bool engaged = Byte(kAthrEngaged) || record_[rec::kAp1Engaged] || record_[rec::kAp2Engaged] ||
-                         Byte(efisLamps_[0] + 16) || Byte(efisLamps_[1] + 16);
+                         Byte(efisLamps_[0] + efis_panel_inputs::kFdLamp) ||
+                         Byte(efisLamps_[1] + efis_panel_inputs::kFdLamp);
     if (engaged && !lastEngaged_ && !onGround_) {
         SetField<std::uint8_t>(interfaceBlock_, kEngagementPulse, 1);
         pulseCounter_ = 10;

@@ -11,6 +11,9 @@
 #include <memory>
 
 #include "CAtmosphere.h"
+#include "EfisControlPanelArea.h"
+#include "FcuPanelInputs.h"
+#include "FcuPanelOutputs.h"
 #include "KT_Remember.h"
 
 class InitMessage;
@@ -111,10 +114,11 @@ private:
     std::uint8_t onGround_ = 0;
     double mmo_ = 0.86;
     double vmo_ = 169.76705901720305;
-    std::size_t efisLamps_[2] = {96808, 96830};
-    std::size_t efisInputs_[2] = {97576, 97612};
-    std::size_t recordArea_ = 96940;
-    std::size_t panel_ = 97512;
+    std::size_t efisLamps_[2] = {efis_panel_inputs::kOffset, efis_panel_inputs::kOffset + efis_panel_inputs::kStride};
+    std::size_t efisInputs_[2] = {EfisControlPanelArea::kOffset,
+                                  EfisControlPanelArea::kOffset + sizeof(EfisControlPanelRecord)};
+    std::size_t recordArea_ = FcuPanelInputs::kOffset;
+    std::size_t panel_ = FcuPanelOutputs::kOffset;
     unsigned char record_[fcu_record::kSize] = {};
     double machTarget_ = 0.0;
     double speedTarget_ = 0.0;  // kt CAS

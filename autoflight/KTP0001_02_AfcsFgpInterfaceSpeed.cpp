@@ -33,6 +33,11 @@ constexpr unsigned kFmsMachMax = 990;
 constexpr double k27000Ft = 8229.600000032919;
 constexpr double k30500Ft = 9296.400000037185;
 constexpr double kBand = 152.4;  // 500 ft
+// The flight management's preselected climb and cruise speeds with their states.
+constexpr std::size_t kClimbPreselectedSpeed = fms_target_layout::At(offsetof(FmsTargetBlock, climbPreselectedSpeed));
+constexpr std::size_t kClimbPreselectedState = fms_target_layout::At(offsetof(FmsTargetBlock, climbPreselectedState));
+constexpr std::size_t kCruisePreselectedSpeed = fms_target_layout::At(offsetof(FmsTargetBlock, cruisePreselectedSpeed));
+constexpr std::size_t kCruisePreselectedState = fms_target_layout::At(offsetof(FmsTargetBlock, cruisePreselectedState));
 }  // namespace
 
 void KTP0001_02_AfcsFgpInterface::UpdateSpeed() {
@@ -52,11 +57,11 @@ void KTP0001_02_AfcsFgpInterface::UpdateSpeed() {
     bool pending = false;
     int preselected = 0;
     if (phase == kPhaseClimb) {
-        pending = GetField<std::int32_t>(block, 95472) == 0;
-        preselected = GetField<std::uint16_t>(block, 95470);
+        pending = GetField<std::int32_t>(block, kClimbPreselectedState) == 0;
+        preselected = GetField<std::uint16_t>(block, kClimbPreselectedSpeed);
     } else if (phase == kPhaseCruise) {
-        pending = GetField<std::int32_t>(block, 95480) == 0;
-        preselected = GetField<std::uint16_t>(block, 95478);
+        pending = GetField<std::int32_t>(block, kCruisePreselectedState) == 0;
+        preselected = GetField<std::uint16_t>(block, kCruisePreselectedSpeed);
     }
     preselection_.SetBool(pending);
     if (++preselectionCounter_ > 0) {

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AfcsFields.h"
 #include "LimitFunctions.h"
 
 namespace {
-constexpr std::size_t kSpeedGain = 131416;
-constexpr std::size_t kMachLimit = 131424;
-constexpr std::size_t kTrendGain = 131432;
+constexpr std::size_t kSpeedGain = afcs_fields::kLvlChSpeedGain;
+constexpr std::size_t kMachLimit = afcs_fields::kLvlChMachLimit;
+constexpr std::size_t kTrendGain = afcs_fields::kLvlChTrendGain;
 constexpr double kTrendGainSetUp = -12.0;
 constexpr double kClimbMargin = 30.1752;  // m, 99 ft
 }  // namespace

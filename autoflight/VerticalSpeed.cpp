@@ -1,11 +1,12 @@
+#include "AfcsFields.h"
 #include "VerticalSpeed.h"
 
 #include <cmath>
 
 namespace {
-constexpr std::size_t kErrorGain = 131360;
-constexpr std::size_t kDampingGain = 131368;
-constexpr std::size_t kReservedGain = 131376;
+constexpr std::size_t kErrorGain = afcs_fields::kVsErrorGain;
+constexpr std::size_t kDampingGain = afcs_fields::kVsDampingGain;
+constexpr std::size_t kReservedGain = afcs_fields::kVsReservedGain;
 constexpr double kErrorGainSetUp = 1.4;
 constexpr double kDampingGainSetUp = 0.5;
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "AirDataArea.h"
 #include "AtmosphereStructures.h"
 #include "BlockField.h"
 #include "CAtmosphere.h"
@@ -39,7 +40,7 @@ void BM_AeroStep(benchmark::State& state) {
     CAtmosphere atmosphere(0);
     AirDataRecord air;
     atmosphere.GetAirData(3048.0, 128.6, air);
-    std::memcpy(static_cast<unsigned char*>(b) + GenericBlock::kAirDataRecord, &air, sizeof air);
+    std::memcpy(static_cast<unsigned char*>(b) + AirDataArea::kOffset, &air, sizeof air);
     FlightModelOutputArea& out = *GenericBlock::AreaAt<FlightModelOutputArea>(b);
     out.record.alpha = out.alpha = 0.047;
     out.record.q = 0.01;

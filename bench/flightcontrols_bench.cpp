@@ -23,6 +23,7 @@
 #include <new>
 #include <vector>
 
+#include "AirDataArea.h"
 #include "AtmosphereStructures.h"
 #include "BlockField.h"
 #include "CAtmosphere.h"
@@ -58,7 +59,7 @@ void FlyingBlock(void* block) {
     CAtmosphere atmosphere(0);
     AirDataRecord air;
     atmosphere.GetAirData(h, atmosphere.CasToTas(250.0 * kKnot, h), air);
-    std::memcpy(static_cast<unsigned char*>(block) + GenericBlock::kAirDataRecord, &air, sizeof air);
+    std::memcpy(static_cast<unsigned char*>(block) + AirDataArea::kOffset, &air, sizeof air);
     SetField<double>(block, 42608, h);
     SetField<double>(block, kAirspeed, air.trueAirspeed);
     SetField<double>(block, kRecordPitch, 3.0);

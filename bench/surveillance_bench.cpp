@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "AirDataArea.h"
 #include "ArincBusArea.h"
 #include "BlockField.h"
 #include "CTcasCmptr.h"
@@ -116,7 +117,7 @@ struct Tcas {
         panel->knob[2] = 2;
         panel->knob[3] = 4;
         const double own = 12000.0 * 0.3048;
-        SetField<double>(b, GenericBlock::kAirDataRecord + 13 * sizeof(double), own);
+        SetField<double>(b, AirDataArea::kOffset + 13 * sizeof(double), own);
         SetField<double>(b, 98392, own);
         KTP0001_02_ArincBus bus(1, ArincBusArea::InBlock(b, 1));
         for (int lri : {1, 4, 58}) bus.SetLriPowered(true, lri);

@@ -47,3 +47,15 @@ static_assert(EfisControlPanelArea::kThirdBaro + 4 <= GenericBlock::kCockpitArea
 static_assert(EfisControlPanelArea::kNarrowOffset >= GenericBlock::kNarrowBodyArea &&
               EfisControlPanelArea::kNarrowThirdBaro + 4 <= GenericBlock::kNarrowBodyAreaEnd);
 }  // namespace efis_panel_layout
+
+// The panels' input areas, 22 bytes per side (the panel's NavPanelInputs):
+// power and the key lamps, which the FCU logic sets; the FD key's lamp at +16.
+namespace efis_panel_inputs {
+inline constexpr std::size_t kOffset = 96808;             // fits 7 to 9
+inline constexpr std::size_t kNarrowBodyOffset = 169096;  // fits 10 to 13
+inline constexpr std::size_t kStride = 22;
+inline constexpr std::size_t kFdLamp = 16;
+static_assert(kOffset + 2 * kStride <= EfisControlPanelArea::kOffset && kOffset >= GenericBlock::kCockpitArea);
+static_assert(kNarrowBodyOffset >= GenericBlock::kNarrowBodyArea &&
+              kNarrowBodyOffset + 2 * kStride <= EfisControlPanelArea::kNarrowOffset);
+}  // namespace efis_panel_inputs

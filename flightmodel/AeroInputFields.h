@@ -5,14 +5,16 @@
 
 #include "AirDataArea.h"
 #include "AtmosphereStructures.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "UndercarriageOut.h"
 
 namespace aero_fields {
 using namespace GenericBlock;
+using namespace flight_control_surfaces;
 
-constexpr std::size_t AirData(std::size_t member) { return kAirDataRecord + member; }
+constexpr std::size_t AirData(std::size_t member) { return AirDataArea::kOffset + member; }
 constexpr std::size_t Record(std::size_t member) { return kFlightModelOutputArea + member; }
 
 // Air data of the real-time atmosphere.

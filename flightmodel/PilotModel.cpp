@@ -8,6 +8,7 @@
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "PilotModelFields.h"
+#include "Z26_EnginesOut.h"
 
 using namespace GenericBlock;
 using namespace pilot_fields;
@@ -129,7 +130,8 @@ void PilotModel::StepWaitForRun() {
 void PilotModel::StepSpoolUp() {
     const bool flex = (GetField<std::uint8_t>(block_, kThrustLimitFlex) && GetField<std::uint8_t>(block_, kThrustLimitValid)) ||
                       GetField<std::uint8_t>(block_, kFlexRequest);
-    if (D(kEngine1N1) <= kSpoolUpN1 || D(kEngine1N1 + kEngineOutputStride) <= kSpoolUpN1) {
+    if (D(engines_out::kEngine1N1) <= kSpoolUpN1 ||
+        D(engines_out::kEngine1N1 + EngineOutputArea::kStride) <= kSpoolUpN1) {
         takeoffThrust_ = 50.0;
         spoolUpTime_ = 0.0;
         SetBothThrust(50.0);

@@ -1,17 +1,19 @@
 #include "PitotStatic.h"
 
+#include "AirDataArea.h"
 #include "AtmosphereStructures.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
+#include "MalfunctionRecord.h"
 #include "ProbeRecords.h"
 
 namespace {
-constexpr std::size_t kStaticPressure = GenericBlock::kAirDataRecord + offsetof(AirDataRecord, staticPressure);
-constexpr std::size_t kTotalPressure = GenericBlock::kAirDataRecord + offsetof(AirDataRecord, totalPressure);
-// Active byte of the malfunction record "CAPT PITOT FRZ" (record at 144288).
-constexpr std::size_t kCaptainPitotFrozen = 144288 + 48;
+constexpr std::size_t kStaticPressure = AirDataArea::kOffset + offsetof(AirDataRecord, staticPressure);
+constexpr std::size_t kTotalPressure = AirDataArea::kOffset + offsetof(AirDataRecord, totalPressure);
+// Active byte of the malfunction record "CAPT PITOT FRZ" (record 91).
+constexpr std::size_t kCaptainPitotFrozen = MalfunctionRecords::ActiveOffset(91);
 static_assert(kStaticPressure == 42328 && kTotalPressure == 42336);
 static_assert(kCaptainPitotFrozen == 144336 && kCaptainPitotFrozen < GenericBlock::kMalfunctionAreaEnd);
 }  // namespace

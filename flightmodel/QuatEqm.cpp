@@ -4,6 +4,7 @@
 
 #include "AeroOutputArea.h"
 #include "BlockField.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_Eqm.h"
@@ -14,6 +15,7 @@
 #include "WeatherOutputArea.h"
 
 using namespace GenericBlock;
+using namespace flight_control_surfaces;
 
 namespace {
 constexpr double kRadToDeg = 57.29577951308232;

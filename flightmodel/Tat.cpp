@@ -1,5 +1,6 @@
 #include "Tat.h"
 
+#include "AirDataArea.h"
 #include "AtmosphereStructures.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
@@ -8,7 +9,7 @@
 #include "ProbeRecords.h"
 
 namespace {
-constexpr std::size_t kTotalAirTemperature = GenericBlock::kAirDataRecord + offsetof(AirDataRecord, totalTemperature);
+constexpr std::size_t kTotalAirTemperature = AirDataArea::kOffset + offsetof(AirDataRecord, totalTemperature);
 static_assert(kTotalAirTemperature == 42376);
 }  // namespace
 

@@ -5,11 +5,13 @@
 #include "AeroOutputArea.h"
 #include "AeroStall.h"
 #include "BlockField.h"
+#include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "TextFunctions.h"
 #include "Z26_Aero.h"
 
 using namespace GenericBlock;
+using namespace flight_control_surfaces;
 
 namespace {
 constexpr std::int16_t kModelSelector = 3;

@@ -21,10 +21,11 @@ public:
     static constexpr std::size_t kRandomWindow = MalfunctionRecords::kRandomWindow;        // double, s
     static constexpr std::size_t kRandomStartTime = MalfunctionRecords::kRandomStartTime;  // double, s
     static constexpr std::size_t kRandomEnabled = MalfunctionRecords::kRandomEnabled;      // byte
-    static constexpr std::size_t kAboveV1Flag = 146608;     // byte
-    static constexpr std::size_t kOnGroundFlag = 146609;    // byte
-    static constexpr std::size_t kNeverFlag = 146610;       // byte, always 0
-    static constexpr std::size_t kInAirFlag = 146611;       // byte
+    // The trigger flags that follow the records (bytes, written here).
+    static constexpr std::size_t kAboveV1Flag = MalfunctionRecords::RecordOffset(MalfunctionRecords::kSlotCount);
+    static constexpr std::size_t kOnGroundFlag = kAboveV1Flag + 1;
+    static constexpr std::size_t kNeverFlag = kAboveV1Flag + 2;  // always 0
+    static constexpr std::size_t kInAirFlag = kAboveV1Flag + 3;
 
     explicit MalfunctionTriggers(void* block);
 

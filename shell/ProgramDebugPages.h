@@ -3,6 +3,7 @@
 // 0 to 6): the shared-memory layout, the freeze flags, the altitudes, two
 // pages of loop timings and the side-stick inputs of each side.
 #include "DebugPage.h"
+#include "VisualBlockMap.h"
 
 struct LoopStatistics;
 
@@ -11,7 +12,7 @@ public:
     static constexpr int kPageId = 11;
     static constexpr int kSubPageCount = 6;
     static constexpr const char* kTitle = "PROGRAM DATA";
-    static constexpr int kVisualBlockSize = 13544;
+    static constexpr int kVisualBlockSize = static_cast<int>(VisualBlock::kSize);
 
     explicit ProgramDebugPages(void* block);
 

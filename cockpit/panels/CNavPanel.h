@@ -32,8 +32,8 @@ struct NavPanelOutputs {
 };
 
 struct NavPanelInputs {
-    static constexpr std::size_t kOffset = 96808;  // + 22 x side
-    static constexpr std::size_t kNarrowBodyOffset = 169096;
+    static constexpr std::size_t kOffset = efis_panel_inputs::kOffset;  // + 22 x side
+    static constexpr std::size_t kNarrowBodyOffset = efis_panel_inputs::kNarrowBodyOffset;
     std::uint8_t displayPower[2];  // +0 side 0, +1 side 1
     std::uint8_t spare2[2];
     std::uint8_t unitLightPower;   // +4
@@ -45,7 +45,8 @@ struct NavPanelInputs {
 #pragma pack(pop)
 static_assert(sizeof(NavPanelOutputs) == 36 && offsetof(NavPanelOutputs, baro) == 8 &&
               offsetof(NavPanelOutputs, switches) == 28 && offsetof(NavPanelOutputs, inHg) == 32);
-static_assert(sizeof(NavPanelInputs) == 22 && offsetof(NavPanelInputs, lamps) == 6);
+static_assert(sizeof(NavPanelInputs) == efis_panel_inputs::kStride && offsetof(NavPanelInputs, lamps) == 6);
+static_assert(offsetof(NavPanelInputs, lamps) + 2 * 5 == efis_panel_inputs::kFdLamp);
 
 class CNavPanel : public BasePanel {
 public:

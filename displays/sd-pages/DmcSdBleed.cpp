@@ -9,6 +9,7 @@
 #include "PneumaticSystemOut.h"
 #include "SdBleedFields.h"
 #include "SdPageData.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_IceProtOut.h"
 
 using namespace sdpage;
@@ -26,7 +27,7 @@ constexpr std::size_t kNarrowPacks = 160212;
 constexpr std::size_t kNarrowPackInts[3] = {160244, 160248, 160260};
 constexpr std::size_t kNarrowMode = 160252;
 constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running,
-                                           GenericBlock::kEngine1Running + GenericBlock::kEngineOutputStride};
+                                           GenericBlock::kEngine1Running + EngineOutputArea::kStride};
 }  // namespace
 
 // Valve v's state from its two position bytes: in transit while they

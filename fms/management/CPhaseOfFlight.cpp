@@ -4,10 +4,13 @@
 
 #include "BlockField.h"
 #include "FiniteField.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "PedestalPanelAreas.h"
+#include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 
@@ -38,10 +41,17 @@ constexpr StartCondition kStartConditions[7] = {
 // double, m/s, positive down
 constexpr std::size_t kVelocityDown =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
-constexpr std::size_t kEngineSpeed[2] = {47320, 47544};
+constexpr std::size_t kEngineSpeed[2] = {engines_out::OutputField(0, offsetof(EngineOutputArea, n1)),
+                                         engines_out::OutputField(1, offsetof(EngineOutputArea, n1))};
 constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
-constexpr std::size_t kLeverZone[2] = {47936, 47940};
-constexpr std::size_t kGearState[3] = {48808, 48824, 48840};
+constexpr std::size_t kLeverZone[2] = {lever_fields::Detent(0), lever_fields::Detent(1)};
+// The landing gear's leg position codes, nose, left main, right main.
+constexpr std::size_t LegPositionCode(int leg) {
+    return GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg) +
+           sizeof(GearExtensionArea::LegRecord) * static_cast<std::size_t>(leg) +
+           offsetof(GearExtensionArea::LegRecord, positionCode);
+}
+constexpr std::size_t kGearState[3] = {LegPositionCode(0), LegPositionCode(1), LegPositionCode(2)};
 constexpr std::size_t kMainGearOnGround[2] = {undercarriage_fields::kOnGroundBytes[1], undercarriage_fields::kOnGroundBytes[2]};
 constexpr std::size_t kParkingBrake[2] = {ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn),
                                          ParkBrakeOutputs::kNarrowBodyOffset + offsetof(ParkBrakeOutputs, parkBrakeOn)};
@@ -225,10 +235,10 @@ void CPhaseOfFlight::UpdateConditions(const Inputs& in) {
     }
     s.taxi = s.onGround && s.enginesOn && !s.parkingBrake && in.trueAirspeed < kTaxiSpeed;
     s.takeOff = s.onGround && s.enginesOn && takeoffThrust_;
-    s.slatsExtended = GetFiniteField(block_, GenericBlock::kSlatLeftPosition) > 1.0 &&
-                      GetFiniteField(block_, GenericBlock::kSlatRightPosition) > 1.0;
-    s.flapsExtended = GetFiniteField(block_, GenericBlock::kFlapLeftPosition) > 1.0 &&
-                      GetFiniteField(block_, GenericBlock::kFlapRightPosition) > 1.0;
+    s.slatsExtended = GetFiniteField(block_, flight_control_surfaces::kSlatLeftPosition) > 1.0 &&
+                      GetFiniteField(block_, flight_control_surfaces::kSlatRightPosition) > 1.0;
+    s.flapsExtended = GetFiniteField(block_, flight_control_surfaces::kFlapLeftPosition) > 1.0 &&
+                      GetFiniteField(block_, flight_control_surfaces::kFlapRightPosition) > 1.0;
     s.gearDown = false;
     for (std::size_t gear : kGearState) s.gearDown = s.gearDown || GetField<std::uint32_t>(block_, gear) == 0;
     s.flying = !s.onGround && ((s.enginesOn && !s.parkingBrake) || in.height > kFlyingHeight);

@@ -1,9 +1,11 @@
 // The FMGS and ECAM phase machines of the phase-of-flight object, its debug
 // page and the phase names.
+#include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "AfcsFields.h"
 #include "CPhaseOfFlight.h"
 #include "FiniteField.h"
+#include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 #include "TextFunctions.h"
@@ -11,15 +13,16 @@
 namespace {
 // FMS event pulses of the target block and the flight management's words.
 constexpr std::size_t kCruiseLevelPulse = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, pulses);
-constexpr std::size_t kCruiseAltitudePulse = 95361;
-constexpr std::size_t kTodPulse = 95362;
-constexpr std::size_t kNewDestinationPulse = 95363;
-constexpr std::size_t kInitPagePulse = 95364;
-constexpr std::size_t kDecelSequenced = 95365;
-constexpr std::size_t kPredictionPulse = 95366;
+constexpr std::size_t kCruiseAltitudePulse = kCruiseLevelPulse + FmsTargetBlock::kCruiseAltitudeChange;
+constexpr std::size_t kTodPulse = kCruiseLevelPulse + FmsTargetBlock::kTodSequenced;
+constexpr std::size_t kNewDestinationPulse = kCruiseLevelPulse + FmsTargetBlock::kNewDestination;
+constexpr std::size_t kInitPagePulse = kCruiseLevelPulse + FmsTargetBlock::kInitPage;
+constexpr std::size_t kDecelSequenced = kCruiseLevelPulse + FmsTargetBlock::kDecelSequenced;
+constexpr std::size_t kPredictionPulse = kCruiseLevelPulse + FmsTargetBlock::kPredictionRequest;
 constexpr std::size_t kShortFlight = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, shortFlight);
-constexpr std::size_t kFmgcHealthy[2] = {51024, 51025};
-constexpr std::size_t kAutoThrustDetent[2] = {50240, 50244};
+constexpr std::size_t kFmgcHealthy[2] = {fms_output_layout::At(offsetof(FmsOutputArea, fmgc1Healthy)),
+                                         fms_output_layout::At(offsetof(FmsOutputArea, fmgc2Healthy))};
+constexpr std::size_t kAutoThrustDetent[2] = {autothrust_fields::LimitDetent(0), autothrust_fields::LimitDetent(1)};
 constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;
 constexpr std::size_t kAltCruise = afcs_fields::kAltCruise;
 constexpr std::uint32_t kPitchTakeOff = 9;

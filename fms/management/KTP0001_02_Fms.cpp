@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+#include "AdirsArea.h"
 #include "ArincBusArea.h"
 #include "BlockField.h"
 #include "CPhaseOfFlight.h"
 #include "CSystemFaultReporter.h"
+#include "DuRecord.h"
 #include "FmsInputBlock.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
@@ -24,6 +26,14 @@ constexpr int kTargetSignals[4] = {76, 77, 78, 79};
 // Powered bytes of the FMGC bus bars (wide body, narrow body).
 constexpr std::size_t kFmgc1Bus[2] = {ElexBusPowered(kBusDcEssShed), NarrowBusPowered(kNarrowBusDcEssShed)};
 constexpr std::size_t kFmgc2Bus[2] = {ElexBusPowered(kBusDc2), NarrowBusPowered(kNarrowBusDc1)};
+// The E/WD record's thrust-lever angles, for the level flag.
+constexpr std::size_t kEwdLeverAngle[2] = {DuRecord::kEwd + offsetof(EwdDuRecord, thrustLeverAngle[0]),
+                                           DuRecord::kEwd + offsetof(EwdDuRecord, thrustLeverAngle[1])};
+// The status word of ADIRU unit (0 to 2) in the ADIRS area.
+constexpr std::size_t AdiruStatusCode(int unit) {
+    return AdirsArea::kOffset + offsetof(AdirsArea, units) + sizeof(AdiruRecord) * static_cast<std::size_t>(unit) +
+           offsetof(AdiruRecord, statusCode);
+}
 }  // namespace
 
 KTP0001_02_Fms::KTP0001_02_Fms(void* block) : block_(block) {
@@ -101,15 +111,15 @@ void KTP0001_02_Fms::Update(double dt) {
     FmsToAp();
     ManageN1Limit();
     FmsInputBlock& in = Input();
-    const float roll = GetField<float>(block_, 89284);
-    const float pitch = GetField<float>(block_, 89288);
+    const float roll = GetField<float>(block_, kEwdLeverAngle[0]);
+    const float pitch = GetField<float>(block_, kEwdLeverAngle[1]);
     in.levelFlag = roll >= 1.0f && pitch >= 1.0f ? 0 : 1;
 
     FmsOutputArea& out = Output();
     out.fmgcMode = FmgcMode();
     if (faults_) faults_->PostDualUnitFault(lastFmgc1Healthy_, lastFmgc2Healthy_, "FMGC", kFaultBase);
     for (int i = 0; i < 3; ++i)
-        in.irs[i].adirsWord = GetField<std::uint32_t>(block_, 57672 + 192 * static_cast<std::size_t>(i));
+        in.irs[i].adirsWord = GetField<std::uint32_t>(block_, AdiruStatusCode(i));
     if (++rotation_ >= kRotation) rotation_ = 0;
 
     UpdateHealth();

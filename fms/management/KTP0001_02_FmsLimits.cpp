@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "AirDataArea.h"
 #include "CPhaseOfFlight.h"
 #include "Cf6Engine.h"
+#include "EnginePanelFields.h"
 #include "FiniteField.h"
+#include "FlightControlSurfaceArea.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
@@ -17,13 +20,21 @@
 #include "Pw4000Engine.h"
 #include "TextFunctions.h"
 #include "Trent700Engine.h"
+#include "UndercarriageOut.h"
 
 namespace {
 constexpr std::size_t kEngineOption = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
 constexpr std::size_t kStaticTemperatureC = AirDataArea::kStaticTemperatureC;  // air-data record, degrees C
-constexpr std::size_t kLeverDetent[2] = {50240, 50244};
-constexpr std::size_t kN1Mode[2] = {97339, 97340};
-constexpr std::size_t kGearState[3] = {48808, 48824, 48840};
+// The autothrust's limit detents, the manual start panel's N1 mode buttons and
+// the landing gear's leg position codes.
+constexpr std::size_t kLeverDetent[2] = {autothrust_fields::LimitDetent(0), autothrust_fields::LimitDetent(1)};
+constexpr std::size_t kN1Mode[2] = {engine_panel_fields::kN1Mode, engine_panel_fields::kN1Mode + 1};
+constexpr std::size_t LegPositionCode(int leg) {
+    return GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg) +
+           sizeof(GearExtensionArea::LegRecord) * static_cast<std::size_t>(leg) +
+           offsetof(GearExtensionArea::LegRecord, positionCode);
+}
+constexpr std::size_t kGearState[3] = {LegPositionCode(0), LegPositionCode(1), LegPositionCode(2)};
 constexpr std::int32_t kTogaDetent = 5;
 constexpr double kCgTarget = 35.0;                 // % MAC
 constexpr double kClimbLatchAltitude = 6858.0;     // 22,500 ft
@@ -80,7 +91,7 @@ void KTP0001_02_Fms::ManageCg() {
     const double cg = centreOfGravity_ - kCgTarget;
     bool enable = true;
     for (std::size_t offset : kGearState) enable = enable && GetField<std::uint32_t>(block_, offset) == 1;
-    const bool slatsIn = GetFiniteField(block_, GenericBlock::kSlatLeftPosition) < 0.1;
+    const bool slatsIn = GetFiniteField(block_, flight_control_surfaces::kSlatLeftPosition) < 0.1;
     if (h > kClimbLatchAltitude && vs > 0.0) climbLatch_ = true;
     if (cg < -0.5) aftTransferLatch_ = enable && slatsIn && climbLatch_;
     else if (cg > -0.1) aftTransferLatch_ = false;

@@ -7,6 +7,7 @@
 #include "AdirsArea.h"
 #include "AfcsFields.h"
 #include "BlockField.h"
+#include "DuRecord.h"
 #include "FiniteField.h"
 #include "FmsInputBlock.h"
 #include "GenericBlockMap.h"
@@ -50,12 +51,20 @@ constexpr std::size_t kFcuSpeed = afcs_fields::kSpeedTarget;  // double, knots
 constexpr std::size_t kFcuAltitude = afcs_fields::kAltitudeTarget;  // double, hundreds of feet
 constexpr std::size_t kFcuMach = afcs_fields::kMachTarget;
 constexpr std::size_t kSpeedManaged = afcs_fields::kSpeedManaged;
-constexpr std::size_t kCharacteristicSpeeds[6] = {50800, 50832, 50864, 50896, 50672, 50768};
+// The flight envelope's reference speeds F, S (take-off) and F, S (landing), green dot and VLS.
+constexpr std::size_t kCharacteristicSpeeds[6] = {afcs_fields::kReferenceSpeeds,
+                                                  afcs_fields::kReferenceSpeeds + 32,
+                                                  afcs_fields::kReferenceSpeeds + 64,
+                                                  afcs_fields::kReferenceSpeeds + 96,
+                                                  afcs_fields::kGreenDot,
+                                                  afcs_fields::kVls};
 constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;
 constexpr std::size_t kAfcsMode = afcs_fields::kLateralModeWord;
 constexpr std::size_t kAfcsStatus1 = afcs_fields::kExpedite;
 constexpr std::size_t kAfcsStatus2 = afcs_fields::kIdleThrustRequest;
-constexpr std::size_t kFmaTexts[2] = {92826, 93170};
+// The PFD bus records' FMA cell 4: the second line of the vertical column.
+constexpr std::size_t kFmaTexts[2] = {DuRecord::PfdBusOffset(0) + offsetof(PfdBusRecord, cells[4]),
+                                      DuRecord::PfdBusOffset(1) + offsetof(PfdBusRecord, cells[4])};
 constexpr std::size_t kFmaTextSize = 16;
 constexpr std::size_t kRadioFlags = RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, navKey);  // RMP 1, RMP 2
 constexpr std::size_t kLeverConfiguration = slat_flap_fields::kHandleCode;

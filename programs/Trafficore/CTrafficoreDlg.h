@@ -13,6 +13,7 @@
 #include "SoundResources.h"
 #include "TrafficAnalyser.h"
 #include "TrafficLogReader.h"
+#include "VisualBlockMap.h"
 
 class CVisShm;
 namespace platform {
@@ -36,10 +37,10 @@ public:
     static constexpr int kSounds = 7;
     static constexpr int kSilence = 10;
     // Block texts (128 characters each).
-    static constexpr std::size_t kViewBoxText = 12336;
-    static constexpr std::size_t kFailedText = 12592;
-    static constexpr std::size_t kNextRequestText = 12976;
-    static constexpr std::size_t kBlockTextSize = 128;
+    static constexpr std::size_t kViewBoxText = VisualBlock::kTrafficViewBoxText;
+    static constexpr std::size_t kFailedText = VisualBlock::kTrafficFailedText;
+    static constexpr std::size_t kNextRequestText = VisualBlock::kTrafficNextRequestText;
+    static constexpr std::size_t kBlockTextSize = VisualBlock::kTrafficTextSize;
 
     CTrafficoreDlg();
     ~CTrafficoreDlg() override;

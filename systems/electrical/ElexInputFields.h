@@ -10,13 +10,15 @@
 #include "LightSwitchPanelArea.h"
 #include "UndercarriageOut.h"
 #include "Z26_ApuOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace elex_fields {
 using namespace GenericBlock;
 
 inline constexpr std::size_t kCalibratedAirspeed = AirDataArea::kCalibratedAirspeed;  // double, m/s
 inline constexpr std::size_t kOutsideAirTemperature = AirDataArea::kStaticTemperatureC;  // double, degrees C
-inline constexpr std::size_t kEngine1N2 = kEngine1N1 + 8;   // double, %; engine 2 at + 224
+inline constexpr std::size_t kEngine1N2 =
+    engines_out::OutputField(0, offsetof(EngineOutputArea, n2));  // double, %; engine 2 at + 224
 inline constexpr std::size_t kGearLeftOnGround = kOnGround;  // byte
 // byte
 inline constexpr std::size_t kGearRightOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);

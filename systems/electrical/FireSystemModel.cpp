@@ -87,7 +87,7 @@ void FireSystemModel::RefreshSupplies() {
 
 void FireSystemModel::UpdateOverheat(int engine) {
     Overheat& o = overheat_[engine];
-    const double t = GetFiniteField<double>(block_, kEngineTemperature + GenericBlock::kEngineOutputStride * engine);
+    const double t = GetFiniteField<double>(block_, kEngineTemperature + EngineOutputArea::kStride * engine);
     o.heat += t > kFireTemperature ? dt_ : -dt_;
     if (o.heat > 5.0) o.fire = true;
     if (o.heat < -1.0) o.fire = false;

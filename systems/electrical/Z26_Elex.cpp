@@ -7,9 +7,11 @@
 #include "ConfigControl.h"
 #include "ElecPageRecords.h"
 #include "ElexInputFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "MalfunctionRecord.h"
+#include "Z26_EnginesOut.h"
 
 using namespace elex_fields;
 
@@ -135,9 +137,11 @@ void Z26_Elex::ReadInputs() {
     // ends of their ranges, so that no sum of them overflows.
     in.outsideAirTemp = Limit(-100.0, GetFiniteField<double>(b, kOutsideAirTemperature, 15.0), 100.0);
     for (int e = 0; e < 2; ++e) {
-        in.n1[e] = Limit(0.0, GetFiniteField<double>(b, GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride * e, 0.0), 200.0);
-        in.n2[e] = Limit(0.0, GetFiniteField<double>(b, kEngine1N2 + GenericBlock::kEngineOutputStride * e, 0.0), 200.0);
-        in.slat[e] = GetFiniteField<double>(b, e == 0 ? GenericBlock::kSlatLeftPosition : GenericBlock::kSlatRightPosition, 0.0);
+        in.n1[e] =
+            Limit(0.0, GetFiniteField<double>(b, engines_out::kEngine1N1 + EngineOutputArea::kStride * e, 0.0), 200.0);
+        in.n2[e] = Limit(0.0, GetFiniteField<double>(b, kEngine1N2 + EngineOutputArea::kStride * e, 0.0), 200.0);
+        in.slat[e] = GetFiniteField<double>(
+            b, e == 0 ? flight_control_surfaces::kSlatLeftPosition : flight_control_surfaces::kSlatRightPosition, 0.0);
     }
     in.apuSpeed = Limit(0.0, GetFiniteField<double>(b, kApuSpeed, 0.0), 200.0);
     in.groundPower = Set(b, GenericBlock::kGroundPowerConnected);

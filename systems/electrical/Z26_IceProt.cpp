@@ -174,7 +174,7 @@ void Z26_IceProt::UpdateEngineAntiIce(int side) {
     lamps.engine[side][0] = IsMalfunctionActive(bank, unit);
     lamps.engine[side][1] = IsMalfunctionActive2(bank, unit);
     w.enginePushButton = pushButton;
-    const double n2 = GetFiniteField<double>(block_, kEngineN2 + GenericBlock::kEngineOutputStride * side);
+    const double n2 = GetFiniteField<double>(block_, kEngineN2 + EngineOutputArea::kStride * side);
     GenericBlock::AreaAt<IceProtectionArea>(block_)->engineValveOpen[side] = w.engineValveCommand && n2 > 20.0;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "GenericBlockMap.h"
+#include "Z26_EnginesOut.h"
 
 // Engine forces along the body axes and engine moments, for the flight
 // model (47768..47815). The x force is the summed thrust of both engines;
@@ -26,8 +27,8 @@ struct EngineForcesArea {
 // The EPR at 32 is written by no engine routine (the debug pages show it);
 // bytes 152 to 175 of engine 1's area belong to another subsystem.
 struct EngineOutputArea {
-    static constexpr std::size_t kOffset = GenericBlock::kEngine1N1;
-    static constexpr std::size_t kStride = GenericBlock::kEngineOutputStride;
+    static constexpr std::size_t kOffset = 47320;
+    static constexpr std::size_t kStride = 224;
 
     double n1;          // +0, %
     double n2;          // +8, %
@@ -88,6 +89,13 @@ constexpr std::size_t OutputField(int engine, std::size_t member) {
 constexpr std::size_t StatusField(int engine, std::size_t member) {
     return EngineStatusArea::kOffset + EngineStatusArea::kStride * Index(engine) + member;
 }
+// The narrow-body engine words inside the reserved bytes from +192 of an
+// engine's output area: the thrust-mode text (10 characters) and, within its
+// span, the engine reversion byte. No engine driver of this fleet writes them.
+inline constexpr std::size_t kThrustModeText = 192;
+inline constexpr std::size_t kEngineReversion = 198;
+// Engine 1's N1 (double, %); engine e's at + EngineOutputArea::kStride e.
+inline constexpr std::size_t kEngine1N1 = OutputField(0, offsetof(EngineOutputArea, n1));
 }  // namespace engines_out
 
 namespace engine_forces_layout {
@@ -104,7 +112,7 @@ using engines_out::OutputField;
 using engines_out::StatusField;
 using A = EngineOutputArea;
 using S = EngineStatusArea;
-static_assert(sizeof(A) == 224 && sizeof(S) == 56);
+static_assert(sizeof(A) == 224 && sizeof(S) == 56 && engines_out::kEngine1N1 == 47320);
 static_assert(OutputField(0, offsetof(A, egt)) == 47344 && OutputField(0, offsetof(A, thrust)) == 47368);
 static_assert(OutputField(0, offsetof(A, forceY)) == 47376 && OutputField(1, offsetof(A, forceZ)) == 47608);
 static_assert(OutputField(0, offsetof(A, running)) == GenericBlock::kEngine1Running);

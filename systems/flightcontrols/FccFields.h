@@ -9,6 +9,7 @@
 #include "ElecConsumerPower.h"
 #include "ElecPageRecords.h"
 #include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
@@ -20,6 +21,7 @@
 #include "SlatFlapData.h"
 #include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace fcc_fields {
 // Avionics buses the computers read: air data, inertial data and radio
@@ -70,21 +72,21 @@ inline constexpr std::size_t kGearOnGroundLeft = GearOnGroundArea::kOffset + off
 inline constexpr std::size_t kGearOnGroundRight = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 
 // Flight controls' own outputs read back (doubles).
-inline constexpr std::size_t kElevatorOutput = GenericBlock::kElevatorPosition;
-inline constexpr std::size_t kSpoilerLeftSum = GenericBlock::kSpoilerLeftPosition;
-inline constexpr std::size_t kSpoilerRightSum = GenericBlock::kSpoilerRightPosition;
-inline constexpr std::size_t kSlatLeft = GenericBlock::kSlatLeftPosition;
-inline constexpr std::size_t kSlatRight = GenericBlock::kSlatRightPosition;
-inline constexpr std::size_t kFlapLeft = GenericBlock::kFlapLeftPosition;
-inline constexpr std::size_t kFlapRight = GenericBlock::kFlapRightPosition;
+inline constexpr std::size_t kElevatorOutput = flight_control_surfaces::kElevatorPosition;
+inline constexpr std::size_t kSpoilerLeftSum = flight_control_surfaces::kSpoilerLeftPosition;
+inline constexpr std::size_t kSpoilerRightSum = flight_control_surfaces::kSpoilerRightPosition;
+inline constexpr std::size_t kSlatLeft = flight_control_surfaces::kSlatLeftPosition;
+inline constexpr std::size_t kSlatRight = flight_control_surfaces::kSlatRightPosition;
+inline constexpr std::size_t kFlapLeft = flight_control_surfaces::kFlapLeftPosition;
+inline constexpr std::size_t kFlapRight = flight_control_surfaces::kFlapRightPosition;
 // int32 FlapConfig of the slat/flap system
 inline constexpr std::size_t kFlapConfig = slat_flap_fields::kSelectedConfig;
 inline constexpr std::size_t kAlphaFloorRequest = flight_control_fields::kAlphaFloor; // byte, the master PRIM's
 inline constexpr std::size_t kAboveMaxSpeed = flight_control_fields::kAboveMaxSpeed;  // byte, the master PRIM's
 
 // Engines and thrust levers.
-inline constexpr std::size_t kEngine1N1 = GenericBlock::kEngine1N1;  // percent
-inline constexpr std::size_t kEngine2N1 = GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride;
+inline constexpr std::size_t kEngine1N1 = engines_out::kEngine1N1;  // percent
+inline constexpr std::size_t kEngine2N1 = engines_out::kEngine1N1 + EngineOutputArea::kStride;
 inline constexpr std::size_t kEngine1Running = GenericBlock::kEngine1Running;  // bytes
 inline constexpr std::size_t kEngine2Running = GenericBlock::kEngine2Running;
 inline constexpr std::size_t kLeverAngle1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);  // double, degrees

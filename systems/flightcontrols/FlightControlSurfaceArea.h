@@ -2,12 +2,14 @@
 // Surface and high-lift positions that the flight controls publish in the
 // generic block for the flight model, displays and other systems (44232..44311).
 // Deflections in degrees; the elevator output is positive trailing edge down.
+// The THS angle at 44272 is also read by the core runtime, which keeps its
+// offset in the block map (GenericBlock::kStabiliserTrim).
 #include <cstddef>
 
 #include "GenericBlockMap.h"
 
 struct FlightControlSurfaceArea {
-    static constexpr std::size_t kOffset = GenericBlock::kElevatorPosition;
+    static constexpr std::size_t kOffset = 44232;
 
     double elevator;      // 44232, minus the mean elevator times the fade factor
     double aileron;       // 44240, effective aileron
@@ -21,17 +23,32 @@ struct FlightControlSurfaceArea {
     double flapRight;     // 44304
 };
 
+// The positions by name (doubles, degrees): the surfaces that the flight
+// controls write, the slats and flaps that the slat/flap system writes.
+namespace flight_control_surfaces {
+constexpr std::size_t At(std::size_t member) { return FlightControlSurfaceArea::kOffset + member; }
+inline constexpr std::size_t kElevatorPosition = At(offsetof(FlightControlSurfaceArea, elevator));
+inline constexpr std::size_t kAileronPosition = At(offsetof(FlightControlSurfaceArea, aileron));
+inline constexpr std::size_t kRudderPosition = At(offsetof(FlightControlSurfaceArea, rudder));
+inline constexpr std::size_t kSpoilerLeftPosition = At(offsetof(FlightControlSurfaceArea, spoilerLeft));
+inline constexpr std::size_t kSpoilerRightPosition = At(offsetof(FlightControlSurfaceArea, spoilerRight));
+inline constexpr std::size_t kSlatLeftPosition = At(offsetof(FlightControlSurfaceArea, slatLeft));
+inline constexpr std::size_t kSlatRightPosition = At(offsetof(FlightControlSurfaceArea, slatRight));
+inline constexpr std::size_t kFlapLeftPosition = At(offsetof(FlightControlSurfaceArea, flapLeft));
+inline constexpr std::size_t kFlapRightPosition = At(offsetof(FlightControlSurfaceArea, flapRight));
+// The nose-wheel steering command (double) just past the area: the autopilot's
+// debug page shows it; no model writes it.
+inline constexpr std::size_t kNoseWheelSteeringCommand = At(sizeof(FlightControlSurfaceArea));
+}  // namespace flight_control_surfaces
+
 namespace flight_control_surface_layout {
-using namespace GenericBlock;
-constexpr std::size_t At(std::size_t member) { return kElevatorPosition + member; }
-static_assert(At(offsetof(FlightControlSurfaceArea, aileron)) == kAileronPosition);
-static_assert(At(offsetof(FlightControlSurfaceArea, rudder)) == kRudderPosition);
-static_assert(At(offsetof(FlightControlSurfaceArea, spoilerLeft)) == kSpoilerLeftPosition);
-static_assert(At(offsetof(FlightControlSurfaceArea, spoilerRight)) == kSpoilerRightPosition);
-static_assert(At(offsetof(FlightControlSurfaceArea, stabiliser)) == kStabiliserTrim);
-static_assert(At(offsetof(FlightControlSurfaceArea, slatLeft)) == kSlatLeftPosition);
-static_assert(At(offsetof(FlightControlSurfaceArea, slatRight)) == kSlatRightPosition);
-static_assert(At(offsetof(FlightControlSurfaceArea, flapLeft)) == kFlapLeftPosition);
-static_assert(At(offsetof(FlightControlSurfaceArea, flapRight)) == kFlapRightPosition);
+using namespace flight_control_surfaces;
+static_assert(kElevatorPosition == 44232 && kAileronPosition == 44240 && kRudderPosition == 44248);
+static_assert(kSpoilerLeftPosition == 44256 && kSpoilerRightPosition == 44264);
+static_assert(At(offsetof(FlightControlSurfaceArea, stabiliser)) == GenericBlock::kStabiliserTrim);
+static_assert(kSlatLeftPosition == 44280 && kSlatRightPosition == 44288);
+static_assert(kFlapLeftPosition == 44296 && kFlapRightPosition == 44304);
 static_assert(sizeof(FlightControlSurfaceArea) == 80);
+static_assert(GenericBlock::kFlightModelOutputAreaEnd <= FlightControlSurfaceArea::kOffset &&
+              FlightControlSurfaceArea::kOffset + sizeof(FlightControlSurfaceArea) <= GenericBlock::kAircraftAreaEnd);
 }  // namespace flight_control_surface_layout

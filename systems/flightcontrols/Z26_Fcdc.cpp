@@ -9,6 +9,7 @@
 #include "FcdcPageRecord.h"
 #include "FiniteField.h"
 #include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "LimitFunctions.h"
 #include "PrimSec.h"
 #include "Z26_FltCtlsOut.h"
@@ -165,8 +166,9 @@ void Z26_Fcdc::Indicate(int indication, double position, double low, double high
 
 void Z26_Fcdc::UpdateAilerons() {
     const DeflectionLimit& range = record_->limits.aileron;
-    const double flaps = (GetBoundedField(genericBlock_, GenericBlock::kFlapLeftPosition, -90.0, 90.0) +
-                          GetBoundedField(genericBlock_, GenericBlock::kFlapRightPosition, -90.0, 90.0)) / 2.0;
+    const double flaps = (GetBoundedField(genericBlock_, flight_control_surfaces::kFlapLeftPosition, -90.0, 90.0) +
+                          GetBoundedField(genericBlock_, flight_control_surfaces::kFlapRightPosition, -90.0, 90.0)) /
+                         2.0;
     const std::int32_t config = GetField<std::int32_t>(genericBlock_, flight_control_fields::kFlapConfiguration);
     const double maximum = (config == 1 || config == 2) ? 5.0 : 8.0;
     const double droop = Limit(0.0, flaps * kDroopGain, maximum);

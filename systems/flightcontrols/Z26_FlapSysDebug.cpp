@@ -2,6 +2,7 @@
 #include "AfcsFields.h"
 #include "BlockField.h"
 #include "FiniteField.h"
+#include "FlightControlSurfaceArea.h"
 #include "Z26_FlapSys.h"
 
 using namespace slat_flap_fields;
@@ -102,8 +103,8 @@ void Z26_FlapSys::WriteDebugPage() {
             debug_.WriteDouble(6, "OUTBOARD L...%7.2f", data_.flapPanels[1]);
             debug_.WriteDouble(8, "INBOARD R...%7.2f", data_.flapPanels[2]);
             debug_.WriteDouble(9, "OUTBOARD R...%7.2f", data_.flapPanels[3]);
-            debug_.WriteDouble(11, "COMBINED L...%7.2f", D(GenericBlock::kFlapLeftPosition));
-            debug_.WriteDouble(12, "COMBINED R...%7.2f", D(GenericBlock::kFlapLeftPosition + 8));
+            debug_.WriteDouble(11, "COMBINED L...%7.2f", D(flight_control_surfaces::kFlapLeftPosition));
+            debug_.WriteDouble(12, "COMBINED R...%7.2f", D(flight_control_surfaces::kFlapLeftPosition + 8));
             break;
         case 5: {
             static constexpr int kLeftLines[7] = {1, 3, 4, 5, 6, 7, 8};
@@ -111,8 +112,8 @@ void Z26_FlapSys::WriteDebugPage() {
                 debug_.WriteDouble(kLeftLines[p], kSlatLabels[0][p], data_.slatPanels[p]);
                 debug_.WriteDouble(9 + p, kSlatLabels[1][p], data_.slatPanels[7 + p]);
             }
-            debug_.WriteDouble(16, "COMBINED L...%7.2f", D(GenericBlock::kSlatLeftPosition));
-            debug_.WriteDouble(17, "COMBINED R...%7.2f", D(GenericBlock::kSlatLeftPosition + 8));
+            debug_.WriteDouble(16, "COMBINED L...%7.2f", D(flight_control_surfaces::kSlatLeftPosition));
+            debug_.WriteDouble(17, "COMBINED R...%7.2f", D(flight_control_surfaces::kSlatLeftPosition + 8));
             break;
         }
         case 6:
@@ -133,11 +134,11 @@ void Z26_FlapSys::WriteDebugPage() {
             debug_.WriteChar(3, "FLAPS UP...%c", C(B(kFlapsUp)));
             debug_.WriteString(4, "CONFIG...%s", ConfigText(GetField<std::int32_t>(block_, kSelectedConfig)));
             debug_.WriteInt(5, "FLAP SETTING...%d", GetField<std::int32_t>(block_, kFlapSetting));
-            debug_.WriteDouble(6, "FLAP L...%7.2f", D(GenericBlock::kFlapLeftPosition));
-            debug_.WriteDouble(7, "FLAP R...%7.2f", D(GenericBlock::kFlapLeftPosition + 8));
+            debug_.WriteDouble(6, "FLAP L...%7.2f", D(flight_control_surfaces::kFlapLeftPosition));
+            debug_.WriteDouble(7, "FLAP R...%7.2f", D(flight_control_surfaces::kFlapLeftPosition + 8));
             debug_.WriteInt(8, "SLAT SETTING...%d", GetField<std::int32_t>(block_, kSlatSetting));
-            debug_.WriteDouble(9, "SLAT L...%7.2f", D(GenericBlock::kSlatLeftPosition));
-            debug_.WriteDouble(10, "SLAT R...%7.2f", D(GenericBlock::kSlatLeftPosition + 8));
+            debug_.WriteDouble(9, "SLAT L...%7.2f", D(flight_control_surfaces::kSlatLeftPosition));
+            debug_.WriteDouble(10, "SLAT R...%7.2f", D(flight_control_surfaces::kSlatLeftPosition + 8));
             debug_.WriteChar(12, "SFCC 1 ARINC...%c", C(B(BusPowered(0))));
             debug_.WriteChar(13, "SFCC 2 ARINC...%c", C(B(BusPowered(1))));
             break;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BlockField.h"
+#include "FlightControlSurfaceArea.h"
 #include "LimitFunctions.h"
 #include "SlatFlapDrive.h"
 #include "Z26_FlapSys.h"
@@ -64,10 +65,10 @@ void Z26_FlapSys::WriteOutputs() {
 
     const double flap = drives_[1]->GetPosition(), slat = drives_[0]->GetPosition();
     const double flapOut = Limit(0.0, flap, 32.0), slatOut = Limit(0.0, slat, 23.0);
-    SetField<double>(block_, GenericBlock::kFlapLeftPosition, flapOut);
-    SetField<double>(block_, GenericBlock::kFlapLeftPosition + 8, flapOut);
-    SetField<double>(block_, GenericBlock::kSlatLeftPosition, slatOut);
-    SetField<double>(block_, GenericBlock::kSlatLeftPosition + 8, slatOut);
+    SetField<double>(block_, flight_control_surfaces::kFlapLeftPosition, flapOut);
+    SetField<double>(block_, flight_control_surfaces::kFlapLeftPosition + 8, flapOut);
+    SetField<double>(block_, flight_control_surfaces::kSlatLeftPosition, slatOut);
+    SetField<double>(block_, flight_control_surfaces::kSlatLeftPosition + 8, slatOut);
     data_.flapPosition = flap;
     data_.slatPosition = slat;
     lastFlapDrive_ = flap;

@@ -6,6 +6,7 @@
 #include "FcdcPageRecord.h"
 #include "FiniteField.h"
 #include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "FltCtlSurface.h"
 #include "GenericBlockMap.h"
@@ -23,8 +24,9 @@ char C(bool b) { return DebugPage::BoolChar(b); }
 
 using flight_control_fields::kAeroAileron, flight_control_fields::kAeroElevator, flight_control_fields::kAeroRudder,
     flight_control_fields::kAeroSpoiler, flight_control_fields::kAlphaFloor;
-using GenericBlock::kAileronPosition, GenericBlock::kElevatorPosition, GenericBlock::kRudderPosition,
-    GenericBlock::kSpoilerLeftPosition, GenericBlock::kSpoilerRightPosition, GenericBlock::kStabiliserTrim;
+using flight_control_surfaces::kAileronPosition, flight_control_surfaces::kElevatorPosition,
+    flight_control_surfaces::kRudderPosition, flight_control_surfaces::kSpoilerLeftPosition,
+    flight_control_surfaces::kSpoilerRightPosition, GenericBlock::kStabiliserTrim;
 // The control inputs of the joystick input's station records (side 0 the captain's).
 constexpr std::size_t Station(int side, std::size_t field) {
     return (side == 0 ? joystick_fields::kStation1 : joystick_fields::kStation2) + field;

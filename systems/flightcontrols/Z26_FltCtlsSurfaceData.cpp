@@ -5,6 +5,7 @@
 #include "BlockField.h"
 #include "FiniteField.h"
 #include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
@@ -42,6 +43,7 @@ constexpr double kSpoilerWeights[6] = {0.05, 0.08, 0.14, 0.18, 0.23, 0.34};
 
 void Z26_FltCtls::WriteSurfaceData() {
     using namespace GenericBlock;
+    using namespace flight_control_surfaces;
     // Computer statuses.
     for (int k = 0; k < kComputerCount; ++k)
         SetField<std::int32_t>(block_, kStatusWords + kStatusStride * k, out_.computers[k].status);

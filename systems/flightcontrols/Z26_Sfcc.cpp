@@ -5,6 +5,7 @@
 #include "ArincBusArea.h"
 #include "BlockField.h"
 #include "ElecConsumerPower.h"
+#include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
 #include "KTP0001_02_ArincBus.h"
@@ -287,10 +288,10 @@ void Z26_Sfcc::WriteBus(bool powered) {
         int signal;
         std::size_t field;
         bool valid;
-    } const signals[4] = {{kFlapLeft, GenericBlock::kFlapLeftPosition, powered && flaps.valid},
-                          {kFlapRight, GenericBlock::kFlapRightPosition, powered && flaps.valid},
-                          {kSlatLeft, GenericBlock::kSlatLeftPosition, powered && slats.valid},
-                          {kSlatRight, GenericBlock::kSlatRightPosition, powered && slats.valid}};
+    } const signals[4] = {{kFlapLeft, flight_control_surfaces::kFlapLeftPosition, powered && flaps.valid},
+                          {kFlapRight, flight_control_surfaces::kFlapRightPosition, powered && flaps.valid},
+                          {kSlatLeft, flight_control_surfaces::kSlatLeftPosition, powered && slats.valid},
+                          {kSlatRight, flight_control_surfaces::kSlatRightPosition, powered && slats.valid}};
     for (const Signal& s : signals)
         bus3_->WriteSignal(s.signal, GetField<double>(block_, s.field), 1, lri_, slot_, s.valid);
     bus3_->WriteSignal(kFlapSettingSignal, static_cast<double>(requested_), 2, lri_, slot_, powered);

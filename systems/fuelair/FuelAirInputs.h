@@ -20,6 +20,7 @@
 #include "SmallOverheadPanelAreas.h"
 #include "UndercarriageOut.h"
 #include "Z26_ApuOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace fuelair_inputs {
 using namespace GenericBlock;
@@ -37,12 +38,15 @@ inline constexpr double kMinAirTemperature = -100.0, kMaxAirTemperature = 100.0;
 inline constexpr double kMinAltitude = -1000.0, kMaxAltitude = 30000.0;           // m
 
 // Engine records, engine e at + 224 e.
-inline constexpr std::size_t kEngineSpeed = kEngine1N1;  // double, %
-inline constexpr std::size_t kEngineFuelFlow = kEngine1N1 + 40;  // double, kg/h
-inline constexpr std::size_t kEngineRunning = kEngine1N1 + 98;   // byte
-inline constexpr std::size_t kEngineStarting = kEngine1N1 + 99;  // byte
+inline constexpr std::size_t kEngineSpeed = engines_out::OutputField(0, offsetof(EngineOutputArea, n1));  // double, %
+inline constexpr std::size_t kEngineFuelFlow =
+    engines_out::OutputField(0, offsetof(EngineOutputArea, fuelFlow));  // double, kg/h
+inline constexpr std::size_t kEngineRunning = engines_out::OutputField(0, offsetof(EngineOutputArea, running));  // byte
+inline constexpr std::size_t kEngineStarting =
+    engines_out::OutputField(0, offsetof(EngineOutputArea, startLight));  // byte
+static_assert(kEngineSpeed == 47320 && kEngineFuelFlow == 47360 && kEngineRunning == 47418 && kEngineStarting == 47419);
 constexpr std::size_t ForEngine(std::size_t field, int engine) {
-    return field + (engine == 0 ? 0u : kEngineOutputStride);
+    return field + (engine == 0 ? 0u : EngineOutputArea::kStride);
 }
 
 // APU.

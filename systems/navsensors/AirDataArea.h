@@ -7,7 +7,7 @@
 #include "GenericBlockMap.h"
 
 namespace AirDataArea {
-inline constexpr std::size_t kOffset = GenericBlock::kAirDataRecord;
+inline constexpr std::size_t kOffset = 42320;  // 128 bytes
 inline constexpr std::size_t kStaticPressure = kOffset + offsetof(AirDataRecord, staticPressure);
 inline constexpr std::size_t kTotalPressure = kOffset + offsetof(AirDataRecord, totalPressure);
 inline constexpr std::size_t kTrueAirspeed = kOffset + offsetof(AirDataRecord, trueAirspeed);

@@ -16,6 +16,7 @@
 #include "NavGeogFcns.h"
 #include "NavSensorInputs.h"
 #include "TerrainOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 constexpr double kPositionValidDelay[3] = {23.0, 28.0, 32.0};  // s of alignment
@@ -281,7 +282,7 @@ void Adiru::MonitorAlignment() {
     }
     if (irs_->GetElapsed() > kFaultClearAfter) r.alignFault = AdiruRecord::kNoFault;
     const double n1Limit = 60.0 * unitFactor_;
-    if (D(block_, GenericBlock::kEngine1N1) > n1Limit || D(block_, navinputs::kEngine2N1) > n1Limit ||
+    if (D(block_, engines_out::kEngine1N1) > n1Limit || D(block_, navinputs::kEngine2N1) > n1Limit ||
         groundSpeed_ > 0.5 * unitFactor_) {
         r.alignFault = AdiruRecord::kExcessMotion;
         irs_->RestartAlignment();

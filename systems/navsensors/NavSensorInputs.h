@@ -13,6 +13,7 @@
 #include "GenericBlockMap.h"
 #include "NarrowBusTable.h"
 #include "UndercarriageOut.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_IceProtOut.h"
 
 namespace navinputs {
@@ -75,7 +76,7 @@ inline constexpr std::size_t kNoseGearOnGround = GearOnGroundArea::kOffset + off
 inline constexpr std::size_t kLeftGearOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain);
 inline constexpr std::size_t kRightGearOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 
-inline constexpr std::size_t kEngine2N1 = GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride;
+inline constexpr std::size_t kEngine2N1 = engines_out::kEngine1N1 + EngineOutputArea::kStride;
 
 // Aircraft position and altitude as the navigation receivers read them.
 inline constexpr std::size_t kReceiverAltitude =

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AeroInputFields.h"
+#include "AirDataArea.h"
 #include "CAtmosphere.h"
 #include "GenericSimBlockFixture.h"
 
@@ -19,6 +20,6 @@ protected:
         CAtmosphere atmosphere(0);
         AirDataRecord record;
         atmosphere.GetAirData(h, v, record);
-        std::memcpy(Bytes() + GenericBlock::kAirDataRecord, &record, sizeof record);
+        std::memcpy(Bytes() + AirDataArea::kOffset, &record, sizeof record);
     }
 };

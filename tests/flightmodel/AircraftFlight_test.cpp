@@ -10,12 +10,14 @@
 #include "AeroOutputArea.h"
 #include "AeroStall.h"
 #include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightRig.h"
 #include "SimManager.h"
 
 namespace {
 
 using namespace GenericBlock;
+using namespace flight_control_surfaces;
 constexpr double kKnots = 0.5144456333854638;  // m/s
 constexpr double kFeet = 0.3048;               // m
 constexpr double kRadToDeg = 57.29577951308232;

@@ -13,6 +13,7 @@
 #include "FlightControlFields.h"
 #include "FlightRig.h"
 #include "RealEngines.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(EngineTakeOffTest, TrentsStartOnApuBleedThenTheAutomaticTakeOffClimbsOut)
             // Take-off thrust established, early in the roll.
             rollEpr = engines_->Epr(0);
             rollThrust = D(engines_out::OutputField(0, offsetof(EngineOutputArea, thrust)));
-            rollN1 = D(kEngine1N1);
+            rollN1 = D(engines_out::kEngine1N1);
         }
         if (liftOffTime < 0.0 && s >= PilotModel::kRotation && !rig_->OnGround()) {
             liftOffTime = rig_->Time();

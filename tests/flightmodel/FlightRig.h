@@ -271,8 +271,8 @@ private:
         for (std::size_t b : {97263, 97264, 97265, 97275, 97276, 97277}) bytes[b] = 1;  // F/CTL push buttons in
         SetField<std::uint32_t>(block_, 97804, 1);  // speed brake lever retracted
         SetEnginesRunning(true, true);
-        SetField<double>(block_, GenericBlock::kEngine1N1 + 8, kStandInN2);
-        SetField<double>(block_, GenericBlock::kEngine1N1 + 8 + GenericBlock::kEngineOutputStride, kStandInN2);
+        SetField<double>(block_, engines_out::kEngine1N1 + 8, kStandInN2);
+        SetField<double>(block_, engines_out::kEngine1N1 + 8 + EngineOutputArea::kStride, kStandInN2);
         for (std::size_t b = 97178; b <= 97184; ++b) bytes[b] = 1;  // hydraulic pump push buttons in
         SetLevers(0.0);
     }
@@ -309,7 +309,7 @@ private:
             for (std::size_t i = 0; i < 2; ++i) {
                 const double lever = std::clamp(D(pilot_fields::kThrustLeverDemand + 8 * i), 0.0, 100.0);
                 total += lever / 100.0 * kMaxThrustPerEngine;
-                SetField<double>(block_, GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride * i,
+                SetField<double>(block_, engines_out::kEngine1N1 + EngineOutputArea::kStride * i,
                                  20.0 + 0.8 * lever);
             }
             thrust_ = total;

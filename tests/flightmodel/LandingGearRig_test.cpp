@@ -12,6 +12,7 @@
 #include "AeroBlock.h"
 #include "ArincBusArea.h"
 #include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightRig.h"
 #include "KTP0001_02_ArincBus.h"
 #include "PilotModelFields.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace GenericBlock;
+using namespace flight_control_surfaces;
 constexpr double kKnots = 0.5144456333854638;  // m/s
 constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kMidFuel = 50000.0;           // kg on the 122.7 t base: 172.7 t

@@ -6,6 +6,7 @@
 #include "AfcsFields.h"
 #include "LimitFunctions.h"
 #include "PilotModelFields.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ protected:
     }
     void Running(bool on) { Set<std::int32_t>(kSimStateWord, on ? 3 : 2); }
     void N1(double e1, double e2) {
-        SetD(kEngine1N1, e1);
-        SetD(kEngine1N1 + kEngineOutputStride, e2);
+        SetD(engines_out::kEngine1N1, e1);
+        SetD(engines_out::kEngine1N1 + EngineOutputArea::kStride, e2);
     }
     void Run(PilotModel& p, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5); ++i) p.Iterate(block_, kDt);

@@ -13,6 +13,7 @@
 
 #include "BlockField.h"
 #include "ElecConsumerPower.h"
+#include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "SlatFlapData.h"
 #include "Z26_FlapSys.h"
@@ -97,11 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Within(out.surfaces.rudder, -30.0, 30.0) || !Within(out.cockpit.thsAngle, -14.0, 2.0) ||
         !Within(out.cockpit.rudderTrim, -29.2, 29.2))
         __builtin_trap();
-    for (std::size_t f : {GenericBlock::kElevatorPosition, GenericBlock::kAileronPosition, GenericBlock::kRudderPosition,
-                          GenericBlock::kSpoilerLeftPosition, GenericBlock::kStabiliserTrim})
+    for (std::size_t f : {flight_control_surfaces::kElevatorPosition, flight_control_surfaces::kAileronPosition,
+                          flight_control_surfaces::kRudderPosition, flight_control_surfaces::kSpoilerLeftPosition,
+                          GenericBlock::kStabiliserTrim})
         if (!std::isfinite(GetField<double>(b, f))) __builtin_trap();
-    if (!Within(GetField<double>(b, GenericBlock::kFlapLeftPosition), 0.0, 32.0) ||
-        !Within(GetField<double>(b, GenericBlock::kSlatLeftPosition), 0.0, 23.0) ||
+    if (!Within(GetField<double>(b, flight_control_surfaces::kFlapLeftPosition), 0.0, 32.0) ||
+        !Within(GetField<double>(b, flight_control_surfaces::kSlatLeftPosition), 0.0, 23.0) ||
         !std::isfinite(GetField<double>(b, slat_flap_fields::kVfe)))
         __builtin_trap();
     return 0;

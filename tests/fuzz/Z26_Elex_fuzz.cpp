@@ -14,10 +14,12 @@
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
 #include "ElexInputFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 #include "MalfunctionRecord.h"
 #include "Z26_Elex.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_Lights.h"
 
 namespace {
@@ -26,14 +28,34 @@ using Field = fuzz::BlockField;
 std::vector<Field> InputFields() {
     using namespace elex_fields;
     std::vector<Field> f = {
-        {GenericBlock::kTotalFreeze, 1}, {GenericBlock::kSystemsReset, 1}, {GenericBlock::kGroundPowerConnected, 1},
-        {GenericBlock::kLampTestFlag, 1}, {kOutsideAirTemperature, 8}, {kCalibratedAirspeed, 8},
-        {GenericBlock::kEngine1N1, 8}, {kEngine1N2, 8}, {GenericBlock::kEngine1N1 + 224, 8}, {kEngine1N2 + 224, 8},
-        {kApuSpeed, 8}, {kApuAvailable, 1}, {kApuStarting, 1}, {kApuMasterSwitch, 1},
-        {GenericBlock::kSlatLeftPosition, 8}, {GenericBlock::kSlatRightPosition, 8}, {kGearLeftOnGround, 1},
-        {kGearRightOnGround, 1}, {kRatDeployed, 1}, {kRatPressureOk, 1}, {kGreenHeavyUsers, 1},
-        {kGreenHeavyPressure, 8}, {kGreenPressurised, 1}, {GenericBlock::kFmgsPhase, 4}, {kAnnLightTest, 1},
-        {kAnnLightDim, 1}, {kPanelLampSwitch, 1}, {GenericBlock::kDebugSelectedPage, 2},
+        {GenericBlock::kTotalFreeze, 1},
+        {GenericBlock::kSystemsReset, 1},
+        {GenericBlock::kGroundPowerConnected, 1},
+        {GenericBlock::kLampTestFlag, 1},
+        {kOutsideAirTemperature, 8},
+        {kCalibratedAirspeed, 8},
+        {engines_out::kEngine1N1, 8},
+        {kEngine1N2, 8},
+        {engines_out::kEngine1N1 + 224, 8},
+        {kEngine1N2 + 224, 8},
+        {kApuSpeed, 8},
+        {kApuAvailable, 1},
+        {kApuStarting, 1},
+        {kApuMasterSwitch, 1},
+        {flight_control_surfaces::kSlatLeftPosition, 8},
+        {flight_control_surfaces::kSlatRightPosition, 8},
+        {kGearLeftOnGround, 1},
+        {kGearRightOnGround, 1},
+        {kRatDeployed, 1},
+        {kRatPressureOk, 1},
+        {kGreenHeavyUsers, 1},
+        {kGreenHeavyPressure, 8},
+        {kGreenPressurised, 1},
+        {GenericBlock::kFmgsPhase, 4},
+        {kAnnLightTest, 1},
+        {kAnnLightDim, 1},
+        {kPanelLampSwitch, 1},
+        {GenericBlock::kDebugSelectedPage, 2},
         {GenericBlock::kDebugSelectedSubPage, 2},
     };
     for (std::size_t b = 0; b < sizeof(ElecPanelSwitches); ++b) f.push_back({ElecPanelSwitches::kOffset + b, 1});

@@ -20,12 +20,13 @@
 #include "ElecPageRecords.h"
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
+#include "FlightControlFields.h"
 #include "FlightModelOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "FuelSystemOut.h"
+#include "HydDistributionRecord.h"
 #include "GlareShieldPanelArea.h"
 #include "GpwsPanelOutputs.h"
-#include "HydDistributionRecord.h"
 #include "LandingGearPanelArea.h"
 #include "LightSwitchPanelArea.h"
 #include "NavRadioArea.h"
@@ -239,4 +240,58 @@ inline constexpr AreaStructField kAreaStructFields[] = {
     {GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg), "GearExtensionArea::leg"},
     {DoorsArea::kOffset + offsetof(DoorsArea, door[DoorsArea::kAftCargo]), "DoorsArea::door[kAftCargo]"},
     {autothrust_fields::LimitDetent(1), "autothrust_fields::LimitDetent(1)"},
+    // Named by the autoflight, flight-management and shell readers.
+    {FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, pulses) + FmsTargetBlock::kCruiseAltitudeChange, "FmsTargetBlock::pulses[kCruiseAltitudeChange]"},
+    {FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, pulses) + FmsTargetBlock::kTodSequenced, "FmsTargetBlock::pulses[kTodSequenced]"},
+    {FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, pulses) + FmsTargetBlock::kNewDestination, "FmsTargetBlock::pulses[kNewDestination]"},
+    {FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, pulses) + FmsTargetBlock::kInitPage, "FmsTargetBlock::pulses[kInitPage]"},
+    {FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, pulses) + FmsTargetBlock::kDecelSequenced, "FmsTargetBlock::pulses[kDecelSequenced]"},
+    {FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, pulses) + FmsTargetBlock::kPredictionRequest, "FmsTargetBlock::pulses[kPredictionRequest]"},
+    {engines_out::OutputField(1, offsetof(EngineOutputArea, n1)), "EngineOutputArea::n1 (engine 2)"},
+    {engines_out::OutputField(0, offsetof(EngineOutputArea, fuelFlow)), "EngineOutputArea::fuelFlow"},
+    {engines_out::OutputField(0, offsetof(EngineOutputArea, eiuPowered)), "EngineOutputArea::eiuPowered"},
+    {engines_out::OutputField(1, offsetof(EngineOutputArea, eiuPowered)), "EngineOutputArea::eiuPowered (engine 2)"},
+    {engines_out::OutputField(1, offsetof(EngineOutputArea, limitValue)), "EngineOutputArea::limitValue (engine 2)"},
+    {engines_out::OutputField(1, engines_out::kEngineReversion), "engines_out::kEngineReversion (engine 2)"},
+    {lever_fields::Field(1, offsetof(LeverArea, angle)), "lever_fields::Field(1, LeverArea::angle)"},
+    {lever_fields::Field(0, offsetof(LeverArea, hold)), "lever_fields::Field(0, LeverArea::hold)"},
+    {lever_fields::Field(1, offsetof(LeverArea, hold)), "lever_fields::Field(1, LeverArea::hold)"},
+    {GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg[1].positionCode), "GearExtensionArea::leg[1].positionCode"},
+    {GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg[2].positionCode), "GearExtensionArea::leg[2].positionCode"},
+    {fadec_fields::Field(0, offsetof(FadecOutputArea, operatingMode)), "FadecOutputArea::operatingMode"},
+    {fadec_fields::Field(1, offsetof(FadecOutputArea, operatingMode)), "FadecOutputArea::operatingMode (engine 2)"},
+    {afcs_fields::kReferenceSpeeds + 32, "afcs_fields::kReferenceSpeeds + 32"},
+    {afcs_fields::kReferenceSpeeds + 64, "afcs_fields::kReferenceSpeeds + 64"},
+    {afcs_fields::kReferenceSpeeds + 96, "afcs_fields::kReferenceSpeeds + 96"},
+    {afcs_fields::kFcuPowered1 + 1, "afcs_fields::kFcuPowered1 + 1"},
+    {flight_control_fields::kComputerStatusWords + 5 * flight_control_fields::kComputerStatusStride, "flight_control_fields::kComputerStatusWords, computer 5"},
+    {flight_control_fields::kComputerStatusWords + 6 * flight_control_fields::kComputerStatusStride, "flight_control_fields::kComputerStatusWords, computer 6"},
+    {hyd_fields::kGreenStandardUsersPressurised, "hyd_fields::kGreenStandardUsersPressurised"},
+    {hyd_fields::kBlueStandardUsersPressurised, "hyd_fields::kBlueStandardUsersPressurised"},
+    {hyd_fields::kYellowStandardUsersPressurised, "hyd_fields::kYellowStandardUsersPressurised"},
+    {ElecConsumerPower::kOffset + 5, "ElecConsumerPower::supplied[5]"},
+    {ElecConsumerPower::kOffset + 9, "ElecConsumerPower::supplied[9]"},
+    {ElecConsumerPower::kOffset + 21, "ElecConsumerPower::supplied[21]"},
+    {ElecConsumerPower::kOffset + 37, "ElecConsumerPower::supplied[37]"},
+    {ElecConsumerPower::kOffset + 38, "ElecConsumerPower::supplied[38]"},
+    {ElecConsumerPower::kOffset + 43, "ElecConsumerPower::supplied[43]"},
+    {DuRecord::kEwd + offsetof(EwdDuRecord, thrustLeverAngle[0]), "EwdDuRecord::thrustLeverAngle[0]"},
+    {DuRecord::kEwd + offsetof(EwdDuRecord, thrustLeverAngle[1]), "EwdDuRecord::thrustLeverAngle[1]"},
+    {DuRecord::PfdOffset(0) + offsetof(PfdDuRecord, speedTrend.value), "PfdDuRecord::speedTrend.value"},
+    {DuRecord::PfdOffset(0) + offsetof(PfdDuRecord, speedTrend.status), "PfdDuRecord::speedTrend.status"},
+    {DuRecord::PfdOffset(1) + offsetof(PfdDuRecord, speedTrend.value), "PfdDuRecord::speedTrend.value (side 1)"},
+    {DuRecord::PfdOffset(1) + offsetof(PfdDuRecord, speedTrend.status), "PfdDuRecord::speedTrend.status (side 1)"},
+    {DuRecord::PfdBusOffset(0) + offsetof(PfdBusRecord, cells[4]), "PfdBusRecord::cells[4]"},
+    {DuRecord::PfdBusOffset(1) + offsetof(PfdBusRecord, cells[4]), "PfdBusRecord::cells[4] (side 1)"},
+    {efis_panel_inputs::kOffset + efis_panel_inputs::kFdLamp, "efis_panel_inputs::kFdLamp"},
+    {efis_panel_inputs::kOffset + efis_panel_inputs::kStride + efis_panel_inputs::kFdLamp, "efis_panel_inputs::kFdLamp (side 1)"},
+    {DuRecord::PfdOffset(0) + offsetof(PfdDuRecord, maxSpeed.value), "PfdDuRecord::maxSpeed.value"},
+    {DuRecord::PfdOffset(0) + offsetof(PfdDuRecord, maxSpeed.status), "PfdDuRecord::maxSpeed.status"},
+    {DuRecord::PfdOffset(0) + offsetof(PfdDuRecord, lowestSelectableSpeed), "PfdDuRecord::lowestSelectableSpeed"},
+    {DuRecord::PfdOffset(1) + offsetof(PfdDuRecord, maxSpeed.value), "PfdDuRecord::maxSpeed.value (side 1)"},
+    {DuRecord::PfdOffset(1) + offsetof(PfdDuRecord, maxSpeed.status), "PfdDuRecord::maxSpeed.status (side 1)"},
+    {DuRecord::PfdOffset(1) + offsetof(PfdDuRecord, lowestSelectableSpeed), "PfdDuRecord::lowestSelectableSpeed (side 1)"},
+    {AdirsArea::kOffset + offsetof(AdirsArea, units[0].statusCode), "AdirsArea::units[0].statusCode"},
+    {AdirsArea::kOffset + offsetof(AdirsArea, units[1].statusCode), "AdirsArea::units[1].statusCode"},
+    {AdirsArea::kOffset + offsetof(AdirsArea, units[2].statusCode), "AdirsArea::units[2].statusCode"},
 };

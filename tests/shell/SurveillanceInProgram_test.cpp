@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "AirDataArea.h"
 #include "BlockField.h"
 #include "CVisShm.h"
 #include "GenericBlockMap.h"
@@ -77,7 +78,7 @@ TEST_F(SurveillanceInProgramTest, TrafficIsTrackedOnAcPowerAndTheTcasPanelTakesA
     // Three aircraft 1,000 ft above the aircraft, a frame a second, as the traffic program writes them.
     const double latitude = Field<double>(g, GenericBlock::kLatitude);
     const double longitude = Field<double>(g, GenericBlock::kLongitude);
-    const double altitude = Field<double>(g, GenericBlock::kAirDataRecord + 13 * sizeof(double));
+    const double altitude = Field<double>(g, AirDataArea::kOffset + 13 * sizeof(double));
     for (int frame = 1; frame <= 6; ++frame) {
         std::memset(table->records, 0, sizeof table->records);
         for (int k = 0; k < 3; ++k) {

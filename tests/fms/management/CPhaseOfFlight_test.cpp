@@ -12,6 +12,7 @@
 #include "../../Classes/GenericBlockFixture.h"
 #include "BlockField.h"
 #include "CPhaseOfFlight.h"
+#include "FlightControlSurfaceArea.h"
 
 namespace gb = GenericBlock;
 
@@ -140,8 +141,10 @@ protected:
         Bytes()[97744] = a.brake ? 1 : 0;
         SetField<std::uint32_t>(block_, 47936, a.lever);
         SetField<std::uint32_t>(block_, 47940, a.lever);
-        for (std::size_t o : {gb::kSlatLeftPosition, gb::kSlatRightPosition}) SetField<double>(block_, o, a.slats);
-        for (std::size_t o : {gb::kFlapLeftPosition, gb::kFlapRightPosition}) SetField<double>(block_, o, a.flaps);
+        for (std::size_t o : {flight_control_surfaces::kSlatLeftPosition, flight_control_surfaces::kSlatRightPosition})
+            SetField<double>(block_, o, a.slats);
+        for (std::size_t o : {flight_control_surfaces::kFlapLeftPosition, flight_control_surfaces::kFlapRightPosition})
+            SetField<double>(block_, o, a.flaps);
         SetField<double>(block_, gb::kFlightModelOutputArea, a.altitude);
         SetField<double>(block_, gb::kPubTrueAirspeed, a.speed);
         SetField<double>(block_, 42712, a.down);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "FlightControlSurfaceArea.h"
 #include "FmsFixture.h"
 #include "KTP0001_02_Fms.h"
 
@@ -127,7 +128,7 @@ TEST_F(LimitsTest, DeratedClimbAndTheN1Band) {
 
 TEST_F(LimitsTest, AftTransferStartsBelowItsBandOnceClimbingCleanWithTheGearUp) {
     for (std::size_t gear : kGearState) SetField<std::uint32_t>(block_, gear, 1);
-    SetField<double>(block_, gb::kSlatLeftPosition, 0.0);
+    SetField<double>(block_, flight_control_surfaces::kSlatLeftPosition, 0.0);
     Climb(5000.0, 5.0, 34.4);
     EXPECT_EQ(Output().aftTransfer, 0) << "no climb latch below 22,500 ft";
     Climb(7000.0, 5.0, 34.4);
@@ -138,7 +139,7 @@ TEST_F(LimitsTest, AftTransferStartsBelowItsBandOnceClimbingCleanWithTheGearUp) 
     Climb(7000.0, 5.0, 35.0);
     EXPECT_EQ(Output().aftTransfer, 0);
     // Slats out or a gear down: no new demand.
-    SetField<double>(block_, gb::kSlatLeftPosition, 5.0);
+    SetField<double>(block_, flight_control_surfaces::kSlatLeftPosition, 5.0);
     Climb(7000.0, 5.0, 34.4);
     EXPECT_EQ(Output().aftTransfer, 0);
 }

@@ -20,6 +20,7 @@
 #include "GenericSimBlockFixture.h"
 #include "MalfunctionRecord.h"
 #include "Z26_Elex.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_Lights.h"
 
 class ElexRig : public testsupport::GenericSimBlockTest {
@@ -72,8 +73,8 @@ public:
         Set<std::uint8_t>(elex_fields::kGearRightOnGround, ground);
     }
     void Engine(int e, double n1, double n2) {
-        Set<double>(GenericBlock::kEngine1N1 + GenericBlock::kEngineOutputStride * e, n1);
-        Set<double>(elex_fields::kEngine1N2 + GenericBlock::kEngineOutputStride * e, n2);
+        Set<double>(engines_out::kEngine1N1 + EngineOutputArea::kStride * e, n1);
+        Set<double>(elex_fields::kEngine1N2 + EngineOutputArea::kStride * e, n2);
     }
     void EnginesRunning() {
         Engine(0, 60.0, 80.0);

@@ -9,6 +9,8 @@
 #include "CSystemFaultReporter.h"
 #include "DebugPageArea.h"
 #include "ElexRig.h"
+#include "FlightControlSurfaceArea.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 
@@ -345,9 +347,9 @@ TEST_F(ElexOutputsTest, BadInputsNeverReachTheOutputs) {
     EnginesRunning();
     ApuRunning();
     Run(1.0);
-    for (std::size_t offset : {kOutsideAirTemperature, GenericBlock::kEngine1N1, kEngine1N2,
-                               GenericBlock::kEngine1N1 + 224, kApuSpeed, GenericBlock::kSlatLeftPosition,
-                               GenericBlock::kSlatRightPosition, kGreenHeavyPressure, kCalibratedAirspeed})
+    for (std::size_t offset : {kOutsideAirTemperature, engines_out::kEngine1N1, kEngine1N2,
+                               engines_out::kEngine1N1 + 224, kApuSpeed, flight_control_surfaces::kSlatLeftPosition,
+                               flight_control_surfaces::kSlatRightPosition, kGreenHeavyPressure, kCalibratedAirspeed})
         Set<double>(offset, std::nan(""));
     Set<double>(kEngine1N2 + 224, INFINITY);
     OnGround(false);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "AirDataArea.h"
 #include "AtmosphereStructures.h"
 #include "CAtmosphere.h"
 #include "ComputerRig.h"
@@ -52,7 +53,7 @@ protected:
         CAtmosphere atmosphere(0);
         AirDataRecord air;
         atmosphere.GetAirData(h, atmosphere.CasToTas(casKt * kKnot, h), air);
-        std::memcpy(Bytes() + GenericBlock::kAirDataRecord, &air, sizeof air);
+        std::memcpy(Bytes() + AirDataArea::kOffset, &air, sizeof air);
         Set<double>(42608, h);
         Set<double>(kAirspeed, air.trueAirspeed);
         SetAttitude(pitch, roll);

@@ -14,6 +14,7 @@
 #include "AeroBlock.h"
 #include "FcdcPageRecord.h"
 #include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightRig.h"
 #include "FltCtlSurface.h"
 #include "GenericBlockMap.h"
@@ -26,6 +27,7 @@
 
 namespace fctest {
 using namespace GenericBlock;
+using namespace flight_control_surfaces;
 constexpr double kKnot = 0.5144456333854638;  // m/s
 constexpr double kFoot = 0.3048;
 constexpr double kDeg = 57.29577951308232;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "FlightControlsFixture.h"
+#include "FlightControlSurfaceArea.h"
 
 namespace {
 using namespace fctest;
@@ -72,15 +73,17 @@ TEST_F(PitchControlTest, AutoTrimDrivesAMistrimmedStabiliserBack) {
     EXPECT_NEAR(Out().cockpit.thsAngle, trimmed + 2.0, 1e-9);
     double fastest = 0.0, previous = Out().cockpit.thsAngle;
     int steps = 0;
-    for (; steps < 60 * 240 && !(std::fabs(D(GenericBlock::kElevatorPosition)) < 1.0 && steps > 600); ++steps) {
+    for (; steps < 60 * 240 && !(std::fabs(D(flight_control_surfaces::kElevatorPosition)) < 1.0 && steps > 600);
+         ++steps) {
         Step();
         fastest = std::max(fastest, std::fabs(Out().cockpit.thsAngle - previous) / kDt);
         previous = Out().cockpit.thsAngle;
     }
     std::printf("auto-trim: THS %.3f back to %.3f (trimmed %.3f) in %.1f s at %.3f deg/s at most, elevator %.2f\n",
-                trimmed + 2.0, Out().cockpit.thsAngle, trimmed, steps * kDt, fastest, D(GenericBlock::kElevatorPosition));
+                trimmed + 2.0, Out().cockpit.thsAngle, trimmed, steps * kDt, fastest,
+                D(flight_control_surfaces::kElevatorPosition));
     EXPECT_NEAR(fastest, 0.03, 0.005);
-    EXPECT_LT(std::fabs(D(GenericBlock::kElevatorPosition)), 1.0);
+    EXPECT_LT(std::fabs(D(flight_control_surfaces::kElevatorPosition)), 1.0);
     EXPECT_LT(Out().cockpit.thsAngle, trimmed + 2.0 - 0.5);  // back towards the trim
 }
 }  // namespace

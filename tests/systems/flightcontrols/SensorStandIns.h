@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "BlockField.h"
+#include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 
@@ -118,8 +119,9 @@ public:
         bus_.SetLriPowered(on, 35);
     }
     void Update() {
-        const double values[] = {D(GenericBlock::kFlapLeftPosition), D(GenericBlock::kFlapRightPosition),
-                                 D(GenericBlock::kSlatLeftPosition), D(GenericBlock::kSlatRightPosition)};
+        const double values[] = {
+            D(flight_control_surfaces::kFlapLeftPosition), D(flight_control_surfaces::kFlapRightPosition),
+            D(flight_control_surfaces::kSlatLeftPosition), D(flight_control_surfaces::kSlatRightPosition)};
         const int signals[] = {kFlapLeft, kFlapRight, kSlatLeft, kSlatRight};
         for (int k = 0; k < 2; ++k)
             for (int i = 0; i < 4; ++i) bus_.WriteSignal(signals[i], values[i], 1, 34 + k, k, true);

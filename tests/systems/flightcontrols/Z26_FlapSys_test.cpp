@@ -16,11 +16,13 @@
 #include "BlockField.h"
 #include "ElecConsumerPower.h"
 #include "ElexBusTable.h"
+#include "FlightControlSurfaceArea.h"
 #include "GenericSimBlockFixture.h"
 #include "KTP0001_02_ArincBus.h"
 #include "MalfunctionRecord.h"
 #include "SlatFlapDrive.h"
 #include "SystemFaultArea.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_Hyd.h"
 #include "Z26_Sfcc.h"
 
@@ -38,8 +40,8 @@ protected:
         for (std::uint8_t& c : GenericBlock::AreaAt<ElecConsumerPower>(block_)->supplied) c = 1;
         for (ElexBusRecord& b : GenericBlock::AreaAt<ElexBusTableArea>(block_)->bus) b.powered = 1;
         for (std::size_t e = 0; e < 2; ++e) {
-            Set<double>(GenericBlock::kEngine1N1 + 8 + GenericBlock::kEngineOutputStride * e, 60.0);
-            Set<std::uint8_t>(GenericBlock::kEngine1Running + GenericBlock::kEngineOutputStride * e, 1);
+            Set<double>(engines_out::kEngine1N1 + 8 + EngineOutputArea::kStride * e, 60.0);
+            Set<std::uint8_t>(GenericBlock::kEngine1Running + EngineOutputArea::kStride * e, 1);
         }
         for (std::size_t b = 97178; b <= 97184; ++b) Set<std::uint8_t>(b, 1);  // pump push buttons in
         bus_ = std::make_unique<KTP0001_02_ArincBus>(1, ArincBusArea::InBlock(block_, 1));
@@ -91,8 +93,8 @@ protected:
         return -1.0;
     }
     std::int32_t Config() const { return GetField<std::int32_t>(block_, kSelectedConfig); }
-    double Flap() const { return D(GenericBlock::kFlapLeftPosition); }
-    double Slat() const { return D(GenericBlock::kSlatLeftPosition); }
+    double Flap() const { return D(flight_control_surfaces::kFlapLeftPosition); }
+    double Slat() const { return D(flight_control_surfaces::kSlatLeftPosition); }
     const SfccData& Sfcc(int i) const { return flaps_->Data().sfcc[i]; }
     std::string Fault(std::int32_t id) {
         const SystemFaultArea* area = GenericBlock::AreaAt<SystemFaultArea>(block_);

@@ -9,6 +9,7 @@
 #include "IRS.h"
 #include "MalfunctionRecord.h"
 #include "NavSensorRig.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(AdirsTest, MovingDuringAlignmentRestartsItAndFlashesIrFault) {
         Rig().Run(12.0);  // past the fault window of a restart
         const double before = Rig().adirs.GetUnit(0).GetIrs().GetElapsed();
         Move(c.speed, 0.0);
-        Set<double>(GenericBlock::kEngine1N1, c.n1);
+        Set<double>(engines_out::kEngine1N1, c.n1);
         Rig().Run(0.1);
         const double elapsed = Rig().adirs.GetUnit(0).GetIrs().GetElapsed();
         if (c.restarts) {
@@ -155,7 +156,7 @@ TEST_F(AdirsTest, MovingDuringAlignmentRestartsItAndFlashesIrFault) {
             EXPECT_EQ(Live(0).alignFault, AdiruRecord::kNoFault) << c.what;
         }
         Move(0.0, 0.0);
-        Set<double>(GenericBlock::kEngine1N1, 0.0);
+        Set<double>(engines_out::kEngine1N1, 0.0);
     }
     // The flashing ends 9 s after the last restart.
     Rig().Run(8.8);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Adiru.h"
+#include "AirDataArea.h"
 #include "CAtmosphere.h"
 #include "EfisControlPanelArea.h"
 #include "FlightRig.h"
@@ -28,7 +29,7 @@ protected:
         efis->side[1].baroSetting = right;
         Set<std::int32_t>(EfisControlPanelArea::kThirdBaro, standby);
     }
-    AirDataRecord AirData() { return GetField<AirDataRecord>(block_, GenericBlock::kAirDataRecord); }
+    AirDataRecord AirData() { return GetField<AirDataRecord>(block_, AirDataArea::kOffset); }
 };
 
 TEST_F(AirDataTest, BusFollowsTheAirDataOfTheFlyingAircraft) {
@@ -183,9 +184,9 @@ TEST_F(AirDataTest, AirspeedBitsAreStrictAtOneHundredKnots) {
     Selector(0, AdirsPanelArea::kNav);
     Z26_Adirs adirs(block_);
     auto fly = [&](double total, int steps) {
-        Set<double>(GenericBlock::kAirDataRecord + offsetof(AirDataRecord, staticPressure), ps);
-        Set<double>(GenericBlock::kAirDataRecord + offsetof(AirDataRecord, totalPressure), total);
-        Set<double>(GenericBlock::kAirDataRecord + offsetof(AirDataRecord, totalTemperature), 288.15);
+        Set<double>(AirDataArea::kOffset + offsetof(AirDataRecord, staticPressure), ps);
+        Set<double>(AirDataArea::kOffset + offsetof(AirDataRecord, totalPressure), total);
+        Set<double>(AirDataArea::kOffset + offsetof(AirDataRecord, totalTemperature), 288.15);
         for (int i = 0; i < steps; ++i) adirs.Iterate(0.2);
         return adirs.GetOutputs().adiru[0].casBelow100;
     };

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "AirDataArea.h"
 #include "ArincBusArea.h"
 #include "CTcasCmptr.h"
 #include "CTrnShm.h"
@@ -98,7 +99,7 @@ protected:
         Set<double>(GenericBlock::kLatitude, ownLatitude_ + own_.north / tcas_rig::kMetresPerDegree);
         Set<double>(GenericBlock::kLongitude,
                     kLongitude + own_.east / (tcas_rig::kMetresPerDegree * std::cos(kLatitude * 0.017453292519943295)));
-        Set<double>(GenericBlock::kAirDataRecord + 13 * sizeof(double), own_.altitude);
+        Set<double>(AirDataArea::kOffset + 13 * sizeof(double), own_.altitude);
         Set<double>(42712, -own_.verticalSpeed);
     }
     // A traffic record of a mover.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "AirDataArea.h"
 #include "CTcasCmptr.h"
 #include "SensorFlightRig.h"
 #include "TcasPanelArea.h"
@@ -80,7 +81,7 @@ protected:
         const double ownSpeed = flight_->Out().record.groundSpeed;
         Intruder i;
         i.north = ownNorth + range;
-        i.altitude = D(GenericBlock::kAirDataRecord + 13 * sizeof(double)) + aboveFeet * kFeet;
+        i.altitude = D(AirDataArea::kOffset + 13 * sizeof(double)) + aboveFeet * kFeet;
         i.northSpeed = -(closingKnots * kKnot - ownSpeed);
         i.verticalSpeed = verticalSpeed;
         intruders_.push_back(i);

@@ -10,6 +10,7 @@
 #include <limits>
 #include <set>
 
+#include "AirDataArea.h"
 #include "GpwsArea.h"
 #include "SurveillanceInputs.h"
 #include "TcasRig.h"
@@ -513,7 +514,7 @@ TEST_F(TcasTableTest, TrafficTheWriterGotWrongIsHeldToTheTable) {
         }
     }
     // The own aircraft's values that are no numbers leave the last ones.
-    Set<double>(GenericBlock::kAirDataRecord + 13 * sizeof(double), nan);
+    Set<double>(AirDataArea::kOffset + 13 * sizeof(double), nan);
     Set<double>(GenericBlock::kLatitude, nan);
     RadioHeight(nan);
     for (int n = 0; n < 60; ++n) Tcas().Iterate(kStep);
