@@ -92,6 +92,8 @@ inline constexpr std::size_t kFirstOfficerSteady = 61068;
 inline constexpr std::size_t kCaptainSteady = 61069;
 inline constexpr std::size_t kBankAbove45 = 61070;
 inline constexpr std::size_t kTurbulenceDampingOff = 61071;
+// Set while a joystick is connected and either side-stick priority red light is lit.
+inline constexpr std::size_t kFlashingLights = 61067;
 
 static_assert(kCaptainPitch == 88400 && kFirstOfficerPitch == 88480 && kFirstOfficerRoll == 88488 && kFirstOfficerPedal == 88504);
 static_assert(kCaptainPitch >= GenericBlock::kCockpitArea && kFlapLeverDetents < GenericBlock::kCockpitAreaEnd);

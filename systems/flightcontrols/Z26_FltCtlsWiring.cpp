@@ -24,7 +24,7 @@ constexpr std::size_t kDcEssB = ElecConsumerPower::At(ElecConsumerPower::kDcEssF
 constexpr std::size_t kHotBat1 = ElecConsumerPower::At(ElecConsumerPower::kHotBat1Supply);
 constexpr std::size_t kHotBat2 = ElecConsumerPower::At(ElecConsumerPower::kHotBat2Supply);
 constexpr int kPrim1Fail = 52, kSec2Fail = 53;  // malfunction records
-constexpr std::size_t kFlashingLights = 61067;
+constexpr std::size_t kFlashingLights = flight_control_fields::kFlashingLights;
 constexpr std::size_t kFirstOfficerSteady = flight_control_fields::kFirstOfficerSteady;
 constexpr std::size_t kCaptainSteady = flight_control_fields::kCaptainSteady;
 constexpr std::size_t kBankAbove45 = flight_control_fields::kBankAbove45;
