@@ -130,8 +130,7 @@ inline constexpr std::size_t kDmcFault[3] = {MalfunctionRecords::ActiveOffset(36
 inline constexpr std::size_t kCaptEfisDmcSel = EfisDmcOutputs::kOffset + offsetof(EfisDmcOutputs, selector);
 inline constexpr std::size_t kFoEfisDmcSel = kCaptEfisDmcSel + sizeof(EfisDmcOutputs);
 inline constexpr std::size_t kTrueNorthRefSelected = AdirsArea::kTrueReferenceShown;
-// A spare byte of the GPWS area: nothing writes it yet, its reader sees 0.
-inline constexpr std::size_t kGpwsFault = 52681;
+inline constexpr std::size_t kGpwsFault = gpws_fields::kGpwsFault;
 inline constexpr std::size_t kTerrStby = GpwsArea::kOffset + offsetof(GpwsArea, terrainStandby);
 inline constexpr std::size_t kGpwsTerrPb = GpwsPanelOutputs::kOffset + offsetof(GpwsPanelOutputs, latched);
 

@@ -22,8 +22,7 @@ namespace {
 constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kParkBrakeSet = undercarriage_fields::kBscuParkBrake;
 constexpr std::size_t kThrustLeverDetent[2] = {autothrust_fields::LimitDetent(0), autothrust_fields::LimitDetent(1)};  // i32
-// Nothing writes the gear doors byte yet: its reader sees 0.
-constexpr std::size_t kGearDoorsNotClosed = 98552;
+constexpr std::size_t kGearDoorsNotClosed = undercarriage_fields::kGearDoorsNotClosed;
 constexpr std::size_t kLgciuOk[2] = {LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]),
                                      LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1])};
 constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;  // i32

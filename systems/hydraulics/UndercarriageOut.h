@@ -185,6 +185,9 @@ inline constexpr int kWheelNumbers[3][4] = {{8, 9, 8, 9}, {0, 1, 4, 5}, {2, 3, 6
 inline constexpr std::size_t kBscuParkBrake = 49177;
 inline constexpr std::size_t kBscuAntiSkidFault = 49178;
 inline constexpr std::size_t kBscuAutoBrakeMode = 49180;
+// byte: the landing-gear doors not closed. The warning computer and the WHEEL
+// page read it; nothing writes it yet.
+inline constexpr std::size_t kGearDoorsNotClosed = 98552;
 }  // namespace undercarriage_fields
 
 namespace gear_forces_layout {

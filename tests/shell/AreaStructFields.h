@@ -23,6 +23,7 @@
 #include "FmsTargetBlock.h"
 #include "FuelSystemOut.h"
 #include "GlareShieldPanelArea.h"
+#include "GpwsArea.h"
 #include "GpwsPanelOutputs.h"
 #include "HydDistributionRecord.h"
 #include "HydSdRecord.h"
@@ -264,4 +265,5 @@ inline constexpr AreaStructField kAreaStructFields[] = {
     {small_panel_areas::kVentilationOutput + offsetof(FourKeyPanelOutputs, button[1]), "small_panel_areas::kVentilationOutput button[1]"},
     {GpwsPanelOutputs::kOffset + offsetof(GpwsPanelOutputs, latched[3]), "GpwsPanelOutputs::latched[3]"},
     {EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector[2]), "EfisSwitchOutputs::selector[2]"},
+    {gpws_fields::kGpwsFault, "gpws_fields::kGpwsFault"},
 };
