@@ -13,6 +13,7 @@
 #include "DataScreenPanelArea.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "DuRecord.h"
 #include "EcamLineRecord.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
@@ -271,8 +272,12 @@ void CDataScreenDisplay::ShowWindData() {
     WriteLine(3, "WIND DIR  ... %f", Value(Weather(offsetof(WeatherOutputArea, surfaceWindDirection))));
     WriteLine(5, "WIND N/S ... %f", Value(Weather(offsetof(WeatherOutputArea, windNorth))) * kKnotsPerMs);
     WriteLine(6, "WIND E/W ... %f", Value(Weather(offsetof(WeatherOutputArea, windEast))) * kKnotsPerMs);
-    WriteLine(7, "WIND Vert ... %f", Value(98320) * kKnotsPerMs);
-    WriteLine(8, "N/S Velocity ... %f", Value(43360) * kKnotsPerMs);
-    WriteLine(9, "E/W Velocity ... %f", Value(43368) * kKnotsPerMs);
-    WriteLine(10, "Track Angle ... %f", GetFiniteField<float>(block_, 89936));
+    WriteLine(7, "WIND Vert ... %f", Value(Weather(offsetof(WeatherOutputArea, windDown))) * kKnotsPerMs);
+    WriteLine(8, "N/S Velocity ... %f",
+              Value(FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, northVelocity)) * kKnotsPerMs);
+    WriteLine(9, "E/W Velocity ... %f",
+              Value(FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, eastVelocity)) * kKnotsPerMs);
+    // The captain's ND record's track.
+    WriteLine(10, "Track Angle ... %f",
+              GetFiniteField<float>(block_, DuRecord::NdOffset(0) + offsetof(NdDuRecord, track.value)));
 }

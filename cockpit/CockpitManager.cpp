@@ -81,7 +81,11 @@ static_assert(sizeof kStartupOrder / sizeof kStartupOrder[0] == 48);
 // Reset to their defaults, in this order.
 constexpr int kResetOrder[] = {2, 7, 10, 33, 17, 4, 5, 12, 14, 34, 29, 24, 26, 15, 16, 47};
 // FCU request bytes: speed, heading, altitude, flight-path angle, vertical speed.
-constexpr std::size_t kFcuRequests[] = {96948, 96956, 96964, 96972, 96980};
+constexpr std::size_t FcuRequest(std::size_t member) { return FcuPanelInputs::kOffset + member; }
+constexpr std::size_t kFcuRequests[] = {
+    FcuRequest(offsetof(FcuPanelInputs, speed.set)), FcuRequest(offsetof(FcuPanelInputs, heading.set)),
+    FcuRequest(offsetof(FcuPanelInputs, altitude.set)), FcuRequest(offsetof(FcuPanelInputs, flightPathAngle.set)),
+    FcuRequest(offsetof(FcuPanelInputs, verticalSpeed.set))};
 constexpr int kStartupPauseMs = 250;
 
 // The MCDUs: their keys publish a press for the step that reads it. The

@@ -61,6 +61,11 @@
 #include "OverheadPanelAreas.h"
 #include "SmallOverheadPanelAreas.h"
 #include "TcasPanelArea.h"
+#include "AdirsPanelArea.h"
+#include "PedestalPanelAreas.h"
+#include "RmpPanelAreas.h"
+#include "StabTrimPanelArea.h"
+#include "UndercarriageOut.h"
 
 class BannerLink;
 class BaseDisplay;
@@ -92,9 +97,10 @@ public:
     // The bytes the lamp test sets, in the panels' input areas, in this order:
     // mostly the panels' reset requests.
     static constexpr std::size_t kLampTestBytes[34] = {
-        96202,  // electrical input area +42, past its lamps and lamp test; read by no model
+        // the second byte past the electrical input area (its lamps and lamp test); read by no model
+        ElecPanelInputs::kOffset + sizeof(ElecPanelInputs) + 1,
         LightSwitchInputs::kOffset + offsetof(LightSwitchInputs, resetRequest),
-        96228,  // ADIRU lamp area +15, its ALIGN lamp byte
+        AdirsLightArea::kOffset + offsetof(AdirsLightArea, light[AdirsLightArea::kAlign]),
         HydPanelInputs::kOffset + offsetof(HydPanelInputs, resetRequest),
         AirPanelInputs::kOffset + offsetof(AirPanelInputs, resetRequest),
         FuelPanelInputs::kOffset + offsetof(FuelPanelInputs, resetRequest),
@@ -106,24 +112,28 @@ public:
         small_panel_areas::kEmerElecInput + offsetof(FourKeyPanelInputs, resetRequest),
         small_panel_areas::kCargoSmokeInput + offsetof(FourKeyPanelInputs, resetRequest),
         small_panel_areas::kVentilationInput + offsetof(FourKeyPanelInputs, resetRequest),
-        96406,  // no panel's: two bytes before the manual engine start area
+        ManEngInputs::kOffset - 2,  // no panel's: two bytes before the manual engine start area
         ManEngInputs::kOffset + offsetof(ManEngInputs, resetRequest),
         small_panel_areas::kCargoAirConInput + offsetof(FourKeyPanelInputs, resetRequest),
         small_panel_areas::kOxygenInput + offsetof(FourKeyPanelInputs, resetRequest),
         GpwsPanelInputs::kOffset + offsetof(GpwsPanelInputs, pressAll),
-        96806,  // landing-gear input area +46, the undercarriage's gear-up indication byte
+        // the landing-gear panel's input area +46, the undercarriage's gear-up indication byte
+        GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, gearUpIc),
         NavPanelInputs::kOffset + offsetof(NavPanelInputs, resetRequest),
         NavPanelInputs::kOffset + sizeof(NavPanelInputs) + offsetof(NavPanelInputs, resetRequest),
         glareshield::ResetRequestOffset(0), glareshield::ResetRequestOffset(1),
         ClockPanelInputs::kOffset + offsetof(ClockPanelInputs, resetRequest),
         EcamPanelInputs::kOffset + offsetof(EcamPanelInputs, lampTestRequest),
-        96592,         // rudder-trim input area +8, past its text and test byte; read by no model
-        96657, 96721,  // radio management panels' input areas +61, past their test byte; read by no model
+        // the second byte past the rudder-trim input area (its text and test byte); read by no model
+        RudderTrimInputs::kOffset + sizeof(RudderTrimInputs) + 1,
+        // the second byte past the radio management panels' input areas (up to their test byte); read by no model
+        RmpInputs::kOffsets[0] + sizeof(RmpInputs) + 1, RmpInputs::kOffsets[1] + sizeof(RmpInputs) + 1,
         LndGearInputs::kOffset + offsetof(LndGearInputs, resetRequest),
         AcpInputs::kOffsets[0] + offsetof(AcpInputs, lampTestRequest),
         AcpInputs::kOffsets[1] + offsetof(AcpInputs, lampTestRequest),
         TcasPanelInputs::kOffset + offsetof(TcasPanelInputs, defaults),
-        96582};  // pitch-trim area +6, within the trim position double
+        // within the THS position double that the actuator writes back every step
+        StabTrimPositionArea::kOffset + offsetof(StabTrimPositionArea, trim) + 6};
     static constexpr std::size_t kMastersOnRequest = engine_panel_fields::kMastersOnRequest;
 
     CockpitManager();

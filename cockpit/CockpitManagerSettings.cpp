@@ -55,11 +55,6 @@ constexpr struct {
                 {"BRAKE", ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn)},
                 {"ENG_L", kEngineMaster},
                 {"ENG_R", kEngineMaster + 1}};
-static_assert(kHyd.first == 97175 && kElex.first == 97091 && kAdiru.first == 97151 && kFlt1.first == 97263 &&
-              kFlt2.first == 97275 && kFuel.first == 97243 && kAir.first == 97195 && kFireE.first == 97299 &&
-              kFireA.first == 97287 && kEngMan.first == 97337 && kGearP.first == 97496 && kNavL.first == 97588 &&
-              kNavR.first == 97624);
-static_assert(kFlapDetent == 97749 && kEngineMaster == 97757 && kUtcSelector == 97682 && kEtSelector == 97681);
 constexpr ByteArray kWrittenArrays[] = {kHyd, kElex, kAdiru, kFlt1, kFlt2, kFuel, kAir, kFireE, kFireA, kEngMan};
 constexpr ByteArray kReadFirst[] = {kElex, kHyd, kAdiru, kFlt1, kFlt2, kFuel, kAir, kFireE, kFireA, kEngMan};
 constexpr const char* kCockpit = "COCKPIT";

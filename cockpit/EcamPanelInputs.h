@@ -9,6 +9,7 @@
 #pragma pack(push, 1)
 struct EcamPanelInputs {
     static constexpr std::size_t kOffset = 96564;
+    static constexpr std::size_t kNarrowBodyOffset = 168856;
     static constexpr std::int16_t kNoKey = 99;
 
     std::int16_t shownPage;       // +0, page now shown on the SD
@@ -26,4 +27,5 @@ struct EcamPanelInputs {
 static_assert(sizeof(EcamPanelInputs) == 12);
 static_assert(offsetof(EcamPanelInputs, clrLamp) == 6 && offsetof(EcamPanelInputs, lampTest) == 8 &&
               offsetof(EcamPanelInputs, lampTestRequest) == 10);
-static_assert(InCockpitArea<EcamPanelInputs>(EcamPanelInputs::kOffset));
+static_assert(InCockpitArea<EcamPanelInputs>(EcamPanelInputs::kOffset) &&
+              InNarrowBodyArea<EcamPanelInputs>(EcamPanelInputs::kNarrowBodyOffset));

@@ -20,8 +20,19 @@ struct EfisDmcOutputs {
     std::uint8_t glideSlope; // +6
     std::uint8_t selector;   // +7
 };
+
+// The panels' input area, two bytes per side: the glide-slope key's upper
+// and lower lamps. Nothing writes it yet: the lamps stay dark.
+struct EfisDmcInputs {
+    static constexpr std::size_t kOffset = 97068;  // + 2 x side
+    static constexpr std::size_t kNarrowBodyOffset = 169356;
+    std::uint8_t glideSlopeLamp[2];
+};
 #pragma pack(pop)
 
 static_assert(sizeof(EfisDmcOutputs) == 8 && EfisDmcOutputs::kOffset + 4 == 97696);
 static_assert(InCockpitArea<EfisDmcOutputs>(EfisDmcOutputs::kOffset + sizeof(EfisDmcOutputs)) &&
               InNarrowBodyArea<EfisDmcOutputs>(EfisDmcOutputs::kNarrowBodyOffset + sizeof(EfisDmcOutputs)));
+static_assert(sizeof(EfisDmcInputs) == 2 &&
+              InCockpitArea<EfisDmcInputs>(EfisDmcInputs::kOffset + sizeof(EfisDmcInputs)) &&
+              InNarrowBodyArea<EfisDmcInputs>(EfisDmcInputs::kNarrowBodyOffset + sizeof(EfisDmcInputs)));

@@ -5,6 +5,7 @@
 
 #include "EcamInputs.h"
 #include "AfcsFields.h"
+#include "DuRecord.h"
 #include "EcamMain.h"
 #include "FlightControlFields.h"
 #include "FlightModelOutputArea.h"
@@ -14,33 +15,45 @@
 #include "GlareShieldPanelArea.h"
 #include "JoystickFields.h"
 #include "KTP0001_02_RadioAltimeter.h"
+#include "NarrowBodyFields.h"
+#include "RadioPanelDataArea.h"
 
 namespace {
 
 // Inputs of the aural selection.
-constexpr std::size_t kFlasher = 5998;  // 0.5 s
-constexpr std::size_t kLampTest = 5984;
+constexpr std::size_t kFlasher = GenericBlock::kHalfSecondFlasher;  // 0.5 s
+constexpr std::size_t kLampTest = GenericBlock::kLampTestFlag;
 constexpr std::size_t kPhaseWord = GenericBlock::kEcamPhase;
 constexpr std::size_t kRadioHeight = KTP0001_02_RadioAltimeter::kRadioHeight;  // f64, m
 // f64, rad: the flight-path angle, below -0.1 degree descending
 constexpr std::size_t kFlightPath = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.flightPath);
 constexpr std::size_t kAp1Engaged = afcs_fields::kAutopilot1Engaged, kAp2Engaged = afcs_fields::kAutopilot2Engaged;
-constexpr std::size_t kAltAlert1 = afcs_fields::kAltitudeAlert, kAltAlert2 = 50550;
-constexpr std::size_t kAthrClick[4] = {50554, 50559, 50555, 50560};
+constexpr std::size_t kAltAlert1 = afcs_fields::kAltitudeAlert, kAltAlert2 = afcs_fields::kAltitudeAlert + 1;
+// The approach flags 1 and 2 of each channel.
+constexpr std::size_t kAthrClick[4] = {afcs_fields::kApproachFlags + 1, afcs_fields::kApproachFlags + 6,
+                                       afcs_fields::kApproachFlags + 2, afcs_fields::kApproachFlags + 7};
 // f32, m
 constexpr std::size_t kMda = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, mda);
 constexpr std::size_t kDh = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, dh);
-constexpr std::size_t kSpeedValid = 89376, kDisplaySpeed = 89372, kAltitude = 89380, kLowerSpeed = 89436;
+// The captain's PFD record: speed status and value, altitude, the alpha-max speed.
+constexpr std::size_t kSpeedValid = DuRecord::PfdOffset(0) + offsetof(PfdDuRecord, airspeed.status),
+                      kDisplaySpeed = DuRecord::PfdOffset(0) + offsetof(PfdDuRecord, airspeed.value),
+                      kAltitude = DuRecord::PfdOffset(0) + offsetof(PfdDuRecord, altitude.value),
+                      kLowerSpeed = DuRecord::PfdOffset(0) + offsetof(PfdDuRecord, alphaMaxSpeed);
 constexpr std::size_t kV1Speed = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v1);
-constexpr std::size_t kAudio1 = 52671, kAudio2 = 52672;
-constexpr std::size_t kReposition = 2089;
+constexpr std::size_t kAudio1 = RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, audioAvailable[0]),
+                      kAudio2 = RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, audioAvailable[1]);
+constexpr std::size_t kReposition = GenericBlock::kRepositionInProgress;
 constexpr std::size_t kEngineRunning1 = GenericBlock::kEngine1Running, kEngineRunning2 = GenericBlock::kEngine2Running;
 constexpr std::size_t kApDisconnectPb = joystick_fields::kAnyApDisconnect;
+// Nothing writes the evacuation command byte yet: its reader sees 0.
 constexpr std::size_t kEvacCommand = 98542;
 constexpr std::size_t kSpeedInput = flight_control_fields::kLowEnergy;
-constexpr std::size_t kFltCtlAural[4] = {61067, 61068, 61069, 61070};
-constexpr std::size_t kNarrowPing[3] = {169531, 169532, 169533};
-constexpr std::size_t kNarrowEvacOn = 169491, kNarrowEvacOff = 169493;
+constexpr std::size_t kFltCtlAural[4] = {flight_control_fields::kEitherFlashing, flight_control_fields::kFirstOfficerSteady,
+                                         flight_control_fields::kCaptainSteady, flight_control_fields::kBankAbove45};
+constexpr std::size_t kNarrowPing[3] = {narrow_body_fields::kPing, narrow_body_fields::kPing + 1,
+                                        narrow_body_fields::kPing + 2};
+constexpr std::size_t kNarrowEvacOn = narrow_body_fields::kEvacOn, kNarrowEvacOff = narrow_body_fields::kEvacOff;
 constexpr double kFeetPerMetre = 3.280839895;
 
 struct RequestSpec {

@@ -9,6 +9,7 @@
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "FlightControlFields.h"
+#include "GpwsPanelOutputs.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LandingGearPanelArea.h"
 
@@ -43,7 +44,7 @@ namespace {
 constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kSeatBeltsSignOn = ecam_inputs::kSeatBeltsSignOn;
 constexpr std::size_t kGroundSpoilersArmed = flight_control_fields::kGroundSpoilersArmed;
-constexpr std::size_t kGpwsFlapModeOff = 97472;
+constexpr std::size_t kGpwsFlapModeOff = GpwsPanelOutputs::kOffset + offsetof(GpwsPanelOutputs, latched[3]);
 constexpr std::size_t kCalibratedAirspeed = AirDataArea::kCalibratedAirspeed;  // f64, m/s
 constexpr int kRadioAltitudeSignal = 116;           // f64, m, on bus 1
 constexpr double kMemoHeight = 609.6000000024384;   // 2000 ft

@@ -9,6 +9,7 @@
 #include "EcamLineRecord.h"
 #include "FireSystemArea.h"
 #include "LightSwitchPanelArea.h"
+#include "NarrowBodyFields.h"
 #include "OverheadEnginePanelAreas.h"
 #include "TextFunctions.h"
 #include "Z26_ApuOut.h"
@@ -21,7 +22,7 @@ constexpr std::size_t kApuEmerShutdown = apu_out::kFaultOrFirePb;
 constexpr std::size_t kApuFire = FireSystemArea::kApuFireWarning;
 constexpr std::size_t kApuMasterSwOn = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, button[0]);
 constexpr std::size_t kApuFirePbPushed = ApuFireOutputs::kOffset + offsetof(ApuFireOutputs, button[2]);
-constexpr std::size_t kApuAgentLineInhibit = 169544;
+constexpr std::size_t kApuAgentLineInhibit = narrow_body_fields::kApuAgentLineInhibit;
 constexpr int kAgentLine = 1;
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // The main program's sound player: once per model step it turns the GPWS
-// voice request (block word 52676), the ECAM aural code (52296) and the
-// eleven call-out enables (99056..99066) into sounds on one channel. It plays
+// voice request (GpwsArea::soundCode), the ECAM aural code
+// (fwc_fields::kEcamAuralCode) and the eleven call-out enables
+// (OptionFieldArea::callOut) into sounds on one channel. It plays
 // the program's sound resources (ids 207 to 243), falling back to the WAVE
 // files of a sound folder once one is given. A playing sound is never cut by
 // a request; only a change of either code stops it.

@@ -12,9 +12,9 @@
 #include "TextFunctions.h"
 
 namespace {
-constexpr std::size_t kWideInputs = EcamPanelInputs::kOffset;  // 96564
-constexpr std::size_t kNarrowInputs = 168856;
-constexpr std::size_t kWideKeys = EcamPanelOutputs::kOffset;   // 97784
+constexpr std::size_t kWideInputs = EcamPanelInputs::kOffset;
+constexpr std::size_t kNarrowInputs = EcamPanelInputs::kNarrowBodyOffset;
+constexpr std::size_t kWideKeys = EcamPanelOutputs::kOffset;
 constexpr std::size_t kNarrowKeys = EcamPanelOutputs::kNarrowBodyOffset;
 constexpr std::size_t kWidePower = ElexBusPowered(kBusDcEss);  // DC ESS
 constexpr std::size_t kNarrowPower = NarrowBusPowered(kNarrowBusDcEss);

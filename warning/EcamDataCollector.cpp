@@ -7,6 +7,7 @@
 #include "ConfigControl.h"
 #include "EcamInputs.h"
 #include "EcamInterfaceData.h"
+#include "ElecPageRecords.h"
 #include "KTP0001_02_ArincBus.h"
 
 namespace in = ecam_inputs;
@@ -111,7 +112,9 @@ void EcamDataCollector::CollectSystems() {
     // The three TR bytes: 1 unless both bytes of their pair in the
     // narrow-body hydraulic-electric area are set.
     static constexpr std::size_t kPairs[3] = {281, 305, 329};
-    static constexpr std::size_t kTrBytes[3] = {57355, 57375, 57395};
+    static constexpr std::size_t kTrBytes[3] = {ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, tr[0].normal),
+                                                ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, tr[1].normal),
+                                                ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, tr[2].normal)};
     for (int i = 0; i < 3; ++i) {
         const std::size_t at = in::kNarrowHydElecArea + kPairs[i];
         const bool both = shm_[at] != 0 && shm_[at + 1] != 0;

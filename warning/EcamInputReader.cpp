@@ -11,7 +11,7 @@
 namespace in = ecam_inputs;
 
 namespace {
-constexpr std::size_t kWideKeys = EcamPanelOutputs::kOffset;  // 97784
+constexpr std::size_t kWideKeys = EcamPanelOutputs::kOffset;
 constexpr std::size_t kNarrowKeys = EcamPanelOutputs::kNarrowBodyOffset;
 constexpr std::int32_t kToConfigButton = 0;
 constexpr std::int32_t kEmerCancButton = 1;

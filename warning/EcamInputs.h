@@ -24,19 +24,22 @@
 #include "EfisDmcOutputs.h"
 #include "LandingGearPanelArea.h"
 #include "LightSwitchPanelArea.h"
+#include "MalfunctionRecord.h"
+#include "NarrowBodyFields.h"
 #include "OptionFields.h"
 #include "SmallOverheadPanelAreas.h"
 #include "TcasArea.h"
 #include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
 #include "Z26_EnginesOut.h"
+#include "Z26_FadecOut.h"
 
 namespace ecam_inputs {
 
 // Simulator control, lamps, clocks.
-inline constexpr std::size_t kRepositionRequest = 2089;  // u8
-inline constexpr std::size_t kLampTest = 5984;           // u8, lights
-inline constexpr std::size_t kOneSecondFlasher = 5999;   // u8
+inline constexpr std::size_t kRepositionRequest = GenericBlock::kRepositionInProgress;  // u8
+inline constexpr std::size_t kLampTest = GenericBlock::kLampTestFlag;                   // u8, lights
+inline constexpr std::size_t kOneSecondFlasher = GenericBlock::kOneSecondFlasher;       // u8
 // i32, equations of motion
 inline constexpr std::size_t kEqmStateWord =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.stateWord);
@@ -45,15 +48,17 @@ inline constexpr std::size_t kBlockDouble42424 = AirDataArea::kPressureAltitude;
 // Engines and throttle box.
 // f64 per engine, + 224
 inline constexpr std::size_t kEngine1N = EngineOutputArea::kOffset + offsetof(EngineOutputArea, n2);
-inline constexpr std::size_t kEngine2N = 47552;
+inline constexpr std::size_t kEngine2N = engines_out::OutputField(1, offsetof(EngineOutputArea, n2));
 inline constexpr std::size_t kEngine1Running = GenericBlock::kEngine1Running;  // u8
 inline constexpr std::size_t kEngine2Running = GenericBlock::kEngine2Running;
 inline constexpr std::size_t kEngineByte47880 = LeverArea::kOffset + offsetof(LeverArea, atIdle);
-inline constexpr std::size_t kEngineByte47928 = 47928;
+inline constexpr std::size_t kEngineByte47928 = lever_fields::Field(1, offsetof(LeverArea, atIdle));
 inline constexpr std::size_t kThrottleDetent = lever_fields::kDetent;  // i32 per engine, + 4
 // i32: 0 Trent, 1 CF6, 2 PW4000, ...
 inline constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);
-inline constexpr std::size_t kFadecAFault = 60674;      // u8 per engine, + 176
+// u8 per engine, + 176
+inline constexpr std::size_t kFadecAFault =
+    fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kChannelAFault);
 
 // Ground, height, gear.
 // u8
@@ -98,32 +103,40 @@ inline constexpr std::size_t kBscuChannel2Ok =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, channelOk[1]);
 inline constexpr std::size_t kAntiSkidNwsSwitch = LndGearOutputs::kOffset + offsetof(LndGearOutputs, secondSwitch[0]);
 inline constexpr std::size_t kBrakesHot = GearPanelLampArea::kOffset + offsetof(GearPanelLampArea, brakesHot);
-inline constexpr std::size_t kStrobeSwitchOff = 97116;
+// the light switch panel's switch 0, down
+inline constexpr std::size_t kStrobeSwitchOff = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[0][1]);
 // the light switch panel's switch 8, up
 inline constexpr std::size_t kSeatBeltsSignOn = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[8][0]);
-inline constexpr std::size_t kSeatBeltsSignOff = 97132;
-inline constexpr std::size_t kNoSmokingSignOn = 97133;
-inline constexpr std::size_t kNoSmokingSignOff = 97134;
+inline constexpr std::size_t kSeatBeltsSignOff = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[8][1]);
+inline constexpr std::size_t kNoSmokingSignOn = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[9][0]);
+inline constexpr std::size_t kNoSmokingSignOff = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[9][1]);
 inline constexpr std::size_t kFwdCargoSmokeDetected = FireSystemArea::kCargoLamps;
-inline constexpr std::size_t kFwdCargoAgentDischarged = 96377;
-inline constexpr std::size_t kAftCargoSmokeDetected = 96378;
-inline constexpr std::size_t kAftCargoAgentDischarged = 96379;
-inline constexpr std::size_t kFwdCargoIsolValvesOff = 96421;
-inline constexpr std::size_t kAftCargoIsolValvesOff = 96423;
+// The cargo smoke panel's lamps from FireSystemArea::kCargoLamps: forward discharge, aft smoke, aft discharge.
+inline constexpr std::size_t kFwdCargoAgentDischarged = FireSystemArea::kCargoLamps + 1;
+inline constexpr std::size_t kAftCargoSmokeDetected = FireSystemArea::kCargoLamps + 2;
+inline constexpr std::size_t kAftCargoAgentDischarged = FireSystemArea::kCargoLamps + 3;
+// The cargo air conditioning panel's lower lamps of keys 0 and 1.
+inline constexpr std::size_t kFwdCargoIsolValvesOff =
+    small_panel_areas::kCargoAirConInput + offsetof(FourKeyPanelInputs, lamps[0][1]);
+inline constexpr std::size_t kAftCargoIsolValvesOff =
+    small_panel_areas::kCargoAirConInput + offsetof(FourKeyPanelInputs, lamps[1][1]);
 // i32, 7 OFF
 inline constexpr std::size_t kFwdCargoCoolingSel =
     CargoAirConOutputs::kOffset + offsetof(CargoAirConOutputs, selector[0]);
-inline constexpr std::size_t kDmcFault[3] = {139936, 140016, 140096};
+// The malfunction records 36 to 38, DMC 1 to 3 failed (their active bytes).
+inline constexpr std::size_t kDmcFault[3] = {MalfunctionRecords::ActiveOffset(36), MalfunctionRecords::ActiveOffset(37),
+                                             MalfunctionRecords::ActiveOffset(38)};
 // u8, 3: DMC 3
 inline constexpr std::size_t kCaptEfisDmcSel = EfisDmcOutputs::kOffset + offsetof(EfisDmcOutputs, selector);
 inline constexpr std::size_t kFoEfisDmcSel = kCaptEfisDmcSel + sizeof(EfisDmcOutputs);
 inline constexpr std::size_t kTrueNorthRefSelected = AdirsArea::kTrueReferenceShown;
-inline constexpr std::size_t kGpwsFault = 52681;
+inline constexpr std::size_t kGpwsFault = gpws_fields::kGpwsFault;
 inline constexpr std::size_t kTerrStby = GpwsArea::kOffset + offsetof(GpwsArea, terrainStandby);
 inline constexpr std::size_t kGpwsTerrPb = GpwsPanelOutputs::kOffset + offsetof(GpwsPanelOutputs, latched);
 
 // Data collector: the wide-body sources.
-inline constexpr std::size_t kHydElecPumpOn = 48018;  // u8 per system, + 40
+// u8 per system, + 40; nothing writes them yet, their reader sees 0
+inline constexpr std::size_t kHydElecPumpOn = 48018;
 inline constexpr std::size_t kFuelQtyBelow2000 = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, below2000);
 inline constexpr std::size_t kFuelQtyBelow1000 = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, below1000);
 inline constexpr std::size_t kRefuelInProgress = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, quantityRising);
@@ -131,12 +144,12 @@ inline constexpr std::size_t kJettisonActive1 = FuelQuantityArea::kOffset + offs
 inline constexpr std::size_t kJettisonActive2 = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, jettison[2]);
 inline constexpr std::size_t kTcasByte52744 = TcasArea::kOffset + offsetof(TcasArea, taOnly);
 // The narrow-body sources.
-inline constexpr std::size_t kNarrowEngPumpWord1 = 159184;  // u32
-inline constexpr std::size_t kNarrowEngPumpWord2 = 159188;
-inline constexpr std::size_t kNarrowHydElecPumpOn = 159066;  // + 40
-inline constexpr std::size_t kNarrowRefuelInProgress = 158571;
-inline constexpr std::size_t kNarrowCrossFeedOpen = 169580;
-inline constexpr std::size_t kNarrowHydElecArea = 158144;
+inline constexpr std::size_t kNarrowEngPumpWord1 = narrow_body_fields::kEngPumpWord1;  // u32
+inline constexpr std::size_t kNarrowEngPumpWord2 = narrow_body_fields::kEngPumpWord2;
+inline constexpr std::size_t kNarrowHydElecPumpOn = narrow_body_fields::kHydElecPumpOn;  // + 40
+inline constexpr std::size_t kNarrowRefuelInProgress = narrow_body_fields::kRefuelInProgress;
+inline constexpr std::size_t kNarrowCrossFeedOpen = narrow_body_fields::kCrossFeedOpen;
+inline constexpr std::size_t kNarrowHydElecArea = narrow_body_fields::kHydElecArea;
 inline constexpr std::size_t kNarrowGearLeverUp = LndGearOutputs::kNarrowBodyOffset + offsetof(LndGearOutputs, leverUp);
 inline constexpr std::size_t kNarrowAttHdgSwitching =
     EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector);

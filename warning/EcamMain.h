@@ -4,7 +4,7 @@
 // the aural selection (after 3 s) and the warning logic (after 5 s); the
 // E/WD head flags; the FWC and SDAC status bytes and faults; the MASTER WARN
 // and MASTER CAUT lights; the choice of the one aural alert that the aural
-// player plays (code word 52296); the ECAM debug pages.
+// player plays (the ECAM aural code); the ECAM debug pages.
 #include <memory>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,8 @@
 #include "EcamInterfaceData.h"
 #include "ElexBusTable.h"
 #include "FlightWarningLogic.h"
+#include "FwcOutputFields.h"
+#include "GenericBlockMap.h"
 #include "KT_Remember.h"
 #include "NarrowBusTable.h"
 #include "SystemFaultArea.h"
@@ -26,12 +28,12 @@ class EcamMain {
 public:
     static constexpr int kDebugPageId = 22;
     // Generic-block fields.
-    static constexpr std::size_t kTotalFreeze = 2137;
+    static constexpr std::size_t kTotalFreeze = GenericBlock::kTotalFreeze;
     static constexpr std::size_t kFwcPower1 = ElexBusPowered(kBusAcEss);
     static constexpr std::size_t kFwcPower2 = ElexBusPowered(kBusAc2);
     static constexpr std::size_t kNarrowFwcPower1 = NarrowBusPowered(kNarrowBusAcEss);
     static constexpr std::size_t kNarrowFwcPower2 = NarrowBusPowered(kNarrowBusAc2);
-    static constexpr std::size_t kPowerOutputs = 52327;  // 10 bytes: SDAC 1, 2, both, any, none, FWC 1, 2, ...
+    static constexpr std::size_t kPowerOutputs = fwc_fields::kPowerOutputs;  // 10 bytes
     static constexpr std::size_t kActiveFaultCount =
         SystemFaultArea::kOffset + offsetof(SystemFaultArea, activeFaultCount);
     static constexpr std::size_t kEcamAuralCode = fwc_fields::kEcamAuralCode;  // i32

@@ -6,6 +6,8 @@
 // accessors take the block offset of the byte and answer 0 outside the copy.
 #include <cstddef>
 #include <cstdint>
+#include "ElecPageRecords.h"
+#include "ElexBusTable.h"
 #include "FuelSystemOut.h"
 #include "HydWarningRecord.h"
 
@@ -27,14 +29,16 @@ struct HydSystemStatus {
 
 struct EcamSystemData {
     // Block offsets of the copied areas.
-    static constexpr std::size_t kEngPumpArea = 48136;  // 16 bytes
+    // 16 bytes; nothing writes them yet, the copy holds zeros
+    static constexpr std::size_t kEngPumpArea = 48136;
     // 3 x 40 bytes
     static constexpr std::size_t kHydStatus = HydWarningArea::kOffset + offsetof(HydWarningArea, system);
     // 7 bytes
     static constexpr std::size_t kFmuMonitor = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, fmuFault[0]);
     // 55 bytes
     static constexpr std::size_t kFuelPumpArea = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, tankLow);
-    static constexpr std::size_t kSystemsArea = 56912;  // 616 bytes
+    // 616 bytes: from the end of the bus table to the end of the ELEC DC page record
+    static constexpr std::size_t kSystemsArea = ElexBusTableArea::kOffset + sizeof(ElexBusTableArea);
 
     std::uint8_t EngPumpArea[16];
     bool HydElecPumpOn[3];
@@ -76,3 +80,6 @@ private:
         return at >= from && at - from < size ? copy[at - from] : 0;
     }
 };
+
+static_assert(EcamSystemData::kSystemsArea + sizeof(EcamSystemData::SystemsArea) ==
+              ElecDcPageRecord::kOffset + sizeof(ElecDcPageRecord));

@@ -14,7 +14,10 @@
 #include "ElecPageRecords.h"
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
+#include "EnginePanelFields.h"
 #include "OverheadPanelAreas.h"
+#include "SmallOverheadPanelAreas.h"
+#include "UndercarriageOut.h"
 
 using namespace check_line_style;
 
@@ -64,18 +67,22 @@ constexpr std::size_t kApuBatPbOn = ElecPanelSwitches::kOffset + offsetof(ElecPa
 constexpr std::size_t kCommercialPbOn = ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, commercial);
 constexpr std::size_t kAcEssFeedAltnPb = ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, acEssFeed);
 constexpr std::size_t kBusTiePb = ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, busTie);
-constexpr std::size_t kGenPb[2] = {97100, 97101};
+constexpr std::size_t kGenPb[2] = {ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, gen1),
+                                   ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, gen2)};
 // i32, 1 HI
 constexpr std::size_t kPackFlowSelector = AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, selector[0]);
-constexpr std::size_t kFmSourcePb = 97249;
+constexpr std::size_t kFmSourcePb = FuelPanelOutputs::kOffset + offsetof(FuelPanelOutputs, button[6]);
 constexpr std::size_t kLandRecovery = EmerElecPanelSwitches::kOffset + offsetof(EmerElecPanelSwitches, landRecovery);
-constexpr std::size_t kVentExtractPbOvrd = 97331;
-constexpr std::size_t kN1ModePb[2] = {97339, 97340};
+constexpr std::size_t kVentExtractPbOvrd = small_panel_areas::kVentilationOutput + offsetof(FourKeyPanelOutputs, button[1]);
+constexpr std::size_t kN1ModePb[2] = {engine_panel_fields::kN1Mode, engine_panel_fields::kN1Mode + 1};
 constexpr std::size_t kCaptEfisDmcSel = ecam_inputs::kCaptEfisDmcSel;  // u8, 1: DMC 1
 // i32: 7 CAPT ON 3, 1 F/O ON 3
 constexpr std::size_t kAirDataSwitching = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector[1]);
-constexpr std::size_t kFmSourceSwitching = 97776;   // i32
-constexpr std::size_t kGearGravityWords[2] = {48808, 48824};  // i32
+constexpr std::size_t kFmSourceSwitching = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector[2]);  // i32
+// i32: the nose and left main gear position codes
+constexpr std::size_t kGearGravityWords[2] = {
+    GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg[GearExtensionArea::kNose].positionCode),
+    GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg[GearExtensionArea::kLeftMain].positionCode)};
 
 constexpr std::uint8_t kBoxed = 6;
 constexpr std::int32_t kElac = ecam::kPageElac;

@@ -9,6 +9,7 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "FireSystemArea.h"
 #include "FlightModelOutputArea.h"
 #include "FmsOutputArea.h"
 #include "LightSwitchPanelArea.h"
@@ -20,12 +21,13 @@
 using namespace check_line_style;
 
 namespace {
-constexpr std::size_t kFireDetected[2] = {52274, 52275};
+constexpr std::size_t kFireDetected[2] = {FireSystemArea::kEngine1FireWarning, FireSystemArea::kEngine1FireWarning + 1};
 // u8[4]: agent 1, 2, 1, 2
 constexpr std::size_t kFireAgentPb = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[0]);
-constexpr std::size_t kFirePbPushed[2] = {97303, 97304};
-constexpr std::size_t kMasterOn[2] = {97757, 97758};
-constexpr std::size_t kUtcSeconds = 5988;     // u32, whole seconds
+constexpr std::size_t kFirePbPushed[2] = {engine_panel_fields::kFirePushButton, engine_panel_fields::kFirePushButton + 1};
+constexpr std::size_t kMasterOn[2] = {EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[0]),
+                                      EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[1])};
+constexpr std::size_t kUtcSeconds = GenericBlock::kSimUtcTime;  // u32, whole seconds
 // f64, m/s
 constexpr std::size_t kAircraftSpeed =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.trueAirspeed);
@@ -34,8 +36,9 @@ constexpr std::size_t kV1Speed = FmsOutputArea::kOffset + offsetof(FmsOutputArea
 constexpr double kNoV1 = 10.0;
 constexpr std::size_t kParkBrakeLever = ParkBrakeOutputs::kOffset + offsetof(ParkBrakeOutputs, parkBrakeOn);
 constexpr std::size_t kApuMasterSwOn = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, button[0]);
-constexpr std::size_t kEngBleedPbOn[2] = {97198, 97202};
-constexpr std::size_t kApuBleedPbOn = 97200;
+constexpr std::size_t kEngBleedPbOn[2] = {AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, button[3]),
+                                          AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, button[7])};
+constexpr std::size_t kApuBleedPbOn = AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, button[5]);
 // i32, 1 asks to close
 constexpr std::size_t kCrossBleedSelector = AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, selector[5]);
 constexpr std::int64_t kAgentDelay = 10;  // s

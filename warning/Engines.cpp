@@ -8,11 +8,15 @@
 #include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
+#include "AutoThrustFields.h"
 #include "EcamLineRecord.h"
+#include "GenericBlockMap.h"
 #include "LandingGearPanelArea.h"
 #include "OptionFields.h"
+#include "OverheadPanelAreas.h"
 #include "PedestalPanelAreas.h"
 #include "TcasArea.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_FadecOut.h"
 
 using namespace check_line_style;
@@ -20,25 +24,30 @@ using namespace check_line_style;
 namespace {
 constexpr std::size_t kEngineStride = 176;  // engine 2's status bytes follow engine 1's
 constexpr std::size_t kEgtOverlimit = FadecOutputArea::kOffset + offsetof(FadecOutputArea, fwc);
-constexpr std::size_t kMasterOffAdvised = 60671;
-constexpr std::size_t kEprModeFault = 60672;
-constexpr std::size_t kN1ModeAdvised = 60673;
-constexpr std::size_t kEngFail = 60679;
-constexpr std::size_t kFuelFilterClog = 60680;
-constexpr std::size_t kN1Overlimit = 60684;
-constexpr std::size_t kN2Overlimit = 60685;
-constexpr std::size_t kN3Overlimit = 60686;
-constexpr std::size_t kShutDown = 60693;
+constexpr std::size_t FwcByte(int byte) { return kEgtOverlimit + static_cast<std::size_t>(byte); }
+constexpr std::size_t kMasterOffAdvised = FwcByte(fwc_discrete::kIdleOverLimit);
+constexpr std::size_t kEprModeFault = FwcByte(fwc_discrete::kN1ModeSelected);
+constexpr std::size_t kN1ModeAdvised = FwcByte(fwc_discrete::kN1Rated);
+constexpr std::size_t kEngFail = FwcByte(fwc_discrete::kStartFault);
+constexpr std::size_t kFuelFilterClog = FwcByte(fwc_discrete::kFlameOut);
+constexpr std::size_t kN1Overlimit = FwcByte(fwc_discrete::kN1Confirmed);
+constexpr std::size_t kN2Overlimit = FwcByte(fwc_discrete::kN2Confirmed);
+constexpr std::size_t kN3Overlimit = FwcByte(fwc_discrete::kN3Confirmed);
+constexpr std::size_t kShutDown = FwcByte(fwc_discrete::kFailedInFlight);
 
-constexpr std::size_t kEiuOk[2] = {47423, 47647};
+constexpr std::size_t kEiuOk[2] = {engines_out::OutputField(0, offsetof(EngineOutputArea, eiuPowered)),
+                                   engines_out::OutputField(1, offsetof(EngineOutputArea, eiuPowered))};
 constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);  // i32
 constexpr std::size_t kEngModeSelIgn = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, ignStart);
 constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
-constexpr std::size_t kWingAntiIcePbOn = 97203;
-constexpr std::size_t kEngAntiIceOn[2] = {96271, 96273};
-constexpr std::size_t kLampTest = 5984;
+constexpr std::size_t kWingAntiIcePbOn = AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, button[8]);
+// The ENG 1 and ENG 2 ANTI ICE buttons' lower lamps.
+constexpr std::size_t kEngAntiIceOn[2] = {AirPanelInputs::kOffset + offsetof(AirPanelInputs, lamps[9][1]),
+                                          AirPanelInputs::kOffset + offsetof(AirPanelInputs, lamps[10][1])};
+constexpr std::size_t kLampTest = GenericBlock::kLampTestFlag;
 constexpr std::size_t kTcasModeTa = TcasArea::kOffset + offsetof(TcasArea, taOnly);
-constexpr std::size_t kThrustLeverDetent[2] = {50240, 50244};  // i32, 2 at idle
+constexpr std::size_t kThrustLeverDetent[2] = {autothrust_fields::LimitDetent(0),  // i32, 2 at idle
+                                               autothrust_fields::LimitDetent(1)};
 constexpr std::int32_t kIdleDetent = 2;
 constexpr double kMasterOffAfterIdle = 3.0;  // s at idle before ENG MASTER...OFF
 

@@ -5,9 +5,11 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "Z26_FadecOut.h"
 
 namespace {
-constexpr std::size_t kOilLoTemp = 60690;  // engine e at + 176 e
+// engine e at + 176 e
+constexpr std::size_t kOilLoTemp = fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kOilCold);
 constexpr std::int32_t kAmber = EcamLineRecord::kAmber;
 constexpr std::int32_t kCyan = EcamLineRecord::kCyan;
 }  // namespace

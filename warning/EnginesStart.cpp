@@ -9,7 +9,10 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "EnginePanelFields.h"
+#include "PedestalPanelAreas.h"
 #include "PneumaticSystemOut.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_FadecOut.h"
 
 using namespace check_line_style;
@@ -27,9 +30,12 @@ constexpr std::size_t kStartLeverFault = 59;
 constexpr std::size_t kNewStartInProgress = 60;
 constexpr std::size_t kManStartFlag = 61;
 constexpr std::size_t kStartValveFault = 62;
-constexpr std::size_t kStarterState[2] = {60056, 60112};  // i32, 1 while a start is selected
-constexpr std::size_t kMasterOn[2] = {97757, 97758};
-constexpr std::size_t kManStartPb[2] = {97337, 97338};
+// i32, 1 while a start is selected
+constexpr std::size_t kStarterState[2] = {engines_out::StatusField(0, offsetof(EngineStatusArea, engineState)),
+                                          engines_out::StatusField(1, offsetof(EngineStatusArea, engineState))};
+constexpr std::size_t kMasterOn[2] = {EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[0]),
+                                      EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[1])};
+constexpr std::size_t kManStartPb[2] = {engine_panel_fields::kManStart, engine_panel_fields::kManStart + 1};
 constexpr std::size_t kCrossBleedOpen = PneumaticArea::kOffset + offsetof(PneumaticArea, crossBleedOpenCopy);
 
 constexpr std::size_t EngineByte(int e, std::size_t byte) {

@@ -25,12 +25,13 @@ constexpr int kSfcc1 = 34;  // source slot 0
 constexpr int kSfcc2 = 35;  // source slot 1
 constexpr int kDouble = 1;
 
-constexpr std::size_t kSfccHealthy[2] = {62621, 62653};
+constexpr std::size_t kSfccHealthy[2] = {SfccOutputArea::kOffset + offsetof(SfccOutputArea, computer[0].powered),
+                                         SfccOutputArea::kOffset + offsetof(SfccOutputArea, computer[1].powered)};
 constexpr std::size_t kLockCondition = slat_flap_fields::kComputerData;
 constexpr std::size_t kFlapWtbEngaged = slat_flap_fields::kFlapBrake;
 constexpr std::size_t kSlatWtbEngaged = slat_flap_fields::kSlatBrake;
-constexpr std::size_t kFlapSysFault[2] = {62740, 62753};
-constexpr std::size_t kSlatSysFault[2] = {62741, 62754};
+constexpr std::size_t kFlapSysFault[2] = {slat_flap_fields::kSfcc1FlapFault, slat_flap_fields::kSfcc2FlapFault};
+constexpr std::size_t kSlatSysFault[2] = {slat_flap_fields::kSfcc1SlatFault, slat_flap_fields::kSfcc2SlatFault};
 constexpr std::size_t kFlapMaxSpeed = slat_flap_fields::kDisplayVfe;  // i32, knots
 constexpr std::size_t kFlapLever = slat_flap_fields::kHandle;  // i32, -1 at zero
 constexpr std::size_t kEwdFlapConfig = DuRecord::kEwdFlapConfig;

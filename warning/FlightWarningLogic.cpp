@@ -25,9 +25,9 @@ constexpr std::size_t kAthrCaution = autothrust_fields::kLeverMessage;
 constexpr std::size_t kPitchTrimInhibit1 = afcs_fields::kChannelPowered;
 constexpr std::size_t kPitchTrimInhibit2 = afcs_fields::kChannelPowered + 1;
 constexpr std::size_t kManPitchTrimCondition = flight_control_fields::kPitchDirect;
-constexpr std::size_t kIdleDouble1 = 52344;
-constexpr std::size_t kIdleDouble2 = 52352;
-constexpr std::size_t kIdleByte = 52360;
+constexpr std::size_t kIdleDouble1 = fwc_fields::kIdleDouble1;
+constexpr std::size_t kIdleDouble2 = fwc_fields::kIdleDouble2;
+constexpr std::size_t kIdleByte = fwc_fields::kIdleByte;
 constexpr int kApOffLatchTime = 9;  // s
 }  // namespace
 

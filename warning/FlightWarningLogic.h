@@ -14,6 +14,7 @@
 #include "EcamInputReader.h"
 #include "EcamPanelOutputs.h"
 #include "FwcOutputFields.h"
+#include "GenericBlockMap.h"
 #include "KT_Remember.h"
 #include "KtDelay.h"
 
@@ -23,7 +24,7 @@ class FlightWarningLogic {
 public:
     static constexpr int kAdvisories = 11;
     // Generic-block fields of the warning logic (declared in FwcOutputFields.h).
-    static constexpr std::size_t kTotalFreeze = 2137;
+    static constexpr std::size_t kTotalFreeze = GenericBlock::kTotalFreeze;
     static constexpr std::size_t kSdPageRequest = fwc_fields::kSdPageRequest;
     static constexpr std::size_t kSdAdvisoryPage = fwc_fields::kSdAdvisoryPage;
     static constexpr std::size_t kSdPageRequestFlag = fwc_fields::kSdPageRequestFlag;

@@ -7,30 +7,45 @@
 #include "CheckLineStyle.h"
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
+#include "DuRecord.h"
 #include "EcamLineRecord.h"
 #include "ElecPageRecords.h"
+#include "FcdcPageRecord.h"
 #include "FlightControlFields.h"
+#include "GenericBlockMap.h"
+#include "ThrottleBoxOut.h"
 #include "KTP0001_02_ArincBus.h"
 #include "TextFunctions.h"
 
 using namespace check_line_style;
 
 namespace {
-constexpr std::size_t kSpeedBrakeDeflection[2] = {44256, 44264};  // f64
+constexpr std::size_t kSpeedBrakeDeflection[2] = {GenericBlock::kSpoilerLeftPosition,  // f64
+                                                  GenericBlock::kSpoilerRightPosition};
 constexpr std::size_t kGroundSpoilersArmed = flight_control_fields::kGroundSpoilersArmed;
 constexpr std::size_t kSpeedBrakesExtended = flight_control_fields::kSpeedBrakesExtended;
 constexpr std::size_t kAltnLaw = flight_control_fields::kPitchAlternate;
 constexpr std::size_t kDirectLaw = flight_control_fields::kPitchDirect;
 constexpr std::size_t kProtLost = flight_control_fields::kPitchAlternateCopy;
 constexpr std::size_t kPrimStatus = flight_control_fields::kComputerStatusWords;  // i32, + 24 n; 5 off
-constexpr std::size_t kSecStatus = 44544;   // i32, + 24 n; 4 normal, 5 off
-constexpr std::size_t kThrustLeverAngle[2] = {47848, 47896};
+// i32, + 24 n; 4 normal, 5 off
+constexpr std::size_t kSecStatus =
+    flight_control_fields::kComputerStatusWords + 3 * flight_control_fields::kComputerStatusStride;
+constexpr std::size_t kThrustLeverAngle[2] = {lever_fields::Field(0, offsetof(LeverArea, angle)),
+                                              lever_fields::Field(1, offsetof(LeverArea, angle))};
 constexpr std::size_t kElecSystemFlag = ElecDcPageRecord::kOffset + offsetof(ElecDcPageRecord, emerGenOnLine);
-constexpr std::size_t kFcdcValid[2] = {61065, 61066};
-constexpr std::size_t kElevatorOk[2] = {61357, 61358};
-constexpr std::size_t kPfdCas[2] = {89372, 89644};          // f32, m/s
-constexpr std::size_t kPfdSpeedStatus[2] = {89376, 89648};  // u32, 2 failed
-constexpr std::size_t kPfdVmax[2] = {89420, 89692};         // f32, m/s
+constexpr std::size_t kFcdcValid[2] = {fcdc_fields::kFcdc1Operative, fcdc_fields::kFcdc1Operative + 1};
+constexpr std::size_t kElevatorOk[2] = {FcdcPageRecord::kOffset + offsetof(FcdcPageRecord, elevatorsValid[0]),
+                                        FcdcPageRecord::kOffset + offsetof(FcdcPageRecord, elevatorsValid[1])};
+// The PFD records' computed airspeed (f32, m/s), its status (u32, 2 failed)
+// and the maximum allowed speed (f32, m/s).
+constexpr std::size_t PfdField(int side, std::size_t member) { return DuRecord::PfdOffset(side) + member; }
+constexpr std::size_t kPfdCas[2] = {PfdField(0, offsetof(PfdDuRecord, airspeed.value)),
+                                    PfdField(1, offsetof(PfdDuRecord, airspeed.value))};
+constexpr std::size_t kPfdSpeedStatus[2] = {PfdField(0, offsetof(PfdDuRecord, airspeed.status)),
+                                            PfdField(1, offsetof(PfdDuRecord, airspeed.status))};
+constexpr std::size_t kPfdVmax[2] = {PfdField(0, offsetof(PfdDuRecord, maxSpeed.value)),
+                                     PfdField(1, offsetof(PfdDuRecord, maxSpeed.value))};
 constexpr std::int32_t kOff = 5;
 constexpr std::int32_t kSecNormal = 4;
 constexpr std::uint32_t kSpeedFailed = 2;

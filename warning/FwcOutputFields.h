@@ -27,6 +27,12 @@ inline constexpr std::size_t kManPitchTrimMsg = 92344;   // 28 characters
 inline constexpr std::size_t kManPitchTrimWord = 92372;  // u16
 // u8, the stall aural's condition; the TCAS goes to TA only while it is set
 inline constexpr std::size_t kStallAuralRequest = 98557;
+// The power outputs, 10 bytes: SDAC 1, SDAC 2, both, any, none, FWC 1, FWC 2, ...
+inline constexpr std::size_t kPowerOutputs = 52327;
+// Two doubles and a byte that the warning logic clears while not powered.
+inline constexpr std::size_t kIdleDouble1 = 52344;
+inline constexpr std::size_t kIdleDouble2 = 52352;
+inline constexpr std::size_t kIdleByte = 52360;
 
 static_assert(kEcamAuralCode >= GenericBlock::kAircraftArea &&
               kCancelledList + 5 * 24 <= GenericBlock::kAircraftAreaEnd);

@@ -10,9 +10,13 @@
 #include "EcamAlert.h"
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
+#include "FireSystemArea.h"
 #include "GenericBlockMap.h"
+#include "HydDistributionRecord.h"
 #include "HydPanelArea.h"
+#include "HydSdRecord.h"
 #include "HydWarningRecord.h"
+#include "Z26_EnginesOut.h"
 
 using check_line_style::kAmber;
 using check_line_style::kCyan;
@@ -25,21 +29,30 @@ using check_line_style::kWhite;
 namespace {
 enum { kGreen, kBlue, kYellow };
 constexpr std::size_t kEngRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
-constexpr std::size_t kEngFadecFlag[2] = {47420, 47644};
-constexpr std::size_t kEngFire[2] = {52272, 52273};
-constexpr std::size_t kGreenLeak = 58902;
-constexpr std::size_t kGreenRsvrOvhtCopy = 59159;
+constexpr std::size_t kEngFadecFlag[2] = {engines_out::OutputField(0, offsetof(EngineOutputArea, channelStatus1)),
+                                           engines_out::OutputField(1, offsetof(EngineOutputArea, channelStatus1))};
+constexpr std::size_t kEngFire[2] = {FireSystemArea::kEngine1FirePb, FireSystemArea::kEngine1FirePb + 1};
+constexpr std::size_t kGreenLeak =
+    HydSdArea::kOffset + offsetof(HydSdArea, column[HydSdArea::kGreen]) + offsetof(HydSdRecord, below17Litres);
+constexpr std::size_t kGreenRsvrOvhtCopy =
+    HydWarningArea::kOffset + offsetof(HydWarningArea, system[HydWarningArea::kGreen]) + offsetof(HydWarningRecord, overheat);
 // The monitoring unit's green-and-blue low level calls for the RAT in both double low-pressure checks.
 constexpr std::size_t kRatManOnCue = HydWarningArea::kOffset + offsetof(HydWarningArea, greenBlueLow);
 constexpr std::size_t kHsmuRatFlag = HydWarningArea::kOffset + offsetof(HydWarningArea, ratDeployed);
 constexpr std::size_t kHsmuRatInhibit = HydWarningArea::kOffset + offsetof(HydWarningArea, ratPressureOk);
-constexpr std::size_t kSystemLow[3] = {59328, 59408, 59488};
-constexpr std::size_t kSystemPressure[3] = {59336, 59416, 59496};  // f64, bar
+constexpr std::size_t kSystemLow[3] = {
+    hyd_fields::SystemField(HydDistributionArea::kGreen, offsetof(HydDistributionRecord, lowPressure)),
+    hyd_fields::SystemField(HydDistributionArea::kBlue, offsetof(HydDistributionRecord, lowPressure)),
+    hyd_fields::SystemField(HydDistributionArea::kYellow, offsetof(HydDistributionRecord, lowPressure))};
+constexpr std::size_t kSystemPressure[3] = {  // f64, bar
+    hyd_fields::SystemField(HydDistributionArea::kGreen, offsetof(HydDistributionRecord, indicatedPressure)),
+    hyd_fields::SystemField(HydDistributionArea::kBlue, offsetof(HydDistributionRecord, indicatedPressure)),
+    hyd_fields::SystemField(HydDistributionArea::kYellow, offsetof(HydDistributionRecord, indicatedPressure))};
 constexpr std::size_t kHsmuMonitoringOk = hyd_fields::kHsmuPowered;
 constexpr std::size_t kGElecPumpPbOn = HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, greenElec);
 constexpr std::size_t kYElecPumpPbOn = HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, yellowElec);
 constexpr std::size_t kBElecPumpPbOn = HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, blueElec);
-constexpr std::size_t kGreenEngPumpEnabled[2] = {98630, 98658};
+constexpr std::size_t kGreenEngPumpEnabled[2] = {engines_out::kMasterCopy1, engines_out::kMasterCopy2};
 constexpr double kLowPressure = 99.97245156774798;    // bar, 1450 psi
 constexpr double kNormalPressure = 120.65640706452344;  // bar, 1750 psi
 

@@ -5,6 +5,7 @@
 
 #include "BlockField.h"
 #include "AfcsFields.h"
+#include "AutoThrustFields.h"
 #include "CEcamWarningEngine.h"
 #include "CheckLineStyle.h"
 #include "EcamAlert.h"
@@ -20,9 +21,10 @@ using namespace check_line_style;
 namespace {
 constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kParkBrakeSet = undercarriage_fields::kBscuParkBrake;
-constexpr std::size_t kThrustLeverDetent[2] = {50240, 50244};  // i32
-constexpr std::size_t kGearDoorsNotClosed = 98552;
-constexpr std::size_t kLgciuOk[2] = {59552, 59553};
+constexpr std::size_t kThrustLeverDetent[2] = {autothrust_fields::LimitDetent(0), autothrust_fields::LimitDetent(1)};  // i32
+constexpr std::size_t kGearDoorsNotClosed = undercarriage_fields::kGearDoorsNotClosed;
+constexpr std::size_t kLgciuOk[2] = {LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]),
+                                     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1])};
 constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;  // i32
 constexpr std::size_t kAfcsModeWord = afcs_fields::kPitchModeWord;  // i32
 constexpr std::int32_t kFmgsGoAround = 7;

@@ -15,6 +15,7 @@
 #include "HydWarningRecord.h"
 #include "LandingGearPanelArea.h"
 #include "LightSwitchPanelArea.h"
+#include "NarrowBodyFields.h"
 #include "NarrowBusTable.h"
 #include "OptionFields.h"
 #include "OverheadPanelAreas.h"
@@ -101,17 +102,20 @@ constexpr std::size_t kFlapModeOffLamp = GpwsPanelInputs::kOffset + offsetof(Gpw
 // Narrow-body sources of the status memos.
 constexpr std::size_t kNarrowLdgLt1 = LightSwitchOutputs::kNarrowBodyOffset + kLdgLtSwitch,
                       kNarrowLdgLt2 = LightSwitchOutputs::kNarrowBodyOffset + kLdgLtSwitch2,
-                      kNarrowGpwsFlap3 = 169487, kNarrowExtPwr1 = NarrowBusSource(kNarrowBusAc1),
+                      kNarrowGpwsFlap3 = narrow_body_fields::kGpwsFlap3, kNarrowExtPwr1 = NarrowBusSource(kNarrowBusAc1),
                       kNarrowExtPwr2 = NarrowBusSource(kNarrowBusAc2),
                       kNarrowBrkFan = LndGearOutputs::kNarrowBodyOffset + kBrkFanKey,
                       kNarrowEfisSwtg = EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector[2]),
                       kNarrowOxyMasks = fuelair_inputs::kNarrowOxygenPanelLights + fuelair_inputs::kOxygenMasksLamp,
-                      kNarrowCtrTkFeedg = 158977, kNarrowWingAntiIce = 169551, kNarrowHydPtu = 159208,
+                      kNarrowCtrTkFeedg = narrow_body_fields::kCtrTkFeeding, kNarrowWingAntiIce = narrow_body_fields::kWingAntiIce,
+                      kNarrowHydPtu = narrow_body_fields::kHydPtu,
                       kNarrowAttHdg = EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector[0]),
                       kNarrowAirData = EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector[1]),
-                      kNarrowManLdgElev = 169560,
-                      kNarrowFlapModeOff = 168541, kNarrowRamAir = 169600, kNarrowEmerGen = 158313,
-                      kNarrowEmerGenWord = NarrowBusSource(kNarrowBusAcEss), kNarrowRat1 = 159225, kNarrowRat2 = 159224;
+                      kNarrowManLdgElev = narrow_body_fields::kManLdgElev,
+                      kNarrowFlapModeOff = narrow_body_fields::kFlapModeOff, kNarrowRamAir = narrow_body_fields::kRamAir,
+                      kNarrowEmerGen = narrow_body_fields::kEmerGen,
+                      kNarrowEmerGenWord = NarrowBusSource(kNarrowBusAcEss), kNarrowRat1 = narrow_body_fields::kRat1,
+                      kNarrowRat2 = narrow_body_fields::kRat2;
 
 }  // namespace
 

@@ -11,7 +11,10 @@
 #include "EcamLineRecord.h"
 #include "FlightControlFields.h"
 #include "FlightModelOutputArea.h"
+#include "AutoThrustFields.h"
+#include "OverheadPanelAreas.h"
 #include "PneumaticSystemOut.h"
+#include "ThrottleBoxOut.h"
 
 using namespace check_line_style;
 
@@ -20,18 +23,22 @@ namespace {
 constexpr std::size_t kDownVelocity =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
 constexpr std::size_t kSpeedBrakesExtended = flight_control_fields::kSpeedBrakesExtended;
-constexpr std::size_t kThrustLeverAngle[2] = {47848, 47896};  // f64, degrees
+constexpr std::size_t kThrustLeverAngle[2] = {lever_fields::Field(0, offsetof(LeverArea, angle)),  // f64, degrees
+                                              lever_fields::Field(1, offsetof(LeverArea, angle))};
 constexpr std::size_t kExcessCabinAltitude = PneumaticArea::kOffset + offsetof(PneumaticArea, cabinAbove9900);
-constexpr std::size_t kBleedDeltaPressure[2] = {49620, 49632};  // f32
-constexpr std::size_t kPackFault[2] = {49640, 49641};
+constexpr std::size_t kBleedDeltaPressure[2] = {PneumaticArea::kOffset + offsetof(PneumaticArea, bleed[0].pressure),  // f32
+                                                PneumaticArea::kOffset + offsetof(PneumaticArea, bleed[1].pressure)};
+constexpr std::size_t kPackFault[2] = {PneumaticArea::kOffset + offsetof(PneumaticArea, pack1HeldShut), PneumaticArea::kOffset + offsetof(PneumaticArea, pack2HeldShut)};
 constexpr std::size_t kCrossBleedOpen = PneumaticArea::kOffset + offsetof(PneumaticArea, crossBleedOpenCopy);
-constexpr std::size_t kEngBleedFault[2] = {49645, 49646};
-constexpr std::size_t kEngBleedLost[2] = {49647, 49648};
-constexpr std::size_t kPackOn[2] = {49660, 49661};
-constexpr std::size_t kCabPrSysFault[2] = {49673, 49675};
-constexpr std::size_t kThrustLeverDetent[2] = {50240, 50244};  // i32
-constexpr std::size_t kCabPrModeSelMan = 97207;
-constexpr std::size_t kCabPrManVlvSel[2] = {97209, 97210};
+constexpr std::size_t kEngBleedFault[2] = {PneumaticArea::kOffset + offsetof(PneumaticArea, bleedOverheat[0]), PneumaticArea::kOffset + offsetof(PneumaticArea, bleedOverheat[1])};
+constexpr std::size_t kEngBleedLost[2] = {PneumaticArea::kOffset + offsetof(PneumaticArea, wingAntiIceCrossFed[0]),
+                                         PneumaticArea::kOffset + offsetof(PneumaticArea, wingAntiIceCrossFed[1])};
+constexpr std::size_t kPackOn[2] = {PneumaticArea::kOffset + offsetof(PneumaticArea, packFlowing[0]), PneumaticArea::kOffset + offsetof(PneumaticArea, packFlowing[1])};
+constexpr std::size_t kCabPrSysFault[2] = {PneumaticArea::kOffset + offsetof(PneumaticArea, controller1Failed), PneumaticArea::kOffset + offsetof(PneumaticArea, controller2Failed)};
+constexpr std::size_t kThrustLeverDetent[2] = {autothrust_fields::LimitDetent(0), autothrust_fields::LimitDetent(1)};  // i32
+constexpr std::size_t kCabPrModeSelMan = AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, button[12]);
+constexpr std::size_t kCabPrManVlvSel[2] = {AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, switches[0][0]),
+                                           AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, switches[0][1])};
 constexpr float kBleedPressureNormal = 5000.0f;
 constexpr std::int32_t kAbnormBleedCalls = 100;
 constexpr std::int32_t kIdleDetent = 2;

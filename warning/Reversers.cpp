@@ -8,11 +8,13 @@
 #include "EcamInterfaceData.h"
 #include "EcamLineRecord.h"
 #include "JoystickFields.h"
+#include "ReverserArea.h"
+#include "ThrottleBoxOut.h"
 
 using namespace check_line_style;
 
 namespace {
-constexpr std::size_t kThrottleDetentCode[2] = {47936, 47940};  // i32
+constexpr std::size_t kThrottleDetentCode[2] = {lever_fields::Detent(0), lever_fields::Detent(1)};  // i32
 // The reverse-lever switches of the joystick input's lever records and of its mapped levers.
 constexpr std::size_t ReverseSwitch(std::size_t records, std::size_t lever) {
     return records + joystick_fields::kLeverRecordSize * lever + joystick_fields::kLeverReverse;
@@ -21,7 +23,7 @@ constexpr std::size_t kReverseSelectA[2] = {ReverseSwitch(joystick_fields::kLeve
                                             ReverseSwitch(joystick_fields::kLeverRecords, 1)};
 constexpr std::size_t kReverseSelectB[2] = {ReverseSwitch(joystick_fields::kMappedLeverRecords, 0),
                                             ReverseSwitch(joystick_fields::kMappedLeverRecords, 1)};
-constexpr std::size_t kReverserStatus[2] = {98560, 98584};  // two bytes each
+constexpr std::size_t kReverserStatus[2] = {ReverserArea::AreaOffset(0), ReverserArea::AreaOffset(1)};  // two bytes each
 // Throttle-box detents in the reverse range.
 constexpr std::int32_t kFullReverse = 0, kReverseIdle = 1, kReverseRange = 9;
 }  // namespace

@@ -5,8 +5,14 @@
 #include "BlockField.h"
 #include "EcamInterfaceData.h"
 #include "FlightWarningLogic.h"
+#include "ElecPageRecords.h"
 #include "GenericBlockMap.h"
+#include "NarrowBodyFields.h"
 #include "OptionFields.h"
+#include "OxygenOut.h"
+#include "PneumaticSystemOut.h"
+#include "Z26_ApuOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 constexpr std::int32_t kDefaultPage = 127;
@@ -15,6 +21,23 @@ constexpr std::int32_t kNextStatus = 100;
 constexpr std::size_t kAircraftFitWord = OptionFieldArea::kOffset + offsetof(OptionFieldArea, aircraft);
 enum Advisory { kDoor = 0, kEngine = 1, kPress = 2, kApu = 4, kElac = 7, kFuel = 10 };
 constexpr double kPsiPerBar = 14.50399562340815;
+// Oxygen: supply pressure and its green and amber levels (doubles, Pa).
+constexpr std::size_t kOxygenPressure = OxygenArea::kOffset + offsetof(OxygenArea, pressure);
+constexpr std::size_t kOxygenGreen = OxygenArea::kOffset + offsetof(OxygenArea, green);
+constexpr std::size_t kOxygenAmber = OxygenArea::kOffset + offsetof(OxygenArea, amber);
+// The IDG temperature cells' flag 1: within 147..185 degrees C.
+constexpr std::size_t kIdgTemperatureInRange[2] = {
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, idg[0].temperature.flag1),
+    ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, idg[1].temperature.flag1)};
+// Cabin pressure: the controllers healthy and the indications' status words.
+constexpr std::size_t CabPressField(std::size_t member) {
+    return PneumaticArea::kOffset + offsetof(PneumaticArea, display) + member;
+}
+constexpr std::size_t kCabPrControllerOk[2] = {CabPressField(offsetof(CabPressDisplay, controller1Ok)),
+                                               CabPressField(offsetof(CabPressDisplay, controller2Ok))};
+constexpr std::size_t kCabPrStatus[3] = {CabPressField(offsetof(CabPressDisplay, cabinAltitudeStatus)),
+                                         CabPressField(offsetof(CabPressDisplay, differentialPressureStatus)),
+                                         CabPressField(offsetof(CabPressDisplay, verticalSpeedStatus))};
 }  // namespace
 
 void FlightWarningLogic::RequestSdPage(std::int32_t page, std::uint8_t flag, std::int32_t reason) {
@@ -91,7 +114,8 @@ void FlightWarningLogic::RunAdvisory(bool condition, std::int32_t page, int flag
 bool FlightWarningLogic::EngineAdvisory() const {
     if (!narrowBody_) return false;
     bool low80 = false, low60 = false;
-    const std::size_t oil[2] = {47440, 47664};
+    const std::size_t oil[2] = {engines_out::OutputField(0, offsetof(EngineOutputArea, oilPressure)),
+                                engines_out::OutputField(1, offsetof(EngineOutputArea, oilPressure))};
     const std::size_t running[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
     for (int e = 0; e < 2; ++e) {
         if (!Flag(running[e])) continue;
@@ -104,7 +128,8 @@ bool FlightWarningLogic::EngineAdvisory() const {
     if (phase == 4 || phase == 5 || phase == 8) a = false;
     else if (phase == 6) b = true;
     else if (phase == 7) a = false, b = true;
-    return (low80 && !low60 && b) || ((Flag(98553) || Flag(98554)) && a);
+    const bool oilTemp = Flag(narrow_body_fields::kOilTempPulse) || Flag(narrow_body_fields::kOilTempPulse + 1);
+    return (low80 && !low60 && b) || (oilTemp && a);
 }
 
 bool FlightWarningLogic::FuelAdvisory() const {
@@ -112,8 +137,9 @@ bool FlightWarningLogic::FuelAdvisory() const {
     if (fit != 10 && fit != 12 && fit != 13 && fit != 14) return false;
     const std::int32_t phase = data_->EcamFlightPhase;
     if (phase != 1 && phase != 6) return false;
-    for (std::size_t w : {158704u, 158716u, 158728u, 158740u, 158752u}) {
-        const std::int32_t v = Word(w);
+    for (int i = 0; i < narrow_body_fields::kFuelStatusCount; ++i) {
+        const std::int32_t v =
+            Word(narrow_body_fields::kFuelStatusWords + narrow_body_fields::kFuelStatusStride * static_cast<std::size_t>(i));
         if (v == 2 || v == 5) return true;
     }
     return false;
@@ -123,27 +149,31 @@ void FlightWarningLogic::RunAdvisories(int step) {
     if (data_->FaultActive || step >= 6) return;
     switch (step) {
         case 0: {
-            const double value = Double(98400);
-            RunAdvisory(value < Double(98408) && value > Double(98416), 11, kDoor);
+            const double value = Double(kOxygenPressure);
+            RunAdvisory(value < Double(kOxygenGreen) && value > Double(kOxygenAmber), 11, kDoor);
             break;
         }
         case 1: {
             bool condition;
             if (narrowBody_) {
-                const double a = Double(158480), b = Double(158504);
+                const double a = Double(narrow_body_fields::kIdgRecords),
+                             b = Double(narrow_body_fields::kIdgRecords + narrow_body_fields::kIdgRecordStride);
                 condition = (a > 147.0 && a < 185.0) || (b > 147.0 && b < 185.0);
             } else {
-                condition = Flag(56981) || Flag(57001);
+                condition = Flag(kIdgTemperatureInRange[0]) || Flag(kIdgTemperatureInRange[1]);
             }
             RunAdvisory(condition, 5, kElac);
             break;
         }
         case 2: RunAdvisory(EngineAdvisory(), 2, kEngine); break;
         case 3: RunAdvisory(FuelAdvisory(), 14, kFuel); break;
-        case 4: RunAdvisory(Double(47256) > Double(47224) - 33.0 || Double(47296) > 102.0, 9, kApu); break;
+        case 4:
+            RunAdvisory(Double(apu_out::kIndicatedEgt) > Double(apu_out::kEgtLimit) - 33.0 || Double(apu_out::kSpeed) > 102.0,
+                        9, kApu);
+            break;
         case 5: {
-            const bool mode = Flag(49676) || Flag(49677);
-            const bool word = Word(49684) == 8 || Word(49692) == 8 || Word(49700) == 8;
+            const bool mode = Flag(kCabPrControllerOk[0]) || Flag(kCabPrControllerOk[1]);
+            const bool word = Word(kCabPrStatus[0]) == 8 || Word(kCabPrStatus[1]) == 8 || Word(kCabPrStatus[2]) == 8;
             RunAdvisory(mode && word, 4, kPress);
             break;
         }

@@ -20,8 +20,10 @@
 using namespace check_line_style;
 
 namespace {
-constexpr std::size_t kIrInAlign = 57588;     // + 24 n
-constexpr std::size_t kIrStatusBits = 57590;  // + 24 n
+// Unit n's speed block at + 24 n: its aligning byte and its copy of the align fault.
+constexpr std::size_t SpeedBlockByte(std::size_t member) { return AdirsArea::kOffset + member - AdirsArea::kSpeedBlockFrom; }
+constexpr std::size_t kIrInAlign = SpeedBlockByte(offsetof(AdiruRecord, aligning));
+constexpr std::size_t kIrStatusBits = SpeedBlockByte(offsetof(AdiruRecord, alignFaultCopy));
 constexpr std::size_t kAdrPbOn = AdirsPanelArea::kOffset + offsetof(AdirsPanelArea, adrPushButton[0]);  // + n
 // The IR mode selectors as the ADIRS panel publishes them (i32 + 4 n).
 constexpr std::size_t kIrModeSelector = AdirsPanelArea::kOffset + offsetof(AdirsPanelArea, modeSelector[0]);

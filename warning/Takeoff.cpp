@@ -35,11 +35,12 @@ namespace {
 constexpr std::size_t kSeatBeltsSignOn = ecam_inputs::kSeatBeltsSignOn;
 constexpr std::size_t kGroundSpoilersArmed = flight_control_fields::kGroundSpoilersArmed;
 constexpr std::size_t kSpeedBrakesExtended = flight_control_fields::kSpeedBrakesExtended;
-constexpr std::size_t kFlapAngle[2] = {44296, 44304};  // f64, degrees
+constexpr std::size_t kFlapAngle[2] = {GenericBlock::kFlapLeftPosition, GenericBlock::kFlapRightPosition};  // f64, degrees
 // f64
 constexpr std::size_t kPitchTrim = FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, stabiliser);
 constexpr std::size_t kRudderTrim = flight_control_fields::kRudderTrimFloat;  // f32
-constexpr std::size_t kThrustLeverAngle[2] = {47848, 47896};  // f64
+constexpr std::size_t kThrustLeverAngle[2] = {lever_fields::Field(0, offsetof(LeverArea, angle)),  // f64
+                                              lever_fields::Field(1, offsetof(LeverArea, angle))};
 // i32: 0 MIN, 1 MED, 2 MAX, other none
 constexpr std::size_t kAutoBrakeMode = undercarriage_fields::kBscuAutoBrakeMode;
 constexpr double kMemoEngineTime = 120.0;              // s both engines above 40

@@ -9,10 +9,10 @@
 #include "UndercarriageOut.h"
 
 namespace {
-constexpr std::size_t kGearSysDisagree[2] = {59864, 59865};
+constexpr std::size_t kGearSysDisagree[2] = {LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, zero59864), LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, gearDisagree)};
 constexpr std::size_t kGearSysDisagreeEnable =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPoweredAny);
-constexpr std::size_t kTireLoPr[2] = {59884, 59885};
+constexpr std::size_t kTireLoPr[2] = {LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, tyreLow), LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, tpicActive)};
 constexpr std::size_t kNoseWheelSteeringFault =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, nwsFault);
 constexpr std::uint8_t kTitle = EcamLineRecord::kUnderline;

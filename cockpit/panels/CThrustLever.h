@@ -22,7 +22,7 @@ public:
     bool IsFitValid() override;
     bool Initialise(const char* folder, int y, int x);
     void Process(const CockpitMouseEvent& event) override;
-    // External mode: with +88391 clear the levers follow the words the hardware wrote.
+    // External mode: with thrust_lever_fields::kExternalMode clear the levers follow the words the hardware wrote.
     void RefreshFromBlock() override;
     void Draw(draw::Canvas* dc) override;
     std::uint8_t GetJoystickLeverFlag(int lever) const;

@@ -12,7 +12,6 @@ struct Place {
 constexpr Place kPlaces[2][2][5] = {
     {{{10, 30}, {35, 140}, {30, 205}, {30, 275}, {150, 5}}, {{10, 30}, {35, 140}, {30, 205}, {30, 275}, {10, 5}}},
     {{{15, 28}, {97, 72}, {25, 60}, {150, 60}, {150, 5}}, {{10, 30}, {90, 85}, {17, 72}, {138, 72}, {12, 8}}}};
-constexpr std::size_t kInput = 97068, kNarrowInput = 169356;
 }  // namespace
 
 CZ26_EfisDmc::CZ26_EfisDmc()
@@ -24,7 +23,8 @@ bool CZ26_EfisDmc::IsFitValid() {
     narrow_ = aircraftFit_ >= 10;
     out_ = PanelAreaAt<EfisDmcOutputs>(
         Block(), (narrow_ ? EfisDmcOutputs::kNarrowBodyOffset : EfisDmcOutputs::kOffset) + 8 * side_);
-    in_ = Block() + (narrow_ ? kNarrowInput : kInput) + 2 * side_;
+    const std::size_t inputs = narrow_ ? EfisDmcInputs::kNarrowBodyOffset : EfisDmcInputs::kOffset;
+    in_ = Block() + inputs + sizeof(EfisDmcInputs) * side_;
     return true;
 }
 

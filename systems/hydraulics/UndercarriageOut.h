@@ -193,6 +193,9 @@ inline constexpr std::size_t kBscuAutoBrakeState = 49184;    // int32
 // other inputs. The landing gear does not write it: its reader sees the zero
 // of a normal start.
 inline constexpr std::size_t kLgciu1HealthyInput = 49147;
+// byte: the landing-gear doors not closed. The warning computer and the WHEEL
+// page read it; nothing writes it yet.
+inline constexpr std::size_t kGearDoorsNotClosed = 98552;
 }  // namespace undercarriage_fields
 
 namespace gear_forces_layout {

@@ -30,3 +30,10 @@ static_assert(At(offsetof(GpwsArea, showTerrain)) == 52686 && At(offsetof(GpwsAr
 static_assert(GpwsArea::kOffset >= GenericBlock::kAircraftArea &&
               GpwsArea::kOffset + sizeof(GpwsArea) <= GenericBlock::kAircraftAreaEnd);
 }  // namespace gpws_area_layout
+
+namespace gpws_fields {
+// byte: GPWS FAULT, the second spare byte of the area. The warning computer
+// and the display computers read it; the GPWS does not write it yet.
+inline constexpr std::size_t kGpwsFault = GpwsArea::kOffset + offsetof(GpwsArea, spare52680) + 1;
+static_assert(kGpwsFault == 52681);
+}  // namespace gpws_fields

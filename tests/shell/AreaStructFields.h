@@ -20,21 +20,25 @@
 #include "ElecPageRecords.h"
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
+#include "FireSystemArea.h"
 #include "FlightControlFields.h"
 #include "FlightModelOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "FuelSystemOut.h"
 #include "HydDistributionRecord.h"
 #include "GlareShieldPanelArea.h"
+#include "GpwsArea.h"
 #include "GpwsPanelOutputs.h"
+#include "HydSdRecord.h"
+#include "HydWarningRecord.h"
 #include "LandingGearPanelArea.h"
 #include "LightSwitchPanelArea.h"
 #include "NavRadioArea.h"
 #include "OptionFields.h"
 #include "OverheadEnginePanelAreas.h"
 #include "OverheadPanelAreas.h"
-#include "PneumaticSystemOut.h"
 #include "PedestalPanelAreas.h"
+#include "PneumaticSystemOut.h"
 #include "SlatFlapData.h"
 #include "SmallOverheadPanelAreas.h"
 #include "SystemFaultArea.h"
@@ -294,4 +298,41 @@ inline constexpr AreaStructField kAreaStructFields[] = {
     {AdirsArea::kOffset + offsetof(AdirsArea, units[0].statusCode), "AdirsArea::units[0].statusCode"},
     {AdirsArea::kOffset + offsetof(AdirsArea, units[1].statusCode), "AdirsArea::units[1].statusCode"},
     {AdirsArea::kOffset + offsetof(AdirsArea, units[2].statusCode), "AdirsArea::units[2].statusCode"},
+    // Read by the flight-warning computer.
+    {flight_control_fields::kComputerStatusWords + 3 * flight_control_fields::kComputerStatusStride, "flight_control_fields::kComputerStatusWords + 3 * kComputerStatusStride"},
+    {engines_out::OutputField(1, offsetof(EngineOutputArea, n2)), "engines_out::OutputField(1, EngineOutputArea::n2)"},
+    {lever_fields::Field(1, offsetof(LeverArea, atIdle)), "lever_fields::Field(1, LeverArea::atIdle)"},
+    {ElexBusTableArea::kOffset + sizeof(ElexBusTableArea), "EcamSystemData::kSystemsArea (the end of ElexBusTableArea)"},
+    {AdirsArea::kOffset + offsetof(AdiruRecord, aligning) - AdirsArea::kSpeedBlockFrom, "AdirsArea::speedBlock[0] AdiruRecord::aligning"},
+    {AdirsArea::kOffset + offsetof(AdiruRecord, alignFaultCopy) - AdirsArea::kSpeedBlockFrom, "AdirsArea::speedBlock[0] AdiruRecord::alignFaultCopy"},
+    {HydSdArea::kOffset + offsetof(HydSdArea, column[0].below17Litres), "HydSdArea::column[0].below17Litres"},
+    {HydWarningArea::kOffset + offsetof(HydWarningArea, system[0].overheat), "HydWarningArea::system[0].overheat"},
+    {fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kIdleOverLimit), "FadecOutputArea::fwc + fwc_discrete::kIdleOverLimit"},
+    {fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kN1ModeSelected), "FadecOutputArea::fwc + fwc_discrete::kN1ModeSelected"},
+    {fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kN1Rated), "FadecOutputArea::fwc + fwc_discrete::kN1Rated"},
+    {fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kChannelAFault), "FadecOutputArea::fwc + fwc_discrete::kChannelAFault"},
+    {fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kStartFault), "FadecOutputArea::fwc + fwc_discrete::kStartFault"},
+    {fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kFlameOut), "FadecOutputArea::fwc + fwc_discrete::kFlameOut"},
+    {fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kN1Confirmed), "FadecOutputArea::fwc + fwc_discrete::kN1Confirmed"},
+    {fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kN2Confirmed), "FadecOutputArea::fwc + fwc_discrete::kN2Confirmed"},
+    {fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kN3Confirmed), "FadecOutputArea::fwc + fwc_discrete::kN3Confirmed"},
+    {fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kOilCold), "FadecOutputArea::fwc + fwc_discrete::kOilCold"},
+    {fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kFailedInFlight), "FadecOutputArea::fwc + fwc_discrete::kFailedInFlight"},
+    {FireSystemArea::kCargoLamps + 1, "FireSystemArea::kCargoLamps + 1"},
+    {FireSystemArea::kCargoLamps + 2, "FireSystemArea::kCargoLamps + 2"},
+    {FireSystemArea::kCargoLamps + 3, "FireSystemArea::kCargoLamps + 3"},
+    {small_panel_areas::kCargoAirConInput + offsetof(FourKeyPanelInputs, lamps[0][1]), "small_panel_areas::kCargoAirConInput lamps[0][1]"},
+    {small_panel_areas::kCargoAirConInput + offsetof(FourKeyPanelInputs, lamps[1][1]), "small_panel_areas::kCargoAirConInput lamps[1][1]"},
+    {LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[0][1]), "LightSwitchOutputs::switches[0][1]"},
+    {LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[8][1]), "LightSwitchOutputs::switches[8][1]"},
+    {LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[9][0]), "LightSwitchOutputs::switches[9][0]"},
+    {LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, switches[9][1]), "LightSwitchOutputs::switches[9][1]"},
+    {AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, button[5]), "AirPanelOutputs::button[5]"},
+    {AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, button[8]), "AirPanelOutputs::button[8]"},
+    {AirPanelOutputs::kOffset + offsetof(AirPanelOutputs, button[12]), "AirPanelOutputs::button[12]"},
+    {FuelPanelOutputs::kOffset + offsetof(FuelPanelOutputs, button[6]), "FuelPanelOutputs::button[6]"},
+    {small_panel_areas::kVentilationOutput + offsetof(FourKeyPanelOutputs, button[1]), "small_panel_areas::kVentilationOutput button[1]"},
+    {GpwsPanelOutputs::kOffset + offsetof(GpwsPanelOutputs, latched[3]), "GpwsPanelOutputs::latched[3]"},
+    {EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector[2]), "EfisSwitchOutputs::selector[2]"},
+    {gpws_fields::kGpwsFault, "gpws_fields::kGpwsFault"},
 };

@@ -114,6 +114,7 @@ const Outside kNoWriterYet[] = {
     {49147, 49148, "landing-gear interface unit 1 healthy (read by the GPWS)"},
     {57560, 57561, "ice protection relay A word (read by the ice protection)"},
     {96540, 96541, "evacuation panel lamps (read by the evacuation panel)"},
+    {97068, 97072, "EFIS DMC panels' glide-slope lamps (read by the EFIS DMC panels)"},
 };
 
 template <std::size_t N>
