@@ -75,11 +75,11 @@ void Z26_Bscu::ResetAutoBrake() {
         auto* bytes = static_cast<std::uint8_t*>(block_);
         for (std::size_t i = 0; i < 6; ++i) bytes[kPanelLights + i] = 0;
         bytes[96802] = bytes[96803] = 0;
-        SetField<std::int32_t>(block_, 49180, 3);
-        SetField<std::int32_t>(block_, 49184, 4);
-        bytes[49176] = 0;
-        bytes[49179] = 1;
-        bytes[49178] = 1;
+        SetField<std::int32_t>(block_, undercarriage_fields::kBscuAutoBrakeMode, 3);
+        SetField<std::int32_t>(block_, undercarriage_fields::kBscuResetMode, 4);
+        bytes[undercarriage_fields::kBscuResetByte] = 0;
+        bytes[undercarriage_fields::kBscuResetFlag] = 1;
+        bytes[undercarriage_fields::kBscuAntiSkidFault] = 1;
     }
     rampTime_ = 0.0;
     state_ = kOff;

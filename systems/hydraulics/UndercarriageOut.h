@@ -185,6 +185,13 @@ inline constexpr int kWheelNumbers[3][4] = {{8, 9, 8, 9}, {0, 1, 4, 5}, {2, 3, 6
 inline constexpr std::size_t kBscuParkBrake = 49177;
 inline constexpr std::size_t kBscuAntiSkidFault = 49178;
 inline constexpr std::size_t kBscuAutoBrakeMode = 49180;
+// Set only by the autobrake reset: 0, 1 and 4 (OFF).
+inline constexpr std::size_t kBscuResetByte = 49176;
+inline constexpr std::size_t kBscuResetFlag = 49179;
+inline constexpr std::size_t kBscuResetMode = 49184;  // int32
+// The landing-gear doors not closed (byte), read by the flight warning and the
+// narrow-body WHEEL page; the landing gear does not write it yet.
+inline constexpr std::size_t kGearDoorsNotClosed = 98552;
 }  // namespace undercarriage_fields
 
 namespace gear_forces_layout {
