@@ -163,8 +163,8 @@ void DmcEwd::WritePredict(int e) {
 void DmcEwd::WriteOptionValues() {
     EwdDuRecord& r = *ewd_;
     for (int e = 0; e < 2; ++e) {
-        const std::size_t a = kOptionValues + 8 * static_cast<std::size_t>(e);       // 98352, 98360
-        const std::size_t b = kOptionValues + 16 + 8 * static_cast<std::size_t>(e);  // 98368, 98376
+        const std::size_t a = kOptionValues + 8 * static_cast<std::size_t>(e);       // the N1 deltas
+        const std::size_t b = kOptionValues + 16 + 8 * static_cast<std::size_t>(e);  // the EPR deltas
         r.optionA[e] = engineFlag_[e] ? static_cast<float>(Double(block_, a)) : 0.0f;
         r.optionB[e] = engineFlag_[e] ? 0.0f : static_cast<float>(Double(block_, b));
     }

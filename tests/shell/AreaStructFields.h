@@ -9,6 +9,7 @@
 #include "AirDataArea.h"
 #include "ArincBusArea.h"
 #include "ClockPanelArea.h"
+#include "DdrmiRecord.h"
 #include "DuRecord.h"
 #include "EfisControlPanelArea.h"
 #include "EfisSwitchOutputs.h"
@@ -16,10 +17,12 @@
 #include "ElecPageRecords.h"
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
+#include "FcuPanelInputs.h"
 #include "FlightModelOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "FuelSystemOut.h"
 #include "GlareShieldPanelArea.h"
+#include "GpwsArea.h"
 #include "GpwsPanelOutputs.h"
 #include "HydDistributionRecord.h"
 #include "LandingGearPanelArea.h"
@@ -223,4 +226,19 @@ inline constexpr AreaStructField kAreaStructFields[] = {
     {ParkBrakeOutputs::kNarrowBodyOffset + offsetof(ParkBrakeOutputs, parkBrakeOn), "ParkBrakeOutputs::narrow parkBrakeOn"},
     {EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, ignStart), "EngineStartOutputs::narrow ignStart"},
     {EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector), "EfisSwitchOutputs::narrow selector"},
+    {afcs_fields::kEfisOutputs + 32, "afcs_fields::kEfisOutputs + 32"},
+    {afcs_fields::kSelectedHeadingCopy, "afcs_fields::kSelectedHeadingCopy"},
+    {afcs_fields::kFmaArea + afcs_fields::kFmaSideStride, "afcs_fields::kFmaArea + afcs_fields::kFmaSideStride"},
+    {GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg[0].positionCode), "GearExtensionArea::leg[0].positionCode"},
+    {FcuPanelInputs::kOffset + offsetof(FcuPanelInputs, lateralManaged), "FcuPanelInputs::lateralManaged"},
+    {gpws_fields::kGpwsFault, "gpws_fields::kGpwsFault"},
+    {fadec_fields::Area(1), "fadec_fields::Area(1)"},
+    {lever_fields::Field(1, offsetof(LeverArea, angle)), "lever_fields::Field(1, LeverArea::angle)"},
+    {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, pointerFlag[0]), "DdrmiRecord::pointerFlag[0]"},
+    {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, pointerFlag[1]), "DdrmiRecord::pointerFlag[1]"},
+    {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, headingFlag), "DdrmiRecord::headingFlag"},
+    {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, pointer[0]), "DdrmiRecord::pointer[0]"},
+    {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, pointer[1]), "DdrmiRecord::pointer[1]"},
+    {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, heading), "DdrmiRecord::heading"},
+    {DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, intruderIndex) - 16, "the captain's ND auxiliary record's intruder transfer"},
 };
