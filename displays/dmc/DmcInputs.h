@@ -76,7 +76,7 @@ inline constexpr std::size_t kEfisDmcSelector = offsetof(EfisDmcOutputs, selecto
 inline constexpr std::size_t kChronoButton = glareshield::KeyByte(glareshield::kChrono);
 // EFIS control panel outputs, 36 bytes per side
 inline constexpr std::size_t kNavPanel = EfisControlPanelArea::kOffset;
-inline constexpr std::size_t kNavPanelSize = 36;
+inline constexpr std::size_t kNavPanelSize = sizeof(EfisControlPanelRecord);
 inline constexpr std::size_t kLsButton = 17;
 inline constexpr std::size_t kEfisSwitchingPanelArea = EfisSwitchOutputs::kOffset;
 // the E/WD and SD units switched on, by the ECAM control panel
@@ -147,7 +147,7 @@ inline constexpr std::size_t kMetricAltitude = afcs_fields::kMetricAltitude;
 inline constexpr std::size_t kAutothrustBlockValid = autothrust_fields::kEngaged;
 inline constexpr std::size_t kNarrowAutothrustBlock = autothrust_fields::kThrustTargets;  // 24 bytes
 inline constexpr std::size_t kFdRecord = afcs_fields::kFdRecords;  // 32 bytes per side
-inline constexpr std::size_t kFdRecordSize = 32;
+inline constexpr std::size_t kFdRecordSize = sizeof(FdBarRecord);
 inline constexpr std::size_t kVerticalMode = afcs_fields::kPitchModeWord;  // i32
 inline constexpr std::size_t kVerticalMode2 = afcs_fields::kPitchArmedWord;  // i32
 inline constexpr std::size_t kLateralMode = afcs_fields::kLateralModeWord;  // i32
@@ -245,7 +245,7 @@ inline constexpr std::size_t kSlatFlapByte35 = slat_flap_fields::kSlatMoving;
 inline constexpr std::size_t kSlatFlapByte36 = slat_flap_fields::kFlapMoving;
 // two 32-byte computer records
 inline constexpr std::size_t kSfcc1 = SfccOutputArea::kOffset + offsetof(SfccOutputArea, computer[0].requested);
-inline constexpr std::size_t kSfccSize = 32;
+inline constexpr std::size_t kSfccSize = sizeof(SfccOutputRecord);
 inline constexpr std::size_t kSlatAngleValid = slat_flap_fields::kSlatPickOffValid;
 inline constexpr std::size_t kSlatAngle = slat_flap_fields::kSlatPickOffPosition;  // double
 inline constexpr std::size_t kFlapAngleValid = slat_flap_fields::kFlapPickOffValid;
@@ -295,8 +295,8 @@ inline constexpr std::size_t kTcasAdvisory = TcasArea::kOffset + offsetof(TcasAr
 // i32
 inline constexpr std::size_t kTcasAdvisoryWord = TcasArea::kOffset + offsetof(TcasArea, advisory.targetVerticalSpeed);
 inline constexpr std::size_t kTcasRecords = TcasArea::kOffset + offsetof(TcasArea, display);  // 48 bytes each
-inline constexpr std::size_t kTcasRecordSize = 48;
-inline constexpr int kTcasRecordCount = 50;
+inline constexpr std::size_t kTcasRecordSize = sizeof(TcasDisplayRecord);
+inline constexpr int kTcasRecordCount = TcasArea::kDisplayRecords;
 inline constexpr std::size_t kOption99145 = option_fields::kNdOption1;
 inline constexpr std::size_t kOption99146 = option_fields::kNdOption2;
 inline constexpr std::size_t kOption99148 = OptionFieldArea::kOffset + offsetof(OptionFieldArea, egpwsRate);  // i32
@@ -305,7 +305,7 @@ inline constexpr std::size_t kOption99148 = OptionFieldArea::kOffset + offsetof(
 inline constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);  // i32
 // running byte; 224 bytes per engine
 inline constexpr std::size_t kEngineRecord = EngineOutputArea::kOffset + offsetof(EngineOutputArea, running);
-inline constexpr std::size_t kEngineStride = 224;
+inline constexpr std::size_t kEngineStride = EngineOutputArea::kStride;
 inline constexpr std::size_t kEngineStarting = EngineOutputArea::kOffset + offsetof(EngineOutputArea, startLight);
 inline constexpr std::size_t kEngineModeText = narrow_fields::kThrustModeText;  // char[10]
 inline constexpr std::size_t kEngineDouble47496 = EngineOutputArea::kOffset + offsetof(EngineOutputArea, limitValue);
@@ -313,7 +313,7 @@ inline constexpr std::size_t kEngineDouble47504 = EngineOutputArea::kOffset + of
 inline constexpr std::size_t kEngineByte47518 = narrow_fields::kEngineReversion;
 inline constexpr std::size_t kThrustLimitArea1 = FadecOutputArea::kOffset;  // 176 bytes each
 inline constexpr std::size_t kThrustLimitArea2 = fadec_fields::Area(1);
-inline constexpr std::size_t kThrustLimitAreaSize = 176;
+inline constexpr std::size_t kThrustLimitAreaSize = FadecOutputArea::kStride;
 inline constexpr std::size_t kEgtAmberLimit = fadec_fields::kEgtAmberLimit;  // i32 + 4e
 inline constexpr std::size_t kEgtRedLimit = fadec_fields::kEgtRedLimit;  // i32 + 4e
 inline constexpr std::size_t kEngineBlocks = fadec_fields::kLimitBlockValues;  // 32 bytes per engine

@@ -46,7 +46,7 @@ static_assert(FadecOutputArea::kOffset + kFuelClog == 60680 && FadecOutputArea::
 // Narrow body.
 constexpr std::size_t kNarrowStartMode = EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, ignStart);
 constexpr std::size_t kNarrowStartPressure[2] = {narrow_fields::kStartPressure1, narrow_fields::kStartPressure2};  // floats
-constexpr std::size_t kEngineStateStride = 224;
+constexpr std::size_t kEngineStateStride = GenericBlock::kEngineOutputStride;
 constexpr std::size_t kNarrowEngineBytes = narrow_fields::kEngineBytes, kNarrowModeFlag = narrow_fields::kEngineModeFlag,
                       kNarrowModeByte = narrow_fields::kEngineModeByte;
 constexpr std::size_t kNarrowEngineStride = 28;

@@ -78,8 +78,8 @@ constexpr std::size_t kEfisDmc[2] = {EfisDmcOutputs::kOffset, EfisDmcOutputs::kO
                                            EfisDmcOutputs::kNarrowBodyOffset + sizeof(EfisDmcOutputs)};
 constexpr std::size_t kNarrowEcamPanel = EcamPanelOutputs::kNarrowBodyOffset;
 constexpr std::size_t kNarrowEcamNdTransfer = Z15AreaFeed::kNarrowEcamNdTransfer;  // i32
-constexpr std::size_t kEcamNdTransfer = 13;            // byte of the clock panel area
-constexpr std::size_t kPfdNdTransfer = 3;              // byte of an EFIS DMC area
+constexpr std::size_t kEcamNdTransfer = offsetof(ClockPanelOutputs, ecam);  // byte of the clock panel area
+constexpr std::size_t kPfdNdTransfer = offsetof(EfisDmcOutputs, toggle);     // byte of an EFIS DMC area
 constexpr std::uint16_t kLongHold = 10;
 constexpr std::size_t kAircraftFitWord = OptionFieldArea::kOffset + offsetof(OptionFieldArea, aircraft);
 constexpr std::size_t kPilotInCommand = OptionFieldArea::kOffset + offsetof(OptionFieldArea, pilotInCommand);
