@@ -97,6 +97,15 @@ struct OptionFieldArea {
     std::uint8_t unused99261[3];
 };
 
+// Bytes among the unused ones above that the displays read; the option file
+// sets none of them, so they stay 0: the ND's two option bytes and the
+// narrow-body ELEC page's layout byte (2 the second layout).
+namespace option_fields {
+inline constexpr std::size_t kNdOption1 = OptionFieldArea::kOffset + offsetof(OptionFieldArea, unused99145);
+inline constexpr std::size_t kNdOption2 = kNdOption1 + 1;
+inline constexpr std::size_t kNarrowElecLayout = OptionFieldArea::kOffset + offsetof(OptionFieldArea, unused99261);
+}  // namespace option_fields
+
 namespace option_fields_layout {
 using namespace GenericBlock;
 constexpr std::size_t At(std::size_t member) { return OptionFieldArea::kOffset + member; }

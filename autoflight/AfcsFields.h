@@ -37,6 +37,8 @@ inline constexpr std::size_t kFcuPanelCopy = 49944;           // 64 bytes
 inline constexpr std::size_t kLocPushButton = 49947;
 inline constexpr std::size_t kApprPushButton = 49948;
 inline constexpr std::size_t kPanelFlagCopy = 50180;        // byte: the FCU panel's byte +27, passed on
+// u16, the selected heading of the FCU panel in the copy
+inline constexpr std::size_t kSelectedHeadingCopy = kFcuPanelCopy + offsetof(FcuPanelOutputs, selectedHeading);
 // Cockpit panel areas (wide body).
 inline constexpr std::size_t kFcuPanel = FcuPanelOutputs::kOffset;
 inline constexpr std::size_t kSwitchingPanel = EfisSwitchOutputs::kOffset;

@@ -1,7 +1,8 @@
 #pragma once
 // The key record of one MCDU side (88 bytes): written by the MCDU panel, read
-// by the MCDU manager and the flight-management object. At 98016 + 88 side
-// for the wide-body fits 7 to 9, at 170272 + 88 side for fits 10 to 13.
+// by the MCDU manager and the flight-management object. At kWideBodyOffset
+// + 88 side for the wide-body fits 7 to 9, at kNarrowBodyOffset + 88 side for
+// fits 10 to 13.
 #include <cstddef>
 #include <cstdint>
 

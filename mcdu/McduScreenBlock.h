@@ -1,13 +1,14 @@
 #pragma once
 // The screen image of one MCDU side in the generic block (720 bytes, side s
-// at 93440 + 720 s): lamp codes, the title, six data and label lines of 25
+// at kOffset + 720 s): lamp codes, the title, six data and label lines of 25
 // cells (character, attribute), the scratch-pad state, the update count of
 // the flight-management object, status bytes and the scratch-pad message. The
-// two blocks are copied as one 1,440-byte area to 165896 on every update of
+// two blocks are copied as one 1,440-byte area to kCopyOffset on every update of
 // the flight-management object.
 #include <cstddef>
 #include <cstdint>
 
+#include "FmsInputBlock.h"
 #include "GenericBlockMap.h"
 
 struct McduCell {
@@ -60,7 +61,7 @@ static_assert(offsetof(McduScreenBlock, messageColour) == 408 && offsetof(McduSc
 static_assert(offsetof(McduScreenBlock, labelLines) == 420 && sizeof(McduScreenBlock) == 720);
 static_assert(sizeof(McduScreenArea) == 1440);
 static_assert(McduScreenArea::kOffset >= GenericBlock::kCockpitArea &&
-              McduScreenArea::kOffset + sizeof(McduScreenArea) <= 94888, "the FMS input block follows");
+              McduScreenArea::kOffset + sizeof(McduScreenArea) <= FmsInputBlock::kOffset, "the FMS input block follows");
 static_assert(McduScreenBlock::kCopyOffset >= GenericBlock::kNarrowBodyArea &&
               McduScreenBlock::kCopyOffset + sizeof(McduScreenArea) <= GenericBlock::kNarrowBodyAreaEnd);
 }  // namespace mcdu_screen_layout

@@ -24,14 +24,15 @@ enum Signal : int {
 };
 constexpr int kEngineLri[2] = {54, 55};
 constexpr int kFuelLri[2] = {41, 42};
-constexpr std::size_t kThrustValid = 9;
-constexpr std::size_t kThrustWord = 24;
-constexpr std::size_t kThrustDouble80 = 80;
-constexpr std::size_t kThrustDouble88 = 88;
-constexpr std::size_t kThrustText = 96;
-constexpr std::size_t kThrustFlexByte = 109;
-constexpr std::size_t kThrustDouble112 = 112;
-constexpr std::size_t kThrustWord36 = 36;
+// Fields of a FADEC output area, from its start.
+constexpr std::size_t kThrustValid = offsetof(FadecOutputArea, powered);
+constexpr std::size_t kThrustWord = offsetof(FadecOutputArea, operatingMode);
+constexpr std::size_t kThrustDouble80 = offsetof(FadecOutputArea, limit) + offsetof(LimitDisplayRecord, limitValue);
+constexpr std::size_t kThrustDouble88 = offsetof(FadecOutputArea, limit) + offsetof(LimitDisplayRecord, togaValue);
+constexpr std::size_t kThrustText = offsetof(FadecOutputArea, limit) + offsetof(LimitDisplayRecord, name);
+constexpr std::size_t kThrustFlexByte = offsetof(FadecOutputArea, limit) + offsetof(LimitDisplayRecord, flex);
+constexpr std::size_t kThrustDouble112 = offsetof(FadecOutputArea, limit) + offsetof(LimitDisplayRecord, flexTemperature);
+constexpr std::size_t kThrustWord36 = offsetof(FadecOutputArea, displayState);
 }  // namespace
 
 DmcEwd::DmcEwd(void* block, DisplaySystemData* data)
@@ -163,8 +164,8 @@ void DmcEwd::WritePredict(int e) {
 void DmcEwd::WriteOptionValues() {
     EwdDuRecord& r = *ewd_;
     for (int e = 0; e < 2; ++e) {
-        const std::size_t a = kOptionValues + 8 * static_cast<std::size_t>(e);       // 98352, 98360
-        const std::size_t b = kOptionValues + 16 + 8 * static_cast<std::size_t>(e);  // 98368, 98376
+        const std::size_t a = kOptionValues + 8 * static_cast<std::size_t>(e);       // the N1 deltas
+        const std::size_t b = kOptionValues + 16 + 8 * static_cast<std::size_t>(e);  // the EPR deltas
         r.optionA[e] = engineFlag_[e] ? static_cast<float>(Double(block_, a)) : 0.0f;
         r.optionB[e] = engineFlag_[e] ? 0.0f : static_cast<float>(Double(block_, b));
     }

@@ -20,8 +20,9 @@ using namespace dmcfields;
 namespace {
 enum Signal : int { kN1 = 60, kN2 = 61, kEgt = 62, kFuelFlow = 63, kSignal72 = 72, kSignal73 = 73, kFlapSetting = 55 };
 constexpr int kEngineLri[2] = {54, 55};
-constexpr std::size_t kThrustValid = 9;
-constexpr std::size_t kThrustFlexByte = 109;
+// Fields of a thrust-limit area, laid out as the FADEC output area.
+constexpr std::size_t kThrustValid = offsetof(FadecOutputArea, powered);
+constexpr std::size_t kThrustFlexByte = offsetof(FadecOutputArea, limit) + offsetof(LimitDisplayRecord, flex);
 constexpr int kStartCount = 500;
 constexpr double kN1RedLine = 98.0;
 }  // namespace

@@ -120,7 +120,7 @@ void DmcHsi::WriteTcas() {
     a.tcas55 = Byte(block_, kTcasBytes + 4);
     a.tcas56 = Byte(block_, kTcasBytes);
     a.tcas57 = Byte(block_, kTcasBytes + 1);
-    // +52745 is copied twice, as the ND pages read it.
+    // The second TCAS byte is copied twice, as the ND pages read it.
     a.tcas58 = Byte(block_, kTcasBytes + 1);
     a.tcas59 = Byte(block_, kTcasBytes + 2);
     a.tcas60 = Byte(block_, kTcasBytes + 3);

@@ -15,8 +15,8 @@ using namespace dmcfields;
 namespace {
 // ND mode words.
 enum Mode : std::int32_t { kRoseVor = 1, kRoseIls = 2, kArc = 3, kRoseNav = 4, kPlan = 5, kEngine = 32 };
-constexpr std::size_t kVorRecordSize = 24;
-constexpr std::size_t kIlsRecordSize = 48;
+constexpr std::size_t kVorRecordSize = sizeof(VorRecord);
+constexpr std::size_t kIlsRecordSize = sizeof(SideIlsRecord);
 
 // Range selector to nautical miles; -1 for a position without a range.
 int RoseRange(std::int32_t selector) {

@@ -16,6 +16,7 @@
 #include "EfisSwitchOutputs.h"
 #include "ElexBusTable.h"
 #include "FcdcPageRecord.h"
+#include "FcuPanelInputs.h"
 #include "FlightControlFields.h"
 #include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
@@ -25,10 +26,13 @@
 #include "FwcOutputFields.h"
 #include "GenericBlockMap.h"
 #include "GlareShieldPanelArea.h"
+#include "GpwsArea.h"
+#include "NarrowBodyFields.h"
 #include "NarrowBusTable.h"
 #include "NavRadioArea.h"
 #include "OptionFields.h"
 #include "OverheadEnginePanelAreas.h"
+#include "PedestalPanelAreas.h"
 #include "RadioPanelDataArea.h"
 #include "PneumaticSystemOut.h"
 #include "ReverserArea.h"
@@ -72,9 +76,12 @@ inline constexpr std::size_t kEfisDmcSelector = offsetof(EfisDmcOutputs, selecto
 inline constexpr std::size_t kChronoButton = glareshield::KeyByte(glareshield::kChrono);
 // EFIS control panel outputs, 36 bytes per side
 inline constexpr std::size_t kNavPanel = EfisControlPanelArea::kOffset;
-inline constexpr std::size_t kNavPanelSize = 36;
+inline constexpr std::size_t kNavPanelSize = sizeof(EfisControlPanelRecord);
 inline constexpr std::size_t kLsButton = 17;
 inline constexpr std::size_t kEfisSwitchingPanelArea = EfisSwitchOutputs::kOffset;
+// the E/WD and SD units switched on, by the ECAM control panel
+inline constexpr std::size_t kEwdOn = EcamPanelOutputs::kOffset + offsetof(EcamPanelOutputs, ewdOn);
+inline constexpr std::size_t kSdOn = EcamPanelOutputs::kOffset + offsetof(EcamPanelOutputs, sdOn);
 
 // ---- Cockpit switching (narrow body) ----
 inline constexpr std::size_t kNarrowNdOption =
@@ -84,18 +91,21 @@ inline constexpr std::size_t kNarrowEfisSwitching = EfisSwitchOutputs::kNarrowBo
 // i32
 inline constexpr std::size_t kNarrowIrSelector =
     EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector);
-inline constexpr std::size_t kNarrowAdrSelector = 170028;  // i32
-inline constexpr std::size_t kNarrowEisSelector = 170032;  // i32, also the EIS DMC selector
+inline constexpr std::size_t kNarrowAdrSelector =
+    EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector[1]);  // i32
+// i32, also the EIS DMC selector
+inline constexpr std::size_t kNarrowEisSelector =
+    EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector[2]);
 inline constexpr std::size_t kNarrowEcamNdTransfer = Z15AreaFeed::kNarrowEcamNdTransfer;  // i32
 inline constexpr std::size_t kNarrowEcamPanel = EcamPanelOutputs::kNarrowBodyOffset;
-inline constexpr std::size_t kNarrowEwdOn = 170051;
-inline constexpr std::size_t kNarrowSdOn = 170052;
-inline constexpr std::size_t kNarrowFmgc1Side = 159821;    // byte, + side
-inline constexpr std::size_t kNarrowFmgc2Side = 159822;
+inline constexpr std::size_t kNarrowEwdOn = EcamPanelOutputs::kNarrowBodyOffset + offsetof(EcamPanelOutputs, ewdOn);
+inline constexpr std::size_t kNarrowSdOn = EcamPanelOutputs::kNarrowBodyOffset + offsetof(EcamPanelOutputs, sdOn);
+inline constexpr std::size_t kNarrowFmgc1Side = narrow_fields::kFmgcSide;  // byte, + side
+inline constexpr std::size_t kNarrowFmgc2Side = narrow_fields::kFmgcSide + 1;
 
 // ---- EFIS control panel records of the FCU logic (range +4, mode +8, options +18..+22) ----
 inline constexpr std::size_t kEfisRecordCaptain = afcs_fields::kEfisOutputs;
-inline constexpr std::size_t kEfisRecordFirstOfficer = 58656;
+inline constexpr std::size_t kEfisRecordFirstOfficer = afcs_fields::kEfisOutputs + 32;
 inline constexpr std::size_t kEfisRange = 4;
 inline constexpr std::size_t kEfisMode = 8;
 inline constexpr std::size_t kEfisOptions = 18;
@@ -118,11 +128,13 @@ inline constexpr std::size_t kSimulationSpeed = GenericBlock::kSpeedFactor;  // 
 inline constexpr std::size_t kEnvironmentTerrain = GenericBlock::kEnvTerrain;  // double
 // double, m
 inline constexpr std::size_t kElevation49192 = PneumaticArea::kOffset + offsetof(PneumaticArea, landingElevation);
-inline constexpr std::size_t kWord48808 = 48808;            // i32
+// i32, the nose gear's position code
+inline constexpr std::size_t kWord48808 =
+    GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg[GearExtensionArea::kNose].positionCode);
 
 // ---- Autoflight ----
 inline constexpr std::size_t kFcuSpeed = afcs_fields::kSpeedTarget;  // double
-inline constexpr std::size_t kFcuAltitude0 = afcs_fields::kAltitudeTarget;  // doubles, chosen by the word 50072
+inline constexpr std::size_t kFcuAltitude0 = afcs_fields::kAltitudeTarget;  // doubles, chosen by kFcuAltitudeWord
 inline constexpr std::size_t kFcuAltitude1 = afcs_fields::kManagedAltitudeTarget;
 inline constexpr std::size_t kFcuAltitude2 = afcs_fields::kFmsAltitudeBTarget;
 inline constexpr std::size_t kFcuHeading = afcs_fields::kHeadingTarget;  // double
@@ -135,7 +147,7 @@ inline constexpr std::size_t kMetricAltitude = afcs_fields::kMetricAltitude;
 inline constexpr std::size_t kAutothrustBlockValid = autothrust_fields::kEngaged;
 inline constexpr std::size_t kNarrowAutothrustBlock = autothrust_fields::kThrustTargets;  // 24 bytes
 inline constexpr std::size_t kFdRecord = afcs_fields::kFdRecords;  // 32 bytes per side
-inline constexpr std::size_t kFdRecordSize = 32;
+inline constexpr std::size_t kFdRecordSize = sizeof(FdBarRecord);
 inline constexpr std::size_t kVerticalMode = afcs_fields::kPitchModeWord;  // i32
 inline constexpr std::size_t kVerticalMode2 = afcs_fields::kPitchArmedWord;  // i32
 inline constexpr std::size_t kLateralMode = afcs_fields::kLateralModeWord;  // i32
@@ -144,13 +156,16 @@ inline constexpr std::size_t kModeWord50524 = afcs_fields::kLateralArmedWord;  /
 inline constexpr std::size_t kHeadingHidden = afcs_fields::kNavEngaged;
 inline constexpr std::size_t kHeadingHiddenPfd = afcs_fields::kNavActive;
 inline constexpr std::size_t kAltitudeAlert = afcs_fields::kAltitudeAlert;  // + side
-inline constexpr std::size_t kSelectedHeadingWord = 49964; // u16
+inline constexpr std::size_t kSelectedHeadingWord = afcs_fields::kSelectedHeadingCopy;  // u16
 inline constexpr std::size_t kFmgc1Fma = afcs_fields::kFmaArea;  // 344 bytes each
-inline constexpr std::size_t kFmgc2Fma = 92408;
+inline constexpr std::size_t kFmgc2Fma = afcs_fields::kFmaArea + afcs_fields::kFmaSideStride;
 inline constexpr std::size_t kNoFmgcByte = fwc_fields::kManPitchTrimMsgActive;
 inline constexpr std::size_t kWideAutothrustBlock = fadec_fields::kAutothrustCommands;  // 24 bytes
-inline constexpr std::size_t kAutothrustByte = 98696;
-inline constexpr std::size_t kByte96996 = 96996;
+// engine 2's EPR-mode byte
+inline constexpr std::size_t kAutothrustByte =
+    fadec_fields::kAutothrustCommands + sizeof(AutothrustCommandRecord) + offsetof(AutothrustCommandRecord, eprMode);
+// the FCU logic's lateral managed flag for the FCU panel
+inline constexpr std::size_t kByte96996 = FcuPanelInputs::kOffset + offsetof(FcuPanelInputs, lateralManaged);
 
 // ---- Alpha and characteristic speeds ----
 inline constexpr std::size_t kNormalLaw = fcdc_fields::kNormalLaw;  // byte
@@ -167,12 +182,12 @@ inline constexpr std::size_t kByte50696 = afcs_fields::kGreenDotValid;
 // four records of 32 bytes, valid byte at +24
 inline constexpr std::size_t kSpeedRecords = afcs_fields::kReferenceSpeeds;
 inline constexpr std::size_t kSpeedRecordSize = 32;
-inline constexpr std::size_t kNarrowSpeed44320 = 44320;    // double
+inline constexpr std::size_t kNarrowSpeed44320 = narrow_fields::kCharacteristicSpeed;  // double
 inline constexpr std::size_t kNarrowFlapWord = slat_flap_fields::kSlatFloat;  // f32
 
 // ---- Flight management ----
 inline constexpr std::size_t kFmgcHealth1 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgc1Healthy);
-inline constexpr std::size_t kFmgcHealth2 = 51025;
+inline constexpr std::size_t kFmgcHealth2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgc2Healthy);
 // The RMPs' back-up navigation bytes, + side.
 inline constexpr std::size_t kFmsSide1 = RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, navKey);
 inline constexpr std::size_t kFmsWord51036 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, fmgcMode);
@@ -206,8 +221,9 @@ inline constexpr std::size_t kFmsWord2 = FmsTargetBlock::kOffset + offsetof(FmsT
 // i32
 inline constexpr std::size_t kFmsApproachWord = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, approachType);
 inline constexpr std::size_t kFmsLateralDeviation = FmsNdBlock::kOffset + offsetof(FmsNdBlock, lateralOffset); // f32
-inline constexpr std::size_t kNarrowSpeedFlags = 170005;   // bytes 170005..170008
-inline constexpr std::size_t kNarrowLsPressed = 169280;
+// the flap lever's detents 1 to FULL, four bytes
+inline constexpr std::size_t kNarrowSpeedFlags = FlapPanelArea::kNarrowBodyOffset + offsetof(FlapPanelArea, detent[1]);
+inline constexpr std::size_t kNarrowLsPressed = FcuPanelInputs::kNarrowBodyOffset + offsetof(FcuPanelInputs, apprLamp);
 
 // ---- Flight controls ----
 inline constexpr std::size_t kNormalLawBytes = flight_control_fields::kPrimOperative;  // three bytes
@@ -229,7 +245,7 @@ inline constexpr std::size_t kSlatFlapByte35 = slat_flap_fields::kSlatMoving;
 inline constexpr std::size_t kSlatFlapByte36 = slat_flap_fields::kFlapMoving;
 // two 32-byte computer records
 inline constexpr std::size_t kSfcc1 = SfccOutputArea::kOffset + offsetof(SfccOutputArea, computer[0].requested);
-inline constexpr std::size_t kSfccSize = 32;
+inline constexpr std::size_t kSfccSize = sizeof(SfccOutputRecord);
 inline constexpr std::size_t kSlatAngleValid = slat_flap_fields::kSlatPickOffValid;
 inline constexpr std::size_t kSlatAngle = slat_flap_fields::kSlatPickOffPosition;  // double
 inline constexpr std::size_t kFlapAngleValid = slat_flap_fields::kFlapPickOffValid;
@@ -265,57 +281,59 @@ inline constexpr std::size_t kGlideSlopeDeviation =
     NavRadioArea::kOffset + offsetof(NavRadioArea, ils.glideSlopeDeviation);
 // 48 bytes per side
 inline constexpr std::size_t kIlsRecords = NavRadioArea::kOffset + offsetof(NavRadioArea, sideIls[0].powered);
-inline constexpr std::size_t kFmsNavaidWord = 95348;       // u16, + 2 x side
+// u16, + 2 x side: the selected VOR courses
+inline constexpr std::size_t kFmsNavaidWord = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, vorCourse[0]);
 
 // ---- GPWS and TCAS ----
-inline constexpr std::size_t kGpwsBytes = 52681;           // 52681..52687
+// the fault byte, then the terrain bytes of the GPWS area
+inline constexpr std::size_t kGpwsBytes = gpws_fields::kGpwsFault;
 inline constexpr std::size_t kTcasStatus = TcasArea::kOffset + offsetof(TcasArea, optionCopy);
 inline constexpr std::size_t kTcasWord = TcasArea::kOffset + offsetof(TcasArea, mode);  // i32
-inline constexpr std::size_t kTcasBytes = TcasArea::kOffset + offsetof(TcasArea, taOnly);  // 52744..52748
-// 52808..52810
+inline constexpr std::size_t kTcasBytes = TcasArea::kOffset + offsetof(TcasArea, taOnly);  // five bytes
+// three bytes
 inline constexpr std::size_t kTcasAdvisory = TcasArea::kOffset + offsetof(TcasArea, advisory.unavailable);
 // i32
 inline constexpr std::size_t kTcasAdvisoryWord = TcasArea::kOffset + offsetof(TcasArea, advisory.targetVerticalSpeed);
 inline constexpr std::size_t kTcasRecords = TcasArea::kOffset + offsetof(TcasArea, display);  // 48 bytes each
-inline constexpr std::size_t kTcasRecordSize = 48;
-inline constexpr int kTcasRecordCount = 50;
-inline constexpr std::size_t kOption99145 = 99145;
-inline constexpr std::size_t kOption99146 = 99146;
+inline constexpr std::size_t kTcasRecordSize = sizeof(TcasDisplayRecord);
+inline constexpr int kTcasRecordCount = TcasArea::kDisplayRecords;
+inline constexpr std::size_t kOption99145 = option_fields::kNdOption1;
+inline constexpr std::size_t kOption99146 = option_fields::kNdOption2;
 inline constexpr std::size_t kOption99148 = OptionFieldArea::kOffset + offsetof(OptionFieldArea, egpwsRate);  // i32
 
 // ---- Engines ----
 inline constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(OptionFieldArea, engine);  // i32
 // running byte; 224 bytes per engine
 inline constexpr std::size_t kEngineRecord = EngineOutputArea::kOffset + offsetof(EngineOutputArea, running);
-inline constexpr std::size_t kEngineStride = 224;
+inline constexpr std::size_t kEngineStride = EngineOutputArea::kStride;
 inline constexpr std::size_t kEngineStarting = EngineOutputArea::kOffset + offsetof(EngineOutputArea, startLight);
-inline constexpr std::size_t kEngineModeText = 47512;      // char[10]
+inline constexpr std::size_t kEngineModeText = narrow_fields::kThrustModeText;  // char[10]
 inline constexpr std::size_t kEngineDouble47496 = EngineOutputArea::kOffset + offsetof(EngineOutputArea, limitValue);
 inline constexpr std::size_t kEngineDouble47504 = EngineOutputArea::kOffset + offsetof(EngineOutputArea, detentValue);
-inline constexpr std::size_t kEngineByte47518 = 47518;
+inline constexpr std::size_t kEngineByte47518 = narrow_fields::kEngineReversion;
 inline constexpr std::size_t kThrustLimitArea1 = FadecOutputArea::kOffset;  // 176 bytes each
-inline constexpr std::size_t kThrustLimitArea2 = 60720;
-inline constexpr std::size_t kThrustLimitAreaSize = 176;
+inline constexpr std::size_t kThrustLimitArea2 = fadec_fields::Area(1);
+inline constexpr std::size_t kThrustLimitAreaSize = FadecOutputArea::kStride;
 inline constexpr std::size_t kEgtAmberLimit = fadec_fields::kEgtAmberLimit;  // i32 + 4e
 inline constexpr std::size_t kEgtRedLimit = fadec_fields::kEgtRedLimit;  // i32 + 4e
 inline constexpr std::size_t kEngineBlocks = fadec_fields::kLimitBlockValues;  // 32 bytes per engine
-inline constexpr std::size_t kOptionValues = fadec_fields::kN1Delta;  // doubles 98352..98376
+inline constexpr std::size_t kOptionValues = fadec_fields::kN1Delta;  // doubles: the N1 then the EPR deltas, + 8 e
 inline constexpr std::size_t kSpecialEngine1 = ManEngOutputs::kOffset + offsetof(ManEngOutputs, button[2]);
 inline constexpr std::size_t kSpecialEngine2 = ManEngOutputs::kOffset + offsetof(ManEngOutputs, button[3]);
 inline constexpr std::size_t kOverride1 = ReverserArea::kOffset;
 inline constexpr std::size_t kOverride2 = ReverserArea::AreaOffset(1) + ReverserArea::kReverseActive;
 inline constexpr std::size_t kThrustLever1 = LeverArea::kOffset + offsetof(LeverArea, angle);  // doubles
-inline constexpr std::size_t kThrustLever2 = 47896;
-inline constexpr std::size_t kNarrowThrustLimit1 = 160992;
-inline constexpr std::size_t kNarrowThrustLimit2 = 161168;
+inline constexpr std::size_t kThrustLever2 = lever_fields::Field(1, offsetof(LeverArea, angle));
+inline constexpr std::size_t kNarrowThrustLimit1 = narrow_fields::kThrustLimit1;
+inline constexpr std::size_t kNarrowThrustLimit2 = narrow_fields::kThrustLimit2;
 // double
 inline constexpr std::size_t kNarrowFlexValue = FmsOutputArea::kOffset + offsetof(FmsOutputArea, flexTemperature);
 inline constexpr std::size_t kNarrowFlexByte = FmsOutputArea::kOffset + offsetof(FmsOutputArea, flexMode);
 inline constexpr std::size_t kNarrowFuelValid = GenericBlock::kNarrowFuelRecordValid;
 inline constexpr std::size_t kNarrowFuelWord = GenericBlock::kNarrowFuelRecordState;  // i32
-inline constexpr std::size_t kNarrowFuel = 158560;         // double
-inline constexpr std::size_t kNarrowFuelFault1 = 158986;
-inline constexpr std::size_t kNarrowFuelFault2 = 158987;
+inline constexpr std::size_t kNarrowFuel = narrow_fields::kFuelData;  // double
+inline constexpr std::size_t kNarrowFuelFault1 = narrow_fields::kFuelFault1;
+inline constexpr std::size_t kNarrowFuelFault2 = narrow_fields::kFuelFault2;
 inline constexpr std::size_t kNarrowEngineFlag1 = ManEngOutputs::kNarrowBodyOffset + offsetof(ManEngOutputs, button[2]);
 inline constexpr std::size_t kNarrowEngineFlag2 = ManEngOutputs::kNarrowBodyOffset + offsetof(ManEngOutputs, button[3]);
 

@@ -23,11 +23,12 @@ constexpr double kFourHundredFeet = 121.92000000048768;
 constexpr double kDhReached = 9.0;       // s
 constexpr double kDhFlash = 0.1;         // s
 constexpr double kEightyKnots = 41.155650670837105;
-constexpr std::size_t kIlsRecordSize = 48;
-constexpr std::size_t kIlsRecordLocalizer = 28;  // f32
-constexpr std::size_t kIlsRecordGlideSlope = 32; // f32
-constexpr std::size_t kIlsRecordFlag = 0;
-constexpr std::size_t kIlsRecordCourse = 20;     // u16
+// Fields of a side's ILS record of the navigation radios.
+constexpr std::size_t kIlsRecordSize = sizeof(SideIlsRecord);
+constexpr std::size_t kIlsRecordLocalizer = offsetof(SideIlsRecord, ils) + offsetof(IlsAreaRecord, localiserDeviation);  // f32
+constexpr std::size_t kIlsRecordGlideSlope = offsetof(SideIlsRecord, ils) + offsetof(IlsAreaRecord, glideSlopeDeviation);  // f32
+constexpr std::size_t kIlsRecordFlag = offsetof(SideIlsRecord, powered);
+constexpr std::size_t kIlsRecordCourse = offsetof(SideIlsRecord, ils) + offsetof(IlsAreaRecord, selectedCourse);  // u16
 }  // namespace
 
 void DmcPfd::WriteRadioAltitude() {

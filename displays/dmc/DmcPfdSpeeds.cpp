@@ -159,7 +159,7 @@ void DmcPfd::WriteCharacteristicSpeeds() {
                                                                     : -1.0f;
     r.characteristicSpeed[1] = r.characteristicSpeed[2] = r.characteristicSpeed[3] = -1.0f;
     const double weight = Byte(block_, kFmsWeight) * 1000.0;
-    const std::uint8_t* flags = static_cast<const std::uint8_t*>(block_) + kNarrowSpeedFlags;  // 170005..170008
+    const std::uint8_t* flags = static_cast<const std::uint8_t*>(block_) + kNarrowSpeedFlags;  // four bytes
     if (flags[0]) r.characteristicSpeed[2] = static_cast<float>(performance_->GetSSpeed(weight) * kKnot);
     if (flags[1] || flags[2])
         r.characteristicSpeed[1] = static_cast<float>(performance_->GetSpeedPlus15(flags[1] != 0, weight) * kKnot);

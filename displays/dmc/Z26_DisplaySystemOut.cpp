@@ -24,8 +24,8 @@ constexpr DuWiring kDuWiring[dmc::kDuCount] = {
     {kAcEssShed, kNarrowAcEssShed, kEfisDmcArea + kEfisDmcUnit2On, kNarrowEfisDmcArea + kEfisDmcUnit2On},
     {kAcEssShed, kNarrowAc2, kEfisDmcArea + kEfisDmcAreaSize + kEfisDmcUnit2On,
      kNarrowEfisDmcArea + kEfisDmcAreaSize + kEfisDmcUnit2On},
-    {kAcStatInv, kNarrowAcEss, 97795, kNarrowEwdOn},
-    {kAc1, kNarrowAc2, 97796, kNarrowSdOn},
+    {kAcStatInv, kNarrowAcEss, kEwdOn, kNarrowEwdOn},
+    {kAc1, kNarrowAc2, kSdOn, kNarrowSdOn},
 };
 }  // namespace
 

@@ -1,13 +1,15 @@
 #pragma once
 // The narrow-body ELEC page of the system display: the base layout and the
-// second layout side by side, the second drawn while block byte +99261 is 2.
+// second layout side by side, the second drawn while the options' layout
+// byte is 2.
 #include "BaseDisplayHead.h"
 #include "Elex.h"
+#include "OptionFields.h"
 #include "SdElexModB.h"
 
 class Z15Elex {
 public:
-    static constexpr std::size_t kLayoutByte = 99261;
+    static constexpr std::size_t kLayoutByte = option_fields::kNarrowElecLayout;
 
     // Its own idents once, then those of both layouts.
     void ReportVersion();

@@ -44,12 +44,13 @@ public:
     static constexpr int kLayerCapacity = 10000;
     static constexpr int kGridSide = 150;
     static constexpr int kTileSide = 17;
-    static constexpr std::size_t kCoarseBytes = 540000;  // 150 x 150 cells from +90088
-    static constexpr std::size_t kFineBytes = 62448;     // from +630088
     // The map's coarse grid and fine tiles are the terrain block's grid
     // records and tiles, which the terrain program names the other way round.
     static constexpr std::size_t kCoarseGrid = TerrainBlock::kFineGrid;
-    static constexpr std::size_t kFineArea = 630088;
+    // 150 x 150 cells from the coarse grid; the fine area from its end to the terrain value.
+    static constexpr std::size_t kCoarseBytes = TerrainBlock::kFineGridSide * TerrainBlock::kFineRowStride;
+    static constexpr std::size_t kFineArea = kCoarseGrid + kCoarseBytes;
+    static constexpr std::size_t kFineBytes = TerrainBlock::kTerrainValue - kFineArea;
     static constexpr std::size_t kFineTiles = TerrainBlock::kCoarseTiles;
     static constexpr std::size_t kCentreCellId = TerrainBlock::kCentreCellId;
     // The terrain program's row and column words, which the map takes as x and y.

@@ -8,8 +8,14 @@
 #include "GenericBlockMap.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FmsNdBlock.h"
 #include "Picture.h"
 #include "TerrainPatterns.h"
+
+namespace {
+// The flight management's FROM and TO waypoint ids, the side's centre id at + 2 x side.
+constexpr std::size_t kFromToIds = FmsNdBlock::kOffset + offsetof(FmsNdBlock, fromId);
+}  // namespace
 
 NavDisplay::NavDisplay() { modeMemory_.SetInt(-1).Acknowledge(); }
 
@@ -129,7 +135,7 @@ void NavDisplay::UpdatePage(const NdDuRecord& passed) {
     const unsigned char* block = static_cast<const unsigned char*>(block_);
     NdDuRecord own = passed;
     if (block) std::memcpy(&own, block + DuRecord::NdOffset(instance_), sizeof own);
-    const int centreId = block ? GetField<std::int16_t>(block, 95834 + 2 * static_cast<std::size_t>(instance_)) : 0;
+    const int centreId = block ? GetField<std::int16_t>(block, kFromToIds + 2 * static_cast<std::size_t>(instance_)) : 0;
     bool partial = false;
     // The ARC and ROSE NAV maps clear the background themselves, leaving out
     // what their terrain picture paints over; every other page on a cleared one.

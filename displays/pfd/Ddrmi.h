@@ -3,22 +3,26 @@
 // compass card turning with the heading, the double bearing-pointer pair, the
 // "V", "O", "R" and "ADF" legends and the "DME1", "DME2" and "HDG" failure
 // labels, from the DDRMI interface's fields of the block.
+#include <cstddef>
 #include <cstdint>
 
 #include "BaseDisplayHead.h"
 #include "CompassRose.h"
+#include "DdrmiRecord.h"
 #include "DisplayNavPointer.h"
 
 struct StandbyRecord;
 
 class Ddrmi : public BaseDisplayHead {
 public:
-    static constexpr std::size_t kDme1Flag = 96922;
-    static constexpr std::size_t kDme2Flag = 96923;
-    static constexpr std::size_t kHeadingFlag = 96924;
-    static constexpr std::size_t kBearing1 = 96928;  // f32, degrees
-    static constexpr std::size_t kBearing2 = 96932;
-    static constexpr std::size_t kHeading = 96936;
+    // The DDRMI interface's record (wide body): the pointers' flags, the heading
+    // flag, the two pointer angles and the card heading.
+    static constexpr std::size_t kDme1Flag = DdrmiRecord::kWideBody + offsetof(DdrmiRecord, pointerFlag[0]);
+    static constexpr std::size_t kDme2Flag = DdrmiRecord::kWideBody + offsetof(DdrmiRecord, pointerFlag[1]);
+    static constexpr std::size_t kHeadingFlag = DdrmiRecord::kWideBody + offsetof(DdrmiRecord, headingFlag);
+    static constexpr std::size_t kBearing1 = DdrmiRecord::kWideBody + offsetof(DdrmiRecord, pointer[0]);  // f32, degrees
+    static constexpr std::size_t kBearing2 = DdrmiRecord::kWideBody + offsetof(DdrmiRecord, pointer[1]);
+    static constexpr std::size_t kHeading = DdrmiRecord::kWideBody + offsetof(DdrmiRecord, heading);
 
     Ddrmi();
 

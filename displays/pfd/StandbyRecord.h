@@ -1,6 +1,6 @@
 #pragma once
-// The standby instruments' record of the generic block (+96104; narrow body
-// +168376), written by the standby-instrument model and drawn by the standby
+// The standby instruments' record of the generic block (kOffset; narrow body
+// kNarrowBodyOffset), written by the standby-instrument model and drawn by the standby
 // displays: the horizon's power, erection and validity, the standby pitch and
 // roll, the corrected standby altitude, the airspeed and the pressure setting.
 #include <cstddef>

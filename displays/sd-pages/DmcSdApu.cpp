@@ -5,9 +5,11 @@
 
 #include "BlockField.h"
 #include "DmcSd.h"
+#include "AdirsArea.h"
 #include "ElecPageRecords.h"
 #include "ElecPanelArea.h"
 #include "LightSwitchPanelArea.h"
+#include "NarrowBodyFields.h"
 #include "PneumaticSystemOut.h"
 #include "SdInputs.h"
 #include "SdPageData.h"
@@ -17,19 +19,23 @@ using namespace sdpage;
 
 namespace {
 // Wide body: the pneumatic model's APU bleed and two bytes of the bleed
-// permission; narrow body: its bleed, generator and start fields.
+// permission (ADIRU 1's ADR function and transmitting bytes); narrow body: its bleed, generator and start fields.
 constexpr std::size_t kBleedDemand = pneumatic_fields::kApuBleedDemand;  // doubles
 constexpr std::size_t kBleedPressure = pneumatic_fields::kApuBleedPressure;
 constexpr std::size_t kApuGenAvailableKey = ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, apuGen);
-constexpr std::size_t kBleedValid1 = 98777, kBleedValid2 = 98775;
-constexpr std::size_t kNarrowBleedPressure = 159436;  // float
-constexpr std::size_t kNarrowBleedOpen = 159440;
-constexpr std::size_t kNarrowBleedInvalid1 = 168488, kNarrowBleedInvalid2 = 168489, kNarrowBleedValid = 169388;
-constexpr std::size_t kNarrowGenFrequency = 158264, kNarrowGenLoad = 158248, kNarrowGenVoltage = 158240;
+constexpr std::size_t kBleedValid1 = AdirsArea::kUnitStatus + kStatusAdrFunction,
+                      kBleedValid2 = AdirsArea::kUnitStatus + kStatusTransmitting;
+constexpr std::size_t kNarrowBleedPressure = narrow_fields::kApuBleedPressure;  // float
+constexpr std::size_t kNarrowBleedOpen = narrow_fields::kApuBleedOpen;
+constexpr std::size_t kNarrowBleedInvalid1 = narrow_fields::kApuBleedInvalid1,
+                      kNarrowBleedInvalid2 = narrow_fields::kApuBleedInvalid2,
+                      kNarrowBleedValid = narrow_fields::kApuBleedValid;
+constexpr std::size_t kNarrowGenFrequency = narrow_fields::kApuGenFrequency, kNarrowGenLoad = narrow_fields::kApuGenLoad,
+                      kNarrowGenVoltage = narrow_fields::kApuGenVoltage;
 constexpr std::size_t kNarrowGenActive =
     LightSwitchOutputs::kNarrowBodyOffset + offsetof(LightSwitchOutputs, button[0]);
-constexpr std::size_t kNarrowGenOnLine = 169380;
-// +57120
+constexpr std::size_t kNarrowGenOnLine = narrow_fields::kApuGenOnLine;
+// the third generator cell
 constexpr std::size_t kApuGenRecord =
     ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) + 2 * sizeof(ElecGeneratorCell);
 constexpr std::size_t kAcAllValid = apu::kGenerator + 29;

@@ -6,6 +6,7 @@
 #include "BlockField.h"
 #include "DmcSd.h"
 #include "GenericBlockMap.h"
+#include "NarrowBodyFields.h"
 #include "PneumaticSystemOut.h"
 #include "SdBleedFields.h"
 #include "SdPageData.h"
@@ -20,12 +21,13 @@ using A = PneumaticArea;
 std::size_t At(std::size_t member) { return A::kOffset + member; }
 
 // Narrow body.
-constexpr std::size_t kNarrowArea = 159264;
-constexpr std::size_t kNarrowSide = 159560;
-constexpr std::size_t kNarrowExtra = 159636;
-constexpr std::size_t kNarrowPacks = 160212;
-constexpr std::size_t kNarrowPackInts[3] = {160244, 160248, 160260};
-constexpr std::size_t kNarrowMode = 160252;
+constexpr std::size_t kNarrowArea = narrow_fields::kBleedArea;
+constexpr std::size_t kNarrowSide = narrow_fields::kBleedSides;
+constexpr std::size_t kNarrowExtra = narrow_fields::kBleedExtra;
+constexpr std::size_t kNarrowPacks = narrow_fields::kPacks;
+constexpr std::size_t kNarrowPackInts[3] = {narrow_fields::kPackWord1, narrow_fields::kPackWord2,
+                                            narrow_fields::kPackWord3};
+constexpr std::size_t kNarrowMode = narrow_fields::kPackMode;
 constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running,
                                            GenericBlock::kEngine1Running + EngineOutputArea::kStride};
 }  // namespace

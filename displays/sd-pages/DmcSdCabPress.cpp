@@ -15,7 +15,7 @@ namespace cp = sdpage::cabpress;
 namespace {
 using A = PneumaticArea;
 constexpr std::size_t At(std::size_t member) { return A::kOffset + member; }
-constexpr std::size_t kFixed = At(offsetof(A, fixedValues));  // 49649..49655
+constexpr std::size_t kFixed = At(offsetof(A, fixedValues));  // seven bytes
 constexpr std::size_t kDisplay = At(offsetof(A, display));
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "BlockField.h"
 #include "DmcSd.h"
 #include "FuelAirInputs.h"
+#include "NarrowBodyFields.h"
 #include "PneumaticSystemOut.h"
 #include "SdBleedFields.h"
 #include "SdCondFields.h"
@@ -17,7 +18,7 @@ namespace cd = sdpage::cond;
 namespace {
 using A = PneumaticArea;
 constexpr std::size_t kEcs = A::kOffset + offsetof(A, ecs);
-constexpr std::size_t kNarrowArea = 160268;
+constexpr std::size_t kNarrowArea = narrow_fields::kConditioning;
 }  // namespace
 
 void DmcSd::BuildCondPage() {

@@ -8,6 +8,7 @@
 #include "DisplaySystemData.h"
 #include "DmcSd.h"
 #include "DoorsArea.h"
+#include "NarrowBodyFields.h"
 #include "OxygenOut.h"
 #include "PneumaticSystemOut.h"
 #include "SdDoorsFields.h"
@@ -18,8 +19,10 @@ using namespace sdpage;
 namespace dr = sdpage::doors;
 
 namespace {
-constexpr std::size_t kWideOxygenFlag = 97370, kNarrowOxygenFlag = 169526;
-constexpr std::size_t kNarrowDoorFlag = 159232;
+// The oxygen panel's fourth key (its crew supply), wide and narrow body.
+constexpr std::size_t kWideOxygenFlag = small_panel_areas::kOxygenOutput + offsetof(FourKeyPanelOutputs, button[3]),
+                      kNarrowOxygenFlag = small_panel_areas::kOxygenNarrowOutput + offsetof(FourKeyPanelOutputs, button[3]);
+constexpr std::size_t kNarrowDoorFlag = narrow_fields::kDoorFlag;
 constexpr std::size_t kCabinRate = PneumaticArea::kOffset + offsetof(PneumaticArea, cabinVerticalSpeed);
 constexpr std::size_t kRateDisplay =
     PneumaticArea::kOffset + offsetof(PneumaticArea, display) + offsetof(CabPressDisplay, verticalSpeed);

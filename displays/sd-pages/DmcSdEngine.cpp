@@ -11,6 +11,7 @@
 #include "EngineTypeWord.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
+#include "NarrowBodyFields.h"
 #include "PedestalPanelAreas.h"
 #include "SdEngineFields.h"
 #include "SdPageData.h"
@@ -44,11 +45,13 @@ static_assert(FadecOutputArea::kOffset + kFuelClog == 60680 && FadecOutputArea::
 
 // Narrow body.
 constexpr std::size_t kNarrowStartMode = EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, ignStart);
-constexpr std::size_t kNarrowStartPressure[2] = {159340, 159412};  // floats
-constexpr std::size_t kEngineStateStride = 224;
-constexpr std::size_t kNarrowEngineBytes = 98628, kNarrowModeFlag = 98631, kNarrowModeByte = 98648;
+constexpr std::size_t kNarrowStartPressure[2] = {narrow_fields::kStartPressure1, narrow_fields::kStartPressure2};  // floats
+constexpr std::size_t kEngineStateStride = GenericBlock::kEngineOutputStride;
+constexpr std::size_t kNarrowEngineBytes = narrow_fields::kEngineBytes, kNarrowModeFlag = narrow_fields::kEngineModeFlag,
+                      kNarrowModeByte = narrow_fields::kEngineModeByte;
 constexpr std::size_t kNarrowEngineStride = 28;
-constexpr std::size_t kNarrowOilTempAmber = 98555, kNarrowOilTempPulse = 98553;
+constexpr std::size_t kNarrowOilTempAmber = narrow_fields::kOilTemperatureAmber,
+                      kNarrowOilTempPulse = narrow_fields::kOilTemperaturePulse;
 constexpr double kPsiPerBar = 14.50399562340815;
 
 std::size_t Area(int i) { return FadecOutputArea::kOffset + FadecOutputArea::kStride * static_cast<std::size_t>(i); }

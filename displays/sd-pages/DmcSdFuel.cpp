@@ -7,9 +7,12 @@
 #include "BlockField.h"
 #include "DisplaySystemData.h"
 #include "DmcSd.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
+#include "NarrowBodyFields.h"
 #include "OptionFields.h"
+#include "PedestalPanelAreas.h"
 #include "SdFuelFields.h"
 
 using namespace sdpage;
@@ -19,13 +22,19 @@ namespace {
 constexpr int kFuelLri = 41;
 constexpr int kStatusSignal = 101, kTransferSignal = 103;
 constexpr int kTankSignals[kTankSlots] = {92, 93, 94, 98, 99, 100, 95, 97};
-constexpr std::size_t kTemperatureSources[3] = {48288, 48304, 48328};  // left outer, left inner, right inner
-constexpr std::size_t kMasterSwitch[2] = {97757, 97758};
-constexpr std::size_t kJettisonSource[2] = {48446, 48448};
+constexpr std::size_t FuelField(std::size_t member) { return FuelQuantityArea::kOffset + member; }
+// left outer, left inner, right inner
+constexpr std::size_t kTemperatureSources[3] = {FuelField(offsetof(FuelQuantityArea, tankTemperature[0])),
+                                                FuelField(offsetof(FuelQuantityArea, tankTemperature[2])),
+                                                FuelField(offsetof(FuelQuantityArea, tankTemperature[5]))};
+constexpr std::size_t kMasterSwitch[2] = {EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[0]),
+                                          EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[1])};
+constexpr std::size_t kJettisonSource[2] = {FuelField(offsetof(FuelQuantityArea, jettison[0])),
+                                            FuelField(offsetof(FuelQuantityArea, jettison[2]))};
 constexpr int kCopiedPumps[] = {0, 1, 2, 6, 7, 8, 9, 10};
 constexpr int kEngineLri = 54, kFuelUsedSignal = 64;
 // The narrow-body fuel data area: 12-byte entries {status, spare, value}.
-constexpr std::size_t kNarrowArea = 158560, kNarrowEntry = 12;
+constexpr std::size_t kNarrowArea = narrow_fields::kFuelData, kNarrowEntry = 12;
 constexpr std::size_t kNarrowOption = OptionFieldArea::kOffset + offsetof(OptionFieldArea, unitsKg);
 constexpr std::size_t kNarrowOption2 = OptionFieldArea::kOffset + offsetof(OptionFieldArea, z15FuelSd2);
 

@@ -5,6 +5,7 @@
 #include "BlockField.h"
 #include "DmcSd.h"
 #include "GenericBlockMap.h"
+#include "NarrowBodyFields.h"
 #include "NarrowBusTable.h"
 #include "SdPageData.h"
 #include "UndercarriageOut.h"
@@ -14,19 +15,21 @@ using namespace sdpage;
 
 namespace {
 // The narrow-body electrical area and the aircraft-state bytes it reads.
-constexpr std::size_t kWordA = 158546, kWordB = 158548;
-constexpr std::size_t kBuses = 158144;       // 14 bytes
-constexpr std::size_t kGenerators = 158160;  // three 40-byte groups
-constexpr std::size_t kIdgs = 158480;        // two 24-byte groups
-constexpr std::size_t kBatteries[2][2] = {{158360, 158368}, {158384, 158392}};  // volts, amps
-constexpr std::size_t kBatterySwitch[2] = {169371, 169372};
-constexpr std::size_t kTrs = 158408;  // three 24-byte groups: volts, amps
-constexpr std::size_t kEssTrValid = 158474;
-constexpr std::size_t kGeneratorLineKeys = 169378;  // GEN 1, GEN 2
+namespace nf = narrow_fields;
+constexpr std::size_t kWordA = nf::kLineWordA, kWordB = nf::kLineWordB;
+constexpr std::size_t kBuses = nf::kElecBuses;             // 14 bytes
+constexpr std::size_t kGenerators = nf::kElecGenerators;   // three 40-byte groups
+constexpr std::size_t kIdgs = nf::kIdgs;                   // two 24-byte groups
+constexpr std::size_t kBatteries[2][2] = {{nf::kBatteries, nf::kBatteries + 8},
+                                          {nf::kBatteries + 24, nf::kBatteries + 32}};  // volts, amps
+constexpr std::size_t kBatterySwitch[2] = {nf::kBattery1, nf::kBattery2};
+constexpr std::size_t kTrs = nf::kTrs;  // three 24-byte groups: volts, amps
+constexpr std::size_t kEssTrValid = nf::kEssTrValid;
+constexpr std::size_t kGeneratorLineKeys = nf::kGeneratorLineKeys;  // GEN 1, GEN 2
 constexpr std::size_t kApuGenShown = apu_out::kAvailable;
 constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
 constexpr std::size_t kOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose);
-constexpr std::size_t kExternal1 = 168461, kExternal2 = 168460;
+constexpr std::size_t kExternal1 = nf::kExternalPower1, kExternal2 = nf::kExternalPower2;
 // The powered bytes of bus records 3 and 5 as the page counts them (from DC 2).
 constexpr std::size_t kBusRecord3 = NarrowBusPowered(kNarrowBusAcEssShed);
 constexpr std::size_t kBusRecord5 = NarrowBusPowered(kNarrowBusDcEssShed);
@@ -56,14 +59,14 @@ void DmcSd::BuildNarrowElecPage() {
     rec[77] = rec[80] = supplying ? 1 : 0;
     rec[78] = onGround && g[kExternal1] ? 1 : 0;
     rec[79] = onGround && (g[kExternal2] || g[kExternal1]) ? 1 : 0;
-    rec[81] = g[158531];
+    rec[81] = g[nf::kGalleyShed];
     rec[83] = onGround ? 0 : 1;
     rec[85] = g[kBusRecord3] ? 0 : 1;
-    rec[86] = g[158532];
-    rec[87] = g[158313];
-    rec[88] = g[158533];
-    rec[89] = g[158552];
-    rec[90] = g[158553];
+    rec[86] = g[nf::kLandingRecoverySupply];
+    rec[87] = g[nf::kEmergencyGenerator1];
+    rec[88] = g[nf::kEmergencyGenerator2];
+    rec[89] = g[nf::kElecCopied2];
+    rec[90] = g[nf::kElecCopied2 + 1];
     for (int i = 0; i < 3; ++i) {
         const std::size_t src = kGenerators + 40 * static_cast<std::size_t>(i);
         unsigned char* out = rec + kRecordGenerators + 32 * static_cast<std::size_t>(i);
@@ -102,5 +105,5 @@ void DmcSd::BuildNarrowElecPage() {
         values(kRecordTrs + 16 * static_cast<std::size_t>(t), v, vState, a, aState);
     }
     rec[312] = g[kBusRecord5] ? 0 : 1;
-    rec[313] = g[158544];
+    rec[313] = g[nf::kElecCopied1];
 }

@@ -6,6 +6,8 @@
 #include "BlockField.h"
 #include "DisplaySystemData.h"
 #include "DmcSd.h"
+#include "FcdcPageRecord.h"
+#include "NarrowBodyFields.h"
 #include "SdWheelFields.h"
 #include "UndercarriageOut.h"
 
@@ -18,6 +20,10 @@ namespace {
 constexpr std::size_t kWheelBlock = WheelBlockArea::kOffset;  // tyre pressure, then brake temperature: 24 bytes a wheel
 constexpr std::size_t kGearOut = LandingGearOutputArea::kOffset;
 constexpr std::size_t At(std::size_t member) { return kGearOut + member; }
+// The concentrators' spoiler codes and the 12 bytes after them.
+constexpr std::size_t kSpoilerBlock = FcdcPageRecord::kOffset + offsetof(FcdcPageRecord, spoilerCodes);
+namespace nf = narrow_fields;
+namespace uc = undercarriage_fields;
 
 std::int32_t TemperatureStatus(float t) { return t > 400.0f ? 3 : (t > 300.0f ? 5 : 1); }
 
@@ -66,14 +72,14 @@ void DmcSd::BuildWheelPage() {
         page[WheelAt(k) + offsetof(WheelData, hottest)] = 0;
     }
     MarkHottest(page, t, kWideWheels);
-    std::memcpy(page + kSpoilers, g + 61366, 24);
+    std::memcpy(page + kSpoilers, g + kSpoilerBlock, 24);
 }
 
 void DmcSd::BuildNarrowWheelPage() {
     BeginPage(kNarrowWheel);
     const auto* g = static_cast<const unsigned char*>(block_);
     unsigned char* page = Bytes(*sd_);
-    const bool available = g[159640] || g[159645];
+    const bool available = g[nf::kBrakeData1] || g[nf::kBrakeData2];
     // Subtracted from the model's temperature so that the wheels of one gear differ.
     constexpr float kOffset[narrow::kWheels] = {5.0f, 12.0f, 1.0f, 8.2f, 9.3f, 10.3f};
     float t[narrow::kWheels];
@@ -84,7 +90,7 @@ void DmcSd::BuildNarrowWheelPage() {
         d.tyreStatus = d.tyrePressure > 2026500.0f || d.tyrePressure < 303975.0f ? 5 : 1;
         d.brakeTemperature = ToFloat(BlockDouble(g, w + 8) - kOffset[k]);
         d.brakeStatus = TemperatureStatus(d.brakeTemperature);
-        d.release = g[160413 + static_cast<std::size_t>(k)];
+        d.release = g[nf::kReleaseCodes + static_cast<std::size_t>(k)];
         if (!available) {
             d.tyrePressure = d.brakeTemperature = 0.0f;
             d.tyreStatus = d.brakeStatus = 2;
@@ -99,7 +105,7 @@ void DmcSd::BuildNarrowWheelPage() {
         const std::int32_t p = GetField<std::int32_t>(block_, GearExtensionArea::kOffset + 16 * n + 8);
         std::int32_t door = 0, indicator = 0;
         switch (p) {
-            case 0: door = g[98552] ? 3 : 0; gearMemory_[n] = 1; break;
+            case 0: door = g[uc::kGearDoorsNotClosed] ? 3 : 0; gearMemory_[n] = 1; break;
             case 1: door = indicator = 2; gearMemory_[n] = 0; break;
             case 2: door = indicator = gearMemory_[n] ? 1 : 3; break;
             default: break;
@@ -107,30 +113,30 @@ void DmcSd::BuildNarrowWheelPage() {
         std::memcpy(page + narrow::kDoors + 4 * n, &door, 4);
         std::memcpy(page + narrow::kIndicators + 4 * n, &indicator, 4);
     }
-    std::memcpy(page + narrow::kSpoilers, g + 160142, 24);
-    const std::int32_t word = GetField<std::int32_t>(block_, 49180);
+    std::memcpy(page + narrow::kSpoilers, g + nf::kSpoilers, 24);
+    const std::int32_t word = GetField<std::int32_t>(block_, uc::kBscuAutoBrakeMode);
     if (word >= 0 && word <= 3) {
         const std::int32_t mode = word == 3 ? 4 : word;
         std::memcpy(page + narrow::kAutoBrakeMode, &mode, 4);
     }
-    std::memcpy(page + 228, g + 49184, 4);
-    page[232] = g[49176];
-    page[233] = word == 4 && data_ && data_->ground && !g[49179] ? 1 : 0;
-    page[234] = g[159642] || g[159647] ? 1 : 0;
-    page[235] = g[159640];
-    page[236] = g[159645];
-    page[237] = g[160412];
-    page[238] = g[49179] == 0 ? 1 : 0;
-    page[239] = g[160408];
-    page[240] = g[160403];
-    page[242] = g[160404] ? ' ' : '1';
-    page[243] = g[160405] ? ' ' : '2';
-    page[245] = g[160402];
-    page[246] = g[159064];
+    std::memcpy(page + 228, g + uc::kBscuResetMode, 4);
+    page[232] = g[uc::kBscuResetByte];
+    page[233] = word == 4 && data_ && data_->ground && !g[uc::kBscuResetFlag] ? 1 : 0;
+    page[234] = g[nf::kGearControlFault1] || g[nf::kGearControlFault2] ? 1 : 0;
+    page[235] = g[nf::kBrakeData1];
+    page[236] = g[nf::kBrakeData2];
+    page[237] = g[nf::kWheelBytes + 12];
+    page[238] = g[uc::kBscuResetFlag] == 0 ? 1 : 0;
+    page[239] = g[nf::kWheelBytes + 8];
+    page[240] = g[nf::kWheelBytes + 3];
+    page[242] = g[nf::kWheelBytes + 4] ? ' ' : '1';
+    page[243] = g[nf::kWheelBytes + 5] ? ' ' : '2';
+    page[245] = g[nf::kWheelBytes + 2];
+    page[246] = g[nf::kGreenPressurised];
     page[247] = 'G';
-    page[250] = g[160406];
-    page[251] = g[159144];
+    page[250] = g[nf::kWheelBytes + 6];
+    page[251] = g[nf::kYellowPressurised];
     page[252] = 'Y';
-    page[255] = g[160400];
-    page[256] = g[160401];
+    page[255] = g[nf::kWheelBytes];
+    page[256] = g[nf::kWheelBytes + 1];
 }

@@ -16,12 +16,16 @@
 #include "GenericBlockMap.h"
 #include "LandingGearPanelArea.h"
 #include "LightSwitchPanelArea.h"
+#include "NarrowBodyFields.h"
 #include "OptionFields.h"
 #include "PedestalPanelAreas.h"
+#include "SmallOverheadPanelAreas.h"
 #include "SlatFlapData.h"
 #include "ThrottleBoxOut.h"
 #include "Z26_ApuOut.h"
 #include "Z26_ClockOut.h"
+#include "Z26_EnginesOut.h"
+#include "Z26_FadecOut.h"
 
 namespace sdinputs {
 // ---- The warning logic ----
@@ -40,7 +44,7 @@ inline constexpr std::size_t kWarningStatusLines = fwc_fields::kCancelledList;  
 // ---- Page selection, wide body / narrow body ----
 // 12 bytes, 2 apart
 inline constexpr std::size_t kDoors = DoorsArea::kOffset + offsetof(DoorsArea, door);
-inline constexpr std::size_t kNarrowDoors = 159233;
+inline constexpr std::size_t kNarrowDoors = narrow_fields::kDoors;
 inline constexpr int kDoorCount = 12;
 inline constexpr std::size_t kApuMaster = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, button[0]);
 inline constexpr std::size_t kNarrowApuMaster =
@@ -53,9 +57,11 @@ inline constexpr std::size_t kNarrowStartSelectorB =
     EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, crank);
 inline constexpr std::size_t kEmergencyTestByte =
     EmerElecPanelSwitches::kOffset + offsetof(EmerElecPanelSwitches, test);
-inline constexpr std::size_t kNarrowEmergencyTestByte = 169498;
-inline constexpr std::size_t kBattery1 = 169371;  // both types: "BAT OFF" while both are 0
-inline constexpr std::size_t kBattery2 = 169372;
+inline constexpr std::size_t kNarrowEmergencyTestByte =
+    small_panel_areas::kEmerElecNarrowOutput + offsetof(FourKeyPanelOutputs, button[1]);
+// both types: "BAT OFF" while both are 0
+inline constexpr std::size_t kBattery1 = narrow_fields::kBattery1;
+inline constexpr std::size_t kBattery2 = narrow_fields::kBattery2;
 inline constexpr std::size_t kApuAvailable = apu_out::kAvailableCopy;
 // wide body; 0 down
 inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
@@ -66,8 +72,13 @@ inline constexpr std::size_t kMeanSlat = slat_flap_fields::kSlatFloat;  // float
 inline constexpr std::size_t kThrustLever1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);
 inline constexpr std::size_t kThrustLever2 = lever_fields::kRawInput2;
 // Per engine: the FADEC's copy of the master switch and a second FADEC byte.
-inline constexpr std::size_t kEngineBytes[2][2] = {{60598, 60605}, {60774, 60781}};
-inline constexpr std::size_t kNarrowEngineBytes[2][2] = {{98630, 169567}, {98658, 169568}};
+inline constexpr std::size_t kEngineBytes[2][2] = {
+    {fadec_fields::Field(0, offsetof(FadecOutputArea, masterLever)),
+     fadec_fields::Field(0, offsetof(FadecOutputArea, manualStart))},
+    {fadec_fields::Field(1, offsetof(FadecOutputArea, masterLever)),
+     fadec_fields::Field(1, offsetof(FadecOutputArea, manualStart))}};
+inline constexpr std::size_t kNarrowEngineBytes[2][2] = {{engines_out::kMasterCopy1, narrow_fields::kEngineByte2},
+                                                         {engines_out::kMasterCopy2, narrow_fields::kEngineByte2 + 1}};
 inline constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving;
 // doubles
 inline constexpr std::size_t kSlatLeft =

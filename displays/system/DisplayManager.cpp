@@ -13,6 +13,7 @@
 #include "DisplayBaseHsi.h"
 #include "DuRecord.h"
 #include "EcamPanelOutputs.h"
+#include "EfisDmcOutputs.h"
 #include "Ewd.h"
 #include "EwdLineArea.h"
 #include "MainIniFields.h"
@@ -67,15 +68,18 @@ constexpr std::uint8_t kBit[DisplayManager::kDuCount] = {1, 2, 4, 8, 16, 32};
 constexpr int kSelfTestThreshold[DisplayManager::kDuCount] = {210, 205, 135, 145, 100, 60};
 constexpr std::size_t kWarningLines = EwdLineArea::kWarningOffset;
 constexpr std::size_t kMemoLines = EwdLineArea::kMemoOffset;
-constexpr std::size_t kIntruderTransfer = 90796;
+// The captain's ND auxiliary record from 16 bytes before its intruder index.
+constexpr std::size_t kIntruderTransfer = DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, intruderIndex) - 16;
 // Panel areas, wide and narrow body.
 constexpr std::size_t kClockPanel = ClockPanelOutputs::kOffset;
 constexpr std::size_t kNarrowClockPanel = ClockPanelOutputs::kNarrowBodyOffset;
-constexpr std::size_t kEfisDmc[2] = {97692, 97700}, kNarrowEfisDmc[2] = {169968, 169976};
+constexpr std::size_t kEfisDmc[2] = {EfisDmcOutputs::kOffset, EfisDmcOutputs::kOffset + sizeof(EfisDmcOutputs)},
+                      kNarrowEfisDmc[2] = {EfisDmcOutputs::kNarrowBodyOffset,
+                                           EfisDmcOutputs::kNarrowBodyOffset + sizeof(EfisDmcOutputs)};
 constexpr std::size_t kNarrowEcamPanel = EcamPanelOutputs::kNarrowBodyOffset;
 constexpr std::size_t kNarrowEcamNdTransfer = Z15AreaFeed::kNarrowEcamNdTransfer;  // i32
-constexpr std::size_t kEcamNdTransfer = 13;            // byte of the clock panel area
-constexpr std::size_t kPfdNdTransfer = 3;              // byte of an EFIS DMC area
+constexpr std::size_t kEcamNdTransfer = offsetof(ClockPanelOutputs, ecam);  // byte of the clock panel area
+constexpr std::size_t kPfdNdTransfer = offsetof(EfisDmcOutputs, toggle);     // byte of an EFIS DMC area
 constexpr std::uint16_t kLongHold = 10;
 constexpr std::size_t kAircraftFitWord = OptionFieldArea::kOffset + offsetof(OptionFieldArea, aircraft);
 constexpr std::size_t kPilotInCommand = OptionFieldArea::kOffset + offsetof(OptionFieldArea, pilotInCommand);

@@ -42,7 +42,7 @@ struct DuHeader {
 // E/WD record (+88980). Index e is the engine, 0 or 1.
 struct EwdDuRecord {
     DuHeader header;
-    std::int32_t engineType;             // +16 copy of +98816
+    std::int32_t engineType;             // +16 copy of the options' engine type
     DuValue signal72[2];                 // +20
     DuValue fuelOnBoard;                 // +36 kilograms, rounded down to 10
     DuValue n2[2];                       // +44 "N2 %"
@@ -54,15 +54,15 @@ struct EwdDuRecord {
     char thrustLimitMode[10];            // +140
     std::uint8_t spare150[2];
     std::int32_t thrustLimitModeStatus;  // +152
-    std::uint8_t thrustLimitBlock[2][32];  // +156 copies of +98708 + 32e
+    std::uint8_t thrustLimitBlock[2][32];  // +156 copies of the FADECs' limit block values
     std::uint8_t autothrustBlockA[12];   // +220 autothrust display block, first part
-    std::uint8_t autothrust;             // +232 the block's byte +12 (+98696, wide body)
+    std::uint8_t autothrust;             // +232 the block's byte +12 (engine 2's EPR-mode byte, wide body)
     std::uint8_t autothrustBlockB[11];   // +233 rest of the block
     float thrustLimit;                   // +244
     float thrustLimit2;                  // +248 narrow body
     float n1RedLine;                     // +252
-    std::int32_t slatFlapWord1;          // +256 copy of +44420
-    std::int32_t slatFlapWord2;          // +260 copy of +44424
+    std::int32_t slatFlapWord1;          // +256 copy of the slat/flap flap float
+    std::int32_t slatFlapWord2;          // +260 copy of the slat/flap slat float
     float flapAngle;                     // +264
     float slatAngle;                     // +268
     DuNumber egtAmberLimit[2];           // +272 f32 narrow body, i32 wide body
@@ -74,7 +74,7 @@ struct EwdDuRecord {
     std::uint8_t engineStarted[2];       // +313 narrow body
     std::uint8_t slatFlapFlag1;          // +315
     std::uint8_t slatFlapFlag2;          // +316
-    std::uint8_t extraSlatFlapItem;      // +317 copy of +44433
+    std::uint8_t extraSlatFlapItem;      // +317 copy of the master PRIM's alpha-floor request
     std::uint8_t spare318[2];
     float thrustLimitAreaValue;          // +320
     std::uint8_t thrustLimitAreaByte;    // +324
@@ -84,7 +84,7 @@ struct EwdDuRecord {
     std::uint8_t idleShown;              // +331
     std::uint8_t ground;                 // +332
     std::uint8_t spare333[3];
-    std::int32_t thrustLimitWord[2];     // +336 from +60580 + 176e
+    std::int32_t thrustLimitWord[2];     // +336 from the FADEC areas' display state words
     std::uint8_t flapAngleValid;         // +344
     std::uint8_t slatAngleValid;         // +345
     std::uint8_t slatFlapComputer[2];    // +346
@@ -126,20 +126,20 @@ struct PfdDuRecord {
     float minimumDescentAltitude;    // +128 -1.0 when none
     float decisionHeight;            // +132 -1.0 when none
     std::uint8_t spare136[4];
-    float speed140;                  // +140 copy of +60896
+    float speed140;                  // +140 copy of the FCDC's overspeed speed
     std::uint16_t guidance;          // +144 guidance display bits
     std::uint16_t zero146;           // +146 always 0
     float flightPathAngle;           // +148 999.0 when not shown
     float drift;                     // +152 track minus heading, 999.0 when not shown
-    std::uint8_t flightPathVector;   // +156 copy of +50179
+    std::uint8_t flightPathVector;   // +156 copy of the FCU's track / flight-path-angle reference
     std::uint8_t spare157[3];
     PfdIlsRecord ils;                // +160
     char baroReference[5];           // +176
     std::uint8_t normalLaw;          // +181
     std::uint8_t alphaSpeedsValid;   // +182
     std::uint8_t ground;             // +183
-    std::uint8_t metricAltitude;     // +184 copy of +50182
-    std::uint8_t altitudeAlert;      // +185 per-side byte +50549 + side
+    std::uint8_t metricAltitude;     // +184 copy of the FCU's METRIC ALT byte
+    std::uint8_t altitudeAlert;      // +185 the autoflight's altitude alert of the side
     std::uint8_t dhReached;          // +186
     std::uint8_t belowMinimum;       // +187
     std::uint8_t dhEntered;          // +188
@@ -157,16 +157,16 @@ struct PfdDuRecord {
     std::uint8_t spare205;
     std::uint16_t fcuMach;           // +206 times 1000
     std::uint8_t zero208;            // +208
-    std::uint8_t byte209;            // +209 copy of +50177
+    std::uint8_t byte209;            // +209 copy of the FCU's speed managed byte
     std::uint16_t fcuSpeed;          // +210 knots
-    std::uint8_t speedTargetAvailable;  // +212 copy of +50088
-    std::uint8_t speedTargetManaged;    // +213 copy of +50177
+    std::uint8_t speedTargetAvailable;  // +212 copy of the FCU's speed target valid byte
+    std::uint8_t speedTargetManaged;    // +213 copy of the FCU's speed managed byte
     std::uint16_t fcuAltitude;       // +214 hundreds of feet
     std::uint8_t spare216;
     std::uint8_t altitudeConstraint; // +217
-    std::uint16_t selectedHeading;   // +218 copy of +49964
+    std::uint16_t selectedHeading;   // +218 copy of the FCU panel's selected heading
     std::uint8_t selectedHeadingShown;  // +220
-    std::uint8_t byte221;            // +221 copy of +96996
+    std::uint8_t byte221;            // +221 copy of the FCU logic's lateral managed flag
     std::uint8_t spare222[2];
     float fmsVerticalDeviation;      // +224
     std::int32_t fmsVerticalDeviationStatus;  // +228
@@ -177,7 +177,7 @@ struct PfdDuRecord {
     std::uint8_t tcas265;            // +265
     std::uint8_t tcas266;            // +266
     std::uint8_t spare267;
-    DuNumber tcas268;                // +268 TCAS word +52812: the RA vertical-speed limit, f32 m/s
+    DuNumber tcas268;                // +268 the TCAS advisory's target vertical speed: the RA vertical-speed limit, f32 m/s
 };
 
 // One cell of the flight-mode annunciator: a text and its attribute word.
@@ -189,7 +189,7 @@ struct FmaCell {
 // PFD bus record (+92752, +93096): a copy of a flight-guidance area.
 struct PfdBusRecord {
     std::uint8_t spare0[8];
-    std::uint8_t noHealthyFmgc;     // +8 0 with a healthy FMGC, else a copy of +52311
+    std::uint8_t noHealthyFmgc;     // +8 0 with a healthy FMGC, else a copy of the warning's MAN PITCH TRIM message byte
     std::uint8_t guidanceValid;     // +9
     FmaCell cells[15];              // +10 five columns of three lines
     char wideMessage[28];           // +250 not terminated when full
@@ -299,9 +299,9 @@ struct NdAuxDuRecord {
     float terrainReference;          // +8
     float verticalSpeed;             // +12
     float terrainValue;              // +16
-    float speed20;                   // +20 copy of the double +43352
+    float speed20;                   // +20 copy of the flight model's ground speed (double)
     std::uint8_t terrainNotAvailable;  // +24
-    std::uint8_t gpws[3];            // +25 GPWS bytes +52684, +52682, +52683
+    std::uint8_t gpws[3];            // +25 the GPWS self test, terrain warning and terrain caution
     std::uint8_t zero28;             // +28
     std::uint8_t terrainShown;       // +29
     std::uint8_t modeOrRangeChanged; // +30

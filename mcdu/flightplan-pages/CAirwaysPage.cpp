@@ -5,6 +5,7 @@
 
 #include "CRouteManager.h"
 #include "FmcSharedData.h"
+#include "MainIniFields.h"
 #include "PageKeys.h"
 #include "TextFunctions.h"
 
@@ -14,9 +15,9 @@ namespace {
 // 5R takes its TO as 1R-4R do (no refusal of its own).
 constexpr std::int32_t kEntryTypes[12] = {1, 20, 1, 20, 1, 20, 1, 20, 1, 20, 8, 20};
 const char kLines[12][25] = {"VIA", "", "", "", "", "", "", "", "", "", "", "<RETURN"};
-constexpr std::size_t kAirwayFileSlot = 12050;
-constexpr std::size_t kInterceptFileSlot = 16050;
-constexpr std::size_t kFileSlotSize = 1000;
+constexpr std::size_t kAirwayFileSlot = PathSlotArea::kOffset + offsetof(PathSlotArea, airways);
+constexpr std::size_t kInterceptFileSlot = PathSlotArea::kOffset + offsetof(PathSlotArea, airwaysIntercept);
+constexpr std::size_t kFileSlotSize = PathSlotArea::kSlot;
 }  // namespace
 
 CAirwaysPage::CAirwaysPage()

@@ -21,6 +21,12 @@ struct GpwsArea {
 };
 #pragma pack(pop)
 
+namespace gpws_fields {
+// The GPWS fault byte that the flight warning and the displays read: the
+// second spare byte of the area, which the GPWS writes as 0 with the area.
+inline constexpr std::size_t kGpwsFault = GpwsArea::kOffset + offsetof(GpwsArea, spare52680) + 1;
+}  // namespace gpws_fields
+
 namespace gpws_area_layout {
 constexpr std::size_t At(std::size_t member) { return GpwsArea::kOffset + member; }
 static_assert(sizeof(GpwsArea) == 12);

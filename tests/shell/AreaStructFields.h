@@ -13,6 +13,7 @@
 #include "AutoThrustFields.h"
 #include "ClockPanelArea.h"
 #include "DoorsArea.h"
+#include "DdrmiRecord.h"
 #include "DuRecord.h"
 #include "EfisControlPanelArea.h"
 #include "EfisSwitchOutputs.h"
@@ -25,10 +26,11 @@
 #include "FlightModelOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "FuelSystemOut.h"
-#include "HydDistributionRecord.h"
+#include "FcuPanelInputs.h"
 #include "GlareShieldPanelArea.h"
 #include "GpwsArea.h"
 #include "GpwsPanelOutputs.h"
+#include "HydDistributionRecord.h"
 #include "HydSdRecord.h"
 #include "HydWarningRecord.h"
 #include "LandingGearPanelArea.h"
@@ -335,4 +337,19 @@ inline constexpr AreaStructField kAreaStructFields[] = {
     {GpwsPanelOutputs::kOffset + offsetof(GpwsPanelOutputs, latched[3]), "GpwsPanelOutputs::latched[3]"},
     {EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector[2]), "EfisSwitchOutputs::selector[2]"},
     {gpws_fields::kGpwsFault, "gpws_fields::kGpwsFault"},
+    {afcs_fields::kEfisOutputs + 32, "afcs_fields::kEfisOutputs + 32"},
+    {afcs_fields::kSelectedHeadingCopy, "afcs_fields::kSelectedHeadingCopy"},
+    {afcs_fields::kFmaArea + afcs_fields::kFmaSideStride, "afcs_fields::kFmaArea + afcs_fields::kFmaSideStride"},
+    {GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg[0].positionCode), "GearExtensionArea::leg[0].positionCode"},
+    {FcuPanelInputs::kOffset + offsetof(FcuPanelInputs, lateralManaged), "FcuPanelInputs::lateralManaged"},
+    {gpws_fields::kGpwsFault, "gpws_fields::kGpwsFault"},
+    {fadec_fields::Area(1), "fadec_fields::Area(1)"},
+    {lever_fields::Field(1, offsetof(LeverArea, angle)), "lever_fields::Field(1, LeverArea::angle)"},
+    {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, pointerFlag[0]), "DdrmiRecord::pointerFlag[0]"},
+    {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, pointerFlag[1]), "DdrmiRecord::pointerFlag[1]"},
+    {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, headingFlag), "DdrmiRecord::headingFlag"},
+    {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, pointer[0]), "DdrmiRecord::pointer[0]"},
+    {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, pointer[1]), "DdrmiRecord::pointer[1]"},
+    {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, heading), "DdrmiRecord::heading"},
+    {DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, intruderIndex) - 16, "the captain's ND auxiliary record's intruder transfer"},
 };
