@@ -70,7 +70,10 @@ class WholeFlightTest : public HeadlessFlightTest {
 protected:
     void SetUp() override {
         StartFlight(&dialogs_);
-        trace_ = std::getenv("WHOLE_FLIGHT_TRACE") != nullptr;
+        // WHOLE_FLIGHT_TRACE=1 traces every 20 s in the air, =2 every 4 s.
+        const char* trace = std::getenv("WHOLE_FLIGHT_TRACE");
+        trace_ = trace != nullptr;
+        traceInAir_ = trace && std::strcmp(trace, "2") == 0 ? 4.0 : 20.0;
     }
 
     double HeightFt() const { return D(GenericBlock::kHeightAboveTerrain) / kFoot; }
@@ -106,7 +109,7 @@ protected:
         if (watch_) watch_();
         if (lateralWatch_) WatchLateral();
         if (trace_ && Time() >= nextTrace_) {
-            nextTrace_ = Time() + (Time() < 60.0 || HeightFt() < 300.0 ? 1.0 : 20.0);
+            nextTrace_ = Time() + (Time() < 60.0 || HeightFt() < 300.0 ? 1.0 : traceInAir_);
             Trace();
         }
     }
@@ -322,6 +325,7 @@ protected:
     std::string lastTo_;
     std::function<void()> watch_;
     bool trace_ = false;
+    double traceInAir_ = 20.0;  // s between traces in the air
     int pendingKey_ = 0;  // a key the watcher presses at the next frame
     int keyDown_ = 0;
     long frames_ = 0, keyUpFrame_ = 0;
@@ -663,6 +667,10 @@ void WholeFlightTest::ApproachAndLanding() {
                                       GearData().autoBrakeMode, GearData().autoBrakeState);
     int stage = 0;
     double touchdownAlong = 0.0, touchdownCross = 0.0, touchdownVs = 0.0, maxNoseAfter = 0.0;
+    // Seconds from the main gear's touchdown to the nose gear's (LGCIU 1),
+    // and whether the nose wheel left the runway again above 30 kt.
+    double noseDown = -1.0;
+    bool noseUpAgain = false;
     double touchdown = -1.0, maxRollCross = 0.0;
     bool rollOut = false, autobrakeActive = false;
     // The captures (height above the runway, ft) and the largest deviations
@@ -693,9 +701,14 @@ void WholeFlightTest::ApproachAndLanding() {
         }
         if (touchdown >= 0.0) {
             if (trace_ && frames_ % 30 == 0)
-                std::fprintf(stderr, "ROLL t=%.1f gs=%.0f hdg=%.1f pitch=%.1f lat=%d/%d yaw=%d ycmd=%.3f rud=%.3f nose=%d locdev=%.3f abrk=%d%d%d%d%d%d\n",
+                std::fprintf(stderr, "ROLL t=%.1f gs=%.0f hdg=%.1f pitch=%.1f pm=%d ap=%d apcmd=%.2f elev=%.2f ths=%.2f spl=%.1f lat=%d/%d yaw=%d ycmd=%.3f rud=%.3f nose=%d locdev=%.3f abrk=%d%d%d%d%d%d\n",
                              Time() - touchdown, D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) / kKnot,
-                             D(GenericBlock::kHeadingDeg), D(GenericBlock::kPitchDeg), I(kLateralMode), I(kLateralArmed),
+                             D(GenericBlock::kHeadingDeg), D(GenericBlock::kPitchDeg), I(kPitchMode),
+                             B(afcs_fields::kAutopilot1Engaged), D(afcs_fields::kPitchCommand),
+                             D(FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, elevator)),
+                             D(FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, stabiliser)),
+                             D(FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerLeft)),
+                             I(kLateralMode), I(kLateralArmed),
                              I(kYawMode), D(afcs_fields::kYawCommand),
                              D(FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, rudder)),
                              B(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2])),
@@ -707,6 +720,12 @@ void WholeFlightTest::ApproachAndLanding() {
             alongCross(rollAlong, rollCross);
             maxRollCross = std::max(maxRollCross, std::fabs(rollCross));
             if (Time() > touchdown + 3.0) maxNoseAfter = std::max(maxNoseAfter, D(GenericBlock::kPitchDeg));
+            const bool noseWheel =
+                B(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2])) != 0;
+            if (noseDown < 0.0 && noseWheel) noseDown = Time() - touchdown;
+            if (noseDown >= 0.0 && !noseWheel &&
+                D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) > 30.0 * kKnot)
+                noseUpAgain = true;
         }
     };
     const bool landed = FlyUntil(600.0, [&] { return touchdown >= 0.0; });
@@ -722,10 +741,11 @@ void WholeFlightTest::ApproachAndLanding() {
     double stopAlong = 0.0, stopCross = 0.0;
     alongCross(stopAlong, stopCross);
     std::printf("LANDING   touchdown %.0f m past the threshold, %.1f m off the centre line, %.0f ft/min; ROLL OUT %s; "
-                "autobrake LO %s; nose at most %.1f deg from 3 s on; on the roll at most %.1f m off the centre line; "
-                "%s %.0f m past the threshold, %.1f m off the centre line\n",
+                "autobrake LO %s; nose gear down %.1f s after the main gear, nose at most %.1f deg from 3 s on; "
+                "%son the roll at most %.1f m off the centre line; %s %.0f m past the threshold, %.1f m off the centre line\n",
                 touchdownAlong, touchdownCross, touchdownVs, rollOut ? "engaged" : "NOT engaged",
-                autobrakeActive ? "braking" : "NOT braking", maxNoseAfter,
+                autobrakeActive ? "braking" : "NOT braking", noseDown, maxNoseAfter,
+                noseUpAgain ? "the nose wheel up again; " : "",
                 maxRollCross, stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
     watch_ = nullptr;
     EXPECT_GE(touchdownAlong, 300.0) << "past the glide slope's touchdown point";
@@ -733,6 +753,11 @@ void WholeFlightTest::ApproachAndLanding() {
     EXPECT_LT(std::fabs(touchdownCross), 5.0);
     EXPECT_GT(touchdownVs, -360.0) << "a firm landing";
     EXPECT_TRUE(rollOut);
+    // The nose lowered onto the runway within the 5 s that the autopilot's
+    // pitch command lasts on the ground in the other modes, and kept there.
+    EXPECT_GE(noseDown, 0.0) << "the nose wheel down";
+    EXPECT_LE(noseDown, 5.0) << "the nose wheel down within 5 s of the main gear";
+    EXPECT_FALSE(noseUpAgain) << "the nose wheel kept on the runway";
     EXPECT_TRUE(autobrakeActive);
     EXPECT_TRUE(stopped);
     EXPECT_LT(stopAlong, 3700.0) << "stopped on the 3,812 m runway";
