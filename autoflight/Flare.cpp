@@ -12,7 +12,7 @@ namespace {
 // trimmed stabiliser held the nose up at the flare attitude down to 75 kt,
 // 15 s after the touchdown.
 constexpr double kDerotationRate = 2.0;  // degrees of pitch per second
-constexpr double kGroundAttitude = 0.0;  // degrees: the end of the derotation
+constexpr double kGroundAttitude = 1.0;  // degrees: the end of the derotation, the nose wheel down
 constexpr double kDerotationGain = 3.0;  // command per degree above the falling attitude
 }  // namespace
 

@@ -93,7 +93,7 @@ TEST_F(LawTest, OnTheWheelsTheFlareLowersTheNoseAndHoldsItDown) {
     std::vector<double> commands;
     for (int i = 0; i < 5 * 60; ++i) commands.push_back(law.Compute(false));
     EXPECT_NEAR(commands[59], 3.0 * (6.0 - 8.0), 0.1) << "2 degrees behind the falling attitude after one second";
-    EXPECT_NEAR(commands.back(), 3.0 * (0.0 - 8.0), 1e-9) << "the attitude falls no further than the ground's";
+    EXPECT_NEAR(commands.back(), 3.0 * (1.0 - 8.0), 1e-9) << "the attitude falls no further than the ground's, 1 degree";
     for (std::size_t i = 1; i < commands.size(); ++i) EXPECT_LE(commands[i], commands[i - 1] + 1e-12) << i;
     // A bounce off the runway keeps the ground law.
     d_.onGround = 0;
