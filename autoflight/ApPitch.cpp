@@ -66,7 +66,10 @@ void ApPitch::Iterate(double command, double dt) {
     if (d.pitch > 0.0 && u > 0.0) a = (d.pitchLimitUp - predicted) * 0.2;
     else if (d.pitch <= 0.0 && u < 0.0) a = (predicted - d.pitchLimitDown) * 0.2;
     a = Limit(0.0, a * authoritySign_, 1.0);
-    d.pitchCommand = d.onGroundSettled ? 0.0 : u * a;
+    // Settled on the ground the command ends, except in the flare, which
+    // holds the nose wheel on the runway through the roll-out (the trimmed
+    // stabiliser would lift it again at the speed of the roll-out's start).
+    d.pitchCommand = d.onGroundSettled && d.pitchMode != pitch_mode::kFlare ? 0.0 : u * a;
     d.pitchIntegrator = integrator_;
     d.altHoldDebug[1] = integrator_;
     if (d.apEngaged) {

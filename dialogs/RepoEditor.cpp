@@ -349,7 +349,9 @@ void RepoEditor::Approach() {
     FillAir(ils_[0], ils_[1], ils_[3], ils_[2], 121.0);
     RepoResult& r = record_.Result;
     r.Altitude = ils_[2] * kFeetPerMetre;
-    r.Speed = 121.0 * kKnotsPerMetrePerSecond;
+    // 121 m/s is the true airspeed flown; the FCU takes the calibrated
+    // airspeed that it gives there (some 220 kt at 4,000 ft, not 235).
+    r.Speed = DayCasKnots(record_.Block, air_.speed, air_.altitude);
     r.Heading = ils_[3];
     tocRequested_ = todRequested_ = false;
     Prepared(kAir);

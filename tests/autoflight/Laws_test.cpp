@@ -81,19 +81,27 @@ TEST_F(LawTest, VerticalSpeedErrorIsLimitedToEightMetresPerSecond) {
     EXPECT_NEAR(d_.pitchInnerDebug[0], VerticalSpeed::kLimit, 1e-9);
 }
 
-// On the wheels the flare's command goes nose-down at 0.5 a second to at most 1, so the
-// nose comes down onto the runway instead of staying at the flare attitude.
-TEST_F(LawTest, OnTheWheelsTheFlareLowersTheNoseGently) {
+// On the wheels the flare flies the nose down from the touchdown attitude at
+// 2 degrees a second to the ground attitude and holds it there; nose-up never.
+TEST_F(LawTest, OnTheWheelsTheFlareLowersTheNoseAndHoldsItDown) {
     Flare law;
     Bind(law);
     law.Compute(true);
     d_.verticalSpeed = 0.0;
+    d_.pitch = 8.0;
     d_.onGround = 1;
     std::vector<double> commands;
-    for (int i = 0; i < 4 * 60; ++i) commands.push_back(law.Compute(false));
-    EXPECT_NEAR(commands[59], -0.5, 0.02) << "after one second";
-    EXPECT_NEAR(commands.back(), -1.0, 1e-9) << "held at the floor";
+    for (int i = 0; i < 5 * 60; ++i) commands.push_back(law.Compute(false));
+    EXPECT_NEAR(commands[59], 3.0 * (6.0 - 8.0), 0.1) << "2 degrees behind the falling attitude after one second";
+    EXPECT_NEAR(commands.back(), 3.0 * (1.0 - 8.0), 1e-9) << "the attitude falls no further than the ground's, 1 degree";
     for (std::size_t i = 1; i < commands.size(); ++i) EXPECT_LE(commands[i], commands[i - 1] + 1e-12) << i;
+    // A bounce off the runway keeps the ground law.
+    d_.onGround = 0;
+    EXPECT_NEAR(law.Compute(false), commands.back(), 1e-9);
+    // Down on the nose wheel, below the ground attitude: nothing nose-up.
+    d_.onGround = 1;
+    d_.pitch = -0.5;
+    EXPECT_EQ(law.Compute(false), 0.0);
 }
 
 TEST_F(LawTest, AltitudeAcquireApproachesExponentiallyAtNoMoreThanTheEntryRate) {
@@ -168,6 +176,22 @@ TEST_F(LawTest, TurnCompensationTakesTheBankInDegrees) {
     pitch.Iterate(0.0, d_.dt);
     // (1 - cos^2 30) x 3 = 0.75, times the proportional gain 1.5.
     EXPECT_NEAR(d_.pitchCommand, 0.75 * 1.5, 1e-9);
+}
+
+// Settled on the ground (5 s on the wheels) the pitch command ends, but for
+// the flare's, which holds the nose wheel on the runway through the roll-out.
+TEST_F(LawTest, OnTheGroundOnlyTheFlareKeepsItsPitchCommand) {
+    ApPitch pitch;
+    Bind(pitch);
+    d_.onGroundSettled = 1;
+    d_.pitch = 1.0;
+    for (int mode : {3, 8, 12}) {
+        d_.pitchMode = mode;
+        pitch.SetGains(mode);
+        pitch.Iterate(-2.0, d_.dt);
+        if (mode == 8) EXPECT_NEAR(d_.pitchCommand, -2.0 * 1.5, 0.01) << "the flare pushes on";
+        else EXPECT_EQ(d_.pitchCommand, 0.0) << mode;
+    }
 }
 
 // The roll-out drives the rudder trim towards a share (0.15) of its demand

@@ -172,7 +172,9 @@ TEST_F(RepoEditorTest, ApproachTakeOffAndCruiseChoicesFromTheirSources) {
     ASSERT_TRUE(e.IsEnabled(E::kApproach));
     e.Approach();
     EXPECT_EQ(static_cast<int>(record_.Result.Altitude), 4000);
-    EXPECT_EQ(static_cast<int>(record_.Result.Speed), 235);
+    // The FCU speed is the calibrated airspeed of the 121 m/s (235 kt) true
+    // airspeed flown at 4,000 ft on a standard day.
+    EXPECT_NEAR(record_.Result.Speed, 222.0, 1.5);
     EXPECT_DOUBLE_EQ(record_.Result.Heading, 270.0);
     ASSERT_TRUE(e.Confirm());
     EXPECT_EQ(record_.Result.ApproachRequested, 1) << "the approach reset enters the approach phase";

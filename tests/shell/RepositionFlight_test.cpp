@@ -17,6 +17,7 @@
 #include "AfcsFields.h"
 #include "CDualFmc.h"
 #include "CNavRadioSystem.h"
+#include "CockpitManager.h"
 #include "CockpitShm.h"
 #include "CockpitShmLink.h"
 #include "FcuPanelOutputs.h"
@@ -194,6 +195,11 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     EXPECT_NEAR(AltitudeFt(), ils.altitude / kFoot, 100.0);
     EXPECT_NEAR(D(GenericBlock::kHeadingDeg), ils.heading, 3.0);
     EXPECT_EQ(I(GenericBlock::kFmgsPhase), 6) << "APPROACH";
+    // The FCU's speed window is set to the calibrated airspeed the reset
+    // flies, not to its true airspeed taken for one.
+    FcuSettingRecord fcu{};
+    dialog_->GetCockpitManager().GetFcu().GetSettings(fcu);
+    EXPECT_NEAR(fcu.speed, CasKt(), 3.0) << "the FCU speed window";
     EXPECT_EQ(Cell(afcs_fields::kFmaLateral), "HDG");
     EXPECT_EQ(Cell(afcs_fields::kFmaEngagement + 32), "A/THR");
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AeroInputFields.h"
@@ -70,7 +71,10 @@ class WholeFlightTest : public HeadlessFlightTest {
 protected:
     void SetUp() override {
         StartFlight(&dialogs_);
-        trace_ = std::getenv("WHOLE_FLIGHT_TRACE") != nullptr;
+        // WHOLE_FLIGHT_TRACE=1 traces every 20 s in the air, =2 every 4 s.
+        const char* trace = std::getenv("WHOLE_FLIGHT_TRACE");
+        trace_ = trace != nullptr;
+        traceInAir_ = trace && std::strcmp(trace, "2") == 0 ? 4.0 : 20.0;
     }
 
     double HeightFt() const { return D(GenericBlock::kHeightAboveTerrain) / kFoot; }
@@ -106,7 +110,7 @@ protected:
         if (watch_) watch_();
         if (lateralWatch_) WatchLateral();
         if (trace_ && Time() >= nextTrace_) {
-            nextTrace_ = Time() + (Time() < 60.0 || HeightFt() < 300.0 ? 1.0 : 20.0);
+            nextTrace_ = Time() + (Time() < 60.0 || HeightFt() < 300.0 ? 1.0 : traceInAir_);
             Trace();
         }
     }
@@ -119,11 +123,11 @@ protected:
     void Trace() {
         std::fprintf(stderr,
                      "t=%.0f to=%s pm=%d modes %d/%d %d/%d yaw %d ap=%d h=%.0f alt=%.0f cas=%.0f M%.3f vs=%.0f "
-                     "pitch=%.1f roll=%.1f hdg=%.0f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s vdev=%.0f/%d pred=%.0f/%.0f tvs=%d\n",
+                     "pitch=%.1f roll=%.1f hdg=%.0f off=%.2f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s vdev=%.0f/%d pred=%.0f/%.0f tvs=%d\n",
                      Time(), ToIdent().c_str(), dialog_->GetPilotModel().GetState(), I(kPitchMode), I(kPitchMode + 4),
                      I(kLateralMode), I(kLateralArmed), I(kYawMode), B(afcs_fields::kAutopilot1Engaged), HeightFt(),
                      AltitudeFt(), CasKt(), Mach(), VsFtMin(), D(GenericBlock::kPitchDeg), D(GenericBlock::kRollDeg),
-                     D(GenericBlock::kHeadingDeg),
+                     D(GenericBlock::kHeadingDeg), lastOff_,
                      Field<double>(block_, FmsOutputArea::kOffset + offsetof(FmsOutputArea, deviation)),
                      I(GenericBlock::kFmgsPhase), D(ShellField::kThrustLeverDemand1),
                      D(ShellField::kThrustLeverDemand2), D(afcs_fields::kSpeedTarget), B(afcs_fields::kSpeedManaged),
@@ -246,6 +250,7 @@ protected:
             Local(from->GetLatitude(), from->GetLongitude(), activeLeg_.fromEast, activeLeg_.fromNorth);
             Local(to->GetLatitude(), to->GetLongitude(), activeLeg_.toEast, activeLeg_.toNorth);
             turnAtFrom_ = previousLeg_.fromId < 0 ? 0.0 : CourseChange(previousLeg_, activeLeg_);
+            if (turnAtFrom_ > 135.0) afterReversals_.push_back({from->GetIdent(), turnAtFrom_, turnDistance_ / 1852.0});
         }
         lastDistanceToTo_ = route.GetDistanceFromSlot(1);
         if (activeLeg_.direct && !activeLeg_.started) {
@@ -267,30 +272,48 @@ protected:
             off = std::min(off, DistanceFromTurn(px, py, previousLeg_, activeLeg_, turnDistance_));
         }
         off /= 1852.0;
+        lastOff_ = off;
         // A leg after a turn of more than 135 degrees is held apart (see
         // ExpectOnThePlansLegs).
         if (turnAtFrom_ > 135.0) {
             if (off > worstAfterReversal_) worstAfterReversal_ = off, worstAfterReversalAt_ = where;
+            if (!afterReversals_.empty()) afterReversals_.back().worst = std::max(afterReversals_.back().worst, off);
         } else if (off > worstOffPath_) {
             worstOffPath_ = off, worstOffPathAt_ = where;
         }
     }
     // A fly-by turn of more than 135 degrees, flown at the 30 degrees of bank
     // of the lateral law, leaves the aircraft beyond the next leg by the
-    // turn's diameter less the legs' distance apart where the turn begins:
-    // the 174-degree reversal at EH606 flown at 180 kt (a 0.83 NM radius),
-    // anticipated 3.7 NM before the fix where the legs lie 0.4 NM apart,
-    // rolls out 1.25 NM beyond the leg to CF18R. Rolling out on the leg would
-    // need the turn begun 16 NM before the fix, at 180 kt all the way from
-    // SPY; the arrival reaches SPY at 250 kt. The 145-degree turn at ARTIP,
-    // flown at a steady 30 degrees on an arc sized on the ground speed at its
-    // start (the wind behind), rolls out half a mile inside the leg to SPY.
-    // The legs after such turns are held to 1.5 NM.
+    // turn's diameter less the legs' distance apart where the turn begins.
+    // The 175-degree reversal at EH606 has legs 5.5 degrees apart, 1.2 NM
+    // apart at CF18R at the end of the leg after it: flown at 180 kt (179 kt
+    // true, a 0.81 NM radius) and begun 3.5 NM before the fix, where the legs
+    // lie 0.34 NM apart, it rolls out 1.3 NM beyond the leg to CF18R. Within
+    // 0.5 NM of that leg a reversal begun 10 NM before the fix (1 NM apart)
+    // needs a radius of at most 0.73 NM (170 kt true), and cuts 20 NM off the
+    // arrival that the descent is planned along; the fly-by of the plan's own
+    // geometry would begin 20 radii (19.6 NM) before the fix, before SPY. The
+    // 145-degree turn at ARTIP, begun 8.3 NM before the fix on an arc of
+    // 2.6 NM (the 298 kt at its start, the 15 kt the plan adds in the descent
+    // and its 250 m margin), is flown at 30 degrees while the aircraft slows
+    // to the next leg's 212 kt (from 2.2 down to 1.7 NM): it ends the turn
+    // early, up to 0.9 NM inside the leg to SPY, which the angular deviation
+    // of the lateral guidance (2 degrees 25 NM from SPY) brings back at some
+    // 10 degrees in four minutes. The legs after such turns are held to 1.5 NM.
     void ExpectOnThePlansLegs() {
+        std::string reversals;
+        for (const Reversal& r : afterReversals_) {
+            char text[96];
+            std::snprintf(text, sizeof text, "%s%s %.0f deg begun %.1f NM before, %.2f NM", reversals.empty() ? "" : "; ",
+                          r.fix.c_str(), r.change, r.begun, r.worst);
+            reversals += text;
+        }
         std::printf("LATERAL   from the first turn %s: at most %.2f NM from the plan's legs (%s); after a turn of "
-                    "more than 135 deg at most %.2f NM (%s); bank at most %.1f deg (%s)\n",
+                    "more than 135 deg at most %.2f NM (%s; after %s); bank at most %.1f deg (%s)\n",
                     kToTheCruiseOnly ? "to the cruise" : "to the localiser", worstOffPath_, worstOffPathAt_.c_str(),
-                    worstAfterReversal_, worstAfterReversalAt_.c_str(), worstBank_, worstBankAt_.c_str());
+                    worstAfterReversal_, worstAfterReversalAt_.c_str(), reversals.empty() ? "none" : reversals.c_str(),
+                    worstBank_,
+                    worstBankAt_.c_str());
         EXPECT_LT(worstOffPath_, 0.5) << "on the plan's legs within 0.5 NM";
         EXPECT_LT(worstAfterReversal_, 1.5) << "a near reversal rolls out within its diameter of the next leg";
         EXPECT_LE(worstBank_, 30.5) << "banked at most 30 degrees (the lateral law's limit, and its overshoot)";
@@ -322,6 +345,7 @@ protected:
     std::string lastTo_;
     std::function<void()> watch_;
     bool trace_ = false;
+    double traceInAir_ = 20.0;  // s between traces in the air
     int pendingKey_ = 0;  // a key the watcher presses at the next frame
     int keyDown_ = 0;
     long frames_ = 0, keyUpFrame_ = 0;
@@ -330,8 +354,16 @@ protected:
     PathLeg activeLeg_, previousLeg_;
     double turnDistance_ = 0.0, lastDistanceToTo_ = 0.0;  // m: the flight management's turn anticipation
     double turnAtFrom_ = 0.0;  // degrees: the course change at the FROM fix
+    double lastOff_ = 0.0;     // NM from the plan's path, as last measured
     double worstOffPath_ = 0.0, worstAfterReversal_ = 0.0, worstBank_ = 0.0;
     std::string worstOffPathAt_, worstAfterReversalAt_, worstBankAt_;
+    // Each turn of more than 135 degrees: its fix, the course change, how far
+    // before the fix it was begun (NM) and the farthest from the path after it.
+    struct Reversal {
+        std::string fix;
+        double change = 0.0, begun = 0.0, worst = 0.0;
+    };
+    std::vector<Reversal> afterReversals_;
 };
 }  // namespace
 
@@ -663,6 +695,10 @@ void WholeFlightTest::ApproachAndLanding() {
                                       GearData().autoBrakeMode, GearData().autoBrakeState);
     int stage = 0;
     double touchdownAlong = 0.0, touchdownCross = 0.0, touchdownVs = 0.0, maxNoseAfter = 0.0;
+    // Seconds from the main gear's touchdown to the nose gear's (LGCIU 1),
+    // and whether the nose wheel left the runway again above 30 kt.
+    double noseDown = -1.0;
+    bool noseUpAgain = false;
     double touchdown = -1.0, maxRollCross = 0.0;
     bool rollOut = false, autobrakeActive = false;
     // The captures (height above the runway, ft) and the largest deviations
@@ -693,9 +729,14 @@ void WholeFlightTest::ApproachAndLanding() {
         }
         if (touchdown >= 0.0) {
             if (trace_ && frames_ % 30 == 0)
-                std::fprintf(stderr, "ROLL t=%.1f gs=%.0f hdg=%.1f pitch=%.1f lat=%d/%d yaw=%d ycmd=%.3f rud=%.3f nose=%d locdev=%.3f abrk=%d%d%d%d%d%d\n",
+                std::fprintf(stderr, "ROLL t=%.1f gs=%.0f hdg=%.1f pitch=%.1f pm=%d ap=%d apcmd=%.2f elev=%.2f ths=%.2f spl=%.1f lat=%d/%d yaw=%d ycmd=%.3f rud=%.3f nose=%d locdev=%.3f abrk=%d%d%d%d%d%d\n",
                              Time() - touchdown, D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) / kKnot,
-                             D(GenericBlock::kHeadingDeg), D(GenericBlock::kPitchDeg), I(kLateralMode), I(kLateralArmed),
+                             D(GenericBlock::kHeadingDeg), D(GenericBlock::kPitchDeg), I(kPitchMode),
+                             B(afcs_fields::kAutopilot1Engaged), D(afcs_fields::kPitchCommand),
+                             D(FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, elevator)),
+                             D(FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, stabiliser)),
+                             D(FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerLeft)),
+                             I(kLateralMode), I(kLateralArmed),
                              I(kYawMode), D(afcs_fields::kYawCommand),
                              D(FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, rudder)),
                              B(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2])),
@@ -707,6 +748,12 @@ void WholeFlightTest::ApproachAndLanding() {
             alongCross(rollAlong, rollCross);
             maxRollCross = std::max(maxRollCross, std::fabs(rollCross));
             if (Time() > touchdown + 3.0) maxNoseAfter = std::max(maxNoseAfter, D(GenericBlock::kPitchDeg));
+            const bool noseWheel =
+                B(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2])) != 0;
+            if (noseDown < 0.0 && noseWheel) noseDown = Time() - touchdown;
+            if (noseDown >= 0.0 && !noseWheel &&
+                D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) > 30.0 * kKnot)
+                noseUpAgain = true;
         }
     };
     const bool landed = FlyUntil(600.0, [&] { return touchdown >= 0.0; });
@@ -722,10 +769,11 @@ void WholeFlightTest::ApproachAndLanding() {
     double stopAlong = 0.0, stopCross = 0.0;
     alongCross(stopAlong, stopCross);
     std::printf("LANDING   touchdown %.0f m past the threshold, %.1f m off the centre line, %.0f ft/min; ROLL OUT %s; "
-                "autobrake LO %s; nose at most %.1f deg from 3 s on; on the roll at most %.1f m off the centre line; "
-                "%s %.0f m past the threshold, %.1f m off the centre line\n",
+                "autobrake LO %s; nose gear down %.1f s after the main gear, nose at most %.1f deg from 3 s on; "
+                "%son the roll at most %.1f m off the centre line; %s %.0f m past the threshold, %.1f m off the centre line\n",
                 touchdownAlong, touchdownCross, touchdownVs, rollOut ? "engaged" : "NOT engaged",
-                autobrakeActive ? "braking" : "NOT braking", maxNoseAfter,
+                autobrakeActive ? "braking" : "NOT braking", noseDown, maxNoseAfter,
+                noseUpAgain ? "the nose wheel up again; " : "",
                 maxRollCross, stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
     watch_ = nullptr;
     EXPECT_GE(touchdownAlong, 300.0) << "past the glide slope's touchdown point";
@@ -733,6 +781,11 @@ void WholeFlightTest::ApproachAndLanding() {
     EXPECT_LT(std::fabs(touchdownCross), 5.0);
     EXPECT_GT(touchdownVs, -360.0) << "a firm landing";
     EXPECT_TRUE(rollOut);
+    // The nose lowered onto the runway within the 5 s that the autopilot's
+    // pitch command lasts on the ground in the other modes, and kept there.
+    EXPECT_GE(noseDown, 0.0) << "the nose wheel down";
+    EXPECT_LE(noseDown, 5.0) << "the nose wheel down within 5 s of the main gear";
+    EXPECT_FALSE(noseUpAgain) << "the nose wheel kept on the runway";
     EXPECT_TRUE(autobrakeActive);
     EXPECT_TRUE(stopped);
     EXPECT_LT(stopAlong, 3700.0) << "stopped on the 3,812 m runway";
