@@ -12,6 +12,7 @@
 #include "ElecPageRecords.h"
 #include "FcdcPageRecord.h"
 #include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
 #include "ThrottleBoxOut.h"
 #include "KTP0001_02_ArincBus.h"
@@ -20,8 +21,8 @@
 using namespace check_line_style;
 
 namespace {
-constexpr std::size_t kSpeedBrakeDeflection[2] = {GenericBlock::kSpoilerLeftPosition,  // f64
-                                                  GenericBlock::kSpoilerRightPosition};
+constexpr std::size_t kSpeedBrakeDeflection[2] = {flight_control_surfaces::kSpoilerLeftPosition,  // f64
+                                                  flight_control_surfaces::kSpoilerRightPosition};
 constexpr std::size_t kGroundSpoilersArmed = flight_control_fields::kGroundSpoilersArmed;
 constexpr std::size_t kSpeedBrakesExtended = flight_control_fields::kSpeedBrakesExtended;
 constexpr std::size_t kAltnLaw = flight_control_fields::kPitchAlternate;

@@ -35,7 +35,7 @@ namespace {
 constexpr std::size_t kSeatBeltsSignOn = ecam_inputs::kSeatBeltsSignOn;
 constexpr std::size_t kGroundSpoilersArmed = flight_control_fields::kGroundSpoilersArmed;
 constexpr std::size_t kSpeedBrakesExtended = flight_control_fields::kSpeedBrakesExtended;
-constexpr std::size_t kFlapAngle[2] = {GenericBlock::kFlapLeftPosition, GenericBlock::kFlapRightPosition};  // f64, degrees
+constexpr std::size_t kFlapAngle[2] = {flight_control_surfaces::kFlapLeftPosition, flight_control_surfaces::kFlapRightPosition};  // f64, degrees
 // f64
 constexpr std::size_t kPitchTrim = FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, stabiliser);
 constexpr std::size_t kRudderTrim = flight_control_fields::kRudderTrimFloat;  // f32

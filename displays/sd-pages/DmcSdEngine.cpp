@@ -15,6 +15,7 @@
 #include "PedestalPanelAreas.h"
 #include "SdEngineFields.h"
 #include "SdPageData.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_FadecOut.h"
 
 using namespace sdpage;
@@ -46,7 +47,7 @@ static_assert(FadecOutputArea::kOffset + kFuelClog == 60680 && FadecOutputArea::
 // Narrow body.
 constexpr std::size_t kNarrowStartMode = EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, ignStart);
 constexpr std::size_t kNarrowStartPressure[2] = {narrow_fields::kStartPressure1, narrow_fields::kStartPressure2};  // floats
-constexpr std::size_t kEngineStateStride = GenericBlock::kEngineOutputStride;
+constexpr std::size_t kEngineStateStride = EngineOutputArea::kStride;
 constexpr std::size_t kNarrowEngineBytes = narrow_fields::kEngineBytes, kNarrowModeFlag = narrow_fields::kEngineModeFlag,
                       kNarrowModeByte = narrow_fields::kEngineModeByte;
 constexpr std::size_t kNarrowEngineStride = 28;

@@ -119,14 +119,14 @@ void DmcSd::BuildNarrowWheelPage() {
         const std::int32_t mode = word == 3 ? 4 : word;
         std::memcpy(page + narrow::kAutoBrakeMode, &mode, 4);
     }
-    std::memcpy(page + 228, g + uc::kBscuResetMode, 4);
-    page[232] = g[uc::kBscuResetByte];
-    page[233] = word == 4 && data_ && data_->ground && !g[uc::kBscuResetFlag] ? 1 : 0;
+    std::memcpy(page + 228, g + uc::kBscuAutoBrakeState, 4);
+    page[232] = g[uc::kBscuAutoBrakeCommand];
+    page[233] = word == 4 && data_ && data_->ground && !g[uc::kBscuAutoBrakeFlag] ? 1 : 0;
     page[234] = g[nf::kGearControlFault1] || g[nf::kGearControlFault2] ? 1 : 0;
     page[235] = g[nf::kBrakeData1];
     page[236] = g[nf::kBrakeData2];
     page[237] = g[nf::kWheelBytes + 12];
-    page[238] = g[uc::kBscuResetFlag] == 0 ? 1 : 0;
+    page[238] = g[uc::kBscuAutoBrakeFlag] == 0 ? 1 : 0;
     page[239] = g[nf::kWheelBytes + 8];
     page[240] = g[nf::kWheelBytes + 3];
     page[242] = g[nf::kWheelBytes + 4] ? ' ' : '1';

@@ -156,10 +156,6 @@ inline constexpr std::size_t kFlapSetting = 55300;
 inline constexpr std::size_t kCombinedSetting = 55304;
 // bytes UP, 1, 2, 3, FULL
 inline constexpr std::size_t kFlapLever = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
-// Slat and flap position fault bytes, which the operating mode reads. The
-// slat/flap system does not write them: they keep the zero of a normal start.
-inline constexpr std::size_t kSlatPositionFault = 44447;
-inline constexpr std::size_t kFlapPositionFault = 44448;
 
 static_assert(sizeof(FlapConfigEntry) == 32 && sizeof(SfccOutputRecord) == 32);
 static_assert(kConfigTable + kConfigEntries * sizeof(FlapConfigEntry) == kAreaEnd - 0);

@@ -25,6 +25,7 @@ namespace gpws_fields {
 // The GPWS fault byte that the flight warning and the displays read: the
 // second spare byte of the area, which the GPWS writes as 0 with the area.
 inline constexpr std::size_t kGpwsFault = GpwsArea::kOffset + offsetof(GpwsArea, spare52680) + 1;
+static_assert(kGpwsFault == 52681);
 }  // namespace gpws_fields
 
 namespace gpws_area_layout {
@@ -36,10 +37,3 @@ static_assert(At(offsetof(GpwsArea, showTerrain)) == 52686 && At(offsetof(GpwsAr
 static_assert(GpwsArea::kOffset >= GenericBlock::kAircraftArea &&
               GpwsArea::kOffset + sizeof(GpwsArea) <= GenericBlock::kAircraftAreaEnd);
 }  // namespace gpws_area_layout
-
-namespace gpws_fields {
-// byte: GPWS FAULT, the second spare byte of the area. The warning computer
-// and the display computers read it; the GPWS does not write it yet.
-inline constexpr std::size_t kGpwsFault = GpwsArea::kOffset + offsetof(GpwsArea, spare52680) + 1;
-static_assert(kGpwsFault == 52681);
-}  // namespace gpws_fields
