@@ -16,14 +16,15 @@
 #include "ViewInitialise.h"
 
 namespace {
-// Offsets of the copies: the upper one from block +8, the lower one from +368.
-constexpr std::size_t kUpperBase = 8;
-constexpr std::size_t kLowerBase = 368;
-constexpr std::size_t kTitle = 16 - kUpperBase;
-constexpr std::size_t kDataLines = 66 - kUpperBase;
-constexpr std::size_t kLabelLines = 420 - kLowerBase;
-constexpr std::size_t kMoreLines = 376 - kLowerBase;
-constexpr std::size_t kMcduActive = 378 - kLowerBase;
+// Offsets of the copies: the upper one from the lamp codes, the lower one from
+// the scratch-pad state.
+constexpr std::size_t kUpperBase = offsetof(McduScreenBlock, leftLampCode);
+constexpr std::size_t kLowerBase = offsetof(McduScreenBlock, scratchPadState);
+constexpr std::size_t kTitle = offsetof(McduScreenBlock, titleLine) - kUpperBase;
+constexpr std::size_t kDataLines = offsetof(McduScreenBlock, dataLines) - kUpperBase;
+constexpr std::size_t kLabelLines = offsetof(McduScreenBlock, labelLines) - kLowerBase;
+constexpr std::size_t kMoreLines = offsetof(McduScreenBlock, moreLinesFlag) - kLowerBase;
+constexpr std::size_t kMcduActive = offsetof(McduScreenBlock, mcduActive) - kLowerBase;
 constexpr std::size_t kLineBytes = 2 * McduScreenBlock::kCells;
 constexpr int kDrawnCells = 24;  // cell 24 of a line is never drawn
 constexpr double kGlyphScale = 0.4;

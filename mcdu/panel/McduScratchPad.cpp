@@ -12,14 +12,14 @@ constexpr draw::Colour kRed = draw::Rgb(255, 0, 0);
 constexpr draw::Colour kLightBlue = draw::Rgb(130, 230, 255);
 constexpr draw::Colour kMagenta = draw::Rgb(173, 15, 212);
 
-// Offsets into the copy of the screen block from +368.
-constexpr std::size_t kLower = 368;
-constexpr std::size_t kStateWord = 368 - kLower;
-constexpr std::size_t kUpdateCount = 372 - kLower;
-constexpr std::size_t kClrAllowed = 377 - kLower;
+// Offsets into the copy of the screen block from its scratch-pad state.
+constexpr std::size_t kLower = offsetof(McduScreenBlock, scratchPadState);
+constexpr std::size_t kStateWord = offsetof(McduScreenBlock, scratchPadState) - kLower;
+constexpr std::size_t kUpdateCount = offsetof(McduScreenBlock, fmcUpdateCount) - kLower;
+constexpr std::size_t kClrAllowed = offsetof(McduScreenBlock, clrAllowed) - kLower;
 constexpr std::size_t kMessage = McduScreenBlock::kMessageArea - kLower;
-constexpr std::size_t kColour = 408 - kLower;
-constexpr std::size_t kStamp = 416 - kLower;
+constexpr std::size_t kColour = offsetof(McduScreenBlock, messageColour) - kLower;
+constexpr std::size_t kStamp = offsetof(McduScreenBlock, messageStamp) - kLower;
 
 template <class T>
 T Read(const std::uint8_t* area, std::size_t offset) {
