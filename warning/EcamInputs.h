@@ -149,7 +149,7 @@ inline constexpr std::size_t kNarrowEngPumpWord2 = narrow_body_fields::kEngPumpW
 inline constexpr std::size_t kNarrowHydElecPumpOn = narrow_body_fields::kHydElecPumpOn;  // + 40
 inline constexpr std::size_t kNarrowRefuelInProgress = narrow_body_fields::kRefuelInProgress;
 inline constexpr std::size_t kNarrowCrossFeedOpen = narrow_body_fields::kCrossFeedOpen;
-inline constexpr std::size_t kNarrowHydElecArea = narrow_body_fields::kHydElecArea;
+inline constexpr std::size_t kNarrowHydElecArea = narrow_body_fields::kElecBuses;
 inline constexpr std::size_t kNarrowGearLeverUp = LndGearOutputs::kNarrowBodyOffset + offsetof(LndGearOutputs, leverUp);
 inline constexpr std::size_t kNarrowAttHdgSwitching =
     EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector);

@@ -113,7 +113,7 @@ constexpr std::size_t kNarrowLdgLt1 = LightSwitchOutputs::kNarrowBodyOffset + kL
                       kNarrowAirData = EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector[1]),
                       kNarrowManLdgElev = narrow_body_fields::kManLdgElev,
                       kNarrowFlapModeOff = narrow_body_fields::kFlapModeOff, kNarrowRamAir = narrow_body_fields::kRamAir,
-                      kNarrowEmerGen = narrow_body_fields::kEmerGen,
+                      kNarrowEmerGen = narrow_body_fields::kEmergencyGenerator1,
                       kNarrowEmerGenWord = NarrowBusSource(kNarrowBusAcEss), kNarrowRat1 = narrow_body_fields::kRat1,
                       kNarrowRat2 = narrow_body_fields::kRat2;
 

@@ -128,7 +128,7 @@ bool FlightWarningLogic::EngineAdvisory() const {
     if (phase == 4 || phase == 5 || phase == 8) a = false;
     else if (phase == 6) b = true;
     else if (phase == 7) a = false, b = true;
-    const bool oilTemp = Flag(narrow_body_fields::kOilTempPulse) || Flag(narrow_body_fields::kOilTempPulse + 1);
+    const bool oilTemp = Flag(narrow_body_fields::kOilTemperaturePulse) || Flag(narrow_body_fields::kOilTemperaturePulse + 1);
     return (low80 && !low60 && b) || (oilTemp && a);
 }
 
@@ -156,8 +156,8 @@ void FlightWarningLogic::RunAdvisories(int step) {
         case 1: {
             bool condition;
             if (narrowBody_) {
-                const double a = Double(narrow_body_fields::kIdgRecords),
-                             b = Double(narrow_body_fields::kIdgRecords + narrow_body_fields::kIdgRecordStride);
+                const double a = Double(narrow_body_fields::kIdgs),
+                             b = Double(narrow_body_fields::kIdgs + narrow_body_fields::kIdgRecordStride);
                 condition = (a > 147.0 && a < 185.0) || (b > 147.0 && b < 185.0);
             } else {
                 condition = Flag(kIdgTemperatureInRange[0]) || Flag(kIdgTemperatureInRange[1]);

@@ -100,8 +100,8 @@ inline constexpr std::size_t kNarrowEcamNdTransfer = Z15AreaFeed::kNarrowEcamNdT
 inline constexpr std::size_t kNarrowEcamPanel = EcamPanelOutputs::kNarrowBodyOffset;
 inline constexpr std::size_t kNarrowEwdOn = EcamPanelOutputs::kNarrowBodyOffset + offsetof(EcamPanelOutputs, ewdOn);
 inline constexpr std::size_t kNarrowSdOn = EcamPanelOutputs::kNarrowBodyOffset + offsetof(EcamPanelOutputs, sdOn);
-inline constexpr std::size_t kNarrowFmgc1Side = narrow_fields::kFmgcSide;  // byte, + side
-inline constexpr std::size_t kNarrowFmgc2Side = narrow_fields::kFmgcSide + 1;
+inline constexpr std::size_t kNarrowFmgc1Side = narrow_body_fields::kFmgcSide;  // byte, + side
+inline constexpr std::size_t kNarrowFmgc2Side = narrow_body_fields::kFmgcSide + 1;
 
 // ---- EFIS control panel records of the FCU logic (range +4, mode +8, options +18..+22) ----
 inline constexpr std::size_t kEfisRecordCaptain = afcs_fields::kEfisOutputs;
@@ -182,7 +182,7 @@ inline constexpr std::size_t kByte50696 = afcs_fields::kGreenDotValid;
 // four records of 32 bytes, valid byte at +24
 inline constexpr std::size_t kSpeedRecords = afcs_fields::kReferenceSpeeds;
 inline constexpr std::size_t kSpeedRecordSize = 32;
-inline constexpr std::size_t kNarrowSpeed44320 = narrow_fields::kCharacteristicSpeed;  // double
+inline constexpr std::size_t kNarrowSpeed44320 = narrow_body_fields::kCharacteristicSpeed;  // double
 inline constexpr std::size_t kNarrowFlapWord = slat_flap_fields::kSlatFloat;  // f32
 
 // ---- Flight management ----
@@ -307,10 +307,10 @@ inline constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(O
 inline constexpr std::size_t kEngineRecord = EngineOutputArea::kOffset + offsetof(EngineOutputArea, running);
 inline constexpr std::size_t kEngineStride = EngineOutputArea::kStride;
 inline constexpr std::size_t kEngineStarting = EngineOutputArea::kOffset + offsetof(EngineOutputArea, startLight);
-inline constexpr std::size_t kEngineModeText = narrow_fields::kThrustModeText;  // char[10]
+inline constexpr std::size_t kEngineModeText = engines_out::OutputField(0, engines_out::kThrustModeText);  // char[10]
 inline constexpr std::size_t kEngineDouble47496 = EngineOutputArea::kOffset + offsetof(EngineOutputArea, limitValue);
 inline constexpr std::size_t kEngineDouble47504 = EngineOutputArea::kOffset + offsetof(EngineOutputArea, detentValue);
-inline constexpr std::size_t kEngineByte47518 = narrow_fields::kEngineReversion;
+inline constexpr std::size_t kEngineByte47518 = engines_out::OutputField(0, engines_out::kEngineReversion);
 inline constexpr std::size_t kThrustLimitArea1 = FadecOutputArea::kOffset;  // 176 bytes each
 inline constexpr std::size_t kThrustLimitArea2 = fadec_fields::Area(1);
 inline constexpr std::size_t kThrustLimitAreaSize = FadecOutputArea::kStride;
@@ -324,16 +324,16 @@ inline constexpr std::size_t kOverride1 = ReverserArea::kOffset;
 inline constexpr std::size_t kOverride2 = ReverserArea::AreaOffset(1) + ReverserArea::kReverseActive;
 inline constexpr std::size_t kThrustLever1 = LeverArea::kOffset + offsetof(LeverArea, angle);  // doubles
 inline constexpr std::size_t kThrustLever2 = lever_fields::Field(1, offsetof(LeverArea, angle));
-inline constexpr std::size_t kNarrowThrustLimit1 = narrow_fields::kThrustLimit1;
-inline constexpr std::size_t kNarrowThrustLimit2 = narrow_fields::kThrustLimit2;
+inline constexpr std::size_t kNarrowThrustLimit1 = narrow_body_fields::kThrustLimit1;
+inline constexpr std::size_t kNarrowThrustLimit2 = narrow_body_fields::kThrustLimit2;
 // double
 inline constexpr std::size_t kNarrowFlexValue = FmsOutputArea::kOffset + offsetof(FmsOutputArea, flexTemperature);
 inline constexpr std::size_t kNarrowFlexByte = FmsOutputArea::kOffset + offsetof(FmsOutputArea, flexMode);
 inline constexpr std::size_t kNarrowFuelValid = GenericBlock::kNarrowFuelRecordValid;
 inline constexpr std::size_t kNarrowFuelWord = GenericBlock::kNarrowFuelRecordState;  // i32
-inline constexpr std::size_t kNarrowFuel = narrow_fields::kFuelData;  // double
-inline constexpr std::size_t kNarrowFuelFault1 = narrow_fields::kFuelFault1;
-inline constexpr std::size_t kNarrowFuelFault2 = narrow_fields::kFuelFault2;
+inline constexpr std::size_t kNarrowFuel = narrow_body_fields::kFuelData;  // double
+inline constexpr std::size_t kNarrowFuelFault1 = narrow_body_fields::kFuelFault1;
+inline constexpr std::size_t kNarrowFuelFault2 = narrow_body_fields::kFuelFault2;
 inline constexpr std::size_t kNarrowEngineFlag1 = ManEngOutputs::kNarrowBodyOffset + offsetof(ManEngOutputs, button[2]);
 inline constexpr std::size_t kNarrowEngineFlag2 = ManEngOutputs::kNarrowBodyOffset + offsetof(ManEngOutputs, button[3]);
 

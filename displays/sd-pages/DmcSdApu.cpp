@@ -25,16 +25,16 @@ constexpr std::size_t kBleedPressure = pneumatic_fields::kApuBleedPressure;
 constexpr std::size_t kApuGenAvailableKey = ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, apuGen);
 constexpr std::size_t kBleedValid1 = AdirsArea::kUnitStatus + kStatusAdrFunction,
                       kBleedValid2 = AdirsArea::kUnitStatus + kStatusTransmitting;
-constexpr std::size_t kNarrowBleedPressure = narrow_fields::kApuBleedPressure;  // float
-constexpr std::size_t kNarrowBleedOpen = narrow_fields::kApuBleedOpen;
-constexpr std::size_t kNarrowBleedInvalid1 = narrow_fields::kApuBleedInvalid1,
-                      kNarrowBleedInvalid2 = narrow_fields::kApuBleedInvalid2,
-                      kNarrowBleedValid = narrow_fields::kApuBleedValid;
-constexpr std::size_t kNarrowGenFrequency = narrow_fields::kApuGenFrequency, kNarrowGenLoad = narrow_fields::kApuGenLoad,
-                      kNarrowGenVoltage = narrow_fields::kApuGenVoltage;
+constexpr std::size_t kNarrowBleedPressure = narrow_body_fields::kApuBleedPressure;  // float
+constexpr std::size_t kNarrowBleedOpen = narrow_body_fields::kApuBleedOpen;
+constexpr std::size_t kNarrowBleedInvalid1 = narrow_body_fields::kApuBleedInvalid1,
+                      kNarrowBleedInvalid2 = narrow_body_fields::kApuBleedInvalid2,
+                      kNarrowBleedValid = narrow_body_fields::kApuBleedValid;
+constexpr std::size_t kNarrowGenFrequency = narrow_body_fields::kApuGenFrequency, kNarrowGenLoad = narrow_body_fields::kApuGenLoad,
+                      kNarrowGenVoltage = narrow_body_fields::kApuGenVoltage;
 constexpr std::size_t kNarrowGenActive =
     LightSwitchOutputs::kNarrowBodyOffset + offsetof(LightSwitchOutputs, button[0]);
-constexpr std::size_t kNarrowGenOnLine = narrow_fields::kApuGenOnLine;
+constexpr std::size_t kNarrowGenOnLine = narrow_body_fields::kApuGenOnLine;
 // the third generator cell
 constexpr std::size_t kApuGenRecord =
     ElecAcPageRecord::kOffset + offsetof(ElecAcPageRecord, generator) + 2 * sizeof(ElecGeneratorCell);

@@ -21,13 +21,13 @@ using A = PneumaticArea;
 std::size_t At(std::size_t member) { return A::kOffset + member; }
 
 // Narrow body.
-constexpr std::size_t kNarrowArea = narrow_fields::kBleedArea;
-constexpr std::size_t kNarrowSide = narrow_fields::kBleedSides;
-constexpr std::size_t kNarrowExtra = narrow_fields::kBleedExtra;
-constexpr std::size_t kNarrowPacks = narrow_fields::kPacks;
-constexpr std::size_t kNarrowPackInts[3] = {narrow_fields::kPackWord1, narrow_fields::kPackWord2,
-                                            narrow_fields::kPackWord3};
-constexpr std::size_t kNarrowMode = narrow_fields::kPackMode;
+constexpr std::size_t kNarrowArea = narrow_body_fields::kBleedArea;
+constexpr std::size_t kNarrowSide = narrow_body_fields::kBleedSides;
+constexpr std::size_t kNarrowExtra = narrow_body_fields::kBleedExtra;
+constexpr std::size_t kNarrowPacks = narrow_body_fields::kPacks;
+constexpr std::size_t kNarrowPackInts[3] = {narrow_body_fields::kPackWord1, narrow_body_fields::kPackWord2,
+                                            narrow_body_fields::kPackWord3};
+constexpr std::size_t kNarrowMode = narrow_body_fields::kPackMode;
 constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running,
                                            GenericBlock::kEngine1Running + EngineOutputArea::kStride};
 }  // namespace

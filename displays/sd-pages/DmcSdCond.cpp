@@ -18,7 +18,7 @@ namespace cd = sdpage::cond;
 namespace {
 using A = PneumaticArea;
 constexpr std::size_t kEcs = A::kOffset + offsetof(A, ecs);
-constexpr std::size_t kNarrowArea = narrow_fields::kConditioning;
+constexpr std::size_t kNarrowArea = narrow_body_fields::kConditioning;
 }  // namespace
 
 void DmcSd::BuildCondPage() {

@@ -26,9 +26,9 @@ constexpr std::size_t kEcs = At(offsetof(A, ecs));
 constexpr std::size_t kDisplay = At(offsetof(A, display));
 constexpr int kFirstLri = 54;
 enum Signal : int { kFuelUsed = 64, kVibN1 = 65, kVibN2 = 66, kOilQuantity = 69, kVibN3 = 74 };
-constexpr std::size_t kNarrowZones[3] = {narrow_fields::kZoneTemperatures, narrow_fields::kZoneTemperatures + 4,
-                                         narrow_fields::kZoneTemperatures + 8};
-constexpr std::size_t kNarrowZoneFlags = narrow_fields::kConditioning;
+constexpr std::size_t kNarrowZones[3] = {narrow_body_fields::kZoneTemperatures, narrow_body_fields::kZoneTemperatures + 4,
+                                         narrow_body_fields::kZoneTemperatures + 8};
+constexpr std::size_t kNarrowZoneFlags = narrow_body_fields::kConditioning;
 
 std::int32_t VibrationState(double v) { return v > 0.9 ? 3 : (v > 0.7 ? 5 : 1); }
 std::int32_t OilState(double v) { return v < 3.0 ? 3 : (v < 3.1 ? 5 : 1); }

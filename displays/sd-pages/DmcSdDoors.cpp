@@ -22,7 +22,7 @@ namespace {
 // The oxygen panel's fourth key (its crew supply), wide and narrow body.
 constexpr std::size_t kWideOxygenFlag = small_panel_areas::kOxygenOutput + offsetof(FourKeyPanelOutputs, button[3]),
                       kNarrowOxygenFlag = small_panel_areas::kOxygenNarrowOutput + offsetof(FourKeyPanelOutputs, button[3]);
-constexpr std::size_t kNarrowDoorFlag = narrow_fields::kDoorFlag;
+constexpr std::size_t kNarrowDoorFlag = narrow_body_fields::kDoorFlag;
 constexpr std::size_t kCabinRate = PneumaticArea::kOffset + offsetof(PneumaticArea, cabinVerticalSpeed);
 constexpr std::size_t kRateDisplay =
     PneumaticArea::kOffset + offsetof(PneumaticArea, display) + offsetof(CabPressDisplay, verticalSpeed);

@@ -46,13 +46,13 @@ static_assert(FadecOutputArea::kOffset + kFuelClog == 60680 && FadecOutputArea::
 
 // Narrow body.
 constexpr std::size_t kNarrowStartMode = EngineStartOutputs::kNarrowBodyOffset + offsetof(EngineStartOutputs, ignStart);
-constexpr std::size_t kNarrowStartPressure[2] = {narrow_fields::kStartPressure1, narrow_fields::kStartPressure2};  // floats
+constexpr std::size_t kNarrowStartPressure[2] = {narrow_body_fields::kStartPressure1, narrow_body_fields::kStartPressure2};  // floats
 constexpr std::size_t kEngineStateStride = EngineOutputArea::kStride;
-constexpr std::size_t kNarrowEngineBytes = narrow_fields::kEngineBytes, kNarrowModeFlag = narrow_fields::kEngineModeFlag,
-                      kNarrowModeByte = narrow_fields::kEngineModeByte;
+constexpr std::size_t kNarrowEngineBytes = narrow_body_fields::kEngineBytes, kNarrowModeFlag = narrow_body_fields::kEngineModeFlag,
+                      kNarrowModeByte = narrow_body_fields::kEngineModeByte;
 constexpr std::size_t kNarrowEngineStride = 28;
-constexpr std::size_t kNarrowOilTempAmber = narrow_fields::kOilTemperatureAmber,
-                      kNarrowOilTempPulse = narrow_fields::kOilTemperaturePulse;
+constexpr std::size_t kNarrowOilTempAmber = narrow_body_fields::kOilTemperatureAmber,
+                      kNarrowOilTempPulse = narrow_body_fields::kOilTemperaturePulse;
 constexpr double kPsiPerBar = 14.50399562340815;
 
 std::size_t Area(int i) { return FadecOutputArea::kOffset + FadecOutputArea::kStride * static_cast<std::size_t>(i); }

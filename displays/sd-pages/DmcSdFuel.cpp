@@ -34,7 +34,7 @@ constexpr std::size_t kJettisonSource[2] = {FuelField(offsetof(FuelQuantityArea,
 constexpr int kCopiedPumps[] = {0, 1, 2, 6, 7, 8, 9, 10};
 constexpr int kEngineLri = 54, kFuelUsedSignal = 64;
 // The narrow-body fuel data area: 12-byte entries {status, spare, value}.
-constexpr std::size_t kNarrowArea = narrow_fields::kFuelData, kNarrowEntry = 12;
+constexpr std::size_t kNarrowArea = narrow_body_fields::kFuelData, kNarrowEntry = 12;
 constexpr std::size_t kNarrowOption = OptionFieldArea::kOffset + offsetof(OptionFieldArea, unitsKg);
 constexpr std::size_t kNarrowOption2 = OptionFieldArea::kOffset + offsetof(OptionFieldArea, z15FuelSd2);
 

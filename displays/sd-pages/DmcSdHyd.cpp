@@ -14,7 +14,7 @@ using namespace sdpage;
 using namespace sdpage::hyd;
 
 namespace {
-constexpr std::size_t kNarrowArea = narrow_fields::kHydraulics, kNarrowSystem = 40;
+constexpr std::size_t kNarrowArea = narrow_body_fields::kGreenPressure, kNarrowSystem = 40;
 // Engine pump on and its low pressure in the whole area, per system.
 constexpr std::size_t kPumpOn[3] = {193, 201, 197}, kPumpLow[3] = {192, 200, 196};
 }  // namespace

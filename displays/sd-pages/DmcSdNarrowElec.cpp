@@ -15,7 +15,7 @@ using namespace sdpage;
 
 namespace {
 // The narrow-body electrical area and the aircraft-state bytes it reads.
-namespace nf = narrow_fields;
+namespace nf = narrow_body_fields;
 constexpr std::size_t kWordA = nf::kLineWordA, kWordB = nf::kLineWordB;
 constexpr std::size_t kBuses = nf::kElecBuses;             // 14 bytes
 constexpr std::size_t kGenerators = nf::kElecGenerators;   // three 40-byte groups

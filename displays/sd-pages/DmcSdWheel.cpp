@@ -22,7 +22,7 @@ constexpr std::size_t kGearOut = LandingGearOutputArea::kOffset;
 constexpr std::size_t At(std::size_t member) { return kGearOut + member; }
 // The concentrators' spoiler codes and the 12 bytes after them.
 constexpr std::size_t kSpoilerBlock = FcdcPageRecord::kOffset + offsetof(FcdcPageRecord, spoilerCodes);
-namespace nf = narrow_fields;
+namespace nf = narrow_body_fields;
 namespace uc = undercarriage_fields;
 
 std::int32_t TemperatureStatus(float t) { return t > 400.0f ? 3 : (t > 300.0f ? 5 : 1); }
@@ -132,10 +132,10 @@ void DmcSd::BuildNarrowWheelPage() {
     page[242] = g[nf::kWheelBytes + 4] ? ' ' : '1';
     page[243] = g[nf::kWheelBytes + 5] ? ' ' : '2';
     page[245] = g[nf::kWheelBytes + 2];
-    page[246] = g[nf::kGreenPressurised];
+    page[246] = g[nf::HydraulicPressurised(0)];
     page[247] = 'G';
     page[250] = g[nf::kWheelBytes + 6];
-    page[251] = g[nf::kYellowPressurised];
+    page[251] = g[nf::HydraulicPressurised(2)];
     page[252] = 'Y';
     page[255] = g[nf::kWheelBytes];
     page[256] = g[nf::kWheelBytes + 1];

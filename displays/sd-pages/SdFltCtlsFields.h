@@ -29,8 +29,8 @@ inline constexpr std::size_t kTrimValid = offsetof(FcdcPageRecord, thsByPrim);
 inline constexpr std::size_t kSpoilers = offsetof(FcdcPageRecord, spoilerCodes);
 inline constexpr std::size_t kSpoilerLetters = offsetof(FcdcPageRecord, hydraulicLetters);
 // The narrow-body area and its concentrators' valid bytes in the block.
-inline constexpr std::size_t kNarrowArea = narrow_fields::kFlightControlPage;
-inline constexpr std::size_t kNarrowConcentratorValid = narrow_fields::kConcentratorValid;  // 2 bytes
+inline constexpr std::size_t kNarrowArea = narrow_body_fields::kFlightControlPage;
+inline constexpr std::size_t kNarrowConcentratorValid = narrow_body_fields::kConcentratorValid;  // 2 bytes
 
 static_assert(kSection + kSectionSize <= SdDuRecord::kPageArea + SdDuRecord::kPageAreaSize);
 static_assert(kTrimStatus == 108 && kRudderValid == 161 && kTrimValid == 165 && kSpoilers == 166);

@@ -44,7 +44,7 @@ inline constexpr std::size_t kWarningStatusLines = fwc_fields::kCancelledList;  
 // ---- Page selection, wide body / narrow body ----
 // 12 bytes, 2 apart
 inline constexpr std::size_t kDoors = DoorsArea::kOffset + offsetof(DoorsArea, door);
-inline constexpr std::size_t kNarrowDoors = narrow_fields::kDoors;
+inline constexpr std::size_t kNarrowDoors = narrow_body_fields::kDoors;
 inline constexpr int kDoorCount = 12;
 inline constexpr std::size_t kApuMaster = LightSwitchOutputs::kOffset + offsetof(LightSwitchOutputs, button[0]);
 inline constexpr std::size_t kNarrowApuMaster =
@@ -60,8 +60,8 @@ inline constexpr std::size_t kEmergencyTestByte =
 inline constexpr std::size_t kNarrowEmergencyTestByte =
     small_panel_areas::kEmerElecNarrowOutput + offsetof(FourKeyPanelOutputs, button[1]);
 // both types: "BAT OFF" while both are 0
-inline constexpr std::size_t kBattery1 = narrow_fields::kBattery1;
-inline constexpr std::size_t kBattery2 = narrow_fields::kBattery2;
+inline constexpr std::size_t kBattery1 = narrow_body_fields::kBattery1;
+inline constexpr std::size_t kBattery2 = narrow_body_fields::kBattery2;
 inline constexpr std::size_t kApuAvailable = apu_out::kAvailableCopy;
 // wide body; 0 down
 inline constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
@@ -77,8 +77,8 @@ inline constexpr std::size_t kEngineBytes[2][2] = {
      fadec_fields::Field(0, offsetof(FadecOutputArea, manualStart))},
     {fadec_fields::Field(1, offsetof(FadecOutputArea, masterLever)),
      fadec_fields::Field(1, offsetof(FadecOutputArea, manualStart))}};
-inline constexpr std::size_t kNarrowEngineBytes[2][2] = {{engines_out::kMasterCopy1, narrow_fields::kEngineByte2},
-                                                         {engines_out::kMasterCopy2, narrow_fields::kEngineByte2 + 1}};
+inline constexpr std::size_t kNarrowEngineBytes[2][2] = {{engines_out::kMasterCopy1, narrow_body_fields::kEngineByte2},
+                                                         {engines_out::kMasterCopy2, narrow_body_fields::kEngineByte2 + 1}};
 inline constexpr std::size_t kSlatsMoving = slat_flap_fields::kSlatMoving;
 // doubles
 inline constexpr std::size_t kSlatLeft =

@@ -161,8 +161,8 @@ inline constexpr std::size_t kYellowPressureNarrow = narrow_body_fields::kYellow
 inline constexpr std::size_t kGreenPresentNarrow = narrow_body_fields::kGreenPresent;  // bytes
 inline constexpr std::size_t kBluePresentNarrow = narrow_body_fields::kBluePresent;
 inline constexpr std::size_t kYellowPresentNarrow = narrow_body_fields::kYellowPresent;
-inline constexpr std::size_t kNarrowByte159640 = narrow_body_fields::kFlightControlCopy1;
-inline constexpr std::size_t kNarrowByte159645 = narrow_body_fields::kFlightControlCopy2;
+inline constexpr std::size_t kNarrowByte159640 = narrow_body_fields::kBrakeData1;
+inline constexpr std::size_t kNarrowByte159645 = narrow_body_fields::kBrakeData2;
 inline constexpr std::size_t kSpeedBrakeInhibitNarrow = narrow_body_fields::kSpeedBrakeInhibit;
 
 static_assert(kBus3 == 75944);

@@ -21,9 +21,6 @@ inline constexpr std::size_t kYellowPressure = 159040;
 inline constexpr std::size_t kGreenPresent = 159082;
 inline constexpr std::size_t kBluePresent = 159122;
 inline constexpr std::size_t kYellowPresent = 159162;
-// Bytes the flight-control computers copy unchanged.
-inline constexpr std::size_t kFlightControlCopy1 = 159640;
-inline constexpr std::size_t kFlightControlCopy2 = 159645;
 // Byte: inhibits the speed brakes.
 inline constexpr std::size_t kSpeedBrakeInhibit = 159806;
 // The narrow-body landing gear's ground bytes (the AFCS's on-ground flag takes either).
@@ -40,7 +37,6 @@ constexpr std::size_t HydraulicPressurised(int system) {
 inline constexpr std::size_t kEngPumpWord1 = 159184;     // u32: engine pumps of engine 1
 inline constexpr std::size_t kEngPumpWord2 = 159188;     // u32: engine pumps of engine 2
 inline constexpr std::size_t kHydElecPumpOn = 159066;    // byte, system s at + 40 s
-inline constexpr std::size_t kHydElecArea = 158144;      // the hydraulic-electric area
 inline constexpr std::size_t kHydPtu = 159208;           // byte: PTU memo
 inline constexpr std::size_t kRat2 = 159224;             // byte: RAT memo
 inline constexpr std::size_t kRat1 = 159225;             // byte: RAT memo
@@ -50,12 +46,6 @@ inline constexpr std::size_t kCtrTkFeeding = 158977;      // byte: CTR TK FEEDG 
 inline constexpr std::size_t kFuelStatusWords = 158704;   // five int32, 12 apart: 2 or 5 call the FUEL page
 inline constexpr std::size_t kFuelStatusStride = 12;
 inline constexpr int kFuelStatusCount = 5;
-// The narrow-body electrical system.
-inline constexpr std::size_t kEmerGen = 158313;         // byte: EMER GEN memo
-inline constexpr std::size_t kIdgRecords = 158480;      // double per IDG at + 24 s: the IDG temperature
-inline constexpr std::size_t kIdgRecordStride = 24;
-// The narrow-body engines (in the options area).
-inline constexpr std::size_t kOilTempPulse = 98553;     // byte, engine e at + e
 // The narrow-body cockpit panels.
 inline constexpr std::size_t kGpwsFlap3 = 169487;       // byte: GPWS FLAP 3 memo
 inline constexpr std::size_t kEvacOn = 169491;          // byte: EVAC command on
@@ -68,20 +58,10 @@ inline constexpr std::size_t kCrossFeedOpen = 169580;   // byte
 inline constexpr std::size_t kRamAir = 169600;          // byte: RAM AIR ON memo
 inline constexpr std::size_t kFlapModeOff = 168541;     // byte: GPWS FLAP MODE OFF memo
 
-static_assert(kHydElecArea >= GenericBlock::kNarrowBodyArea && kRamAir < GenericBlock::kNarrowBodyAreaEnd);
-static_assert(kGreenPressure >= GenericBlock::kNarrowBodyArea && kSpeedBrakeInhibit < GenericBlock::kNarrowBodyAreaEnd);
-static_assert(kFuelStatusWords + kFuelStatusStride * (kFuelStatusCount - 1) == 158752);
-static_assert(kOilTempPulse >= GenericBlock::kOptionsArea && kOilTempPulse + 1 < GenericBlock::kOptionsAreaEnd);
-}  // namespace narrow_body_fields
-
-// Named by the display readers.
-namespace narrow_fields {
 // ---- Inside the wide-body areas, read only at the narrow-body fits ----
 inline constexpr std::size_t kCharacteristicSpeed = 44320;  // double, the PFD speed below slats 1
-// Per engine at + 224 e: the thrust-mode text (char[10]) and the engine
-// reversion byte, which lies inside the text.
-inline constexpr std::size_t kThrustModeText = 47512;
-inline constexpr std::size_t kEngineReversion = 47518;
+// The thrust-mode text and the engine reversion byte inside the engines'
+// output areas are engines_out::kThrustModeText and kEngineReversion.
 // Per engine at + 28 e: the page bytes of the engine model, and its oil
 // temperature pulse and amber bytes at + e.
 inline constexpr std::size_t kEngineBytes = 98628;
@@ -100,7 +80,8 @@ inline constexpr std::size_t kEmergencyGenerator1 = 158313;  // byte
 inline constexpr std::size_t kBatteries = 158360;       // two 24-byte groups: volts, amps (doubles)
 inline constexpr std::size_t kTrs = 158408;             // three 24-byte groups: volts, amps
 inline constexpr std::size_t kEssTrValid = 158474;
-inline constexpr std::size_t kIdgs = 158480;            // two 24-byte groups
+inline constexpr std::size_t kIdgs = 158480;            // two 24-byte groups, the IDG temperature (double) first
+inline constexpr std::size_t kIdgRecordStride = 24;
 inline constexpr std::size_t kGalleyShed = 158531;
 inline constexpr std::size_t kLandingRecoverySupply = 158532;
 inline constexpr std::size_t kEmergencyGenerator2 = 158533;
@@ -116,9 +97,6 @@ inline constexpr std::size_t kFuelFault1 = 158986;
 inline constexpr std::size_t kFuelFault2 = 158987;
 
 // ---- Hydraulic area: three 40-byte systems, green, blue, yellow ----
-inline constexpr std::size_t kHydraulics = 158992;
-inline constexpr std::size_t kGreenPressurised = 159064;
-inline constexpr std::size_t kYellowPressurised = 159144;
 
 // ---- Doors, bleed, air conditioning ----
 inline constexpr std::size_t kDoorFlag = 159232;
@@ -167,6 +145,9 @@ inline constexpr std::size_t kApuBleedValid = 169388;
 inline constexpr std::size_t kEngineByte2 = 169567;     // + engine
 
 static_assert(kElecBuses >= GenericBlock::kNarrowBodyArea && kEngineByte2 + 2 <= GenericBlock::kNarrowBodyAreaEnd);
+static_assert(kRamAir < GenericBlock::kNarrowBodyAreaEnd && kSpeedBrakeInhibit < GenericBlock::kNarrowBodyAreaEnd);
+static_assert(kFuelStatusWords + kFuelStatusStride * (kFuelStatusCount - 1) == 158752);
+static_assert(kOilTemperaturePulse >= GenericBlock::kOptionsArea && kOilTemperaturePulse + 2 < GenericBlock::kOptionsAreaEnd);
 static_assert(kFuelData + 8 <= GenericBlock::kNarrowFuelRecordValid);
 static_assert(kCharacteristicSpeed >= GenericBlock::kAircraftArea && kEngineModeByte + 28 < GenericBlock::kOptionsAreaEnd);
-}  // namespace narrow_fields
+}  // namespace narrow_body_fields
