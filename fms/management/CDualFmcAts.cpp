@@ -310,7 +310,15 @@ void CDualFmc::DescentSpeed() {
         t->targetCas = speedWords_[1];
         return;
     }
-    if (target < 1.0) target = MachToCasAbove(target, h);
+    if (target < 1.0) {
+        target = MachToCasAbove(target, h);
+    } else if (h > kChangeoverAltitude) {
+        // A waypoint estimated below 25,000 ft has a CAS target, and the
+        // descent schedule flies its Mach above that altitude: on the way
+        // down to such a waypoint the CAS is held to the descent Mach's.
+        const double mach = d.DescentSpeedTargets[1];
+        if (mach >= 0.1 && mach < 1.0) target = std::min(target, MachToCasAbove(mach, h));
+    }
     target = Limit(0.0, target, speedLimit_);
 
     // The window is in knots: so is its lower bound.

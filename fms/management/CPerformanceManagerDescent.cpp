@@ -340,6 +340,14 @@ void CPerformanceManager::DoDescentPredictions2() {
         if (!(e.EstimatedAlt > 0.0)) continue;
         ApplyAltConstraint(w, e.ConstraintAlt);
         w->SetPredictedAlt(e.EstimatedAlt);
+        // The waypoint's target speed (a CAS at or below 25,000 ft, else a
+        // Mach) is derived from its target airspeed at its predicted
+        // altitude, which the estimate set above only now: derived again
+        // here, from the same airspeed, so that it is not a Mach at the
+        // altitude the waypoint was predicted at before this pass (the
+        // cruise level, for a waypoint that was a cruise waypoint until
+        // the T/D moved past it).
+        SetDescentTargetSpeed(slot, e.EstimatedAlt);
         if (e.EstimatedAlt == previous) e.LevelFlag = 1;
         MarkDescentWaypoint(w, e.LevelFlag != 0);
         previous = e.EstimatedAlt;

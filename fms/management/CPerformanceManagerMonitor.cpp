@@ -82,9 +82,12 @@ void CPerformanceManager::MonitorDescent() {
     }
     const double leg = from->GetFrozenDistanceToNext();
     const double toGo = route_->GetDistanceToToWayPoint();
+    // A leg not measurable yet (its length is frozen again a step after the
+    // sequencing, so the distance to go can still exceed it) leaves the
+    // first measure on the leg, and so the turn onto it, to the next step.
     if (!(toGo <= leg)) {
         monitorTurn_.active = false;
-        monitorTurn_.startAlong = 0.0;
+        if (!firstOnLeg) monitorTurn_.startAlong = 0.0;
         SetDescentMonitorValid(false);
         return;
     }
@@ -93,7 +96,7 @@ void CPerformanceManager::MonitorDescent() {
     const double b = to->GetPredictedAlt();
     if (!(b <= a)) {
         monitorTurn_.active = false;
-        monitorTurn_.startAlong = 0.0;
+        if (!firstOnLeg) monitorTurn_.startAlong = 0.0;
         SetDescentMonitorValid(false);
         return;
     }

@@ -123,7 +123,7 @@ protected:
     void Trace() {
         std::fprintf(stderr,
                      "t=%.0f to=%s pm=%d modes %d/%d %d/%d yaw %d ap=%d h=%.0f alt=%.0f cas=%.0f M%.3f vs=%.0f "
-                     "pitch=%.1f roll=%.1f hdg=%.0f off=%.2f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s vdev=%.0f/%d pred=%.0f/%.0f tvs=%d\n",
+                     "pitch=%.1f roll=%.1f hdg=%.0f off=%.2f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s vdev=%.0f/%d pred=%.0f/%.0f tvs=%d win=%d/%d\n",
                      Time(), ToIdent().c_str(), dialog_->GetPilotModel().GetState(), I(kPitchMode), I(kPitchMode + 4),
                      I(kLateralMode), I(kLateralArmed), I(kYawMode), B(afcs_fields::kAutopilot1Engaged), HeightFt(),
                      AltitudeFt(), CasKt(), Mach(), VsFtMin(), D(GenericBlock::kPitchDeg), D(GenericBlock::kRollDeg),
@@ -140,7 +140,9 @@ protected:
                      B(fms_target_layout::At(offsetof(FmsTargetBlock, verticalDeviationValid))),
                      fmc_->Active().route.GetFromWayPoint() ? fmc_->Active().route.GetFromWayPoint()->GetPredictedAlt() / kFoot : -1.0,
                      fmc_->Active().route.GetToWayPoint() ? fmc_->Active().route.GetToWayPoint()->GetPredictedAlt() / kFoot : -1.0,
-                     Field<std::int16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, targetVerticalSpeed))));
+                     Field<std::int16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, targetVerticalSpeed))),
+                     Field<std::uint16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, descentWindow))),
+                     Field<std::uint16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, descentWindow)) + 2));
     }
 
 
@@ -584,10 +586,11 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
                 levelTo.c_str(), I(GenericBlock::kFmgsPhase), ToIdent().c_str());
     EXPECT_TRUE(approach);
     EXPECT_TRUE(desHeld) << "DES from the T/D down to the FCU altitude";
-    // Held to 800 ft for now: the idle path predicted steeper than the
-    // aircraft descends at the top of its speed window takes it up to the
-    // MORE DRAG margin (656 ft) above the path on the idle legs before the
-    // speed brake brings it back.
+    // Held to 800 ft for now: on the idle leg from BASNO to PAM the path the
+    // descent-rate tables predict (about 1,930 ft/min there) is steeper than
+    // the aircraft descends at idle even at VMO (1,500 to 1,600 ft/min), so
+    // it drifts up to the MORE DRAG margin (656 ft) above the path before
+    // the speed brake brings it back.
     EXPECT_LT(std::fabs(worstPath), 800.0) << "on the descent path from the T/D";
     if (std::fabs(worstPath) >= 500.0) std::printf("DESCENT   NOT on the path within 500 ft\n");
 

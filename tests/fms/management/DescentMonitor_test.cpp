@@ -118,45 +118,52 @@ TEST_F(DescentMonitorTest, RtaOfAWaypointGoneIsCleared) {
 // profile runs on from where the old leg was left instead of dropping by the
 // old leg's descent to the waypoint and more, and the turn's end is measured
 // on the new leg as before.
-class DescentMonitorTurnTest : public fmsfixture::FmsTest {};
+class DescentMonitorTurnTest : public fmsfixture::FmsTest {
+protected:
+    // W00 W01 W02 W03 descending by 1,000 ft a leg (metres here), the
+    // aircraft 0.1 degrees (6.9 km) before W01 on the profile, then W01
+    // sequenced there.
+    void SequenceEarly() {
+        StartFmc(false);
+        const LonLat fixes[] = {{1.0, 52.0}, {1.4, 52.0}, {1.15, 52.1}, {0.8, 52.2}};
+        for (int i = 0; i < 4; ++i) {
+            UserWayPointEntry e{};
+            FormatText(e.ident, sizeof e.ident, "W%02d", i);
+            e.latitude = fixes[i].latitude;
+            e.longitude = fixes[i].longitude;
+            ASSERT_GE(Route().InsertLatLongWayPoint(i, e), 0);
+            Route().GetWayPoint(i)->SetType(6);
+        }
+        Place({1.0, 52.0});
+        Data().FmsInput = Input();
+        Route().SetToFromWayPoints();
+        Route().UpdateAllLegs();
+        Phase(5);
+        const double alts[] = {4000.0, 3000.0, 2000.0, 1500.0};
+        for (int i = 0; i < 4; ++i) Route().GetWayPoint(i)->SetPredictedAlt(alts[i]);
+        for (int i = 0; i < 110; ++i) fmc_->RouteFrame();
+        Place({1.3, 52.0});
+        const double leg = Route().GetFromWayPoint()->GetFrozenDistanceToNext();
+        Data().FmsInput = Input();
+        fmc_->RouteFrame();
+        ASSERT_STREQ(Route().GetToWayPoint()->GetIdent(), "W01");
+        const double before = 3000.0 + 1000.0 * Route().GetDistanceToToWayPoint() / leg;
+        Input().standardAltitude = static_cast<float>(before);
+        Data().FmsInput = Input();
+        Perf().MonitorDescent();
+        EXPECT_NEAR(Perf().GetRawVerticalDeviation(), 0.0, 20.0);
+        Route().ConsumeWaypoint();
+        fmc_->RouteFrame();
+        ASSERT_STREQ(Route().GetToWayPoint()->GetIdent(), "W02");
+        ASSERT_LT(Route().GetDistanceToToWayPoint(), Route().GetFromWayPoint()->GetFrozenDistanceToNext());
+    }
+    CPerformanceManager& Perf() { return fmc_->Active().performance; }
+};
 
 TEST_F(DescentMonitorTurnTest, AReversalSequencedEarlyKeepsTheProfileWhereTheOldLegLeftIt) {
-    StartFmc(false);
-    const LonLat fixes[] = {{1.0, 52.0}, {1.4, 52.0}, {1.15, 52.1}, {0.8, 52.2}};
-    for (int i = 0; i < 4; ++i) {
-        UserWayPointEntry e{};
-        FormatText(e.ident, sizeof e.ident, "W%02d", i);
-        e.latitude = fixes[i].latitude;
-        e.longitude = fixes[i].longitude;
-        ASSERT_GE(Route().InsertLatLongWayPoint(i, e), 0);
-        Route().GetWayPoint(i)->SetType(6);
-    }
-    Place({1.0, 52.0});
-    Data().FmsInput = Input();
-    Route().SetToFromWayPoints();
-    Route().UpdateAllLegs();
-    Phase(5);
-    const double alts[] = {4000.0, 3000.0, 2000.0, 1500.0};
-    for (int i = 0; i < 4; ++i) Route().GetWayPoint(i)->SetPredictedAlt(alts[i]);
-    for (int i = 0; i < 110; ++i) fmc_->RouteFrame();
-    CPerformanceManager& perf = fmc_->Active().performance;
+    ASSERT_NO_FATAL_FAILURE(SequenceEarly());
+    CPerformanceManager& perf = Perf();
     CRouteManager& route = Route();
-    // On the old leg, 0.1 degrees (6.9 km) before W01, on the profile.
-    Place({1.3, 52.0});
-    const double leg = route.GetFromWayPoint()->GetFrozenDistanceToNext();
-    Data().FmsInput = Input();
-    fmc_->RouteFrame();
-    ASSERT_STREQ(route.GetToWayPoint()->GetIdent(), "W01");
-    const double before = 3000.0 + 1000.0 * route.GetDistanceToToWayPoint() / leg;
-    Input().standardAltitude = static_cast<float>(before);
-    Data().FmsInput = Input();
-    perf.MonitorDescent();
-    EXPECT_NEAR(perf.GetRawVerticalDeviation(), 0.0, 20.0);
-    // W01 sequenced there, the aircraft still at the same altitude.
-    route.ConsumeWaypoint();
-    fmc_->RouteFrame();
-    ASSERT_STREQ(route.GetToWayPoint()->GetIdent(), "W02");
-    ASSERT_LT(route.GetDistanceToToWayPoint(), route.GetFromWayPoint()->GetFrozenDistanceToNext());
     perf.MonitorDescent();  // the first call after a sequencing measures nothing
     perf.MonitorDescent();
     EXPECT_NEAR(perf.GetRawVerticalDeviation(), 0.0, 20.0) << "no drop of the profile at the sequencing";
@@ -169,4 +176,26 @@ TEST_F(DescentMonitorTurnTest, AReversalSequencedEarlyKeepsTheProfileWhereTheOld
     const CWayPoint* from = route.GetFromWayPoint();
     const double profile = 3000.0 - 1000.0 * (1.0 - route.GetDistanceToToWayPoint() / from->GetFrozenDistanceToNext());
     EXPECT_NEAR(perf.GetRawVerticalDeviation(), 2000.0 - profile, 20.0);
+}
+
+// The step after the sequencing may not measure the new leg yet (its length
+// is frozen again a step later, so the distance to go still exceeds it): the
+// turn onto the leg starts with the first step that measures it.
+TEST_F(DescentMonitorTurnTest, AStepThatCannotMeasureTheNewLegLeavesTheTurnToTheNext) {
+    ASSERT_NO_FATAL_FAILURE(SequenceEarly());
+    CPerformanceManager& perf = Perf();
+    CRouteManager& route = Route();
+    const FmsInputBlock saved = Input();
+    perf.MonitorDescent();  // the first call after a sequencing measures nothing
+    // A step with the distance to go beyond the new leg's length.
+    Place({1.6, 51.95});
+    Data().FmsInput = Input();
+    fmc_->RouteFrame();
+    ASSERT_GT(route.GetDistanceToToWayPoint(), route.GetFromWayPoint()->GetFrozenDistanceToNext());
+    perf.MonitorDescent();
+    Input() = saved;
+    Data().FmsInput = Input();
+    fmc_->RouteFrame();
+    perf.MonitorDescent();
+    EXPECT_NEAR(perf.GetRawVerticalDeviation(), 0.0, 20.0) << "no drop of the profile at the sequencing";
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "CAtmosphere.h"
 #include "FmsFixture.h"
 #include "NavGeogFcns.h"
 
@@ -239,6 +240,32 @@ TEST_F(SpeedTargetTest, DescentWindowStopsAtTheSpeedLimit) {
     EXPECT_EQ(Target().descentWindow[1], 235);
     EXPECT_LE(Target().targetCas * 1.94384, 250.5);
     EXPECT_GT(Target().targetCas, 0);
+}
+
+// The TO waypoint estimated below 25,000 ft has a CAS target; above that
+// altitude the descent flies the descent Mach, so the managed target is
+// the smaller of the two.
+TEST_F(SpeedTargetTest, ACasTargetOfTheDescentIsHeldToTheDescentMachAbove25000Ft) {
+    Phase(5);
+    Limits();
+    Data().DescentSpeedTargets[1] = 0.756;
+    To()->SetTgtSpeed(317.0 * kKnot);
+    CAtmosphere air;
+    struct Case {
+        double altitude;  // m
+        double expected;  // m/s
+    } cases[] = {
+        {10668.0, air.TasToCas(air.MachToTas(0.756, 10668.0), 10668.0)},  // FL350: about 255 kt
+        {6000.0, 317.0 * kKnot},
+    };
+    for (const Case& c : cases) {
+        Input().standardAltitude = static_cast<float>(c.altitude);
+        RunAts();
+        Steps(3);
+        EXPECT_EQ(fmc_->GetAtsSpeedCode(), 12) << c.altitude;
+        EXPECT_EQ(Target().targetMach, 0) << c.altitude;
+        EXPECT_NEAR(Target().targetCas, c.expected, 1.01) << c.altitude;
+    }
 }
 
 TEST_F(SpeedTargetTest, PreselectedClimbSpeedAboveFourHundredIsAMach) {

@@ -134,6 +134,30 @@ TEST_F(VerticalProfileTest, TopOfDescentWithinOneStepOfAnIntegrationOfTheTables)
     }
 }
 
+// A waypoint that the T/D has just passed was predicted at the cruise level
+// (here FL360, above the CAS/Mach changeover): its target speed comes from
+// its new estimate, a CAS below the changeover, not a Mach at the altitude
+// it was predicted at before the pass.
+TEST_F(VerticalProfileTest, ADescentWaypointsTargetSpeedIsTakenAtItsNewEstimate) {
+    CWayPoint* end = Route().GetWayPoint(7);
+    end->SetType(5);
+    end->SetTgtAlt(0.0);
+    for (int k = 1; k < 7; ++k) Route().GetWayPoint(k)->SetPredictedAlt(11000.0);
+    Route().UpdateAllLegs();
+    Perf().DoDescentPredictions2();
+    const int tod = Route().GetTodSlot();
+    ASSERT_GT(tod, 1);
+    int checked = 0;
+    for (int k = tod + 1; k < Route().GetFirstSlotOfType(5); ++k) {
+        const CWayPoint* w = Route().GetWayPoint(k);
+        ASSERT_LT(w->GetPredictedAlt(), Data().SpeedLimits.DescentAltitude) << k;
+        // Below the limit altitude the schedule flies the descent speed limit.
+        EXPECT_NEAR(w->GetTgtSpeed(), Data().SpeedLimits.DescentSpeed, 1e-6) << k << " " << w->GetIdent();
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
+}
+
 TEST_F(VerticalProfileTest, ATopOfDescentUnderFiveMinutesFromTheTopOfClimbIsRefusedOutsideCruise) {
     const CWayPoint* w1 = Route().GetWayPoint(1);
     const CRouteManager::PseudoWayPointEntry toc{2, 52.0, w1->GetLongitude() + 0.05, 2800.0, 90.0, 200.0};
