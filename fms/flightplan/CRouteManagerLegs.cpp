@@ -167,14 +167,22 @@ bool CRouteManager::PlanTurn(CWayPoint* t, CWayPoint* f, bool turnAllowed, TurnP
     if (!ComputeTurnAngle(&plan->right, &plan->included, plan->outbound, inbound) ||
         std::fabs(plan->included) < kMinIncludedAngle)
         return false;
-    double speed = t->IsToFlag() ? GetCurrentTurnSpeed(f->GetRawTgtVtas()) : f->GetRawTgtVtas();
-    if (FmgsPhase() == CPhaseOfFlight::FMS_POF_DESCENT) speed += kDescentTurnSpeedIncrement;
+    // The turn at the TO waypoint is the one about to be flown: sized on the
+    // present ground speed as the lateral law flies it, at 30 degrees from
+    // where the waypoint is sequenced, without the descent's 15 kt and the
+    // margin that the turns further on are planned with. Planned 0.4 NM wider
+    // than flown, the 145-degree turn of an arrival ended 0.9 NM inside its
+    // arc, nearly twice the difference.
+    const bool flownNow = t->IsToFlag();
+    double speed = flownNow ? GetCurrentTurnSpeed(f->GetRawTgtVtas()) : f->GetRawTgtVtas();
+    if (FmgsPhase() == CPhaseOfFlight::FMS_POF_DESCENT && !flownNow) speed += kDescentTurnSpeedIncrement;
     // A near reversal is anticipated as a 150-degree turn, as the guidance
     // flies it: R x tan(87 degrees) of a 174-degree one would start the turn
     // tens of miles before the fix, before the leg to it had begun, and
     // sequence the fix at once.
     const double anticipated = std::max(std::fabs(plan->included), kMinAnticipatedIncluded);
     plan->radius = ComputeTurnRadius(anticipated, speed);
+    if (flownNow) plan->radius -= kTurnRadiusMargin;
     if (plan->radius <= 0.0) return false;
     plan->distance = plan->radius * std::tan((90.0 - anticipated / 2.0) * kDegToRad);
     return plan->distance >= kMinTurnDistance;

@@ -289,19 +289,15 @@ protected:
     // turn's diameter less the legs' distance apart where the turn begins.
     // The 175-degree reversal at EH606 has legs 5.5 degrees apart, 1.2 NM
     // apart at CF18R at the end of the leg after it: flown at 180 kt (179 kt
-    // true, a 0.81 NM radius) and begun 3.5 NM before the fix, where the legs
-    // lie 0.34 NM apart, it rolls out 1.3 NM beyond the leg to CF18R. Within
+    // true, a 0.81 NM radius) and begun 3 NM before the fix, where the legs
+    // lie 0.3 NM apart, it rolls out 1.3 NM beyond the leg to CF18R. Within
     // 0.5 NM of that leg a reversal begun 10 NM before the fix (1 NM apart)
     // needs a radius of at most 0.73 NM (170 kt true), and cuts 20 NM off the
     // arrival that the descent is planned along; the fly-by of the plan's own
-    // geometry would begin 20 radii (19.6 NM) before the fix, before SPY. The
-    // 145-degree turn at ARTIP, begun 8.3 NM before the fix on an arc of
-    // 2.6 NM (the 298 kt at its start, the 15 kt the plan adds in the descent
-    // and its 250 m margin), is flown at 30 degrees while the aircraft slows
-    // to the next leg's 212 kt (from 2.2 down to 1.7 NM): it ends the turn
-    // early, up to 0.9 NM inside the leg to SPY, which the angular deviation
-    // of the lateral guidance (2 degrees 25 NM from SPY) brings back at some
-    // 10 degrees in four minutes. The legs after such turns are held to 1.5 NM.
+    // geometry would begin 20 radii (19.6 NM) before the fix, before SPY. Such
+    // a reversal is held to 1.5 NM; the 145-degree turn at ARTIP, sized as it
+    // is flown, rolls out within 0.5 NM of the leg to SPY although the
+    // aircraft slows in it.
     void ExpectOnThePlansLegs() {
         std::string reversals;
         for (const Reversal& r : afterReversals_) {
@@ -318,6 +314,8 @@ protected:
                     worstBankAt_.c_str());
         EXPECT_LT(worstOffPath_, 0.5) << "on the plan's legs within 0.5 NM";
         EXPECT_LT(worstAfterReversal_, 1.5) << "a near reversal rolls out within its diameter of the next leg";
+        for (const Reversal& r : afterReversals_)
+            if (r.change < 170.0) EXPECT_LT(r.worst, 0.5) << "after the " << r.change << "-degree turn at " << r.fix;
         EXPECT_LE(worstBank_, 30.5) << "banked at most 30 degrees (the lateral law's limit, and its overshoot)";
     }
 

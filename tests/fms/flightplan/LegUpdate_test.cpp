@@ -110,6 +110,30 @@ TEST_F(PlanTest, NinetyDegreeTurnLiesOnBothLegs) {
     EXPECT_NEAR(CRouteManager::ComputeTurnRadius(90.0, 120.0), 2803.8, 0.05);
 }
 
+// The turn at the TO waypoint is sized on the present ground speed as it is
+// flown, at 30 degrees, in the descent too: without the 15 kt and the 250 m
+// that the turns further on are planned with.
+TEST_F(PlanTest, TheTurnAtTheToWaypointIsSizedAsItIsFlown) {
+    const LonLat a{2.0, 50.0}, t{2.0, 51.0};
+    const LonLat n = Direct(t, 90.0, 100000.0);
+    route.ClearFlightPlan();
+    int slot = 0;
+    for (const auto& [ident, p] : {std::pair{"A", a}, std::pair{"T", t}, std::pair{"N", n}})
+        ASSERT_GT(route.InsertLatLongWayPoint(slot++, User(ident, p)), 0);
+    route.MakeTemporaryPermanent();
+    PlaceAircraft(Direct(a, 0.0, 20000.0));
+    fmc.FmsInput.fmgsPhase = 5;  // DESCENT
+    fmc.FmsInput.irs[0].powered = 1;
+    fmc.FmsInput.irs[0].groundSpeed = 120.0f;
+    route.GetWayPoint(0)->SetTgtVtas(100.0);
+    route.UpdateAllLegs();
+    route.UpdateAllLegs();  // the TO flag of T, set by the pass before
+    ASSERT_TRUE(route.GetWayPoint(1)->IsToFlag());
+    const double flown = 120.0 * 120.0 / (0.5 * 1.15 * 9.8065);
+    EXPECT_NEAR(route.GetWayPoint(0)->GetAuxValue4(), flown, 0.05);
+    EXPECT_NEAR(route.GetWayPoint(0)->GetTurnDistance(), flown, 0.05);  // tan 45
+}
+
 TEST_F(PlanTest, NearReversalIsAnticipatedAsA150DegreeTurn) {
     // North to T, then back south-south-west: a 174-degree left turn. Taken as
     // it stands (R x tan 87 at an 18-degree bank) it would begin 94 km before

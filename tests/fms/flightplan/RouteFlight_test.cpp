@@ -367,7 +367,8 @@ TEST_F(RouteFlightTest, TheVorRouteTurnsInsideLamAndBigByTheTurnGeometry) {
     for (const Passage& p : passages_) sequenced.push_back(p.ident);
     EXPECT_EQ(sequenced, expected);
     EXPECT_EQ(LoggedIdents(), expected);
-    // At 128.6 m/s the radius is 3,183 m; the turn starts R tan(90 - (180 - turn) / 2)
+    // At 128.6 m/s the radius is 3,183 m, of which the turn at the TO waypoint
+    // flies all but the plan's 250 m margin; the turn starts R tan(90 - (180 - turn) / 2)
     // before the waypoint, and the arc passes R (1 / cos(turn / 2) - 1) inside it.
     // The turns of the great circles: about 70 degrees right and 99 left.
     const double radius = CRouteManager::ComputeTurnRadius(90.0, kSpeed);
@@ -387,18 +388,16 @@ TEST_F(RouteFlightTest, TheVorRouteTurnsInsideLamAndBigByTheTurnGeometry) {
         Geodesic(fixes_[c.ident], fixes_[nextOf[k]], &outbound);
         const double turn = Wrap180(outbound - inbound);
         EXPECT_NEAR(turn, c.turn, 2.0);
-        const double turnDistance = radius * std::tan(std::fabs(turn) / 2.0 / kRadToDeg);
-        const double inside = radius * (1.0 / std::cos(std::fabs(turn) / 2.0 / kRadToDeg) - 1.0);
         const Passage* p = nullptr;
         for (const Passage& q : passages_)
             if (q.ident == c.ident) p = &q;
         ASSERT_NE(p, nullptr);
         // The turn is built for the ground speed the aircraft has, 250 kt give or take a knot.
         EXPECT_NEAR(p->groundSpeed, kSpeed, kKnots);
-        const double scale = std::pow(p->groundSpeed / kSpeed, 2.0);
-        EXPECT_NEAR(p->sequencing, (radius - 250.0) * scale * std::tan(std::fabs(turn) / 2.0 / kRadToDeg) +
-                                       250.0 * std::tan(std::fabs(turn) / 2.0 / kRadToDeg),
-                    15.0);
+        const double flown = (radius - 250.0) * std::pow(p->groundSpeed / kSpeed, 2.0);
+        const double turnDistance = flown * std::tan(std::fabs(turn) / 2.0 / kRadToDeg);
+        const double inside = flown * (1.0 / std::cos(std::fabs(turn) / 2.0 / kRadToDeg) - 1.0);
+        EXPECT_NEAR(p->sequencing, turnDistance, 15.0);
         EXPECT_LT(p->distance, p->sequencing);
         EXPECT_GE(p->previous, p->sequencing);
         EXPECT_NEAR(minDistance_[c.ident], inside, 250.0);
