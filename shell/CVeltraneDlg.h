@@ -253,6 +253,8 @@ public:
     // Mean paint time of the last eight paints, ms.
     double GetGraphicsTime() const { return graphicsTime_; }
     bool IsScrolling() const { return scrolling_ != 0; }
+    // The damage rectangles within the view that the draws have marked since start-up.
+    long GetDamageCount() const { return damageCount_; }
     // Paint timing comes from a given clock (tests); null: the system's.
     void SetPaintClock(std::int64_t (*clock)()) { paintClock_ = clock; }
 
@@ -572,6 +574,7 @@ private:
     bool fullRepaint_ = true;
     std::int32_t shownViewX_ = 0;
     std::int32_t shownViewY_ = 0;
+    long damageCount_ = 0;
     ShownView shownView_;  // the view's pixels as the window shows them
     std::int64_t drawTicks_ = 0;
     std::uint8_t scrolling_ = 0;

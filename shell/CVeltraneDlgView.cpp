@@ -95,6 +95,7 @@ bool CVeltraneDlg::InvalidateDamage() {
         const int l = std::max(d.left, viewX_), t = std::max(d.top, viewY_);
         const int rr = std::min(d.right, right), b = std::min(d.bottom, bottom);
         if (l >= rr || t >= b) continue;
+        ++damageCount_;
         // Only what differs from the window's picture: controls drawn over one
         // another rewrite pixels that end as they were.
         const draw::Rect r = picture ? shownView_.Update(*picture, {l, t, rr, b}) : draw::Rect{l, t, rr, b};

@@ -9,6 +9,7 @@
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "EwdRecordFields.h"
+#include "FlasherReads.h"
 #include "GaugeGeometry.h"
 
 using namespace DisplayColour;
@@ -158,7 +159,8 @@ FlapSlatRecord EngineDisplay::MakeFlapSlatRecord(const EwdDuRecord& r) const {
     f.slatAngle = At<float, 268>(r);
     std::memcpy(f.spare, reinterpret_cast<const unsigned char*>(&r) + 256, sizeof f.spare);
     f.flags = At<std::uint8_t, 315>(r);
-    f.slowFlasher = GetSlowFlasher();
+    // Handed on as the record has it; the slat/flap item reads its own.
+    f.slowFlasher = FlasherReads::Phase(GetSharedBlock(), FlasherReads::kOneSecond);
     f.flapDataValid = At<std::uint8_t, 344>(r);
     f.slatDataValid = At<std::uint8_t, 345>(r);
     f.computers[0] = At<std::uint8_t, 348>(r);
@@ -330,6 +332,15 @@ void EngineDisplay::DrawIdle(const EwdDuRecord& r) {
     item.flags = 0x11;
     item.lineColour = Green;
     display_->DrawTextItemFlashing(item, flashing && GetSlowFlasher() != 0);
+}
+
+std::uint32_t EngineDisplay::IdleKey(const EwdDuRecord& r) const {
+    if (!initialised_ || !display_ || !At<std::uint8_t, 331>(r)) return 0;
+    return static_cast<std::int32_t>(idleDeadline_ - GetFrameCounter()) > 0 ? 2 : 1;
+}
+
+void EngineDisplay::SkipFrame(const EwdDuRecord& r) {
+    if (initialised_ && display_ && !At<std::uint8_t, 331>(r)) idleDeadline_ = GetFrameCounter() + kIdleFlashSteps;
 }
 
 void EngineDisplay::DrawAlphaFloor(const EwdDuRecord& r) {

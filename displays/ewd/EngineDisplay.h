@@ -31,6 +31,12 @@ public:
     void Initialise(const DisplayHeadPlacement& placement);
     // One frame; the paint target is not used.
     void Update(const EwdDuRecord* ewd, draw::Canvas* paint);
+    // What a frame of the record draws from the model's step count: 0 while
+    // "IDLE" does not show, 1 while it shows steady, 2 while it flashes.
+    std::uint32_t IdleKey(const EwdDuRecord& record) const;
+    // A frame of the record left undrawn: the IDLE flash deadline moves on as
+    // in a drawn one.
+    void SkipFrame(const EwdDuRecord& record);
 
     bool IsInitialised() const { return initialised_; }
     bool IsEprLayout() const { return eprLayout_; }

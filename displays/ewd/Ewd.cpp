@@ -8,6 +8,7 @@
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "EwdRecordFields.h"
+#include "FlasherReads.h"
 #include "GaugeGeometry.h"
 
 using ewdfield::At;
@@ -78,9 +79,23 @@ void Ewd::Draw(const EwdDuRecord& record, const void* warningLines, const void* 
 }
 
 bool Ewd::IsSteady(const void* warningLines, const void* memoLines) const {
-    return !narrowPicture_ && warningLines && memoLines &&
+    return warningLines && memoLines &&
            std::memcmp(&lines_.GetArea(0), warningLines, sizeof(EwdLineArea)) == 0 &&
            std::memcmp(&lines_.GetArea(1), memoLines, sizeof(EwdLineArea)) == 0;
+}
+
+std::uint32_t Ewd::StepCountKey(const EwdDuRecord& record) const {
+    if (!initialised_ || !display_) return 0;
+    return narrowPicture_ ? narrowEngine_.IdleKey(record) : engine_.IdleKey(record);
+}
+
+void Ewd::SkipFrame(const EwdDuRecord& record) {
+    frameToggle_ = !frameToggle_;
+    if (!initialised_ || !display_) return;
+    if (narrowPicture_)
+        narrowEngine_.SkipFrame(record);
+    else
+        engine_.SkipFrame(record);
 }
 
 void Ewd::DrawNarrowBodyExtras(const EwdDuRecord& record) {
@@ -92,6 +107,6 @@ void Ewd::DrawNarrowBodyExtras(const EwdDuRecord& record) {
     f.flapTarget = At<float, 256>(record);
     f.slatTarget = At<float, 260>(record);
     f.bits = At<std::uint8_t, 315>(record);
-    f.slowFlasher = GetSlowFlasher();
+    f.slowFlasher = FlasherReads::Phase(GetSharedBlock(), FlasherReads::kOneSecond);
     narrowFlap_.Update(f);
 }

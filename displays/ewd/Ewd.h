@@ -31,12 +31,18 @@ public:
     // (268 bytes each, read by copy; a null area keeps its last copy).
     void Draw(const EwdDuRecord& record, const void* warningLines, const void* memoLines, draw::Canvas* target);
     // True when a frame from the inputs of the last one draws the same
-    // picture: the wide-body picture, whose copies of both line areas (one
-    // taken each frame, in turn) hold what the areas hold. The owner may then
-    // leave the frame undrawn, through SkipFrame.
+    // picture: its copies of both line areas (one taken each frame, in turn)
+    // hold what the areas hold. The owner may then leave the frame undrawn,
+    // through SkipFrame.
     bool IsSteady(const void* warningLines, const void* memoLines) const;
-    // A frame left undrawn: the turn of the line areas moves on as in a drawn one.
-    void SkipFrame() { frameToggle_ = !frameToggle_; }
+    // What a frame of the record draws from the model's step count, which
+    // runs on at every step: "IDLE", while it shows, flashes for a number of
+    // steps after it first showed (0 while it does not show, 1 steady, 2
+    // flashing).
+    std::uint32_t StepCountKey(const EwdDuRecord& record) const;
+    // A frame of the record left undrawn: the turn of the line areas and the
+    // IDLE flash deadline move on as in a drawn one.
+    void SkipFrame(const EwdDuRecord& record);
     bool IsInitialised() const { return initialised_; }
     bool IsNarrowBodyPicture() const { return narrowPicture_; }
     bool GetFrameToggle() const { return frameToggle_; }

@@ -158,8 +158,9 @@ void FlapSlatDisplay::DrawLetters() {
     }
     item.x = sAnchor_.x;
     item.y = sAnchor_.y;
-    const bool dim = GetSlowFlasher() != 0;
-    if (!clean) display_->DrawTextItemFlashing(item, flashing && dim);
+    // The flasher is read by a text that flashes.
+    auto dim = [this] { return GetSlowFlasher() != 0; };
+    if (!clean) display_->DrawTextItemFlashing(item, flashing && dim());
 
     flashing = false;
     flapTextOk_ = true;
@@ -177,7 +178,7 @@ void FlapSlatDisplay::DrawLetters() {
     }
     item.x = fAnchor_.x;
     item.y = fAnchor_.y;
-    if (!clean) display_->DrawTextItemFlashing(item, flashing && dim);
+    if (!clean) display_->DrawTextItemFlashing(item, flashing && dim());
 }
 
 void FlapSlatDisplay::DrawSurface(bool slats, double travel) {

@@ -89,7 +89,7 @@ void Z15EngDisplay::Update(const EwdDuRecord& r, draw::Canvas*) {
             const ewdfield::Shown ff = ewdfield::Value<92>(r, e);
             ff_[e].Draw(At<std::uint8_t, 326>(r) != 0, ff.value, ff.status);
         }
-        DrawMessages(r, IdleByThreshold(r, 23.0f));
+        DrawMessages(r, IdleAsked(r));
     } else if (type == kTypePw) {
         eprLayout_ = true;
         DrawEprGauges(r);
@@ -99,7 +99,7 @@ void Z15EngDisplay::Update(const EwdDuRecord& r, draw::Canvas*) {
             const ewdfield::Shown n2 = ewdfield::Value<44>(r, e);
             labelledN2_[e].Draw(n2.value, n2.status, "N2");
         }
-        DrawMessages(r, IdleByThreshold(r, 22.0f));
+        DrawMessages(r, IdleAsked(r));
     } else {
         eprLayout_ = true;
         DrawEprGauges(r);
@@ -109,7 +109,7 @@ void Z15EngDisplay::Update(const EwdDuRecord& r, draw::Canvas*) {
             const ewdfield::Shown n2 = ewdfield::Value<44>(r, e);
             n2_[0][e].DrawEwdValue(n2.value, n2.status);
         }
-        DrawMessages(r, At<std::uint8_t, 331>(r) != 0);
+        DrawMessages(r, IdleAsked(r));
     }
 }
 
@@ -139,6 +139,24 @@ bool Z15EngDisplay::IdleByThreshold(const EwdDuRecord& r, float threshold) const
         if (!(n1 < limit) || !(ff > 10.0f)) return false;  // not a number: no IDLE
     }
     return true;
+}
+
+bool Z15EngDisplay::IdleAsked(const EwdDuRecord& r) const {
+    const std::int32_t type = At<std::int32_t, 16>(r);
+    if (type == kTypeN1Rated) return IdleByThreshold(r, 23.0f);
+    if (type == kTypePw) return IdleByThreshold(r, 22.0f);
+    return At<std::uint8_t, 331>(r) != 0;
+}
+
+std::uint32_t Z15EngDisplay::IdleKey(const EwdDuRecord& r) const {
+    // The alpha floor message takes the place of "IDLE" and leaves the deadline.
+    if (!initialised_ || !display_ || At<std::uint8_t, 317>(r) || !IdleAsked(r)) return 0;
+    return static_cast<std::int32_t>(idleDeadline_ - GetFrameCounter()) > 0 ? 2 : 1;
+}
+
+void Z15EngDisplay::SkipFrame(const EwdDuRecord& r) {
+    if (initialised_ && display_ && !At<std::uint8_t, 317>(r) && !IdleAsked(r))
+        idleDeadline_ = GetFrameCounter() + kIdleFlashCounts;
 }
 
 void Z15EngDisplay::DrawMessages(const EwdDuRecord& r, bool idle) {

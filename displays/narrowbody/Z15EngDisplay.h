@@ -29,6 +29,12 @@ public:
     void Initialise(const DisplayHeadPlacement& placement);
     // Does nothing before Initialise.
     void Update(const EwdDuRecord& ewd, draw::Canvas* paint);
+    // What a frame of the record draws from the model's step count: 0 while
+    // "IDLE" does not show, 1 while it shows steady, 2 while it flashes.
+    std::uint32_t IdleKey(const EwdDuRecord& record) const;
+    // A frame of the record left undrawn: the IDLE flash deadline moves on as
+    // in a drawn one.
+    void SkipFrame(const EwdDuRecord& record);
     bool IsInitialised() const { return initialised_; }
     bool IsEprLayout() const { return eprLayout_; }
     const draw::Point& GetIdlePoint() const { return idlePoint_; }
@@ -47,6 +53,8 @@ private:
     void DrawEgt(const EwdDuRecord& r, int pair);
     void DrawMessages(const EwdDuRecord& r, bool idle);
     bool IdleByThreshold(const EwdDuRecord& r, float threshold) const;
+    // Whether the record asks for "IDLE", by its engine type.
+    bool IdleAsked(const EwdDuRecord& r) const;
 
     EwdCenter anchorCentre_;
     EwdCenter centre_;

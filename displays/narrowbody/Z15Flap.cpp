@@ -7,6 +7,7 @@
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "FiniteField.h"
+#include "FlasherReads.h"
 #include "GaugeGeometry.h"
 #include "LimitFunctions.h"
 #include "Table.h"
@@ -208,6 +209,10 @@ void Z15Flap::Update(const Z15FlapRecord& r) {
     bool flashing = false;
     const char* text = ConfigurationText(r, colour, flashing);
     if (!text) return;
-    if (flashing && r.slowFlasher) colour = BaseDisplay::DimColour(colour);
+    if (flashing) {
+        // The record's flasher phase shows here alone.
+        FlasherReads::Note(FlasherReads::kOneSecond);
+        if (r.slowFlasher) colour = BaseDisplay::DimColour(colour);
+    }
     gauge::Text(*display_, textPoint_, text, colour, DisplayItemFlag::Centred | DisplayItemFlag::Font213, White);
 }

@@ -7,6 +7,7 @@
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "DuRecord.h"
+#include "FlasherReads.h"
 #include "GenericBlockMap.h"
 #include "SdPagePlacement.h"
 
@@ -159,8 +160,10 @@ void Z15_Doors::Update() {
         display_->FillRect(panel_, Amber);
         for (const draw::Rect& w : window_) display_->FillRect(w, Black);
     }
-    const bool flasher = static_cast<const unsigned char*>(block_)[GenericBlock::kHalfSecondFlasher] != 0;
-    oxygen_.Update(GetField<OxygenData>(d, F::kOxygen), flasher, d[F::kRegulatorLow] != 0);
+    // The readout alternates by the flasher in its state 8 alone.
+    const OxygenData oxygen = GetField<OxygenData>(d, F::kOxygen);
+    const bool flasher = oxygen.state == 8 && FlasherReads::HalfSecond(block_) != 0;
+    oxygen_.Update(oxygen, flasher, d[F::kRegulatorLow] != 0);
 }
 
 void Z15_Doors::DrawDoor(Door& door, bool open, bool slide) {

@@ -8,6 +8,7 @@
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DuRecord.h"
+#include "FlasherReads.h"
 #include "GenericBlockMap.h"
 #include "SdPagePlacement.h"
 
@@ -212,7 +213,7 @@ void Z15_SdWheels::DrawAutoBrake(const unsigned char* d) {
         flashCountdown_ = kFlashPaints;
     } else if (flashCountdown_ >= 1) {
         --flashCountdown_;
-        if (static_cast<const unsigned char*>(block_)[GenericBlock::kHalfSecondFlasher]) text_[kAutoBrk].Draw(Green);
+        if (FlasherReads::HalfSecond(block_)) text_[kAutoBrk].Draw(Green);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The ground-speed, true-airspeed and wind block with the wind arrow at the
 // top left of every ND page.
+#include <cmath>
 #include <cstdint>
 
 #include "BaseDisplayItem.h"
+#include "DisplayMath.h"
 
 // Speeds in m/s, angles in degrees; a status of 1 is valid, the true
 // airspeed's 4 valid below 100 kt, 2 not valid.
@@ -23,6 +25,10 @@ struct WindInputs {
 class DisplayWind : public BaseDisplayItem {
 public:
     DisplayWind();
+
+    // A wind speed or direction of the ND record as the ND shows it: to the
+    // nearest knot or degree (a filtered 19.998 kt is a 20-kt wind).
+    static std::int32_t Whole(float value) { return displaymath::Trunc(std::floor(value + 0.5)); }
 
     void Layout() override;
     void Update(const WindInputs& inputs);

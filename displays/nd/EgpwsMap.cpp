@@ -10,6 +10,7 @@
 #include "Canvas.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FlasherReads.h"
 #include "GenericBlockMap.h"
 #include "Picture.h"
 #include "TerrainBlockMap.h"
@@ -451,7 +452,7 @@ void EgpwsMap::Labels() {
     if (caution || warning) {
         if (static_cast<long long>(clock) > static_cast<long long>(cautionStart_) + 9) cautionFlashing_ = 0;
         if (static_cast<long long>(clock) > static_cast<long long>(warningStart_) + 9) warningFlashing_ = 0;
-        const bool flasher = block_ && block_[GenericBlock::kHalfSecondFlasher] != 0;
+        const bool flasher = block_ && FlasherReads::HalfSecond(block_) != 0;
         const bool hidden = (warningFlashing_ && warning && flasher) || (cautionFlashing_ && caution && flasher);
         if (!hidden) {
             aheadColour_ = warning ? Red : Amber;

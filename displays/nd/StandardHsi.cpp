@@ -75,9 +75,8 @@ void StandardHsi::ReadWind(bool northUp, double heading) {
     wind_.headingStatus = northUp ? 1 : I32(r, 28);
     wind_.track = F32(r, 56);
     wind_.trackStatus = I32(r, 60);
-    // To the nearest knot and degree: a filtered 19.998 kt is a 20-kt wind.
-    wind_.windSpeed = displaymath::Trunc(std::floor(F32(r, 72) + 0.5));
-    wind_.windDirection = displaymath::Trunc(std::floor(F32(r, 76) + 0.5));
+    wind_.windSpeed = DisplayWind::Whole(F32(r, 72));
+    wind_.windDirection = DisplayWind::Whole(F32(r, 76));
     windItem_.Update(wind_);
 }
 

@@ -136,7 +136,9 @@ Pfd::RadioAltitudeKey Pfd::GetRadioAltitudeKey(const PfdDuRecord& record) const 
 }
 
 void Pfd::DrawPicture(const PfdDuRecord& r, const PfdBusRecord& bus) {
-    const bool flasher = GetFastFlasher() != 0;
+    // The flasher is read where it shows, so that a frame that shows none of
+    // its parts depends on it in no way.
+    auto flasher = [this] { return GetFastFlasher() != 0; };
     adi_.Draw(r);
     speedTape_.Draw(r);
     if (narrowBodyPresentation_)
@@ -146,12 +148,12 @@ void Pfd::DrawPicture(const PfdDuRecord& r, const PfdBusRecord& bus) {
     altitudeTape_.Draw(r);
     headingTape_.Draw(r);
     fma_.Draw(bus);
-    if (r.ils192 && !flasher) DrawLabel(ilsLabel_, "ILS", Amber, DisplayItemFlag::Font213);
-    DrawApproach(r, flasher);
+    if (r.ils192 && !flasher()) DrawLabel(ilsLabel_, "ILS", Amber, DisplayItemFlag::Font213);
+    DrawApproach(r, r.landingSystem == 128 && flasher());
     fmsDeviation_.DrawDeviation(r.fmsVerticalDeviation, r.fmsVerticalDeviationStatus != 4);
     if (r.trueNorth) tru_.DrawOutline();
     if (r.metricAltitude) DrawMetricAltitudes(r);
-    if (!flasher) marker_.Draw(r.ils191, r.ils190);
+    if ((r.ils191 || r.ils190) && !flasher()) marker_.Draw(r.ils191, r.ils190);
 }
 
 void Pfd::DrawApproach(const PfdDuRecord& r, bool flasher) {

@@ -138,7 +138,9 @@ void DisplayApu::Update() {
     egt.status = Field<std::int32_t>(d, apu::kEgtStatus);
     egt.limit = Field<float>(d, apu::kEgtLimit);
     egt.spare = Field<std::int32_t>(d, apu::kD + 4);
-    GetEgtDial().Update(egt, BaseDisplay::GetFastFlasher() != 0);
+    // The value pulses by the flasher in its states 3 and 8 alone.
+    const bool pulse = (egt.status == 3 || egt.status == 8) && BaseDisplay::GetFastFlasher() != 0;
+    GetEgtDial().Update(egt, pulse);
     bleed_.Draw(d[apu::kBleedOpen] != 0, Field<float>(d, apu::kBleed), Field<std::int32_t>(d, apu::kBleedStatus));
     DrawGenerator(d);
     text_[kN1Text].Draw(White);

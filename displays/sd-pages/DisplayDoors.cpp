@@ -8,6 +8,7 @@
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DuRecord.h"
+#include "FlasherReads.h"
 #include "GenericBlockMap.h"
 #include "SdDoorsFields.h"
 #include "SdPagePlacement.h"
@@ -90,8 +91,10 @@ void DisplayDoors::Update() {
             fuselage_.verticalSpeed.Draw(static_cast<float>(std::trunc(v)), std::fabs(v) < 1000.0 ? 1 : 5);
         fuselage_.vsUnits.Draw(Cyan);
     }
-    const bool flasher = static_cast<const unsigned char*>(block_)[GenericBlock::kHalfSecondFlasher] != 0;
-    oxygen_.Update(GetField<OxygenData>(d, dr::kOxygen), flasher, d[dr::kBoxed] != 0);
+    // The readout alternates by the flasher in its state 8 alone.
+    const OxygenData oxygen = GetField<OxygenData>(d, dr::kOxygen);
+    const bool flasher = oxygen.state == 8 && FlasherReads::HalfSecond(block_) != 0;
+    oxygen_.Update(oxygen, flasher, d[dr::kBoxed] != 0);
     for (int i = 0; i < kDoors; ++i) {
         Door& door = door_[i];
         if (d[dr::kOpen + i]) {

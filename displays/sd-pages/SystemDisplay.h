@@ -66,6 +66,8 @@ public:
     };
     static const InputSpan kInputSpans[4];
     static constexpr std::size_t kInputBytes = sizeof(SdDuRecord) + 3;
+    // Where the inputs hold the flashers: the half-second one, then the one-second one.
+    static constexpr std::size_t kFlasherInputs = sizeof(SdDuRecord);
     // The input bytes of the block, span after span.
     static void TakeInputs(const void* block, unsigned char (&inputs)[kInputBytes]);
     // True when a paint from the inputs of the last one draws the same

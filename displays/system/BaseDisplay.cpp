@@ -7,6 +7,7 @@
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FlasherReads.h"
 #include "LimitFunctions.h"
 #include "Font.h"
 #include "GenericBlockMap.h"
@@ -316,13 +317,9 @@ void BaseDisplay::SetTextColour(Colour colour) {
     if (dc_) dc_->SetTextColour(colour);
 }
 
-std::uint8_t BaseDisplay::GetFastFlasher() {
-    return block_ ? GetField<std::uint8_t>(block_, GenericBlock::kHalfSecondFlasher) : 0;
-}
+std::uint8_t BaseDisplay::GetFastFlasher() { return FlasherReads::HalfSecond(block_); }
 
-std::uint8_t BaseDisplay::GetSlowFlasher() {
-    return block_ ? GetField<std::uint8_t>(block_, GenericBlock::kOneSecondFlasher) : 0;
-}
+std::uint8_t BaseDisplay::GetSlowFlasher() { return FlasherReads::OneSecond(block_); }
 
 BaseDisplay::Colour BaseDisplay::DimColour(Colour colour) {
     switch (colour) {

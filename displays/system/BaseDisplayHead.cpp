@@ -4,6 +4,7 @@
 #include "BlockField.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FlasherReads.h"
 #include "GenericBlockMap.h"
 #include "TextFunctions.h"
 
@@ -92,13 +93,9 @@ std::uint32_t BaseDisplayHead::GetFrameCounter() const {
     return block_ ? GetField<std::uint32_t>(block_, GenericBlock::kModelStepCounter) : 0;
 }
 
-std::uint8_t BaseDisplayHead::GetSlowFlasher() const {
-    return block_ ? GetField<std::uint8_t>(block_, GenericBlock::kOneSecondFlasher) : 0;
-}
+std::uint8_t BaseDisplayHead::GetSlowFlasher() const { return FlasherReads::OneSecond(block_); }
 
-std::uint8_t BaseDisplayHead::GetFastFlasher() const {
-    return block_ ? GetField<std::uint8_t>(block_, GenericBlock::kHalfSecondFlasher) : 0;
-}
+std::uint8_t BaseDisplayHead::GetFastFlasher() const { return FlasherReads::HalfSecond(block_); }
 
 void BaseDisplayHead::DrawGuides() {
     if (!showGuides_ || !display_) return;

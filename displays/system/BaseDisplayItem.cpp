@@ -7,6 +7,7 @@
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FlasherReads.h"
 #include "LimitFunctions.h"
 #include "GenericBlockMap.h"
 #include "TextFunctions.h"
@@ -317,12 +318,11 @@ void BaseDisplayItem::DrawArcBetween(const ItemArcBetween& arc) {
 void BaseDisplayItem::SetSharedBlock(void* block) { block_ = block; }
 
 std::uint8_t BaseDisplayItem::GetSlowFlasher() {
-    if (block_) lastSlowFlasher_ = GetField<std::uint8_t>(block_, GenericBlock::kOneSecondFlasher);
+    if (block_) lastSlowFlasher_ = FlasherReads::OneSecond(block_);
     return lastSlowFlasher_;
 }
 
 std::uint8_t BaseDisplayItem::GetFlasher(int selector) {
     if (!block_) return 0;
-    return GetField<std::uint8_t>(block_, selector == 1 ? GenericBlock::kOneSecondFlasher
-                                                        : GenericBlock::kHalfSecondFlasher);
+    return selector == 1 ? FlasherReads::OneSecond(block_) : FlasherReads::HalfSecond(block_);
 }

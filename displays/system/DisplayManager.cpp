@@ -11,11 +11,13 @@
 #include "DataScreenPanelArea.h"
 #include "Ddrmi.h"
 #include "DisplayBaseHsi.h"
+#include "DisplayWind.h"
 #include "DuRecord.h"
 #include "EcamPanelOutputs.h"
 #include "EfisDmcOutputs.h"
 #include "Ewd.h"
 #include "EwdLineArea.h"
+#include "FlasherReads.h"
 #include "MainIniFields.h"
 #include "NavDisplay.h"
 #include "OptionFields.h"
@@ -34,11 +36,37 @@ template <class Shown, class Head, std::size_t N>
 bool SameAsLast(const Shown& shown, const draw::Picture* picture, const Head& head, const unsigned char (&inputs)[N]) {
     return picture && shown.picture == picture && shown.head == &head && std::memcmp(shown.inputs, inputs, N) == 0;
 }
-// What a drawn frame leaves for the next one's comparison.
+// The two flasher bytes of a head's inputs (the half-second one, then the
+// one-second one) as a frame that read these flashers sees them: a flasher
+// it did not read counts as off, whatever it shows.
+void KeepReadFlashers(unsigned char* flashers, std::uint8_t read) {
+    if (!(read & FlasherReads::kHalfSecond)) flashers[0] = 0;
+    if (!(read & FlasherReads::kOneSecond)) flashers[1] = 0;
+}
+// A head's inputs, their flashers at `at`, made comparable with those of the
+// frame drawn last, which read the flashers `read`; the flashers as they are
+// are kept in `shown` for the frame about to be drawn.
+template <std::size_t N>
+void CompareFlashersAsRead(unsigned char (&inputs)[N], std::size_t at, std::uint8_t read, unsigned char (&shown)[2]) {
+    static_assert(N >= 2);
+    shown[0] = inputs[at];
+    shown[1] = inputs[at + 1];
+    KeepReadFlashers(inputs + at, read);
+    // What a frame drawn from here reads is counted from here on.
+    FlasherReads::Take();
+}
+// What a drawn frame leaves for the next one's comparison: its inputs with
+// the flashers it read. Its frame and the last one drew from the same when
+// their inputs were the same and they read the same flashers.
 template <class Shown, class Head, std::size_t N>
-void NoteDrawn(Shown& shown, bool same, const draw::Picture* picture, const Head& head,
-               const unsigned char (&inputs)[N]) {
-    shown.settled = same;
+void NoteDrawn(Shown& shown, bool same, const draw::Picture* picture, const Head& head, unsigned char (&inputs)[N],
+               std::size_t at, const unsigned char (&flashers)[2]) {
+    const std::uint8_t read = FlasherReads::Take();
+    inputs[at] = flashers[0];
+    inputs[at + 1] = flashers[1];
+    KeepReadFlashers(inputs + at, read);
+    shown.settled = same && read == shown.flashers;
+    shown.flashers = read;
     shown.picture = picture;
     shown.head = &head;
     std::memcpy(shown.inputs, inputs, N);
@@ -457,16 +485,33 @@ void DisplayManager::DrawStandby(draw::Canvas* target) {
 }
 
 void DisplayManager::DrawStandbyInstrument(int id, const StandbyRecord& record, draw::Canvas* target) {
-    // Each draws from the record alone, unless it is suspended.
+    // Each draws from its fields of the record alone, unless it is
+    // suspended: the horizon from its pitch, roll and valid byte, the
+    // airspeed indicator from the airspeed, the altimeter from its altitude,
+    // pressure and valid byte. (The horizon drifts while it is not erected,
+    // frozen or not; that moves neither of the others.)
     Heads& h = *heads_;
     const bool suspended = id == 9    ? h.standbyAttitude.IsSuspended()
                            : id == 10 ? h.standbyAirspeed.IsSuspended()
                                       : h.standbyAltimeter.IsSuspended();
-    if (IsShown(id, &record, sizeof record, suspended, target)) return;
+    StandbyRecord drawnFrom;
+    std::memset(&drawnFrom, 0, sizeof drawnFrom);
+    if (id == 9) {
+        drawnFrom.pitch = record.pitch;
+        drawnFrom.roll = record.roll;
+        drawnFrom.horizonValid = record.horizonValid;
+    } else if (id == 10) {
+        drawnFrom.airspeed = record.airspeed;
+    } else {
+        drawnFrom.altitude = record.altitude;
+        drawnFrom.pressure = record.pressure;
+        drawnFrom.altimeterValid = record.altimeterValid;
+    }
+    if (IsShown(id, &drawnFrom, sizeof drawnFrom, suspended, target)) return;
     if (id == 9) h.standbyAttitude.Draw(record);
     if (id == 10) h.standbyAirspeed.Draw(record);
     if (id == 11) h.standbyAltimeter.Draw(record);
-    NoteShown(id, &record, sizeof record, suspended, target);
+    NoteShown(id, &drawnFrom, sizeof drawnFrom, suspended, target);
 }
 
 void DisplayManager::DrawDdrmi(draw::Canvas* target) {
@@ -521,6 +566,8 @@ void DisplayManager::DrawPfdHead(int du, int side, Pfd& head, bool powered, cons
     ShownPfd& shown = shownPfd_[du];
     unsigned char inputs[kPfdInputBytes];
     PfdInputs(side, head, inputs);
+    unsigned char flashers[2];
+    CompareFlashersAsRead(inputs, kPfdFlashers, shown.flashers, flashers);
     const draw::Picture* picture = target ? target->GetPicture() : nullptr;
     const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
     const bool same = SameAsLast(shown, picture, head, inputs) && shown.powered == powered;
@@ -530,7 +577,7 @@ void DisplayManager::DrawPfdHead(int du, int side, Pfd& head, bool powered, cons
         return;
     }
     head.Draw(powered, record, DuRecord::ReadRecord<PfdBusRecord>(block_, DuRecord::PfdBusOffset(side)));
-    NoteDrawn(shown, same, picture, head, inputs);
+    NoteDrawn(shown, same, picture, head, inputs, kPfdFlashers, flashers);
     shown.powered = powered;
 }
 
@@ -546,6 +593,12 @@ void DisplayManager::NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) 
         at += size;
     };
     take(DuRecord::NdOffset(side), sizeof(NdDuRecord));
+    // The wind as the ND draws it, to the nearest knot and degree: its 40 s
+    // filters move its last bits for minutes after it has settled.
+    for (const std::size_t field : {offsetof(NdDuRecord, windSpeed), offsetof(NdDuRecord, windDirection)}) {
+        const std::int32_t shown = DisplayWind::Whole(GetField<float>(inputs, field));
+        std::memcpy(inputs + field, &shown, sizeof shown);
+    }
     unsigned char* const aux[2] = {at, at + sizeof(NdAuxDuRecord)};
     take(DuRecord::NdAuxOffset(0), 2 * sizeof(NdAuxDuRecord));
     take(FmsNdBlock::kOffset, FmsNdBlock::kEnd - FmsNdBlock::kOffset);
@@ -585,6 +638,8 @@ void DisplayManager::DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas
     ShownNd& shown = shownNd_[du];
     unsigned char inputs[kNdInputBytes];
     NdInputs(side, inputs);
+    unsigned char flashers[2];
+    CompareFlashersAsRead(inputs, kNdFlashers, shown.flashers, flashers);
     const draw::Picture* picture = target ? target->GetPicture() : nullptr;
     const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
     const bool terrain =
@@ -596,7 +651,7 @@ void DisplayManager::DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas
         return;
     }
     head.Draw(true, record, target);
-    NoteDrawn(shown, same, picture, head, inputs);
+    NoteDrawn(shown, same, picture, head, inputs, kNdFlashers, flashers);
 }
 
 void DisplayManager::DrawEwdHead(int du, Ewd& head, draw::Canvas* target) {
@@ -604,31 +659,38 @@ void DisplayManager::DrawEwdHead(int du, Ewd& head, draw::Canvas* target) {
     static_assert(kWarningLines == EwdLineArea::kWarningOffset && kMemoLines == EwdLineArea::kMemoOffset &&
                   kMemoLines == kWarningLines + sizeof(EwdLineArea));
     ShownEwd& shown = shownEwd_[du];
+    const EwdDuRecord record = DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd);
     unsigned char inputs[kEwdInputBytes];
-    std::memcpy(inputs, bytes + DuRecord::kEwd, sizeof(EwdDuRecord));
+    std::memcpy(inputs, &record, sizeof record);
     std::memcpy(inputs + sizeof(EwdDuRecord), bytes + kWarningLines, kEwdLineBytes);
-    unsigned char* at = inputs + sizeof(EwdDuRecord) + kEwdLineBytes;
+    unsigned char* at = inputs + kEwdFlashers;
     at[0] = bytes[GenericBlock::kHalfSecondFlasher];
     at[1] = bytes[GenericBlock::kOneSecondFlasher];
-    std::memcpy(at + 2, bytes + GenericBlock::kModelStepCounter, sizeof(std::uint32_t));
+    // The step count as the frame draws from it, not the count, which runs
+    // on at every step, frozen or not.
+    const std::uint32_t steps = head.StepCountKey(record);
+    std::memcpy(at + 2, &steps, sizeof steps);
+    unsigned char flashers[2];
+    CompareFlashersAsRead(inputs, kEwdFlashers, shown.flashers, flashers);
     const draw::Picture* picture = target ? target->GetPicture() : nullptr;
     const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
     const bool same = SameAsLast(shown, picture, head, inputs);
     if (skipUnchanged_ && same && shown.settled && head.IsSteady(bytes + kWarningLines, bytes + kMemoLines) &&
         picture->UnwrittenSince(shown.stamp, draw::Rect{r.left, r.top, r.right, r.bottom})) {
-        head.SkipFrame();
+        head.SkipFrame(record);
         return;
     }
-    head.Draw(DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd), bytes + kWarningLines, bytes + kMemoLines,
-              target);
-    NoteDrawn(shown, same, picture, head, inputs);
+    head.Draw(record, bytes + kWarningLines, bytes + kMemoLines, target);
+    NoteDrawn(shown, same, picture, head, inputs, kEwdFlashers, flashers);
 }
 
 void DisplayManager::DrawSdHead(int du, SystemDisplay& head, draw::Canvas* target) {
-    static_assert(kSdInputBytes == SystemDisplay::kInputBytes);
+    static_assert(kSdInputBytes == SystemDisplay::kInputBytes && kSdFlashers == SystemDisplay::kFlasherInputs);
     ShownSd& shown = shownSd_[du];
     unsigned char inputs[kSdInputBytes];
     SystemDisplay::TakeInputs(block_, inputs);
+    unsigned char flashers[2];
+    CompareFlashersAsRead(inputs, kSdFlashers, shown.flashers, flashers);
     const draw::Picture* picture = target ? target->GetPicture() : nullptr;
     const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
     const draw::Rect& clear = head.GetBlankRect();
@@ -640,7 +702,7 @@ void DisplayManager::DrawSdHead(int du, SystemDisplay& head, draw::Canvas* targe
         return;
     }
     head.Update(DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd), target);
-    NoteDrawn(shown, same, picture, head, inputs);
+    NoteDrawn(shown, same, picture, head, inputs, kSdFlashers, flashers);
 }
 
 void DisplayManager::DrawPfdDu(int side, draw::Canvas* target) {

@@ -139,7 +139,8 @@ private:
     // The radio altitude's value is compared as what the head draws from it
     // (Pfd::RadioAltitudeKey), not as its bits.
     static constexpr std::size_t kPfdRadioKeyBytes = 24;
-    static constexpr std::size_t kPfdInputBytes = sizeof(PfdDuRecord) + sizeof(PfdBusRecord) + 2 + kPfdRadioKeyBytes;
+    static constexpr std::size_t kPfdFlashers = sizeof(PfdDuRecord) + sizeof(PfdBusRecord);
+    static constexpr std::size_t kPfdInputBytes = kPfdFlashers + 2 + kPfdRadioKeyBytes;
     // What a unit last drew of a head: on which picture (null while the unit
     // shows anything else), whether its last two frames drew from the same
     // inputs, the head, the picture's write stamp after the draw, the inputs.
@@ -149,6 +150,9 @@ private:
         bool settled = false;
         const Head* head = nullptr;
         std::uint64_t stamp = 0;
+        // The flashers the last frame read (FlasherReads): those of the
+        // inputs that are compared.
+        std::uint8_t flashers = 0;
         unsigned char inputs[N] = {};
     };
     struct ShownPfd : ShownHead<Pfd, kPfdInputBytes> {
@@ -168,23 +172,28 @@ private:
     // reception row, the intruder transfer and the set count, of which the
     // ND draws only the traffic of the last set.
     static constexpr std::size_t kNdTrafficBytes = DisplayBaseHsi::kTrafficSlots * sizeof(NdTrafficRecord);
-    static constexpr std::size_t kNdInputBytes =
-        sizeof(NdDuRecord) + 2 * sizeof(NdAuxDuRecord) + (FmsNdBlock::kEnd - FmsNdBlock::kOffset) + 2 +
-        (GenericBlock::kSimTimeAreaEnd - GenericBlock::kSimTimeArea) + sizeof(std::uint32_t) + kNdTrafficBytes;
+    static constexpr std::size_t kNdFlashers =
+        sizeof(NdDuRecord) + 2 * sizeof(NdAuxDuRecord) + (FmsNdBlock::kEnd - FmsNdBlock::kOffset);
+    static constexpr std::size_t kNdInputBytes = kNdFlashers + 2 +
+                                                 (GenericBlock::kSimTimeAreaEnd - GenericBlock::kSimTimeArea) +
+                                                 sizeof(std::uint32_t) + kNdTrafficBytes;
     using ShownNd = ShownHead<NavDisplay, kNdInputBytes>;
     void DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas* target);
     void NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) const;
     // The same for an E/WD head (on the upper or lower ECAM unit or an ND
     // unit), from its record, both line areas, the flashers and the model's
-    // step count (the IDLE flashing runs by it).
+    // step count as the frame draws from it (Ewd::StepCountKey: the IDLE
+    // flashing runs by it).
     static constexpr std::size_t kEwdLineBytes = 2 * sizeof(EwdLineArea);
-    static constexpr std::size_t kEwdInputBytes = sizeof(EwdDuRecord) + kEwdLineBytes + 2 + sizeof(std::uint32_t);
+    static constexpr std::size_t kEwdFlashers = sizeof(EwdDuRecord) + kEwdLineBytes;
+    static constexpr std::size_t kEwdInputBytes = kEwdFlashers + 2 + sizeof(std::uint32_t);
     using ShownEwd = ShownHead<Ewd, kEwdInputBytes>;
     void DrawEwdHead(int du, Ewd& head, draw::Canvas* target);
     // The same for an SD head (on the lower or upper ECAM unit or an ND
     // unit), from what its pages read (see SystemDisplay::kInputSpans); the
     // unit's rectangle is taken with the SD's clear, a little wider.
     static constexpr std::size_t kSdInputBytes = sizeof(SdDuRecord) + 3;
+    static constexpr std::size_t kSdFlashers = sizeof(SdDuRecord);  // SystemDisplay::kFlasherInputs
     using ShownSd = ShownHead<SystemDisplay, kSdInputBytes>;
     void DrawSdHead(int du, SystemDisplay& head, draw::Canvas* target);
 

@@ -3,6 +3,7 @@
 #include "CMcduPanel.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "BaseDisplay.h"
@@ -25,6 +26,7 @@ constexpr std::size_t kDataLines = offsetof(McduScreenBlock, dataLines) - kUpper
 constexpr std::size_t kLabelLines = offsetof(McduScreenBlock, labelLines) - kLowerBase;
 constexpr std::size_t kMoreLines = offsetof(McduScreenBlock, moreLinesFlag) - kLowerBase;
 constexpr std::size_t kMcduActive = offsetof(McduScreenBlock, mcduActive) - kLowerBase;
+constexpr std::size_t kUpdateCount = offsetof(McduScreenBlock, fmcUpdateCount) - kLowerBase;
 constexpr std::size_t kLineBytes = 2 * McduScreenBlock::kCells;
 constexpr int kDrawnCells = 24;  // cell 24 of a line is never drawn
 constexpr double kGlyphScale = 0.4;
@@ -228,6 +230,9 @@ CMcduPanel::ShownScreen CMcduPanel::CurrentScreen() const {
     std::memset(&s, 0, sizeof s);
     std::memcpy(s.upper, upperCopy_, sizeof s.upper);
     std::memcpy(s.lower, lowerCopy_, sizeof s.lower);
+    // The flight management's update count, which runs on while frozen, is
+    // drawn nowhere: what the scratch pad makes of it is its text.
+    std::memset(s.lower + kUpdateCount, 0, sizeof(McduScreenBlock::fmcUpdateCount));
     scratchPad_.GetText(24, s.text);
     s.colour = scratchPad_.GetColour();
     s.live = LiveByte(378);

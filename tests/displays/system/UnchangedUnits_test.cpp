@@ -3,8 +3,10 @@
 // draws every unit each paint, through a scripted take-off, an altitude
 // alert, a yaw bar settling, a turn, an ND range change, E/WD lines, SD page
 // changes and a value moving on the SD's page, the E/WD and the SD on an
-// ND; a frozen one writes and marks nothing; one changed field is drawn and
-// marked on the units it changes only.
+// ND, and again, on the wide and the narrow body, with the step count running,
+// the wind wandering in its last bits and IDLE flashing on the E/WD; a frozen
+// one writes and marks nothing; one changed field is drawn and marked on the
+// units it changes only.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -42,10 +44,10 @@ struct Deck {
     BaseDisplay display;
     DisplayManager manager;
 
-    Deck(unsigned char* block, bool skip) {
+    Deck(unsigned char* block, bool skip, int fit = 9) {
         display.SetDCAndBlock(&canvas, block);
         EXPECT_TRUE(manager.Initialise(nullptr, block, &display));
-        manager.SetAircraftFit(9);
+        manager.SetAircraftFit(fit);
         manager.SetSkipUnchanged(skip);
     }
     void Paint() { manager.Update(0, 0, 100000, 10000, &canvas); }
@@ -243,58 +245,112 @@ struct UnchangedUnits : ::testing::Test {
         if (f >= 100 && f < 160 && f % 15 == 0) block[GenericBlock::kHalfSecondFlasher] ^= 1;
         if (f >= 100 && f < 160 && f % 30 == 0) block[GenericBlock::kOneSecondFlasher] ^= 1;
     }
+    // What runs on in the program besides: the step count at every frame,
+    // the filtered wind wandering in its last bits and then past its half
+    // knot, and IDLE on the E/WD, flashing with the slow flasher, then steady
+    // once the step count has passed its 600 steps since it showed.
+    void Running(int f) {
+        SetField<std::uint32_t>(block.data(), GenericBlock::kModelStepCounter,
+                                static_cast<std::uint32_t>(f >= 140 ? f + 600 : f));
+        for (int side = 0; side < 2; ++side) {
+            const std::size_t nd = DuRecord::NdOffset(side);
+            const float speed = f >= 230 ? 12.5001f : 12.4999f - 1e-4f * static_cast<float>(f % 5);
+            SetField<float>(block.data(), nd + offsetof(NdDuRecord, windSpeed), speed);
+            SetField<float>(block.data(), nd + offsetof(NdDuRecord, windDirection), 270.0f + 1e-4f * static_cast<float>(f % 4));
+        }
+        if (f == 110) block[DuRecord::kEwd + 331] = 1;
+        if (f == 190) block[DuRecord::kEwd + 331] = 0;
+    }
+
+    // The script painted by a deck that skips and one that draws every unit,
+    // compared unit by unit every paint and whole every 30 paints; the
+    // paints in which the skipping deck left the captain's PFD unwritten,
+    // its ND undrawn, and the upper ECAM unwritten where the other deck
+    // wrote it.
+    struct Left {
+        int pfd = 0, nd = 0, ewd = 0;
+    };
+    Left CompareWithDrawingEveryUnit(int frames, int fit, bool running) {
+        // The drawing layer's caches paint some shapes from the runs they keep a
+        // little differently from Cairo's first drawings of them, which a unit
+        // left as it was keeps: two flights first, with room for every shape and
+        // glyph, and the decks below draw them all from the caches.
+        draw::ShapeCache& shapes = draw::ShapeCache::Instance();
+        draw::TextCache& glyphs = draw::TextCache::Instance();
+        const std::size_t shapeRoom = shapes.Capacity(), glyphRoom = glyphs.Capacity();
+        shapes.SetCapacity(1 << 16);
+        glyphs.SetCapacity(1 << 16);
+        SetField<std::int32_t>(block.data(), kFit, fit);
+        const std::vector<unsigned char> start = block;
+        const PfdDuRecord startPfd[2] = {pfd[0], pfd[1]};
+        auto script = [&](int f) {
+            Script(f);
+            if (running) Running(f);
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            Deck warm(block.data(), false, fit);
+            for (int f = 0; f < frames; ++f) {
+                script(f);
+                warm.Paint();
+            }
+            block = start;
+            pfd[0] = startPfd[0];
+            pfd[1] = startPfd[1];
+        }
+        Deck skipping(block.data(), true, fit), drawing(block.data(), false, fit);
+        Left left;
+        for (int f = 0; f < frames; ++f) {
+            script(f);
+            const std::uint64_t before = draw::Picture::Stamp();
+            // The data screen writes into the block as it draws: each deck paints from the same bytes.
+            const std::vector<unsigned char> frame = block;
+            const int ndFrames = skipping.manager.GetNavDisplay(0).GetDrawnFrames();
+            skipping.Paint();
+            left.pfd += skipping.Unwritten(0, before) ? 1 : 0;
+            left.nd += skipping.manager.GetNavDisplay(0).GetDrawnFrames() == ndFrames ? 1 : 0;
+            block = frame;
+            drawing.Paint();
+            left.ewd += skipping.Unwritten(5, before) && !drawing.Unwritten(5, before) ? 1 : 0;
+            // The units each frame, and the whole pictures every 30 frames.
+            if (f % 30 == 29) {
+                EXPECT_TRUE(SamePictures(skipping.picture, drawing.picture)) << "frame " << f;
+            } else {
+                EXPECT_TRUE(SameUnits(skipping, drawing)) << "frame " << f;
+            }
+            if (::testing::Test::HasFailure()) break;
+            skipping.canvas.Damage().Clear();
+            drawing.canvas.Damage().Clear();
+        }
+        shapes.SetCapacity(shapeRoom);
+        glyphs.SetCapacity(glyphRoom);
+        block = start;
+        pfd[0] = startPfd[0];
+        pfd[1] = startPfd[1];
+        return left;
+    }
 };
 
 }  // namespace
 
 TEST_F(UnchangedUnits, SkippingShowsThePicturesOfDrawingEveryUnit) {
     constexpr int kFrames = 300;
-    // The drawing layer's caches paint some shapes from the runs they keep a
-    // little differently from Cairo's first drawings of them, which a unit
-    // left as it was keeps: two flights first, with room for every shape and
-    // glyph, and the decks below draw them all from the caches.
-    draw::ShapeCache& shapes = draw::ShapeCache::Instance();
-    draw::TextCache& glyphs = draw::TextCache::Instance();
-    const std::size_t shapeRoom = shapes.Capacity(), glyphRoom = glyphs.Capacity();
-    shapes.SetCapacity(1 << 16);
-    glyphs.SetCapacity(1 << 16);
-    const std::vector<unsigned char> start = block;
-    const PfdDuRecord startPfd[2] = {pfd[0], pfd[1]};
-    for (int pass = 0; pass < 2; ++pass) {
-        Deck warm(block.data(), false);
-        for (int f = 0; f < kFrames; ++f) {
-            Script(f);
-            warm.Paint();
-        }
-        block = start;
-        pfd[0] = startPfd[0];
-        pfd[1] = startPfd[1];
+    const Left left = CompareWithDrawingEveryUnit(kFrames, 9, false);
+    EXPECT_GT(left.pfd, kFrames / 2);
+    EXPECT_GT(left.nd, kFrames / 2);
+}
+
+// The E/WD, reached one paint in 13, is left as it was at some of its turns
+// while the step count runs, IDLE flashes and the flashers turn, on either body.
+TEST_F(UnchangedUnits, SkippingShowsThePicturesOfDrawingEveryUnitWithTheStepCountRunning) {
+    constexpr int kFrames = 300;
+    for (const int fit : {9, 10}) {
+        SCOPED_TRACE(fit == 9 ? "wide body" : "narrow body");
+        const Left left = CompareWithDrawingEveryUnit(kFrames, fit, true);
+        if (HasFailure()) return;
+        EXPECT_GT(left.pfd, kFrames / 2);
+        EXPECT_GT(left.nd, kFrames / 2);
+        EXPECT_GT(left.ewd, kFrames / 13 / 3);
     }
-    Deck skipping(block.data(), true), drawing(block.data(), false);
-    int leftAsItWas = 0, ndLeftAsItWas = 0;  // frames the captain's PFD was not written, ND not drawn
-    for (int f = 0; f < kFrames; ++f) {
-        Script(f);
-        const std::uint64_t before = draw::Picture::Stamp();
-        // The data screen writes into the block as it draws: each deck paints from the same bytes.
-        const std::vector<unsigned char> frame = block;
-        const int ndFrames = skipping.manager.GetNavDisplay(0).GetDrawnFrames();
-        skipping.Paint();
-        leftAsItWas += skipping.Unwritten(0, before) ? 1 : 0;
-        ndLeftAsItWas += skipping.manager.GetNavDisplay(0).GetDrawnFrames() == ndFrames ? 1 : 0;
-        block = frame;
-        drawing.Paint();
-        // The units each frame, and the whole pictures every 30 frames.
-        if (f % 30 == 29)
-            ASSERT_TRUE(SamePictures(skipping.picture, drawing.picture)) << "frame " << f;
-        else
-            ASSERT_TRUE(SameUnits(skipping, drawing)) << "frame " << f;
-        skipping.canvas.Damage().Clear();
-        drawing.canvas.Damage().Clear();
-    }
-    shapes.SetCapacity(shapeRoom);
-    glyphs.SetCapacity(glyphRoom);
-    EXPECT_GT(leftAsItWas, kFrames / 2);
-    EXPECT_GT(ndLeftAsItWas, kFrames / 2);
 }
 
 // Nothing changes: once the units have settled ("MODE CHANGE" has gone from
