@@ -54,7 +54,8 @@ void Z26_Bcm::Iterate(double dt) {
         cards_[1].SetActive(false);
         return;
     }
-    const double yawRate = GetBoundedField(block_, FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.r), -10.0, 10.0);
+    const double yawRate =
+        GetBoundedField(block_, FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.r), -10.0, 10.0);
     yawDamper_ = Limit(-kYawDamperLimit, kYawDamperGain * yawRate * kDegreesPerRadian, kYawDamperLimit);
     const double pedal = FiniteOr(record_->cockpit.pedal, 0.0);
     const double command = pedal + yawDamper_;

@@ -64,7 +64,9 @@ void CNavRadioSystem::SelectFitSources(int fit) {
 
 double CNavRadioSystem::OnCircle(double degrees) { return Normalise360(Normalise180(degrees)); }
 
-double CNavRadioSystem::MagneticVariation() const { return GetFiniteField<double>(block_, TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation)); }
+double CNavRadioSystem::MagneticVariation() const {
+    return GetFiniteField<double>(block_, TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation));
+}
 
 void CNavRadioSystem::Iterate(double dt) {
     WriteDebugPages();

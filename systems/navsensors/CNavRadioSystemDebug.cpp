@@ -52,7 +52,8 @@ void CNavRadioSystem::WriteIlsReceiverPage(int side) {
 
 void CNavRadioSystem::WriteIlsDataPage() {
     const IlsAreaRecord& ils = area_->ils;
-    const double variation = GetFiniteField<double>(block_, TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation));
+    const double variation =
+        GetFiniteField<double>(block_, TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation));
     char ident[6];
     debug_.WriteText(1, "  ILS DATA  ");
     debug_.WriteString(2, "ILS IDENT ... %s", GetTextField(ils.ident, 0, sizeof ils.ident, ident));

@@ -2,6 +2,7 @@
 #include "AdirsArea.h"
 #include "Adiru.h"
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "IRS.h"
 #include "KTP0001_02_AirDataComputer.h"
@@ -156,10 +157,17 @@ void Z26_Adirs::WritePositionPage(int unit) {
     debug_.WriteDouble(line, "DRIFT...%9.5f", r.drift);
 }
 
+namespace {
+// A field of the flight model's record.
+constexpr std::size_t FmRecord(std::size_t member) {
+    return FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record) + member;
+}
+}  // namespace
+
 void Z26_Adirs::WriteLateralPage() {
     debug_.WriteText(1, "  Lateral Values (m/s and G) ");
-    debug_.WriteDouble(2, "EQM v...%8.5f", GetField<double>(block_, 42768));
-    debug_.WriteDouble(3, "EQM vDot...%8.5f", GetField<double>(block_, 42792) / kG);
+    debug_.WriteDouble(2, "EQM v...%8.5f", GetField<double>(block_, FmRecord(offsetof(FlightModelRecord, v))));
+    debug_.WriteDouble(3, "EQM vDot...%8.5f", GetField<double>(block_, FmRecord(offsetof(FlightModelRecord, vDot))) / kG);
     debug_.WriteDouble(4, "ADIRU G...%8.5f", units_[0]->GetIrs().GetOutputs().latAccel);
-    debug_.WriteDouble(5, "CENTRIPEDAL...%8.5f", GetField<double>(block_, 42816) / kG);
+    debug_.WriteDouble(5, "CENTRIPEDAL...%8.5f", GetField<double>(block_, FmRecord(offsetof(FlightModelRecord, ay))) / kG);
 }
