@@ -19,6 +19,7 @@
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
 #include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "FuelSystemOut.h"
@@ -281,4 +282,5 @@ inline constexpr AreaStructField kAreaStructFields[] = {
     {AdirsArea::kOffset + offsetof(AdirsArea, units[0].statusCode), "AdirsArea::units[0].statusCode"},
     {AdirsArea::kOffset + offsetof(AdirsArea, units[1].statusCode), "AdirsArea::units[1].statusCode"},
     {AdirsArea::kOffset + offsetof(AdirsArea, units[2].statusCode), "AdirsArea::units[2].statusCode"},
+    {flight_control_surfaces::kNoseWheelSteeringCommand, "flight_control_surfaces::kNoseWheelSteeringCommand"},
 };
