@@ -23,6 +23,7 @@
 #include "ElexBusTable.h"
 #include "FireSystemArea.h"
 #include "FlightControlFields.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "FuelSystemOut.h"
@@ -352,4 +353,5 @@ inline constexpr AreaStructField kAreaStructFields[] = {
     {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, pointer[1]), "DdrmiRecord::pointer[1]"},
     {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, heading), "DdrmiRecord::heading"},
     {DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, intruderIndex) - 16, "the captain's ND auxiliary record's intruder transfer"},
+    {flight_control_surfaces::kNoseWheelSteeringCommand, "flight_control_surfaces::kNoseWheelSteeringCommand"},
 };

@@ -78,7 +78,10 @@ const Outside kOutsideInput[] = {
 const Outside kNotThisFlight[] = {
     {43328, 43329, "stabiliser trim demand: written by the flight model's trim, which a start on the ground does not run"},
     {44320, 44321, "narrow-body PFD speeds, read only for the narrow-body fits"},
-    {47496, 47520, "narrow-body E/WD engine words, read only for the narrow-body fits"},
+    {44592, 44596, "narrow-body flight-control computer status word 5, read only for the narrow-body fits"},
+    {44616, 44620, "narrow-body flight-control computer status word 6, read only for the narrow-body fits"},
+    {47504, 47520, "narrow-body E/WD engine words, read only for the narrow-body fits"},
+    {47736, 47744, "engine 2's narrow-body E/WD words (thrust-mode text, reversion byte), read only for the narrow-body fits"},
     {50182, 50183, "metric altitude toggle: written by the FCU logic on a press of the METRIC ALT button"},
     {50532, 50533, "autopilot disconnect reason: written by the AFCS when an autopilot disconnects"},
     {52304, 52305, "SD advisory page: written by the SD call-up on an advisory"},
@@ -107,7 +110,10 @@ const Outside kNotThisFlight[] = {
 // the reader sees the zero of a normal start.
 const Outside kNoWriterYet[] = {
     {43344, 43352, "throttle trim value (read by the throttle box)"},
+    {44312, 44320, "nose-wheel steering command (read by the autopilot's yaw debug page); no Part names its writer"},
     {44447, 44449, "slat and flap position fault bytes (read by the flight controls' operating mode)"},
+    {47496, 47504, "engine 1 command value (read by the autothrust's thrust-target display and the narrow-body E/WD); no Part names its writer"},
+    {47720, 47728, "engine 2 command value (read by the autothrust's thrust-target display); no Part names its writer"},
     {48018, 48019, "hydraulic electric pump on bytes (read by the ECAM data collector)"},
     {48136, 48137, "engine pump area (copied by the ECAM data collector)"},
     {48442, 48446, "engine status inputs A to D (read by the engines' inoperative logic)"},
