@@ -135,6 +135,16 @@ void BM_FaultPage(benchmark::State& state) {
 }
 BENCHMARK(BM_FaultPage)->Unit(benchmark::kMicrosecond);
 
+// A healthy triplex unit reported as the models do at every step (its three
+// fault ids cleared) beside a dozen standing faults in the four lists.
+void BM_HealthyUnitReported(benchmark::State& state) {
+    Block block;
+    CSystemFaultReporter reporter(block.bytes);
+    for (int i = 0; i < 12; ++i) reporter.PostFault("INOP SYSTEM", 1000 + i, i % 4);
+    for (auto _ : state) reporter.PostTriplexFault(true, true, true, "ADR", 5000);
+}
+BENCHMARK(BM_HealthyUnitReported)->Unit(benchmark::kNanosecond);
+
 // The flight-warning computers powered with a red warning, a caution and
 // memos standing; the time of one 16-frame cycle divided by 16 is the mean
 // model step.

@@ -122,6 +122,7 @@ public:
     enum SystemCommand : int { kAboutCommand = 16, kCloseCommand = 0xF060 };
     static constexpr int kBoundTextCount = 10;
     static constexpr int kTextSize = 1024;
+    static constexpr int kLoopNice = -10;  // the real-time loop's thread while it runs
     static constexpr const char* kVersionText = "Z26 v3.0K";
     static constexpr const char* kMainIniFile = "Z26.ini";
     static constexpr const char* kOptionFile = "Options.ini";

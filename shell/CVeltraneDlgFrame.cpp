@@ -17,6 +17,7 @@
 #include "TerrainBlockMap.h"
 #include "TerrainExchange.h"
 #include "TextFunctions.h"
+#include "ThreadPriority.h"
 #include "TrackRecorder.h"
 #include "VisualBlockMap.h"
 #include "VisualInterface.h"
@@ -28,7 +29,14 @@ void CVeltraneDlg::StartRealTime() {
     }
     if (view_) loop_->SetEventPump(view_->GetEventPump());
     loop_->Start();
+    // On a machine whose processors are all busy each wake-up for a frame
+    // waits for a processor (about 2 ms a frame with 15 busy processes on 15
+    // processors), and the loop makes no late frame up: the loop's thread
+    // runs ahead of the others while the simulation runs, as far as its user
+    // may raise it.
+    const int nice = platform::RaiseThreadPriority(kLoopNice);
     loop_->Run();
+    platform::RestoreThreadPriority(nice);
     DeleteRealTimeLoop();
 }
 

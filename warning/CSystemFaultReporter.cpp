@@ -49,6 +49,21 @@ void CopyName(char* field, std::size_t fieldSize, const char* text, std::size_t 
 // The list a posted level files into.
 int ListOfLevel(std::int32_t level) { return level >= 0 && level <= 2 ? level : 3; }
 
+// The first entry of a list with the id, or null. The models clear the ids
+// of their healthy units at every step, so most searches find nothing and
+// read the whole list: four ids are compared at a time, with one branch.
+FaultEntry* FirstEntryWithId(FaultList& list, std::int32_t id) {
+    static_assert(SystemFault::kEntriesPerList % 4 == 0);
+    FaultEntry* e = list.entries;
+    for (int i = 0; i < SystemFault::kEntriesPerList; i += 4) {
+        const bool any = (e[i].id == id) | (e[i + 1].id == id) | (e[i + 2].id == id) | (e[i + 3].id == id);
+        if (!any) continue;
+        for (int k = i;; ++k)
+            if (e[k].id == id) return &e[k];
+    }
+    return nullptr;
+}
+
 void WriteFaultLine(unsigned char* line, const FaultEntry& entry) {
     std::memset(line, 0, CSystemFaultReporter::kFaultLineSize);
     char name[SystemFault::kNameSize];
@@ -127,13 +142,10 @@ void CSystemFaultReporter::PostFault(const char* name, std::int32_t id, std::int
 
 void CSystemFaultReporter::ClearFault(std::int32_t id) {
     if (!Bound()) return;
-    bool found = false;
-    for (int list = 0; list < SystemFault::kLevelLists && !found; ++list) {
-        for (FaultEntry& entry : faultLists_[list].entries) {
-            if (entry.id != id) continue;
-            entry.id = -1;
-            entry.slot = 0xFFFF;
-            found = true;
+    for (int list = 0; list < SystemFault::kLevelLists; ++list) {
+        if (FaultEntry* entry = FirstEntryWithId(faultLists_[list], id)) {
+            entry->id = -1;
+            entry->slot = 0xFFFF;
             break;
         }
     }

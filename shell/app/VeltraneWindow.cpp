@@ -31,6 +31,7 @@
 #include "WxFileChooser.h"
 #include "WxInstructorDialogs.h"
 #include "WxKeyCodes.h"
+#include "WxWindowPaint.h"
 
 namespace {
 std::atomic<bool> g_closeRequested{false};
@@ -165,6 +166,7 @@ VeltraneWindow::VeltraneWindow(CVeltraneDlg& dialog)
     CreateControls();
     Bind(wxEVT_PAINT, &VeltraneWindow::OnPaint, this);
     Bind(wxEVT_CLOSE_WINDOW, &VeltraneWindow::OnClose, this);
+    Bind(wxEVT_SHOW, &VeltraneWindow::OnShow, this);
     // One member function of the window, which finds the command by the
     // control's id.
     for (const CommandRow& row : kCommands) {
@@ -394,10 +396,11 @@ void VeltraneWindow::AfterFrame() {
     // What the draw changed is painted now, at the start of the frame's
     // period: left to the toolkit's own frame clock, which keeps a phase of
     // its own, the paint came at any time, also just before the next frame,
-    // which it then made late.
+    // which it then made late. Painted without first waiting for the X
+    // server to finish what was sent before, as wxWindow::Update would.
     if (cockpitInvalidated_) {
         cockpitInvalidated_ = false;
-        Update();
+        platform::PaintInvalidNow(*this);
     }
 }
 
@@ -485,6 +488,11 @@ void VeltraneWindow::OnCommand(wxCommandEvent& event) {
             (dialog.*row.handler)();
             return;
         }
+}
+
+void VeltraneWindow::OnShow(wxShowEvent& event) {
+    event.Skip();
+    if (event.IsShown()) platform::LeaveFrameSyncWithoutWindowManager(*this);
 }
 
 void VeltraneWindow::OnAboutCommand(wxCommandEvent&) { dialog_.OnSysCommand(CVeltraneDlg::kAboutCommand); }

@@ -84,6 +84,7 @@ private:
     void OnCommand(wxCommandEvent& event);
     void OnAboutCommand(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnShow(wxShowEvent& event);
     void OnTimer(wxTimerEvent& event);
 
     CVeltraneDlg& dialog_;
