@@ -1,5 +1,6 @@
 #include "DisplayBaseHsi.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "BlockField.h"
@@ -10,6 +11,7 @@
 
 namespace {
 constexpr std::size_t kFmsNd = FmsNdBlock::kOffset;  // the flight-management area of the ND
+
 // changes with every new set of route records
 constexpr std::size_t kRecordCounter = FmsNdBlock::kOffset + offsetof(FmsNdBlock, recordChangeCounter);
 constexpr std::size_t kRouteRecord = FmsNdBlock::kOffset + offsetof(FmsNdBlock, waypoint.uniqueId);
@@ -111,7 +113,7 @@ void DisplayBaseHsi::StoreRoute(const unsigned char* block) {
     if (slot >= kRouteSlots) return;
     shared.incoming[slot] = routeRecord_;
     shared.arrived[slot] = true;
-    std::int32_t count = GetField<std::int16_t>(block, kFmsNd + 272);
+    std::int32_t count = GetField<std::int16_t>(block, fms_nd_layout::At(offsetof(FmsNdBlock, waypointCount)));
     count = count < 0 ? 0 : (count > kRouteSlots ? kRouteSlots : count);
     if (shared.shownValid && shared.shownCounter == counter) {
         // The shown set refreshes its records from the same plan.
@@ -142,30 +144,30 @@ void DisplayBaseHsi::UpdateFromBlock(const void* blockPointer) {
     const unsigned char* nd = block + DuRecord::NdOffset(static_cast<int>(side_));
     const unsigned char* fms = block + kFmsNd;
     std::memcpy(shared.busParts, bus + 8, sizeof shared.busParts);
-    headingUnchecked_ = GetField<float>(nd, 24);
-    std::memcpy(toWaypoint_, fms + 8, sizeof toWaypoint_);
-    routeSequence_ = GetField<std::uint32_t>(fms, 308);
+    headingUnchecked_ = GetField<float>(nd, offsetof(NdDuRecord, irHeading));
+    std::memcpy(toWaypoint_, fms + offsetof(FmsNdBlock, toUniqueId), sizeof toWaypoint_);
+    routeSequence_ = GetField<std::uint32_t>(fms, offsetof(FmsNdBlock, routeChangeCounter));
     StoreRoute(block);
-    trueAirspeed_ = Knots(GetField<float>(nd, 40));
-    trueAirspeedStatus_ = GetField<std::int32_t>(nd, 44);
-    groundSpeed_ = Knots(GetField<float>(nd, 32));
-    groundSpeedStatus_ = GetField<std::int32_t>(nd, 36);
-    shared.mapValues[0] = GetField<float>(fms, 180);
-    shared.mapValues[1] = GetField<float>(fms, 176);
-    shared.mapBytes[0] = fms[184];
-    shared.mapValues[2] = GetField<float>(fms, 204);
-    shared.mapValues[3] = GetField<float>(fms, 200);
-    shared.mapBytes[1] = fms[208];
-    selectedHeading_ = MarkerValue(nd, 48);
-    track_ = MarkerValue(nd, 56);
-    heading_ = MarkerValue(nd, 24);
-    const float xte = GetField<float>(fms, 280);
+    trueAirspeed_ = Knots(GetField<float>(nd, offsetof(NdDuRecord, trueAirspeed.value)));
+    trueAirspeedStatus_ = GetField<std::int32_t>(nd, offsetof(NdDuRecord, trueAirspeed.status));
+    groundSpeed_ = Knots(GetField<float>(nd, offsetof(NdDuRecord, groundSpeed.value)));
+    groundSpeedStatus_ = GetField<std::int32_t>(nd, offsetof(NdDuRecord, groundSpeed.status));
+    shared.mapValues[0] = GetField<float>(fms, offsetof(FmsNdBlock, firstPair) + sizeof(float));
+    shared.mapValues[1] = GetField<float>(fms, offsetof(FmsNdBlock, firstPair));
+    shared.mapBytes[0] = fms[offsetof(FmsNdBlock, firstPairValid)];
+    shared.mapValues[2] = GetField<float>(fms, offsetof(FmsNdBlock, secondPair) + sizeof(float));
+    shared.mapValues[3] = GetField<float>(fms, offsetof(FmsNdBlock, secondPair));
+    shared.mapBytes[1] = fms[offsetof(FmsNdBlock, secondPairValid)];
+    selectedHeading_ = MarkerValue(nd, offsetof(NdDuRecord, selectedHeading));
+    track_ = MarkerValue(nd, offsetof(NdDuRecord, track));
+    heading_ = MarkerValue(nd, offsetof(NdDuRecord, irHeading));
+    const float xte = GetField<float>(fms, offsetof(FmsNdBlock, lateralOffset));
     shared.crossTrack = xte == xte ? xte / kMetresPerNm : 0.0;
-    StoreFmsMessage(fms + 224);
-    for (int i = 0; i < 4; ++i) fmsWords_[i] = GetField<std::uint32_t>(fms, 292 + 4 * static_cast<std::size_t>(i));
-    for (int i = 0; i < 3; ++i) fmsWords_[4 + i] = GetField<std::uint32_t>(fms, 212 + 4 * static_cast<std::size_t>(i));
+    StoreFmsMessage(fms + offsetof(FmsNdBlock, displayRecord));
+    for (int i = 0; i < 4; ++i) fmsWords_[i] = GetField<std::uint32_t>(fms, offsetof(FmsNdBlock, predictedLongitude) + 4 * static_cast<std::size_t>(i));
+    for (int i = 0; i < 3; ++i) fmsWords_[4 + i] = GetField<std::uint32_t>(fms, offsetof(FmsNdBlock, levelOffLatitude) + 4 * static_cast<std::size_t>(i));
     shared.block = block;
-    std::memcpy(modeFlags_, nd + 176, sizeof modeFlags_);
+    std::memcpy(modeFlags_, nd + offsetof(NdDuRecord, body.map.modeFlag), sizeof modeFlags_);
     std::memcpy(shared.modeFlags, modeFlags_, sizeof modeFlags_);
     busByte_ = shared.busParts[131 - 8];
     std::memcpy(fmsArea_, fms, sizeof fmsArea_);
