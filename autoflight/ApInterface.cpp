@@ -18,8 +18,7 @@ using namespace afcs_fields;
 
 namespace {
 constexpr double kToKnots = 1.94384;
-constexpr double kLampTest = 5984;
-constexpr std::size_t kHalfSecondFlasher = 5998;
+constexpr std::size_t kHalfSecondFlasher = GenericBlock::kHalfSecondFlasher;
 }  // namespace
 
 ApInterface::ApInterface() = default;
@@ -221,6 +220,6 @@ void ApInterface::UpdateAutolandLamp() {
     const bool flashing = Byte(kHalfSecondFlasher) && d.land && d.yawMode != 2 && d.pitchMode != pitch_mode::kFlare &&
                           d.radioAltitude < 60.96 &&
                           (std::fabs(d.gsDeviation) > 1.0 || std::fabs(d.locDeviation) > 0.25);
-    const bool lamp = powered_ && (Byte(static_cast<std::size_t>(kLampTest)) || flashing);
+    const bool lamp = powered_ && (Byte(GenericBlock::kLampTestFlag) || flashing);
     SetField<std::uint8_t>(block_, autolandLamp_[side_], lamp);
 }

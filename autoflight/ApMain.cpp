@@ -154,7 +154,7 @@ void ApMain::Step(double dt) {
     record_.dt = dt;
     record_.stepsPerSecond = StepsPerSecond();
     if (!block_ || Byte(GenericBlock::kTotalFreeze)) return;
-    if (Byte(GenericBlock::kRepositionInProgress) && GetField<std::int32_t>(block_, 2096) == 2)
+    if (Byte(GenericBlock::kRepositionInProgress) && GetField<std::int32_t>(block_, GenericBlock::kStartCondition) == 2)
         modeManager_.SetLateralMode(TrackFpa() ? lateral_mode::kTrack : lateral_mode::kHeading);
     if (interface_.IsPowered(IsSidePowered()))
         PoweredModel(dt);

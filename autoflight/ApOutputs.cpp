@@ -16,9 +16,9 @@ using namespace afcs_fields;
 
 namespace {
 constexpr double kFoot = 0.3048;
-constexpr std::size_t kOneSecondFlasher = 5999;
-constexpr std::size_t kHalfSecondFlasher = 5998;
-constexpr std::size_t kSituationLoaded = 2477;
+constexpr std::size_t kOneSecondFlasher = GenericBlock::kOneSecondFlasher;
+constexpr std::size_t kHalfSecondFlasher = GenericBlock::kHalfSecondFlasher;
+constexpr std::size_t kSituationLoaded = GenericBlock::kSituationLoaded;
 constexpr std::size_t kFmsAltitudeB = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, cruiseAltitude);
 constexpr std::size_t kFmsAltitude = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, accelerationAltitude);
 enum : std::uint16_t {

@@ -108,8 +108,8 @@ void CAts::Iterate(double dt) {
     data_.poweredTime += dt;
     cycleTimer_ += dt;
     if (cycleTimer_ > kCycle) cycleTimer_ = 0.0;
-    data_.flash1s = GetField<std::uint8_t>(block_, 5999);
-    data_.flashHalfSecond = GetField<std::uint8_t>(block_, 5998);
+    data_.flash1s = GetField<std::uint8_t>(block_, GenericBlock::kOneSecondFlasher);
+    data_.flashHalfSecond = GetField<std::uint8_t>(block_, GenericBlock::kHalfSecondFlasher);
     data_.flash10s = cycleTimer_ > kCycle / 2.0;
     interface_.ReadInputs();
     engagement_.Iterate();

@@ -13,7 +13,7 @@
 
 // The fields the Ground Services dialog shows and acts on.
 namespace ground_service_fields {
-inline constexpr std::size_t kGroundPowerConnected = 2476;  // byte, written by SimManager
+inline constexpr std::size_t kGroundPowerConnected = GenericBlock::kGroundPowerConnected;  // byte, written by SimManager
 inline constexpr std::size_t kOutsideAirTemperature = AirDataArea::kStaticTemperatureC;  // double, degrees C
 // double, degrees
 inline constexpr std::size_t kHeading =
