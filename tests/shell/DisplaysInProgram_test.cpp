@@ -194,7 +194,7 @@ TEST_F(DisplaysInProgramTest, ANarrowBodyFitReachesTheDisplayComputers) {
 
 #ifdef HAVE_XTEST
 namespace {
-using programtest::HoldKey;
+using programtest::StrokeKey;
 int CountColour(const draw::Picture& shot, draw::Colour c) {
     int n = 0;
     for (int y = 0; y < shot.Height(); ++y)
@@ -234,15 +234,15 @@ TEST_F(DisplaysInProgramOwnDisplayTest, ScreenshotsShowBothPfdsWithFlightData) {
     // view at (800, 1000), 38 steps down bring the main panel's top row into it.
     XAutoRepeatOff(screen);
     MoveTo(screen, 600, 400);
-    HoldKey(screen, g, XK_Down, 38);
-    HoldKey(screen, g, XK_Left, 60);
+    StrokeKey(screen, g, XK_Down, 38);
+    StrokeKey(screen, g, XK_Left, 60);
     constexpr draw::Colour kSky = draw::Rgb(0x36, 0x76, 0xC9);
     constexpr draw::Colour kGround = draw::Rgb(0x82, 0x3F, 0x08);
     draw::Picture left = ShotShowing(screen, {kSky, kGround}, 3000);
     ASSERT_TRUE(left.SavePng(testsupport::PictureDir() + "/Veltrane-pfd-captain.png"));
     EXPECT_GT(CountColour(left, kSky), 3000) << "the captain's attitude sphere";
     EXPECT_GT(CountColour(left, kGround), 3000);
-    HoldKey(screen, g, XK_Right, 120);
+    StrokeKey(screen, g, XK_Right, 120);
     draw::Picture right = ShotShowing(screen, {kSky, kGround}, 3000);
     ASSERT_TRUE(right.SavePng(testsupport::PictureDir() + "/Veltrane-pfd-first-officer.png"));
     EXPECT_GT(CountColour(right, kSky), 3000) << "the first officer's attitude sphere";
@@ -271,7 +271,7 @@ TEST_F(DisplaysInProgramOwnDisplayTest, ScreenshotsShowTheNarrowBodyDisplays) {
 
     XAutoRepeatOff(screen);
     MoveTo(screen, 600, 400);
-    HoldKey(screen, g, XK_Down, 38);
+    StrokeKey(screen, g, XK_Down, 38);
     SetField<std::int32_t>(g, kPageRequest, 2);  // the ENG key, pressed and released
     ASSERT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == 30; }, 10s));
     SetField<std::int32_t>(g, kPageRequest, -1);
@@ -280,7 +280,7 @@ TEST_F(DisplaysInProgramOwnDisplayTest, ScreenshotsShowTheNarrowBodyDisplays) {
     draw::Picture centre = ShotShowing(screen, {DisplayColour::Green}, 500);
     ASSERT_TRUE(centre.SavePng(testsupport::PictureDir() + "/Veltrane-z15-ecam.png"));
     EXPECT_GT(CountColour(centre, DisplayColour::Green), 500) << "gauges and values of both ECAM units";
-    HoldKey(screen, g, XK_Left, 60);
+    StrokeKey(screen, g, XK_Left, 60);
     draw::Picture left = ShotShowing(screen, {draw::Rgb(0x36, 0x76, 0xC9)}, 3000);
     ASSERT_TRUE(left.SavePng(testsupport::PictureDir() + "/Veltrane-z15-pfd.png"));
     EXPECT_GT(CountColour(left, draw::Rgb(0x36, 0x76, 0xC9)), 3000) << "the captain's attitude sphere";

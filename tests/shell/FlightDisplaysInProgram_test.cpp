@@ -171,18 +171,34 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
         },
         180s))
         << "the fuel load did not end: " << D(GenericBlock::kFuelQuantity) << " kg, E/WD " << Ewd().fuelOnBoard.value;
-    ASSERT_TRUE(ShowSdPage(kFuelKey, sdpage::kFuel)) << "SD page " << SdPage();
-    ASSERT_TRUE(WaitFor([&] { return I(DuRecord::kSd + sdpage::fuel::StatusAt(sdpage::fuel::kTanks, 0)) == 1; }, 10s));
-    // The page's values follow its statuses within a pass or two of the
-    // display computer (a busy machine runs fewer in a second).
-    WaitFor([&] { return F(DuRecord::kSd + sdpage::fuel::kFob) == Ewd().fuelOnBoard.value && TankSum() > 0.0; }, 10s);
-    std::this_thread::sleep_for(1s);
+    // The FUEL page asked for until it shows the flight's values, looked at
+    // in one pass: its statuses, then its values within a pass or two of the
+    // display computer. On a busy machine an automatic call-up (the quick
+    // start's engines) may take the SD over between the request and the look.
+    float sdFob = 0.0f, tanks = 0.0f;
+    double ewdFob = 0.0;
+    std::int32_t ewdStatus = 0;
+    bool shown = false;
+    for (int ask = 0; ask < 3 && !shown; ++ask) {
+        if (!ShowSdPage(kFuelKey, sdpage::kFuel)) continue;
+        shown = WaitFor([&] {
+            const EwdDuRecord ewd = Ewd();
+            sdFob = F(DuRecord::kSd + sdpage::fuel::kFob);
+            tanks = TankSum();
+            ewdFob = ewd.fuelOnBoard.value;
+            ewdStatus = ewd.fuelOnBoard.status;
+            return SdPage() == sdpage::kFuel &&
+                   I(DuRecord::kSd + sdpage::fuel::StatusAt(sdpage::fuel::kTanks, 0)) == 1 && sdFob == ewdFob &&
+                   tanks > 0.0f;
+        }, 10s);
+    }
+    ASSERT_TRUE(shown) << "SD page " << SdPage() << ", SD FOB " << sdFob << ", tanks " << tanks;
     Shot("FlightDisplays-fuel");
     std::printf("FUEL      %.0f kg in the tanks; E/WD FOB %.0f (status %d), SD FUEL tanks %.0f, SD FOB %.0f\n", total,
-                Ewd().fuelOnBoard.value, Ewd().fuelOnBoard.status, TankSum(), F(DuRecord::kSd + sdpage::fuel::kFob));
-    EXPECT_EQ(Ewd().fuelOnBoard.status, 1) << "amber";
-    EXPECT_NEAR(Ewd().fuelOnBoard.value, TankSum(), 8 * 10.0);
-    EXPECT_EQ(F(DuRecord::kSd + sdpage::fuel::kFob), Ewd().fuelOnBoard.value);
+                ewdFob, ewdStatus, tanks, sdFob);
+    EXPECT_EQ(ewdStatus, 1) << "amber";
+    EXPECT_NEAR(ewdFob, tanks, 8 * 10.0);
+    EXPECT_EQ(sdFob, ewdFob);
     EXPECT_GT(Ewd().fuelOnBoard.value, 1000.0);
 
     // The gross weight: the SD's permanent line and the data screen's take-off card.

@@ -228,6 +228,22 @@ inline void HoldKey(Display* display, const void* g, KeySym key, std::uint32_t s
     std::this_thread::sleep_for(1500ms);
 }
 
+// Strokes of a key, each let go at once and seen by a step of its own (an
+// arrow key scrolls the view 20 pixels a stroke, as for each step it is
+// held). A key held for a count of steps moves the view by an unknown count
+// on a busy machine, where the program sees the release late.
+inline void StrokeKey(Display* display, const void* g, KeySym key, std::uint32_t strokes) {
+    const KeyCode code = XKeysymToKeycode(display, key);
+    for (std::uint32_t stroke = 0; stroke < strokes; ++stroke) {
+        const std::uint32_t start = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
+        XTestFakeKeyEvent(display, code, True, 0);
+        XTestFakeKeyEvent(display, code, False, 0);
+        XSync(display, False);
+        WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) >= start + 6; }, 5s);
+    }
+    std::this_thread::sleep_for(500ms);
+}
+
 inline void Button(Display* display, unsigned int button, bool down) {
     XTestFakeButtonEvent(display, button, down ? True : False, 0);
     XFlush(display);

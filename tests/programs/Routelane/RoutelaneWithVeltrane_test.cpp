@@ -92,11 +92,13 @@ TEST_F(RoutelaneWithVeltraneTest, RoutesStartsItAndADoubleClickOpensTheRouteAsAW
     testsupport::WriteFile(folder + "/VentaroDisplay.ini",
                            testsupport::ReadFile(folder + "/VentaroDisplay.ini") + "[WEB_MAP]\nScriptService = file://" +
                                dir_.File("service") + "\n");
-    // The desktop's opener, first on PATH: it notes each page and keeps a copy.
+    // The desktop's opener, first on PATH: it keeps a copy of each page, and
+    // then notes it, so a page noted is a page copied whole.
     std::filesystem::create_directories(dir_.File("bin"));
-    testsupport::WriteFile(dir_.File("bin/xdg-open"), "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + dir_.File("opened.txt") +
-                                                          "'\ncp \"$1\" '" + dir_.File("opened") +
-                                                          "'-$(wc -l < '" + dir_.File("opened.txt") + "').html\n");
+    const std::string log = dir_.File("opened.txt");
+    testsupport::WriteFile(dir_.File("bin/xdg-open"),
+                           "#!/bin/sh\nn=$(( $(cat '" + log + "' 2>/dev/null | wc -l) + 1 ))\ncp \"$1\" '" +
+                               dir_.File("opened") + "'-$n.html\nprintf '%s\\n' \"$1\" >> '" + log + "'\n");
     std::filesystem::permissions(dir_.File("bin/xdg-open"), std::filesystem::perms::owner_all);
     std::vector<std::string> environment = Environment(true);
     environment.push_back("PATH=" + dir_.File("bin") + ":" + std::getenv("PATH"));
