@@ -241,7 +241,6 @@ inline void StrokeKey(Display* display, const void* g, KeySym key, std::uint32_t
         XSync(display, False);
         WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) >= start + 6; }, 5s);
     }
-    std::this_thread::sleep_for(500ms);
 }
 
 inline void Button(Display* display, unsigned int button, bool down) {
