@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -71,25 +72,55 @@ private:
     bool exited_ = false;
 };
 
-// A process of the shared-block namespace running the program, -1 for none.
-inline pid_t FindProgram(const std::string& program, const std::string& shmNamespace) {
+// The program a process runs, empty when it is gone.
+inline std::filesystem::path ProcessProgram(pid_t pid) {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
+    return ec ? std::filesystem::path() : exe;
+}
+
+// The parent of a process, -1 when it is gone.
+inline pid_t ParentProcess(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // "pid (name) state ppid ...": the name may hold blanks and brackets.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(stat.substr(close + 1));
+    char state = 0;
+    pid_t parent = -1;
+    rest >> state >> parent;
+    return rest ? parent : -1;
+}
+
+// The processes of the shared-block namespace running the program.
+// A fork of the program on its way to another one (the toolkit starts its
+// session-bus helper so) runs the same program for a moment; it is not the
+// program, and a signal sent to it would never reach the program.
+inline std::vector<pid_t> ProgramsOf(const std::string& program, const std::string& shmNamespace) {
+    std::vector<pid_t> found;
     DIR* proc = opendir("/proc");
-    if (!proc) return -1;
-    pid_t found = -1;
+    if (!proc) return found;
     while (dirent* entry = readdir(proc)) {
         const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
         if (pid <= 0) continue;
-        std::error_code ec;
-        const std::filesystem::path exe =
-            std::filesystem::read_symlink("/proc/" + std::string(entry->d_name) + "/exe", ec);
-        if (ec || exe != std::filesystem::path(program)) continue;
+        if (ProcessProgram(pid) != std::filesystem::path(program)) continue;
+        const pid_t parent = ParentProcess(pid);
+        if (parent > 0 && ProcessProgram(parent) == std::filesystem::path(program)) continue;
         std::ifstream in("/proc/" + std::string(entry->d_name) + "/environ", std::ios::binary);
         std::stringstream environ;
         environ << in.rdbuf();
-        if (environ.str().find("VELTRANE_SHM_NAMESPACE=" + shmNamespace + '\0') != std::string::npos) found = pid;
+        if (environ.str().find("VELTRANE_SHM_NAMESPACE=" + shmNamespace + '\0') != std::string::npos)
+            found.push_back(pid);
     }
     closedir(proc);
     return found;
+}
+
+// A process of the shared-block namespace running the program, -1 for none.
+inline pid_t FindProgram(const std::string& program, const std::string& shmNamespace) {
+    const std::vector<pid_t> found = ProgramsOf(program, shmNamespace);
+    return found.empty() ? -1 : found.back();
 }
 
 }  // namespace companiontest

@@ -22,18 +22,7 @@ class CompanionsAtTheEndTest : public OwnServerProgramTest {
 protected:
     // The processes of one program in this test's namespace.
     int Count(const std::string& program) const {
-        int n = 0;
-        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-            const std::string pid = entry.path().filename().string();
-            if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-            std::error_code ec;
-            if (std::filesystem::read_symlink(entry.path() / "exe", ec) != std::filesystem::path(program) || ec) continue;
-            std::ifstream in(entry.path() / "environ", std::ios::binary);
-            std::stringstream environ;
-            environ << in.rdbuf();
-            if (environ.str().find("VELTRANE_SHM_NAMESPACE=" + namespace_ + '\0') != std::string::npos) ++n;
-        }
-        return n;
+        return static_cast<int>(companiontest::ProgramsOf(program, namespace_).size());
     }
     int CountAll() const {
         int n = 0;
