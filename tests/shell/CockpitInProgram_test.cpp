@@ -23,6 +23,7 @@
 #include "EcamPanelOutputs.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
+#include "PedestalPanelAreas.h"
 #include "Picture.h"
 #include "SharedBlock.h"
 #include "TestSupport.h"
@@ -385,6 +386,23 @@ bool ClickEcamKey(Display* screen, CockpitView& view, const draw::Picture& key, 
     if (!WaitFor([&] { return view.Anchor(ScreenShot(screen), key, x, y); }, 5s)) return false;
     view.Click(x + 20, y + 14);
     return true;
+}
+
+// A parked aircraft opens its doors 40 s after it is parked, and each door
+// that opens calls the DOOR/OXY page up. A test of the ECAM keys releases the
+// park brake (through the panel's external input), so that on a busy machine,
+// where its keys take more than that, no call-up comes between a key and the
+// page the test then looks for.
+void ReleaseParkBrake(unsigned char* g) {
+    auto* brake = reinterpret_cast<ParkBrakeOutputs*>(g + ParkBrakeOutputs::kOffset);
+    brake->external = 1;
+    // Once the panel has seen the external input it no longer writes the lever.
+    const std::uint32_t seen = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) + 2;
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > seen; }, 20s));
+    brake->parkBrakeOn = 0;
+    const std::uint32_t held = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) + 2;
+    ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > held; }, 20s));
+    ASSERT_EQ(brake->parkBrakeOn, 0);
 }
 
 // The screen saved as the picture after the page's paints, and the ink on
@@ -832,6 +850,7 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
     constexpr std::size_t kSdCode = 91032, kSdPageArea = 91084, kLitKey = 96564 + 2;
     constexpr std::size_t kElecAc = 56968, kElecDc = 57320;
     EXPECT_TRUE(PowerOnGroundSupply(g));
+    ASSERT_NO_FATAL_FAILURE(ReleaseParkBrake(g));
 
     draw::Picture shot = ScreenShot(screen);
     const auto [kx, ky] = Find(shot, Bitmap("RotaryKnobs/SpdKnob.bmp"));
@@ -930,6 +949,7 @@ TEST_F(OwnServerTest, TheCbStatusAndApuPagesShowTheirPicturesOnGroundPower) {
     unsigned char* const g = g_;
     constexpr std::size_t kSdCode = 91032, kBreakers = 156604;
     EXPECT_TRUE(PowerOnGroundSupply(g));
+    ASSERT_NO_FATAL_FAILURE(ReleaseParkBrake(g));
     CockpitView view = EcamPanelView(screen, Bitmap("RotaryKnobs/SpdKnob.bmp"));
     draw::Picture shot;
     // The lower ECAM unit's 370 x 370 screen at scale 370 / 800.
@@ -991,6 +1011,7 @@ TEST_F(OwnServerTest, TheEngineAirDoorStatusAndCruisePagesFollowTheirKeys) {
     unsigned char* const g = g_;
     constexpr std::size_t kSd = 91024, kSdCode = 91032, kLitKey = 96564 + 2;
     EXPECT_TRUE(PowerOnGroundSupply(g));
+    ASSERT_NO_FATAL_FAILURE(ReleaseParkBrake(g));
     CockpitView view = EcamPanelView(screen, Bitmap("RotaryKnobs/SpdKnob.bmp"));
     // The record field the page shows and the block field it comes from (bytes, or a double as float).
     struct Carried {
