@@ -19,10 +19,22 @@ struct Rig : CockpitFuzzRig {
     draw::Canvas dc{&picture};
     Rig() : CockpitFuzzRig("cockpit_link_fuzz") { manager.CreateCockpitLink(shm->GetView()); }
 };
+
+Rig& TheRig() {
+    static Rig rig;
+    return rig;
+}
 }  // namespace
 
+// The rig (every panel and its pictures) is built before the first input:
+// on a busy machine it takes longer than the time each input is given.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TheRig();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Rig rig;
+    Rig& rig = TheRig();
     CockpitFieldCopy* link = rig.manager.GetCockpitLink();
     if (!link || !link->IsConnected()) return 0;
     // Everything between the version text and the users counter is the outside's.

@@ -24,10 +24,22 @@ struct Rig : CockpitFuzzRig {
         manager.SetUpMcduDisplays(shm->GetView(), &display);
     }
 };
+
+Rig& TheRig() {
+    static Rig rig;
+    return rig;
+}
 }  // namespace
 
+// The rig (every panel and its pictures) is built before the first input:
+// on a busy machine it takes longer than the time each input is given.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TheRig();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Rig rig;
+    Rig& rig = TheRig();
     auto* block = static_cast<unsigned char*>(rig.shm->GetView());
     const std::size_t n = size < sizeof(McduScreenArea) ? size : sizeof(McduScreenArea);
     std::memset(block + McduScreenArea::kOffset, 0, sizeof(McduScreenArea));

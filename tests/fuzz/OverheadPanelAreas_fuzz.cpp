@@ -35,10 +35,22 @@ constexpr struct {
               {GlareShieldOutputs::kOffset, 2 * sizeof(GlareShieldOutputs)},
               {GlareShieldInputs::kOffset, 2 * sizeof(GlareShieldInputs)},
               {97692, 16}, {97068, 4},  {2476, 1}};
+
+Rig& TheRig() {
+    static Rig rig;
+    return rig;
+}
 }  // namespace
 
+// The rig (every panel and its pictures) is built before the first input:
+// on a busy machine it takes longer than the time each input is given.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TheRig();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Rig rig;
+    Rig& rig = TheRig();
     auto* block = static_cast<unsigned char*>(rig.shm->GetView());
     std::size_t used = 0;
     for (const auto& a : kAreas) {
