@@ -517,11 +517,17 @@ private:
     // point on the new leg where the turn ends (see MonitorDescent).
     struct MonitorTurn {
         bool active = false;
-        double startAlong = 0.0, endAlong = 0.0;  // m along the new leg from its FROM waypoint
-        double startProfile = 0.0;                // m: the profile where the old leg was left
+        double startAlong = 0.0;    // m; below 0 until the new leg has been measured
+        double startToGo = -1.0;    // m to the TO waypoint where the turn began; below 0 until measured
+        double span = 0.0;          // m: how far before the waypoint it was sequenced
+        double startProfile = 0.0;  // m: the profile where the old leg was left
+        double startHeading = 0.0;  // degrees, at the first measure on the new leg
+        double courseChange = 0.0;  // degrees from the old leg's course to the new one's
     };
     MonitorTurn monitorTurn_;
+    static constexpr double kNoCourse = -999.0;
     double monitorLastToGo_ = -1.0, monitorLastProfile_ = 0.0;  // at the last measure on the old leg
+    double monitorLastCourse_ = kNoCourse;                      // degrees, the old leg's course
     RtaRecord rta_{};
     KT_Remember settingRta_;
     KT_Remember timeError_;

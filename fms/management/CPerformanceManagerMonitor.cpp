@@ -26,6 +26,14 @@ constexpr double kKnotsPerMs = 1.94384;
 constexpr float kNoLongitude = -181.0f;
 constexpr float kNoLatitude = -91.0f;
 
+// The turn from one course to another, degrees, -180..180 (positive to the right).
+double TurnDegrees(double from, double to) {
+    double d = std::fmod(to - from, 360.0);
+    if (d > 180.0) d -= 360.0;
+    if (d <= -180.0) d += 360.0;
+    return d;
+}
+
 }  // namespace
 
 // ---- Vertical deviation -------------------------------------------------------------------------
@@ -52,6 +60,7 @@ void CPerformanceManager::ResetVerticalDeviation() {
     lastFilterTime_ = fmc_ ? FiniteOr(fmc_->PoweredTime) : 0.0;
     monitorTurn_ = MonitorTurn{};
     monitorLastToGo_ = -1.0;
+    monitorLastCourse_ = kNoCourse;
 }
 
 void CPerformanceManager::SetDescentMonitorValid(bool valid) {
@@ -82,54 +91,77 @@ void CPerformanceManager::MonitorDescent() {
     }
     const double leg = from->GetFrozenDistanceToNext();
     const double toGo = route_->GetDistanceToToWayPoint();
-    // A leg not measurable yet (its length is frozen again a step after the
-    // sequencing, so the distance to go can still exceed it) leaves the
-    // first measure on the leg, and so the turn onto it, to the next step.
-    if (!(toGo <= leg)) {
-        monitorTurn_.active = false;
+    const double a = from->GetPredictedAlt();
+    const double b = to->GetPredictedAlt();
+    const FmsInputBlock& in = fmc_->FmsInput;
+    const double heading = in.heading;
+    const bool headingValid = std::isfinite(heading) && std::fabs(heading) <= 360.0;
+    // A fly-by turn of more than about 90 degrees sequences its waypoint
+    // well before it: measured along the new leg the profile would drop at
+    // once by the old leg's descent over the distance still to the
+    // waypoint, and through the first part of the turn the distance to go
+    // grows beyond the leg's length (frozen at the sequencing), where
+    // nothing could be measured. The turn's arc is flown in place of both
+    // those pieces of leg, so through the turn the profile runs from where
+    // the old leg was left onto the new leg's, by the share of the turn
+    // flown: the share of the course change turned, or of the distance
+    // along the new leg to where the turn ends (as far past the waypoint as
+    // it was sequenced before it), whichever is the larger.
+    if (firstOnLeg && monitorLastToGo_ > 0.0 && std::isfinite(monitorLastProfile_) && b <= a) {
+        monitorTurn_ = MonitorTurn{};
+        monitorTurn_.active = true;
+        monitorTurn_.startAlong = 0.0;
+        monitorTurn_.startToGo = -1.0;
+        monitorTurn_.span = monitorLastToGo_;
+        monitorTurn_.startProfile = monitorLastProfile_;
+        monitorTurn_.startHeading = headingValid ? heading : 0.0;
+        monitorTurn_.courseChange =
+            headingValid && monitorLastCourse_ != kNoCourse ? TurnDegrees(monitorLastCourse_, from->GetCourse()) : 0.0;
+    }
+    // A leg not measurable yet outside a turn (its length is frozen again a
+    // step after the sequencing, so the distance to go can still exceed it)
+    // leaves the first measure on the leg, and so the turn onto it, to the
+    // next step.
+    if (!(toGo <= leg) && !monitorTurn_.active) {
         if (!firstOnLeg) monitorTurn_.startAlong = 0.0;
         SetDescentMonitorValid(false);
         return;
     }
-    const double f = leg <= 0.0 ? 1.0 : 1.0 - toGo / leg;
-    const double a = from->GetPredictedAlt();
-    const double b = to->GetPredictedAlt();
     if (!(b <= a)) {
         monitorTurn_.active = false;
         if (!firstOnLeg) monitorTurn_.startAlong = 0.0;
         SetDescentMonitorValid(false);
         return;
     }
-    const FmsInputBlock& in = fmc_->FmsInput;
-    double profile = a - (a - b) * f;
-    // A fly-by turn of more than about 90 degrees sequences its waypoint
-    // well before it with the next waypoint nearer than the leg's length:
-    // measured along the new leg the profile would drop at once by the old
-    // leg's descent over the distance still to the waypoint and more. The
-    // turn's arc is flown in place of both those pieces of leg, so through
-    // the turn the profile runs from where the old leg was left to the
-    // profile where the turn ends on the new leg (as far past the waypoint
-    // as it was sequenced before it), by the share of the turn flown.
-    const double along = leg - toGo;
-    if (firstOnLeg && monitorLastToGo_ > 0.0 && along > 0.0 && along < monitorLastToGo_ &&
-        std::isfinite(monitorLastProfile_)) {
-        monitorTurn_.active = true;
-        monitorTurn_.startAlong = along;
-        monitorTurn_.endAlong = std::min(monitorLastToGo_, leg);
-        monitorTurn_.startProfile = monitorLastProfile_;
-    } else if (firstOnLeg) {
-        monitorTurn_.active = false;
-        monitorTurn_.startAlong = 0.0;
-    }
-    if (monitorTurn_.active && along >= monitorTurn_.endAlong) monitorTurn_.active = false;
+    if (firstOnLeg && !monitorTurn_.active) monitorTurn_.startAlong = 0.0;
+    const double along = Limit(0.0, leg - toGo, std::max(leg, 0.0));
+    // The profile of the leg at a distance along it from the FROM waypoint.
+    auto onLeg = [&](double x) { return leg <= 0.0 ? b : a - (a - b) * x / leg; };
+    double profile = onLeg(along);
     if (monitorTurn_.active) {
-        const double end = leg > 0.0 ? a - (a - b) * monitorTurn_.endAlong / leg : b;
-        const double span = monitorTurn_.endAlong - monitorTurn_.startAlong;
-        const double s = span > 0.0 ? Limit(0.0, (along - monitorTurn_.startAlong) / span, 1.0) : 1.0;
-        profile = monitorTurn_.startProfile + (end - monitorTurn_.startProfile) * s;
+        MonitorTurn& turn = monitorTurn_;
+        // Where the turn began is held by its distance to go, from the
+        // first step that measures the new leg: the leg's length is frozen
+        // again a step after the sequencing.
+        if (turn.startToGo < 0.0 && toGo <= leg) turn.startToGo = toGo;
+        const bool measured = turn.startToGo >= 0.0;
+        const double start = measured ? Limit(0.0, leg - turn.startToGo, std::max(leg, 0.0)) : along;
+        double share = !measured ? 0.0 : turn.span > 0.0 ? (turn.startToGo - toGo) / turn.span : 1.0;
+        if (headingValid && std::fabs(turn.courseChange) >= 1.0)
+            share = std::max(share, TurnDegrees(turn.startHeading, heading) / turn.courseChange);
+        share = Limit(0.0, share, 1.0);
+        if (share >= 1.0) {
+            monitorTurn_.active = false;
+        } else {
+            // From the old leg's profile to the new leg's, the step between
+            // them taken off by the share of the turn.
+            const double step = turn.startProfile - onLeg(start);
+            profile += step * (1.0 - share);
+        }
     }
     monitorLastToGo_ = toGo;
     monitorLastProfile_ = profile;
+    monitorLastCourse_ = from->GetCourse();
     const double deviation = FiniteOr(in.standardAltitude) - profile;
     if (fmc_->DescentMonitor.Valid && std::isfinite(deviation))
         rawDeviation_ = Limit(-kDeviationLimit, deviation, kDeviationLimit);

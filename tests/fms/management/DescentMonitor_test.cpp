@@ -147,6 +147,8 @@ protected:
         Data().FmsInput = Input();
         fmc_->RouteFrame();
         ASSERT_STREQ(Route().GetToWayPoint()->GetIdent(), "W01");
+        oldCourse_ = Route().GetFromWayPoint()->GetCourse();
+        Input().heading = static_cast<float>(oldCourse_);
         const double before = 3000.0 + 1000.0 * Route().GetDistanceToToWayPoint() / leg;
         Input().standardAltitude = static_cast<float>(before);
         Data().FmsInput = Input();
@@ -156,8 +158,11 @@ protected:
         fmc_->RouteFrame();
         ASSERT_STREQ(Route().GetToWayPoint()->GetIdent(), "W02");
         ASSERT_LT(Route().GetDistanceToToWayPoint(), Route().GetFromWayPoint()->GetFrozenDistanceToNext());
+        before_ = before;
     }
     CPerformanceManager& Perf() { return fmc_->Active().performance; }
+    double oldCourse_ = 0.0;  // degrees, W00 to W01
+    double before_ = 0.0;     // m: the profile where W01 was sequenced
 };
 
 TEST_F(DescentMonitorTurnTest, AReversalSequencedEarlyKeepsTheProfileWhereTheOldLegLeftIt) {
@@ -198,4 +203,43 @@ TEST_F(DescentMonitorTurnTest, AStepThatCannotMeasureTheNewLegLeavesTheTurnToThe
     fmc_->RouteFrame();
     perf.MonitorDescent();
     EXPECT_NEAR(perf.GetRawVerticalDeviation(), 0.0, 20.0) << "no drop of the profile at the sequencing";
+}
+
+// Through the first part of a reversal the distance to the next waypoint
+// grows beyond the new leg's length (frozen where the waypoint was
+// sequenced): the deviation stays measured there, the profile running from
+// where the old leg was left onto the new leg's by the share of the course
+// turned, and it is the leg's own once the turn is flown.
+TEST_F(DescentMonitorTurnTest, TheProfileFollowsTheCourseTurnedWhereTheNewLegIsNotMeasurable) {
+    ASSERT_NO_FATAL_FAILURE(SequenceEarly());
+    CPerformanceManager& perf = Perf();
+    CRouteManager& route = Route();
+    const FmsInputBlock saved = Input();
+    perf.MonitorDescent();  // the first call after a sequencing measures nothing
+    perf.MonitorDescent();
+    const CWayPoint* from = route.GetFromWayPoint();
+    const double leg = from->GetFrozenDistanceToNext();
+    const double change = std::remainder(from->GetCourse() - oldCourse_, 360.0);
+    ASSERT_GT(std::fabs(change), 90.0);
+    // Where the turn began, on the new leg's profile from W01 (3,000 m) down to W02 (2,000 m).
+    const double newLegAtStart = 3000.0 - 1000.0 * (1.0 - route.GetDistanceToToWayPoint() / leg);
+    EXPECT_NEAR(perf.GetRawVerticalDeviation(), 0.0, 20.0);
+    // Half the course turned, the distance to go beyond the leg's length.
+    Place({1.6, 51.95});
+    Input().heading = static_cast<float>(oldCourse_ + change / 2.0);
+    Data().FmsInput = Input();
+    fmc_->RouteFrame();
+    ASSERT_GT(route.GetDistanceToToWayPoint(), route.GetFromWayPoint()->GetFrozenDistanceToNext());
+    perf.MonitorDescent();
+    EXPECT_EQ(Data().DescentMonitor.Valid, 1) << "measured through the turn";
+    const double halfway = 3000.0 + (before_ - newLegAtStart) / 2.0;
+    EXPECT_NEAR(perf.GetRawVerticalDeviation(), before_ - halfway, 20.0);
+    // The course of the new leg reached: the leg's own profile.
+    Input() = saved;
+    Input().heading = static_cast<float>(oldCourse_ + change);
+    Data().FmsInput = Input();
+    fmc_->RouteFrame();
+    perf.MonitorDescent();
+    const double profile = 3000.0 - 1000.0 * (1.0 - route.GetDistanceToToWayPoint() / route.GetFromWayPoint()->GetFrozenDistanceToNext());
+    EXPECT_NEAR(perf.GetRawVerticalDeviation(), before_ - profile, 20.0);
 }
