@@ -21,6 +21,8 @@ struct SymbolEntry {
 struct BusTables {
     SymbolEntry symbols[kMaxBusSymbols];
     int routing[kMaxBuses][kMaxBusSymbols];
+    // Per bus and signal: in the bus's routing list (each write and read asks).
+    bool carried[kMaxBuses][kMaxBusSymbols];
 };
 
 BusTables g_tables;
@@ -160,11 +162,30 @@ void BuildTables() {
     Route(3, {91, 101, 60, 61, 63, 62, 51, 52, 53, 54, 118, 55, 56, 64, 65, 66, 67, 68, 69,
               92, 93, 92, 92, 94, 95, 97, 98, 99, 100, 102, 103, 119, 120, 70, 71, 72, 73, 74});
     Route(4, {31, 32, 33, 34, 51, 52, 38, 35, 36});
+    std::memset(g_tables.carried, 0, sizeof g_tables.carried);
+    for (int bus = 0; bus < kMaxBuses; ++bus)
+        for (int s : g_tables.routing[bus])
+            if (s >= 0 && s < kMaxBusSymbols) g_tables.carried[bus][s] = true;
 }
 
 constexpr const char* kPlace = "KTP0001_02_ArincBus::";
 
-std::string Place(const char* operation) { return std::string(kPlace) + operation; }
+// The place of a report, built on the stack: a signal that a model reads
+// from a bus it is not on is reported at every step.
+struct PlaceText {
+    char text[128];
+    const char* c_str() const { return text; }
+};
+PlaceText Place(const char* operation) {
+    PlaceText place;
+    const std::size_t prefix = std::strlen(kPlace);
+    std::memcpy(place.text, kPlace, prefix);
+    const std::size_t room = sizeof place.text - prefix - 1;
+    const std::size_t length = operation ? strnlen(operation, room) : 0;
+    if (length > 0) std::memcpy(place.text + prefix, operation, length);
+    place.text[prefix + length] = '\0';
+    return place;
+}
 
 bool InSignalRange(int signal) { return signal >= 0 && signal < kMaxBusSymbols; }
 bool InSlotRange(int slot) { return slot >= 0 && slot < kMaxSources; }
@@ -241,8 +262,7 @@ bool KTP0001_02_ArincBus::IsSourced(int lri, int signal, int slot) {
 }
 
 bool KTP0001_02_ArincBus::IsSignalOnThisBus(int signal) {
-    for (int s : g_tables.routing[busNumber_])
-        if (s == signal) return true;
+    if (InSignalRange(signal) && g_tables.carried[busNumber_][signal]) return true;
     SetErrorNumber(Place("IsSignalOnThisBus").c_str(), "Signal not on this bus", signal);
     return false;
 }

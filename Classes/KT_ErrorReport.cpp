@@ -1,5 +1,6 @@
 #include "KT_ErrorReport.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -7,11 +8,11 @@ namespace {
 constexpr size_t kMaxPart = 1024;
 
 // A part longer than 1024 characters keeps its first 1023.
-std::string Part(const char* text) {
-    if (!text) return std::string();
+void AppendPart(std::string& to, const char* text) {
+    if (!text) return;
     size_t n = strnlen(text, kMaxPart + 1);
     if (n > kMaxPart) n = kMaxPart - 1;
-    return std::string(text, n);
+    to.append(text, n);
 }
 }  // namespace
 
@@ -23,16 +24,34 @@ KT_ErrorReport::KT_ErrorReport() : idCount_(0) {
 
 KT_ErrorReport::~KT_ErrorReport() = default;
 
+// Some errors are set at every step (a signal read from a bus it is not on):
+// the text is put together in a second string that keeps its room, and the
+// two are swapped, so a repeated report allocates nothing (and a part may
+// come from the text it replaces).
 void KT_ErrorReport::SetError(const char* place, const char* message) {
-    errorText_ = Part(place) + "\n" + Part(message);
+    building_.clear();
+    AppendPart(building_, place);
+    building_ += '\n';
+    AppendPart(building_, message);
+    errorText_.swap(building_);
 }
 
 void KT_ErrorReport::SetErrorDetail(const char* place, const char* message, const char* detail) {
-    errorText_ = Part(place) + "\n" + Part(message) + "\n" + Part(detail);
+    building_.clear();
+    AppendPart(building_, place);
+    building_ += '\n';
+    AppendPart(building_, message);
+    building_ += '\n';
+    AppendPart(building_, detail);
+    errorText_.swap(building_);
 }
 
 void KT_ErrorReport::SetErrorNumber(const char* place, const char* message, int32_t number) {
-    std::snprintf(numberText_, sizeof(numberText_), ">%d<", number);
+    char* end = numberText_;
+    *end++ = '>';
+    end = std::to_chars(end, numberText_ + sizeof(numberText_) - 2, number).ptr;
+    *end++ = '<';
+    *end = '\0';
     SetErrorDetail(place, message, numberText_);
 }
 

@@ -32,6 +32,7 @@ public:
 private:
     char textCopy_[256];
     std::string errorText_;
+    std::string building_;
     uint32_t reportedIds_[kMaxIds];
     int32_t idCount_;
     char numberText_[256];

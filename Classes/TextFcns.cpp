@@ -1,5 +1,9 @@
 #include "TextFunctions.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -54,6 +58,21 @@ int FormatTextV(char* destination, int n, const char* format, va_list args) {
     if (!destination || n < 1) return 0;
     std::memset(destination, 0, static_cast<size_t>(n));
     if (!format) return 0;
+    // A text alone (many cells of the block are filled so at every step):
+    // copied as the printer would, without it and its change of locale.
+    if (format[0] == '%' && format[1] == 's' && format[2] == '\0') {
+        va_list copy;
+        va_copy(copy, args);
+        const char* text = va_arg(copy, const char*);
+        va_end(copy);
+        if (text) {
+            const std::size_t length = std::strlen(text);
+            if (length <= static_cast<std::size_t>(INT_MAX)) {
+                std::memcpy(destination, text, std::min(length, static_cast<std::size_t>(n) - 1));
+                return FormatResult(static_cast<int>(length), n);
+            }
+        }
+    }
     platform::ScopedCLocale cLocale;
     int r = std::vsnprintf(destination, static_cast<size_t>(n), format, args);
     if (r < 0) destination[0] = '\0';

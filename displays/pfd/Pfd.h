@@ -20,6 +20,10 @@
 #include "Z15Vs.h"
 #include "Z26Vs.h"
 
+namespace draw {
+class Picture;
+}
+
 class Pfd : public BaseDisplayHead {
 public:
     static constexpr double kLateralFactor = -0.0005400722438832728;
@@ -49,6 +53,10 @@ public:
     };
     RadioAltitudeKey GetRadioAltitudeKey(const PfdDuRecord& record) const;
     void SetNarrowBody() { narrowBodyPresentation_ = true; }
+    // A frame clears only what was written on the unit since its last clear
+    // (the rest is still black), while the unit lies on the same picture
+    // with the same clip; off, it clears the whole unit at every frame.
+    void SetClearWrittenOnly(bool on) { clearWrittenOnly_ = on; }
     void SetAltitudeTapeBitmapIds(int first, int second);
     void RegisterIdents();
 
@@ -82,6 +90,7 @@ public:
 
 private:
     DisplayItemPlacement Place(double width, double height, double x, double y, bool vertical) const;
+    void ClearUnit();
     int Scaled(double n) const;
     void DrawPicture(const PfdDuRecord& record, const PfdBusRecord& bus);
     void DrawApproach(const PfdDuRecord& record, bool flasher);
@@ -107,6 +116,17 @@ private:
     TextBox selectedMetric_;
     TextBox metric_;
 
+    // What the last clear left black: the picture (and its size), the part
+    // of the unit in the clip, and the stamp after it.
+    struct Cleared {
+        const draw::Picture* picture = nullptr;
+        int width = 0;
+        int height = 0;
+        draw::Rect area;
+        std::uint64_t stamp = 0;
+    };
+    Cleared cleared_;
+    bool clearWrittenOnly_ = true;
     bool initialised_ = false;
     bool narrowBodyPresentation_ = false;
     double scale_ = 0.0;

@@ -88,6 +88,10 @@ public:
     void DrawDashedLine(const Rect& line, int width, Colour colour);
     void DrawThickLine(const Rect& line, int width, Colour colour);
     void FillRect(const Rect& rect, Colour colour);
+    // FillRect of what was written in the rectangle after the stamp, over a
+    // rectangle that was all of the colour at the stamp
+    // (draw::Canvas::RefillWrittenSince).
+    void RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t stamp);
     void DrawRectOutline(const Rect& rect);
     void DrawRectOutlineWide(const Rect& rect, Colour colour);
     void DrawRectangle(const Rect& rect, int width, Colour colour);

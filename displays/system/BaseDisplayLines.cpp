@@ -71,6 +71,12 @@ void BaseDisplay::FillRect(const Rect& rect, Colour colour) {
     SelectBrush(Black);
 }
 
+void BaseDisplay::RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t stamp) {
+    const draw::Brush* brush = SelectBrush(colour);
+    if (dc_ && !brush->IsHollow()) dc_->RefillWrittenSince(rect, brush->GetColour(), stamp);
+    SelectBrush(Black);
+}
+
 void BaseDisplay::LineTo4(const Rect& r) {
     dc_->MoveTo(r.left, r.top);
     dc_->LineTo(r.right, r.top);

@@ -576,6 +576,7 @@ void DisplayManager::DrawPfdHead(int du, int side, Pfd& head, bool powered, cons
         head.SkipFrame(powered, record);
         return;
     }
+    head.SetClearWrittenOnly(skipUnchanged_);
     head.Draw(powered, record, DuRecord::ReadRecord<PfdBusRecord>(block_, DuRecord::PfdBusOffset(side)));
     NoteDrawn(shown, same, picture, head, inputs, kPfdFlashers, flashers);
     shown.powered = powered;

@@ -78,7 +78,8 @@ public:
     // Units that would show what they show are left as they are (a blank
     // unit, a steady PFD, ND, E/WD or SD, the standby instruments with the same
     // inputs);
-    // off, every unit a paint reaches is drawn again, for comparison.
+    // off, every unit a paint reaches is drawn again, for comparison, and a
+    // PFD is cleared whole (Pfd::SetClearWrittenOnly).
     void SetSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
 
     // The heads, for their owner's checks.

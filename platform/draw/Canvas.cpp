@@ -641,6 +641,12 @@ void Canvas::FillSolidRect(const Rect& rect, Colour colour) {
     target_->EndAccess(l, t, r - l, b - t);
 }
 
+void Canvas::RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t stamp) {
+    if (!cr_) return;
+    target_->WrittenSince(stamp, rect, refill_);
+    for (const Rect& part : refill_) FillSolidRect(part, colour);
+}
+
 void Canvas::TextRun(int x, int y, const char* text, int length, int escapement) {
     if (!cr_ || !text) return;
     if (length < 0) length = static_cast<int>(std::strlen(text));

@@ -15,6 +15,7 @@
 // repaints only those.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "Brush.h"
 #include "DamageList.h"
@@ -88,6 +89,10 @@ public:
 
     void FillRect(const Rect& rect, const Brush& brush);
     void FillSolidRect(const Rect& rect, Colour colour);
+    // FillSolidRect of the rectangle where the picture was written after the
+    // stamp (Picture::WrittenSince), in the clip rectangle: over a rectangle
+    // that was all of the colour at the stamp, the pixels of a whole fill.
+    void RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t stamp);
 
     // Text at (x, y), the top-left corner of its cell, in the selected font
     // (turned by its escapement). In opaque mode the cell is filled with the
@@ -155,6 +160,7 @@ private:
     Rect clip_;
     bool dashSet_ = false;
     DamageList damage_;
+    std::vector<Rect> refill_;
 };
 
 }  // namespace draw

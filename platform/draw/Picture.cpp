@@ -218,6 +218,57 @@ bool Picture::UnwrittenSince(std::uint64_t stamp, const Rect& area) const {
     return true;
 }
 
+void Picture::WrittenSince(std::uint64_t stamp, const Rect& area, std::vector<Rect>& parts) const {
+    parts.clear();
+    if (lastWrite_ <= stamp) return;
+    const int left = std::max(0, area.left), top = std::max(0, area.top);
+    const int right = std::min(width_, area.right), bottom = std::min(height_, area.bottom);
+    if (left >= right || top >= bottom) return;
+    constexpr int kTilesPerBlockShift = kBlockShift - kTileShift;
+    const int firstTx = left >> kTileShift, lastTx = (right - 1) >> kTileShift;
+    // The parts that end at the top of the tile row being looked at.
+    std::size_t aboveBegin = 0, aboveEnd = 0;
+    for (int ty = top >> kTileShift; ty <= (bottom - 1) >> kTileShift; ++ty) {
+        const int rowTop = std::max(top, ty << kTileShift);
+        const int rowBottom = std::min(bottom, (ty + 1) << kTileShift);
+        const std::uint64_t* row = tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesAcross_);
+        const std::uint64_t* blocks = blocks_.data() + static_cast<std::size_t>(ty >> kTilesPerBlockShift) *
+                                                           static_cast<std::size_t>(blocksAcross_);
+        int tx = firstTx;
+        while (tx <= lastTx) {
+            if (blocks[tx >> kTilesPerBlockShift] <= stamp) {
+                tx = ((tx >> kTilesPerBlockShift) + 1) << kTilesPerBlockShift;
+                continue;
+            }
+            if (row[tx] <= stamp) {
+                ++tx;
+                continue;
+            }
+            const int start = tx;
+            while (tx <= lastTx && row[tx] > stamp) ++tx;
+            const int runLeft = std::max(left, start << kTileShift);
+            const int runRight = std::min(right, tx << kTileShift);
+            bool extended = false;
+            for (std::size_t k = aboveBegin; k < aboveEnd && !extended; ++k) {
+                Rect& above = parts[k];
+                if (above.left == runLeft && above.right == runRight && above.bottom == rowTop) {
+                    above.bottom = rowBottom;
+                    extended = true;
+                }
+            }
+            if (!extended) parts.push_back(Rect{runLeft, rowTop, runRight, rowBottom});
+        }
+        // The parts of the row above that this row did not extend are done:
+        // moved before those that reach this row's bottom, which the next
+        // row may extend (the new ones lie after the row above's).
+        std::size_t done = aboveBegin;
+        for (std::size_t k = aboveBegin; k < aboveEnd; ++k)
+            if (parts[k].bottom != rowBottom) std::swap(parts[done++], parts[k]);
+        aboveBegin = done;
+        aboveEnd = parts.size();
+    }
+}
+
 bool Picture::FromRgb(const unsigned char* rgb, int width, int height) {
     if (!Create(width, height)) return false;
     for (int y = 0; y < height; ++y) {

@@ -71,6 +71,12 @@ public:
     bool UnwrittenSince(std::uint64_t stamp, const Rect& area) const;
     // The stamp of the picture's last write.
     std::uint64_t LastWrite() const { return lastWrite_; }
+    // The parts of the area (cut to it and to the picture) whose tiles some
+    // write has touched after the stamp: runs of tiles across, each as tall
+    // as the tile rows it spans, a run of the same columns in the next tile
+    // row joined to the one above. Every pixel of the area outside them is
+    // as it was at the stamp.
+    void WrittenSince(std::uint64_t stamp, const Rect& area, std::vector<Rect>& parts) const;
 
     static constexpr std::uint32_t ToPixel(Colour c) {
         return (static_cast<std::uint32_t>(RedOf(c)) << 16) | (static_cast<std::uint32_t>(GreenOf(c)) << 8) |

@@ -185,6 +185,14 @@ private:
     std::uint8_t* captainPriorityLights_ = nullptr;
     std::uint8_t* firstOfficerPriorityLights_ = nullptr;
     char* rudderTrimText_ = nullptr;
+    // The rudder trim text last written, and what it was printed from.
+    struct ShownTrim {
+        bool known = false;
+        bool powered = false;
+        double trim = 0.0;
+        char text[6] = {};
+    };
+    ShownTrim shownTrim_;
     bool takeOffThrustLatch_ = false;
     bool onGround_ = false;
     bool airborneLatch_ = false;

@@ -112,14 +112,24 @@ void Z26_FltCtls::UpdatePushButtonLights() {
 }
 
 void Z26_FltCtls::UpdateRudderTrimDisplay() {
+    const bool powered = B(kDc2C) || B(kDcEssB);
+    const double trim = powered && std::isfinite(out_.cockpit.rudderTrim) ? out_.cockpit.rudderTrim : 0.0;
+    // The trim mostly stands still: its text is printed again only when the
+    // power or the value changed, or the field no longer holds it.
+    ShownTrim& shown = shownTrim_;
+    if (shown.known && shown.powered == powered && std::memcmp(&shown.trim, &trim, sizeof trim) == 0 &&
+        std::memcmp(rudderTrimText_, shown.text, sizeof shown.text) == 0)
+        return;
     char text[7];
-    if (B(kDc2C) || B(kDcEssB)) {
-        const double trim = std::isfinite(out_.cockpit.rudderTrim) ? out_.cockpit.rudderTrim : 0.0;
+    if (powered)
         FormatText(text, sizeof text, trim > 0.0 ? "L%03.1f" : "R%03.1f", std::fabs(trim));
-    } else {
+    else
         FormatText(text, sizeof text, "   ");
-    }
     std::memcpy(rudderTrimText_, text, 6);
+    shown.known = true;
+    shown.powered = powered;
+    shown.trim = trim;
+    std::memcpy(shown.text, text, sizeof shown.text);
 }
 
 void Z26_FltCtls::UpdatePriorityLights() {

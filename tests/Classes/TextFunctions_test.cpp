@@ -68,6 +68,22 @@ TEST(FormatText, ResultAndCutForEachLength) {
     }
 }
 
+// A text alone is copied without the printer: every place, the result and
+// the guards as the printer leaves them (a second, empty text sends the same
+// text through it), for every count from 1, a null text included.
+TEST(FormatText, ATextAloneComesOutAsThePrinterGivesIt) {
+    for (const char* text : {"", "a", "abc", "abcd", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", static_cast<const char*>(nullptr)})
+        for (int n = 1; n <= 30; ++n) {
+            Guarded alone(n), printed(n);
+            std::memset(alone.bytes, 'x', static_cast<size_t>(n));
+            std::memset(printed.bytes, 'x', static_cast<size_t>(n));
+            const int result = FormatText(alone.bytes, n, "%s", text);
+            EXPECT_EQ(result, FormatText(printed.bytes, n, "%s%s", text, "")) << (text ? text : "null") << " " << n;
+            EXPECT_EQ(std::string(alone.bytes, sizeof alone.bytes), std::string(printed.bytes, sizeof printed.bytes))
+                << (text ? text : "null") << " " << n;
+        }
+}
+
 TEST(FormatText, ClearsAllPlacesAndIgnoresNull) {
     Guarded g(8);
     std::memset(g.bytes, 'x', 8);

@@ -214,3 +214,52 @@ TEST(WriteStamps, UnwrittenSinceAnswersAsEveryWriteRecorded) {
         ASSERT_EQ(picture.UnwrittenSince(start, area), !meets(area, Rect{0, 0, 300, 200}));
     }
 }
+
+// A unit cleared at every frame need clear only what was written on it
+// since its last clear: over frames of random writes (fills of any colour,
+// across the unit's edges, from outside the clip too), a picture refilled
+// where written equals, pixel for pixel, one filled whole every frame, and
+// the refill leaves the tiles nobody wrote alone.
+TEST(WriteStamps, RefillingWhatWasWrittenGivesThePixelsOfAWholeFill) {
+    Picture refilled(200, 150), filled(200, 150);
+    Canvas a(&refilled), b(&filled);
+    const Rect unit{13, 9, 181, 140};
+    std::uint32_t seed = 11;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (Canvas* c : {&a, &b}) c->FillSolidRect(unit, Rgb(0, 0, 0));
+    std::uint64_t cleared = Picture::Stamp();
+    for (int frame = 0; frame < 60; ++frame) {
+        // Half the frames in a clip narrower than the picture, as a view.
+        const Rect clip = frame % 2 ? Rect{0, 0, 200, 150} : Rect{20, 0, 170, 150};
+        for (Canvas* c : {&a, &b}) c->SetClipRect(clip);
+        const int writes = next(6);
+        for (int w = 0; w < writes; ++w) {
+            const int left = next(220) - 10, top = next(170) - 10;
+            const Rect area{left, top, left + 1 + next(40), top + 1 + next(30)};
+            const Colour colour = Rgb(static_cast<std::uint8_t>(next(256)), 7, 9);
+            for (Canvas* c : {&a, &b}) c->FillSolidRect(area, colour);
+        }
+        for (Canvas* c : {&a, &b}) c->SetClipRect({0, 0, 200, 150});
+        const std::uint64_t before = Picture::Stamp();
+        a.RefillWrittenSince(unit, Rgb(0, 0, 0), cleared);
+        b.FillSolidRect(unit, Rgb(0, 0, 0));
+        cleared = Picture::Stamp();
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 200; ++x)
+                ASSERT_EQ(refilled.Row(y)[x] & 0xFFFFFFu, filled.Row(y)[x] & 0xFFFFFFu)
+                    << "frame " << frame << " at " << x << "," << y;
+        if (writes == 0) EXPECT_TRUE(refilled.UnwrittenSince(before, unit)) << "frame " << frame;
+    }
+    // One write makes one part, of the tiles it met, cut to the area.
+    std::vector<Rect> parts;
+    const std::uint64_t stamp = Picture::Stamp();
+    a.FillSolidRect({30, 20, 45, 41}, Rgb(1, 1, 1));
+    refilled.WrittenSince(stamp, unit, parts);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0], (Rect{24, 16, 48, 48}));
+    refilled.WrittenSince(Picture::Stamp(), unit, parts);
+    EXPECT_TRUE(parts.empty());
+}

@@ -42,6 +42,11 @@ TEST_F(PanelsAndPagesTest, RudderTrimWindowShowsTheSideAndTheTrim) {
     Step(1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(Bytes() + 96584), 4), "L2.5");
     EXPECT_NEAR(GetField<float>(block_, 44428), 2.5, 0.06);
+    // Written over while the trim stands still, the window shows the trim
+    // again at the next step.
+    std::memcpy(Bytes() + 96584, "XXXX", 4);
+    Step(1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(Bytes() + 96584), 4), "L2.5");
     Set<std::uint8_t>(97826, 1);  // back to zero
     ASSERT_GT(StepsUntil([&] { return std::fabs(Out().cockpit.rudderTrim) < 0.06; }, 600), 0);
     Set<std::uint8_t>(97826, 0);
