@@ -31,3 +31,18 @@ struct CockpitFuzzRig {
         manager.SetUpMcduDisplays(shm->GetView(), nullptr);
     }
 };
+
+// A harness's rig, built once, before the first input (every panel and its
+// pictures take longer on a busy machine than the time each input is given):
+// COCKPIT_FUZZ_RIG(Rig) gives TheRig() and the fuzzer's initialisation.
+#define COCKPIT_FUZZ_RIG(Type)                               \
+    namespace {                                              \
+    Type& TheRig() {                                         \
+        static Type rig;                                     \
+        return rig;                                          \
+    }                                                        \
+    }                                                        \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) {     \
+        TheRig();                                            \
+        return 0;                                            \
+    }

@@ -24,19 +24,9 @@ constexpr struct {
 } kAreas[] = {{97492, 20}, {96760, 47}, {97741, 5},  {97746, 8},  {97754, 8},  {96556, 7},  {97800, 8},
               {98192, 8},  {47936, 8},  {88328, 32}, {88391, 1},  {97334, 7},  {96408, 12}, {97296, 10},
               {96337, 17}, {97284, 6},  {96328, 9},  {88395, 1},  {88880, 7}};
-
-Rig& TheRig() {
-    static Rig rig;
-    return rig;
-}
 }  // namespace
 
-// The rig (every panel and its pictures) is built before the first input:
-// on a busy machine it takes longer than the time each input is given.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    TheRig();
-    return 0;
-}
+COCKPIT_FUZZ_RIG(Rig)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Rig& rig = TheRig();

@@ -10,21 +10,15 @@
 #include "SettingsFileClass.h"
 
 namespace {
-CockpitFuzzRig& TheRig() {
-    static CockpitFuzzRig rig("cockpit_settings_fuzz");
-    return rig;
-}
+struct Rig : CockpitFuzzRig {
+    Rig() : CockpitFuzzRig("cockpit_settings_fuzz") {}
+};
 }  // namespace
 
-// The rig (every panel and its pictures) is built before the first input:
-// on a busy machine it takes longer than the time each input is given.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    TheRig();
-    return 0;
-}
+COCKPIT_FUZZ_RIG(Rig)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CockpitFuzzRig& rig = TheRig();
+    Rig& rig = TheRig();
     const std::string path = rig.dir + "/situation.ktf";
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);

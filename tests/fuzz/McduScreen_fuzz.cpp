@@ -24,19 +24,9 @@ struct Rig : CockpitFuzzRig {
         manager.SetUpMcduDisplays(shm->GetView(), &display);
     }
 };
-
-Rig& TheRig() {
-    static Rig rig;
-    return rig;
-}
 }  // namespace
 
-// The rig (every panel and its pictures) is built before the first input:
-// on a busy machine it takes longer than the time each input is given.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    TheRig();
-    return 0;
-}
+COCKPIT_FUZZ_RIG(Rig)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Rig& rig = TheRig();

@@ -35,19 +35,9 @@ constexpr struct {
               {GlareShieldOutputs::kOffset, 2 * sizeof(GlareShieldOutputs)},
               {GlareShieldInputs::kOffset, 2 * sizeof(GlareShieldInputs)},
               {97692, 16}, {97068, 4},  {2476, 1}};
-
-Rig& TheRig() {
-    static Rig rig;
-    return rig;
-}
 }  // namespace
 
-// The rig (every panel and its pictures) is built before the first input:
-// on a busy machine it takes longer than the time each input is given.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    TheRig();
-    return 0;
-}
+COCKPIT_FUZZ_RIG(Rig)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Rig& rig = TheRig();
