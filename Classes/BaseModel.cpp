@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "AnnunciatorSupplyArea.h"
 #include "CSystemFaultReporter.h"
 #include "GenericBlockMap.h"
 
@@ -25,10 +26,10 @@ bool BaseModel::CheckMalfunction(bool power, int bank, int index) const {
         case 4: bankByte = 3; break;
         default: return false;
     }
-    if (!bytes[GenericBlock::kLightTransformerBanks + bankByte]) return false;
+    if (!bytes[annunciator_supply::kLightTransformerBanks + bankByte]) return false;
     if (!power && !bytes[GenericBlock::kLampTestFlag]) return false;
-    return index >= 0 && index < GenericBlock::kAnnunciatorUnitCount &&
-           bytes[GenericBlock::kAnnunciatorUnits + index] != 0;
+    return index >= 0 && index < annunciator_supply::kAnnunciatorUnitCount &&
+           bytes[annunciator_supply::kAnnunciatorUnits + index] != 0;
 }
 
 bool BaseModel::IsMalfunctionActive(int bank, int index) const { return CheckMalfunction(indicationPower1_, bank, index); }

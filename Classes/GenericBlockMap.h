@@ -286,59 +286,22 @@ inline constexpr std::size_t kWatchBytes = 275784;  // 20 x byte
 inline constexpr int kWatchCount = 20;
 
 // ---- Fields of other areas that the core runtime reads -----------------------
-inline constexpr std::size_t kPubTrueAirspeed = 42616;  // double, m/s
-inline constexpr std::size_t kPubHeading = 42656;       // double, degrees
-inline constexpr std::size_t kVelocityNorth = 42696;    // double, m/s
-inline constexpr std::size_t kVelocityEast = 42704;     // double, m/s
-inline constexpr std::size_t kTotalMass = 42968;        // double, kg
-inline constexpr std::size_t kSinPitch = 43080;         // double
-inline constexpr std::size_t kPitchDeg = 43104;         // double
-inline constexpr std::size_t kRollDeg = 43112;          // double
-inline constexpr std::size_t kHeadingDeg = 43120;       // double
-inline constexpr std::size_t kTrueAirspeed = 43376;     // double, m/s
-inline constexpr std::size_t kAltitude = 43424;         // double, m
-inline constexpr std::size_t kLongitude = 43472;        // double, degrees east
-inline constexpr std::size_t kLatitude = 43520;         // double, degrees north
-inline constexpr std::size_t kStabiliserTrim = 44272;   // double
-inline constexpr std::size_t kEngine1Running = 47418;   // byte
-inline constexpr std::size_t kEngine2Running = 47642;   // byte
-inline constexpr std::size_t kFuelLeft = 47816;         // double
-inline constexpr std::size_t kFuelRight = 47824;        // double
-inline constexpr std::size_t kFuelUsed = 47832;         // double
-inline constexpr std::size_t kFuelQuantity = 48216;     // double
-// Output areas of the fuel system and of the pneumatic system model.
-inline constexpr std::size_t kFuelSystemArea = 48168;
-inline constexpr std::size_t kFuelSystemAreaEnd = 48450;
-inline constexpr std::size_t kPneumaticArea = 49192;
-inline constexpr std::size_t kPneumaticAreaEnd = 49943;
-inline constexpr std::size_t kTerrainAltitude = 48456;  // double, m
-inline constexpr std::size_t kHeightAboveTerrain = 48464;  // double, m
-inline constexpr std::size_t kNearestAirportElevation = 48472;  // double, m
-inline constexpr std::size_t kNearestAirportIdent = 48480;      // char[5]
-inline constexpr std::size_t kNearestAirportIdentSize = 5;
-inline constexpr std::size_t kOnGroundSaved = 49108;    // byte
-inline constexpr std::size_t kOnGround = 49109;         // byte, ground-power logic
-inline constexpr std::size_t kGeneralPhase = 52256;     // int32
-inline constexpr std::size_t kFmgsPhase = 52260;        // int32
-inline constexpr std::size_t kEcamPhase = 52264;        // int32
-// Annunciator supplies of the lights model: the four lighting-transformer
-// banks (banks 0, 1, 2 and 4 of the lamp check) and the 27 annunciator units.
-inline constexpr std::size_t kLightTransformerBanks = 57528;  // bytes, non-zero: supplied
-inline constexpr std::size_t kAnnunciatorUnits = 57532;       // bytes: unit 0 to 26
-inline constexpr int kAnnunciatorUnitCount = 27;
-inline constexpr std::size_t kFlightTime = 58720;       // double
-inline constexpr std::size_t kEnvPO = 98248;            // doubles saved as situation values
-inline constexpr std::size_t kEnvTO = 98256;
-inline constexpr std::size_t kEnvTerrain = 98264;
-inline constexpr std::size_t kEnvSSpd = 98272;
-inline constexpr std::size_t kEnvSDir = 98280;
-inline constexpr std::size_t kEnvSFactor = 98288;
-inline constexpr std::size_t kEnvWDir = 98328;
-inline constexpr std::size_t kEnvWSpd = 98336;
-inline constexpr std::size_t kTerrainUpdateCopy = 98344;  // uint32, from the terrain block
-inline constexpr std::size_t kTerrainValueCopy = 98348;   // int32, from the terrain block
-inline constexpr std::size_t kSpeedFactor = 98480;      // double
-inline constexpr std::size_t kGroundPowerBlocked = 98681;  // byte
+// The fields that the models write are declared by their writers: the flight
+// model's (FlightModelOutputArea.h, flight_model_out), the THS angle
+// (FlightControlSurfaceArea.h), the engines' running bytes and fuel used
+// (Z26_EnginesOut.h, engines_out), the fuel on board (FuelSystemOut.h), the
+// terrain's (TerrainOut.h, terrain_out), the gear on-ground and push-back bytes
+// (UndercarriageOut.h, undercarriage_fields), the phase words
+// (PhaseOfFlightOut.h), the annunciator supplies (AnnunciatorSupplyArea.h),
+// the flight time (Z26_ClockOut.h, clock_out) and the weather's
+// (WeatherOutputArea.h, weather_out). Left here are the fields no model writes.
+// The copies of the terrain block's update counter and terrain value, written
+// by the core runtime's terrain exchange (TerrainExchange).
+inline constexpr std::size_t kTerrainUpdateCopy = 98344;  // uint32
+inline constexpr std::size_t kTerrainValueCopy = 98348;   // int32
+// The simulation speed factor (double, 1 to 5), written by the shell: the main
+// dialog's speed-up button, limited to 1 outside the cruise.
+inline constexpr std::size_t kSpeedFactor = 98480;
 
 // ---- Narrow-body fuel record ------------------------------------------------
 // Read at the narrow-body fits by the weight and balance computer, the SD's
@@ -353,18 +316,24 @@ inline constexpr std::size_t kAeroOutputArea = 42448;   // aerodynamic forces, m
 inline constexpr std::size_t kAeroOutputAreaEnd = 42568;
 inline constexpr std::size_t kFlightModelOutputArea = 42608;  // 400-byte record, quaternion area, position
 inline constexpr std::size_t kFlightModelOutputAreaEnd = 43536;
+// Output areas of the fuel system and of the pneumatic system model.
+inline constexpr std::size_t kFuelSystemArea = 48168;
+inline constexpr std::size_t kFuelSystemAreaEnd = 48450;
+inline constexpr std::size_t kPneumaticArea = 49192;
+inline constexpr std::size_t kPneumaticAreaEnd = 49943;
 // The flight-control surface positions (FlightControlSurfaceArea.h), the
 // air-data record (AirDataArea.h) and the engines' output areas
 // (Z26_EnginesOut.h) are declared by their writers.
 inline constexpr std::size_t kEngineForcesArea = 47768;  // engine forces and moments for the flight model
-inline constexpr std::size_t kEngineForcesAreaEnd = 47816;
+inline constexpr std::size_t kEngineForcesAreaEnd = kEngineForcesArea + 6 * 8;  // six doubles
 inline constexpr std::size_t kGearForcesArea = 48752;    // landing-gear forces and moments
 inline constexpr std::size_t kGearForcesAreaEnd = 48800;
 
-static_assert(kFuelSystemArea <= kFuelQuantity && kFuelQuantity < kFuelSystemAreaEnd &&
-              kFuelSystemAreaEnd <= kOnGroundSaved && kOnGround < kPneumaticArea && kPneumaticAreaEnd <= kAircraftAreaEnd);
 static_assert(kAircraftArea <= kAeroOutputArea && kAeroOutputAreaEnd <= kFlightModelOutputArea &&
-              kFlightModelOutputAreaEnd <= kStabiliserTrim && kGearForcesAreaEnd <= kAircraftAreaEnd);
+              kFlightModelOutputAreaEnd <= kEngineForcesArea && kEngineForcesAreaEnd <= kFuelSystemArea &&
+              kFuelSystemAreaEnd <= kGearForcesArea && kGearForcesAreaEnd <= kPneumaticArea &&
+              kPneumaticAreaEnd <= kAircraftAreaEnd);
+static_assert(kOptionsArea <= kTerrainUpdateCopy && kSpeedFactor + 8 <= kOptionsAreaEnd);
 
 // ---- Placing areas -------------------------------------------------------------
 // The area struct `Area` (with its kOffset) inside a mapped block.

@@ -4,10 +4,19 @@
 
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "FlightControlSurfaceArea.h"
+#include "FlightModelOutputArea.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "Ini_File_Reader.h"
+#include "PhaseOfFlightOut.h"
 #include "SettingsFileClass.h"
 #include "SimControlArea.h"
+#include "TerrainOut.h"
+#include "UndercarriageOut.h"
+#include "WeatherOutputArea.h"
+#include "Z26_ClockOut.h"
+#include "Z26_EnginesOut.h"
 
 using namespace GenericBlock;
 
@@ -366,9 +375,9 @@ void SimManager::ClearReposition() {
 
 bool SimManager::CanConnectGroundPower() const {
     if (!blockSet_) return false;
-    const double north = GetField<double>(block_, kVelocityNorth);
-    const double east = GetField<double>(block_, kVelocityEast);
-    return GetField<std::uint8_t>(block_, kOnGround) && !GetField<std::uint8_t>(block_, kGroundPowerBlocked) &&
+    const double north = GetField<double>(block_, flight_model_out::kVelocityNorth);
+    const double east = GetField<double>(block_, flight_model_out::kVelocityEast);
+    return GetField<std::uint8_t>(block_, undercarriage_fields::kOnGround) && !GetField<std::uint8_t>(block_, undercarriage_fields::kGroundPowerBlocked) &&
            std::sqrt(north * north + east * east) <= 2.0;
 }
 
@@ -383,7 +392,7 @@ void SimManager::DisconnectGroundPower(bool keep) {
 }
 
 bool SimManager::IsGroundPowerAvailable() const {
-    return blockSet_ && GetField<std::uint8_t>(block_, kOnGround) && GetField<double>(block_, kPubTrueAirspeed) < 5.0;
+    return blockSet_ && GetField<std::uint8_t>(block_, undercarriage_fields::kOnGround) && GetField<double>(block_, flight_model_out::kPubTrueAirspeed) < 5.0;
 }
 
 bool SimManager::WriteAircraftSection(SettingsFileClass& file) {
@@ -392,25 +401,25 @@ bool SimManager::WriteAircraftSection(SettingsFileClass& file) {
     auto i = [this](std::size_t offset) { return GetField<std::int32_t>(block_, offset); };
     auto flag = [this](std::size_t offset) { return GetField<std::uint8_t>(block_, offset) ? "TRUE" : "FALSE"; };
     bool ok = file.WriteLine("[AIRCAFT]");
-    ok &= file.WriteFormattedLine("ALT     = %f", d(kAltitude));
-    ok &= file.WriteFormattedLine("SPD     = %f", d(kTrueAirspeed));
-    ok &= file.WriteFormattedLine("HDG     = %f", d(kPubHeading));
-    ok &= file.WriteFormattedLine("LAT     = %f", d(kLatitude));
-    ok &= file.WriteFormattedLine("LON     = %f", d(kLongitude));
-    ok &= file.WriteFormattedLine("ZFW     = %f", d(kTotalMass) - d(kFuelQuantity));
-    ok &= file.WriteFormattedLine("FUEL    = %f", d(kFuelQuantity));
-    ok &= file.WriteFormattedLine("HAT     = %f", d(kHeightAboveTerrain));
-    ok &= file.WriteFormattedLine("GEN_POF\t\t= %d", i(kGeneralPhase));
-    ok &= file.WriteFormattedLine("ECAM_POF\t= %d", i(kEcamPhase));
-    ok &= file.WriteFormattedLine("FMGS_POF\t= %d", i(kFmgsPhase));
-    ok &= file.WriteFormattedLine("FUEL_USED\t= %f", d(kFuelUsed));
-    ok &= file.WriteFormattedLine("FUEL_L\t\t= %f", d(kFuelLeft));
-    ok &= file.WriteFormattedLine("FUEL_R\t\t= %f", d(kFuelRight));
-    ok &= file.WriteFormattedLine("FLT_TIME\t= %f", d(kFlightTime));
-    ok &= file.WriteFormattedLine("STAB\t\t= %f", d(kStabiliserTrim));
-    ok &= file.WriteFormattedLine("GND    = %s", flag(kOnGroundSaved));
-    ok &= file.WriteFormattedLine("ENG_1    = %s", flag(kEngine1Running));
-    ok &= file.WriteFormattedLine("ENG_2    = %s", flag(kEngine2Running));
+    ok &= file.WriteFormattedLine("ALT     = %f", d(flight_model_out::kAltitude));
+    ok &= file.WriteFormattedLine("SPD     = %f", d(flight_model_out::kTrueAirspeed));
+    ok &= file.WriteFormattedLine("HDG     = %f", d(flight_model_out::kPubHeading));
+    ok &= file.WriteFormattedLine("LAT     = %f", d(flight_model_out::kLatitude));
+    ok &= file.WriteFormattedLine("LON     = %f", d(flight_model_out::kLongitude));
+    ok &= file.WriteFormattedLine("ZFW     = %f", d(flight_model_out::kTotalMass) - d(fuel_system_out::kFuelQuantity));
+    ok &= file.WriteFormattedLine("FUEL    = %f", d(fuel_system_out::kFuelQuantity));
+    ok &= file.WriteFormattedLine("HAT     = %f", d(terrain_out::kHeightAboveTerrain));
+    ok &= file.WriteFormattedLine("GEN_POF\t\t= %d", i(phase_of_flight::kGeneralPhase));
+    ok &= file.WriteFormattedLine("ECAM_POF\t= %d", i(phase_of_flight::kEcamPhase));
+    ok &= file.WriteFormattedLine("FMGS_POF\t= %d", i(phase_of_flight::kFmgsPhase));
+    ok &= file.WriteFormattedLine("FUEL_USED\t= %f", d(engines_out::kFuelUsed));
+    ok &= file.WriteFormattedLine("FUEL_L\t\t= %f", d(engines_out::kFuelLeft));
+    ok &= file.WriteFormattedLine("FUEL_R\t\t= %f", d(engines_out::kFuelRight));
+    ok &= file.WriteFormattedLine("FLT_TIME\t= %f", d(clock_out::kFlightTime));
+    ok &= file.WriteFormattedLine("STAB\t\t= %f", d(flight_control_surfaces::kStabiliserTrim));
+    ok &= file.WriteFormattedLine("GND    = %s", flag(undercarriage_fields::kOnGroundSaved));
+    ok &= file.WriteFormattedLine("ENG_1    = %s", flag(engines_out::kEngine1Running));
+    ok &= file.WriteFormattedLine("ENG_2    = %s", flag(engines_out::kEngine2Running));
     return ok;
 }
 
@@ -418,14 +427,14 @@ bool SimManager::WriteEnvironmentSection(SettingsFileClass& file) {
     if (!HaveBlock("SimManager::WriteEnvironmentSection", kIdSituation)) return false;
     auto d = [this](std::size_t offset) { return GetField<double>(block_, offset); };
     bool ok = file.WriteLine("[ENVIROMENT]");
-    ok &= file.WriteFormattedLine("PO\t\t = %f", d(kEnvPO));
-    ok &= file.WriteFormattedLine("TO\t\t = %f", d(kEnvTO));
-    ok &= file.WriteFormattedLine("W_SPD    = %f", d(kEnvWSpd));
-    ok &= file.WriteFormattedLine("W_DIR    = %f", d(kEnvWDir));
-    ok &= file.WriteFormattedLine("S_SPD    = %f", d(kEnvSSpd));
-    ok &= file.WriteFormattedLine("S_DIR    = %f", d(kEnvSDir));
-    ok &= file.WriteFormattedLine("S_FACTOR = %f", d(kEnvSFactor));
-    ok &= file.WriteFormattedLine("TERRAIN\t = %f", d(kEnvTerrain));
+    ok &= file.WriteFormattedLine("PO\t\t = %f", d(weather_out::kEnvPO));
+    ok &= file.WriteFormattedLine("TO\t\t = %f", d(weather_out::kEnvTO));
+    ok &= file.WriteFormattedLine("W_SPD    = %f", d(weather_out::kEnvWSpd));
+    ok &= file.WriteFormattedLine("W_DIR    = %f", d(weather_out::kEnvWDir));
+    ok &= file.WriteFormattedLine("S_SPD    = %f", d(weather_out::kEnvSSpd));
+    ok &= file.WriteFormattedLine("S_DIR    = %f", d(weather_out::kEnvSDir));
+    ok &= file.WriteFormattedLine("S_FACTOR = %f", d(weather_out::kEnvSFactor));
+    ok &= file.WriteFormattedLine("TERRAIN\t = %f", d(weather_out::kEnvTerrain));
     return ok;
 }
 
@@ -488,30 +497,30 @@ bool SimManager::ReadAircraftSection(const char* path) {
         return std::isfinite(value) ? value : fallback;
     };
     if (!haveAircraft) {
-        alt = now(kAltitude, alt);
-        spd = now(kTrueAirspeed, spd);
-        hdg = now(kPubHeading, hdg);
-        lat = now(kLatitude, lat);
-        lon = now(kLongitude, lon);
-        fuel = now(kFuelQuantity, fuel);
-        stab = now(kStabiliserTrim, stab);
-        fuelUsed = now(kFuelUsed, fuelUsed);
-        fuelLeft = now(kFuelLeft, fuelLeft);
-        fuelRight = now(kFuelRight, fuelRight);
-        flightTime = now(kFlightTime, flightTime);
-        zfw = now(kTotalMass, zfw + fuel) - fuel;
-        onGround = GetField<std::uint8_t>(block_, kOnGroundSaved) != 0;
+        alt = now(flight_model_out::kAltitude, alt);
+        spd = now(flight_model_out::kTrueAirspeed, spd);
+        hdg = now(flight_model_out::kPubHeading, hdg);
+        lat = now(flight_model_out::kLatitude, lat);
+        lon = now(flight_model_out::kLongitude, lon);
+        fuel = now(fuel_system_out::kFuelQuantity, fuel);
+        stab = now(flight_control_surfaces::kStabiliserTrim, stab);
+        fuelUsed = now(engines_out::kFuelUsed, fuelUsed);
+        fuelLeft = now(engines_out::kFuelLeft, fuelLeft);
+        fuelRight = now(engines_out::kFuelRight, fuelRight);
+        flightTime = now(clock_out::kFlightTime, flightTime);
+        zfw = now(flight_model_out::kTotalMass, zfw + fuel) - fuel;
+        onGround = GetField<std::uint8_t>(block_, undercarriage_fields::kOnGroundSaved) != 0;
     }
-    double hat = GetField<double>(block_, kHeightAboveTerrain);
+    double hat = GetField<double>(block_, terrain_out::kHeightAboveTerrain);
     reader.LookForValue(kAircraft, "HAT", hat);
-    SetField<double>(block_, kHeightAboveTerrain, hat);
+    SetField<double>(block_, terrain_out::kHeightAboveTerrain, hat);
 
     SetInitialCondition(kIcZeroFuelMass, zfw);
     SetInitialCondition(kIcFuel, fuel);
-    SetField<double>(block_, kFlightTime, flightTime);
-    SetField<double>(block_, kFuelUsed, fuelUsed);
-    SetField<double>(block_, kFuelLeft, fuelLeft);
-    SetField<double>(block_, kFuelRight, fuelRight);
+    SetField<double>(block_, clock_out::kFlightTime, flightTime);
+    SetField<double>(block_, engines_out::kFuelUsed, fuelUsed);
+    SetField<double>(block_, engines_out::kFuelLeft, fuelLeft);
+    SetField<double>(block_, engines_out::kFuelRight, fuelRight);
 
     if (onGround) {
         control_->situationOnGround = 1;
@@ -544,16 +553,16 @@ bool SimManager::ReadAircraftSection(const char* path) {
         reader.LookForValue(kEnvironment, key, value);
         SetField<double>(block_, to, value);
     };
-    requested("PO", kEnvPO, kRequestedPO);
-    requested("TO", kEnvTO, kRequestedTO);
-    requested("W_DIR", kEnvWDir, kRequestedWDir);
-    requested("W_SPD", kEnvWSpd, kRequestedWSpd);
-    requested("S_DIR", kEnvSDir, kRequestedSDir);
-    requested("S_SPD", kEnvSSpd, kRequestedSSpd);
+    requested("PO", weather_out::kEnvPO, kRequestedPO);
+    requested("TO", weather_out::kEnvTO, kRequestedTO);
+    requested("W_DIR", weather_out::kEnvWDir, kRequestedWDir);
+    requested("W_SPD", weather_out::kEnvWSpd, kRequestedWSpd);
+    requested("S_DIR", weather_out::kEnvSDir, kRequestedSDir);
+    requested("S_SPD", weather_out::kEnvSSpd, kRequestedSSpd);
     double terrain = -1000.0;
     reader.LookForValue(kEnvironment, "TERRAIN", terrain);
-    SetField<double>(block_, kEnvTerrain, terrain);
-    SetField<double>(block_, kTerrainAltitude, terrain);
-    requested("S_FACTOR", kEnvSFactor, kEnvSFactor);
+    SetField<double>(block_, weather_out::kEnvTerrain, terrain);
+    SetField<double>(block_, terrain_out::kTerrainAltitude, terrain);
+    requested("S_FACTOR", weather_out::kEnvSFactor, weather_out::kEnvSFactor);
     return onGround;
 }

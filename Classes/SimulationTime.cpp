@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 
 namespace {
@@ -34,7 +35,7 @@ void SimulationTime::Update(double dt) {
     const std::int32_t utc = Wrap(static_cast<std::int64_t>(startTime_) + elapsedSeconds_);
     SetField<std::int32_t>(block_, GenericBlock::kSimUtcTime, utc);
 
-    double zone = std::trunc(GetField<double>(block_, GenericBlock::kLongitude) / 15.0);
+    double zone = std::trunc(GetField<double>(block_, flight_model_out::kLongitude) / 15.0);
     if (!(zone >= -12.0)) zone = std::isnan(zone) ? 0.0 : -12.0;
     if (zone > 12.0) zone = 12.0;
     SetField<std::int32_t>(block_, GenericBlock::kSimLocalTime,

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "TerrainBlockMap.h"
 
@@ -16,9 +17,9 @@ void TerrainExchange::Exchange() {
     if (!generic_ || !terrain_) return;
     SetField(generic_, gb::kTerrainUpdateCopy, GetField<std::uint32_t>(terrain_, tb::kUpdateCounter));
     SetField(generic_, gb::kTerrainValueCopy, GetField<std::int32_t>(terrain_, tb::kTerrainValue));
-    SetField(terrain_, tb::kLatitude, GetField<double>(generic_, gb::kLatitude));
-    SetField(terrain_, tb::kLongitude, GetField<double>(generic_, gb::kLongitude));
-    SetField(terrain_, tb::kHeading, GetField<double>(generic_, gb::kPubHeading));
+    SetField(terrain_, tb::kLatitude, GetField<double>(generic_, flight_model_out::kLatitude));
+    SetField(terrain_, tb::kLongitude, GetField<double>(generic_, flight_model_out::kLongitude));
+    SetField(terrain_, tb::kHeading, GetField<double>(generic_, flight_model_out::kPubHeading));
     SetField(terrain_, tb::kRunStatus, tb::kStatusRunning);
 }
 

@@ -1,7 +1,9 @@
 #include "VisualInterface.h"
 
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "TerrainOut.h"
 #include "VisualBlockMap.h"
 
 namespace gb = GenericBlock;
@@ -34,24 +36,24 @@ void VisualInterface::Update(std::int32_t hatAngle) {
     if (!generic_ || !visual_) return;
     SetField<std::int32_t>(visual_, vb::kViewCode, ViewCode(hatAngle));
 
-    char ident[gb::kNearestAirportIdentSize + 1];
-    GetTextField(generic_, gb::kNearestAirportIdent, gb::kNearestAirportIdentSize, ident);
+    char ident[terrain_out::kNearestAirportIdentSize + 1];
+    GetTextField(generic_, terrain_out::kNearestAirportIdent, terrain_out::kNearestAirportIdentSize, ident);
     SetTextField(visual_, vb::kAirportIdent, vb::kAirportIdentSize, ident);
 
     SetField(visual_, vb::kUtcTime, GetField<std::int32_t>(generic_, gb::kSimUtcTime));
     SetField(visual_, vb::kLocalTime, GetField<std::int32_t>(generic_, gb::kSimLocalTime));
 
-    double altitude = GetField<double>(generic_, gb::kAltitude);
-    double eye = altitude - GetField<double>(generic_, gb::kNearestAirportElevation) +
-                 eyeHeightOffset_ * GetField<double>(generic_, gb::kSinPitch);
+    double altitude = GetField<double>(generic_, flight_model_out::kAltitude);
+    double eye = altitude - GetField<double>(generic_, terrain_out::kNearestAirportElevation) +
+                 eyeHeightOffset_ * GetField<double>(generic_, flight_model_out::kSinPitch);
     SetField(visual_, vb::kEyeAltitude, eye);
 
     SetField(visual_, vb::kAltitude, altitude);
-    SetField(visual_, vb::kPitch, GetField<double>(generic_, gb::kPitchDeg));
-    SetField(visual_, vb::kRoll, GetField<double>(generic_, gb::kRollDeg));
-    SetField(visual_, vb::kHeading, GetField<double>(generic_, gb::kHeadingDeg));
-    SetField(visual_, vb::kLatitude, GetField<double>(generic_, gb::kLatitude));
-    SetField(visual_, vb::kLongitude, GetField<double>(generic_, gb::kLongitude));
+    SetField(visual_, vb::kPitch, GetField<double>(generic_, flight_model_out::kPitchDeg));
+    SetField(visual_, vb::kRoll, GetField<double>(generic_, flight_model_out::kRollDeg));
+    SetField(visual_, vb::kHeading, GetField<double>(generic_, flight_model_out::kHeadingDeg));
+    SetField(visual_, vb::kLatitude, GetField<double>(generic_, flight_model_out::kLatitude));
+    SetField(visual_, vb::kLongitude, GetField<double>(generic_, flight_model_out::kLongitude));
     SetField<std::uint8_t>(visual_, vb::kZeroByte, 0);
 
     SetField(visual_, vb::kRunStatus, vb::kStatusRunning);

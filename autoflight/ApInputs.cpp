@@ -20,6 +20,7 @@
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
 #include "NavRadioArea.h"
+#include "PhaseOfFlightOut.h"
 #include "StateWords.h"
 #include "TerrainOut.h"
 
@@ -29,7 +30,7 @@ namespace {
 constexpr double kKnot = 0.5144456333854638;
 constexpr double kFoot = 0.3048;
 constexpr double kG = 9.8065;
-constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
+constexpr std::size_t kFmPhase = phase_of_flight::kFmgsPhase;
 constexpr std::size_t kSimState = StateWords::kOffset + offsetof(StateWords, simState);
 constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
 constexpr std::size_t kSlatFlapCode = DuRecord::kEwdFlapConfig;

@@ -99,8 +99,8 @@ double ApMain::ComputeYawCommand(double dt) {
     blended_ = blendStart_ * (1.0 - blend_) + command * blend_;
     asymmetryTerm_ = 0.0;
     const bool engineRunning =
-        GetField<std::uint8_t>(block_, GenericBlock::kEngine1Running) != 0 ||
-        GetField<std::uint8_t>(block_, GenericBlock::kEngine2Running) != 0;
+        GetField<std::uint8_t>(block_, engines_out::kEngine1Running) != 0 ||
+        GetField<std::uint8_t>(block_, engines_out::kEngine2Running) != 0;
     if (narrowBody_ && engineRunning) {
         const double a = GetFiniteField<double>(block_, kSideslip) * kRadToDeg;
         const double b = GetFiniteField<double>(block_, kSideslipRate) * kRadToDeg;

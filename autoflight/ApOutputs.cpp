@@ -10,6 +10,7 @@
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 #include "LvlChange.h"
+#include "PhaseOfFlightOut.h"
 #include "TextFunctions.h"
 
 using namespace afcs_fields;
@@ -169,7 +170,7 @@ void ApInterface::WriteVerticalColumn() {
             if (constraint) return "ALT CST ";
             const double altB = GetField<std::uint16_t>(block_, kFmsAltitudeB) * 100.0 * kFoot;
             if (std::fabs(altB - d.baroAltitude) <= 15.0 &&
-                (GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase) == 4 || altitudeManaged_))
+                (GetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase) == 4 || altitudeManaged_))
                 return "ALT CRZ";
             return "ALT";
         }

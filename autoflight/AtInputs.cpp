@@ -17,6 +17,7 @@
 #include "JoystickFields.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
+#include "PhaseOfFlightOut.h"
 #include "SlatFlapData.h"
 #include "ThrottleBoxOut.h"
 #include "Z26_EnginesOut.h"
@@ -36,7 +37,7 @@ constexpr std::size_t kDisconnectInputs[] = {
 constexpr std::size_t kTla[2] = {lever_fields::Field(0, offsetof(LeverArea, rawInput)),
                                  lever_fields::Field(1, offsetof(LeverArea, rawInput))};
 constexpr std::size_t kDetent[2] = {lever_fields::Detent(0), lever_fields::Detent(1)};
-constexpr std::size_t kRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
+constexpr std::size_t kRunning[2] = {engines_out::kEngine1Running, engines_out::kEngine2Running};
 // The engines' control-mode words (wide body) and reversion bytes (other fits).
 constexpr std::size_t kControlMode[2] = {fadec_fields::Field(0, offsetof(FadecOutputArea, operatingMode)),
                                          fadec_fields::Field(1, offsetof(FadecOutputArea, operatingMode))};
@@ -184,7 +185,7 @@ void AtInterface::ReadInputs() {
     } else {
         d.engineReversion = (Byte(kReversion[0]) && d.leftRunning) || (Byte(kReversion[1]) && d.rightRunning);
     }
-    const std::int32_t phase = GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase);
+    const std::int32_t phase = GetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase);
     d.takeoffClimbPhase = (phase == 2 || phase == 3 || phase == 7) && !Byte(kThrustReductionPassed);
     d.fmgsPhase = phase;
 }

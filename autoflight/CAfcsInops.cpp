@@ -6,6 +6,7 @@
 #include "CAfcs.h"
 #include "CSystemFaultReporter.h"
 #include "GenericBlockMap.h"
+#include "PhaseOfFlightOut.h"
 
 using namespace afcs_fields;
 
@@ -19,7 +20,7 @@ constexpr std::int32_t kFcuLines = 0x8001e;
 bool CAfcs::IsFcuPowered(int side) const { return Byte(kFcuPowered1 + static_cast<std::size_t>(side < 0 ? 0 : (side > 1 ? 1 : side))); }
 
 void CAfcs::UpdateEcamCapability() {
-    const std::int32_t phase = GetField<std::int32_t>(block_, GenericBlock::kEcamPhase);
+    const std::int32_t phase = GetField<std::int32_t>(block_, phase_of_flight::kEcamPhase);
     if (phase >= 6 && phase <= 8) {
         if (landingCategory_ == 1) {
             faultReporter_->ClearFault(kCat3DualLine);

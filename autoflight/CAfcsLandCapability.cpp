@@ -14,6 +14,7 @@
 #include "KTP0001_02_RadioAltimeter.h"
 #include "NarrowBodyFields.h"
 #include "NarrowBusTable.h"
+#include "PhaseOfFlightOut.h"
 #include "SlatFlapData.h"
 
 namespace {
@@ -55,7 +56,7 @@ int CAfcs::ComputeLandingCapability() {
     const std::uint8_t config = GetField<std::uint8_t>(block_, DuRecord::kEwdFlapConfig);
     const bool slatFault = Byte(kSlatPositionFault) && config != 4 && config != 5 && config != 14 && config != 15;
     const double ra = GetFiniteField<double>(block_, kRadioAltitude, 0.0);
-    const bool high = ra > 118.872 || GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase) <= 5;
+    const bool high = ra > 118.872 || GetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase) <= 5;
     const bool land = high || (channels_[0]->IsLand() && channels_[1]->IsLand());
     const std::size_t* hyd = nullptr;
     static constexpr std::size_t kWideHyd[3] = {hyd_fields::kGreenStandardUsersPressurised,

@@ -13,6 +13,7 @@
 #include "GenericBlockMap.h"
 #include "LogFileClass.h"
 #include "NarrowBusTable.h"
+#include "PhaseOfFlightOut.h"
 #include "TextFunctions.h"
 
 using namespace GenericBlock;
@@ -23,7 +24,7 @@ constexpr std::uint16_t kCellWhite = 0x0041;
 constexpr std::uint16_t kWhiteBox = 0x0200;
 constexpr std::uint16_t kBoxBothRows = 0x1200;
 constexpr std::uint16_t kMinimums = 0x8041;
-constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
+constexpr std::size_t kFmPhase = phase_of_flight::kFmgsPhase;
 constexpr std::int32_t kPhaseDone = 8;
 constexpr double kToFeet = 3.280839895;
 bool IsDualFamily(int m) { return m == 6 || m == 7 || m == 8 || m == 10; }

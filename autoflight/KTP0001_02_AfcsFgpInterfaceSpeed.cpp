@@ -12,6 +12,7 @@
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_AfcsFgpInterface.h"
+#include "PhaseOfFlightOut.h"
 
 using namespace afcs_fields;
 namespace rec = fcu_record;
@@ -22,7 +23,7 @@ constexpr double kMsToKnots = 1.94384;
 constexpr std::size_t kFmsSpeed = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, targetCas);  // u16 m/s
 constexpr std::size_t kFmsMach = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, targetMach);  // u16 Mach x 1000
 constexpr std::size_t kV2 = FmsOutputArea::kOffset + offsetof(FmsOutputArea, v2);  // f64 m/s
-constexpr std::size_t kPhase = GenericBlock::kFmgsPhase;
+constexpr std::size_t kPhase = phase_of_flight::kFmgsPhase;
 constexpr std::size_t kApproachSpeed = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, speedTarget);  // f32
 constexpr std::size_t kAirDataAltitude = AirDataArea::kPressureAltitude;
 constexpr std::size_t kCurrentSpeedUnit = afcs_fields::kSpeedUnit;

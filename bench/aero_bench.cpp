@@ -11,6 +11,7 @@
 #include "BlockField.h"
 #include "CAtmosphere.h"
 #include "EnvironmentModel.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
@@ -19,7 +20,9 @@
 #include "RealTimeAtmosphere.h"
 #include "SimControlArea.h"
 #include "StartupPause.h"
+#include "TerrainOut.h"
 #include "Weather.h"
+#include "WeatherOutputArea.h"
 #include "Z26_Aero.h"
 
 namespace {
@@ -47,9 +50,9 @@ void BM_AeroStep(benchmark::State& state) {
     out.record.p = 0.02;
     out.record.r = 0.005;
     out.record.beta = 0.01;
-    SetField<double>(b, GenericBlock::kTotalMass, 172727.0);
-    SetField<double>(b, GenericBlock::kHeightAboveTerrain, 3000.0);
-    SetField<double>(b, GenericBlock::kStabiliserTrim, -2.8);
+    SetField<double>(b, flight_model_out::kTotalMass, 172727.0);
+    SetField<double>(b, terrain_out::kHeightAboveTerrain, 3000.0);
+    SetField<double>(b, flight_control_surfaces::kStabiliserTrim, -2.8);
     Z26_Aero aero(b);
     aero.Initialise();
     for (auto _ : state) {
@@ -68,8 +71,8 @@ void BM_FlightModelStep(benchmark::State& state) {
     GenericBlock::AreaAt<OptionFieldArea>(b)->aircraft = 8;
     GenericBlock::AreaAt<FuelQuantityArea>(b)->totalFuel = 50000.0;
     SetField<double>(b, GenericBlock::kSpeedFactor, 1.0);
-    SetField<double>(b, GenericBlock::kEnvPO, 101325.0);
-    SetField<double>(b, GenericBlock::kEnvTO, 288.15);
+    SetField<double>(b, weather_out::kEnvPO, 101325.0);
+    SetField<double>(b, weather_out::kEnvTO, 288.15);
     EnvironmentModel environment;
     environment.Initialise(nullptr, b);
     environment.GetWeather()->TakeClockValues(1718800000);
@@ -101,12 +104,12 @@ void BM_FlightModelStep(benchmark::State& state) {
     };
     for (int i = 0; i < 60 * 300 && control->repositionInProgress; ++i) step(true);
     // The stabiliser holds the trimmed value (the flight controls' part).
-    SetField<double>(b, GenericBlock::kStabiliserTrim,
+    SetField<double>(b, flight_control_surfaces::kStabiliserTrim,
                      GenericBlock::AreaAt<FlightModelOutputArea>(b)->stabiliserTrimDemand);
 
     for (auto _ : state) {
         step(false);
-        benchmark::DoNotOptimize(GetField<double>(b, GenericBlock::kLatitude));
+        benchmark::DoNotOptimize(GetField<double>(b, flight_model_out::kLatitude));
     }
     SetStartupPause(nullptr);
 }

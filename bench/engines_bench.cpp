@@ -21,6 +21,7 @@
 #include "ThrottleBox.h"
 #include "ThrottleBoxOut.h"
 #include "Trent700Engine.h"
+#include "UndercarriageOut.h"
 #include "Z26_Engines.h"
 #include "Z26_EnginesOut.h"
 
@@ -87,7 +88,7 @@ std::vector<unsigned char> GateBlock(std::int32_t type) {
     for (std::size_t f : {kReverserSupply2, kEiu2Bus, kEiu1Bus, kEiuSelected, kIgnitionB1, kIgnitionA, kIgnitionB2,
                           kEiuSupply2Engine2, kEiuSupply2Engine1, engine_feed_fields::kFuelAvailable,
                           engine_feed_fields::kFuelAvailable + 1, hydraulic_fields::kGearOutputsValid,
-                          hydraulic_fields::kBothMainGearsOnGround, GenericBlock::kOnGroundSaved,
+                          hydraulic_fields::kBothMainGearsOnGround, undercarriage_fields::kOnGroundSaved,
                           adiru_output_fields::Transmitting(0), adiru_output_fields::Transmitting(1),
                           engine_panel_fields::kMasterLever, engine_panel_fields::kMasterLever + 1,
                           engine_panel_fields::kModeIgnStart})

@@ -12,6 +12,7 @@
 #include "AirportManager.h"
 #include "BlockField.h"
 #include "EnvironmentModel.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "SharedBlock.h"
@@ -57,9 +58,9 @@ public:
         environment_.Iterate(kDt);
         SetField<std::uint8_t>(block_, InitialConditionValidOffset(InitialConditionRecord(kIcLatitude)), 0);
         SetField<std::uint8_t>(block_, InitialConditionValidOffset(InitialConditionRecord(kIcLongitude)), 0);
-        SetField<double>(block_, kLatitude, 51.47);
-        SetField<double>(block_, kLongitude, -0.46);
-        SetField<double>(block_, kAltitude, 3000.0);
+        SetField<double>(block_, flight_model_out::kLatitude, 51.47);
+        SetField<double>(block_, flight_model_out::kLongitude, -0.46);
+        SetField<double>(block_, flight_model_out::kAltitude, 3000.0);
         SetField<double>(block_, 42608, 3000.0);
         SetField<double>(block_, 43000, 120.0);
         // Past the hold after leaving the ground, with the nearest list filled.

@@ -31,6 +31,7 @@
 #include "ElecConsumerPower.h"
 #include "FlightRig.h"
 #include "SimManager.h"
+#include "TerrainOut.h"
 #include "Z26_FlapSys.h"
 #include "Z26_FltCtls.h"
 #include "FccFields.h"
@@ -65,7 +66,7 @@ void FlyingBlock(void* block) {
     SetField<double>(block, kRecordPitch, 3.0);
     SetField<double>(block, kTrueAlpha, 3.0 / 57.29577951308232);
     SetField<double>(block, kLoadFactor, 1.0);
-    SetField<double>(block, GenericBlock::kHeightAboveTerrain, h);
+    SetField<double>(block, terrain_out::kHeightAboveTerrain, h);
     SetField<double>(block, kWeight, 180000.0);
     SetField<double>(block, kEngine1N1, 80.0);
     SetField<double>(block, kEngine2N1, 80.0);

@@ -8,6 +8,7 @@
 #include "BlockField.h"
 #include "CGeogPos.h"
 #include "EquationsOfMotion.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_Eqm.h"
 #include "OptionFields.h"
@@ -51,7 +52,7 @@ void BM_EqmModelIterate(benchmark::State& state) {
     GenericBlock::AreaAt<AeroOutputArea>(b)->lift = eqm.GetTotalMass() * 9.8065;
     for (auto _ : state) {
         eqm.Iterate(1.0 / 120.0);
-        benchmark::DoNotOptimize(GetField<double>(b, GenericBlock::kLatitude));
+        benchmark::DoNotOptimize(GetField<double>(b, flight_model_out::kLatitude));
     }
 }
 BENCHMARK(BM_EqmModelIterate);

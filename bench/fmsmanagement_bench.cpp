@@ -18,11 +18,14 @@
 #include "CNavAidManager.h"
 #include "CPerformanceManager.h"
 #include "CPhaseOfFlight.h"
+#include "FlightModelOutputArea.h"
 #include "FmsInputBlock.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_Fms.h"
+#include "PhaseOfFlightOut.h"
 #include "StartupPause.h"
+#include "TerrainOut.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -38,8 +41,8 @@ struct Block {
     Block() {
         SetStartupPause(NoPause);
         SetField<std::uint32_t>(data(), GenericBlock::kModelStepCounter, 1000);
-        SetField<double>(data(), GenericBlock::kLatitude, 51.47);
-        SetField<double>(data(), GenericBlock::kLongitude, -0.46);
+        SetField<double>(data(), flight_model_out::kLatitude, 51.47);
+        SetField<double>(data(), flight_model_out::kLongitude, -0.46);
     }
     ~Block() { SetStartupPause(nullptr); }
 };
@@ -67,7 +70,7 @@ void BM_FmcUpdate(benchmark::State& state) {
     in->longitude = -0.46;
     in->groundSpeed = 200.0f;
     in->irs[0].irsValid = 1;
-    SetField<std::uint32_t>(block.data(), GenericBlock::kFmgsPhase, CPhaseOfFlight::FMS_POF_CRUISE);
+    SetField<std::uint32_t>(block.data(), phase_of_flight::kFmgsPhase, CPhaseOfFlight::FMS_POF_CRUISE);
     auto fmc = std::make_unique<CDualFmc>(block.data(), 0);
     for (int i = 0; i < 40; ++i) fmc->Update(kDt);
     BuildPlan(fmc->Active().route, 60, 51.5);
@@ -100,7 +103,7 @@ struct GuidedFmc {
         in->characteristicSpeeds[5] = 110;
         in->irs[0].irsValid = in->irs[0].trackValid = 1;
         in->irs[0].track = 92.0f;
-        SetField<std::uint32_t>(block.data(), GenericBlock::kFmgsPhase, phase);
+        SetField<std::uint32_t>(block.data(), phase_of_flight::kFmgsPhase, phase);
         fmc = std::make_unique<CDualFmc>(block.data(), 0);
         for (int i = 0; i < 40; ++i) fmc->Update(kDt);
         BuildPlan(fmc->Active().route, 60, 51.5);
@@ -214,8 +217,8 @@ void BM_PhaseOfFlight(benchmark::State& state) {
     Block block;
     CPhaseOfFlight pof(block.data());
     SetField<double>(block.data(), GenericBlock::kFlightModelOutputArea, 11000.0);
-    SetField<double>(block.data(), GenericBlock::kHeightAboveTerrain, 11000.0);
-    SetField<double>(block.data(), GenericBlock::kPubTrueAirspeed, 230.0);
+    SetField<double>(block.data(), terrain_out::kHeightAboveTerrain, 11000.0);
+    SetField<double>(block.data(), flight_model_out::kPubTrueAirspeed, 230.0);
     for (std::size_t e : {std::size_t{0}, std::size_t{224}}) {
         block.bytes()[47418 + e] = 1;
         SetField<double>(block.data(), 47320 + e, 80.0);
@@ -223,7 +226,7 @@ void BM_PhaseOfFlight(benchmark::State& state) {
     pof.SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_CRUISE);
     for (int i = 0; i < 200; ++i) pof.Iterate(4.0 / 60.0);
     for (auto _ : state) pof.Iterate(4.0 / 60.0);
-    state.counters["general"] = GetField<std::uint32_t>(block.data(), GenericBlock::kGeneralPhase);
+    state.counters["general"] = GetField<std::uint32_t>(block.data(), phase_of_flight::kGeneralPhase);
 }
 BENCHMARK(BM_PhaseOfFlight)->Unit(benchmark::kMicrosecond);
 

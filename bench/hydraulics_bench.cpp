@@ -11,6 +11,7 @@
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "LandingGearFields.h"
+#include "TerrainOut.h"
 #include "Z26_Hyd.h"
 #include "Z26_LndGear.h"
 
@@ -20,10 +21,10 @@ constexpr double kHalfStep = 1.0 / 120.0;
 
 void GearStep(benchmark::State& state, double speed, bool braking) {
     std::vector<unsigned char> block(GenericBlock::kSize, 0);
-    SetField<double>(block.data(), GenericBlock::kTerrainAltitude, 78.3);
+    SetField<double>(block.data(), terrain_out::kTerrainAltitude, 78.3);
     FlightModelOutputArea& motion = *GenericBlock::AreaAt<FlightModelOutputArea>(block.data());
     motion.altitude = 78.3 + Z26_LndGear::kGearHeight - 0.2;
-    SetField<double>(block.data(), GenericBlock::kHeightAboveTerrain, Z26_LndGear::kGearHeight - 0.2);
+    SetField<double>(block.data(), terrain_out::kHeightAboveTerrain, Z26_LndGear::kGearHeight - 0.2);
     motion.u = speed;
     SetField<std::uint8_t>(block.data(), landing_gear_fields::kParkBrake, braking ? 1 : 0);
     Z26_LndGear gear(block.data());

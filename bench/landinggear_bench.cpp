@@ -10,6 +10,7 @@
 #include "BlockField.h"
 #include "ElecConsumerPower.h"
 #include "GenericBlockMap.h"
+#include "TerrainOut.h"
 #include "UndercarriageOut.h"
 #include "Z26_LndGear.h"
 
@@ -25,7 +26,7 @@ void BM_LndGearIterate(benchmark::State& state) {
     auto* supplies = GenericBlock::AreaAt<AnnunciatorSupplyArea>(b);
     supplies->bankSys1 = supplies->bankSys2 = supplies->bankStInv = supplies->bankEss = AnnunciatorSupplyArea::kDim;
     for (std::uint8_t& u : supplies->unit) u = AnnunciatorSupplyArea::kDim;
-    SetField<double>(b, GenericBlock::kHeightAboveTerrain, 4.6);
+    SetField<double>(b, terrain_out::kHeightAboveTerrain, 4.6);
     SetField<double>(b, 59288, 206.84);
     for (std::size_t f : {59280, 59312, 59392, 59472, 97504, 97757}) SetField<std::uint8_t>(b, f, 1);
     SetField<double>(b, undercarriage_fields::kForwardSpeed, k30Kt);

@@ -14,6 +14,7 @@
 #include "BlockField.h"
 #include "CNavAidManager.h"
 #include "CNavRadioSystem.h"
+#include "FlightModelOutputArea.h"
 #include "FmsNavigationArea.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_RadioAltimeter.h"
@@ -23,6 +24,7 @@
 #include "RunwayManager.h"
 #include "StartupPause.h"
 #include "TerrainOut.h"
+#include "WeatherOutputArea.h"
 #include "Z26_Adirs.h"
 #include "Z26_Gps.h"
 
@@ -42,19 +44,19 @@ struct Block {
                                 navinputs::kAcStatInvBus, navinputs::kDc1Bus, navinputs::kDc2Bus, navinputs::kDcEssBus,
                                 navinputs::kBatHot1Bus, navinputs::kBatHot2Bus})
             SetField<std::uint8_t>(data(), bus, 1);
-        SetField<double>(data(), GenericBlock::kEnvPO, 101325.0);
-        SetField<double>(data(), GenericBlock::kEnvTO, 288.15);
-        SetField<double>(data(), GenericBlock::kLatitude, 51.40);
-        SetField<double>(data(), GenericBlock::kLongitude, -0.20);
+        SetField<double>(data(), weather_out::kEnvPO, 101325.0);
+        SetField<double>(data(), weather_out::kEnvTO, 288.15);
+        SetField<double>(data(), flight_model_out::kLatitude, 51.40);
+        SetField<double>(data(), flight_model_out::kLongitude, -0.20);
         SetField<double>(data(), 42608, 3000.0);
         SetField<double>(data(), 43528, 3000.0);
-        SetField<double>(data(), GenericBlock::kPubTrueAirspeed, 140.0);
-        SetField<double>(data(), GenericBlock::kPubHeading, 270.0);
-        SetField<double>(data(), GenericBlock::kVelocityEast, -140.0);
+        SetField<double>(data(), flight_model_out::kPubTrueAirspeed, 140.0);
+        SetField<double>(data(), flight_model_out::kPubHeading, 270.0);
+        SetField<double>(data(), flight_model_out::kVelocityEast, -140.0);
         SetField<double>(data(), 43352, 140.0);
         SetField<double>(data(), 42664, 2.5);
         SetField<double>(data(), 43384, 0.05);
-        SetField<double>(data(), GenericBlock::kHeightAboveTerrain, 2950.0);
+        SetField<double>(data(), terrain_out::kHeightAboveTerrain, 2950.0);
     }
     ~Block() { SetStartupPause(nullptr); }
 };

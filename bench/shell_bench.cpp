@@ -19,6 +19,7 @@
 #include "CVisShm.h"
 #include "Clock.h"
 #include "CockpitShm.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "ProcessInfo.h"
@@ -114,7 +115,7 @@ void BM_TenMinutesOfFlight(benchmark::State& state) {
     double sum = 0.0;
     for (double s : steps) sum += s;
     double altitude;
-    std::memcpy(&altitude, static_cast<char*>(dialog.GetBlock()) + GenericBlock::kAltitude, sizeof(altitude));
+    std::memcpy(&altitude, static_cast<char*>(dialog.GetBlock()) + flight_model_out::kAltitude, sizeof(altitude));
     state.counters["simulated_s"] = dialog.GetSimulationTime();
     state.counters["final_altitude_m"] = altitude;
     state.counters["real_time_factor"] = dialog.GetSimulationTime() / wall;

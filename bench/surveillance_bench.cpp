@@ -20,6 +20,7 @@
 #include "CTcasCmptr.h"
 #include "CTrnShm.h"
 #include "CVisShm.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "GpwsPanelOutputs.h"
 #include "KTP0001_02_ArincBus.h"
@@ -47,8 +48,8 @@ struct Block {
         for (std::size_t bus : {navinputs::kAc1Bus, navinputs::kAc2Bus, navinputs::kAcEssBus, navinputs::kBusRecord3})
             SetField<std::uint8_t>(data(), bus, 1);
         for (std::size_t supply = 57528; supply < 57560; ++supply) SetField<std::uint8_t>(data(), supply, 2);
-        SetField<double>(data(), GenericBlock::kLatitude, kLatitude);
-        SetField<double>(data(), GenericBlock::kLongitude, kLongitude);
+        SetField<double>(data(), flight_model_out::kLatitude, kLatitude);
+        SetField<double>(data(), flight_model_out::kLongitude, kLongitude);
         SetField<double>(data(), 43352, 100.0);
     }
 };

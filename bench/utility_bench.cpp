@@ -20,6 +20,8 @@
 #include "NavRadioArea.h"
 #include "AnnunciatorSupplyArea.h"
 #include "BlockField.h"
+#include "PhaseOfFlightOut.h"
+#include "UndercarriageOut.h"
 #include "Z26_Apu.h"
 #include "Z26_ApuOut.h"
 #include "Z26_Clock.h"
@@ -45,12 +47,12 @@ struct PoweredBlock {
         SetField<double>(b, 42368, 288.15);
         SetField<double>(b, AirDataArea::kDensity, 1.2);
         SetField<double>(b, 42432, 15.0);
-        SetField<std::int32_t>(b, GenericBlock::kEcamPhase, 1);
+        SetField<std::int32_t>(b, phase_of_flight::kEcamPhase, 1);
         SetField<float>(b, 57456, 28.84f);
         SetField<double>(b, GenericBlock::kSpeedFactor, 1.0);
         SetField<std::uint32_t>(b, GenericBlock::kSimUtcTime, 1700000000u);
         bytes[48378] = 1;
-        for (std::size_t g : {GenericBlock::kOnGroundSaved, GenericBlock::kOnGround, std::size_t{49110}}) bytes[g] = 1;
+        for (std::size_t g : {undercarriage_fields::kOnGroundSaved, undercarriage_fields::kOnGround, std::size_t{49110}}) bytes[g] = 1;
     }
     void* Block() { return bytes.data(); }
 };

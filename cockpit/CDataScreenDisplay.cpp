@@ -17,7 +17,9 @@
 #include "EcamLineRecord.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "PhaseOfFlightOut.h"
 #include "Picture.h"
+#include "TerrainOut.h"
 #include "TextFunctions.h"
 #include "WeatherOutputArea.h"
 #include "Z26_ClockOut.h"
@@ -221,8 +223,8 @@ const char* CDataScreenDisplay::FmgsPhaseName(std::int32_t phase) {
 }
 
 void CDataScreenDisplay::ShowPhaseLines() {
-    const std::int32_t ecam = GetField<std::int32_t>(block_, GenericBlock::kEcamPhase);
-    const std::int32_t fmgs = GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase);
+    const std::int32_t ecam = GetField<std::int32_t>(block_, phase_of_flight::kEcamPhase);
+    const std::int32_t fmgs = GetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase);
     CopyText(phaseName_, EcamPhaseName(ecam), sizeof phaseName_);
     WriteLine(17, "POF:ECAM [%d]...%s", ecam, phaseName_);
     CopyText(phaseName_, FmgsPhaseName(fmgs), sizeof phaseName_);
@@ -233,19 +235,19 @@ void CDataScreenDisplay::ShowBlankPage() { WriteLine(0, "%s", "               ")
 
 void CDataScreenDisplay::ShowBasicData() {
     WriteLine(0, "%s", "  BASIC DATA ");
-    WriteLine(2, "Altitude ... %7.1f", Value(GenericBlock::kAltitude) * kFeetPerMetre);
-    WriteLine(3, "VTAS ... %7.1f", Value(GenericBlock::kTrueAirspeed) * kKnotsPerMs);
-    WriteLine(4, "PITCH ... %7.1f", Value(GenericBlock::kPitchDeg));
-    WriteLine(5, "ROLL ... %7.1f", Value(GenericBlock::kRollDeg));
-    WriteLine(6, "HDG ... %7.1f", Value(GenericBlock::kHeadingDeg));
+    WriteLine(2, "Altitude ... %7.1f", Value(flight_model_out::kAltitude) * kFeetPerMetre);
+    WriteLine(3, "VTAS ... %7.1f", Value(flight_model_out::kTrueAirspeed) * kKnotsPerMs);
+    WriteLine(4, "PITCH ... %7.1f", Value(flight_model_out::kPitchDeg));
+    WriteLine(5, "ROLL ... %7.1f", Value(flight_model_out::kRollDeg));
+    WriteLine(6, "HDG ... %7.1f", Value(flight_model_out::kHeadingDeg));
     WriteLine(8, "SPD FACTOR ... %4.2f", Value(GenericBlock::kSpeedFactor));
 }
 
 void CDataScreenDisplay::ShowBasicData1() {
     char text[32];
     WriteLine(0, "%s", "  BASIC DATA 1");
-    WriteLine(2, "LAT...%s", FormatLatLonDms(text, Value(GenericBlock::kLatitude), 0));
-    WriteLine(3, "LONG...%s", FormatLatLonDms(text, Value(GenericBlock::kLongitude), 1));
+    WriteLine(2, "LAT...%s", FormatLatLonDms(text, Value(flight_model_out::kLatitude), 0));
+    WriteLine(3, "LONG...%s", FormatLatLonDms(text, Value(flight_model_out::kLongitude), 1));
     const char* clock = static_cast<const char*>(block_) + ClockTextArea::kWideBody;
     WriteLine(4, "UTC...%c%c:%c%c", clock[0] ? clock[0] : ' ', clock[1] ? clock[1] : ' ',
               clock[2] ? clock[2] : ' ', clock[3] ? clock[3] : ' ');
@@ -259,7 +261,7 @@ void CDataScreenDisplay::ShowBasicData1() {
     WriteLine(7, "To... %5.2f", Value(Weather(offsetof(WeatherOutputArea, seaLevelTemperature))) - 273.15);
     WriteLine(8, "ALT...%7.1f",
               Value(FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.altitude)) * kFeetPerMetre);
-    WriteLine(9, "Terrain...%5.0f", Value(GenericBlock::kTerrainAltitude) * kFeetPerMetre);
+    WriteLine(9, "Terrain...%5.0f", Value(terrain_out::kTerrainAltitude) * kFeetPerMetre);
     WriteLine(11, "Wnd Spd Kts...%4.0f", Value(Weather(offsetof(WeatherOutputArea, windSpeed))) * kKnotsPerMs);
     WriteLine(12, "Wnd Dir...%4.0f", Value(Weather(offsetof(WeatherOutputArea, windDirection))));
     WriteLine(14, "Gnd Wnd Kts...%4.0f", Value(Weather(offsetof(WeatherOutputArea, surfaceWindSpeed))) * kKnotsPerMs);

@@ -6,8 +6,11 @@
 #include "ConfigControl.h"
 #include "DisplayMath.h"
 #include "DuRecord.h"
+#include "FlightControlSurfaceArea.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "NavGeogFcns.h"
+#include "WeatherOutputArea.h"
 
 using displaymath::Trunc;
 
@@ -72,8 +75,8 @@ void CDataScreenDisplay::ShowTakeOffData() {
     const int length = source_ ? Trunc(source_->GetTakeOffRunwayLength()) : 0;
     WriteLine(2, "RNWY ... %s", runway);
     WriteLine(3, "LENGTH ... %dm", length);
-    const double speed = GetFiniteField<double>(block_, GenericBlock::kEnvSSpd);
-    const double direction = GetFiniteField<double>(block_, GenericBlock::kEnvSDir);
+    const double speed = GetFiniteField<double>(block_, weather_out::kEnvSSpd);
+    const double direction = GetFiniteField<double>(block_, weather_out::kEnvSDir);
     WriteLine(4, "WIND SPD ... %d", Trunc(speed * kKnotsPerMs));
     double reciprocal = direction - 180.0;
     if (reciprocal < -180.0 || reciprocal > 180.0) reciprocal = Normalise180(reciprocal);
@@ -97,7 +100,7 @@ void CDataScreenDisplay::ShowBeforeStart() {
     WriteLine(2, "%s", "COCKPIT PREP ... CMPLT");
     WriteLine(3, "%s", "BRIEFING ... CMPLT");
     WriteLine(4, "%s", "PAX SIGNS ... ON");
-    WriteLine(5, "FUEL  ... %5.1f CHKD", GetFiniteField<double>(block_, GenericBlock::kFuelQuantity) / 1000.0);
+    WriteLine(5, "FUEL  ... %5.1f CHKD", GetFiniteField<double>(block_, fuel_system_out::kFuelQuantity) / 1000.0);
     WriteLine(6, "%s", "FMGS/INSTR  ... SET/CHKD");
     WriteLine(7, "%s", kSeparator);
     WriteLine(9, "%s", "THRUST LEVERS  ... IDLE");
@@ -117,7 +120,7 @@ void CDataScreenDisplay::ShowBeforeTakeoff() {
     WriteLine(0, "%s", "         BEFORE TAKEOFF ");
     WriteLine(2, "FLAP ... %s", FlapText(GetField<std::uint8_t>(block_, kFlapCode)));
     WriteLine(3, "%s", "FLT CTLS... CHKD");
-    const double trim = GetFiniteField<double>(block_, GenericBlock::kStabiliserTrim);
+    const double trim = GetFiniteField<double>(block_, flight_control_surfaces::kStabiliserTrim);
     WriteLine(4, "STAB TRIM... %4.1f%c", trim, trim <= 0.0 ? 'U' : 'D');
     WriteLine(5, "%s", "RUDDER TRIM ... ZERO");
     WriteLine(6, "%s", "IGNITION  ... NORM/ON");

@@ -16,6 +16,7 @@
 #include "PedestalPanelAreas.h"
 #include "SettingsFileClass.h"
 #include "TextFunctions.h"
+#include "Z26_ClockOut.h"
 
 namespace {
 // Arrays of booleans: key prefix, count and first byte of the generic block.
@@ -41,7 +42,7 @@ constexpr ByteArray kNavR{"NAV_R", 7, NavPanelOutputs::kOffset + sizeof(NavPanel
 constexpr std::size_t kGear = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 constexpr std::size_t kUtcSelector = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, utc);
 constexpr std::size_t kEtSelector = ClockPanelOutputs::kOffset + offsetof(ClockPanelOutputs, elapsedTime);
-constexpr std::size_t kEtValue = GenericBlock::kFlightTime;
+constexpr std::size_t kEtValue = clock_out::kFlightTime;
 constexpr std::size_t kFlapDetent = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
 constexpr std::size_t kEngineMaster = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master);
 constexpr struct {

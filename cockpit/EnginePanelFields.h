@@ -33,8 +33,7 @@ inline constexpr std::size_t kN1ModeLamp = 96413;    // two bytes per engine, en
 
 // Engine fire panel, output area 97296 and input area 96337.
 inline constexpr std::size_t kFirePushButton = 97303;  // byte, engine e at + e: released (pulled)
-inline constexpr std::size_t kFirePanelLamp1 = 96345;  // byte, written by the fire protection
-inline constexpr std::size_t kFirePanelLamp2 = 96347;
+// Its FIRE push-button lamps are the fire protection's (FireSystemArea.h).
 
 // Air panel output area 97195: engine bleed bytes.
 inline constexpr std::size_t kBleed1 = 97198;        // byte, engine 1 bleed on
@@ -42,7 +41,6 @@ inline constexpr std::size_t kBleed2 = 97202;        // byte, engine 2 bleed on
 inline constexpr std::size_t kBleedPushButton = 97204;  // byte, engine e at + e
 
 constexpr std::size_t ForEngine(std::size_t first, int engine) { return first + (engine == 0 ? 0u : 1u); }
-constexpr std::size_t FirePanelLamp(int engine) { return engine == 0 ? kFirePanelLamp1 : kFirePanelLamp2; }
 constexpr std::size_t Bleed(int engine) { return engine == 0 ? kBleed1 : kBleed2; }
 
 static_assert(kFireLamp >= GenericBlock::kCockpitArea && kModeIgnStart < GenericBlock::kCockpitAreaEnd);

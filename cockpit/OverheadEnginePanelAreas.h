@@ -65,9 +65,7 @@ static_assert(sizeof(ManEngOutputs) == 7 && ManEngOutputs::kOffset + 3 == engine
 static_assert(sizeof(ManEngInputs) == 12 && ManEngInputs::kOffset + 1 == engine_panel_fields::kManStartLamp &&
               ManEngInputs::kOffset + 5 == engine_panel_fields::kN1ModeLamp);
 static_assert(sizeof(EngFireOutputs) == 10 && EngFireOutputs::kOffset + 7 == engine_panel_fields::kFirePushButton);
-static_assert(sizeof(EngFireInputs) == 17 && EngFireInputs::kOffset + 8 == engine_panel_fields::kFirePanelLamp1 &&
-              EngFireInputs::kOffset + 10 == engine_panel_fields::kFirePanelLamp2 &&
-              EngFireInputs::kOffset + 16 == 96353);
+static_assert(sizeof(EngFireInputs) == 17 && EngFireInputs::kOffset + 16 == 96353);
 static_assert(sizeof(ApuFireOutputs) == 6 && sizeof(ApuFireInputs) == 9 && ApuFireInputs::kOffset + 8 == 96336);
 static_assert(InCockpitArea<ManEngOutputs>(ManEngOutputs::kOffset) && InCockpitArea<ManEngInputs>(ManEngInputs::kOffset) &&
               InCockpitArea<EngFireOutputs>(EngFireOutputs::kOffset) &&

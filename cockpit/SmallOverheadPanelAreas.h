@@ -9,6 +9,7 @@
 
 #include "ElecPanelArea.h"
 #include "FireSystemArea.h"
+#include "OverheadSwitchAreas.h"
 #include "PanelArea.h"
 
 #pragma pack(push, 1)
@@ -40,7 +41,7 @@ namespace small_panel_areas {
 constexpr std::size_t kJettisonOutput = 97306, kJettisonInput = 96354;
 constexpr std::size_t kEmerElecOutput = EmerElecPanelSwitches::kOffset, kEmerElecInput = EmerElecPanelLights::kOffset;
 constexpr std::size_t kEmerElecNarrowOutput = 169494, kEmerElecNarrowInput = 168552;
-constexpr std::size_t kCargoSmokeOutput = FireSystemArea::kCargoSwitches,
+constexpr std::size_t kCargoSmokeOutput = cargo_smoke_panel::kOutput,
                       kCargoSmokeInput = FireSystemArea::kCargoLamps;
 constexpr std::size_t kVentilationOutput = 97327, kVentilationInput = FireSystemArea::kVentilationLamps;
 constexpr std::size_t kVentilationNarrowOutput = 169624, kVentilationNarrowInput = 168722;

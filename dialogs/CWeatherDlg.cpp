@@ -13,6 +13,7 @@
 #include "Canvas.h"
 #include "CRegionalWeatherDlg.h"
 #include "EnvironmentModel.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "PictureBitmap.h"
 #include "TextFunctions.h"
@@ -110,8 +111,8 @@ void CWeatherDlg::ShowState() {
 const draw::Picture& CWeatherDlg::MapPicture() {
     if (!map_.IsValid()) map_.Create(WeatherMap::kRight, WeatherMap::kBottom);
     if (record_.block) {
-        scene_.AircraftLatitude = GetField<double>(record_.block, GenericBlock::kLatitude);
-        scene_.AircraftLongitude = GetField<double>(record_.block, GenericBlock::kLongitude);
+        scene_.AircraftLatitude = GetField<double>(record_.block, flight_model_out::kLatitude);
+        scene_.AircraftLongitude = GetField<double>(record_.block, flight_model_out::kLongitude);
     }
     scene_.VectorDirection = record_.vectorDirection;
     scene_.SpeedText = editor_.Text(E::kSpeed).c_str();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "GoogleMapPlot.h"
 #include "Ini_File_Reader.h"
@@ -26,7 +27,7 @@ int MapPages::Zoom(double altitude) {
 }
 
 void MapPages::WriteFlight(GoogleMapPlot& plot, const void* block, const MapTrack& track) {
-    plot.WriteHeader(GetField<double>(block, GenericBlock::kLatitude), GetField<double>(block, GenericBlock::kLongitude),
+    plot.WriteHeader(GetField<double>(block, flight_model_out::kLatitude), GetField<double>(block, flight_model_out::kLongitude),
                      Zoom(GetField<double>(block, kAltitudeValue)));
     plot.StartPolyline();
     if (track.Records && track.Size > 0) {

@@ -7,9 +7,11 @@
 #include "CAtmosphere.h"
 #include "CNavRadioSystem.h"
 #include "FiniteField.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
+#include "WeatherOutputArea.h"
 
 namespace {
 constexpr int kWaypointInCruise = 3;  // a waypoint's phase in cruise
@@ -31,8 +33,8 @@ double NumberOf(const std::string& text) {
 // computes with; false on a standard day and without a block that has them.
 bool DayAtSeaLevel(const void* block, double& pressure, double& temperature) {
     if (!block) return false;
-    pressure = GetField<double>(block, GenericBlock::kEnvPO);
-    temperature = GetField<double>(block, GenericBlock::kEnvTO);
+    pressure = GetField<double>(block, weather_out::kEnvPO);
+    temperature = GetField<double>(block, weather_out::kEnvTO);
     if (!std::isfinite(pressure) || !std::isfinite(temperature) || pressure <= 0.0 || temperature <= 0.0) return false;
     return pressure != 101325.0 || temperature != 288.15;
 }
@@ -246,7 +248,7 @@ void RepoEditor::AltitudeBox(int id) {
 }
 
 void RepoEditor::FillAir(double latitude, double longitude, double heading, double altitude, double speed) {
-    const double fuel = record_.Block ? GetField<double>(record_.Block, GenericBlock::kFuelQuantity) : 0.0;
+    const double fuel = record_.Block ? GetField<double>(record_.Block, fuel_system_out::kFuelQuantity) : 0.0;
     air_ = SimManager::AirRepositionRecord{latitude, longitude, heading, altitude, fuel,
                                            DayTrueAirspeed(record_.Block, speed, altitude),
                                            4.4,      0.0,       0.0,     0.0742};
@@ -297,7 +299,7 @@ void RepoEditor::TakeOff() {
         record_.Block ? GetField<double>(record_.Block, GenericBlock::kFlightModelOutputArea) : 0.0;
     const double altitude =
         AbsValue(modelAltitude - record_.GroundAltitude) > 10.0 ? record_.GroundAltitude : modelAltitude;
-    const double fuel = record_.Block ? GetField<double>(record_.Block, GenericBlock::kFuelQuantity) : 0.0;
+    const double fuel = record_.Block ? GetField<double>(record_.Block, fuel_system_out::kFuelQuantity) : 0.0;
     ground_ = SimManager::GroundRepositionRecord{runway[0], runway[1], runway[2], altitude, fuel, -100.0};
     tocRequested_ = todRequested_ = false;
     Prepared(kTakeOffPosition);
@@ -373,7 +375,7 @@ void RepoEditor::InAir() {
 }
 
 void RepoEditor::OnGround() {
-    const double fuel = record_.Block ? GetField<double>(record_.Block, GenericBlock::kFuelQuantity) : 0.0;
+    const double fuel = record_.Block ? GetField<double>(record_.Block, fuel_system_out::kFuelQuantity) : 0.0;
     ground_ = SimManager::GroundRepositionRecord{record_.Latitude, record_.Longitude, record_.Heading,
                                                  record_.GroundAltitude, fuel, -100.0};
     tocRequested_ = todRequested_ = false;

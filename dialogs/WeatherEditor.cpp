@@ -9,6 +9,7 @@
 #include "NavGeogFcns.h"
 #include "TextFunctions.h"
 #include "Weather.h"
+#include "WeatherOutputArea.h"
 
 namespace {
 // Spun directions run 0..360: below 0 to 360, above 360 to 0.
@@ -46,8 +47,8 @@ void WeatherEditor::Open(const WeatherDestination& destination) {
     if (!std::isfinite(record_.windDirection)) record_.windDirection = 0.0;
     speedAtOpeningKnots_ = record_.windSpeed * kKnotsPerMetrePerSecond;
 
-    const double pressure = record_.block ? GetField<double>(record_.block, GenericBlock::kEnvPO) : 0.0;
-    const double temperature = record_.block ? GetField<double>(record_.block, GenericBlock::kEnvTO) : 0.0;
+    const double pressure = record_.block ? GetField<double>(record_.block, weather_out::kEnvPO) : 0.0;
+    const double temperature = record_.block ? GetField<double>(record_.block, weather_out::kEnvTO) : 0.0;
     FormatText(text, sizeof text, "From Dir : %d", WholeInt(record_.windDirection));
     set(kFromDirection);
     FormatText(text, sizeof text, "Wind Dir : %d", WholeInt(GetReciprocal(record_.windDirection)));

@@ -95,6 +95,25 @@ struct FlightModelOutputArea {
     GeogPosOutput position;        // 43432
 };
 
+// The fields that readers outside the flight model take most (doubles): the
+// record's true airspeed, heading, velocities and mass, and the quaternion
+// area's attitude, true airspeed, altitude and position.
+namespace flight_model_out {
+inline constexpr std::size_t kPubTrueAirspeed = 42616;  // m/s
+inline constexpr std::size_t kPubHeading = 42656;       // degrees
+inline constexpr std::size_t kVelocityNorth = 42696;    // m/s
+inline constexpr std::size_t kVelocityEast = 42704;     // m/s
+inline constexpr std::size_t kTotalMass = 42968;        // kg
+inline constexpr std::size_t kSinPitch = 43080;
+inline constexpr std::size_t kPitchDeg = 43104;
+inline constexpr std::size_t kRollDeg = 43112;
+inline constexpr std::size_t kHeadingDeg = 43120;
+inline constexpr std::size_t kTrueAirspeed = 43376;     // m/s
+inline constexpr std::size_t kAltitude = 43424;         // m
+inline constexpr std::size_t kLongitude = 43472;        // degrees east
+inline constexpr std::size_t kLatitude = 43520;         // degrees north
+}  // namespace flight_model_out
+
 // Values of the state word (record.stateWord, 42984).
 enum EqmStateWord : std::int32_t {
     kEqmStarting = 0,
@@ -108,6 +127,7 @@ enum EqmStateWord : std::int32_t {
 
 namespace flight_model_layout {
 using namespace GenericBlock;
+using namespace flight_model_out;
 using A = FlightModelOutputArea;
 constexpr std::size_t At(std::size_t member) { return kFlightModelOutputArea + member; }
 constexpr std::size_t Rec(std::size_t member) { return kFlightModelOutputArea + member; }

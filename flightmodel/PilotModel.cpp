@@ -5,9 +5,11 @@
 
 #include "AfcsFields.h"
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "PilotModelFields.h"
+#include "TerrainOut.h"
 #include "Z26_EnginesOut.h"
 
 using namespace GenericBlock;
@@ -116,7 +118,7 @@ void PilotModel::StepIdle() {
     rollDemand_ = 0.0;
     takeoffThrust_ = 0.0;
     spoolUpTime_ = 0.0;
-    if (retardArmed_ && D(kHeightAboveTerrain) < kRetardHeight && autopilotEngaged_) Stop();
+    if (retardArmed_ && D(terrain_out::kHeightAboveTerrain) < kRetardHeight && autopilotEngaged_) Stop();
 }
 
 void PilotModel::StepWaitForRun() {
@@ -155,15 +157,15 @@ double PilotModel::TakeoffSpeed(std::size_t entered) const {
 }
 
 void PilotModel::StepTakeoffRoll() {
-    if (D(kPubTrueAirspeed) > Limit(65.0, TakeoffSpeed(kV1), 200.0)) state_ = kRotation;
+    if (D(flight_model_out::kPubTrueAirspeed) > Limit(65.0, TakeoffSpeed(kV1), 200.0)) state_ = kRotation;
     RudderLaw(true);
     pitchDemand_ = -20.0;  // stick held forward during the roll
     Write(kPitchDemand, pitchDemand_);
 }
 
 void PilotModel::StepRotation() {
-    const double height = D(kHeightAboveTerrain);
-    if (D(kPubTrueAirspeed) > TakeoffSpeed(kVR)) {
+    const double height = D(terrain_out::kHeightAboveTerrain);
+    if (D(flight_model_out::kPubTrueAirspeed) > TakeoffSpeed(kVR)) {
         const double command = PitchBar();
         double target;
         if (height < rotationHeight_)
@@ -239,7 +241,7 @@ void PilotModel::RudderLaw(bool steering) {
         }
         command = Limit(-20.0, command, 20.0);
     }
-    if (!steering || autopilotEngaged_ || !lateral || D(kHeightAboveTerrain) > kRetardHeight) {
+    if (!steering || autopilotEngaged_ || !lateral || D(terrain_out::kHeightAboveTerrain) > kRetardHeight) {
         Write(kRudderDemand, 0.0);
         Write(kSecondRudderDemand, 0.0);
         return;
@@ -284,5 +286,5 @@ void PilotModel::StepReverseThrust(int engine, bool toggle) {
 }
 
 void PilotModel::IdleThrustOnGround() {
-    if (block_ && D(kHeightAboveTerrain) < kRetardHeight) SetBothThrust(0.0);
+    if (block_ && D(terrain_out::kHeightAboveTerrain) < kRetardHeight) SetBothThrust(0.0);
 }

@@ -371,7 +371,7 @@ void KTP0001_02_Eqm::WriteTrimPage() {
     d.WriteDouble(6, "Cm...%5.4f", AreaAt<AeroOutputArea>(block_)->Cm);
     d.WriteDouble(7, "Accel X...%5.2f", s.ax);
     d.WriteDouble(9, "PITCH...%5.2f", out_->record.pitchDeg);
-    d.WriteDouble(10, "STAB...%5.3f", GetField<double>(block_, kStabiliserTrim));
+    d.WriteDouble(10, "STAB...%5.3f", GetField<double>(block_, flight_control_surfaces::kStabiliserTrim));
     d.WriteDouble(11, "TLA...%5.0f", GetField<double>(block_, lever_fields::Field(0, offsetof(LeverArea, angle))));
     d.WriteDouble(13, "ELEV...%5.3f", GetField<double>(block_, kElevatorPosition));
     d.WriteDouble(14, "AIL...%5.3f", GetField<double>(block_, kAileronPosition));

@@ -14,6 +14,8 @@
 #include "TerrainOut.h"
 #include "TextFunctions.h"
 #include "FiniteField.h"
+#include "UndercarriageOut.h"
+#include "WeatherOutputArea.h"
 
 namespace {
 
@@ -106,13 +108,13 @@ void Terrain::Iterate(double dt) {
     TerrainOutputArea* out = GenericBlock::AreaAt<TerrainOutputArea>(b);
 
     if (GetField<std::uint8_t>(b, GenericBlock::kSituationLoaded)) {
-        const double situationGround = GetField<double>(b, GenericBlock::kEnvTerrain);
+        const double situationGround = GetField<double>(b, weather_out::kEnvTerrain);
         if (situationGround >= -990.0) {
             terrainElevation_ = situationGround;
         } else {
             const double altitude = GetField<std::uint8_t>(b, kAltitudeIcValid)
                                         ? GetField<double>(b, kAltitudeIcValue)
-                                        : GetField<double>(b, GenericBlock::kAltitude);
+                                        : GetField<double>(b, flight_model_out::kAltitude);
             terrainElevation_ = FiniteOr(altitude - out->heightAboveTerrain, terrainElevation_);
         }
         elevationFilter_->SetOutput(terrainElevation_);
@@ -120,12 +122,12 @@ void Terrain::Iterate(double dt) {
     }
 
     accumulator_ += accumulatorStep_;
-    if (GetField<std::uint8_t>(b, GenericBlock::kOnGround)) accumulator_ = 0.0;
+    if (GetField<std::uint8_t>(b, undercarriage_fields::kOnGround)) accumulator_ = 0.0;
 
     Update();
 
     CopyChars(out->nearestAirportIdent, airports_.GetAirportIdent(nearestIndex_), sizeof(out->nearestAirportIdent));
-    SetField<double>(b, GenericBlock::kEnvTerrain, out->terrainElevation);
+    SetField<double>(b, weather_out::kEnvTerrain, out->terrainElevation);
 
     if (externalCountdown_ > 0) --externalCountdown_;
     const std::int32_t counter = GetField<std::int32_t>(b, GenericBlock::kTerrainUpdateCopy);
@@ -142,8 +144,8 @@ void Terrain::Update() {
     TerrainOutputArea* out = GenericBlock::AreaAt<TerrainOutputArea>(b);
     WriteDebugPage();
 
-    double latitude = GetField<double>(b, GenericBlock::kLatitude);
-    double longitude = GetField<double>(b, GenericBlock::kLongitude);
+    double latitude = GetField<double>(b, flight_model_out::kLatitude);
+    double longitude = GetField<double>(b, flight_model_out::kLongitude);
     const bool latitudeIc = GetField<std::uint8_t>(b, kLatitudeIcValid) != 0;
     const bool longitudeIc = GetField<std::uint8_t>(b, kLongitudeIcValid) != 0;
     if (latitudeIc || longitudeIc) {
@@ -336,7 +338,7 @@ void Terrain::WriteTerrainPage() {
     void* b = block_;
     const int n = static_cast<int>(GenericBlock::kDebugLineSize);
     const TerrainOutputArea* out = GenericBlock::AreaAt<TerrainOutputArea>(b);
-    const double heading = GetField<double>(b, GenericBlock::kHeadingDeg);
+    const double heading = GetField<double>(b, flight_model_out::kHeadingDeg);
     char ident[8];
     FormatText(DebugLine(b, 0), n, "%s", "     TERRAIN MODEL  (FEET)");
     FormatText(DebugLine(b, 1), n, "GND ALT ... %6.2f", terrainElevation_ * kFeetPerMetre);
@@ -354,7 +356,7 @@ void Terrain::WriteTerrainPage() {
     }
     FormatText(DebugLine(b, 12), n, "NEAR ... %s", airports_.GetAirportName(nearestIndex_));
     char icao[sizeof(out->nearestAirportIdent) + 1];
-    GetTextField(b, GenericBlock::kNearestAirportIdent, sizeof(out->nearestAirportIdent), icao);
+    GetTextField(b, terrain_out::kNearestAirportIdent, sizeof(out->nearestAirportIdent), icao);
     FormatText(DebugLine(b, 13), n, "ICAO ... %s", icao);
     FormatText(DebugLine(b, 14), n, "DIST ... %6.2f", distanceTextValue_);
     FormatText(DebugLine(b, 15), n, "RNW ALT ... %6.2f", GetField<float>(b, kRunwayAltitude) * kFeetPerMetre);

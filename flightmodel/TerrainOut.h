@@ -7,6 +7,15 @@
 
 #include "GenericBlockMap.h"
 
+// The fields that readers outside the terrain model take by offset.
+namespace terrain_out {
+inline constexpr std::size_t kTerrainAltitude = 48456;          // double, m
+inline constexpr std::size_t kHeightAboveTerrain = 48464;       // double, m
+inline constexpr std::size_t kNearestAirportElevation = 48472;  // double, m
+inline constexpr std::size_t kNearestAirportIdent = 48480;      // char[5]
+inline constexpr std::size_t kNearestAirportIdentSize = 5;
+}  // namespace terrain_out
+
 // One entry of the published nearest-airport list (24 bytes).
 struct TerrainAirportEntry {
     std::int32_t index;  // airport table index, -1 when none
@@ -17,7 +26,7 @@ struct TerrainAirportEntry {
 static_assert(sizeof(TerrainAirportEntry) == 24);
 
 struct TerrainOutputArea {
-    static constexpr std::size_t kOffset = GenericBlock::kTerrainAltitude;
+    static constexpr std::size_t kOffset = terrain_out::kTerrainAltitude;
     static constexpr int kAirportCount = 10;
 
     double terrainElevation;           // 48456, m
@@ -34,6 +43,7 @@ struct TerrainOutputArea {
 
 namespace terrain_layout {
 using namespace GenericBlock;
+using namespace terrain_out;
 using A = TerrainOutputArea;
 constexpr std::size_t At(std::size_t member) { return A::kOffset + member; }
 static_assert(At(offsetof(A, terrainElevation)) == kTerrainAltitude);

@@ -124,14 +124,14 @@ void Weather::TakeClockValues(std::time_t utc) {
         clockDay_ = 23.3425466;
         clockSecond_ = 7.3425466;
     }
-    if (block_) SetField<double>(block_, GenericBlock::kEnvSFactor, 0.5);
+    if (block_) SetField<double>(block_, weather_out::kEnvSFactor, 0.5);
     timeTaken_ = 1;
 }
 
 double Weather::WindFactor() const {
     // A factor that a situation file or another program left out of range
     // (or not a number) is taken within 0..1.
-    return block_ ? Limit(0.0, GetField<double>(block_, GenericBlock::kEnvSFactor), 1.0) : 0.0;
+    return block_ ? Limit(0.0, GetField<double>(block_, weather_out::kEnvSFactor), 1.0) : 0.0;
 }
 
 void Weather::SeaLevel(double latitude, double longitude) {
@@ -287,9 +287,9 @@ double Weather::GetTemperatureAt(double latitude, double longitude) {
 
 void Weather::SetWindFactor(double factor) {
     if (!block_) return;
-    SetField<double>(block_, GenericBlock::kEnvSFactor, factor);
-    if (factor > 1.0) SetField<double>(block_, GenericBlock::kEnvSFactor, 1.0);
-    if (!(factor >= 0.0)) SetField<double>(block_, GenericBlock::kEnvSFactor, 0.0);
+    SetField<double>(block_, weather_out::kEnvSFactor, factor);
+    if (factor > 1.0) SetField<double>(block_, weather_out::kEnvSFactor, 1.0);
+    if (!(factor >= 0.0)) SetField<double>(block_, weather_out::kEnvSFactor, 0.0);
 }
 
 void Weather::SetFixedWindDirection(double direction, bool on) {
@@ -315,13 +315,13 @@ void Weather::GetSurfaceWind(double& direction, double& speed) const {
 void Weather::SetSeaLevelPressure(double pressure) {
     seaLevelPressure_ = filteredPressure_ = Limit(97000.0, pressure, 103000.0);
     pressureFilter_->SetOutput(filteredPressure_);
-    if (block_) SetField<double>(block_, GenericBlock::kEnvPO, filteredPressure_);
+    if (block_) SetField<double>(block_, weather_out::kEnvPO, filteredPressure_);
 }
 
 void Weather::SetSeaLevelTemperature(double temperature) {
     seaLevelTemperature_ = filteredTemperature_ = Limit(0.0, temperature, 330.0);
     temperatureFilter_->SetOutput(filteredTemperature_);
-    if (block_) SetField<double>(block_, GenericBlock::kEnvTO, filteredTemperature_);
+    if (block_) SetField<double>(block_, weather_out::kEnvTO, filteredTemperature_);
 }
 
 void Weather::SetUpperWind(double direction, double speed) {

@@ -8,8 +8,20 @@
 
 #include "GenericBlockMap.h"
 
+// The fields by name (doubles); the situation files save and restore them.
+namespace weather_out {
+inline constexpr std::size_t kEnvPO = 98248;
+inline constexpr std::size_t kEnvTO = 98256;
+inline constexpr std::size_t kEnvTerrain = 98264;  // written by the terrain model
+inline constexpr std::size_t kEnvSSpd = 98272;
+inline constexpr std::size_t kEnvSDir = 98280;
+inline constexpr std::size_t kEnvSFactor = 98288;
+inline constexpr std::size_t kEnvWDir = 98328;
+inline constexpr std::size_t kEnvWSpd = 98336;
+}  // namespace weather_out
+
 struct WeatherOutputArea {
-    static constexpr std::size_t kOffset = GenericBlock::kEnvPO;
+    static constexpr std::size_t kOffset = weather_out::kEnvPO;
     // The wind components (doubles), read by the equations of motion.
     static constexpr std::size_t kWindNorth = 98304;
     static constexpr std::size_t kWindEast = 98312;
@@ -31,6 +43,7 @@ struct WeatherOutputArea {
 
 namespace weather_layout {
 using namespace GenericBlock;
+using namespace weather_out;
 using A = WeatherOutputArea;
 constexpr std::size_t At(std::size_t member) { return A::kOffset + member; }
 static_assert(sizeof(A) == 98344 - 98248, "the area ends at the external-terrain counter");

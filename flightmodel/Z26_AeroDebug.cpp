@@ -7,6 +7,7 @@
 #include "BlockField.h"
 #include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
+#include "TerrainOut.h"
 #include "TextFunctions.h"
 #include "Z26_Aero.h"
 
@@ -60,7 +61,7 @@ void Z26_Aero::WriteDebugPage() {
             d.Value(9, "Stall %% ...%+7.4f", (1.0 - factor) / 2.0 * 100.0);
             d.Value(10, "Stall Spd Knts...%+7.4f", GetField<double>(block_, AeroOutputArea::kStallSpeed) * kKnots);
             d.Value(11, "Stall Margin Knts...%+7.4f", (stall_ ? stall_->GetStallMargin() : 0.0) * kKnots);
-            d.Value(12, "Above Ground...%+7.4fm", GetField<double>(block_, kHeightAboveTerrain));
+            d.Value(12, "Above Ground...%+7.4fm", GetField<double>(block_, terrain_out::kHeightAboveTerrain));
             break;
         }
         case 1:

@@ -4,6 +4,7 @@
 #include "AeroInputFields.h"
 #include "BlockField.h"
 #include "EngineeringFilter.h"
+#include "FlightControlSurfaceArea.h"
 #include "LimitFunctions.h"
 #include "Z26_Aero.h"
 
@@ -56,7 +57,7 @@ void Z26_Aero::ReadInputs() {
     in_.rollSpoiler *= spoilerGain_;
 
     in_.elevator = GetFiniteField(block_, kElevatorPosition) * elevatorGain_;
-    in_.stabiliser = GetFiniteField(block_, kStabiliserTrim) * stabiliserGain_;
+    in_.stabiliser = GetFiniteField(block_, flight_control_surfaces::kStabiliserTrim) * stabiliserGain_;
     in_.aileron = GetFiniteField(block_, kAileronPosition) * aileronGain_;
     in_.rudder = GetFiniteField(block_, kRudderPosition) * rudderGain_;
 }

@@ -30,6 +30,7 @@
 #include "ShellFields.h"
 #include "StanByInst.h"
 #include "StartupPause.h"
+#include "TerrainOut.h"
 #include "ThrottleBox.h"
 #include "Z26_Adirs.h"
 #include "Z26_Aero.h"
@@ -205,7 +206,7 @@ bool AircraftModel::Create(void* block, BannerLink* banner) {
         return false;
     }
     block_ = block;
-    ShellField::Put<double>(block_, GenericBlock::kTerrainAltitude, kStartTerrainElevation);
+    ShellField::Put<double>(block_, terrain_out::kTerrainAltitude, kStartTerrainElevation);
     bool ok = true;
     for (S slot : kCreationOrder) {
         switch (CreateSlot(slot)) {

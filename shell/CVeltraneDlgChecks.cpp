@@ -4,6 +4,7 @@
 
 #include "BannerLink.h"
 #include "CVeltraneDlg.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "IniFileCheck.h"
 #include "LogFileClass.h"
@@ -98,8 +99,8 @@ void CVeltraneDlg::FindStartPosition(BannerLink* banner) {
 
 void CVeltraneDlg::PlaceAtStartPosition() {
     if (!block_) return;
-    ShellField::Put<double>(block_, GenericBlock::kLatitude, startPosition_.GetLatitude());
-    ShellField::Put<double>(block_, GenericBlock::kLongitude, startPosition_.GetLongitude());
+    ShellField::Put<double>(block_, flight_model_out::kLatitude, startPosition_.GetLatitude());
+    ShellField::Put<double>(block_, flight_model_out::kLongitude, startPosition_.GetLongitude());
     PlaceOnGround(startPosition_.GetLatitude(), startPosition_.GetLongitude(), startPosition_.GetHeading(),
                   startPosition_.GetElevation());
 }

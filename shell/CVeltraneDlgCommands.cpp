@@ -16,6 +16,7 @@
 #include <csignal>
 #include "EnvironmentModel.h"
 #include "FlightModelOutputArea.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "FlightPlanViewData.h"
 #include "GroundServicesData.h"
@@ -32,6 +33,7 @@
 #include "OptionsData.h"
 #include "OriginAirportData.h"
 #include "PathResolver.h"
+#include "PhaseOfFlightOut.h"
 #include "ProcessInfo.h"
 #include "QuickStartData.h"
 #include "RealTimeLoop.h"
@@ -40,11 +42,14 @@
 #include "ShellFields.h"
 #include "ShortCutKeys.h"
 #include "SimManagerOwner.h"
+#include "TerrainOut.h"
 #include "TextFunctions.h"
 #include "TrackRecorder.h"
 #include "Weather.h"
 #include "WeatherDialogData.h"
+#include "WeatherOutputArea.h"
 #include "WeightsData.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 constexpr const char* kTakeoffCaption = "CCorvanelDlg::AircraftAtTakeoff";
@@ -124,7 +129,7 @@ void CVeltraneDlg::SetFcuForReposition(double altitude, double speed, double hea
 
 void CVeltraneDlg::UpdateAutoTakeoffCaption() {
     if (!block_) return;
-    const std::int32_t phase = ShellField::Get<std::int32_t>(block_, GenericBlock::kFmgsPhase);
+    const std::int32_t phase = ShellField::Get<std::int32_t>(block_, phase_of_flight::kFmgsPhase);
     if (phase >= 0 && phase <= 5 && !takeoffCaption_) {
         if (view_) view_->SetControlText(kAutoTakeoffButton, "Auto TO");
         takeoffCaption_ = true;
@@ -291,9 +296,9 @@ void CVeltraneDlg::OnWeather() {
     // The model's directions are where the wind blows from.
     record.surfaceFromDirection = WholeInt(Normalise360(direction));
     record.fixedAtOpening = weather->IsFixedWindDirection();
-    record.windSpeed = ShellField::Get<double>(block_, GenericBlock::kEnvSSpd);
-    record.windDirection = ShellField::Get<double>(block_, GenericBlock::kEnvSDir);
-    record.windFactor = ShellField::Get<double>(block_, GenericBlock::kEnvSFactor);
+    record.windSpeed = ShellField::Get<double>(block_, weather_out::kEnvSSpd);
+    record.windDirection = ShellField::Get<double>(block_, weather_out::kEnvSDir);
+    record.windFactor = ShellField::Get<double>(block_, weather_out::kEnvSFactor);
     record.vectorDirection = GetReciprocal(record.windDirection);  // where it blows to
     record.environment = &environment_;
     record.aircraftModel = &aircraftModel_;
@@ -316,7 +321,7 @@ void CVeltraneDlg::OnWeather() {
 void CVeltraneDlg::OnWeights() {
     if (!block_ || !simManager_) return;
     WeightsData record;
-    record.Fuel = ShellField::Get<double>(block_, GenericBlock::kFuelQuantity);
+    record.Fuel = ShellField::Get<double>(block_, fuel_system_out::kFuelQuantity);
     record.Zfw = aircraftModel_.GetZeroFuelWeight();
     record.FuelFreeze = simManager_->IsFrozen(SimManager::kFuelFreeze) ? 1 : 0;
     KTP0001_02_FuelSystem* fuel = aircraftModel_.GetFuelSystem();
@@ -417,22 +422,22 @@ void CVeltraneDlg::OnRepositions() {
     record.Sim = simManager_.get();
     record.Block = block_;
     CDualFmc* fmc = aircraftModel_.GetFmc();
-    const std::int32_t fmgsPhase = ShellField::Get<std::int32_t>(block_, GenericBlock::kFmgsPhase);
+    const std::int32_t fmgsPhase = ShellField::Get<std::int32_t>(block_, phase_of_flight::kFmgsPhase);
     double runway[3] = {};
     record.TakeOffAvailable = aircraftModel_.GetDepartureRunway(runway, 0) && runway[0] * runway[1] != 0.0 &&
                               (fmgsPhase == 0 || fmgsPhase == 1);
     record.TocAvailable = fmc && fmc->HasToc();
     record.TodAvailable = fmc && fmc->HasTod();
-    record.Heading = ShellField::Get<double>(block_, GenericBlock::kPubHeading);
-    record.Latitude = ShellField::Get<double>(block_, GenericBlock::kLatitude);
-    record.Longitude = ShellField::Get<double>(block_, GenericBlock::kLongitude);
+    record.Heading = ShellField::Get<double>(block_, flight_model_out::kPubHeading);
+    record.Latitude = ShellField::Get<double>(block_, flight_model_out::kLatitude);
+    record.Longitude = ShellField::Get<double>(block_, flight_model_out::kLongitude);
     record.Altitude = ShellField::Get<double>(block_, kRepositionAltitudeField);
-    record.Mass = ShellField::Get<double>(block_, GenericBlock::kTotalMass);
+    record.Mass = ShellField::Get<double>(block_, flight_model_out::kTotalMass);
     record.Speed = ShellField::Get<double>(block_, kRepositionSpeedField);
-    record.GroundAltitude = ShellField::Get<double>(block_, GenericBlock::kTerrainAltitude) + 4.0;
+    record.GroundAltitude = ShellField::Get<double>(block_, terrain_out::kTerrainAltitude) + 4.0;
     record.FmgsPhase = fmgsPhase;
-    record.EcamPhase = ShellField::Get<std::int32_t>(block_, GenericBlock::kEcamPhase);
-    record.GeneralPhase = ShellField::Get<std::int32_t>(block_, GenericBlock::kGeneralPhase);
+    record.EcamPhase = ShellField::Get<std::int32_t>(block_, phase_of_flight::kEcamPhase);
+    record.GeneralPhase = ShellField::Get<std::int32_t>(block_, phase_of_flight::kGeneralPhase);
     record.Fmc = fmc;
     record.WaypointCount = fmc ? fmc->GetNumberOfWaypoints() : 0;
     const InstructorDialogs::Result result = (dialogs_ ? *dialogs_ : NoDialogs()).RunRepositions(record);
@@ -560,7 +565,7 @@ void CVeltraneDlg::DoReposTod() {
 void CVeltraneDlg::OnSpeedUp() {
     if (!block_) return;
     double factor = ShellField::Get<double>(block_, GenericBlock::kSpeedFactor);
-    if (ShellField::Get<std::int32_t>(block_, GenericBlock::kFmgsPhase) == 4) {
+    if (ShellField::Get<std::int32_t>(block_, phase_of_flight::kFmgsPhase) == 4) {
         const bool faster = factor <= 1.0;
         factor = faster ? 5.0 : 1.0;
         ShellField::Put<double>(block_, GenericBlock::kSpeedFactor, factor);
@@ -576,7 +581,7 @@ void CVeltraneDlg::OnSpeedUp() {
 
 void CVeltraneDlg::OnAutoTakeoff() {
     if (!block_) return;
-    switch (ShellField::Get<std::int32_t>(block_, GenericBlock::kFmgsPhase)) {
+    switch (ShellField::Get<std::int32_t>(block_, phase_of_flight::kFmgsPhase)) {
         case 0:
         case 1:
         case 2:
@@ -584,8 +589,8 @@ void CVeltraneDlg::OnAutoTakeoff() {
         case 4:
         case 5: AircraftAtTakeoff(); break;
         case 6:
-            if (ShellField::Byte(block_, GenericBlock::kEngine1Running)) SetTogaThrust(0);
-            if (ShellField::Byte(block_, GenericBlock::kEngine2Running)) SetTogaThrust(1);
+            if (ShellField::Byte(block_, engines_out::kEngine1Running)) SetTogaThrust(0);
+            if (ShellField::Byte(block_, engines_out::kEngine2Running)) SetTogaThrust(1);
             break;
         default: break;
     }
@@ -602,7 +607,7 @@ void CVeltraneDlg::AircraftAtTakeoff() {
         case 7: ShowMessage("Already Active", "CVeltraneDlg::AircraftAtTakeoff", MainDialogView::kNoIcon); return;
         default: break;
     }
-    if (ShellField::Get<double>(block_, GenericBlock::kHeightAboveTerrain) > 10.0) {
+    if (ShellField::Get<double>(block_, terrain_out::kHeightAboveTerrain) > 10.0) {
         ShowMessage("Not available during flight", kTakeoffCaption, MainDialogView::kNoIcon);
         return;
     }
@@ -628,14 +633,14 @@ void CVeltraneDlg::AircraftAtTakeoff() {
     const double data[5] = {runway[0], runway[1], runway[2], 0.0, 0.0};
     pilotModel_.SetTakeoffData(data);
     pilotModel_.SetState(2);
-    const double ground = ShellField::Get<double>(block_, GenericBlock::kTerrainAltitude) + 4.0;
+    const double ground = ShellField::Get<double>(block_, terrain_out::kTerrainAltitude) + 4.0;
     const double published = ShellField::Get<double>(block_, ShellField::kPublishedAltitude);
     SimManager::GroundRepositionRecord record{};
     record.latitude = runway[0];
     record.longitude = runway[1];
     record.heading = runway[2];
     record.altitude = std::fabs(published - ground) > 10.0 ? ground : published;
-    record.fuel = ShellField::Get<double>(block_, GenericBlock::kFuelQuantity);
+    record.fuel = ShellField::Get<double>(block_, fuel_system_out::kFuelQuantity);
     record.stabiliserTrim = -4.8;
     simManager_->RepositionOnGround(record);
 }

@@ -4,10 +4,12 @@
 #include "CJoyDlg.h"
 #include "CJoystickManager.h"
 #include "CVeltraneDlg.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "MainDialogView.h"
 #include "MalfunctionTriggers.h"
+#include "PhaseOfFlightOut.h"
 #include "ProgramDebugPages.h"
 #include "RadioPanelDataArea.h"
 #include "RealTimeLoop.h"
@@ -16,6 +18,7 @@
 #include "SimManagerOwner.h"
 #include "TerrainBlockMap.h"
 #include "TerrainExchange.h"
+#include "TerrainOut.h"
 #include "TextFunctions.h"
 #include "ThreadPriority.h"
 #include "TrackRecorder.h"
@@ -281,14 +284,14 @@ void CVeltraneDlg::CloseTerrainExchange() {
 void CVeltraneDlg::CheckCrash() {
     if (ShellField::Byte(block_, GenericBlock::kRepositionInProgress)) return;
     if (ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) == 1) return;
-    const bool crashed = ShellField::Get<double>(block_, GenericBlock::kTerrainAltitude) >
-                         ShellField::Get<double>(block_, GenericBlock::kAltitude) + 10.0;
+    const bool crashed = ShellField::Get<double>(block_, terrain_out::kTerrainAltitude) >
+                         ShellField::Get<double>(block_, flight_model_out::kAltitude) + 10.0;
     if (crashed && !IsCrashHoldOff()) SetSimState(1);
 }
 
 void CVeltraneDlg::LimitSpeedFactor() {
     double factor = ShellField::Get<double>(block_, GenericBlock::kSpeedFactor);
-    if (ShellField::Get<std::int32_t>(block_, GenericBlock::kFmgsPhase) != 4 && factor > 1.0) {
+    if (ShellField::Get<std::int32_t>(block_, phase_of_flight::kFmgsPhase) != 4 && factor > 1.0) {
         factor = 1.0;
         if (view_) view_->SetCheck(kSpeedUpCheck, false);
     }
@@ -296,7 +299,7 @@ void CVeltraneDlg::LimitSpeedFactor() {
 }
 
 void CVeltraneDlg::AutoTakeOffStep(double dt) {
-    takeoffMonitor_.SetBool(ShellField::Get<double>(block_, GenericBlock::kHeightAboveTerrain) < 10.0);
+    takeoffMonitor_.SetBool(ShellField::Get<double>(block_, terrain_out::kHeightAboveTerrain) < 10.0);
     if (takeoffMonitor_.RisingEdge(true) && view_) view_->EnableControl(kAutoTakeoffButton, true);
     pilotModel_.Iterate(block_, dt);
     const std::int32_t state = ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord);

@@ -20,6 +20,7 @@
 #include "Canvas.h"
 #include "CDualFmc.h"
 #include "FcuScenarioSections.h"
+#include "FlightModelOutputArea.h"
 #include "FmgsScenarioSections.h"
 #include "FuelScenarioSections.h"
 #include "Clock.h"
@@ -46,6 +47,7 @@
 #include "TrackRecorder.h"
 #include "VisualBlockMap.h"
 #include "VisualInterface.h"
+#include "WeatherOutputArea.h"
 
 namespace {
 constexpr const char* kBannerProgramName = "Z26-200 V3 PC";
@@ -312,10 +314,10 @@ bool CVeltraneDlg::InitialiseEnvironment(BannerLink* banner) {
 
 void CVeltraneDlg::InitialiseSimulationVariables() {
     PostInitMessage("Initialising Simulation Variables");
-    ShellField::Put<double>(block_, GenericBlock::kEnvPO, 101200.0);
-    ShellField::Put<double>(block_, GenericBlock::kEnvTO, 286.15);
-    ShellField::Put<double>(block_, GenericBlock::kLatitude, 53.353889);
-    ShellField::Put<double>(block_, GenericBlock::kLongitude, -2.275);
+    ShellField::Put<double>(block_, weather_out::kEnvPO, 101200.0);
+    ShellField::Put<double>(block_, weather_out::kEnvTO, 286.15);
+    ShellField::Put<double>(block_, flight_model_out::kLatitude, 53.353889);
+    ShellField::Put<double>(block_, flight_model_out::kLongitude, -2.275);
 }
 
 void CVeltraneDlg::InitialiseMainPicture() {

@@ -8,6 +8,8 @@
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "MalfunctionRecord.h"
+#include "TerrainOut.h"
+#include "UndercarriageOut.h"
 
 namespace {
 // double, m
@@ -60,8 +62,8 @@ void MalfunctionTriggers::CheckArmedMalfunctions() {
 
 void MalfunctionTriggers::CheckMalfunctionTrigger(int i) {
     if (!block_) return;
-    const double tas = GetField<double>(block_, GenericBlock::kPubTrueAirspeed);
-    const bool onGround = GetField<std::uint8_t>(block_, GenericBlock::kOnGround) != 0;
+    const double tas = GetField<double>(block_, flight_model_out::kPubTrueAirspeed);
+    const bool onGround = GetField<std::uint8_t>(block_, undercarriage_fields::kOnGround) != 0;
     SetField<std::uint8_t>(block_, kAboveV1Flag, tas > LimitedV1() ? 1 : 0);
     SetField<std::uint8_t>(block_, kNeverFlag, 0);
     SetField<std::uint8_t>(block_, kOnGroundFlag, onGround ? 1 : 0);
@@ -78,7 +80,7 @@ bool MalfunctionTriggers::TriggerFires(int i) const {
     const std::int32_t condition = RecordField<std::int32_t>(block_, i, offsetof(MalfunctionRecord, triggerKind));
     const std::int32_t comparison = RecordField<std::int32_t>(block_, i, offsetof(MalfunctionRecord, comparison));
     const double value = RecordField<double>(block_, i, offsetof(MalfunctionRecord, threshold));
-    const double tas = GetField<double>(block_, GenericBlock::kPubTrueAirspeed);
+    const double tas = GetField<double>(block_, flight_model_out::kPubTrueAirspeed);
 
     switch (condition) {
         case kOnGround: return GetField<std::uint8_t>(block_, kOnGroundFlag) != 0;
@@ -92,7 +94,7 @@ bool MalfunctionTriggers::TriggerFires(int i) const {
         case kThreshold: {
             double v = 0.0;
             if (type == kTrueAirspeed) v = tas * kToKnots;
-            else if (type == kHeightAboveTerrain) v = GetField<double>(block_, GenericBlock::kHeightAboveTerrain) * kToFeet;
+            else if (type == kHeightAboveTerrain) v = GetField<double>(block_, terrain_out::kHeightAboveTerrain) * kToFeet;
             else if (type == kAltitude) v = GetField<double>(block_, kPublishedAltitude) * kToFeet;
             // The Malfunctions program arms its height trigger with comparison 2;
             // 0 ("before") reads as "above" too.

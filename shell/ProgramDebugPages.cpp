@@ -4,9 +4,11 @@
 #include <cstdint>
 
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "JoystickFields.h"
 #include "LoopStatistics.h"
+#include "TerrainOut.h"
 
 namespace {
 constexpr double kToFeet = 3.280839895;
@@ -85,9 +87,9 @@ void ProgramDebugPages::DebugPageFreezeFlags() {
 }
 
 void ProgramDebugPages::DebugPageAltitudes() {
-    const double terrain = GetField<double>(block_, GenericBlock::kTerrainAltitude);
-    const double height = GetField<double>(block_, GenericBlock::kHeightAboveTerrain);
-    const double altitude = GetField<double>(block_, GenericBlock::kAltitude);
+    const double terrain = GetField<double>(block_, terrain_out::kTerrainAltitude);
+    const double height = GetField<double>(block_, terrain_out::kHeightAboveTerrain);
+    const double altitude = GetField<double>(block_, flight_model_out::kAltitude);
     page_.WriteText(4, "SIM ALTS");
     page_.WriteDouble(7, "TERRAIN ALT... %f", terrain);
     page_.WriteDouble(8, "HAT... %f", height);

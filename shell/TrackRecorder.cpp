@@ -6,6 +6,7 @@
 #include "BlockField.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "TerrainOut.h"
 #include "UndercarriageOut.h"
 
 namespace {
@@ -58,13 +59,13 @@ const TrackSample& TrackRecorder::GetSample(int slot) const {
 
 void TrackRecorder::Store(int slot) {
     if (slot < 0 || slot >= kSampleCount) return;
-    table_[slot].longitude = Field(GenericBlock::kLongitude);
-    table_[slot].latitude = Field(GenericBlock::kLatitude);
+    table_[slot].longitude = Field(flight_model_out::kLongitude);
+    table_[slot].latitude = Field(flight_model_out::kLatitude);
 }
 
 void TrackRecorder::RecordTrack(double t) {
     if (!block_) return;
-    if (Field(GenericBlock::kPubTrueAirspeed) < kMinimumSpeed) return;
+    if (Field(flight_model_out::kPubTrueAirspeed) < kMinimumSpeed) return;
 
     if (std::fabs(Field(kBankAngle)) > kTurnThreshold) {
         if (!turnMode_) {
@@ -80,7 +81,7 @@ void TrackRecorder::RecordTrack(double t) {
     }
     if (turnMode_) return;
 
-    const double height = Field(GenericBlock::kHeightAboveTerrain);
+    const double height = Field(terrain_out::kHeightAboveTerrain);
     if (t > nextSampleTime_) {
         Store(ring_.Next());
         // Counted from the planned time, not from this run.
@@ -99,9 +100,9 @@ void TrackRecorder::RecordTrack(double t) {
 
 void TrackRecorder::CaptureTouchdown() {
     if (!block_ || touchdownCaptured_) return;
-    if (GetField<std::uint8_t>(block_, GenericBlock::kOnGround) && GetField<std::uint8_t>(block_, kSecondOnGround)) {
-        touchdownLatitude_ = Field(GenericBlock::kLatitude);
-        touchdownLongitude_ = Field(GenericBlock::kLongitude);
+    if (GetField<std::uint8_t>(block_, undercarriage_fields::kOnGround) && GetField<std::uint8_t>(block_, kSecondOnGround)) {
+        touchdownLatitude_ = Field(flight_model_out::kLatitude);
+        touchdownLongitude_ = Field(flight_model_out::kLongitude);
         touchdownCaptured_ = 1;
     }
 }

@@ -16,14 +16,16 @@
 #include "JoystickFields.h"
 #include "KTP0001_02_RadioAltimeter.h"
 #include "NarrowBodyFields.h"
+#include "PhaseOfFlightOut.h"
 #include "RadioPanelDataArea.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 
 // Inputs of the aural selection.
 constexpr std::size_t kFlasher = GenericBlock::kHalfSecondFlasher;  // 0.5 s
 constexpr std::size_t kLampTest = GenericBlock::kLampTestFlag;
-constexpr std::size_t kPhaseWord = GenericBlock::kEcamPhase;
+constexpr std::size_t kPhaseWord = phase_of_flight::kEcamPhase;
 constexpr std::size_t kRadioHeight = KTP0001_02_RadioAltimeter::kRadioHeight;  // f64, m
 // f64, rad: the flight-path angle, below -0.1 degree descending
 constexpr std::size_t kFlightPath = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.flightPath);
@@ -44,7 +46,7 @@ constexpr std::size_t kV1Speed = FmsOutputArea::kOffset + offsetof(FmsOutputArea
 constexpr std::size_t kAudio1 = RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, audioAvailable[0]),
                       kAudio2 = RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, audioAvailable[1]);
 constexpr std::size_t kReposition = GenericBlock::kRepositionInProgress;
-constexpr std::size_t kEngineRunning1 = GenericBlock::kEngine1Running, kEngineRunning2 = GenericBlock::kEngine2Running;
+constexpr std::size_t kEngineRunning1 = engines_out::kEngine1Running, kEngineRunning2 = engines_out::kEngine2Running;
 constexpr std::size_t kApDisconnectPb = joystick_fields::kAnyApDisconnect;
 // Nothing writes the evacuation command byte yet: its reader sees 0.
 constexpr std::size_t kEvacCommand = 98542;

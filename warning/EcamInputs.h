@@ -27,6 +27,7 @@
 #include "MalfunctionRecord.h"
 #include "NarrowBodyFields.h"
 #include "OptionFields.h"
+#include "PhaseOfFlightOut.h"
 #include "SmallOverheadPanelAreas.h"
 #include "TcasArea.h"
 #include "ThrottleBoxOut.h"
@@ -49,8 +50,8 @@ inline constexpr std::size_t kBlockDouble42424 = AirDataArea::kPressureAltitude;
 // f64 per engine, + 224
 inline constexpr std::size_t kEngine1N = EngineOutputArea::kOffset + offsetof(EngineOutputArea, n2);
 inline constexpr std::size_t kEngine2N = engines_out::OutputField(1, offsetof(EngineOutputArea, n2));
-inline constexpr std::size_t kEngine1Running = GenericBlock::kEngine1Running;  // u8
-inline constexpr std::size_t kEngine2Running = GenericBlock::kEngine2Running;
+inline constexpr std::size_t kEngine1Running = engines_out::kEngine1Running;  // u8
+inline constexpr std::size_t kEngine2Running = engines_out::kEngine2Running;
 inline constexpr std::size_t kEngineByte47880 = LeverArea::kOffset + offsetof(LeverArea, atIdle);
 inline constexpr std::size_t kEngineByte47928 = lever_fields::Field(1, offsetof(LeverArea, atIdle));
 inline constexpr std::size_t kThrottleDetent = lever_fields::kDetent;  // i32 per engine, + 4
@@ -85,7 +86,7 @@ inline constexpr std::size_t kReverseSelect2 = kReverseSelect1 + joystick_fields
 // i32: 7 CAPT ON 3, 1 F/O ON 3
 inline constexpr std::size_t kAttHdgSwitching = EfisSwitchOutputs::kOffset + offsetof(EfisSwitchOutputs, selector);
 inline constexpr std::size_t kDisplayedSdPage = DuRecord::kSdShownPage;  // i32
-inline constexpr std::size_t kEcamFlightPhase = GenericBlock::kEcamPhase;  // i32, phase of flight
+inline constexpr std::size_t kEcamFlightPhase = phase_of_flight::kEcamPhase;  // i32, phase of flight
 inline constexpr std::size_t kRedAsapMemoShown = fwc_fields::kRedAsapMemoShown;  // u8, written by the warning logic
 
 // Doors, brakes, signs, cargo smoke, displays, GPWS.

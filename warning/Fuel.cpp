@@ -10,6 +10,7 @@
 #include "EcamLineRecord.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
+#include "PhaseOfFlightOut.h"
 
 using namespace check_line_style;
 
@@ -87,7 +88,7 @@ void CEcamWarningEngine::CheckFuelJettison() {
 void CEcamWarningEngine::CheckFuelXFeed() {
     static constexpr CheckSpec kSpec = {"FUEL X FEED", kPlain, kGreen, ecam::kMemo, ecam::kPageNone, {}};
     BeginCheck(crossFeedRecord_, kSpec);
-    const std::int32_t phase = GetField<std::int32_t>(shm_, GenericBlock::kEcamPhase);
+    const std::int32_t phase = GetField<std::int32_t>(shm_, phase_of_flight::kEcamPhase);
     crossFeedRecord_.SetTitleColour(phase >= 2 && phase <= 4 ? kAmber : kGreen);
     input_.Active = data_->SystemData.CrossFeedOpen;
     EndCheck(crossFeedRecord_);

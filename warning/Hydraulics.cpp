@@ -28,7 +28,7 @@ using check_line_style::kWhite;
 
 namespace {
 enum { kGreen, kBlue, kYellow };
-constexpr std::size_t kEngRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
+constexpr std::size_t kEngRunning[2] = {engines_out::kEngine1Running, engines_out::kEngine2Running};
 constexpr std::size_t kEngFadecFlag[2] = {engines_out::OutputField(0, offsetof(EngineOutputArea, channelStatus1)),
                                            engines_out::OutputField(1, offsetof(EngineOutputArea, channelStatus1))};
 constexpr std::size_t kEngFire[2] = {FireSystemArea::kEngine1FirePb, FireSystemArea::kEngine1FirePb + 1};

@@ -14,6 +14,7 @@
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LandingGearPanelArea.h"
+#include "PhaseOfFlightOut.h"
 #include "UndercarriageOut.h"
 
 using namespace check_line_style;
@@ -25,7 +26,7 @@ constexpr std::size_t kThrustLeverDetent[2] = {autothrust_fields::LimitDetent(0)
 constexpr std::size_t kGearDoorsNotClosed = undercarriage_fields::kGearDoorsNotClosed;
 constexpr std::size_t kLgciuOk[2] = {LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[0]),
                                      LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1])};
-constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;  // i32
+constexpr std::size_t kFmgsPhase = phase_of_flight::kFmgsPhase;  // i32
 constexpr std::size_t kAfcsModeWord = afcs_fields::kPitchModeWord;  // i32
 constexpr std::int32_t kFmgsGoAround = 7;
 constexpr std::int32_t kAfcsGearWarningSuspended = 10;

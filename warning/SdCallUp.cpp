@@ -116,7 +116,7 @@ bool FlightWarningLogic::EngineAdvisory() const {
     bool low80 = false, low60 = false;
     const std::size_t oil[2] = {engines_out::OutputField(0, offsetof(EngineOutputArea, oilPressure)),
                                 engines_out::OutputField(1, offsetof(EngineOutputArea, oilPressure))};
-    const std::size_t running[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
+    const std::size_t running[2] = {engines_out::kEngine1Running, engines_out::kEngine2Running};
     for (int e = 0; e < 2; ++e) {
         if (!Flag(running[e])) continue;
         const double psi = Double(oil[e]) * kPsiPerBar;

@@ -12,6 +12,7 @@
 #include "DmcSignal.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
+#include "PhaseOfFlightOut.h"
 #include "TextFunctions.h"
 
 using namespace dmcinputs;
@@ -167,7 +168,7 @@ void DmcEwd::WriteNarrowSlatsFlaps() {
         code = c2.GetWord();
     if (code == 2 && flaps > 1.0) code = 16;
     r.flapSlatConfig = static_cast<std::uint8_t>(code);
-    const std::int32_t phase = Int(block_, GenericBlock::kEcamPhase);
+    const std::int32_t phase = Int(block_, phase_of_flight::kEcamPhase);
     r.slatFlapFlag1 = phase == 1 || phase == 10 || phase == 11 ? 0 : Byte(block_, kSlatFlapBits);
     r.slatFlapFlag2 = !Flag(block_, kSlatFlapByte36) && !Flag(block_, kSlatFlapByte35) ? 1 : 0;
     r.slatFlapWord1 = Int(block_, kSlatFlapWord1);

@@ -10,6 +10,7 @@
 #include "DmcInputs.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
+#include "PhaseOfFlightOut.h"
 #include "TextFunctions.h"
 
 using namespace dmcinputs;
@@ -84,7 +85,7 @@ void DmcHsi::WriteTerrain() {
     if (data_->ground) {
         a.terrainValue = static_cast<float>(Double(block_, kEnvironmentTerrain));
     } else {
-        switch (Int(block_, GenericBlock::kFmgsPhase)) {
+        switch (Int(block_, phase_of_flight::kFmgsPhase)) {
             case 0:
             case 1: a.terrainValue = static_cast<float>(Double(block_, kEnvironmentTerrain)); break;
             case 2:

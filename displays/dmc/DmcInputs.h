@@ -41,6 +41,7 @@
 #include "TerrainOut.h"
 #include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
+#include "WeatherOutputArea.h"
 #include "Z15AreaFeed.h"
 #include "Z26_EnginesOut.h"
 #include "Z26_FadecOut.h"
@@ -125,7 +126,7 @@ inline constexpr std::size_t kSpeed43352 =
 inline constexpr std::size_t kMagneticVariation =
     TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
 inline constexpr std::size_t kSimulationSpeed = GenericBlock::kSpeedFactor;  // double
-inline constexpr std::size_t kEnvironmentTerrain = GenericBlock::kEnvTerrain;  // double
+inline constexpr std::size_t kEnvironmentTerrain = weather_out::kEnvTerrain;  // double
 // double, m
 inline constexpr std::size_t kElevation49192 = PneumaticArea::kOffset + offsetof(PneumaticArea, landingElevation);
 // i32, the nose gear's position code

@@ -16,6 +16,7 @@
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
+#include "PhaseOfFlightOut.h"
 #include "Table.h"
 #include "TextFunctions.h"
 #include "Z26_PerformanceTables.h"
@@ -139,7 +140,7 @@ void DmcPfd::WriteFcuTargets() {
     r.zero208 = 0;
     r.byte209 = r.speedTargetManaged = Byte(block_, kManagedSpeed);
     r.byte221 = Byte(block_, kByte96996);
-    const std::int32_t phase = Int(block_, GenericBlock::kFmgsPhase);
+    const std::int32_t phase = Int(block_, phase_of_flight::kFmgsPhase);
     if (Byte(block_, kManagedSpeed) && (phase == 6 || phase == 7))
         r.fcuSpeed = SaturateU16(Float(block_, kFmsSpeed));
     else
@@ -312,7 +313,7 @@ void DmcPfd::WriteBaroText() {
     }
     const double transition = Float(block_, kTransitionAltitude);
     if (!baro.valid || transition < 10.0 || !Byte(block_, GenericBlock::kHalfSecondFlasher)) return;
-    const std::int32_t phase = Int(block_, GenericBlock::kFmgsPhase);
+    const std::int32_t phase = Int(block_, phase_of_flight::kFmgsPhase);
     const bool flash = phase >= 0 && phase <= 4 ? !standard && lastValidAltitude_ > transition
                                                 : phase >= 5 && phase <= 8 && standard &&
                                                       lastValidAltitude_ < transition;

@@ -10,6 +10,7 @@
 #include "DmcPfd.h"
 #include "DmcSignal.h"
 #include "KTP0001_02_ArincBus.h"
+#include "PhaseOfFlightOut.h"
 
 using namespace dmcinputs;
 using namespace dmcfields;
@@ -55,7 +56,7 @@ void DmcPfd::WriteLandingSystem() {
     PfdDuRecord& r = *pfd_;
     const bool ls = Flag(block_, kNavPanel + kNavPanelSize * side_ + kLsButton);
     const bool ilsOk = Flag(block_, kIlsTuned) && Flag(block_, kIlsPowered + 5 * side_);
-    const std::int32_t phase = Int(block_, GenericBlock::kFmgsPhase);
+    const std::int32_t phase = Int(block_, phase_of_flight::kFmgsPhase);
     const bool nonPrecision = Int(block_, kFmsApproachWord) == 3 && phase == 6;
     const bool final = Int(block_, kVerticalMode) == 13 || Int(block_, kVerticalMode2) == 13;
     if (ls && nonPrecision && final)
@@ -106,7 +107,7 @@ void DmcPfd::WriteIlsData() {
 void DmcPfd::WriteFmsDeviations() {
     PfdDuRecord& r = *pfd_;
     const bool approachWord = Flag(block_, kByte51033);
-    const std::int32_t phase = Int(block_, GenericBlock::kFmgsPhase);
+    const std::int32_t phase = Int(block_, phase_of_flight::kFmgsPhase);
     const double vertical =
         approachWord ? Float(block_, kFmsApproachDeviation) : Float(block_, kFmsVerticalDeviation);
     if (landingCode_ == 4) {
@@ -127,7 +128,7 @@ void DmcPfd::WriteFmsDeviations() {
 
 void DmcPfd::WriteElevationAndMinimums() {
     PfdDuRecord& r = *pfd_;
-    const std::int32_t phase = Int(block_, GenericBlock::kFmgsPhase);
+    const std::int32_t phase = Int(block_, phase_of_flight::kFmgsPhase);
     const bool hidden = (phase >= 0 && phase <= 5) || phase == 8 || r.airspeed.value < kEightyKnots;
     r.groundElevation = hidden ? -10000.0f : static_cast<float>(Double(block_, kElevation49192));
 

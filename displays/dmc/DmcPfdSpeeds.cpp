@@ -11,7 +11,9 @@
 #include "DmcSignal.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
+#include "PhaseOfFlightOut.h"
 #include "Table.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_PerformanceTables.h"
 
 using namespace dmcinputs;
@@ -73,7 +75,7 @@ void DmcPfd::WriteGuidance() {
     r.yawBar = Flag(block_, fd + 28) ? static_cast<float>(Double(block_, fd + 16)) : 90.0f;
     std::uint16_t bits = 0;
     const std::int32_t vertical = Int(block_, kVerticalMode);
-    const bool engineRunning = Flag(block_, GenericBlock::kEngine1Running) || Flag(block_, GenericBlock::kEngine2Running);
+    const bool engineRunning = Flag(block_, engines_out::kEngine1Running) || Flag(block_, engines_out::kEngine2Running);
     if (!ground_ && vertical != 10) bits |= Flag(block_, kTrackFpa) ? 8 : 2;
     if (ground_ && vertical == 9) bits |= 2;
     if (ground_ && engineRunning) bits |= 64;
@@ -101,12 +103,12 @@ void DmcPfd::WriteBusArea() {
 
 void DmcPfd::WriteSideStick() {
     PfdDuRecord& r = *pfd_;
-    const bool engineRunning = Flag(block_, GenericBlock::kEngine1Running) || Flag(block_, GenericBlock::kEngine2Running);
+    const bool engineRunning = Flag(block_, engines_out::kEngine1Running) || Flag(block_, engines_out::kEngine2Running);
     if (ground_) {
         r.stickOrFms1 = SaturateU16(-Double(block_, kStickX1) / 2.0 + 50.0);
         r.stickOrFms2 = SaturateU16(Double(block_, kStickX2) / 2.0 + 50.0);
         r.stickOrFmsShown = engineRunning ? 1 : 0;
-    } else if (Int(block_, GenericBlock::kFmgsPhase) == 5) {
+    } else if (Int(block_, phase_of_flight::kFmgsPhase) == 5) {
         r.stickOrFmsShown = Byte(block_, kFmsVerticalValid) && r.speedTargetManaged ? 1 : 0;
         r.stickOrFms1 = GetField<std::uint16_t>(block_, kFmsWord1);
         r.stickOrFms2 = GetField<std::uint16_t>(block_, kFmsWord2);
@@ -146,7 +148,7 @@ void DmcPfd::WriteCharacteristicSpeeds() {
                                        : -1.0f;
         if (Flag(block_, kFlapDataValid) && lastValidAltitude_ < kTwentyThousandFeet)
             r.characteristicSpeed[3] = static_cast<float>(Double(block_, slat_flap_fields::kVfeNext));
-        const std::int32_t phase = Int(block_, GenericBlock::kFmgsPhase);
+        const std::int32_t phase = Int(block_, phase_of_flight::kFmgsPhase);
         const int first = phase >= 0 && phase <= 3 ? 0 : 2;
         for (int k = 0; k < 2; ++k) {
             const std::size_t record = kSpeedRecords + kSpeedRecordSize * static_cast<std::size_t>(first + k);

@@ -9,6 +9,7 @@
 #include "DmcInputs.h"
 #include "DmcSd.h"
 #include "EcamCntlPanelModel.h"
+#include "Z26_EnginesOut.h"
 
 using namespace dmcinputs;
 using namespace dmcfields;
@@ -99,8 +100,8 @@ void Z26_DisplaySystem::Iterate(double dt) {
     for (auto& d : dmc_) d->Iterate(dt);
     for (int du = 0; du < dmc::kDuCount; ++du) WriteDu(du);
 
-    enginesStopped_.SetBool(data_.ground && !Flag(block_, GenericBlock::kEngine1Running) &&
-                            !Flag(block_, GenericBlock::kEngine2Running));
+    enginesStopped_.SetBool(data_.ground && !Flag(block_, engines_out::kEngine1Running) &&
+                            !Flag(block_, engines_out::kEngine2Running));
     if (enginesStopped_.Rising())
         for (auto& d : dmc_) d->ResetSdFaultLevels();
     UpdateInops();

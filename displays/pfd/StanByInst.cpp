@@ -8,6 +8,7 @@
 #include "ClockPanelArea.h"
 #include "ConfigControl.h"
 #include "ElexBusTable.h"
+#include "FlightModelOutputArea.h"
 #include "LimitFunctions.h"
 #include "NarrowBusTable.h"
 #include "StandbyRecord.h"
@@ -79,8 +80,8 @@ void StanByInst::IterateHorizon() {
         erected_ = 0;
         timer_ = -1.0;
     }
-    const double pitch = GetFiniteField<double>(block_, GenericBlock::kPitchDeg);
-    const double roll = GetFiniteField<double>(block_, GenericBlock::kRollDeg);
+    const double pitch = GetFiniteField<double>(block_, flight_model_out::kPitchDeg);
+    const double roll = GetFiniteField<double>(block_, flight_model_out::kRollDeg);
     // An erected gyro runs down for 20 s after power is lost: it keeps following until it drops.
     if (erected_) {
         pitch_ = pitch;

@@ -10,6 +10,7 @@
 #include "PneumaticSystemOut.h"
 #include "SdBleedFields.h"
 #include "SdPageData.h"
+#include "UndercarriageOut.h"
 #include "Z26_EnginesOut.h"
 #include "Z26_IceProtOut.h"
 
@@ -28,8 +29,8 @@ constexpr std::size_t kNarrowPacks = narrow_body_fields::kPacks;
 constexpr std::size_t kNarrowPackInts[3] = {narrow_body_fields::kPackWord1, narrow_body_fields::kPackWord2,
                                             narrow_body_fields::kPackWord3};
 constexpr std::size_t kNarrowMode = narrow_body_fields::kPackMode;
-constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running,
-                                           GenericBlock::kEngine1Running + EngineOutputArea::kStride};
+constexpr std::size_t kEngineRunning[2] = {engines_out::kEngine1Running,
+                                           engines_out::kEngine1Running + EngineOutputArea::kStride};
 }  // namespace
 
 // Valve v's state from its two position bytes: in transit while they
@@ -59,7 +60,7 @@ void DmcSd::BuildBleedPage() {
     out[bl::kIpPort + 1] = block[At(offsetof(A, ipPortPressurised)) + 1];
     out[bl::kApuShown] = block[At(offsetof(A, apuAbove70))];
     out[bl::kGndShown] = block[At(offsetof(A, alwaysZero))];
-    out[bl::kBothOnGround] = block[GenericBlock::kOnGround] && block[GenericBlock::kOnGround + 1] ? 1 : 0;
+    out[bl::kBothOnGround] = block[undercarriage_fields::kOnGround] && block[undercarriage_fields::kOnGround + 1] ? 1 : 0;
     for (int e = 0; e < 2; ++e) out[bl::kEngineRunning + e] = block[kEngineRunning[e]];
     for (int p = 0; p < 2; ++p) {
         const std::size_t pack = At(offsetof(A, pack)) + sizeof(PackRecord) * p;

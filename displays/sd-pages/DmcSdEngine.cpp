@@ -149,9 +149,9 @@ void DmcSd::BuildNarrowEnginePage() {
     KTP0001_02_ArincBus& bus = *bus3_;
     namespace n = eng::narrow;
     const bool b = g[kNarrowStartMode] != 0;
-    const bool running[2] = {g[GenericBlock::kEngine1Running] != 0, g[GenericBlock::kEngine2Running] != 0};
-    const bool state2[2] = {g[GenericBlock::kEngine1Running + 1] != 0,
-                            g[GenericBlock::kEngine1Running + kEngineStateStride + 1] != 0};
+    const bool running[2] = {g[engines_out::kEngine1Running] != 0, g[engines_out::kEngine2Running] != 0};
+    const bool state2[2] = {g[engines_out::kEngine1Running + 1] != 0,
+                            g[engines_out::kEngine1Running + kEngineStateStride + 1] != 0};
     // Bleed pressures: a powered engine's run writes both engines' fields.
     for (int i = 0; i < 2; ++i) {
         if (!bus.IsLriPowered(kFirstLri + i)) {

@@ -14,6 +14,7 @@
 #include "OptionFields.h"
 #include "PedestalPanelAreas.h"
 #include "SdFuelFields.h"
+#include "Z26_EnginesOut.h"
 
 using namespace sdpage;
 using namespace sdpage::fuel;
@@ -142,8 +143,8 @@ void DmcSd::BuildFuelPage() {
     page[kTailValveShut] = static_cast<unsigned char>(discrete(kTransferSignal, 4));
     page[kApuFeed] = static_cast<unsigned char>(discrete(kTransferSignal, 3));
     for (int n = 0; n < 2; ++n) Set<std::uint16_t>(r, kJettison + 2 * n, GetField<std::uint16_t>(block_, kJettisonSource[n]));
-    page[kEngineRunning] = GetField<std::uint8_t>(block_, GenericBlock::kEngine1Running);
-    page[kEngineRunning + 1] = GetField<std::uint8_t>(block_, GenericBlock::kEngine2Running);
+    page[kEngineRunning] = GetField<std::uint8_t>(block_, engines_out::kEngine1Running);
+    page[kEngineRunning + 1] = GetField<std::uint8_t>(block_, engines_out::kEngine2Running);
 }
 
 // The fuel used of engine n as the narrow-body pages show it: state 4 below
@@ -196,8 +197,8 @@ void DmcSd::BuildNarrowFuelPage() {
     Set<std::int32_t>(r, nf::kCrossfeed, crossfeed.status != 1 ? 10 : (crossfeed.flag ? 3 : 4));
     Set<std::int32_t>(r, nf::kWord17, NarrowFlagWord(Entry(block_, 17)));
     Set<std::int32_t>(r, nf::kWord19, NarrowFlagWord(Entry(block_, 19)));
-    page[nf::kEngineRunning] = GetField<std::uint8_t>(block_, GenericBlock::kEngine1Running);
-    page[nf::kEngineRunning + 1] = GetField<std::uint8_t>(block_, GenericBlock::kEngine2Running);
+    page[nf::kEngineRunning] = GetField<std::uint8_t>(block_, engines_out::kEngine1Running);
+    page[nf::kEngineRunning + 1] = GetField<std::uint8_t>(block_, engines_out::kEngine2Running);
     for (int n = 0; n < 2; ++n) ReadNarrowFuelUsed(n, ValueAt(nf::kFuelUsed, n));
     const NarrowEntry flow = Entry(block_, 31);
     Set<float>(r, nf::kFlow, value(flow.value, 60.0 * factor));

@@ -9,6 +9,7 @@
 #include "HydSdRecord.h"
 #include "NarrowBodyFields.h"
 #include "SdHydFields.h"
+#include "Z26_EnginesOut.h"
 
 using namespace sdpage;
 using namespace sdpage::hyd;
@@ -25,8 +26,8 @@ void DmcSd::BuildHydPage() {
     unsigned char* page = Bytes(*sd_);
     for (int n : {HydSdArea::kGreen, HydSdArea::kRat, HydSdArea::kBlue, HydSdArea::kYellow})
         std::memcpy(page + Column(n), g + HydSdArea::kOffset + sizeof(HydSdRecord) * n, sizeof(HydSdRecord));
-    page[kEngineRunning] = g[GenericBlock::kEngine1Running];
-    page[kEngineRunning + 1] = g[GenericBlock::kEngine2Running];
+    page[kEngineRunning] = g[engines_out::kEngine1Running];
+    page[kEngineRunning + 1] = g[engines_out::kEngine2Running];
 }
 
 void DmcSd::BuildNarrowHydPage() {
@@ -41,8 +42,8 @@ void DmcSd::BuildNarrowHydPage() {
     f[3] = N[232];
     f[4] = N[233];
     f[5] = N[234];
-    f[6] = GetField<std::uint8_t>(block_, GenericBlock::kEngine1Running);
-    f[7] = GetField<std::uint8_t>(block_, GenericBlock::kEngine2Running);
+    f[6] = GetField<std::uint8_t>(block_, engines_out::kEngine1Running);
+    f[7] = GetField<std::uint8_t>(block_, engines_out::kEngine2Running);
     f[8] = N[205];
     f[9] = N[207];
     f[10] = N[206];

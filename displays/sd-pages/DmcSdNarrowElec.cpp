@@ -10,6 +10,7 @@
 #include "SdPageData.h"
 #include "UndercarriageOut.h"
 #include "Z26_ApuOut.h"
+#include "Z26_EnginesOut.h"
 
 using namespace sdpage;
 
@@ -27,7 +28,7 @@ constexpr std::size_t kTrs = nf::kTrs;  // three 24-byte groups: volts, amps
 constexpr std::size_t kEssTrValid = nf::kEssTrValid;
 constexpr std::size_t kGeneratorLineKeys = nf::kGeneratorLineKeys;  // GEN 1, GEN 2
 constexpr std::size_t kApuGenShown = apu_out::kAvailable;
-constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
+constexpr std::size_t kEngineRunning[2] = {engines_out::kEngine1Running, engines_out::kEngine2Running};
 constexpr std::size_t kOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose);
 constexpr std::size_t kExternal1 = nf::kExternalPower1, kExternal2 = nf::kExternalPower2;
 // The powered bytes of bus records 3 and 5 as the page counts them (from DC 2).

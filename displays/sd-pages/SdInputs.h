@@ -19,6 +19,7 @@
 #include "NarrowBodyFields.h"
 #include "OptionFields.h"
 #include "PedestalPanelAreas.h"
+#include "PhaseOfFlightOut.h"
 #include "SmallOverheadPanelAreas.h"
 #include "SlatFlapData.h"
 #include "ThrottleBoxOut.h"
@@ -29,8 +30,8 @@
 
 namespace sdinputs {
 // ---- The warning logic ----
-inline constexpr std::size_t kEcamPhase = GenericBlock::kEcamPhase;  // int32, 1..11
-inline constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;  // int32, 5 descent, 6 approach
+inline constexpr std::size_t kEcamPhase = phase_of_flight::kEcamPhase;  // int32, 1..11
+inline constexpr std::size_t kFmgsPhase = phase_of_flight::kFmgsPhase;  // int32, 5 descent, 6 approach
 // int32: 17 STATUS, 100 next STATUS page, 127 phase default
 inline constexpr std::size_t kCallUpPage = fwc_fields::kSdPageRequest;
 // int32: the page of the warning shown, 127 none

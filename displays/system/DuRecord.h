@@ -375,7 +375,7 @@ inline constexpr std::size_t kSpare = 89876;   // 4 bytes, not written
 inline constexpr std::size_t kNd = 89880;      // + 432 x side
 inline constexpr std::size_t kNdAux = 90744;   // + 140 x side
 inline constexpr std::size_t kSd = 91024;
-inline constexpr std::size_t kSdEnd = 91528;
+inline constexpr std::size_t kSdEnd = kSd + sizeof(SdDuRecord);  // the E/WD line areas follow
 
 // Fields of the records that other models read directly.
 // The E/WD's slat/flap configuration code (u8), following the flap lever.
@@ -389,7 +389,7 @@ inline constexpr std::size_t kSdShownPage = kSd + offsetof(SdDuRecord, header.pa
 inline constexpr std::size_t kSdPage = kSd + offsetof(SdDuRecord, page);
 inline constexpr std::size_t kSdPagePayload = kSdPage + 4;
 inline constexpr std::size_t kPfdBus = 92752;  // + 344 x side
-inline constexpr std::size_t kPfdBusEnd = 93440;
+inline constexpr std::size_t kPfdBusEnd = kPfdBus + 2 * sizeof(PfdBusRecord);  // the MCDU screens follow
 
 // Display-unit bits: PFD L, PFD R, ND L, ND R, upper ECAM (E/WD), lower ECAM (SD).
 inline constexpr std::uint8_t kPfdLBit = 1;
@@ -447,8 +447,7 @@ static_assert(kEwd + sizeof(EwdDuRecord) == kPfd);
 static_assert(kPfd + 2 * sizeof(PfdDuRecord) == kSpare && kSpare + 4 == kNd);
 static_assert(kNd + 2 * sizeof(NdDuRecord) == kNdAux);
 static_assert(kNdAux + 2 * sizeof(NdAuxDuRecord) == kSd);
-static_assert(kSd + sizeof(SdDuRecord) == kSdEnd);
-static_assert(kPfdBus + 2 * sizeof(PfdBusRecord) == kPfdBusEnd);
+static_assert(kSdEnd == 91528 && kPfdBusEnd == 93440);
 static_assert(PfdOffset(1) == 89604 && NdOffset(1) == 90312 && NdAuxOffset(1) == 90884 && PfdBusOffset(1) == 93096);
 static_assert(GenericBlock::kCockpitArea <= kEwd && kPfdBusEnd <= GenericBlock::kCockpitAreaEnd);
 

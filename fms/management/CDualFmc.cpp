@@ -8,6 +8,7 @@
 #include "BlockField.h"
 #include "CPhaseOfFlight.h"
 #include "FiniteField.h"
+#include "FlightModelOutputArea.h"
 #include "FmsNdBlock.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
@@ -18,6 +19,7 @@
 #include "MainIniFields.h"
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
+#include "PhaseOfFlightOut.h"
 #include "RunwayManager.h"
 #include "SettingsFileClass.h"
 #include "TextFunctions.h"
@@ -257,7 +259,7 @@ FmsTargetBlock* CDualFmc::Target() const { return block_ ? GenericBlock::AreaAt<
 FmsNdBlock* CDualFmc::NdBlock() const { return block_ ? GenericBlock::AreaAt<FmsNdBlock>(block_) : nullptr; }
 McduScreenArea* CDualFmc::Screens() const { return block_ ? GenericBlock::AreaAt<McduScreenArea>(block_) : nullptr; }
 
-std::uint32_t CDualFmc::FmgsPhase() const { return GetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase); }
+std::uint32_t CDualFmc::FmgsPhase() const { return GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase); }
 
 void CDualFmc::Update(double dt) {
     if (!block_) return;
@@ -593,8 +595,8 @@ void CDualFmc::RestoreFlightPlans(const char* fileName) {
     if (block_) {
         // The first predictions start from the aircraft's position.
         FmsInputBlock& in = active_->data.FmsInput;
-        in.latitude = GetFiniteField(block_, GenericBlock::kLatitude, in.latitude);
-        in.longitude = GetFiniteField(block_, GenericBlock::kLongitude, in.longitude);
+        in.latitude = GetFiniteField(block_, flight_model_out::kLatitude, in.latitude);
+        in.longitude = GetFiniteField(block_, flight_model_out::kLongitude, in.longitude);
     }
     mcdu_[0].ResetRadNav();
 }

@@ -8,6 +8,8 @@
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "PedestalPanelAreas.h"
+#include "PhaseOfFlightOut.h"
+#include "TerrainOut.h"
 #include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
 #include "Z26_EnginesOut.h"
@@ -43,7 +45,7 @@ constexpr std::size_t kVelocityDown =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.velocityDown);
 constexpr std::size_t kEngineSpeed[2] = {engines_out::OutputField(0, offsetof(EngineOutputArea, n1)),
                                          engines_out::OutputField(1, offsetof(EngineOutputArea, n1))};
-constexpr std::size_t kEngineRunning[2] = {GenericBlock::kEngine1Running, GenericBlock::kEngine2Running};
+constexpr std::size_t kEngineRunning[2] = {engines_out::kEngine1Running, engines_out::kEngine2Running};
 constexpr std::size_t kLeverZone[2] = {lever_fields::Detent(0), lever_fields::Detent(1)};
 // The landing gear's leg position codes, nose, left main, right main.
 constexpr std::size_t LegPositionCode(int leg) {
@@ -84,8 +86,8 @@ CPhaseOfFlight::CPhaseOfFlight(void* block) : block_(block) {
     nameText_[0] = '\0';
     log_.OpenIfNeeded();
     if (block_) {
-        SetField<std::uint32_t>(block_, GenericBlock::kGeneralPhase, kParked);
-        SetField<std::uint32_t>(block_, GenericBlock::kEcamPhase, kEcamParked);
+        SetField<std::uint32_t>(block_, phase_of_flight::kGeneralPhase, kParked);
+        SetField<std::uint32_t>(block_, phase_of_flight::kEcamPhase, kEcamParked);
     }
     ResetShared();
 }
@@ -95,18 +97,18 @@ CPhaseOfFlight::~CPhaseOfFlight() { log_.CloseLogFile(); }
 // ---- Set and request operations ------------------------------------------------------------------
 
 void CPhaseOfFlight::SetPhaseOfFlight(std::uint32_t phase) {
-    if (block_) SetField<std::uint32_t>(block_, GenericBlock::kGeneralPhase, phase);
+    if (block_) SetField<std::uint32_t>(block_, phase_of_flight::kGeneralPhase, phase);
 }
 
 void CPhaseOfFlight::SetPhaseOfFlightForFmgs(std::uint32_t phase) {
     if (!block_) return;
-    SetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase, phase);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, phase);
     log_.Log("<POF>CPhaseOfFlight::SetPhaseOfFlightForFmgs set to %s ", GetFmgsPhaseName(phase));
 }
 
 void CPhaseOfFlight::SetPhaseOfFlightForEcam(std::uint32_t phase) {
     if (!block_) return;
-    SetField<std::uint32_t>(block_, GenericBlock::kEcamPhase, phase);
+    SetField<std::uint32_t>(block_, phase_of_flight::kEcamPhase, phase);
     log_.Log("<POF>CPhaseOfFlight::SetPhaseOfFlightForEcam called");
 }
 
@@ -219,8 +221,8 @@ void CPhaseOfFlight::ApplyStartCondition() {
 
 CPhaseOfFlight::Inputs CPhaseOfFlight::ReadInputs() const {
     return {GetFiniteField(block_, GenericBlock::kFlightModelOutputArea),
-            GetFiniteField(block_, GenericBlock::kPubTrueAirspeed), GetFiniteField(block_, kVelocityDown),
-            GetFiniteField(block_, GenericBlock::kHeightAboveTerrain),
+            GetFiniteField(block_, flight_model_out::kPubTrueAirspeed), GetFiniteField(block_, kVelocityDown),
+            GetFiniteField(block_, terrain_out::kHeightAboveTerrain),
             Byte(block_, GenericBlock::kSituationLoaded)};
 }
 
@@ -247,7 +249,7 @@ void CPhaseOfFlight::UpdateConditions(const Inputs& in) {
 
 std::uint32_t CPhaseOfFlight::DetermineGeneralPhase(const Inputs& in) {
     SharedState& s = g_shared;
-    std::uint32_t phase = GetField<std::uint32_t>(block_, GenericBlock::kGeneralPhase);
+    std::uint32_t phase = GetField<std::uint32_t>(block_, phase_of_flight::kGeneralPhase);
     if (s.onGround && !s.enginesOn && s.parkingBrake) phase = kParked;
     if (s.taxi && !s.takeOff) phase = kTaxi;
     if (s.takeOff) phase = kTakeoff;
@@ -265,7 +267,7 @@ std::uint32_t CPhaseOfFlight::DetermineGeneralPhase(const Inputs& in) {
     if (s.flying && s.slatsExtended && s.flapsExtended && in.height < kLandingHeight && s.gearDown && !climbing)
         phase = kLanding;
     if (s.onGround && s.enginesOn && in.trueAirspeed > kRollOutSpeed && s.landingLatch) phase = kRollOut;
-    SetField<std::uint32_t>(block_, GenericBlock::kGeneralPhase, phase);
+    SetField<std::uint32_t>(block_, phase_of_flight::kGeneralPhase, phase);
     s.cruiseLatch = phase == kCruise;
     s.descentLatch = phase == kDescent;
     s.landingLatch = phase == kLanding;
@@ -275,9 +277,9 @@ std::uint32_t CPhaseOfFlight::DetermineGeneralPhase(const Inputs& in) {
 void CPhaseOfFlight::ApplyRequest(bool loading) {
     if (!g_shared.requestPending) return;
     // A word that was never requested keeps what the machines decided.
-    if (g_shared.fmgsRequested) SetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase, g_shared.requestedFmgs);
-    if (g_shared.ecamRequested) SetField<std::uint32_t>(block_, GenericBlock::kEcamPhase, g_shared.requestedEcam);
+    if (g_shared.fmgsRequested) SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, g_shared.requestedFmgs);
+    if (g_shared.ecamRequested) SetField<std::uint32_t>(block_, phase_of_flight::kEcamPhase, g_shared.requestedEcam);
     if (g_shared.generalRequested)
-        SetField<std::uint32_t>(block_, GenericBlock::kGeneralPhase, g_shared.requestedGeneral);
+        SetField<std::uint32_t>(block_, phase_of_flight::kGeneralPhase, g_shared.requestedGeneral);
     if (!loading) g_shared.requestPending = false;
 }

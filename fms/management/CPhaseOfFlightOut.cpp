@@ -8,6 +8,7 @@
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "PhaseOfFlightOut.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -58,7 +59,7 @@ std::uint32_t CPhaseOfFlight::FmgsSpecialCases(std::uint32_t general, std::uint3
 
 void CPhaseOfFlight::DeterminePhaseOfFlightForFmgs(std::uint32_t g, bool loading) {
     const SharedState& s = Shared();
-    std::uint32_t phase = GetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase);
+    std::uint32_t phase = GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase);
     if (phase != FMS_POF_APPROACH && Byte(block_, kPredictionPulse)) {
         phase = FMS_POF_APPROACH;
         g = kApproach;
@@ -137,7 +138,7 @@ void CPhaseOfFlight::DeterminePhaseOfFlightForFmgs(std::uint32_t g, bool loading
             LogFmgs("FMGS POV is defaulted");
             break;
     }
-    SetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase, phase);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, phase);
     if (phase != previousFmgsPhase_) {
         log_.Log("<POF>CPhaseOfFlight::DeterminePhaseOfFlightForFmgs FMGS POV Isnow %s", GetFmgsPhaseName(phase));
         previousFmgsPhase_ = phase;
@@ -146,7 +147,7 @@ void CPhaseOfFlight::DeterminePhaseOfFlightForFmgs(std::uint32_t g, bool loading
 
 void CPhaseOfFlight::DeterminePhaseOfFlightForEcam(const Inputs& in) {
     const SharedState& s = Shared();
-    std::uint32_t phase = GetField<std::uint32_t>(block_, GenericBlock::kEcamPhase);
+    std::uint32_t phase = GetField<std::uint32_t>(block_, phase_of_flight::kEcamPhase);
     const bool high = in.height > kHeight1500Ft;
     switch (phase) {
         case kEcamParked:
@@ -193,7 +194,7 @@ void CPhaseOfFlight::DeterminePhaseOfFlightForEcam(const Inputs& in) {
             phase = kEcamParked;
             break;
     }
-    SetField<std::uint32_t>(block_, GenericBlock::kEcamPhase, phase);
+    SetField<std::uint32_t>(block_, phase_of_flight::kEcamPhase, phase);
 }
 
 void CPhaseOfFlight::WriteDebugPage() {
@@ -211,11 +212,11 @@ void CPhaseOfFlight::WriteDebugPage() {
     SetField<std::int16_t>(block_, GenericBlock::kDebugSelectedSubPage, page);
     SetField<std::int16_t>(block_, GenericBlock::kDebugSubPageCount, 2);
     const SharedState& s = Shared();
-    const std::uint32_t ecam = GetField<std::uint32_t>(block_, GenericBlock::kEcamPhase);
+    const std::uint32_t ecam = GetField<std::uint32_t>(block_, phase_of_flight::kEcamPhase);
     if (page == 0) {
-        FormatText(line, sizeof line, "General ...%s", GetPhaseName(GetField<std::uint32_t>(block_, GenericBlock::kGeneralPhase)));
+        FormatText(line, sizeof line, "General ...%s", GetPhaseName(GetField<std::uint32_t>(block_, phase_of_flight::kGeneralPhase)));
         write(1);
-        FormatText(line, sizeof line, "FMGS ...%s", GetFmgsPhaseName(GetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase)));
+        FormatText(line, sizeof line, "FMGS ...%s", GetFmgsPhaseName(GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase)));
         write(2);
         FormatText(line, sizeof line, "ECAM ...%s", GetEcamPhaseName(ecam));
         write(3);

@@ -40,6 +40,8 @@ struct FmsNdWaypointRecord {
 
 struct FmsNdBlock {
     static constexpr std::size_t kOffset = FmsTargetBlock::kEnd;
+    // The block's end, where the standby instruments' record begins (another
+    // area, StandbyRecord::kOffset).
     static constexpr std::size_t kEnd = 96104;
 
     std::uint8_t spare95560[8];

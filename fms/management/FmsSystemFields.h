@@ -8,6 +8,7 @@
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "PhaseOfFlightOut.h"
 
 namespace fms_system_fields {
 // Bytes of the FMS output area (51024..) that the FMGS interface model writes.
@@ -15,7 +16,7 @@ inline constexpr std::size_t kAboveTransferAltitude = FmsOutputArea::kOffset + o
 inline constexpr std::size_t kAftTransferRequest = FmsOutputArea::kOffset + offsetof(FmsOutputArea, aftTransfer);
 inline constexpr std::size_t kForwardTransferRequest =
     FmsOutputArea::kOffset + offsetof(FmsOutputArea, forwardTransfer);
-inline constexpr std::size_t kEcamFlightPhase = GenericBlock::kEcamPhase;  // u32, 1..11
+inline constexpr std::size_t kEcamFlightPhase = phase_of_flight::kEcamPhase;  // u32, 1..11
 // float, m: from the destination waypoint of the active plan, else the stored
 // destination elevation, else -1000.
 inline constexpr std::size_t kDestinationElevation =

@@ -15,6 +15,7 @@
 #include "InitMessage.h"
 #include "KTP0001_02_ArincBus.h"
 #include "NarrowBusTable.h"
+#include "PhaseOfFlightOut.h"
 #include "ViewInitialise.h"
 
 namespace {
@@ -128,7 +129,7 @@ void KTP0001_02_Fms::Update(double dt) {
     else Invalidate();
     lastFmgc1Healthy_ = fmgc1Healthy_;
     lastFmgc2Healthy_ = fmgc2Healthy_;
-    if (GetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase) == CPhaseOfFlight::FMS_POF_DONE) ClearCgFlags();
+    if (GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase) == CPhaseOfFlight::FMS_POF_DONE) ClearCgFlags();
     out.fmgc1Healthy = fmgc1Healthy_ ? 1 : 0;
     out.fmgc2Healthy = fmgc2Healthy_ ? 1 : 0;
 }

@@ -17,6 +17,7 @@
 #include "KTP0001_02_Fms.h"
 #include "LimitFunctions.h"
 #include "OptionFields.h"
+#include "PhaseOfFlightOut.h"
 #include "Pw4000Engine.h"
 #include "TextFunctions.h"
 #include "Trent700Engine.h"
@@ -110,7 +111,7 @@ void KTP0001_02_Fms::ManageCg() {
 // ---- Thrust limit ------------------------------------------------------------------------------------
 
 void KTP0001_02_Fms::ManageN1Limit() {
-    const std::uint32_t phase = GetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase);
+    const std::uint32_t phase = GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase);
     auto set = [this](Limits current, Limits maximum) {
         currentN1_ = current.n1;
         currentEpr_ = current.epr;

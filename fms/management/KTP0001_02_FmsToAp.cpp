@@ -8,6 +8,7 @@
 #include "BlockField.h"
 #include "CPhaseOfFlight.h"
 #include "FiniteField.h"
+#include "FlightModelOutputArea.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
@@ -15,6 +16,7 @@
 #include "KTP0001_02_Fms.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
+#include "PhaseOfFlightOut.h"
 
 namespace {
 constexpr int kCourseSignal = 80;
@@ -34,7 +36,7 @@ void KTP0001_02_Fms::FmsToAp() {
     out.v2 = std::isfinite(t.v2) ? t.v2 : -1.0;
     DescentPathFlag();
     for (int i = 0; i < 3; ++i) out.greenDot[i] = t.greenDot[i];
-    const std::uint32_t phase = GetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase);
+    const std::uint32_t phase = GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase);
     out.ilsIntercept = t.ilsIntercept;
     out.approachActive = t.approachEnabled && phase == CPhaseOfFlight::FMS_POF_APPROACH ? 1 : 0;
     out.fromIsIntercept = t.fromIsIntercept;
@@ -49,8 +51,8 @@ void KTP0001_02_Fms::FmsToApCourse() {
     if (valid) {
         course = std::isfinite(t.desiredCourse) ? t.desiredCourse : 0.0;
         if (t.deviationValid) {
-            const LonLat aircraft{GetFiniteField(block_, GenericBlock::kLongitude),
-                                  GetFiniteField(block_, GenericBlock::kLatitude)};
+            const LonLat aircraft{GetFiniteField(block_, flight_model_out::kLongitude),
+                                  GetFiniteField(block_, flight_model_out::kLatitude)};
             const LonLat reference{FiniteOr(t.legLongitude, 0.0), FiniteOr(t.legLatitude, 0.0)};
             const double bearing = GetCourseRad(&aircraft, &reference, 0) * navgeog::kRadToDeg;
             const double d = GetAxisAngleDifference(course, bearing);
@@ -69,7 +71,7 @@ void KTP0001_02_Fms::FmsToApCourse() {
 void KTP0001_02_Fms::DescentPathFlag() {
     const FmsTargetBlock& t = Target();
     FmsOutputArea& out = Output();
-    const bool descent = GetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase) == CPhaseOfFlight::FMS_POF_DESCENT;
+    const bool descent = GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase) == CPhaseOfFlight::FMS_POF_DESCENT;
     if (descent && t.inHold) {
         out.descentPath = 1;
         return;

@@ -9,17 +9,20 @@
 #include "BlockField.h"
 #include "DuRecord.h"
 #include "FiniteField.h"
+#include "FlightModelOutputArea.h"
 #include "FmsInputBlock.h"
 #include "GenericBlockMap.h"
 #include "GpsArea.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_Fms.h"
 #include "NavGeogFcns.h"
+#include "PhaseOfFlightOut.h"
 #include "RadioPanelDataArea.h"
 #include "Saturate.h"
 #include "SlatFlapData.h"
 #include "TerrainOut.h"
 #include "TextFunctions.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 // Bus 1: the IRSs are LRIs 4 to 6, IRS i in source slot i.
@@ -113,8 +116,8 @@ void KTP0001_02_Fms::FmsToMcdu() {
 
     const ArincSourceRecord& clock = Slot(bus3_.get(), kClockLri, kClock, 0);
     in.clockTime = clock.valid ? clock.GetWord() : 0;
-    in.latitude = GetFiniteField(block_, GenericBlock::kLatitude);
-    in.longitude = GetFiniteField(block_, GenericBlock::kLongitude);
+    in.latitude = GetFiniteField(block_, flight_model_out::kLatitude);
+    in.longitude = GetFiniteField(block_, flight_model_out::kLongitude);
     in.gps1Valid = GetField<std::uint8_t>(block_, kGpsValid);
     in.gps2Valid = GetField<std::uint8_t>(block_, kGpsValid + 1);
     UpdateNavValid();
@@ -129,7 +132,7 @@ void KTP0001_02_Fms::FmsToMcdu() {
     grossWeight_ = ReadBus3(kWeight);
     in.centreOfGravity = centreOfGravity_;
     in.grossWeight = grossWeight_;
-    in.fmgsPhase = GetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase);
+    in.fmgsPhase = GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase);
     in.airGround = GetField<std::uint8_t>(block_, afcs_fields::kOnGround);
 
     in.autotuned1 = tuned_[0];
@@ -270,7 +273,7 @@ void KTP0001_02_Fms::FillFuelAndSurfaces(FmsInputBlock& in) {
     in.aircraftStateCopy = BlockFloat(GetFiniteField(block_, slat_flap_fields::kVfe));
     in.leverConfiguration = GetField<std::uint32_t>(block_, kLeverConfiguration);
     in.baroAltitude = BlockFloat(ReadBus1(kBaroAltitude));
-    const bool engine1 = GetField<std::uint8_t>(block_, GenericBlock::kEngine1Running) != 0;
-    const bool engine2 = GetField<std::uint8_t>(block_, GenericBlock::kEngine2Running) != 0;
+    const bool engine1 = GetField<std::uint8_t>(block_, engines_out::kEngine1Running) != 0;
+    const bool engine2 = GetField<std::uint8_t>(block_, engines_out::kEngine2Running) != 0;
     in.oneEngineOut = engine1 != engine2 ? 1 : 0;
 }

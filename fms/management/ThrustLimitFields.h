@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "GenericBlockMap.h"
+#include "PhaseOfFlightOut.h"
 
 namespace thrust_limit_fields {
 inline constexpr std::size_t kThrustLimit = 51208;       // double, EPR or N1
@@ -16,7 +17,7 @@ inline constexpr std::size_t kFlexTemperature = 95368;   // int16, degrees
 inline constexpr std::size_t kDisplayCopy1 = 95411;      // bytes copied into the limit display record
 inline constexpr std::size_t kDisplayCopy2 = 95412;
 // Flight phase word: 2 and 7 inhibit the EGT amber monitor, 3 ends FLX arming, 6 is cruise.
-inline constexpr std::size_t kFlightPhase = GenericBlock::kFmgsPhase;  // int32
+inline constexpr std::size_t kFlightPhase = phase_of_flight::kFmgsPhase;  // int32
 
 static_assert(kFlightPhase == 52260);
 static_assert(kThrustLimit >= GenericBlock::kAircraftArea && kShowFlex < GenericBlock::kAircraftAreaEnd);

@@ -3,6 +3,7 @@
 
 #include "BlockField.h"
 #include "DataPageText.h"
+#include "FlightModelOutputArea.h"
 #include "FmcSharedData.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
@@ -21,8 +22,8 @@ int CCmsFltPage::Process(int key, const char* scratch, int pageId) {
     static const char kLines[12][25] = {"", "", "", "", "", "", "", "", "", "", "", "<RETURN"};
     ShowPageLines(*this, kLines, kWhite);
     const double values[2] = {
-        Limit(-99999.0, GetFiniteField<double>(Block(), GenericBlock::kTrueAirspeed) * kKnotsPerMetrePerSecond, 99999.0),
-        Limit(-99999.0, GetFiniteField<double>(Block(), GenericBlock::kAltitude) * kFeetPerMetre, 99999.0)};
+        Limit(-99999.0, GetFiniteField<double>(Block(), flight_model_out::kTrueAirspeed) * kKnotsPerMetrePerSecond, 99999.0),
+        Limit(-99999.0, GetFiniteField<double>(Block(), flight_model_out::kAltitude) * kFeetPerMetre, 99999.0)};
     static const char* const kLabels[2] = {"VTAS", "ALT"};
     for (int field = 0; field < 2; ++field) {
         const int row = field - top_;

@@ -8,8 +8,16 @@
 
 #include "GenericBlockMap.h"
 
+// The banks (bytes 0 to 3: banks 0, 1, 2 and 4 of the lamp check, non-zero
+// supplied) and the 27 annunciator units, as the core runtime reads them.
+namespace annunciator_supply {
+inline constexpr std::size_t kLightTransformerBanks = 57528;
+inline constexpr std::size_t kAnnunciatorUnits = 57532;  // bytes: unit 0 to 26
+inline constexpr int kAnnunciatorUnitCount = 27;
+}  // namespace annunciator_supply
+
 struct AnnunciatorSupplyArea {
-    static constexpr std::size_t kOffset = GenericBlock::kLightTransformerBanks;
+    static constexpr std::size_t kOffset = annunciator_supply::kLightTransformerBanks;
 
     // Brightness codes of a supplied bank (0 when unsupplied).
     static constexpr std::uint8_t kBright = 1;  // annunciator-light switch at TEST
@@ -29,11 +37,11 @@ struct AnnunciatorSupplyArea {
     std::uint8_t bankSys2;   // 57529 "2LP2 XFMR SYS 2", from AC 2 (bank 1)
     std::uint8_t bankStInv;  // 57530 "2LP3 XFMR STINV", from AC STAT INV (bank 2)
     std::uint8_t bankEss;    // 57531 "2LP5 XFMR ESS", from AC ESS (bank 4)
-    std::uint8_t unit[GenericBlock::kAnnunciatorUnitCount];  // 57532..57558
+    std::uint8_t unit[annunciator_supply::kAnnunciatorUnitCount];  // 57532..57558
 };
 
 static_assert(sizeof(AnnunciatorSupplyArea) == 31);
-static_assert(GenericBlock::kAnnunciatorUnits == AnnunciatorSupplyArea::kOffset + offsetof(AnnunciatorSupplyArea, unit));
+static_assert(annunciator_supply::kAnnunciatorUnits == AnnunciatorSupplyArea::kOffset + offsetof(AnnunciatorSupplyArea, unit));
 static_assert(AnnunciatorSupplyArea::kOffset + offsetof(AnnunciatorSupplyArea, unit) +
                   AnnunciatorSupplyArea::kUnit1Lp9A2 == 57556);
 static_assert(AnnunciatorSupplyArea::kOffset + sizeof(AnnunciatorSupplyArea) == 57559);

@@ -6,6 +6,8 @@
 #include "ElecPageRecords.h"
 #include "ElexBusTable.h"
 #include "LimitFunctions.h"
+#include "PhaseOfFlightOut.h"
+#include "UndercarriageOut.h"
 #include "Z26_ApuOut.h"
 
 namespace {
@@ -83,7 +85,7 @@ void ApuEcb::Exchange(const ApuEcbInputs& in, ApuEcbOutputs& out) {
     out.starterEngaged = starterEngaged_;
     out.stopCommand = stopCommand_;
 
-    onGround_ = block_ && Byte(block_, GenericBlock::kOnGround);
+    onGround_ = block_ && Byte(block_, undercarriage_fields::kOnGround);
     bleedUsed_ = in.bleedUsed != 0;
     fuelReady_ = in.fuelReady != 0;
     flapMoving_ = in.flapMoving != 0;
@@ -146,7 +148,7 @@ void ApuEcb::UpdateProtections() {
         if (f != kEgtLimit && faultCode_[f]) anyFault_ = true;
 
     // Only while parked or taxiing does a fault stop the APU; elsewhere it is latched and reported.
-    const std::int32_t phase = GetField<std::int32_t>(block_, GenericBlock::kEcamPhase);
+    const std::int32_t phase = GetField<std::int32_t>(block_, phase_of_flight::kEcamPhase);
     protectiveShutdown_ = anyFault_ && (phase == 1 || phase == 2);
     protectiveShutdownCopy_ = protectiveShutdown_;
     if (protectiveShutdown_) shutdownLatch_ = true;
@@ -219,7 +221,7 @@ void ApuEcb::UpdateFlapCommands() {
 
 void ApuEcb::UpdateBleedPermission() {
     if (bleedLogicEnable_) {
-        if (GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase) == kFmgsClimb) {
+        if (GetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase) == kFmgsClimb) {
             if (altitude_ > kClimbBleedCeiling) bleedPermission_ = false;
         } else if (altitude_ < kBleedCeiling) {
             bleedPermission_ = true;

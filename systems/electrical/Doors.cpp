@@ -9,6 +9,7 @@
 #include "MalfunctionRecord.h"
 #include "PedestalPanelAreas.h"
 #include "UndercarriageOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 // double, m/s
@@ -101,9 +102,9 @@ void Doors::Iterate(double dt) {
 bool Doors::ParkedTimerExpired(double dt) {
     const auto* bytes = static_cast<const std::uint8_t*>(block_);
     const bool parked = bytes[kParkBrake] != 0;
-    const bool onGround = bytes[GenericBlock::kOnGroundSaved] && bytes[GenericBlock::kOnGround] &&
+    const bool onGround = bytes[undercarriage_fields::kOnGroundSaved] && bytes[undercarriage_fields::kOnGround] &&
                           bytes[kRightGearOnGround];
-    const bool engineRunning = bytes[GenericBlock::kEngine1Running] || bytes[GenericBlock::kEngine2Running];
+    const bool engineRunning = bytes[engines_out::kEngine1Running] || bytes[engines_out::kEngine2Running];
     if (!parked || !onGround || engineRunning) {
         parkedTimer_ = kParkedDelay;
         return false;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AnnunciatorSupplyArea.h"
 #include "GenericBlockMap.h"
 
 struct ElecValueCell {
@@ -142,5 +143,5 @@ static_assert(Dc(offsetof(ElecDcPageRecord, battery)) == 57416);
 static_assert(Dc(offsetof(ElecDcPageRecord, label)) == 57476);
 static_assert(Dc(offsetof(ElecDcPageRecord, label) + 3 * sizeof(ElecPageLabel)) == 57512);
 static_assert(Dc(offsetof(ElecDcPageRecord, valid2)) == 57524);
-static_assert(Dc(sizeof(ElecDcPageRecord)) == GenericBlock::kLightTransformerBanks);
+static_assert(Dc(sizeof(ElecDcPageRecord)) == annunciator_supply::kLightTransformerBanks);
 }  // namespace elec_page_layout

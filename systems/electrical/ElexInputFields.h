@@ -19,7 +19,7 @@ inline constexpr std::size_t kCalibratedAirspeed = AirDataArea::kCalibratedAirsp
 inline constexpr std::size_t kOutsideAirTemperature = AirDataArea::kStaticTemperatureC;  // double, degrees C
 inline constexpr std::size_t kEngine1N2 =
     engines_out::OutputField(0, offsetof(EngineOutputArea, n2));  // double, %; engine 2 at + 224
-inline constexpr std::size_t kGearLeftOnGround = kOnGround;  // byte
+inline constexpr std::size_t kGearLeftOnGround = undercarriage_fields::kOnGround;  // byte
 // byte
 inline constexpr std::size_t kGearRightOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 

@@ -8,6 +8,7 @@
 
 #include "GenericBlockMap.h"
 #include "OverheadEnginePanelAreas.h"
+#include "OverheadSwitchAreas.h"
 
 namespace FireSystemArea {
 inline constexpr std::size_t kEngine1FirePb = 52272;        // byte: ENG 1 FIRE push-button released; engine 2 at + 1
@@ -40,7 +41,9 @@ inline constexpr std::size_t kApuFirePbSwitch = ApuFireOutputs::kOffset + offset
 // Switches from 97296: agents at bytes 3 to 6, FIRE push-buttons released at
 // 7 and 8, the fire test at 9.
 inline constexpr std::size_t kEnginePanelLamps = EngFireInputs::kOffset;
-inline constexpr std::size_t kEngineFirePbLamps = engine_panel_fields::kFirePanelLamp1;
+inline constexpr std::size_t kEngineFirePbLamps = 96345;
+// The first lamp of engine 0's or 1's FIRE push-button (any other index: engine 1's).
+constexpr std::size_t EngineFirePbLamp(int engineIndex) { return kEngineFirePbLamps + (engineIndex == 0 ? 0u : 2u); }
 inline constexpr std::size_t kEnginePanelSwitches = EngFireOutputs::kOffset;
 inline constexpr std::size_t kEngineAgentSwitch = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[0]);
 inline constexpr std::size_t kEngineFirePbSwitch = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[4]);
@@ -53,15 +56,16 @@ constexpr std::size_t DischLamp(int agent) { return SquibLamp(agent) + 1; }
 // DISCH; switches from 97320 (byte 3 forward, 4 aft discharge, 6 test).
 inline constexpr std::size_t kCargoLamps = 96376;
 inline constexpr int kCargoLampCount = 6;
-inline constexpr std::size_t kCargoSwitches = 97320;
-inline constexpr std::size_t kCargoForwardDischarge = 97323;
-inline constexpr std::size_t kCargoAftDischarge = 97324;
-inline constexpr std::size_t kCargoTestSwitch = 97326;
+inline constexpr std::size_t kCargoSwitches = cargo_smoke_panel::kOutput;
+inline constexpr std::size_t kCargoForwardDischarge = cargo_smoke_panel::kForwardDischarge;
+inline constexpr std::size_t kCargoAftDischarge = cargo_smoke_panel::kAftDischarge;
+inline constexpr std::size_t kCargoTestSwitch = cargo_smoke_panel::kTestSwitch;
 // Ventilation panel lamps, lit by the lamp test only.
 inline constexpr std::size_t kVentilationLamps = 96387;
 inline constexpr std::size_t kVentilationLamp[5] = {96387, 96389, 96390, 96392, 96394};
 
 static_assert(kEngine1FirePb >= GenericBlock::kAircraftArea && kApuFirePresent < GenericBlock::kAircraftAreaEnd);
 static_assert(DischLamp(3) == 96344 && kEngineFirePbLamps + 3 == 96348);
+static_assert(EngFireInputs::kOffset + 8 == kEngineFirePbLamps && EngFireInputs::kOffset + 10 == EngineFirePbLamp(1));
 static_assert(kApuPanelLamps >= GenericBlock::kCockpitArea && kCargoTestSwitch < GenericBlock::kCockpitAreaEnd);
 }  // namespace FireSystemArea

@@ -1,6 +1,7 @@
 // The six engineering pages of the APU.
 #include "BlockField.h"
 #include "ElecConsumerPower.h"
+#include "UndercarriageOut.h"
 #include "Z26_Apu.h"
 #include "Z26_ApuOut.h"
 
@@ -32,7 +33,7 @@ void Z26_Apu::WriteDebugPages() {
     const bool pp909 = consumer(ElecConsumerPower::kAc2TrApu);
     const bool masterPanel = bytes[kPanel + kPanelMasterSwitch] != 0;
     const bool startPanel = bytes[kPanel + kPanelStart] != 0;
-    const bool onGround = bytes[GenericBlock::kOnGround] != 0;
+    const bool onGround = bytes[undercarriage_fields::kOnGround] != 0;
     DebugPage& d = debug_;
     switch (page) {
         case 0:

@@ -178,7 +178,7 @@ void Z26_Clock::UpdateElapsed(double counted) {
     double& accumulator = GenericBlock::AreaAt<ClockOutputArea>(block_)->elapsedTime;
     if (selector & 1) {
         // A restored accumulator that is not a number starts again from 0.
-        const double before = GetFiniteField<double>(block_, GenericBlock::kFlightTime);
+        const double before = GetFiniteField<double>(block_, clock_out::kFlightTime);
         accumulator = FiniteOr(before + counted, before);
         elapsed_.time = accumulator;
         elapsed_.ConvertElapsed();

@@ -28,6 +28,11 @@ struct ClockOutputArea {
     double elapsedTime;        // 58720, s (also the situation's flight time)
 };
 
+namespace clock_out {
+// The elapsed time (double, s), which the situation files keep as the flight time.
+inline constexpr std::size_t kFlightTime = 58720;
+}  // namespace clock_out
+
 // The clock panel's bytes: chronometer reset, date, chronometer start/stop
 // buttons, the ET selector (1 RUN, 2 STP, 4 RST) and the UTC selector (1, 2, 4).
 struct ClockPanelArea {
@@ -41,7 +46,7 @@ struct ClockPanelArea {
 namespace clock_layout {
 static_assert(sizeof(ClockTextArea) == 20);
 static_assert(ClockOutputArea::kOffset + offsetof(ClockOutputArea, heldTime) == 58692);
-static_assert(ClockOutputArea::kOffset + offsetof(ClockOutputArea, elapsedTime) == GenericBlock::kFlightTime);
+static_assert(ClockOutputArea::kOffset + offsetof(ClockOutputArea, elapsedTime) == clock_out::kFlightTime);
 static_assert(ClockOutputArea::kOffset % alignof(ClockOutputArea) == 0);
 static_assert(ClockTextArea::kWideBody >= GenericBlock::kCockpitArea &&
               ClockPanelArea::kWideBody + sizeof(ClockPanelArea) <= GenericBlock::kCockpitAreaEnd);

@@ -11,6 +11,7 @@
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "MalfunctionRecord.h"
+#include "PhaseOfFlightOut.h"
 #include "Z26_EnginesOut.h"
 
 using namespace elex_fields;
@@ -179,7 +180,7 @@ void Z26_Elex::ReadInputs() {
     in.ratPressureOk = Set(b, kRatPressureOk);
     in.greenPressurised = Set(b, kGreenPressurised);
     in.airspeed = GetFiniteField<double>(b, kCalibratedAirspeed, 0.0);
-    in.flightPhase = GetField<std::int32_t>(b, GenericBlock::kFmgsPhase);
+    in.flightPhase = GetField<std::int32_t>(b, phase_of_flight::kFmgsPhase);
     for (int f = 0; f < kFailureCount; ++f) in.failure[f] = MalfunctionRecords::IsActive(b, kFailureRecords[f]);
 }
 

@@ -135,7 +135,7 @@ void KTP0001_02_Engines::UpdateLeverRates(double dt) {
 }
 
 void KTP0001_02_Engines::ExchangeFuelUsed() {
-    constexpr std::size_t kFuel[2] = {GenericBlock::kFuelLeft, GenericBlock::kFuelRight};
+    constexpr std::size_t kFuel[2] = {engines_out::kFuelLeft, engines_out::kFuelRight};
     if (Byte(block_, GenericBlock::kSituationLoaded))
         for (int e = 0; e < 2; ++e) fadec_[e]->SetFuelUsed(GetFiniteField<double>(block_, kFuel[e], 0.0));
     double total = 0.0;
@@ -144,7 +144,7 @@ void KTP0001_02_Engines::ExchangeFuelUsed() {
         SetField<double>(block_, kFuel[e], used);
         total += used;
     }
-    SetField<double>(block_, GenericBlock::kFuelUsed, total);
+    SetField<double>(block_, engines_out::kFuelUsed, total);
 }
 
 void KTP0001_02_Engines::Reset() {

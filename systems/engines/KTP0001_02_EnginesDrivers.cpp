@@ -12,6 +12,7 @@
 #include "EnginePanelFields.h"
 #include "EngineSupplyFields.h"
 #include "EngineTypeWord.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "GroundServiceFields.h"
 #include "KTP0001_02_Engines.h"
@@ -21,6 +22,7 @@
 #include "ReverserHydraulicFields.h"
 #include "ThrustLimitFields.h"
 #include "Trent700Engine.h"
+#include "UndercarriageOut.h"
 #include "Z26_EnginesOut.h"
 #include "Z26_Eiu.h"
 #include "Z26_Fadec.h"
@@ -59,7 +61,7 @@ void KTP0001_02_Engines::SelectEngineType(double dt) {
 
 void KTP0001_02_Engines::FillEnvironmentInputs() {
     in_.totalFreeze = block_[GenericBlock::kTotalFreeze];
-    in_.trueAirspeed = Double(block_, GenericBlock::kPubTrueAirspeed);
+    in_.trueAirspeed = Double(block_, flight_model_out::kPubTrueAirspeed);
     in_.altitude = Double(block_, GenericBlock::kFlightModelOutputArea);
     in_.airDensity = Double(block_, AirDataArea::kDensity);
     in_.ambientTemperature = Double(block_, AirDataArea::kOffset + offsetof(AirDataRecord, staticTemperatureC));
@@ -201,7 +203,7 @@ void KTP0001_02_Engines::WriteEngineOutputs(int e, int type) {
 
 void KTP0001_02_Engines::UpdateThrustTotals(double dt) {
     double force[2];
-    const bool onGround = Byte(block_, GenericBlock::kOnGroundSaved);
+    const bool onGround = Byte(block_, undercarriage_fields::kOnGroundSaved);
     // The tug at work or the dialog's request; the byte after the request is
     // the undercarriage's parking-brake copy, which leaves the thrust alone.
     const bool pushBack = Byte(block_, hydraulic_fields::kPushBackInProgress) ||

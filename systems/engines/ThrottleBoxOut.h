@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "GenericBlockMap.h"
+#include "Z26_EnginesOut.h"
 
 struct LeverArea {
     static constexpr std::size_t kOffset = 47840;
@@ -56,5 +57,5 @@ static_assert(Field(0, offsetof(LeverArea, angle)) == 47848);
 static_assert(Field(1, offsetof(LeverArea, rawInput)) == 47888 && Field(0, offsetof(LeverArea, rate)) == 47872);
 static_assert(Field(0, offsetof(LeverArea, atIdle)) == 47880 && Field(0, offsetof(LeverArea, hold)) == 47882);
 static_assert(Field(1, offsetof(LeverArea, hold)) == 47930 && Field(1, sizeof(LeverArea)) == kDetent);
-static_assert(Field(0, 0) == GenericBlock::kFuelUsed + 8);
+static_assert(Field(0, 0) == engines_out::kFuelUsed + 8);
 }  // namespace lever_fields

@@ -120,7 +120,7 @@ void Z26_Engines::UpdateManualStartLamps(int e) {
 void Z26_Engines::UpdateEnginePanelLamps(int e) {
     const std::size_t i = e == 0 ? 0u : 1u;
     enginePanelLamps_[kFireLamp - kEngineStartInput + i] =
-        CheckMalfunction(Byte(block_, FirePanelLamp(e)), kPanelLampBank, kPanelLampIndex);
+        CheckMalfunction(Byte(block_, FireSystemArea::EngineFirePbLamp(e)), kPanelLampBank, kPanelLampIndex);
     enginePanelLamps_[kFaultLamp - kEngineStartInput + i] =
         CheckMalfunction(container_->GetEiu(e).IsFaultLampOn(), kPanelLampBank, kPanelLampIndex);
 }

@@ -7,6 +7,7 @@
 #include "BasicEngine.h"
 #include "EngineBlock.h"
 #include "EngineTypeWord.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "JoystickLeverFields.h"
 #include "KTP0001_02_Engines.h"
@@ -123,7 +124,7 @@ void Z26_Engines::DebugLever(int e) {
     const double rho = Limit(1e-05, Double(block_, AirDataArea::kDensity), 10.0);
     p.WriteDouble(5, "TLA...%7.2f", lever_fields::Area(block_, e)->angle);
     p.WriteDouble(7, "N1...%5.1f", engines_out::OutputArea(block_, e)->n1);
-    p.WriteDouble(8, "Vtas...%5.1f", Double(block_, GenericBlock::kPubTrueAirspeed));
+    p.WriteDouble(8, "Vtas...%5.1f", Double(block_, flight_model_out::kPubTrueAirspeed));
     p.WriteDouble(9, "T/Rho...%5.1f", thrust / rho / 1000.0);
     p.WriteDouble(10, "Rho...%6.4f", rho);
     p.WriteDouble(11, "Thrust...%5.1f", thrust / 1000.0);

@@ -96,6 +96,14 @@ inline constexpr std::size_t kThrustModeText = 192;
 inline constexpr std::size_t kEngineReversion = 198;
 // Engine 1's N1 (double, %); engine e's at + EngineOutputArea::kStride e.
 inline constexpr std::size_t kEngine1N1 = OutputField(0, offsetof(EngineOutputArea, n1));
+// The running bytes of the two engines (the output areas' +98).
+inline constexpr std::size_t kEngine1Running = 47418;
+inline constexpr std::size_t kEngine2Running = 47642;
+// The fuel used by each engine and by both (doubles, kg), after the engine
+// forces; a loaded situation gives the engines their values back.
+inline constexpr std::size_t kFuelLeft = 47816;
+inline constexpr std::size_t kFuelRight = 47824;
+inline constexpr std::size_t kFuelUsed = 47832;
 }  // namespace engines_out
 
 namespace engine_forces_layout {
@@ -105,6 +113,7 @@ static_assert(sizeof(EngineForcesArea) == kEngineForcesAreaEnd - kEngineForcesAr
 static_assert(At(offsetof(EngineForcesArea, forceZ)) == 47784);
 static_assert(At(offsetof(EngineForcesArea, rollingMoment)) == 47792);
 static_assert(At(offsetof(EngineForcesArea, yawingMoment)) == 47808);
+static_assert(kEngineForcesAreaEnd == engines_out::kFuelLeft && engines_out::kFuelUsed == engines_out::kFuelRight + 8);
 }  // namespace engine_forces_layout
 
 namespace engine_output_layout {
@@ -115,8 +124,8 @@ using S = EngineStatusArea;
 static_assert(sizeof(A) == 224 && sizeof(S) == 56 && engines_out::kEngine1N1 == 47320);
 static_assert(OutputField(0, offsetof(A, egt)) == 47344 && OutputField(0, offsetof(A, thrust)) == 47368);
 static_assert(OutputField(0, offsetof(A, forceY)) == 47376 && OutputField(1, offsetof(A, forceZ)) == 47608);
-static_assert(OutputField(0, offsetof(A, running)) == GenericBlock::kEngine1Running);
-static_assert(OutputField(1, offsetof(A, running)) == GenericBlock::kEngine2Running);
+static_assert(OutputField(0, offsetof(A, running)) == engines_out::kEngine1Running);
+static_assert(OutputField(1, offsetof(A, running)) == engines_out::kEngine2Running);
 static_assert(OutputField(0, offsetof(A, channelStatus1)) == 47420 && OutputField(1, offsetof(A, eiuPowered)) == 47647);
 static_assert(OutputField(0, offsetof(A, leverDemand)) == 47424 && OutputField(0, offsetof(A, oilPressure)) == 47440);
 static_assert(OutputField(0, offsetof(A, limitValue)) == 47496 && OutputField(0, offsetof(A, detentValue)) == 47504);

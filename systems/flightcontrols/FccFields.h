@@ -19,6 +19,7 @@
 #include "PedestalPanelAreas.h"
 #include "ReverserArea.h"
 #include "SlatFlapData.h"
+#include "TerrainOut.h"
 #include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
 #include "Z26_EnginesOut.h"
@@ -66,7 +67,7 @@ inline constexpr std::size_t kPitchRateTrue = FlightModelOutputArea::kOffset + o
 inline constexpr std::size_t kYawRateTrue = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, r);
 // rad/s
 inline constexpr std::size_t kAlphaRate = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, alphaDot);
-inline constexpr std::size_t kHeightAboveTerrain = GenericBlock::kHeightAboveTerrain;
+inline constexpr std::size_t kHeightAboveTerrain = terrain_out::kHeightAboveTerrain;
 inline constexpr std::size_t kGearOnGroundNose = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose);  // bytes
 inline constexpr std::size_t kGearOnGroundLeft = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain);
 inline constexpr std::size_t kGearOnGroundRight = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
@@ -87,8 +88,8 @@ inline constexpr std::size_t kAboveMaxSpeed = flight_control_fields::kAboveMaxSp
 // Engines and thrust levers.
 inline constexpr std::size_t kEngine1N1 = engines_out::kEngine1N1;  // percent
 inline constexpr std::size_t kEngine2N1 = engines_out::kEngine1N1 + EngineOutputArea::kStride;
-inline constexpr std::size_t kEngine1Running = GenericBlock::kEngine1Running;  // bytes
-inline constexpr std::size_t kEngine2Running = GenericBlock::kEngine2Running;
+inline constexpr std::size_t kEngine1Running = engines_out::kEngine1Running;  // bytes
+inline constexpr std::size_t kEngine2Running = engines_out::kEngine2Running;
 inline constexpr std::size_t kLeverAngle1 = LeverArea::kOffset + offsetof(LeverArea, rawInput);  // double, degrees
 inline constexpr std::size_t kLeverAngle2 = lever_fields::kRawInput2;
 inline constexpr std::size_t kLeverDetent1 = autothrust_fields::kLimitDetent;  // int32 detent codes, 5 TOGA

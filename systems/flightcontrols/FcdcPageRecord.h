@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "GenericBlockMap.h"
+#include "PhaseOfFlightOut.h"
 
 // One surface's indication, 16 bytes.
 struct SurfaceIndication {
@@ -62,7 +63,7 @@ inline constexpr std::size_t kNormalLaw = 50616;      // byte
 inline constexpr std::size_t kSpeedsValid = 50617;    // byte
 inline constexpr std::size_t kOverspeedSpeed = 60896; // double, m/s or -1
 inline constexpr std::size_t kFcdc1Operative = 61065; // bytes, then FCDC 2
-inline constexpr std::size_t kEcamPhase = GenericBlock::kEcamPhase;  // int32
+inline constexpr std::size_t kEcamPhase = phase_of_flight::kEcamPhase;  // int32
 }  // namespace fcdc_fields
 
 namespace fcdc_page_layout {

@@ -2,8 +2,7 @@
 // Surface and high-lift positions that the flight controls publish in the
 // generic block for the flight model, displays and other systems (44232..44311).
 // Deflections in degrees; the elevator output is positive trailing edge down.
-// The THS angle at 44272 is also read by the core runtime, which keeps its
-// offset in the block map (GenericBlock::kStabiliserTrim).
+// The THS angle at 44272 is also read by the core runtime (the situation files).
 #include <cstddef>
 
 #include "GenericBlockMap.h"
@@ -36,6 +35,8 @@ inline constexpr std::size_t kSlatLeftPosition = At(offsetof(FlightControlSurfac
 inline constexpr std::size_t kSlatRightPosition = At(offsetof(FlightControlSurfaceArea, slatRight));
 inline constexpr std::size_t kFlapLeftPosition = At(offsetof(FlightControlSurfaceArea, flapLeft));
 inline constexpr std::size_t kFlapRightPosition = At(offsetof(FlightControlSurfaceArea, flapRight));
+// The THS angle (double, degrees), written by the flight controls.
+inline constexpr std::size_t kStabiliserTrim = 44272;
 // The nose-wheel steering command (double) just past the area: the autopilot's
 // debug page shows it; no model writes it.
 inline constexpr std::size_t kNoseWheelSteeringCommand = At(sizeof(FlightControlSurfaceArea));
@@ -45,7 +46,7 @@ namespace flight_control_surface_layout {
 using namespace flight_control_surfaces;
 static_assert(kElevatorPosition == 44232 && kAileronPosition == 44240 && kRudderPosition == 44248);
 static_assert(kSpoilerLeftPosition == 44256 && kSpoilerRightPosition == 44264);
-static_assert(At(offsetof(FlightControlSurfaceArea, stabiliser)) == GenericBlock::kStabiliserTrim);
+static_assert(At(offsetof(FlightControlSurfaceArea, stabiliser)) == kStabiliserTrim);
 static_assert(kSlatLeftPosition == 44280 && kSlatRightPosition == 44288);
 static_assert(kFlapLeftPosition == 44296 && kFlapRightPosition == 44304);
 static_assert(sizeof(FlightControlSurfaceArea) == 80);

@@ -138,7 +138,7 @@ inline constexpr std::size_t kVfeNextKnots = 62792;
 inline constexpr std::size_t kDisplayVfe = 62800;     // uint32, knots
 inline constexpr std::size_t kHandle = 62808;         // int32
 inline constexpr std::size_t kConfigTable = 62824;    // 256 bytes
-inline constexpr std::size_t kAreaEnd = 63080;
+inline constexpr std::size_t kAreaEnd = kConfigTable + kConfigEntries * sizeof(FlapConfigEntry);
 // Other block fields of the system.
 inline constexpr std::size_t kStatusBits = 44411;
 inline constexpr std::size_t kSelectedConfig = 44412;  // int32
@@ -158,7 +158,6 @@ inline constexpr std::size_t kCombinedSetting = 55304;
 inline constexpr std::size_t kFlapLever = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);
 
 static_assert(sizeof(FlapConfigEntry) == 32 && sizeof(SfccOutputRecord) == 32);
-static_assert(kConfigTable + kConfigEntries * sizeof(FlapConfigEntry) == kAreaEnd - 0);
 static_assert(kOutputRecords + 2 * sizeof(SfccOutputRecord) <= kSlatPosition);
 static_assert(kComputerData + kComputerDataSize == kConfigTable);
 static_assert(kAreaEnd == 63080 && kArea >= GenericBlock::kAircraftArea);

@@ -26,7 +26,7 @@ using flight_control_fields::kAeroAileron, flight_control_fields::kAeroElevator,
     flight_control_fields::kAeroSpoiler, flight_control_fields::kAlphaFloor;
 using flight_control_surfaces::kAileronPosition, flight_control_surfaces::kElevatorPosition,
     flight_control_surfaces::kRudderPosition, flight_control_surfaces::kSpoilerLeftPosition,
-    flight_control_surfaces::kSpoilerRightPosition, GenericBlock::kStabiliserTrim;
+    flight_control_surfaces::kSpoilerRightPosition, flight_control_surfaces::kStabiliserTrim;
 // The control inputs of the joystick input's station records (side 0 the captain's).
 constexpr std::size_t Station(int side, std::size_t field) {
     return (side == 0 ? joystick_fields::kStation1 : joystick_fields::kStation2) + field;

@@ -70,7 +70,7 @@ void Z26_FltCtls::WriteSurfaceData() {
     SetField<float>(block_, kRudderTrimFloat, trim);
     // THS.
     SetField<double>(surfaceOutput_, kAeroThs, out_.cockpit.thsAngle);
-    SetField<double>(block_, kStabiliserTrim, out_.cockpit.thsAngle);
+    SetField<double>(block_, flight_control_surfaces::kStabiliserTrim, out_.cockpit.thsAngle);
     SetField<std::uint8_t>(block_, kManualTrim, out_.cockpit.manualPitchTrim);
     // Spoilers, weighted by their lift.
     double sums[2] = {0.0, 0.0};

@@ -10,6 +10,7 @@
 #include "HydDistributionRecord.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
+#include "PhaseOfFlightOut.h"
 #include "SlatFlapData.h"
 #include "UndercarriageOut.h"
 
@@ -27,7 +28,7 @@ constexpr std::size_t kBothMainGears =
 constexpr std::size_t kGreenAvailable = hyd_fields::kGreenPressurised;
 constexpr std::size_t kBlueAvailable = hyd_fields::kBluePressurised;
 constexpr std::size_t kYellowAvailable = hyd_fields::kYellowPressurised;
-constexpr std::size_t kFmPhase = GenericBlock::kFmgsPhase;
+constexpr std::size_t kFmPhase = phase_of_flight::kFmgsPhase;
 constexpr int kCasSignal = 44, kAlphaSignal = 14;
 constexpr int kFlapLeft = 51, kFlapRight = 52, kSlatLeft = 53, kSlatRight = 54, kFlapSettingSignal = 55;
 constexpr double kTransitionRate = 0.5;  // of a full transition per second

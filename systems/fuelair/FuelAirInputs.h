@@ -12,6 +12,7 @@
 #include "ElecConsumerPower.h"
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "NarrowBusTable.h"
 #include "OverheadEnginePanelAreas.h"
@@ -30,8 +31,8 @@ inline constexpr std::size_t kStaticPressure = AirDataArea::kStaticPressure;  //
 inline constexpr std::size_t kTotalPressure = AirDataArea::kTotalPressure;  // double, Pa
 inline constexpr std::size_t kStaticAirTemperature = AirDataArea::kStaticTemperatureC;  // double, degrees C
 inline constexpr std::size_t kAircraftAltitude = kFlightModelOutputArea;  // double, m
-inline constexpr std::size_t kGrossMass = kTotalMass;  // double, kg
-inline constexpr std::size_t kPitch = kPitchDeg;       // double, degrees
+inline constexpr std::size_t kGrossMass = flight_model_out::kTotalMass;  // double, kg
+inline constexpr std::size_t kPitch = flight_model_out::kPitchDeg;       // double, degrees
 // The range the models take these in: air data beyond any flight is held at its end.
 inline constexpr double kMinAirPressure = 0.0, kMaxAirPressure = 300000.0;         // Pa
 inline constexpr double kMinAirTemperature = -100.0, kMaxAirTemperature = 100.0;  // degrees C
@@ -56,8 +57,8 @@ inline constexpr std::size_t kApuFuelFlow = apu_out::kFuelFlow;  // double, kg/s
 inline constexpr std::size_t kApuSpeed = apu_out::kSpeed;  // double, %
 
 // Landing gear: weight on wheels of legs 0, 1 and 2.
-inline constexpr std::size_t kGearOnGround0 = kOnGroundSaved;
-inline constexpr std::size_t kGearOnGround1 = kOnGround;
+inline constexpr std::size_t kGearOnGround0 = undercarriage_fields::kOnGroundSaved;
+inline constexpr std::size_t kGearOnGround1 = undercarriage_fields::kOnGround;
 inline constexpr std::size_t kGearOnGround2 = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
 
 // Doors: door i open at + 2 i, i = 0..11.
@@ -172,6 +173,6 @@ static_assert(AirLight(kEng1BleedButton, 0) == AirPanelInputs::kOffset + offseto
               AirLight(kDitchingButton, 1) == AirPanelInputs::kOffset + offsetof(AirPanelInputs, lamps[13][1]));
 static_assert(BusPowered(kDc1) == ElexBusPowered(kBusDc1) && BusPowered(kDc2) == ElexBusPowered(kBusDc2) &&
               BusPowered(kBatBus) == ElexBusPowered(kBusBatBus) && BusPowered(kAcEss) == ElexBusPowered(kBusAcEss));
-static_assert(ForEngine(kEngineRunning, 1) == kEngine2Running);
+static_assert(ForEngine(kEngineRunning, 1) == engines_out::kEngine2Running);
 static_assert(kStaticPressure >= kAircraftArea && kNarrowFuelMass + 4 <= kNarrowBodyAreaEnd);
 }  // namespace fuelair_inputs

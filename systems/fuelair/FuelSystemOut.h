@@ -58,12 +58,17 @@ enum FuelTankIndex : int {
     kTankTail = 7,
 };
 
+namespace fuel_system_out {
+// The fuel on board (double, kg), the area's total.
+inline constexpr std::size_t kFuelQuantity = 48216;
+}  // namespace fuel_system_out
+
 namespace fuel_system_layout {
 constexpr std::size_t At(std::size_t member) { return FuelQuantityArea::kOffset + member; }
 using A = FuelQuantityArea;
 static_assert(sizeof(A) == GenericBlock::kFuelSystemAreaEnd - GenericBlock::kFuelSystemArea && sizeof(A) == 282);
 static_assert(At(offsetof(A, pumpStatus)) == 48168 && At(offsetof(A, spare212)) == 48212);
-static_assert(At(offsetof(A, totalFuel)) == GenericBlock::kFuelQuantity);
+static_assert(At(offsetof(A, totalFuel)) == fuel_system_out::kFuelQuantity);
 static_assert(At(offsetof(A, tankMass)) == 48224 && At(offsetof(A, tankTemperature)) == 48288);
 static_assert(At(offsetof(A, feedFactorLeft)) == 48352 && At(offsetof(A, feedFactorRight)) == 48360);
 static_assert(At(offsetof(A, feedFactorApu)) == 48368 && At(offsetof(A, fuelAvailable)) == 48376);

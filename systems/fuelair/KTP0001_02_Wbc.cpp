@@ -84,7 +84,7 @@ void KTP0001_02_Wbc::Iterate(double dt) {
             break;
     }
     if (b[kRepositionInProgress])
-        zeroFuelWeight_ = Limited(GetFiniteField(block_, kGrossMass) - GetFiniteField(block_, kFuelQuantity));
+        zeroFuelWeight_ = Limited(GetFiniteField(block_, kGrossMass) - GetFiniteField(block_, fuel_system_out::kFuelQuantity));
 }
 
 void KTP0001_02_Wbc::GroundZ26() {

@@ -12,14 +12,15 @@
 #include "LndGearData.h"
 #include "UndercarriageOut.h"
 #include "Z26_Bscu.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 constexpr std::size_t kSpoilerLeft =
     FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerLeft);
 constexpr std::size_t kSpoilerRight =
     FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, spoilerRight);
-using GenericBlock::kEngine1Running;
-using GenericBlock::kEngine2Running;
+using engines_out::kEngine1Running;
+using engines_out::kEngine2Running;
 constexpr std::size_t kNoseOnGround1 =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2]);
 constexpr std::size_t kNoseOnGround2 =

@@ -7,6 +7,7 @@
 #include "LimitFunctions.h"
 #include "LndGearData.h"
 #include "PedestalPanelAreas.h"
+#include "PhaseOfFlightOut.h"
 #include "UndercarriageOut.h"
 #include "Z26_Bscu.h"
 
@@ -16,7 +17,7 @@ constexpr std::size_t kEngineMaster1 = EngineStartOutputs::kOffset + offsetof(En
 constexpr std::size_t kEngineMaster2 = EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[1]);
 constexpr std::size_t kNoseOnGround1 =
     LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2]);
-constexpr std::size_t kFlightPhase = GenericBlock::kEcamPhase;
+constexpr std::size_t kFlightPhase = phase_of_flight::kEcamPhase;
 constexpr double kKnotsPerMs = 1.94384;
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "LimitFunctions.h"
 #include "PedestalPanelAreas.h"
 #include "UndercarriageOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 constexpr std::size_t kDc1Bus = ElexBusPowered(kBusDc1);
@@ -23,8 +24,8 @@ constexpr std::size_t kDcServiceBus = ElexBusPowered(kBusDcService);
 // speed blocks of ADIRU 1 and 3: +1 fault, +6 below 100 kt
 constexpr std::size_t kAdiru1 = AdirsSpeedBlockField(0, offsetof(AdiruRecord, adr72)),
                       kAdiru3 = AdirsSpeedBlockField(2, offsetof(AdiruRecord, adr72));
-using GenericBlock::kEngine1Running;
-using GenericBlock::kEngine2Running;
+using engines_out::kEngine1Running;
+using engines_out::kEngine2Running;
 constexpr std::size_t kGearLever = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);
 using undercarriage_fields::kOnGroundBytes;  // nose, left main, right main
 constexpr std::size_t kFlapLeverAt0 = FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent);

@@ -1,28 +1,12 @@
 #pragma once
-// The overhead hydraulic panel in the generic block: its push-button bytes
-// (97172 + n, n = 3..13, 1 = in or pressed), which the panel writes and the
-// hydraulic systems read, and its twenty lamp bytes (96229..96248), which the
-// hydraulic systems write.
+// The overhead hydraulic panel in the generic block: its twenty lamp bytes
+// (96229..96248), which the hydraulic systems write. The push-button bytes,
+// which the panel writes, are the panel's (OverheadSwitchAreas.h).
 #include <cstddef>
 #include <cstdint>
 
 #include "GenericBlockMap.h"
-
-struct HydPanelSwitches {
-    static constexpr std::size_t kOffset = 97172;
-    std::uint8_t spare0[3];
-    std::uint8_t greenElecOn;    // 97175, momentary
-    std::uint8_t yellowElecOn;   // 97176, momentary
-    std::uint8_t blueElecOn;     // 97177, momentary
-    std::uint8_t greenEng1Pump;  // 97178
-    std::uint8_t yellowEng2Pump; // 97179
-    std::uint8_t greenEng2Pump;  // 97180
-    std::uint8_t blueEng1Pump;   // 97181
-    std::uint8_t greenElec;      // 97182
-    std::uint8_t yellowElec;     // 97183
-    std::uint8_t blueElec;       // 97184
-    std::uint8_t ratManOn;       // 97185
-};
+#include "OverheadSwitchAreas.h"
 
 struct HydPanelLights {
     static constexpr std::size_t kOffset = 96229;
@@ -37,9 +21,4 @@ struct HydPanelLights {
     std::uint8_t lamp[kCount];
 };
 
-static_assert(sizeof(HydPanelSwitches) == 14);
-static_assert(HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, greenElecOn) == 97175);
-static_assert(HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, greenEng1Pump) == 97178);
-static_assert(HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, blueElec) == 97184);
-static_assert(HydPanelSwitches::kOffset + offsetof(HydPanelSwitches, ratManOn) == 97185);
 static_assert(sizeof(HydPanelLights) == 20 && HydPanelLights::kOffset + HydPanelLights::kCount == 96249);

@@ -8,6 +8,7 @@
 #include "GenericBlockMap.h"
 #include "LandingGearPanelArea.h"
 #include "PedestalPanelAreas.h"
+#include "TerrainOut.h"
 
 // Total landing-gear force along the body axes and gear moments, for the
 // flight model (48752..48799).
@@ -38,7 +39,7 @@ struct GearExtensionArea {
 
 // Gears on the ground, nose, left main, right main (49108..49110, bytes).
 struct GearOnGroundArea {
-    static constexpr std::size_t kOffset = GenericBlock::kOnGroundSaved;
+    static constexpr std::size_t kOffset = 49108;
 
     std::uint8_t nose;
     std::uint8_t leftMain;
@@ -129,7 +130,8 @@ struct GearPanelLampArea {
     std::uint8_t gearUpIc;          // 96806
 };
 
-// Nose-wheel steering bytes (98680, 98681).
+// Nose-wheel steering bytes (98680, 98681). While the push-back runs the
+// ground power cannot be connected.
 struct SteeringStatusArea {
     static constexpr std::size_t kOffset = 98680;
     std::uint8_t nwsNotActive;
@@ -139,7 +141,7 @@ struct SteeringStatusArea {
 // Fields that the undercarriage and the landing-gear model read or write
 // besides their areas.
 namespace undercarriage_fields {
-inline constexpr std::size_t kHeightAboveTerrainField = GenericBlock::kHeightAboveTerrain;
+inline constexpr std::size_t kHeightAboveTerrainField = terrain_out::kHeightAboveTerrain;
 inline constexpr std::size_t kPitch = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.pitch);
 inline constexpr std::size_t kRoll = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.roll);
 inline constexpr std::size_t kHeadingDeg =
@@ -196,6 +198,13 @@ inline constexpr std::size_t kLgciu1HealthyInput = 49147;
 // byte: the landing-gear doors not closed. The warning computer and the WHEEL
 // page read it; nothing writes it yet.
 inline constexpr std::size_t kGearDoorsNotClosed = 98552;
+// The on-ground bytes by the names of their other readers: the nose gear's
+// (the engines, the doors, the situation files) and the left main gear's
+// (the ground-power logic, the autoflight, the APU, the doors).
+inline constexpr std::size_t kOnGroundSaved = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, nose);
+inline constexpr std::size_t kOnGround = 49109;
+// The push-back active byte, which keeps the ground power off (byte).
+inline constexpr std::size_t kGroundPowerBlocked = 98681;
 }  // namespace undercarriage_fields
 
 namespace gear_forces_layout {
@@ -233,6 +242,10 @@ static_assert(sizeof(GearExtensionArea) == 48);
 static_assert(GearExtensionArea::kOffset == 48800);
 static_assert(GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg[1]) == 48816);
 static_assert(GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg[2].positionCode) == 48840);
-static_assert(GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain) == kOnGround);
+static_assert(GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain) == undercarriage_fields::kOnGround);
+static_assert(undercarriage_fields::kOnGroundSaved == 49108 &&
+              undercarriage_fields::kGroundPowerBlocked ==
+                  SteeringStatusArea::kOffset + offsetof(SteeringStatusArea, pushBackActive));
+static_assert(GearOnGroundArea::kOffset + sizeof(GearOnGroundArea) <= kPneumaticArea);
 static_assert(GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain) == 49110);
 }  // namespace gear_forces_layout

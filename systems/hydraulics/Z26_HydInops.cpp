@@ -8,13 +8,15 @@
 #include "HydDistributionRecord.h"
 #include "HydWarningRecord.h"
 #include "OverheadPanelAreas.h"
+#include "PhaseOfFlightOut.h"
 #include "SlatFlapData.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_Hyd.h"
 
 namespace {
-using GenericBlock::kEngine1Running;
-using GenericBlock::kEngine2Running;
-constexpr std::size_t kFmgsPhase = GenericBlock::kFmgsPhase;
+using engines_out::kEngine1Running;
+using engines_out::kEngine2Running;
+constexpr std::size_t kFmgsPhase = phase_of_flight::kFmgsPhase;
 constexpr std::size_t kConfigA = slat_flap_fields::kSlatSetting;
 constexpr std::size_t kConfigB = slat_flap_fields::kFlapSetting;
 constexpr std::size_t kConfigC = slat_flap_fields::kCombinedSetting;

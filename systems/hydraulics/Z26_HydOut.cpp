@@ -9,6 +9,7 @@
 #include "HydSdRecord.h"
 #include "HydWarningRecord.h"
 #include "LimitFunctions.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_Hyd.h"
 
 namespace {
@@ -17,8 +18,8 @@ constexpr double kSdNormalPressure = 99.97245156774798;   // bar, 1450 psi
 constexpr double kEngPumpLow = 200.0;                     // bar
 constexpr double kRatNormalSpeed = 3000.0;                // rpm
 constexpr double kBelowLitres = 17.0;
-using GenericBlock::kEngine1Running;
-using GenericBlock::kEngine2Running;
+using engines_out::kEngine1Running;
+using engines_out::kEngine2Running;
 // A constant of the heavy-users byte of the systems that carry none.
 constexpr std::uint8_t kNoHeavyUsers = 1;
 

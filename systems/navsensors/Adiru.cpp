@@ -83,8 +83,8 @@ void Adiru::QuickAlign() {
     startUpCounter_ = kQuickAlignCounter;
     acMemory_.SetBool(true);
     irs_->SetPositionEntered();
-    irs_->SetPosition(GetFiniteField<double>(block_, GenericBlock::kLongitude),
-                      GetFiniteField<double>(block_, GenericBlock::kLatitude));
+    irs_->SetPosition(GetFiniteField<double>(block_, flight_model_out::kLongitude),
+                      GetFiniteField<double>(block_, flight_model_out::kLatitude));
     for (AdiruRecord& unit : out_->adiru) unit.alignStatus = AdiruRecord::kAligningPast12s;
 }
 

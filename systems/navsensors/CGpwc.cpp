@@ -11,7 +11,9 @@
 #include "KTP0001_02_ArincBus.h"
 #include "NavRadioArea.h"
 #include "OptionFields.h"
+#include "PhaseOfFlightOut.h"
 #include "SurveillanceInputs.h"
+#include "UndercarriageOut.h"
 
 namespace {
 constexpr int kStartupSlot = 35;
@@ -161,14 +163,14 @@ void CGpwc::ReadInputs() {
     previousCorrectedHeight_ = correctedHeight_;
     smallAngle_ = in_.flightPathValid && std::fabs(in_.flightPathAngle) < 0.5;
     airspeedKnots_ = in_.airspeed * kKnotsPerMetrePerSecond;
-    onGround_ = GetField<std::uint8_t>(block_, GenericBlock::kOnGround) != 0 &&
-                GetField<std::uint8_t>(block_, GenericBlock::kOnGround + 1) != 0;
+    onGround_ = GetField<std::uint8_t>(block_, undercarriage_fields::kOnGround) != 0 &&
+                GetField<std::uint8_t>(block_, undercarriage_fields::kOnGround + 1) != 0;
     const std::int32_t pitchMode = GetField<std::int32_t>(block_, survinputs::kPitchMode);
     approachMode_ = pitchMode == 6 || pitchMode == 7 || pitchMode == 8 || pitchMode == 13;
     takeOffMode_ = pitchMode == 9;
     takeOffOrGoAround_ = pitchMode == 9 || pitchMode == 10;
     const double airportDistance = GetFiniteField<double>(block_, survinputs::kNearestAirportDistance, 1e9);
-    terrainInhibit_ = approachMode_ || (GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase) == 6 &&
+    terrainInhibit_ = approachMode_ || (GetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase) == 6 &&
                                         airportDistance < kAirportDistance && landingFlaps_);
     if (in_.radioHeightValid && in_.radioHeight > kAirborneHeight) airborneArmed_ = true;
     if (onGround_) airborneArmed_ = false;

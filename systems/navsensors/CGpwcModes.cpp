@@ -6,6 +6,7 @@
 #include "BlockField.h"
 #include "CGpwc.h"
 #include "GenericBlockMap.h"
+#include "PhaseOfFlightOut.h"
 
 namespace {
 constexpr double k1250Feet = 381.0;     // m
@@ -27,7 +28,7 @@ void CGpwc::RunModes() {
         mode2Timer_ = 0.0;
         return;
     }
-    const std::int32_t phase = GetField<std::int32_t>(block_, GenericBlock::kFmgsPhase);
+    const std::int32_t phase = GetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase);
     if (phase != lastPhase_) CancelAllSounds();
     if (phase == 8)
         for (std::uint8_t& latch : inhibit_) latch = 0;

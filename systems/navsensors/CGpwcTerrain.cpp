@@ -62,7 +62,7 @@ bool CGpwc::TerrainAlert() {
         cautionLatch_ = warningLatch_ = false;
     }
     if (!cautionResult_ && !warningResult_) tilesAheadCount_ = 0;
-    own_ = {GetField<double>(block_, GenericBlock::kLongitude), GetField<double>(block_, GenericBlock::kLatitude)};
+    own_ = {GetField<double>(block_, flight_model_out::kLongitude), GetField<double>(block_, flight_model_out::kLatitude)};
     terrainAlert_ = (cautionResult_ || warningResult_) && !panel_.terrOff &&
                     !(onGround_ || terrainInhibit_ || takeOffMode_);
     if (selfTestActive_) return terrainAlert_;
@@ -138,7 +138,7 @@ void CGpwc::TestPoint(const TerrainGridRecord& p00, double fLat, double fLon, in
         // that is not a number places nothing.
         place.known = true;
         const LonLat point{p00.longitude + fLon, p00.latitude + fLat};
-        const double heading = GetField<double>(block_, GenericBlock::kPubHeading);
+        const double heading = GetField<double>(block_, flight_model_out::kPubHeading);
         place.usable = std::isfinite(point.longitude) && std::isfinite(point.latitude) && std::isfinite(heading) &&
                        std::isfinite(own_.longitude) && std::isfinite(own_.latitude);
         if (place.usable) {

@@ -5,6 +5,7 @@
 
 #include "BlockField.h"
 #include "EfisControlPanelArea.h"
+#include "FlightModelOutputArea.h"
 #include "FmsNavigationArea.h"
 #include "GenericBlockMap.h"
 #include "NavGeogFcns.h"
@@ -79,8 +80,8 @@ void CNavRadioSystem::Iterate(double dt) {
     ReadPower();
     input_.dt = dt;
     input_.altitude = GetFiniteField<double>(block_, kReceiverAltitude);
-    input_.latitude = GetFiniteField<double>(block_, GenericBlock::kLatitude);
-    input_.longitude = GetFiniteField<double>(block_, GenericBlock::kLongitude);
+    input_.latitude = GetFiniteField<double>(block_, flight_model_out::kLatitude);
+    input_.longitude = GetFiniteField<double>(block_, flight_model_out::kLongitude);
 
     backup_ = false;
     TuneSide(0);

@@ -1,6 +1,7 @@
 // The engineering pages of the navigation radios ("NAV RADIO", sub-pages 0 to 5).
 #include "BlockField.h"
 #include "CNavRadioSystem.h"
+#include "FlightModelOutputArea.h"
 #include "NavGeogFcns.h"
 #include "NavRadioArea.h"
 #include "RadioTuningArea.h"
@@ -67,8 +68,8 @@ void CNavRadioSystem::WriteIlsDataPage() {
         debug_.WriteText(7, "APT MAG VAR ... None");
     debug_.WriteDouble(8, "PPOS MAG VAR ... %6.2f", variation);
     debug_.WriteDouble(9, "G/S ALT ... %6.2f", input_.altitude - runwayElevation_);
-    debug_.WriteDouble(10, "TRACK MAG ... %6.2f", GetFiniteField<double>(block_, GenericBlock::kPubHeading) - variation);
-    debug_.WriteDouble(11, "HDG T ... %6.2f", GetFiniteField<double>(block_, GenericBlock::kPubHeading));
+    debug_.WriteDouble(10, "TRACK MAG ... %6.2f", GetFiniteField<double>(block_, flight_model_out::kPubHeading) - variation);
+    debug_.WriteDouble(11, "HDG T ... %6.2f", GetFiniteField<double>(block_, flight_model_out::kPubHeading));
     debug_.WriteDouble(12, "ENTERED CRS ... %8.4f", static_cast<double>(ilsCourse_[0]));
     debug_.WriteDouble(13, "LOC XMTR CRS ... %6.2f", localiserCourse_[0]);
     debug_.WriteDouble(14, "RNWY HDG T... %8.4f", runwayHeading_);

@@ -121,8 +121,8 @@ void CTcasCmptr::PoweredStep() {
         // A value that is not a number leaves the last one.
         ownVerticalSpeed_ = 0.0 - GetFiniteField<double>(block_, kDownVelocity, -ownVerticalSpeed_);
         ownAltitude_ = GetFiniteField<double>(block_, kOwnAltitude, ownAltitude_);
-        ownLatitude_ = GetFiniteField<double>(block_, GenericBlock::kLatitude, ownLatitude_);
-        ownLongitude_ = GetFiniteField<double>(block_, GenericBlock::kLongitude, ownLongitude_);
+        ownLatitude_ = GetFiniteField<double>(block_, flight_model_out::kLatitude, ownLatitude_);
+        ownLongitude_ = GetFiniteField<double>(block_, flight_model_out::kLongitude, ownLongitude_);
     }
     list_.Update(ownAltitude_, dt_, ownLatitude_, ownLongitude_, below1700_);
     GenericBlock::AreaAt<TcasArea>(block_)->trackedCount = list_.GetValidCount();

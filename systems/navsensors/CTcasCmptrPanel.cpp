@@ -3,6 +3,7 @@
 #include "CTcasCmptr.h"
 #include "GenericBlockMap.h"
 #include "GpwsArea.h"
+#include "PhaseOfFlightOut.h"
 #include "SurveillanceInputs.h"
 #include "TcasPanelArea.h"
 
@@ -39,7 +40,7 @@ void CTcasCmptr::ReadPanel() {
             upperLimit_ = lowerLimit_ = k2700Feet;
             break;
     }
-    const std::int32_t phase = GetField<std::int32_t>(block_, GenericBlock::kEcamPhase);
+    const std::int32_t phase = GetField<std::int32_t>(block_, phase_of_flight::kEcamPhase);
     const GpwsArea* gpws = GenericBlock::AreaAt<GpwsArea>(block_);
     if (phase == 7 || phase == 8 || gpws->terrainWarning || gpws->terrainCaution ||
         GetField<std::uint8_t>(block_, survinputs::kTcasTaOnlyRequest))

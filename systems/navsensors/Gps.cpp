@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 
@@ -15,9 +16,9 @@ void Gps::Update(bool ready, double) {
         record_.fail = 1;
         return;
     }
-    record_.latitude = GetFiniteField<double>(block_, GenericBlock::kLatitude);
-    record_.longitude = GetFiniteField<double>(block_, GenericBlock::kLongitude);
-    record_.altitude = GetFiniteField<double>(block_, GenericBlock::kAltitude);
+    record_.latitude = GetFiniteField<double>(block_, flight_model_out::kLatitude);
+    record_.longitude = GetFiniteField<double>(block_, flight_model_out::kLongitude);
+    record_.altitude = GetFiniteField<double>(block_, flight_model_out::kAltitude);
     record_.quality = Quality(record_.latitude);
     record_.valid = 1;
     record_.fail = 0;

@@ -109,7 +109,7 @@ void Adiru::RequestIrMode() {
 }
 
 void Adiru::ComputeAlignTime() {
-    const double L = std::fabs(D(block_, GenericBlock::kLatitude));
+    const double L = std::fabs(D(block_, flight_model_out::kLatitude));
     double T = Limit(300.0, 90.0 - L + L * (0.1 * L + 2.5), 1200.0);
     if (L > kPolarLatitude) T = kPolarAlignTime;
     irs_->SetAlignTime(T * unitFactor_);
@@ -138,7 +138,7 @@ void Adiru::ReadIrInputs() {
     i.vertAccel = D(block_, FmRecordField(offsetof(FlightModelRecord, accelerationDown)));
     i.pitch = D(block_, FmRecordField(offsetof(FlightModelRecord, pitchDeg)));
     i.roll = D(block_, FmRecordField(offsetof(FlightModelRecord, rollDeg)));
-    i.heading = D(block_, GenericBlock::kPubHeading);
+    i.heading = D(block_, flight_model_out::kPubHeading);
     i.downVelocity = D(block_, FmRecordField(offsetof(FlightModelRecord, velocityDown)));
     i.onGround = Byte(block_, navinputs::kNoseGearOnGround) && Byte(block_, navinputs::kLeftGearOnGround) &&
                  Byte(block_, navinputs::kRightGearOnGround);
@@ -194,7 +194,7 @@ void Adiru::UpdateIrMode() {
 void Adiru::OutputOnBus() {
     const IrsOutputs& o = irs_->GetOutputs();
     const bool discrepancy = index_ == 0 && out_->attitudeDiscrepancy;
-    const double vn = D(block_, GenericBlock::kVelocityNorth), ve = D(block_, GenericBlock::kVelocityEast);
+    const double vn = D(block_, flight_model_out::kVelocityNorth), ve = D(block_, flight_model_out::kVelocityEast);
     groundSpeed_ = std::sqrt(vn * vn + ve * ve);
     auto write = [&](int signal, double value) {
         bus_->WriteValue(signal, value, ArincBus::kDouble, irLri_, index_);
@@ -204,7 +204,7 @@ void Adiru::OutputOnBus() {
     write(kLatAccel, o.latAccel);
     write(kPitch, discrepancy ? 0.0 : o.pitch);
     write(kRoll, discrepancy ? 0.0 : o.roll);
-    write(kYaw, ToHeadingReference(D(block_, GenericBlock::kPubHeading)));
+    write(kYaw, ToHeadingReference(D(block_, flight_model_out::kPubHeading)));
     write(kPitchRate, o.pitchRate);
     write(kRollRate, o.rollRate);
     write(kYawRate, o.yawRate);
@@ -303,8 +303,8 @@ void Adiru::ReadGps() {
     }
     const double speed = D(block_, FmOutputField(offsetof(FlightModelOutputArea, groundSpeed)));
     if (speed > 5.0) stationaryOnGround_ = false;
-    if (Byte(block_, navinputs::kNoseGearOnGround) && speed < 2.0 && !Byte(block_, GenericBlock::kEngine1Running) &&
-        !Byte(block_, GenericBlock::kEngine2Running))
+    if (Byte(block_, navinputs::kNoseGearOnGround) && speed < 2.0 && !Byte(block_, engines_out::kEngine1Running) &&
+        !Byte(block_, engines_out::kEngine2Running))
         stationaryOnGround_ = true;
     r.gpsQuality = gps_.quality;
     r.gpsReceived = gpsReceived_;
@@ -351,8 +351,8 @@ void Adiru::UpdatePositionEntry() {
         } else {
             r.enteredLatitude = latitude;
             r.enteredLongitude = longitude;
-            r.errorLatitude = latitude - D(block_, GenericBlock::kLatitude);
-            r.errorLongitude = longitude - D(block_, GenericBlock::kLongitude);
+            r.errorLatitude = latitude - D(block_, flight_model_out::kLatitude);
+            r.errorLongitude = longitude - D(block_, flight_model_out::kLongitude);
             r.alignStatus = AdiruRecord::kEntryAccepted;
         }
     }
@@ -363,8 +363,8 @@ void Adiru::UpdatePositionEntry() {
 void Adiru::ComputePosition() {
     AdiruRecord& r = Record();
     r.drift += 1e-11 * unitFactor_ * groundSpeed_;
-    const double trueLatitude = D(block_, GenericBlock::kLatitude);
-    const double trueLongitude = D(block_, GenericBlock::kLongitude);
+    const double trueLatitude = D(block_, flight_model_out::kLatitude);
+    const double trueLongitude = D(block_, flight_model_out::kLongitude);
     r.inertialLatitude = trueLatitude + r.drift;
     r.inertialLongitude = trueLongitude + r.drift;
     if (r.gpsAided) {

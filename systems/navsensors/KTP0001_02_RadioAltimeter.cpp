@@ -11,6 +11,7 @@
 #include "InitMessage.h"
 #include "KTP0001_02_ArincBus.h"
 #include "NavSensorInputs.h"
+#include "TerrainOut.h"
 
 namespace {
 constexpr int kRadioAltitude = 116;
@@ -76,7 +77,7 @@ void KTP0001_02_RadioAltimeter::SetUnpowered() {
 }
 
 void KTP0001_02_RadioAltimeter::Output() {
-    const double height = ComputeHeight(GetFiniteField<double>(block_, GenericBlock::kHeightAboveTerrain),
+    const double height = ComputeHeight(GetFiniteField<double>(block_, terrain_out::kHeightAboveTerrain),
                                         GetFiniteField<double>(block_, kAngle1), GetFiniteField<double>(block_, kAngle2));
     bus_->SetLriPowered(powered_[0], kRa1Lri);
     bus_->SetLriPowered(powered_[1], kRa2Lri);

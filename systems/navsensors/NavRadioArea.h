@@ -83,6 +83,8 @@ struct ReceiverStatusRecord {
 
 struct NavRadioArea {
     static constexpr std::size_t kOffset = 51272;
+    // The area's end, where the phase-of-flight words begin (another field,
+    // phase_of_flight::kGeneralPhase).
     static constexpr std::size_t kEnd = 52256;
     // Pointer modes.
     enum PointerMode : std::uint32_t { kAdf = 0, kVor = 1, kOff = 4 };

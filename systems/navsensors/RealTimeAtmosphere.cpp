@@ -9,6 +9,7 @@
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
+#include "WeatherOutputArea.h"
 
 namespace {
 // Altitude of the equations-of-motion output record (m); its true airspeed
@@ -51,9 +52,9 @@ void RealTimeAtmosphere::Iterate() {
     if (!block_) return;
     // A setting that is not a number holds the conditions as they are; it
     // must not stay in the lags.
-    const double seaLevelPressure = GetFiniteField<double>(block_, GenericBlock::kEnvPO, pressureLag_->GetState());
+    const double seaLevelPressure = GetFiniteField<double>(block_, weather_out::kEnvPO, pressureLag_->GetState());
     const double seaLevelTemperature =
-        GetFiniteField<double>(block_, GenericBlock::kEnvTO, temperatureLag_->GetState());
+        GetFiniteField<double>(block_, weather_out::kEnvTO, temperatureLag_->GetState());
     if (GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress)) {
         pressureLag_->SetOutput(seaLevelPressure);
         temperatureLag_->SetOutput(seaLevelTemperature);
@@ -65,5 +66,5 @@ void RealTimeAtmosphere::Iterate() {
         SetSeaLevelConditions(p, T);
         callCounter_ = 0;
     }
-    Publish(GetFiniteField<double>(block_, kEqmAltitude), GetFiniteField<double>(block_, GenericBlock::kPubTrueAirspeed));
+    Publish(GetFiniteField<double>(block_, kEqmAltitude), GetFiniteField<double>(block_, flight_model_out::kPubTrueAirspeed));
 }

@@ -135,8 +135,8 @@ void Z26_Adirs::WriteProbePages(int page) {
 
 void Z26_Adirs::WritePositionPage(int unit) {
     const AdiruRecord& r = out_.adiru[unit];
-    const double pure[2] = {GetField<double>(block_, GenericBlock::kLatitude),
-                            GetField<double>(block_, GenericBlock::kLongitude)};
+    const double pure[2] = {GetField<double>(block_, flight_model_out::kLatitude),
+                            GetField<double>(block_, flight_model_out::kLongitude)};
     const double adiru[2] = {r.latitude, r.longitude};
     const double gps[2] = {r.gpsLatitude, r.gpsLongitude};
     const double inertial[2] = {r.inertialLatitude, r.inertialLongitude};

@@ -7,6 +7,7 @@
 #include "GenericBlockMap.h"
 #include "Saturate.h"
 #include "SurveillanceInputs.h"
+#include "TerrainOut.h"
 #include "Z26_Gpws.h"
 
 namespace {
@@ -43,7 +44,7 @@ void Z26_Gpws::DebugPageStatus() {
     debug_.WriteDouble(8, "SINK ft/m... %5.0f", GetHeightRateFeetPerMinute());
     debug_.WriteDouble(9, "RAD ALT ft... %5.0f", GetRadioHeightFeet());
     debug_.WriteDouble(10, "Terrain ft... %5.0f",
-                       GetFiniteField<double>(block_, GenericBlock::kTerrainAltitude) * kFeetPerMetre);
+                       GetFiniteField<double>(block_, terrain_out::kTerrainAltitude) * kFeetPerMetre);
     char trn[24];
     std::snprintf(trn, sizeof trn, "TRN > %c %c", warningResult_ ? 'W' : ' ', cautionResult_ ? 'C' : ' ');
     debug_.WriteText(11, trn);

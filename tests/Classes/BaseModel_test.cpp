@@ -1,6 +1,7 @@
 // The malfunction test of the system-model base, on a real generic block.
 #include <gtest/gtest.h>
 
+#include "AnnunciatorSupplyArea.h"
 #include "BaseModel.h"
 #include "GenericBlockFixture.h"
 
@@ -17,8 +18,8 @@ public:
 
 class BaseModelTest : public GenericBlockTest {
 protected:
-    void Arm(int byteOfBank) { Bytes()[GenericBlock::kLightTransformerBanks + byteOfBank] = 1; }
-    void Activate(int index) { Bytes()[GenericBlock::kAnnunciatorUnits + index] = 1; }
+    void Arm(int byteOfBank) { Bytes()[annunciator_supply::kLightTransformerBanks + byteOfBank] = 1; }
+    void Activate(int index) { Bytes()[annunciator_supply::kAnnunciatorUnits + index] = 1; }
 };
 
 TEST_F(BaseModelTest, MalfunctionNeedsArmedBankActiveIndexAndPowerOrLampTest) {
@@ -48,7 +49,7 @@ TEST_F(BaseModelTest, MalfunctionNeedsArmedBankActiveIndexAndPowerOrLampTest) {
 
     Bytes()[GenericBlock::kLampTestFlag] = 1;
     EXPECT_TRUE(model.CheckMalfunction(false, 2, 6));
-    Bytes()[GenericBlock::kLightTransformerBanks + 2] = 0;
+    Bytes()[annunciator_supply::kLightTransformerBanks + 2] = 0;
     EXPECT_FALSE(model.CheckMalfunction(false, 2, 6));  // the lamp test does not arm a bank
 }
 

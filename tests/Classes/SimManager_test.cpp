@@ -9,12 +9,21 @@
 #include <vector>
 
 #include "BlockField.h"
+#include "FlightControlSurfaceArea.h"
+#include "FlightModelOutputArea.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockFixture.h"
+#include "PhaseOfFlightOut.h"
 #include "SettingsFileClass.h"
 #include "SimControlArea.h"
 #include "SimManagerOwner.h"
 #include "SimulationTime.h"
 #include "StateWords.h"
+#include "TerrainOut.h"
+#include "UndercarriageOut.h"
+#include "WeatherOutputArea.h"
+#include "Z26_ClockOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace gb = GenericBlock;
 
@@ -308,26 +317,26 @@ TEST_F(SimManagerTest, GroundPower) {
     };
     SimManager* m = Make(SimManager::kNormal);
     for (const Case& c : cases) {
-        Bytes()[gb::kOnGround] = c.onGround;
-        Bytes()[gb::kGroundPowerBlocked] = c.blocked;
-        SetField(block_, gb::kVelocityNorth, c.north);
-        SetField(block_, gb::kVelocityEast, c.east);
-        SetField(block_, gb::kPubTrueAirspeed, c.tas);
+        Bytes()[undercarriage_fields::kOnGround] = c.onGround;
+        Bytes()[undercarriage_fields::kGroundPowerBlocked] = c.blocked;
+        SetField(block_, flight_model_out::kVelocityNorth, c.north);
+        SetField(block_, flight_model_out::kVelocityEast, c.east);
+        SetField(block_, flight_model_out::kPubTrueAirspeed, c.tas);
         EXPECT_EQ(m->CanConnectGroundPower(), c.canConnect);
         EXPECT_EQ(m->IsGroundPowerAvailable(), c.available);
         m->ConnectGroundPower();
         EXPECT_EQ(control_->groundPowerConnected, c.canConnect ? 1 : 0);
     }
     // Connected power drops at the next step once it can no longer be connected.
-    Bytes()[gb::kOnGround] = 1;
-    Bytes()[gb::kGroundPowerBlocked] = 0;
-    SetField(block_, gb::kVelocityNorth, 0.0);
-    SetField(block_, gb::kVelocityEast, 0.0);
+    Bytes()[undercarriage_fields::kOnGround] = 1;
+    Bytes()[undercarriage_fields::kGroundPowerBlocked] = 0;
+    SetField(block_, flight_model_out::kVelocityNorth, 0.0);
+    SetField(block_, flight_model_out::kVelocityEast, 0.0);
     m->ConnectGroundPower();
     m->DisconnectGroundPower(true);
     m->Iterate();
     EXPECT_EQ(control_->groundPowerConnected, 1);
-    SetField(block_, gb::kVelocityNorth, 3.0);
+    SetField(block_, flight_model_out::kVelocityNorth, 3.0);
     m->Iterate();
     EXPECT_EQ(control_->groundPowerConnected, 0);
     control_->groundPowerConnected = 1;
@@ -342,8 +351,8 @@ TEST_F(SimManagerTest, Repositions) {
     EXPECT_EQ(control_->startCondition, 2);
     EXPECT_EQ(control_->repositionInProgress, 1);
     EXPECT_EQ(control_->repositionMarker, 1);
-    EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kFmgsPhase), 3u);
-    EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kEcamPhase), 6u);
+    EXPECT_EQ(GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase), 3u);
+    EXPECT_EQ(GetField<std::uint32_t>(block_, phase_of_flight::kEcamPhase), 6u);
     struct Ic {
         int index;
         double value;
@@ -366,8 +375,8 @@ TEST_F(SimManagerTest, Repositions) {
     EXPECT_EQ(control_->startCondition, 0);
     EXPECT_EQ(control_->InitialCondition(13)->value, 1.0);
     EXPECT_EQ(control_->InitialCondition(11)->valid, 0);  // a trim of -20.0 is not applied
-    EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kFmgsPhase), 1u);
-    EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kEcamPhase), 2u);
+    EXPECT_EQ(GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase), 1u);
+    EXPECT_EQ(GetField<std::uint32_t>(block_, phase_of_flight::kEcamPhase), 2u);
     m->RepositionOnGround({48.0, 2.0, 90.0, 100.0, 8000.0, -4.8});
     EXPECT_EQ(control_->InitialCondition(11)->value, -4.8);
 }
@@ -384,7 +393,7 @@ protected:
 
 TEST_F(SituationTest, GroundSituationWithOnlyTheGroundLine) {
     SimManager* m = Make(SimManager::kNormal);
-    SetField(block_, gb::kHeightAboveTerrain, 7.0);
+    SetField(block_, terrain_out::kHeightAboveTerrain, 7.0);
     EXPECT_TRUE(m->ReadAircraftSection(Write("[AIRCAFT]\nGND    = TRUE\n").c_str()));
     EXPECT_EQ(control_->situationLoaded, 1);
     EXPECT_EQ(control_->situationOnGround, 1);
@@ -395,14 +404,14 @@ TEST_F(SituationTest, GroundSituationWithOnlyTheGroundLine) {
     EXPECT_EQ(control_->InitialCondition(10)->value, 10000.0);
     EXPECT_EQ(control_->InitialCondition(14)->value, 100000.0);
     EXPECT_EQ(control_->InitialCondition(11)->valid, 0);
-    EXPECT_EQ(GetField<double>(block_, gb::kHeightAboveTerrain), 7.0);  // kept when missing
-    EXPECT_EQ(GetField<double>(block_, gb::kFuelUsed), 1000.0);
-    EXPECT_EQ(GetField<double>(block_, gb::kEnvTerrain), -1000.0);
-    EXPECT_EQ(GetField<double>(block_, gb::kTerrainAltitude), -1000.0);
+    EXPECT_EQ(GetField<double>(block_, terrain_out::kHeightAboveTerrain), 7.0);  // kept when missing
+    EXPECT_EQ(GetField<double>(block_, engines_out::kFuelUsed), 1000.0);
+    EXPECT_EQ(GetField<double>(block_, weather_out::kEnvTerrain), -1000.0);
+    EXPECT_EQ(GetField<double>(block_, terrain_out::kTerrainAltitude), -1000.0);
     EXPECT_EQ(Word(), SimManager::kResetting);
     EXPECT_EQ(control_->startCondition, 1);  // phase of flight 1
     EXPECT_EQ(m->GetLastPof(), 1);
-    EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kGeneralPhase), 1u);
+    EXPECT_EQ(GetField<std::uint32_t>(block_, phase_of_flight::kGeneralPhase), 1u);
 }
 
 TEST_F(SituationTest, AirborneStartConditionFollowsAltitudeOrPof) {
@@ -424,32 +433,32 @@ TEST_F(SituationTest, AirborneStartConditionFollowsAltitudeOrPof) {
         EXPECT_FALSE(m->ReadAircraftSection(Write(c.text).c_str())) << c.text;
         EXPECT_EQ(control_->situationOnGround, 0);
         EXPECT_EQ(control_->startCondition, c.startCondition) << c.text;
-        EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kFmgsPhase), c.fmgs) << c.text;
-        EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kEcamPhase), c.ecam) << c.text;
-        EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kGeneralPhase), c.general) << c.text;
+        EXPECT_EQ(GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase), c.fmgs) << c.text;
+        EXPECT_EQ(GetField<std::uint32_t>(block_, phase_of_flight::kEcamPhase), c.ecam) << c.text;
+        EXPECT_EQ(GetField<std::uint32_t>(block_, phase_of_flight::kGeneralPhase), c.general) << c.text;
     }
 }
 
 TEST_F(SituationTest, WrittenSectionsReadBack) {
     SimManager* m = Make(SimManager::kNormal);
-    SetField(block_, gb::kAltitude, 1234.5);
-    SetField(block_, gb::kTrueAirspeed, 120.25);
-    SetField(block_, gb::kPubHeading, 90.0);
-    SetField(block_, gb::kLatitude, 51.25);
-    SetField(block_, gb::kLongitude, -1.5);
-    SetField(block_, gb::kTotalMass, 150000.0);
-    SetField(block_, gb::kFuelQuantity, 30000.0);
-    SetField(block_, gb::kHeightAboveTerrain, 1200.0);
-    SetField(block_, gb::kGeneralPhase, std::int32_t{6});
-    SetField(block_, gb::kEcamPhase, std::int32_t{6});
-    SetField(block_, gb::kFmgsPhase, std::int32_t{4});
-    SetField(block_, gb::kFuelUsed, 2500.0);
-    SetField(block_, gb::kFlightTime, 3600.0);
-    SetField(block_, gb::kStabiliserTrim, 0.75);
-    Bytes()[gb::kEngine1Running] = 1;
-    SetField(block_, gb::kEnvPO, 101325.0);
-    SetField(block_, gb::kEnvWDir, 270.0);
-    SetField(block_, gb::kEnvSFactor, 0.5);
+    SetField(block_, flight_model_out::kAltitude, 1234.5);
+    SetField(block_, flight_model_out::kTrueAirspeed, 120.25);
+    SetField(block_, flight_model_out::kPubHeading, 90.0);
+    SetField(block_, flight_model_out::kLatitude, 51.25);
+    SetField(block_, flight_model_out::kLongitude, -1.5);
+    SetField(block_, flight_model_out::kTotalMass, 150000.0);
+    SetField(block_, fuel_system_out::kFuelQuantity, 30000.0);
+    SetField(block_, terrain_out::kHeightAboveTerrain, 1200.0);
+    SetField(block_, phase_of_flight::kGeneralPhase, std::int32_t{6});
+    SetField(block_, phase_of_flight::kEcamPhase, std::int32_t{6});
+    SetField(block_, phase_of_flight::kFmgsPhase, std::int32_t{4});
+    SetField(block_, engines_out::kFuelUsed, 2500.0);
+    SetField(block_, clock_out::kFlightTime, 3600.0);
+    SetField(block_, flight_control_surfaces::kStabiliserTrim, 0.75);
+    Bytes()[engines_out::kEngine1Running] = 1;
+    SetField(block_, weather_out::kEnvPO, 101325.0);
+    SetField(block_, weather_out::kEnvWDir, 270.0);
+    SetField(block_, weather_out::kEnvSFactor, 0.5);
 
     const std::string path = dir_.File("out.ktf");
     {
@@ -466,8 +475,8 @@ TEST_F(SituationTest, WrittenSectionsReadBack) {
           "[ENVIROMENT]\nPO\t\t = 101325.000000\n", "S_FACTOR = 0.500000\n", "TERRAIN\t = 0.000000\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 
-    SetField(block_, gb::kHeightAboveTerrain, 0.0);
-    SetField(block_, gb::kEnvWDir, 10.0);
+    SetField(block_, terrain_out::kHeightAboveTerrain, 0.0);
+    SetField(block_, weather_out::kEnvWDir, 10.0);
     EXPECT_FALSE(m->ReadAircraftSection(path.c_str()));
     EXPECT_EQ(control_->InitialCondition(1)->value, 1234.5);
     EXPECT_EQ(control_->InitialCondition(2)->value, 120.25);
@@ -475,10 +484,10 @@ TEST_F(SituationTest, WrittenSectionsReadBack) {
     EXPECT_EQ(control_->InitialCondition(4)->value, -1.5);
     EXPECT_EQ(control_->InitialCondition(14)->value, 120000.0);
     EXPECT_EQ(control_->InitialCondition(11)->value, 0.75);
-    EXPECT_EQ(GetField<double>(block_, gb::kHeightAboveTerrain), 1200.0);
+    EXPECT_EQ(GetField<double>(block_, terrain_out::kHeightAboveTerrain), 1200.0);
     EXPECT_EQ(control_->requestedPO, 101325.0);
     EXPECT_EQ(control_->requestedWDir, 270.0);
-    EXPECT_EQ(GetField<double>(block_, gb::kEnvSFactor), 0.5);
+    EXPECT_EQ(GetField<double>(block_, weather_out::kEnvSFactor), 0.5);
     // Without a POF key the phases are requested from the phase-of-flight model.
     const CPhaseOfFlight::SharedState& pof = CPhaseOfFlight::Shared();
     EXPECT_TRUE(pof.requestPending);
@@ -509,7 +518,7 @@ TEST_F(SimulationTimeTest, UtcAndLocalTimeFollowElapsedTimeAndLongitude) {
     const Case cases[] = {{179.9, 11}, {-200.0, -12}, {250.0, 12}, {-14.9, 0}, {-15.0, -1}, {7.5, 0}};
     double elapsed = 0.0;
     for (const Case& c : cases) {
-        SetField(block_, gb::kLongitude, c.longitude);
+        SetField(block_, flight_model_out::kLongitude, c.longitude);
         clock.Update(0.3);
         elapsed += 0.6;
         const std::int32_t whole = static_cast<std::int32_t>(elapsed + 1e-9);

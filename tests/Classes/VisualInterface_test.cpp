@@ -9,11 +9,13 @@
 #include "BlockField.h"
 #include "CTrnShm.h"
 #include "CVisShm.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "SharedBlock.h"
 #include "TerrainBlockMap.h"
 #include "TerrainExchange.h"
+#include "TerrainOut.h"
 #include "TestSupport.h"
 #include "VisualBlockMap.h"
 #include "VisualInterface.h"
@@ -54,16 +56,16 @@ protected:
 TEST_F(BlockWritersTest, UpdateCopiesPositionTimesAndAirport) {
     SetField(g_, gb::kSimUtcTime, std::int32_t{36000});
     SetField(g_, gb::kSimLocalTime, std::int32_t{39600});
-    SetField(g_, gb::kAltitude, 1000.0);
-    SetField(g_, gb::kNearestAirportElevation, 25.0);
-    SetField(g_, gb::kSinPitch, 0.5);
-    SetField(g_, gb::kPitchDeg, 30.0);
-    SetField(g_, gb::kRollDeg, -5.0);
-    SetField(g_, gb::kHeadingDeg, 270.5);
-    SetField(g_, gb::kLatitude, 51.47);
-    SetField(g_, gb::kLongitude, -0.46);
+    SetField(g_, flight_model_out::kAltitude, 1000.0);
+    SetField(g_, terrain_out::kNearestAirportElevation, 25.0);
+    SetField(g_, flight_model_out::kSinPitch, 0.5);
+    SetField(g_, flight_model_out::kPitchDeg, 30.0);
+    SetField(g_, flight_model_out::kRollDeg, -5.0);
+    SetField(g_, flight_model_out::kHeadingDeg, 270.5);
+    SetField(g_, flight_model_out::kLatitude, 51.47);
+    SetField(g_, flight_model_out::kLongitude, -0.46);
     // An ident that fills its five bytes without a terminator.
-    std::memcpy(static_cast<char*>(g_) + gb::kNearestAirportIdent, "EGLLX", 5);
+    std::memcpy(static_cast<char*>(g_) + terrain_out::kNearestAirportIdent, "EGLLX", 5);
     SetField<std::uint8_t>(v_, vb::kZeroByte, 0xEE);
     SetField<std::uint8_t>(v_, vb::kAirportIdent + 5, 0x77);  // next field untouched
 
@@ -117,10 +119,10 @@ TEST(VisualInterfaceCodes, ViewTypeSelectsEyeHeightAndNullBlocksAreIgnored) {
 TEST_F(BlockWritersTest, TerrainExchangeBothWays) {
     SetField(t_, tb::kUpdateCounter, std::uint32_t{77});
     SetField(t_, tb::kTerrainValue, std::int32_t{-120});
-    SetField(g_, gb::kLatitude, 48.35);
-    SetField(g_, gb::kLongitude, 11.78);
-    SetField(g_, gb::kPubHeading, 84.0);
-    SetField(g_, gb::kHeadingDeg, 1.0);  // not the one sent
+    SetField(g_, flight_model_out::kLatitude, 48.35);
+    SetField(g_, flight_model_out::kLongitude, 11.78);
+    SetField(g_, flight_model_out::kPubHeading, 84.0);
+    SetField(g_, flight_model_out::kHeadingDeg, 1.0);  // not the one sent
 
     TerrainExchange exchange(g_, t_);
     exchange.Exchange();

@@ -14,6 +14,7 @@
 #include "AfcsFields.h"
 #include "AutothrustRig.h"
 #include "KTP0001_02_AfcsFgpInterface.h"
+#include "TerrainOut.h"
 
 namespace {
 using namespace fctest;
@@ -28,7 +29,7 @@ constexpr std::size_t kVsDashed = 96940 + fcu_record::kVsDashed;  // the FCU rec
 class AutoTakeOffTest : public AutothrustRigTest {
 protected:
     AutoTakeOffTest() : AutothrustRigTest(kFuel) {}
-    double HeightFt() const { return (D(kHeightAboveTerrain) - heightOnGround_) / kFoot; }
+    double HeightFt() const { return (D(terrain_out::kHeightAboveTerrain) - heightOnGround_) / kFoot; }
 
     double heightOnGround_ = 0.0;
 };
@@ -38,7 +39,7 @@ TEST_F(AutoTakeOffTest, TogaAndSrsThenClimbThrustAndAutopilotOne) {
     StandOnRunway();
     FlyRealEngines();
     Run(15.0);  // flaps and slats out
-    heightOnGround_ = D(kHeightAboveTerrain);
+    heightOnGround_ = D(terrain_out::kHeightAboveTerrain);
     Set<double>(51056, kV2);
     Set<double>(pilot_fields::kV1, kV1);
     Set<double>(pilot_fields::kVR, kVR);

@@ -10,6 +10,7 @@
 #include "CAts.h"
 #include "CNavRadioSystem.h"
 #include "FlightControlsFixture.h"
+#include "FlightModelOutputArea.h"
 #include "FmsNavigationArea.h"
 #include "AutothrustRig.h"
 #include "RadioTuningArea.h"
@@ -75,19 +76,19 @@ protected:
         }
     }
     double Along() const {
-        const LonLat p{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+        const LonLat p{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)};
         const double d = GetGreatCircleDistance(&threshold_, &p);
         return d * std::cos((CourseDeg(threshold_, p) - course_) * 0.017453292519943295);
     }
     double Lateral() const {
-        const LonLat p{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+        const LonLat p{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)};
         const double d = GetGreatCircleDistance(&threshold_, &p);
         return d * std::sin((CourseDeg(threshold_, p) - course_) * 0.017453292519943295);
     }
     // 12 NM out on a 30-degree intercept at 3000 ft, flaps FULL, AP 1 engaged
     // in HDG with LOC and G/S armed.
     void EstablishApproach() {
-        Set<double>(GenericBlock::kTerrainAltitude, runway_.elevation);
+        Set<double>(terrain_out::kTerrainAltitude, runway_.elevation);
         Rig().SetGearDown(true);
         Lever(4);
         // 12 NM out, 1.5 NM right of the centre line, converging at 30 degrees.
@@ -209,7 +210,7 @@ TEST_F(IlsApproachTest, DepartureOnTheLocaliserGivesRwy) {
     Set<double>(kFcuAltitudeMetres, 5000.0 * kFoot);
     Set<std::uint8_t>(kEfisOutputs + 16, 1);
     Fly(60 * 5);
-    ASSERT_NEAR(D(GenericBlock::kTerrainAltitude), runway_.elevation, 0.5) << "the ground of 27L";
+    ASSERT_NEAR(D(terrain_out::kTerrainAltitude), runway_.elevation, 0.5) << "the ground of 27L";
     ASSERT_TRUE(Rig().OnGround()) << "standing on the runway";
     ASSERT_EQ(Byte(51520), 1) << "localiser received";
     EXPECT_EQ(Word(2), 0) << "no lateral mode before the thrust";

@@ -14,7 +14,9 @@
 #include "Canvas.h"
 #include "DataScreenPanelArea.h"
 #include "DisplayColours.h"
+#include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
+#include "PhaseOfFlightOut.h"
 #include "Picture.h"
 #include "TestSupport.h"
 
@@ -68,8 +70,8 @@ struct DataScreenFixture : ::testing::Test {
 TEST_F(DataScreenFixture, ItStartsOnTheTakeOffCardWithThePhaseLines) {
     EXPECT_EQ(Page(), 0);
     EXPECT_EQ(SubPage(), 1);
-    SetField<std::int32_t>(block.data(), GenericBlock::kEcamPhase, 1);
-    SetField<std::int32_t>(block.data(), GenericBlock::kFmgsPhase, 3);
+    SetField<std::int32_t>(block.data(), phase_of_flight::kEcamPhase, 1);
+    SetField<std::int32_t>(block.data(), phase_of_flight::kFmgsPhase, 3);
     screen.Update();
     EXPECT_EQ(Line(0), "   T/O data : ");
     EXPECT_EQ(Line(2), "RNWY ... xxxx");  // no flight-management object
@@ -153,7 +155,7 @@ TEST_F(DataScreenFixture, ChecklistLinesShowTheirLiveValues) {
     EXPECT_EQ(Line(0), "         BEFORE TAKEOFF");  // 23 characters of the title
     EXPECT_EQ(Line(4), "STAB TRIM...  0.0U");
     block[89292] = 7;
-    SetField<double>(block.data(), GenericBlock::kStabiliserTrim, 1.5);
+    SetField<double>(block.data(), flight_control_surfaces::kStabiliserTrim, 1.5);
     screen.Update();
     EXPECT_EQ(Line(2), "FLAP ...  ");
     EXPECT_EQ(Line(4), "STAB TRIM...  1.5D");

@@ -9,6 +9,7 @@
 #include "CockpitRig.h"
 #include "SettingsFileClass.h"
 #include "StartupPause.h"
+#include "Z26_ClockOut.h"
 
 namespace {
 class SettingsTest : public cockpit_rig::CockpitTest {
@@ -44,7 +45,7 @@ TEST_F(SettingsTest, SectionsAreWrittenLineByLineFromTheAreasAndTheFcu) {
     // HYD3 is the green ENG 1 PUMP push button: out as the hydraulic panel starts (a warm reset presses it).
     Set<std::uint8_t>(97175 + 2, 1);  // HYD2
     Set<std::uint8_t>(97682, 3);      // UTC_SEL
-    Set<double>(GenericBlock::kFlightTime, 1234.5);
+    Set<double>(clock_out::kFlightTime, 1234.5);
     Set<std::uint8_t>(97758, 1);      // ENG_R
     manager_.SetFcuSettings(155, 137, 3000, 0);
     const std::string text = Save();
@@ -66,17 +67,17 @@ TEST_F(SettingsTest, ASavedSituationLoadsBackIntoTheBlockAndTheFcu) {
     Set<std::uint8_t>(97495, 1);  // GEAR
     Set<std::uint8_t>(97588 + 6, 1);
     Set<std::uint8_t>(97681, 2);
-    Set<double>(GenericBlock::kFlightTime, 60.25);
+    Set<double>(clock_out::kFlightTime, 60.25);
     manager_.SetFcuSettings(250, 90, 12000, 0);
     const std::string text = Save();
     const std::vector<unsigned char> saved = Snapshot();
     for (std::size_t o : {97175 + 3, 97495, 97588 + 6, 97681}) Set<std::uint8_t>(o, 0);
-    Set<double>(GenericBlock::kFlightTime, 0.0);
+    Set<double>(clock_out::kFlightTime, 0.0);
     manager_.SetFcuSettings(155, 137, 3000, 0);
     Load(text);
     for (std::size_t o : {97175 + 3, 97495, 97588 + 6}) EXPECT_EQ(Byte(o), saved[o]) << o;
     EXPECT_EQ(Byte(97681), 1) << "the elapsed time runs on after a loaded situation";
-    EXPECT_EQ(D(GenericBlock::kFlightTime), 60.25);
+    EXPECT_EQ(D(clock_out::kFlightTime), 60.25);
     FcuSettingRecord fcu;
     manager_.GetFcu().GetSettings(fcu);
     EXPECT_EQ(fcu.speed, 250);
@@ -88,13 +89,13 @@ TEST_F(SettingsTest, MissingKeysChangeNothingAndBadValuesAreKeptInBounds) {
     Set<std::uint8_t>(97175, 1);
     Set<std::uint8_t>(97757, 0);
     Set<std::uint8_t>(97758, 1);
-    Set<double>(GenericBlock::kFlightTime, 42.0);
+    Set<double>(clock_out::kFlightTime, 42.0);
     manager_.SetFcuSettings(250, 90, 12000, 0);
     Load("[COCKPIT]\nENG_L = 1\nENG_R = yes\nET_VAL = nan\n[FCU]\nFCUSPD\t= 99999999999\nFCUHDG\t= -40\nFCUALT\t= 90000\n");
     EXPECT_EQ(Byte(97175), 1) << "HYD0 is not in the file";
     EXPECT_EQ(Byte(97757), 1) << "a value with a 1 is true";
     EXPECT_EQ(Byte(97758), 0) << "yes is not true";
-    EXPECT_EQ(D(GenericBlock::kFlightTime), 42.0) << "an elapsed time that is not a number is not taken";
+    EXPECT_EQ(D(clock_out::kFlightTime), 42.0) << "an elapsed time that is not a number is not taken";
     FcuSettingRecord fcu;
     manager_.GetFcu().GetSettings(fcu);
     EXPECT_EQ(fcu.speed, 1100);

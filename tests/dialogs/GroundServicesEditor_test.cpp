@@ -1,6 +1,7 @@
 // The Ground Services dialog's logic over a real generic block with the real
 // simulator manager, electrical and doors models: what each opening shows,
 // and what each action writes at once.
+#include "FlightModelOutputArea.h"
 #include "GroundServicesEditor.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "GenericBlockMap.h"
 #include "GroundServiceFields.h"
 #include "SimManager.h"
+#include "UndercarriageOut.h"
 #include "Z26_Elex.h"
 
 namespace {
@@ -27,7 +29,7 @@ protected:
     void SetUp() override {
         // On the ground with the parking brake set: ground power may be taken.
         Byte(f::kOnGround, 1);
-        Byte(GenericBlock::kOnGround, 1);
+        Byte(undercarriage_fields::kOnGround, 1);
         Byte(f::kParkBrakeLever, 1);
     }
     void* Block() { return memory_.data(); }
@@ -99,7 +101,7 @@ TEST_F(GroundServicesEditorTest, AttachTogglesGroundPowerAndAirThroughTheModels)
     EXPECT_EQ(Byte(f::kGroundPowerConnected), 0);
     EXPECT_EQ(editor.LampOf(E::kGroundPowerLamp), E::kGrey);
     // The manager refuses while the aircraft rolls: shown as not attached.
-    SetField<double>(Block(), GenericBlock::kVelocityNorth, 5.0);
+    SetField<double>(Block(), flight_model_out::kVelocityNorth, 5.0);
     editor.PressGroundPower();
     EXPECT_EQ(Byte(f::kGroundPowerConnected), 0);
     EXPECT_EQ(editor.Text(E::kGroundPowerText), "Ground Power not attached");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "GoogleMapPlot.h"
 #include "HeadlessBrowser.h"
@@ -42,8 +43,8 @@ bool IsRed(draw::Colour c) { return draw::RedOf(c) > 200 && draw::GreenOf(c) < 6
 class MapPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetField<double>(block.get(), GenericBlock::kLatitude, 51.47);
-        SetField<double>(block.get(), GenericBlock::kLongitude, -0.45);
+        SetField<double>(block.get(), flight_model_out::kLatitude, 51.47);
+        SetField<double>(block.get(), flight_model_out::kLongitude, -0.45);
         SetField<double>(block.get(), GenericBlock::kFlightModelOutputArea, 3000.0);
         SetTextField(block.get(), PathSlotArea::kOffset + offsetof(PathSlotArea, logFilePath), PathSlotArea::kSlot,
                      dir.Path().c_str());

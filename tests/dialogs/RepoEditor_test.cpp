@@ -1,6 +1,8 @@
 // The reposition dialog's logic over a real generic block and the real
 // simulator manager: the records each choice prepares, the limits of the
 // position entry, the phase words, Enter, and the cruise-waypoint table.
+#include "FuelSystemOut.h"
+#include "PhaseOfFlightOut.h"
 #include "RepoEditor.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "CAtmosphere.h"
 #include "CNavRadioSystem.h"
 #include "GenericBlockMap.h"
+#include "WeatherOutputArea.h"
 
 namespace {
 using E = RepoEditor;
@@ -22,7 +25,7 @@ using E = RepoEditor;
 class RepoEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetField<double>(Block(), GenericBlock::kFuelQuantity, 20000.0);
+        SetField<double>(Block(), fuel_system_out::kFuelQuantity, 20000.0);
         record_.Sim = &sim_;
         record_.Block = Block();
         record_.Latitude = 51.4706;
@@ -127,9 +130,9 @@ TEST_F(RepoEditorTest, PhaseBoxesWriteThePhaseWordsAtOnce) {
     EXPECT_TRUE(e.IsChecked(E::kAtGate));
     for (const Case& c : cases) {
         e.PhaseBox(c.box);
-        EXPECT_EQ(Word(GenericBlock::kGeneralPhase), c.general) << c.box;
-        EXPECT_EQ(Word(GenericBlock::kFmgsPhase), c.fmgs) << c.box;
-        EXPECT_EQ(Word(GenericBlock::kEcamPhase), c.ecam) << c.box;
+        EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), c.general) << c.box;
+        EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), c.fmgs) << c.box;
+        EXPECT_EQ(Word(phase_of_flight::kEcamPhase), c.ecam) << c.box;
         for (const Case& other : cases) EXPECT_EQ(e.IsChecked(other.box), other.box == c.box);
     }
     // Reopened after "Landed": "Approach" shows.
@@ -219,8 +222,8 @@ TEST_F(RepoEditorTest, AirRecordsFlyTheStandardDaysCalibratedAirspeedOnTheDay) {
                  {270.0, 101800.0, 10668.0, standard.MachToTas(0.78, 10668.0)},
                  {250.0, 99000.0, 1000.0, 121.0}};
     for (const Case& c : cases) {
-        SetField<double>(Block(), GenericBlock::kEnvTO, c.seaLevelTemperature);
-        SetField<double>(Block(), GenericBlock::kEnvPO, c.seaLevelPressure);
+        SetField<double>(Block(), weather_out::kEnvTO, c.seaLevelTemperature);
+        SetField<double>(Block(), weather_out::kEnvPO, c.seaLevelPressure);
         tod[0] = c.altitude;
         tod[1] = c.standardTas;
         E& e = Open(sources);
@@ -239,8 +242,8 @@ TEST_F(RepoEditorTest, AirRecordsFlyTheStandardDaysCalibratedAirspeedOnTheDay) {
         EXPECT_NEAR(record_.Result.Speed, meant.calibratedAirspeed * E::kKnotsPerMetrePerSecond, 0.5) << "the FCU";
     }
     // A standard day keeps the speed as given.
-    SetField<double>(Block(), GenericBlock::kEnvTO, 288.15);
-    SetField<double>(Block(), GenericBlock::kEnvPO, 101325.0);
+    SetField<double>(Block(), weather_out::kEnvTO, 288.15);
+    SetField<double>(Block(), weather_out::kEnvPO, 101325.0);
     E& e = Open(sources);
     e.Tod();
     EXPECT_DOUBLE_EQ(e.AirRecord().speed, tod[1]);

@@ -21,6 +21,7 @@
 #include "Weather.h"
 #include "WeatherEditor.h"
 #include "WeatherMap.h"
+#include "WeatherOutputArea.h"
 
 namespace {
 using E = WeatherEditor;
@@ -31,8 +32,8 @@ protected:
     void* Block() { return memory_.data(); }
     // The record as the main dialog fills it: a wind from 270 at 10 m/s.
     E& Open(const WeatherDestination& destination = {}) {
-        SetField<double>(Block(), GenericBlock::kEnvPO, 101325.0);
-        SetField<double>(Block(), GenericBlock::kEnvTO, 288.15);
+        SetField<double>(Block(), weather_out::kEnvPO, 101325.0);
+        SetField<double>(Block(), weather_out::kEnvTO, 288.15);
         record_.block = Block();
         record_.windDirection = 270.0;
         record_.windSpeed = 10.0;
@@ -138,12 +139,12 @@ TEST_F(WeatherDialogTest, SliderPreviewsAndWindModelReturnsAFixedDirection) {
 
 TEST_F(WeatherDialogTest, StandardDayActsOnTheModelAtOnce) {
     E& e = Open();
-    SetField<double>(Block(), GenericBlock::kEnvPO, 100000.0);
+    SetField<double>(Block(), weather_out::kEnvPO, 100000.0);
     e.Open({});
     ASSERT_FALSE(e.StandardDay());
     e.ToggleStandardDay();
     EXPECT_TRUE(e.StandardDay());
-    EXPECT_DOUBLE_EQ(GetField<double>(Block(), GenericBlock::kEnvPO), 101325.0);  // published at once
+    EXPECT_DOUBLE_EQ(GetField<double>(Block(), weather_out::kEnvPO), 101325.0);  // published at once
     EXPECT_DOUBLE_EQ(weather_.GetPressureAt(10.0, 10.0), 101325.0);
     EXPECT_DOUBLE_EQ(weather_.GetTemperatureAt(10.0, 10.0), 288.15);
     e.ToggleStandardDay();

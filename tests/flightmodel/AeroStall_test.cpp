@@ -6,6 +6,8 @@
 
 #include "AeroBlock.h"
 #include "AeroOutputArea.h"
+#include "FlightModelOutputArea.h"
+#include "TerrainOut.h"
 
 namespace {
 
@@ -16,12 +18,12 @@ protected:
     void SetConfiguration() {
         SetD(kAlpha, 0.1);        // rad
         SetD(kAlphaRate, 0.01);   // rad/s
-        SetD(kTotalMass, 170000.0);
+        SetD(flight_model_out::kTotalMass, 170000.0);
         SetD(kFlapLeftPosition, 6.0);
         SetD(kFlapRightPosition, 10.0);
         SetD(kSlatLeftPosition, 14.0);
         SetD(kSlatRightPosition, 18.0);
-        SetD(kAltitude, 1500.0);
+        SetD(flight_model_out::kAltitude, 1500.0);
         SetD(kAirDataMach, 0.3);
         SetD(kSpoilerLeftPosition, 2.0);
         SetD(kSpoilerRightPosition, 4.0);
@@ -62,7 +64,7 @@ TEST_F(AeroStallTest, LiftFactorBySpeedDeficitAndHeight) {
     };
     for (const Case& c : cases) {
         SetD(kAirDataCalibratedAirspeed, vs - c.deficit);
-        SetD(kHeightAboveTerrain, c.height);
+        SetD(terrain_out::kHeightAboveTerrain, c.height);
         EXPECT_NEAR(stall.ComputeLiftFactor(), c.factor, 1e-9) << c.deficit << " " << c.height;
         EXPECT_NEAR(stall.GetGroundTerm(), c.groundTerm, 1e-9);
         EXPECT_NEAR(stall.GetStallMargin(), -c.deficit, 1e-9);
@@ -72,7 +74,7 @@ TEST_F(AeroStallTest, LiftFactorBySpeedDeficitAndHeight) {
 TEST_F(AeroStallTest, NoNumberInTheBlockGivesAFiniteFactor) {
     SetConfiguration();
     SetD(kAirDataCalibratedAirspeed, std::nan(""));
-    SetD(kHeightAboveTerrain, std::nan(""));
+    SetD(terrain_out::kHeightAboveTerrain, std::nan(""));
     AeroStall stall(block_);
     const double f = stall.ComputeLiftFactor();
     EXPECT_TRUE(std::isfinite(f));

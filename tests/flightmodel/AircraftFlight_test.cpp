@@ -11,8 +11,10 @@
 #include "AeroStall.h"
 #include "FlightControlFields.h"
 #include "FlightControlSurfaceArea.h"
+#include "FlightModelOutputArea.h"
 #include "FlightRig.h"
 #include "SimManager.h"
+#include "TerrainOut.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ TEST_F(AircraftFlightTest, TrimsAt10000FtAnd250KtAndFliesHandsOff) {
     EXPECT_GT(stab, -8.0);
     EXPECT_LT(stab, 5.0);
     // The stabiliser followed the demand, to within the step of the last call.
-    EXPECT_NEAR(D(kStabiliserTrim), stab, 0.001 + 1e-9);
+    EXPECT_NEAR(D(flight_control_surfaces::kStabiliserTrim), stab, 0.001 + 1e-9);
     EXPECT_NEAR(Out().altitude, altitude, 1.0);
     EXPECT_NEAR(Out().record.trueAirspeed, speed, 0.1);
     const double W = Out().record.totalMass * 9.8065;
@@ -193,8 +195,8 @@ TEST_F(AircraftFlightTest, StandsOnItsGearAndTheParkingBrakeHoldsItAgainstThrust
     for (int i = 0; i < 60 * 30; ++i) {
         if (i == 60 * 10) rig_->SetThrust(60000.0);  // both engines near idle and more
         rig_->Step();
-        lowest = std::min(lowest, D(kHeightAboveTerrain));
-        highest = std::max(highest, D(kHeightAboveTerrain));
+        lowest = std::min(lowest, D(terrain_out::kHeightAboveTerrain));
+        highest = std::max(highest, D(terrain_out::kHeightAboveTerrain));
         maxPitch = std::max(maxPitch, std::fabs(Out().record.pitchDeg));
     }
     std::printf("standing: height above terrain %.3f to %.3f m, pitch within %.3f deg, moved %.3f m\n", lowest,
@@ -223,7 +225,7 @@ TEST_F(AircraftFlightTest, AutomaticTakeOff) {
     Set<std::int32_t>(kSimStateWord, 3);
     rig_->Run(5.0);
     SimManager manager(block_);
-    manager.RepositionOnGround({D(kLatitude), D(kLongitude), Out().record.headingDeg, D(kTerrainAltitude) + 4.0,
+    manager.RepositionOnGround({D(flight_model_out::kLatitude), D(flight_model_out::kLongitude), Out().record.headingDeg, D(terrain_out::kTerrainAltitude) + 4.0,
                                 kMidFuel, -4.8});
     for (int i = 0; i < 60 * 60 && Byte(kRepositionInProgress); ++i) rig_->Step();
     Set<std::int32_t>(kSimStateWord, 3);
@@ -232,7 +234,7 @@ TEST_F(AircraftFlightTest, AutomaticTakeOff) {
     ASSERT_NEAR(Out().record.groundSpeed, 0.0, 0.05);
     EXPECT_NEAR(D(kFlapLeftPosition), 8.0, 0.15);
     EXPECT_NEAR(D(kSlatLeftPosition), 16.0, 0.15);
-    EXPECT_NEAR(D(kStabiliserTrim), -4.8, 1e-9);
+    EXPECT_NEAR(D(flight_control_surfaces::kStabiliserTrim), -4.8, 1e-9);
     SetD(pilot_fields::kV1, 140.0 * kKnots);
     SetD(pilot_fields::kVR, 145.0 * kKnots);
 
@@ -256,7 +258,7 @@ TEST_F(AircraftFlightTest, AutomaticTakeOff) {
         if (s >= PilotModel::kRotation) maxPitchRate = std::max(maxPitchRate, Out().q * kRadToDeg);
         // From 3 s after lift-off, once the gear has left the runway for good.
         if (liftOffTime > 0.0 && rig_->Time() > liftOffTime + 3.0) minClimb = std::min(minClimb, -Out().record.velocityDown);
-        if (s == PilotModel::kClimbOut && D(kHeightAboveTerrain) > 400.0) break;
+        if (s == PilotModel::kClimbOut && D(terrain_out::kHeightAboveTerrain) > 400.0) break;
     }
     ASSERT_GT(liftOffTime, 0.0) << "no lift-off";
     std::printf("take-off: thrust set at %.1f s, lift-off %.1f s after the thrust, %.0f m from brake release, "
@@ -271,7 +273,7 @@ TEST_F(AircraftFlightTest, AutomaticTakeOff) {
                                                 PilotModel::kRotation, PilotModel::kClimbOut};
     EXPECT_EQ(states, expected);
     EXPECT_GT(liftOffSpeed, 140.0 * kKnots);
-    EXPECT_GT(D(kHeightAboveTerrain), 400.0);
+    EXPECT_GT(D(terrain_out::kHeightAboveTerrain), 400.0);
     EXPECT_LT(-Out().record.velocityDown, 30.0);
     EXPECT_GT(-Out().record.velocityDown, 2.0);  // climbing
     // A wide-body rotates at 2 to 3 deg/s to 15 to 18 degrees, clear of a tail strike.

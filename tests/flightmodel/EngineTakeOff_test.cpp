@@ -13,6 +13,7 @@
 #include "FlightControlFields.h"
 #include "FlightRig.h"
 #include "RealEngines.h"
+#include "TerrainOut.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(EngineTakeOffTest, TrentsStartOnApuBleedThenTheAutomaticTakeOffClimbsOut)
             liftOffDistance = rig_->Distance() - startDistance;
             liftOffSpeed = Out().record.trueAirspeed;
         }
-        if (s == PilotModel::kClimbOut && D(kHeightAboveTerrain) > 400.0) {
+        if (s == PilotModel::kClimbOut && D(terrain_out::kHeightAboveTerrain) > 400.0) {
             climbTime = rig_->Time();
             break;
         }

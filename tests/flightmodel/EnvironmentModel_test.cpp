@@ -10,7 +10,9 @@
 #include "SimulationTime.h"
 #include "StartupPause.h"
 #include "Terrain.h"
+#include "TerrainOut.h"
 #include "Weather.h"
+#include "WeatherOutputArea.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ TEST_F(EnvironmentModelTest, InitialiseAnnouncesTimeWeatherAndTerrain) {
     EXPECT_NE(environment.GetClock(), nullptr);
     EXPECT_NE(environment.GetWeather(), nullptr);
     EXPECT_NE(environment.GetTerrain(), nullptr);
-    EXPECT_EQ(D(kTerrainAltitude), 93.75);
+    EXPECT_EQ(D(terrain_out::kTerrainAltitude), 93.75);
 }
 
 TEST_F(EnvironmentModelTest, ClockAndWeatherRunOnTheirStepsOfTheCycle) {
@@ -97,7 +99,7 @@ TEST_F(EnvironmentModelTest, CalmStandardDayAndIterateBeforeInitialise) {
     ASSERT_TRUE(environment.Initialise(nullptr, block_));
     environment.GetWeather()->TakeClockValues(0);
     environment.SetCalmStandardDay();
-    EXPECT_EQ(D(kEnvSFactor), 0.05);
+    EXPECT_EQ(D(weather_out::kEnvSFactor), 0.05);
     EXPECT_EQ(environment.GetWeather()->GetPressureAt(45, 0), 101325.0);
     EXPECT_EQ(environment.GetWeather()->GetTemperatureAt(45, 0), 288.15);
 }

@@ -39,7 +39,9 @@
 #include "PilotModelFields.h"
 #include "RealTimeAtmosphere.h"
 #include "StartupPause.h"
+#include "TerrainOut.h"
 #include "Weather.h"
+#include "WeatherOutputArea.h"
 #include "Z26_Adirs.h"
 #include "Z26_Aero.h"
 #include "Z26_EnginesOut.h"
@@ -72,9 +74,9 @@ public:
     FlightRig(void* block, double fuel) : block_(block) {
         SetStartupPause(NoPause);
         GenericBlock::AreaAt<OptionFieldArea>(block_)->aircraft = 8;
-        SetField<double>(block_, GenericBlock::kTerrainAltitude, kRunwayElevation);
-        SetField<double>(block_, GenericBlock::kEnvPO, 101325.0);
-        SetField<double>(block_, GenericBlock::kEnvTO, 288.15);
+        SetField<double>(block_, terrain_out::kTerrainAltitude, kRunwayElevation);
+        SetField<double>(block_, weather_out::kEnvPO, 101325.0);
+        SetField<double>(block_, weather_out::kEnvTO, 288.15);
         SetField<double>(block_, GenericBlock::kSpeedFactor, 1.0);
         GenericBlock::AreaAt<FuelQuantityArea>(block_)->totalFuel = fuel;
         environment_.Initialise(nullptr, block_);
@@ -230,8 +232,8 @@ public:
     void SetAutopilotRunning(bool on) { autopilotRunning_ = on; }
     // Both engines' running bytes, as the engine models would write them.
     void SetEnginesRunning(bool one, bool two) {
-        SetField<std::uint8_t>(block_, GenericBlock::kEngine1Running, one);
-        SetField<std::uint8_t>(block_, GenericBlock::kEngine2Running, two);
+        SetField<std::uint8_t>(block_, engines_out::kEngine1Running, one);
+        SetField<std::uint8_t>(block_, engines_out::kEngine2Running, two);
     }
     // The thrust-lever angle (degrees) and its detent code of both levers, as
     // the throttle box and the autothrust publish them.

@@ -13,10 +13,12 @@
 #include "ArincBusArea.h"
 #include "FlightControlFields.h"
 #include "FlightControlSurfaceArea.h"
+#include "FlightModelOutputArea.h"
 #include "FlightRig.h"
 #include "KTP0001_02_ArincBus.h"
 #include "PilotModelFields.h"
 #include "SimManager.h"
+#include "TerrainOut.h"
 #include "UndercarriageOut.h"
 #include "Z26_Bscu.h"
 #include "Z26_Uc.h"
@@ -65,7 +67,7 @@ protected:
         Set<std::int32_t>(kSimStateWord, 3);
         Run(2.0);
         SimManager manager(block_);
-        manager.RepositionOnGround({D(kLatitude), D(kLongitude), Motion().headingDeg, D(kTerrainAltitude) + 4.0,
+        manager.RepositionOnGround({D(flight_model_out::kLatitude), D(flight_model_out::kLongitude), Motion().headingDeg, D(terrain_out::kTerrainAltitude) + 4.0,
                                     kMidFuel, -4.8});
         for (int i = 0; i < 60 * 60 && Byte(kRepositionInProgress); ++i) Step();
         Set<std::int32_t>(kSimStateWord, 3);
@@ -88,13 +90,13 @@ TEST_F(LandingGearRigTest, StandsAtRestOnTheParkBrakeAfterAGroundReposition) {
     const double start = rig_->Distance();
     Run(5.0);
     std::printf("rest: compression nose %.3f, mains %.3f %.3f m, pitch %.3f deg, height %.3f m, crept %.4f m\n",
-                Compression(0), Compression(1), Compression(2), Motion().pitchDeg, D(kHeightAboveTerrain),
+                Compression(0), Compression(1), Compression(2), Motion().pitchDeg, D(terrain_out::kHeightAboveTerrain),
                 rig_->Distance() - start);
     EXPECT_NEAR(Compression(0), 1.33, 0.02);
     EXPECT_NEAR(Compression(1), 1.44, 0.02);
     EXPECT_NEAR(Compression(2), 1.44, 0.02);
     EXPECT_NEAR(Motion().pitchDeg, 0.28, 0.05);
-    EXPECT_NEAR(D(kHeightAboveTerrain), 4.575, 0.02);
+    EXPECT_NEAR(D(terrain_out::kHeightAboveTerrain), 4.575, 0.02);
     EXPECT_LT(std::fabs(rig_->Distance() - start), 0.02);
     EXPECT_EQ(rig_->LandingGear().GetData().brakeMode, LndGearData::kPark);
 }
@@ -201,11 +203,11 @@ TEST_F(LandingGearRigTest, LandsMainsFirstWithoutBounceAndHoldsTheLowDeceleratio
     SimManager manager(block_);
     // The wheels a couple of metres above the runway, descending at about
     // 1.5 m/s: put there twice, the second time over the terrain found the first.
-    double runway = D(kTerrainAltitude);
+    double runway = D(terrain_out::kTerrainAltitude);
     for (int pass = 0; pass < 2; ++pass) {
         manager.RepositionInAir({45.7, 0.0, 90.0, runway + 7.8, kMidFuel, 145.0 * kKnots, 2.5, 0.0, -2.5, -0.6});
         for (int i = 0; i < 60 * 300 && Byte(kRepositionInProgress); ++i) Step();
-        runway = D(kTerrainAltitude);
+        runway = D(terrain_out::kTerrainAltitude);
     }
     Set<std::int32_t>(kSimStateWord, 3);
     rig_->SetLevers(0.0);

@@ -23,6 +23,7 @@
 #include "FlightRig.h"
 #include "FmsInputBlock.h"
 #include "MainIniFields.h"
+#include "PhaseOfFlightOut.h"
 #include "RealEngines.h"
 #include "RunwayRecord.h"
 #include "SamplePlan.h"
@@ -307,7 +308,7 @@ PredictedClimb PredictSampleClimb() {
     CopyText(slots + offsetof(PathSlotArea, navData), NAVDATA_SAMPLE_DIR, GenericBlock::kPathSlotSize);
     CopyText(slots + offsetof(PathSlotArea, fixData), (std::string(NAVDATA_SAMPLE_DIR) + "/FixesList.dat").c_str(),
              GenericBlock::kPathSlotSize);
-    SetField<std::uint32_t>(block.data(), GenericBlock::kFmgsPhase, 1);  // PREFLIGHT
+    SetField<std::uint32_t>(block.data(), phase_of_flight::kFmgsPhase, 1);  // PREFLIGHT
     auto* in = reinterpret_cast<FmsInputBlock*>(block.data() + FmsInputBlock::kOffset);
     in->mcdu1Active = in->mcdu2Active = 1;
     in->airGround = 1;

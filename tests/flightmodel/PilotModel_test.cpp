@@ -1,3 +1,4 @@
+#include "FlightModelOutputArea.h"
 #include "PilotModel.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "AfcsFields.h"
 #include "LimitFunctions.h"
 #include "PilotModelFields.h"
+#include "TerrainOut.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
@@ -19,7 +21,7 @@ protected:
         AeroBlockTest::SetUp();
         SetD(kV1, -1.0);
         SetD(kVR, -1.0);
-        SetD(kHeightAboveTerrain, 0.0);
+        SetD(terrain_out::kHeightAboveTerrain, 0.0);
         SetD(afcs_fields::kFd1PitchBar, 90.0);
         SetD(afcs_fields::kFd1RollBar, 90.0);
     }
@@ -42,7 +44,7 @@ protected:
     // On to the rotation: no VR entered, past 65 m/s.
     void ToRotation(PilotModel& p) {
         ToTakeoffRoll(p);
-        SetD(kPubTrueAirspeed, 70.0);
+        SetD(flight_model_out::kPubTrueAirspeed, 70.0);
         p.Iterate(block_, kDt);
         ASSERT_EQ(p.GetState(), PilotModel::kRotation);
     }
@@ -104,10 +106,10 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
     EXPECT_DOUBLE_EQ(D(kPitchDemand), -20.0);  // stick forward on the roll
     EXPECT_DOUBLE_EQ(D(kPitchInput), -20.0);   // copied to the control input
     // No V1 entered: the roll ends above 65 m/s.
-    SetD(kPubTrueAirspeed, 64.9);
+    SetD(flight_model_out::kPubTrueAirspeed, 64.9);
     p.Iterate(block_, kDt);
     EXPECT_EQ(p.GetState(), PilotModel::kTakeoffRoll);
-    SetD(kPubTrueAirspeed, 65.1);
+    SetD(flight_model_out::kPubTrueAirspeed, 65.1);
     p.Iterate(block_, kDt);
     EXPECT_EQ(p.GetState(), PilotModel::kRotation);
 
@@ -119,7 +121,7 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
     EXPECT_DOUBLE_EQ(p.GetPitchDemand(), 40.0);  // held within 40
     EXPECT_DOUBLE_EQ(D(kPitchInput), 40.0);
     // Above 5 m without a flight-director command: the climb pitch of 15 degrees.
-    SetD(kHeightAboveTerrain, 20.0);
+    SetD(terrain_out::kHeightAboveTerrain, 20.0);
     SetD(kRecordPitchDeg, 25.0);
     Run(p, 2.0);
     EXPECT_LT(p.GetPitchDemand(), 40.0);
@@ -149,7 +151,7 @@ TEST_F(PilotModelTest, RollRotationAndClimbOut) {
     SetD(kRecordPitchDeg, 10.0);
     SetD(afcs_fields::kFd1PitchBar, 2.0);
 
-    SetD(kHeightAboveTerrain, 101.0);
+    SetD(terrain_out::kHeightAboveTerrain, 101.0);
     p.Iterate(block_, kDt);
     EXPECT_EQ(p.GetState(), PilotModel::kClimbOut);
     EXPECT_TRUE(p.IsRetardArmed());
@@ -180,20 +182,20 @@ TEST_F(PilotModelTest, WithoutV1AndVrThePilotRotatesFiveKnotsBelowV2) {
         SetD(kV1, c.v1);
         SetD(kVR, c.vr);
         SetD(kV2, c.v2);
-        SetD(kPubTrueAirspeed, 0.0);
+        SetD(flight_model_out::kPubTrueAirspeed, 0.0);
         SetD(kRecordPitchDeg, 0.0);
         ToTakeoffRoll(p);
-        SetD(kPubTrueAirspeed, c.rollEnds - 0.05);
+        SetD(flight_model_out::kPubTrueAirspeed, c.rollEnds - 0.05);
         p.Iterate(block_, kDt);
         EXPECT_EQ(p.GetState(), PilotModel::kTakeoffRoll) << c.v2;
-        SetD(kPubTrueAirspeed, c.rollEnds + 0.05);
+        SetD(flight_model_out::kPubTrueAirspeed, c.rollEnds + 0.05);
         p.Iterate(block_, kDt);
         ASSERT_EQ(p.GetState(), PilotModel::kRotation) << c.v2;
         if (c.rotates > c.rollEnds + 0.05) {
             p.Iterate(block_, kDt);
             EXPECT_DOUBLE_EQ(p.GetPitchDemand(), -20.0) << "held forward below VR " << c.v2;
         }
-        SetD(kPubTrueAirspeed, c.rotates + 0.05);
+        SetD(flight_model_out::kPubTrueAirspeed, c.rotates + 0.05);
         p.Iterate(block_, kDt);
         EXPECT_GT(p.GetPitchDemand(), -20.0) << "rotating " << c.v2;
     }
@@ -274,7 +276,7 @@ TEST_F(PilotModelTest, RunwaySteeringByTheYawCommand) {
         Set<std::uint8_t>(afcs_fields::kFd1YawBarShown, c.lateral1);
         Set<std::uint8_t>(afcs_fields::kFd2BarsShown, c.valid2);
         Set<std::uint8_t>(afcs_fields::kFd2YawBarShown, c.lateral2);
-        SetD(kHeightAboveTerrain, c.height);
+        SetD(terrain_out::kHeightAboveTerrain, c.height);
         SetD(kGroundSpeed, c.groundSpeed);
         p.Iterate(block_, kDt);
         EXPECT_NEAR(D(kRudderDemand), c.rudder, 1e-12);
@@ -284,7 +286,7 @@ TEST_F(PilotModelTest, RunwaySteeringByTheYawCommand) {
     SetD(afcs_fields::kFd1YawBar, 50.0);  // limited to 20
     Set<std::uint8_t>(afcs_fields::kFd1BarsShown, 1);
     Set<std::uint8_t>(afcs_fields::kFd1YawBarShown, 1);
-    SetD(kHeightAboveTerrain, 0.0);
+    SetD(terrain_out::kHeightAboveTerrain, 0.0);
     p.Iterate(block_, kDt);
     EXPECT_NEAR(D(kRudderDemand), 4.0, 1e-12);
 }
@@ -292,7 +294,7 @@ TEST_F(PilotModelTest, RunwaySteeringByTheYawCommand) {
 TEST_F(PilotModelTest, AutopilotEngagementHandsOverAndLeavesTheBrakesAlone) {
     PilotModel p;
     ToTakeoffRoll(p);
-    SetD(kPubTrueAirspeed, 70.0);
+    SetD(flight_model_out::kPubTrueAirspeed, 70.0);
     Run(p, 1.0);
     ASSERT_EQ(p.GetState(), PilotModel::kRotation);
     SetD(kRollDemand, 12.0);
@@ -312,7 +314,7 @@ TEST_F(PilotModelTest, AutopilotEngagementHandsOverAndLeavesTheBrakesAlone) {
     EXPECT_EQ(D(88368), 0.6);
     // Idle with the autopilot engaged near the ground: the retard idles the thrust.
     SetD(kThrustLeverDemand, 99.9);
-    SetD(kHeightAboveTerrain, 5.0);
+    SetD(terrain_out::kHeightAboveTerrain, 5.0);
     p.Iterate(block_, kDt);
     EXPECT_EQ(D(kThrustLeverDemand), 0.0);
     EXPECT_FALSE(p.IsRetardArmed());
@@ -339,13 +341,13 @@ TEST_F(PilotModelTest, AnApPushLetsGoOfTheStickInTheAir) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (std::size_t b : kApPushButtons) Set<std::uint8_t>(b, 0);
-        SetD(kHeightAboveTerrain, 0.0);
+        SetD(terrain_out::kHeightAboveTerrain, 0.0);
         SetD(kRecordPitchDeg, 0.0);
-        SetD(kPubTrueAirspeed, 0.0);
+        SetD(flight_model_out::kPubTrueAirspeed, 0.0);
         PilotModel p;
         if (c.state == PilotModel::kTakeoffRoll) ToTakeoffRoll(p);
         if (c.state >= PilotModel::kRotation) ToRotation(p);
-        if (c.state == PilotModel::kClimbOut) SetD(kHeightAboveTerrain, 101.0);
+        if (c.state == PilotModel::kClimbOut) SetD(terrain_out::kHeightAboveTerrain, 101.0);
         Run(p, 2.0);
         ASSERT_EQ(p.GetState(), c.state);
         if (c.state == PilotModel::kIdle) SetD(kPitchInput, 30.0);  // the crew's stick
@@ -413,11 +415,11 @@ TEST_F(PilotModelTest, ThrustLeverPresetsSyncAndReverse) {
     EXPECT_NEAR(D(kReverseDemand + kReverseStride), 0.05, 1e-12);
     EXPECT_EQ(Byte(kReverseSelected + kReverseStride), 0);
 
-    SetD(kHeightAboveTerrain, 12.0);
+    SetD(terrain_out::kHeightAboveTerrain, 12.0);
     SetD(kThrustLeverDemand, 30.0);
     p.IdleThrustOnGround();
     EXPECT_EQ(D(kThrustLeverDemand), 30.0);
-    SetD(kHeightAboveTerrain, 2.0);
+    SetD(terrain_out::kHeightAboveTerrain, 2.0);
     p.IdleThrustOnGround();
     EXPECT_EQ(D(kThrustLeverDemand), 0.0);
 }

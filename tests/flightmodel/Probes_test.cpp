@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "AeroBlock.h"
+#include "FlightModelOutputArea.h"
 #include "PitotStatic.h"
 #include "ProbeRecords.h"
 #include "RealTimeAtmosphere.h"
 #include "Tat.h"
+#include "WeatherOutputArea.h"
 
 namespace {
 
@@ -30,15 +32,15 @@ class ProbesTest : public AeroBlockTest {
 protected:
     void SetUp() override {
         AeroBlockTest::SetUp();
-        SetD(GenericBlock::kEnvPO, 101325.0);
-        SetD(GenericBlock::kEnvTO, 288.15);
+        SetD(weather_out::kEnvPO, 101325.0);
+        SetD(weather_out::kEnvTO, 288.15);
         atmosphere_ = std::make_unique<RealTimeAtmosphere>(block_);
         for (int i = 0; i < 3; ++i) pitot_[i] = std::make_unique<PitotStatic>(i, block_, &area_);
         for (int i = 0; i < 2; ++i) tat_[i] = std::make_unique<Tat>(i, block_, &area_);
     }
     void Fly(double h, double tas, std::uint8_t heat = 1) {
         SetD(kRecordAltitude, h);
-        SetD(GenericBlock::kPubTrueAirspeed, tas);
+        SetD(flight_model_out::kPubTrueAirspeed, tas);
         atmosphere_->Iterate();
         for (auto& p : pitot_) p->Iterate(0, heat, 1.0 / 60.0);
         for (auto& t : tat_) t->Iterate(heat, 1.0 / 60.0);

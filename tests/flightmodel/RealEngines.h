@@ -16,6 +16,7 @@
 #include "ReverserHydraulicFields.h"
 #include "ThrottleBox.h"
 #include "ThrottleBoxOut.h"
+#include "UndercarriageOut.h"
 #include "Z26_Engines.h"
 #include "Z26_EnginesOut.h"
 
@@ -81,6 +82,6 @@ protected:
         SetField<double>(block_, engine_feed_fields::kDuctPressure1, apuBleed ? 300000.0 : 0.0);
         SetField<double>(block_, engine_feed_fields::kDuctPressure2, apuBleed ? 300000.0 : 0.0);
         block_[engine_panel_fields::kBleed1] = block_[engine_panel_fields::kBleed2] = !apuBleed;
-        block_[GenericBlock::kOnGroundSaved] = onGround;
+        block_[undercarriage_fields::kOnGroundSaved] = onGround;
     }
 };

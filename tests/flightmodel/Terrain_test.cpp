@@ -1,3 +1,4 @@
+#include "FlightModelOutputArea.h"
 #include "Terrain.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include "EnvironmentBlock.h"
 #include "MagVarGrid.h"
 #include "TerrainOut.h"
+#include "UndercarriageOut.h"
+#include "WeatherOutputArea.h"
 
 namespace {
 
@@ -59,8 +62,8 @@ protected:
         MoveTo(latitude, longitude);
     }
     void MoveTo(double latitude, double longitude) {
-        Set(kLatitude, latitude);
-        Set(kLongitude, longitude);
+        Set(flight_model_out::kLatitude, latitude);
+        Set(flight_model_out::kLongitude, longitude);
     }
     void Step(int n) {
         for (int i = 0; i < n; ++i) terrain_->Iterate(1.0 / 60.0);
@@ -103,15 +106,15 @@ TEST(TerrainMagVar, HeadingConversionsWrapOnce) {
 
 TEST_F(TerrainTest, UntilRepositionedOnlyTheInitialGroundIsMirrored) {
     Set(kRecordAltitude, 1000.0);
-    Set(kLatitude, 40.0);
-    Set(kLongitude, 20.0);
+    Set(flight_model_out::kLatitude, 40.0);
+    Set(flight_model_out::kLongitude, 20.0);
     Step(100);
     EXPECT_FALSE(terrain_->IsPositioned());
     EXPECT_EQ(Out().terrainElevation, 93.75);
     EXPECT_EQ(Out().heightAboveTerrain, 1000.0 - 93.75);
     EXPECT_EQ(Out().magneticVariation, 0.0);
     EXPECT_EQ(Out().surfaceType, 0);
-    EXPECT_EQ(D(kEnvTerrain), 93.75);
+    EXPECT_EQ(D(weather_out::kEnvTerrain), 93.75);
 }
 
 TEST_F(TerrainTest, VariationIsPublishedFilteredAfterAReposition) {
@@ -144,7 +147,7 @@ TEST_F(TerrainTest, GroundFollowsTheNearestAirportsOnceNoLongerHeld) {
     EXPECT_NEAR(Out().terrainElevation, 1000 * kFoot, 0.5);
     EXPECT_NEAR(Out().nearestAirportElevation, 1000 * kFoot, 1e-9);
     EXPECT_NEAR(Out().heightAboveTerrain, 1000.0 - Out().terrainElevation, 1e-9);
-    EXPECT_EQ(D(kEnvTerrain), Out().terrainElevation);
+    EXPECT_EQ(D(weather_out::kEnvTerrain), Out().terrainElevation);
 
     // 30 km from the nearest: the weighted three.
     MoveTo(50.36, 5.0);
@@ -163,7 +166,7 @@ TEST_F(TerrainTest, GroundFollowsTheNearestAirportsOnceNoLongerHeld) {
 
 TEST_F(TerrainTest, OnTheGroundTheElevationIsHeld) {
     Reposition(50.0, 5.0);
-    Set<std::uint8_t>(kOnGround, 1);
+    Set<std::uint8_t>(undercarriage_fields::kOnGround, 1);
     Step(6000);
     EXPECT_EQ(terrain_->GetAccumulator(), 0.0);
     EXPECT_EQ(Out().terrainElevation, 93.75);
@@ -211,18 +214,18 @@ TEST_F(TerrainTest, ExternalTerrainLeadsWhileItsUpdatesArrive) {
 TEST_F(TerrainTest, SituationAndGroundRepositionSetTheGround) {
     Reposition(50.0, 5.0);
     Set<std::uint8_t>(kSituationLoaded, 1);
-    Set(kEnvTerrain, 250.0);
+    Set(weather_out::kEnvTerrain, 250.0);
     Step(3);
     Set<std::uint8_t>(kSituationLoaded, 0);
     EXPECT_EQ(Out().terrainElevation, 250.0);
-    EXPECT_EQ(D(kEnvTerrain), 250.0);
+    EXPECT_EQ(D(weather_out::kEnvTerrain), 250.0);
     EXPECT_LT(terrain_->GetAccumulator(), 1.0);
 
     // Without a situation ground: altitude minus height above terrain.
     Set<std::uint8_t>(kSituationLoaded, 1);
-    Set(kEnvTerrain, -1000.0);
-    Set(kAltitude, 900.0);
-    Set(kHeightAboveTerrain, 700.0);
+    Set(weather_out::kEnvTerrain, -1000.0);
+    Set(flight_model_out::kAltitude, 900.0);
+    Set(terrain_out::kHeightAboveTerrain, 700.0);
     Step(1);
     Set<std::uint8_t>(kSituationLoaded, 0);
     EXPECT_EQ(terrain_->GetTerrainElevation(), 200.0);
@@ -272,7 +275,7 @@ TEST_F(TerrainTest, BadPositionsKeepTheOutputsFinite) {
     };
     for (const Case& c : {Case{nan, nan, nan}, Case{inf, -inf, inf}, Case{-90, -180, 0}, Case{1e300, 1e300, 0}}) {
         Set(kRecordAltitude, c.altitude);
-        Set(kAltitude, c.altitude);
+        Set(flight_model_out::kAltitude, c.altitude);
         Reposition(c.latitude, c.longitude);
         Step(20);
         EXPECT_TRUE(std::isfinite(Out().terrainElevation));

@@ -1,3 +1,5 @@
+#include "FlightModelOutputArea.h"
+#include "TerrainOut.h"
 #include "Weather.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +40,10 @@ protected:
     }
 
     void Place(double latitude, double longitude, double altitude, double height, double groundSpeed) {
-        Set(kLatitude, latitude);
-        Set(kLongitude, longitude);
-        Set(kAltitude, altitude);
-        Set(kHeightAboveTerrain, height);
+        Set(flight_model_out::kLatitude, latitude);
+        Set(flight_model_out::kLongitude, longitude);
+        Set(flight_model_out::kAltitude, altitude);
+        Set(terrain_out::kHeightAboveTerrain, height);
         Set(kGroundSpeed, groundSpeed);
     }
     void Run(int n) {
@@ -247,7 +249,7 @@ TEST_F(WeatherTest, BadInputKeepsThePublishedWeatherFiniteAndInRange) {
     weather_->SetFixedWindDirection(nan, true);
     for (const Case& c : cases) {
         Place(c.latitude, c.longitude, c.altitude, c.height, c.groundSpeed);
-        Set(kEnvSFactor, c.factor);
+        Set(weather_out::kEnvSFactor, c.factor);
         Run(50);
         Set<std::uint8_t>(kSituationLoaded, 1);
         Set(kRequestedPO, c.altitude);

@@ -1,3 +1,6 @@
+#include "FlightControlSurfaceArea.h"
+#include "FlightModelOutputArea.h"
+#include "TerrainOut.h"
 #include "Z26_Aero.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +26,9 @@ protected:
         SetAirData(3000.0, v);
         SetD(kRecordAlpha, alphaDeg * kDeg);
         SetD(kAlpha, alphaDeg * kDeg);
-        SetD(kTotalMass, 170000.0);
-        SetD(kAltitude, 3000.0);
-        SetD(kHeightAboveTerrain, 3000.0);
+        SetD(flight_model_out::kTotalMass, 170000.0);
+        SetD(flight_model_out::kAltitude, 3000.0);
+        SetD(terrain_out::kHeightAboveTerrain, 3000.0);
     }
     const AeroOutputArea& Out() const { return *GenericBlock::AreaAt<AeroOutputArea>(block_); }
     // Runs past the pitching-moment ramp of the first updates.
@@ -99,7 +102,7 @@ TEST_F(Z26AeroTest, StabilityAndControlSigns) {
     SetD(kAlpha, 3.0 * kDeg);
     EXPECT_LT(change(kRecordAlpha, 5.0 * kDeg, &AeroOutputArea::Cm), 0.0);       // pitch stiffness
     EXPECT_GT(change(kElevatorPosition, -2.0, &AeroOutputArea::Cm), 0.0);        // elevator up: nose up
-    EXPECT_LT(change(kStabiliserTrim, 1.0, &AeroOutputArea::Cm), 0.0);           // leading edge up: nose down
+    EXPECT_LT(change(flight_control_surfaces::kStabiliserTrim, 1.0, &AeroOutputArea::Cm), 0.0);           // leading edge up: nose down
     EXPECT_LT(change(kPitchRate, 0.05, &AeroOutputArea::Cm), 0.0);               // pitch damping
     EXPECT_LT(change(kAileronPosition, 5.0, &AeroOutputArea::Cl), 0.0);          // aileron: roll left
     EXPECT_LT(change(kRollRate, 0.1, &AeroOutputArea::Cl), 0.0);                 // roll damping
@@ -228,7 +231,7 @@ TEST_F(Z26AeroTest, SpoilersGearAndFlapsAsInputs) {
 
 TEST_F(Z26AeroTest, DeepStallRemovesWingLiftAndItsInducedDrag) {
     SetFlight(12.0, 150.0);
-    SetD(kHeightAboveTerrain, 1000.0);
+    SetD(terrain_out::kHeightAboveTerrain, 1000.0);
     Z26_Aero aero(block_);
     Settle(aero);
     const double flyingCL = Out().CL;
@@ -242,7 +245,7 @@ TEST_F(Z26AeroTest, DeepStallRemovesWingLiftAndItsInducedDrag) {
     EXPECT_NE(aero.GetClTail(), 0.0);
     EXPECT_LT(Out().CL, 0.5 * flyingCL);
     // Close to the ground the wing keeps its lift whatever the speed.
-    SetD(kHeightAboveTerrain, 4.0);
+    SetD(terrain_out::kHeightAboveTerrain, 4.0);
     aero.Iterate(kDt);
     EXPECT_EQ(aero.GetStallFactor(), 1.0);
     EXPECT_GT(aero.GetClw(), 1.0);

@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     for (std::size_t f : {flight_control_surfaces::kElevatorPosition, flight_control_surfaces::kAileronPosition,
                           flight_control_surfaces::kRudderPosition, flight_control_surfaces::kSpoilerLeftPosition,
-                          GenericBlock::kStabiliserTrim})
+                          flight_control_surfaces::kStabiliserTrim})
         if (!std::isfinite(GetField<double>(b, f))) __builtin_trap();
     if (!Within(GetField<double>(b, flight_control_surfaces::kFlapLeftPosition), 0.0, 32.0) ||
         !Within(GetField<double>(b, flight_control_surfaces::kSlatLeftPosition), 0.0, 23.0) ||

@@ -19,6 +19,7 @@
 #include "FireSystemModel.h"
 #include "GenericBlockMap.h"
 #include "MalfunctionRecord.h"
+#include "PhaseOfFlightOut.h"
 #include "Z26_Apu.h"
 #include "Z26_ApuOut.h"
 #include "Z26_Clock.h"
@@ -38,8 +39,8 @@ std::vector<Field> InputFields() {
         {42368, 8},  {42384, 8},  {42424, 8},  {42432, 8},  {42616, 8},                 // air data, ground speed
         {47328, 8},  {47344, 8},  {47552, 8},  {47568, 8},  {47418, 1},  {47642, 1},   // engines
         {47992, 8},  {48378, 1},  {49108, 3},  {49400, 8},  {49424, 8},  {49448, 8},
-        {52276, 1},  {GenericBlock::kFlightTime, 8}, {57128, 4}, {57322, 1}, {57456, 4}, {57475, 1},
-        {57528, 31}, {57560, 4},  {59552, 1},  {59568, 1},  {GenericBlock::kFmgsPhase, 8},
+        {52276, 1},  {clock_out::kFlightTime, 8}, {57128, 4}, {57322, 1}, {57456, 4}, {57475, 1},
+        {57528, 31}, {57560, 4},  {59552, 1},  {59568, 1},  {phase_of_flight::kFmgsPhase, 8},
         {51532, 64}, {GenericBlock::kDebugSelectedPage, 4},
         // Heading on bus 1: signal 20, slots 0 to 2.
         {GenericBlock::kArincBusArea + 80 + 20 * 48, 48}, {GenericBlock::kArincBusArea + 4, 3},

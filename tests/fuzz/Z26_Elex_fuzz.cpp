@@ -18,6 +18,7 @@
 #include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 #include "MalfunctionRecord.h"
+#include "PhaseOfFlightOut.h"
 #include "Z26_Elex.h"
 #include "Z26_EnginesOut.h"
 #include "Z26_Lights.h"
@@ -51,7 +52,7 @@ std::vector<Field> InputFields() {
         {kGreenHeavyUsers, 1},
         {kGreenHeavyPressure, 8},
         {kGreenPressurised, 1},
-        {GenericBlock::kFmgsPhase, 4},
+        {phase_of_flight::kFmgsPhase, 4},
         {kAnnLightTest, 1},
         {kAnnLightDim, 1},
         {kPanelLampSwitch, 1},

@@ -22,8 +22,10 @@
 #include "BlockField.h"
 #include "CFltPlanAccess.h"
 #include "CWayPoint.h"
+#include "FlightModelOutputArea.h"
 #include "FlightPlanRig.h"
 #include "OptionFields.h"
+#include "PhaseOfFlightOut.h"
 #include "TerrainOut.h"
 
 namespace {
@@ -465,7 +467,7 @@ protected:
     }
     void Phase(int phase) {
         Input().fmgsPhase = static_cast<std::uint32_t>(phase);
-        SetField<std::int32_t>(Bytes(), GenericBlock::kFmgsPhase, phase);
+        SetField<std::int32_t>(Bytes(), phase_of_flight::kFmgsPhase, phase);
         Step(2);
     }
     void PrintPage() {
@@ -705,8 +707,8 @@ TEST_F(Cfds, RouteInfoColoursThePlansSections) {
 }
 
 TEST_F(Cfds, FlightDataAndWaypointInspectorScroll) {
-    SetField<double>(Bytes(), GenericBlock::kTrueAirspeed, 100.0);
-    SetField<double>(Bytes(), GenericBlock::kAltitude, 3048.0);
+    SetField<double>(Bytes(), flight_model_out::kTrueAirspeed, 100.0);
+    SetField<double>(Bytes(), flight_model_out::kAltitude, 3048.0);
     Open(48);
     EXPECT_EQ(Data(0).substr(0, 4), "VTAS");
     EXPECT_EQ(Data(0).substr(10, 7), "194.384");

@@ -17,6 +17,7 @@
 #include "CWayPoint.h"
 #include "FlightPlanRig.h"
 #include "GenericBlockMap.h"
+#include "PhaseOfFlightOut.h"
 #include "RunwayManager.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
     }
     void SetPhase(std::uint32_t phase) {
         Input().fmgsPhase = phase;
-        SetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase, phase);
+        SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, phase);
     }
     void Perf() {
         Function(0, 3);
@@ -222,7 +223,7 @@ TEST_F(PerfPages, ClimbActivatesTheApproachPhaseOnTheSecondPress) {
     ASSERT_EQ(GetField<std::uint8_t>(block_, 95366), 1);
     CPhaseOfFlight phase(block_);
     phase.Iterate(4.0 / 60.0);
-    EXPECT_EQ(GetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase), 6u);
+    EXPECT_EQ(GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase), 6u);
 }
 
 TEST_F(PerfPages, ClimbPreselectionAndDerate) {

@@ -11,6 +11,7 @@
 #include "DdrmiRecord.h"
 #include "Doors.h"
 #include "RadioPanelDataArea.h"
+#include "TerrainOut.h"
 #include "Z26_ClockOut.h"
 #include "COxygen.h"
 #include "GenericBlockMap.h"
@@ -167,7 +168,7 @@ TEST_F(AircraftModelTest, CreateAndInitialiseAnswerTheirRealResult) {
 
     ASSERT_TRUE(model_.Create(Block(), nullptr));
     EXPECT_TRUE(model_.Initialise());
-    EXPECT_DOUBLE_EQ(ShellField::Get<double>(Block(), GenericBlock::kTerrainAltitude), 93.75);
+    EXPECT_DOUBLE_EQ(ShellField::Get<double>(Block(), terrain_out::kTerrainAltitude), 93.75);
     for (S present : {S::kAtmosphere, S::kAerodynamics, S::kEquationsOfMotion, S::kDisplaySystem, S::kPhaseOfFlight,
                       S::kStandby, S::kAutoThrust, S::kAutopilot, S::kFcu, S::kFlightControls, S::kFlaps,
                       S::kElectrical, S::kLights, S::kEngines, S::kThrustLevers, S::kRadioAltimeter,

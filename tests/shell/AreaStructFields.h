@@ -40,6 +40,7 @@
 #include "OptionFields.h"
 #include "OverheadEnginePanelAreas.h"
 #include "OverheadPanelAreas.h"
+#include "OverheadSwitchAreas.h"
 #include "PedestalPanelAreas.h"
 #include "PneumaticSystemOut.h"
 #include "SlatFlapData.h"
@@ -349,4 +350,8 @@ inline constexpr AreaStructField kAreaStructFields[] = {
     {DdrmiRecord::kWideBody + offsetof(DdrmiRecord, heading), "DdrmiRecord::heading"},
     {DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, intruderIndex) - 16, "the captain's ND auxiliary record's intruder transfer"},
     {flight_control_surfaces::kNoseWheelSteeringCommand, "flight_control_surfaces::kNoseWheelSteeringCommand"},
+    {FireSystemArea::EngineFirePbLamp(1), "FireSystemArea::EngineFirePbLamp(1)"},
+    {cargo_smoke_panel::kForwardDischarge, "cargo_smoke_panel::kForwardDischarge"},
+    {cargo_smoke_panel::kAftDischarge, "cargo_smoke_panel::kAftDischarge"},
+    {cargo_smoke_panel::kTestSwitch, "cargo_smoke_panel::kTestSwitch"},
 };

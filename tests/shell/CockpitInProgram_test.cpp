@@ -24,6 +24,7 @@
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "PedestalPanelAreas.h"
+#include "PhaseOfFlightOut.h"
 #include "Picture.h"
 #include "SharedBlock.h"
 #include "TestSupport.h"
@@ -716,7 +717,7 @@ TEST_F(OwnServerTest, TheSystemDisplayShowsTheCbPageOnACallUpAndOnItsKey) {
         const std::int32_t code = Field<std::int32_t>(g, kSdCode);
         return code == 15 || code == 19 || code == 13;
     }, 10s))
-        << "phase " << Field<std::int32_t>(g, GenericBlock::kEcamPhase) << " page " << Field<std::int32_t>(g, kSdCode);
+        << "phase " << Field<std::int32_t>(g, phase_of_flight::kEcamPhase) << " page " << Field<std::int32_t>(g, kSdCode);
 
     // The warning computers settled (powered, first faults worked through).
     EXPECT_TRUE(WaitFor([&] { return Field<double>(g, GenericBlock::kSimulationTime) > 12.0; }, 20s));

@@ -32,6 +32,8 @@
 #include "PneumaticSystemOut.h"
 #include "QuickStartData.h"
 #include "ShellFields.h"
+#include "TerrainOut.h"
+#include "UndercarriageOut.h"
 #include "Z26_ApuOut.h"
 #include "Z26_EnginesOut.h"
 
@@ -197,8 +199,8 @@ TEST_F(ColdAndDarkFlightTest, ThePanelsStartTheApuAndTheEnginesForAnAutoTakeOffI
              Time() - t0, engines_out::OutputArea(block_, engine)->n2);
         return started;
     };
-    ASSERT_TRUE(startEngine(1, GenericBlock::kEngine2Running)) << "engine 2 did not start on the APU air";
-    ASSERT_TRUE(startEngine(0, GenericBlock::kEngine1Running)) << "engine 1 did not start on the APU air";
+    ASSERT_TRUE(startEngine(1, engines_out::kEngine2Running)) << "engine 2 did not start on the APU air";
+    ASSERT_TRUE(startEngine(0, engines_out::kEngine1Running)) << "engine 1 did not start on the APU air";
     engineStart.ignStart = 0;
     engineStart.norm = 1;
     air.apuBleed = 0;
@@ -230,7 +232,7 @@ TEST_F(ColdAndDarkFlightTest, ThePanelsStartTheApuAndTheEnginesForAnAutoTakeOffI
     dialog_->OnAutoTakeoff();
     Release();
     const bool airborne = FlyUntil(300.0, [&] {
-        return !B(GenericBlock::kOnGround) && D(GenericBlock::kHeightAboveTerrain) > 400.0 * kFoot;
+        return !B(undercarriage_fields::kOnGround) && D(terrain_out::kHeightAboveTerrain) > 400.0 * kFoot;
     });
     Step("TAKE-OFF", airborne, "400 ft at %.0f kt, lateral mode %.0f", CasKt(), I(afcs_fields::kLateralModeWord));
     ASSERT_TRUE(airborne);
@@ -263,5 +265,5 @@ TEST_F(ColdAndDarkFlightTest, ThePanelsStartTheApuAndTheEnginesForAnAutoTakeOffI
     EXPECT_TRUE(fl100);
     EXPECT_EQ(I(afcs_fields::kPitchModeWord), 12) << "CLB";
     EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
-    EXPECT_TRUE(B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running));
+    EXPECT_TRUE(B(engines_out::kEngine1Running) && B(engines_out::kEngine2Running));
 }

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "NavGeogFcns.h"
 // Last: it brings the X11 headers.
 #include "MainWindowFixture.h"
+#include "TerrainOut.h"
+#include "WeatherOutputArea.h"
 
 #if defined(HAVE_X11) && defined(HAVE_XTEST)
 namespace {
@@ -58,7 +61,7 @@ protected:
     }
     double FromThreshold() const {
         const LonLat a{kThresholdLongitude, kThresholdLatitude};
-        const LonLat b{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+        const LonLat b{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)};
         return GetGreatCircleDistance(&a, &b);
     }
     // The field colour of the state picture in a screenshot of the window.
@@ -93,8 +96,8 @@ protected:
             if (State() != 3 || deadline.Passed()) return false;
             if (D(GenericBlock::kSimulationTime) - t0 > 1.0) {
                 distance = std::max(distance, FromThreshold());
-                height = std::max(height, std::fabs(D(GenericBlock::kHeightAboveTerrain) - kGearHeight));
-                pitch = std::max(pitch, std::fabs(D(GenericBlock::kPitchDeg)));
+                height = std::max(height, std::fabs(D(terrain_out::kHeightAboveTerrain) - kGearHeight));
+                pitch = std::max(pitch, std::fabs(D(flight_model_out::kPitchDeg)));
             }
             std::this_thread::sleep_for(50ms);
         }
@@ -116,7 +119,7 @@ TEST_F(FirstSessionTest, StartThenRunStandsOnTheStartRunwayForAMinute) {
     EXPECT_LT(distance, 50.0);
     EXPECT_LT(height, 0.6);
     EXPECT_LT(pitch, 1.0);
-    EXPECT_NEAR(D(GenericBlock::kPubHeading), kRunwayHeading, 0.5);
+    EXPECT_NEAR(D(flight_model_out::kPubHeading), kRunwayHeading, 0.5);
     EXPECT_EQ(ShownStateColour("FirstSession_Running", draw::Rgb(0, 255, 0)), draw::Rgb(0, 255, 0));  // RUNNING
 }
 
@@ -139,7 +142,7 @@ TEST_F(FirstSessionTest, AutoTakeOffSaysWhatItNeedsAndThrustRollsTheAircraftAlon
     // fields, the stick neutral; the engines' thrust for the levers is
     // written here, as no engine model runs in the program yet.
     SetField<std::uint8_t>(block_, kParkBrake, 0);
-    const double startLatitude = D(GenericBlock::kLatitude), startLongitude = D(GenericBlock::kLongitude);
+    const double startLatitude = D(flight_model_out::kLatitude), startLongitude = D(flight_model_out::kLongitude);
     double speed = 0.0, worstTrack = 0.0;
     // 20 s of model time (a busy machine runs fewer steps in a second).
     const double start = D(GenericBlock::kSimulationTime);
@@ -152,27 +155,27 @@ TEST_F(FirstSessionTest, AutoTakeOffSaysWhatItNeedsAndThrustRollsTheAircraftAlon
         SetField<double>(block_, kEngineThrust, 2 * 150000.0);
         if (D(GenericBlock::kSimulationTime) - start > 5.0) {
             const LonLat from{startLongitude, startLatitude};
-            const LonLat now{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+            const LonLat now{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)};
             if (GetGreatCircleDistance(&from, &now) > 20.0) {
                 const double track = GetCourse(&from, &now) * 57.29577951308232;
                 worstTrack = std::max(worstTrack, std::fabs(std::remainder(track - kRunwayHeading, 360.0)));
             }
         }
-        speed = D(GenericBlock::kPubTrueAirspeed);
+        speed = D(flight_model_out::kPubTrueAirspeed);
         ASSERT_EQ(State(), 3);
         std::this_thread::sleep_for(5ms);
     }
     SetField<double>(block_, kEngineThrust, 0.0);
     SetField<std::uint8_t>(block_, kParkBrake, 1);
     const LonLat from{startLongitude, startLatitude};
-    const LonLat now{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+    const LonLat now{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)};
     const double rolled = GetGreatCircleDistance(&from, &now);
     std::printf("20 s at 300 kN: %.1f m/s, %.0f m along the runway, track within %.2f deg of it\n", speed, rolled,
                 worstTrack);
     EXPECT_GT(speed, 15.0);
     EXPECT_GT(rolled, 150.0);
     EXPECT_LT(worstTrack, 1.0);
-    EXPECT_NEAR(D(GenericBlock::kHeightAboveTerrain), kGearHeight, 0.6);  // still on its wheels
+    EXPECT_NEAR(D(terrain_out::kHeightAboveTerrain), kGearHeight, 0.6);  // still on its wheels
     Shot("FirstSession_Rolling");
 }
 
@@ -184,7 +187,7 @@ TEST_F(FirstSessionTest, CrashedFromOutsideRepositionsRunsAgainOnTheStartRunway)
     ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(block_, GenericBlock::kModelStepCounter) > 700; }, 180s));
     // The altitude put 50 m below the terrain through the block.
     const int record = GenericBlock::InitialConditionRecord(GenericBlock::kIcAltitude);
-    SetField<double>(block_, GenericBlock::InitialConditionValueOffset(record), D(GenericBlock::kTerrainAltitude) - 50.0);
+    SetField<double>(block_, GenericBlock::InitialConditionValueOffset(record), D(terrain_out::kTerrainAltitude) - 50.0);
     SetField<std::uint8_t>(block_, GenericBlock::InitialConditionValidOffset(record), 1);
     ASSERT_TRUE(WaitFor([&] { return State() == 1; }, 30s)) << "state " << State();
     EXPECT_EQ(ShownStateColour("FirstSession_Crashed", draw::Rgb(255, 0, 0)), draw::Rgb(255, 0, 0));  // CRASHED
@@ -263,14 +266,14 @@ TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
 
     // Loaded on the ground: the aircraft is there, frozen; RUN lets it run there.
     ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State() << "\n" << Output();
-    EXPECT_NEAR(D(GenericBlock::kLatitude), 53.345137, 1e-4);
-    EXPECT_NEAR(D(GenericBlock::kLongitude), -2.292768, 1e-4);
-    EXPECT_NEAR(D(GenericBlock::kPubHeading), 50.99, 0.5);
+    EXPECT_NEAR(D(flight_model_out::kLatitude), 53.345137, 1e-4);
+    EXPECT_NEAR(D(flight_model_out::kLongitude), -2.292768, 1e-4);
+    EXPECT_NEAR(D(flight_model_out::kPubHeading), 50.99, 0.5);
     EXPECT_EQ(ShownStateColour("FirstSession_Loaded", draw::Rgb(0, 0, 255)), draw::Rgb(0, 0, 255));  // PAUSED
     ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 5s)) << "state " << State();
     std::this_thread::sleep_for(3s);
     EXPECT_EQ(State(), 3);
-    EXPECT_NEAR(D(GenericBlock::kLatitude), 53.345137, 1e-4);
+    EXPECT_NEAR(D(flight_model_out::kLatitude), 53.345137, 1e-4);
 }
 
 TEST_F(FirstSessionTest, InstructorDialogsOpenFromTheMainWindowAndEscapeLeavesAllAsItWas) {
@@ -362,10 +365,10 @@ TEST_F(FirstSessionTest, OriginAirportByItsIcaoCodePutsTheAircraftThere) {
                         5s));
     // RUN: the next steps take the position
     ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 10s)) << "state " << State();
-    EXPECT_TRUE(WaitFor([&] { return std::fabs(D(GenericBlock::kLatitude) - 51.471218) < 0.01 &&
-                                     std::fabs(D(GenericBlock::kLongitude) + 0.460978) < 0.01; },
+    EXPECT_TRUE(WaitFor([&] { return std::fabs(D(flight_model_out::kLatitude) - 51.471218) < 0.01 &&
+                                     std::fabs(D(flight_model_out::kLongitude) + 0.460978) < 0.01; },
                         40s))
-        << D(GenericBlock::kLatitude) << " " << D(GenericBlock::kLongitude);
+        << D(flight_model_out::kLatitude) << " " << D(flight_model_out::kLongitude);
 }
 
 TEST_F(FirstSessionTest, GroundPowerAttachAndStandardDayActAtOnce) {
@@ -425,7 +428,7 @@ TEST_F(FirstSessionTest, GroundPowerAttachAndStandardDayActAtOnce) {
     ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Weather",
                                                                program_->Pid()) == 0; },
                         5s));
-    EXPECT_TRUE(WaitFor([&] { return std::fabs(D(GenericBlock::kEnvPO) - 101325.0) < 1.0; }, 10s))
-        << D(GenericBlock::kEnvPO);
+    EXPECT_TRUE(WaitFor([&] { return std::fabs(D(weather_out::kEnvPO) - 101325.0) < 1.0; }, 10s))
+        << D(weather_out::kEnvPO);
 }
 #endif

@@ -19,16 +19,21 @@
 #include "DuRecord.h"
 #include "DisplayStatus.h"
 #include "EcamPanelOutputs.h"
+#include "FlightModelOutputArea.h"
 #include "FmsTargetBlock.h"
+#include "FuelSystemOut.h"
 #include "FwcOutputFields.h"
 #include "OverheadPanelAreas.h"
 #include "GenericBlockMap.h"
 #include "McduScreenBlock.h"
+#include "PhaseOfFlightOut.h"
 #include "SdFuelFields.h"
 #include "SdPageData.h"
 #include "ShellFields.h"
 // Last: it brings the X11 headers.
 #include "MainWindowFixture.h"
+#include "UndercarriageOut.h"
+#include "Z26_EnginesOut.h"
 
 #if defined(HAVE_X11) && defined(HAVE_XTEST)
 namespace {
@@ -152,7 +157,7 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     programtest::Click(display_, box.x + 59, box.y + 24 + 5 * 38);
     ASSERT_TRUE(BoxGone("Quick Start"));
     ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
-    ASSERT_TRUE(WaitFor([&] { return block_[GenericBlock::kEngine1Running] && block_[GenericBlock::kEngine2Running]; }, 120s));
+    ASSERT_TRUE(WaitFor([&] { return block_[engines_out::kEngine1Running] && block_[engines_out::kEngine2Running]; }, 120s));
     // The view down to the main panel's ECAM units.
     programtest::MoveTo(display_, programtest::PlaceOf(display_, window_).x + 600, programtest::PlaceOf(display_, window_).y + 400);
     XAutoRepeatOff(display_);
@@ -162,18 +167,18 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     // and the SD FUEL page's tanks summing to it (each truncated to 10 kg).
     // The load (the quick start's) may begin late: five seconds on end in
     // which the total moves only as the idling engines burn it (below 5 kg/s).
-    double total = D(GenericBlock::kFuelQuantity);
+    double total = D(fuel_system_out::kFuelQuantity);
     int steady = 0;
     ASSERT_TRUE(WaitFor(
         [&] {
             std::this_thread::sleep_for(1s);
-            const double now = D(GenericBlock::kFuelQuantity);
+            const double now = D(fuel_system_out::kFuelQuantity);
             steady = std::fabs(now - total) < 5.0 ? steady + 1 : 0;
             total = now;
             return steady >= 5 && std::fabs(Ewd().fuelOnBoard.value - now) < 20.0;
         },
         180s))
-        << "the fuel load did not end: " << D(GenericBlock::kFuelQuantity) << " kg, E/WD " << Ewd().fuelOnBoard.value;
+        << "the fuel load did not end: " << D(fuel_system_out::kFuelQuantity) << " kg, E/WD " << Ewd().fuelOnBoard.value;
     // The FUEL page asked for until it shows the flight's values, looked at
     // in one pass: its statuses, then its values within a pass or two of the
     // display computer. On a busy machine an automatic call-up (the quick
@@ -209,10 +214,10 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     const float weight = Sd().permanent.grossWeight;
     char card[32];
     std::snprintf(card, sizeof card, "GROSS WGHT ... %5.1f", weight / 1000.0f);
-    std::printf("WEIGHT    %.0f kg; SD GW %.0f (status %d); data screen '%s'\n", D(GenericBlock::kTotalMass), weight,
+    std::printf("WEIGHT    %.0f kg; SD GW %.0f (status %d); data screen '%s'\n", D(flight_model_out::kTotalMass), weight,
                 Sd().permanent.grossWeightStatus, DataScreenLine(6).c_str());
     EXPECT_EQ(Sd().permanent.grossWeightStatus, 1);
-    EXPECT_NEAR(weight, D(GenericBlock::kTotalMass), 20.0);
+    EXPECT_NEAR(weight, D(flight_model_out::kTotalMass), 20.0);
     EXPECT_EQ(DataScreenLine(6), card);
     // The take-off card's runway: the departure runway of the loaded plan.
     std::printf("T/O CARD  '%s', '%s'\n", DataScreenLine(2).c_str(), DataScreenLine(3).c_str());
@@ -319,9 +324,9 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     ASSERT_TRUE(WaitFor(
         [&] {
             watch();
-            if (block_[GenericBlock::kOnGround] && I(GenericBlock::kFmgsPhase) == 2) {
+            if (block_[undercarriage_fields::kOnGround] && I(phase_of_flight::kFmgsPhase) == 2) {
                 onTheRoll = ThrustLimitMode();
-                if (D(GenericBlock::kPubTrueAirspeed) > 10.0 && I(afcs_fields::kLateralArmedWord) == kNav)
+                if (D(flight_model_out::kPubTrueAirspeed) > 10.0 && I(afcs_fields::kLateralArmedWord) == kNav)
                     navArmedOnTheRoll = true;
             }
             if (navEngagedFt < 0.0 && I(afcs_fields::kLateralModeWord) == kNav)
@@ -341,8 +346,8 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
             return ThrustLimitMode() == "CLB";
         },
         30s));
-    std::printf("THRUST    limit modes%s; at %.0f m in phase %d\n", modes.c_str(), D(GenericBlock::kAltitude),
-                I(GenericBlock::kFmgsPhase));
+    std::printf("THRUST    limit modes%s; at %.0f m in phase %d\n", modes.c_str(), D(flight_model_out::kAltitude),
+                I(phase_of_flight::kFmgsPhase));
     std::this_thread::sleep_for(2s);  // the E/WD painted since
     Shot("FlightDisplays-climb");
 }

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
 #include "FmsInputBlock.h"
 #include "FmsOutputArea.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "McduScreenBlock.h"
+#include "PhaseOfFlightOut.h"
 #include "SharedBlock.h"
 #include "TestSupport.h"
 // Last: it brings the X11 headers.
@@ -51,11 +53,11 @@ TEST_F(FmsInProgramTest, InputBlockPhasesAndScreenCopyFollowTheRunningSimulation
         EXPECT_EQ(state(), 3);
         // Parked at the start position: the FMS input block copies the position
         // (of a run at most two steps ago: the gear settles by micrometres) and the phase.
-        EXPECT_NEAR(Field<double>(g, 94928), Field<double>(g, GenericBlock::kLatitude), 1e-7);
-        EXPECT_NEAR(Field<double>(g, 94936), Field<double>(g, GenericBlock::kLongitude), 1e-7);
-        EXPECT_EQ(Field<std::uint32_t>(g, 94960), Field<std::uint32_t>(g, GenericBlock::kFmgsPhase));
-        const std::uint32_t general = Field<std::uint32_t>(g, GenericBlock::kGeneralPhase);
-        const std::uint32_t ecam = Field<std::uint32_t>(g, GenericBlock::kEcamPhase);
+        EXPECT_NEAR(Field<double>(g, 94928), Field<double>(g, flight_model_out::kLatitude), 1e-7);
+        EXPECT_NEAR(Field<double>(g, 94936), Field<double>(g, flight_model_out::kLongitude), 1e-7);
+        EXPECT_EQ(Field<std::uint32_t>(g, 94960), Field<std::uint32_t>(g, phase_of_flight::kFmgsPhase));
+        const std::uint32_t general = Field<std::uint32_t>(g, phase_of_flight::kGeneralPhase);
+        const std::uint32_t ecam = Field<std::uint32_t>(g, phase_of_flight::kEcamPhase);
         EXPECT_TRUE(general >= 1 && general <= 3) << general;
         EXPECT_TRUE(ecam >= 1 && ecam <= 3) << ecam;
         const std::uint32_t mode = out->fmgcMode;
@@ -73,8 +75,8 @@ TEST_F(FmsInProgramTest, InputBlockPhasesAndScreenCopyFollowTheRunningSimulation
     }
     EXPECT_GE(rises, 30) << "the update count of the screens rises";
     std::printf("FMS in the program: general %u, FMGS %u, ECAM %u, FMGC mode %u, update count %u\n",
-                Field<std::uint32_t>(g, GenericBlock::kGeneralPhase), Field<std::uint32_t>(g, GenericBlock::kFmgsPhase),
-                Field<std::uint32_t>(g, GenericBlock::kEcamPhase), out->fmgcMode, lastCount);
+                Field<std::uint32_t>(g, phase_of_flight::kGeneralPhase), Field<std::uint32_t>(g, phase_of_flight::kFmgsPhase),
+                Field<std::uint32_t>(g, phase_of_flight::kEcamPhase), out->fmgcMode, lastCount);
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
 

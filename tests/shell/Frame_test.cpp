@@ -5,7 +5,9 @@
 
 #include "DebugPageArea.h"
 #include "AfcsFields.h"
+#include "FlightModelOutputArea.h"
 #include "MalfunctionRecord.h"
+#include "PhaseOfFlightOut.h"
 #include "RTLoopClock.h"
 #include "RadioPanelDataArea.h"
 #include "RealTimeLoop.h"
@@ -13,6 +15,7 @@
 #include "ShellFixture.h"
 #include "SimManagerOwner.h"
 #include "TerrainBlockMap.h"
+#include "TerrainOut.h"
 #include "VisualBlockMap.h"
 
 namespace {
@@ -122,8 +125,8 @@ TEST_F(FrameTest, FirstStepFreezesAndTheNextOnesWarmUp) {
     // The terrain exchange ran: status and position in the terrain block.
     void* terrain = dialog_->GetTerrainBlock();
     EXPECT_EQ(Field<std::int32_t>(terrain, TerrainBlock::kRunStatus), TerrainBlock::kStatusRunning);
-    EXPECT_EQ(Field<double>(terrain, TerrainBlock::kLatitude), Field<double>(block_, GenericBlock::kLatitude));
-    EXPECT_EQ(Field<double>(terrain, TerrainBlock::kHeading), Field<double>(block_, GenericBlock::kPubHeading));
+    EXPECT_EQ(Field<double>(terrain, TerrainBlock::kLatitude), Field<double>(block_, flight_model_out::kLatitude));
+    EXPECT_EQ(Field<double>(terrain, TerrainBlock::kHeading), Field<double>(block_, flight_model_out::kPubHeading));
     EXPECT_EQ(Field<std::int32_t>(dialog_->GetVisualBlock(), VisualBlock::kRunStatus), VisualBlock::kStatusRunning);
 }
 
@@ -191,8 +194,8 @@ TEST_F(FrameTest, CrashNeedsTerrainMoreThanTenMetresAboveAndNoHoldOff) {
     };
     for (const Case& c : cases) {
         dialog_->SetSimState(2);
-        SetField<double>(block_, GenericBlock::kTerrainAltitude, c.terrain);
-        SetField<double>(block_, GenericBlock::kAltitude, c.altitude);
+        SetField<double>(block_, terrain_out::kTerrainAltitude, c.terrain);
+        SetField<double>(block_, flight_model_out::kAltitude, c.altitude);
         SetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress, c.reposition);
         dialog_->SetCrashHoldOff(c.holdOff);
         dialog_->CheckCrash();
@@ -210,7 +213,7 @@ TEST_F(FrameTest, SpeedFactorIsKeptInRangeAndOnlyInCruise) {
                  {4, 2.5, 2.5, false}};
     for (const Case& c : cases) {
         view_.checks.clear();
-        SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, c.phase);
+        SetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase, c.phase);
         SetField<double>(block_, GenericBlock::kSpeedFactor, c.factor);
         dialog_->LimitSpeedFactor();
         EXPECT_EQ(Field<double>(block_, GenericBlock::kSpeedFactor), c.result) << c.factor;

@@ -14,6 +14,7 @@
 #include "CockpitFieldCopy.h"
 #include "CockpitShm.h"
 #include "FcuPanelOutputs.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "InstructorDialogs.h"
 #include "McduKeyRecord.h"
@@ -22,6 +23,7 @@
 #include "SampleSituationFixture.h"
 #include "TestSupport.h"
 #include "ShellFields.h"
+#include "Z26_EnginesOut.h"
 
 // The instructor dialogs of a flight: Quick Start answers with the choice the
 // test made.
@@ -53,7 +55,7 @@ protected:
     std::int32_t I(std::size_t offset) const { return Field<std::int32_t>(block_, offset); }
     int B(std::size_t offset) const { return Field<std::uint8_t>(block_, offset); }
     double Time() const { return dialog_->GetSimulationTime(); }
-    double AltitudeFt() const { return D(GenericBlock::kAltitude) / kFoot; }
+    double AltitudeFt() const { return D(flight_model_out::kAltitude) / kFoot; }
     double CasKt() const { return D(aero_fields::kAirDataCalibratedAirspeed) / kKnot; }
 
     // One frame of the 60 Hz loop; a flight that watches its phases adds to it.
@@ -158,7 +160,7 @@ protected:
         Release();
         Frames(120);
         dialog_->OnQuickStart();
-        ASSERT_TRUE(FlyUntil(300.0, [&] { return B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running); }));
+        ASSERT_TRUE(FlyUntil(300.0, [&] { return B(engines_out::kEngine1Running) && B(engines_out::kEngine2Running); }));
         flightDialogs_->quickStart = QuickStartData::kAdiru;
         dialog_->OnQuickStart();
         ASSERT_TRUE(FlyUntil(1200.0, [&] { return B(afcs_fields::kApAvailable) != 0; }));

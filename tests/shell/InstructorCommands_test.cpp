@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "CQuickStartDlg.h"
+#include "FuelSystemOut.h"
 #include "GroundServicesData.h"
 #include "InstructorDialogs.h"
 #include "Launcher.h"
@@ -17,6 +18,7 @@
 #include "OptionFields.h"
 #include "OptionsData.h"
 #include "OriginAirportData.h"
+#include "PhaseOfFlightOut.h"
 #include "QuickStartData.h"
 #include "RepoDialogData.h"
 #include "RealTimeLoop.h"
@@ -25,13 +27,16 @@
 #include "ShellFixture.h"
 #include "SimControlArea.h"
 #include "SimManagerOwner.h"
+#include "TerrainOut.h"
 #include "Weather.h"
 #include "WeatherDialogData.h"
+#include "WeatherOutputArea.h"
 #include "WeightsData.h"
 #include "CDualFmc.h"
 #include "FlightPlanViewData.h"
 #include "KTP0001_02_FuelSystem.h"
 #include "TextFunctions.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -179,7 +184,7 @@ TEST_F(InstructorCommandsTest, MapAndVerticalProfileGetTheFlightPlanAndItsWaypoi
 }
 
 TEST_F(InstructorCommandsTest, WeightsChangeFuelAndZeroFuelWeightByOneKilogramOrMore) {
-    SetField<double>(block_, GenericBlock::kFuelQuantity, 50000.0);
+    SetField<double>(block_, fuel_system_out::kFuelQuantity, 50000.0);
     struct Case {
         double fuelStep, zfwStep;
         bool fuelSet, zfwSet;
@@ -210,7 +215,7 @@ TEST_F(InstructorCommandsTest, WeightsChangeFuelAndZeroFuelWeightByOneKilogramOr
 TEST_F(InstructorCommandsTest, WeightsRefuelGraduallyWhenRefuellingIsSelectedAndStopWhenItIsNot) {
     KTP0001_02_FuelSystem* fuel = dialog_->GetAircraftModel().GetFuelSystem();
     ASSERT_NE(fuel, nullptr);
-    SetField<double>(block_, GenericBlock::kFuelQuantity, 12850.0);
+    SetField<double>(block_, fuel_system_out::kFuelQuantity, 12850.0);
     Ic(10).valid = 0;
     dialogs_.weights = [&](WeightsData& r) {
         EXPECT_EQ(r.Refuel, 0);
@@ -319,14 +324,14 @@ TEST_F(InstructorCommandsTest, HelpOpensTheHelpDocument) {
 }
 
 TEST_F(InstructorCommandsTest, SpeedUpWorksOnlyInCruise) {
-    SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, 4);
+    SetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase, 4);
     dialog_->OnSpeedUp();
     EXPECT_DOUBLE_EQ(Field<double>(block_, GenericBlock::kSpeedFactor), 5.0);
     EXPECT_TRUE(view_.checks[CVeltraneDlg::kSpeedUpCheck]);
     dialog_->OnSpeedUp();
     EXPECT_DOUBLE_EQ(Field<double>(block_, GenericBlock::kSpeedFactor), 1.0);
     EXPECT_FALSE(view_.checks[CVeltraneDlg::kSpeedUpCheck]);
-    SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, 3);
+    SetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase, 3);
     SetField<double>(block_, GenericBlock::kSpeedFactor, 5.0);
     dialog_->OnSpeedUp();
     EXPECT_DOUBLE_EQ(Field<double>(block_, GenericBlock::kSpeedFactor), 1.0);
@@ -339,16 +344,16 @@ TEST_F(InstructorCommandsTest, AutoTakeoffByPhaseAndItsRefusals) {
     SetField<double>(block_, ShellField::kThrustLeverDemand2, 0.0);
     // Go-around: only the running engine gets take-off thrust; 7 and 8 do nothing.
     for (int phase : {7, 8, 6}) {
-        SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, phase);
-        SetField<std::uint8_t>(block_, GenericBlock::kEngine1Running, 0);
-        SetField<std::uint8_t>(block_, GenericBlock::kEngine2Running, 1);
+        SetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase, phase);
+        SetField<std::uint8_t>(block_, engines_out::kEngine1Running, 0);
+        SetField<std::uint8_t>(block_, engines_out::kEngine2Running, 1);
         dialog_->OnAutoTakeoff();
     }
     EXPECT_DOUBLE_EQ(Field<double>(block_, ShellField::kThrustLeverDemand1), 0.0);
     EXPECT_DOUBLE_EQ(Field<double>(block_, ShellField::kThrustLeverDemand2), 100.0);
     EXPECT_TRUE(view_.messages.empty());
 
-    SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, 1);
+    SetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase, 1);
     struct Case {
         std::int32_t pilotState;
         double height;
@@ -363,7 +368,7 @@ TEST_F(InstructorCommandsTest, AutoTakeoffByPhaseAndItsRefusals) {
     for (const Case& c : cases) {
         view_.messages.clear();
         dialog_->GetPilotModel().SetState(c.pilotState);
-        SetField<double>(block_, GenericBlock::kHeightAboveTerrain, c.height);
+        SetField<double>(block_, terrain_out::kHeightAboveTerrain, c.height);
         dialog_->OnAutoTakeoff();
         ASSERT_EQ(view_.messages.size(), 1u) << c.message;
         EXPECT_EQ(view_.messages[0].text, c.message);
@@ -457,7 +462,7 @@ TEST_F(InstructorCommandsTest, TopOfClimbAndDescentRepositionsSequenceThePlanAnd
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         view_.messages.clear();
-        SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, 3);
+        SetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase, 3);
         SetField<std::uint8_t>(block_, ShellField::kRepositionByte, 0);
         Ic(10).valid = Ic(14).valid = 0;
         CDualFmc::RepositionData data{};
@@ -482,8 +487,8 @@ TEST_F(InstructorCommandsTest, TopOfClimbAndDescentRepositionsSequenceThePlanAnd
         EXPECT_EQ(seen.TodAvailable, c.failure ? 0 : 1) << "the T/D is the TO waypoint once passed";
         EXPECT_EQ(seen.Block, block_);
         EXPECT_STREQ(route.GetWayPoint(0)->GetIdent(), c.from);
-        EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kGeneralPhase), 6);
-        EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kFmgsPhase), 4);
+        EXPECT_EQ(Field<std::int32_t>(block_, phase_of_flight::kGeneralPhase), 6);
+        EXPECT_EQ(Field<std::int32_t>(block_, phase_of_flight::kFmgsPhase), 4);
         EXPECT_EQ(fmc->Active().data.FmsInput.fmgsPhase, 4u);
         EXPECT_EQ(Ic(10).valid, 1);
         EXPECT_DOUBLE_EQ(Ic(10).value, c.fuel);
@@ -522,7 +527,7 @@ TEST_F(InstructorCommandsTest, TopOfClimbAndDescentRepositionsSequenceThePlanAnd
 TEST_F(InstructorCommandsTest, ApproachResetEntersTheApproachPhase) {
     CDualFmc* fmc = dialog_->GetAircraftModel().GetFmc();
     ASSERT_NE(fmc, nullptr);
-    SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, 3);  // CLIMB
+    SetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase, 3);  // CLIMB
     dialogs_.repositions = [](RepoDialogData& r) {
         // As the dialog confirms it: into the air on the intercept.
         r.Sim->RepositionInAir({52.55, 4.80, 203.0, 1219.2, 20000.0, 121.0, 2.0, 0.0, 0.0, 0.0});
@@ -532,12 +537,12 @@ TEST_F(InstructorCommandsTest, ApproachResetEntersTheApproachPhase) {
         r.Result.ApproachRequested = 1;
     };
     dialog_->OnRepositions();
-    EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kFmgsPhase), 6) << "APPROACH";
-    EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kGeneralPhase), 8);
+    EXPECT_EQ(Field<std::int32_t>(block_, phase_of_flight::kFmgsPhase), 6) << "APPROACH";
+    EXPECT_EQ(Field<std::int32_t>(block_, phase_of_flight::kGeneralPhase), 8);
     EXPECT_EQ(fmc->Active().data.FmsInput.fmgsPhase, 6u);
     // Still the approach once the reposition has run its steps.
     Steps(100);
-    EXPECT_EQ(Field<std::int32_t>(block_, GenericBlock::kFmgsPhase), 6);
+    EXPECT_EQ(Field<std::int32_t>(block_, phase_of_flight::kFmgsPhase), 6);
     EXPECT_EQ(fmc->Active().data.FmsInput.fmgsPhase, 6u);
 }
 
@@ -571,7 +576,7 @@ TEST_F(InstructorCommandsTest, WeatherDirectionsReachTheModelAsWhereTheWindBlows
     // The model, the block and the dialog's from-directions are the same; the
     // wind vector is where the wind blows to.
     weather->SetSurfaceWind(90.0, 20.0 / 1.94384 + 1e-9);
-    SetField<double>(block_, GenericBlock::kEnvSDir, 300.0);
+    SetField<double>(block_, weather_out::kEnvSDir, 300.0);
     dialogs_.weather = [](WeatherDialogData& r) {
         EXPECT_EQ(r.surfaceSpeed, 20);
         EXPECT_EQ(r.surfaceFromDirection, 90);
@@ -632,7 +637,7 @@ TEST_F(InstructorCommandsTest, SaveNamesTheFileFromTheFlightPlan) {
         e.longitude = -0.45 + 0.01 * i;
         ASSERT_GE(fmc->Active().route.InsertLatLongWayPoint(i, e), 0);
     }
-    SetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase, 1);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, 1);
     dialog_->OnSaveScenario();
     const std::string name = "EGLL_EHAM_PREFLT_27OR_" + std::to_string(fmc->GetFrameCounter()) + ".ktf";
     const std::string saved = dir_.File("Log/" + name);

@@ -1,5 +1,6 @@
 // Armed malfunction records fire when their trigger holds and not before;
 // random records fire only once their window has passed; the lamp.
+#include "FlightModelOutputArea.h"
 #include "MalfunctionTriggers.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include "../Classes/GenericBlockFixture.h"
 #include "BlockField.h"
 #include "MalfunctionRecord.h"
+#include "TerrainOut.h"
+#include "UndercarriageOut.h"
 
 namespace {
 
@@ -26,11 +29,11 @@ protected:
         Rec(i).threshold = value;
     }
     void SetAircraft(double tas, double v1, double hat, double altitude, bool onGround) {
-        SetField<double>(block_, GenericBlock::kPubTrueAirspeed, tas);
+        SetField<double>(block_, flight_model_out::kPubTrueAirspeed, tas);
         SetField<double>(block_, 51040, v1);
-        SetField<double>(block_, GenericBlock::kHeightAboveTerrain, hat);
+        SetField<double>(block_, terrain_out::kHeightAboveTerrain, hat);
         SetField<double>(block_, 42608, altitude);
-        SetField<std::uint8_t>(block_, GenericBlock::kOnGround, onGround ? 1 : 0);
+        SetField<std::uint8_t>(block_, undercarriage_fields::kOnGround, onGround ? 1 : 0);
     }
 };
 

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "AirDataArea.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "ShellFields.h"
 #include "ShellFixture.h"
 #include "StandbyRecord.h"
+#include "TerrainOut.h"
 #include "Weather.h"
 
 namespace {
@@ -54,7 +56,7 @@ protected:
             const auto standby = Field<StandbyRecord>(block_, StandbyRecord::kOffset);
             looks.push_back({standby.altitude / kFeet,
                              Field<double>(block_, AirDataArea::kOffset + offsetof(AirDataRecord, pressureAltitude)) / kFeet,
-                             Field<double>(block_, GenericBlock::kTerrainAltitude) / kFeet,
+                             Field<double>(block_, terrain_out::kTerrainAltitude) / kFeet,
                              Field<double>(block_, kStaticTemperature), Field<double>(block_, kSeaLevelPressure),
                              Field<double>(block_, kThsAngle)});
         }
@@ -102,8 +104,8 @@ TEST_F(ParkedAircraftTest, OnAStandardDayTheAltimeterReadsTheFieldAndNothingMove
 
 TEST_F(ParkedAircraftTest, OnTheModelsOwnDayTheAirSettlesToItsClimateAndTheInstrumentsFollowIt) {
     const std::vector<Look> looks = TenMinutes();
-    const double climate = weather_->GetPressureAt(Field<double>(block_, GenericBlock::kLatitude),
-                                                   Field<double>(block_, GenericBlock::kLongitude));
+    const double climate = weather_->GetPressureAt(Field<double>(block_, flight_model_out::kLatitude),
+                                                   Field<double>(block_, flight_model_out::kLongitude));
     for (std::size_t i = 0; i < looks.size(); ++i) {
         // The standby altimeter on the standard setting reads the pressure altitude of the air.
         EXPECT_NEAR(looks[i].standbyFeet, looks[i].pressureAltitudeFeet, 20.0) << i << " s";

@@ -9,6 +9,7 @@
 #include "BlockField.h"
 #include "DebugPageArea.h"
 #include "LoopStatistics.h"
+#include "TerrainOut.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(ProgramDebugPagesTest, SubPagesShowTheirValues) {
     stats.lastFrameInterval = 1.0 / 60.0;
     stats.subframeExecutionTimes[14] = 0.0025;
     Bytes()[GenericBlock::kTotalFreeze] = 1;
-    SetField<double>(block_, GenericBlock::kTerrainAltitude, 100.0);
+    SetField<double>(block_, terrain_out::kTerrainAltitude, 100.0);
     SetField<double>(block_, 88400 + 80 + 0, 0.5);       // right side pitch
     Bytes()[88592 + 40] = 1;                             // right thrust lever A/THR disconnect
     const int visual = 0;

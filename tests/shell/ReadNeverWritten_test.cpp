@@ -30,6 +30,7 @@
 #include "CVeltraneDlg.h"
 #include "CVisShm.h"
 #include "CockpitShm.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "InstructorDialogs.h"
 #include "KT_P_0001_02_Shm.h"
@@ -40,6 +41,7 @@
 #include "SimManagerOwner.h"
 #include "StartupPause.h"
 #include "TestSupport.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -266,7 +268,7 @@ public:
         ASSERT_TRUE(run());
         CDualFmc* fmc = dialog_->GetAircraftModel().GetFmc();
         ASSERT_NE(fmc, nullptr);
-        auto engines = [&] { return Block()[GenericBlock::kEngine1Running] && Block()[GenericBlock::kEngine2Running]; };
+        auto engines = [&] { return Block()[engines_out::kEngine1Running] && Block()[engines_out::kEngine2Running]; };
         dialog_->OnQuickStart();
         for (int i = 0; i < 60 * 120 && !(engines() && fmc->IsPowered()); ++i) frames(1);
         ASSERT_TRUE(fmc->IsPowered());
@@ -282,9 +284,9 @@ public:
         std::memcpy(Block() + ShellField::kV2, &v2, sizeof v2);
         Block()[ShellField::kParkBrake] = 0;
         dialog_->OnAutoTakeoff();
-        const double ground = Get<double>(GenericBlock::kAltitude);
+        const double ground = Get<double>(flight_model_out::kAltitude);
         frames(60 * 360);
-        climbed_ = Get<double>(GenericBlock::kAltitude) - ground;
+        climbed_ = Get<double>(flight_model_out::kAltitude) - ground;
     }
     bool EnginesStarted() const { return engines_; }
     double Climbed() const { return climbed_; }

@@ -21,6 +21,8 @@
 #include "CockpitShm.h"
 #include "CockpitShmLink.h"
 #include "FcuPanelOutputs.h"
+#include "FlightModelOutputArea.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "HeadlessFlightFixture.h"
 #include "InstructorDialogs.h"
@@ -28,12 +30,14 @@
 #include "McduScreenBlock.h"
 #include "NavGeogFcns.h"
 #include "NavRadioArea.h"
+#include "PhaseOfFlightOut.h"
 #include "QuickStartData.h"
 #include "RepoDialogSources.h"
 #include "RepoEditor.h"
 #include "ShellFields.h"
 #include "SimManagerOwner.h"
 #include "TextFunctions.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 using afcs_fields::kLateralModeWord;
@@ -98,7 +102,7 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     ASSERT_NO_FATAL_FAILURE(InsertArrival());
     ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
     Reposition([&](RepoEditor& e) { e.Cruise(); });
-    EXPECT_GT(D(GenericBlock::kFuelQuantity), 30000.0) << "the fuel predicted at the first cruise waypoint";
+    EXPECT_GT(D(fuel_system_out::kFuelQuantity), 30000.0) << "the fuel predicted at the first cruise waypoint";
     Frames(360);  // airborne for the AFCS
     PressFcu(&FcuPanelOutputs::ap1Button);
     Frames(600);
@@ -125,7 +129,7 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     ASSERT_GT(fuel, 20000.0);
     Reposition([&](RepoEditor& e) { e.Tod(); });
 
-    const LonLat at{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+    const LonLat at{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)};
     const double toTodNm = GetGreatCircleDistance(&at, &todAt) / 1852.0;
     // Across the great circle that leaves the waypoint on its course (the
     // course a great circle leaves a point on is the reverse of the one it
@@ -139,7 +143,7 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     std::printf("T/D REPOSITION  FROM %s TO %s, leg %.2f NM, %.2f NM to the T/D, %.2f NM off the leg, FL%.0f "
                 "(predicted %.0f ft), %s %.3f (predicted %.3f), %.0f kg (predicted %.0f)\n",
                 Ident(0).c_str(), Ident(1).c_str(), legNm, toTodNm, offLegNm, AltitudeFt() / 100.0, levelFt,
-                mach ? "M" : "CAS kt", speed, predicted, D(GenericBlock::kFuelQuantity), fuel);
+                mach ? "M" : "CAS kt", speed, predicted, D(fuel_system_out::kFuelQuantity), fuel);
     EXPECT_EQ(Route().GetUniqueIdOfSlot(0), beforeId) << before << " FROM, not " << Ident(0);
     EXPECT_EQ(Ident(1), "(T/D)");
     EXPECT_LT(std::fabs(offLegNm), 0.1) << "on the line from " << before << " to the T/D";
@@ -148,8 +152,8 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     EXPECT_NEAR(AltitudeFt(), levelFt, 100.0);
     if (mach) EXPECT_NEAR(speed, predicted, 0.01) << "the Mach number predicted at " << before;
     else EXPECT_NEAR(speed, predicted, 3.0) << "the calibrated airspeed predicted at " << before;
-    EXPECT_NEAR(D(GenericBlock::kFuelQuantity), fuel, 500.0) << "the fuel predicted at " << before;
-    EXPECT_EQ(I(GenericBlock::kFmgsPhase), 4) << "CRUISE";
+    EXPECT_NEAR(D(fuel_system_out::kFuelQuantity), fuel, 500.0) << "the fuel predicted at " << before;
+    EXPECT_EQ(I(phase_of_flight::kFmgsPhase), 4) << "CRUISE";
     EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 0) << "disconnected by the reposition";
     // The reposition's own reason, without the disconnect warning: the
     // published reason word keeps the last one that was annunciated.
@@ -167,7 +171,7 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
     EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
     ASSERT_TRUE(FlyUntil(300.0, [&] { return Ident(0) != before; })) << Ident(0) << " " << Ident(1);
     EXPECT_EQ(Ident(0), "(T/D)");
-    EXPECT_TRUE(B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running));
+    EXPECT_TRUE(B(engines_out::kEngine1Running) && B(engines_out::kEngine2Running));
     EXPECT_LT(std::fabs(AltitudeFt() - levelFt), 500.0);
 }
 
@@ -178,7 +182,7 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
 TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGlideSlope) {
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
     // In the air near the destination, where RAD NAV finds the ILS of 18R.
-    SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(GenericBlock::kFuelQuantity), 220.0 * kKnot,
+    SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(fuel_system_out::kFuelQuantity), 220.0 * kKnot,
                                          2.0, 0.0, 0.0, 0.0};
     dialog_->GetSimManager()->RepositionInAir(near);
     Frames(120);
@@ -190,11 +194,11 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";
 
     Reposition([&](RepoEditor& e) { e.Approach(); });
-    const LonLat at{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)}, intercept{ils.longitude, ils.latitude};
+    const LonLat at{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)}, intercept{ils.longitude, ils.latitude};
     EXPECT_LT(GetGreatCircleDistance(&at, &intercept), 926.0) << "on the intercept";
     EXPECT_NEAR(AltitudeFt(), ils.altitude / kFoot, 100.0);
-    EXPECT_NEAR(D(GenericBlock::kHeadingDeg), ils.heading, 3.0);
-    EXPECT_EQ(I(GenericBlock::kFmgsPhase), 6) << "APPROACH";
+    EXPECT_NEAR(D(flight_model_out::kHeadingDeg), ils.heading, 3.0);
+    EXPECT_EQ(I(phase_of_flight::kFmgsPhase), 6) << "APPROACH";
     // The FCU's speed window is set to the calibrated airspeed the reset
     // flies, not to its true airspeed taken for one.
     FcuSettingRecord fcu{};
@@ -211,7 +215,7 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     // Distances to the threshold of 18R, NM.
     const LonLat threshold{4.71199426, 52.36265227};
     auto toThreshold = [&] {
-        const LonLat p{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+        const LonLat p{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)};
         return GetGreatCircleDistance(&p, &threshold) / 1852.0;
     };
     double locCaptured = -1.0, locNm = 0.0, highest = AltitudeFt(), highestDeviation = -99.0;

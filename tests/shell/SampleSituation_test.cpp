@@ -14,6 +14,8 @@
 #include "BaseDisplay.h"
 #include "CDataScreenDisplay.h"
 #include "Canvas.h"
+#include "FlightModelOutputArea.h"
+#include "PhaseOfFlightOut.h"
 #include "Picture.h"
 #include "CDualFmc.h"
 #include "FlightPlanViewData.h"
@@ -89,9 +91,9 @@ TEST_F(SampleSituationTest, LoadsThePlanAndTheEntriesOnTheRunway) {
     EXPECT_EQ(Data().V2, 155);
     // On the threshold of the plan's departure runway.
     EXPECT_STREQ(Route().GetWayPoint(0)->GetIdent(), "EGLL27R");
-    EXPECT_NEAR(Field<double>(block_, GenericBlock::kLatitude), Route().GetWayPoint(0)->GetLatitude(), 1e-6);
-    EXPECT_NEAR(Field<double>(block_, GenericBlock::kLongitude), Route().GetWayPoint(0)->GetLongitude(), 1e-6);
-    EXPECT_EQ(Field<std::uint32_t>(block_, GenericBlock::kFmgsPhase), 1u);
+    EXPECT_NEAR(Field<double>(block_, flight_model_out::kLatitude), Route().GetWayPoint(0)->GetLatitude(), 1e-6);
+    EXPECT_NEAR(Field<double>(block_, flight_model_out::kLongitude), Route().GetWayPoint(0)->GetLongitude(), 1e-6);
+    EXPECT_EQ(Field<std::uint32_t>(block_, phase_of_flight::kFmgsPhase), 1u);
 }
 
 // The data screen's take-off card with the flight-management object of the
@@ -255,7 +257,7 @@ TEST_F(SampleSituationTest, TopOfClimbAndDescentRepositionsEnterTheCruiseOfThePl
     view_.messages.clear();
     dialog_->OnRepositions();
     EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
-    EXPECT_EQ(Field<std::uint32_t>(block_, GenericBlock::kFmgsPhase), 4u) << "CRUISE";
+    EXPECT_EQ(Field<std::uint32_t>(block_, phase_of_flight::kFmgsPhase), 4u) << "CRUISE";
     EXPECT_EQ(Route().GetUniqueIdOfSlot(0), before) << "the waypoint before the chosen one is FROM";
     EXPECT_STREQ(Route().GetWayPoint(1)->GetIdent(), dialogs_.reposition.WaypointIdent);
     EXPECT_TRUE(dialog_->IsPositionFrozen());
@@ -270,7 +272,7 @@ TEST_F(SampleSituationTest, TopOfClimbAndDescentRepositionsEnterTheCruiseOfThePl
     dialogs_.reposition.TodRequested = 1;
     dialog_->OnRepositions();
     EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
-    EXPECT_EQ(Field<std::uint32_t>(block_, GenericBlock::kFmgsPhase), 4u);
+    EXPECT_EQ(Field<std::uint32_t>(block_, phase_of_flight::kFmgsPhase), 4u);
     EXPECT_EQ(Route().GetUniqueIdOfSlot(0), beforeTod) << "the waypoint before the T/D is FROM";
 }
 

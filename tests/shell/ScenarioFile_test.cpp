@@ -1,6 +1,10 @@
 // Scenario files: the saved frame and every key coming back on load, files
 // that are not scenarios, truncated and damaged files, safe and bounded file
 // names, and saves that fail without harming the file in place.
+#include "FlightControlSurfaceArea.h"
+#include "FlightModelOutputArea.h"
+#include "FuelSystemOut.h"
+#include "PhaseOfFlightOut.h"
 #include "ScenarioFile.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +26,12 @@
 #include "ScenarioSections.h"
 #include "SettingsFileClass.h"
 #include "SimManager.h"
+#include "TerrainOut.h"
 #include "TestSupport.h"
+#include "UndercarriageOut.h"
+#include "WeatherOutputArea.h"
+#include "Z26_ClockOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 
@@ -107,43 +116,43 @@ protected:
     }
     // A situation in flight with every saved field set.
     void SetSituation() {
-        D(GenericBlock::kAltitude, 3048.5);
-        D(GenericBlock::kTrueAirspeed, 140.25);
-        D(GenericBlock::kPubHeading, 271.5);
-        D(GenericBlock::kLatitude, 51.4775);
-        D(GenericBlock::kLongitude, -0.461389);
-        D(GenericBlock::kTotalMass, 180000.0);
-        D(GenericBlock::kFuelQuantity, 45000.0);
-        D(GenericBlock::kHeightAboveTerrain, 3000.0);
-        SetField<std::int32_t>(block_, GenericBlock::kGeneralPhase, 5);
-        SetField<std::int32_t>(block_, GenericBlock::kEcamPhase, 6);
-        SetField<std::int32_t>(block_, GenericBlock::kFmgsPhase, 3);
-        D(GenericBlock::kFuelUsed, 2500.0);
-        D(GenericBlock::kFuelLeft, 20000.0);
-        D(GenericBlock::kFuelRight, 20500.0);
-        D(GenericBlock::kFlightTime, 1800.0);
-        D(GenericBlock::kStabiliserTrim, 2.5);
-        Bytes()[GenericBlock::kOnGroundSaved] = 0;
-        Bytes()[GenericBlock::kEngine1Running] = 1;
-        Bytes()[GenericBlock::kEngine2Running] = 1;
-        D(GenericBlock::kEnvPO, 101800.0);
-        D(GenericBlock::kEnvTO, 290.0);
-        D(GenericBlock::kEnvWSpd, 12.5);
-        D(GenericBlock::kEnvWDir, 240.0);
-        D(GenericBlock::kEnvSSpd, 5.0);
-        D(GenericBlock::kEnvSDir, 200.0);
-        D(GenericBlock::kEnvSFactor, 0.5);
-        D(GenericBlock::kEnvTerrain, 25.0);
+        D(flight_model_out::kAltitude, 3048.5);
+        D(flight_model_out::kTrueAirspeed, 140.25);
+        D(flight_model_out::kPubHeading, 271.5);
+        D(flight_model_out::kLatitude, 51.4775);
+        D(flight_model_out::kLongitude, -0.461389);
+        D(flight_model_out::kTotalMass, 180000.0);
+        D(fuel_system_out::kFuelQuantity, 45000.0);
+        D(terrain_out::kHeightAboveTerrain, 3000.0);
+        SetField<std::int32_t>(block_, phase_of_flight::kGeneralPhase, 5);
+        SetField<std::int32_t>(block_, phase_of_flight::kEcamPhase, 6);
+        SetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase, 3);
+        D(engines_out::kFuelUsed, 2500.0);
+        D(engines_out::kFuelLeft, 20000.0);
+        D(engines_out::kFuelRight, 20500.0);
+        D(clock_out::kFlightTime, 1800.0);
+        D(flight_control_surfaces::kStabiliserTrim, 2.5);
+        Bytes()[undercarriage_fields::kOnGroundSaved] = 0;
+        Bytes()[engines_out::kEngine1Running] = 1;
+        Bytes()[engines_out::kEngine2Running] = 1;
+        D(weather_out::kEnvPO, 101800.0);
+        D(weather_out::kEnvTO, 290.0);
+        D(weather_out::kEnvWSpd, 12.5);
+        D(weather_out::kEnvWDir, 240.0);
+        D(weather_out::kEnvSSpd, 5.0);
+        D(weather_out::kEnvSDir, 200.0);
+        D(weather_out::kEnvSFactor, 0.5);
+        D(weather_out::kEnvTerrain, 25.0);
     }
     // Another situation: what a load must replace.
     void ChangeSituation() {
-        for (std::size_t f : {GenericBlock::kAltitude, GenericBlock::kLatitude, GenericBlock::kLongitude,
-                              GenericBlock::kTotalMass, GenericBlock::kFuelQuantity, GenericBlock::kHeightAboveTerrain,
-                              GenericBlock::kFuelUsed, GenericBlock::kFuelLeft, GenericBlock::kFuelRight,
-                              GenericBlock::kFlightTime, GenericBlock::kEnvTerrain, GenericBlock::kTerrainAltitude})
+        for (std::size_t f : {flight_model_out::kAltitude, flight_model_out::kLatitude, flight_model_out::kLongitude,
+                              flight_model_out::kTotalMass, fuel_system_out::kFuelQuantity, terrain_out::kHeightAboveTerrain,
+                              engines_out::kFuelUsed, engines_out::kFuelLeft, engines_out::kFuelRight,
+                              clock_out::kFlightTime, weather_out::kEnvTerrain, terrain_out::kTerrainAltitude})
             D(f, 1.0);
-        D(GenericBlock::kEnvSFactor, 0.9);
-        D(GenericBlock::kEnvPO, 99000.0);
+        D(weather_out::kEnvSFactor, 0.9);
+        D(weather_out::kEnvPO, 99000.0);
         for (std::size_t f : {GenericBlock::kRequestedPO, GenericBlock::kRequestedTO, GenericBlock::kRequestedWDir,
                               GenericBlock::kRequestedWSpd, GenericBlock::kRequestedSDir, GenericBlock::kRequestedSSpd})
             D(f, -1.0);
@@ -210,11 +219,11 @@ TEST_F(ScenarioFileTest, SaveWritesTheFrameAndLoadBringsEveryKeyBack) {
     EXPECT_EQ(Ic(GenericBlock::kIcFuel), 45000.0);
     EXPECT_EQ(Ic(GenericBlock::kIcStabiliserTrim), 2.5);
     EXPECT_TRUE(IcValid(GenericBlock::kIcLatitude));
-    EXPECT_EQ(D(GenericBlock::kHeightAboveTerrain), 3000.0);
-    EXPECT_EQ(D(GenericBlock::kFuelUsed), 2500.0);
-    EXPECT_EQ(D(GenericBlock::kFuelLeft), 20000.0);
-    EXPECT_EQ(D(GenericBlock::kFuelRight), 20500.0);
-    EXPECT_EQ(D(GenericBlock::kFlightTime), 1800.0);
+    EXPECT_EQ(D(terrain_out::kHeightAboveTerrain), 3000.0);
+    EXPECT_EQ(D(engines_out::kFuelUsed), 2500.0);
+    EXPECT_EQ(D(engines_out::kFuelLeft), 20000.0);
+    EXPECT_EQ(D(engines_out::kFuelRight), 20500.0);
+    EXPECT_EQ(D(clock_out::kFlightTime), 1800.0);
     EXPECT_EQ(Bytes()[GenericBlock::kSituationLoaded], 1);
     EXPECT_EQ(Bytes()[GenericBlock::kSituationOnGround], 0);
     EXPECT_EQ(CPhaseOfFlight::Shared().requestedGeneral, 5u);
@@ -227,9 +236,9 @@ TEST_F(ScenarioFileTest, SaveWritesTheFrameAndLoadBringsEveryKeyBack) {
     EXPECT_EQ(D(GenericBlock::kRequestedWDir), 240.0);
     EXPECT_EQ(D(GenericBlock::kRequestedSSpd), 5.0);
     EXPECT_EQ(D(GenericBlock::kRequestedSDir), 200.0);
-    EXPECT_EQ(D(GenericBlock::kEnvSFactor), 0.5);
-    EXPECT_EQ(D(GenericBlock::kEnvTerrain), 25.0);
-    EXPECT_EQ(D(GenericBlock::kTerrainAltitude), 25.0);
+    EXPECT_EQ(D(weather_out::kEnvSFactor), 0.5);
+    EXPECT_EQ(D(weather_out::kEnvTerrain), 25.0);
+    EXPECT_EQ(D(terrain_out::kTerrainAltitude), 25.0);
     // Saved in flight: quick starts; the owners read their sections back.
     EXPECT_EQ(Bytes()[GenericBlock::kSystemsReset], 1);
     EXPECT_EQ(Bytes()[GenericBlock::kQuickEngineStart], 1);
@@ -243,7 +252,7 @@ TEST_F(ScenarioFileTest, SaveWritesTheFrameAndLoadBringsEveryKeyBack) {
 
 TEST_F(ScenarioFileTest, ASituationOnTheGroundRequestsNoQuickStarts) {
     SetSituation();
-    Bytes()[GenericBlock::kOnGroundSaved] = 1;
+    Bytes()[undercarriage_fields::kOnGroundSaved] = 1;
     ASSERT_TRUE(scenario_->SaveScenario("Gate.ktf"));
     ChangeSituation();
     sim_->Iterate();  // no request held: the request bytes are clear
@@ -310,13 +319,13 @@ TEST_F(ScenarioFileTest, ATruncatedFileAppliesOnlyItsWholeSections) {
         testsupport::WriteFile(path, full.substr(0, at + c.cutAfter.size()));
         ChangeSituation();
         messages_.clear();
-        const double blockPO = D(GenericBlock::kEnvPO);
+        const double blockPO = D(weather_out::kEnvPO);
         ASSERT_TRUE(Load(path));
         // A refused [AIRCAFT] leaves the aircraft where it was, never at a half-read value.
         EXPECT_EQ(Ic(GenericBlock::kIcLatitude), c.aircraft ? 51.4775 : 1.0);
         EXPECT_EQ(Ic(GenericBlock::kIcAltitude), c.aircraft ? 3048.5 : 1.0);
         EXPECT_EQ(D(GenericBlock::kRequestedPO), c.environment ? 101800.0 : blockPO);
-        EXPECT_EQ(D(GenericBlock::kEnvTerrain), c.environment ? 25.0 : -1000.0);
+        EXPECT_EQ(D(weather_out::kEnvTerrain), c.environment ? 25.0 : -1000.0);
         if (c.dropped) {
             ASSERT_EQ(messages_.size(), 1u);
             EXPECT_NE(messages_[0].text.find(path), std::string::npos);
@@ -356,7 +365,7 @@ TEST_F(ScenarioFileTest, OutOfRangeValuesAreClampedAndBadSectionsRefused) {
                            " \n[AIRCAFT]\nALT     = 9.0\n \n"
                            " \n[COCKPIT]\nELEX = 1\n \n");
     cockpit_.refuse = "COCKPIT";
-    const double blockPO = D(GenericBlock::kEnvPO);
+    const double blockPO = D(weather_out::kEnvPO);
     ASSERT_TRUE(Load(path));
     EXPECT_EQ(Ic(GenericBlock::kIcAltitude), 2000.0) << "the first [AIRCAFT] counts";
     EXPECT_EQ(Ic(GenericBlock::kIcLatitude), 90.0);
@@ -449,7 +458,7 @@ TEST_F(ScenarioFileTest, AFailedSaveLeavesTheFileInPlaceAsItWas) {
     ASSERT_TRUE(scenario_->SaveScenario("LastFlight.ktf")) << "saving twice keeps the second";
     const std::string good = testsupport::ReadFile(Path("LastFlight.ktf"));
 
-    D(GenericBlock::kLatitude, 10.0);
+    D(flight_model_out::kLatitude, 10.0);
     cockpit_.failWrite = true;
     EXPECT_FALSE(scenario_->SaveScenario("LastFlight.ktf"));
     EXPECT_EQ(testsupport::ReadFile(Path("LastFlight.ktf")), good);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
@@ -95,8 +96,8 @@ TEST_F(ScenarioLoadStatesTest, ARefusedAircraftSectionEndsItsResetFromEveryState
         if (c.state == SimManager::kFrozen) dialog_->OnStateButton();                                      // PAUSE
         if (c.state == SimManager::kCrashed) dialog_->GetSimManager()->ChangeState(SimManager::kCrashed);
         Steps(300);  // five seconds in the state
-        const double latitude = Field<double>(block_, GenericBlock::kLatitude);
-        const double longitude = Field<double>(block_, GenericBlock::kLongitude);
+        const double latitude = Field<double>(block_, flight_model_out::kLatitude);
+        const double longitude = Field<double>(block_, flight_model_out::kLongitude);
         if (c.state == SimManager::kResetting) {
             // A reposition into the air, its trim still running.
             dialog_->GetSimManager()->RepositionInAir({latitude, longitude, 270.0, 1500.0, 20000.0, 130.0, 0.0, 0.0, 0.0, 0.0});
@@ -111,8 +112,8 @@ TEST_F(ScenarioLoadStatesTest, ARefusedAircraftSectionEndsItsResetFromEveryState
         EXPECT_EQ(State(), c.after);
         EXPECT_EQ(Field<std::uint8_t>(block_, GenericBlock::kPositionFreeze), 1);
         // Left where it was: the refused section moved nothing.
-        EXPECT_NEAR(Field<double>(block_, GenericBlock::kLatitude), latitude, 1e-6);
-        EXPECT_NEAR(Field<double>(block_, GenericBlock::kLongitude), longitude, 1e-6);
+        EXPECT_NEAR(Field<double>(block_, flight_model_out::kLatitude), latitude, 1e-6);
+        EXPECT_NEAR(Field<double>(block_, flight_model_out::kLongitude), longitude, 1e-6);
 
         // A good file after it loads as ever; the state button then runs the aircraft.
         ASSERT_TRUE(Load(good_));

@@ -4,6 +4,7 @@
 // back from a crash.
 #include <cmath>
 
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "InstructorDialogs.h"
 #include "LandingGearFields.h"
@@ -12,6 +13,8 @@
 #include "ShellFields.h"
 #include "ShellFixture.h"
 #include "SimControlArea.h"
+#include "TerrainOut.h"
+#include "UndercarriageOut.h"
 #include "Z26_LndGear.h"
 
 namespace {
@@ -53,7 +56,7 @@ protected:
     // Metres from the threshold of the start runway.
     double FromThreshold() {
         const LonLat a{kThresholdLongitude, kThresholdLatitude};
-        const LonLat b{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+        const LonLat b{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)};
         return GetGreatCircleDistance(&a, &b);
     }
     // START, its first steps, then RUN.
@@ -78,8 +81,8 @@ protected:
             if (State() != 3) return false;
             if (i < 60) continue;
             worstDistance = std::max(worstDistance, FromThreshold());
-            worstHeight = std::max(worstHeight, std::fabs(D(GenericBlock::kHeightAboveTerrain) - Z26_LndGear::kGearHeight));
-            worstPitch = std::max(worstPitch, std::fabs(D(GenericBlock::kPitchDeg)));
+            worstHeight = std::max(worstHeight, std::fabs(D(terrain_out::kHeightAboveTerrain) - Z26_LndGear::kGearHeight));
+            worstPitch = std::max(worstPitch, std::fabs(D(flight_model_out::kPitchDeg)));
         }
         return true;
     }
@@ -91,8 +94,8 @@ TEST_F(StartPositionTest, AircraftStartsOnTheIniRunwayAndStandsThereOnItsGearOnc
     StartDialog();
     EXPECT_EQ(dialog_->GetStartPosition().Describe(), "EGCC 23R");
     // The window shows the start position from start-up on.
-    EXPECT_NEAR(D(GenericBlock::kLatitude), kThresholdLatitude, 1e-9);
-    EXPECT_NEAR(D(GenericBlock::kLongitude), kThresholdLongitude, 1e-9);
+    EXPECT_NEAR(D(flight_model_out::kLatitude), kThresholdLatitude, 1e-9);
+    EXPECT_NEAR(D(flight_model_out::kLongitude), kThresholdLongitude, 1e-9);
     EXPECT_EQ(Field<std::uint8_t>(block_, landing_gear_fields::kParkBrake), 1);
     EXPECT_TRUE(dialog_->GetStartupMessages().empty()) << dialog_->GetStartupMessages()[0];
 
@@ -102,9 +105,9 @@ TEST_F(StartPositionTest, AircraftStartsOnTheIniRunwayAndStandsThereOnItsGearOnc
     EXPECT_LT(distance, 50.0);
     EXPECT_LT(height, 0.5);
     EXPECT_LT(pitch, 1.0);
-    EXPECT_NEAR(D(GenericBlock::kTerrainAltitude), kRunwayElevation, 0.01);
-    EXPECT_NEAR(D(GenericBlock::kPubHeading), kRunwayHeading, 0.1);
-    EXPECT_EQ(Field<std::uint8_t>(block_, GenericBlock::kOnGround), 1);
+    EXPECT_NEAR(D(terrain_out::kTerrainAltitude), kRunwayElevation, 0.01);
+    EXPECT_NEAR(D(flight_model_out::kPubHeading), kRunwayHeading, 0.1);
+    EXPECT_EQ(Field<std::uint8_t>(block_, undercarriage_fields::kOnGround), 1);
 
     // A reset of every model leaves it standing.
     dialog_->OnSystemReset();
@@ -159,7 +162,7 @@ TEST_F(StartPositionTest, RepositionsAfterACrashPutsTheAircraftBackOnTheStartRun
     StartAndRun();
     Steps(600);  // past the crash hold-off of the first steps
     // Put 50 m below the ground, as another program can through the block.
-    Ic(1).value = D(GenericBlock::kTerrainAltitude) - 50.0;
+    Ic(1).value = D(terrain_out::kTerrainAltitude) - 50.0;
     Ic(1).valid = 1;
     Steps(5);
     ASSERT_EQ(State(), 1);
@@ -189,7 +192,7 @@ TEST_F(StartPositionTest, AirportChosenAfterACrashStandsTheAircraftOnTheGroundTh
     dialog_->SetInstructorDialogs(&airport);
     StartAndRun();
     Steps(600);
-    Ic(1).value = D(GenericBlock::kTerrainAltitude) - 50.0;
+    Ic(1).value = D(terrain_out::kTerrainAltitude) - 50.0;
     Ic(1).valid = 1;
     Steps(5);
     ASSERT_EQ(State(), 1);
@@ -200,7 +203,7 @@ TEST_F(StartPositionTest, AirportChosenAfterACrashStandsTheAircraftOnTheGroundTh
         dialog_->IterateStep(dialog_->GetStepTime());
         ASSERT_EQ(State(), 3) << "at step " << i;
     }
-    EXPECT_NEAR(D(GenericBlock::kLatitude), 53.34912301, 1e-4);
-    EXPECT_NEAR(D(GenericBlock::kHeightAboveTerrain), Z26_LndGear::kGearHeight, 0.5);
+    EXPECT_NEAR(D(flight_model_out::kLatitude), 53.34912301, 1e-4);
+    EXPECT_NEAR(D(terrain_out::kHeightAboveTerrain), Z26_LndGear::kGearHeight, 0.5);
     dialog_->SetInstructorDialogs(nullptr);
 }

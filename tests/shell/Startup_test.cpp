@@ -7,12 +7,14 @@
 #include <thread>
 
 #include "ConfigControl.h"
+#include "FlightModelOutputArea.h"
 #include "MainIniFields.h"
 #include "MainProgramLock.h"
 #include "OptionFields.h"
 #include "ShellFields.h"
 #include "ShellFixture.h"
 #include "SimManagerOwner.h"
+#include "WeatherOutputArea.h"
 
 namespace {
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -60,8 +62,8 @@ TEST_F(ShellTest, SampleInstallationStartsReadyToStart) {
     EXPECT_EQ(Field<double>(block, ShellField::kRandomWindow), 220.0);
     EXPECT_EQ(Field<std::uint8_t>(block, ShellField::kSingleJoystickAxes1), 1);
     EXPECT_EQ(Field<std::uint8_t>(block, ShellField::kKeyFlag3), 1);
-    EXPECT_EQ(Field<double>(block, GenericBlock::kEnvPO), 101200.0);
-    EXPECT_EQ(Field<double>(block, GenericBlock::kLatitude), dialog_->GetStartPosition().GetLatitude());
+    EXPECT_EQ(Field<double>(block, weather_out::kEnvPO), 101200.0);
+    EXPECT_EQ(Field<double>(block, flight_model_out::kLatitude), dialog_->GetStartPosition().GetLatitude());
     EXPECT_EQ(Field<std::int32_t>(block, GenericBlock::kBannerProgress), 100);
     EXPECT_EQ(Field<std::uint8_t>(block, GenericBlock::kBannerOk), 1);
     EXPECT_EQ(Text(block, GenericBlock::kBannerProgramName), "Z26-200 V3 PC");

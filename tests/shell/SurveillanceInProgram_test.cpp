@@ -14,6 +14,7 @@
 #include "AirDataArea.h"
 #include "BlockField.h"
 #include "CVisShm.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "GpwsArea.h"
 #include "KT_P_0001_02_Shm.h"
@@ -76,8 +77,8 @@ TEST_F(SurveillanceInProgramTest, TrafficIsTrackedOnAcPowerAndTheTcasPanelTakesA
     EXPECT_TRUE(WaitFor([&] { return tcas->powered == 1; }, 5s));
 
     // Three aircraft 1,000 ft above the aircraft, a frame a second, as the traffic program writes them.
-    const double latitude = Field<double>(g, GenericBlock::kLatitude);
-    const double longitude = Field<double>(g, GenericBlock::kLongitude);
+    const double latitude = Field<double>(g, flight_model_out::kLatitude);
+    const double longitude = Field<double>(g, flight_model_out::kLongitude);
     const double altitude = Field<double>(g, AirDataArea::kOffset + 13 * sizeof(double));
     for (int frame = 1; frame <= 6; ++frame) {
         std::memset(table->records, 0, sizeof table->records);

@@ -21,6 +21,7 @@
 #include "BlockField.h"
 #include "CockpitShm.h"
 #include "CockpitShmLink.h"
+#include "FlightModelOutputArea.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_Wbc.h"
 #include "ArincBusArea.h"
@@ -36,6 +37,7 @@
 #include "KT_P_0001_02_Shm.h"
 #include "SharedBlock.h"
 #include "SlatFlapData.h"
+#include "TerrainOut.h"
 #include "TestSupport.h"
 #include "TextFunctions.h"
 #include "Z26_ApuOut.h"
@@ -123,7 +125,7 @@ TEST_F(SystemsInProgramTest, ElectricalNetworkRunsFromThePanelBytes) {
 
     // The aircraft stood still all along: nothing froze.
     EXPECT_EQ(g[GenericBlock::kTotalFreeze], 0);
-    EXPECT_NEAR(Field<double>(g, GenericBlock::kHeightAboveTerrain), 4.5, 0.5);
+    EXPECT_NEAR(Field<double>(g, terrain_out::kHeightAboveTerrain), 4.5, 0.5);
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }
 
@@ -184,13 +186,13 @@ TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     ASSERT_TRUE(WaitFor([&] { return bytes[GpsArea::kOffset] && bytes[GpsArea::kOffset + 1]; }, 10s));
     EXPECT_LT(std::chrono::steady_clock::now() - start, testsupport::Stretched(10s));  // of a loaded machine
     const GpsRecord gps1 = Field<GpsRecord>(g, GpsArea::kOffset + offsetof(GpsArea, records));
-    EXPECT_NEAR(gps1.latitude, Field<double>(g, GenericBlock::kLatitude), 1e-6);
-    EXPECT_NEAR(gps1.longitude, Field<double>(g, GenericBlock::kLongitude), 1e-6);
+    EXPECT_NEAR(gps1.latitude, Field<double>(g, flight_model_out::kLatitude), 1e-6);
+    EXPECT_NEAR(gps1.longitude, Field<double>(g, flight_model_out::kLongitude), 1e-6);
 
     // The selectors from OFF to NAV: the three units align, the longest time published.
     std::this_thread::sleep_for(1s);
     // The alignment time comes from the latitude while the selector is at OFF.
-    const double L = std::fabs(Field<double>(g, GenericBlock::kLatitude));
+    const double L = std::fabs(Field<double>(g, flight_model_out::kLatitude));
     const double alignTime = std::clamp(90.0 - L + L * (0.1 * L + 2.5), 300.0, 1200.0) * 0.97;
     // A systems reset puts the panel's selectors at NAV.
     lights->light[14] = 0;
@@ -221,7 +223,7 @@ TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     EXPECT_EQ(bus1[KTP0001_02_RadioAltimeter::kRa1Lri], 1);
     EXPECT_EQ(bus1[KTP0001_02_RadioAltimeter::kRa2Lri], 1);
     auto fromTerrain = [&] {
-        return KTP0001_02_RadioAltimeter::ComputeHeight(Field<double>(g, GenericBlock::kHeightAboveTerrain),
+        return KTP0001_02_RadioAltimeter::ComputeHeight(Field<double>(g, terrain_out::kHeightAboveTerrain),
                                                         Field<double>(g, 42632), Field<double>(g, 42640));
     };
     // Compared while the aircraft stands still.
@@ -383,7 +385,7 @@ TEST_F(SystemsInProgramTest, AFuelLoadFromAnotherProcessEndsOnItsTotal) {
     const auto* fuel = GenericBlock::AreaAt<FuelQuantityArea>(g);
     ASSERT_TRUE(WaitFor([&] { return std::fabs(fuel->totalFuel - 12850.0) < 0.5; }, 10s)) << fuel->totalFuel;
     std::this_thread::sleep_for(1s);
-    const double baseMass = Field<double>(g, GenericBlock::kTotalMass) - fuel->totalFuel;
+    const double baseMass = Field<double>(g, flight_model_out::kTotalMass) - fuel->totalFuel;
 
     const int record = GenericBlock::InitialConditionRecord(GenericBlock::kIcFuel);
     SetField<double>(g, GenericBlock::InitialConditionValueOffset(record), 60000.0);
@@ -402,7 +404,7 @@ TEST_F(SystemsInProgramTest, AFuelLoadFromAnotherProcessEndsOnItsTotal) {
     std::printf("fuel load of 60,000 kg: %.1f kg on board %.1f s after the request\n", fuel->totalFuel,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     std::this_thread::sleep_for(500ms);
-    EXPECT_NEAR(Field<double>(g, GenericBlock::kTotalMass) - fuel->totalFuel, baseMass, 1e-6);
+    EXPECT_NEAR(Field<double>(g, flight_model_out::kTotalMass) - fuel->totalFuel, baseMass, 1e-6);
     // The weight and balance computer's centre of gravity of the tanks as they stand.
     double cg = 0.0;
     KTP0001_02_ArincBus bus(3, ArincBusArea::InBlock(g, 3));
@@ -572,7 +574,7 @@ TEST_F(SystemsInProgramTest, AircraftStandsOnItsGearInTheStartedProgram) {
     ASSERT_TRUE(WaitFor([&] { return Field<double>(g, GenericBlock::kSimulationTime) > t0 + 30.0; }, 120s));
     double lowest = 1e9, highest = -1e9;
     for (int i = 0; i < 20; ++i) {
-        const double h = Field<double>(g, GenericBlock::kHeightAboveTerrain);
+        const double h = Field<double>(g, terrain_out::kHeightAboveTerrain);
         lowest = std::min(lowest, h);
         highest = std::max(highest, h);
         std::this_thread::sleep_for(100ms);

@@ -1,5 +1,7 @@
 // The ring index and the position track: sampling intervals by height and in
 // turns, the speed gate and the touchdown capture.
+#include "FlightModelOutputArea.h"
+#include "TerrainOut.h"
 #include "TrackRecorder.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 
 #include "../Classes/GenericBlockFixture.h"
 #include "BlockField.h"
+#include "UndercarriageOut.h"
 
 namespace {
 
@@ -39,11 +42,11 @@ protected:
         track_->SetNextSampleTime(0.0);
     }
     void Fly(double tas, double hat, double altitude, double turnRate = 0.0, bool onGround = false) {
-        SetField<double>(block_, GenericBlock::kPubTrueAirspeed, tas);
-        SetField<double>(block_, GenericBlock::kHeightAboveTerrain, hat);
+        SetField<double>(block_, flight_model_out::kPubTrueAirspeed, tas);
+        SetField<double>(block_, terrain_out::kHeightAboveTerrain, hat);
         SetField<double>(block_, 42608, altitude);
         SetField<double>(block_, 42672, turnRate);
-        Bytes()[GenericBlock::kOnGround] = onGround;
+        Bytes()[undercarriage_fields::kOnGround] = onGround;
         Bytes()[49110] = onGround;
     }
     std::unique_ptr<TrackRecorder> track_;
@@ -76,7 +79,7 @@ TEST_F(TrackRecorderTest, SamplesComeFasterNearTheGroundAndInTurns) {
         std::vector<double> times;
         double lastLongitude = -1.0;
         for (double t = 1000.0; t < 1000.0 + 4 * c.interval + 1.0; t += 21.0 / 60.0) {
-            SetField<double>(block_, GenericBlock::kLongitude, t);
+            SetField<double>(block_, flight_model_out::kLongitude, t);
             track.RecordTrack(t);
             const double stored = track.GetSample(track.GetRing().GetCurrent()).longitude;
             if (stored != lastLongitude && stored != 0.0) {
@@ -106,7 +109,7 @@ TEST_F(TrackRecorderTest, TurnSampleComesFiveSecondsAfterTheTurnBegan) {
 
 TEST_F(TrackRecorderTest, SlowAircraftRecordNothingButTenMetresPerSecondDoes) {
     Fly(9.99, 0.0, 0.0, 0.0, true);
-    SetField<double>(block_, GenericBlock::kLatitude, 51.5);
+    SetField<double>(block_, flight_model_out::kLatitude, 51.5);
     track_->RecordTrack(10.0);
     EXPECT_EQ(track_->GetSample(0).latitude, 0.0);
     Fly(10.0, 0.0, 0.0, 0.0, true);
@@ -115,8 +118,8 @@ TEST_F(TrackRecorderTest, SlowAircraftRecordNothingButTenMetresPerSecondDoes) {
 }
 
 TEST_F(TrackRecorderTest, TouchdownIsCapturedOncePerFlightAboveOneHundredMetres) {
-    SetField<double>(block_, GenericBlock::kLatitude, 48.0);
-    SetField<double>(block_, GenericBlock::kLongitude, 2.0);
+    SetField<double>(block_, flight_model_out::kLatitude, 48.0);
+    SetField<double>(block_, flight_model_out::kLongitude, 2.0);
     Fly(70.0, 50.0, 50.0, 0.0, true);  // low, never above 100 m
     track_->RecordTrack(1.0);
     EXPECT_FALSE(track_->IsTouchdownCaptured());
@@ -130,7 +133,7 @@ TEST_F(TrackRecorderTest, TouchdownIsCapturedOncePerFlightAboveOneHundredMetres)
     EXPECT_EQ(track_->GetTouchdownLongitude(), 2.0);
 
     // A touch-and-go below 100 m does not capture again.
-    SetField<double>(block_, GenericBlock::kLatitude, 49.0);
+    SetField<double>(block_, flight_model_out::kLatitude, 49.0);
     Fly(70.0, 60.0, 60.0);
     track_->RecordTrack(4.0);
     Fly(70.0, 0.0, 0.0, 0.0, true);

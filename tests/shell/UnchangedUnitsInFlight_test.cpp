@@ -26,10 +26,13 @@
 #include "DisplayManager.h"
 #include "DuRecord.h"
 #include "FcuPanelOutputs.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "HeadlessFlightFixture.h"
 #include "Picture.h"
 #include "ShellFields.h"
+#include "TerrainOut.h"
+#include "UndercarriageOut.h"
 
 namespace {
 
@@ -205,20 +208,20 @@ TEST_F(UnchangedUnitsInFlight, SkippingShowsThePicturesOfDrawingEveryUnitThrough
     const std::uint16_t range = NdRange();
     NavPanel().range += 1;
     ASSERT_TRUE(FlyUntil(120.0, [&] {
-        return !Same() || (!B(GenericBlock::kOnGround) && D(GenericBlock::kHeightAboveTerrain) > 50.0 * kFoot);
+        return !Same() || (!B(undercarriage_fields::kOnGround) && D(terrain_out::kHeightAboveTerrain) > 50.0 * kFoot);
     })) << "no lift-off";
     ASSERT_TRUE(Same()) << difference_;
     EXPECT_GT(NdRange(), range) << "the captain's ND range";
     if (!kShortFlight) {
         // AP 1, then 40 degrees right on the selected heading.
         PressFcu(&FcuPanelOutputs::ap1Button);
-        const double heading = D(GenericBlock::kHeadingDeg);
+        const double heading = D(flight_model_out::kHeadingDeg);
         Fcu().selectedHeading = static_cast<std::uint16_t>((static_cast<int>(heading) + 40) % 360);
         Frames(10);
         PressFcu(&FcuPanelOutputs::hdgKnobAction, FcuPanelOutputs::kPulled);
         Frames(160);
         ASSERT_TRUE(Same()) << difference_;
-        EXPECT_GT(std::fabs(std::remainder(D(GenericBlock::kHeadingDeg) - heading, 360.0)), 10.0) << "no turn";
+        EXPECT_GT(std::fabs(std::remainder(D(flight_model_out::kHeadingDeg) - heading, 360.0)), 10.0) << "no turn";
         // RAD NAV by its key, a VOR typed into the scratch pad and put on its VOR 1 line.
         McduFunctionKey(7);
         Type("BPK");

@@ -17,6 +17,7 @@
 #include "CockpitManager.h"
 #include "CVisShm.h"
 #include "CockpitShm.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "MainIniFields.h"
@@ -198,6 +199,6 @@ TEST_F(VeltraneProgramTest, AfterAKillTheNextStartIsClean) {
     EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, GenericBlock::kSimStateWord) == 5; }, 10s));
     EXPECT_EQ(Field<std::uint32_t>(g, GenericBlock::kUsersCounter), 2u);
     EXPECT_EQ(Field<std::uint32_t>(g, GenericBlock::kModelStepCounter), 0u);
-    EXPECT_NEAR(Field<double>(g, GenericBlock::kLatitude), 53.36234813, 1e-6);
+    EXPECT_NEAR(Field<double>(g, flight_model_out::kLatitude), 53.36234813, 1e-6);
     EXPECT_EQ(next.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
 }

@@ -4,6 +4,7 @@
 // the fire model's engine fire, the throttle box's levers and the flaps at
 // take-off, and the hydraulic systems' pressures in flight after a reposition
 // in the air; the E/WD lines in the block.
+#include "FlightModelOutputArea.h"
 #include "ShellFixture.h"
 
 #include <string>
@@ -82,9 +83,9 @@ protected:
     // flight model has taken it.
     bool Airborne(double altitude, double speed) {
         SimManager::AirRepositionRecord r{};
-        r.latitude = Field<double>(block_, GenericBlock::kLatitude);
-        r.longitude = Field<double>(block_, GenericBlock::kLongitude);
-        r.heading = Field<double>(block_, GenericBlock::kPubHeading);
+        r.latitude = Field<double>(block_, flight_model_out::kLatitude);
+        r.longitude = Field<double>(block_, flight_model_out::kLongitude);
+        r.heading = Field<double>(block_, flight_model_out::kPubHeading);
         r.altitude = altitude;
         r.speed = speed;
         r.stabiliserTrim = 0.0;

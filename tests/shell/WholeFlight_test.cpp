@@ -28,10 +28,12 @@
 #include "CockpitShmLink.h"
 #include "FcuPanelOutputs.h"
 #include "FlightControlSurfaceArea.h"
+#include "FlightModelOutputArea.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "CRouteManager.h"
 #include "CWayPoint.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "HeadlessFlightFixture.h"
 #include "InstructorDialogs.h"
@@ -39,6 +41,8 @@
 #include "LandingGearPanelArea.h"
 #include "LndGearData.h"
 #include "PedestalPanelAreas.h"
+#include "PhaseOfFlightOut.h"
+#include "TerrainOut.h"
 #include "UndercarriageOut.h"
 #include "Z26_Bscu.h"
 #include "Z26_EnginesOut.h"
@@ -77,7 +81,7 @@ protected:
         traceInAir_ = trace && std::strcmp(trace, "2") == 0 ? 4.0 : 20.0;
     }
 
-    double HeightFt() const { return D(GenericBlock::kHeightAboveTerrain) / kFoot; }
+    double HeightFt() const { return D(terrain_out::kHeightAboveTerrain) / kFoot; }
     double PressureAltitudeFt() const { return D(AirDataArea::kPressureAltitude) / kFoot; }
     double Mach() const { return D(aero_fields::kAirDataMach); }
     double VsFtMin() const {
@@ -126,15 +130,15 @@ protected:
                      "pitch=%.1f roll=%.1f hdg=%.0f off=%.2f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s vdev=%.0f/%d pred=%.0f/%.0f tvs=%d win=%d/%d\n",
                      Time(), ToIdent().c_str(), dialog_->GetPilotModel().GetState(), I(kPitchMode), I(kPitchMode + 4),
                      I(kLateralMode), I(kLateralArmed), I(kYawMode), B(afcs_fields::kAutopilot1Engaged), HeightFt(),
-                     AltitudeFt(), CasKt(), Mach(), VsFtMin(), D(GenericBlock::kPitchDeg), D(GenericBlock::kRollDeg),
-                     D(GenericBlock::kHeadingDeg), lastOff_,
+                     AltitudeFt(), CasKt(), Mach(), VsFtMin(), D(flight_model_out::kPitchDeg), D(flight_model_out::kRollDeg),
+                     D(flight_model_out::kHeadingDeg), lastOff_,
                      Field<double>(block_, FmsOutputArea::kOffset + offsetof(FmsOutputArea, deviation)),
-                     I(GenericBlock::kFmgsPhase), D(ShellField::kThrustLeverDemand1),
+                     I(phase_of_flight::kFmgsPhase), D(ShellField::kThrustLeverDemand1),
                      D(ShellField::kThrustLeverDemand2), D(afcs_fields::kSpeedTarget), B(afcs_fields::kSpeedManaged),
                      Field<std::uint16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, targetCas))) / kKnot, Flap(0), Flap(1), Flap(2),
                      Flap(3), Flap(4), D(engines_out::OutputField(0, offsetof(EngineOutputArea, n1))),
                      D(engines_out::OutputField(1, offsetof(EngineOutputArea, n1))), Cell(10).c_str(), Cell(58).c_str(),
-                     D(GenericBlock::kTotalMass), D(FmsOutputArea::kOffset + offsetof(FmsOutputArea, thrustLimit)),
+                     D(flight_model_out::kTotalMass), D(FmsOutputArea::kOffset + offsetof(FmsOutputArea, thrustLimit)),
                      reinterpret_cast<const char*>(block_) + FmsOutputArea::kOffset + offsetof(FmsOutputArea, modeText),
                      Field<float>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, verticalDeviation))) / kFoot,
                      B(fms_target_layout::At(offsetof(FmsTargetBlock, verticalDeviationValid))),
@@ -240,7 +244,7 @@ protected:
         const CWayPoint* to = route.GetToWayPoint();
         if (!from || !to || to->IsNonFlyable()) return;
         double px, py;
-        Local(D(GenericBlock::kLatitude), D(GenericBlock::kLongitude), px, py);
+        Local(D(flight_model_out::kLatitude), D(flight_model_out::kLongitude), px, py);
         if (from->GetUniqueId() != activeLeg_.fromId || to->GetUniqueId() != activeLeg_.toId) {
             previousLeg_ = activeLeg_;
             turnDistance_ = lastDistanceToTo_;
@@ -265,7 +269,7 @@ protected:
         if (sequenced_.size() < 2) return;
         char where[96];
         std::snprintf(where, sizeof where, "to %s at %.0f ft, %.0f kt", ToIdent().c_str(), AltitudeFt(), CasKt());
-        const double bank = std::fabs(D(GenericBlock::kRollDeg));
+        const double bank = std::fabs(D(flight_model_out::kRollDeg));
         if (bank > worstBank_) worstBank_ = bank, worstBankAt_ = where;
         if (!activeLeg_.started || previousLeg_.fromId < 0) return;
         double off = DistanceFromSegment(px, py, activeLeg_);
@@ -326,16 +330,16 @@ protected:
     void alongCross(double& along, double& cross) const {
         const double c = kCourse * M_PI / 180.0;
         const double metresPerDegree = 111320.0, cosLat = std::cos(kThresholdLat * M_PI / 180.0);
-        const double north = (D(GenericBlock::kLatitude) - kThresholdLat) * metresPerDegree;
-        const double east = (D(GenericBlock::kLongitude) - kThresholdLon) * metresPerDegree * cosLat;
+        const double north = (D(flight_model_out::kLatitude) - kThresholdLat) * metresPerDegree;
+        const double east = (D(flight_model_out::kLongitude) - kThresholdLon) * metresPerDegree * cosLat;
         along = north * std::cos(c) + east * std::sin(c);
         cross = -north * std::sin(c) + east * std::cos(c);
     }
     void ApproachAndLanding();
     // The distance from here to a point, NM.
     double NauticalMiles(double lat, double lon) const {
-        const double north = (D(GenericBlock::kLatitude) - lat) * 60.0;
-        const double east = (D(GenericBlock::kLongitude) - lon) * 60.0 * std::cos(lat * M_PI / 180.0);
+        const double north = (D(flight_model_out::kLatitude) - lat) * 60.0;
+        const double east = (D(flight_model_out::kLongitude) - lon) * 60.0 * std::cos(lat * M_PI / 180.0);
         return std::hypot(north, east);
     }
 
@@ -379,12 +383,12 @@ void WholeFlightTest::TakeOff(const char* title) {
     liftOff_ = -1.0;
     watch_ = [&] {
         if (dialog_->GetPilotModel().GetState() == 5 && I(kLateralArmed) == 5) navArmedOnTheRoll = true;
-        if (liftOff_ < 0.0 && dialog_->GetPilotModel().GetState() >= 6 && !B(GenericBlock::kOnGround)) {
+        if (liftOff_ < 0.0 && dialog_->GetPilotModel().GetState() >= 6 && !B(undercarriage_fields::kOnGround)) {
             liftOff_ = Time();
             liftOffCas = CasKt();
-            liftOffPitch = D(GenericBlock::kPitchDeg);
+            liftOffPitch = D(flight_model_out::kPitchDeg);
         }
-        if (liftOff_ >= 0.0) maxPitch = std::max(maxPitch, D(GenericBlock::kPitchDeg));
+        if (liftOff_ >= 0.0) maxPitch = std::max(maxPitch, D(flight_model_out::kPitchDeg));
         if (navEngagedFt < 0.0 && I(kLateralMode) == 5) navEngagedFt = D(kRadioAltitude) / kFoot;
     };
     ASSERT_TRUE(FlyUntil(300.0, [&] { return liftOff_ >= 0.0 && HeightFt() > 400.0; })) << "no take-off";
@@ -404,7 +408,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     Frames(120);
     dialog_->OnQuickStart();  // the engines
     ASSERT_TRUE(FlyUntil(300.0, [&] {
-        return B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running);
+        return B(engines_out::kEngine1Running) && B(engines_out::kEngine2Running);
     })) << "the engines did not start";
     // The references align (the sample was saved with the ADIRS selectors at NAV).
     const double aligning = Time();
@@ -496,7 +500,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
         lowMach = std::min(lowMach, Mach());
         highMach = std::max(highMach, Mach());
         machMode = machMode && I(autothrust_fields::kModeWord) == kModeMach;
-        cruisePhase = cruisePhase && I(GenericBlock::kFmgsPhase) == 4;
+        cruisePhase = cruisePhase && I(phase_of_flight::kFmgsPhase) == 4;
     };
     FlyUntil(60.0, [] { return false; });
     watch_ = nullptr;
@@ -534,7 +538,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     const double todMiss = NauticalMiles(todLat, todLon);
     PressFcu(&FcuPanelOutputs::altKnobAction, FcuPanelOutputs::kPushed);
     std::printf("T/D       %s %.1f NM from the predicted T/D; pitch mode %d, phase %d, to %s\n",
-                atTod ? "reached" : "NOT reached", todMiss, I(kPitchMode), I(GenericBlock::kFmgsPhase),
+                atTod ? "reached" : "NOT reached", todMiss, I(kPitchMode), I(phase_of_flight::kFmgsPhase),
                 ToIdent().c_str());
     EXPECT_TRUE(atTod);
     EXPECT_LT(todMiss, 5.0);
@@ -573,7 +577,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
         else if (speedBrake && dev < 50.0 && !keyDown_) speedBrake = false, pendingKey_ = 'W';
     };
     const bool approach = FlyUntil(2400.0, [&] {
-        return I(GenericBlock::kFmgsPhase) == 6 || ToIdent() == "EH606" || ToIdent() == "CF18R";
+        return I(phase_of_flight::kFmgsPhase) == 6 || ToIdent() == "EH606" || ToIdent() == "CF18R";
     });
     watch_ = nullptr;
     if (speedBrake) Key('W');
@@ -581,7 +585,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
                 "speed brake out for %.0f s; DES %s; level at %.0f ft to %s; phase %d, to %s\n",
                 (Time() - desStart) / 60.0, approach ? "the approach" : "NO approach", PressureAltitudeFt() / 100.0,
                 CasKt(), worstPath, worstPathFt, pathValidTime, speedBrakeTime, desHeld ? "held" : "NOT held", levelAt,
-                levelTo.c_str(), I(GenericBlock::kFmgsPhase), ToIdent().c_str());
+                levelTo.c_str(), I(phase_of_flight::kFmgsPhase), ToIdent().c_str());
     EXPECT_TRUE(approach);
     EXPECT_TRUE(desHeld) << "DES from the T/D down to the FCU altitude";
     // Held to 800 ft for now: on the idle leg from BASNO to PAM the path the
@@ -631,7 +635,7 @@ TEST_F(WholeFlightTest, AfterAQuickStartOfTheLoadedSampleNavIsArmedForTheTakeOff
     dialogs_.quickStart = QuickStartData::kAll;
     dialog_->OnQuickStart();
     ASSERT_TRUE(FlyUntil(600.0, [&] {
-        return B(GenericBlock::kEngine1Running) && B(GenericBlock::kEngine2Running) && B(afcs_fields::kApAvailable);
+        return B(engines_out::kEngine1Running) && B(engines_out::kEngine2Running) && B(afcs_fields::kApAvailable);
     }));
     Frames(600);
     TakeOff("QUICK START, TAKE-OFF ");
@@ -653,7 +657,7 @@ TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     SimManager::AirRepositionRecord final{
         kThresholdLat + (-out * std::cos(c) + east * std::sin(c)) / metresPerDegree,
         kThresholdLon + (-out * std::sin(c) - east * std::cos(c)) / (metresPerDegree * cosLat), kCourse + 30.0,
-        3000.0 * kFoot, D(GenericBlock::kFuelQuantity), 180.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
+        3000.0 * kFoot, D(fuel_system_out::kFuelQuantity), 180.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
     dialog_->GetSimManager()->RepositionInAir(final);
     Frames(120);
     Key('C');
@@ -723,7 +727,7 @@ void WholeFlightTest::ApproachAndLanding() {
         else if (stage == 3 && h < 1600.0) stage = 4, pendingKey_ = '4', Fcu().selectedSpeed = 140;
         else if (stage == 4 && h < 20.0) stage = 5, pendingKey_ = 'X';  // the levers to idle in the flare
         else if (stage == 5) stage = 6, pendingKey_ = 0x62;
-        if (touchdown < 0.0 && stage >= 4 && B(GenericBlock::kOnGround)) {
+        if (touchdown < 0.0 && stage >= 4 && B(undercarriage_fields::kOnGround)) {
             touchdown = Time();
             alongCross(touchdownAlong, touchdownCross);
             touchdownVs = VsFtMin();
@@ -732,7 +736,7 @@ void WholeFlightTest::ApproachAndLanding() {
             if (trace_ && frames_ % 30 == 0)
                 std::fprintf(stderr, "ROLL t=%.1f gs=%.0f hdg=%.1f pitch=%.1f pm=%d ap=%d apcmd=%.2f elev=%.2f ths=%.2f spl=%.1f lat=%d/%d yaw=%d ycmd=%.3f rud=%.3f nose=%d locdev=%.3f abrk=%d%d%d%d%d%d\n",
                              Time() - touchdown, D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) / kKnot,
-                             D(GenericBlock::kHeadingDeg), D(GenericBlock::kPitchDeg), I(kPitchMode),
+                             D(flight_model_out::kHeadingDeg), D(flight_model_out::kPitchDeg), I(kPitchMode),
                              B(afcs_fields::kAutopilot1Engaged), D(afcs_fields::kPitchCommand),
                              D(FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, elevator)),
                              D(FlightControlSurfaceArea::kOffset + offsetof(FlightControlSurfaceArea, stabiliser)),
@@ -748,7 +752,7 @@ void WholeFlightTest::ApproachAndLanding() {
             double rollAlong = 0.0, rollCross = 0.0;
             alongCross(rollAlong, rollCross);
             maxRollCross = std::max(maxRollCross, std::fabs(rollCross));
-            if (Time() > touchdown + 3.0) maxNoseAfter = std::max(maxNoseAfter, D(GenericBlock::kPitchDeg));
+            if (Time() > touchdown + 3.0) maxNoseAfter = std::max(maxNoseAfter, D(flight_model_out::kPitchDeg));
             const bool noseWheel =
                 B(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, discretes[0][2])) != 0;
             if (noseDown < 0.0 && noseWheel) noseDown = Time() - touchdown;

@@ -10,14 +10,19 @@
 
 #include "BlockField.h"
 #include "CDualFmc.h"
+#include "FlightModelOutputArea.h"
 #include "FmgsScenarioSections.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "MainIniFields.h"
+#include "PhaseOfFlightOut.h"
 #include "RunwayRecord.h"
 #include "SamplePlan.h"
 #include "ScenarioFile.h"
 #include "SimManager.h"
 #include "TextFunctions.h"
+#include "UndercarriageOut.h"
+#include "WeatherOutputArea.h"
 
 namespace gb = GenericBlock;
 
@@ -26,18 +31,18 @@ constexpr double kGearHeight = 4.0;  // m of the aircraft's reference above the 
 
 void PlaceOnRunway(void* block, const RunwayRecord& runway) {
     // The program's start-up atmosphere, calm.
-    SetField<double>(block, gb::kEnvPO, 101200.0);
-    SetField<double>(block, gb::kEnvTO, 286.15);
-    SetField<double>(block, gb::kLatitude, runway.latitude);
-    SetField<double>(block, gb::kLongitude, runway.longitude);
-    SetField<double>(block, gb::kAltitude, runway.elevation + kGearHeight);
-    SetField<double>(block, gb::kPubHeading, runway.heading);
-    SetField<double>(block, gb::kFuelQuantity, 40000.0);
-    SetField<double>(block, gb::kTotalMass, 210000.0);
-    SetField<std::uint8_t>(block, gb::kOnGroundSaved, 1);
-    SetField<std::int32_t>(block, gb::kGeneralPhase, 1);  // PARKED
-    SetField<std::int32_t>(block, gb::kEcamPhase, 1);
-    SetField<std::int32_t>(block, gb::kFmgsPhase, 1);     // PREFLIGHT
+    SetField<double>(block, weather_out::kEnvPO, 101200.0);
+    SetField<double>(block, weather_out::kEnvTO, 286.15);
+    SetField<double>(block, flight_model_out::kLatitude, runway.latitude);
+    SetField<double>(block, flight_model_out::kLongitude, runway.longitude);
+    SetField<double>(block, flight_model_out::kAltitude, runway.elevation + kGearHeight);
+    SetField<double>(block, flight_model_out::kPubHeading, runway.heading);
+    SetField<double>(block, fuel_system_out::kFuelQuantity, 40000.0);
+    SetField<double>(block, flight_model_out::kTotalMass, 210000.0);
+    SetField<std::uint8_t>(block, undercarriage_fields::kOnGroundSaved, 1);
+    SetField<std::int32_t>(block, phase_of_flight::kGeneralPhase, 1);  // PARKED
+    SetField<std::int32_t>(block, phase_of_flight::kEcamPhase, 1);
+    SetField<std::int32_t>(block, phase_of_flight::kFmgsPhase, 1);     // PREFLIGHT
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "StanByInst.h"
 #include "StandbyRecord.h"
@@ -20,8 +21,8 @@ struct StandbyRig : ::testing::Test {
     void Power(bool on) { block[56192] = on ? 1 : 0; }
     void Erect(bool pressed) { block[97669] = pressed ? 1 : 0; }
     void Attitude(double pitch, double roll) {
-        SetField<double>(block.data(), GenericBlock::kPitchDeg, pitch);
-        SetField<double>(block.data(), GenericBlock::kRollDeg, roll);
+        SetField<double>(block.data(), flight_model_out::kPitchDeg, pitch);
+        SetField<double>(block.data(), flight_model_out::kRollDeg, roll);
     }
     void Update(int n = 1) {
         for (int i = 0; i < n; ++i) model.Iterate(kUpdate);

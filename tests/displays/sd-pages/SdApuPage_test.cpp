@@ -13,9 +13,11 @@
 #include "ApuN1.h"
 #include "DisplayApu.h"
 #include "Generator.h"
+#include "PhaseOfFlightOut.h"
 #include "SdBattery.h"
 #include "SdPageFixture.h"
 #include "SdRig.h"
+#include "UndercarriageOut.h"
 #include "Z15ApuEgt.h"
 #include "Z26ApuEgt.h"
 #include "Z26_Apu.h"
@@ -266,9 +268,9 @@ TEST_F(ApuModelPicture, AboveNinetyFivePerCentTheApuShowsAvailWithNeedlesAndValu
     Consumer(ElecConsumerPower::kApuBatteryBus, true);
     Bytes()[48378] = 1;  // fuel at the APU
     Set<double>(42424, 0.0);  // pressure altitude
-    Set<std::int32_t>(GenericBlock::kEcamPhase, 1);
+    Set<std::int32_t>(phase_of_flight::kEcamPhase, 1);
     Set<float>(57456, 28.84f);  // the APU battery
-    Bytes()[GenericBlock::kOnGround] = 1;
+    Bytes()[undercarriage_fields::kOnGround] = 1;
     Annunciators(true);
     apu_ = std::make_unique<Z26_Apu>(block_);
     ASSERT_TRUE(apu_->Initialise());

@@ -82,7 +82,7 @@ TEST_F(BleedBuilderTest, BleedFlagsAtTheirThresholdsAndTheRunningBytes) {
         const float copied = sdpage::Get<float>(r, bl::kBleedPressure + 12);
         EXPECT_EQ(std::memcmp(&copied, &c.pressure, 4), 0) << "copied bit for bit";
     }
-    Bytes()[GenericBlock::kEngine1Running + EngineOutputArea::kStride] = 1;
+    Bytes()[engines_out::kEngine1Running + EngineOutputArea::kStride] = 1;
     Set<double>(PneumaticArea::kOffset + offsetof(PneumaticArea, pack) + offsetof(PackRecord, flow), 150.0);
     Set<double>(PneumaticArea::kOffset + offsetof(PneumaticArea, node) + 8 * 24 + 8, NAN);
     Step(2);

@@ -17,6 +17,7 @@
 #include "SdPageFixture.h"
 #include "SdRig.h"
 #include "TestSupport.h"
+#include "UndercarriageOut.h"
 
 using namespace DisplayColour;
 namespace dr = sdpage::doors;
@@ -169,7 +170,7 @@ struct DoorsModelPicture : UtilityRig {
     };
     void SetUp() override {
         UtilityRig::SetUp();
-        for (std::size_t b : {GenericBlock::kOnGroundSaved, GenericBlock::kOnGround, std::size_t{49110}}) Bytes()[b] = 1;
+        for (std::size_t b : {undercarriage_fields::kOnGroundSaved, undercarriage_fields::kOnGround, std::size_t{49110}}) Bytes()[b] = 1;
         Set<double>(47992, 150.0);  // blue hydraulic pressure
         doors_ = std::make_unique<Doors>(block_);
         oxygen_ = std::make_unique<COxygen>(block_);

@@ -6,6 +6,7 @@
 #include "HydSdRecord.h"
 #include "SdHydFields.h"
 #include "SdRig.h"
+#include "Z26_EnginesOut.h"
 
 using namespace sdpage::hyd;
 
@@ -27,7 +28,7 @@ TEST_F(HydBuilderTest, WideBodyCopiesTheFourColumnsWhereThePageReadsThem) {
         r.engPumpDeliveryColour = 'G';
         Set<HydSdRecord>(HydSdArea::kOffset + sizeof r * n, r);
     }
-    Bytes()[GenericBlock::kEngine2Running] = 1;
+    Bytes()[engines_out::kEngine2Running] = 1;
     Step();
     Press(DmcSd::kHydPage);
     Step(DmcSd::kKeyDelay + 2);

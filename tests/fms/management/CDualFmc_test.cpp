@@ -8,6 +8,7 @@
 
 #include "FmsFixture.h"
 #include "McduKeyRecord.h"
+#include "PhaseOfFlightOut.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(DualFmcTest, DoneResetsTheFmsOnceAndAfterwardsDefaultsTheSixAltitudes) {
     Data().ThrRedAlt = 1000.0;
     Data().GaAccAlt = 1000.0;
     CopyText(Data().Origin, "EGLL", sizeof Data().Origin);
-    SetField<std::uint32_t>(block_, gb::kFmgsPhase, CPhaseOfFlight::FMS_POF_DONE);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, CPhaseOfFlight::FMS_POF_DONE);
     for (int i = 0; i < 100; ++i) fmc_->Update(kDt);
     EXPECT_EQ(fmc_->GetResetCount(), before + 1);
     for (const FmcSharedData* d : {&Data(), &fmc_->Secondary().data}) {
@@ -83,9 +84,9 @@ TEST_F(DualFmcTest, DoneResetsTheFmsOnceAndAfterwardsDefaultsTheSixAltitudes) {
         EXPECT_EQ(d->FromTo.Valid, 0);
     }
     // Leaving DONE and coming back resets once more.
-    SetField<std::uint32_t>(block_, gb::kFmgsPhase, CPhaseOfFlight::FMS_POF_PREFLIGHT);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, CPhaseOfFlight::FMS_POF_PREFLIGHT);
     fmc_->Update(kDt);
-    SetField<std::uint32_t>(block_, gb::kFmgsPhase, CPhaseOfFlight::FMS_POF_DONE);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, CPhaseOfFlight::FMS_POF_DONE);
     fmc_->Update(kDt);
     EXPECT_EQ(fmc_->GetResetCount(), before + 2);
 }

@@ -13,6 +13,9 @@
 #include "BlockField.h"
 #include "CPhaseOfFlight.h"
 #include "FlightControlSurfaceArea.h"
+#include "FlightModelOutputArea.h"
+#include "PhaseOfFlightOut.h"
+#include "TerrainOut.h"
 
 namespace gb = GenericBlock;
 
@@ -24,7 +27,7 @@ protected:
 };
 
 TEST_F(PhaseOfFlightTest, UnboundObjectChangesNothing) {
-    SetField<std::uint32_t>(block_, gb::kGeneralPhase, 6);
+    SetField<std::uint32_t>(block_, phase_of_flight::kGeneralPhase, 6);
     const std::vector<unsigned char> before = Snapshot();
     CPhaseOfFlight pof;
     pof.SetPhaseOfFlight(3);
@@ -36,15 +39,15 @@ TEST_F(PhaseOfFlightTest, UnboundObjectChangesNothing) {
     EXPECT_FALSE(pof.IsBound());
     pof.SetSharedMemoryPtr(block_);
     pof.SetPhaseOfFlightForEcam(3);
-    EXPECT_EQ(Word(gb::kEcamPhase), 3u);
+    EXPECT_EQ(Word(phase_of_flight::kEcamPhase), 3u);
 }
 
 TEST_F(PhaseOfFlightTest, BoundConstructionParksGeneralAndEcamPhases) {
-    SetField<std::uint32_t>(block_, gb::kFmgsPhase, 4);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, 4);
     CPhaseOfFlight pof(block_);
-    EXPECT_EQ(Word(gb::kGeneralPhase), 1u);
-    EXPECT_EQ(Word(gb::kEcamPhase), 1u);
-    EXPECT_EQ(Word(gb::kFmgsPhase), 4u);
+    EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), 1u);
+    EXPECT_EQ(Word(phase_of_flight::kEcamPhase), 1u);
+    EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), 4u);
     EXPECT_TRUE(CPhaseOfFlight::Shared().onGround);
 }
 
@@ -59,9 +62,9 @@ TEST_F(PhaseOfFlightTest, RequestsMadeThroughAnyInstanceHoldWhileASituationLoads
 
     Bytes()[gb::kSituationLoaded] = 1;
     scheduler.Iterate(4.0 / 60.0);
-    EXPECT_EQ(Word(gb::kGeneralPhase), 6u);
-    EXPECT_EQ(Word(gb::kFmgsPhase), 3u);
-    EXPECT_EQ(Word(gb::kEcamPhase), 6u);
+    EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), 6u);
+    EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), 3u);
+    EXPECT_EQ(Word(phase_of_flight::kEcamPhase), 6u);
     EXPECT_TRUE(CPhaseOfFlight::Shared().requestPending);
     Bytes()[gb::kSituationLoaded] = 0;
     scheduler.Iterate(4.0 / 60.0);
@@ -78,22 +81,22 @@ TEST_F(PhaseOfFlightTest, StartConditionAppliesOncePerReposition) {
     Bytes()[gb::kRepositionInProgress] = 1;
     SetField<std::uint32_t>(block_, gb::kStartCondition, 4);
     pof.Iterate(4.0 / 60.0);
-    EXPECT_EQ(Word(gb::kGeneralPhase), 6u);
-    EXPECT_EQ(Word(gb::kFmgsPhase), 4u);
-    EXPECT_EQ(Word(gb::kEcamPhase), 6u);
+    EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), 6u);
+    EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), 4u);
+    EXPECT_EQ(Word(phase_of_flight::kEcamPhase), 6u);
     EXPECT_EQ(CPhaseOfFlight::Shared().airTimer, 100.0);
 
     pof.SetPhaseOfFlight(2);  // applied once: the next pass leaves it
     pof.Iterate(4.0 / 60.0);
-    EXPECT_EQ(Word(gb::kGeneralPhase), 2u);
+    EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), 2u);
 
     Bytes()[gb::kRepositionInProgress] = 0;
     pof.Iterate(4.0 / 60.0);
     Bytes()[gb::kRepositionInProgress] = 1;
     SetField<std::uint32_t>(block_, gb::kStartCondition, 0);
     pof.Iterate(4.0 / 60.0);
-    EXPECT_EQ(Word(gb::kGeneralPhase), 2u);
-    EXPECT_EQ(Word(gb::kFmgsPhase), 1u);
+    EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), 2u);
+    EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), 1u);
     EXPECT_EQ(CPhaseOfFlight::Shared().groundTimer, 500.0);
 }
 
@@ -146,9 +149,9 @@ protected:
         for (std::size_t o : {flight_control_surfaces::kFlapLeftPosition, flight_control_surfaces::kFlapRightPosition})
             SetField<double>(block_, o, a.flaps);
         SetField<double>(block_, gb::kFlightModelOutputArea, a.altitude);
-        SetField<double>(block_, gb::kPubTrueAirspeed, a.speed);
+        SetField<double>(block_, flight_model_out::kPubTrueAirspeed, a.speed);
         SetField<double>(block_, 42712, a.down);
-        SetField<double>(block_, gb::kHeightAboveTerrain, a.height);
+        SetField<double>(block_, terrain_out::kHeightAboveTerrain, a.height);
         for (std::size_t g : {48808, 48824, 48840}) SetField<std::uint32_t>(block_, g, a.gear);
         SetField<std::uint32_t>(block_, 50512, a.pitchMode);
     }
@@ -168,7 +171,7 @@ protected:
         Fly(seconds);
         Bytes()[offset] = 0;
     }
-    static constexpr std::size_t kWords[3] = {gb::kGeneralPhase, gb::kFmgsPhase, gb::kEcamPhase};
+    static constexpr std::size_t kWords[3] = {phase_of_flight::kGeneralPhase, phase_of_flight::kFmgsPhase, phase_of_flight::kEcamPhase};
 
     std::unique_ptr<CPhaseOfFlight> pof_;
     Aircraft a_;
@@ -182,12 +185,12 @@ TEST_F(PhaseMachinesTest, AFlightFromTheGateToTheGate) {
     a_.brake = false;  // taxi out
     a_.speed = 8.0;
     Fly(10.0);
-    EXPECT_EQ(Word(gb::kGeneralPhase), 2u);
+    EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), 2u);
     a_.lever = 4;  // FLX
     a_.pitchMode = 9;
     a_.speed = 50.0;
     Fly(5.0);
-    EXPECT_EQ(Word(gb::kFmgsPhase), 2u);
+    EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), 2u);
     a_.onGround = false;  // lift-off
     a_.slats = a_.flaps = 15.0;
     a_.height = a_.altitude = 100.0;
@@ -236,7 +239,7 @@ TEST_F(PhaseMachinesTest, AFlightFromTheGateToTheGate) {
 
     // DONE: the INIT page reopens PREFLIGHT after 10 s on the ground.
     Pulse(95364, 1.0);
-    EXPECT_EQ(Word(gb::kFmgsPhase), 1u);
+    EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), 1u);
 }
 
 TEST_F(PhaseMachinesTest, DoneWaitsTenSecondsOnTheGroundAfterAFlightOrBothFmgcsOff) {
@@ -248,39 +251,39 @@ TEST_F(PhaseMachinesTest, DoneWaitsTenSecondsOnTheGroundAfterAFlightOrBothFmgcsO
     a_.height = 0.0;
     pof_->SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_DONE);
     Pulse(95364, 8.0);
-    EXPECT_EQ(Word(gb::kFmgsPhase), 8u) << "not yet 10 s on the ground";
+    EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), 8u) << "not yet 10 s on the ground";
     Fly(3.0);
     Pulse(95364, kDt);
-    EXPECT_EQ(Word(gb::kFmgsPhase), 1u);
+    EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), 1u);
     pof_->SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_DONE);
     Bytes()[51024] = Bytes()[51025] = 0;
     Fly(kDt);
-    EXPECT_EQ(Word(gb::kFmgsPhase), 1u);
+    EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), 1u);
 }
 
 TEST_F(PhaseMachinesTest, DescentIsADescentAndRollOutNeedsALanding) {
     // In cruise, climbing out of the level: no DESCENT.
     a_ = Aircraft{false, true, false, 3, 0.0, 0.0, 11000.0, 230.0, 0.0, 11000.0, 1};
     Fly(5.0);
-    ASSERT_EQ(Word(gb::kGeneralPhase), 6u);
+    ASSERT_EQ(Word(phase_of_flight::kGeneralPhase), 6u);
     a_.down = -5.0;
     Fly(5.0);
-    EXPECT_EQ(Word(gb::kGeneralPhase), 6u);
+    EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), 6u);
     a_.down = 1.5;  // drifting down, not descending
     Fly(5.0);
-    EXPECT_EQ(Word(gb::kGeneralPhase), 6u);
+    EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), 6u);
     a_.down = 2.5;
     Fly(5.0);
-    EXPECT_EQ(Word(gb::kGeneralPhase), 7u);
+    EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), 7u);
     a_.slats = 18.0;
     Fly(5.0);
-    EXPECT_EQ(Word(gb::kGeneralPhase), 8u);
+    EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), 8u);
     // Touching down straight from APPROACH, without LANDING: no ROLL_OUT.
     a_.onGround = true;
     a_.height = a_.altitude = 0.0;
     a_.speed = 60.0;
     Fly(5.0);
-    EXPECT_NE(Word(gb::kGeneralPhase), 10u);
+    EXPECT_NE(Word(phase_of_flight::kGeneralPhase), 10u);
 }
 
 TEST_F(PhaseMachinesTest, StartConditionsGiveTheirTriples) {
@@ -306,9 +309,9 @@ TEST_F(PhaseMachinesTest, StartConditionsGiveTheirTriples) {
         SetField<std::uint32_t>(block_, gb::kStartCondition, c.condition);
         Bytes()[gb::kRepositionInProgress] = 1;
         Fly(kDt);
-        EXPECT_EQ(Word(gb::kGeneralPhase), c.general) << c.condition;
-        EXPECT_EQ(Word(gb::kFmgsPhase), c.fmgs) << c.condition;
-        EXPECT_EQ(Word(gb::kEcamPhase), c.ecam) << c.condition;
+        EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), c.general) << c.condition;
+        EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), c.fmgs) << c.condition;
+        EXPECT_EQ(Word(phase_of_flight::kEcamPhase), c.ecam) << c.condition;
         EXPECT_NEAR(CPhaseOfFlight::Shared().groundTimer, c.groundTimer, c.groundTimer > 0.0 ? kDt : 0.0);
     }
 }
@@ -316,38 +319,38 @@ TEST_F(PhaseMachinesTest, StartConditionsGiveTheirTriples) {
 TEST_F(PhaseMachinesTest, ARequestHoldsTheWordsForOnePass) {
     a_ = Aircraft{false, false, false, 2, 0, 0, 10000, 230, 0, 10000, 1};
     Fly(kDt);
-    ASSERT_EQ(Word(gb::kGeneralPhase), 6u);
+    ASSERT_EQ(Word(phase_of_flight::kGeneralPhase), 6u);
     CPhaseOfFlight manager;  // the simulator state manager's instance
     manager.SetSharedMemoryPtr(block_);
     manager.RequestGeneralPhase(CPhaseOfFlight::kDescent);
     manager.RequestEcamPhase(CPhaseOfFlight::kEcamAirborne);
     manager.SetPresetCondition(CPhaseOfFlight::FMS_POF_CRUISE);
     Fly(kDt);
-    EXPECT_EQ(Word(gb::kGeneralPhase), 7u);
-    EXPECT_EQ(Word(gb::kFmgsPhase), 4u);
+    EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), 7u);
+    EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), 4u);
     EXPECT_FALSE(CPhaseOfFlight::Shared().requestPending);
     Fly(kDt);
-    EXPECT_EQ(Word(gb::kGeneralPhase), 6u) << "the next pass belongs to the machines again";
+    EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), 6u) << "the next pass belongs to the machines again";
 }
 
 TEST_F(PhaseMachinesTest, PhaseWordsOutOfRange) {
     a_ = Aircraft{false, false, false, 2, 0, 0, 10000, 230, 0, 10000, 1};
-    SetField<std::uint32_t>(block_, gb::kFmgsPhase, 42);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, 42);
     for (std::uint32_t ecam : {0u, 12u, 0xFFFFFFFFu}) {
-        SetField<std::uint32_t>(block_, gb::kEcamPhase, ecam);
+        SetField<std::uint32_t>(block_, phase_of_flight::kEcamPhase, ecam);
         Fly(kDt);
-        EXPECT_EQ(Word(gb::kEcamPhase), 1u) << ecam;
+        EXPECT_EQ(Word(phase_of_flight::kEcamPhase), 1u) << ecam;
     }
-    EXPECT_EQ(Word(gb::kFmgsPhase), 42u);
+    EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), 42u);
     // An unknown general phase leaves the FMGS machine where it is.
     pof_->SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_PREFLIGHT);
     a_ = Aircraft{false, false, false, 2, 0, 0, 3000, 100, 0, 0, 1};  // nothing flies, no rule holds
     pof_->SetPhaseOfFlight(77);
     Fly(1.0);
-    EXPECT_EQ(Word(gb::kGeneralPhase), 77u);
-    EXPECT_EQ(Word(gb::kFmgsPhase), 1u);
+    EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), 77u);
+    EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), 1u);
     // Values that are no numbers and a bad time step move nothing.
-    SetField<double>(block_, gb::kPubTrueAirspeed, std::nan(""));
+    SetField<double>(block_, flight_model_out::kPubTrueAirspeed, std::nan(""));
     SetField<double>(block_, 42712, INFINITY);
     const double ground = CPhaseOfFlight::Shared().groundTimer;
     for (double dt : {0.0, -1.0, std::nan("")}) pof_->Iterate(dt);

@@ -10,6 +10,7 @@
 #include "FmsFixture.h"
 #include "FmsInputBlock.h"
 #include "NavGeogFcns.h"
+#include "PhaseOfFlightOut.h"
 
 namespace {
 
@@ -264,7 +265,7 @@ TEST_F(FmcOutputsTest, WeightsMinimumsTransitionArrivalAndFlapsAsTheyStand) {
         float transition;
     } cases[] = {{0, -1.0f}, {1, -1.0f}, {2, 1828.8f}, {3, 1828.8f}, {4, 2128.8f}, {7, 2128.8f}};
     for (const Case& c : cases) {
-        SetField<std::uint32_t>(block_, gb::kFmgsPhase, c.phase);
+        SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, c.phase);
         RunSlot(3);
         EXPECT_EQ(Target().transitionAltitude, c.transition) << c.phase;
     }

@@ -24,6 +24,7 @@
 #include "KTP0001_02_ArincBus.h"
 #include "MainIniFields.h"
 #include "McduScreenBlock.h"
+#include "PhaseOfFlightOut.h"
 #include "TextFunctions.h"
 
 namespace fmsfixture {
@@ -132,7 +133,7 @@ protected:
     }
     // The phase word of the block and of the FMS input.
     void Phase(std::uint32_t phase) {
-        SetField<std::uint32_t>(block_, GenericBlock::kFmgsPhase, phase);
+        SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, phase);
         Input().fmgsPhase = phase;
     }
     // The IRS gives the track from -180 to 180 degrees.

@@ -21,6 +21,7 @@
 #include "FmsInputBlock.h"
 #include "FmsTargetBlock.h"
 #include "MainIniFields.h"
+#include "PhaseOfFlightOut.h"
 #include "PilotModelFields.h"
 #include "PlanFixture.h"
 #include "SimManager.h"
@@ -57,7 +58,7 @@ protected:
         CopyText(slots + offsetof(PathSlotArea, fixData), (std::string(NAVDATA_SAMPLE_DIR) + "/FixesList.dat").c_str(),
                  kPathSlotSize);
         fmc_ = new CDualFmc(block_, 0);
-        Set<std::uint32_t>(kFmgsPhase, phase_);
+        Set<std::uint32_t>(phase_of_flight::kFmgsPhase, phase_);
         FeedInputs();
         for (int i = 0; i < 100 && !fmc_->IsPowered(); ++i) fmc_->Update(4.0 * FlightRig::kDt);
         ASSERT_TRUE(fmc_->IsPowered());
@@ -262,7 +263,7 @@ TEST_F(GuidanceFlightTest, TheFmsSteeringFliesTheCompanyRouteFromBpkToPam) {
 // the aircraft rolls out on the next leg, at no more than 30 degrees of bank.
 TEST_F(GuidanceFlightTest, TheSidIsFlownOnTheBearingToItsFixesWithFlyByTurns) {
     phase_ = 3;  // CLIMB
-    Set<std::uint32_t>(kFmgsPhase, phase_);
+    Set<std::uint32_t>(phase_of_flight::kFmgsPhase, phase_);
     BuildSidPlan();
     const LonLat threshold = Route().GetWayPoint(0)->GetPosition();
     LonLat start{};
@@ -344,7 +345,7 @@ TEST_F(GuidanceFlightTest, TheSidIsFlownOnTheBearingToItsFixesWithFlyByTurns) {
 // on to WATFO without a circle around the fix it missed.
 TEST_F(GuidanceFlightTest, ADirectToFixPassedAbeamInAHeadingIsSequencedAndNavGoesOnWithoutACircle) {
     phase_ = 3;  // CLIMB
-    Set<std::uint32_t>(kFmgsPhase, phase_);
+    Set<std::uint32_t>(phase_of_flight::kFmgsPhase, phase_);
     BuildSidPlan();
     const CWayPoint* bovva = Route().GetWayPoint(2);
     ASSERT_STREQ(bovva->GetIdent(), "BOVVA");

@@ -7,9 +7,12 @@
 #include <cstring>
 #include <vector>
 
+#include "FlightModelOutputArea.h"
 #include "FmsFixture.h"
 #include "KTP0001_02_Fms.h"
 #include "NavGeogFcns.h"
+#include "PhaseOfFlightOut.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 
@@ -95,10 +98,10 @@ TEST_F(FmsBusTest, AirDataEngineClockAndWeightSignalsFillTheirFields) {
     b3_->Double(51, 34, 0, 10.0);
     b3_->Double(52, 35, 0, 12.0);
     b3_->Double(53, 34, 0, 20.0);  // slat R missing
-    SetField<double>(block_, gb::kLatitude, 51.47);
-    SetField<double>(block_, gb::kLongitude, -0.46);
-    SetField<std::uint32_t>(block_, gb::kFmgsPhase, 3);
-    Bytes()[gb::kEngine1Running] = 1;
+    SetField<double>(block_, flight_model_out::kLatitude, 51.47);
+    SetField<double>(block_, flight_model_out::kLongitude, -0.46);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, 3);
+    Bytes()[engines_out::kEngine1Running] = 1;
     fms_->Update(kDt);
     const FmsInputBlock& in = Input();
     EXPECT_EQ(in.calibratedAirspeed, 81.0f) << "the mean of the valid sources";
@@ -191,8 +194,8 @@ TEST_F(FmsBusTest, RefreshAfterALoadTakesTheHealthAndInputsFromTheLoadedBlock) {
 
 TEST_F(FmsBusTest, CourseAndDeviationGoOnBusTwoOnlyWhileNavIsValid) {
     Fmgcs(true, true);
-    SetField<double>(block_, gb::kLatitude, 51.0);
-    SetField<double>(block_, gb::kLongitude, 0.0);
+    SetField<double>(block_, flight_model_out::kLatitude, 51.0);
+    SetField<double>(block_, flight_model_out::kLongitude, 0.0);
     Target().navValid = 0;
     Target().desiredCourse = 90.0f;
     fms_->Update(kDt);
@@ -235,7 +238,7 @@ TEST_F(FmsBusTest, AutopilotCopiesAndTheDescentPathLatch) {
     Target().ilsIntercept = 1;
     Target().approachEnabled = 1;
     Target().directToUpdate = 1;
-    SetField<std::uint32_t>(block_, gb::kFmgsPhase, CPhaseOfFlight::FMS_POF_APPROACH);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, CPhaseOfFlight::FMS_POF_APPROACH);
     fms_->Update(kDt);
     EXPECT_EQ(Output().v1, 77.0);
     EXPECT_EQ(Output().vr, -1.0);
@@ -245,7 +248,7 @@ TEST_F(FmsBusTest, AutopilotCopiesAndTheDescentPathLatch) {
     EXPECT_EQ(Output().approachActive, 1);
     EXPECT_EQ(Output().directToUpdate, 1);
 
-    SetField<std::uint32_t>(block_, gb::kFmgsPhase, CPhaseOfFlight::FMS_POF_DESCENT);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, CPhaseOfFlight::FMS_POF_DESCENT);
     Target().verticalDeviationValid = 1;
     struct Case {
         float deviation;
@@ -265,7 +268,7 @@ TEST_F(FmsBusTest, ValuesThatAreNoNumbersGiveSoundFields) {
     for (int signal : {17, 18, 20, 23, 26, 29}) b1_->Double(signal, 4, 0, std::nan(""));
     for (int signal : {40, 41, 44, 46, 47, 48}) b1_->Double(signal, 1, 0, INFINITY);
     for (int signal : {51, 52, 53, 54, 91, 119, 120}) b3_->Double(signal, 34, 0, std::nan(""));
-    for (std::size_t offset : {gb::kLatitude, gb::kLongitude, std::size_t{42432}, std::size_t{50016}})
+    for (std::size_t offset : {flight_model_out::kLatitude, flight_model_out::kLongitude, std::size_t{42432}, std::size_t{50016}})
         SetField<double>(block_, offset, std::nan(""));
     SetField<std::int32_t>(block_, 98816, 77);
     Target().flexTemperature = 0xFFFF;

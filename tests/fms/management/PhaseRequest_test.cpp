@@ -8,6 +8,7 @@
 #include "BlockField.h"
 #include "CPhaseOfFlight.h"
 #include "GenericSimBlockFixture.h"
+#include "PhaseOfFlightOut.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ TEST_F(PhaseRequestTest, AGeneralRequestAloneLeavesTheFmgsAndEcamWordsToTheirMac
     for (int pass = 0; pass < 20; ++pass) {
         pof.Iterate(4.0 / 60.0);
         // Never UNDETERMINED, so never DONE: the flight management keeps its plan.
-        ASSERT_EQ(GetField<std::uint32_t>(block_, gb::kFmgsPhase), 1u) << pass;
-        ASSERT_EQ(GetField<std::uint32_t>(block_, gb::kEcamPhase), 1u) << pass;
+        ASSERT_EQ(GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase), 1u) << pass;
+        ASSERT_EQ(GetField<std::uint32_t>(block_, phase_of_flight::kEcamPhase), 1u) << pass;
     }
-    EXPECT_EQ(GetField<std::uint32_t>(block_, gb::kGeneralPhase), 1u);
+    EXPECT_EQ(GetField<std::uint32_t>(block_, phase_of_flight::kGeneralPhase), 1u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "FlightControlSurfaceArea.h"
 #include "FmsFixture.h"
 #include "KTP0001_02_Fms.h"
+#include "PhaseOfFlightOut.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(LimitsTest, TakeOffAndFlexLimitsByEngineOptionLeverAndTemperature) {
     };
     for (const Case& c : cases) {
         SetField<std::int32_t>(block_, kEngineOption, c.option);
-        SetField<std::uint32_t>(block_, gb::kFmgsPhase, c.phase);
+        SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, c.phase);
         SetField<std::int32_t>(block_, kLeverDetent, c.lever);
         SetField<double>(block_, kStaticTemperatureC, c.temperature);
         Target().flexTemperature = c.flex;
@@ -100,7 +101,7 @@ TEST_F(LimitsTest, TakeOffAndFlexLimitsByEngineOptionLeverAndTemperature) {
 }
 
 TEST_F(LimitsTest, DeratedClimbAndTheN1Band) {
-    SetField<std::uint32_t>(block_, gb::kFmgsPhase, CPhaseOfFlight::FMS_POF_CLIMB);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, CPhaseOfFlight::FMS_POF_CLIMB);
     SetField<std::int32_t>(block_, kEngineOption, 0);
     Target().climbDerateSet = 1;  // DCLB1 entered on the climb page
     SetField<double>(block_, gb::kFlightModelOutputArea, 0.0);
@@ -120,7 +121,7 @@ TEST_F(LimitsTest, DeratedClimbAndTheN1Band) {
     EXPECT_EQ(Output().thrustLimit, 98.0);
     Bytes()[97339] = Bytes()[97340] = 0;
     SetField<std::int32_t>(block_, kEngineOption, 1);
-    SetField<std::uint32_t>(block_, gb::kFmgsPhase, CPhaseOfFlight::FMS_POF_APPROACH);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, CPhaseOfFlight::FMS_POF_APPROACH);
     fms_->Update(kDt);
     EXPECT_EQ(Output().thrustLimit, 102.2);
     EXPECT_EQ(Output().maximumThrustLimit, 102.2);
@@ -158,9 +159,9 @@ TEST_F(LimitsTest, DescendingThroughFL245AfterFL250TransfersForwardUntilAReset) 
     Climb(3000.0, -10.0, 34.0);
     EXPECT_EQ(Output().forwardTransfer, 1);
     // The phase reset at DONE clears the high-altitude latch.
-    SetField<std::uint32_t>(block_, gb::kFmgsPhase, CPhaseOfFlight::FMS_POF_DONE);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, CPhaseOfFlight::FMS_POF_DONE);
     fms_->Update(kDt);
-    SetField<std::uint32_t>(block_, gb::kFmgsPhase, CPhaseOfFlight::FMS_POF_PREFLIGHT);
+    SetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase, CPhaseOfFlight::FMS_POF_PREFLIGHT);
     Climb(3000.0, -10.0, 34.0);
     EXPECT_EQ(Output().forwardTransfer, 0);
 }

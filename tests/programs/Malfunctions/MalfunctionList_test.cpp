@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "FlightModelOutputArea.h"
 #include "GenericSimBlockFixture.h"
 #include "MalfunctionList.h"
 #include "MalfunctionRecord.h"
 #include "MalfunctionTable.h"
 #include "MalfunctionTriggers.h"
+#include "TerrainOut.h"
+#include "UndercarriageOut.h"
 
 using namespace MalfunctionRecords;
 using Picture = MalfunctionList::Picture;
@@ -141,7 +144,7 @@ TEST_F(MalfunctionListTest, ChancePicksFollowTheRotatingIndices) {
 
 TEST_F(MalfunctionListTest, AChanceFailureWaitsForTheWindowOnTheGroundAndThenFiresAtItsCheck) {
     MalfunctionTriggers triggers(block_);
-    Set<std::uint8_t>(GenericBlock::kOnGround, 1);
+    Set<std::uint8_t>(undercarriage_fields::kOnGround, 1);
     Set<double>(kRandomWindow, 15.0);
     Set<std::int32_t>(kUpIndex, 42);
     triggers.CheckRandomMalfunctions(0, 100.0);  // the flag is clear: the start follows the time
@@ -221,14 +224,14 @@ TEST_F(MalfunctionListTest, ArmedScenariosFireInTheStepTheirConditionIsReachedAn
     };
     // V1 140 kt: scenario 1 fires at V1 - 20 kt; scenario 2 above 600 ft over the terrain.
     const Case cases[] = {
-        {0, 64, GenericBlock::kPubTrueAirspeed, kKnot, 100.0, 0.5, 120.0},
-        {1, 65, GenericBlock::kHeightAboveTerrain, kFoot, 500.0, 5.0, 600.0},
+        {0, 64, flight_model_out::kPubTrueAirspeed, kKnot, 100.0, 0.5, 120.0},
+        {1, 65, terrain_out::kHeightAboveTerrain, kFoot, 500.0, 5.0, 600.0},
     };
     for (const Case& c : cases) {
         MalfunctionTriggers triggers(block_);
         Set<double>(51040, 140.0 * kKnot);
-        Set<std::uint8_t>(GenericBlock::kOnGround, c.scenario == 0 ? 1 : 0);
-        Set<double>(GenericBlock::kPubTrueAirspeed, c.scenario == 0 ? 0.0 : 160.0 * kKnot);
+        Set<std::uint8_t>(undercarriage_fields::kOnGround, c.scenario == 0 ? 1 : 0);
+        Set<double>(flight_model_out::kPubTrueAirspeed, c.scenario == 0 ? 0.0 : 160.0 * kKnot);
         list_.ArmScenario(c.scenario);
         double fired = -1.0;
         for (double v = c.from; v < c.from + 400 * c.step && fired < 0; v += c.step) {

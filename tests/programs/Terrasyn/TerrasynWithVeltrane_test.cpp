@@ -13,6 +13,7 @@
 #include "BlockField.h"
 #include "CTrnShm.h"
 #include "CounterRate.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "SharedBlock.h"
@@ -84,7 +85,7 @@ TEST_F(TerrasynWithVeltraneTest, StartsServesAndEndsAfterTheSimulation) {
             const auto fine = Field<TerrainGridRecord>(t, TerrainBlock::CoarseRecord(8, 8, sub, subRow));
             return Field<std::int32_t>(g, GenericBlock::kTerrainValueCopy) == fine.elevation &&
                    Field<std::int32_t>(t, TerrainBlock::kTerrainValue) == fine.elevation &&
-                   std::fabs(fine.latitude - Field<double>(g, GenericBlock::kLatitude)) < 0.1;
+                   std::fabs(fine.latitude - Field<double>(g, flight_model_out::kLatitude)) < 0.1;
         }, 10s));
         EXPECT_EQ(Field<std::int32_t>(t, TerrainBlock::kRunStatus), TerrainBlock::kStatusRunning);
         EXPECT_TRUE(WaitFor([&] { return g[48744] != 0; }, 10s)) << "the terrain data is live";

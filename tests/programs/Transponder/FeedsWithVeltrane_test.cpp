@@ -13,6 +13,7 @@
 #include "CTransponderDlg.h"
 #include "CVisShm.h"
 #include "ChildProgram.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
 #include "PositionListener.h"
@@ -92,8 +93,8 @@ TEST_F(FeedsWithVeltraneTest, TransponderSendsItsPositionAndTrafficoreItsTraffic
     const std::string text = listener.Receive(10000);
     transponder_test::ParsedDatagram d;
     ASSERT_TRUE(transponder_test::ParseDatagram(text.data(), text.size(), d)) << text;
-    EXPECT_NEAR(d.values[0], Field<double>(g, GenericBlock::kLatitude), 1e-4);
-    EXPECT_NEAR(d.values[1], Field<double>(g, GenericBlock::kLongitude), 1e-4);
+    EXPECT_NEAR(d.values[0], Field<double>(g, flight_model_out::kLatitude), 1e-4);
+    EXPECT_NEAR(d.values[1], Field<double>(g, flight_model_out::kLongitude), 1e-4);
     EXPECT_NEAR(static_cast<double>(d.time), Field<std::int32_t>(v, vb::kUtcTime), 2.0);
     EXPECT_NEAR(d.values[0], 53.35, 0.05) << "at Manchester";
 
@@ -113,7 +114,7 @@ TEST_F(FeedsWithVeltraneTest, TransponderSendsItsPositionAndTrafficoreItsTraffic
     EXPECT_LT(firstWrite, 60.0);
     const int count = Field<std::int32_t>(v, vb::kTrafficCount);
     EXPECT_GT(count, 0);
-    const double latitude = Field<double>(g, GenericBlock::kLatitude);
+    const double latitude = Field<double>(g, flight_model_out::kLatitude);
     for (int i = 0; i < count; ++i) {
         const auto r = Field<TrafficRecord>(v, vb::kTrafficRecords + static_cast<std::size_t>(i) * vb::kTrafficRecordSize);
         EXPECT_LE(std::fabs(r.latitude - latitude), 0.6 + 1e-9) << r.callSign;

@@ -11,7 +11,9 @@
 
 #include "DoorsArea.h"
 #include "FlightModelOutputArea.h"
+#include "UndercarriageOut.h"
 #include "UtilityRig.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 constexpr std::size_t kGroundSpeed =
@@ -29,7 +31,7 @@ public:
 
     void SetUp() override {
         UtilityRig::SetUp();
-        for (std::size_t b : {GenericBlock::kOnGroundSaved, GenericBlock::kOnGround, kRightGearOnGround}) Bytes()[b] = 1;
+        for (std::size_t b : {undercarriage_fields::kOnGroundSaved, undercarriage_fields::kOnGround, kRightGearOnGround}) Bytes()[b] = 1;
         Set<double>(kBluePressure, 150.0);
         doors_ = std::make_unique<Doors>(block_);
     }
@@ -72,10 +74,10 @@ TEST_F(DoorsTest, DoorsOpenInTheirSequenceOnceParkedWithTheEnginesStopped) {
 
     // An engine running stops the sequence and restarts the 30 s.
     doors_->CloseAll();
-    Bytes()[GenericBlock::kEngine2Running] = 1;
+    Bytes()[engines_out::kEngine2Running] = 1;
     Run(60.0);
     EXPECT_TRUE(AllClosedAndLocked());
-    Bytes()[GenericBlock::kEngine2Running] = 0;
+    Bytes()[engines_out::kEngine2Running] = 0;
     Run(29.0);
     EXPECT_TRUE(AllClosedAndLocked());
     Run(1.5);

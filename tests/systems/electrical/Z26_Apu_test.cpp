@@ -1,6 +1,8 @@
 // The APU on a real block: a start on its battery, running, its generator
 // and bleed loads, the stops and protections, the fire heating, the lamps,
 // the inoperative texts and the debug pages.
+#include "PhaseOfFlightOut.h"
+#include "UndercarriageOut.h"
 #include "Z26_Apu.h"
 
 #include <gtest/gtest.h>
@@ -50,12 +52,12 @@ public:
         Set<double>(AirDataArea::kDensity, 1.2);
         Set<double>(kPressureAltitude, 0.0);
         Set<double>(kOutsideAirTemperature, 15.0);
-        Set<std::int32_t>(GenericBlock::kEcamPhase, 1);
+        Set<std::int32_t>(phase_of_flight::kEcamPhase, 1);
         Power(kBusDcEss, true);
         Consumer(ElecConsumerPower::kApuBatteryBus, true);
         Bytes()[kFuelSupply] = 1;
         Set<float>(kApuBatteryVoltage, 28.84f);
-        Bytes()[GenericBlock::kOnGround] = 1;
+        Bytes()[undercarriage_fields::kOnGround] = 1;
         Annunciators(true);
     }
     void Master(bool on) { Bytes()[kPanel + kPanelMasterSwitch] = on; }
@@ -129,7 +131,7 @@ TEST_F(ApuTest, OverspeedFromApuFailureStopsItOnlyWhileParkedOrTaxiing) {
         apu_ = std::make_unique<Z26_Apu>(block_);
         time_ = 0.0;
         Running();
-        Set<std::int32_t>(GenericBlock::kEcamPhase, c.ecamPhase);
+        Set<std::int32_t>(phase_of_flight::kEcamPhase, c.ecamPhase);
         Malfunction(kFailureRecord, true);
         // The ceiling rises 0.1 %/s: 108 % after 80 s, and N follows it.
         Run(75.0);
@@ -166,7 +168,7 @@ TEST_F(ApuTest, OverspeedFromApuFailureStopsItOnlyWhileParkedOrTaxiing) {
         Master(false);
         Run(120.0);
         apu_->Reset();
-        Set<std::int32_t>(GenericBlock::kEcamPhase, 1);
+        Set<std::int32_t>(phase_of_flight::kEcamPhase, 1);
     }
 }
 
@@ -247,7 +249,7 @@ TEST_F(ApuTest, BleedValveOpensOnDemandWithinItsAltitudeAndPhaseRules) {
         {4, 7000.0, 1.0, true},   {1, 0.0, std::nan(""), false},
     };
     for (const Case& c : cases) {
-        Set<std::int32_t>(GenericBlock::kFmgsPhase, c.fmgsPhase);
+        Set<std::int32_t>(phase_of_flight::kFmgsPhase, c.fmgsPhase);
         Set<double>(kPressureAltitude, c.altitude);
         Set<double>(kBleedDemand, c.demand);
         Run(0.5);

@@ -146,7 +146,7 @@ TEST_F(ClockTest, ElapsedTimeRunsStopsAndResetsFromItsSelector) {
     Step();
     EXPECT_EQ(Elapsed(), "00:00");
     // A restored accumulator shows at the next RUN step.
-    Set<double>(GenericBlock::kFlightTime, 2.0 * 3600.0 + 34.0 * 60.0);
+    Set<double>(clock_out::kFlightTime, 2.0 * 3600.0 + 34.0 * 60.0);
     Step();
     EXPECT_EQ(Elapsed(), "02:34");
     Panel().elapsedSelector = 2;
@@ -158,7 +158,7 @@ TEST_F(ClockTest, ElapsedTimeRunsStopsAndResetsFromItsSelector) {
     EXPECT_EQ(Elapsed(), "00:00");
     // Not a number: counted again from 0.
     Panel().elapsedSelector = 1;
-    Set<double>(GenericBlock::kFlightTime, std::nan(""));
+    Set<double>(clock_out::kFlightTime, std::nan(""));
     Step();
     EXPECT_NEAR(Out().elapsedTime, kGroupStep, 1e-12);
 }

@@ -10,6 +10,7 @@
 #include "DebugPageArea.h"
 #include "ElexRig.h"
 #include "FlightControlSurfaceArea.h"
+#include "PhaseOfFlightOut.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
@@ -112,12 +113,12 @@ TEST_F(ElexOutputsTest, CellColoursChangeAtTheirLimits) {
 
 TEST_F(ElexOutputsTest, CabinLoadsFollowTheFlightPhaseWithATransient) {
     EnginesRunning();
-    Set<std::int32_t>(GenericBlock::kFmgsPhase, 4);
+    Set<std::int32_t>(phase_of_flight::kFmgsPhase, 4);
     Run(700.0);
     EXPECT_NEAR(Bus(kBusAc1).load, 351.2, 0.05);
     EXPECT_NEAR(Bus(kBusAc2).load, 326.2, 0.05);
     EXPECT_NEAR(Bus(kBusDc2).load, 49.2, 1e-9) << "DC 2 never below its floor";
-    Set<std::int32_t>(GenericBlock::kFmgsPhase, 5);
+    Set<std::int32_t>(phase_of_flight::kFmgsPhase, 5);
     Update();
     EXPECT_DOUBLE_EQ(Bus(kBusAc1).load, 26.2);
     // Recovering towards 111.2 with the 70 s time constant.

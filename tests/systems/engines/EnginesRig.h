@@ -20,6 +20,7 @@
 #include "ReverserHydraulicFields.h"
 #include "ThrottleBox.h"
 #include "ThrottleBoxOut.h"
+#include "UndercarriageOut.h"
 #include "Z26_Engines.h"
 #include "Z26_EnginesOut.h"
 #include "Z26_FadecOut.h"
@@ -81,7 +82,7 @@ protected:
         Set<std::uint8_t>(hydraulic_fields::kGearOutputsValid, 1);
         Set<std::uint8_t>(hydraulic_fields::kBothMainGearsOnGround, on);
         Set<std::uint8_t>(hydraulic_fields::kNotBothMainGearsOnGround, !on);
-        Set<std::uint8_t>(GenericBlock::kOnGroundSaved, on);
+        Set<std::uint8_t>(undercarriage_fields::kOnGroundSaved, on);
     }
     void IgnStart(bool on = true) {
         Set<std::uint8_t>(engine_panel_fields::kModeIgnStart, on);

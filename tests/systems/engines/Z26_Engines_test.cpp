@@ -12,11 +12,13 @@
 #include "BasicEngine.h"
 #include "CSystemFaultReporter.h"
 #include "FlightControlFields.h"
+#include "FlightModelOutputArea.h"
 #include "GroundServiceFields.h"
 #include "KTP0001_02_Engines.h"
 #include "ReverserArea.h"
 #include "SystemFaultArea.h"
 #include "ThrustLimitFields.h"
+#include "Z26_EnginesOut.h"
 #include "Z26_Fadec.h"
 #include "EnginesRig.h"
 
@@ -124,9 +126,9 @@ TEST_F(EnginesModelTest, FreezeStopsTheDriversWhileEiusReversersFuelUsedAndLever
     const double forceX = ForceX();
     Set<std::uint8_t>(GenericBlock::kTotalFreeze, 1);
     Set<std::uint8_t>(engine_supply_fields::kEiu1Bus, 0);  // EIU 1 loses its bus
-    Set<double>(GenericBlock::kFuelLeft, 0.0);
+    Set<double>(engines_out::kFuelLeft, 0.0);
     Set<std::uint8_t>(GenericBlock::kSituationLoaded, 1);
-    Set<double>(GenericBlock::kFuelLeft, 1234.0);
+    Set<double>(engines_out::kFuelLeft, 1234.0);
     Lever(0).angle = 90.0;  // a lever that moves during the freeze
     Type(EngineTypeWord::kCf6);
     Run(0.2);
@@ -137,7 +139,7 @@ TEST_F(EnginesModelTest, FreezeStopsTheDriversWhileEiusReversersFuelUsedAndLever
     EXPECT_DOUBLE_EQ(Container().GetFadec(0).GetLeverEquivalent(), fadecN1);
     EXPECT_DOUBLE_EQ(ForceX(), forceX);
     EXPECT_EQ(Out(0).eiuPowered, 0);  // the EIUs run
-    EXPECT_DOUBLE_EQ(D(GenericBlock::kFuelLeft), 1234.0);  // the fuel-used exchange runs
+    EXPECT_DOUBLE_EQ(D(engines_out::kFuelLeft), 1234.0);  // the fuel-used exchange runs
     Set<std::uint8_t>(GenericBlock::kSituationLoaded, 0);
     Set<std::uint8_t>(GenericBlock::kTotalFreeze, 0);
     Run(0.2);
@@ -175,24 +177,24 @@ TEST_F(EnginesModelTest, TheParkingBrakeAloneKeepsTheThrust) {
 TEST_F(EnginesModelTest, FuelUsedIntegratesTheFlowAndReturnsWithALoadedSituation) {
     RunningAtIdle();
     Set<double>(GenericBlock::kSpeedFactor, 2.0);
-    const double before = D(GenericBlock::kFuelLeft);
+    const double before = D(engines_out::kFuelLeft);
     const double flow = Out(0).fuelFlow;
     Run(36.0);
-    EXPECT_NEAR(D(GenericBlock::kFuelLeft) - before, flow / 3600.0 * 36.0 * 2.0, 0.5);
-    EXPECT_NEAR(D(GenericBlock::kFuelUsed), D(GenericBlock::kFuelLeft) + D(GenericBlock::kFuelRight), 1e-9);
-    Set<double>(GenericBlock::kFuelLeft, 500.0);
-    Set<double>(GenericBlock::kFuelRight, 600.0);
+    EXPECT_NEAR(D(engines_out::kFuelLeft) - before, flow / 3600.0 * 36.0 * 2.0, 0.5);
+    EXPECT_NEAR(D(engines_out::kFuelUsed), D(engines_out::kFuelLeft) + D(engines_out::kFuelRight), 1e-9);
+    Set<double>(engines_out::kFuelLeft, 500.0);
+    Set<double>(engines_out::kFuelRight, 600.0);
     Set<std::uint8_t>(GenericBlock::kSituationLoaded, 1);
     Run(0.05);
     Set<std::uint8_t>(GenericBlock::kSituationLoaded, 0);
-    EXPECT_NEAR(D(GenericBlock::kFuelUsed), 1100.0, 1.0);
+    EXPECT_NEAR(D(engines_out::kFuelUsed), 1100.0, 1.0);
     EXPECT_NEAR(Container().GetFadec(1).GetFuelUsed(), 600.0, 1.0);
     // A master switched on again starts the count from zero.
     Master(0, false);
     Run(0.1);
     Master(0, true);
     Run(0.1);
-    EXPECT_LT(D(GenericBlock::kFuelLeft), 1.0);
+    EXPECT_LT(D(engines_out::kFuelLeft), 1.0);
 }
 
 TEST_F(EnginesModelTest, ReverserDeploysAtItsRatesAndReverseThrustBuilds) {
@@ -333,7 +335,7 @@ TEST_F(EnginesModelTest, InputsThatAreNotNumbersLeaveEverythingFinite) {
         SCOPED_TRACE(bad);
         for (std::size_t f : {AirDataArea::kDensity, rig::kAmbientTemperature, rig::kSecondTemperature,
                               rig::kPressureAltitude, AirDataArea::kStaticPressure, AirDataArea::kMach,
-                              AirDataArea::kCalibratedAirspeed, GenericBlock::kPubTrueAirspeed,
+                              AirDataArea::kCalibratedAirspeed, flight_model_out::kPubTrueAirspeed,
                               engine_feed_fields::kDuctPressure1, engine_feed_fields::kBleedDemand1,
                               engine_feed_fields::kBleedDemand2, GenericBlock::kSpeedFactor,
                               autothrust_fields::LeverRate(0), thrust_limit_fields::kThrustLimit,
@@ -352,7 +354,7 @@ TEST_F(EnginesModelTest, InputsThatAreNotNumbersLeaveEverythingFinite) {
         }
         const EngineForcesArea& f = *GenericBlock::AreaAt<EngineForcesArea>(block_);
         EXPECT_TRUE(std::isfinite(f.forceX) && std::isfinite(f.yawingMoment) && std::isfinite(f.pitchingMoment));
-        EXPECT_TRUE(std::isfinite(D(GenericBlock::kFuelUsed)));
+        EXPECT_TRUE(std::isfinite(D(engines_out::kFuelUsed)));
         Set<std::uint8_t>(autothrust_fields::kEngaged, 0);
         Air(0.0, 15.0);
         Set<double>(GenericBlock::kSpeedFactor, 1.0);

@@ -3,6 +3,7 @@
 // real models in flight take their fallback and every output stays a number
 // within its travel.
 #include "FlightControlsFixture.h"
+#include "FlightControlSurfaceArea.h"
 
 namespace {
 using namespace fctest;
@@ -17,7 +18,7 @@ protected:
         EXPECT_TRUE(s.rudder >= -30.0 && s.rudder <= 30.0) << s.rudder;
         EXPECT_TRUE(Out().cockpit.thsAngle >= -14.0 && Out().cockpit.thsAngle <= 2.0);
         for (std::size_t f : {kElevatorPosition, kAileronPosition, kRudderPosition, kSpoilerLeftPosition,
-                              kSpoilerRightPosition, kStabiliserTrim, kFlapLeftPosition, kSlatLeftPosition})
+                              kSpoilerRightPosition, flight_control_surfaces::kStabiliserTrim, kFlapLeftPosition, kSlatLeftPosition})
             EXPECT_TRUE(std::isfinite(D(f))) << f;
         EXPECT_TRUE(std::isfinite(GetField<float>(block_, 44428)));
         EXPECT_TRUE(std::isfinite(D(slat_flap_fields::kVfe)));

@@ -13,6 +13,7 @@
 #include "ComputerRig.h"
 #include "FccFields.h"
 #include "GenericSimBlockFixture.h"
+#include "TerrainOut.h"
 
 namespace fcctest {
 using namespace fcc_fields;
@@ -58,7 +59,7 @@ protected:
         Set<double>(kAirspeed, air.trueAirspeed);
         SetAttitude(pitch, roll);
         Set<double>(kTrueAlpha, pitch / kDeg);
-        Set<double>(GenericBlock::kHeightAboveTerrain, h);
+        Set<double>(terrain_out::kHeightAboveTerrain, h);
         Set<double>(kLoadFactor, 1.0);
         Set<double>(kWheelSpinSpeed, air.trueAirspeed);
         SetOnGround(false);
@@ -78,7 +79,7 @@ protected:
     // On the runway at a ground speed (kt), wheels spinning, at rest in pitch.
     void RollOnRunway(double speedKt) {
         Fly(speedKt, 0.0, 0.0, 0.0);
-        Set<double>(GenericBlock::kHeightAboveTerrain, 5.0);
+        Set<double>(terrain_out::kHeightAboveTerrain, 5.0);
         SetOnGround(true);
     }
     void SetFlaps(std::int32_t config, double flap, double slat) {

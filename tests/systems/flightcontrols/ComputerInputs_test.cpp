@@ -7,6 +7,7 @@
 
 #include "BaseFcc.h"
 #include "ComputerFixture.h"
+#include "TerrainOut.h"
 
 namespace fcctest {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(ComputerTest, RadioAltitudeFromTheFirstAltimeter) {
     };
     for (const Case& c : cases) {
         Fly(200.0, 5000.0, 0.0, 0.0);
-        Set<double>(GenericBlock::kHeightAboveTerrain, c.heightFt * kFoot + 5.0);
+        Set<double>(terrain_out::kHeightAboveTerrain, c.heightFt * kFoot + 5.0);
         Rig().Adirus().SetRadioAltimeters(c.ra1, c.ra2);
         Rig().Step();
         const BaseFcc& f = Prim1();
@@ -240,7 +241,7 @@ TEST_F(ComputerTest, BadValuesInTheBlockAndOnTheBusesLeaveEveryCommandFinite) {
     const double inf = std::numeric_limits<double>::infinity();
     const std::size_t doubles[] = {
         42352, 42344, 42400, 42608, kAirspeed, kRecordPitch, kRecordRoll, kTrueAlpha, kLoadFactor, kWeight,
-        kWheelSpinSpeed, kRollRateTrue, kPitchRateTrue, kYawRateTrue, kAlphaRate, GenericBlock::kHeightAboveTerrain,
+        kWheelSpinSpeed, kRollRateTrue, kPitchRateTrue, kYawRateTrue, kAlphaRate, terrain_out::kHeightAboveTerrain,
         kElevatorOutput, kSpoilerLeftSum, kSlatLeft, kFlapLeft, kFlapRight, kEngine1N1, kEngine2N1, kLeverAngle1,
         kLeverAngle2, kAutopilotPitch, kAutopilotRoll, kAutopilotRudder, kAutopilotRudderTrim, kGreenPressure,
         kCockpitValue1, 42632, 42712, 42728, 42832, 42840, 42848, 42808, 42816, 43400, 43416, 98832, 98864};

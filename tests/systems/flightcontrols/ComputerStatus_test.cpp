@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ComputerFixture.h"
+#include "TerrainOut.h"
 #include "Z26_FltCtls.h"
 
 namespace fcctest {
@@ -201,7 +202,7 @@ TEST_F(ComputerTest, PublishedSpeedsAlphaFloorAndLowEnergy) {
                  {4, 2500.0, 3, false}};
     for (const Case& c : cases) {
         Fly(120.0, c.heightFt, 5.0, 0.0);
-        Set<double>(GenericBlock::kHeightAboveTerrain, c.heightFt * kFoot + 5.0);
+        Set<double>(terrain_out::kHeightAboveTerrain, c.heightFt * kFoot + 5.0);
         SetFlaps(c.flapConfig, 20.0, 20.0);
         Set<std::int32_t>(kLeverDetent1, c.detent);
         Rig().Run(0.1);

@@ -15,6 +15,7 @@
 #include "FcdcPageRecord.h"
 #include "FlightControlFields.h"
 #include "FlightControlSurfaceArea.h"
+#include "FlightModelOutputArea.h"
 #include "FlightRig.h"
 #include "FltCtlSurface.h"
 #include "GenericBlockMap.h"
@@ -22,6 +23,7 @@
 #include "SimManager.h"
 #include "SlatFlapData.h"
 #include "SystemFaultArea.h"
+#include "TerrainOut.h"
 #include "Z26_Prim.h"
 #include "Z26_Sec.h"
 
@@ -84,7 +86,7 @@ protected:
         Set<std::int32_t>(kSimStateWord, 3);
         rig_->Run(2.0);
         SimManager manager(block_);
-        manager.RepositionOnGround({D(kLatitude), D(kLongitude), Motion().headingDeg, D(kTerrainAltitude) + 4.0,
+        manager.RepositionOnGround({D(flight_model_out::kLatitude), D(flight_model_out::kLongitude), Motion().headingDeg, D(terrain_out::kTerrainAltitude) + 4.0,
                                     kMidFuel, -4.8});
         for (int i = 0; i < 60 * 60 && Byte(kRepositionInProgress); ++i) rig_->Step();
         Set<std::int32_t>(kSimStateWord, 3);

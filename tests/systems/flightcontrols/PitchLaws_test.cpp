@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ComputerFixture.h"
+#include "TerrainOut.h"
 #include "Z15_PitchDirect.h"
 #include "Z15_PitchNormal.h"
 
@@ -240,7 +241,7 @@ protected:
         RunUntilOperative();
         Rig().Run(1.0);
         Fly(160.0, 100.0, 10.0, 0.0);
-        Set<double>(GenericBlock::kHeightAboveTerrain, 50.0);
+        Set<double>(terrain_out::kHeightAboveTerrain, 50.0);
     }
     double FlightWeight(int k = kRecordPrim1) {
         PitchFadeState f;
@@ -282,7 +283,7 @@ TEST_F(PitchBlendTest, FlightWeightFadesOutOnTheGroundAndLowAfterTwentySecondsAi
         Rig().Run(12.0);
         ASSERT_EQ(FlightWeight(), 1.0);
         Fly(160.0, c.heightFt, 10.0, 0.0);
-        Set<double>(GenericBlock::kHeightAboveTerrain, c.heightFt * kFoot + 5.0);
+        Set<double>(terrain_out::kHeightAboveTerrain, c.heightFt * kFoot + 5.0);
         Set<std::uint8_t>(kGearDiscrete, c.gearData);  // the gear data of the LGCIUs
         Rig().Adirus().SetRadioAltimeters(c.radioAltimeters, c.radioAltimeters);
         Rig().Run(19.9 - 12.0);
@@ -307,7 +308,7 @@ TEST_F(PitchBlendTest, FlareBiasBuildsBelowFiftyFeetAndGoesOnTheGround) {
     LiftOff();
     Rig().Run(10.0);
     Fly(140.0, 40.0, 3.0, 0.0);
-    Set<double>(GenericBlock::kHeightAboveTerrain, 40.0 * kFoot + 5.0);
+    Set<double>(terrain_out::kHeightAboveTerrain, 40.0 * kFoot + 5.0);
     Rig().Run(2.5);
     EXPECT_NEAR(Prim1().GetFlareBias(), -0.25, 0.1 * kDt + 1e-9);
     Rig().Run(2.5 + kDt);

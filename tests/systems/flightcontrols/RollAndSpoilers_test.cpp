@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ComputerFixture.h"
+#include "TerrainOut.h"
 #include "Z15_AileronNormal.h"
 #include "Z15_AileronNormalRev11.h"
 
@@ -157,7 +158,7 @@ TEST_F(SpoilerTest, ExtensionHoldsAfterTheWheelSpeedIsLostUntilALeverIsAdvanced)
 TEST_F(SpoilerTest, TouchdownWindowAllowsTheExtensionBelowSixFeet) {
     Fly(140.0, 20.0, 3.0, 0.0);
     Set<std::uint32_t>(kSpeedBrakeLever, 0);
-    Set<double>(GenericBlock::kHeightAboveTerrain, 5.5);  // radio altitude 0.5 m
+    Set<double>(terrain_out::kHeightAboveTerrain, 5.5);  // radio altitude 0.5 m
     RunUntilOperative();
     Rig().Run(1.0);
     EXPECT_FALSE(Flags().extend);

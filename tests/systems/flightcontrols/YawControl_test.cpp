@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ComputerFixture.h"
+#include "TerrainOut.h"
 #include "YawControl.h"
 
 namespace fcctest {
@@ -77,7 +78,7 @@ TEST_F(ComputerTest, AutopilotFadesTheDampingInAboveFortyFeet) {
     RunUntilOperative();
     for (const Case& c : cases) {
         Fly(150.0, c.heightFt, 0.0, 0.0);
-        Set<double>(GenericBlock::kHeightAboveTerrain, c.heightFt * kFoot + 5.0);
+        Set<double>(terrain_out::kHeightAboveTerrain, c.heightFt * kFoot + 5.0);
         Set<double>(42848, 5.0 / kDeg);  // yaw rate behind bus signal 26
         Set<std::uint8_t>(kAutopilot1Engaged, c.autopilot);
         Rig().Step();

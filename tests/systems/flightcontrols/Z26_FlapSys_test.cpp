@@ -41,7 +41,7 @@ protected:
         for (ElexBusRecord& b : GenericBlock::AreaAt<ElexBusTableArea>(block_)->bus) b.powered = 1;
         for (std::size_t e = 0; e < 2; ++e) {
             Set<double>(engines_out::kEngine1N1 + 8 + EngineOutputArea::kStride * e, 60.0);
-            Set<std::uint8_t>(GenericBlock::kEngine1Running + EngineOutputArea::kStride * e, 1);
+            Set<std::uint8_t>(engines_out::kEngine1Running + EngineOutputArea::kStride * e, 1);
         }
         for (std::size_t b = 97178; b <= 97184; ++b) Set<std::uint8_t>(b, 1);  // pump push buttons in
         bus_ = std::make_unique<KTP0001_02_ArincBus>(1, ArincBusArea::InBlock(block_, 1));

@@ -18,6 +18,7 @@
 #include "EngineFeedFields.h"
 #include "EnginePanelFields.h"
 #include "FlightControlFields.h"
+#include "FlightModelOutputArea.h"
 #include "FlightRig.h"
 #include "FuelAirInputs.h"
 #include "FuelSystemOut.h"
@@ -27,6 +28,7 @@
 #include "KTP0001_02_Wbc.h"
 #include "PneumaticSystemOut.h"
 #include "RealEngines.h"
+#include "TerrainOut.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
@@ -152,19 +154,19 @@ TEST_F(FuelAirTakeOffTest, TrentsStartOnTheDuctsAndTheFuelModelThenTheTakeOffBur
         // The flight model adds the fuel on board to its base mass (the fuel of a
         // step's fourth-step group reaches it in the next step).
         if (cycle_ % 4 != 0)
-            worstMass = std::max(worstMass, std::fabs(D(kTotalMass) - (rig_->Eqm().GetBaseMass() + Fuel().totalFuel)));
-        if (cycle_ % 4 == 3) worstWeight = std::max(worstWeight, std::fabs(Signal(119) - D(kTotalMass)));
-        if (rig_->Pilot().GetState() == PilotModel::kClimbOut && D(kHeightAboveTerrain) > 400.0) {
+            worstMass = std::max(worstMass, std::fabs(D(flight_model_out::kTotalMass) - (rig_->Eqm().GetBaseMass() + Fuel().totalFuel)));
+        if (cycle_ % 4 == 3) worstWeight = std::max(worstWeight, std::fabs(Signal(119) - D(flight_model_out::kTotalMass)));
+        if (rig_->Pilot().GetState() == PilotModel::kClimbOut && D(terrain_out::kHeightAboveTerrain) > 400.0) {
             climbTime = rig_->Time();
             break;
         }
     }
     ASSERT_GT(climbTime, 0.0) << "no climb through 400 m";
     const double burned = start - Fuel().totalFuel;
-    const double used = D(kFuelUsed) + apuUsed_;
+    const double used = D(engines_out::kFuelUsed) + apuUsed_;
     std::printf("fuel and air take-off: both RUNNING %.1f s after the masters; %.1f kg burned against %.1f kg "
                 "used by the engines and %.2f kg by the APU (%.3f %%); mass within %.2g kg; signal 119 within %.2f kg\n",
-                started, burned, D(kFuelUsed), apuUsed_, 100.0 * (burned - used) / used, worstMass, worstWeight);
+                started, burned, D(engines_out::kFuelUsed), apuUsed_, 100.0 * (burned - used) / used, worstMass, worstWeight);
     EXPECT_LT(started, 90.0);
     EXPECT_NEAR(burned, used, 0.005 * used);
     EXPECT_LT(worstMass, 1e-6);

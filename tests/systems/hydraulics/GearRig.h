@@ -13,6 +13,7 @@
 #include "ElecConsumerPower.h"
 #include "GenericSimBlockFixture.h"
 #include "KTP0001_02_ArincBus.h"
+#include "TerrainOut.h"
 #include "UndercarriageOut.h"
 #include "Z26_LndGear.h"
 
@@ -63,7 +64,7 @@ protected:
     }
     // The aircraft held level at a height above the terrain, at rest or rolling.
     void Hold(double height, double u = 0.0) {
-        Set<double>(GenericBlock::kHeightAboveTerrain, height);
+        Set<double>(terrain_out::kHeightAboveTerrain, height);
         Set<double>(undercarriage_fields::kForwardSpeed, u);
         Set<double>(undercarriage_fields::kGroundSpeed, u);
         Set<double>(undercarriage_fields::kRecordGroundSpeed, u);

@@ -1,5 +1,6 @@
 // The landing-gear model on a real block: ground forces, gear sequencing,
 // brakes, autobrake, steering, push-back, outputs and bad input.
+#include "TerrainOut.h"
 #include "Z26_LndGear.h"
 
 #include <gtest/gtest.h>
@@ -299,7 +300,7 @@ TEST_F(GearTest, BadInputGivesNoContactOrTheLastFiniteValue) {
             Set<double>(f, 0.0);
         }
     }
-    Set<double>(GenericBlock::kHeightAboveTerrain, nan);
+    Set<double>(terrain_out::kHeightAboveTerrain, nan);
     Steps(2);
     EXPECT_EQ(Forces().forceZ, 0.0);
     for (std::size_t b : kOnGroundBytes) EXPECT_EQ(Byte(b), 0);

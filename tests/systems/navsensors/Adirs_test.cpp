@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Adiru.h"
+#include "FlightModelOutputArea.h"
 #include "FmsNavigationArea.h"
 #include "IRS.h"
 #include "MalfunctionRecord.h"
@@ -117,7 +118,7 @@ TEST_F(AdirsTest, EnteredPositionIsCheckedAgainstGps) {
     Rig().Run(1.0);
     Selector(1, AdirsPanelArea::kNav);
     Rig().Run(3.0);
-    const double truth = D(GenericBlock::kLatitude);
+    const double truth = D(flight_model_out::kLatitude);
     EXPECT_EQ(Live(1).alignStatus, AdiruRecord::kEntryAccepted);
     EXPECT_EQ(Live(1).alignFault, AdiruRecord::kNoFault);
     EXPECT_NEAR(Live(1).errorLatitude, 1500.0 / 111194.9 + 51.47 - truth, 1e-12);
@@ -245,7 +246,7 @@ TEST_F(AdirsTest, FreezeHoldsEverythingAndStrangeSelectorsChangeNothing) {
     const int phase = Rig().adirs.GetPhase();
     Set<std::uint8_t>(GenericBlock::kTotalFreeze, 1);
     Selector(0, AdirsPanelArea::kOff);
-    Set<double>(GenericBlock::kLatitude, 10.0);
+    Set<double>(flight_model_out::kLatitude, 10.0);
     Rig().Run(1.0);
     EXPECT_EQ(Rig().adirs.GetPhase(), phase);
     EXPECT_EQ(std::memcmp(&before, &Live(0), sizeof before), 0);

@@ -1,6 +1,7 @@
 // The two GPS receivers stepped on odd steps with 2 dt over a real block.
 #include <gtest/gtest.h>
 
+#include "FlightModelOutputArea.h"
 #include "GpsArea.h"
 #include "NavSensorRig.h"
 
@@ -79,8 +80,8 @@ TEST_F(GpsTest, ReceiversNotReadyArePostedAsOneDualFault) {
 
 TEST_F(GpsTest, PositionThatIsNotANumberNeverReachesTheRecords) {
     Rig().Run(8.0);
-    Set<double>(GenericBlock::kLatitude, std::nan(""));
-    Set<double>(GenericBlock::kLongitude, -INFINITY);
+    Set<double>(flight_model_out::kLatitude, std::nan(""));
+    Set<double>(flight_model_out::kLongitude, -INFINITY);
     Rig().Run(0.1);
     const GpsRecord r = Outputs().records[0];
     EXPECT_TRUE(std::isfinite(r.latitude) && std::isfinite(r.longitude) && std::isfinite(r.quality));

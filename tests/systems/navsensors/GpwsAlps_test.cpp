@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CTrnShm.h"
+#include "FlightModelOutputArea.h"
 #include "GpwsRig.h"
 #include "OptionFields.h"
 #include "Terrain.h"
@@ -44,7 +45,7 @@ protected:
         Set<std::int32_t>(GenericBlock::kIterationRate, 60);
         terrain_ = std::make_unique<Terrain>(block_);
         GenericBlock::AreaAt<OptionFieldArea>(block_)->egpwsFitted = 1;
-        Set<double>(GenericBlock::kPubHeading, kHeading);
+        Set<double>(flight_model_out::kPubHeading, kHeading);
         Set<double>(43352, kSpeed);
         Set<float>(90752, 0.0f);
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "FlightModelOutputArea.h"
 #include "FmsNavigationArea.h"
 #include "SensorFlightRig.h"
 #include "RadioTuningArea.h"
@@ -263,7 +264,7 @@ TEST_F(GpwsFlownTest, GlideSlopeOnTheHeathrowApproach) {
         Start(start.latitude, start.longitude, heading, 1100.0, r27L.elevation, 150.0, true, 3);
         bool descending = false;
         onStep_ = [&] {
-            const LonLat here{D(GenericBlock::kLongitude), D(GenericBlock::kLatitude)};
+            const LonLat here{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)};
             const double x = GetGreatCircleDistance(&here, &antenna);
             const double onPath = base + x * tanPath;
             const double altitude = flight_->Out().altitude;

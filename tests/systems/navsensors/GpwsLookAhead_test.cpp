@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "CTrnShm.h"
+#include "FlightModelOutputArea.h"
 #include "GpwsRig.h"
 #include "OptionFields.h"
 #include "TerrainExchange.h"
 #include "TerrainProgram.h"
 #include "Terrain.h"
+#include "UndercarriageOut.h"
 
 namespace {
 using namespace gpws_rig;
@@ -32,7 +34,7 @@ protected:
         terrain_ = std::make_unique<Terrain>(block_);
         GenericBlock::AreaAt<OptionFieldArea>(block_)->egpwsFitted = 1;
         Place(51.0, -1.0, kAltitude);
-        Set<double>(GenericBlock::kPubHeading, 0.0);
+        Set<double>(flight_model_out::kPubHeading, 0.0);
         Set<double>(43352, 100.0);
         // The unused field that once stood for the aircraft altitude.
         Set<float>(90752, 0.0f);
@@ -135,7 +137,7 @@ TEST_F(LookAheadTest, NoAlertOnTheGroundInTheApproachOrWithTerrOff) {
         std::int32_t value, normal;
         bool byte;
     } cases[] = {
-        {"on ground", GenericBlock::kOnGround, 1, 0, true},
+        {"on ground", undercarriage_fields::kOnGround, 1, 0, true},
         {"approach mode", survinputs::kPitchMode, 7, 0, false},
         {"take-off mode", survinputs::kPitchMode, 9, 0, false},
         {"TERR off", GpwsPanelOutputs::kOffset + 3, 0, 1, true},
@@ -144,7 +146,7 @@ TEST_F(LookAheadTest, NoAlertOnTheGroundInTheApproachOrWithTerrOff) {
         auto set = [&](std::int32_t v) {
             if (c.byte) Set<std::uint8_t>(c.offset, static_cast<std::uint8_t>(v));
             else Set<std::int32_t>(c.offset, v);
-            if (c.offset == GenericBlock::kOnGround) Set<std::uint8_t>(c.offset + 1, static_cast<std::uint8_t>(v));
+            if (c.offset == undercarriage_fields::kOnGround) Set<std::uint8_t>(c.offset + 1, static_cast<std::uint8_t>(v));
         };
         set(c.value);
         Sweep(3);

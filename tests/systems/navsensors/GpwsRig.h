@@ -14,6 +14,7 @@
 #include "KTP0001_02_ArincBus.h"
 #include "NavRadioArea.h"
 #include "NavSensorRig.h"
+#include "PhaseOfFlightOut.h"
 #include "SharedBlock.h"
 #include "SurveillanceInputs.h"
 #include "Z26_Gpws.h"
@@ -39,7 +40,7 @@ inline void WriteAircraftBytes(void* block) {
                                 survinputs::kFlapComputer1Flag})
         SetField<std::uint8_t>(block, healthy, 1);
     for (std::size_t unit = 57532; unit < 57532 + 27; ++unit) SetField<std::uint8_t>(block, unit, 2);
-    SetField<std::int32_t>(block, GenericBlock::kFmgsPhase, 4);
+    SetField<std::int32_t>(block, phase_of_flight::kFmgsPhase, 4);
 }
 }  // namespace gpws_rig
 

@@ -8,8 +8,10 @@
 #include <limits>
 #include <vector>
 
+#include "FlightModelOutputArea.h"
 #include "GpwsPanelInputs.h"
 #include "GpwsRig.h"
+#include "PhaseOfFlightOut.h"
 
 namespace {
 using namespace gpws_rig;
@@ -352,7 +354,7 @@ TEST_F(GpwsTableTest, AnAuralCancelSilencesItsCodeUntilTheFlightIsDone) {
     // The flight DONE clears the latches.
     sinking.radioFeet = 1500.0;
     Fly(sinking);
-    Set<std::int32_t>(GenericBlock::kFmgsPhase, 8);
+    Set<std::int32_t>(phase_of_flight::kFmgsPhase, 8);
     Step(2);
     EXPECT_FALSE(Gpws().IsSoundInhibited(CGpwc::kSinkRate));
     EXPECT_EQ(Sound(), CGpwc::kSinkRate);
@@ -452,8 +454,8 @@ TEST_F(GpwsTableTest, InputsThatAreNoNumbersGiveNoAlert) {
     Fly(a);
     GlideSlope(std::nanf(""));
     Set<double>(43352, kNaN);
-    Set<double>(GenericBlock::kPubHeading, kNaN);
-    Set<double>(GenericBlock::kLatitude, kNaN);
+    Set<double>(flight_model_out::kPubHeading, kNaN);
+    Set<double>(flight_model_out::kLatitude, kNaN);
     Set<double>(GenericBlock::kFlightModelOutputArea, kNaN);
     Set<double>(survinputs::kNearestAirportDistance, kNaN);
     for (int n = 0; n < 60; ++n) {

@@ -14,6 +14,7 @@
 #include "AdirsPanelArea.h"
 #include "ArincBusArea.h"
 #include "CNavRadioSystem.h"
+#include "FlightModelOutputArea.h"
 #include "GenericSimBlockFixture.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_RadioAltimeter.h"
@@ -25,6 +26,7 @@
 #include "RealTimeAtmosphere.h"
 #include "StartupPause.h"
 #include "SystemFaultArea.h"
+#include "WeatherOutputArea.h"
 #include "Z26_Adirs.h"
 #include "Z26_Gps.h"
 
@@ -75,8 +77,8 @@ protected:
         GenericSimBlockTest::SetUp();
         SetStartupPause(NoPause);
         GenericBlock::AreaAt<OptionFieldArea>(block_)->aircraft = OptionFieldArea::kZ26;
-        Set<double>(GenericBlock::kEnvPO, 101325.0);
-        Set<double>(GenericBlock::kEnvTO, 288.15);
+        Set<double>(weather_out::kEnvPO, 101325.0);
+        Set<double>(weather_out::kEnvTO, 288.15);
         PowerAll(true);
         Park(51.47, -0.46, 25.3, 270.0);
         for (int u = 0; u < 3; ++u) Selector(u, AdirsPanelArea::kOff);
@@ -109,21 +111,21 @@ protected:
     // receivers and the GPS read it.
     void Park(double latitude, double longitude, double altitude, double heading) {
         Place(latitude, longitude, altitude);
-        Set<double>(GenericBlock::kPubHeading, heading);
+        Set<double>(flight_model_out::kPubHeading, heading);
         Move(0.0, 0.0);
         OnGround(true);
     }
     void Place(double latitude, double longitude, double altitude) {
-        Set<double>(GenericBlock::kLatitude, latitude);
-        Set<double>(GenericBlock::kLongitude, longitude);
+        Set<double>(flight_model_out::kLatitude, latitude);
+        Set<double>(flight_model_out::kLongitude, longitude);
         Set<double>(42608, altitude);
-        Set<double>(GenericBlock::kAltitude, altitude);
+        Set<double>(flight_model_out::kAltitude, altitude);
         Set<double>(navinputs::kReceiverAltitude, altitude);
     }
     // North and east velocity (m/s), also as the ground speed.
     void Move(double north, double east) {
-        Set<double>(GenericBlock::kVelocityNorth, north);
-        Set<double>(GenericBlock::kVelocityEast, east);
+        Set<double>(flight_model_out::kVelocityNorth, north);
+        Set<double>(flight_model_out::kVelocityEast, east);
         Set<double>(43352, std::hypot(north, east));
     }
     void OnGround(bool on) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "NavSensorRig.h"
+#include "TerrainOut.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using RA = KTP0001_02_RadioAltimeter;
 class RadioAltimeterTest : public NavSensorTest {
 protected:
     void Terrain(double height, double pitch, double roll) {
-        Set<double>(GenericBlock::kHeightAboveTerrain, height);
+        Set<double>(terrain_out::kHeightAboveTerrain, height);
         Set<double>(42632, pitch * kDeg);
         Set<double>(42640, roll * kDeg);
     }
@@ -94,7 +95,7 @@ TEST_F(RadioAltimeterTest, FreezeHoldsEverythingAndBadAttitudeGivesASoundHeight)
 
     Set<std::uint8_t>(GenericBlock::kTotalFreeze, 0);
     Power(navinputs::kAc1Bus, true);
-    Set<double>(GenericBlock::kHeightAboveTerrain, std::nan(""));
+    Set<double>(terrain_out::kHeightAboveTerrain, std::nan(""));
     Set<double>(42640, INFINITY);
     Rig().Step();
     EXPECT_TRUE(std::isfinite(D(RA::kRadioHeight)));

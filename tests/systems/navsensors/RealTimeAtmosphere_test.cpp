@@ -1,3 +1,4 @@
+#include "FlightModelOutputArea.h"
 #include "RealTimeAtmosphere.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "BlockField.h"
 #include "GenericBlockMap.h"
 #include "StartupIdentSlot.h"
+#include "WeatherOutputArea.h"
 
 namespace {
 
@@ -24,11 +26,11 @@ struct Block {
     }
     void Fly(double altitude, double tas) {
         SetField<double>(data(), 42608, altitude);
-        SetField<double>(data(), GenericBlock::kPubTrueAirspeed, tas);
+        SetField<double>(data(), flight_model_out::kPubTrueAirspeed, tas);
     }
     void SeaLevel(double p, double T) {
-        SetField<double>(data(), GenericBlock::kEnvPO, p);
-        SetField<double>(data(), GenericBlock::kEnvTO, T);
+        SetField<double>(data(), weather_out::kEnvPO, p);
+        SetField<double>(data(), weather_out::kEnvTO, T);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "SimManager.h"
 #include "Terrain.h"
 #include "TerrainExchange.h"
+#include "TerrainOut.h"
 
 class SensorFlightTest : public NavSensorTest {
 protected:
@@ -122,7 +123,7 @@ protected:
         terrainValue_ = terrainTarget_ = model.GetTerrainElevation();
         FlyUntil([&] { return model.GetAccumulator() >= 400.0; }, 70.0);
         TerrainTo(terrain, 4.0);
-        FlyUntil([&] { return std::fabs(D(GenericBlock::kTerrainAltitude) - terrain) < 0.5; }, 200.0);
+        FlyUntil([&] { return std::fabs(D(terrain_out::kTerrainAltitude) - terrain) < 0.5; }, 200.0);
         Fly(15.0);
     }
     void Trim(double latitude, double longitude, double heading, double altitude) {

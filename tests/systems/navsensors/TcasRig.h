@@ -16,6 +16,7 @@
 #include "CTcasCmptr.h"
 #include "CTrnShm.h"
 #include "CVisShm.h"
+#include "FlightModelOutputArea.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_RadioAltimeter.h"
 #include "NavSensorRig.h"
@@ -96,8 +97,8 @@ protected:
     void RadioHeight(double metres) { Set<double>(KTP0001_02_RadioAltimeter::kRadioHeight, metres); }
     // The own aircraft at its place: position, air-data altitude and the down velocity.
     void PlaceOwn() {
-        Set<double>(GenericBlock::kLatitude, ownLatitude_ + own_.north / tcas_rig::kMetresPerDegree);
-        Set<double>(GenericBlock::kLongitude,
+        Set<double>(flight_model_out::kLatitude, ownLatitude_ + own_.north / tcas_rig::kMetresPerDegree);
+        Set<double>(flight_model_out::kLongitude,
                     kLongitude + own_.east / (tcas_rig::kMetresPerDegree * std::cos(kLatitude * 0.017453292519943295)));
         Set<double>(AirDataArea::kOffset + 13 * sizeof(double), own_.altitude);
         Set<double>(42712, -own_.verticalSpeed);

@@ -11,6 +11,7 @@
 
 #include "AirDataArea.h"
 #include "CTcasCmptr.h"
+#include "FlightModelOutputArea.h"
 #include "SensorFlightRig.h"
 #include "TcasPanelArea.h"
 #include "TrafficProgram.h"
@@ -77,7 +78,7 @@ protected:
     // An intruder ahead on the own track, at the range (m), the height above
     // the own aircraft (ft), closing at the speed (kt), with a vertical speed (m/s).
     void AddHeadOn(double range, double aboveFeet, double closingKnots, double verticalSpeed = 0.0) {
-        const double ownNorth = D(GenericBlock::kLatitude) * kMetresPerDegree;
+        const double ownNorth = D(flight_model_out::kLatitude) * kMetresPerDegree;
         const double ownSpeed = flight_->Out().record.groundSpeed;
         Intruder i;
         i.north = ownNorth + range;

@@ -11,7 +11,9 @@
 #include <set>
 
 #include "AirDataArea.h"
+#include "FlightModelOutputArea.h"
 #include "GpwsArea.h"
+#include "PhaseOfFlightOut.h"
 #include "SurveillanceInputs.h"
 #include "TcasRig.h"
 
@@ -86,8 +88,8 @@ TEST_F(TcasTableTest, PanelModeWordsAndForcedTaOnly) {
         const char* what;
         std::size_t offset;
         std::int32_t value;
-    } forces[] = {{"ECAM phase 7", GenericBlock::kEcamPhase, 7},
-                  {"ECAM phase 8", GenericBlock::kEcamPhase, 8},
+    } forces[] = {{"ECAM phase 7", phase_of_flight::kEcamPhase, 7},
+                  {"ECAM phase 8", phase_of_flight::kEcamPhase, 8},
                   {"terrain warning shown", GpwsArea::kOffset + offsetof(GpwsArea, terrainWarning), 1},
                   {"terrain caution shown", GpwsArea::kOffset + offsetof(GpwsArea, terrainCaution), 1},
                   {"flight warning", survinputs::kTcasTaOnlyRequest, 1}};
@@ -95,13 +97,13 @@ TEST_F(TcasTableTest, PanelModeWordsAndForcedTaOnly) {
         for (std::int32_t word : {4, 0}) {
             Panel(7, 7, 2, word);
             Set<std::uint8_t>(f.offset, static_cast<std::uint8_t>(f.value));
-            if (f.offset == GenericBlock::kEcamPhase) Set<std::int32_t>(f.offset, f.value);
+            if (f.offset == phase_of_flight::kEcamPhase) Set<std::int32_t>(f.offset, f.value);
             Run(0.1);
             EXPECT_EQ(Area().mode, 1) << f.what << ", word " << word;
             Set<std::int32_t>(f.offset, 0);
         }
     }
-    Set<std::int32_t>(GenericBlock::kEcamPhase, 6);
+    Set<std::int32_t>(phase_of_flight::kEcamPhase, 6);
     Panel(7, 7, 2, 4);
     Run(0.1);
     EXPECT_EQ(Area().mode, 0) << "ECAM phase 6";
@@ -515,7 +517,7 @@ TEST_F(TcasTableTest, TrafficTheWriterGotWrongIsHeldToTheTable) {
     }
     // The own aircraft's values that are no numbers leave the last ones.
     Set<double>(AirDataArea::kOffset + 13 * sizeof(double), nan);
-    Set<double>(GenericBlock::kLatitude, nan);
+    Set<double>(flight_model_out::kLatitude, nan);
     RadioHeight(nan);
     for (int n = 0; n < 60; ++n) Tcas().Iterate(kStep);
     EXPECT_DOUBLE_EQ(Tcas().GetOwnAltitude(), own_.altitude);
