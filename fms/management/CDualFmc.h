@@ -200,6 +200,8 @@ private:
     void DirectToDirect();
     double DirectToFlyByDistance();
     bool DirectToFixPassed() const;
+    void StartFlyByArc(const CWayPoint& fix, const CWayPoint& to, double inbound, double distance);
+    bool FlyByArcCourse(double* course);
     bool DirectToFixReached() const;
     void ResetDirectTo();
     void ResetDirectToSteering() { ResetDirectTo(); }
@@ -317,6 +319,19 @@ private:
     // Lateral steering.
     double steeringDeviation_ = 0.0;
     double deviationRamp_ = 0.0;
+    // The fly-by turn at the FROM fix, flown along its arc from where the fix
+    // was sequenced: tangent to the leg into the fix and the leg out of it
+    // at the distance to go at the sequencing.
+    struct FlyByArc {
+        bool active = false;
+        double fixLongitude = 0.0, fixLatitude = 0.0;
+        double inbound = 0.0;                  // degrees, the course into the fix
+        double distance = 0.0, radius = 0.0;   // m
+        double turn = 0.0;                     // degrees, right positive
+    } flyBy_;
+    int lastToId_ = -1;
+    double lastLegCourse_ = 0.0;    // degrees: the leg into the TO fix, as last steered
+    double lastDistanceToGo_ = 0.0; // m
     KT_Remember atWaypointEdge_;
     KT_Remember holdCircuitWatch_;
     std::uint8_t inTurnControl_ = 0;

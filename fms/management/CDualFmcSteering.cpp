@@ -23,6 +23,17 @@ constexpr double kPassedBand = 5000.0;        // m beyond the fly-by distance a 
 constexpr double kAbeam = 90.0;               // degrees off the track: the fix is behind
 constexpr double kDeviationFadeRate = 0.1;    // per second: full deviation 10 s after a passage
 constexpr int kIrsAlignSteps = 40;            // calls before the alignment request is dropped
+constexpr double kMinArcTurn = 5.0;           // degrees: a smaller course change is flown as a leg change
+constexpr double kMaxArcTurn = 150.0;         // degrees: a near reversal is not flown along an arc
+constexpr double kArcGiveUp = 1852.0;         // m off the arc at which it is left for the leg
+constexpr double kLawBankPerDegree = 1.5;     // degrees of bank the NAV law gives per degree of track error
+constexpr double kLawBankLimit = 30.0;        // degrees: the NAV law's bank limit
+constexpr double kLawRateLead = 1.0;          // s: the NAV law's track-rate washout
+constexpr double kArcPursuitTime = 15.0;      // s of ground speed ahead at which a radial offset is taken out
+constexpr double kMinArcPursuit = 1500.0;     // m
+constexpr double kArcRollOut = 10.0;          // degrees of the arc left over which the turn's lead is taken off
+constexpr double kGravity = 9.80665;
+constexpr double kRad = 57.29577951308232;
 }  // namespace
 
 void CDualFmc::LateralSteering() {
@@ -30,12 +41,16 @@ void CDualFmc::LateralSteering() {
     FmsTargetBlock* t = Target();
     if (!t) return;
     if (a.route.IsInHold()) {
+        flyBy_.active = false;
+        lastToId_ = -1;
         ComputeHoldNavValues();
         return;
     }
     holdCircuitWatch_.SetInt(0);
     CWayPoint* to = a.route.GetToWayPoint();
     if (to && to->IsDirectToFixLeg()) {
+        flyBy_.active = false;
+        lastToId_ = -1;
         DirectToFixSteering();
         return;
     }
@@ -44,8 +59,22 @@ void CDualFmc::LateralSteering() {
     const double course = a.route.GetActiveLegCourse();
     if (!(course <= kNoCourse)) {
         t->navValid = t->deviationValid = 0;
+        flyBy_.active = false;
+        lastToId_ = -1;
         return;
     }
+    // A fly-by fix sequenced at its turn: the turn onto the new leg is flown
+    // along the arc that joins the two legs.
+    const CWayPoint* from = a.route.GetFromWayPoint();
+    const int toId = to ? to->GetUniqueId() : -1;
+    if (toId != lastToId_) {
+        flyBy_.active = false;
+        if (to && from && lastToId_ >= 0 && from->GetUniqueId() == lastToId_ && !from->IsFlyOver())
+            StartFlyByArc(*from, *to, lastLegCourse_, lastDistanceToGo_);
+        lastToId_ = toId;
+    }
+    lastLegCourse_ = course;
+    lastDistanceToGo_ = a.route.GetDistanceFromSlot(1);
     t->desiredCourse = static_cast<float>(course);
     const bool legExists = to && a.route.GetNumberOfWayPoints() >= 2;
     bool valid = legExists;
@@ -62,12 +91,83 @@ void CDualFmc::LateralSteering() {
     deviationRamp_ += kDeviationFadeRate * dt_;
     if (atWaypointEdge_.Rose()) deviationRamp_ = 0.0;
 
+    double arcCourse = 0.0;
+    if (valid && FlyByArcCourse(&arcCourse)) {
+        // In the turn the arc is steered on its own: the cross-track to the
+        // new leg comes in once the arc has been flown.
+        t->desiredCourse = static_cast<float>(arcCourse);
+        t->deviationValid = 0;
+        deviationRamp_ = 0.0;
+        steeringDeviation_ = 0.0;
+        a.data.SteeringCourse = arcCourse;
+        a.data.SteeringDeviation = 0.0;
+        return;
+    }
+
     double deviation = 0.0;
     if (legExists) deviation = a.route.GetCourseErrorToTo(course) * Limit(0.0, deviationRamp_, 1.0);
     if (!std::isfinite(deviation)) deviation = 0.0;
     steeringDeviation_ = deviation;
     a.data.SteeringCourse = course;
     a.data.SteeringDeviation = deviation;
+}
+
+void CDualFmc::StartFlyByArc(const CWayPoint& fix, const CWayPoint& to, double inbound, double distance) {
+    const LonLat f = fix.GetPosition();
+    const LonLat t = to.GetPosition();
+    const double outbound = GetInitialCourse(&f, &t);
+    const double turn = Normalise180(outbound - inbound);
+    const double half = std::fabs(turn) / 2.0 / kRad;
+    if (!std::isfinite(turn) || !std::isfinite(distance) || std::fabs(turn) < kMinArcTurn ||
+        std::fabs(turn) > kMaxArcTurn || !(distance > kMinFlyByDistance))
+        return;
+    flyBy_.active = true;
+    flyBy_.fixLongitude = f.longitude;
+    flyBy_.fixLatitude = f.latitude;
+    flyBy_.inbound = inbound;
+    flyBy_.distance = distance;
+    flyBy_.radius = distance / std::tan(half);
+    flyBy_.turn = turn;
+}
+
+bool CDualFmc::FlyByArcCourse(double* course) {
+    // East and north of the fix: the turn starts on the leg into it and
+    // ends on the leg out of it, each at the sequencing distance from it.
+    if (!flyBy_.active) return false;
+    const FmsInputBlock& in = active_->data.FmsInput;
+    const LonLat fix{flyBy_.fixLongitude, flyBy_.fixLatitude};
+    const LonLat here{in.longitude, in.latitude};
+    const double s = GetGreatCircleDistance(&fix, &here);
+    const double b = GetInitialCourse(&fix, &here) / kRad;
+    const double px = s * std::sin(b), py = s * std::cos(b);
+    const double side = flyBy_.turn > 0.0 ? 1.0 : -1.0;
+    const double ci = flyBy_.inbound / kRad;
+    const double r = flyBy_.radius;
+    const double cx = -flyBy_.distance * std::sin(ci) + side * r * std::cos(ci);
+    const double cy = -flyBy_.distance * std::cos(ci) - side * r * std::sin(ci);
+    const double rho = std::hypot(px - cx, py - cy);
+    // The course of the arc abeam the aircraft, and how much of the turn is left.
+    const double tangent = Normalise360(std::atan2(px - cx, py - cy) * kRad + side * 90.0);
+    const double turned = side * Normalise180(tangent - flyBy_.inbound);
+    const double left = std::fabs(flyBy_.turn) - turned;
+    const double offset = rho - r;  // outside the arc positive
+    if (!std::isfinite(rho) || !std::isfinite(left) || left <= 0.0 || std::fabs(offset) > kArcGiveUp ||
+        active_->data.FmsInput.airGround) {
+        flyBy_.active = false;
+        return false;
+    }
+    // Ahead of the tangent by the track error at which the NAV law banks as
+    // the arc needs at this ground speed, less its track-rate lead, taken off
+    // over the end of the arc; and toward the arc by a radial offset.
+    const double speed = std::max(FiniteOr(in.groundSpeed, 0.0), 1.0);
+    const double bank = std::min(std::atan(speed * speed / (kGravity * r)) * kRad, kLawBankLimit);
+    const double rate = kGravity * std::tan(bank / kRad) / speed * kRad;
+    const double lead = std::max(0.0, bank / kLawBankPerDegree - rate * kLawRateLead) *
+                        Limit(0.0, left / kArcRollOut, 1.0);
+    const double pursuit = std::max(kMinArcPursuit, speed * kArcPursuitTime);
+    const double correction = std::atan(offset / pursuit) * kRad;
+    *course = Normalise360(tangent + side * (lead + correction));
+    return true;
 }
 
 void CDualFmc::ComputeHoldNavValues() {

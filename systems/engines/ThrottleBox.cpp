@@ -79,6 +79,7 @@ void ThrottleBox::Iterate(double dt) {
     autothrustEngaged_ = block_[autothrust_fields::kEngaged];
     dt_ = std::isfinite(dt) ? dt : 0.0;
 
+    previousMode_ = mode_;
     if (Byte(block_, kTrimByte)) mode_ = kTrim;
     else if (autothrustEngaged_) mode_ = kAutothrust;
     else if (Byte(block_, GenericBlock::kLeverSettingRequest)) mode_ = kLeverSetting;
@@ -130,14 +131,22 @@ void ThrottleBox::TrimLever(int e) {
 
 void ThrottleBox::AutothrustLever(int e) {
     const LeverArea* a = lever_fields::Area(block_, e);
-    driving_[e] = 1;
-    hold_[e] = 0;
     rate_[e] = GetFiniteField<double>(block_, autothrust_fields::LeverRate(e), 0.0);
     rateOutput_[e] = rate_[e];
     const bool fullThrust = Byte(block_, autothrust_fields::kFullThrust1) || Byte(block_, autothrust_fields::kFullThrust2);
     upperStop_ = fullThrust ? FiniteOr(a->upperStop, 100.0)
                             : GetFiniteField<double>(block_, fadec_fields::PerEngine(fadec_fields::kLeverEquivalent, 8, e), 100.0);
     lowerStop_ = FiniteOr(a->lowerStop, 0.0);
+    // Taken over from the pilot, the lever starts where the FADEC's lever
+    // servo had the thrust: with the levers in a detent the engines ran at
+    // the servo's position, not at the lever's angle, and a lever started at
+    // the CL angle took the thrust down to it at the thrust reduction (N1 90
+    // to 66 per cent, the climb stopped) before it was driven back up.
+    if (previousMode_ == kPilot && !driving_[e] && !Byte(block_, autothrust_fields::kLeverPositionSelect) &&
+        angle_[e] < upperStop_)
+        angle_[e] = upperStop_;
+    driving_[e] = 1;
+    hold_[e] = 0;
     if (Integrate(e, upperStop_, lowerStop_)) rateOutput_[e] = 0.0;
     if (!Byte(block_, autothrust_fields::kLeverPositionSelect)) {
         snapshot_[0] = raw_[0];

@@ -44,6 +44,7 @@ private:
     std::uint8_t autothrustEngaged_ = 0;
     double dt_ = 0.0;
     std::int32_t mode_ = kPilot;
+    std::int32_t previousMode_ = kPilot;  // who moved the levers in the step before
     double upperStop_ = 100.0;
     double lowerStop_ = 0.0;
     std::uint8_t driving_[2] = {};

@@ -209,10 +209,16 @@ void Trent700Engine::GetThrustParameterRange(ThrustParameterRecord& r) {
 }
 
 double Trent700Engine::LookupFuelFlowFactor(double) {
+    // By the FADEC's idle-mode word: 0 ground idle, 1 reverse idle, 2 the
+    // in-flight minimum idle, 3 approach idle. The minimum idle schedules the
+    // fuel flow of ground idle: at the idle lever high up it gives the
+    // FADEC's own flight-idle N1 (21.7 + 0.75 per cent) and the core's
+    // governed 21, where 1.3 gave 29 to 34 per cent and a descent at idle
+    // 300 ft/min shallower than the flight management plans it.
     switch (in_.predictionMode) {
         case 0: return 1.0;
         case 1: return 1.1;
-        case 2: return 1.3;
+        case 2: return 1.0;
         case 3: return 1.4;
         default: return 0.9;
     }

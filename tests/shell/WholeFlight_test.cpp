@@ -299,8 +299,8 @@ protected:
     // needs a radius of at most 0.73 NM (170 kt true), and cuts 20 NM off the
     // arrival that the descent is planned along; the fly-by of the plan's own
     // geometry would begin 20 radii (19.6 NM) before the fix, before SPY. Such
-    // a reversal is held to 1.5 NM; the 145-degree turn at ARTIP, sized as it
-    // is flown, rolls out within 0.5 NM of the leg to SPY although the
+    // a reversal is held to 1.5 NM; the 145-degree turn at ARTIP, flown along
+    // its arc, rolls out within 0.5 NM of the leg to SPY although the
     // aircraft slows in it.
     void ExpectOnThePlansLegs() {
         std::string reversals;
@@ -588,13 +588,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
                 levelTo.c_str(), I(phase_of_flight::kFmgsPhase), ToIdent().c_str());
     EXPECT_TRUE(approach);
     EXPECT_TRUE(desHeld) << "DES from the T/D down to the FCU altitude";
-    // Held to 800 ft for now: on the idle leg from BASNO to PAM the path the
-    // descent-rate tables predict (about 1,930 ft/min there) is steeper than
-    // the aircraft descends at idle even at VMO (1,500 to 1,600 ft/min), so
-    // it drifts up to the MORE DRAG margin (656 ft) above the path before
-    // the speed brake brings it back.
-    EXPECT_LT(std::fabs(worstPath), 800.0) << "on the descent path from the T/D";
-    if (std::fabs(worstPath) >= 500.0) std::printf("DESCENT   NOT on the path within 500 ft\n");
+    EXPECT_LT(std::fabs(worstPath), 500.0) << "on the descent path from the T/D";
 
     // The approach: from the last STAR leg the speed selected back to 180 kt,
     // flaps 1 below 230 kt; APPR at the final approach fix.

@@ -422,6 +422,66 @@ TEST_F(GuidanceTest, DirectToFixPassedAbeamInAHeadingIsSequencedNotCircled) {
     EXPECT_LT(sequencedAt, 500.0) << "soon after";
 }
 
+// A left turn of 120 degrees at a fly-by fix, sequenced at its turn: the
+// turn is steered along the arc tangent to both legs at the sequencing
+// distance, ahead of the arc's tangent by the lead the NAV law banks on and
+// further in when the aircraft is outside the arc; past its end the leg is
+// flown with its deviation.
+TEST_F(GuidanceTest, AFlyByTurnIsSteeredAlongItsArcThenOnTheNewLeg) {
+    BuildLine(3);
+    CWayPoint* fix = Route().GetWayPoint(1);
+    const int fixId = fix->GetUniqueId();
+    const LonLat fixPosition = fix->GetPosition();
+    LonLat next{};
+    ASSERT_TRUE(ComputeDestination(&fixPosition, 330.0, 30000.0, &next));
+    Route().GetWayPoint(2)->SetLatitude(next.latitude);
+    Route().GetWayPoint(2)->SetLongitude(next.longitude);
+    Phase(4);  // CRUISE: the route sequences
+    Input().groundSpeed = Input().irs[0].groundSpeed = 130.0f;  // the turn is sized on it
+    Input().irs[0].powered = 1;
+    Route().UpdateAllLegs();
+    Track(90.0);
+    double d = 0.0;
+    for (double before = 12000.0; before > 0.0 && Route().GetUniqueIdOfSlot(1) == fixId; before -= 50.0) {
+        LonLat here{};
+        ASSERT_TRUE(ComputeDestination(&fixPosition, 270.0, before, &here));
+        Place(here);
+        Steps(2);
+        d = before;
+    }
+    ASSERT_NE(Route().GetUniqueIdOfSlot(1), fixId);
+    ASSERT_GT(d, 2000.0) << "sequenced at its turn";
+    // The arc: from d before the fix, centred square to the leg into it.
+    const double r = d / std::tan(60.0 / 57.29577951308232);
+    LonLat start{}, centre{};
+    ASSERT_TRUE(ComputeDestination(&fixPosition, 270.0, d, &start));
+    ASSERT_TRUE(ComputeDestination(&start, 0.0, r, &centre));
+    auto courseAt = [&](double turned, double outside) {
+        LonLat here{};
+        EXPECT_TRUE(ComputeDestination(&centre, Normalise360(180.0 - turned), r + outside, &here));
+        Place(here);
+        Track(90.0 - turned);
+        Steps(2);
+        EXPECT_EQ(Target().navValid, 1);
+        EXPECT_EQ(Target().deviationValid, 0) << "the arc is steered on its course alone";
+        // Left of the tangent positive.
+        return GetSignedAngleDifference(90.0 - turned, Target().desiredCourse);
+    };
+    const double onArc = courseAt(60.0, 0.0);
+    EXPECT_GT(onArc, 5.0) << "ahead of the tangent, into the turn";
+    EXPECT_LT(onArc, 25.0);
+    EXPECT_GT(courseAt(60.0, 300.0), onArc + 3.0) << "outside the arc: further in";
+    EXPECT_LT(courseAt(60.0, -300.0), onArc - 3.0) << "inside the arc: further out";
+    // Past the arc's end on the new leg: its course, with the deviation.
+    LonLat after{};
+    ASSERT_TRUE(ComputeDestination(&fixPosition, 330.0, d + 1000.0, &after));
+    Place(after);
+    Track(330.0);
+    Steps(2);
+    EXPECT_NEAR(std::fabs(GetSignedAngleDifference(Target().desiredCourse, 330.0)), 0.0, 1.0);
+    EXPECT_EQ(Target().deviationValid, 1);
+}
+
 TEST_F(GuidanceTest, IrsAlignmentPositionOnlyWhileAsked) {
     RunSlot(2);
     EXPECT_EQ(Target().irsAlignValid, 0);

@@ -131,6 +131,29 @@ TEST_F(ThrottleBoxTest, AutothrustLeverStopsAtTheFadecPositionWithRateZero) {
     EXPECT_DOUBLE_EQ(Tla(0), 100.0);
 }
 
+// The thrust reduction: the levers pulled from TOGA to CL, the autothrust
+// takes them in the next step. The engines ran at the FADEC's servo position
+// while the levers were in a detent: the autothrust's lever starts there and
+// then moves at its rate, where from the CL angle it first took the thrust
+// down to the angle's.
+TEST_F(ThrottleBoxTest, TheAutothrustTakesTheLeversFromThePilotAtTheFadecPosition) {
+    Set<double>(fadec_fields::kLeverEquivalent, 87.0);
+    Set<double>(fadec_fields::kLeverEquivalent + 8, 87.0);
+    Cockpit(100.0, 100.0);
+    Step();
+    Cockpit(59.9, 59.9);
+    Step();
+    ASSERT_DOUBLE_EQ(Tla(0), 59.9);
+    Set<std::uint8_t>(autothrust_fields::kEngaged, 1);
+    Set<double>(autothrust_fields::LeverRate(0), -6.0);
+    Set<double>(autothrust_fields::LeverRate(1), -6.0);
+    Step();
+    EXPECT_DOUBLE_EQ(Tla(0), 87.0 - 6.0 * kStep);
+    EXPECT_DOUBLE_EQ(Tla(1), 87.0 - 6.0 * kStep);
+    Step();
+    EXPECT_DOUBLE_EQ(Tla(0), 87.0 - 12.0 * kStep) << "taken over once, then integrated";
+}
+
 TEST_F(ThrottleBoxTest, LeversStayWhereTheAutothrustLeftThemUntilThePilotMovesOne) {
     Cockpit(2.0, 2.0);
     Set<std::uint8_t>(autothrust_fields::kEngaged, 1);

@@ -279,12 +279,18 @@ TEST(Trent700Data, FuelFlowFactorFollowsThePredictionMode) {
     Trent700Engine core;
     rig::Block block;
     core.Initialise(0, 1.0, block.Data());
-    const std::pair<int, double> cases[] = {{0, 1.0}, {1, 1.1}, {2, 1.3}, {3, 1.4}, {4, 0.9}, {-1, 0.9}};
+    const std::pair<int, double> cases[] = {{0, 1.0}, {1, 1.1}, {2, 1.0}, {3, 1.4}, {4, 0.9}, {-1, 0.9}};
     for (auto [mode, factor] : cases) {
         core.SetEngineSelector(mode);
         core.PredictN1(50.0, 1.225, 15.0);
         EXPECT_DOUBLE_EQ(core.LookupFuelFlowFactor(0.0), factor) << mode;
     }
+    // At the idle lever at FL350 the in-flight minimum idle is the FADEC's
+    // flight idle (21.7 + 0.75 per cent), not an N1 near 30.
+    core.SetEngineSelector(2);
+    const double idle = core.PredictN1(0.0, 0.38, -55.0);
+    EXPECT_GT(idle, 19.0);
+    EXPECT_LT(idle, 22.45 + 0.5);
 }
 
 TEST(Trent700Predictions, PredictionsReadTheTablesAndKeepTheTemperature) {
