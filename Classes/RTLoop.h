@@ -65,7 +65,7 @@ public:
     // kMarginSlice; negative: never sleep.
     void SetSleepMargin(double seconds) { sleepMargin_ = seconds; }
     // How early the last sleep before a deadline ends: what the sleeps have
-    // lately overshot by (the loop learns it), at most kMaxWakeLead.
+    // lately overshot by, most of them (the loop learns it), at most kMaxWakeLead.
     double GetWakeLead() const { return wakeLead_; }
 
     int GetIterationRate() const { return rate_; }

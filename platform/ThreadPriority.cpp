@@ -1,5 +1,6 @@
 #include "ThreadPriority.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -36,5 +37,17 @@ int RaiseThreadPriority(int nice) {
 }
 
 void RestoreThreadPriority(int nice) { setpriority(PRIO_PROCESS, ThreadId(), std::clamp(nice, -20, 19)); }
+
+// The thread id 0 names the calling thread; the flag keeps a program or a
+// thread started from it from inheriting a policy it never asked for.
+bool UseRealTimeScheduling(int priority) {
+    const sched_param param{std::clamp(priority, sched_get_priority_min(SCHED_RR), sched_get_priority_max(SCHED_RR))};
+    return sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &param) == 0;
+}
+
+void LeaveRealTimeScheduling() {
+    const sched_param param{0};
+    sched_setscheduler(0, SCHED_OTHER, &param);
+}
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// The calling thread's scheduling priority (its nice value).
+// The calling thread's scheduling priority: its nice value, and the
+// round-robin real-time scheduling where the system allows it.
 
 namespace platform {
 
@@ -11,5 +12,14 @@ namespace platform {
 int RaiseThreadPriority(int nice);
 // Gives the calling thread back a nice value RaiseThreadPriority gave.
 void RestoreThreadPriority(int nice);
+
+// Asks for round-robin real-time scheduling of the calling thread at the
+// priority given (1, the lowest, and up); true when the system gave it (an
+// administrator, or a real-time resource limit that allows the priority),
+// false and nothing changed otherwise. Threads and processes the thread starts
+// from then on begin with the ordinary scheduling and no raised nice value.
+bool UseRealTimeScheduling(int priority);
+// Gives the calling thread back the ordinary scheduling; its nice value stays.
+void LeaveRealTimeScheduling();
 
 }  // namespace platform

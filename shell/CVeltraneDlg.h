@@ -123,6 +123,7 @@ public:
     static constexpr int kBoundTextCount = 10;
     static constexpr int kTextSize = 1024;
     static constexpr int kLoopNice = -10;  // the real-time loop's thread while it runs
+    static constexpr int kLoopRealTimePriority = 1;  // round-robin, where allowed
     static constexpr const char* kVersionText = "Z26 v3.0K";
     static constexpr const char* kMainIniFile = "Z26.ini";
     static constexpr const char* kOptionFile = "Options.ini";

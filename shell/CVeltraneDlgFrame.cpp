@@ -36,9 +36,15 @@ void CVeltraneDlg::StartRealTime() {
     // waits for a processor (about 2 ms a frame with 15 busy processes on 15
     // processors), and the loop makes no late frame up: the loop's thread
     // runs ahead of the others while the simulation runs, as far as its user
-    // may raise it.
+    // may raise it: real-time scheduling at its lowest priority where the
+    // system allows it (a wake-up then takes a processor from any ordinary
+    // process at once), else a raised nice value. The loop sleeps through
+    // each frame's wait but the last microseconds, so it never holds a
+    // processor for longer than a frame's work.
     const int nice = platform::RaiseThreadPriority(kLoopNice);
+    const bool realTime = platform::UseRealTimeScheduling(kLoopRealTimePriority);
     loop_->Run();
+    if (realTime) platform::LeaveRealTimeScheduling();
     platform::RestoreThreadPriority(nice);
     DeleteRealTimeLoop();
 }

@@ -1,16 +1,19 @@
 #include "DisplayMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "BaseDisplay.h"
 #include "BlockField.h"
+#include "Canvas.h"
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "DuRecord.h"
 #include "EgpwsMap.h"
 #include "FmsNdBlock.h"
+#include "Picture.h"
 #include "TextFunctions.h"
 
 using namespace DisplayColour;
@@ -154,6 +157,29 @@ draw::Point DisplayMap::ProjectLatLon(double latitude, double longitude) const {
 
 bool DisplayMap::Guidance() const { return guidanceOverride_ >= 0 ? guidanceOverride_ != 0 : IsInterceptShown(); }
 
+// Most of the map is black between its symbols, which move little from one
+// frame to the next: once the background was cleared whole, only the tiles
+// written since are cleared. Whatever wrote there since (the symbols, the
+// terrain picture, another page's drawing) stamped what it wrote.
+void DisplayMap::ClearBackground(const draw::Rect& background) {
+    draw::Canvas* canvas = base_->GetDC();
+    const draw::Picture* picture = canvas ? canvas->GetPicture() : nullptr;
+    if (!picture) {
+        base_->FillRect(background, Black);
+        cleared_ = Cleared{};
+        return;
+    }
+    const draw::Rect clip = canvas->GetClipRect();
+    const draw::Rect area{std::max(background.left, clip.left), std::max(background.top, clip.top),
+                          std::min(background.right, clip.right), std::min(background.bottom, clip.bottom)};
+    if (clearWrittenOnly_ && cleared_.picture == picture && cleared_.width == picture->Width() &&
+        cleared_.height == picture->Height() && cleared_.background == background && cleared_.area == area)
+        base_->RefillWrittenSince(background, Black, cleared_.stamp);
+    else
+        base_->FillRect(background, Black);
+    cleared_ = Cleared{picture, picture->Width(), picture->Height(), background, area, draw::Picture::Stamp()};
+}
+
 void DisplayMap::Update(const MapUpdate& u) {
     const void* block = GetSharedBlock();
     // The terrain picture exists only for the maps that paint it.
@@ -180,7 +206,7 @@ void DisplayMap::Update(const MapUpdate& u) {
         terrain_->Draw(t, GetTerrainData());
     }
     if (u.background && !u.background->IsEmpty()) {
-        base_->FillRect(*u.background, Black);
+        ClearBackground(*u.background);
         *u.background = draw::Rect{};
     }
     const draw::Colour ringColour = up_ <= -400.0 ? Red : White;

@@ -20,6 +20,9 @@
 #include "SdText.h"
 
 class EgpwsMap;
+namespace draw {
+class Picture;
+}
 
 struct MapUpdate {
     std::uint8_t showAirports = 0;
@@ -109,6 +112,10 @@ public:
     }
     int GetDrawnCount() const { return drawListCount_; }
     void SetGuidance(bool guidance) { guidanceOverride_ = guidance ? 1 : 0; }
+    // Off, the background is cleared whole at every frame, as the display
+    // manager's drawing-every-unit comparison wants it; on (the default),
+    // only what was written on it since its last clear.
+    void SetClearWrittenOnly(bool on) { clearWrittenOnly_ = on; }
 
     // One label pass over the candidates of a kind (1 airport, 2 NDB, 3 VOR,
     // 4 waypoint), letters in the fixed order, stopping at the label limit.
@@ -116,6 +123,7 @@ public:
     MapCandidate* GetCandidates() { return candidates_; }
 
 private:
+    void ClearBackground(const draw::Rect& background);
     void UpdateGeometry(const MapUpdate& update);
     void DrawRangeRings(draw::Colour colour);
     void DrawArcRangeRings(int range, int radius, draw::Colour colour);
@@ -213,6 +221,19 @@ private:
     int drawListCount_ = 0;
     int rangeChangeCount_ = 0;
     BaseDisplay* base_ = nullptr;
+    // What the last whole clear of the background left black: the picture
+    // (and its size), the background, its part in the clip, and the stamp
+    // after it.
+    struct Cleared {
+        const draw::Picture* picture = nullptr;
+        int width = 0;
+        int height = 0;
+        draw::Rect background;
+        draw::Rect area;
+        std::uint64_t stamp = 0;
+    };
+    Cleared cleared_;
+    bool clearWrittenOnly_ = true;
     LonLat centre_{0.0, 0.0};
     double rangeMetres_ = 0.0;
     double up_ = -401.0;

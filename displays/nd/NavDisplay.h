@@ -43,6 +43,13 @@ public:
     // A frame left undrawn so: what a drawn one would have kept of it (the
     // TCAS slots received, see DisplayMap::SkipFrame).
     void SkipFrame();
+    // The ARC and ROSE NAV maps clear only what was written on their
+    // background since its last clear, or (off) all of it at every frame
+    // (DisplayMap::SetClearWrittenOnly).
+    void SetClearWrittenOnly(bool on) {
+        arc_.GetMap().SetClearWrittenOnly(on);
+        nav_.GetMap().SetClearWrittenOnly(on);
+    }
     using BaseDisplayHead::DrawBlank;
     using BaseDisplayHead::DrawNoData;
     using BaseDisplayHead::DrawSelfTest;

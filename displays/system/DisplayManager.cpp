@@ -651,6 +651,7 @@ void DisplayManager::DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas
         head.SkipFrame();
         return;
     }
+    head.SetClearWrittenOnly(skipUnchanged_);
     head.Draw(true, record, target);
     NoteDrawn(shown, same, picture, head, inputs, kNdFlashers, flashers);
 }

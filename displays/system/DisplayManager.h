@@ -79,7 +79,8 @@ public:
     // unit, a steady PFD, ND, E/WD or SD, the standby instruments with the same
     // inputs);
     // off, every unit a paint reaches is drawn again, for comparison, and a
-    // PFD is cleared whole (Pfd::SetClearWrittenOnly).
+    // PFD and an ND map are cleared whole (Pfd::SetClearWrittenOnly,
+    // NavDisplay::SetClearWrittenOnly).
     void SetSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
 
     // The heads, for their owner's checks.

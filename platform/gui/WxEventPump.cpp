@@ -5,13 +5,29 @@
 #include <wx/evtloop.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <ctime>
+
+#ifdef __WXGTK__
+#include <glib.h>
+#endif
+
+#include "Clock.h"
 
 // After the toolkit's headers: Xlib's macros would clash with their names.
 #include <X11/Xlib.h>
 
 namespace platform {
+
+namespace {
+timespec Timeout(double seconds) {
+    const double whole = std::floor(std::max(seconds, 0.0));
+    return timespec{static_cast<time_t>(whole), static_cast<long>((std::max(seconds, 0.0) - whole) * 1e9)};
+}
+}  // namespace
 
 WxEventPump::WxEventPump() = default;
 
@@ -31,10 +47,12 @@ void WxEventPump::SetAfterFrame(void (*work)(void*), void* context) {
 
 bool WxEventPump::Pending() {
     found_ = Found::kUnknown;
+    const bool dry = sourcesDry_;
+    sourcesDry_ = false;
     if (afterFrameAsked_ && afterFrame_) return true;
     wxEventLoopBase* loop = Loop();
     if (!loop) return false;
-    if (loop->Pending()) {
+    if (!dry && loop->Pending()) {
         found_ = Found::kToolkit;
         return true;
     }
@@ -49,13 +67,54 @@ bool WxEventPump::WaitForMessage(double seconds) {
     if (display.type != wxDisplayX11 || !display.dpy) return false;
     if (afterFrameAsked_ && afterFrame_) return true;
     if (!(seconds > 0.0)) return true;
+#ifdef __WXGTK__
+    if (WaitInToolkit(seconds)) return true;
+#endif
     // Pending has just read the connection dry, so anything new arrives on it.
     pollfd connection{ConnectionNumber(static_cast<Display*>(display.dpy)), POLLIN, 0};
-    const double whole = std::floor(seconds);
-    const timespec timeout{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * 1e9)};
+    const timespec timeout = Timeout(seconds);
     ppoll(&connection, 1, &timeout, nullptr);
     return true;
 }
+
+#ifdef __WXGTK__
+static_assert(sizeof(GPollFD) == sizeof(pollfd) && offsetof(GPollFD, revents) == offsetof(pollfd, revents),
+              "the toolkit's poll records are the system's");
+
+// The toolkit's own wait, with the time bounded: its main context gives the
+// descriptors it watches (the display connection among them) and the time to
+// its next timer, which the display connection alone does not tell: a timer
+// that came due early in the wait was otherwise seen only when the wait ended,
+// just before the deadline, and its work (with the paint it asks for) then made
+// the frame late. The wait checks the sources and dispatches nothing; the next
+// Pending finds what became ready, and after a wait that found nothing it does
+// not look at the sources again: that look, tens of microseconds, came between
+// the wait's end and the frame's start.
+bool WxEventPump::WaitInToolkit(double seconds) {
+    // The wait ends when it was asked to, whatever the looks at the sources cost.
+    const std::int64_t end = MonotonicNanoseconds() + static_cast<std::int64_t>(seconds * 1e9);
+    GMainContext* context = g_main_context_default();
+    if (!g_main_context_acquire(context)) return false;
+    gint priority = 0;
+    g_main_context_prepare(context, &priority);
+    gint timer = -1;
+    gint count = 0;
+    for (;;) {
+        count = g_main_context_query(context, priority, &timer, reinterpret_cast<GPollFD*>(fds_.data()),
+                                     static_cast<gint>(fds_.size()));
+        if (count <= static_cast<gint>(fds_.size())) break;
+        fds_.resize(static_cast<std::size_t>(count));
+    }
+    // A source found ready gives no time at all: the wait ends at once.
+    seconds = static_cast<double>(end - MonotonicNanoseconds()) * 1e-9;
+    if (timer >= 0) seconds = std::min(seconds, timer * 1e-3);
+    const timespec timeout = Timeout(seconds);
+    ppoll(fds_.data(), static_cast<nfds_t>(count), &timeout, nullptr);
+    sourcesDry_ = !g_main_context_check(context, priority, reinterpret_cast<GPollFD*>(fds_.data()), count);
+    g_main_context_release(context);
+    return true;
+}
+#endif
 
 void WxEventPump::Dispatch() {
     // Straight after a Pending that found it, what it found is dispatched

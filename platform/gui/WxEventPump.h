@@ -1,6 +1,9 @@
 #pragma once
 // The real-time loop's message source over the wxWidgets event loop.
+#include <poll.h>
+
 #include <memory>
+#include <vector>
 
 #include "EventPump.h"
 
@@ -20,7 +23,8 @@ public:
     // application to be initialised.
     bool Pending() override;
     void Dispatch() override;
-    // In poll() on the X display connection; false on any other display.
+    // In poll() on the toolkit's descriptors (the X display connection among
+    // them) up to its next timer; false on any other display than X.
     bool WaitForMessage(double seconds) override;
 
     // Work of the window for the end of each frame: once asked for, the
@@ -32,6 +36,7 @@ public:
 
 private:
     wxEventLoopBase* Loop();
+    bool WaitInToolkit(double seconds);
 
     void (*afterFrame_)(void*) = nullptr;
     void* afterFrameContext_ = nullptr;
@@ -41,8 +46,12 @@ private:
     // (tens of microseconds), and each message was looked for twice.
     enum class Found { kUnknown, kToolkit, kQueued };
     Found found_ = Found::kUnknown;
+    // The toolkit's wait has just checked its sources and found none ready.
+    bool sourcesDry_ = false;
 
     std::unique_ptr<wxEventLoopBase> ownLoop_;
+    // The descriptors of the toolkit's last wait.
+    std::vector<pollfd> fds_ = std::vector<pollfd>(8);
 };
 
 }  // namespace platform

@@ -187,7 +187,8 @@ VeltraneWindow::VeltraneWindow(CVeltraneDlg& dialog)
     dialog_.SetInstructorDialogs(instructorDialogs_.get());
     // Load and Save ask for their files through the toolkit's file dialog.
     platform::InstallWxFileChooser();
-    timer_.Start(100);
+    tickDue_ = platform::MonotonicNanoseconds();
+    ScheduleTick();
 }
 
 VeltraneWindow::~VeltraneWindow() {
@@ -522,7 +523,22 @@ void VeltraneWindow::RepaintTexts(bool now) {
     if (any) textsRepainted_ = time;
 }
 
+// The tick keeps a grid of its own: a timer restarted from its own handler
+// would come due a period after each time it was served, and while the
+// real-time loop runs, that is when a frame's wait ended. The tick's work and
+// the toolkit's idle pass after it then came just before a deadline at every
+// tick and made that frame late; the frame moved its later deadlines with it,
+// and the next tick came as late again.
+void VeltraneWindow::ScheduleTick() {
+    const std::int64_t now = platform::MonotonicNanoseconds();
+    tickDue_ += kTickPeriod;
+    if (tickDue_ <= now) tickDue_ += ((now - tickDue_) / kTickPeriod + 1) * kTickPeriod;
+    // Whole milliseconds, rounded up: the tick never comes before its time.
+    timer_.StartOnce(static_cast<int>((tickDue_ - now + 999999) / 1000000));
+}
+
 void VeltraneWindow::OnTimer(wxTimerEvent&) {
+    ScheduleTick();
     RepaintTexts(true);
     if (!g_closeRequested) {
         // A document the desktop took and then could not open (no

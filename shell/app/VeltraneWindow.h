@@ -86,6 +86,9 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnShow(wxShowEvent& event);
     void OnTimer(wxTimerEvent& event);
+    // Starts the timer for the next tick of a fixed grid of kTickPeriod.
+    void ScheduleTick();
+    static constexpr std::int64_t kTickPeriod = 100000000;  // ns
 
     CVeltraneDlg& dialog_;
     Slot slots_[kControlSlots];
@@ -103,5 +106,6 @@ private:
     bool afterFrameQueued_ = false;
     bool startQueued_ = false;  // a click on START waits for its handling to end
     std::int64_t textsRepainted_ = 0;
+    std::int64_t tickDue_ = 0;  // when the timer's tick is next due
     wxColour face_;
 };

@@ -1,8 +1,10 @@
 // The calling thread's priority for the real-time loop: raised as far as
-// allowed, never lowered, and given back.
+// allowed, never lowered, and given back; real-time scheduling where the
+// system gives it, never passed on to the threads it starts.
 #include "ThreadPriority.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -38,6 +40,29 @@ TEST(ThreadPriority, RaisedAsFarAsAllowedNeverLoweredAndGivenBackOnItsOwnThreadA
     EXPECT_EQ(OwnNice(), main) << "the other threads keep theirs";
     // An administrator may always raise it.
     if (geteuid() == 0) EXPECT_EQ(raised, before - 5);
+}
+
+TEST(ThreadPriority, RealTimeSchedulingStaysOnItsThreadAndIsGivenBack) {
+    int policy = -1, started = -1, after = -1, niceBefore = 0, niceAfter = 0;
+    bool given = false;
+    std::thread([&] {
+        niceBefore = OwnNice();
+        given = UseRealTimeScheduling(1);
+        policy = sched_getscheduler(0);
+        std::thread([&] { started = sched_getscheduler(0); }).join();
+        if (given) LeaveRealTimeScheduling();
+        after = sched_getscheduler(0);
+        niceAfter = OwnNice();
+    }).join();
+    if (given) {
+        EXPECT_EQ(policy, SCHED_RR | SCHED_RESET_ON_FORK);
+    } else {
+        EXPECT_EQ(policy, SCHED_OTHER) << "a refusal changes nothing";
+    }
+    EXPECT_EQ(started, SCHED_OTHER) << "a thread it starts";
+    EXPECT_EQ(after, SCHED_OTHER);
+    EXPECT_EQ(niceAfter, niceBefore);
+    EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER) << "the other threads";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(WxEventPump, WithoutAnApplicationNothingIsPending) {
     pump.Dispatch();  // harmless
 }
 
-TEST(WxEventPump, DispatchesQueuedEventsTimersAndWindowEventsThenRunsDry) {
+TEST(WxEventPump, DispatchesQueuedEventsTimersAndWindowEventsThenRunsDryAndWaitsUpToATimer) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     int argc = 1;
     char name[] = "WxEventPump_test";
@@ -58,6 +58,29 @@ TEST(WxEventPump, DispatchesQueuedEventsTimersAndWindowEventsThenRunsDry) {
             ++dispatched;
         }
         EXPECT_FALSE(pump.Pending());
+
+        // A wait ends when a timer comes due, not at its bound: the display
+        // connection alone tells nothing of the toolkit's timers.
+        bool tick = false;
+        wxTimer once;
+        once.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { tick = true; });
+        once.StartOnce(30);
+        const wxLongLong waitStart = wxGetLocalTimeMillis();
+        while (!tick && wxGetLocalTimeMillis() - waitStart < 12000) {
+            EXPECT_TRUE(pump.WaitForMessage(4.0));
+            while (pump.Pending()) pump.Dispatch();
+        }
+        EXPECT_TRUE(tick);
+        EXPECT_LT(wxGetLocalTimeMillis() - waitStart, 3500) << "the wait ran to its bound";
+
+        // A wait that found nothing ready still leaves the events queued in
+        // the toolkit's own list to the next look.
+        EXPECT_TRUE(pump.WaitForMessage(0.005));
+        called = false;
+        wxTheApp->CallAfter([&] { called = true; });
+        ASSERT_TRUE(pump.Pending());
+        while (pump.Pending()) pump.Dispatch();
+        EXPECT_TRUE(called);
         frame->Destroy();
         while (pump.Pending()) pump.Dispatch();
     }
