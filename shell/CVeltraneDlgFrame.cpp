@@ -40,11 +40,13 @@ void CVeltraneDlg::StartRealTime() {
     // system allows it (a wake-up then takes a processor from any ordinary
     // process at once), else a raised nice value. The loop sleeps through
     // each frame's wait but the last microseconds, so it never holds a
-    // processor for longer than a frame's work.
+    // processor for longer than a frame's work; a loop whose frames take
+    // most of a processor gives the real-time scheduling up (RealTimeLoop).
     const int nice = platform::RaiseThreadPriority(kLoopNice);
     const bool realTime = platform::UseRealTimeScheduling(kLoopRealTimePriority);
+    loop_->WatchRealTime(realTime);
     loop_->Run();
-    if (realTime) platform::LeaveRealTimeScheduling();
+    if (loop_->IsRealTime()) platform::LeaveRealTimeScheduling();
     platform::RestoreThreadPriority(nice);
     DeleteRealTimeLoop();
 }

@@ -1,7 +1,10 @@
 #include "RealTimeLoop.h"
 
+#include <cstdio>
+
 #include "CVeltraneDlg.h"
 #include "Clock.h"
+#include "ThreadPriority.h"
 
 namespace {
 CVeltraneDlg* g_dialog = nullptr;
@@ -21,7 +24,20 @@ RealTimeLoop::~RealTimeLoop() = default;
 
 CVeltraneDlg* RealTimeLoop::GetDialog() { return g_dialog; }
 
+void RealTimeLoop::WatchRealTime(bool granted) {
+    realTime_ = granted;
+    share_ = platform::ProcessorShareWatch(kRealTimeWindow, kRealTimeMaxShare);
+}
+
 int RealTimeLoop::Iterate(int, int) {
     if (g_dialog) g_dialog->IterateFrame();
+    if (realTime_ && share_.Sample(platform::MonotonicSeconds(), platform::ThreadProcessorSeconds())) {
+        platform::LeaveRealTimeScheduling();
+        realTime_ = false;
+        std::fprintf(stderr,
+                     "Veltrane: the frame loop used %.0f %% of a processor over %.0f s; it runs on with ordinary "
+                     "scheduling\n",
+                     share_.LastShare() * 100.0, kRealTimeWindow);
+    }
     return 0;
 }
