@@ -161,24 +161,7 @@ bool DisplayMap::Guidance() const { return guidanceOverride_ >= 0 ? guidanceOver
 // frame to the next: once the background was cleared whole, only the tiles
 // written since are cleared. Whatever wrote there since (the symbols, the
 // terrain picture, another page's drawing) stamped what it wrote.
-void DisplayMap::ClearBackground(const draw::Rect& background) {
-    draw::Canvas* canvas = base_->GetDC();
-    const draw::Picture* picture = canvas ? canvas->GetPicture() : nullptr;
-    if (!picture) {
-        base_->FillRect(background, Black);
-        cleared_ = Cleared{};
-        return;
-    }
-    const draw::Rect clip = canvas->GetClipRect();
-    const draw::Rect area{std::max(background.left, clip.left), std::max(background.top, clip.top),
-                          std::min(background.right, clip.right), std::min(background.bottom, clip.bottom)};
-    if (clearWrittenOnly_ && cleared_.picture == picture && cleared_.width == picture->Width() &&
-        cleared_.height == picture->Height() && cleared_.background == background && cleared_.area == area)
-        base_->RefillWrittenSince(background, Black, cleared_.stamp);
-    else
-        base_->FillRect(background, Black);
-    cleared_ = Cleared{picture, picture->Width(), picture->Height(), background, area, draw::Picture::Stamp()};
-}
+void DisplayMap::ClearBackground(const draw::Rect& background) { clear_.Clear(*base_, background, Black); }
 
 void DisplayMap::Update(const MapUpdate& u) {
     const void* block = GetSharedBlock();

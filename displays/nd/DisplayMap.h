@@ -18,6 +18,7 @@
 #include "IntruderDiamond.h"
 #include "KT_Remember.h"
 #include "SdText.h"
+#include "WrittenClear.h"
 
 class EgpwsMap;
 namespace draw {
@@ -115,7 +116,7 @@ public:
     // Off, the background is cleared whole at every frame, as the display
     // manager's drawing-every-unit comparison wants it; on (the default),
     // only what was written on it since its last clear.
-    void SetClearWrittenOnly(bool on) { clearWrittenOnly_ = on; }
+    void SetClearWrittenOnly(bool on) { clear_.SetWrittenOnly(on); }
 
     // One label pass over the candidates of a kind (1 airport, 2 NDB, 3 VOR,
     // 4 waypoint), letters in the fixed order, stopping at the label limit.
@@ -224,16 +225,7 @@ private:
     // What the last whole clear of the background left black: the picture
     // (and its size), the background, its part in the clip, and the stamp
     // after it.
-    struct Cleared {
-        const draw::Picture* picture = nullptr;
-        int width = 0;
-        int height = 0;
-        draw::Rect background;
-        draw::Rect area;
-        std::uint64_t stamp = 0;
-    };
-    Cleared cleared_;
-    bool clearWrittenOnly_ = true;
+    WrittenClear clear_;
     LonLat centre_{0.0, 0.0};
     double rangeMetres_ = 0.0;
     double up_ = -401.0;

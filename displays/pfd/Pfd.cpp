@@ -118,26 +118,9 @@ void Pfd::Draw(bool powered, const PfdDuRecord& record, const PfdBusRecord& bus)
     drawTime_ = static_cast<double>(platform::MonotonicNanoseconds() - start) * tickPeriod_;
 }
 
-void Pfd::ClearUnit() {
-    draw::Canvas* canvas = display_->GetDC();
-    const draw::Picture* picture = canvas ? canvas->GetPicture() : nullptr;
-    if (!picture) {
-        display_->FillRect(fillRect_, Black);
-        cleared_ = Cleared{};
-        return;
-    }
-    // Most of a unit is black between the items, which move little from one
-    // frame to the next: only the tiles the last frame wrote are cleared.
-    const draw::Rect clip = canvas->GetClipRect();
-    const draw::Rect area{std::max(fillRect_.left, clip.left), std::max(fillRect_.top, clip.top),
-                          std::min(fillRect_.right, clip.right), std::min(fillRect_.bottom, clip.bottom)};
-    if (clearWrittenOnly_ && cleared_.picture == picture && cleared_.width == picture->Width() &&
-        cleared_.height == picture->Height() && cleared_.area == area)
-        display_->RefillWrittenSince(fillRect_, Black, cleared_.stamp);
-    else
-        display_->FillRect(fillRect_, Black);
-    cleared_ = Cleared{picture, picture->Width(), picture->Height(), area, draw::Picture::Stamp()};
-}
+// Most of a unit is black between the items, which move little from one
+// frame to the next: only the tiles the last frame wrote are cleared.
+void Pfd::ClearUnit() { clear_.Clear(*display_, fillRect_, Black); }
 
 bool Pfd::IsSteady(bool powered, const PfdDuRecord& record) const {
     return !powered || (adi_.IsSteady() && speedTape_.IsSteady(record) && altitudeTape_.IsSteady(record));

@@ -17,6 +17,7 @@
 #include "SpdTape.h"
 #include "StationData.h"
 #include "TextBox.h"
+#include "WrittenClear.h"
 #include "Z15Vs.h"
 #include "Z26Vs.h"
 
@@ -56,7 +57,7 @@ public:
     // A frame clears only what was written on the unit since its last clear
     // (the rest is still black), while the unit lies on the same picture
     // with the same clip; off, it clears the whole unit at every frame.
-    void SetClearWrittenOnly(bool on) { clearWrittenOnly_ = on; }
+    void SetClearWrittenOnly(bool on) { clear_.SetWrittenOnly(on); }
     void SetAltitudeTapeBitmapIds(int first, int second);
     void RegisterIdents();
 
@@ -118,15 +119,7 @@ private:
 
     // What the last clear left black: the picture (and its size), the part
     // of the unit in the clip, and the stamp after it.
-    struct Cleared {
-        const draw::Picture* picture = nullptr;
-        int width = 0;
-        int height = 0;
-        draw::Rect area;
-        std::uint64_t stamp = 0;
-    };
-    Cleared cleared_;
-    bool clearWrittenOnly_ = true;
+    WrittenClear clear_;
     bool initialised_ = false;
     bool narrowBodyPresentation_ = false;
     double scale_ = 0.0;
