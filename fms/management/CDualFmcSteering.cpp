@@ -33,7 +33,6 @@ constexpr double kArcPursuitTime = 15.0;      // s of ground speed ahead at whic
 constexpr double kMinArcPursuit = 1500.0;     // m
 constexpr double kArcRollOut = 10.0;          // degrees of the arc left over which the turn's lead is taken off
 constexpr double kGravity = 9.80665;
-constexpr double kRad = 57.29577951308232;
 }  // namespace
 
 void CDualFmc::LateralSteering() {
@@ -117,7 +116,7 @@ void CDualFmc::StartFlyByArc(const CWayPoint& fix, const CWayPoint& to, double i
     const LonLat t = to.GetPosition();
     const double outbound = GetInitialCourse(&f, &t);
     const double turn = Normalise180(outbound - inbound);
-    const double half = std::fabs(turn) / 2.0 / kRad;
+    const double half = std::fabs(turn) / 2.0 / navgeog::kRadToDeg;
     if (!std::isfinite(turn) || !std::isfinite(distance) || std::fabs(turn) < kMinArcTurn ||
         std::fabs(turn) > kMaxArcTurn || !(distance > kMinFlyByDistance))
         return;
@@ -138,16 +137,16 @@ bool CDualFmc::FlyByArcCourse(double* course) {
     const LonLat fix{flyBy_.fixLongitude, flyBy_.fixLatitude};
     const LonLat here{in.longitude, in.latitude};
     const double s = GetGreatCircleDistance(&fix, &here);
-    const double b = GetInitialCourse(&fix, &here) / kRad;
+    const double b = GetInitialCourse(&fix, &here) / navgeog::kRadToDeg;
     const double px = s * std::sin(b), py = s * std::cos(b);
     const double side = flyBy_.turn > 0.0 ? 1.0 : -1.0;
-    const double ci = flyBy_.inbound / kRad;
+    const double ci = flyBy_.inbound / navgeog::kRadToDeg;
     const double r = flyBy_.radius;
     const double cx = -flyBy_.distance * std::sin(ci) + side * r * std::cos(ci);
     const double cy = -flyBy_.distance * std::cos(ci) - side * r * std::sin(ci);
     const double rho = std::hypot(px - cx, py - cy);
     // The course of the arc abeam the aircraft, and how much of the turn is left.
-    const double tangent = Normalise360(std::atan2(px - cx, py - cy) * kRad + side * 90.0);
+    const double tangent = Normalise360(std::atan2(px - cx, py - cy) * navgeog::kRadToDeg + side * 90.0);
     const double turned = side * Normalise180(tangent - flyBy_.inbound);
     const double left = std::fabs(flyBy_.turn) - turned;
     const double offset = rho - r;  // outside the arc positive
@@ -160,12 +159,12 @@ bool CDualFmc::FlyByArcCourse(double* course) {
     // the arc needs at this ground speed, less its track-rate lead, taken off
     // over the end of the arc; and toward the arc by a radial offset.
     const double speed = std::max(FiniteOr(in.groundSpeed, 0.0), 1.0);
-    const double bank = std::min(std::atan(speed * speed / (kGravity * r)) * kRad, kLawBankLimit);
-    const double rate = kGravity * std::tan(bank / kRad) / speed * kRad;
+    const double bank = std::min(std::atan(speed * speed / (kGravity * r)) * navgeog::kRadToDeg, kLawBankLimit);
+    const double rate = kGravity * std::tan(bank / navgeog::kRadToDeg) / speed * navgeog::kRadToDeg;
     const double lead = std::max(0.0, bank / kLawBankPerDegree - rate * kLawRateLead) *
                         Limit(0.0, left / kArcRollOut, 1.0);
     const double pursuit = std::max(kMinArcPursuit, speed * kArcPursuitTime);
-    const double correction = std::atan(offset / pursuit) * kRad;
+    const double correction = std::atan(offset / pursuit) * navgeog::kRadToDeg;
     *course = Normalise360(tangent + side * (lead + correction));
     return true;
 }
@@ -216,7 +215,7 @@ void CDualFmc::DirectToFixSteering() {
     const LonLat fix = to->GetPosition();
     rangeToFix_ = a.route.DistanceFromPresentPosition(fix);
     bearingToFix_ = a.route.BearingFromPresentPosition(fix);
-    bearingToFixDeg_ = Normalise360(bearingToFix_ * 57.29577951308232);
+    bearingToFixDeg_ = Normalise360(bearingToFix_ * navgeog::kRadToDeg);
     relativeBearing_ = GetSignedAngleDifference(bearingToFixDeg_, currentTrack_);
     if (std::fabs(relativeBearing_) < kAbeam) fixWasAhead_ = 1;
     flyByDistance_ = DirectToFlyByDistance();
@@ -248,7 +247,7 @@ double CDualFmc::DirectToFlyByDistance() {
     if (!std::isfinite(turn) || !(speed > 0.0)) return kMinFlyByDistance;
     const double flown = std::min(turn, kMaxFlyByTurn);
     const double radius = CRouteManager::ComputeTurnRadius(180.0 - flown, speed);
-    const double d = radius * std::tan(flown / 2.0 / 57.29577951308232);
+    const double d = radius * std::tan(flown / 2.0 / navgeog::kRadToDeg);
     return std::isfinite(d) ? std::max(d, kMinFlyByDistance) : kMinFlyByDistance;
 }
 
