@@ -8,7 +8,7 @@ $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
 $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config ccache git \
   libgtest-dev libgmock-dev googletest libbenchmark-dev libxtst-dev \
-  libwxgtk3.2-dev libcairo2-dev libsdl2-dev libstb-dev \
+  libwxgtk3.2-dev libglib2.0-dev libcairo2-dev libsdl2-dev libstb-dev \
   libgeographiclib-dev \
   fonts-liberation2 fontconfig xvfb xauth xdg-utils \
   locales sox espeak-ng \
