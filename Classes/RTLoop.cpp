@@ -106,6 +106,19 @@ bool RTLoop::WaitBeforeDeadline(std::int64_t now) {
     return WaitOnClock();
 }
 
+// After a dispatch, a wait in the message source is itself a look at the
+// messages: one that is waiting ends it at once, and the look after every
+// wait finds it. So when there is time for a wait, the source is not looked at
+// twice (each look at the toolkit's sources costs tens of microseconds); when
+// the deadline is too near, or the source cannot wait, it is looked at first.
+bool RTLoop::WaitInsteadOfLook() {
+    if (sleepMargin_ < 0.0 || waitedOutFor_ == nextDeadline_) return false;
+    const std::int64_t now = ReadClock();
+    if (now > nextDeadline_) return false;
+    const double untilLead = static_cast<double>(nextDeadline_ - now) * secondsPerTick_ - wakeLead_;
+    return untilLead > 0.0 && WaitForMessages(untilLead);
+}
+
 bool RTLoop::WaitOnClock() {
     while (ReadClock() <= nextDeadline_) {
     }
@@ -151,12 +164,20 @@ std::uint32_t RTLoop::Run() {
     nextDeadline_ = lastFrameStart_ = ReadClock();
     accumulatedTime_ = 0.0;
 
+    bool dispatched = false;
     while (state_ == kRunning || state_ == kPaused) {
         // Messages always come before frames (one that comes in the last
         // microseconds the loop watches the clock waits for the frame's end).
-        if (pump_ && pump_->Pending()) {
-            pump_->Dispatch();
-            continue;
+        if (pump_) {
+            if (dispatched) {
+                dispatched = false;
+                if (WaitInsteadOfLook()) continue;
+            }
+            if (pump_->Pending()) {
+                pump_->Dispatch();
+                dispatched = true;
+                continue;
+            }
         }
         std::int64_t frameStart = ReadClock();
         if (waitToLearn_) {

@@ -4,9 +4,11 @@
 // and calls Iterate once per frame, measuring frames and calls.
 //
 // The wait is spent in the message source when it can wait for its messages
-// (the display connection), up to the time left; otherwise it sleeps in
-// slices until the deadline, looking at the messages between slices (every
-// kMaxSleepSlice, and every kMarginSlice in the margin before the deadline).
+// (the display connection), up to the time left; after a dispatch that wait is
+// also the look for the next message, when there is time for it. Otherwise
+// the loop sleeps in slices until the deadline, looking at the messages
+// between slices (every kMaxSleepSlice, and every kMarginSlice in the margin
+// before the deadline).
 // Only the last few microseconds the waits are known to overshoot by are
 // waited out on the clock, so an idle simulator does not hold a processor
 // core. SetSleepMargin(-1) gives the pure busy wait.
@@ -79,6 +81,9 @@ private:
     void SleepAndLearn(double seconds, bool last);
     // Waits in the message source up to the seconds; false when it cannot wait.
     bool WaitForMessages(double seconds);
+    // After a dispatch: the wait up to the lead, which also looks at the
+    // messages; false when there is no time for one or the source cannot wait.
+    bool WaitInsteadOfLook();
     void LearnOvershoot(double late);
     // Watches the clock up to the deadline; true.
     bool WaitOnClock();

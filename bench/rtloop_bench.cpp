@@ -1,7 +1,9 @@
 // Frame pacing of the real-time loop at 60 Hz over 10 s of frames with light
 // work: the frame interval's median and 99th percentile, measured by the
 // frames themselves and as the loop's statistics record gives them, and the
-// processor time the loop used.
+// processor time used: in all (cpu_percent), by the frames' work
+// (work_cpu_percent) and by the loop itself, its waits and their wake-ups
+// (loop_cpu_percent, the difference).
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <unistd.h>
@@ -14,12 +16,18 @@
 
 #include "Clock.h"
 #include "EventPump.h"
+#include "ProcessorShareWatch.h"
 #include "RTLoop.h"
+#include "ThreadPriority.h"
 
 namespace {
 
 constexpr int kRate = 60;
 constexpr int kFrames = 10 * kRate + 1;
+// The main program's loop thread while it runs (CVeltraneDlg::kLoopNice and
+// kLoopRealTimePriority).
+constexpr int kLoopNice = -10;
+constexpr int kLoopRealTimePriority = 1;
 
 class PacedLoop : public RTLoop {
 public:
@@ -30,6 +38,7 @@ public:
 
     int Iterate(int subframe, int) override {
         starts_.push_back(platform::MonotonicNanoseconds());
+        const double cpu0 = platform::ThreadProcessorSeconds();
         LoopStatistics s;
         GetLoopStatistics(s);  // the record of the frame before this one
         if (s.frameCount > 1) recorded_.push_back(s.lastFrameInterval);
@@ -38,9 +47,11 @@ public:
         for (int i = 0; i < 2000; ++i) x = std::sqrt(x + i);
         benchmark::DoNotOptimize(x);
         if (static_cast<int>(starts_.size()) >= kFrames) Stop();
+        workCpu_ += platform::ThreadProcessorSeconds() - cpu0;
         return 0;
     }
 
+    double workCpu_ = 0.0;
     std::vector<std::int64_t> starts_;
     std::vector<double> recorded_;
 };
@@ -88,8 +99,12 @@ private:
     int fds_[2] = {-1, -1};
 };
 
-void Run(benchmark::State& state, double sleepMargin, bool withPump = false, bool waiting = false) {
+void Run(benchmark::State& state, double sleepMargin, bool withPump = false, bool waiting = false,
+         bool realTime = false) {
     for (auto _ : state) {
+        // As the program's loop thread runs: raised, and round-robin where allowed.
+        const int nice = realTime ? platform::RaiseThreadPriority(kLoopNice) : 0;
+        const bool granted = realTime && platform::UseRealTimeScheduling(kLoopRealTimePriority);
         PacedLoop loop;
         EmptyPump plain;
         WaitingPump polling;
@@ -102,6 +117,8 @@ void Run(benchmark::State& state, double sleepMargin, bool withPump = false, boo
         loop.Run();
         const double cpu = platform::ProcessCpuSeconds() - cpu0;
         const double wall = platform::MonotonicSeconds() - wall0;
+        if (granted) platform::LeaveRealTimeScheduling();
+        if (realTime) platform::RestoreThreadPriority(nice);
 
         // Skip the first interval (the loop's first frame runs at once).
         std::vector<double> measured;
@@ -117,6 +134,12 @@ void Run(benchmark::State& state, double sleepMargin, bool withPump = false, boo
         state.counters["record_p99_ms"] = Percentile(recorded, 0.99);
         state.counters["cpu_s"] = cpu;
         state.counters["cpu_percent"] = 100.0 * cpu / wall;
+        state.counters["work_cpu_percent"] = 100.0 * loop.workCpu_ / wall;
+        state.counters["loop_cpu_percent"] = 100.0 * (cpu - loop.workCpu_) / wall;
+        if (realTime) state.counters["real_time"] = granted ? 1.0 : 0.0;
+        // What the last wait before each deadline ends early by, which the
+        // loop then watches on the clock (at most; less by the wait's overshoot).
+        state.counters["wake_lead_us"] = loop.GetWakeLead() * 1e6;
         state.counters["frames"] = static_cast<double>(loop.starts_.size());
         if (withPump) state.counters["asked_per_frame"] = static_cast<double>(pump.asked_) / loop.starts_.size();
     }
@@ -144,6 +167,14 @@ void BM_RTLoop60HzPreciseWaitingOnMessageSource(benchmark::State& state) {
     Run(state, static_cast<double>(state.range(0)) * 1e-6, true, true);
 }
 
+// The program's setting: the same on a thread at the program's loop priority
+// (nice -10, round-robin at the lowest real-time priority where the system
+// allows it; real_time says whether it did).
+void BM_RTLoop60HzRealTimeWaitingOnMessageSource(benchmark::State& state) {
+    platform::UsePreciseSleeps();
+    Run(state, static_cast<double>(state.range(0)) * 1e-6, true, true, true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_RTLoop60HzSleepAndSpin)
@@ -155,3 +186,4 @@ BENCHMARK(BM_RTLoop60HzBusyWait)->Iterations(1)->Unit(benchmark::kSecond)->UseRe
 BENCHMARK(BM_RTLoop60HzPreciseSleepAndSpin)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_RTLoop60HzPreciseWithMessageSource)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_RTLoop60HzPreciseWaitingOnMessageSource)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_RTLoop60HzRealTimeWaitingOnMessageSource)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

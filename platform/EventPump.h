@@ -12,9 +12,12 @@ public:
     virtual bool Pending() = 0;
     // Removes one waiting message and dispatches it to its handler.
     virtual void Dispatch() = 0;
-    // Waits, asked just after Pending answered false, until a message may be
-    // waiting or the seconds have passed; false, at once, from a source that
-    // cannot wait so (its user then sleeps and asks again).
+    // Waits until a message may be waiting or the seconds have passed, and
+    // dispatches nothing. Asked just after Pending answered false, or just
+    // after a Dispatch in place of that look: a message already waiting (any
+    // that Pending would find) ends the wait at once. False, at once, from a
+    // source that cannot wait so (its user then asks Pending, sleeps and asks
+    // again).
     virtual bool WaitForMessage(double /*seconds*/) { return false; }
 };
 

@@ -49,29 +49,47 @@ bool WxEventPump::Pending() {
     found_ = Found::kUnknown;
     const bool dry = sourcesDry_;
     sourcesDry_ = false;
+    lookedDry_ = false;
     if (afterFrameAsked_ && afterFrame_) return true;
     wxEventLoopBase* loop = Loop();
-    if (!loop) return false;
+    if (!loop) {
+        lookedDry_ = true;
+        return false;
+    }
     if (!dry && loop->Pending()) {
         found_ = Found::kToolkit;
         return true;
     }
     // Events queued inside wx (CallAfter, QueueEvent) wait for an idle pass.
-    if (!wxTheApp || !wxTheApp->HasPendingEvents()) return false;
+    if (!wxTheApp || !wxTheApp->HasPendingEvents()) {
+        lookedDry_ = true;
+        return false;
+    }
     found_ = Found::kQueued;
     return true;
 }
 
 bool WxEventPump::WaitForMessage(double seconds) {
-    const wxDisplayInfo display = wxGetDisplayInfo();
-    if (display.type != wxDisplayX11 || !display.dpy) return false;
+    sourcesDry_ = false;
+    // The display is looked up once: the look finds a top-level window and
+    // asks its display's type, a microsecond or more every wait.
+    if (!display_) {
+        const wxDisplayInfo display = wxGetDisplayInfo();
+        if (display.type != wxDisplayX11 || !display.dpy) return false;
+        display_ = display.dpy;
+    }
+    // What Pending answers besides the toolkit's sources ends the wait at
+    // once: the wait may come straight after a Dispatch, in place of a look.
     if (afterFrameAsked_ && afterFrame_) return true;
+    if (wxTheApp && wxTheApp->HasPendingEvents()) return true;
     if (!(seconds > 0.0)) return true;
 #ifdef __WXGTK__
     if (WaitInToolkit(seconds)) return true;
 #endif
-    // Pending has just read the connection dry, so anything new arrives on it.
-    pollfd connection{ConnectionNumber(static_cast<Display*>(display.dpy)), POLLIN, 0};
+    // The connection alone tells only what arrives on it: the wait needs a
+    // Pending that has just read it dry (and the toolkit's queue with it).
+    if (!lookedDry_) return true;
+    pollfd connection{ConnectionNumber(static_cast<Display*>(display_)), POLLIN, 0};
     const timespec timeout = Timeout(seconds);
     ppoll(&connection, 1, &timeout, nullptr);
     return true;
@@ -86,10 +104,15 @@ static_assert(sizeof(GPollFD) == sizeof(pollfd) && offsetof(GPollFD, revents) ==
 // its next timer, which the display connection alone does not tell: a timer
 // that came due early in the wait was otherwise seen only when the wait ended,
 // just before the deadline, and its work (with the paint it asks for) then made
-// the frame late. The wait checks the sources and dispatches nothing; the next
+// the frame late. The wait checks the sources and dispatches nothing; a source
+// that is ready already (an event read off the connection and queued, a timer
+// come due) makes its prepare give no time, so the wait ends at once. The next
 // Pending finds what became ready, and after a wait that found nothing it does
 // not look at the sources again: that look, tens of microseconds, came between
-// the wait's end and the frame's start.
+// the wait's end and the frame's start. A wait that found a source ready is
+// still followed by a full look: what its check found is not always there for
+// the toolkit's next iteration, and a Dispatch, that iteration, would then wait
+// in it for the next event (a frame late by up to the window's tick).
 bool WxEventPump::WaitInToolkit(double seconds) {
     // The wait ends when it was asked to, whatever the looks at the sources cost.
     const std::int64_t end = MonotonicNanoseconds() + static_cast<std::int64_t>(seconds * 1e9);
@@ -121,6 +144,7 @@ void WxEventPump::Dispatch() {
     // without looking again.
     const Found found = found_;
     found_ = Found::kUnknown;
+    lookedDry_ = false;
     if (afterFrameAsked_ && afterFrame_) {
         afterFrameAsked_ = false;
         afterFrame_(afterFrameContext_);

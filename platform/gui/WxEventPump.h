@@ -24,7 +24,8 @@ public:
     bool Pending() override;
     void Dispatch() override;
     // In poll() on the toolkit's descriptors (the X display connection among
-    // them) up to its next timer; false on any other display than X.
+    // them) up to its next timer; at once when anything Pending answers is
+    // waiting already; false on any other display than X.
     bool WaitForMessage(double seconds) override;
 
     // Work of the window for the end of each frame: once asked for, the
@@ -48,6 +49,13 @@ private:
     Found found_ = Found::kUnknown;
     // The toolkit's wait has just checked its sources and found none ready.
     bool sourcesDry_ = false;
+    // The last Pending looked at everything and found nothing, and nothing
+    // has been dispatched since.
+    bool lookedDry_ = false;
+
+    // The X display the waits are on, once known (the pump lives inside one
+    // application's time, on one display).
+    void* display_ = nullptr;
 
     std::unique_ptr<wxEventLoopBase> ownLoop_;
     // The descriptors of the toolkit's last wait.

@@ -352,12 +352,18 @@ TEST(RTLoopWait, MessagesAreLookedAtBetweenSleepsNotInATightLoop) {
 }
 
 // A message source that waits for its messages on the test clock: its wait
-// runs the time out, or ends when the message it is given arrives.
+// runs the time out, or ends when the message it is given arrives, or at once
+// when a message is waiting already.
 class WaitingPump : public TestPump {
 public:
     explicit WaitingPump(TestClock& clock) : clock_(clock) {}
+    bool Pending() override {
+        ++looks_;
+        return TestPump::Pending();
+    }
     bool WaitForMessage(double seconds) override {
         waits_.push_back(seconds);
+        if (!queue_.empty()) return true;
         const auto ticks = static_cast<std::int64_t>(seconds * static_cast<double>(kFrequency));
         if (arrival_ > clock_.Now() && arrival_ <= clock_.Now() + ticks) {
             clock_.Advance(arrival_ - clock_.Now());
@@ -370,9 +376,75 @@ public:
     }
     TestClock& clock_;
     std::vector<double> waits_;
+    long looks_ = 0;
     std::int64_t arrival_ = 0;
     std::int64_t handled_ = 0;
 };
+
+// The window's work after each frame is a message dispatched as soon as the
+// frame returns; the wait that follows it is the only look at the source
+// until the wait ends, then one look before the frame.
+TEST(RTLoopWait, AfterADispatchTheWaitIsTheLookAtTheMessages) {
+    TestClock clock(kFrequency);
+    TestLoop loop(60, clock);
+    WaitingPump pump(clock);
+    loop.SetEventPump(&pump);
+    loop.frames_ = 30;
+    std::vector<std::int64_t> handled;
+    loop.action_ = [&](int) { pump.queue_.push_back([&] { handled.push_back(clock.Now()); }); };
+    loop.Start();
+    loop.Run();
+    // Two looks a frame: the one that finds the work, the one after the wait.
+    EXPECT_LE(pump.looks_, 2L * loop.frames_ + 2);
+    EXPECT_LE(pump.waits_.size(), static_cast<std::size_t>(loop.frames_ + 1));
+    // The last frame's work is left: that frame stopped the loop.
+    ASSERT_EQ(handled.size(), static_cast<std::size_t>(loop.frames_ - 1));
+    for (std::size_t i = 1; i < loop.starts_.size(); ++i) {
+        EXPECT_GT(handled[i - 1], loop.starts_[i - 1]);
+        EXPECT_LT(handled[i - 1], loop.starts_[i]) << "the work of frame " << i << " before the next frame";
+        EXPECT_NEAR(static_cast<double>(loop.starts_[i] - loop.starts_[i - 1]), static_cast<double>(kTicks), 20) << i;
+    }
+}
+
+// A message that comes while another is dispatched is handled before the
+// frame however little time the dispatch leaves: the wait that would look for
+// it needs time before the deadline, and a source that cannot wait has none.
+TEST(RTLoopWait, AMessageWaitingAfterADispatchComesBeforeTheFrame) {
+    struct Case {
+        const char* name;
+        bool canWait;
+        std::int64_t work;  // ticks the first message's handling takes
+    };
+    const Case cases[] = {
+        {"waits, quick dispatch", true, 10},
+        {"waits, dispatch ends inside the lead", true, kTicks - 20},
+        {"waits, dispatch ends past the deadline", true, kTicks + 500},
+        {"cannot wait, quick dispatch", false, 10},
+        {"cannot wait, dispatch ends past the deadline", false, kTicks + 500},
+    };
+    for (const Case& c : cases) {
+        TestClock clock(kFrequency);
+        TestLoop loop(60, clock);
+        TestPump plain;
+        WaitingPump waiting(clock);
+        TestPump& pump = c.canWait ? static_cast<TestPump&>(waiting) : plain;
+        loop.SetEventPump(&pump);
+        loop.frames_ = 6;
+        std::int64_t second = 0;
+        loop.action_ = [&](int frame) {
+            if (frame != 3) return;
+            pump.queue_.push_back([&] {
+                clock.Advance(c.work);
+                pump.queue_.push_back([&] { second = clock.Now(); });
+            });
+        };
+        loop.Start();
+        loop.Run();
+        ASSERT_EQ(loop.starts_.size(), 6u) << c.name;
+        EXPECT_GT(second, loop.starts_[2]) << c.name;
+        EXPECT_LT(second, loop.starts_[3]) << c.name;
+    }
+}
 
 TEST(RTLoopWait, ASourceThatCanWaitIsWaitedOnForTheTimeLeftAndItsMessageComesBeforeTheFrame) {
     TestClock clock(kFrequency);

@@ -8,8 +8,13 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
+#include <functional>
+
+// After the toolkit's headers: Xlib's macros would clash with their names.
+#include <X11/Xlib.h>
 
 using namespace platform;
 
@@ -81,6 +86,57 @@ TEST(WxEventPump, DispatchesQueuedEventsTimersAndWindowEventsThenRunsDryAndWaits
         ASSERT_TRUE(pump.Pending());
         while (pump.Pending()) pump.Dispatch();
         EXPECT_TRUE(called);
+
+        // A wait asked straight after a Dispatch, in place of a look, ends at
+        // once on whatever a look would have found: events queued in wx, a
+        // timer come due, the after-frame work, window events already read
+        // off the connection.
+        Display* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+        ASSERT_NE(display, nullptr);
+        bool after = false;
+        pump.SetAfterFrame([](void* flag) { *static_cast<bool*>(flag) = true; }, &after);
+        struct Case {
+            const char* name;
+            std::function<void()> make;
+            std::function<bool()> handled;
+        };
+        bool due = false;
+        wxTimer soon;
+        soon.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { due = true; });
+        int resized = 0;
+        frame->Bind(wxEVT_SIZE, [&](wxSizeEvent& event) {
+            ++resized;
+            event.Skip();
+        });
+        const Case cases[] = {
+            {"queued in wx", [&] { wxTheApp->CallAfter([&] { called = true; }); }, [&] { return called; }},
+            {"timer come due",
+             [&] {
+                 soon.StartOnce(1);
+                 wxMilliSleep(20);  // past the timer's time, so it is due when the wait looks
+             },
+             [&] { return due; }},
+            {"after-frame work", [&] { pump.RequestAfterFrame(); }, [&] { return after; }},
+            {"window events read off the connection",
+             [&] {
+                 frame->SetSize(frame->GetSize() + wxSize(16, 8));
+                 XSync(display, False);  // the server's events now wait in the client's queue
+             },
+             [&] { return resized > 0; }},
+        };
+        for (const Case& c : cases) {
+            called = due = after = false;
+            resized = 0;
+            while (pump.Pending()) pump.Dispatch();
+            c.make();
+            const wxLongLong waitStart = wxGetLocalTimeMillis();
+            EXPECT_TRUE(pump.WaitForMessage(4.0)) << c.name;
+            EXPECT_LT(wxGetLocalTimeMillis() - waitStart, 3500) << c.name << ": the wait ran to its bound";
+            EXPECT_TRUE(pump.Pending()) << c.name;
+            for (int i = 0; i < 100000 && !c.handled() && pump.Pending(); ++i) pump.Dispatch();
+            EXPECT_TRUE(c.handled()) << c.name;
+        }
+        pump.SetAfterFrame(nullptr, nullptr);
         frame->Destroy();
         while (pump.Pending()) pump.Dispatch();
     }
