@@ -1,8 +1,9 @@
 #include "WxWindowPaint.h"
 
-#include <dlfcn.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+
+#include "GdkCalls.h"
 
 // After the toolkit's headers: Xlib's macros would clash with their names.
 #include <X11/Xatom.h>
@@ -11,33 +12,6 @@
 namespace platform {
 
 namespace {
-
-#ifdef __WXGTK3__
-// The few GTK and GDK calls used here, found in the toolkit the program has
-// loaded through wxWidgets (whose development files do not bring GTK's).
-struct ToolkitCalls {
-    int (*widgetMapped)(GtkWidget*) = nullptr;
-    GdkWindow* (*widgetWindow)(GtkWidget*) = nullptr;
-    void (*processUpdates)(GdkWindow*, int) = nullptr;
-    void (*setFrameSync)(GdkWindow*, int) = nullptr;
-
-    ToolkitCalls() {
-        Find(widgetMapped, "gtk_widget_get_mapped");
-        Find(widgetWindow, "gtk_widget_get_window");
-        Find(processUpdates, "gdk_window_process_updates");
-        Find(setFrameSync, "gdk_x11_window_set_frame_sync_enabled");
-    }
-    template <class F>
-    static void Find(F& call, const char* name) {
-        call = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-    }
-};
-
-const ToolkitCalls& Toolkit() {
-    static const ToolkitCalls calls;
-    return calls;
-}
-#endif
 
 Display* XDisplay() {
     const wxDisplayInfo info = wxGetDisplayInfo();
@@ -63,7 +37,7 @@ bool HasWindowManager(Display* display) {
 
 void PaintInvalidNow(wxWindow& window) {
 #ifdef __WXGTK3__
-    const ToolkitCalls& gtk = Toolkit();
+    const GdkCalls& gtk = GdkCalls::Get();
     Display* display = XDisplay();
     GtkWidget* widget = static_cast<GtkWidget*>(window.GetHandle());
     if (display && gtk.widgetMapped && gtk.widgetWindow && gtk.processUpdates && widget) {
@@ -83,7 +57,7 @@ void PaintInvalidNow(wxWindow& window) {
 
 bool LeaveFrameSyncWithoutWindowManager(wxWindow& topLevel) {
 #ifdef __WXGTK3__
-    const ToolkitCalls& gtk = Toolkit();
+    const GdkCalls& gtk = GdkCalls::Get();
     Display* display = XDisplay();
     GtkWidget* widget = static_cast<GtkWidget*>(topLevel.GetHandle());
     if (!display || !gtk.widgetWindow || !gtk.setFrameSync || !widget) return false;

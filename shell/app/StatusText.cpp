@@ -42,12 +42,44 @@ bool StatusText::SetFont(const wxFont& font) {
     return wxWindow::SetFont(font);
 }
 
+bool StatusText::PaintNow() {
+    if (!Font()) return false;
+    // The rows of the font's cell, where the text is drawn: the rectangle's
+    // edges may hold the shadows of the controls beside it.
+    const wxSize size = GetClientSize();
+    const wxRect cell = wxRect(0, CellTop(), size.x, font_->Height()).Intersect(wxRect(size));
+    cairo_t* cr = cell.IsEmpty() ? nullptr : painter_.Begin(*this, &cell, 1);
+    if (!cr) return false;
+    // What the dialog paints under the text, a style look-up made once.
+    if (!face_.IsOk()) face_ = GetParent() ? GetParent()->GetBackgroundColour() : GetBackgroundColour();
+    cairo_set_source_rgb(cr, face_.Red() / 255.0, face_.Green() / 255.0, face_.Blue() / 255.0);
+    cairo_paint(cr);
+    DrawText(cr);
+    painter_.End();
+    return true;
+}
+
+const draw::Font* StatusText::Font() {
+    if (!font_) {
+        const int tenths = GetFont().IsOk() ? static_cast<int>(GetFont().GetFractionalPointSize() * 10.0 + 0.5) : 80;
+        font_ = std::make_unique<draw::Font>(draw::PointFontDesc(tenths, "Arial"));
+    }
+    return font_.get();
+}
+
+// Left and in the middle of the height, as the template's static texts stand.
+int StatusText::CellTop() const { return (GetClientSize().y - font_->Height()) / 2; }
+
 void StatusText::OnPaint(wxPaintEvent&) {
     // Like the toolkit's label the text has no background: the dialog under
     // it has been painted first.
     std::unique_ptr<wxPaintDC> dc;
     cairo_t* cr = PaintContext(*this, dc);
-    if (!cr || text_.empty()) return;
+    if (cr) DrawText(cr);
+}
+
+void StatusText::DrawText(cairo_t* cr) {
+    if (text_.empty()) return;
     // The toolkit's colours and the font are asked for once: each question
     // is a style look-up.
     if (!coloursKnown_) {
@@ -55,14 +87,10 @@ void StatusText::OnPaint(wxPaintEvent&) {
         greyInk_ = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
         coloursKnown_ = true;
     }
-    if (!font_) {
-        const int tenths = GetFont().IsOk() ? static_cast<int>(GetFont().GetFractionalPointSize() * 10.0 + 0.5) : 80;
-        font_ = std::make_unique<draw::Font>(draw::PointFontDesc(tenths, "Arial"));
-    }
+    if (!Font()) return;
     cairo_scaled_font_t* scaled = font_->ScaledFont(0);
     if (!scaled) return;
-    // Left and in the middle of the height, as the template's static texts stand.
-    const double baseline = (GetClientSize().y - font_->Height()) / 2 + font_->Ascent();
+    const double baseline = CellTop() + font_->Ascent();
     cairo_glyph_t glyphs[kMaxGlyphs];
     int n = 0;
     double x = 0.0;

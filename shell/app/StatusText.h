@@ -4,10 +4,13 @@
 // text changes, repaints its own rectangle: it never asks the dialog for a
 // new layout as the toolkit's label does on every change, and draws its text
 // straight from the drawing layer's font, without the toolkit's text layout.
+#include <cairo.h>
 #include <wx/window.h>
 
 #include <memory>
 #include <string>
+
+#include "WxDirectPaint.h"
 
 
 namespace draw {
@@ -29,10 +32,20 @@ public:
     bool SetFont(const wxFont& font) override;
     // Times the shown text changed.
     int GetChangeCount() const { return changes_; }
+    // Paints the text at once, on the colour of the window it stands on,
+    // outside the toolkit's paint cycle; false when it cannot (the caller
+    // then asks the toolkit for the repaint). The caller sends the paints to
+    // the X server (platform::WxDirectPaint::Flush).
+    bool PaintNow();
 
 private:
     static constexpr int kMaxGlyphs = 128;
     void OnPaint(wxPaintEvent& event);
+    void DrawText(cairo_t* cr);
+    // The drawing layer's font of the window's font, made at the first use.
+    const draw::Font* Font();
+    // Where the font's cell starts, with the font made.
+    int CellTop() const;
 
     wxString label_;
     std::string text_;  // the label in the drawing layer's 8-bit characters
@@ -41,4 +54,6 @@ private:
     bool coloursKnown_ = false;
     wxColour ink_;
     wxColour greyInk_;
+    wxColour face_;
+    platform::WxDirectPaint painter_;
 };

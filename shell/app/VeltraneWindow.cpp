@@ -31,6 +31,7 @@
 #include "WxFileChooser.h"
 #include "WxInstructorDialogs.h"
 #include "WxKeyCodes.h"
+#include "WxDirectPaint.h"
 #include "WxWindowPaint.h"
 
 namespace {
@@ -356,14 +357,60 @@ int VeltraneWindow::GetBorderHeight() {
     return border > 0 ? border : 1;
 }
 
+// The rectangles are painted once the frame's work is over (AfterFrame).
 void VeltraneWindow::InvalidateRect(int left, int top, int right, int bottom) {
     const wxRect area(left, top, right - left, bottom - top);
+    if (area.IsEmpty()) return;
+    invalid_.push_back(area);
+    cockpitInvalidated_ = true;
+    if (!inAfterFrame_) RequestAfterFrame();
+}
+
+void VeltraneWindow::PaintInvalid() {
+    std::vector<wxRect> rects;
+    rects.swap(invalid_);
+    // Straight onto the window: a paint through the toolkit draws the dialog
+    // again under the rectangles, visiting every control of the window, and
+    // copies it through a picture on the server, several times what the
+    // rectangles' pixels cost. Only where the cockpit view is all there is:
+    // the button column and the controls over the view are the toolkit's to
+    // draw.
+    const int column = ColumnRight();
+    overView_.clear();
+    for (const wxWindow* child : GetChildren()) {
+        const wxRect r = child->GetRect();
+        if (r.GetRight() >= column && child->IsShown()) overView_.push_back(r);
+    }
+    std::vector<wxRect> direct;
+    std::vector<wxRect> toolkit;
+    direct.reserve(rects.size());
+    for (const wxRect& r : rects) {
+        bool mine = r.x >= column;
+        for (const wxRect& control : overView_)
+            if (mine && control.Intersects(r)) mine = false;
+        (mine ? direct : toolkit).push_back(r);
+    }
+    cairo_t* cr = direct.empty() || IsIconized()
+                      ? nullptr
+                      : painter_.Begin(*this, direct.data(), static_cast<int>(direct.size()));
+    if (cr) {
+        PaintClient(cr);
+        painter_.End();
+        platform::WxDirectPaint::Flush();
+        if (paintedHook_)
+            for (const wxRect& r : direct) paintedHook_(r);
+    } else {
+        toolkit.insert(toolkit.end(), direct.begin(), direct.end());
+    }
+    if (toolkit.empty()) return;
     // The window's own refresh of a rectangle: a top-level window's (GTK)
     // drops the rectangle and has the toolkit draw the whole window again,
     // every control of the button column and all of the cockpit view, for
     // each changed key lamp.
-    wxWindow::Refresh(false, &area);
-    cockpitInvalidated_ = true;
+    for (const wxRect& r : toolkit) wxWindow::Refresh(false, &r);
+    // Painted without first waiting for the X server to finish what was sent
+    // before, as wxWindow::Update would.
+    platform::PaintInvalidNow(*this);
 }
 
 bool VeltraneWindow::ScheduleCockpitDraw() {
@@ -389,6 +436,7 @@ void VeltraneWindow::RequestAfterFrame() {
 }
 
 void VeltraneWindow::AfterFrame() {
+    inAfterFrame_ = true;
     RepaintTexts(false);
     if (cockpitDrawAsked_) {
         cockpitDrawAsked_ = false;
@@ -397,22 +445,36 @@ void VeltraneWindow::AfterFrame() {
     // What the draw changed is painted now, at the start of the frame's
     // period: left to the toolkit's own frame clock, which keeps a phase of
     // its own, the paint came at any time, also just before the next frame,
-    // which it then made late. Painted without first waiting for the X
-    // server to finish what was sent before, as wxWindow::Update would.
+    // which it then made late.
     if (cockpitInvalidated_) {
         cockpitInvalidated_ = false;
-        platform::PaintInvalidNow(*this);
+        PaintInvalid();
     }
+    inAfterFrame_ = false;
 }
 
 bool VeltraneWindow::ConfirmStop() { return CStopSimDlg::Confirm(this); }
 
 platform::EventPump* VeltraneWindow::GetEventPump() { return pump_.get(); }
 
+int VeltraneWindow::ColumnRight() {
+    return dialog_.GetPictureOriginX() > 0 ? dialog_.GetPictureOriginX() : GetGroupBoxRight() + 2;
+}
+
 void VeltraneWindow::OnPaint(wxPaintEvent&) {
     std::unique_ptr<wxPaintDC> dc;
     cairo_t* cr = PaintContext(*this, dc);
     if (!cr) return;
+    // Only the parts to repaint: mostly the few rectangles the cockpit changed,
+    // or a text of the button column, which leaves the cockpit alone.
+    const wxRegion& update = GetUpdateRegion();
+    for (wxRegionIterator part(update); part; ++part)
+        cairo_rectangle(cr, part.GetX(), part.GetY(), part.GetW(), part.GetH());
+    cairo_clip(cr);
+    PaintClient(cr);
+}
+
+void VeltraneWindow::PaintClient(cairo_t* cr) {
     int width = 0;
     int height = 0;
     wxDialog::GetClientSize(&width, &height);
@@ -420,14 +482,10 @@ void VeltraneWindow::OnPaint(wxPaintEvent&) {
     // the cockpit area dark until the picture covers it.
     if (!face_.IsOk()) face_ = GetBackgroundColour();
     const wxColour& face = face_;
-    const int ox = dialog_.GetPictureOriginX() > 0 ? dialog_.GetPictureOriginX() : GetGroupBoxRight() + 2;
-    // Only the parts to repaint: mostly the few rectangles the cockpit changed,
-    // or a text of the button column, which leaves the cockpit alone.
-    const wxRegion& update = GetUpdateRegion();
-    for (wxRegionIterator part(update); part; ++part)
-        cairo_rectangle(cr, part.GetX(), part.GetY(), part.GetW(), part.GetH());
-    cairo_clip(cr);
-    const bool cockpit = update.GetBox().GetRight() >= ox;
+    const int ox = ColumnRight();
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    const bool cockpit = x2 > ox;
     cairo_save(cr);
     cairo_set_source_rgb(cr, face.Red() / 255.0, face.Green() / 255.0, face.Blue() / 255.0);
     cairo_rectangle(cr, 0, 0, ox, height);
@@ -508,18 +566,26 @@ void VeltraneWindow::OnClose(wxCloseEvent&) {
 
 // A changed text is repainted at once when the last repaint is a while ago,
 // else with the next frame or timer tick after that: the step count and the
-// timings change every frame, faster than anyone reads them, and each repaint
-// has the toolkit draw the dialog under the text again.
+// timings change every frame, faster than anyone reads them.
 void VeltraneWindow::RepaintTexts(bool now) {
     const std::int64_t time = platform::MonotonicNanoseconds();
     if (!now && time - textsRepainted_ < kTextRepaintInterval) return;
-    bool any = false;
+    bool any = false, painted = false;
+    const int column = ColumnRight();
     for (Slot& slot : slots_)
         if (slot.repaint) {
             slot.repaint = false;
-            slot.window->Refresh(false);
+            // Straight onto the window where it stands on the button column's
+            // plain colour: through the toolkit each text had it draw the
+            // dialog under it again, with every control it visits. Over the
+            // cockpit the picture shows through the text.
+            if (slot.status && slot.status->GetRect().GetRight() < column && slot.status->PaintNow())
+                painted = true;
+            else
+                slot.window->Refresh(false);
             any = true;
         }
+    if (painted) platform::WxDirectPaint::Flush();
     if (any) textsRepainted_ = time;
 }
 

@@ -10,6 +10,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+#include <functional>
+
+#include "WxDirectPaint.h"
 
 #include "MainDialogView.h"
 
@@ -58,6 +62,9 @@ public:
     // Dialog units of the template to pixels.
     wxPoint Dlu(int x, int y) const;
     wxSize DluSize(int w, int h) const;
+    // Called with each rectangle painted straight onto the window, outside
+    // the toolkit's paint cycle (for checks).
+    void SetDirectPaintHook(std::function<void(const wxRect&)> hook) { paintedHook_ = std::move(hook); }
 
 private:
     // The template's controls by id (1000 to 1121), and what the dialog last
@@ -80,6 +87,15 @@ private:
     static constexpr std::int64_t kTextRepaintInterval = 50000000;  // ns
     void CreateControls();
     void OnPaint(wxPaintEvent& event);
+    // What the paint handler draws in its clip: the button column's colour,
+    // the cockpit view's black and the cockpit picture over it.
+    void PaintClient(cairo_t* cr);
+    // Paints the rectangles invalidated since the last time: those of the
+    // cockpit view straight onto the window, the others through the toolkit.
+    void PaintInvalid();
+    // Where the cockpit view begins: the button column, on the dialog's
+    // colour, lies left of it.
+    int ColumnRight();
     void OnMouse(wxMouseEvent& event);
     void OnCommand(wxCommandEvent& event);
     void OnAboutCommand(wxCommandEvent& event);
@@ -103,6 +119,12 @@ private:
     bool reportingStart_ = false;  // a failed start is being shown
     bool cockpitDrawAsked_ = false;
     bool cockpitInvalidated_ = false;  // since the last paint asked for at once
+    // What was invalidated since, to paint at the end of the frame's work.
+    std::vector<wxRect> invalid_;
+    std::vector<wxRect> overView_;  // the controls that stand over the cockpit view
+    bool inAfterFrame_ = false;
+    platform::WxDirectPaint painter_;
+    std::function<void(const wxRect&)> paintedHook_;
     bool afterFrameQueued_ = false;
     bool startQueued_ = false;  // a click on START waits for its handling to end
     std::int64_t textsRepainted_ = 0;

@@ -215,14 +215,41 @@ TEST_F(VeltraneWindowTest, BoundTextsChangeOnlyWhenTheirTextDoes) {
     const int changes = step->GetChangeCount();
     for (int i = 0; i < 100; ++i) dialog_->UpdateControls();  // the dialog's texts, all unchanged
     EXPECT_EQ(step->GetChangeCount(), changes);
+    Pump(200ms);
+    const draw::Picture before = Screenshot(*window_);
+    auto changed = [&](const draw::Picture& shot) {
+        for (int y = place.y; y < place.y + place.height; ++y)
+            for (int x = place.x; x < place.x + place.width; ++x)
+                if (shot.GetPixel(x, y) != before.GetPixel(x, y)) return true;
+        return false;
+    };
     for (int i = 0; i < 100; ++i) window_->SetControlText(CVeltraneDlg::kStaticStep, "20346");
     EXPECT_EQ(step->GetChangeCount(), changes + 1);
     EXPECT_EQ(step->GetLabel().ToStdString(), "20346");
     EXPECT_EQ(step->GetRect(), place);
+    // Every such text, new, is painted straight onto the window, as the
+    // toolkit paints it when it draws the whole window again (the shadows of
+    // the controls beside them kept).
+    std::vector<wxRect> texts;
+    for (wxWindow* child : window_->GetChildren())
+        if (dynamic_cast<StatusText*>(child)) {
+            if (child != step) window_->SetControlText(child->GetId(), "88.8888");
+            texts.push_back(child->GetRect());
+        }
+    draw::Picture direct;
+    ASSERT_TRUE(PumpUntil([&] { return changed(direct = Screenshot(*window_)); }, 10s));
+    Pump(200ms);
+    direct = Screenshot(*window_);
     window_->Refresh();
     window_->Update();
     Pump(200ms);
     const draw::Picture shot = Screenshot(*window_);
+    for (const wxRect& r : texts) {
+        int differ = 0;
+        for (int y = r.y; y < r.GetBottom() + 1; ++y)
+            for (int x = r.x; x < r.GetRight() + 1; ++x) differ += shot.GetPixel(x, y) != direct.GetPixel(x, y);
+        EXPECT_EQ(differ, 0) << r.x << "," << r.y;
+    }
     ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/VeltraneWindow-texts.png"));
     // The digits stand in the text's rectangle, dark on the dialog's colour.
     const draw::Colour face = shot.GetPixel(place.x + place.width - 1, place.y);
@@ -346,7 +373,7 @@ TEST_F(VeltraneWindowTest, ScrolledPanelsTakeRealClicksOnTheirKeysAndKnobs) {
     ASSERT_TRUE(Screenshot(*window_).SavePng(testsupport::PictureDir() + "/VeltraneWindow-pedestal.png"));
 }
 
-// What the toolkit paints of the cockpit view while frames run: the
+// What is painted of the cockpit view while frames run: the
 // rectangles the cockpit changed and nothing else (the button column's texts
 // show the timings and are left out). A marker rectangle invalidated in the
 // button column after the frames closes each look: once its paint has come,
@@ -376,6 +403,8 @@ TEST_F(VeltraneWindowTest, FramesPaintOnlyTheRectanglesTheCockpitChanged) {
         std::vector<wxRect> parts;
     } log;
     window_->Bind(wxEVT_PAINT, &PaintLog::OnPaint, &log);
+    // The cockpit's rectangles are mostly painted straight onto the window.
+    window_->SetDirectPaintHook([&log](const wxRect& r) { log.parts.push_back(r); });
     const int ox = dialog_->GetPictureOriginX();
     const int oy = dialog_->GetPictureOriginY();
     int width = 0, height = 0;
@@ -385,7 +414,7 @@ TEST_F(VeltraneWindowTest, FramesPaintOnlyTheRectanglesTheCockpitChanged) {
     dialog_->SetViewOrigin(viewX, viewY);
     dialog_->ApplyScroll();
     Pump(100ms);
-    // n frames, each drawn once it has returned, then the part of the view the toolkit painted.
+    // n frames, each drawn once it has returned, then the part of the view painted.
     const wxRect marker(ox - 3, 1, 1, 1);
     auto frames = [&](int n) {
         log.parts.clear();
@@ -427,10 +456,21 @@ TEST_F(VeltraneWindowTest, FramesPaintOnlyTheRectanglesTheCockpitChanged) {
     const wxRect lit = frames(600);
     EXPECT_TRUE(keys.Contains(lit)) << lit.x << "," << lit.y << " " << lit.width << "x" << lit.height;
     EXPECT_GT(lit.width * lit.height, keys.width * keys.height / 2) << "the keys themselves";
+    // Painted as the toolkit paints the whole window again.
+    const draw::Picture direct = Screenshot(*window_);
+    window_->Refresh();
+    window_->Update();
+    Pump(200ms);
+    const draw::Picture shot = Screenshot(*window_);
+    int differ = 0;
+    for (int y = view.y; y < view.GetBottom() + 1; ++y)
+        for (int x = view.x; x < view.GetRight() + 1; ++x) differ += shot.GetPixel(x, y) != direct.GetPixel(x, y);
+    EXPECT_EQ(differ, 0);
     bytes[GpwsPanelInputs::kOffset + offsetof(GpwsPanelInputs, lampTest)] = 0;
     frames(60);
     EXPECT_TRUE(frames(600).IsEmpty());
     window_->Unbind(wxEVT_PAINT, &PaintLog::OnPaint, &log);
+    window_->SetDirectPaintHook(nullptr);
 }
 
 // AP 1 of the FCU clicked with the mouse, on the ground with the engines
