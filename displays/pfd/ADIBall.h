@@ -19,6 +19,7 @@
 
 namespace draw {
 class Canvas;
+class RowCover;
 class Font;
 }  // namespace draw
 
@@ -63,6 +64,9 @@ public:
     ADIBall& operator=(const ADIBall&) = delete;
 
     void SetInputsAndDraw(const AdiBallInput& input);
+    // Adds to the cover what the sky of a draw on the canvas writes, first of
+    // all it draws: the disc, in the clip.
+    void AddSkyCover(const draw::Canvas* dc, draw::RowCover& cover) const;
     void DrawStandby(double ballPitch, double roll, draw::Canvas* dc);
     void SetStandbyLadder() { standbyLadder_ = true; }
     void SetStandbyMode() { standbyMode_ = true; }

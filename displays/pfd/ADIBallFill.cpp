@@ -11,6 +11,7 @@
 #include "Canvas.h"
 #include "DisplayMath.h"
 #include "Picture.h"
+#include "RowCover.h"
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
@@ -68,6 +69,18 @@ bool ADIBall::SpanOf(int y, int& left, int& right) const {
     return right > left;
 }
 
+void ADIBall::AddSkyCover(const draw::Canvas* dc, draw::RowCover& cover) const {
+    const draw::Picture* picture = dc ? dc->GetPicture() : nullptr;
+    if (!picture || !picture->IsValid()) return;
+    // As PaintRegion fills the whole disc.
+    const draw::Rect clip = dc->GetClipRect();
+    const int top = std::max(square_.top, clip.top), bottom = std::min(square_.bottom, clip.bottom);
+    for (int y = top; y < bottom; ++y) {
+        int left = 0, right = 0;
+        if (SpanOf(y, left, right)) cover.AddSpan(y, std::max(left, clip.left), std::min(right, clip.right));
+    }
+}
+
 void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw::Colour fill, draw::Colour rim) {
     draw::Picture* picture = dc_->GetPicture();
     if (!picture || !picture->IsValid()) return;
@@ -102,7 +115,19 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
     const std::size_t width = static_cast<std::size_t>(std::max(0, square_.Width()));
     if (fillRow_.size() != width || (width && fillRow_[0] != fillPixel)) fillRow_.assign(width, fillPixel);
     picture->BeginAccess();
+    // What was written is told band by band of the picture's write tiles:
+    // the square's corners outside the disc stay unwritten, and the clear of
+    // the next frame leaves them alone.
+    constexpr int kBand = draw::Picture::kWriteTile;
+    int bandTop = top, bandLeft = clip.right, bandRight = clip.left;
+    auto endBand = [&](int bandBottom) {
+        if (bandRight > bandLeft) picture->EndAccess(bandLeft, bandTop, bandRight - bandLeft, bandBottom - bandTop);
+        bandTop = bandBottom;
+        bandLeft = clip.right;
+        bandRight = clip.left;
+    };
     for (int y = top; y < bottom; ++y) {
+        if (y > bandTop && y % kBand == 0) endBand(y);
         int left = 0, right = 0;
         if (!SpanOf(y, left, right)) continue;
         // Rim: the pixels of the row that have no neighbour inside above or below.
@@ -133,9 +158,10 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
         std::memcpy(row + from, fillRow_.data(), static_cast<std::size_t>(to - from) * sizeof(std::uint32_t));
         for (int x = from; x < std::min(to, rimLeft); ++x) row[x] = rimPixel;
         for (int x = std::max(from, rimRight); x < to; ++x) row[x] = rimPixel;
+        bandLeft = std::min(bandLeft, from);
+        bandRight = std::max(bandRight, to);
     }
-    const int left = std::max(square_.left, clip.left), right = std::min(square_.right, clip.right);
-    picture->EndAccess(left, top, right - left, bottom - top);
+    endBand(bottom);
     if (!whole) {
         // The chord itself, with the pen.
         dc_->MoveTo(displaymath::Trunc(ax), displaymath::Trunc(ay));

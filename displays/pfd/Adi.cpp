@@ -106,12 +106,26 @@ void Adi::DrawLine(int x0, int y0, int x1, int y1, int width, draw::Colour colou
 
 // ---- Frame ----
 
+// An attitude that is not a number is a failed attitude.
+bool Adi::ShowsAttitude(const PfdDuRecord& r) {
+    const float pitch = r.pitch.value, roll = r.roll.value;
+    return r.pitch.status != 4 && std::isfinite(pitch) && std::isfinite(roll) && std::fabs(pitch) < kAttitudeLimit;
+}
+
+bool Adi::Covers(const PfdDuRecord& record) const { return display_ && ball_ && ShowsAttitude(record); }
+
+void Adi::AddCover(draw::RowCover& cover) const {
+    if (!display_ || !ball_) return;
+    ball_->AddSkyCover(display_->GetDC(), cover);
+    // The black masks either side of the ball (DrawBallLayer).
+    display_->AddFillCover(leftMask_, cover);
+    display_->AddFillCover(rightMask_, cover);
+}
+
 void Adi::Draw(const PfdDuRecord& r) {
     if (!display_ || !ball_) return;
     yawCounterBefore_ = yawCounter_;
-    const float pitch = r.pitch.value, roll = r.roll.value;
-    // An attitude that is not a number is a failed attitude.
-    valid_ = r.pitch.status != 4 && std::isfinite(pitch) && std::isfinite(roll) && std::fabs(pitch) < kAttitudeLimit;
+    valid_ = ShowsAttitude(r);
     if (!valid_) {
         DrawAttFlag(r.fdPitch);
         return;

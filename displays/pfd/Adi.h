@@ -33,6 +33,12 @@ public:
 
     void Layout() override;
     void Draw(const PfdDuRecord& record);
+    // True when a Draw from the record writes over the cover in full with
+    // solid fills: with an attitude to show.
+    bool Covers(const PfdDuRecord& record) const;
+    // Adds to the cover the ball's disc, which its sky fills first of all,
+    // and the masks either side of it.
+    void AddCover(draw::RowCover& cover) const;
     // True when a frame from the same record draws what the last one drew:
     // the last frame left the yaw bar's counter as it found it.
     bool IsSteady() const { return yawCounter_ == yawCounterBefore_; }
@@ -57,6 +63,7 @@ public:
     const draw::Point& GetDirectorBase() const { return directorBase_; }
 
 private:
+    static bool ShowsAttitude(const PfdDuRecord& record);
     int S(double n) const { return ScaleLength(n); }
     draw::Point Polar(double degrees, int radius) const;
     void DrawAttFlag(float fdPitch);

@@ -140,6 +140,16 @@ void AltTape::SkipFrame() {
     frameCounter_ = frameCounter_ + 1 > kFrames ? 0 : frameCounter_ + 1;
 }
 
+// As ReadRecord and Draw take the altitude.
+bool AltTape::Covers(const PfdDuRecord& record) const {
+    return record.altitude.status == 1 && std::isfinite(record.altitude.value);
+}
+
+void AltTape::AddCover(draw::RowCover& cover) const {
+    AddBackgroundCover(cover);
+    AddEndMaskCover(cover);
+}
+
 void AltTape::Draw(const PfdDuRecord& record) {
     if (!display_) return;
     frameCounter_ = frameCounter_ + 1 > kFrames ? 0 : frameCounter_ + 1;

@@ -29,6 +29,12 @@ public:
     void SetDrumBitmap(int resource);
     void SetTensBitmap(int resource);
     void Draw(const PfdDuRecord& record);
+    // True when a Draw from the record writes over the cover in full with
+    // solid fills: with an altitude to show.
+    bool Covers(const PfdDuRecord& record) const;
+    // Adds to the cover the scale's background, filled first of all, and the
+    // masks at its ends.
+    void AddCover(draw::RowCover& cover) const;
     // True when a frame from the same record draws what the last one drew:
     // the frame counter shows only in the outline of an altitude alert.
     bool IsSteady(const PfdDuRecord& record) const { return record.altitudeAlert == 0; }

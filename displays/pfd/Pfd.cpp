@@ -102,6 +102,7 @@ void Pfd::Initialise(const DisplayHeadPlacement& placement) {
     approachLateral_.SetBoxIndex();
     marker_.Initialise(Place(5, 5, 75, 80.5, false));
     SetUpSelfTestText();
+    coverKey_ = CoverKey{};  // the items may stand elsewhere
     initialised_ = true;
 }
 
@@ -113,14 +114,33 @@ void Pfd::SetAltitudeTapeBitmapIds(int first, int second) {
 void Pfd::Draw(bool powered, const PfdDuRecord& record, const PfdBusRecord& bus) {
     if (!initialised_ || !display_) return;
     const std::int64_t start = platform::MonotonicNanoseconds();
-    ClearUnit();
+    ClearUnit(powered, record);
     if (powered) DrawPicture(record, bus);
     drawTime_ = static_cast<double>(platform::MonotonicNanoseconds() - start) * tickPeriod_;
 }
 
 // Most of a unit is black between the items, which move little from one
-// frame to the next: only the tiles the last frame wrote are cleared.
-void Pfd::ClearUnit() { clear_.Clear(*display_, fillRect_, Black); }
+// frame to the next: only the tiles the last frame wrote are cleared, and of
+// those not what the frame's first solid fills write over again: the ball's
+// sky and the tapes' backgrounds.
+// The cover is made again only when what it depends on changes.
+void Pfd::ClearUnit(bool powered, const PfdDuRecord& record) {
+    const draw::Canvas* dc = display_->GetDC();
+    CoverKey key;
+    key.picture = dc ? dc->GetPicture() : nullptr;
+    key.clip = dc ? dc->GetClipRect() : draw::Rect{};
+    key.ball = powered && adi_.Covers(record);
+    key.speed = powered && speedTape_.Covers(record);
+    key.altitude = powered && altitudeTape_.Covers(record);
+    if (!(key == coverKey_)) {
+        coverKey_ = key;
+        cover_.Clear();
+        if (key.ball) adi_.AddCover(cover_);
+        if (key.speed) speedTape_.AddCover(cover_);
+        if (key.altitude) altitudeTape_.AddCover(cover_);
+    }
+    clear_.Clear(*display_, fillRect_, Black, &cover_);
+}
 
 bool Pfd::IsSteady(bool powered, const PfdDuRecord& record) const {
     return !powered || (adi_.IsSteady() && speedTape_.IsSteady(record) && altitudeTape_.IsSteady(record));

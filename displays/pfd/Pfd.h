@@ -17,6 +17,7 @@
 #include "SpdTape.h"
 #include "StationData.h"
 #include "TextBox.h"
+#include "RowCover.h"
 #include "WrittenClear.h"
 #include "Z15Vs.h"
 #include "Z26Vs.h"
@@ -91,7 +92,7 @@ public:
 
 private:
     DisplayItemPlacement Place(double width, double height, double x, double y, bool vertical) const;
-    void ClearUnit();
+    void ClearUnit(bool powered, const PfdDuRecord& record);
     int Scaled(double n) const;
     void DrawPicture(const PfdDuRecord& record, const PfdBusRecord& bus);
     void DrawApproach(const PfdDuRecord& record, bool flasher);
@@ -120,6 +121,19 @@ private:
     // What the last clear left black: the picture (and its size), the part
     // of the unit in the clip, and the stamp after it.
     WrittenClear clear_;
+    draw::RowCover cover_;
+    // What the cover was made for.
+    struct CoverKey {
+        const draw::Picture* picture = nullptr;
+        draw::Rect clip;
+        bool ball = false;
+        bool speed = false;
+        bool altitude = false;
+        bool operator==(const CoverKey& o) const {
+            return picture == o.picture && clip == o.clip && ball == o.ball && speed == o.speed && altitude == o.altitude;
+        }
+    };
+    CoverKey coverKey_;
     bool initialised_ = false;
     bool narrowBodyPresentation_ = false;
     double scale_ = 0.0;

@@ -118,6 +118,15 @@ void SpdTape::SkipFrame(const PfdDuRecord& r) {
     flightTimer_ = r.ground ? 0.0 : flightTimer_ + kFrameTime;
 }
 
+bool SpdTape::Covers(const PfdDuRecord& record) const {
+    return record.airspeed.status == 1 && std::isfinite(record.airspeed.value);
+}
+
+void SpdTape::AddCover(draw::RowCover& cover) const {
+    AddBackgroundCover(cover);
+    AddEndMaskCover(cover);
+}
+
 void SpdTape::Draw(const PfdDuRecord& record) {
     if (!display_) return;
     if (!textPointsSet_) {

@@ -20,6 +20,12 @@ public:
     void DrawMinorGraduations() override;
 
     void Draw(const PfdDuRecord& record);
+    // True when a Draw from the record writes over the cover in full with
+    // solid fills: with a speed to show.
+    bool Covers(const PfdDuRecord& record) const;
+    // Adds to the cover the scale's background, filled first of all, and the
+    // masks at its ends.
+    void AddCover(draw::RowCover& cover) const;
     // True when a frame from the same record draws what the last one drew:
     // the flight timer, which runs while airborne, picks the same speeds for
     // the markers as it did then.

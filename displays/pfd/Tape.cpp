@@ -143,6 +143,16 @@ void Tape::DrawBackground() {
     if (display_) display_->FillRect(scaleRect_, background_);
 }
 
+void Tape::AddBackgroundCover(draw::RowCover& cover) const {
+    if (display_) display_->AddFillCover(scaleRect_, cover);
+}
+
+void Tape::AddEndMaskCover(draw::RowCover& cover) const {
+    if (!display_) return;
+    display_->AddFillCover(upperZone_, cover);
+    display_->AddFillCover(lowerZone_, cover);
+}
+
 int Tape::StepsTo(double from, double to, double step) const {
     if (!(step > 0.0)) return -1;
     const int n = Trunc((to - from) / step);

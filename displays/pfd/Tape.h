@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "BaseDisplayItem.h"
+#include "RowCover.h"
 
 struct TapeScale {
     double range;              // value span over the tape's length
@@ -69,6 +70,10 @@ public:
     int GetHeight() const { return height_; }
 
     const draw::Rect& GetScaleRect() const { return scaleRect_; }
+    // Adds to the cover the scale's background, which Draw fills first.
+    void AddBackgroundCover(draw::RowCover& cover) const;
+    // Adds to the cover the black masks of MaskUpperEnd and MaskLowerEnd.
+    void AddEndMaskCover(draw::RowCover& cover) const;
     const draw::Point& GetReference() const { return reference_; }
     const draw::Point& GetNameLabel() const { return nameLabel_; }
     int GetNumberTextHeight() const { return numberTextHeight_; }

@@ -14,6 +14,7 @@ namespace draw {
 class Canvas;
 class Font;
 class Picture;
+class RowCover;
 }  // namespace draw
 
 class BaseDisplay {
@@ -90,8 +91,12 @@ public:
     void FillRect(const Rect& rect, Colour colour);
     // FillRect of what was written in the rectangle after the stamp, over a
     // rectangle that was all of the colour at the stamp
-    // (draw::Canvas::RefillWrittenSince).
-    void RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t stamp);
+    // (draw::Canvas::RefillWrittenSince), leaving alone the cover, which the
+    // drawing that follows writes over.
+    void RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t stamp,
+                            const draw::RowCover* cover = nullptr);
+    // Adds to the cover what FillRect of the rectangle writes: the part in the clip.
+    void AddFillCover(const Rect& rect, draw::RowCover& cover) const;
     void DrawRectOutline(const Rect& rect);
     void DrawRectOutlineWide(const Rect& rect, Colour colour);
     void DrawRectangle(const Rect& rect, int width, Colour colour);

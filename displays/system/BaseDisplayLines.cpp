@@ -7,6 +7,7 @@
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "LimitFunctions.h"
+#include "RowCover.h"
 
 using namespace DisplayColour;
 using displaymath::Trunc;
@@ -71,10 +72,16 @@ void BaseDisplay::FillRect(const Rect& rect, Colour colour) {
     SelectBrush(Black);
 }
 
-void BaseDisplay::RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t stamp) {
+void BaseDisplay::RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t stamp,
+                                     const draw::RowCover* cover) {
     const draw::Brush* brush = SelectBrush(colour);
-    if (dc_ && !brush->IsHollow()) dc_->RefillWrittenSince(rect, brush->GetColour(), stamp);
+    if (dc_ && !brush->IsHollow()) dc_->RefillWrittenSince(rect, brush->GetColour(), stamp, cover);
     SelectBrush(Black);
+}
+
+void BaseDisplay::AddFillCover(const Rect& rect, draw::RowCover& cover) const {
+    if (!dc_) return;
+    cover.AddRect(rect.Clipped(dc_->GetClipRect()));
 }
 
 void BaseDisplay::LineTo4(const Rect& r) {

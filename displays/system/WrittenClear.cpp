@@ -1,11 +1,10 @@
 #include "WrittenClear.h"
 
-#include <algorithm>
-
 #include "Canvas.h"
 #include "Picture.h"
 
-void WrittenClear::Clear(BaseDisplay& display, const BaseDisplay::Rect& rect, BaseDisplay::Colour colour) {
+void WrittenClear::Clear(BaseDisplay& display, const BaseDisplay::Rect& rect, BaseDisplay::Colour colour,
+                         const draw::RowCover* cover) {
     draw::Canvas* canvas = display.GetDC();
     const draw::Picture* picture = canvas ? canvas->GetPicture() : nullptr;
     if (!picture) {
@@ -14,11 +13,10 @@ void WrittenClear::Clear(BaseDisplay& display, const BaseDisplay::Rect& rect, Ba
         return;
     }
     const draw::Rect clip = canvas->GetClipRect();
-    const draw::Rect area{std::max(rect.left, clip.left), std::max(rect.top, clip.top), std::min(rect.right, clip.right),
-                          std::min(rect.bottom, clip.bottom)};
+    const draw::Rect area = rect.Clipped(clip);
     if (writtenOnly_ && last_.picture == picture && last_.width == picture->Width() &&
         last_.height == picture->Height() && last_.rect == rect && last_.area == area)
-        display.RefillWrittenSince(rect, colour, last_.stamp);
+        display.RefillWrittenSince(rect, colour, last_.stamp, cover);
     else
         display.FillRect(rect, colour);
     last_ = Last{picture, picture->Width(), picture->Height(), rect, area, draw::Picture::Stamp()};

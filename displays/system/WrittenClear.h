@@ -9,6 +9,7 @@
 
 namespace draw {
 class Picture;
+class RowCover;
 }
 
 class WrittenClear {
@@ -16,7 +17,10 @@ public:
     // Clears the rectangle, within the display's clip: only what was written
     // since the last clear where the picture, its size, the rectangle and the
     // part of it inside the clip are those of that clear; else all of it.
-    void Clear(BaseDisplay& display, const BaseDisplay::Rect& rect, BaseDisplay::Colour colour);
+    // A refill leaves the cover alone: what the drawing that follows the
+    // clear is known to write over in full.
+    void Clear(BaseDisplay& display, const BaseDisplay::Rect& rect, BaseDisplay::Colour colour,
+               const draw::RowCover* cover = nullptr);
     // Off: every clear fills all of its rectangle (for comparison).
     void SetWrittenOnly(bool on) { writtenOnly_ = on; }
 

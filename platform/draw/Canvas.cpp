@@ -9,6 +9,7 @@
 
 #include "Font.h"
 #include "Picture.h"
+#include "RowCover.h"
 #include "ShapeCache.h"
 #include "TextCache.h"
 
@@ -641,10 +642,25 @@ void Canvas::FillSolidRect(const Rect& rect, Colour colour) {
     target_->EndAccess(l, t, r - l, b - t);
 }
 
-void Canvas::RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t stamp) {
+void Canvas::RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t stamp, const RowCover* cover) {
     if (!cr_) return;
     target_->WrittenSince(stamp, rect, refill_);
-    for (const Rect& part : refill_) FillSolidRect(part, colour);
+    if (!cover || cover->IsEmpty()) {
+        for (const Rect& part : refill_) FillSolidRect(part, colour);
+        return;
+    }
+    const std::uint32_t p = Picture::ToPixel(colour);
+    target_->BeginAccess();
+    for (const Rect& whole : refill_) {
+        const Rect part = whole.Clipped(clip_);
+        if (part.IsEmpty()) continue;
+        for (int y = part.top; y < part.bottom; ++y) {
+            std::uint32_t* row = target_->Row(y);
+            cover->ForEachUncovered(y, part.left, part.right,
+                                    [row, p](int from, int to) { FillPixels(row + from, to - from, p); });
+        }
+        target_->EndAccess(part.left, part.top, part.Width(), part.Height());
+    }
 }
 
 void Canvas::TextRun(int x, int y, const char* text, int length, int escapement) {

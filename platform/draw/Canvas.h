@@ -29,6 +29,7 @@ namespace draw {
 
 class Font;
 class Picture;
+class RowCover;
 struct CachedShape;
 
 class Canvas {
@@ -92,7 +93,9 @@ public:
     // FillSolidRect of the rectangle where the picture was written after the
     // stamp (Picture::WrittenSince), in the clip rectangle: over a rectangle
     // that was all of the colour at the stamp, the pixels of a whole fill.
-    void RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t stamp);
+    // Pixels of the cover are left alone: the drawing that follows writes
+    // over them.
+    void RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t stamp, const RowCover* cover = nullptr);
 
     // Text at (x, y), the top-left corner of its cell, in the selected font
     // (turned by its escapement). In opaque mode the cell is filled with the

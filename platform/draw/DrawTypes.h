@@ -51,6 +51,11 @@ struct Rect {
         return {left < o.left ? left : o.left, top < o.top ? top : o.top, right > o.right ? right : o.right,
                 bottom > o.bottom ? bottom : o.bottom};
     }
+    // The part inside the other (empty, maybe with crossed edges, when none).
+    constexpr Rect Clipped(const Rect& o) const {
+        return {left > o.left ? left : o.left, top > o.top ? top : o.top, right < o.right ? right : o.right,
+                bottom < o.bottom ? bottom : o.bottom};
+    }
 };
 
 enum class BackgroundMode { Opaque, Transparent };

@@ -66,6 +66,8 @@ public:
     // since (looking at the tiles of the blocks written since only).
     static std::uint64_t Stamp();
     void NoteWrite(const Rect& area) const;
+    // The side of the square tiles the stamps are kept for.
+    static constexpr int kWriteTile = 8;
     // True when no write has touched the tiles of the area after the stamp
     // (the area cut to the picture).
     bool UnwrittenSince(std::uint64_t stamp, const Rect& area) const;
@@ -94,6 +96,7 @@ private:
     void NoteWhole() const;
 
     static constexpr int kTileShift = 3;
+    static_assert(kWriteTile == 1 << kTileShift);
     mutable std::vector<std::uint64_t> tiles_;
     // Per block of 8 x 8 tiles, the stamp of the last write that touched
     // it: blocks written before a stamp are passed over whole.

@@ -209,6 +209,11 @@ struct UnchangedUnits : ::testing::Test {
                 r.heading.value += 1.0f;
             }
             if (f == 245) r.roll.value = 0.0f;
+            // The ball, then each tape, lost for a few frames: what their
+            // fills covered is cleared again.
+            r.pitch.status = f >= 120 && f < 126 ? 4 : 1;
+            r.airspeed.status = f >= 135 && f < 140 ? 2 : 1;
+            r.altitude.status = f >= 140 && f < 145 ? 2 : 1;
         }
         WritePfds();
         if (f >= 215 && f < 245)
