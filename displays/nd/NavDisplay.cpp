@@ -89,8 +89,25 @@ void NavDisplay::UpdateData(const NdDuRecord& record) {
 void NavDisplay::CopyTo(draw::Canvas* target) {
     if (!target || !picture_) return;
     // Only the rows that differ are written: an ND drawn as it was leaves the
-    // cockpit picture untouched there, and the unit needs no repaint.
-    target->CopyChanged(unitRect_.left, unitRect_.top, picture_->Width(), picture_->Height(), *picture_, 0, 0);
+    // cockpit picture untouched there, and the unit needs no repaint. Where
+    // nothing else wrote over the unit in the cockpit picture since the last
+    // copy, what the unit's picture was not written at since is there
+    // already: only the rest is compared.
+    const draw::Picture* into = target->GetPicture();
+    const int width = picture_->Width(), height = picture_->Height();
+    const draw::Rect unit{unitRect_.left, unitRect_.top, unitRect_.left + width, unitRect_.top + height};
+    const draw::Rect clip = target->GetClipRect();
+    const LastCopy& last = lastCopy_;
+    if (copyWrittenOnly_ && into && last.into == into && last.unit == unit && last.clip == clip &&
+        into->UnwrittenSince(last.stamp, unit)) {
+        picture_->WrittenSince(last.stamp, draw::Rect{0, 0, width, height}, written_);
+        for (const draw::Rect& part : written_)
+            target->CopyChanged(unit.left + part.left, unit.top + part.top, part.Width(), part.Height(), *picture_,
+                                part.left, part.top);
+    } else {
+        target->CopyChanged(unit.left, unit.top, width, height, *picture_, 0, 0);
+    }
+    lastCopy_ = LastCopy{into, unit, clip, draw::Picture::Stamp()};
 }
 
 bool NavDisplay::IsSteady() const {

@@ -5,7 +5,9 @@
 // the page (1 ROSE VOR, 2 ROSE ILS, 3 ARC, 4 ROSE NAV, 5 PLAN; 32 the engine
 // format, which so far draws nothing); over it go the "MODE CHANGE" title,
 // "MAP PARTIALLY DISPLAYED", the chronometer and the red HDG flag.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "BaseDisplayHead.h"
 #include "DisplayArch.h"
@@ -44,11 +46,13 @@ public:
     // TCAS slots received, see DisplayMap::SkipFrame).
     void SkipFrame();
     // The ARC and ROSE NAV maps clear only what was written on their
-    // background since its last clear, or (off) all of it at every frame
-    // (DisplayMap::SetClearWrittenOnly).
+    // background since its last clear, and the unit's picture is compared
+    // with the cockpit picture only where it was written since its last copy;
+    // or (off) all of either at every frame (DisplayMap::SetClearWrittenOnly).
     void SetClearWrittenOnly(bool on) {
         arc_.GetMap().SetClearWrittenOnly(on);
         nav_.GetMap().SetClearWrittenOnly(on);
+        copyWrittenOnly_ = on;
     }
     using BaseDisplayHead::DrawBlank;
     using BaseDisplayHead::DrawNoData;
@@ -80,6 +84,16 @@ private:
 
     std::unique_ptr<draw::Picture> picture_;
     std::unique_ptr<draw::Canvas> canvas_;
+    // Where and when the unit's picture was last copied into a cockpit picture.
+    struct LastCopy {
+        const draw::Picture* into = nullptr;
+        draw::Rect unit;
+        draw::Rect clip;
+        std::uint64_t stamp = 0;
+    };
+    LastCopy lastCopy_;
+    bool copyWrittenOnly_ = true;
+    std::vector<draw::Rect> written_;
     std::unique_ptr<BaseDisplay> ownDisplay_;
     draw::Rect unitRect_;
     int instance_ = 0;
