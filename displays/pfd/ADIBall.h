@@ -102,15 +102,17 @@ public:
     int GetSelectedHeadingTick() const { return selectedTick_; }
 
     // Everything a frame draws from the radio height (metres), its status
-    // aside: the ground line's offset, the heights the chevrons and the
-    // figure's colour are tested against, and the figure. Two heights with
-    // the same key draw the same ball; no padding, compared byte by byte.
+    // aside, and from the calibrated airspeed (m/s): the ground line's
+    // offset, the heights the chevrons and the figure's colour are tested
+    // against, the figure, and whether the speed lets the low-height latch
+    // go. Two pairs with the same key draw the same ball; no padding,
+    // compared byte by byte.
     struct RadioHeightKey {
         double groundOffset;
         std::int32_t shown;
-        std::uint8_t finite, aboveLatch, belowLow, spare;
+        std::uint8_t finite, aboveLatch, belowLow, belowLatchSpeed;
     };
-    static RadioHeightKey KeyOf(double radioHeight);
+    static RadioHeightKey KeyOf(double radioHeight, double airspeed);
 
     // Half-length of a ladder value in tenths of a ball degree.
     int GetLadderHalfLength(int v) const;

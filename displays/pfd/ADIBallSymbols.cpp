@@ -41,7 +41,7 @@ int ADIBall::ShownRadioHeight(double radioHeight) {
     return Trunc(shown);
 }
 
-ADIBall::RadioHeightKey ADIBall::KeyOf(double radioHeight) {
+ADIBall::RadioHeightKey ADIBall::KeyOf(double radioHeight, double airspeed) {
     RadioHeightKey key;
     std::memset(&key, 0, sizeof key);
     key.groundOffset = GroundOffset(radioHeight);
@@ -49,6 +49,7 @@ ADIBall::RadioHeightKey ADIBall::KeyOf(double radioHeight) {
     key.finite = std::isfinite(radioHeight) ? 1 : 0;
     key.aboveLatch = radioHeight > kLatchHeight ? 1 : 0;
     key.belowLow = radioHeight < kLowHeight ? 1 : 0;
+    key.belowLatchSpeed = airspeed < kLatchSpeed ? 1 : 0;
     return key;
 }
 

@@ -152,12 +152,13 @@ void Pfd::SkipFrame(bool powered, const PfdDuRecord& record) {
     altitudeTape_.SkipFrame();
 }
 
-Pfd::RadioAltitudeKey Pfd::GetRadioAltitudeKey(const PfdDuRecord& record) const {
-    RadioAltitudeKey key;
+Pfd::DrawnValuesKey Pfd::GetDrawnValuesKey(const PfdDuRecord& record) const {
+    DrawnValuesKey key;
     std::memset(&key, 0, sizeof key);
-    // As Adi::DrawBallLayer hands it on.
-    key.ball = ADIBall::KeyOf(record.radioAltitude.value);
+    // As Adi::DrawBallLayer hands them on.
+    key.ball = ADIBall::KeyOf(record.radioAltitude.value, record.airspeed.value);
     key.ribbonTop = altitudeTape_.RibbonTop(record);
+    key.speed = speedTape_.GetSpeedKey(record);
     return key;
 }
 

@@ -44,16 +44,19 @@ public:
     bool IsSteady(bool powered, const PfdDuRecord& record) const;
     // A frame left undrawn: what moves by the frame moves on as in a drawn one.
     void SkipFrame(bool powered, const PfdDuRecord& record);
-    // What a frame draws from the radio altitude's value, the rest of the
-    // record as it is: a frame from a record whose value differs only below
-    // this draws the same picture (the value wanders in its last bits at the
-    // gate). No padding, compared byte by byte.
-    struct RadioAltitudeKey {
+    // What a frame draws from the values of the radio altitude, the airspeed
+    // and the speed trend, the rest of the record as it is: a frame from a
+    // record whose values differ only below this draws the same picture
+    // (at the gate they wander in their last bits, the airspeed and its
+    // trend below the speed scale's lowest speed). No padding, compared
+    // byte by byte.
+    struct DrawnValuesKey {
         ADIBall::RadioHeightKey ball;
         std::int32_t ribbonTop;
         std::int32_t spare;
+        SpdTape::SpeedKey speed;
     };
-    RadioAltitudeKey GetRadioAltitudeKey(const PfdDuRecord& record) const;
+    DrawnValuesKey GetDrawnValuesKey(const PfdDuRecord& record) const;
     void SetNarrowBody() { narrowBodyPresentation_ = true; }
     // A frame clears only what was written on the unit since its last clear
     // (the rest is still black), while the unit lies on the same picture

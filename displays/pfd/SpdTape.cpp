@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "BaseDisplay.h"
 #include "ConfigControl.h"
@@ -68,12 +69,39 @@ void SpdTape::Layout() {
     textPointsSet_ = false;
 }
 
-int SpdTape::SpeedToY(double current, double speed) const {
+int SpdTape::SpeedToY(double current, double speed) const { return SpeedToY(current, speed, value_); }
+
+int SpdTape::SpeedToY(double current, double speed, double standing) const {
     const double d = (current - speed) / tapeScale_.range;
     if (!(d == d)) return -2;
     if (d > 0.5) return -2;
     if (d < -0.5) return -1;
-    return ValueToY(speed);
+    return ValueToY(speed, standing);
+}
+
+double SpdTape::ShownSpeed(float cas) {
+    return ::Limit(kMinimumSpeed, cas * kKnotsPerMetrePerSecond, kMaximumSpeed);
+}
+
+SpdTape::SpeedKey SpdTape::GetSpeedKey(const PfdDuRecord& r) const {
+    SpeedKey key;
+    std::memset(&key, 0, sizeof key);
+    key.trend = 2;
+    if (!Covers(r)) return key;
+    // As Draw stands the scale and DrawTrend draws the arrow on it.
+    key.speed = ShownSpeed(r.airspeed.value);
+    const DuValue trend = Checked(r.speedTrend);
+    if (trend.status != 1) return key;
+    key.trendY = TrendY(key.speed, trend.value * kKnotsPerMetrePerSecond, key.speed);
+    key.trend = trend.value * kKnotsPerMetrePerSecond < key.speed ? 1 : 0;
+    return key;
+}
+
+int SpdTape::TrendY(double current, double trend, double standing) const {
+    const int y = SpeedToY(current, trend, standing);
+    if (y == -1) return rect_.top;
+    if (y == -2) return rect_.bottom;
+    return y;
 }
 
 bool SpdTape::InsideScale(double current, double speed) const {
@@ -142,7 +170,7 @@ void SpdTape::Draw(const PfdDuRecord& record) {
 
     const float cas = record.airspeed.value;
     if (record.airspeed.status == 1 && std::isfinite(cas)) {
-        const double speed = ::Limit(kMinimumSpeed, cas * kKnotsPerMetrePerSecond, kMaximumSpeed);
+        const double speed = ShownSpeed(cas);
         // The pole and the bands stand on this frame's scale, not the last one's.
         SetCurrentValue(speed);
         if (maxSpeed_.status == 1) DrawOverspeedPole(speed);
@@ -345,9 +373,7 @@ void SpdTape::DrawPairTargets(double current) {
 void SpdTape::DrawTrend(double current) {
     const double trend = trend_.value * kKnotsPerMetrePerSecond;
     const int x = Sum(rect_.left, Trunc(0.85 * width_));
-    int y = SpeedToY(current, trend);
-    if (y == -1) y = rect_.top;
-    if (y == -2) y = rect_.bottom;
+    const int y = TrendY(current, trend, value_);
     if (trend < current)
         display_->DrawChevronDown(x, y, thinLineWidth_, trendHead_, trendHalf_, Yellow);
     else

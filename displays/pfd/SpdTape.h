@@ -35,6 +35,18 @@ public:
     // y of a speed (knots) on the scale at the current speed; -2 below the
     // visible scale, -1 above it.
     int SpeedToY(double current, double speed) const;
+    // What a Draw from the record draws from the airspeed's and the speed
+    // trend's values, their status bytes aside: the speed the scale stands
+    // at (0 with the flag instead) and the trend arrow's end and direction
+    // (0 up, 1 down, 2 no arrow). Below the lowest speed of the scale every
+    // airspeed draws the same scale, and the arrow moves by whole pixels.
+    // No padding, compared byte by byte.
+    struct SpeedKey {
+        double speed;
+        std::int32_t trendY;
+        std::int32_t trend;
+    };
+    SpeedKey GetSpeedKey(const PfdDuRecord& record) const;
 
     double GetFlightTimer() const { return flightTimer_; }
     const draw::Point& GetTargetTextPoint() const { return targetText_; }
@@ -56,6 +68,12 @@ private:
     };
 
     void ReadRecord(const PfdDuRecord& record);
+    // The speed (knots) the scale stands at for a calibrated airspeed (m/s).
+    static double ShownSpeed(float cas);
+    // SpeedToY with the scale standing at `standing`.
+    int SpeedToY(double current, double speed, double standing) const;
+    // y of the trend arrow's end: on the scale, or at its edge.
+    int TrendY(double current, double trend, double standing) const;
     void DrawOverspeedPole(double current);
     void DrawLowSpeedBands(double current);
     // y of a band's speed clamped to the tape; false when it is not drawn.

@@ -310,4 +310,6 @@ void Tape::DrawBottomEdge(draw::Colour colour) {
                            colour);
 }
 
-int Tape::ValueToY(double value) const { return Sum(Trunc((value_ - value) / unitsPerPixel_), reference_.y); }
+int Tape::ValueToY(double value, double standing) const {
+    return Sum(Trunc((standing - value) / unitsPerPixel_), reference_.y);
+}

@@ -63,7 +63,9 @@ public:
     void DrawRightEdge(draw::Colour colour);
     void DrawTopEdge(draw::Colour colour);
     void DrawBottomEdge(draw::Colour colour);
-    int ValueToY(double value) const;
+    int ValueToY(double value) const { return ValueToY(value, value_); }
+    // y of a value with the tape standing at `standing`.
+    int ValueToY(double value, double standing) const;
     // The value the tape stands at, before the frame's Draw puts it there.
     void SetCurrentValue(double value) { value_ = value; }
     int GetWidth() const { return width_; }

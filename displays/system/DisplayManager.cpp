@@ -548,17 +548,19 @@ void DisplayManager::NoteShown(int id, const void* inputs, std::size_t size, boo
 }
 
 void DisplayManager::PfdInputs(int side, const Pfd& head, unsigned char (&inputs)[kPfdInputBytes]) const {
-    static_assert(sizeof(Pfd::RadioAltitudeKey) == kPfdRadioKeyBytes);
+    static_assert(sizeof(Pfd::DrawnValuesKey) == kPfdKeyBytes);
     const auto* bytes = static_cast<const unsigned char*>(block_);
     std::memcpy(inputs, bytes + DuRecord::PfdOffset(side), sizeof(PfdDuRecord));
     std::memcpy(inputs + sizeof(PfdDuRecord), bytes + DuRecord::PfdBusOffset(side), sizeof(PfdBusRecord));
     unsigned char* at = inputs + sizeof(PfdDuRecord) + sizeof(PfdBusRecord);
     *at++ = bytes[GenericBlock::kHalfSecondFlasher];
     *at++ = bytes[GenericBlock::kOneSecondFlasher];
-    const Pfd::RadioAltitudeKey key =
-        head.GetRadioAltitudeKey(DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(side)));
+    const Pfd::DrawnValuesKey key =
+        head.GetDrawnValuesKey(DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(side)));
     std::memcpy(at, &key, sizeof key);
-    std::memset(inputs + offsetof(PfdDuRecord, radioAltitude) + offsetof(DuValue, value), 0, sizeof(float));
+    for (const std::size_t field :
+         {offsetof(PfdDuRecord, radioAltitude), offsetof(PfdDuRecord, airspeed), offsetof(PfdDuRecord, speedTrend)})
+        std::memset(inputs + field + offsetof(DuValue, value), 0, sizeof(float));
 }
 
 void DisplayManager::DrawPfdHead(int du, int side, Pfd& head, bool powered, const draw::Canvas* target) {
@@ -606,9 +608,14 @@ void DisplayManager::NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) 
     take(GenericBlock::kHalfSecondFlasher, 1);
     take(GenericBlock::kOneSecondFlasher, 1);
     take(GenericBlock::kSimTimeArea, GenericBlock::kSimTimeAreaEnd - GenericBlock::kSimTimeArea);
-    // The speed is read by the terrain picture alone, and a unit showing it
-    // is drawn every frame.
-    for (unsigned char* record : aux) std::memset(record + offsetof(NdAuxDuRecord, speed20), 0, sizeof(float));
+    // The terrain picture's reference altitude, vertical speed, terrain value
+    // and speed are read by that picture alone, and a unit showing it is
+    // drawn every frame.
+    static_assert(offsetof(NdAuxDuRecord, verticalSpeed) == offsetof(NdAuxDuRecord, terrainReference) + 4 &&
+                  offsetof(NdAuxDuRecord, terrainValue) == offsetof(NdAuxDuRecord, terrainReference) + 8 &&
+                  offsetof(NdAuxDuRecord, speed20) == offsetof(NdAuxDuRecord, terrainReference) + 12);
+    for (unsigned char* record : aux)
+        std::memset(record + offsetof(NdAuxDuRecord, terrainReference), 0, 4 * sizeof(float));
     // The traffic an ND draws is the last set taken (GetTraffic); the slot
     // being taken, and so the count of sets, shows in the reception row alone
     // (TCAS option byte 2, the record's tcas54), which a drawn frame also

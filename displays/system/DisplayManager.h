@@ -138,11 +138,12 @@ private:
     // moves on as in a drawn frame, and the unit is neither written nor marked.
     // (Two frames: some parts draw with a value their last frame left, as
     // the attitude ball's pitch ladder with the last ground angle.)
-    // The radio altitude's value is compared as what the head draws from it
-    // (Pfd::RadioAltitudeKey), not as its bits.
-    static constexpr std::size_t kPfdRadioKeyBytes = 24;
+    // The values of the radio altitude, the airspeed and the speed trend are
+    // compared as what the head draws from them (Pfd::DrawnValuesKey), not
+    // as their bits.
+    static constexpr std::size_t kPfdKeyBytes = 40;
     static constexpr std::size_t kPfdFlashers = sizeof(PfdDuRecord) + sizeof(PfdBusRecord);
-    static constexpr std::size_t kPfdInputBytes = kPfdFlashers + 2 + kPfdRadioKeyBytes;
+    static constexpr std::size_t kPfdInputBytes = kPfdFlashers + 2 + kPfdKeyBytes;
     // What a unit last drew of a head: on which picture (null while the unit
     // shows anything else), whether its last two frames drew from the same
     // inputs, the head, the picture's write stamp after the draw, the inputs.
@@ -169,8 +170,8 @@ private:
     // taken and the traffic of the last set; never while the unit shows the
     // terrain picture, which reveals itself over the frames from a block of
     // its own. Two parts of the auxiliary records that change at the gate
-    // are left out where no ND draws from them: the speed, which only the
-    // terrain picture reads, and, while neither record asks for the TCAS
+    // are left out where no ND draws from them: the terrain values and the
+    // speed, which only the terrain picture reads, and, while neither record asks for the TCAS
     // reception row, the intruder transfer and the set count, of which the
     // ND draws only the traffic of the last set.
     static constexpr std::size_t kNdTrafficBytes = DisplayBaseHsi::kTrafficSlots * sizeof(NdTrafficRecord);

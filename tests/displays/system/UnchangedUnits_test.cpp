@@ -163,12 +163,29 @@ struct UnchangedUnits : ::testing::Test {
         std::memcpy(block.data() + area + offsetof(EwdLineArea, lines) + sizeof record * static_cast<std::size_t>(line),
                     &record, sizeof record);
     }
+    // Standing still, the airspeed and its trend wander far below the speed
+    // scale's lowest speed, and the terrain picture's values in the
+    // auxiliary records run on.
+    void Standing(int f) {
+        for (PfdDuRecord& r : pfd) {
+            r.airspeed.value = 5.3e-4f + 1e-6f * static_cast<float>(f % 3);
+            r.speedTrend.value = 5.4e-4f + 1e-6f * static_cast<float>(f % 5);
+        }
+        for (int side = 0; side < 2; ++side) {
+            const std::size_t aux = DuRecord::NdAuxOffset(side);
+            for (const std::size_t field : {offsetof(NdAuxDuRecord, terrainReference),
+                                            offsetof(NdAuxDuRecord, verticalSpeed), offsetof(NdAuxDuRecord, terrainValue)})
+                SetField<float>(block.data(), aux + field, 80.0f + 1e-3f * static_cast<float>(f));
+        }
+    }
     // At the gate: the radio altitude and the auxiliary records' speed
     // wander in their last bits, and the intruder transfer runs through its
     // slots with the TCAS traffic shown, the same intruder in slot 1 every
-    // round (its set is taken in the warm flights first).
+    // round (its set is taken in the warm flights first); before the
+    // take-off roll the aircraft stands still.
     void Gate(int f) {
         for (PfdDuRecord& r : pfd) r.radioAltitude.value = -0.118f + 1e-5f * static_cast<float>(f % 3);
+        if (f < 20) Standing(f);
         const int slot = (f / 2) % DisplayBaseHsi::kTrafficSlots;
         for (int side = 0; side < 2; ++side) {
             const std::size_t aux = DuRecord::NdAuxOffset(side);
@@ -361,19 +378,24 @@ TEST_F(UnchangedUnits, SkippingShowsThePicturesOfDrawingEveryUnitWithTheStepCoun
 // Nothing changes: once the units have settled ("MODE CHANGE" has gone from
 // the first officer's ND, drawn one paint in 13), 600 paints write nothing
 // into any unit but the data screen, the SD showing its HYD page among them,
-// and mark none of them; the airspeed of the captain's PFD changes, and of
+// and mark none of them, while the aircraft stands still (the airspeed, its
+// trend and the terrain values wander); the airspeed of the captain's PFD changes, and of
 // these that unit alone is drawn and marked; then the range of the captain's
 // ND, and that unit alone; then the SD's green pressure, and the SD alone,
 // at its turn; then its page, the same.
 TEST_F(UnchangedUnits, AFrozenCockpitWritesAndMarksNothingAndOneFieldItsUnit) {
     SdPage(sdpage::kHyd);
     GreenPressure(200.0f);
+    Standing(0);
+    WritePfds();
     Deck deck(block.data(), true);
     for (int i = 0; i < 26 * 13; ++i) deck.Paint();
     deck.canvas.Damage().Clear();
     const int pfdDraws = deck.manager.GetDrawCount(0);
     const std::uint64_t frozen = draw::Picture::Stamp();
     for (int i = 0; i < 600; ++i) {
+        Standing(i);
+        WritePfds();
         deck.Paint();
         for (int id : {0, 1, 2, 3, 4, 5, 9, 10, 11, 12}) {
             ASSERT_TRUE(deck.Unwritten(id, frozen)) << "unit " << id << " paint " << i;
