@@ -214,11 +214,24 @@ int main(int argc, char** argv) {
     const std::uint32_t steps0 = Get<std::uint32_t>(block, GenericBlock::kModelStepCounter);
     std::uint32_t last = steps0;
     auto lastChange = start;
+    // The first and the last frame start seen, and the step count there:
+    // the frames are counted between two starts, so that where the run
+    // begins and ends inside a frame counts for nothing.
+    Clock::time_point firstStart{}, lastStart{};
+    std::uint32_t firstSteps = 0, lastSteps = 0;
+    bool started = false;
     while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
         const std::uint32_t steps = Get<std::uint32_t>(block, GenericBlock::kModelStepCounter);
         const auto now = Clock::now();
         // The steps of one frame come within microseconds; a frame is the first change after a pause.
         if (steps != last && now - lastChange > 4ms) {
+            if (!started) {
+                firstStart = now;
+                firstSteps = steps;
+                started = true;
+            }
+            lastStart = now;
+            lastSteps = steps;
             std::this_thread::sleep_for(300us);  // the page is written late in the step
             intervals.push_back(LineValue(block, 15));
             model.push_back(LineValue(block, 5));
@@ -230,9 +243,9 @@ int main(int argc, char** argv) {
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     const double cpu = CpuSeconds(pid) - cpu0, xcpu = CpuSeconds(xpid) - xcpu0;
-    const std::uint32_t stepsRun = Get<std::uint32_t>(block, GenericBlock::kModelStepCounter) - steps0;
+    const std::uint32_t stepsRun = started ? lastSteps - firstSteps : 0;
     const double frames = static_cast<double>(stepsRun) / stepsPerFrame;
-    const double expected = wall * framesPerSecond;
+    const double expected = started ? std::chrono::duration<double>(lastStart - firstStart).count() * framesPerSecond : 0.0;
     // Frames that came a frame period or more late: at least one frame lost there.
     const double periodMs = 1000.0 / framesPerSecond;
     int late = 0;
