@@ -164,8 +164,7 @@ void BM_AirwaysEntry(benchmark::State& state) {
     };
     const Step steps[] = {{1, "M185"}, {2, "UL620"}, {8, "REDFA"}};
     const int measured = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
+    auto prepare = [&] {
         rig.DirectToBpk();
         CMcduBasePage::SetLastPageId(26);
         page.Process(0, "", 43);
@@ -174,6 +173,15 @@ void BM_AirwaysEntry(benchmark::State& state) {
             page.Process(steps[i].key, steps[i].text, 43);
             page.Process(0, "", 43);
         }
+    };
+    // One entry first, untimed: the first one reads the file into its index
+    // (BM_AirwayIndexBuild times that).
+    prepare();
+    page.Process(steps[measured].key, steps[measured].text, 43);
+    page.Process(0, "", 43);
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
         state.ResumeTiming();
         page.Process(steps[measured].key, steps[measured].text, 43);
         state.PauseTiming();
