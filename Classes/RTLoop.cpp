@@ -159,6 +159,10 @@ void RTLoop::LearnOvershoot(double late) {
 
 std::uint32_t RTLoop::Run() {
     const double threshold = static_cast<double>(ticksPerFrame_) * secondsPerTick_ * kOverrunFactor;
+    // How late a frame may start and still be on time: what a wait
+    // overshoots its end by, at most the lead the loop learns for it (none
+    // with the millisecond clock, whose wait ends a whole tick late).
+    const std::int64_t onTime = usingCounter_ ? static_cast<std::int64_t>(kMaxWakeLead / secondsPerTick_) : 0;
     int frameOverrunCountdown = kFirstUncountedFrames;
     int subframe = 0;
     nextDeadline_ = lastFrameStart_ = ReadClock();
@@ -216,8 +220,11 @@ std::uint32_t RTLoop::Run() {
         processingSum_ += lastProcessing_;
         subframeTimes_[subframe] = lastExecution_;
 
-        // A late frame moves every later deadline; missed frames are not made up.
-        nextDeadline_ = frameStart + ticksPerFrame_;
+        // A frame on time keeps the schedule: its wait's few microseconds
+        // would otherwise add up, frame after frame, to a frame lost every
+        // minute or so. A late frame moves every later deadline; missed
+        // frames are not made up.
+        nextDeadline_ = (frameStart - nextDeadline_ <= onTime ? nextDeadline_ : frameStart) + ticksPerFrame_;
         accumulatedTime_ += lastInterval_;
         ++frameCount_;
 

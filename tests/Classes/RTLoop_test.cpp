@@ -144,9 +144,10 @@ TEST(RTLoopRun, FramesFollowThePeriodAndSubframesCycle) {
     loop.Start();
     EXPECT_EQ(loop.Run(), 40u);
     EXPECT_EQ(loop.GetState(), RTLoop::kStopped);
+    // One period apart, within the few ticks a start is noticed late by.
     for (std::size_t i = 1; i < loop.starts_.size(); ++i) {
         const std::int64_t d = loop.starts_[i] - loop.starts_[i - 1];
-        EXPECT_GT(d, kTicks);
+        EXPECT_GT(d, kTicks - 20);
         EXPECT_LT(d, kTicks + 20);
     }
     for (std::size_t i = 0; i < loop.subframes_.size(); ++i) EXPECT_EQ(loop.subframes_[i], static_cast<int>(i % 16));
@@ -522,6 +523,29 @@ TEST(RTLoopWait, TheLastSleepEndsEarlyByWhatSleepsOvershootSoFramesStayOnTime) {
     // every interval is one period.
     for (std::size_t i = 60; i < loop.starts_.size(); ++i)
         EXPECT_NEAR(static_cast<double>(loop.starts_[i] - loop.starts_[i - 1]), static_cast<double>(kTicks), 20) << i;
+}
+
+// Sleeps that end later than the most lead the loop learns: every frame
+// starts a little after its deadline, and the schedule holds (the late
+// starts do not add up to lost frames); a frame that starts a whole 30 ms
+// late still moves the deadlines after it.
+TEST(RTLoopWait, FramesThatStartAFewMicrosecondsLateKeepTheSchedule) {
+    const std::int64_t late = 300 * kFrequency / 1000000;  // 300 us, beyond the most lead
+    LateWakingClock clock(kFrequency, late);
+    TestLoop loop(60, clock);
+    loop.frames_ = 600;
+    loop.work_ = [&](int frame) { return frame == 400 ? kTicks + 30 * kFrequency / 1000 : 0; };
+    loop.Start();
+    loop.Run();
+    ASSERT_EQ(loop.starts_.size(), 600u);
+    // Once the lead is learnt (the first frames start later than the most it
+    // covers, and move the schedule), frames 60 to 400 keep one schedule,
+    // within what one start is late by.
+    EXPECT_NEAR(static_cast<double>(loop.starts_[399] - loop.starts_[59]), 340.0 * kTicks, 200e-6 * kFrequency);
+    // Frame 401 starts 30 ms late, and those after it follow its schedule.
+    EXPECT_GT(loop.starts_[400] - loop.starts_[399], kTicks + 29 * kFrequency / 1000);
+    EXPECT_NEAR(static_cast<double>(loop.starts_[599] - loop.starts_[400]), 199.0 * kTicks, 200e-6 * kFrequency);
+    EXPECT_EQ(loop.Final().frameCount, 600u);
 }
 
 // On the machine's clock: frames run and are counted (no timing is asserted).
