@@ -168,9 +168,8 @@ void SpdTape::Draw(const PfdDuRecord& record) {
     ReadRecord(record);
     DrawRedOutline();
 
-    const float cas = record.airspeed.value;
-    if (record.airspeed.status == 1 && std::isfinite(cas)) {
-        const double speed = ShownSpeed(cas);
+    if (Covers(record)) {
+        const double speed = ShownSpeed(record.airspeed.value);
         // The pole and the bands stand on this frame's scale, not the last one's.
         SetCurrentValue(speed);
         if (maxSpeed_.status == 1) DrawOverspeedPole(speed);

@@ -6,7 +6,10 @@
 #include <cstdint>
 
 #include "BaseDisplayItem.h"
-#include "RowCover.h"
+
+namespace draw {
+class RowCover;
+}
 
 struct TapeScale {
     double range;              // value span over the tape's length

@@ -171,9 +171,9 @@ private:
     // terrain picture, which reveals itself over the frames from a block of
     // its own. Two parts of the auxiliary records that change at the gate
     // are left out where no ND draws from them: the terrain values and the
-    // speed, which only the terrain picture reads, and, while neither record asks for the TCAS
-    // reception row, the intruder transfer and the set count, of which the
-    // ND draws only the traffic of the last set.
+    // speed, which only the terrain picture reads, and, while neither record
+    // asks for the TCAS reception row, the intruder transfer and the set
+    // count, of which the ND draws only the traffic of the last set.
     static constexpr std::size_t kNdTrafficBytes = DisplayBaseHsi::kTrafficSlots * sizeof(NdTrafficRecord);
     static constexpr std::size_t kNdFlashers =
         sizeof(NdDuRecord) + 2 * sizeof(NdAuxDuRecord) + (FmsNdBlock::kEnd - FmsNdBlock::kOffset);

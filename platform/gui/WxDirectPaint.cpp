@@ -1,10 +1,10 @@
 #include "WxDirectPaint.h"
 
 #include <wx/gdicmn.h>
-#include <wx/utils.h>
 #include <wx/window.h>
 
 #include "GdkCalls.h"
+#include "WxWindowPaint.h"
 
 // After the toolkit's headers: Xlib's macros would clash with their names.
 #include <X11/Xlib.h>
@@ -13,16 +13,7 @@
 namespace platform {
 
 namespace {
-// The X display of the application, looked up once: the look finds a
-// top-level window and asks its display's type, every paint otherwise.
-Display* XDisplay() {
-    static Display* display = nullptr;
-    if (!display) {
-        const wxDisplayInfo info = wxGetDisplayInfo();
-        if (info.type == wxDisplayX11) display = static_cast<Display*>(info.dpy);
-    }
-    return display;
-}
+Display* XDisplay() { return static_cast<Display*>(ApplicationXDisplay()); }
 }  // namespace
 
 WxDirectPaint::~WxDirectPaint() {

@@ -16,6 +16,7 @@
 #endif
 
 #include "Clock.h"
+#include "WxWindowPaint.h"
 
 // After the toolkit's headers: Xlib's macros would clash with their names.
 #include <X11/Xlib.h>
@@ -71,13 +72,8 @@ bool WxEventPump::Pending() {
 
 bool WxEventPump::WaitForMessage(double seconds) {
     sourcesDry_ = false;
-    // The display is looked up once: the look finds a top-level window and
-    // asks its display's type, a microsecond or more every wait.
-    if (!display_) {
-        const wxDisplayInfo display = wxGetDisplayInfo();
-        if (display.type != wxDisplayX11 || !display.dpy) return false;
-        display_ = display.dpy;
-    }
+    void* display = ApplicationXDisplay();
+    if (!display) return false;
     // What Pending answers besides the toolkit's sources ends the wait at
     // once: the wait may come straight after a Dispatch, in place of a look.
     if (afterFrameAsked_ && afterFrame_) return true;
@@ -89,7 +85,7 @@ bool WxEventPump::WaitForMessage(double seconds) {
     // The connection alone tells only what arrives on it: the wait needs a
     // Pending that has just read it dry (and the toolkit's queue with it).
     if (!lookedDry_) return true;
-    pollfd connection{ConnectionNumber(static_cast<Display*>(display_)), POLLIN, 0};
+    pollfd connection{ConnectionNumber(static_cast<Display*>(display)), POLLIN, 0};
     const timespec timeout = Timeout(seconds);
     ppoll(&connection, 1, &timeout, nullptr);
     return true;

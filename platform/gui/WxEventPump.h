@@ -53,10 +53,6 @@ private:
     // has been dispatched since.
     bool lookedDry_ = false;
 
-    // The X display the waits are on, once known (the pump lives inside one
-    // application's time, on one display).
-    void* display_ = nullptr;
-
     std::unique_ptr<wxEventLoopBase> ownLoop_;
     // The descriptors of the toolkit's last wait.
     std::vector<pollfd> fds_ = std::vector<pollfd>(8);

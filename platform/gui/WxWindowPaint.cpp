@@ -13,10 +13,7 @@ namespace platform {
 
 namespace {
 
-Display* XDisplay() {
-    const wxDisplayInfo info = wxGetDisplayInfo();
-    return info.type == wxDisplayX11 ? static_cast<Display*>(info.dpy) : nullptr;
-}
+Display* XDisplay() { return static_cast<Display*>(ApplicationXDisplay()); }
 
 // An EWMH window manager names its check window on the root window.
 bool HasWindowManager(Display* display) {
@@ -34,6 +31,15 @@ bool HasWindowManager(Display* display) {
 }
 
 }  // namespace
+
+void* ApplicationXDisplay() {
+    static void* display = nullptr;
+    if (!display) {
+        const wxDisplayInfo info = wxGetDisplayInfo();
+        if (info.type == wxDisplayX11) display = info.dpy;
+    }
+    return display;
+}
 
 void PaintInvalidNow(wxWindow& window) {
 #ifdef __WXGTK3__

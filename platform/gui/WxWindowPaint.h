@@ -6,6 +6,12 @@ class wxWindow;
 
 namespace platform {
 
+// The application's X display (a Display*), looked up once it is known:
+// the look finds a top-level window and asks its display's type, a
+// microsecond or more at every paint and wait. Null while the application
+// shows on no X display.
+void* ApplicationXDisplay();
+
 // Paints what is invalid in the window at once, as wxWindow::Update does,
 // without the round trip to the X server Update makes first (it waits until
 // the server has carried out everything sent before, a wait on another
