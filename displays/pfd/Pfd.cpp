@@ -162,6 +162,19 @@ Pfd::DrawnValuesKey Pfd::GetDrawnValuesKey(const PfdDuRecord& record) const {
     return key;
 }
 
+Pfd::CarriedState Pfd::GetCarriedState() const {
+    CarriedState state;
+    std::memset(&state, 0, sizeof state);
+    if (const ADIBall* ball = adi_.GetBall()) {
+        state.groundAngle = ball->GetGroundLineAngle();
+        state.horizonY = ball->GetHorizonY();
+        state.tenDegreeY = ball->GetTenDegreeY();
+        state.fontsMade = ball->GetFontCount();
+    }
+    state.standard = altitudeTape_.IsStd() ? 1 : 0;
+    return state;
+}
+
 void Pfd::DrawPicture(const PfdDuRecord& r, const PfdBusRecord& bus) {
     // The flasher is read where it shows, so that a frame that shows none of
     // its parts depends on it in no way.

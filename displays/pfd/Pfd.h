@@ -57,6 +57,21 @@ public:
         SpdTape::SpeedKey speed;
     };
     DrawnValuesKey GetDrawnValuesKey(const PfdDuRecord& record) const;
+    // What a frame leaves for the next one to draw with: the attitude ball's
+    // ground line angle (its ladder's cut-off), the horizon and ten-degree
+    // rows its ladder last drew (the path vector's scale), the turned fonts it
+    // last made and the altitude tape's standard setting (kept while the
+    // reference shows no text). A frame that leaves them as it found them
+    // draws the same picture again from the same inputs. No padding,
+    // compared byte by byte.
+    struct CarriedState {
+        double groundAngle;
+        std::int32_t horizonY;
+        std::int32_t tenDegreeY;
+        std::int32_t fontsMade;
+        std::int32_t standard;
+    };
+    CarriedState GetCarriedState() const;
     void SetNarrowBody() { narrowBodyPresentation_ = true; }
     // A frame clears only what was written on the unit since its last clear
     // (the rest is still black), while the unit lies on the same picture

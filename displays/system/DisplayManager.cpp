@@ -579,8 +579,14 @@ void DisplayManager::DrawPfdHead(int du, int side, Pfd& head, bool powered, cons
         return;
     }
     head.SetClearWrittenOnly(skipUnchanged_);
+    const Pfd::CarriedState carried = head.GetCarriedState();
     head.Draw(powered, record, DuRecord::ReadRecord<PfdBusRecord>(block_, DuRecord::PfdBusOffset(side)));
-    NoteDrawn(shown, same, picture, head, inputs, kPfdFlashers, flashers);
+    // A frame that left what it draws with as it found it, on the unit its
+    // last frame drew, is itself the second frame from its inputs.
+    const Pfd::CarriedState left = head.GetCarriedState();
+    const bool leftAsFound = picture && shown.picture == picture && shown.head == &head && shown.powered == powered &&
+                             std::memcmp(&carried, &left, sizeof left) == 0;
+    NoteDrawn(shown, same || leftAsFound, picture, head, inputs, kPfdFlashers, flashers);
     shown.powered = powered;
 }
 

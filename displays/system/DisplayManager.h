@@ -137,7 +137,9 @@ private:
     // over the unit since: the frame is skipped, the head's moving state
     // moves on as in a drawn frame, and the unit is neither written nor marked.
     // (Two frames: some parts draw with a value their last frame left, as
-    // the attitude ball's pitch ladder with the last ground angle.)
+    // the attitude ball's pitch ladder with the last ground angle; a frame
+    // that left those values as it found them (Pfd::CarriedState) counts as
+    // the second.)
     // The values of the radio altitude, the airspeed and the speed trend are
     // compared as what the head draws from them (Pfd::DrawnValuesKey), not
     // as their bits.

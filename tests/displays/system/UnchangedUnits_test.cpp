@@ -487,3 +487,80 @@ TEST_F(UnchangedUnits, TheReceptionRowCountsTheSlotsOfFramesLeftUndrawn) {
     EXPECT_EQ(drawn[1], kFrames);
     EXPECT_TRUE(shown[0] == shown[1]);
 }
+
+// A PFD frame that leaves what the next one draws with as it found it (the
+// ball's ground line, the ladder rows the path vector is scaled by, the
+// turned fonts, the altitude tape's standard setting) is the last one drawn
+// from its inputs; one that moves any of them is drawn once more. In flight
+// with the path vector shown, each change held for four paints, the pictures
+// stay those of drawing every frame.
+TEST_F(UnchangedUnits, APfdFrameThatLeavesWhatItDrawsWithIsNotDrawnAgain) {
+    auto bus = [this](int side) {
+        return reinterpret_cast<PfdBusRecord*>(block.data() + DuRecord::PfdBusOffset(side));
+    };
+    for (PfdDuRecord& r : pfd) {
+        r.ground = 0;
+        r.flightPathVector = 1;
+        r.flightPathAngle = 2.0f;
+        r.drift = 1.0f;
+        r.airspeed.value = 80.0f;
+        r.radioAltitude.value = 3.0f;  // the ground line in the ladder
+        r.altitude.value = 40.0f;
+    }
+    WritePfds();
+    struct Change {
+        const char* what;
+        void (*apply)(PfdDuRecord&, PfdBusRecord&);
+        bool mayCarryOn;  // the frame may move what the next one draws with
+    };
+    const Change kChanges[] = {
+        {"FMA text", [](PfdDuRecord&, PfdBusRecord& b) { std::memcpy(b.cells[2].text, "SRS", 4); }, false},
+        {"altitude", [](PfdDuRecord& r, PfdBusRecord&) { r.altitude.value += 0.4f; }, false},
+        {"vertical speed", [](PfdDuRecord& r, PfdBusRecord&) { r.verticalSpeed.value = 3.0f; }, false},
+        {"pitch", [](PfdDuRecord& r, PfdBusRecord&) { r.pitch.value = 4.0f; }, true},
+        {"pitch, the ten-degree line out of view", [](PfdDuRecord& r, PfdBusRecord&) { r.pitch.value = 40.0f; }, true},
+        {"path angle", [](PfdDuRecord& r, PfdBusRecord&) { r.flightPathAngle = 5.0f; }, false},
+        {"pitch back", [](PfdDuRecord& r, PfdBusRecord&) { r.pitch.value = 2.0f; }, true},
+        {"standard setting", [](PfdDuRecord& r, PfdBusRecord&) { std::memcpy(r.baroReference, "STD", 4); }, true},
+        {"reference without text", [](PfdDuRecord& r, PfdBusRecord&) { r.baroReference[0] = '\0'; }, false},
+        {"altitude lost", [](PfdDuRecord& r, PfdBusRecord&) { r.altitude.status = 2; }, false},
+        {"roll", [](PfdDuRecord& r, PfdBusRecord&) { r.roll.value = 20.0f; }, true},
+    };
+    // As CompareWithDrawingEveryUnit: the caches hold every shape and glyph
+    // of the changes, drawn once before.
+    draw::ShapeCache& shapes = draw::ShapeCache::Instance();
+    draw::TextCache& glyphs = draw::TextCache::Instance();
+    const std::size_t shapeRoom = shapes.Capacity(), glyphRoom = glyphs.Capacity();
+    shapes.SetCapacity(1 << 16);
+    glyphs.SetCapacity(1 << 16);
+    const std::vector<unsigned char> start = block;
+    const PfdDuRecord startPfd[2] = {pfd[0], pfd[1]};
+    for (const bool warm : {true, false}) {
+        block = start;
+        pfd[0] = startPfd[0];
+        pfd[1] = startPfd[1];
+        Deck skipping(block.data(), !warm), drawing(block.data(), false);
+        auto paint = [&] {
+            skipping.Paint();
+            drawing.Paint();
+            skipping.canvas.Damage().Clear();
+            drawing.canvas.Damage().Clear();
+        };
+        for (int i = 0; i < 150; ++i) paint();  // past the flight timer's marks
+        for (const Change& change : kChanges) {
+            for (int side = 0; side < 2; ++side) change.apply(pfd[side], *bus(side));
+            WritePfds();
+            for (int paintIndex = 0; paintIndex < 4 && !warm; ++paintIndex) {
+                const std::uint64_t before = draw::Picture::Stamp();
+                paint();
+                const bool drawn = !skipping.Unwritten(0, before);
+                if (paintIndex != 1 || !change.mayCarryOn)
+                    EXPECT_EQ(drawn, paintIndex == 0) << change.what << ", paint " << paintIndex;
+                ASSERT_TRUE(SameUnits(skipping, drawing)) << change.what << ", paint " << paintIndex;
+            }
+            for (int paintIndex = 0; paintIndex < 4 && warm; ++paintIndex) paint();
+        }
+    }
+    shapes.SetCapacity(shapeRoom);
+    glyphs.SetCapacity(glyphRoom);
+}
