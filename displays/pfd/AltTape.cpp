@@ -145,6 +145,63 @@ bool AltTape::Covers(const PfdDuRecord& record) const {
     return record.altitude.status == 1 && std::isfinite(record.altitude.value);
 }
 
+// As Draw and the parts it draws take the altitude: the scale and its
+// graduations (Tape::Draw, DrawMajorGraduations, DrawMinorGraduations), the
+// ground area, the selected altitude, the drums, the tens strip, the drums'
+// colour and NEG.
+AltTape::AltitudeKey AltTape::GetAltitudeKey(const PfdDuRecord& record) const {
+    AltitudeKey key;
+    std::memset(&key, 0, sizeof key);
+    key.textHeight = numberTextHeight_;
+    if (!Covers(record)) return key;
+    key.valid = 1;
+    const double metres = record.altitude.value;
+    const double mda = record.minimumDescentAltitude;
+    key.amber = mda > 0.0 && mda > metres ? 1 : 0;
+    const double unclamped = metres * kFeetPerMetre;
+    const double altitude = ::Limit(kLowest, unclamped, kHighest);
+    key.negative = unclamped < 0.0 ? 1 : 0;
+
+    const Scale scale = ScaleAt(altitude);
+    key.firstGraduation = scale.firstGraduation;
+    key.firstY = scale.firstY;
+    key.majorSteps = StepsTo(scale.firstGraduation, scale.drawnHigh, tapeScale_.majorStep);
+    key.minorSteps = StepsTo(scale.firstGraduation, scale.drawnHigh, tapeScale_.minorStep);
+    auto drawn = [&scale](double v) { return !(v < scale.drawnLow || v > scale.drawnHigh); };
+    for (int i = 0; i <= key.majorSteps && i < 64; ++i)
+        if (drawn(scale.firstGraduation + i * tapeScale_.majorStep)) key.majors |= std::uint64_t{1} << i;
+    for (int i = 0; i <= key.minorSteps && i < 64; ++i)
+        if (drawn(scale.firstGraduation + tapeScale_.minorStep + i * tapeScale_.minorStep))
+            key.minors |= std::uint64_t{1} << i;
+    if (key.majorSteps >= 64 || key.minorSteps >= 64) key.exact = altitude;
+
+    const double ground = static_cast<double>(record.groundElevation) * kFeetPerMetre;
+    key.groundY = kNoRibbon;
+    if (ground >= kNoGround && !(ground < altitude - 500.0))
+        key.groundY =
+            ground > altitude + 500.0 ? rect_.top : LimitInt(rect_.top, WindowY(altitude, ground), rect_.bottom);
+
+    const int t = static_cast<int>(record.fcuAltitude) * 100;
+    if (t <= kHighest) {
+        if (!InsideWindow(altitude, t, targetMargin_)) {
+            key.selected = t < altitude ? 2 : 1;
+        } else {
+            key.selected = 3;
+            key.selectedY = WindowY(altitude, t);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        int sx = 0, sy = 0;
+        if (drums_[i].IsLoaded() && BaseDisplay::DrumOffset(altitude, drums_[i].GetRecord(), sx, sy)) {
+            key.drumsShown |= 1 << i;
+            key.drumX[i] = sx;
+            key.drumY[i] = sy;
+        }
+    }
+    if (tensLoaded_) key.tensOffset = TensOffset(altitude);
+    return key;
+}
+
 void AltTape::AddCover(draw::RowCover& cover) const {
     AddBackgroundCover(cover);
     AddEndMaskCover(cover);
@@ -299,9 +356,13 @@ void AltTape::DrawDrums(double altitude) {
     for (AltTapeTextItem& drum : drums_) drum.Draw(altitude);
 }
 
+int AltTape::TensOffset(double altitude) const {
+    const double rest = altitude - std::trunc(altitude / 100.0) * 100.0;
+    return Sum(Trunc((200.0 - rest) * tensPixelsPerFoot_), -(tensWindow_.Height() / 2));
+}
+
 void AltTape::DrawTens(double altitude) {
     if (!tensLoaded_) return;
-    const double rest = altitude - std::trunc(altitude / 100.0) * 100.0;
     ScrollStripRecord strip;
     strip.source = &tensMemory_;
     strip.bitmap = &tensBitmap_;
@@ -310,8 +371,7 @@ void AltTape::DrawTens(double altitude) {
     strip.span = tensSpan_;
     strip.pixelsPerUnit = 1;
     strip.vertical = true;
-    const int offset = Sum(Trunc((200.0 - rest) * tensPixelsPerFoot_), -(tensWindow_.Height() / 2));
-    display_->BlitScrolled(altitude, strip, offset);
+    display_->BlitScrolled(altitude, strip, TensOffset(altitude));
 }
 
 int AltTape::RibbonTop(double altitude, const DuValue& radioAltitude) const {

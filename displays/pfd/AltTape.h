@@ -41,6 +41,34 @@ public:
     // A frame left undrawn: the frame counter moves on as in a drawn one.
     void SkipFrame();
 
+    // What a frame draws from the altitude's value, the rest of the record
+    // as it is: a frame from a record whose altitude differs only below this
+    // draws the same picture (after a start the barometric altitude creeps
+    // for a minute as the sea-level pressure settles). No padding, compared
+    // byte by byte.
+    struct AltitudeKey {
+        double firstGraduation;  // the scale as Tape::Draw stands it
+        double exact;            // the altitude itself, when the graduations do not fit the masks
+        std::uint64_t majors;    // the graduations drawn, by step from the first
+        std::uint64_t minors;
+        std::int32_t valid;      // an altitude to show
+        std::int32_t amber;      // below the minimum descent altitude
+        std::int32_t negative;
+        std::int32_t textHeight;
+        std::int32_t majorSteps;
+        std::int32_t minorSteps;
+        std::int32_t firstY;
+        std::int32_t groundY;    // kNoRibbon without the brown ground area
+        std::int32_t selected;   // 0 not shown, 1 text above, 2 text below, 3 symbol in the window
+        std::int32_t selectedY;
+        std::int32_t drumsShown;  // a bit by drum
+        std::int32_t drumX[3];
+        std::int32_t drumY[3];
+        std::int32_t tensOffset;
+    };
+    static_assert(sizeof(AltitudeKey) == 104, "the key has no padding");
+    AltitudeKey GetAltitudeKey(const PfdDuRecord& record) const;
+
     // y of a value in the altitude window for an altitude (feet).
     int WindowY(double altitude, double value) const;
     // Where the red radio-altitude ribbon begins for the record, or kNoRibbon:
@@ -75,6 +103,8 @@ private:
     void DrawSelectedAltitude(double altitude);
     void DrawDrums(double altitude);
     void DrawTens(double altitude);
+    // Where the tens strip stands in its window for an altitude (feet).
+    int TensOffset(double altitude) const;
     void DrawRadioAltitudeRibbon(double altitude);
     int RibbonTop(double altitude, const DuValue& radioAltitude) const;
     void DrawWindowOutline();

@@ -158,7 +158,11 @@ Pfd::DrawnValuesKey Pfd::GetDrawnValuesKey(const PfdDuRecord& record) const {
     // As Adi::DrawBallLayer hands them on.
     key.ball = ADIBall::KeyOf(record.radioAltitude.value, record.airspeed.value);
     key.ribbonTop = altitudeTape_.RibbonTop(record);
+    // As DrawMetricAltitudes writes the readout.
+    if (record.metricAltitude && record.altitude.status == 1 && std::isfinite(record.altitude.value))
+        key.metricAltitude = Trunc(record.altitude.value);
     key.speed = speedTape_.GetSpeedKey(record);
+    key.altitude = altitudeTape_.GetAltitudeKey(record);
     return key;
 }
 

@@ -44,17 +44,18 @@ public:
     bool IsSteady(bool powered, const PfdDuRecord& record) const;
     // A frame left undrawn: what moves by the frame moves on as in a drawn one.
     void SkipFrame(bool powered, const PfdDuRecord& record);
-    // What a frame draws from the values of the radio altitude, the airspeed
-    // and the speed trend, the rest of the record as it is: a frame from a
-    // record whose values differ only below this draws the same picture
-    // (at the gate they wander in their last bits, the airspeed and its
-    // trend below the speed scale's lowest speed). No padding, compared
-    // byte by byte.
+    // What a frame draws from the values of the radio altitude, the airspeed,
+    // the speed trend and the altitude, the rest of the record as it is: a
+    // frame from a record whose values differ only below this draws the same
+    // picture (at the gate they wander in their last bits, the airspeed and
+    // its trend below the speed scale's lowest speed; after a start the
+    // altitude creeps). No padding, compared byte by byte.
     struct DrawnValuesKey {
         ADIBall::RadioHeightKey ball;
         std::int32_t ribbonTop;
-        std::int32_t spare;
+        std::int32_t metricAltitude;  // the metric readout's metres, 0 when it shows none
         SpdTape::SpeedKey speed;
+        AltTape::AltitudeKey altitude;
     };
     DrawnValuesKey GetDrawnValuesKey(const PfdDuRecord& record) const;
     // What a frame leaves for the next one to draw with: the attitude ball's

@@ -159,23 +159,36 @@ int Tape::StepsTo(double from, double to, double step) const {
     return n > kMaxSteps ? kMaxSteps : n;
 }
 
+Tape::Scale Tape::ScaleAt(double value) const {
+    Scale s{};
+    s.low = value - tapeScale_.halfRange;
+    s.high = value + tapeScale_.halfRange;
+    s.drawnHigh = s.high + tapeScale_.minorStep;
+    s.drawnLow = s.low - tapeScale_.minorStep;
+    s.drawnHigh = ::Limit(s.drawnLow, s.drawnHigh, maximum_);
+    s.drawnLow = ::Limit(minimum_, s.drawnLow, s.drawnHigh);
+    if (tapeScale_.majorStep > 0.0) {
+        s.firstGraduation = std::trunc(s.low / tapeScale_.majorStep) * tapeScale_.majorStep;
+        s.firstY = Sum(reference_.y, Trunc((value - s.firstGraduation) / unitsPerPixel_));
+    }
+    return s;
+}
+
 void Tape::Draw(double value) {
     if (!display_) return;
     DrawBackground();
     if (!std::isfinite(value)) return;
     value_ = value;
-    low_ = value - tapeScale_.halfRange;
-    high_ = value + tapeScale_.halfRange;
-    drawnHigh_ = high_ + tapeScale_.minorStep;
-    drawnLow_ = low_ - tapeScale_.minorStep;
-    drawnHigh_ = ::Limit(drawnLow_, drawnHigh_, maximum_);
-    drawnLow_ = ::Limit(minimum_, drawnLow_, drawnHigh_);
+    const Scale scale = ScaleAt(value);
+    low_ = scale.low;
+    high_ = scale.high;
+    drawnHigh_ = scale.drawnHigh;
+    drawnLow_ = scale.drawnLow;
     if (!(tapeScale_.majorStep > 0.0)) return;
 
     if (verticalTape_) {
-        firstGraduation_ = std::trunc(low_ / tapeScale_.majorStep) * tapeScale_.majorStep;
-        firstGraduationPoint_ =
-            draw::Point{reference_.x, Sum(reference_.y, Trunc((value - firstGraduation_) / unitsPerPixel_))};
+        firstGraduation_ = scale.firstGraduation;
+        firstGraduationPoint_ = draw::Point{reference_.x, scale.firstY};
         if (firstGraduation_ >= tapeScale_.referenceTickMinimum)
             DrawTick(firstGraduationPoint_.y, longTick_, majorColour_);
         DrawMajorGraduations(true);

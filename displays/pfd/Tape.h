@@ -97,6 +97,14 @@ protected:
     const char* FormatNumber(double value);
     // The first graduation and the drawn range of the frame: loop counts from them.
     int StepsTo(double from, double to, double step) const;
+    // The scale of a frame at a value, as Draw stands it: its range, the
+    // range of the values it draws and, on a vertical tape, the first
+    // graduation and the row it stands at.
+    struct Scale {
+        double low, high, drawnLow, drawnHigh, firstGraduation;
+        std::int32_t firstY;
+    };
+    Scale ScaleAt(double value) const;
 
     draw::Rect rect_;
     draw::Rect scaleRect_;

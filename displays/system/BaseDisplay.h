@@ -231,6 +231,8 @@ public:
     bool BlitRectFrom(const Rect& rect, const Point& sourcePoint, const draw::Canvas* source);
     // The drum position of a value (digit plus the part rolled toward the next).
     static bool DrumPosition(double value, double step, double rollWindow, double& position);
+    // Where in its strip a drum shows a value: all a drum digit draws from it.
+    static bool DrumOffset(double value, const DrumStripRecord& drum, int& sx, int& sy);
 
 private:
     static const draw::Font* RotatedSetFont(int set);

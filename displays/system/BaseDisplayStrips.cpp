@@ -54,16 +54,22 @@ bool BaseDisplay::DrumPosition(double value, double step, double rollWindow, dou
     return std::isfinite(position);
 }
 
-bool BaseDisplay::BlitDrumDigit(double value, const DrumStripRecord& drum) {
-    const draw::Picture* source = StripSource(drum);
-    if (!dc_ || !source || !drum.bitmap || !drum.window) return false;
+bool BaseDisplay::DrumOffset(double value, const DrumStripRecord& drum, int& sx, int& sy) {
     double p = 0.0;
     if (!DrumPosition(value, drum.step, drum.rollWindow, p)) return false;
-    int sx = 0, sy = 0;
+    sx = sy = 0;
     if (drum.vertical)
         sy = Trunc(drum.pixelsPerUnit * ((drum.origin - p) - drum.span / 2.0));
     else
         sx = Trunc(drum.pixelsPerUnit * (p - drum.origin));
+    return true;
+}
+
+bool BaseDisplay::BlitDrumDigit(double value, const DrumStripRecord& drum) {
+    const draw::Picture* source = StripSource(drum);
+    if (!dc_ || !source || !drum.bitmap || !drum.window) return false;
+    int sx = 0, sy = 0;
+    if (!DrumOffset(value, drum, sx, sy)) return false;
     const Rect& w = *drum.window;
     return CopyFromStrip(w.left, w.top, drum.bitmap->Width(), w.Height(), *source, sx, sy);
 }

@@ -558,8 +558,8 @@ void DisplayManager::PfdInputs(int side, const Pfd& head, unsigned char (&inputs
     const Pfd::DrawnValuesKey key =
         head.GetDrawnValuesKey(DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(side)));
     std::memcpy(at, &key, sizeof key);
-    for (const std::size_t field :
-         {offsetof(PfdDuRecord, radioAltitude), offsetof(PfdDuRecord, airspeed), offsetof(PfdDuRecord, speedTrend)})
+    for (const std::size_t field : {offsetof(PfdDuRecord, radioAltitude), offsetof(PfdDuRecord, airspeed),
+                                    offsetof(PfdDuRecord, speedTrend), offsetof(PfdDuRecord, altitude)})
         std::memset(inputs + field + offsetof(DuValue, value), 0, sizeof(float));
 }
 

@@ -140,10 +140,10 @@ private:
     // the attitude ball's pitch ladder with the last ground angle; a frame
     // that left those values as it found them (Pfd::CarriedState) counts as
     // the second.)
-    // The values of the radio altitude, the airspeed and the speed trend are
-    // compared as what the head draws from them (Pfd::DrawnValuesKey), not
-    // as their bits.
-    static constexpr std::size_t kPfdKeyBytes = 40;
+    // The values of the radio altitude, the airspeed, the speed trend and the
+    // altitude are compared as what the head draws from them
+    // (Pfd::DrawnValuesKey), not as their bits.
+    static constexpr std::size_t kPfdKeyBytes = 144;
     static constexpr std::size_t kPfdFlashers = sizeof(PfdDuRecord) + sizeof(PfdBusRecord);
     static constexpr std::size_t kPfdInputBytes = kPfdFlashers + 2 + kPfdKeyBytes;
     // What a unit last drew of a head: on which picture (null while the unit

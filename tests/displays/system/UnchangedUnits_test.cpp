@@ -6,7 +6,9 @@
 // ND, and again, on the wide and the narrow body, with the step count running,
 // the wind wandering in its last bits and IDLE flashing on the E/WD; a frozen
 // one writes and marks nothing; one changed field is drawn and marked on the
-// units it changes only.
+// units it changes only; a PFD frame that leaves what its next frame draws
+// with is not drawn again, and a creeping altitude only when what it shows
+// moves.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "Adi.h"
+#include "AltTapeBitmaps.h"
 #include "BaseDisplay.h"
 #include "BlockField.h"
 #include "Canvas.h"
@@ -48,6 +51,8 @@ struct Deck {
         display.SetDCAndBlock(&canvas, block);
         EXPECT_TRUE(manager.Initialise(nullptr, block, &display));
         manager.SetAircraftFit(fit);
+        // The altitude window's drum and tens strips, as the dialog sets them.
+        manager.SetPfdOption(AltTapeBitmaps::kDrumStrip, AltTapeBitmaps::kTensStrip);
         manager.SetSkipUnchanged(skip);
     }
     void Paint() { manager.Update(0, 0, 100000, 10000, &canvas); }
@@ -488,17 +493,16 @@ TEST_F(UnchangedUnits, TheReceptionRowCountsTheSlotsOfFramesLeftUndrawn) {
     EXPECT_TRUE(shown[0] == shown[1]);
 }
 
-// A PFD frame that leaves what the next one draws with as it found it (the
-// ball's ground line, the ladder rows the path vector is scaled by, the
-// turned fonts, the altitude tape's standard setting) is the last one drawn
-// from its inputs; one that moves any of them is drawn once more. In flight
-// with the path vector shown, each change held for four paints, the pictures
-// stay those of drawing every frame.
-TEST_F(UnchangedUnits, APfdFrameThatLeavesWhatItDrawsWithIsNotDrawnAgain) {
-    auto bus = [this](int side) {
-        return reinterpret_cast<PfdBusRecord*>(block.data() + DuRecord::PfdBusOffset(side));
-    };
-    for (PfdDuRecord& r : pfd) {
+// In flight with the path vector shown, over the low heights where the
+// ground line cuts the ladder: each frame runs the change of its frame on
+// both decks, the one that skips and one that draws every unit, comparing
+// the units after every paint; the frames in which the skipping deck left
+// the captain's PFD unwritten. Every shape and glyph is drawn once before,
+// as in CompareWithDrawingEveryUnit.
+namespace {
+template <class Change>
+std::vector<bool> PfdLeftUnwritten(UnchangedUnits& t, int frames, Change change) {
+    for (PfdDuRecord& r : t.pfd) {
         r.ground = 0;
         r.flightPathVector = 1;
         r.flightPathAngle = 2.0f;
@@ -507,7 +511,50 @@ TEST_F(UnchangedUnits, APfdFrameThatLeavesWhatItDrawsWithIsNotDrawnAgain) {
         r.radioAltitude.value = 3.0f;  // the ground line in the ladder
         r.altitude.value = 40.0f;
     }
-    WritePfds();
+    t.WritePfds();
+    draw::ShapeCache& shapes = draw::ShapeCache::Instance();
+    draw::TextCache& glyphs = draw::TextCache::Instance();
+    const std::size_t shapeRoom = shapes.Capacity(), glyphRoom = glyphs.Capacity();
+    shapes.SetCapacity(1 << 16);
+    glyphs.SetCapacity(1 << 16);
+    const std::vector<unsigned char> start = t.block;
+    const PfdDuRecord startPfd[2] = {t.pfd[0], t.pfd[1]};
+    std::vector<bool> left;
+    for (const bool warm : {true, false}) {
+        t.block = start;
+        t.pfd[0] = startPfd[0];
+        t.pfd[1] = startPfd[1];
+        Deck skipping(t.block.data(), !warm), drawing(t.block.data(), false);
+        for (int f = 0; f < frames; ++f) {
+            change(f);
+            t.WritePfds();
+            const std::uint64_t before = draw::Picture::Stamp();
+            // The data screen writes into the block as it draws: each deck paints from the same bytes.
+            const std::vector<unsigned char> bytes = t.block;
+            skipping.Paint();
+            t.block = bytes;
+            drawing.Paint();
+            skipping.canvas.Damage().Clear();
+            drawing.canvas.Damage().Clear();
+            if (warm) continue;
+            left.push_back(skipping.Unwritten(0, before));
+            EXPECT_TRUE(SameUnits(skipping, drawing)) << "frame " << f;
+            if (::testing::Test::HasFailure()) break;
+        }
+    }
+    shapes.SetCapacity(shapeRoom);
+    glyphs.SetCapacity(glyphRoom);
+    return left;
+}
+}  // namespace
+
+// A PFD frame that leaves what the next one draws with as it found it (the
+// ball's ground line, the ladder rows the path vector is scaled by, the
+// turned fonts, the altitude tape's standard setting) is the last one drawn
+// from its inputs; one that moves any of them may be drawn once more. Each
+// change is held for four paints, after 150 paints that take the flight
+// timer past its marks.
+TEST_F(UnchangedUnits, APfdFrameThatLeavesWhatItDrawsWithIsNotDrawnAgain) {
     struct Change {
         const char* what;
         void (*apply)(PfdDuRecord&, PfdBusRecord&);
@@ -515,7 +562,7 @@ TEST_F(UnchangedUnits, APfdFrameThatLeavesWhatItDrawsWithIsNotDrawnAgain) {
     };
     const Change kChanges[] = {
         {"FMA text", [](PfdDuRecord&, PfdBusRecord& b) { std::memcpy(b.cells[2].text, "SRS", 4); }, false},
-        {"altitude", [](PfdDuRecord& r, PfdBusRecord&) { r.altitude.value += 0.4f; }, false},
+        {"altitude", [](PfdDuRecord& r, PfdBusRecord&) { r.altitude.value += 4.0f; }, false},
         {"vertical speed", [](PfdDuRecord& r, PfdBusRecord&) { r.verticalSpeed.value = 3.0f; }, false},
         {"pitch", [](PfdDuRecord& r, PfdBusRecord&) { r.pitch.value = 4.0f; }, true},
         {"pitch, the ten-degree line out of view", [](PfdDuRecord& r, PfdBusRecord&) { r.pitch.value = 40.0f; }, true},
@@ -526,41 +573,49 @@ TEST_F(UnchangedUnits, APfdFrameThatLeavesWhatItDrawsWithIsNotDrawnAgain) {
         {"altitude lost", [](PfdDuRecord& r, PfdBusRecord&) { r.altitude.status = 2; }, false},
         {"roll", [](PfdDuRecord& r, PfdBusRecord&) { r.roll.value = 20.0f; }, true},
     };
-    // As CompareWithDrawingEveryUnit: the caches hold every shape and glyph
-    // of the changes, drawn once before.
-    draw::ShapeCache& shapes = draw::ShapeCache::Instance();
-    draw::TextCache& glyphs = draw::TextCache::Instance();
-    const std::size_t shapeRoom = shapes.Capacity(), glyphRoom = glyphs.Capacity();
-    shapes.SetCapacity(1 << 16);
-    glyphs.SetCapacity(1 << 16);
-    const std::vector<unsigned char> start = block;
-    const PfdDuRecord startPfd[2] = {pfd[0], pfd[1]};
-    for (const bool warm : {true, false}) {
-        block = start;
-        pfd[0] = startPfd[0];
-        pfd[1] = startPfd[1];
-        Deck skipping(block.data(), !warm), drawing(block.data(), false);
-        auto paint = [&] {
-            skipping.Paint();
-            drawing.Paint();
-            skipping.canvas.Damage().Clear();
-            drawing.canvas.Damage().Clear();
-        };
-        for (int i = 0; i < 150; ++i) paint();  // past the flight timer's marks
-        for (const Change& change : kChanges) {
-            for (int side = 0; side < 2; ++side) change.apply(pfd[side], *bus(side));
-            WritePfds();
-            for (int paintIndex = 0; paintIndex < 4 && !warm; ++paintIndex) {
-                const std::uint64_t before = draw::Picture::Stamp();
-                paint();
-                const bool drawn = !skipping.Unwritten(0, before);
-                if (paintIndex != 1 || !change.mayCarryOn)
-                    EXPECT_EQ(drawn, paintIndex == 0) << change.what << ", paint " << paintIndex;
-                ASSERT_TRUE(SameUnits(skipping, drawing)) << change.what << ", paint " << paintIndex;
-            }
-            for (int paintIndex = 0; paintIndex < 4 && warm; ++paintIndex) paint();
+    constexpr int kFirst = 150, kHeld = 4;
+    constexpr int kCount = static_cast<int>(sizeof kChanges / sizeof kChanges[0]);
+    const std::vector<bool> left = PfdLeftUnwritten(*this, kFirst + kCount * kHeld, [&](int f) {
+        if (f < kFirst || (f - kFirst) % kHeld != 0) return;
+        for (int side = 0; side < 2; ++side)
+            kChanges[(f - kFirst) / kHeld].apply(
+                pfd[side], *reinterpret_cast<PfdBusRecord*>(block.data() + DuRecord::PfdBusOffset(side)));
+    });
+    ASSERT_EQ(left.size(), static_cast<std::size_t>(kFirst + kCount * kHeld));
+    for (int c = 0; c < kCount; ++c)
+        for (int paint = 0; paint < kHeld; ++paint) {
+            if (paint == 1 && kChanges[c].mayCarryOn) continue;
+            EXPECT_EQ(!left[static_cast<std::size_t>(kFirst + c * kHeld + paint)], paint == 0)
+                << kChanges[c].what << ", paint " << paint;
         }
+}
+
+// The altitude creeping as it does after a start, a tenth of a metre a frame
+// from below zero through the drums' rolls, the tens strip, the graduations,
+// the ground area, the selected altitude's window and the minimum descent
+// altitude, with the metric readout: the unit is drawn when what it shows
+// of the altitude moves, and left as it is in the frames between. Then a
+// hair's breadth either side of the minimum descent altitude and of zero,
+// where only the drums' colour and NEG change: drawn at every frame.
+TEST_F(UnchangedUnits, ACreepingAltitudeIsDrawnWhenWhatItShowsMoves) {
+    constexpr int kCreep = 900, kFlips = 8, kFrames = kCreep + 2 * kFlips;
+    constexpr float kMda = 45.5f;
+    for (PfdDuRecord& r : pfd) {
+        r.fcuAltitude = 2;  // 200 ft
+        r.groundElevation = 20.0f;
+        r.minimumDescentAltitude = kMda;
+        r.metricAltitude = 1;
     }
-    shapes.SetCapacity(shapeRoom);
-    glyphs.SetCapacity(glyphRoom);
+    const std::vector<bool> left = PfdLeftUnwritten(*this, kFrames, [this](int f) {
+        const float side = f % 2 ? 1.0f : -1.0f;
+        float metres = -15.0f + 0.1f * static_cast<float>(f);
+        if (f >= kCreep) metres = f < kCreep + kFlips ? kMda + side * 1e-4f : side * 1e-5f;
+        for (PfdDuRecord& r : pfd) r.altitude.value = metres;
+    });
+    ASSERT_EQ(left.size(), static_cast<std::size_t>(kFrames));
+    int unwritten = 0;
+    for (int f = 0; f < kCreep; ++f) unwritten += left[static_cast<std::size_t>(f)] ? 1 : 0;
+    EXPECT_GT(unwritten, kCreep / 4);
+    EXPECT_LT(unwritten, kCreep * 9 / 10);
+    for (int f = kCreep + 1; f < kFrames; ++f) EXPECT_FALSE(left[static_cast<std::size_t>(f)]) << "frame " << f;
 }
