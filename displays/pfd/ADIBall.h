@@ -83,6 +83,9 @@ public:
     double GetGroundLineAngle() const { return groundAngle_; }
     bool IsLowerCapOn() const { return lowerCapOn_; }
     bool IsLowHeightLatched() const { return lowLatch_; }
+    // True when a frame from the inputs of the last one leaves the chevrons
+    // where they stand: they run to their ends a degree a frame.
+    bool ChevronsSteady() const;
     double GetChevronAngle(int i) const { return chevron_[i < 0 || i > 2 ? 0 : i]; }
     double GetUpperLimit() const { return upperLimit_; }
     double GetLowerLimit() const { return lowerLimit_; }
@@ -153,6 +156,11 @@ private:
     void DrawPitchLimitMark(double a);
     void DrawChevron(double e, double outer, double inner);
     void DrawChevrons();
+    // The low-height latch after a frame from the inputs (from `latch`, the
+    // one before), and the step the chevrons take in it; false when the
+    // frame shows no upper chevrons.
+    bool ChevronStep(bool& latch, double& step) const;
+    static void StepChevrons(double (&chevron)[3], double step);
     void DrawCaps();
     void ComputePointerTriangle(int size, double offset, draw::Point (&triangle)[3]) const;
     void DrawRollPointerAndSideslip();

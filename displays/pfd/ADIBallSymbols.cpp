@@ -120,20 +120,38 @@ void ADIBall::DrawChevron(double e, double outer, double inner) {
     Line(q2, s2);
 }
 
+bool ADIBall::ChevronStep(bool& latch, double& step) const {
+    if (in_.radioHeight > kLatchHeight) latch = true;
+    if (in_.airspeed < kLatchSpeed) latch = false;
+    if (!in_.radioNotFailed) latch = false;
+    const bool low = in_.radioHeight < kLowHeight && latch;
+    step = low ? -1.0 : 1.0;
+    return pitch_ >= (low ? -20.0 : 20.0);
+}
+
+void ADIBall::StepChevrons(double (&chevron)[3], double step) {
+    chevron[0] = ::Limit(48.0, chevron[0] + step, 85.0);
+    chevron[1] = ::Limit(38.0, chevron[1] + step, 75.0);
+    chevron[2] = ::Limit(28.0, chevron[2] + step, 65.0);
+}
+
 void ADIBall::DrawChevrons() {
     dc_->SelectPen(redPen_);
-    if (in_.radioHeight > kLatchHeight) lowLatch_ = true;
-    if (in_.airspeed < kLatchSpeed) lowLatch_ = false;
-    if (!in_.radioNotFailed) lowLatch_ = false;
-    const bool low = in_.radioHeight < kLowHeight && lowLatch_;
-    if (pitch_ >= (low ? -20.0 : 20.0)) {
-        const double step = low ? -1.0 : 1.0;
-        chevron_[0] = ::Limit(48.0, chevron_[0] + step, 85.0);
-        chevron_[1] = ::Limit(38.0, chevron_[1] + step, 75.0);
-        chevron_[2] = ::Limit(28.0, chevron_[2] + step, 65.0);
+    double step = 0.0;
+    if (ChevronStep(lowLatch_, step)) {
+        StepChevrons(chevron_, step);
         DrawChevron(chevron_[0], chevron_[2], chevron_[1]);
     }
     if (pitch_ <= -20.0) DrawChevron(-90.0, -65.0, -75.0);
+}
+
+bool ADIBall::ChevronsSteady() const {
+    bool latch = lowLatch_;
+    double step = 0.0;
+    if (!ChevronStep(latch, step)) return true;
+    double next[3] = {chevron_[0], chevron_[1], chevron_[2]};
+    StepChevrons(next, step);
+    return next[0] == chevron_[0] && next[1] == chevron_[1] && next[2] == chevron_[2];
 }
 
 // ---- Caps ----

@@ -40,8 +40,11 @@ public:
     // and the masks either side of it.
     void AddCover(draw::RowCover& cover) const;
     // True when a frame from the same record draws what the last one drew:
-    // the last frame left the yaw bar's counter as it found it.
-    bool IsSteady() const { return yawCounter_ == yawCounterBefore_; }
+    // the last frame left the yaw bar's counter as it found it, and the
+    // ball's chevrons stand at their ends.
+    bool IsSteady() const {
+        return yawCounter_ == yawCounterBefore_ && (!valid_ || !ball_ || ball_->ChevronsSteady());
+    }
     // Pitch and roll in degrees; the standby display limits them first.
     void DrawStandby(double pitch, double roll);
 

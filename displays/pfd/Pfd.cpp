@@ -176,6 +176,8 @@ Pfd::CarriedState Pfd::GetCarriedState() const {
         state.fontsMade = ball->GetFontCount();
     }
     state.standard = altitudeTape_.IsStd() ? 1 : 0;
+    state.pathVectorX = adi_.GetPathVector().x;
+    state.pathVectorY = adi_.GetPathVector().y;
     return state;
 }
 

@@ -61,7 +61,8 @@ public:
     // What a frame leaves for the next one to draw with: the attitude ball's
     // ground line angle (its ladder's cut-off), the horizon and ten-degree
     // rows its ladder last drew (the path vector's scale), the turned fonts it
-    // last made and the altitude tape's standard setting (kept while the
+    // last made, the path vector (where the flight path director stands, drawn
+    // before it) and the altitude tape's standard setting (kept while the
     // reference shows no text). A frame that leaves them as it found them
     // draws the same picture again from the same inputs. No padding,
     // compared byte by byte.
@@ -71,6 +72,8 @@ public:
         std::int32_t tenDegreeY;
         std::int32_t fontsMade;
         std::int32_t standard;
+        std::int32_t pathVectorX;
+        std::int32_t pathVectorY;
     };
     CarriedState GetCarriedState() const;
     void SetNarrowBody() { narrowBodyPresentation_ = true; }

@@ -7,8 +7,8 @@
 // the wind wandering in its last bits and IDLE flashing on the E/WD; a frozen
 // one writes and marks nothing; one changed field is drawn and marked on the
 // units it changes only; a PFD frame that leaves what its next frame draws
-// with is not drawn again, and a creeping altitude only when what it shows
-// moves.
+// with is not drawn again, a creeping altitude only when what it shows
+// moves, and one whose chevrons run is drawn until they stand.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -568,6 +568,14 @@ TEST_F(UnchangedUnits, APfdFrameThatLeavesWhatItDrawsWithIsNotDrawnAgain) {
         {"pitch, the ten-degree line out of view", [](PfdDuRecord& r, PfdBusRecord&) { r.pitch.value = 40.0f; }, true},
         {"path angle", [](PfdDuRecord& r, PfdBusRecord&) { r.flightPathAngle = 5.0f; }, false},
         {"pitch back", [](PfdDuRecord& r, PfdBusRecord&) { r.pitch.value = 2.0f; }, true},
+        {"flight path director",
+         [](PfdDuRecord& r, PfdBusRecord&) {
+             r.guidance = Adi::kPathDirector;
+             r.fdPitch = 10.0f;
+             r.fdRoll = 5.0f;
+         },
+         true},
+        {"path angle under the director", [](PfdDuRecord& r, PfdBusRecord&) { r.flightPathAngle = 3.0f; }, true},
         {"standard setting", [](PfdDuRecord& r, PfdBusRecord&) { std::memcpy(r.baroReference, "STD", 4); }, true},
         {"reference without text", [](PfdDuRecord& r, PfdBusRecord&) { r.baroReference[0] = '\0'; }, false},
         {"altitude lost", [](PfdDuRecord& r, PfdBusRecord&) { r.altitude.status = 2; }, false},
@@ -618,4 +626,18 @@ TEST_F(UnchangedUnits, ACreepingAltitudeIsDrawnWhenWhatItShowsMoves) {
     EXPECT_GT(unwritten, kCreep / 4);
     EXPECT_LT(unwritten, kCreep * 9 / 10);
     for (int f = kCreep + 1; f < kFrames; ++f) EXPECT_FALSE(left[static_cast<std::size_t>(f)]) << "frame " << f;
+}
+
+// The chevrons above the ball run a degree a frame to their ends once the
+// aircraft is below 400 ft after being above 800 ft: a PFD whose inputs stay
+// as they are is drawn until they stand still.
+TEST_F(UnchangedUnits, APfdIsDrawnWhileItsChevronsRun) {
+    constexpr int kLow = 150, kFrames = kLow + 60;  // past the flight timer's marks first
+    const std::vector<bool> left = PfdLeftUnwritten(*this, kFrames, [this](int f) {
+        for (PfdDuRecord& r : pfd) r.radioAltitude.value = f < kLow ? 300.0f : 100.0f;
+    });
+    ASSERT_EQ(left.size(), static_cast<std::size_t>(kFrames));
+    // 85 to 48 degrees.
+    for (int f = kLow; f < kLow + 37; ++f) EXPECT_FALSE(left[static_cast<std::size_t>(f)]) << "frame " << f;
+    for (int f = kLow + 39; f < kFrames; ++f) EXPECT_TRUE(left[static_cast<std::size_t>(f)]) << "frame " << f;
 }
