@@ -397,6 +397,7 @@ void VeltraneWindow::PaintInvalid() {
         PaintClient(cr);
         painter_.End();
         platform::WxDirectPaint::Flush();
+        textsUnsent_ = false;
         if (paintedHook_)
             for (const wxRect& r : direct) paintedHook_(r);
     } else {
@@ -449,6 +450,11 @@ void VeltraneWindow::AfterFrame() {
     if (cockpitInvalidated_) {
         cockpitInvalidated_ = false;
         PaintInvalid();
+    }
+    // The texts' paint goes to the server with the cockpit's, or alone.
+    if (textsUnsent_) {
+        textsUnsent_ = false;
+        platform::WxDirectPaint::Flush();
     }
     inAfterFrame_ = false;
 }
@@ -585,7 +591,11 @@ void VeltraneWindow::RepaintTexts(bool now) {
                 slot.window->Refresh(false);
             any = true;
         }
-    if (painted) platform::WxDirectPaint::Flush();
+    // Within the frame's work the flush waits for the cockpit's paint.
+    if (painted && inAfterFrame_)
+        textsUnsent_ = true;
+    else if (painted)
+        platform::WxDirectPaint::Flush();
     if (any) textsRepainted_ = time;
 }
 

@@ -123,6 +123,8 @@ private:
     std::vector<wxRect> invalid_;
     std::vector<wxRect> overView_;  // the controls that stand over the cockpit view
     bool inAfterFrame_ = false;
+    // Texts painted straight onto the window in the frame's work, not yet flushed.
+    bool textsUnsent_ = false;
     platform::WxDirectPaint painter_;
     std::function<void(const wxRect&)> paintedHook_;
     bool afterFrameQueued_ = false;
