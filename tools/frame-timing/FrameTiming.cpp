@@ -233,9 +233,15 @@ int main(int argc, char** argv) {
             lastStart = now;
             lastSteps = steps;
             std::this_thread::sleep_for(300us);  // the page is written late in the step
-            intervals.push_back(LineValue(block, 15));
-            model.push_back(LineValue(block, 5));
-            graphics.push_back(LineValue(block, 13));
+            // A line read while the page is being written again has no
+            // value: that sample is left out, not averaged in as NaN.
+            auto take = [block](std::vector<double>& samples, int line) {
+                const double v = LineValue(block, line);
+                if (std::isfinite(v)) samples.push_back(v);
+            };
+            take(intervals, 15);
+            take(model, 5);
+            take(graphics, 13);
             lastChange = now;
         }
         if (steps != last) last = steps;
