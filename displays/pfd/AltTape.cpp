@@ -175,21 +175,9 @@ AltTape::AltitudeKey AltTape::GetAltitudeKey(const PfdDuRecord& record) const {
             key.minors |= std::uint64_t{1} << i;
     if (key.majorSteps >= 64 || key.minorSteps >= 64) key.exact = altitude;
 
-    const double ground = static_cast<double>(record.groundElevation) * kFeetPerMetre;
-    key.groundY = kNoRibbon;
-    if (ground >= kNoGround && !(ground < altitude - 500.0))
-        key.groundY =
-            ground > altitude + 500.0 ? rect_.top : LimitInt(rect_.top, WindowY(altitude, ground), rect_.bottom);
-
+    key.groundY = GroundTop(altitude, record.groundElevation);
     const int t = static_cast<int>(record.fcuAltitude) * 100;
-    if (t <= kHighest) {
-        if (!InsideWindow(altitude, t, targetMargin_)) {
-            key.selected = t < altitude ? 2 : 1;
-        } else {
-            key.selected = 3;
-            key.selectedY = WindowY(altitude, t);
-        }
-    }
+    if (t <= kHighest) key.selected = SelectedInWindow(altitude, t, key.selectedY) ? 2 : 1;
     for (int i = 0; i < 3; ++i) {
         int sx = 0, sy = 0;
         if (drums_[i].IsLoaded() && BaseDisplay::DrumOffset(altitude, drums_[i].GetRecord(), sx, sy)) {
@@ -261,11 +249,16 @@ bool AltTape::InsideWindow(double altitude, double value, double margin) const {
     return altitude - 500.0 - margin < value && value < altitude + 500.0 + margin;
 }
 
+int AltTape::GroundTop(double altitude, double elevation) const {
+    const double ground = elevation * kFeetPerMetre;
+    if (!(ground >= kNoGround) || ground < altitude - 500.0) return kNoRibbon;
+    return ground > altitude + 500.0 ? rect_.top : LimitInt(rect_.top, WindowY(altitude, ground), rect_.bottom);
+}
+
 void AltTape::DrawBackground() {
     display_->FillRect(scaleRect_, background_);
-    const double ground = elevation_ * kFeetPerMetre;
-    if (!(ground >= kNoGround) || ground < altitude_ - 500.0) return;
-    const int y = ground > altitude_ + 500.0 ? rect_.top : LimitInt(rect_.top, WindowY(altitude_, ground), rect_.bottom);
+    const int y = GroundTop(altitude_, elevation_);
+    if (y == kNoRibbon) return;
     display_->FillRect(draw::Rect{rect_.left, y, rect_.right, rect_.bottom}, Brown);
 }
 
@@ -320,6 +313,15 @@ void AltTape::DrawBaroReference() {
     display_->DrawTextXY(Sum(baroPoint_.x, -qnhOffset_), baroPoint_.y, "QNH", Black, White, 160);
 }
 
+bool AltTape::SelectedInWindow(double altitude, int target, int& y) const {
+    if (!InsideWindow(altitude, target, targetMargin_)) {
+        y = target < altitude ? targetBelowY_ : targetAboveY_;
+        return false;
+    }
+    y = Sum(WindowY(altitude, target), 4);
+    return true;
+}
+
 void AltTape::DrawSelectedAltitude(double altitude) {
     const int t = static_cast<int>(target_) * 100;
     if (t > kHighest) return;
@@ -330,12 +332,11 @@ void AltTape::DrawSelectedAltitude(double altitude) {
         FormatText(outsideText_, kTextSize, " % 5d", t);
         FormatText(insideText_, kTextSize, " % 5d", t);
     }
-    if (!InsideWindow(altitude, t, targetMargin_)) {
-        const int y = t < altitude ? targetBelowY_ : targetAboveY_;
+    int y = 0;
+    if (!SelectedInWindow(altitude, t, y)) {
         display_->DrawTextXY(rect_.left, y, outsideText_, Black, selectedColour_, 213);
         return;
     }
-    const int y = Sum(WindowY(altitude, t), 4);
     const int x = Sum(rect_.left, -ScaleLength(6));
     const int h = drumRows_ / 2, a = ScaleLength(12), b = ScaleLength(40), c = ScaleLength(6);
     const draw::Colour pen = selectedColour_ == Cyan ? Cyan : Magenta;

@@ -59,8 +59,8 @@ public:
         std::int32_t minorSteps;
         std::int32_t firstY;
         std::int32_t groundY;    // kNoRibbon without the brown ground area
-        std::int32_t selected;   // 0 not shown, 1 text above, 2 text below, 3 symbol in the window
-        std::int32_t selectedY;
+        std::int32_t selected;   // 0 not shown, 1 the text above or below, 2 the symbol in the window
+        std::int32_t selectedY;  // the text's or the symbol's row
         std::int32_t drumsShown;  // a bit by drum
         std::int32_t drumX[3];
         std::int32_t drumY[3];
@@ -101,6 +101,12 @@ private:
     void DrawIndex();
     void DrawBaroReference();
     void DrawSelectedAltitude(double altitude);
+    // Where the selected altitude (feet) shows at an altitude: the row of
+    // the symbol in the window (true) or of the text above or below it.
+    bool SelectedInWindow(double altitude, int target, int& y) const;
+    // The top of the brown ground area for an altitude (feet) and a ground
+    // elevation (metres), or kNoRibbon without one.
+    int GroundTop(double altitude, double elevation) const;
     void DrawDrums(double altitude);
     void DrawTens(double altitude);
     // Where the tens strip stands in its window for an altitude (feet).

@@ -86,6 +86,24 @@ bool SameUnits(const Deck& a, const Deck& b) {
     return true;
 }
 
+// Room in the drawing layer's caches for every shape and glyph a test
+// draws, for as long as it lives; the rooms before after it.
+struct RoomForEveryShape {
+    draw::ShapeCache& shapes = draw::ShapeCache::Instance();
+    draw::TextCache& glyphs = draw::TextCache::Instance();
+    const std::size_t shapeRoom = shapes.Capacity(), glyphRoom = glyphs.Capacity();
+    RoomForEveryShape() {
+        shapes.SetCapacity(1 << 16);
+        glyphs.SetCapacity(1 << 16);
+    }
+    ~RoomForEveryShape() {
+        shapes.SetCapacity(shapeRoom);
+        glyphs.SetCapacity(glyphRoom);
+    }
+    RoomForEveryShape(const RoomForEveryShape&) = delete;
+    RoomForEveryShape& operator=(const RoomForEveryShape&) = delete;
+};
+
 struct UnchangedUnits : ::testing::Test {
     std::vector<unsigned char> block = std::vector<unsigned char>(GenericBlock::kSize);
     static constexpr std::size_t kHeader[6] = {DuRecord::PfdOffset(0), DuRecord::PfdOffset(1), DuRecord::NdOffset(0),
@@ -302,11 +320,7 @@ struct UnchangedUnits : ::testing::Test {
         // little differently from Cairo's first drawings of them, which a unit
         // left as it was keeps: two flights first, with room for every shape and
         // glyph, and the decks below draw them all from the caches.
-        draw::ShapeCache& shapes = draw::ShapeCache::Instance();
-        draw::TextCache& glyphs = draw::TextCache::Instance();
-        const std::size_t shapeRoom = shapes.Capacity(), glyphRoom = glyphs.Capacity();
-        shapes.SetCapacity(1 << 16);
-        glyphs.SetCapacity(1 << 16);
+        const RoomForEveryShape room;
         SetField<std::int32_t>(block.data(), kFit, fit);
         const std::vector<unsigned char> start = block;
         const PfdDuRecord startPfd[2] = {pfd[0], pfd[1]};
@@ -348,8 +362,6 @@ struct UnchangedUnits : ::testing::Test {
             skipping.canvas.Damage().Clear();
             drawing.canvas.Damage().Clear();
         }
-        shapes.SetCapacity(shapeRoom);
-        glyphs.SetCapacity(glyphRoom);
         block = start;
         pfd[0] = startPfd[0];
         pfd[1] = startPfd[1];
@@ -512,11 +524,7 @@ std::vector<bool> PfdLeftUnwritten(UnchangedUnits& t, int frames, Change change)
         r.altitude.value = 40.0f;
     }
     t.WritePfds();
-    draw::ShapeCache& shapes = draw::ShapeCache::Instance();
-    draw::TextCache& glyphs = draw::TextCache::Instance();
-    const std::size_t shapeRoom = shapes.Capacity(), glyphRoom = glyphs.Capacity();
-    shapes.SetCapacity(1 << 16);
-    glyphs.SetCapacity(1 << 16);
+    const RoomForEveryShape room;
     const std::vector<unsigned char> start = t.block;
     const PfdDuRecord startPfd[2] = {t.pfd[0], t.pfd[1]};
     std::vector<bool> left;
@@ -542,8 +550,6 @@ std::vector<bool> PfdLeftUnwritten(UnchangedUnits& t, int frames, Change change)
             if (::testing::Test::HasFailure()) break;
         }
     }
-    shapes.SetCapacity(shapeRoom);
-    glyphs.SetCapacity(glyphRoom);
     return left;
 }
 }  // namespace
