@@ -238,8 +238,9 @@ public:
     // ---- Cockpit view ----
     // The paint: draws into the cockpit picture when a draw is still due, and
     // copies its visible part into the window's cairo context (which the
-    // window clips to the part to repaint).
-    void PaintCockpit(_cairo* target);
+    // window clips to the part to repaint). True when the picture was
+    // copied, over all of its rectangle (GetPictureOriginX and on).
+    bool PaintCockpit(_cairo* target);
     // The draw the window runs after a frame: panels and displays into the
     // cockpit picture, then the window is asked to repaint what they changed
     // within the view (the whole view once it has moved).

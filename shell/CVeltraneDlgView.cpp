@@ -17,17 +17,18 @@ namespace {
 constexpr int kScrollStep = 20;
 }
 
-void CVeltraneDlg::PaintCockpit(_cairo* target) {
-    if (!block_ || ShellField::Byte(block_, GenericBlock::kSimulationEnded)) return;
-    if (!memoryDc_) return;
+bool CVeltraneDlg::PaintCockpit(_cairo* target) {
+    if (!block_ || ShellField::Byte(block_, GenericBlock::kSimulationEnded)) return false;
+    if (!memoryDc_) return false;
     paintStart_ = paintClock_ ? paintClock_() : platform::MonotonicNanoseconds();
     if (drawPending_) {
         DrawCockpitPicture();
         InvalidateDamage();
     }
-    BlitCockpit(target, 1.0, 1.0);
+    const bool copied = BlitCockpit(target, 1.0, 1.0);
     paintEnd_ = paintClock_ ? paintClock_() : platform::MonotonicNanoseconds();
     UpdateGraphicsTime();
+    return copied;
 }
 
 void CVeltraneDlg::DrawCockpit() {

@@ -128,13 +128,19 @@ void DisplayBaseHsi::StoreRoute(const unsigned char* block) {
     shared.shownValid = true;
 }
 
-void DisplayBaseHsi::StoreFmsMessage(const unsigned char* record) {
-    static const int kTypes[12] = {5, 6, 7, 9, 10, 11, 13, 14, 15, 17, 18, 19};
+void DisplayBaseHsi::StoreFmsMessage(FmsMessages& messages, const unsigned char* record) {
+    static const int kTypes[kFmsLineSlots] = {5, 6, 7, 9, 10, 11, 13, 14, 15, 17, 18, 19};
     const int type = record[0];
-    if (type == 1) std::memcpy(fmsMessage1_, record + 8, sizeof fmsMessage1_);
-    if (type == 2) std::memcpy(fmsMessage2_, record + 8, sizeof fmsMessage2_);
-    for (int i = 0; i < 12; ++i)
-        if (kTypes[i] == type) std::memcpy(fmsMessages_[i], record + 8, sizeof fmsMessages_[i]);
+    if (type == 1) std::memcpy(messages.fixes[0], record + 8, sizeof messages.fixes[0]);
+    if (type == 2) std::memcpy(messages.fixes[1], record + 8, sizeof messages.fixes[1]);
+    for (int i = 0; i < kFmsLineSlots; ++i)
+        if (kTypes[i] == type) std::memcpy(messages.lines[i], record + 8, sizeof messages.lines[i]);
+}
+
+DisplayBaseHsi::FmsMessages DisplayBaseHsi::MessagesAfter(const unsigned char* record) const {
+    FmsMessages after = fmsMessages_;
+    StoreFmsMessage(after, record);
+    return after;
 }
 
 void DisplayBaseHsi::UpdateFromBlock(const void* blockPointer) {
@@ -163,7 +169,7 @@ void DisplayBaseHsi::UpdateFromBlock(const void* blockPointer) {
     heading_ = MarkerValue(nd, offsetof(NdDuRecord, irHeading));
     const float xte = GetField<float>(fms, offsetof(FmsNdBlock, lateralOffset));
     shared.crossTrack = xte == xte ? xte / kMetresPerNm : 0.0;
-    StoreFmsMessage(fms + offsetof(FmsNdBlock, displayRecord));
+    StoreFmsMessage(fmsMessages_, fms + offsetof(FmsNdBlock, displayRecord));
     for (int i = 0; i < 4; ++i) fmsWords_[i] = GetField<std::uint32_t>(fms, offsetof(FmsNdBlock, predictedLongitude) + 4 * static_cast<std::size_t>(i));
     for (int i = 0; i < 3; ++i) fmsWords_[4 + i] = GetField<std::uint32_t>(fms, offsetof(FmsNdBlock, levelOffLatitude) + 4 * static_cast<std::size_t>(i));
     shared.block = block;
@@ -322,12 +328,12 @@ void DisplayBaseHsi::GetApproachRunway(char (&out)[4]) const {
     out[3] = '\0';
 }
 
-const std::uint8_t* DisplayBaseHsi::GetFmsFix(int i) const { return i == 1 ? fmsMessage2_ : fmsMessage1_; }
+const std::uint8_t* DisplayBaseHsi::GetFmsFix(int i) const { return fmsMessages_.fixes[i == 1 ? 1 : 0]; }
 
 const std::uint8_t* DisplayBaseHsi::GetFmsLine(int j) const {
     // Only the first twelve lines have a record type of their own.
     static const std::uint8_t kNone[32] = {};
-    return j >= 0 && j < kFmsLineSlots ? fmsMessages_[j] : kNone;
+    return j >= 0 && j < kFmsLineSlots ? fmsMessages_.lines[j] : kNone;
 }
 
 void DisplayBaseHsi::GetFmsArcPoint(float& latitude, float& longitude) const {

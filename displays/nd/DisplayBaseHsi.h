@@ -100,6 +100,16 @@ public:
     static constexpr int kFmsLineSlots = 12;
     const std::uint8_t* GetFmsFix(int i) const;
     const std::uint8_t* GetFmsLine(int j) const;
+    // The payloads as the map keeps them: the FMS sends one typed record at a
+    // time, round its types, and each is stored in the slot of its type (a
+    // record of another type changes nothing). The map draws the extras from
+    // these alone, not from the record.
+    struct FmsMessages {
+        std::uint8_t fixes[kFmsFixes][28];
+        std::uint8_t lines[kFmsLineSlots][32];
+    };
+    // The payloads as storing the FMS area's record would leave them.
+    FmsMessages MessagesAfter(const unsigned char* record) const;
     // The FMS points of the map (latitude above 90 or longitude above 180:
     // none): the altitude arc, the intercept, the level-off arrow and its kind.
     void GetFmsArcPoint(float& latitude, float& longitude) const;
@@ -140,7 +150,7 @@ public:
 
 private:
     void StoreRoute(const unsigned char* block);
-    void StoreFmsMessage(const unsigned char* record);
+    static void StoreFmsMessage(FmsMessages& messages, const unsigned char* record);
     void DrawRadioData(int side, std::size_t first, std::size_t second);
 
     double pageScale_ = 1.0;
@@ -162,9 +172,7 @@ private:
     std::uint8_t tcasStatus_[7] = {};
     std::int32_t tcasMode_ = 0;
     std::uint32_t side_ = 0;
-    std::uint8_t fmsMessage1_[28] = {};
-    std::uint8_t fmsMessage2_[28] = {};
-    std::uint8_t fmsMessages_[12][32] = {};
+    FmsMessages fmsMessages_ = {};
     std::uint8_t fmsArea_[kFmsAreaCopy] = {};
     std::int32_t lastTrafficSlot_ = -1;
     std::uint32_t routeSequence_ = 0;

@@ -1,6 +1,7 @@
 #include "NavDisplay.h"
 
 #include <cstring>
+#include <utility>
 
 #include "BaseDisplay.h"
 #include "BlockField.h"
@@ -122,7 +123,7 @@ bool NavDisplay::IsSteady() const {
     }
 }
 
-DisplayMap* NavDisplay::PageMap() {
+const DisplayMap* NavDisplay::PageMap() const {
     switch (mode_) {
         case 1: return &vor_.GetMap();
         case 2: return &ils_.GetMap();
@@ -133,8 +134,15 @@ DisplayMap* NavDisplay::PageMap() {
     }
 }
 
+DisplayMap* NavDisplay::PageMap() { return const_cast<DisplayMap*>(std::as_const(*this).PageMap()); }
+
 void NavDisplay::SkipFrame() {
     if (DisplayMap* map = PageMap()) map->SkipFrame();
+}
+
+DisplayBaseHsi::FmsMessages NavDisplay::FmsMessagesAfter(const unsigned char* record) const {
+    const DisplayMap* map = PageMap();
+    return map ? map->MessagesAfter(record) : DisplayBaseHsi::FmsMessages{};
 }
 
 void NavDisplay::Draw(bool powered, const NdDuRecord& record, draw::Canvas* target) {

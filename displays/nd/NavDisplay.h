@@ -45,6 +45,10 @@ public:
     // A frame left undrawn so: what a drawn one would have kept of it (the
     // TCAS slots received, see DisplayMap::SkipFrame).
     void SkipFrame();
+    // The FMS extras the page's map would draw with storing `record`, the
+    // FMS area's typed record (all zero on a page without a map): the record
+    // itself, round its types, mostly repeats what the map keeps.
+    DisplayBaseHsi::FmsMessages FmsMessagesAfter(const unsigned char* record) const;
     // The ARC and ROSE NAV maps clear only what was written on their
     // background since its last clear, and the unit's picture is compared
     // with the cockpit picture only where it was written since its last copy;
@@ -81,6 +85,7 @@ private:
     void DrawChronoText();
     // The map of the page of the mode shown, if it has one.
     DisplayMap* PageMap();
+    const DisplayMap* PageMap() const;
 
     std::unique_ptr<draw::Picture> picture_;
     std::unique_ptr<draw::Canvas> canvas_;

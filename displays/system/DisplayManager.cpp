@@ -590,7 +590,7 @@ void DisplayManager::DrawPfdHead(int du, int side, Pfd& head, bool powered, cons
     shown.powered = powered;
 }
 
-void DisplayManager::NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) const {
+void DisplayManager::NdInputs(int side, const NavDisplay& head, unsigned char (&inputs)[kNdInputBytes]) const {
     const auto* bytes = static_cast<const unsigned char*>(block_);
     // The intruder record the traffic is taken from lies in the auxiliary records.
     static_assert(kIntruderTransfer >= DuRecord::NdAuxOffset(0) &&
@@ -610,10 +610,13 @@ void DisplayManager::NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) 
     }
     unsigned char* const aux[2] = {at, at + sizeof(NdAuxDuRecord)};
     take(DuRecord::NdAuxOffset(0), 2 * sizeof(NdAuxDuRecord));
+    unsigned char* const fms = at;
     take(FmsNdBlock::kOffset, FmsNdBlock::kEnd - FmsNdBlock::kOffset);
+    const DisplayBaseHsi::FmsMessages messages = head.FmsMessagesAfter(fms + offsetof(FmsNdBlock, displayRecord));
+    std::memset(fms + offsetof(FmsNdBlock, displayRecord), 0, sizeof(FmsNdBlock::displayRecord));
+    std::memset(fms + offsetof(FmsNdBlock, routeChangeCounter), 0, sizeof(FmsNdBlock::routeChangeCounter));
     take(GenericBlock::kHalfSecondFlasher, 1);
     take(GenericBlock::kOneSecondFlasher, 1);
-    take(GenericBlock::kSimTimeArea, GenericBlock::kSimTimeAreaEnd - GenericBlock::kSimTimeArea);
     // The terrain picture's reference altitude, vertical speed, terrain value
     // and speed are read by that picture alone, and a unit showing it is
     // drawn every frame.
@@ -645,13 +648,14 @@ void DisplayManager::NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) 
         std::memcpy(at, DisplayBaseHsi::GetTraffic(slot).bytes, sizeof(NdTrafficRecord));
         at += sizeof(NdTrafficRecord);
     }
+    std::memcpy(at, &messages, sizeof messages);
 }
 
 void DisplayManager::DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas* target) {
     const NdDuRecord record = DuRecord::ReadRecord<NdDuRecord>(block_, DuRecord::NdOffset(side));
     ShownNd& shown = shownNd_[du];
     unsigned char inputs[kNdInputBytes];
-    NdInputs(side, inputs);
+    NdInputs(side, head, inputs);
     unsigned char flashers[2];
     CompareFlashersAsRead(inputs, kNdFlashers, shown.flashers, flashers);
     const draw::Picture* picture = target ? target->GetPicture() : nullptr;

@@ -168,23 +168,26 @@ private:
     // The same for an ND head (on an ND unit, or a PFD unit showing the ND),
     // from what the ND reads: its record, both auxiliary records (with the
     // intruder record the traffic comes from), the flight management's ND
-    // area, the flashers and the simulated time, the count of traffic sets
-    // taken and the traffic of the last set; never while the unit shows the
-    // terrain picture, which reveals itself over the frames from a block of
-    // its own. Two parts of the auxiliary records that change at the gate
-    // are left out where no ND draws from them: the terrain values and the
-    // speed, which only the terrain picture reads, and, while neither record
-    // asks for the TCAS reception row, the intruder transfer and the set
-    // count, of which the ND draws only the traffic of the last set.
+    // area, the flashers, the count of traffic sets taken and the traffic of
+    // the last set, and the FMS extras its page's map draws; never while the
+    // unit shows the terrain picture, which reveals itself over the frames
+    // from a block of its own. Parts that change while nothing an ND draws
+    // from them moves are left out: the terrain values and the speed of the
+    // auxiliary records and the simulated time, which only the terrain
+    // picture reads; while neither record asks for the TCAS reception row,
+    // the intruder transfer and the set count, of which the ND draws only the
+    // traffic of the last set; the route change counter, which no ND reads
+    // (its route memory follows the waypoint record's counter); and the FMS
+    // area's typed record, sent round its types, which shows only in what
+    // the map keeps of it (the extras).
     static constexpr std::size_t kNdTrafficBytes = DisplayBaseHsi::kTrafficSlots * sizeof(NdTrafficRecord);
     static constexpr std::size_t kNdFlashers =
         sizeof(NdDuRecord) + 2 * sizeof(NdAuxDuRecord) + (FmsNdBlock::kEnd - FmsNdBlock::kOffset);
-    static constexpr std::size_t kNdInputBytes = kNdFlashers + 2 +
-                                                 (GenericBlock::kSimTimeAreaEnd - GenericBlock::kSimTimeArea) +
-                                                 sizeof(std::uint32_t) + kNdTrafficBytes;
+    static constexpr std::size_t kNdInputBytes =
+        kNdFlashers + 2 + sizeof(std::uint32_t) + kNdTrafficBytes + sizeof(DisplayBaseHsi::FmsMessages);
     using ShownNd = ShownHead<NavDisplay, kNdInputBytes>;
     void DrawNdHead(int du, int side, NavDisplay& head, draw::Canvas* target);
-    void NdInputs(int side, unsigned char (&inputs)[kNdInputBytes]) const;
+    void NdInputs(int side, const NavDisplay& head, unsigned char (&inputs)[kNdInputBytes]) const;
     // The same for an E/WD head (on the upper or lower ECAM unit or an ND
     // unit), from its record, both line areas, the flashers and the model's
     // step count as the frame draws from it (Ewd::StepCountKey: the IDLE

@@ -376,11 +376,16 @@ void VeltraneWindow::PaintInvalid() {
     // the button column and the controls over the view are the toolkit's to
     // draw.
     const int column = ColumnRight();
-    overView_.clear();
-    for (const wxWindow* child : GetChildren()) {
-        const wxRect r = child->GetRect();
-        if (r.GetRight() >= column && child->IsShown()) overView_.push_back(r);
+    if (pastColumnOf_ != column || pastColumnChildren_ != GetChildren().size()) {
+        pastColumn_.clear();
+        for (wxWindow* child : GetChildren())
+            if (!child->IsTopLevel() && child->GetRect().GetRight() >= column) pastColumn_.emplace_back(child);
+        pastColumnOf_ = column;
+        pastColumnChildren_ = GetChildren().size();
     }
+    overView_.clear();
+    for (const wxWeakRef<wxWindow>& child : pastColumn_)
+        if (child && child->IsShown()) overView_.push_back(child->GetRect());
     std::vector<wxRect> direct;
     std::vector<wxRect> toolkit;
     direct.reserve(rects.size());
@@ -485,23 +490,39 @@ void VeltraneWindow::PaintClient(cairo_t* cr) {
     int height = 0;
     wxDialog::GetClientSize(&width, &height);
     // The button column on the dialog's colour (a style look-up, made once),
-    // the cockpit area dark until the picture covers it.
+    // the cockpit area dark where the picture does not cover it: the
+    // picture's copy replaces all that lies under its rectangle, which is
+    // dark only when no picture is copied.
     if (!face_.IsOk()) face_ = GetBackgroundColour();
     const wxColour& face = face_;
     const int ox = ColumnRight();
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     const bool cockpit = x2 > ox;
+    const int left = std::max(ox, dialog_.GetPictureOriginX()), top = std::max(0, dialog_.GetPictureOriginY());
+    const int right = std::min(width, dialog_.GetPictureOriginX() + dialog_.GetPictureWidth());
+    const int bottom = std::min(height, dialog_.GetPictureOriginY() + dialog_.GetPictureHeight());
+    const bool picture = right > left && bottom > top;
     cairo_save(cr);
     cairo_set_source_rgb(cr, face.Red() / 255.0, face.Green() / 255.0, face.Blue() / 255.0);
     cairo_rectangle(cr, 0, 0, ox, height);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
     cairo_rectangle(cr, ox, 0, width - ox, height);
+    if (picture) {
+        cairo_rectangle(cr, left, top, right - left, bottom - top);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    }
     cairo_fill(cr);
     cairo_restore(cr);
-    if (!cockpit || IsIconized() || dialog_.StartupFailed()) return;
-    dialog_.PaintCockpit(cr);
+    const bool copied = cockpit && !IsIconized() && !dialog_.StartupFailed() && dialog_.PaintCockpit(cr);
+    if (picture && !copied) {
+        cairo_save(cr);
+        cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+        cairo_rectangle(cr, left, top, right - left, bottom - top);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
 }
 
 void VeltraneWindow::OnMouse(wxMouseEvent& event) {

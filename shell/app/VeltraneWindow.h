@@ -5,6 +5,7 @@
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <cstdint>
 #include <map>
@@ -122,6 +123,13 @@ private:
     // What was invalidated since, to paint at the end of the frame's work.
     std::vector<wxRect> invalid_;
     std::vector<wxRect> overView_;  // the controls that stand over the cockpit view
+    // The controls that reach past the column, looked up again when the
+    // column moves or a child comes or goes: the window lays out nothing
+    // after creating its controls. (A dialog is a window of its own, which
+    // the server keeps above a paint of this one.)
+    std::vector<wxWeakRef<wxWindow>> pastColumn_;
+    int pastColumnOf_ = -1;
+    std::size_t pastColumnChildren_ = 0;
     bool inAfterFrame_ = false;
     // Texts painted straight onto the window in the frame's work, not yet flushed.
     bool textsUnsent_ = false;

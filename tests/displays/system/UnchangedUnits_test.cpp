@@ -25,6 +25,7 @@
 #include "DisplayManager.h"
 #include "DuRecord.h"
 #include "EwdLineArea.h"
+#include "FmsNdBlock.h"
 #include "GenericBlockMap.h"
 #include "HydSdRecord.h"
 #include "NavDisplay.h"
@@ -646,4 +647,67 @@ TEST_F(UnchangedUnits, APfdIsDrawnWhileItsChevronsRun) {
     // 85 to 48 degrees.
     for (int f = kLow; f < kLow + 37; ++f) EXPECT_FALSE(left[static_cast<std::size_t>(f)]) << "frame " << f;
     for (int f = kLow + 39; f < kFrames; ++f) EXPECT_TRUE(left[static_cast<std::size_t>(f)]) << "frame " << f;
+}
+
+// The FMS area's typed record goes round its types, the simulated time and
+// the route change counter run on: the captain's ND is drawn for a fix or a
+// line that comes or moves in the record, and left as it is while the record
+// repeats what the map keeps of it. Both decks, the one that skips and one
+// that draws every unit, are compared after every paint; every shape and
+// glyph is drawn once before, as in CompareWithDrawingEveryUnit.
+TEST_F(UnchangedUnits, AnNdIsDrawnForWhatItKeepsOfTheFmsRecordsOnly) {
+    for (int side = 0; side < 2; ++side) block[DuRecord::NdAuxOffset(side) + 137] = 1;  // the map available
+    // A reference fix (type 1) and a labelled line (type 5): a flag, the
+    // symbol kind or label, the positions (longitude first).
+    unsigned char fix[sizeof(FmsNdBlock::displayRecord)] = {1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 'F', 'I', 'X', 'A'};
+    unsigned char line[sizeof(FmsNdBlock::displayRecord)] = {5, 0, 0, 0, 0, 0, 0, 0, 1, 'L', 'N', 'E'};
+    SetField<float>(fix, 20, 0.1f);
+    SetField<float>(fix, 24, 0.1f);
+    SetField<float>(line, 20, 0.05f);
+    SetField<float>(line, 24, -0.1f);
+    SetField<float>(line, 28, 0.2f);
+    SetField<float>(line, 32, 0.1f);
+    constexpr int kTypes[] = {1, 2, 5, 6, 7, 9, 10, 11};
+    constexpr int kFixComes = 40, kLineMoves = 80, kFrames = 120;
+    auto frame = [&](int f) {
+        if (f == kLineMoves) SetField<float>(line, 28, 0.25f);
+        unsigned char record[sizeof fix] = {};
+        const int type = kTypes[f % 8];
+        if (type == 1 && f >= kFixComes) std::memcpy(record, fix, sizeof record);
+        else if (type == 5 && f >= kFixComes) std::memcpy(record, line, sizeof record);
+        else record[0] = static_cast<unsigned char>(type);
+        std::memcpy(block.data() + FmsNdBlock::kOffset + offsetof(FmsNdBlock, displayRecord), record, sizeof record);
+        SetField<std::uint32_t>(block.data(), FmsNdBlock::kOffset + offsetof(FmsNdBlock, routeChangeCounter),
+                                static_cast<std::uint32_t>(f / 3));
+        SetField<std::int32_t>(block.data(), GenericBlock::kSimTimeArea, f / 4);
+    };
+    const RoomForEveryShape room;
+    const std::vector<unsigned char> start = block;
+    std::vector<int> drawnAt;
+    for (const bool warm : {true, false}) {
+        block = start;
+        SetField<float>(line, 28, 0.2f);
+        Deck skipping(block.data(), !warm), drawing(block.data(), false);
+        for (int f = 0; f < kFrames; ++f) {
+            frame(f);
+            const int before = skipping.manager.GetNavDisplay(0).GetDrawnFrames();
+            const std::vector<unsigned char> bytes = block;
+            skipping.Paint();
+            block = bytes;
+            drawing.Paint();
+            skipping.canvas.Damage().Clear();
+            drawing.canvas.Damage().Clear();
+            if (warm) continue;
+            if (skipping.manager.GetNavDisplay(0).GetDrawnFrames() != before) drawnAt.push_back(f);
+            ASSERT_TRUE(SameUnits(skipping, drawing)) << "frame " << f;
+        }
+    }
+    // Drawn while the first frame's "MODE CHANGE" counts down, then when the
+    // fix and the line come (two types apart: the frames of each and the one
+    // after), and when the line's record comes after it moved.
+    std::vector<int> expected;
+    for (int f = 0; f < 20; ++f) expected.push_back(f);
+    for (const int f : {kFixComes, kFixComes + 1, kFixComes + 2, kFixComes + 3, kLineMoves + 2, kLineMoves + 3})
+        expected.push_back(f);
+    EXPECT_EQ(drawnAt, expected);
 }
