@@ -35,6 +35,10 @@ bool SoundPlayer::Open() {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
         error_ = std::string("No audio device: ") + SDL_GetError();
+        // No second try is made: the subsystem goes, and with it the thread
+        // in which some drivers look for new devices every few seconds.
+        if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsSubsystem_ = false;
         return false;
     }
     deviceRate_ = have.freq > 0 ? have.freq : kRate;

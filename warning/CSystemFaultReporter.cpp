@@ -152,6 +152,37 @@ void CSystemFaultReporter::ClearFault(std::int32_t id) {
     if (g_tables.excluded.id == id) std::memset(&g_tables.excluded, 0, sizeof g_tables.excluded);
 }
 
+void CSystemFaultReporter::ClearFaults(const std::int32_t* ids, int count) {
+    if (!Bound() || count <= 0) return;
+    // As ClearFault in turn: each id's first entry in the first list that
+    // holds it (clearing one id's entry cannot make another's, all above 0).
+    constexpr int kMost = 4;
+    bool left[kMost] = {};
+    int remaining = 0;
+    for (int k = 0; k < count; ++k) {
+        if (k >= kMost || ids[k] < 1) {
+            for (int j = 0; j < count; ++j) ClearFault(ids[j]);
+            return;
+        }
+        left[k] = true;
+        ++remaining;
+    }
+    for (int list = 0; list < SystemFault::kLevelLists && remaining > 0; ++list) {
+        FaultEntry* e = faultLists_[list].entries;
+        for (int i = 0; i < SystemFault::kEntriesPerList && remaining > 0; ++i)
+            for (int k = 0; k < count; ++k)
+                if (left[k] && e[i].id == ids[k]) {
+                    e[i].id = -1;
+                    e[i].slot = 0xFFFF;
+                    left[k] = false;
+                    --remaining;
+                    break;
+                }
+    }
+    for (int k = 0; k < count; ++k)
+        if (g_tables.excluded.id == ids[k]) std::memset(&g_tables.excluded, 0, sizeof g_tables.excluded);
+}
+
 void CSystemFaultReporter::PostUnitFaults(bool ok1, bool ok2, bool ok3, const char* name, std::int32_t baseId,
                                           std::int32_t level) {
     char digits[3];
@@ -161,23 +192,27 @@ void CSystemFaultReporter::PostUnitFaults(bool ok1, bool ok2, bool ok3, const ch
     if (!ok3) digits[failed++] = '3';
     const char* base = name ? name : "";
     char text[25];
-    if (failed == 3) {
-        std::snprintf(text, sizeof text, "%s %c+%c+%c", base, digits[0], digits[1], digits[2]);
-        PostFault(text, baseId + 3, level);
-    } else {
-        ClearFault(baseId + 3);
-    }
-    if (failed == 2) {
-        std::snprintf(text, sizeof text, "%s %c+%c", base, digits[0], digits[1]);
-        PostFault(text, baseId + 2, level);
-    } else {
-        ClearFault(baseId + 2);
-    }
-    if (failed == 1) {
-        std::snprintf(text, sizeof text, "%s %c", base, digits[0]);
-        PostFault(text, baseId, level);
-    } else {
-        ClearFault(baseId);
+    // The clears that come together are made in one pass; a post between
+    // two clears may take the entry the first one freed, and keeps its turn.
+    const std::int32_t ids[3] = {baseId + 3, baseId + 2, baseId};
+    switch (failed) {
+        case 0: ClearFaults(ids, 3); break;
+        case 1:
+            ClearFaults(ids, 2);
+            std::snprintf(text, sizeof text, "%s %c", base, digits[0]);
+            PostFault(text, baseId, level);
+            break;
+        case 2:
+            ClearFault(baseId + 3);
+            std::snprintf(text, sizeof text, "%s %c+%c", base, digits[0], digits[1]);
+            PostFault(text, baseId + 2, level);
+            ClearFault(baseId);
+            break;
+        default:
+            std::snprintf(text, sizeof text, "%s %c+%c+%c", base, digits[0], digits[1], digits[2]);
+            PostFault(text, baseId + 3, level);
+            ClearFaults(ids + 1, 2);
+            break;
     }
 }
 

@@ -43,6 +43,9 @@ public:
     // Levels 0, 1 and 2 go to their own lists, any other value to list 3.
     void PostFault(const char* name, std::int32_t id, std::int32_t level = 3);
     void ClearFault(std::int32_t id);
+    // ClearFault of each id in turn, the ids different and above 0, in one
+    // pass over the lists.
+    void ClearFaults(const std::int32_t* ids, int count);
     // ok = true for a healthy unit: "name 1", "name 1+2", "name 1+2+3" under
     // base, base + 2 and base + 3, the two others cleared.
     void PostUnitFaults(bool ok1, bool ok2, bool ok3, const char* name, std::int32_t baseId, std::int32_t level);

@@ -110,6 +110,27 @@ TEST_F(FaultPostingTest, UnitFaultsNameTheFailedUnitsUnderTheirFamilyIds) {
     EXPECT_EQ(Active(1), V{});
 }
 
+// Several ids cleared in one pass leave the lists as clearing them one at a
+// time does: an id in two lists, ids absent, freed entries between others.
+TEST_F(FaultPostingTest, ClearingSeveralIdsAtOnceLeavesTheListsAsClearingThemInTurn) {
+    for (int level = 0; level < 4; ++level) PostMany(20, level, 100 + 10 * level);  // 130..149 in two lists and more
+    reporter_->ClearFault(105);
+    reporter_->ClearFault(141);
+    const std::vector<std::vector<std::int32_t>> kSets = {
+        {130, 131, 132}, {105, 106}, {149, 100, 999}, {115, 999}, {125, 126}, {}, {150, 160}};
+    auto* lists = reinterpret_cast<unsigned char*>(area_->faultLists);
+    const std::vector<unsigned char> start(lists, lists + sizeof area_->faultLists);
+    for (const std::vector<std::int32_t>& ids : kSets) {
+        std::memcpy(lists, start.data(), start.size());
+        reporter_->ClearFaults(ids.data(), static_cast<int>(ids.size()));
+        const std::vector<unsigned char> together(lists, lists + start.size());
+        std::memcpy(lists, start.data(), start.size());
+        for (std::int32_t id : ids) reporter_->ClearFault(id);
+        EXPECT_TRUE(together == std::vector<unsigned char>(lists, lists + start.size())) << ids.size() << " ids";
+    }
+    std::memcpy(lists, start.data(), start.size());
+}
+
 TEST_F(FaultPostingTest, PostsKeepTheFirstEntryAndCutNamesTo13Characters) {
     reporter_->PostFault("MAIN GALLEY AND MORE", 700, 2);
     reporter_->PostFault("OTHER", 700, 2);
