@@ -137,10 +137,9 @@ void DisplayBaseHsi::StoreFmsMessage(FmsMessages& messages, const unsigned char*
         if (kTypes[i] == type) std::memcpy(messages.lines[i], record + 8, sizeof messages.lines[i]);
 }
 
-DisplayBaseHsi::FmsMessages DisplayBaseHsi::MessagesAfter(const unsigned char* record) const {
-    FmsMessages after = fmsMessages_;
+void DisplayBaseHsi::MessagesAfter(const unsigned char* record, FmsMessages& after) const {
+    after = fmsMessages_;
     StoreFmsMessage(after, record);
-    return after;
 }
 
 void DisplayBaseHsi::UpdateFromBlock(const void* blockPointer) {

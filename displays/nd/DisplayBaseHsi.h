@@ -109,7 +109,7 @@ public:
         std::uint8_t lines[kFmsLineSlots][32];
     };
     // The payloads as storing the FMS area's record would leave them.
-    FmsMessages MessagesAfter(const unsigned char* record) const;
+    void MessagesAfter(const unsigned char* record, FmsMessages& after) const;
     // The FMS points of the map (latitude above 90 or longitude above 180:
     // none): the altitude arc, the intercept, the level-off arrow and its kind.
     void GetFmsArcPoint(float& latitude, float& longitude) const;

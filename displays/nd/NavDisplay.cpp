@@ -140,9 +140,9 @@ void NavDisplay::SkipFrame() {
     if (DisplayMap* map = PageMap()) map->SkipFrame();
 }
 
-DisplayBaseHsi::FmsMessages NavDisplay::FmsMessagesAfter(const unsigned char* record) const {
-    const DisplayMap* map = PageMap();
-    return map ? map->MessagesAfter(record) : DisplayBaseHsi::FmsMessages{};
+void NavDisplay::FmsMessagesAfter(const unsigned char* record, DisplayBaseHsi::FmsMessages& after) const {
+    if (const DisplayMap* map = PageMap()) map->MessagesAfter(record, after);
+    else after = DisplayBaseHsi::FmsMessages{};
 }
 
 void NavDisplay::Draw(bool powered, const NdDuRecord& record, draw::Canvas* target) {

@@ -48,7 +48,7 @@ public:
     // The FMS extras the page's map would draw with storing `record`, the
     // FMS area's typed record (all zero on a page without a map): the record
     // itself, round its types, mostly repeats what the map keeps.
-    DisplayBaseHsi::FmsMessages FmsMessagesAfter(const unsigned char* record) const;
+    void FmsMessagesAfter(const unsigned char* record, DisplayBaseHsi::FmsMessages& after) const;
     // The ARC and ROSE NAV maps clear only what was written on their
     // background since its last clear, and the unit's picture is compared
     // with the cockpit picture only where it was written since its last copy;

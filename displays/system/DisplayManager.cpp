@@ -612,7 +612,8 @@ void DisplayManager::NdInputs(int side, const NavDisplay& head, unsigned char (&
     take(DuRecord::NdAuxOffset(0), 2 * sizeof(NdAuxDuRecord));
     unsigned char* const fms = at;
     take(FmsNdBlock::kOffset, FmsNdBlock::kEnd - FmsNdBlock::kOffset);
-    const DisplayBaseHsi::FmsMessages messages = head.FmsMessagesAfter(fms + offsetof(FmsNdBlock, displayRecord));
+    DisplayBaseHsi::FmsMessages messages;
+    head.FmsMessagesAfter(fms + offsetof(FmsNdBlock, displayRecord), messages);
     std::memset(fms + offsetof(FmsNdBlock, displayRecord), 0, sizeof(FmsNdBlock::displayRecord));
     std::memset(fms + offsetof(FmsNdBlock, routeChangeCounter), 0, sizeof(FmsNdBlock::routeChangeCounter));
     take(GenericBlock::kHalfSecondFlasher, 1);
