@@ -149,14 +149,12 @@ bool RTLoop::WaitForMessages(double seconds) {
     return true;
 }
 
-// The lead rises quickly to a longer overshoot and falls more slowly: it
-// follows the overshoots' upper range rather than their mean, which every
-// other frame exceeded. Not their top: each microsecond of lead a wake did
-// not need is watched on the clock, while a frame that starts a few
-// microseconds late keeps the schedule (see Run).
+// The lead rises quickly to a longer overshoot and falls slowly: it follows
+// the overshoots' upper range rather than their mean, which every other frame
+// exceeded, and each frame that starts late moves all later deadlines.
 void RTLoop::LearnOvershoot(double late) {
     const double overshoot = std::min(std::max(0.0, late), kMaxWakeLead);
-    wakeLead_ += (overshoot - wakeLead_) / (overshoot > wakeLead_ ? 4.0 : 16.0);
+    wakeLead_ += (overshoot - wakeLead_) / (overshoot > wakeLead_ ? 4.0 : 64.0);
 }
 
 std::uint32_t RTLoop::Run() {

@@ -28,6 +28,39 @@ timespec Timeout(double seconds) {
     const double whole = std::floor(std::max(seconds, 0.0));
     return timespec{static_cast<time_t>(whole), static_cast<long>((std::max(seconds, 0.0) - whole) * 1e9)};
 }
+
+// Cairo sends itself a completion event of the shared-memory extension after
+// each image it puts to the server through shared memory: a mark of how far
+// the server has read, of which it looks only at the sequence number, never
+// at the event. No one handles it, and left queued it woke the toolkit for a
+// whole iteration after every paint straight onto the window. The server's
+// own completion events are never sent ones.
+int MarkType(Display* display) {
+    static Display* known = nullptr;
+    static int type = 0;
+    if (display != known) {
+        int opcode = 0, event = 0, error = 0;
+        type = XQueryExtension(display, "MIT-SHM", &opcode, &event, &error) ? event : 0;
+        known = display;
+    }
+    return type;
+}
+
+Bool IsDrawingMark(Display*, XEvent* event, XPointer type) {
+    return event->type == *reinterpret_cast<const int*>(type) && event->xany.send_event;
+}
+
+// Drops the marks come on the connection (events the connection library
+// has read are queued for Xlib only when it asks, as the toolkit's look does).
+void DropDrawingMarks(void* connection) {
+    auto* display = static_cast<Display*>(connection);
+    if (!display || XEventsQueued(display, QueuedAfterReading) == 0) return;
+    int type = MarkType(display);
+    if (type == 0) return;
+    XEvent event;
+    while (XCheckIfEvent(display, &event, IsDrawingMark, reinterpret_cast<XPointer>(&type))) {
+    }
+}
 }  // namespace
 
 WxEventPump::WxEventPump() = default;
@@ -57,6 +90,7 @@ bool WxEventPump::Pending() {
         lookedDry_ = true;
         return false;
     }
+    if (!dry) DropDrawingMarks(ApplicationXDisplay());
     if (!dry && loop->Pending()) {
         found_ = Found::kToolkit;
         return true;
@@ -79,6 +113,7 @@ bool WxEventPump::WaitForMessage(double seconds) {
     if (afterFrameAsked_ && afterFrame_) return true;
     if (wxTheApp && wxTheApp->HasPendingEvents()) return true;
     if (!(seconds > 0.0)) return true;
+    DropDrawingMarks(display);
 #ifdef __WXGTK__
     if (WaitInToolkit(seconds)) return true;
 #endif

@@ -2,6 +2,7 @@
 // display (xvfb in CI).
 #include "WxEventPump.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -13,12 +14,20 @@
 #include <cstdlib>
 #include <functional>
 
+#include "WxDirectPaint.h"
+
 // After the toolkit's headers: Xlib's macros would clash with their names.
 #include <X11/Xlib.h>
 
 using namespace platform;
 
 namespace {
+
+// Counts the queued events a client sent (it removes none).
+Bool CountSentEvents(Display*, XEvent* event, XPointer count) {
+    if (event->xany.send_event) ++*reinterpret_cast<int*>(count);
+    return False;
+}
 
 TEST(WxEventPump, WithoutAnApplicationNothingIsPending) {
     if (wxTheApp) GTEST_SKIP();
@@ -137,6 +146,41 @@ TEST(WxEventPump, DispatchesQueuedEventsTimersAndWindowEventsThenRunsDryAndWaits
             EXPECT_TRUE(c.handled()) << c.name;
         }
         pump.SetAfterFrame(nullptr, nullptr);
+
+        // A paint straight onto the window of an image that cairo puts
+        // through shared memory leaves nothing to look at: the completion
+        // event cairo sends itself after it, as a mark, is dropped.
+        {
+            // The window's last events first.
+            XSync(display, False);
+            for (int round = 0; round < 3; ++round) {
+                pump.WaitForMessage(0.01);
+                while (pump.Pending()) pump.Dispatch();
+            }
+            const wxRect area(0, 0, 256, 256);
+            cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, area.width, area.height);
+            WxDirectPaint painter;
+            // Cairo marks an image's read when its memory is wanted again.
+            for (int paint = 0; paint < 3; ++paint) {
+                cairo_t* cr = painter.Begin(*frame, &area, 1);
+                ASSERT_NE(cr, nullptr);
+                cairo_set_source_surface(cr, image, 0, 0);
+                cairo_paint(cr);
+                painter.End();
+            }
+            cairo_surface_destroy(image);
+            XSync(display, False);  // the mark now waits in the client's queue
+            int marks = 0;
+            XEvent event;
+            XCheckIfEvent(display, &event, CountSentEvents, reinterpret_cast<XPointer>(&marks));
+            // (A server without the extension gets the image another way.)
+            if (marks > 0) {
+                EXPECT_FALSE(pump.Pending());
+                marks = 0;
+                XCheckIfEvent(display, &event, CountSentEvents, reinterpret_cast<XPointer>(&marks));
+                EXPECT_EQ(marks, 0);
+            }
+        }
         frame->Destroy();
         while (pump.Pending()) pump.Dispatch();
     }
