@@ -64,6 +64,18 @@ FaultEntry* FirstEntryWithId(FaultList& list, std::int32_t id) {
     return nullptr;
 }
 
+// What a clear leaves of an entry: a free one, its id never used again
+// before a post takes it.
+void ClearEntry(FaultEntry& entry) {
+    entry.id = -1;
+    entry.slot = 0xFFFF;
+}
+
+// A cleared id is no longer the excluded fault.
+void ForgetExcluded(std::int32_t id) {
+    if (g_tables.excluded.id == id) std::memset(&g_tables.excluded, 0, sizeof g_tables.excluded);
+}
+
 void WriteFaultLine(unsigned char* line, const FaultEntry& entry) {
     std::memset(line, 0, CSystemFaultReporter::kFaultLineSize);
     char name[SystemFault::kNameSize];
@@ -144,12 +156,11 @@ void CSystemFaultReporter::ClearFault(std::int32_t id) {
     if (!Bound()) return;
     for (int list = 0; list < SystemFault::kLevelLists; ++list) {
         if (FaultEntry* entry = FirstEntryWithId(faultLists_[list], id)) {
-            entry->id = -1;
-            entry->slot = 0xFFFF;
+            ClearEntry(*entry);
             break;
         }
     }
-    if (g_tables.excluded.id == id) std::memset(&g_tables.excluded, 0, sizeof g_tables.excluded);
+    ForgetExcluded(id);
 }
 
 void CSystemFaultReporter::ClearFaults(const std::int32_t* ids, int count) {
@@ -172,15 +183,13 @@ void CSystemFaultReporter::ClearFaults(const std::int32_t* ids, int count) {
         for (int i = 0; i < SystemFault::kEntriesPerList && remaining > 0; ++i)
             for (int k = 0; k < count; ++k)
                 if (left[k] && e[i].id == ids[k]) {
-                    e[i].id = -1;
-                    e[i].slot = 0xFFFF;
+                    ClearEntry(e[i]);
                     left[k] = false;
                     --remaining;
                     break;
                 }
     }
-    for (int k = 0; k < count; ++k)
-        if (g_tables.excluded.id == ids[k]) std::memset(&g_tables.excluded, 0, sizeof g_tables.excluded);
+    for (int k = 0; k < count; ++k) ForgetExcluded(ids[k]);
 }
 
 void CSystemFaultReporter::PostUnitFaults(bool ok1, bool ok2, bool ok3, const char* name, std::int32_t baseId,

@@ -656,7 +656,8 @@ TEST_F(UnchangedUnits, APfdIsDrawnWhileItsChevronsRun) {
 // that draws every unit, are compared after every paint; every shape and
 // glyph is drawn once before, as in CompareWithDrawingEveryUnit.
 TEST_F(UnchangedUnits, AnNdIsDrawnForWhatItKeepsOfTheFmsRecordsOnly) {
-    for (int side = 0; side < 2; ++side) block[DuRecord::NdAuxOffset(side) + 137] = 1;  // the map available
+    for (int side = 0; side < 2; ++side)  // the map available
+        block[DuRecord::NdAuxOffset(side) + offsetof(NdAuxDuRecord, positionValid)] = 1;
     // A reference fix (type 1) and a labelled line (type 5): a flag, the
     // symbol kind or label, the positions (longitude first).
     unsigned char fix[sizeof(FmsNdBlock::displayRecord)] = {1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 'F', 'I', 'X', 'A'};

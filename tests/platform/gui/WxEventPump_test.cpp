@@ -151,10 +151,12 @@ TEST(WxEventPump, DispatchesQueuedEventsTimersAndWindowEventsThenRunsDryAndWaits
         // through shared memory leaves nothing to look at: the completion
         // event cairo sends itself after it, as a mark, is dropped.
         {
-            // The window's last events first.
-            XSync(display, False);
-            for (int round = 0; round < 3; ++round) {
+            // The window's last events first, until the server sends no more
+            // (the wait is a look at the sources whatever the last one found).
+            for (int round = 0; round < 100; ++round) {
+                XSync(display, False);
                 pump.WaitForMessage(0.01);
+                if (!pump.Pending()) break;
                 while (pump.Pending()) pump.Dispatch();
             }
             const wxRect area(0, 0, 256, 256);
