@@ -49,15 +49,26 @@ void CopyName(char* field, std::size_t fieldSize, const char* text, std::size_t 
 // The list a posted level files into.
 int ListOfLevel(std::int32_t level) { return level >= 0 && level <= 2 ? level : 3; }
 
-// The first entry of a list with the id, or null. The models clear the ids
-// of their healthy units at every step, so most searches find nothing and
-// read the whole list: four ids are compared at a time, with one branch.
+// Four ids side by side, compared at once.
+using FourIds = std::int32_t __attribute__((vector_size(16)));
+
+// Whether any of four entries holds any of the four ids. The models clear
+// the ids of their healthy units at every step, so most searches find
+// nothing and read the whole list: four entries are tested with one branch.
+bool AnyOf(const FaultEntry* e, FourIds sought) {
+    const FourIds match = (sought == e[0].id) | (sought == e[1].id) | (sought == e[2].id) | (sought == e[3].id);
+    std::uint64_t half[2];
+    std::memcpy(half, &match, sizeof half);
+    return (half[0] | half[1]) != 0;
+}
+
+// The first entry of a list with the id, or null.
 FaultEntry* FirstEntryWithId(FaultList& list, std::int32_t id) {
     static_assert(SystemFault::kEntriesPerList % 4 == 0);
+    const FourIds sought = {id, id, id, id};
     FaultEntry* e = list.entries;
     for (int i = 0; i < SystemFault::kEntriesPerList; i += 4) {
-        const bool any = (e[i].id == id) | (e[i + 1].id == id) | (e[i + 2].id == id) | (e[i + 3].id == id);
-        if (!any) continue;
+        if (!AnyOf(e + i, sought)) continue;
         for (int k = i;; ++k)
             if (e[k].id == id) return &e[k];
     }
@@ -169,25 +180,38 @@ void CSystemFaultReporter::ClearFaults(const std::int32_t* ids, int count) {
     // holds it (clearing one id's entry cannot make another's, all above 0).
     constexpr int kMost = 4;
     bool left[kMost] = {};
-    int remaining = 0;
     for (int k = 0; k < count; ++k) {
         if (k >= kMost || ids[k] < 1) {
             for (int j = 0; j < count; ++j) ClearFault(ids[j]);
             return;
         }
         left[k] = true;
-        ++remaining;
     }
-    for (int list = 0; list < SystemFault::kLevelLists && remaining > 0; ++list) {
+    // What four entries at a time are tested against: the ids still to
+    // clear, the places of those cleared or missing taken by one still to
+    // clear.
+    FourIds sought{};
+    auto seek = [&] {
+        int first = 0;
+        while (first < count && !left[first]) ++first;
+        if (first == count) return false;
+        for (int k = 0; k < kMost; ++k) sought[k] = k < count && left[k] ? ids[k] : ids[first];
+        return true;
+    };
+    bool remaining = seek();
+    for (int list = 0; list < SystemFault::kLevelLists && remaining; ++list) {
         FaultEntry* e = faultLists_[list].entries;
-        for (int i = 0; i < SystemFault::kEntriesPerList && remaining > 0; ++i)
-            for (int k = 0; k < count; ++k)
-                if (left[k] && e[i].id == ids[k]) {
-                    ClearEntry(e[i]);
-                    left[k] = false;
-                    --remaining;
-                    break;
-                }
+        for (int i = 0; i < SystemFault::kEntriesPerList && remaining; i += 4) {
+            if (!AnyOf(e + i, sought)) continue;
+            for (int j = i; j < i + 4; ++j)
+                for (int k = 0; k < count; ++k)
+                    if (left[k] && e[j].id == ids[k]) {
+                        ClearEntry(e[j]);
+                        left[k] = false;
+                        break;
+                    }
+            remaining = seek();
+        }
     }
     for (int k = 0; k < count; ++k) ForgetExcluded(ids[k]);
 }

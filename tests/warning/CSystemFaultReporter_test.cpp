@@ -116,8 +116,12 @@ TEST_F(FaultPostingTest, ClearingSeveralIdsAtOnceLeavesTheListsAsClearingThemInT
     for (int level = 0; level < 4; ++level) PostMany(20, level, 100 + 10 * level);  // 130..149 in two lists and more
     reporter_->ClearFault(105);
     reporter_->ClearFault(141);
+    // Twice in one list, as a block written elsewhere may hold it.
+    area_->faultLists[2].entries[41].id = 777;
+    area_->faultLists[2].entries[42].id = 777;
     const std::vector<std::vector<std::int32_t>> kSets = {
-        {130, 131, 132}, {105, 106}, {149, 100, 999}, {115, 999}, {125, 126}, {}, {150, 160}};
+        {130, 131, 132}, {105, 106}, {149, 100, 999}, {115, 999},          {125, 126},
+        {},              {150, 160}, {777},           {126, 777, 128, 129}, {101, 102, 103, 104, 107}};
     auto* lists = reinterpret_cast<unsigned char*>(area_->faultLists);
     const std::vector<unsigned char> start(lists, lists + sizeof area_->faultLists);
     for (const std::vector<std::int32_t>& ids : kSets) {
