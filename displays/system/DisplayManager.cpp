@@ -195,6 +195,7 @@ bool DisplayManager::Initialise(void* owner, void* block, BaseDisplay* display) 
 }
 
 void DisplayManager::InitialiseHeads() {
+    ForgetPfdPictures();
     Heads& h = *heads_;
     auto placement = [this](int record, int instance, BaseDisplay* display) {
         DisplayHeadPlacement p;
@@ -245,6 +246,7 @@ void DisplayManager::InitialiseHeads() {
 }
 
 void DisplayManager::SetAircraftFit(int fit) {
+    ForgetPfdPictures();
     fit_ = fit;
     Heads& h = *heads_;
     h.dataScreen.SetAircraftFit(fit);
@@ -290,6 +292,7 @@ void DisplayManager::SetNavDisplayTargets(int first, int second) {
 void DisplayManager::SetPfdOption(int first, int second) {
     pfdOption_[0] = first;
     pfdOption_[1] = second;
+    ForgetPfdPictures();
     Heads& h = *heads_;
     for (Pfd* p : {&h.pfd[0], &h.pfd[1], &h.ndPfd[0], &h.ndPfd[1]}) p->SetAltitudeTapeBitmapIds(first, second);
 }
@@ -361,16 +364,23 @@ void DisplayManager::Update(int left, int top, int right, int bottom, draw::Canv
     }
     const std::uint64_t before = draw::Picture::Stamp();
     DrawDisplay(target, visibleCount_ > 0 ? visible_[roundRobin_] : -1);
-    // The heads draw straight onto the target: the units in view that this
-    // paint wrote are marked as changed there (Canvas::AddDamage), for the
-    // window to repaint them; a unit left as it was needs no repaint.
+    // The heads draw straight onto the target: the part of each unit in view
+    // that this paint wrote is marked as changed there (Canvas::AddDamage),
+    // for the window to repaint it; a unit left as it was needs no repaint.
     const draw::Picture* picture = target ? target->GetPicture() : nullptr;
     if (target)
         for (const DisplayLayoutRecord& r : layout_) {
             const draw::Rect unit{r.left, r.top, r.right, r.bottom};
-            if (r.left <= right && r.right >= left && r.bottom >= top && r.top <= bottom &&
-                (!picture || !picture->UnwrittenSince(before, unit)))
+            if (r.left > right || r.right < left || r.bottom < top || r.top > bottom) continue;
+            if (!picture) {
                 target->AddDamage(unit);
+                continue;
+            }
+            if (picture->UnwrittenSince(before, unit)) continue;
+            picture->WrittenSince(before, unit, writtenParts_);
+            draw::Rect written;
+            for (const draw::Rect& part : writtenParts_) written = written.Joined(part);
+            target->AddDamage(written);
         }
     if (++roundRobin_ >= visibleCount_) roundRobin_ = 0;
 }
@@ -572,14 +582,20 @@ void DisplayManager::DrawPfdHead(int du, int side, Pfd& head, bool powered, cons
     CompareFlashersAsRead(inputs, kPfdFlashers, shown.flashers, flashers);
     const draw::Picture* picture = target ? target->GetPicture() : nullptr;
     const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
+    const draw::Rect unit{r.left, r.top, r.right, r.bottom};
     const bool same = SameAsLast(shown, picture, head, inputs) && shown.powered == powered;
     if (skipUnchanged_ && same && shown.settled && head.IsSteady(powered, record) &&
-        picture->UnwrittenSince(shown.stamp, draw::Rect{r.left, r.top, r.right, r.bottom})) {
+        picture->UnwrittenSince(shown.stamp, unit)) {
         head.SkipFrame(powered, record);
+        shown.skipped = true;
         return;
     }
-    head.SetClearWrittenOnly(skipUnchanged_);
     const Pfd::CarriedState carried = head.GetCarriedState();
+    static_assert(sizeof carried == kPfdCarriedBytes);
+    unsigned char carriedBytes[kPfdCarriedBytes];
+    std::memcpy(carriedBytes, &carried, sizeof carried);
+    if (RestorePfdPicture(du, head, powered, record, inputs, flashers, carriedBytes, target)) return;
+    head.SetClearWrittenOnly(skipUnchanged_);
     head.Draw(powered, record, DuRecord::ReadRecord<PfdBusRecord>(block_, DuRecord::PfdBusOffset(side)));
     // A frame that left what it draws with as it found it, on the unit its
     // last frame drew, is itself the second frame from its inputs.
@@ -588,6 +604,71 @@ void DisplayManager::DrawPfdHead(int du, int side, Pfd& head, bool powered, cons
                              std::memcmp(&carried, &left, sizeof left) == 0;
     NoteDrawn(shown, same || leftAsFound, picture, head, inputs, kPfdFlashers, flashers);
     shown.powered = powered;
+    shown.skipped = false;
+    std::memcpy(shown.drawnWith, &carried, sizeof carried);
+}
+
+bool DisplayManager::RestorePfdPicture(int du, Pfd& head, bool powered, const PfdDuRecord& record,
+                                       const unsigned char (&inputs)[kPfdInputBytes], const unsigned char (&flashers)[2],
+                                       const unsigned char (&carried)[kPfdCarriedBytes],
+                                       const draw::Canvas* target) {
+    draw::Canvas* dc = display_ ? display_->GetDC() : nullptr;
+    const draw::Picture* picture = target ? target->GetPicture() : nullptr;
+    if (!skipUnchanged_ || !picture || dc != target) return false;
+    ShownPfd& shown = shownPfd_[du];
+    PfdPictures& pictures = pfdPictures_[du];
+    const DisplayLayoutRecord& r = layout_[kDuLayout[du]];
+    const draw::Rect unit{r.left, r.top, r.right, r.bottom};
+    // What a picture is kept by: the inputs, the carried state, the power.
+    auto makeKey = [&carried](const unsigned char* from, bool on, PfdPictures::Key& key) {
+        std::memcpy(key, from, kPfdInputBytes);
+        std::memcpy(key + kPfdInputBytes, carried, kPfdCarriedBytes);
+        key[kPfdInputBytes + kPfdCarriedBytes] = on ? 1 : 0;
+    };
+    // What moves by the frame and shows (the speed tape's flight timer, the
+    // alert counter, the yaw bar) has moved: the pictures kept may show it
+    // as it was.
+    if (!head.IsSteady(powered, record)) {
+        pictures.Clear();
+        return false;
+    }
+    PfdPictures::Key key;
+    // The picture the unit is leaving, as its last frame drew it: a frame
+    // left as it was since (it was steady then), that drew from the carried
+    // state it left.
+    if (shown.skipped && shown.picture == picture && shown.head == &head &&
+        std::memcmp(shown.drawnWith, carried, sizeof carried) == 0 && picture->UnwrittenSince(shown.stamp, unit)) {
+        makeKey(shown.inputs, shown.powered, key);
+        pictures.Keep(*dc, unit, &head, shown.flashers, key);
+    }
+    // The inputs with the flashers as each kept picture's frame read them.
+    auto keyOf = [&](std::uint8_t read, PfdPictures::Key& out) {
+        unsigned char asRead[kPfdInputBytes];
+        std::memcpy(asRead, inputs, sizeof asRead);
+        asRead[kPfdFlashers] = flashers[0];
+        asRead[kPfdFlashers + 1] = flashers[1];
+        KeepReadFlashers(asRead + kPfdFlashers, read);
+        makeKey(asRead, powered, out);
+    };
+    std::uint8_t read = 0;
+    if (!pictures.Restore(*dc, unit, &head, keyOf, read, key)) return false;
+    // As a frame drawn from these inputs would leave it.
+    head.SkipFrame(powered, record);
+    FlasherReads::Take();
+    shown.settled = true;
+    shown.skipped = true;
+    shown.flashers = read;
+    shown.picture = picture;
+    shown.head = &head;
+    std::memcpy(shown.inputs, key, kPfdInputBytes);
+    shown.powered = powered;
+    std::memcpy(shown.drawnWith, carried, sizeof carried);
+    shown.stamp = draw::Picture::Stamp();
+    return true;
+}
+
+void DisplayManager::ForgetPfdPictures() {
+    for (PfdPictures& p : pfdPictures_) p.Clear();
 }
 
 void DisplayManager::NdInputs(int side, const NavDisplay& head, unsigned char (&inputs)[kNdInputBytes]) const {

@@ -7,6 +7,7 @@
 // each as its picture or its blank, self-test or no-data picture.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "DisplayBaseHsi.h"
 #include "DuRecord.h"
@@ -14,6 +15,7 @@
 #include "FmsNdBlock.h"
 #include "GenericBlockMap.h"
 #include "KT_ErrorReport.h"
+#include "UnitPictures.h"
 
 class BaseDisplay;
 class CDataScreenDisplay;
@@ -160,10 +162,31 @@ private:
         std::uint8_t flashers = 0;
         unsigned char inputs[N] = {};
     };
+    // A PFD head's carried state (Pfd::CarriedState), as bytes.
+    static constexpr std::size_t kPfdCarriedBytes = 32;
     struct ShownPfd : ShownHead<Pfd, kPfdInputBytes> {
         bool powered = false;
+        // The carried state the last frame drew with, and whether a frame
+        // has been left as it was since.
+        unsigned char drawnWith[kPfdCarriedBytes] = {};
+        bool skipped = false;
     };
+    // A unit's last two PFD pictures, by the inputs (their flashers as the
+    // frame read them), the carried state and the power they were drawn
+    // from, the flashers read as their tag: a head whose inputs come back to
+    // those of one of them, steady and in the same carried state, is given
+    // that picture again and not drawn (a flashing FMA cell, the altitude
+    // alert). A picture is kept as the unit leaves it, of a frame that drew
+    // from the carried state it left, and nothing has written over it since.
+    static constexpr std::size_t kPfdPictureKeyBytes = kPfdInputBytes + kPfdCarriedBytes + 1;
+    using PfdPictures = UnitPictures<kPfdPictureKeyBytes>;
+    void ForgetPfdPictures();
     void DrawPfdHead(int du, int side, Pfd& head, bool powered, const draw::Canvas* target);
+    // Gives the unit a kept picture of these inputs instead of a drawn frame
+    // (true), keeping the one it leaves first.
+    bool RestorePfdPicture(int du, Pfd& head, bool powered, const PfdDuRecord& record,
+                           const unsigned char (&inputs)[kPfdInputBytes], const unsigned char (&flashers)[2],
+                           const unsigned char (&carried)[kPfdCarriedBytes], const draw::Canvas* target);
     void PfdInputs(int side, const Pfd& head, unsigned char (&inputs)[kPfdInputBytes]) const;
     // The same for an ND head (on an ND unit, or a PFD unit showing the ND),
     // from what the ND reads: its record, both auxiliary records (with the
@@ -237,6 +260,9 @@ private:
     std::uint64_t blankStamp_[kDuCount] = {};
     ShownInputs shownStandby_[4];
     ShownPfd shownPfd_[kDuCount];
+    PfdPictures pfdPictures_[kDuCount];
+    // The parts of a unit a paint wrote (kept for the next paint's use).
+    std::vector<draw::Rect> writtenParts_;
     ShownNd shownNd_[kDuCount];
     ShownEwd shownEwd_[kDuCount];
     ShownSd shownSd_[kDuCount];

@@ -11,6 +11,7 @@
 // moves, and one whose chevrons run is drawn until they stand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include "DisplayManager.h"
 #include "DuRecord.h"
 #include "EwdLineArea.h"
+#include "Fma.h"
 #include "FmsNdBlock.h"
 #include "GenericBlockMap.h"
 #include "HydSdRecord.h"
@@ -514,7 +516,7 @@ TEST_F(UnchangedUnits, TheReceptionRowCountsTheSlotsOfFramesLeftUndrawn) {
 // as in CompareWithDrawingEveryUnit.
 namespace {
 template <class Change>
-std::vector<bool> PfdLeftUnwritten(UnchangedUnits& t, int frames, Change change) {
+std::vector<bool> PfdLeftUnwritten(UnchangedUnits& t, int frames, Change change, std::vector<int>* reach = nullptr) {
     for (PfdDuRecord& r : t.pfd) {
         r.ground = 0;
         r.flightPathVector = 1;
@@ -547,6 +549,14 @@ std::vector<bool> PfdLeftUnwritten(UnchangedUnits& t, int frames, Change change)
             drawing.canvas.Damage().Clear();
             if (warm) continue;
             left.push_back(skipping.Unwritten(0, before));
+            if (reach) {  // how far down the captain's PFD the paint wrote
+                const DisplayManager::DisplayLayoutRecord& r = skipping.manager.GetLayout(0);
+                std::vector<draw::Rect> parts;
+                skipping.picture.WrittenSince(before, draw::Rect{r.left, r.top, r.right, r.bottom}, parts);
+                int bottom = 0;
+                for (const draw::Rect& part : parts) bottom = std::max(bottom, part.bottom - r.top);
+                reach->push_back(bottom);
+            }
             EXPECT_TRUE(SameUnits(skipping, drawing)) << "frame " << f;
             if (::testing::Test::HasFailure()) break;
         }
@@ -603,6 +613,50 @@ TEST_F(UnchangedUnits, APfdFrameThatLeavesWhatItDrawsWithIsNotDrawnAgain) {
             EXPECT_EQ(!left[static_cast<std::size_t>(kFirst + c * kHeld + paint)], paint == 0)
                 << kChanges[c].what << ", paint " << paint;
         }
+}
+
+// An FMA cell flashing (THR LCK, boxed amber, on and off every 6 paints):
+// the unit is drawn at the first three turns, while each picture is left a
+// first time and then kept as it is left again; from then on it is given its
+// two pictures back, which writes the FMA's rows alone, and its pictures are
+// those of drawing every unit. Flashing from the take-off on, through the flight timer's marks,
+// where the speed scale's markers change: a picture kept before a mark is
+// not given back after it.
+TEST_F(UnchangedUnits, AFlashingFmaCellIsGivenItsPicturesBack) {
+    constexpr int kPeriod = 6;
+    for (const int first : {150, 30}) {
+        SCOPED_TRACE(first == 150 ? "after the marks" : "through the marks");
+        const int toggles = first == 150 ? 8 : 16;
+        std::vector<int> reach;
+        const std::vector<bool> left = PfdLeftUnwritten(
+            *this, first + toggles * kPeriod,
+            [this, first](int f) {
+                for (int side = 0; side < 2; ++side) {
+                    auto& bus = *reinterpret_cast<PfdBusRecord*>(block.data() + DuRecord::PfdBusOffset(side));
+                    bus.guidanceValid = 1;
+                    FmaCell& cell = bus.cells[2];
+                    std::memset(&cell, 0, sizeof cell);
+                    if (f >= first && (f - first) / kPeriod % 2 == 0) {
+                        std::memcpy(cell.text, "THR LCK", 8);
+                        cell.attribute = Fma::kLeft | 0x0008 | 0x0020 | 0x0400;  // amber, in an amber box
+                    }
+                }
+            },
+            &reach);
+        ASSERT_EQ(reach.size(), static_cast<std::size_t>(first + toggles * kPeriod));
+        if (first != 150) continue;
+        const int fmaRows = Deck(block.data(), true).manager.GetLayout(0).height / 5;
+        for (int toggle = 0; toggle < toggles; ++toggle) {
+            const std::size_t f = static_cast<std::size_t>(first + toggle * kPeriod);
+            EXPECT_FALSE(left[f]) << "toggle " << toggle;
+            if (toggle < 3)
+                EXPECT_GT(reach[f], fmaRows) << "toggle " << toggle << " drawn";
+            else
+                EXPECT_LE(reach[f], fmaRows) << "toggle " << toggle << " given back";
+            for (std::size_t after = f + 1; after < f + kPeriod; ++after)
+                EXPECT_TRUE(left[after]) << "frame " << after;
+        }
+    }
 }
 
 // The altitude creeping as it does after a start, a tenth of a metre a frame
