@@ -592,8 +592,9 @@ void VeltraneWindow::OnClose(wxCloseEvent&) {
 }
 
 // A changed text is repainted at once when the last repaint is a while ago,
-// else with the next frame or timer tick after that: the step count and the
-// timings change every frame, faster than anyone reads them.
+// else with the next frame after that, or the next timer tick while no
+// frames run: the step count and the timings change every frame, faster than
+// anyone reads them.
 void VeltraneWindow::RepaintTexts(bool now) {
     const std::int64_t time = platform::MonotonicNanoseconds();
     if (!now && time - textsRepainted_ < kTextRepaintInterval) return;
@@ -636,7 +637,7 @@ void VeltraneWindow::ScheduleTick() {
 
 void VeltraneWindow::OnTimer(wxTimerEvent&) {
     ScheduleTick();
-    RepaintTexts(true);
+    RepaintTexts(!dialog_.IsLoopRunning());
     if (!g_closeRequested) {
         // A document the desktop took and then could not open (no
         // application for it, or one that did not start) is reported late,

@@ -85,7 +85,9 @@ private:
     void RequestAfterFrame();
     void AfterFrame();
     void RepaintTexts(bool now);
-    static constexpr std::int64_t kTextRepaintInterval = 50000000;  // ns
+    // Ten times a second: the step count and the timings still read as
+    // running figures.
+    static constexpr std::int64_t kTextRepaintInterval = 100000000;  // ns
     void CreateControls();
     void OnPaint(wxPaintEvent& event);
     // What the paint handler draws in its clip: the button column's colour,
