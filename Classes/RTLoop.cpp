@@ -149,12 +149,13 @@ bool RTLoop::WaitForMessages(double seconds) {
     return true;
 }
 
-// The lead rises quickly to a longer overshoot and falls slowly: it follows
-// the overshoots' upper range rather than their mean, which every other frame
-// exceeded, and each frame that starts late moves all later deadlines.
+// The lead rises to a longer overshoot faster than it falls: it follows the
+// overshoots' upper middle. A frame that starts a little after its deadline
+// keeps the schedule (Run's onTime), so a lead at their upper range only
+// had every frame watch the clock longer.
 void RTLoop::LearnOvershoot(double late) {
     const double overshoot = std::min(std::max(0.0, late), kMaxWakeLead);
-    wakeLead_ += (overshoot - wakeLead_) / (overshoot > wakeLead_ ? 4.0 : 64.0);
+    wakeLead_ += (overshoot - wakeLead_) / (overshoot > wakeLead_ ? 8.0 : 16.0);
 }
 
 std::uint32_t RTLoop::Run() {
