@@ -175,9 +175,9 @@ private:
     // frame read them), the carried state and the power they were drawn
     // from, the flashers read as their tag: a head whose inputs come back to
     // those of one of them, steady and in the same carried state, is given
-    // that picture again and not drawn (a flashing FMA cell, the altitude
-    // alert). A picture is kept as the unit leaves it, of a frame that drew
-    // from the carried state it left, and nothing has written over it since.
+    // that picture again and not drawn (a flashing FMA cell). A picture is
+    // kept as the unit leaves it, of a frame that drew from the carried state
+    // it left, and nothing has written over it since (see UnitPictures).
     static constexpr std::size_t kPfdPictureKeyBytes = kPfdInputBytes + kPfdCarriedBytes + 1;
     using PfdPictures = UnitPictures<kPfdPictureKeyBytes>;
     void ForgetPfdPictures();
