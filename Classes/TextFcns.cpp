@@ -1,7 +1,9 @@
 #include "TextFunctions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
@@ -40,6 +42,71 @@ int FormatResult(int r, int n) {
     return r == n ? n : -1;
 }
 
+// A text around one fixed-point conversion of a double ("% 6.3f",
+// "FRAME... % 8.5f"), as the timings and many figures of the model are written
+// at every step: the printer's conversion, with its change of locale, costs
+// several times the rest. The digits are the printer's own: both round the
+// exact binary value to the precision. Other flags than a blank or a plus, a
+// width or precision given as an argument, any other conversion and a value
+// that is not finite are left to the printer (false).
+bool FormatFixedPoint(char* destination, int n, const char* format, va_list args, int& result) {
+    const char* percent = std::strchr(format, '%');
+    if (!percent) return false;
+    const char* c = percent + 1;
+    bool space = false, plus = false;
+    for (;; ++c) {
+        if (*c == ' ')
+            space = true;
+        else if (*c == '+')
+            plus = true;
+        else
+            break;
+    }
+    // Two digits at most: a longer width or precision is the printer's.
+    auto number = [&c](int& value) {
+        value = 0;
+        for (int digits = 0; *c >= '0' && *c <= '9'; ++c) {
+            if (++digits > 2) return false;
+            value = value * 10 + (*c - '0');
+        }
+        return true;
+    };
+    int width = 0, precision = 6;
+    if (*c == '0' || !number(width)) return false;  // a leading 0 is the zero-fill flag
+    if (*c == '.') {
+        ++c;
+        if (!number(precision)) return false;
+    }
+    if (*c == 'l') ++c;
+    if (*c != 'f') return false;
+    const char* suffix = c + 1;
+    if (std::strchr(suffix, '%')) return false;
+
+    va_list copy;
+    va_copy(copy, args);
+    const double value = va_arg(copy, double);
+    va_end(copy);
+    if (!std::isfinite(value)) return false;
+    char digits[400];
+    char* body = digits + 1;
+    const std::to_chars_result r = std::to_chars(body, digits + sizeof digits, value, std::chars_format::fixed, precision);
+    if (r.ec != std::errc()) return false;
+    if (!std::signbit(value) && (plus || space)) *--body = plus ? '+' : ' ';
+    const std::size_t bodyLength = static_cast<std::size_t>(r.ptr - body);
+    const std::size_t pad = static_cast<std::size_t>(width) > bodyLength ? static_cast<std::size_t>(width) - bodyLength : 0;
+    const std::size_t prefixLength = static_cast<std::size_t>(percent - format);
+    const std::size_t suffixLength = std::strlen(suffix);
+    const std::size_t total = prefixLength + pad + bodyLength + suffixLength;
+    if (total > static_cast<std::size_t>(INT_MAX)) return false;
+    BoundedText text(destination, n);
+    text.Append(format, prefixLength);
+    for (std::size_t i = 0; i < pad; ++i) text.Append(' ');
+    text.Append(body, bodyLength);
+    text.Append(suffix, suffixLength);
+    result = FormatResult(static_cast<int>(total), n);
+    return true;
+}
+
 }  // namespace
 
 // ---- Bounded copy and print -------------------------------------------------
@@ -73,6 +140,7 @@ int FormatTextV(char* destination, int n, const char* format, va_list args) {
             }
         }
     }
+    if (int result = 0; FormatFixedPoint(destination, n, format, args, result)) return result;
     platform::ScopedCLocale cLocale;
     int r = std::vsnprintf(destination, static_cast<size_t>(n), format, args);
     if (r < 0) destination[0] = '\0';

@@ -15,10 +15,16 @@ std::string ToText(const wxString& label) {
     }
     return text;
 }
+
+bool IsAscii(const char* text) {
+    for (const char* c = text; *c; ++c)
+        if (static_cast<unsigned char>(*c) >= 0x80) return false;
+    return true;
+}
 }  // namespace
 
 StatusText::StatusText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& at, const wxSize& size)
-    : wxWindow(parent, id, at, size, wxBORDER_NONE), label_(label), text_(ToText(label)) {
+    : wxWindow(parent, id, at, size, wxBORDER_NONE), label_(label), text_(ToText(label)), asciiText_(label.IsAscii()) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &StatusText::OnPaint, this);
 }
@@ -26,11 +32,32 @@ StatusText::StatusText(wxWindow* parent, wxWindowID id, const wxString& label, c
 StatusText::~StatusText() = default;
 
 bool StatusText::ChangeText(const wxString& label) {
-    if (label == label_) return false;
+    if (label == GetLabel()) return false;
     label_ = label;
     text_ = ToText(label);
+    asciiText_ = label.IsAscii();
     ++changes_;
     return true;
+}
+
+bool StatusText::ChangeText(const char* utf8) {
+    if (!utf8) return false;
+    if (!IsAscii(utf8)) return ChangeText(wxString::FromUTF8(utf8));
+    if (asciiText_ && text_ == utf8) return false;
+    text_ = utf8;
+    asciiText_ = true;
+    label_.clear();
+    labelUnmade_ = true;
+    ++changes_;
+    return true;
+}
+
+wxString StatusText::GetLabel() const {
+    if (labelUnmade_) {
+        label_ = wxString::FromAscii(text_.c_str());
+        labelUnmade_ = false;
+    }
+    return label_;
 }
 
 void StatusText::SetLabel(const wxString& label) {

@@ -27,7 +27,11 @@ public:
     // The same without the repaint, which the caller asks for (Refresh)
     // when this answers true.
     bool ChangeText(const wxString& label);
-    wxString GetLabel() const override { return label_; }
+    // The same from UTF-8. A text of ASCII only, as the frame's figures are,
+    // is compared and kept as it comes: the toolkit's string of it is made
+    // only when asked for (GetLabel).
+    bool ChangeText(const char* utf8);
+    wxString GetLabel() const override;
     bool AcceptsFocus() const override { return false; }
     bool SetFont(const wxFont& font) override;
     // Times the shown text changed.
@@ -47,8 +51,11 @@ private:
     // Where the font's cell starts, with the font made.
     int CellTop() const;
 
-    wxString label_;
+    mutable wxString label_;
+    // label_ is still to be made from text_ (ASCII only).
+    mutable bool labelUnmade_ = false;
     std::string text_;  // the label in the drawing layer's 8-bit characters
+    bool asciiText_ = false;  // the label is ASCII only: text_ is the label itself
     int changes_ = 0;
     std::unique_ptr<draw::Font> font_;
     bool coloursKnown_ = false;

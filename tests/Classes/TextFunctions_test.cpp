@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ConfigControl.h"
 #include "TestSupport.h"
@@ -82,6 +86,41 @@ TEST(FormatText, ATextAloneComesOutAsThePrinterGivesIt) {
             EXPECT_EQ(std::string(alone.bytes, sizeof alone.bytes), std::string(printed.bytes, sizeof printed.bytes))
                 << (text ? text : "null") << " " << n;
         }
+}
+
+// A text around one fixed-point conversion is written without the printer:
+// the same places, digits (ties, the last digit's carry, negative zero) and
+// result as the printer's, for every count; other formats still go to it.
+TEST(FormatText, AFixedPointFigureComesOutAsThePrinterGivesIt) {
+    const char* const kFormats[] = {"% 6.3f", "%8.5f", "%+.1f", "%f", "%.0f", "FRAME 1... % 6.3f", "%lf mm",
+                                    "% +9.2f x", "%.12f", "%2.f", "%-6.2f", "%06.2f", "%6.3f%%", "%123.2f"};
+    std::vector<double> values = {0.0,     -0.0,  0.5,     1.5,   2.5,        -2.5,    0.125, 0.0005, 0.00049999,
+                                  9.9995,  -9.9995, 999.9996, 1e-7, 123456789.125, -1e15, 1e300, 0.1,   2.675};
+    // And a spread over the magnitudes, the same at every run.
+    std::uint64_t seed = 12345;
+    for (int i = 0; i < 300; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double mantissa = static_cast<double>(seed >> 11) / 9007199254740992.0;
+        values.push_back((i % 2 ? -1.0 : 1.0) * mantissa * std::pow(10.0, static_cast<double>(i % 19) - 9.0));
+    }
+    for (const char* format : kFormats)
+        for (double value : values)
+            for (int n : {1, 2, 5, 9, 10, 11, 40, 64}) {
+                Guarded fast(n), printed(n);
+                std::memset(printed.bytes, 0, static_cast<size_t>(n));
+                const int r = std::snprintf(printed.bytes, static_cast<size_t>(n), format, value);
+                const int expected = r < n ? r : (r == n ? n : -1);
+                EXPECT_EQ(FormatText(fast.bytes, n, format, value), expected) << format << " " << value << " " << n;
+                EXPECT_EQ(std::string(fast.bytes, sizeof fast.bytes), std::string(printed.bytes, sizeof printed.bytes))
+                    << format << " " << value << " " << n;
+            }
+    char text[32];
+    for (double odd : {std::nan(""), -std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        FormatText(text, sizeof text, "% 8.2f", odd);
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "% 8.2f", odd);
+        EXPECT_STREQ(text, printed);
+    }
 }
 
 TEST(FormatText, ClearsAllPlacesAndIgnoresNull) {

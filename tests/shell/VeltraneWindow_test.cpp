@@ -227,6 +227,27 @@ TEST_F(VeltraneWindowTest, BoundTextsChangeOnlyWhenTheirTextDoes) {
     EXPECT_EQ(step->GetChangeCount(), changes + 1);
     EXPECT_EQ(step->GetLabel().ToStdString(), "20346");
     EXPECT_EQ(step->GetRect(), place);
+    // A text of ASCII only is kept as it comes, any other through the
+    // toolkit's string: a change between the two is a change, the same text
+    // by either way is not.
+    struct Change {
+        const char* text;
+        bool changes;
+        const char* label;  // UTF-8
+    };
+    const Change kChanges[] = {
+        {"12.5", true, "12.5"},         {"\xC3\xA9t\xC3\xA9", true, "\xC3\xA9t\xC3\xA9"},
+        {"?t?", true, "?t?"},           {"?t?", false, "?t?"},
+        {"\xC3\xA9", true, "\xC3\xA9"}, {"\xC3\xA9", false, "\xC3\xA9"},
+        {"", true, ""},
+    };
+    for (const Change& c : kChanges) {
+        const int before = step->GetChangeCount();
+        EXPECT_EQ(step->ChangeText(c.text), c.changes) << c.text;
+        EXPECT_EQ(step->GetChangeCount(), before + (c.changes ? 1 : 0)) << c.text;
+        EXPECT_EQ(step->GetLabel().ToStdString(wxConvUTF8), c.label) << c.text;
+    }
+    EXPECT_TRUE(step->ChangeText(wxString::FromUTF8("20346")));
     // Every such text, new, is painted straight onto the window, as the
     // toolkit paints it when it draws the whole window again (the shadows of
     // the controls beside them kept).
