@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 constexpr size_t kMaxPart = 1024;
@@ -13,6 +14,30 @@ void AppendPart(std::string& to, const char* text) {
     size_t n = strnlen(text, kMaxPart + 1);
     if (n > kMaxPart) n = kMaxPart - 1;
     to.append(text, n);
+}
+
+std::size_t PartLength(const char* text) {
+    if (!text) return 0;
+    const size_t n = strnlen(text, kMaxPart + 1);
+    return n > kMaxPart ? kMaxPart - 1 : n;
+}
+
+// Whether the text is the parts joined by line breaks, as AppendPart puts
+// them together.
+bool IsJoined(const std::string& text, std::initializer_list<const char*> parts) {
+    std::size_t at = 0;
+    bool first = true;
+    for (const char* part : parts) {
+        if (!first) {
+            if (at >= text.size() || text[at] != '\n') return false;
+            ++at;
+        }
+        first = false;
+        const std::size_t n = PartLength(part);
+        if (text.size() - at < n || (n > 0 && std::memcmp(text.data() + at, part, n) != 0)) return false;
+        at += n;
+    }
+    return at == text.size();
 }
 }  // namespace
 
@@ -37,6 +62,8 @@ void KT_ErrorReport::SetError(const char* place, const char* message) {
 }
 
 void KT_ErrorReport::SetErrorDetail(const char* place, const char* message, const char* detail) {
+    // The same report again (a read that fails at every step) leaves the text as it is.
+    if (IsJoined(errorText_, {place, message, detail})) return;
     building_.clear();
     AppendPart(building_, place);
     building_ += '\n';

@@ -27,6 +27,33 @@ TEST(KT_ErrorReport, SettersJoinPartsWithNewlines) {
     EXPECT_STREQ(report.GetErrorText(), "\n");
 }
 
+// A report that is the text already leaves it; one whose parts only join to
+// a text alike (line breaks moved between them, a part cut at 1023) is new.
+TEST(KT_ErrorReport, ARepeatedReportKeepsTheTextAndAnyOtherReplacesIt) {
+    const std::string long2000(2000, 'x');
+    struct Report {
+        const char* place;
+        const char* message;
+        const char* detail;
+        std::string text;
+    };
+    const Report kReports[] = {
+        {"A", "b", "c", "A\nb\nc"},         {"A", "b", "c", "A\nb\nc"},       {"A\nb", "c", "", "A\nb\nc\n"},
+        {"A", "b\nc", nullptr, "A\nb\nc\n"}, {"A", "b", "c", "A\nb\nc"},       {"A", "b", "", "A\nb\n"},
+        {"A", "b", nullptr, "A\nb\n"},       {"A", "b", "c\n", "A\nb\nc\n"},  {nullptr, nullptr, nullptr, "\n\n"},
+        {"", "", "", "\n\n"},                {"P", long2000.c_str(), "d", "P\n" + long2000.substr(0, 1023) + "\nd"},
+        {"P", long2000.c_str(), "d", "P\n" + long2000.substr(0, 1023) + "\nd"},
+    };
+    KT_ErrorReport report;
+    for (const Report& r : kReports) {
+        report.SetErrorDetail(r.place, r.message, r.detail);
+        EXPECT_EQ(report.GetErrorText(), r.text.substr(0, 255)) << r.text;
+    }
+    report.SetErrorNumber("A", "b", 7);
+    report.SetErrorNumber("A", "b", 7);
+    EXPECT_STREQ(report.GetErrorText(), "A\nb\n>7<");
+}
+
 TEST(KT_ErrorReport, GetErrorTextGivesAtMost255Characters) {
     KT_ErrorReport report;
     std::string long300(300, 'x');
