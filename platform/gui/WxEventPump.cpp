@@ -113,10 +113,7 @@ bool WxEventPump::WaitForMessage(double seconds) {
     if (afterFrameAsked_ && afterFrame_) return true;
     if (wxTheApp && wxTheApp->HasPendingEvents()) return true;
     if (!(seconds > 0.0)) return true;
-    // A Pending that has just read the connection dry has dropped the marks
-    // on it; one come since is queued by the toolkit's look, which then ends
-    // the wait for the next Pending to drop it.
-    if (!lookedDry_) DropDrawingMarks(display);
+    DropDrawingMarks(display);
 #ifdef __WXGTK__
     if (WaitInToolkit(seconds)) return true;
 #endif

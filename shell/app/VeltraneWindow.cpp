@@ -189,7 +189,7 @@ VeltraneWindow::VeltraneWindow(CVeltraneDlg& dialog)
     // Load and Save ask for their files through the toolkit's file dialog.
     platform::InstallWxFileChooser();
     tickDue_ = platform::MonotonicNanoseconds();
-    ScheduleTick(false);
+    ScheduleTick();
 }
 
 VeltraneWindow::~VeltraneWindow() {
@@ -462,11 +462,6 @@ void VeltraneWindow::AfterFrame() {
         platform::WxDirectPaint::Flush();
     }
     inAfterFrame_ = false;
-    // Last: the tick may close the window.
-    if (dialog_.IsLoopRunning() && platform::MonotonicNanoseconds() >= tickDue_) {
-        ScheduleTick(true);
-        Tick();
-    }
 }
 
 bool VeltraneWindow::ConfirmStop() { return CStopSimDlg::Confirm(this); }
@@ -632,27 +627,16 @@ void VeltraneWindow::RepaintTexts(bool now) {
 // the toolkit's idle pass after it then came just before a deadline at every
 // tick and made that frame late; the frame moved its later deadlines with it,
 // and the next tick came as late again.
-//
-// While frames run, the end of the first frame past the tick's time serves it
-// (AfterFrame), and the timer is left a period behind, for when the frames
-// stop: a timer that came due between two frames ended the frame's wait for
-// its own turn of the toolkit (with the idle pass after it) and the wait then
-// began again, two wake-ups more at every tick.
-void VeltraneWindow::ScheduleTick(bool byFrames) {
+void VeltraneWindow::ScheduleTick() {
     const std::int64_t now = platform::MonotonicNanoseconds();
     tickDue_ += kTickPeriod;
     if (tickDue_ <= now) tickDue_ += ((now - tickDue_) / kTickPeriod + 1) * kTickPeriod;
-    const std::int64_t timerDue = byFrames ? tickDue_ + kTickPeriod : tickDue_;
     // Whole milliseconds, rounded up: the tick never comes before its time.
-    timer_.StartOnce(static_cast<int>((timerDue - now + 999999) / 1000000));
+    timer_.StartOnce(static_cast<int>((tickDue_ - now + 999999) / 1000000));
 }
 
 void VeltraneWindow::OnTimer(wxTimerEvent&) {
-    ScheduleTick(false);
-    Tick();
-}
-
-void VeltraneWindow::Tick() {
+    ScheduleTick();
     RepaintTexts(!dialog_.IsLoopRunning());
     if (!g_closeRequested) {
         // A document the desktop took and then could not open (no

@@ -105,11 +105,8 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnShow(wxShowEvent& event);
     void OnTimer(wxTimerEvent& event);
-    // The tick's work: the texts, a failed start to report, a close asked for.
-    void Tick();
-    // Starts the timer for the next tick of a fixed grid of kTickPeriod; a
-    // tick the frames serve (byFrames) has its timer a period later.
-    void ScheduleTick(bool byFrames);
+    // Starts the timer for the next tick of a fixed grid of kTickPeriod.
+    void ScheduleTick();
     static constexpr std::int64_t kTickPeriod = 100000000;  // ns
 
     CVeltraneDlg& dialog_;
