@@ -9,17 +9,14 @@ namespace {
 constexpr size_t kMaxPart = 1024;
 
 // A part longer than 1024 characters keeps its first 1023.
-void AppendPart(std::string& to, const char* text) {
-    if (!text) return;
-    size_t n = strnlen(text, kMaxPart + 1);
-    if (n > kMaxPart) n = kMaxPart - 1;
-    to.append(text, n);
-}
-
 std::size_t PartLength(const char* text) {
     if (!text) return 0;
     const size_t n = strnlen(text, kMaxPart + 1);
     return n > kMaxPart ? kMaxPart - 1 : n;
+}
+
+void AppendPart(std::string& to, const char* text) {
+    if (text) to.append(text, PartLength(text));
 }
 
 // Whether the text is the parts joined by line breaks, as AppendPart puts
