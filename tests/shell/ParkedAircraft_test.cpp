@@ -8,6 +8,7 @@
 // stabiliser to 4 degrees nose up once and then leaves it.
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 #include "AirDataArea.h"
@@ -15,6 +16,7 @@
 #include "GenericBlockMap.h"
 #include "ShellFields.h"
 #include "ShellFixture.h"
+#include "SimulationTime.h"
 #include "StandbyRecord.h"
 #include "TerrainOut.h"
 #include "Weather.h"
@@ -24,6 +26,7 @@ constexpr std::size_t kThsAngle = 96576;        // f64, degrees, negative nose u
 constexpr std::size_t kStaticTemperature = 42432;  // f64, degrees C
 constexpr std::size_t kSeaLevelPressure = 98248;  // f64, Pa
 constexpr double kFeet = 0.3048;
+constexpr std::time_t kDay = 1798522200;  // 29 December 2026, 05:30 UTC
 
 struct Look {
     double standbyFeet, pressureAltitudeFeet, fieldFeet, sat, seaLevelPressure, ths;
@@ -37,6 +40,12 @@ protected:
         block_ = dialog_->GetBlock();
         weather_ = dialog_->GetEnvironment().GetWeather();
         ASSERT_NE(weather_, nullptr);
+        // The climate the air settles to is the place's for the month and
+        // the simulation's hour: one day at half past the hour for every run,
+        // so the ten minutes never cross an hour (on the wall clock's time
+        // they did when the test ran at ten to the hour).
+        weather_->TakeClockValues(kDay);
+        dialog_->GetEnvironment().GetClock()->SetStartTime(static_cast<std::int32_t>(kDay));
         Steps(60);
         ASSERT_TRUE(Field<std::uint8_t>(block_, ShellField::kParkBrake)) << "parked with the brakes set";
     }
