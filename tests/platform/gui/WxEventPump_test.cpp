@@ -153,10 +153,16 @@ TEST(WxEventPump, DispatchesQueuedEventsTimersAndWindowEventsThenRunsDryAndWaits
         {
             // The window's last events first, until the server sends no more
             // (the wait is a look at the sources whatever the last one found).
-            for (int round = 0; round < 100; ++round) {
+            // Three dry looks in a row: on a busy machine a last event can
+            // come after one.
+            for (int round = 0, dry = 0; round < 100 && dry < 3; ++round) {
                 XSync(display, False);
                 pump.WaitForMessage(0.01);
-                if (!pump.Pending()) break;
+                if (!pump.Pending()) {
+                    ++dry;
+                    continue;
+                }
+                dry = 0;
                 while (pump.Pending()) pump.Dispatch();
             }
             const wxRect area(0, 0, 256, 256);
