@@ -1,6 +1,9 @@
 #include "DebugPage.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include "DebugPageArea.h"
 #include "DebugWatchArea.h"
@@ -54,7 +57,17 @@ int DebugPage::BeginPage() {
         sub = 0;
         area->selectedSubPage = 0;
     }
-    FormatText(work_, static_cast<int>(sizeof work_), "%s...%d", descriptor_.title, sub);
+    // "%s...%d", put together without the printer: the page shown writes it at every step.
+    char number[12];
+    const std::to_chars_result r = std::to_chars(number, number + sizeof number, sub);
+    std::memset(work_, 0, sizeof work_);
+    std::size_t at = 0;
+    for (std::string_view part : {std::string_view(descriptor_.title), std::string_view("..."),
+                                  std::string_view(number, static_cast<std::size_t>(r.ptr - number))}) {
+        const std::size_t n = std::min(part.size(), sizeof work_ - 1 - at);
+        std::memcpy(work_ + at, part.data(), n);
+        at += n;
+    }
     WriteString(0, "%s", work_);
     return sub;
 }

@@ -2,6 +2,7 @@
 // commands, the flight-director records, the mode words, approach flags,
 // disconnection outputs, the AP/FD, capability and minimums cells of both
 // FMAs and the attention request.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -45,14 +46,15 @@ void CAfcs::UpdateEngageOutputs() {
     SetField<std::uint8_t>(block_, kAutopilot2Engaged, channels_[1]->IsApEngaged());
 }
 
+// "%c FD %c", put together at every step without the printer.
 void CAfcs::FormatFdText(char* text, int size) const {
-    if (!fdEngaged_[0] && !fdEngaged_[1]) {
-        FormatText(text, size, "%s", "");
-        return;
-    }
+    if (!text || size < 1) return;
+    std::memset(text, 0, static_cast<std::size_t>(size));
+    if (!fdEngaged_[0] && !fdEngaged_[1]) return;
     auto first = [](int s) { return s == 0 ? '1' : (s == 1 ? '2' : (s == 2 ? '-' : ' ')); };
     auto second = [](int s) { return s == 0 ? '2' : (s == 1 ? '1' : (s == 2 ? '-' : ' ')); };
-    FormatText(text, size, "%c FD %c", first(fdSource_[0]), second(fdSource_[1]));
+    const char fd[] = {first(fdSource_[0]), ' ', 'F', 'D', ' ', second(fdSource_[1])};
+    std::memcpy(text, fd, std::min(sizeof fd, static_cast<std::size_t>(size) - 1));
 }
 
 void CAfcs::UpdateApFdAnnunciation() {

@@ -17,6 +17,10 @@ public:
     // True once, for the first whole window over the limit; false before and
     // after.
     bool Sample(double wall, double cpu);
+    // Whether a sample at this wall time can tell anything: the first, one
+    // that ends a window, or a clock run back. The processor time, a system
+    // call, is read only then (the loop asks at every frame).
+    bool Due(double wall) const { return !fired_ && (!started_ || wall < wallStart_ || wall - wallStart_ >= window_); }
     // The share of the last whole window; 0 before the first.
     double LastShare() const { return lastShare_; }
     bool Fired() const { return fired_; }

@@ -31,7 +31,8 @@ void RealTimeLoop::WatchRealTime(bool granted) {
 
 int RealTimeLoop::Iterate(int, int) {
     if (g_dialog) g_dialog->IterateFrame();
-    if (realTime_ && share_.Sample(platform::MonotonicSeconds(), platform::ThreadProcessorSeconds())) {
+    const double wall = realTime_ ? platform::MonotonicSeconds() : 0.0;
+    if (realTime_ && share_.Due(wall) && share_.Sample(wall, platform::ThreadProcessorSeconds())) {
         platform::LeaveRealTimeScheduling();
         realTime_ = false;
         std::fprintf(stderr,

@@ -4,9 +4,13 @@
 // reset requests, and a picture of each in two states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "BlockField.h"
 #include "CFltCtlPanelL.h"
@@ -93,6 +97,21 @@ TEST_F(OverheadPanelsTest, ElecReadoutShowsTheSelectedVoltageWithinItsFourCells)
     EXPECT_STREQ(panel.GetReadoutText(), "27.2");
     EXPECT_EQ(out->selectorUp, 0);
     EXPECT_EQ(out->selectorDown, 1);
+}
+
+// The readout's four cells are what "%04.1f" gives for the clamped voltage,
+// ties and carries included (0.25 rounds to even, 9.96 carries to 10.0).
+TEST(ElecReadoutText, EveryVoltageReadsAsThePrinterGivesIt) {
+    std::vector<float> volts = {0.0f, -0.0f, 0.05f, 0.25f, 0.35f, 9.95f, 9.96f, 9.999f, 99.85f, 99.9f, 99.94f,
+                                99.96f, 1e-30f, std::nextafter(10.0f, 0.0f), std::nextafter(99.9f, 100.0f)};
+    for (int i = 0; i <= 100000; ++i) volts.push_back(static_cast<float>(i) * 0.001f);
+    for (float v : volts) {
+        char text[5];
+        CZ26_ElectricalPanel::FormatVoltage(v, text);
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%04.1f", std::min(std::max(static_cast<double>(v), 0.0), 99.9));
+        ASSERT_STREQ(text, std::string(expected, 4).c_str()) << v;
+    }
 }
 
 TEST_F(OverheadPanelsTest, ElecKeysGuardsAndPresetsWriteTheElectricalSwitchBytes) {

@@ -25,6 +25,29 @@ TEST(ProcessorShareWatch, FiresOnceForTheFirstWholeWindowOverTheLimit) {
     EXPECT_TRUE(watch.Fired());
 }
 
+// Only the samples that start or end a window are asked for: fed at those
+// alone, the watch gives what it gives when fed at every frame.
+TEST(ProcessorShareWatch, IsDueOnlyWhereASampleStartsOrEndsAWindow) {
+    ProcessorShareWatch every(1.0, 0.8), due(1.0, 0.8);
+    const auto cpu = [](double wall) { return wall < 12.0 ? 0.5 * wall : 6.0 + 0.9 * (wall - 12.0); };
+    int asked = 0;
+    for (int frame = 0; frame <= 5 * 60; ++frame) {
+        const double wall = 10.0 + frame / 60.0;
+        const bool fired = every.Sample(wall, cpu(wall));
+        if (!due.Due(wall)) continue;
+        ++asked;
+        EXPECT_EQ(due.Sample(wall, cpu(wall)), fired) << wall;
+        EXPECT_DOUBLE_EQ(due.LastShare(), every.LastShare()) << wall;
+    }
+    EXPECT_TRUE(due.Fired());
+    EXPECT_FALSE(due.Due(20.0)) << "nothing more to tell once fired";
+    EXPECT_LE(asked, 5);
+    ProcessorShareWatch back(1.0, 0.8);
+    back.Sample(100.0, 50.0);
+    EXPECT_FALSE(back.Due(100.5));
+    EXPECT_TRUE(back.Due(5.0)) << "a clock run back restarts the window";
+}
+
 TEST(ProcessorShareWatch, AClockThatRunsBackStartsANewWindow) {
     ProcessorShareWatch watch(1.0, 0.8);
     watch.Sample(100.0, 50.0);
