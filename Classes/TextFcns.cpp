@@ -46,19 +46,21 @@ int FormatResult(int r, int n) {
 // "FRAME... % 8.5f"), as the timings and many figures of the model are written
 // at every step: the printer's conversion, with its change of locale, costs
 // several times the rest. The digits are the printer's own: both round the
-// exact binary value to the precision. Other flags than a blank or a plus, a
-// width or precision given as an argument, any other conversion and a value
-// that is not finite are left to the printer (false).
+// exact binary value to the precision. Other flags than a blank, a plus or a
+// zero fill, a width or precision given as an argument, any other conversion
+// and a value that is not finite are left to the printer (false).
 bool FormatFixedPoint(char* destination, int n, const char* format, va_list args, int& result) {
     const char* percent = std::strchr(format, '%');
     if (!percent) return false;
     const char* c = percent + 1;
-    bool space = false, plus = false;
+    bool space = false, plus = false, zero = false;
     for (;; ++c) {
         if (*c == ' ')
             space = true;
         else if (*c == '+')
             plus = true;
+        else if (*c == '0')
+            zero = true;
         else
             break;
     }
@@ -72,7 +74,7 @@ bool FormatFixedPoint(char* destination, int n, const char* format, va_list args
         return true;
     };
     int width = 0, precision = 6;
-    if (*c == '0' || !number(width)) return false;  // a leading 0 is the zero-fill flag
+    if (!number(width)) return false;
     if (*c == '.') {
         ++c;
         if (!number(precision)) return false;
@@ -98,10 +100,13 @@ bool FormatFixedPoint(char* destination, int n, const char* format, va_list args
     const std::size_t suffixLength = std::strlen(suffix);
     const std::size_t total = prefixLength + pad + bodyLength + suffixLength;
     if (total > static_cast<std::size_t>(INT_MAX)) return false;
+    // A zero fill goes between the sign and the digits, blanks before both.
+    const std::size_t signLength = zero && (*body == '-' || *body == '+' || *body == ' ') ? 1 : 0;
     BoundedText text(destination, n);
     text.Append(format, prefixLength);
-    for (std::size_t i = 0; i < pad; ++i) text.Append(' ');
-    text.Append(body, bodyLength);
+    text.Append(body, signLength);
+    for (std::size_t i = 0; i < pad; ++i) text.Append(zero ? '0' : ' ');
+    text.Append(body + signLength, bodyLength - signLength);
     text.Append(suffix, suffixLength);
     result = FormatResult(static_cast<int>(total), n);
     return true;

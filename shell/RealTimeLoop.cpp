@@ -31,8 +31,9 @@ void RealTimeLoop::WatchRealTime(bool granted) {
 
 int RealTimeLoop::Iterate(int, int) {
     if (g_dialog) g_dialog->IterateFrame();
-    const double wall = realTime_ ? platform::MonotonicSeconds() : 0.0;
-    if (realTime_ && share_.Due(wall) && share_.Sample(wall, platform::ThreadProcessorSeconds())) {
+    if (!realTime_) return 0;
+    if (const double wall = platform::MonotonicSeconds();
+        share_.Due(wall) && share_.Sample(wall, platform::ThreadProcessorSeconds())) {
         platform::LeaveRealTimeScheduling();
         realTime_ = false;
         std::fprintf(stderr,

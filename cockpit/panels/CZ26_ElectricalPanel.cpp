@@ -1,12 +1,11 @@
 #include "CZ26_ElectricalPanel.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "PanelControls.h"
+#include "TextFunctions.h"
 
 namespace {
 struct Key {
@@ -121,14 +120,9 @@ void CZ26_ElectricalPanel::WriteOutputs() {
 void CZ26_ElectricalPanel::FormatVoltage(float volts, char (&text)[5]) {
     // Not a number reads as no voltage; beyond the four cells the readout stops at 99.9.
     const double v = std::isnan(volts) ? 0.0 : Limit(0.0, static_cast<double>(volts), 99.9);
-    // As "%04.1f" gives it (the digits round the exact value as the printer
-    // does), without the printer: the panel shows it at every frame.
     char formatted[16];
-    const std::to_chars_result r =
-        std::to_chars(formatted, formatted + sizeof formatted, v, std::chars_format::fixed, 1);
-    const int length = r.ec == std::errc() ? static_cast<int>(r.ptr - formatted) : 0;
-    const int pad = std::max(0, 4 - length);
-    for (int i = 0; i < 4; ++i) text[i] = i < pad ? '0' : formatted[i - pad];
+    FormatText(formatted, static_cast<int>(sizeof formatted), "%04.1f", v);
+    for (int i = 0; i < 4; ++i) text[i] = formatted[i];
     text[4] = '\0';
 }
 

@@ -93,7 +93,8 @@ TEST(FormatText, ATextAloneComesOutAsThePrinterGivesIt) {
 // result as the printer's, for every count; other formats still go to it.
 TEST(FormatText, AFixedPointFigureComesOutAsThePrinterGivesIt) {
     const char* const kFormats[] = {"% 6.3f", "%8.5f", "%+.1f", "%f", "%.0f", "FRAME 1... % 6.3f", "%lf mm",
-                                    "% +9.2f x", "%.12f", "%2.f", "%-6.2f", "%06.2f", "%6.3f%%", "%123.2f"};
+                                    "% +9.2f x", "%.12f", "%2.f", "%-6.2f", "%06.2f", "%6.3f%%", "%123.2f",
+                                    "%04.1f", "%+08.3f", "% 07.1f", "%0+8.2f V", "%00.f"};
     std::vector<double> values = {0.0,     -0.0,  0.5,     1.5,   2.5,        -2.5,    0.125, 0.0005, 0.00049999,
                                   9.9995,  -9.9995, 999.9996, 1e-7, 123456789.125, -1e15, 1e300, 0.1,   2.675};
     // And a spread over the magnitudes, the same at every run.
