@@ -116,6 +116,7 @@ struct ApChannelData {
     std::int32_t approachType;
     double fmsCourse;
     double fmsDescentPathVs;  // m/s, climb positive
+    double descentWindowTop;  // m/s: the top of the flight management's descent speed window, 0 without one
     double fmsDeviation;
     double maxSpeed;
     double minSpeed;

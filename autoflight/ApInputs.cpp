@@ -394,6 +394,8 @@ void ApInterface::ReadOthers() {
     d.fmsDescentPath = Byte(fms_target_layout::At(offsetof(FmsTargetBlock, descentPathVerticalSpeed)));
     d.fmsDescentPathVs = GetField<std::int16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, targetVerticalSpeed))) *
                          100.0 * kFoot / 60.0;
+    d.descentWindowTop =
+        GetField<std::uint16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, descentWindow))) * kKnot;
     d.fmsFlag51031Clear = !Byte(kFmsIlsIntercept);
     d.fmsFlag51032 = Byte(kFmsApproachActive);
     d.finalApproachAvailable = Byte(kFmsFromIsIntercept) && Byte(kFmsApproachActive);

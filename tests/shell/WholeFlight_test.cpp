@@ -44,6 +44,7 @@
 #include "PhaseOfFlightOut.h"
 #include "TerrainOut.h"
 #include "UndercarriageOut.h"
+#include "Z26_PerformanceTablesRev14.h"
 #include "Z26_Bscu.h"
 #include "Z26_EnginesOut.h"
 #include "Z26_LndGear.h"
@@ -420,6 +421,18 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     Frames(600);
     lateralWatch_ = true;
     TakeOff("TAKE-OFF ");
+    // The T/C that the F-PLN predicts at the lift-off (where, when and with
+    // what fuel), against the level-off.
+    double liftOffTocLat = 0.0, liftOffTocLon = 0.0, predictedClimbMinutes = -1.0, predictedClimbFuel = -1.0;
+    const double liftOffFuel = D(fuel_system_out::kFuelQuantity);
+    if (CWayPoint* toc = fmc_->Active().route.GetTocSlot() > 0
+                             ? fmc_->Active().route.GetWayPoint(fmc_->Active().route.GetTocSlot())
+                             : nullptr) {
+        liftOffTocLat = toc->GetLatitude(), liftOffTocLon = toc->GetLongitude();
+        predictedClimbMinutes =
+            (toc->GetEta() - static_cast<double>(fmc_->Active().data.FmsInput.clockTime)) / 60.0 + (Time() - liftOff_) / 60.0;
+        predictedClimbFuel = liftOffFuel - toc->GetFuelOnBoard();
+    }
     Key('G');  // positive climb: gear up (the automatic take-off leaves the gear to the pilot)
 
     // AP 1, the levers to CL at the thrust-reduction altitude, FL350 on the FCU and pushed.
@@ -456,7 +469,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     // The T/C as the F-PLN last predicted it before the aircraft reached it,
     // and where the aircraft levelled off at FL350 (ALT: ALT* engages a few
     // hundred feet below, where the climb has not ended yet).
-    double tocLat = 0.0, tocLon = 0.0, tocMiss = -1.0;
+    double tocLat = 0.0, tocLon = 0.0, tocMiss = -1.0, liftOffTocMiss = -1.0;
     watch_ = [&] {
         for (int i = 0; i < 3; ++i)
             if (through[i] < 0.0 && PressureAltitudeFt() > 10000.0 * (i + 1))
@@ -465,7 +478,10 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
         if (tocMiss < 0.0 && plan.GetTocSlot() > 0)
             if (CWayPoint* toc = plan.GetWayPoint(plan.GetTocSlot()))
                 tocLat = toc->GetLatitude(), tocLon = toc->GetLongitude();
-        if (tocMiss < 0.0 && tocLat != 0.0 && I(kPitchMode) == 3) tocMiss = NauticalMiles(tocLat, tocLon);
+        if (tocMiss < 0.0 && tocLat != 0.0 && I(kPitchMode) == 3) {
+            tocMiss = NauticalMiles(tocLat, tocLon);
+            if (liftOffTocLat != 0.0) liftOffTocMiss = NauticalMiles(liftOffTocLat, liftOffTocLon);
+        }
     };
     const bool level = FlyUntil(1800.0 - (Time() - liftOff_), [&] {
         return I(kPitchMode) == 3 && std::fabs(PressureAltitudeFt() - 35000.0) < 100.0;
@@ -478,12 +494,16 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
                 minutes(through[0]), climbRate[0], minutes(through[1]), climbRate[1], minutes(through[2]),
                 climbRate[2], level ? "level at" : "NOT at", climbMinutes, PressureAltitudeFt() / 100.0, CasKt(),
                 Mach(), ToIdent().c_str());
-    std::printf("T/C       level at FL350 %.1f NM from the T/C last predicted\n", tocMiss);
+    std::printf("T/C       level at FL350 %.1f NM from the T/C last predicted, %.1f NM from the T/C predicted at the "
+                "lift-off; from the lift-off %.1f min and %.0f kg, predicted %.1f min and %.0f kg\n",
+                tocMiss, liftOffTocMiss, climbMinutes, liftOffFuel - D(fuel_system_out::kFuelQuantity),
+                predictedClimbMinutes, predictedClimbFuel);
     EXPECT_GE(through[0], 0.0) << "FL100 within 30 minutes";
     EXPECT_GE(through[1], 0.0) << "FL200 within 30 minutes";
     ASSERT_TRUE(level) << "not level at FL350 30 minutes after the lift-off";
     EXPECT_GE(tocMiss, 0.0) << "no T/C on the F-PLN before the level-off";
     EXPECT_LT(tocMiss, 5.0) << "level at FL350 within 5 NM of the T/C the F-PLN last predicted";
+    EXPECT_GE(liftOffTocMiss, 0.0) << "no T/C on the F-PLN at the lift-off";
     EXPECT_LE(climbMinutes, 25.0) << "the class climbs to FL350 in 20 to 25 minutes";
     EXPECT_GE(climbMinutes, 17.0);
 
@@ -494,6 +514,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     const double cruiseMach = fmc_->Active().data.CruiseSpeedTargets[1];
     FlyUntil(60.0, [] { return false; });
     double worstFeet = 0.0, lowMach = 9.0, highMach = 0.0;
+    const double cruiseFuel = D(fuel_system_out::kFuelQuantity), cruiseStart = Time();
     bool machMode = true, cruisePhase = true;
     watch_ = [&] {
         worstFeet = std::max(worstFeet, std::fabs(PressureAltitudeFt() - 35000.0));
@@ -504,10 +525,14 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     };
     FlyUntil(60.0, [] { return false; });
     watch_ = nullptr;
+    // The fuel flow flown against the flight management's tables at this weight, altitude and Mach.
+    const double fuelFlow = (cruiseFuel - D(fuel_system_out::kFuelQuantity)) / (Time() - cruiseStart) * 3600.0;
+    const double tableFuelFlow = Z26_PerformanceTablesRev14().GetFuelFlow(D(flight_model_out::kTotalMass),
+                                                                          PressureAltitudeFt() * kFoot, Mach()) * 3600.0;
     std::printf("CRUISE    FL350 held within %.0f ft, M%.3f to M%.3f at the cruise Mach M%.3f; autothrust %s (%s), "
-                "%s phase, to %s\n",
+                "%s phase, to %s; fuel flow %.0f kg/h, %.0f kg/h by the performance tables\n",
                 worstFeet, lowMach, highMach, cruiseMach, machMode ? "MACH" : "NOT in MACH", Cell(10).c_str(),
-                cruisePhase ? "CRUISE" : "NOT in the CRUISE", ToIdent().c_str());
+                cruisePhase ? "CRUISE" : "NOT in the CRUISE", ToIdent().c_str(), fuelFlow, tableFuelFlow);
     EXPECT_LT(worstFeet, 100.0);
     EXPECT_GT(cruiseMach, 0.7);
     EXPECT_LT(std::fabs(lowMach - cruiseMach), 0.01);
@@ -557,6 +582,13 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     // for MORE DRAG: the speed brake to 1/2 (R) until the path is met again (W in).
     double worstPath = 0.0, worstPathFt = 0.0, pathValidTime = 0.0, desStart = Time(), lastTime = Time();
     double speedBrakeTime = 0.0, levelAt = -1.0;
+    // The largest excess of the CAS over the managed target, the slowing down
+    // to a lower target left out (from the cruise Mach at the T/D, and at
+    // each fall of the target) until the CAS is within 5 kt of it, or for at
+    // most 3 minutes.
+    double worstExcess = 0.0, worstExcessFt = 0.0, worstExcessTarget = 0.0;
+    double lastTarget = D(afcs_fields::kSpeedTarget), targetFellAt = Time();
+    bool slowingDown = true;
     std::string levelTo;
     bool desHeld = true, speedBrake = false;
     watch_ = [&] {
@@ -573,6 +605,14 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
         const bool moreDrag =
             Field<std::uint32_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, flightModeMessage))) == 8;
         if (speedBrake) speedBrakeTime += dt;
+        const double excess = CasKt() - D(afcs_fields::kSpeedTarget);
+        if (D(afcs_fields::kSpeedTarget) < lastTarget - 0.5) slowingDown = true, targetFellAt = Time();
+        if (excess <= 5.0 || Time() > targetFellAt + 180.0) slowingDown = false;
+        lastTarget = D(afcs_fields::kSpeedTarget);
+        if (B(afcs_fields::kSpeedManaged) && I(phase_of_flight::kFmgsPhase) == 5 && !slowingDown &&
+            excess > worstExcess)
+            worstExcess = excess, worstExcessFt = AltitudeFt(),
+            worstExcessTarget = D(afcs_fields::kSpeedTarget);
         if (!speedBrake && moreDrag && !keyDown_) speedBrake = true, pendingKey_ = 'R';
         else if (speedBrake && dev < 50.0 && !keyDown_) speedBrake = false, pendingKey_ = 'W';
     };
@@ -589,6 +629,9 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     EXPECT_TRUE(approach);
     EXPECT_TRUE(desHeld) << "DES from the T/D down to the FCU altitude";
     EXPECT_LT(std::fabs(worstPath), 500.0) << "on the descent path from the T/D";
+    std::printf("DES SPEED the CAS at most %.1f kt above the managed target (%.0f kt at %.0f ft)\n", worstExcess,
+                worstExcessTarget, worstExcessFt);
+    EXPECT_LT(worstExcess, 10.0) << "the managed descent speed kept within 10 kt";
 
     // The approach: from the last STAR leg the speed selected back to 180 kt,
     // flaps 1 below 230 kt; APPR at the final approach fix.
