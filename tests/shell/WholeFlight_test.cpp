@@ -320,7 +320,9 @@ protected:
         EXPECT_LT(worstOffPath_, 0.5) << "on the plan's legs within 0.5 NM";
         EXPECT_LT(worstAfterReversal_, 1.5) << "a near reversal rolls out within its diameter of the next leg";
         for (const Reversal& r : afterReversals_)
-            if (r.change < 170.0) EXPECT_LT(r.worst, 0.5) << "after the " << r.change << "-degree turn at " << r.fix;
+            if (r.change < 170.0) {
+                EXPECT_LT(r.worst, 0.5) << "after the " << r.change << "-degree turn at " << r.fix;
+            }
         EXPECT_LE(worstBank_, 30.5) << "banked at most 30 degrees (the lateral law's limit, and its overshoot)";
     }
 
@@ -465,6 +467,9 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     if (trace_) DumpRoute();
     // The climb, timed from the lift-off: level at FL350 in ALT within 30 minutes.
     double climbRate[3] = {0.0, 0.0, 0.0};  // ft/min through FL100, FL200, FL300
+    // The flight management's climb rate at the same altitude, weight and true airspeed.
+    double tableRate[3] = {0.0, 0.0, 0.0};
+    Z26_PerformanceTablesRev14 tables;
     double through[3] = {-1.0, -1.0, -1.0};
     // The T/C as the F-PLN last predicted it before the aircraft reached it,
     // and where the aircraft levelled off at FL350 (ALT: ALT* engages a few
@@ -473,7 +478,9 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     watch_ = [&] {
         for (int i = 0; i < 3; ++i)
             if (through[i] < 0.0 && PressureAltitudeFt() > 10000.0 * (i + 1))
-                through[i] = Time(), climbRate[i] = VsFtMin();
+                through[i] = Time(), climbRate[i] = VsFtMin(),
+                tableRate[i] = tables.GetClimbRate({PressureAltitudeFt() * kFoot, D(AirDataArea::kTrueAirspeed),
+                                                    D(flight_model_out::kTotalMass), 1.0}) / kFoot * 60.0;
         CRouteManager& plan = fmc_->Active().route;
         if (tocMiss < 0.0 && plan.GetTocSlot() > 0)
             if (CWayPoint* toc = plan.GetWayPoint(plan.GetTocSlot()))
@@ -494,6 +501,9 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
                 minutes(through[0]), climbRate[0], minutes(through[1]), climbRate[1], minutes(through[2]),
                 climbRate[2], level ? "level at" : "NOT at", climbMinutes, PressureAltitudeFt() / 100.0, CasKt(),
                 Mach(), ToIdent().c_str());
+    std::printf("CLIMB     by the performance tables at the weight and true airspeed %.0f, %.0f and %.0f ft/min "
+                "through FL100, FL200 and FL300\n",
+                tableRate[0], tableRate[1], tableRate[2]);
     std::printf("T/C       level at FL350 %.1f NM from the T/C last predicted, %.1f NM from the T/C predicted at the "
                 "lift-off; from the lift-off %.1f min and %.0f kg, predicted %.1f min and %.0f kg\n",
                 tocMiss, liftOffTocMiss, climbMinutes, liftOffFuel - D(fuel_system_out::kFuelQuantity),
