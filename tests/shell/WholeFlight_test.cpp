@@ -507,8 +507,9 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes) {
     ASSERT_TRUE(level) << "not level at FL350 30 minutes after the lift-off";
     EXPECT_GE(tocMiss, 0.0) << "no T/C on the F-PLN before the level-off";
     EXPECT_LT(tocMiss, 5.0) << "level at FL350 within 5 NM of the T/C the F-PLN last predicted";
-    EXPECT_LE(climbMinutes, 25.0) << "the class climbs to FL350 in 20 to 25 minutes";
-    EXPECT_GE(climbMinutes, 17.0);
+    // The sample's climb at its 210 t: level at FL350 17 to 25 minutes after the lift-off.
+    EXPECT_GE(climbMinutes, 17.0) << "level at FL350 17 to 25 minutes after the lift-off";
+    EXPECT_LE(climbMinutes, 25.0) << "level at FL350 17 to 25 minutes after the lift-off";
 
     // The cruise: the autothrust leaves the climb thrust for the cruise Mach
     // that the flight management gives; FL350 held within 100 ft. A minute to
