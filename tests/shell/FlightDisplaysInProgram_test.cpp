@@ -45,7 +45,6 @@ namespace {
 using namespace std::chrono_literals;
 using programtest::Field;
 using programtest::Program;
-using programtest::SetField;
 using programtest::WaitFor;
 
 using programtest::kAutoTakeoff;
@@ -275,7 +274,7 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     // Model seconds (60 steps each) per second of the clock while STATUS was asked for.
     const double pace = (Field<std::uint32_t>(block_, GenericBlock::kModelStepCounter) - stepsAsked) / 60.0 /
                         std::max(1e-3, std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
-    SetField<std::int32_t>(block_, kPageRequest, -1);
+    inputs_.Set<std::int32_t>(kPageRequest, -1);
     // The page photographed once painted past its PLEASE WAIT (the automatic
     // page may have taken the SD back meanwhile: STS again).
     std::string codes;
