@@ -946,7 +946,14 @@ TEST_F(ColdAndDarkWholeFlightTest, FromAColdAndDarkCockpitThePanelsPowerTheAircr
     ASSERT_TRUE(FlyUntil(30.0, [&] { return Source(kBusAc1) == kSourceGen1 && Source(kBusAc2) == kSourceGen2; }))
         << "AC 1 and AC 2 not on the engine generators";
 
-    // The references aligned on their own, and AP 1 available.
+    // The references aligned on their own, and AP 1 available. Under the
+    // sanitizers, where the flight ends after the cruise and the ten minutes
+    // of the alignment would cost most of the run, the instructor's quick
+    // alignment follows the engine start.
+    if (testsupport::kUnderSanitizers) {
+        dialogs_.quickStart = QuickStartData::kAdiru;
+        dialog_->OnQuickStart();
+    }
     ASSERT_TRUE(FlyUntil(1200.0, [&] {
         bool nav = true;
         for (const AdiruRecord& unit : GenericBlock::AreaAt<AdirsArea>(block_)->units)
