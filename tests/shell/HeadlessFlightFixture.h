@@ -1,7 +1,8 @@
 #pragma once
 // The sample situation flown in the headless main dialog, faster than real
 // time, with the inputs a pilot gives: the block read by its names, frames of
-// the 60 Hz loop, the panels through the external cockpit link, the left
+// the main loop at the installation's rate (20 Hz, three model steps each),
+// the panels through the external cockpit link, the left
 // MCDU's keys through its key record, and the start that brings the aircraft
 // to an available autopilot. Every write goes through FlightInputs, which
 // takes only the cockpit's inputs.
@@ -85,7 +86,7 @@ protected:
     double AltitudeFt() const { return D(flight_model_out::kAltitude) / kFoot; }
     double CasKt() const { return D(aero_fields::kAirDataCalibratedAirspeed) / kKnot; }
 
-    // One frame of the 60 Hz loop; a flight that watches its phases adds to it.
+    // One frame of the main loop; a flight that watches its phases adds to it.
     virtual void Frame() { dialog_->IterateFrame(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();

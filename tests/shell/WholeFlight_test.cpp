@@ -108,7 +108,7 @@ protected:
         return to ? to->GetIdent() : "";
     }
 
-    // One frame of the 60 Hz loop, with the watcher of the current phase.
+    // One frame of the main loop, with the watcher of the current phase.
     void Frame() override {
         if (pendingKey_) {
             dialog_->OnKeyDown(pendingKey_);
