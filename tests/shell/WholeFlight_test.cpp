@@ -341,7 +341,8 @@ protected:
 
     void TakeOff(const char* title);
     // From the gate, engines running and AP 1 available, to the stop on the runway.
-    void FlyTheSampleFlight(double alignedMinutes);
+    // alignedMinutes: from `since` to AP 1 available.
+    void FlyTheSampleFlight(double alignedMinutes, const char* since);
     // Where the aircraft is from the 18R threshold: along the runway course and
     // across it (m, right positive).
     static constexpr double kThresholdLat = 52.36265227, kThresholdLon = 4.71199426, kCourse = 183.16;
@@ -433,12 +434,12 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     // The references align (the sample was saved with the ADIRS selectors at NAV).
     const double aligning = Time();
     ASSERT_TRUE(FlyUntil(1200.0, [&] { return B(afcs_fields::kApAvailable) != 0; })) << "AP 1 not available";
-    FlyTheSampleFlight((Time() - aligning) / 60.0);
+    FlyTheSampleFlight((Time() - aligning) / 60.0, "the engine start");
 }
 
-void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes) {
-    std::printf("GATE      engines running; AP available %.1f min after the start; speed %s at V2 %.0f kt\n",
-                alignedMinutes, B(afcs_fields::kSpeedManaged) ? "managed" : "SELECTED", D(afcs_fields::kSpeedTarget));
+void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* since) {
+    std::printf("GATE      engines running; AP available %.1f min after %s; speed %s at V2 %.0f kt\n", alignedMinutes,
+                since, B(afcs_fields::kSpeedManaged) ? "managed" : "SELECTED", D(afcs_fields::kSpeedTarget));
     EXPECT_EQ(B(afcs_fields::kSpeedManaged), 1) << "V2 entered on the ground makes the speed managed";
     Frames(600);
     lateralWatch_ = true;
@@ -971,5 +972,5 @@ TEST_F(ColdAndDarkWholeFlightTest, FromAColdAndDarkCockpitThePanelsPowerTheAircr
         Fcu().selectedAltitude = 30;
         Frames(30);
     }
-    FlyTheSampleFlight((Time() - aligning) / 60.0);
+    FlyTheSampleFlight((Time() - aligning) / 60.0, "the ADIRS to NAV");
 }
