@@ -417,10 +417,10 @@ void WholeFlightTest::TakeOff(const char* title) {
     EXPECT_TRUE(navArmedOnTheRoll);
     EXPECT_GE(navEngagedFt, 50.0) << "NAV engages above 50 ft";
     EXPECT_LE(navEngagedFt, 55.0);
-    // Rotation 5 kt below V2 (155 kt), the lift-off in the rotation, before
-    // the climb-out's V2 + 15 kt.
+    // Rotation 5 kt below V2 (155 kt), and the lift-off within 20 kt of it:
+    // above 150 kt and below 170 kt.
     EXPECT_GT(liftOffCas, 150.0) << "rotation 5 kt below V2 (155 kt)";
-    EXPECT_LT(liftOffCas, 170.0) << "off the runway below V2 + 15 kt";
+    EXPECT_LT(liftOffCas, 170.0) << "lift-off within 20 kt of the rotation at 150 kt";
     EXPECT_LE(maxPitch, 18.5);
 }
 
