@@ -29,6 +29,7 @@
 #include "AreaStructFields.h"
 #include "CDualFmc.h"
 #include "CTrnShm.h"
+#include "ChosenScenarioFile.h"
 #include "CVeltraneDlg.h"
 #include "CVisShm.h"
 #include "CockpitShm.h"
@@ -203,19 +204,6 @@ public:
 
 void NoPause(int) {}
 
-// The Load button's file dialog, answered with one file.
-class ChosenFile : public platform::FileChooser {
-public:
-    explicit ChosenFile(std::string file) : file_(std::move(file)) {}
-    platform::ChooserResult Choose(const platform::FileChooserRequest&, std::string& path) override {
-        path = file_;
-        return platform::ChooserResult::Chosen;
-    }
-
-private:
-    std::string file_;
-};
-
 std::string SampleSituation(const fs::path& sample) {
     for (const auto& entry : fs::directory_iterator(sample / "Log")) {
         const std::string name = entry.path().filename().string();
@@ -300,10 +288,12 @@ public:
         // Load, running, and the file in its dialog.
         const std::string situation = SampleSituation(dir_.Path());
         ASSERT_FALSE(situation.empty());
-        ChosenFile chooser("Log/" + situation);
+        ChosenScenarioFile chooser;
+        chooser.file = "Log/" + situation;
         platform::SetFileChooser(&chooser);
         dialog_->OnLoadScenario();
         platform::SetFileChooser(nullptr);
+        ASSERT_EQ(chooser.shown, 1) << "no file dialog";
         frames(50);
         ASSERT_TRUE(run());
         if (!engines()) dialog_->OnQuickStart();

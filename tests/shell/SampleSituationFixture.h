@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CDualFmc.h"
+#include "ChosenScenarioFile.h"
 #include "EnvironmentModel.h"
 #include "FileChooser.h"
 #include "SimManager.h"
@@ -15,18 +16,6 @@
 #include "SampleSituationFile.h"
 #include "ScenarioFile.h"
 #include "ShellFixture.h"
-
-// The Load button's file dialog, answered with one file.
-class ChosenScenarioFile : public platform::FileChooser {
-public:
-    platform::ChooserResult Choose(const platform::FileChooserRequest&, std::string& path) override {
-        path = file;
-        ++shown;
-        return platform::ChooserResult::Chosen;
-    }
-    std::string file;
-    int shown = 0;
-};
 
 class SampleSituationShellTest : public ShellTest {
 protected:
