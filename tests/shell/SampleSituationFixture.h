@@ -82,6 +82,7 @@ protected:
         ASSERT_TRUE(view_.enabled[CVeltraneDlg::kLoadButton]) << "Load not enabled while running";
         view_.messages.clear();
         chooser_.file = copy;
+        chooser_.shown = 0;
         platform::SetFileChooser(&chooser_);
         dialog_->OnLoadScenario();
         platform::SetFileChooser(nullptr);
