@@ -224,6 +224,20 @@ protected:
         McduKey(12);  // INSERT
     }
 
+    // The Repositions dialog opened, the choice made in it and confirmed, with
+    // no message box from the dialog or the program; RUN once the reset has
+    // ended frozen.
+    void Reposition(const std::function<void(RepoEditor&)>& choose) {
+        flightDialogs_->reposition = choose;
+        flightDialogs_->repositionMessage.clear();
+        view_.messages.clear();
+        dialog_->OnRepositions();
+        flightDialogs_->reposition = nullptr;
+        EXPECT_EQ(flightDialogs_->repositionMessage, "");
+        EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
+        Release();
+    }
+
     // Running, the engines started by Quick Start and the references aligned.
     void StartTheAircraft() {
         ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());

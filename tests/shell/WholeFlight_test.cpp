@@ -671,19 +671,13 @@ TEST_F(WholeFlightTest, AfterAQuickStartOfTheLoadedSampleNavIsArmedForTheTakeOff
 TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
     ASSERT_NO_FATAL_FAILURE(InsertArrival());
-    // One of the dialog's resets, offered or not; its own message boxes and the program's none.
+    // One of the dialog's resets, and whether the dialog offered it.
     auto reposition = [&](int choice, void (RepoEditor::*choose)()) {
         bool offered = false;
-        dialogs_.reposition = [&](RepoEditor& e) {
+        Reposition([&](RepoEditor& e) {
             offered = e.IsEnabled(choice);
             (e.*choose)();
-        };
-        view_.messages.clear();
-        dialog_->OnRepositions();
-        dialogs_.reposition = nullptr;
-        EXPECT_EQ(dialogs_.repositionMessage, "");
-        EXPECT_TRUE(view_.messages.empty()) << view_.messages[0].text;
-        Release();
+        });
         return offered;
     };
     ASSERT_TRUE(reposition(RepoEditor::kInAir, &RepoEditor::InAir)) << "no In Air reset offered";
