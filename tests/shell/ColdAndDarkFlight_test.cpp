@@ -55,30 +55,14 @@ protected:
         // As VELTRANE_COLD_AND_DARK gives it: set before the first step, so
         // that the start neither resets the panels nor connects the ground cart.
         dialog_->GetCockpitManager().SetColdAndDark(true);
-        for (int i = 0; i < 60; ++i) dialog_->IterateStep(dialog_->GetStepTime());
-        link_ = static_cast<unsigned char*>(Peek(linkBlock_, CockpitShm::kName, CockpitShm::kBlockSize));
-        ASSERT_NE(link_, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenLink(&dialogs_));
     }
 
-    // A panel's record in the cockpit link, found by the panel's output area
-    // in the generic block; taken from the panel, with its flag set, the
-    // first time.
+    // A panel's record in the cockpit link, taken from the panel, with its
+    // flag set, the first time.
     template <class Panel>
     Panel& Linked() {
-        for (const CockpitFieldCopy::AreaPair& area : CockpitFieldCopy::kAreas)
-            for (int g = 0; g < area.count; ++g) {
-                const CockpitFieldCopy::Group& group = area.groups[g];
-                if (area.outputs + group.output != Panel::kOffset) continue;
-                unsigned char* record = link_ + area.request + group.request;
-                if (!record[0]) {
-                    std::memcpy(record, static_cast<unsigned char*>(block_) + Panel::kOffset, group.bytes);
-                    record[0] = 1;
-                }
-                return *reinterpret_cast<Panel*>(record);
-            }
-        ADD_FAILURE() << "no link group for the panel at " << Panel::kOffset;
-        static Panel none{};
-        return none;
+        return LinkPanel<Panel>();
     }
     // A momentary push button of a panel record held for half a second, then let go.
     void Press(std::uint8_t& button) {
@@ -113,8 +97,7 @@ protected:
 }  // namespace
 
 TEST_F(ColdAndDarkFlightTest, ThePanelsStartTheApuAndTheEnginesForAnAutoTakeOffIntoTheManagedClimb) {
-    dialog_->OnStateButton();  // START: frozen
-    Release();                 // RUN
+    ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());  // START, RUN
     Frames(60);
     start_ = Time();
     ASSERT_EQ(Source(kBusDcEss), -1) << "cold and dark: nothing powered";
@@ -161,8 +144,7 @@ TEST_F(ColdAndDarkFlightTest, ThePanelsStartTheApuAndTheEnginesForAnAutoTakeOffI
     // The sample situation loaded once the flight management has power; the
     // load ends frozen, so START and RUN again.
     ASSERT_NO_FATAL_FAILURE(LoadSample());
-    dialog_->OnStateButton();
-    Release();
+    ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
     Step("LOADED", fmc_->Active().route.GetNumberOfWayPoints() > 2, "%.0f waypoints",
          fmc_->Active().route.GetNumberOfWayPoints());
 
@@ -228,7 +210,7 @@ TEST_F(ColdAndDarkFlightTest, ThePanelsStartTheApuAndTheEnginesForAnAutoTakeOffI
     Frames(600);
     // Auto T/O, the gear up at 400 ft, AP 1, the levers to CL at the
     // thrust-reduction altitude, FL350 pushed on the FCU.
-    ShellField::SetByte(block_, ShellField::kParkBrake, 0);
+    ReleaseParkBrake();
     dialog_->OnAutoTakeoff();
     Release();
     const bool airborne = FlyUntil(300.0, [&] {

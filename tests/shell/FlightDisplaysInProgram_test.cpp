@@ -1,5 +1,6 @@
-// The running program flown as a user does from its main window: START, the
-// sample situation loaded, Quick Start ALL, RUN, Auto TO, and the displays
+// The running program flown as a user does from its main window: START, RUN,
+// the sample situation loaded, Quick Start ALL, RUN, the parking brake
+// released on its link record, Auto TO, and the displays
 // read from the block and photographed on the way: the E/WD fuel on board
 // against the SD FUEL page, the gross weight of the SD and the data screen,
 // the STATUS page on a sound aircraft and the E/WD thrust-limit mode from the
@@ -15,15 +16,19 @@
 #include <string>
 
 #include "AfcsFields.h"
+#include "CockpitShm.h"
 #include "DataScreenPanelArea.h"
 #include "DuRecord.h"
 #include "DisplayStatus.h"
 #include "EcamPanelOutputs.h"
+#include "FlightInputs.h"
 #include "FlightModelOutputArea.h"
+#include "KTP0001_02_RadioAltimeter.h"
 #include "FmsTargetBlock.h"
 #include "FuelSystemOut.h"
 #include "FwcOutputFields.h"
 #include "OverheadPanelAreas.h"
+#include "PedestalPanelAreas.h"
 #include "GenericBlockMap.h"
 #include "McduScreenBlock.h"
 #include "PhaseOfFlightOut.h"
@@ -40,7 +45,6 @@ namespace {
 using namespace std::chrono_literals;
 using programtest::Field;
 using programtest::Program;
-using programtest::SetField;
 using programtest::WaitFor;
 
 using programtest::kAutoTakeoff;
@@ -76,9 +80,9 @@ protected:
     // The SD page of an ECAM control panel key, pressed from this process as
     // the panel does; let go at once, or held for the caller to let go.
     bool ShowSdPage(std::int32_t key, std::int32_t code, bool letGo = true) {
-        SetField<std::int32_t>(block_, kPageRequest, key);
+        inputs_.Set<std::int32_t>(kPageRequest, key);
         const bool shown = WaitFor([&] { return SdPage() == code; }, 10s);
-        if (letGo) SetField<std::int32_t>(block_, kPageRequest, -1);
+        if (letGo) inputs_.Set<std::int32_t>(kPageRequest, -1);
         return shown;
     }
 
@@ -106,18 +110,25 @@ protected:
         for (const auto& entry : keys) {
             const std::size_t key = entry.first;
             const std::int16_t page = entry.second;
-            block_[key] = 1;
+            inputs_.Set<std::uint8_t>(key, 1);
             const bool turned = WaitFor([&] { return Field<std::int16_t>(block_, GenericBlock::kDebugSelectedPage) == page; }, 5s);
-            block_[key] = 0;
+            inputs_.Set<std::uint8_t>(key, 0);
             if (!turned) return false;
         }
         return WaitFor([&] { return DataScreenLine(0) == "   T/O data : "; }, 5s);
     }
+
+    // The program's cockpit link, for the panels this process works from outside.
+    SharedBlock linkBlock_;
+    FlightInputs inputs_;
 };
 }  // namespace
 
 TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeightStatusAndThrustLimitOfTheFlight) {
     ASSERT_NO_FATAL_FAILURE(Launch());
+    auto* link = static_cast<unsigned char*>(Peek(linkBlock_, CockpitShm::kName, CockpitShm::kBlockSize));
+    ASSERT_NE(link, nullptr) << "no cockpit link";
+    inputs_.Attach(block_, link);
     ASSERT_TRUE(PressStateFor(2)) << "START: state " << State();
     // The warm start's panel presets are in the block at once, the overhead
     // fuel panel out of view: every wing and centre pump on, crossfeed shut.
@@ -204,7 +215,7 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     Shot("FlightDisplays-fuel");
     std::printf("FUEL      %.0f kg in the tanks; E/WD FOB %.0f (status %d), SD FUEL tanks %.0f, SD FOB %.0f\n", total,
                 ewdFob, ewdStatus, tanks, sdFob);
-    EXPECT_EQ(ewdStatus, 1) << "amber";
+    EXPECT_EQ(ewdStatus, 1) << "green";
     EXPECT_NEAR(ewdFob, tanks, 8 * 10.0);
     EXPECT_EQ(sdFob, ewdFob);
     EXPECT_GT(Ewd().fuelOnBoard.value, 1000.0);
@@ -263,7 +274,7 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     // Model seconds (60 steps each) per second of the clock while STATUS was asked for.
     const double pace = (Field<std::uint32_t>(block_, GenericBlock::kModelStepCounter) - stepsAsked) / 60.0 /
                         std::max(1e-3, std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
-    SetField<std::int32_t>(block_, kPageRequest, -1);
+    inputs_.Set<std::int32_t>(kPageRequest, -1);
     // The page photographed once painted past its PLEASE WAIT (the automatic
     // page may have taken the SD back meanwhile: STS again).
     std::string codes;
@@ -290,20 +301,27 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     // A warning that came meanwhile holds its page on the SD (the aircraft
     // has stood longer at the gate with its engines running on a slow
     // machine): STATUS is then not the sound aircraft's, nor shown.
-    const bool statusChecked = !testsupport::kUnderSanitizers && pace >= 0.5 && !(heldCallUp && !statusNormal);
-    if (heldCallUp && !statusNormal)
-        std::printf("STATUS    not checked: the warning logic held SD page %d\n", heldCallUp);
-    if (statusChecked)
+    const bool held = heldCallUp && !statusNormal;
+    const bool statusChecked = !testsupport::kUnderSanitizers && pace >= 0.5 && !held;
+    if (statusChecked) {
         EXPECT_TRUE(statusNormal) << "information bits " << status.informationBits << ", limitation bits "
                                   << status.limitationBits << ", levels " << status.limitation << " "
                                   << status.procedure << " " << status.information << ", cancelled '"
                                   << status.cancelled[0] << "'";
-    else if (!statusNormal)
-        std::printf("STATUS    levels %d %d %d not checked here (the model at %.2f of the clock's pace)\n",
-                    status.limitation, status.procedure, status.information, pace);
+    } else {
+        char why[96];
+        if (held) std::snprintf(why, sizeof why, "the warning logic held SD page %d", heldCallUp);
+        else if (testsupport::kUnderSanitizers) std::snprintf(why, sizeof why, "the sanitizer build");
+        else std::snprintf(why, sizeof why, "the model at %.2f of the clock's pace, below half", pace);
+        std::printf("STATUS    NORMAL check skipped (%s); the page showed %s, levels %d %d %d\n", why,
+                    statusNormal ? "NORMAL" : "no NORMAL", status.limitation, status.procedure, status.information);
+    }
 
     // Auto TO: TOGA (or FLX) on the roll, CLB once the thrust is reduced.
-    block_[ShellField::kParkBrake] = 0;
+    ParkBrakeOutputs* brake = inputs_.LinkPanel<ParkBrakeOutputs>();
+    ASSERT_NE(brake, nullptr);
+    brake->parkBrakeOn = 0;
+    ASSERT_TRUE(WaitFor([&] { return block_[ShellField::kParkBrake] == 0; }, 5s)) << "the parking brake still set";
     Press(kAutoTakeoff);
     // The take-off position ends frozen: RUN again.
     if (WaitFor([&] { return State() == 2 || State() == 9; }, 5s)) {
@@ -318,7 +336,7 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     // NAV (lateral mode 5): armed on the roll after the quick start that
     // followed the load, engaged once the radio height passes 50 ft.
     constexpr std::int32_t kNav = 5;
-    constexpr std::size_t kRadioAltitude = 98392;  // double, m
+    constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;  // double, m
     bool navArmedOnTheRoll = false;
     double navEngagedFt = -1.0;
     ASSERT_TRUE(WaitFor(
@@ -338,8 +356,10 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     EXPECT_TRUE(onTheRoll == "TOGA" || onTheRoll == "FLX") << onTheRoll;
     std::printf("NAV       %s on the roll, engaged at %.0f ft\n", navArmedOnTheRoll ? "armed" : "NOT armed", navEngagedFt);
     EXPECT_TRUE(navArmedOnTheRoll);
-    EXPECT_GE(navEngagedFt, 45.0) << "NAV engages above 50 ft";
-    EXPECT_LE(navEngagedFt, 60.0);
+    // Looked at every 20 ms of the wall clock: on a busy machine a look may
+    // come some feet late, never early.
+    EXPECT_GE(navEngagedFt, 50.0) << "NAV engages above 50 ft";
+    EXPECT_LE(navEngagedFt, 60.0) << "NAV engaged above 50 ft, seen by 60 ft";
     EXPECT_TRUE(WaitFor(
         [&] {
             watch();

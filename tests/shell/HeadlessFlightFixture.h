@@ -1,8 +1,11 @@
 #pragma once
 // The sample situation flown in the headless main dialog, faster than real
 // time, with the inputs a pilot gives: the block read by its names, frames of
-// the 60 Hz loop, the FCU through the external cockpit link, the left MCDU's
-// keys, and the start that brings the aircraft to an available autopilot.
+// the main loop at the installation's rate (20 Hz, three model steps each),
+// the panels through the external cockpit link, the left
+// MCDU's keys through its key record, and the start that brings the aircraft
+// to an available autopilot. Every write goes through FlightInputs, which
+// takes only the cockpit's inputs.
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -14,25 +17,41 @@
 #include "CockpitFieldCopy.h"
 #include "CockpitShm.h"
 #include "FcuPanelOutputs.h"
+#include "FlightInputs.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "InstructorDialogs.h"
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
+#include "PedestalPanelAreas.h"
 #include "QuickStartData.h"
+#include "RepoDialogData.h"
+#include "RepoDialogSources.h"
+#include "RepoEditor.h"
 #include "SampleSituationFixture.h"
 #include "TestSupport.h"
 #include "ShellFields.h"
 #include "Z26_EnginesOut.h"
 
 // The instructor dialogs of a flight: Quick Start answers with the choice the
-// test made.
+// test made; Repositions runs as the window runs it, with the choice the test
+// makes in it (none: not available).
 class FlightDialogs : public InstructorDialogs {
 public:
     int quickStart = QuickStartData::kEngines;
+    std::function<void(RepoEditor&)> reposition;
+    std::string repositionMessage;  // the message box the dialog's choice asked for
     Result RunQuickStart(QuickStartData& r) override {
         r.Choice = quickStart;
         return kOk;
+    }
+    Result RunRepositions(RepoDialogData& r) override {
+        if (!reposition) return kNotAvailable;
+        RepoEditor editor(r, MakeRepoSources(r));
+        editor.Open();
+        reposition(editor);
+        repositionMessage = editor.PendingMessage().Text;
+        return editor.Confirm() ? kOk : kCancel;
     }
 };
 
@@ -40,15 +59,24 @@ class HeadlessFlightTest : public SampleSituationShellTest {
 protected:
     static constexpr double kFoot = 0.3048;
     static constexpr double kKnot = 0.514444;
+    // The MCDU's function keys as its panel codes them.
+    static constexpr int kPerfKey = 3, kFlightPlanKey = 5, kRadNavKey = 7;
 
-    // The dialog started on a copy of the sample with these dialogs, and the
-    // cockpit link opened for the panels a test works from outside.
+    // The dialog started on a copy of the sample with these dialogs, the
+    // cockpit link opened for the panels a test works from outside, and the
+    // sample loaded through the Load command.
     void StartFlight(FlightDialogs* dialogs) {
-        flightDialogs_ = dialogs;
         ShellTest::SetUp();
-        StartAndLoadSample(dialogs);
+        ASSERT_NO_FATAL_FAILURE(StartWithDialogs(dialogs));
+        ASSERT_NO_FATAL_FAILURE(OpenLink(dialogs));
+        LoadSample();
+    }
+    // The cockpit link opened for the panels a test works from outside.
+    void OpenLink(FlightDialogs* dialogs) {
+        flightDialogs_ = dialogs;
         link_ = static_cast<unsigned char*>(Peek(linkBlock_, CockpitShm::kName, CockpitShm::kBlockSize));
         ASSERT_NE(link_, nullptr);
+        inputs_.Attach(block_, link_);
     }
 
     double D(std::size_t offset) const { return Field<double>(block_, offset); }
@@ -58,7 +86,7 @@ protected:
     double AltitudeFt() const { return D(flight_model_out::kAltitude) / kFoot; }
     double CasKt() const { return D(aero_fields::kAirDataCalibratedAirspeed) / kKnot; }
 
-    // One frame of the 60 Hz loop; a flight that watches its phases adds to it.
+    // One frame of the main loop; a flight that watches its phases adds to it.
     virtual void Frame() { dialog_->IterateFrame(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
@@ -85,17 +113,13 @@ protected:
         }
     }
 
-    // A panel of the cockpit link's second area as an outside cockpit
-    // interface works it: the panel's whole record, with its flag set.
+    // A panel of the cockpit link as an outside cockpit interface works it:
+    // the panel's whole record, with its flag set.
     template <class Panel>
     Panel& LinkPanel() {
-        const CockpitFieldCopy::AreaPair& area = CockpitFieldCopy::kAreas[1];
-        auto* panel = reinterpret_cast<Panel*>(link_ + area.request + (Panel::kOffset - area.outputs));
-        if (!panel->external) {
-            std::memcpy(panel, static_cast<unsigned char*>(block_) + Panel::kOffset, sizeof *panel);
-            panel->external = 1;
-        }
-        return *panel;
+        if (Panel* panel = inputs_.LinkPanel<Panel>()) return *panel;
+        static Panel none{};
+        return none;
     }
     FcuPanelOutputs& Fcu() { return LinkPanel<FcuPanelOutputs>(); }
     // A push-button or knob byte of the FCU held for half a second, then let go.
@@ -105,46 +129,92 @@ protected:
         Fcu().*field = 0;
         Frames(30);
     }
+    // The parking brake released on its panel's link record, which then holds it off.
+    void ReleaseParkBrake() {
+        LinkPanel<ParkBrakeOutputs>().parkBrakeOn = 0;
+        Frames(10);
+    }
 
     // The left MCDU's keys as the MCDU panel writes them.
-    McduKeyRecord& McduKeys() {
-        return *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block_) + McduKeyRecord::kWideBodyOffset);
+    const McduKeyRecord& McduKeys() const {
+        return *reinterpret_cast<const McduKeyRecord*>(static_cast<const unsigned char*>(block_) +
+                                                        McduKeyRecord::kWideBodyOffset);
     }
+    // A line-select or arrow key, pressed and let go.
     void McduKey(int key) {
-        McduKeys().keyCode = key;
+        inputs_.SetMcduKey<std::int32_t>(0, offsetof(McduKeyRecord, keyCode), key);
         Frames(20);
-        McduKeys().keyCode = 0;
+        inputs_.SetMcduKey<std::int32_t>(0, offsetof(McduKeyRecord, keyCode), 0);
         Frames(20);
+    }
+    // A function key (PERF, F-PLN, RAD NAV ...), pressed and let go.
+    void McduFunctionKey(int key) {
+        inputs_.SetMcduKey<std::int32_t>(0, offsetof(McduKeyRecord, functionKey), key);
+        Frames(20);
+        inputs_.SetMcduKey<std::int32_t>(0, offsetof(McduKeyRecord, functionKey), 0);
+        Frames(20);
+    }
+    // Characters typed one key at a time into the left MCDU's scratch pad.
+    // The key record has no code for a character key: the panel sends its
+    // scratch pad as the text it composes, one character longer at each
+    // press, and composes it as it is drawn; the headless dialog draws no
+    // panel, so the text the panel would send after each press is written
+    // here, a key's frames apart.
+    void TypeOnMcdu(const std::string& text) {
+        for (std::size_t i = 1; i <= text.size(); ++i) {
+            inputs_.SetScratchPad(0, text.substr(0, i).c_str());
+            Frames(12);
+        }
+    }
+    // The scratch pad emptied, as the panel empties it once the page took the entry.
+    void ClearScratchPad() {
+        inputs_.SetScratchPad(0, "");
+        Frames(10);
+    }
+    // Typed into the scratch pad and put on a line by its key.
+    void EnterOnMcdu(const std::string& text, int key) {
+        TypeOnMcdu(text);
+        McduKey(key);
+        ClearScratchPad();
     }
 
-    // An ILS typed into the scratch pad of the RAD NAV page and put on its ILS line.
+    // The left MCDU's screen.
+    const McduScreenBlock& McduScreen() const { return GenericBlock::AreaAt<McduScreenArea>(block_)->side[0]; }
+    static std::string McduText(const McduCell* line) {
+        std::string text;
+        for (int c = 0; c < 24; ++c) text += line[c].character ? line[c].character : ' ';
+        return text;
+    }
+    std::string McduTitle() const { return McduText(McduScreen().titleLine); }
+
+    // An ILS typed into the scratch pad of the RAD NAV page, reached by its
+    // key, and put on its ILS line.
     void TuneIlsOnRadNav(const char* ident) {
-        fmc_->Mcdu(0).SetPageId(23);
-        Frames(30);
-        std::strcpy(McduKeys().scratchPadText, ident);
-        Frames(20);
-        McduKey(3);
-        std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
+        McduFunctionKey(kRadNavKey);
+        EXPECT_NE(McduTitle().find("RADIO NAV"), std::string::npos) << "RAD NAV shows '" << McduTitle() << "'";
+        EnterOnMcdu(ident, 3);
     }
     // The row (0..5) of the left MCDU whose data line starts with the text,
-    // scrolling down the list; -1 when none.
-    int FindRow(const std::string& start, int scrolls = 30) {
-        const McduScreenBlock& screen = GenericBlock::AreaAt<McduScreenArea>(block_)->side[0];
+    // scrolling down the list; -1 when none. Rows from `last` on are not looked at.
+    int FindRow(const std::string& start, int scrolls = 30, int last = McduScreenBlock::kRows) {
         for (int i = 0; i <= scrolls; ++i) {
-            for (int r = 0; r < McduScreenBlock::kRows; ++r) {
-                std::string text;
-                for (int c = 0; c < 24; ++c) text += screen.dataLines[r][c].character ? screen.dataLines[r][c].character : ' ';
-                if (text.rfind(start, 0) == 0) return r;
-            }
+            for (int r = 0; r < last; ++r)
+                if (McduText(McduScreen().dataLines[r]).rfind(start, 0) == 0) return r;
             McduKey(14);
         }
         return -1;
     }
-    // The arrival on the MCDU: ILS 18R with the PAM 1A arrival.
+    // The arrival on the MCDU: F-PLN, the destination's lateral revision by
+    // its key, ARRIVAL, then ILS 18R with the PAM 1A arrival and INSERT.
     void InsertArrival() {
-        McduKey(1);                   // <FMC
-        fmc_->Mcdu(0).SetPageId(54);  // ARRIVAL, as the destination's lateral revision opens it
-        Frames(60);
+        McduFunctionKey(kFlightPlanKey);
+        // The destination among the plan's lines (the sixth line is the DEST line).
+        const int destination = FindRow("EHAM", 30, McduScreenBlock::kRows - 1);
+        ASSERT_GE(destination, 0) << "no EHAM on the F-PLN";
+        McduKey(destination + 1);
+        ASSERT_NE(McduTitle().find("LAT REV"), std::string::npos) << "'" << McduTitle() << "'";
+        McduKey(7);  // ARRIVAL>
+        ASSERT_NE(McduTitle().find("ARRIVAL"), std::string::npos) << "'" << McduTitle() << "'";
         const int ils = FindRow("{ILS18R");
         ASSERT_GE(ils, 0) << "no ILS 18R on the ARRIVAL page";
         McduKey(ils + 1);
@@ -154,10 +224,23 @@ protected:
         McduKey(12);  // INSERT
     }
 
+    // The Repositions dialog opened, the choice made in it and confirmed, with
+    // no message box from the dialog or the program; RUN once the reset has
+    // ended frozen.
+    void Reposition(const std::function<void(RepoEditor&)>& choose) {
+        flightDialogs_->reposition = choose;
+        flightDialogs_->repositionMessage.clear();
+        view_.messages.clear();
+        dialog_->OnRepositions();
+        flightDialogs_->reposition = nullptr;
+        EXPECT_EQ(flightDialogs_->repositionMessage, "");
+        EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
+        Release();
+    }
+
     // Running, the engines started by Quick Start and the references aligned.
     void StartTheAircraft() {
-        dialog_->OnStateButton();
-        Release();
+        ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
         Frames(120);
         dialog_->OnQuickStart();
         ASSERT_TRUE(FlyUntil(300.0, [&] { return B(engines_out::kEngine1Running) && B(engines_out::kEngine2Running); }));
@@ -168,6 +251,7 @@ protected:
 
     SharedBlock linkBlock_;
     unsigned char* link_ = nullptr;
+    FlightInputs inputs_;
 
 private:
     FlightDialogs* flightDialogs_ = nullptr;

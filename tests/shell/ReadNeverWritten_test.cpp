@@ -1,7 +1,9 @@
 // Fields of the generic block that a model reads and nothing writes, found
 // in two flights of the main dialog, headless on copies of the sample
-// installation: START, a quick start of everything, the sample situation
-// loaded, the automatic take-off and six minutes of flight. The first flight
+// installation: START and RUN by the state button, a quick start of
+// everything, the sample situation loaded by the Load command, V2 entered on
+// the MCDU's PERF page, the parking brake released on its link record, the
+// automatic take-off and six minutes of flight. The first flight
 // starts from a zero block, as the program does; the second from a block this
 // process created and holds first, so the dialog finds it live and does not
 // zero it, with a marker byte in every declared field of the model areas.
@@ -27,13 +29,18 @@
 #include "AreaStructFields.h"
 #include "CDualFmc.h"
 #include "CTrnShm.h"
+#include "ChosenScenarioFile.h"
 #include "CVeltraneDlg.h"
 #include "CVisShm.h"
 #include "CockpitShm.h"
+#include "FileChooser.h"
+#include "FlightInputs.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "InstructorDialogs.h"
 #include "KT_P_0001_02_Shm.h"
+#include "McduKeyRecord.h"
+#include "PedestalPanelAreas.h"
 #include "QuickStartData.h"
 #include "ScenarioFile.h"
 #include "SharedBlock.h"
@@ -243,9 +250,9 @@ public:
         return v;
     }
 
-    // START, RUN, a quick start of everything, the sample situation loaded,
-    // the automatic take-off and six minutes of flight; each frame is shown
-    // to the watcher.
+    // START and RUN, a quick start of everything, the sample situation
+    // loaded, V2 on the PERF page, the parking brake off, the automatic
+    // take-off and six minutes of flight; each frame is shown to the watcher.
     void Fly(const std::function<void()>& watch) {
         auto frames = [&](int n) {
             for (int i = 0; i < n; ++i) {
@@ -253,10 +260,16 @@ public:
                 watch();
             }
         };
-        const std::int32_t rate = 60;
-        std::memcpy(Block() + GenericBlock::kIterationRate, &rate, sizeof rate);
         dialog_->SetInstructorDialogs(&dialogs_);
-        dialog_->GetSimManager()->ChangeState(2);
+        link_ = static_cast<unsigned char*>(linkBlock_.Open(CockpitShm::kName, CockpitShm::kBlockSize) ? linkBlock_.View()
+                                                                                                      : nullptr);
+        ASSERT_NE(link_, nullptr);
+        inputs_.Attach(Block(), link_);
+        // START: the state button's first press starts the real-time loop,
+        // which runs the frames itself at the wall clock's pace and holds the
+        // thread until the program stops; this flight runs the frames, and
+        // its first frame, with which the loop would begin, ends the start
+        // FROZEN. RUN by the state button.
         frames(1);
         auto run = [&] {
             for (int press = 0; press < 3 && Block()[GenericBlock::kTotalFreeze]; ++press) {
@@ -272,22 +285,48 @@ public:
         dialog_->OnQuickStart();
         for (int i = 0; i < 60 * 120 && !(engines() && fmc->IsPowered()); ++i) frames(1);
         ASSERT_TRUE(fmc->IsPowered());
+        // Load, running, and the file in its dialog.
         const std::string situation = SampleSituation(dir_.Path());
         ASSERT_FALSE(situation.empty());
-        ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(("Log/" + situation).c_str(), *dialog_));
+        ChosenScenarioFile chooser;
+        chooser.file = "Log/" + situation;
+        platform::SetFileChooser(&chooser);
+        dialog_->OnLoadScenario();
+        platform::SetFileChooser(nullptr);
+        ASSERT_EQ(chooser.shown, 1) << "no file dialog";
         frames(50);
         ASSERT_TRUE(run());
         if (!engines()) dialog_->OnQuickStart();
         for (int i = 0; i < 60 * 120 && !engines(); ++i) frames(1);
         engines_ = engines();
-        const double v2 = 155.0;
-        std::memcpy(Block() + ShellField::kV2, &v2, sizeof v2);
-        Block()[ShellField::kParkBrake] = 0;
+        // V2 on the left MCDU's PERF page (TAKE OFF on the ground): 155
+        // typed into the scratch pad, a key at a time as the panel sends it,
+        // and put on the V2 line (3L).
+        auto key = [&](std::size_t field, std::int32_t code) {
+            inputs_.SetMcduKey<std::int32_t>(0, field, code);
+            frames(20);
+            inputs_.SetMcduKey<std::int32_t>(0, field, 0);
+            frames(20);
+        };
+        key(offsetof(McduKeyRecord, functionKey), 3);  // PERF
+        for (const char* pad : {"1", "15", "155"}) {
+            inputs_.SetScratchPad(0, pad);
+            frames(12);
+        }
+        key(offsetof(McduKeyRecord, keyCode), 3);
+        inputs_.SetScratchPad(0, "");
+        frames(10);
+        v2_ = fmc->Active().data.V2Set ? fmc->Active().data.V2 : -1;
+        if (ParkBrakeOutputs* brake = inputs_.LinkPanel<ParkBrakeOutputs>()) brake->parkBrakeOn = 0;
+        frames(10);
         dialog_->OnAutoTakeoff();
         const double ground = Get<double>(flight_model_out::kAltitude);
-        frames(60 * 360);
+        const double start = dialog_->GetSimulationTime();
+        for (int i = 0; i < 60 * 60 * 10 && dialog_->GetSimulationTime() < start + 360.0; ++i) frames(1);
         climbed_ = Get<double>(flight_model_out::kAltitude) - ground;
     }
+    // The V2 of the PERF page once entered (kt), -1 without one.
+    int V2() const { return v2_; }
     bool EnginesStarted() const { return engines_; }
     double Climbed() const { return climbed_; }
 
@@ -297,6 +336,10 @@ private:
     std::unique_ptr<KT_P_0001_02_Shm> holder_;
     std::unique_ptr<CVeltraneDlg> dialog_;
     QuickStartAll dialogs_;
+    SharedBlock linkBlock_;
+    unsigned char* link_ = nullptr;
+    FlightInputs inputs_;
+    int v2_ = -1;
     bool engines_ = false;
     double climbed_ = 0.0;
 };
@@ -341,6 +384,7 @@ TEST(ReadNeverWrittenTest, EveryFieldAModelReadsIsWrittenInAFlight) {
         });
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         EXPECT_TRUE(zero.EnginesStarted());
+        EXPECT_EQ(zero.V2(), 155) << "V2 not taken on the PERF page";
         EXPECT_GT(zero.Climbed(), 300.0) << "the automatic take-off climbs";
     }
 

@@ -43,20 +43,6 @@ namespace {
 using afcs_fields::kLateralModeWord;
 using afcs_fields::kPitchModeWord;
 
-// The reposition dialog as the window runs it, the choice made by the test.
-class RepoDialogs : public FlightDialogs {
-public:
-    std::function<void(RepoEditor&)> choose;
-    std::string message;
-    Result RunRepositions(RepoDialogData& r) override {
-        RepoEditor editor(r, MakeRepoSources(r));
-        editor.Open();
-        if (choose) choose(editor);
-        message = editor.PendingMessage().Text;
-        return editor.Confirm() ? kOk : kCancel;
-    }
-};
-
 class RepositionFlightTest : public HeadlessFlightTest {
 protected:
     void SetUp() override { StartFlight(&dialogs_); }
@@ -70,16 +56,7 @@ protected:
         std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + column, afcs_fields::kFmaCellText);
         return text;
     }
-    void Reposition(const std::function<void(RepoEditor&)>& choose) {
-        dialogs_.choose = choose;
-        dialogs_.message.clear();
-        view_.messages.clear();
-        dialog_->OnRepositions();
-        EXPECT_EQ(dialogs_.message, "");
-        EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
-        Release();
-    }
-    RepoDialogs dialogs_;
+    FlightDialogs dialogs_;
 };
 }  // namespace
 

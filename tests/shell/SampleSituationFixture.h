@@ -6,7 +6,10 @@
 #include <string>
 
 #include "CDualFmc.h"
+#include "ChosenScenarioFile.h"
 #include "EnvironmentModel.h"
+#include "FileChooser.h"
+#include "SimManager.h"
 #include "SimulationTime.h"
 #include "Weather.h"
 #include "InstructorDialogs.h"
@@ -16,6 +19,11 @@
 
 class SampleSituationShellTest : public ShellTest {
 protected:
+    void TearDown() override {
+        platform::SetFileChooser(nullptr);
+        ShellTest::TearDown();
+    }
+
     // Starts the dialog on a copy of the installation with the given instructor
     // dialogs and loads a copy of the sample situation into it.
     void StartAndLoadSample(InstructorDialogs* dialogs) {
@@ -37,23 +45,59 @@ protected:
         fmc_ = dialog_->GetAircraftModel().GetFmc();
         ASSERT_NE(fmc_, nullptr);
     }
-    // A copy of the sample situation loaded once the flight management has
-    // power (the steps run until it has).
+
+    std::int32_t SimState() const { return Field<std::int32_t>(block_, GenericBlock::kSimStateWord); }
+    // The state button pressed until the simulation runs (START, then RUN;
+    // RUN again where a reset ended with the position frozen), each press
+    // given the frames its change takes.
+    void RunByTheStateButton() {
+        // The first press of the state button (START) starts the real-time
+        // loop, which runs the frames on its own at the wall clock's pace and
+        // holds the calling thread until the program stops. A headless test
+        // runs the frames itself: it runs the first frame, with which the
+        // loop would begin and which ends the start FROZEN, in its place; the
+        // presses after it are the state button's own.
+        if (dialog_->IsFirstStart()) dialog_->IterateFrame();
+        for (int press = 0; press < 4 && SimState() != SimManager::kNormal; ++press) {
+            const std::int32_t before = SimState();
+            dialog_->OnStateButton();
+            for (int i = 0; i < 600 && SimState() == before; ++i) dialog_->IterateFrame();
+        }
+        ASSERT_EQ(SimState(), SimManager::kNormal) << "not running";
+    }
+
+    // A copy of the sample situation loaded as the instructor loads it: RUN
+    // (the Load button is enabled only while the simulation runs), the
+    // flight management given its power first (a flight management powered
+    // up after the load starts from a clean plan), then Load and the file in
+    // its dialog. The load ends frozen.
     void LoadSample() {
-        // Loaded into a running flight management: its power-up starts from a clean plan.
-        for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) dialog_->IterateStep(dialog_->GetStepTime());
-        ASSERT_TRUE(fmc_->IsPowered());
+        ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
+        for (int i = 0; i < 3000 && !fmc_->IsPowered(); ++i) dialog_->IterateFrame();
+        ASSERT_TRUE(fmc_->IsPowered()) << "the flight management has no power at the gate";
         const std::string sample = SampleSituation();
         ASSERT_FALSE(sample.empty()) << "no saved situation in the sample's log folder";
         const std::string copy = dir_.File("Log/" + std::filesystem::path(sample).filename().string());
         std::filesystem::copy_file(sample, copy, std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(view_.enabled[CVeltraneDlg::kLoadButton]) << "Load not enabled while running";
         view_.messages.clear();
-        ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(copy.c_str(), *dialog_));
+        chooser_.file = copy;
+        chooser_.shown = 0;
+        platform::SetFileChooser(&chooser_);
+        dialog_->OnLoadScenario();
+        platform::SetFileChooser(nullptr);
+        ASSERT_EQ(chooser_.shown, 1) << "no file dialog";
+        EXPECT_TRUE(view_.messages.empty()) << view_.messages[0].caption << ": " << view_.messages[0].text;
         EXPECT_TRUE(dialog_->GetScenarioFile()->GetLoadProblems().empty());
+        for (int i = 0; i < 600 && SimState() != SimManager::kFrozen && SimState() != SimManager::kPositionFrozen; ++i)
+            dialog_->IterateFrame();
+        ASSERT_TRUE(SimState() == SimManager::kFrozen || SimState() == SimManager::kPositionFrozen)
+            << "the load did not end: state " << SimState();
     }
 
     // 2026-12-29 05:30:00 UTC.
     static constexpr std::time_t kFlightDay = 1798522200;
     void* block_ = nullptr;
     CDualFmc* fmc_ = nullptr;
+    ChosenScenarioFile chooser_;
 };

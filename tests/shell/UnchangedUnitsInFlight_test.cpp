@@ -169,21 +169,6 @@ protected:
     std::uint16_t NdRange() const {
         return Field<std::uint16_t>(block_, DuRecord::NdOffset(0) + offsetof(NdDuRecord, body) + offsetof(NdMapBody, range));
     }
-    void McduFunctionKey(int key) {
-        McduKeys().functionKey = key;
-        Frames(20);
-        McduKeys().functionKey = 0;
-        Frames(20);
-    }
-    // Characters typed one by one into the left MCDU's scratch pad, as its panel writes them.
-    void Type(const char* text) {
-        char* pad = McduKeys().scratchPadText;
-        std::memset(pad, 0, sizeof McduKeys().scratchPadText);
-        for (std::size_t i = 0; text[i]; ++i) {
-            pad[i] = text[i];
-            Frames(12);
-        }
-    }
 
     FlightDialogs dialogs_;
     std::unique_ptr<Deck> skipping_, drawing_;
@@ -199,7 +184,7 @@ protected:
 TEST_F(UnchangedUnitsInFlight, SkippingShowsThePicturesOfDrawingEveryUnitThroughTheTakeOffATurnAndAnMcduEntry) {
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
     // The take-off roll, compared from 100 kt on; the captain's ND range one step up on it.
-    ShellField::SetByte(block_, ShellField::kParkBrake, 0);
+    ReleaseParkBrake();
     dialog_->OnAutoTakeoff();
     Release();
     ASSERT_TRUE(FlyUntil(120.0, [&] { return CasKt() > 100.0; })) << "no take-off roll";
@@ -223,11 +208,11 @@ TEST_F(UnchangedUnitsInFlight, SkippingShowsThePicturesOfDrawingEveryUnitThrough
         ASSERT_TRUE(Same()) << difference_;
         EXPECT_GT(std::fabs(std::remainder(D(flight_model_out::kHeadingDeg) - heading, 360.0)), 10.0) << "no turn";
         // RAD NAV by its key, a VOR typed into the scratch pad and put on its VOR 1 line.
-        McduFunctionKey(7);
-        Type("BPK");
+        McduFunctionKey(kRadNavKey);
+        TypeOnMcdu("BPK");
         McduKey(1);
-        std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
-        Frames(30);
+        ClearScratchPad();
+        Frames(20);
         ASSERT_TRUE(Same()) << difference_;
         EXPECT_EQ(FindRow("BPK", 0), 0) << "BPK not on the VOR 1 line";
     }

@@ -1,13 +1,16 @@
 // The sample flight in the headless main dialog, faster than real time: the
-// saved situation loaded after START, the engines started, Auto T/O, AP 1 and
-// the managed climb with the arrival entered on the MCDU, the cruise at FL350
-// on the cruise Mach, the managed descent pushed at the T/D through the PAM 1A
-// arrival, the ILS approach and the landing to the stop on 18R; a Quick Start
-// after the load before the take-off; the ILS approach to 18R from a 12 NM
-// final down to the stop on the runway. Flown with the inputs a
-// pilot gives (FCU knobs and push-buttons through the external cockpit link,
-// the keyboard short cuts for the levers, flaps and gear, the MCDU keys), with
-// one printed line of figures per phase.
+// saved situation loaded by the Load command once the simulation runs, the
+// engines started, Auto T/O, AP 1 and the managed climb with the arrival
+// entered on the MCDU, the cruise at FL350 on the cruise Mach, the managed
+// descent pushed at the T/D through the PAM 1A arrival, the destination's ILS
+// tuned on RAD NAV, the ILS approach and the landing to the stop on 18R; the
+// same flight from a cold and dark cockpit powered up on its panels; a Quick
+// Start after the load before the take-off; the ILS approach to 18R from the
+// Repositions dialog's approach reset down to the stop on the runway. Flown
+// with the inputs a pilot gives (the panels and the FCU's knobs and
+// push-buttons through the external cockpit link, the keyboard short cuts for
+// the levers, flaps and gear, the MCDU keys through its key record), with one
+// printed line of figures per phase.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,10 +25,15 @@
 #include "AfcsFields.h"
 #include "AirDataArea.h"
 #include "AtsData.h"
+#include "AdirsArea.h"
+#include "AdirsPanelArea.h"
 #include "AutoThrustFields.h"
 #include "CDualFmc.h"
 #include "CockpitShm.h"
 #include "CockpitShmLink.h"
+#include "ElecPanelArea.h"
+#include "ElexBusTable.h"
+#include "EngineFeedFields.h"
 #include "FcuPanelOutputs.h"
 #include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
@@ -33,17 +41,22 @@
 #include "FmsTargetBlock.h"
 #include "CRouteManager.h"
 #include "CWayPoint.h"
+#include "FuelAirInputs.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "HeadlessFlightFixture.h"
+#include "HydPanelArea.h"
 #include "InstructorDialogs.h"
 #include "KTP0001_02_RadioAltimeter.h"
 #include "LandingGearPanelArea.h"
+#include "LightSwitchPanelArea.h"
 #include "LndGearData.h"
 #include "PedestalPanelAreas.h"
 #include "PhaseOfFlightOut.h"
+#include "PneumaticSystemOut.h"
 #include "TerrainOut.h"
 #include "UndercarriageOut.h"
+#include "Z26_ApuOut.h"
 #include "Z26_PerformanceTablesRev14.h"
 #include "Z26_Bscu.h"
 #include "Z26_EnginesOut.h"
@@ -76,7 +89,10 @@ class WholeFlightTest : public HeadlessFlightTest {
 protected:
     void SetUp() override {
         StartFlight(&dialogs_);
-        // WHOLE_FLIGHT_TRACE=1 traces every 20 s in the air, =2 every 4 s.
+        TraceByTheEnvironment();
+    }
+    // WHOLE_FLIGHT_TRACE=1 traces every 20 s in the air, =2 every 4 s.
+    void TraceByTheEnvironment() {
         const char* trace = std::getenv("WHOLE_FLIGHT_TRACE");
         trace_ = trace != nullptr;
         traceInAir_ = trace && std::strcmp(trace, "2") == 0 ? 4.0 : 20.0;
@@ -93,7 +109,7 @@ protected:
         return to ? to->GetIdent() : "";
     }
 
-    // One frame of the 60 Hz loop, with the watcher of the current phase.
+    // One frame of the main loop, with the watcher of the current phase.
     void Frame() override {
         if (pendingKey_) {
             dialog_->OnKeyDown(pendingKey_);
@@ -327,6 +343,9 @@ protected:
     }
 
     void TakeOff(const char* title);
+    // From the gate, engines running and AP 1 available, to the stop on the runway.
+    // alignedMinutes: from `since` to AP 1 available.
+    void FlyTheSampleFlight(double alignedMinutes, const char* since);
     // Where the aircraft is from the 18R threshold: along the runway course and
     // across it (m, right positive).
     static constexpr double kThresholdLat = 52.36265227, kThresholdLon = 4.71199426, kCourse = 183.16;
@@ -378,7 +397,7 @@ protected:
 // armed before the roll and engaged above 50 ft, the pitch never above 18
 // degrees; the figures of the lift-off.
 void WholeFlightTest::TakeOff(const char* title) {
-    ShellField::SetByte(block_, ShellField::kParkBrake, 0);
+    ReleaseParkBrake();
     dialog_->OnAutoTakeoff();
     Release();
     bool navArmedOnTheRoll = false;
@@ -401,13 +420,15 @@ void WholeFlightTest::TakeOff(const char* title) {
     EXPECT_TRUE(navArmedOnTheRoll);
     EXPECT_GE(navEngagedFt, 50.0) << "NAV engages above 50 ft";
     EXPECT_LE(navEngagedFt, 55.0);
+    // Rotation 5 kt below V2 (155 kt), and the lift-off within 20 kt of it:
+    // above 150 kt and below 170 kt.
     EXPECT_GT(liftOffCas, 150.0) << "rotation 5 kt below V2 (155 kt)";
+    EXPECT_LT(liftOffCas, 170.0) << "lift-off within 20 kt of the rotation at 150 kt";
     EXPECT_LE(maxPitch, 18.5);
 }
 
 TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation) {
-    dialog_->OnStateButton();  // START: frozen
-    Release();                 // RUN
+    ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());  // RUN: the load ended frozen
     Frames(120);
     dialog_->OnQuickStart();  // the engines
     ASSERT_TRUE(FlyUntil(300.0, [&] {
@@ -416,9 +437,12 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     // The references align (the sample was saved with the ADIRS selectors at NAV).
     const double aligning = Time();
     ASSERT_TRUE(FlyUntil(1200.0, [&] { return B(afcs_fields::kApAvailable) != 0; })) << "AP 1 not available";
-    std::printf("GATE      engines running; AP available %.1f min after the start; speed %s at V2 %.0f kt\n",
-                (Time() - aligning) / 60.0, B(afcs_fields::kSpeedManaged) ? "managed" : "SELECTED",
-                D(afcs_fields::kSpeedTarget));
+    FlyTheSampleFlight((Time() - aligning) / 60.0, "the engine start");
+}
+
+void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* since) {
+    std::printf("GATE      engines running; AP available %.1f min after %s; speed %s at V2 %.0f kt\n", alignedMinutes,
+                since, B(afcs_fields::kSpeedManaged) ? "managed" : "SELECTED", D(afcs_fields::kSpeedTarget));
     EXPECT_EQ(B(afcs_fields::kSpeedManaged), 1) << "V2 entered on the ground makes the speed managed";
     Frames(600);
     lateralWatch_ = true;
@@ -514,8 +538,9 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     EXPECT_GE(tocMiss, 0.0) << "no T/C on the F-PLN before the level-off";
     EXPECT_LT(tocMiss, 5.0) << "level at FL350 within 5 NM of the T/C the F-PLN last predicted";
     EXPECT_GE(liftOffTocMiss, 0.0) << "no T/C on the F-PLN at the lift-off";
-    EXPECT_LE(climbMinutes, 25.0) << "the class climbs to FL350 in 20 to 25 minutes";
-    EXPECT_GE(climbMinutes, 17.0);
+    // The sample's climb at its 210 t: level at FL350 17 to 25 minutes after the lift-off.
+    EXPECT_GE(climbMinutes, 17.0) << "level at FL350 17 to 25 minutes after the lift-off";
+    EXPECT_LE(climbMinutes, 25.0) << "level at FL350 17 to 25 minutes after the lift-off";
 
     // The cruise: the autothrust leaves the climb thrust for the cruise Mach
     // that the flight management gives; FL350 held within 100 ft. A minute to
@@ -582,11 +607,12 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
     // tuned it or else by the pilot on RAD NAV (the arrival's ILS waits in
     // flight for the pilot).
     const bool ilsTuned = fmc_->Active().data.Ils.IlsSet == 1;
-    std::printf("ILS       %s by the flight management (index %d)\n", ilsTuned ? "tuned" : "NOT tuned",
-                fmc_->Active().data.Ils.IlsMInd);
-    if (!ilsTuned) {  // the pilot's way: VPB on RAD NAV
-        TuneIlsOnRadNav("VPB");
-    }
+    if (!ilsTuned) TuneIlsOnRadNav("VPB");  // the pilot's way: VPB on RAD NAV
+    std::printf("ILS       %s; index %d, handed to the receivers as %d and %d\n",
+                ilsTuned ? "tuned by the flight management" : "tuned on RAD NAV by its keys",
+                fmc_->Active().data.Ils.IlsMInd, GenericBlock::AreaAt<RadioTuningArea>(block_)->side[0].ilsSelection,
+                GenericBlock::AreaAt<RadioTuningArea>(block_)->side[1].ilsSelection);
+    EXPECT_EQ(fmc_->Active().data.Ils.IlsSet, 1) << "VPB not taken on RAD NAV";
 
     // Above the path at the top of the speed window the flight management asks
     // for MORE DRAG: the speed brake to 1/2 (R) until the path is met again (W in).
@@ -676,8 +702,7 @@ TEST_F(WholeFlightTest, FromTheGateToTheStopOnTheRunwayOnTheAircraftsAutomation)
 // Quick Start after the load (a cockpit reset) leaves the ground arming of NAV
 // in place: armed before the roll, engaged above 50 ft.
 TEST_F(WholeFlightTest, AfterAQuickStartOfTheLoadedSampleNavIsArmedForTheTakeOff) {
-    dialog_->OnStateButton();
-    Release();
+    ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
     Frames(600);
     dialogs_.quickStart = QuickStartData::kAll;
     dialog_->OnQuickStart();
@@ -689,43 +714,49 @@ TEST_F(WholeFlightTest, AfterAQuickStartOfTheLoadedSampleNavIsArmedForTheTakeOff
 }
 
 // The approach and landing on 18R: the arrival entered on the MCDU at the
-// gate, the aircraft put on a 12 NM final below the glide slope, AP 1 with the
-// autothrust, APPR, the autobrake at LO and the ground spoilers armed, flaps
-// and gear by the keys, the levers to idle in the flare.
+// gate, the Repositions dialog's In Air reset (5,000 ft over the gate), VPB
+// tuned on RAD NAV there (the page looks for an ILS by its ident at the
+// destination from the climb on, at the origin before it), the dialog's approach reset onto the ILS
+// intercept below the glide slope (16 NM out on the localiser, 5 NM before
+// it on a 20-degree intercept heading), AP 1 with the autothrust, the speed
+// selected back to 180 kt, APPR, the autobrake at LO and the ground spoilers
+// armed, flaps and gear by the keys, the levers to idle in the flare.
 TEST_F(WholeFlightTest, TheApproachEndsInARollOutStoppedOnTheCentreLine) {
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
     ASSERT_NO_FATAL_FAILURE(InsertArrival());
-
-    const double c = kCourse * M_PI / 180.0;
-    const double metresPerDegree = 111320.0, cosLat = std::cos(kThresholdLat * M_PI / 180.0);
+    // One of the dialog's resets, and whether the dialog offered it.
+    auto reposition = [&](int choice, void (RepoEditor::*choose)()) {
+        bool offered = false;
+        Reposition([&](RepoEditor& e) {
+            offered = e.IsEnabled(choice);
+            (e.*choose)();
+        });
+        return offered;
+    };
+    ASSERT_TRUE(reposition(RepoEditor::kInAir, &RepoEditor::InAir)) << "no In Air reset offered";
+    ASSERT_GT(AltitudeFt(), 4000.0) << "not in the air";
+    Frames(60);
+    TuneIlsOnRadNav("VPB");
+    ASSERT_EQ(fmc_->Active().data.Ils.IlsSet, 1) << "VPB not taken on RAD NAV";
+    ASSERT_TRUE(reposition(RepoEditor::kApproach, &RepoEditor::Approach)) << "no approach reset with VPB tuned";
     Key('1');
-    // 12 NM out and 1.5 NM east of the centre line, on a 30-degree intercept.
-    const double out = 22224.0, east = 2778.0;
-    SimManager::AirRepositionRecord final{
-        kThresholdLat + (-out * std::cos(c) + east * std::sin(c)) / metresPerDegree,
-        kThresholdLon + (-out * std::sin(c) - east * std::cos(c)) / (metresPerDegree * cosLat), kCourse + 30.0,
-        3000.0 * kFoot, D(fuel_system_out::kFuelQuantity), 180.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
-    dialog_->GetSimManager()->RepositionInAir(final);
     Frames(120);
     Key('C');
     Key(0x63);
-    Fcu().selectedSpeed = 180;
-    Fcu().selectedHeading = 213;
-    Fcu().selectedAltitude = 30;
-    Release();
-    // RAD NAV, near the destination, once the flight runs again (a frozen
-    // flight management takes no keys): VPB typed into the scratch pad and put
-    // on the ILS line.
-    TuneIlsOnRadNav("VPB");
     // The autopilot engages once the AFCS has confirmed the aircraft airborne (5 s).
     Frames(360);
     PressFcu(&FcuPanelOutputs::ap1Button);  // the autothrust stays on through the reposition
+    Fcu().selectedSpeed = 180;
+    Frames(30);
     PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
-    PressFcu(&FcuPanelOutputs::hdgKnobAction, FcuPanelOutputs::kPulled);
     const RadioTuningArea& tuning = *GenericBlock::AreaAt<RadioTuningArea>(block_);
-    ASSERT_EQ(fmc_->Active().data.Ils.IlsSet, 1) << "VPB not taken on RAD NAV";
     EXPECT_EQ(tuning.side[0].ilsSelection, fmc_->Active().data.Ils.IlsMInd) << "the ILS handed to the receivers";
     EXPECT_EQ(tuning.side[1].ilsSelection, fmc_->Active().data.Ils.IlsMInd);
+    // The resets in the air leave the gear lever up: down by its key before
+    // the autobrake is set on the landing-gear panel's link record (which
+    // then holds the lever where it stood).
+    if (B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp))) Key('G');
+    EXPECT_EQ(B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)), 0) << "the gear lever down";
     ApproachAndLanding();
 }
 
@@ -842,4 +873,151 @@ void WholeFlightTest::ApproachAndLanding() {
     EXPECT_TRUE(stopped);
     EXPECT_LT(stopAlong, 3700.0) << "stopped on the 3,812 m runway";
     EXPECT_LT(std::fabs(stopCross), 5.0) << "stopped on the centre line";
+}
+
+namespace {
+using fuelair_inputs::AirPanelSwitches;
+using fuelair_inputs::FuelPanelSwitches;
+
+// The whole flight from a cold and dark cockpit, powered up on its panels
+// through the cockpit link alone.
+class ColdAndDarkWholeFlightTest : public WholeFlightTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartWithDialogs(&dialogs_));
+        // The cold and dark start as the program gives it with
+        // VELTRANE_COLD_AND_DARK set: its application object reads the
+        // variable and makes this call before the window opens, so before
+        // the first step. The headless dialog runs without the application
+        // object, so the test makes the same call at the same point.
+        dialog_->GetCockpitManager().SetColdAndDark(true);
+        ASSERT_NO_FATAL_FAILURE(OpenLink(&dialogs_));
+        TraceByTheEnvironment();
+    }
+    const ElexBusRecord& Bus(int bus) const { return GenericBlock::AreaAt<ElexBusTableArea>(block_)->bus[bus]; }
+    int Source(int bus) const { return Bus(bus).powered ? Bus(bus).sourceId : -1; }
+    bool OnBatteries(int bus) const {
+        const int s = Source(bus);
+        return s == kSourceBat1 || s == kSourceBat2 || s == kSourceBat12;
+    }
+    // A momentary push button of a panel's link record held for half a second, then let go.
+    void Press(std::uint8_t& button) {
+        button = 1;
+        Frames(30);
+        button = 0;
+        Frames(30);
+    }
+};
+}  // namespace
+
+// Cold and dark at the gate, RUN, and the aircraft powered up on its panels:
+// the batteries, the APU's MASTER SW and START on them, the APU generator
+// and bleed, the sample loaded once the flight management has power, the
+// hydraulic and fuel pumps, the ADIRS to NAV, engine mode IGN/START and the
+// masters of engine 2 and engine 1, then NORM and the engine generators; the
+// references aligned on their own, then the same flight as from the warm
+// cockpit.
+TEST_F(ColdAndDarkWholeFlightTest, FromAColdAndDarkCockpitThePanelsPowerTheAircraftForTheWholeFlight) {
+    ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());  // START, RUN
+    Frames(60);
+    const double start = Time();
+    ASSERT_EQ(Source(kBusDcEss), -1) << "cold and dark: nothing powered";
+    ASSERT_FALSE(fmc_->IsPowered());
+
+    ElecPanelSwitches& elec = LinkPanel<ElecPanelSwitches>();
+    elec.bat1 = elec.bat2 = elec.apuBat = 1;
+    ASSERT_TRUE(FlyUntil(10.0, [&] { return OnBatteries(kBusDcEss) && OnBatteries(kBusBatBus); }))
+        << "DC ESS and the battery bus not on the batteries";
+    const double batteries = Time() - start;
+
+    LightSwitchOutputs& apuPanel = LinkPanel<LightSwitchOutputs>();
+    apuPanel.button[apu_out::kPanelMasterSwitch - offsetof(LightSwitchOutputs, button)] = 1;
+    Frames(30);
+    Press(apuPanel.button[apu_out::kPanelStart - offsetof(LightSwitchOutputs, button)]);
+    ASSERT_TRUE(FlyUntil(150.0, [&] { return B(apu_out::kPageAbove95) != 0; })) << "the APU did not start on the batteries";
+    const double apu = Time() - start;
+
+    // The normal ELEC push buttons in: the APU generator on both AC buses.
+    for (std::uint8_t* b : {&elec.galley, &elec.commercial, &elec.acEssFeed, &elec.busTie, &elec.idg1, &elec.idg2,
+                            &elec.gen1, &elec.gen2, &elec.apuGen})
+        *b = 1;
+    ASSERT_TRUE(FlyUntil(10.0, [&] { return Source(kBusAc1) == kSourceApuGen && Source(kBusAc2) == kSourceApuGen; }))
+        << "AC 1 and AC 2 not on the APU generator";
+    const double apuGen = Time() - start;
+
+    // The sample loaded once the flight management has power; RUN again.
+    ASSERT_NO_FATAL_FAILURE(LoadSample());
+    ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
+
+    // APU BLEED, the hydraulic pumps (engine pumps on, electric pumps in
+    // AUTO) and the main and centre tank pumps.
+    AirPanelSwitches& air = LinkPanel<AirPanelSwitches>();
+    air.apuBleed = 1;
+    HydPanelSwitches& hyd = LinkPanel<HydPanelSwitches>();
+    for (std::uint8_t* b : {&hyd.greenEng1Pump, &hyd.yellowEng2Pump, &hyd.greenEng2Pump, &hyd.blueEng1Pump,
+                            &hyd.greenElec, &hyd.yellowElec, &hyd.blueElec})
+        *b = 1;
+    auto& pumps = *reinterpret_cast<FuelPanelSwitches*>(LinkPanel<FuelPanelOutputs>().button);
+    for (std::uint8_t* b : {&pumps.leftMain1, &pumps.leftMain2, &pumps.rightMain1, &pumps.rightMain2,
+                            &pumps.leftCentre, &pumps.rightCentre})
+        *b = 1;
+    const double ambient = D(engine_feed_fields::DuctPressure(0));
+    ASSERT_TRUE(FlyUntil(30.0, [&] {
+        return GenericBlock::AreaAt<PneumaticArea>(block_)->apuBleedOpen &&
+               D(engine_feed_fields::DuctPressure(0)) > ambient + 50000.0;
+    })) << "no APU air in the left duct";
+    const double bleed = Time() - start;
+
+    // The ADIRS to NAV.
+    AdirsPanelArea& adirs = LinkPanel<AdirsPanelArea>();
+    for (std::int32_t& selector : adirs.modeSelector) selector = AdirsPanelArea::kNav;
+    ASSERT_TRUE(FlyUntil(5.0, [&] { return B(AdirsArea::kAnyAligning) != 0; })) << "the references not aligning";
+    const double aligning = Time();
+
+    // The engines on the engine start panel: IGN START, engine 2, engine 1, then NORM.
+    EngineStartOutputs& engineStart = LinkPanel<EngineStartOutputs>();
+    engineStart.crank = engineStart.norm = 0;
+    engineStart.ignStart = 1;
+    Frames(60);
+    double engineAt[2] = {-1.0, -1.0};
+    for (int engine : {1, 0}) {
+        engineStart.master[engine] = 1;
+        const std::size_t running = engine ? engines_out::kEngine2Running : engines_out::kEngine1Running;
+        ASSERT_TRUE(FlyUntil(180.0, [&] { return B(running) != 0; }))
+            << "engine " << engine + 1 << " did not start on the APU air";
+        engineAt[engine] = Time() - start;
+    }
+    engineStart.ignStart = 0;
+    engineStart.norm = 1;
+    air.apuBleed = 0;
+    ASSERT_TRUE(FlyUntil(30.0, [&] { return Source(kBusAc1) == kSourceGen1 && Source(kBusAc2) == kSourceGen2; }))
+        << "AC 1 and AC 2 not on the engine generators";
+
+    // The references aligned on their own, and AP 1 available. Under the
+    // sanitizers, where the flight ends after the cruise and the ten minutes
+    // of the alignment would cost most of the run, the instructor's quick
+    // alignment follows the engine start.
+    if (testsupport::kUnderSanitizers) {
+        dialogs_.quickStart = QuickStartData::kAdiru;
+        dialog_->OnQuickStart();
+    }
+    ASSERT_TRUE(FlyUntil(1200.0, [&] {
+        bool nav = true;
+        for (const AdiruRecord& unit : GenericBlock::AreaAt<AdirsArea>(block_)->units)
+            nav = nav && unit.irsMode == AdiruRecord::kNav;
+        return nav && B(afcs_fields::kApAvailable) != 0;
+    })) << "the references not aligned, or AP 1 not available";
+    std::printf("POWER-UP  batteries at %.0f s, APU at %.0f s, APU GEN at %.0f s, APU BLEED at %.0f s, engine 2 at "
+                "%.0f s, engine 1 at %.0f s; aligned %.1f min after NAV\n",
+                batteries, apu, apuGen, bleed, engineAt[1], engineAt[0], (Time() - aligning) / 60.0);
+    // A cold FCU has no preset: 3,000 ft for the initial climb where the load left none.
+    const std::uint16_t fcuAltitude =
+        Field<std::uint16_t>(block_, FcuPanelOutputs::kOffset + offsetof(FcuPanelOutputs, selectedAltitude));
+    std::printf("COLD FCU  altitude %d00 ft after the load\n", fcuAltitude);
+    if (fcuAltitude == 0) {
+        Fcu().selectedAltitude = 30;
+        Frames(30);
+    }
+    FlyTheSampleFlight((Time() - aligning) / 60.0, "the ADIRS to NAV");
 }
