@@ -16,8 +16,8 @@ using namespace afcs_fields;
 namespace {
 constexpr double kFoot = 0.3048;
 constexpr double kDescentPathVsRate = 0.5;  // m/s per second toward the descent path's vertical speed
-constexpr double kDescentPathSpeedMargin = 4.115565067083710;  // m/s (8 kt) above the speed target
-constexpr double kDescentPathMachMargin = 0.015;
+constexpr double kDescentPathSpeedMargin = 7.716667;  // m/s (15 kt) above the speed target
+constexpr double kDescentPathMachMargin = 0.03;
 struct PitchLimits {
     double up, down;
 };
@@ -123,13 +123,13 @@ double ApMain::ManagedVertical() {
 // The descent path's vertical speed from the flight management, never a
 // climb on the way down to the altitude target, reached at a bounded rate
 // from the vertical speed at the engagement. Where the path is steeper than
-// the aircraft descends at idle, the speed would run away: from 8 kt
-// (M 0.015) above the target the pitch holds the speed instead and the
-// aircraft leaves the path above, as in the idle descent. The managed target
-// already moves up inside the descent speed window while the aircraft is
-// above the path, so the speed held is never above the window's top: a
-// margin over a target that stands at the top would take the aircraft 15 kt
-// beyond it.
+// the aircraft descends at idle, the speed would run away: from 15 kt
+// (M 0.03, the top of the descent speed window) above the target the pitch
+// holds the speed instead and the aircraft leaves the path above, as in the
+// idle descent. The managed target already moves up inside the window while
+// the aircraft is above the path, so the speed held is never above the
+// window's top: the margin over a target that stands at the top would take
+// the aircraft 15 kt beyond it.
 double ApMain::DescentPathVerticalSpeed(bool engage) {
     const ApChannelData& d = record_;
     if (engage) pathVs_ = d.verticalSpeed;

@@ -61,9 +61,9 @@ protected:
 
 // A target standing at the window's top (the aircraft above the path) lets
 // the speed run no further than the top; a target inside the window lets it
-// run 8 kt above the target. Each case against the same descent 10 kt below
+// run up to the top, 15 kt above the target. Each case against the same descent 10 kt below
 // the target, where the pitch flies the path alone.
-TEST_F(ManagedDescentTest, ThePitchHoldsTheSpeedFromEightKnotsAboveTheTargetAndNeverAboveTheWindowsTop) {
+TEST_F(ManagedDescentTest, ThePitchHoldsTheSpeedFromTheWindowsTopAndNeverAboveIt) {
     ASSERT_NO_FATAL_FAILURE(EngageDescent());
     struct Case {
         const char* name;
@@ -73,9 +73,10 @@ TEST_F(ManagedDescentTest, ThePitchHoldsTheSpeedFromEightKnotsAboveTheTargetAndN
     const Case cases[] = {
         {"target at the top, 3 kt above it", 317.0, 317.0, 320.0, true},
         {"target at the top, 8 kt above it", 317.0, 317.0, 325.0, true},
+        {"target at the top, 15 kt above it", 317.0, 317.0, 332.0, true},
         {"target at the top, below it", 317.0, 317.0, 310.0, false},
-        {"target in the window, 5 kt above it", 302.0, 317.0, 307.0, false},
-        {"target in the window, 12 kt above it", 302.0, 317.0, 314.0, true},
+        {"target in the window, 10 kt above it", 302.0, 317.0, 312.0, false},
+        {"target in the window, 20 kt above it", 302.0, 317.0, 322.0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
