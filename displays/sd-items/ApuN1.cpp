@@ -22,9 +22,6 @@ draw::Point Polar(const draw::Point& centre, int radius, double degrees) {
     return draw::Point{Sum(centre.x, p.x), Sum(centre.y, p.y)};
 }
 
-void Line(BaseDisplay& display, const draw::Point& a, const draw::Point& b, int width, draw::Colour colour) {
-    display.DrawLine(a.x, a.y, b.x, b.y, width, colour);
-}
 }  // namespace
 
 void DrawDialValue(BaseDisplay& display, const draw::Point& at, float value, std::int32_t status,

@@ -319,7 +319,9 @@ protected:
         EXPECT_LT(worstOffPath_, 0.5) << "on the plan's legs within 0.5 NM";
         EXPECT_LT(worstAfterReversal_, 1.5) << "a near reversal rolls out within its diameter of the next leg";
         for (const Reversal& r : afterReversals_)
-            if (r.change < 170.0) EXPECT_LT(r.worst, 0.5) << "after the " << r.change << "-degree turn at " << r.fix;
+            if (r.change < 170.0) {
+                EXPECT_LT(r.worst, 0.5) << "after the " << r.change << "-degree turn at " << r.fix;
+            }
         EXPECT_LE(worstBank_, 30.5) << "banked at most 30 degrees (the lateral law's limit, and its overshoot)";
     }
 
