@@ -15,11 +15,12 @@ namespace {
 bool registered = false;
 constexpr const char* kPlace = "KT_ShellOpenFile::ShowHelpFile";
 
-// The opener starts still watched: the process, the file it was given and
-// when the watch ends.
+// The opener starts still watched: the process, the file as the caller named
+// it, the path the opener was given and when the watch ends.
 struct WatchedStart {
     int pid;
     std::string file;
+    std::string path;
     std::chrono::steady_clock::time_point until;
 };
 std::mutex& WatchLock() {
@@ -31,14 +32,32 @@ std::vector<WatchedStart>& Watched() {
     return starts;
 }
 
-void Watch(int pid, const std::string& file) {
+void Watch(int pid, const std::string& file, const std::string& path) {
     const auto until = std::chrono::steady_clock::now() +
                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                            std::chrono::duration<double>(KT_ShellOpenFile::kOpenerWatchSeconds));
     std::lock_guard<std::mutex> guard(WatchLock());
-    Watched().push_back({pid, file, until});
+    Watched().push_back({pid, file, path, until});
 }
 }  // namespace
+
+std::string KT_ShellOpenFile::OpenerReason(const std::string& output) {
+    std::size_t end = output.size();
+    while (end > 0) {
+        std::size_t begin = output.rfind('\n', end - 1);
+        begin = begin == std::string::npos ? 0 : begin + 1;
+        std::string line;
+        for (std::size_t i = begin; i < end && line.size() < kReasonSize; ++i) {
+            const unsigned char c = static_cast<unsigned char>(output[i]);
+            line += c >= ' ' && c != 127 ? static_cast<char>(c) : ' ';
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        const std::size_t text = line.find_first_not_of(' ');
+        if (text != std::string::npos) return line.substr(text);
+        end = begin > 0 ? begin - 1 : 0;
+    }
+    return "";
+}
 
 std::string KT_ShellOpenFile::OpenerFailureText(int status) {
     switch (status) {
@@ -55,15 +74,21 @@ bool KT_ShellOpenFile::TakeFailedStart(std::string& errorText) {
     std::vector<WatchedStart>& starts = Watched();
     for (auto it = starts.begin(); it != starts.end();) {
         int status = 0;
-        if (platform::TakeExitStatus(it->pid, &status)) {
+        std::string output;
+        if (platform::TakeExitStatus(it->pid, &status, &output)) {
             const WatchedStart start = *it;
             it = starts.erase(it);
             if (status == 0) continue;
-            KT_ErrorReport report;
-            char detail[kPathSize];
-            CopyText(detail, start.file.c_str(), kPathSize);
-            report.SetErrorDetail(kPlace, OpenerFailureText(status).c_str(), detail);
-            errorText = report.GetErrorText();
+            // The file as named, then the path as this system has it where
+            // that differs, then what the opener said last.
+            char file[kPathSize];
+            CopyText(file, start.file.c_str(), kPathSize);
+            std::string detail = file;
+            if (!start.path.empty() && start.path != file) detail += "\n" + start.path;
+            const std::string reason = OpenerReason(output);
+            if (!reason.empty()) detail += "\n" + reason;
+            // Put together as an error report's text, without its 255-character copy.
+            errorText = std::string(kPlace) + "\n" + OpenerFailureText(status) + "\n" + detail;
             return true;
         }
         if (now >= it->until) {
@@ -150,7 +175,7 @@ bool KT_ShellOpenFile::Execute(const char* verb, const char* file, const char* p
         SetErrorDetail(kPlace, result.message.c_str(), detail);
     } else {
         if (keepHandle) process_ = result.pid;
-        if (result.opener) Watch(result.pid, request.file);
+        if (result.opener) Watch(result.pid, request.file, result.path);
         else platform::ForgetExitStatus(result.pid);
     }
     busy_ = false;

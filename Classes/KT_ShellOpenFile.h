@@ -35,12 +35,19 @@ public:
     // The desktop's opener takes a document before it has found an
     // application for it: an opener that ends with a failure within
     // kOpenerWatchSeconds of its start is a start that failed. Gives the
-    // error text of the oldest such start once (false when there is none);
-    // the windows that open documents ask for it from their timers.
+    // error text of the oldest such start once (false when there is none):
+    // the place, the failure of the exit status, the file as named, the
+    // absolute path the opener got where that differs, and the opener's
+    // reason (the last line of its error output). The windows that open
+    // documents ask for it from their timers.
     static constexpr double kOpenerWatchSeconds = 15.0;
     static bool TakeFailedStart(std::string& errorText);
     // The message for an opener's exit status (xdg-open's codes).
     static std::string OpenerFailureText(int status);
+    // The last line with text of what an opener wrote to its error output,
+    // control characters as blanks, at most kReasonSize characters; empty when none.
+    static constexpr std::size_t kReasonSize = 300;
+    static std::string OpenerReason(const std::string& output);
 
 private:
     bool Execute(const char* verb, const char* file, const char* parameters, const char* folder, bool keepHandle);

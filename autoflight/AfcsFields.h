@@ -20,7 +20,7 @@ inline constexpr std::size_t kVerticalSpeedTarget = 50048;
 inline constexpr std::size_t kFlightPathAngleTarget = 50056;
 inline constexpr std::size_t kMachTarget = 50064;
 inline constexpr std::size_t kTrackFpaReference = 50179;
-// FCU logic outputs the channels read (Part of the FCU interface).
+// FCU logic outputs the channels read, in the FCU area beside the targets.
 inline constexpr std::size_t kManagedAltitudeTarget = 50024;  // double, hundreds of feet
 inline constexpr std::size_t kFmsAltitudeBTarget = 50032;     // double, hundreds of feet
 inline constexpr std::size_t kAltitudeSource = 50072;         // int32: 1 FMS altitude A, 3 cruise

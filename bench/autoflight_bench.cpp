@@ -2,6 +2,7 @@
 // flight directors on (also with the autopilot's page 42 selected), the FCU
 // step with both EFIS panels, managed altitude and a Mach target, and the
 // autothrust step ACTIVE in SPEED, each over a real generic block.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <benchmark/benchmark.h>
 
 #include <atomic>

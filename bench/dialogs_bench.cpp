@@ -126,7 +126,7 @@ void BM_VerticalProfile(benchmark::State& state) {
     for (std::size_t i = 0; i < plan.size(); ++i) {
         PlanWaypoint& w = plan[i];
         w.Exists = true;
-        std::snprintf(w.Name, sizeof w.Name, "WP%03zu", i);
+        std::snprintf(w.Name, sizeof w.Name, "WP%03u", static_cast<unsigned>(i));
         w.TgtAlt = w.PredictedAlt = 10000.0;
         w.Phase = i % 2 ? 2 : 4;
         w.VerticalSpeed = 5.0;

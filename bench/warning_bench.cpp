@@ -2,6 +2,7 @@
 // generic block in memory: a door open and forward cargo smoke standing in
 // flight phase 6, then the same with RCL held; the fault page of four full
 // level lists. allocs counts the heap allocations made inside the timed part.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <benchmark/benchmark.h>
 
 #include <atomic>

@@ -11,7 +11,7 @@ function(veltrane_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     set(VELTRANE_SCOPE PUBLIC PARENT_SCOPE)
   else()
-    # Headers only, or not written yet.
+    # Headers only.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})

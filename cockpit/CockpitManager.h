@@ -5,7 +5,7 @@
 // and presets, the remote panel groups, the keyboard and joystick requests,
 // the cockpit sections of saved situations and the external cockpit link.
 //
-// Panels are held by layout id; a slot whose panel is not built stays idle.
+// Panels are held by layout id; a slot without a panel stays idle.
 // The FCU, the two EFIS control panels, the data-screen keys and the clock
 // take no click at once (their knobs count calls): their presses, releases
 // and wheel notches reach them once, at the next step.

@@ -2,7 +2,7 @@
 // The fallback page: a fixed pattern of the twelve lines in white (label
 // lines small, data lines large) under an empty title, keys ignored. The
 // page manager runs it for every page id no page of the subsystem answers,
-// keeping the id, and every page class not built yet runs it in its place.
+// keeping the id; the CMS mass page, which no page id reaches, is this page.
 #include "CMcduBasePage.h"
 
 class CMcduPage : public CMcduBasePage {

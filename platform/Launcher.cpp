@@ -1,5 +1,6 @@
 #include "Launcher.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -56,6 +57,32 @@ std::map<pid_t, int>& KeptStatuses() {
     return statuses;
 }
 
+// The error-output files of the document openers whose status is kept, by
+// pid (held under the status lock).
+std::map<pid_t, int>& KeptOutputs() {
+    static std::map<pid_t, int> outputs;
+    return outputs;
+}
+
+// A file for an opener's error output: unlinked at once, so it goes when the
+// last process holding it ends; -1 when none can be made.
+int OpenOutputFile() {
+    std::error_code ec;
+    std::string folder = std::filesystem::temp_directory_path(ec).string();
+    if (ec || folder.empty()) folder = "/tmp";
+    std::string name = folder + "/veltrane-opener-XXXXXX";
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) unlink(name.c_str());
+    return fd;
+}
+
+void CloseOutput(pid_t pid) {
+    auto kept = KeptOutputs().find(pid);
+    if (kept == KeptOutputs().end()) return;
+    close(kept->second);
+    KeptOutputs().erase(kept);
+}
+
 // Waits for the child on a thread of its own, so it never stays a zombie and
 // no other child of the process is touched.
 void Reap(pid_t pid, bool keep) {
@@ -78,9 +105,10 @@ void Reap(pid_t pid, bool keep) {
     }).detach();
 }
 
-// Starts program (looked up in PATH when it has no "/") with args; 0 or an errno value.
+// Starts program (looked up in PATH when it has no "/") with args, its error
+// output on errorOutput when that is not -1; 0 or an errno value.
 int Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-          pid_t& pid, bool keep) {
+          pid_t& pid, bool keep, int errorOutput = -1) {
     std::vector<char*> argv;
     argv.reserve(args.size() + 2);
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -90,6 +118,7 @@ int Spawn(const std::string& program, const std::vector<std::string>& args, cons
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    if (errorOutput >= 0) posix_spawn_file_actions_adddup2(&actions, errorOutput, 2);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     // The child starts with default signal handling and an empty mask.
@@ -118,18 +147,31 @@ LaunchResult Failure(int error) {
 
 }  // namespace
 
-bool TakeExitStatus(int pid, int* status) {
+bool TakeExitStatus(int pid, int* status, std::string* output) {
     std::lock_guard<std::mutex> guard(StatusLock());
     auto it = KeptStatuses().find(pid);
     if (it == KeptStatuses().end() || it->second < 0) return false;
     if (status) *status = it->second;
     KeptStatuses().erase(it);
+    if (output) {
+        output->clear();
+        auto kept = KeptOutputs().find(pid);
+        if (kept != KeptOutputs().end()) {
+            char text[kMaxOpenerOutput];
+            ssize_t n;
+            while ((n = pread(kept->second, text, sizeof text, 0)) < 0 && errno == EINTR) {
+            }
+            if (n > 0) output->assign(text, static_cast<std::size_t>(n));
+        }
+    }
+    CloseOutput(pid);
     return true;
 }
 
 void ForgetExitStatus(int pid) {
     std::lock_guard<std::mutex> guard(StatusLock());
     KeptStatuses().erase(pid);
+    CloseOutput(pid);
 }
 
 void SetDocumentOpener(std::string_view program) { OpenerOverride().assign(program); }
@@ -207,7 +249,15 @@ LaunchResult Launch(const LaunchRequest& request) {
         // Not a program (or one this system cannot run): the desktop opens it.
         if (rc == ENOEXEC) {
             std::string opener = OpenerOverride().empty() ? "xdg-open" : OpenerOverride();
-            rc = Spawn(opener, {path}, folder, pid, request.keepExitStatus);
+            // The caller takes the status only after this returns: the output's entry is there first.
+            const int output = request.keepExitStatus ? OpenOutputFile() : -1;
+            rc = Spawn(opener, {path}, folder, pid, request.keepExitStatus, output);
+            if (rc == 0 && output >= 0) {
+                std::lock_guard<std::mutex> guard(StatusLock());
+                KeptOutputs()[pid] = output;
+            } else if (output >= 0) {
+                close(output);
+            }
             viaOpener = true;
         }
     }
@@ -216,6 +266,7 @@ LaunchResult Launch(const LaunchRequest& request) {
     result.ok = true;
     result.pid = pid;
     result.opener = viaOpener;
+    result.path = path;
     return result;
 }
 

@@ -22,18 +22,24 @@ struct LaunchResult {
     std::string message;  // the system's text for the failure
     int pid = -1;         // the process started
     bool opener = false;  // the document opener was started with the file
+    std::string path;     // the absolute path the program was given
 };
 
 // "open" on an executable file starts it with the parameters; "open" on any
 // other file starts the document opener (xdg-open) with the path; "print"
 // starts the print command (lp) with the path. The program gets the file as
-// an absolute path, whatever its working folder.
+// an absolute path, whatever its working folder. A document opener whose exit
+// status is kept writes its error output to a file of its own, which
+// TakeExitStatus gives back.
 LaunchResult Launch(const LaunchRequest& request);
 
 // The end of a program started with keepExitStatus: false while it runs (or
 // for a pid not kept); then true once, with its exit status (128 + the
-// signal for a program killed by one). Never blocks.
-bool TakeExitStatus(int pid, int* status);
+// signal for a program killed by one) and, for a document opener, the start
+// of what it wrote to its error output (at most kMaxOpenerOutput bytes).
+// Never blocks.
+inline constexpr std::size_t kMaxOpenerOutput = 4096;
+bool TakeExitStatus(int pid, int* status, std::string* output = nullptr);
 // Stops keeping the exit status of the program.
 void ForgetExitStatus(int pid);
 

@@ -84,8 +84,9 @@ CTcasCmptr* MakeTcas(void* block) {
     return tcas;
 }
 
-// The display system's step feeds the narrow-body areas first (no
-// narrow-body panel or electrical model writes them yet).
+// The display system's step feeds the narrow-body areas first: the
+// narrow-body fits have no panels or electrical model of their own, so the
+// feed copies the wide-body values into their areas.
 void StepDisplaySystem(AircraftModel& aircraft, Z26_DisplaySystem& displays, double dt) {
     if (displays.GetAircraftFit() >= 10 && displays.GetAircraftFit() <= 13) Z15AreaFeed::Step(aircraft.GetBlock());
     displays.Iterate(dt);
@@ -189,7 +190,7 @@ bool AircraftModel::HasModel(int slot) const {
 
 AircraftModel::Made AircraftModel::CreateSlot(int slot) {
     const SlotEntry& e = EntryOf(slot);
-    // A slot without an entry is for a model of a later system.
+    // A slot without an entry (slot 7) holds no model.
     if (!e.create) return Made::kNotInBuild;
     return e.create(*this) ? Made::kCreated : Made::kFailed;
 }

@@ -119,8 +119,8 @@ public:
     void ResetEngines();
     void ReportInit(BannerLink* banner, const char* text);
 
-    // True when the slot holds a model (slots of models not yet part of the
-    // build stay empty and their calls do nothing).
+    // True when the slot holds a model (slot 7 holds none, and a model that
+    // could not be made leaves its slot empty; an empty slot's calls do nothing).
     bool HasModel(int slot) const;
     static const char* CreationText(int slot);
 

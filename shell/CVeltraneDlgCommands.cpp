@@ -378,7 +378,7 @@ void CVeltraneDlg::OnMaps() {
     // The web map needs the flight-management object.
     CDualFmc* fmc = aircraftModel_.GetFmc();
     if (!fmc) return;
-    FlightPlanViewData record{fmc, fmc->GetNumberOfWaypoints()};
+    FlightPlanViewData record{fmc, fmc->GetNumberOfWaypoints(), nullptr, {}, nullptr};
     record.Block = block_;
     record.IniFile = kMainIniFile;
     if (track_) {
@@ -400,7 +400,7 @@ void CVeltraneDlg::OnMaps() {
 void CVeltraneDlg::OnVerticalProfile() {
     CDualFmc* fmc = aircraftModel_.GetFmc();
     if (!fmc) return;
-    FlightPlanViewData record{fmc, fmc->GetNumberOfWaypoints()};
+    FlightPlanViewData record{fmc, fmc->GetNumberOfWaypoints(), nullptr, {}, nullptr};
     if ((dialogs_ ? *dialogs_ : NoDialogs()).RunVerticalProfile(record) == InstructorDialogs::kNotAvailable)
         NotAvailable("V Profile");
 }

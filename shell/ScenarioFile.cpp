@@ -20,7 +20,6 @@
 #include "SimManager.h"
 
 namespace {
-constexpr const char* kStagingSuffix = ScenarioFile::kStagingSuffix;
 constexpr const char* kSaveFailed = "Unable to save scenario sorry";
 constexpr const char* kOpenFailed = "Unable to Open file";
 constexpr const char* kReadFailed = "Unable to read file";

@@ -14,7 +14,7 @@ jobs=${JOBS:-$(nproc)}
 lineinfo="-O2 -gline-tables-only -DNDEBUG"
 if [ "$what" != --tests-only ]; then
   CC=${CC:-clang-14} CXX=${CXX:-clang++-14} cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELTRANE_SANITIZE=ON -DVELTRANE_BENCH=OFF \
+    -DVELTRANE_SANITIZE=ON -DVELTRANE_BENCH=OFF -DVELTRANE_WERROR=ON \
     "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$lineinfo" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$lineinfo"
   cmake --build build-asan -j "$jobs"
 fi

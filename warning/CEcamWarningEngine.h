@@ -134,7 +134,7 @@ protected:
     void RequestLandAsap(int level);  // 1 red, 2 amber
     void WriteStatusLines();
     // The check pattern: BeginCheck clears the visible lines and registers
-    // the record from its spec on first use; the check then sets the
+    // the record from its description on first use; the check then sets the
     // condition and the visible lines; EndCheck applies the phase inhibition,
     // updates the record and lists it.
     void BeginCheck(CEcamWarningRecord& record, const CheckSpec& spec);
@@ -214,7 +214,7 @@ private:
     void CollectAffectedSystems(const CEcamWarningRecord& record);
     bool SuppressIfAffected(CEcamWarningRecord& record);
 
-    // Hooks of the systems whose checks are not evaluated yet.
+    // Steps outside the checks: the SFCC bus words, the engine fire latches' release.
     void ReadSfccBus();
     void ResetEngineFireLatches();
 
@@ -255,7 +255,7 @@ private:
     bool ReverseSelected(int e) const;
     void NoteThrottleFrame();
     bool ThrLeverAtIdle(int e) const;  // once per frame, for the next throttle update
-    void CheckEngRevFault();  // built for the reverser fault caution; no group runs it yet
+    void CheckEngRevFault();  // the reverser fault caution; no group runs it
 
     // Flight controls, slats and flaps.
     void UpdateSpeedBrakeTimer();  // once per frame
@@ -286,7 +286,7 @@ private:
     void UpdateAgentCountdown(int e, CEcamWarningRecord& record);
     void CheckEngineStartFault(int e);
 
-    // Parts of the checks.
+    // Checks run from other checks, and the enrolment of every check record.
     void CheckSmokeFwdCrgSmoke();
     void CheckSmokeAftCrgSmoke();
     void EnrolCheckRecords();

@@ -136,7 +136,7 @@ inline constexpr std::size_t kTerrStby = GpwsArea::kOffset + offsetof(GpwsArea, 
 inline constexpr std::size_t kGpwsTerrPb = GpwsPanelOutputs::kOffset + offsetof(GpwsPanelOutputs, latched);
 
 // Data collector: the wide-body sources.
-// u8 per system, + 40; nothing writes them yet, their reader sees 0
+// u8 per system, + 40; nothing writes them, their reader sees 0
 inline constexpr std::size_t kHydElecPumpOn = 48018;
 inline constexpr std::size_t kFuelQtyBelow2000 = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, below2000);
 inline constexpr std::size_t kFuelQtyBelow1000 = FuelQuantityArea::kOffset + offsetof(FuelQuantityArea, below1000);

@@ -29,7 +29,7 @@ struct HydSystemStatus {
 
 struct EcamSystemData {
     // Block offsets of the copied areas.
-    // 16 bytes; nothing writes them yet, the copy holds zeros
+    // 16 bytes; nothing writes them, the copy holds zeros
     static constexpr std::size_t kEngPumpArea = 48136;
     // 3 x 40 bytes
     static constexpr std::size_t kHydStatus = HydWarningArea::kOffset + offsetof(HydWarningArea, system);

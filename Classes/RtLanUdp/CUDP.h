@@ -35,7 +35,6 @@ private:
     void SetSocketError(int number);
 
     char errorText_[250];
-    int timeout_ = 1000;
     int socket_ = -1;
     std::uint16_t remotePort_ = 0;
     std::uint16_t bindPort_ = 0;

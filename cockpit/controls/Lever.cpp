@@ -6,7 +6,7 @@
 
 namespace {
 // A percentage of a picture side, in whole pixels toward zero.
-int Part(double percent, int side) { return static_cast<int>(Limit(-1.0e6, percent / 100.0 * side, 1.0e6)); }
+int Scaled(double percent, int side) { return static_cast<int>(Limit(-1.0e6, percent / 100.0 * side, 1.0e6)); }
 }  // namespace
 
 Lever::Lever()
@@ -36,8 +36,8 @@ bool Lever::Initialise(const LeverDesc& desc) {
     for (int i = 0; i < kPositionCount; ++i) {
         const LeverPosition& p = desc_.positions[i];
         if (!p.present) continue;
-        areas_[i] = {hitOrigin_.x + Part(p.left, w), hitOrigin_.y + Part(p.top, h), hitOrigin_.x + Part(p.right, w),
-                     hitOrigin_.y + Part(p.bottom, h)};
+        areas_[i] = {hitOrigin_.x + Scaled(p.left, w), hitOrigin_.y + Scaled(p.top, h), hitOrigin_.x + Scaled(p.right, w),
+                     hitOrigin_.y + Scaled(p.bottom, h)};
     }
     return true;
 }

@@ -159,7 +159,7 @@ void FlapSlatDisplay::DrawLetters() {
     item.x = sAnchor_.x;
     item.y = sAnchor_.y;
     // The flasher is read by a text that flashes.
-    auto dim = [this] { return GetSlowFlasher() != 0; };
+    auto dim = [] { return GetSlowFlasher() != 0; };
     if (!clean) display_->DrawTextItemFlashing(item, flashing && dim());
 
     flashing = false;

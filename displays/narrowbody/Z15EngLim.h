@@ -5,7 +5,7 @@
 #include "BaseDisplayItem.h"
 #include "DuRecord.h"
 
-class EwdDuRecord;
+struct EwdDuRecord;
 
 class Z15EngLim : public BaseDisplayItem {
 public:

@@ -13,7 +13,6 @@ namespace {
 const char kSourceIdent[] = "%Z% ApuN1 KT-P-0001-03-1121 ApuN1.cpp 1.3";
 const char kHeaderIdent[] = "%Z% ApuN1 KT-P-0001-03-1121 ApuN1.h 1.1";
 constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr int kNeedleWidth = 3;
 constexpr std::int32_t kInvalid = 2;
 
 draw::Point Polar(const draw::Point& centre, int radius, double degrees) {
@@ -22,9 +21,6 @@ draw::Point Polar(const draw::Point& centre, int radius, double degrees) {
     return draw::Point{Sum(centre.x, p.x), Sum(centre.y, p.y)};
 }
 
-void Line(BaseDisplay& display, const draw::Point& a, const draw::Point& b, int width, draw::Colour colour) {
-    display.DrawLine(a.x, a.y, b.x, b.y, width, colour);
-}
 }  // namespace
 
 void DrawDialValue(BaseDisplay& display, const draw::Point& at, float value, std::int32_t status,

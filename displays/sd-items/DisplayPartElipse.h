@@ -1,5 +1,5 @@
 #pragma once
-// Part of the ellipse inscribed in the item's rectangle, from the radial
+// The arc of the ellipse inscribed in the item's rectangle, from the radial
 // through one corner counter-clockwise to the radial through another; the
 // door pages build the fuselage's nose and tail from it.
 #include "BaseDisplayItem.h"

@@ -16,7 +16,7 @@
 
 class HydSysLine : public BaseDisplayItem {
 public:
-    enum Part : int { kNoReservoir, kLeftStubs, kRightStubs, kElecPump, kRat, kMark17 };
+    enum Element : int { kNoReservoir, kLeftStubs, kRightStubs, kElecPump, kRat, kMark17 };
     enum LineIndex : int {
         kPumpUp, kSystemTop, kBoxToValve, kValveSpan, kValveToBottom, kValveStub, kLowerLeftStub, kUpperLeftStub,
         kLowerRightStub, kUpperRightStub, kStubLevel, kElecJunction, kElecConnection, kReservoirLine, kLineCount

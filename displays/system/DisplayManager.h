@@ -194,7 +194,7 @@ private:
     // area, the flashers, the count of traffic sets taken and the traffic of
     // the last set, and the FMS extras its page's map draws; never while the
     // unit shows the terrain picture, which reveals itself over the frames
-    // from a block of its own. Parts that change while nothing an ND draws
+    // from a block of its own. Fields that change while nothing an ND draws
     // from them moves are left out: the terrain values and the speed of the
     // auxiliary records and the simulated time, which only the terrain
     // picture reads; while neither record asks for the TCAS reception row,

@@ -24,7 +24,6 @@ constexpr double kFrameTime = 0.1;
 constexpr int kPerfRequestFrames = 200;
 constexpr double kPerfRequestDistance = 10000.0;
 constexpr int kLastLogRecord = 249;
-constexpr int kSecondsPerDay = 86400;
 
 bool IsHoldLike(int type) { return type == DECCEL_WAYPOINT || type == HOLD_WAYPOINT || type == HOLD_FIX_WAYPOINT; }
 

@@ -151,7 +151,7 @@ double CPerformanceManager::PredictClimbAltitude(int slot, const ClimbStart& sta
     CWayPoint* w = route_->GetWayPoint(slot);
     const int phase = Phase();
     double prediction;
-    if (phase <= CPhaseOfFlight::FMS_POF_TAKEOFF && slot == 1 && w->GetType() == V2_WAYPOINT) {
+    if (phase <= static_cast<int>(CPhaseOfFlight::FMS_POF_TAKEOFF) && slot == 1 && w->GetType() == V2_WAYPOINT) {
         if (!fmc_->FmsInput.airGround) originAltitude_ = FiniteOr(fmc_->FmsInput.standardAltitude);
         prediction = originAltitude_ + kV2Climb;
     } else {

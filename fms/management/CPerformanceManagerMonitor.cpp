@@ -419,7 +419,8 @@ void CPerformanceManager::UpdateClimbSpeedLimitWaypoint() {
     if (!fmc_ || !route_) return;
     route_->DeleteClbAccel();
     const int phase = Phase();
-    const bool phaseOk = phase >= CPhaseOfFlight::FMS_POF_PREFLIGHT && phase <= CPhaseOfFlight::FMS_POF_CRUISE;
+    const bool phaseOk = phase >= static_cast<int>(CPhaseOfFlight::FMS_POF_PREFLIGHT) &&
+                         phase <= static_cast<int>(CPhaseOfFlight::FMS_POF_CRUISE);
     const double h = FiniteOr(fmc_->FmsInput.standardAltitude);
     if (phaseOk && h - kLimitMargin <= fmc_->SpeedLimits.ClimbAltitude && !route_->HasDiscontinuity())
         route_->InsertClbSpdLim();

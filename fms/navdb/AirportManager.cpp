@@ -16,7 +16,6 @@
 
 namespace {
 constexpr int kLineLimit = navtable::kLineLimit;
-constexpr int kNameLimit = AirportManager::kNameLimit;
 constexpr double kNoVariation = -999.9;
 constexpr double kFeetPerMetre = 3.28083989501;
 constexpr double kDefaultTransition = 1219.2;  // 4,000 ft

@@ -25,7 +25,6 @@ constexpr std::size_t kTitle = offsetof(McduScreenBlock, titleLine) - kUpperBase
 constexpr std::size_t kDataLines = offsetof(McduScreenBlock, dataLines) - kUpperBase;
 constexpr std::size_t kLabelLines = offsetof(McduScreenBlock, labelLines) - kLowerBase;
 constexpr std::size_t kMoreLines = offsetof(McduScreenBlock, moreLinesFlag) - kLowerBase;
-constexpr std::size_t kMcduActive = offsetof(McduScreenBlock, mcduActive) - kLowerBase;
 constexpr std::size_t kUpdateCount = offsetof(McduScreenBlock, fmcUpdateCount) - kLowerBase;
 constexpr std::size_t kLineBytes = 2 * McduScreenBlock::kCells;
 constexpr int kDrawnCells = 24;  // cell 24 of a line is never drawn

@@ -83,7 +83,7 @@ void CCfdsDebugPage::ShowDebugLine(int row, bool label, const char* line) {
     char text[GenericBlock::kDebugLineSize + 1];
     int n = 0;
     // Only printable characters reach the screen.
-    for (; n < GenericBlock::kDebugLineSize && line[n]; ++n)
+    for (; n < static_cast<int>(GenericBlock::kDebugLineSize) && line[n]; ++n)
         text[n] = line[n] >= ' ' && line[n] < 127 ? line[n] : ' ';
     text[n] = '\0';
     const char* dots = std::strstr(text, "...");

@@ -1,5 +1,5 @@
 #pragma once
-// The CMS mass page (no page id). It shows the placeholder lines until the page is built.
+// The CMS mass page: no page id reaches it; it is the fallback page with its pattern.
 #include "CMcduPage.h"
 
 class CCmsMassPage : public CMcduPage {

@@ -264,7 +264,7 @@ void CPrintPage::WriteValueLines(std::FILE* f) {
         FormatText(speed, sizeof speed, "%s", FormatSpeedMach(a.TrueAirspeed, a.Altitude));
         const int knots = Truncate(a.AlongTrackWind * kKnotsPerMetrePerSecond, -999, 999);
         FormatText(wind, sizeof wind, knots >= 0 ? "TL/%03d" : "HD/%03d", knots >= 0 ? knots : -knots);
-        std::fprintf(f, "%-8s %-8s %3s/%-7.0f %-4.1f   %s    %-3d    %+ 3d   %03d    %-6d\n", ident, utc, speed,
+        std::fprintf(f, "%-8s %-8s %3s/%-7.0f %-4.1f   %s    %-3d    %+3d   %03d    %-6d\n", ident, utc, speed,
                      Limit(-99999.0, a.Altitude * kFeetPerMetre, 99999.0),
                      Limit(0.0, a.PerformanceValue1 / 1000.0, 999.0), wind,
                      Truncate(a.TrueAirspeed * kKnotsPerMetrePerSecond, 0, 9999), Truncate(a.Temperature, -999, 999),
@@ -286,7 +286,7 @@ void CPrintPage::WriteValueLines(std::FILE* f) {
         FormatText(ident, sizeof ident, "%.9s", w.ident);
         FormatText(eta, sizeof eta, "%.5s", w.etaText);
         FormatText(speed, sizeof speed, "%s", FormatSpeedMach(tas, altitude));
-        std::fprintf(f, "%-8s %-8s %3s/%-7.0f %-4.1f   %s    %-3d    %+ 3d   %03d    %-6d\n", ident, eta, speed,
+        std::fprintf(f, "%-8s %-8s %3s/%-7.0f %-4.1f   %s    %-3d    %+3d   %03d    %-6d\n", ident, eta, speed,
                      Limit(-99999.0, altitude * kFeetPerMetre, 99999.0),
                      Limit(0.0, object->GetFuelOnBoard() / 1000.0, 999.0), "HD/---",
                      Truncate(tas * kKnotsPerMetrePerSecond, 0, 9999),

@@ -45,7 +45,6 @@ private:
     void PrintFailed();
 
     char errorText_[100] = {};
-    char line_[200] = {};
     std::uint8_t released_ = 1;
     std::int32_t reportsWritten_ = 0;
     std::int32_t printMode_ = 0;

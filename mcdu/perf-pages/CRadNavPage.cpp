@@ -20,7 +20,6 @@ namespace {
 constexpr std::uint16_t kNoCourse = 400;
 constexpr double kIlsMin = 100.0, kIlsMax = 114.0;
 constexpr double kFrequencyMatch = 0.01;  // MHz
-constexpr double kIlsRange = 70000.0;     // m
 
 bool IsDestinationPhase(std::uint32_t phase) { return phase >= 3 && phase <= 7; }
 

@@ -40,7 +40,9 @@ public:
     // The innermost modal dialog or message box open, or null.
     static wxDialog* Innermost();
 
-    // DialogView
+    // DialogView (beside the window's own SetTitle and Enable)
+    using wxDialog::Enable;
+    using wxDialog::SetTitle;
     void SetTitle(const char* text) override;
     void SetText(int id, const char* text) override;
     void SetCheck(int id, bool on) override;

@@ -37,7 +37,8 @@ public:
     // Set from a signal handler: the window closes at its next timer tick.
     static void RequestClose();
 
-    // MainDialogView
+    // MainDialogView (beside the window's own SetTitle)
+    using wxDialog::SetTitle;
     void SetTitle(const char* text) override;
     void ShowMessage(const char* text, const char* caption, Icon icon) override;
     void EnableControl(int id, bool on) override;

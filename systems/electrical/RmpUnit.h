@@ -46,7 +46,7 @@ private:
     RmpPanelOutput* output_ = nullptr;
     std::uint8_t navBackUp_[44] = {};
     KT_Remember transferKey_;
-    void* block_ = nullptr;
+    [[maybe_unused]] void* block_ = nullptr;
     CommsChanel* channels_[kChannelCount] = {};
     int selected_ = 0, own_ = 0, index_ = 0;
     bool on_ = false;

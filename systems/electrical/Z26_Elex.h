@@ -89,7 +89,7 @@ public:
     bool IsExtPowerAOn() const { return extPowerAConnected_; }
     bool IsExtPowerBOn() const { return extPowerBConnected_; }
 
-    // Parts of the network; null or 0 outside their tables.
+    // The network's buses, contactors, sources and units; null or 0 outside their tables.
     const ElectricalBus* GetBus(int id) const { return id >= 0 && id < kBusCount ? &bus_[id] : nullptr; }
     std::int32_t GetContactor(int index) const {
         return index >= 0 && index < kContactorCount ? contactor_[index] : 0;

@@ -3,7 +3,6 @@
 // EPR, net thrust, vibration, an oil system and its engine-state and start
 // models. A toolbox rather than a finished engine: the engine types supply the
 // tables and their own step, which calls these operations in their own order.
-// Delete a core through its concrete type (the destructor is not virtual).
 #include <memory>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +16,7 @@ class Table;
 class BasicEngine {
 public:
     BasicEngine();
-    ~BasicEngine();
+    virtual ~BasicEngine();
     BasicEngine(const BasicEngine&) = delete;
     BasicEngine& operator=(const BasicEngine&) = delete;
 

@@ -4,7 +4,7 @@
 // pitch paths, the flight-phase word, the fault block, the alpha-speed block,
 // the power/status sequence and the reset of it all. Written for a narrow-
 // body computer; every object in this system is a PrimSec, which replaces
-// the slots it runs (the narrow-body bodies of those slots are not built).
+// the slots it runs (the system has no narrow-body bodies for those slots).
 #include <cstdint>
 #include <memory>
 

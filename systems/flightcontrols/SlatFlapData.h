@@ -148,7 +148,8 @@ inline constexpr std::size_t kSlatFloat = 44424;       // float
 inline constexpr std::size_t kSlatMoving = 44435;
 inline constexpr std::size_t kFlapMoving = 44436;
 inline constexpr std::size_t kFlapsUp = 44438;
-// The slat and flap position fault bytes; the system does not write them yet.
+// The slat and flap position fault bytes; nothing writes them, their readers
+// see the zero of a normal start.
 inline constexpr std::size_t kSlatPositionFault = 44447;
 inline constexpr std::size_t kFlapPositionFault = 44448;
 inline constexpr std::size_t kSlatSetting = 55296;     // int32 0..4, then flap and combined

@@ -4,7 +4,7 @@
 // THS actuator exchange their data, with the enumerations they share. The
 // model holds it zero-filled and hands every part a pointer to it; nothing in
 // it is saved with a situation. It lives inside the program only, so its
-// layout is ours; the order of the parts follows the system's description.
+// layout is ours.
 #include <cstdint>
 
 #include "ServoCard.h"

@@ -64,7 +64,7 @@ private:
     void UpdateAntiIce();
     void UpdateLights();
     void UpdatePlantFaults();
-    void UpdateInops();
+    void UpdateInops() override;
     void UpdateBleedSide(int side);
     void WriteOutputs();
     bool IsOnGround() const;

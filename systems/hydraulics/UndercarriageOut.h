@@ -196,7 +196,7 @@ inline constexpr std::size_t kBscuAutoBrakeState = 49184;    // int32
 // of a normal start.
 inline constexpr std::size_t kLgciu1HealthyInput = 49147;
 // byte: the landing-gear doors not closed. The warning computer and the WHEEL
-// page read it; nothing writes it yet.
+// page read it; nothing writes it.
 inline constexpr std::size_t kGearDoorsNotClosed = 98552;
 // The on-ground bytes by the names of their other readers: the nose gear's
 // (the engines, the doors, the situation files) and the left main gear's

@@ -21,7 +21,6 @@
 namespace {
 constexpr double kPositionValidDelay[3] = {23.0, 28.0, 32.0};  // s of alignment
 constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kPolarLatitude = 82.0;
 constexpr double kPolarAlignTime = 21600.0;
 constexpr double kAttitudeAfter = 1.0;    // s of alignment

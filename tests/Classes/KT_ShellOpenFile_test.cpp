@@ -132,3 +132,55 @@ TEST_F(ShellStartTest, AnOpenerThatEndsWithAFailureIsReportedOnceAsAFailedStart)
 }
 
 }  // namespace
+
+namespace {
+// What an opener says when it fails reaches the report: the file as named,
+// the absolute path the opener was given (here the Windows form resolved) and
+// the last line the opener wrote to its error output.
+TEST_F(ShellStartTest, AFailedStartNamesThePathAndTheOpenersReason) {
+    struct Case {
+        const char* said;    // shell commands writing the opener's error output
+        const char* reason;  // the line the report ends with; empty: none
+    };
+    const Case cases[] = {
+        {"echo \"xdg-open: no method available for opening '$1'\" >&2",
+         "xdg-open: no method available for opening '$PATH'"},
+        {"printf 'first line\\n\\n  last\\tline  \\n\\n' >&2", "last line"},
+        {"printf '\\n \\n' >&2", ""},
+        {"true", ""},
+    };
+    std::filesystem::create_directory(dir.File("Help"));
+    WriteFile(dir.File("Help/page.html"), "<html></html>");
+    const std::string named = dir.Path() + "\\Help\\page.html";
+    const std::string path = dir.File("Help/page.html");
+    std::string text;
+    while (KT_ShellOpenFile::TakeFailedStart(text)) {
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        WriteFile(dir.File("opener"), std::string("#!/bin/sh\n") + c.said + "\nexit 3\n");
+        KT_ShellOpenFile shell(dir.Path().c_str(), "Help\\page.html", nullptr);
+        ASSERT_TRUE(shell.ShowHelpFile()) << shell.GetErrorText();
+        bool failed = false;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!failed && std::chrono::steady_clock::now() < end) {
+            failed = KT_ShellOpenFile::TakeFailedStart(text);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(failed);
+        std::string reason = c.reason;
+        if (const std::size_t at = reason.find("$PATH"); at != std::string::npos) reason.replace(at, 5, path);
+        EXPECT_EQ(text, "KT_ShellOpenFile::ShowHelpFile\n"
+                        "No application is associated with the specified file for this operation.\n" +
+                            named + "\n" + path + (reason.empty() ? "" : "\n" + reason));
+    }
+}
+
+TEST(ShellOpenFile, TheOpenersReasonIsItsLastLineWithTextAndKeptShort) {
+    EXPECT_EQ(KT_ShellOpenFile::OpenerReason(""), "");
+    EXPECT_EQ(KT_ShellOpenFile::OpenerReason("one\ntwo"), "two");
+    EXPECT_EQ(KT_ShellOpenFile::OpenerReason("one\r\n\x1b[1mtwo\x1b[0m\r\n\n"), "[1mtwo [0m");
+    const std::string longLine(1000, 'x');
+    EXPECT_EQ(KT_ShellOpenFile::OpenerReason("short\n" + longLine + "\n"), longLine.substr(0, 300));
+}
+}  // namespace

@@ -68,7 +68,9 @@ TEST_F(AfcsTest, DisconnectionReasons) {
         }
         EXPECT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 0);
         EXPECT_EQ(Channel(0).GetDisconnectReason(), c.reason);
-        if (c.indicated) EXPECT_EQ(Reason(), c.reason);
+        if (c.indicated) {
+            EXPECT_EQ(Reason(), c.reason);
+        }
         if (c.byte != 97512 + 6) {
             EXPECT_EQ(Byte(kDisconnectWarning), c.warning);
             EXPECT_EQ(Byte(kDisconnectIndication), c.indicated);

@@ -425,7 +425,9 @@ TEST(CockpitArtwork, LeverHandlesLieInTheirPositionsClickAreas) {
         const int picture = s.variant % 10;
         const int y = HandleCentre(s).y;
         heights[side].insert(y);
-        if (picture == CThrustLever::kToga) EXPECT_GT(s.height, 360) << f.path;
+        if (picture == CThrustLever::kToga) {
+            EXPECT_GT(s.height, 360) << f.path;
+        }
         // The zones of the panel: TO above 120, MCT above 200, CL above 360, idle to the bottom.
         static constexpr int kZone[4][2] = {{360, 440}, {200, 360}, {120, 200}, {0, 120}};
         if (picture < 4) EXPECT_TRUE(kZone[picture][0] < y && y < kZone[picture][1]) << f.path;

@@ -421,7 +421,9 @@ TEST_F(ManagerTest, KeyboardAndJoystickRequestsMoveTheLeversAndTheirBytes) {
         if (c.byte == 97804) EXPECT_EQ(GetField<std::int32_t>(block_, c.byte), c.value);
         else EXPECT_EQ(Byte(c.byte), c.value) << c.set[0];
         for (int i = 0; i < 12; ++i) Step();  // and the panels keep it
-        if (c.byte != 97804) EXPECT_EQ(Byte(c.byte), c.value) << c.set[0] << " after the passes";
+        if (c.byte != 97804) {
+            EXPECT_EQ(Byte(c.byte), c.value) << c.set[0] << " after the passes";
+        }
     }
     EXPECT_EQ(manager_->GetSpeedBrake().GetLever().GetPosition(), 2);
     EXPECT_EQ(manager_->GetFlaps().GetLever().GetPosition(), 4);

@@ -205,7 +205,9 @@ TEST(ControlBase, OnlyCompleteBitmapsLoadWhateverTheCaseOfTheirName) {
         EXPECT_EQ(p.IsValid(), c.ok) << c.path;
         TestControl control;
         EXPECT_EQ(control.LoadBitmap(0, c.path.c_str()), c.ok) << c.path;
-        if (!c.ok) EXPECT_NE(std::string(control.GetErrorText()).find(c.path), std::string::npos) << c.path;
+        if (!c.ok) {
+            EXPECT_NE(std::string(control.GetErrorText()).find(c.path), std::string::npos) << c.path;
+        }
     }
 }
 

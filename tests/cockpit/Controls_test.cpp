@@ -152,7 +152,9 @@ TEST(RotaryKnob, AWheelNotchIsAnsweredOnceAndShowsForFiveCalls) {
         bool pulled = false, pushed = false;
         EXPECT_EQ(knob.ProcessPushPull(MouseAt(kLeft, kKnobY, s.type), pulled, pushed), s.answered) << i;
         EXPECT_EQ(knob.GetPushPullState(), s.state) << i;
-        if (s.answered) EXPECT_EQ(pulled, s.type == 3) << i;
+        if (s.answered) {
+            EXPECT_EQ(pulled, s.type == 3) << i;
+        }
         ++i;
     }
     bool pulled = false, pushed = false;

@@ -265,8 +265,9 @@ TEST_F(EnginePanelsTest, FitsWithoutALayoutAreRefusedAndTheFirePanelsServeEveryF
             const bool ok = c.init(*panel, Folder(), 100, 100);
             const bool served = !c.byFit || (fit >= 7 && fit <= 13);
             EXPECT_EQ(ok, served) << c.name << " fit " << fit << ": " << panel->GetErrorText();
-            if (!served)
+            if (!served) {
                 EXPECT_EQ(std::string(panel->GetErrorText()), std::string(c.name) + "::Initialise --> Incorrect aircraft fit");
+            }
         }
     BasePanel::SetSharedMemory(nullptr);
     for (const PanelCase& c : AllPanels()) {

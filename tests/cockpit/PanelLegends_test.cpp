@@ -82,7 +82,9 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
         if (!legend) missing.push_back(std::to_string(panel) + " " + what + " at " + std::to_string(c.GetX() - r.x) +
                                        ", " + std::to_string(c.GetY() - r.y));
         else EXPECT_GT(legend->text[0], ' ') << what;
-        if (legend && c.GetSlotPicture(0)) EXPECT_EQ(legend->width, c.GetSlotPicture(0)->Width()) << legend->text;
+        if (legend && c.GetSlotPicture(0)) {
+            EXPECT_EQ(legend->width, c.GetSlotPicture(0)->Width()) << legend->text;
+        }
     };
     {
         const CockpitManager::PanelLayoutRecord& r = layout.GetLayout(0);
@@ -231,7 +233,9 @@ TEST_F(PanelLegendsTest, EveryControlOfThePrintedPanelsHasItsName) {
     // The names on one panel all differ.
     for (int i = 0; i < kLegendCount; ++i)
         for (int j = i + 1; j < kLegendCount; ++j)
-            if (kLegends[i].panel == kLegends[j].panel) EXPECT_STRNE(kLegends[i].text, kLegends[j].text);
+            if (kLegends[i].panel == kLegends[j].panel) {
+                EXPECT_STRNE(kLegends[i].text, kLegends[j].text);
+            }
 }
 
 TEST(PanelLegends, TitlesComeFromTheLogNames) {

@@ -76,7 +76,9 @@ TEST_F(GroundServicesEditorTest, GroundPowerOnlyOnGroundWithTheBrakeSet) {
         EXPECT_EQ(editor.LampOf(E::kOnGroundLamp), c.onGround ? E::kGreen : E::kRed);
         // A blocked press changes nothing; ground air is then always removed.
         editor.PressGroundPower();
-        if (!c.enabled) EXPECT_EQ(Byte(f::kGroundPowerConnected), c.connected);
+        if (!c.enabled) {
+            EXPECT_EQ(Byte(f::kGroundPowerConnected), c.connected);
+        }
         editor.PressGroundAir();
         EXPECT_EQ(Double(f::kGroundAir), c.enabled ? f::kGroundAirAttached : 0.0);
     }

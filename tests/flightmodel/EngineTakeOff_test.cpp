@@ -1,7 +1,7 @@
 // The flight model with the real engines and thrust levers at their scheduler
 // rates: both Trent 700s started from cold on APU bleed, then the pilot
-// model's automatic take-off. The test writes what the systems not built yet
-// would: supplies, fuel, APU bleed, the gear's on-ground bytes, the engine
+// model's automatic take-off. The test writes what the models outside this
+// rig would: supplies, fuel, APU bleed, the gear's on-ground bytes, the engine
 // start panel, both ADIRUs and the autothrust's limit detents.
 #include <gtest/gtest.h>
 

@@ -7,15 +7,15 @@
 // fourth step, the extra pass while the equations of motion trim, and the
 // pilot model last.
 //
-// The engines are a stand-in unless the test hands the rig its engine models:
-// thrust along the body x axis, from the thrust levers or as set by the test,
+// The rig's own simple engines run unless the test hands the rig the engine
+// models: thrust along the body x axis, from the thrust levers or as set by the test,
 // with both engines running. The landing gear is the program's, at its rate:
 // twice per step, each call before the flight model's half step. The rig
 // writes what the electrical network would (every bus, supply point and
 // annunciator supply powered) and what the overhead panels would (the
 // flight-control computers' push buttons in, the hydraulic pump push buttons
 // in, the ADIRS in NAV, the speed brake lever retracted), and the ADIRUs
-// start aligned. Where it stands in for the engines it writes their N2 of
+// start aligned. With its own simple engines it writes their N2 of
 // 60 % and their running bytes; the hydraulic systems start settled at their
 // 3000 psi, as after a minute on the engine pumps.
 #include <algorithm>

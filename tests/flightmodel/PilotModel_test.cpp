@@ -362,7 +362,9 @@ TEST_F(PilotModelTest, AnApPushLetsGoOfTheStickInTheAir) {
         EXPECT_EQ(p.GetState(), c.state);
         // No autopilot engaged on the push: the pilot flies on with the stick he had.
         p.Iterate(block_, kDt);
-        if (c.state >= PilotModel::kRotation) EXPECT_NEAR(D(kPitchInput), pitch, 1.0);
+        if (c.state >= PilotModel::kRotation) {
+            EXPECT_NEAR(D(kPitchInput), pitch, 1.0);
+        }
     }
 }
 

@@ -697,7 +697,9 @@ TEST_F(Cfds, RouteInfoColoursThePlansSections) {
     const PlanSummary& s = Data().Sections;
     for (int row = 0; row < 5; ++row) {
         const char expected = !s.EnRoute.Absent && row >= s.EnRoute.First && row <= s.EnRoute.Last ? 'g' : 0;
-        if (expected) EXPECT_EQ(DataColours(row)[0], expected) << row;
+        if (expected) {
+            EXPECT_EQ(DataColours(row)[0], expected) << row;
+        }
     }
     const int n = Plan().GetNumberOfWayPoints();
     for (int i = 0; i < n + 5; ++i) Key(14);

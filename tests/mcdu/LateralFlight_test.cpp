@@ -45,7 +45,9 @@ TEST_F(LateralFlight, DirToAirwaysHoldAndOffsetOnTheCaptainsScreen) {
     const char* expected[] = {"BPK", "TOTRI", "MATCH", "BRAIN", "DAGGA", "CLN", "ARTOV", "REDFA"};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(Ident(1 + i), expected[i]) << "slot " << 1 + i;
-        if (i > 0) EXPECT_EQ(TypeOf(1 + i), 9) << expected[i] << " is temporary";
+        if (i > 0) {
+            EXPECT_EQ(TypeOf(1 + i), 9) << expected[i] << " is temporary";
+        }
     }
 
     Key(12);  // INSERT

@@ -361,7 +361,9 @@ TEST_F(LateralPages, RadialEntriesAndInterceptDiscontinuities) {
         EXPECT_EQ(PageId(), 26);
         EXPECT_EQ(Ident(1), c.key == 7 ? "IN-BND" : "OUT-BND");
         EXPECT_EQ(TypeOf(2) == 4, c.discontinuity);
-        if (c.key == 7) EXPECT_EQ(Data().DirToWork[0], 0) << "360 is taken as 0";
+        if (c.key == 7) {
+            EXPECT_EQ(Data().DirToWork[0], 0) << "360 is taken as 0";
+        }
     }
 }
 

@@ -173,7 +173,9 @@ TEST_F(SharedBlockTest, BlocksOfKilledTestsGoAtTheNextTestsStart) {
     for (const Case& c : cases) {
         setenv("VELTRANE_SHM_NAMESPACE", c.ns.c_str(), 1);
         EXPECT_EQ(FileSize("Block") >= 0, c.stays) << c.ns;
-        if (!c.hold) EXPECT_EQ(FileSize("Block.lock") >= 0, c.stays) << c.ns;
+        if (!c.hold) {
+            EXPECT_EQ(FileSize("Block.lock") >= 0, c.stays) << c.ns;
+        }
         if (c.stays && !c.hold) {
             SharedBlock::Remove("Block");
         }

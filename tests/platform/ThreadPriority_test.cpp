@@ -39,7 +39,9 @@ TEST(ThreadPriority, RaisedAsFarAsAllowedNeverLoweredAndGivenBackOnItsOwnThreadA
     EXPECT_EQ(restored, before);
     EXPECT_EQ(OwnNice(), main) << "the other threads keep theirs";
     // An administrator may always raise it.
-    if (geteuid() == 0) EXPECT_EQ(raised, before - 5);
+    if (geteuid() == 0) {
+        EXPECT_EQ(raised, before - 5);
+    }
 }
 
 TEST(ThreadPriority, RealTimeSchedulingStaysOnItsThreadAndIsGivenBack) {

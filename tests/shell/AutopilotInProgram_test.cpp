@@ -1,8 +1,9 @@
 // The autopilot in the running program: its power flags follow the supplies,
 // the landing category after 31 s on the ground, the minimums cell, and both
 // autopilots available once the ADIRUs are aligned (the click on AP 1 is in
-// the window test). This process writes what no model does yet: the quick
-// alignment of the ADIRS, the FMGC health and the flight-management minimums.
+// the window test). This process writes these straight into the block, to
+// spare the minutes a session takes for them: the quick alignment of the
+// ADIRS, the FMGC health and the flight-management minimums.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -191,8 +191,9 @@ TEST_F(OwnServerTest, TheStartViewShowsTheFcuWhoseKeysAndKnobsTakeRealClicks) {
 }
 
 // The FCU logic and the autothrust in the running program. This process
-// writes what no model does yet: the quick alignment of the ADIRS, the
-// engines' bytes the autothrust checks and the wheels on the ground.
+// writes these straight into the block, to spare the minutes a session takes
+// for them: the quick alignment of the ADIRS, the engines' bytes the
+// autothrust checks and the wheels on the ground.
 TEST_F(OwnServerTest, FcuWindowsBecomeTheTargetsAndTheAthrArmsOnTheGround) {
     ASSERT_NO_FATAL_FAILURE(Start(60));
     unsigned char* const g = g_;
@@ -292,8 +293,9 @@ TEST_F(OwnServerTest, TheWheelOnAKnobsMiddlePushesAndPullsIt) {
             Button(screen_, t.button, false);
             EXPECT_TRUE(WaitFor([&] { return g[c.action] == t.action; }, 3s))
                 << c.picture << " " << t.button << ": " << int(g[c.action]);
-            if (c.action == 97512 + 14)
+            if (c.action == 97512 + 14) {
                 EXPECT_TRUE(WaitFor([&] { return g[50178] == (t.action == 1 ? 1 : 0); }, 3s)) << "managed altitude";
+            }
             std::this_thread::sleep_for(500ms);
         }
     }
@@ -858,15 +860,6 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
     ASSERT_GE(kx, 0);
     CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
     view.ScrollTo(950, 2150);  // the STS key row in the window too
-    // The lit pixels of the lower ECAM unit's 370 x 370 screen.
-    auto lowerEcamInk = [&view](const draw::Picture& shot) {
-        const auto [ux, uy] = view.OnScreen(1107, 2197);
-        int ink = 0;
-        for (int py = uy; py < uy + 370 && py < shot.Height(); ++py)
-            for (int px = ux; px < ux + 370 && px < shot.Width(); ++px)
-                if (px >= 0 && py >= 0) ink += shot.GetPixel(px, py) != draw::Rgb(0, 0, 0);
-        return ink;
-    };
     MoveTo(screen, 5, 5);
     std::this_thread::sleep_for(500ms);
     struct Key {
@@ -887,9 +880,12 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
             << k.bitmap;
         EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, kSdCode) == k.code; }, 1s))
             << k.bitmap << ": page " << Field<std::int32_t>(g, kSdCode);
-        if (k.light) EXPECT_TRUE(WaitFor([&] { return Field<std::int16_t>(g, kLitKey) == k.light; }, 1s)) << k.bitmap;
-        if (k.size)
+        if (k.light) {
+            EXPECT_TRUE(WaitFor([&] { return Field<std::int16_t>(g, kLitKey) == k.light; }, 1s)) << k.bitmap;
+        }
+        if (k.size) {
             EXPECT_TRUE(WaitFor([&] { return std::memcmp(g + kSdPageArea, g + k.area, 8) == 0; }, 1s)) << k.bitmap;
+        }
         // STATUS shows PLEASE WAIT for its first 14 paints of the unit.
         EXPECT_GT(LowerEcamInk(screen, view, k.picture, k.code == 19 ? 4000ms : 1000ms), 1000)
             << k.bitmap << ": the page on the lower ECAM unit";
@@ -928,12 +924,15 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
             external->external = 0;
         }
         const bool copied = k.code != 17 || g[61065] || g[61066];
-        if (copied)
+        if (copied) {
             EXPECT_TRUE(WaitFor([&] {
-                return std::memcmp(g + kSdRecord + k.recordAt, g + k.area, k.size) == 0 ||
-                       (k.code == 18 && Field<std::int32_t>(g, kSdRecord + k.recordAt) == 5);
-            }, 1s)) << k.code;
-        if (k.code == 11) EXPECT_EQ(Field<float>(g, kSdRecord + 88), Field<float>(g, 58848 + 28)) << "the HYD gauge scale";
+                    return std::memcmp(g + kSdRecord + k.recordAt, g + k.area, k.size) == 0 ||
+                           (k.code == 18 && Field<std::int32_t>(g, kSdRecord + k.recordAt) == 5);
+                }, 1s)) << k.code;
+        }
+        if (k.code == 11) {
+            EXPECT_EQ(Field<float>(g, kSdRecord + 88), Field<float>(g, 58848 + 28)) << "the HYD gauge scale";
+        }
         EXPECT_GT(LowerEcamInk(screen, view, k.picture, 1000ms), 1000) << k.code << ": the page on the lower ECAM unit";
     }
     Stop();

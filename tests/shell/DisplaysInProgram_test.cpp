@@ -183,7 +183,9 @@ TEST_F(DisplaysInProgramTest, ANarrowBodyFitReachesTheDisplayComputers) {
     auto sdCode = [&] { return Field<std::int32_t>(g, kSdCode); };
     EXPECT_TRUE(WaitFor([&] { return sdCode() >= 21 && sdCode() <= 31; }, 30s)) << sdCode();
     constexpr std::size_t kSdPageData = 91080;
-    if (sdCode() == 25) EXPECT_EQ(Field<std::int32_t>(g, kSdPageData + 16), 13) << "the DOOR/OXY page's fit";
+    if (sdCode() == 25) {
+        EXPECT_EQ(Field<std::int32_t>(g, kSdPageData + 16), 13) << "the DOOR/OXY page's fit";
+    }
     // The ECAM control panel's ENG key (narrow-body key 2), pressed from this process.
     constexpr std::size_t kPageRequest = 97788;
     SetField<std::int32_t>(g, kPageRequest, 2);

@@ -1,7 +1,7 @@
 // A first session with the real program, worked from outside as a user
 // would: clicks and keys through the X test extension on the program's
 // window, screenshots of what it shows, and the generic block watched (and,
-// for what no part of the program writes yet, written) by this process.
+// for the few inputs the roll sets straight, written) by this process.
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -28,7 +28,9 @@ constexpr double kThresholdLongitude = -2.25715289;
 constexpr double kRunwayHeading = 231.02;
 // The middle of where the aircraft stands on its struts from light to heavy (m).
 constexpr double kGearHeight = 4.8;
-// Fields this process writes in place of parts of the program not built yet.
+// Fields this process writes straight into the block for the roll: the parking
+// brake lever, the joystick demands and, over the engine model's value, the
+// engines' force.
 constexpr std::size_t kParkBrake = 97744;          // the pedestal panel's lever
 constexpr std::size_t kThrustLeverDemand = 88328;  // joystick thrust levers, two doubles
 constexpr std::size_t kPitchDemand = 88304;        // joystick pitch
@@ -139,8 +141,9 @@ TEST_F(FirstSessionTest, AutoTakeOffSaysWhatItNeedsAndThrustRollsTheAircraftAlon
     EXPECT_EQ(State(), 3);
 
     // The parking brake off and the levers forward through the joystick
-    // fields, the stick neutral; the engines' thrust for the levers is
-    // written here, as no engine model runs in the program yet.
+    // fields, the stick neutral; the engines' force is written here too, over
+    // the engine model's own value between its steps, so the roll runs at a
+    // known 300 kN whatever the engines do.
     SetField<std::uint8_t>(block_, kParkBrake, 0);
     const double startLatitude = D(flight_model_out::kLatitude), startLongitude = D(flight_model_out::kLongitude);
     double speed = 0.0, worstTrack = 0.0;

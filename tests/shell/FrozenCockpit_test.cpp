@@ -138,7 +138,9 @@ protected:
             ASSERT_TRUE(UnwrittenBut(frozen, moving))
                 << when << ": frame " << frame << " wrote into the picture; " << Written(frozen);
         }
-        if (moving.empty()) EXPECT_EQ(dialog_->GetDamageCount(), damage) << when;
+        if (moving.empty()) {
+            EXPECT_EQ(dialog_->GetDamageCount(), damage) << when;
+        }
         // Repaints within the moving units only (the window's rectangles lie
         // at the picture's origin, from the view's corner).
         const int dx = dialog_->GetPictureOriginX() - dialog_->GetViewX();

@@ -153,7 +153,7 @@ TEST_F(InstructorCommandsTest, DialogsThatAreNotBuiltSaySo) {
     EXPECT_EQ(view_.messages[0].text, "The Ground dialog is not available yet");
     EXPECT_EQ(view_.messages[1].text, "The Weights dialog is not available yet");
     // The map and the vertical profile need the flight-management object,
-    // which the aircraft model has: they say they are not built either.
+    // which the aircraft model has: they say they are not available either.
     dialog_->OnMaps();
     dialog_->OnVerticalProfile();
     ASSERT_EQ(view_.messages.size(), 4u);

@@ -117,12 +117,12 @@ const Outside kNotThisFlight[] = {
 
 // Fields that some model reads and that nothing writes, with their reader:
 // the reader sees the zero of a normal start.
-const Outside kNoWriterYet[] = {
+const Outside kNoWriter[] = {
     {43344, 43352, "throttle trim value (read by the throttle box)"},
-    {44312, 44320, "nose-wheel steering command (read by the autopilot's yaw debug page); no Part names its writer"},
+    {44312, 44320, "nose-wheel steering command (read by the autopilot's yaw debug page); no unit of the aircraft is known to write it"},
     {44447, 44449, "slat and flap position fault bytes (read by the flight controls' operating mode)"},
-    {47496, 47504, "engine 1 command value (read by the autothrust's thrust-target display and the narrow-body E/WD); no Part names its writer"},
-    {47720, 47728, "engine 2 command value (read by the autothrust's thrust-target display); no Part names its writer"},
+    {47496, 47504, "engine 1 command value (read by the autothrust's thrust-target display and the narrow-body E/WD); no unit of the aircraft is known to write it"},
+    {47720, 47728, "engine 2 command value (read by the autothrust's thrust-target display); no unit of the aircraft is known to write it"},
     {48018, 48019, "hydraulic electric pump on bytes (read by the ECAM data collector)"},
     {48136, 48137, "engine pump area (copied by the ECAM data collector)"},
     {48442, 48446, "engine status inputs A to D (read by the engines' inoperative logic)"},
@@ -400,8 +400,8 @@ TEST(ReadNeverWrittenTest, EveryFieldAModelReadsIsWrittenInAFlight) {
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const bool never = !written[i] && marked.Block()[fields[i]] == kMarker;
-            if (!never && Find(kNoWriterYet, fields[i])) stale += "\n  " + std::to_string(fields[i]);
-            if (!never || Find(kNotThisFlight, fields[i]) || Find(kNoWriterYet, fields[i])) continue;
+            if (!never && Find(kNoWriter, fields[i])) stale += "\n  " + std::to_string(fields[i]);
+            if (!never || Find(kNotThisFlight, fields[i]) || Find(kNoWriter, fields[i])) continue;
             ++count;
             unwritten += "\n  " + std::to_string(fields[i]) + ":";
             for (const std::string& name : declared.at(fields[i])) unwritten += " " + name;

@@ -357,7 +357,7 @@ private:
     McduKeyRecord* keys_;
     const McduScreenBlock* screen_;
 };
-constexpr int kInitKey = 4, kFlightPlanKey = 5, kDownKey = 14;
+constexpr int kInitKey = 4, kFlightPlanKey = 5;
 
 // Great-circle sum of the plan's legs from its first waypoint up to its end
 // or its first discontinuity, in NM.

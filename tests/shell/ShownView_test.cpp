@@ -34,6 +34,8 @@ TEST(ShownView, OnlyPixelsThatDifferFromTheShownViewAskForARepaint) {
         EXPECT_EQ(r.right, c.repaint.right) << c.what;
         EXPECT_EQ(r.bottom, c.repaint.bottom) << c.what;
         // What was asked for is now shown: the same damage again asks for nothing inside the view.
-        if (c.changedX >= 0) EXPECT_TRUE(shown.Update(picture, c.damage).IsEmpty()) << c.what;
+        if (c.changedX >= 0) {
+            EXPECT_TRUE(shown.Update(picture, c.damage).IsEmpty()) << c.what;
+        }
     }
 }

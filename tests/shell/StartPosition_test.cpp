@@ -18,7 +18,6 @@
 #include "Z26_LndGear.h"
 
 namespace {
-constexpr double kRadToDeg = 57.29577951308232;
 // The threshold of EGCC 23R in the sample navigation database.
 constexpr double kThresholdLatitude = 53.36234813;
 constexpr double kThresholdLongitude = -2.25715289;

@@ -92,9 +92,10 @@ TEST_F(ShellTest, SampleInstallationStartsReadyToStart) {
     EXPECT_EQ(dialog_->GetLogFileNameText(), "Log\\Veltrane_LogFile.txt");
     const std::string report = testsupport::ReadFile(dir_.File("Log/KT-P-0001-03.txt"));
     EXPECT_TRUE(Contains(report, "Configuration Control[KT0103]")) << report;
-    if (firstInProcess)
+    if (firstInProcess) {
         for (const char* row : {"RTLoop", "SimManager", "CAtmosphere", "RealTimeAtmosphere"})
-            EXPECT_TRUE(Contains(report, row)) << row;
+                EXPECT_TRUE(Contains(report, row)) << row;
+    }
     EXPECT_FALSE(ConfigControl::Instance().IsReportOpen());
 }
 

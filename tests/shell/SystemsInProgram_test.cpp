@@ -334,7 +334,7 @@ TEST_F(SystemsInProgramTest, ApuStartsFromColdAndDarkAndPowersTheNetwork) {
 
     // The ACP lamps on their buses; the clock shows the simulated UTC.
     for (std::size_t acp : {96724, 96732, 96508}) EXPECT_EQ(g[acp], 1) << acp;
-    auto utcText = [g](std::uint32_t utc) {
+    auto utcText = [](std::uint32_t utc) {
         const std::time_t t = utc;
         std::tm c{};
         gmtime_r(&t, &c);

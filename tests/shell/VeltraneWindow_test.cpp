@@ -875,26 +875,32 @@ TEST_P(VeltraneWindowDialogTest, EveryDialogOpensAgainAfterAnyOfThemIsClosedInAn
 
 // Help and the map pages handed to a desktop opener that finds no
 // application for them, or whose browser ends with an error: a message box
-// says so with the file's name; the map page has been written all the same.
+// says so with the file's name and its path; the map page has been written
+// all the same.
 TEST_F(VeltraneWindowTest, HelpAndMapPagesThatCannotBeShownAreReportedInAMessageBox) {
     ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
     struct Case {
-        const char* opener;   // its exit
-        const char* message;  // the reason the box gives
+        const char* opener;   // what it says and its exit
+        const char* message;  // the failure the box gives
+        const char* reason;   // the opener's own words the box ends with
     };
     const Case openers[] = {
-        {"exit 3", "No application is associated with the specified file for this operation."},
-        {"exit 4", "The application associated with the file could not open it."},
+        {"echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3",
+         "No application is associated with the specified file for this operation.",
+         "xdg-open: no method available for opening '/"},
+        {"echo 'browser: cannot open display' >&2; exit 4",
+         "The application associated with the file could not open it.", "browser: cannot open display"},
     };
     struct Page {
         int button;       // of the main window
         int mapButton;    // of the map dialog, 0 for none
         const char* file;  // what the message names
+        const char* path;  // the path the message gives, within the installation
     };
     const Page pages[] = {
-        {CVeltraneDlg::kHelpButton, 0, "Veltrane_Help.html"},
-        {CVeltraneDlg::kMapButton, 1031, "Z26_Flight.html"},
-        {CVeltraneDlg::kMapButton, 1032, "Z26_Route.html"},
+        {CVeltraneDlg::kHelpButton, 0, "Veltrane_Help.html", "Help/Veltrane_Help.html"},
+        {CVeltraneDlg::kMapButton, 1031, "Z26_Flight.html", "Log/Z26_Flight.html"},
+        {CVeltraneDlg::kMapButton, 1032, "Z26_Route.html", "Log/Z26_Route.html"},
     };
     FakeInput input;
     Script script;
@@ -945,7 +951,10 @@ TEST_F(VeltraneWindowTest, HelpAndMapPagesThatCannotBeShownAreReportedInAMessage
     for (const Case& c : openers)
         for (const Page& page : pages) {
             EXPECT_NE(texts[i].find(c.message), std::string::npos) << texts[i];
+            EXPECT_NE(texts[i].find(c.reason), std::string::npos) << texts[i];
             EXPECT_NE(texts[i].find(page.file), std::string::npos) << texts[i];
+            EXPECT_NE(texts[i].find("/" + std::string(page.path) + "\n"), std::string::npos)
+                << "the path as this system writes it: " << texts[i];
             ++i;
         }
 }

@@ -77,8 +77,6 @@ namespace {
 // the landing are flown there by the 12 NM approach test, and the plain
 // build flies it all.
 constexpr bool kToTheCruiseOnly = testsupport::kUnderSanitizers;
-constexpr double kFoot = 0.3048;
-constexpr double kKnot = 0.514444;
 constexpr std::size_t kLateralArmed = afcs_fields::kPitchModeWord + 12;
 constexpr std::size_t kLateralMode = afcs_fields::kPitchModeWord + 8;
 constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;

@@ -452,7 +452,9 @@ TEST_F(EcamMainTest, RetardMinimumHundredAboveV1StallAndClickAreCalledWhenTheirC
             if (Aural() != 0 && (codes.empty() || codes.back() != Aural())) codes.push_back(Aural());
         }
         EXPECT_EQ(codes, c.codes);
-        if (c.codes == std::vector<int>{9}) EXPECT_EQ(Bytes()[98557], 1) << "stall request byte";
+        if (c.codes == std::vector<int>{9}) {
+            EXPECT_EQ(Bytes()[98557], 1) << "stall request byte";
+        }
     }
 }
 

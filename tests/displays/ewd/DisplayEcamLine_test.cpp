@@ -1,6 +1,7 @@
 // The ECAM line item: colours by code, the start column of an indent, a
 // centred text and a "~n" text, a "..." line split into parts and dots, and
 // texts longer than the line.
+#include <cstdio>
 #include <cstring>
 
 #include "../system/DisplayFixture.h"
@@ -25,7 +26,7 @@ struct LineFixture : DisplayFixture {
     probe::Box Draw(const char* text, std::int32_t colour, std::uint8_t flags = 0, draw::Colour right = White) {
         Clear();
         EcamLineRecord r{};
-        std::strncpy(r.text, text, sizeof r.text - 1);
+        std::snprintf(r.text, sizeof r.text, "%s", text);
         r.colour = colour;
         r.flags = flags;
         line.DrawRecordColour(&r, right);

@@ -4,6 +4,7 @@
 // for the flashers and the frame counter, an E/WD record and the two line
 // areas the test writes, and helpers to fill them.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -48,7 +49,7 @@ struct EwdFixture : DisplayFixture {
 
     static void SetLine(EwdLineArea& area, int k, const char* text, int colour, std::uint8_t flags = 0) {
         std::memset(&area.lines[k], 0, sizeof area.lines[k]);
-        std::strncpy(area.lines[k].text, text, sizeof area.lines[k].text - 1);
+        std::snprintf(area.lines[k].text, sizeof area.lines[k].text, "%s", text);
         area.lines[k].colour = colour;
         area.lines[k].flags = flags;
     }

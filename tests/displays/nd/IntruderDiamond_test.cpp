@@ -113,7 +113,9 @@ TEST_F(Traffic, ShapesByThreatClassAndDisplayMode) {
         record[17] = 1;  // climbing
         symbol.Draw(185, 185, record);
         EXPECT_EQ(picture.GetPixel(185, 185), c.centre) << "mode " << c.mode << " class " << c.threat;
-        if (!c.centre) EXPECT_EQ(Ink().count, 0);
+        if (!c.centre) {
+            EXPECT_EQ(Ink().count, 0);
+        }
     }
     // The call sign shows in cyan even when the mode hides the symbol.
     Clear();

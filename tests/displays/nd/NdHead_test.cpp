@@ -80,7 +80,7 @@ TEST_F(NdHead, RoseNavPutsTheVorsWhereTheMapSays) {
     NdDuRecord r = Record(4, 51.4775, -0.4614, 0.0f, 40);
     r.body.map.efisOption[2] = 1;  // VOR.D
     for (int i = 0; i < 25; ++i) Frame(r);
-    target.SavePng(probe::PictureFolder() + "/nd-rose-nav.png");
+    target.SavePng(probe::PictureFolder() + "/nd-rose-nav-no-plan.png");
     struct Case {
         const char* ident;
         int x, y;
@@ -97,7 +97,7 @@ TEST_F(NdHead, RoseNavPutsTheVorsWhereTheMapSays) {
 TEST_F(NdHead, ArcAndPlanDrawTheAircraftWhereItIs) {
     NdDuRecord arc = Record(3, 51.749722, -0.106667, 70.0f, 80);
     for (int i = 0; i < 25; ++i) Frame(arc);
-    target.SavePng(probe::PictureFolder() + "/nd-arc.png");
+    target.SavePng(probe::PictureFolder() + "/nd-arc-no-plan.png");
     // The aircraft low on the screen under the arc of radius 277.
     EXPECT_TRUE(Near(Yellow, 185, 333, 3));
     EXPECT_TRUE(Near(White, 185, 333 - 277, 3));
@@ -105,7 +105,7 @@ TEST_F(NdHead, ArcAndPlanDrawTheAircraftWhereItIs) {
     // PLAN with no centre point: the aircraft at the circle centre.
     NdDuRecord plan = Record(5, 51.749722, -0.106667, 70.0f, 40);
     for (int i = 0; i < 25; ++i) Frame(plan);
-    target.SavePng(probe::PictureFolder() + "/nd-plan.png");
+    target.SavePng(probe::PictureFolder() + "/nd-plan-no-plan.png");
     EXPECT_TRUE(Near(Yellow, 185, 185, 3));
     EXPECT_TRUE(Near(White, 185, 185 - 140, 2));
 }

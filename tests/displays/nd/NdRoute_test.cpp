@@ -140,28 +140,41 @@ TEST_F(NdRoute, PlanCentresOnTheFeedsWaypoint) {
     EXPECT_EQ(probe::Of(target, Yellow, probe::Whole(target)).count, 0);
 }
 
-// ROSE NAV, ARC and PLAN with the sample plan fed: the green route, the TO
-// block at the top right (the TO waypoint's ident in white, its distance in
-// green) and the yellow aircraft on each page.
+// ROSE NAV, ARC and PLAN with the sample plan fed and NAV guiding, the sides
+// agreeing on range and mode: the green route, solid from TOTRI on to CLN,
+// the TO block at the top right (the TO waypoint's ident in white, its
+// distance in green) and the yellow aircraft on each page.
 TEST_F(NdRoute, EachMapPageShowsTheRouteTheToBlockAndTheAircraft) {
     const draw::Rect toBlock{250, 0, 370, 50};
     struct Case {
         const char* picture;
         std::int32_t mode;
         draw::Rect aircraft;  // where the yellow aircraft lies
+        draw::Rect leg;       // a stretch of the route between MATCH and DAGGA
+        bool across;          // the leg runs across the screen: every column of it inked, else every row
     } cases[] = {
-        {"nd-rose-nav-plan.png", 4, {180, 180, 191, 191}},
-        {"nd-arc-plan.png", 3, {180, 328, 191, 339}},
-        {"nd-plan-plan.png", 5, {0, 0, 370, 370}},
+        {"nd-rose-nav.png", 4, {180, 180, 191, 191}, {190, 105, 215, 135}, false},
+        {"nd-arc.png", 3, {180, 328, 191, 339}, {200, 160, 235, 240}, false},
+        {"nd-plan.png", 5, {0, 0, 370, 370}, {250, 150, 275, 185}, true},
     };
+    Bytes()[DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, rangeModeAgreement)] = 99;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
-        Fly(Record(c.mode, 40), 200);
+        NdDuRecord r = Record(c.mode, 40);
+        r.body.map.modeFlag[0] = 1;  // NAV guidance: the active route drawn solid
+        Fly(r, 200);
         target.SavePng(probe::PictureFolder() + "/" + c.picture);
         const draw::Rect map{0, 50, 370, 330};
         EXPECT_GT(probe::Of(target, Green, map).count, 50) << "the route";
         EXPECT_GT(probe::Of(target, White, toBlock).count, 0) << "the TO ident";
         EXPECT_GT(probe::Of(target, Green, toBlock).count, 0) << "the TO distance";
         EXPECT_GT(probe::Of(target, Yellow, c.aircraft).count, 0) << "the aircraft";
+        // Solid, not dashed: no gap along the leg.
+        const int lines = c.across ? c.leg.right - c.leg.left : c.leg.bottom - c.leg.top;
+        for (int i = 0; i < lines; ++i) {
+            const draw::Rect line = c.across ? draw::Rect{c.leg.left + i, c.leg.top, c.leg.left + i + 1, c.leg.bottom}
+                                             : draw::Rect{c.leg.left, c.leg.top + i, c.leg.right, c.leg.top + i + 1};
+            ASSERT_GT(probe::Of(target, Green, line).count, 0) << "a gap in the route at line " << i;
+        }
     }
 }

@@ -24,6 +24,7 @@ struct SdBoxTest : SdItemFixture {
         Place(box, 30.0, 30.0, 20.0, 10.0);
         r = box.GetRect();
     }
+    using SdItemFixture::SetUp;
     void SetUp(const char* title, int rowCode) {
         SystemBox::SetUpRecord s;
         s.valueColumn = 40.0;

@@ -74,7 +74,9 @@ TEST_F(CabPressPageTest, CabinDialsConvertHoldTheirNeedlesAndShowTheirReadouts) 
         CabinDial* dials[3] = {&page->GetCabinAltitude(), &page->GetCabinVs(), &page->GetDeltaP()};
         EXPECT_NEAR(dials[c.dial]->GetDial().GetNeedleAngle(), c.angle, 1e-3) << c.value;
         EXPECT_TRUE(ReadoutShows(*dials[c.dial], c.readout, c.state)) << c.value;
-        if (c.state == 5) EXPECT_GT(OfBig(Amber, dials[c.dial]->GetDial().GetRect()).count, 0) << "amber needle";
+        if (c.state == 5) {
+            EXPECT_GT(OfBig(Amber, dials[c.dial]->GetDial().GetRect()).count, 0) << "amber needle";
+        }
         Area<float>(c.field, 0.0f);
         Area<std::int32_t>(c.field + 4, 1);
     }

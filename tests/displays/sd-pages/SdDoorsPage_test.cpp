@@ -162,7 +162,8 @@ TEST_F(DoorsBuilderTest, OxygenStatesAtTheLevelsTheFlagAndTheBox) {
     EXPECT_EQ(sdpage::Bytes(Sd())[dr::kOpen + 0], 0);
 }
 
-// The doors model parked 45 s with the engines stopped, and the oxygen model.
+// The doors model parked 45 s with the engines stopped, and the oxygen model;
+// the page built for the ground, as the DMCs build it for a parked aircraft.
 struct DoorsModelPicture : UtilityRig {
     DoorsModelPicture() : UtilityRig("sddoors") {}
     struct Unit : SdPageFixture {
@@ -197,7 +198,7 @@ TEST_F(DoorsModelPicture, ParkedDoorsOpenInTheirSequence) {
     Bytes()[97744] = 1;  // park brake
     Run(45.0);
     SdPageData record;
-    ASSERT_TRUE(BuildCalledUpPage(Bytes(), DmcSd::kDoorsPage, sdpage::kDoors, record));
+    ASSERT_TRUE(BuildCalledUpPage(Bytes(), DmcSd::kDoorsPage, sdpage::kDoors, record, true));
     Unit f;
     f.Place();
     std::memcpy(&f.record, &record, sizeof record);
@@ -213,5 +214,10 @@ TEST_F(DoorsModelPicture, ParkedDoorsOpenInTheirSequence) {
     EXPECT_TRUE(f.ShowsText(o.GetCaption().GetAnchor(), "CKPT OXY", White, DisplayFont::Main));
     const draw::Point a = o.GetValue().GetAnchor();
     EXPECT_GT(f.OfBig(Green, draw::Rect{a.x - 4, a.y - 2, a.x + 70, a.y + 24}).count, 0) << "oxygen value";
+    // On the ground the page shows no vertical speed.
+    const draw::Rect caption = page.GetVsCaption().GetRect();
+    EXPECT_EQ(probe::NotOf(f.big, 0, draw::Rect{caption.left, caption.top, caption.right, caption.top + 20}).count, 0);
+    const draw::Point vs = page.GetVerticalSpeed().GetAnchor();
+    EXPECT_EQ(probe::NotOf(f.big, 0, draw::Rect{vs.x - 4, vs.y - 2, vs.x + 70, vs.y + 24}).count, 0);
 }
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(ElecPagesTest, BatteryLineArrowPointsUpInAmberWhileTheBatteryDischarges) 
 TEST_F(ElecPagesTest, NoDataShowsRedZeroBoxesAmberPlatesAndNoLine) {
     PaintDc();
     ASSERT_TRUE(big.SavePng(probe::PictureFolder() + "/sd-elec-dc-no-data.png"));
-    for (int i = 0; i < ElexDc::kBatteries + ElexDc::kTrs; ++i) {
+    for (int i = 0; i < static_cast<int>(ElexDc::kBatteries) + ElexDc::kTrs; ++i) {
         SdBattery& box = i < ElexDc::kBatteries ? Dc().GetBattery(i) : Dc().GetTr(i - ElexDc::kBatteries);
         EXPECT_TRUE(ShowsText(box.GetVoltsPoint(), " 0", Red, DisplayFont::Main, true)) << box.GetTitle();
         EXPECT_TRUE(ShowsText(box.GetAmpsPoint(), " 0", Red, DisplayFont::Main, true)) << box.GetTitle();

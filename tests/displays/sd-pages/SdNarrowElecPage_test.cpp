@@ -140,7 +140,9 @@ TEST_F(NarrowElecTest, PicturesOfBothLayoutsOnExternalPowerWithTheApuGenerator) 
         EXPECT_GT(Along(12, Amber).count, 0) << "BAT 1 discharging";
         EXPECT_GT(Along(13, Green).count, 0) << "BAT 2 charging";
         EXPECT_EQ(Wrapper().Shown().GetExtBox().GetRect().left, layout ? 448 : 504);
-        if (layout) EXPECT_EQ(Wrapper().Shown().GetGenerator(Elex::kApuGen).GetRect().left, 216);
+        if (layout) {
+            EXPECT_EQ(Wrapper().Shown().GetGenerator(Elex::kApuGen).GetRect().left, 216);
+        }
     }
 }
 

@@ -53,7 +53,9 @@ TEST_F(StatusPageTest, PleaseWaitStandsAloneOnTheFirstFourteenPaints) {
     Entries(3);
     for (int paints : {1, 14, 15}) {
         Show(paints);
-        if (paints == 1) ASSERT_TRUE(big.SavePng(probe::PictureFolder() + "/sd-status-wait.png"));
+        if (paints == 1) {
+            ASSERT_TRUE(big.SavePng(probe::PictureFolder() + "/sd-status-wait.png"));
+        }
         const bool waiting = paints < DisplayStatus::kWaitPaints;
         const draw::Point m = Page().GetMessagePoint();
         EXPECT_EQ(OfBig(Green, {m.x - 100, m.y, m.x + 100, m.y + 30}).count > 0, waiting) << paints;
@@ -115,7 +117,9 @@ TEST_F(StatusPageTest, SectionsFillTheLeftColumnInOrderWithTheirGaps) {
         Show();
         for (std::size_t i = 0; i < c.lines.size(); ++i)
             EXPECT_EQ(Line(static_cast<int>(i)), c.lines[i]) << c.limitation << "/" << c.procedure << " line " << i;
-        if (c.lines.size() == 1) EXPECT_EQ(Line(1), "");
+        if (c.lines.size() == 1) {
+            EXPECT_EQ(Line(1), "");
+        }
     }
     // APP_PROC stands on the title's line, left of it.
     status.procedure = 7;

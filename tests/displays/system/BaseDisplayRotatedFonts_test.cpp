@@ -10,7 +10,9 @@ using namespace DisplayColour;
 TEST(BaseDisplayRotatedFonts, MadeOnceByTheFirstInstanceAndOutliveEveryInstance) {
     // The sets live for the process: only its first run finds none.
     static int runs = 0;
-    if (runs++ == 0) EXPECT_EQ(BaseDisplay::GetRotatedSetPointSize(0), 0);
+    if (runs++ == 0) {
+        EXPECT_EQ(BaseDisplay::GetRotatedSetPointSize(0), 0);
+    }
     auto shared = std::make_unique<BaseDisplay>();
     shared->CreateFonts(90, 70, 100, 90, 120, 80, 60, 0);
     EXPECT_EQ(BaseDisplay::GetRotatedSetPointSize(0), 120);

@@ -103,7 +103,9 @@ TEST_F(DualFmcTest, LampTestLightsOnlyASideWhoseDisplayIsOn) {
         EXPECT_EQ(left.leftLampCode, 3) << step;
         EXPECT_EQ(left.rightLampCode, 3) << step;
         EXPECT_NE(right.leftLampCode, 3) << step;
-        if (step >= 2) EXPECT_EQ(right.rightLampCode, 0) << step;
+        if (step >= 2) {
+            EXPECT_EQ(right.rightLampCode, 0) << step;
+        }
         // A page's lamp code on the dark side is held at 0 from the second step.
         Screens().side[1].leftLampCode = 1;
     }

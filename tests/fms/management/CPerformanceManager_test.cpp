@@ -786,9 +786,16 @@ TEST_F(PerformanceTest, ConstraintClassesAndPlanHelpers) {
 
 TEST_F(PerformanceTest, ClearingAStepGivesItsWaypointsTheLevelBefore) {
     fmc.CruiseAltitude = 10000.0;
-    fmc.Steps[0] = {11000.0, 0.0, 1, ids[1]};
-    fmc.Steps[1] = {11600.0, 0.0, 1, ids[2]};
-    fmc.Steps[2] = {12200.0, 0.0, 1, ids[3]};
+    auto climbStep = [](double altitude, std::int32_t waypoint) {
+        StepEntry step{};
+        step.Altitude = altitude;
+        step.Flags = 1;
+        step.WaypointId = waypoint;
+        return step;
+    };
+    fmc.Steps[0] = climbStep(11000.0, ids[1]);
+    fmc.Steps[1] = climbStep(11600.0, ids[2]);
+    fmc.Steps[2] = climbStep(12200.0, ids[3]);
     At(2)->SetStep(2, 12200.0);
     At(3)->SetStep(2, 12200.0);
     manager.ClearStep(2, 0.0, false);

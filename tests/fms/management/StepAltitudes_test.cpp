@@ -79,8 +79,9 @@ TEST_F(StepAltitudesTest, ClearingAStepGivesTheAltitudeOfTheLineBefore) {
 
     Perf().ClearStep(2, 0.0, false);
     for (int k = 0; k < Route().GetNumberOfWayPoints(); ++k)
-        if (CWayPoint* w = Route().GetWayPoint(k); w->GetStepId() == 2)
+        if (CWayPoint* w = Route().GetWayPoint(k); w->GetStepId() == 2) {
             EXPECT_DOUBLE_EQ(w->GetStepAltitude(), 11000.0) << w->GetIdent();
+        }
     EXPECT_EQ(Route().AcquireWayPoint(step2), nullptr) << "the step waypoint goes";
     CWayPoint* next = StepWaypoint(3);
     ASSERT_NE(next, nullptr);

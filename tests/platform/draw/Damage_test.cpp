@@ -251,7 +251,9 @@ TEST(WriteStamps, RefillingWhatWasWrittenGivesThePixelsOfAWholeFill) {
             for (int x = 0; x < 200; ++x)
                 ASSERT_EQ(refilled.Row(y)[x] & 0xFFFFFFu, filled.Row(y)[x] & 0xFFFFFFu)
                     << "frame " << frame << " at " << x << "," << y;
-        if (writes == 0) EXPECT_TRUE(refilled.UnwrittenSince(before, unit)) << "frame " << frame;
+        if (writes == 0) {
+            EXPECT_TRUE(refilled.UnwrittenSince(before, unit)) << "frame " << frame;
+        }
     }
     // One write makes one part, of the tiles it met, cut to the area.
     std::vector<Rect> parts;

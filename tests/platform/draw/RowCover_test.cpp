@@ -7,10 +7,10 @@
 
 namespace {
 
-using Parts = std::vector<std::pair<int, int>>;
+using Spans = std::vector<std::pair<int, int>>;
 
-Parts Uncovered(const draw::RowCover& cover, int y, int left, int right) {
-    Parts parts;
+Spans Uncovered(const draw::RowCover& cover, int y, int left, int right) {
+    Spans parts;
     cover.ForEachUncovered(y, left, right, [&parts](int from, int to) { parts.emplace_back(from, to); });
     return parts;
 }
@@ -20,7 +20,7 @@ Parts Uncovered(const draw::RowCover& cover, int y, int left, int right) {
 TEST(RowCover, LeavesTheRowsPartsNoSpanCovers) {
     struct Case {
         std::vector<std::pair<int, int>> spans;
-        Parts uncovered;  // of [0, 100) on the row
+        Spans uncovered;  // of [0, 100) on the row
     };
     const Case cases[] = {
         {{}, {{0, 100}}},
@@ -38,7 +38,7 @@ TEST(RowCover, LeavesTheRowsPartsNoSpanCovers) {
         draw::RowCover cover;
         for (const auto& [l, r] : c.spans) cover.AddSpan(7, l, r);
         EXPECT_EQ(Uncovered(cover, 7, 0, 100), c.uncovered) << c.spans.size() << " spans";
-        EXPECT_EQ(Uncovered(cover, 6, 0, 100), (Parts{{0, 100}}));  // other rows are untouched
+        EXPECT_EQ(Uncovered(cover, 6, 0, 100), (Spans{{0, 100}}));  // other rows are untouched
     }
 }
 
@@ -46,13 +46,13 @@ TEST(RowCover, RectanglesCoverTheirRowsAboveAndBelowEarlierOnes) {
     draw::RowCover cover;
     cover.AddRect(draw::Rect{10, 20, 30, 22});
     cover.AddRect(draw::Rect{40, 5, 50, 25});  // grows the rows upwards and downwards
-    EXPECT_EQ(Uncovered(cover, 21, 0, 60), (Parts{{0, 10}, {30, 40}, {50, 60}}));
-    EXPECT_EQ(Uncovered(cover, 5, 0, 60), (Parts{{0, 40}, {50, 60}}));
-    EXPECT_EQ(Uncovered(cover, 24, 35, 45), (Parts{{35, 40}}));
-    EXPECT_EQ(Uncovered(cover, 25, 0, 60), (Parts{{0, 60}}));
+    EXPECT_EQ(Uncovered(cover, 21, 0, 60), (Spans{{0, 10}, {30, 40}, {50, 60}}));
+    EXPECT_EQ(Uncovered(cover, 5, 0, 60), (Spans{{0, 40}, {50, 60}}));
+    EXPECT_EQ(Uncovered(cover, 24, 35, 45), (Spans{{35, 40}}));
+    EXPECT_EQ(Uncovered(cover, 25, 0, 60), (Spans{{0, 60}}));
     cover.Clear();
     EXPECT_TRUE(cover.IsEmpty());
-    EXPECT_EQ(Uncovered(cover, 21, 0, 60), (Parts{{0, 60}}));
+    EXPECT_EQ(Uncovered(cover, 21, 0, 60), (Spans{{0, 60}}));
 }
 
 }  // namespace

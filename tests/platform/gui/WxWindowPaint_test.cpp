@@ -42,7 +42,9 @@ TEST(WxWindowPaint, InvalidPartsPaintAtOnceWithoutARoundTripAndFrameSyncIsLeftOf
         });
         frame->Show();
         // The test's server has no window manager.
-        if (display) EXPECT_TRUE(LeaveFrameSyncWithoutWindowManager(*frame));
+        if (display) {
+            EXPECT_TRUE(LeaveFrameSyncWithoutWindowManager(*frame));
+        }
         // Whatever the first show painted, and its messages, first.
         const wxLongLong start = wxGetLocalTimeMillis();
         while (wxGetLocalTimeMillis() - start < 300) wxTheApp->Yield(true);

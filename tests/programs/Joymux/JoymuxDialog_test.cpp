@@ -457,7 +457,7 @@ TEST_F(JoymuxDialogTest, InformationDialogSetsTheAttachedBesideTheFilesSlots) {
                            testsupport::ReadFile(dir_.File("JoyStick.ini")) + "[SLOT_DETAILS]\nSLOT_0 = 77\nSLOT_1 = " + d +
                                "\nSLOT_0_NAME = Pedals\nSLOT_1_NAME = Rig Stick\n");
     Start();
-    InNextDialog([this, d](WxDialogWindow& w) {
+    InNextDialog([d](WxDialogWindow& w) {
         EXPECT_EQ(w.GetText(1513), "Actual JoyStick at SLOT 0 : Rig Stick\nID : " + d + "\n");
         EXPECT_EQ(w.GetText(1514), "Ini file JoyStick at SLOT 0 : Pedals\nIni file JoyStick ID  : 77\n");
         EXPECT_EQ(w.GetText(1516), "Ini file JoyStick at SLOT 1 : Rig Stick\nIni file JoyStick ID  : " + d + "\n");

@@ -45,7 +45,9 @@ TEST_F(ChanceFailureInCoreTest, TheFirstFiresAtTheCheckOfItsIndexAfterTheWindow)
             fired = dialog_->GetSimulationTime();
             EXPECT_EQ(checks, 11);
         }
-        if (fired < 0.0) ASSERT_TRUE(list.IsArmed(10)) << "check " << checks;
+        if (fired < 0.0) {
+            ASSERT_TRUE(list.IsArmed(10)) << "check " << checks;
+        }
     }
     EXPECT_TRUE(list.IsActive(10));
     EXPECT_FALSE(list.IsArmed(10));

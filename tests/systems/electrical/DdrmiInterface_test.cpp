@@ -108,7 +108,9 @@ TEST_F(DdrmiTest, PointersSwingAlongTheShorterArc) {
         for (int i = 1; i <= 8; ++i) {
             Step();
             const double p = Record().pointer[1];
-            if (i == 4) EXPECT_NEAR(p, std::fmod(c.midway, 360.0), 1e-3);
+            if (i == 4) {
+                EXPECT_NEAR(p, std::fmod(c.midway, 360.0), 1e-3);
+            }
             EXPECT_GE(p, 0.0);
             EXPECT_LT(p, 360.0);
             throughTheLongWay = throughTheLongWay || (p > 100.0 && p < 340.0);

@@ -2,8 +2,8 @@
 // Runs one engine core headless the way the engine-type drivers do: the
 // engine-state step, the input record, the core step and the output record,
 // every engines step (2/60 s), against a generic block of its own. The Trent
-// 700 start air comes from a small stand-in for the FADEC start logic and the
-// driver's start valve.
+// 700 start air comes from the rig's own small model of the FADEC start logic
+// and the driver's start valve (the engines model's FADECs are not in the rig).
 #include <cstdint>
 #include <cstring>
 #include <type_traits>

@@ -92,7 +92,9 @@ TEST(EcsTest, HotAirValvesTakeFiveSecondsAndTheCircuitsFollowTheirSelectors) {
     while (ecs.GetHotAirValve(0) < 100.0 && steps < 200) {
         ecs.Iterate(in);
         ++steps;
-        if (ecs.GetHotAirValve(0) <= 99.0) EXPECT_EQ(out->hotAirValve[0], 7u);
+        if (ecs.GetHotAirValve(0) <= 99.0) {
+            EXPECT_EQ(out->hotAirValve[0], 7u);
+        }
         if (!available && out->hotAir1Available) {
             available = true;
             EXPECT_GT(ecs.GetHotAirValve(0), 75.0);

@@ -201,7 +201,9 @@ TEST_F(CabinProfileTest, TheCabinFollowsTheScheduleThroughAFlight) {
             ++descending;
         } else {
             ++level;
-            if (levelSince > 25.0 + PneumaticRig::kStep) EXPECT_EQ(a.targetCabinRate, 0.0) << t;
+            if (levelSince > 25.0 + PneumaticRig::kStep) {
+                EXPECT_EQ(a.targetCabinRate, 0.0) << t;
+            }
         }
         // The cabin altitude of the step before is the controller's input.
         if (a.differentialPressure < 57966.0 && a.cabinAltitude < 2700.0)

@@ -3,7 +3,7 @@
 // scheduler rates: from cold, both Trent 700s start on APU bleed air through
 // the pneumatic model's supply ducts and on the fuel model's fuel, then the
 // pilot model's automatic take-off climbs out. The test writes what the
-// systems not built yet would: the power buses and supplies, the panels, the
+// models outside this rig would: the power buses and supplies, the panels, the
 // APU's speed and fuel flow, both ADIRUs and the autothrust's limit detents;
 // the gear's on-ground bytes come from the rig's gear. It writes neither the
 // fuel-available bytes nor the duct pressures.

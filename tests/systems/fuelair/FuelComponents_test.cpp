@@ -147,7 +147,9 @@ TEST(FuelValveTest, OpensOnceItsPositionPassesTheTravelTimeAndOnlyWithPower) {
         while (!v.IsOpen() && steps < 200) {
             v.Update(kDt, true);
             ++steps;
-            if (!v.IsOpen()) EXPECT_EQ(v.GetState(), CFuelValve::kOpening);
+            if (!v.IsOpen()) {
+                EXPECT_EQ(v.GetState(), CFuelValve::kOpening);
+            }
         }
         // Open in the first step whose travel passes the travel time.
         EXPECT_GT(steps * kDt, travel - 1e-9) << travel;

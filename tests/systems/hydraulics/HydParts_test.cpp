@@ -45,7 +45,9 @@ TEST(ElecPumpTest, PressureMovesByFixedAmountsPerCircuitStep) {
             pump.SetInputs(Commanded(true, false));
             ++steps;
         }
-        if (c.start > 0.0) EXPECT_EQ(steps, 6) << c.name;  // 300 bar in six steps
+        if (c.start > 0.0) {  // 300 bar in six steps
+            EXPECT_EQ(steps, 6) << c.name;
+        }
         pump.SetInputs(Commanded(c.ac, c.lowLevel));
         EXPECT_DOUBLE_EQ(pump.GetPressure(), c.afterOne) << c.name;
         EXPECT_EQ(pump.IsRunning(), c.ac) << c.name;
@@ -140,7 +142,9 @@ TEST_F(CircuitTest, WithoutASourceTheHeldPressureBleedsAndTheAccumulatorDrains) 
     // Below a raw 20 bar the published pressure is 0.
     for (int i = 0; i < 600; ++i) {
         Step(false);
-        if (circuit_.GetRawPressure() < HydCirciut::kPublishFloor) EXPECT_EQ(circuit_.GetPressure(), 0.0) << i;
+        if (circuit_.GetRawPressure() < HydCirciut::kPublishFloor) {
+            EXPECT_EQ(circuit_.GetPressure(), 0.0) << i;
+        }
     }
     EXPECT_EQ(circuit_.GetPressure(), 0.0);
 }

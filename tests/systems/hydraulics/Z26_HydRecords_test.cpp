@@ -48,7 +48,9 @@ TEST_F(HydRecordsTest, PressurisedBytesSwitchAtTheirThresholds) {
             ASSERT_EQ(d.standardUsersPressurised, d.pressurised);
             ASSERT_EQ(d.standardUsersPressure, d.priorityUsersPressure);
             // The low-pressure byte follows in the wiring phase, after green's and yellow's step.
-            if (hyd_->GetPhase() == 1 && s != kHydBlue) ASSERT_EQ(d.lowPressure, !d.pressurised) << s;
+            if (hyd_->GetPhase() == 1 && s != kHydBlue) {
+                ASSERT_EQ(d.lowPressure, !d.pressurised) << s;
+            }
         }
         const HydDistributionRecord g = Distribution(kHydGreen);
         if (Out().system[kHydGreen].priorityValveClosed && g.pressure > 0.0) {

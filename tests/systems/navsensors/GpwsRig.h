@@ -29,7 +29,7 @@ enum Signal : int {
 };
 enum Lri : int { kRa1 = 58, kAdr1 = 1, kIr1 = 4 };
 
-// The bytes of the systems the GPWS reads that are not built: the GPWS
+// The bytes the GPWS reads of the systems outside this rig: the GPWS
 // panel keys at normal, the gear interface unit and FMGC healthy, a flap
 // computer reporting, every annunciator unit supplied (the GPWS lights are
 // on units 2 and 19), the cruise phase.
