@@ -282,6 +282,7 @@ bool ScenarioFile::LoadScenario(const char* path, ScenarioLoadSteps& steps) {
         Message(std::string(kReadFailed) + "\n" + shown + "\n" + ScenarioContent::VerdictText(verdict), kLoadCaption);
         return false;
     }
+    const bool planPresent = content.HasSection("FMGS_ACT");
     content.Check([this](const std::string& name, std::vector<std::string>& lines, std::string& problem) {
         ScenarioSections* owner = OwnerOf(name);
         return !owner || owner->CheckSection(name, lines, problem);
@@ -310,6 +311,8 @@ bool ScenarioFile::LoadScenario(const char* path, ScenarioLoadSteps& steps) {
     steps.EndLoad();
 
     loadProblems_ = content.GetProblems();
+    // Without it the flight management keeps the plan it has.
+    if (sections_[kFlightPlans] && !planPresent) loadProblems_.push_back("[FMGS_ACT] is missing: left as it is");
     if (!loadProblems_.empty()) {
         std::string text = "The scenario\n" + shown + "\nwas loaded without what follows:";
         for (const std::string& problem : loadProblems_) text += "\n" + problem;
