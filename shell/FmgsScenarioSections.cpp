@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include "CDualFmc.h"
@@ -59,9 +61,19 @@ bool ReadWhole(std::string_view text, long long& value) {
     return ec == std::errc() || ec == std::errc::result_out_of_range;
 }
 
-std::string Fixed(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", value);
+// A value held to [min, max] in six decimals, rounded inwards where the
+// limit has more, so that the text reads back inside the range.
+std::string Fixed(double value, double min, double max) {
+    auto six = [](double v) {
+        char text[64];
+        auto [end, ec] = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 6);
+        return ec == std::errc() ? std::string(text, end) : std::string("0.000000");
+    };
+    std::string text = six(value);
+    double back = 0.0;
+    ReadNumber(text, back);
+    if (back < min) text = six(std::ceil(min * 1e6) / 1e6);
+    else if (back > max) text = six(std::floor(max * 1e6) / 1e6);
     return text;
 }
 
@@ -227,7 +239,7 @@ bool HoldToRule(const Rule& rule, std::string_view value, std::string& used, std
             const double lowest = rule.zeroUnset && v < 0.0 ? 0.0 : rule.min;
             const double limited = v < lowest ? lowest : (v > rule.max ? rule.max : v);
             if (limited == v) return true;
-            used = Fixed(limited);
+            used = Fixed(limited, lowest, rule.max);
             note = shown + " is out of range: " + used + " used";
             return true;
         }

@@ -18,6 +18,7 @@
 #include "BlockField.h"
 #include "CDualFmc.h"
 #include "MainIniFields.h"
+#include "ScenarioContent.h"
 #include "ScenarioFile.h"
 #include "ScenarioLoadSteps.h"
 #include "SimManager.h"
@@ -330,5 +331,20 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
             EXPECT_NE(loaded.messages.find(message), std::string::npos) << message << "\n" << loaded.messages;
         EXPECT_EQ(loaded.fmc.Active().route.GetNumberOfWayPoints(), c.waypoints) << Idents(loaded.fmc.Active().route);
         if (c.check) c.check(loaded.fmc.Active().data);
+        // What the check put in place passes it unchanged.
+        ScenarioContent content;
+        ASSERT_EQ(content.Parse(c.file), ScenarioContent::Verdict::Ok);
+        for (const ScenarioContent::Section& section : content.GetSections()) {
+            if (section.name != "FMGS_ACT") continue;
+            std::vector<std::string> lines = section.lines;
+            for (std::string& line : lines)
+                if (line.size() > ScenarioContent::kLongestLine) line.resize(ScenarioContent::kLongestLine);
+            std::string problem;
+            ASSERT_TRUE(loaded.sections.CheckSection(section.name, lines, problem));
+            const std::vector<std::string> once = lines;
+            EXPECT_TRUE(loaded.sections.CheckSection(section.name, lines, problem));
+            EXPECT_EQ(problem, "");
+            EXPECT_EQ(lines, once);
+        }
     }
 }
