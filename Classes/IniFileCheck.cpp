@@ -166,6 +166,17 @@ public:
         }
     }
 
+    // An axis number as the joystick reader takes it: NA, or a whole number
+    // from -1 to high; otherwise the reader keeps the axis it had.
+    void Axis(const char* section, const char* key, long high) {
+        std::string value;
+        if (!Get(section, key, value)) return;
+        long n = 0;
+        if (WithoutBlanks(value) == "NA" || (WholeNumber(value, n) && n >= -1 && n <= high)) return;
+        Add(Place(value) + " is not an axis number from -1 to " + std::to_string(high) +
+            " or NA: the control keeps the axis of the joystick defaults");
+    }
+
     void Flag(const char* section, const char* key) {
         std::string value;
         if (!Get(section, key, value)) return;
@@ -330,6 +341,17 @@ void CheckOptions(const std::vector<Line>& lines, const std::string& shown, std:
 #undef OPTION_AT
 }
 
+void CheckJoystick(const std::vector<Line>& lines, const std::string& shown, std::vector<Finding>& findings) {
+    ValueCheck v(lines, shown, findings);
+    for (const char* control : {"PITCH_CNTL", "ROLL_CNTL", "PEDAL_CNTL", "TILLER_CNTL"})
+        for (const char* side : {"", "_L", "_R"})
+            v.Axis("FLIGHT_CONTROLS", (std::string(control) + side).c_str(), IniFileCheck::kJoystickAxes - 1);
+    for (const char* key : {"TLA_L_CNTL", "TLA_R_CNTL", "TLA_CNTL"})
+        v.Axis("FLIGHT_CONTROLS", key, IniFileCheck::kJoystickAxes - 1);
+    // The point-of-view hat of the eye: one of four.
+    v.Axis("ACCESS", "EYE_POV_CNTL", 4);
+}
+
 }  // namespace
 
 std::vector<Finding> IniFileCheck::CheckText(const std::string& text, const std::string& shownName, File kind) {
@@ -338,6 +360,7 @@ std::vector<Finding> IniFileCheck::CheckText(const std::string& text, const std:
     CheckLines(lines, shownName, findings);
     if (kind == File::kMainIni) CheckMainIni(lines, shownName, findings);
     else if (kind == File::kOptions) CheckOptions(lines, shownName, findings);
+    else CheckJoystick(lines, shownName, findings);
     return findings;
 }
 

@@ -183,7 +183,7 @@ public:
     bool SetUpPictureDC(const char* file);
     bool LoadPicture(const char* file);
     void SetFrameRate();
-    bool SetUpLogFile();
+    bool SetUpLogFile(BannerLink* banner);
     bool GetLogFileName();
     void WriteLogBanner();
     bool ReadNavigationDatabase();

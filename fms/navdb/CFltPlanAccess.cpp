@@ -194,6 +194,7 @@ int CFltPlanAccess::ReadRouteFileForViewer(SettingsFileClass& file) {
     }
     entryCount_ = 0;
     rejectedLines_ = 0;
+    entriesLeftOut_ = 0;
     while (NextLine(file, line)) {
         const bool endLine = std::strcmp(line, kEndLine) == 0;
         endLine_ = endLine_ || endLine;
@@ -204,6 +205,7 @@ int CFltPlanAccess::ReadRouteFileForViewer(SettingsFileClass& file) {
         }
         if (entryProblem_[0]) NoteProblem(entryProblem_);
         if (entryCount_ < kMaxEntries) entries_[entryCount_++] = entry_;
+        else ++entriesLeftOut_;
     }
     if (!endLine_) {
         ++linesRead_;
