@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "BlockField.h"
+#include "CIniRead.h"
 #include "CLocale.h"
 #include "GenericBlockMap.h"
 #include "MainIniFields.h"
@@ -255,6 +256,24 @@ void CheckLines(const std::vector<Line>& lines, const std::string& shown, std::v
                             " more lines that are not understood are passed over"});
 }
 
+// Values longer than the readers take: they are cut where the reader's value ends.
+void CheckValueLengths(const std::vector<Line>& lines, const std::string& shown, std::vector<Finding>& findings) {
+    constexpr std::size_t kLongest = CIniRead::kValueSize - 1;
+    std::string section;
+    for (const Line& line : lines) {
+        const std::string text = Trim(line.text);
+        if (!text.empty() && text[0] == '[' && text.back() == ']') section = text;
+        const std::size_t equals = text.find('=');
+        if (text.empty() || text[0] == '[' || text[0] == '#' || text[0] == ';' || equals == std::string::npos) continue;
+        const std::string value = Trim(text.substr(equals + 1));
+        if (value.size() <= kLongest) continue;
+        findings.push_back({shown + " line " + std::to_string(line.number) + ": " + section + " " +
+                            Trim(text.substr(0, equals)) + " = " + Shown(value) + " is " +
+                            std::to_string(value.size()) + " characters long: its first " + std::to_string(kLongest) +
+                            " are used"});
+    }
+}
+
 void CheckMainIni(const std::vector<Line>& lines, const std::string& shown, std::vector<Finding>& findings) {
     ValueCheck v(lines, shown, findings);
     v.Rate("OPTIONS", "30 is used unless Options.ini names a rate", false);
@@ -358,6 +377,7 @@ std::vector<Finding> IniFileCheck::CheckText(const std::string& text, const std:
     std::vector<Finding> findings;
     const std::vector<Line> lines = SplitLines(text);
     CheckLines(lines, shownName, findings);
+    CheckValueLengths(lines, shownName, findings);
     if (kind == File::kMainIni) CheckMainIni(lines, shownName, findings);
     else if (kind == File::kOptions) CheckOptions(lines, shownName, findings);
     else CheckJoystick(lines, shownName, findings);

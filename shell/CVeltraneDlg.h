@@ -162,6 +162,7 @@ public:
     // What of the ini files, the main picture and the navigation tables the
     // start-up cannot use, on the banner and in the log.
     void CheckIniFiles(BannerLink* banner);
+    void CheckLogFolder(BannerLink* banner);
     // The lines of the joystick file that are neither section, item nor comment.
     void CheckJoystickFile(BannerLink* banner, const char* path);
     void CheckMainPicture(BannerLink* banner);

@@ -191,6 +191,7 @@ bool CVeltraneDlg::InitialiseDialog() {
 
     SetFrameRate();
     SetUpLogFile(&banner);
+    CheckLogFolder(&banner);
     WriteLogBanner();
     WriteStartupMessagesToLog();
 

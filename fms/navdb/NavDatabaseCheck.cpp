@@ -110,6 +110,26 @@ bool NavDatabaseCheck::HasProblems(const std::vector<Table>& tables) {
     return false;
 }
 
+std::string NavDatabaseCheck::NavAidFolderProblem(const void* block) {
+    if (!block) return {};
+    const char* slot = static_cast<const char*>(block) + PathSlotArea::kOffset + offsetof(PathSlotArea, navData);
+    const std::string folder(slot, strnlen(slot, PathSlotArea::kSlot));
+    constexpr const char* kEffect = ": the flight management finds no VOR or NDB";
+    if (folder.empty()) return std::string("Z26.ini names no NavData folder") + kEffect;
+    std::string missing;
+    for (const char* name : {CNavAidManager::kVorFile, CNavAidManager::kNdbFile}) {
+        std::string text, problem;
+        const std::string path = platform::ResolvePath(folder + "\\" + name);
+        if (!platform::ReadRegularFile(path, kReadLimit, text, problem))
+            missing += (missing.empty() ? "" : ", ") + std::string(name) + " (" + problem + ")";
+    }
+    if (missing.empty()) return {};
+    const std::string shown = folder.size() > 60 ? folder.substr(0, 60) + "... (" + std::to_string(folder.size()) +
+                                                       " characters)"
+                                                 : folder;
+    return "the NavData folder " + shown + " cannot give " + missing + kEffect;
+}
+
 std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, bool readAll) {
     std::vector<Table> tables;
     if (!block) return tables;

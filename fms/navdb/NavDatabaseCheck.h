@@ -42,4 +42,7 @@ public:
     static std::vector<Table> Check(const void* block, bool readAll);
     // The tables with a problem that the program would use.
     static bool HasProblems(const std::vector<Table>& tables);
+    // What the flight management's navaid folder (NavData) lacks: empty when
+    // both of its files are there to be read.
+    static std::string NavAidFolderProblem(const void* block);
 };
