@@ -100,6 +100,12 @@ bool CVeltraneDlg::OnInitDialog() {
         if (view_) {
             view_->EnableControl(kStateButton, false);
             view_->EnableControl(kSysResetButton, false);
+            // Without the blocks (another main program holds them, or they
+            // could not be opened) no control has a simulation to act on.
+            if (!block_) {
+                for (int id = kAirportButton; id <= kSaveButton; ++id) view_->EnableControl(id, false);
+                for (int id : {kSpeedUpCheck, kJoystickSlot1, kJoystickSlot2}) view_->EnableControl(id, false);
+            }
         }
         LoadStateBitmaps();
         UpdateStateDisplay();

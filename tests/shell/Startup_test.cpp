@@ -280,6 +280,10 @@ TEST_F(ShellTest, ASecondMainProgramNamesTheFirstAndLeavesTheBlocksAlone) {
     EXPECT_EQ(view_.messages[0].caption, "CVeltraneDlg::InitialiseDialog");
     EXPECT_TRUE(Contains(view_.messages[0].text, "(process " + std::to_string(getpid()) + ")")) << view_.messages[0].text;
     EXPECT_TRUE(Contains(view_.messages[0].text, "does not start its simulation")) << view_.messages[0].text;
+    // Its window offers nothing that looks as if it could act.
+    for (int id = CVeltraneDlg::kAirportButton; id <= CVeltraneDlg::kSaveButton; ++id)
+        EXPECT_FALSE(view_.enabled.count(id) == 0 || view_.enabled.at(id)) << "control " << id;
+    EXPECT_FALSE(view_.enabled.count(CVeltraneDlg::kSpeedUpCheck) == 0 || view_.enabled.at(CVeltraneDlg::kSpeedUpCheck));
     SharedBlock probe;
     EXPECT_FALSE(probe.Open(KT_P_0001_02_Shm::kName, GenericBlock::kSize)) << "no block was made";
     dialog_->OnStart();
