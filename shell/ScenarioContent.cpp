@@ -293,12 +293,20 @@ void ScenarioContent::Check(const SectionCheck& ownerCheck) {
             continue;
         }
         // The readers cut a longer line where their line ends; the values are checked as they will read.
+        // A cut that leaves a blank line or a section header is left out whole.
+        std::vector<std::string> lines;
         for (std::string& line : s.lines) {
-            if (line.size() <= kLongestLine) continue;
-            problems_.push_back(shown + " " + Shown(line) + " is too long: its first " + std::to_string(kLongestLine) +
-                                " characters used");
-            line.resize(kLongestLine);
+            if (line.size() <= kLongestLine) {
+                lines.push_back(std::move(line));
+                continue;
+            }
+            std::string cut = line.substr(0, kLongestLine);
+            const bool keep = !IsBlankLine(cut) && SectionName(cut).empty();
+            problems_.push_back(shown + " " + Shown(line) + " is too long: " +
+                                (keep ? "its first " + std::to_string(kLongestLine) + " characters used" : "left out"));
+            if (keep) lines.push_back(std::move(cut));
         }
+        s.lines = std::move(lines);
         std::string problem;
         if (!CheckSimulatorSection(s.name, s.lines, problem, problems_) ||
             (ownerCheck && !ownerCheck(s.name, s.lines, problem))) {

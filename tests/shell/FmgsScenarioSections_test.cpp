@@ -252,6 +252,9 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
     noPlan += text.substr(text.rfind(" \n", end) + 2);
     const std::string longLine = text.substr(0, plan) + "[FMGS_ACT]\n" + std::string(100000, 'X') + "\n" +
                                  text.substr(plan + std::strlen("[FMGS_ACT]\n"));
+    // Cut where the readers cut it, it would read as a section of its own.
+    const std::string longHeader = text.substr(0, plan) + "[FMGS_ACT]\n[" + std::string(1021, 'X') + "]" +
+                                   std::string(5000, 'Y') + "\n" + text.substr(plan + std::strlen("[FMGS_ACT]\n"));
     std::string noCount = text;
     noCount.erase(noCount.find("WPTS", plan), noCount.find('\n', noCount.find("WPTS", plan)) - noCount.find("WPTS", plan));
 
@@ -311,6 +314,8 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
         {"a naming counter of 25", edited("LL_INDEX", "25"), {"[FMGS_ACT] LL_INDEX = 25 is out of range: 19 used"}, 21,
          nullptr},
         {"a line of 100,000 characters", longLine, {"[FMGS_ACT] XXXXXXXXXX", "(100000 characters) is too long"}, 21,
+         nullptr},
+        {"a long line that cut reads as a section", longHeader, {"(6023 characters) is too long: left out"}, 21,
          nullptr},
         {"no waypoint count", noCount, {"[FMGS_ACT] WPTS is missing: 21 used"}, 21, nullptr},
         {"a destination line cut", edited("ENDWPT", "1||EHAM"),
