@@ -78,8 +78,9 @@ std::string Fixed(double value, double min, double max) {
 }
 
 // What each value of a plan is held to: the ranges the MCDU's own entries
-// take (0 where a field may be left unentered), the lengths of the plan's
-// text fields, and for the fuel and weight outputs the simulator's own.
+// and pages put in the fields (0 where a field may be left unentered), the
+// lengths of the plan's text fields, and for the fuel and weight outputs the
+// simulator's own.
 enum class Kind { Number, Whole, Text, Ident, FlightLevel };
 struct Rule {
     std::string key;
@@ -103,13 +104,14 @@ std::vector<Rule> PlanRules() {
         {"ORIG", Kind::Ident, 0, text(sizeof d->Origin)},
         {"DEST", Kind::Ident, 0, text(sizeof d->Destination)},
         {"CRZ_ALT", Kind::Number, lowestCruise, highestCruise, true},
-        {"COST_IDX", Kind::Whole, static_cast<double>(l.CostIndexMin + 1), static_cast<double>(l.CostIndexMax - 1), true},
+        {"COST_IDX", Kind::Whole, 0, kMaxCostIndex},
         {"FROM", Kind::Text, 0, text(sizeof d->FromTo.Text)},
         {"FLVL", Kind::FlightLevel, Page::kLowestFlightLevelFeet / 100.0, Page::kHighestFlightLevelFeet / 100},
         {"FLNBR", Kind::Text, 0, text(sizeof d->FlightNumber.Text)},
         {"CG", Kind::Number, l.CgMin, l.CgMax, true},
-        {"ZFW", Kind::Number, l.WeightMin, l.WeightMax, true},
-        {"BLOCK", Kind::Number, l.FuelLoadMin, l.FuelLoadMax, true},
+        // The fuel predictions put lighter weights and smaller block fuels than the entries take.
+        {"ZFW", Kind::Number, 0, l.WeightMax},
+        {"BLOCK", Kind::Number, 0, l.FuelLoadMax},
         {"CG_NOW", Kind::Number, l.CgMin, l.CgMax, true},
         {"FUEL_NOW", Kind::Number, fuelMin, fuelMax},
         {"GW_NOW", Kind::Number, zfwMin, zfwMax + fuelMax},

@@ -343,7 +343,7 @@ void CFltPlanAccess::LoadRouteIntoFlightPlan(CRouteManager* route, FmcSharedData
     fmc->CruiseFlightLevelText.Valid = fmc->CruiseFlightLevelText.Changed = 1;
     CopyText(fmc->FlightNumber.Text, flightNumber_, 8);
     fmc->FlightNumber.Valid = fmc->FlightNumber.Changed = 1;
-    fmc->CostIndex.Value = LimitInt(0, costIndex_, 999);
+    fmc->CostIndex.Value = LimitInt(0, costIndex_, kMaxCostIndex);
     fmc->CostIndex.Valid = fmc->CostIndex.Changed = 1;
     const double metres = (std::strlen(cruiseLevel_) > 2 ? NavDataFile::Integer(cruiseLevel_ + 2) : 0) * 100.0 * kFeetToMetres;
     route->SetCruiseAltitude(metres);

@@ -283,10 +283,13 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
           "[FMGS_ACT] WAYPOINT14 = 1||A14 cannot be read"},
          6, nullptr},
         {"a cost index of 999999999999", edited("COST_IDX", "999999999999"),
-         {"[FMGS_ACT] COST_IDX = 999999999999 is out of range: 899 used"}, 21,
-         [](const FmcSharedData& p) { EXPECT_EQ(p.CostIndex.Value, 899); }},
-        {"a cost index of 900", edited("COST_IDX", "900"), {"[FMGS_ACT] COST_IDX = 900 is out of range: 899 used"}, 21,
-         nullptr},
+         {"[FMGS_ACT] COST_IDX = 999999999999 is out of range: 999 used"}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.CostIndex.Value, 999); }},
+        {"a cost index of 1000", edited("COST_IDX", "1000"), {"[FMGS_ACT] COST_IDX = 1000 is out of range: 999 used"},
+         21, nullptr},
+        // A company route's cost index beyond the MCDU entry's 899 comes back as it was.
+        {"a cost index of 950", edited("COST_IDX", "950"), {}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.CostIndex.Value, 950); }},
         {"a cost index of -1", edited("COST_IDX", "-1"), {"[FMGS_ACT] COST_IDX = -1 is out of range: 0 used"}, 21,
          [](const FmcSharedData& p) { EXPECT_EQ(p.CostIndex.Value, 0); }},
         {"a cruise level of FL99999", edited("FLVL", "FL99999"), {"[FMGS_ACT] FLVL = FL99999 is out of range: FL410 used"},
@@ -305,7 +308,9 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
          21, nullptr},
         {"an origin of signs", edited("ORIG", "E#LL"), {"[FMGS_ACT] ORIG = E#LL is not an ident"}, 21,
          [](const FmcSharedData& p) { EXPECT_STREQ(p.Origin, "EGLL"); }},
-        {"a ZFW below the MCDU's", edited("ZFW", "50"), {"[FMGS_ACT] ZFW = 50 is out of range: 112.000000 used"}, 21,
+        {"a ZFW above the MCDU's", edited("ZFW", "190"), {"[FMGS_ACT] ZFW = 190 is out of range: 182.000000 used"},
+         21, nullptr},
+        {"a negative block fuel", edited("BLOCK", "-4"), {"[FMGS_ACT] BLOCK = -4 is out of range: 0.000000 used"}, 21,
          nullptr},
         {"a V1 of 300", edited("V1", "300"), {"[FMGS_ACT] V1 = 300 is out of range: 210 used"}, 21,
          [](const FmcSharedData& p) { EXPECT_EQ(p.V1, 210); }},
@@ -334,6 +339,7 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
         ASSERT_TRUE(Load(loaded)) << loaded.messages;
         for (const std::string& message : c.messages)
             EXPECT_NE(loaded.messages.find(message), std::string::npos) << message << "\n" << loaded.messages;
+        if (c.messages.empty()) EXPECT_EQ(loaded.messages.find("[FMGS_ACT]"), std::string::npos) << loaded.messages;
         EXPECT_EQ(loaded.fmc.Active().route.GetNumberOfWayPoints(), c.waypoints) << Idents(loaded.fmc.Active().route);
         if (c.check) c.check(loaded.fmc.Active().data);
         // What the check put in place passes it unchanged.
