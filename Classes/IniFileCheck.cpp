@@ -175,7 +175,7 @@ public:
         long n = 0;
         if (WithoutBlanks(value) == "NA" || (WholeNumber(value, n) && n >= -1 && n <= high)) return;
         Add(Place(value) + " is not an axis number from -1 to " + std::to_string(high) +
-            " or NA: the control keeps the axis of the joystick defaults");
+            " or NA: the control keeps the axis it had before the file was read (0 at a fresh start)");
     }
 
     void Flag(const char* section, const char* key) {

@@ -149,7 +149,7 @@ TEST_F(StartupInputTest, EachUnusableInputIsSaidOnTheBannerAndInTheLog) {
          "Joystick.ini line 33 is neither a [section], a key = value item nor a # comment", 0},
         {"a pedal axis Y5", [&] { replace("Joystick.ini", "PEDAL_CNTL\t\t= 5", "PEDAL_CNTL =Y5"); },
          "Joystick.ini line 40: [FLIGHT_CONTROLS] PEDAL_CNTL = Y5 is not an axis number from -1 to 23 or NA: the "
-         "control keeps the axis of the joystick defaults", 0},
+         "control keeps the axis it had before the file was read (0 at a fresh start)", 0},
         {"a NavData folder that is not there", [this] { SetIniValue("Z26.ini", "NavData", "Missing"); },
          "Z26.ini NavData: the NavData folder Missing cannot give kpxvor.dat (No such file or directory), kpxndb.dat "
          "(No such file or directory): the flight management finds no VOR or NDB", 0},

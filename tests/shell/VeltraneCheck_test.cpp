@@ -326,7 +326,7 @@ TEST_F(VeltraneCheckTest, EachUnusableRouteOrJoystickFileIsFound) {
         // The joystick file as the start-up reads it.
         {"a pedal axis Y5", [this] { Replace("Joystick.ini", "PEDAL_CNTL\t\t= 5", "PEDAL_CNTL =Y5"); },
          "PROBLEM: Joystick.ini line 40: [FLIGHT_CONTROLS] PEDAL_CNTL = Y5 is not an axis number from -1 to 23 or NA: "
-         "the control keeps the axis of the joystick defaults"},
+         "the control keeps the axis it had before the file was read (0 at a fresh start)"},
         {"a pedal axis of 24", [this] { Replace("Joystick.ini", "PEDAL_CNTL\t\t= 5", "PEDAL_CNTL = 24"); },
          "PEDAL_CNTL = 24 is not an axis number from -1 to 23 or NA"},
         {"no Joystick.ini", [this] { unlink(dir_.File("Joystick.ini").c_str()); },
