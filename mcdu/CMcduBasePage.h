@@ -256,6 +256,8 @@ public:
     static constexpr int kHighestFlightLevelFeet = 41001;
     static constexpr int kLowestTakeOffSpeed = 100;  // knots
     static constexpr int kHighestTakeOffSpeed = 210;
+    static constexpr int kLowestApproachSpeed = 100;  // knots, the VAPP entry
+    static constexpr int kHighestApproachSpeed = 350;
     static constexpr double kHighestAltitudeEntry = 12192.60960004877;  // m, 40,000 ft
     static constexpr double kHighestWindSpeed = 200.0;                  // knots
     static void SetFitWord(int fit) { fitWord_ = fit; }

@@ -278,8 +278,9 @@ bool CMcduBasePage::GetVapp(const char* text, int* value) {
     }
     Text t(text, 24);
     char help[80];
-    if (v < 100 || v > 350) {
-        FormatText(help, sizeof help, v < 100 ? "VAPP entry too low at %s knots" : "VAPP entry too high at %s knots",
+    if (v < kLowestApproachSpeed || v > kHighestApproachSpeed) {
+        FormatText(help, sizeof help,
+                   v < kLowestApproachSpeed ? "VAPP entry too low at %s knots" : "VAPP entry too high at %s knots",
                    t.s);
         Refuse(help, nullptr, "OUT OF RANGE", true);
         return false;

@@ -88,6 +88,7 @@ struct Rule {
     double min = 0.0;
     double max = 0.0;
     bool zeroUnset = false;  // 0 stands for "not entered" and passes
+    bool signUnset = false;  // so does any value below 0 (-1)
 };
 
 std::vector<Rule> PlanRules() {
@@ -145,6 +146,10 @@ std::vector<Rule> PlanRules() {
     ScenarioContent::ValueRange("AIRCAFT", "ALT", lowest, highest);
     for (const char* key : {"MDA", "DH", "EOACC", "THRRED", "ACCALT", "GA_EOACC", "GA_THRRED", "GA_ACCALT"})
         rules.push_back({key, Kind::Number, lowest, Page::kHighestAltitudeEntry});
+    // Approach speeds as the VAPP entry takes them, kept in m/s; -1 for none.
+    const double slowest = Page::kLowestApproachSpeed * Page::kMetresPerSecondPerKnot;
+    const double fastest = Page::kHighestApproachSpeed * Page::kMetresPerSecondPerKnot;
+    for (const char* key : {"VLS_APP", "VAP_APP"}) rules.push_back({key, Kind::Number, slowest, fastest, true, true});
     // Winds and courses as the wind and course entries take them.
     rules.push_back({"LND_WND_D", Kind::Number, 0, 360});
     rules.push_back({"LND_WND_S", Kind::Number, 0, Page::kHighestWindSpeed});
@@ -236,7 +241,7 @@ bool HoldToRule(const Rule& rule, std::string_view value, std::string& used, std
                 note = shown + " is not a number: left as it was";
                 return false;
             }
-            if (rule.zeroUnset && v == 0.0) return true;
+            if ((rule.zeroUnset && v == 0.0) || (rule.signUnset && v < 0.0)) return true;
             // Below the range a field that may be left unentered is left so.
             const double lowest = rule.zeroUnset && v < 0.0 ? 0.0 : rule.min;
             const double limited = v < lowest ? lowest : (v > rule.max ? rule.max : v);
