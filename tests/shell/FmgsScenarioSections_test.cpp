@@ -342,7 +342,9 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
         ASSERT_TRUE(Load(loaded)) << loaded.messages;
         for (const std::string& message : c.messages)
             EXPECT_NE(loaded.messages.find(message), std::string::npos) << message << "\n" << loaded.messages;
-        if (c.messages.empty()) EXPECT_EQ(loaded.messages.find("[FMGS_ACT]"), std::string::npos) << loaded.messages;
+        if (c.messages.empty()) {
+            EXPECT_EQ(loaded.messages.find("[FMGS_ACT]"), std::string::npos) << loaded.messages;
+        }
         EXPECT_EQ(loaded.fmc.Active().route.GetNumberOfWayPoints(), c.waypoints) << Idents(loaded.fmc.Active().route);
         if (c.check) c.check(loaded.fmc.Active().data);
         // What the check put in place passes it unchanged.
