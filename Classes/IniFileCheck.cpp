@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "BlockField.h"
+#include "CIniRead.h"
 #include "CLocale.h"
 #include "GenericBlockMap.h"
 #include "MainIniFields.h"
@@ -166,6 +167,17 @@ public:
         }
     }
 
+    // An axis number as the joystick reader takes it: NA, or a whole number
+    // from -1 to high; otherwise the reader keeps the axis it had.
+    void Axis(const char* section, const char* key, long high) {
+        std::string value;
+        if (!Get(section, key, value)) return;
+        long n = 0;
+        if (WithoutBlanks(value) == "NA" || (WholeNumber(value, n) && n >= -1 && n <= high)) return;
+        Add(Place(value) + " is not an axis number from -1 to " + std::to_string(high) +
+            " or NA: the control keeps the axis it had before the file was read (0 at a fresh start)");
+    }
+
     void Flag(const char* section, const char* key) {
         std::string value;
         if (!Get(section, key, value)) return;
@@ -242,6 +254,24 @@ void CheckLines(const std::vector<Line>& lines, const std::string& shown, std::v
     if (bad > IniFileCheck::kMaxLinesShown)
         findings.push_back({shown + ": " + std::to_string(bad - IniFileCheck::kMaxLinesShown) +
                             " more lines that are not understood are passed over"});
+}
+
+// Values longer than the readers take: they are cut where the reader's value ends.
+void CheckValueLengths(const std::vector<Line>& lines, const std::string& shown, std::vector<Finding>& findings) {
+    constexpr std::size_t kLongest = CIniRead::kValueSize - 1;
+    std::string section;
+    for (const Line& line : lines) {
+        const std::string text = Trim(line.text);
+        if (!text.empty() && text[0] == '[' && text.back() == ']') section = text;
+        const std::size_t equals = text.find('=');
+        if (text.empty() || text[0] == '[' || text[0] == '#' || text[0] == ';' || equals == std::string::npos) continue;
+        const std::string value = Trim(text.substr(equals + 1));
+        if (value.size() <= kLongest) continue;
+        findings.push_back({shown + " line " + std::to_string(line.number) + ": " + section + " " +
+                            Trim(text.substr(0, equals)) + " = " + Shown(value) + " is " +
+                            std::to_string(value.size()) + " characters long: its first " + std::to_string(kLongest) +
+                            " are used"});
+    }
 }
 
 void CheckMainIni(const std::vector<Line>& lines, const std::string& shown, std::vector<Finding>& findings) {
@@ -330,14 +360,27 @@ void CheckOptions(const std::vector<Line>& lines, const std::string& shown, std:
 #undef OPTION_AT
 }
 
+void CheckJoystick(const std::vector<Line>& lines, const std::string& shown, std::vector<Finding>& findings) {
+    ValueCheck v(lines, shown, findings);
+    for (const char* control : {"PITCH_CNTL", "ROLL_CNTL", "PEDAL_CNTL", "TILLER_CNTL"})
+        for (const char* side : {"", "_L", "_R"})
+            v.Axis("FLIGHT_CONTROLS", (std::string(control) + side).c_str(), IniFileCheck::kJoystickAxes - 1);
+    for (const char* key : {"TLA_L_CNTL", "TLA_R_CNTL", "TLA_CNTL"})
+        v.Axis("FLIGHT_CONTROLS", key, IniFileCheck::kJoystickAxes - 1);
+    // The point-of-view hat of the eye: one of four.
+    v.Axis("ACCESS", "EYE_POV_CNTL", 4);
+}
+
 }  // namespace
 
 std::vector<Finding> IniFileCheck::CheckText(const std::string& text, const std::string& shownName, File kind) {
     std::vector<Finding> findings;
     const std::vector<Line> lines = SplitLines(text);
     CheckLines(lines, shownName, findings);
+    CheckValueLengths(lines, shownName, findings);
     if (kind == File::kMainIni) CheckMainIni(lines, shownName, findings);
     else if (kind == File::kOptions) CheckOptions(lines, shownName, findings);
+    else CheckJoystick(lines, shownName, findings);
     return findings;
 }
 

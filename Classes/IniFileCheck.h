@@ -1,7 +1,7 @@
 #pragma once
 // What in the main ini file, the option file or the joystick file cannot be
-// used as it stands (of the joystick file, only the lines: its reader says
-// what it refuses):
+// used as it stands (of the joystick file, the lines and the axis numbers:
+// its reader says what else it refuses):
 // a file that cannot be read, lines that are neither a section, an item, a
 // comment nor blank, and values that are not of their kind or lie outside
 // their range. Each finding is one sentence naming the file, the line or the
@@ -31,6 +31,9 @@ public:
     // The frame rates the frame function knows, and the one it runs otherwise.
     static constexpr int kDefaultRate = 30;
     static bool IsKnownRate(int rate) { return rate == 20 || rate == 30 || rate == 50 || rate == 60; }
+    // The joystick axes an axis number of the joystick file may name: 0 to
+    // this less one, -1 or NA for none (the joystick reader's own count).
+    static constexpr int kJoystickAxes = 24;
 
     // The findings for the file at path, shown under its own name. readable
     // is set false when the file cannot be read at all.

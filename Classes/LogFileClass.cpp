@@ -125,6 +125,16 @@ bool LogFileClass::CloseLogFile() {
 void LogFileClass::Enable(bool on) { Shared().enabled = on; }
 bool LogFileClass::IsEnabled() { return Shared().enabled; }
 bool LogFileClass::IsLogOpen() { return Shared().open; }
+
+bool LogFileClass::Flush() {
+    SharedLog& log = Shared();
+    if (!log.open || !log.handle) return false;
+    if (std::fflush(log.handle) != 0) return false;
+    if (!std::ferror(log.handle)) return true;
+    // A line that failed before the flush left no errno of its own.
+    if (errno == 0) errno = EIO;
+    return false;
+}
 const char* LogFileClass::GetLogFileName() { return Shared().name; }
 
 bool LogFileClass::WriteLine(const char* text) {

@@ -28,6 +28,9 @@ public:
     static void Enable(bool on);
     static bool IsEnabled();
     static bool IsLogOpen();
+    // Pushes what was written to the file: false, with errno set, when the
+    // file did not take all of it (a full disk).
+    static bool Flush();
     static const char* GetLogFileName();
 
     bool WriteLine(const char* text);

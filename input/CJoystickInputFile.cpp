@@ -9,6 +9,7 @@
 #include "BlockField.h"
 #include "CIniRead.h"
 #include "CJoystickInput.h"
+#include "IniFileCheck.h"
 #include "CLocale.h"
 #include "JoystickFields.h"
 #include "LimitFunctions.h"
@@ -16,6 +17,9 @@
 #include "TextFunctions.h"
 
 using namespace joystick_fields;
+
+// The start-up's check of the file names the axis numbers this reader refuses.
+static_assert(IniFileCheck::kJoystickAxes == JoystickState::kAxisNumbers);
 
 namespace {
 using R = JoystickConfigRecord;

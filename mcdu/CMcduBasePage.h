@@ -247,6 +247,19 @@ public:
     static void SetDefaultLimitsWide();
     static void SetDefaultLimitsZ15();
     static const EntryLimits& GetLimits() { return limits_; }
+    // The wide-body fit's limits, which SetDefaultLimitsWide puts in place.
+    static EntryLimits WideBodyLimits();
+    // The limits in use; the wide body's before an MCDU has set any.
+    static EntryLimits LimitsInUse() { return limits_.WeightMax > 0.0 ? limits_ : WideBodyLimits(); }
+    // What the flight-level and take-off speed entries take.
+    static constexpr int kLowestFlightLevelFeet = 4000;
+    static constexpr int kHighestFlightLevelFeet = 41001;
+    static constexpr int kLowestTakeOffSpeed = 100;  // knots
+    static constexpr int kHighestTakeOffSpeed = 210;
+    static constexpr int kLowestApproachSpeed = 100;  // knots, the VAPP entry
+    static constexpr int kHighestApproachSpeed = 350;
+    static constexpr double kHighestAltitudeEntry = 12192.60960004877;  // m, 40,000 ft
+    static constexpr double kHighestWindSpeed = 200.0;                  // knots
     static void SetFitWord(int fit) { fitWord_ = fit; }
     static int GetFitWord() { return fitWord_; }
     void SetListScroll(int key, int lower, int total, int visible);

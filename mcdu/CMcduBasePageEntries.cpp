@@ -142,7 +142,7 @@ bool CMcduBasePage::GetWind(const char* text, double* direction, double* speed) 
         RefuseWithEntry(t.s, kHelp, "ENTRY OUT OF RANGE", true);
         return false;
     }
-    if (s < 0.0 || s > 200.0) {
+    if (s < 0.0 || s > kHighestWindSpeed) {
         RefuseWithEntry(t.s, "Wind Entry expected to be NNN/NNN that is DIR/SPD, Spd < 200 knts ", "ENTRY OUT OF RANGE",
                         true);
         return false;

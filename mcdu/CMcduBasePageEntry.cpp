@@ -174,10 +174,12 @@ void CMcduBasePage::SetDefaultLimitsOther() {
     l.Fit = fitWord_;
 }
 
-void CMcduBasePage::SetDefaultLimitsWide() {
-    limits_ = EntryLimits{182.0, 112.0, 111.0, 5.0, 35.0, 8.0, 251.0, 112.0, 4.0, 0.0,
-                          20.0,  0.0,   10.0,  0.0, 10.0, 0.0, 900,   0,     fitWord_};
+CMcduBasePage::EntryLimits CMcduBasePage::WideBodyLimits() {
+    return EntryLimits{182.0, 112.0, 111.0, 5.0, 35.0, 8.0, 251.0, 112.0, 4.0, 0.0,
+                       20.0,  0.0,   10.0,  0.0, 10.0, 0.0, 900,   0,     fitWord_};
 }
+
+void CMcduBasePage::SetDefaultLimitsWide() { limits_ = WideBodyLimits(); }
 
 void CMcduBasePage::SetDefaultLimitsZ15() {
     EntryLimits& l = limits_;

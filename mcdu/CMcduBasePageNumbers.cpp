@@ -197,8 +197,8 @@ bool CMcduBasePage::GetIntegerInRange(ScratchPadEntry& e) {
         return false;
     }
     char help[64];
-    if (v < 100 || v > 210) {
-        FormatText(help, sizeof help, v < 100 ? "Value of %d too low" : "Value of %d too high", v);
+    if (v < kLowestTakeOffSpeed || v > kHighestTakeOffSpeed) {
+        FormatText(help, sizeof help, v < kLowestTakeOffSpeed ? "Value of %d too low" : "Value of %d too high", v);
         Refuse(help, nullptr, "ENTRY OUT OF RANGE", true);
         return false;
     }
@@ -278,8 +278,9 @@ bool CMcduBasePage::GetVapp(const char* text, int* value) {
     }
     Text t(text, 24);
     char help[80];
-    if (v < 100 || v > 350) {
-        FormatText(help, sizeof help, v < 100 ? "VAPP entry too low at %s knots" : "VAPP entry too high at %s knots",
+    if (v < kLowestApproachSpeed || v > kHighestApproachSpeed) {
+        FormatText(help, sizeof help,
+                   v < kLowestApproachSpeed ? "VAPP entry too low at %s knots" : "VAPP entry too high at %s knots",
                    t.s);
         Refuse(help, nullptr, "OUT OF RANGE", true);
         return false;
@@ -401,13 +402,13 @@ bool CMcduBasePage::GetFlightLevel(const char* text, double* metres) {
     int number = 0;
     ReadDigits(digits, &number);
     const int feet = !prefixed && length >= 4 ? number : number * 100;
-    if (feet >= 41002) {
+    if (feet > kHighestFlightLevelFeet) {
         FormatText(log, sizeof log, "CMcduBasePage::GetFlightLevel->Above Max FL %s", t.s);
         Refuse("Flight Level entry Max is FL410", log, "OUT OF RANGE", true);
         return false;
     }
     // FL040 as the refusal says (not 4999 ft).
-    if (feet < 4000) {
+    if (feet < kLowestFlightLevelFeet) {
         FormatText(log, sizeof log, "CMcduBasePage::GetFlightLevel->below Min FL %s", t.s);
         Refuse("Flight Level entry Min is FL040", log, "OUT OF RANGE", true);
         return false;
@@ -442,7 +443,7 @@ bool CMcduBasePage::GetConstraintAltitude(AltitudeConstraint& c) {
         const int feet = length == 3 ? value * 100 : value / 10 * 10;
         metres = feet * kMetresPerFoot;
     }
-    if (metres > 12192.60960004877) {
+    if (metres > kHighestAltitudeEntry) {
         Refuse("Altitude entry above max alt (40000.0)", nullptr, "ENTRY OUT OF RANGE", true);
         return false;
     }

@@ -162,6 +162,7 @@ public:
     // What of the ini files, the main picture and the navigation tables the
     // start-up cannot use, on the banner and in the log.
     void CheckIniFiles(BannerLink* banner);
+    void CheckLogFolder(BannerLink* banner);
     // The lines of the joystick file that are neither section, item nor comment.
     void CheckJoystickFile(BannerLink* banner, const char* path);
     void CheckMainPicture(BannerLink* banner);
@@ -183,7 +184,7 @@ public:
     bool SetUpPictureDC(const char* file);
     bool LoadPicture(const char* file);
     void SetFrameRate();
-    bool SetUpLogFile();
+    bool SetUpLogFile(BannerLink* banner);
     bool GetLogFileName();
     void WriteLogBanner();
     bool ReadNavigationDatabase();

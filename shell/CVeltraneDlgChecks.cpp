@@ -1,5 +1,6 @@
 // What the start-up cannot use as it stands, said on the banner and in the
 // log; and the start position of the aircraft.
+#include <cstring>
 #include <string>
 
 #include "BannerLink.h"
@@ -8,9 +9,11 @@
 #include "GenericBlockMap.h"
 #include "IniFileCheck.h"
 #include "LogFileClass.h"
+#include "MainIniFields.h"
 #include "NavDatabaseCheck.h"
 #include "PathResolver.h"
 #include "PictureCheck.h"
+#include "ScenarioFile.h"
 #include "ShellFields.h"
 #include "SimManagerOwner.h"
 #include "StartupPause.h"
@@ -80,6 +83,13 @@ void CVeltraneDlg::CheckMainPicture(BannerLink* banner) {
                                          problem + "): the missing part of the cockpit picture stays black");
 }
 
+void CVeltraneDlg::CheckLogFolder(BannerLink* banner) {
+    const char* slot = static_cast<const char*>(block_) + PathSlotArea::kOffset + offsetof(PathSlotArea, logFilePath);
+    const std::string folder(slot, strnlen(slot, PathSlotArea::kSlot));
+    const std::string problem = ScenarioFile::FolderProblem(folder);
+    if (!problem.empty()) ReportStartupProblem(banner, "Z26.ini LogFilePath: " + problem);
+}
+
 void CVeltraneDlg::CheckNavigationTables(BannerLink* banner) {
     for (const NavDatabaseCheck::Table& t : NavDatabaseCheck::Check(block_, false)) {
         if (t.problem.empty()) continue;
@@ -89,6 +99,8 @@ void CVeltraneDlg::CheckNavigationTables(BannerLink* banner) {
                                           : t.leftOut > 0 ? ""
                                                           : ": only the lines that can be read are used"));
     }
+    const std::string navaids = NavDatabaseCheck::NavAidFolderProblem(block_);
+    if (!navaids.empty()) ReportStartupProblem(banner, "Z26.ini NavData: " + navaids);
 }
 
 void CVeltraneDlg::FindStartPosition(BannerLink* banner) {

@@ -100,6 +100,12 @@ bool CVeltraneDlg::OnInitDialog() {
         if (view_) {
             view_->EnableControl(kStateButton, false);
             view_->EnableControl(kSysResetButton, false);
+            // Without the blocks (another main program holds them, or they
+            // could not be opened) no control has a simulation to act on.
+            if (!block_) {
+                for (int id = kAirportButton; id <= kSaveButton; ++id) view_->EnableControl(id, false);
+                for (int id : {kSpeedUpCheck, kJoystickSlot1, kJoystickSlot2}) view_->EnableControl(id, false);
+            }
         }
         LoadStateBitmaps();
         UpdateStateDisplay();
@@ -190,7 +196,8 @@ bool CVeltraneDlg::InitialiseDialog() {
     CheckMainPicture(&banner);
 
     SetFrameRate();
-    SetUpLogFile();
+    SetUpLogFile(&banner);
+    CheckLogFolder(&banner);
     WriteLogBanner();
     WriteStartupMessagesToLog();
 
@@ -618,7 +625,7 @@ bool CVeltraneDlg::GetLogFileName() {
     return true;
 }
 
-bool CVeltraneDlg::SetUpLogFile() {
+bool CVeltraneDlg::SetUpLogFile(BannerLink* banner) {
     if (!GetLogFileName()) logFileName_ = platform::UserStateFolder() + "/" + kDefaultLogFile;
     logFile_ = std::make_unique<LogFileClass>(logFileName_.c_str());
     const bool logging = ShellField::Byte(block_, ShellField::kDebugLogging) != 0;
@@ -632,7 +639,16 @@ bool CVeltraneDlg::SetUpLogFile() {
     }
     LogFileClass::Enable(true);
     logFile_->Log("Log file started at :  %s\n", LocalTimeText("%x\t%X\t").c_str());
+    const bool written = LogFileClass::Flush();
+    const int error = errno;
     LogFileClass::Enable(logging);
+    if (!written) {
+        // The file is there but stays empty (a full disk): its messages go nowhere.
+        ReportStartupProblem(banner, "The log file " + logFileName_ + " cannot be written (" +
+                                         platform::SystemErrorText(error) +
+                                         "): the start-up's messages and the debug log are not kept");
+        return false;
+    }
     return true;
 }
 

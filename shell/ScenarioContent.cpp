@@ -138,6 +138,20 @@ bool ScenarioContent::IsKnownSection(const std::string& name) {
     return false;
 }
 
+bool ScenarioContent::ValueRange(const std::string& section, const std::string& key, double& min, double& max) {
+    const ValueRule* rule = FindRule(section, key);
+    if (!rule || rule->kind == Kind::Boolean) return false;
+    min = rule->min;
+    max = rule->max;
+    return true;
+}
+
+std::string ScenarioContent::Shown(std::string_view value) {
+    constexpr std::size_t kShownLength = 40;
+    if (value.size() <= kShownLength) return std::string(value);
+    return std::string(value.substr(0, kShownLength)) + "... (" + std::to_string(value.size()) + " characters)";
+}
+
 bool ScenarioContent::HasSection(const std::string& name) const {
     for (const Section& s : sections_)
         if (s.name == name) return true;
@@ -278,14 +292,34 @@ void ScenarioContent::Check(const SectionCheck& ownerCheck) {
             problems_.push_back(shown + " appears twice: the second one is ignored");
             continue;
         }
+        // The readers cut a longer line where their line ends; the values are checked as they will read.
+        // A cut that leaves a blank line or a section header is left out whole.
+        std::vector<std::string> lines;
+        for (std::string& line : s.lines) {
+            if (line.size() <= kLongestLine) {
+                lines.push_back(std::move(line));
+                continue;
+            }
+            std::string cut = line.substr(0, kLongestLine);
+            const bool keep = !IsBlankLine(cut) && SectionName(cut).empty();
+            problems_.push_back(shown + " " + Shown(line) + " is too long: " +
+                                (keep ? "its first " + std::to_string(kLongestLine) + " characters used" : "left out"));
+            if (keep) lines.push_back(std::move(cut));
+        }
+        s.lines = std::move(lines);
         std::string problem;
         if (!CheckSimulatorSection(s.name, s.lines, problem, problems_) ||
             (ownerCheck && !ownerCheck(s.name, s.lines, problem))) {
             problems_.push_back(shown + " " + problem + ": the section is not loaded");
             continue;
         }
-        // An owner that kept its section may say what it limited.
-        if (!problem.empty()) problems_.push_back(shown + " " + problem);
+        // An owner that kept its section may say what it limited, a line each.
+        for (std::size_t start = 0; start < problem.size();) {
+            std::size_t end = problem.find('\n', start);
+            if (end == std::string::npos) end = problem.size();
+            if (end > start) problems_.push_back(shown + " " + problem.substr(start, end - start));
+            start = end + 1;
+        }
         kept.push_back(std::move(s));
     }
     // Without them the aircraft stays where it is and the weather as it is.

@@ -30,7 +30,7 @@ public:
 
     // The owner's check of one of its sections: false refuses the section,
     // with the reason in `problem`; lines may be corrected in place, and a
-    // `problem` given with true says what was corrected.
+    // `problem` given with true says what was corrected, one line each.
     using SectionCheck = std::function<bool(const std::string& name, std::vector<std::string>& lines, std::string& problem)>;
 
     // Takes the bytes of a file apart; anything but Ok leaves no sections.
@@ -49,6 +49,12 @@ public:
 
     static const char* VerdictText(Verdict verdict);
     static bool IsKnownSection(const std::string& name);
+    // The range a value of [AIRCAFT], [ENVIROMENT] or [FUEL_TANKS] is held to; false for a key without one.
+    static bool ValueRange(const std::string& section, const std::string& key, double& min, double& max);
+    // The longest line the section readers take whole; the rest of a longer one is not read.
+    static constexpr std::size_t kLongestLine = 1023;
+    // A value as a message shows it: at most 40 characters, a longer one cut with "...".
+    static std::string Shown(std::string_view value);
     // Checks and corrects the lines of [AIRCAFT] or [ENVIROMENT]; other names pass.
     static bool CheckSimulatorSection(const std::string& name, std::vector<std::string>& lines, std::string& problem,
                                       std::vector<std::string>& notes);

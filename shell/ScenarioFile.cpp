@@ -142,6 +142,21 @@ std::string ScenarioFile::GetScenarioFolder() const {
     return std::string(slot, strnlen(slot, GenericBlock::kPathSlotSize));
 }
 
+std::string ScenarioFile::FolderProblem(const std::string& folder) {
+    constexpr const char* kEffect = ": LastFlight.ktf is not saved at the close, nor any situation by Save";
+    if (folder.empty()) return {};
+    const bool separated = folder.back() == '\\' || folder.back() == '/';
+    const std::size_t length = folder.size() + (separated ? 0 : 1) + std::strlen(kLastFlight);
+    if (length > kPathSize - 1) {
+        const std::string shown = folder.size() > 60 ? folder.substr(0, 60) + "..." : folder;
+        return "the log folder " + shown + " is " + std::to_string(folder.size()) + " characters long: a situation's "
+               "path holds " + std::to_string(kPathSize - 1) + kEffect;
+    }
+    if (access(platform::ResolvePath(folder).c_str(), W_OK | X_OK) != 0)
+        return "the log folder " + folder + " cannot be written (" + SystemError(errno) + ")" + kEffect;
+    return {};
+}
+
 bool ScenarioFile::ComposePath(const char* name, std::string& problem) {
     std::string file = SafeFileName(name);
     if (file.empty()) {
@@ -281,6 +296,7 @@ bool ScenarioFile::LoadScenario(const char* path, ScenarioLoadSteps& steps) {
         Message(std::string(kReadFailed) + "\n" + shown + "\n" + ScenarioContent::VerdictText(verdict), kLoadCaption);
         return false;
     }
+    const bool planPresent = content.HasSection("FMGS_ACT");
     content.Check([this](const std::string& name, std::vector<std::string>& lines, std::string& problem) {
         ScenarioSections* owner = OwnerOf(name);
         return !owner || owner->CheckSection(name, lines, problem);
@@ -309,6 +325,8 @@ bool ScenarioFile::LoadScenario(const char* path, ScenarioLoadSteps& steps) {
     steps.EndLoad();
 
     loadProblems_ = content.GetProblems();
+    // Without it the flight management keeps the plan it has.
+    if (sections_[kFlightPlans] && !planPresent) loadProblems_.push_back("[FMGS_ACT] is missing: left as it is");
     if (!loadProblems_.empty()) {
         std::string text = "The scenario\n" + shown + "\nwas loaded without what follows:";
         for (const std::string& problem : loadProblems_) text += "\n" + problem;

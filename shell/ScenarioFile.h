@@ -63,6 +63,10 @@ public:
 
     // The log folder (LogFilePath) as the main ini file gives it.
     std::string GetScenarioFolder() const;
+    // What keeps scenario files out of the folder (LastFlight.ktf at the
+    // close, Save, AutoSave): a path too long for them, or a folder that
+    // cannot be written. Empty when they can be written there.
+    static std::string FolderProblem(const std::string& folder);
     // The path of the last file written (Windows form, as in its first line).
     const char* GetScenarioPath() const { return scenarioPath_; }
     // What the last load left out or changed.

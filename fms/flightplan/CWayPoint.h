@@ -287,6 +287,10 @@ public:
     // False, the hold unchanged, for fewer than 17 fields or an inbound
     // course that is no course.
     bool RestoreHoldLine(const char* text, char* fixName, int size);
+    // Whether RestoreLine and RestoreHoldLine would take the text, so that a
+    // loader can name the lines it leaves out before it reads any.
+    static bool IsReadableLine(const char* text);
+    static bool IsReadableHoldLine(const char* text);
     int GetClimbToAltitudeFt() const { return codedAltitudeFt_; }
     double GetCodedLegValue() const { return codedValue_; }
     void SetCodedLegValue(double value) { codedValue_ = value; }

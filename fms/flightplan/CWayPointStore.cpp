@@ -134,19 +134,42 @@ void CWayPoint::WriteEndLine(SettingsFileClass* file) {
     file->WriteToSettingsFile(line);
 }
 
-bool CWayPoint::RestoreLine(const char* text, bool endRecord) {
+bool CWayPoint::IsReadableLine(const char* text) {
     if (!text) return false;
     char work[kLineSize];
     CopyText(work, text, sizeof(work));
     char* f[kFullFields + 1] = {};
     const int n = SplitAtChar(work, "|", f, kFullFields - 1);
-    int version = 0, type = 0, kind = 0, phase = 0, index = 0;
-    double latitude = 0.0, longitude = 0.0, altitude = 0.0, speed = 0.0;
+    int version = 0, type = 0, index = 0;
+    double latitude = 0.0, longitude = 0.0;
     // Fields 0 to 10 make a waypoint; without any of them nothing is taken.
-    if (n < kShortFields || !ReadInt(f[0], &version) || version != kFormatVersion || !ReadInt(f[5], &type) ||
-        type < 0 || type >= kWayPointTypeCount || !ReadDouble(f[3], &latitude) || !ReadDouble(f[4], &longitude) ||
-        std::fabs(latitude) > 90.0 || std::fabs(longitude) > 180.0 || !ReadInt(f[10], &index))
-        return false;
+    return n >= kShortFields && ReadInt(f[0], &version) && version == kFormatVersion && ReadInt(f[5], &type) &&
+           type >= 0 && type < kWayPointTypeCount && ReadDouble(f[3], &latitude) && ReadDouble(f[4], &longitude) &&
+           std::fabs(latitude) <= 90.0 && std::fabs(longitude) <= 180.0 && ReadInt(f[10], &index);
+}
+
+bool CWayPoint::IsReadableHoldLine(const char* text) {
+    if (!text) return false;
+    char work[kLineSize];
+    CopyText(work, text, sizeof(work));
+    char* f[kHoldFields + 1] = {};
+    const int n = SplitAtChar(work, "|", f, kHoldFields);
+    double course = 0.0;
+    return n >= kMinHoldFields && ReadDouble(f[15], &course) && course >= 0.0 && course <= 360.0;
+}
+
+bool CWayPoint::RestoreLine(const char* text, bool endRecord) {
+    if (!IsReadableLine(text)) return false;
+    char work[kLineSize];
+    CopyText(work, text, sizeof(work));
+    char* f[kFullFields + 1] = {};
+    const int n = SplitAtChar(work, "|", f, kFullFields - 1);
+    int type = 0, kind = 0, phase = 0, index = 0;
+    double latitude = 0.0, longitude = 0.0, altitude = 0.0, speed = 0.0;
+    ReadInt(f[5], &type);
+    ReadDouble(f[3], &latitude);
+    ReadDouble(f[4], &longitude);
+    ReadInt(f[10], &index);
     if (!ReadInt(f[6], &kind) || kind < CSTR_ABOVE || kind > CSTR_SPD_ONLY) kind = CSTR_NONE;
     if (!ReadInt(f[7], &phase) || phase < POF_TAKEOFF || phase > POF_DESCENT_LEVEL) phase = POF_NONE;
     SetAltConstraintKind(kind);
@@ -194,13 +217,13 @@ bool CWayPoint::RestoreLine(const char* text, bool endRecord) {
 }
 
 bool CWayPoint::RestoreHoldLine(const char* text, char* fixName, int size) {
-    if (!text) return false;
+    if (!IsReadableHoldLine(text)) return false;
     char work[kLineSize];
     CopyText(work, text, sizeof(work));
     char* f[kHoldFields + 1] = {};
     const int n = SplitAtChar(work, "|", f, kHoldFields);
     double course = 0.0;
-    if (n < kMinHoldFields || !ReadDouble(f[15], &course) || course < 0.0 || course > 360.0) return false;
+    ReadDouble(f[15], &course);
     double flag = 0.0;
     ReadDouble(f[14], &flag);
     HoldRequestRecord r{};

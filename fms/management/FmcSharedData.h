@@ -496,6 +496,10 @@ struct CrossingWaypointEntry {
     std::int32_t Count;
 };
 
+// What the COST INDEX field holds (a company route's may reach it; the MCDU's
+// entry takes 1 to 899).
+inline constexpr std::int32_t kMaxCostIndex = 999;
+
 struct FmcSharedData {
     // ---- Page state and go-around altitudes ---------------------------------------------
     std::int32_t LastPageId[2];  // page last shown on each side
@@ -567,7 +571,7 @@ struct FmcSharedData {
     TextEntry AltnCoRoute;
     TextEntry Altn;
     TextEntry FlightNumber;
-    IntEntry CostIndex;
+    IntEntry CostIndex;  // 0 to kMaxCostIndex
     DoubleEntry RefLatitude;  // degrees
     DoubleEntry RefLongitude;
     IntEntry Tropo;  // ft

@@ -194,6 +194,7 @@ int CFltPlanAccess::ReadRouteFileForViewer(SettingsFileClass& file) {
     }
     entryCount_ = 0;
     rejectedLines_ = 0;
+    entriesLeftOut_ = 0;
     while (NextLine(file, line)) {
         const bool endLine = std::strcmp(line, kEndLine) == 0;
         endLine_ = endLine_ || endLine;
@@ -204,6 +205,7 @@ int CFltPlanAccess::ReadRouteFileForViewer(SettingsFileClass& file) {
         }
         if (entryProblem_[0]) NoteProblem(entryProblem_);
         if (entryCount_ < kMaxEntries) entries_[entryCount_++] = entry_;
+        else ++entriesLeftOut_;
     }
     if (!endLine_) {
         ++linesRead_;
@@ -341,7 +343,7 @@ void CFltPlanAccess::LoadRouteIntoFlightPlan(CRouteManager* route, FmcSharedData
     fmc->CruiseFlightLevelText.Valid = fmc->CruiseFlightLevelText.Changed = 1;
     CopyText(fmc->FlightNumber.Text, flightNumber_, 8);
     fmc->FlightNumber.Valid = fmc->FlightNumber.Changed = 1;
-    fmc->CostIndex.Value = LimitInt(0, costIndex_, 999);
+    fmc->CostIndex.Value = LimitInt(0, costIndex_, kMaxCostIndex);
     fmc->CostIndex.Valid = fmc->CostIndex.Changed = 1;
     const double metres = (std::strlen(cruiseLevel_) > 2 ? NavDataFile::Integer(cruiseLevel_ + 2) : 0) * 100.0 * kFeetToMetres;
     route->SetCruiseAltitude(metres);

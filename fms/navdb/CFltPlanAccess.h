@@ -48,6 +48,8 @@ public:
     int GetEntryCount() const { return entryCount_; }
     // Entry lines of the last read that did not parse.
     int GetRejectedLines() const { return rejectedLines_; }
+    // Entries of the last read beyond the table's kMaxEntries, not kept.
+    int GetEntriesLeftOut() const { return entriesLeftOut_; }
     // The first line of the last read that could not be used - an entry that
     // did not parse, or one whose written position is none - its number in
     // the file (1 the first line; 0 when every line could be used) and why;
@@ -116,6 +118,7 @@ private:
     CompanyRouteRecord entry_;
     CompanyRouteRecord entries_[kMaxEntries];
     std::int32_t rejectedLines_;
+    std::int32_t entriesLeftOut_ = 0;
     std::int32_t skippedEntries_;
     int linesRead_ = 0;
     int problemLine_ = 0;

@@ -97,6 +97,9 @@ std::string NavDatabaseCheck::Table::Describe() const {
     if (badLines > 0) line += ", " + std::to_string(badLines) + " lines not read";
     if (this->line > 0) line += ", the first at line " + std::to_string(this->line);
     if (leftOut > 0) line += ", " + std::to_string(leftOut) + " lines left out";
+    if (damagedLines > 0)
+        line += ", " + std::to_string(damagedLines) + " lines that look damaged, the first at line " +
+                std::to_string(damagedLine);
     if (!problem.empty()) line += "; " + problem;
     return line;
 }
@@ -105,6 +108,26 @@ bool NavDatabaseCheck::HasProblems(const std::vector<Table>& tables) {
     for (const Table& t : tables)
         if (!t.problem.empty()) return true;
     return false;
+}
+
+std::string NavDatabaseCheck::NavAidFolderProblem(const void* block) {
+    if (!block) return {};
+    const char* slot = static_cast<const char*>(block) + PathSlotArea::kOffset + offsetof(PathSlotArea, navData);
+    const std::string folder(slot, strnlen(slot, PathSlotArea::kSlot));
+    constexpr const char* kEffect = ": the flight management finds no VOR or NDB";
+    if (folder.empty()) return std::string("Z26.ini names no NavData folder") + kEffect;
+    std::string missing;
+    for (const char* name : {CNavAidManager::kVorFile, CNavAidManager::kNdbFile}) {
+        std::string text, problem;
+        const std::string path = platform::ResolvePath(folder + "\\" + name);
+        if (!platform::ReadRegularFile(path, kReadLimit, text, problem))
+            missing += (missing.empty() ? "" : ", ") + std::string(name) + " (" + problem + ")";
+    }
+    if (missing.empty()) return {};
+    const std::string shown = folder.size() > 60 ? folder.substr(0, 60) + "... (" + std::to_string(folder.size()) +
+                                                       " characters)"
+                                                 : folder;
+    return "the NavData folder " + shown + " cannot give " + missing + kEffect;
 }
 
 std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, bool readAll) {
@@ -202,6 +225,11 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
                 auto procedures = std::make_unique<SidStarReader>();
                 const bool read = procedures->CheckFile(t.path.c_str(), kind);
                 take(read, procedures->GetCheckedProcedures(), procedures->GetRefusedLines(), 0);
+                if (read) {
+                    t.damagedLines = procedures->GetDamagedLines().Count();
+                    t.damagedLine = procedures->GetDamagedLines().First();
+                    t.damage = procedures->GetDamagedLines().Reason();
+                }
                 break;
             }
         }
@@ -217,6 +245,9 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
                         " are left out, the others are used; convert the data with navdata_convert, which keeps "
                         "every table within its limit";
         else if (t.badLines > 0) t.problem = "has lines that cannot be read" + (t.reason.empty() ? "" : ": " + t.reason);
+        else if (t.damagedLines > 0)
+            t.problem = "has lines that look damaged (" + t.damage +
+                        "): the departure and arrival pages take them as they read";
     }
     return tables;
 }

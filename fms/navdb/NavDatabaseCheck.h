@@ -29,6 +29,9 @@ public:
         int line = 0;           // the first line the reader could not use (1 the first line), 0 none
         bool counted = false;   // records come from the table's reader
         std::string reason;     // the reader's reason for that line
+        int damagedLines = 0;   // lines the reader takes as written although they look damaged
+        int damagedLine = 0;    // the first of those
+        std::string damage;     // why it looks damaged
         std::string problem;    // empty when the table can be used
         // One line for a report: name, path, count, problem.
         std::string Describe() const;
@@ -39,4 +42,7 @@ public:
     static std::vector<Table> Check(const void* block, bool readAll);
     // The tables with a problem that the program would use.
     static bool HasProblems(const std::vector<Table>& tables);
+    // What the flight management's navaid folder (NavData) lacks: empty when
+    // both of its files are there to be read.
+    static std::string NavAidFolderProblem(const void* block);
 };

@@ -49,6 +49,11 @@ std::vector<NavDatabaseCheck::Table> RouteFileCheck::Check(const void* block) {
         if (!settings.IsOpen()) t.problem = std::string("cannot be read: ") + settings.GetErrorText();
         else if (t.line > 0) t.problem = t.reason;
         else if (entries <= 0) t.problem = "holds no route entries";
+        t.leftOut = reader.GetEntriesLeftOut();
+        if (t.problem.empty() && t.leftOut > 0)
+            t.problem = "the route holds more than the " + std::to_string(CFltPlanAccess::kMaxEntries) +
+                        " entries a route takes: the MCDU loads the first " +
+                        std::to_string(CFltPlanAccess::kMaxEntries) + " and leaves out the rest";
         routes.push_back(t);
     }
     return routes;

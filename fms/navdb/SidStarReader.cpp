@@ -1,5 +1,6 @@
 #include "SidStarReader.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -144,6 +145,7 @@ bool SidStarReader::ReadFile(ProcedureRequest* request, int mode, bool skipFirst
     }
     lineNumber_ = 0;
     refused_.Clear();
+    damaged_.Clear();
     if (skipFirstLine) ReadLine(file);
     std::memset(names_, 0, sizeof(names_));
     nameCount_ = 0;
@@ -185,6 +187,7 @@ bool SidStarReader::CheckFile(const char* path, int kind) {
     checkedProcedures_ = 0;
     lineNumber_ = 0;
     refused_.Clear();
+    damaged_.Clear();
     NavDataFile file;
     if (!path || !file.Open(path)) {
         SetErrorText(path ? file.GetErrorText() : "No file");
@@ -264,10 +267,29 @@ void SidStarReader::ReadLegs(NavDataFile& file, Procedure& procedure) {
             hasPending_ = true;
             break;
         }
-        refusal_ = nullptr;
-        if (!ParseLeg(line_, procedure) && refusal_) refused_.Refuse(lineNumber_, refusal_);
+        refusal_ = damage_ = nullptr;
+        if (!ParseLeg(line_, procedure)) {
+            if (refusal_) refused_.Refuse(lineNumber_, refusal_);
+        } else if (damage_) {
+            damaged_.Refuse(lineNumber_, damage_);
+        }
     }
 }
+
+namespace {
+// Why a leg line that reads looks damaged, or null: its fields as split, and
+// whether it gives a position.
+const char* LegDamage(char* const* f, bool positioned) {
+    if (f[kFieldsUsed]) return "more than twenty fields: two lines run together";
+    const char* altitude = f[17];
+    if (std::strncmp(altitude, "FL", 2) == 0) altitude += 2;
+    if (!*altitude || altitude[std::strspn(altitude, "0123456789")] != '\0')
+        return "the altitude is neither FLnnn nor feet";
+    const unsigned char first = static_cast<unsigned char>(f[3][std::strspn(f[3], " ")]);
+    if (positioned && !std::isalpha(first)) return "the name of a waypoint at a position does not begin with a letter";
+    return nullptr;
+}
+}  // namespace
 
 bool SidStarReader::ParseLeg(char* line, Procedure& procedure) {
     char* f[kFieldsUsed + 1] = {};
@@ -299,6 +321,7 @@ bool SidStarReader::ParseLeg(char* line, Procedure& procedure) {
     lineCourse_ = NavDataFile::Integer(f[9]);
     const bool hasLatitude = lineLatitude_ >= -kPositionLatitude && lineLatitude_ <= kPositionLatitude;
     const bool hasLongitude = lineLongitude_ >= -kPositionLongitude && lineLongitude_ <= kPositionLongitude;
+    damage_ = LegDamage(f, hasLatitude && hasLongitude);
     // A line without a position takes the variation where the last leg ended.
     if (hasLatitude && hasLongitude)
         lineVariation_ = terrain_.GetMagVar(lineLatitude_, lineLongitude_);

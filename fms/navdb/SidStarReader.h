@@ -49,6 +49,12 @@ public:
     // The leg lines the last read or check refused (not the runway lines the
     // procedures leave out, nor legs whose position depends on the runway).
     const RefusedLines& GetRefusedLines() const { return refused_; }
+    // The leg lines the last read or check took as the file gives them
+    // although they look damaged: an altitude that is neither FLnnn nor
+    // feet (read by its leading digits), a waypoint at a position whose name
+    // does not begin with a letter, more than twenty fields (two lines run
+    // together: the fields beyond the twentieth are not read).
+    const RefusedLines& GetDamagedLines() const { return damaged_; }
 
     bool ReadSids(ProcedureRequest* request);
     bool ReadStars(ProcedureRequest* request);
@@ -105,6 +111,8 @@ private:
     bool hasPending_;
     int lineNumber_ = 0;
     const char* refusal_ = nullptr;  // why ParseLeg took no leg
+    const char* damage_ = nullptr;   // why a leg it took looks damaged
     RefusedLines refused_;
+    RefusedLines damaged_;
     int checkedProcedures_ = 0;
 };

@@ -88,12 +88,12 @@ bool CNavAidManager::ReadDataBase(const char* folder) {
     refused_.Clear();
     droppedLines_ = 0;
     const std::string base = folder ? folder : "";
-    const std::string vor = base + "\\kpxvor.dat";
+    const std::string vor = base + "\\" + kVorFile;
     if (!ReadNavAidFile(vor.c_str(), NavAid::kVor)) {
         SetErrorDetail("CNavAidManager::ReadDataBase", "Unable to read VOR file", vor.c_str());
         return false;
     }
-    const std::string ndb = base + "\\kpxndb.dat";
+    const std::string ndb = base + "\\" + kNdbFile;
     if (!ReadNavAidFile(ndb.c_str(), NavAid::kNdb)) {
         SetErrorDetail("CNavAidManager::ReadDataBase", "Unable to read NDB file", ndb.c_str());
         return false;

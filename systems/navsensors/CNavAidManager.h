@@ -18,6 +18,9 @@ class CNavAidManager : public KT_ErrorReport {
 public:
     static constexpr int kMaxNavAids = 15000;  // stations the table holds
     static constexpr int kTableSlots = kMaxNavAids + 1;
+    // The two files ReadDataBase reads from its folder.
+    static constexpr const char* kVorFile = "kpxvor.dat";
+    static constexpr const char* kNdbFile = "kpxndb.dat";
 
     CNavAidManager();
     ~CNavAidManager();

@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../Classes/GenericBlockFixture.h"
 #include "BlockField.h"
 #include "CDualFmc.h"
 #include "MainIniFields.h"
+#include "ScenarioContent.h"
 #include "ScenarioFile.h"
 #include "ScenarioLoadSteps.h"
 #include "SimManager.h"
@@ -194,5 +198,169 @@ TEST_F(FmgsScenarioTest, BadPlanValuesAreReportedAndNoneNotANumberIsTaken) {
             EXPECT_TRUE(std::isfinite(loaded.fmc.Active().route.GetWayPoint(i)->GetLongitude()));
         }
         EXPECT_GE(loaded.fmc.Active().data.V2, 0);
+    }
+}
+
+// Values of a plan beyond what the MCDU takes for them, and lines its reader
+// cannot read: each is named by its key in the load's message, the value
+// used in its place is the nearest the MCDU takes, and every waypoint line
+// that reads is in the plan.
+TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
+    Simulator saved(block_);
+    Build(saved.fmc.Active().route, "A", 21, 52.0);
+    FmcSharedData& entered = saved.fmc.Active().data;
+    CopyText(entered.Origin, "EGLL", sizeof entered.Origin);
+    CopyText(entered.CruiseFlightLevelText.Text, "FL350", sizeof entered.CruiseFlightLevelText.Text);
+    entered.CruiseAltitude = 10668.0;
+    entered.CostIndex.Value = 50;
+    entered.Zfw.Value = 170.0;
+    entered.V2 = 155;
+    const std::string text = Saved(saved);
+    const std::size_t plan = text.find("[FMGS_ACT]"), end = text.find("[FMGS_SEC]");
+    ASSERT_NE(plan, std::string::npos);
+    // The file with the value of a key of the active plan replaced.
+    auto edited = [&](const std::string& key, const std::string& value) {
+        std::size_t at = text.find("\n" + key + " ", plan);
+        if (at == std::string::npos || at > end) at = text.find("\n" + key + "\t", plan);
+        EXPECT_LT(at, end) << key;
+        const std::size_t equals = text.find('=', at);
+        return text.substr(0, equals + 1) + " " + value + text.substr(text.find('\n', at + 1));
+    };
+    // Every value of the plan's keys that is a number written as 1e308.
+    std::string huge = text.substr(0, plan);
+    for (std::size_t at = plan; at < end;) {
+        const std::size_t next = text.find('\n', at) + 1;
+        std::string line = text.substr(at, next - at);
+        const std::size_t equals = line.find('=');
+        const bool number = equals != std::string::npos && line.find('|') == std::string::npos &&
+                            line.find_first_of("0123456789", equals) != std::string::npos &&
+                            line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", equals) == std::string::npos;
+        huge += number ? line.substr(0, equals + 1) + " 1e308\n" : line;
+        at = next;
+    }
+    huge += text.substr(end);
+    // WAYPOINT0 to WAYPOINT14 cut to their first three fields.
+    std::string cut = text;
+    for (int i = 0; i < 15; ++i) {
+        const std::string key = "\nWAYPOINT" + std::to_string(i) + " = ";
+        const std::size_t at = cut.find(key, plan);
+        const std::size_t third = cut.find('|', cut.find('|', at) + 1);
+        const std::size_t third2 = cut.find('|', third + 1);
+        cut.erase(third2, cut.find('\n', at + 1) - third2);
+    }
+    std::string noPlan = text.substr(0, text.rfind(" \n", plan));
+    noPlan += text.substr(text.rfind(" \n", end) + 2);
+    const std::string longLine = text.substr(0, plan) + "[FMGS_ACT]\n" + std::string(100000, 'X') + "\n" +
+                                 text.substr(plan + std::strlen("[FMGS_ACT]\n"));
+    // Cut where the readers cut it, it would read as a section of its own.
+    const std::string longHeader = text.substr(0, plan) + "[FMGS_ACT]\n[" + std::string(1021, 'X') + "]" +
+                                   std::string(5000, 'Y') + "\n" + text.substr(plan + std::strlen("[FMGS_ACT]\n"));
+    std::string noCount = text;
+    noCount.erase(noCount.find("WPTS", plan), noCount.find('\n', noCount.find("WPTS", plan)) - noCount.find("WPTS", plan));
+
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::string> messages;
+        int waypoints;  // of the active plan after the load
+        std::function<void(const FmcSharedData&)> check;
+    } cases[] = {
+        {"every number 1e308", huge,
+         {"[FMGS_ACT] CRZ_ALT = 1e308 is out of range: 12497.10", "[FMGS_ACT] ZFW = 1e308 is out of range: "
+          "182.000000 used", "[FMGS_ACT] BLOCK = 1e308 is out of range: 111.000000 used",
+          "[FMGS_ACT] FUEL_NOW = 1e308 is out of range: 150000.000000 used",
+          "[FMGS_ACT] ILS_CRS = 1e308 is not a whole number", "[FMGS_ACT] WND_CRZ2S = 1e308 is out of range: 102.88",
+          "[FMGS_ACT] GA_ACCALT = 1e308 is out of range: 12192.609600 used", "[FMGS_ACT] COST_IDX = 1e308 is not a "
+          "whole number", "[FMGS_ACT] WPTS = 1e308 is out of range: 21 used", "[FMGS_ACT] V2 = 1e308 is not a whole"},
+         21,
+         [](const FmcSharedData& p) {
+             EXPECT_NEAR(p.CruiseAltitude, 12497.1, 0.01);
+             EXPECT_EQ(p.Zfw.Value, 182.0);
+             EXPECT_EQ(p.FuelOnBoard, 150000.0);
+         }},
+        {"the first fifteen waypoints cut to three fields", cut,
+         {"[FMGS_ACT] WAYPOINT0 = 1||A0 cannot be read: the waypoint is left out",
+          "[FMGS_ACT] WAYPOINT14 = 1||A14 cannot be read"},
+         6, nullptr},
+        {"a cost index of 999999999999", edited("COST_IDX", "999999999999"),
+         {"[FMGS_ACT] COST_IDX = 999999999999 is out of range: 999 used"}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.CostIndex.Value, 999); }},
+        {"a cost index of 1000", edited("COST_IDX", "1000"), {"[FMGS_ACT] COST_IDX = 1000 is out of range: 999 used"},
+         21, nullptr},
+        // A company route's cost index beyond the MCDU entry's 899 comes back as it was.
+        {"a cost index of 950", edited("COST_IDX", "950"), {}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.CostIndex.Value, 950); }},
+        {"a cost index of -1", edited("COST_IDX", "-1"), {"[FMGS_ACT] COST_IDX = -1 is out of range: 0 used"}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.CostIndex.Value, 0); }},
+        {"a cruise level of FL99999", edited("FLVL", "FL99999"), {"[FMGS_ACT] FLVL = FL99999 is out of range: FL410 used"},
+         21, [](const FmcSharedData& p) { EXPECT_STREQ(p.CruiseFlightLevelText.Text, "FL410"); }},
+        {"a cruise level of FL030", edited("FLVL", "FL030"), {"[FMGS_ACT] FLVL = FL030 is out of range: FL040 used"}, 21,
+         nullptr},
+        {"a cruise level of words", edited("FLVL", "HIGH"), {"[FMGS_ACT] FLVL = HIGH is not a flight level"}, 21,
+         [](const FmcSharedData& p) { EXPECT_STREQ(p.CruiseFlightLevelText.Text, "FL350"); }},
+        {"a cruise altitude of -1e9", edited("CRZ_ALT", "-1e9"), {"[FMGS_ACT] CRZ_ALT = -1e9 is out of range: 0.000000 used"},
+         21, [](const FmcSharedData& p) { EXPECT_EQ(p.CruiseAltitude, 0.0); }},
+        {"a cruise altitude of 1e999", edited("CRZ_ALT", "1e999"), {"[FMGS_ACT] CRZ_ALT = 1e999 is not a number"}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.CruiseAltitude, 10668.0); }},
+        {"an origin of 5,000 characters", edited("ORIG", std::string(5000, 'E')),
+         {"[FMGS_ACT] ORIG     = EEEEEEEEEE", "(5011 characters) is too long: its first 1023 characters used",
+          "[FMGS_ACT] ORIG = EEEEEEEEEE", "characters) is out of range: EEEE used"},
+         21, nullptr},
+        {"an origin of signs", edited("ORIG", "E#LL"), {"[FMGS_ACT] ORIG = E#LL is not an ident"}, 21,
+         [](const FmcSharedData& p) { EXPECT_STREQ(p.Origin, "EGLL"); }},
+        {"a ZFW above the MCDU's", edited("ZFW", "190"), {"[FMGS_ACT] ZFW = 190 is out of range: 182.000000 used"},
+         21, nullptr},
+        {"a negative block fuel", edited("BLOCK", "-4"), {"[FMGS_ACT] BLOCK = -4 is out of range: 0.000000 used"}, 21,
+         nullptr},
+        {"a V1 of 300", edited("V1", "300"), {"[FMGS_ACT] V1 = 300 is out of range: 210 used"}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.V1, 210); }},
+        {"a VR of 99", edited("VR", "99"), {"[FMGS_ACT] VR = 99 is out of range: 100 used"}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.Vr, 100); }},
+        {"a VAPP of 400 knots", edited("VAP_APP", "205.8"), {"[FMGS_ACT] VAP_APP = 205.8 is out of range: 180.05"}, 21,
+         nullptr},
+        {"no VAPP", edited("VAP_APP", "-1.000000"), {}, 21, nullptr},
+        {"a naming counter of 25", edited("LL_INDEX", "25"), {"[FMGS_ACT] LL_INDEX = 25 is out of range: 19 used"}, 21,
+         nullptr},
+        {"a line of 100,000 characters", longLine, {"[FMGS_ACT] XXXXXXXXXX", "(100000 characters) is too long"}, 21,
+         nullptr},
+        {"a long line that cut reads as a section", longHeader, {"(6023 characters) is too long: left out"}, 21,
+         nullptr},
+        {"no waypoint count", noCount, {"[FMGS_ACT] WPTS is missing: 21 used"}, 21, nullptr},
+        {"a destination line cut", edited("ENDWPT", "1||EHAM"),
+         {"[FMGS_ACT] ENDWPT = 1||EHAM cannot be read: the destination is left as it was"}, 21, nullptr},
+        {"no [FMGS_ACT]", noPlan, {"[FMGS_ACT] is missing: left as it is"}, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(c.file);
+        Simulator loaded(block_);
+        Build(loaded.fmc.Active().route, "OLD", 2, 50.0);
+        CopyText(loaded.fmc.Active().data.Origin, "EGLL", sizeof loaded.fmc.Active().data.Origin);
+        CopyText(loaded.fmc.Active().data.CruiseFlightLevelText.Text, "FL350",
+                 sizeof loaded.fmc.Active().data.CruiseFlightLevelText.Text);
+        loaded.fmc.Active().data.CruiseAltitude = 10668.0;
+        ASSERT_TRUE(Load(loaded)) << loaded.messages;
+        for (const std::string& message : c.messages)
+            EXPECT_NE(loaded.messages.find(message), std::string::npos) << message << "\n" << loaded.messages;
+        if (c.messages.empty()) {
+            EXPECT_EQ(loaded.messages.find("[FMGS_ACT]"), std::string::npos) << loaded.messages;
+        }
+        EXPECT_EQ(loaded.fmc.Active().route.GetNumberOfWayPoints(), c.waypoints) << Idents(loaded.fmc.Active().route);
+        if (c.check) c.check(loaded.fmc.Active().data);
+        // What the check put in place passes it unchanged.
+        ScenarioContent content;
+        ASSERT_EQ(content.Parse(c.file), ScenarioContent::Verdict::Ok);
+        for (const ScenarioContent::Section& section : content.GetSections()) {
+            if (section.name != "FMGS_ACT") continue;
+            std::vector<std::string> lines = section.lines;
+            for (std::string& line : lines)
+                if (line.size() > ScenarioContent::kLongestLine) line.resize(ScenarioContent::kLongestLine);
+            std::string problem;
+            ASSERT_TRUE(loaded.sections.CheckSection(section.name, lines, problem));
+            const std::vector<std::string> once = lines;
+            EXPECT_TRUE(loaded.sections.CheckSection(section.name, lines, problem));
+            EXPECT_EQ(problem, "");
+            EXPECT_EQ(lines, once);
+        }
     }
 }

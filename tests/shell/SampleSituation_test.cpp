@@ -13,6 +13,7 @@
 #include "AfcsFields.h"
 #include "BaseDisplay.h"
 #include "CDataScreenDisplay.h"
+#include "CMcduBasePage.h"
 #include "Canvas.h"
 #include "FlightModelOutputArea.h"
 #include "PhaseOfFlightOut.h"
@@ -483,4 +484,51 @@ TEST_F(SampleSituationTest, TheSampleKeysWorkTheLeversAndTheBrakes) {
     dialog_->OnKeyUp('G');
     Steps(30);
     EXPECT_NE(Field<std::uint8_t>(block_, 97495), gear) << "the gear lever moved";
+}
+
+// The sample's plan with its first fifteen waypoint lines cut to three fields,
+// and with every value of its plan's keys 1e308: the load names what it left
+// out or held, and keeps every waypoint line that still reads.
+TEST_F(SampleSituationTest, ADamagedPlanKeepsEveryWaypointLineThatReads) {
+    const std::string whole = testsupport::ReadFile(SampleSituation());
+    const int planned = Route().GetNumberOfWayPoints();
+    const std::size_t plan = whole.find("[FMGS_ACT]"), end = whole.find("[FMGS_SEC]");
+    std::string cut = whole, huge = whole.substr(0, plan);
+    for (int i = 0; i < 15; ++i) {
+        const std::size_t at = cut.find("\nWAYPOINT" + std::to_string(i) + " = ", plan);
+        const std::size_t third = cut.find('|', cut.find('|', cut.find('|', at) + 1) + 1);
+        cut.erase(third, cut.find('\n', at + 1) - third);
+    }
+    for (std::size_t at = plan; at < end;) {
+        const std::size_t next = whole.find('\n', at) + 1;
+        const std::string line = whole.substr(at, next - at);
+        const std::size_t equals = line.find('=');
+        const bool number = equals != std::string::npos && line.find('|') == std::string::npos &&
+                            line.find_first_of("0123456789", equals) != std::string::npos &&
+                            line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", equals) == std::string::npos;
+        huge += number ? line.substr(0, equals + 1) + " 1e308\n" : line;
+        at = next;
+    }
+    huge += whole.substr(end);
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* message;
+        int waypoints;
+    } cases[] = {
+        {"fifteen lines cut", cut, "[FMGS_ACT] WAYPOINT14 = ", planned - 15},
+        {"every number 1e308", huge, "[FMGS_ACT] WPTS = 1e308 is out of range: ", planned},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir_.File("Log/Damaged.ktf");
+        testsupport::WriteFile(path, c.file);
+        ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(path.c_str(), *dialog_));
+        std::string problems;
+        for (const std::string& p : dialog_->GetScenarioFile()->GetLoadProblems()) problems += p + "\n";
+        EXPECT_NE(problems.find(c.message), std::string::npos) << problems;
+        EXPECT_EQ(Route().GetNumberOfWayPoints(), c.waypoints) << Idents() << "\n" << problems;
+        EXPECT_LE(Data().CruiseAltitude, CMcduBasePage::kHighestFlightLevelFeet * CMcduBasePage::kMetresPerFoot);
+        EXPECT_LE(Data().Zfw.Value, CMcduBasePage::WideBodyLimits().WeightMax);
+    }
 }

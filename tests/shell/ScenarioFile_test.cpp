@@ -309,7 +309,9 @@ TEST_F(ScenarioFileTest, ATruncatedFileAppliesOnlyItsWholeSections) {
         {"inside a value of [AIRCAFT]", "LAT     = 51.47", false, false, "[AIRCAFT] is cut short"},
         {"after a whole line of [AIRCAFT]", "ZFW     = 135000.000000\n", false, false, "[AIRCAFT] is cut short"},
         {"inside [ENVIROMENT]", "W_SPD    = 12.5", true, false, "[ENVIROMENT] is cut short"},
-        {"after [ENVIROMENT] and its blank line", "TERRAIN\t = 25.000000\n \n", true, true, nullptr},
+        // Whole up to there: only the plan that never came is named.
+        {"after [ENVIROMENT] and its blank line", "TERRAIN\t = 25.000000\n \n", true, true,
+         "[FMGS_ACT] is missing: left as it is"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -147,6 +147,15 @@ TEST_F(StartupInputTest, EachUnusableInputIsSaidOnTheBannerAndInTheLog) {
         {"a cut Joystick.ini",
          [this] { Truncate("Joystick.ini", testsupport::ReadFile(dir_.File("Joystick.ini")).size() / 2); },
          "Joystick.ini line 33 is neither a [section], a key = value item nor a # comment", 0},
+        {"a pedal axis Y5", [&] { replace("Joystick.ini", "PEDAL_CNTL\t\t= 5", "PEDAL_CNTL =Y5"); },
+         "Joystick.ini line 40: [FLIGHT_CONTROLS] PEDAL_CNTL = Y5 is not an axis number from -1 to 23 or NA: the "
+         "control keeps the axis it had before the file was read (0 at a fresh start)", 0},
+        {"a NavData folder that is not there", [this] { SetIniValue("Z26.ini", "NavData", "Missing"); },
+         "Z26.ini NavData: the NavData folder Missing cannot give kpxvor.dat (No such file or directory), kpxndb.dat "
+         "(No such file or directory): the flight management finds no VOR or NDB", 0},
+        {"a NavData folder of 5,000 characters", [this] { SetIniValue("Z26.ini", "NavData", std::string(5000, 'D')); },
+         "NavData = DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD... is 5000 characters long: its first "
+         "255 are used", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,4 +176,30 @@ TEST_F(StartupInputTest, EachUnusableInputIsSaidOnTheBannerAndInTheLog) {
     FreshInstallation();
     Run();
     EXPECT_EQ(Messages(), "");
+}
+
+// A log folder the situations cannot be saved in: the start-up says so on
+// its banner (its log file has no folder either) and goes on.
+TEST_F(StartupInputTest, ALogFolderThatCannotTakeTheSituationsIsSaid) {
+    WriteInstallation();
+    struct Case {
+        const char* what;
+        std::string folder;
+        std::string message;
+    } cases[] = {
+        {"not there", "Gone",
+         "Z26.ini LogFilePath: the log folder Gone cannot be written (No such file or directory): LastFlight.ktf is not "
+         "saved at the close, nor any situation by Save"},
+        {"5,000 characters", std::string(5000, 'L'),
+         "is 255 characters long: a situation's path holds 255: LastFlight.ktf is not saved at the close"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshInstallation();
+        SetIniValue("Z26.ini", "LogFilePath", c.folder);
+        Run();
+        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+        EXPECT_NE(Messages().find(c.message), std::string::npos) << Messages();
+        EXPECT_TRUE(OnBanner(c.message));
+    }
 }

@@ -12,6 +12,7 @@
 #include "MainProgramLock.h"
 #include "OptionFields.h"
 #include "ShellFields.h"
+#include "LogFileClass.h"
 #include "ShellFixture.h"
 #include "SimManagerOwner.h"
 #include "WeatherOutputArea.h"
@@ -280,6 +281,10 @@ TEST_F(ShellTest, ASecondMainProgramNamesTheFirstAndLeavesTheBlocksAlone) {
     EXPECT_EQ(view_.messages[0].caption, "CVeltraneDlg::InitialiseDialog");
     EXPECT_TRUE(Contains(view_.messages[0].text, "(process " + std::to_string(getpid()) + ")")) << view_.messages[0].text;
     EXPECT_TRUE(Contains(view_.messages[0].text, "does not start its simulation")) << view_.messages[0].text;
+    // Its window offers nothing that looks as if it could act.
+    for (int id = CVeltraneDlg::kAirportButton; id <= CVeltraneDlg::kSaveButton; ++id)
+        EXPECT_FALSE(view_.enabled.count(id) == 0 || view_.enabled.at(id)) << "control " << id;
+    EXPECT_FALSE(view_.enabled.count(CVeltraneDlg::kSpeedUpCheck) == 0 || view_.enabled.at(CVeltraneDlg::kSpeedUpCheck));
     SharedBlock probe;
     EXPECT_FALSE(probe.Open(KT_P_0001_02_Shm::kName, GenericBlock::kSize)) << "no block was made";
     dialog_->OnStart();
@@ -325,4 +330,21 @@ TEST_F(ShellTest, AConfigurationReportThatCannotBeWrittenIsReported) {
     for (const std::string& m : dialog_->GetStartupMessages())
         told = told || (Contains(m, "The configuration report NoSuchFolder\\") && Contains(m, "No such file or directory"));
     EXPECT_TRUE(told) << testing::PrintToString(dialog_->GetStartupMessages());
+}
+
+// The log folder on a full disk: the log file is there but takes nothing;
+// the start-up says so on its banner and among its messages, and goes on.
+TEST_F(ShellTest, ALogFileThatTakesNothingIsReported) {
+    WriteInstallation();
+    if (LogFileClass::IsLogOpen()) GTEST_SKIP() << "the process's log was opened by an earlier test";
+    std::filesystem::create_directories(dir_.File("Log"));
+    std::filesystem::remove(dir_.File("Log/Veltrane_LogFile.txt"));
+    std::filesystem::create_symlink("/dev/full", dir_.File("Log/Veltrane_LogFile.txt"));
+    Start();
+    EXPECT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    bool said = false;
+    for (const std::string& text : dialog_->GetStartupMessages())
+        said = said || (Contains(text, "The log file Log") && Contains(text, "Veltrane_LogFile.txt cannot be written (") &&
+                        Contains(text, "No space left on device"));
+    EXPECT_TRUE(said);
 }

@@ -203,6 +203,20 @@ TEST_F(VeltraneCheckTest, EachUnusableInputIsFoundAndTheStatusIsNonZero) {
          "PROBLEM: Z26.ini [START_POSITION] Runway = 41 of EGCC is not in the navigation database"},
         {"no help file", [this] { unlink(dir_.File("Help/Veltrane_Help.html").c_str()); },
          "PROBLEM: the help file Help\\Veltrane_Help.html does not exist"},
+        // Where the situations are saved, and where the flight management finds its navaids.
+        {"a log folder of 5,000 characters", [this] { SetIniValue("Z26.ini", "LogFilePath", std::string(5000, 'L')); },
+         "is 5000 characters long: its first 255 are used\nPROBLEM: Z26.ini LogFilePath: the log folder LLLLLLLLLL"
+         "LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL... is 255 characters long: a situation's path holds 255: "
+         "LastFlight.ktf is not saved at the close, nor any situation by Save"},
+        {"a log folder that is not there", [this] { SetIniValue("Z26.ini", "LogFilePath", "Gone"); },
+         "PROBLEM: Z26.ini LogFilePath: the log folder Gone cannot be written (No such file or directory): "
+         "LastFlight.ktf is not saved at the close"},
+        {"a NavData folder that is not there", [this] { SetIniValue("Z26.ini", "NavData", "Missing"); },
+         "PROBLEM: Z26.ini NavData: the NavData folder Missing cannot give kpxvor.dat (No such file or directory), "
+         "kpxndb.dat (No such file or directory): the flight management finds no VOR or NDB"},
+        {"a NavData folder of 5,000 characters", [this] { SetIniValue("Z26.ini", "NavData", std::string(5000, 'D')); },
+         "[DIRECTORY_PATHS] NavData = DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD... is 5000 "
+         "characters long: its first 255 are used"},
     });
 }
 
@@ -261,6 +275,17 @@ TEST_F(VeltraneCheckTest, EachUnusableNavigationTableIsFound) {
          [this] { Replace("Dat/KPXSTAR.DAT", "\n020,PAM1A,1,ARTIP", "\n\x01\x02\n020,PAM1A,1,ARTIP"); },
          "PROBLEM: STAR (Dat\\KPXSTAR.DAT): 5 records, 1 lines not read, the first at line 4; has lines that cannot be "
          "read: fewer than eighteen fields"},
+        // Arrival lines that read but are damaged: the pages take them as they read.
+        {"a STAR altitude of FL12M-p", [this] { Replace("Dat/KPXSTAR.DAT", "-,FL120,0,0\n020,PAM1A,1,", "-,FL12M-p,0,0\n020,PAM1A,1,"); },
+         "PROBLEM: STAR (Dat\\KPXSTAR.DAT): 5 records, 1 lines that look damaged, the first at line 3; has lines that "
+         "look damaged (the altitude is neither FLnnn nor feet): the departure and arrival pages take them as they read"},
+        {"a STAR waypoint 4RTIP", [this] { Replace("Dat/KPXSTAR.DAT", "\n020,PAM1A,1,ARTIP", "\n020,PAM1A,1,4RTIP"); },
+         "PROBLEM: STAR (Dat\\KPXSTAR.DAT): 5 records, 1 lines that look damaged, the first at line 4; has lines that "
+         "look damaged (the name of a waypoint at a position does not begin with a letter)"},
+        {"two STAR lines run together",
+         [this] { Replace("Dat/KPXSTAR.DAT", "+,FL100,0,0\n030,PAM1A,1,", "+,FL100,0,0030,PAM1A,1,"); },
+         "PROBLEM: STAR (Dat\\KPXSTAR.DAT): 5 records, 1 lines that look damaged, the first at line 4; has lines that "
+         "look damaged (more than twenty fields: two lines run together)"},
         {"a missed-approach leg without a position",
          [this] { Replace("Dat/Mapp.dat", "EKROS,52.237278,4.619547", "EKROS,99.000000,999.000000"); },
          "PROBLEM: MAPP (Dat\\Mapp.dat): 3 records, 1 lines not read, the first at line 3; has lines that cannot be "
@@ -290,7 +315,20 @@ TEST_F(VeltraneCheckTest, EachUnusableRouteOrJoystickFileIsFound) {
          "version line"},
         {"a scrambled route", [this] { SpoilRoute("Version", "Version"); Scramble("routes/EGLL_EHAM_CLN1.Flp"); },
          "PROBLEM: Route (routes\\EGLL_EHAM_CLN1.Flp): "},
+        {"a route of 1,000 points",
+         [this] {
+             std::string points;
+             for (int i = 0; i < 989; ++i) points += "Name=PAM|Index=220|Lat=52.334761|Long=5.092161\n";
+             SpoilRoute("<End Of Flight Plan>", points + "<End Of Flight Plan>");
+         },
+         "PROBLEM: Route (routes\\EGLL_EHAM_CLN1.Flp): 250 records, 750 lines left out; the route holds more than the "
+         "250 entries a route takes: the MCDU loads the first 250 and leaves out the rest"},
         // The joystick file as the start-up reads it.
+        {"a pedal axis Y5", [this] { Replace("Joystick.ini", "PEDAL_CNTL\t\t= 5", "PEDAL_CNTL =Y5"); },
+         "PROBLEM: Joystick.ini line 40: [FLIGHT_CONTROLS] PEDAL_CNTL = Y5 is not an axis number from -1 to 23 or NA: "
+         "the control keeps the axis it had before the file was read (0 at a fresh start)"},
+        {"a pedal axis of 24", [this] { Replace("Joystick.ini", "PEDAL_CNTL\t\t= 5", "PEDAL_CNTL = 24"); },
+         "PEDAL_CNTL = 24 is not an axis number from -1 to 23 or NA"},
         {"no Joystick.ini", [this] { unlink(dir_.File("Joystick.ini").c_str()); },
          "PROBLEM: the joystick file Joystick.ini cannot be used ("},
         {"an empty Joystick.ini", [this] { testsupport::WriteFile(dir_.File("Joystick.ini"), ""); },

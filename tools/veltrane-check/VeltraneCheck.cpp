@@ -5,7 +5,8 @@
 // Veltrane is left alone), checks every value of the two files, the main
 // picture, the navigation tables with their counts, the company routes and
 // the joystick file (each with the reader the programs use, naming the first
-// line it refuses), the cockpit's control pictures, the call-outs' sound
+// line it refuses), the log folder the situations are saved in, the
+// flight management's navaid folder, the cockpit's control pictures, the call-outs' sound
 // files and the programs' sound resources, the start runway, the help file,
 // Routelane's ini file with the airport table it names, Terrasyn's terrain
 // map, Trafficore's recorded traffic and Transponder's datum offsets, and
@@ -43,6 +44,7 @@
 #include "PictureCheck.h"
 #include "ProcessInfo.h"
 #include "RunwayManager.h"
+#include "ScenarioFile.h"
 #include "SoundResources.h"
 #include "StartPosition.h"
 #include "StartupPause.h"
@@ -280,6 +282,10 @@ int main(int argc, char** argv) {
         findings.Problem(f.text);
     (void)optionsOk;
 
+    // Where the start-up saves its situations and finds the flight management's navaids.
+    const std::string logFolderProblem = ScenarioFile::FolderProblem(Slot(block, offsetof(PathSlotArea, logFilePath)));
+    if (!logFolderProblem.empty()) findings.Problem("Z26.ini LogFilePath: " + logFolderProblem);
+
     std::string problem;
     const std::string picture = iniOk ? ini.GetMainPictureName() : "SmallMainPicture.bmp";
     if (draw::PictureCheck::IsWhole(picture, problem))
@@ -298,6 +304,8 @@ int main(int argc, char** argv) {
         }
     };
     report(tables);
+    const std::string navaids = NavDatabaseCheck::NavAidFolderProblem(block);
+    if (!navaids.empty()) findings.Problem("Z26.ini NavData: " + navaids);
     std::printf("Company routes:\n");
     const std::vector<NavDatabaseCheck::Table> routes = RouteFileCheck::Check(block);
     if (routes.empty()) findings.Note("no company-route files (*.Flp) in " + Slot(block, offsetof(PathSlotArea, companyRoutes)));

@@ -279,3 +279,44 @@ TEST_F(ProcedureFile, LegLinesItCannotUseGiveNoLegAndAreNamedByTheirLine) {
     EXPECT_EQ(reader.GetRefusedLines().Count(), 0);
     EXPECT_FALSE(reader.CheckFile(dir.File("none.dat").c_str(), SidStarReader::kSid));
 }
+
+// Leg lines that read but look damaged are taken as the file gives them (the
+// pages fly what they read) and named by their line; the good ones are not.
+TEST_F(ProcedureFile, DamagedLegLinesAreTakenAsTheyReadAndNamedByTheirLine) {
+    const std::string good = Leg("010", "FIXA", "50.1,8.2", "TF", "-", "090", "0", "0");
+    const std::string next = Leg("030", "FIXC", "50.3,8.4", "TF", "-", "090", "0", "0");
+    std::string merged = Leg("020", "FIXB", "50.2,8.3", "TF", "-", "090", "0", "0");
+    merged.pop_back();
+    struct Case {
+        const char* what;
+        std::string leg;
+        const char* damage;  // null: the line is sound
+    } cases[] = {
+        {"an altitude FL12M-p", Leg("020", "FIXB", "50.2,8.3", "TF", "-", "090", "-", "FL12M-p"),
+         "the altitude is neither FLnnn nor feet"},
+        {"an altitude of feet and letters", Leg("020", "FIXB", "50.2,8.3", "TF", "-", "090", "+", "03000ft"),
+         "the altitude is neither FLnnn nor feet"},
+        {"a waypoint 4RTIP", Leg("020", "4RTIP", "50.2,8.3", "TF", "-", "090", "0", "0"),
+         "the name of a waypoint at a position does not begin with a letter"},
+        {"two lines run together", merged + next, "more than twenty fields: two lines run together"},
+        {"an altitude FL120", Leg("020", "FIXB", "50.2,8.3", "TF", "-", "090", "-", "FL120"), nullptr},
+        {"an altitude of 03000 feet", Leg("020", "FIXB", "50.2,8.3", "TF", "-", "090", "+", "03000"), nullptr},
+        {"a climb to 1500 without a position", Leg("020", "1500", "99.0,999.0", "CA", "-", "090", "+", "01500"),
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Read("[ZZZZ/X1/RW09/X]\n" + good + c.leg + next, "09", false));
+        EXPECT_EQ(reader.GetProcedure(0)->legCount, 3);
+        EXPECT_EQ(reader.GetRefusedLines().Count(), 0);
+        ASSERT_TRUE(reader.CheckFile(dir.File("proc.dat").c_str(), SidStarReader::kSid));
+        EXPECT_EQ(reader.GetDamagedLines().Count(), c.damage ? 1 : 0);
+        if (c.damage) {
+            EXPECT_EQ(reader.GetDamagedLines().First(), 4);
+            EXPECT_STREQ(reader.GetDamagedLines().Reason(), c.damage);
+        }
+    }
+    // As read: FL12M-p is 1,200 ft.
+    ASSERT_TRUE(Read("[ZZZZ/X1/RW09/X]\n" + good + cases[0].leg + next, "09", false));
+    EXPECT_NEAR(LegOf(0, 1).altitude * 3.280839895, 1200.0, 1.0);
+}
