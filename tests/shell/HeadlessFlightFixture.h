@@ -97,6 +97,33 @@ protected:
         }
         return *panel;
     }
+    // A panel's record in the cockpit link, found by the panel's output area
+    // in the generic block; taken from the panel, with its flag set, the
+    // first time.
+    template <class Panel>
+    Panel& Linked() {
+        for (const CockpitFieldCopy::AreaPair& area : CockpitFieldCopy::kAreas)
+            for (int g = 0; g < area.count; ++g) {
+                const CockpitFieldCopy::Group& group = area.groups[g];
+                if (area.outputs + group.output != Panel::kOffset) continue;
+                unsigned char* record = link_ + area.request + group.request;
+                if (!record[0]) {
+                    std::memcpy(record, static_cast<unsigned char*>(block_) + Panel::kOffset, group.bytes);
+                    record[0] = 1;
+                }
+                return *reinterpret_cast<Panel*>(record);
+            }
+        ADD_FAILURE() << "no link group for the panel at " << Panel::kOffset;
+        static Panel none{};
+        return none;
+    }
+    // A momentary push button of a panel record held for half a second, then let go.
+    void Press(std::uint8_t& button) {
+        button = 1;
+        Frames(30);
+        button = 0;
+        Frames(30);
+    }
     FcuPanelOutputs& Fcu() { return LinkPanel<FcuPanelOutputs>(); }
     // A push-button or knob byte of the FCU held for half a second, then let go.
     void PressFcu(std::uint8_t FcuPanelOutputs::*field, std::uint8_t value = 1) {
