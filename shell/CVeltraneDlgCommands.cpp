@@ -328,6 +328,7 @@ void CVeltraneDlg::OnWeights() {
     record.Refuel = fuel && fuel->IsRefuelling() ? 1 : 0;
     record.FastRefuel = 0;
     record.Cg = aircraftModel_.GetCentreOfGravity();
+    record.RouteDistance = aircraftModel_.GetRouteDistance();
     record.Metric = GenericBlock::AreaAt<OptionFieldArea>(block_)->unitsKg;
     record.NewFuel = record.Fuel;
     record.NewZfw = record.Zfw;
