@@ -220,6 +220,7 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     FcuSettingRecord fcu{};
     dialog_->GetCockpitManager().GetFcu().GetSettings(fcu);
     EXPECT_NEAR(fcu.speed, CasKt(), 3.0) << "the FCU speed window";
+    EXPECT_EQ(fcu.altitude, static_cast<int>(std::lround(ils.altitude / kFoot))) << "the intercept's whole thousands";
     EXPECT_EQ(Cell(afcs_fields::kFmaLateral), "HDG");
     EXPECT_EQ(Cell(afcs_fields::kFmaEngagement + 32), "A/THR");
     // Clean, as the gear and the reset's speed are: the lever up, the flaps
