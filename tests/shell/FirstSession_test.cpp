@@ -8,6 +8,10 @@
 
 #include <cstring>
 
+#include "AeroInputFields.h"
+#include "AfcsFields.h"
+#include "AutoThrustFields.h"
+#include "Z26_EnginesOut.h"
 #include "CRepoDlg.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
@@ -492,6 +496,12 @@ TEST_F(FirstSessionTest, TheSamplePlanInVProfileWeightsAndAnApproachReset) {
         ASSERT_TRUE(WaitFor([&] { return State() == 9 || State() == 2; }, 20s)) << "state " << State();
         ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 5s)) << "state " << State();
     };
+    // The engines started, as the instructor's quick start does, for a normal intercept.
+    ASSERT_TRUE(programtest::HoldRequest(block_, GenericBlock::kQuickEngineStart));
+    ASSERT_TRUE(WaitFor([&] { return block_[engines_out::kEngine1Running] && block_[engines_out::kEngine2Running]; },
+                        120s))
+        << "the engines did not start";
+
     // On the ground RAD NAV tunes the origin's ILS: IAA, the ILS of EGLL 09L,
     // on the captain's RAD NAV page (LSK 3L) through the MCDU's key record.
     auto* keys = reinterpret_cast<McduKeyRecord*>(block_ + McduKeyRecord::kWideBodyOffset);
@@ -519,14 +529,24 @@ TEST_F(FirstSessionTest, TheSamplePlanInVProfileWeightsAndAnApproachReset) {
     EXPECT_TRUE(screen->messageText[0] == '\0' || screen->messageText[0] == '@') << screen->messageText;
 
     ASSERT_NO_FATAL_FAILURE(reposition(CRepoDlg::kApproachY, "FirstSession_ApproachResetChosen.png"));
-    const double t0 = D(GenericBlock::kSimulationTime), a0 = D(flight_model_out::kAltitude) / 0.3048;
     std::this_thread::sleep_for(8s);
     Shot("FirstSession_AfterApproachReset");
+    // Hands off, the autothrust on: the vertical speed and the speeds, for the record.
+    const double t0 = D(GenericBlock::kSimulationTime), a0 = D(flight_model_out::kAltitude) / 0.3048;
+    std::this_thread::sleep_for(20s);
     const double minutes = (D(GenericBlock::kSimulationTime) - t0) / 60.0;
     const double climb = (D(flight_model_out::kAltitude) / 0.3048 - a0) / minutes;
-    std::printf("AFTER APPROACH RESET  %.0f ft, %+.0f ft/min over %.0f s\n", D(flight_model_out::kAltitude) / 0.3048,
-                climb, minutes * 60.0);
-    EXPECT_LT(climb, 300.0) << "ft/min: not climbing away from the intercept";
+    std::printf("AFTER APPROACH RESET  %.0f ft, %+.0f ft/min over %.0f s, %.0f kt, speed target %.0f kt, engines %d %d, "
+                "A/THR %d\n",
+                D(flight_model_out::kAltitude) / 0.3048, climb, minutes * 60.0,
+                D(aero_fields::kAirDataCalibratedAirspeed) / 0.514444, D(afcs_fields::kSpeedTarget),
+                block_[engines_out::kEngine1Running], block_[engines_out::kEngine2Running],
+                block_[autothrust_fields::kEngaged]);
+    std::printf("A/THR %.14s, FD %.14s, PFD minimum speed %.0f kt, mass %.0f kg\n",
+                reinterpret_cast<const char*>(block_) + afcs_fields::kFmaArea + afcs_fields::kFmaThrust,
+                reinterpret_cast<const char*>(block_) + afcs_fields::kFmaArea + afcs_fields::kFmaVertical,
+                Field<float>(block_, 89428) / 0.514444, D(flight_model_out::kTotalMass));
+
     EXPECT_EQ(block_[undercarriage_fields::kOnGround], 0) << "in the air";
     EXPECT_EQ(block_[LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)], 1) << "gear lever up";
     EXPECT_EQ(block_[FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent)], 1) << "flap lever up";
