@@ -96,6 +96,7 @@ inline constexpr std::size_t kLandingCategory = 98800;  // int32
 // The flight-mode annunciator of side s at + 344 s: cells of 16 bytes.
 inline constexpr std::size_t kFmaArea = 92064;
 inline constexpr std::size_t kFmaSideStride = 344;
+inline constexpr std::size_t kFmaThrust = 10;      // column 1, the autothrust's: rows 0..2 at + 16 r
 inline constexpr std::size_t kFmaVertical = 58;    // column 2 rows 0..2 at + 16 r
 inline constexpr std::size_t kFmaLateral = 106;    // column 3
 inline constexpr std::size_t kFmaCapability = 154; // column 4

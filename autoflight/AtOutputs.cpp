@@ -20,7 +20,8 @@
 namespace {
 constexpr std::size_t kFmaArea = afcs_fields::kFmaArea;
 constexpr std::size_t kFmaStride = 344;
-constexpr std::size_t kRowOffset[3] = {10, 26, 42};  // column 1
+constexpr std::size_t kRowOffset[3] = {afcs_fields::kFmaThrust, afcs_fields::kFmaThrust + 16,
+                                       afcs_fields::kFmaThrust + 32};
 constexpr std::size_t kEngagementCell = 234;        // column 5 row 2
 constexpr std::size_t kMessageLine = 310;           // char[28], u16 attribute at +28, shown at +30
 constexpr std::size_t kMessageAttribute = 338;

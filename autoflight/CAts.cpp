@@ -181,8 +181,12 @@ void CAts::UnpoweredReset() {
     std::memset(block + kLeverMessage + 2, 0, kModeWord - (kLeverMessage + 2));
     for (std::size_t s = 0; s < 2; ++s)
         block[afcs_fields::kFmaArea + afcs_fields::kFmaSideStride * s + afcs_fields::kFmaThrustMessageShown] = 0;
+    // The thrust locks only when power goes from an active autothrust (or
+    // while a lock from it still stands); a model that starts unpowered, or
+    // an autothrust that was off, comes back without a lock to release.
+    const bool lockable = d.active || d.mode == kModeThrustLock;
     d.athrLamp = d.engaged = d.active = d.armed = 0;
-    if (unpoweredCount_ < 5) {
+    if (unpoweredCount_ < 5 && lockable) {
         d.mode = kModeThrustLock;
         if (modeLogic_.ThrustLockReleased()) d.mode = kModeNone;
     }

@@ -222,6 +222,10 @@ public:
 
     // ---- Entries, limits and list scrolling ---------------------------------------------------------
     void SetScratchPad(const char* text);
+    // The scratch-pad text as the crew's entry: empty while the line shows
+    // this side's message (a message is cleared by CLR or typed over, never
+    // entered); "CLR" is always an entry.
+    const char* ScratchEntryText(const char* text) const;
     const ScratchPadEntry& GetScratchPadEntry() const { return entry_; }
     bool IsClrEntry() const;
     bool IsScratchPadEmpty() const { return entry_.ScratchPad[0] == '\0'; }

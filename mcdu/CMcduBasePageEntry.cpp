@@ -1,6 +1,7 @@
 // Scratch-pad entries of the base page: the accept routines by entry type,
 // the state word, the standard refusals, the entry limits and the list
 // scrolling.
+#include <algorithm>
 #include <cstring>
 
 #include "CMcduBasePage.h"
@@ -12,8 +13,20 @@ CMcduBasePage::EntryLimits CMcduBasePage::limits_ = {};
 int CMcduBasePage::listScrollPosition_[2] = {0, 0};
 CMcduBasePage::ListWindow CMcduBasePage::listWindow_[2] = {};
 
+const char* CMcduBasePage::ScratchEntryText(const char* text) const {
+    if (!text || !text[0] || IsClr(text)) return text ? text : "";
+    const McduScreenBlock* screen = Screen();
+    if (!screen) return text;
+    const char* message = screen->messageText;
+    if (message[0] == '\0' || message[0] == '@') return text;
+    // The panel puts at most 23 characters of the message on the line.
+    const std::size_t shown = std::min<std::size_t>(strnlen(message, sizeof screen->messageText), 23);
+    const std::size_t length = std::strlen(text);
+    return length >= shown && std::strncmp(text, message, length) == 0 ? "" : text;
+}
+
 void CMcduBasePage::SetScratchPad(const char* text) {
-    CopyText(entry_.ScratchPad, text ? text : "", 26);
+    CopyText(entry_.ScratchPad, ScratchEntryText(text), 26);
     entry_.HasScratchEntry = entry_.ScratchPad[0] != '\0' ? 1 : 0;
     entry_.ParsedDecimal = 0.0;
     entry_.ParsedInteger = 0;
@@ -148,7 +161,7 @@ void CMcduBasePage::NotInDataBase(const char* ident) {
 }
 
 void CMcduBasePage::CheckEmptyLskPress(const char* scratch, int key, const std::int32_t types[12]) {
-    if (key == 0 || !scratch || scratch[0] != '\0' || !types) return;
+    if (key == 0 || !scratch || ScratchEntryText(scratch)[0] != '\0' || !types) return;
     int type = 0;
     if (key >= 1 && key <= 6) type = types[2 * (key - 1)];
     else if (key >= 7 && key <= 12) type = types[2 * (key - 7) + 1];

@@ -443,6 +443,8 @@ double AircraftModel::GetTotalFuel() const { return fuel_ ? fuel_->GetTotalFuel(
 
 double AircraftModel::GetCentreOfGravity() const { return massCg_ ? massCg_->GetCg() : 0.0; }
 
+double AircraftModel::GetRouteDistance() const { return fmc_ ? fmc_->GetTotalRouteDistance() : 0.0; }
+
 bool AircraftModel::GetIlsInterceptPosition(IlsInterceptPosition* out) const {
     return navRadio_ && navRadio_->GetIlsInterceptPosition(out);
 }

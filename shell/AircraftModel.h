@@ -139,6 +139,8 @@ public:
     // gravity (percent MAC); 0 without those models.
     double GetTotalFuel() const;
     double GetCentreOfGravity() const;
+    // The total route distance of the active flight plan (m); 0 without the flight management.
+    double GetRouteDistance() const;
     // The ILS intercept point of the navigation radios; false without valid ILS data.
     bool GetIlsInterceptPosition(IlsInterceptPosition* out) const;
 

@@ -328,6 +328,7 @@ void CVeltraneDlg::OnWeights() {
     record.Refuel = fuel && fuel->IsRefuelling() ? 1 : 0;
     record.FastRefuel = 0;
     record.Cg = aircraftModel_.GetCentreOfGravity();
+    record.RouteDistance = aircraftModel_.GetRouteDistance();
     record.Metric = GenericBlock::AreaAt<OptionFieldArea>(block_)->unitsKg;
     record.NewFuel = record.Fuel;
     record.NewZfw = record.Zfw;
@@ -472,6 +473,10 @@ void CVeltraneDlg::CompleteReposition(const RepoResult& r) {
         cockpitManager_.SetGroundConfiguration(true);
     } else {
         cockpitManager_.SetGroundConfiguration(false);
+        // Put there clean, as the gear and the speeds of the resets are: a
+        // flap lever left at a landing's setting would fly the reset with the
+        // flaps running out at 235 kt, off its trim for the clean aircraft.
+        cockpitManager_.GetFlaps().Select(0);
         cockpitManager_.SetFcuSettings(WholeOrZero(r.Speed), WholeOrZero(r.Heading), WholeOrZero(r.Altitude), 0);
         // In the air the inertial references cannot align: they are put
         // there aligned, as in flight.

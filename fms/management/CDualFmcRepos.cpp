@@ -23,6 +23,18 @@ constexpr double kTocPlacementDrop = 500.0;  // m below the T/C altitude
 constexpr double kTodLeadDistance = 1.5 * 1852.0;
 constexpr int kNameField = 9;                // characters of each name field
 
+// A fix of the route the file can be named after: no point the predictions
+// compute (T/C, T/D, steps, speed changes, the speed limit, the ETP) and no
+// discontinuity.
+bool NamesTheRoute(const CWayPoint& w) {
+    if (w.IsDiscontinuity() || CRouteManager::IsVerticalPseudoWayPoint(&w)) return false;
+    switch (w.GetType()) {
+        case STEP_CLIMB_WAYPOINT: case STEP_DESCENT_WAYPOINT: case TEMP_DECCEL_WAYPOINT: case DECCEL_WAYPOINT:
+        case ILS_DECEL_WAYPOINT: case ETP_WAYPOINT: case SPEED_LIMIT_WAYPOINT: return false;
+        default: return true;
+    }
+}
+
 const char* PhaseFileName(std::uint32_t phase) {
     static const char* const names[] = {"UNKNOWN", "PREFLT", "TO", "CLB", "CRZ", "DES", "APP", "GA", "DONE"};
     return phase < sizeof names / sizeof names[0] ? names[phase] : "UNKNOWN";
@@ -35,11 +47,17 @@ void CDualFmc::MakeRouteFileName(char* out, int capacity) {
     char origin[sizeof d.Origin + 1], destination[sizeof d.Destination + 1];
     CopyText(origin, d.Origin, sizeof origin);
     CopyText(destination, d.Destination, sizeof destination);
+    // The TO waypoint, or the first fix after it when a computed point
+    // stands in its slot.
     char to[kNameField + 1] = "X";
-    if (const CWayPoint* w = active_->route.GetWayPoint(1)) {
+    const int count = active_->route.GetNumberOfWayPoints();
+    for (int slot = 1; slot < count; ++slot) {
+        const CWayPoint* w = active_->route.GetWayPoint(slot);
+        if (!w || !NamesTheRoute(*w)) continue;
         CopyText(to, w->GetIdent(), sizeof to);
         for (char* c = to; *c; ++c)
             if (*c == '/') *c = 'O';
+        break;
     }
     const std::uint32_t phase = block_ ? FmgsPhase() : d.FmsInput.fmgsPhase;
     std::snprintf(out, static_cast<std::size_t>(capacity), "%s_%s_%s_%s_%u.ktf", origin, destination,

@@ -89,7 +89,7 @@ int CDirPage::Process(int key, const char* scratch, int pageId) {
     SetScratchPad(scratch);
     if (GetLastPageId() != 3) ResetDirectTo();
     CheckEntryLskPress(*this, scratch, key, entryTypes_);
-    if (scratch && *scratch && key != 0) CheckKeyAllowed(key);
+    if (!IsScratchPadEmpty() && key != 0) CheckKeyAllowed(key);
     const FmsInputBlock& in = d.FmsInput;
     if (!in.irs[0].powered && !in.irs[1].powered && !in.irs[2].powered) {
         SetHelpText("Position is currently not valid");

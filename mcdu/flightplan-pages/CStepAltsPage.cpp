@@ -72,7 +72,7 @@ int CStepAltsPage::Process(int key, const char* scratch, int pageId) {
                                         "              FUEL  TIME", "", "", "<RETURN"};
     ShowPageLines(*this, kLines, kWhite);
     ShowData();
-    CopyText(entryText_, scratch ? scratch : "", sizeof entryText_);
+    CopyText(entryText_, ScratchEntryText(scratch), sizeof entryText_);
     SetScratchPad(entryText_);
     d->ListScroll[GetSide() == 1 ? 1 : 0] = 0;
     if (!IsScratchPadEmpty()) HandleKey(key);

@@ -8,7 +8,7 @@
 #include "MainIniFields.h"
 
 inline void CheckEntryLskPress(CMcduBasePage& page, const char* scratch, int key, const std::int32_t types[12]) {
-    if (key < 1 || key > 12 || !scratch || scratch[0] == '\0' || !types) return;
+    if (key < 1 || key > 12 || page.ScratchEntryText(scratch)[0] == '\0' || !types) return;
     const int type = key <= 6 ? types[2 * (key - 1)] : types[2 * (key - 7) + 1];
     if (type == 19) page.NotAllowed();
     else if (type == 7 || type == 8 || type == 21) page.SetScratchPadStateKeep();

@@ -31,7 +31,7 @@ const char* CClbDesPage::BeginFrame(int* key, const char* scratch) {
     if (!GetFmcData()) return nullptr;
     if (!isSetUp_) SetUpKeys();
     if (*key < 0 || *key > 16) *key = 0;
-    return scratch ? scratch : "";
+    return ScratchEntryText(scratch);
 }
 
 void CClbDesPage::SetKeyTables(const std::int32_t (&types)[12]) {
@@ -203,7 +203,7 @@ int CClbDesPage::HandlePhaseKey(int key, const char* scratch, int next, std::uin
         case 7: previous = perfpage::kApproach; break;
         default: return next;
     }
-    const bool entry = scratch && scratch[0] != '\0';
+    const bool entry = ScratchEntryText(scratch)[0] != '\0';
     if (Phase() != kind) {
         if (entry) SetScratchPadStateKeep();
         return perfpage::Id(previous, IsSecondary());

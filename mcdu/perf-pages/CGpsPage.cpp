@@ -28,7 +28,7 @@ void CGpsPage::SetUpKeys() {
 int CGpsPage::Process(int key, const char* scratch, int pageId) {
     if (!GetFmcData()) return pageId;
     if (!isSetUp_) SetUpKeys();
-    if (released_ && key >= 1 && key <= 12 && (!scratch || !scratch[0])) NotAllowed();
+    if (released_ && key >= 1 && key <= 12 && ScratchEntryText(scratch)[0] == '\0') NotAllowed();
     ShowPageTitle(*this, "GPS MONITOR", kWhite);
     ShowPageLines(*this, kLines, kWhite);
     ShowData();

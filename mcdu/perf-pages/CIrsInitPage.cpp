@@ -88,7 +88,7 @@ int CIrsInitPage::Process(int key, const char* scratch, int pageId) {
     FmcSharedData* d = GetFmcData();
     if (!d) return pageId;
     const bool edge = previousNoKey_ && key != 0;
-    const bool empty = !scratch || scratch[0] == '\0';
+    const bool empty = ScratchEntryText(scratch)[0] == '\0';
     const bool cityPair = d->FromTo.Valid != 0;
     // LSK 1L to 5R take nothing; 1L and 1R select the coordinate to adjust.
     if (edge && empty && key >= 1 && key <= 11 && key != 6 && !(cityPair && (key == 1 || key == 7))) NotAllowed();

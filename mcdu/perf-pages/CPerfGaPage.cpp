@@ -40,7 +40,7 @@ int CPerfGaPage::Process(int key, const char* scratch, int pageId) {
         SetUpKeys();
     }
     if (key < 0 || key > 16) key = 0;
-    const char* text = scratch ? scratch : "";
+    const char* text = ScratchEntryText(scratch);
     if (Entered(perfpage::kGoAround)) ClearConfirm();
     CheckEmptyLskPress(text, key, entryTypes_);
     const bool edge = TakeKey(key, text, pageId);

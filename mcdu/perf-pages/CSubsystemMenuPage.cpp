@@ -16,7 +16,7 @@ int CSubsystemMenuPage::RunMenu(int key, const char* scratch, int pageId, int ow
     // entry typed over it, nothing is posted (a clear posted then would take
     // the entry off the scratch pad).
     const McduScreenBlock* screen = Screen();
-    const bool typed = scratch && scratch[0] != '\0';
+    const bool typed = ScratchEntryText(scratch)[0] != '\0';
     const bool shown = screen && screen->messageText[0] != '\0' && screen->messageText[0] != '@' && !typed;
     if (ownId != 0 && GetLastPageId() != ownId && GetFmcData() && shown) ClearMessage();
     McduTextRecord t{};

@@ -98,7 +98,7 @@ int CTakeOffPage::Process(int key, const char* scratch, int pageId) {
     CheckEmptyLskPress(scratch, key, entryTypes_);
     if (d->FmsInput.fmgsPhase == 3) return perfpage::kActiveIds[perfpage::kClimb];
     const bool edge = keyEdge_ != 0 && key != 0;
-    const char* text = scratch ? scratch : "";
+    const char* text = ScratchEntryText(scratch);
     accelAlts_.Update(edge && key == 5, edge && key == 11, text);
     if (edge && key == 3 && Performance()) Performance()->RequestRecompute();
     if (edge && key == 9) FlapsThsEntry(text);

@@ -17,7 +17,9 @@ constexpr double kOuterMarker[2] = {7000.0, 8000.0};
 constexpr double kMarkerDeviation = 4.0;  // degrees of localiser deviation
 constexpr double kApproaching = 0.1;      // m closer since the last step
 constexpr double kMetresToFeet = 3.280839895;
-constexpr double kFeetToMetres = 0.3048;
+// The intercept altitude as the ILS record keeps it: whole thousands of feet
+// that come back whole (4000 ft, not 3999.99, in the FCU's window).
+constexpr double kFeetToMetres = 0.3048000000012192;
 
 std::uint16_t NmTimes100(double metres) { return SaturateTo<std::uint16_t>(metres * kMetresToNm * 100.0); }
 bool InBand(double d, const double (&band)[2]) { return d >= band[0] && d < band[1]; }

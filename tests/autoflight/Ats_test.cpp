@@ -248,6 +248,48 @@ TEST_F(AtsTest, FcuDisconnectLocksTheThrustUntilTheLeversMove) {
     EXPECT_EQ(Fma(kFmaLeft, 42).text, "  ");
 }
 
+// The thrust locks when power goes from an active autothrust; a model that
+// starts unpowered or is powered from its first step, the autothrust never
+// engaged, comes up without THR LCK (the caution the warning computers repeat
+// while the lever message stands).
+TEST_F(AtsTest, ThrustLocksOnlyWhenPowerGoesFromAnActiveAutothrust) {
+    struct Case {
+        const char* name;
+        int unpoweredSteps;  // after construction, before the power comes
+        bool engageFirst;    // engaged, then power lost for one step
+        bool locked;
+    };
+    const Case cases[] = {{"powered from the start", 0, false, false},
+                          {"cold and dark, then powered", 150, false, false},
+                          {"power lost from an active autothrust", 0, true, true}};
+    Set<std::uint8_t>(5998, 1);  // the half-second flasher on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Levers at a standstill near idle: a movement would release a lock.
+        Levers(c.engageFirst ? 3 : 2, 0.3);
+        Set<std::uint8_t>(50563, c.unpoweredSteps == 0);
+        Set<std::uint8_t>(50564, c.unpoweredSteps == 0);
+        ats_ = std::make_unique<CAts>(block_);
+        ats_->SetAircraftFit(8);
+        Step(c.unpoweredSteps);
+        Set<std::uint8_t>(50563, 1);
+        Set<std::uint8_t>(50564, 1);
+        Run(2.5);
+        if (c.engageFirst) {
+            Engage();
+            Set<std::uint8_t>(50563, 0);
+            Set<std::uint8_t>(50564, 0);
+            Step();
+            Set<std::uint8_t>(50563, 1);
+            Set<std::uint8_t>(50564, 1);
+        }
+        Run(10.0);
+        EXPECT_EQ(ats_->GetMode() == kModeThrustLock, c.locked);
+        EXPECT_EQ(Byte(50250), c.locked ? 1 : 0) << "lever message";
+        for (std::size_t side : {kFmaLeft, kFmaRight}) EXPECT_EQ(Fma(side, 42).text == "THR LCK", c.locked);
+    }
+}
+
 TEST_F(AtsTest, SpeedLawAndThrustCommands) {
     struct Case {
         const char* name;

@@ -226,6 +226,33 @@ TEST_F(PerfPages, ClimbActivatesTheApproachPhaseOnTheSecondPress) {
     EXPECT_EQ(GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase), 6u);
 }
 
+// A message standing in the scratch pad, as the panel shows it there, is no
+// entry: ACTIVATE APPR PHASE asks for its confirmation and activates, and an
+// entry field offered the message neither takes it nor refuses it.
+TEST_F(PerfPages, AMessageInTheScratchPadIsNoEntry) {
+    SetPhase(3);
+    Input().airGround = 0;
+    Step(600);
+    Perf();
+    ASSERT_EQ(PageId(), 19);
+    // The new cruise level typed on INIT A in preflight stands on the line.
+    const std::string message = Shown().messageText;
+    ASSERT_EQ(message, "NEW CRZ ALT FL350");
+    Type(message.c_str());
+    const std::string preselect = Data(3);
+    Press(0, 4);  // PRESEL offered the message
+    Step();
+    EXPECT_EQ(Data(3), preselect);
+    EXPECT_EQ(std::string(Shown().messageText), message) << "no refusal in its place";
+    Press(0, 6);
+    Step();
+    EXPECT_EQ(Data(5).substr(0, 13), "*CONFIRM APPR");
+    EXPECT_EQ(std::string(Shown().messageText), message);
+    Press(0, 6);
+    Step();
+    EXPECT_EQ(PageId(), 22);
+}
+
 TEST_F(PerfPages, ClimbPreselectionAndDerate) {
     Perf();
     Key(12);  // NEXT PHASE: CLB

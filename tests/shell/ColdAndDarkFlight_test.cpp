@@ -58,19 +58,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenLink(&dialogs_));
     }
 
-    // A panel's record in the cockpit link, taken from the panel, with its
-    // flag set, the first time.
-    template <class Panel>
-    Panel& Linked() {
-        return LinkPanel<Panel>();
-    }
-    // A momentary push button of a panel record held for half a second, then let go.
-    void Press(std::uint8_t& button) {
-        button = 1;
-        Frames(30);
-        button = 0;
-        Frames(30);
-    }
     // A short-cut key pressed and let go, as the keyboard gives it.
     void Key(int code) {
         dialog_->OnKeyDown(code);

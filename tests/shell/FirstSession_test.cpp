@@ -6,9 +6,21 @@
 #include <filesystem>
 #include <memory>
 
+#include <cstring>
+
+#include "AeroInputFields.h"
+#include "AfcsFields.h"
+#include "AutoThrustFields.h"
+#include "Z26_EnginesOut.h"
+#include "CRepoDlg.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "LandingGearPanelArea.h"
+#include "McduKeyRecord.h"
+#include "McduScreenBlock.h"
 #include "NavGeogFcns.h"
+#include "PedestalPanelAreas.h"
+#include "UndercarriageOut.h"
 // Last: it brings the X11 headers.
 #include "MainWindowFixture.h"
 #include "TerrainOut.h"
@@ -433,5 +445,114 @@ TEST_F(FirstSessionTest, GroundPowerAttachAndStandardDayActAtOnce) {
                         5s));
     EXPECT_TRUE(WaitFor([&] { return std::fabs(D(weather_out::kEnvPO) - 101325.0) < 1.0; }, 10s))
         << D(weather_out::kEnvPO);
+}
+
+// The sample situation loaded with Load: V Profile and Weights show its plan,
+// and Approach Reset, with an ILS of the origin tuned on the captain's RAD NAV
+// page, puts the aircraft clean on the intercept; the pictures are saved for a
+// person to look at.
+TEST_F(FirstSessionTest, TheSamplePlanInVProfileWeightsAndAnApproachReset) {
+    Launch();
+    StartAndRun();
+    Press(kLoad);
+    programtest::Place box;
+    ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
+    std::this_thread::sleep_for(1s);
+    // The sample's situation, the one scenario of the Log folder.
+    programtest::Click(display_, box.x + 300, box.y + 83);
+    std::this_thread::sleep_for(300ms);
+    programtest::Click(display_, box.x + box.width - 50, box.y + box.height - 24);
+    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State() << "\n" << Output();
+    ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 5s)) << "state " << State();
+    std::this_thread::sleep_for(5s);  // the predictions of the plan
+    const struct {
+        Control button;
+        const char* caption;
+        const char* picture;
+    } views[] = {{kVerticalProfile, "View Vertical Profile", "FirstSession_SampleVerticalProfile.png"},
+                 {kWeights, "Initial Weights", "FirstSession_SampleWeights.png"}};
+    for (const auto& v : views) {
+        Press(v.button);
+        ASSERT_TRUE(WaitForBox(v.caption, box)) << v.caption << "\n" << Output();
+        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/" + v.picture));
+        programtest::Key(display_, XK_Escape);
+        ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), v.caption,
+                                                                   program_->Pid()) == 0; },
+                            5s));
+    }
+
+    // A choice of the Repositions dialog confirmed, then RUN from the position freeze.
+    auto reposition = [&](int choiceY, const char* picture) {
+        Press(kRepositions);
+        ASSERT_TRUE(WaitForBox("Repositions", box)) << Output();
+        std::this_thread::sleep_for(1s);
+        programtest::Click(display_, box.x + CRepoDlg::kButtonX + CRepoDlg::kButtonWidth / 2,
+                           box.y + choiceY + CRepoDlg::kButtonHeight / 2);
+        std::this_thread::sleep_for(500ms);
+        ASSERT_TRUE(programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/" + picture));
+        programtest::Click(display_, box.x + CRepoDlg::kConfirmX + 50,
+                           box.y + CRepoDlg::kConfirmY + CRepoDlg::kButtonHeight / 2);
+        ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Repositions",
+                                                                   program_->Pid()) == 0; },
+                            5s));
+        ASSERT_TRUE(WaitFor([&] { return State() == 9 || State() == 2; }, 20s)) << "state " << State();
+        ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 5s)) << "state " << State();
+    };
+    // The engines started, as the instructor's quick start does, for a normal intercept.
+    ASSERT_TRUE(programtest::HoldRequest(block_, GenericBlock::kQuickEngineStart));
+    ASSERT_TRUE(WaitFor([&] { return block_[engines_out::kEngine1Running] && block_[engines_out::kEngine2Running]; },
+                        120s))
+        << "the engines did not start";
+
+    // On the ground RAD NAV tunes the origin's ILS: IAA, the ILS of EGLL 09L,
+    // on the captain's RAD NAV page (LSK 3L) through the MCDU's key record.
+    auto* keys = reinterpret_cast<McduKeyRecord*>(block_ + McduKeyRecord::kWideBodyOffset);
+    const auto* screen = reinterpret_cast<const McduScreenBlock*>(block_ + McduScreenBlock::kOffset);
+    auto steps = [&] { return Field<std::uint32_t>(block_, GenericBlock::kModelStepCounter); };
+    auto wait = [&](std::uint32_t n) {
+        const std::uint32_t from = steps();
+        return WaitFor([&] { return steps() - from >= n; }, 20s);
+    };
+    auto title = [&] {
+        std::string text;
+        for (const McduCell& c : screen->titleLine) text += c.character ? c.character : ' ';
+        return text;
+    };
+    keys->functionKey = 7;
+    ASSERT_TRUE(WaitFor([&] { return title().find("RADIO NAV") != std::string::npos; }, 30s)) << title();
+    keys->functionKey = 0;
+    std::strcpy(keys->scratchPadText, "IAA");
+    for (int code : {3, 0}) {
+        keys->keyCode = code;
+        ASSERT_TRUE(wait(6));
+    }
+    std::memset(keys->scratchPadText, 0, sizeof keys->scratchPadText);
+    ASSERT_TRUE(wait(30));
+    EXPECT_TRUE(screen->messageText[0] == '\0' || screen->messageText[0] == '@') << screen->messageText;
+
+    ASSERT_NO_FATAL_FAILURE(reposition(CRepoDlg::kApproachY, "FirstSession_ApproachResetChosen.png"));
+    std::this_thread::sleep_for(8s);
+    Shot("FirstSession_AfterApproachReset");
+    // Hands off, the autothrust on: the vertical speed and the speeds, for the record.
+    const double t0 = D(GenericBlock::kSimulationTime), a0 = D(flight_model_out::kAltitude) / 0.3048;
+    std::this_thread::sleep_for(20s);
+    const double minutes = (D(GenericBlock::kSimulationTime) - t0) / 60.0;
+    const double climb = (D(flight_model_out::kAltitude) / 0.3048 - a0) / minutes;
+    std::printf("AFTER APPROACH RESET  %.0f ft, %+.0f ft/min over %.0f s, %.0f kt, speed target %.0f kt, engines %d %d, "
+                "A/THR %d\n",
+                D(flight_model_out::kAltitude) / 0.3048, climb, minutes * 60.0,
+                D(aero_fields::kAirDataCalibratedAirspeed) / 0.514444, D(afcs_fields::kSpeedTarget),
+                block_[engines_out::kEngine1Running], block_[engines_out::kEngine2Running],
+                block_[autothrust_fields::kEngaged]);
+    std::printf("A/THR %.14s, FD %.14s, PFD minimum speed %.0f kt, mass %.0f kg\n",
+                reinterpret_cast<const char*>(block_) + afcs_fields::kFmaArea + afcs_fields::kFmaThrust,
+                reinterpret_cast<const char*>(block_) + afcs_fields::kFmaArea + afcs_fields::kFmaVertical,
+                Field<float>(block_, 89428) / 0.514444, D(flight_model_out::kTotalMass));
+
+    EXPECT_EQ(block_[undercarriage_fields::kOnGround], 0) << "in the air";
+    EXPECT_EQ(block_[LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)], 1) << "gear lever up";
+    EXPECT_EQ(block_[FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent)], 1) << "flap lever up";
+    EXPECT_NEAR(D(flight_model_out::kAltitude) / 0.3048, 4000.0, 500.0) << "the intercept of EGLL 09L";
 }
 #endif

@@ -121,6 +121,18 @@ protected:
         static Panel none{};
         return none;
     }
+    // A panel's record in the cockpit link (the same record LinkPanel gives).
+    template <class Panel>
+    Panel& Linked() {
+        return LinkPanel<Panel>();
+    }
+    // A momentary push button of a panel record held for half a second, then let go.
+    void Press(std::uint8_t& button) {
+        button = 1;
+        Frames(30);
+        button = 0;
+        Frames(30);
+    }
     FcuPanelOutputs& Fcu() { return LinkPanel<FcuPanelOutputs>(); }
     // A push-button or knob byte of the FCU held for half a second, then let go.
     void PressFcu(std::uint8_t FcuPanelOutputs::*field, std::uint8_t value = 1) {

@@ -21,6 +21,7 @@
 #include "CockpitShm.h"
 #include "CockpitShmLink.h"
 #include "FcuPanelOutputs.h"
+#include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
@@ -31,6 +32,8 @@
 #include "NavGeogFcns.h"
 #include "NavRadioArea.h"
 #include "PhaseOfFlightOut.h"
+#include "PedestalPanelAreas.h"
+#include "LandingGearPanelArea.h"
 #include "QuickStartData.h"
 #include "RepoDialogSources.h"
 #include "RepoEditor.h"
@@ -50,6 +53,13 @@ protected:
     std::string Ident(int slot) {
         const CWayPoint* w = Route().GetWayPoint(slot);
         return w ? w->GetIdent() : "";
+    }
+    // The flap lever's detent, 0 (UP) to 4 (FULL); -1 when none is set.
+    int FlapLever() const {
+        int detent = -1;
+        for (int i = 0; i < 5; ++i)
+            if (B(FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent) + i)) detent = i;
+        return detent;
     }
     std::string Cell(std::size_t column) const {
         char text[afcs_fields::kFmaCellText + 1] = {};
@@ -169,6 +179,12 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     Frames(120);
     IlsInterceptPosition ils{};
     ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";
+    // The flap lever left at 3, as after an approach flown before.
+    dialog_->OnKeyDown(0x33);
+    Frames(3);
+    dialog_->OnKeyUp(0x33);
+    Frames(60);
+    ASSERT_EQ(FlapLever(), 3);
 
     Reposition([&](RepoEditor& e) { e.Approach(); });
     const LonLat at{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)}, intercept{ils.longitude, ils.latitude};
@@ -181,8 +197,17 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     FcuSettingRecord fcu{};
     dialog_->GetCockpitManager().GetFcu().GetSettings(fcu);
     EXPECT_NEAR(fcu.speed, CasKt(), 3.0) << "the FCU speed window";
+    EXPECT_EQ(fcu.altitude, static_cast<int>(std::lround(ils.altitude / kFoot))) << "the intercept's whole thousands";
     EXPECT_EQ(Cell(afcs_fields::kFmaLateral), "HDG");
     EXPECT_EQ(Cell(afcs_fields::kFmaEngagement + 32), "A/THR");
+    // Clean, as the gear and the reset's speed are: the lever up, the flaps
+    // in, the aircraft on its trim, not climbing away from the intercept.
+    EXPECT_EQ(FlapLever(), 0);
+    EXPECT_EQ(B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)), 1) << "gear lever up";
+    const double reset = AltitudeFt();
+    Frames(600);
+    EXPECT_LT(D(flight_control_surfaces::kFlapLeftPosition), 1.0) << "flaps in";
+    EXPECT_LT((AltitudeFt() - reset) / (10.0 / 60.0), 300.0) << "ft/min over the first 10 s";
 
     Frames(360);  // airborne for the AFCS
     PressFcu(&FcuPanelOutputs::ap1Button);
@@ -221,3 +246,4 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     EXPECT_LT(worst, 0.1);
     EXPECT_EQ(I(kLateralModeWord), 7) << "on the localiser";
 }
+

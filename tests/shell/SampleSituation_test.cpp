@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "AfcsFields.h"
 #include "BaseDisplay.h"
@@ -17,6 +18,11 @@
 #include "Canvas.h"
 #include "FlightModelOutputArea.h"
 #include "PhaseOfFlightOut.h"
+#include "PlanWaypoint.h"
+#include "CVerticalProfileDlg.h"
+#include "VerticalProfilePlot.h"
+#include "WeightsData.h"
+#include "WeightsEditor.h"
 #include "Picture.h"
 #include "CDualFmc.h"
 #include "FlightPlanViewData.h"
@@ -36,6 +42,7 @@ namespace {
 class PlanDialogs : public InstructorDialogs {
 public:
     FlightPlanViewData map{}, profile{};
+    WeightsData weights;
     RepoResult reposition{};
     bool inAir = false;
     SimManager::AirRepositionRecord air{};
@@ -46,6 +53,10 @@ public:
     Result RunVerticalProfile(FlightPlanViewData& r) override {
         profile = r;
         return kOk;
+    }
+    Result RunWeights(WeightsData& r) override {
+        weights = r;
+        return kCancel;
     }
     Result RunRepositions(RepoDialogData& r) override {
         if (inAir && r.Sim) r.Sim->RepositionInAir(air);
@@ -531,4 +542,62 @@ TEST_F(SampleSituationTest, ADamagedPlanKeepsEveryWaypointLineThatReads) {
         EXPECT_LE(Data().CruiseAltitude, CMcduBasePage::kHighestFlightLevelFeet * CMcduBasePage::kMetresPerFoot);
         EXPECT_LE(Data().Zfw.Value, CMcduBasePage::WideBodyLimits().WeightMax);
     }
+}
+
+// Running with the sample's weights: V Profile's picture (the window's own
+// drawing at the window's size) carries the target and predicted profiles
+// over every leg of the plan to the destination, and Weights shows the
+// plan's route distance.
+TEST_F(SampleSituationTest, VerticalProfileAndWeightsShowTheWholePlan) {
+    Steps(50);
+    for (int press = 0; press < 3 && static_cast<unsigned char*>(block_)[GenericBlock::kTotalFreeze]; ++press) {
+        dialog_->OnStateButton();
+        Steps(5);
+    }
+    Steps(600);
+    dialog_->OnVerticalProfile();
+    ASSERT_EQ(dialogs_.profile.Fmc, fmc_);
+    std::vector<PlanWaypoint> plan;
+    for (int i = 0; i < dialogs_.profile.WaypointCount; ++i) plan.push_back(ReadPlanWaypoint(fmc_, i));
+    int destination = -1;
+    for (int i = 0; i < static_cast<int>(plan.size()); ++i)
+        if (std::strcmp(plan[i].Name, "EHAM") == 0) destination = i;
+    ASSERT_GT(destination, 10);
+    for (int i = 1; i < destination; ++i) {
+        EXPECT_GT(plan[i].TgtAlt, 0.0) << plan[i].Name;
+        EXPECT_GT(plan[i].PredictedAlt, 0.0) << plan[i].Name;
+        EXPECT_GT(plan[i].DistanceToNext, 0.0) << plan[i].Name;
+    }
+    draw::Picture picture(CVerticalProfileDlg::kWidth, CVerticalProfileDlg::kHeight);
+    VerticalProfilePlot plot;
+    for (int screen = 0; screen * 10 < destination; ++screen) {
+        draw::Canvas canvas(&picture);
+        canvas.FillSolidRect(draw::Rect{0, 0, CVerticalProfileDlg::kWidth, CVerticalProfileDlg::kHeight},
+                             draw::Rgb(212, 208, 200));
+        plot.Paint(canvas, CVerticalProfileDlg::kArea, plan);
+        ASSERT_TRUE(picture.SavePng(testsupport::PictureDir() + "/sample-vertical-profile-" + std::to_string(screen) +
+                                    ".png"));
+        // The predicted profile (grey) over every leg on the screen up to the destination.
+        const int width = (CVerticalProfileDlg::kArea.right - CVerticalProfileDlg::kArea.left) / 10;
+        for (int leg = 0; leg < destination; ++leg) {
+            const int from = std::max(leg * width - plot.Offset() + 1, 0);
+            const int to = std::min((leg + 1) * width - plot.Offset(), CVerticalProfileDlg::kArea.right);
+            if (to - from < width / 2) continue;
+            int grey = 0;
+            for (int x = from; x < to; ++x)
+                for (int y = CVerticalProfileDlg::kArea.top; y < CVerticalProfileDlg::kArea.bottom; ++y)
+                    grey += picture.GetPixel(x, y) == draw::Rgb(110, 110, 110);
+            EXPECT_GT(grey, 0) << "after " << plan[leg].Name;
+        }
+        for (int line = 0; line < 10; ++line) plot.Scroll(VerticalProfilePlot::kLineRight, 0);
+    }
+
+    dialog_->OnWeights();
+    EXPECT_NEAR(dialogs_.weights.RouteDistance, fmc_->GetTotalRouteDistance(), 1.0);
+    EXPECT_GT(fmc_->GetTotalRouteDistance(), 250.0 * 1852.0);
+    WeightsEditor editor(dialogs_.weights);
+    editor.Open();
+    EXPECT_EQ(editor.Text(WeightsEditor::kRouteDistance),
+              std::to_string(static_cast<int>((fmc_->GetTotalRouteDistance() *
+                                                          WeightsEditor::kNauticalMilesPerMetre))) + " nm");
 }

@@ -15,10 +15,15 @@
 #include <thread>
 #include <vector>
 
+#include "AfcsFields.h"
 #include "AuralCallouts.h"
+#include "AutoThrustFields.h"
 #include "BlockField.h"
+#include "FwcOutputFields.h"
 #include "GenericBlockMap.h"
+#include "GlareShieldPanelArea.h"
 #include "KT_P_0001_02_Shm.h"
+#include "RadioPanelDataArea.h"
 #include "SharedBlock.h"
 #include "TestSupport.h"
 #include "WaveClip.h"
@@ -261,3 +266,73 @@ TEST_F(WarningInProgramTest, TheEngineFireMalfunctionBringsEngineOneFireAndItsGr
     EXPECT_EQ(GetField<std::int32_t>(g + 91540, 28), 1) << "red";
     EXPECT_EQ(program.Stop(), 0);
 }
+
+// A parked aircraft, the autothrust never engaged, is quiet in the running
+// program: started as the installation starts, and from cold and dark with
+// the ground cart put on line on the ELEC panel, it stands half a minute
+// (past the warning computers' 5 s and several 5 s caution cycles) with the
+// warning computers and the audio on: no single chime in the disk audio or
+// the aural word, no MASTER CAUT lamp, no THR LCK on either FMA. The two
+// minutes parked are the headless parked-aircraft test's, faster than real
+// time.
+class ParkedInProgramTest : public WarningInProgramTest {
+protected:
+    void StandParked(bool coldAndDark) {
+        const std::string folder = Installation("data");
+        const std::string audio = dir_.File("audio.raw");
+        std::vector<std::string> env = Environment(true);
+        env.push_back("SDL_AUDIODRIVER=disk");
+        env.push_back("SDL_DISKAUDIOFILE=" + audio);
+        if (coldAndDark) env.push_back("VELTRANE_COLD_AND_DARK=1");
+        Program program(folder, env);
+        unsigned char* const g = Attach(program, folder);
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(programtest::ExternalPowerOnLine(g));
+        const auto& radio = *GenericBlock::AreaAt<RadioPanelDataArea>(g);
+        const double t0 = Field<double>(g, GenericBlock::kSimulationTime);
+        double heard = 0.0;  // seconds with a warning computer and the audio on
+        std::string chime, caution, thrustLock;
+        auto at = [&](const char* what) {
+            return std::string(what) + " at " + std::to_string(Field<double>(g, GenericBlock::kSimulationTime) - t0) + " s";
+        };
+        double last = t0;
+        testsupport::Deadline end(testsupport::Stretched(120s));
+        while (Field<double>(g, GenericBlock::kSimulationTime) < t0 + 30.0 && !end.Passed()) {
+            std::this_thread::sleep_for(10ms);
+            const double now = Field<double>(g, GenericBlock::kSimulationTime);
+            if ((g[fwc_fields::kPowerOutputs + 5] || g[fwc_fields::kPowerOutputs + 6]) &&
+                (radio.audioAvailable[0] || radio.audioAvailable[1]))
+                heard += now - last;
+            last = now;
+            if (chime.empty() && GetField<std::int32_t>(g, fwc_fields::kEcamAuralCode) == 1) chime = at("single chime");
+            for (int side = 0; side < 2; ++side) {
+                for (glareshield::Lamp lamp : {glareshield::kUpperLamp, glareshield::kLowerLamp})
+                    if (caution.empty() && g[glareshield::LampOffset(side, glareshield::kMasterCaut, lamp)])
+                        caution = at("MASTER CAUT");
+                const char* row = reinterpret_cast<const char*>(g) + afcs_fields::kFmaArea +
+                                  afcs_fields::kFmaSideStride * side + afcs_fields::kFmaThrust + 32;
+                if (thrustLock.empty() && (std::strncmp(row, "THR LCK", 8) == 0 || g[autothrust_fields::kLeverMessage]))
+                    thrustLock = at("THR LCK");
+            }
+        }
+        EXPECT_FALSE(end.Passed()) << "the model did not run 30 s";
+        EXPECT_GT(heard, 20.0) << "the warning computers or the audio without power";
+        EXPECT_EQ(chime, "");
+        EXPECT_EQ(caution, "");
+        EXPECT_EQ(thrustLock, "");
+        EXPECT_EQ(program.Stop(), 0);
+
+        std::ifstream f(audio, std::ios::binary);
+        std::vector<std::int16_t> written;
+        std::int16_t s;
+        while (f.read(reinterpret_cast<char*>(&s), 2)) written.push_back(s);
+        EXPECT_GT(written.size(), 100000u) << "the sound player wrote its output";
+        platform::WaveClip clip;
+        ASSERT_TRUE(clip.Load(folder + "/Sounds/Single.WAV", nullptr));
+        EXPECT_LT(FindClip(written, clip), 0) << "the single chime was played";
+    }
+};
+
+TEST_F(ParkedInProgramTest, TheInstallationsStartIsQuiet) { StandParked(false); }
+
+TEST_F(ParkedInProgramTest, ColdAndDarkPoweredOnTheElecPanelIsQuiet) { StandParked(true); }

@@ -146,6 +146,13 @@ TEST_F(RepositionsTest, FileNameNamesThePlanThePhaseAndTheToWaypoint) {
     fmc_->MakeRouteFileName(name, sizeof name);
     EXPECT_EQ(std::string(name).substr(0, 22), "EGLL_EHAM_PREFLT_27OR_");
     EXPECT_STREQ(Route().GetWayPoint(1)->GetIdent(), "27/R");
+    // A computed point in the TO slot: the file is named after the fix behind it.
+    const CWayPoint* w1 = Route().GetWayPoint(1);
+    const CRouteManager::PseudoWayPointEntry e{1, w1->GetLatitude(), w1->GetLongitude() - 0.01, 3000.0, 90.0, 130.0};
+    Route().InsertTopOfDescent(&e);
+    ASSERT_STREQ(Route().GetWayPoint(1)->GetIdent(), "(T/D)");
+    fmc_->MakeRouteFileName(name, sizeof name);
+    EXPECT_EQ(std::string(name).substr(0, 22), "EGLL_EHAM_PREFLT_27OR_");
     Route().ClearFlightPlan();
     Phase(4);
     fmc_->MakeRouteFileName(name, 20);

@@ -189,7 +189,9 @@ TEST_F(IlsTest, InterceptPointMeetsTheLocaliserThirtyKilometresOutBelowTheGlideS
     EXPECT_LT(GetGreatCircleDistance(&ahead, &meet), 50.0);
     // 25.3 m + 1,219.2 m is 4,083 ft: 4,000 ft, below the 3 degree glide
     // slope where the localiser is met (5,160 ft above the threshold there).
-    EXPECT_NEAR(p.altitude, 4000.0 * 0.3048, 1e-9);
+    // Kept so that it comes back whole in feet (4000, not 3999.99, for the FCU).
+    EXPECT_NEAR(p.altitude, 4000.0 * 0.3048000000012192, 1e-9);
+    EXPECT_GE(p.altitude * 3.280839895, 4000.0);
     EXPECT_LT(p.altitude - 25.3, 30000.0 * std::tan(3.0 * 0.017453292519943295) - 300.0);
 }
 
