@@ -15,6 +15,7 @@
 #include "FwcOutputFields.h"
 #include "GlareShieldPanelArea.h"
 #include "HeadlessFlightFixture.h"
+#include "SimManagerOwner.h"
 #include "OverheadSwitchAreas.h"
 #include "RadioPanelDataArea.h"
 
@@ -86,8 +87,7 @@ TEST_F(ParkedAircraftWarningsTest, ColdAndDarkPoweredOnTheElecPanelIsQuiet) {
     // As VELTRANE_COLD_AND_DARK gives it: set before the first step.
     dialog_->GetCockpitManager().SetColdAndDark(true);
     for (int i = 0; i < 60; ++i) dialog_->IterateStep(dialog_->GetStepTime());
-    link_ = static_cast<unsigned char*>(Peek(linkBlock_, CockpitShm::kName, CockpitShm::kBlockSize));
-    ASSERT_NE(link_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenLink(&dialogs_));
     dialog_->OnStateButton();
     Release();
     Frames(60);
@@ -96,8 +96,8 @@ TEST_F(ParkedAircraftWarningsTest, ColdAndDarkPoweredOnTheElecPanelIsQuiet) {
     ElecPanelSwitches& elec = Linked<ElecPanelSwitches>();
     elec.bat1 = elec.bat2 = elec.apuBat = 1;
     ASSERT_TRUE(FlyUntil(10.0, [&] { return buses->bus[kBusDcEss].powered != 0; })) << "on the batteries";
-    // The instructor's ground cart, then EXT A.
-    SetField<std::uint8_t>(block_, GenericBlock::kGroundPowerConnected, 1);
+    // The instructor's ground cart, as Ground Services' Ground Power asks for it, then EXT A.
+    dialog_->GetSimManager()->ConnectGroundPower();
     const auto& lights = *GenericBlock::AreaAt<ElecPanelLights>(block_);
     ASSERT_TRUE(FlyUntil(10.0, [&] { return lights.extAAvail != 0; })) << "EXT A AVAIL";
     for (std::uint8_t* b : {&elec.galley, &elec.commercial, &elec.acEssFeed, &elec.busTie, &elec.idg1, &elec.idg2,
