@@ -50,7 +50,8 @@ void CVeltraneDlg::StopSimulation() {
 
 bool CVeltraneDlg::EndSimulation() {
     if (ended_) return false;
-    if (block_ && simManager_) SaveScenario("LastFlight.ktf");
+    // A simulation never started has no flight to keep.
+    if (block_ && simManager_ && stepCounter_ > 0) SaveScenario("LastFlight.ktf");
     // The aural call-outs are silenced here.
     auralCallouts_.StopAll();
     EnableSetUpButtonsOff();

@@ -49,6 +49,8 @@ KTP0001_02_FuelSystem::KTP0001_02_FuelSystem(void* block) : BaseModel(block) {
     bus_ = std::make_unique<KTP0001_02_ArincBus>(3, ArincBusArea::InBlock(block, 3));
     for (int t = 0; t < kTankCount; ++t) tank_[t].SetIndex(t);
     SetUp();
+    // The tanks the first step starts from are in the block from the start.
+    if (block_) WriteTankOutputs();
     SetUpSignalSources();
     fmuBus_ = kAc1;
     refuel_ = {false, 0.0, kFastRefuelRate, 7};
@@ -120,6 +122,7 @@ void KTP0001_02_FuelSystem::ReadInputs() {
     in.quickEngines = b[kQuickEngineStart];
     in.quickApu = b[kQuickApuStart];
     in.totalFreeze = b[kTotalFreeze];
+    in.situationLoaded = b[kSituationLoaded];
     in.fuelFreeze = b[kFuelFreeze];
     const int icRecord = InitialConditionRecord(kIcFuel);
     in.loadRequest = b[InitialConditionValidOffset(icRecord)];
@@ -182,6 +185,9 @@ void KTP0001_02_FuelSystem::Iterate(double dt) {
         ApplyPumpMalfunctions();
         RunRefuel();
         ComputeAvailability();
+    } else {
+        // Frozen, the tanks stand as the next free step takes them.
+        WriteTankOutputs();
     }
     WriteAvailability();
 }
@@ -205,10 +211,11 @@ void KTP0001_02_FuelSystem::TakeFuelLoad() {
         initMessage_->Post("KTP0001_02_FuelSystem::LoadFuel", "Fuel load request is not a number: refused");
         badRequestReported_ = true;
     }
-    // Asked for while the simulation stands frozen (a situation loaded, an
-    // instructor's set-up), the load is on board before the simulation runs
-    // on: the displays never show the fuel on its way to the total.
-    if (in_.totalFreeze) {
+    // Asked for while the simulation stands frozen (an instructor's set-up)
+    // or with a situation loaded that waits for RUN (the load's own step runs
+    // unfrozen), the load is on board before the simulation runs on: the
+    // displays and a Save never show the fuel on its way to the total.
+    if (in_.totalFreeze || in_.situationLoaded) {
         for (FuelTank& t : tank_) t.CompleteLoad();
         UpdateTotals();
         WriteTankOutputs();

@@ -95,7 +95,7 @@ private:
     // The block's inputs of one step; numbers that are not finite are
     // replaced, negative flows taken as 0 and any non-zero byte counts as set.
     struct Inputs {
-        bool quickEngines, quickApu, totalFreeze, fuelFreeze;
+        bool quickEngines, quickApu, totalFreeze, fuelFreeze, situationLoaded;
         bool loadRequest;
         double loadTotal;
         double sat, pitch, apuFlow, engineFlow[2], speedFactor;
