@@ -100,7 +100,12 @@ bool KTP0001_02_Eqm::Initialise(double groundOffset) {
     return true;
 }
 
-void KTP0001_02_Eqm::Reset() { Initialise(kDefaultGroundOffset); }
+void KTP0001_02_Eqm::Reset() {
+    Initialise(kDefaultGroundOffset);
+    // Called once every model exists: the mass published before the first
+    // step is the one the first step starts from, with the fuel on board.
+    if (block_) PublishMass();
+}
 
 double KTP0001_02_Eqm::GetBaseMass() const { return eom_.GetBaseMass(); }
 double KTP0001_02_Eqm::GetTotalMass() const { return eom_.GetTotalMass(); }

@@ -50,8 +50,7 @@ void CVeltraneDlg::StopSimulation() {
 
 bool CVeltraneDlg::EndSimulation() {
     if (ended_) return false;
-    // A simulation never started has no flight to keep.
-    if (block_ && simManager_ && stepCounter_ > 0) SaveScenario("LastFlight.ktf");
+    if (block_ && simManager_) SaveScenario("LastFlight.ktf");
     // The aural call-outs are silenced here.
     auralCallouts_.StopAll();
     EnableSetUpButtonsOff();

@@ -25,7 +25,6 @@ constexpr const char* kSaveFailed = "Unable to save scenario sorry";
 constexpr const char* kOpenFailed = "Unable to Open file";
 constexpr const char* kReadFailed = "Unable to read file";
 constexpr const char* kLoadCaption = "::OnLoadScenario";
-constexpr const char* kNotStarted = "The simulation has not been started: there is no situation to save yet";
 
 bool EndsWithExtension(const std::string& name) {
     const std::size_t n = std::strlen(ScenarioFile::kExtension);
@@ -217,13 +216,6 @@ bool ScenarioFile::PutInPlace(std::string& problem) {
 bool ScenarioFile::SaveScenario(const char* name) {
     // Without the state manager there is no situation to save.
     if (!block_ || !simManager_) return false;
-    // Before START the models have not set the aircraft up: what a file would
-    // hold is not yet the situation the simulator flies.
-    const int state = simManager_->GetStateWord();
-    if (state == SimManager::kInitialising || state == SimManager::kNotUp) {
-        SaveFailed(kNotStarted, "::SaveScenario");
-        return false;
-    }
     if (!OpenScenarioFile(name)) {
         CloseScenarioFile();
         Message(kSaveFailed, "");

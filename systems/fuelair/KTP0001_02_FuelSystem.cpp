@@ -122,7 +122,6 @@ void KTP0001_02_FuelSystem::ReadInputs() {
     in.quickEngines = b[kQuickEngineStart];
     in.quickApu = b[kQuickApuStart];
     in.totalFreeze = b[kTotalFreeze];
-    in.situationLoaded = b[kSituationLoaded];
     in.fuelFreeze = b[kFuelFreeze];
     const int icRecord = InitialConditionRecord(kIcFuel);
     in.loadRequest = b[InitialConditionValidOffset(icRecord)];
@@ -175,7 +174,7 @@ void KTP0001_02_FuelSystem::Iterate(double dt) {
     apuDemand_ = in_.apuFlow;
     gatedApu_ = fuelAvailable_[2] ? apuDemand_ : 0.0;
     QuickStart();
-    if (in_.loadRequest) TakeFuelLoad();
+    if (in_.loadRequest) TakeFuelLoad(false);
     if (!in_.totalFreeze) {
         UpdateTailEmptyTime();
         RunFmu();
@@ -202,7 +201,7 @@ void KTP0001_02_FuelSystem::QuickStart() {
     }
 }
 
-void KTP0001_02_FuelSystem::TakeFuelLoad() {
+void KTP0001_02_FuelSystem::TakeFuelLoad(bool atOnce) {
     const double requested = in_.loadTotal;
     if (std::isfinite(requested)) {
         LoadTanks(Limit(0.0, requested, kMaxLoad));
@@ -211,11 +210,10 @@ void KTP0001_02_FuelSystem::TakeFuelLoad() {
         initMessage_->Post("KTP0001_02_FuelSystem::LoadFuel", "Fuel load request is not a number: refused");
         badRequestReported_ = true;
     }
-    // Asked for while the simulation stands frozen (an instructor's set-up)
-    // or with a situation loaded that waits for RUN (the load's own step runs
-    // unfrozen), the load is on board before the simulation runs on: the
-    // displays and a Save never show the fuel on its way to the total.
-    if (in_.totalFreeze || in_.situationLoaded) {
+    // Asked for while the simulation stands frozen (a situation loaded, an
+    // instructor's set-up), the load is on board before the simulation runs
+    // on: the displays never show the fuel on its way to the total.
+    if (atOnce || in_.totalFreeze) {
         for (FuelTank& t : tank_) t.CompleteLoad();
         UpdateTotals();
         WriteTankOutputs();
@@ -258,6 +256,14 @@ void KTP0001_02_FuelSystem::LoadTanks(double total) {
     savedLoadPending_ = false;
     for (int t = 0; t < kTankCount; ++t) tank_[t].StartLoad(target[t]);
     for (bool& l : line_) l = true;
+}
+
+void KTP0001_02_FuelSystem::TakeSituationLoad() {
+    if (!block_) return;
+    const int icRecord = InitialConditionRecord(kIcFuel);
+    if (!Bytes()[InitialConditionValidOffset(icRecord)]) return;
+    in_.loadTotal = GetField<double>(block_, InitialConditionValueOffset(icRecord));
+    TakeFuelLoad(true);
 }
 
 void KTP0001_02_FuelSystem::SetSavedLoad(const double masses[kTankCount]) {

@@ -611,21 +611,12 @@ TEST_F(InstructorCommandsTest, WeatherDirectionsReachTheModelAsWhereTheWindBlows
 }
 
 TEST_F(InstructorCommandsTest, SaveAndLoadButtonsGoThroughTheScenarioFile) {
-    // Named from the step the Save is made at.
-    std::string saved = dir_.File("Log/NotAssigned_NONE_NONE_NONE_0.ktf");
-    // Before START the models have set nothing up: the Save says so and writes nothing.
-    ASSERT_EQ(Field<std::int32_t>(block_, GenericBlock::kSimStateWord), SimManager::kInitialising);
+    SetField<std::uint32_t>(block_, GenericBlock::kModelStepCounter, 0);
     dialog_->OnSaveScenario();
-    EXPECT_FALSE(std::filesystem::exists(saved));
-    EXPECT_TRUE(view_.HasMessageContaining("The simulation has not been started"));
-    view_.messages.clear();
-
-    dialog_->IterateStep(dialog_->GetStepTime());  // START's first step
-    dialog_->OnSaveScenario();
-    saved = dir_.File("Log/NotAssigned_NONE_NONE_NONE_1.ktf");
+    const std::string saved = dir_.File("Log/NotAssigned_NONE_NONE_NONE_0.ktf");
     ASSERT_TRUE(std::filesystem::exists(saved)) << (view_.messages.empty() ? "" : view_.messages[0].text);
     const std::string text = testsupport::ReadFile(saved);
-    EXPECT_EQ(text.rfind("Scenario Created :: Log\\NotAssigned_NONE_NONE_NONE_1.ktf\n \n[FCU_DATA]\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("Scenario Created :: Log\\NotAssigned_NONE_NONE_NONE_0.ktf\n \n[FCU_DATA]\n", 0), 0u) << text;
 
     ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(saved.c_str(), *dialog_));
     EXPECT_TRUE(dialog_->IsPositionFrozen());
@@ -634,7 +625,6 @@ TEST_F(InstructorCommandsTest, SaveAndLoadButtonsGoThroughTheScenarioFile) {
 }
 
 TEST_F(InstructorCommandsTest, SaveNamesTheFileFromTheFlightPlan) {
-    dialog_->IterateStep(dialog_->GetStepTime());  // START's first step: a Save needs a started simulation
     CDualFmc* fmc = dialog_->GetAircraftModel().GetFmc();
     ASSERT_NE(fmc, nullptr);
     CopyText(fmc->Active().data.Origin, "EGLL", sizeof fmc->Active().data.Origin);
