@@ -352,3 +352,57 @@ TEST_F(ScenarioRoundTripTest, TheSameFileLoadedThreeTimesGivesTheSameWeights) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample's aircraft put in the air at 1,500 m and 130 m/s, its engine
+// lines saying the engines stand.
+std::string InTheAir(std::string text) {
+    auto replace = [&](const std::string& key, const std::string& value) {
+        const std::size_t at = text.find("\n" + key + " ");
+        if (at == std::string::npos) return;
+        const std::size_t end = text.find('\n', at + 1);
+        text.replace(at + 1, end - at - 1, key + " = " + value);
+    };
+    replace("ALT", "1500.0");
+    replace("SPD", "130.0");
+    replace("GND", "FALSE");
+    return text;
+}
+
+// LOAD does not take the file's engine lines: on the ground the engines stay
+// as they are, in the air both are started at once with the quick start.
+TEST_F(ScenarioRoundTripTest, TheEnginesOnALoadFollowWhereTheAircraftIsNotTheEngineLines) {
+    const std::string sample = testsupport::ReadFile(SampleSituation());
+    ASSERT_NE(sample.find("ENG_1    = FALSE"), std::string::npos);
+    auto running = [&] { return B(engines_out::kEngine1Running) && B(engines_out::kEngine2Running); };
+    struct Case {
+        const char* name;
+        bool startedBefore;
+        bool inTheAir;
+        bool runningAfter;
+    };
+    const Case cases[] = {
+        {"on the ground, engines running", true, false, true},
+        {"on the ground, engines stopped", false, false, false},
+        {"in the air, engines stopped", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(FreshDialog());
+        ASSERT_NO_FATAL_FAILURE(PressStart());
+        ASSERT_NO_FATAL_FAILURE(Run());
+        for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) Frame();
+        if (c.startedBefore) {
+            dialog_->OnQuickStart();
+            ASSERT_TRUE(FlyUntil(300.0, running));
+        }
+        ASSERT_TRUE(Load(c.inTheAir ? InTheAir(sample) : sample));
+        ASSERT_NO_FATAL_FAILURE(Run());
+        // Long enough for a quick start to end and for running engines to run down.
+        const bool reached = FlyUntil(120.0, [&] { return running() != c.runningAfter; });
+        EXPECT_EQ(running(), c.runningAfter) << (reached ? "changed" : "held");
+    }
+}
+
+}  // namespace
