@@ -1,6 +1,5 @@
 #include "SimManager.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "BlockField.h"
@@ -10,7 +9,6 @@
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "Ini_File_Reader.h"
-#include "LimitFunctions.h"
 #include "PhaseOfFlightOut.h"
 #include "SettingsFileClass.h"
 #include "SimControlArea.h"
@@ -41,10 +39,6 @@ enum NoBlockId : std::uint32_t {
 };
 
 constexpr int kTargetOutside = -1;  // a requested state outside 1 to 4
-
-// The base mass the equations of motion take from a request, kg.
-constexpr double kMinBaseMass = 30000.0;
-constexpr double kMaxBaseMass = 200000.0;
 
 }  // namespace
 
@@ -407,9 +401,10 @@ bool SimManager::WriteAircraftSection(SettingsFileClass& file) {
     auto i = [this](std::size_t offset) { return GetField<std::int32_t>(block_, offset); };
     auto flag = [this](std::size_t offset) { return GetField<std::uint8_t>(block_, offset) ? "TRUE" : "FALSE"; };
     // A request the models have not taken yet (the start position before the
-    // first free step, a loaded situation waiting for RUN, the instructor's
-    // weights while frozen) is what the next step starts from: it is written
-    // in place of the output it will replace.
+    // first free step, a loaded situation waiting for RUN, a reposition's
+    // altitude, speed and heading that RUN applies, the instructor's weights
+    // while frozen) is what the next step starts from: it is written in place
+    // of the output it will replace, as it was asked for.
     auto pending = [this](int index, double now) {
         const ::InitialConditionRecord* r = control_->InitialCondition(index);
         return r && r->valid && std::isfinite(r->value) ? r->value : now;
@@ -418,18 +413,16 @@ bool SimManager::WriteAircraftSection(SettingsFileClass& file) {
     const bool onGround = control_->situationLoaded ? control_->situationOnGround != 0
                                                     : toGround || GetField<std::uint8_t>(block_, undercarriage_fields::kOnGroundSaved) != 0;
     const double fuelNow = d(fuel_system_out::kFuelQuantity);
-    double zfw = d(flight_model_out::kTotalMass) - fuelNow;
-    if (control_->InitialCondition(kIcZeroFuelMass)->valid) zfw = Limit(kMinBaseMass, pending(kIcZeroFuelMass, zfw), kMaxBaseMass);
-    const double fuel = std::max(0.0, pending(kIcFuel, fuelNow));
-    auto place = [&](int index, std::size_t offset) { return toGround ? pending(index, d(offset)) : d(offset); };
+    const double zfw = pending(kIcZeroFuelMass, d(flight_model_out::kTotalMass) - fuelNow);
+    auto place = [&](int index, std::size_t offset) { return pending(index, d(offset)); };
     bool ok = file.WriteLine("[AIRCAFT]");
     ok &= file.WriteFormattedLine("ALT     = %f", place(kIcAltitude, flight_model_out::kAltitude));
-    ok &= file.WriteFormattedLine("SPD     = %f", toGround ? 0.0 : d(flight_model_out::kTrueAirspeed));
+    ok &= file.WriteFormattedLine("SPD     = %f", toGround ? 0.0 : place(kIcSpeed, flight_model_out::kTrueAirspeed));
     ok &= file.WriteFormattedLine("HDG     = %f", place(kIcHeading, flight_model_out::kPubHeading));
     ok &= file.WriteFormattedLine("LAT     = %f", place(kIcLatitude, flight_model_out::kLatitude));
     ok &= file.WriteFormattedLine("LON     = %f", place(kIcLongitude, flight_model_out::kLongitude));
     ok &= file.WriteFormattedLine("ZFW     = %f", zfw);
-    ok &= file.WriteFormattedLine("FUEL    = %f", fuel);
+    ok &= file.WriteFormattedLine("FUEL    = %f", pending(kIcFuel, fuelNow));
     ok &= file.WriteFormattedLine("HAT     = %f", d(terrain_out::kHeightAboveTerrain));
     ok &= file.WriteFormattedLine("GEN_POF\t\t= %d", i(phase_of_flight::kGeneralPhase));
     ok &= file.WriteFormattedLine("ECAM_POF\t= %d", i(phase_of_flight::kEcamPhase));
