@@ -410,8 +410,9 @@ bool SimManager::WriteAircraftSection(SettingsFileClass& file) {
         return r && r->valid && std::isfinite(r->value) ? r->value : now;
     };
     const bool toGround = control_->groundReposition != 0;
-    const bool onGround = control_->situationLoaded ? control_->situationOnGround != 0
-                                                    : toGround || GetField<std::uint8_t>(block_, undercarriage_fields::kOnGroundSaved) != 0;
+    // A loaded situation waiting for RUN stands where the file put it.
+    const bool gearOnGround = GetField<std::uint8_t>(block_, undercarriage_fields::kOnGroundSaved) != 0;
+    const bool onGround = control_->situationLoaded ? control_->situationOnGround != 0 : toGround || gearOnGround;
     const double fuelNow = d(fuel_system_out::kFuelQuantity);
     const double zfw = pending(kIcZeroFuelMass, d(flight_model_out::kTotalMass) - fuelNow);
     auto place = [&](int index, std::size_t offset) { return pending(index, d(offset)); };
