@@ -278,6 +278,20 @@ void ScenarioContent::Check(const SectionCheck& ownerCheck) {
             problems_.push_back(shown + " appears twice: the second one is ignored");
             continue;
         }
+        // The readers take any line with a bracket for a section line: it
+        // would end this section for them and could open one never checked.
+        std::vector<std::string> readable;
+        for (std::string& line : s.lines) {
+            if (line.find_first_of("[]") == std::string::npos) {
+                readable.push_back(std::move(line));
+                continue;
+            }
+            const std::string shownLine = line.size() > 40 ? line.substr(0, 40) + "..." : line;
+            problems_.push_back(shown + " line \"" + shownLine + "\" holds a bracket: not read");
+        }
+        // Blank lines that end up last are the section's separator, as a render writes it.
+        while (!readable.empty() && Trim(readable.back()).empty()) readable.pop_back();
+        s.lines = std::move(readable);
         std::string problem;
         if (!CheckSimulatorSection(s.name, s.lines, problem, problems_) ||
             (ownerCheck && !ownerCheck(s.name, s.lines, problem))) {
