@@ -400,14 +400,30 @@ bool SimManager::WriteAircraftSection(SettingsFileClass& file) {
     auto d = [this](std::size_t offset) { return GetField<double>(block_, offset); };
     auto i = [this](std::size_t offset) { return GetField<std::int32_t>(block_, offset); };
     auto flag = [this](std::size_t offset) { return GetField<std::uint8_t>(block_, offset) ? "TRUE" : "FALSE"; };
+    // A request the models have not taken yet (the start position before the
+    // first free step, a loaded situation waiting for RUN, a reposition's
+    // altitude, speed and heading that RUN applies, the instructor's weights
+    // while frozen) is what the next step starts from: it is written in place
+    // of the output it will replace, as it was asked for.
+    auto pending = [this](int index, double now) {
+        const ::InitialConditionRecord* r = control_->InitialCondition(index);
+        return r && r->valid && std::isfinite(r->value) ? r->value : now;
+    };
+    const bool toGround = control_->groundReposition != 0;
+    // A loaded situation waiting for RUN stands where the file put it.
+    const bool gearOnGround = GetField<std::uint8_t>(block_, undercarriage_fields::kOnGroundSaved) != 0;
+    const bool onGround = control_->situationLoaded ? control_->situationOnGround != 0 : toGround || gearOnGround;
+    const double fuelNow = d(fuel_system_out::kFuelQuantity);
+    const double zfw = pending(kIcZeroFuelMass, d(flight_model_out::kTotalMass) - fuelNow);
+    auto place = [&](int index, std::size_t offset) { return pending(index, d(offset)); };
     bool ok = file.WriteLine("[AIRCAFT]");
-    ok &= file.WriteFormattedLine("ALT     = %f", d(flight_model_out::kAltitude));
-    ok &= file.WriteFormattedLine("SPD     = %f", d(flight_model_out::kTrueAirspeed));
-    ok &= file.WriteFormattedLine("HDG     = %f", d(flight_model_out::kPubHeading));
-    ok &= file.WriteFormattedLine("LAT     = %f", d(flight_model_out::kLatitude));
-    ok &= file.WriteFormattedLine("LON     = %f", d(flight_model_out::kLongitude));
-    ok &= file.WriteFormattedLine("ZFW     = %f", d(flight_model_out::kTotalMass) - d(fuel_system_out::kFuelQuantity));
-    ok &= file.WriteFormattedLine("FUEL    = %f", d(fuel_system_out::kFuelQuantity));
+    ok &= file.WriteFormattedLine("ALT     = %f", place(kIcAltitude, flight_model_out::kAltitude));
+    ok &= file.WriteFormattedLine("SPD     = %f", toGround ? 0.0 : place(kIcSpeed, flight_model_out::kTrueAirspeed));
+    ok &= file.WriteFormattedLine("HDG     = %f", place(kIcHeading, flight_model_out::kPubHeading));
+    ok &= file.WriteFormattedLine("LAT     = %f", place(kIcLatitude, flight_model_out::kLatitude));
+    ok &= file.WriteFormattedLine("LON     = %f", place(kIcLongitude, flight_model_out::kLongitude));
+    ok &= file.WriteFormattedLine("ZFW     = %f", zfw);
+    ok &= file.WriteFormattedLine("FUEL    = %f", pending(kIcFuel, fuelNow));
     ok &= file.WriteFormattedLine("HAT     = %f", d(terrain_out::kHeightAboveTerrain));
     ok &= file.WriteFormattedLine("GEN_POF\t\t= %d", i(phase_of_flight::kGeneralPhase));
     ok &= file.WriteFormattedLine("ECAM_POF\t= %d", i(phase_of_flight::kEcamPhase));
@@ -417,7 +433,7 @@ bool SimManager::WriteAircraftSection(SettingsFileClass& file) {
     ok &= file.WriteFormattedLine("FUEL_R\t\t= %f", d(engines_out::kFuelRight));
     ok &= file.WriteFormattedLine("FLT_TIME\t= %f", d(clock_out::kFlightTime));
     ok &= file.WriteFormattedLine("STAB\t\t= %f", d(flight_control_surfaces::kStabiliserTrim));
-    ok &= file.WriteFormattedLine("GND    = %s", flag(undercarriage_fields::kOnGroundSaved));
+    ok &= file.WriteFormattedLine("GND    = %s", onGround ? "TRUE" : "FALSE");
     ok &= file.WriteFormattedLine("ENG_1    = %s", flag(engines_out::kEngine1Running));
     ok &= file.WriteFormattedLine("ENG_2    = %s", flag(engines_out::kEngine2Running));
     return ok;

@@ -100,7 +100,12 @@ bool KTP0001_02_Eqm::Initialise(double groundOffset) {
     return true;
 }
 
-void KTP0001_02_Eqm::Reset() { Initialise(kDefaultGroundOffset); }
+void KTP0001_02_Eqm::Reset() {
+    Initialise(kDefaultGroundOffset);
+    // Called once every model exists: the mass published before the first
+    // step is the one the first step starts from, with the fuel on board.
+    if (block_) PublishMass();
+}
 
 double KTP0001_02_Eqm::GetBaseMass() const { return eom_.GetBaseMass(); }
 double KTP0001_02_Eqm::GetTotalMass() const { return eom_.GetTotalMass(); }
@@ -122,6 +127,11 @@ void KTP0001_02_Eqm::Iterate(double dt) {
     SetFuelMass(lastFuelMass_);
 
     if (control_->totalFreeze) {
+        // Frozen, the aircraft's mass is what the next free step starts from:
+        // a new base mass is taken whole and the published mass follows the
+        // fuel on board (a situation loaded, the instructor's weights).
+        BaseMassBlend();
+        PublishMass();
         RefreshOutput();
         return;
     }
@@ -219,11 +229,24 @@ void KTP0001_02_Eqm::BaseMassBlend() {
         blendedMass_ = eom_.GetBaseMass();
         request->valid = 0;
     }
+    // The blend smooths a change in flight; frozen, or while a loaded
+    // situation waits for RUN, nothing moves and the mass is reached at once.
+    if (blendCountdown_ > 0 && (control_->totalFreeze || control_->situationLoaded)) {
+        blendedMass_ += blendIncrement_ * blendCountdown_;
+        blendCountdown_ = 1;
+        blendIncrement_ = 0.0;
+    }
     if (blendCountdown_ > 0) {
         blendedMass_ += blendIncrement_;
         eom_.SetBaseMass(blendedMass_);
         --blendCountdown_;
     }
+}
+
+void KTP0001_02_Eqm::PublishMass() {
+    eom_.SetFuelMass(FuelMass());
+    out_->record.totalMass = eom_.GetTotalMass();
+    out_->record.weight = eom_.GetWeight();
 }
 
 void KTP0001_02_Eqm::InstructorRequests() {

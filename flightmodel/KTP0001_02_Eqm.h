@@ -66,6 +66,7 @@ private:
     void ReadInputs();
     void OverstressTest();
     void BaseMassBlend();
+    void PublishMass();
     void InstructorRequests();
     void ResetTrimState();
     double FuelMass() const;

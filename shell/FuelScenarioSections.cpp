@@ -28,6 +28,11 @@ bool FuelScenarioSections::ReadTanks(const char* path, double masses[kTanks]) {
 
 void FuelScenarioSections::ReadSections(SettingsFileClass& file) {
     KTP0001_02_FuelSystem* fuel = models_.GetFuelSystem();
+    if (!fuel) return;
     double masses[kTanks];
-    if (fuel && ReadTanks(file.GetFileName(), masses)) fuel->SetSavedLoad(masses);
+    if (ReadTanks(file.GetFileName(), masses)) fuel->SetSavedLoad(masses);
+    // The situation's fuel is on board, tank by tank, before the load's step:
+    // the fuel system steps one step in four, and a load it took running
+    // would fill the tanks over seconds.
+    fuel->TakeSituationLoad();
 }

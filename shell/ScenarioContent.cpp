@@ -293,20 +293,30 @@ void ScenarioContent::Check(const SectionCheck& ownerCheck) {
             continue;
         }
         // The readers cut a longer line where their line ends; the values are checked as they will read.
-        // A cut that leaves a blank line or a section header is left out whole.
-        std::vector<std::string> lines;
+        // A cut that leaves a blank line or a section header is left out whole. The readers take any
+        // line with a bracket for a section line: it would end this section for them and could open
+        // one never checked.
+        std::vector<std::string> readable;
         for (std::string& line : s.lines) {
-            if (line.size() <= kLongestLine) {
-                lines.push_back(std::move(line));
+            if (line.size() > kLongestLine) {
+                std::string cut = line.substr(0, kLongestLine);
+                const bool keep = !IsBlankLine(cut) && SectionName(cut).empty();
+                problems_.push_back(shown + " " + Shown(line) + " is too long: " +
+                                    (keep ? "its first " + std::to_string(kLongestLine) + " characters used"
+                                          : "left out"));
+                if (!keep) continue;
+                line = std::move(cut);
+            }
+            if (line.find_first_of("[]") != std::string::npos) {
+                const std::string shownLine = line.size() > 40 ? line.substr(0, 40) + "..." : line;
+                problems_.push_back(shown + " line \"" + shownLine + "\" holds a bracket: not read");
                 continue;
             }
-            std::string cut = line.substr(0, kLongestLine);
-            const bool keep = !IsBlankLine(cut) && SectionName(cut).empty();
-            problems_.push_back(shown + " " + Shown(line) + " is too long: " +
-                                (keep ? "its first " + std::to_string(kLongestLine) + " characters used" : "left out"));
-            if (keep) lines.push_back(std::move(cut));
+            readable.push_back(std::move(line));
         }
-        s.lines = std::move(lines);
+        // Blank lines that end up last are the section's separator, as a render writes it.
+        while (!readable.empty() && Trim(readable.back()).empty()) readable.pop_back();
+        s.lines = std::move(readable);
         std::string problem;
         if (!CheckSimulatorSection(s.name, s.lines, problem, problems_) ||
             (ownerCheck && !ownerCheck(s.name, s.lines, problem))) {

@@ -49,6 +49,8 @@ KTP0001_02_FuelSystem::KTP0001_02_FuelSystem(void* block) : BaseModel(block) {
     bus_ = std::make_unique<KTP0001_02_ArincBus>(3, ArincBusArea::InBlock(block, 3));
     for (int t = 0; t < kTankCount; ++t) tank_[t].SetIndex(t);
     SetUp();
+    // The tanks the first step starts from are in the block from the start.
+    if (block_) WriteTankOutputs();
     SetUpSignalSources();
     fmuBus_ = kAc1;
     refuel_ = {false, 0.0, kFastRefuelRate, 7};
@@ -172,7 +174,7 @@ void KTP0001_02_FuelSystem::Iterate(double dt) {
     apuDemand_ = in_.apuFlow;
     gatedApu_ = fuelAvailable_[2] ? apuDemand_ : 0.0;
     QuickStart();
-    if (in_.loadRequest) TakeFuelLoad();
+    if (in_.loadRequest) TakeFuelLoad(false);
     if (!in_.totalFreeze) {
         UpdateTailEmptyTime();
         RunFmu();
@@ -182,6 +184,9 @@ void KTP0001_02_FuelSystem::Iterate(double dt) {
         ApplyPumpMalfunctions();
         RunRefuel();
         ComputeAvailability();
+    } else {
+        // Frozen, the tanks stand as the next free step takes them.
+        WriteTankOutputs();
     }
     WriteAvailability();
 }
@@ -196,7 +201,7 @@ void KTP0001_02_FuelSystem::QuickStart() {
     }
 }
 
-void KTP0001_02_FuelSystem::TakeFuelLoad() {
+void KTP0001_02_FuelSystem::TakeFuelLoad(bool atOnce) {
     const double requested = in_.loadTotal;
     if (std::isfinite(requested)) {
         LoadTanks(Limit(0.0, requested, kMaxLoad));
@@ -208,7 +213,7 @@ void KTP0001_02_FuelSystem::TakeFuelLoad() {
     // Asked for while the simulation stands frozen (a situation loaded, an
     // instructor's set-up), the load is on board before the simulation runs
     // on: the displays never show the fuel on its way to the total.
-    if (in_.totalFreeze) {
+    if (atOnce || in_.totalFreeze) {
         for (FuelTank& t : tank_) t.CompleteLoad();
         UpdateTotals();
         WriteTankOutputs();
@@ -251,6 +256,14 @@ void KTP0001_02_FuelSystem::LoadTanks(double total) {
     savedLoadPending_ = false;
     for (int t = 0; t < kTankCount; ++t) tank_[t].StartLoad(target[t]);
     for (bool& l : line_) l = true;
+}
+
+void KTP0001_02_FuelSystem::TakeSituationLoad() {
+    if (!block_) return;
+    const int icRecord = InitialConditionRecord(kIcFuel);
+    if (!Bytes()[InitialConditionValidOffset(icRecord)]) return;
+    in_.loadTotal = GetField<double>(block_, InitialConditionValueOffset(icRecord));
+    TakeFuelLoad(true);
 }
 
 void KTP0001_02_FuelSystem::SetSavedLoad(const double masses[kTankCount]) {

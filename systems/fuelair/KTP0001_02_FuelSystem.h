@@ -90,6 +90,9 @@ public:
     // A saved load of the eight tanks, taken in place of the load table by the
     // next fuel load whose total it matches within 1 kg.
     void SetSavedLoad(const double masses[kTankCount]);
+    // A loaded situation's fuel request (initial condition 10) taken now and
+    // on board whole, before any step: the situation starts with its fuel.
+    void TakeSituationLoad();
 
 private:
     // The block's inputs of one step; numbers that are not finite are
@@ -146,7 +149,7 @@ private:
 
     void ReadInputs();
     void QuickStart();
-    void TakeFuelLoad();
+    void TakeFuelLoad(bool atOnce);
     void LoadTanks(double total);
     void ApplyPumpMalfunctions();
     void RunRefuel();

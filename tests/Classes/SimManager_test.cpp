@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -494,6 +495,63 @@ TEST_F(SituationTest, WrittenSectionsReadBack) {
     EXPECT_EQ(pof.requestedGeneral, 6u);
     EXPECT_EQ(pof.requestedEcam, 6u);
     EXPECT_EQ(pof.requestedFmgs, 4u);
+}
+
+// What the models have not taken yet is what the next step starts from: the
+// writer writes the request in place of the output it will replace.
+TEST_F(SituationTest, RequestsTheModelsHaveNotTakenAreWrittenInPlaceOfTheirOutputs) {
+    SimManager* m = Make(SimManager::kFrozen);
+    // The outputs of a model that has not stepped: in the air, no fuel.
+    SetField(block_, flight_model_out::kAltitude, 98.25);
+    SetField(block_, flight_model_out::kTrueAirspeed, 3.0);
+    SetField(block_, flight_model_out::kTotalMass, 135577.0);
+    SetField(block_, fuel_system_out::kFuelQuantity, 12850.0);
+    auto written = [&] {
+        const std::string path = dir_.File("pending.ktf");
+        SettingsFileClass file(path.c_str(), SettingsFileClass::kWrite);
+        EXPECT_TRUE(m->WriteAircraftSection(file));
+        EXPECT_TRUE(file.CloseFile());
+        return testsupport::ReadFile(path);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        std::vector<const char*> lines;
+    };
+    const Case cases[] = {
+        {"nothing pending", [] {},
+         {"ALT     = 98.250000\n", "SPD     = 3.000000\n", "ZFW     = 122727.000000\n", "FUEL    = 12850.000000\n",
+          "GND    = FALSE\n"}},
+        {"the start position on the ground",
+         [&] { m->RepositionOnGround({53.35, -2.27, 231.0, 82.3, 12850.0, -100.0}); },
+         {"ALT     = 82.300000\n", "SPD     = 0.000000\n", "HDG     = 231.000000\n", "LAT     = 53.350000\n",
+          "LON     = -2.270000\n", "GND    = TRUE\n"}},
+        {"a reposition into the air",
+         [&] { m->RepositionInAir({52.0, 4.5, 90.0, 3048.0, 20000.0, 140.0, 0.0, 0.0, 0.0, 0.0}); },
+         {"ALT     = 3048.000000\n", "SPD     = 140.000000\n", "HDG     = 90.000000\n", "GND    = FALSE\n"}},
+        {"the weights asked for",
+         [&] {
+             m->SetInitialCondition(gb::kIcZeroFuelMass, 170000.0);
+             m->SetInitialCondition(gb::kIcFuel, 40000.0);
+         },
+         {"ZFW     = 170000.000000\n", "FUEL    = 40000.000000\n"}},
+        {"a loaded situation on the ground waiting for RUN",
+         [&] {
+             control_->situationLoaded = 1;
+             control_->situationOnGround = 1;
+         },
+         {"GND    = TRUE\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int index = 1; index <= 15; ++index) control_->InitialCondition(index)->valid = 0;
+        control_->groundReposition = 0;
+        control_->situationLoaded = 0;
+        control_->situationOnGround = 0;
+        c.ask();
+        const std::string text = written();
+        for (const char* line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
 }
 
 TEST_F(SituationTest, UnreadableFileChangesNothing) {

@@ -389,6 +389,23 @@ TEST_F(ScenarioFileTest, OutOfRangeValuesAreClampedAndBadSectionsRefused) {
 }
 
 // No sea-level temperature below 200 K reaches the weather model.
+// A line with a bracket inside a section reads as a section line to the
+// readers: the environment "section" it opens was never checked. It is left
+// out and named; the section around it loads.
+TEST_F(ScenarioFileTest, ALineWithABracketIsNotReadAndIsNamed) {
+    const std::string path = Path("Bracket.ktf");
+    testsupport::WriteFile(path,
+                           "Scenario Created :: Bracket.ktf\n"
+                           " \n[AIRCAFT]\nALT     = 2000.0\n =[ENVIROMENT]\nPO\t\t = 10.0\nGND    = FALSE\n \n"
+                           " \n[ENVIROMENT]\nPO\t\t = 99000.0\n \n");
+    ASSERT_TRUE(Load(path));
+    EXPECT_EQ(Ic(GenericBlock::kIcAltitude), 2000.0);
+    EXPECT_EQ(D(GenericBlock::kRequestedPO), 99000.0) << "the checked section's value";
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].text.find("[AIRCAFT] line \" =[ENVIROMENT]\" holds a bracket: not read"), std::string::npos)
+        << messages_[0].text;
+}
+
 TEST_F(ScenarioFileTest, ATemperatureNearAbsoluteZeroIsLimitedAndReported) {
     SetSituation();
     ASSERT_TRUE(scenario_->SaveScenario("Cold.ktf"));

@@ -1,0 +1,408 @@
+// A situation saved is a situation loaded: in each state the state button
+// shows, a Save, a LOAD of that file into a fresh headless main dialog, RUN
+// and a second Save give two files that agree key by key within what the
+// file writes; the weights on the displays are the file's from the first
+// second after RUN; and the same file loaded again and again gives the same
+// weights each time.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DuRecord.h"
+#include "FuelSystemOut.h"
+#include "GenericBlockMap.h"
+#include "HeadlessFlightFixture.h"
+#include "RepoDialogSources.h"
+#include "RepoEditor.h"
+#include "SimManager.h"
+#include "SimManagerOwner.h"
+
+namespace {
+
+// section -> key -> value, as the file has them.
+using Sections = std::map<std::string, std::map<std::string, std::string>>;
+
+std::string Trim(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+Sections ReadSections(const std::string& text) {
+    Sections out;
+    std::istringstream in(text);
+    std::string line, section;
+    while (std::getline(in, line)) {
+        line = Trim(line);
+        if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
+        } else if (const std::size_t eq = line.find('='); !section.empty() && eq != std::string::npos) {
+            out[section][Trim(line.substr(0, eq))] = Trim(line.substr(eq + 1));
+        }
+    }
+    return out;
+}
+
+bool IsNumber(const std::string& s, double& value) {
+    char* end = nullptr;
+    value = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+
+// How far a value may move between the first Save and the one made just after
+// RUN in the fresh dialog: the resolution written, and in flight what a few
+// frames of flying move.
+double Tolerance(const std::string& section, const std::string& key) {
+    if (section == "AIRCAFT") {
+        static const std::map<std::string, double> kAircraft = {
+            {"ALT", 1.0}, {"SPD", 0.5}, {"HDG", 0.1}, {"LAT", 3e-4}, {"LON", 3e-4}, {"ZFW", 1.0}, {"FUEL", 15.0}};
+        const auto it = kAircraft.find(key);
+        return it == kAircraft.end() ? -1.0 : it->second;
+    }
+    if (section == "FUEL_TANKS") return 60.0;  // the transfers between the tanks run on after RUN
+    if (section == "ENVIROMENT") return 1e-3;
+    return 1e-6;
+}
+
+// The keys the comparison holds to: where the aircraft is and what it weighs,
+// the weather, the plan.
+bool Compared(const std::string& section, const std::string& key) {
+    if (section == "AIRCAFT") return Tolerance(section, key) >= 0.0 || key == "GND";
+    // The terrain's height is the terrain model's at the position, not a setting the file gives.
+    if (section == "ENVIROMENT" && key == "TERRAIN") return false;
+    if (section == "FMGS_ACT") {
+        // What the flight management computes anew from the aircraft as it
+        // flies: the present weights, the fuel predictions, the approach
+        // speeds; the waypoints are compared as the plan (below).
+        static const std::set<std::string> kComputed = {"CG_NOW", "FUEL_NOW", "GW_NOW", "FUEL_T", "FUEL_X",
+                                                        "FUEL_B", "EOF", "VLS_APP", "VAP_APP", "WPTS", "ENDWPT"};
+        return !kComputed.count(key) && key.rfind("WAYPOINT", 0) != 0;
+    }
+    return section == "FUEL_TANKS" || section == "ENVIROMENT";
+}
+
+// The plan of a file: its waypoints in order without the pseudo waypoints
+// the predictions place (T/C, T/D, the markers in brackets), each with what
+// the plan holds of it: airway, ident, position, type, constraint kind, the
+// constraint's altitude and the leg's code and values (the predicted target
+// altitude, speed and phase left out).
+std::string Plan(const Sections& s) {
+    std::string out;
+    const auto it = s.find("FMGS_ACT");
+    if (it == s.end()) return out;
+    for (int slot = 0; slot < 300; ++slot) {
+        const auto line = it->second.find("WAYPOINT" + std::to_string(slot));
+        if (line == it->second.end()) continue;
+        std::vector<std::string> f;
+        std::stringstream fields(line->second);
+        for (std::string field; std::getline(fields, field, '|');) f.push_back(field);
+        if (f.size() < 3 || f[2].empty() || f[2][0] == '(' || f[2] == "T/C" || f[2] == "T/D") continue;
+        // UNABLE is the predictions' mark on a constraint they cannot meet,
+        // set and cleared as the aircraft flies: no kind of the plan's own.
+        if (f.size() > 6 && f[6] == "6") f[6] = "5";
+        for (std::size_t i : {1u, 2u, 3u, 4u, 5u, 6u, 11u, 12u, 13u, 14u})
+            out += (i < f.size() ? f[i] : std::string("-")) + (i == 14u ? "\n" : "|");
+    }
+    return out;
+}
+
+// The keys on which the two files disagree, each with both values.
+std::string Disagreements(const Sections& first, const Sections& second) {
+    std::string out;
+    auto grounded = [](const Sections& s) {
+        const auto it = s.find("AIRCAFT");
+        return it != s.end() && it->second.count("GND") && it->second.at("GND") == "TRUE";
+    };
+    // On the ground a LOAD puts the aircraft at rest: the speed a file gives there is not read.
+    const bool onGround = grounded(first) && grounded(second);
+    for (const auto& [section, keys] : first) {
+        for (const auto& [key, value] : keys) {
+            if (!Compared(section, key) || (onGround && section == "AIRCAFT" && key == "SPD")) continue;
+            const auto s = second.find(section);
+            if (s == second.end() || !s->second.count(key)) {
+                out += "[" + section + "] " + key + " missing\n";
+                continue;
+            }
+            const std::string& other = s->second.at(key);
+            double a = 0.0, b = 0.0;
+            // The approach speeds the flight management computes: 0 (never
+            // computed) and -1 (none) both say there is none.
+            if ((key == "VLS_APP" || key == "VAP_APP") && IsNumber(value, a) && IsNumber(other, b) && a <= 0.0 && b <= 0.0)
+                continue;
+            const bool same = IsNumber(value, a) && IsNumber(other, b)
+                                  ? std::fabs(a - b) <= Tolerance(section, key) * std::max(1.0, section == "FMGS_ACT" ? std::fabs(a) : 1.0)
+                                  : value == other;
+            if (!same) out += "[" + section + "] " + key + ": " + value + " / " + other + "\n";
+        }
+    }
+    return out;
+}
+
+// The reposition dialog as the window runs it: into the air at the altitude
+// box the test chose.
+class RoundTripDialogs : public FlightDialogs {
+public:
+    int altitudeBox = RepoEditor::k15000Ft;
+    Result RunRepositions(RepoDialogData& r) override {
+        RepoEditor editor(r, MakeRepoSources(r));
+        editor.Open();
+        editor.AltitudeBox(altitudeBox);
+        editor.InAir();
+        return editor.Confirm() ? kOk : kCancel;
+    }
+};
+
+class ScenarioRoundTripTest : public HeadlessFlightTest {
+protected:
+    // A fresh dialog on a fresh copy of the installation, its flight
+    // management powered, before START.
+    void FreshDialog() {
+        dialog_.reset();
+        RemoveBlocks();
+        std::filesystem::remove_all(dir_.Path());
+        std::filesystem::create_directories(dir_.Path());
+        std::filesystem::current_path(dir_.Path());
+        ASSERT_NO_FATAL_FAILURE(StartWithDialogs(&dialogs_));
+    }
+    // START as the button gives it (the state manager frozen, then the
+    // real-time loop, whose frames the test runs itself): the first steps.
+    void PressStart() {
+        dialog_->GetSimManager()->ChangeState(SimManager::kFrozen);
+        for (int i = 0; i < 400 && (I(GenericBlock::kSimStateWord) != SimManager::kFrozen || !fmc_->IsPowered()); ++i) Frame();
+        Frames(30);  // past the steps that only set the start up
+        ASSERT_EQ(I(GenericBlock::kSimStateWord), SimManager::kFrozen);
+    }
+    // The Save button; the text of the file it wrote, empty when it wrote none.
+    std::string Save() {
+        std::set<std::string> before;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.File("Log"))) before.insert(e.path().string());
+        dialog_->OnSaveScenario();
+        for (const auto& e : std::filesystem::directory_iterator(dir_.File("Log")))
+            if (e.path().extension() == ".ktf" && !before.count(e.path().string())) {
+                const std::string text = testsupport::ReadFile(e.path().string());
+                std::filesystem::remove(e.path());
+                return text;
+            }
+        return {};
+    }
+    // The LOAD of a file with the text, as the Load button ends.
+    bool Load(const std::string& text) {
+        const std::string path = dir_.File("Log/RoundTrip.ktf");
+        testsupport::WriteFile(path, text);
+        view_.messages.clear();
+        return dialog_->GetScenarioFile()->LoadScenario(path.c_str(), *dialog_);
+    }
+    // The state button until the simulation runs.
+    void Run() {
+        for (int i = 0; i < 3000 && I(GenericBlock::kSimStateWord) == SimManager::kResetting; ++i) Frame();
+        if (I(GenericBlock::kSimStateWord) != SimManager::kNormal) dialog_->OnStateButton();
+        Frame();
+        ASSERT_EQ(I(GenericBlock::kSimStateWord), SimManager::kNormal);
+    }
+    float Fob() const { return DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd).fuelOnBoard.value; }
+    float GrossWeight() const { return DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd).permanent.grossWeight; }
+    int FobStatus() const { return DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd).fuelOnBoard.status; }
+    int GrossWeightStatus() const {
+        return DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd).permanent.grossWeightStatus;
+    }
+
+    RoundTripDialogs dialogs_;
+};
+
+double Value(const Sections& s, const char* section, const char* key) {
+    const auto it = s.find(section);
+    if (it == s.end() || !it->second.count(key)) return NAN;
+    return std::atof(it->second.at(key).c_str());
+}
+
+TEST_F(ScenarioRoundTripTest, EachStateSavedLoadedRunAndSavedAgainGivesTheSameFile) {
+    struct Case {
+        const char* name;
+        std::function<void()> reach;
+        bool flown;  // the sample's plan, the aircraft powered
+        bool onGround;
+    };
+    const Case cases[] = {
+        {"before START", [] {}, false, true},
+        {"FROZEN after START", [this] { PressStart(); }, false, true},
+        {"RUNNING on the ground",
+         [this] {
+             PressStart();
+             Run();
+             LoadSample();
+             Run();
+             Frames(120);
+         },
+         true, true},
+        {"POS FRZ after a reposition",
+         [this] {
+             PressStart();
+             Run();
+             LoadSample();
+             Run();
+             Frames(60);
+             dialog_->OnRepositions();
+             for (int i = 0; i < 3000 && I(GenericBlock::kSimStateWord) == SimManager::kResetting; ++i) Frame();
+             ASSERT_EQ(I(GenericBlock::kSimStateWord), SimManager::kPositionFrozen);
+         },
+         true, false},
+        {"RUNNING in flight",
+         [this] {
+             PressStart();
+             Run();
+             LoadSample();
+             Run();
+             Frames(60);
+             dialog_->OnRepositions();
+             Run();
+             Frames(120);
+             ASSERT_GT(AltitudeFt(), 10000.0);
+         },
+         true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(FreshDialog());
+        ASSERT_NO_FATAL_FAILURE(c.reach());
+        const std::string first = Save();
+        ASSERT_FALSE(first.empty()) << (view_.messages.empty() ? "no file" : view_.messages[0].text);
+        const Sections saved = ReadSections(first);
+        // The situation as it stands: on the ground where it stands, its
+        // fuel the sum of its tanks, its zero-fuel weight the aircraft's.
+        double tanks = 0.0;
+        for (const auto& [key, value] : saved.at("FUEL_TANKS")) tanks += std::atof(value.c_str());
+        EXPECT_NEAR(Value(saved, "AIRCAFT", "FUEL"), tanks, 1.0);
+        EXPECT_GE(Value(saved, "AIRCAFT", "ZFW"), 112000.0);
+        EXPECT_EQ(saved.at("AIRCAFT").at("GND"), c.onGround ? "TRUE" : "FALSE");
+
+        ASSERT_NO_FATAL_FAILURE(FreshDialog());
+        ASSERT_NO_FATAL_FAILURE(PressStart());
+        ASSERT_NO_FATAL_FAILURE(Run());
+        for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) Frame();  // LOAD once the aircraft has its power
+        ASSERT_TRUE(Load(first));
+        Frame();
+        EXPECT_TRUE(dialog_->GetScenarioFile()->GetLoadProblems().empty());
+        ASSERT_NO_FATAL_FAILURE(Run());
+        const std::string second = Save();
+        ASSERT_FALSE(second.empty());
+        EXPECT_EQ(Disagreements(saved, ReadSections(second)), "") << first << "\n----\n" << second;
+        EXPECT_EQ(Plan(saved), Plan(ReadSections(second)));
+        if (c.flown) {
+            EXPECT_NE(Plan(saved), "") << "no plan written";
+        }
+
+        // The displays: from the first second after RUN, whenever they show
+        // the fuel on board and the gross weight, they show the file's; a
+        // display still waiting for its power shows none.
+        const double fuel = Value(saved, "AIRCAFT", "FUEL"), zfw = Value(saved, "AIRCAFT", "ZFW");
+        Frames(60);
+        int fobShown = -1, weightShown = -1;
+        for (int frame = 0; frame < 600; ++frame, Frame()) {
+            if (FobStatus() == 1) {
+                if (fobShown < 0) fobShown = frame;
+                ASSERT_NEAR(Fob(), fuel, 100.0) << "frame " << frame;
+            }
+            if (GrossWeightStatus() == 1) {
+                if (weightShown < 0) weightShown = frame;
+                ASSERT_NEAR(GrossWeight(), zfw + fuel, 100.0) << "frame " << frame;
+            }
+        }
+        if (c.flown) {
+            EXPECT_GE(fobShown, 0) << "the E/WD never showed the fuel on board";
+            EXPECT_GE(weightShown, 0) << "the SD never showed the gross weight";
+        }
+        std::printf("%-28s FOB shown %.1f s and GW %.1f s after RUN\n", c.name, 1.0 + fobShown / 60.0,
+                    1.0 + weightShown / 60.0);
+    }
+}
+
+// The sample, loaded three times in one run of the dialog, gives its own
+// weights each time, in the frozen state the load leaves and once it runs.
+TEST_F(ScenarioRoundTripTest, TheSameFileLoadedThreeTimesGivesTheSameWeights) {
+    ASSERT_NO_FATAL_FAILURE(FreshDialog());
+    ASSERT_NO_FATAL_FAILURE(PressStart());
+    const std::string sample = testsupport::ReadFile(SampleSituation());
+    const Sections file = ReadSections(sample);
+    const double zfw = Value(file, "AIRCAFT", "ZFW"), fuel = Value(file, "AIRCAFT", "FUEL");
+    ASSERT_EQ(zfw, 170000.0);
+    ASSERT_EQ(fuel, 40000.0);
+    for (int load = 0; load < 3; ++load) {
+        SCOPED_TRACE(load);
+        ASSERT_NO_FATAL_FAILURE(Run());
+        Frames(60 * (load + 2));  // fuel burnt and weights moved in between
+        ASSERT_TRUE(Load(sample));
+        Frame();  // the window's next frame, before a click on Save can come
+        const Sections frozen = ReadSections(Save());
+        EXPECT_NEAR(Value(frozen, "AIRCAFT", "ZFW"), zfw, 1.0);
+        EXPECT_NEAR(Value(frozen, "AIRCAFT", "FUEL"), fuel, 1.0);
+        ASSERT_NO_FATAL_FAILURE(Run());
+        Frames(120);
+        const Sections running = ReadSections(Save());
+        EXPECT_NEAR(Value(running, "AIRCAFT", "ZFW"), zfw, 1.0);
+        EXPECT_NEAR(Value(running, "AIRCAFT", "FUEL"), fuel, 50.0);
+        EXPECT_NEAR(D(flight_model_out::kTotalMass), zfw + fuel, 50.0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The sample's aircraft put in the air at 1,500 m and 130 m/s, its engine
+// lines saying the engines stand.
+std::string InTheAir(std::string text) {
+    auto replace = [&](const std::string& key, const std::string& value) {
+        const std::size_t at = text.find("\n" + key + " ");
+        if (at == std::string::npos) return;
+        const std::size_t end = text.find('\n', at + 1);
+        text.replace(at + 1, end - at - 1, key + " = " + value);
+    };
+    replace("ALT", "1500.0");
+    replace("SPD", "130.0");
+    replace("GND", "FALSE");
+    return text;
+}
+
+// LOAD does not take the file's engine lines: on the ground the engines stay
+// as they are, in the air both are started at once with the quick start.
+TEST_F(ScenarioRoundTripTest, TheEnginesOnALoadFollowWhereTheAircraftIsNotTheEngineLines) {
+    const std::string sample = testsupport::ReadFile(SampleSituation());
+    ASSERT_NE(sample.find("ENG_1    = FALSE"), std::string::npos);
+    auto running = [&] { return B(engines_out::kEngine1Running) && B(engines_out::kEngine2Running); };
+    struct Case {
+        const char* name;
+        bool startedBefore;
+        bool inTheAir;
+        bool runningAfter;
+    };
+    const Case cases[] = {
+        {"on the ground, engines running", true, false, true},
+        {"on the ground, engines stopped", false, false, false},
+        {"in the air, engines stopped", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(FreshDialog());
+        ASSERT_NO_FATAL_FAILURE(PressStart());
+        ASSERT_NO_FATAL_FAILURE(Run());
+        for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) Frame();
+        if (c.startedBefore) {
+            dialog_->OnQuickStart();
+            ASSERT_TRUE(FlyUntil(300.0, running));
+        }
+        ASSERT_TRUE(Load(c.inTheAir ? InTheAir(sample) : sample));
+        ASSERT_NO_FATAL_FAILURE(Run());
+        // Long enough for a quick start to end and for running engines to run down.
+        const bool reached = FlyUntil(120.0, [&] { return running() != c.runningAfter; });
+        EXPECT_EQ(running(), c.runningAfter) << (reached ? "changed" : "held");
+    }
+}
+
+}  // namespace
