@@ -83,7 +83,12 @@ void CRouteManager::UpdateLeg(int slot) {
     else
         UpdateDistanceFromStart(t, f, legDistance);
 
-    t->SetLegTimeAndEta(legDistance, previousEta, groundSpeed);
+    // Without predictions (an entry they need is missing) no leg has a
+    // speed of its own: none is timed at the floor of the ground speed.
+    if (fmc_ && fmc_->PredictionsInvalid)
+        t->SetLegTimeAndEta(legDistance, 0, 0.0);
+    else
+        t->SetLegTimeAndEta(legDistance, previousEta, groundSpeed);
     if (routePerf_ && routePerf_->RecomputeRequest < 0) t->ClearChanged();
 
     CWayPoint* next = slot + 1 < GetNumberOfWayPoints() ? slots_[slot + 1] : nullptr;

@@ -353,8 +353,8 @@ TEST_F(TypedPlanTest, ACompletePlanWithADiscontinuityPredictsItsClimbAndNoCruise
 }
 
 // A plan typed with one of the entries the predictions need left out: no
-// waypoint gets a predicted speed, no T/C is placed and Repositions has no
-// T/C to offer.
+// waypoint gets a predicted speed, altitude or time, no T/C is placed and
+// Repositions has no T/C to offer.
 TEST_F(TypedPlanTest, APlanTypedWithoutAnEntryThePredictionsNeedPredictsNothing) {
     struct Case {
         const char* missing;
@@ -384,7 +384,9 @@ TEST_F(TypedPlanTest, APlanTypedWithoutAnEntryThePredictionsNeedPredictsNothing)
             if (p.ident == "---F-PL" || p.ident == "CF18R" || p.ident.rfind("EHAM", 0) == 0) continue;
             EXPECT_EQ(p.speed, "---") << p.ident << ": a speed predicted\n" << plan.text;
             EXPECT_NE(p.altitude, "    0") << p.ident << "\n" << plan.text;
+            EXPECT_EQ(p.minutes, -1) << p.ident << ": timed at a default speed\n" << plan.text;
         }
+        EXPECT_EQ(plan.destMinutes, -1) << plan.text;
         OpenRepositions();
         EXPECT_FALSE(dialogs_.toc) << plan.text;
         EXPECT_FALSE(dialogs_.tod) << plan.text;
