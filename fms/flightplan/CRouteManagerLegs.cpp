@@ -84,8 +84,11 @@ void CRouteManager::UpdateLeg(int slot) {
         UpdateDistanceFromStart(t, f, legDistance);
 
     // Without predictions (an entry they need is missing) no leg has a
-    // speed of its own: none is timed at the floor of the ground speed.
-    if (fmc_ && fmc_->PredictionsInvalid)
+    // speed of its own: none is timed at the floor of the ground speed. Nor,
+    // before the flight, is a leg from a waypoint the predictions did not
+    // reach (beyond a discontinuity), or any leg after an untimed one.
+    const bool preflight = FmgsPhase() == CPhaseOfFlight::FMS_POF_PREFLIGHT;
+    if (fmc_ && (fmc_->PredictionsInvalid || (preflight && (previousEta == 0 || !(f->GetRawTgtVtas() >= 1.0)))))
         t->SetLegTimeAndEta(legDistance, 0, 0.0);
     else
         t->SetLegTimeAndEta(legDistance, previousEta, groundSpeed);

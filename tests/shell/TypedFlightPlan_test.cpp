@@ -346,8 +346,13 @@ TEST_F(TypedPlanTest, ACompletePlanWithADiscontinuityPredictsItsClimbAndNoCruise
     for (const PlanRow& p : plan.rows) {
         EXPECT_NE(p.ident, "T/C") << plan.text;
         discontinuity = discontinuity || p.ident == "---F-PL";
+        // Beyond the discontinuity nothing is predicted, nor timed at a default speed.
+        if (discontinuity) {
+            EXPECT_EQ(p.minutes, -1) << p.ident << "\n" << plan.text;
+        }
     }
     EXPECT_TRUE(discontinuity) << plan.text;
+    EXPECT_EQ(plan.destMinutes, -1) << plan.text;
     OpenRepositions();
     EXPECT_FALSE(dialogs_.toc) << plan.text;
 }
