@@ -262,7 +262,9 @@ void CMcduBasePage::ShowWaypointLine(const WaypointLine& line, const waypoint& w
         CopyText(text, FormatWaypointAltitude(w), sizeof text);
     } else if (fmcData_ && !fmcData_->CruiseFlightLevelText.Valid && w.constraintKind == 5) {
         CopyText(text, "-----", sizeof text);
-    } else if (w.tgtAlt >= 10.0) {
+    } else if (w.tgtAlt >= 10.0 && route_ && route_->GetPredictedAltOfUniqueId(w.uniqueId) != 0.0) {
+        // An arrival leg keeps its constraint before any prediction reached
+        // it: no altitude to show yet.
         CopyText(text, FormatPredictedAltitude(w, w.phase == 2 ? transitionAltitude : transitionLevel), sizeof text);
     } else {
         CopyText(text, "-----", sizeof text);

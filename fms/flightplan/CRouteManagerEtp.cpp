@@ -111,11 +111,17 @@ void CRouteManager::RemoveEtp() {
 
 void CRouteManager::UpdateEtp() {
     if (!fmc_ || fmc_->EquiTimePoint.RemovedByEdit) return;
+    // The point moves along its leg and changes no path: its removal and
+    // insertion neither ask for new predictions nor take back a change of
+    // the crew's that waits for them at the end of this pass.
+    const std::uint8_t pending = routeChange_;
     RemoveEtp();
     const EquiTimePointData& e = fmc_->EquiTimePoint;
-    if (!e.Reference[0].Set || !e.Reference[1].Set) return;
-    EstimateEtpDistance();
-    ComputeEpt();
+    if (e.Reference[0].Set && e.Reference[1].Set) {
+        EstimateEtpDistance();
+        ComputeEpt();
+    }
+    routeChange_ = pending;
 }
 
 int CRouteManager::GetReferenceEta(int n) {

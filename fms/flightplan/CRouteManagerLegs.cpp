@@ -83,7 +83,15 @@ void CRouteManager::UpdateLeg(int slot) {
     else
         UpdateDistanceFromStart(t, f, legDistance);
 
-    t->SetLegTimeAndEta(legDistance, previousEta, groundSpeed);
+    // Without predictions (an entry they need is missing) no leg has a
+    // speed of its own: none is timed at the floor of the ground speed. Nor,
+    // before the flight, is a leg from a waypoint the predictions did not
+    // reach (beyond a discontinuity), or any leg after an untimed one.
+    const bool preflight = FmgsPhase() == CPhaseOfFlight::FMS_POF_PREFLIGHT;
+    if (fmc_ && (fmc_->PredictionsInvalid || (preflight && (previousEta == 0 || !(f->GetRawTgtVtas() >= 1.0)))))
+        t->SetLegTimeAndEta(legDistance, 0, 0.0);
+    else
+        t->SetLegTimeAndEta(legDistance, previousEta, groundSpeed);
     if (routePerf_ && routePerf_->RecomputeRequest < 0) t->ClearChanged();
 
     CWayPoint* next = slot + 1 < GetNumberOfWayPoints() ? slots_[slot + 1] : nullptr;

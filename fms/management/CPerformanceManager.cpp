@@ -192,9 +192,11 @@ void CPerformanceManager::Iterate(const IterateRecord& record) {
     PlanFuel();
     UpdateTakeOffAltitudeFlags(input_.baroAltitude);
 
-    const bool routeChange = route_->TakeRouteChange();
     const bool complete = InputsComplete();
     const bool busy = fmc_->PerfLockout || fmc_->NearToWaypoint || !route_->IsRouteUpdateDone();
+    // A change of the plan stays with the route manager while no calculation
+    // may start: taken here it would be lost.
+    const bool routeChange = !busy && route_->TakeRouteChange();
     if (busy) {
         // Near the TO waypoint no calculation starts, but the deviation from
         // the descent path is still measured: the path bends at the

@@ -292,7 +292,9 @@ void CPerformanceManager::DoClimbPredictions() {
     const CRouteManager::PseudoWayPointEntry toc{tocSlot_, p.latitude, p.longitude, cruiseAltitude_, course,
                                                  GetClimbTas(cruiseAltitude_)};
     route_->InsertTopOfClimb(&toc);
-    tocComputed_ = 1;
+    // A plan with a discontinuity takes no T/C: the cruise predictions then
+    // have no start and leave the waypoints after the climb unpredicted.
+    tocComputed_ = route_->HasDiscontinuity() ? 0 : 1;
 }
 
 void CPerformanceManager::GetCruiseSlots(int* first, int* end) {

@@ -257,7 +257,9 @@ void CFlightPlanListPage::ShowSpeedColumn(CWayPoint* w) {
     const double speed = info_.tgtSpeed;
     if (speed == previousSpeed_ && previousSpeed_ > 0.0) {
         CopyText(text, " \" /", sizeof text);
-    } else if (speed != 0.0 && std::isfinite(speed)) {
+    } else if (speed != 0.0 && std::isfinite(speed) && info_.tgtVtas > 0.0) {
+        // A procedure leg keeps its coded speed before any prediction gave
+        // it an airspeed: no speed to show yet.
         CopyText(text, FormatSpeedMach(info_.tgtVtas, plan_->GetPredictedAltOfUniqueId(info_.uniqueId)), 4);
     } else {
         CopyText(text, "---/", sizeof text);

@@ -413,9 +413,9 @@ TEST_F(SampleSituationTest, TheFlightPlanTimesRiseAndTheDestinationLineHoldsTheS
 
 // A new user's plan at the start position: the company route and its SID
 // typed in, no weights and no fuel. The predictions lack their inputs: the
-// speed and altitude columns show dashes, the times come from the legs at
-// the lowest ground speed and still rise along the plan, and the DEST line
-// holds on every look.
+// speed and altitude columns show dashes, no waypoint after the FROM line
+// has a time (none is timed at a default speed), and the DEST line holds on
+// every look.
 class NewUserPlanTest : public ShellTest {};
 
 TEST_F(NewUserPlanTest, ACompanyRouteAndSidWithoutWeightsShowDashesAndRisingTimes) {
@@ -452,9 +452,11 @@ TEST_F(NewUserPlanTest, ACompanyRouteAndSidWithoutWeightsShowDashesAndRisingTime
     const int last = mcdu.ExpectRisingTimes(&rows);
     EXPECT_NE(rows.find("BPK     "), std::string::npos) << rows;
     EXPECT_NE(rows.find("---/ -----"), std::string::npos) << "no speeds or altitudes without weights\n" << rows;
+    EXPECT_NE(rows.find("BPK     -----"), std::string::npos) << "no times without weights\n" << rows;
+    EXPECT_GE(last, 0) << "the FROM line's time\n" << rows;
     const std::string dest = mcdu.ExpectSteadyDestination();
     EXPECT_EQ(dest.substr(0, 4), "EHAM") << dest;
-    EXPECT_GE(CaptainMcdu::After(CaptainMcdu::Minutes(dest.substr(8, 5)), last), last) << dest << "\n" << rows;
+    EXPECT_EQ(dest.substr(8, 5), "-----") << dest << "\n" << rows;
 }
 
 // The sample installation's keys: gear G, toe brakes B, flaps 0 to 4, speed brake Q W E R T,

@@ -190,6 +190,9 @@ TEST(LegTurns, SmallAndReversedCourseChangesFlyStraight) {
 
 TEST_F(PlanTest, RouteStartsAtThePlannedTakeOffTimeUntilTheClockReachesIt) {
     BuildEhamPlan();
+    // The airspeeds the predictions give the legs: before the flight a leg
+    // without one is not timed.
+    for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) route.GetWayPoint(i)->SetTgtVtas(120.0);
     PlaceAircraft(route.GetWayPoint(0)->GetPosition());
     fmc.FmsInput.fmgsPhase = 1;
     fmc.PlannedTakeOffTime = 36000;  // 10:00
@@ -209,6 +212,14 @@ TEST_F(PlanTest, RouteStartsAtThePlannedTakeOffTimeUntilTheClockReachesIt) {
     EXPECT_STREQ(text, "CLK IS TAKEOFF TIME");
     route.UpdateAllLegs();
     EXPECT_FALSE(route.TakeMessage(text, sizeof(text)));
+    // A leg from a waypoint the predictions left without an airspeed has
+    // no time, nor has any leg after it.
+    const int from = SlotOf("BPK") - 1;
+    route.GetWayPoint(from)->SetTgtVtas(0.0);
+    route.UpdateAllLegs();
+    EXPECT_EQ(bpk->GetEta(), 0);
+    EXPECT_EQ(route.GetWayPoint(route.GetNumberOfWayPoints() - 1)->GetEta(), 0);
+    EXPECT_GE(route.GetWayPoint(from)->GetEta(), 36060) << "the waypoint itself keeps its time";
 }
 
 TEST_F(PlanTest, DistanceFromStartSetInFlightStaysWhenTheRouteChanges) {

@@ -1,0 +1,401 @@
+// The sample's flight plan typed on the captain's MCDU, key by key through
+// the key record as the MCDU panel writes it, against the same plan loaded
+// from the sample's saved situation; and plans typed with an entry missing.
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CDualFmc.h"
+#include "GenericBlockMap.h"
+#include "InstructorDialogs.h"
+#include "McduKeyRecord.h"
+#include "McduScreenBlock.h"
+#include "RepoDialogData.h"
+#include "SampleSituationFixture.h"
+#include "TextFunctions.h"
+
+namespace {
+
+constexpr int kPerfKey = 3, kInitKey = 4, kFlightPlanKey = 5;
+constexpr int kUpKey = 13, kDownKey = 14, kRightKey = 16;
+
+// The Repositions dialog as the instructor opens it and closes it again:
+// what it was offered.
+class OfferDialogs : public InstructorDialogs {
+public:
+    bool toc = false, tod = false;
+    Result RunRepositions(RepoDialogData& r) override {
+        toc = r.TocAvailable != 0;
+        tod = r.TodAvailable != 0;
+        r.Result = RepoResult{};
+        return kOk;
+    }
+};
+
+// One line of the F-PLN page: ident, time in minutes after the FROM line's
+// (-1 without a time), the speed and altitude columns.
+struct PlanRow {
+    std::string ident;
+    int minutes = -1;
+    std::string speed, altitude;
+};
+struct PlanReading {
+    std::vector<PlanRow> rows;  // the FROM line first, up to END OF F-PLN
+    int destMinutes = -1;       // DEST time after the FROM line's
+    int destNm = -1;
+    std::string text;  // the lines read, for the failure messages
+};
+
+// What a pilot types for a plan; an empty text is an entry left out.
+struct Entries {
+    const char* coRoute = "CLN1";
+    const char* fromTo = "";  // typed instead of a company route
+    const char* costIndex = "50";
+    const char* cruiseLevel = "FL350";
+    const char* zfw = "/170";
+    const char* block = "40";
+    const char* v2 = "155";
+    bool arrival = true;
+};
+
+class TypedPlanTest : public SampleSituationShellTest {
+protected:
+    // A fresh installation with the company routes, the aircraft on the
+    // threshold of EGLL 27R (the ini file's start position, as the sample's
+    // situation has it), RUN.
+    void StartOnTheRunway() {
+        std::filesystem::create_directories(dir_.File("routes"));
+        for (const auto& e : std::filesystem::directory_iterator(testsupport::BinaryDir() + "/navdata-sample/routes"))
+            std::filesystem::copy_file(e.path(), dir_.File("routes/" + e.path().filename().string()));
+        WriteInstallation();
+        SetIniValue("Z26.ini", "Airport", "EGLL");
+        SetIniValue("Z26.ini", "Runway", "27R");
+        Start();
+        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+        dialog_->SetInstructorDialogs(&dialogs_);
+        dialog_->GetEnvironment().GetWeather()->TakeClockValues(kFlightDay);
+        dialog_->GetEnvironment().GetClock()->SetStartTime(static_cast<std::int32_t>(kFlightDay));
+        block_ = dialog_->GetBlock();
+        fmc_ = dialog_->GetAircraftModel().GetFmc();
+        ASSERT_NE(fmc_, nullptr);
+        Run();
+    }
+    // The sample's situation loaded into a fresh installation, RUN.
+    void StartWithTheSample() {
+        ASSERT_NO_FATAL_FAILURE(StartAndLoadSample(&dialogs_));
+        Run();
+    }
+    // The dialog of the last start ended, its blocks and folder emptied.
+    void EndTheDialog() {
+        dialog_.reset();
+        RemoveBlocks();
+        std::filesystem::remove_all(dir_.Path());
+        std::filesystem::create_directories(dir_.Path());
+        std::filesystem::current_path(dir_.Path());
+    }
+
+    double Time() const { return dialog_->GetSimulationTime(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) dialog_->IterateFrame();
+    }
+    void Seconds(double s) {
+        const double end = Time() + s;
+        for (int guard = 0; guard < 60 * 60 * 30 && Time() < end; ++guard) dialog_->IterateFrame();
+    }
+    // START, RUN, and the MCDUs given time to come up.
+    void Run() {
+        for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) Frames(1);
+        ASSERT_TRUE(fmc_->IsPowered());
+        dialog_->OnStateButton();
+        for (int i = 0; i < 3000; ++i) {
+            const std::int32_t word = Field<std::int32_t>(block_, GenericBlock::kSimStateWord);
+            if (word == 2 || word == 9) {
+                dialog_->OnStateButton();
+                break;
+            }
+            Frames(1);
+        }
+        Seconds(20.0);
+        Lsk(1);  // <FMC
+    }
+
+    McduKeyRecord& Keys() {
+        return *reinterpret_cast<McduKeyRecord*>(static_cast<unsigned char*>(block_) + McduKeyRecord::kWideBodyOffset);
+    }
+    const McduScreenBlock& Screen() const {
+        return *reinterpret_cast<const McduScreenBlock*>(static_cast<const unsigned char*>(block_) + McduScreenBlock::kOffset);
+    }
+    // A key held for 20 frames and let go for 20, the scratch pad holding the text meanwhile.
+    void Press(std::int32_t McduKeyRecord::*field, int key, const char* text) {
+        CopyText(Keys().scratchPadText, text, sizeof Keys().scratchPadText);
+        Frames(5);
+        Keys().*field = key;
+        Frames(20);
+        Keys().*field = 0;
+        Frames(20);
+        std::memset(Keys().scratchPadText, 0, sizeof Keys().scratchPadText);
+        Frames(5);
+    }
+    void Lsk(int key, const char* text = "") { Press(&McduKeyRecord::keyCode, key, text); }
+    void Function(int key) { Press(&McduKeyRecord::functionKey, key, ""); }
+    static std::string Cells(const McduCell* line) {
+        std::string text;
+        for (int i = 0; i < 24; ++i) text += line[i].character ? line[i].character : ' ';
+        return text;
+    }
+    std::string Data(int row) const { return Cells(Screen().dataLines[row]); }
+    std::string Page() const {
+        std::string s = Cells(Screen().titleLine) + "\n";
+        for (int r = 0; r < 6; ++r) s += Cells(Screen().labelLines[r]) + "\n" + Data(r) + "\n";
+        return s;
+    }
+    int RowWith(const std::string& text) const {
+        for (int r = 0; r < 6; ++r)
+            if (Data(r).find(text) != std::string::npos) return r;
+        return -1;
+    }
+    // The left key of the row that shows the text, after scrolling down to it.
+    void PressRowWith(const std::string& text, int offset = 1) {
+        int row = RowWith(text);
+        for (int i = 0; i < 10 && row < 0; ++i, row = RowWith(text)) Lsk(kDownKey);
+        ASSERT_GE(row, 0) << "no " << text << " on\n" << Page();
+        Lsk(row + offset);
+        Frames(60);
+    }
+
+    // INIT A, INIT B, DEPARTURE 27R BPK7F BPK, PERF TAKE OFF V2 and
+    // ARRIVAL ILS18R PAM1A, as a pilot types them.
+    void TypeThePlan(const Entries& e) {
+        Function(kInitKey);
+        if (e.coRoute[0]) {
+            Lsk(1, e.coRoute);
+        } else {
+            Lsk(7, e.fromTo);
+            Function(kInitKey);
+        }
+        Frames(120);
+        if (e.costIndex[0]) Lsk(5, e.costIndex);
+        if (e.cruiseLevel[0]) Lsk(6, e.cruiseLevel);
+        Lsk(kRightKey);  // INIT B
+        if (e.zfw[0]) Lsk(7, e.zfw);
+        if (e.block[0]) Lsk(8, e.block);
+        // DEPARTURE from the FROM line's lateral revision.
+        Function(kFlightPlanKey);
+        Lsk(1);
+        Lsk(1);
+        Frames(120);
+        ASSERT_NO_FATAL_FAILURE(PressRowWith("ILS27R"));
+        ASSERT_NO_FATAL_FAILURE(PressRowWith("BPK7F"));
+        ASSERT_NO_FATAL_FAILURE(PressRowWith("BPK}", 7));
+        Lsk(12);  // INSERT
+        Frames(60);
+        if (e.v2[0]) {
+            Function(kPerfKey);
+            Lsk(3, e.v2);
+        }
+        if (e.arrival) {
+            ASSERT_NO_FATAL_FAILURE(InsertArrival());
+        }
+    }
+    // ARRIVAL from the destination's lateral revision: ILS 18R, PAM 1A, INSERT.
+    void InsertArrival() {
+        Function(kFlightPlanKey);
+        Lsk(6);  // the destination's lateral revision
+        Lsk(7);  // ARRIVAL>
+        Frames(60);
+        ASSERT_NO_FATAL_FAILURE(PressRowWith("ILS18R"));
+        ASSERT_NO_FATAL_FAILURE(PressRowWith("PAM1A"));
+        Lsk(12);  // INSERT
+        Frames(60);
+    }
+
+    static int Minutes(const std::string& hhmm) {
+        return hhmm.size() == 5 && hhmm[2] == ':' && std::isdigit(static_cast<unsigned char>(hhmm[0])) &&
+                       std::isdigit(static_cast<unsigned char>(hhmm[4]))
+                   ? std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2))
+                   : -1;
+    }
+    static int After(int minutes, int from) {
+        if (minutes < 0 || from < 0) return -1;
+        return minutes < from - 720 ? minutes + 1440 - from : minutes - from;
+    }
+    // The F-PLN page scrolled line by line under row 0 to the end of the plan.
+    PlanReading ReadThePlan() {
+        Function(kFlightPlanKey);
+        // Back to the top: past the end the list wraps round to the FROM
+        // line, shown twice (at the count and at 0).
+        for (int i = 0; i < 60 && Data(0).find("END OF F-PLN") == std::string::npos; ++i) Lsk(kDownKey);
+        Lsk(kDownKey);
+        const std::string top = Data(0);
+        Lsk(kDownKey);
+        if (Data(0) != top) Lsk(kUpKey);
+        PlanReading r;
+        int from = -1;
+        for (int i = 0; i < 60; ++i) {
+            const std::string line = Data(0);
+            r.text += line + "\n";
+            if (line.find("END OF F-PLN") != std::string::npos) break;
+            PlanRow row;
+            row.ident = line.substr(0, 7);
+            row.ident.erase(row.ident.find_last_not_of(' ') + 1);
+            const int t = Minutes(line.substr(8, 5));
+            if (i == 0) from = t;
+            row.minutes = After(t, from);
+            row.speed = line.substr(14, 3);
+            row.altitude = line.substr(19, 5);
+            r.rows.push_back(row);
+            Lsk(kDownKey);
+        }
+        const std::string dest = Data(5);
+        r.text += "DEST " + dest + "\n";
+        r.destMinutes = After(Minutes(dest.substr(8, 5)), from);
+        r.destNm = std::atoi(dest.substr(14, 4).c_str());
+        return r;
+    }
+    // The rows that are the plan's own points: no equi-time point (the
+    // plan typed from INIT has its references, the loaded one none).
+    static std::vector<PlanRow> Points(const PlanReading& r) {
+        std::vector<PlanRow> points;
+        for (const PlanRow& row : r.rows)
+            if (row.ident != "(ETP)") points.push_back(row);
+        return points;
+    }
+    static bool Predicted(const PlanRow& row) {
+        return row.speed != "---" && row.speed != "   " && row.altitude != "-----" && row.altitude != "     ";
+    }
+    void OpenRepositions() { dialog_->OnRepositions(); }
+
+    OfferDialogs dialogs_;
+};
+
+// The sample's plan typed on the MCDU predicts as the sample's situation
+// loaded with the same arrival inserted: the same points in order, the
+// climb to the T/C timed alike, the same distance to the destination, a
+// speed and an altitude on every leg, steady on three reads a minute apart;
+// Repositions offers what it offers for the loaded plan.
+TEST_F(TypedPlanTest, TheSamplesPlanTypedOnTheMcduPredictsAsTheLoadedOne) {
+    ASSERT_NO_FATAL_FAILURE(StartWithTheSample());
+    ASSERT_NO_FATAL_FAILURE(InsertArrival());
+    Seconds(60.0);
+    const PlanReading loaded = ReadThePlan();
+    OpenRepositions();
+    const bool loadedToc = dialogs_.toc, loadedTod = dialogs_.tod;
+    EXPECT_TRUE(loadedToc) << loaded.text;
+
+    EndTheDialog();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheRunway());
+    ASSERT_NO_FATAL_FAILURE(TypeThePlan(Entries{}));
+    Seconds(60.0);
+    std::vector<PlanReading> typed;
+    for (int read = 0; read < 3; ++read) {
+        if (read > 0) Seconds(60.0);
+        typed.push_back(ReadThePlan());
+    }
+    std::printf("loaded:\n%s\ntyped:\n%s", loaded.text.c_str(), typed[0].text.c_str());
+
+    const std::vector<PlanRow> expected = Points(loaded);
+    ASSERT_GT(expected.size(), 15u) << loaded.text;
+    for (const PlanReading& reading : typed) {
+        const std::vector<PlanRow> points = Points(reading);
+        ASSERT_EQ(points.size(), expected.size()) << "loaded:\n" << loaded.text << "typed:\n" << reading.text;
+        bool climb = true;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const PlanRow& p = points[i];
+            EXPECT_EQ(p.ident, expected[i].ident) << "row " << i << "\nloaded:\n" << loaded.text << "typed:\n" << reading.text;
+            // The climb to the T/C: the same times within a minute.
+            if (climb) {
+                EXPECT_NEAR(p.minutes, expected[i].minutes, 1) << p.ident << "\n" << reading.text;
+            }
+            if (p.ident == "T/C") climb = false;
+            // Every leg between the runways predicted.
+            if (i > 0 && i + 1 < points.size()) {
+                EXPECT_TRUE(Predicted(p)) << p.ident << "\n" << reading.text;
+            }
+        }
+        EXPECT_FALSE(climb) << "no T/C\n" << reading.text;
+        EXPECT_NEAR(reading.destNm, loaded.destNm, 1) << reading.text;
+        EXPECT_GT(reading.destMinutes, 30) << reading.text;
+        // Nothing typed between the reads: the plan holds still.
+        EXPECT_EQ(reading.destNm, typed[0].destNm) << reading.text;
+        EXPECT_NEAR(reading.destMinutes, typed[0].destMinutes, 1) << reading.text;
+    }
+    OpenRepositions();
+    EXPECT_EQ(dialogs_.toc, loadedToc) << "the T/C reposition";
+    EXPECT_EQ(dialogs_.tod, loadedTod) << "the T/D reposition";
+}
+
+// The plan typed whole but for its arrival: the discontinuity before the
+// destination leaves the plan without a T/C and a T/D, and the waypoints
+// the climb reaches keep their climb predictions; nothing is predicted at
+// the cruise level from the first waypoint on.
+TEST_F(TypedPlanTest, ACompletePlanWithADiscontinuityPredictsItsClimbAndNoCruise) {
+    ASSERT_NO_FATAL_FAILURE(StartOnTheRunway());
+    Entries noArrival;
+    noArrival.arrival = false;
+    ASSERT_NO_FATAL_FAILURE(TypeThePlan(noArrival));
+    Seconds(60.0);
+    const PlanReading plan = ReadThePlan();
+    ASSERT_GT(plan.rows.size(), 10u) << plan.text;
+    EXPECT_EQ(plan.rows[1].ident, "1500") << plan.text;
+    EXPECT_EQ(plan.rows[1].speed, "250") << "the first SID point at the speed limit\n" << plan.text;
+    EXPECT_EQ(plan.rows[1].altitude, "FL033") << plan.text;
+    bool discontinuity = false;
+    for (const PlanRow& p : plan.rows) {
+        EXPECT_NE(p.ident, "T/C") << plan.text;
+        discontinuity = discontinuity || p.ident == "---F-PL";
+        // Beyond the discontinuity nothing is predicted, nor timed at a default speed.
+        if (discontinuity) {
+            EXPECT_EQ(p.minutes, -1) << p.ident << "\n" << plan.text;
+        }
+    }
+    EXPECT_TRUE(discontinuity) << plan.text;
+    EXPECT_EQ(plan.destMinutes, -1) << plan.text;
+    OpenRepositions();
+    EXPECT_FALSE(dialogs_.toc) << plan.text;
+}
+
+// A plan typed with one of the entries the predictions need left out: no
+// waypoint gets a predicted speed, altitude or time, no T/C is placed and
+// Repositions has no T/C to offer.
+TEST_F(TypedPlanTest, APlanTypedWithoutAnEntryThePredictionsNeedPredictsNothing) {
+    struct Case {
+        const char* missing;
+        Entries entries;
+    };
+    Entries noZfw, noCruiseLevel, noCostIndex;
+    noZfw.zfw = "";
+    noZfw.block = "";
+    // Without the company route, whose file brings a cost index and a cruise level.
+    noCruiseLevel.coRoute = noCostIndex.coRoute = "";
+    noCruiseLevel.fromTo = noCostIndex.fromTo = "EGLL/EHAM";
+    noCruiseLevel.cruiseLevel = "";
+    noCostIndex.costIndex = "";
+    const Case cases[] = {{"ZFW", noZfw}, {"cruise level", noCruiseLevel}, {"cost index", noCostIndex}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("no ") + c.missing);
+        EndTheDialog();
+        ASSERT_NO_FATAL_FAILURE(StartOnTheRunway());
+        ASSERT_NO_FATAL_FAILURE(TypeThePlan(c.entries));
+        Seconds(60.0);
+        const PlanReading plan = ReadThePlan();
+        ASSERT_GT(plan.rows.size(), 4u) << plan.text;
+        for (std::size_t i = 1; i < plan.rows.size(); ++i) {
+            const PlanRow& p = plan.rows[i];
+            EXPECT_NE(p.ident, "T/C") << plan.text;
+            // The ILS intercept point flies the approach's own speed.
+            if (p.ident == "---F-PL" || p.ident == "CF18R" || p.ident.rfind("EHAM", 0) == 0) continue;
+            EXPECT_EQ(p.speed, "---") << p.ident << ": a speed predicted\n" << plan.text;
+            EXPECT_NE(p.altitude, "    0") << p.ident << "\n" << plan.text;
+            EXPECT_EQ(p.minutes, -1) << p.ident << ": timed at a default speed\n" << plan.text;
+        }
+        EXPECT_EQ(plan.destMinutes, -1) << plan.text;
+        OpenRepositions();
+        EXPECT_FALSE(dialogs_.toc) << plan.text;
+        EXPECT_FALSE(dialogs_.tod) << plan.text;
+    }
+}
+
+}  // namespace
