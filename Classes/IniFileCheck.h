@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "IterationRate.h"
+
 class IniFileCheck {
 public:
     enum class File { kMainIni, kOptions, kJoystick };
@@ -29,8 +31,8 @@ public:
     // Files larger than this are not read.
     static constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
     // The frame rates the frame function knows, and the one it runs otherwise.
-    static constexpr int kDefaultRate = 30;
-    static bool IsKnownRate(int rate) { return rate == 20 || rate == 30 || rate == 50 || rate == 60; }
+    static constexpr int kDefaultRate = iteration_rate::kDefault;
+    static bool IsKnownRate(int rate) { return iteration_rate::IsKnown(rate); }
     // The joystick axes an axis number of the joystick file may name: 0 to
     // this less one, -1 or NA for none (the joystick reader's own count).
     static constexpr int kJoystickAxes = 24;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 #include "EquationsOfMotion.h"
 #include "FreeBody.h"
 #include "GeogPosOutput.h"
@@ -23,7 +24,7 @@ struct SimControlArea;
 class KTP0001_02_Eqm : public FreeBody {
 public:
     enum TrimStage : std::int32_t { kInit = 0, kLift = 1, kCm = 2, kThrust = 3, kAll = 4, kComplete = 5 };
-    static constexpr int kDebugPageId = 4;
+    static constexpr int kDebugPageId = debug_page_ids::kEquationsOfMotion;
     static constexpr int kTrimIterationLimit = 3001;
     // Rounds of lift and stabiliser search repeated after the last pass while
     // the aircraft still climbs or sinks.

@@ -6,45 +6,43 @@ using namespace z26aero;
 namespace {
 int users = 0;
 
+// Every table of the set, once: each is created, deleted and has its ident
+// registered in this order.
+#define Z26_AERO_TABLES(X)                                                                                  \
+    X(WingFlapArea) X(KDR) X(CL0) X(CL0F) X(CLAF) X(CLDE) X(CD0) X(KD) X(CD0H) X(KH) X(CDGEAR) X(CYBTO)   \
+    X(CYBV) X(CM0H) X(CMAH) X(CMDE) X(CNBV) X(CYBVER) X(FV) X(CYDRER) X(CLPER) X(DCMNZE) X(CLH) X(CDDS)   \
+    X(CYDR) X(CYR) X(CLDR) X(CLP) X(CLPTO) X(CLPDOT) X(CLR) X(CNP) X(CNR) X(CLDS) X(CNDR) X(CLDA) X(CLW)  \
+    X(CMWR)
+
 using Step = void (*)();
-constexpr Step kCreate[] = {
-    CreateWingFlapArea, CreateKDR, CreateCL0, CreateCL0F, CreateCLAF, CreateCLDE, CreateCD0, CreateKD,
-    CreateCD0H, CreateKH, CreateCDGEAR, CreateCYBTO, CreateCYBV, CreateCM0H, CreateCMAH, CreateCMDE,
-    CreateCNBV, CreateCYBVER, CreateFV, CreateCYDRER, CreateCLPER, CreateDCMNZE, CreateCLH, CreateCDDS,
-    CreateCYDR, CreateCYR, CreateCLDR, CreateCLP, CreateCLPTO, CreateCLPDOT, CreateCLR, CreateCNP, CreateCNR,
-    CreateCLDS, CreateCNDR, CreateCLDA, CreateCLW, CreateCMWR
+struct Table {
+    Step create;
+    Step destroy;
+    Step registerIdent;
 };
-constexpr Step kDelete[] = {
-    DeleteWingFlapArea, DeleteKDR, DeleteCL0, DeleteCL0F, DeleteCLAF, DeleteCLDE, DeleteCD0, DeleteKD,
-    DeleteCD0H, DeleteKH, DeleteCDGEAR, DeleteCYBTO, DeleteCYBV, DeleteCM0H, DeleteCMAH, DeleteCMDE,
-    DeleteCNBV, DeleteCYBVER, DeleteFV, DeleteCYDRER, DeleteCLPER, DeleteDCMNZE, DeleteCLH, DeleteCDDS,
-    DeleteCYDR, DeleteCYR, DeleteCLDR, DeleteCLP, DeleteCLPTO, DeleteCLPDOT, DeleteCLR, DeleteCNP, DeleteCNR,
-    DeleteCLDS, DeleteCNDR, DeleteCLDA, DeleteCLW, DeleteCMWR
+constexpr Table kTables[] = {
+#define Z26_AERO_TABLE_ROW(name) {Create##name, Delete##name, Register##name},
+    Z26_AERO_TABLES(Z26_AERO_TABLE_ROW)
+#undef Z26_AERO_TABLE_ROW
 };
-constexpr Step kRegister[] = {
-    RegisterWingFlapArea, RegisterKDR, RegisterCL0, RegisterCL0F, RegisterCLAF, RegisterCLDE, RegisterCD0,
-    RegisterKD, RegisterCD0H, RegisterKH, RegisterCDGEAR, RegisterCYBTO, RegisterCYBV, RegisterCM0H,
-    RegisterCMAH, RegisterCMDE, RegisterCNBV, RegisterCYBVER, RegisterFV, RegisterCYDRER, RegisterCLPER,
-    RegisterDCMNZE, RegisterCLH, RegisterCDDS, RegisterCYDR, RegisterCYR, RegisterCLDR, RegisterCLP,
-    RegisterCLPTO, RegisterCLPDOT, RegisterCLR, RegisterCNP, RegisterCNR, RegisterCLDS, RegisterCNDR,
-    RegisterCLDA, RegisterCLW, RegisterCMWR
-};
+#undef Z26_AERO_TABLES
+static_assert(sizeof kTables / sizeof kTables[0] == 38);
 }  // namespace
 
 namespace z26aero {
 
 void CreateTables() {
     if (users++ > 0) return;
-    for (Step s : kCreate) s();
+    for (const Table& t : kTables) t.create();
 }
 
 void DeleteTables() {
     if (users == 0 || --users > 0) return;
-    for (Step s : kDelete) s();
+    for (const Table& t : kTables) t.destroy();
 }
 
 void RegisterTableIdents() {
-    for (Step s : kRegister) s();
+    for (const Table& t : kTables) t.registerIdent();
 }
 
 int TableUsers() { return users; }

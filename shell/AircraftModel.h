@@ -4,6 +4,7 @@
 // every step, some twice per step at half the step time, some every second
 // step at twice the step time and the rest every fourth step at four times
 // the step time. It also drives the two flasher bytes of the generic block.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -182,23 +183,47 @@ public:
 
 private:
     enum class Made { kCreated, kNotInBuild, kFailed };
-    // One scheduler slot: its banner text, how its model is made, stepped and
-    // deleted, and whether it is there. The table (AircraftModel.cpp) holds
-    // one line per model; a slot without a model has an empty entry.
+    // One scheduler slot: its banner text, how its model is made, stepped,
+    // initialised, reset, fitted and deleted, whether it is there, and the
+    // model's place in each of the container's orders (-1: not in it). The
+    // table (AircraftModel.cpp) holds one row per model, built with Row; a
+    // slot without a model has an empty entry.
     struct SlotEntry {
         const char* creationText = nullptr;
         bool (*create)(AircraftModel&) = nullptr;
         void (*step)(AircraftModel&, double dt) = nullptr;
         void (*destroy)(AircraftModel&) = nullptr;
         bool (*has)(const AircraftModel&) = nullptr;
+        bool (*initialise)(AircraftModel&) = nullptr;  // false: it failed
+        void (*reset)(AircraftModel&) = nullptr;
+        void (*fit)(AircraftModel&) = nullptr;
+        int created = -1;
+        int deleted = -1;
+        int initialised = -1;
+        int resetPlace = -1;
+        int fitted = -1;
     };
+    // The slots in the order of one of the container's operations.
+    struct Order {
+        int slots[kSlotCount] = {};
+        int count = 0;
+        bool valid = true;  // places 0 to count - 1, each taken once
+    };
+    struct Tables {
+        const SlotEntry* entries;  // kSlotCount rows, in slot order
+        Order creation;
+        Order deletion;
+        Order initialisation;
+        Order reset;
+        Order fit;
+    };
+    // The row of a model held in Member (a std::unique_ptr member).
+    template <auto Member>
+    struct Row;
+    template <std::size_t N>
+    static constexpr Order OrderBy(const SlotEntry (&entries)[N], int SlotEntry::*place);
+    static const Tables& TablesOf();
     static const SlotEntry& EntryOf(int slot);
-    // The entry of a model held in Member (a std::unique_ptr member), made
-    // over the block by Make (new T(block) when null) and stepped by Step: a
-    // member function taking the step time or none, or a function of
-    // (aircraft, model, dt) where the step needs the container.
-    template <auto Member, auto Step, auto Make = nullptr>
-    static constexpr SlotEntry ModelSlot(const char* creationText);
     Made CreateSlot(int slot);
     void Run(int slot, double dt);
     void SetFlightControlReset(bool on);

@@ -106,7 +106,7 @@ void CVeltraneDlg::InitialiseVariables() {
     genericShm_.reset();
     block_ = nullptr;
     loop_.reset();
-    frameRate_ = 30.0;
+    frameRate_ = iteration_rate::kDefault;
     stepTime_ = 1.0 / 60.0;
     overrunRunCount_ = 0;
     stateMonitor_.SetInt(6);

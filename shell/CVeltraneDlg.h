@@ -16,6 +16,7 @@
 #include "CockpitMouseEvent.h"
 #include "DisplayManager.h"
 #include "EnvironmentModel.h"
+#include "IterationRate.h"
 #include "KT_Remember.h"
 #include "LoopStatistics.h"
 #include "MainProgramLock.h"
@@ -531,9 +532,9 @@ private:
     char cockpitBitmapFolder_[kTextSize] = {};
     char mainPictureFile_[kTextSize] = {};
     std::uint8_t ended_ = 0;
-    double frameRate_ = 30.0;
+    double frameRate_ = iteration_rate::kDefault;
     double stepTime_ = 1.0 / 60.0;
-    double overrunLimit_ = 1.1 / 30.0;
+    double overrunLimit_ = 1.1 / iteration_rate::kDefault;
     double nextRandomCheck_ = 1023.0;
     double simulationTime_ = 0.0;
     std::int32_t randomIndex_ = 0;

@@ -56,7 +56,8 @@ bool CVeltraneDlg::IsLoopRunning() const { return loop_ && loop_->GetState() != 
 void CVeltraneDlg::IterateFrame() {
     if (stopped_ || !block_) return;
     inFrame_ = true;
-    switch (ShellField::Get<std::int32_t>(block_, GenericBlock::kIterationRate)) {
+    static_assert(iteration_rate::kDefault == 30, "the default rate runs the 30 Hz frame");
+    switch (iteration_rate::FramesPerSecond(ShellField::Get<std::int32_t>(block_, GenericBlock::kIterationRate))) {
         case 20: Frame20Hz(); break;
         case 50: Frame50Hz(); break;
         case 60: Frame60Hz(); break;

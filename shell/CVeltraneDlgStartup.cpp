@@ -491,7 +491,7 @@ void CVeltraneDlg::SetDefaultPaths(bool onlyWhereMissing) {
         fonts->tapeFont = 0;
     }
     if (!onlyWhereMissing || !ShellField::Get<std::int32_t>(block_, GenericBlock::kIterationRate))
-        ShellField::Put<std::int32_t>(block_, GenericBlock::kIterationRate, 20);
+        ShellField::Put<std::int32_t>(block_, GenericBlock::kIterationRate, iteration_rate::kMainIniDefault);
 }
 
 void CVeltraneDlg::ReadOptions(BannerLink* banner) {
@@ -608,12 +608,7 @@ bool CVeltraneDlg::LoadPicture(const char* file) {
 }
 
 void CVeltraneDlg::SetFrameRate() {
-    switch (ShellField::Get<std::int32_t>(block_, GenericBlock::kIterationRate)) {
-        case 20: frameRate_ = 20.0; break;
-        case 50: frameRate_ = 50.0; break;
-        case 60: frameRate_ = 60.0; break;
-        default: frameRate_ = 30.0; break;
-    }
+    frameRate_ = iteration_rate::FramesPerSecond(ShellField::Get<std::int32_t>(block_, GenericBlock::kIterationRate));
     overrunLimit_ = 1.1 * (1.0 / frameRate_);
 }
 

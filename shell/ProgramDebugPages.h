@@ -3,13 +3,14 @@
 // 0 to 6): the shared-memory layout, the freeze flags, the altitudes, two
 // pages of loop timings and the side-stick inputs of each side.
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 #include "VisualBlockMap.h"
 
 struct LoopStatistics;
 
 class ProgramDebugPages {
 public:
-    static constexpr int kPageId = 11;
+    static constexpr int kPageId = debug_page_ids::kProgram;
     static constexpr int kSubPageCount = 6;
     static constexpr const char* kTitle = "PROGRAM DATA";
     static constexpr int kVisualBlockSize = static_cast<int>(VisualBlock::kSize);

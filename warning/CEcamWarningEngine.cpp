@@ -68,13 +68,10 @@ CEcamWarningEngine::CEcamWarningEngine()
       sortFlags_{},
       input_{},
       descriptor_{},
-      cancelledSerials_{},
-      records_{},
-      recallable_{} {
+      cancelledSerials_{} {
     RegisterRevisions();
     CEcamWarningRecord::RegisterRevisions();
     sortFlags_.noRedConst = true;
-    EnrolCheckRecords();
     ResetKeyState();
 }
 
@@ -113,13 +110,6 @@ void CEcamWarningEngine::RegisterRevisions() {
                          "%Z% KT-P-0001-02 KT-P-0001-02-7017 EnginesOil $Revision: 1.1 $ ",
                          "%Z% KT-P-0001-02 KT-P-0001-02-7017 Z26Wheels $Revision: 1.1 $ ",
                          "%Z% KT-P-0001-02 KT-P-0001-02-7017 LandingGear $Revision: 1.1 $ "});
-}
-
-void CEcamWarningEngine::Enrol(CEcamWarningRecord& record, bool recallable) {
-    if (recordCount_ >= kRecordCapacity) return;
-    records_[recordCount_] = &record;
-    recallable_[recordCount_] = recallable;
-    ++recordCount_;
 }
 
 void CEcamWarningEngine::Initialise(void* block, EcamInterfaceData* data) {
@@ -396,61 +386,3 @@ void CEcamWarningEngine::RunPhaseGroup() {
     }
 }
 
-// The records of the checks, for the recall scan: every one counts but the
-// memos and the checks whose warnings RCL never brings back (AP OFF, the fuel
-// transfer and level checks, GEAR UNSAFE, GEAR NOT DOWN, PARK BRK, NW STEER
-// FAULT, the take-off and landing memos, CONFIG, the NONE line, the double
-// hydraulic losses, NAV IR NOT ALIGNED, BUS TIE OFF, DC BUS 1+2, the IDG
-// disconnection and the reverser fault).
-void CEcamWarningEngine::EnrolCheckRecords() {
-    for (CEcamWarningRecord* record :
-         {&doorRecord_, &antiSkidFaultRecord_, &autoBrakeFaultRecord_, &antiSkidNwsOffRecord_, &parkBrakeLoPrRecord_,
-          &brakesHotRecord_, &brakesSysRecord_, &thrustLockedRecord_, &athrOffRecord_, &athrLimitedRecord_,
-          &noSmokingRecord_, &seatBeltsRecord_, &strobeRecord_, &fwdSmokeRecord_, &aftSmokeRecord_, &dmcRecord_,
-          &trueNorthRecord_, &gpwsFaultRecord_, &gpwsTerrDetRecord_, &terrStbyRecord_, &fadecAFaultRecord_,
-          // Hydraulics.
-          &hydGYBLoPrRecord_, &hydGLoPrRecord_, &hydYLoPrRecord_, &hydBLoPrRecord_, &hydYRsvrOvhtRecord_,
-          &hydBRsvrOvhtRecord_, &hydGRsvrOvhtRecord_, &hydBRsvrLoLvlRecord_, &hydGRsvrLoLvlRecord_,
-          &hydYRsvrLoLvlRecord_, &hydGRsvrLoAirRecord_, &hydBRsvrLoAirRecord_, &hydYRsvrLoAirRecord_,
-          &hydGEng1PumpRecord_, &hydGEng2PumpRecord_, &hydYEng2PumpRecord_, &hydBEng1PumpRecord_,
-          &hydMonitoringRecord_, &hydElecPumpRecord_, &hydGLeakRecord_, &hydRatRecord_,
-          // Fuel.
-          &wingPumpsRecord_[0], &wingPumpsRecord_[1], &fuelPumpRecord_[0], &fuelPumpRecord_[1], &fuelPumpRecord_[2],
-          &fuelPumpRecord_[3], &fuelPumpRecord_[4], &fuelPumpRecord_[5], &fuelPumpRecord_[6], &fuelPumpRecord_[7],
-          // Engines, reversers and oil.
-          &engEiuFaultRecord_, &engFailRecord_, &engShutDownRecord_, &engEprModeFaultRecord_, &engEgtOverlimitRecord_,
-          &engN1OverlimitRecord_, &engN2OverlimitRecord_, &engN3OverlimitRecord_, &engFuelFilterClogRecord_,
-          &engThrLeverNotSetRecord_, &engRevSetRecord_, &engOilLoTempRecord_,
-          // Landing gear and wheels.
-          &ucDoorsRecord_, &lgciuFaultRecord_, &lgSysDisagreeRecord_, &tireLoPrRecord_,
-          // Electrical.
-          &elecGenFaultRecord_[0], &elecGenFaultRecord_[1], &elecEmerConfigRecord_, &elecGenOffRecord_,
-          &elecIdgOilLoPrRecord_[0], &elecIdgOilLoPrRecord_[1], &elecIdgOilOvhtRecord_[0], &elecIdgOilOvhtRecord_[1],
-          &elecGenOverloadRecord_, &elecGenPwrOverloadRecord_, &elecBatRecord_[0], &elecBatRecord_[1],
-          &elecBatRecord_[2], &elecEmerConfigBusRecord_, &elecAcEssAltnRecord_, &elecAcEssFaultRecord_,
-          &elecAcBusFaultRecord_[0], &elecAcBusFaultRecord_[1], &elecDcBusFaultRecord_[0], &elecDcBusFaultRecord_[1],
-          &elecApuTrRecord_, &elacTrRecord_, &elecEssTrRecord_, &apuGenFaultRecord_,
-          // Flight controls, slats and flaps.
-          &altnLawRecord_, &directLawRecord_, &secFaultRecord_, &primOffRecord_, &spdBrkDisagreeRecord_,
-          &elevFaultRecord_, &overspeedRecord_, &spdBrkStillOutRecord_, &mcduFlapDisagreeRecord_,
-          &flapsToNotSetRecord_, &flapLvrNotZeroRecord_, &slatsFaultRecord_, &flapsFaultRecord_,
-          &flapSysFaultRecord_, &slatSysFaultRecord_, &slatFlapWtbRecord_,
-          // Sensors and APU.
-          &navAdrFaultRecord_, &navIrFaultRecord_, &altDiscrepancyRecord_, &apuFaultRecord_, &apuFireRecord_,
-          // Air and pressurisation.
-          &abnormBleedRecord_, &packFaultRecord_, &cabPrSysRecord_, &engBleedFaultRecord_, &excessCabAltRecord_,
-          // Engine fire and engine start.
-          &engFireGroundRecord_[0], &engFireGroundRecord_[1], &engFireFlightRecord_[0], &engFireFlightRecord_[1],
-          &engStartFaultRecord_, &engStartFaultEngineRecord_[0], &engStartFaultEngineRecord_[1],
-          &engStartValveFaultRecord_})
-        Enrol(*record, true);
-    for (CEcamWarningRecord* record :
-         {&apOffRecord_, &recallNoneRecord_, &outerToInrRecord_, &tTankXfrRecord_, &fuelLowLevelRecord_, &fuelRecord_,
-          &gearUnsafeRecord_, &gearNotDownRecord_, &parkBrkRecord_, &nwSteerFaultRecord_, &takeoffMemoRecord_,
-          &landingMemoRecord_, &configRecord_, &hydBYLoPrRecord_, &hydGBLoPrRecord_, &hydGYLoPrRecord_,
-          &navIrNotAlignedRecord_, &elecBusTieRecord_, &elecDcBus12Record_, &elecIdgDiscRecord_, &engRevFaultRecord_,
-          // Memos.
-          &trimTkXfrRecord_, &outrTkXfrRecord_, &refuelRecord_, &jettisonRecord_, &crossFeedRecord_, &engAIceRecord_,
-          &gndSplrRecord_, &irsInAlignRecord_})
-        Enrol(*record, false);
-}

@@ -18,6 +18,9 @@
 
 #include "CEcamWarningRecord.h"
 #include "EcamCheck.h"
+#include "EcamCheckRecord.h"
+#include "EcamCheckRecords.h"
+#include "EcamRecordRoll.h"
 #include "EwdLineOutput.h"
 #include "FwcOutputFields.h"
 #include "KT_Remember.h"
@@ -142,7 +145,6 @@ protected:
     // RequestLandAsap while the record is presented.
     void LandAsapWhilePresented(const CEcamWarningRecord& record, int level);
     // Makes a record known to the recall scan; memos never count.
-    void Enrol(CEcamWarningRecord& record, bool recallable);
     bool Flag(std::size_t offset) const;
     WarningInput& Input() { return input_; }
     WarningDescriptor& Descriptor() { return descriptor_; }
@@ -289,7 +291,6 @@ private:
     // Checks run from other checks, and the enrolment of every check record.
     void CheckSmokeFwdCrgSmoke();
     void CheckSmokeAftCrgSmoke();
-    void EnrolCheckRecords();
 
     DebugList debugList_;
     EwdLineOutput output_;
@@ -324,6 +325,7 @@ private:
     bool flightPhaseTimeOver_ = false;
     char unitListText_[7];
     std::int32_t resetCounter_ = 0;
+    // The RESETTING lines of a reposition: no check's record, so not in the roll.
     CEcamWarningRecord resettingRecord_;
     SortFlags sortFlags_;
     int lineCount_ = 0;
@@ -336,33 +338,167 @@ private:
     bool clrPressed_ = false;
     bool anyPresented_ = false;
     bool anyPresentedLatched_ = false;
-    // Records known to the recall scan.
-    int recordCount_ = 0;
-    CEcamWarningRecord* records_[kRecordCapacity];
-    bool recallable_[kRecordCapacity];
+    // The roll of the check records for the recall scan; before them.
+    EcamRecordRoll roll_;
+    // The checks' records: each enrols itself in the roll by its declaration,
+    // in this order (the order shares them out over the recall scan's steps).
+    // A new check's record is declared here and nowhere else.
+    // Recalled by RCL. Doors, brakes, autoflight, signs, cargo smoke, displays
+    // and GPWS.
+    EcamCheckRecord doorRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord antiSkidFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord autoBrakeFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord antiSkidNwsOffRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord parkBrakeLoPrRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord brakesHotRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord brakesSysRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord thrustLockedRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord athrOffRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord athrLimitedRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord noSmokingRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord seatBeltsRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord strobeRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord fwdSmokeRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord aftSmokeRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord dmcRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord trueNorthRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord gpwsFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord gpwsTerrDetRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord terrStbyRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord fadecAFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    // Hydraulics.
+    EcamCheckRecord hydGYBLoPrRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydGLoPrRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydYLoPrRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydBLoPrRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydYRsvrOvhtRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydBRsvrOvhtRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydGRsvrOvhtRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydBRsvrLoLvlRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydGRsvrLoLvlRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydYRsvrLoLvlRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydGRsvrLoAirRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydBRsvrLoAirRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydYRsvrLoAirRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydGEng1PumpRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydGEng2PumpRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydYEng2PumpRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydBEng1PumpRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydMonitoringRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydElecPumpRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydGLeakRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord hydRatRecord_{roll_, EcamRecordRoll::kRecalled};
+    // Fuel.
+    EcamCheckRecords<2> wingPumpsRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecords<8> fuelPumpRecord_{roll_, EcamRecordRoll::kRecalled};
+    // Engines, reversers and oil.
+    EcamCheckRecord engEiuFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engFailRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engShutDownRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engEprModeFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engEgtOverlimitRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engN1OverlimitRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engN2OverlimitRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engN3OverlimitRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engFuelFilterClogRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engThrLeverNotSetRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engRevSetRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engOilLoTempRecord_{roll_, EcamRecordRoll::kRecalled};
+    // Landing gear and wheels.
+    EcamCheckRecord ucDoorsRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord lgciuFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord lgSysDisagreeRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord tireLoPrRecord_{roll_, EcamRecordRoll::kRecalled};
+    // Electrical.
+    EcamCheckRecords<2> elecGenFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord elecEmerConfigRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord elecGenOffRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecords<2> elecIdgOilLoPrRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecords<2> elecIdgOilOvhtRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord elecGenOverloadRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord elecGenPwrOverloadRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecords<3> elecBatRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord elecEmerConfigBusRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord elecAcEssAltnRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord elecAcEssFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecords<2> elecAcBusFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecords<2> elecDcBusFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord elecApuTrRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord elacTrRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord elecEssTrRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord apuGenFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    // Flight controls, slats and flaps.
+    EcamCheckRecord altnLawRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord directLawRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord secFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord primOffRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord spdBrkDisagreeRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord elevFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord overspeedRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord spdBrkStillOutRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord mcduFlapDisagreeRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord flapsToNotSetRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord flapLvrNotZeroRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord slatsFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord flapsFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord flapSysFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord slatSysFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord slatFlapWtbRecord_{roll_, EcamRecordRoll::kRecalled};
+    // Sensors and APU.
+    EcamCheckRecord navAdrFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord navIrFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord altDiscrepancyRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord apuFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord apuFireRecord_{roll_, EcamRecordRoll::kRecalled};
+    // Air and pressurisation.
+    EcamCheckRecord abnormBleedRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord packFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord cabPrSysRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engBleedFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord excessCabAltRecord_{roll_, EcamRecordRoll::kRecalled};
+    // Engine fire and engine start.
+    EcamCheckRecords<2> engFireGroundRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecords<2> engFireFlightRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engStartFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecords<2> engStartFaultEngineRecord_{roll_, EcamRecordRoll::kRecalled};
+    EcamCheckRecord engStartValveFaultRecord_{roll_, EcamRecordRoll::kRecalled};
+    // Not recalled: AP OFF, the fuel transfer and level checks, GEAR UNSAFE,
+    // GEAR NOT DOWN, PARK BRK, NW STEER FAULT, the take-off and landing memos,
+    // CONFIG, the NONE line, the double hydraulic losses, NAV IR NOT ALIGNED,
+    // BUS TIE OFF, DC BUS 1+2, the IDG disconnection and the reverser fault.
+    EcamCheckRecord apOffRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord recallNoneRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord outerToInrRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord tTankXfrRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord fuelLowLevelRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord fuelRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord gearUnsafeRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord gearNotDownRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord parkBrkRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord nwSteerFaultRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord takeoffMemoRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord landingMemoRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord configRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord hydBYLoPrRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord hydGBLoPrRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord hydGYLoPrRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord navIrNotAlignedRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord elecBusTieRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord elecDcBus12Record_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord elecIdgDiscRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord engRevFaultRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    // Memos.
+    EcamCheckRecord trimTkXfrRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord outrTkXfrRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord refuelRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord jettisonRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord crossFeedRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord engAIceRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord gndSplrRecord_{roll_, EcamRecordRoll::kNotRecalled};
+    EcamCheckRecord irsInAlignRecord_{roll_, EcamRecordRoll::kNotRecalled};
 
-    // Doors, brakes, autoflight, signs, cargo smoke, displays and GPWS.
-    CEcamWarningRecord doorRecord_;
-    CEcamWarningRecord antiSkidFaultRecord_;
-    CEcamWarningRecord autoBrakeFaultRecord_;
-    CEcamWarningRecord antiSkidNwsOffRecord_;
-    CEcamWarningRecord parkBrakeLoPrRecord_;
-    CEcamWarningRecord brakesHotRecord_;
-    CEcamWarningRecord brakesSysRecord_;
-    CEcamWarningRecord apOffRecord_;
-    CEcamWarningRecord thrustLockedRecord_;
-    CEcamWarningRecord athrOffRecord_;
-    CEcamWarningRecord athrLimitedRecord_;
-    CEcamWarningRecord noSmokingRecord_;
-    CEcamWarningRecord seatBeltsRecord_;
-    CEcamWarningRecord strobeRecord_;
-    CEcamWarningRecord fwdSmokeRecord_;
-    CEcamWarningRecord aftSmokeRecord_;
-    CEcamWarningRecord dmcRecord_;
-    CEcamWarningRecord trueNorthRecord_;
-    CEcamWarningRecord gpwsFaultRecord_;
-    CEcamWarningRecord gpwsTerrDetRecord_;
-    CEcamWarningRecord terrStbyRecord_;
+    // State of the checks. Doors, brakes, autoflight, signs, cargo smoke,
+    // displays and GPWS.
     bool fwdSmokeDetectedCopy_ = false;
     bool aftSmokeDetectedCopy_ = false;
     bool fwdCargoSmoke_ = false;
@@ -376,127 +512,24 @@ private:
     bool dmcFaultCopy_[3] = {};
     std::int32_t athrLimitedCount_ = 0;
     // Hydraulics.
-    CEcamWarningRecord hydBYLoPrRecord_;
-    CEcamWarningRecord hydGBLoPrRecord_;
-    CEcamWarningRecord hydGYLoPrRecord_;
-    CEcamWarningRecord hydGYBLoPrRecord_;
-    CEcamWarningRecord hydGLoPrRecord_;
-    CEcamWarningRecord hydYLoPrRecord_;
-    CEcamWarningRecord hydBLoPrRecord_;
-    CEcamWarningRecord hydYRsvrOvhtRecord_;
-    CEcamWarningRecord hydBRsvrOvhtRecord_;
-    CEcamWarningRecord hydGRsvrOvhtRecord_;
-    CEcamWarningRecord hydBRsvrLoLvlRecord_;
-    CEcamWarningRecord hydGRsvrLoLvlRecord_;
-    CEcamWarningRecord hydYRsvrLoLvlRecord_;
-    CEcamWarningRecord hydGRsvrLoAirRecord_;
-    CEcamWarningRecord hydBRsvrLoAirRecord_;
-    CEcamWarningRecord hydYRsvrLoAirRecord_;
-    CEcamWarningRecord hydGEng1PumpRecord_;
-    CEcamWarningRecord hydGEng2PumpRecord_;
-    CEcamWarningRecord hydYEng2PumpRecord_;
-    CEcamWarningRecord hydBEng1PumpRecord_;
-    CEcamWarningRecord hydMonitoringRecord_;
-    CEcamWarningRecord hydElecPumpRecord_;
-    CEcamWarningRecord hydGLeakRecord_;
-    CEcamWarningRecord hydRatRecord_;
     bool hydLowLatch_[3] = {};      // green, blue, yellow
     bool hydPressureLow_[3] = {};
     bool hydTwoSystemsLow_ = false;
     bool hydThreeSystemsLow_ = false;
     bool hydGreenEng2PumpLoPr_ = false;
-    // Fuel.
-    CEcamWarningRecord trimTkXfrRecord_;
-    CEcamWarningRecord outrTkXfrRecord_;
-    CEcamWarningRecord refuelRecord_;
-    CEcamWarningRecord jettisonRecord_;
-    CEcamWarningRecord crossFeedRecord_;
-    CEcamWarningRecord wingPumpsRecord_[2];
-    CEcamWarningRecord outerToInrRecord_;
-    CEcamWarningRecord tTankXfrRecord_;
-    CEcamWarningRecord fuelLowLevelRecord_;
-    CEcamWarningRecord fuelRecord_;
-    CEcamWarningRecord fuelPumpRecord_[8];
     // Engines, reversers and oil.
-    CEcamWarningRecord engEiuFaultRecord_;
-    CEcamWarningRecord engFailRecord_;
-    CEcamWarningRecord engShutDownRecord_;
-    CEcamWarningRecord engEprModeFaultRecord_;
-    CEcamWarningRecord engEgtOverlimitRecord_;
-    CEcamWarningRecord engN1OverlimitRecord_;
-    CEcamWarningRecord engN2OverlimitRecord_;
-    CEcamWarningRecord engN3OverlimitRecord_;
-    CEcamWarningRecord engFuelFilterClogRecord_;
-    CEcamWarningRecord engAIceRecord_;
-    CEcamWarningRecord engThrLeverNotSetRecord_;
-    CEcamWarningRecord engRevSetRecord_;
-    CEcamWarningRecord engRevFaultRecord_;
-    CEcamWarningRecord engOilLoTempRecord_;
     double thrLeverIdleTime_[2] = {};
     double throttleTimePending_ = 0.0;  // model time since the last throttle update
     bool thrLeverLeftIdle_[2] = {};     // a lever off idle in a frame since then
-    // Landing gear and wheels.
-    CEcamWarningRecord gearUnsafeRecord_;
-    CEcamWarningRecord gearNotDownRecord_;
-    CEcamWarningRecord parkBrkRecord_;
-    CEcamWarningRecord ucDoorsRecord_;
-    CEcamWarningRecord lgciuFaultRecord_;
-    CEcamWarningRecord lgSysDisagreeRecord_;
-    CEcamWarningRecord tireLoPrRecord_;
-    CEcamWarningRecord nwSteerFaultRecord_;
     // Electrical.
-    CEcamWarningRecord elecGenFaultRecord_[2];
-    CEcamWarningRecord elecEmerConfigRecord_;
-    CEcamWarningRecord elecIdgDiscRecord_;
-    CEcamWarningRecord elecGenOffRecord_;
-    CEcamWarningRecord elecIdgOilLoPrRecord_[2];
-    CEcamWarningRecord elecIdgOilOvhtRecord_[2];
-    CEcamWarningRecord elecGenOverloadRecord_;
-    CEcamWarningRecord elecGenPwrOverloadRecord_;
-    CEcamWarningRecord elecBatRecord_[3];
-    CEcamWarningRecord elecEmerConfigBusRecord_;
-    CEcamWarningRecord elecAcEssAltnRecord_;
-    CEcamWarningRecord elecAcEssFaultRecord_;
-    CEcamWarningRecord elecAcBusFaultRecord_[2];
-    CEcamWarningRecord elecDcBus12Record_;
-    CEcamWarningRecord elecDcBusFaultRecord_[2];
-    CEcamWarningRecord elecBusTieRecord_;
-    CEcamWarningRecord elecApuTrRecord_;
-    CEcamWarningRecord elacTrRecord_;
-    CEcamWarningRecord elecEssTrRecord_;
-    CEcamWarningRecord apuGenFaultRecord_;
     bool genSwitchedOff_[2] = {};
     bool acBus12Lost_ = false;
     bool dcBus12Lost_ = false;
     bool adrFault_[3] = {};  // ADR 1..3 failed
     // Flight controls, slats and flaps.
-    CEcamWarningRecord gndSplrRecord_;
-    CEcamWarningRecord altnLawRecord_;
-    CEcamWarningRecord directLawRecord_;
-    CEcamWarningRecord secFaultRecord_;
-    CEcamWarningRecord primOffRecord_;
-    CEcamWarningRecord spdBrkDisagreeRecord_;
-    CEcamWarningRecord elevFaultRecord_;
-    CEcamWarningRecord overspeedRecord_;
-    CEcamWarningRecord spdBrkStillOutRecord_;
-    CEcamWarningRecord mcduFlapDisagreeRecord_;
-    CEcamWarningRecord flapsToNotSetRecord_;
-    CEcamWarningRecord flapLvrNotZeroRecord_;
-    CEcamWarningRecord slatsFaultRecord_;
-    CEcamWarningRecord flapsFaultRecord_;
-    CEcamWarningRecord flapSysFaultRecord_;
-    CEcamWarningRecord slatSysFaultRecord_;
-    CEcamWarningRecord slatFlapWtbRecord_;
     double spdBrkDisagreeTimer_ = 0.0;  // s of model time with the lever extended
     bool spdBrkDisagree_ = false;
     // Sensors and APU.
-    CEcamWarningRecord navAdrFaultRecord_;
-    CEcamWarningRecord navIrFaultRecord_;
-    CEcamWarningRecord navIrNotAlignedRecord_;
-    CEcamWarningRecord irsInAlignRecord_;
-    CEcamWarningRecord altDiscrepancyRecord_;
-    CEcamWarningRecord apuFaultRecord_;
-    CEcamWarningRecord apuFireRecord_;
     bool adrPbOnCopy_[3] = {};
     bool irFault_[3] = {};
     bool irNotSelectedOff_[3] = {};
@@ -504,29 +537,16 @@ private:
     std::int32_t altDiscrepancyCount_ = 0;
     std::uint32_t apuFireAgentTime_ = 0;
     // Air and pressurisation.
-    CEcamWarningRecord abnormBleedRecord_;
-    CEcamWarningRecord packFaultRecord_;
-    CEcamWarningRecord cabPrSysRecord_;
-    CEcamWarningRecord engBleedFaultRecord_;
-    CEcamWarningRecord excessCabAltRecord_;
     std::int32_t abnormBleedCount_ = 0;
     bool cabPrSys1FaultCopy_ = false;
     bool cabPrSys2FaultCopy_ = false;
     bool cabPrBothSysFault_ = false;
     bool cabPrOneSysFault_ = false;
     // Take-off memo, CONFIG, landing memo.
-    CEcamWarningRecord takeoffMemoRecord_;
-    CEcamWarningRecord configRecord_;
-    CEcamWarningRecord landingMemoRecord_;
     bool takeoffMemoLatch_ = false;
     bool configLatch_ = false;
     KT_Remember configTestEdge_;
     // Engine fire and engine start.
-    CEcamWarningRecord engFireGroundRecord_[2];
-    CEcamWarningRecord engFireFlightRecord_[2];
-    CEcamWarningRecord engStartFaultRecord_;
-    CEcamWarningRecord engStartFaultEngineRecord_[2];
-    CEcamWarningRecord engStartValveFaultRecord_;
     bool engFireDetected_[2] = {};
     bool engFireLatch_[2] = {};
     bool thrLeverIdle_[2] = {};
@@ -537,7 +557,4 @@ private:
     std::uint32_t agentTimerStart_[2] = {};
     std::uint8_t startFaultLineCode_[2] = {};
     std::uint8_t startFaultLineCodePrevious_[2] = {};
-    // Recall and FADEC channel A.
-    CEcamWarningRecord recallNoneRecord_;
-    CEcamWarningRecord fadecAFaultRecord_;
 };

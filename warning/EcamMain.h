@@ -11,6 +11,7 @@
 
 #include "CEcamWarningRecord.h"
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 #include "EcamDataCollector.h"
 #include "EcamInterfaceData.h"
 #include "ElexBusTable.h"
@@ -26,7 +27,7 @@ class CSystemFaultReporter;
 
 class EcamMain {
 public:
-    static constexpr int kDebugPageId = 22;
+    static constexpr int kDebugPageId = debug_page_ids::kEcam;
     // Generic-block fields.
     static constexpr std::size_t kTotalFreeze = GenericBlock::kTotalFreeze;
     static constexpr std::size_t kFwcPower1 = ElexBusPowered(kBusAcEss);

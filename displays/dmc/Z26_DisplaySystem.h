@@ -9,6 +9,7 @@
 
 #include "BaseModel.h"
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 #include "DisplaySystemData.h"
 #include "KT_Remember.h"
 
@@ -17,7 +18,7 @@ class EcamCntlPanelModel;
 
 class Z26_DisplaySystem : public BaseModel {
 public:
-    static constexpr int kDebugPageId = 20;
+    static constexpr int kDebugPageId = debug_page_ids::kDisplaySystem;
     static constexpr int kDebugSubPages = 18;
     static constexpr int kHeadingWindowSeconds = 45;
     static constexpr int kInopBaseId = 16384;

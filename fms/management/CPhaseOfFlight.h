@@ -10,6 +10,7 @@
 // CPhaseOfFlightOut.cpp (the FMGS and ECAM machines, the debug page, names).
 #include <cstdint>
 
+#include "DebugPageIds.h"
 #include "LogFileClass.h"
 
 class CPhaseOfFlight {
@@ -25,7 +26,7 @@ public:
         kEcamParked = 1, kEcamTaxi, kEcamTakeoff, kEcam80Knots, kEcamLiftOff, kEcamAirborne,
         kEcamLanding, kEcamTouchdown, kEcamFlightEnd, kEcamShutDown, kEcamAtGate,
     };
-    static constexpr int kDebugPage = 31;
+    static constexpr int kDebugPage = debug_page_ids::kPhaseOfFlight;
 
     // Unbound: no block; phase words and the shared state are left alone.
     CPhaseOfFlight();

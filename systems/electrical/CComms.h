@@ -12,6 +12,7 @@
 #include "CSystemFaultReporter.h"
 #include "CommsChanel.h"
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 #include "RmpUnit.h"
 
 struct AcpLampArea;
@@ -19,7 +20,7 @@ struct AcpPanelRecord;
 
 class CComms {
 public:
-    static constexpr int kDebugPageId = 40;
+    static constexpr int kDebugPageId = debug_page_ids::kComms;
     static constexpr std::int32_t kInopBaseId = 65536;
     static constexpr int kRmpCount = 3;
     static constexpr int kAcpCount = 3;

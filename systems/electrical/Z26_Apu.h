@@ -15,10 +15,11 @@
 #include "ApuEcb.h"
 #include "BaseModel.h"
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 
 class Z26_Apu : public BaseModel {
 public:
-    static constexpr int kDebugPageId = 5;
+    static constexpr int kDebugPageId = debug_page_ids::kApu;
     static constexpr int kInopBaseId = 1024;
     static constexpr double kFuelRunOn = 75.0;        // s of running after the fuel supply stops
     static constexpr double kOilEndurance = 43200.0;  // s with the master switch off before low oil

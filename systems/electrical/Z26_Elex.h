@@ -17,6 +17,7 @@
 #include "BaseModel.h"
 #include "BatteryModel.h"
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 #include "ElecPanelArea.h"
 #include "ElectricalBus.h"
 #include "ElectricalGenerator.h"
@@ -68,7 +69,7 @@ public:
         bool connected;
     };
 
-    static constexpr int kDebugPageId = 13;
+    static constexpr int kDebugPageId = debug_page_ids::kElectrical;
     static constexpr int kInopBaseId = 512;
 
     explicit Z26_Elex(void* block);

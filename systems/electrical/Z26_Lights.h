@@ -7,11 +7,12 @@
 #include <cstdint>
 
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 #include "Z26_LgtsPanel.h"
 
 class Z26_Lights {
 public:
-    static constexpr int kDebugPageId = 41;
+    static constexpr int kDebugPageId = debug_page_ids::kLights;
 
     explicit Z26_Lights(void* block);
     ~Z26_Lights();

@@ -11,12 +11,13 @@
 
 #include "BaseModel.h"
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 
 class KTP0001_02_Engines;
 
 class Z26_Engines : public BaseModel {
 public:
-    static constexpr int kDebugPageId = 12;
+    static constexpr int kDebugPageId = debug_page_ids::kEngines;
     static constexpr int kDebugSubPages = 22;
     // Inoperative-system identifiers.
     static constexpr std::int32_t kEiuFault = 2048;

@@ -13,6 +13,7 @@
 
 #include "BaseModel.h"
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 #include "SlatFlapData.h"
 
 class Ippu;
@@ -21,7 +22,7 @@ class Z26_Sfcc;
 
 class Z26_FlapSys : public BaseModel {
 public:
-    static constexpr int kDebugPageId = 8;
+    static constexpr int kDebugPageId = debug_page_ids::kFlaps;
     static constexpr int kDebugSubPages = 13;
     static constexpr std::int32_t kFlapsFaultId = 4096;
     static constexpr std::int32_t kSlatsFaultId = 4101;

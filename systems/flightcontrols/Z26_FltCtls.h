@@ -19,6 +19,7 @@
 
 #include "BaseModel.h"
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 #include "Z26_FltCtlsOut.h"
 
 class FltCtlSurface;
@@ -34,7 +35,7 @@ struct YawBlock;
 
 class Z26_FltCtls : public BaseModel {
 public:
-    static constexpr int kDebugPageId = 2;
+    static constexpr int kDebugPageId = debug_page_ids::kFlightControls;
     static constexpr int kDebugSubPages = 59;
     static constexpr std::int32_t kProtectionFaultId = 8192;
     static constexpr double kAoaProtectionDelay = 8.0;  // s after lift-off

@@ -9,12 +9,13 @@
 
 #include "BaseModel.h"
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 
 class InitMessage;
 
 class COxygen : public BaseModel {
 public:
-    static constexpr int kDebugPageId = 34;
+    static constexpr int kDebugPageId = debug_page_ids::kOxygen;
     static constexpr int kStartupSlot = 34;
     static constexpr std::int32_t kCabinOxyId = 4756344;
     static constexpr std::int32_t kCvrId = 47523214;

@@ -19,6 +19,7 @@
 #include "CFuelPump.h"
 #include "CFuelValve.h"
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 #include "FuelAirInputs.h"
 #include "FuelSystemOut.h"
 #include "FuelTank.h"
@@ -31,7 +32,7 @@ public:
     static constexpr int kTankCount = 8;
     static constexpr int kPumpCount = 11;
     static constexpr int kValveCount = 23;
-    static constexpr int kDebugPageId = 10;
+    static constexpr int kDebugPageId = debug_page_ids::kFuel;
     static constexpr int kStartupSlot = 10;
     static constexpr int kLri = 41;
     static constexpr double kMaxLoad = 111000.0;  // kg

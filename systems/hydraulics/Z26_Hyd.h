@@ -19,6 +19,7 @@
 
 #include "BaseModel.h"
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 #include "EngineeringFilter.h"
 #include "HydCirciut.h"
 #include "HydSysOut.h"
@@ -29,7 +30,7 @@ class Hsmu;
 
 class Z26_Hyd : public BaseModel {
 public:
-    static constexpr int kDebugPageId = 14;
+    static constexpr int kDebugPageId = debug_page_ids::kHydraulics;
     static constexpr int kInopBaseId = 1280;
     static constexpr double kPressurisedThreshold = 96.45617913329616;  // bar (1399 psi)
     static constexpr double kPsiPerBar = 14.50399562340815;

@@ -11,6 +11,7 @@
 
 #include "BaseModel.h"
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 #include "LndGearData.h"
 
 class Lgciu;
@@ -25,7 +26,7 @@ public:
     // standing on its gear at a typical mass (m): where a ground reposition
     // puts it.
     static constexpr double kGearHeight = 4.575;
-    static constexpr int kDebugPageId = 17;
+    static constexpr int kDebugPageId = debug_page_ids::kLandingGear;
     static constexpr int kDebugSubPages = 12;
     static constexpr int kFaultBase = 1536;
     // Door and gear travel times (s): nose, left main, right main.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BlockField.h"
+#include "DebugPageIds.h"
 #include "EfisControlPanelArea.h"
 #include "FlightModelOutputArea.h"
 #include "FmsNavigationArea.h"
@@ -39,7 +40,7 @@ CNavRadioSystem::CNavRadioSystem(void* block) : BaseModel(block), message_(block
     SelectFitSources(kDefaultFit);
     if (block) area_ = GenericBlock::AreaAt<NavRadioArea>(block);
     // Sub-pages 0 to 5.
-    debug_.SetDescriptor(30, 5, "NAV RADIO", block);
+    debug_.SetDescriptor(debug_page_ids::kNavRadio, 5, "NAV RADIO", block);
 }
 
 CNavRadioSystem::~CNavRadioSystem() = default;

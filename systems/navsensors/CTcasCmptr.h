@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 #include "IntruderList.h"
 #include "KT_Remember.h"
 #include "TcasArea.h"
@@ -26,7 +27,7 @@ public:
         kTraffic = 0, kClimb = 1, kClimbNow = 2, kDescend = 3, kDescendNow = 4, kClearOfTraffic = 5, kSysFail = 6,
         kSilence = 10,
     };
-    static constexpr int kDebugPageId = 39;
+    static constexpr int kDebugPageId = debug_page_ids::kTcas;
     static constexpr std::int32_t kFaultId = 1048576;
     static constexpr std::int32_t kAtcFaultId = 1048581;
     static constexpr int kAuralHold = 500;

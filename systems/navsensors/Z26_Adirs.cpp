@@ -6,6 +6,7 @@
 #include "Aoa.h"
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "DebugPageIds.h"
 #include "GenericBlockMap.h"
 #include "NavSensorInputs.h"
 #include "PitotStatic.h"
@@ -31,7 +32,7 @@ void Z26_Adirs::InitialiseState() {
         lights_ = GenericBlock::AreaAt<AdirsLightArea>(block_);
     }
     // Sub-pages 0 to 17.
-    debug_.SetDescriptor(6, 17, "Z26 ADIRU", block_);
+    debug_.SetDescriptor(debug_page_ids::kAdirs, 17, "Z26 ADIRU", block_);
     batteryTimer_ = 0.0;
     sinceBatteryCheck_ = 0.0;
 }

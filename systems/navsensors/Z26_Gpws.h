@@ -6,6 +6,7 @@
 #include "BaseModel.h"
 #include "CGpwc.h"
 #include "DebugPage.h"
+#include "DebugPageIds.h"
 
 struct GpwsPanelInputs;
 struct GpwsPanelOutputs;
@@ -13,7 +14,7 @@ struct GpwsPanelOutputs;
 class Z26_Gpws : public CGpwc, public BaseModel {
 public:
     static constexpr std::int32_t kFaultId = 1792;
-    static constexpr int kDebugPageId = 35;
+    static constexpr int kDebugPageId = debug_page_ids::kGpws;
     static constexpr int kLightBank = 0;
     static constexpr int kLightIndex = 2;
     static constexpr int kTerrOnNdIndex = 19;

@@ -4,9 +4,11 @@
 
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "AircraftModel.h"
+#include "BannerLink.h"
 #include "CNavRadioSystem.h"
 #include "DdrmiRecord.h"
 #include "Doors.h"
@@ -18,6 +20,7 @@
 #include "KTP0001_02_Wbc.h"
 #include "ShellFields.h"
 #include "StartupPause.h"
+#include "StartupStatusArea.h"
 
 namespace {
 using S = AircraftModel::Slot;
@@ -201,6 +204,37 @@ TEST_F(AircraftModelTest, CreateAndInitialiseAnswerTheirRealResult) {
     IlsInterceptPosition intercept{};
     EXPECT_FALSE(model_.GetIlsInterceptPosition(&intercept));
     EXPECT_FALSE(lonely.GetIlsInterceptPosition(&intercept));
+}
+
+namespace {
+// The banner texts that Create reports, in the order it makes the models
+// (some models pause in their own start-up too: a text counts once).
+std::vector<std::string> g_reported;
+void* g_bannerBlock = nullptr;
+void NoteBannerText(int) {
+    const std::string text = GenericBlock::AreaAt<StartupStatusArea>(g_bannerBlock)->detailText;
+    if (g_reported.empty() || g_reported.back() != text) g_reported.push_back(text);
+}
+}  // namespace
+
+TEST_F(AircraftModelTest, ModelsAreMadeInTheirCreationOrder) {
+    BannerLink banner(Block());
+    g_reported.clear();
+    g_bannerBlock = Block();
+    SetStartupPause(NoteBannerText);
+    ASSERT_TRUE(model_.Create(Block(), &banner));
+    SetStartupPause(NoPause);
+    const S order[] = {
+        S::kElectrical, S::kAtmosphere, S::kAerodynamics, S::kEquationsOfMotion, S::kApu, S::kEngines,
+        S::kThrustLevers, S::kHydraulics, S::kFuel, S::kLights, S::kPneumatics, S::kDisplaySystem, S::kEcam,
+        S::kRadioAltimeter, S::kFcu, S::kDoors, S::kFmsInterface, S::kClock, S::kAutoThrust, S::kAutopilot,
+        S::kMassCg, S::kNavRadio, S::kPhaseOfFlight, S::kFire, S::kOxygen, S::kComms, S::kGpws, S::kFmc,
+        S::kTcas, S::kAdirs, S::kGps, S::kIceRain, S::kStandby, S::kDdrmi, S::kLandingGear,
+        S::kFlightControls, S::kFlaps,
+    };
+    std::vector<std::string> expected;
+    for (S slot : order) expected.emplace_back(AircraftModel::CreationText(slot));
+    EXPECT_EQ(g_reported, expected);
 }
 
 TEST_F(AircraftModelTest, RadioCommunicationsAndTheDdrmiRunOnWhileFrozen) {
