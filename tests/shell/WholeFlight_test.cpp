@@ -667,6 +667,31 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
                 worstExcessTarget, worstExcessFt);
     EXPECT_LT(worstExcess, 10.0) << "the managed descent speed kept within 10 kt";
 
+    // The approach phase activated on PERF DES as a pilot does at the end of
+    // the arrival, with a message standing in the scratch pad: a message is
+    // no entry, so ACTIVATE APPR PHASE asks to CONFIRM and the second press
+    // activates it. Where no message stands, a refused entry gives one.
+    ASSERT_EQ(I(phase_of_flight::kFmgsPhase), 5) << "still DES at the end of the arrival";
+    McduFunctionKey(kPerfKey);
+    auto message = [&] { return std::string(McduScreen().messageText, strnlen(McduScreen().messageText, 25)); };
+    if (message().empty()) {
+        TypeOnMcdu("XXXX");
+        McduKey(2);
+    }
+    const std::string standing = message();
+    EXPECT_NE(standing, "") << "no message in the scratch pad";
+    const std::string activate = McduText(McduScreen().labelLines[5]) + "/" + McduText(McduScreen().dataLines[5]);
+    McduKey(6);
+    const std::string confirm = McduText(McduScreen().dataLines[5]);
+    McduKey(6);
+    const int phase = I(phase_of_flight::kFmgsPhase);
+    std::printf("APPR      with \"%s\" in the scratch pad: \"%s\", then \"%s\"; phase %d, \"%s\" after\n",
+                standing.c_str(), activate.c_str(), confirm.c_str(), phase, message().c_str());
+    EXPECT_NE(activate.find("APPR PHASE"), std::string::npos) << activate;
+    EXPECT_NE(confirm.find("CONFIRM APPR"), std::string::npos) << confirm;
+    EXPECT_EQ(phase, 6) << "APPR phase activated";
+    EXPECT_NE(message(), "NOT ALLOWED");
+
     // The approach: from the last STAR leg the speed selected back to 180 kt,
     // flaps 1 below 230 kt; APPR at the final approach fix.
     Fcu().selectedSpeed = 180;
