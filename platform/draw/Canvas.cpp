@@ -477,7 +477,12 @@ void Canvas::DrawShape(const ShapeCache::Key& key, int anchorX, int anchorY, con
     // Runs are kept as 16-bit offsets from the anchor.
     const bool near = inside || (std::llabs(static_cast<long long>(anchorX) - clip_.left) < 16384 &&
                                  std::llabs(static_cast<long long>(anchorY) - clip_.top) < 16384);
-    if (cache.IsEnabled() && meets && near) {
+    // Nothing of a shape whose box misses the clip is drawn (the box bounds
+    // what the runs of the shape hold), and Cairo's measuring of its path for
+    // the write stamps costs as much as drawing it: a map symbol beyond the
+    // map's clip.
+    if (cache.IsEnabled() && !meets) return;
+    if (cache.IsEnabled() && near) {
         std::unique_lock<std::mutex> lock = cache.Lock();
         ShapeCache::Shape& shape = cache.Find(placed);
         if (!shape.made && shape.seen) MakeShape(shape, anchorX, anchorY, inside ? box : clip_, !inside, fill, stroke, path);
