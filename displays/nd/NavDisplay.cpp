@@ -169,7 +169,7 @@ void NavDisplay::UpdatePage(const NdDuRecord& passed) {
         arc_.SetPendingBackground(&background);
         nav_.SetPendingBackground(&background);
     } else {
-        BaseDisplayHead::DrawBlank();
+        if (display_) pageClear_.Clear(*display_, GetFillRect(), DisplayColour::Black);
         background = draw::Rect{};
     }
     switch (mode_) {
