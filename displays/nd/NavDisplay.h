@@ -101,6 +101,10 @@ private:
     };
     LastCopy lastCopy_;
     bool copyWrittenOnly_ = true;
+    // Copies left to make without comparing, and how many follow a
+    // comparison that found nearly every row changed.
+    static constexpr int kPlainCopies = 7;
+    int plainCopies_ = 0;
     std::vector<draw::Rect> written_;
     std::unique_ptr<BaseDisplay> ownDisplay_;
     draw::Rect unitRect_;

@@ -286,6 +286,9 @@ void Canvas::CosmeticLine(int x0, int y0, int x1, int y1, Colour colour, bool da
     const std::uint32_t gap = Picture::ToPixel(backColour_);
     const bool paintGaps = dashed && backMode_ == BackgroundMode::Opaque;
     target_->BeginAccess();
+    // Stamped tile by tile: a slanted line leaves most tiles of its box unstamped.
+    const std::uint64_t stamp = target_->NewWriteStamp();
+    long long tileX = -1, tileY = -1;
     long long minX = clip_.right, minY = clip_.bottom, maxX = -1, maxY = -1;
     for (long long i = iBegin; i < iEnd; ++i) {
         const long long major = major0 + sMajor * i;
@@ -295,6 +298,11 @@ void Canvas::CosmeticLine(int x0, int y0, int x1, int y1, Colour colour, bool da
             if (on || paintGaps) {
                 const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
                 target_->Row(static_cast<int>(y))[x] = on ? ink : gap;
+                if (x / Picture::kWriteTile != tileX || y / Picture::kWriteTile != tileY) {
+                    tileX = x / Picture::kWriteTile;
+                    tileY = y / Picture::kWriteTile;
+                    target_->NoteSpan(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x) + 1, stamp);
+                }
                 minX = std::min(minX, x);
                 maxX = std::max(maxX, x);
                 minY = std::min(minY, y);
@@ -308,8 +316,8 @@ void Canvas::CosmeticLine(int x0, int y0, int x1, int y1, Colour colour, bool da
         }
     }
     if (maxX >= 0)
-        target_->EndAccess(static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX + 1),
-                           static_cast<int>(maxY - minY + 1));
+        target_->EndAccessNoted(static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX + 1),
+                                static_cast<int>(maxY - minY + 1));
 }
 
 void Canvas::WideLine(int x0, int y0, int x1, int y1, const Pen& pen) {
@@ -491,11 +499,13 @@ void Canvas::DrawShape(const ShapeCache::Key& key, int anchorX, int anchorY, con
             const Colour colours[ShapeCache::kLayers] = {brush_.GetColour(), backColour_, pen_.GetColour()};
             Rect dirty{clip_.right, clip_.bottom, clip_.left, clip_.top};
             target_->BeginAccess();
+            // Stamped run by run: a ring or an arc leaves the tiles inside it unstamped.
+            const std::uint64_t stamp = target_->NewWriteStamp();
             for (int layer = 0; layer < ShapeCache::kLayers; ++layer)
                 if (shape.layers[layer].kept)
                     PaintRuns(shape.layers[layer], anchorX, anchorY, *target_, clip_, Picture::ToPixel(colours[layer]),
-                              dirty);
-            if (!dirty.IsEmpty()) target_->EndAccess(dirty.left, dirty.top, dirty.Width(), dirty.Height());
+                              dirty, stamp);
+            if (!dirty.IsEmpty()) target_->EndAccessNoted(dirty.left, dirty.top, dirty.Width(), dirty.Height());
             return;
         }
     }

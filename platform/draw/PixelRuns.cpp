@@ -42,7 +42,7 @@ bool ReadRuns(const std::uint8_t* alpha, int stride, int width, int height, int 
 }
 
 void PaintRuns(const RunImage& image, int x, int y, Picture& target, const Rect& clip, std::uint32_t pixel,
-               Rect& dirty) {
+               Rect& dirty, std::uint64_t stamp) {
     const Rect box{std::max(clip.left, x + image.box.left), std::max(clip.top, y + image.box.top),
                    std::min(clip.right, x + image.box.right), std::min(clip.bottom, y + image.box.bottom)};
     if (box.IsEmpty()) return;
@@ -53,6 +53,7 @@ void PaintRuns(const RunImage& image, int x, int y, Picture& target, const Rect&
         const int to = std::min(box.right, x + run.dx + run.length);
         if (from < to) {
             FillPixels(target.Row(row) + from, to - from, pixel);
+            if (stamp) target.NoteSpan(row, from, to, stamp);
         }
     }
     dirty.left = std::min(dirty.left, box.left);
