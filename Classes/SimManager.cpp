@@ -272,7 +272,9 @@ void SimManager::Iterate() {
         control_->situationOnGround = 0;
     }
     previousState_ = state_;
-    if (requestHold_ >= 0) --requestHold_;
+    // The quick starts are held while the models are frozen (after a LOAD,
+    // say): they take them at their first steps once running.
+    if (requestHold_ >= 0 && !control_->totalFreeze) --requestHold_;
     if (requestHold_ < 0) {
         control_->quickEngineStart = 0;
         control_->quickAdiruAlign = 0;

@@ -30,6 +30,7 @@
 #include "LogFileClass.h"
 #include "MainDialogView.h"
 #include "MainIniFields.h"
+#include "NavDatabaseCheck.h"
 #include "OptionFields.h"
 #include "PathResolver.h"
 #include "Picture.h"
@@ -173,6 +174,8 @@ bool CVeltraneDlg::InitialiseDialog() {
 
     SetDefaultFontSizes();
     ReadMainIni();
+    // The airway and intercept indexes are built beside the rest of the start-up.
+    NavDatabaseCheck::StartIndexes(block_);
     banner.SetProgress(25);
     ReadOptions(&banner);
     CheckIniFiles(&banner);

@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # Frame timing of the running program on an X server of its own: a copy of
 # the sample installation at the given rate, START pressed, then either left
-# FROZEN or RUN, with a number of busy processes beside it. Prints the
-# figures of build/tools/frame-timing/frame-timing.
+# FROZEN, RUN, or flown into a climb, with a number of busy processes beside
+# it. Prints the figures of build/tools/frame-timing/frame-timing.
 #
-#   tools/measure-frames.sh RATE frozen|running [BUSY] [SECONDS] [WxH]
+#   tools/measure-frames.sh RATE frozen|running|climb [BUSY] [SECONDS] [WxH]
+#
+# climb: LOAD of the sample situation, RUN, Quick Start ALL, the view down to
+# the display units and the MCDUs, both NDs in ARC at range 40, Auto T/O, and
+# the measurement from 1,000 ft with the NDs' map drawn (the references
+# aligned); 60 s is the climb's measurement, 1920x1080 its size.
 #
 # WxH makes the main window that size first (1920x1080: the whole screen);
 # without it the window keeps its first size.
 #
 # VELTRANE_PROGRAM names another build of the program to measure on the same
 # installation (for a comparison); PROGRAM_OUTPUT keeps its output and
-# PID_FILE receives its process id.
+# PID_FILE receives its process id; SCREENSHOT names a PNG file for the
+# screen as the measurement ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rate=${1:?rate 20, 30, 50 or 60}
-mode=${2:?frozen or running}
+mode=${2:?frozen, running or climb}
 busy=${3:-0}
 seconds=${4:-30}
 size=${5:-}
@@ -58,6 +64,8 @@ done
 
 args=(--pid "$vpid" --xpid "$xpid" --seconds "$seconds")
 [ "$mode" = running ] && args+=(--run)
+[ "$mode" = climb ] && args+=(--climb)
 [ -n "$size" ] && args+=(--size "$size")
 echo -n "busy=$busy mode=$mode "
+[ -n "${SCREENSHOT:-}" ] && args+=(--shot "$SCREENSHOT")
 "$timing" "${args[@]}"

@@ -519,7 +519,10 @@ void DisplayMap::DrawMapNotAvail() {
 }
 
 void DisplayMap::DrawRangeChange() {
-    if (rangeMemory_.SetInt(range_).Changed()) rangeChangeCount_ = 15;
+    // The map's first paint is no change of range: "MODE CHANGE" stands then
+    // (on the rose pages at the same place).
+    if (rangeMemory_.SetInt(range_).Changed() && rangeSeen_) rangeChangeCount_ = 15;
+    rangeSeen_ = true;
     if (rangeChangeCount_ > 0) --rangeChangeCount_;
     if (rangeChangeCount_ > 0)
         base_->DrawCentredText(draw::Point{centreX_, centreY_ - ScaleLength(100)}, "RANGE CHANGE", Black, Green,

@@ -221,6 +221,7 @@ private:
     KT_Remember rangeMemory_;
     int drawListCount_ = 0;
     int rangeChangeCount_ = 0;
+    bool rangeSeen_ = false;  // a range was painted before
     BaseDisplay* base_ = nullptr;
     // What the last whole clear of the background left black: the picture
     // (and its size), the background, its part in the clip, and the stamp

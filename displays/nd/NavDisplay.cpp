@@ -93,7 +93,9 @@ void NavDisplay::CopyTo(draw::Canvas* target) {
     // cockpit picture untouched there, and the unit needs no repaint. Where
     // nothing else wrote over the unit in the cockpit picture since the last
     // copy, what the unit's picture was not written at since is there
-    // already: only the rest is compared.
+    // already: only the rest is compared. A unit whose copies found nearly
+    // every row changed (a turning map, the terrain picture's sweep) copies
+    // without comparing for a few frames, then compares again to see.
     const draw::Picture* into = target->GetPicture();
     const int width = picture_->Width(), height = picture_->Height();
     const draw::Rect unit{unitRect_.left, unitRect_.top, unitRect_.left + width, unitRect_.top + height};
@@ -102,11 +104,25 @@ void NavDisplay::CopyTo(draw::Canvas* target) {
     if (copyWrittenOnly_ && into && last.into == into && last.unit == unit && last.clip == clip &&
         into->UnwrittenSince(last.stamp, unit)) {
         picture_->WrittenSince(last.stamp, draw::Rect{0, 0, width, height}, written_);
-        for (const draw::Rect& part : written_)
-            target->CopyChanged(unit.left + part.left, unit.top + part.top, part.Width(), part.Height(), *picture_,
-                                part.left, part.top);
     } else {
-        target->CopyChanged(unit.left, unit.top, width, height, *picture_, 0, 0);
+        written_.assign(1, draw::Rect{0, 0, width, height});
+        plainCopies_ = 0;
+    }
+    if (copyWrittenOnly_ && plainCopies_ > 0) {
+        --plainCopies_;
+        for (const draw::Rect& part : written_)
+            target->BitBlt(unit.left + part.left, unit.top + part.top, part.Width(), part.Height(), *picture_,
+                           part.left, part.top);
+    } else {
+        long long compared = 0, changed = 0;
+        for (const draw::Rect& part : written_) {
+            const draw::Rect rows = target->CopyChanged(unit.left + part.left, unit.top + part.top, part.Width(),
+                                                        part.Height(), *picture_, part.left, part.top);
+            compared += static_cast<long long>(part.Width()) * part.Height();
+            changed += static_cast<long long>(part.Width()) * rows.Height();
+        }
+        const long long whole = static_cast<long long>(width) * height;
+        if (copyWrittenOnly_ && compared * 2 >= whole && changed * 8 >= compared * 7) plainCopies_ = kPlainCopies;
     }
     lastCopy_ = LastCopy{into, unit, clip, draw::Picture::Stamp()};
 }
@@ -169,7 +185,7 @@ void NavDisplay::UpdatePage(const NdDuRecord& passed) {
         arc_.SetPendingBackground(&background);
         nav_.SetPendingBackground(&background);
     } else {
-        BaseDisplayHead::DrawBlank();
+        if (display_) pageClear_.Clear(*display_, GetFillRect(), DisplayColour::Black);
         background = draw::Rect{};
     }
     switch (mode_) {

@@ -18,6 +18,7 @@
 #include "DuRecord.h"
 #include "KT_Remember.h"
 #include "SdTitle.h"
+#include "WrittenClear.h"
 
 namespace draw {
 class Canvas;
@@ -50,12 +51,14 @@ public:
     // itself, round its types, mostly repeats what the map keeps.
     void FmsMessagesAfter(const unsigned char* record, DisplayBaseHsi::FmsMessages& after) const;
     // The ARC and ROSE NAV maps clear only what was written on their
-    // background since its last clear, and the unit's picture is compared
+    // background since its last clear, the other pages only what was written
+    // on the unit since its last clear, and the unit's picture is compared
     // with the cockpit picture only where it was written since its last copy;
-    // or (off) all of either at every frame (DisplayMap::SetClearWrittenOnly).
+    // or (off) all of each at every frame (DisplayMap::SetClearWrittenOnly).
     void SetClearWrittenOnly(bool on) {
         arc_.GetMap().SetClearWrittenOnly(on);
         nav_.GetMap().SetClearWrittenOnly(on);
+        pageClear_.SetWrittenOnly(on);
         copyWrittenOnly_ = on;
     }
     using BaseDisplayHead::DrawBlank;
@@ -98,6 +101,10 @@ private:
     };
     LastCopy lastCopy_;
     bool copyWrittenOnly_ = true;
+    // Copies left to make without comparing, and how many follow a
+    // comparison that found nearly every row changed.
+    static constexpr int kPlainCopies = 7;
+    int plainCopies_ = 0;
     std::vector<draw::Rect> written_;
     std::unique_ptr<BaseDisplay> ownDisplay_;
     draw::Rect unitRect_;
@@ -106,6 +113,8 @@ private:
     int bitmapIds_[kBitmapCount] = {};
     NdDuRecord data_ = {};
     bool initialised_ = false;
+    // The clear of the pages without their own (ROSE VOR, ROSE ILS, PLAN).
+    WrittenClear pageClear_;
     KT_Remember modeMemory_;
     std::uint32_t mode_ = 0;
     int modeChangeCount_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <memory>
 
 #include "AirportManager.h"
@@ -130,6 +131,28 @@ std::string NavDatabaseCheck::NavAidFolderProblem(const void* block) {
     return "the NavData folder " + shown + " cannot give " + missing + kEffect;
 }
 
+void NavDatabaseCheck::StartIndexes(const void* block) {
+    if (!block) return;
+    const char* slots = static_cast<const char*>(block) + PathSlotArea::kOffset;
+    auto slot = [slots](std::size_t member) {
+        return std::string(slots + member, strnlen(slots + member, PathSlotArea::kSlot));
+    };
+    const std::string airways = slot(offsetof(PathSlotArea, airways));
+    const std::string intercepts = slot(offsetof(PathSlotArea, airwaysIntercept));
+    // The shared indexes' own tables made first, so that they outlive the
+    // build below at the program's end (statics go in the reverse order of
+    // their making).
+    AirwayIndex::Shared("", nullptr);
+    AirwayInterceptIndex::Shared("", nullptr);
+    static std::future<void> pending;
+    if (pending.valid()) pending.wait();
+    pending = std::async(std::launch::async, [airways, intercepts] {
+        std::string error;
+        if (!airways.empty()) AirwayIndex::Shared(airways.c_str(), &error);
+        if (!intercepts.empty()) AirwayInterceptIndex::Shared(intercepts.c_str(), &error);
+    });
+}
+
 std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, bool readAll) {
     std::vector<Table> tables;
     if (!block) return tables;
@@ -166,8 +189,9 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
             t.leftOut = leftOut;
             t.counted = true;
         };
-        // The index of the file that the searches share (built here when
-        // none is, and kept for them).
+        // The index of the file that the searches share, by the slot's name
+        // as they name it (built on the start-up's worker, or here when none
+        // is, and kept for them).
         auto takeIndex = [&take](const auto& index, auto entries) {
             if (index) take(true, entries(*index), index->Refused(), 0);
         };
@@ -207,11 +231,11 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
                 break;
             }
             case Reader::kAirways:
-                takeIndex(AirwayIndex::Shared(file.c_str(), &indexError),
+                takeIndex(AirwayIndex::Shared(t.path.c_str(), &indexError),
                           [](const AirwayIndex& index) { return index.LegCount(); });
                 break;
             case Reader::kIntercepts:
-                takeIndex(AirwayInterceptIndex::Shared(file.c_str(), &indexError),
+                takeIndex(AirwayInterceptIndex::Shared(t.path.c_str(), &indexError),
                           [](const AirwayInterceptIndex& index) { return index.LineCount(); });
                 break;
             case Reader::kSids:

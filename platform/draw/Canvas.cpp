@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "Font.h"
 #include "Picture.h"
@@ -24,6 +25,9 @@ constexpr double kDashes[2] = {kDashOn, kDashPeriod - kDashOn};
 // every coordinate well inside Cairo's fixed-point range.
 constexpr long long kFar = 1 << 21;
 constexpr int kGlyphBatch = 256;
+// Shapes and slanted lines at least this wide and tall are stamped by the
+// tiles of their pixels; smaller ones by their box, which costs less.
+constexpr int kFineStampSide = 48;
 
 const Font& DefaultFont() {
     static const Font font{FontDesc{}};
@@ -286,28 +290,47 @@ void Canvas::CosmeticLine(int x0, int y0, int x1, int y1, Colour colour, bool da
     const std::uint32_t gap = Picture::ToPixel(backColour_);
     const bool paintGaps = dashed && backMode_ == BackgroundMode::Opaque;
     target_->BeginAccess();
+    // A long slanted line is stamped tile by tile, leaving most tiles of its
+    // box unstamped; a short or a nearly level one by its box.
+    const bool fine = adx >= kFineStampSide && ady >= kFineStampSide;
+    const std::uint64_t stamp = fine ? target_->NewWriteStamp() : 0;
     long long minX = clip_.right, minY = clip_.bottom, maxX = -1, maxY = -1;
-    for (long long i = iBegin; i < iEnd; ++i) {
-        const long long major = major0 + sMajor * i;
-        const long long minor = minor0 + sMinor * q;
-        if (minor >= mlo && minor <= mhi) {
-            const bool on = !dashed || (i % kDashPeriod) < kDashOn;
-            if (on || paintGaps) {
-                const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
-                target_->Row(static_cast<int>(y))[x] = on ? ink : gap;
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-                minY = std::min(minY, y);
-                maxY = std::max(maxY, y);
+    // The steps, with the stamps of their tiles or without.
+    const auto steps = [&](auto fineStamps) {
+        long long tileX = -1, tileY = -1;
+        for (long long i = iBegin; i < iEnd; ++i) {
+            const long long major = major0 + sMajor * i;
+            const long long minor = minor0 + sMinor * q;
+            if (minor >= mlo && minor <= mhi) {
+                const bool on = !dashed || (i % kDashPeriod) < kDashOn;
+                if (on || paintGaps) {
+                    const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
+                    target_->Row(static_cast<int>(y))[x] = on ? ink : gap;
+                    if (decltype(fineStamps)::value &&
+                        (x / Picture::kWriteTile != tileX || y / Picture::kWriteTile != tileY)) {
+                        tileX = x / Picture::kWriteTile;
+                        tileY = y / Picture::kWriteTile;
+                        target_->NoteSpan(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x) + 1, stamp);
+                    }
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+            }
+            r += 2 * aMinor;
+            if (r >= 2 * n) {
+                r -= 2 * n;
+                ++q;
             }
         }
-        r += 2 * aMinor;
-        if (r >= 2 * n) {
-            r -= 2 * n;
-            ++q;
-        }
-    }
-    if (maxX >= 0)
+    };
+    if (fine) steps(std::true_type{});
+    else steps(std::false_type{});
+    if (maxX >= 0 && fine)
+        target_->EndAccessNoted(static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX + 1),
+                                static_cast<int>(maxY - minY + 1));
+    else if (maxX >= 0)
         target_->EndAccess(static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX + 1),
                            static_cast<int>(maxY - minY + 1));
 }
@@ -477,7 +500,12 @@ void Canvas::DrawShape(const ShapeCache::Key& key, int anchorX, int anchorY, con
     // Runs are kept as 16-bit offsets from the anchor.
     const bool near = inside || (std::llabs(static_cast<long long>(anchorX) - clip_.left) < 16384 &&
                                  std::llabs(static_cast<long long>(anchorY) - clip_.top) < 16384);
-    if (cache.IsEnabled() && meets && near) {
+    // Nothing of a shape whose box misses the clip is drawn (the box bounds
+    // what the runs of the shape hold), and Cairo's measuring of its path for
+    // the write stamps costs as much as drawing it: a map symbol beyond the
+    // map's clip.
+    if (cache.IsEnabled() && !meets) return;
+    if (cache.IsEnabled() && near) {
         std::unique_lock<std::mutex> lock = cache.Lock();
         ShapeCache::Shape& shape = cache.Find(placed);
         if (!shape.made && shape.seen) MakeShape(shape, anchorX, anchorY, inside ? box : clip_, !inside, fill, stroke, path);
@@ -486,11 +514,16 @@ void Canvas::DrawShape(const ShapeCache::Key& key, int anchorX, int anchorY, con
             const Colour colours[ShapeCache::kLayers] = {brush_.GetColour(), backColour_, pen_.GetColour()};
             Rect dirty{clip_.right, clip_.bottom, clip_.left, clip_.top};
             target_->BeginAccess();
+            // A large shape is stamped run by run (a ring or an arc leaves the
+            // tiles inside it unstamped), a small one by its box.
+            const bool fine = box.Width() >= kFineStampSide && box.Height() >= kFineStampSide;
+            const std::uint64_t stamp = fine ? target_->NewWriteStamp() : 0;
             for (int layer = 0; layer < ShapeCache::kLayers; ++layer)
                 if (shape.layers[layer].kept)
                     PaintRuns(shape.layers[layer], anchorX, anchorY, *target_, clip_, Picture::ToPixel(colours[layer]),
-                              dirty);
-            if (!dirty.IsEmpty()) target_->EndAccess(dirty.left, dirty.top, dirty.Width(), dirty.Height());
+                              dirty, stamp);
+            if (!dirty.IsEmpty() && fine) target_->EndAccessNoted(dirty.left, dirty.top, dirty.Width(), dirty.Height());
+            else if (!dirty.IsEmpty()) target_->EndAccess(dirty.left, dirty.top, dirty.Width(), dirty.Height());
             return;
         }
     }

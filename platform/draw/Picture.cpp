@@ -329,6 +329,15 @@ void Picture::BeginAccess() const {
     if (surface_) cairo_surface_flush(surface_);
 }
 
+std::uint64_t Picture::NewWriteStamp() const {
+    lastWrite_ = ++g_stamps;
+    return lastWrite_;
+}
+
+void Picture::EndAccessNoted(int left, int top, int width, int height) const {
+    if (surface_ && width > 0 && height > 0) cairo_surface_mark_dirty_rectangle(surface_, left, top, width, height);
+}
+
 void Picture::EndAccess(int left, int top, int width, int height) const {
     if (!surface_ || width <= 0 || height <= 0) return;
     cairo_surface_mark_dirty_rectangle(surface_, left, top, width, height);

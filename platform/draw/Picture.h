@@ -66,6 +66,20 @@ public:
     // since (looking at the tiles of the blocks written since only).
     static std::uint64_t Stamp();
     void NoteWrite(const Rect& area) const;
+    // For a writer that stamps what it writes more finely than a rectangle
+    // (runs along rows, the pixels of a slanted line): a new stamp, made the
+    // picture's last write; the tiles of a row's pixels [left, right) stamped
+    // with it (within the picture); and the end of the access that tells
+    // Cairo of the rectangle written without stamping it whole.
+    std::uint64_t NewWriteStamp() const;
+    void NoteSpan(int y, int left, int right, std::uint64_t stamp) const {
+        std::uint64_t* row = tiles_.data() + static_cast<std::size_t>(y >> kTileShift) * static_cast<std::size_t>(tilesAcross_);
+        for (int tx = left >> kTileShift; tx <= (right - 1) >> kTileShift; ++tx) row[tx] = stamp;
+        std::uint64_t* blocks =
+            blocks_.data() + static_cast<std::size_t>(y >> kBlockShift) * static_cast<std::size_t>(blocksAcross_);
+        for (int bx = left >> kBlockShift; bx <= (right - 1) >> kBlockShift; ++bx) blocks[bx] = stamp;
+    }
+    void EndAccessNoted(int left, int top, int width, int height) const;
     // The side of the square tiles the stamps are kept for.
     static constexpr int kWriteTile = 8;
     // True when no write has touched the tiles of the area after the stamp

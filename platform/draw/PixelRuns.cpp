@@ -42,10 +42,18 @@ bool ReadRuns(const std::uint8_t* alpha, int stride, int width, int height, int 
 }
 
 void PaintRuns(const RunImage& image, int x, int y, Picture& target, const Rect& clip, std::uint32_t pixel,
-               Rect& dirty) {
+               Rect& dirty, std::uint64_t stamp) {
     const Rect box{std::max(clip.left, x + image.box.left), std::max(clip.top, y + image.box.top),
                    std::min(clip.right, x + image.box.right), std::min(clip.bottom, y + image.box.bottom)};
     if (box.IsEmpty()) return;
+    // The last two spans of tiles stamped, in one tile row: the runs of a
+    // ring's rows (a left and a right one) stamp each tile row's tiles once.
+    constexpr int kTile = Picture::kWriteTile;
+    struct Stamped {
+        int tileRow = -1, first = 0, last = -1;
+        bool Covers(int r, int a, int b) const { return r == tileRow && a >= first && b <= last; }
+    } stamped[2];
+    int next = 0;
     for (const PixelRun& run : image.runs) {
         const int row = y + run.dy;
         if (row < box.top || row >= box.bottom) continue;
@@ -53,6 +61,14 @@ void PaintRuns(const RunImage& image, int x, int y, Picture& target, const Rect&
         const int to = std::min(box.right, x + run.dx + run.length);
         if (from < to) {
             FillPixels(target.Row(row) + from, to - from, pixel);
+            if (stamp) {
+                const int tileRow = row / kTile, first = from / kTile, last = (to - 1) / kTile;
+                if (!stamped[0].Covers(tileRow, first, last) && !stamped[1].Covers(tileRow, first, last)) {
+                    target.NoteSpan(row, from, to, stamp);
+                    stamped[next] = Stamped{tileRow, first, last};
+                    next ^= 1;
+                }
+            }
         }
     }
     dirty.left = std::min(dirty.left, box.left);

@@ -41,8 +41,10 @@ bool ReadRuns(const std::uint8_t* alpha, int stride, int width, int height, int 
               RunImage& image, bool edgesCut = false);
 
 // Paints the runs anchored at (x, y) with the pixel value, within the clip
-// (which lies inside the target); grows `dirty` by the part it painted.
+// (which lies inside the target); grows `dirty` by the part it painted. With
+// a stamp (Picture::NewWriteStamp) the tiles of each run painted are stamped
+// with it.
 void PaintRuns(const RunImage& image, int x, int y, Picture& target, const Rect& clip, std::uint32_t pixel,
-               Rect& dirty);
+               Rect& dirty, std::uint64_t stamp = 0);
 
 }  // namespace draw

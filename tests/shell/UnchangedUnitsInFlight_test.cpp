@@ -1,10 +1,12 @@
 // The display units of the sample flight, as the real models fly it: a
 // cockpit picture whose display manager leaves units that would show what
 // they show as they are equals, frame by frame, the picture of one that draws
-// every unit each paint, over a scripted minute from the runway: the ND range
+// every unit each paint, over a scripted flight from the runway: the ND range
 // turned on the take-off roll, the take-off and lift-off, a turn on the selected
 // heading, a VOR typed into the MCDU's scratch pad and put on RAD NAV, a
-// freeze and running again. In flight the inputs of nearly every unit move at
+// minute of climbing turn with the terrain picture on both NDs, the captain's
+// in ARC and ROSE NAV, and idents typed into the scratch pad, a freeze and
+// running again. In flight the inputs of nearly every unit move at
 // every frame: the units left as they are here are the standby horizon and the
 // DDRMI, and the captain's PFD once its air data have settled in the freeze.
 // The rules for single fields are tested on records of their own
@@ -22,6 +24,7 @@
 #include "AfcsFields.h"
 #include "BaseDisplay.h"
 #include "CNavPanel.h"
+#include "ClockPanelArea.h"
 #include "Canvas.h"
 #include "DisplayManager.h"
 #include "DuRecord.h"
@@ -29,6 +32,7 @@
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "HeadlessFlightFixture.h"
+#include "LandingGearPanelArea.h"
 #include "Picture.h"
 #include "ShellFields.h"
 #include "TerrainOut.h"
@@ -215,6 +219,33 @@ TEST_F(UnchangedUnitsInFlight, SkippingShowsThePicturesOfDrawingEveryUnitThrough
         Frames(20);
         ASSERT_TRUE(Same()) << difference_;
         EXPECT_EQ(FindRow("BPK", 0), 0) << "BPK not on the VOR 1 line";
+        // A minute of climbing turn with the terrain picture on both NDs: the
+        // heading selected 120 degrees further right, the captain's ND in ARC,
+        // then ROSE NAV, then ARC again, with idents typed into the scratch
+        // pad and cleared as the turn goes on.
+        LinkPanel<ClockPanelOutputs>().greenDot = 1;  // the captain's TERR ON ND
+        LinkPanel<LndGearOutputs>().keys[6] = 1;      // the F/O's
+        const double climbFrom = AltitudeFt(), turnFrom = D(flight_model_out::kHeadingDeg);
+        Fcu().selectedHeading = static_cast<std::uint16_t>((static_cast<int>(turnFrom) + 120) % 360);
+        NavPanel().mode = 1;  // ARC
+        const int start = frame_;
+        int terrainFrames = 0;
+        for (int part = 0; part < 3 && Same(); ++part) {
+            NavPanel().mode = part == 1 ? 0 : 1;  // ROSE NAV in the middle part
+            Type(part == 1 ? "LAM" : "EGLL27R");
+            Frames(720);
+            for (int i = 0; i < 40 && Same(); ++i) {
+                Frames(10);
+                if (B(DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, terrainShown))) ++terrainFrames;
+            }
+            std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
+            Frames(20);
+        }
+        ASSERT_TRUE(Same()) << difference_;
+        EXPECT_GE(frame_ - start, 3600) << "not a minute compared";
+        EXPECT_GT(AltitudeFt(), climbFrom + 500.0) << "no climb";
+        EXPECT_GT(std::fabs(std::remainder(D(flight_model_out::kHeadingDeg) - turnFrom, 360.0)), 45.0) << "no turn";
+        EXPECT_GT(terrainFrames, 100) << "the terrain picture not on the captain's ND";
     }
     // Frozen for 280 frames (the captain's PFD, whose air data settle in
     // about 200, is left as it is from then on), then running again.

@@ -1,9 +1,19 @@
 // Frame timing of a running Veltrane, as a user sees it: the program's own
 // timing page (debug page 11, sub-page 3) read through the generic block at
 // every frame, the processor time of the program and of the X server from
-// /proc, and, when asked, RUN pressed on the main window first.
+// /proc, and, when asked, RUN pressed on the main window first, or a climb
+// flown first.
 //
-//   frame-timing --pid PID [--xpid PID] [--seconds N] [--run] [--size WxH]
+//   frame-timing --pid PID [--xpid PID] [--seconds N] [--run | --climb] [--size WxH] [--shot PNG]
+//
+// --shot saves the screen as the measurement ends.
+// --climb flies as a user does before it measures: RUN; LOAD of the sample
+// situation (the one file the Load dialog offers); RUN; Quick Start ALL; the
+// view down to the main panel's display units and the MCDUs (the F/O's PFD
+// and ND, the E/WD, the SD and both MCDUs at 1920 x 1080); both NDs set to
+// ARC at range 40 and the parking brake off (through the cockpit link, as an
+// outside cockpit sets its panels); Auto T/O; and the measurement from
+// 1,000 ft, once the references are aligned (the NDs' map drawn).
 //
 // The program must have been started (START) and be FROZEN; with --run the
 // state button is pressed once more so the aircraft runs; with --size the
@@ -18,15 +28,24 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "CNavPanel.h"
+#include "CockpitFieldCopy.h"
+#include "CockpitShm.h"
+#include "DuRecord.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "KT_P_0001_02_Shm.h"
+#include "PedestalPanelAreas.h"
+#include "Picture.h"
 #include "SharedBlock.h"
+#include "Z26_EnginesOut.h"
 
 // Last: the X11 headers define macros such as None and Status.
 #include <X11/Xatom.h>
@@ -142,6 +161,204 @@ bool ResizeMainWindow(long pid, int width, int height) {
     return w != 0;
 }
 
+// A window of the program by its title (a dialog, a message box).
+Window FindTitled(Display* d, Window w, const char* title, long pid) {
+    char* name = nullptr;
+    if (XFetchName(d, w, &name) && name) {
+        const bool found = std::strcmp(name, title) == 0 && WindowPid(d, w) == pid;
+        XFree(name);
+        if (found) return w;
+    }
+    Window root, parent, found = 0;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &n)) {
+        for (unsigned int i = 0; i < n && !found; ++i) found = FindTitled(d, children[i], title, pid);
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+Place PlaceOf(Display* d, Window w) {
+    Place p;
+    Window child;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &p.x, &p.y, &child);
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(d, w, &a)) {
+        p.width = a.width;
+        p.height = a.height;
+    }
+    return p;
+}
+
+void Click(Display* d, int x, int y) {
+    XTestFakeMotionEvent(d, -1, x, y, 0);
+    XFlush(d);
+    std::this_thread::sleep_for(80ms);
+    XTestFakeButtonEvent(d, 1, True, 0);
+    XFlush(d);
+    std::this_thread::sleep_for(60ms);
+    XTestFakeButtonEvent(d, 1, False, 0);
+    XFlush(d);
+}
+
+// A control of the dialog template (dialog units of 6 x 13 / 4 x 8 pixels).
+void PressControl(Display* d, Window main, int x, int y, int w, int h) {
+    const Place p = PlaceOf(d, main);
+    Click(d, p.x + (x + w / 2) * 6 / 4, p.y + (y + h / 2) * 13 / 8);
+}
+
+bool WaitTitled(Display* d, long pid, const char* title, bool shown, Place& place, std::chrono::seconds limit) {
+    const auto end = Clock::now() + limit;
+    while (Clock::now() < end) {
+        const Window w = FindTitled(d, DefaultRootWindow(d), title, pid);
+        if ((w != 0) == shown) {
+            if (w) place = PlaceOf(d, w);
+            return true;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto end = Clock::now() + limit;
+    while (Clock::now() < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+bool Fail(const char* what) {
+    std::fprintf(stderr, "frame-timing: %s\n", what);
+    return false;
+}
+
+// The climb of --climb, up to 1,000 ft with the map drawn.
+bool FlyToTheClimb(const void* block, long pid) {
+    // A window may go between the walk of the tree and a look at it (a
+    // dialog closing): that look finds nothing, and the walk goes on.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return Fail("no display");
+    const Window main = FindMainWindow(d, DefaultRootWindow(d), pid);
+    const auto state = [block] { return Get<std::int32_t>(block, GenericBlock::kSimStateWord); };
+    const auto run = [&] {
+        PressStateButton(pid);
+        return WaitUntil([&] { return state() == 3; }, 10s);
+    };
+    bool ok = main != 0;
+    if (ok && !run()) ok = Fail("RUN did not take");
+    if (ok) std::this_thread::sleep_for(5s);  // the flight management powers up
+    Place box;
+    if (ok) {
+        PressControl(d, main, 1, 355, 42, 12);  // LOAD
+        if (!WaitTitled(d, pid, "Scenario File", true, box, 10s)) ok = Fail("no file dialog");
+    }
+    if (ok) {
+        std::this_thread::sleep_for(1s);
+        Click(d, box.x + 300, box.y + 83);
+        std::this_thread::sleep_for(300ms);
+        Click(d, box.x + box.width - 50, box.y + box.height - 24);
+        if (!WaitTitled(d, pid, "Scenario File", false, box, 10s) || !WaitUntil([&] { return state() == 2; }, 20s))
+            ok = Fail("the sample not loaded");
+    }
+    if (ok && !run()) ok = Fail("RUN did not take after the load");
+    if (ok) {
+        PressControl(d, main, 1, 264, 42, 12);  // Quick Start
+        if (!WaitTitled(d, pid, "Quick Start", true, box, 10s)) ok = Fail("no Quick Start dialog");
+    }
+    if (ok) {
+        std::this_thread::sleep_for(1s);
+        Click(d, box.x + 59, box.y + 24 + 5 * 38);  // ALL
+        if (!WaitTitled(d, pid, "Quick Start", false, box, 10s)) ok = Fail("Quick Start not closed");
+    }
+    const auto engines = [block] {
+        return Get<std::uint8_t>(block, engines_out::kEngine1Running) && Get<std::uint8_t>(block, engines_out::kEngine2Running);
+    };
+    if (ok && !WaitUntil(engines, 120s)) ok = Fail("the engines did not start");
+    SharedBlock link;
+    if (ok && !link.Open(CockpitShm::kName, CockpitShm::kBlockSize)) ok = Fail("no cockpit link");
+    if (ok) {
+        // The view down to the main panel's units and the pedestal's MCDUs.
+        const Place p = PlaceOf(d, main);
+        XTestFakeMotionEvent(d, -1, p.x + p.width / 2, p.y + p.height / 2, 0);
+        const KeyCode down = XKeysymToKeycode(d, XK_Down);
+        for (int stroke = 0; stroke < 38; ++stroke) {
+            XTestFakeKeyEvent(d, down, True, 0);
+            XTestFakeKeyEvent(d, down, False, 0);
+            XSync(d, False);
+            std::this_thread::sleep_for(120ms);
+        }
+        // ARC, range 40 on both EFIS panels.
+        const CockpitFieldCopy::AreaPair& area = CockpitFieldCopy::kAreas[1];
+        for (std::size_t side = 0; side < 2; ++side) {
+            const std::size_t at = NavPanelOutputs::kOffset + side * sizeof(NavPanelOutputs);
+            auto* panel = reinterpret_cast<NavPanelOutputs*>(static_cast<unsigned char*>(link.View()) + area.request +
+                                                             (at - area.outputs));
+            std::memcpy(panel, static_cast<const unsigned char*>(block) + at, sizeof *panel);
+            panel->mode = 1;
+            panel->range = 0;
+            panel->external = 1;
+        }
+        // The parking brake off, on the pedestal's panel (the link's third
+        // area takes its record at +8).
+        const CockpitFieldCopy::AreaPair& pedestal = CockpitFieldCopy::kAreas[2];
+        auto* brake = reinterpret_cast<ParkBrakeOutputs*>(static_cast<unsigned char*>(link.View()) + pedestal.request + 8);
+        std::memcpy(brake, static_cast<const unsigned char*>(block) + ParkBrakeOutputs::kOffset, sizeof *brake);
+        brake->parkBrakeOn = 0;
+        brake->external = 1;
+        std::this_thread::sleep_for(2s);
+        std::fprintf(stderr, "frame-timing: loaded, engines running, ND set: Auto T/O\n");
+        PressControl(d, main, 0, 162, 42, 12);  // Auto T/O
+        // The take-off position ends frozen: RUN again.
+        if (WaitUntil([&] { return state() == 2 || state() == 9; }, 5s) && !run()) ok = Fail("RUN after Auto T/O");
+    }
+    const auto altitudeFt = [block] { return Get<double>(block, flight_model_out::kAltitude) / 0.3048; };
+    if (ok && !WaitUntil([&] { return altitudeFt() > 1000.0; }, 300s)) {
+        std::fprintf(stderr, "frame-timing: at %.0f ft, state %d\n", altitudeFt(), state());
+        ok = Fail("no climb to 1,000 ft");
+    }
+    for (int side = 0; side < 2 && ok; ++side) {
+        const NdDuRecord nd = DuRecord::ReadRecord<NdDuRecord>(block, DuRecord::NdOffset(side));
+        const bool aligned =
+            Get<std::uint8_t>(block, DuRecord::NdAuxOffset(side) + offsetof(NdAuxDuRecord, positionValid)) != 0;
+        std::fprintf(stderr, "frame-timing: climbing at %.0f ft, %s ND page %d range %d, map %s\n", altitudeFt(),
+                     side ? "F/O's" : "captain's", static_cast<int>(nd.header.page),
+                     static_cast<int>(nd.body.map.range), aligned ? "available" : "NOT AVAILABLE");
+        if (nd.header.page != 3 || nd.body.map.range != 40 || !aligned) ok = Fail("the ND's map is not ARC 40 drawn");
+    }
+    XCloseDisplay(d);
+    return ok;
+}
+
+// The screen, saved as a PNG file.
+bool SaveScreen(const std::string& file) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    const Window root = DefaultRootWindow(d);
+    XWindowAttributes a{};
+    XGetWindowAttributes(d, root, &a);
+    draw::Picture shot(a.width, a.height);
+    XImage* image = XGetImage(d, root, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
+                              ZPixmap);
+    bool saved = false;
+    if (image && shot.IsValid()) {
+        shot.BeginAccess();
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) shot.Row(y)[x] = static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF;
+        shot.EndAccess(0, 0, a.width, a.height);
+        saved = shot.SavePng(file);
+    }
+    if (image) XDestroyImage(image);
+    XCloseDisplay(d);
+    return saved;
+}
+
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return NAN;
     std::sort(v.begin(), v.end());
@@ -162,7 +379,8 @@ bool WaitState(const void* block, std::int32_t state, std::chrono::seconds limit
 int main(int argc, char** argv) {
     long pid = 0, xpid = 0;
     double seconds = 30.0;
-    bool run = false;
+    bool run = false, climb = false;
+    std::string shot;
     int width = 0, height = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -170,9 +388,12 @@ int main(int argc, char** argv) {
         else if (a == "--xpid" && i + 1 < argc) xpid = std::atol(argv[++i]);
         else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
         else if (a == "--run") run = true;
+        else if (a == "--climb") climb = true;
+        else if (a == "--shot" && i + 1 < argc) shot = argv[++i];
         else if (a == "--size" && i + 1 < argc && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2) continue;
         else {
-            std::fprintf(stderr, "usage: frame-timing --pid PID [--xpid PID] [--seconds N] [--run] [--size WxH]\n");
+            std::fprintf(stderr,
+                         "usage: frame-timing --pid PID [--xpid PID] [--seconds N] [--run | --climb] [--size WxH] [--shot PNG]\n");
             return 2;
         }
     }
@@ -194,7 +415,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "frame-timing: no main window to resize\n");
         return 1;
     }
-    if (run) {
+    if (climb) {
+        std::this_thread::sleep_for(500ms);
+        if (!FlyToTheClimb(block, pid)) return 1;
+    } else if (run) {
         std::this_thread::sleep_for(500ms);
         if (!PressStateButton(pid) || !WaitState(block, 3, 10s)) {
             std::fprintf(stderr, "frame-timing: RUN did not take\n");
@@ -267,6 +491,7 @@ int main(int argc, char** argv) {
         std::max(0.0, std::round(expected - frames)), late, intervals.size(), Percentile(intervals, 0.5),
         Percentile(intervals, 0.99), Percentile(intervals, 1.0), model.empty() ? NAN : modelSum / model.size(),
         graphics.empty() ? NAN : graphicsSum / graphics.size(), cpu / wall * 100.0, xcpu / wall * 100.0);
+    if (!shot.empty() && !SaveScreen(shot)) std::fprintf(stderr, "frame-timing: the screen not saved in %s\n", shot.c_str());
     Put<std::int16_t>(block, GenericBlock::kDebugSelectedPage, 0);
     return 0;
 }

@@ -139,6 +139,30 @@ TEST_F(NdHead, ModeChangeHeadingFlagAndPower) {
     EXPECT_EQ(Count(Black, probe::Whole(target)), 370 * 370);
 }
 
+// A map's first paint after start-up (or the first of its page) is no range
+// change: "MODE CHANGE" alone stands at the start, where "RANGE CHANGE" was
+// written over it on the ROSE NAV page. A range turned later shows it on 14
+// paints, on ROSE NAV and on ARC.
+TEST_F(NdHead, TheFirstPaintOfAMapIsNoRangeChange) {
+    struct Case {
+        std::int32_t mode;
+        const DisplayMap& map;
+    } cases[] = {{4, nd.GetRoseNavPage().GetMap()}, {3, nd.GetArcPage().GetMap()}};
+    for (const Case& c : cases) {
+        int shown = 0;
+        for (int i = 0; i < 25; ++i) {
+            Frame(Record(c.mode, 51.4775, -0.4614, 0.0f, 40));
+            if (c.map.GetRangeChangeCount() > 0) ++shown;
+        }
+        EXPECT_EQ(shown, 0) << "mode " << c.mode << " at its first paints";
+        for (int i = 0; i < 25; ++i) {
+            Frame(Record(c.mode, 51.4775, -0.4614, 0.0f, 80));
+            if (c.map.GetRangeChangeCount() > 0) ++shown;
+        }
+        EXPECT_EQ(shown, 14) << "mode " << c.mode << " after the range change";
+    }
+}
+
 TEST_F(NdHead, RoseVorAndIlsDrawTheirStation) {
     NdDuRecord vor = Record(1, 51.4775, -0.4614, 100.0f, 40);
     NdRoseVorBody& v = vor.body.roseVor;

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "AirportManager.h"
+#include "AirwayIndex.h"
+#include "AirwayInterceptIndex.h"
 #include "CFixManager.h"
 #include "CNavAidManager.h"
 #include "GenericBlockMap.h"
@@ -103,6 +106,38 @@ TEST_F(NavDatabaseCheckTest, GoodTablesAreCountedByTheirReaders) {
     EXPECT_EQ(Find(tables, "NdbData").records, 1);
     for (const char* procedures : {"SID", "STAR", "MAPP"}) EXPECT_EQ(Find(tables, procedures).records, 2) << procedures;
     EXPECT_EQ(Find(tables, "Runways").Describe(), "Runways (" + dir_.File("Runways") + "): 2 records");
+}
+
+// The start-up's worker builds the airway and intercept indexes under the
+// slots' names: the check counts from them, and the searches, which name the
+// files as the slots do, take the same ones. A second start waits for the
+// first build; a table changed between them is built again.
+TEST_F(NavDatabaseCheckTest, TheStartupsIndexesAreTheOnesTheCheckAndTheSearchesTake) {
+    // Files written a while ago: an index of a file just written is not kept.
+    const auto settle = [this](const char* name) {
+        const std::filesystem::path file = dir_.File(name);
+        std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - std::chrono::seconds(30));
+    };
+    settle("Airways");
+    settle("Intercepts");
+    NavDatabaseCheck::StartIndexes(block_.data());
+    const auto tables = NavDatabaseCheck::Check(block_.data(), false);
+    EXPECT_EQ(Find(tables, "Airways").records, 2);
+    EXPECT_TRUE(Find(tables, "Airways").counted);
+    EXPECT_EQ(Find(tables, "AirwaysIntercept").records, 1);
+    std::string error;
+    const auto airways = AirwayIndex::Shared(dir_.File("Airways").c_str(), &error);
+    const auto intercepts = AirwayInterceptIndex::Shared(dir_.File("Intercepts").c_str(), &error);
+    ASSERT_TRUE(airways && intercepts) << error;
+    NavDatabaseCheck::StartIndexes(block_.data());
+    NavDatabaseCheck::StartIndexes(nullptr);
+    EXPECT_EQ(AirwayIndex::Shared(dir_.File("Airways").c_str(), &error), airways);
+    EXPECT_EQ(AirwayInterceptIndex::Shared(dir_.File("Intercepts").c_str(), &error), intercepts);
+    Write("Airways", offsetof(PathSlotArea, airways),
+          std::string(kAirways) + "EUR,UL9,3,LAM,51.646,0.151,3,200,460,high\n");
+    settle("Airways");
+    NavDatabaseCheck::StartIndexes(block_.data());
+    EXPECT_EQ(Find(NavDatabaseCheck::Check(block_.data(), false), "Airways").records, 3);
 }
 
 TEST_F(NavDatabaseCheckTest, MissingEmptyCutAndUnreadableTablesAreProblems) {

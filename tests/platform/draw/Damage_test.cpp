@@ -148,6 +148,71 @@ TEST(WriteStamps, EveryOperationStampsWhatItWritesAndNothingFarAway) {
     TextCache::Instance().SetEnabled(true);
 }
 
+// Rings, arcs and slanted lines stamp the tiles their pixels are in, not
+// their boxes: every pixel they change is in a stamped tile, and the inside
+// of a ring and the far corners of a slanted line's box stay unstamped.
+TEST(WriteStamps, ShapesAndSlantedLinesStampTheTilesOfTheirPixels) {
+    struct Case {
+        const char* name;
+        void (*draw)(Canvas&);
+        Rect unwritten;  // inside the shape's box, away from its pixels
+    } cases[] = {
+        {"ring", [](Canvas& c) { c.Ellipse(50, 50, 350, 350); }, {180, 180, 220, 220}},
+        {"wide ring",
+         [](Canvas& c) {
+             c.SelectPen(Pen(PenStyle::Solid, 4, Rgb(200, 0, 0)));
+             c.Ellipse(60, 40, 340, 360);
+         },
+         {180, 180, 220, 220}},
+        {"dashed ring",
+         [](Canvas& c) {
+             c.SelectPen(Pen(PenStyle::Dash, 1, Rgb(0, 200, 0)));
+             c.SetBackgroundMode(BackgroundMode::Opaque);
+             c.Ellipse(50, 50, 350, 350);
+         },
+         {180, 180, 220, 220}},
+        {"arc", [](Canvas& c) { c.Arc(20, 20, 380, 380, 380, 200, 20, 200); }, {150, 250, 250, 380}},
+        {"slanted line",
+         [](Canvas& c) {
+             c.MoveTo(10, 10);
+             c.LineTo(390, 300);
+         },
+         {300, 10, 390, 100}},
+        {"dashed slanted line",
+         [](Canvas& c) {
+             c.SelectPen(Pen(PenStyle::Dash, 1, Rgb(0, 0, 200)));
+             c.MoveTo(390, 10);
+             c.LineTo(10, 390);
+         },
+         {10, 10, 100, 100}},
+    };
+    for (const Case& k : cases)
+        for (int pass = 0; pass < 3; ++pass) {  // the cache keeps a shape from its second drawing
+            Picture picture(400, 400);
+            picture.Fill(Rgb(10, 20, 30));
+            Canvas dc(&picture);
+            dc.SelectPen(Pen(PenStyle::Solid, 1, Rgb(255, 255, 255)));
+            dc.SelectBrush(Brush::Hollow());
+            dc.SetBackgroundColour(Rgb(90, 90, 0));
+            std::vector<std::uint32_t> before(400 * 400);
+            for (int y = 0; y < 400; ++y) std::copy(picture.Row(y), picture.Row(y) + 400, before.begin() + y * 400);
+            const std::uint64_t stamp = Picture::Stamp();
+            k.draw(dc);
+            int changed = 0, unstamped = 0;
+            for (int y = 0; y < 400; ++y)
+                for (int x = 0; x < 400; ++x) {
+                    if (picture.Row(y)[x] == before[static_cast<std::size_t>(y * 400 + x)]) continue;
+                    ++changed;
+                    if (picture.UnwrittenSince(stamp, {x, y, x + 1, y + 1})) ++unstamped;
+                }
+            EXPECT_GT(changed, 100) << k.name;
+            EXPECT_EQ(unstamped, 0) << k.name << " pass " << pass;
+            if (pass == 2) {
+                EXPECT_TRUE(picture.UnwrittenSince(stamp, k.unwritten)) << k.name;
+            }
+        }
+}
+
 TEST(WriteStamps, ANewOrMovedPictureIsWrittenWhole) {
     Picture a(100, 100);
     const std::uint64_t before = Picture::Stamp();

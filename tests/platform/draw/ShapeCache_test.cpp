@@ -112,6 +112,57 @@ TEST_F(ShapeCacheTest, ShapesBeyondTheClipAreKeptForTheirPlace) {
     }
 }
 
+// Map symbols past the map's clip, a pixel or two from it and far from it:
+// what reaches the clip is Cairo's to the pixel, and the shapes that miss it
+// write nothing and stamp nothing.
+TEST_F(ShapeCacheTest, ShapesMissingTheClipWriteNothing) {
+    const Rect clip{100, 100, 380, 380};
+    const auto around = [&](Canvas& c, int gap) {
+        for (int pass = 0; pass < 3; ++pass)
+            for (int side = 0; side < 4; ++side) {
+                const int s = 12;
+                const int x = side == 0 ? clip.left - gap - s : side == 1 ? clip.right + gap : 200 + side * 9;
+                const int y = side == 2 ? clip.top - gap - s : side == 3 ? clip.bottom + gap : 150 + side * 7;
+                c.Ellipse(x, y, x + s, y + s);
+                const Point triangle[3] = {{x, y + s}, {x + s / 2, y}, {x + s, y + s}};
+                c.Polygon(triangle, 3);
+                c.Arc(x, y, x + s, y + s, x + s, y, x, y);
+            }
+    };
+    struct Case {
+        int width;
+        bool brush;
+    } pens[] = {{1, true}, {1, false}, {3, true}, {6, false}};
+    for (const Case& k : pens)
+        for (int gap : {-2, 0, 1, 2, 4, 40}) {
+            const auto select = [&](Canvas& c) {
+                c.SelectPen(Pen(PenStyle::Solid, k.width, Rgb(255, 0, 255)));
+                c.SelectBrush(k.brush ? Brush(Rgb(0, 90, 90)) : Brush::Hollow());
+                c.SetClipRect(clip);
+            };
+            EXPECT_EQ(Difference([&](Canvas& c) {
+                          select(c);
+                          around(c, gap);
+                      }),
+                      "")
+                << "width " << k.width << " gap " << gap;
+        }
+    // Well beyond the clip with every reach of the pen: no write at all.
+    Picture picture(480, 480);
+    Canvas canvas(&picture);
+    canvas.SelectPen(Pen(PenStyle::Solid, 6, Rgb(255, 0, 255)));
+    canvas.SelectBrush(Brush(Rgb(0, 90, 90)));
+    canvas.SetClipRect(clip);
+    const std::uint64_t before = Picture::Stamp();
+    for (int pass = 0; pass < 3; ++pass) {
+        // The first clip row and column past the shapes' reach.
+        canvas.Ellipse(clip.left - 30, 200, clip.left - 9, 220);
+        canvas.Ellipse(200, clip.bottom + 9, 220, clip.bottom + 30);
+    }
+    EXPECT_TRUE(picture.UnwrittenSince(before, Rect{0, 0, 480, 480}));
+    EXPECT_EQ(probe::NotOf(picture, 0).count, 0);
+}
+
 TEST_F(ShapeCacheTest, EvictedShapesAreMadeAgainTheSame) {
     ShapeCache::Instance().SetCapacity(5);
     const std::string diff = Difference([](Canvas& c) {
