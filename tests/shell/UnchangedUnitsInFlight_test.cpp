@@ -232,14 +232,14 @@ TEST_F(UnchangedUnitsInFlight, SkippingShowsThePicturesOfDrawingEveryUnitThrough
         int terrainFrames = 0;
         for (int part = 0; part < 3 && Same(); ++part) {
             NavPanel().mode = part == 1 ? 0 : 1;  // ROSE NAV in the middle part
-            Type(part == 1 ? "LAM" : "EGLL27R");
+            TypeOnMcdu(part == 1 ? "LAM" : "EGLL27R");
             Frames(720);
             for (int i = 0; i < 40 && Same(); ++i) {
                 Frames(10);
                 if (B(DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, terrainShown))) ++terrainFrames;
             }
-            std::memset(McduKeys().scratchPadText, 0, sizeof McduKeys().scratchPadText);
-            Frames(20);
+            ClearScratchPad();
+            Frames(10);
         }
         ASSERT_TRUE(Same()) << difference_;
         EXPECT_GE(frame_ - start, 3600) << "not a minute compared";
