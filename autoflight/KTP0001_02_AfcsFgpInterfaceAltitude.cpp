@@ -16,7 +16,8 @@ constexpr double kHundredFeet = 30.48;
 constexpr std::size_t kFmsAltitudeA = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, targetAltitude);
 constexpr std::size_t kFmsAltitudeB = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, cruiseAltitude);
 constexpr std::size_t kFmsAltitudeBStore = afcs_fields::kFmsAltitudeBTarget;
-constexpr std::size_t kFmsAltitudesInvalid = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, targetAltitudeValid);
+// Set while the flight management's target altitude stands (1 in the climb).
+constexpr std::size_t kFmsAltitudesValid = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, targetAltitudeValid);
 // Hundreds of feet beyond which an FMS altitude is no altitude.
 constexpr unsigned kMaxAltitude = 600;
 constexpr int kVnav = 12;
@@ -49,7 +50,7 @@ void KTP0001_02_AfcsFgpInterface::UpdateAltitudeTarget(int pitchMode) {
     lastManagedVertical_ = pitchMode == kVnav;
     double target = fcuAltitude_;
     altitudeSource_ = 0;
-    if (managedAltitude_ && !absent && !GetField<std::uint8_t>(block, kFmsAltitudesInvalid)) {
+    if (managedAltitude_ && !absent && GetField<std::uint8_t>(block, kFmsAltitudesValid)) {
         altitudeCase_ = SelectAltitudeCase();
         const CaseTarget& c = kCases[altitudeCase_];
         altitudeSource_ = c.source;

@@ -9,6 +9,7 @@
 #include "../Classes/GenericBlockFixture.h"
 #include "AfcsFields.h"
 #include "Fcu.h"
+#include "FmsTargetBlock.h"
 
 namespace {
 using namespace afcs_fields;
@@ -125,7 +126,9 @@ TEST_F(FcuTest, ManagedAltitudeTakesTheFirstConstraintOnTheWay) {
         {"descending to A above FCU", 9000.0, 200, 100, 100, 1, 200 * 30.48},
         {"level at A = B", 6096.0, 200, 200, 300, 2, 200 * 30.48},
     };
+    constexpr std::size_t kTargetAltitudeValid = fms_target_layout::At(offsetof(FmsTargetBlock, targetAltitudeValid));
     Knob(14, 1);
+    Set<std::uint8_t>(kTargetAltitudeValid, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Set<double>(kCurrentAltitude, c.h);
@@ -137,6 +140,20 @@ TEST_F(FcuTest, ManagedAltitudeTakesTheFirstConstraintOnTheWay) {
         EXPECT_EQ(GetField<std::int32_t>(block_, kAltitudeSource), c.source);
         EXPECT_NEAR(D(kFcuAltitudeMetres), c.target, 1e-6);
     }
+    // No valid target altitude from the flight management (a level below
+    // the constraint floor, or above the cruise level): the FCU altitude.
+    Set<double>(kCurrentAltitude, 3000.0);
+    Set<std::uint16_t>(95296, 150);
+    Set<std::uint16_t>(95370, 250);
+    Window(250, 90, 200);
+    Set<std::uint8_t>(kTargetAltitudeValid, 0);
+    Step();
+    EXPECT_EQ(GetField<std::int32_t>(block_, kAltitudeSource), 0);
+    EXPECT_NEAR(D(kFcuAltitudeMetres), 200 * 30.48, 1e-6);
+    Set<std::uint8_t>(kTargetAltitudeValid, 1);
+    Step();
+    EXPECT_EQ(GetField<std::int32_t>(block_, kAltitudeSource), 1) << "altitude A below the FCU altitude";
+    EXPECT_NEAR(D(kFcuAltitudeMetres), 150 * 30.48, 1e-6);
     Knob(14, 2);
     EXPECT_EQ(GetField<std::int32_t>(block_, kAltitudeSource), 0);
     EXPECT_EQ(Byte(kAltitudeManaged), 0);

@@ -1,7 +1,7 @@
 // The sample flight in the headless main dialog, faster than real time: the
 // saved situation loaded by the Load command once the simulation runs, the
 // engines started, Auto T/O, AP 1 and the managed climb with the arrival
-// entered on the MCDU, the cruise at FL350 on the cruise Mach, the managed
+// entered on the MCDU, the cruise at FL310 on the cruise Mach, the managed
 // descent pushed at the T/D through the PAM 1A arrival, the destination's ILS
 // tuned on RAD NAV, the ILS approach and the landing to the stop on 18R; the
 // same flight from a cold and dark cockpit powered up on its panels; a Quick
@@ -77,6 +77,15 @@ namespace {
 // the landing are flown there by the 12 NM approach test, and the plain
 // build flies it all.
 constexpr bool kToTheCruiseOnly = testsupport::kUnderSanitizers;
+// The cruise level the pilot takes on INIT A (hundreds of feet). The sample's
+// FL350 leaves no cruise on its 314 NM with the SID's FL070 up to BPK: the
+// climb, held at FL070 to BPK, reaches FL350 where the descent path already
+// leaves it, no T/D is placed (a cruise shorter than 5 minutes) and at the
+// level-off the short-flight rule starts the descent at once, 3,000 to 4,000 ft
+// above the path. FL310 gives the cruise of a few minutes that the route allows.
+constexpr int kCruiseLevel = 310;
+constexpr int kInitKey = 4;
+constexpr double kCruiseFeet = kCruiseLevel * 100.0;
 constexpr std::size_t kLateralArmed = afcs_fields::kPitchModeWord + 12;
 constexpr std::size_t kLateralMode = afcs_fields::kPitchModeWord + 8;
 constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;
@@ -142,7 +151,7 @@ protected:
     void Trace() {
         std::fprintf(stderr,
                      "t=%.0f to=%s pm=%d modes %d/%d %d/%d yaw %d ap=%d h=%.0f alt=%.0f cas=%.0f M%.3f vs=%.0f "
-                     "pitch=%.1f roll=%.1f hdg=%.0f off=%.2f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s vdev=%.0f/%d pred=%.0f/%.0f tvs=%d win=%d/%d\n",
+                     "pitch=%.1f roll=%.1f hdg=%.0f off=%.2f xtk=%.2f phase=%d thr=%.1f/%.1f spd=%.0f/%d/%.0f flap=%d%d%d%d%d n1=%.1f/%.1f fma=%s|%s mass=%.0f tl=%.3f %s vdev=%.0f/%d pred=%.0f/%.0f tvs=%d win=%d/%d t/c %d %.1f NM t/d %d %.1f NM short %d pulses %d%d%d\n",
                      Time(), ToIdent().c_str(), dialog_->GetPilotModel().GetState(), I(kPitchMode), I(kPitchMode + 4),
                      I(kLateralMode), I(kLateralArmed), I(kYawMode), B(afcs_fields::kAutopilot1Engaged), HeightFt(),
                      AltitudeFt(), CasKt(), Mach(), VsFtMin(), D(flight_model_out::kPitchDeg), D(flight_model_out::kRollDeg),
@@ -161,7 +170,14 @@ protected:
                      fmc_->Active().route.GetToWayPoint() ? fmc_->Active().route.GetToWayPoint()->GetPredictedAlt() / kFoot : -1.0,
                      Field<std::int16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, targetVerticalSpeed))),
                      Field<std::uint16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, descentWindow))),
-                     Field<std::uint16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, descentWindow)) + 2));
+                     Field<std::uint16_t>(block_, fms_target_layout::At(offsetof(FmsTargetBlock, descentWindow)) + 2),
+                     fmc_->Active().route.GetTocSlot(),
+                     fmc_->Active().route.GetDistanceFromSlot(fmc_->Active().route.GetTocSlot()) / 1852.0,
+                     fmc_->Active().route.GetTodSlot(), fmc_->Active().route.GetDistanceToTod() / 1852.0,
+                     B(fms_target_layout::At(offsetof(FmsTargetBlock, shortFlight))),
+                     B(fms_target_layout::At(offsetof(FmsTargetBlock, pulses) + FmsTargetBlock::kCruiseLevel)),
+                     B(fms_target_layout::At(offsetof(FmsTargetBlock, pulses) + FmsTargetBlock::kTodSequenced)),
+                     B(afcs_fields::kAltCruise));
     }
 
 
@@ -190,6 +206,13 @@ protected:
         char text[afcs_fields::kFmaCellText + 1] = {};
         std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + column, afcs_fields::kFmaCellText);
         return text;
+    }
+    // Level on an altitude as the FMA shows it: ALT, or ALT CRZ where the
+    // managed climb holds the cruise level (no capture star).
+    bool LevelOnTheFma() const {
+        std::string vertical = Cell(58);
+        vertical.erase(vertical.find_last_not_of(' ') + 1);
+        return vertical == "ALT" || vertical == "ALT CRZ";
     }
     // The landing-gear panel (autobrake): the sample installation has no
     // throttle panel on its joystick, so the link leaves it to the outside.
@@ -442,6 +465,11 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     std::printf("GATE      engines running; AP available %.1f min after %s; speed %s at V2 %.0f kt\n", alignedMinutes,
                 since, B(afcs_fields::kSpeedManaged) ? "managed" : "SELECTED", D(afcs_fields::kSpeedTarget));
     EXPECT_EQ(B(afcs_fields::kSpeedManaged), 1) << "V2 entered on the ground makes the speed managed";
+    // The pilot's cruise level on INIT A (its CRZ FL/TEMP line), and the plan predicted anew for it.
+    McduFunctionKey(kInitKey);
+    EnterOnMcdu("FL" + std::to_string(kCruiseLevel), 6);
+    EXPECT_NEAR(fmc_->Active().data.CruiseAltitude / kFoot, kCruiseFeet, 1.0) << "the cruise level typed on INIT A";
+    McduFunctionKey(kFlightPlanKey);
     Frames(600);
     lateralWatch_ = true;
     TakeOff("TAKE-OFF ");
@@ -459,13 +487,13 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     }
     Key('G');  // positive climb: gear up (the automatic take-off leaves the gear to the pilot)
 
-    // AP 1, the levers to CL at the thrust-reduction altitude, FL350 on the FCU and pushed.
+    // AP 1, the levers to CL at the thrust-reduction altitude, the cruise level on the FCU and pushed.
     PressFcu(&FcuPanelOutputs::ap1Button);
     EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
     ASSERT_TRUE(FlyUntil(300.0, [&] { return B(fms_target_layout::At(offsetof(FmsTargetBlock, thrRedReached))) != 0; })) << "no LVR CLB";
     Key('C');
     Key(0x63);
-    Fcu().selectedAltitude = 350;
+    Fcu().selectedAltitude = kCruiseLevel;
     Frames(30);
     PressFcu(&FcuPanelOutputs::altKnobAction, FcuPanelOutputs::kPushed);
     EXPECT_EQ(I(kPitchMode), 12) << "CLB";
@@ -487,14 +515,14 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     }
 
     if (trace_) DumpRoute();
-    // The climb, timed from the lift-off: level at FL350 in ALT within 30 minutes.
+    // The climb, timed from the lift-off: level at the cruise level in ALT within 30 minutes.
     double climbRate[3] = {0.0, 0.0, 0.0};  // ft/min through FL100, FL200, FL300
     // The flight management's climb rate at the same altitude, weight and true airspeed.
     double tableRate[3] = {0.0, 0.0, 0.0};
     Z26_PerformanceTablesRev14 tables;
     double through[3] = {-1.0, -1.0, -1.0};
     // The T/C as the F-PLN last predicted it before the aircraft reached it,
-    // and where the aircraft levelled off at FL350 (ALT: ALT* engages a few
+    // and where the aircraft levelled off at the cruise level (ALT: ALT* engages a few
     // hundred feet below, where the climb has not ended yet).
     double tocLat = 0.0, tocLon = 0.0, tocMiss = -1.0, liftOffTocMiss = -1.0;
     watch_ = [&] {
@@ -507,50 +535,51 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
         if (tocMiss < 0.0 && plan.GetTocSlot() > 0)
             if (CWayPoint* toc = plan.GetWayPoint(plan.GetTocSlot()))
                 tocLat = toc->GetLatitude(), tocLon = toc->GetLongitude();
-        if (tocMiss < 0.0 && tocLat != 0.0 && I(kPitchMode) == 3) {
+        if (tocMiss < 0.0 && tocLat != 0.0 && LevelOnTheFma()) {
             tocMiss = NauticalMiles(tocLat, tocLon);
             if (liftOffTocLat != 0.0) liftOffTocMiss = NauticalMiles(liftOffTocLat, liftOffTocLon);
         }
     };
     const bool level = FlyUntil(1800.0 - (Time() - liftOff_), [&] {
-        return I(kPitchMode) == 3 && std::fabs(PressureAltitudeFt() - 35000.0) < 100.0;
+        return LevelOnTheFma() && std::fabs(PressureAltitudeFt() - kCruiseFeet) < 100.0;
     });
     watch_ = nullptr;
     auto minutes = [&](double t) { return t < 0.0 ? -1.0 : (t - liftOff_) / 60.0; };
     const double climbMinutes = minutes(Time());
     std::printf("CLIMB     FL100 at %.1f min (%.0f ft/min), FL200 at %.1f min (%.0f ft/min), FL300 at %.1f min "
-                "(%.0f ft/min); %s FL350 %.1f min after lift-off, FL%.0f, %.0f kt, M%.3f, to %s\n",
+                "(%.0f ft/min); %s FL%d %.1f min after lift-off, FL%.0f, %.0f kt, M%.3f, to %s\n",
                 minutes(through[0]), climbRate[0], minutes(through[1]), climbRate[1], minutes(through[2]),
-                climbRate[2], level ? "level at" : "NOT at", climbMinutes, PressureAltitudeFt() / 100.0, CasKt(),
+                climbRate[2], level ? "level at" : "NOT at", kCruiseLevel, climbMinutes, PressureAltitudeFt() / 100.0, CasKt(),
                 Mach(), ToIdent().c_str());
     std::printf("CLIMB     by the performance tables at the weight and true airspeed %.0f, %.0f and %.0f ft/min "
                 "through FL100, FL200 and FL300\n",
                 tableRate[0], tableRate[1], tableRate[2]);
-    std::printf("T/C       level at FL350 %.1f NM from the T/C last predicted, %.1f NM from the T/C predicted at the "
+    std::printf("T/C       level at FL%d %.1f NM from the T/C last predicted, %.1f NM from the T/C predicted at the "
                 "lift-off; from the lift-off %.1f min and %.0f kg, predicted %.1f min and %.0f kg\n",
-                tocMiss, liftOffTocMiss, climbMinutes, liftOffFuel - D(fuel_system_out::kFuelQuantity),
+                kCruiseLevel, tocMiss, liftOffTocMiss, climbMinutes, liftOffFuel - D(fuel_system_out::kFuelQuantity),
                 predictedClimbMinutes, predictedClimbFuel);
     EXPECT_GE(through[0], 0.0) << "FL100 within 30 minutes";
     EXPECT_GE(through[1], 0.0) << "FL200 within 30 minutes";
-    ASSERT_TRUE(level) << "not level at FL350 30 minutes after the lift-off";
+    ASSERT_TRUE(level) << "not level at the cruise level 30 minutes after the lift-off";
     EXPECT_GE(tocMiss, 0.0) << "no T/C on the F-PLN before the level-off";
-    EXPECT_LT(tocMiss, 5.0) << "level at FL350 within 5 NM of the T/C the F-PLN last predicted";
+    EXPECT_LT(tocMiss, 5.0) << "level within 5 NM of the T/C the F-PLN last predicted";
     EXPECT_GE(liftOffTocMiss, 0.0) << "no T/C on the F-PLN at the lift-off";
-    // The sample's climb at its 210 t: level at FL350 17 to 25 minutes after the lift-off.
-    EXPECT_GE(climbMinutes, 17.0) << "level at FL350 17 to 25 minutes after the lift-off";
-    EXPECT_LE(climbMinutes, 25.0) << "level at FL350 17 to 25 minutes after the lift-off";
+    EXPECT_LT(liftOffTocMiss, 10.0) << "level within 10 NM of the T/C the F-PLN predicted at the lift-off";
+    // The sample's climb at its 210 t, held at FL070 to BPK: level 17 to 25 minutes after the lift-off.
+    EXPECT_GE(climbMinutes, 17.0) << "level 17 to 25 minutes after the lift-off";
+    EXPECT_LE(climbMinutes, 25.0) << "level 17 to 25 minutes after the lift-off";
 
     // The cruise: the autothrust leaves the climb thrust for the cruise Mach
-    // that the flight management gives; FL350 held within 100 ft. A minute to
-    // settle on the Mach, then a minute watched, before the T/D (the cruise of
-    // this short route lasts three to five minutes).
+    // that the flight management gives; the level held within 100 ft. Up to
+    // three minutes to settle on the Mach, then a minute watched, before the
+    // T/D (the cruise of this short route lasts six to eight minutes).
     const double cruiseMach = fmc_->Active().data.CruiseSpeedTargets[1];
-    FlyUntil(60.0, [] { return false; });
+    FlyUntil(180.0, [&] { return std::fabs(Mach() - cruiseMach) < 0.003; });
     double worstFeet = 0.0, lowMach = 9.0, highMach = 0.0;
     const double cruiseFuel = D(fuel_system_out::kFuelQuantity), cruiseStart = Time();
     bool machMode = true, cruisePhase = true;
     watch_ = [&] {
-        worstFeet = std::max(worstFeet, std::fabs(PressureAltitudeFt() - 35000.0));
+        worstFeet = std::max(worstFeet, std::fabs(PressureAltitudeFt() - kCruiseFeet));
         lowMach = std::min(lowMach, Mach());
         highMach = std::max(highMach, Mach());
         machMode = machMode && I(autothrust_fields::kModeWord) == kModeMach;
@@ -562,9 +591,9 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     const double fuelFlow = (cruiseFuel - D(fuel_system_out::kFuelQuantity)) / (Time() - cruiseStart) * 3600.0;
     const double tableFuelFlow = Z26_PerformanceTablesRev14().GetFuelFlow(D(flight_model_out::kTotalMass),
                                                                           PressureAltitudeFt() * kFoot, Mach()) * 3600.0;
-    std::printf("CRUISE    FL350 held within %.0f ft, M%.3f to M%.3f at the cruise Mach M%.3f; autothrust %s (%s), "
+    std::printf("CRUISE    FL%d held within %.0f ft, M%.3f to M%.3f at the cruise Mach M%.3f; autothrust %s (%s), "
                 "%s phase, to %s; fuel flow %.0f kg/h, %.0f kg/h by the performance tables\n",
-                worstFeet, lowMach, highMach, cruiseMach, machMode ? "MACH" : "NOT in MACH", Cell(10).c_str(),
+                kCruiseLevel, worstFeet, lowMach, highMach, cruiseMach, machMode ? "MACH" : "NOT in MACH", Cell(10).c_str(),
                 cruisePhase ? "CRUISE" : "NOT in the CRUISE", ToIdent().c_str(), fuelFlow, tableFuelFlow);
     EXPECT_LT(worstFeet, 100.0);
     EXPECT_GT(cruiseMach, 0.7);
