@@ -109,21 +109,26 @@ long WindowPid(Display* d, Window w) {
     return pid;
 }
 
-Window FindMainWindow(Display* d, Window w, long pid) {
+// The first window of the program at or below w whose title passes `wanted`.
+Window FindWindowOf(Display* d, Window w, long pid, const std::function<bool(const char*)>& wanted) {
     char* name = nullptr;
     if (XFetchName(d, w, &name) && name) {
-        const bool main = std::strncmp(name, "Z26 v3.0K [", 11) == 0 && WindowPid(d, w) == pid;
+        const bool found = wanted(name) && WindowPid(d, w) == pid;
         XFree(name);
-        if (main) return w;
+        if (found) return w;
     }
     Window root, parent, found = 0;
     Window* children = nullptr;
     unsigned int n = 0;
     if (XQueryTree(d, w, &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n && !found; ++i) found = FindMainWindow(d, children[i], pid);
+        for (unsigned int i = 0; i < n && !found; ++i) found = FindWindowOf(d, children[i], pid, wanted);
         if (children) XFree(children);
     }
     return found;
+}
+
+Window FindMainWindow(Display* d, Window w, long pid) {
+    return FindWindowOf(d, w, pid, [](const char* name) { return std::strncmp(name, "Z26 v3.0K [", 11) == 0; });
 }
 
 // The state button of the dialog template: 2, 26, 42 x 14 dialog units of 6 x 13 / 4 x 8 pixels.
@@ -163,20 +168,7 @@ bool ResizeMainWindow(long pid, int width, int height) {
 
 // A window of the program by its title (a dialog, a message box).
 Window FindTitled(Display* d, Window w, const char* title, long pid) {
-    char* name = nullptr;
-    if (XFetchName(d, w, &name) && name) {
-        const bool found = std::strcmp(name, title) == 0 && WindowPid(d, w) == pid;
-        XFree(name);
-        if (found) return w;
-    }
-    Window root, parent, found = 0;
-    Window* children = nullptr;
-    unsigned int n = 0;
-    if (XQueryTree(d, w, &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n && !found; ++i) found = FindTitled(d, children[i], title, pid);
-        if (children) XFree(children);
-    }
-    return found;
+    return FindWindowOf(d, w, pid, [title](const char* name) { return std::strcmp(name, title) == 0; });
 }
 
 struct Place {
