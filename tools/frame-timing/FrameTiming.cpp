@@ -131,6 +131,18 @@ Window FindMainWindow(Display* d, Window w, long pid) {
     return FindWindowOf(d, w, pid, [](const char* name) { return std::strncmp(name, "Z26 v3.0K [", 11) == 0; });
 }
 
+// A left click at a point of the screen, the pointer left to settle there first.
+void Click(Display* d, int x, int y, std::chrono::milliseconds settle = 80ms) {
+    XTestFakeMotionEvent(d, -1, x, y, 0);
+    XFlush(d);
+    std::this_thread::sleep_for(settle);
+    XTestFakeButtonEvent(d, 1, True, 0);
+    XFlush(d);
+    std::this_thread::sleep_for(60ms);
+    XTestFakeButtonEvent(d, 1, False, 0);
+    XFlush(d);
+}
+
 // The state button of the dialog template: 2, 26, 42 x 14 dialog units of 6 x 13 / 4 x 8 pixels.
 bool PressStateButton(long pid) {
     Display* d = XOpenDisplay(nullptr);
@@ -140,14 +152,7 @@ bool PressStateButton(long pid) {
         int x = 0, y = 0;
         Window child;
         XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
-        XTestFakeMotionEvent(d, -1, x + (2 + 21) * 6 / 4, y + (26 + 7) * 13 / 8, 0);
-        XFlush(d);
-        std::this_thread::sleep_for(100ms);
-        XTestFakeButtonEvent(d, 1, True, 0);
-        XFlush(d);
-        std::this_thread::sleep_for(60ms);
-        XTestFakeButtonEvent(d, 1, False, 0);
-        XFlush(d);
+        Click(d, x + (2 + 21) * 6 / 4, y + (26 + 7) * 13 / 8, 100ms);
     }
     XCloseDisplay(d);
     return w != 0;
@@ -184,17 +189,6 @@ Place PlaceOf(Display* d, Window w) {
         p.height = a.height;
     }
     return p;
-}
-
-void Click(Display* d, int x, int y) {
-    XTestFakeMotionEvent(d, -1, x, y, 0);
-    XFlush(d);
-    std::this_thread::sleep_for(80ms);
-    XTestFakeButtonEvent(d, 1, True, 0);
-    XFlush(d);
-    std::this_thread::sleep_for(60ms);
-    XTestFakeButtonEvent(d, 1, False, 0);
-    XFlush(d);
 }
 
 // A control of the dialog template (dialog units of 6 x 13 / 4 x 8 pixels).
