@@ -43,14 +43,6 @@ bool NotFinite(std::string_view field) {
 
 bool StartsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
 
-// The whole text as a finite number, in any locale.
-bool ReadNumber(std::string_view text, double& value) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
-}
-
 // The whole text as a whole number; one beyond 64 bits reads as the largest of its sign.
 bool ReadWhole(std::string_view text, long long& value) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -64,16 +56,11 @@ bool ReadWhole(std::string_view text, long long& value) {
 // A value held to [min, max] in six decimals, rounded inwards where the
 // limit has more, so that the text reads back inside the range.
 std::string Fixed(double value, double min, double max) {
-    auto six = [](double v) {
-        char text[64];
-        auto [end, ec] = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 6);
-        return ec == std::errc() ? std::string(text, end) : std::string("0.000000");
-    };
-    std::string text = six(value);
+    std::string text = ScenarioContent::SixDecimals(value);
     double back = 0.0;
-    ReadNumber(text, back);
-    if (back < min) text = six(std::ceil(min * 1e6) / 1e6);
-    else if (back > max) text = six(std::floor(max * 1e6) / 1e6);
+    ScenarioContent::ParseNumber(text, back);
+    if (back < min) text = ScenarioContent::SixDecimals(std::ceil(min * 1e6) / 1e6);
+    else if (back > max) text = ScenarioContent::SixDecimals(std::floor(max * 1e6) / 1e6);
     return text;
 }
 
@@ -237,7 +224,7 @@ bool HoldToRule(const Rule& rule, std::string_view value, std::string& used, std
         }
         case Kind::Number: {
             double v = 0.0;
-            if (!ReadNumber(value, v)) {
+            if (!ScenarioContent::ParseNumber(value, v)) {
                 note = shown + " is not a number: left as it was";
                 return false;
             }

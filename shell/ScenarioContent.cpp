@@ -93,24 +93,11 @@ const ValueRule* FindRule(const std::string& section, const std::string& key) {
     return nullptr;
 }
 
-bool ParseDouble(std::string_view text, double& value) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
-}
-
 bool ParseInteger(std::string_view text, long long& value) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
-}
-
-std::string FormatDouble(double value) {
-    char text[64];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
-    return ec == std::errc() ? std::string(text, end) : std::string("0.000000");
 }
 
 std::string Upper(std::string_view text) {
@@ -120,6 +107,19 @@ std::string Upper(std::string_view text) {
     return out;
 }
 }  // namespace
+
+bool ScenarioContent::ParseNumber(std::string_view text, double& value) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+std::string ScenarioContent::SixDecimals(double value) {
+    char text[64];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    return ec == std::errc() ? std::string(text, end) : std::string("0.000000");
+}
 
 const char* ScenarioContent::VerdictText(Verdict verdict) {
     switch (verdict) {
@@ -250,7 +250,7 @@ bool ScenarioContent::CheckSimulatorSection(const std::string& name, std::vector
             continue;
         }
         double v = 0.0;
-        if (!ParseDouble(value, v)) {
+        if (!ParseNumber(value, v)) {
             problem = shown + " is not a number";
             return false;
         }
@@ -265,8 +265,8 @@ bool ScenarioContent::CheckSimulatorSection(const std::string& name, std::vector
             limited += base;
         }
         if (limited != v) {
-            line = key + " = " + FormatDouble(limited);
-            changes.push_back("[" + name + "] " + shown + " is out of range: " + FormatDouble(limited) + " used");
+            line = key + " = " + SixDecimals(limited);
+            changes.push_back("[" + name + "] " + shown + " is out of range: " + SixDecimals(limited) + " used");
         }
     }
     lines = std::move(corrected);

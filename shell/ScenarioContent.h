@@ -55,6 +55,10 @@ public:
     static constexpr std::size_t kLongestLine = 1023;
     // A value as a message shows it: at most 40 characters, a longer one cut with "...".
     static std::string Shown(std::string_view value);
+    // The whole text as a finite number, in any locale (a leading '+' allowed).
+    static bool ParseNumber(std::string_view text, double& value);
+    // A number in six decimals, in any locale, as the section writers put it.
+    static std::string SixDecimals(double value);
     // Checks and corrects the lines of [AIRCAFT] or [ENVIROMENT]; other names pass.
     static bool CheckSimulatorSection(const std::string& name, std::vector<std::string>& lines, std::string& problem,
                                       std::vector<std::string>& notes);

@@ -271,9 +271,7 @@ TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
     programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_LoadDialog.png");
     // The one scenario of the Log folder, the first row of the list, and Open
     // at the bottom right of the dialog.
-    programtest::Click(display_, box.x + 300, box.y + 83);
-    std::this_thread::sleep_for(300ms);
-    programtest::Click(display_, box.x + box.width - 50, box.y + box.height - 24);
+    OpenFirstFile(box);
     // One dialog: none is left once the file is chosen.
     EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Scenario File",
                                                                program_->Pid()) == 0; },
@@ -459,9 +457,7 @@ TEST_F(FirstSessionTest, TheSamplePlanInVProfileWeightsAndAnApproachReset) {
     ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
     std::this_thread::sleep_for(1s);
     // The sample's situation, the one scenario of the Log folder.
-    programtest::Click(display_, box.x + 300, box.y + 83);
-    std::this_thread::sleep_for(300ms);
-    programtest::Click(display_, box.x + box.width - 50, box.y + box.height - 24);
+    OpenFirstFile(box);
     ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State() << "\n" << Output();
     ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 5s)) << "state " << State();
     std::this_thread::sleep_for(5s);  // the predictions of the plan

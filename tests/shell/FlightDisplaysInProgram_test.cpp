@@ -50,7 +50,6 @@ using programtest::WaitFor;
 using programtest::kAutoTakeoff;
 using programtest::kLoad;
 using programtest::kQuickStart;
-using programtest::kStateButton;
 
 // The ECAM control panel keys of the two SD pages looked at.
 constexpr std::int32_t kFuelKey = 14;
@@ -68,14 +67,6 @@ protected:
         return WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), caption,
                                                                program_->Pid()) == 0; },
                        10s);
-    }
-    // The state button pressed until the state word reads the one wanted.
-    bool PressStateFor(std::int32_t wanted) {
-        for (int press = 0; press < 3 && State() != wanted; ++press) {
-            Press(kStateButton);
-            WaitFor([&] { return State() == wanted; }, 10s);
-        }
-        return State() == wanted;
     }
     // The SD page of an ECAM control panel key, pressed from this process as
     // the panel does; let go at once, or held for the caller to let go.
@@ -139,24 +130,14 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
     // The flight management powered on the ground cart before the load (its
     // power-up would start from a clean plan): the left MCDU shows a page.
-    const McduScreenBlock& mcdu = GenericBlock::AreaAt<McduScreenArea>(block_)->side[0];
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            for (const McduCell& c : mcdu.titleLine)
-                if (c.character > ' ') return true;
-            return false;
-        },
-        60s))
-        << "the MCDU shows no page";
+    ASSERT_TRUE(WaitFor([&] { return McduShowsPage(); }, 60s)) << "the MCDU shows no page";
 
     // The sample situation: the one file of the Log folder, opened from the Load dialog.
     Press(kLoad);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
     std::this_thread::sleep_for(1s);
-    programtest::Click(display_, box.x + 300, box.y + 83);
-    std::this_thread::sleep_for(300ms);
-    programtest::Click(display_, box.x + box.width - 50, box.y + box.height - 24);
+    OpenFirstFile(box);
     ASSERT_TRUE(BoxGone("Scenario File"));
     ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 20s)) << "not loaded: state " << State() << "\n" << Output();
 

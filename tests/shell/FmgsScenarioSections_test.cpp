@@ -18,6 +18,7 @@
 #include "BlockField.h"
 #include "CDualFmc.h"
 #include "MainIniFields.h"
+#include "PlanTextEdits.h"
 #include "ScenarioContent.h"
 #include "ScenarioFile.h"
 #include "ScenarioLoadSteps.h"
@@ -227,27 +228,9 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
         return text.substr(0, equals + 1) + " " + value + text.substr(text.find('\n', at + 1));
     };
     // Every value of the plan's keys that is a number written as 1e308.
-    std::string huge = text.substr(0, plan);
-    for (std::size_t at = plan; at < end;) {
-        const std::size_t next = text.find('\n', at) + 1;
-        std::string line = text.substr(at, next - at);
-        const std::size_t equals = line.find('=');
-        const bool number = equals != std::string::npos && line.find('|') == std::string::npos &&
-                            line.find_first_of("0123456789", equals) != std::string::npos &&
-                            line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", equals) == std::string::npos;
-        huge += number ? line.substr(0, equals + 1) + " 1e308\n" : line;
-        at = next;
-    }
-    huge += text.substr(end);
+    const std::string huge = PlanNumbersAs1e308(text, plan, end);
     // WAYPOINT0 to WAYPOINT14 cut to their first three fields.
-    std::string cut = text;
-    for (int i = 0; i < 15; ++i) {
-        const std::string key = "\nWAYPOINT" + std::to_string(i) + " = ";
-        const std::size_t at = cut.find(key, plan);
-        const std::size_t third = cut.find('|', cut.find('|', at) + 1);
-        const std::size_t third2 = cut.find('|', third + 1);
-        cut.erase(third2, cut.find('\n', at + 1) - third2);
-    }
+    const std::string cut = WaypointsCutToThreeFields(text, plan, 15);
     std::string noPlan = text.substr(0, text.rfind(" \n", plan));
     noPlan += text.substr(text.rfind(" \n", end) + 2);
     const std::string longLine = text.substr(0, plan) + "[FMGS_ACT]\n" + std::string(100000, 'X') + "\n" +

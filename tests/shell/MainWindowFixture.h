@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "GenericBlockMap.h"
+#include "McduScreenBlock.h"
 // Last: it brings the X11 headers.
 #include "ProgramFixture.h"
 
@@ -74,6 +76,28 @@ protected:
             if (WaitFor(done, limit)) return true;
         }
         return false;
+    }
+    // The state button pressed until the state word reads the one wanted, up to three presses.
+    bool PressStateFor(std::int32_t wanted) {
+        for (int press = 0; press < 3 && State() != wanted; ++press) {
+            Press(kStateButton);
+            WaitFor([&] { return State() == wanted; }, 10s);
+        }
+        return State() == wanted;
+    }
+    // The left MCDU shows a page: its title line holds a character.
+    bool McduShowsPage() const {
+        const McduScreenBlock& mcdu = GenericBlock::AreaAt<McduScreenArea>(block_)->side[0];
+        for (const McduCell& c : mcdu.titleLine)
+            if (c.character > ' ') return true;
+        return false;
+    }
+    // In the Load dialog at `box`: the first row of the list, the one scenario
+    // of the Log folder, then Open at the bottom right of the dialog.
+    void OpenFirstFile(const Place& box) {
+        Click(display_, box.x + 300, box.y + 83);
+        std::this_thread::sleep_for(300ms);
+        Click(display_, box.x + box.width - 50, box.y + box.height - 24);
     }
     // A dialog or message box of the program, by its caption; its place on the screen.
     bool WaitForBox(const std::string& caption, Place& place) {

@@ -18,6 +18,7 @@
 #include "Canvas.h"
 #include "FlightModelOutputArea.h"
 #include "PhaseOfFlightOut.h"
+#include "PlanTextEdits.h"
 #include "PlanWaypoint.h"
 #include "CVerticalProfileDlg.h"
 #include "VerticalProfilePlot.h"
@@ -506,23 +507,8 @@ TEST_F(SampleSituationTest, ADamagedPlanKeepsEveryWaypointLineThatReads) {
     const std::string whole = testsupport::ReadFile(SampleSituation());
     const int planned = Route().GetNumberOfWayPoints();
     const std::size_t plan = whole.find("[FMGS_ACT]"), end = whole.find("[FMGS_SEC]");
-    std::string cut = whole, huge = whole.substr(0, plan);
-    for (int i = 0; i < 15; ++i) {
-        const std::size_t at = cut.find("\nWAYPOINT" + std::to_string(i) + " = ", plan);
-        const std::size_t third = cut.find('|', cut.find('|', cut.find('|', at) + 1) + 1);
-        cut.erase(third, cut.find('\n', at + 1) - third);
-    }
-    for (std::size_t at = plan; at < end;) {
-        const std::size_t next = whole.find('\n', at) + 1;
-        const std::string line = whole.substr(at, next - at);
-        const std::size_t equals = line.find('=');
-        const bool number = equals != std::string::npos && line.find('|') == std::string::npos &&
-                            line.find_first_of("0123456789", equals) != std::string::npos &&
-                            line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", equals) == std::string::npos;
-        huge += number ? line.substr(0, equals + 1) + " 1e308\n" : line;
-        at = next;
-    }
-    huge += whole.substr(end);
+    const std::string cut = WaypointsCutToThreeFields(whole, plan, 15);
+    const std::string huge = PlanNumbersAs1e308(whole, plan, end);
     struct Case {
         const char* what;
         std::string file;

@@ -206,6 +206,13 @@ protected:
         Frame();
         ASSERT_EQ(I(GenericBlock::kSimStateWord), SimManager::kNormal);
     }
+    // START, RUN, the sample loaded and RUN again.
+    void RunTheSample() {
+        PressStart();
+        Run();
+        LoadSample();
+        Run();
+    }
     float Fob() const { return DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd).fuelOnBoard.value; }
     float GrossWeight() const { return DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd).permanent.grossWeight; }
     int FobStatus() const { return DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd).fuelOnBoard.status; }
@@ -234,19 +241,13 @@ TEST_F(ScenarioRoundTripTest, EachStateSavedLoadedRunAndSavedAgainGivesTheSameFi
         {"FROZEN after START", [this] { PressStart(); }, false, true},
         {"RUNNING on the ground",
          [this] {
-             PressStart();
-             Run();
-             LoadSample();
-             Run();
+             RunTheSample();
              Frames(120);
          },
          true, true},
         {"POS FRZ after a reposition",
          [this] {
-             PressStart();
-             Run();
-             LoadSample();
-             Run();
+             RunTheSample();
              Frames(60);
              dialog_->OnRepositions();
              for (int i = 0; i < 3000 && I(GenericBlock::kSimStateWord) == SimManager::kResetting; ++i) Frame();
@@ -255,10 +256,7 @@ TEST_F(ScenarioRoundTripTest, EachStateSavedLoadedRunAndSavedAgainGivesTheSameFi
          true, false},
         {"RUNNING in flight",
          [this] {
-             PressStart();
-             Run();
-             LoadSample();
-             Run();
+             RunTheSample();
              Frames(60);
              dialog_->OnRepositions();
              Run();

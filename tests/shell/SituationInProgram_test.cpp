@@ -25,17 +25,9 @@ using programtest::WaitFor;
 
 using programtest::kLoad;
 using programtest::kSave;
-using programtest::kStateButton;
 
 class SituationInProgramTest : public programtest::MainWindowTest {
 protected:
-    bool PressStateFor(std::int32_t wanted) {
-        for (int press = 0; press < 3 && State() != wanted; ++press) {
-            Press(kStateButton);
-            WaitFor([&] { return State() == wanted; }, 10s);
-        }
-        return State() == wanted;
-    }
     std::set<std::string> Situations() const {
         std::set<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(folder_ + "/Log"))
@@ -70,15 +62,7 @@ TEST_F(SituationInProgramTest, TheSampleSavedFrozenAfterItsLoadAndAfterRunKeepsI
     ASSERT_NO_FATAL_FAILURE(Launch());
     ASSERT_TRUE(PressStateFor(2)) << "START: state " << State();
     ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
-    const McduScreenBlock& mcdu = GenericBlock::AreaAt<McduScreenArea>(block_)->side[0];
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            for (const McduCell& c : mcdu.titleLine)
-                if (c.character > ' ') return true;
-            return false;
-        },
-        60s))
-        << "the MCDU shows no page";
+    ASSERT_TRUE(WaitFor([&] { return McduShowsPage(); }, 60s)) << "the MCDU shows no page";
     std::this_thread::sleep_for(5s);  // running a while: fuel burnt, weights moved
 
     // The sample: the one file of the Log folder, opened from the Load dialog.
@@ -86,9 +70,7 @@ TEST_F(SituationInProgramTest, TheSampleSavedFrozenAfterItsLoadAndAfterRunKeepsI
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
     std::this_thread::sleep_for(1s);
-    programtest::Click(display_, box.x + 300, box.y + 83);
-    std::this_thread::sleep_for(300ms);
-    programtest::Click(display_, box.x + box.width - 50, box.y + box.height - 24);
+    OpenFirstFile(box);
     ASSERT_TRUE(WaitFor([&] { return State() == 2 || State() == 9; }, 20s)) << "not loaded: state " << State();
 
     // At once, in the frozen state the load leaves.

@@ -109,21 +109,38 @@ long WindowPid(Display* d, Window w) {
     return pid;
 }
 
-Window FindMainWindow(Display* d, Window w, long pid) {
+// The first window of the program at or below w whose title passes `wanted`.
+Window FindWindowOf(Display* d, Window w, long pid, const std::function<bool(const char*)>& wanted) {
     char* name = nullptr;
     if (XFetchName(d, w, &name) && name) {
-        const bool main = std::strncmp(name, "Z26 v3.0K [", 11) == 0 && WindowPid(d, w) == pid;
+        const bool found = wanted(name) && WindowPid(d, w) == pid;
         XFree(name);
-        if (main) return w;
+        if (found) return w;
     }
     Window root, parent, found = 0;
     Window* children = nullptr;
     unsigned int n = 0;
     if (XQueryTree(d, w, &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n && !found; ++i) found = FindMainWindow(d, children[i], pid);
+        for (unsigned int i = 0; i < n && !found; ++i) found = FindWindowOf(d, children[i], pid, wanted);
         if (children) XFree(children);
     }
     return found;
+}
+
+Window FindMainWindow(Display* d, Window w, long pid) {
+    return FindWindowOf(d, w, pid, [](const char* name) { return std::strncmp(name, "Z26 v3.0K [", 11) == 0; });
+}
+
+// A left click at a point of the screen, the pointer left to settle there first.
+void Click(Display* d, int x, int y, std::chrono::milliseconds settle = 80ms) {
+    XTestFakeMotionEvent(d, -1, x, y, 0);
+    XFlush(d);
+    std::this_thread::sleep_for(settle);
+    XTestFakeButtonEvent(d, 1, True, 0);
+    XFlush(d);
+    std::this_thread::sleep_for(60ms);
+    XTestFakeButtonEvent(d, 1, False, 0);
+    XFlush(d);
 }
 
 // The state button of the dialog template: 2, 26, 42 x 14 dialog units of 6 x 13 / 4 x 8 pixels.
@@ -135,14 +152,7 @@ bool PressStateButton(long pid) {
         int x = 0, y = 0;
         Window child;
         XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
-        XTestFakeMotionEvent(d, -1, x + (2 + 21) * 6 / 4, y + (26 + 7) * 13 / 8, 0);
-        XFlush(d);
-        std::this_thread::sleep_for(100ms);
-        XTestFakeButtonEvent(d, 1, True, 0);
-        XFlush(d);
-        std::this_thread::sleep_for(60ms);
-        XTestFakeButtonEvent(d, 1, False, 0);
-        XFlush(d);
+        Click(d, x + (2 + 21) * 6 / 4, y + (26 + 7) * 13 / 8, 100ms);
     }
     XCloseDisplay(d);
     return w != 0;
@@ -163,20 +173,7 @@ bool ResizeMainWindow(long pid, int width, int height) {
 
 // A window of the program by its title (a dialog, a message box).
 Window FindTitled(Display* d, Window w, const char* title, long pid) {
-    char* name = nullptr;
-    if (XFetchName(d, w, &name) && name) {
-        const bool found = std::strcmp(name, title) == 0 && WindowPid(d, w) == pid;
-        XFree(name);
-        if (found) return w;
-    }
-    Window root, parent, found = 0;
-    Window* children = nullptr;
-    unsigned int n = 0;
-    if (XQueryTree(d, w, &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n && !found; ++i) found = FindTitled(d, children[i], title, pid);
-        if (children) XFree(children);
-    }
-    return found;
+    return FindWindowOf(d, w, pid, [title](const char* name) { return std::strcmp(name, title) == 0; });
 }
 
 struct Place {
@@ -192,17 +189,6 @@ Place PlaceOf(Display* d, Window w) {
         p.height = a.height;
     }
     return p;
-}
-
-void Click(Display* d, int x, int y) {
-    XTestFakeMotionEvent(d, -1, x, y, 0);
-    XFlush(d);
-    std::this_thread::sleep_for(80ms);
-    XTestFakeButtonEvent(d, 1, True, 0);
-    XFlush(d);
-    std::this_thread::sleep_for(60ms);
-    XTestFakeButtonEvent(d, 1, False, 0);
-    XFlush(d);
 }
 
 // A control of the dialog template (dialog units of 6 x 13 / 4 x 8 pixels).
