@@ -158,6 +158,11 @@ void Trent700Engine::SpoolRun(double) {
         out_.n2 = 55.0;
         out_.n3 = 60.0;
         blendWeight_ = 1.0;
+        // The rate-limited N1 follows the pinned fan speed: it closes on its
+        // target from the reported N1, and left alone it would wind up while
+        // the quick-start hold keeps the fan at 23 %, giving near full thrust
+        // at the idle lever until the hold ends.
+        SetN1(out_.n1);
     }
     const double inputs[4] = {in_.airDensity, in_.trueAirspeed, out_.n1, out_.egt};
     thrustModel_.Compute(inputs);

@@ -247,3 +247,42 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     EXPECT_EQ(I(kLateralModeWord), 7) << "on the localiser";
 }
 
+
+// Approach Reset a few seconds after Quick Start (engines), while the quick
+// start still holds the cores running: the levers at idle give idle thrust
+// straight after the reset, as they do once the hold has long ended, and the
+// aircraft does not climb away from the intercept.
+TEST_F(RepositionFlightTest, ApproachResetSoonAfterAnEngineQuickStartGivesIdleThrust) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(fuel_system_out::kFuelQuantity), 220.0 * kKnot,
+                                         2.0, 0.0, 0.0, 0.0};
+    dialog_->GetSimManager()->RepositionInAir(near);
+    Frames(120);
+    Release();
+    McduKey(1);  // <FMC
+    TuneIlsOnRadNav("VPB");
+    Frames(120);
+    IlsInterceptPosition ils{};
+    ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";
+
+    dialogs_.quickStart = QuickStartData::kEngines;
+    dialog_->OnQuickStart();
+    Frames(240);  // 4 s, well inside the quick start's hold
+    Reposition([&](RepoEditor& e) { e.Approach(); });
+    dialog_->OnKeyDown('X');  // the thrust levers to idle
+    Frames(3);
+    dialog_->OnKeyUp('X');
+    const double reset = AltitudeFt(), start = Time();
+    auto thrust = [&] { return engines_out::OutputArea(block_, 0)->thrust + engines_out::OutputArea(block_, 1)->thrust; };
+    double highest = 0.0;
+    ASSERT_TRUE(FlyUntil(60.0, [&] {
+        if (Time() > start + 1.0 && Time() < start + 20.0) highest = std::max(highest, thrust());
+        return Time() > start + 30.0;
+    }));
+    const double climb = (AltitudeFt() - reset) / ((Time() - start) / 60.0);
+    const double settled = thrust();
+    std::printf("QUICK START + APPROACH RESET  thrust %.0f kN in the hold, %.0f kN 30 s after, %+.0f ft/min\n",
+                highest / 1000.0, settled / 1000.0, climb);
+    EXPECT_LT(highest, settled * 1.3 + 10000.0) << "idle thrust while the quick start holds the cores";
+    EXPECT_LT(climb, 300.0) << "ft/min over the first 30 s";
+}
