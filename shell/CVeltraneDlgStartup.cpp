@@ -174,7 +174,7 @@ bool CVeltraneDlg::InitialiseDialog() {
 
     SetDefaultFontSizes();
     ReadMainIni();
-    // The airway and intercept indexes are built beside the rest of the start-up.
+    // The airway and intercept indexes, built once under the names the check and the searches use.
     NavDatabaseCheck::StartIndexes(block_);
     banner.SetProgress(25);
     ReadOptions(&banner);

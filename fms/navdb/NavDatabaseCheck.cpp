@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <future>
 #include <memory>
 
 #include "AirportManager.h"
@@ -139,18 +138,12 @@ void NavDatabaseCheck::StartIndexes(const void* block) {
     };
     const std::string airways = slot(offsetof(PathSlotArea, airways));
     const std::string intercepts = slot(offsetof(PathSlotArea, airwaysIntercept));
-    // The shared indexes' own tables made first, so that they outlive the
-    // build below at the program's end (statics go in the reverse order of
-    // their making).
-    AirwayIndex::Shared("", nullptr);
-    AirwayInterceptIndex::Shared("", nullptr);
-    static std::future<void> pending;
-    if (pending.valid()) pending.wait();
-    pending = std::async(std::launch::async, [airways, intercepts] {
-        std::string error;
-        if (!airways.empty()) AirwayIndex::Shared(airways.c_str(), &error);
-        if (!intercepts.empty()) AirwayInterceptIndex::Shared(intercepts.c_str(), &error);
-    });
+    // Built in the caller's thread: a worker beside the start-up could hold
+    // an allocator lock at the moment the toolkit forks a helper process,
+    // and the child would then wait on it for ever.
+    std::string error;
+    if (!airways.empty()) AirwayIndex::Shared(airways.c_str(), &error);
+    if (!intercepts.empty()) AirwayInterceptIndex::Shared(intercepts.c_str(), &error);
 }
 
 std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, bool readAll) {

@@ -37,12 +37,11 @@ public:
         std::string Describe() const;
     };
 
-    // Starts building, on a worker, the airway and intercept indexes of the
-    // tables the path slots name (the indexes the searches share): the
-    // start-up calls it as soon as the slots are set, and its check, which
-    // counts their records from them, takes them built, or waits for the
-    // build to end. A later call while a build runs waits for it first; the
-    // program's end waits for a build still running.
+    // Builds the airway and intercept indexes of the tables the path slots
+    // name (the indexes the searches share): the start-up calls it as soon
+    // as the slots are set, and its check, which counts their records from
+    // them, takes them built. A later call keeps an index whose file is
+    // unchanged.
     static void StartIndexes(const void* block);
     // Checks every table; readAll also reads the fix and procedure tables
     // (the airport and runway tables are read in any case, once per process).

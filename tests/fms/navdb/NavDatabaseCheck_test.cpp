@@ -108,10 +108,10 @@ TEST_F(NavDatabaseCheckTest, GoodTablesAreCountedByTheirReaders) {
     EXPECT_EQ(Find(tables, "Runways").Describe(), "Runways (" + dir_.File("Runways") + "): 2 records");
 }
 
-// The start-up's worker builds the airway and intercept indexes under the
-// slots' names: the check counts from them, and the searches, which name the
-// files as the slots do, take the same ones. A second start waits for the
-// first build; a table changed between them is built again.
+// The start-up builds the airway and intercept indexes under the slots'
+// names: the check counts from them, and the searches, which name the files
+// as the slots do, take the same ones. A second start keeps the first build;
+// a table changed between them is built again.
 TEST_F(NavDatabaseCheckTest, TheStartupsIndexesAreTheOnesTheCheckAndTheSearchesTake) {
     // Files written a while ago: an index of a file just written is not kept.
     const auto settle = [this](const char* name) {
