@@ -50,6 +50,21 @@ class RepositionFlightTest : public HeadlessFlightTest {
 protected:
     void SetUp() override { StartFlight(&dialogs_); }
     CRouteManager& Route() { return fmc_->Active().route; }
+    // The aircraft started, then in the air near the destination, where RAD
+    // NAV finds the ILS of 18R, with VPB tuned on RAD NAV by its keys; the
+    // ILS intercept the aircraft model then gives.
+    void NearTheDestinationWithVpbTuned(IlsInterceptPosition* ils) {
+        ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+        SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(fuel_system_out::kFuelQuantity),
+                                             220.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
+        dialog_->GetSimManager()->RepositionInAir(near);
+        Frames(120);
+        Release();
+        McduKey(1);  // <FMC
+        TuneIlsOnRadNav("VPB");
+        Frames(120);
+        ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(ils)) << "VPB not tuned";
+    }
     std::string Ident(int slot) {
         const CWayPoint* w = Route().GetWayPoint(slot);
         return w ? w->GetIdent() : "";
@@ -167,18 +182,8 @@ TEST_F(RepositionFlightTest, TheTodRepositionPutsTheAircraftOnThePlanBeforeTheTo
 // heading, level below the glide slope; AP 1 and APPR give LOC first and then
 // a capture of the glide slope from below, which the autopilot then tracks.
 TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGlideSlope) {
-    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
-    // In the air near the destination, where RAD NAV finds the ILS of 18R.
-    SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(fuel_system_out::kFuelQuantity), 220.0 * kKnot,
-                                         2.0, 0.0, 0.0, 0.0};
-    dialog_->GetSimManager()->RepositionInAir(near);
-    Frames(120);
-    Release();
-    McduKey(1);                   // <FMC
-    TuneIlsOnRadNav("VPB");
-    Frames(120);
     IlsInterceptPosition ils{};
-    ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";
+    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
     // The flap lever left at 3, as after an approach flown before.
     dialog_->OnKeyDown(0x33);
     Frames(3);
@@ -253,17 +258,8 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
 // straight after the reset, as they do once the hold has long ended, and the
 // aircraft does not climb away from the intercept.
 TEST_F(RepositionFlightTest, ApproachResetSoonAfterAnEngineQuickStartGivesIdleThrust) {
-    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
-    SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(fuel_system_out::kFuelQuantity), 220.0 * kKnot,
-                                         2.0, 0.0, 0.0, 0.0};
-    dialog_->GetSimManager()->RepositionInAir(near);
-    Frames(120);
-    Release();
-    McduKey(1);  // <FMC
-    TuneIlsOnRadNav("VPB");
-    Frames(120);
     IlsInterceptPosition ils{};
-    ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";
+    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
 
     dialogs_.quickStart = QuickStartData::kEngines;
     dialog_->OnQuickStart();
