@@ -6,7 +6,9 @@
 // the wide-body climb-rate tables and the climb fuel flow on the same
 // schedule, the cruise against the cruise fuel flow and the segment fuel.
 // The table goes to build/reports/perf-vs-flight.txt; the test asserts only
-// that both flights complete.
+// that both flights complete. The sample plan's climb (toc-vs-flight.txt, with
+// the climb rate through FL100, FL200 and FL300) and the sample's cruise weight
+// at FL310 and FL350 (cruise-vs-flight.txt) are set against the tables too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,6 +86,11 @@ protected:
     double Mass() const { return kBaseMass + fuel_; }
     void SetMass(double mass) { fuel_ = mass - kBaseMass; }
     double Cas() const { return D(aero_fields::kAirDataCalibratedAirspeed); }
+    double Thrust() const {  // N, both engines
+        return D(engines_out::OutputField(0, offsetof(EngineOutputArea, thrust))) +
+               D(engines_out::OutputField(1, offsetof(EngineOutputArea, thrust)));
+    }
+    double Drag() const { return D(GenericBlock::kAeroOutputArea + offsetof(AeroOutputArea, drag)); }
     double Mach() const { return air_.TasToMach(Out().record.trueAirspeed, Out().altitude); }
 
     // One step; the fuel the engines burn leaves the aircraft's mass.
@@ -357,10 +364,21 @@ TEST_F(PerformanceVsFlightTest, TheFlownTopOfClimbAgainstThePredictedOneOnTheSam
     SetMass(predicted.takeOffWeight);
     ASSERT_TRUE(TakeOff()) << "no climb-out";
     CleanAtClimbThrust();
+    // The climb rate flown through FL100, FL200 and FL300 against the climb-rate
+    // tables at the same altitude, weight and true airspeed.
+    struct Through {
+        double feet, flown = -1.0, table = 0.0, tas = 0.0, mass = 0.0;
+    } through[] = {{10000.0}, {20000.0}, {30000.0}};
+    Z26_PerformanceTablesRev14 tables;
     bool reached = false;
     for (int i = 0; i < 60 * 3600 && !reached; ++i) {
         HoldSpeedByPitch(predicted.schedule.Target(air_, Out().altitude));
         Step();
+        for (Through& t : through)
+            if (t.flown < 0.0 && Out().altitude >= t.feet * kFeet) {
+                t.flown = -Out().velocityDown / kFeet * 60.0, t.tas = Out().record.trueAirspeed, t.mass = Mass();
+                t.table = tables.GetClimbRate({Out().altitude, t.tas, t.mass, 1.0}) / kFeet * 60.0;
+            }
         reached = Out().altitude >= kCruiseAltitude;
     }
     ASSERT_TRUE(reached) << "the climb did not reach FL350; at " << Out().altitude / kFeet << " ft";
@@ -380,7 +398,69 @@ TEST_F(PerformanceVsFlightTest, TheFlownTopOfClimbAgainstThePredictedOneOnTheSam
                  Percent(flown.distance, predicted.toc.distance).c_str());
     std::fprintf(f, "%-10s %9.0f kg %9.0f kg %10s\n", "fuel", flown.fuel, predicted.toc.fuel,
                  Percent(flown.fuel, predicted.toc.fuel).c_str());
+    std::fprintf(f, "\nClimb rate through each level, the tables at the flown true airspeed and weight\n");
+    for (const Through& t : through)
+        std::fprintf(f, "FL%03.0f      %6.0f ft/min %6.0f ft/min %10s  (%.0f kt TAS, %.0f kg)\n", t.feet / 100.0, t.flown,
+                     t.table, Percent(t.flown, t.table).c_str(), t.tas / kKnots, t.mass);
     std::fclose(f);
     std::printf("T/C flown %.0f s %.1f NM %.0f kg, predicted %.0f s %.1f NM %.0f kg\n", flown.time, flown.distance / kNm,
                 flown.fuel, predicted.toc.time, predicted.toc.distance / kNm, predicted.toc.fuel);
+}
+
+// The sample's cruise weight (205 t) at FL310 and FL350 on the cruise Mach
+// the flight management gives it (M0.749), in calm ISA air: the engines' fuel
+// flow, settled at thrust equal to drag, against the cruise fuel-flow tables.
+// The figures go to build/reports/cruise-vs-flight.txt; the test asserts that
+// both levels are flown.
+TEST_F(PerformanceVsFlightTest, TheSampleCruiseWeightAgainstTheCruiseFuelFlowTables) {
+    constexpr double kMass = 205000.0, kMach = 0.749;
+    ASSERT_TRUE(TakeOff()) << "no climb-out";
+    CleanAtClimbThrust();
+    const Schedule schedule;
+    Z26_PerformanceTablesRev14 tables;
+    struct Level {
+        double feet, flow = 0.0, table = 0.0, thrust = 0.0, drag = 0.0, mass = 0.0, mach = 0.0;
+    } levels[] = {{31000.0}, {35000.0}};
+    for (Level& l : levels) {
+        for (int i = 0; i < 60 * 3600 && Out().altitude < l.feet * kFeet; ++i) {
+            HoldSpeedByPitch(schedule.Target(air_, Out().altitude));
+            Step();
+        }
+        ASSERT_GE(Out().altitude, l.feet * kFeet - 30.0) << "the climb did not reach FL" << l.feet / 100.0;
+        // Twenty minutes to settle at the level and the Mach, then one watched.
+        SetMass(kMass);
+        for (int i = 0; i < 60 * 1200; ++i) {
+            HoldAltitudeAndMach(l.feet * kFeet, kMach);
+            Step();
+        }
+        const int steps = 60 * 60;
+        for (int i = 0; i < steps; ++i) {
+            HoldAltitudeAndMach(l.feet * kFeet, kMach);
+            Step();
+            l.flow += FuelFlow() * 3600.0 / steps, l.thrust += Thrust() / steps, l.drag += Drag() / steps;
+            l.mach += Mach() / steps;
+        }
+        l.mass = Mass();
+        l.table = tables.GetFuelFlow(l.mass, l.feet * kFeet, l.mach) * 3600.0;
+        // On to the next level at climb thrust.
+        SetD(pilot_fields::kThrustLeverDemand, kClimbLever);
+        SetD(pilot_fields::kThrustLeverDemand + 8, kClimbLever);
+        vsIntegral_ = 0.0;
+    }
+
+    const std::string folder = REPORTS_DIR;
+    std::FILE* f = std::fopen((folder + "/cruise-vs-flight.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr) << folder;
+    std::fprintf(f, "The sample's cruise weight on its cruise Mach M%.3f against the cruise fuel-flow tables "
+                 "(calm ISA, real engines)\n\n", kMach);
+    std::fprintf(f, "%-7s %9s %12s %12s %10s %12s %12s\n", "", "Mach", "flown", "tables", "difference", "thrust",
+                 "drag");
+    for (const Level& l : levels) {
+        std::fprintf(f, "FL%03.0f   %9.3f %7.0f kg/h %7.0f kg/h %10s %9.1f kN %9.1f kN  (%.0f kg)\n", l.feet / 100.0,
+                     l.mach, l.flow, l.table, Percent(l.flow, l.table).c_str(), l.thrust / 1000.0, l.drag / 1000.0,
+                     l.mass);
+        std::printf("cruise FL%03.0f M%.3f %.0f kg: flown %.0f kg/h, tables %.0f kg/h (thrust %.1f kN, drag %.1f kN)\n",
+                    l.feet / 100.0, l.mach, l.mass, l.flow, l.table, l.thrust / 1000.0, l.drag / 1000.0);
+    }
+    std::fclose(f);
 }

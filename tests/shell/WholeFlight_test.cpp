@@ -111,6 +111,11 @@ protected:
     double VsFtMin() const {
         return -D(aero_fields::Record(offsetof(FlightModelRecord, velocityDown))) / kFoot * 60.0;
     }
+    // The static air temperature less the standard day's at the pressure altitude, degrees.
+    double IsaDeviation() const {
+        const double standard = 15.0 - 0.0065 * std::min(D(AirDataArea::kPressureAltitude), 11000.0);
+        return D(AirDataArea::kStaticTemperatureC) - standard;
+    }
     std::string ToIdent() const {
         CWayPoint* to = fmc_->Active().route.GetToWayPoint();
         return to ? to->GetIdent() : "";
@@ -519,6 +524,9 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     double climbRate[3] = {0.0, 0.0, 0.0};  // ft/min through FL100, FL200, FL300
     // The flight management's climb rate at the same altitude, weight and true airspeed.
     double tableRate[3] = {0.0, 0.0, 0.0};
+    // The day's static air temperature against the standard day's at the same
+    // pressure altitude: the tables are of a standard day.
+    double isaDeviation[3] = {0.0, 0.0, 0.0};
     Z26_PerformanceTablesRev14 tables;
     double through[3] = {-1.0, -1.0, -1.0};
     // The T/C as the F-PLN last predicted it before the aircraft reached it,
@@ -530,7 +538,8 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
             if (through[i] < 0.0 && PressureAltitudeFt() > 10000.0 * (i + 1))
                 through[i] = Time(), climbRate[i] = VsFtMin(),
                 tableRate[i] = tables.GetClimbRate({PressureAltitudeFt() * kFoot, D(AirDataArea::kTrueAirspeed),
-                                                    D(flight_model_out::kTotalMass), 1.0}) / kFoot * 60.0;
+                                                    D(flight_model_out::kTotalMass), 1.0}) / kFoot * 60.0,
+                isaDeviation[i] = IsaDeviation();
         CRouteManager& plan = fmc_->Active().route;
         if (tocMiss < 0.0 && plan.GetTocSlot() > 0)
             if (CWayPoint* toc = plan.GetWayPoint(plan.GetTocSlot()))
@@ -552,8 +561,8 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
                 climbRate[2], level ? "level at" : "NOT at", kCruiseLevel, climbMinutes, PressureAltitudeFt() / 100.0, CasKt(),
                 Mach(), ToIdent().c_str());
     std::printf("CLIMB     by the performance tables at the weight and true airspeed %.0f, %.0f and %.0f ft/min "
-                "through FL100, FL200 and FL300\n",
-                tableRate[0], tableRate[1], tableRate[2]);
+                "through FL100, FL200 and FL300, on a day ISA%+.1f, ISA%+.1f and ISA%+.1f there\n",
+                tableRate[0], tableRate[1], tableRate[2], isaDeviation[0], isaDeviation[1], isaDeviation[2]);
     std::printf("T/C       level at FL%d %.1f NM from the T/C last predicted, %.1f NM from the T/C predicted at the "
                 "lift-off; from the lift-off %.1f min and %.0f kg, predicted %.1f min and %.0f kg\n",
                 kCruiseLevel, tocMiss, liftOffTocMiss, climbMinutes, liftOffFuel - D(fuel_system_out::kFuelQuantity),
@@ -578,7 +587,12 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     double worstFeet = 0.0, lowMach = 9.0, highMach = 0.0;
     const double cruiseFuel = D(fuel_system_out::kFuelQuantity), cruiseStart = Time();
     bool machMode = true, cruisePhase = true;
+    double meteredFlow = 0.0;  // kg/h, both engines' flow meters summed over the steps
+    int meteredSteps = 0;
     watch_ = [&] {
+        meteredFlow += D(engines_out::OutputField(0, offsetof(EngineOutputArea, fuelFlow))) +
+                       D(engines_out::OutputField(1, offsetof(EngineOutputArea, fuelFlow)));
+        ++meteredSteps;
         worstFeet = std::max(worstFeet, std::fabs(PressureAltitudeFt() - kCruiseFeet));
         lowMach = std::min(lowMach, Mach());
         highMach = std::max(highMach, Mach());
@@ -592,9 +606,11 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     const double tableFuelFlow = Z26_PerformanceTablesRev14().GetFuelFlow(D(flight_model_out::kTotalMass),
                                                                           PressureAltitudeFt() * kFoot, Mach()) * 3600.0;
     std::printf("CRUISE    FL%d held within %.0f ft, M%.3f to M%.3f at the cruise Mach M%.3f; autothrust %s (%s), "
-                "%s phase, to %s; fuel flow %.0f kg/h, %.0f kg/h by the performance tables\n",
+                "%s phase, to %s; fuel flow %.0f kg/h (the engines' meters %.0f kg/h), %.0f kg/h by the performance "
+                "tables, on a day ISA%+.1f\n",
                 kCruiseLevel, worstFeet, lowMach, highMach, cruiseMach, machMode ? "MACH" : "NOT in MACH", Cell(10).c_str(),
-                cruisePhase ? "CRUISE" : "NOT in the CRUISE", ToIdent().c_str(), fuelFlow, tableFuelFlow);
+                cruisePhase ? "CRUISE" : "NOT in the CRUISE", ToIdent().c_str(), fuelFlow,
+                meteredSteps > 0 ? meteredFlow / meteredSteps : 0.0, tableFuelFlow, IsaDeviation());
     EXPECT_LT(worstFeet, 100.0);
     EXPECT_GT(cruiseMach, 0.7);
     EXPECT_LT(std::fabs(lowMach - cruiseMach), 0.01);
