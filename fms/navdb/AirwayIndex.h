@@ -12,6 +12,7 @@
 
 #include "AirwayBlock.h"
 #include "RefusedLines.h"
+#include "TableCount.h"
 
 class AirwayIndex {
 public:
@@ -27,6 +28,10 @@ public:
     static std::shared_ptr<const AirwayIndex> Build(const char* path, std::string* error);
     // The process's index of the file, read again only when the file changes.
     static std::shared_ptr<const AirwayIndex> Shared(const char* path, std::string* error);
+    // The legs the index of the file would hold (count.entries) and the lines
+    // it would leave out, read without keeping them; false, with the reason
+    // in error, when the file cannot be opened.
+    static bool Count(const char* path, TableCount& count, std::string* error);
 
     // False for an empty file (no header line).
     bool HasHeader() const { return header_; }
