@@ -5,6 +5,7 @@
 // position take no part in any search and are left out; the index counts
 // them and keeps the number and reason of the first.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -56,7 +57,9 @@ private:
 
     bool header_ = false;
     RefusedLines refused_;
-    std::vector<Leg> legs_;
+    // A deque: a world-sized file's legs are never moved at once (a growing
+    // vector's copy of them all would hold up the worker between two lines).
+    std::deque<Leg> legs_;
     NameMap named_;
     NameMap namedByFirstNine_;
 };
