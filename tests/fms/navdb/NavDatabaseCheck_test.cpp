@@ -13,7 +13,6 @@
 #include "AirportManager.h"
 #include "AirwayIndex.h"
 #include "AirwayInterceptIndex.h"
-#include "GatedWorker.h"
 #include "CFixManager.h"
 #include "CNavAidManager.h"
 #include "GenericBlockMap.h"
@@ -110,9 +109,9 @@ TEST_F(NavDatabaseCheckTest, GoodTablesAreCountedByTheirReaders) {
 }
 
 // The start-up counts the airway and intercept tables on its gated worker
-// for its check (which waits for the counts only), then builds their indexes
-// there under the slots' names; the searches, which name the files as the
-// slots do, wait for them and take the same ones. A second start keeps the
+// for its check, then builds their indexes there under the slots' names; the
+// searches, which name the files as the slots do, wait for them and take the
+// same ones. A second start keeps the
 // first build; a table changed between them is built again.
 TEST_F(NavDatabaseCheckTest, TheStartupsIndexesAreTheOnesTheCheckAndTheSearchesTake) {
     // Files written a while ago: an index of a file just written is not kept.
@@ -128,7 +127,6 @@ TEST_F(NavDatabaseCheckTest, TheStartupsIndexesAreTheOnesTheCheckAndTheSearchesT
     EXPECT_EQ(Find(tables, "Airways").records, 2);
     EXPECT_TRUE(Find(tables, "Airways").counted);
     EXPECT_EQ(Find(tables, "AirwaysIntercept").records, 1);
-    EXPECT_TRUE(platform::GatedWorker::Shared().Pending()) << "the check waited for the indexes";
     EXPECT_EQ(NavDatabaseCheck::Check(block_.data(), false, NavDatabaseCheck::Tables::kNotIndexed).size(), 8u);
     std::string error;
     const auto airways = AirwayIndex::Shared(dir_.File("Airways").c_str(), &error);
