@@ -5,6 +5,7 @@
 
 #include "ConfigControl.h"
 #include "EventPump.h"
+#include "GatedWorker.h"
 #include "RTLoopClock.h"
 
 namespace {
@@ -93,7 +94,7 @@ bool RTLoop::WaitBeforeDeadline(std::int64_t now) {
     if (pump_ && waitedOutFor_ == nextDeadline_) return WaitOnClock();
     if (pump_ && untilLead > 0.0 && WaitForMessages(untilLead)) return false;
     if (remaining > sleepMargin_) {
-        clock_->Sleep(std::min(remaining - sleepMargin_, kMaxSleepSlice));
+        SleepBeside(std::min(remaining - sleepMargin_, kMaxSleepSlice));
         return false;
     }
     if (untilLead > 0.0) {
@@ -127,12 +128,18 @@ bool RTLoop::WaitOnClock() {
 
 void RTLoop::SleepAndLearn(double seconds, bool last) {
     const std::int64_t before = ReadClock();
-    clock_->Sleep(seconds);
+    SleepBeside(seconds);
     const double slept = static_cast<double>(ReadClock() - before) * secondsPerTick_;
     // Only the sleep meant to end at the lead teaches it: the lead follows
     // the usual overshoot, so that a rare long one (a busy machine) makes its
     // frame late rather than every frame watch the clock for as long.
     if (last) LearnOvershoot(slept - seconds);
+}
+
+void RTLoop::SleepBeside(double seconds) {
+    if (beside_) beside_->Open();
+    clock_->Sleep(seconds);
+    if (beside_) beside_->Close();
 }
 
 bool RTLoop::WaitForMessages(double seconds) {

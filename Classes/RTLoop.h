@@ -18,6 +18,7 @@
 
 namespace platform {
 class EventPump;
+class GatedWorker;
 }
 class RTLoopClock;
 
@@ -61,6 +62,9 @@ public:
 
     // Where window messages come from; null (the default) serves none.
     void SetEventPump(platform::EventPump* pump) { pump_ = pump; }
+    // The worker whose gate the loop's sleeps hold open (the message
+    // source's waits do the same, given it); null (the default): none.
+    void SetBesideWork(platform::GatedWorker* worker) { beside_ = worker; }
     // The tick source; null restores the machine's clock. Re-initialises the timer.
     void SetClock(RTLoopClock* clock);
     // Time before each deadline in which messages are looked at every
@@ -79,6 +83,8 @@ private:
     // True when it waited out the deadline itself (the frame is due).
     bool WaitBeforeDeadline(std::int64_t now);
     void SleepAndLearn(double seconds, bool last);
+    // The clock's sleep, the gated worker let run beside it.
+    void SleepBeside(double seconds);
     // Waits in the message source up to the seconds; false when it cannot wait.
     bool WaitForMessages(double seconds);
     // After a dispatch: the wait up to the lead, which also looks at the
@@ -118,6 +124,7 @@ private:
     LoopStatistics published_{};
 
     platform::EventPump* pump_ = nullptr;
+    platform::GatedWorker* beside_ = nullptr;
     RTLoopClock* clock_;
     double sleepMargin_ = kDefaultSleepMargin;
     double wakeLead_ = kInitialWakeLead;

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class GatedWorker;
+
 class EventPump {
 public:
     virtual ~EventPump() = default;
@@ -19,6 +21,12 @@ public:
     // source that cannot wait so (its user then asks Pending, sleeps and asks
     // again).
     virtual bool WaitForMessage(double /*seconds*/) { return false; }
+    // The worker whose gate a wait holds open while it waits in the system
+    // alone (no toolkit code running then); null: none.
+    void SetBesideWork(GatedWorker* worker) { beside_ = worker; }
+
+protected:
+    GatedWorker* beside_ = nullptr;
 };
 
 }  // namespace platform

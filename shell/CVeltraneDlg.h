@@ -20,6 +20,7 @@
 #include "KT_Remember.h"
 #include "LoopStatistics.h"
 #include "MainProgramLock.h"
+#include "NavDatabaseCheck.h"
 #include "PilotModel.h"
 #include "RunwayManager.h"
 #include "ScenarioLoadSteps.h"
@@ -167,7 +168,8 @@ public:
     // The lines of the joystick file that are neither section, item nor comment.
     void CheckJoystickFile(BannerLink* banner, const char* path);
     void CheckMainPicture(BannerLink* banner);
-    void CheckNavigationTables(BannerLink* banner);
+    // The navigation tables asked (the indexed ones wait for their indexes).
+    void CheckNavigationTables(BannerLink* banner, NavDatabaseCheck::Tables which);
     void ReportStartupProblem(BannerLink* banner, const std::string& text);
     void WriteStartupMessagesToLog();
     const std::vector<std::string>& GetStartupMessages() const { return startupMessages_; }

@@ -90,8 +90,8 @@ void CVeltraneDlg::CheckLogFolder(BannerLink* banner) {
     if (!problem.empty()) ReportStartupProblem(banner, "Z26.ini LogFilePath: " + problem);
 }
 
-void CVeltraneDlg::CheckNavigationTables(BannerLink* banner) {
-    for (const NavDatabaseCheck::Table& t : NavDatabaseCheck::Check(block_, false)) {
+void CVeltraneDlg::CheckNavigationTables(BannerLink* banner, NavDatabaseCheck::Tables which) {
+    for (const NavDatabaseCheck::Table& t : NavDatabaseCheck::Check(block_, false, which)) {
         if (t.problem.empty()) continue;
         const bool none = t.records == 0;
         ReportStartupProblem(banner, "Navigation table " + t.Describe() +
@@ -99,6 +99,7 @@ void CVeltraneDlg::CheckNavigationTables(BannerLink* banner) {
                                           : t.leftOut > 0 ? ""
                                                           : ": only the lines that can be read are used"));
     }
+    if (which == NavDatabaseCheck::Tables::kIndexed) return;
     const std::string navaids = NavDatabaseCheck::NavAidFolderProblem(block_);
     if (!navaids.empty()) ReportStartupProblem(banner, "Z26.ini NavData: " + navaids);
 }

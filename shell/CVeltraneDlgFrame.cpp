@@ -4,7 +4,9 @@
 #include "CJoyDlg.h"
 #include "CJoystickManager.h"
 #include "CVeltraneDlg.h"
+#include "EventPump.h"
 #include "FlightModelOutputArea.h"
+#include "GatedWorker.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 #include "MainDialogView.h"
@@ -31,6 +33,10 @@ void CVeltraneDlg::StartRealTime() {
         return;
     }
     if (view_) loop_->SetEventPump(view_->GetEventPump());
+    // What the start-up left to the gated worker (the airway and intercept
+    // indexes) goes on while the loop waits in the system alone.
+    loop_->SetBesideWork(&platform::GatedWorker::Shared());
+    if (view_ && view_->GetEventPump()) view_->GetEventPump()->SetBesideWork(&platform::GatedWorker::Shared());
     loop_->Start();
     // On a machine whose processors are all busy each wake-up for a frame
     // waits for a processor (about 2 ms a frame with 15 busy processes on 15

@@ -12,6 +12,7 @@
 #include "BannerLink.h"
 #include "BasePanel.h"
 #include "CockpitScenarioSections.h"
+#include "GatedWorker.h"
 #include "CIniRead.h"
 #include "CJoystickManager.h"
 #include "CTrnShm.h"
@@ -174,7 +175,7 @@ bool CVeltraneDlg::InitialiseDialog() {
 
     SetDefaultFontSizes();
     ReadMainIni();
-    // The airway and intercept indexes, built once under the names the check and the searches use.
+    // The airway and intercept indexes, posted to be built beside the models (below).
     NavDatabaseCheck::StartIndexes(block_);
     banner.SetProgress(25);
     ReadOptions(&banner);
@@ -253,9 +254,18 @@ bool CVeltraneDlg::InitialiseDialog() {
 }
 
 bool CVeltraneDlg::InitialiseModels(BannerLink* banner) {
-    bool ok = InitialiseAircraftModel(banner);
-    if (ok && banner) banner->SetProgress(50);
-    if (ok) ok = InitialiseEnvironment(banner);
+    // The airway and intercept indexes are built on the gated worker beside
+    // the parts of the start-up that make no toolkit call: the toolkit may
+    // fork a helper process at any of its calls, and a child forked while
+    // the worker held a lock of the allocator would wait on it for ever.
+    platform::GatedWorker& worker = platform::GatedWorker::Shared();
+    bool ok = false;
+    {
+        platform::GatedWorker::Section beside(worker);
+        ok = InitialiseAircraftModel(banner);
+        if (ok && banner) banner->SetProgress(50);
+        if (ok) ok = InitialiseEnvironment(banner);
+    }
     if (!ok) {
         ShowMessage(errorText_, "CVeltraneDlg::InitialiseDialog", MainDialogView::kError);
         return false;
@@ -268,34 +278,39 @@ bool CVeltraneDlg::InitialiseModels(BannerLink* banner) {
     CreateSimManager();
 
     displayManager_.SetAircraftFit(DisplayFit(block_));  // before the layout: the narrow body has its own
-    if (!displayManager_.Initialise(terrainBlock_, block_, &baseDisplay_)) {
-        CopyText(errorText_, displayManager_.GetErrorText(), kTextSize);
-        if (banner) {
-            banner->SetStatusText(errorText_);
-            banner->SetWarning();
+    {
+        platform::GatedWorker::Section beside(worker);
+        if (!displayManager_.Initialise(terrainBlock_, block_, &baseDisplay_)) {
+            CopyText(errorText_, displayManager_.GetErrorText(), kTextSize);
+            if (banner) {
+                banner->SetStatusText(errorText_);
+                banner->SetWarning();
+            }
+            return false;
         }
-        return false;
-    }
-    if (banner) banner->SetProgress(65);
-    displayManager_.SetNavDisplayTargets(138, 138);
-    displayManager_.SetPfdOption(166, 167);
+        if (banner) banner->SetProgress(65);
+        displayManager_.SetNavDisplayTargets(138, 138);
+        displayManager_.SetPfdOption(166, 167);
 
-    BasePanel::SetSharedMemory(block_);
-    if (!cockpitManager_.Initialise(cockpitBitmapFolder_, banner)) {
-        CopyText(errorText_, cockpitManager_.GetErrorText(), kTextSize);
-        if (banner) banner->SetStatusText(errorText_);
-        return false;
-    }
-    cockpitManager_.SetUpMcduDisplays(block_, &baseDisplay_);
-    cockpitManager_.CreateCockpitLink(block_);
-    if (banner) banner->SetProgress(75);
+        BasePanel::SetSharedMemory(block_);
+        if (!cockpitManager_.Initialise(cockpitBitmapFolder_, banner)) {
+            CopyText(errorText_, cockpitManager_.GetErrorText(), kTextSize);
+            if (banner) banner->SetStatusText(errorText_);
+            return false;
+        }
+        cockpitManager_.SetUpMcduDisplays(block_, &baseDisplay_);
+        cockpitManager_.CreateCockpitLink(block_);
+        if (banner) banner->SetProgress(75);
 
-    CheckNavigationTables(banner);
-    if (!ReadNavigationDatabase() && banner) {
-        banner->SetStatusText(errorText_);
-        banner->SetCaution();
+        CheckNavigationTables(banner, NavDatabaseCheck::Tables::kNotIndexed);
+        if (!ReadNavigationDatabase() && banner) {
+            banner->SetStatusText(errorText_);
+            banner->SetCaution();
+        }
+        FindStartPosition(banner);
     }
-    FindStartPosition(banner);
+    // The airway and intercept tables counted from their indexes, once built.
+    CheckNavigationTables(banner, NavDatabaseCheck::Tables::kIndexed);
     if (banner) banner->SetProgress(85);
 
     ShellField::SetByte(block_, GenericBlock::kMainProgramUp, 1);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "AirwaysManager.h"
+#include "GatedWorker.h"
 #include "NavDataFile.h"
 #include "SharedFileIndex.h"
 #include "TextFunctions.h"
@@ -57,30 +58,49 @@ void AirwayIndex::Add(char* const* f, double latitude, double longitude) {
     legs_.push_back(std::move(leg));
 }
 
-std::shared_ptr<const AirwayIndex> AirwayIndex::Build(const char* path, std::string* error) {
+namespace {
+// The file's lines after the header, those with ten fields and a position
+// handed to take (fields, latitude, longitude), the others refused; false,
+// with the reason in error, when the file cannot be opened.
+template <class Take>
+bool ReadLegs(const char* path, std::string* error, bool& header, RefusedLines& refused, Take take) {
     NavDataFile file;
     if (!path || !file.Open(path)) {
         if (error) *error = path ? file.GetErrorText() : "";
-        return nullptr;
+        return false;
     }
-    auto index = std::make_shared<AirwayIndex>();
     char line[kLineLimit + 1];
-    index->header_ = file.ReadLine(line, sizeof(line), kLineLimit);
-    if (!index->header_) return index;
+    header = file.ReadLine(line, sizeof(line), kLineLimit);
+    if (!header) return true;
     for (int number = 2; file.ReadLine(line, sizeof(line), kLineLimit); ++number) {
+        platform::GatedWorker::Checkpoint();  // a worker's reading waits here while the main thread runs
         char* f[kFields + 1];
         double latitude = 0.0, longitude = 0.0;
         if (SplitFields(line, ",", f, kFields) < kFields) {
-            index->refused_.Refuse(number, "fewer than ten fields (region, airway, index, waypoint, latitude, longitude, ..., level)");
+            refused.Refuse(number, "fewer than ten fields (region, airway, index, waypoint, latitude, longitude, ..., level)");
             continue;
         }
         if (!NavDataFile::Coordinate(f[4], 90.0, &latitude) || !NavDataFile::Coordinate(f[5], 180.0, &longitude)) {
-            index->refused_.Refuse(number, RefusedLines::kNoPosition);
+            refused.Refuse(number, RefusedLines::kNoPosition);
             continue;
         }
-        index->Add(f, latitude, longitude);
+        take(f, latitude, longitude);
     }
-    return index;
+    return true;
+}
+}  // namespace
+
+std::shared_ptr<const AirwayIndex> AirwayIndex::Build(const char* path, std::string* error) {
+    auto index = std::make_shared<AirwayIndex>();
+    const bool read = ReadLegs(path, error, index->header_, index->refused_,
+                               [&index](char* const* f, double latitude, double longitude) { index->Add(f, latitude, longitude); });
+    return read ? index : nullptr;
+}
+
+bool AirwayIndex::Count(const char* path, TableCount& count, std::string* error) {
+    count = TableCount();
+    bool header = false;
+    return ReadLegs(path, error, header, count.refused, [&count](char* const*, double, double) { ++count.entries; });
 }
 
 std::shared_ptr<const AirwayIndex> AirwayIndex::Shared(const char* path, std::string* error) {

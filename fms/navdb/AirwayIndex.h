@@ -5,6 +5,7 @@
 // position take no part in any search and are left out; the index counts
 // them and keeps the number and reason of the first.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 
 #include "AirwayBlock.h"
 #include "RefusedLines.h"
+#include "TableCount.h"
 
 class AirwayIndex {
 public:
@@ -27,6 +29,10 @@ public:
     static std::shared_ptr<const AirwayIndex> Build(const char* path, std::string* error);
     // The process's index of the file, read again only when the file changes.
     static std::shared_ptr<const AirwayIndex> Shared(const char* path, std::string* error);
+    // The legs the index of the file would hold (count.entries) and the lines
+    // it would leave out, read without keeping them; false, with the reason
+    // in error, when the file cannot be opened.
+    static bool Count(const char* path, TableCount& count, std::string* error);
 
     // False for an empty file (no header line).
     bool HasHeader() const { return header_; }
@@ -51,7 +57,9 @@ private:
 
     bool header_ = false;
     RefusedLines refused_;
-    std::vector<Leg> legs_;
+    // A deque: a world-sized file's legs are never moved at once (a growing
+    // vector's copy of them all would hold up the worker between two lines).
+    std::deque<Leg> legs_;
     NameMap named_;
     NameMap namedByFirstNine_;
 };

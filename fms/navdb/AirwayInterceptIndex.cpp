@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "AirwayIndex.h"
+#include "GatedWorker.h"
 #include "NavDataFile.h"
 #include "SharedFileIndex.h"
 #include "TextFunctions.h"
@@ -30,37 +31,61 @@ bool AirwayInterceptIndex::PositionsUsable(char* const* f, int n, int format) {
     return true;
 }
 
-std::shared_ptr<const AirwayInterceptIndex> AirwayInterceptIndex::Build(const char* path, std::string* error) {
+namespace {
+// The file's lines after the format line, comments passed over, those a
+// search can use handed to take (fields, their number, the line as read),
+// the others refused; false, with the reason in error, when the file cannot
+// be opened.
+template <class Take>
+bool ReadLines(const char* path, std::string* error, bool& header, int& format, RefusedLines& refused, Take take) {
     NavDataFile file;
     if (!path || !file.Open(path)) {
         if (error) *error = path ? file.GetErrorText() : "";
-        return nullptr;
+        return false;
     }
-    auto index = std::make_shared<AirwayInterceptIndex>();
     char line[kLineLimit + 1];
-    index->header_ = file.ReadLine(line, sizeof(line), kLineLimit);
-    if (!index->header_) return index;
+    header = file.ReadLine(line, sizeof(line), kLineLimit);
+    if (!header) return true;
     RemoveBlanks(line);
     const char* eq = std::strchr(line, '=');
-    if (eq && eq[1] >= '0' && eq[1] <= '9') index->format_ = eq[1] - '0';
+    if (eq && eq[1] >= '0' && eq[1] <= '9') format = eq[1] - '0';
     for (int number = 2; file.ReadLine(line, sizeof(line), kLineLimit); ++number) {
+        platform::GatedWorker::Checkpoint();  // a worker's reading waits here while the main thread runs
         if (line[0] == ';') continue;
         char work[kLineLimit + 1];
         std::memcpy(work, line, sizeof(work));
         char* f[kMaxFields + 1];
         const int n = SplitFields(work, "|", f, kMaxFields);
         if (n < kFewestFields) {
-            index->refused_.Refuse(number, "fewer than seven fields (airway, region, points, airway, region, name, latitude, ...)");
+            refused.Refuse(number, "fewer than seven fields (airway, region, points, airway, region, name, latitude, ...)");
             continue;
         }
-        if (!PositionsUsable(f, n, index->format_)) {
-            index->refused_.Refuse(number, "a latitude or a longitude is not a number of degrees within its limits");
+        if (!AirwayInterceptIndex::PositionsUsable(f, n, format)) {
+            refused.Refuse(number, "a latitude or a longitude is not a number of degrees within its limits");
             continue;
         }
-        index->byAirways_[Key(f[0], f[3])].push_back(static_cast<int>(index->lines_.size()));
-        index->lines_.emplace_back(line);
+        take(f, line);
     }
-    return index;
+    return true;
+}
+}  // namespace
+
+std::shared_ptr<const AirwayInterceptIndex> AirwayInterceptIndex::Build(const char* path, std::string* error) {
+    auto index = std::make_shared<AirwayInterceptIndex>();
+    AirwayInterceptIndex& i = *index;
+    const bool read = ReadLines(path, error, i.header_, i.format_, i.refused_, [&i](char* const* f, const char* line) {
+        i.byAirways_[Key(f[0], f[3])].push_back(static_cast<int>(i.lines_.size()));
+        i.lines_.emplace_back(line);
+    });
+    return read ? index : nullptr;
+}
+
+bool AirwayInterceptIndex::Count(const char* path, TableCount& count, std::string* error) {
+    count = TableCount();
+    bool header = false;
+    int format = 0;
+    return ReadLines(path, error, header, format, count.refused,
+                     [&count](char* const*, const char*) { ++count.entries; });
 }
 
 std::shared_ptr<const AirwayInterceptIndex> AirwayInterceptIndex::Shared(const char* path, std::string* error) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RefusedLines.h"
+#include "TableCount.h"
 
 class AirwayInterceptIndex {
 public:
@@ -17,6 +18,10 @@ public:
     static std::shared_ptr<const AirwayInterceptIndex> Build(const char* path, std::string* error);
     // The process's index of the file, read again only when the file changes.
     static std::shared_ptr<const AirwayInterceptIndex> Shared(const char* path, std::string* error);
+    // The lines the index of the file would hold (count.entries) and those it
+    // would leave out, read without keeping them; false, with the reason in
+    // error, when the file cannot be opened.
+    static bool Count(const char* path, TableCount& count, std::string* error);
 
     // False for an empty file (no format line).
     bool HasHeader() const { return header_; }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <utility>
 #include <memory>
 
 #include "AirportManager.h"
@@ -10,6 +13,7 @@
 #include "AirwayInterceptIndex.h"
 #include "CFixManager.h"
 #include "CNavAidManager.h"
+#include "GatedWorker.h"
 #include "MainIniFields.h"
 #include "PathResolver.h"
 #include "RegularFile.h"
@@ -70,6 +74,38 @@ bool ReadSharedFixes(const std::string& path, const std::string& file, bool& who
     char last = '\n';
     if (size > 0 && !(in.seekg(-1, std::ios::end) && in.get(last))) return false;
     wholeLastLine = last == '\n';
+    return true;
+}
+
+// The counts of the airway and intercept tables that the start-up's worker
+// made, by table and path, until its check takes them.
+struct StartupCounts {
+    std::mutex mutex;
+    std::map<std::string, std::pair<bool, TableCount>> byTable;  // read, count
+    std::uint64_t last = 0;  // the worker's number of the last counting posted
+};
+StartupCounts& Counts() {
+    static StartupCounts* counts = new StartupCounts();  // outlives a worker still at work at the end
+    return *counts;
+}
+std::string CountKey(const char* name, const std::string& path) { return std::string(name) + '\n' + path; }
+
+// The start-up's count of the table, once its worker has made it (the
+// start-up's thread waits for it); false when there is none.
+bool TakeStartupCount(const char* name, const std::string& path, bool& read, TableCount& count) {
+    StartupCounts& counts = Counts();
+    std::uint64_t last = 0;
+    {
+        std::lock_guard<std::mutex> lock(counts.mutex);
+        last = counts.last;
+    }
+    if (last > 0) platform::GatedWorker::Shared().Finish(last);
+    std::lock_guard<std::mutex> lock(counts.mutex);
+    const auto it = counts.byTable.find(CountKey(name, path));
+    if (it == counts.byTable.end()) return false;
+    read = it->second.first;
+    count = it->second.second;
+    counts.byTable.erase(it);
     return true;
 }
 
@@ -138,19 +174,45 @@ void NavDatabaseCheck::StartIndexes(const void* block) {
     };
     const std::string airways = slot(offsetof(PathSlotArea, airways));
     const std::string intercepts = slot(offsetof(PathSlotArea, airwaysIntercept));
-    // Built in the caller's thread: a worker beside the start-up could hold
-    // an allocator lock at the moment the toolkit forks a helper process,
-    // and the child would then wait on it for ever.
-    std::string error;
-    if (!airways.empty()) AirwayIndex::Shared(airways.c_str(), &error);
-    if (!intercepts.empty()) AirwayInterceptIndex::Shared(intercepts.c_str(), &error);
+    // Counted first (for the start-up's check), then built, on the process's
+    // gated worker while the start-up holds its gate open (code that makes no
+    // toolkit call); the first reader on the start-up's thread (its check, a
+    // search) waits for them, readers elsewhere read the files themselves.
+    platform::GatedWorker& worker = platform::GatedWorker::Shared();
+    StartupCounts& counts = Counts();
+    auto postCount = [&worker, &counts](const char* name, const std::string& path, auto countFile) {
+        const std::uint64_t number = worker.Post([name, path, countFile, &counts] {
+            TableCount count;
+            std::string error;
+            const bool read = countFile(path.c_str(), count, &error);
+            std::lock_guard<std::mutex> lock(counts.mutex);
+            counts.byTable[CountKey(name, path)] = {read, count};
+        });
+        std::lock_guard<std::mutex> lock(counts.mutex);
+        counts.byTable.erase(CountKey(name, path));
+        counts.last = number;
+    };
+    if (!airways.empty()) postCount("Airways", airways, &AirwayIndex::Count);
+    if (!intercepts.empty()) postCount("AirwaysIntercept", intercepts, &AirwayInterceptIndex::Count);
+    if (!airways.empty())
+        worker.Post([airways] {
+            std::string error;
+            AirwayIndex::Shared(airways.c_str(), &error);
+        });
+    if (!intercepts.empty())
+        worker.Post([intercepts] {
+            std::string error;
+            AirwayInterceptIndex::Shared(intercepts.c_str(), &error);
+        });
 }
 
-std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, bool readAll) {
+std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, bool readAll, Tables which) {
     std::vector<Table> tables;
     if (!block) return tables;
     const char* slots = static_cast<const char*>(block) + PathSlotArea::kOffset;
     for (const Slot& slot : kSlots) {
+        const bool indexed = slot.reader == Reader::kAirways || slot.reader == Reader::kIntercepts;
+        if ((which == Tables::kIndexed && !indexed) || (which == Tables::kNotIndexed && indexed)) continue;
         Table t;
         t.name = slot.name;
         t.path = std::string(slots + slot.member, strnlen(slots + slot.member, PathSlotArea::kSlot));
@@ -182,13 +244,16 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
             t.leftOut = leftOut;
             t.counted = true;
         };
-        // The index of the file that the searches share, by the slot's name
-        // as they name it (built on the start-up's worker, or here when none
-        // is, and kept for them).
-        auto takeIndex = [&take](const auto& index, auto entries) {
-            if (index) take(true, entries(*index), index->Refused(), 0);
+        // What the index the searches share takes of the file and leaves
+        // out, counted without building it (the start-up's worker counted
+        // it already, or it is counted here).
+        auto takeCount = [&take, &t](const char* name, auto countFile) {
+            bool read = false;
+            TableCount count;
+            std::string error;
+            if (!TakeStartupCount(name, t.path, read, count)) read = countFile(t.path.c_str(), count, &error);
+            take(read, count.entries, count.refused, 0);
         };
-        std::string indexError;
         auto withoutSlotZero = [](int count) { return count > 0 ? count - 1 : 0; };
         switch (slot.reader) {
             case Reader::kAirports: {
@@ -223,14 +288,8 @@ std::vector<NavDatabaseCheck::Table> NavDatabaseCheck::Check(const void* block, 
                      navaids.GetNumberOfDroppedLines());
                 break;
             }
-            case Reader::kAirways:
-                takeIndex(AirwayIndex::Shared(t.path.c_str(), &indexError),
-                          [](const AirwayIndex& index) { return index.LegCount(); });
-                break;
-            case Reader::kIntercepts:
-                takeIndex(AirwayInterceptIndex::Shared(t.path.c_str(), &indexError),
-                          [](const AirwayInterceptIndex& index) { return index.LineCount(); });
-                break;
+            case Reader::kAirways: takeCount(slot.name, &AirwayIndex::Count); break;
+            case Reader::kIntercepts: takeCount(slot.name, &AirwayInterceptIndex::Count); break;
             case Reader::kSids:
             case Reader::kStars:
             case Reader::kMapp: {

@@ -37,15 +37,20 @@ public:
         std::string Describe() const;
     };
 
-    // Builds the airway and intercept indexes of the tables the path slots
-    // name (the indexes the searches share): the start-up calls it as soon
-    // as the slots are set, and its check, which counts their records from
-    // them, takes them built. A later call keeps an index whose file is
-    // unchanged.
+    // Posts the building of the airway and intercept indexes of the tables
+    // the path slots name (the indexes the searches share) to the process's
+    // gated worker (platform::GatedWorker), which builds them while the
+    // caller holds its gate open; the first reader on the caller's thread
+    // (the check, which counts their records from them) waits for them. A
+    // later call keeps an index whose file is unchanged.
     static void StartIndexes(const void* block);
-    // Checks every table; readAll also reads the fix and procedure tables
-    // (the airport and runway tables are read in any case, once per process).
-    static std::vector<Table> Check(const void* block, bool readAll);
+    // Which tables a check reads: the airway and intercept tables are the
+    // indexed ones.
+    enum class Tables { kAll, kNotIndexed, kIndexed };
+    // Checks every table (of those asked); readAll also reads the fix and
+    // procedure tables (the airport and runway tables are read in any case,
+    // once per process).
+    static std::vector<Table> Check(const void* block, bool readAll, Tables which = Tables::kAll);
     // The tables with a problem that the program would use.
     static bool HasProblems(const std::vector<Table>& tables);
     // What the flight management's navaid folder (NavData) lacks: empty when

@@ -5,7 +5,11 @@
 // each time: the file system's clock is too coarse to tell two writes of the
 // same size apart, and the writer may not have finished. Paths are given as
 // the path slots hold them (Windows form) and looked up as every file opening
-// does. Index::Build(path, error) makes one.
+// does. Index::Build(path, error) makes one, outside the lock: a build on
+// the start-up's worker waits at its checkpoints while the main thread runs,
+// and a reader of another file must not wait for it. Work that the start-up
+// posted (the indexes it builds on that worker) is done first when the
+// start-up's thread asks, and taken.
 #include <sys/stat.h>
 
 #include <ctime>
@@ -15,6 +19,7 @@
 #include <mutex>
 #include <string>
 
+#include "GatedWorker.h"
 #include "PathResolver.h"
 
 template <class Index>
@@ -24,13 +29,20 @@ public:
     // be built (a file that cannot be opened is looked for again next time).
     static std::shared_ptr<const Index> Get(const char* path, std::string* error) {
         if (!path) return nullptr;
+        platform::GatedWorker& worker = platform::GatedWorker::Shared();
+        if (worker.Pending()) worker.Finish();
         struct stat st {};
         const bool stamped = ::stat(platform::ResolvePath(path).c_str(), &st) == 0 && Settled(st);
+        {
+            std::lock_guard<std::mutex> lock(Mutex());
+            auto& entries = Entries();
+            auto it = entries.find(path);
+            if (stamped && it != entries.end() && it->second.Matches(st)) return it->second.index;
+        }
+        std::shared_ptr<const Index> built = Index::Build(path, error);
         std::lock_guard<std::mutex> lock(Mutex());
         auto& entries = Entries();
         auto it = entries.find(path);
-        if (stamped && it != entries.end() && it->second.Matches(st)) return it->second.index;
-        std::shared_ptr<const Index> built = Index::Build(path, error);
         if (!built || !stamped) {
             if (it != entries.end()) entries.erase(it);
             return built;

@@ -16,6 +16,7 @@
 #endif
 
 #include "Clock.h"
+#include "GatedWorker.h"
 #include "WxWindowPaint.h"
 
 // After the toolkit's headers: Xlib's macros would clash with their names.
@@ -104,6 +105,13 @@ bool WxEventPump::Pending() {
     return true;
 }
 
+void WxEventPump::PollBeside(pollfd* fds, nfds_t count, const timespec& timeout) {
+    // The system's wait alone: the gated worker may run beside it.
+    if (beside_) beside_->Open();
+    ppoll(fds, count, &timeout, nullptr);
+    if (beside_) beside_->Close();
+}
+
 bool WxEventPump::WaitForMessage(double seconds) {
     sourcesDry_ = false;
     void* display = ApplicationXDisplay();
@@ -122,7 +130,7 @@ bool WxEventPump::WaitForMessage(double seconds) {
     if (!lookedDry_) return true;
     pollfd connection{ConnectionNumber(static_cast<Display*>(display)), POLLIN, 0};
     const timespec timeout = Timeout(seconds);
-    ppoll(&connection, 1, &timeout, nullptr);
+    PollBeside(&connection, 1, timeout);
     return true;
 }
 
@@ -163,7 +171,7 @@ bool WxEventPump::WaitInToolkit(double seconds) {
     seconds = static_cast<double>(end - MonotonicNanoseconds()) * 1e-9;
     if (timer >= 0) seconds = std::min(seconds, timer * 1e-3);
     const timespec timeout = Timeout(seconds);
-    ppoll(fds_.data(), static_cast<nfds_t>(count), &timeout, nullptr);
+    PollBeside(fds_.data(), static_cast<nfds_t>(count), timeout);
     sourcesDry_ = !g_main_context_check(context, priority, reinterpret_cast<GPollFD*>(fds_.data()), count);
     g_main_context_release(context);
     return true;

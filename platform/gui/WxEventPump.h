@@ -2,6 +2,8 @@
 // The real-time loop's message source over the wxWidgets event loop.
 #include <poll.h>
 
+#include <ctime>
+
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,8 @@ public:
 private:
     wxEventLoopBase* Loop();
     bool WaitInToolkit(double seconds);
+    // ppoll, with the gated worker let run beside it.
+    void PollBeside(pollfd* fds, nfds_t count, const timespec& timeout);
 
     void (*afterFrame_)(void*) = nullptr;
     void* afterFrameContext_ = nullptr;

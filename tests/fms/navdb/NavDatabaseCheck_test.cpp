@@ -108,10 +108,11 @@ TEST_F(NavDatabaseCheckTest, GoodTablesAreCountedByTheirReaders) {
     EXPECT_EQ(Find(tables, "Runways").Describe(), "Runways (" + dir_.File("Runways") + "): 2 records");
 }
 
-// The start-up builds the airway and intercept indexes under the slots'
-// names: the check counts from them, and the searches, which name the files
-// as the slots do, take the same ones. A second start keeps the first build;
-// a table changed between them is built again.
+// The start-up counts the airway and intercept tables on its gated worker
+// for its check, then builds their indexes there under the slots' names; the
+// searches, which name the files as the slots do, wait for them and take the
+// same ones. A second start keeps the
+// first build; a table changed between them is built again.
 TEST_F(NavDatabaseCheckTest, TheStartupsIndexesAreTheOnesTheCheckAndTheSearchesTake) {
     // Files written a while ago: an index of a file just written is not kept.
     const auto settle = [this](const char* name) {
@@ -121,10 +122,12 @@ TEST_F(NavDatabaseCheckTest, TheStartupsIndexesAreTheOnesTheCheckAndTheSearchesT
     settle("Airways");
     settle("Intercepts");
     NavDatabaseCheck::StartIndexes(block_.data());
-    const auto tables = NavDatabaseCheck::Check(block_.data(), false);
+    const auto tables = NavDatabaseCheck::Check(block_.data(), false, NavDatabaseCheck::Tables::kIndexed);
+    ASSERT_EQ(tables.size(), 2u);
     EXPECT_EQ(Find(tables, "Airways").records, 2);
     EXPECT_TRUE(Find(tables, "Airways").counted);
     EXPECT_EQ(Find(tables, "AirwaysIntercept").records, 1);
+    EXPECT_EQ(NavDatabaseCheck::Check(block_.data(), false, NavDatabaseCheck::Tables::kNotIndexed).size(), 8u);
     std::string error;
     const auto airways = AirwayIndex::Shared(dir_.File("Airways").c_str(), &error);
     const auto intercepts = AirwayInterceptIndex::Shared(dir_.File("Intercepts").c_str(), &error);
