@@ -81,6 +81,28 @@ protected:
         std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + column, afcs_fields::kFmaCellText);
         return text;
     }
+    // Flown hands off for the given time from the release of a reset: the
+    // average vertical speed over it and the largest over a 10 s slice of it,
+    // ft/min.
+    struct Level {
+        double average = 0.0, worstSlice = 0.0;
+    };
+    Level FlyHandsOff(double seconds) {
+        Level level;
+        const double start = Time(), startAltitude = AltitudeFt();
+        double sliceStart = start, sliceAltitude = startAltitude;
+        FlyUntil(seconds + 10.0, [&] {
+            if (Time() >= sliceStart + 10.0) {
+                const double rate = (AltitudeFt() - sliceAltitude) / ((Time() - sliceStart) / 60.0);
+                if (std::fabs(rate) > std::fabs(level.worstSlice)) level.worstSlice = rate;
+                sliceStart = Time();
+                sliceAltitude = AltitudeFt();
+            }
+            return Time() >= start + seconds;
+        });
+        level.average = (AltitudeFt() - startAltitude) / ((Time() - start) / 60.0);
+        return level;
+    }
     FlightDialogs dialogs_;
 };
 }  // namespace
@@ -281,4 +303,34 @@ TEST_F(RepositionFlightTest, ApproachResetSoonAfterAnEngineQuickStartGivesIdleTh
                 highest / 1000.0, settled / 1000.0, climb);
     EXPECT_LT(highest, settled * 1.3 + 10000.0) << "idle thrust while the quick start holds the cores";
     EXPECT_LT(climb, 300.0) << "ft/min over the first 30 s";
+}
+
+// The resets into the air end trimmed: the trim runs to its end (it takes some
+// 5 to 15 s of model steps, and was cut short after 3 s at the sample's 20
+// frames a second), and the aircraft, released, flies on level hands off over
+// its first minute: Approach Reset on the intercept, and the 25000 ft In Air
+// reset from the ground with the engines at idle.
+TEST_F(RepositionFlightTest, ApproachResetEndsTrimmedAndLevel) {
+    IlsInterceptPosition ils{};
+    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+    Reposition([&](RepoEditor& e) { e.Approach(); });
+    const Level level = FlyHandsOff(60.0);
+    std::printf("APPROACH RESET  %+.0f ft/min over the first minute, worst 10 s %+.0f ft/min\n", level.average,
+                level.worstSlice);
+    EXPECT_LT(std::fabs(level.average), 150.0) << "ft/min over the first minute";
+    EXPECT_LT(std::fabs(level.worstSlice), 300.0) << "ft/min over a 10 s slice";
+}
+
+TEST_F(RepositionFlightTest, InAirResetAt25000FtEndsTrimmedAndLevel) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    Reposition([&](RepoEditor& e) {
+        e.AltitudeBox(RepoEditor::k25000Ft);
+        e.InAir();
+    });
+    EXPECT_NEAR(AltitudeFt(), 25000.0, 100.0);
+    const Level level = FlyHandsOff(60.0);
+    std::printf("IN AIR 25000 ft  %+.0f ft/min over the first minute, worst 10 s %+.0f ft/min\n", level.average,
+                level.worstSlice);
+    EXPECT_LT(std::fabs(level.average), 150.0) << "ft/min over the first minute";
+    EXPECT_LT(std::fabs(level.worstSlice), 300.0) << "ft/min over a 10 s slice";
 }
