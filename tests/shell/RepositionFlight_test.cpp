@@ -231,10 +231,27 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     // in, the aircraft on its trim, not climbing away from the intercept.
     EXPECT_EQ(FlapLever(), 0);
     EXPECT_EQ(B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)), 1) << "gear lever up";
-    const double reset = AltitudeFt();
-    Frames(600);
+    // Hands off, the autothrust holds the speed in the FCU's window, the one
+    // the reset is trimmed at, not the phase's managed speed (green dot, some
+    // 7 kt more, which climbed the aircraft away): level over the first 30 s,
+    // each 10 s within 300 ft/min, and at the speed.
+    EXPECT_EQ(B(afcs_fields::kSpeedManaged), 0) << "the reset's speed selected";
+    const double reset = Time();
+    double sliceStart = Time(), sliceAltitude = AltitudeFt(), worstRate = 0.0;
+    FlyUntil(40.0, [&] {
+        if (Time() < sliceStart + 10.0) return false;
+        const double rate = (AltitudeFt() - sliceAltitude) / ((Time() - sliceStart) / 60.0);
+        if (std::fabs(rate) > std::fabs(worstRate)) worstRate = rate;
+        sliceStart = Time();
+        sliceAltitude = AltitudeFt();
+        return Time() >= reset + 30.0;
+    });
+    std::printf("APPROACH RESET  FCU %d kt, CAS %.1f kt after 30 s, worst 10 s vertical speed %+.0f ft/min\n",
+                fcu.speed, CasKt(), worstRate);
+    EXPECT_LT(std::fabs(worstRate), 300.0) << "ft/min over a 10 s slice of the first 30 s";
+    EXPECT_NEAR(CasKt(), fcu.speed, 5.0) << "the autothrust on the FCU's speed";
+    EXPECT_NEAR(D(afcs_fields::kSpeedTarget), fcu.speed, 0.5) << "the speed target";
     EXPECT_LT(D(flight_control_surfaces::kFlapLeftPosition), 1.0) << "flaps in";
-    EXPECT_LT((AltitudeFt() - reset) / (10.0 / 60.0), 300.0) << "ft/min over the first 10 s";
 
     Frames(360);  // airborne for the AFCS
     PressFcu(&FcuPanelOutputs::ap1Button);
