@@ -361,6 +361,9 @@ void CFcuPanel::SelectSpeed() {
     if (!initialised_) return;
     selectHold_ = pullHoldLength_;
     out_->spdKnobAction = FcuPanelOutputs::kPulled;
+    // The window's speed published at once, as the knob pass would.
+    const int speed = spdKnob_.GetValue();
+    out_->selectedSpeed = static_cast<std::uint16_t>(mach_ ? (speed + 5) / 10 * 10 : speed);
 }
 
 void CFcuPanel::ApplyRequests() {

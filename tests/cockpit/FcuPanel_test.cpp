@@ -352,6 +352,7 @@ TEST_F(FcuTest, PicturesOfThePanelPoweredAndBlanked) {
 TEST_F(FcuTest, SelectSpeedReadsAsAPullForItsHoldAndKeepsTheWindow) {
     in_->pullSpeed = 180;
     for (bool processed : {false, true}) {
+        out_->selectedSpeed = 250;  // the last speed the panel published
         SetSpeedSetting(225, false);
         fcu_.SelectSpeed();
         for (int step = 0; step < CFcuPanel::kHoldLength; ++step) {
@@ -365,8 +366,6 @@ TEST_F(FcuTest, SelectSpeedReadsAsAPullForItsHoldAndKeepsTheWindow) {
         FcuSettingRecord r;
         fcu_.GetSettings(r);
         EXPECT_EQ(r.speed, 225) << "processed " << processed;
-        if (processed) {
-            EXPECT_EQ(out_->selectedSpeed, 225) << "the window's speed";
-        }
+        EXPECT_EQ(out_->selectedSpeed, 225) << "the window's speed, published at once; processed " << processed;
     }
 }

@@ -236,16 +236,7 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     // 7 kt more, which climbed the aircraft away): level over the first 30 s,
     // each 10 s within 300 ft/min, and at the speed.
     EXPECT_EQ(B(afcs_fields::kSpeedManaged), 0) << "the reset's speed selected";
-    const double reset = Time();
-    double sliceStart = Time(), sliceAltitude = AltitudeFt(), worstRate = 0.0;
-    FlyUntil(40.0, [&] {
-        if (Time() < sliceStart + 10.0) return false;
-        const double rate = (AltitudeFt() - sliceAltitude) / ((Time() - sliceStart) / 60.0);
-        if (std::fabs(rate) > std::fabs(worstRate)) worstRate = rate;
-        sliceStart = Time();
-        sliceAltitude = AltitudeFt();
-        return Time() >= reset + 30.0;
-    });
+    const double worstRate = FlyHandsOff(30.0).worstSlice;
     std::printf("APPROACH RESET  FCU %d kt, CAS %.1f kt after 30 s, worst 10 s vertical speed %+.0f ft/min\n",
                 fcu.speed, CasKt(), worstRate);
     EXPECT_LT(std::fabs(worstRate), 300.0) << "ft/min over a 10 s slice of the first 30 s";
@@ -336,6 +327,11 @@ TEST_F(RepositionFlightTest, ApproachResetEndsTrimmedAndLevel) {
                 level.worstSlice);
     EXPECT_LT(std::fabs(level.average), 150.0) << "ft/min over the first minute";
     EXPECT_LT(std::fabs(level.worstSlice), 300.0) << "ft/min over a 10 s slice";
+    // And on: the autothrust on the speed the reset is trimmed at, not the
+    // approach's green dot, which climbed it some 180 ft/min.
+    const Level second = FlyHandsOff(60.0);
+    std::printf("APPROACH RESET  %+.0f ft/min over the second minute\n", second.average);
+    EXPECT_LT(std::fabs(second.average), 150.0) << "ft/min over the second minute";
 }
 
 TEST_F(RepositionFlightTest, InAirResetAt25000FtEndsTrimmedAndLevel) {
@@ -350,4 +346,41 @@ TEST_F(RepositionFlightTest, InAirResetAt25000FtEndsTrimmedAndLevel) {
                 level.worstSlice);
     EXPECT_LT(std::fabs(level.average), 150.0) << "ft/min over the first minute";
     EXPECT_LT(std::fabs(level.worstSlice), 300.0) << "ft/min over a 10 s slice";
+}
+
+// The In Air resets, the engines running: each is trimmed at its own speed,
+// which the FCU shows selected (not the climb's managed one, 298 kt at
+// 25000 ft), so that hands off, with the autothrust on that speed, the
+// aircraft stays level, in its first 30 s and over two minutes.
+TEST_F(RepositionFlightTest, InAirResetsStayLevelAtTheFcuSpeed) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    // Past the 20 s for which the engines' quick start holds the cores running.
+    const double started = Time();
+    FlyUntil(30.0, [&] { return Time() > started + 25.0; });
+    const struct {
+        int box, feet, knots;
+    } cases[] = {{RepoEditor::k5000Ft, 5000, 220}, {RepoEditor::k15000Ft, 15000, 250}, {RepoEditor::k25000Ft, 25000, 280}};
+    for (const auto& c : cases) {
+        Reposition([&](RepoEditor& e) {
+            e.AltitudeBox(c.box);
+            e.InAir();
+        });
+        FcuSettingRecord fcu{};
+        dialog_->GetCockpitManager().GetFcu().GetSettings(fcu);
+        EXPECT_EQ(fcu.speed, c.knots) << c.feet << " ft";
+        EXPECT_EQ(fcu.altitude, c.feet);
+        EXPECT_NEAR(AltitudeFt(), c.feet, 100.0);
+        Frames(60);
+        EXPECT_EQ(B(afcs_fields::kSpeedManaged), 0) << c.feet << " ft: the reset's speed selected";
+        EXPECT_EQ(Cell(afcs_fields::kFmaEngagement + 32), "A/THR") << c.feet << " ft";
+        const double worst = FlyHandsOff(30.0).worstSlice;
+        std::printf("IN AIR %5d ft  FCU %d kt, CAS %.1f kt after 30 s, worst 10 s vertical speed %+.0f ft/min\n", c.feet,
+                    fcu.speed, CasKt(), worst);
+        EXPECT_LT(std::fabs(worst), 300.0) << c.feet << " ft";
+        EXPECT_NEAR(CasKt(), c.knots, 5.0) << c.feet << " ft";
+        EXPECT_NEAR(D(afcs_fields::kSpeedTarget), c.knots, 0.5) << c.feet << " ft";
+        const Level on = FlyHandsOff(90.0);
+        std::printf("IN AIR %5d ft  %+.0f ft/min over the next 90 s\n", c.feet, on.average);
+        EXPECT_LT(std::fabs(on.average), 150.0) << c.feet << " ft, ft/min from 30 s to 2 min";
+    }
 }
