@@ -247,8 +247,9 @@ void SimManager::Iterate() {
     // A reset that the models do not finish (a trim that cannot converge) is
     // ended after its time: the simulator never stays in RESETTING.
     if (GetStateWord() == kResetting && control_->repositionInProgress) {
-        const std::int32_t rate = GetField<std::int32_t>(block_, kIterationRate);
-        if (++resetSteps_ > kResetLimitSeconds * (rate > 0 && rate <= 1000 ? rate : 60)) {
+        // Counted in model steps, which are 1/60 s whatever the frame rate of
+        // the iteration-rate word (20 frames a second run three steps each).
+        if (++resetSteps_ > kResetLimitSeconds * kModelStepsPerSecond) {
             SetError("SimManager::Iterate", "The reset did not end in time: the aircraft is left as it is");
             ClearReposition();
         }

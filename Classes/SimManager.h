@@ -36,7 +36,10 @@ public:
     };
     static constexpr int kStallLimit = 20;        // consecutive derivations without a model step
     static constexpr int kRequestHoldSteps = 16;
-    static constexpr int kResetLimitSeconds = 9;  // of model steps at the iteration rate
+    // A trim in the air takes some 5 to 15 s of model steps: the limit ends only
+    // one that does not converge.
+    static constexpr int kResetLimitSeconds = 30;
+    static constexpr int kModelStepsPerSecond = 60;
 
     struct AirRepositionRecord {
         double latitude;

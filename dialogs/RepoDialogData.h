@@ -18,6 +18,7 @@ struct RepoResult {
     std::uint8_t TocRequested = 0;
     std::uint8_t GroundRequested = 0;
     std::uint8_t ApproachRequested = 0;  // the approach reset: the approach phase is entered
+    std::uint8_t SpeedSelected = 0;      // the reset's own speed, not the plan's: the FCU speed is selected
     char WaypointIdent[10] = {};  // the cruise waypoint of a T/C reposition
 };
 

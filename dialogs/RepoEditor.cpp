@@ -259,6 +259,7 @@ void RepoEditor::FillAir(double latitude, double longitude, double heading, doub
 void RepoEditor::Prepared(Kind kind) {
     kind_ = kind;
     approachRequested_ = false;
+    speedSelected_ = false;
     enabled_[kConfirm - kFirstId] = true;
 }
 
@@ -358,6 +359,7 @@ void RepoEditor::Approach() {
     tocRequested_ = todRequested_ = false;
     Prepared(kAir);
     approachRequested_ = true;
+    speedSelected_ = true;
     ShowAir(r.Speed);
 }
 
@@ -371,6 +373,7 @@ void RepoEditor::InAir() {
     r.Heading = record_.Heading;
     tocRequested_ = todRequested_ = false;
     Prepared(kAir);
+    speedSelected_ = true;
     ShowAir(displayedSpeed_);
 }
 
@@ -424,5 +427,6 @@ bool RepoEditor::Confirm() {
     r.TodRequested = todRequested_ ? 1 : 0;
     r.TocRequested = tocRequested_ ? 1 : 0;
     r.ApproachRequested = approachRequested_ ? 1 : 0;
+    r.SpeedSelected = speedSelected_ ? 1 : 0;
     return true;
 }

@@ -108,6 +108,7 @@ private:
     bool tocRequested_ = false;
     bool todRequested_ = false;
     bool approachRequested_ = false;
+    bool speedSelected_ = false;
     std::vector<SimManager::AirRepositionRecord> cruise_;
     std::vector<std::string> cruiseNames_;
     bool enabled_[kIdCount] = {};

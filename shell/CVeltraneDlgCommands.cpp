@@ -478,6 +478,12 @@ void CVeltraneDlg::CompleteReposition(const RepoResult& r) {
         // flaps running out at 235 kt, off its trim for the clean aircraft.
         cockpitManager_.GetFlaps().Select(0);
         cockpitManager_.SetFcuSettings(WholeOrZero(r.Speed), WholeOrZero(r.Heading), WholeOrZero(r.Altitude), 0);
+        // The Approach Reset and the In Air resets are trimmed at their own
+        // speed, which the FCU now shows; a managed speed would have the
+        // autothrust fly the phase's (green dot in the approach, 250 kt in
+        // the climb) and the aircraft, trimmed for the slower speed, climb.
+        // The T/C and T/D repositions fly the plan's speed and keep it managed.
+        if (r.SpeedSelected) cockpitManager_.GetFcu().SelectSpeed();
         // In the air the inertial references cannot align: they are put
         // there aligned, as in flight.
         simManager_->RequestFastAlign();

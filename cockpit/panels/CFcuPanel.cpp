@@ -312,7 +312,7 @@ void CFcuPanel::KnobPass(const CockpitMouseEvent& event) {
         if (pulled_[knob]) code = FcuPanelOutputs::kPulled;
         return code;
     };
-    out_->spdKnobAction = action(spdChanged, kSpdKnob);
+    out_->spdKnobAction = selectHold_ > 0 ? std::uint8_t{FcuPanelOutputs::kPulled} : action(spdChanged, kSpdKnob);
     out_->altKnobAction = action(altKnobChanged_, kAltKnob);
     out_->vsKnobAction = action(vsKnob_.IsChanged(), kVsKnob);
     out_->hdgKnobAction = action(hdgKnob_.IsChanged(), kHdgKnob);
@@ -357,8 +357,21 @@ void CFcuPanel::SpeedToMach() {
     SetSpeed(static_cast<int>(Limit(0.0, air.mach * 1000.0, 1100.0)));
 }
 
+void CFcuPanel::SelectSpeed() {
+    if (!initialised_) return;
+    selectHold_ = pullHoldLength_;
+    out_->spdKnobAction = FcuPanelOutputs::kPulled;
+    // The window's speed published at once, as the knob pass would.
+    const int speed = spdKnob_.GetValue();
+    out_->selectedSpeed = static_cast<std::uint16_t>(mach_ ? (speed + 5) / 10 * 10 : speed);
+}
+
 void CFcuPanel::ApplyRequests() {
     if (!initialised_) return;
+    // Counted here, every step, whether the panel is processed or not.
+    if (selectHold_ > 0 && --selectHold_ == 0 && !pulled_[kSpdKnob] &&
+        out_->spdKnobAction == FcuPanelOutputs::kPulled)
+        out_->spdKnobAction = FcuPanelOutputs::kNoAction;
     int value = 0;
     if (in_->speed.set) {
         const float request = in_->speed.value;

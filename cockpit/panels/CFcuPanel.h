@@ -42,6 +42,9 @@ public:
     void GetSettings(FcuSettingRecord& record) const;
     // Knots below 400, Mach x 1000 from 400 on (which selects Mach mode).
     void SetSpeed(int value);
+    // The speed in the window becomes the target, as when the SPD knob is
+    // pulled, but the window keeps its value (a pull takes the present speed).
+    void SelectSpeed();
 
     bool IsMachMode() const { return mach_; }
     bool IsTrkFpaMode() const { return trkFpa_; }
@@ -108,6 +111,7 @@ private:
     int pushPullHold_ = 0;
     int pushHoldLength_ = kHoldLength;
     int pullHoldLength_ = kHoldLength;
+    int selectHold_ = 0;  // passes the SPD knob still reads pulled after SelectSpeed
     int managedSpeed_ = 0;
     int pullSpeed_ = 0;
     int previousEventType_ = 0;

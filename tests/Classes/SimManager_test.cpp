@@ -220,6 +220,31 @@ TEST_F(SimManagerTest, EndOfResetFreezesOrHoldsThePosition) {
     EXPECT_EQ(control_->totalFreeze, 0);
 }
 
+// A reset the models are still finishing (a trim in the air takes up to some
+// 15 s) is given its time in model steps, 60 a second at every frame rate: at
+// the sample's 20 frames a second it was ended after 3 s, with the trim half
+// done and the aircraft released out of it. One that never ends is ended.
+TEST_F(SimManagerTest, AResetIsEndedAfterItsTimeInModelStepsAtEveryFrameRate) {
+    for (const std::int32_t rate : {20, 30, 60}) {
+        SimManager* m = Make(SimManager::kNormal);
+        SetField<std::int32_t>(block_, gb::kIterationRate, rate);
+        m->SetStateWord(SimManager::kResetting);
+        control_->repositionInProgress = 1;
+        for (int i = 0; i < 20 * 60; ++i) {
+            Step();
+            m->Iterate();
+        }
+        EXPECT_EQ(Word(), SimManager::kResetting) << rate << " frames a second: 20 s of model steps";
+        EXPECT_EQ(control_->repositionInProgress, 1) << rate;
+        for (int i = 0; i < 20 * 60 && Word() == SimManager::kResetting; ++i) {
+            Step();
+            m->Iterate();
+        }
+        EXPECT_NE(Word(), SimManager::kResetting) << rate << " frames a second: never ended";
+        EXPECT_EQ(control_->repositionInProgress, 0) << rate;
+    }
+}
+
 TEST_F(SimManagerTest, CrashWrittenIntoTheStateWordFreezesAtTheNextStep) {
     SimManager* m = Make(SimManager::kNormal);
     m->SetStateWord(SimManager::kCrashed);

@@ -344,3 +344,28 @@ TEST_F(FcuTest, PicturesOfThePanelPoweredAndBlanked) {
     copyOff.BitBlt(0, 0, 560, 200, picture_, kX, kY);
     cockpit_rig::SavePicture(off, "fcu-blank.png");
 }
+
+// A reset's speed selected: the SPD knob reads pulled for the hold length of
+// a pull, counted by the request pass of every step whether the panel is
+// processed or not, and the window keeps the speed the reset set (a pull by
+// hand would take the present speed instead).
+TEST_F(FcuTest, SelectSpeedReadsAsAPullForItsHoldAndKeepsTheWindow) {
+    in_->pullSpeed = 180;
+    for (bool processed : {false, true}) {
+        out_->selectedSpeed = 250;  // the last speed the panel published
+        SetSpeedSetting(225, false);
+        fcu_.SelectSpeed();
+        for (int step = 0; step < CFcuPanel::kHoldLength; ++step) {
+            EXPECT_EQ(out_->spdKnobAction, FcuPanelOutputs::kPulled) << "step " << step << " processed " << processed;
+            if (processed) Pass(0);
+            fcu_.ApplyRequests();
+        }
+        EXPECT_EQ(out_->spdKnobAction, FcuPanelOutputs::kNoAction) << "processed " << processed;
+        if (processed) Pass(0);
+        EXPECT_EQ(out_->spdKnobAction, FcuPanelOutputs::kNoAction) << "processed " << processed;
+        FcuSettingRecord r;
+        fcu_.GetSettings(r);
+        EXPECT_EQ(r.speed, 225) << "processed " << processed;
+        EXPECT_EQ(out_->selectedSpeed, 225) << "the window's speed, published at once; processed " << processed;
+    }
+}

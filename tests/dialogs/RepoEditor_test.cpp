@@ -73,6 +73,7 @@ TEST_F(RepoEditorTest, InAirAt15000FtOverAHeavyAircraft) {
     EXPECT_DOUBLE_EQ(record_.Result.Speed, 250.0);  // the FCU's speed, heading and altitude
     EXPECT_DOUBLE_EQ(record_.Result.Heading, 270.0);
     EXPECT_DOUBLE_EQ(record_.Result.Altitude, 15000.0);
+    EXPECT_EQ(record_.Result.SpeedSelected, 1) << "flown at the reset's own speed, selected on the FCU";
 }
 
 TEST_F(RepoEditorTest, EnterDoesNothingUntilAChoiceIsPrepared) {
@@ -181,6 +182,7 @@ TEST_F(RepoEditorTest, ApproachTakeOffAndCruiseChoicesFromTheirSources) {
     EXPECT_DOUBLE_EQ(record_.Result.Heading, 270.0);
     ASSERT_TRUE(e.Confirm());
     EXPECT_EQ(record_.Result.ApproachRequested, 1) << "the approach reset enters the approach phase";
+    EXPECT_EQ(record_.Result.SpeedSelected, 1) << "the FCU's speed, not the approach phase's managed one";
 
     e.TakeOff();
     EXPECT_EQ(e.Text(E::kTakeOffText), "Reposition data Failed, Sorry");
@@ -197,6 +199,7 @@ TEST_F(RepoEditorTest, ApproachTakeOffAndCruiseChoicesFromTheirSources) {
     EXPECT_EQ(record_.Result.TocRequested, 1);
     EXPECT_EQ(record_.Result.TodRequested, 0);
     EXPECT_EQ(record_.Result.ApproachRequested, 0);
+    EXPECT_EQ(record_.Result.SpeedSelected, 0) << "the T/C reposition flies the plan's speed, managed";
     EXPECT_TRUE(e.PendingMessage().Text.empty());
     e.Tod();  // no T/D data
     EXPECT_EQ(e.PendingMessage().Caption, "CRepoDlg::OnTodRepo");

@@ -500,6 +500,9 @@ TEST_F(FirstSessionTest, TheSamplePlanInVProfileWeightsAndAnApproachReset) {
     ASSERT_TRUE(WaitFor([&] { return block_[engines_out::kEngine1Running] && block_[engines_out::kEngine2Running]; },
                         120s))
         << "the engines did not start";
+    // The quick start holds the cores running for 20 s: the reset comes after that.
+    const double started = D(GenericBlock::kSimulationTime);
+    ASSERT_TRUE(WaitFor([&] { return D(GenericBlock::kSimulationTime) > started + 25.0; }, 120s));
 
     // On the ground RAD NAV tunes the origin's ILS: IAA, the ILS of EGLL 09L,
     // on the captain's RAD NAV page (LSK 3L) through the MCDU's key record.
@@ -546,6 +549,8 @@ TEST_F(FirstSessionTest, TheSamplePlanInVProfileWeightsAndAnApproachReset) {
                 reinterpret_cast<const char*>(block_) + afcs_fields::kFmaArea + afcs_fields::kFmaVertical,
                 Field<float>(block_, 89428) / 0.514444, D(flight_model_out::kTotalMass));
 
+    EXPECT_LT(std::fabs(climb), 300.0) << "ft/min hands off, the autothrust on the FCU's speed";
+    EXPECT_NEAR(D(aero_fields::kAirDataCalibratedAirspeed) / 0.514444, D(afcs_fields::kSpeedTarget), 5.0);
     EXPECT_EQ(block_[undercarriage_fields::kOnGround], 0) << "in the air";
     EXPECT_EQ(block_[LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)], 1) << "gear lever up";
     EXPECT_EQ(block_[FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent)], 1) << "flap lever up";

@@ -81,6 +81,28 @@ protected:
         std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + column, afcs_fields::kFmaCellText);
         return text;
     }
+    // Flown hands off for the given time from the release of a reset: the
+    // average vertical speed over it and the largest over a 10 s slice of it,
+    // ft/min.
+    struct Level {
+        double average = 0.0, worstSlice = 0.0;
+    };
+    Level FlyHandsOff(double seconds) {
+        Level level;
+        const double start = Time(), startAltitude = AltitudeFt();
+        double sliceStart = start, sliceAltitude = startAltitude;
+        FlyUntil(seconds + 10.0, [&] {
+            if (Time() >= sliceStart + 10.0) {
+                const double rate = (AltitudeFt() - sliceAltitude) / ((Time() - sliceStart) / 60.0);
+                if (std::fabs(rate) > std::fabs(level.worstSlice)) level.worstSlice = rate;
+                sliceStart = Time();
+                sliceAltitude = AltitudeFt();
+            }
+            return Time() >= start + seconds;
+        });
+        level.average = (AltitudeFt() - startAltitude) / ((Time() - start) / 60.0);
+        return level;
+    }
     FlightDialogs dialogs_;
 };
 }  // namespace
@@ -209,10 +231,18 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     // in, the aircraft on its trim, not climbing away from the intercept.
     EXPECT_EQ(FlapLever(), 0);
     EXPECT_EQ(B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)), 1) << "gear lever up";
-    const double reset = AltitudeFt();
-    Frames(600);
+    // Hands off, the autothrust holds the speed in the FCU's window, the one
+    // the reset is trimmed at, not the phase's managed speed (green dot, some
+    // 7 kt more, which climbed the aircraft away): level over the first 30 s,
+    // each 10 s within 300 ft/min, and at the speed.
+    EXPECT_EQ(B(afcs_fields::kSpeedManaged), 0) << "the reset's speed selected";
+    const double worstRate = FlyHandsOff(30.0).worstSlice;
+    std::printf("APPROACH RESET  FCU %d kt, CAS %.1f kt after 30 s, worst 10 s vertical speed %+.0f ft/min\n",
+                fcu.speed, CasKt(), worstRate);
+    EXPECT_LT(std::fabs(worstRate), 300.0) << "ft/min over a 10 s slice of the first 30 s";
+    EXPECT_NEAR(CasKt(), fcu.speed, 5.0) << "the autothrust on the FCU's speed";
+    EXPECT_NEAR(D(afcs_fields::kSpeedTarget), fcu.speed, 0.5) << "the speed target";
     EXPECT_LT(D(flight_control_surfaces::kFlapLeftPosition), 1.0) << "flaps in";
-    EXPECT_LT((AltitudeFt() - reset) / (10.0 / 60.0), 300.0) << "ft/min over the first 10 s";
 
     Frames(360);  // airborne for the AFCS
     PressFcu(&FcuPanelOutputs::ap1Button);
@@ -281,4 +311,76 @@ TEST_F(RepositionFlightTest, ApproachResetSoonAfterAnEngineQuickStartGivesIdleTh
                 highest / 1000.0, settled / 1000.0, climb);
     EXPECT_LT(highest, settled * 1.3 + 10000.0) << "idle thrust while the quick start holds the cores";
     EXPECT_LT(climb, 300.0) << "ft/min over the first 30 s";
+}
+
+// The resets into the air end trimmed: the trim runs to its end (it takes some
+// 5 to 15 s of model steps, and was cut short after 3 s at the sample's 20
+// frames a second), and the aircraft, released, flies on level hands off over
+// its first minute: Approach Reset on the intercept, and the 25000 ft In Air
+// reset from the ground with the engines at idle.
+TEST_F(RepositionFlightTest, ApproachResetEndsTrimmedAndLevel) {
+    IlsInterceptPosition ils{};
+    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+    Reposition([&](RepoEditor& e) { e.Approach(); });
+    const Level level = FlyHandsOff(60.0);
+    std::printf("APPROACH RESET  %+.0f ft/min over the first minute, worst 10 s %+.0f ft/min\n", level.average,
+                level.worstSlice);
+    EXPECT_LT(std::fabs(level.average), 150.0) << "ft/min over the first minute";
+    EXPECT_LT(std::fabs(level.worstSlice), 300.0) << "ft/min over a 10 s slice";
+    // And on: the autothrust on the speed the reset is trimmed at, not the
+    // approach's green dot, which climbed it some 180 ft/min.
+    const Level second = FlyHandsOff(60.0);
+    std::printf("APPROACH RESET  %+.0f ft/min over the second minute\n", second.average);
+    EXPECT_LT(std::fabs(second.average), 150.0) << "ft/min over the second minute";
+}
+
+TEST_F(RepositionFlightTest, InAirResetAt25000FtEndsTrimmedAndLevel) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    Reposition([&](RepoEditor& e) {
+        e.AltitudeBox(RepoEditor::k25000Ft);
+        e.InAir();
+    });
+    EXPECT_NEAR(AltitudeFt(), 25000.0, 100.0);
+    const Level level = FlyHandsOff(60.0);
+    std::printf("IN AIR 25000 ft  %+.0f ft/min over the first minute, worst 10 s %+.0f ft/min\n", level.average,
+                level.worstSlice);
+    EXPECT_LT(std::fabs(level.average), 150.0) << "ft/min over the first minute";
+    EXPECT_LT(std::fabs(level.worstSlice), 300.0) << "ft/min over a 10 s slice";
+}
+
+// The In Air resets, the engines running: each is trimmed at its own speed,
+// which the FCU shows selected (not the climb's managed one, 298 kt at
+// 25000 ft), so that hands off, with the autothrust on that speed, the
+// aircraft stays level, in its first 30 s and over two minutes.
+TEST_F(RepositionFlightTest, InAirResetsStayLevelAtTheFcuSpeed) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    // Past the 20 s for which the engines' quick start holds the cores running.
+    const double started = Time();
+    FlyUntil(30.0, [&] { return Time() > started + 25.0; });
+    const struct {
+        int box, feet, knots;
+    } cases[] = {{RepoEditor::k5000Ft, 5000, 220}, {RepoEditor::k15000Ft, 15000, 250}, {RepoEditor::k25000Ft, 25000, 280}};
+    for (const auto& c : cases) {
+        Reposition([&](RepoEditor& e) {
+            e.AltitudeBox(c.box);
+            e.InAir();
+        });
+        FcuSettingRecord fcu{};
+        dialog_->GetCockpitManager().GetFcu().GetSettings(fcu);
+        EXPECT_EQ(fcu.speed, c.knots) << c.feet << " ft";
+        EXPECT_EQ(fcu.altitude, c.feet);
+        EXPECT_NEAR(AltitudeFt(), c.feet, 100.0);
+        Frames(60);
+        EXPECT_EQ(B(afcs_fields::kSpeedManaged), 0) << c.feet << " ft: the reset's speed selected";
+        EXPECT_EQ(Cell(afcs_fields::kFmaEngagement + 32), "A/THR") << c.feet << " ft";
+        const double worst = FlyHandsOff(30.0).worstSlice;
+        std::printf("IN AIR %5d ft  FCU %d kt, CAS %.1f kt after 30 s, worst 10 s vertical speed %+.0f ft/min\n", c.feet,
+                    fcu.speed, CasKt(), worst);
+        EXPECT_LT(std::fabs(worst), 300.0) << c.feet << " ft";
+        EXPECT_NEAR(CasKt(), c.knots, 5.0) << c.feet << " ft";
+        EXPECT_NEAR(D(afcs_fields::kSpeedTarget), c.knots, 0.5) << c.feet << " ft";
+        const Level on = FlyHandsOff(90.0);
+        std::printf("IN AIR %5d ft  %+.0f ft/min over the next 90 s\n", c.feet, on.average);
+        EXPECT_LT(std::fabs(on.average), 150.0) << c.feet << " ft, ft/min from 30 s to 2 min";
+    }
 }

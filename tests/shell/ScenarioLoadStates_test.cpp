@@ -52,9 +52,10 @@ protected:
     void Steps(int n) {
         for (int i = 0; i < n; ++i) dialog_->IterateStep(dialog_->GetStepTime());
     }
-    // Model steps until the reset is over, at most 10 s of simulated time.
+    // Model steps until the reset is over, at most 40 s of simulated time (a
+    // reset the models do not finish is ended after 30 s).
     bool ResetEnds() {
-        for (int i = 0; i < 600; ++i) {
+        for (int i = 0; i < 40 * 60; ++i) {
             Steps(1);
             if (State() != SimManager::kResetting) return true;
         }
