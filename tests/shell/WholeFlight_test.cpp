@@ -283,6 +283,19 @@ protected:
         if (!from || !to || to->IsNonFlyable()) return;
         double px, py;
         Local(D(flight_model_out::kLatitude), D(flight_model_out::kLongitude), px, py);
+        // A new TO on the line of the leg from the same FROM is the leg drawn
+        // again (a speed-limit point that a calculation placed again), not a
+        // turn: the turn into the leg stays the one the aircraft may still be
+        // flying.
+        if (from->GetUniqueId() == activeLeg_.fromId && to->GetUniqueId() != activeLeg_.toId &&
+            !activeLeg_.direct && !to->IsDirectToFixLeg()) {
+            PathLeg redrawn = activeLeg_;
+            Local(to->GetLatitude(), to->GetLongitude(), redrawn.toEast, redrawn.toNorth);
+            if (CourseChange(activeLeg_, redrawn) < 1.0) {
+                redrawn.toId = to->GetUniqueId();
+                activeLeg_ = redrawn;
+            }
+        }
         if (from->GetUniqueId() != activeLeg_.fromId || to->GetUniqueId() != activeLeg_.toId) {
             previousLeg_ = activeLeg_;
             turnDistance_ = lastDistanceToTo_;
