@@ -236,6 +236,11 @@ protected:
         int from = -1;
         for (int i = 0; i < 60; ++i) {
             const std::string line = Data(0);
+            // The FROM line a second time, where the list wraps round: read once.
+            if (i == 1 && r.text == line + "\n") {
+                Lsk(kDownKey);
+                continue;
+            }
             r.text += line + "\n";
             if (line.find("END OF F-PLN") != std::string::npos) break;
             PlanRow row;
@@ -285,8 +290,9 @@ protected:
 // loaded with the same arrival inserted: the same points in order, every
 // point timed alike (the descent and the destination too), the descent at
 // the same altitudes, the same distance to the destination, a speed and an
-// altitude on every leg, steady on three reads a minute apart; Repositions
-// offers what it offers for the loaded plan.
+// altitude on every leg, steady on three reads a minute apart with a
+// recompute between two of them; Repositions offers what it offers for the
+// loaded plan.
 TEST_F(TypedPlanTest, TheSamplesPlanTypedOnTheMcduPredictsAsTheLoadedOne) {
     ASSERT_NO_FATAL_FAILURE(StartWithTheSample());
     ASSERT_NO_FATAL_FAILURE(InsertArrival());
@@ -300,8 +306,14 @@ TEST_F(TypedPlanTest, TheSamplesPlanTypedOnTheMcduPredictsAsTheLoadedOne) {
     ASSERT_NO_FATAL_FAILURE(StartOnTheRunway());
     ASSERT_NO_FATAL_FAILURE(TypeThePlan(Entries{}));
     Seconds(60.0);
+    // Between the reads nothing changes but a recompute of the plan: V2
+    // entered again on PERF TAKE OFF before the last.
     std::vector<PlanReading> typed;
     for (int read = 0; read < 3; ++read) {
+        if (read == 2) {
+            Function(kPerfKey);
+            Lsk(3, "155");
+        }
         if (read > 0) Seconds(60.0);
         typed.push_back(ReadThePlan());
     }
