@@ -303,9 +303,10 @@ void CPerformanceManager::Iterate(const IterateRecord& record) {
         calculationsDone_ = 1;
         // The calculation took the speed-limit points out of the plan; they
         // go back in at once, placed by the predictions just made, so that
-        // the plan is never shown, nor its legs timed, without them. The
-        // refresh after the calculation still comes, and places them again
-        // where they are.
+        // the plan is never shown, nor its legs timed, without them, and the
+        // point being flown to in the climb stays the TO waypoint through
+        // every refresh of the climb predictions. The pseudo-waypoint
+        // refresh after the calculation still comes and places them again.
         if (complete && !route_->HasDiscontinuity()) {
             UpdatePseudoWaypoints();
             SetHoldSpeeds();

@@ -756,6 +756,11 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     }
     EXPECT_EQ(fixes, " 1500 BOVVA WATFO BPK TOTRI MATCH BRAIN DAGGA CLN ARTOV REDFA TULIP BASNO PAM ARTIP SPY EH606 CF18R")
         << "every SID, airway and STAR fix sequenced in order";
+    // The climb's speed-limit point is the TO waypoint once: the refreshes
+    // of the climb predictions place it again without leaving the plan
+    // without it in between.
+    const auto toc = std::find(sequenced_.begin(), sequenced_.end(), "T/C");
+    EXPECT_EQ(std::count(sequenced_.begin(), toc, std::string("(LIM)")), 1) << order;
     // The gear down at the final approach fix, by its key, before the
     // autobrake is set on the landing-gear panel's link record (which then
     // holds the lever where it stood).

@@ -314,8 +314,8 @@ TEST_F(VerticalProfileTest, PreflightProfileHasOneTopOfClimbAndOneTopOfDescent) 
 
 // The calculation takes the speed-limit points out of the plan and places
 // them again from its predictions: from the frame it runs in they stand in
-// the plan, where the refresh after it leaves them, so the plan is never
-// shown, nor its legs timed, without them.
+// the plan (on the ground where the refresh after it leaves them), so the
+// plan is never shown, nor its legs timed, without them.
 TEST_F(VerticalProfileTest, TheSpeedLimitPointsStandInThePlanFromTheFrameOfACalculation) {
     Data().CruiseAltitude = 1500.0;
     Data().OriginElevation = 0.0;
