@@ -350,7 +350,7 @@ TEST_F(TypedPlanTest, TheSamplesPlanTypedOnTheMcduPredictsAsTheLoadedOne) {
         EXPECT_GT(reading.destMinutes, 30) << reading.text;
         EXPECT_NEAR(reading.destMinutes, loaded.destMinutes, 1) << "loaded:\n" << loaded.text << "typed:\n"
                                                                 << reading.text;
-        // Nothing typed between the reads: the plan holds still.
+        // Nothing changed between the reads: the plan holds still.
         EXPECT_EQ(reading.destNm, typed[0].destNm) << reading.text;
         EXPECT_NEAR(reading.destMinutes, typed[0].destMinutes, 1) << reading.text;
     }
