@@ -301,6 +301,16 @@ void CPerformanceManager::Iterate(const IterateRecord& record) {
         log_.WriteLine("");
         log_.WriteLine("");
         calculationsDone_ = 1;
+        // The calculation took the speed-limit points out of the plan; they
+        // go back in at once, placed by the predictions just made, so that
+        // the plan is never shown, nor its legs timed, without them, and the
+        // point being flown to in the climb stays the TO waypoint through
+        // every refresh of the climb predictions. The pseudo-waypoint
+        // refresh after the calculation still comes and places them again.
+        if (complete && !route_->HasDiscontinuity()) {
+            UpdatePseudoWaypoints();
+            SetHoldSpeeds();
+        }
     }
     previousPhase_ = phase;
     recomputeRequested_ = 0;

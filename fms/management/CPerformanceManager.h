@@ -360,6 +360,7 @@ public:
     double IntegrateDescentLeg(int lowerSlot, int upperSlot, double start, double cruise);
     double GetDescentFuelBurn(double altitude, double weight, double tas, double step);
     bool LimitByEarlierConstraints(LookBackRecord* record);
+    double GetDescentTargetAltitude(int slot) const;
     bool CheckTopOfDescent(const LonLat& position, int todSlot, double tas);
     static void MarkDescentWaypoint(CWayPoint* waypoint, bool level);
     void ComputeDescentLevelOff(double fcuHundreds);

@@ -192,6 +192,23 @@ double CPerformanceManager::IntegrateDescentLeg(int lowerSlot, int upperSlot, do
     return altitude;
 }
 
+// The target altitude that the publishing of this pass gives the waypoint
+// of a slot: the slot's proposal (the next ABOVE or AT altitude on) under
+// the waypoint's constraint. Not the target altitude the waypoint holds:
+// that is the last pass's, and a path capped by it would move with every
+// pass (a BELOW constraint keeps its target where a proposal above it
+// leaves it).
+double CPerformanceManager::GetDescentTargetAltitude(int slot) const {
+    const double proposed = slot >= 0 && slot < kDescentSlots ? descentTable_[slot].ConstraintAlt : -1.0;
+    const CWayPoint* w = route_ ? route_->GetWayPoint(slot) : nullptr;
+    if (!w) return proposed;
+    switch (w->GetAltConstraintKind()) {
+        case CSTR_AT: case CSTR_SPD_AT: return w->GetConstraintAlt();
+        case CSTR_BELOW: case CSTR_SPD_BELOW: return std::min(proposed, w->GetConstraintAlt());
+        default: return proposed;
+    }
+}
+
 bool CPerformanceManager::LimitByEarlierConstraints(LookBackRecord* r) {
     double current = r->estimate;
     bool limited = false;
@@ -199,8 +216,10 @@ bool CPerformanceManager::LimitByEarlierConstraints(LookBackRecord* r) {
         const CWayPoint* w = route_->GetWayPoint(k);
         if (!w) return false;
         if (r->distanceFromStart - w->GetDistanceFromStart() > kLookBack) return false;
-        if (IsAtOrBelowConstraint(w) && w->GetTgtAlt() < current) {
-            current = w->GetTgtAlt();
+        if (!IsAtOrBelowConstraint(w)) continue;
+        const double target = GetDescentTargetAltitude(k);
+        if (target < current) {
+            current = target;
             limited = true;
             break;
         }
@@ -384,9 +403,11 @@ void CPerformanceManager::DoDescentPredictions2() {
             descentProfileDone_ = 1;
         }
     }
+    // Before the T/D the plan cruises: a waypoint an earlier pass put on a
+    // level stretch of the descent, before the T/D moved past it, too.
     for (int slot = todSlot - 1; slot >= 1; --slot) {
         CWayPoint* w = route_->GetWayPoint(slot);
-        if (!w || w->GetPhase() != POF_DESCENT) continue;
+        if (!w || (w->GetPhase() != POF_DESCENT && w->GetPhase() != POF_DESCENT_LEVEL)) continue;
         w->SetPhase(POF_CRUISE);
         ApplyAltConstraint(w, cruise);
         w->SetPredictedAlt(cruise);

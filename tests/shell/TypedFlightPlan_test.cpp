@@ -236,6 +236,11 @@ protected:
         int from = -1;
         for (int i = 0; i < 60; ++i) {
             const std::string line = Data(0);
+            // The FROM line a second time, where the list wraps round: read once.
+            if (i == 1 && r.text == line + "\n") {
+                Lsk(kDownKey);
+                continue;
+            }
             r.text += line + "\n";
             if (line.find("END OF F-PLN") != std::string::npos) break;
             PlanRow row;
@@ -266,16 +271,28 @@ protected:
     static bool Predicted(const PlanRow& row) {
         return row.speed != "---" && row.speed != "   " && row.altitude != "-----" && row.altitude != "     ";
     }
+    // The altitude column in feet ("FL245" or " 1620"), -1 without one.
+    static int Feet(const std::string& altitude) {
+        const bool level = altitude.rfind("FL", 0) == 0;
+        const std::string digits = level ? altitude.substr(2) : altitude;
+        const std::size_t first = digits.find_first_not_of(' ');
+        if (first == std::string::npos) return -1;
+        for (std::size_t i = first; i < digits.size(); ++i)
+            if (!std::isdigit(static_cast<unsigned char>(digits[i]))) return -1;
+        return std::stoi(digits.substr(first)) * (level ? 100 : 1);
+    }
     void OpenRepositions() { dialog_->OnRepositions(); }
 
     OfferDialogs dialogs_;
 };
 
 // The sample's plan typed on the MCDU predicts as the sample's situation
-// loaded with the same arrival inserted: the same points in order, the
-// climb to the T/C timed alike, the same distance to the destination, a
-// speed and an altitude on every leg, steady on three reads a minute apart;
-// Repositions offers what it offers for the loaded plan.
+// loaded with the same arrival inserted: the same points in order, every
+// point timed alike (the descent and the destination too), the descent at
+// the same altitudes, the same distance to the destination, a speed and an
+// altitude on every leg, steady on three reads a minute apart with a
+// recompute between two of them; Repositions offers what it offers for the
+// loaded plan.
 TEST_F(TypedPlanTest, TheSamplesPlanTypedOnTheMcduPredictsAsTheLoadedOne) {
     ASSERT_NO_FATAL_FAILURE(StartWithTheSample());
     ASSERT_NO_FATAL_FAILURE(InsertArrival());
@@ -289,8 +306,14 @@ TEST_F(TypedPlanTest, TheSamplesPlanTypedOnTheMcduPredictsAsTheLoadedOne) {
     ASSERT_NO_FATAL_FAILURE(StartOnTheRunway());
     ASSERT_NO_FATAL_FAILURE(TypeThePlan(Entries{}));
     Seconds(60.0);
+    // Between the reads nothing changes but a recompute of the plan: V2
+    // entered again on PERF TAKE OFF before the last.
     std::vector<PlanReading> typed;
     for (int read = 0; read < 3; ++read) {
+        if (read == 2) {
+            Function(kPerfKey);
+            Lsk(3, "155");
+        }
         if (read > 0) Seconds(60.0);
         typed.push_back(ReadThePlan());
     }
@@ -298,27 +321,36 @@ TEST_F(TypedPlanTest, TheSamplesPlanTypedOnTheMcduPredictsAsTheLoadedOne) {
 
     const std::vector<PlanRow> expected = Points(loaded);
     ASSERT_GT(expected.size(), 15u) << loaded.text;
+    const std::vector<PlanRow> first = Points(typed[0]);
     for (const PlanReading& reading : typed) {
         const std::vector<PlanRow> points = Points(reading);
         ASSERT_EQ(points.size(), expected.size()) << "loaded:\n" << loaded.text << "typed:\n" << reading.text;
-        bool climb = true;
+        bool descent = false;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const PlanRow& p = points[i];
-            EXPECT_EQ(p.ident, expected[i].ident) << "row " << i << "\nloaded:\n" << loaded.text << "typed:\n" << reading.text;
-            // The climb to the T/C: the same times within a minute.
-            if (climb) {
-                EXPECT_NEAR(p.minutes, expected[i].minutes, 1) << p.ident << "\n" << reading.text;
-            }
-            if (p.ident == "T/C") climb = false;
-            // Every leg between the runways predicted.
+            const std::string both = "\nloaded:\n" + loaded.text + "typed:\n" + reading.text;
+            EXPECT_EQ(p.ident, expected[i].ident) << "row " << i << both;
+            // Every point timed, within a minute of the loaded plan's time
+            // and of the first read's.
+            EXPECT_GE(p.minutes, 0) << p.ident << both;
+            EXPECT_NEAR(p.minutes, expected[i].minutes, 1) << p.ident << both;
+            EXPECT_NEAR(p.minutes, first[i].minutes, 1) << p.ident << " against the first read\n" << reading.text;
+            // Every leg between the runways predicted, the descent's at the
+            // loaded plan's altitudes.
             if (i > 0 && i + 1 < points.size()) {
                 EXPECT_TRUE(Predicted(p)) << p.ident << "\n" << reading.text;
+                if (descent) {
+                    EXPECT_NEAR(Feet(p.altitude), Feet(expected[i].altitude), 1000) << p.ident << both;
+                }
             }
+            if (p.ident == "T/C") descent = true;
         }
-        EXPECT_FALSE(climb) << "no T/C\n" << reading.text;
+        EXPECT_TRUE(descent) << "no T/C\n" << reading.text;
         EXPECT_NEAR(reading.destNm, loaded.destNm, 1) << reading.text;
         EXPECT_GT(reading.destMinutes, 30) << reading.text;
-        // Nothing typed between the reads: the plan holds still.
+        EXPECT_NEAR(reading.destMinutes, loaded.destMinutes, 1) << "loaded:\n" << loaded.text << "typed:\n"
+                                                                << reading.text;
+        // Nothing changed between the reads: the plan holds still.
         EXPECT_EQ(reading.destNm, typed[0].destNm) << reading.text;
         EXPECT_NEAR(reading.destMinutes, typed[0].destMinutes, 1) << reading.text;
     }

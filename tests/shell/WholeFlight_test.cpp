@@ -288,6 +288,19 @@ protected:
         if (!from || !to || to->IsNonFlyable()) return;
         double px, py;
         Local(D(flight_model_out::kLatitude), D(flight_model_out::kLongitude), px, py);
+        // A new TO on the line of the leg from the same FROM is the leg drawn
+        // again (a speed-limit point that a calculation placed again), not a
+        // turn: the turn into the leg stays the one the aircraft may still be
+        // flying.
+        if (from->GetUniqueId() == activeLeg_.fromId && to->GetUniqueId() != activeLeg_.toId &&
+            !activeLeg_.direct && !to->IsDirectToFixLeg()) {
+            PathLeg redrawn = activeLeg_;
+            Local(to->GetLatitude(), to->GetLongitude(), redrawn.toEast, redrawn.toNorth);
+            if (CourseChange(activeLeg_, redrawn) < 1.0) {
+                redrawn.toId = to->GetUniqueId();
+                activeLeg_ = redrawn;
+            }
+        }
         if (from->GetUniqueId() != activeLeg_.fromId || to->GetUniqueId() != activeLeg_.toId) {
             previousLeg_ = activeLeg_;
             turnDistance_ = lastDistanceToTo_;
@@ -759,6 +772,11 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     }
     EXPECT_EQ(fixes, " 1500 BOVVA WATFO BPK TOTRI MATCH BRAIN DAGGA CLN ARTOV REDFA TULIP BASNO PAM ARTIP SPY EH606 CF18R")
         << "every SID, airway and STAR fix sequenced in order";
+    // The climb's speed-limit point is the TO waypoint once: the refreshes
+    // of the climb predictions place it again without leaving the plan
+    // without it in between.
+    const auto toc = std::find(sequenced_.begin(), sequenced_.end(), "T/C");
+    EXPECT_EQ(std::count(sequenced_.begin(), toc, std::string("(LIM)")), 1) << order;
     // The gear down at the final approach fix, by its key, before the
     // autobrake is set on the landing-gear panel's link record (which then
     // holds the lever where it stood).

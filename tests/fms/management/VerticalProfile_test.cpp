@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -101,6 +102,8 @@ TEST_F(VerticalProfileTest, TopOfDescentWithinOneStepOfAnIntegrationOfTheTables)
     CWayPoint* end = Route().GetWayPoint(7);
     end->SetType(5);  // the end of the route
     end->SetTgtAlt(0.0);
+    // A level stretch of an earlier pass's descent: before the T/D it cruises.
+    Route().GetWayPoint(1)->SetPhase(8);
     Route().UpdateAllLegs();
     Perf().DoDescentPredictions2();
     const int tod = Route().GetTodSlot();
@@ -132,6 +135,36 @@ TEST_F(VerticalProfileTest, TopOfDescentWithinOneStepOfAnIntegrationOfTheTables)
         EXPECT_TRUE(w->GetPhase() == 4 || w->GetPhase() == 8) << k;
         EXPECT_LT(w->GetPredictedAlt(), Data().CruiseAltitude) << k;
     }
+}
+
+// A BELOW constraint before an ABOVE one, as an arrival gives them: the
+// pass gives the BELOW waypoint the ABOVE altitude after it for its target,
+// and the path after it is held under that target. A second pass over that
+// output gives the same path, and a pass over the plan typed afresh (the
+// BELOW waypoint's target at its constraint again) the same too.
+TEST_F(VerticalProfileTest, ADescentPassOverItsOwnOutputGivesTheSamePath) {
+    CWayPoint* end = Route().GetWayPoint(7);
+    end->SetType(5);
+    end->SetTgtAlt(0.0);
+    auto constrain = [this] {
+        Route().GetWayPoint(3)->SetTgtAlt(600.0, static_cast<wpt_alt_constraint>(4));  // at or below 600 m
+        Route().GetWayPoint(5)->SetTgtAlt(300.0, static_cast<wpt_alt_constraint>(2));  // at or above 300 m
+        Route().UpdateAllLegs();
+    };
+    constrain();
+    double path[3][8];
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 2) constrain();
+        Perf().DoDescentPredictions2();
+        for (int k = 0; k < 8; ++k) path[pass][k] = Route().GetWayPoint(k)->GetPredictedAlt();
+    }
+    // Integrated back from the end, 5 and 4 lie above 300 m: held under it,
+    // 5 at its 200 ft above its ABOVE constraint.
+    EXPECT_NEAR(path[0][4], 300.0, 1e-6);
+    EXPECT_NEAR(path[0][5], 360.96, 1e-6);
+    EXPECT_NEAR(Route().GetWayPoint(3)->GetTgtAlt(), 300.0, 1e-6) << "the BELOW waypoint's target";
+    for (int pass = 1; pass < 3; ++pass)
+        for (int k = 1; k < 7; ++k) EXPECT_NEAR(path[pass][k], path[0][k], 1e-6) << "pass " << pass << " slot " << k;
 }
 
 // A waypoint that the T/D has just passed was predicted at the cruise level
@@ -277,6 +310,56 @@ TEST_F(VerticalProfileTest, PreflightProfileHasOneTopOfClimbAndOneTopOfDescent) 
     for (int k = Route().GetTocSlot() + 1; k < Route().GetTodSlot(); ++k)
         EXPECT_EQ(Route().GetWayPoint(k)->GetPhase(), 3) << k;
     EXPECT_GT(Data().ClimbSpeedTargets[2], 100.0);
+}
+
+// The calculation takes the speed-limit points out of the plan and places
+// them again from its predictions: from the frame it runs in they stand in
+// the plan (on the ground where the refresh after it leaves them), so the
+// plan is never shown, nor its legs timed, without them.
+TEST_F(VerticalProfileTest, TheSpeedLimitPointsStandInThePlanFromTheFrameOfACalculation) {
+    Data().CruiseAltitude = 1500.0;
+    Data().OriginElevation = 0.0;
+    Data().TakeOffWeight = 160000.0;
+    Data().SpeedLimits = {128.6, 1000.0, 128.6, 1000.0};
+    Data().FromTo.Valid = Data().CruiseFlightLevelText.Valid = Data().CostIndex.Valid = Data().Zfw.Valid = 1;
+    CWayPoint* end = Route().GetWayPoint(7);
+    end->SetType(5);
+    end->SetTgtAlt(0.0);
+    FixSpeeds(Route());
+    Route().UpdateAllLegs();
+    // Both points with their positions; NaN for one not in the plan.
+    auto points = [this] {
+        std::array<LonLat, 2> p{LonLat{NAN, NAN}, LonLat{NAN, NAN}};
+        for (int k = 0; k < Route().GetNumberOfWayPoints(); ++k) {
+            const CWayPoint* w = Route().GetWayPoint(k);
+            if (w->GetType() == CLB_ACCELL_WAYPOINT) p[0] = w->GetPosition();
+            if (w->GetType() == DES_DECCEL_WAYPOINT) p[1] = w->GetPosition();
+        }
+        return p;
+    };
+    auto frame = [this] {
+        fmc_->RouteFrame();
+        PerfPhase(1);
+    };
+    for (int i = 0; i < 400; ++i) frame();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const int before = Perf().GetCalculationCount();
+        Perf().RequestRecompute();
+        for (int i = 0; i < 400 && Perf().GetCalculationCount() == before; ++i) frame();
+        ASSERT_GT(Perf().GetCalculationCount(), before);
+        const std::array<LonLat, 2> placed = points();
+        ASSERT_TRUE(std::isfinite(placed[0].latitude)) << "no climb speed-limit point after the calculation";
+        ASSERT_TRUE(std::isfinite(placed[1].latitude)) << "no descent speed-limit point after the calculation";
+        for (int i = 0; i < 120; ++i) {
+            frame();
+            const std::array<LonLat, 2> now = points();
+            for (int k = 0; k < 2; ++k) {
+                ASSERT_NEAR(now[k].latitude, placed[k].latitude, 1e-7) << "frame " << i << " point " << k;
+                ASSERT_NEAR(now[k].longitude, placed[k].longitude, 1e-7) << "frame " << i << " point " << k;
+            }
+        }
+    }
 }
 
 // A go-around predicts through the climb and cruise passes alone: the climb
