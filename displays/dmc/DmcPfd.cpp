@@ -12,6 +12,7 @@
 #include "DmcFields.h"
 #include "DmcInputs.h"
 #include "DmcSignal.h"
+#include "FiniteField.h"
 #include "FlapSpeedTables.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
@@ -277,7 +278,7 @@ void DmcPfd::WriteMaximumSpeed() {
                               bus3_->GetDiscreteBit(kGearDiscretes, 3, kGearLri, 0);
     if (gear) maximum = narrowBody_ ? kNarrowVle : kVle;
     maximum = std::fmin(maximum, FlapSpeed());
-    r.maxSpeed.value = static_cast<float>(std::isfinite(maximum) ? maximum : vmo_);
+    r.maxSpeed.value = static_cast<float>(FiniteOr(maximum, vmo_));
     r.maxSpeed.status = 1;
     r.speed140 = static_cast<float>(Double(block_, kMaxSpeedFms));
 }

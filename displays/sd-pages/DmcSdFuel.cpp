@@ -7,6 +7,7 @@
 #include "BlockField.h"
 #include "DisplaySystemData.h"
 #include "DmcSd.h"
+#include "FiniteField.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
@@ -167,7 +168,7 @@ void DmcSd::BuildNarrowFuelPage() {
     BeginPage(kNarrowFuel);
     SdPageData& r = *sd_;
     unsigned char* page = Bytes(r);
-    const float factor = std::isfinite(data_->weightUnitFactor) ? data_->weightUnitFactor : 0.0f;
+    const float factor = static_cast<float>(FiniteOr(data_->weightUnitFactor));
     auto value = [](float v, double f) { return ToFloat(static_cast<double>(v) * f); };
     for (int q = 0; q < nf::kQuantityCount; ++q) {
         const NarrowEntry e = Entry(block_, 7 + q);

@@ -98,7 +98,7 @@ bool FmaShows(const void* block, const char* text) {
 
 double KTP0001_02_Fms::ReadBus1(int signal) {
     double value = 0.0;
-    return bus1_->ReadSignal(signal, value, ArincBus::kDouble) && std::isfinite(value) ? value : 0.0;
+    return bus1_->ReadSignal(signal, value, ArincBus::kDouble) ? FiniteOr(value) : 0.0;
 }
 
 double KTP0001_02_Fms::ReadBus3(int signal, bool* valid) {

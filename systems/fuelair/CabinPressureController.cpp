@@ -116,7 +116,7 @@ void CabinPressureController::Iterate(const CpcInput& input) {
     failed_[0] = MalfunctionRecords::IsActive(block_, kController1Fail);
     failed_[1] = MalfunctionRecords::IsActive(block_, kController2Fail);
     onGround_ = block_[kGearOnGround1] || block_[kGearOnGround2];
-    dt_ = input.dt > 0.0 && std::isfinite(input.dt) ? input.dt : 0.0;
+    dt_ = input.dt > 0.0 ? FiniteOr(input.dt) : 0.0;
     Alternate();
     landingElevation_ = LandingElevation(GetField<std::uint32_t>(block_, AirPanelSwitches::kOffset +
                                                                            offsetof(AirPanelSwitches, landingElevation)),
