@@ -36,7 +36,7 @@ inline constexpr std::size_t kSpeedUnit = 98796;              // u32: 1 Mach, 0 
 inline constexpr std::size_t kFcuPanelCopy = 49944;           // 64 bytes
 inline constexpr std::size_t kLocPushButton = 49947;
 inline constexpr std::size_t kApprPushButton = 49948;
-inline constexpr std::size_t kPanelFlagCopy = 50180;        // byte: the FCU panel's byte +27, passed on
+inline constexpr std::size_t kPanelFlagCopy = 50180;        // byte: the FCU panel's spare27, which the panel leaves 0, passed on
 // u16, the selected heading of the FCU panel in the copy
 inline constexpr std::size_t kSelectedHeadingCopy = kFcuPanelCopy + offsetof(FcuPanelOutputs, selectedHeading);
 // Cockpit panel areas (wide body).

@@ -142,7 +142,7 @@ void DmcEwd::IterateNarrowBody() {
     r.extraSlatFlapItem = Byte(block_, kExtraSlatFlapItem);
     WriteOptionValues();
     for (int e = 0; e < 2; ++e)
-        r.thrustLimitWord[e] = Int(block_, kThrustLimitArea1 + 36 + kThrustLimitAreaSize * static_cast<std::size_t>(e));
+        r.thrustLimitWord[e] = Int(block_, kThrustLimitArea1 + offsetof(FadecOutputArea, displayState) + kThrustLimitAreaSize * static_cast<std::size_t>(e));
     WriteLevers();
     if (Flag(block_, kAutothrustBlockValid))
         std::memcpy(r.autothrustBlockA, static_cast<const unsigned char*>(block_) + kNarrowAutothrustBlock, 24);
@@ -152,8 +152,8 @@ void DmcEwd::IterateNarrowBody() {
 
 void DmcEwd::WriteNarrowSlatsFlaps() {
     EwdDuRecord& r = *ewd_;
-    const double flaps = (Double(block_, kSurfaceAngles + 16) + Double(block_, kSurfaceAngles + 24)) / 2.0;
-    const double slats = (Double(block_, kSurfaceAngles) + Double(block_, kSurfaceAngles + 8)) / 2.0;
+    const double flaps = (Double(block_, flight_control_surfaces::kFlapLeftPosition) + Double(block_, flight_control_surfaces::kFlapRightPosition)) / 2.0;
+    const double slats = (Double(block_, flight_control_surfaces::kSlatLeftPosition) + Double(block_, flight_control_surfaces::kSlatRightPosition)) / 2.0;
     r.flapAngle = static_cast<float>(flaps);
     r.flapAngleValid = 1;
     r.slatAngle = static_cast<float>(slats);
