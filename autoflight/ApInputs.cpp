@@ -148,6 +148,7 @@ void ApInterface::ReadFcu() {
     ApChannelData& d = *data_;
     // A target that is not a number keeps the last one.
     d.fcuAltitude = GetFiniteField<double>(block_, kFcuAltitudeMetres, d.fcuAltitude);
+    d.fcuSelectedAltitude = GetFiniteField<double>(block_, kAltitudeTarget) * 100.0 * kFoot;  // hundreds of feet
     d.fcuSpeed = GetFiniteField<double>(block_, kSpeedTarget, d.fcuSpeed / kKnot) * kKnot;
     d.fcuMach = GetFiniteField<double>(block_, kMachTarget, d.fcuMach);
     d.fcuHeading = GetFiniteField<double>(block_, kHeadingTarget, d.fcuHeading);
@@ -191,8 +192,7 @@ void ApInterface::ReadKnobEvents() {
         navPulseLatch_ = 0;
     }
     const double fmsAltitude = GetFiniteField<float>(block_, kAccelerationAltitude, -1.0f);
-    const double fcuFeetAltitude = GetFiniteField<double>(block_, kAltitudeTarget) * 100.0 * kFoot;
-    bool climbCondition = d.onGround && fdOn && fmsAltitude >= 0.0 && fmsAltitude <= fcuFeetAltitude;
+    bool climbCondition = d.onGround && fdOn && fmsAltitude >= 0.0 && fmsAltitude <= d.fcuSelectedAltitude;
     if (climbCondition && Byte(kTargetAltitudeValid)) climbCondition = fmsAltitude <= FmsAltitudeA();
     if (climbCondition && !climbPulseLatch_) {
         climbPulse_ = 5;
