@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "AfcsFields.h"
+#include "AirDataBusLabels.h"
 #include "ApInterface.h"
 #include "ArincBusArea.h"
 #include "AutoThrustFields.h"
@@ -16,6 +17,7 @@
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "IrBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
@@ -321,20 +323,20 @@ void ApInterface::ReadSensors() {
     d.speedTrend = trendWashout_.Filter(trendLag_.Filter(d.cas, dt), dt);
     d.speedTrendValid = d.casValid;
     // Inertial means.
-    d.longAccelValid = Read(bus1_.get(), 27, v);
+    d.longAccelValid = Read(bus1_.get(), ir_bus::kLongAccel, v);
     d.longAccel = v * kG;
-    d.verticalSpeedValid = Read(bus1_.get(), 19, d.verticalSpeed);
-    d.pitchValid = Read(bus1_.get(), 21, d.pitch);
-    d.rollValid = Read(bus1_.get(), 22, d.roll);
-    d.yawRateValid = Read(bus1_.get(), 26, d.yawRate);
+    d.verticalSpeedValid = Read(bus1_.get(), ir_bus::kVerticalSpeed, d.verticalSpeed);
+    d.pitchValid = Read(bus1_.get(), ir_bus::kPitch, d.pitch);
+    d.rollValid = Read(bus1_.get(), ir_bus::kRoll, d.roll);
+    d.yawRateValid = Read(bus1_.get(), ir_bus::kYawRate, d.yawRate);
     // The inertial references publish the vertical acceleration positive
     // downwards (from the down acceleration of the equations of motion); the
     // laws damp with it positive upwards, as the vertical speed is.
-    d.vertAccelValid = Read(bus1_.get(), 16, v);
+    d.vertAccelValid = Read(bus1_.get(), ir_bus::kVertAccel, v);
     d.vertAccel = -v * kG;
-    d.pitchRateValid = Read(bus1_.get(), 24, d.pitchRate);
-    d.angleOfAttackValid = Read(bus1_.get(), 14, d.angleOfAttack);
-    d.flightPathAngleValid = Read(bus1_.get(), 15, d.flightPathAngle);
+    d.pitchRateValid = Read(bus1_.get(), ir_bus::kPitchRate, d.pitchRate);
+    d.angleOfAttackValid = Read(bus1_.get(), air_data_bus::kAngleOfAttack, d.angleOfAttack);
+    d.flightPathAngleValid = Read(bus1_.get(), ir_bus::kFlightPath, d.flightPathAngle);
     // Heading and track from the selected inertial source.
     const std::int32_t attSelector = GetField<std::int32_t>(block_, switchingPanel_ + kIrSelector);
     int irLri = 4, irSlot = 0;

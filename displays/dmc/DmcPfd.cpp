@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "AirDataBusLabels.h"
 #include "BlockField.h"
 #include "CAtmosphere.h"
 #include "DisplayMath.h"
@@ -14,6 +15,7 @@
 #include "DmcSignal.h"
 #include "FiniteField.h"
 #include "FlapSpeedTables.h"
+#include "IrBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
@@ -27,9 +29,9 @@ using namespace dmcfields;
 
 namespace {
 enum Signal : int {
-    kSideslip = 13, kFlightPath = 15, kIrVerticalSpeed = 19, kHeading = 20, kPitch = 21, kRoll = 22,
-    kLateralAccel = 28, kTrack = 29, kAltitude = 40, kBaro = 42, kMach = 43, kCas = 44, kTat = 45, kOat = 46,
-    kAdrVerticalSpeed = 47, kFlapL = 51, kFlapR = 52, kSlatL = 53, kSlatR = 54, kGearDiscretes = 56,
+    kSideslip = ir_bus::kSideslip, kFlightPath = ir_bus::kFlightPath, kIrVerticalSpeed = ir_bus::kVerticalSpeed, kHeading = ir_bus::kYaw, kPitch = ir_bus::kPitch, kRoll = ir_bus::kRoll,
+    kLateralAccel = ir_bus::kLatAccel, kTrack = ir_bus::kTrack, kAltitude = air_data_bus::kAltitude, kBaro = air_data_bus::kBaroSet, kMach = air_data_bus::kMach, kCas = air_data_bus::kCas, kTat = air_data_bus::kTat, kOat = air_data_bus::kOat,
+    kAdrVerticalSpeed = air_data_bus::kAltitudeRate, kFlapL = 51, kFlapR = 52, kSlatL = 53, kSlatR = 54, kGearDiscretes = 56,
 };
 constexpr int kGearLri = 28;
 constexpr double kVle = 128.61140834636595;         // 250 kt

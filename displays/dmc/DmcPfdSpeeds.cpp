@@ -3,6 +3,7 @@
 // positions, TCAS and the temperatures handed to the SD.
 #include <cstring>
 
+#include "AirDataBusLabels.h"
 #include "BlockField.h"
 #include "DisplaySystemData.h"
 #include "DmcFields.h"
@@ -20,8 +21,8 @@ using namespace dmcinputs;
 using namespace dmcfields;
 
 namespace {
-constexpr int kTat = 45;
-constexpr int kOat = 46;
+constexpr int kTat = air_data_bus::kTat;
+constexpr int kOat = air_data_bus::kOat;
 constexpr double kKnot = 0.5144456333854638;
 constexpr double kTcasFlashTime = 9.0;  // s
 constexpr double kTwentyThousandFeet = 6096.0000000243845;

@@ -3,6 +3,7 @@
 // their defaults (0, 99.0, 999.9 or -99.0); the fill never fails.
 #include <cmath>
 
+#include "AirDataBusLabels.h"
 #include "ArincBusArea.h"
 #include "AdirsArea.h"
 #include "AfcsFields.h"
@@ -13,6 +14,7 @@
 #include "FmsInputBlock.h"
 #include "GenericBlockMap.h"
 #include "GpsArea.h"
+#include "IrBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_Fms.h"
 #include "NavGeogFcns.h"
@@ -28,8 +30,8 @@ namespace {
 // Bus 1: the IRSs are LRIs 4 to 6, IRS i in source slot i.
 constexpr int kFirstIrsLri = 4;
 enum Bus1Signal : int {
-    kLatitude = 17, kLongitude = 18, kYaw = 20, kGroundSpeed = 23, kYawRate = 26, kTrack = 29, kIrsDiscrete = 30,
-    kBaroAltitude = 40, kStandardAltitude = 41, kCas = 44, kOat = 46, kAltitudeRate = 47, kTas = 48,
+    kLatitude = ir_bus::kLatitude, kLongitude = ir_bus::kLongitude, kYaw = ir_bus::kYaw, kGroundSpeed = ir_bus::kGroundSpeed, kYawRate = ir_bus::kYawRate, kTrack = ir_bus::kTrack, kIrsDiscrete = ir_bus::kDiscrete271,
+    kBaroAltitude = air_data_bus::kAltitude, kStandardAltitude = air_data_bus::kStandardAltitude, kCas = air_data_bus::kCas, kOat = air_data_bus::kOat, kAltitudeRate = air_data_bus::kAltitudeRate, kTas = air_data_bus::kTas,
 };
 // Bus 3.
 enum Bus3Signal : int {

@@ -2,6 +2,7 @@
 // attack, radio altitude and hydraulics.
 #include <cmath>
 
+#include "AirDataBusLabels.h"
 #include "BaseFcc.h"
 #include "BlockField.h"
 #include "FccFields.h"
@@ -12,7 +13,7 @@
 using namespace fcc_fields;
 
 namespace {
-constexpr int kAngleOfAttackSignal = 14;
+constexpr int kAngleOfAttackSignal = air_data_bus::kAngleOfAttack;
 constexpr int kRadioAltitudeSignal = 116;
 constexpr int kRadioAltimeter1 = 58;  // LRI
 constexpr std::uint8_t kNoComputedData = 6;  // SSM

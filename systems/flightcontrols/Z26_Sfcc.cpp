@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AirDataBusLabels.h"
 #include "ArincBusArea.h"
 #include "BlockField.h"
 #include "ElecConsumerPower.h"
@@ -29,7 +30,7 @@ constexpr std::size_t kGreenAvailable = hyd_fields::kGreenPressurised;
 constexpr std::size_t kBlueAvailable = hyd_fields::kBluePressurised;
 constexpr std::size_t kYellowAvailable = hyd_fields::kYellowPressurised;
 constexpr std::size_t kFmPhase = phase_of_flight::kFmgsPhase;
-constexpr int kCasSignal = 44, kAlphaSignal = 14;
+constexpr int kCasSignal = air_data_bus::kCas, kAlphaSignal = air_data_bus::kAngleOfAttack;
 constexpr int kFlapLeft = 51, kFlapRight = 52, kSlatLeft = 53, kSlatRight = 54, kFlapSettingSignal = 55;
 constexpr double kTransitionRate = 0.5;  // of a full transition per second
 constexpr double kTolerance = 0.1;       // degrees

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "AirDataBusLabels.h"
 #include "ArincBusArea.h"
 #include "BlockField.h"
 #include "FiniteField.h"
@@ -17,7 +18,7 @@ using namespace fuelair_inputs;
 
 namespace {
 constexpr int kController1Fail = 41, kController2Fail = 42;
-constexpr int kAltitudeSignal = 40, kAltitudeRateSignal = 47;
+constexpr int kAltitudeSignal = air_data_bus::kAltitude, kAltitudeRateSignal = air_data_bus::kAltitudeRate;
 constexpr double kAlternationTime = 180.0;  // s on ground or in manual
 constexpr double kPhaseTime = 25.0;         // s
 constexpr double kClimbRate = 1.0, kDescentRate = -1.0;  // m/s

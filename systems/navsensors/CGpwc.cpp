@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "AirDataBusLabels.h"
 #include "ArincBusArea.h"
 #include "BlockField.h"
 #include "CTrnShm.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
+#include "IrBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "NavRadioArea.h"
 #include "OptionFields.h"
@@ -22,7 +24,7 @@ constexpr int kRa1Lri = 58;
 constexpr int kAdr1Lri = 1;
 constexpr int kIr1Lri = 4;
 enum BusSignal : int {
-    kRadioAltitude = 116, kAltitude = 40, kAltitudeRate = 47, kCas = 44, kPitch = 21, kRoll = 22, kFlightPath = 15,
+    kRadioAltitude = 116, kAltitude = air_data_bus::kAltitude, kAltitudeRate = air_data_bus::kAltitudeRate, kCas = air_data_bus::kCas, kPitch = ir_bus::kPitch, kRoll = ir_bus::kRoll, kFlightPath = ir_bus::kFlightPath,
 };
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kSensorWarmUp = 5.0;       // s after power-up
