@@ -78,7 +78,16 @@ inline constexpr std::size_t kOnGround = 50548;
 inline constexpr std::size_t kAltitudeAlert = 50549;   // bytes, side 0 and 1
 inline constexpr std::size_t kApAvailable = 50551;     // bytes, AP 1 and AP 2
 inline constexpr std::size_t kApproachFlags = 50553;   // 5 bytes per channel
+// A channel's approach flags: the AP engaged, the glide slope captured, tracked or
+// in flare, the glide slope armed, the go-around, the final approach engaged or armed.
+enum ApproachFlag : std::size_t {
+    kApproachApEngaged, kApproachGlideSlope, kApproachGlideSlopeArmed, kApproachGoAround, kApproachFinal, kApproachFlagCount
+};
+constexpr std::size_t ApproachFlagOf(int channel, ApproachFlag flag) {
+    return kApproachFlags + kApproachFlagCount * static_cast<std::size_t>(channel) + flag;
+}
 inline constexpr std::size_t kChannelPowered = 50563;  // bytes, channel 1 and 2
+static_assert(ApproachFlagOf(1, kApproachFlagCount) == kChannelPowered);
 inline constexpr std::size_t kFmsSupplies = 50565;     // three bytes
 inline constexpr std::size_t kFcuPowered1 = 50568;
 inline constexpr std::size_t kFcuPowered = 50570;

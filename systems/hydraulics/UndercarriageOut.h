@@ -36,6 +36,11 @@ struct GearExtensionArea {
     };
     LegRecord leg[kLegCount];
 };
+// The position code of a leg (int32, PositionCode).
+constexpr std::size_t GearPositionCodeAt(std::size_t leg) {
+    return GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg) + sizeof(GearExtensionArea::LegRecord) * leg +
+           offsetof(GearExtensionArea::LegRecord, positionCode);
+}
 
 // Gears on the ground, nose, left main, right main (49108..49110, bytes).
 struct GearOnGroundArea {
