@@ -23,6 +23,7 @@
 #include "NavGeogFcns.h"
 #include "NavRadioArea.h"
 #include "PhaseOfFlightOut.h"
+#include "RadioAltimeterBusLabels.h"
 #include "StateWords.h"
 #include "TerrainOut.h"
 
@@ -372,7 +373,7 @@ void ApInterface::ReadSensors() {
     if (d.timeOnGround > 1.0e7) d.timeOnGround = 1.0e7;
     if (d.timeInAir > 1.0e7) d.timeInAir = 1.0e7;
     d.onGroundSettled = d.timeOnGround > 5.0;
-    d.radioAltitudeValid = Read(bus1_.get(), 116, d.radioAltitude);
+    d.radioAltitudeValid = Read(bus1_.get(), radio_altimeter_bus::kRadioAltitude, d.radioAltitude);
     d.radioAltimeter1Powered = bus1_->IsLriPowered(58);
     // Engines.
     double n1a = 0.0, n1b = 0.0;

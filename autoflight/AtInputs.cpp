@@ -20,6 +20,7 @@
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "PhaseOfFlightOut.h"
+#include "RadioAltimeterBusLabels.h"
 #include "SlatFlapData.h"
 #include "ThrottleBoxOut.h"
 #include "Z26_EnginesOut.h"
@@ -165,7 +166,7 @@ void AtInterface::ReadInputs() {
     d.tlaRight = GetBoundedField(block_, kTla[1], -60.0, 60.0);
     d.disconnectPbPressed = 0;
     for (std::size_t b : kDisconnectInputs) d.disconnectPbPressed |= Byte(b);
-    d.radioAltitudeValid = ReadBus(*bus1_, 116, d.radioAltitude, 10000.0);
+    d.radioAltitudeValid = ReadBus(*bus1_, radio_altimeter_bus::kRadioAltitude, d.radioAltitude, 10000.0);
     if (!d.radioAltitudeValid) d.radioAltitude = 0.0;
     ReadEngines();
     d.apClimbThrust = Byte(afcs_fields::kThrustModeRequest);

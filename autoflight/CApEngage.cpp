@@ -73,8 +73,8 @@ bool CApEngage::IsDualAllowed() const {
                     GetField<std::int32_t>(block_, kNarrowComputerStatus[1]) == kOperative;
     else
         computers = GetField<std::int32_t>(block_, kComputerStatus) == kOperative &&
-                    GetField<std::int32_t>(block_, kComputerStatus + 24) == kOperative &&
-                    GetField<std::int32_t>(block_, kComputerStatus + 48) == kOperative;
+                    GetField<std::int32_t>(block_, kComputerStatus + flight_control_fields::kComputerStatusStride) == kOperative &&
+                    GetField<std::int32_t>(block_, kComputerStatus + 2 * flight_control_fields::kComputerStatusStride) == kOperative;
     return approach && computers && data_->dualLandCapable;
 }
 

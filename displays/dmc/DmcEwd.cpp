@@ -10,6 +10,7 @@
 #include "DmcFields.h"
 #include "DmcInputs.h"
 #include "DmcSignal.h"
+#include "FadecBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
@@ -22,7 +23,9 @@ namespace {
 constexpr std::size_t kSfccRecord = SfccOutputArea::kOffset + offsetof(SfccOutputArea, computer[0]);
 constexpr std::size_t kSfccBusPowered = kSfccRecord + offsetof(SfccOutputRecord, busPowered);
 enum Signal : int {
-    kN1 = 60, kN2 = 61, kEgt = 62, kFuelFlow = 63, kN1Predict = 70, kSignal71 = 71, kSignal72 = 72, kSignal73 = 73,
+    kN1 = fadec_bus::kN1, kN2 = fadec_bus::kN2, kEgt = fadec_bus::kEgt, kFuelFlow = fadec_bus::kFuelFlow,
+    kN1Predict = fadec_bus::kN1Predicted, kSignal71 = fadec_bus::kEprPredicted, kSignal72 = fadec_bus::kEpr,
+    kSignal73 = fadec_bus::kN3,
     kTotalFuel = 91,
 };
 constexpr int kEngineLri[2] = {54, 55};

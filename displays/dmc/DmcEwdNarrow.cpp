@@ -10,16 +10,20 @@
 #include "DmcFields.h"
 #include "DmcInputs.h"
 #include "DmcSignal.h"
+#include "FadecBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "PhaseOfFlightOut.h"
+#include "SlatFlapBusLabels.h"
 #include "TextFunctions.h"
 
 using namespace dmcinputs;
 using namespace dmcfields;
 
 namespace {
-enum Signal : int { kN1 = 60, kN2 = 61, kEgt = 62, kFuelFlow = 63, kSignal72 = 72, kSignal73 = 73, kFlapSetting = 55 };
+enum Signal : int { kN1 = fadec_bus::kN1, kN2 = fadec_bus::kN2, kEgt = fadec_bus::kEgt,
+                    kFuelFlow = fadec_bus::kFuelFlow, kSignal72 = fadec_bus::kEpr, kSignal73 = fadec_bus::kN3,
+                    kFlapSetting = slat_flap_bus::kFlapSetting };
 constexpr int kEngineLri[2] = {54, 55};
 // Fields of a thrust-limit area, laid out as the FADEC output area.
 constexpr std::size_t kThrustValid = offsetof(FadecOutputArea, powered);

@@ -20,6 +20,7 @@
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
 #include "PhaseOfFlightOut.h"
+#include "SlatFlapBusLabels.h"
 #include "Table.h"
 #include "TextFunctions.h"
 #include "Z26_PerformanceTables.h"
@@ -29,9 +30,14 @@ using namespace dmcfields;
 
 namespace {
 enum Signal : int {
-    kSideslip = ir_bus::kSideslip, kFlightPath = ir_bus::kFlightPath, kIrVerticalSpeed = ir_bus::kVerticalSpeed, kHeading = ir_bus::kYaw, kPitch = ir_bus::kPitch, kRoll = ir_bus::kRoll,
-    kLateralAccel = ir_bus::kLatAccel, kTrack = ir_bus::kTrack, kAltitude = air_data_bus::kAltitude, kBaro = air_data_bus::kBaroSet, kMach = air_data_bus::kMach, kCas = air_data_bus::kCas, kTat = air_data_bus::kTat, kOat = air_data_bus::kOat,
-    kAdrVerticalSpeed = air_data_bus::kAltitudeRate, kFlapL = 51, kFlapR = 52, kSlatL = 53, kSlatR = 54, kGearDiscretes = 56,
+    kSideslip = ir_bus::kSideslip, kFlightPath = ir_bus::kFlightPath, kIrVerticalSpeed = ir_bus::kVerticalSpeed,
+    kHeading = ir_bus::kYaw, kPitch = ir_bus::kPitch, kRoll = ir_bus::kRoll,
+    kLateralAccel = ir_bus::kLatAccel, kTrack = ir_bus::kTrack, kAltitude = air_data_bus::kAltitude,
+    kBaro = air_data_bus::kBaroSet, kMach = air_data_bus::kMach, kCas = air_data_bus::kCas, kTat = air_data_bus::kTat,
+    kOat = air_data_bus::kOat,
+    kAdrVerticalSpeed = air_data_bus::kAltitudeRate, kFlapL = slat_flap_bus::kFlapLeft,
+    kFlapR = slat_flap_bus::kFlapRight, kSlatL = slat_flap_bus::kSlatLeft, kSlatR = slat_flap_bus::kSlatRight,
+    kGearDiscretes = 56,
 };
 constexpr int kGearLri = 28;
 constexpr double kVle = 128.61140834636595;         // 250 kt

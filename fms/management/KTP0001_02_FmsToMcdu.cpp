@@ -9,6 +9,7 @@
 #include "AfcsFields.h"
 #include "BlockField.h"
 #include "DuRecord.h"
+#include "FadecBusLabels.h"
 #include "FiniteField.h"
 #include "FlightModelOutputArea.h"
 #include "FmsInputBlock.h"
@@ -21,6 +22,7 @@
 #include "PhaseOfFlightOut.h"
 #include "RadioPanelDataArea.h"
 #include "Saturate.h"
+#include "SlatFlapBusLabels.h"
 #include "SlatFlapData.h"
 #include "TerrainOut.h"
 #include "TextFunctions.h"
@@ -30,12 +32,17 @@ namespace {
 // Bus 1: the IRSs are LRIs 4 to 6, IRS i in source slot i.
 constexpr int kFirstIrsLri = 4;
 enum Bus1Signal : int {
-    kLatitude = ir_bus::kLatitude, kLongitude = ir_bus::kLongitude, kYaw = ir_bus::kYaw, kGroundSpeed = ir_bus::kGroundSpeed, kYawRate = ir_bus::kYawRate, kTrack = ir_bus::kTrack, kIrsDiscrete = ir_bus::kDiscrete271,
-    kBaroAltitude = air_data_bus::kAltitude, kStandardAltitude = air_data_bus::kStandardAltitude, kCas = air_data_bus::kCas, kOat = air_data_bus::kOat, kAltitudeRate = air_data_bus::kAltitudeRate, kTas = air_data_bus::kTas,
+    kLatitude = ir_bus::kLatitude, kLongitude = ir_bus::kLongitude, kYaw = ir_bus::kYaw,
+    kGroundSpeed = ir_bus::kGroundSpeed, kYawRate = ir_bus::kYawRate, kTrack = ir_bus::kTrack,
+    kIrsDiscrete = ir_bus::kDiscrete271,
+    kBaroAltitude = air_data_bus::kAltitude, kStandardAltitude = air_data_bus::kStandardAltitude,
+    kCas = air_data_bus::kCas, kOat = air_data_bus::kOat, kAltitudeRate = air_data_bus::kAltitudeRate,
+    kTas = air_data_bus::kTas,
 };
 // Bus 3.
 enum Bus3Signal : int {
-    kFlapLeft = 51, kFlapRight = 52, kSlatLeft = 53, kSlatRight = 54, kFuelFlow = 63, kFuelQuantity = 91,
+    kFlapLeft = slat_flap_bus::kFlapLeft, kFlapRight = slat_flap_bus::kFlapRight, kSlatLeft = slat_flap_bus::kSlatLeft,
+    kSlatRight = slat_flap_bus::kSlatRight, kFuelFlow = fadec_bus::kFuelFlow, kFuelQuantity = 91,
     kClock = 118, kWeight = 119, kCg = 120,
 };
 constexpr int kClockLri = 60;
@@ -43,7 +50,6 @@ constexpr int kEngineLri[2] = {54, 55};
 
 // Block fields the fill reads.
 constexpr std::size_t kTrueNorth = AdirsArea::kTrueReferenceShown;
-constexpr std::size_t kAfcsPower = afcs_fields::kChannelPowered;  // five bytes: FMGC 1, FMGC 2, MCDU 1, MCDU 2, third
 constexpr std::size_t kGpsValid = GpsArea::kOffset + offsetof(GpsArea, valid[0]);
 constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
 // 192 bytes per unit
@@ -121,7 +127,7 @@ void KTP0001_02_Fms::FmsToMcdu() {
     in.latitude = GetFiniteField(block_, flight_model_out::kLatitude);
     in.longitude = GetFiniteField(block_, flight_model_out::kLongitude);
     in.gps1Valid = GetField<std::uint8_t>(block_, kGpsValid);
-    in.gps2Valid = GetField<std::uint8_t>(block_, kGpsValid + 1);
+    in.gps2Valid = GetField<std::uint8_t>(block_, GpsArea::kOffset + offsetof(GpsArea, valid[1]));
     UpdateNavValid();
     FillAirData(in);
     in.heading = FmsInputBlock::kNoHeading;
@@ -140,7 +146,7 @@ void KTP0001_02_Fms::FmsToMcdu() {
     in.autotuned1 = tuned_[0];
     in.autotuned2 = tuned_[1];
     in.radio1Flag = GetField<std::uint8_t>(block_, kRadioFlags);
-    in.radio2Flag = GetField<std::uint8_t>(block_, kRadioFlags + 1);
+    in.radio2Flag = GetField<std::uint8_t>(block_, RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, navKey[1]));
     FillWind(in);
     in.outsideAirTemperature = BlockFloat(ReadBus1(kOat));
     bool valid = false;
@@ -252,12 +258,12 @@ void KTP0001_02_Fms::FillAfcsWords(FmsInputBlock& in) {
     in.afcsStatus2 = GetField<std::uint8_t>(block_, kAfcsStatus2);
     in.pitchMode = pitchMode;
     in.afcsMode = GetField<std::uint32_t>(block_, kAfcsMode);
-    in.side1Powered = GetField<std::uint8_t>(block_, kAfcsPower);
-    in.side2Powered = GetField<std::uint8_t>(block_, kAfcsPower + 1);
+    in.side1Powered = GetField<std::uint8_t>(block_, afcs_fields::kChannelPowered);
+    in.side2Powered = GetField<std::uint8_t>(block_, afcs_fields::kChannelPowered + 1);
     in.zero = 0;
-    in.mcdu1Active = GetField<std::uint8_t>(block_, kAfcsPower + 2);
-    in.mcdu2Active = GetField<std::uint8_t>(block_, kAfcsPower + 3);
-    in.thirdPower = GetField<std::uint8_t>(block_, kAfcsPower + 4);
+    in.mcdu1Active = GetField<std::uint8_t>(block_, afcs_fields::kFmsSupplies);
+    in.mcdu2Active = GetField<std::uint8_t>(block_, afcs_fields::kFmsSupplies + 1);
+    in.thirdPower = GetField<std::uint8_t>(block_, afcs_fields::kFmsSupplies + 2);
 }
 
 void KTP0001_02_Fms::FillFuelAndSurfaces(FmsInputBlock& in) {

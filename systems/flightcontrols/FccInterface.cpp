@@ -11,6 +11,7 @@
 #include "FiniteField.h"
 #include "IrBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
+#include "SlatFlapBusLabels.h"
 
 using namespace fcc_fields;
 
@@ -35,7 +36,8 @@ enum Bus1Signal : int {
     kMach = air_data_bus::kMach,
     kCalibratedAirspeed = air_data_bus::kCas,
 };
-enum Bus3Signal : int { kFlapLeftSignal = 51, kFlapRightSignal = 52, kSlatLeftSignal = 53, kSlatRightSignal = 54 };
+enum Bus3Signal : int { kFlapLeftSignal = slat_flap_bus::kFlapLeft, kFlapRightSignal = slat_flap_bus::kFlapRight,
+                        kSlatLeftSignal = slat_flap_bus::kSlatLeft, kSlatRightSignal = slat_flap_bus::kSlatRight };
 
 // The configuration of a selected FlapConfig word; 0 keeps the previous one.
 int ConfigurationOf(std::int32_t flapConfig) {

@@ -66,6 +66,16 @@ struct WheelBlockArea {
     WheelBlockRecord wheel[kWheelCount];
 };
 
+// The discretes of each LGCIU, LandingGearOutputArea::discretes[unit][k]: the
+// gears on the ground, both mains on the ground (and not), all gears down and
+// locked, and the second pair of the mains' ground discretes.
+namespace lgciu_discrete {
+enum Discrete : std::size_t {
+    kLeftMainOnGround, kRightMainOnGround, kNoseOnGround, kBothMainsOnGround, kNotBothMainsOnGround, kAllGearsDown,
+    kBothMainsOnGround2, kNotBothMainsOnGround2, kCount
+};
+}  // namespace lgciu_discrete
+
 // The landing-gear output area (59552..60039): LGCIU validity, the main gears'
 // ground bytes, the WHEEL page data, the LGCIU discretes and the brake
 // control's bytes.
@@ -214,6 +224,7 @@ inline constexpr std::size_t kGroundPowerBlocked = 98681;
 
 namespace gear_forces_layout {
 static_assert(sizeof(WheelBlockRecord) == 24 && sizeof(WheelBlockArea) == 240);
+static_assert(sizeof(LandingGearOutputArea::discretes[0]) == lgciu_discrete::kCount);
 static_assert(WheelBlockArea::kOffset + sizeof(WheelBlockArea) <= 49108);
 static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, nwsFault) == 59567);
 static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround) == 59568);
