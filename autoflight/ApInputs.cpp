@@ -11,9 +11,11 @@
 #include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "DuRecord.h"
+#include "FadecBusLabels.h"
 #include "FiniteField.h"
 #include "FlightControlFields.h"
 #include "FlightControlSurfaceArea.h"
+#include "FmsBusLabels.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
@@ -97,17 +99,17 @@ namespace {
 // The range a signal's value can have; a value outside it is a failed read.
 double SignalLimit(int signal) {
     switch (signal) {
-        case 16: case 27: return 20.0;                // g
-        case 19: return 300.0;                        // m/s
-        case 21: case 15: case 14: return 90.0;       // degrees
-        case 22: case 20: case 29: case 80: return 400.0;
-        case 24: case 26: return 200.0;               // degrees per second
-        case 40: case 41: return 30000.0;             // m
-        case 116: return 10000.0;                     // m
-        case 43: return 5.0;
-        case 44: case 48: return 1000.0;              // m/s
-        case 60: return 200.0;                        // percent
-        case 81: return 180.0;
+        case ir_bus::kVertAccel: case ir_bus::kLongAccel: return 20.0;  // g
+        case ir_bus::kVerticalSpeed: return 300.0;                       // m/s
+        case ir_bus::kPitch: case ir_bus::kFlightPath: case air_data_bus::kAngleOfAttack: return 90.0;  // degrees
+        case ir_bus::kRoll: case ir_bus::kYaw: case ir_bus::kTrack: case fms_bus::kCourse: return 400.0;
+        case ir_bus::kPitchRate: case ir_bus::kYawRate: return 200.0;    // degrees per second
+        case air_data_bus::kAltitude: case air_data_bus::kStandardAltitude: return 30000.0;  // m
+        case radio_altimeter_bus::kRadioAltitude: return 10000.0;        // m
+        case air_data_bus::kMach: return 5.0;
+        case air_data_bus::kCas: case air_data_bus::kTas: return 1000.0;  // m/s
+        case fadec_bus::kN1: return 200.0;                               // percent
+        case fms_bus::kDeviation: return 180.0;
         default: return 1.0e6;
     }
 }
@@ -387,9 +389,9 @@ void ApInterface::ReadSensors() {
 void ApInterface::ReadOthers() {
     ApChannelData& d = *data_;
     double v = 0.0;
-    const bool deviation = ReadEntry(bus2_.get(), 13, 81, 0, v);
+    const bool deviation = ReadEntry(bus2_.get(), 13, fms_bus::kDeviation, 0, v);
     d.fmsDeviation = deviation ? v : 0.0;
-    const bool course = ReadEntry(bus2_.get(), 13, 80, 0, v);
+    const bool course = ReadEntry(bus2_.get(), 13, fms_bus::kCourse, 0, v);
     d.fmsCourse = course ? v : 0.0;
     d.fmsLateralValid = deviation && course;
     d.fmgsPhase4 = GetField<std::int32_t>(block_, kFmPhase) == 4;

@@ -11,6 +11,7 @@
 #include "DmcInputs.h"
 #include "DmcSignal.h"
 #include "FadecBusLabels.h"
+#include "FuelQuantityBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
@@ -26,7 +27,7 @@ enum Signal : int {
     kN1 = fadec_bus::kN1, kN2 = fadec_bus::kN2, kEgt = fadec_bus::kEgt, kFuelFlow = fadec_bus::kFuelFlow,
     kN1Predict = fadec_bus::kN1Predicted, kSignal71 = fadec_bus::kEprPredicted, kSignal72 = fadec_bus::kEpr,
     kSignal73 = fadec_bus::kN3,
-    kTotalFuel = 91,
+    kTotalFuel = fuel_quantity_bus::kTotalQuantity,
 };
 constexpr int kEngineLri[2] = {54, 55};
 constexpr int kFuelLri[2] = {41, 42};

@@ -8,6 +8,7 @@
 #include "DisplaySystemData.h"
 #include "DmcSd.h"
 #include "FiniteField.h"
+#include "FuelQuantityBusLabels.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
@@ -22,7 +23,7 @@ using namespace sdpage::fuel;
 
 namespace {
 constexpr int kFuelLri = 41;
-constexpr int kStatusSignal = 101, kTransferSignal = 103;
+constexpr int kStatusSignal = fuel_quantity_bus::kStatusWord, kTransferSignal = fuel_quantity_bus::kValveWord;
 constexpr int kTankSignals[kTankSlots] = {92, 93, 94, 98, 99, 100, 95, 97};
 constexpr std::size_t FuelField(std::size_t member) { return FuelQuantityArea::kOffset + member; }
 // left outer, left inner, right inner

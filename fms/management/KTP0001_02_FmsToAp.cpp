@@ -9,6 +9,7 @@
 #include "CPhaseOfFlight.h"
 #include "FiniteField.h"
 #include "FlightModelOutputArea.h"
+#include "FmsBusLabels.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
@@ -19,8 +20,8 @@
 #include "PhaseOfFlightOut.h"
 
 namespace {
-constexpr int kCourseSignal = 80;
-constexpr int kDeviationSignal = 81;
+constexpr int kCourseSignal = fms_bus::kCourse;
+constexpr int kDeviationSignal = fms_bus::kDeviation;
 constexpr std::size_t kAfcsStatus = afcs_fields::kExpedite;
 constexpr double kFullDeviationRange = 3000.0;  // m from the leg reference point
 constexpr double kLatchBelow = -167.64;         // m, 550 ft below the descent profile

@@ -8,11 +8,13 @@
 #include "AdirsArea.h"
 #include "AfcsFields.h"
 #include "BlockField.h"
+#include "ClockBusLabels.h"
 #include "DuRecord.h"
 #include "FadecBusLabels.h"
 #include "FiniteField.h"
 #include "FlightModelOutputArea.h"
 #include "FmsInputBlock.h"
+#include "FuelQuantityBusLabels.h"
 #include "GenericBlockMap.h"
 #include "GpsArea.h"
 #include "IrBusLabels.h"
@@ -26,6 +28,7 @@
 #include "SlatFlapData.h"
 #include "TerrainOut.h"
 #include "TextFunctions.h"
+#include "WbcBusLabels.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
@@ -42,8 +45,8 @@ enum Bus1Signal : int {
 // Bus 3.
 enum Bus3Signal : int {
     kFlapLeft = slat_flap_bus::kFlapLeft, kFlapRight = slat_flap_bus::kFlapRight, kSlatLeft = slat_flap_bus::kSlatLeft,
-    kSlatRight = slat_flap_bus::kSlatRight, kFuelFlow = fadec_bus::kFuelFlow, kFuelQuantity = 91,
-    kClock = 118, kWeight = 119, kCg = 120,
+    kSlatRight = slat_flap_bus::kSlatRight, kFuelFlow = fadec_bus::kFuelFlow, kFuelQuantity = fuel_quantity_bus::kTotalQuantity,
+    kClock = clock_bus::kUtc, kWeight = wbc_bus::kGrossWeight, kCg = wbc_bus::kCg,
 };
 constexpr int kClockLri = 60;
 constexpr int kEngineLri[2] = {54, 55};
