@@ -379,8 +379,8 @@ void ApInterface::ReadSensors() {
     d.radioAltimeter1Powered = bus1_->IsLriPowered(58);
     // Engines.
     double n1a = 0.0, n1b = 0.0;
-    if (!ReadEntry(bus3_.get(), 54, 60, 0, n1a)) n1a = 0.0;
-    if (!ReadEntry(bus3_.get(), 55, 60, 1, n1b)) n1b = 0.0;
+    if (!ReadEntry(bus3_.get(), 54, fadec_bus::kN1, 0, n1a)) n1a = 0.0;
+    if (!ReadEntry(bus3_.get(), 55, fadec_bus::kN1, 1, n1b)) n1b = 0.0;
     if (n1a > 18.0 && n1b > 18.0 && std::fabs(n1a - n1b) < 20.0) d.enginesRunning = 2;
     else if (n1a <= 18.0 && n1b <= 18.0) d.enginesRunning = 0;
     else d.enginesRunning = 1;

@@ -86,7 +86,7 @@ void CWayPoint::WriteWayPointLine(int slot, SettingsFileClass* file) {
         f14 = GeometryDouble(core_, 3);
     }
     char head[kLineSize];
-    FormatHead(head, sizeof(head), core_, std::isfinite(GetTgtSpeed()) ? GetTgtSpeed() : 0.0);
+    FormatHead(head, sizeof(head), core_, FiniteOr(GetTgtSpeed()));
     char line[kLineSize + 256];
     FormatText(line, sizeof(line), "WAYPOINT%0d = %s|%f|%f|%f|%f\n", slot, head, FiniteOr(f11), f12,
                f13, f14);
@@ -96,7 +96,7 @@ void CWayPoint::WriteWayPointLine(int slot, SettingsFileClass* file) {
 void CWayPoint::WriteHoldWayPointLines(int slot, SettingsFileClass* file) {
     if (!file) return;
     char head[kLineSize];
-    FormatHead(head, sizeof(head), core_, std::isfinite(GetTgtSpeed()) ? GetTgtSpeed() : 0.0);
+    FormatHead(head, sizeof(head), core_, FiniteOr(GetTgtSpeed()));
     char line[kLineSize + 64];
     FormatText(line, sizeof(line), "WAYPOINT%0d = %s\n", slot, head);
     file->WriteToSettingsFile(line);
@@ -128,7 +128,7 @@ void CWayPoint::WriteHoldLine(int slot, SettingsFileClass* file) {
 void CWayPoint::WriteEndLine(SettingsFileClass* file) {
     if (!file) return;
     char head[kLineSize];
-    FormatHead(head, sizeof(head), core_, std::isfinite(GetTgtSpeed()) ? GetTgtSpeed() : 0.0);
+    FormatHead(head, sizeof(head), core_, FiniteOr(GetTgtSpeed()));
     char line[kLineSize + 256];
     FormatText(line, sizeof(line), "ENDWPT = %s|%f|%f|%f|%f\n", head, GeometryDouble(core_, 2), GeometryDouble(core_, 1),
                GeometryDouble(core_, 4), GeometryDouble(core_, 3));
