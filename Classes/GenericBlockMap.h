@@ -205,6 +205,7 @@ constexpr std::size_t ResetAckWord(int record) {
 }
 inline constexpr std::size_t kFontSizes = 3792;  // eight int32
 inline constexpr int kFontSizeCount = 8;
+constexpr std::size_t FontSizeAt(int i) { return kFontSizes + 4 * static_cast<std::size_t>(i); }
 
 // ---- Start-up status area (banner) -------------------------------------------
 inline constexpr std::size_t kBannerProgramName = 3876;  // char[50]

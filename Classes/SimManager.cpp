@@ -4,6 +4,7 @@
 
 #include "BlockField.h"
 #include "ConfigControl.h"
+#include "FiniteField.h"
 #include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "FuelSystemOut.h"
@@ -410,7 +411,7 @@ bool SimManager::WriteAircraftSection(SettingsFileClass& file) {
     // of the output it will replace, as it was asked for.
     auto pending = [this](int index, double now) {
         const ::InitialConditionRecord* r = control_->InitialCondition(index);
-        return r && r->valid && std::isfinite(r->value) ? r->value : now;
+        return r && r->valid ? FiniteOr(r->value, now) : now;
     };
     const bool toGround = control_->groundReposition != 0;
     // A loaded situation waiting for RUN stands where the file put it.
@@ -513,7 +514,7 @@ bool SimManager::ReadAircraftSection(const char* path) {
     // aircraft stays where it is, as it is.
     auto now = [this](std::size_t offset, double fallback) {
         const double value = GetField<double>(block_, offset);
-        return std::isfinite(value) ? value : fallback;
+        return FiniteOr(value, fallback);
     };
     if (!haveAircraft) {
         alt = now(flight_model_out::kAltitude, alt);

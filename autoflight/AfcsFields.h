@@ -36,7 +36,7 @@ inline constexpr std::size_t kSpeedUnit = 98796;              // u32: 1 Mach, 0 
 inline constexpr std::size_t kFcuPanelCopy = 49944;           // 64 bytes
 inline constexpr std::size_t kLocPushButton = 49947;
 inline constexpr std::size_t kApprPushButton = 49948;
-inline constexpr std::size_t kPanelFlagCopy = 50180;        // byte: the FCU panel's byte +27, passed on
+inline constexpr std::size_t kPanelFlagCopy = 50180;        // byte: the FCU panel's spare27, which the panel leaves 0, passed on
 // u16, the selected heading of the FCU panel in the copy
 inline constexpr std::size_t kSelectedHeadingCopy = kFcuPanelCopy + offsetof(FcuPanelOutputs, selectedHeading);
 // Cockpit panel areas (wide body).
@@ -78,7 +78,16 @@ inline constexpr std::size_t kOnGround = 50548;
 inline constexpr std::size_t kAltitudeAlert = 50549;   // bytes, side 0 and 1
 inline constexpr std::size_t kApAvailable = 50551;     // bytes, AP 1 and AP 2
 inline constexpr std::size_t kApproachFlags = 50553;   // 5 bytes per channel
+// A channel's approach flags: the AP engaged, the glide slope captured, tracked or
+// in flare, the glide slope armed, the go-around, the final approach engaged or armed.
+enum ApproachFlag : std::size_t {
+    kApproachApEngaged, kApproachGlideSlope, kApproachGlideSlopeArmed, kApproachGoAround, kApproachFinal, kApproachFlagCount
+};
+constexpr std::size_t ApproachFlagOf(int channel, ApproachFlag flag) {
+    return kApproachFlags + kApproachFlagCount * static_cast<std::size_t>(channel) + flag;
+}
 inline constexpr std::size_t kChannelPowered = 50563;  // bytes, channel 1 and 2
+static_assert(ApproachFlagOf(1, kApproachFlagCount) == kChannelPowered);
 inline constexpr std::size_t kFmsSupplies = 50565;     // three bytes
 inline constexpr std::size_t kFcuPowered1 = 50568;
 inline constexpr std::size_t kFcuPowered = 50570;

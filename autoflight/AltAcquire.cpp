@@ -12,7 +12,6 @@
 
 namespace {
 constexpr std::size_t kReservedGain = afcs_fields::kAltAcqReservedGain;
-constexpr double kFoot = 0.3048;
 constexpr double kCompleteBand = 6.096;  // m, 20 ft
 }  // namespace
 
@@ -62,7 +61,7 @@ double AltAcquire::Compute(bool engage) {
         law_->ComputeFor(true, targetVs_);
         entry_ = std::fabs(data_->verticalSpeed);
         minimum_ = std::min(entry_, 1.016);
-        data_->altAtCapture = GetFiniteField<double>(block_, afcs_fields::kAltitudeTarget) * 100.0 * kFoot;
+        data_->altAtCapture = data_->fcuSelectedAltitude;
     }
     const double dh = data_->fcuAltitude - data_->baroAltitude;
     targetVs_ = Limit(-entry_, dh / 15.0, entry_);

@@ -23,7 +23,8 @@ struct ApChannelData {
     double fcuHeading;
     double fcuVerticalSpeed;
     double fcuFpa;
-    double fcuAltitude;
+    double fcuAltitude;          // the altitude target, selected or managed
+    double fcuSelectedAltitude;  // the FCU's selected altitude
     std::uint8_t fcuKnobFlags[4];  // SPD, ALT, V/S, HDG being turned
     double cas;
     std::uint8_t casValid;

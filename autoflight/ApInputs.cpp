@@ -5,22 +5,27 @@
 #include <cmath>
 
 #include "AfcsFields.h"
+#include "AirDataBusLabels.h"
 #include "ApInterface.h"
 #include "ArincBusArea.h"
 #include "AutoThrustFields.h"
 #include "BlockField.h"
 #include "DuRecord.h"
+#include "FadecBusLabels.h"
 #include "FiniteField.h"
 #include "FlightControlFields.h"
 #include "FlightControlSurfaceArea.h"
+#include "FmsBusLabels.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "IrBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
 #include "NavRadioArea.h"
 #include "PhaseOfFlightOut.h"
+#include "RadioAltimeterBusLabels.h"
 #include "StateWords.h"
 #include "TerrainOut.h"
 
@@ -94,17 +99,17 @@ namespace {
 // The range a signal's value can have; a value outside it is a failed read.
 double SignalLimit(int signal) {
     switch (signal) {
-        case 16: case 27: return 20.0;                // g
-        case 19: return 300.0;                        // m/s
-        case 21: case 15: case 14: return 90.0;       // degrees
-        case 22: case 20: case 29: case 80: return 400.0;
-        case 24: case 26: return 200.0;               // degrees per second
-        case 40: case 41: return 30000.0;             // m
-        case 116: return 10000.0;                     // m
-        case 43: return 5.0;
-        case 44: case 48: return 1000.0;              // m/s
-        case 60: return 200.0;                        // percent
-        case 81: return 180.0;
+        case ir_bus::kVertAccel: case ir_bus::kLongAccel: return 20.0;  // g
+        case ir_bus::kVerticalSpeed: return 300.0;                       // m/s
+        case ir_bus::kPitch: case ir_bus::kFlightPath: case air_data_bus::kAngleOfAttack: return 90.0;  // degrees
+        case ir_bus::kRoll: case ir_bus::kYaw: case ir_bus::kTrack: case fms_bus::kCourse: return 400.0;
+        case ir_bus::kPitchRate: case ir_bus::kYawRate: return 200.0;    // degrees per second
+        case air_data_bus::kAltitude: case air_data_bus::kStandardAltitude: return 30000.0;  // m
+        case radio_altimeter_bus::kRadioAltitude: return 10000.0;        // m
+        case air_data_bus::kMach: return 5.0;
+        case air_data_bus::kCas: case air_data_bus::kTas: return 1000.0;  // m/s
+        case fadec_bus::kN1: return 200.0;                               // percent
+        case fms_bus::kDeviation: return 180.0;
         default: return 1.0e6;
     }
 }
@@ -148,6 +153,7 @@ void ApInterface::ReadFcu() {
     ApChannelData& d = *data_;
     // A target that is not a number keeps the last one.
     d.fcuAltitude = GetFiniteField<double>(block_, kFcuAltitudeMetres, d.fcuAltitude);
+    d.fcuSelectedAltitude = GetFiniteField<double>(block_, kAltitudeTarget) * 100.0 * kFoot;  // hundreds of feet
     d.fcuSpeed = GetFiniteField<double>(block_, kSpeedTarget, d.fcuSpeed / kKnot) * kKnot;
     d.fcuMach = GetFiniteField<double>(block_, kMachTarget, d.fcuMach);
     d.fcuHeading = GetFiniteField<double>(block_, kHeadingTarget, d.fcuHeading);
@@ -191,8 +197,7 @@ void ApInterface::ReadKnobEvents() {
         navPulseLatch_ = 0;
     }
     const double fmsAltitude = GetFiniteField<float>(block_, kAccelerationAltitude, -1.0f);
-    const double fcuFeetAltitude = GetFiniteField<double>(block_, kAltitudeTarget) * 100.0 * kFoot;
-    bool climbCondition = d.onGround && fdOn && fmsAltitude >= 0.0 && fmsAltitude <= fcuFeetAltitude;
+    bool climbCondition = d.onGround && fdOn && fmsAltitude >= 0.0 && fmsAltitude <= d.fcuSelectedAltitude;
     if (climbCondition && Byte(kTargetAltitudeValid)) climbCondition = fmsAltitude <= FmsAltitudeA();
     if (climbCondition && !climbPulseLatch_) {
         climbPulse_ = 5;
@@ -321,20 +326,20 @@ void ApInterface::ReadSensors() {
     d.speedTrend = trendWashout_.Filter(trendLag_.Filter(d.cas, dt), dt);
     d.speedTrendValid = d.casValid;
     // Inertial means.
-    d.longAccelValid = Read(bus1_.get(), 27, v);
+    d.longAccelValid = Read(bus1_.get(), ir_bus::kLongAccel, v);
     d.longAccel = v * kG;
-    d.verticalSpeedValid = Read(bus1_.get(), 19, d.verticalSpeed);
-    d.pitchValid = Read(bus1_.get(), 21, d.pitch);
-    d.rollValid = Read(bus1_.get(), 22, d.roll);
-    d.yawRateValid = Read(bus1_.get(), 26, d.yawRate);
+    d.verticalSpeedValid = Read(bus1_.get(), ir_bus::kVerticalSpeed, d.verticalSpeed);
+    d.pitchValid = Read(bus1_.get(), ir_bus::kPitch, d.pitch);
+    d.rollValid = Read(bus1_.get(), ir_bus::kRoll, d.roll);
+    d.yawRateValid = Read(bus1_.get(), ir_bus::kYawRate, d.yawRate);
     // The inertial references publish the vertical acceleration positive
     // downwards (from the down acceleration of the equations of motion); the
     // laws damp with it positive upwards, as the vertical speed is.
-    d.vertAccelValid = Read(bus1_.get(), 16, v);
+    d.vertAccelValid = Read(bus1_.get(), ir_bus::kVertAccel, v);
     d.vertAccel = -v * kG;
-    d.pitchRateValid = Read(bus1_.get(), 24, d.pitchRate);
-    d.angleOfAttackValid = Read(bus1_.get(), 14, d.angleOfAttack);
-    d.flightPathAngleValid = Read(bus1_.get(), 15, d.flightPathAngle);
+    d.pitchRateValid = Read(bus1_.get(), ir_bus::kPitchRate, d.pitchRate);
+    d.angleOfAttackValid = Read(bus1_.get(), air_data_bus::kAngleOfAttack, d.angleOfAttack);
+    d.flightPathAngleValid = Read(bus1_.get(), ir_bus::kFlightPath, d.flightPathAngle);
     // Heading and track from the selected inertial source.
     const std::int32_t attSelector = GetField<std::int32_t>(block_, switchingPanel_ + kIrSelector);
     int irLri = 4, irSlot = 0;
@@ -370,12 +375,12 @@ void ApInterface::ReadSensors() {
     if (d.timeOnGround > 1.0e7) d.timeOnGround = 1.0e7;
     if (d.timeInAir > 1.0e7) d.timeInAir = 1.0e7;
     d.onGroundSettled = d.timeOnGround > 5.0;
-    d.radioAltitudeValid = Read(bus1_.get(), 116, d.radioAltitude);
+    d.radioAltitudeValid = Read(bus1_.get(), radio_altimeter_bus::kRadioAltitude, d.radioAltitude);
     d.radioAltimeter1Powered = bus1_->IsLriPowered(58);
     // Engines.
     double n1a = 0.0, n1b = 0.0;
-    if (!ReadEntry(bus3_.get(), 54, 60, 0, n1a)) n1a = 0.0;
-    if (!ReadEntry(bus3_.get(), 55, 60, 1, n1b)) n1b = 0.0;
+    if (!ReadEntry(bus3_.get(), 54, fadec_bus::kN1, 0, n1a)) n1a = 0.0;
+    if (!ReadEntry(bus3_.get(), 55, fadec_bus::kN1, 1, n1b)) n1b = 0.0;
     if (n1a > 18.0 && n1b > 18.0 && std::fabs(n1a - n1b) < 20.0) d.enginesRunning = 2;
     else if (n1a <= 18.0 && n1b <= 18.0) d.enginesRunning = 0;
     else d.enginesRunning = 1;
@@ -384,9 +389,9 @@ void ApInterface::ReadSensors() {
 void ApInterface::ReadOthers() {
     ApChannelData& d = *data_;
     double v = 0.0;
-    const bool deviation = ReadEntry(bus2_.get(), 13, 81, 0, v);
+    const bool deviation = ReadEntry(bus2_.get(), 13, fms_bus::kDeviation, 0, v);
     d.fmsDeviation = deviation ? v : 0.0;
-    const bool course = ReadEntry(bus2_.get(), 13, 80, 0, v);
+    const bool course = ReadEntry(bus2_.get(), 13, fms_bus::kCourse, 0, v);
     d.fmsCourse = course ? v : 0.0;
     d.fmsLateralValid = deviation && course;
     d.fmgsPhase4 = GetField<std::int32_t>(block_, kFmPhase) == 4;

@@ -165,7 +165,6 @@ void ApMode::Iterate() {
     }
     // 6. V/S engagement.
     {
-        const double fcuFeetAltitude = GetFiniteField<double>(block_, kAltitudeTarget) * 100.0 * kFoot;
         const double above = d.fcuAltitude - d.baroAltitude;
         const int pm = d.pitchMode;
         const int code = d.verticalFmaCode;
@@ -174,7 +173,7 @@ void ApMode::Iterate() {
         const bool levelLike = pm == pitch_mode::kLevelChange || pm == pitch_mode::kManaged;
         const bool trigger =
             d.vsKnobPulled ||
-            (pm == pitch_mode::kAltAcquire && std::fabs(fcuFeetAltitude - d.altAtCapture) > 76.2) ||
+            (pm == pitch_mode::kAltAcquire && std::fabs(d.fcuSelectedAltitude - d.altAtCapture) > 76.2) ||
             (levelLike && climbing && !(above >= 15.24)) || (levelLike && descending && above > 15.24) ||
             (d.timeInAir > 5.0 && d.timeInAir < 7.0 && pm == pitch_mode::kNone) ||
             (code == 2 && !d.altitudeManaged);

@@ -99,7 +99,6 @@ void ApInterface::WriteVerticalColumn() {
     d.verticalFmaCode = 0;
     const std::int32_t source = GetField<std::int32_t>(block_, kAltitudeSource);
     const bool constraint = source == 1 && altitudeManaged_;
-    const double fcuFeetAltitude = GetFiniteField<double>(block_, kAltitudeTarget) * 100.0 * kFoot;
     // Row 1: armed.
     const char* armed = "";
     std::uint16_t armedAttribute = kArmed;
@@ -130,7 +129,7 @@ void ApInterface::WriteVerticalColumn() {
             switch (d.vnavSubMode) {
                 case 2:
                     if (source == 1 || source == 2) {
-                        const double dh = d.baroAltitude - fcuFeetAltitude;
+                        const double dh = d.baroAltitude - d.fcuSelectedAltitude;
                         if (dh < -10.0) armed = gsArmed ? "G/S CLB" : (finalArmed ? "FINAL CLB" : "CLB");
                         else if (dh > 10.0) armed = gsArmed ? "G/S DES" : (finalArmed ? "FINAL DES" : "DES");
                         else armed = gsArmed ? "G/S" : (finalArmed ? "FINAL" : " ");

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "AirDataBusLabels.h"
 #include "AtInterface.h"
 #include "AfcsFields.h"
 #include "BlockField.h"
@@ -14,10 +15,12 @@
 #include "FlightControlFields.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
+#include "IrBusLabels.h"
 #include "JoystickFields.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "PhaseOfFlightOut.h"
+#include "RadioAltimeterBusLabels.h"
 #include "SlatFlapData.h"
 #include "ThrottleBoxOut.h"
 #include "Z26_EnginesOut.h"
@@ -163,7 +166,7 @@ void AtInterface::ReadInputs() {
     d.tlaRight = GetBoundedField(block_, kTla[1], -60.0, 60.0);
     d.disconnectPbPressed = 0;
     for (std::size_t b : kDisconnectInputs) d.disconnectPbPressed |= Byte(b);
-    d.radioAltitudeValid = ReadBus(*bus1_, 116, d.radioAltitude, 10000.0);
+    d.radioAltitudeValid = ReadBus(*bus1_, radio_altimeter_bus::kRadioAltitude, d.radioAltitude, 10000.0);
     if (!d.radioAltitudeValid) d.radioAltitude = 0.0;
     ReadEngines();
     d.apClimbThrust = Byte(afcs_fields::kThrustModeRequest);
@@ -193,10 +196,10 @@ void AtInterface::ReadInputs() {
 void AtInterface::ReadAirData() {
     AtsData& d = *data_;
     KTP0001_02_ArincBus& bus = *bus1_;
-    d.machValid = ReadBus(bus, 43, d.mach, 5.0);
-    d.vcasValid = ReadBus(bus, 44, d.vcas, 1000.0);
-    d.altitudeValid = ReadBus(bus, 40, d.altitude, 30000.0);
-    d.vtasValid = ReadBus(bus, 48, d.vtas, 1000.0);
+    d.machValid = ReadBus(bus, air_data_bus::kMach, d.mach, 5.0);
+    d.vcasValid = ReadBus(bus, air_data_bus::kCas, d.vcas, 1000.0);
+    d.altitudeValid = ReadBus(bus, air_data_bus::kAltitude, d.altitude, 30000.0);
+    d.vtasValid = ReadBus(bus, air_data_bus::kTas, d.vtas, 1000.0);
     int powered = 0;
     for (int lri = 1; lri <= 3; ++lri) powered += bus.IsLriPowered(lri) ? 1 : 0;
     d.adirsAvailable = powered >= 2;
@@ -204,8 +207,8 @@ void AtInterface::ReadAirData() {
     if (GetField<std::int32_t>(block_, kPfdSpeedUsed[0]) == 1 && left >= 0.0) d.displayedSpeed = left;
     else if (GetField<std::int32_t>(block_, kPfdSpeedUsed[1]) != 1 || right < 0.0) d.displayedSpeed = d.vcas;
     else d.displayedSpeed = right;
-    d.longAccelValid = ReadBus(bus, 27, d.longAccel, 20.0);
-    d.pitchValid = ReadBus(bus, 21, d.pitch, 90.0);
+    d.longAccelValid = ReadBus(bus, ir_bus::kLongAccel, d.longAccel, 20.0);
+    d.pitchValid = ReadBus(bus, ir_bus::kPitch, d.pitch, 90.0);
 }
 
 void AtInterface::ReadEngines() {

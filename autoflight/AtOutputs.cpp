@@ -8,6 +8,7 @@
 #include "AfcsFields.h"
 #include "AutoThrustFields.h"
 #include "BlockField.h"
+#include "FiniteField.h"
 #include "FmsTargetBlock.h"
 #include "LimitFunctions.h"
 #include "OptionFields.h"
@@ -57,7 +58,7 @@ void AtInterface::WriteOutputs() {
     SetField<std::uint8_t>(block_, autothrust_fields::kLamp, d.athrLamp);
     SetField<std::uint8_t>(block_, autothrust_fields::kArmed, d.armed);
     UpdateFmaColumn();
-    const double command = Limit(-commandLimit_, std::isfinite(d.command) ? d.command : 0.0, commandLimit_);
+    const double command = Limit(-commandLimit_, FiniteOr(d.command), commandLimit_);
     SetField<double>(block_, autothrust_fields::kLeverRate, command);
     SetField<double>(block_, autothrust_fields::LeverRate(1), command);
     SetField<double>(block_, autothrust_fields::kAltitude, d.altitude);

@@ -75,7 +75,7 @@ void CAfcs::Iterate(double dt) {
     if (narrowBodyFamily_) ReadPowerFlagsNarrow();
     else ReadPowerFlagsWide();
     onGround_ = narrowBodyFamily_ ? Byte(narrow_body_fields::kGearOnGround1) || Byte(narrow_body_fields::kGearOnGround2)
-                                  : Byte(kBothMainsOnGround) && (Byte(kLgciuPowered) || Byte(kLgciuPowered + 1));
+                                  : Byte(kBothMainsOnGround) && (Byte(kLgciuPowered) || Byte(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, lgciuPowered[1])));
     groundTime_ += dt;
     if (!onGround_) groundTime_ = 0.0;
     if (groundTime_ > 1.0e7) groundTime_ = 1.0e7;

@@ -83,8 +83,8 @@ void CAfcs::UpdateApFdAnnunciation() {
 }
 
 void CAfcs::UpdateCapabilityAnnunciation() {
-    approachActive_ = Byte(kApproachFlags + 1) || Byte(kApproachFlags + 6) || Byte(kApproachFlags + 2) ||
-                      Byte(kApproachFlags + 7);
+    approachActive_ = Byte(ApproachFlagOf(0, kApproachGlideSlope)) || Byte(ApproachFlagOf(1, kApproachGlideSlope)) ||
+                      Byte(ApproachFlagOf(0, kApproachGlideSlopeArmed)) || Byte(ApproachFlagOf(1, kApproachGlideSlopeArmed));
     const char* category = " ";
     const char* second = " ";
     std::uint16_t attribute = kCellWhite;
@@ -264,7 +264,7 @@ void CAfcs::UpdateApproachFlags(int channel) {
     const int pm = c.GetPitchMode(), armed = c.GetPitchArmed();
     const std::uint8_t flags[5] = {apEngaged_[channel], pm == 6 || pm == 7 || pm == 8, armed == 7, pm == 10,
                                    pm == 13 || armed == 13};
-    for (int i = 0; i < 5; ++i) SetField<std::uint8_t>(block_, kApproachFlags + 5 * channel + i, flags[i]);
+    for (int i = 0; i < 5; ++i) SetField<std::uint8_t>(block_, ApproachFlagOf(channel, static_cast<ApproachFlag>(i)), flags[i]);
 }
 
 void CAfcs::UpdateDisconnectOutputs() {
@@ -290,8 +290,10 @@ void CAfcs::UpdateMinimumsAnnunciation() {
     } else if (dh > 1.0) {
         FormatText(text, sizeof text, " DH@ %d", static_cast<int>((dh + 0.1524) * kToFeet));
     } else {
-        const bool approach = Byte(kApproachFlags + 1) || Byte(kApproachFlags + 6) || Byte(kApproachFlags + 2) ||
-                              Byte(kApproachFlags + 7) || Byte(kApproachFlags + 4) || Byte(kApproachFlags + 9);
+        const bool approach = Byte(ApproachFlagOf(0, kApproachGlideSlope)) || Byte(ApproachFlagOf(1, kApproachGlideSlope)) ||
+                              Byte(ApproachFlagOf(0, kApproachGlideSlopeArmed)) ||
+                              Byte(ApproachFlagOf(1, kApproachGlideSlopeArmed)) || Byte(ApproachFlagOf(0, kApproachFinal)) ||
+                              Byte(ApproachFlagOf(1, kApproachFinal));
         FormatText(text, sizeof text, "%s", approach ? "NO DH" : "");
         attribute = kCellWhite;
     }
@@ -311,7 +313,7 @@ void CAfcs::ResetAttentionMonitor() {
 void CAfcs::UpdateAttentionRequest() {
     AttentionMonitor& a = attention_;
     const std::int32_t pitch = GetField<std::int32_t>(block_, kPitchModeWord);
-    const std::int32_t lateral = GetField<std::int32_t>(block_, kPitchModeWord + 8);
+    const std::int32_t lateral = GetField<std::int32_t>(block_, kLateralModeWord);
     if ((a.pitchMode == 4 || a.pitchMode == 6 || a.pitchMode == 7) && (pitch == 1 || pitch == 2)) a.counter = 10;
     if (a.lateralMode == 5 && lateral == 1) a.counter = 10;
     const bool apLost = a.apCode != 0 && apCode_ == 0 && fdCode_ == 0;

@@ -64,22 +64,24 @@ bool CApEngage::IsEngageRequested() { return ownButtonPressed_ && IsEngageAllowe
 bool CApEngage::IsStickOutOfNeutral() const { return Byte(kStickOutOfNeutral); }
 
 bool CApEngage::IsDualAllowed() const {
-    const std::size_t group = kApproachFlags + 5 * static_cast<std::size_t>(otherSide_);
-    const bool approach = Byte(group + 1) || Byte(group + 2) || Byte(group + 3);
+    const bool approach = Byte(ApproachFlagOf(otherSide_, kApproachGlideSlope)) ||
+                          Byte(ApproachFlagOf(otherSide_, kApproachGlideSlopeArmed)) ||
+                          Byte(ApproachFlagOf(otherSide_, kApproachGoAround));
     bool computers;
     if (data_->narrowBody)
         computers = GetField<std::int32_t>(block_, kNarrowComputerStatus[0]) == kOperative &&
                     GetField<std::int32_t>(block_, kNarrowComputerStatus[1]) == kOperative;
     else
         computers = GetField<std::int32_t>(block_, kComputerStatus) == kOperative &&
-                    GetField<std::int32_t>(block_, kComputerStatus + 24) == kOperative &&
-                    GetField<std::int32_t>(block_, kComputerStatus + 48) == kOperative;
+                    GetField<std::int32_t>(block_, kComputerStatus + flight_control_fields::kComputerStatusStride) == kOperative &&
+                    GetField<std::int32_t>(block_, kComputerStatus + 2 * flight_control_fields::kComputerStatusStride) == kOperative;
     return approach && computers && data_->dualLandCapable;
 }
 
 bool CApEngage::LossOfApproach() {
-    const bool loss = data_->apEngaged && side_ == 1 && Byte(kApproachFlags) && Byte(kApproachFlags + 5) &&
-                      !Byte(kApproachFlags + 6) && !Byte(kApproachFlags + 7) &&
+    const bool loss = data_->apEngaged && side_ == 1 && Byte(ApproachFlagOf(0, kApproachApEngaged)) &&
+                      Byte(ApproachFlagOf(1, kApproachApEngaged)) && !Byte(ApproachFlagOf(1, kApproachGlideSlope)) &&
+                      !Byte(ApproachFlagOf(1, kApproachGlideSlopeArmed)) &&
                       data_->pitchMode != pitch_mode::kGoAround;
     if (loss) Log().Log("CApEngage::LossOfApproach Disconect Right A/P Loss of Approach");
     return loss;

@@ -4,6 +4,7 @@
 
 #include "AfcsFields.h"
 #include "BlockField.h"
+#include "EfisControlPanelArea.h"
 #include "GenericBlockMap.h"
 
 namespace {
@@ -52,11 +53,11 @@ void Ecp::Iterate(const std::uint8_t power[kPowerBytes]) {
         SetOut(kInitialised, true);
         SetOut(kFdOn, true);
     }
-    SetField<std::uint32_t>(block_, outputs_ + 8, GetField<std::uint32_t>(block_, inputs_ + 20));
-    SetField<std::uint32_t>(block_, outputs_ + 4, GetField<std::uint32_t>(block_, inputs_ + 24));
+    SetField<std::uint32_t>(block_, outputs_ + 8, GetField<std::uint32_t>(block_, inputs_ + offsetof(EfisControlPanelRecord, mode)));
+    SetField<std::uint32_t>(block_, outputs_ + 4, GetField<std::uint32_t>(block_, inputs_ + offsetof(EfisControlPanelRecord, range)));
     bool pressed[kButtons];
     for (int b = 0; b < kButtons; ++b) {
-        buttons_[b].SetBool(In(12u + static_cast<std::size_t>(b)));
+        buttons_[b].SetBool(In(offsetof(EfisControlPanelRecord, button) + static_cast<std::size_t>(b)));
         pressed[b] = buttons_[b].Rose();
     }
     if (pressed[kFdButton]) SetOut(kFdOn, !Out(kFdOn));
@@ -75,7 +76,8 @@ void Ecp::Iterate(const std::uint8_t power[kPowerBytes]) {
         SetOut(kOptionOutput[option_], true);
     }
     for (std::size_t n = 0; n < 2; ++n) {
-        const bool first = In(28 + 2 * n), second = In(29 + 2 * n);
+        const bool first = In(offsetof(EfisControlPanelRecord, pointer[0][0]) + 2 * n),
+                   second = In(offsetof(EfisControlPanelRecord, pointer[0][1]) + 2 * n);
         SetOut(23 + n, first && !second);
         SetOut(25 + n, second && !first);
         SetOut(27 + n, !first && !second);
@@ -84,5 +86,5 @@ void Ecp::Iterate(const std::uint8_t power[kPowerBytes]) {
         for (std::size_t k : kOptionLamps) SetLamp(k, lampSupply);
         SetLamp(kLampTestByte, true);
     }
-    SetField<std::uint32_t>(block_, outputs_ + 12, GetField<std::uint32_t>(block_, inputs_ + 8));
+    SetField<std::uint32_t>(block_, outputs_ + 12, GetField<std::uint32_t>(block_, inputs_ + offsetof(EfisControlPanelRecord, baroSetting)));
 }

@@ -29,7 +29,7 @@ constexpr std::size_t kAthrEngaged = autothrust_fields::kEngaged;
 constexpr std::size_t kAthrArmed = autothrust_fields::kArmed;
 constexpr std::size_t kAthrLamp = autothrust_fields::kLamp;
 constexpr std::size_t kFmNavValid = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, navValid);
-constexpr std::size_t kPanelCopySize = 64;
+constexpr std::size_t kPanelCopySize = sizeof(FcuPanelOutputs);
 constexpr std::size_t kLateralWord = afcs_fields::kLateralModeWord;
 constexpr std::size_t kAp1Engaged = afcs_fields::kAutopilot1Engaged;
 constexpr std::size_t kAp2Engaged = afcs_fields::kAutopilot2Engaged;
@@ -174,26 +174,26 @@ void KTP0001_02_AfcsFgpInterface::Iterate() {
                       GetField<std::uint32_t>(block, kCurrentSpeedUnit) == 1
                           ? Truncate(GetFiniteField<double>(block, AirDataArea::kMach) * 1000.0)
                           : Truncate(GetFiniteField<double>(block, AirDataArea::kCalibratedAirspeed) * 1.94384));
-    metricButton_.SetBool(Byte(panel_ + 12));
+    metricButton_.SetBool(Byte(panel_ + offsetof(FcuPanelOutputs, metricAltButton)));
     if (metricButton_.Rose()) SetField<std::uint8_t>(block, kMetricToggle, !Byte(kMetricToggle));
     UpdateSynchronisation();
 }
 
 void KTP0001_02_AfcsFgpInterface::UpdateWindows() {
     void* block = interfaceBlock_;
-    const bool fpa = Byte(panel_ + 26);
-    const int vs = GetField<std::int16_t>(block, panel_ + 24);
+    const bool fpa = Byte(panel_ + offsetof(FcuPanelOutputs, trkFpaMode));
+    const int vs = GetField<std::int16_t>(block, panel_ + offsetof(FcuPanelOutputs, selectedVerticalSpeed));
     const double window = fpa ? Window(vs, -90, 90) : Window(vs, -6000, 6000);
-    SetField<double>(block, kAltitudeTarget, Window(GetField<std::uint16_t>(block, panel_ + 22), 1, 500));
-    SetField<double>(block, kHeadingTarget, Window(GetField<std::uint16_t>(block, panel_ + 20), 0, 359));
+    SetField<double>(block, kAltitudeTarget, Window(GetField<std::uint16_t>(block, panel_ + offsetof(FcuPanelOutputs, selectedAltitude)), 1, 500));
+    SetField<double>(block, kHeadingTarget, Window(GetField<std::uint16_t>(block, panel_ + offsetof(FcuPanelOutputs, selectedHeading)), 0, 359));
     SetField<double>(block, kVerticalSpeedTarget, window);
     SetField<std::uint8_t>(block, kTrackFpaReference, fpa);
-    SetField<std::uint8_t>(block, kPanelFlagCopy, Byte(panel_ + 27));
+    SetField<std::uint8_t>(block, kPanelFlagCopy, Byte(panel_ + offsetof(FcuPanelOutputs, spare27)));
     SetField<double>(block, kFlightPathAngleTarget, fpa ? window * 0.1 : 0.0);
-    SetField<std::uint8_t>(block, kKnobTurning + 1, GetField<std::uint8_t>(block, panel_ + 14) == 4);
-    SetField<std::uint8_t>(block, kKnobTurning + 3, GetField<std::uint8_t>(block, panel_ + 15) == 4);
-    SetField<std::uint8_t>(block, kKnobTurning + 2, GetField<std::uint8_t>(block, panel_ + 16) == 4);
-    SetField<std::uint8_t>(block, kKnobTurning + 0, GetField<std::uint8_t>(block, panel_ + 17) == 4);
+    SetField<std::uint8_t>(block, kKnobTurning + 1, GetField<std::uint8_t>(block, panel_ + offsetof(FcuPanelOutputs, altKnobAction)) == FcuPanelOutputs::kTurned);
+    SetField<std::uint8_t>(block, kKnobTurning + 3, GetField<std::uint8_t>(block, panel_ + offsetof(FcuPanelOutputs, hdgKnobAction)) == FcuPanelOutputs::kTurned);
+    SetField<std::uint8_t>(block, kKnobTurning + 2, GetField<std::uint8_t>(block, panel_ + offsetof(FcuPanelOutputs, vsKnobAction)) == FcuPanelOutputs::kTurned);
+    SetField<std::uint8_t>(block, kKnobTurning + 0, GetField<std::uint8_t>(block, panel_ + offsetof(FcuPanelOutputs, spdKnobAction)) == FcuPanelOutputs::kTurned);
 }
 
 void KTP0001_02_AfcsFgpInterface::UpdateLamps(int p) {

@@ -5,6 +5,7 @@
 
 #include "AfcsFields.h"
 #include "BlockField.h"
+#include "FcuPanelOutputs.h"
 #include "FmsTargetBlock.h"
 #include "KTP0001_02_AfcsFgpInterface.h"
 
@@ -43,7 +44,7 @@ void KTP0001_02_AfcsFgpInterface::UpdateAltitudeTarget(int pitchMode) {
     SetField<double>(block, kFmsAltitudeBStore, b);
     fmsAltitudeA_ = a * kHundredFeet;
     fmsAltitudeB_ = b * kHundredFeet;
-    const std::uint8_t altKnob = GetField<std::uint8_t>(block, panel_ + 14);
+    const std::uint8_t altKnob = GetField<std::uint8_t>(block, panel_ + offsetof(FcuPanelOutputs, altKnobAction));
     if (altKnob == 1) managedAltitude_ = 1;
     else if (altKnob == 2) managedAltitude_ = 0;
     if (lastManagedVertical_ && pitchMode != kVnav) managedAltitude_ = 0;

@@ -7,6 +7,7 @@
 #include "AirDataArea.h"
 #include "AtmosphereStructures.h"
 #include "BlockField.h"
+#include "FcuPanelOutputs.h"
 #include "FiniteField.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
@@ -47,8 +48,8 @@ void KTP0001_02_AfcsFgpInterface::UpdateSpeed() {
     unsigned fmsMach = GetField<std::uint16_t>(block, kFmsMach);
     if (fmsSpeed > kFmsSpeedMax) fmsSpeed = 0;
     if (fmsMach > kFmsMachMax) fmsMach = 0;
-    const int knob = GetField<std::uint16_t>(block, panel_ + 18);
-    const std::uint8_t spdKnob = GetField<std::uint8_t>(block, panel_ + 17);
+    const int knob = GetField<std::uint16_t>(block, panel_ + offsetof(FcuPanelOutputs, selectedSpeed));
+    const std::uint8_t spdKnob = GetField<std::uint8_t>(block, panel_ + offsetof(FcuPanelOutputs, spdKnobAction));
     if (spdKnob == 1) managedSpeed_ = 1;
     else if (spdKnob == 2) managedSpeed_ = 0;
     const double v2 = GetFiniteField<double>(block, kV2);

@@ -8,13 +8,20 @@
 #include "ClockPanelArea.h"
 #include "GenericBlockMap.h"
 
+// One side's panel record, written by the panel (CNavPanel's NavPanelOutputs).
 struct EfisControlPanelRecord {
-    std::uint8_t spare0[8];
-    float baroSetting;  // +8: hPa, or inHg x 100 above 1100
-    std::uint8_t spare12[16];
+    std::uint8_t external;      // +0, set by the external cockpit link
+    std::uint8_t spare1[2];
+    char text[5];               // +3: the baro window's text as drawn
+    float baroSetting;          // +8: hPa, or inHg x 100 above 1100; 1013.25 at STD
+    std::uint8_t button[7];     // +12 + i: option key i pressed (CSTR, WPT, VOR.D, NDB, ARPT, FD, LS)
+    std::uint8_t spare19;
+    std::int32_t mode;          // +20: the ND mode selector's position
+    std::int32_t range;         // +24: the ND range selector's position
     // +28: bearing pointer p (0, 1) set to ADF (pointer[p][0]) or VOR (pointer[p][1]).
     std::uint8_t pointer[2][2];
-    std::uint8_t spare32[4];
+    std::uint8_t inHg;          // +32: the baro unit is inHg
+    std::uint8_t spare33[3];
 };
 
 struct EfisControlPanelArea {
@@ -38,6 +45,8 @@ struct EfisControlPanelArea {
 namespace efis_panel_layout {
 static_assert(sizeof(EfisControlPanelRecord) == 36);
 static_assert(offsetof(EfisControlPanelRecord, baroSetting) == 8 && offsetof(EfisControlPanelRecord, pointer) == 28);
+static_assert(offsetof(EfisControlPanelRecord, button) == 12 && offsetof(EfisControlPanelRecord, mode) == 20 &&
+              offsetof(EfisControlPanelRecord, range) == 24 && offsetof(EfisControlPanelRecord, inHg) == 32);
 static_assert(EfisControlPanelArea::kOffset + sizeof(EfisControlPanelRecord) == 97612);
 static_assert(EfisControlPanelArea::kNarrowOffset + sizeof(EfisControlPanelRecord) == 169888);
 static_assert(EfisControlPanelArea::kOffset % alignof(EfisControlPanelArea) == 0 &&

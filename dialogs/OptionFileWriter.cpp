@@ -20,7 +20,7 @@ const char* TrueFalse(std::uint8_t value) { return value ? "true\n" : "false\n";
 
 void Line(std::string& text, const char* format, double value) {
     char buffer[100];
-    FormatText(buffer, sizeof(buffer), format, std::isfinite(value) ? value : 0.0);
+    FormatText(buffer, sizeof(buffer), format, FiniteOr(value));
     text += buffer;
 }
 

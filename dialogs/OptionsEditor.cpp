@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "BlockField.h"
+#include "FiniteField.h"
 #include "GenericBlockMap.h"
 #include "Ini_File_Reader.h"
 #include "KT_ShellOpenFile.h"
@@ -173,7 +174,7 @@ void OptionsEditor::UpdateTexts() {
     for (int i = 0; i < kTrackbarCount; ++i) {
         const double value = *TrackbarField(i);
         // The read-out shows what the joystick gets; no number shows as 0.
-        readouts_[i] = Format("%f", std::isfinite(value) ? value : 0.0);
+        readouts_[i] = Format("%f", FiniteOr(value));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Canvas.h"
+#include "FiniteField.h"
 #include "LimitFunctions.h"
 #include "Picture.h"
 
@@ -124,7 +125,7 @@ void WeatherMap::DrawWindArrow(draw::Canvas& canvas, const Scene& scene) {
     canvas.SelectPen(draw::Pen(draw::PenStyle::Solid, 2, draw::Rgb(251, 141, 45)));
     const int x = LongitudeToX(scene.AircraftLongitude);
     const int y = LatitudeToY(scene.AircraftLatitude);
-    const double a = (std::isfinite(scene.VectorDirection) ? scene.VectorDirection : 0.0) * kRadiansPerDegree;
+    const double a = (FiniteOr(scene.VectorDirection)) * kRadiansPerDegree;
     const int dx = WholeInt(std::sin(a) * 50.0);
     const int dy = WholeInt(std::cos(a) * 50.0);
     canvas.MoveTo(x - dx, y + dy);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "FiniteField.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
 
@@ -27,7 +28,7 @@ const std::string& WeightsEditor::Text(int id) const {
 
 void WeightsEditor::Set(int id, const char* format, double value) {
     char text[64];
-    FormatText(text, sizeof(text), format, std::isfinite(value) ? value : 0.0);
+    FormatText(text, sizeof(text), format, FiniteOr(value));
     Slot(id) = text;
 }
 
@@ -111,7 +112,7 @@ void WeightsEditor::Enter(const std::string& text) {
     if (text == Text(kFuelEntry)) return;
     const double typed = std::strtod(text.c_str(), nullptr);
     const double kilograms = (record_.Metric ? typed : typed / kPoundsPerKilogram) * 1000.0;
-    fob_ = Limit(0.0, std::isfinite(kilograms) ? kilograms : 0.0, record_.MaxFuel);
+    fob_ = Limit(0.0, FiniteOr(kilograms), record_.MaxFuel);
     fuelPosition_ = FuelToPosition(fob_);
     ShowFuel("FOB : %5.1f Tons");
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BlockField.h"
+#include "FiniteField.h"
 #include "JoystickFields.h"
 #include "KT_P_0001_02_Shm.h"
 #include "TextFunctions.h"
@@ -241,7 +242,7 @@ void CJoystickInput::SetSlotIds(const std::uint32_t ids[kSlotCount]) {
 double CJoystickInput::Block(std::size_t offset) const { return GetField<double>(block_, offset); }
 
 void CJoystickInput::PutDouble(std::size_t offset, double value) {
-    SetField<double>(block_, offset, std::isfinite(value) ? value : 0.0);
+    SetField<double>(block_, offset, FiniteOr(value));
 }
 
 void CJoystickInput::PutByte(std::size_t offset, bool value) { SetField<std::uint8_t>(block_, offset, value ? 1 : 0); }

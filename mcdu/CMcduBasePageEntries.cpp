@@ -7,6 +7,7 @@
 
 #include "AirportManager.h"
 #include "CMcduBasePage.h"
+#include "FiniteField.h"
 #include "FmcSharedData.h"
 #include "TextFunctions.h"
 #include "WayPointManager.h"
@@ -46,7 +47,7 @@ bool ReadDigits(const char* text, int* value) {
 double ReadDecimalOrZero(const char* text) {
     char* end = nullptr;
     const double v = std::strtod(text, &end);
-    return end != text && *end == '\0' && std::isfinite(v) ? v : 0.0;
+    return end != text && *end == '\0' ? FiniteOr(v) : 0.0;
 }
 
 // Fields between "/", empty fields skipped, at most max.

@@ -119,22 +119,23 @@ void ProgramDebugPages::DebugPageFrameTimes(const LoopStatistics& s) {
 
 void ProgramDebugPages::DebugPageSideStick(int side) {
     if (side != 0 && side != 1) return;
+    namespace js = joystick_fields;
     const std::size_t record = kControlInputs + kControlInputSize * static_cast<std::size_t>(side);
     auto d = [&](std::size_t offset) { return GetField<double>(block_, record + offset); };
     auto flag = [&](std::size_t offset) { return DebugPage::BoolChar(GetField<std::uint8_t>(block_, offset) != 0); };
     const bool athrDisconnect =
-        GetField<std::uint8_t>(block_, record + 73) ||
+        GetField<std::uint8_t>(block_, record + js::kAtDisconnect) ||
         GetField<std::uint8_t>(block_, kThrustLeverAthrDisconnect + kThrustLeverRecordSize * static_cast<std::size_t>(side));
     page_.WriteText(1, side == 0 ? "SIDE STICK INPUTS LEFT" : "SIDE STICK INPUTS RIGHT");
-    page_.WriteDouble(3, "PITCH... % 6.3f", d(0));
-    page_.WriteDouble(4, "ROLL... % 6.3f", d(8));
-    page_.WriteChar(6, "A/P DISC...%c", flag(record + 72));
+    page_.WriteDouble(3, "PITCH... % 6.3f", d(js::kPitch));
+    page_.WriteDouble(4, "ROLL... % 6.3f", d(js::kRoll));
+    page_.WriteChar(6, "A/P DISC...%c", flag(record + js::kApDisconnect));
     page_.WriteChar(7, "A/THR DISC...%c", DebugPage::BoolChar(athrDisconnect));
-    page_.WriteChar(8, "RDR DISC...%c", flag(record + 75));
-    page_.WriteDouble(10, "PEDAL... % 6.3f", d(24));
-    page_.WriteDouble(11, "TILLER... % 6.3f", d(16));
-    page_.WriteDouble(12, "TOE BRAKE L... % 6.3f", d(32));
-    page_.WriteDouble(13, "TOE BRAKE R... % 6.3f", d(40));
+    page_.WriteChar(8, "RDR DISC...%c", flag(record + js::kPedalSteeringDisconnect));
+    page_.WriteDouble(10, "PEDAL... % 6.3f", d(js::kPedal));
+    page_.WriteDouble(11, "TILLER... % 6.3f", d(js::kTiller));
+    page_.WriteDouble(12, "TOE BRAKE L... % 6.3f", d(js::kBrakeLeft));
+    page_.WriteDouble(13, "TOE BRAKE R... % 6.3f", d(js::kBrakeRight));
     page_.WriteChar(15, "OLD A/P DISC...%c", flag(kOldApDisconnect));
     page_.WriteChar(16, "OLD A/THR DISC...%c", flag(kOldAthrDisconnect));
 }

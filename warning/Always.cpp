@@ -82,7 +82,7 @@ void CEcamWarningEngine::CheckEng1FadecAFault() {
                                          ecam::kAmberSilent, ecam::kPageNone, {}};
     BeginCheck(fadecAFaultRecord_, kFadec);
     const bool fault1 = Flag(in::kFadecAFault);
-    const bool fault2 = Flag(in::kFadecAFault + 176);
+    const bool fault2 = Flag(in::kFadecAFault2);
     if (fault1 && fault2)
         fadecAFaultRecord_.SetTitle("ENG_1+2 FADEC A FAULT");
     else if (fault1)

@@ -32,8 +32,10 @@ constexpr std::size_t kFlightPath = FlightModelOutputArea::kOffset + offsetof(Fl
 constexpr std::size_t kAp1Engaged = afcs_fields::kAutopilot1Engaged, kAp2Engaged = afcs_fields::kAutopilot2Engaged;
 constexpr std::size_t kAltAlert1 = afcs_fields::kAltitudeAlert, kAltAlert2 = afcs_fields::kAltitudeAlert + 1;
 // The approach flags 1 and 2 of each channel.
-constexpr std::size_t kAthrClick[4] = {afcs_fields::kApproachFlags + 1, afcs_fields::kApproachFlags + 6,
-                                       afcs_fields::kApproachFlags + 2, afcs_fields::kApproachFlags + 7};
+constexpr std::size_t kAthrClick[4] = {afcs_fields::ApproachFlagOf(0, afcs_fields::kApproachGlideSlope),
+                                       afcs_fields::ApproachFlagOf(1, afcs_fields::kApproachGlideSlope),
+                                       afcs_fields::ApproachFlagOf(0, afcs_fields::kApproachGlideSlopeArmed),
+                                       afcs_fields::ApproachFlagOf(1, afcs_fields::kApproachGlideSlopeArmed)};
 // f32, m
 constexpr std::size_t kMda = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, mda);
 constexpr std::size_t kDh = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, dh);

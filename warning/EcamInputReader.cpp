@@ -70,7 +70,7 @@ void EcamInputReader::Read(double dt, bool apOffPresented) {
 
     ReadAutopilot();
     const std::int32_t detent1 = Word(in::kThrottleDetent);
-    const std::int32_t detent2 = Word(in::kThrottleDetent + 4);
+    const std::int32_t detent2 = Word(lever_fields::DetentOf(1));
     auto takeoffDetent = [](std::int32_t w) { return w == 4 || w == 5 || w == 8; };
     d.TakeoffThrustSet = takeoffDetent(detent1) || takeoffDetent(detent2);
     d.BothEnginesAbove40Time = d.BothEnginesAbove40 ? d.BothEnginesAbove40Time + dt_ : 0.0;

@@ -60,6 +60,8 @@ inline constexpr std::size_t kEngineType = OptionFieldArea::kOffset + offsetof(O
 // u8 per engine, + 176
 inline constexpr std::size_t kFadecAFault =
     fadec_fields::Field(0, offsetof(FadecOutputArea, fwc) + fwc_discrete::kChannelAFault);
+inline constexpr std::size_t kFadecAFault2 =
+    fadec_fields::Field(1, offsetof(FadecOutputArea, fwc) + fwc_discrete::kChannelAFault);
 
 // Ground, height, gear.
 // u8

@@ -23,7 +23,9 @@ using namespace check_line_style;
 namespace {
 constexpr std::size_t kFireDetected[2] = {FireSystemArea::kEngine1FireWarning, FireSystemArea::kEngine1FireWarning + 1};
 // u8[4]: agent 1, 2, 1, 2
-constexpr std::size_t kFireAgentPb = EngFireOutputs::kOffset + offsetof(EngFireOutputs, button[0]);
+constexpr std::size_t FireButton(int k) {
+    return EngFireOutputs::kOffset + offsetof(EngFireOutputs, button) + static_cast<std::size_t>(k);
+}
 constexpr std::size_t kFirePbPushed[2] = {engine_panel_fields::kFirePushButton, engine_panel_fields::kFirePushButton + 1};
 constexpr std::size_t kMasterOn[2] = {EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[0]),
                                       EngineStartOutputs::kOffset + offsetof(EngineStartOutputs, master[1])};
@@ -74,8 +76,8 @@ void CEcamWarningEngine::UpdateEngineFireState() {
         masterOn_[e] = Flag(kMasterOn[e]);
         if (engFireDetected_[e]) engFireLatch_[e] = true;
     }
-    agentOneDischarged_ = Flag(kFireAgentPb) || Flag(kFireAgentPb + 2);
-    agentTwoDischarged_ = Flag(kFireAgentPb + 1) || Flag(kFireAgentPb + 3);
+    agentOneDischarged_ = Flag(FireButton(0)) || Flag(FireButton(2));
+    agentTwoDischarged_ = Flag(FireButton(1)) || Flag(FireButton(3));
     if (data_->OnGround && data_->EcamFlightPhase == 1) {
         ReleaseEngineFireLatch(false, 0);
         ReleaseEngineFireLatch(false, 1);

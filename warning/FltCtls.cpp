@@ -14,6 +14,7 @@
 #include "FlightControlFields.h"
 #include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
+#include "RadioAltimeterBusLabels.h"
 #include "ThrottleBoxOut.h"
 #include "KTP0001_02_ArincBus.h"
 #include "TextFunctions.h"
@@ -89,7 +90,8 @@ void CEcamWarningEngine::CheckFCtlDirectLaw() {
                                         {{"( PROT LOST )", kIndent, kAmber}, {"MAX SPEED ... 330/.82", kIndent, kCyan}}};
     BeginCheck(directLawRecord_, kSpec);
     double height = 0.0;
-    const bool low = bus1_ && bus1_->ReadSignal(116, height, 1) && height < kDirectLawHeight;
+    const bool low = bus1_ && bus1_->ReadSignal(radio_altimeter_bus::kRadioAltitude, height,
+    1) && height < kDirectLawHeight;
     input_.Active = Flag(kDirectLaw) && !low;
     input_.LineVisible[0] = input_.LineVisible[1] = true;
     EndCheck(directLawRecord_);

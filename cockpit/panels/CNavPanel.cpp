@@ -179,15 +179,15 @@ void CNavPanel::Process(const CockpitMouseEvent& event) {
         bool up = false;
         bool down = false;
         switches_[s].GetUpDown(up, down);
-        out_->switches[s][0] = up ? 1 : 0;
-        out_->switches[s][1] = down ? 1 : 0;
+        out_->pointer[s][0] = up ? 1 : 0;
+        out_->pointer[s][1] = down ? 1 : 0;
     }
     BaroStep(event);
     if (std_) {
         if (hpa_ != 1013) std_ = false;
-        out_->baro = 1013.25f;
+        out_->baroSetting = 1013.25f;
     } else {
-        out_->baro = static_cast<float>(inHgUnit_ ? inHg_ : hpa_);
+        out_->baroSetting = static_cast<float>(inHgUnit_ ? inHg_ : hpa_);
     }
     displayInHg_ = out_->text[0] == '2' || out_->text[0] == '3';
     if (!in_->unitLightPower) {
@@ -205,7 +205,7 @@ void CNavPanel::WriteOutputs() {
     for (int i = 0; i < kButtonCount; ++i) buttons_[i].ProcessOnOff(nullptr, in_->lamps[2 * i] != 0, test);
     range_.SetPosition(out_->range);
     mode_.SetPosition(out_->mode);
-    for (int s = 0; s < 2; ++s) switches_[s].SetFromFlags(out_->switches[s][0] != 0, out_->switches[s][1] != 0);
+    for (int s = 0; s < 2; ++s) switches_[s].SetFromFlags(out_->pointer[s][0] != 0, out_->pointer[s][1] != 0);
 }
 
 void CNavPanel::FormatWindow(char (&text)[6]) const {

@@ -15,20 +15,10 @@
 #include "SwitchClass.h"
 
 #pragma pack(push, 1)
-struct NavPanelOutputs {
+// The panel's record, EfisControlPanelRecord, at its place in the block.
+struct NavPanelOutputs : EfisControlPanelRecord {
     static constexpr std::size_t kOffset = EfisControlPanelArea::kOffset;  // + 36 x side
     static constexpr std::size_t kNarrowBodyOffset = EfisControlPanelArea::kNarrowOffset;
-    std::uint8_t external;     // +0
-    std::uint8_t spare1[2];
-    char text[5];              // +3: the window's text as drawn
-    float baro;                // +8: 1013.25 at STD, else hPa or inHg x 100
-    std::uint8_t button[7];    // +12 + i
-    std::uint8_t spare19;
-    std::int32_t mode;         // +20
-    std::int32_t range;        // +24
-    std::uint8_t switches[2][2];  // +28, +30
-    std::uint8_t inHg;         // +32
-    std::uint8_t spare33[3];
 };
 
 struct NavPanelInputs {
@@ -43,8 +33,7 @@ struct NavPanelInputs {
     std::uint8_t resetRequest;     // +21
 };
 #pragma pack(pop)
-static_assert(sizeof(NavPanelOutputs) == 36 && offsetof(NavPanelOutputs, baro) == 8 &&
-              offsetof(NavPanelOutputs, switches) == 28 && offsetof(NavPanelOutputs, inHg) == 32);
+static_assert(sizeof(NavPanelOutputs) == sizeof(EfisControlPanelRecord));
 static_assert(sizeof(NavPanelInputs) == efis_panel_inputs::kStride && offsetof(NavPanelInputs, lamps) == 6);
 static_assert(offsetof(NavPanelInputs, lamps) + 2 * 5 == efis_panel_inputs::kFdLamp);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "FiniteField.h"
 #include "LimitFunctions.h"
 #include "PanelControls.h"
 #include "TextFunctions.h"
@@ -35,7 +36,7 @@ constexpr float kDataMode = 30.001f;
 constexpr int kCourseDisplayCalls = 10;
 
 // A value from the block as the windows show it: not a number as 0.
-double Shown(float v) { return std::isfinite(v) ? static_cast<double>(v) : 0.0; }
+double Shown(float v) { return FiniteOr(v); }
 }  // namespace
 
 CZ26_Rmp::CZ26_Rmp()

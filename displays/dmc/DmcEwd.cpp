@@ -10,6 +10,8 @@
 #include "DmcFields.h"
 #include "DmcInputs.h"
 #include "DmcSignal.h"
+#include "FadecBusLabels.h"
+#include "FuelQuantityBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
@@ -18,9 +20,14 @@ using namespace dmcinputs;
 using namespace dmcfields;
 
 namespace {
+// The slat/flap computers' output records.
+constexpr std::size_t kSfccRecord = SfccOutputArea::kOffset + offsetof(SfccOutputArea, computer[0]);
+constexpr std::size_t kSfccBusPowered = kSfccRecord + offsetof(SfccOutputRecord, busPowered);
 enum Signal : int {
-    kN1 = 60, kN2 = 61, kEgt = 62, kFuelFlow = 63, kN1Predict = 70, kSignal71 = 71, kSignal72 = 72, kSignal73 = 73,
-    kTotalFuel = 91,
+    kN1 = fadec_bus::kN1, kN2 = fadec_bus::kN2, kEgt = fadec_bus::kEgt, kFuelFlow = fadec_bus::kFuelFlow,
+    kN1Predict = fadec_bus::kN1Predicted, kSignal71 = fadec_bus::kEprPredicted, kSignal72 = fadec_bus::kEpr,
+    kSignal73 = fadec_bus::kN3,
+    kTotalFuel = fuel_quantity_bus::kTotalQuantity,
 };
 constexpr int kEngineLri[2] = {54, 55};
 constexpr int kFuelLri[2] = {41, 42};
@@ -183,8 +190,8 @@ void DmcEwd::WriteLevers() {
 
 void DmcEwd::WriteWideSlatsFlaps() {
     EwdDuRecord& r = *ewd_;
-    const bool c1 = Flag(block_, kSfcc1 + 8);
-    const bool c2 = Flag(block_, kSfcc1 + kSfccSize + 8);
+    const bool c1 = Flag(block_, kSfccBusPowered);
+    const bool c2 = Flag(block_, kSfccBusPowered + kSfccSize);
     r.slatFlapAvailable[0] = r.slatFlapAvailable[1] = c1 || c2 ? 1 : 0;
     const bool hydraulics = Flag(block_, kHydraulic1) || Flag(block_, kHydraulic2);
     r.flapAngle = static_cast<float>(Double(block_, kFlapAngle));
@@ -193,11 +200,12 @@ void DmcEwd::WriteWideSlatsFlaps() {
     r.slatAngleValid = Flag(block_, kSlatAngleValid) && hydraulics ? 1 : 0;
     if (c1 || c2) {
         const std::size_t c = c1 ? kSfcc1 : kSfcc1 + kSfccSize;
+        const std::size_t computer = kSfccRecord + (c1 ? 0 : kSfccSize);
         r.flapSlatConfig = static_cast<std::uint8_t>(Int(block_, c));
-        r.slatFlapComputer[0] = Byte(block_, c + 5);
-        r.slatFlapComputer[1] = Byte(block_, c + 6);
-        r.slatFlapFlag1 = Byte(block_, c + 4);
-        r.slatFlapFlag2 = Byte(block_, c + 7);
+        r.slatFlapComputer[0] = Byte(block_, computer + offsetof(SfccOutputRecord, flapInPosition));
+        r.slatFlapComputer[1] = Byte(block_, computer + offsetof(SfccOutputRecord, slatInPosition));
+        r.slatFlapFlag1 = Byte(block_, computer + offsetof(SfccOutputRecord, statusBits));
+        r.slatFlapFlag2 = Byte(block_, computer + offsetof(SfccOutputRecord, requestedIsCommanded));
     } else {
         r.flapSlatConfig = 0;
         r.slatFlapComputer[0] = r.slatFlapComputer[1] = 0;

@@ -10,16 +10,20 @@
 #include "DmcFields.h"
 #include "DmcInputs.h"
 #include "DmcSignal.h"
+#include "FadecBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "PhaseOfFlightOut.h"
+#include "SlatFlapBusLabels.h"
 #include "TextFunctions.h"
 
 using namespace dmcinputs;
 using namespace dmcfields;
 
 namespace {
-enum Signal : int { kN1 = 60, kN2 = 61, kEgt = 62, kFuelFlow = 63, kSignal72 = 72, kSignal73 = 73, kFlapSetting = 55 };
+enum Signal : int { kN1 = fadec_bus::kN1, kN2 = fadec_bus::kN2, kEgt = fadec_bus::kEgt,
+                    kFuelFlow = fadec_bus::kFuelFlow, kSignal72 = fadec_bus::kEpr, kSignal73 = fadec_bus::kN3,
+                    kFlapSetting = slat_flap_bus::kFlapSetting };
 constexpr int kEngineLri[2] = {54, 55};
 // Fields of a thrust-limit area, laid out as the FADEC output area.
 constexpr std::size_t kThrustValid = offsetof(FadecOutputArea, powered);
@@ -142,7 +146,7 @@ void DmcEwd::IterateNarrowBody() {
     r.extraSlatFlapItem = Byte(block_, kExtraSlatFlapItem);
     WriteOptionValues();
     for (int e = 0; e < 2; ++e)
-        r.thrustLimitWord[e] = Int(block_, kThrustLimitArea1 + 36 + kThrustLimitAreaSize * static_cast<std::size_t>(e));
+        r.thrustLimitWord[e] = Int(block_, kThrustLimitArea1 + offsetof(FadecOutputArea, displayState) + kThrustLimitAreaSize * static_cast<std::size_t>(e));
     WriteLevers();
     if (Flag(block_, kAutothrustBlockValid))
         std::memcpy(r.autothrustBlockA, static_cast<const unsigned char*>(block_) + kNarrowAutothrustBlock, 24);
@@ -152,8 +156,8 @@ void DmcEwd::IterateNarrowBody() {
 
 void DmcEwd::WriteNarrowSlatsFlaps() {
     EwdDuRecord& r = *ewd_;
-    const double flaps = (Double(block_, kSurfaceAngles + 16) + Double(block_, kSurfaceAngles + 24)) / 2.0;
-    const double slats = (Double(block_, kSurfaceAngles) + Double(block_, kSurfaceAngles + 8)) / 2.0;
+    const double flaps = (Double(block_, flight_control_surfaces::kFlapLeftPosition) + Double(block_, flight_control_surfaces::kFlapRightPosition)) / 2.0;
+    const double slats = (Double(block_, flight_control_surfaces::kSlatLeftPosition) + Double(block_, flight_control_surfaces::kSlatRightPosition)) / 2.0;
     r.flapAngle = static_cast<float>(flaps);
     r.flapAngleValid = 1;
     r.slatAngle = static_cast<float>(slats);

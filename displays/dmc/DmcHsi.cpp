@@ -4,11 +4,13 @@
 
 #include <cmath>
 
+#include "AirDataBusLabels.h"
 #include "BlockField.h"
 #include "DisplaySystemData.h"
 #include "DmcFields.h"
 #include "DmcInputs.h"
 #include "DmcSignal.h"
+#include "IrBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "NavGeogFcns.h"
 
@@ -17,7 +19,7 @@ using namespace dmcfields;
 
 namespace {
 enum Signal : int {
-    kLatitude = 17, kLongitude = 18, kHeading = 20, kGroundSpeed = 23, kTrack = 29, kTas = 48,
+    kLatitude = ir_bus::kLatitude, kLongitude = ir_bus::kLongitude, kHeading = ir_bus::kYaw, kGroundSpeed = ir_bus::kGroundSpeed, kTrack = ir_bus::kTrack, kTas = air_data_bus::kTas,
 };
 constexpr double kHundredKnots = 51.44456333854638;
 }  // namespace

@@ -28,6 +28,15 @@ constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kDescentLimit = -304.8000000012192;
 constexpr int kChronoLimit = 5999;         // s
 constexpr int kTransferEvery = 3;          // steps
+// The GPWS terrain flags and the TCAS status bytes.
+constexpr std::size_t kTerrainWarning = GpwsArea::kOffset + offsetof(GpwsArea, terrainWarning);
+constexpr std::size_t kTerrainCaution = GpwsArea::kOffset + offsetof(GpwsArea, terrainCaution);
+constexpr std::size_t kGpwsSelfTest = GpwsArea::kOffset + offsetof(GpwsArea, selfTest);
+constexpr std::size_t kShowTerrain = GpwsArea::kOffset + offsetof(GpwsArea, showTerrain);
+constexpr std::size_t kTcasTaOrRa = TcasArea::kOffset + offsetof(TcasArea, taOrRa);
+constexpr std::size_t kTcasFaultShown = TcasArea::kOffset + offsetof(TcasArea, faultShown);
+constexpr std::size_t kTcasTransponderSelector = TcasArea::kOffset + offsetof(TcasArea, transponderSelector);
+constexpr std::size_t kTcasPowered = TcasArea::kOffset + offsetof(TcasArea, powered);
 }  // namespace
 
 void DmcHsi::WriteWind() {
@@ -100,13 +109,13 @@ void DmcHsi::WriteTerrain() {
     }
     a.speed20 = static_cast<float>(Double(block_, kSpeed43352));
     a.terrainNotAvailable = !altitudeValid || !speedValid || Flag(block_, kGpwsBytes) ? 1 : 0;
-    a.gpws[0] = Byte(block_, kGpwsBytes + 3);
-    a.gpws[1] = Byte(block_, kGpwsBytes + 1);
-    a.gpws[2] = Byte(block_, kGpwsBytes + 2);
+    a.gpws[0] = Byte(block_, kGpwsSelfTest);
+    a.gpws[1] = Byte(block_, kTerrainWarning);
+    a.gpws[2] = Byte(block_, kTerrainCaution);
     a.zero28 = 0;
     const int side = ByteSide();
-    const bool sideTerrain = side >= 0 && Flag(block_, kGpwsBytes + 5 + static_cast<std::size_t>(side));
-    a.terrainShown = sideTerrain || Flag(block_, kGpwsBytes + 2) || Flag(block_, kGpwsBytes + 1) ? 1 : 0;
+    const bool sideTerrain = side >= 0 && Flag(block_, kShowTerrain + static_cast<std::size_t>(side));
+    a.terrainShown = sideTerrain || Flag(block_, kTerrainCaution) || Flag(block_, kTerrainWarning) ? 1 : 0;
     if (modeChangeCounter_ > 0) --modeChangeCounter_;
     a.modeOrRangeChanged = modeChangeCounter_ > 0 ? 1 : 0;
     a.option31 = Byte(block_, kOption99145);
@@ -118,13 +127,13 @@ void DmcHsi::WriteTerrain() {
 void DmcHsi::WriteTcas() {
     NdAuxDuRecord& a = *aux_;
     a.tcas54 = Byte(block_, kTcasStatus);
-    a.tcas55 = Byte(block_, kTcasBytes + 4);
+    a.tcas55 = Byte(block_, kTcasPowered);
     a.tcas56 = Byte(block_, kTcasBytes);
-    a.tcas57 = Byte(block_, kTcasBytes + 1);
+    a.tcas57 = Byte(block_, kTcasTaOrRa);
     // The second TCAS byte is copied twice, as the ND pages read it.
-    a.tcas58 = Byte(block_, kTcasBytes + 1);
-    a.tcas59 = Byte(block_, kTcasBytes + 2);
-    a.tcas60 = Byte(block_, kTcasBytes + 3);
+    a.tcas58 = Byte(block_, kTcasTaOrRa);
+    a.tcas59 = Byte(block_, kTcasFaultShown);
+    a.tcas60 = Byte(block_, kTcasTransponderSelector);
     a.tcasWord = Int(block_, kTcasWord);
     if (++transferStep_ < kTransferEvery) return;
     transferStep_ = 0;

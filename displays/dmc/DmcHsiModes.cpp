@@ -126,14 +126,14 @@ void DmcHsi::WriteRoseVor(int side) {
                          Flag(block_, kVorTuned + kVorRecordSize * static_cast<std::size_t>(side))
                      ? 1
                      : 0;
-    b.vorCourse = static_cast<float>(GetField<std::uint16_t>(block_, vor + 8));
-    b.vorWord96 = Int(block_, vor + 12);
-    b.vorWord112 = Int(block_, vor + 20);
-    b.vorByte = Byte(block_, vor + 2);
+    b.vorCourse = static_cast<float>(GetField<std::uint16_t>(block_, vor + offsetof(VorRecord, selectedCourse)));
+    b.vorWord96 = Int(block_, vor + offsetof(VorRecord, deviation));
+    b.vorWord112 = Int(block_, vor + offsetof(VorRecord, frequency));
+    b.vorByte = Byte(block_, vor + offsetof(VorRecord, toFlag));
     if (Flag(block_, kFmsSide1 + static_cast<std::size_t>(side)))
         std::memset(b.vorIdent, 0, sizeof b.vorIdent);
     else
-        std::memcpy(b.vorIdent, static_cast<const unsigned char*>(block_) + vor + 3, sizeof b.vorIdent);
+        std::memcpy(b.vorIdent, static_cast<const unsigned char*>(block_) + vor + offsetof(VorRecord, ident), sizeof b.vorIdent);
     b.latitude = static_cast<float>(latitude_);
     b.longitude = static_cast<float>(longitude_);
     WriteNavaids(b.navaid1, b.navaid2, side, true);
@@ -143,15 +143,15 @@ void DmcHsi::WriteRoseIls(int side) {
     NdRoseIlsBody& b = nd_->body.roseIls;
     const std::size_t ils = kIlsRecords + kIlsRecordSize * static_cast<std::size_t>(side);
     b.ilsPowered = Byte(block_, kIlsPowered + 5 * static_cast<std::size_t>(side));
-    b.ilsFlag = Byte(block_, ils + 1);
-    std::memcpy(b.ilsIdent, static_cast<const unsigned char*>(block_) + ils + 5, sizeof b.ilsIdent);
-    const std::uint16_t course = GetField<std::uint16_t>(block_, ils + 20);
+    b.ilsFlag = Byte(block_, ils + offsetof(SideIlsRecord, inRange));
+    std::memcpy(b.ilsIdent, static_cast<const unsigned char*>(block_) + ils + offsetof(SideIlsRecord, ils.ident), sizeof b.ilsIdent);
+    const std::uint16_t course = GetField<std::uint16_t>(block_, ils + offsetof(SideIlsRecord, ils.selectedCourse));
     b.ilsCourse = static_cast<float>(course);
     b.ilsCourseDouble = b.ilsPowered ? static_cast<double>(course) : -366.0;
-    b.ilsWord112 = Int(block_, ils + 12);
-    b.ilsWord128 = Int(block_, ils + 28);
-    b.ils28 = Float(block_, ils + 28);
-    b.ils32 = static_cast<float>(Float(block_, ils + 32));
+    b.ilsWord112 = Int(block_, ils + offsetof(SideIlsRecord, ils.frequency));
+    b.ilsWord128 = Int(block_, ils + offsetof(SideIlsRecord, ils.localiserDeviation));
+    b.ils28 = Float(block_, ils + offsetof(SideIlsRecord, ils.localiserDeviation));
+    b.ils32 = static_cast<float>(Float(block_, ils + offsetof(SideIlsRecord, ils.glideSlopeDeviation)));
     b.latitude = static_cast<float>(latitude_);
     b.longitude = static_cast<float>(longitude_);
     WriteNavaids(b.navaid1, b.navaid2, side, true);

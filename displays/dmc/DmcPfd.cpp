@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "AirDataBusLabels.h"
 #include "BlockField.h"
 #include "CAtmosphere.h"
 #include "DisplayMath.h"
@@ -12,11 +13,14 @@
 #include "DmcFields.h"
 #include "DmcInputs.h"
 #include "DmcSignal.h"
+#include "FiniteField.h"
 #include "FlapSpeedTables.h"
+#include "IrBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
 #include "PhaseOfFlightOut.h"
+#include "SlatFlapBusLabels.h"
 #include "Table.h"
 #include "TextFunctions.h"
 #include "Z26_PerformanceTables.h"
@@ -26,9 +30,14 @@ using namespace dmcfields;
 
 namespace {
 enum Signal : int {
-    kSideslip = 13, kFlightPath = 15, kIrVerticalSpeed = 19, kHeading = 20, kPitch = 21, kRoll = 22,
-    kLateralAccel = 28, kTrack = 29, kAltitude = 40, kBaro = 42, kMach = 43, kCas = 44, kTat = 45, kOat = 46,
-    kAdrVerticalSpeed = 47, kFlapL = 51, kFlapR = 52, kSlatL = 53, kSlatR = 54, kGearDiscretes = 56,
+    kSideslip = ir_bus::kSideslip, kFlightPath = ir_bus::kFlightPath, kIrVerticalSpeed = ir_bus::kVerticalSpeed,
+    kHeading = ir_bus::kYaw, kPitch = ir_bus::kPitch, kRoll = ir_bus::kRoll,
+    kLateralAccel = ir_bus::kLatAccel, kTrack = ir_bus::kTrack, kAltitude = air_data_bus::kAltitude,
+    kBaro = air_data_bus::kBaroSet, kMach = air_data_bus::kMach, kCas = air_data_bus::kCas, kTat = air_data_bus::kTat,
+    kOat = air_data_bus::kOat,
+    kAdrVerticalSpeed = air_data_bus::kAltitudeRate, kFlapL = slat_flap_bus::kFlapLeft,
+    kFlapR = slat_flap_bus::kFlapRight, kSlatL = slat_flap_bus::kSlatLeft, kSlatR = slat_flap_bus::kSlatRight,
+    kGearDiscretes = 56,
 };
 constexpr int kGearLri = 28;
 constexpr double kVle = 128.61140834636595;         // 250 kt
@@ -277,7 +286,7 @@ void DmcPfd::WriteMaximumSpeed() {
                               bus3_->GetDiscreteBit(kGearDiscretes, 3, kGearLri, 0);
     if (gear) maximum = narrowBody_ ? kNarrowVle : kVle;
     maximum = std::fmin(maximum, FlapSpeed());
-    r.maxSpeed.value = static_cast<float>(std::isfinite(maximum) ? maximum : vmo_);
+    r.maxSpeed.value = static_cast<float>(FiniteOr(maximum, vmo_));
     r.maxSpeed.status = 1;
     r.speed140 = static_cast<float>(Double(block_, kMaxSpeedFms));
 }

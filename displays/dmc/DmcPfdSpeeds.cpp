@@ -3,6 +3,7 @@
 // positions, TCAS and the temperatures handed to the SD.
 #include <cstring>
 
+#include "AirDataBusLabels.h"
 #include "BlockField.h"
 #include "DisplaySystemData.h"
 #include "DmcFields.h"
@@ -20,8 +21,8 @@ using namespace dmcinputs;
 using namespace dmcfields;
 
 namespace {
-constexpr int kTat = 45;
-constexpr int kOat = 46;
+constexpr int kTat = air_data_bus::kTat;
+constexpr int kOat = air_data_bus::kOat;
 constexpr double kKnot = 0.5144456333854638;
 constexpr double kTcasFlashTime = 9.0;  // s
 constexpr double kTwentyThousandFeet = 6096.0000000243845;
@@ -70,19 +71,19 @@ void DmcPfd::WriteAlphaSpeeds() {
 void DmcPfd::WriteGuidance() {
     PfdDuRecord& r = *pfd_;
     const std::size_t fd = kFdRecord + kFdRecordSize * static_cast<std::size_t>(side_);
-    r.fdPitch = Flag(block_, fd + 26) ? 90.0f : static_cast<float>(Double(block_, fd + 0));
-    r.fdRoll = Flag(block_, fd + 27) ? 90.0f : static_cast<float>(Double(block_, fd + 8));
-    r.yawBar = Flag(block_, fd + 28) ? static_cast<float>(Double(block_, fd + 16)) : 90.0f;
+    r.fdPitch = Flag(block_, fd + offsetof(FdBarRecord, pitchBarRemoved)) ? 90.0f : static_cast<float>(Double(block_, fd + offsetof(FdBarRecord, pitchBar)));
+    r.fdRoll = Flag(block_, fd + offsetof(FdBarRecord, rollBarRemoved)) ? 90.0f : static_cast<float>(Double(block_, fd + offsetof(FdBarRecord, rollBar)));
+    r.yawBar = Flag(block_, fd + offsetof(FdBarRecord, yawBarShown)) ? static_cast<float>(Double(block_, fd + offsetof(FdBarRecord, yawBar))) : 90.0f;
     std::uint16_t bits = 0;
     const std::int32_t vertical = Int(block_, kVerticalMode);
     const bool engineRunning = Flag(block_, engines_out::kEngine1Running) || Flag(block_, engines_out::kEngine2Running);
     if (!ground_ && vertical != 10) bits |= Flag(block_, kTrackFpa) ? 8 : 2;
     if (ground_ && vertical == 9) bits |= 2;
     if (ground_ && engineRunning) bits |= 64;
-    if (Flag(block_, fd + 28)) bits |= 32;
-    if (!Flag(block_, fd + 24)) bits |= 128;
+    if (Flag(block_, fd + offsetof(FdBarRecord, yawBarShown))) bits |= 32;
+    if (!Flag(block_, fd + offsetof(FdBarRecord, barsShown))) bits |= 128;
     if (vertical == 10) bits |= 16;
-    if (!Flag(block_, fd + 25)) bits |= 1;
+    if (!Flag(block_, fd + offsetof(FdBarRecord, dataValid))) bits |= 1;
     r.guidance = bits;
 }
 
@@ -119,8 +120,8 @@ void DmcPfd::WriteSideStick() {
 
 void DmcPfd::WriteTcas() {
     PfdDuRecord& r = *pfd_;
-    r.tcas265 = Byte(block_, kTcasAdvisory + 1);
-    r.tcas266 = Byte(block_, kTcasAdvisory + 2);
+    r.tcas265 = Byte(block_, TcasArea::kOffset + offsetof(TcasArea, advisory.active));
+    r.tcas266 = Byte(block_, TcasArea::kOffset + offsetof(TcasArea, advisory.climb));
     std::memcpy(&r.tcas268, static_cast<const unsigned char*>(block_) + kTcasAdvisoryWord, sizeof r.tcas268);
     const std::uint8_t advisory = Byte(block_, kTcasAdvisory);
     if (advisory && !previousTcas_)

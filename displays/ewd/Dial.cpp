@@ -4,6 +4,7 @@
 
 #include "ConfigControl.h"
 #include "DisplayMath.h"
+#include "FiniteField.h"
 #include "LimitFunctions.h"
 
 using displaymath::ClampToInt;
@@ -24,7 +25,7 @@ void Dial::Initialise(const DialRecord& record) {
     record_ = record;
     const double range = record.maximum - record.minimum;
     // A difference that is zero, negative or not a number gives the least range.
-    range_ = range > 0.0 && std::isfinite(range) ? range : 0.1;
+    range_ = range > 0.0 ? FiniteOr(range, 0.1) : 0.1;
     initialised_ = true;
 }
 

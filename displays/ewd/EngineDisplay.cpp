@@ -9,6 +9,7 @@
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "EwdRecordFields.h"
+#include "FiniteField.h"
 #include "FlasherReads.h"
 #include "GaugeGeometry.h"
 
@@ -305,7 +306,7 @@ void EngineDisplay::DrawFuelOnBoard(const EwdDuRecord& r) {
     EcamValueItem value;
     value.x = fobValue_.x;
     value.y = fobValue_.y;
-    value.value = std::isfinite(fob.value) ? fob.value : 0.0f;
+    value.value = static_cast<float>(FiniteOr(fob.value));
     value.status = std::isfinite(fob.value) ? fob.status : 0;
     value.background = Black;
     value.flags = 0x10;

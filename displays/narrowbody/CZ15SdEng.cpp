@@ -8,6 +8,7 @@
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "LimitFunctions.h"
+#include "SdPageData.h"
 #include "SdPagePlacement.h"
 #include "TextFunctions.h"
 #include "TextItemAt.h"
@@ -246,7 +247,7 @@ void CZ15SdEng::Update() {
 }
 
 void CZ15SdEng::DrawStart(const Z15PageData& d) {
-    if (!(d.Word(kStartAir + 4) == 4 && d.Word(kStartAir + 12) == 4)) Label(ign_, "IGN", White, kCentred213);
+    if (!(d.Word(sdpage::StateOf(kStartAir)) == 4 && d.Word(sdpage::StateOf(kStartAir + 8)) == 4)) Label(ign_, "IGN", White, kCentred213);
     for (int e = 0; e < 2; ++e) {
         const std::int32_t status = d.Word(kStartAir + 4 + 8 * e);
         if (status == 4) continue;

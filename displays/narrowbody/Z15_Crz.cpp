@@ -5,6 +5,7 @@
 #include "BaseDisplay.h"
 #include "ConfigControl.h"
 #include "DisplayColours.h"
+#include "FiniteField.h"
 #include "SdPagePlacement.h"
 #include "Z15PageData.h"
 
@@ -107,7 +108,7 @@ void Z15_Crz::Update() {
     const int slot[3] = {0, 1, 3};
     for (int z = 0; z < 3; ++z) {
         const float t = d.Float(kZones[z]);
-        zones[slot[z]] = {std::isfinite(t) ? t : 0.0f, std::isfinite(t) ? 1 : 2};
+        zones[slot[z]] = {static_cast<float>(FiniteOr(t)), std::isfinite(t) ? 1 : 2};
     }
     fuselage_.DrawNarrowBody(zones);
 }

@@ -9,6 +9,7 @@
 #include "DuRecord.h"
 #include "FlasherReads.h"
 #include "GenericBlockMap.h"
+#include "SdPageData.h"
 #include "SdPagePlacement.h"
 
 using namespace DisplayColour;
@@ -134,7 +135,7 @@ void Z15_Doors::Update() {
     fuselage_.Draw(display_);
     if (!d[F::kHideVerticalSpeed]) {
         fuselage_.vsCaption.Draw(White);
-        const std::int32_t status = GetField<std::int32_t>(d, F::kVerticalSpeed + 4);
+        const std::int32_t status = GetField<std::int32_t>(d, sdpage::StateOf(F::kVerticalSpeed));
         if (status != 4) fuselage_.verticalSpeed.Draw(GetField<float>(d, F::kVerticalSpeed) * kFpmPerMps, status);
         fuselage_.vsUnits.Draw(Cyan);
     }

@@ -6,6 +6,7 @@
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FiniteField.h"
 #include "TextFunctions.h"
 
 using namespace DisplayColour;
@@ -89,7 +90,7 @@ void CompassRose::Draw(const CompassRoseRecord& record) {
     radius_ = record.radius;
     arc_ = record.arc;
     const bool arc = record.arc != 0;
-    const double heading = std::isfinite(record.heading) ? record.heading : kInvalidHeading - 1.0;
+    const double heading = FiniteOr(record.heading, kInvalidHeading - 1.0);
     DrawCard(centreX_, centreY_, heading, arc);
     if (!arc) DrawDiagonalMarks();
     if (Shown(record.selectedHeading)) DrawSelectedHeading(record.selectedHeading, heading, arc);
@@ -106,7 +107,7 @@ void CompassRose::SetHeading(const CompassRoseRecord& record) {
     centreX_ = record.centreX;
     centreY_ = record.centreY;
     radius_ = record.radius;
-    DrawCard(centreX_, centreY_, std::isfinite(record.heading) ? record.heading : kInvalidHeading - 1.0, false);
+    DrawCard(centreX_, centreY_, FiniteOr(record.heading, kInvalidHeading - 1.0), false);
     DrawDiagonalMarks();
 }
 

@@ -7,6 +7,7 @@
 #include "ConfigControl.h"
 #include "DisplayMath.h"
 #include "DuRecord.h"
+#include "FiniteField.h"
 #include "FmsNdBlock.h"
 
 namespace {
@@ -207,8 +208,8 @@ void DisplayBaseHsi::SetTrafficSlot(const void* recordPointer) {
 std::uint32_t DisplayBaseHsi::GetTrafficSets() { return shared.trafficSets; }
 
 double DisplayBaseHsi::MarkerValue(const void* ndRecord, std::size_t at) {
-    const float v = GetField<float>(ndRecord, at);
-    return GetField<std::int32_t>(ndRecord, at + 4) == 1 && v == v ? v : kNotValid;
+    const float v = GetField<float>(ndRecord, at + offsetof(DuValue, value));
+    return GetField<std::int32_t>(ndRecord, at + offsetof(DuValue, status)) == 1 ? FiniteOr(v, kNotValid) : kNotValid;
 }
 
 int DisplayBaseHsi::GetRoutePointCount() { return shared.shownCount; }

@@ -5,6 +5,7 @@
 #include "BaseDisplay.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FiniteField.h"
 
 using namespace DisplayColour;
 
@@ -16,7 +17,7 @@ void DisplayIls::Update(const NdDuRecord& r) {
     if (b.ilsPowered) DrawReceiver(r, Receiver{b.ils28, 1.6, b.ilsCourse, b.ilsFlag, 0, 0, b.ilsIdent, b.ilsWord112});
     rose_.DrawLubberLine();
     rose_.DrawAircraftSymbol();
-    DrawGlideSlope(std::isfinite(b.ils32) ? b.ils32 : 0.0, b.ilsPowered != 0);
+    DrawGlideSlope(FiniteOr(b.ils32), b.ilsPowered != 0);
     map_.DrawRadioDataIls(static_cast<int>(side_));
     DrawPointers(r, 148, 180);
     UpdateMapAndTraffic(r, b.latitude, b.longitude, b.range);

@@ -12,6 +12,7 @@
 #include "DisplayMath.h"
 #include "DuRecord.h"
 #include "EgpwsMap.h"
+#include "FiniteField.h"
 #include "FmsNdBlock.h"
 #include "Picture.h"
 #include "TextFunctions.h"
@@ -128,10 +129,10 @@ void DisplayMap::UpdateGeometry(const MapUpdate& u) {
     centreY_ = u.centreY;
     rangePixels_ = u.rangePixels;
     range_ = u.range;
-    up_ = u.up == u.up ? u.up : -401.0;
+    up_ = FiniteOr(u.up, -401.0);
     map_.SetScreen(rangePixels_, centreX_, centreY_);
-    const double lat = u.latitude == u.latitude ? u.latitude : 0.0;
-    const double lon = u.longitude == u.longitude ? u.longitude : 0.0;
+    const double lat = FiniteOr(u.latitude);
+    const double lon = FiniteOr(u.longitude);
     map_.SetCentre(LonLat{lon, lat});
     centre_ = LonLat{lon, lat};
     rangeMetres_ = range_ * kMetresPerNm;
@@ -181,7 +182,7 @@ void DisplayMap::Update(const MapUpdate& u) {
         TerrainDrawRequest t;
         t.arc = arcMode_ ? 1 : 0;
         t.up = up_;
-        t.heading = u.rawHeading == u.rawHeading ? u.rawHeading : 0.0;
+        t.heading = FiniteOr(u.rawHeading);
         t.rangeMetres = rangeMetres_;
         t.rangeNm = range_;
         t.map = &map_;

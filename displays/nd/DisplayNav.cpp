@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "FiniteField.h"
+
 void DisplayNav::Initialise(const DisplayHeadPlacement& p) {
     InitialiseMapPage(p);
     const draw::Rect item = rose_.GetRect();
@@ -12,7 +14,7 @@ void DisplayNav::Initialise(const DisplayHeadPlacement& p) {
 
 void DisplayNav::UpdateData(const NdDuRecord& r) {
     const double lat = r.body.map.latitude, lon = r.body.map.longitude;
-    map_.UpdateTurningPoint(std::isfinite(lat) ? lat : 0.0, std::isfinite(lon) ? lon : 0.0);
+    map_.UpdateTurningPoint(FiniteOr(lat), FiniteOr(lon));
 }
 
 void DisplayNav::Update(const NdDuRecord& r) {

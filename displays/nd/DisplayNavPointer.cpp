@@ -7,6 +7,7 @@
 #include "BlockField.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FiniteField.h"
 
 using namespace DisplayColour;
 using displaymath::ClampToInt;
@@ -83,7 +84,7 @@ void DisplayNavPointer::Update(const NavPointerFrame& f) {
     outer_ = f.outerRadius;
     inner_ = f.innerRadius;
     middle_ = inner_ + (outer_ - inner_) / 2;
-    heading_ = std::isfinite(f.heading) ? f.heading : 0.0;
+    heading_ = FiniteOr(f.heading);
     mode_ = f.mode;
     centreX_ = f.centreX;
     centreY_ = f.centreY;
@@ -153,14 +154,14 @@ void DisplayNavPointer::InitialiseDouble(const DdrmiPointerFrame& f) {
     noTail_ = 1;
     display_ = f.display;
     outer_ = f.radius;
-    heading_ = std::isfinite(f.heading) ? f.heading : 0.0;
+    heading_ = FiniteOr(f.heading);
     centreX_ = f.centreX;
     centreY_ = f.centreY;
     halfAngle_ = halfAngleB_;
     colour_ = White;
     if (!display_) return;
-    DrawDdrmiSingle(std::isfinite(f.bearing1) ? f.bearing1 : 0.0);
-    DrawDdrmiDouble(std::isfinite(f.bearing2) ? f.bearing2 : 0.0);
+    DrawDdrmiSingle(FiniteOr(f.bearing1));
+    DrawDdrmiDouble(FiniteOr(f.bearing2));
 }
 
 void DisplayNavPointer::DrawDdrmiSingle(double b) {

@@ -10,6 +10,7 @@
 #include "Canvas.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FiniteField.h"
 #include "FlasherReads.h"
 #include "GenericBlockMap.h"
 #include "Picture.h"
@@ -504,11 +505,11 @@ void EgpwsMap::Draw(const TerrainDrawRequest& request, const void* terrainRecord
     record_ = static_cast<const unsigned char*>(terrainRecord);
     request_ = request;
     const float altitude = GetField<float>(record_, 0), reference = GetField<float>(record_, 8), speed = GetField<float>(record_, 12);
-    altitude_ = std::isfinite(altitude) ? altitude : 0.0;
+    altitude_ = FiniteOr(altitude);
     detail_ = GetField<std::int32_t>(record_, 28);
     alert_ = record_[19] != 0 || record_[18] != 0;
     warning_ = record_[18] != 0;
-    blankBelow_ = Trunc((std::isfinite(reference) ? reference : 0.0) + 121.92);
+    blankBelow_ = Trunc((FiniteOr(reference)) + 121.92);
     const int half = request.arc ? s30_ : s10_;
     cautionBox_ = warningBox_ = draw::Rect{x0_ - half, y0_, x0_ + half, y0_};
     clip_ = request.arc ? draw::Rect{x0_ - s390_, y0_ - s600_, x0_ + s390_, y0_}

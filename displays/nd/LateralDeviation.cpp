@@ -5,6 +5,7 @@
 #include "BaseDisplay.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FiniteField.h"
 
 using namespace DisplayColour;
 using displaymath::Trunc;
@@ -92,7 +93,7 @@ void LateralDeviation::Draw(const LateralDeviationRecord& r) {
     inner_ = radius_ / 4;
     half_ = radius_ / 2;
     const int dot = radius_ / 30;
-    const double d = std::isfinite(r.course - r.heading) ? r.course - r.heading : 0.0;
+    const double d = FiniteOr(r.course - r.heading);
     for (double side : {90.0, -90.0}) {
         const draw::Point po = At(outer_, d + side), pi = At(inner_, d + side);
         display_->DrawCircle(po.x, po.y, dot, 1, White);

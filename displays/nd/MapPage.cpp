@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DisplayMath.h"
+#include "FiniteField.h"
 
 MapPage::MapPage() = default;
 
@@ -39,8 +40,8 @@ MapUpdate MapPage::MapInputs(const NdDuRecord& r) const {
     u.rangePixels = roseRadius_;
     u.latitude = r.body.map.latitude;
     u.longitude = r.body.map.longitude;
-    u.up = r.headingStatus == 1 && std::isfinite(r.heading) ? r.heading : -401.0;
-    u.rawHeading = std::isfinite(r.heading) ? r.heading : 0.0;
+    u.up = r.headingStatus == 1 ? FiniteOr(r.heading, -401.0) : -401.0;
+    u.rawHeading = FiniteOr(r.heading);
     u.mapAvailable = BusByte(137);
     u.range = r.body.map.range;
     u.display = display_;
@@ -53,7 +54,7 @@ CompassRoseRecord MapPage::RoseInputs(const NdDuRecord& r, bool arc) const {
     c.centreX = roseX_;
     c.centreY = roseY_;
     c.radius = roseRadius_;
-    c.heading = r.irHeadingStatus == 1 && std::isfinite(r.irHeading) ? r.irHeading : -401.0;
+    c.heading = r.irHeadingStatus == 1 ? FiniteOr(r.irHeading, -401.0) : -401.0;
     c.selectedHeading = selectedHeading_;
     c.track = track_;
     c.course = selectedCourse_;

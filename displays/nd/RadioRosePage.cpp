@@ -5,6 +5,7 @@
 
 #include "BlockField.h"
 #include "DisplayMath.h"
+#include "FiniteField.h"
 
 void RadioRosePage::Initialise(const DisplayHeadPlacement& p) {
     InitialiseMapPage(p);
@@ -31,7 +32,7 @@ void RadioRosePage::DrawPointers(const NdDuRecord& r, std::size_t first, std::si
     f.radio2 = reinterpret_cast<const NavPointerRadio*>(bytes + second);
     f.outerRadius = roseRadius_;
     f.innerRadius = roseRadius_ / 2;
-    f.heading = std::isfinite(r.irHeading) ? r.irHeading : -401.0;
+    f.heading = FiniteOr(r.irHeading, -401.0);
     f.mode = 0;
     f.magenta = BusByte(138);
     f.centreX = roseX_;
@@ -45,10 +46,10 @@ void RadioRosePage::UpdateMapAndTraffic(const NdDuRecord& r, float latitude, flo
     u.centreX = roseX_;
     u.centreY = roseY_;
     u.rangePixels = roseRadius_;
-    u.latitude = std::isfinite(latitude) ? latitude : 0.0;
-    u.longitude = std::isfinite(longitude) ? longitude : 0.0;
-    u.up = std::isfinite(r.irHeading) ? r.irHeading : -401.0;
-    u.rawHeading = std::isfinite(r.heading) ? r.heading : 0.0;
+    u.latitude = FiniteOr(latitude);
+    u.longitude = FiniteOr(longitude);
+    u.up = FiniteOr(r.irHeading, -401.0);
+    u.rawHeading = FiniteOr(r.heading);
     u.mapAvailable = BusByte(137);
     u.range = range;
     u.display = display_;
@@ -67,10 +68,10 @@ double RadioRosePage::WordValue(std::int32_t word) {
 
 void RadioRosePage::DrawReceiver(const NdDuRecord& r, const Receiver& v) {
     LateralDeviationRecord d;
-    const double deviation = std::isfinite(v.deviation) ? v.deviation : 0.0;
+    const double deviation = FiniteOr(v.deviation);
     d.deviation = deviation < -v.limit ? -v.limit : (deviation > v.limit ? v.limit : deviation);
-    d.course = std::isfinite(v.course) ? v.course : 0.0;
-    d.heading = std::isfinite(r.irHeading) ? r.irHeading : 0.0;
+    d.course = FiniteOr(v.course);
+    d.heading = FiniteOr(r.irHeading);
     d.vor = v.vor;
     d.showBar = v.showBar;
     d.to = v.to;

@@ -9,6 +9,7 @@
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FiniteField.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
 
@@ -26,7 +27,7 @@ constexpr double kTwoKnots = 1.0288912667709276;  // m/s
 constexpr double kFrameTime = 0.033;
 
 // A speed of the record in m/s; a value that is not a number is none (-1).
-double Speed(float v) { return std::isfinite(v) ? static_cast<double>(v) : -1.0; }
+double Speed(float v) { return FiniteOr(v, -1.0); }
 
 DuValue Checked(DuValue v) {
     if (!std::isfinite(v.value)) v = DuValue{-1.0f, 2};

@@ -6,6 +6,7 @@
 #include "BaseDisplay.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FiniteField.h"
 
 using namespace DisplayColour;
 using displaymath::Sum;
@@ -89,7 +90,7 @@ void ApuEgt::DrawValue() {
 }
 
 void ApuEgt::DrawLimit() {
-    double limit = std::isfinite(record_.limit) ? record_.limit : 500.0;
+    double limit = FiniteOr(record_.limit, 500.0);
     limit = limit < 500.0 ? 500.0 : (limit > 1100.0 ? 1100.0 : limit);
     double a = LimitAngle(limit);
     a = a < 101.0 ? 101.0 : (a > 205.0 ? 205.0 : a);

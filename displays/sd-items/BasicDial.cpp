@@ -6,6 +6,7 @@
 #include "BaseDisplay.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FiniteField.h"
 
 using namespace DisplayColour;
 using displaymath::Sum;
@@ -60,7 +61,7 @@ void BasicDial::Layout() {
 }
 
 double BasicDial::NeedleValue(float value) const {
-    double v = std::isfinite(value) ? value : 0.0;
+    double v = FiniteOr(value);
     if (v > setUp_.needleUpper) v = setUp_.needleUpper;
     if (v < setUp_.needleLower) v = setUp_.needleLower;
     return v / setUp_.valueScale;

@@ -4,6 +4,7 @@
 
 #include "BaseDisplay.h"
 #include "DisplayColours.h"
+#include "FiniteField.h"
 #include "TextFunctions.h"
 
 using namespace DisplayColour;
@@ -87,8 +88,8 @@ void SdBattery::DrawValuesOrOff(float volts, int voltsState, float amps, int amp
     DrawUnits();
     // A value that is no number shows as invalid, never as a number.
     const float a = std::fabs(amps);
-    display_->DrawStatusValue(volts_.x, volts_.y, std::isfinite(volts) ? volts : 0.0f,
+    display_->DrawStatusValue(volts_.x, volts_.y, static_cast<float>(FiniteOr(volts)),
                               std::isfinite(volts) ? voltsState : -1, false, Black, 0);
-    display_->DrawStatusValue(amps_.x, amps_.y, std::isfinite(a) ? a : 0.0f, std::isfinite(a) ? ampsState : -1,
+    display_->DrawStatusValue(amps_.x, amps_.y, static_cast<float>(FiniteOr(a)), std::isfinite(a) ? ampsState : -1,
                               false, Black, 0);
 }

@@ -5,6 +5,7 @@
 #include "BaseDisplay.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FiniteField.h"
 
 using namespace DisplayColour;
 using displaymath::Sum;
@@ -56,7 +57,7 @@ void SystemLine::InitialiseOffset(const OffsetPlacement& p) {
 }
 
 void SystemLine::InitialisePercent(const PercentPlacement& p) {
-    const double s = std::isfinite(p.scale) ? p.scale : 0.0;
+    const double s = FiniteOr(p.scale);
     Place(p.scale, PercentToPixel(p.x0, s, p.originX), PercentToPixel(p.y0, s, p.originY),
           PercentToPixel(p.x1, s, p.originX), PercentToPixel(p.y1, s, p.originY), p.vertical, p.display);
 }

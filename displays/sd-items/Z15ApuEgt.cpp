@@ -5,6 +5,7 @@
 
 #include "BaseDisplay.h"
 #include "DisplayColours.h"
+#include "FiniteField.h"
 
 using namespace DisplayColour;
 
@@ -70,7 +71,7 @@ void Z15ApuEgt::DrawValuePulse(bool pulse) {
 }
 
 void Z15ApuEgt::DrawLimit() {
-    double limit = std::isfinite(record_.limit) ? record_.limit : 500.0;
+    double limit = FiniteOr(record_.limit, 500.0);
     limit = limit < 500.0 ? 500.0 : (limit > 1100.0 ? 1100.0 : limit);
     DrawDialSector(LimitAngle(limit), 100, Red);
 }

@@ -137,7 +137,7 @@ void DisplayApu::Update() {
     egt.egt = Field<float>(d, apu::kEgt);
     egt.status = Field<std::int32_t>(d, apu::kEgtStatus);
     egt.limit = Field<float>(d, apu::kEgtLimit);
-    egt.spare = Field<std::int32_t>(d, apu::kD + 4);
+    egt.spare = Field<std::int32_t>(d, sdpage::StateOf(apu::kEgtLimit));
     // The value pulses by the flasher in its states 3 and 8 alone.
     const bool pulse = (egt.status == 3 || egt.status == 8) && BaseDisplay::GetFastFlasher() != 0;
     GetEgtDial().Update(egt, pulse);

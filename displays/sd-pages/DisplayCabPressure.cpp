@@ -6,6 +6,7 @@
 #include "DisplayColours.h"
 #include "DuRecord.h"
 #include "SdCabPressFields.h"
+#include "SdPageData.h"
 #include "SdPagePlacement.h"
 
 using namespace DisplayColour;
@@ -95,13 +96,13 @@ void DisplayCabPressure::Update() {
 }
 
 void DisplayCabPressure::DrawDeltaP(const unsigned char* d) {
-    deltaP_.Draw(Float(d, cp::kDifferential), Int(d, cp::kDifferential + 4));
+    deltaP_.Draw(Float(d, cp::kDifferential), Int(d, sdpage::StateOf(cp::kDifferential)));
 }
 void DisplayCabPressure::DrawCabinVs(const unsigned char* d) {
-    cabinVs_.Draw(Float(d, cp::kVerticalSpeed), Int(d, cp::kVerticalSpeed + 4));
+    cabinVs_.Draw(Float(d, cp::kVerticalSpeed), Int(d, sdpage::StateOf(cp::kVerticalSpeed)));
 }
 void DisplayCabPressure::DrawCabinAltitude(const unsigned char* d) {
-    cabinAltitude_.Draw(Float(d, cp::kCabinAltitude), Int(d, cp::kCabinAltitude + 4));
+    cabinAltitude_.Draw(Float(d, cp::kCabinAltitude), Int(d, sdpage::StateOf(cp::kCabinAltitude)));
 }
 void DisplayCabPressure::DrawOutline(const unsigned char* d) { outline_.Draw(d); }
 

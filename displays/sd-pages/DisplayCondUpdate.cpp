@@ -73,14 +73,14 @@ void DisplayCond::DrawDucts(const unsigned char* d) {
     coldAirValve_.DrawPositionColoured(d[cd::kVentilation] ? 0 : (d[cd::kVentilation + 1] ? 2 : 1), Green);
     for (int k = 0; k < 3; ++k) coldAirLine_[k].Draw(Green);
     coldAirLine_[3].Draw(White);
-    if (GetField<std::int32_t>(d, cd::kHotAirValve + 8) == 1)
+    if (GetField<std::int32_t>(d, cd::HotAirValveAt(2)) == 1)
         for (const draw::Rect& l : valveLine_) display_->DrawLine(l, thin_, m1);
 }
 
 void DisplayCond::DrawValves(const unsigned char* d) {
     for (int i = 0; i < 2; ++i)
         hotAirValve_[i].DrawPositionDefault(HotAirPosition(GetField<std::int32_t>(d, cd::kHotAirValve + 4 * i), false));
-    manifoldValve_.DrawPositionDefault(HotAirPosition(GetField<std::int32_t>(d, cd::kHotAirValve + 8), true));
+    manifoldValve_.DrawPositionDefault(HotAirPosition(GetField<std::int32_t>(d, cd::HotAirValveAt(2)), true));
 }
 
 void DisplayCond::DrawCargoValue(const draw::Point& at, float value, std::uint16_t flags, bool invalid) {
@@ -101,9 +101,9 @@ void DisplayCond::DrawCargo(const unsigned char* d) {
     for (const draw::Rect* r : {&forwardCargo_, &bulkCargo_, &bulkFrame_}) display_->DrawRectangle(*r, thin_, White);
     for (const draw::Rect& r : cargoClear_) display_->FillRect(r, Black);
     const bool invalid = d[cd::kValid] == 0;
-    DrawCargoValue(cargoPoint_[0], Float(d, cd::kZone + 16), 0, invalid);
+    DrawCargoValue(cargoPoint_[0], Float(d, cd::ZoneAt(4)), 0, invalid);
     DrawCargoValue(cargoPoint_[1], Float(d, cd::kDuct + 8 * 7), 33, invalid);
-    DrawCargoValue(cargoPoint_[2], Float(d, cd::kZone + 20), 0, invalid);
+    DrawCargoValue(cargoPoint_[2], Float(d, cd::ZoneAt(5)), 0, invalid);
     display_->DrawLine(bulkLine_, thin_, Green);
     DrawCargoValue(cargoPoint_[3], Float(d, cd::kDuct + 8 * 8), 33, invalid);
 }

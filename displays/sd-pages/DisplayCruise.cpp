@@ -9,6 +9,7 @@
 #include "DisplayColours.h"
 #include "DuRecord.h"
 #include "SdCruiseFields.h"
+#include "SdPageData.h"
 #include "SdPagePlacement.h"
 
 using namespace DisplayColour;
@@ -139,14 +140,14 @@ void DisplayCruise::DrawEngines(const unsigned char* d) {
     float total = 0.0f;
     for (int e = 0; e < 2; ++e) {
         const float used = Float(d, cr::kFuelUsed + 8 * e);
-        states[e] = Int(d, cr::kFuelUsed + 8 * e + 4);
+        states[e] = Int(d, sdpage::StateOf(cr::kFuelUsed + 8 * e));
         fuelUsed_[e].Draw(used, states[e]);
         total += used;
         const std::size_t v = cr::kEngineStride * e;
-        oil_[e].Draw(Float(d, cr::kOilQuantity + v), Int(d, cr::kOilQuantity + v + 4));
+        oil_[e].Draw(Float(d, cr::kOilQuantity + v), Int(d, sdpage::StateOf(cr::kOilQuantity + v)));
         const std::size_t at[kVibRows] = {cr::kVibN1, cr::kVibN2, cr::kVibN3};
         for (int row = 0; row < (threeSpool ? kVibRows : kVibN3); ++row)
-            vib_[row][e].Draw(Float(d, at[row] + v), Int(d, at[row] + v + 4));
+            vib_[row][e].Draw(Float(d, at[row] + v), Int(d, sdpage::StateOf(at[row] + v)));
     }
     // The total is normal only while both engines' values are.
     totalState_ = states[0] == 1 && states[1] == 1 ? 1 : 2;
@@ -162,15 +163,15 @@ void DisplayCruise::DrawCabinVs(const unsigned char* d) {
             arrow_.Draw(false, White);
         return;
     }
-    compactVs_.Draw(rate, Int(d, cr::kVerticalSpeed + 4));
+    compactVs_.Draw(rate, Int(d, sdpage::StateOf(cr::kVerticalSpeed)));
     display_->FillRect(mask_, Black);
 }
 
 void DisplayCruise::PrepareCabinValues(const unsigned char* d) {
     rateValue_ = Tens(Float(d, cr::kVerticalSpeed), kFpmPerMps);
-    rateState_ = Int(d, cr::kVerticalSpeed + 4);
+    rateState_ = Int(d, sdpage::StateOf(cr::kVerticalSpeed));
     altitudeValue_ = Tens(Float(d, cr::kCabinAltitude), kFeetPerMetre);
-    altitudeState_ = Int(d, cr::kCabinAltitude + 4);
+    altitudeState_ = Int(d, sdpage::StateOf(cr::kCabinAltitude));
 }
 
 void DisplayCruise::DrawCabinValues(const unsigned char* d) {
@@ -184,7 +185,7 @@ void DisplayCruise::DrawCabinValues(const unsigned char* d) {
 void DisplayCruise::DrawDeltaP(const unsigned char* d) {
     delta_.Draw(White);
     deltaLabel_.Draw(White);
-    differential_.DrawScaled(Float(d, cr::kDifferential), Int(d, cr::kDifferential + 4), kPsiPerPascal);
+    differential_.DrawScaled(Float(d, cr::kDifferential), Int(d, sdpage::StateOf(cr::kDifferential)), kPsiPerPascal);
 }
 
 void DisplayCruise::DrawLandingElevation(const unsigned char* d) {

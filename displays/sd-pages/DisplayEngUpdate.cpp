@@ -7,6 +7,7 @@
 #include "DisplayEng.h"
 #include "DuRecord.h"
 #include "SdEngineFields.h"
+#include "SdPageData.h"
 #include "TextFunctions.h"
 #include "TextItemAt.h"
 
@@ -31,10 +32,10 @@ void DisplayEng::SetDialValues(const unsigned char* d, int i) {
         SetDial(nacelleValues_, i, 0.0f, 0);
         return;
     }
-    SetDial(oilQuantityValues_, i, GetField<float>(d, eng::kOilQuantity + e), GetField<std::int32_t>(d, eng::kOilQuantity + e + 4));
+    SetDial(oilQuantityValues_, i, GetField<float>(d, eng::kOilQuantity + e), GetField<std::int32_t>(d, sdpage::StateOf(eng::kOilQuantity + e)));
     SetDial(oilPressureValues_, i, GetField<float>(d, eng::kOilPressure + e) * kPsiPerBar,
-            GetField<std::int32_t>(d, eng::kOilPressure + e + 4));
-    SetDial(nacelleValues_, i, GetField<float>(d, eng::kNacelle + p), GetField<std::int32_t>(d, eng::kNacelle + p + 4));
+            GetField<std::int32_t>(d, sdpage::StateOf(eng::kOilPressure + e)));
+    SetDial(nacelleValues_, i, GetField<float>(d, eng::kNacelle + p), GetField<std::int32_t>(d, sdpage::StateOf(eng::kNacelle + p)));
 }
 
 void DisplayEng::DrawEngine(const unsigned char* d, int i, bool threeSpool) {
@@ -47,7 +48,7 @@ void DisplayEng::DrawEngine(const unsigned char* d, int i, bool threeSpool) {
     oilPressure_.DrawClog(i, d[eng::kOilClog + i] != 0);
     const std::size_t at[kValueRows] = {eng::kOilTemperature, eng::kVibN1, eng::kVibN2, eng::kVibN3};
     for (int k = 0; k < (threeSpool ? kValueRows : kVibN3); ++k)
-        value_[k][i].Draw(GetField<float>(d, at[k] + e), GetField<std::int32_t>(d, at[k] + e + 4));
+        value_[k][i].Draw(GetField<float>(d, at[k] + e), GetField<std::int32_t>(d, sdpage::StateOf(at[k] + e)));
 }
 
 void DisplayEng::DrawEngineInvalid(int i, bool threeSpool) {

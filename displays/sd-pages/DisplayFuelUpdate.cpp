@@ -124,13 +124,13 @@ void DisplayFuel::DrawFeedLines(const unsigned char* d) {
 void DisplayFuel::DrawFuelUsed(const unsigned char* d) {
     for (int n = 0; n < 2; ++n)
         value_[kFuelUsed1 + n].Draw(Field<float>(d, ValueAt(kFuelUsed, n)), Field<std::int32_t>(d, StatusAt(kFuelUsed, n)));
-    value_[kFuelUsedTotal].Draw(Field<float>(d, kFuelUsedTotal), Field<std::int32_t>(d, kFuelUsedTotal + 4));
+    value_[kFuelUsedTotal].Draw(Field<float>(d, kFuelUsedTotal), Field<std::int32_t>(d, sdpage::StateOf(kFuelUsedTotal)));
     const std::uint16_t centred = DisplayItemFlag::Font213 | DisplayItemFlag::Centred;
     Text(At(250, 7), "1", d[kEngineRunning] ? White : Amber, centred);
     Text(At(550, 7), "2", d[kEngineRunning + 1] ? White : Amber, centred);
     Text(At(400, 20), "KG", Cyan, centred);
     Text(At(400, 60), "F.USED", White, centred);
-    value_[kFuelOnBoard].Draw(Field<float>(d, kFob), Field<std::int32_t>(d, kFob + 4));
+    value_[kFuelOnBoard].Draw(Field<float>(d, kFob), Field<std::int32_t>(d, sdpage::StateOf(kFob)));
     Text(At(20, 655), "FOB :", White, DisplayItemFlag::Font213);
     Text(At(220, 655), "KG", Cyan, DisplayItemFlag::Font213);
 }

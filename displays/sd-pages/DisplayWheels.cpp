@@ -103,8 +103,8 @@ void DisplayWheels::Update() {
         const std::int32_t nose = Field<std::int32_t>(d, kDoors);
         door_[0].Draw(nose);
         door_[1].Draw(nose);
-        door_[2].Draw(Field<std::int32_t>(d, kDoors + 4));
-        door_[3].Draw(Field<std::int32_t>(d, kDoors + 8));
+        door_[2].Draw(Field<std::int32_t>(d, DoorAt(1)));
+        door_[3].Draw(Field<std::int32_t>(d, DoorAt(2)));
         if (d[kGearControlFault]) text_[kLgCtlText].Draw(Amber);
         for (std::size_t i = 0; i < 3; ++i)
             if (d[kUpLock + i]) upLock_[i].Draw(Amber);

@@ -9,6 +9,7 @@
 #include "BlockField.h"
 #include "DmcSd.h"
 #include "EngineTypeWord.h"
+#include "FadecBusLabels.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "NarrowBodyFields.h"
@@ -25,7 +26,9 @@ constexpr std::size_t At(std::size_t member) { return A::kOffset + member; }
 constexpr std::size_t kEcs = At(offsetof(A, ecs));
 constexpr std::size_t kDisplay = At(offsetof(A, display));
 constexpr int kFirstLri = 54;
-enum Signal : int { kFuelUsed = 64, kVibN1 = 65, kVibN2 = 66, kOilQuantity = 69, kVibN3 = 74 };
+enum Signal : int { kFuelUsed = fadec_bus::kFuelUsed, kVibN1 = fadec_bus::kN1Vibration,
+                    kVibN2 = fadec_bus::kN2Vibration, kOilQuantity = fadec_bus::kOilQuantity,
+                    kVibN3 = fadec_bus::kN3Vibration };
 constexpr std::size_t kNarrowZones[3] = {narrow_body_fields::kZoneTemperatures, narrow_body_fields::kZoneTemperatures + 4,
                                          narrow_body_fields::kZoneTemperatures + 8};
 constexpr std::size_t kNarrowZoneFlags = narrow_body_fields::kConditioning;

@@ -9,6 +9,7 @@
 #include "DisplaySystemData.h"
 #include "DmcSd.h"
 #include "EngineTypeWord.h"
+#include "FadecBusLabels.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
 #include "NarrowBodyFields.h"
@@ -23,8 +24,10 @@ namespace eng = sdpage::engine;
 
 namespace {
 constexpr int kFirstLri = 54;
-enum Signal : int { kN2 = 61, kFuelUsed = 64, kVibN1 = 65, kVibN2 = 66, kOilTemperature = 67, kOilPressure = 68,
-                    kOilQuantity = 69, kVibN3 = 74 };
+enum Signal : int { kN2 = fadec_bus::kN2, kFuelUsed = fadec_bus::kFuelUsed, kVibN1 = fadec_bus::kN1Vibration,
+                    kVibN2 = fadec_bus::kN2Vibration, kOilTemperature = fadec_bus::kOilTemperature,
+                    kOilPressure = fadec_bus::kOilPressure,
+                    kOilQuantity = fadec_bus::kOilQuantity, kVibN3 = fadec_bus::kN3Vibration };
 constexpr std::uint8_t kNormalSsm = 0x11;
 constexpr float kNacelleLimit = 260.0f;
 

@@ -7,6 +7,8 @@
 #include "BlockField.h"
 #include "DisplaySystemData.h"
 #include "DmcSd.h"
+#include "FiniteField.h"
+#include "FuelQuantityBusLabels.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_ArincBus.h"
@@ -21,7 +23,7 @@ using namespace sdpage::fuel;
 
 namespace {
 constexpr int kFuelLri = 41;
-constexpr int kStatusSignal = 101, kTransferSignal = 103;
+constexpr int kStatusSignal = fuel_quantity_bus::kStatusWord, kTransferSignal = fuel_quantity_bus::kValveWord;
 constexpr int kTankSignals[kTankSlots] = {92, 93, 94, 98, 99, 100, 95, 97};
 constexpr std::size_t FuelField(std::size_t member) { return FuelQuantityArea::kOffset + member; }
 // left outer, left inner, right inner
@@ -167,7 +169,7 @@ void DmcSd::BuildNarrowFuelPage() {
     BeginPage(kNarrowFuel);
     SdPageData& r = *sd_;
     unsigned char* page = Bytes(r);
-    const float factor = std::isfinite(data_->weightUnitFactor) ? data_->weightUnitFactor : 0.0f;
+    const float factor = static_cast<float>(FiniteOr(data_->weightUnitFactor));
     auto value = [](float v, double f) { return ToFloat(static_cast<double>(v) * f); };
     for (int q = 0; q < nf::kQuantityCount; ++q) {
         const NarrowEntry e = Entry(block_, 7 + q);

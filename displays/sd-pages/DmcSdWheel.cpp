@@ -88,7 +88,7 @@ void DmcSd::BuildNarrowWheelPage() {
         WheelData d{};
         d.tyrePressure = ToFloat(BlockDouble(g, w));
         d.tyreStatus = d.tyrePressure > 2026500.0f || d.tyrePressure < 303975.0f ? 5 : 1;
-        d.brakeTemperature = ToFloat(BlockDouble(g, w + 8) - kOffset[k]);
+        d.brakeTemperature = ToFloat(BlockDouble(g, w + offsetof(WheelBlockRecord, brakeTemperature)) - kOffset[k]);
         d.brakeStatus = TemperatureStatus(d.brakeTemperature);
         d.release = g[nf::kReleaseCodes + static_cast<std::size_t>(k)];
         if (!available) {
@@ -102,7 +102,7 @@ void DmcSd::BuildNarrowWheelPage() {
     }
     MarkHottest(page, t, narrow::kWheels);
     for (std::size_t n = 0; n < 3; ++n) {
-        const std::int32_t p = GetField<std::int32_t>(block_, GearExtensionArea::kOffset + 16 * n + 8);
+        const std::int32_t p = GetField<std::int32_t>(block_, GearPositionCodeAt(n));
         std::int32_t door = 0, indicator = 0;
         switch (p) {
             case 0: door = g[uc::kGearDoorsNotClosed] ? 3 : 0; gearMemory_[n] = 1; break;

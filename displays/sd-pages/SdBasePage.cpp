@@ -6,6 +6,7 @@
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
+#include "FiniteField.h"
 
 namespace {
 bool identsRegistered = false;
@@ -19,7 +20,7 @@ void SdBasePage::ReportVersion() {
 
 void SdBasePage::Initialise(const DisplayHeadPlacement& placement) {
     base_ = placement.display;
-    const double s = std::isfinite(placement.scale) ? placement.scale : 0.0;
+    const double s = FiniteOr(placement.scale);
     anchor_ = draw::Point{displaymath::Sum(placement.left, displaymath::Trunc(400.0 * s)),
                           displaymath::Sum(placement.top, displaymath::Trunc(370.0 * s))};
 }

@@ -6,6 +6,7 @@
 namespace sdpage::cond {
 inline constexpr std::size_t kZone = 56;  // f32 degrees C, + 4 z: cockpit, fwd, mid, aft, fwd cargo, bulk
 inline constexpr int kZones = 6;
+constexpr std::size_t ZoneAt(int z) { return kZone + 4 * static_cast<std::size_t>(z); }
 inline constexpr std::size_t kValid = 80;
 inline constexpr std::size_t kDuct = 84;      // f32 degrees C, + 8 c
 inline constexpr std::size_t kPosition = 88;  // f32 %, + 8 c
@@ -13,6 +14,7 @@ inline constexpr int kControls = 9;           // 0..6 zones, 7 forward cargo, 8 
 inline constexpr std::size_t kBleed = 156;    // as the BLEED page's bleed sides, + 12 e
 inline constexpr std::size_t kPressureNormal = 165;  // + 12 e
 inline constexpr std::size_t kHotAirValve = 180;  // int32 + 4 k: valve 1, valve 2, manifold valve
+constexpr std::size_t HotAirValveAt(int k) { return kHotAirValve + 4 * static_cast<std::size_t>(k); }
 inline constexpr std::size_t kManifold = 195;     // bytes 195, 196: supplied
 inline constexpr std::size_t kColdAir = 197;
 inline constexpr std::size_t kVentilation = 198;  // bytes 198..200: the selector at 7, 0, 1

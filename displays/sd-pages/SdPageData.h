@@ -23,6 +23,8 @@ enum Code : std::int32_t {
 };
 inline constexpr std::int32_t kFirstCode = kEngine;
 inline constexpr std::int32_t kLastCode = kNarrowCabPress;
+// The int32 state that follows the f32 value of a value-and-state field.
+constexpr std::size_t StateOf(std::size_t value) { return value + 4; }
 
 // ---- STATUS (code 19) ----
 inline constexpr std::size_t kStatusView = 56;          // int32: 0 list view, 1 status view

@@ -12,6 +12,7 @@ constexpr std::size_t WheelAt(int k) { return kWheels + sizeof(WheelData) * stat
 // ---- Wide body (code 16) ----
 inline constexpr int kWideWheels = 10;            // main wheels 1..8, the nose wheels
 inline constexpr std::size_t kDoors = 256;        // int32 per gear: nose, left, right
+constexpr std::size_t DoorAt(int gear) { return kDoors + 4 * static_cast<std::size_t>(gear); }
 inline constexpr std::size_t kLegs = 280;         // two int32 per gear
 inline constexpr std::size_t kUpLock = 304;       // byte per gear
 inline constexpr std::size_t kSpoilers = 307;     // 24 bytes; the twelve panel codes first

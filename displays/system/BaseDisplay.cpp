@@ -94,7 +94,7 @@ void BaseDisplay::SetScale(double scale) {
     }
     std::int32_t tape = Trunc(raw213 / 9.5 + 0.5) * 10;
     if (block_) {
-        const std::int32_t configured = GetField<std::int32_t>(block_, GenericBlock::kFontSizes + 28);
+        const std::int32_t configured = GetField<std::int32_t>(block_, GenericBlock::FontSizeAt(7));
         if (configured > 1) tape = configured;
     }
     CreateFonts(RoundedTenths(raw213), RoundedTenths(raw160), Trunc(2.0 * raw160), RoundedTenths(raw200),

@@ -5,6 +5,7 @@
 
 #include "CPerformanceManager.h"
 #include "CRouteManager.h"
+#include "FiniteField.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
 
@@ -66,7 +67,7 @@ int CRouteManager::AddAlnernateWayPoint() {
     const int slot = GetRouteEndSlot() + 2;
     waypoint block;
     PseudoBlock(&block, a.Ident, "", ALTERNATE_WAYPOINT, POF_APPROACH, {a.Longitude, a.Latitude}, 0.0,
-                std::isfinite(a.Elevation) ? a.Elevation : 0.0);
+                FiniteOr(a.Elevation));
     block.entrySlot = slot;
     if (PlaceNewWayPoint(&block, slot, false, nullptr) < 0) return -1;
     LogWayPointCount();
@@ -226,7 +227,7 @@ void CRouteManager::InsertNewDestination() {
     if (!w || !fmc_) return;
     const int s = GetSlotOfUniqueId(temporaryDestinationId_);
     const AlternateAirport& first = fmc_->Alternate.List[0];
-    const double elevation = std::isfinite(first.Elevation) ? first.Elevation : 0.0;
+    const double elevation = FiniteOr(first.Elevation);
     SetInitDestination(w->GetIdent(), first.Index, elevation);
     SetReferencePoint(1, w->GetIdent(), w->GetLatitude(), w->GetLongitude(), elevation);
     RouteRevision& r = fmc_->Revision;
@@ -296,7 +297,7 @@ void CRouteManager::ApplyRouteRevision(int) {
     double cruise = 0.0;
     for (int i = 0; i < GetNumberOfWayPoints(); ++i)
         if (slots_[i] && slots_[i]->GetTgtAlt() > cruise) cruise = slots_[i]->GetTgtAlt();
-    if (!(cruise > 0.0)) cruise = std::isfinite(fmc_->FmsInput.standardAltitude) ? fmc_->FmsInput.standardAltitude : 0.0;
+    if (!(cruise > 0.0)) cruise = FiniteOr(fmc_->FmsInput.standardAltitude);
     fmc_->CruiseAltitude = cruise;
     fmc_->CruiseFlightLevelText.Valid = 1;
     FormatText(fmc_->CruiseFlightLevelText.Text, sizeof(fmc_->CruiseFlightLevelText.Text), "%d",
@@ -322,7 +323,7 @@ void CRouteManager::InsertAlternateRouteAsStandard(int slot) {
     for (int i = 0; i < GetNumberOfWayPoints() && n < kMaxStandardCopies; ++i)
         if (slots_[i] && slots_[i]->GetType() == ALTN_ROUTE_WAYPOINT) ids[n++] = slots_[i]->GetUniqueId();
     int insertion = slot;
-    const double speed = fmc_ && std::isfinite(fmc_->FmsInput.trueAirspeed) ? fmc_->FmsInput.trueAirspeed : 0.0;
+    const double speed = fmc_ ? FiniteOr(fmc_->FmsInput.trueAirspeed) : 0.0;
     for (int k = 0; k < n; ++k) {
         const CWayPoint* w = AcquireWayPoint(ids[k]);
         if (!w || w->GetType() != ALTN_ROUTE_WAYPOINT) continue;

@@ -6,6 +6,7 @@
 
 #include "CPerformanceManager.h"
 #include "CRouteManager.h"
+#include "FiniteField.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
 
@@ -64,7 +65,7 @@ CRouteManager::HoldEntryPath EntryPath(const LonLat& a, const LonLat& b, const L
 // ---- Set-up -----------------------------------------------------------------------------------
 
 double CRouteManager::GetHoldTurnSpeed() const {
-    const double tas = fmc_ && std::isfinite(fmc_->FmsInput.trueAirspeed) ? fmc_->FmsInput.trueAirspeed : 0.0;
+    const double tas = fmc_ ? FiniteOr(fmc_->FmsInput.trueAirspeed) : 0.0;
     return tas + std::fabs(holdCrossWind_[0]);
 }
 
@@ -194,7 +195,7 @@ bool CRouteManager::MakeTearDropPoints(CWayPoint* w) {
     if (!HoldPoint(fix, h.OutboundCourse + (left ? 45.0 : -45.0), 7000.0, &a,
                    "CRouteManager::MakeTearDropPoints->Could not compute Tear Drop Pt A"))
         return false;
-    const double tas = std::isfinite(fmc_->FmsInput.trueAirspeed) ? fmc_->FmsInput.trueAirspeed : 0.0;
+    const double tas = FiniteOr(fmc_->FmsInput.trueAirspeed);
     if (!HoldPoint(a, h.OutboundCourse, holdLegTime_ * tas * 0.6, &b,
                    "CRouteManager::MakeTearDropPoints->Could not compute Tear Drop Pt B"))
         return false;

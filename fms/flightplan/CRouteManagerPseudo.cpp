@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "CRouteManager.h"
+#include "FiniteField.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
 
@@ -186,7 +187,7 @@ void CRouteManager::InsertIlsWayPoint(const UserPointEntry* e, bool shortFinal) 
     if (!e || !fmc_) return;
     const int place = GetDestinationWaypointPlace();
     const double height = shortFinal ? kShortFinalHeight : kGlidePathSlope * kGlidePathDistance;
-    const double elevation = std::isfinite(fmc_->DestinationElevation) ? fmc_->DestinationElevation : 0.0;
+    const double elevation = FiniteOr(fmc_->DestinationElevation);
     waypoint block;
     PseudoBlock(&block, e->ident, " ", ILS_INCPT_WAYPOINT, POF_APPROACH, {e->longitude, e->latitude},
                 routePerf_ ? routePerf_->IlsValue : 0.0, elevation + height);
@@ -206,7 +207,7 @@ void CRouteManager::InsertIlsWayPoint(const UserPointEntry* e, bool shortFinal) 
 int CRouteManager::InsertILSDecelWaypint(const UserPointEntry* e, int slot) {
     SetRouteChange("Insert(DECEL)WayPoint", true);
     if (!e || !fmc_) return -1;
-    const double elevation = std::isfinite(fmc_->DestinationElevation) ? fmc_->DestinationElevation : 0.0;
+    const double elevation = FiniteOr(fmc_->DestinationElevation);
     waypoint block;
     PseudoBlock(&block, "(DECEL)", " ", ILS_DECEL_WAYPOINT, POF_APPROACH, {e->longitude, e->latitude}, e->speed,
                 elevation + kShortFinalHeight);

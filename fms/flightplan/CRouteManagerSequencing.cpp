@@ -7,6 +7,7 @@
 
 #include "CPhaseOfFlight.h"
 #include "CRouteManager.h"
+#include "FiniteField.h"
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
 
@@ -68,7 +69,7 @@ void CRouteManager::WatchAirport(KT_Remember& watch, int index, int which) {
         fmc_->TransitionAltitude = airport.transitionAltitude;
     } else {
         block.type = END_WAYPOINT;
-        block.tgtAlt = std::isfinite(fmc_->DestinationElevation) ? fmc_->DestinationElevation : 0.0;
+        block.tgtAlt = FiniteOr(fmc_->DestinationElevation);
         SetEndWayPoint(&block);
         fmc_->TransitionLevel = airport.transitionAltitude;
     }
@@ -245,15 +246,15 @@ void CRouteManager::ConsumeWaypoint() {
     log.LastWindSpeed = in.windSpeed;
     log.LastValue1 = fmc_->PerformanceValues[0];
     log.LastValue2 = fmc_->PerformanceValues[1];
-    log.LastFuelOnBoard = std::isfinite(in.totalFuelQuantity) ? in.totalFuelQuantity : 0.0;
+    log.LastFuelOnBoard = FiniteOr(in.totalFuelQuantity);
     FormatUtcTime(log.LastTime, static_cast<long long>(in.clockTime));
     log.LastAltitude = t->GetPhase() == POF_CRUISE ? t->GetTgtAlt() : fmc_->CruiseAltitude;
     const int index = LimitInt(0, log.Index, kLastLogRecord);
     SequencedWayPointRecord& r = log.Records[index];
     CopyText(r.Ident, t->GetIdent(), sizeof(r.Ident));
     CopyText(r.Time, log.LastTime, sizeof(r.Time));
-    const double tas = std::isfinite(in.trueAirspeed) ? in.trueAirspeed : 0.0;
-    const double altitude = std::isfinite(in.standardAltitude) ? in.standardAltitude : 0.0;
+    const double tas = FiniteOr(in.trueAirspeed);
+    const double altitude = FiniteOr(in.standardAltitude);
     r.Cas = atmosphere_.TasToCas(tas, altitude);
     r.Altitude = altitude;
     r.PerformanceValue1 = fmc_->PerformanceValues[0];

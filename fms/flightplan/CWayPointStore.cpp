@@ -7,6 +7,7 @@
 
 #include "BlockField.h"
 #include "CWayPoint.h"
+#include "FiniteField.h"
 #include "LimitFunctions.h"
 #include "SettingsFileClass.h"
 #include "TextFunctions.h"
@@ -57,7 +58,7 @@ bool IsRunwayType(int type) { return type == RUNWAY_WAYPOINT || type == END_RWY_
 void FormatHead(char* out, int size, const waypoint& core, double targetSpeed) {
     FormatText(out, size, "%d|%s|%s|%f|%f|%d|%d|%d|%f|%f|%d", kFormatVersion, core.airway, core.ident,
                       core.baseLatitude, core.baseLongitude, core.type, core.constraintKind, core.phase,
-                      std::isfinite(core.tgtAlt) ? core.tgtAlt : 0.0, targetSpeed, core.dataBaseIndex);
+                      FiniteOr(core.tgtAlt), targetSpeed, core.dataBaseIndex);
 }
 }  // namespace
 
@@ -85,9 +86,9 @@ void CWayPoint::WriteWayPointLine(int slot, SettingsFileClass* file) {
         f14 = GeometryDouble(core_, 3);
     }
     char head[kLineSize];
-    FormatHead(head, sizeof(head), core_, std::isfinite(GetTgtSpeed()) ? GetTgtSpeed() : 0.0);
+    FormatHead(head, sizeof(head), core_, FiniteOr(GetTgtSpeed()));
     char line[kLineSize + 256];
-    FormatText(line, sizeof(line), "WAYPOINT%0d = %s|%f|%f|%f|%f\n", slot, head, std::isfinite(f11) ? f11 : 0.0, f12,
+    FormatText(line, sizeof(line), "WAYPOINT%0d = %s|%f|%f|%f|%f\n", slot, head, FiniteOr(f11), f12,
                f13, f14);
     file->WriteToSettingsFile(line);
 }
@@ -95,7 +96,7 @@ void CWayPoint::WriteWayPointLine(int slot, SettingsFileClass* file) {
 void CWayPoint::WriteHoldWayPointLines(int slot, SettingsFileClass* file) {
     if (!file) return;
     char head[kLineSize];
-    FormatHead(head, sizeof(head), core_, std::isfinite(GetTgtSpeed()) ? GetTgtSpeed() : 0.0);
+    FormatHead(head, sizeof(head), core_, FiniteOr(GetTgtSpeed()));
     char line[kLineSize + 64];
     FormatText(line, sizeof(line), "WAYPOINT%0d = %s\n", slot, head);
     file->WriteToSettingsFile(line);
@@ -127,7 +128,7 @@ void CWayPoint::WriteHoldLine(int slot, SettingsFileClass* file) {
 void CWayPoint::WriteEndLine(SettingsFileClass* file) {
     if (!file) return;
     char head[kLineSize];
-    FormatHead(head, sizeof(head), core_, std::isfinite(GetTgtSpeed()) ? GetTgtSpeed() : 0.0);
+    FormatHead(head, sizeof(head), core_, FiniteOr(GetTgtSpeed()));
     char line[kLineSize + 256];
     FormatText(line, sizeof(line), "ENDWPT = %s|%f|%f|%f|%f\n", head, GeometryDouble(core_, 2), GeometryDouble(core_, 1),
                GeometryDouble(core_, 4), GeometryDouble(core_, 3));

@@ -7,6 +7,7 @@
 #include "CPerformanceManager.h"
 #include "CPhaseOfFlight.h"
 #include "CRouteManager.h"
+#include "FiniteField.h"
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
 
@@ -29,7 +30,7 @@ bool LevelUsable(const WindEntry& e) {
 // The altitude in use of an entry: the entry limited to the floor over the
 // origin and the ceiling; the floor for an entry that is no number.
 double TakeOffAltitude(double entry, double originElevation) {
-    const double floor = (std::isfinite(originElevation) ? originElevation : 0.0) + kTakeOffFloor;
+    const double floor = (FiniteOr(originElevation)) + kTakeOffFloor;
     return std::isfinite(entry) ? Limit(floor, entry, kTakeOffCeiling) : floor;
 }
 }  // namespace

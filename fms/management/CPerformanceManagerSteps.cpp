@@ -10,6 +10,7 @@
 #include "CPerformanceManager.h"
 #include "CRouteManager.h"
 #include "CWayPoint.h"
+#include "FiniteField.h"
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
 
@@ -36,7 +37,7 @@ bool CPerformanceManager::EnterGeographicStep(int line) {
     }
     if (!fmc_ || !route_) return false;
     const StepEntry& step = fmc_->Steps[line];
-    double offset = std::isfinite(step.Distance) ? step.Distance : 0.0;
+    double offset = FiniteOr(step.Distance);
     if (offset > -kMinimumStepDistance && offset < kMinimumStepDistance) offset = kMinimumStepDistance;
     CWayPoint* place = route_->AcquireWayPoint(step.PlaceId);
     if (!place) return false;

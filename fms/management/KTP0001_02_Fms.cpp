@@ -8,6 +8,7 @@
 #include "CPhaseOfFlight.h"
 #include "CSystemFaultReporter.h"
 #include "DuRecord.h"
+#include "FmsBusLabels.h"
 #include "FmsInputBlock.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
@@ -23,7 +24,8 @@ constexpr const char* kIdent = "KT-P-0001-02-7039_FMS:: $Revision: 1.9 $";
 // The FMS signals of bus 2, in the order they are registered.
 constexpr int kBusSignals[] = {76, 77, 78, 79, 87, 80, 81};
 // The target altitude, speed, heading and vertical speed.
-constexpr int kTargetSignals[4] = {76, 77, 78, 79};
+constexpr int kTargetSignals[4] = {fms_bus::kTargetAltitude, fms_bus::kTargetSpeed, fms_bus::kTargetHeading,
+                                   fms_bus::kTargetVerticalSpeed};
 // Powered bytes of the FMGC bus bars (wide body, narrow body).
 constexpr std::size_t kFmgc1Bus[2] = {ElexBusPowered(kBusDcEssShed), NarrowBusPowered(kNarrowBusDcEssShed)};
 constexpr std::size_t kFmgc2Bus[2] = {ElexBusPowered(kBusDc2), NarrowBusPowered(kNarrowBusDc1)};

@@ -9,6 +9,7 @@
 #include "CPhaseOfFlight.h"
 #include "FiniteField.h"
 #include "FlightModelOutputArea.h"
+#include "FmsBusLabels.h"
 #include "FmsOutputArea.h"
 #include "FmsTargetBlock.h"
 #include "GenericBlockMap.h"
@@ -19,8 +20,8 @@
 #include "PhaseOfFlightOut.h"
 
 namespace {
-constexpr int kCourseSignal = 80;
-constexpr int kDeviationSignal = 81;
+constexpr int kCourseSignal = fms_bus::kCourse;
+constexpr int kDeviationSignal = fms_bus::kDeviation;
 constexpr std::size_t kAfcsStatus = afcs_fields::kExpedite;
 constexpr double kFullDeviationRange = 3000.0;  // m from the leg reference point
 constexpr double kLatchBelow = -167.64;         // m, 550 ft below the descent profile
@@ -31,9 +32,9 @@ void KTP0001_02_Fms::FmsToAp() {
     FmsToApCourse();
     const FmsTargetBlock& t = Target();
     FmsOutputArea& out = Output();
-    out.v1 = std::isfinite(t.v1) ? t.v1 : -1.0;
-    out.vr = std::isfinite(t.vr) ? t.vr : -1.0;
-    out.v2 = std::isfinite(t.v2) ? t.v2 : -1.0;
+    out.v1 = FiniteOr(t.v1, -1.0);
+    out.vr = FiniteOr(t.vr, -1.0);
+    out.v2 = FiniteOr(t.v2, -1.0);
     DescentPathFlag();
     for (int i = 0; i < 3; ++i) out.greenDot[i] = t.greenDot[i];
     const std::uint32_t phase = GetField<std::uint32_t>(block_, phase_of_flight::kFmgsPhase);
@@ -49,7 +50,7 @@ void KTP0001_02_Fms::FmsToApCourse() {
     double deviation = 0.0;
     const bool valid = t.navValid != 0;
     if (valid) {
-        course = std::isfinite(t.desiredCourse) ? t.desiredCourse : 0.0;
+        course = FiniteOr(t.desiredCourse);
         if (t.deviationValid) {
             const LonLat aircraft{GetFiniteField(block_, flight_model_out::kLongitude),
                                   GetFiniteField(block_, flight_model_out::kLatitude)};

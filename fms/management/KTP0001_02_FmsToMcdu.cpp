@@ -3,45 +3,56 @@
 // their defaults (0, 99.0, 999.9 or -99.0); the fill never fails.
 #include <cmath>
 
+#include "AirDataBusLabels.h"
 #include "ArincBusArea.h"
 #include "AdirsArea.h"
 #include "AfcsFields.h"
 #include "BlockField.h"
+#include "ClockBusLabels.h"
 #include "DuRecord.h"
+#include "FadecBusLabels.h"
 #include "FiniteField.h"
 #include "FlightModelOutputArea.h"
 #include "FmsInputBlock.h"
+#include "FuelQuantityBusLabels.h"
 #include "GenericBlockMap.h"
 #include "GpsArea.h"
+#include "IrBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_Fms.h"
 #include "NavGeogFcns.h"
 #include "PhaseOfFlightOut.h"
 #include "RadioPanelDataArea.h"
 #include "Saturate.h"
+#include "SlatFlapBusLabels.h"
 #include "SlatFlapData.h"
 #include "TerrainOut.h"
 #include "TextFunctions.h"
+#include "WbcBusLabels.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
 // Bus 1: the IRSs are LRIs 4 to 6, IRS i in source slot i.
 constexpr int kFirstIrsLri = 4;
 enum Bus1Signal : int {
-    kLatitude = 17, kLongitude = 18, kYaw = 20, kGroundSpeed = 23, kYawRate = 26, kTrack = 29, kIrsDiscrete = 30,
-    kBaroAltitude = 40, kStandardAltitude = 41, kCas = 44, kOat = 46, kAltitudeRate = 47, kTas = 48,
+    kLatitude = ir_bus::kLatitude, kLongitude = ir_bus::kLongitude, kYaw = ir_bus::kYaw,
+    kGroundSpeed = ir_bus::kGroundSpeed, kYawRate = ir_bus::kYawRate, kTrack = ir_bus::kTrack,
+    kIrsDiscrete = ir_bus::kDiscrete271,
+    kBaroAltitude = air_data_bus::kAltitude, kStandardAltitude = air_data_bus::kStandardAltitude,
+    kCas = air_data_bus::kCas, kOat = air_data_bus::kOat, kAltitudeRate = air_data_bus::kAltitudeRate,
+    kTas = air_data_bus::kTas,
 };
 // Bus 3.
 enum Bus3Signal : int {
-    kFlapLeft = 51, kFlapRight = 52, kSlatLeft = 53, kSlatRight = 54, kFuelFlow = 63, kFuelQuantity = 91,
-    kClock = 118, kWeight = 119, kCg = 120,
+    kFlapLeft = slat_flap_bus::kFlapLeft, kFlapRight = slat_flap_bus::kFlapRight, kSlatLeft = slat_flap_bus::kSlatLeft,
+    kSlatRight = slat_flap_bus::kSlatRight, kFuelFlow = fadec_bus::kFuelFlow, kFuelQuantity = fuel_quantity_bus::kTotalQuantity,
+    kClock = clock_bus::kUtc, kWeight = wbc_bus::kGrossWeight, kCg = wbc_bus::kCg,
 };
 constexpr int kClockLri = 60;
 constexpr int kEngineLri[2] = {54, 55};
 
 // Block fields the fill reads.
 constexpr std::size_t kTrueNorth = AdirsArea::kTrueReferenceShown;
-constexpr std::size_t kAfcsPower = afcs_fields::kChannelPowered;  // five bytes: FMGC 1, FMGC 2, MCDU 1, MCDU 2, third
 constexpr std::size_t kGpsValid = GpsArea::kOffset + offsetof(GpsArea, valid[0]);
 constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
 // 192 bytes per unit
@@ -98,7 +109,7 @@ bool FmaShows(const void* block, const char* text) {
 
 double KTP0001_02_Fms::ReadBus1(int signal) {
     double value = 0.0;
-    return bus1_->ReadSignal(signal, value, ArincBus::kDouble) && std::isfinite(value) ? value : 0.0;
+    return bus1_->ReadSignal(signal, value, ArincBus::kDouble) ? FiniteOr(value) : 0.0;
 }
 
 double KTP0001_02_Fms::ReadBus3(int signal, bool* valid) {
@@ -119,7 +130,7 @@ void KTP0001_02_Fms::FmsToMcdu() {
     in.latitude = GetFiniteField(block_, flight_model_out::kLatitude);
     in.longitude = GetFiniteField(block_, flight_model_out::kLongitude);
     in.gps1Valid = GetField<std::uint8_t>(block_, kGpsValid);
-    in.gps2Valid = GetField<std::uint8_t>(block_, kGpsValid + 1);
+    in.gps2Valid = GetField<std::uint8_t>(block_, GpsArea::kOffset + offsetof(GpsArea, valid[1]));
     UpdateNavValid();
     FillAirData(in);
     in.heading = FmsInputBlock::kNoHeading;
@@ -138,7 +149,7 @@ void KTP0001_02_Fms::FmsToMcdu() {
     in.autotuned1 = tuned_[0];
     in.autotuned2 = tuned_[1];
     in.radio1Flag = GetField<std::uint8_t>(block_, kRadioFlags);
-    in.radio2Flag = GetField<std::uint8_t>(block_, kRadioFlags + 1);
+    in.radio2Flag = GetField<std::uint8_t>(block_, RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, navKey[1]));
     FillWind(in);
     in.outsideAirTemperature = BlockFloat(ReadBus1(kOat));
     bool valid = false;
@@ -250,12 +261,12 @@ void KTP0001_02_Fms::FillAfcsWords(FmsInputBlock& in) {
     in.afcsStatus2 = GetField<std::uint8_t>(block_, kAfcsStatus2);
     in.pitchMode = pitchMode;
     in.afcsMode = GetField<std::uint32_t>(block_, kAfcsMode);
-    in.side1Powered = GetField<std::uint8_t>(block_, kAfcsPower);
-    in.side2Powered = GetField<std::uint8_t>(block_, kAfcsPower + 1);
+    in.side1Powered = GetField<std::uint8_t>(block_, afcs_fields::kChannelPowered);
+    in.side2Powered = GetField<std::uint8_t>(block_, afcs_fields::kChannelPowered + 1);
     in.zero = 0;
-    in.mcdu1Active = GetField<std::uint8_t>(block_, kAfcsPower + 2);
-    in.mcdu2Active = GetField<std::uint8_t>(block_, kAfcsPower + 3);
-    in.thirdPower = GetField<std::uint8_t>(block_, kAfcsPower + 4);
+    in.mcdu1Active = GetField<std::uint8_t>(block_, afcs_fields::kFmsSupplies);
+    in.mcdu2Active = GetField<std::uint8_t>(block_, afcs_fields::kFmsSupplies + 1);
+    in.thirdPower = GetField<std::uint8_t>(block_, afcs_fields::kFmsSupplies + 2);
 }
 
 void KTP0001_02_Fms::FillFuelAndSurfaces(FmsInputBlock& in) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "FiniteField.h"
 #include "LimitFunctions.h"
 
 namespace {
@@ -23,14 +24,14 @@ double PerfSpeedCalc::Coefficient(int type) {
 double PerfSpeedCalc::Calculate(const Inputs& in) {
     inputs_ = in;
     const double k = Coefficient(in.type);
-    const double altitude = std::isfinite(in.altitude) ? in.altitude : 0.0;
-    const double temperature = std::isfinite(in.temperature) ? in.temperature : atmosphere_.GetTemperature(altitude) - kCelsiusToKelvin;
+    const double altitude = FiniteOr(in.altitude);
+    const double temperature = FiniteOr(in.temperature, atmosphere_.GetTemperature(altitude) - kCelsiusToKelvin);
     const double density = atmosphere_.Density(temperature + kCelsiusToKelvin, atmosphere_.GetPressure(altitude));
     const double weight = std::isfinite(in.weight) && in.weight > 0.0 ? in.weight : 0.0;
     baseSpeed_ = density > 0.0 ? std::sqrt(weight / density) * k : 0.0;
     altitudeIncrement_ = kIncrementRate * Limit(0.0, altitude - kIncrementBase, kIncrementSpan);
     const double candidate = baseSpeed_ + altitudeIncrement_;
-    const double minimum = std::isfinite(in.minimumSpeed) ? in.minimumSpeed : 0.0;
+    const double minimum = FiniteOr(in.minimumSpeed);
     const double lowest = atmosphere_.CasToTas(Limit(0.0, minimum + kMinimumMargin, kMaxTas), altitude);
     tas_ = Limit(lowest, candidate, kMaxTas);
     cas_ = atmosphere_.TasToCas(tas_, altitude);

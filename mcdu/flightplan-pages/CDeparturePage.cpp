@@ -7,6 +7,7 @@
 
 #include "CRouteManager.h"
 #include "CWayPoint.h"
+#include "FiniteField.h"
 #include "FmcSharedData.h"
 #include "NavGeogFcns.h"
 #include "PageKeys.h"
@@ -210,7 +211,7 @@ void CDeparturePage::SetDepartureRunway(int index) {
     runwaySet_ = 1;
     // The take-off data of the plan: the data screen's take-off card reads them.
     CopyText(d.TakeOffDataText, w.ident, sizeof d.TakeOffDataText);
-    d.TakeOffDataValue = std::isfinite(r.length) ? r.length : 0.0;
+    d.TakeOffDataValue = FiniteOr(r.length);
     d.TakeOffDataValid = 1;
 }
 

@@ -7,6 +7,7 @@
 
 #include "CRouteManager.h"
 #include "CWayPoint.h"
+#include "FiniteField.h"
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
@@ -23,7 +24,7 @@ bool NoTrackColumn(int type) { return type == 7 || type == 10 || type == 45; }
 
 // Whole degrees of a course brought into 0..359.
 int WholeDegrees(double course) {
-    const double c = Normalise360(std::isfinite(course) ? course : 0.0);
+    const double c = Normalise360(FiniteOr(course));
     const int d = static_cast<int>(c);
     return d >= 0 && d < 360 ? d : 0;
 }

@@ -6,6 +6,7 @@
 
 #include "CPerformanceManager.h"
 #include "CRouteManager.h"
+#include "FiniteField.h"
 #include "LimitFunctions.h"
 #include "CWayPoint.h"
 #include "FmcSharedData.h"
@@ -150,7 +151,7 @@ void CHoldPage::ReadHold() {
     }
     variation_ = hold_->GetMagneticVariation();
     trueCourse_ = hold_->GetHoldCourse();
-    magneticCourse_ = Normalise360(trueCourse_ - (std::isfinite(variation_) ? variation_ : 0.0));
+    magneticCourse_ = Normalise360(trueCourse_ - (FiniteOr(variation_)));
     legTime_ = hold_->GetHoldLegTime();
     legDistance_ = hold_->GetHoldLegDistance();
     turn_[0] = hold_->GetHoldTurnDirection() ? 'L' : 'R';
@@ -182,7 +183,7 @@ void CHoldPage::ShowTitle() {
 void CHoldPage::ShowHold() {
     if (!hold_) return;
     char text[25];
-    const double c = std::isfinite(magneticCourse_) ? magneticCourse_ : 0.0;
+    const double c = FiniteOr(magneticCourse_);
     int rounded = static_cast<int>(c + 0.5);
     if (rounded >= 360) rounded -= 360;
     FormatText(text, sizeof text, "%d", rounded);
@@ -242,7 +243,7 @@ void CHoldPage::ModifyInbndCrs(const char* text) {
     const LonLat p = hold_->GetPosition();
     const double variation = MagneticModel().GetMagVar(p.latitude, p.longitude);
     // Rounded to the nearest degree, so an entered course reads back as entered.
-    const double v = std::isfinite(variation) ? variation : 0.0;
+    const double v = FiniteOr(variation);
     const int rounded = static_cast<int>(std::lround(Limit(-180.0, v, 180.0)));
     hold_->SetHoldCourseInt(course + rounded);
     ClearPendingEntry();

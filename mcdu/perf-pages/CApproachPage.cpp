@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CPerformanceManager.h"
+#include "FiniteField.h"
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
 #include "PageKeys.h"
@@ -122,7 +123,7 @@ void CApproachPage::DoKey(int key, const char* text) {
             }
             // At most 5000 ft above the airport: a limit of 5000 ft above sea
             // level would pin the MDA of a higher airport to its elevation.
-            const double elevation = std::isfinite(d.DestinationElevation) ? d.DestinationElevation : 0.0;
+            const double elevation = FiniteOr(d.DestinationElevation);
             const double upper = elevation > kMdaAboveAirport ? elevation + kMdaAboveAirport : kMdaAboveAirport;
             d.Mda = Limit(elevation, metres, upper);
             d.Dh = -1.0;

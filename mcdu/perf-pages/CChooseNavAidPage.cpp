@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "FiniteField.h"
 #include "FmcSharedData.h"
 #include "NavGeogFcns.h"
 #include "TextFunctions.h"
@@ -59,7 +60,7 @@ void CChooseNavAidPage::BuildList(WayPointManager* navAids, const std::int32_t* 
         e.record = record;
         const LonLat p{record.longitude, record.latitude};
         const double d = GetGreatCircleDistance(&reference, &p);
-        e.distance = std::isfinite(d) ? d : kFarAway;
+        e.distance = FiniteOr(d, kFarAway);
         ++count;
     }
     count = count < 0 ? 0 : (count > kCandidates ? kCandidates : count);

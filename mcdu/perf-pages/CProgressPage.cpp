@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "CRouteManager.h"
+#include "FiniteField.h"
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
@@ -25,7 +26,7 @@ const char* PlaceIdent(const CMcduBasePage::PlaceRecord& p) { return p.Kind == 2
 
 // "DDMM.MH" or "DDDMM.MH" of an angle, minutes with one decimal.
 void FormatAngle(char* out, int size, double value, bool longitude) {
-    const double a = std::fabs(Limit(-180.0, std::isfinite(value) ? value : 0.0, 180.0));
+    const double a = std::fabs(Limit(-180.0, FiniteOr(value), 180.0));
     int tenths = WholeInt(a * 600.0 + 0.5);
     const int degrees = tenths / 600;
     tenths -= degrees * 600;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CRouteManager.h"
+#include "FiniteField.h"
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
@@ -58,7 +59,7 @@ void CReportPage::ShowData() {
         Write(0, 17, text, kGreen, true);
         FormatText(text, 5, "%+4.0f", Limit(-999.0, log.LastTemperature, 999.0));
         Write(3, 0, text, kGreen, true);
-        const double direction = std::isfinite(log.LastWindDirection) ? log.LastWindDirection : 0.0;
+        const double direction = FiniteOr(log.LastWindDirection);
         FormatText(text, 4, "%3d", WholeInt(GetReciprocal(Limit(-1.0e6, direction, 1.0e6))) % 360);
         Write(3, 8, text, kGreen, true);
         FormatText(text, 4, "%3d", WholeInt(Limit(0.0, log.LastWindSpeed * kKnotsPerMetrePerSecond, 999.0)));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CWayPoint.h"
+#include "FiniteField.h"
 #include "FmcSharedData.h"
 #include "TextFunctions.h"
 
@@ -45,7 +46,7 @@ void CZ15FuelPredPage::ShowFlight(CWayPoint& destination) {
     ShowGrossWeightAt(4, 13, kGreen);
     ShowCgAt(4, 18, kGreen);
     ShowExtraFuelTime(5);
-    ShowRightFuel(std::isfinite(d.RequiredEfob) ? d.RequiredEfob : -1.0, 5);
+    ShowRightFuel(FiniteOr(d.RequiredEfob, -1.0), 5);
 }
 
 void CZ15FuelPredPage::FlightKey(int key) {

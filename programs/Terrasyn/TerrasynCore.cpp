@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "BlockField.h"
+#include "FiniteField.h"
 #include "TerrasynMap.h"
 #include "TileElevationTable.h"
 
@@ -206,7 +207,7 @@ void TerrasynCore::UpdatePixelSizes(int phase) {
     if (phase == 1) eastWest_ = MetresPerPixelEastWest(latitude_);
     if (phase == 2) northSouth_ = MetresPerPixelNorthSouth(latitude_);
     if (phase == 3) {
-        const double along = MetresPerPixelAlongHeading(std::isfinite(heading) ? heading : 0, northSouth_, eastWest_);
+        const double along = MetresPerPixelAlongHeading(FiniteOr(heading, 0), northSouth_, eastWest_);
         alongHeading_ = !(along >= 1) ? 1 : along > 1e6 ? 1e6 : along;
     }
 }

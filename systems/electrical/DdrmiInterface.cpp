@@ -11,6 +11,7 @@
 #include "EfisSwitchOutputs.h"
 #include "ElexBusTable.h"
 #include "GenericBlockMap.h"
+#include "IrBusLabels.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
 #include "NarrowBusTable.h"
@@ -23,7 +24,7 @@ constexpr std::size_t kWideHeadingSelector = EfisSwitchOutputs::kOffset + offset
 constexpr std::size_t kNarrowHeadingSelector =
     EfisSwitchOutputs::kNarrowBodyOffset + offsetof(EfisSwitchOutputs, selector);
 constexpr std::size_t kNarrowSupply = NarrowBusPowered(kNarrowBusAcEss);
-constexpr int kHeadingSignal = 20;  // "YAW_SIGNAL"
+constexpr int kHeadingSignal = ir_bus::kYaw;  // "YAW_SIGNAL"
 constexpr double kNmPerMetre = 0.0005400722438832728;
 constexpr double kTowardTime = 0.5;  // s from parked to the bearing
 constexpr double kParkTime = 1.0;    // s from the last bearing to parked

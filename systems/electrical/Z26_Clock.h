@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BaseModel.h"
+#include "ClockBusLabels.h"
 #include "ClockTimer.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KT_Remember.h"
@@ -17,7 +18,7 @@ struct ClockTextArea;
 class Z26_Clock : public BaseModel {
 public:
     static constexpr int kLri = 60;
-    static constexpr int kUtcSignal = 118;
+    static constexpr int kUtcSignal = clock_bus::kUtc;
     static constexpr std::int32_t kWarmUpIterations = 100;
     enum ChronoState : std::int32_t { kRunning = 0, kStopped = 1, kResetting = 2, kAtRest = 3 };
 

@@ -77,7 +77,7 @@ double ThrottleBox::RawInput(int e) const {
 void ThrottleBox::Iterate(double dt) {
     if (!block_ || Byte(block_, GenericBlock::kTotalFreeze)) return;
     autothrustEngaged_ = block_[autothrust_fields::kEngaged];
-    dt_ = std::isfinite(dt) ? dt : 0.0;
+    dt_ = FiniteOr(dt);
 
     previousMode_ = mode_;
     if (Byte(block_, kTrimByte)) mode_ = kTrim;

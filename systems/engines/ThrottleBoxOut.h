@@ -24,6 +24,7 @@ struct LeverArea {
 
 namespace lever_fields {
 inline constexpr std::size_t kDetent = 47936;  // int32, engine e at + 4 e
+constexpr std::size_t DetentOf(int engine) { return kDetent + 4 * static_cast<std::size_t>(engine); }
 // The raw lever input of engine 2 (double, percent).
 inline constexpr std::size_t kRawInput2 = 47888;
 static_assert(kRawInput2 == LeverArea::kOffset + LeverArea::kStride + offsetof(LeverArea, rawInput));

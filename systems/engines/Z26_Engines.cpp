@@ -7,6 +7,7 @@
 #include "EngineBlock.h"
 #include "EnginePanelFields.h"
 #include "EngineTypeWord.h"
+#include "FiniteField.h"
 #include "FireSystemArea.h"
 #include "KTP0001_02_Engines.h"
 #include "LimitFunctions.h"
@@ -56,7 +57,7 @@ void Z26_Engines::ResetEngines() { container_->ResetEngines(); }
 
 void Z26_Engines::Iterate(double dt) {
     if (!block_) return;
-    const double dt4 = 4.0 * (std::isfinite(dt) ? dt : 0.0);
+    const double dt4 = 4.0 * (FiniteOr(dt));
     if (++phase_ > 3) phase_ = 0;
     container_->Iterate(dt);
     switch (phase_) {

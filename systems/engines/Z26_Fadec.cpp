@@ -10,6 +10,7 @@
 #include "EngineBlock.h"
 #include "EnginePanelFields.h"
 #include "EngineTypeWord.h"
+#include "FadecBusLabels.h"
 #include "FadecLimitTables.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
@@ -27,7 +28,11 @@ using namespace engine_block;
 using namespace engine_panel_fields;
 
 // The signals this FADEC sources, each in the slot of its engine index.
-constexpr int kSignals[] = {60, 61, 62, 63, 64, 65, 66, 74, 67, 68, 69, 70, 71, 73, 72};
+constexpr int kSignals[] = {fadec_bus::kN1,           fadec_bus::kN2,           fadec_bus::kEgt,
+                            fadec_bus::kFuelFlow,     fadec_bus::kFuelUsed,     fadec_bus::kN1Vibration,
+                            fadec_bus::kN2Vibration,  fadec_bus::kN3Vibration,  fadec_bus::kOilTemperature,
+                            fadec_bus::kOilPressure,  fadec_bus::kOilQuantity,  fadec_bus::kN1Predicted,
+                            fadec_bus::kEprPredicted, fadec_bus::kN3,           fadec_bus::kEpr};
 
 template <class Core>
 std::unique_ptr<Core> ReferenceCore(void* block) {
@@ -206,7 +211,7 @@ void Z26_Fadec::Process(double dt, const EngineOutputRecord& output) {
     const double speedFactor = GetFiniteField<double>(block_, GenericBlock::kSpeedFactor, 1.0);
     fuelUsed_ += fuelFlow / 3600.0 * dt_ * speedFactor;
     if (!std::isfinite(fuelUsed_)) fuelUsed_ = 0.0;
-    Publish(64, fuelUsed_, 3.1, 17);
+    Publish(fadec_bus::kFuelUsed, fuelUsed_, 3.1, 17);
     area.operatingMode = operatingMode_;
     const int type = Type();
     if (type >= EngineTypeWord::kTrent700 && type <= EngineTypeWord::kPw4000) WritePredictions();

@@ -6,6 +6,7 @@
 #include "AutoThrustFields.h"
 #include "EngineBlock.h"
 #include "EngineTypeWord.h"
+#include "FadecBusLabels.h"
 #include "LimitFunctions.h"
 #include "ReverserArea.h"
 #include "ThrustLimitFields.h"
@@ -74,14 +75,14 @@ void Z26_Fadec::WriteBusOutputs() {
     const int type = Type();
     const bool countdown = outputCountdown_ > 0;
 
-    Publish(72, o.epr + Noise(0, 0.001, 0.0005), 2.0, n1Mode_ ? kNoData : kNormal);
+    Publish(fadec_bus::kEpr, o.epr + Noise(0, 0.001, 0.0005), 2.0, n1Mode_ ? kNoData : kNormal);
 
     n1Confirm_.delay = 2.0;
     n1Confirm_.setAbove = 99.0;
     n1Confirm_.resetBelow = 97.0;
     ConfirmOverLimit(o.n1, n1Confirm_);
     std::uint8_t ssm = n1Confirm_.confirmed ? kFailure : kNormal;
-    Publish(60, o.n1, 1.8, countdown ? kNoData : ssm);
+    Publish(fadec_bus::kN1, o.n1, 1.8, countdown ? kNoData : ssm);
     SetField<float>(block_, fadec_fields::PerEngine(fadec_fields::kLimitBlockValues, 32, engine_) +
                                 offsetof(LimitBlockValues, n1Output),
                     static_cast<float>(FiniteLimited(-kBusLimit, kBusLimit, n1Confirm_.value)));
@@ -97,7 +98,7 @@ void Z26_Fadec::WriteBusOutputs() {
     if (type == EngineTypeWord::kTrent700) ssm = n2 < 0.0 ? kNoData : kNormal;
     else ssm = type == EngineTypeWord::kCf6 || type == EngineTypeWord::kPw4000 ? kNormal : kNoData;
     if (n2Confirm_.confirmed) ssm = kFailure;
-    Publish(61, n2, 1.0, countdown ? kNoData : ssm);
+    Publish(fadec_bus::kN2, n2, 1.0, countdown ? kNoData : ssm);
 
     const double n3 = o.n3 + Noise(4, 0.1, 0.2);
     n3Confirm_.delay = 3.0;
@@ -106,7 +107,7 @@ void Z26_Fadec::WriteBusOutputs() {
     ConfirmOverLimit(n3, n3Confirm_);
     ssm = n3 < 2.0 ? kNone : (n3 < 60.0 ? kNoData : kNormal);
     if (n3Confirm_.confirmed) ssm = kFailure;
-    Publish(73, n3, 1.5, countdown ? kNoData : ssm);
+    Publish(fadec_bus::kN3, n3, 1.5, countdown ? kNoData : ssm);
 
     switch (Int(block_, fadec_fields::PerEngine(fadec_fields::kEgtState, 8, engine_))) {
         case 1: ssm = kNormal; break;
@@ -116,25 +117,25 @@ void Z26_Fadec::WriteBusOutputs() {
         case 5: ssm = kAboveLimit; break;
         default: ssm = kNone; break;
     }
-    Publish(62, o.egt + Noise(5, 4.0, 1.0), 2.5, countdown ? kNoData : ssm);
+    Publish(fadec_bus::kEgt, o.egt + Noise(5, 4.0, 1.0), 2.5, countdown ? kNoData : ssm);
 
-    Publish(63, o.fuelFlow, 3.0, kNormal);
-    Publish(69, o.oilQuantity, 1.5, kNormal);
-    Publish(67, o.oilTemperature, 0.8, o.oilTemperature > 190.0 ? kAboveLimit : kNormal);
+    Publish(fadec_bus::kFuelFlow, o.fuelFlow, 3.0, kNormal);
+    Publish(fadec_bus::kOilQuantity, o.oilQuantity, 1.5, kNormal);
+    Publish(fadec_bus::kOilTemperature, o.oilTemperature, 0.8, o.oilTemperature > 190.0 ? kAboveLimit : kNormal);
     oilPressureLow_ = o.oilPressure < kLowOilPressure;
-    Publish(68, o.oilPressure, 1.3, oilPressureLow_ ? kFailure : kNormal);
-    Publish(65, o.n1Vibration, 2.3, o.n1Vibration > 1.0 ? kAboveLimit : kNormal);
-    Publish(66, o.n2Vibration, 2.4, o.n2Vibration > 1.0 ? kAboveLimit : kNormal);
-    Publish(74, o.n3Vibration, 2.1, o.n3Vibration > 1.0 ? kAboveLimit : kNormal);
+    Publish(fadec_bus::kOilPressure, o.oilPressure, 1.3, oilPressureLow_ ? kFailure : kNormal);
+    Publish(fadec_bus::kN1Vibration, o.n1Vibration, 2.3, o.n1Vibration > 1.0 ? kAboveLimit : kNormal);
+    Publish(fadec_bus::kN2Vibration, o.n2Vibration, 2.4, o.n2Vibration > 1.0 ? kAboveLimit : kNormal);
+    Publish(fadec_bus::kN3Vibration, o.n3Vibration, 2.1, o.n3Vibration > 1.0 ? kAboveLimit : kNormal);
 }
 
 void Z26_Fadec::WritePredictions() {
     const bool valid = powered_ && Byte(block_, ReverserArea::AreaOffset(engine_) + ReverserArea::kStowed);
     if (Type() == EngineTypeWord::kCf6) {
-        Publish(70, predictedN1_, valid);
+        Publish(fadec_bus::kN1Predicted, predictedN1_, valid);
     } else {
-        Publish(70, predictedN1_, valid && n1Mode_);
-        Publish(71, predictedEpr_, valid && !n1Mode_);
+        Publish(fadec_bus::kN1Predicted, predictedN1_, valid && n1Mode_);
+        Publish(fadec_bus::kEprPredicted, predictedEpr_, valid && !n1Mode_);
     }
     UpdateEgtMonitor();
 }

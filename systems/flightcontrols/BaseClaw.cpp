@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FiniteField.h"
 #include "LimitFunctions.h"
 
 BaseClaw::BaseClaw() {
@@ -23,7 +24,7 @@ void BaseClaw::SetLoadFactorLimits(double min, double max) {
     loadFactorMax_ = max;
 }
 
-void BaseClaw::SetSpeedTrend(double trend) { speedTrend_ = std::isfinite(trend) ? trend : 0.0; }
+void BaseClaw::SetSpeedTrend(double trend) { speedTrend_ = FiniteOr(trend); }
 
 void BaseClaw::SetAlphaProtectionGains(double speedGain, double trendGain, double) {
     alphaSpeedGain_ = speedGain;

@@ -2,13 +2,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AirDataBusLabels.h"
 #include "BaseFcc.h"
 #include "BlockField.h"
 #include "CAtmosphere.h"
 #include "EngineeringFilter.h"
 #include "FccFields.h"
 #include "FiniteField.h"
+#include "IrBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
+#include "SlatFlapBusLabels.h"
 
 using namespace fcc_fields;
 
@@ -20,20 +23,21 @@ constexpr double kTrendLimit = 200.0;
 
 // Bus signals of the air-data and inertial parts.
 enum Bus1Signal : int {
-    kSignal13 = 13,
-    kSignal15 = 15,
-    kPitch = 21,
-    kRoll = 22,
-    kPitchRate = 24,
-    kRollRate = 25,
-    kYawRate = 26,
-    kLongitudinalAcceleration = 27,
-    kLateralAcceleration = 28,
-    kStandardAltitude = 41,
-    kMach = 43,
-    kCalibratedAirspeed = 44,
+    kSignal13 = ir_bus::kSideslip,
+    kSignal15 = ir_bus::kFlightPath,
+    kPitch = ir_bus::kPitch,
+    kRoll = ir_bus::kRoll,
+    kPitchRate = ir_bus::kPitchRate,
+    kRollRate = ir_bus::kRollRate,
+    kYawRate = ir_bus::kYawRate,
+    kLongitudinalAcceleration = ir_bus::kLongAccel,
+    kLateralAcceleration = ir_bus::kLatAccel,
+    kStandardAltitude = air_data_bus::kStandardAltitude,
+    kMach = air_data_bus::kMach,
+    kCalibratedAirspeed = air_data_bus::kCas,
 };
-enum Bus3Signal : int { kFlapLeftSignal = 51, kFlapRightSignal = 52, kSlatLeftSignal = 53, kSlatRightSignal = 54 };
+enum Bus3Signal : int { kFlapLeftSignal = slat_flap_bus::kFlapLeft, kFlapRightSignal = slat_flap_bus::kFlapRight,
+                        kSlatLeftSignal = slat_flap_bus::kSlatLeft, kSlatRightSignal = slat_flap_bus::kSlatRight };
 
 // The configuration of a selected FlapConfig word; 0 keeps the previous one.
 int ConfigurationOf(std::int32_t flapConfig) {

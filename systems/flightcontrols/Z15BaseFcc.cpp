@@ -2,18 +2,20 @@
 // attack, radio altitude and hydraulics.
 #include <cmath>
 
+#include "AirDataBusLabels.h"
 #include "BaseFcc.h"
 #include "BlockField.h"
 #include "FccFields.h"
 #include "FiniteField.h"
 #include "KTP0001_02_ArincBus.h"
+#include "RadioAltimeterBusLabels.h"
 #include "Z26_FltCtlsOut.h"
 
 using namespace fcc_fields;
 
 namespace {
-constexpr int kAngleOfAttackSignal = 14;
-constexpr int kRadioAltitudeSignal = 116;
+constexpr int kAngleOfAttackSignal = air_data_bus::kAngleOfAttack;
+constexpr int kRadioAltitudeSignal = radio_altimeter_bus::kRadioAltitude;
 constexpr int kRadioAltimeter1 = 58;  // LRI
 constexpr std::uint8_t kNoComputedData = 6;  // SSM
 constexpr double kNarrowPressure = 100.0;

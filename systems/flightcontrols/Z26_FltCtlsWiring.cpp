@@ -7,6 +7,7 @@
 #include "BlockField.h"
 #include "ElecConsumerPower.h"
 #include "FcdcPageRecord.h"
+#include "FiniteField.h"
 #include "FlightControlFields.h"
 #include "GenericBlockMap.h"
 #include "MalfunctionRecord.h"
@@ -113,7 +114,7 @@ void Z26_FltCtls::UpdatePushButtonLights() {
 
 void Z26_FltCtls::UpdateRudderTrimDisplay() {
     const bool powered = B(kDc2C) || B(kDcEssB);
-    const double trim = powered && std::isfinite(out_.cockpit.rudderTrim) ? out_.cockpit.rudderTrim : 0.0;
+    const double trim = powered ? FiniteOr(out_.cockpit.rudderTrim) : 0.0;
     // The trim mostly stands still: its text is printed again only when the
     // power or the value changed, or the field no longer holds it.
     ShownTrim& shown = shownTrim_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AirDataBusLabels.h"
 #include "ArincBusArea.h"
 #include "BlockField.h"
 #include "ElecConsumerPower.h"
@@ -11,6 +12,7 @@
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
 #include "PhaseOfFlightOut.h"
+#include "SlatFlapBusLabels.h"
 #include "SlatFlapData.h"
 #include "UndercarriageOut.h"
 
@@ -29,8 +31,10 @@ constexpr std::size_t kGreenAvailable = hyd_fields::kGreenPressurised;
 constexpr std::size_t kBlueAvailable = hyd_fields::kBluePressurised;
 constexpr std::size_t kYellowAvailable = hyd_fields::kYellowPressurised;
 constexpr std::size_t kFmPhase = phase_of_flight::kFmgsPhase;
-constexpr int kCasSignal = 44, kAlphaSignal = 14;
-constexpr int kFlapLeft = 51, kFlapRight = 52, kSlatLeft = 53, kSlatRight = 54, kFlapSettingSignal = 55;
+constexpr int kCasSignal = air_data_bus::kCas, kAlphaSignal = air_data_bus::kAngleOfAttack;
+constexpr int kFlapLeft = slat_flap_bus::kFlapLeft, kFlapRight = slat_flap_bus::kFlapRight,
+kSlatLeft = slat_flap_bus::kSlatLeft, kSlatRight = slat_flap_bus::kSlatRight,
+kFlapSettingSignal = slat_flap_bus::kFlapSetting;
 constexpr double kTransitionRate = 0.5;  // of a full transition per second
 constexpr double kTolerance = 0.1;       // degrees
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "AirDataBusLabels.h"
 #include "ArincBusArea.h"
 #include "BlockField.h"
 #include "FiniteField.h"
@@ -17,7 +18,7 @@ using namespace fuelair_inputs;
 
 namespace {
 constexpr int kController1Fail = 41, kController2Fail = 42;
-constexpr int kAltitudeSignal = 40, kAltitudeRateSignal = 47;
+constexpr int kAltitudeSignal = air_data_bus::kAltitude, kAltitudeRateSignal = air_data_bus::kAltitudeRate;
 constexpr double kAlternationTime = 180.0;  // s on ground or in manual
 constexpr double kPhaseTime = 25.0;         // s
 constexpr double kClimbRate = 1.0, kDescentRate = -1.0;  // m/s
@@ -116,7 +117,7 @@ void CabinPressureController::Iterate(const CpcInput& input) {
     failed_[0] = MalfunctionRecords::IsActive(block_, kController1Fail);
     failed_[1] = MalfunctionRecords::IsActive(block_, kController2Fail);
     onGround_ = block_[kGearOnGround1] || block_[kGearOnGround2];
-    dt_ = input.dt > 0.0 && std::isfinite(input.dt) ? input.dt : 0.0;
+    dt_ = input.dt > 0.0 ? FiniteOr(input.dt) : 0.0;
     Alternate();
     landingElevation_ = LandingElevation(GetField<std::uint32_t>(block_, AirPanelSwitches::kOffset +
                                                                            offsetof(AirPanelSwitches, landingElevation)),

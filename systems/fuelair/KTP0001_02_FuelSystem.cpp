@@ -164,7 +164,7 @@ void KTP0001_02_FuelSystem::Iterate(double dt) {
     if (!block_) return;
     ReadInputs();
     WriteDebugPages();
-    dt_ = dt > 0.0 && std::isfinite(dt) ? dt : 0.0;
+    dt_ = dt > 0.0 ? FiniteOr(dt) : 0.0;
     ambient_ = in_.sat;
     // Demand, gated by the availability of the last step.
     for (int e = 0; e < 2; ++e) {

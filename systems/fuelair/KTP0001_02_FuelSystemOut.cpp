@@ -2,13 +2,19 @@
 // quantities and FMU words of LRI 41 on bus 3.
 #include <cstring>
 
+#include "FuelQuantityBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "KTP0001_02_FuelSystem.h"
 
 namespace {
-constexpr int kQuantitySignals[] = {92, 93, 94, 98, 99, 100, 95, 97};  // by tank index
-constexpr int kTotalSignal = 91;
-constexpr int kStatusWord = 101, kPumpWord = 102, kValveWord = 103;
+// By tank index.
+constexpr int kQuantitySignals[] = {fuel_quantity_bus::kOuterLeft,  fuel_quantity_bus::kMidLeft,
+                                    fuel_quantity_bus::kInnerLeft,  fuel_quantity_bus::kOuterRight,
+                                    fuel_quantity_bus::kMidRight,   fuel_quantity_bus::kInnerRight,
+                                    fuel_quantity_bus::kCentre,     fuel_quantity_bus::kTail};
+constexpr int kTotalSignal = fuel_quantity_bus::kTotalQuantity;
+constexpr int kStatusWord = fuel_quantity_bus::kStatusWord, kPumpWord = fuel_quantity_bus::kPumpWord,
+              kValveWord = fuel_quantity_bus::kValveWord;
 constexpr double kHotFuel = 45.0;  // degrees C
 // Pumps of the pump-normal word, by bit position.
 constexpr int kPumpBits[8] = {KTP0001_02_FuelSystem::kLeftStandby,  KTP0001_02_FuelSystem::kLeftMain1,

@@ -70,7 +70,7 @@ double KTP0001_02_PneumaticSystem::SelectorTemperature(std::uint32_t position) {
 void KTP0001_02_PneumaticSystem::Iterate(double dt) {
     if (!block_) return;
     auto* b = static_cast<unsigned char*>(block_);
-    dt_ = dt > 0.0 && std::isfinite(dt) ? dt : 0.0;
+    dt_ = dt > 0.0 ? FiniteOr(dt) : 0.0;
     if (b[kTotalFreeze]) return;
     const int altitudeRecord = InitialConditionRecord(kIcAltitude);
     if (b[InitialConditionValidOffset(altitudeRecord)]) {

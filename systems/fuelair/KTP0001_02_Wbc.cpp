@@ -4,6 +4,7 @@
 #include "BlockField.h"
 #include "FiniteField.h"
 #include "FuelAirInputs.h"
+#include "FuelQuantityBusLabels.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
@@ -14,7 +15,7 @@ using namespace fuelair_inputs;
 
 namespace {
 constexpr int kFirstGroundCalls = 50;
-constexpr int kFuelSignal = 91;
+constexpr int kFuelSignal = fuel_quantity_bus::kTotalQuantity;
 constexpr double kG = 9.8065;
 // Fixed weights and arms of the formula: 16000 kg and 18000 kg times g.
 constexpr double kBasicWeight = 156904.0;

@@ -2,9 +2,11 @@
 // The weight and balance computer: from the gross mass of the flight model
 // and the fuel quantity it keeps a zero-fuel weight, a gross weight and a
 // centre of gravity (percent MAC), published on bus 3 as LRI 63 ("Wieght",
-// signal 119, and "Cg", signal 120). It runs every fourth step, dt = 4/60 s.
+// wbc_bus::kGrossWeight, and "Cg", wbc_bus::kCg). It runs every fourth step, dt = 4/60 s.
 #include <cstdint>
 #include <memory>
+
+#include "WbcBusLabels.h"
 
 class InitMessage;
 class KTP0001_02_ArincBus;
@@ -13,8 +15,8 @@ class KTP0001_02_Wbc {
 public:
     static constexpr int kLri = 63;
     static constexpr int kStartupSlot = 29;
-    static constexpr int kWeightSignal = 119;
-    static constexpr int kCgSignal = 120;
+    static constexpr int kWeightSignal = wbc_bus::kGrossWeight;
+    static constexpr int kCgSignal = wbc_bus::kCg;
     enum class Family { kZ28, kZ26, kNarrowBody };
 
     explicit KTP0001_02_Wbc(void* block);

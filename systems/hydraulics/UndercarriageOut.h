@@ -36,6 +36,11 @@ struct GearExtensionArea {
     };
     LegRecord leg[kLegCount];
 };
+// The position code of a leg (int32, PositionCode).
+constexpr std::size_t GearPositionCodeAt(std::size_t leg) {
+    return GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg) + sizeof(GearExtensionArea::LegRecord) * leg +
+           offsetof(GearExtensionArea::LegRecord, positionCode);
+}
 
 // Gears on the ground, nose, left main, right main (49108..49110, bytes).
 struct GearOnGroundArea {
@@ -60,6 +65,16 @@ struct WheelBlockArea {
     static constexpr int kWheelCount = 10;
     WheelBlockRecord wheel[kWheelCount];
 };
+
+// The discretes of each LGCIU, LandingGearOutputArea::discretes[unit][k]: the
+// gears on the ground, both mains on the ground (and not), all gears down and
+// locked, and the second pair of the mains' ground discretes.
+namespace lgciu_discrete {
+enum Discrete : std::size_t {
+    kLeftMainOnGround, kRightMainOnGround, kNoseOnGround, kBothMainsOnGround, kNotBothMainsOnGround, kAllGearsDown,
+    kBothMainsOnGround2, kNotBothMainsOnGround2, kCount
+};
+}  // namespace lgciu_discrete
 
 // The landing-gear output area (59552..60039): LGCIU validity, the main gears'
 // ground bytes, the WHEEL page data, the LGCIU discretes and the brake
@@ -209,6 +224,7 @@ inline constexpr std::size_t kGroundPowerBlocked = 98681;
 
 namespace gear_forces_layout {
 static_assert(sizeof(WheelBlockRecord) == 24 && sizeof(WheelBlockArea) == 240);
+static_assert(sizeof(LandingGearOutputArea::discretes[0]) == lgciu_discrete::kCount);
 static_assert(WheelBlockArea::kOffset + sizeof(WheelBlockArea) <= 49108);
 static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, nwsFault) == 59567);
 static_assert(LandingGearOutputArea::kOffset + offsetof(LandingGearOutputArea, bothMainsOnGround) == 59568);

@@ -112,7 +112,7 @@ void Z26_Bscu::Iterate(double dt) {
 }
 
 void Z26_Bscu::UpdateGroundState() {
-    onGround_ = Byte(block_, kLgciu1 + 3) || Byte(block_, kLgciu2 + 3);
+    onGround_ = Byte(block_, kLgciu1 + lgciu_discrete::kBothMainsOnGround) || Byte(block_, kLgciu2 + lgciu_discrete::kBothMainsOnGround);
     if (onGround_) {
         airborneTime_ = 0.0;
         groundTime_ += dt_;
@@ -126,7 +126,7 @@ void Z26_Bscu::CheckBrakeTemperature() {
     brakeFan_ = brakeFanSwitch_;
     bool above300 = false, above290 = false;
     for (int i = 0; i < 10; ++i) {
-        const double t = GetField<double>(block_, kBrakeTemperature + 24 * static_cast<std::size_t>(i));
+        const double t = GetField<double>(block_, kBrakeTemperature + sizeof(WheelBlockRecord) * static_cast<std::size_t>(i));
         above300 = above300 || t > 300.0;
         above290 = above290 || t > 290.0;
     }
@@ -142,9 +142,11 @@ void Z26_Bscu::SelectBrakeMode() {
     d.parkBrakeApplied = d.mainGearDown && parkBrake_;
     SetField<std::uint8_t>(block_, kParkBrakeOut, d.parkBrakeApplied);
     parkBrake_ = d.parkBrakeApplied;
-    d.mainGearDown = Byte(block_, kLgciu1 + 3) || Byte(block_, kLgciu1 + 0) || Byte(block_, kLgciu1 + 1) ||
-                     Byte(block_, kLgciu1 + 5) || Byte(block_, kLgciu1 + 6) || Byte(block_, kLgciu2 + 3) ||
-                     Byte(block_, kLgciu2 + 5) || Byte(block_, kLgciu2 + 2);
+    namespace lg = lgciu_discrete;
+    d.mainGearDown = Byte(block_, kLgciu1 + lg::kBothMainsOnGround) || Byte(block_, kLgciu1 + lg::kLeftMainOnGround) ||
+                     Byte(block_, kLgciu1 + lg::kRightMainOnGround) || Byte(block_, kLgciu1 + lg::kAllGearsDown) ||
+                     Byte(block_, kLgciu1 + lg::kBothMainsOnGround2) || Byte(block_, kLgciu2 + lg::kBothMainsOnGround) ||
+                     Byte(block_, kLgciu2 + lg::kAllGearsDown) || Byte(block_, kLgciu2 + lg::kNoseOnGround);
     const bool normal = d.mainGearDown && d.greenOk && d.antiSkidSwitch && !d.normalBrakesLost;
     // With the normal brakes lost the alternate brakes take over with anti-skid.
     const bool altnAntiSkid = (!d.greenOk || d.normalBrakesLost) && d.blueOk && d.antiSkidSwitch && !parkBrake_;

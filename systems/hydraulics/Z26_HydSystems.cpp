@@ -159,8 +159,8 @@ double Z26_Hyd::ComputeDemand(int system) {
             double demand = (slats ? 1.5 : 0.0) + (flaps ? 2.5 : 0.0) + elevator + aileron + spoiler;
             if (!out_.system[kHydGreen].priorityValveClosed) {
                 for (std::size_t i = 0; i < 3; ++i) {
-                    const std::size_t leg = kGearLeg + 16 * i;
-                    if (GetField<std::int32_t>(block_, leg + 8) == 2)
+                    const std::size_t leg = kGearLeg + sizeof(GearExtensionArea::LegRecord) * i;
+                    if (GetField<std::int32_t>(block_, GearPositionCodeAt(i)) == GearExtensionArea::kMoving)
                         demand += 3.0 * Limit(0.0, GetFiniteField(block_, leg), 1.0);
                 }
                 gearPulse_.SetBool(b[kGearPulseA] && b[kGearPulseB]);

@@ -219,8 +219,8 @@ void Z26_LndGear::ReadInputs() {
     d.toeBrakeRight = right ? Limit(0.0, d.toeBrakeRight + kPedalRamp, 1.0) : 0.0;
     d.brakeFanSwitch = Byte(block_, kBrakeFanSwitch);
     d.autoBrakeLoButton = Byte(block_, kAutoBrakeButtons);
-    d.autoBrakeMedButton = Byte(block_, kAutoBrakeButtons + 1);
-    d.autoBrakeMaxButton = Byte(block_, kAutoBrakeButtons + 2);
+    d.autoBrakeMedButton = Byte(block_, LndGearOutputs::kOffset + offsetof(LndGearOutputs, keys[4]));
+    d.autoBrakeMaxButton = Byte(block_, LndGearOutputs::kOffset + offsetof(LndGearOutputs, keys[5]));
     double fade = Limit(0.0, 1.0 - FiniteOr(GetField<double>(block_, kRecordGroundSpeed), 0.0) / kTillerFadeSpeed, 1.0);
     if (Byte(block_, kKeyboardFlag)) fade = 1.0;
     const double tiller = GetField<double>(block_, kTillerCaptain) + GetField<double>(block_, kTillerFirstOfficer);

@@ -3,15 +3,18 @@
 #include <cmath>
 #include <cstring>
 
+#include "AirDataBusLabels.h"
 #include "ArincBusArea.h"
 #include "BlockField.h"
 #include "CTrnShm.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
+#include "IrBusLabels.h"
 #include "KTP0001_02_ArincBus.h"
 #include "NavRadioArea.h"
 #include "OptionFields.h"
 #include "PhaseOfFlightOut.h"
+#include "RadioAltimeterBusLabels.h"
 #include "SurveillanceInputs.h"
 #include "UndercarriageOut.h"
 
@@ -22,7 +25,9 @@ constexpr int kRa1Lri = 58;
 constexpr int kAdr1Lri = 1;
 constexpr int kIr1Lri = 4;
 enum BusSignal : int {
-    kRadioAltitude = 116, kAltitude = 40, kAltitudeRate = 47, kCas = 44, kPitch = 21, kRoll = 22, kFlightPath = 15,
+    kRadioAltitude = radio_altimeter_bus::kRadioAltitude, kAltitude = air_data_bus::kAltitude,
+    kAltitudeRate = air_data_bus::kAltitudeRate, kCas = air_data_bus::kCas, kPitch = ir_bus::kPitch,
+    kRoll = ir_bus::kRoll, kFlightPath = ir_bus::kFlightPath,
 };
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kSensorWarmUp = 5.0;       // s after power-up
@@ -164,7 +169,7 @@ void CGpwc::ReadInputs() {
     smallAngle_ = in_.flightPathValid && std::fabs(in_.flightPathAngle) < 0.5;
     airspeedKnots_ = in_.airspeed * kKnotsPerMetrePerSecond;
     onGround_ = GetField<std::uint8_t>(block_, undercarriage_fields::kOnGround) != 0 &&
-                GetField<std::uint8_t>(block_, undercarriage_fields::kOnGround + 1) != 0;
+                GetField<std::uint8_t>(block_, GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain)) != 0;
     const std::int32_t pitchMode = GetField<std::int32_t>(block_, survinputs::kPitchMode);
     approachMode_ = pitchMode == 6 || pitchMode == 7 || pitchMode == 8 || pitchMode == 13;
     takeOffMode_ = pitchMode == 9;

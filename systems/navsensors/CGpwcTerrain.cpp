@@ -9,6 +9,7 @@
 #include "BlockField.h"
 #include "CGpwc.h"
 #include "CTrnShm.h"
+#include "FiniteField.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "Saturate.h"
@@ -52,7 +53,7 @@ void CGpwc::InitLookAhead() {
 bool CGpwc::TerrainAlert() {
     if (!terrainView_) return false;
     const double speed = GetField<double>(block_, kGroundSpeed);
-    const double g = std::isfinite(speed) ? speed : 0.0;
+    const double g = FiniteOr(speed);
     cautionRect_.top = kOriginY - SaturateTo<int>(g * kCautionTime * kUnitsPerMetre);
     warningRect_.top = kOriginY - SaturateTo<int>(g * kWarningTime * kUnitsPerMetre);
     if (ScanTile()) {

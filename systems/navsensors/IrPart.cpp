@@ -10,6 +10,7 @@
 #include "EfisControlPanelArea.h"
 #include "FlightModelOutputArea.h"
 #include "FmsNavigationArea.h"
+#include "IrBusLabels.h"
 #include "IRS.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
@@ -37,11 +38,7 @@ constexpr std::size_t FmRecordField(std::size_t member) {
 constexpr std::size_t FmOutputField(std::size_t member) { return FlightModelOutputArea::kOffset + member; }
 constexpr std::size_t kMagneticVariation = TerrainOutputArea::kOffset + offsetof(TerrainOutputArea, magneticVariation);
 
-enum Signal : int {
-    kSideslip = 13, kFlightPath = 15, kVertAccel = 16, kLatitude = 17, kLongitude = 18, kVerticalSpeed = 19,
-    kYaw = 20, kPitch = 21, kRoll = 22, kGroundSpeed = 23, kPitchRate = 24, kRollRate = 25, kYawRate = 26,
-    kLongAccel = 27, kLatAccel = 28, kTrack = 29, kDiscrete271 = 30,
-};
+using namespace ir_bus;
 constexpr int kIrSignals[] = {kVertAccel, kPitch, kRoll, kYaw, kPitchRate, kRollRate, kLongAccel, kLatAccel, kYawRate,
                               kVerticalSpeed, kGroundSpeed, kLatitude, kLongitude, kTrack, kDiscrete271,
                               kFlightPath, kSideslip};

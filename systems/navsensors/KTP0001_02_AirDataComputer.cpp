@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "AdirsArea.h"
+#include "AirDataBusLabels.h"
 #include "InitMessage.h"
 #include "KTP0001_02_ArincBus.h"
 #include "LimitFunctions.h"
@@ -15,10 +16,7 @@ constexpr const char* kVersionText = "ADC model KT-P-0001-02-7010 :: $Revision: 
 constexpr int kStartupMessageSlot = 7;
 constexpr int kSettleMs = 250;
 
-enum Signal : int {
-    kAngleOfAttack = 14, kAltitude = 40, kStandardAltitude = 41, kBaroSet = 42, kMach = 43, kCas = 44,
-    kTat = 45, kOat = 46, kAltitudeRate = 47, kTas = 48,
-};
+using namespace air_data_bus;
 constexpr int kSignals[] = {kAltitude, kStandardAltitude, kBaroSet, kMach, kCas, kTat, kOat, kAltitudeRate, kTas,
                             kAngleOfAttack};
 // The signals whose valid flag follows the computer's state alone; Mach and

@@ -11,10 +11,11 @@
 #include "InitMessage.h"
 #include "KTP0001_02_ArincBus.h"
 #include "NavSensorInputs.h"
+#include "RadioAltimeterBusLabels.h"
 #include "TerrainOut.h"
 
 namespace {
-constexpr int kRadioAltitude = 116;
+constexpr int kRadioAltitude = radio_altimeter_bus::kRadioAltitude;
 constexpr int kStartupMessageSlot = 9;
 // Attitude angles of the flight-model record (radians).
 constexpr std::size_t kAngle1 = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.pitch);

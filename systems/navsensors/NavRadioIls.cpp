@@ -2,6 +2,7 @@
 // antenna positions and the deviations.
 #include <cmath>
 
+#include "FiniteField.h"
 #include "NavGeogFcns.h"
 #include "NavRadio.h"
 #include "Saturate.h"
@@ -132,7 +133,7 @@ void NavRadio::TuneIls(double frequency) {
     lastIlsIndex_ = -1;
     ilsValid_ = false;
     distance_ = kBareFrequencyDistance;
-    ilsRunway_.ilsFrequency = std::isfinite(frequency) ? frequency : 0.0;
+    ilsRunway_.ilsFrequency = FiniteOr(frequency);
     FillStationFromRunway(0);
 }
 

@@ -56,7 +56,7 @@ TEST_F(EfisControlPanelsTest, BaroTurnsPullsToStdAndChangesUnit) {
     Start(0);
     EXPECT_TRUE(panel_.IsStd());
     EXPECT_EQ(Window(), " Std");
-    EXPECT_FLOAT_EQ(out_->baro, 1013.25f);
+    EXPECT_FLOAT_EQ(out_->baroSetting, 1013.25f);
     const draw::Picture std = Snap();
     // Held on the knob's right half: one step, a pause of four passes, then one per pass.
     const int kx = 16 + 33, ky = 85 + 22;
@@ -68,14 +68,14 @@ TEST_F(EfisControlPanelsTest, BaroTurnsPullsToStdAndChangesUnit) {
     Pass(kx, ky, 0);
     ASSERT_EQ(panel_.GetHpa(), 1020);
     EXPECT_EQ(Window(), "1020");
-    EXPECT_FLOAT_EQ(out_->baro, 1020.0f);
+    EXPECT_FLOAT_EQ(out_->baroSetting, 1020.0f);
     const draw::Picture hpa = Snap();
     // Pulled (the wheel towards the user): STD, the inHg knob at 29.91.
     Pass(kx, ky, 3);
     Pass(kx, ky, 0);
     EXPECT_TRUE(panel_.IsStd());
     EXPECT_EQ(Window(), " Std");
-    EXPECT_FLOAT_EQ(out_->baro, 1013.25f);
+    EXPECT_FLOAT_EQ(out_->baroSetting, 1013.25f);
     EXPECT_EQ(panel_.GetInHgKnob().GetValue(), 2991);
     // A right click on the knob: inHg; 30.00 inHg is 1015 hPa.
     Pass(kx, ky, 2);
@@ -88,7 +88,7 @@ TEST_F(EfisControlPanelsTest, BaroTurnsPullsToStdAndChangesUnit) {
     Pass(0, 0, 0);
     EXPECT_EQ(panel_.GetHpa(), 1015);
     EXPECT_EQ(Window(), "3000");
-    EXPECT_FLOAT_EQ(out_->baro, 3000.0f);
+    EXPECT_FLOAT_EQ(out_->baroSetting, 3000.0f);
     Snap();
     Pass(0, 0, 0);
     EXPECT_TRUE(panel_.GetUnitLight(1).IsLit()) << "the inHg light with inHg shown";
@@ -132,11 +132,11 @@ TEST_F(EfisControlPanelsTest, KeysSelectorsSwitchesExternalModeAndSides) {
     // Switch 1 (17, 150) to ADF on its left third; the reset puts both at VOR.
     Pass(17 + 5, 150 + 15, 1);
     Pass(0, 0, 0);
-    EXPECT_EQ(out_->switches[0][0], 1);
+    EXPECT_EQ(out_->pointer[0][0], 1);
     panel_.SetDefaultState();
     Pass(0, 0, 0);
-    EXPECT_EQ(out_->switches[0][1], 1);
-    EXPECT_EQ(out_->switches[1][1], 1);
+    EXPECT_EQ(out_->pointer[0][1], 1);
+    EXPECT_EQ(out_->pointer[1][1], 1);
     // External: the selectors and switches from the area, the window from its five bytes.
     out_->external = 1;
     out_->range = 6;
