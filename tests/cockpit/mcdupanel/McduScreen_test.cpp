@@ -74,7 +74,7 @@ TEST_F(McduScreenTest, EveryColourCodeBothFontsAndTheSymbolsDraw) {
     // Pixel for pixel as the reference picture (looked at when it was made).
     const draw::Picture drawn = Save("mcdu-screen-fixture.png");
     draw::Picture reference;
-    ASSERT_TRUE(reference.Load(testsupport::SourceDir() + "/tests/mcdu/panel/reference/mcdu-screen-fixture.png"));
+    ASSERT_TRUE(reference.Load(testsupport::SourceDir() + "/tests/cockpit/mcdupanel/reference/mcdu-screen-fixture.png"));
     ASSERT_EQ(reference.Width(), drawn.Width());
     ASSERT_EQ(reference.Height(), drawn.Height());
     EXPECT_EQ(cockpit_rig::DifferingPixels(drawn, 0, 0, reference, 0, 0, drawn.Width(), drawn.Height()), 0);
