@@ -1,3 +1,4 @@
+// Written by CAfcs and its autopilot channels (ApMain): FCU targets, autopilot commands, flight-director records.
 #pragma once
 // Generic-block fields of the autoflight system: the FCU targets, the
 // autopilot commands to the flight controls and the flight-director records.

@@ -1,3 +1,4 @@
+// Written by CAts: lever rates, altitude, lamps, engagement and alerts of the autothrust.
 #pragma once
 // Generic-block fields of the autothrust that the throttle box, the FADECs, the
 // FCU logic, the warning computers and the displays read: the lever rates it

@@ -1,3 +1,4 @@
+// Written by CComms (the communications model) for the audio control panels.
 #pragma once
 // An audio control panel's input area (8 bytes per side): the panel power
 // and the byte that lights every top lamp of row 1.

@@ -1,3 +1,4 @@
+// Written by the audio control panels (cockpit/panels).
 #pragma once
 // An audio control panel's output area (14 bytes per side): the selected
 // row-1 key (125 none), whether its row-2 key is latched, and six row-3 keys

@@ -1,3 +1,4 @@
+// Written by the ADIRS panel (keys and selectors) and Z26_Adirs (its lights).
 #pragma once
 // The ADIRS overhead panel in the generic block: the push buttons and mode
 // selectors that the panel writes, and the light bytes that the ADIRS model

@@ -1,3 +1,4 @@
+// Written by the clock panel (keys and selectors) and Z26_Clock and DdrmiInterface (the texts).
 #pragma once
 // The clock panel's areas: the TRUE and green-dot keys, the standby cage and
 // baro setting, the DMC and ECAM switching selectors, the clock keys and

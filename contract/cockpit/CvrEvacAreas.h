@@ -1,3 +1,4 @@
+// Written by the CVR and EVAC panels.
 #pragma once
 // The areas of the CVR and EVAC panels (every fit). No link group writes
 // their external bytes: only the remote flag of their panel group makes

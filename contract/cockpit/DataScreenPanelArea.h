@@ -1,3 +1,4 @@
+// Written by the data-screen key panel.
 #pragma once
 // The data-screen key panel's area: one-shot page up and page down bytes,
 // and the sub-page step (1 after RIGHT, 255 after LEFT, 0 with neither held)

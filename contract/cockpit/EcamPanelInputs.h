@@ -1,3 +1,4 @@
+// Written by EcamCntlPanelModel (the ECAM control panel model of the warning system).
 #pragma once
 // The ECAM control panel's input area, written by the ECAM control panel
 // model from the display-management computers.

@@ -1,3 +1,4 @@
+// Written by the ECAM control panel.
 #pragma once
 // The ECAM control panel's output area (every fit): the page request (a key
 // index 0..19, -1 none), the CLR, RCL and STS keys held, the E/WD and SD

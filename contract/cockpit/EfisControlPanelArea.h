@@ -1,3 +1,4 @@
+// Written by the two EFIS control panels.
 #pragma once
 // The two EFIS control panels in the generic block: the baro reference
 // setting and the two bearing-pointer selectors of each side. The wide-body

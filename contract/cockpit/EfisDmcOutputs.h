@@ -1,3 +1,4 @@
+// Written by the EFIS DMC switching panels.
 #pragma once
 // The EFIS DMC switching panels' area, one record per side: the side's
 // display-management computer selector, the PFD/ND transfer key and the two

@@ -1,3 +1,4 @@
+// Written by the EFIS switching panel.
 #pragma once
 // The EFIS switching panel's area: the positions of its four source
 // selectors, 0 normal, 1 and 7 the two switched settings. Read by the

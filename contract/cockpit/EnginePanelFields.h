@@ -1,3 +1,4 @@
+// Written by the engine start, manual start and fire panels (keys) and Z26_Engines (the lamps).
 #pragma once
 // Output and input bytes of the engine-area panels that the engines read and
 // write: the pedestal engine start panel (masters, mode selector; FIRE and

@@ -1,3 +1,4 @@
+// Written by the FCU logic (KTP0001_02_AfcsFgpInterface) for the FCU panel.
 #pragma once
 // The FCU panel's input area, written every step by the FCU logic: power,
 // requests to set a window, lamps, managed-mode flags, targets and the V/S

@@ -1,3 +1,4 @@
+// Written by the FCU panel.
 #pragma once
 // The FCU panel's output area: buttons held, knob actions (0 none, 4 turned,
 // 1 pushed, 2 pulled), the selected values, the window texts and the modes.

@@ -1,3 +1,4 @@
+// Written by the glareshield panels (keys) and Z26_FltCtls, EcamMain, Z26_Gpws and CAfcs (lamps).
 #pragma once
 // The two glareshield panels' areas, side 0 (captain) and side 1 (first
 // officer), the first officer's record straight after the captain's. The

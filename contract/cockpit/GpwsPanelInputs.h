@@ -1,3 +1,4 @@
+// Written by Z26_Gpws and the cockpit manager's lamp test for the GPWS panel.
 #pragma once
 // The GPWS panel's input area (every fit): top and bottom lamp of each key,
 // the lamp test, and the byte that presses every key (set by the cockpit

@@ -1,3 +1,4 @@
+// Written by the GPWS panel.
 #pragma once
 // The GPWS panel's output area (every fit): the latched states of its four keys.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Written by the landing-gear panel (lever and switches) and Z26_LndGear (needles and lamps).
 #pragma once
 // The landing-gear panel's areas: the gear lever, autobrake and switch bytes
 // and the gravity-extension word it writes; the brake-pressure needles, the

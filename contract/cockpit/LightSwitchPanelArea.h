@@ -1,3 +1,4 @@
+// Written by the light-switch panel (switches) and Z26_Lights (lamps).
 #pragma once
 // The overhead light-switch panel's areas: APU MASTER SW, APU START and the
 // third push button, then the two state bytes of each of the fifteen light

@@ -1,3 +1,4 @@
+// Written by the overhead engine and fire panels (keys) and the engine and fire models (lamps).
 #pragma once
 // The areas of the overhead engine panels: the manual engine start panel
 // (MAN START and N1 MODE; their lamps, the EPR-rated byte and the reset

@@ -1,3 +1,4 @@
+// Written by the ELEC and F/CTL overhead panels (keys) and Z26_Elex and Z26_FltCtls (lamps).
 #pragma once
 // The areas of the overhead system panels as the panels see them: the ELEC
 // panel (push buttons, the battery selector's two bytes; the lamps, the three

@@ -1,3 +1,4 @@
+// Written by the overhead ELEC, EMER ELEC, HYD and CARGO SMOKE panels.
 #pragma once
 // The switch bytes that the overhead ELEC, EMER ELEC, HYD and CARGO SMOKE
 // panels write (1 normal, ON or pressed; 0 OFF, ALTN or disconnect), by

@@ -1,3 +1,4 @@
+// Written by the panels: how each panel's area struct is placed in the generic block.
 #pragma once
 // Placing a panel's area struct in the generic block. Panel areas are packed
 // byte records (alignment 1), so an area at any offset is read safely.

@@ -1,3 +1,4 @@
+// Written by the pedestal levers and switches (and ThrottleBox for the thrust-lever inputs).
 #pragma once
 // The output areas of the pedestal levers and switches: the parking brake,
 // the flap lever, the engine start panel (with its input area), the speed

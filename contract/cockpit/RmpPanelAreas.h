@@ -1,3 +1,4 @@
+// Written by the radio management panels (keys and tuning) and CComms (what they show).
 #pragma once
 // The areas of a radio management panel as the panel sees them: what it
 // writes (ON, the keys, back-up navigation tuning, the transfer request and

@@ -1,3 +1,4 @@
+// Written by the small overhead panels (keys) and the systems that light them.
 #pragma once
 // The areas of the small overhead panels of four push buttons: fuel
 // jettison, emergency electrical power, cargo smoke, ventilation, cargo air

@@ -1,3 +1,4 @@
+// Written by the ATC/TCAS panel (panel block) and CTcasCmptr (lamp block).
 #pragma once
 // The ATC/TCAS panel's two areas: the panel block it writes (squawk code and
 // the four selector positions, read by the TCAS computer) and the lamp block

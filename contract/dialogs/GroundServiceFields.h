@@ -1,3 +1,4 @@
+// Written by the ground-services dialog (CGroundServicesDlg).
 #pragma once
 // Generic-block bytes that the ground-services dialog writes.
 #include <cstddef>

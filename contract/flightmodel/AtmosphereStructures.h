@@ -1,3 +1,4 @@
+// Written by RealTimeAtmosphere (AirDataRecord, copied whole into the generic block).
 #pragma once
 // Records of the atmosphere. AirDataRecord is copied whole into the generic
 // block, so its layout is fixed.

@@ -1,3 +1,4 @@
+// Written by the equations of motion (KTP0001_02_Eqm, QuatEqm) and the pilot model.
 #pragma once
 // The motion of the aircraft as the equations of motion publish it in the
 // generic block: the 400-byte flight-model record at 42608, the quaternion-

@@ -1,3 +1,4 @@
+// Written by CGeogPos for the equations of motion.
 #pragma once
 // The 104-byte output record of a geographic position; the same bytes form
 // generic block 43432..43535. The integer, seconds and text fields are filled

@@ -1,3 +1,4 @@
+// Written by the air-data probes (PitotStatic, Tat).
 #pragma once
 // The probe records of the air-data model's probe data area: after one
 // leading value, three pitot-static records and three total-air-temperature

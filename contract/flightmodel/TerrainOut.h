@@ -1,3 +1,4 @@
+// Written by Terrain.
 #pragma once
 // The terrain outputs of the generic block (48456 to 48744), written by the
 // terrain model: ground elevation, height above it, the nearest airports,

@@ -1,3 +1,4 @@
+// Written by Weather.
 #pragma once
 // The weather outputs of the generic block (98248 to 98343): sea-level
 // conditions and the wind at the aircraft, written by the weather model.

@@ -1,3 +1,4 @@
+// Written by the joystick library (CJoystickInput) into the program that embeds it.
 #pragma once
 // The 48-byte area of the program that embeds the joystick library (the main
 // dialog in Veltrane, the dialog in Joymux): the library writes cockpit button

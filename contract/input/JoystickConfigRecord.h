@@ -1,3 +1,4 @@
+// Written by the joystick file reader (CJoystickManager) and Joymux.
 #pragma once
 // The joystick configuration image in the generic block (+170496, 4352
 // bytes): which device, axis and button drives each control, the slot names

@@ -1,3 +1,4 @@
+// Written by the joystick library (CJoystickInput).
 #pragma once
 // Generic-block fields that the joystick library writes each processing (the
 // control inputs of the cockpit area) and the option fields it reads besides

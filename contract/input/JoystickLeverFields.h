@@ -1,3 +1,4 @@
+// Written by the joystick library (CJoystickInput) and the thrust-lever panel.
 #pragma once
 // Joystick and cockpit thrust-lever inputs of the generic block: whether a
 // joystick thrust lever is assigned, its value, the cockpit lever input and

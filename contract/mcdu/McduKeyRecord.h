@@ -1,3 +1,4 @@
+// Written by the MCDU panel (CMcduPanel).
 #pragma once
 // The key record of one MCDU side (88 bytes): written by the MCDU panel, read
 // by the MCDU manager and the flight-management object. At kWideBodyOffset

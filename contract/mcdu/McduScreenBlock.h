@@ -1,3 +1,4 @@
+// Written by the MCDU manager (CMcduManagement) and its pages.
 #pragma once
 // The screen image of one MCDU side in the generic block (720 bytes, side s
 // at kOffset + 720 s): lamp codes, the title, six data and label lines of 25

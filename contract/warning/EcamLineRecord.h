@@ -1,3 +1,4 @@
+// Written by CEcamWarningEngine and the memos (one E/WD line).
 #pragma once
 // One ECAM text line as the warning engine and the memos write it into the
 // E/WD line areas (EwdLineArea.h) and the SD STATUS page and the data screen

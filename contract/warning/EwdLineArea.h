@@ -1,3 +1,4 @@
+// Written by CEcamWarningEngine and the memos, through EwdLineOutput.
 #pragma once
 // The two E/WD line areas of the generic block: warnings and cautions on the
 // left (91528), memos on the right (91796). The warning engine and the memos

@@ -1,3 +1,4 @@
+// Written by EcamMain (the flight-warning computer).
 #pragma once
 // Generic-block fields that the flight-warning computer writes: the aural
 // alert code, the SD page requests, the computers' status bytes, the memo and

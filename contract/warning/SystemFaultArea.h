@@ -1,3 +1,4 @@
+// Written by every model's CSystemFaultReporter.
 #pragma once
 // System fault lists of the generic block (146624 to 157003): the STATUS-page
 // levels, four level lists and the merged list of inoperative-system texts,

@@ -1,3 +1,4 @@
+// Written by Z26_DisplaySystem and its three Dmc (in-process only).
 #pragma once
 // What the display-management computers share inside the display-system
 // model: the wiring and family, each DMC's power, validity and display-unit

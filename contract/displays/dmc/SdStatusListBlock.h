@@ -1,3 +1,4 @@
+// Written by the first running Dmc (DmcSdStatus) for the STATUS page.
 #pragma once
 // The inoperative-systems list as the first running DMC keeps it for all
 // three (in the display-system data) and the STATUS page's list view carries

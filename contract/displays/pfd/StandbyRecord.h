@@ -1,3 +1,4 @@
+// Written by the standby instruments (StanByInst).
 #pragma once
 // The standby instruments' record of the generic block (kOffset; narrow body
 // kNarrowBodyOffset), written by the standby-instrument model and drawn by the standby

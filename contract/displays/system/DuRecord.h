@@ -1,3 +1,4 @@
+// Written by the display-management computers (Z26_DisplaySystem) for every display unit.
 #pragma once
 // The display-unit records of the generic block: what the display-management
 // computers leave each model step for every glass display (E/WD, both PFDs,

@@ -1,3 +1,4 @@
+// Written by CRouteManager and CWayPoint (the record handed between plan, pages and displays).
 #pragma once
 // The core block of a flight-plan waypoint, the form in which waypoints are
 // described, copied and handed between the flight-plan engine, the flight

@@ -1,3 +1,4 @@
+// Written by CDualFmc, CPerformanceManager and the MCDU pages (one flight plan's record, in-process only).
 #pragma once
 // The flight-management data of one flight plan: the plain record through
 // which the MCDU pages, the route manager, the performance manager, the

@@ -1,3 +1,4 @@
+// Written by KTP0001_02_Fms (the FMGS interface model).
 #pragma once
 // The FMS input block at 94888 of the generic block: what the FMGS interface
 // model gathers from the other aircraft systems for the flight-management

@@ -1,3 +1,4 @@
+// Written by CDualFmc (present-position entry, selected courses).
 #pragma once
 // Navigation outputs of the flight management that the sensors read: the
 // crew's present-position entry for the inertial references and the

@@ -1,3 +1,4 @@
+// Written by CDualFmc (CDualFmcNd) for the navigation displays.
 #pragma once
 // The flight-management data of the navigation display (95560 to 96103): the
 // TO waypoint summary, markers, holds and the one waypoint record sent per

@@ -1,3 +1,4 @@
+// Written by KTP0001_02_Fms and CPhaseOfFlight.
 #pragma once
 // The FMS words of the FMGS interface model (51024 to 51263): FMGC health and
 // mode, the fuel system's trim-tank transfer demands, the autopilot's copies

@@ -1,3 +1,4 @@
+// Written by KTP0001_02_Fms (CG logic, ECAM phase, destination).
 #pragma once
 // Generic-block fields of the flight management that the fuel and air
 // systems read: the bytes of the centre-of-gravity logic that move fuel

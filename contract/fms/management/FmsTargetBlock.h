@@ -1,3 +1,4 @@
+// Written by CDualFmc (CDualFmcAfcs, CDualFmcAts, CDualFmcNd).
 #pragma once
 // The FMS target block of the generic block (95264 to 95559): what the
 // flight management hands to autoflight, the displays, the flight envelope,

@@ -1,3 +1,4 @@
+// Written by CPhaseOfFlight.
 #pragma once
 // The phase words that the phase-of-flight object writes in the generic block
 // (int32 each, the values of CPhaseOfFlight's GeneralPhase, FmgsPhase and

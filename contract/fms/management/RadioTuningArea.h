@@ -1,3 +1,4 @@
+// Written by KTP0001_02_Fms (KTP0001_02_FmsRadios).
 #pragma once
 // The radio tuning block of the flight-management interface, one record per
 // side: the stations it tunes for the navigation receivers and a manually

@@ -1,3 +1,4 @@
+// Written by KTP0001_02_Fms (KTP0001_02_FmsLimits).
 #pragma once
 // Generic-block fields of the flight management that the FADECs and the
 // engine drivers read: the flex temperature, the thrust limit it computes with

@@ -1,3 +1,4 @@
+// Written by Malfunctions (MalfunctionList) and the shell's triggers.
 #pragma once
 // The malfunction records of the generic block: 120 slots of 80 bytes from
 // offset 137008. The Malfunctions program names them and sets their active and

@@ -1,3 +1,4 @@
+// Written by Z26_Lights.
 #pragma once
 // The annunciator supplies that the lights model publishes (57528..57558):
 // the four 5 V AC lighting-transformer banks and the supplies of the

@@ -1,3 +1,4 @@
+// Written by DdrmiInterface.
 #pragma once
 // The 28-byte record that the DDRMI interface writes for the DDRMI display:
 // the two DME texts, the three flags and the two pointer angles and the

@@ -1,3 +1,4 @@
+// Written by Doors.
 #pragma once
 // The twelve door records that the doors model writes into the generic block
 // (50184..50207), read by the SD door page, the ECAM door warnings and the

@@ -1,3 +1,4 @@
+// Written by Z26_Elex.
 #pragma once
 // The consumer supply bytes that the electrical model publishes every fourth
 // step (56920..56965), read by the system models whose equipment needs power:

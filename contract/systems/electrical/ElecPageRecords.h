@@ -1,3 +1,4 @@
+// Written by Z26_Elex (with Z26_Apu and Z26_IceProt for their lines).
 #pragma once
 // The data records of the SD ELEC AC (56968..57319) and ELEC DC
 // (57320..57527) pages that the electrical model writes every fourth step.

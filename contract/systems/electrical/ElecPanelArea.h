@@ -1,3 +1,4 @@
+// Written by Z26_Elex (Z26_Ecmu).
 #pragma once
 // The ELEC and EMER ELEC overhead panels in the generic block: the legend
 // bytes and battery voltages the electrical model writes back. The switch

@@ -1,3 +1,4 @@
+// Written by Z26_Elex.
 #pragma once
 // The electrical bus table that the electrical model publishes every fourth
 // step (55312..56911): one 80-byte record per bus bar, record index = bus id.

@@ -1,3 +1,4 @@
+// Written by Z26_Elex and Z26_IceProt: the supply and anti-ice fields the engines read.
 #pragma once
 // Supply bytes of the electrical network that the engine interface units, the
 // ignition and the reverser authorisations read, and the anti-ice bytes of

@@ -1,3 +1,4 @@
+// Written by FireSystemModel.
 #pragma once
 // The fields of the fire protection model in the generic block: the FIRE
 // push-button copies, fire warnings and fire-present bytes of the two engines

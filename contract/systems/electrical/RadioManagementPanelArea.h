@@ -1,3 +1,4 @@
+// Written by the radio management panels (navigation back-up tuning).
 #pragma once
 // The navigation side of the two radio management panels: the back-up VOR,
 // ADF and ILS tuning with courses, the selected navigation key and the

@@ -1,3 +1,4 @@
+// Written by CComms.
 #pragma once
 // The radio data that the communications model publishes every fourth step
 // (52488..52672): six 8-byte channel entries (frequency in kHz, transmitting

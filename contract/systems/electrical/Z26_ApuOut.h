@@ -1,3 +1,4 @@
+// Written by Z26_Apu and ApuEcb.
 #pragma once
 // The fields that the APU model and its control box write into the generic
 // block: the APU outputs read by the electrical, pneumatic and fuel models and

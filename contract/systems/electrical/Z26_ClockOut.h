@@ -1,3 +1,4 @@
+// Written by Z26_Clock.
 #pragma once
 // The fields of the cockpit clock in the generic block: the three text windows
 // that the clock panel draws (UTC or date, chronometer, elapsed time) and the

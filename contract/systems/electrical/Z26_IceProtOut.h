@@ -1,3 +1,4 @@
+// Written by Z26_IceProt.
 #pragma once
 // The fields that the ice and rain protection writes into the generic block:
 // the wing and engine anti-ice valve bytes (read by the engines and the SD

@@ -1,3 +1,4 @@
+// Written by the FADECs (FadecGeneral).
 #pragma once
 // The per-engine reverser areas of the generic block (24 bytes each from
 // +98560), written by the FADEC from the reverser record of its engine.

@@ -1,3 +1,4 @@
+// Written by ThrottleBox.
 #pragma once
 // The thrust-lever areas that the throttle box publishes: one 48-byte area
 // per engine at +47840 and +47888, and the detent words at +47936.

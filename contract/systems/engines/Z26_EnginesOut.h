@@ -1,3 +1,4 @@
+// Written by Z26_Engines and its engine-type drivers (KTP0001_02_Engines).
 #pragma once
 // Output areas of the engines model in the generic block: the per-engine
 // output areas that the engine-type drivers write, the engine status records,

@@ -1,3 +1,4 @@
+// Written by the FADECs (FadecGeneral, Z26_Fadec).
 #pragma once
 // What the FADECs publish in the generic block besides bus 3: the FADEC
 // output area of each engine (176 bytes at +60544 + 176 x engine, with the

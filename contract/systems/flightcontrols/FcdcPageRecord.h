@@ -1,3 +1,4 @@
+// Written by the concentrators (Z26_Fcdc, Z15_Fcdc).
 #pragma once
 // The flight-control page record that the computing concentrator writes at
 // 61200 (196 bytes) for the system display, and the concentrators' other

@@ -1,3 +1,4 @@
+// Written by Z26_FltCtls.
 #pragma once
 // Generic-block fields that the flight controls read and write besides their
 // surface area.

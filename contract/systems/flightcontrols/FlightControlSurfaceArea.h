@@ -1,3 +1,4 @@
+// Written by Z26_FltCtls and Z26_FlapSys.
 #pragma once
 // Surface and high-lift positions that the flight controls publish in the
 // generic block for the flight model, displays and other systems (44232..44311).

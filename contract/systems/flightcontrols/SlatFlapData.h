@@ -1,3 +1,4 @@
+// Written by Z26_FlapSys (Z26_Sfcc, SlatFlapDrive, Ippu).
 #pragma once
 // The record that the parts of the slat/flap system share (the computers,
 // the drives, the pick-off units and the model), the configuration codes and

@@ -1,3 +1,4 @@
+// Written by the pitch-trim wheel panel and StabTrimActuator.
 #pragma once
 // The pitch-trim wheel panel's areas as the panel and the THS actuator share
 // them: the panel writes the manual trim switch, the commanded trim and the

@@ -1,3 +1,4 @@
+// Written by KTP0001_02_FuelSystem and KTP0001_02_PneumaticSystem: the feed and bleed fields the engines read.
 #pragma once
 // The fuel and pneumatic fields that the engines read, in the output areas of
 // the fuel system and of the pneumatic system: fuel available at each engine,

@@ -1,3 +1,4 @@
+// Written by other systems and the panels: the fields the fuel and air models read, by name.
 #pragma once
 // Generic-block fields of other systems that the fuel, weight and balance,
 // pneumatic and oxygen models read, and the panel areas through which the

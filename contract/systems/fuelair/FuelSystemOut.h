@@ -1,3 +1,4 @@
+// Written by KTP0001_02_FuelSystem.
 #pragma once
 // Output area of the fuel system model in the generic block (48168..48449):
 // pump status codes, the total and the tank masses and temperatures, the

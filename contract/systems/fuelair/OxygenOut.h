@@ -1,3 +1,4 @@
+// Written by COxygen.
 #pragma once
 // Output area of the oxygen model in the generic block (98400..98448): the
 // supply pressure, the pressure levels by which the system display's oxygen

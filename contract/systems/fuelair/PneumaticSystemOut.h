@@ -1,3 +1,4 @@
+// Written by KTP0001_02_PneumaticSystem.
 #pragma once
 // Output area of the pneumatic system model in the generic block
 // (49192..49942): the cabin, the pneumatic node table, the valve, pack and

@@ -1,3 +1,4 @@
+// Written by Z26_Hyd.
 #pragma once
 // The hydraulic systems' user pressures in the generic block: one 80-byte
 // distribution record per system (green 59280, blue 59360, yellow 59440) and

@@ -1,3 +1,4 @@
+// Written by Z26_Hyd.
 #pragma once
 // The overhead hydraulic panel in the generic block: its twenty lamp bytes
 // (96229..96248), which the hydraulic systems write. The push-button bytes,

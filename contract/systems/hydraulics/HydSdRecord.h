@@ -1,3 +1,4 @@
+// Written by Z26_Hyd.
 #pragma once
 // The SD HYD page records that the hydraulic systems publish (58848..59151):
 // one 76-byte column each for green, blue, yellow and the RAT, copied by the

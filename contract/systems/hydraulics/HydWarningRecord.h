@@ -1,3 +1,4 @@
+// Written by Z26_Hyd (and Hsmu).
 #pragma once
 // The hydraulic systems' records for the flight-warning computer
 // (59152..59271: 40 bytes each for green, blue and yellow), the summary bytes

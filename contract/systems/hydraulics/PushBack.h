@@ -1,3 +1,4 @@
+// Written by PushBack (for Z26_LndGear): the tug's area PushBackArea.
 #pragma once
 // The push-back tug: attached on the instructor's request, it starts pushing
 // a few seconds after the parking brake is released, pushes the aircraft

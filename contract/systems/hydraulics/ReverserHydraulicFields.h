@@ -1,3 +1,4 @@
+// Written by Z26_Hyd, Z26_LndGear and the ground services: the fields the reversers read.
 #pragma once
 // Hydraulic and landing-gear bytes of the generic block that the engines
 // and the flight controls read: reverser pressure, the low-pressure byte, the

@@ -1,3 +1,4 @@
+// Written by Z26_LndGear (CUnderCarriage, Z26_Bscu).
 #pragma once
 // Output areas of the undercarriage model in the generic block.
 #include <cstddef>

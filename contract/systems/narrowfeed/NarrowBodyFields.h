@@ -1,3 +1,4 @@
+// Written by no model of this fleet: narrow-body fields read as zero.
 #pragma once
 // Fields of the narrow-body area that the models read at fits 10 to 13 and
 // that no model of this fleet writes: no narrow-body system model is built

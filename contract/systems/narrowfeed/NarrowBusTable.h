@@ -1,3 +1,4 @@
+// Written by Z15AreaFeed (records 0 to 6).
 #pragma once
 // The narrow-body bus table from 157024: 80-byte records laid out as the wide
 // body's (ElexBusRecord: the powered byte first, the source id word at +76).

@@ -1,3 +1,4 @@
+// Written by Z26_Adirs.
 #pragma once
 // The ADIRS outputs in the generic block: per unit the speed bytes block
 // (bytes 64 to 87 of its record), the whole unit record and its GPS

@@ -1,3 +1,4 @@
+// Written by Z26_Adirs (the ADIRUs).
 #pragma once
 // The per-ADIRU output records of the generic block (8 bytes each from
 // +98772); byte 3 of a record is set while that ADIRU transmits its ARINC 429

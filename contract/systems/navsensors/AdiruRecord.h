@@ -1,3 +1,4 @@
+// Written by Z26_Adirs (Adiru, IrPart, AdiruBaro).
 #pragma once
 // The record of one air data and inertial reference unit (192 bytes), kept
 // in the ADIRS output record and published whole in the generic block.

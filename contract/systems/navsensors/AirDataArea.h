@@ -1,3 +1,4 @@
+// Written by RealTimeAtmosphere.
 #pragma once
 // The air-data record of the flying aircraft in the generic block, published
 // every step by the real-time atmosphere (layout of AirDataRecord).

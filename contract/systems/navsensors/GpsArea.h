@@ -1,3 +1,4 @@
+// Written by Z26_Gps.
 #pragma once
 // The GPS outputs in the generic block: a valid byte per receiver and six
 // receiver records in three pairs, (GPS 1, GPS 2), (GPS 2, GPS 1) and

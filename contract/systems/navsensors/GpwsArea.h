@@ -1,3 +1,4 @@
+// Written by Z26_Gpws.
 #pragma once
 // The GPWS outputs of the generic block (52676 to 52687): the aural code for
 // the aural player of the flight warning and the terrain flags that the

@@ -1,3 +1,4 @@
+// Written by CNavRadioSystem.
 #pragma once
 // The navigation radio area of the generic block (51272 to 52255), written
 // by the navigation radio system: receiver power flags, marker lamps, the

@@ -1,3 +1,4 @@
+// Written by CTcasCmptr.
 #pragma once
 // The TCAS outputs of the generic block (52736 to 55215): the computer's
 // state, limits and resolution advisory for the displays, and the intruder

@@ -1,3 +1,4 @@
+// Written by Trafficore (the traffic program).
 #pragma once
 // The traffic table of the "VisualInterface" block (192 to 12207), written by
 // the traffic program: the record count, the table's update counter, the
