@@ -110,7 +110,7 @@ inline constexpr std::size_t kNarrowBodyArea = 157016;
 inline constexpr std::size_t kNarrowBodyAreaEnd = 275408;
 
 // The joystick configuration record lies inside the narrow-body span (its
-// layout: input/JoystickConfigRecord.h).
+// layout: contract/input/JoystickConfigRecord.h).
 inline constexpr std::size_t kJoystickConfigArea = 170496;
 inline constexpr std::size_t kJoystickConfigAreaEnd = 174848;
 

@@ -1,3 +1,14 @@
+# Every library above the data contract links it: the models, panels and
+# displays include the writers' records from there. The platform layer, the
+# class library and the contract itself stay below it.
+function(veltrane_link_contract name scope)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" top ${folder})
+  if(NOT top MATCHES "^(platform|Classes|contract)$")
+    target_link_libraries(${name} ${scope} contract)
+  endif()
+endfunction()
+
 # veltrane_library(<name> [DEPS <targets>...])
 # One library per folder: every .cpp of the calling folder (not of its subfolders).
 # Sets VELTRANE_SCOPE to the scope for further usage requirements.
@@ -10,12 +21,14 @@ function(veltrane_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     set(VELTRANE_SCOPE PUBLIC PARENT_SCOPE)
+    veltrane_link_contract(${name} PUBLIC)
   else()
     # Headers only.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     set(VELTRANE_SCOPE INTERFACE PARENT_SCOPE)
+    veltrane_link_contract(${name} INTERFACE)
   endif()
 endfunction()
 

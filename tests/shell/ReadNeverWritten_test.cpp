@@ -157,8 +157,8 @@ Declarations DeclaredOffsets(const fs::path& root) {
     // Members of the area structs, with their block offset in the comment.
     static const std::regex member(R"(^\s*[\w:<>]+\s+(\w+)(?:\[\w+\])*;\s*//\s*(\d{5,6})\b)");
     Declarations found;
-    for (const char* folder : {"Classes", "autoflight", "cockpit", "dialogs", "displays", "flightmodel", "fms", "input",
-                               "mcdu", "platform", "programs", "shell", "systems", "warning"}) {
+    for (const char* folder : {"Classes", "autoflight", "cockpit", "contract", "dialogs", "displays", "flightmodel", "fms",
+                               "input", "platform", "programs", "shell", "systems", "warning"}) {
         const fs::path dir = root / folder;
         if (!fs::exists(dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
