@@ -1,3 +1,4 @@
+// Written by the flight management.
 #pragma once
 // The labels that the flight management sends on the ARINC bus (the FMS's
 // targets and the FMS-to-autopilot course and deviation; the autoflight reads

@@ -1,3 +1,4 @@
+// Written by Z26_Clock.
 #pragma once
 // The label that the cockpit clock sends on the ARINC bus (Z26_Clock writes
 // it; the flight management reads it). Declared here only: every reader uses

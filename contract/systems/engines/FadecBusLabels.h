@@ -1,3 +1,4 @@
+// Written by Z26_Fadec.
 #pragma once
 // The labels that the FADECs send on the ARINC bus, engine e in slot e
 // (Z26_Fadec writes them; the display computers and the flight management

@@ -1,3 +1,4 @@
+// Written by Z26_Sfcc.
 #pragma once
 // The labels that the slat/flap control computers send on the ARINC bus
 // (Z26_Sfcc writes them; the flight controls, the display computers and the

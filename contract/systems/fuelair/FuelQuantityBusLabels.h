@@ -1,3 +1,4 @@
+// Written by the fuel system's bus output.
 #pragma once
 // The labels that the fuel system sends on the ARINC bus (the fuel system's
 // bus output writes them; the weight and balance computer, the display

@@ -1,3 +1,4 @@
+// Written by KTP0001_02_Wbc.
 #pragma once
 // The labels that the weight and balance computer sends on the ARINC bus
 // (KTP0001_02_Wbc writes them; the flight management reads them). Declared

@@ -1,3 +1,4 @@
+// Written by KTP0001_02_AirDataComputer.
 #pragma once
 // The labels that the air data computers send on the ARINC bus
 // (KTP0001_02_AirDataComputer writes them; the flight controls, the GPWS, the

@@ -1,3 +1,4 @@
+// Written by IrPart (the ADIRUs' inertial part).
 #pragma once
 // The labels that the inertial reference part of the ADIRUs sends on the
 // ARINC bus (IrPart writes them; the flight controls, the GPWS, the display

@@ -1,3 +1,4 @@
+// Written by KTP0001_02_RadioAltimeter.
 #pragma once
 // The label that the radio altimeters send on the ARINC bus
 // (KTP0001_02_RadioAltimeter writes it; the flight controls, the GPWS, the
