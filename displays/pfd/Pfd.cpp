@@ -104,6 +104,7 @@ void Pfd::Initialise(const DisplayHeadPlacement& placement) {
     SetUpSelfTestText();
     coverKey_ = CoverKey{};  // the items may stand elsewhere
     for (KeptAnnunciator& k : keptAnnunciator_) k = KeptAnnunciator{};
+    lastAnnunciatorValid_ = false;
     initialised_ = true;
 }
 
@@ -210,12 +211,19 @@ void Pfd::DrawAnnunciator(const PfdBusRecord& bus) {
     annunciatorPutBack_ = false;
     draw::Canvas* dc = display_->GetDC();
     const draw::Picture* picture = dc ? dc->GetPicture() : nullptr;
+    const bool again = lastAnnunciatorValid_ && std::memcmp(&lastAnnunciatorBus_, &bus, sizeof bus) == 0;
+    lastAnnunciatorBus_ = bus;
+    lastAnnunciatorValid_ = true;
     if (!keepAnnunciator_ || !picture) {
         fma_.Draw(bus);
         return;
     }
+    // The top quarter of the unit: the annunciator's lines end at 17 %. One
+    // that reaches the area's edges is not kept.
+    const draw::Rect top{fillRect_.left, fillRect_.top, fillRect_.right,
+                         Sum(displayRect_.top, displayRect_.Height() / 4)};
     const draw::Rect area =
-        fillRect_.Clipped(dc->GetClipRect()).Clipped(draw::Rect{0, 0, picture->Width(), picture->Height()});
+        top.Clipped(dc->GetClipRect()).Clipped(draw::Rect{0, 0, picture->Width(), picture->Height()});
     for (const KeptAnnunciator& k : keptAnnunciator_) {
         if (!k.used || k.area != area || std::memcmp(&k.bus, &bus, sizeof bus) != 0) continue;
         if (k.drawing.IsKept()) {
@@ -224,6 +232,12 @@ void Pfd::DrawAnnunciator(const PfdBusRecord& bus) {
         } else {
             fma_.Draw(bus);
         }
+        return;
+    }
+    // A record is kept from its second frame in a row on: one that changes
+    // at every frame is only drawn.
+    if (!again) {
+        fma_.Draw(bus);
         return;
     }
     KeptAnnunciator& k = keptAnnunciator_[nextAnnunciator_];

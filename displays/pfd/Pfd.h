@@ -175,6 +175,8 @@ private:
         KeptDrawing drawing;
     };
     KeptAnnunciator keptAnnunciator_[2];
+    PfdBusRecord lastAnnunciatorBus_ = {};
+    bool lastAnnunciatorValid_ = false;
     int nextAnnunciator_ = 0;
     bool keepAnnunciator_ = true;
     bool annunciatorPutBack_ = false;

@@ -3,6 +3,7 @@
 // draws every item: through a climbing turn, mode changes, an approach with
 // every landing system, the flashers, flags, power cuts, and records of any
 // bytes.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include <random>
 
 #include "BlockField.h"
+#include "DisplayColours.h"
+#include "KeptDrawing.h"
 #include "PfdRecords.h"
 
 namespace {
@@ -66,8 +69,8 @@ TEST(PfdKeptDrawing, ShowsTheWholeFramePicture) {
         p.record.verticalSpeed.value = 10.0f + 0.05f * static_cast<float>(i % 11);
         p.record.radioAltitude = {300.0f + static_cast<float>(i), 1};
     });
-    // Drawn once from the record, put back since.
-    EXPECT_GE(p.putBack - first, 119);
+    // Drawn from the record twice (kept at the second), put back since.
+    EXPECT_GE(p.putBack - first, 118);
     // The modes change alone, then the heading alone.
     run("modes", 12, [&p](int i) {
         pfdrecords::SetCell(p.bus, (i * 4) % 15, i % 2 ? "OP CLB" : "CLB", static_cast<std::uint16_t>(0x0211 + i));
@@ -121,6 +124,66 @@ TEST(PfdKeptDrawing, ShowsTheWholeFramePicture) {
         r[random() % sizeof p.record] = static_cast<unsigned char>(random());
         if (i % 4 == 0) b[random() % sizeof p.bus] = static_cast<unsigned char>(random());
     });
+}
+
+// A drawing is kept only when each pixel it paints is the same over any
+// background and it stays off the area's edges; put back, it gives the
+// pixels drawing it gives.
+TEST(KeptDrawing, KeepsOnlyWhatComesOutTheSameOverAnyBackground) {
+    struct Case {
+        const char* what;
+        std::function<void(BaseDisplay&)> draw;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"text on its black cell and a solid box",
+         [](BaseDisplay& d) {
+             d.DrawTextXY(40, 30, "ALT CST", 0, DisplayColour::Cyan, 213);
+             d.FillRect(draw::Rect{20, 60, 90, 64}, DisplayColour::White);
+         },
+         true},
+        {"half see-through paint",
+         [](BaseDisplay& d) {
+             cairo_t* cr = d.GetDC()->Cairo();
+             cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 0.5);
+             cairo_rectangle(cr, 40, 30, 20, 10);
+             cairo_fill(cr);
+             cairo_surface_flush(cairo_get_target(cr));
+         },
+         false},
+        {"a fill up to the area's edge", [](BaseDisplay& d) { d.FillRect(draw::Rect{0, 60, 90, 64}, DisplayColour::White); },
+         false},
+        {"nothing", [](BaseDisplay&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PfdUnit drawn, putBack;
+        for (PfdUnit* u : {&drawn, &putBack}) {
+            // Something under the drawing, and outside its area.
+            u->picture.Fill(0x00203040);
+            u->display.FillRect(draw::Rect{30, 20, 120, 50}, DisplayColour::Grey);
+        }
+        c.draw(drawn.display);
+        KeptDrawing kept;
+        const draw::Rect area{0, 0, 200, 100};
+        EXPECT_EQ(kept.Record(putBack.canvas, area, [&putBack, &c] { c.draw(putBack.display); }), c.kept);
+        EXPECT_EQ(kept.IsKept(), c.kept);
+        // The area is given back as it was.
+        for (int y = 0; y < 370; ++y)
+            for (int x = 0; x < 370; ++x)
+                if (putBack.picture.GetPixel(x, y) != (x >= 30 && x < 120 && y >= 20 && y < 50 ? DisplayColour::Grey : 0x00203040))
+                    FAIL() << "not given back at " << x << " " << y;
+        EXPECT_EQ(putBack.canvas.GetClipRect(), (draw::Rect{0, 0, 370, 370}));
+        if (!c.kept) continue;
+        const std::uint64_t recorded = draw::Picture::Stamp();
+        kept.Draw(putBack.canvas);
+        for (int y = 0; y < 370; ++y)
+            for (int x = 0; x < 370; ++x)
+                ASSERT_EQ(putBack.picture.GetPixel(x, y), drawn.picture.GetPixel(x, y)) << x << " " << y;
+        // Only the tiles of the pixels put back are stamped.
+        EXPECT_TRUE(putBack.picture.UnwrittenSince(recorded, draw::Rect{0, 100, 370, 370}));
+        EXPECT_EQ(putBack.picture.UnwrittenSince(recorded, area), kept.GetRunCount() == 0);
+    }
 }
 
 }  // namespace
