@@ -72,14 +72,15 @@ void BM_PfdFrameClimb(benchmark::State& state) {
 }
 BENCHMARK(BM_PfdFrameClimb)->Unit(benchmark::kMicrosecond);
 
-// The modes change alone (a mode box comes and goes), the rest stays.
+// The modes change alone: a mode box that comes and goes at 2 Hz (at 60
+// frames a second); the rest stays.
 void BM_PfdFrameModes(benchmark::State& state) {
     PfdUnit u;
     const PfdDuRecord r = pfdrecords::ReferenceRecord();
     PfdBusRecord bus = pfdrecords::BusyBus();
     int i = 0;
     for (auto _ : state) {
-        bus.cells[0].attribute = (i++ & 1) ? 0x0211 : 0x0011;
+        bus.cells[0].attribute = ((i++ / 15) & 1) ? 0x0211 : 0x0011;
         u.pfd.Draw(true, r, bus);
         benchmark::ClobberMemory();
     }
