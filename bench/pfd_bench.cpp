@@ -45,6 +45,48 @@ void BM_PfdFramePathVector(benchmark::State& state) {
 }
 BENCHMARK(BM_PfdFramePathVector)->Unit(benchmark::kMicrosecond);
 
+// A climb in clean configuration, away from any landing system: the tapes,
+// the ball, the V/S needle and the trend move every frame; the modes (every
+// annunciator cell in use), the selections and the heading stay.
+void BM_PfdFrameClimb(benchmark::State& state) {
+    PfdUnit u;
+    const PfdDuRecord start = pfdrecords::ReferenceRecord();
+    const PfdBusRecord bus = pfdrecords::BusyBus();
+    PfdDuRecord r = start;
+    r.guidance = 0x22;
+    r.fdPitch = 2.0f;
+    r.fdRoll = 0.0f;
+    r.yawBar = 90.0f;
+    r.speedTrend.status = 1;
+    int i = 0;
+    for (auto _ : state) {
+        const float step = static_cast<float>(i++ % 64);
+        r.altitude.value = start.altitude.value + 0.9f * step;
+        r.airspeed.value = start.airspeed.value + 0.03f * step;
+        r.speedTrend.value = r.airspeed.value + 1.5f;
+        r.pitch.value = start.pitch.value + 0.01f * step;
+        r.verticalSpeed.value = 12.0f + 0.02f * step;
+        u.pfd.Draw(true, r, bus);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PfdFrameClimb)->Unit(benchmark::kMicrosecond);
+
+// The modes change alone: a mode box that comes and goes at 2 Hz (at 60
+// frames a second); the rest stays.
+void BM_PfdFrameModes(benchmark::State& state) {
+    PfdUnit u;
+    const PfdDuRecord r = pfdrecords::ReferenceRecord();
+    PfdBusRecord bus = pfdrecords::BusyBus();
+    int i = 0;
+    for (auto _ : state) {
+        bus.cells[0].attribute = ((i++ / 15) & 1) ? 0x0211 : 0x0011;
+        u.pfd.Draw(true, r, bus);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PfdFrameModes)->Unit(benchmark::kMicrosecond);
+
 void BM_PfdAttitude(benchmark::State& state) {
     Run(state, 0x22, [](Busy& u) { u.pfd.GetAdi().Draw(u.record); });
 }

@@ -103,6 +103,8 @@ void Pfd::Initialise(const DisplayHeadPlacement& placement) {
     marker_.Initialise(Place(5, 5, 75, 80.5, false));
     SetUpSelfTestText();
     coverKey_ = CoverKey{};  // the items may stand elsewhere
+    for (KeptAnnunciator& k : keptAnnunciator_) k = KeptAnnunciator{};
+    lastAnnunciatorValid_ = false;
     initialised_ = true;
 }
 
@@ -193,13 +195,60 @@ void Pfd::DrawPicture(const PfdDuRecord& r, const PfdBusRecord& bus) {
         verticalSpeed_.Update(r);
     altitudeTape_.Draw(r);
     headingTape_.Draw(r);
-    fma_.Draw(bus);
+    DrawAnnunciator(bus);
     if (r.ils192 && !flasher()) DrawLabel(ilsLabel_, "ILS", Amber, DisplayItemFlag::Font213);
     DrawApproach(r, r.landingSystem == 128 && flasher());
     fmsDeviation_.DrawDeviation(r.fmsVerticalDeviation, r.fmsVerticalDeviationStatus != 4);
     if (r.trueNorth) tru_.DrawOutline();
     if (r.metricAltitude) DrawMetricAltitudes(r);
     if ((r.ils191 || r.ils190) && !flasher()) marker_.Draw(r.ils191, r.ils190);
+}
+
+// The annunciator draws texts on their own black cells and solid rules and
+// boxes: its pixels depend on the bus record alone, and are put back from a
+// frame that drew them from the same record.
+void Pfd::DrawAnnunciator(const PfdBusRecord& bus) {
+    annunciatorPutBack_ = false;
+    draw::Canvas* dc = display_->GetDC();
+    const draw::Picture* picture = dc ? dc->GetPicture() : nullptr;
+    const bool again = lastAnnunciatorValid_ && std::memcmp(&lastAnnunciatorBus_, &bus, sizeof bus) == 0;
+    lastAnnunciatorBus_ = bus;
+    lastAnnunciatorValid_ = true;
+    if (!keepAnnunciator_ || !picture) {
+        fma_.Draw(bus);
+        return;
+    }
+    // The top quarter of the unit: the annunciator's lines end at 17 %. One
+    // that reaches the area's edges is not kept.
+    const draw::Rect top{fillRect_.left, fillRect_.top, fillRect_.right,
+                         Sum(displayRect_.top, displayRect_.Height() / 4)};
+    const draw::Rect area =
+        top.Clipped(dc->GetClipRect()).Clipped(draw::Rect{0, 0, picture->Width(), picture->Height()});
+    for (const KeptAnnunciator& k : keptAnnunciator_) {
+        if (!k.used || k.area != area || std::memcmp(&k.bus, &bus, sizeof bus) != 0) continue;
+        if (k.drawing.IsKept()) {
+            k.drawing.Draw(*dc);
+            annunciatorPutBack_ = true;
+        } else {
+            fma_.Draw(bus);
+        }
+        return;
+    }
+    // A record is kept from its second frame in a row on: one that changes
+    // at every frame is only drawn.
+    if (!again) {
+        fma_.Draw(bus);
+        return;
+    }
+    KeptAnnunciator& k = keptAnnunciator_[nextAnnunciator_];
+    nextAnnunciator_ = 1 - nextAnnunciator_;
+    k.used = true;
+    k.bus = bus;
+    k.area = area;
+    if (k.drawing.Record(*dc, area, [this, &bus] { fma_.Draw(bus); }))
+        k.drawing.Draw(*dc);
+    else
+        fma_.Draw(bus);
 }
 
 void Pfd::DrawApproach(const PfdDuRecord& r, bool flasher) {

@@ -12,6 +12,7 @@
 #include "DuRecord.h"
 #include "Fma.h"
 #include "HdgTape.h"
+#include "KeptDrawing.h"
 #include "Marker.h"
 #include "PfdDev.h"
 #include "SpdTape.h"
@@ -79,8 +80,16 @@ public:
     void SetNarrowBody() { narrowBodyPresentation_ = true; }
     // A frame clears only what was written on the unit since its last clear
     // (the rest is still black), while the unit lies on the same picture
-    // with the same clip; off, it clears the whole unit at every frame.
-    void SetClearWrittenOnly(bool on) { clear_.SetWrittenOnly(on); }
+    // with the same clip, and puts back the annunciator's pixels as a frame
+    // drew them from the same bus record, where they do not depend on what
+    // lies under them; off, it clears the whole unit and draws every item at
+    // every frame.
+    void SetClearWrittenOnly(bool on) {
+        clear_.SetWrittenOnly(on);
+        keepAnnunciator_ = on;
+    }
+    // True when the last frame put the annunciator back instead of drawing it.
+    bool AnnunciatorPutBack() const { return annunciatorPutBack_; }
     void SetAltitudeTapeBitmapIds(int first, int second);
     void RegisterIdents();
 
@@ -117,6 +126,7 @@ private:
     void ClearUnit(bool powered, const PfdDuRecord& record);
     int Scaled(double n) const;
     void DrawPicture(const PfdDuRecord& record, const PfdBusRecord& bus);
+    void DrawAnnunciator(const PfdBusRecord& bus);
     void DrawApproach(const PfdDuRecord& record, bool flasher);
     void DrawVdevLabel(draw::Colour colour);
     void DrawLabel(const draw::Point& at, const char* text, draw::Colour colour, std::uint16_t flags);
@@ -156,6 +166,20 @@ private:
         }
     };
     CoverKey coverKey_;
+    // The annunciator as drawn from the last two bus records (a flashing
+    // box alternates between two), or the records it could not be kept for.
+    struct KeptAnnunciator {
+        bool used = false;
+        PfdBusRecord bus = {};
+        draw::Rect area;
+        KeptDrawing drawing;
+    };
+    KeptAnnunciator keptAnnunciator_[2];
+    PfdBusRecord lastAnnunciatorBus_ = {};
+    bool lastAnnunciatorValid_ = false;
+    int nextAnnunciator_ = 0;
+    bool keepAnnunciator_ = true;
+    bool annunciatorPutBack_ = false;
     bool initialised_ = false;
     bool narrowBodyPresentation_ = false;
     double scale_ = 0.0;
