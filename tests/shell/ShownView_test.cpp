@@ -39,3 +39,60 @@ TEST(ShownView, OnlyPixelsThatDifferFromTheShownViewAskForARepaint) {
         }
     }
 }
+
+namespace {
+bool SameRect(const draw::Rect& a, const draw::Rect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+}  // namespace
+
+// Frame after frame: a pass compares only what was written since the pass
+// before, and a change written where no damage of its pass reached is shown
+// once damage covers it, however many passes later.
+TEST(ShownView, APassComparesWhatWasWrittenAndKeepsChangesNoDamageReachedForLater) {
+    const draw::Colour grey = draw::Rgb(40, 44, 50), red = draw::Rgb(255, 0, 0), green = draw::Rgb(0, 255, 0);
+    draw::Picture picture(200, 120);
+    picture.Fill(grey);
+    ShownView shown;
+    shown.Take(picture, {0, 0, 200, 120});
+
+    // A change inside the damage: its own pixel.
+    picture.SetPixel(30, 40, red);
+    EXPECT_TRUE(SameRect(shown.Update(picture, {20, 20, 60, 60}), {30, 40, 31, 41}));
+    shown.EndPass(picture);
+
+    // Two changes, one outside the pass's damage, and one written back as it was.
+    picture.SetPixel(31, 41, red);
+    picture.SetPixel(150, 90, green);
+    picture.SetPixel(100, 10, green);
+    picture.SetPixel(100, 10, grey);
+    EXPECT_TRUE(SameRect(shown.Update(picture, {20, 20, 60, 60}), {31, 41, 32, 42}));
+    shown.EndPass(picture);
+
+    // Passes that write elsewhere leave it waiting.
+    for (int i = 0; i < 3; ++i) {
+        picture.SetPixel(5 + i, 5, red);
+        EXPECT_TRUE(SameRect(shown.Update(picture, {0, 0, 20, 20}), {5 + i, 5, 6 + i, 6}));
+        shown.EndPass(picture);
+    }
+    // Damage over the waiting change shows it, and only it: the pixel written
+    // back as it was is no change.
+    EXPECT_TRUE(SameRect(shown.Update(picture, {90, 0, 200, 120}), {150, 90, 151, 91}));
+    shown.EndPass(picture);
+    EXPECT_TRUE(shown.Update(picture, {90, 0, 200, 120}).IsEmpty());
+    shown.EndPass(picture);
+
+    // Nothing written: damage anywhere is shown already.
+    EXPECT_TRUE(shown.Update(picture, {0, 0, 200, 120}).IsEmpty());
+    shown.EndPass(picture);
+
+    // Another picture of the same size at another address is compared whole.
+    draw::Picture other(200, 120);
+    other.Fill(grey);
+    other.SetPixel(150, 90, green);
+    other.SetPixel(31, 41, red);
+    other.SetPixel(30, 40, red);
+    for (int i = 0; i < 3; ++i) other.SetPixel(5 + i, 5, red);
+    other.SetPixel(199, 119, green);
+    EXPECT_TRUE(SameRect(shown.Update(other, {0, 0, 200, 120}), {199, 119, 200, 120}));
+}
