@@ -6,8 +6,9 @@
 #include "Picture.h"
 
 namespace {
-// The parts of `from` outside `cut`, appended to `out`.
-void AppendOutside(const draw::Rect& from, const draw::Rect& cut, std::vector<draw::Rect>& out) {
+// The parts of `from` outside `cut`, appended to `out` (which may hold `from`:
+// it is taken by value).
+void AppendOutside(const draw::Rect from, const draw::Rect& cut, std::vector<draw::Rect>& out) {
     const draw::Rect inner = from.Clipped(cut);
     if (inner.IsEmpty()) {
         out.push_back(from);

@@ -3,6 +3,12 @@
 // and damage beyond the kept view counts as changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "Canvas.h"
 #include "Picture.h"
 #include "ShownView.h"
 
@@ -95,4 +101,42 @@ TEST(ShownView, APassComparesWhatWasWrittenAndKeepsChangesNoDamageReachedForLate
     for (int i = 0; i < 3; ++i) other.SetPixel(5 + i, 5, red);
     other.SetPixel(199, 119, green);
     EXPECT_TRUE(SameRect(shown.Update(other, {0, 0, 200, 120}), {199, 119, 200, 120}));
+}
+
+// Many passes of random writes (often of the colour already there) and random
+// damage, some of it overlapping: every rectangle asked for is the bounds of
+// the pixels that differ from a copy compared whole at every update.
+TEST(ShownView, RandomPassesAskForWhatAWholeComparisonFinds) {
+    constexpr int kWidth = 160, kHeight = 100;
+    const draw::Rect view{8, 4, 150, 96};
+    const draw::Colour colours[] = {draw::Rgb(0, 0, 0), draw::Rgb(0, 255, 0), draw::Rgb(255, 0, 0)};
+    draw::Picture picture(kWidth, kHeight);
+    draw::Canvas canvas(&picture);
+    ShownView shown;
+    shown.Take(picture, view);
+    std::vector<std::uint32_t> whole(static_cast<std::size_t>(kWidth) * kHeight, 0);
+    std::mt19937 random(2024);
+    auto pick = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    auto rect = [&](int maxSide) {
+        const int l = pick(kWidth), t = pick(kHeight);
+        return draw::Rect{l, t, std::min(kWidth, l + 1 + pick(maxSide)), std::min(kHeight, t + 1 + pick(maxSide))};
+    };
+    for (int pass = 0; pass < 400; ++pass) {
+        for (int w = pick(6); w > 0; --w) canvas.FillSolidRect(rect(pick(3) == 0 ? 60 : 6), colours[pick(3)]);
+        for (int d = pick(8); d > 0; --d) {
+            const draw::Rect damage = rect(pick(2) == 0 ? 90 : 20).Clipped(view);
+            if (damage.IsEmpty()) continue;
+            // The whole comparison: the bounds of what differs, then kept.
+            draw::Rect expected;
+            for (int y = damage.top; y < damage.bottom; ++y)
+                for (int x = damage.left; x < damage.right; ++x) {
+                    std::uint32_t& kept = whole[static_cast<std::size_t>(y) * kWidth + x];
+                    if (kept == picture.Row(y)[x]) continue;
+                    kept = picture.Row(y)[x];
+                    expected = expected.Joined(draw::Rect{x, y, x + 1, y + 1});
+                }
+            ASSERT_TRUE(SameRect(shown.Update(picture, damage), expected)) << "pass " << pass;
+        }
+        shown.EndPass(picture);
+    }
 }
