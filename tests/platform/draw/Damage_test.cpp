@@ -233,6 +233,7 @@ TEST(WriteStamps, ANewOrMovedPictureIsWrittenWhole) {
 // exactly when no write after it met the area's 8-pixel tiles, whatever the
 // areas' sizes and places (across the picture's edges, within one tile, over
 // many), with writes before and after the stamp mixed.
+// UnwrittenSince, and the bounds of what was written, against every write recorded.
 TEST(WriteStamps, UnwrittenSinceAnswersAsEveryWriteRecorded) {
     Picture picture(300, 200);
     struct Write {
@@ -262,6 +263,7 @@ TEST(WriteStamps, UnwrittenSinceAnswersAsEveryWriteRecorded) {
                y.top < x.bottom;
     };
     const std::uint64_t start = Picture::Stamp();
+    std::vector<Rect> parts;
     for (int round = 0; round < 400; ++round) {
         const Rect area = randomArea();
         picture.NoteWrite(area);
@@ -275,6 +277,17 @@ TEST(WriteStamps, UnwrittenSinceAnswersAsEveryWriteRecorded) {
             ASSERT_EQ(picture.UnwrittenSince(since, asked), expected)
                 << "round " << round << ", area " << asked.left << "," << asked.top << "," << asked.right << ","
                 << asked.bottom;
+            // The bounds of what was written are those of the parts written.
+            picture.WrittenSince(since, asked, parts);
+            Rect joined;
+            for (const Rect& part : parts) joined = joined.Joined(part);
+            const Rect bounds = picture.WrittenBoundsSince(since, asked);
+            ASSERT_EQ(bounds.IsEmpty(), expected) << "round " << round;
+            if (!expected) {
+                ASSERT_TRUE(bounds.left == joined.left && bounds.top == joined.top && bounds.right == joined.right &&
+                            bounds.bottom == joined.bottom)
+                    << "round " << round;
+            }
         }
         ASSERT_EQ(picture.UnwrittenSince(start, area), !meets(area, Rect{0, 0, 300, 200}));
     }
