@@ -118,7 +118,6 @@ void ShownView::EndPass(const draw::Picture& picture) {
         return;
     }
     picture.BeginAccess();
-    picture.WrittenSince(stamp_, view_, parts_);
     // A stale rectangle that some update covered whole is shown now.
     for (int i = 0; i < stale_.Count();) {
         const draw::Rect& s = stale_[i];
@@ -135,18 +134,20 @@ void ShownView::EndPass(const draw::Picture& picture) {
         stale_ = rest;
         i = 0;
     }
-    // Written outside the updates: kept as stale where it differs.
-    for (const draw::Rect& part : parts_) {
-        pieces_.clear();
-        pieces_.push_back(part);
-        for (const draw::Rect& u : updated_) {
-            const std::size_t n = pieces_.size();
-            for (std::size_t k = 0; k < n; ++k) AppendOutside(pieces_[k], u, pieces_);
-            pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(n));
-            if (pieces_.empty()) break;
-        }
-        for (const draw::Rect& piece : pieces_)
-            if (Differs(picture, piece)) stale_.Add(piece);
+    // Written outside the updates: kept as stale where it differs. The view
+    // outside them is looked at, not all that was written in it: most of
+    // what a frame writes lies in its damage.
+    pieces_.assign(1, view_);
+    for (const draw::Rect& u : updated_) {
+        const std::size_t n = pieces_.size();
+        for (std::size_t k = 0; k < n; ++k) AppendOutside(pieces_[k], u, pieces_);
+        pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(n));
+        if (pieces_.empty()) break;
+    }
+    for (const draw::Rect& outside : pieces_) {
+        picture.WrittenSince(stamp_, outside, parts_);
+        for (const draw::Rect& part : parts_)
+            if (Differs(picture, part)) stale_.Add(part);
     }
     updated_.clear();
     stamp_ = draw::Picture::Stamp();

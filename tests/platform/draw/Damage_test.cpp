@@ -288,6 +288,18 @@ TEST(WriteStamps, UnwrittenSinceAnswersAsEveryWriteRecorded) {
                             bounds.bottom == joined.bottom)
                     << "round " << round;
             }
+            if (round % 16 != 0) continue;
+            // Every pixel of the area in one part exactly when a write since touched its tile.
+            for (int y = std::max(0, asked.top); y < std::min(200, asked.bottom); ++y)
+                for (int x = std::max(0, asked.left); x < std::min(300, asked.right); ++x) {
+                    bool written = false;
+                    for (const Write& w : writes)
+                        if (w.stamp > since && meets(w.area, Rect{x, y, x + 1, y + 1})) written = true;
+                    int holding = 0;
+                    for (const Rect& part : parts)
+                        if (x >= part.left && x < part.right && y >= part.top && y < part.bottom) ++holding;
+                    ASSERT_EQ(holding, written ? 1 : 0) << "round " << round << " pixel " << x << "," << y;
+                }
         }
         ASSERT_EQ(picture.UnwrittenSince(start, area), !meets(area, Rect{0, 0, 300, 200}));
     }
