@@ -376,11 +376,8 @@ void DisplayManager::Update(int left, int top, int right, int bottom, draw::Canv
                 target->AddDamage(unit);
                 continue;
             }
-            if (picture->UnwrittenSince(before, unit)) continue;
-            picture->WrittenSince(before, unit, writtenParts_);
-            draw::Rect written;
-            for (const draw::Rect& part : writtenParts_) written = written.Joined(part);
-            target->AddDamage(written);
+            const draw::Rect written = picture->WrittenBoundsSince(before, unit);
+            if (!written.IsEmpty()) target->AddDamage(written);
         }
     if (++roundRobin_ >= visibleCount_) roundRobin_ = 0;
 }

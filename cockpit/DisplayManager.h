@@ -7,7 +7,6 @@
 // each as its picture or its blank, self-test or no-data picture.
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "DisplayBaseHsi.h"
 #include "DuRecord.h"
@@ -261,8 +260,6 @@ private:
     ShownInputs shownStandby_[4];
     ShownPfd shownPfd_[kDuCount];
     PfdPictures pfdPictures_[kDuCount];
-    // The parts of a unit a paint wrote (kept for the next paint's use).
-    std::vector<draw::Rect> writtenParts_;
     ShownNd shownNd_[kDuCount];
     ShownEwd shownEwd_[kDuCount];
     ShownSd shownSd_[kDuCount];

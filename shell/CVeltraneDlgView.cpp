@@ -105,6 +105,7 @@ bool CVeltraneDlg::InvalidateDamage() {
                               r.right - viewX_ + pictureOriginX_, r.bottom - viewY_ + pictureOriginY_);
         any = true;
     }
+    if (picture) shownView_.EndPass(*picture);
     damage.Clear();
     return any;
 }

@@ -5,9 +5,15 @@
 // button), so a frame can rewrite pixels and mark them as damage although
 // they end as they were shown; against this copy such damage asks for no
 // repaint, and what did change asks for its own rows only.
+//
+// Only the tiles of the picture written since the last pass (its write
+// stamps, Picture::WrittenSince) can differ from the copy, besides the parts
+// written outside the damage of a pass that did differ, which are kept as
+// stale until damage covers them: a damaged rectangle is compared there only.
 #include <cstdint>
 #include <vector>
 
+#include "DamageList.h"
 #include "DrawTypes.h"
 
 namespace draw {
@@ -24,8 +30,29 @@ public:
     // the window already shows it all. Outside the kept view the rectangle
     // counts as changed.
     draw::Rect Update(const draw::Picture& picture, const draw::Rect& rect);
+    // The end of a pass of Updates over a frame's damage: what was written
+    // in the view since the last pass outside the rectangles updated is
+    // compared too, and where it differs kept as stale (not shown yet, to be
+    // reported when damage covers it).
+    void EndPass(const draw::Picture& picture);
 
 private:
+    // The differing part of one piece of the view, now kept, joined to `changed`.
+    void Compare(const draw::Picture& picture, const draw::Rect& piece, draw::Rect& changed);
+    bool Differs(const draw::Picture& picture, const draw::Rect& piece) const;
+    bool Tracks(const draw::Picture& picture) const;
+
     draw::Rect view_{};
     std::vector<std::uint32_t> pixels_;
+    // The picture the copy was taken of, its size, and the stamp that the
+    // copy is equal to the picture at, outside `stale_`.
+    const draw::Picture* picture_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::uint64_t stamp_ = 0;
+    draw::DamageList stale_;
+    // This pass's rectangles updated, and scratch lists of parts.
+    std::vector<draw::Rect> updated_;
+    std::vector<draw::Rect> parts_;
+    std::vector<draw::Rect> pieces_;
 };

@@ -669,31 +669,38 @@ void Canvas::FillSolidRect(const Rect& rect, Colour colour) {
     if (r <= l || b <= t) return;
     const std::uint32_t p = Picture::ToPixel(colour);
     target_->BeginAccess();
-    std::uint32_t* first = target_->Row(t) + l;
-    FillPixels(first, r - l, p);
-    for (int y = t + 1; y < b; ++y) std::memcpy(target_->Row(y) + l, first, static_cast<size_t>(r - l) * 4);
+    // Row by row: a fill stores only, where a copy of the first row would
+    // load as much as it stores.
+    for (int y = t; y < b; ++y) FillPixels(target_->Row(y) + l, r - l, p);
     target_->EndAccess(l, t, r - l, b - t);
 }
 
 void Canvas::RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t stamp, const RowCover* cover) {
     if (!cr_) return;
     target_->WrittenSince(stamp, rect, refill_);
-    if (!cover || cover->IsEmpty()) {
-        for (const Rect& part : refill_) FillSolidRect(part, colour);
-        return;
-    }
+    if (refill_.empty()) return;
     const std::uint32_t p = Picture::ToPixel(colour);
+    const bool covered = cover && !cover->IsEmpty();
+    // One access for all the parts: each stamped as written, Cairo told of
+    // their bounds once.
     target_->BeginAccess();
+    Rect bounds;
     for (const Rect& whole : refill_) {
         const Rect part = whole.Clipped(clip_);
         if (part.IsEmpty()) continue;
+        const int width = part.Width();
         for (int y = part.top; y < part.bottom; ++y) {
             std::uint32_t* row = target_->Row(y);
-            cover->ForEachUncovered(y, part.left, part.right,
-                                    [row, p](int from, int to) { FillPixels(row + from, to - from, p); });
+            if (covered)
+                cover->ForEachUncovered(y, part.left, part.right,
+                                        [row, p](int from, int to) { FillPixels(row + from, to - from, p); });
+            else
+                FillPixels(row + part.left, width, p);
         }
-        target_->EndAccess(part.left, part.top, part.Width(), part.Height());
+        target_->NoteWrite(part);
+        bounds = bounds.Joined(part);
     }
+    if (!bounds.IsEmpty()) target_->EndAccessNoted(bounds.left, bounds.top, bounds.Width(), bounds.Height());
 }
 
 void Canvas::TextRun(int x, int y, const char* text, int length, int escapement) {

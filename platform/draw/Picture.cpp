@@ -269,6 +269,44 @@ void Picture::WrittenSince(std::uint64_t stamp, const Rect& area, std::vector<Re
     }
 }
 
+Rect Picture::WrittenBoundsSince(std::uint64_t stamp, const Rect& area) const {
+    if (lastWrite_ <= stamp) return Rect{};
+    const int left = std::max(0, area.left), top = std::max(0, area.top);
+    const int right = std::min(width_, area.right), bottom = std::min(height_, area.bottom);
+    if (left >= right || top >= bottom) return Rect{};
+    constexpr int kTilesPerBlock = 1 << (kBlockShift - kTileShift);
+    const int firstTx = left >> kTileShift, lastTx = (right - 1) >> kTileShift;
+    const int firstTy = top >> kTileShift, lastTy = (bottom - 1) >> kTileShift;
+    int minTx = lastTx + 1, maxTx = firstTx - 1, minTy = lastTy + 1, maxTy = firstTy - 1;
+    for (int by = top >> kBlockShift; by <= (bottom - 1) >> kBlockShift; ++by) {
+        const std::uint64_t* blocks =
+            blocks_.data() + static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksAcross_);
+        const int ty0 = std::max(firstTy, by * kTilesPerBlock);
+        const int ty1 = std::min(lastTy, by * kTilesPerBlock + kTilesPerBlock - 1);
+        for (int bx = left >> kBlockShift; bx <= (right - 1) >> kBlockShift; ++bx) {
+            if (blocks[bx] <= stamp) continue;
+            const int tx0 = std::max(firstTx, bx * kTilesPerBlock);
+            const int tx1 = std::min(lastTx, bx * kTilesPerBlock + kTilesPerBlock - 1);
+            // Tiles already inside the bounds found need no look.
+            if (tx0 >= minTx && tx1 <= maxTx && ty0 >= minTy && ty1 <= maxTy) continue;
+            for (int ty = ty0; ty <= ty1; ++ty) {
+                const std::uint64_t* row =
+                    tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesAcross_);
+                for (int tx = tx0; tx <= tx1; ++tx) {
+                    if (row[tx] <= stamp) continue;
+                    minTx = std::min(minTx, tx);
+                    maxTx = std::max(maxTx, tx);
+                    minTy = std::min(minTy, ty);
+                    maxTy = std::max(maxTy, ty);
+                }
+            }
+        }
+    }
+    if (maxTx < minTx) return Rect{};
+    return Rect{std::max(left, minTx << kTileShift), std::max(top, minTy << kTileShift),
+                std::min(right, (maxTx + 1) << kTileShift), std::min(bottom, (maxTy + 1) << kTileShift)};
+}
+
 bool Picture::FromRgb(const unsigned char* rgb, int width, int height) {
     if (!Create(width, height)) return false;
     for (int y = 0; y < height; ++y) {

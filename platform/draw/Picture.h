@@ -93,6 +93,9 @@ public:
     // row joined to the one above. Every pixel of the area outside them is
     // as it was at the stamp.
     void WrittenSince(std::uint64_t stamp, const Rect& area, std::vector<Rect>& parts) const;
+    // The bounds of those parts (empty when UnwrittenSince), found without
+    // making them.
+    Rect WrittenBoundsSince(std::uint64_t stamp, const Rect& area) const;
 
     static constexpr std::uint32_t ToPixel(Colour c) {
         return (static_cast<std::uint32_t>(RedOf(c)) << 16) | (static_cast<std::uint32_t>(GreenOf(c)) << 8) |

@@ -14,11 +14,18 @@ namespace draw {
 
 class Picture;
 
-// `count` pixels from `first` set to `pixel`: the C library's wide fill, which
-// is vectorised where a plain loop at our optimisation level is not.
+// `count` pixels from `first` set to `pixel`: a short run (most of a glyph's
+// or a thin line's) by plain stores, which cost less than a call; a longer
+// one by the C library's wide fill, which is vectorised where a plain loop at
+// our optimisation level is not.
 inline void FillPixels(std::uint32_t* first, int count, std::uint32_t pixel) {
     static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "a wide character is a pixel");
-    if (count > 0) std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(pixel), static_cast<std::size_t>(count));
+    constexpr int kShortRun = 12;
+    if (count <= kShortRun) {
+        for (int i = 0; i < count; ++i) first[i] = pixel;
+        return;
+    }
+    std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(pixel), static_cast<std::size_t>(count));
 }
 
 struct PixelRun {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <list>
 #include <mutex>
 #include <unordered_map>
@@ -16,20 +17,32 @@
 namespace draw {
 
 // Entries by key, the most recently used first; at most `capacity` of them.
+// In front of the index, a small table of the entry last found or made for
+// each slot of the keys' hashes: the same few glyphs and shapes are asked
+// for again and again, and the slot finds them without the index's search.
 template <class Key, class Value, class Hash>
 class LruTable {
+    using Order = std::list<std::pair<Key, Value>>;
+
 public:
     // The entry, made the most recently used; null when there is none.
     Value* Find(const Key& key) {
+        Front& front = FrontOf(key);
+        if (front.used && front.entry->first == key) {
+            order_.splice(order_.begin(), order_, front.entry);
+            return &front.entry->second;
+        }
         const auto found = index_.find(key);
         if (found == index_.end()) return nullptr;
         order_.splice(order_.begin(), order_, found->second);
+        front = Front{true, found->second};
         return &found->second->second;
     }
     // A new entry (the key must not be there); older ones may go.
     Value& Insert(const Key& key) {
         order_.emplace_front(key, Value{});
         index_.emplace(key, order_.begin());
+        FrontOf(key) = Front{true, order_.begin()};
         Trim();
         return order_.front().second;
     }
@@ -43,20 +56,34 @@ public:
     void Clear() {
         index_.clear();
         order_.clear();
+        std::fill(std::begin(front_), std::end(front_), Front{});
         evictions_ = 0;
     }
 
 private:
+    struct Front {
+        bool used = false;
+        typename Order::iterator entry;
+    };
+    static constexpr int kFrontBits = 10;
+    Front& FrontOf(const Key& key) {
+        // The hash's bits mixed (the hash of a number is the number itself).
+        const std::uint64_t h = static_cast<std::uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ULL;
+        return front_[h >> (64 - kFrontBits)];
+    }
     void Trim() {
         while (order_.size() > capacity_) {
+            Front& front = FrontOf(order_.back().first);
+            if (front.used && front.entry == std::prev(order_.end())) front = Front{};
             index_.erase(order_.back().first);
             order_.pop_back();
             ++evictions_;
         }
     }
 
-    std::list<std::pair<Key, Value>> order_;
-    std::unordered_map<Key, typename std::list<std::pair<Key, Value>>::iterator, Hash> index_;
+    Order order_;
+    std::unordered_map<Key, typename Order::iterator, Hash> index_;
+    Front front_[1 << kFrontBits];
     std::size_t capacity_ = 1;
     std::uint64_t evictions_ = 0;
 };

@@ -21,8 +21,6 @@ TextCache& TextCache::Instance() {
     return cache;
 }
 
-int TextCache::RoundPosition(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
 const RunImage& TextCache::Find(std::uint32_t serial, int escapement, unsigned char ch, _cairo_scaled_font* font,
                                 unsigned long index) {
     bool found = false;

@@ -32,7 +32,12 @@ public:
                          unsigned long index);
 
     // Cairo's rounding of a glyph position to the pixel grid: halves go up.
-    static int RoundPosition(double v);
+    // Inline, without the library's floor: it is asked for every glyph.
+    static int RoundPosition(double v) {
+        const double up = v + 0.5;
+        const int whole = static_cast<int>(up);
+        return up < whole ? whole - 1 : whole;
+    }
 
 private:
     TextCache() : RunCache(kDefaultCapacity) {}

@@ -233,6 +233,7 @@ TEST(WriteStamps, ANewOrMovedPictureIsWrittenWhole) {
 // exactly when no write after it met the area's 8-pixel tiles, whatever the
 // areas' sizes and places (across the picture's edges, within one tile, over
 // many), with writes before and after the stamp mixed.
+// UnwrittenSince, and the bounds of what was written, against every write recorded.
 TEST(WriteStamps, UnwrittenSinceAnswersAsEveryWriteRecorded) {
     Picture picture(300, 200);
     struct Write {
@@ -262,6 +263,7 @@ TEST(WriteStamps, UnwrittenSinceAnswersAsEveryWriteRecorded) {
                y.top < x.bottom;
     };
     const std::uint64_t start = Picture::Stamp();
+    std::vector<Rect> parts;
     for (int round = 0; round < 400; ++round) {
         const Rect area = randomArea();
         picture.NoteWrite(area);
@@ -275,6 +277,29 @@ TEST(WriteStamps, UnwrittenSinceAnswersAsEveryWriteRecorded) {
             ASSERT_EQ(picture.UnwrittenSince(since, asked), expected)
                 << "round " << round << ", area " << asked.left << "," << asked.top << "," << asked.right << ","
                 << asked.bottom;
+            // The bounds of what was written are those of the parts written.
+            picture.WrittenSince(since, asked, parts);
+            Rect joined;
+            for (const Rect& part : parts) joined = joined.Joined(part);
+            const Rect bounds = picture.WrittenBoundsSince(since, asked);
+            ASSERT_EQ(bounds.IsEmpty(), expected) << "round " << round;
+            if (!expected) {
+                ASSERT_TRUE(bounds.left == joined.left && bounds.top == joined.top && bounds.right == joined.right &&
+                            bounds.bottom == joined.bottom)
+                    << "round " << round;
+            }
+            if (round % 16 != 0) continue;
+            // Every pixel of the area in one part exactly when a write since touched its tile.
+            for (int y = std::max(0, asked.top); y < std::min(200, asked.bottom); ++y)
+                for (int x = std::max(0, asked.left); x < std::min(300, asked.right); ++x) {
+                    bool written = false;
+                    for (const Write& w : writes)
+                        if (w.stamp > since && meets(w.area, Rect{x, y, x + 1, y + 1})) written = true;
+                    int holding = 0;
+                    for (const Rect& part : parts)
+                        if (x >= part.left && x < part.right && y >= part.top && y < part.bottom) ++holding;
+                    ASSERT_EQ(holding, written ? 1 : 0) << "round " << round << " pixel " << x << "," << y;
+                }
         }
         ASSERT_EQ(picture.UnwrittenSince(start, area), !meets(area, Rect{0, 0, 300, 200}));
     }

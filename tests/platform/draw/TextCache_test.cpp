@@ -136,3 +136,13 @@ TEST_F(TextCacheTest, ChangingNumbersReuseTheirGlyphsAndLargeOnesAreDrawnByCairo
 }
 
 }  // namespace
+
+// Glyph positions round as Cairo rounds them: halves up, on both sides of zero.
+TEST(TextCacheRounding, HalvesGoUpOnBothSidesOfZero) {
+    const struct {
+        double v;
+        int rounded;
+    } cases[] = {{0.0, 0},   {0.49, 0},  {0.5, 1},   {2.5, 3},   {-0.5, 0},  {-0.51, -1},
+                 {-1.5, -1}, {-2.0, -2}, {-2.5, -2}, {-2.75, -3}, {1e6 + 0.5, 1000001}};
+    for (const auto& c : cases) EXPECT_EQ(draw::TextCache::RoundPosition(c.v), c.rounded) << c.v;
+}
