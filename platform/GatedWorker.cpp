@@ -52,13 +52,7 @@ void GatedWorker::Open() {
     // A thread that ended after the last Close is waited for here, while
     // the gate is open, before one starts for the work posted since.
     if (ended_ && thread_.joinable()) {
-        std::thread thread = std::move(thread_);
-        lock.unlock();
-        thread.join();
-        lock.lock();
-        ended_ = false;
-        stopped_ = true;
-        alive_.store(false, std::memory_order_release);
+        JoinEnded(lock);
     }
     if (!thread_.joinable() && !work_.empty()) {
         stopped_ = false;
@@ -87,14 +81,18 @@ void GatedWorker::CloseLocked(std::unique_lock<std::mutex>& lock) {
     changed_.wait(lock, [this] { return stopped_ || ended_ || !thread_.joinable(); });
     if (ended_ && thread_.joinable()) {
         // Its end (the thread's own clean-up) is over before the owner goes on.
-        std::thread thread = std::move(thread_);
-        lock.unlock();
-        thread.join();
-        lock.lock();
-        ended_ = false;
-        stopped_ = true;
-        alive_.store(false, std::memory_order_release);
+        JoinEnded(lock);
     }
+}
+
+void GatedWorker::JoinEnded(std::unique_lock<std::mutex>& lock) {
+    std::thread thread = std::move(thread_);
+    lock.unlock();
+    thread.join();
+    lock.lock();
+    ended_ = false;
+    stopped_ = true;
+    alive_.store(false, std::memory_order_release);
 }
 
 void GatedWorker::Finish(std::uint64_t upTo) {

@@ -73,6 +73,8 @@ private:
     void Run();
     void Wait(std::unique_lock<std::mutex>& lock);
     void CloseLocked(std::unique_lock<std::mutex>& lock);
+    // Joins the thread that has ended, the lock released meanwhile.
+    void JoinEnded(std::unique_lock<std::mutex>& lock);
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
