@@ -22,7 +22,6 @@ using namespace afcs_fields;
 using namespace ap_component;
 
 namespace {
-constexpr double kFoot = 0.3048;
 constexpr double k400Ft = 121.92;
 // The flight management's acceleration-altitude byte and go-around acceleration.
 constexpr std::size_t kAccelerationReached = fms_target_layout::At(offsetof(FmsTargetBlock, accReached));
