@@ -135,15 +135,13 @@ void ADIBall::DrawSphere(double ballPitch, double roll) {
 }
 
 void ADIBall::DrawSkyAndGround() {
-    dc_->SelectBrush(skyBrush_);
     dc_->SelectPen(blackPen_);
-    PaintRegion(nullptr, nullptr, skyBrush_.GetColour(), blackPen_.GetColour());
     const double R = radius_;
     const double a = (roll_ - pitch_) * kRadiansPerDegree, b = (roll_ + pitch_) * kRadiansPerDegree;
     const draw::Point p1{Sum(cx_, Trunc(R * std::cos(a))), Sum(cy_, -static_cast<long long>(Trunc(R * std::sin(a))))};
     const draw::Point p2{Sum(cx_, -static_cast<long long>(Trunc(R * std::cos(b)))), Sum(cy_, Trunc(R * std::sin(b)))};
     dc_->SelectBrush(groundBrush_);
-    PaintRegion(&p2, &p1, groundBrush_.GetColour(), blackPen_.GetColour());
+    PaintRegion(nullptr, nullptr, skyBrush_.GetColour(), blackPen_.GetColour(), &p2, &p1, groundBrush_.GetColour());
 }
 
 // ---- Ladder ----

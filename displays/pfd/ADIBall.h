@@ -134,8 +134,12 @@ private:
     void DrawSkyAndGround();
     // The ellipse of the bounding square (no chord given) or the chord from
     // the start ray counter-clockwise to the end ray, filled and outlined;
-    // the chord line is drawn with the selected pen.
-    void PaintRegion(const draw::Point* start, const draw::Point* end, draw::Colour fill, draw::Colour rim);
+    // the chord line is drawn with the selected pen. Over the whole ellipse
+    // a second chord may be given, filled in its own colour in the same pass
+    // (what the same calls one after the other give, each pixel written once).
+    void PaintRegion(const draw::Point* start, const draw::Point* end, draw::Colour fill, draw::Colour rim,
+                     const draw::Point* overStart = nullptr, const draw::Point* overEnd = nullptr,
+                     draw::Colour overFill = 0);
     // The pixels of each row of the square inside the ellipse, made once.
     void ComputeRowSpans();
     bool SpanOf(int y, int& left, int& right) const;
@@ -177,6 +181,7 @@ private:
     };
     std::vector<RowSpan> rowSpans_;
     std::vector<std::uint32_t> fillRow_;  // pixels of the last fill colour, a row of the square
+    std::vector<std::uint32_t> overRow_;  // the same of the last second chord's colour
     std::int32_t s5_ = 0;
     std::int32_t m_ = 0;
     std::int32_t z_ = 0;

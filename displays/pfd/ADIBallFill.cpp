@@ -81,39 +81,93 @@ void ADIBall::AddSkyCover(const draw::Canvas* dc, draw::RowCover& cover) const {
     }
 }
 
-void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw::Colour fill, draw::Colour rim) {
+namespace {
+// The chord's half-plane: s(p) = a x + b y + c, kept where sign * s >= 0;
+// all of the plane when no chord is given or the arc is the whole ellipse.
+struct HalfPlane {
+    bool whole = true;
+    double a = 0.0, b = 0.0, c = 0.0, sign = 1.0;
+    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;  // the chord's ends on the ellipse
+    double yMin = 0.0, yMax = 0.0;                  // the arc's extent down the screen
+};
+
+// Whether the arc from `from` falling by `sweep` passes the angle.
+bool ArcHas(double from, double sweep, double angle) {
+    double t = std::fmod(from - angle, kTwoPi);
+    if (t < 0.0) t += kTwoPi;
+    return t <= sweep;
+}
+
+HalfPlane ChordOf(const Disc& d, const draw::Point* start, const draw::Point* end) {
+    HalfPlane h;
+    if (!start || !end) return h;
+    OnEllipse(d, start->x, start->y, h.ax, h.ay);
+    OnEllipse(d, end->x, end->y, h.bx, h.by);
+    const double from = std::atan2(h.ay - d.cy, h.ax - d.cx), to = std::atan2(h.by - d.cy, h.bx - d.cx);
+    // Counter-clockwise on the screen is a falling angle with y downwards.
+    double sweep = std::fmod(from - to, kTwoPi);
+    if (sweep <= 1e-9) sweep += kTwoPi;
+    if (sweep < kTwoPi - 1e-9 && std::hypot(h.bx - h.ax, h.by - h.ay) > 1e-9) {
+        h.whole = false;
+        const double mid = from - sweep / 2.0;
+        const double mx = d.cx + d.rx * std::cos(mid), my = d.cy + d.ry * std::sin(mid);
+        h.a = -(h.by - h.ay);
+        h.b = h.bx - h.ax;
+        h.c = -(h.a * h.ax + h.b * h.ay);
+        h.sign = (h.a * mx + h.b * my + h.c) < 0.0 ? -1.0 : 1.0;
+        // The part of the ellipse the chord cuts off lies within the arc's
+        // rows: its ends, and the top or bottom of the ellipse if it passes them.
+        h.yMin = ArcHas(from, sweep, -kTwoPi / 4.0) ? d.cy - d.ry : std::min(h.ay, h.by);
+        h.yMax = ArcHas(from, sweep, kTwoPi / 4.0) ? d.cy + d.ry : std::max(h.ay, h.by);
+    }
+    return h;
+}
+
+// Narrows [from, to) of row y to the pixels whose centres the half-plane
+// keeps; false when the row has none (a horizontal chord).
+bool KeepRow(const HalfPlane& h, int y, int& from, int& to) {
+    if (h.whole) return true;
+    const double yc = y + 0.5;
+    if (h.a == 0.0) return !(h.sign * (h.b * yc + h.c) < 0.0);
+    const double threshold = -(h.b * yc + h.c) / h.a;  // s = 0 at this x
+    if (h.sign * h.a > 0.0)
+        from = std::max(from, displaymath::Trunc(std::ceil(threshold - 0.5)));
+    else
+        to = std::min(to, displaymath::Sum(displaymath::Trunc(std::floor(threshold - 0.5)), 1));
+    return true;
+}
+
+void CopyRun(std::uint32_t* row, const std::vector<std::uint32_t>& pixels, int from, int to) {
+    if (to > from) std::memcpy(row + from, pixels.data(), static_cast<std::size_t>(to - from) * sizeof(std::uint32_t));
+}
+}  // namespace
+
+void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw::Colour fill, draw::Colour rim,
+                          const draw::Point* overStart, const draw::Point* overEnd, draw::Colour overFill) {
     draw::Picture* picture = dc_->GetPicture();
     if (!picture || !picture->IsValid()) return;
     const Disc d = DiscOf(square_);
-    // The chord's half-plane: s(p) = a x + b y + c, kept where sign * s >= 0.
-    bool whole = true;
-    double a = 0.0, b = 0.0, c = 0.0, sign = 1.0;
-    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
-    if (start && end) {
-        OnEllipse(d, start->x, start->y, ax, ay);
-        OnEllipse(d, end->x, end->y, bx, by);
-        const double from = std::atan2(ay - d.cy, ax - d.cx), to = std::atan2(by - d.cy, bx - d.cx);
-        // Counter-clockwise on the screen is a falling angle with y downwards.
-        double sweep = std::fmod(from - to, kTwoPi);
-        if (sweep <= 1e-9) sweep += kTwoPi;
-        if (sweep < kTwoPi - 1e-9 && std::hypot(bx - ax, by - ay) > 1e-9) {
-            whole = false;
-            const double mid = from - sweep / 2.0;
-            const double mx = d.cx + d.rx * std::cos(mid), my = d.cy + d.ry * std::sin(mid);
-            a = -(by - ay);
-            b = bx - ax;
-            c = -(a * ax + b * ay);
-            sign = (a * mx + b * my + c) < 0.0 ? -1.0 : 1.0;
-        }
-    }
+    const HalfPlane base = ChordOf(d, start, end);
+    // The chord over the whole ellipse: its pixels get the second fill in
+    // the same pass, where a second pass would fill them twice.
+    const bool over = base.whole && overStart && overEnd;
+    const HalfPlane second = over ? ChordOf(d, overStart, overEnd) : HalfPlane{};
     const draw::Rect clip = dc_->GetClipRect();
-    const int top = std::max(d.top, clip.top), bottom = std::min(d.bottom, clip.bottom);
+    int top = std::max(d.top, clip.top), bottom = std::min(d.bottom, clip.bottom);
     if (bottom <= top) return;
+    if (!base.whole) {
+        // Only the rows of the cut-off part, with a row to spare either side
+        // for rounding: a cap is a few rows of the ball.
+        top = std::max(top, displaymath::Trunc(std::floor(base.yMin)) - 2);
+        bottom = std::min(bottom, displaymath::Sum(displaymath::Trunc(std::ceil(base.yMax)), 2));
+    }
     const std::uint32_t fillPixel = draw::Picture::ToPixel(fill), rimPixel = draw::Picture::ToPixel(rim);
+    const std::uint32_t overPixel = draw::Picture::ToPixel(overFill);
     // Rows are copied from a row of the fill colour (a block copy is several
     // times faster than a pixel loop over the ball's 40,000 pixels).
     const std::size_t width = static_cast<std::size_t>(std::max(0, square_.Width()));
     if (fillRow_.size() != width || (width && fillRow_[0] != fillPixel)) fillRow_.assign(width, fillPixel);
+    if (over && (overRow_.size() != width || (width && overRow_[0] != overPixel))) overRow_.assign(width, overPixel);
     picture->BeginAccess();
     // What was written is told band by band of the picture's write tiles:
     // the square's corners outside the disc stay unwritten, and the clear of
@@ -130,6 +184,11 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
         if (y > bandTop && y % kBand == 0) endBand(y);
         int left = 0, right = 0;
         if (!SpanOf(y, left, right)) continue;
+        int from = left, to = right;
+        if (!KeepRow(base, y, from, to)) continue;
+        from = std::max(from, clip.left);
+        to = std::min(to, clip.right);
+        if (to <= from) continue;
         // Rim: the pixels of the row that have no neighbour inside above or below.
         int upLeft = 0, upRight = 0, downLeft = 0, downRight = 0;
         const bool up = SpanOf(y - 1, upLeft, upRight), down = SpanOf(y + 1, downLeft, downRight);
@@ -138,33 +197,31 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
             rimLeft = std::max(left + 1, std::max(upLeft, downLeft));
             rimRight = std::min(right - 1, std::min(upRight, downRight));
         }
-        int from = left, to = right;
-        if (!whole) {
-            const double yc = y + 0.5;
-            if (a == 0.0) {
-                if (sign * (b * yc + c) < 0.0) continue;
-            } else {
-                const double threshold = -(b * yc + c) / a;  // s = 0 at this x
-                if (sign * a > 0.0)
-                    from = std::max(from, displaymath::Trunc(std::ceil(threshold - 0.5)));
-                else
-                    to = std::min(to, displaymath::Sum(displaymath::Trunc(std::floor(threshold - 0.5)), 1));
-            }
-        }
-        from = std::max(from, clip.left);
-        to = std::min(to, clip.right);
-        if (to <= from) continue;
         std::uint32_t* row = picture->Row(y);
-        std::memcpy(row + from, fillRow_.data(), static_cast<std::size_t>(to - from) * sizeof(std::uint32_t));
+        int overFrom = left, overTo = right;
+        if (over && KeepRow(second, y, overFrom, overTo)) {
+            overFrom = std::max(overFrom, from);
+            overTo = std::min(overTo, to);
+        } else {
+            overFrom = overTo = to;
+        }
+        if (overTo > overFrom) {
+            CopyRun(row, fillRow_, from, overFrom);
+            CopyRun(row, overRow_, overFrom, overTo);
+            CopyRun(row, fillRow_, overTo, to);
+        } else {
+            CopyRun(row, fillRow_, from, to);
+        }
         for (int x = from; x < std::min(to, rimLeft); ++x) row[x] = rimPixel;
         for (int x = std::max(from, rimRight); x < to; ++x) row[x] = rimPixel;
         bandLeft = std::min(bandLeft, from);
         bandRight = std::max(bandRight, to);
     }
     endBand(bottom);
-    if (!whole) {
-        // The chord itself, with the pen.
-        dc_->MoveTo(displaymath::Trunc(ax), displaymath::Trunc(ay));
-        dc_->LineTo(displaymath::Trunc(bx), displaymath::Trunc(by));
+    // The chords themselves, with the pen.
+    for (const HalfPlane* h : {&base, &second}) {
+        if (h->whole) continue;
+        dc_->MoveTo(displaymath::Trunc(h->ax), displaymath::Trunc(h->ay));
+        dc_->LineTo(displaymath::Trunc(h->bx), displaymath::Trunc(h->by));
     }
 }
