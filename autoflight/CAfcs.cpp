@@ -10,9 +10,9 @@
 #include "FlightControlFields.h"
 #include "GenericBlockMap.h"
 #include "InitMessage.h"
-#include "KTP0001_02_RadioAltimeter.h"
 #include "NarrowBodyFields.h"
 #include "NavRadioArea.h"
+#include "RadioAltimeterArea.h"
 #include "TextFunctions.h"
 #include "UndercarriageOut.h"
 
@@ -21,7 +21,7 @@ using namespace afcs_fields;
 
 namespace {
 constexpr int kStartupSlot = 28;
-constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;
+constexpr std::size_t kRadioAltitude = radio_altimeter_out::kRadioHeight;
 constexpr std::size_t kIlsValid = NavRadioArea::kOffset + offsetof(NavRadioArea, ils.valid);
 constexpr std::size_t kPitchLawDirect = flight_control_fields::kPitchDirect;
 constexpr std::size_t kPitchLawInvalid = flight_control_fields::kPitchInvalid;

@@ -11,14 +11,14 @@
 #include "EfisSwitchOutputs.h"
 #include "GenericBlockMap.h"
 #include "HydDistributionRecord.h"
-#include "KTP0001_02_RadioAltimeter.h"
 #include "NarrowBodyFields.h"
 #include "NarrowBusTable.h"
 #include "PhaseOfFlightOut.h"
+#include "RadioAltimeterArea.h"
 #include "SlatFlapData.h"
 
 namespace {
-constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;
+constexpr std::size_t kRadioAltitude = radio_altimeter_out::kRadioHeight;
 // The slat/flap system's slat position fault byte.
 constexpr std::size_t kSlatPositionFault = slat_flap_fields::kSlatPositionFault;
 // The source words of AC 1 and AC 2 (int32): the AC buses are split when they differ.

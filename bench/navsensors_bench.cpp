@@ -122,7 +122,7 @@ void BM_RadioAltimeterStep(benchmark::State& state) {
     Block block;
     KTP0001_02_RadioAltimeter ra(block.data());
     for (auto _ : state) ra.Iterate(kDt);
-    state.counters["height"] = GetField<double>(block.data(), KTP0001_02_RadioAltimeter::kRadioHeight);
+    state.counters["height"] = GetField<double>(block.data(), radio_altimeter_out::kRadioHeight);
 }
 BENCHMARK(BM_RadioAltimeterStep);
 

@@ -14,9 +14,9 @@
 #include "GenericBlockMap.h"
 #include "GlareShieldPanelArea.h"
 #include "JoystickFields.h"
-#include "KTP0001_02_RadioAltimeter.h"
 #include "NarrowBodyFields.h"
 #include "PhaseOfFlightOut.h"
+#include "RadioAltimeterArea.h"
 #include "RadioPanelDataArea.h"
 #include "Z26_EnginesOut.h"
 
@@ -26,7 +26,7 @@ namespace {
 constexpr std::size_t kFlasher = GenericBlock::kHalfSecondFlasher;  // 0.5 s
 constexpr std::size_t kLampTest = GenericBlock::kLampTestFlag;
 constexpr std::size_t kPhaseWord = phase_of_flight::kEcamPhase;
-constexpr std::size_t kRadioHeight = KTP0001_02_RadioAltimeter::kRadioHeight;  // f64, m
+constexpr std::size_t kRadioHeight = radio_altimeter_out::kRadioHeight;  // f64, m
 // f64, rad: the flight-path angle, below -0.1 degree descending
 constexpr std::size_t kFlightPath = FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, record.flightPath);
 constexpr std::size_t kAp1Engaged = afcs_fields::kAutopilot1Engaged, kAp2Engaged = afcs_fields::kAutopilot2Engaged;

@@ -19,7 +19,6 @@
 #include "GpwsPanelOutputs.h"
 #include "JoystickFields.h"
 #include "HydWarningRecord.h"
-#include "KTP0001_02_RadioAltimeter.h"
 #include "DuRecord.h"
 #include "EfisDmcOutputs.h"
 #include "LandingGearPanelArea.h"
@@ -28,6 +27,7 @@
 #include "NarrowBodyFields.h"
 #include "OptionFields.h"
 #include "PhaseOfFlightOut.h"
+#include "RadioAltimeterArea.h"
 #include "SmallOverheadPanelAreas.h"
 #include "TcasArea.h"
 #include "ThrottleBoxOut.h"
@@ -68,7 +68,7 @@ inline constexpr std::size_t kFadecAFault2 =
 inline constexpr std::size_t kLeftMainOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, leftMain);
 // u8
 inline constexpr std::size_t kRightMainOnGround = GearOnGroundArea::kOffset + offsetof(GearOnGroundArea, rightMain);
-inline constexpr std::size_t kRadioHeight = KTP0001_02_RadioAltimeter::kRadioHeight;  // f64, m
+inline constexpr std::size_t kRadioHeight = radio_altimeter_out::kRadioHeight;  // f64, m
 inline constexpr std::size_t kGearLeverUp = LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp);  // u8
 inline constexpr std::size_t kHydBlock59168 = hyd_fields::kGreenOnRat;  // u8
 

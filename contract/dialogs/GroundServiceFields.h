@@ -7,7 +7,7 @@
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "PedestalPanelAreas.h"
-#include "PushBack.h"
+#include "PushBackArea.h"
 #include "TerrainOut.h"
 #include "UndercarriageOut.h"
 #include "WeatherOutputArea.h"

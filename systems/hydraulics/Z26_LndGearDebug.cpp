@@ -4,7 +4,6 @@
 #include "ElecConsumerPower.h"
 #include "HydDistributionRecord.h"
 #include "Lgciu.h"
-#include "PushBack.h"
 #include "TextFunctions.h"
 #include "UndercarriageOut.h"
 #include "Z26_BrakeMode.h"

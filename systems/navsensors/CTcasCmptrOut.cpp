@@ -4,7 +4,7 @@
 #include "CTcasCmptr.h"
 #include "GenericBlockMap.h"
 #include "GpwsArea.h"
-#include "KTP0001_02_RadioAltimeter.h"
+#include "RadioAltimeterArea.h"
 
 void CTcasCmptr::WriteOutputs(bool powered) {
     TcasArea* area = GenericBlock::AreaAt<TcasArea>(block_);
@@ -50,7 +50,7 @@ void CTcasCmptr::AuralRequests(bool powered) {
 void CTcasCmptr::RadioHeightInhibits() {
     double h = 0.0;
     if (radioAltimeterPowered_)
-        h = GetFiniteField<double>(block_, KTP0001_02_RadioAltimeter::kRadioHeight, 0.0);
+        h = GetFiniteField<double>(block_, radio_altimeter_out::kRadioHeight, 0.0);
     allRaThreshold_ = ownClimbing_ ? 335.28 : 274.32;       // 1100 ft, 900 ft
     noDescendThreshold_ = ownClimbing_ ? 365.76 : 304.8;    // 1200 ft, 1000 ft
     inhibitAllRa_ = h < allRaThreshold_;

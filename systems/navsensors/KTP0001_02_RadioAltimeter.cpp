@@ -89,5 +89,5 @@ void KTP0001_02_RadioAltimeter::Output() {
     bus_->SetValidAndSsm(kRadioAltitude, 1, kRa2Lri, ssm, true);
     bus_->WriteValue(kRadioAltitude, height, ArincBus::kDouble, kRa1Lri, 0);
     bus_->WriteValue(kRadioAltitude, height, ArincBus::kDouble, kRa2Lri, 1);
-    SetField<double>(block_, kRadioHeight, height);
+    SetField<double>(block_, radio_altimeter_out::kRadioHeight, height);
 }

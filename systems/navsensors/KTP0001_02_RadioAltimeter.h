@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "RadioAltimeterArea.h"
+
 class CSystemFaultReporter;
 class InitMessage;
 class KTP0001_02_ArincBus;
@@ -18,7 +20,6 @@ public:
     static constexpr int kRa2Lri = 59;
     static constexpr double kAntennaOffset = 5.0;  // m
     static constexpr double k5000Feet = 1524.0000000060961;  // m
-    static constexpr std::size_t kRadioHeight = 98392;        // double, m, in the generic block
 
     explicit KTP0001_02_RadioAltimeter(void* block);
     ~KTP0001_02_RadioAltimeter();

@@ -17,7 +17,7 @@
 #include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 #include "MalfunctionRecord.h"
-#include "PushBack.h"
+#include "PushBackArea.h"
 #include "UndercarriageOut.h"
 #include "Z26_LndGear.h"
 #include "Z26_Uc.h"

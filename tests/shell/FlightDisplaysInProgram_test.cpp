@@ -23,7 +23,6 @@
 #include "EcamPanelOutputs.h"
 #include "FlightInputs.h"
 #include "FlightModelOutputArea.h"
-#include "KTP0001_02_RadioAltimeter.h"
 #include "FmsTargetBlock.h"
 #include "FuelSystemOut.h"
 #include "FwcOutputFields.h"
@@ -32,6 +31,7 @@
 #include "GenericBlockMap.h"
 #include "McduScreenBlock.h"
 #include "PhaseOfFlightOut.h"
+#include "RadioAltimeterArea.h"
 #include "SdFuelFields.h"
 #include "SdPageData.h"
 #include "ShellFields.h"
@@ -317,7 +317,7 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     // NAV (lateral mode 5): armed on the roll after the quick start that
     // followed the load, engaged once the radio height passes 50 ft.
     constexpr std::int32_t kNav = 5;
-    constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;  // double, m
+    constexpr std::size_t kRadioAltitude = radio_altimeter_out::kRadioHeight;  // double, m
     bool navArmedOnTheRoll = false;
     double navEngagedFt = -1.0;
     ASSERT_TRUE(WaitFor(

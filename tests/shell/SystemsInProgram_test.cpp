@@ -229,10 +229,10 @@ TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     // Compared while the aircraft stands still.
     EXPECT_TRUE(WaitFor(
         [&] {
-            return std::fabs(Field<double>(g, KTP0001_02_RadioAltimeter::kRadioHeight) - fromTerrain()) < 1e-9;
+            return std::fabs(Field<double>(g, radio_altimeter_out::kRadioHeight) - fromTerrain()) < 1e-9;
         },
         10s))
-        << Field<double>(g, KTP0001_02_RadioAltimeter::kRadioHeight) << " against " << fromTerrain();
+        << Field<double>(g, radio_altimeter_out::kRadioHeight) << " against " << fromTerrain();
 
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
     const std::string report = testsupport::ReadFile(folder + "/Log/KT-P-0001-03.txt");

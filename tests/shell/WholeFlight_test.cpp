@@ -47,13 +47,13 @@
 #include "HeadlessFlightFixture.h"
 #include "HydPanelArea.h"
 #include "InstructorDialogs.h"
-#include "KTP0001_02_RadioAltimeter.h"
 #include "LandingGearPanelArea.h"
 #include "LightSwitchPanelArea.h"
 #include "LndGearData.h"
 #include "PedestalPanelAreas.h"
 #include "PhaseOfFlightOut.h"
 #include "PneumaticSystemOut.h"
+#include "RadioAltimeterArea.h"
 #include "TerrainOut.h"
 #include "UndercarriageOut.h"
 #include "Z26_ApuOut.h"
@@ -90,7 +90,7 @@ constexpr std::size_t kLateralArmed = afcs_fields::kPitchModeWord + 12;
 constexpr std::size_t kLateralMode = afcs_fields::kPitchModeWord + 8;
 constexpr std::size_t kPitchMode = afcs_fields::kPitchModeWord;
 constexpr std::size_t kYawMode = afcs_fields::kPitchModeWord + 16;
-constexpr std::size_t kRadioAltitude = KTP0001_02_RadioAltimeter::kRadioHeight;  // double, m
+constexpr std::size_t kRadioAltitude = radio_altimeter_out::kRadioHeight;  // double, m
 
 class WholeFlightTest : public HeadlessFlightTest {
 protected:

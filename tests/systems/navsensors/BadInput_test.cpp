@@ -81,7 +81,7 @@ TEST_F(BadInputTest, AircraftStateThatIsNotANumberGivesSoundOutputs) {
                 EXPECT_TRUE(std::isfinite(value)) << bad << ", signal " << signal;
             }
         }
-        EXPECT_TRUE(std::isfinite(D(KTP0001_02_RadioAltimeter::kRadioHeight))) << bad;
+        EXPECT_TRUE(std::isfinite(D(radio_altimeter_out::kRadioHeight))) << bad;
         EXPECT_TRUE(std::isfinite(D(NavRadioArea::kLocaliserDistance))) << bad;
         const NavRadioArea& a = Area();
         for (float v : {a.ils.distance, a.ils.localiserDeviation, a.ils.glideSlopeDeviation, a.vor[0].deviation,

@@ -32,7 +32,7 @@ TEST_F(RadioAltimeterTest, HeightIsCorrectedForAttitudeAndAntennaOffset) {
     for (const Case& c : cases) {
         Terrain(c.height, c.pitch, c.roll);
         Rig().Step();
-        EXPECT_NEAR(D(RA::kRadioHeight), c.expected, 0.005) << c.height << " m, roll " << c.roll;
+        EXPECT_NEAR(D(radio_altimeter_out::kRadioHeight), c.expected, 0.005) << c.height << " m, roll " << c.roll;
         EXPECT_NEAR(Signal(116), c.expected, 0.005);
         EXPECT_TRUE(LriPowered(RA::kRa1Lri) && LriPowered(RA::kRa2Lri));
     }
@@ -74,7 +74,7 @@ TEST_F(RadioAltimeterTest, LostSupplyIsPostedAndTheOtherAltimeterStillPublishes)
     EXPECT_EQ(Fault(kRa2), "");
     EXPECT_FALSE(LriPowered(RA::kRa1Lri));
     EXPECT_FALSE(Valid(116));
-    EXPECT_NEAR(D(RA::kRadioHeight), 295.0, 1e-6) << "the last height stays";
+    EXPECT_NEAR(D(radio_altimeter_out::kRadioHeight), 295.0, 1e-6) << "the last height stays";
 
     Power(navinputs::kAc2Bus, true);
     Rig().Step();
@@ -90,7 +90,7 @@ TEST_F(RadioAltimeterTest, FreezeHoldsEverythingAndBadAttitudeGivesASoundHeight)
     Terrain(500.0, 0.0, 0.0);
     Power(navinputs::kAc1Bus, false);
     Rig().Step();
-    EXPECT_NEAR(D(RA::kRadioHeight), 95.0, 1e-6);
+    EXPECT_NEAR(D(radio_altimeter_out::kRadioHeight), 95.0, 1e-6);
     EXPECT_EQ(Fault(7455344), "");
 
     Set<std::uint8_t>(GenericBlock::kTotalFreeze, 0);
@@ -98,7 +98,7 @@ TEST_F(RadioAltimeterTest, FreezeHoldsEverythingAndBadAttitudeGivesASoundHeight)
     Set<double>(terrain_out::kHeightAboveTerrain, std::nan(""));
     Set<double>(42640, INFINITY);
     Rig().Step();
-    EXPECT_TRUE(std::isfinite(D(RA::kRadioHeight)));
+    EXPECT_TRUE(std::isfinite(D(radio_altimeter_out::kRadioHeight)));
     EXPECT_TRUE(std::isfinite(Signal(116)));
 }
 

@@ -18,8 +18,8 @@
 #include "CVisShm.h"
 #include "FlightModelOutputArea.h"
 #include "KTP0001_02_ArincBus.h"
-#include "KTP0001_02_RadioAltimeter.h"
 #include "NavSensorRig.h"
+#include "RadioAltimeterArea.h"
 #include "SharedBlock.h"
 #include "TcasPanelArea.h"
 #include "TrafficTable.h"
@@ -94,7 +94,7 @@ protected:
         words->knob[2] = band;
         words->knob[3] = mode;
     }
-    void RadioHeight(double metres) { Set<double>(KTP0001_02_RadioAltimeter::kRadioHeight, metres); }
+    void RadioHeight(double metres) { Set<double>(radio_altimeter_out::kRadioHeight, metres); }
     // The own aircraft at its place: position, air-data altitude and the down velocity.
     void PlaceOwn() {
         Set<double>(flight_model_out::kLatitude, ownLatitude_ + own_.north / tcas_rig::kMetresPerDegree);
