@@ -1,3 +1,4 @@
+// Written by DmcSd (the SD page builders).
 #pragma once
 // One wheel of the WHEEL page records, 20 bytes: brake temperature and
 // status, tyre pressure (pascals) and status, the hottest-brake marker and

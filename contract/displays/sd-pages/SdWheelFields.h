@@ -1,3 +1,4 @@
+// Written by DmcSd (the SD page builders).
 #pragma once
 // Page-area fields of the SD page data record for the wide-body WHEEL page
 // (code 16) and the narrow-body one (code 26), as record offsets.

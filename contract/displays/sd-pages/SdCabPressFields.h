@@ -1,3 +1,4 @@
+// Written by DmcSd (the SD page builders).
 #pragma once
 // Fields of the CAB PRESS page area of the SD page data record (code 8;
 // narrow body 31), bytes from the start of the record.

@@ -1,3 +1,4 @@
+// Written by DmcSd (the SD page builders).
 #pragma once
 // Fields of the DOOR/OXY page area of the SD page data record (wide body,
 // code 15; narrow body 25), bytes from the start of the record.

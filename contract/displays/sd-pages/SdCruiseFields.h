@@ -1,3 +1,4 @@
+// Written by DmcSd (the SD page builders).
 #pragma once
 // Fields of the CRUISE page area of the SD page data record (wide body,
 // code 20; narrow body 28), bytes from the start of the record.

@@ -1,3 +1,4 @@
+// Written by DmcSd (the SD page builders).
 #pragma once
 // The SD page data record each DMC's SD formatter fills and the display
 // system copies into the SD display-unit record (+91024): the page code at

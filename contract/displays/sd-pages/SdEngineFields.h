@@ -1,3 +1,4 @@
+// Written by DmcSd (the SD page builders).
 #pragma once
 // Fields of the ENGINE page areas of the SD page data record (wide body,
 // code 6; narrow body, code 30), bytes from the start of the record. Engine

@@ -1,3 +1,4 @@
+// Written by DmcSd (the SD page builders).
 #pragma once
 // The F/CTL section of the SD page data record (codes 17 and 27): a copy of
 // the flight-control data concentrators' 196-byte area from record offset

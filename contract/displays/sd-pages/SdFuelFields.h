@@ -1,3 +1,4 @@
+// Written by DmcSd (the SD page builders).
 #pragma once
 // Page-area fields of the SD page data record for the wide-body FUEL page
 // (code 18) and the narrow-body FUEL page (code 22), as record offsets.

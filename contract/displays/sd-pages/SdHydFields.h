@@ -1,3 +1,4 @@
+// Written by DmcSd (the SD page builders).
 #pragma once
 // Page-area fields of the SD page data record for the wide-body HYD page
 // (code 11: the hydraulic systems' four published columns) and the
