@@ -8,6 +8,7 @@
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "LimitFunctions.h"
+#include "SdEngineFields.h"
 #include "SdPageData.h"
 #include "SdPagePlacement.h"
 #include "TextFunctions.h"
@@ -23,20 +24,23 @@ const char kInitIdent[] = "%Z% CZ15SdEng KT-P-0001-03-2520 CZ15SdEngInit.cpp 1.2
 bool identsRegistered = false;
 bool partsRegistered = false;
 
-// Page data fields, from block +91080; engine e adds the stride beside them.
-constexpr std::size_t kStartAir = 0;       // f32 Pa, status after it, + 8 e
-constexpr std::size_t kFuelUsed = 16;      // + 8 e
-constexpr std::size_t kOilQuantity = 32;   // + 24 e
-constexpr std::size_t kOilPressure = 40;   // PSI
-constexpr std::size_t kOilTemperature = 48;
-constexpr std::size_t kVibrations = 80;
-constexpr std::size_t kNacelle = 128;      // + 8 e
-constexpr std::size_t kStartValve = 144;   // byte + e
-constexpr std::size_t kInStart = 146;      // byte + e
-constexpr std::size_t kIgniters = 148;     // byte + e
-constexpr std::size_t kOilClog = 150;      // byte + e
-constexpr std::size_t kFuelClog = 152;     // byte + e
-constexpr std::size_t kPounds = 154;
+// Page data fields, from block +91080 (the page area); engine e adds the
+// stride beside them.
+namespace n = sdpage::engine::narrow;
+constexpr std::size_t At(std::size_t field) { return field - SdDuRecord::kPageArea; }
+constexpr std::size_t kStartAir = At(n::kStartPressure);   // f32 Pa, status after it, + 8 e
+constexpr std::size_t kFuelUsed = At(n::kFuelUsed);        // + 8 e
+constexpr std::size_t kOilQuantity = At(n::kOilQuantity);  // + 24 e
+constexpr std::size_t kOilPressure = At(n::kOilPressure);  // PSI
+constexpr std::size_t kOilTemperature = At(n::kOilTemperature);
+constexpr std::size_t kVibrations = At(n::kVibN1);
+constexpr std::size_t kNacelle = At(n::kNacelle);          // + 8 e
+constexpr std::size_t kStartValve = At(n::kEngineByte);    // byte + e
+constexpr std::size_t kInStart = At(n::kStartWanted);      // byte + e
+constexpr std::size_t kIgniters = At(n::kStartMode);       // byte + e
+constexpr std::size_t kOilClog = At(n::kOilClog);          // byte + e
+constexpr std::size_t kFuelClog = At(n::kFuelClog);        // byte + e
+constexpr std::size_t kPounds = At(n::kPounds);
 
 constexpr double kPsiPerPascal = 0.0001450399562340815;
 constexpr std::uint16_t kCentred213 = DisplayItemFlag::Centred | DisplayItemFlag::Font213;

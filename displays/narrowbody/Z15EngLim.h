@@ -9,9 +9,10 @@ struct EwdDuRecord;
 
 class Z15EngLim : public BaseDisplayItem {
 public:
-    // The mode text field of the record: 12 bytes, not always terminated.
-    static constexpr std::size_t kModeOffset = 140;
-    static constexpr std::size_t kModeField = 12;
+    // The mode text field of the record with the spare bytes up to its status:
+    // 12 bytes, not always terminated.
+    static constexpr std::size_t kModeOffset = offsetof(EwdDuRecord, thrustLimitMode);
+    static constexpr std::size_t kModeField = offsetof(EwdDuRecord, thrustLimitModeStatus) - kModeOffset;
 
     Z15EngLim();
     ~Z15EngLim() override = default;

@@ -6,6 +6,8 @@
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "FiniteField.h"
+#include "SdCruiseFields.h"
+#include "SdPageData.h"
 #include "SdPagePlacement.h"
 #include "Z15PageData.h"
 
@@ -16,13 +18,15 @@ namespace {
 bool identsRegistered = false;
 bool updateRegistered = false;
 
-// CRUISE page data, from block +91080.
-constexpr std::size_t kFuelUsed = 4;      // f32, status after it, + 8 e
-constexpr std::size_t kOilQuantity = 20;  // f32, status after it, + 24 e
-constexpr std::size_t kVibrations = 68;
-constexpr std::size_t kZones[3] = {116, 120, 128};
-constexpr std::size_t kAltitudeStatus = 152;
-constexpr std::size_t kRateStatus = 160;
+// CRUISE page data, from block +91080 (the page area).
+namespace cr = sdpage::cruise;
+constexpr std::size_t At(std::size_t field) { return field - SdDuRecord::kPageArea; }
+constexpr std::size_t kFuelUsed = At(cr::kFuelUsed);        // f32, status after it, + 8 e
+constexpr std::size_t kOilQuantity = At(cr::kOilQuantity);  // f32, status after it, + 24 e
+constexpr std::size_t kVibrations = At(cr::kVibN1);
+constexpr std::size_t kZones[3] = {At(cr::kZone), At(cr::kZone + 4), At(cr::kZone + 12)};
+constexpr std::size_t kAltitudeStatus = At(sdpage::StateOf(cr::kCabinAltitude));
+constexpr std::size_t kRateStatus = At(sdpage::StateOf(cr::kVerticalSpeed));
 }  // namespace
 
 Z15_Crz::Z15_Crz()

@@ -44,6 +44,9 @@ inline constexpr std::size_t kEngineByte = 200;    // byte + i
 inline constexpr std::size_t kStartWanted = 202;   // byte + i
 inline constexpr std::size_t kStartMode = 204;     // byte + i
 inline constexpr std::size_t kCleared = 206;       // 206..209
+inline constexpr std::size_t kOilClog = kCleared;       // byte + i, cleared
+inline constexpr std::size_t kFuelClog = kCleared + 2;  // byte + i, cleared
+inline constexpr std::size_t kPounds = 210;  // byte, not written: 0 shows KG
 inline constexpr std::size_t kStartShown = 218;    // byte + i
 inline constexpr std::size_t kThreeSpool = 222;
 }  // namespace narrow
