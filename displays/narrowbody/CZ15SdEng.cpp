@@ -27,20 +27,20 @@ bool partsRegistered = false;
 // Page data fields, from block +91080 (the page area); engine e adds the
 // stride beside them.
 namespace n = sdpage::engine::narrow;
-constexpr std::size_t At(std::size_t field) { return field - SdDuRecord::kPageArea; }
-constexpr std::size_t kStartAir = At(n::kStartPressure);   // f32 Pa, status after it, + 8 e
-constexpr std::size_t kFuelUsed = At(n::kFuelUsed);        // + 8 e
-constexpr std::size_t kOilQuantity = At(n::kOilQuantity);  // + 24 e
-constexpr std::size_t kOilPressure = At(n::kOilPressure);  // PSI
-constexpr std::size_t kOilTemperature = At(n::kOilTemperature);
-constexpr std::size_t kVibrations = At(n::kVibN1);
-constexpr std::size_t kNacelle = At(n::kNacelle);          // + 8 e
-constexpr std::size_t kStartValve = At(n::kEngineByte);    // byte + e
-constexpr std::size_t kInStart = At(n::kStartWanted);      // byte + e
-constexpr std::size_t kIgniters = At(n::kStartMode);       // byte + e
-constexpr std::size_t kOilClog = At(n::kOilClog);          // byte + e
-constexpr std::size_t kFuelClog = At(n::kFuelClog);        // byte + e
-constexpr std::size_t kPounds = At(n::kPounds);
+using sdpage::InPageArea;
+constexpr std::size_t kStartAir = InPageArea(n::kStartPressure);   // f32 Pa, status after it, + 8 e
+constexpr std::size_t kFuelUsed = InPageArea(n::kFuelUsed);        // + 8 e
+constexpr std::size_t kOilQuantity = InPageArea(n::kOilQuantity);  // + 24 e
+constexpr std::size_t kOilPressure = InPageArea(n::kOilPressure);  // PSI
+constexpr std::size_t kOilTemperature = InPageArea(n::kOilTemperature);
+constexpr std::size_t kVibrations = InPageArea(n::kVibN1);
+constexpr std::size_t kNacelle = InPageArea(n::kNacelle);          // + 8 e
+constexpr std::size_t kStartValve = InPageArea(n::kEngineByte);    // byte + e
+constexpr std::size_t kInStart = InPageArea(n::kStartWanted);      // byte + e
+constexpr std::size_t kIgniters = InPageArea(n::kStartMode);       // byte + e
+constexpr std::size_t kOilClog = InPageArea(n::kOilClog);          // byte + e
+constexpr std::size_t kFuelClog = InPageArea(n::kFuelClog);        // byte + e
+constexpr std::size_t kPounds = InPageArea(n::kPounds);
 
 constexpr double kPsiPerPascal = 0.0001450399562340815;
 constexpr std::uint16_t kCentred213 = DisplayItemFlag::Centred | DisplayItemFlag::Font213;

@@ -20,13 +20,13 @@ bool updateRegistered = false;
 
 // CRUISE page data, from block +91080 (the page area).
 namespace cr = sdpage::cruise;
-constexpr std::size_t At(std::size_t field) { return field - SdDuRecord::kPageArea; }
-constexpr std::size_t kFuelUsed = At(cr::kFuelUsed);        // f32, status after it, + 8 e
-constexpr std::size_t kOilQuantity = At(cr::kOilQuantity);  // f32, status after it, + 24 e
-constexpr std::size_t kVibrations = At(cr::kVibN1);
-constexpr std::size_t kZones[3] = {At(cr::kZone), At(cr::kZone + 4), At(cr::kZone + 12)};
-constexpr std::size_t kAltitudeStatus = At(sdpage::StateOf(cr::kCabinAltitude));
-constexpr std::size_t kRateStatus = At(sdpage::StateOf(cr::kVerticalSpeed));
+using sdpage::InPageArea;
+constexpr std::size_t kFuelUsed = InPageArea(cr::kFuelUsed);        // f32, status after it, + 8 e
+constexpr std::size_t kOilQuantity = InPageArea(cr::kOilQuantity);  // f32, status after it, + 24 e
+constexpr std::size_t kVibrations = InPageArea(cr::kVibN1);
+constexpr std::size_t kZones[3] = {InPageArea(cr::kZone), InPageArea(cr::kZone + 4), InPageArea(cr::kZone + 12)};
+constexpr std::size_t kAltitudeStatus = InPageArea(sdpage::StateOf(cr::kCabinAltitude));
+constexpr std::size_t kRateStatus = InPageArea(sdpage::StateOf(cr::kVerticalSpeed));
 }  // namespace
 
 Z15_Crz::Z15_Crz()

@@ -10,6 +10,8 @@
 #include "BaseDisplayHead.h"
 #include "DisplayOxygen.h"
 #include "DoorsFuselage.h"
+#include "SdDoorsFields.h"
+#include "SdPageData.h"
 #include "SdTitle.h"
 
 class BaseDisplay;
@@ -19,11 +21,16 @@ public:
     static constexpr int kDoors = 12;
     // Page-data offsets (from the page data at record +56).
     struct Fields {
-        static constexpr std::size_t kVerticalSpeed = 0;  // f32 m/s, i32 status
-        static constexpr std::size_t kOxygen = 8;         // OxygenData
-        static constexpr std::size_t kFit = 16;           // i32
-        static constexpr std::size_t kOpen = 20, kSlide = 32;  // byte per door slot
-        static constexpr std::size_t kHideVerticalSpeed = 44, kPanel = 45, kRegulatorLow = 46;
+        static constexpr std::size_t kVerticalSpeed =
+            sdpage::InPageArea(sdpage::doors::narrow::kVerticalSpeed);                     // f32 m/s, i32 status
+        static constexpr std::size_t kOxygen = sdpage::InPageArea(sdpage::doors::narrow::kOxygen);  // OxygenData
+        static constexpr std::size_t kFit = sdpage::InPageArea(sdpage::doors::narrow::kFit);        // i32
+        // A byte per door slot.
+        static constexpr std::size_t kOpen = sdpage::InPageArea(sdpage::doors::narrow::kFirst),
+                                     kSlide = sdpage::InPageArea(sdpage::doors::narrow::kSecond);
+        static constexpr std::size_t kHideVerticalSpeed = sdpage::InPageArea(sdpage::doors::narrow::kOnGround),
+                                     kPanel = sdpage::InPageArea(sdpage::doors::narrow::kDoorFlag),
+                                     kRegulatorLow = sdpage::InPageArea(sdpage::doors::narrow::kBoxed);
     };
     using Door = DoorBox;
 

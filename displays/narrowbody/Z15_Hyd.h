@@ -10,6 +10,7 @@
 #include "DisplaySdValue.h"
 #include "HydSdRecord.h"
 #include "HydSysLine.h"
+#include "SdHydFields.h"
 #include "SdText.h"
 #include "SdTitle.h"
 #include "SdTriangleGroup.h"
@@ -22,11 +23,15 @@ public:
     enum System { kGreen, kBlue, kYellow, kSystems };
     // Page-data offsets (from the page data at record +56).
     struct Fields {
-        static constexpr std::size_t kPtu = 0;               // bytes: modes 1, 2, 3
-        static constexpr std::size_t kRatShown = 3, kRatDeployed = 4, kRatAbnormal = 5;
-        static constexpr std::size_t kEngineNormal = 6;      // + e
-        static constexpr std::size_t kYellowPump = 8, kBluePump = 11;  // bytes: spare, overheat, normal
-        static constexpr std::size_t kSystemRecords = 20;    // HydSdRecord + 76 s
+        static constexpr std::size_t kPtu = sdpage::InPageArea(sdpage::hyd::narrow::kPtu);  // bytes: modes 1, 2, 3
+        static constexpr std::size_t kRatShown = sdpage::InPageArea(sdpage::hyd::narrow::kRatShown),
+                                     kRatDeployed = sdpage::InPageArea(sdpage::hyd::narrow::kRatDeployed),
+                                     kRatAbnormal = sdpage::InPageArea(sdpage::hyd::narrow::kRatAbnormal);
+        static constexpr std::size_t kEngineNormal = sdpage::InPageArea(sdpage::hyd::narrow::kEngineRunning);  // + e
+        // bytes: spare, overheat, normal
+        static constexpr std::size_t kYellowPump = sdpage::InPageArea(sdpage::hyd::narrow::kYellowPump),
+                                     kBluePump = sdpage::InPageArea(sdpage::hyd::narrow::kBluePump);
+        static constexpr std::size_t kSystemRecords = sdpage::InPageArea(sdpage::hyd::narrow::kSystems);  // + 76 s
     };
     static constexpr float kPsiPerBar = 14.504f;
 

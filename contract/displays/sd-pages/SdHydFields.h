@@ -17,6 +17,12 @@ constexpr std::size_t Column(int n) { return kColumns + sizeof(HydSdRecord) * st
 // ---- Narrow body (code 23) ----
 namespace narrow {
 inline constexpr std::size_t kFlags = 56;           // bytes 56..69
+inline constexpr std::size_t kPtu = kFlags;             // bytes: modes 1, 2, 3
+inline constexpr std::size_t kRatShown = kFlags + 3;
+inline constexpr std::size_t kRatDeployed = kFlags + 4;
+inline constexpr std::size_t kRatAbnormal = kFlags + 5;
+inline constexpr std::size_t kYellowPump = kFlags + 8;  // bytes: spare, overheat, normal
+inline constexpr std::size_t kBluePump = kFlags + 11;   // bytes: spare, overheat, normal
 inline constexpr std::size_t kEngineRunning = 62;   // 2 bytes
 inline constexpr std::size_t kSystems = 76;         // three narrow-form records
 constexpr std::size_t System(int n) { return kSystems + sizeof(HydSdRecord) * static_cast<std::size_t>(n); }

@@ -26,6 +26,9 @@ inline constexpr std::int32_t kFirstCode = kEngine;
 inline constexpr std::int32_t kLastCode = kNarrowCabPress;
 // The int32 state that follows the f32 value of a value-and-state field.
 constexpr std::size_t StateOf(std::size_t value) { return value + 4; }
+// A record offset as an offset into the page area (block +91080), as the
+// narrow-body pages read their copy of the area.
+constexpr std::size_t InPageArea(std::size_t field) { return field - SdDuRecord::kPageArea; }
 
 // ---- STATUS (code 19) ----
 inline constexpr std::size_t kStatusView = 56;          // int32: 0 list view, 1 status view
