@@ -12,6 +12,7 @@
 #include "FltCtlsSysId.h"
 #include "GearPosInd.h"
 #include "SdTitle.h"
+#include "SdWheelFields.h"
 #include "Spoilers.h"
 #include "TextBox.h"
 #include "Wheel.h"
@@ -30,16 +31,29 @@ public:
     };
     // Page-data offsets (from the page data at record +56).
     struct Fields {
-        static constexpr std::size_t kWheels = 0;         // WheelData + 20 w
-        static constexpr std::size_t kDoors = 120;        // i32 per gear
-        static constexpr std::size_t kIndicators = 132;   // i32 per gear
-        static constexpr std::size_t kSpoilers = 144;     // extended, valid bytes per panel
-        static constexpr std::size_t kAutoBrakeMode = 168, kDecel = 172;  // i32
-        static constexpr std::size_t kLgCtlFault = 178, kSource1 = 179, kSource2 = 180, kAccuLow = 181;
-        static constexpr std::size_t kBrakeB = 182, kAltnSelected = 183, kAntiSkid = 184;
-        static constexpr std::size_t kChannel1 = 186, kChannel2 = 187, kBrakeA = 189, kBrakeC = 190;
-        static constexpr std::size_t kAltnAvailable = 194, kAltnPressurised = 195;
-        static constexpr std::size_t kSteering1 = 199, kSteering2 = 200;
+        static constexpr std::size_t kWheels = sdpage::InPageArea(sdpage::wheel::kWheels);  // WheelData + 20 w
+        // The doors and indicators: an i32 per gear.
+        static constexpr std::size_t kDoors = sdpage::InPageArea(sdpage::wheel::narrow::kDoors);
+        static constexpr std::size_t kIndicators = sdpage::InPageArea(sdpage::wheel::narrow::kIndicators);
+        // The extended and valid bytes of each spoiler panel.
+        static constexpr std::size_t kSpoilers = sdpage::InPageArea(sdpage::wheel::narrow::kSpoilers);
+        static constexpr std::size_t kAutoBrakeMode = sdpage::InPageArea(sdpage::wheel::narrow::kAutoBrakeMode);  // i32
+        static constexpr std::size_t kDecel = sdpage::InPageArea(sdpage::wheel::narrow::kDecel);  // i32
+        static constexpr std::size_t kLgCtlFault = sdpage::InPageArea(sdpage::wheel::narrow::kLgCtlFault);
+        static constexpr std::size_t kSource1 = sdpage::InPageArea(sdpage::wheel::narrow::kSource1);
+        static constexpr std::size_t kSource2 = sdpage::InPageArea(sdpage::wheel::narrow::kSource2);
+        static constexpr std::size_t kAccuLow = sdpage::InPageArea(sdpage::wheel::narrow::kAccuLow);
+        static constexpr std::size_t kBrakeB = sdpage::InPageArea(sdpage::wheel::narrow::kBrakeB);
+        static constexpr std::size_t kAltnSelected = sdpage::InPageArea(sdpage::wheel::narrow::kAltnSelected);
+        static constexpr std::size_t kAntiSkid = sdpage::InPageArea(sdpage::wheel::narrow::kAntiSkid);
+        static constexpr std::size_t kChannel1 = sdpage::InPageArea(sdpage::wheel::narrow::kChannel1);
+        static constexpr std::size_t kChannel2 = sdpage::InPageArea(sdpage::wheel::narrow::kChannel2);
+        static constexpr std::size_t kBrakeA = sdpage::InPageArea(sdpage::wheel::narrow::kBrakeA);
+        static constexpr std::size_t kBrakeC = sdpage::InPageArea(sdpage::wheel::narrow::kBrakeC);
+        static constexpr std::size_t kAltnAvailable = sdpage::InPageArea(sdpage::wheel::narrow::kAltnAvailable);
+        static constexpr std::size_t kAltnPressurised = sdpage::InPageArea(sdpage::wheel::narrow::kAltnPressurised);
+        static constexpr std::size_t kSteering1 = sdpage::InPageArea(sdpage::wheel::narrow::kSteering1);
+        static constexpr std::size_t kSteering2 = sdpage::InPageArea(sdpage::wheel::narrow::kSteering2);
     };
 
     Z15_SdWheels() = default;

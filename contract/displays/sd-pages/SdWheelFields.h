@@ -28,6 +28,17 @@ inline constexpr std::size_t kGearControlFault = 349, kDoorsShown = 350;
 namespace narrow {
 inline constexpr int kWheels = 6;
 inline constexpr std::size_t kDoors = 176, kIndicators = 188, kSpoilers = 200, kAutoBrakeMode = 224;
+inline constexpr std::size_t kDecel = 228;             // int32: the BSCU's auto-brake state
+inline constexpr std::size_t kAutoBrakeCommand = 232;  // byte
+inline constexpr std::size_t kAutoBrakeOnGround = 233;  // byte
+inline constexpr std::size_t kLgCtlFault = 234, kSource1 = 235, kSource2 = 236, kAccuLow = 237;  // bytes
+inline constexpr std::size_t kBrakeB = 238, kAltnSelected = 239, kAntiSkid = 240;                // bytes
+inline constexpr std::size_t kChannel1 = 242, kChannel2 = 243;  // characters: blank, or the channel's digit
+inline constexpr std::size_t kBrakeA = 245, kBrakeC = 246;      // bytes
+inline constexpr std::size_t kGreenLetter = 247;               // 'G'
+inline constexpr std::size_t kAltnAvailable = 250, kAltnPressurised = 251;  // bytes
+inline constexpr std::size_t kYellowLetter = 252;              // 'Y'
+inline constexpr std::size_t kSteering1 = 255, kSteering2 = 256;  // bytes
 }  // namespace narrow
 
 static_assert(WheelAt(kWideWheels) <= kDoors && kGearBytes + 3 <= SdDuRecord::kPageArea + SdDuRecord::kPageAreaSize);
