@@ -49,5 +49,18 @@ inline constexpr std::size_t kExtra = 307;          // bytes 307, 308
 inline constexpr std::size_t kPackBlock = 312;      // 32 bytes
 inline constexpr std::size_t kPackInts[3] = {368, 372, 380};
 inline constexpr std::size_t kModeInt = 296;
+// The fields of the copied area the page reads.
+inline constexpr std::size_t kEngine1Pressure = 60, kEngine2Pressure = 72;  // f32 Pa
+inline constexpr std::size_t kEngine1Hp = kHorizontalValves[0], kEngine1Bleed = 244;  // i32 states
+inline constexpr std::size_t kEngine2Hp = kHorizontalValves[1], kEngine2Bleed = 268;
+inline constexpr std::size_t kApu = 288, kCrossBleed = kHorizontalValves[2], kRamAir = kModeInt;
+inline constexpr std::size_t kApuShown = 300, kGndConnected = 301, kGndShown = 302;
+inline constexpr std::size_t kEngineValid = kEngineRunning;  // + e
+inline constexpr std::size_t kWingAntiIce = kExtra;          // + e
+inline constexpr std::size_t kPack = kPackBlock, kPackStride = 16, kPackFlow = 316;
+inline constexpr std::size_t kBox = 344, kBoxStride = 12;  // a side box; its pressure at kSidePressure
+inline constexpr std::size_t kPackValve = kPackInts[0];     // i32 + 4 p
+inline constexpr std::size_t kOutletPressure = kPackInts[2];
+static_assert(kSidePressure == kBox + 4 && kSideByte == kBox + 8 && kPressureNormal == kBox + 9);
 }  // namespace narrow
 }  // namespace sdpage::bleed
