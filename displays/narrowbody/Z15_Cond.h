@@ -7,25 +7,38 @@
 #include <cstddef>
 
 #include "DisplayCond.h"
+#include "SdCondFields.h"
+#include "SdPageData.h"
 
 class Z15_Cond : public DisplayCond {
 public:
     // Page-data offsets (from the page data at record +56).
     struct Fields {
-        static constexpr std::size_t kHotAirValve = 4;       // i32: 3 open, 4 closed
-        static constexpr std::size_t kModeText = 8;          // text up to the fan bytes
-        static constexpr std::size_t kModeTextSize = 15;
-        static constexpr std::size_t kFan = 23;              // bytes 23, 24: 0 fan fault
-        static constexpr std::size_t kZoneTemperature = 40;  // i32 + 8 z
-        static constexpr std::size_t kZonePosition = 64;     // f32 + 4 z
-        static constexpr std::size_t kFahrenheit = 76;
-        static constexpr std::size_t kForwardShown = 77, kAftShown = 78;
-        static constexpr std::size_t kHotAirValve2 = 80;     // i32
+        // i32: 3 open, 4 closed
+        static constexpr std::size_t kHotAirValve = sdpage::InPageArea(sdpage::cond::narrow::kHotAirValve);
+        // Text up to the fan bytes.
+        static constexpr std::size_t kModeText = sdpage::InPageArea(sdpage::cond::narrow::kModeText);
+        static constexpr std::size_t kModeTextSize = sdpage::cond::narrow::kFan - sdpage::cond::narrow::kModeText;
+        // Bytes: 0 fan fault.
+        static constexpr std::size_t kFan = sdpage::InPageArea(sdpage::cond::narrow::kFan);
+        // i32 + 8 z
+        static constexpr std::size_t kZoneTemperature = sdpage::InPageArea(sdpage::cond::narrow::kZoneTemperature);
+        // f32 + 4 z
+        static constexpr std::size_t kZonePosition = sdpage::InPageArea(sdpage::cond::narrow::kZonePosition);
+        static constexpr std::size_t kFahrenheit = sdpage::InPageArea(sdpage::cond::narrow::kFahrenheit);
+        static constexpr std::size_t kForwardShown = sdpage::InPageArea(sdpage::cond::narrow::kForwardShown);
+        static constexpr std::size_t kAftShown = sdpage::InPageArea(sdpage::cond::narrow::kAftShown);
+        static constexpr std::size_t kHotAirValve2 = sdpage::InPageArea(sdpage::cond::narrow::kHotAirValve2);  // i32
         // A compartment: i32 temperature, f32 valve position, i32 second value,
         // i32 inlet and second valve codes, the amber flag byte.
-        static constexpr std::size_t kForward = 84, kAft = 108;
-        static constexpr std::size_t kTemperature = 0, kPosition = 4, kSecondValue = 8, kInlet = 12, kSecond = 16,
-                                     kAmber = 20;
+        static constexpr std::size_t kForward = sdpage::InPageArea(sdpage::cond::narrow::kForward);
+        static constexpr std::size_t kAft = sdpage::InPageArea(sdpage::cond::narrow::kAft);
+        static constexpr std::size_t kTemperature = sdpage::cond::narrow::kTemperature;
+        static constexpr std::size_t kPosition = sdpage::cond::narrow::kPosition;
+        static constexpr std::size_t kSecondValue = sdpage::cond::narrow::kSecondValue;
+        static constexpr std::size_t kInlet = sdpage::cond::narrow::kInlet;
+        static constexpr std::size_t kSecond = sdpage::cond::narrow::kSecond;
+        static constexpr std::size_t kAmber = sdpage::cond::narrow::kAmber;
     };
     enum Compartment { kAftCargo, kForwardCargo, kCompartments };
     struct Cargo {

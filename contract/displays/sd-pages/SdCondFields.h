@@ -25,5 +25,20 @@ inline constexpr float kBleedTemperatureHigh = 300.0f;
 namespace narrow {
 inline constexpr std::size_t kArea = 56;
 inline constexpr std::size_t kAreaSize = 132;
+// The fields of the copied area the page reads.
+inline constexpr std::size_t kHotAirValve = 60;       // i32: 3 open, 4 closed
+inline constexpr std::size_t kModeText = 64;          // text up to the fan bytes
+inline constexpr std::size_t kFan = 79;               // bytes 79, 80: 0 fan fault
+inline constexpr std::size_t kZoneTemperature = 96;   // i32 + 8 z
+inline constexpr std::size_t kZonePosition = 120;     // f32 + 4 z
+inline constexpr std::size_t kFahrenheit = 132;
+inline constexpr std::size_t kForwardShown = 133, kAftShown = 134;
+inline constexpr std::size_t kHotAirValve2 = 136;     // i32
+// A compartment: i32 temperature, f32 valve position, i32 second value, i32
+// inlet and second valve codes, the amber flag byte; offsets in the compartment.
+inline constexpr std::size_t kForward = 140, kAft = 164;
+inline constexpr std::size_t kTemperature = 0, kPosition = 4, kSecondValue = 8, kInlet = 12, kSecond = 16,
+                             kAmber = 20;
+static_assert(kAft + kAmber < kArea + kAreaSize);
 }  // namespace narrow
 }  // namespace sdpage::cond
