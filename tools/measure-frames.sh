@@ -14,6 +14,9 @@
 # WxH makes the main window that size first (1920x1080: the whole screen);
 # without it the window keeps its first size.
 #
+# PIC sets the pilot-in-command option of the copy (CAPTAIN or F/O: the side
+# whose PFD and ND are drawn at every paint; the climb's view shows the F/O's).
+#
 # VELTRANE_PROGRAM names another build of the program to measure on the same
 # installation (for a comparison); PROGRAM_OUTPUT keeps its output and
 # PID_FILE receives its process id; SCREENSHOT names a PNG file for the
@@ -41,6 +44,7 @@ trap cleanup EXIT
 
 cp -r "$root/build/data" "$work/data"
 sed -i "s/^IterationRate[[:space:]]*=.*/IterationRate\t= $rate/" "$work/data/Options.ini"
+[ -n "${PIC:-}" ] && sed -i "s|^PIC[[:space:]]*=.*|PIC\t\t\t= $PIC|" "$work/data/Options.ini"
 
 number=$((100 + RANDOM % 800))
 while [ -e /tmp/.X11-unix/X$number ] || [ -e /tmp/.X$number-lock ]; do number=$((number + 1)); done
