@@ -199,8 +199,7 @@ void ADIBall::MakeFonts() {
 
 void ADIBall::DrawLabels(double a, int L) {
     dc_->SetTextColour(White);
-    char text[8];
-    FormatText(text, sizeof text, "% 03d", Trunc(std::fabs(a) / 2.0));
+    const char* text = labelTexts_.Of(Trunc(std::fabs(a) / 2.0));
     const int tw = static_cast<int>(std::strlen(text)) * (labelHeight_ / 12);
     // The turned fonts are the costly objects: made again only when the roll
     // has moved on, at most once a frame.

@@ -15,6 +15,7 @@
 
 #include "Brush.h"
 #include "DrawTypes.h"
+#include "NumberText.h"
 #include "Pen.h"
 
 namespace draw {
@@ -178,6 +179,9 @@ private:
     draw::Rect square_;
     struct RowSpan {
         std::int32_t left, right;  // [left, right)
+        // The part of the row inside the rim: the pixels with a neighbour
+        // inside the disc above and below, [innerLeft, innerRight).
+        std::int32_t innerLeft, innerRight;
     };
     std::vector<RowSpan> rowSpans_;
     std::vector<std::uint32_t> fillRow_;  // pixels of the last fill colour, a row of the square
@@ -226,6 +230,7 @@ private:
     std::int32_t tenDegreeY_ = 0;
     bool standbyLadder_ = false;
     bool standbyMode_ = false;
+    NumberText labelTexts_{"% 03d"};
     char radioText_[10] = {};
     draw::Colour radioColour_ = 0;
     std::int32_t headingTicks_[10] = {};

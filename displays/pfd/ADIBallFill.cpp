@@ -54,10 +54,21 @@ void OnEllipse(const Disc& d, double x, double y, double& ex, double& ey) {
 void ADIBall::ComputeRowSpans() {
     const Disc d = DiscOf(square_);
     const int rows = square_.bottom > square_.top ? square_.bottom - square_.top : 0;
-    rowSpans_.assign(static_cast<std::size_t>(rows), RowSpan{0, 0});
+    rowSpans_.assign(static_cast<std::size_t>(rows), RowSpan{0, 0, 0, 0});
     for (int i = 0; i < rows; ++i) {
         int left = 0, right = 0;
-        if (ComputeRowSpan(d, square_.top + i, left, right)) rowSpans_[static_cast<std::size_t>(i)] = {left, right};
+        if (ComputeRowSpan(d, square_.top + i, left, right))
+            rowSpans_[static_cast<std::size_t>(i)] = {left, right, right, left};
+    }
+    // Rim: the pixels of a row that have no neighbour inside above or below.
+    for (int i = 0; i < rows; ++i) {
+        RowSpan& span = rowSpans_[static_cast<std::size_t>(i)];
+        const int y = square_.top + i;
+        int upLeft = 0, upRight = 0, downLeft = 0, downRight = 0;
+        if (span.right > span.left && SpanOf(y - 1, upLeft, upRight) && SpanOf(y + 1, downLeft, downRight)) {
+            span.innerLeft = std::max(span.left + 1, std::max(upLeft, downLeft));
+            span.innerRight = std::min(span.right - 1, std::min(upRight, downRight));
+        }
     }
 }
 
@@ -182,21 +193,15 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
     };
     for (int y = top; y < bottom; ++y) {
         if (y > bandTop && y % kBand == 0) endBand(y);
-        int left = 0, right = 0;
-        if (!SpanOf(y, left, right)) continue;
+        const RowSpan& span = rowSpans_[static_cast<std::size_t>(y - square_.top)];
+        const int left = span.left, right = span.right;
+        if (right <= left) continue;
         int from = left, to = right;
         if (!KeepRow(base, y, from, to)) continue;
         from = std::max(from, clip.left);
         to = std::min(to, clip.right);
         if (to <= from) continue;
-        // Rim: the pixels of the row that have no neighbour inside above or below.
-        int upLeft = 0, upRight = 0, downLeft = 0, downRight = 0;
-        const bool up = SpanOf(y - 1, upLeft, upRight), down = SpanOf(y + 1, downLeft, downRight);
-        int rimLeft = right, rimRight = left;  // the inner part [rimLeft, rimRight)
-        if (up && down) {
-            rimLeft = std::max(left + 1, std::max(upLeft, downLeft));
-            rimRight = std::min(right - 1, std::min(upRight, downRight));
-        }
+        const int rimLeft = span.innerLeft, rimRight = span.innerRight;
         std::uint32_t* row = picture->Row(y);
         int overFrom = left, overTo = right;
         if (over && KeepRow(second, y, overFrom, overTo)) {
