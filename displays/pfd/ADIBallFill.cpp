@@ -163,7 +163,8 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
     // the same pass, where a second pass would fill them twice.
     const bool over = base.whole && overStart && overEnd;
     const HalfPlane second = over ? ChordOf(d, overStart, overEnd) : HalfPlane{};
-    const draw::Rect clip = dc_->GetClipRect();
+    const draw::Rect clip =
+        dc_->GetClipRect().Clipped(draw::Rect{0, 0, picture->Width(), picture->Height()});
     int top = std::max(d.top, clip.top), bottom = std::min(d.bottom, clip.bottom);
     if (bottom <= top) return;
     if (!base.whole) {
@@ -180,13 +181,22 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
     if (fillRow_.size() != width || (width && fillRow_[0] != fillPixel)) fillRow_.assign(width, fillPixel);
     if (over && (overRow_.size() != width || (width && overRow_[0] != overPixel))) overRow_.assign(width, overPixel);
     picture->BeginAccess();
-    // What was written is told band by band of the picture's write tiles:
-    // the square's corners outside the disc stay unwritten, and the clear of
-    // the next frame leaves them alone.
+    // What was written is stamped band by band of the picture's write tiles
+    // (a band is one row of tiles): the square's corners outside the disc
+    // stay unwritten, and the clear of the next frame leaves them alone.
+    // Cairo is told of the whole once.
     constexpr int kBand = draw::Picture::kWriteTile;
+    const std::uint64_t stamp = picture->NewWriteStamp();
     int bandTop = top, bandLeft = clip.right, bandRight = clip.left;
+    int writtenLeft = clip.right, writtenRight = clip.left, writtenTop = bottom, writtenBottom = top;
     auto endBand = [&](int bandBottom) {
-        if (bandRight > bandLeft) picture->EndAccess(bandLeft, bandTop, bandRight - bandLeft, bandBottom - bandTop);
+        if (bandRight > bandLeft) {
+            picture->NoteSpan(bandTop, bandLeft, bandRight, stamp);
+            writtenLeft = std::min(writtenLeft, bandLeft);
+            writtenRight = std::max(writtenRight, bandRight);
+            writtenTop = std::min(writtenTop, bandTop);
+            writtenBottom = std::max(writtenBottom, bandBottom);
+        }
         bandTop = bandBottom;
         bandLeft = clip.right;
         bandRight = clip.left;
@@ -223,6 +233,8 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
         bandRight = std::max(bandRight, to);
     }
     endBand(bottom);
+    if (writtenRight > writtenLeft)
+        picture->EndAccessNoted(writtenLeft, writtenTop, writtenRight - writtenLeft, writtenBottom - writtenTop);
     // The chords themselves, with the pen.
     for (const HalfPlane* h : {&base, &second}) {
         if (h->whole) continue;
