@@ -14,8 +14,7 @@ constexpr std::uint32_t kUnder[2] = {0x00010203, 0x00FCFDFE};
 void KeptDrawing::Clear() {
     runs_.clear();
     pixels_.clear();
-    tileSpans_.clear();
-    bounds_ = draw::Rect{};
+    tiles_.Clear();
     area_ = draw::Rect{};
     kept_ = false;
 }
@@ -98,36 +97,9 @@ bool KeptDrawing::Record(draw::Canvas& canvas, const draw::Rect& area, const std
     }
     area_ = a;
     kept_ = true;
-    FindTileSpans();
+    for (const Run& r : runs_) tiles_.Add(r.y, r.x, r.x + r.length);
+    tiles_.Finish();
     return true;
-}
-
-void KeptDrawing::FindTileSpans() {
-    constexpr int kTile = draw::Picture::kWriteTile;
-    tileSpans_.clear();
-    bounds_ = draw::Rect{};
-    if (runs_.empty()) return;
-    int left = runs_.front().x, top = runs_.front().y, right = left, bottom = top;
-    std::vector<TileSpan> spans;
-    spans.reserve(runs_.size());
-    for (const Run& r : runs_) {
-        const int end = r.x + r.length;
-        left = std::min(left, static_cast<int>(r.x));
-        right = std::max(right, end);
-        top = std::min(top, static_cast<int>(r.y));
-        bottom = std::max(bottom, static_cast<int>(r.y) + 1);
-        spans.push_back(TileSpan{r.y / kTile * kTile, r.x / kTile * kTile, (end - 1) / kTile * kTile + kTile});
-    }
-    bounds_ = draw::Rect{left, top, right, bottom};
-    std::sort(spans.begin(), spans.end(), [](const TileSpan& p, const TileSpan& q) {
-        return p.y != q.y ? p.y < q.y : p.left < q.left;
-    });
-    for (const TileSpan& t : spans) {
-        if (!tileSpans_.empty() && tileSpans_.back().y == t.y && t.left <= tileSpans_.back().right)
-            tileSpans_.back().right = std::max(tileSpans_.back().right, t.right);
-        else
-            tileSpans_.push_back(t);
-    }
 }
 
 void KeptDrawing::Draw(draw::Canvas& canvas) const {
@@ -138,13 +110,14 @@ void KeptDrawing::Draw(draw::Canvas& canvas) const {
     const std::uint64_t stamp = picture->NewWriteStamp();
     // All of it in the clip: the runs copied whole, and the tiles they
     // touch stamped a run of tiles at a time.
-    if (clip.left <= bounds_.left && clip.top <= bounds_.top && clip.right >= bounds_.right &&
-        clip.bottom >= bounds_.bottom && bounds_.right <= picture->Width() && bounds_.bottom <= picture->Height()) {
+    const draw::Rect& bounds = tiles_.GetBounds();
+    if (clip.left <= bounds.left && clip.top <= bounds.top && clip.right >= bounds.right &&
+        clip.bottom >= bounds.bottom && bounds.right <= picture->Width() && bounds.bottom <= picture->Height()) {
         for (const Run& r : runs_)
             std::memcpy(picture->Row(r.y) + r.x, pixels_.data() + r.first,
                         static_cast<std::size_t>(r.length) * sizeof(std::uint32_t));
-        for (const TileSpan& t : tileSpans_) picture->NoteSpan(t.y, t.left, std::min(t.right, picture->Width()), stamp);
-        picture->EndAccessNoted(bounds_.left, bounds_.top, bounds_.Width(), bounds_.Height());
+        tiles_.Stamp(*picture, stamp);
+        picture->EndAccessNoted(bounds.left, bounds.top, bounds.Width(), bounds.Height());
         return;
     }
     int left = clip.right, top = clip.bottom, right = clip.left, bottom = clip.top;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DrawTypes.h"
+#include "RunTiles.h"
 
 namespace draw {
 class Canvas;
@@ -36,16 +37,9 @@ private:
         std::int32_t x, y, length;
         std::uint32_t first;
     };
-    // The write tiles the runs touch, as runs of tiles along a row of
-    // tiles: y is the tile row's top, [left, right) its pixels.
-    struct TileSpan {
-        std::int32_t y, left, right;
-    };
-    void FindTileSpans();
     std::vector<Run> runs_;
     std::vector<std::uint32_t> pixels_;
-    std::vector<TileSpan> tileSpans_;
-    draw::Rect bounds_;  // of the runs
+    RunTiles tiles_;  // the write tiles of the runs
     draw::Rect area_;
     bool kept_ = false;
     std::vector<std::uint32_t> saved_;
