@@ -208,8 +208,17 @@ private:
     draw::Pen redPen_;
     draw::Brush skyBrush_;
     draw::Brush groundBrush_;
-    std::unique_ptr<draw::Font> labelFont_;
-    std::unique_ptr<draw::Font> radioFont_;
+    // The turned fonts of the last few escapements, the newest last: a roll
+    // that comes back to a whole degree it had finds its fonts made.
+    struct TurnedFonts {
+        std::int32_t escapement = 0;
+        std::unique_ptr<draw::Font> label;
+        std::unique_ptr<draw::Font> radio;
+    };
+    static constexpr std::size_t kTurnedFontsKept = 8;
+    std::vector<TurnedFonts> turnedFonts_;
+    const draw::Font* labelFont_ = nullptr;
+    const draw::Font* radioFont_ = nullptr;
     double fontRoll_ = 0.0;
     std::int32_t fontEscapement_ = 0;
     std::int32_t fontsMade_ = 0;
