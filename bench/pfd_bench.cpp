@@ -72,6 +72,34 @@ void BM_PfdFrameClimb(benchmark::State& state) {
 }
 BENCHMARK(BM_PfdFrameClimb)->Unit(benchmark::kMicrosecond);
 
+// The same climb in a turn: the roll (about 25 degrees, the ladder and its
+// labels slanted) and the heading move every frame as well.
+void BM_PfdFrameClimbingTurn(benchmark::State& state) {
+    PfdUnit u;
+    const PfdDuRecord start = pfdrecords::ReferenceRecord();
+    const PfdBusRecord bus = pfdrecords::BusyBus();
+    PfdDuRecord r = start;
+    r.guidance = 0x22;
+    r.fdPitch = 2.0f;
+    r.fdRoll = 0.0f;
+    r.yawBar = 90.0f;
+    r.speedTrend.status = 1;
+    int i = 0;
+    for (auto _ : state) {
+        const float step = static_cast<float>(i++ % 64);
+        r.altitude.value = start.altitude.value + 0.9f * step;
+        r.airspeed.value = start.airspeed.value + 0.03f * step;
+        r.speedTrend.value = r.airspeed.value + 1.5f;
+        r.pitch.value = start.pitch.value + 0.01f * step;
+        r.roll.value = 24.0f + 0.05f * step;
+        r.heading.value = start.heading.value + 0.05f * step;
+        r.verticalSpeed.value = 12.0f + 0.02f * step;
+        u.pfd.Draw(true, r, bus);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PfdFrameClimbingTurn)->Unit(benchmark::kMicrosecond);
+
 // The modes change alone: a mode box that comes and goes at 2 Hz (at 60
 // frames a second); the rest stays.
 void BM_PfdFrameModes(benchmark::State& state) {

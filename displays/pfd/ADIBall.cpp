@@ -2,8 +2,10 @@
 // ladder with its labels, and the standby picture.
 #include "ADIBall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "Canvas.h"
 #include "ConfigControl.h"
@@ -189,24 +191,34 @@ void ADIBall::MakeFonts() {
     label.escapement = fontEscapement_;
     draw::FontDesc radio = draw::PointFontDesc(radioHeight_, "Arial");
     radio.escapement = fontEscapement_;
-    labelFont_.reset();
-    radioFont_.reset();
-    labelFont_ = std::make_unique<draw::Font>(label);
-    radioFont_ = std::make_unique<draw::Font>(radio);
+    auto kept = std::find_if(turnedFonts_.begin(), turnedFonts_.end(),
+                             [this](const TurnedFonts& f) { return f.escapement == fontEscapement_; });
+    if (kept == turnedFonts_.end()) {
+        if (turnedFonts_.size() >= kTurnedFontsKept) turnedFonts_.erase(turnedFonts_.begin());
+        TurnedFonts made;
+        made.escapement = fontEscapement_;
+        made.label = std::make_unique<draw::Font>(label);
+        made.radio = std::make_unique<draw::Font>(radio);
+        turnedFonts_.push_back(std::move(made));
+    } else {
+        std::rotate(kept, kept + 1, turnedFonts_.end());
+    }
+    kept = turnedFonts_.end() - 1;
+    labelFont_ = kept->label.get();
+    radioFont_ = kept->radio.get();
     fontRoll_ = roll_;
     ++fontsMade_;
 }
 
 void ADIBall::DrawLabels(double a, int L) {
     dc_->SetTextColour(White);
-    char text[8];
-    FormatText(text, sizeof text, "% 03d", Trunc(std::fabs(a) / 2.0));
+    const char* text = labelTexts_.Of(Trunc(std::fabs(a) / 2.0));
     const int tw = static_cast<int>(std::strlen(text)) * (labelHeight_ / 12);
     // The turned fonts are the costly objects: made again only when the roll
     // has moved on, at most once a frame.
     if (!labelFont_ || !radioFont_ || std::fabs(roll_ - fontRoll_) > kFontTurnStep) MakeFonts();
     if (standbyMode_) return;
-    dc_->SelectFont(labelFont_.get());
+    dc_->SelectFont(labelFont_);
     dc_->SelectPen(whitePen_);
     dc_->SetBackgroundMode(draw::BackgroundMode::Transparent);
     const int up = labelHeight_ / 10;

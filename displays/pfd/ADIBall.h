@@ -15,6 +15,7 @@
 
 #include "Brush.h"
 #include "DrawTypes.h"
+#include "NumberText.h"
 #include "Pen.h"
 
 namespace draw {
@@ -178,6 +179,9 @@ private:
     draw::Rect square_;
     struct RowSpan {
         std::int32_t left, right;  // [left, right)
+        // The part of the row inside the rim: the pixels with a neighbour
+        // inside the disc above and below, [innerLeft, innerRight).
+        std::int32_t innerLeft, innerRight;
     };
     std::vector<RowSpan> rowSpans_;
     std::vector<std::uint32_t> fillRow_;  // pixels of the last fill colour, a row of the square
@@ -204,8 +208,17 @@ private:
     draw::Pen redPen_;
     draw::Brush skyBrush_;
     draw::Brush groundBrush_;
-    std::unique_ptr<draw::Font> labelFont_;
-    std::unique_ptr<draw::Font> radioFont_;
+    // The turned fonts of the last few escapements, the newest last: a roll
+    // that comes back to a whole degree it had finds its fonts made.
+    struct TurnedFonts {
+        std::int32_t escapement = 0;
+        std::unique_ptr<draw::Font> label;
+        std::unique_ptr<draw::Font> radio;
+    };
+    static constexpr std::size_t kTurnedFontsKept = 8;
+    std::vector<TurnedFonts> turnedFonts_;
+    const draw::Font* labelFont_ = nullptr;
+    const draw::Font* radioFont_ = nullptr;
     double fontRoll_ = 0.0;
     std::int32_t fontEscapement_ = 0;
     std::int32_t fontsMade_ = 0;
@@ -226,6 +239,7 @@ private:
     std::int32_t tenDegreeY_ = 0;
     bool standbyLadder_ = false;
     bool standbyMode_ = false;
+    NumberText labelTexts_{"% 03d"};
     char radioText_[10] = {};
     draw::Colour radioColour_ = 0;
     std::int32_t headingTicks_[10] = {};

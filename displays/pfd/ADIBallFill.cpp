@@ -54,10 +54,21 @@ void OnEllipse(const Disc& d, double x, double y, double& ex, double& ey) {
 void ADIBall::ComputeRowSpans() {
     const Disc d = DiscOf(square_);
     const int rows = square_.bottom > square_.top ? square_.bottom - square_.top : 0;
-    rowSpans_.assign(static_cast<std::size_t>(rows), RowSpan{0, 0});
+    rowSpans_.assign(static_cast<std::size_t>(rows), RowSpan{0, 0, 0, 0});
     for (int i = 0; i < rows; ++i) {
         int left = 0, right = 0;
-        if (ComputeRowSpan(d, square_.top + i, left, right)) rowSpans_[static_cast<std::size_t>(i)] = {left, right};
+        if (ComputeRowSpan(d, square_.top + i, left, right))
+            rowSpans_[static_cast<std::size_t>(i)] = {left, right, right, left};
+    }
+    // Rim: the pixels of a row that have no neighbour inside above or below.
+    for (int i = 0; i < rows; ++i) {
+        RowSpan& span = rowSpans_[static_cast<std::size_t>(i)];
+        const int y = square_.top + i;
+        int upLeft = 0, upRight = 0, downLeft = 0, downRight = 0;
+        if (span.right > span.left && SpanOf(y - 1, upLeft, upRight) && SpanOf(y + 1, downLeft, downRight)) {
+            span.innerLeft = std::max(span.left + 1, std::max(upLeft, downLeft));
+            span.innerRight = std::min(span.right - 1, std::min(upRight, downRight));
+        }
     }
 }
 
@@ -152,7 +163,8 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
     // the same pass, where a second pass would fill them twice.
     const bool over = base.whole && overStart && overEnd;
     const HalfPlane second = over ? ChordOf(d, overStart, overEnd) : HalfPlane{};
-    const draw::Rect clip = dc_->GetClipRect();
+    const draw::Rect clip =
+        dc_->GetClipRect().Clipped(draw::Rect{0, 0, picture->Width(), picture->Height()});
     int top = std::max(d.top, clip.top), bottom = std::min(d.bottom, clip.bottom);
     if (bottom <= top) return;
     if (!base.whole) {
@@ -169,34 +181,37 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
     if (fillRow_.size() != width || (width && fillRow_[0] != fillPixel)) fillRow_.assign(width, fillPixel);
     if (over && (overRow_.size() != width || (width && overRow_[0] != overPixel))) overRow_.assign(width, overPixel);
     picture->BeginAccess();
-    // What was written is told band by band of the picture's write tiles:
-    // the square's corners outside the disc stay unwritten, and the clear of
-    // the next frame leaves them alone.
+    // What was written is stamped band by band of the picture's write tiles
+    // (a band is one row of tiles): the square's corners outside the disc
+    // stay unwritten, and the clear of the next frame leaves them alone.
+    // Cairo is told of the whole once.
     constexpr int kBand = draw::Picture::kWriteTile;
+    const std::uint64_t stamp = picture->NewWriteStamp();
     int bandTop = top, bandLeft = clip.right, bandRight = clip.left;
+    int writtenLeft = clip.right, writtenRight = clip.left, writtenTop = bottom, writtenBottom = top;
     auto endBand = [&](int bandBottom) {
-        if (bandRight > bandLeft) picture->EndAccess(bandLeft, bandTop, bandRight - bandLeft, bandBottom - bandTop);
+        if (bandRight > bandLeft) {
+            picture->NoteSpan(bandTop, bandLeft, bandRight, stamp);
+            writtenLeft = std::min(writtenLeft, bandLeft);
+            writtenRight = std::max(writtenRight, bandRight);
+            writtenTop = std::min(writtenTop, bandTop);
+            writtenBottom = std::max(writtenBottom, bandBottom);
+        }
         bandTop = bandBottom;
         bandLeft = clip.right;
         bandRight = clip.left;
     };
     for (int y = top; y < bottom; ++y) {
         if (y > bandTop && y % kBand == 0) endBand(y);
-        int left = 0, right = 0;
-        if (!SpanOf(y, left, right)) continue;
+        const RowSpan& span = rowSpans_[static_cast<std::size_t>(y - square_.top)];
+        const int left = span.left, right = span.right;
+        if (right <= left) continue;
         int from = left, to = right;
         if (!KeepRow(base, y, from, to)) continue;
         from = std::max(from, clip.left);
         to = std::min(to, clip.right);
         if (to <= from) continue;
-        // Rim: the pixels of the row that have no neighbour inside above or below.
-        int upLeft = 0, upRight = 0, downLeft = 0, downRight = 0;
-        const bool up = SpanOf(y - 1, upLeft, upRight), down = SpanOf(y + 1, downLeft, downRight);
-        int rimLeft = right, rimRight = left;  // the inner part [rimLeft, rimRight)
-        if (up && down) {
-            rimLeft = std::max(left + 1, std::max(upLeft, downLeft));
-            rimRight = std::min(right - 1, std::min(upRight, downRight));
-        }
+        const int rimLeft = span.innerLeft, rimRight = span.innerRight;
         std::uint32_t* row = picture->Row(y);
         int overFrom = left, overTo = right;
         if (over && KeepRow(second, y, overFrom, overTo)) {
@@ -218,6 +233,8 @@ void ADIBall::PaintRegion(const draw::Point* start, const draw::Point* end, draw
         bandRight = std::max(bandRight, to);
     }
     endBand(bottom);
+    if (writtenRight > writtenLeft)
+        picture->EndAccessNoted(writtenLeft, writtenTop, writtenRight - writtenLeft, writtenBottom - writtenTop);
     // The chords themselves, with the pen.
     for (const HalfPlane* h : {&base, &second}) {
         if (h->whole) continue;

@@ -232,7 +232,7 @@ void ADIBall::DrawRadioHeight() {
     }
     const double D = radius_ * std::sin(53.0 * kRadiansPerDegree);
     const int f = radioHeight_;
-    dc_->SelectFont(radioFont_.get());
+    dc_->SelectFont(radioFont_);
     dc_->SetTextColour(colour);
     dc_->SetBackgroundMode(draw::BackgroundMode::Transparent);
     auto place = [this](double distance, const char* text, int f14) {

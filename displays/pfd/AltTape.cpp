@@ -282,9 +282,8 @@ void AltTape::DrawScaleNumber(int, int y, double value) {
     const int textY = Sum(y, -(numberTextHeight_ / 2));
     if (textY >= Sum(lowerZone_.bottom, -(height_ / 10)) || textY <= upperZone_.top) return;
     if (!(value > tapeScale_.numberMinimum)) return;
-    char text[kTextSize];
-    FormatText(text, kTextSize, "%03d", hundreds);
-    display_->DrawTransparentText(Sum(rect_.right, -widthOf888_, -numberInset_), textY, text, numberColour_, 240);
+    display_->DrawTransparentText(Sum(rect_.right, -widthOf888_, -numberInset_), textY, scaleNumbers_.Of(hundreds),
+                                  numberColour_, 240);
 }
 
 void AltTape::DrawIndex() {
@@ -325,12 +324,18 @@ bool AltTape::SelectedInWindow(double altitude, int target, int& y) const {
 void AltTape::DrawSelectedAltitude(double altitude) {
     const int t = static_cast<int>(target_) * 100;
     if (t > kHighest) return;
-    if (std_) {
-        FormatText(outsideText_, kTextSize, " FL%03d", static_cast<int>(target_));
-        FormatText(insideText_, kTextSize, "  %03d  ", static_cast<int>(target_));
-    } else {
-        FormatText(outsideText_, kTextSize, " % 5d", t);
-        FormatText(insideText_, kTextSize, " % 5d", t);
+    const int hundreds = static_cast<int>(target_);
+    if (!selectedTextsMade_ || selectedTextsStd_ != std_ || selectedTextsTarget_ != hundreds) {
+        if (std_) {
+            FormatText(outsideText_, kTextSize, " FL%03d", hundreds);
+            FormatText(insideText_, kTextSize, "  %03d  ", hundreds);
+        } else {
+            FormatText(outsideText_, kTextSize, " % 5d", t);
+            FormatText(insideText_, kTextSize, " % 5d", t);
+        }
+        selectedTextsMade_ = true;
+        selectedTextsStd_ = std_;
+        selectedTextsTarget_ = hundreds;
     }
     int y = 0;
     if (!SelectedInWindow(altitude, t, y)) {

@@ -166,4 +166,9 @@ private:
     Sprite outline_[2];  // the window outline 1 and 3 pixels wide
     char outsideText_[kTextSize] = {};
     char insideText_[kTextSize] = {};
+    // What the selected altitude's texts were written for.
+    bool selectedTextsMade_ = false;
+    bool selectedTextsStd_ = false;
+    std::int32_t selectedTextsTarget_ = 0;
+    NumberText scaleNumbers_{"%03d"};
 };

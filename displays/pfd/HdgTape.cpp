@@ -153,7 +153,6 @@ void HdgTape::DrawCourse(double heading) {
 
 void HdgTape::DrawScaleNumber(int x, int y, double value) {
     const int n = Trunc(Normalise360(value) / 10.0);
-    FormatText(text_, kNumberSize, "%02d", n);
-    display_->DrawTextAt(x, Sum(y, -(height99_ / 2)), text_, background_, numberColour_, n % 3 == 0 && n <= 33 ? 240 : 160,
+    display_->DrawTextAt(x, Sum(y, -(height99_ / 2)), scaleNumbers_.Of(n), background_, numberColour_, n % 3 == 0 && n <= 33 ? 240 : 160,
                          true);
 }

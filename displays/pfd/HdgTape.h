@@ -45,4 +45,5 @@ private:
     std::int32_t width888_ = 0;
     std::int32_t height888_ = 0;
     char text_[kNumberSize] = {};
+    NumberText scaleNumbers_{"%02d"};
 };

@@ -14,6 +14,7 @@ constexpr std::uint32_t kUnder[2] = {0x00010203, 0x00FCFDFE};
 void KeptDrawing::Clear() {
     runs_.clear();
     pixels_.clear();
+    tiles_.Clear();
     area_ = draw::Rect{};
     kept_ = false;
 }
@@ -96,6 +97,8 @@ bool KeptDrawing::Record(draw::Canvas& canvas, const draw::Rect& area, const std
     }
     area_ = a;
     kept_ = true;
+    for (const Run& r : runs_) tiles_.Add(r.y, r.x, r.x + r.length);
+    tiles_.Finish();
     return true;
 }
 
@@ -105,6 +108,18 @@ void KeptDrawing::Draw(draw::Canvas& canvas) const {
     const draw::Rect clip = canvas.GetClipRect();
     picture->BeginAccess();
     const std::uint64_t stamp = picture->NewWriteStamp();
+    // All of it in the clip: the runs copied whole, and the tiles they
+    // touch stamped a run of tiles at a time.
+    const draw::Rect& bounds = tiles_.GetBounds();
+    if (clip.left <= bounds.left && clip.top <= bounds.top && clip.right >= bounds.right &&
+        clip.bottom >= bounds.bottom && bounds.right <= picture->Width() && bounds.bottom <= picture->Height()) {
+        for (const Run& r : runs_)
+            std::memcpy(picture->Row(r.y) + r.x, pixels_.data() + r.first,
+                        static_cast<std::size_t>(r.length) * sizeof(std::uint32_t));
+        tiles_.Stamp(*picture, stamp);
+        picture->EndAccessNoted(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+        return;
+    }
     int left = clip.right, top = clip.bottom, right = clip.left, bottom = clip.top;
     for (const Run& r : runs_) {
         if (r.y < clip.top || r.y >= clip.bottom) continue;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DrawTypes.h"
+#include "RunTiles.h"
 
 namespace draw {
 class Canvas;
@@ -38,6 +39,7 @@ private:
     };
     std::vector<Run> runs_;
     std::vector<std::uint32_t> pixels_;
+    RunTiles tiles_;  // the write tiles of the runs
     draw::Rect area_;
     bool kept_ = false;
     std::vector<std::uint32_t> saved_;

@@ -250,23 +250,22 @@ void Tape::DrawMinorGraduations() {
 const char* Tape::FormatNumber(double value) {
     const int n = Trunc(value);
     switch (tapeScale_.digits) {
-        case 1: FormatText(number_, kNumberSize, "%01d", n); break;
-        case 3: FormatText(number_, kNumberSize, "% 2d", n); break;
-        case 4: FormatText(number_, kNumberSize, "% 3d", n); break;
-        case 5: FormatText(number_, kNumberSize, "% 4d", n); break;
-        case 6: FormatText(number_, kNumberSize, "% 5d", n); break;
-        default: FormatText(number_, kNumberSize, "%s", "----"); break;
+        case 1: numbers_.SetFormat("%01d"); break;
+        case 3: numbers_.SetFormat("% 2d"); break;
+        case 4: numbers_.SetFormat("% 3d"); break;
+        case 5: numbers_.SetFormat("% 4d"); break;
+        case 6: numbers_.SetFormat("% 5d"); break;
+        default: return "----";
     }
-    return number_;
+    return numbers_.Of(n);
 }
 
 void Tape::DrawScaleNumber(int, int y, double value) {
     if (!display_) return;
-    const char* text = FormatNumber(value);
     const int textY = Sum(y, -(numberTextHeight_ / 2));
     if (textY >= Sum(lowerZone_.bottom, -(height_ / 10)) || textY <= upperZone_.top) return;
     if (!(value > tapeScale_.numberMinimum)) return;
-    display_->DrawTextXY(numberX_, textY, text, background_, numberColour_, 240);
+    display_->DrawTextXY(numberX_, textY, FormatNumber(value), background_, numberColour_, 240);
 }
 
 void Tape::DrawTick(int at, int length, draw::Colour colour) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "BaseDisplayItem.h"
+#include "NumberText.h"
 
 namespace draw {
 class RowCover;
@@ -142,7 +143,8 @@ protected:
     double drawnHigh_ = 0.0;
     double firstGraduation_ = 0.0;
     draw::Point firstGraduationPoint_;
-    char number_[kNumberSize] = {};
+    // The numbers' texts in the format of the digits.
+    NumberText numbers_;
 
 private:
     void SetDefaults();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "../../platform/draw/PixelProbe.h"
 #include "ADIBall.h"
@@ -111,6 +112,29 @@ TEST_F(Ball, LabelFontsTurnOnlyAfterTheRollMovedOnBy0Point7) {
     Frame(5.0, 11.1);
     EXPECT_EQ(ball.GetFontCount(), made + 1);
     EXPECT_EQ(ball.GetFontEscapement(), 110);
+}
+
+// Fonts turned for a roll the ball had before, and kept since, give the
+// labels and the radio height a ball that never had another roll gives.
+TEST_F(Ball, ARollComingBackDrawsAsAFreshBallDoes) {
+    // More whole degrees than are kept, then one that is: each frame twice,
+    // as the ladder's cut-off carries from one frame to the next.
+    for (const double roll : {-25.0, -12.0, 3.0, 14.0, 27.0, 40.0, 55.0, 64.0, 70.0, 80.0, 14.2, 40.4})
+        for (int twice = 0; twice < 2; ++twice) Frame(5.0, roll);
+    std::vector<draw::Colour> again;
+    for (int y = 0; y < 370; ++y)
+        for (int x = 0; x < 370; ++x) again.push_back(picture.GetPixel(x, y));
+    ADIBall fresh{AdiBallPlacement{208, 169, 179, 18, 14, 79, 116, 28, 16}};
+    in.ballPitch = 10.0;
+    in.roll = 40.4;
+    for (int twice = 0; twice < 2; ++twice) {
+        picture.Fill(0);
+        fresh.SetInputsAndDraw(in);
+    }
+    int differ = 0;
+    for (int y = 0; y < 370; ++y)
+        for (int x = 0; x < 370; ++x) differ += picture.GetPixel(x, y) != again[static_cast<std::size_t>(y * 370 + x)];
+    EXPECT_EQ(differ, 0);
 }
 
 TEST_F(Ball, GroundLineFollowsTheRadioHeight) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "BlockField.h"
 #include "DisplayColours.h"
@@ -175,14 +176,42 @@ TEST(KeptDrawing, KeepsOnlyWhatComesOutTheSameOverAnyBackground) {
                     FAIL() << "not given back at " << x << " " << y;
         EXPECT_EQ(putBack.canvas.GetClipRect(), (draw::Rect{0, 0, 370, 370}));
         if (!c.kept) continue;
+        std::vector<draw::Colour> before(370 * 370);
+        for (int y = 0; y < 370; ++y)
+            for (int x = 0; x < 370; ++x) before[static_cast<std::size_t>(y * 370 + x)] = putBack.picture.GetPixel(x, y);
         const std::uint64_t recorded = draw::Picture::Stamp();
         kept.Draw(putBack.canvas);
         for (int y = 0; y < 370; ++y)
             for (int x = 0; x < 370; ++x)
                 ASSERT_EQ(putBack.picture.GetPixel(x, y), drawn.picture.GetPixel(x, y)) << x << " " << y;
-        // Only the tiles of the pixels put back are stamped.
+        // Only the tiles of the pixels put back are stamped: here each of
+        // them differs from what lay under it.
         EXPECT_TRUE(putBack.picture.UnwrittenSince(recorded, draw::Rect{0, 100, 370, 370}));
         EXPECT_EQ(putBack.picture.UnwrittenSince(recorded, area), kept.GetRunCount() == 0);
+        constexpr int kTile = draw::Picture::kWriteTile;
+        for (int ty = 0; ty < 100; ty += kTile)
+            for (int tx = 0; tx < 200; tx += kTile) {
+                bool changed = false;
+                for (int y = ty; y < ty + kTile; ++y)
+                    for (int x = tx; x < tx + kTile; ++x)
+                        changed = changed || putBack.picture.GetPixel(x, y) != before[static_cast<std::size_t>(y * 370 + x)];
+                EXPECT_EQ(putBack.picture.UnwrittenSince(recorded, draw::Rect{tx, ty, tx + kTile, ty + kTile}), !changed)
+                    << "tile at " << tx << " " << ty;
+            }
+        // Put back with a clip through it: the pixels inside the clip only.
+        for (int y = 0; y < 370; ++y)
+            for (int x = 0; x < 370; ++x)
+                putBack.picture.SetPixel(x, y, before[static_cast<std::size_t>(y * 370 + x)]);
+        const draw::Rect clip{0, 0, 60, 40};
+        putBack.canvas.SetClipRect(clip);
+        kept.Draw(putBack.canvas);
+        putBack.canvas.ResetClip();
+        for (int y = 0; y < 370; ++y)
+            for (int x = 0; x < 370; ++x)
+                ASSERT_EQ(putBack.picture.GetPixel(x, y),
+                          x < clip.right && y < clip.bottom ? drawn.picture.GetPixel(x, y)
+                                                            : before[static_cast<std::size_t>(y * 370 + x)])
+                    << "clipped, at " << x << " " << y;
     }
 }
 
