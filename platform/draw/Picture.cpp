@@ -179,15 +179,19 @@ void Picture::NoteWrite(const Rect& area) const {
     const int left = std::max(0, area.left), top = std::max(0, area.top);
     const int right = std::min(width_, area.right), bottom = std::min(height_, area.bottom);
     if (left >= right || top >= bottom) return;
-    lastWrite_ = ++g_stamps;
-    for (int ty = top >> kTileShift; ty <= (bottom - 1) >> kTileShift; ++ty) {
-        std::uint64_t* row = tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesAcross_);
-        for (int tx = left >> kTileShift; tx <= (right - 1) >> kTileShift; ++tx) row[tx] = lastWrite_;
-    }
-    for (int by = top >> kBlockShift; by <= (bottom - 1) >> kBlockShift; ++by) {
-        std::uint64_t* row = blocks_.data() + static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksAcross_);
-        for (int bx = left >> kBlockShift; bx <= (right - 1) >> kBlockShift; ++bx) row[bx] = lastWrite_;
-    }
+    // The stamp and the tables held in locals: a store into a table could
+    // otherwise be the member's, which would be read again after each one.
+    const std::uint64_t stamp = ++g_stamps;
+    lastWrite_ = stamp;
+    const int tx0 = left >> kTileShift, tx1 = ((right - 1) >> kTileShift) + 1;
+    std::uint64_t* tiles = tiles_.data() + static_cast<std::size_t>(top >> kTileShift) * static_cast<std::size_t>(tilesAcross_);
+    for (int ty = top >> kTileShift; ty <= (bottom - 1) >> kTileShift; ++ty, tiles += tilesAcross_)
+        std::fill(tiles + tx0, tiles + tx1, stamp);
+    const int bx0 = left >> kBlockShift, bx1 = ((right - 1) >> kBlockShift) + 1;
+    std::uint64_t* blocks =
+        blocks_.data() + static_cast<std::size_t>(top >> kBlockShift) * static_cast<std::size_t>(blocksAcross_);
+    for (int by = top >> kBlockShift; by <= (bottom - 1) >> kBlockShift; ++by, blocks += blocksAcross_)
+        std::fill(blocks + bx0, blocks + bx1, stamp);
 }
 
 bool Picture::UnwrittenSince(std::uint64_t stamp, const Rect& area) const {
