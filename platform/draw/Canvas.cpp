@@ -294,7 +294,9 @@ void Canvas::CosmeticLine(int x0, int y0, int x1, int y1, Colour colour, bool da
     // box unstamped; a short or a nearly level one by its box.
     const bool fine = adx >= kFineStampSide && ady >= kFineStampSide;
     const std::uint64_t stamp = fine ? target_->NewWriteStamp() : 0;
-    long long minX = clip_.right, minY = clip_.bottom, maxX = -1, maxY = -1;
+    // The first and the last pixel painted: the line runs one way in x and
+    // one way in y, so they are the corners of what it painted.
+    long long firstX = -1, firstY = -1, lastX = -1, lastY = -1;
     // The steps, with the stamps of their tiles or without.
     const auto steps = [&](auto fineStamps) {
         long long tileX = -1, tileY = -1;
@@ -312,10 +314,12 @@ void Canvas::CosmeticLine(int x0, int y0, int x1, int y1, Colour colour, bool da
                         tileY = y / Picture::kWriteTile;
                         target_->NoteSpan(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x) + 1, stamp);
                     }
-                    minX = std::min(minX, x);
-                    maxX = std::max(maxX, x);
-                    minY = std::min(minY, y);
-                    maxY = std::max(maxY, y);
+                    if (firstX < 0) {
+                        firstX = x;
+                        firstY = y;
+                    }
+                    lastX = x;
+                    lastY = y;
                 }
             }
             r += 2 * aMinor;
@@ -327,6 +331,8 @@ void Canvas::CosmeticLine(int x0, int y0, int x1, int y1, Colour colour, bool da
     };
     if (fine) steps(std::true_type{});
     else steps(std::false_type{});
+    const long long minX = std::min(firstX, lastX), maxX = std::max(firstX, lastX);
+    const long long minY = std::min(firstY, lastY), maxY = std::max(firstY, lastY);
     if (maxX >= 0 && fine)
         target_->EndAccessNoted(static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX + 1),
                                 static_cast<int>(maxY - minY + 1));
