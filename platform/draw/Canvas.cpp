@@ -687,26 +687,43 @@ void Canvas::RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t s
     if (refill_.empty()) return;
     const std::uint32_t p = Picture::ToPixel(colour);
     const bool covered = cover && !cover->IsEmpty();
-    // One access for all the parts: each stamped as written, Cairo told of
-    // their bounds once.
-    target_->BeginAccess();
+    // The cost of filling a row of `width` pixels: a call's worth, then a
+    // store for eight pixels.
+    constexpr long long kRowCall = 24;
+    const auto rowsCost = [](const Rect& r) { return static_cast<long long>(r.Height()) * (kRowCall + r.Width() / 8); };
     Rect bounds;
+    long long partsCost = 0;
     for (const Rect& whole : refill_) {
         const Rect part = whole.Clipped(clip_);
         if (part.IsEmpty()) continue;
-        const int width = part.Width();
+        partsCost += rowsCost(part);
+        bounds = bounds.Joined(part);
+    }
+    if (bounds.IsEmpty()) return;
+    const auto fillRows = [this, p, covered, cover](const Rect& part) {
         for (int y = part.top; y < part.bottom; ++y) {
             std::uint32_t* row = target_->Row(y);
             if (covered)
                 cover->ForEachUncovered(y, part.left, part.right,
                                         [row, p](int from, int to) { FillPixels(row + from, to - from, p); });
             else
-                FillPixels(row + part.left, width, p);
+                FillPixels(row + part.left, part.Width(), p);
         }
+    };
+    // One access for all the parts: each stamped as written, Cairo told of
+    // their bounds once. Many small parts (ticks, the cells of a text) cost
+    // more to fill one by one than the rows of their bounds: all the pixels
+    // between them are of the colour already, and only the parts are stamped.
+    target_->BeginAccess();
+    const bool byBounds = rowsCost(bounds) < partsCost;
+    if (byBounds) fillRows(bounds);
+    for (const Rect& whole : refill_) {
+        const Rect part = whole.Clipped(clip_);
+        if (part.IsEmpty()) continue;
+        if (!byBounds) fillRows(part);
         target_->NoteWrite(part);
-        bounds = bounds.Joined(part);
     }
-    if (!bounds.IsEmpty()) target_->EndAccessNoted(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+    target_->EndAccessNoted(bounds.left, bounds.top, bounds.Width(), bounds.Height());
 }
 
 void Canvas::TextRun(int x, int y, const char* text, int length, int escapement) {
