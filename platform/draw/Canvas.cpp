@@ -687,10 +687,11 @@ void Canvas::RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t s
     if (refill_.empty()) return;
     const std::uint32_t p = Picture::ToPixel(colour);
     const bool covered = cover && !cover->IsEmpty();
-    // The cost of filling a row of `width` pixels: a call's worth, then a
-    // store for eight pixels.
+    // The cost of filling a row of `width` pixels: a call's worth, then as
+    // much again for every 48 pixels (the stores reach memory, slower than
+    // the instructions that make them).
     constexpr long long kRowCall = 24;
-    const auto rowsCost = [](const Rect& r) { return static_cast<long long>(r.Height()) * (kRowCall + r.Width() / 8); };
+    const auto rowsCost = [](const Rect& r) { return static_cast<long long>(r.Height()) * (kRowCall + r.Width() / 2); };
     Rect bounds;
     long long partsCost = 0;
     for (const Rect& whole : refill_) {
