@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "RosePicture.h"
+#include "RowCover.h"
+#include "WrittenClear.h"
 
 namespace {
 
@@ -66,6 +68,32 @@ void BM_TextsOnly(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TextsOnly)->Unit(benchmark::kMicrosecond);
+
+// The picture on a unit that clears with a written-only clear, as the flight
+// displays do: each clear refills the tiles the previous picture wrote. With
+// arg 1 a band across the middle is left to the drawing that follows (a
+// strip's background filled after the clear), as a cover tells the clear.
+void BM_WrittenClear(benchmark::State& state) {
+    Unit u;
+    u.OneTurn();
+    WrittenClear clear;
+    draw::RowCover cover;
+    const draw::Rect band{0, 150, 370, 220};
+    if (state.range(0) != 0) cover.AddRect(band);
+    double heading = 0;
+    for (auto _ : state) {
+        clear.Clear(u.display, draw::Rect{0, 0, 370, 370}, DisplayColour::Black, &cover);
+        if (state.range(0) != 0) u.canvas.FillSolidRect(band, DisplayColour::Grey);
+        u.Lines();
+        u.Arcs();
+        u.Texts(heading);
+        heading += 1.0;
+        if (heading >= 360) heading = 0;
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WrittenClear)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

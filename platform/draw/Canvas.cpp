@@ -294,7 +294,9 @@ void Canvas::CosmeticLine(int x0, int y0, int x1, int y1, Colour colour, bool da
     // box unstamped; a short or a nearly level one by its box.
     const bool fine = adx >= kFineStampSide && ady >= kFineStampSide;
     const std::uint64_t stamp = fine ? target_->NewWriteStamp() : 0;
-    long long minX = clip_.right, minY = clip_.bottom, maxX = -1, maxY = -1;
+    // The first and the last pixel painted: the line runs one way in x and
+    // one way in y, so they are the corners of what it painted.
+    long long firstX = -1, firstY = -1, lastX = -1, lastY = -1;
     // The steps, with the stamps of their tiles or without.
     const auto steps = [&](auto fineStamps) {
         long long tileX = -1, tileY = -1;
@@ -312,10 +314,12 @@ void Canvas::CosmeticLine(int x0, int y0, int x1, int y1, Colour colour, bool da
                         tileY = y / Picture::kWriteTile;
                         target_->NoteSpan(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x) + 1, stamp);
                     }
-                    minX = std::min(minX, x);
-                    maxX = std::max(maxX, x);
-                    minY = std::min(minY, y);
-                    maxY = std::max(maxY, y);
+                    if (firstX < 0) {
+                        firstX = x;
+                        firstY = y;
+                    }
+                    lastX = x;
+                    lastY = y;
                 }
             }
             r += 2 * aMinor;
@@ -327,6 +331,8 @@ void Canvas::CosmeticLine(int x0, int y0, int x1, int y1, Colour colour, bool da
     };
     if (fine) steps(std::true_type{});
     else steps(std::false_type{});
+    const long long minX = std::min(firstX, lastX), maxX = std::max(firstX, lastX);
+    const long long minY = std::min(firstY, lastY), maxY = std::max(firstY, lastY);
     if (maxX >= 0 && fine)
         target_->EndAccessNoted(static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX + 1),
                                 static_cast<int>(maxY - minY + 1));
@@ -681,26 +687,44 @@ void Canvas::RefillWrittenSince(const Rect& rect, Colour colour, std::uint64_t s
     if (refill_.empty()) return;
     const std::uint32_t p = Picture::ToPixel(colour);
     const bool covered = cover && !cover->IsEmpty();
-    // One access for all the parts: each stamped as written, Cairo told of
-    // their bounds once.
-    target_->BeginAccess();
+    // The cost of filling a row of `width` pixels: a call's worth, then as
+    // much again for every 48 pixels (the stores reach memory, slower than
+    // the instructions that make them).
+    constexpr long long kRowCall = 24;
+    const auto rowsCost = [](const Rect& r) { return static_cast<long long>(r.Height()) * (kRowCall + r.Width() / 2); };
     Rect bounds;
+    long long partsCost = 0;
     for (const Rect& whole : refill_) {
         const Rect part = whole.Clipped(clip_);
         if (part.IsEmpty()) continue;
-        const int width = part.Width();
+        partsCost += rowsCost(part);
+        bounds = bounds.Joined(part);
+    }
+    if (bounds.IsEmpty()) return;
+    const auto fillRows = [this, p, covered, cover](const Rect& part) {
         for (int y = part.top; y < part.bottom; ++y) {
             std::uint32_t* row = target_->Row(y);
             if (covered)
                 cover->ForEachUncovered(y, part.left, part.right,
                                         [row, p](int from, int to) { FillPixels(row + from, to - from, p); });
             else
-                FillPixels(row + part.left, width, p);
+                FillPixels(row + part.left, part.Width(), p);
         }
+    };
+    // One access for all the parts: each stamped as written, Cairo told of
+    // their bounds once. Many small parts (ticks, the cells of a text) cost
+    // more to fill one by one than the rows of their bounds: all the pixels
+    // between them are of the colour already, and only the parts are stamped.
+    target_->BeginAccess();
+    const bool byBounds = rowsCost(bounds) < partsCost;
+    if (byBounds) fillRows(bounds);
+    for (const Rect& whole : refill_) {
+        const Rect part = whole.Clipped(clip_);
+        if (part.IsEmpty()) continue;
+        if (!byBounds) fillRows(part);
         target_->NoteWrite(part);
-        bounds = bounds.Joined(part);
     }
-    if (!bounds.IsEmpty()) target_->EndAccessNoted(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+    target_->EndAccessNoted(bounds.left, bounds.top, bounds.Width(), bounds.Height());
 }
 
 void Canvas::TextRun(int x, int y, const char* text, int length, int escapement) {

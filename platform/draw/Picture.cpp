@@ -98,6 +98,20 @@ bool JpegTablesFit(const unsigned char* d, std::size_t size) {
 
 namespace {
 std::atomic<std::uint64_t> g_stamps{0};
+
+// The stamp in `count` entries from `first`, four to a step: a fill's rows
+// of tiles are short, and the loop's own count and test cost as much as the
+// stores.
+void StampEntries(std::uint64_t* first, int count, std::uint64_t stamp) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        first[i] = stamp;
+        first[i + 1] = stamp;
+        first[i + 2] = stamp;
+        first[i + 3] = stamp;
+    }
+    for (; i < count; ++i) first[i] = stamp;
+}
 }  // namespace
 
 Picture::Picture(int width, int height) { Create(width, height); }
@@ -179,15 +193,20 @@ void Picture::NoteWrite(const Rect& area) const {
     const int left = std::max(0, area.left), top = std::max(0, area.top);
     const int right = std::min(width_, area.right), bottom = std::min(height_, area.bottom);
     if (left >= right || top >= bottom) return;
-    lastWrite_ = ++g_stamps;
-    for (int ty = top >> kTileShift; ty <= (bottom - 1) >> kTileShift; ++ty) {
-        std::uint64_t* row = tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesAcross_);
-        for (int tx = left >> kTileShift; tx <= (right - 1) >> kTileShift; ++tx) row[tx] = lastWrite_;
-    }
-    for (int by = top >> kBlockShift; by <= (bottom - 1) >> kBlockShift; ++by) {
-        std::uint64_t* row = blocks_.data() + static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksAcross_);
-        for (int bx = left >> kBlockShift; bx <= (right - 1) >> kBlockShift; ++bx) row[bx] = lastWrite_;
-    }
+    // The stamp and the tables held in locals: a store into a table could
+    // otherwise be the member's, which would be read again after each one.
+    const std::uint64_t stamp = ++g_stamps;
+    lastWrite_ = stamp;
+    const int tx0 = left >> kTileShift, tiles = ((right - 1) >> kTileShift) + 1 - tx0;
+    std::uint64_t* tileRow =
+        tiles_.data() + static_cast<std::size_t>(top >> kTileShift) * static_cast<std::size_t>(tilesAcross_) + tx0;
+    for (int ty = top >> kTileShift; ty <= (bottom - 1) >> kTileShift; ++ty, tileRow += tilesAcross_)
+        StampEntries(tileRow, tiles, stamp);
+    const int bx0 = left >> kBlockShift, blocks = ((right - 1) >> kBlockShift) + 1 - bx0;
+    std::uint64_t* blockRow =
+        blocks_.data() + static_cast<std::size_t>(top >> kBlockShift) * static_cast<std::size_t>(blocksAcross_) + bx0;
+    for (int by = top >> kBlockShift; by <= (bottom - 1) >> kBlockShift; ++by, blockRow += blocksAcross_)
+        StampEntries(blockRow, blocks, stamp);
 }
 
 bool Picture::UnwrittenSince(std::uint64_t stamp, const Rect& area) const {

@@ -1,6 +1,7 @@
 #include "PixelRuns.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "Picture.h"
 
@@ -43,30 +44,40 @@ bool ReadRuns(const std::uint8_t* alpha, int stride, int width, int height, int 
 
 void PaintRuns(const RunImage& image, int x, int y, Picture& target, const Rect& clip, std::uint32_t pixel,
                Rect& dirty, std::uint64_t stamp) {
-    const Rect box{std::max(clip.left, x + image.box.left), std::max(clip.top, y + image.box.top),
-                   std::min(clip.right, x + image.box.right), std::min(clip.bottom, y + image.box.bottom)};
+    const Rect whole{x + image.box.left, y + image.box.top, x + image.box.right, y + image.box.bottom};
+    const Rect box = whole.Clipped(clip);
     if (box.IsEmpty()) return;
-    // The last two spans of tiles stamped, in one tile row: the runs of a
-    // ring's rows (a left and a right one) stamp each tile row's tiles once.
-    constexpr int kTile = Picture::kWriteTile;
-    struct Stamped {
-        int tileRow = -1, first = 0, last = -1;
-        bool Covers(int r, int a, int b) const { return r == tileRow && a >= first && b <= last; }
-    } stamped[2];
-    int next = 0;
-    for (const PixelRun& run : image.runs) {
-        const int row = y + run.dy;
-        if (row < box.top || row >= box.bottom) continue;
-        const int from = std::max(box.left, x + run.dx);
-        const int to = std::min(box.right, x + run.dx + run.length);
-        if (from < to) {
-            FillPixels(target.Row(row) + from, to - from, pixel);
-            if (stamp) {
-                const int tileRow = row / kTile, first = from / kTile, last = (to - 1) / kTile;
-                if (!stamped[0].Covers(tileRow, first, last) && !stamped[1].Covers(tileRow, first, last)) {
-                    target.NoteSpan(row, from, to, stamp);
-                    stamped[next] = Stamped{tileRow, first, last};
-                    next ^= 1;
+    if (!stamp && box == whole) {
+        // Wholly inside the clip (most glyphs): every run painted as it is,
+        // without cutting it to the clip.
+        const std::ptrdiff_t stride = target.Stride() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
+        std::uint32_t* const pixels = target.Row(0);
+        const std::ptrdiff_t anchor = static_cast<std::ptrdiff_t>(y) * stride + x;
+        for (const PixelRun& run : image.runs)
+            FillPixels(pixels + (anchor + static_cast<std::ptrdiff_t>(run.dy) * stride + run.dx), run.length, pixel);
+    } else {
+        // The last two spans of tiles stamped, in one tile row: the runs of a
+        // ring's rows (a left and a right one) stamp each tile row's tiles once.
+        constexpr int kTile = Picture::kWriteTile;
+        struct Stamped {
+            int tileRow = -1, first = 0, last = -1;
+            bool Covers(int r, int a, int b) const { return r == tileRow && a >= first && b <= last; }
+        } stamped[2];
+        int next = 0;
+        for (const PixelRun& run : image.runs) {
+            const int row = y + run.dy;
+            if (row < box.top || row >= box.bottom) continue;
+            const int from = std::max(box.left, x + run.dx);
+            const int to = std::min(box.right, x + run.dx + run.length);
+            if (from < to) {
+                FillPixels(target.Row(row) + from, to - from, pixel);
+                if (stamp) {
+                    const int tileRow = row / kTile, first = from / kTile, last = (to - 1) / kTile;
+                    if (!stamped[0].Covers(tileRow, first, last) && !stamped[1].Covers(tileRow, first, last)) {
+                        target.NoteSpan(row, from, to, stamp);
+                        stamped[next] = Stamped{tileRow, first, last};
+                        next ^= 1;
+                    }
                 }
             }
         }

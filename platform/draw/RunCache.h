@@ -20,27 +20,36 @@ namespace draw {
 // In front of the index, a small table of the entry last found or made for
 // each slot of the keys' hashes: the same few glyphs and shapes are asked
 // for again and again, and the slot finds them without the index's search.
+// Until the table first has to drop an entry, a find only notes when the
+// entry was used; the order is then sorted once by those uses, and from then
+// on each find moves its entry to the front. A cache that never fills never
+// reorders its list.
 template <class Key, class Value, class Hash>
 class LruTable {
-    using Order = std::list<std::pair<Key, Value>>;
+    struct Node {
+        Key first;
+        Value second;
+        std::uint64_t used = 0;
+    };
+    using Order = std::list<Node>;
 
 public:
     // The entry, made the most recently used; null when there is none.
     Value* Find(const Key& key) {
         Front& front = FrontOf(key);
         if (front.used && front.entry->first == key) {
-            order_.splice(order_.begin(), order_, front.entry);
+            Touch(front.entry);
             return &front.entry->second;
         }
         const auto found = index_.find(key);
         if (found == index_.end()) return nullptr;
-        order_.splice(order_.begin(), order_, found->second);
+        Touch(found->second);
         front = Front{true, found->second};
         return &found->second->second;
     }
     // A new entry (the key must not be there); older ones may go.
     Value& Insert(const Key& key) {
-        order_.emplace_front(key, Value{});
+        order_.push_front(Node{key, Value{}, ++uses_});
         index_.emplace(key, order_.begin());
         FrontOf(key) = Front{true, order_.begin()};
         Trim();
@@ -58,6 +67,8 @@ public:
         order_.clear();
         std::fill(std::begin(front_), std::end(front_), Front{});
         evictions_ = 0;
+        uses_ = 0;
+        ordered_ = false;
     }
 
 private:
@@ -71,7 +82,17 @@ private:
         const std::uint64_t h = static_cast<std::uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ULL;
         return front_[h >> (64 - kFrontBits)];
     }
+    void Touch(typename Order::iterator entry) {
+        entry->used = ++uses_;
+        if (ordered_) order_.splice(order_.begin(), order_, entry);
+    }
     void Trim() {
+        if (order_.size() <= capacity_) return;
+        if (!ordered_) {
+            // The latest use first; the uses are all different.
+            order_.sort([](const Node& a, const Node& b) { return a.used > b.used; });
+            ordered_ = true;
+        }
         while (order_.size() > capacity_) {
             Front& front = FrontOf(order_.back().first);
             if (front.used && front.entry == std::prev(order_.end())) front = Front{};
@@ -86,6 +107,9 @@ private:
     Front front_[1 << kFrontBits];
     std::size_t capacity_ = 1;
     std::uint64_t evictions_ = 0;
+    // The count of finds and inserts; whether the list is in the order of use.
+    std::uint64_t uses_ = 0;
+    bool ordered_ = false;
 };
 
 struct CacheStatistics {

@@ -10,6 +10,7 @@
 #include "Canvas.h"
 #include "DamageList.h"
 #include "Picture.h"
+#include "RowCover.h"
 #include "ShapeCache.h"
 #include "TextCache.h"
 
@@ -354,4 +355,39 @@ TEST(WriteStamps, RefillingWhatWasWrittenGivesThePixelsOfAWholeFill) {
     EXPECT_EQ(parts[0], (Rect{24, 16, 48, 48}));
     refilled.WrittenSince(Picture::Stamp(), unit, parts);
     EXPECT_TRUE(parts.empty());
+}
+
+// Many small writes (a scale's ticks, a text's cells) with a cover over a band:
+// the refill gives the pixels of a whole fill outside the cover and leaves the
+// cover's own, and stamps only the tiles that were written, not the gaps
+// between them that it may fill over with the colour they hold already.
+TEST(WriteStamps, RefillingManySmallWritesStampsOnlyTheirTiles) {
+    Picture refilled(240, 120), filled(240, 120);
+    Canvas a(&refilled), b(&filled);
+    const Rect unit{0, 0, 240, 120};
+    const Colour black = Rgb(0, 0, 0);
+    for (Canvas* c : {&a, &b}) c->FillSolidRect(unit, black);
+    RowCover cover;
+    cover.AddRect(Rect{0, 50, 240, 60});
+    for (int round = 0; round < 2; ++round) {
+        const std::uint64_t cleared = Picture::Stamp();
+        // Ticks two pixels wide every 16 pixels, in rows of 6 across the band.
+        for (int x = 4; x < 236; x += 16)
+            for (int y = 10 + round; y < 110; y += 12)
+                for (Canvas* c : {&a, &b}) c->FillSolidRect(Rect{x, y, x + 2, y + 6}, Rgb(200, 200, 200));
+        for (Canvas* c : {&a, &b}) c->FillSolidRect(Rect{0, 50, 240, 60}, Rgb(9, 9, 90));  // the cover's own pixels
+        const std::uint64_t before = Picture::Stamp();
+        a.RefillWrittenSince(unit, black, cleared, &cover);
+        b.FillSolidRect(Rect{0, 0, 240, 50}, black);
+        b.FillSolidRect(Rect{0, 60, 240, 120}, black);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 240; ++x)
+                ASSERT_EQ(refilled.Row(y)[x] & 0xFFFFFFu, filled.Row(y)[x] & 0xFFFFFFu)
+                    << "round " << round << " at " << x << "," << y;
+        // The tiles between the ticks' columns were not written, then or now.
+        for (int x = 8; x < 232; x += 16) {
+            EXPECT_TRUE(refilled.UnwrittenSince(before, Rect{x, 0, x + 8, 48})) << "round " << round << " x " << x;
+            EXPECT_FALSE(refilled.UnwrittenSince(before, Rect{x - 8, 8, x, 48})) << "round " << round << " x " << x;
+        }
+    }
 }

@@ -53,3 +53,31 @@ TEST(LruTable, FindsWhatAListOfTheMostRecentlyUsedKeeps) {
     RunAgainstAList<OwnHash>(3000, 5000);
     RunAgainstAList<OwnHash>(1, 3);
 }
+
+// Found many times before it ever fills, then made smaller: the table keeps
+// the keys last used, whatever order they were inserted in.
+TEST(LruTable, KeepsTheLastUsedWhenItFirstDropsEntries) {
+    draw::LruTable<std::uint64_t, int, OwnHash> table;
+    table.SetCapacity(100);
+    for (std::uint64_t key = 0; key < 100; ++key) table.Insert(key) = static_cast<int>(key);
+    // Used last: the even keys from the top down, then key 1.
+    for (std::uint64_t key = 98; key < 100; key -= 2) ASSERT_NE(table.Find(key), nullptr);
+    ASSERT_NE(table.Find(1), nullptr);
+    table.SetCapacity(51);
+    EXPECT_EQ(table.Size(), 51u);
+    EXPECT_EQ(table.Evictions(), 49u);
+    for (std::uint64_t key = 0; key < 100; ++key) {
+        const bool kept = key % 2 == 0 || key == 1;
+        const int* found = table.Find(key);
+        ASSERT_EQ(found != nullptr, kept) << "key " << key;
+        if (found) {
+            EXPECT_EQ(*found, static_cast<int>(key));
+        }
+    }
+    // A new key now drops the least recently used of those: key 0 was found
+    // first in the loop above, so it goes.
+    table.Insert(500) = 500;
+    EXPECT_EQ(table.Find(0), nullptr);
+    EXPECT_NE(table.Find(2), nullptr);
+    EXPECT_NE(table.Find(500), nullptr);
+}
