@@ -362,7 +362,6 @@ void DisplayManager::Update(int left, int top, int right, int bottom, draw::Canv
         visibleLeft_ = left;
         visibleTop_ = top;
     }
-    view_ = draw::Rect{left, top, right, bottom};
     const std::uint64_t before = draw::Picture::Stamp();
     DrawDisplay(target, visibleCount_ > 0 ? visible_[roundRobin_] : -1);
     // The heads draw straight onto the target: the part of each unit in view
@@ -381,13 +380,6 @@ void DisplayManager::Update(int left, int top, int right, int bottom, draw::Canv
             if (!written.IsEmpty()) target->AddDamage(written);
         }
     if (++roundRobin_ >= visibleCount_) roundRobin_ = 0;
-}
-
-bool DisplayManager::InView(int id) const {
-    for (const DisplayLayoutRecord& r : layout_)
-        if (r.id == id)
-            return r.left <= view_.right && r.right >= view_.left && r.bottom >= view_.top && r.top <= view_.bottom;
-    return false;
 }
 
 void DisplayManager::RefreshDataScreen() {
@@ -422,32 +414,26 @@ void DisplayManager::DrawDisplay(draw::Canvas* target, int id) {
 
     RefreshDataScreen();
 
-    // The units drawn at every paint (the pilot's side, both sides, the
-    // standby instruments) are drawn where the window shows them: one out of
-    // view is drawn again once it comes into view.
     bool drawn[2] = {false, false};
     bool standbyDrawn = false;
-    auto pfdAndNd = [this, target](int side) {
-        if (InView(side)) DrawPfdDu(side, target);
-        if (InView(2 + side)) DrawNdDu(side, target);
-    };
-    auto standby = [this, target] {
-        if (InView(9) || InView(10) || InView(11)) DrawStandby(target);
-        if (InView(12)) DrawDdrmi(target);
-    };
     if (GetField<std::uint8_t>(block_, kFullUpdate)) {
-        standby();
-        pfdAndNd(0);
-        pfdAndNd(1);
+        DrawStandby(target);
+        DrawPfdDu(0, target);
+        DrawNdDu(0, target);
+        DrawPfdDu(1, target);
+        DrawNdDu(1, target);
+        DrawDdrmi(target);
         drawn[0] = drawn[1] = true;
         standbyDrawn = true;
     } else {
         const int side = GetField<std::int32_t>(block_, kPilotInCommand) == 1 ? 1 : 0;
-        pfdAndNd(side);
+        DrawPfdDu(side, target);
+        DrawNdDu(side, target);
         drawn[side] = true;
     }
     if (GetField<std::uint8_t>(block_, kStandbySmooth) && !(drawn[0] && drawn[1])) {
-        standby();
+        DrawStandby(target);
+        DrawDdrmi(target);
         standbyDrawn = true;
     }
     switch (id) {

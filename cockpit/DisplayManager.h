@@ -3,14 +3,12 @@
 // picture every display unit shows (its format, from the display-management
 // computers at aircraft fit 8, else computed here from the panels and the
 // units' power), and the paint: one side's PFD and ND units (or both), the
-// standby instruments when asked, those of them the view shows, and one
-// further visible display in turn, each as its picture or its blank,
-// self-test or no-data picture.
+// standby instruments when asked, and one further visible display in turn,
+// each as its picture or its blank, self-test or no-data picture.
 #include <cstdint>
 #include <memory>
 
 #include "DisplayBaseHsi.h"
-#include "DrawTypes.h"
 #include "DuRecord.h"
 #include "EwdLineArea.h"
 #include "FmsNdBlock.h"
@@ -106,8 +104,6 @@ private:
     int PfdFormat(int side) const;
     int NdFormat(int side);
     void DrawDisplay(draw::Canvas* target, int id);
-    // Whether the layout record meets this paint's view rectangle.
-    bool InView(int id) const;
     void RefreshDataScreen();
     void DrawPfdDu(int side, draw::Canvas* target);
     void DrawNdDu(int side, draw::Canvas* target);
@@ -248,7 +244,6 @@ private:
     int visibleCount_ = 0;
     int visibleLeft_ = 0;
     int visibleTop_ = 0;
-    draw::Rect view_;
     int roundRobin_ = 0;
     int fit_ = 8;
     std::uint8_t ecamOnCaptainNd_ = 0;

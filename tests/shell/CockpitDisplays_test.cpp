@@ -75,8 +75,8 @@ int CountNear(const draw::Picture& p, draw::Rect r, draw::Colour c, int toleranc
 TEST_F(CockpitDisplaysTest, AWarmStartOnTheGroundShowsFlightDataOnBothPfds) {
     Step();  // the start: the warm presets
     EXPECT_TRUE(dialog_->GetCockpitManager().IsExtAPressArmed());
-    // Both sides drawn every paint where the view shows them, the standby
-    // instruments with them; the view over the lower main panel.
+    // Both sides drawn every paint, the standby instruments with them; the
+    // view over the lower main panel.
     block_[99048] = 1;
     dialog_->SetViewOrigin(0, 1750);
     bool shown = false;
@@ -103,24 +103,13 @@ TEST_F(CockpitDisplaysTest, AWarmStartOnTheGroundShowsFlightDataOnBothPfds) {
         Paint();
     }
     const draw::Picture& cockpit = *dialog_->GetPicture();
-    // Sky and ground in both PFD rectangles (the ball's centre band). The
-    // F/O's PFD lies right of this view: left undrawn until the view moves
-    // over it, then drawn at the next paint.
-    const DisplayManager::DisplayLayoutRecord& right = dialog_->GetDisplayManager().GetLayout(1);
-    const draw::Rect rightBall{right.left + 100, right.top + 100, right.left + 250, right.top + 250};
-    EXPECT_EQ(CountNear(cockpit, rightBall, draw::Rgb(0x36, 0x76, 0xC9), 8), 0) << "sky on the PFD out of view";
-    dialog_->SetViewOrigin(right.left - 20, 1750);
-    Step();
-    Paint();
+    // Sky and ground in both PFD rectangles (the ball's centre band).
     for (int side = 0; side < 2; ++side) {
         const DisplayManager::DisplayLayoutRecord& r = dialog_->GetDisplayManager().GetLayout(side);
         const draw::Rect ball{r.left + 100, r.top + 100, r.left + 250, r.top + 250};
         EXPECT_GT(CountNear(cockpit, ball, draw::Rgb(0x36, 0x76, 0xC9), 8), 2000) << "sky on PFD " << side;
         EXPECT_GT(CountNear(cockpit, ball, draw::Rgb(0x82, 0x3F, 0x08), 8), 2000) << "ground on PFD " << side;
     }
-    dialog_->SetViewOrigin(0, 1750);
-    Step();
-    Paint();
     // The standby horizon's ball.
     const DisplayManager::DisplayLayoutRecord& horizon = dialog_->GetDisplayManager().GetLayout(9);
     EXPECT_GT(CountNear(cockpit, {horizon.left, horizon.top, horizon.right, horizon.bottom}, draw::Rgb(0x36, 0x76, 0xC9),
