@@ -18,6 +18,8 @@ public:
     // The background the next Update clears itself (null: already cleared).
     void SetPendingBackground(draw::Rect* background) { background_ = background; }
     const CompassRose& GetRose() const { return rose_; }
+    // See CompassRose::SetKeepCard.
+    void SetKeepCard(bool on) { rose_.SetKeepCard(on); }
     int GetRoseRadius() const { return roseRadius_; }
     draw::Point GetRoseCentre() const { return draw::Point{roseX_, roseY_}; }
 

@@ -1,0 +1,111 @@
+// The compass card kept between frames: a head that puts back the card's
+// kept pixels shows, frame after frame, what a head drawing everything shows,
+// through steady headings, headings that move the card by less than a pixel
+// and by more, mode changes, an invalid heading and a turn.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "../../platform/draw/PixelProbe.h"
+#include "AirportManager.h"
+#include "CFixManager.h"
+#include "CNavAidManager.h"
+#include "Canvas.h"
+#include "DuRecord.h"
+#include "GenericBlockMap.h"
+#include "NavDisplay.h"
+#include "Picture.h"
+
+namespace {
+struct Head {
+    draw::Picture target{370, 370};
+    draw::Canvas canvas{&target};
+    NavDisplay nd;
+    Head(unsigned char* block, bool keep) {
+        DisplayHeadPlacement p;
+        p.scale = 0.4625;
+        p.right = p.bottom = 370;
+        p.block = block;
+        nd.Initialise(p);
+        nd.SetClearWrittenOnly(keep);
+    }
+    void Frame(const NdDuRecord& r) {
+        nd.UpdateData(r);
+        nd.Draw(true, r, &canvas);
+    }
+};
+
+struct NdKeptCard : ::testing::Test {
+    std::vector<unsigned char> block = std::vector<unsigned char>(GenericBlock::kSize);
+
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(CNavAidManager().ReadDataBase(NAVDATA_SAMPLE_DIR));
+        static AirportManager airports;
+        ASSERT_TRUE(airports.ReadDataBase(NAVDATA_SAMPLE_DIR "/KPXAPT.dat"));
+        static CFixManager fixes;
+        ASSERT_TRUE(fixes.ReadFixDataBase(NAVDATA_SAMPLE_DIR "/FixesList.dat"));
+    }
+
+    NdKeptCard() {
+        const std::int32_t sizes[8] = {90, 70, 100, 90, 120, 80, 60, 0};
+        std::memcpy(block.data() + GenericBlock::kFontSizes, sizes, sizeof sizes);
+        block[DuRecord::NdAuxOffset(0) + 137] = 1;  // map available
+    }
+
+    NdDuRecord Record(std::int32_t mode, float heading, double latitude) {
+        NdDuRecord r{};
+        r.header.page = mode;
+        r.heading = r.irHeading = heading;
+        r.headingStatus = r.irHeadingStatus = heading > -400.0f ? 1 : 0;
+        r.selectedHeading.value = 95.0f;
+        r.track.value = -999.0f;
+        r.ilsCourse.value = -999.0f;
+        r.body.map.latitude = latitude;
+        r.body.map.longitude = -0.4614;
+        r.body.map.range = 40;
+        r.body.map.efisOption[2] = 1;  // VORs
+        r.body.roseVor.range = 40;
+        return r;
+    }
+};
+}  // namespace
+
+TEST_F(NdKeptCard, EveryFrameEqualsTheDrawingOfEverything) {
+    Head kept(block.data(), true), whole(block.data(), false);
+    struct Step {
+        std::int32_t mode;
+        float heading;
+        int frames;
+    };
+    // Per mode: steady (the card is kept from its third frame), a hundredth
+    // of a degree (the same pixels), a few degrees, a turn, an invalid
+    // heading and back.
+    std::vector<Step> steps;
+    for (std::int32_t mode : {3, 4, 1, 2, 5}) {
+        steps.push_back({mode, 100.0f, 6});
+        steps.push_back({mode, 100.01f, 3});
+        steps.push_back({mode, 103.5f, 4});
+        for (int k = 0; k < 6; ++k) steps.push_back({mode, 103.5f + 1.7f * static_cast<float>(k), 1});
+        steps.push_back({mode, -401.0f, 4});
+        steps.push_back({mode, 259.0f, 4});
+    }
+    int frame = 0, keptFrames = 0;
+    double latitude = 51.4775;
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.frames; ++i, ++frame) {
+            latitude += 0.0002;  // the map creeps north
+            const NdDuRecord r = Record(s.mode, s.heading, latitude);
+            std::memcpy(block.data() + DuRecord::NdOffset(0), &r, sizeof r);
+            kept.Frame(r);
+            whole.Frame(r);
+            ASSERT_EQ(probe::FirstDifference(whole.target, kept.target), "")
+                << "frame " << frame << " mode " << s.mode << " heading " << s.heading;
+            const MapPage* page = s.mode == 3 ? static_cast<MapPage*>(&kept.nd.GetArcPage())
+                                              : static_cast<MapPage*>(&kept.nd.GetRoseNavPage());
+            if ((s.mode == 3 || s.mode == 4) && page->GetRose().IsCardKept()) ++keptFrames;
+        }
+    }
+    // The steady ARC and ROSE NAV cards were put back, not drawn.
+    EXPECT_GE(keptFrames, 8);
+}
