@@ -4,12 +4,10 @@
 #include <cstdlib>
 
 #include "BaseDisplay.h"
-#include "Canvas.h"
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
 #include "FiniteField.h"
-#include "Picture.h"
 #include "TextFunctions.h"
 
 using namespace DisplayColour;
@@ -118,13 +116,7 @@ bool CompassRose::InArcSector(const draw::Point& p, const draw::Point& left, con
     return p.x >= left.x && p.x <= right.x && p.y <= centreY_;
 }
 
-void CompassRose::SetKeepCard(bool on) {
-    keepCard_ = on;
-    if (on) return;
-    card_.Clear();
-    lastCardKey_.clear();
-    sameCards_ = 0;
-}
+void CompassRose::SetKeepCard(bool on) { card_.SetOn(on); }
 
 void CompassRose::LayOutCard(int cx, int cy, double heading, bool arc) {
     const bool valid = heading > kInvalidHeading;
@@ -168,6 +160,7 @@ void CompassRose::LayOutCard(int cx, int cy, double heading, bool arc) {
 }
 
 void CompassRose::PaintCard() const {
+    if (card_.IsOn()) PaintMinorLabels();
     if (arc_)
         display_->DrawArc(cardBox_, cardArcStart_, cardArcEnd_, 1, cardColour_);
     else if (!fullRose_)
@@ -187,44 +180,32 @@ void CompassRose::PaintCard() const {
 
 void CompassRose::DrawCard(int cx, int cy, double heading, bool arc) {
     LayOutCard(cx, cy, heading, arc);
-    draw::Canvas* canvas = display_->GetDC();
-    const draw::Picture* picture = canvas ? canvas->GetPicture() : nullptr;
-    if (!keepCard_ || !picture) {
+    if (!card_.IsOn()) {
         PaintCard();
+        minorLabels_.clear();
         return;
     }
-    // What the card's pixels follow from: where it is drawn, and every line
-    // and label as the drawing base places it (a text turns by whole degrees).
-    const draw::Rect clip = canvas->GetClipRect();
-    cardKey_.assign({reinterpret_cast<std::intptr_t>(picture), picture->Width(), picture->Height(), clip.left,
-                     clip.top, clip.right, clip.bottom, arc_, fullRose_, cardLineWidth_, majorFont_, cardColour_,
-                     cardBox_.left, cardBox_.top, cardBox_.right, cardBox_.bottom, cardArcStart_.x, cardArcStart_.y,
-                     cardArcEnd_.x, cardArcEnd_.y});
+    // What the card's pixels follow from: every line and label as the drawing
+    // base places it (a text turns by whole degrees).
+    cardKey_.assign({arc_, fullRose_, cardLineWidth_, majorFont_, cardColour_, cardBox_.left, cardBox_.top,
+                     cardBox_.right, cardBox_.bottom, cardArcStart_.x, cardArcStart_.y, cardArcEnd_.x, cardArcEnd_.y});
     for (const draw::Rect& l : cardLines_) cardKey_.insert(cardKey_.end(), {l.left, l.top, l.right, l.bottom});
-    for (std::size_t i = 0; i < cardLabels_.size(); ++i) {
-        const CardLabel& l = cardLabels_[i];
+    for (const CardLabel& l : cardLabels_) {
         const double magnitude = std::fabs(l.rotation);
         const int degrees = magnitude < 361.0 ? static_cast<int>(magnitude) % 360 : -1;
         cardKey_.insert(cardKey_.end(), {l.x, l.y, l.label, degrees, l.after});
     }
-    if (cardKey_ != lastCardKey_) {
-        lastCardKey_.swap(cardKey_);
-        card_.Clear();
-        cardRefused_ = false;
-        sameCards_ = 0;
-        PaintCard();
-        return;
+    cardKey_.push_back(static_cast<std::int64_t>(minorLabels_.size()));
+    for (const CardLabel& l : minorLabels_) {
+        const double magnitude = std::fabs(l.rotation);
+        const int degrees = magnitude < 361.0 ? static_cast<int>(magnitude) % 360 : -1;
+        cardKey_.insert(cardKey_.end(), {l.x, l.y, l.label, degrees});
     }
-    // A card kept from its third frame in a row on: one that moves at every
-    // frame (a turn) costs no recording.
-    if (!card_.IsKept() && !cardRefused_ && ++sameCards_ >= 2) {
-        const int margin = labelOffset_ + ScaleLength(60.0);
-        const draw::Rect area{cardBox_.left - margin, cardBox_.top - margin, cardBox_.right + margin,
-                              cardBox_.bottom + margin};
-        cardRefused_ = !card_.Record(*canvas, area, [this] { PaintCard(); });
-    }
-    if (card_.IsKept()) card_.Draw(*canvas);
-    else PaintCard();
+    const int margin = labelOffset_ + ScaleLength(60.0);
+    const draw::Rect area{cardBox_.left - margin, cardBox_.top - margin, cardBox_.right + margin,
+                          cardBox_.bottom + margin};
+    card_.Draw(display_->GetDC(), cardKey_, area, [this] { PaintCard(); });
+    minorLabels_.clear();
 }
 
 double CompassRose::PlaceLabel(int cx, int cy, double bearing, const char* text, int font, draw::Point& anchor) const {
@@ -243,21 +224,28 @@ double CompassRose::PlaceLabel(int cx, int cy, double bearing, const char* text,
     return rotation;
 }
 
-void CompassRose::DrawLabel(int cx, int cy, double bearing, const char* text, int font) {
-    draw::Point anchor;
-    const double rotation = PlaceLabel(cx, cy, bearing, text, font, anchor);
-    display_->DrawRotatedText(anchor.x, anchor.y, text, font, White, rotation);
-}
-
 void CompassRose::DrawIntermediateLabels(int centreX, int centreY, double heading) {
+    minorLabels_.clear();
     if (!display_ || !(heading > kInvalidHeading)) return;
-    char text[4];
     for (int i = 0; i < 36; ++i) {
         if (i % 3 == 0) continue;
         const double b = Reduce360(10.0 * i - heading);
         if (!(b < 35.0 || b > 325.0)) continue;
+        char text[4];
         FormatText(text, sizeof text, "%02d", i);
-        DrawLabel(centreX, centreY, b, text, minorFont_);
+        draw::Point anchor;
+        const double rotation = PlaceLabel(centreX, centreY, b, text, minorFont_, anchor);
+        minorLabels_.push_back(CardLabel{anchor.x, anchor.y, i, -1, rotation});
+    }
+    // A kept card draws them, first, with its own.
+    if (!card_.IsOn()) PaintMinorLabels();
+}
+
+void CompassRose::PaintMinorLabels() const {
+    for (const CardLabel& l : minorLabels_) {
+        char text[4];
+        FormatText(text, sizeof text, "%02d", l.label);
+        display_->DrawRotatedText(l.x, l.y, text, minorFont_, White, l.rotation);
     }
 }
 

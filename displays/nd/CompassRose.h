@@ -10,7 +10,7 @@
 
 #include "BaseDisplayItem.h"
 #include "DisplayTru.h"
-#include "KeptPixels.h"
+#include "KeptItem.h"
 
 // What a page hands the rose every frame. Angles in degrees.
 struct CompassRoseRecord {
@@ -60,7 +60,8 @@ public:
     int GetCardLineWidth() const { return cardLineWidth_; }
     // On, a card whose lines and labels fall on the pixels of the last
     // frame's puts back the pixels kept of it instead of drawing it again
-    // (off, the default, it is drawn at every frame).
+    // (off, the default, it is drawn at every frame). On, the intermediate
+    // labels are drawn by the card that follows them, before its own.
     void SetKeepCard(bool on);
     bool IsCardKept() const { return card_.IsKept(); }
 
@@ -72,8 +73,8 @@ private:
     // The card's arc, graduations and labels as they fall at this frame.
     void LayOutCard(int cx, int cy, double heading, bool arc);
     void PaintCard() const;
+    void PaintMinorLabels() const;
     bool InArcSector(const draw::Point& p, const draw::Point& left, const draw::Point& right) const;
-    void DrawLabel(int cx, int cy, double bearing, const char* text, int font);
     // Where a label is drawn (its anchor) and its turn in degrees.
     double PlaceLabel(int cx, int cy, double bearing, const char* text, int font, draw::Point& anchor) const;
     void DrawSelectedHeading(double selected, double heading, bool arc);
@@ -112,9 +113,8 @@ private:
     draw::Colour cardColour_ = 0;
     std::vector<draw::Rect> cardLines_;
     std::vector<CardLabel> cardLabels_;
-    std::vector<std::int64_t> cardKey_, lastCardKey_;
-    bool keepCard_ = false;
-    int sameCards_ = 0;     // frames in a row with the card of the last
-    bool cardRefused_ = false;  // the card of the key could not be kept
-    KeptPixels card_;
+    // The intermediate labels laid out for the card that follows (of 1 to 35).
+    std::vector<CardLabel> minorLabels_;
+    std::vector<std::int64_t> cardKey_;
+    KeptItem card_;
 };

@@ -55,8 +55,9 @@ public:
     // on the unit since its last clear, and the unit's picture is compared
     // with the cockpit picture only where it was written since its last copy;
     // or (off) all of each at every frame (DisplayMap::SetClearWrittenOnly);
-    // on, a compass card that falls on the pixels it fell on puts back what
-    // was kept of it (CompassRose::SetKeepCard), off it is drawn every frame.
+    // on, a compass card and range rings that fall on the pixels they fell on
+    // put back what was kept of them (MapPage::SetKeepDrawings), off they are
+    // drawn every frame.
     void SetClearWrittenOnly(bool on) {
         arc_.GetMap().SetClearWrittenOnly(on);
         nav_.GetMap().SetClearWrittenOnly(on);
@@ -65,7 +66,7 @@ public:
         for (MapPage* page : {static_cast<MapPage*>(&ils_), static_cast<MapPage*>(&vor_),
                               static_cast<MapPage*>(&nav_), static_cast<MapPage*>(&arc_),
                               static_cast<MapPage*>(&plan_)})
-            page->SetKeepCard(on);
+            page->SetKeepDrawings(on);
     }
     using BaseDisplayHead::DrawBlank;
     using BaseDisplayHead::DrawNoData;

@@ -1,7 +1,8 @@
-// The compass card kept between frames: a head that puts back the card's
-// kept pixels shows, frame after frame, what a head drawing everything shows,
-// through steady headings, headings that move the card by less than a pixel
-// and by more, mode changes, an invalid heading and a turn.
+// The compass card and the range rings kept between frames: a head that puts
+// back their kept pixels shows, frame after frame, what a head drawing
+// everything shows, through steady headings, headings that move the card by
+// less than a pixel and by more, mode changes, an invalid heading, a turn and
+// a change of range.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -53,7 +54,7 @@ struct NdKeptCard : ::testing::Test {
         block[DuRecord::NdAuxOffset(0) + 137] = 1;  // map available
     }
 
-    NdDuRecord Record(std::int32_t mode, float heading, double latitude) {
+    NdDuRecord Record(std::int32_t mode, float heading, double latitude, std::uint16_t range) {
         NdDuRecord r{};
         r.header.page = mode;
         r.heading = r.irHeading = heading;
@@ -63,9 +64,9 @@ struct NdKeptCard : ::testing::Test {
         r.ilsCourse.value = -999.0f;
         r.body.map.latitude = latitude;
         r.body.map.longitude = -0.4614;
-        r.body.map.range = 40;
+        r.body.map.range = range;
         r.body.map.efisOption[2] = 1;  // VORs
-        r.body.roseVor.range = 40;
+        r.body.roseVor.range = range;
         return r;
     }
 };
@@ -77,6 +78,7 @@ TEST_F(NdKeptCard, EveryFrameEqualsTheDrawingOfEverything) {
         std::int32_t mode;
         float heading;
         int frames;
+        std::uint16_t range = 40;
     };
     // Per mode: steady (the card is kept from its third frame), a hundredth
     // of a degree (the same pixels), a few degrees, a turn, an invalid
@@ -89,23 +91,28 @@ TEST_F(NdKeptCard, EveryFrameEqualsTheDrawingOfEverything) {
         for (int k = 0; k < 6; ++k) steps.push_back({mode, 103.5f + 1.7f * static_cast<float>(k), 1});
         steps.push_back({mode, -401.0f, 4});
         steps.push_back({mode, 259.0f, 4});
+        steps.push_back({mode, 259.0f, 4, 80});
     }
-    int frame = 0, keptFrames = 0;
+    int frame = 0, keptCards = 0, keptRings = 0;
     double latitude = 51.4775;
     for (const Step& s : steps) {
         for (int i = 0; i < s.frames; ++i, ++frame) {
             latitude += 0.0002;  // the map creeps north
-            const NdDuRecord r = Record(s.mode, s.heading, latitude);
+            const NdDuRecord r = Record(s.mode, s.heading, latitude, s.range);
             std::memcpy(block.data() + DuRecord::NdOffset(0), &r, sizeof r);
             kept.Frame(r);
             whole.Frame(r);
             ASSERT_EQ(probe::FirstDifference(whole.target, kept.target), "")
                 << "frame " << frame << " mode " << s.mode << " heading " << s.heading;
-            const MapPage* page = s.mode == 3 ? static_cast<MapPage*>(&kept.nd.GetArcPage())
-                                              : static_cast<MapPage*>(&kept.nd.GetRoseNavPage());
-            if ((s.mode == 3 || s.mode == 4) && page->GetRose().IsCardKept()) ++keptFrames;
+            const MapPage* page = s.mode == 3   ? static_cast<MapPage*>(&kept.nd.GetArcPage())
+                                  : s.mode == 5 ? static_cast<MapPage*>(&kept.nd.GetPlanPage())
+                                                : static_cast<MapPage*>(&kept.nd.GetRoseNavPage());
+            if ((s.mode == 3 || s.mode == 4) && page->GetRose().IsCardKept()) ++keptCards;
+            if ((s.mode == 3 || s.mode == 4 || s.mode == 5) && page->GetMap().AreRingsKept()) ++keptRings;
         }
     }
-    // The steady ARC and ROSE NAV cards were put back, not drawn.
-    EXPECT_GE(keptFrames, 8);
+    // The steady ARC and ROSE NAV cards, and the rings of the maps (whose
+    // range stays), were put back, not drawn.
+    EXPECT_GE(keptCards, 8);
+    EXPECT_GE(keptRings, 3 * 15);
 }
