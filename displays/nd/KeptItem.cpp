@@ -1,5 +1,7 @@
 #include "KeptItem.h"
 
+#include <algorithm>
+
 #include "Canvas.h"
 #include "Picture.h"
 
@@ -9,6 +11,9 @@ void KeptItem::SetOn(bool on) {
     kept_.Clear();
     last_.clear();
     same_ = 0;
+    waited_ = 2;
+    uses_ = 0;
+    recorded_ = refused_ = false;
 }
 
 void KeptItem::Draw(draw::Canvas* canvas, std::vector<std::int64_t>& key, const draw::Rect& area,
@@ -22,14 +27,22 @@ void KeptItem::Draw(draw::Canvas* canvas, std::vector<std::int64_t>& key, const 
     key.insert(key.end(), {reinterpret_cast<std::intptr_t>(picture), picture->Width(), picture->Height(), clip.left,
                            clip.top, clip.right, clip.bottom});
     if (key != last_) {
+        if (recorded_) waited_ = uses_ < kPaidUses ? std::min(2 * waited_, kMostWaited) : 2;
         last_.swap(key);
         kept_.Clear();
-        refused_ = false;
-        same_ = 0;
+        recorded_ = refused_ = false;
+        same_ = uses_ = 0;
         paint();
         return;
     }
-    if (!kept_.IsKept() && !refused_ && ++same_ >= 2) refused_ = !kept_.Record(*canvas, area, paint);
-    if (kept_.IsKept()) kept_.Draw(*canvas);
-    else paint();
+    if (!recorded_ && ++same_ >= waited_) {
+        recorded_ = true;
+        refused_ = !kept_.Record(*canvas, area, paint);
+    }
+    if (kept_.IsKept()) {
+        kept_.Draw(*canvas);
+        ++uses_;
+    } else {
+        paint();
+    }
 }

@@ -85,7 +85,7 @@ TEST_F(NdKeptCard, EveryFrameEqualsTheDrawingOfEverything) {
     // heading and back.
     std::vector<Step> steps;
     for (std::int32_t mode : {3, 4, 1, 2, 5}) {
-        steps.push_back({mode, 100.0f, 6});
+        steps.push_back({mode, 100.0f, 40});
         steps.push_back({mode, 100.01f, 3});
         steps.push_back({mode, 103.5f, 4});
         for (int k = 0; k < 6; ++k) steps.push_back({mode, 103.5f + 1.7f * static_cast<float>(k), 1});
@@ -113,6 +113,6 @@ TEST_F(NdKeptCard, EveryFrameEqualsTheDrawingOfEverything) {
     }
     // The steady ARC and ROSE NAV cards, and the rings of the maps (whose
     // range stays), were put back, not drawn.
-    EXPECT_GE(keptCards, 8);
-    EXPECT_GE(keptRings, 3 * 15);
+    EXPECT_GE(keptCards, 2 * 35);
+    EXPECT_GE(keptRings, 3 * 35);
 }
