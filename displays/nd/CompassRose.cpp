@@ -116,7 +116,10 @@ bool CompassRose::InArcSector(const draw::Point& p, const draw::Point& left, con
     return p.x >= left.x && p.x <= right.x && p.y <= centreY_;
 }
 
-void CompassRose::SetKeepCard(bool on) { card_.SetOn(on); }
+void CompassRose::SetKeepCard(bool on) {
+    card_.SetOn(on);
+    cardLayoutSize_ = 0;
+}
 
 void CompassRose::LayOutCard(int cx, int cy, double heading, bool arc) {
     const bool valid = heading > kInvalidHeading;
@@ -179,33 +182,43 @@ void CompassRose::PaintCard() const {
 }
 
 void CompassRose::DrawCard(int cx, int cy, double heading, bool arc) {
-    LayOutCard(cx, cy, heading, arc);
     if (!card_.IsOn()) {
+        LayOutCard(cx, cy, heading, arc);
         PaintCard();
         minorLabels_.clear();
         return;
     }
     // What the card's pixels follow from: every line and label as the drawing
-    // base places it (a text turns by whole degrees).
-    cardKey_.assign({arc_, fullRose_, cardLineWidth_, majorFont_, cardColour_, cardBox_.left, cardBox_.top,
-                     cardBox_.right, cardBox_.bottom, cardArcStart_.x, cardArcStart_.y, cardArcEnd_.x, cardArcEnd_.y});
-    for (const draw::Rect& l : cardLines_) cardKey_.insert(cardKey_.end(), {l.left, l.top, l.right, l.bottom});
-    for (const CardLabel& l : cardLabels_) {
-        const double magnitude = std::fabs(l.rotation);
-        const int degrees = magnitude < 361.0 ? static_cast<int>(magnitude) % 360 : -1;
-        cardKey_.insert(cardKey_.end(), {l.x, l.y, l.label, degrees, l.after});
+    // base places it (a text turns by whole degrees). A card laid out from
+    // the inputs of the last lies as it lay.
+    const std::array<double, 10> inputs{static_cast<double>(cx), static_cast<double>(cy), static_cast<double>(radius_),
+                                        heading, static_cast<double>(arc), static_cast<double>(fullRose_),
+                                        static_cast<double>(majorTick_), static_cast<double>(minorTick_),
+                                        static_cast<double>(labelOffset_), static_cast<double>(cardLineWidth_)};
+    if (inputs != layoutInputs_ || cardLayoutSize_ == 0) {
+        LayOutCard(cx, cy, heading, arc);
+        cardKey_.assign({arc_, fullRose_, cardLineWidth_, majorFont_, cardColour_, cardBox_.left, cardBox_.top,
+                         cardBox_.right, cardBox_.bottom, cardArcStart_.x, cardArcStart_.y, cardArcEnd_.x,
+                         cardArcEnd_.y});
+        for (const draw::Rect& l : cardLines_) cardKey_.insert(cardKey_.end(), {l.left, l.top, l.right, l.bottom});
+        for (const CardLabel& l : cardLabels_) cardKey_.insert(cardKey_.end(), {l.x, l.y, l.label, TurnDegrees(l), l.after});
+        layoutInputs_ = inputs;
+        cardLayoutSize_ = cardKey_.size();
     }
+    cardKey_.resize(cardLayoutSize_);
     cardKey_.push_back(static_cast<std::int64_t>(minorLabels_.size()));
-    for (const CardLabel& l : minorLabels_) {
-        const double magnitude = std::fabs(l.rotation);
-        const int degrees = magnitude < 361.0 ? static_cast<int>(magnitude) % 360 : -1;
-        cardKey_.insert(cardKey_.end(), {l.x, l.y, l.label, degrees});
-    }
+    for (const CardLabel& l : minorLabels_) cardKey_.insert(cardKey_.end(), {l.x, l.y, l.label, TurnDegrees(l)});
     const int margin = labelOffset_ + ScaleLength(60.0);
     const draw::Rect area{cardBox_.left - margin, cardBox_.top - margin, cardBox_.right + margin,
                           cardBox_.bottom + margin};
     card_.Draw(display_->GetDC(), cardKey_, area, [this] { PaintCard(); });
     minorLabels_.clear();
+}
+
+int CompassRose::TurnDegrees(const CardLabel& label) {
+    // As the drawing base turns a text: by the whole degrees of its size.
+    const double magnitude = std::fabs(label.rotation);
+    return magnitude < 361.0 ? static_cast<int>(magnitude) % 360 : -1;
 }
 
 double CompassRose::PlaceLabel(int cx, int cy, double bearing, const char* text, int font, draw::Point& anchor) const {

@@ -5,6 +5,7 @@
 // marks and the heading symbols on the card (selected heading, track,
 // course, TRU box). The DDRMI uses it as a full compass card with inward
 // graduations.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -115,6 +116,10 @@ private:
     std::vector<CardLabel> cardLabels_;
     // The intermediate labels laid out for the card that follows (of 1 to 35).
     std::vector<CardLabel> minorLabels_;
+    static int TurnDegrees(const CardLabel& label);
     std::vector<std::int64_t> cardKey_;
+    // The inputs the card was laid out from, and the key's part from them.
+    std::array<double, 10> layoutInputs_{};
+    std::size_t cardLayoutSize_ = 0;
     KeptItem card_;
 };

@@ -8,6 +8,7 @@
 // doubles the frames in a row the next waits for (up to kMostWaited), one
 // put back on more brings the wait back to two. Off, it is drawn at every
 // frame.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     // Draws the item (paint) or puts back its kept pixels. The key holds what
     // the item's pixels follow from; where it is drawn (the picture and the
     // clip) is added here. The area holds all the item can paint.
-    void Draw(draw::Canvas* canvas, std::vector<std::int64_t>& key, const draw::Rect& area,
+    void Draw(draw::Canvas* canvas, const std::vector<std::int64_t>& key, const draw::Rect& area,
               const std::function<void()>& paint);
     void SetOn(bool on);
     bool IsOn() const { return on_; }
@@ -36,6 +37,7 @@ public:
 
 private:
     std::vector<std::int64_t> last_;
+    std::array<std::int64_t, 7> lastPlace_{};
     KeptPixels kept_;
     int same_ = 0;          // frames in a row with the key of the last
     int waited_ = 2;        // of them before a recording
