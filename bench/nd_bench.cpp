@@ -159,9 +159,9 @@ struct Head {
         if (filter >= 0) r.body.map.efisOption[filter] = 1;
         return r;
     }
-    void Run(benchmark::State& state, const NdDuRecord& r) {
+    void Run(benchmark::State& state, const NdDuRecord& r, int warmUp = 25) {
         std::memcpy(block.data() + DuRecord::NdOffset(0), &r, sizeof r);
-        for (int i = 0; i < 25; ++i) nd.Draw(true, r, &canvas);
+        for (int i = 0; i < warmUp; ++i) nd.Draw(true, r, &canvas);
         for (auto _ : state) {
             nd.UpdateData(r);
             nd.Draw(true, r, &canvas);
@@ -170,7 +170,8 @@ struct Head {
     }
 };
 
-// The ARC over BPK with the terrain picture of a served grid and nine intruders.
+// The ARC over BPK with the terrain picture of a served grid and nine intruders;
+// settled (1), after the 200 frames in which the terrain picture's mask opens.
 void BM_NdArc(benchmark::State& state) {
     static std::vector<unsigned char> terrain = [] {
         std::vector<unsigned char> t(EgpwsMap::kBlockSize);
@@ -197,11 +198,11 @@ void BM_NdArc(benchmark::State& state) {
         SetField<float>(record + 20, 28, -0.2f + 0.1f * static_cast<float>(slot));
         feed.SetTrafficSlot(record);
     }
-    h.Run(state, h.Record(3, 51.749722, -0.106667, 70.0f, 80, 2));
+    h.Run(state, h.Record(3, 51.749722, -0.106667, 70.0f, 80, 2), state.range(0) != 0 ? 200 : 25);
     state.counters["intruders"] = DisplayBaseHsi::GetTrafficCount();
     DisplayBaseHsi::SetTerrainBlock(nullptr);
 }
-BENCHMARK(BM_NdArc)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NdArc)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_NdRoseNavWpt(benchmark::State& state) {
     Head h;

@@ -1,6 +1,7 @@
 #include "CompassRose.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "BaseDisplay.h"
 #include "ConfigControl.h"
@@ -115,27 +116,35 @@ bool CompassRose::InArcSector(const draw::Point& p, const draw::Point& left, con
     return p.x >= left.x && p.x <= right.x && p.y <= centreY_;
 }
 
-void CompassRose::DrawCard(int cx, int cy, double heading, bool arc) {
-    const bool valid = heading > kInvalidHeading;
-    const draw::Colour colour = valid ? White : Red;
-    const int R = radius_;
-    draw::Point arcLeft = At(cx, cy, R, -45.0), arcRight = At(cx, cy, R, 45.0);
-    if (arcLeft.x < 0) arcLeft.x = 0;
-    if (arcRight.x < 0) arcRight.x = 0;
-    const draw::Rect box{ClampToInt(static_cast<long long>(cx) - R), ClampToInt(static_cast<long long>(cy) - R),
-                         ClampToInt(static_cast<long long>(cx) + R), ClampToInt(static_cast<long long>(cy) + R)};
-    if (arc)
-        display_->DrawArc(box, arcRight, arcLeft, 1, colour);
-    else if (!fullRose_)
-        display_->DrawFullArcWidth(box, cardLineWidth_, colour);
+void CompassRose::SetKeepCard(bool on) {
+    card_.SetOn(on);
+    cardLayoutSize_ = 0;
+}
 
+void CompassRose::LayOutCard(int cx, int cy, double heading, bool arc) {
+    const bool valid = heading > kInvalidHeading;
+    cardColour_ = valid ? White : Red;
+    const int R = radius_;
+    cardArcEnd_ = At(cx, cy, R, -45.0);
+    cardArcStart_ = At(cx, cy, R, 45.0);
+    if (cardArcEnd_.x < 0) cardArcEnd_.x = 0;
+    if (cardArcStart_.x < 0) cardArcStart_.x = 0;
+    const draw::Point &arcLeft = cardArcEnd_, &arcRight = cardArcStart_;
+    cardBox_ = draw::Rect{ClampToInt(static_cast<long long>(cx) - R), ClampToInt(static_cast<long long>(cy) - R),
+                          ClampToInt(static_cast<long long>(cx) + R), ClampToInt(static_cast<long long>(cy) + R)};
+    cardLines_.clear();
+    cardLabels_.clear();
     for (int i = 0; i < 36; ++i) {
         const double b = 10.0 * i - heading;
         const draw::Point onCircle = At(cx, cy, R, b);
         if (arc && !InArcSector(onCircle, arcLeft, arcRight)) continue;
         const draw::Point inner = fullRose_ ? At(cx, cy, R - majorTick_, b) : At(cx, cy, R + majorTick_, b);
-        display_->DrawLine(onCircle.x, onCircle.y, inner.x, inner.y, cardLineWidth_, colour);
-        if (valid && i % 3 == 0) DrawLabel(cx, cy, b, kMajorLabels[i / 3], majorFont_);
+        cardLines_.push_back(draw::Rect{onCircle.x, onCircle.y, inner.x, inner.y});
+        if (valid && i % 3 == 0) {
+            draw::Point anchor;
+            const double rotation = PlaceLabel(cx, cy, b, kMajorLabels[i / 3], majorFont_, anchor);
+            cardLabels_.push_back(CardLabel{anchor.x, anchor.y, i / 3, static_cast<std::int32_t>(cardLines_.size() - 1), rotation});
+        }
     }
     for (int i = 0; i < 72; ++i) {
         const double b = 5.0 * i - heading;
@@ -149,11 +158,70 @@ void CompassRose::DrawCard(int cx, int cy, double heading, bool arc) {
             a = onCircle;
             e = At(cx, cy, R + minorTick_, b);
         }
-        display_->DrawLine(a.x, a.y, e.x, e.y, cardLineWidth_, colour);
+        cardLines_.push_back(draw::Rect{a.x, a.y, e.x, e.y});
     }
 }
 
-void CompassRose::DrawLabel(int cx, int cy, double bearing, const char* text, int font) {
+void CompassRose::PaintCard() const {
+    if (card_.IsOn()) PaintMinorLabels();
+    if (arc_)
+        display_->DrawArc(cardBox_, cardArcStart_, cardArcEnd_, 1, cardColour_);
+    else if (!fullRose_)
+        display_->DrawFullArcWidth(cardBox_, cardLineWidth_, cardColour_);
+    // The graduations and labels in the order they were always drawn in: each
+    // 10-degree mark with its label, then the 5-degree marks.
+    std::size_t label = 0;
+    for (const draw::Rect& line : cardLines_) {
+        display_->DrawLine(line.left, line.top, line.right, line.bottom, cardLineWidth_, cardColour_);
+        const std::size_t at = static_cast<std::size_t>(&line - cardLines_.data());
+        while (label < cardLabels_.size() && static_cast<std::size_t>(cardLabels_[label].after) == at) {
+            const CardLabel& l = cardLabels_[label++];
+            display_->DrawRotatedText(l.x, l.y, kMajorLabels[l.label], majorFont_, White, l.rotation);
+        }
+    }
+}
+
+void CompassRose::DrawCard(int cx, int cy, double heading, bool arc) {
+    if (!card_.IsOn()) {
+        LayOutCard(cx, cy, heading, arc);
+        PaintCard();
+        minorLabels_.clear();
+        return;
+    }
+    // What the card's pixels follow from: every line and label as the drawing
+    // base places it (a text turns by whole degrees). A card laid out from
+    // the inputs of the last lies as it lay.
+    const std::array<double, 10> inputs{static_cast<double>(cx), static_cast<double>(cy), static_cast<double>(radius_),
+                                        heading, static_cast<double>(arc), static_cast<double>(fullRose_),
+                                        static_cast<double>(majorTick_), static_cast<double>(minorTick_),
+                                        static_cast<double>(labelOffset_), static_cast<double>(cardLineWidth_)};
+    if (inputs != layoutInputs_ || cardLayoutSize_ == 0) {
+        LayOutCard(cx, cy, heading, arc);
+        cardKey_.assign({arc_, fullRose_, cardLineWidth_, majorFont_, cardColour_, cardBox_.left, cardBox_.top,
+                         cardBox_.right, cardBox_.bottom, cardArcStart_.x, cardArcStart_.y, cardArcEnd_.x,
+                         cardArcEnd_.y});
+        for (const draw::Rect& l : cardLines_) cardKey_.insert(cardKey_.end(), {l.left, l.top, l.right, l.bottom});
+        for (const CardLabel& l : cardLabels_) cardKey_.insert(cardKey_.end(), {l.x, l.y, l.label, TurnDegrees(l), l.after});
+        layoutInputs_ = inputs;
+        cardLayoutSize_ = cardKey_.size();
+    }
+    cardKey_.resize(cardLayoutSize_);
+    cardKey_.push_back(static_cast<std::int64_t>(minorLabels_.size()));
+    for (const CardLabel& l : minorLabels_) cardKey_.insert(cardKey_.end(), {l.x, l.y, l.label, TurnDegrees(l)});
+    const int margin = labelOffset_ + ScaleLength(60.0);
+    const draw::Rect area{cardBox_.left - margin, cardBox_.top - margin, cardBox_.right + margin,
+                          cardBox_.bottom + margin};
+    card_.Draw(display_->GetDC(), cardKey_, area, [this] { PaintCard(); });
+    minorLabels_.clear();
+}
+
+int CompassRose::TurnDegrees(const CardLabel& label) {
+    // As the drawing base turns a text: by the whole degrees of its size.
+    const double magnitude = std::fabs(label.rotation);
+    return magnitude < 361.0 ? static_cast<int>(magnitude) % 360 : -1;
+}
+
+double CompassRose::PlaceLabel(int cx, int cy, double bearing, const char* text, int font, draw::Point& anchor) const {
     const int D = labelOffset_;
     int radius;
     if (fullRose_)
@@ -162,22 +230,35 @@ void CompassRose::DrawLabel(int cx, int cy, double bearing, const char* text, in
         radius = font == majorFont_ ? radius_ + D : radius_ + D - D / 5;
     const int tens = std::atoi(text) / 10;
     const double offset = font / 130.0 + (tens == 1 ? 0.2 : (tens == 2 || tens == 3 ? 0.3 : 0.0));
-    const draw::Point anchor = At(cx, cy, radius, bearing - offset);
+    anchor = At(cx, cy, radius, bearing - offset);
     double rotation = bearing;
     if (rotation < 0.0) rotation += 360.0;
     if (rotation > 360.0) rotation -= 360.0;
-    display_->DrawRotatedText(anchor.x, anchor.y, text, font, White, rotation);
+    return rotation;
 }
 
 void CompassRose::DrawIntermediateLabels(int centreX, int centreY, double heading) {
+    minorLabels_.clear();
     if (!display_ || !(heading > kInvalidHeading)) return;
-    char text[4];
     for (int i = 0; i < 36; ++i) {
         if (i % 3 == 0) continue;
         const double b = Reduce360(10.0 * i - heading);
         if (!(b < 35.0 || b > 325.0)) continue;
+        char text[4];
         FormatText(text, sizeof text, "%02d", i);
-        DrawLabel(centreX, centreY, b, text, minorFont_);
+        draw::Point anchor;
+        const double rotation = PlaceLabel(centreX, centreY, b, text, minorFont_, anchor);
+        minorLabels_.push_back(CardLabel{anchor.x, anchor.y, i, -1, rotation});
+    }
+    // A kept card draws them, first, with its own.
+    if (!card_.IsOn()) PaintMinorLabels();
+}
+
+void CompassRose::PaintMinorLabels() const {
+    for (const CardLabel& l : minorLabels_) {
+        char text[4];
+        FormatText(text, sizeof text, "%02d", l.label);
+        display_->DrawRotatedText(l.x, l.y, text, minorFont_, White, l.rotation);
     }
 }
 

@@ -5,10 +5,13 @@
 // marks and the heading symbols on the card (selected heading, track,
 // course, TRU box). The DDRMI uses it as a full compass card with inward
 // graduations.
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "BaseDisplayItem.h"
 #include "DisplayTru.h"
+#include "KeptItem.h"
 
 // What a page hands the rose every frame. Angles in degrees.
 struct CompassRoseRecord {
@@ -56,14 +59,25 @@ public:
     int GetLubberLength() const { return lubberLength_; }
     const draw::Point& GetTrackPoint() const { return trackPoint_; }
     int GetCardLineWidth() const { return cardLineWidth_; }
+    // On, a card whose lines and labels fall on the pixels of the last
+    // frame's puts back the pixels kept of it instead of drawing it again
+    // (off, the default, it is drawn at every frame). On, the intermediate
+    // labels are drawn by the card that follows them, before its own.
+    void SetKeepCard(bool on);
+    bool IsCardKept() const { return card_.IsKept(); }
 
 private:
     // A point at a radius and a bearing relative to the card top, from (cx, cy).
     draw::Point At(int cx, int cy, double radius, double bearingDegrees) const;
     draw::Point At(double radius, double bearingDegrees) const { return At(centreX_, centreY_, radius, bearingDegrees); }
     void DrawCard(int cx, int cy, double heading, bool arc);
+    // The card's arc, graduations and labels as they fall at this frame.
+    void LayOutCard(int cx, int cy, double heading, bool arc);
+    void PaintCard() const;
+    void PaintMinorLabels() const;
     bool InArcSector(const draw::Point& p, const draw::Point& left, const draw::Point& right) const;
-    void DrawLabel(int cx, int cy, double bearing, const char* text, int font);
+    // Where a label is drawn (its anchor) and its turn in degrees.
+    double PlaceLabel(int cx, int cy, double bearing, const char* text, int font, draw::Point& anchor) const;
     void DrawSelectedHeading(double selected, double heading, bool arc);
     void DrawOffScaleValue(double value, double e, bool magenta);
     void DrawTrackDiamond(double track, double heading, bool arc);
@@ -87,4 +101,25 @@ private:
     std::int32_t thinWidth_ = 1;
     std::int32_t cardLineWidth_ = 1;
     std::int32_t labelOffset_ = 0;
+
+    // The card of the frame: what it draws, and the pixels it falls on.
+    struct CardLabel {
+        std::int32_t x, y;
+        std::int32_t label;  // of the 0, 3, .. 33 labels
+        std::int32_t after;  // the line drawn before it
+        double rotation;
+    };
+    draw::Rect cardBox_;
+    draw::Point cardArcStart_, cardArcEnd_;
+    draw::Colour cardColour_ = 0;
+    std::vector<draw::Rect> cardLines_;
+    std::vector<CardLabel> cardLabels_;
+    // The intermediate labels laid out for the card that follows (of 1 to 35).
+    std::vector<CardLabel> minorLabels_;
+    static int TurnDegrees(const CardLabel& label);
+    std::vector<std::int64_t> cardKey_;
+    // The inputs the card was laid out from, and the key's part from them.
+    std::array<double, 10> layoutInputs_{};
+    std::size_t cardLayoutSize_ = 0;
+    KeptItem card_;
 };

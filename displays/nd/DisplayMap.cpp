@@ -253,6 +253,17 @@ draw::Point DisplayMap::Polar(int radius, double degrees) const {
 }
 
 void DisplayMap::DrawRangeRings(draw::Colour colour) {
+    // The rings follow from the range and its radius only: they keep their
+    // pixels while those stay.
+    ringKey_.assign({arcMode_, range_, rangePixels_, centreX_, centreY_, colour, tickHalf_});
+    const int reach = rangePixels_ + ScaleLength(60);
+    const draw::Rect area{centreX_ - reach, centreY_ - reach, centreX_ + reach, centreY_ + reach};
+    rings_.Draw(base_->GetDC(), ringKey_, area, [this, colour] { PaintRangeRings(colour); });
+    // Put back, the rings leave the text opaque as drawing them does.
+    if (rings_.IsKept() && (arcMode_ || range_ > 3)) base_->SetOpaqueText();
+}
+
+void DisplayMap::PaintRangeRings(draw::Colour colour) {
     if (arcMode_) {
         DrawArcRangeRings(range_, rangePixels_, colour);
         return;

@@ -7,6 +7,7 @@
 // only set its geometry and draw the traffic through it.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "AirportManager.h"
 #include "BaseMap.h"
@@ -16,6 +17,7 @@
 #include "DisplayToWaypoint.h"
 #include "InterceptSymbol.h"
 #include "IntruderDiamond.h"
+#include "KeptItem.h"
 #include "KT_Remember.h"
 #include "SdText.h"
 #include "WrittenClear.h"
@@ -117,6 +119,10 @@ public:
     // manager's drawing-every-unit comparison wants it; on (the default),
     // only what was written on it since its last clear.
     void SetClearWrittenOnly(bool on) { clear_.SetWrittenOnly(on); }
+    // On, the range rings put back their kept pixels while the range and its
+    // radius stay (KeptItem); off, the default, they are drawn every frame.
+    void SetKeepRings(bool on) { rings_.SetOn(on); }
+    bool AreRingsKept() const { return rings_.IsKept(); }
 
     // One label pass over the candidates of a kind (1 airport, 2 NDB, 3 VOR,
     // 4 waypoint), letters in the fixed order, stopping at the label limit.
@@ -127,6 +133,7 @@ private:
     void ClearBackground(const draw::Rect& background);
     void UpdateGeometry(const MapUpdate& update);
     void DrawRangeRings(draw::Colour colour);
+    void PaintRangeRings(draw::Colour colour);
     void DrawArcRangeRings(int range, int radius, draw::Colour colour);
     void DrawRingTicks(int divisor, draw::Colour colour, bool upperOnly);
     void DrawRangeLabel(int value, bool inner);
@@ -231,6 +238,8 @@ private:
     double rangeMetres_ = 0.0;
     double up_ = -401.0;
     MapBox selectionBox_, routeBox_;
+    KeptItem rings_;
+    std::vector<std::int64_t> ringKey_;
     std::int32_t ringLabels_[3][2] = {};
     bool ringLabelsReady_ = false;
     bool tempAltDestShown_ = false;

@@ -18,6 +18,12 @@ public:
     // The background the next Update clears itself (null: already cleared).
     void SetPendingBackground(draw::Rect* background) { background_ = background; }
     const CompassRose& GetRose() const { return rose_; }
+    // The compass card and the range rings keep their pixels between frames
+    // (CompassRose::SetKeepCard, DisplayMap::SetKeepRings).
+    void SetKeepDrawings(bool on) {
+        rose_.SetKeepCard(on);
+        map_.SetKeepRings(on);
+    }
     int GetRoseRadius() const { return roseRadius_; }
     draw::Point GetRoseCentre() const { return draw::Point{roseX_, roseY_}; }
 

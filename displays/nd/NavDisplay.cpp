@@ -63,6 +63,9 @@ void NavDisplay::Initialise(const DisplayHeadPlacement& placement) {
     plan_.SetSide(instance_);
     ils_.SetSide(instance_);
     vor_.SetSide(instance_);
+    for (MapPage* p : {static_cast<MapPage*>(&ils_), static_cast<MapPage*>(&vor_), static_cast<MapPage*>(&nav_),
+                       static_cast<MapPage*>(&arc_), static_cast<MapPage*>(&plan_)})
+        p->SetKeepDrawings(copyWrittenOnly_);
     draw::Point p;
     modeChangeTitle_.GetLeftCentre(p);
     const int left = p.x - modeChangeTitle_.ScaleLength(250.0), top = p.y + modeChangeTitle_.ScaleLength(250.0);

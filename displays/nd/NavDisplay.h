@@ -54,12 +54,19 @@ public:
     // background since its last clear, the other pages only what was written
     // on the unit since its last clear, and the unit's picture is compared
     // with the cockpit picture only where it was written since its last copy;
-    // or (off) all of each at every frame (DisplayMap::SetClearWrittenOnly).
+    // or (off) all of each at every frame (DisplayMap::SetClearWrittenOnly);
+    // on, a compass card and range rings that fall on the pixels they fell on
+    // put back what was kept of them (MapPage::SetKeepDrawings), off they are
+    // drawn every frame.
     void SetClearWrittenOnly(bool on) {
         arc_.GetMap().SetClearWrittenOnly(on);
         nav_.GetMap().SetClearWrittenOnly(on);
         pageClear_.SetWrittenOnly(on);
         copyWrittenOnly_ = on;
+        for (MapPage* page : {static_cast<MapPage*>(&ils_), static_cast<MapPage*>(&vor_),
+                              static_cast<MapPage*>(&nav_), static_cast<MapPage*>(&arc_),
+                              static_cast<MapPage*>(&plan_)})
+            page->SetKeepDrawings(on);
     }
     using BaseDisplayHead::DrawBlank;
     using BaseDisplayHead::DrawNoData;

@@ -1,0 +1,52 @@
+#pragma once
+// The pixels a drawing paints, kept as runs of painted pixels, for a drawing
+// whose every pixel comes out the same whatever lay under it (the displays
+// draw without antialiasing: lines, arcs and texts paint whole pixels).
+// Putting the runs back gives the picture the drawing would give, at the cost
+// of a copy. A drawing that mixes any pixel with what lies under it, or that
+// reaches an edge of its area that the clip does not also cut, is not kept.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "DrawTypes.h"
+
+namespace draw {
+class Canvas;
+}
+
+class KeptPixels {
+public:
+    // Draws twice within the area (cut to the canvas's clip and picture),
+    // over two colours no display uses, then gives the area back its pixels
+    // and the canvas its clip. True when the drawing was kept.
+    bool Record(draw::Canvas& canvas, const draw::Rect& area, const std::function<void()>& draw);
+    void Clear();
+    bool IsKept() const { return kept_; }
+    std::size_t GetRunCount() const { return runs_.size(); }
+    // Puts the runs back within the canvas's clip, noting as written only the
+    // pixels written.
+    void Draw(draw::Canvas& canvas) const;
+
+private:
+    // Painted pixels side by side in a row; theirs start at pixels_[first].
+    struct Run {
+        std::int32_t x, y, length;
+        std::uint32_t first;
+    };
+    // Where the runs lie: a row of each band of write tiles with the columns
+    // of tiles the runs touch there, and the rectangle round them all.
+    struct Note {
+        std::int32_t y, left, right;
+    };
+    void MakeNotes();
+
+    std::vector<Run> runs_;
+    std::vector<std::uint32_t> pixels_;
+    std::vector<Note> notes_;
+    draw::Rect bounds_;
+    draw::Rect clip_;  // the canvas's clip (in the picture) at the recording
+    bool kept_ = false;
+    std::vector<std::uint32_t> saved_;
+    std::vector<std::uint32_t> first_;
+};
