@@ -62,6 +62,9 @@ private:
     bool CheckSlot(const char* place, int slot);
     bool CheckSignal(const char* place, int signal);
     bool CheckDiscrete(const char* place, int signal, int position, int lri, int slot);
+    // The report of a failed check, kept out of the checks themselves, which
+    // every read and write passes.
+    [[gnu::cold, gnu::noinline]] void ReportNumber(const char* operation, const char* message, int number);
 
     int busNumber_;
     ArincBusArea* area_;
