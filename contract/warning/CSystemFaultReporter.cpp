@@ -93,8 +93,11 @@ TwoIds IdAndLevel(const FaultEntry& entry) {
 template <int N>
 bool ListsHoldAny(const FaultList* lists, const std::int32_t* ids) {
     static_assert(N >= 1 && N <= 4 && SystemFault::kEntriesPerList % 4 == 0);
-    FourIds sought[N];
-    for (int k = 0; k < N; ++k) sought[k] = FourIds{ids[k], ids[k], ids[k], ids[k]};
+    auto broadcast = [ids](int k) { return FourIds{ids[k], ids[k], ids[k], ids[k]}; };
+    const FourIds s0 = broadcast(0);
+    const FourIds s1 = broadcast(N > 1 ? 1 : 0);
+    const FourIds s2 = broadcast(N > 2 ? 2 : 0);
+    const FourIds s3 = broadcast(N > 3 ? 3 : 0);
     FourIds found{};
     for (int list = 0; list < SystemFault::kLevelLists; ++list) {
         const FaultEntry* e = lists[list].entries;
@@ -102,7 +105,10 @@ bool ListsHoldAny(const FaultList* lists, const std::int32_t* ids) {
             const TwoIds low = __builtin_shufflevector(IdAndLevel(e[i]), IdAndLevel(e[i + 1]), 0, 2);
             const TwoIds high = __builtin_shufflevector(IdAndLevel(e[i + 2]), IdAndLevel(e[i + 3]), 0, 2);
             const FourIds four = __builtin_shufflevector(low, high, 0, 1, 2, 3);
-            for (int k = 0; k < N; ++k) found |= four == sought[k];
+            found |= four == s0;
+            if constexpr (N > 1) found |= four == s1;
+            if constexpr (N > 2) found |= four == s2;
+            if constexpr (N > 3) found |= four == s3;
         }
     }
     std::uint64_t half[2];
