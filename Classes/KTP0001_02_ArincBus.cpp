@@ -351,6 +351,14 @@ KTP0001_02_ArincBus::Combined KTP0001_02_ArincBus::Combine(int signal, int type)
     if (count > 0) {
         c.state = 1;
         c.d = sum / count;
+    }
+    return c;
+}
+
+KTP0001_02_ArincBus::Combined KTP0001_02_ArincBus::CombineWithIntegers(int signal, int type) {
+    Combined c = Combine(signal, type);
+    if (type == kDouble && c.state == 1) {
+        // The mean of doubles read as a word or a byte.
         c.w = static_cast<std::uint32_t>(ToInteger(c.d));
         c.b = static_cast<std::uint8_t>(ToInteger(c.d));
     }
@@ -367,7 +375,7 @@ bool KTP0001_02_ArincBus::ReadSignal(int signal, double& value, int type) {
 
 bool KTP0001_02_ArincBus::ReadSignal(int signal, std::uint32_t& value, int type) {
     if (!IsSignalOnThisBus(signal) || !area_) return lastReadValid_ = false;
-    Combined c = Combine(signal, type);
+    Combined c = CombineWithIntegers(signal, type);
     if (c.state < 0) return lastReadValid_ = true;
     value = c.w;
     return lastReadValid_ = c.state == 1;
@@ -375,7 +383,7 @@ bool KTP0001_02_ArincBus::ReadSignal(int signal, std::uint32_t& value, int type)
 
 bool KTP0001_02_ArincBus::ReadSignal(int signal, std::uint8_t& value, int type) {
     if (!IsSignalOnThisBus(signal) || !area_) return lastReadValid_ = false;
-    Combined c = Combine(signal, type);
+    Combined c = CombineWithIntegers(signal, type);
     if (c.state < 0) return lastReadValid_ = true;
     value = c.b;
     return lastReadValid_ = c.state == 1;

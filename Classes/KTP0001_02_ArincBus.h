@@ -58,7 +58,10 @@ private:
         std::uint32_t w;
         std::uint8_t b;
     };
+    // The combined value; for doubles the mean only.
     Combined Combine(int signal, int type);
+    // With the mean of doubles also as a word and a byte.
+    Combined CombineWithIntegers(int signal, int type);
     bool CheckSlot(const char* place, int slot);
     bool CheckSignal(const char* place, int signal);
     bool CheckDiscrete(const char* place, int signal, int position, int lri, int slot);
