@@ -201,6 +201,10 @@ std::int64_t ToInteger(double value) {
 
 }  // namespace
 
+void KTP0001_02_ArincBus::ReportNumber(const char* operation, const char* message, int number) {
+    SetErrorNumber(Place(operation).c_str(), message, number);
+}
+
 KTP0001_02_ArincBus::KTP0001_02_ArincBus(int busNumber, void* busArea)
     : busNumber_(busNumber < 0 ? 0 : (busNumber > kMaxBuses - 1 ? kMaxBuses - 1 : busNumber)),
       area_(static_cast<ArincBusArea*>(busArea)) {
@@ -213,11 +217,11 @@ KTP0001_02_ArincBus::KTP0001_02_ArincBus(int busNumber, void* busArea)
 
 bool KTP0001_02_ArincBus::CheckSignal(const char* place, int signal) {
     if (signal > kMaxBusSymbols - 1) {
-        SetErrorNumber(Place(place).c_str(), "Signal > MAX_BUS_SYMBOLS", signal);
+        ReportNumber(place, "Signal > MAX_BUS_SYMBOLS", signal);
         return false;
     }
     if (signal < 0) {
-        SetErrorNumber(Place(place).c_str(), "Signal < 0", signal);
+        ReportNumber(place, "Signal < 0", signal);
         return false;
     }
     return true;
@@ -225,11 +229,11 @@ bool KTP0001_02_ArincBus::CheckSignal(const char* place, int signal) {
 
 bool KTP0001_02_ArincBus::CheckSlot(const char* place, int slot) {
     if (slot > kMaxSources - 1) {
-        SetErrorNumber(Place(place).c_str(), "Slot > MAX_SOURCE_SLOTS", slot);
+        ReportNumber(place, "Slot > MAX_SOURCE_SLOTS", slot);
         return false;
     }
     if (slot < 0) {
-        SetErrorNumber(Place(place).c_str(), "Slot < 0", slot);
+        ReportNumber(place, "Slot < 0", slot);
         return false;
     }
     return true;
@@ -238,11 +242,11 @@ bool KTP0001_02_ArincBus::CheckSlot(const char* place, int slot) {
 bool KTP0001_02_ArincBus::SetSource(int signal, int slot, int lri) {
     if (!CheckSignal("SetSource", signal)) return false;
     if (lri < 0) {
-        SetErrorNumber(Place("SetSource").c_str(), "Lri < 0", lri);
+        ReportNumber("SetSource", "Lri < 0", lri);
         return false;
     }
     if (lri > kMaxLri - 1) {
-        SetErrorNumber(Place("SetSource").c_str(), "Lri > MAX_LRI_ON_BUS", lri);
+        ReportNumber("SetSource", "Lri > MAX_LRI_ON_BUS", lri);
         return false;
     }
     if (!CheckSlot("SetSource", slot) || !area_) return false;
@@ -253,7 +257,7 @@ bool KTP0001_02_ArincBus::SetSource(int signal, int slot, int lri) {
 bool KTP0001_02_ArincBus::IsSourcedBy(int signal, int slot, int lri) {
     if (!CheckSignal("IsSourcedBy", signal) || !CheckSlot("IsSourcedBy", slot) || !area_) return false;
     if (lri >= 0 && area_->signals[signal].slots[slot].owner == static_cast<std::uint32_t>(lri)) return true;
-    SetErrorNumber(Place("IsSourcedBy").c_str(), "Signal not sourced by this Lri", signal);
+    ReportNumber("IsSourcedBy", "Signal not sourced by this Lri", signal);
     return false;
 }
 
@@ -263,7 +267,7 @@ bool KTP0001_02_ArincBus::IsSourced(int lri, int signal, int slot) {
 
 bool KTP0001_02_ArincBus::IsSignalOnThisBus(int signal) {
     if (InSignalRange(signal) && g_tables.carried[busNumber_][signal]) return true;
-    SetErrorNumber(Place("IsSignalOnThisBus").c_str(), "Signal not on this bus", signal);
+    ReportNumber("IsSignalOnThisBus", "Signal not on this bus", signal);
     return false;
 }
 
@@ -289,7 +293,7 @@ bool KTP0001_02_ArincBus::WriteValue(int signal, double value, int type, int lri
             r.value[0] = static_cast<std::uint8_t>(ToInteger(value));
             return true;
         default:
-            SetErrorNumber(Place("WriteValue").c_str(), "Signal type not known", type);
+            ReportNumber("WriteValue", "Signal type not known", type);
             return false;
     }
 }
@@ -347,6 +351,14 @@ KTP0001_02_ArincBus::Combined KTP0001_02_ArincBus::Combine(int signal, int type)
     if (count > 0) {
         c.state = 1;
         c.d = sum / count;
+    }
+    return c;
+}
+
+KTP0001_02_ArincBus::Combined KTP0001_02_ArincBus::CombineWithIntegers(int signal, int type) {
+    Combined c = Combine(signal, type);
+    if (type == kDouble && c.state == 1) {
+        // The mean of doubles read as a word or a byte.
         c.w = static_cast<std::uint32_t>(ToInteger(c.d));
         c.b = static_cast<std::uint8_t>(ToInteger(c.d));
     }
@@ -363,7 +375,7 @@ bool KTP0001_02_ArincBus::ReadSignal(int signal, double& value, int type) {
 
 bool KTP0001_02_ArincBus::ReadSignal(int signal, std::uint32_t& value, int type) {
     if (!IsSignalOnThisBus(signal) || !area_) return lastReadValid_ = false;
-    Combined c = Combine(signal, type);
+    Combined c = CombineWithIntegers(signal, type);
     if (c.state < 0) return lastReadValid_ = true;
     value = c.w;
     return lastReadValid_ = c.state == 1;
@@ -371,7 +383,7 @@ bool KTP0001_02_ArincBus::ReadSignal(int signal, std::uint32_t& value, int type)
 
 bool KTP0001_02_ArincBus::ReadSignal(int signal, std::uint8_t& value, int type) {
     if (!IsSignalOnThisBus(signal) || !area_) return lastReadValid_ = false;
-    Combined c = Combine(signal, type);
+    Combined c = CombineWithIntegers(signal, type);
     if (c.state < 0) return lastReadValid_ = true;
     value = c.b;
     return lastReadValid_ = c.state == 1;
@@ -392,11 +404,11 @@ std::uint8_t KTP0001_02_ArincBus::GetSsm(int signal, int slot) {
 bool KTP0001_02_ArincBus::CheckDiscrete(const char* place, int signal, int position, int lri, int slot) {
     if (!IsSignalOnThisBus(signal) || !IsSourcedBy(signal, slot, lri)) return false;
     if (position < 0) {
-        SetErrorNumber(Place(place).c_str(), "Logical Position < 0", position);
+        ReportNumber(place, "Logical Position < 0", position);
         return false;
     }
     if (position > 7) {
-        SetErrorNumber(Place(place).c_str(), "Logical Position > 7", position);
+        ReportNumber(place, "Logical Position > 7", position);
         return false;
     }
     return true;

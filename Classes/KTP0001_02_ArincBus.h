@@ -58,10 +58,16 @@ private:
         std::uint32_t w;
         std::uint8_t b;
     };
+    // The combined value; for doubles the mean only.
     Combined Combine(int signal, int type);
+    // With the mean of doubles also as a word and a byte.
+    Combined CombineWithIntegers(int signal, int type);
     bool CheckSlot(const char* place, int slot);
     bool CheckSignal(const char* place, int signal);
     bool CheckDiscrete(const char* place, int signal, int position, int lri, int slot);
+    // The report of a failed check, kept out of the checks themselves, which
+    // every read and write passes.
+    [[gnu::cold, gnu::noinline]] void ReportNumber(const char* operation, const char* message, int number);
 
     int busNumber_;
     ArincBusArea* area_;

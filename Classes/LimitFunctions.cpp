@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-double Limit(double min, double x, double max) {
-    if (x >= max) return max;
-    if (x >= min) return x;
-    return min;
-}
-
 float LimitFloat(float min, float x, float max) {
     if (x >= max) return max;
     if (x >= min) return x;

@@ -25,8 +25,13 @@ struct BacklashRecord {
 };
 
 // Clamping: the upper bound is tested first; a value that is not a number
-// gives min (Clamp: lower).
-double Limit(double min, double x, double max);
+// gives min (Clamp: lower). Limit is inline: the models call it thousands of
+// times a step.
+inline double Limit(double min, double x, double max) {
+    if (x >= max) return max;
+    if (x >= min) return x;
+    return min;
+}
 float LimitFloat(float min, float x, float max);
 double LimitFloatValue(double min, float x, double max);
 int32_t LimitInt(int32_t min, int32_t x, int32_t max);

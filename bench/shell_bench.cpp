@@ -12,6 +12,15 @@
 // factor (simulated seconds per wall second), the model step's mean and
 // 99th percentile, the final altitude and whether both levels were held and
 // the flight ends level (levelled 1), and prints the profile.
+//
+// With VELTRANE_BENCH_TRACE set to a folder, the ten minutes also write
+// there, every second, a hash of each shared block (generic, visual,
+// terrain, cockpit link) into trace.txt (the generic block's sub-area
+// addresses, which differ from run to run, left out), and every minute each block's
+// bytes (generic_<n>.bin ...): two builds that fly the same flight write the
+// same files, so a change that must not alter any result is checked by
+// comparing them (the timed step then includes nothing of the tracing, which
+// runs between steps).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -54,7 +63,9 @@
 #include "SimManagerOwner.h"
 #include "SimulationTime.h"
 #include "StartupPause.h"
+#include "TerrainBlockMap.h"
 #include "TerrainOut.h"
+#include "VisualBlockMap.h"
 #include "Weather.h"
 
 namespace {
@@ -353,6 +364,68 @@ private:
     std::vector<std::pair<int, std::function<void()>>> releases_;
 };
 
+// The shared blocks of the flight, hashed or written out between its steps
+// for VELTRANE_BENCH_TRACE.
+class BlockTrace {
+public:
+    explicit BlockTrace(const void* generic) {
+        const char* folder = std::getenv("VELTRANE_BENCH_TRACE");
+        if (!folder || !*folder) return;
+        folder_ = folder;
+        fs::create_directories(folder_);
+        trace_ = std::fopen((fs::path(folder_) / "trace.txt").c_str(), "w");
+        blocks_.push_back({"generic", static_cast<const unsigned char*>(generic), GenericBlock::kSize,
+                           GenericBlock::kSubAreaAddresses, GenericBlock::kSubAreaAddressesEnd});
+        Attach(CVisShm::kName, VisualBlock::kSize, "visual");
+        Attach(CTrnShm::kName, TerrainBlock::kSize, "terrain");
+        Attach(CockpitShm::kName, CockpitShm::kBlockSize, "cockpit");
+    }
+    ~BlockTrace() {
+        if (trace_) std::fclose(trace_);
+    }
+    // After step n (0-based) of the ten minutes.
+    void AfterStep(int n) {
+        if (!trace_) return;
+        const int done = n + 1;
+        if (done % 60 != 0) return;
+        std::fprintf(trace_, "%6d", done);
+        for (const Block& block : blocks_) std::fprintf(trace_, " %016llx", static_cast<unsigned long long>(Hash(block)));
+        std::fprintf(trace_, "\n");
+        if (done % 3600 != 0) return;
+        for (const Block& block : blocks_) {
+            const std::string file = (fs::path(folder_) / (block.name + "_" + std::to_string(done / 3600) + ".bin")).string();
+            if (std::FILE* out = std::fopen(file.c_str(), "wb")) {
+                std::fwrite(block.bytes, 1, block.size, out);
+                std::fclose(out);
+            }
+        }
+    }
+
+private:
+    struct Block {
+        std::string name;
+        const unsigned char* bytes;
+        std::uint32_t size;
+        std::size_t skipFrom = 0, skipTo = 0;  // bytes the hash leaves out
+    };
+    void Attach(const char* name, std::uint32_t size, const char* label) {
+        auto& mapping = mappings_.emplace_back(std::make_unique<SharedBlock>());
+        if (mapping->Open(name, size)) blocks_.push_back({label, static_cast<const unsigned char*>(mapping->View()), size});
+    }
+    // FNV-1a over the block's bytes.
+    static std::uint64_t Hash(const Block& block) {
+        std::uint64_t h = 14695981039346656037ull;
+        for (std::uint32_t i = 0; i < block.size; ++i)
+            if (i < block.skipFrom || i >= block.skipTo) h = (h ^ block.bytes[i]) * 1099511628211ull;
+        return h;
+    }
+
+    std::string folder_;
+    std::FILE* trace_ = nullptr;
+    std::vector<std::unique_ptr<SharedBlock>> mappings_;
+    std::vector<Block> blocks_;
+};
+
 // The situation the build saved into the sample's log folder (frame 0).
 std::string SampleSituation(const std::string& folder) {
     std::error_code ec;
@@ -382,6 +455,7 @@ void BM_TenMinutesOfFlight(benchmark::State& state) {
         state.SkipWithError(why.c_str());
         return;
     }
+    BlockTrace trace(dialog.GetBlock());
     std::vector<double> steps;
     steps.reserve(kSteps);
     double wall = 0.0;
@@ -393,6 +467,7 @@ void BM_TenMinutesOfFlight(benchmark::State& state) {
             const double before = platform::MonotonicSeconds();
             dialog.IterateFrame();  // 60 Hz: one model step per frame
             steps.push_back(platform::MonotonicSeconds() - before);
+            trace.AfterStep(i);
         }
         wall = platform::MonotonicSeconds() - begin;
     }

@@ -1,5 +1,6 @@
 #include "CSystemFaultReporter.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -73,6 +74,55 @@ FaultEntry* FirstEntryWithId(FaultList& list, std::int32_t id) {
             if (e[k].id == id) return &e[k];
     }
     return nullptr;
+}
+
+// An entry's id and level side by side, as they lie in the entry.
+using TwoIds = std::int32_t __attribute__((vector_size(8)));
+TwoIds IdAndLevel(const FaultEntry& entry) {
+    static_assert(offsetof(FaultEntry, level) == offsetof(FaultEntry, id) + sizeof(std::int32_t));
+    TwoIds v;
+    std::memcpy(&v, &entry.id, sizeof v);
+    return v;
+}
+
+// Whether any entry of the four level lists holds any of the n ids (n 1 to
+// 4). The ids of four entries are taken into one vector and compared with
+// each id sought, without a branch until the end: a clear of an id that no
+// list holds, the common case, reads every list once at little cost, and
+// only a clear that finds something searches entry by entry.
+template <int N>
+bool ListsHoldAny(const FaultList* lists, const std::int32_t* ids) {
+    static_assert(N >= 1 && N <= 4 && SystemFault::kEntriesPerList % 4 == 0);
+    auto broadcast = [ids](int k) { return FourIds{ids[k], ids[k], ids[k], ids[k]}; };
+    const FourIds s0 = broadcast(0);
+    const FourIds s1 = broadcast(N > 1 ? 1 : 0);
+    const FourIds s2 = broadcast(N > 2 ? 2 : 0);
+    const FourIds s3 = broadcast(N > 3 ? 3 : 0);
+    FourIds found{};
+    for (int list = 0; list < SystemFault::kLevelLists; ++list) {
+        const FaultEntry* e = lists[list].entries;
+        for (int i = 0; i < SystemFault::kEntriesPerList; i += 4) {
+            const TwoIds low = __builtin_shufflevector(IdAndLevel(e[i]), IdAndLevel(e[i + 1]), 0, 2);
+            const TwoIds high = __builtin_shufflevector(IdAndLevel(e[i + 2]), IdAndLevel(e[i + 3]), 0, 2);
+            const FourIds four = __builtin_shufflevector(low, high, 0, 1, 2, 3);
+            found |= four == s0;
+            if constexpr (N > 1) found |= four == s1;
+            if constexpr (N > 2) found |= four == s2;
+            if constexpr (N > 3) found |= four == s3;
+        }
+    }
+    std::uint64_t half[2];
+    std::memcpy(half, &found, sizeof half);
+    return (half[0] | half[1]) != 0;
+}
+
+bool ListsHoldAny(const FaultList* lists, const std::int32_t* ids, int count) {
+    switch (count) {
+        case 1: return ListsHoldAny<1>(lists, ids);
+        case 2: return ListsHoldAny<2>(lists, ids);
+        case 3: return ListsHoldAny<3>(lists, ids);
+        default: return ListsHoldAny<4>(lists, ids);
+    }
 }
 
 // What a clear leaves of an entry: a free one, its id never used again
@@ -165,6 +215,10 @@ void CSystemFaultReporter::PostFault(const char* name, std::int32_t id, std::int
 
 void CSystemFaultReporter::ClearFault(std::int32_t id) {
     if (!Bound()) return;
+    if (!ListsHoldAny<1>(faultLists_, &id)) {
+        ForgetExcluded(id);
+        return;
+    }
     for (int list = 0; list < SystemFault::kLevelLists; ++list) {
         if (FaultEntry* entry = FirstEntryWithId(faultLists_[list], id)) {
             ClearEntry(*entry);
@@ -186,6 +240,10 @@ void CSystemFaultReporter::ClearFaults(const std::int32_t* ids, int count) {
             return;
         }
         left[k] = true;
+    }
+    if (!ListsHoldAny(faultLists_, ids, count)) {
+        for (int k = 0; k < count; ++k) ForgetExcluded(ids[k]);
+        return;
     }
     // What four entries at a time are tested against: the ids still to
     // clear, the places of those cleared or missing taken by one still to

@@ -38,10 +38,13 @@ bool CMcduBasePage::SendText(const McduTextRecord& r) {
         SetErrorNumber(kTextPlace, "Negative Row", r.Row);
         return false;
     }
-    McduCell* line = r.LabelLine ? s->labelLines[r.Row] : s->dataLines[r.Row];
+    // The cells' bytes may alias anything, so the attribute and the first
+    // cell are taken once, not again after every byte written.
+    McduCell* cell = (r.LabelLine ? s->labelLines[r.Row] : s->dataLines[r.Row]) + r.Column;
+    const std::uint8_t attribute = attribute_;
     for (int i = 0; i < length; ++i) {
-        line[r.Column + i].character = r.Text[i];
-        line[r.Column + i].attribute = attribute_;
+        cell[i].character = r.Text[i];
+        cell[i].attribute = attribute;
     }
     s->dataLines[r.Row][McduScreenBlock::kCells - 1].character = '\0';
     s->labelLines[r.Row][McduScreenBlock::kCells - 1].character = '\0';

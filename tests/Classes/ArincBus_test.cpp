@@ -64,10 +64,19 @@ TEST_F(ArincBusTest, DoublesReadAsTheMeanOfValidPoweredSources) {
     double v = -1.0;
     EXPECT_TRUE(reader.ReadSignal(44, v, kDouble));
     EXPECT_DOUBLE_EQ(v, 15.0);
+    // The mean read as a word and as a byte: its whole part, cut to the width.
+    ASSERT_TRUE(a.WriteSignal(44, 290.0, kDouble, 3, 0, true));
+    ASSERT_TRUE(b.WriteSignal(44, 311.0, kDouble, 4, 1, true));
+    std::uint32_t word = 0;
+    std::uint8_t byte = 0;
+    EXPECT_TRUE(reader.ReadSignal(44, word, kDouble));
+    EXPECT_TRUE(reader.ReadSignal(44, byte, kDouble));
+    EXPECT_EQ(word, 300u);
+    EXPECT_EQ(byte, 44u);
 
     b.SetLriPowered(false, 4);  // an unpowered LRI's source is ignored
     EXPECT_TRUE(reader.ReadSignal(44, v, kDouble));
-    EXPECT_DOUBLE_EQ(v, 10.0);
+    EXPECT_DOUBLE_EQ(v, 290.0);
 
     a.SetValid(44, 0, 3, false);
     EXPECT_FALSE(reader.ReadSignal(44, v, kDouble));

@@ -135,6 +135,36 @@ TEST_F(FaultPostingTest, ClearingSeveralIdsAtOnceLeavesTheListsAsClearingThemInT
     std::memcpy(lists, start.data(), start.size());
 }
 
+// A clear finds its id wherever it lies: in every entry of every list, as
+// the only id or in any place of a set, and the absent ids beside it change
+// nothing.
+TEST_F(FaultPostingTest, AClearFindsItsIdInEveryEntryOfEveryList) {
+    auto* lists = reinterpret_cast<unsigned char*>(area_->faultLists);
+    const std::vector<unsigned char> start(lists, lists + sizeof area_->faultLists);
+    constexpr std::int32_t kId = 4321;
+    for (int list = 0; list < SystemFault::kLevelLists; ++list)
+        for (int entry = 0; entry < SystemFault::kEntriesPerList; ++entry)
+            for (int place = -1; place < 4; ++place) {
+                std::memcpy(lists, start.data(), start.size());
+                FaultEntry& e = area_->faultLists[list].entries[entry];
+                const FaultEntry before = e;
+                e.id = kId;
+                e.slot = static_cast<std::uint16_t>(entry);
+                if (place < 0) {
+                    reporter_->ClearFault(kId);
+                } else {
+                    std::vector<std::int32_t> ids = {5001, 5002, 5003, 5004};
+                    ids[place] = kId;
+                    reporter_->ClearFaults(ids.data(), place + 1);
+                }
+                ASSERT_EQ(e.id, -1) << list << " " << entry << " " << place;
+                ASSERT_EQ(e.slot, 0xFFFF);
+                e = before;
+                ASSERT_TRUE(std::memcmp(lists, start.data(), start.size()) == 0) << list << " " << entry << " " << place;
+            }
+    std::memcpy(lists, start.data(), start.size());
+}
+
 TEST_F(FaultPostingTest, PostsKeepTheFirstEntryAndCutNamesTo13Characters) {
     reporter_->PostFault("MAIN GALLEY AND MORE", 700, 2);
     reporter_->PostFault("OTHER", 700, 2);

@@ -100,20 +100,20 @@ bool TakeIdentAndPosition(char* const* fields, AirportRecord& r) {
 }
 
 // The n entries nearest first into out (at most max of them), each taken entry
-// marked far away; how many were written.
+// marked far away; how many were written. Entries at kFarAway or farther (or
+// without a distance) are not taken; of equal distances the earlier entry
+// comes first.
 int TakeNearestFirst(NearestAirport* entries, int n, NearestAirport* out, int max) {
+    std::vector<int> order;
+    order.reserve(n > 0 ? static_cast<std::size_t>(n) : 0u);
+    for (int j = 0; j < n; ++j)
+        if (entries[j].distance < kFarAway) order.push_back(j);
+    std::stable_sort(order.begin(), order.end(),
+                     [entries](int a, int b) { return entries[a].distance < entries[b].distance; });
     int written = 0;
-    for (int k = 0; k < n; ++k) {
-        int pick = -1;
-        double best = kFarAway;
-        for (int j = 0; j < n; ++j)
-            if (entries[j].distance < best) {
-                best = entries[j].distance;
-                pick = j;
-            }
-        if (pick < 0) break;
-        if (written < max) out[written++] = entries[pick];
-        entries[pick].distance = kFarAway;
+    for (int j : order) {
+        if (written < max) out[written++] = entries[j];
+        entries[j].distance = kFarAway;
     }
     return written;
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
 
@@ -219,6 +221,44 @@ TEST_F(AirportDatabase, NearestAirports) {
     NearestAirport copy[3];
     manager.GetNearestAirportList(copy, 3);
     EXPECT_EQ(copy[0].index, 1);
+}
+
+// Nearest first, whatever order the file gives, and of airports at the same
+// place the one earlier in the file first: the immediate search of them all
+// and the background scan alike.
+TEST_F(AirportDatabase, NearestAirportsComeNearestFirstAndTiesInFileOrder) {
+    // Rings round 51.40 N 0.30 W, out of order, with pairs at one place.
+    const int rings[] = {7, 3, 9, 3, 1, 12, 5, 7, 2, 11, 4, 6, 1, 10, 8};
+    std::string text = "h\n;$Version$ = 1\n";
+    for (int i = 0; i < static_cast<int>(std::size(rings)); ++i)
+        text += "A" + std::to_string(100 + i) + "|" + std::to_string(51.40 + 0.05 * rings[i]) + "|-0.30|10|0|X\n";
+    ASSERT_TRUE(Load(text));
+    // File line i is slot i + 1; the expected order: by ring, then by slot.
+    std::vector<int> expected;
+    for (int ring = 1; ring <= 12; ++ring)
+        for (int i = 0; i < static_cast<int>(std::size(rings)); ++i)
+            if (rings[i] == ring) expected.push_back(i + 1);
+
+    NearestAirport list[20];
+    const int n = manager.GetNearestAirports(51.40, -0.30, list, 20);
+    ASSERT_EQ(n, static_cast<int>(expected.size()));
+    for (int k = 0; k < n; ++k) EXPECT_EQ(list[k].index, expected[k]) << k;
+    // The nearest four, though the pairs among them keep the order of the search.
+    NearestAirport four[4];
+    ASSERT_EQ(manager.GetNearestAirports(51.40, -0.30, four, 4), 4);
+    for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(four[k].distance, list[k].distance) << k;
+
+    int call = 0;
+    while (!manager.ScanNearestAirports(51.40, -0.30) && ++call < 1000) {
+    }
+    ASSERT_LT(call, 1000);
+    NearestAirport scanned[15];
+    manager.GetNearestAirportList(scanned, 15);
+    for (int k = 0; k < 15; ++k) {
+        EXPECT_EQ(scanned[k].index, expected[k]) << k;
+        EXPECT_DOUBLE_EQ(scanned[k].distance, manager.GetNearestAirportDistance(k));
+    }
+    EXPECT_LT(scanned[0].distance, scanned[2].distance);
 }
 
 }  // namespace
