@@ -109,6 +109,7 @@ bool CZ26_Clock::Initialise(const char* folder, int y, int x) {
         !InitialiseControl(*this, ddrmi_[1], KnobAt(folder, "Knobs\\DdrmiR", 239 + s, 411, originX_, originY_, 0x41, scale_)))
         return false;
     if (!display(ddrmiReadouts_[0], 4, 140 + s, 240) || !display(ddrmiReadouts_[1], 4, 204 + s, 240)) return false;
+    frameCounter_ = 0;
     initialised_ = true;
     return true;
 }
@@ -218,6 +219,7 @@ void CZ26_Clock::MainText(const char (&block)[8], char (&text)[8], bool& blank) 
 
 void CZ26_Clock::Draw(draw::Canvas* dc) {
     if (!initialised_) return;
+    ++frameCounter_;
     char all[9];
     FieldText(in_->main, all);
     // Characters 4 and 5 (the seconds) in their own cells.

@@ -25,6 +25,7 @@ public:
     bool Initialise(const char* folder, int y, int x);
     void Process(const CockpitMouseEvent& event) override;
     void Draw(draw::Canvas* dc) override;
+    bool DrawMovesState() const override { return true; }
     void WriteOutputs();
     // After a saved situation: the controls from the area, the elapsed time running.
     void RefreshFromBlock() override;
@@ -56,6 +57,7 @@ private:
     KT_Remember cageEdge_;
     bool narrow_ = false;
     int springCounter_ = 0;
+    int frameCounter_ = 0;
     draw::Rect blankRect_;
     ClockPanelOutputs* out_ = nullptr;
     ClockPanelInputs* in_ = nullptr;
