@@ -15,10 +15,12 @@
 #include "Canvas.h"
 #include "CockpitArtwork.h"
 #include "CockpitManager.h"
+#include "ClockPanelArea.h"
 #include "FcuPanelInputs.h"
 #include "KT_P_0001_02_Shm.h"
 #include "Picture.h"
 #include "StartupPause.h"
+#include "TextFunctions.h"
 
 namespace {
 
@@ -106,6 +108,39 @@ void BM_AllPanelsDraw(benchmark::State& state) {
     CBaseCockpitControl::SetReuseShownImages(true);
 }
 BENCHMARK(BM_AllPanelsDraw)->Arg(0)->Arg(1);
+
+// A frame of the climb in the view of the display units and the MCDUs: the
+// display units in view rewrite their screens (as their clears do), the
+// clock's seconds run and its elapsed time with them, and the panels of the
+// view are drawn, the window's drawing of a frame. Argument 0: the displays
+// rewrite nothing (the panels' own cost only).
+void BM_ClimbFramePanels(benchmark::State& state) {
+    Cockpit& c = TheCockpit();
+    const CockpitManager::ViewRect view{0, 1790, 1920, 2870};
+    // The view's panels listed (at the turn of the rotation).
+    do c.manager.Update(view, &c.event);
+    while (c.manager.GetRotationIndex() != 0);
+    c.manager.Update(view, &c.event);
+    auto* clock = PanelAreaAt<ClockPanelInputs>(BasePanel::GetSharedMemory(), ClockPanelInputs::kOffset);
+    static constexpr draw::Rect kUnits[] = {{17, 1807, 387, 2177},    {420, 1807, 790, 2177},   {1107, 1807, 1477, 2177},
+                                            {1107, 2197, 1477, 2567}, {1760, 1807, 2130, 2177}, {940, 1865, 1140, 2065},
+                                            {830, 1890, 909, 1969},   {826, 2010, 904, 2088},   {941, 2025, 1019, 2103}};
+    const bool displays = state.range(0) != 0;
+    int frame = 0;
+    c.manager.Draw(&c.dc);
+    state.counters["panels"] = c.manager.GetVisibleCount();
+    for (auto _ : state) {
+        ++frame;
+        if (displays)
+            for (const draw::Rect& u : kUnits) c.dc.FillSolidRect(u, (frame & 1) ? 0x00101010 : 0x00202020);
+        const int seconds = frame / 60;
+        FormatText(clock->main, sizeof clock->main, "1234%02d", seconds % 60);
+        FormatText(clock->upper, sizeof clock->upper, "%02d %02d", seconds / 60 % 60, seconds % 60);
+        c.manager.Draw(&c.dc);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ClimbFramePanels)->Arg(0)->Arg(1);
 
 // One pass of the landing-gear panel: eight keys, two switches, the light,
 // the gravity switch and the needles.

@@ -19,6 +19,13 @@ void AppendOutside(const draw::Rect from, const draw::Rect& cut, std::vector<dra
     if (from.left < inner.left) out.push_back({from.left, inner.top, inner.left, inner.bottom});
     if (inner.right < from.right) out.push_back({inner.right, inner.top, from.right, inner.bottom});
 }
+
+// The rectangle widened to whole write tiles, within `bounds`.
+draw::Rect ToWholeTiles(const draw::Rect& r, const draw::Rect& bounds) {
+    constexpr int kMask = draw::Picture::kWriteTile - 1;
+    return draw::Rect{r.left & ~kMask, r.top & ~kMask, (r.right + kMask) & ~kMask, (r.bottom + kMask) & ~kMask}
+        .Clipped(bounds);
+}
 }  // namespace
 
 void ShownView::Take(const draw::Picture& picture, const draw::Rect& view) {
@@ -26,6 +33,7 @@ void ShownView::Take(const draw::Picture& picture, const draw::Rect& view) {
              std::min(picture.Height(), view.bottom)};
     stale_.Clear();
     updated_.clear();
+    looked_.clear();
     if (view_.left >= view_.right || view_.top >= view_.bottom) {
         view_ = {};
         pixels_.clear();
@@ -47,25 +55,61 @@ bool ShownView::Tracks(const draw::Picture& picture) const {
     return picture_ == &picture && width_ == picture.Width() && height_ == picture.Height();
 }
 
-void ShownView::Compare(const draw::Picture& picture, const draw::Rect& piece, draw::Rect& changed) {
+void ShownView::Compare(const draw::Picture& picture, const draw::Rect& part, const draw::Rect& inner,
+                        draw::Rect& changed) {
     const std::size_t width = static_cast<std::size_t>(view_.Width());
-    const std::size_t bytes = static_cast<std::size_t>(piece.Width()) * 4;
-    int first = -1, last = -1, left = piece.right, right = piece.left;
-    for (int y = piece.top; y < piece.bottom; ++y) {
-        std::uint32_t* kept = &pixels_[static_cast<std::size_t>(y - view_.top) * width + (piece.left - view_.left)];
-        const std::uint32_t* now = picture.Row(y) + piece.left;
-        if (std::memcmp(kept, now, bytes) == 0) continue;
+    const int inLeft = std::max(part.left, inner.left), inRight = std::min(part.right, inner.right);
+    const int inTop = std::max(part.top, inner.top), inBottom = std::min(part.bottom, inner.bottom);
+    const bool whole = inLeft == part.left && inRight == part.right;
+    auto differs = [](const std::uint32_t* kept, const std::uint32_t* now, int n) {
+        return n > 0 && std::memcmp(kept, now, static_cast<std::size_t>(n) * 4) != 0;
+    };
+    // What differs outside the inner rectangle: the rows above and below it,
+    // the columns left and right of it.
+    draw::Rect outside[4];
+    int first = -1, last = -1, left = inRight, right = inLeft;
+    for (int y = part.top; y < part.bottom; ++y) {
+        std::uint32_t* kept = &pixels_[static_cast<std::size_t>(y - view_.top) * width + (part.left - view_.left)];
+        const std::uint32_t* now = picture.Row(y) + part.left;
+        if (!differs(kept, now, part.Width())) continue;
+        if (y < inTop || y >= inBottom || inLeft >= inRight) {
+            draw::Rect& o = outside[y < inTop ? 0 : 1];
+            o = o.Joined({part.left, y, part.right, y + 1});
+            continue;
+        }
+        if (!whole) {
+            // The columns outside are narrower than a tile: looked at pixel by pixel.
+            bool outsideDiffers = false;
+            for (int x = part.left; x < inLeft; ++x)
+                if (kept[x - part.left] != now[x - part.left]) {
+                    outside[2] = outside[2].Joined({part.left, y, inLeft, y + 1});
+                    outsideDiffers = true;
+                    break;
+                }
+            for (int x = inRight; x < part.right; ++x)
+                if (kept[x - part.left] != now[x - part.left]) {
+                    outside[3] = outside[3].Joined({inRight, y, part.right, y + 1});
+                    outsideDiffers = true;
+                    break;
+                }
+            kept += inLeft - part.left;
+            now += inLeft - part.left;
+            // The row differs: inside when not outside.
+            if (outsideDiffers && !differs(kept, now, inRight - inLeft)) continue;
+        }
         int l = 0;
         while (kept[l] == now[l]) ++l;
-        int e = piece.Width();
+        int e = inRight - inLeft;
         while (kept[e - 1] == now[e - 1]) --e;
-        left = std::min(left, piece.left + l);
-        right = std::max(right, piece.left + e);
-        std::memcpy(kept, now, bytes);
+        left = std::min(left, inLeft + l);
+        right = std::max(right, inLeft + e);
+        std::memcpy(kept, now, static_cast<std::size_t>(inRight - inLeft) * 4);
         if (first < 0) first = y;
         last = y;
     }
     if (first >= 0) changed = changed.Joined(draw::Rect{left, first, right, last + 1});
+    for (const draw::Rect& o : outside)
+        if (!o.IsEmpty()) stale_.Add(o);
 }
 
 bool ShownView::Differs(const draw::Picture& picture, const draw::Rect& piece) const {
@@ -89,11 +133,16 @@ draw::Rect ShownView::Update(const draw::Picture& picture, const draw::Rect& rec
     draw::Rect changed;
     if (!Tracks(picture)) {
         // Another picture than the one taken: every pixel compared.
-        Compare(picture, r, changed);
+        Compare(picture, r, r, changed);
         return changed;
     }
     // Only what was written since the last pass, and what was stale, can differ.
-    picture.WrittenSince(stamp_, r, parts_);
+    // The write tiles the rectangle lies in are looked at whole: what differs
+    // in them outside it is kept as stale here, not looked for again at the
+    // end of the pass.
+    const draw::Rect around = ToWholeTiles(r, view_);
+    picture.WrittenSince(stamp_, around, parts_);
+    const std::size_t written = parts_.size();
     for (int i = 0; i < stale_.Count(); ++i) {
         const draw::Rect s = stale_[i].Clipped(r);
         if (s.IsEmpty()) continue;
@@ -107,14 +156,19 @@ draw::Rect ShownView::Update(const draw::Picture& picture, const draw::Rect& rec
         }
         parts_.insert(parts_.end(), pieces_.begin(), pieces_.end());
     }
-    for (const draw::Rect& part : parts_) Compare(picture, part, changed);
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        // The written parts over the whole tiles; the stale ones lie inside.
+        Compare(picture, parts_[i], i < written ? r : parts_[i], changed);
+    }
     updated_.push_back(r);
+    looked_.push_back(around);
     return changed;
 }
 
 void ShownView::EndPass(const draw::Picture& picture) {
     if (!Tracks(picture) || view_.IsEmpty()) {
         updated_.clear();
+        looked_.clear();
         return;
     }
     picture.BeginAccess();
@@ -138,7 +192,7 @@ void ShownView::EndPass(const draw::Picture& picture) {
     // outside them is looked at, not all that was written in it: most of
     // what a frame writes lies in its damage.
     pieces_.assign(1, view_);
-    for (const draw::Rect& u : updated_) {
+    for (const draw::Rect& u : looked_) {
         const std::size_t n = pieces_.size();
         for (std::size_t k = 0; k < n; ++k) AppendOutside(pieces_[k], u, pieces_);
         pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(n));
@@ -150,5 +204,6 @@ void ShownView::EndPass(const draw::Picture& picture) {
             if (Differs(picture, part)) stale_.Add(part);
     }
     updated_.clear();
+    looked_.clear();
     stamp_ = draw::Picture::Stamp();
 }

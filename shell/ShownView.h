@@ -10,6 +10,9 @@
 // stamps, Picture::WrittenSince) can differ from the copy, besides the parts
 // written outside the damage of a pass that did differ, which are kept as
 // stale until damage covers them: a damaged rectangle is compared there only.
+// A damaged rectangle's pass looks at the write tiles it lies in whole, so
+// that what was written beside it in them is kept as stale at once and the
+// end of the pass looks only past them.
 #include <cstdint>
 #include <vector>
 
@@ -37,8 +40,10 @@ public:
     void EndPass(const draw::Picture& picture);
 
 private:
-    // The differing part of one piece of the view, now kept, joined to `changed`.
-    void Compare(const draw::Picture& picture, const draw::Rect& piece, draw::Rect& changed);
+    // The differing part of one part of the view inside `inner`, now kept,
+    // joined to `changed`; what differs of the part outside `inner` is kept
+    // as stale.
+    void Compare(const draw::Picture& picture, const draw::Rect& part, const draw::Rect& inner, draw::Rect& changed);
     bool Differs(const draw::Picture& picture, const draw::Rect& piece) const;
     bool Tracks(const draw::Picture& picture) const;
 
@@ -51,8 +56,10 @@ private:
     int height_ = 0;
     std::uint64_t stamp_ = 0;
     draw::DamageList stale_;
-    // This pass's rectangles updated, and scratch lists of parts.
+    // This pass's rectangles updated, the whole write tiles they lie in,
+    // and scratch lists of parts.
     std::vector<draw::Rect> updated_;
+    std::vector<draw::Rect> looked_;
     std::vector<draw::Rect> parts_;
     std::vector<draw::Rect> pieces_;
 };

@@ -103,6 +103,31 @@ TEST(ShownView, APassComparesWhatWasWrittenAndKeepsChangesNoDamageReachedForLate
     EXPECT_TRUE(SameRect(shown.Update(other, {0, 0, 200, 120}), {199, 119, 200, 120}));
 }
 
+// A change beside the damage within the write tiles it lies in is not shown
+// by it, nor lost: it waits for damage over it, as one farther away does.
+TEST(ShownView, AChangeBesideTheDamageInItsTilesWaitsForDamageOverIt) {
+    const draw::Colour grey = draw::Rgb(40, 44, 50), red = draw::Rgb(255, 0, 0);
+    draw::Picture picture(64, 48);
+    picture.Fill(grey);
+    ShownView shown;
+    shown.Take(picture, {0, 0, 64, 48});
+    // Damage {10, 10, 21, 21}: its tiles reach x 24 and y 24.
+    const struct {
+        int x, y;
+    } beside[] = {{22, 15}, {15, 23}, {9, 9}, {8, 20}};
+    for (const auto& b : beside) picture.SetPixel(b.x, b.y, red);
+    picture.SetPixel(14, 14, red);
+    EXPECT_TRUE(SameRect(shown.Update(picture, {10, 10, 21, 21}), {14, 14, 15, 15}));
+    shown.EndPass(picture);
+    EXPECT_TRUE(shown.Update(picture, {10, 10, 21, 21}).IsEmpty());
+    shown.EndPass(picture);
+    for (const auto& b : beside) {
+        EXPECT_TRUE(SameRect(shown.Update(picture, {b.x, b.y, b.x + 1, b.y + 1}), {b.x, b.y, b.x + 1, b.y + 1}))
+            << b.x << "," << b.y;
+        shown.EndPass(picture);
+    }
+}
+
 // Many passes of random writes (often of the colour already there) and random
 // damage, some of it overlapping: every rectangle asked for is the bounds of
 // the pixels that differ from a copy compared whole at every update.
