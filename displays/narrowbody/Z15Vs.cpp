@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BaseDisplay.h"
+#include "Canvas.h"
 #include "ConfigControl.h"
 #include "DisplayColours.h"
 #include "DisplayMath.h"
@@ -106,6 +107,11 @@ void Z15Vs::Layout() {
     tcasAnchor_ = draw::Point{Sum(rect_.left, -ScaleLength(20)), Sum(verticalCentre_, ScaleLength(50))};
     tcasStep_ = height160_;
     raStrip_ = draw::Rect{rect_.right, rect_.top, Sum(rect_.right, ScaleLength(22)), rect_.bottom};
+    // The shape with a margin the triangles' edges never reach.
+    const draw::Rect shape = raStrip_.Joined(topCutOff_).Joined(bottomCutOff_);
+    shapeArea_ = draw::Rect{Sum(shape.left, -4), Sum(shape.top, -4), Sum(shape.right, 4), Sum(shape.bottom, 4)};
+    shape_.Clear();
+    shapeTried_ = false;
 }
 
 void Z15Vs::Update(const PfdDuRecord& record) {
@@ -138,6 +144,22 @@ void Z15Vs::Update(const PfdDuRecord& record) {
 }
 
 void Z15Vs::DrawScaleShape() {
+    draw::Canvas* dc = display_->GetDC();
+    bool kept = dc && shape_.Draw(*dc);
+    if (!kept && dc && !shapeTried_) {
+        shapeTried_ = true;
+        kept = shape_.Record(*dc, shapeArea_, [this] { DrawScaleShapeParts(); }) && shape_.Draw(*dc);
+    }
+    if (!kept) {
+        DrawScaleShapeParts();
+        return;
+    }
+    // What the parts leave selected.
+    display_->SelectPen(0, 1, Black);
+    display_->SelectBrush(Black);
+}
+
+void Z15Vs::DrawScaleShapeParts() {
     display_->FillRect(raStrip_, Black);
     display_->DrawFilledTriangle(topCutOff_, 3, Black);
     display_->DrawFilledTriangle(bottomCutOff_, 1, Black);

@@ -10,6 +10,7 @@
 
 #include "BaseDisplayItem.h"
 #include "DuRecord.h"
+#include "KeptMask.h"
 
 class Table;
 
@@ -62,7 +63,9 @@ protected:
     std::unique_ptr<Table> table_;
 
 private:
+    // The black strip and cut-offs of the scale, drawn once and then kept.
     void DrawScaleShape();
+    void DrawScaleShapeParts();
     void DrawNeedle();
     void DrawRaZones();
     void DrawTcasFlag();
@@ -72,6 +75,9 @@ private:
     draw::Rect topCutOff_;
     draw::Rect bottomCutOff_;
     draw::Rect raStrip_;
+    draw::Rect shapeArea_;
+    KeptMask shape_;
+    bool shapeTried_ = false;
     std::int32_t halfWidth_ = 0;
     std::int32_t eighth_ = 0;
     draw::Point tcasAnchor_;

@@ -51,4 +51,50 @@ TEST_F(NarrowVs, LabelsAtSixTwoAndOne) {
     }
 }
 
+// The colours of two pictures alike. (The unused alpha byte of a line's
+// pixels depends on whether the shape cache already held the line.)
+bool SameColours(const draw::Picture& a, const draw::Picture& b) {
+    a.BeginAccess();
+    b.BeginAccess();
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if ((a.Row(y)[x] ^ b.Row(y)[x]) & 0x00FFFFFFu) return false;
+    return true;
+}
+
+// The scale's black strip and cut-offs are drawn once and then put back;
+// the frames must come out as those of a scale that draws them every time
+// (one whose picture changed after its first frame, so it has nothing kept
+// for the one it draws in).
+TEST_F(NarrowVs, TheKeptScaleShapeGivesTheDrawnPicture) {
+    BaseDisplay other;
+    draw::Picture first{370, 370}, drawn{370, 370};
+    draw::Canvas firstCanvas{&first}, drawnCanvas{&drawn};
+    other.SetDCAndBlock(&firstCanvas, block.data());
+    other.CreateFonts(90, 70, 100, 90, 120, 80, 60, 0);
+    Z15Vs reference;
+    reference.Initialise(DisplayItemPlacement{5.625, 56.5, 93.75, 22.5, 0.4625, 0, 0, &other, 0, 1});
+    reference.Update(record);
+    other.SetDC(&drawnCanvas);
+    struct Case {
+        float feetPerMinute;
+        std::int32_t status;
+        std::uint8_t ra, sense, flag;
+        float raLimit;
+    } cases[] = {{0, 1, 0, 0, 0, 0},     {1500, 1, 0, 0, 0, 0},   {7000, 3, 0, 0, 0, 0},  {-7000, 4, 0, 0, 1, 0},
+                 {800, 2, 0, 0, 0, 0},   {-2500, 1, 1, 1, 0, 500}, {2500, 1, 1, 0, 1, -1000}, {-300, 5, 0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        record.verticalSpeed = {c.feetPerMinute * kFeetPerMinute, c.status};
+        record.tcas265 = c.ra;
+        record.tcas266 = c.sense;
+        record.tcas264 = c.flag;
+        record.tcas268.f = c.raLimit * kFeetPerMinute;
+        Clear();
+        vs.Update(record);
+        drawn.Fill(0);
+        reference.Update(record);
+        EXPECT_TRUE(SameColours(picture, drawn)) << c.feetPerMinute << " status " << c.status << " ra " << int(c.ra);
+    }
+}
+
 }  // namespace
