@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DrawTypes.h"
+#include "KeptRuns.h"
 
 namespace draw {
 class Canvas;
@@ -24,27 +25,21 @@ public:
     bool Record(draw::Canvas& canvas, const draw::Rect& area, const std::function<void()>& draw);
     void Clear();
     bool IsKept() const { return kept_; }
-    std::size_t GetRunCount() const { return runs_.size(); }
+    std::size_t GetRunCount() const { return runs_.GetRuns().size(); }
     // Fills the runs again, stamping the write tiles of the pixels written.
     // False (and nothing drawn) when nothing is kept for this canvas's
     // picture and clip: the caller then draws.
     bool Draw(draw::Canvas& canvas) const;
 
 private:
-    struct Run {
-        std::int32_t x, y, length;
-    };
-    std::vector<Run> runs_;
+    KeptRuns runs_;
     // The rectangles whose write tiles the runs touch.
     std::vector<draw::Rect> stamps_;
     draw::Rect bounds_;
     std::uint32_t pixel_ = 0;
-    draw::Rect area_;
     draw::Rect clip_;
     const draw::Picture* picture_ = nullptr;
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
     bool kept_ = false;
-    std::vector<std::uint32_t> saved_;
-    std::vector<std::uint32_t> first_;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DrawTypes.h"
+#include "KeptRuns.h"
 
 namespace draw {
 class Canvas;
@@ -23,17 +24,12 @@ public:
     bool Record(draw::Canvas& canvas, const draw::Rect& area, const std::function<void()>& draw);
     void Clear();
     bool IsKept() const { return kept_; }
-    std::size_t GetRunCount() const { return runs_.size(); }
+    std::size_t GetRunCount() const { return runs_.GetRuns().size(); }
     // Puts the runs back within the canvas's clip, noting as written only the
     // pixels written.
     void Draw(draw::Canvas& canvas) const;
 
 private:
-    // Painted pixels side by side in a row; theirs start at pixels_[first].
-    struct Run {
-        std::int32_t x, y, length;
-        std::uint32_t first;
-    };
     // Where the runs lie: a row of each band of write tiles with the columns
     // of tiles the runs touch there, and the rectangle round them all.
     struct Note {
@@ -41,12 +37,9 @@ private:
     };
     void MakeNotes();
 
-    std::vector<Run> runs_;
-    std::vector<std::uint32_t> pixels_;
+    KeptRuns runs_;
     std::vector<Note> notes_;
     draw::Rect bounds_;
     draw::Rect clip_;  // the canvas's clip (in the picture) at the recording
     bool kept_ = false;
-    std::vector<std::uint32_t> saved_;
-    std::vector<std::uint32_t> first_;
 };

@@ -7,9 +7,9 @@
 // it was recorded in (and so might reach beyond), is not kept.
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "DrawTypes.h"
+#include "KeptRuns.h"
 #include "RunTiles.h"
 
 namespace draw {
@@ -25,23 +25,14 @@ public:
     void Clear();
     bool IsKept() const { return kept_; }
     // The area the drawing was recorded in (empty when none was kept).
-    const draw::Rect& GetArea() const { return area_; }
-    std::size_t GetRunCount() const { return runs_.size(); }
+    const draw::Rect& GetArea() const { return runs_.GetArea(); }
+    std::size_t GetRunCount() const { return runs_.GetRuns().size(); }
     // Puts the runs back within the canvas's clip, stamping the write tiles
     // of the pixels written only.
     void Draw(draw::Canvas& canvas) const;
 
 private:
-    // Painted pixels side by side in a row; theirs start at pixels_[first].
-    struct Run {
-        std::int32_t x, y, length;
-        std::uint32_t first;
-    };
-    std::vector<Run> runs_;
-    std::vector<std::uint32_t> pixels_;
+    KeptRuns runs_;
     RunTiles tiles_;  // the write tiles of the runs
-    draw::Rect area_;
     bool kept_ = false;
-    std::vector<std::uint32_t> saved_;
-    std::vector<std::uint32_t> first_;
 };
