@@ -47,8 +47,10 @@ BENCHMARK(BM_PfdFramePathVector)->Unit(benchmark::kMicrosecond);
 
 // A climb in clean configuration, away from any landing system: the tapes,
 // the ball, the V/S needle and the trend move every frame; the modes (every
-// annunciator cell in use), the selections and the heading stay.
-void BM_PfdFrameClimb(benchmark::State& state) {
+// annunciator cell in use), the selections and the heading stay. In a turn
+// the roll (about 25 degrees, the ladder and its labels slanted) and the
+// heading move every frame as well.
+void PfdFrameInClimb(benchmark::State& state, bool turning) {
     PfdUnit u;
     const PfdDuRecord start = pfdrecords::ReferenceRecord();
     const PfdBusRecord bus = pfdrecords::BusyBus();
@@ -65,39 +67,18 @@ void BM_PfdFrameClimb(benchmark::State& state) {
         r.airspeed.value = start.airspeed.value + 0.03f * step;
         r.speedTrend.value = r.airspeed.value + 1.5f;
         r.pitch.value = start.pitch.value + 0.01f * step;
+        if (turning) {
+            r.roll.value = 24.0f + 0.05f * step;
+            r.heading.value = start.heading.value + 0.05f * step;
+        }
         r.verticalSpeed.value = 12.0f + 0.02f * step;
         u.pfd.Draw(true, r, bus);
         benchmark::ClobberMemory();
     }
 }
+void BM_PfdFrameClimb(benchmark::State& state) { PfdFrameInClimb(state, false); }
 BENCHMARK(BM_PfdFrameClimb)->Unit(benchmark::kMicrosecond);
-
-// The same climb in a turn: the roll (about 25 degrees, the ladder and its
-// labels slanted) and the heading move every frame as well.
-void BM_PfdFrameClimbingTurn(benchmark::State& state) {
-    PfdUnit u;
-    const PfdDuRecord start = pfdrecords::ReferenceRecord();
-    const PfdBusRecord bus = pfdrecords::BusyBus();
-    PfdDuRecord r = start;
-    r.guidance = 0x22;
-    r.fdPitch = 2.0f;
-    r.fdRoll = 0.0f;
-    r.yawBar = 90.0f;
-    r.speedTrend.status = 1;
-    int i = 0;
-    for (auto _ : state) {
-        const float step = static_cast<float>(i++ % 64);
-        r.altitude.value = start.altitude.value + 0.9f * step;
-        r.airspeed.value = start.airspeed.value + 0.03f * step;
-        r.speedTrend.value = r.airspeed.value + 1.5f;
-        r.pitch.value = start.pitch.value + 0.01f * step;
-        r.roll.value = 24.0f + 0.05f * step;
-        r.heading.value = start.heading.value + 0.05f * step;
-        r.verticalSpeed.value = 12.0f + 0.02f * step;
-        u.pfd.Draw(true, r, bus);
-        benchmark::ClobberMemory();
-    }
-}
+void BM_PfdFrameClimbingTurn(benchmark::State& state) { PfdFrameInClimb(state, true); }
 BENCHMARK(BM_PfdFrameClimbingTurn)->Unit(benchmark::kMicrosecond);
 
 // The modes change alone: a mode box that comes and goes at 2 Hz (at 60
