@@ -11,15 +11,13 @@
 #include <vector>
 
 #include "../../platform/draw/PixelProbe.h"
-#include "AirportManager.h"
 #include "BlockField.h"
-#include "CFixManager.h"
-#include "CNavAidManager.h"
 #include "Canvas.h"
 #include "DisplayColours.h"
 #include "DuRecord.h"
 #include "GenericBlockMap.h"
 #include "NavDisplay.h"
+#include "NdSampleNavData.h"
 #include "Picture.h"
 #include "ServedGrid.h"
 
@@ -32,13 +30,7 @@ struct NdHead : ::testing::Test {
     draw::Canvas canvas{&target};
     NavDisplay nd;
 
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(CNavAidManager().ReadDataBase(NAVDATA_SAMPLE_DIR));
-        static AirportManager airports;
-        ASSERT_TRUE(airports.ReadDataBase(NAVDATA_SAMPLE_DIR "/KPXAPT.dat"));
-        static CFixManager fixes;
-        ASSERT_TRUE(fixes.ReadFixDataBase(NAVDATA_SAMPLE_DIR "/FixesList.dat"));
-    }
+    static void SetUpTestSuite() { ReadNdSampleNavData(); }
 
     NdHead() {
         const std::int32_t sizes[8] = {90, 70, 100, 90, 120, 80, 60, 0};

@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "../../platform/draw/PixelProbe.h"
-#include "AirportManager.h"
-#include "CFixManager.h"
-#include "CNavAidManager.h"
 #include "Canvas.h"
 #include "DuRecord.h"
 #include "GenericBlockMap.h"
 #include "NavDisplay.h"
+#include "NdSampleNavData.h"
 #include "Picture.h"
 #include "ServedGrid.h"
 
@@ -41,13 +39,7 @@ struct Head {
 struct NdKeptCard : ::testing::Test {
     std::vector<unsigned char> block = std::vector<unsigned char>(GenericBlock::kSize);
 
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(CNavAidManager().ReadDataBase(NAVDATA_SAMPLE_DIR));
-        static AirportManager airports;
-        ASSERT_TRUE(airports.ReadDataBase(NAVDATA_SAMPLE_DIR "/KPXAPT.dat"));
-        static CFixManager fixes;
-        ASSERT_TRUE(fixes.ReadFixDataBase(NAVDATA_SAMPLE_DIR "/FixesList.dat"));
-    }
+    static void SetUpTestSuite() { ReadNdSampleNavData(); }
 
     NdKeptCard() {
         const std::int32_t sizes[8] = {90, 70, 100, 90, 120, 80, 60, 0};
