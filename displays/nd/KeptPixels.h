@@ -11,6 +11,7 @@
 
 #include "DrawTypes.h"
 #include "KeptRuns.h"
+#include "RunTiles.h"
 
 namespace draw {
 class Canvas;
@@ -30,16 +31,8 @@ public:
     void Draw(draw::Canvas& canvas) const;
 
 private:
-    // Where the runs lie: a row of each band of write tiles with the columns
-    // of tiles the runs touch there, and the rectangle round them all.
-    struct Note {
-        std::int32_t y, left, right;
-    };
-    void MakeNotes();
-
     KeptRuns runs_;
-    std::vector<Note> notes_;
-    draw::Rect bounds_;
+    RunTiles tiles_;  // the write tiles of the runs, and the rectangle round them
     draw::Rect clip_;  // the canvas's clip (in the picture) at the recording
     bool kept_ = false;
 };
