@@ -188,6 +188,22 @@ void CompassRose::DrawCard(int cx, int cy, double heading, bool arc) {
         minorLabels_.clear();
         return;
     }
+    const draw::Rect area = CardKey(cx, cy, heading, arc);
+    card_.Draw(display_->GetDC(), cardKey_, area, [this] { PaintCard(); });
+    minorLabels_.clear();
+}
+
+void CompassRose::PrepareCard(const CompassRoseRecord& record) {
+    if (!display_ || !card_.IsOn()) return;
+    centreX_ = record.centreX;
+    centreY_ = record.centreY;
+    radius_ = record.radius;
+    arc_ = record.arc;
+    CardKey(centreX_, centreY_, FiniteOr(record.heading, kInvalidHeading - 1.0), record.arc != 0);
+    card_.Prepare(display_->GetDC(), cardKey_);
+}
+
+draw::Rect CompassRose::CardKey(int cx, int cy, double heading, bool arc) {
     // What the card's pixels follow from: every line and label as the drawing
     // base places it (a text turns by whole degrees). A card laid out from
     // the inputs of the last lies as it lay.
@@ -209,10 +225,7 @@ void CompassRose::DrawCard(int cx, int cy, double heading, bool arc) {
     cardKey_.push_back(static_cast<std::int64_t>(minorLabels_.size()));
     for (const CardLabel& l : minorLabels_) cardKey_.insert(cardKey_.end(), {l.x, l.y, l.label, TurnDegrees(l)});
     const int margin = labelOffset_ + ScaleLength(60.0);
-    const draw::Rect area{cardBox_.left - margin, cardBox_.top - margin, cardBox_.right + margin,
-                          cardBox_.bottom + margin};
-    card_.Draw(display_->GetDC(), cardKey_, area, [this] { PaintCard(); });
-    minorLabels_.clear();
+    return draw::Rect{cardBox_.left - margin, cardBox_.top - margin, cardBox_.right + margin, cardBox_.bottom + margin};
 }
 
 int CompassRose::TurnDegrees(const CardLabel& label) {

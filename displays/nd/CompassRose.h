@@ -65,12 +65,20 @@ public:
     // labels are drawn by the card that follows them, before its own.
     void SetKeepCard(bool on);
     bool IsCardKept() const { return card_.IsKept(); }
+    bool IsKeepingCard() const { return card_.IsOn(); }
+    // Before the clear that precedes this frame's Draw (and after the
+    // intermediate labels of an arc): the card, kept and unchanged, is left
+    // where it lies (KeptItem::Prepare). The record is the one Draw is given.
+    void PrepareCard(const CompassRoseRecord& record);
+    bool IsCardLeftInPlace() const { return card_.IsLeftInPlace(); }
 
 private:
     // A point at a radius and a bearing relative to the card top, from (cx, cy).
     draw::Point At(int cx, int cy, double radius, double bearingDegrees) const;
     draw::Point At(double radius, double bearingDegrees) const { return At(centreX_, centreY_, radius, bearingDegrees); }
     void DrawCard(int cx, int cy, double heading, bool arc);
+    // The card laid out and its key made; the area all of it can paint.
+    draw::Rect CardKey(int cx, int cy, double heading, bool arc);
     // The card's arc, graduations and labels as they fall at this frame.
     void LayOutCard(int cx, int cy, double heading, bool arc);
     void PaintCard() const;

@@ -14,10 +14,17 @@ void DisplayArch::Initialise(const DisplayHeadPlacement& p) {
 
 void DisplayArch::Update(const NdDuRecord& r) {
     CopyMarkerValues(&r);
+    const CompassRoseRecord rose = RoseInputs(r, true);
+    // The map clears the page: a kept card, laid out before, may be left
+    // where it lies (a kept card draws the intermediate labels itself).
+    const bool early = background_ && rose_.IsKeepingCard();
+    if (early) {
+        rose_.DrawIntermediateLabels(rose.centreX, rose.centreY, rose.radius, rose.heading);
+        rose_.PrepareCard(rose);
+    }
     map_.Update(MapInputs(r));
     SetMapPartiallyDisplayed(map_.IsMapPartial());
-    const CompassRoseRecord rose = RoseInputs(r, true);
-    rose_.DrawIntermediateLabels(rose.centreX, rose.centreY, rose.radius, rose.heading);
+    if (!early) rose_.DrawIntermediateLabels(rose.centreX, rose.centreY, rose.radius, rose.heading);
     rose_.Draw(rose);
     if (r.body.map.modeFlag[0]) map_.DrawCrossTrack();
     if (r.irHeadingStatus == 1) {

@@ -178,6 +178,10 @@ void DisplayMap::Update(const MapUpdate& u) {
     const int side = GetSide();
     secondaryShown_ = block && static_cast<const unsigned char*>(block)[kSecondaryShown + static_cast<std::size_t>(side)];
     if (!base_) return;
+    const draw::Colour ringColour = up_ <= -400.0 ? Red : White;
+    // The clear below is this frame's: the rings, drawn first after it, may
+    // be left where they lie.
+    if (u.background) rings_.Prepare(base_->GetDC(), RingKey(ringColour));
     if (terrain_ && !planMode_ && u.mapAvailable && GetTerrainData()[21]) {
         TerrainDrawRequest t;
         t.arc = arcMode_ ? 1 : 0;
@@ -193,7 +197,6 @@ void DisplayMap::Update(const MapUpdate& u) {
         ClearBackground(*u.background);
         *u.background = draw::Rect{};
     }
-    const draw::Colour ringColour = up_ <= -400.0 ? Red : White;
     curveRangeLimit_ = arcMode_ ? 80 : 40;
     DrawRangeRings(ringColour);
     ClearMapPartial();
@@ -252,10 +255,15 @@ draw::Point DisplayMap::Polar(int radius, double degrees) const {
     return draw::Point{Sum(centreX_, p.x), Sum(centreY_, p.y)};
 }
 
+const std::vector<std::int64_t>& DisplayMap::RingKey(draw::Colour colour) {
+    ringKey_.assign({arcMode_, range_, rangePixels_, centreX_, centreY_, colour, tickHalf_});
+    return ringKey_;
+}
+
 void DisplayMap::DrawRangeRings(draw::Colour colour) {
     // The rings follow from the range and its radius only: they keep their
     // pixels while those stay.
-    ringKey_.assign({arcMode_, range_, rangePixels_, centreX_, centreY_, colour, tickHalf_});
+    RingKey(colour);
     const int reach = rangePixels_ + ScaleLength(60);
     const draw::Rect area{centreX_ - reach, centreY_ - reach, centreX_ + reach, centreY_ + reach};
     rings_.Draw(base_->GetDC(), ringKey_, area, [this, colour] { PaintRangeRings(colour); });

@@ -123,6 +123,7 @@ public:
     // radius stay (KeptItem); off, the default, they are drawn every frame.
     void SetKeepRings(bool on) { rings_.SetOn(on); }
     bool AreRingsKept() const { return rings_.IsKept(); }
+    bool AreRingsLeftInPlace() const { return rings_.IsLeftInPlace(); }
 
     // One label pass over the candidates of a kind (1 airport, 2 NDB, 3 VOR,
     // 4 waypoint), letters in the fixed order, stopping at the label limit.
@@ -132,6 +133,8 @@ public:
 private:
     void ClearBackground(const draw::Rect& background);
     void UpdateGeometry(const MapUpdate& update);
+    // The rings' key: what their pixels follow from.
+    const std::vector<std::int64_t>& RingKey(draw::Colour colour);
     void DrawRangeRings(draw::Colour colour);
     void PaintRangeRings(draw::Colour colour);
     void DrawArcRangeRings(int range, int radius, draw::Colour colour);

@@ -19,9 +19,12 @@ void DisplayNav::UpdateData(const NdDuRecord& r) {
 
 void DisplayNav::Update(const NdDuRecord& r) {
     CopyMarkerValues(&r);
+    const CompassRoseRecord rose = RoseInputs(r, false);
+    // The map clears the page: a kept card may be left where it lies.
+    if (background_) rose_.PrepareCard(rose);
     map_.Update(MapInputs(r));
     SetMapPartiallyDisplayed(map_.IsMapPartial());
-    rose_.Draw(RoseInputs(r, false));
+    rose_.Draw(rose);
     if (r.body.map.modeFlag[0]) map_.DrawCrossTrack();
     if (r.irHeadingStatus == 1) {
         rose_.DrawLubberLine();

@@ -43,3 +43,30 @@ void KeptPixels::Draw(draw::Canvas& canvas) const {
     }
     runs_.PutBackClipped(*picture, clip, stamp);
 }
+
+bool KeptPixels::DrawInPlace(draw::Canvas& canvas) const {
+    draw::Picture* picture = canvas.GetPicture();
+    if (!kept_ || !picture || !picture->IsValid()) return false;
+    const draw::Rect clip = canvas.GetClipRect().Clipped(draw::Rect{0, 0, picture->Width(), picture->Height()});
+    if (clip != clip_) return false;
+    if (runs_.GetRuns().empty()) return true;
+    // Not stamped: a pixel of the runs differs from its kept one only where a
+    // write since the last put back (the clear's refill, another item) took
+    // it, and stamped its tile; copying the others changes nothing. Stamping
+    // the put back would have the next clear refill the tiles, and this put
+    // them back, at every frame.
+    const std::vector<std::uint32_t>& pixels = runs_.GetPixels();
+    picture->BeginAccess();
+    for (const KeptRuns::Run& r : runs_.GetRuns()) {
+        const std::uint32_t* from = pixels.data() + r.first;
+        std::copy(from, from + r.length, picture->Row(r.y) + r.x);
+    }
+    const draw::Rect& bounds = tiles_.GetBounds();
+    picture->EndAccessNoted(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+    return true;
+}
+
+void KeptPixels::NoteRunsWritten(const draw::Picture& picture) const {
+    if (!kept_ || runs_.GetRuns().empty()) return;
+    tiles_.Stamp(picture, picture.NewWriteStamp());
+}

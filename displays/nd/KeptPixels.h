@@ -15,6 +15,7 @@
 
 namespace draw {
 class Canvas;
+class Picture;
 }
 
 class KeptPixels {
@@ -29,6 +30,13 @@ public:
     // Puts the runs back within the canvas's clip, noting as written only the
     // pixels written.
     void Draw(draw::Canvas& canvas) const;
+    // Puts the runs back without stamping them (see the definition): a
+    // drawing left where it lies leaves its tiles unwritten. False, with
+    // nothing done, where the clip is not the recording's.
+    bool DrawInPlace(draw::Canvas& canvas) const;
+    // Notes the tiles of the runs as written, so that a clear of what was
+    // written since takes them.
+    void NoteRunsWritten(const draw::Picture& picture) const;
 
 private:
     KeptRuns runs_;

@@ -89,12 +89,14 @@ bool KeptRuns::Record(draw::Canvas& canvas, const draw::Rect& wanted, Edges edge
             std::size_t end = x;
             while (end < width && !unpainted(end)) {
                 const std::uint32_t u = over0[end], v = over1[end];
-                const bool differs = each ? u != v : ((u ^ v) & kColourBits) != 0 || (any && v != colour);
+                // The unused alpha byte aside: a shape's first drawing through
+                // Cairo leaves it set, the cached ones clear.
+                const bool differs = ((u ^ v) & kColourBits) != 0 || (!each && any && v != colour);
                 if (differs || edgeRow || (end == 0 && openLeft) || (end + 1 == width && openRight)) {
                     same = false;
                     break;
                 }
-                if (each) pixels_.push_back(u);
+                if (each) pixels_.push_back(v);
                 colour = v;
                 any = true;
                 ++end;

@@ -32,7 +32,8 @@ public:
         kNotCut,      // those where neither the clip nor the picture cuts the area asked for
     };
     enum class Colours {
-        kEach,  // each painted pixel the same over both colours; the pixels are kept
+        kEach,  // each painted pixel the same over both colours, its unused alpha
+                // byte aside; the pixels of the second drawing are kept
         kOne,   // the colour of every painted pixel the same over both and all
                 // of them one colour, alpha aside; at least one painted
     };

@@ -1,7 +1,9 @@
 // An item keeping its pixels: put back, it gives each frame the picture its
 // drawing gives, over whatever the frame drew before it; a drawing cut by an
 // open edge of its area is drawn, not kept; an item whose key keeps changing
-// soon after each recording waits longer before the next.
+// soon after each recording waits longer before the next; one told of its key
+// before the clear is left where it lies while it stays; a drawing differing
+// only in its unused alpha byte is kept.
 #include <cstdint>
 #include <vector>
 
@@ -88,4 +90,59 @@ TEST_F(KeptItemFixture, AKeyThatKeepsChangingWaitsLongerBeforeARecording) {
     for (int frame = 0; frame < 200; ++frame) Frame(frame, 200, 200, area);
     for (int frame = 0; frame < 3; ++frame) Frame(frame, 210, 200, area);
     EXPECT_EQ(item.GetWaited(), 2);
+}
+
+// Told of its key before a clear of what was written since the last (as the
+// maps clear their page), an item that stays is left where it lies: it writes
+// back only the pixels a box moving over it took, and its tiles are neither
+// cleared nor written again; moved, the clear takes its old pixels.
+TEST_F(KeptItemFixture, AnItemLeftWhereItLiesWritesBackOnlyWhatOthersTook) {
+    const draw::Rect area{60, 60, 300, 300};
+    const draw::Rect all{0, 0, 370, 370};
+    std::uint64_t cleared = draw::Picture::Stamp();
+    canvas.FillSolidRect(all, Black);
+    int leftInPlace = 0, untouched = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const int x = frame < 40 ? 150 : 170;  // the item moves once
+        std::vector<std::int64_t> key{x, 160};
+        item.Prepare(&canvas, key);
+        canvas.RefillWrittenSince(all, Black, cleared);
+        cleared = draw::Picture::Stamp();
+        // A box that crosses the item's place over some frames, drawn before it.
+        const draw::Rect box{20 + 6 * frame, 150, 40 + 6 * frame, 170};
+        canvas.FillSolidRect(box, Cyan);
+        const std::uint64_t beforeItem = draw::Picture::Stamp();
+        item.Draw(&canvas, key, area, [&] {
+            ++paints;
+            Paint(display, x, 160);
+        });
+        twinCanvas.FillSolidRect(all, Black);
+        twinCanvas.FillSolidRect(box, Cyan);
+        Paint(twinDisplay, x, 160);
+        ASSERT_EQ(probe::FirstDifference(twin, picture), "") << "frame " << frame;
+        if (item.IsLeftInPlace()) ++leftInPlace;
+        if (item.IsLeftInPlace() && picture.UnwrittenSince(beforeItem, all)) ++untouched;
+    }
+    EXPECT_GE(leftInPlace, 50);
+    EXPECT_GE(untouched, 30);  // the frames the box did not reach it
+}
+
+// A drawing whose unused alpha byte differs from one drawing to the next (a
+// shape's first drawing through Cairo sets it, its cached ones do not) is
+// still kept, and put back gives its colours.
+TEST_F(KeptItemFixture, ADrawingDifferingInItsAlphaByteOnlyIsKept) {
+    const draw::Rect area{60, 60, 300, 300};
+    int drawings = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        canvas.FillSolidRect(draw::Rect{0, 0, 370, 370}, Black);
+        item.Draw(&canvas, {1}, area, [&] {
+            const std::uint32_t alpha = drawings++ % 2 ? 0x00000000u : 0xFF000000u;
+            picture.BeginAccess();
+            for (int x = 100; x < 140; ++x) picture.Row(120)[x] = alpha | 0x00FF00u;
+            picture.EndAccess(100, 120, 40, 1);
+        });
+        ASSERT_EQ(picture.GetPixel(120, 120), Green) << "frame " << frame;
+        ASSERT_EQ(picture.GetPixel(99, 120), Black) << "frame " << frame;
+    }
+    EXPECT_TRUE(item.IsKept());
 }

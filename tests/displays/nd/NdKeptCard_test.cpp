@@ -2,7 +2,9 @@
 // back their kept pixels shows, frame after frame, what a head drawing
 // everything shows, through steady headings, headings that move the card by
 // less than a pixel and by more, mode changes, an invalid heading, a turn and
-// a change of range, with and without the terrain picture under them.
+// a change of range, with and without the terrain picture under them. Where
+// the map clears the page itself, the kept card and rings are left where they
+// lie while they stay, and taken by the clear when they change.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -98,7 +100,7 @@ struct NdKeptCard : ::testing::Test {
             steps.push_back({mode, 259.0f, 4});
             steps.push_back({mode, 259.0f, 4, 80});
         }
-        int frame = 0, keptCards = 0, keptRings = 0;
+        int frame = 0, keptCards = 0, keptRings = 0, cardsInPlace = 0, ringsInPlace = 0;
         // Over the served grid's high ground with the terrain picture.
         double latitude = terrain ? 51.749722 : 51.4775;
         const double longitude = terrain ? -0.106667 : -0.4614;
@@ -116,12 +118,18 @@ struct NdKeptCard : ::testing::Test {
                                                     : static_cast<MapPage*>(&kept.nd.GetRoseNavPage());
                 if ((s.mode == 3 || s.mode == 4) && page->GetRose().IsCardKept()) ++keptCards;
                 if ((s.mode == 3 || s.mode == 4 || s.mode == 5) && page->GetMap().AreRingsKept()) ++keptRings;
+                if ((s.mode == 3 || s.mode == 4) && page->GetRose().IsCardLeftInPlace()) ++cardsInPlace;
+                if ((s.mode == 3 || s.mode == 4) && page->GetMap().AreRingsLeftInPlace()) ++ringsInPlace;
             }
         }
         // The steady ARC and ROSE NAV cards, and the rings of the maps (whose
         // range stays), were put back, not drawn.
         EXPECT_GE(keptCards, 2 * 35);
         EXPECT_GE(keptRings, 3 * 35);
+        // Where the map clears the page (ARC and ROSE NAV), the card and the
+        // rings kept were left where they lay, not written again.
+        EXPECT_GE(cardsInPlace, 2 * 35);
+        EXPECT_GE(ringsInPlace, 45);
     }
 };
 }  // namespace
