@@ -31,14 +31,8 @@ void KeptPixels::Draw(draw::Canvas& canvas) const {
     if (clip == clip_) {
         // The runs lie in the clip they were recorded in: copied whole, the
         // tiles they touch stamped a run of tiles at a time.
-        const std::vector<std::uint32_t>& pixels = runs_.GetPixels();
-        for (const KeptRuns::Run& r : runs_.GetRuns()) {
-            const std::uint32_t* from = pixels.data() + r.first;
-            std::copy(from, from + r.length, picture->Row(r.y) + r.x);
-        }
         tiles_.Stamp(*picture, stamp);
-        const draw::Rect& bounds = tiles_.GetBounds();
-        picture->EndAccessNoted(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+        CopyRuns(*picture);
         return;
     }
     runs_.PutBackClipped(*picture, clip, stamp);
@@ -55,15 +49,19 @@ bool KeptPixels::DrawInPlace(draw::Canvas& canvas) const {
     // it, and stamped its tile; copying the others changes nothing. Stamping
     // the put back would have the next clear refill the tiles, and this put
     // them back, at every frame.
-    const std::vector<std::uint32_t>& pixels = runs_.GetPixels();
     picture->BeginAccess();
+    CopyRuns(*picture);
+    return true;
+}
+
+void KeptPixels::CopyRuns(draw::Picture& picture) const {
+    const std::vector<std::uint32_t>& pixels = runs_.GetPixels();
     for (const KeptRuns::Run& r : runs_.GetRuns()) {
         const std::uint32_t* from = pixels.data() + r.first;
-        std::copy(from, from + r.length, picture->Row(r.y) + r.x);
+        std::copy(from, from + r.length, picture.Row(r.y) + r.x);
     }
     const draw::Rect& bounds = tiles_.GetBounds();
-    picture->EndAccessNoted(bounds.left, bounds.top, bounds.Width(), bounds.Height());
-    return true;
+    picture.EndAccessNoted(bounds.left, bounds.top, bounds.Width(), bounds.Height());
 }
 
 void KeptPixels::NoteRunsWritten(const draw::Picture& picture) const {

@@ -39,6 +39,10 @@ public:
     void NoteRunsWritten(const draw::Picture& picture) const;
 
 private:
+    // The runs copied whole into the picture (within the recording's clip),
+    // Cairo told of their bounds; stamping is the caller's.
+    void CopyRuns(draw::Picture& picture) const;
+
     KeptRuns runs_;
     RunTiles tiles_;  // the write tiles of the runs, and the rectangle round them
     draw::Rect clip_;  // the canvas's clip (in the picture) at the recording
