@@ -63,12 +63,14 @@ void StartBannerStep::Step(const void* block) {
     const bool ok = GetField<std::uint8_t>(block, StartupStatusArea::kOffset + offsetof(StartupStatusArea, ok)) != 0;
     const bool warning = GetField<std::uint8_t>(block, StartupStatusArea::kOffset + offsetof(StartupStatusArea, warning)) != 0;
     const bool caution = GetField<std::uint8_t>(block, StartupStatusArea::kOffset + offsetof(StartupStatusArea, caution)) != 0;
+    // A finding starts the stream again from the line that brought it, with
+    // its line's end: the next status line starts a line of its own.
     if (warning && !lastWarning_) {
         barColour_ = kWarningColour;
-        statusArea_ = status;
+        statusArea_ = std::string(status) + "\n";
     } else if (caution && !lastCaution_) {
         if (!warning) barColour_ = kCautionColour;
-        statusArea_ = status;
+        statusArea_ = std::string(status) + "\n";
     } else if (ok && !lastOk_ && !warning && !caution) {
         barColour_ = kOkColour;
     }

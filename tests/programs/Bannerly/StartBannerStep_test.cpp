@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "BannerLink.h"
 #include "GenericSimBlockFixture.h"
@@ -70,7 +71,7 @@ TEST_F(StartBannerStepTest, StatusLinesAreAppendedUnlessOnlyTheirBlanksChange) {
     link().SetStatusText("There appears to be no joysticks attached");
     link().SetCaution();
     Steps(1);
-    EXPECT_EQ(step_.GetStatusArea(), "There appears to be no joysticks attached");
+    EXPECT_EQ(step_.GetStatusArea(), "There appears to be no joysticks attached\n");
 
     // Texts without their terminator are read within their fields.
     auto* area = GenericBlock::AreaAt<StartupStatusArea>(block_);
@@ -79,6 +80,49 @@ TEST_F(StartBannerStepTest, StatusLinesAreAppendedUnlessOnlyTheirBlanksChange) {
     Steps(1);
     EXPECT_EQ(step_.GetStatusArea().substr(step_.GetStatusArea().size() - 1025), std::string(1024, 'S') + "\n");
     EXPECT_EQ(step_.GetDetailLine(), std::string(1024, 'D') + "\n");
+}
+
+// Every status line of the stream stands on a line of its own, also the one
+// after a finding has started the stream again.
+TEST_F(StartBannerStepTest, EachStatusLineStartsALineOfItsOwn) {
+    enum Finding { kNone, kCaution, kWarning };
+    struct Post {
+        const char* status;
+        Finding finding;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Post> posts;  // one banner step after each
+        const char* area;
+    };
+    const char* kJoysticks = "There appears to be no joysticks attached";
+    const char* kLog = "The log file Log\\Veltrane_LogFile.txt cannot be written (No space left on device)";
+    const Case cases[] = {
+        {"plain lines", {{"Reading ini files", kNone}, {"Loading navigation data", kNone}},
+         "Reading ini files\nLoading navigation data\n"},
+        {"a line after a caution", {{kJoysticks, kCaution}, {kLog, kNone}},
+         "There appears to be no joysticks attached\nThe log file Log\\Veltrane_LogFile.txt cannot be written (No "
+         "space left on device)\n"},
+        {"a second caution", {{"Reading ini files", kNone}, {kJoysticks, kCaution}, {kLog, kCaution}},
+         "There appears to be no joysticks attached\nThe log file Log\\Veltrane_LogFile.txt cannot be written (No "
+         "space left on device)\n"},
+        {"a line after a warning", {{"Unable to load main picture", kWarning}, {"Initialising", kNone}},
+         "Unable to load main picture\nInitialising\n"},
+        {"a warning after a caution", {{kJoysticks, kCaution}, {"Unable to load main picture", kWarning}, {"Initialising", kNone}},
+         "Unable to load main picture\nInitialising\n"},
+    };
+    for (const Case& c : cases) {
+        link().ClearStatusArea();
+        StartBannerStep step;
+        step.Step(block_);
+        for (const Post& p : c.posts) {
+            link().SetStatusText(p.status);
+            if (p.finding == kCaution) link().SetCaution();
+            if (p.finding == kWarning) link().SetWarning();
+            step.Step(block_);
+        }
+        EXPECT_EQ(step.GetStatusArea(), c.area) << c.name;
+    }
 }
 
 TEST_F(StartBannerStepTest, TheVerdictColoursTheBarAndSetsWhenTheBannerCloses) {
