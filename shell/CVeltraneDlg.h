@@ -475,6 +475,8 @@ private:
     MainDialogView* view_ = nullptr;
     std::string programFolder_;
     bool startBanner_ = true;
+    // The banner program was started: the start-up's findings are shown there.
+    bool bannerStarted_ = false;
 
     // Member objects, in their order of construction.
     std::string title_;

@@ -1,5 +1,6 @@
-// What the start-up cannot use as it stands, said on the banner and in the
-// log; and the start position of the aircraft.
+// What the start-up cannot use as it stands, said on the banner (without it
+// on the error output) and in the log; and the start position of the aircraft.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -25,6 +26,8 @@ constexpr int kMessagePause = 250;  // ms, so that the banner shows each message
 
 void CVeltraneDlg::ReportStartupProblem(BannerLink* banner, const std::string& text) {
     startupMessages_.push_back(text);
+    // Without the banner the program's error output says it, as it does the sound's findings.
+    if (!bannerStarted_) std::fprintf(stderr, "Veltrane: %s\n", text.c_str());
     if (banner) {
         banner->SetStatusText(text.c_str());
         banner->SetCaution();

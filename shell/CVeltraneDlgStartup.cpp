@@ -148,7 +148,8 @@ bool CVeltraneDlg::InitialiseDialog() {
     BannerLink banner(block_);
     banner.ClearStatusArea();
     const std::string folder = ProgramFolder();
-    if (startBanner_ && !banner.StartBanner(folder.c_str())) PostInitMessage(banner.GetErrorText());
+    bannerStarted_ = startBanner_ && banner.StartBanner(folder.c_str());
+    if (startBanner_ && !bannerStarted_) PostInitMessage(banner.GetErrorText());
     banner.SetProgramName(kBannerProgramName);
     banner.SetProgress(5);
 
@@ -657,9 +658,12 @@ bool CVeltraneDlg::SetUpLogFile(BannerLink* banner) {
     LogFileClass::Enable(logging);
     if (!written) {
         // The file is there but stays empty (a full disk): its messages go nowhere.
-        ReportStartupProblem(banner, "The log file " + logFileName_ + " cannot be written (" +
-                                         platform::SystemErrorText(error) +
-                                         "): the start-up's messages and the debug log are not kept");
+        const std::string text = "The log file " + logFileName_ + " cannot be written (" +
+                                 platform::SystemErrorText(error) +
+                                 "): the start-up's messages and the debug log are not kept";
+        ReportStartupProblem(banner, text);
+        // Without the banner nothing else would show it.
+        if (!bannerStarted_) ShowMessage(text.c_str(), "CVeltraneDlg::SetUpLogFile", MainDialogView::kExclamation);
         return false;
     }
     return true;

@@ -333,18 +333,48 @@ TEST_F(ShellTest, AConfigurationReportThatCannotBeWrittenIsReported) {
 }
 
 // The log folder on a full disk: the log file is there but takes nothing;
-// the start-up says so on its banner and among its messages, and goes on.
-TEST_F(ShellTest, ALogFileThatTakesNothingIsReported) {
-    WriteInstallation();
-    if (LogFileClass::IsLogOpen()) GTEST_SKIP() << "the process's log was opened by an earlier test";
-    std::filesystem::create_directories(dir_.File("Log"));
-    std::filesystem::remove(dir_.File("Log/Veltrane_LogFile.txt"));
-    std::filesystem::create_symlink("/dev/full", dir_.File("Log/Veltrane_LogFile.txt"));
-    Start();
-    EXPECT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
-    bool said = false;
-    for (const std::string& text : dialog_->GetStartupMessages())
-        said = said || (Contains(text, "The log file Log") && Contains(text, "Veltrane_LogFile.txt cannot be written (") &&
-                        Contains(text, "No space left on device"));
-    EXPECT_TRUE(said);
+// the start-up says so among its messages and goes on. A banner that runs
+// shows it; without one (not started, or not found) the error output and a
+// message box of the main window say it, since the log cannot.
+namespace {
+class FullLogTest : public ShellTest {
+protected:
+    void StartOnAFullDisk(bool banner) {
+        WriteInstallation();
+        if (LogFileClass::IsLogOpen()) GTEST_SKIP() << "the process's log was opened by an earlier test";
+        if (banner) {
+            testsupport::WriteFile(dir_.File("Bannerly"), "#!/bin/sh\nexit 0\n");
+            ASSERT_EQ(chmod(dir_.File("Bannerly").c_str(), 0755), 0);
+        }
+        std::filesystem::create_directories(dir_.File("Log"));
+        std::filesystem::remove(dir_.File("Log/Veltrane_LogFile.txt"));
+        std::filesystem::create_symlink("/dev/full", dir_.File("Log/Veltrane_LogFile.txt"));
+        testing::internal::CaptureStderr();
+        Start();
+        errors_ = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+        bool said = false;
+        for (const std::string& text : dialog_->GetStartupMessages())
+            said = said || (Contains(text, kSaid) && Contains(text, "No space left on device"));
+        EXPECT_TRUE(said);
+    }
+    static constexpr const char* kSaid = "The log file Log\\Veltrane_LogFile.txt cannot be written (";
+    std::string errors_;
+};
+}  // namespace
+
+TEST_F(FullLogTest, WithoutTheBannerALogFileThatTakesNothingIsSaidOnTheErrorOutputAndInABox) {
+    StartOnAFullDisk(false);
+    if (IsSkipped()) return;
+    EXPECT_TRUE(Contains(errors_, std::string("Veltrane: ") + kSaid)) << errors_;
+    ASSERT_EQ(view_.messages.size(), 1u);
+    EXPECT_TRUE(Contains(view_.messages[0].text, kSaid)) << view_.messages[0].text;
+    EXPECT_EQ(view_.messages[0].caption, "CVeltraneDlg::SetUpLogFile");
+}
+
+TEST_F(FullLogTest, WithTheBannerALogFileThatTakesNothingIsLeftToIt) {
+    StartOnAFullDisk(true);
+    if (IsSkipped()) return;
+    EXPECT_FALSE(Contains(errors_, kSaid)) << errors_;
+    EXPECT_TRUE(view_.messages.empty()) << view_.messages[0].text;
 }
