@@ -496,16 +496,10 @@ void CockpitManager::SetLampTest(bool on) {
     if (!coldAndDark_) block[kMastersOnRequest] = value;
 }
 
-void CockpitManager::ResetPanels() { ApplyResetPresets(true); }
-
-void CockpitManager::ApplyStartPresets() { ApplyResetPresets(false); }
-
-void CockpitManager::ApplyResetPresets(bool mastersOn) {
+void CockpitManager::ResetPanels() {
     // Each reset switches the lamp test on; the reset requests of the panels ride on it.
     SetLampTest(true);
     lampTestCount_ = kLampTestFrames;
-    if (!mastersOn)
-        if (auto* block = static_cast<std::uint8_t*>(BasePanel::GetSharedMemory())) block[kMastersOnRequest] = 0;
     for (int id : kResetOrder)
         if (BasePanel* panel = GetPanel(id)) panel->SetDefaultState();
     // Cold and dark: the engine masters off, COMMERCIAL out, the lights of a
@@ -519,8 +513,7 @@ void CockpitManager::ApplyResetPresets(bool mastersOn) {
     } else {
         elec_.SetDefaultState();
         elec_.ArmExtAPress();
-        if (mastersOn) engineStart_.SetDefaultState();
-        else engineStart_.SetColdState();
+        engineStart_.SetDefaultState();
         lights_.SetDefaultState();
         air_.SetAlternateState();
     }

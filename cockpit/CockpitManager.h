@@ -158,13 +158,7 @@ public:
     void OnMouse(const CockpitMouseEvent& event, draw::Canvas* dc);
     // A left double click (the toolkit's second press of two quick ones) at a canvas point.
     void OnDoubleClick(const CockpitMouseEvent& event);
-    // Every panel to its reset preset: an engines-running cockpit (both
-    // engine masters ON, held so through the lamp test) unless cold and dark.
     void ResetPanels();
-    // The presets of a start that is not cold and dark: those of a reset,
-    // but with both engine masters OFF as the engine start panel starts,
-    // since the engines stand stopped.
-    void ApplyStartPresets();
     void SetLampTest(bool on);
 
     void DisableMouse() { mouseDisabled_ = true; }
@@ -257,7 +251,6 @@ private:
     bool InitialisePanel(int id, const char* folder);
     void ProcessPanel(int id, const CockpitMouseEvent& event);
     void ProcessAllPanels();
-    void ApplyResetPresets(bool mastersOn);
     void Enqueue(int id, const CockpitMouseEvent& event);
     // The oldest pending event, handed to its panel at its own point; the id, -1 for none.
     int ReplayPending();

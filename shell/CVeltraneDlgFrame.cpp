@@ -129,10 +129,9 @@ void CVeltraneDlg::IterateStep(double dt) {
         ShellField::Put<std::int32_t>(block_, ShellField::kMalfunctionUpIndex, 0);
         ShellField::Put<std::int32_t>(block_, ShellField::kMalfunctionDownIndex, 109);
         // A start is a warm cockpit unless it is cold and dark: the panels'
-        // presets (the engine masters OFF, the engines stopped), and the
-        // ground cart once the aircraft stands still on the ground.
+        // presets, and the ground cart once the aircraft stands still on the ground.
         if (!cockpitManager_.IsColdAndDark()) {
-            cockpitManager_.ApplyStartPresets();
+            cockpitManager_.ResetPanels();
             groundPowerWanted_ = 1;
         }
         firstStart_ = 0;

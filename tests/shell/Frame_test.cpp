@@ -2,14 +2,11 @@
 // frame by rate, the real-time loop at its rate, the first steps, the
 // housekeeping copies and the step's checks.
 #include <cmath>
-#include <string>
 
 #include "DebugPageArea.h"
 #include "AfcsFields.h"
 #include "FlightModelOutputArea.h"
 #include "MalfunctionRecord.h"
-#include "OverheadSwitchAreas.h"
-#include "PedestalPanelAreas.h"
 #include "PhaseOfFlightOut.h"
 #include "RTLoopClock.h"
 #include "RadioPanelDataArea.h"
@@ -131,36 +128,6 @@ TEST_F(FrameTest, FirstStepFreezesAndTheNextOnesWarmUp) {
     EXPECT_EQ(Field<double>(terrain, TerrainBlock::kLatitude), Field<double>(block_, flight_model_out::kLatitude));
     EXPECT_EQ(Field<double>(terrain, TerrainBlock::kHeading), Field<double>(block_, flight_model_out::kPubHeading));
     EXPECT_EQ(Field<std::int32_t>(dialog_->GetVisualBlock(), VisualBlock::kRunStatus), VisualBlock::kStatusRunning);
-}
-
-// The start's warm cockpit is ready to start, the engines stopped: both
-// engine masters stand OFF through the lamp test and after it, so that
-// IGN START and a master ON start an engine. A systems reset later (a quick
-// start of the cockpit) gives the engines-running cockpit, the masters ON.
-TEST_F(FrameTest, AWarmStartLeavesTheEngineMastersOffUntilAResetPutsThemOn) {
-    StartSample();
-    const auto& engineStart = *GenericBlock::AreaAt<EngineStartOutputs>(block_);
-    const auto& elec = *GenericBlock::AreaAt<ElecPanelSwitches>(block_);
-    auto masters = [&] { return std::to_string(engineStart.master[0]) + std::to_string(engineStart.master[1]); };
-    struct Check {
-        int steps;
-        bool reset;
-        const char* masters;
-    };
-    const Check checks[] = {
-        {1, false, "00"},    // the start's presets
-        {60, false, "00"},   // within the lamp test
-        {200, false, "00"},  // after it
-        {20, true, "11"},    // a systems reset
-    };
-    for (const Check& c : checks) {
-        if (c.reset) *(static_cast<std::uint8_t*>(block_) + GenericBlock::kSystemsReset) = 1;
-        Steps(c.steps);
-        EXPECT_EQ(masters(), c.masters) << c.steps << (c.reset ? " after a reset" : "");
-        EXPECT_EQ(engineStart.norm, 1);
-        // The start's other presets: the ELEC push buttons in.
-        EXPECT_EQ(elec.bat1 + elec.bat2 + elec.gen1 + elec.gen2 + elec.apuGen, 5);
-    }
 }
 
 TEST_F(FrameTest, RotatingMalfunctionIndicesWrap) {
