@@ -2,6 +2,11 @@
 
 #include <wx/dcbuffer.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "WrappedLines.h"
 #include "WxDrawText.h"
 
 WxValueBox::WxValueBox(wxWindow* parent, int id, const wxPoint& at, const wxSize& size, const char* text)
@@ -39,10 +44,18 @@ void WxValueBox::OnPaint(wxPaintEvent&) {
     const wxString text = wxString::FromUTF8(text_);
     const wxColour colour = IsEnabled() ? wxColour(0, 0, 0) : wxColour(140, 140, 140);
     if (lineHeight_ == 0) lineHeight_ = dc.GetCharHeight();
-    // Several lines from the top, one line centred; a long text is cut at the frame.
+    // Several lines from the top, each broken at the frame, and the last of
+    // them when they are more than it holds (a stream of lines shows its
+    // end); one line centred, a long one cut at the frame.
     if (text.Find('\n') != wxNOT_FOUND) {
         dc.SetClippingRegion(1, 1, size.x - 2, size.y - 2);
-        WxDrawText(dc, text, 3, 1, colour);
+        const std::vector<std::string> lines = WrappedLines::Wrap(text_, size.x - 6, [&dc](const std::string& piece) {
+            return dc.GetTextExtent(wxString::FromUTF8(piece)).x;
+        });
+        const std::size_t shown = static_cast<std::size_t>(std::max(1, (size.y - 2) / std::max(1, lineHeight_)));
+        const std::size_t first = lines.size() > shown ? lines.size() - shown : 0;
+        for (std::size_t i = first; i < lines.size(); ++i)
+            WxDrawText(dc, wxString::FromUTF8(lines[i]), 3, 1 + static_cast<int>(i - first) * lineHeight_, colour);
     } else {
         WxDrawText(dc, text, 3, (size.y - lineHeight_) / 2, colour);
     }

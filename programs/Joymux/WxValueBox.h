@@ -1,6 +1,8 @@
 #pragma once
 // A text in a sunken frame (a read-out's value box, a bound text), white
-// when enabled, grey when not; drawn again only when its text changes.
+// when enabled, grey when not; drawn again only when its text changes. A
+// text of several lines is broken at the frame and shows its last lines
+// when they are more than the frame holds.
 #include <wx/window.h>
 
 #include <string>

@@ -46,6 +46,10 @@ TEST_F(BannerlyProgramTest, ShowsTheStartUpAndTurnsOrangeAtACaution) {
     link.SetCaution();
     link.SetProgress(100);
     EXPECT_TRUE(WaitFor([&] { return BarColour(window) == draw::Rgb(250, 150, 0); }, 5s));
+    // A line wider than the status area after it: on a line of its own, broken at the frame.
+    std::this_thread::sleep_for(300ms);
+    link.SetStatusText("The log file Log\\Veltrane_LogFile.txt cannot be written (No space left on device): the "
+                       "start-up's messages and the debug log are not kept");
     std::this_thread::sleep_for(300ms);
     ASSERT_TRUE(Grab(display_, PlaceOf(display_, window)).SavePng(testsupport::PictureDir() + "/BannerlyCaution.png"));
     // With a caution it waits about 50 s; SIGTERM closes it at once.
