@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "CPhaseOfFlight.h"
 #include "ConfigControl.h"
 #include "LimitFunctions.h"
 #include "NavGeogFcns.h"
@@ -344,6 +345,19 @@ double CRouteManager::BearingFromPresentPosition(const LonLat& point) const {
     if (!fmc_) return 0.0;
     const LonLat here{fmc_->FmsInput.longitude, fmc_->FmsInput.latitude};
     return GetCourseRad(&here, &point, 1);
+}
+
+LonLat CRouteManager::FirstLegStart() const {
+    const LonLat here = fmc_ ? LonLat{fmc_->FmsInput.longitude, fmc_->FmsInput.latitude} : LonLat{};
+    // A plan made before the flight is predicted as it will be flown, from
+    // its origin, wherever the aircraft stands meanwhile. Measured from an
+    // aircraft parked at another airport, the first leg ran from there, the
+    // climb ended before the departure's first point and the DEST distance,
+    // the times and the trip fuel told another flight.
+    const CWayPoint* from = GetNumberOfWayPoints() > 0 ? slots_[0] : nullptr;
+    if (fmc_ && from && fmc_->FmsInput.airGround && FmgsPhase() == CPhaseOfFlight::FMS_POF_PREFLIGHT)
+        return from->GetPosition();
+    return here;
 }
 
 double CRouteManager::GetTotalDistance() {

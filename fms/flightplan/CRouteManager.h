@@ -169,6 +169,9 @@ public:
     double GetCourseErrorToTo(double course);
     double DistanceFromPresentPosition(const LonLat& point) const;
     double BearingFromPresentPosition(const LonLat& point) const;
+    // Where the first leg (to slot 1) is measured from: the present position,
+    // but before the flight, on the ground, the FROM waypoint (the origin).
+    LonLat FirstLegStart() const;
     double GetDistanceToToWayPoint() const { return distanceToTo_; }
     double GetTotalDistance();
     double GetDistanceToTod();

@@ -147,8 +147,8 @@ double CRouteManager::ComputeLegDistanceAndCourse(LegRecord* r) {
     const LonLat t = PositionOf(*r->to);
     const LonLat s = PositionOf(*r->start);
     if (r->firstLeg && fmc_) {
-        const LonLat aircraft{fmc_->FmsInput.longitude, fmc_->FmsInput.latitude};
-        r->legDistance = GetGreatCircleDistance(&t, &aircraft);
+        const LonLat first = FirstLegStart();
+        r->legDistance = GetGreatCircleDistance(&t, &first);
     } else {
         r->legDistance = GetGreatCircleDistance(&t, &s);
     }

@@ -139,12 +139,15 @@ double CPerformanceManager::GetClimbCeiling(int slot) {
     return cruiseAltitude_;
 }
 
-// The first climb leg runs from the aircraft to the TO waypoint, measured
-// now: the distance the route frame keeps may still be to a T/C that the
-// calculation has just taken out.
+// The first climb leg runs from the aircraft (before the flight from the
+// origin) to the TO waypoint, measured now: the distance the route frame
+// keeps may still be to a T/C that the calculation has just taken out.
 double CPerformanceManager::FirstLegDistance() const {
     const CWayPoint* to = route_->GetWayPoint(1);
-    return to ? FiniteOr(route_->DistanceFromPresentPosition(to->GetPosition())) : 0.0;
+    if (!to) return 0.0;
+    const LonLat start = route_->FirstLegStart();
+    const LonLat there = to->GetPosition();
+    return FiniteOr(GetGreatCircleDistance(&start, &there));
 }
 
 double CPerformanceManager::PredictClimbAltitude(int slot, const ClimbStart& start, double* unlimited) {
@@ -272,11 +275,12 @@ void CPerformanceManager::DoClimbPredictions() {
     LonLat p{};
     double course = 0.0;
     if (lastClimb < 0 && tocSlot_ == 1) {
-        // A T/C on the leg being flown: measured from the aircraft towards
-        // the TO waypoint, as the pass measured that leg.
+        // A T/C on the leg being flown: measured from the aircraft (before
+        // the flight from the origin) towards the TO waypoint, as the pass
+        // measured that leg.
         const CWayPoint* to = route_->GetWayPoint(1);
         if (!to) return;
-        const LonLat here{fmc_->FmsInput.longitude, fmc_->FmsInput.latitude};
+        const LonLat here = route_->FirstLegStart();
         const LonLat there = to->GetPosition();
         course = GetInitialCourse(&here, &there);
         const double distance = Limit(0.0, tocDistance, FirstLegDistance());

@@ -16,22 +16,28 @@
 #include "RepoDialogData.h"
 #include "SampleSituationFixture.h"
 #include "TextFunctions.h"
+#include "WeightsData.h"
 
 namespace {
 
 constexpr int kPerfKey = 3, kInitKey = 4, kFlightPlanKey = 5;
 constexpr int kUpKey = 13, kDownKey = 14, kRightKey = 16;
 
-// The Repositions dialog as the instructor opens it and closes it again:
-// what it was offered.
+// The Repositions and Weights dialogs as the instructor opens them and
+// closes them again: what they were offered.
 class OfferDialogs : public InstructorDialogs {
 public:
     bool toc = false, tod = false;
+    double routeDistance = -1.0;  // m
     Result RunRepositions(RepoDialogData& r) override {
         toc = r.TocAvailable != 0;
         tod = r.TodAvailable != 0;
         r.Result = RepoResult{};
         return kOk;
+    }
+    Result RunWeights(WeightsData& w) override {
+        routeDistance = w.RouteDistance;
+        return kCancel;
     }
 };
 
@@ -64,15 +70,15 @@ struct Entries {
 class TypedPlanTest : public SampleSituationShellTest {
 protected:
     // A fresh installation with the company routes, the aircraft on the
-    // threshold of EGLL 27R (the ini file's start position, as the sample's
-    // situation has it), RUN.
-    void StartOnTheRunway() {
+    // threshold of a runway (the ini file's start position; EGLL 27R as the
+    // sample's situation has it), RUN.
+    void StartOnTheRunway(const char* airport = "EGLL", const char* runway = "27R") {
         std::filesystem::create_directories(dir_.File("routes"));
         for (const auto& e : std::filesystem::directory_iterator(testsupport::BinaryDir() + "/navdata-sample/routes"))
             std::filesystem::copy_file(e.path(), dir_.File("routes/" + e.path().filename().string()));
         WriteInstallation();
-        SetIniValue("Z26.ini", "Airport", "EGLL");
-        SetIniValue("Z26.ini", "Runway", "27R");
+        SetIniValue("Z26.ini", "Airport", airport);
+        SetIniValue("Z26.ini", "Runway", runway);
         Start();
         ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
         dialog_->SetInstructorDialogs(&dialogs_);
@@ -292,7 +298,10 @@ protected:
 // the same altitudes, the same distance to the destination, a speed and an
 // altitude on every leg, steady on three reads a minute apart with a
 // recompute between two of them; Repositions offers what it offers for the
-// loaded plan.
+// loaded plan. So it does typed on the ground at its origin and typed with
+// the aircraft standing at another airport: before the flight the plan is
+// predicted from its origin, and Weights' route distance and INIT B's
+// take-off and landing weights tell the same flight.
 TEST_F(TypedPlanTest, TheSamplesPlanTypedOnTheMcduPredictsAsTheLoadedOne) {
     ASSERT_NO_FATAL_FAILURE(StartWithTheSample());
     ASSERT_NO_FATAL_FAILURE(InsertArrival());
@@ -302,61 +311,88 @@ TEST_F(TypedPlanTest, TheSamplesPlanTypedOnTheMcduPredictsAsTheLoadedOne) {
     const bool loadedToc = dialogs_.toc, loadedTod = dialogs_.tod;
     EXPECT_TRUE(loadedToc) << loaded.text;
 
-    EndTheDialog();
-    ASSERT_NO_FATAL_FAILURE(StartOnTheRunway());
-    ASSERT_NO_FATAL_FAILURE(TypeThePlan(Entries{}));
-    Seconds(60.0);
-    // Between the reads nothing changes but a recompute of the plan: V2
-    // entered again on PERF TAKE OFF before the last.
-    std::vector<PlanReading> typed;
-    for (int read = 0; read < 3; ++read) {
-        if (read == 2) {
-            Function(kPerfKey);
-            Lsk(3, "155");
+    struct StartPosition {
+        const char* airport;
+        const char* runway;
+    };
+    const StartPosition starts[] = {{"EGLL", "27R"}, {"EGCC", "23R"}};
+    double originTrip = -1.0;  // t, of the plan typed at its origin
+    for (const StartPosition& start : starts) {
+        SCOPED_TRACE(std::string("typed at ") + start.airport + " " + start.runway);
+        EndTheDialog();
+        ASSERT_NO_FATAL_FAILURE(StartOnTheRunway(start.airport, start.runway));
+        ASSERT_NO_FATAL_FAILURE(TypeThePlan(Entries{}));
+        Seconds(60.0);
+        // Between the reads nothing changes but a recompute of the plan: V2
+        // entered again on PERF TAKE OFF before the last.
+        std::vector<PlanReading> typed;
+        for (int read = 0; read < 3; ++read) {
+            if (read == 2) {
+                Function(kPerfKey);
+                Lsk(3, "155");
+            }
+            if (read > 0) Seconds(60.0);
+            typed.push_back(ReadThePlan());
         }
-        if (read > 0) Seconds(60.0);
-        typed.push_back(ReadThePlan());
-    }
-    std::printf("loaded:\n%s\ntyped:\n%s", loaded.text.c_str(), typed[0].text.c_str());
+        std::printf("loaded:\n%s\ntyped at %s:\n%s", loaded.text.c_str(), start.airport, typed[0].text.c_str());
 
-    const std::vector<PlanRow> expected = Points(loaded);
-    ASSERT_GT(expected.size(), 15u) << loaded.text;
-    const std::vector<PlanRow> first = Points(typed[0]);
-    for (const PlanReading& reading : typed) {
-        const std::vector<PlanRow> points = Points(reading);
-        ASSERT_EQ(points.size(), expected.size()) << "loaded:\n" << loaded.text << "typed:\n" << reading.text;
-        bool descent = false;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const PlanRow& p = points[i];
-            const std::string both = "\nloaded:\n" + loaded.text + "typed:\n" + reading.text;
-            EXPECT_EQ(p.ident, expected[i].ident) << "row " << i << both;
-            // Every point timed, within a minute of the loaded plan's time
-            // and of the first read's.
-            EXPECT_GE(p.minutes, 0) << p.ident << both;
-            EXPECT_NEAR(p.minutes, expected[i].minutes, 1) << p.ident << both;
-            EXPECT_NEAR(p.minutes, first[i].minutes, 1) << p.ident << " against the first read\n" << reading.text;
-            // Every leg between the runways predicted, the descent's at the
-            // loaded plan's altitudes.
-            if (i > 0 && i + 1 < points.size()) {
-                EXPECT_TRUE(Predicted(p)) << p.ident << "\n" << reading.text;
-                if (descent) {
-                    EXPECT_NEAR(Feet(p.altitude), Feet(expected[i].altitude), 1000) << p.ident << both;
+        const std::vector<PlanRow> expected = Points(loaded);
+        ASSERT_GT(expected.size(), 15u) << loaded.text;
+        const std::vector<PlanRow> first = Points(typed[0]);
+        for (const PlanReading& reading : typed) {
+            const std::vector<PlanRow> points = Points(reading);
+            ASSERT_EQ(points.size(), expected.size()) << "loaded:\n" << loaded.text << "typed:\n" << reading.text;
+            bool descent = false;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const PlanRow& p = points[i];
+                const std::string both = "\nloaded:\n" + loaded.text + "typed:\n" + reading.text;
+                EXPECT_EQ(p.ident, expected[i].ident) << "row " << i << both;
+                // Every point timed, within a minute of the loaded plan's time
+                // and of the first read's.
+                EXPECT_GE(p.minutes, 0) << p.ident << both;
+                EXPECT_NEAR(p.minutes, expected[i].minutes, 1) << p.ident << both;
+                EXPECT_NEAR(p.minutes, first[i].minutes, 1) << p.ident << " against the first read\n" << reading.text;
+                // Every leg between the runways predicted, the descent's at the
+                // loaded plan's altitudes.
+                if (i > 0 && i + 1 < points.size()) {
+                    EXPECT_TRUE(Predicted(p)) << p.ident << "\n" << reading.text;
+                    if (descent) {
+                        EXPECT_NEAR(Feet(p.altitude), Feet(expected[i].altitude), 1000) << p.ident << both;
+                    }
+                }
+                if (p.ident == "T/C") {
+                    // The climb passes the SID's first point before it ends.
+                    EXPECT_GT(i, 1u) << "T/C before the first point of the SID\n" << reading.text;
+                    descent = true;
                 }
             }
-            if (p.ident == "T/C") descent = true;
+            EXPECT_TRUE(descent) << "no T/C\n" << reading.text;
+            EXPECT_NEAR(reading.destNm, loaded.destNm, 1) << reading.text;
+            EXPECT_GT(reading.destMinutes, 30) << reading.text;
+            EXPECT_NEAR(reading.destMinutes, loaded.destMinutes, 1) << "loaded:\n" << loaded.text << "typed:\n"
+                                                                    << reading.text;
+            // Nothing changed between the reads: the plan holds still.
+            EXPECT_EQ(reading.destNm, typed[0].destNm) << reading.text;
+            EXPECT_NEAR(reading.destMinutes, typed[0].destMinutes, 1) << reading.text;
         }
-        EXPECT_TRUE(descent) << "no T/C\n" << reading.text;
-        EXPECT_NEAR(reading.destNm, loaded.destNm, 1) << reading.text;
-        EXPECT_GT(reading.destMinutes, 30) << reading.text;
-        EXPECT_NEAR(reading.destMinutes, loaded.destMinutes, 1) << "loaded:\n" << loaded.text << "typed:\n"
-                                                                << reading.text;
-        // Nothing changed between the reads: the plan holds still.
-        EXPECT_EQ(reading.destNm, typed[0].destNm) << reading.text;
-        EXPECT_NEAR(reading.destMinutes, typed[0].destMinutes, 1) << reading.text;
+        OpenRepositions();
+        EXPECT_EQ(dialogs_.toc, loadedToc) << "the T/C reposition";
+        EXPECT_EQ(dialogs_.tod, loadedTod) << "the T/D reposition";
+
+        // Weights gives the route distance the DEST line gives.
+        dialogs_.routeDistance = -1.0;
+        dialog_->OnWeights();
+        EXPECT_NEAR(dialogs_.routeDistance / 1852.0, typed.back().destNm, 2.0) << typed.back().text;
+        // INIT B: the landing weight below the take-off weight by the trip
+        // fuel of the plan typed at its origin.
+        Function(kInitKey);
+        Lsk(kRightKey);
+        const double tow = std::atof(Data(3).substr(19).c_str()), lw = std::atof(Data(4).substr(19).c_str());
+        EXPECT_GT(tow, 200.0) << Page();
+        EXPECT_GT(tow - lw, 5.0) << Page();
+        if (originTrip < 0.0) originTrip = tow - lw;
+        EXPECT_NEAR(tow - lw, originTrip, 0.5) << Page();
     }
-    OpenRepositions();
-    EXPECT_EQ(dialogs_.toc, loadedToc) << "the T/C reposition";
-    EXPECT_EQ(dialogs_.tod, loadedTod) << "the T/D reposition";
 }
 
 // The plan typed whole but for its arrival: the discontinuity before the

@@ -68,6 +68,37 @@ TEST_F(PlanTest, LegsOfTheEhamPlanAgreeWithGeodesicsOnTheSphere) {
     EXPECT_TRUE(route.GetWayPoint(1)->IsToFlag());
 }
 
+// The first leg with the aircraft 100 km north of the plan's first point:
+// before the flight, on the ground, it runs from that point (the plan is
+// predicted as it will be flown); on the ground in the take-off and in the
+// air from the aircraft.
+TEST_F(PlanTest, TheFirstLegRunsFromTheOriginOnlyBeforeTheFlight) {
+    BuildLine(4);
+    const LonLat origin = route.GetWayPoint(0)->GetPosition();
+    const LonLat aircraft = Direct(origin, 0.0, 100000.0);
+    struct Case {
+        const char* name;
+        std::uint32_t phase;
+        std::uint8_t onGround;
+        bool fromOrigin;
+    };
+    const Case cases[] = {{"preflight on the ground", 1, 1, true},
+                          {"take-off on the ground", 2, 1, false},
+                          {"climb", 3, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceAircraft(aircraft);
+        fmc.FmsInput.fmgsPhase = c.phase;
+        fmc.FmsInput.airGround = c.onGround;
+        route.UpdateAllLegs();
+        const CWayPoint* to = route.GetWayPoint(1);
+        const LonLat start = c.fromOrigin ? origin : aircraft;
+        EXPECT_NEAR(to->GetLegDistance(), Geodesic(start, to->GetPosition(), nullptr, nullptr), 1.0);
+        EXPECT_NEAR(route.FirstLegStart().latitude, start.latitude, 1e-9);
+        EXPECT_NEAR(route.FirstLegStart().longitude, start.longitude, 1e-9);
+    }
+}
+
 TEST_F(PlanTest, NinetyDegreeTurnLiesOnBothLegs) {
     // North along the meridian to T, then east: a right turn of 90 degrees.
     const LonLat x{2.0, 49.0}, a{2.0, 50.0}, t{2.0, 51.0};
