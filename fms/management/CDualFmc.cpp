@@ -70,7 +70,9 @@ void CDualFmc::Bind(Plan& plan) {
 }
 
 void CDualFmc::Construct(void* block) {
-    powerOff_.SetBool(false);
+    // Built unpowered: an MCDU counts as powered only once its supply has
+    // stood a while, so the first steps are unpowered and no power loss.
+    powerOff_.SetBool(true);
     clrKey_[0].SetBool(false);
     clrKey_[1].SetBool(false);
     initialisedOk_ = 1;
@@ -111,6 +113,9 @@ void CDualFmc::Construct(void* block) {
     ClearScreenBlock();
     frameCounter_ = 0;
     SetAircraftFit(8);
+    // Built in the state a power loss leaves (the default fuel plan, the MCDU
+    // MENU), so that a plan restored before the first step is the plan flown.
+    if (block_) ResetFms();
 }
 
 void CDualFmc::InitialiseSecondaryPlan() {
@@ -206,8 +211,9 @@ void CDualFmc::ClearFmcDataAndFlightPlan() {
     for (CMcduManagement& m : mcdu_) m.ResetInitData();
 }
 
+// The power state stays as it is: a reset is no change of power, and a
+// reset while unpowered is followed by no power-off edge.
 void CDualFmc::ReInitialiseFmc() {
-    powerOff_.SetBool(false);
     initialisedOk_ = 1;
     frameCounter_ = 0;
     tocDeleted_ = 0;
@@ -492,10 +498,6 @@ void CDualFmc::DoUnPoweredModel() {
     if (powerOff_.Rose()) {
         log_.Log("CDualFmc::DoUnPoweredModel->MCDU Powerwed Off");
         ResetFms();
-        // The re-initialisation clears the power-off state; it stands again, so
-        // that the next unpowered step is no new power-off edge (a reset at
-        // every step would also clear the MCDU power-up timers for good).
-        powerOff_.SetBool(true);
     }
     active_->data.HelpText = helpTextSaved_;
     ResetDirectToSteering();

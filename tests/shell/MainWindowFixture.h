@@ -45,10 +45,12 @@ protected:
         generic_.Close();
         OwnServerProgramTest::TearDown();
     }
-    // The program started and its window shown, the simulator not yet started (state 5).
-    void Launch() {
+    // The program started and its window shown, the simulator not yet started
+    // (state 5); with autoStart the program presses START itself once its
+    // window shows, and the wait is for the FROZEN (2) that START gives.
+    void Launch(bool autoStart = false) {
         folder_ = Installation("data");
-        program_ = std::make_unique<Program>(folder_, Environment(false));
+        program_ = std::make_unique<Program>(folder_, Environment(autoStart));
         ASSERT_TRUE(WaitForWindow(*program_)) << Output();
         std::vector<Window> windows;
         FindWindows(display_, DefaultRootWindow(display_), "Z26 v3.0K [", program_->Pid(), windows);
@@ -56,6 +58,7 @@ protected:
         window_ = windows[0];
         block_ = static_cast<unsigned char*>(Peek(generic_, KT_P_0001_02_Shm::kName, GenericBlock::kSize));
         ASSERT_NE(block_, nullptr);
+        if (autoStart) return;
         ASSERT_TRUE(WaitFor([&] { return State() == 5; }, 20s)) << "state " << State();
         std::this_thread::sleep_for(500ms);
     }

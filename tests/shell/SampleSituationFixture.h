@@ -68,9 +68,8 @@ protected:
 
     // A copy of the sample situation loaded as the instructor loads it: RUN
     // (the Load button is enabled only while the simulation runs), the
-    // flight management given its power first (a flight management powered
-    // up after the load starts from a clean plan), then Load and the file in
-    // its dialog. The load ends frozen.
+    // flight management given its power first, as at a gate with power on,
+    // then Load and the file in its dialog. The load ends frozen.
     void LoadSample() {
         ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
         for (int i = 0; i < 3000 && !fmc_->IsPowered(); ++i) dialog_->IterateFrame();

@@ -1,16 +1,19 @@
 // The sample situation loaded into the running program through its Load
 // button and saved through its Save button, at once in the frozen state the
 // load leaves and again two seconds after RUN: both files hold the sample's
-// zero-fuel weight and fuel.
+// zero-fuel weight and fuel. Loaded at once after START and RUN, the saved
+// file holds the sample's whole plan.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <thread>
+#include <vector>
 
 #include "GenericBlockMap.h"
 #include "McduScreenBlock.h"
@@ -34,8 +37,8 @@ protected:
             if (e.path().extension() == ".ktf") names.insert(e.path().string());
         return names;
     }
-    // The Save button: the zero-fuel weight and fuel of the file it wrote (-1 without one).
-    std::pair<double, double> Save() {
+    // The Save button: the text of the file it wrote (empty without one).
+    std::string SaveText() {
         const std::set<std::string> before = Situations();
         std::string written;
         Press(kSave);
@@ -44,8 +47,12 @@ protected:
                 if (!before.count(name)) written = name;
             return !written.empty();
         }, 20s);
+        return written.empty() ? std::string() : testsupport::ReadFile(written);
+    }
+    // The Save button: the zero-fuel weight and fuel of the file it wrote (-1 without one).
+    std::pair<double, double> Save() {
         double zfw = -1.0, fuel = -1.0;
-        std::istringstream in(written.empty() ? std::string() : testsupport::ReadFile(written));
+        std::istringstream in(SaveText());
         bool aircraft = false;
         for (std::string line; std::getline(in, line);) {
             if (line.rfind("[", 0) == 0) aircraft = line.rfind("[AIRCAFT]", 0) == 0;
@@ -57,6 +64,74 @@ protected:
         return {zfw, fuel};
     }
 };
+
+// The active plan of a situation file: its keys and values, and the idents
+// of its waypoint lines in their order.
+struct SavedPlan {
+    std::map<std::string, std::string> values;
+    std::vector<std::string> idents;
+};
+SavedPlan ActivePlanOf(const std::string& text) {
+    SavedPlan plan;
+    std::istringstream in(text);
+    bool active = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("[", 0) == 0) active = line.rfind("[FMGS_ACT]", 0) == 0;
+        const std::size_t eq = line.find('=');
+        if (!active || eq == std::string::npos) continue;
+        auto trim = [](std::string t) {
+            const std::size_t a = t.find_first_not_of(" \t"), b = t.find_last_not_of(" \t\r");
+            return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
+        };
+        const std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
+        plan.values[key] = value;
+        if (key.rfind("WAYPOINT", 0) == 0) {
+            // version|name|ident|...
+            const std::size_t first = value.find('|'), second = value.find('|', first + 1);
+            const std::size_t third = value.find('|', second + 1);
+            if (third != std::string::npos) plan.idents.push_back(value.substr(second + 1, third - second - 1));
+        }
+    }
+    return plan;
+}
+
+// START, RUN the moment the simulator shows FROZEN and Load the moment it
+// runs, as fast as the buttons and the file dialog go: the load comes before
+// the flight management has run a step, on an aircraft whose electrical
+// network is not yet up. The plan saved after it is the sample's.
+TEST_F(SituationInProgramTest, ALoadAtOnceAfterStartKeepsTheWholePlan) {
+    ASSERT_NO_FATAL_FAILURE(Launch(true));
+    const SavedPlan sample = ActivePlanOf(testsupport::ReadFile(folder_ + "/Log/EGLL_EHAM_PREFLT_1500_0.ktf"));
+    ASSERT_GE(sample.idents.size(), 20u) << "the sample's plan";
+    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 60s)) << "START: state " << State();
+    ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
+    Press(kLoad);
+    programtest::Place box;
+    ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
+    std::this_thread::sleep_for(1s);  // the list filled
+    OpenFirstFile(box);
+    ASSERT_TRUE(WaitFor([&] { return State() == 2 || State() == 9; }, 20s)) << "not loaded: state " << State();
+    std::printf("state after the LOAD: %d\n", State());
+    // A while of model steps after the load (POS FRZ runs them, FROZEN is
+    // RUN first): the flight management's first unpowered steps and its power-up.
+    if (State() == 2) {
+        ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
+    }
+    const double loaded = D(GenericBlock::kSimulationTime);
+    ASSERT_TRUE(WaitFor([&] { return D(GenericBlock::kSimulationTime) > loaded + 3.0; }, 30s));
+
+    const SavedPlan saved = ActivePlanOf(SaveText());
+    for (const char* key : {"ORIG", "DEST", "COST_IDX", "FLVL", "V2", "DEPART_RNWY", "DEPART_STAR"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(saved.values.count(key) ? saved.values.at(key) : "(none)", sample.values.at(key));
+    }
+    // The sample's waypoints in their order (the predictions may add their
+    // pseudo waypoints between them).
+    std::size_t next = 0;
+    for (const std::string& ident : saved.idents)
+        if (next < sample.idents.size() && ident == sample.idents[next]) ++next;
+    EXPECT_EQ(next, sample.idents.size()) << "WPTS = " << (saved.values.count("WPTS") ? saved.values.at("WPTS") : "");
+}
 
 TEST_F(SituationInProgramTest, TheSampleSavedFrozenAfterItsLoadAndAfterRunKeepsItsWeightsAndFuel) {
     ASSERT_NO_FATAL_FAILURE(Launch());

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "FmsFixture.h"
 #include "McduKeyRecord.h"
 #include "PhaseOfFlightOut.h"
+#include "SettingsFileClass.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -20,7 +24,7 @@ class DualFmcTest : public fmsfixture::FmsTest {};
 TEST_F(DualFmcTest, FirstPoweredStepRunsSlotOneAndTheOutputsComeInTheirSlots) {
     MakeFmc();
     Mcdus(true, false);
-    fmc_->Update(kDt);  // the power-off edge of the first call resets the FMS
+    fmc_->Update(kDt);  // unpowered: the FMS stays as it was built, reset
     Data().V1Set = 1;
     Data().V1 = 150;
     Input().fmgsPhase = CPhaseOfFlight::FMS_POF_PREFLIGHT;
@@ -49,7 +53,7 @@ TEST_F(DualFmcTest, PowerLossResetsOnceAfterTheHoldAndAnUnsuppliedStartResetsAtO
     Mcdus(false, false);
     for (int i = 0; i < 50; ++i) fmc_->Update(kDt);
     EXPECT_FALSE(fmc_->IsPowered());
-    EXPECT_EQ(fmc_->GetResetCount(), 1) << "one reset on the power-off edge of the first call";
+    EXPECT_EQ(fmc_->GetResetCount(), 1) << "the construction's reset only: an unsupplied start is no power loss";
 
     PowerUp();
     for (int i = 0; i < 300; ++i) fmc_->Update(kDt);  // 10 s powered
@@ -65,6 +69,90 @@ TEST_F(DualFmcTest, PowerLossResetsOnceAfterTheHoldAndAnUnsuppliedStartResetsAtO
     EXPECT_EQ(Data().CostIndex.Valid, 0) << "the reset cleared the entries";
     for (int i = 0; i < 100; ++i) fmc_->Update(kDt);
     EXPECT_EQ(fmc_->GetResetCount(), 2);
+}
+
+// A plan restored (a situation loaded) at any moment of the power cycle
+// stays loaded through the unpowered steps and the power-up after it, with
+// its entries; a power loss after it still clears it.
+TEST_F(DualFmcTest, ARestoredPlanStaysUntilAPowerLossWheneverItIsRestored) {
+    // The saved plan: eight waypoints, cost index 50.
+    testsupport::TempDir dir;
+    const std::string file = dir.File("plan.ktf");
+    MakeFmc();
+    PowerUp();
+    BuildLine(8);
+    Data().CostIndex = {1, 1, 50};
+    const int waypoints = Route().GetNumberOfWayPoints();
+    ASSERT_GE(waypoints, 8);
+    {
+        SettingsFileClass out(file.c_str(), SettingsFileClass::kWrite);
+        ASSERT_TRUE(fmc_->StoreFlightPlans(&out));
+    }
+
+    const auto seconds = [](double s) { return static_cast<int>(s / kDt) + 1; };
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // what the new FMS goes through before the restore
+    };
+    const Case cases[] = {
+        {"before the first step", [] {}},
+        {"supplied, not yet powered",
+         [&] {
+             Mcdus(true, true);
+             Steps(2);
+             ASSERT_FALSE(fmc_->IsPowered());
+         }},
+        {"powered", [&] { PowerUp(); }},
+        {"unpowered after a power loss",
+         [&] {
+             PowerUp();
+             Mcdus(false, false);
+             Steps(seconds(CDualFmc::kPowerHoldTime + 1.0));
+             ASSERT_FALSE(fmc_->IsPowered());
+         }},
+        {"unpowered after the DONE reset",
+         [&] {
+             Mcdus(false, false);
+             Steps(2);
+             Phase(CPhaseOfFlight::FMS_POF_DONE);
+             Steps(2);
+             Phase(CPhaseOfFlight::FMS_POF_PREFLIGHT);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fmc_.reset();
+        Mcdus(false, false);
+        Phase(CPhaseOfFlight::FMS_POF_PREFLIGHT);
+        MakeFmc();
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        fmc_->RestoreFlightPlans(file.c_str());
+        const int resets = fmc_->GetResetCount();
+        ASSERT_EQ(Route().GetNumberOfWayPoints(), waypoints);
+
+        // An unpowered FMS stays so a while (the supply comes late); then powered.
+        if (!fmc_->IsPowered()) {
+            Mcdus(false, false);
+            Steps(seconds(3.0));
+        }
+        Mcdus(true, true);
+        Steps(seconds(3.0));
+        ASSERT_TRUE(fmc_->IsPowered());
+        EXPECT_EQ(fmc_->GetResetCount(), resets);
+        EXPECT_EQ(Route().GetNumberOfWayPoints(), waypoints);
+        if (Route().GetNumberOfWayPoints() > 3) {
+            EXPECT_STREQ(Route().GetWayPoint(3)->GetIdent(), "W03");
+        }
+        EXPECT_EQ(Data().CostIndex.Value, 50);
+        EXPECT_EQ(Data().CostIndex.Valid, 1);
+
+        // A power loss clears it, once the power has held its time.
+        Mcdus(false, false);
+        Steps(seconds(CDualFmc::kPowerHoldTime + 1.0));
+        EXPECT_EQ(fmc_->GetResetCount(), resets + 1);
+        EXPECT_EQ(Route().GetNumberOfWayPoints(), 0);
+        EXPECT_EQ(Data().CostIndex.Valid, 0);
+    }
 }
 
 TEST_F(DualFmcTest, DoneResetsTheFmsOnceAndAfterwardsDefaultsTheSixAltitudes) {
