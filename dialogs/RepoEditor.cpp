@@ -12,17 +12,23 @@
 #include "LimitFunctions.h"
 #include "TextFunctions.h"
 #include "WeatherOutputArea.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 constexpr int kWaypointInCruise = 3;  // a waypoint's phase in cruise
 constexpr double kInAirTrueAirspeed[3] = {121.0, 160.0, 210.0};
 constexpr double kInAirKnots[3] = {220.0, 250.0, 280.0};
+// What each reset flies: the calibrated airspeed of its true airspeed at its
+// altitude, the speed the FCU is set to.
 constexpr const char* kInAirTexts[3] = {
     "Reset into air from ground.\nResets to 5000 ft approx 220 Knots on present heading\nRequires engines to be running",
     "Reset into air from ground.\nResets to 15000 ft approx 250 Knots on present heading\nRequires engines to be running",
-    // The 25000 ft reset flies 280 kt while its text says 270.
-    "Reset into air from ground.\nResets to 25000 ft approx 270 Knots on present heading\nRequires engines to be running",
+    "Reset into air from ground.\nResets to 25000 ft approx 280 Knots on present heading\nRequires engines to be running",
 };
+constexpr const char* kNoEnginesText =
+    "Both engines are stopped: no reset into the air.\nStart the engines first (Quick Start, Engines),\nthen choose In Air again";
+// The dialog's ground altitude stands this far above its terrain (m).
+constexpr double kGroundClearance = 4.0;
 int AltitudeIndex(int feet) { return feet == 25000 ? 2 : feet == 15000 ? 1 : 0; }
 // Typed text as a number; text that is none ("nan" and "inf" included) gives 0.
 double NumberOf(const std::string& text) {
@@ -156,7 +162,7 @@ void RepoEditor::Open() {
         Slot(kApproachText) = "No MCDU Arrival runway data available\nto perform an approach reposition\nPlease enter an arival runway in the MCDU\nor enter an ILS ident on the MCDU RAD NAV page";
     }
     Slot(kOnGroundText) = "Reset from air to ground.\nResets the aircraft to the ground, at its present position\nEnsure Gear lever is down";
-    Slot(kInAirText) = "Reset into air from ground.\nResets to 5000 ft 240 Knots on present heading\nRequires engines to be running";
+    Slot(kInAirText) = kInAirTexts[0];
 
     // The cruise waypoints, in plan order, at most a hundred.
     cruise_.clear();
@@ -245,6 +251,8 @@ void RepoEditor::AltitudeBox(int id) {
         Slot(kInAirText) = kInAirTexts[AltitudeIndex(feet)];
     }
     CheckOnly(k5000Ft, k25000Ft, id);
+    // Ticked after In Air: the reset prepared is the one the box now chooses.
+    if (inAirPrepared_) InAir();
 }
 
 void RepoEditor::FillAir(double latitude, double longitude, double heading, double altitude, double speed) {
@@ -260,7 +268,17 @@ void RepoEditor::Prepared(Kind kind) {
     kind_ = kind;
     approachRequested_ = false;
     speedSelected_ = false;
+    inAirPrepared_ = false;
+    takeOffElevation_ = std::nan("");
     enabled_[kConfirm - kFirstId] = true;
+}
+
+void RepoEditor::Unprepared() {
+    kind_ = kNone;
+    approachRequested_ = speedSelected_ = inAirPrepared_ = false;
+    tocRequested_ = todRequested_ = false;
+    enabled_[kConfirm - kFirstId] = false;
+    for (int id : {kAltitude, kSpeed, kHeading, kLatitude, kLongitude}) Slot(id).clear();
 }
 
 void RepoEditor::ShowAir(double speedKnots) {
@@ -291,19 +309,25 @@ void RepoEditor::ShowGround() {
 }
 
 void RepoEditor::TakeOff() {
-    double runway[3] = {};
+    double runway[4] = {0.0, 0.0, 0.0, std::nan("")};
     if (!sources_.TakeOffPosition || !sources_.TakeOffPosition(runway) || runway[0] * runway[1] == 0.0) {
         Slot(kTakeOffText) = "Reposition data Failed, Sorry";
         return;
     }
-    const double modelAltitude =
-        record_.Block ? GetField<double>(record_.Block, GenericBlock::kFlightModelOutputArea) : 0.0;
-    const double altitude =
-        AbsValue(modelAltitude - record_.GroundAltitude) > 10.0 ? record_.GroundAltitude : modelAltitude;
+    // On the runway's own elevation when the runway table gives it; else
+    // (a first waypoint that is no runway) on the ground where the aircraft is.
+    const double elevation = runway[3];
+    double altitude = elevation + kGroundClearance;
+    if (!std::isfinite(elevation)) {
+        const double modelAltitude =
+            record_.Block ? GetField<double>(record_.Block, GenericBlock::kFlightModelOutputArea) : 0.0;
+        altitude = AbsValue(modelAltitude - record_.GroundAltitude) > 10.0 ? record_.GroundAltitude : modelAltitude;
+    }
     const double fuel = record_.Block ? GetField<double>(record_.Block, fuel_system_out::kFuelQuantity) : 0.0;
     ground_ = SimManager::GroundRepositionRecord{runway[0], runway[1], runway[2], altitude, fuel, -100.0};
     tocRequested_ = todRequested_ = false;
     Prepared(kTakeOffPosition);
+    takeOffElevation_ = elevation;
     ShowGround();
 }
 
@@ -363,7 +387,20 @@ void RepoEditor::Approach() {
     ShowAir(r.Speed);
 }
 
+bool RepoEditor::AnyEngineRunning() const {
+    return !record_.Block || GetField<std::uint8_t>(record_.Block, engines_out::kEngine1Running) ||
+           GetField<std::uint8_t>(record_.Block, engines_out::kEngine2Running);
+}
+
 void RepoEditor::InAir() {
+    // Put into the air without an engine running the aircraft would glide
+    // down from the reset: refused, and nothing is left to confirm.
+    if (!AnyEngineRunning()) {
+        Unprepared();
+        Slot(kInAirText) = kNoEnginesText;
+        return;
+    }
+    Slot(kInAirText) = kInAirTexts[AltitudeIndex(chosenAltitude_)];
     const int i = AltitudeIndex(chosenAltitude_);
     FillAir(record_.Latitude, record_.Longitude, record_.Heading, chosenAltitude_ / kFeetPerMetre,
             kInAirTrueAirspeed[i]);
@@ -374,6 +411,7 @@ void RepoEditor::InAir() {
     tocRequested_ = todRequested_ = false;
     Prepared(kAir);
     speedSelected_ = true;
+    inAirPrepared_ = true;
     ShowAir(displayedSpeed_);
 }
 
@@ -419,6 +457,9 @@ bool RepoEditor::Confirm() {
     RepoResult& r = record_.Result;
     if (kind_ == kGround || kind_ == kTakeOffPosition) {
         r.GroundRequested = 1;
+        // The terrain under the runway's threshold at once, not the one left.
+        if (record_.Sim && kind_ == kTakeOffPosition && std::isfinite(takeOffElevation_))
+            record_.Sim->SetInitialCondition(GenericBlock::kIcGroundElevation, takeOffElevation_);
         if (record_.Sim) record_.Sim->RepositionOnGround(ground_);
     } else if (kind_ != kPositionEntry) {
         r.GroundRequested = 0;

@@ -3,6 +3,7 @@
 // prepares one reposition and shows it in the details box; "Confirm" hands it
 // to the simulator manager and fills the result the opener completes. The
 // phase-of-flight boxes set the phase words at once.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,8 +17,9 @@ struct IlsInterceptPosition;
 
 // What the dialog reads besides its record, given by the opener.
 struct RepoSources {
-    // Latitude, longitude and course of the departure runway; false without one.
-    std::function<bool(double out[3])> TakeOffPosition;
+    // Latitude, longitude, heading and elevation (m; NaN when unknown) of the
+    // departure runway's threshold; false without one.
+    std::function<bool(double out[4])> TakeOffPosition;
     std::function<bool(IlsInterceptPosition& out)> IlsIntercept;
     // The T/D reposition: altitude (m), true airspeed (m/s), course, latitude, longitude.
     std::function<bool(double out[5])> Tod;
@@ -87,6 +89,9 @@ private:
     static constexpr int kIdCount = 40;
     std::string& Slot(int id);
     void Prepared(Kind kind);
+    // Nothing prepared: "Confirm" disabled, the details empty.
+    void Unprepared();
+    bool AnyEngineRunning() const;
     void FillAir(double latitude, double longitude, double heading, double altitude, double speed);
     void ShowAir(double speedKnots);
     void ShowGround();
@@ -109,6 +114,8 @@ private:
     bool todRequested_ = false;
     bool approachRequested_ = false;
     bool speedSelected_ = false;
+    bool inAirPrepared_ = false;             // the prepared reset is In Air's
+    double takeOffElevation_ = std::nan("");  // the take-off runway's elevation, m
     std::vector<SimManager::AirRepositionRecord> cruise_;
     std::vector<std::string> cruiseNames_;
     bool enabled_[kIdCount] = {};

@@ -1,6 +1,8 @@
 #include "AircraftModel.h"
 
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <new>
 #include <type_traits>
@@ -28,10 +30,12 @@
 #include "KTP0001_02_RadioAltimeter.h"
 #include "KTP0001_02_Wbc.h"
 #include "RealTimeAtmosphere.h"
+#include "RunwayManager.h"
 #include "ShellFields.h"
 #include "StanByInst.h"
 #include "StartupPause.h"
 #include "TerrainOut.h"
+#include "TextFunctions.h"
 #include "ThrottleBox.h"
 #include "Z26_Adirs.h"
 #include "Z26_Aero.h"
@@ -570,6 +574,29 @@ bool AircraftModel::GetDepartureRunway(double out[3], int which) const {
     if (!fmc_) return DepartureRunwayFrom(0, 0.0, 0.0, 0.0, out);
     return DepartureRunwayFrom(fmc_->GetNumberOfWaypoints(), fmc_->GetFromWaypointLatitude(),
                                fmc_->GetFromWaypointLongitude(), fmc_->GetFromWaypointCourse(), out);
+}
+
+bool AircraftModel::GetTakeOffPosition(double out[4], int kind) const {
+    double waypoint[3] = {};
+    if (kind != 0 || !GetDepartureRunway(waypoint, 0)) return false;
+    out[0] = waypoint[0];
+    out[1] = waypoint[1];
+    out[2] = waypoint[2];
+    out[3] = std::nan("");
+    char ident[12] = {};
+    if (!fmc_->GetDepartureRunway(nullptr, nullptr, nullptr, ident, sizeof ident)) return true;
+    RunwayManager runways;  // the process's one runway table
+    RunwayRecord runway{};
+    const int index = runways.FindRunway(ident);
+    if (index <= 0 || !runways.IsValidRunway(index) || !runways.GetRunwayRecord(index, &runway)) return true;
+    char key[12] = {};
+    FormatText(key, sizeof key, "%s%s", runway.airport, runway.runway);
+    if (std::strcmp(key, ident) != 0) return true;  // the airport, or another runway
+    out[0] = runway.latitude;
+    out[1] = runway.longitude;
+    out[2] = runway.heading;
+    out[3] = runway.elevation;
+    return true;
 }
 
 double AircraftModel::GetZeroFuelWeight() const { return eqm_ ? eqm_->GetBaseMass() : 0.0; }

@@ -134,6 +134,13 @@ public:
     // waypoints; a waypoint on the equator or the prime meridian counts.
     static bool DepartureRunwayFrom(int waypointCount, double latitude, double longitude, double course,
                                     double out[3]);
+    // kind 0: where a take-off starts: latitude, longitude, heading (degrees
+    // true) and elevation (m) of the threshold of the active plan's departure
+    // runway, as the runway table holds it, whatever the plan's first leg and
+    // wherever the aircraft stands. A plan whose first waypoint is no runway
+    // of the table gives that waypoint's position and course and no
+    // elevation (NaN). False without a plan or for any other kind.
+    bool GetTakeOffPosition(double out[4], int kind) const;
     double GetZeroFuelWeight() const;
     double GetStallFactor() const;
     // The fuel on board (kg) and the weight and balance computer's centre of

@@ -424,8 +424,8 @@ void CVeltraneDlg::OnRepositions() {
     record.Block = block_;
     CDualFmc* fmc = aircraftModel_.GetFmc();
     const std::int32_t fmgsPhase = ShellField::Get<std::int32_t>(block_, phase_of_flight::kFmgsPhase);
-    double runway[3] = {};
-    record.TakeOffAvailable = aircraftModel_.GetDepartureRunway(runway, 0) && runway[0] * runway[1] != 0.0 &&
+    double runway[4] = {};
+    record.TakeOffAvailable = aircraftModel_.GetTakeOffPosition(runway, 0) && runway[0] * runway[1] != 0.0 &&
                               (fmgsPhase == 0 || fmgsPhase == 1);
     record.TocAvailable = fmc && fmc->HasToc();
     record.TodAvailable = fmc && fmc->HasTod();
@@ -477,6 +477,11 @@ void CVeltraneDlg::CompleteReposition(const RepoResult& r) {
         // flap lever left at a landing's setting would fly the reset with the
         // flaps running out at 235 kt, off its trim for the clean aircraft.
         cockpitManager_.GetFlaps().Select(0);
+        // And clean at once, as the reset is trimmed: the gear up and locked
+        // (the flaps follow their lever while the reset runs). A gear still
+        // running up during the trim would leave the aircraft trimmed for
+        // its drag and descending once it is in.
+        simManager_->SetInitialCondition(GenericBlock::kIcGroundReposition, 0.0);
         cockpitManager_.SetFcuSettings(WholeOrZero(r.Speed), WholeOrZero(r.Heading), WholeOrZero(r.Altitude), 0);
         // The Approach Reset and the In Air resets are trimmed at their own
         // speed, which the FCU now shows; a managed speed would have the

@@ -10,7 +10,7 @@ RepoSources MakeRepoSources(const RepoDialogData& record) {
     CDualFmc* fmc = record.Fmc;
     AircraftModel* models = record.Models;
     RepoSources sources;
-    sources.TakeOffPosition = [models](double out[3]) { return models && models->GetDepartureRunway(out, 0); };
+    sources.TakeOffPosition = [models](double out[4]) { return models && models->GetTakeOffPosition(out, 0); };
     sources.IlsIntercept = [models](IlsInterceptPosition& out) {
         return models && models->GetIlsInterceptPosition(&out);
     };

@@ -288,7 +288,11 @@ void EcamMain::SelectAural(bool powered) {
         return;
     }
     if (Flag(kReposition)) {
+        // Silent through a reset, and after it: the modes and capabilities
+        // the reset takes away (the autopilot, the approach's CAT 3) give no
+        // click once it ends.
         StopAural();
+        ClickCountdown = kNoClick;
         return;
     }
     bool any = false;

@@ -57,7 +57,10 @@ void CEcamWarningEngine::SortPass(bool (*matches)(std::int32_t), bool (CEcamWarn
         CEcamWarningRecord* record = activeList_[i];
         if (!record || !matches(record->GetAlertClass()) || !(this->*admits)(*record)) continue;
         sortFlags_.*flag = true;
-        if (count) ++*count;
+        // The RESETTING lines of a reposition head the list as a warning does
+        // but are no alert: not counted, they light no MASTER WARN and sound
+        // nothing when they come (nor when the reset ends).
+        if (count && record != &resettingRecord_) ++*count;
         AddWarningLines(record);
     }
 }

@@ -90,6 +90,16 @@ void Z26_FlapSys::Iterate(double dt) {
     if (GetField<std::uint8_t>(block_, GenericBlock::kSituationLoaded) && flap >= kNoRestore) {
         drives_[1]->SetPosition(flap);
         drives_[0]->SetPosition(GetField<float>(block_, kSlatFloat));
+    } else if (GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress) &&
+               GetField<std::uint8_t>(block_, GenericBlock::kRepositionMarker)) {
+        // A reset into the air puts the slats and flaps where their lever
+        // sets them, as the equations of motion are trimmed: surfaces still
+        // running there would leave the aircraft trimmed for a configuration
+        // it no longer has once they stop.
+        if (const SfccData* selected = SelectedComputer()) {
+            drives_[0]->SetPosition(selected->slatTarget);
+            drives_[1]->SetPosition(selected->flapTarget);
+        }
     }
     const auto* bytes = static_cast<const std::uint8_t*>(block_);
     data_.flapsLocked = bytes[MalfunctionRecords::ActiveOffset(kFlapsLocked)] != 0;

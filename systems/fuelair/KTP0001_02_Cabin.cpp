@@ -18,10 +18,10 @@ KTP0001_02_Cabin::KTP0001_02_Cabin() : atmosphere_(std::make_unique<CAtmosphere>
 
 KTP0001_02_Cabin::~KTP0001_02_Cabin() = default;
 
-void KTP0001_02_Cabin::Reset(double altitude) {
+void KTP0001_02_Cabin::Reset(double altitude, double cabinTemperature) {
     const double h = Limit(0.0, altitude / 4.0, kMaxResetAltitude);
     const double p = atmosphere_->GetPressure(h);
-    const double t = atmosphere_->GetTemperature(h);
+    const double t = std::isfinite(cabinTemperature) ? 273.15 + cabinTemperature : atmosphere_->GetTemperature(h);
     const double density = atmosphere_->Density(t, p);
     vessel_.Initialise(kVolume, kVolume * density, t, p);
     pressureLag_.SetOutput(p);

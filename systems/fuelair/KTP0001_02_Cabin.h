@@ -2,6 +2,7 @@
 // The cabin as a pressure vessel of 800 m3: air in from the packs, out
 // through the outflow valves, the safety valve and the leaks (more with a
 // door open); the cabin pressure, temperature, altitude and vertical speed.
+#include <cmath>
 #include <memory>
 
 #include "EngineeringFilter.h"
@@ -36,8 +37,11 @@ public:
     KTP0001_02_Cabin(const KTP0001_02_Cabin&) = delete;
     KTP0001_02_Cabin& operator=(const KTP0001_02_Cabin&) = delete;
 
-    // To a quarter of the altitude (m), no higher than 8,000 ft, in the ISA.
-    virtual void Reset(double altitude);
+    // To a quarter of the altitude (m), no higher than 8,000 ft, in the ISA;
+    // the air at the cabin's temperature (degrees C) when one is given, so
+    // that the next update, which brings it to that temperature, keeps the
+    // pressure and the altitude.
+    virtual void Reset(double altitude, double cabinTemperature = std::nan(""));
     virtual double LeakFlow(double differentialPressure);
     virtual double GetLeakFlow() { return leak_; }
     // A vertical speed strictly between -1 and 1 m/s reads 0.

@@ -63,6 +63,11 @@ bool KTP0001_02_PneumaticSystem::IsOnGround() const {
     return b[kGearOnGround1] || b[kGearOnGround2];
 }
 
+double KTP0001_02_PneumaticSystem::CabinTemperature() const {
+    const EcsOutputArea& ecs = Area().ecs;
+    return FiniteOr((ecs.zoneTemperature[1] + ecs.zoneTemperature[2] + ecs.zoneTemperature[3]) / 3.0, 24.0);
+}
+
 double KTP0001_02_PneumaticSystem::SelectorTemperature(std::uint32_t position) {
     return kSelectorTemperature[position > 7u ? 7u : position];
 }
@@ -74,8 +79,11 @@ void KTP0001_02_PneumaticSystem::Iterate(double dt) {
     if (b[kTotalFreeze]) return;
     const int altitudeRecord = InitialConditionRecord(kIcAltitude);
     if (b[InitialConditionValidOffset(altitudeRecord)]) {
-        cabin_.Reset(GetBoundedField(block_, InitialConditionValueOffset(altitudeRecord), kMinAltitude, kMaxAltitude));
+        cabin_.Reset(GetBoundedField(block_, InitialConditionValueOffset(altitudeRecord), kMinAltitude, kMaxAltitude),
+                     CabinTemperature());
         controller_.Reset();
+        // Put there at rest: the rate shown starts again from zero.
+        verticalSpeedLag_->SetOutput(0.0);
     }
     ac_[0] = b[BusPowered(kAc1)];
     ac_[1] = b[BusPowered(kAc2)];
@@ -102,10 +110,7 @@ void KTP0001_02_PneumaticSystem::Update() {
         a.node[PneumaticArea::kMixer].flow <= kMixerFlow ? 0.0 : Limit(1.0, altitude * kInflowPerMetre, 2.75);
     safetyValve_ = lastDp > kSafetyValve;
     const double outflow = kOutflowGain * (outflowValve_[0] + outflowValve_[1]) * lastDp + (safetyValve_ ? 100.0 * lastDp : 0.0);
-    const EcsOutputArea& ecs = a.ecs;
-    const double cabinTemperature =
-        (ecs.zoneTemperature[1] + ecs.zoneTemperature[2] + ecs.zoneTemperature[3]) / 3.0;
-    cabin_.Iterate({ambientPressure_, FiniteOr(cabinTemperature, 24.0), dt_, inflow, outflow}, cabinOut_);
+    cabin_.Iterate({ambientPressure_, CabinTemperature(), dt_, inflow, outflow}, cabinOut_);
 
     controller_.Iterate({cabinOut_.differentialPressure, cabinOut_.altitude, cabinOut_.verticalSpeed, dt_,
                          ac_[0] || ac_[1], ditching_});

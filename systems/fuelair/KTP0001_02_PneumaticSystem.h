@@ -68,6 +68,8 @@ private:
     void UpdateBleedSide(int side);
     void WriteOutputs();
     bool IsOnGround() const;
+    // The cabin's air temperature, degrees C: the mean of its three zones.
+    double CabinTemperature() const;
     PneumaticArea& Area() const;
 
     std::unique_ptr<InitMessage> initMessage_;

@@ -17,7 +17,9 @@
 #include "CAtmosphere.h"
 #include "CNavRadioSystem.h"
 #include "GenericBlockMap.h"
+#include "SimControlArea.h"
 #include "WeatherOutputArea.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 using E = RepoEditor;
@@ -26,6 +28,8 @@ class RepoEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetField<double>(Block(), fuel_system_out::kFuelQuantity, 20000.0);
+        SetField<std::uint8_t>(Block(), engines_out::kEngine1Running, 1);
+        SetField<std::uint8_t>(Block(), engines_out::kEngine2Running, 1);
         record_.Sim = &sim_;
         record_.Block = Block();
         record_.Latitude = 51.4706;
@@ -74,6 +78,91 @@ TEST_F(RepoEditorTest, InAirAt15000FtOverAHeavyAircraft) {
     EXPECT_DOUBLE_EQ(record_.Result.Heading, 270.0);
     EXPECT_DOUBLE_EQ(record_.Result.Altitude, 15000.0);
     EXPECT_EQ(record_.Result.SpeedSelected, 1) << "flown at the reset's own speed, selected on the FCU";
+}
+
+// An altitude box ticked after In Air prepares the reset it now chooses, its
+// record and its details, as one ticked before; each text says the speed the
+// reset flies.
+TEST_F(RepoEditorTest, AnAltitudeTickedAfterInAirPreparesThatReset) {
+    E& e = Open();
+    EXPECT_NE(e.Text(E::kInAirText).find("5000 ft approx 220 Knots"), std::string::npos) << e.Text(E::kInAirText);
+    e.InAir();
+    EXPECT_EQ(e.Text(E::kAltitude), " 5000 ft");
+    struct Case {
+        int box;
+        double metres, speed;
+        const char *altitude, *knots, *text;
+    };
+    const Case cases[] = {
+        {E::k15000Ft, 4572.0, 160.0, " 15000 ft", "  250 Knots", "15000 ft approx 250 Knots"},
+        {E::k25000Ft, 7620.0, 210.0, " 25000 ft", "  280 Knots", "25000 ft approx 280 Knots"},
+        {E::k5000Ft, 1524.0, 121.0, " 5000 ft", "  220 Knots", "5000 ft approx 220 Knots"},
+    };
+    for (const Case& c : cases) {
+        e.AltitudeBox(c.box);
+        EXPECT_NEAR(e.AirRecord().altitude, c.metres, 1e-6) << c.altitude;
+        EXPECT_DOUBLE_EQ(e.AirRecord().speed, c.speed) << c.altitude;
+        EXPECT_EQ(e.Text(E::kAltitude), c.altitude);
+        EXPECT_EQ(e.Text(E::kSpeed), c.knots);
+        EXPECT_NE(e.Text(E::kInAirText).find(c.text), std::string::npos) << e.Text(E::kInAirText);
+        ASSERT_TRUE(e.Confirm());
+        EXPECT_NEAR(record_.Result.Altitude, c.metres * E::kFeetPerMetre, 0.01) << "the FCU altitude";
+    }
+    // After another choice a box chooses the altitude only.
+    e.OnGround();
+    e.AltitudeBox(E::k15000Ft);
+    EXPECT_EQ(e.PreparedKind(), E::kGround);
+    EXPECT_EQ(e.Text(E::kSpeed), "zero");
+}
+
+// In Air with both engines stopped is refused with its reason, and nothing
+// (not an earlier choice either) is left to confirm; one engine running is enough.
+TEST_F(RepoEditorTest, InAirIsRefusedWithBothEnginesStopped) {
+    SetField<std::uint8_t>(Block(), engines_out::kEngine1Running, 0);
+    SetField<std::uint8_t>(Block(), engines_out::kEngine2Running, 0);
+    E& e = Open();
+    e.OnGround();
+    e.InAir();
+    EXPECT_NE(e.Text(E::kInAirText).find("Both engines are stopped"), std::string::npos) << e.Text(E::kInAirText);
+    EXPECT_FALSE(e.IsEnabled(E::kConfirm));
+    EXPECT_EQ(e.PreparedKind(), E::kNone);
+    EXPECT_EQ(e.Text(E::kAltitude), "");
+    EXPECT_FALSE(e.Enter());
+    EXPECT_EQ(sim_.GetStateWord(), 0) << "no reposition handed over";
+    SetField<std::uint8_t>(Block(), engines_out::kEngine2Running, 1);
+    e.InAir();
+    EXPECT_TRUE(e.IsEnabled(E::kConfirm));
+    EXPECT_NE(e.Text(E::kInAirText).find("Requires engines to be running"), std::string::npos);
+}
+
+// Take Off Position stands the aircraft at the runway's own elevation, on
+// the terrain of it, when the runway table gives one; without it, on the
+// ground where the aircraft is.
+TEST_F(RepoEditorTest, TakeOffPositionIsAtTheRunwaysElevation) {
+    double elevation = 25.3;
+    RepoSources sources;
+    sources.TakeOffPosition = [&elevation](double out[4]) {
+        out[0] = 51.4648;
+        out[1] = -0.434294;
+        out[2] = 269.69;
+        out[3] = elevation;
+        return true;
+    };
+    record_.TakeOffAvailable = 1;
+    record_.GroundAltitude = 82.3;  // the terrain of another airport
+    E& e = Open(sources);
+    e.TakeOff();
+    EXPECT_DOUBLE_EQ(e.GroundRecord().altitude, 29.3);
+    EXPECT_DOUBLE_EQ(e.GroundRecord().heading, 269.69);
+    EXPECT_EQ(e.Text(E::kAltitude), "   96 ft");
+    ASSERT_TRUE(e.Confirm());
+    auto* ic = GenericBlock::AreaAt<SimControlArea>(Block())->InitialCondition(GenericBlock::kIcGroundElevation);
+    EXPECT_EQ(ic->valid, 1);
+    EXPECT_DOUBLE_EQ(ic->value, 25.3) << "the terrain of the runway";
+    elevation = std::nan("");
+    E& unknown = Open(sources);
+    unknown.TakeOff();
+    EXPECT_DOUBLE_EQ(unknown.GroundRecord().altitude, 82.3);
 }
 
 TEST_F(RepoEditorTest, EnterDoesNothingUntilAChoiceIsPrepared) {
@@ -152,8 +241,8 @@ TEST_F(RepoEditorTest, ApproachTakeOffAndCruiseChoicesFromTheirSources) {
         out = {51.47, -0.3, 4000 * 0.3048000000012192, 270.0};
         return true;
     };
-    sources.TakeOffPosition = [](double out[3]) {
-        out[0] = out[1] = out[2] = 0.0;  // no usable runway
+    sources.TakeOffPosition = [](double out[4]) {
+        out[0] = out[1] = out[2] = out[3] = 0.0;  // no usable runway
         return true;
     };
     // 120 cruise waypoints after a climb waypoint: the first 100 are listed.

@@ -24,6 +24,8 @@
 #include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "FuelSystemOut.h"
+#include "FwcOutputFields.h"
+#include "GlareShieldPanelArea.h"
 #include "GenericBlockMap.h"
 #include "HeadlessFlightFixture.h"
 #include "InstructorDialogs.h"
@@ -33,13 +35,17 @@
 #include "NavRadioArea.h"
 #include "PhaseOfFlightOut.h"
 #include "PedestalPanelAreas.h"
+#include "PneumaticSystemOut.h"
 #include "LandingGearPanelArea.h"
 #include "QuickStartData.h"
 #include "RepoDialogSources.h"
 #include "RepoEditor.h"
+#include "RunwayManager.h"
 #include "ShellFields.h"
 #include "SimManagerOwner.h"
+#include "TerrainOut.h"
 #include "TextFunctions.h"
+#include "UndercarriageOut.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
@@ -102,6 +108,54 @@ protected:
         });
         level.average = (AltitudeFt() - startAltitude) / ((Time() - start) / 60.0);
         return level;
+    }
+    // A short-cut key pressed and let go, as the keyboard gives it.
+    void Key(int code) {
+        dialog_->OnKeyDown(code);
+        Frames(3);
+        dialog_->OnKeyUp(code);
+        Frames(25);
+    }
+    // Established on the ILS of 18R as for a landing, from an Approach
+    // Reset: AP 1 with LOC and G/S, flaps 3, the gear down, the speed
+    // managed. The FCU is then given back to the main window's panel, whose
+    // settings a reset sets (the cockpit link's record would hold the old
+    // ones against it).
+    void InAnApproachConfiguration() {
+        IlsInterceptPosition ils{};
+        ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+        Reposition([&](RepoEditor& e) { e.Approach(); });
+        const double reset = Time();
+        FlyUntil(70.0, [&] { return Time() > reset + 60.0; });  // the receivers on the beams
+        PressFcu(&FcuPanelOutputs::ap1Button);
+        PressFcu(&FcuPanelOutputs::apprButton);
+        Fcu().selectedSpeed = 170;
+        Frames(30);
+        PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
+        FlyUntil(120.0, [&] { return CasKt() < 185.0; });
+        for (int lever : {'1', '2', '3'}) {
+            Key(lever);
+            Frames(300);
+        }
+        Key('G');
+        ASSERT_TRUE(FlyUntil(600.0, [&] { return I(kPitchModeWord) == 7; })) << "G/S not engaged, AP " << B(afcs_fields::kAutopilot1Engaged) << " lat " << I(kLateralModeWord) << " vert " << I(kPitchModeWord) << " alt " << AltitudeFt() << " cas " << CasKt();
+        PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPushed);
+        Frames(300);
+        Fcu().external = 0;
+        Frames(10);
+        ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
+        ASSERT_EQ(I(kLateralModeWord), 7) << "LOC";
+        ASSERT_EQ(FlapLever(), 3);
+        ASSERT_GT(D(flight_control_surfaces::kFlapLeftPosition), 20.0);
+        ASSERT_EQ(B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)), 0) << "gear lever down";
+        ASSERT_GT(D(GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg)), 0.99) << "nose gear down";
+    }
+    // Any of the four MASTER WARN lamps lit, or an aural alert asked for.
+    bool WarningLitOrSounding() const {
+        for (int side = 0; side < 2; ++side)
+            for (glareshield::Lamp lamp : {glareshield::kUpperLamp, glareshield::kLowerLamp})
+                if (B(glareshield::LampOffset(side, glareshield::kMasterWarn, lamp))) return true;
+        return I(fwc_fields::kEcamAuralCode) != 0;
     }
     FlightDialogs dialogs_;
 };
@@ -383,4 +437,119 @@ TEST_F(RepositionFlightTest, InAirResetsStayLevelAtTheFcuSpeed) {
         std::printf("IN AIR %5d ft  %+.0f ft/min over the next 90 s\n", c.feet, on.average);
         EXPECT_LT(std::fabs(on.average), 150.0) << c.feet << " ft, ft/min from 30 s to 2 min";
     }
+}
+
+
+// In Air with its altitude box ticked after In Air was chosen: the reset
+// prepared is the one the box chooses, as when it is ticked before.
+TEST_F(RepositionFlightTest, InAirGoesToTheAltitudeTickedAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    Reposition([&](RepoEditor& e) {
+        e.InAir();
+        e.AltitudeBox(RepoEditor::k15000Ft);
+    });
+    EXPECT_NEAR(AltitudeFt(), 15000.0, 100.0);
+    FcuSettingRecord fcu{};
+    dialog_->GetCockpitManager().GetFcu().GetSettings(fcu);
+    EXPECT_EQ(fcu.speed, 250);
+    EXPECT_EQ(fcu.altitude, 15000);
+}
+
+// A reset into the air from an aircraft that has no warning, through its
+// RESETTING lines and for 20 s after RUN, lights no MASTER WARN lamp and asks
+// for no aural alert (the autopilot that the reset disconnects included):
+// Approach Reset from an ILS approach with AP 1, then In Air from there.
+TEST_F(RepositionFlightTest, AResetFromAnAircraftWithoutAWarningIsQuiet) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void(RepoEditor&)> choose;
+    };
+    const Case cases[] = {
+        {"Approach Reset on the ILS with AP 1", [&] { ASSERT_NO_FATAL_FAILURE(InAnApproachConfiguration()); },
+         [](RepoEditor& e) { e.Approach(); }},
+        {"In Air", [] {}, [](RepoEditor& e) { e.InAir(); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        Frames(120);
+        ASSERT_FALSE(WarningLitOrSounding()) << c.name << ": a warning before the reset";
+        std::string heard;
+        auto watch = [&] {
+            if (heard.empty() && WarningLitOrSounding())
+                heard = "state " + std::to_string(I(GenericBlock::kSimStateWord)) + " at " + std::to_string(Time()) + ", aural code " +
+                        std::to_string(I(fwc_fields::kEcamAuralCode));
+        };
+        dialogs_.reposition = c.choose;
+        dialog_->OnRepositions();
+        dialogs_.reposition = nullptr;
+        for (int i = 0; i < 3000; ++i) {
+            watch();
+            const std::int32_t word = I(GenericBlock::kSimStateWord);
+            if (word == 2 || word == 9) break;
+            Frame();
+        }
+        dialog_->OnStateButton();  // RUN
+        const double released = Time();
+        FlyUntil(25.0, [&] {
+            watch();
+            return Time() > released + 20.0;
+        });
+        EXPECT_EQ(heard, "") << c.name;
+    }
+}
+
+// Approach Reset from an ILS approach (AP 1, LOC and G/S, flaps 3, the gear
+// down) ends as from clean flight: the flaps and the gear in by the end of
+// the reset, trimmed for them, level hands off over the first minute, and
+// the cabin put there at rest.
+TEST_F(RepositionFlightTest, ApproachResetFromAnApproachConfigurationEndsCleanTrimmedAndLevel) {
+    ASSERT_NO_FATAL_FAILURE(InAnApproachConfiguration());
+    Reposition([&](RepoEditor& e) { e.Approach(); });
+    EXPECT_LT(D(flight_control_surfaces::kFlapLeftPosition), 0.5) << "flaps in at the release";
+    EXPECT_LT(D(GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg)), 0.01) << "gear up at the release";
+    const auto& cabin = *GenericBlock::AreaAt<PneumaticArea>(block_);
+    double worstCabin = 0.0;
+    const double start = Time();
+    FlyUntil(35.0, [&] {
+        worstCabin = std::max(worstCabin, std::fabs(cabin.cabinVerticalSpeed) / kFoot * 60.0);
+        return Time() > start + 30.0;
+    });
+    const Level level = FlyHandsOff(60.0);
+    std::printf("APPROACH RESET FROM FLAPS 3, GEAR DOWN  %+.0f ft/min over the minute after the first 30 s, worst 10 s "
+                "%+.0f ft/min, cabin V/S at most %.0f ft/min\n",
+                level.average, level.worstSlice, worstCabin);
+    EXPECT_LT(std::fabs(level.average), 150.0) << "ft/min over a minute";
+    EXPECT_LT(std::fabs(level.worstSlice), 300.0) << "ft/min over a 10 s slice";
+    EXPECT_LT(worstCabin, 500.0) << "cabin ft/min over the first 30 s";
+}
+
+// Take Off Position with the aircraft standing at another airport (the
+// installation's start position, EGCC 23R) than the plan's origin: the
+// aircraft on the threshold of the plan's departure runway, EGLL 27R, on its
+// heading and at its elevation as the runway table holds them.
+TEST_F(RepositionFlightTest, TakeOffPositionIsTheDepartureRunwaysThresholdWhereverTheAircraftStands) {
+    ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
+    Frames(60);
+    dialog_->PlaceAtStartPosition();
+    Release();
+    Frames(120);
+    ASSERT_EQ(dialog_->GetStartPosition().Describe(), "EGCC 23R");
+    RunwayManager runways;
+    RunwayRecord egcc{}, egll{};
+    ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("EGCC23R"), &egcc));
+    ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("EGLL27R"), &egll));
+    ASSERT_NEAR(D(terrain_out::kTerrainAltitude), egcc.elevation, 1.0) << "standing at EGCC";
+
+    Reposition([&](RepoEditor& e) { e.TakeOff(); });
+    const LonLat at{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)},
+        threshold{egll.longitude, egll.latitude};
+    std::printf("TAKE OFF POSITION  %.0f m from the threshold, heading %.2f (runway %.2f), terrain %.1f ft, "
+                "altitude %.1f ft (runway %.1f ft)\n",
+                GetGreatCircleDistance(&at, &threshold), D(flight_model_out::kHeadingDeg), egll.heading,
+                D(terrain_out::kTerrainAltitude) / kFoot, AltitudeFt(), egll.elevation / kFoot);
+    EXPECT_LT(GetGreatCircleDistance(&at, &threshold), 30.0);
+    EXPECT_NEAR(D(flight_model_out::kHeadingDeg), egll.heading, 0.02) << "the runway's heading, not the first leg's course";
+    EXPECT_NEAR(D(terrain_out::kTerrainAltitude), egll.elevation, 1.0);
+    EXPECT_NEAR(AltitudeFt(), egll.elevation / kFoot, 20.0) << "on its gear at the runway's elevation";
 }

@@ -1,10 +1,12 @@
 // The gas components and the zone temperature control and cabin on their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "CAtmosphere.h"
 #include "Duct.h"
 #include "FuelAirInputs.h"
 #include "KTP0001_02_Cabin.h"
@@ -154,6 +156,23 @@ TEST(CabinTest, ResetsToAQuarterOfTheAltitudeAndReadsSmallRatesAsZero) {
     EXPECT_EQ(rate, 0.0);
     for (int i = 0; i < 15 * 20; ++i) cabin.Iterate({101325.0, 15.0, kDt, 0.0, 0.5}, out);
     EXPECT_GT(out.verticalSpeed, 1.0);
+}
+
+// Reset with the cabin's temperature, the cabin stays where it was put when
+// updated at that temperature, with no air in or out: its altitude and rate
+// do not jump as its air warms from the outside temperature to the cabin's.
+TEST(CabinTest, AResetCabinStaysAtItsAltitude) {
+    KTP0001_02_Cabin cabin;
+    CabinOutput out{};
+    cabin.Reset(4000.0, 24.0);
+    const double ambient = CAtmosphere(0).GetPressure(4000.0);
+    double worstRate = 0.0;
+    for (int i = 0; i < 40; ++i) {
+        cabin.Iterate({ambient, 24.0, kDt, 0.0, 0.0}, out);
+        worstRate = std::max(worstRate, std::fabs(out.verticalSpeed));
+    }
+    EXPECT_NEAR(out.altitude, 1000.0, 1.0);
+    EXPECT_LT(worstRate, 1.0) << "m/s";
 }
 
 TEST(CabinTest, OnlyDoorsOtherThanDoorSevenLeak) {
