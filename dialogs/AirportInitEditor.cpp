@@ -141,18 +141,71 @@ void AirportInitEditor::ShowAirport(const AirportRecord& airport) {
     longitude_ = airport.longitude;
     elevation_ = airport.elevation;
 
-    int indexes[10];
-    std::fill(std::begin(indexes), std::end(indexes), -1);
-    const int found = runways_.FindRunways(ident, indexes, 10);
     for (int id = kFirstRunway; id <= kLastRunway; ++id) Slot(id).clear();
-    RunwayRecord runway{};
-    for (int i = 0; i < std::min(found, kRunwaysShown); ++i) {
-        if (indexes[i] == -1 || !runways_.GetRunwayRecord(indexes[i], &runway)) continue;
-        char designator[4];
-        CopyText(designator, runway.runway, sizeof(designator));
-        FormatText(text, sizeof(text), "RNWY: %8s  Length %6.0f meters", designator, FiniteOr(runway.length));
-        Slot(kFirstRunway + i) = text;
+    const std::vector<std::string> lines = RunwayLines(ident);
+    // One line a runway; an airport with more runways than lines has the
+    // rest under the last one.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string& slot = Slot(kFirstRunway + static_cast<int>(std::min<std::size_t>(i, kRunwaysShown - 1)));
+        slot += (slot.empty() ? "" : "\n") + lines[i];
     }
+}
+
+std::vector<std::string> AirportInitEditor::RunwayLines(const char* ident) {
+    struct End {
+        RunwayRecord record;
+        int number;
+        char letter;
+        bool used;
+    };
+    int indexes[kMaxRunwayEnds];
+    const int found = runways_.FindRunways(ident, indexes, kMaxRunwayEnds);
+    std::vector<End> ends;
+    for (int i = 0; i < found; ++i) {
+        End end{};
+        if (!runways_.GetRunwayRecord(indexes[i], &end.record)) continue;
+        end.number = -1;
+        const char* d = end.record.runway;
+        if (d[0] >= '0' && d[0] <= '9') {
+            end.number = d[0] - '0';
+            ++d;
+            if (*d >= '0' && *d <= '9') end.number = end.number * 10 + (*d++ - '0');
+            end.letter = *d;
+        }
+        ends.push_back(end);
+    }
+    // The two ends of a runway: numbers 18 apart, left facing right, centre
+    // facing centre; the ends need not follow each other in the table.
+    const auto opposite = [](const End& a, const End& b) {
+        if (a.number < 0 || b.number < 0 || (a.number + 18) % 36 != b.number % 36) return false;
+        const char want = a.letter == 'L' ? 'R' : a.letter == 'R' ? 'L' : a.letter;
+        return b.letter == want;
+    };
+    std::vector<std::string> lines;
+    char text[96];
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        if (ends[i].used) continue;
+        ends[i].used = true;
+        const End* first = &ends[i];
+        const End* second = nullptr;
+        for (std::size_t j = i + 1; j < ends.size() && !second; ++j)
+            if (!ends[j].used && opposite(ends[i], ends[j])) {
+                ends[j].used = true;
+                second = &ends[j];
+            }
+        // The lower number first, as a runway is named.
+        if (second && second->number < first->number) std::swap(first, second);
+        char designator[4];
+        CopyText(designator, first->record.runway, sizeof(designator));
+        std::string name = designator;
+        if (second) {
+            CopyText(designator, second->record.runway, sizeof(designator));
+            name += std::string("/") + designator;
+        }
+        FormatText(text, sizeof(text), "RNWY: %8s  Length %6.0f meters", name.c_str(), FiniteOr(first->record.length));
+        lines.emplace_back(text);
+    }
+    return lines;
 }
 
 void AirportInitEditor::InitialisePosition() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the origin airport dialog does, without its window: the six world
 // regions and their airport lists, the ICAO entry, the airport shown with
-// its runways, and the record written by "Initialise A/C Position".
+// its runways (one line a runway, both ends named), and the record written by
+// "Initialise A/C Position".
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,6 +30,8 @@ public:
     static const Region kRegionTable[kRegions];  // region n is entry n - 1
     static constexpr int kMaxEntries = 5000;
     static constexpr int kRunwaysShown = 6;
+    // The runway ends looked up for an airport.
+    static constexpr int kMaxRunwayEnds = 64;
     static constexpr double kFeetPerMetre = 3.280839895;
 
     // Called with the listing's progress, 0 to 100, after every name.
@@ -70,6 +73,9 @@ private:
     };
     std::string& Slot(int id);
     void ShowAirport(const AirportRecord& airport);
+    // A line for each runway of the airport, its two ends paired, in the
+    // table's order of their first ends.
+    std::vector<std::string> RunwayLines(const char* ident);
     int Collect(int region);
 
     OriginAirportData* record_;

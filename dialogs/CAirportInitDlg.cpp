@@ -73,8 +73,16 @@ void CAirportInitDlg::SetOwner(OriginAirportData* record) {
 }
 
 void CAirportInitDlg::ShowState() {
+    // The last runway line holds every runway past it: the window grows
+    // and shrinks with it.
+    auto* lastRunway = dynamic_cast<wxStaticText*>(FindWindow(E::kLastRunway));
+    const int lines = lastRunway ? lastRunway->GetLabel().Freq('\n') : 0;
     for (int id : kTexts)
         if (auto* text = dynamic_cast<wxStaticText*>(FindWindow(id))) text->SetLabelText(Plain(editor_->Text(id)));
+    if (lastRunway && lastRunway->GetLabel().Freq('\n') != lines) {
+        lastRunway->InvalidateBestSize();
+        Fit();
+    }
     combo_->ChangeValue(editor_->Text(E::kCombo));
     combo_->Enable(editor_->Enabled(E::kCombo));
     FindWindow(E::kInitialise)->Enable(editor_->Enabled(E::kInitialise));

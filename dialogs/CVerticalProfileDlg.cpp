@@ -22,7 +22,9 @@ CVerticalProfileDlg::CVerticalProfileDlg(wxWindow* parent, std::vector<PlanWaypo
     panel_->SetBackgroundStyle(wxBG_STYLE_PAINT);
     column->Add(panel_);
     scroll_ = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxSize(kWidth, -1), wxSB_HORIZONTAL);
-    scroll_->SetScrollbar(0, 1, VerticalProfilePlot::kScrollMax + 1, 10);
+    // The range ends where the plan's last waypoint is in view.
+    plot_.Layout(kArea, static_cast<int>(waypoints_.size()));
+    scroll_->SetScrollbar(0, 1, plot_.ScrollMax() + 1, 10);
     column->Add(scroll_, 0, wxEXPAND);
     SetSizerAndFit(column);
     panel_->Bind(wxEVT_PAINT, &CVerticalProfileDlg::OnPaint, this);

@@ -1,6 +1,7 @@
 #pragma once
 // The "View Vertical Profile" window: the picture of VerticalProfilePlot for
-// the active plan, with a horizontal scroll bar that moves it 100 pixels a step.
+// the active plan, with a horizontal scroll bar that moves it 100 pixels a step
+// as far as the plan's last waypoint.
 #include <string>
 #include <vector>
 #include <wx/dialog.h>

@@ -1,6 +1,7 @@
 #include "VerticalProfilePlot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Canvas.h"
 #include "Font.h"
@@ -27,11 +28,15 @@ void Text(draw::Canvas& canvas, int x, int y, const char* text) {
     canvas.SelectPen(kBlack);
     canvas.TextOut(x, y, text);
 }
+
+// A value in metres (or metres per second) shown as whole feet: the nearest
+// one, so that a value entered in feet and stored in metres reads as entered.
+int WholeFeet(double metres) { return WholeInt(std::round(metres * VerticalProfilePlot::kFeetPerMetre)); }
 }  // namespace
 
 // Courier asked for at 4 points comes out at the smallest cell of the bitmap
 // Courier, about ten pixels high, which the text rows' spacing expects.
-VerticalProfilePlot::VerticalProfilePlot() : font_(std::make_unique<draw::Font>(draw::FontDesc{"Courier", -10})) {}
+VerticalProfilePlot::VerticalProfilePlot() : font_(std::make_unique<draw::Font>(TextFont())) {}
 VerticalProfilePlot::~VerticalProfilePlot() = default;
 
 int VerticalProfilePlot::YOfFeet(double feet) const {
@@ -39,12 +44,24 @@ int VerticalProfilePlot::YOfFeet(double feet) const {
     return baseline_ - LimitInt(-1000000, WholeInt(feet * pixelsPer1000Ft_ / 1000.0), 1000000);
 }
 
+void VerticalProfilePlot::Layout(const draw::Rect& area, int count) {
+    count = LimitInt(0, count, kMaxWaypoints);
+    baseline_ = area.bottom - 40;
+    textY_ = area.bottom + 25;
+    pixelsPer1000Ft_ = (baseline_ - area.top) / 40;
+    columnWidth_ = (area.right - area.left) / 10;
+    // The last column's right edge against the width in view, in whole steps.
+    const long long beyond = static_cast<long long>(count) * columnWidth_ - (area.right - area.left);
+    scrollMax_ = beyond > 0 ? static_cast<int>((beyond + kPixelsPerScrollStep - 1) / kPixelsPerScrollStep) : 0;
+    position_ = std::min(position_, scrollMax_);
+}
+
 int VerticalProfilePlot::Scroll(ScrollRequest request, int thumb) {
     switch (request) {
         case kLineLeft: position_ = std::max(position_ - 1, 0); break;
-        case kLineRight: position_ = std::min(position_ + 1, kScrollMax); break;
+        case kLineRight: position_ = std::min(position_ + 1, scrollMax_); break;
         case kThumbPosition:
-        case kThumbTrack: position_ = LimitInt(0, thumb, kScrollMax); break;
+        case kThumbTrack: position_ = LimitInt(0, thumb, scrollMax_); break;
         default: break;
     }
     return position_;
@@ -74,19 +91,19 @@ void VerticalProfilePlot::DrawConstraint(draw::Canvas& canvas, int x, const Plan
     canvas.LineTo(x, c - 10);
     Text(canvas, x, c - 30, label);
     char text[32];
-    FormatText(text, sizeof text, "%d", WholeInt(feet));
+    FormatText(text, sizeof text, "%d", WholeFeet(w.ConstraintAlt));
     Text(canvas, x + 5, c - 10, text);
 }
 
 void VerticalProfilePlot::DrawVerticalTexts(draw::Canvas& canvas, int i, const PlanWaypoint& w) {
     const draw::Point p = predicted_[i];
     char text[32];
-    const int v = WholeInt(w.VerticalSpeed * kFeetPerMetre * 60.0);
+    const int v = WholeFeet(w.VerticalSpeed * 60.0);
     if (v != 0 && (IsClimb(w.Phase) || IsDescent(w.Phase))) {
         FormatText(text, sizeof text, "%+4d ft/min", v);
         Text(canvas, p.x, IsClimb(w.Phase) ? p.y + 40 : p.y - 20, text);
     }
-    const int a = WholeInt(w.PredictedAlt * kFeetPerMetre);
+    const int a = WholeFeet(w.PredictedAlt);
     if (a >= 10 && (IsClimb(w.Phase) || IsDescent(w.Phase))) {
         FormatText(text, sizeof text, "%+4d ft", a);
         Text(canvas, p.x, IsClimb(w.Phase) ? p.y + 20 : p.y - 40, text);
@@ -97,10 +114,7 @@ void VerticalProfilePlot::Paint(draw::Canvas& canvas, const draw::Rect& area,
                                 const std::vector<PlanWaypoint>& waypoints) {
     if (waypoints.empty()) return;
     const int count = std::min(static_cast<int>(waypoints.size()), kMaxWaypoints);
-    baseline_ = area.bottom - 40;
-    textY_ = area.bottom + 25;
-    pixelsPer1000Ft_ = (baseline_ - area.top) / 40;
-    columnWidth_ = (area.right - area.left) / 10;
+    Layout(area, count);
     canvas.FillSolidRect(area, draw::Rgb(255, 255, 255));
     canvas.SelectFont(font_.get());
     canvas.SetTextColour(draw::Rgb(0, 0, 0));
@@ -121,7 +135,7 @@ void VerticalProfilePlot::Paint(draw::Canvas& canvas, const draw::Rect& area,
         predicted_[i] = draw::Point{x, YOfFeet(w.PredictedAlt * kFeetPerMetre)};
         if (targetFeet > 0.0) {
             if (!w.HasAltConstraint) {
-                FormatText(text, sizeof text, "%d", WholeInt(targetFeet));
+                FormatText(text, sizeof text, "%d", WholeFeet(w.TgtAlt));
                 Text(canvas, x + 5, target_[i].y - 5, text);
             }
             DrawVerticalTexts(canvas, i, w);

@@ -6,7 +6,9 @@ class wxDialog;
 class wxWindow;
 
 // Shows text under caption with the wx message style (wxOK, wxYES_NO, icons);
-// the answer: wxID_OK, wxID_YES or wxID_NO.
+// the answer: wxID_OK, wxID_YES or wxID_NO. An empty caption gives the
+// program's name as the box's title; a text higher than the display scrolls
+// in a box that fits it (ScrolledMessageBox).
 int ShowMessageBox(wxWindow* parent, const char* text, const char* caption, long style);
 
 // The default button's answer of a box shown by ShowMessageBox; -1 for any

@@ -120,10 +120,13 @@ TEST_F(AirportInitEditorTest, ChosenAirportShowsItsRunwaysAndIsHandedBack) {
     EXPECT_EQ(editor.Text(AirportInitEditor::kLongitude), "Longitude : W000:27:41");
     EXPECT_EQ(editor.Text(AirportInitEditor::kIdent), "EGLL");
     EXPECT_EQ(editor.Text(AirportInitEditor::kAltitude), "Altitude     83 ft");
-    // Seven runways in the database, six shown.
-    EXPECT_EQ(editor.Text(AirportInitEditor::kFirstRunway), "RNWY:      27L  Length   3902 meters");
+    // Seven runway ends in the database: three runways of two ends, one of one.
+    const std::vector<std::string> runways = {"RNWY:  09R/27L  Length   3902 meters",
+                                              "RNWY:  09L/27R  Length   3901 meters",
+                                              "RNWY:    05/23  Length   1966 meters",
+                                              "RNWY:       36  Length   1200 meters", "", ""};
     for (int id = AirportInitEditor::kFirstRunway; id <= AirportInitEditor::kLastRunway; ++id)
-        EXPECT_EQ(editor.Text(id).rfind("RNWY: ", 0), 0u) << id;
+        EXPECT_EQ(editor.Text(id), runways[id - AirportInitEditor::kFirstRunway]) << id;
 
     // A new listing keeps the chosen airport though the combo shows another name.
     editor.SelectRegion(3);
@@ -174,6 +177,86 @@ TEST_F(AirportInitEditorTest, IcaoEntry) {
     std::string text = "EGLL";
     orphan.EnterIcaoCode(text);
     orphan.InitialisePosition();
+}
+
+// Every runway of an airport has its line, both ends named, wherever its
+// ends lie in the table; an airport with more runways than lines has the
+// rest under the last line.
+TEST_F(AirportInitEditorTest, EveryRunwayIsListedWithBothEnds) {
+    const auto end = [](const char* airport, const char* runway, int length) {
+        return std::string(airport) + "," + runway + ", ," + std::to_string(length) + ",0,0,52.3,4.7,-3,0\n";
+    };
+    std::string runways = "runways\n";
+    // Twelve ends of six runways, the ends of a runway apart and either first.
+    for (const char* d : {"36L", "18C", "09", "04", "36C", "06", "24", "22", "27", "18R", "36R", "18L"})
+        runways += end("EHXX", d, d[0] == '0' && d[1] != '9' ? 2000 : 3400);
+    // Eight runways: the eighth shares the last line.
+    for (const char* d : {"01", "19", "02", "20", "03", "21", "05", "23", "07", "25", "08", "26", "10", "28", "11", "29"})
+        runways += end("EHYY", d, 1000);
+    TearDown();
+    Load("airports\n;$Version$ = 1\nEHXX|52.3|4.7|-11|0|SIX RUNWAYS\nEHYY|52.3|4.7|-11|0|EIGHT RUNWAYS\n", runways);
+    struct Case {
+        const char* ident;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"EHXX",
+         {"RNWY:  18R/36L  Length   3400 meters", "RNWY:  18C/36C  Length   3400 meters",
+          "RNWY:    09/27  Length   3400 meters", "RNWY:    04/22  Length   2000 meters",
+          "RNWY:    06/24  Length   2000 meters", "RNWY:  18L/36R  Length   3400 meters"}},
+        {"EHYY",
+         {"RNWY:    01/19  Length   1000 meters", "RNWY:    02/20  Length   1000 meters",
+          "RNWY:    03/21  Length   1000 meters", "RNWY:    05/23  Length   1000 meters",
+          "RNWY:    07/25  Length   1000 meters",
+          "RNWY:    08/26  Length   1000 meters\nRNWY:    10/28  Length   1000 meters\n"
+          "RNWY:    11/29  Length   1000 meters"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ident);
+        AirportInitEditor editor(&record_);
+        std::string text = c.ident;
+        editor.EnterIcaoCode(text);
+        std::vector<std::string> lines;
+        for (int id = AirportInitEditor::kFirstRunway; id <= AirportInitEditor::kLastRunway; ++id)
+            lines.push_back(editor.Text(id));
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+// The sample's navigation data: Schiphol by its ICAO code lists each of its
+// runways of the runway table, both ends on one line.
+TEST_F(AirportInitEditorTest, SchipholListsEveryRunwayOfTheSampleNavigationData) {
+    const std::string dat = testsupport::BinaryDir() + "/navdata-sample/Dat/";
+    const std::string table = testsupport::ReadFile(dat + "KtRnwy.Dat");
+    if (table.empty()) GTEST_SKIP() << "no sample navigation data in " << dat;
+    TearDown();
+    ASSERT_TRUE(AirportManager().ReadDataBase((dat + "KPXAPT.dat").c_str()));
+    ASSERT_TRUE(RunwayManager().ReadDataBase((dat + "KtRnwy.Dat").c_str()));
+    // The table's ends of EHAM, read here line by line.
+    std::vector<std::string> ends;
+    std::size_t at = 0;
+    while ((at = table.find("\nEHAM,", at)) != std::string::npos) {
+        at += 6;
+        ends.push_back(table.substr(at, table.find(',', at) - at));
+    }
+    ASSERT_EQ(ends.size(), 12u);
+    AirportInitEditor editor(&record_);
+    std::string text = "EHAM";
+    editor.EnterIcaoCode(text);
+    std::string shown;
+    int lines = 0;
+    for (int id = AirportInitEditor::kFirstRunway; id <= AirportInitEditor::kLastRunway; ++id) {
+        shown += editor.Text(id) + "\n";
+        lines += !editor.Text(id).empty();
+    }
+    EXPECT_EQ(lines, 6) << shown;
+    for (const std::string& e : ends) {
+        const bool first = shown.find(" " + e + "/") != std::string::npos;
+        const bool second = shown.find("/" + e + " ") != std::string::npos;
+        EXPECT_TRUE(first != second) << e << " once in\n" << shown;
+    }
+    for (const char* runway : {"18R/36L", "18C/36C", "18L/36R", "09/27", "06/24", "04/22"})
+        EXPECT_NE(shown.find(runway), std::string::npos) << runway << " in\n" << shown;
 }
 
 TEST_F(AirportInitEditorTest, FullRegionListsAllFiveThousandAirports) {

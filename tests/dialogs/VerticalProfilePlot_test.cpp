@@ -1,6 +1,7 @@
 // The vertical profile's picture: the layout from the drawing rectangle, the
-// stepped target and predicted lines, constraint boxes, what a waypoint
-// without a target altitude shows, scrolling, and the 200-waypoint stop.
+// stepped target and predicted lines, constraint boxes, the altitudes shown as
+// they were entered, what a waypoint without a target altitude shows,
+// scrolling as far as the plan's end, and the 200-waypoint stop.
 #include "VerticalProfilePlot.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "Canvas.h"
 #include "Picture.h"
 #include "TestSupport.h"
+#include "TextInPicture.h"
 
 namespace {
 using P = VerticalProfilePlot;
@@ -85,6 +87,47 @@ TEST(VerticalProfilePlotTest, LayoutLinesAndTexts) {
     EXPECT_GT(CountColour(picture, draw::Rect{p2.x, p2.y + 18, p2.x + 60, p2.y + 52}, 0), 5);
 }
 
+// Altitudes entered in whole feet are stored in metres, and come back a hair
+// below the whole foot (1500 ft is 457.2 m, 1499.99... ft): every text shows
+// the foot entered.
+TEST(VerticalProfilePlotTest, AltitudesAndVerticalSpeedsShowTheFeetEntered) {
+    std::vector<PlanWaypoint> plan = SamplePlan(12);
+    PlanWaypoint& constrained = plan[1];  // a climb waypoint at 1500 ft, AT 1500
+    constrained.TgtAlt = constrained.PredictedAlt = constrained.ConstraintAlt = 1500 * 0.3048;
+    constrained.HasAltConstraint = true;
+    constrained.ConstraintKind = 3;
+    constrained.VerticalSpeed = 1500 * 0.3048 / 60.0;
+    PlanWaypoint& free = plan[2];  // 4000 ft, no constraint
+    free.TgtAlt = 4000 * 0.3048;
+    free.PredictedAlt = 5000 * 0.3048;
+    P plot;
+    const draw::Picture picture = Paint(plot, plan);
+    ASSERT_TRUE(picture.SavePng(testsupport::PictureDir() + "/vertical-profile-whole-feet.png"));
+    const draw::FontDesc font = P::TextFont();
+    const draw::Point t1 = plot.TargetPoint(1), p1 = plot.PredictedPoint(1);
+    const draw::Point t2 = plot.TargetPoint(2), p2 = plot.PredictedPoint(2);
+    const int c1 = plot.Baseline() - 1500 * plot.PixelsPer1000Ft() / 1000;
+    struct Case {
+        const char* what;
+        int x, y;
+        const char* shown;
+        const char* notShown;
+    };
+    const Case cases[] = {
+        {"the constraint", t1.x + 5, c1 - 10, "1500", "1499"},
+        {"the climb's vertical speed", p1.x, p1.y + 40, "+1500 ft/min", "+1499 ft/min"},
+        {"the predicted altitude", p2.x, p2.y + 20, "+5000 ft", "+4999 ft"},
+        {"the target altitude", t2.x + 5, t2.y - 5, "4000", "3999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double shown = testsupport::TextCoverage(picture, font, c.x, c.y, c.shown);
+        const double notShown = testsupport::TextCoverage(picture, font, c.x, c.y, c.notShown);
+        EXPECT_GT(shown, 0.85);
+        EXPECT_GT(shown, notShown + 0.05);
+    }
+}
+
 TEST(VerticalProfilePlotTest, NoTargetAltitudeShowsOnlyTheName) {
     std::vector<PlanWaypoint> plan = SamplePlan(12);
     P with;
@@ -118,12 +161,42 @@ TEST(VerticalProfilePlotTest, ScrollingMovesTheGraphAndTheTablesStopAt200) {
     EXPECT_EQ(plot.Scroll(P::kLineLeft, 0), 0);
     EXPECT_EQ(plot.Scroll(P::kLineLeft, 0), 0);
     EXPECT_EQ(plot.Scroll(P::kPageRight, 0), 0);
-    EXPECT_EQ(plot.Scroll(P::kThumbTrack, 150), 100);
+    EXPECT_EQ(plot.Scroll(P::kThumbTrack, 100), 100);
     const draw::Picture far = Paint(plot, plan);
     // With the thumb at 100 the first waypoint shown is 10000 / 118, rounded up.
     EXPECT_LT(plot.TargetPoint(84).x, 0);
     EXPECT_GE(plot.TargetPoint(85).x, 0);
     EXPECT_EQ(plot.TargetPoint(199).x, 199 * 118 - 10000);
     ASSERT_TRUE(far.SavePng(testsupport::PictureDir() + "/vertical-profile-scrolled.png"));
+    // The thumb goes no further than the 200th waypoint's column in view.
+    EXPECT_EQ(plot.Scroll(P::kThumbTrack, 100000), plot.ScrollMax());
+    Paint(plot, plan);
+    EXPECT_LE(plot.TargetPoint(199).x + plot.ColumnWidth(), kArea.right - kArea.left);
+}
+
+// The scroll range ends at the first position that shows the last
+// waypoint's column whole: a plan that fits the width does not scroll, and
+// one step less leaves the last column cut at the right.
+TEST(VerticalProfilePlotTest, TheScrollRangeEndsWhereThePlansLastWaypointIsInView) {
+    const int width = kArea.right - kArea.left;
+    for (int count : {1, 10, 11, 26, 200, 250}) {
+        SCOPED_TRACE(count);
+        P plot;
+        const std::vector<PlanWaypoint> plan = SamplePlan(count);
+        plot.Layout(kArea, count);
+        const int max = plot.ScrollMax();
+        const int last = std::min(count, P::kMaxWaypoints) - 1;
+        for (int line = 0; line < 300; ++line) plot.Scroll(P::kLineRight, 0);
+        EXPECT_EQ(plot.ScrollPosition(), max);
+        Paint(plot, plan);
+        EXPECT_LE(plot.TargetPoint(last).x + plot.ColumnWidth(), width);
+        if (count <= 10) {
+            EXPECT_EQ(max, 0);
+            continue;
+        }
+        plot.Scroll(P::kLineLeft, 0);
+        Paint(plot, plan);
+        EXPECT_GT(plot.TargetPoint(last).x + plot.ColumnWidth(), width);
+    }
 }
 }  // namespace

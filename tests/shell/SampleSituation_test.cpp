@@ -37,6 +37,7 @@
 #include "SampleSituationFixture.h"
 #include "SimManagerOwner.h"
 #include "TextFunctions.h"
+#include "TextInPicture.h"
 
 namespace {
 
@@ -530,6 +531,70 @@ TEST_F(SampleSituationTest, ADamagedPlanKeepsEveryWaypointLineThatReads) {
         EXPECT_LE(Data().CruiseAltitude, CMcduBasePage::kHighestFlightLevelFeet * CMcduBasePage::kMetresPerFoot);
         EXPECT_LE(Data().Zfw.Value, CMcduBasePage::WideBodyLimits().WeightMax);
     }
+}
+
+// V Profile of the sample plan, running with its weights: the constraints of
+// the departure (entered in whole feet, stored in metres) are labelled with
+// the feet entered, and the scroll bar ends where the plan's last waypoint is
+// in view, not far beyond it in white.
+TEST_F(SampleSituationTest, VerticalProfileLabelsTheConstraintsAsEnteredAndScrollsToThePlansEnd) {
+    Steps(50);
+    for (int press = 0; press < 3 && static_cast<unsigned char*>(block_)[GenericBlock::kTotalFreeze]; ++press) {
+        dialog_->OnStateButton();
+        Steps(5);
+    }
+    Steps(600);
+    dialog_->OnVerticalProfile();
+    ASSERT_EQ(dialogs_.profile.Fmc, fmc_);
+    std::vector<PlanWaypoint> plan;
+    for (int i = 0; i < dialogs_.profile.WaypointCount; ++i) plan.push_back(ReadPlanWaypoint(fmc_, i));
+    draw::Picture picture(CVerticalProfileDlg::kWidth, CVerticalProfileDlg::kHeight);
+    draw::Canvas canvas(&picture);
+    canvas.FillSolidRect(draw::Rect{0, 0, CVerticalProfileDlg::kWidth, CVerticalProfileDlg::kHeight},
+                         draw::Rgb(212, 208, 200));
+    VerticalProfilePlot plot;
+    plot.Paint(canvas, CVerticalProfileDlg::kArea, plan);
+    ASSERT_TRUE(picture.SavePng(testsupport::PictureDir() + "/sample-vertical-profile-labels.png"));
+
+    // The departure's constraints on the first screen, each label at the
+    // box's top left (the box at the constraint's altitude): of the feet
+    // entered and the foot below, the text that stands there.
+    const char* const candidates[] = {"1500", "1499", "4000", "3999", "5000", "4999", "7000", "6999"};
+    std::vector<std::string> labelled;
+    for (int i = 0; i < static_cast<int>(plan.size()) && plot.TargetPoint(i).x < CVerticalProfileDlg::kArea.right; ++i) {
+        const PlanWaypoint& w = plan[i];
+        if (!w.HasAltConstraint || w.ConstraintKind < 2 || w.ConstraintKind > 4 || w.TgtAlt <= 0.0) continue;
+        const int c = plot.Baseline() -
+                      static_cast<int>(w.ConstraintAlt * VerticalProfilePlot::kFeetPerMetre * plot.PixelsPer1000Ft() / 1000.0);
+        const char* best = "";
+        double bestCoverage = 0.85;
+        for (const char* text : candidates) {
+            const double coverage = testsupport::TextCoverage(picture, VerticalProfilePlot::TextFont(),
+                                                              plot.TargetPoint(i).x + 5, c - 10, text);
+            if (coverage > bestCoverage) {
+                best = text;
+                bestCoverage = coverage;
+            }
+        }
+        labelled.push_back(best);
+    }
+    EXPECT_EQ(labelled, (std::vector<std::string>{"1500", "4000", "5000", "7000"}));
+
+    // The window's range: at its end the plan's last waypoint stands whole in
+    // view; a step less leaves it cut. The sample's plan is about two screens.
+    plot.Layout(CVerticalProfileDlg::kArea, dialogs_.profile.WaypointCount);
+    const int width = CVerticalProfileDlg::kArea.right - CVerticalProfileDlg::kArea.left;
+    const int last = std::min(dialogs_.profile.WaypointCount, VerticalProfilePlot::kMaxWaypoints) - 1;
+    ASSERT_GT(last, 10);
+    EXPECT_LT(plot.ScrollMax(), 40);
+    plot.Scroll(VerticalProfilePlot::kThumbPosition, 1000);
+    EXPECT_EQ(plot.ScrollPosition(), plot.ScrollMax());
+    plot.Paint(canvas, CVerticalProfileDlg::kArea, plan);
+    ASSERT_TRUE(picture.SavePng(testsupport::PictureDir() + "/sample-vertical-profile-end.png"));
+    EXPECT_LE(plot.TargetPoint(last).x + plot.ColumnWidth(), width) << plan[last].Name;
+    plot.Scroll(VerticalProfilePlot::kLineLeft, 0);
+    plot.Paint(canvas, CVerticalProfileDlg::kArea, plan);
+    EXPECT_GT(plot.TargetPoint(last).x + plot.ColumnWidth(), width) << plan[last].Name;
 }
 
 // Running with the sample's weights: V Profile's picture (the window's own

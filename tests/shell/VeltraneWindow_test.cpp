@@ -9,6 +9,8 @@
 #include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/display.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -32,6 +34,7 @@
 #include "Launcher.h"
 #include "OwnXServer.h"
 #include "ShortCutKeys.h"
+#include "ScenarioFile.h"
 #include "ShellFixture.h"
 #include "TestSupport.h"
 #include "StatusText.h"
@@ -957,6 +960,103 @@ TEST_F(VeltraneWindowTest, HelpAndMapPagesThatCannotBeShownAreReportedInAMessage
                 << "the path as this system writes it: " << texts[i];
             ++i;
         }
+}
+
+// Help handed to an opener that ends with an error at once: the box that
+// says so carries the program's name as its title, and one real click on its
+// OK closes it; the window then takes the next click (Help again, a second box).
+TEST_F(VeltraneWindowTest, APageNotShownIsReportedInATitledBoxThatOneClickOnOkCloses) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    const std::string opener = dir_.File("opener");
+    testsupport::WriteFile(opener, "#!/bin/sh\necho 'browser: cannot open display' >&2\nexit 4\n");
+    chmod(opener.c_str(), 0755);
+    platform::SetDocumentOpener(opener);
+    FakeInput input;
+    Script script;
+    std::vector<std::string> titles;
+    for (int press = 0; press < 2; ++press) {
+        const std::string name = "press " + std::to_string(press + 1);
+        script.Add(name + ": Help", [&] {
+            input.Click(*Control(CVeltraneDlg::kHelpButton));
+            return true;
+        });
+        // Shown a little while at its place, the pointer over it.
+        script.Add(name + ": the box", [&, since = std::chrono::steady_clock::time_point()]() mutable {
+            auto* box = dynamic_cast<wxMessageDialogBase*>(OpenDialog(window_));
+            if (!box || !input.Viewable(box->GetTitle())) return false;
+            const auto now = std::chrono::steady_clock::now();
+            if (since == std::chrono::steady_clock::time_point()) since = now;
+            return now - since > 200ms;
+        });
+        script.Add(name + ": one click on OK", [&] {
+            wxDialog* box = OpenDialog(window_);
+            if (!box) return false;
+            titles.push_back(box->GetTitle().ToStdString());
+            wxWindow* ok = box->FindWindow(wxID_OK);
+            if (!ok) return false;
+            input.Click(*ok);
+            return true;
+        });
+        script.Add(name + ": closed", [&] { return OpenDialog(window_) == nullptr; });
+    }
+    wxTimer driver;
+    driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { script.Tick(); });
+    driver.Start(5);
+    EXPECT_TRUE(PumpUntil([&] { return script.Remaining() == 0 || !script.Failure().empty(); }, 2min));
+    driver.Stop();
+    if (wxDialog* open = OpenDialog(window_)) open->EndModal(wxID_OK);
+    platform::SetDocumentOpener("");
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_EQ(titles, (std::vector<std::string>{"Veltrane", "Veltrane"}));
+}
+
+// A Load that names more problems than the display has room for: the box
+// stands within the display's work area, and its text, every problem to the
+// last, is in a control that scrolls.
+TEST_F(VeltraneWindowTest, ALoadOfManyProblemsShowsThemInABoxThatFitsTheDisplay) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    std::string sample;
+    for (const auto& e : fs::directory_iterator(dir_.File("Log")))
+        if (e.path().extension() == ".ktf") sample = testsupport::ReadFile(e.path().string());
+    ASSERT_FALSE(sample.empty());
+    constexpr int kProblems = 150;
+    for (int i = 1; i <= kProblems; ++i) sample += "\n[NOT_A_SECTION_" + std::to_string(i) + "]\nA = 1\n";
+    const std::string path = dir_.File("Log/ManyProblems.ktf");
+    testsupport::WriteFile(path, sample);
+    const std::string last = "[NOT_A_SECTION_" + std::to_string(kProblems) + "]";
+    wxRect shown, area;
+    std::string text;
+    bool scrolls = false;
+    bool loaded = false;
+    wxTimer driver;
+    driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* box = OpenDialog(window_);
+        if (!box || !box->IsShownOnScreen() || !text.empty()) return;
+        shown = box->GetScreenRect();
+        area = wxDisplay(0u).GetClientArea();
+        for (wxWindow* child : box->GetChildren())
+            if (auto* control = dynamic_cast<wxTextCtrl*>(child)) {
+                text = control->GetValue().ToStdString();
+                // More lines than the control shows.
+                scrolls = control->GetNumberOfLines() * control->GetCharHeight() > control->GetClientSize().GetHeight();
+            }
+        if (text.empty()) {
+            if (auto* message = dynamic_cast<wxMessageDialogBase*>(box)) text = message->GetMessage().ToStdString();
+        }
+        Screenshot(*box).SavePng(testsupport::PictureDir() + "/VeltraneWindow-load-many-problems.png");
+        box->EndModal(wxID_OK);
+    });
+    driver.Start(50);
+    window_->CallAfter([&] {
+        loaded = dialog_->GetScenarioFile()->LoadScenario(path.c_str(), *dialog_);
+    });
+    EXPECT_TRUE(PumpUntil([&] { return loaded && OpenDialog(window_) == nullptr; }, 60s));
+    driver.Stop();
+    ASSERT_FALSE(text.empty()) << "no box";
+    EXPECT_NE(text.find(last), std::string::npos) << text;
+    EXPECT_TRUE(area.Contains(shown)) << "box " << shown.x << "," << shown.y << " " << shown.width << "x"
+                                      << shown.height << " on " << area.width << "x" << area.height;
+    EXPECT_TRUE(scrolls);
 }
 
 // A message box that an instructor dialog shows (the map page cannot be
