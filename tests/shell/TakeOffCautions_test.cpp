@@ -80,10 +80,10 @@ TEST_F(TakeOffCautionsTest, EveryMasterCautionOfTheClimbOutHasItsLine) {
             ++unshown;
             if (unshown <= 8) {
                 char text[256];
-                std::snprintf(text, sizeof text, "t=%.1f h=%.0f ft phase %u %s%s, lever message %d, E/WD:%s\n", Time(),
-                              HeightFt(), Field<std::uint32_t>(block_, fms_system_fields::kEcamFlightPhase),
-                              lit ? "MASTER CAUT" : "", chime ? " single chime" : "", B(autothrust_fields::kLeverMessage),
-                              Shown().c_str());
+                std::snprintf(text, sizeof text, "t=%.1f h=%.0f ft phase %u %s%s, lever message %d, E/WD:%s\n",
+                              Time(), HeightFt(), Field<std::uint32_t>(block_, fms_system_fields::kEcamFlightPhase),
+                              lit ? "MASTER CAUT" : "", chime ? " single chime" : "",
+                              B(autothrust_fields::kLeverMessage), Shown().c_str());
                 unshownAt += text;
             }
         }
@@ -102,8 +102,8 @@ TEST_F(TakeOffCautionsTest, EveryMasterCautionOfTheClimbOutHasItsLine) {
         << "no LVR CLB";
     thrustReduction = Time();
     fly(60.0, [] { return false; });
-    std::printf("CLIMB-OUT %d MASTER CAUT, %d chime frames, %d without a caution line; %.0f ft at the end\n%s", cautions,
-                chimes, unshown, HeightFt(), unshownAt.c_str());
+    std::printf("CLIMB-OUT %d MASTER CAUT, %d chime frames, %d without a caution line; %.0f ft at the end\n%s",
+                cautions, chimes, unshown, HeightFt(), unshownAt.c_str());
     EXPECT_EQ(unshown, 0) << unshownAt;
     EXPECT_GT(Time(), thrustReduction + 59.0);
 }
