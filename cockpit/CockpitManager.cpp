@@ -406,7 +406,10 @@ int CockpitManager::ReplayPending() {
     const std::int32_t line = keys ? keys->keyCode : 0;
     const std::int32_t function = keys ? keys->functionKey : 0;
     ProcessPanel(pending.id, event);
-    if (keys && (keys->keyCode != line || keys->functionKey != function)) mcduHold_ = kMcduKeySteps;
+    if (keys && (keys->keyCode != line || keys->functionKey != function)) {
+        mcduHold_ = kMcduKeySteps;
+        mcduHeld_ = pending.id;
+    }
     CockpitCanvas::SetScrollAndMouse(scrollX, scrollY, mouseX, mouseY);
     return pending.id;
 }
@@ -430,8 +433,12 @@ void CockpitManager::Update(ViewRect view, CockpitMouseEvent* event) {
     if (rotation_ == 0) RebuildVisibleList(view);
     if (visibleCount_ > 0) {
         const int id = visible_[rotation_];
-        // A panel that has just had its own event is not handed the current one as well.
-        if (id != replayed && mouseEvent_) ProcessPanel(id, *mouseEvent_);
+        // A panel that has just had its own event is not handed the current
+        // one as well, nor an MCDU whose replayed key still stands: the
+        // mouse let go after the shortest click would take the key off its
+        // record before the flight management's step has read it.
+        const bool keyStands = mcduHold_ > 0 && id == mcduHeld_;
+        if (id != replayed && !keyStands && mouseEvent_) ProcessPanel(id, *mouseEvent_);
         if (++rotation_ >= visibleCount_) rotation_ = 0;
     }
     if (!firstUpdateDone_ && mouseEvent_) {

@@ -311,6 +311,7 @@ private:
     int queueHead_ = 0;
     int queueCount_ = 0;
     int mcduHold_ = 0;  // steps an MCDU's replayed event still stands before the next
+    int mcduHeld_ = -1;  // the MCDU panel whose replayed event stands
     int lastEventType_ = 0;  // of the last OnMouse
     int lastStepType_ = 0;   // of the last Update
     int lastMouseX_ = 0;

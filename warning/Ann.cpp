@@ -143,7 +143,10 @@ void EcamMain::UpdateMasterLights() {
     }
     if (cautButton) MasterCautOn = false;
     if (!cautionShown && CautionHoldTime < 0.0) MasterCautOn = false;
-    if (Logic.AthrCautionDue()) {
+    // The autothrust's lever message held for 5 s calls the crew back to a
+    // caution the E/WD shows (ENG THRUST LOCKED with THR LCK); with no caution
+    // line to look at (LVR CLB or LVR MCT on the FMA alone) nothing sounds.
+    if (Logic.AthrCautionDue() && cautionShown) {
         CautionHoldTime = 1.0;
         MasterCautOn = true;
         if (!MasterWarnOn) Requests[kSingleChime] = true;

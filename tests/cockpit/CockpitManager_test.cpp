@@ -218,6 +218,24 @@ TEST_F(ManagerTest, EveryPressAndReleaseOnAnMcduKeyReachesItsRecordOnce) {
     EXPECT_NE(keys.functionKey, 0) << "the second step";
     Step(view);
     EXPECT_EQ(keys.functionKey, 0);
+    // The same at every place of the rotation over the panels in view: the
+    // panel's turn with the mouse, which has been let go, in the step after
+    // the press does not take the key off its record before the second step.
+    const int inView = manager_->GetVisibleCount();
+    ASSERT_GT(inView, 1);
+    for (int place = 0; place < inView; ++place) {
+        for (int i = 0; i < 3 * inView && manager_->GetRotationIndex() != place; ++i) Step(view);
+        ASSERT_EQ(manager_->GetRotationIndex(), place);
+        Mouse(765 + 176, 2584 + 229, 1);
+        Mouse(765 + 176, 2584 + 229, 0);
+        MouseTo(10, 10, 0);
+        Step(view);
+        EXPECT_NE(keys.functionKey, 0) << "rotation at " << place;
+        Step(view);
+        EXPECT_NE(keys.functionKey, 0) << "the second step, rotation at " << place;
+        for (int i = 0; i < 3; ++i) Step(view);
+        EXPECT_EQ(keys.functionKey, 0) << "rotation at " << place;
+    }
     // L clicked, then clicked again as the toolkit gives a quick second press.
     const int lx = 765 + 161 + 6, ly = 2584 + 363 + 6;
     Mouse(lx, ly, 1);

@@ -3,8 +3,9 @@
 // time, with the inputs a pilot gives: the block read by its names, frames of
 // the main loop at the installation's rate (20 Hz, three model steps each),
 // the panels through the external cockpit link, the left
-// MCDU's keys through its key record, and the start that brings the aircraft
-// to an available autopilot. Every write goes through FlightInputs, which
+// MCDU's keys through its key record and its scratch pad through the
+// dialog's own MCDU panel, and the start that brings the aircraft to an
+// available autopilot. Every other write goes through FlightInputs, which
 // takes only the cockpit's inputs.
 #include <cstdint>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "GenericBlockMap.h"
 #include "InstructorDialogs.h"
 #include "McduKeyRecord.h"
+#include "McduScratchPad.h"
 #include "McduScreenBlock.h"
 #include "PedestalPanelAreas.h"
 #include "QuickStartData.h"
@@ -87,7 +89,17 @@ protected:
     double CasKt() const { return D(aero_fields::kAirDataCalibratedAirspeed) / kKnot; }
 
     // One frame of the main loop; a flight that watches its phases adds to it.
-    virtual void Frame() { dialog_->IterateFrame(); }
+    virtual void Frame() { IterateFrame(); }
+    // The main loop's frame and the left MCDU panel's scratch pad drawn after
+    // it. The headless dialog draws no panel, yet its panels read their
+    // screens at every step: the scratch pad is composed here as the panel
+    // composes it when drawn, which writes its line (the pilot's entry or the
+    // flight management's message standing there) into the key record.
+    void IterateFrame() {
+        dialog_->IterateFrame();
+        Pad().Compose();
+    }
+    McduScratchPad& Pad() { return dialog_->GetCockpitManager().GetMcdu(0).GetScratchPad(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
@@ -152,9 +164,12 @@ protected:
         return *reinterpret_cast<const McduKeyRecord*>(static_cast<const unsigned char*>(block_) +
                                                         McduKeyRecord::kWideBodyOffset);
     }
-    // A line-select or arrow key, pressed and let go.
+    // A line-select or arrow key, pressed and let go; a line-select key hands
+    // the scratch pad's entry to the page, which the pad then empties or keeps
+    // by the page's verdict.
     void McduKey(int key) {
         inputs_.SetMcduKey<std::int32_t>(0, offsetof(McduKeyRecord, keyCode), key);
+        if (key >= 1 && key <= 12) Pad().LineKeyPressed();
         Frames(20);
         inputs_.SetMcduKey<std::int32_t>(0, offsetof(McduKeyRecord, keyCode), 0);
         Frames(20);
@@ -166,28 +181,37 @@ protected:
         inputs_.SetMcduKey<std::int32_t>(0, offsetof(McduKeyRecord, functionKey), 0);
         Frames(20);
     }
-    // Characters typed one key at a time into the left MCDU's scratch pad.
-    // The key record has no code for a character key: the panel sends its
-    // scratch pad as the text it composes, one character longer at each
-    // press, and composes it as it is drawn; the headless dialog draws no
-    // panel, so the text the panel would send after each press is written
-    // here, a key's frames apart.
+    // Characters typed one key at a time into the left MCDU's scratch pad,
+    // a key's frames apart. The key record has no code for a character key:
+    // each press adds to the panel's entry, which the panel sends as the
+    // scratch-pad text it composes (over a message standing there).
     void TypeOnMcdu(const std::string& text) {
-        for (std::size_t i = 1; i <= text.size(); ++i) {
-            inputs_.SetScratchPad(0, text.substr(0, i).c_str());
+        for (char c : text) {
+            Pad().AddCharacter(c, true);
             Frames(12);
         }
     }
-    // The scratch pad emptied, as the panel empties it once the page took the entry.
+    // The entry cleared by CLR held on the panel (its first press takes the
+    // last character, the held key the rest).
     void ClearScratchPad() {
-        inputs_.SetScratchPad(0, "");
+        auto clr = [&](bool held) {
+            Pad().ProcessClr(held, I(GenericBlock::kModelStepCounter));
+            const bool onMessage = held && !Pad().ShowsEntry() && !Pad().UsedPress();
+            inputs_.SetMcduKey<std::uint8_t>(0, offsetof(McduKeyRecord, clrOnMessage), onMessage ? 1 : 0);
+            inputs_.SetMcduKey<std::uint8_t>(0, offsetof(McduKeyRecord, clrHeld), held ? 1 : 0);
+        };
+        clr(false);
+        for (int i = 0; i < 100 && Pad().ShowsEntry(); ++i) {
+            clr(true);
+            Frame();
+        }
+        clr(false);
         Frames(10);
     }
     // Typed into the scratch pad and put on a line by its key.
     void EnterOnMcdu(const std::string& text, int key) {
         TypeOnMcdu(text);
         McduKey(key);
-        ClearScratchPad();
     }
 
     // The left MCDU's screen.

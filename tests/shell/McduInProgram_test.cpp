@@ -38,7 +38,9 @@ namespace {
 using namespace std::chrono_literals;
 using programtest::Field;
 using programtest::Program;
+using programtest::RunSteps;
 using programtest::WaitFor;
+using programtest::WaitForProgram;
 using programtest::Button;
 using programtest::Find;
 using programtest::MoveTo;
@@ -88,9 +90,9 @@ protected:
             failure_ = text;
             return false;
         };
-        if (!WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 60; }, 20s))
+        if (!WaitForProgram(g, [&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 60; }, 120))
             return fail("no model steps");
-        std::this_thread::sleep_for(1s);
+        RunSteps(g, 60);
         draw::Picture shot = ScreenShot(screen);
         shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu-start.png");
         if (!programtest::ShowLeftMcdu(screen, program.Pid(), art, ox, oy)) return fail("the MCDUs are not in view");
@@ -100,14 +102,19 @@ protected:
         return true;
     }
     // A key of the panel's record pressed and released as the panel does,
-    // each for six model steps (300 ms at 20 a second) however slowly a busy
-    // machine runs them.
+    // each for six model steps (100 ms of the program's time) however slowly
+    // a busy machine or the sanitizers run them.
     static void PressKey(const unsigned char* g, McduKeyRecord* keys, int key) {
-        auto steps = [g] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter); };
         for (int code : {key, 0}) {
             keys->keyCode = code;
-            const std::uint32_t from = steps();
-            EXPECT_TRUE(WaitFor([&] { return steps() - from >= 6u; }, 20s)) << "the model steps stopped";
+            EXPECT_TRUE(RunSteps(g, 6)) << "the model steps stopped";
+        }
+    }
+    // A function key of the panel's record held for six model steps, then let go for six.
+    static void PressFunctionKey(const unsigned char* g, McduKeyRecord* keys, int key) {
+        for (int code : {key, 0}) {
+            keys->functionKey = code;
+            EXPECT_TRUE(RunSteps(g, 6)) << "the model steps stopped";
         }
     }
     // The program started and RUN, both MCDUs supplied, the view dragged over
@@ -123,30 +130,32 @@ protected:
         draw::Picture shot;
         ASSERT_TRUE(BringMcdusIntoView(*program_, g_, folder_ + "/CockpitBitmapsSmall/", &shot, &ox_, &oy_)) << failure_;
         screen_ = reinterpret_cast<const McduScreenBlock*>(g_ + McduScreenBlock::kOffset);
-        ASSERT_TRUE(WaitFor([&] { return Cells(screen_->titleLine) == "        MCDU MENU       "; }, 20s));
+        ASSERT_TRUE(WaitForProgram(g_, [&] { return Cells(screen_->titleLine) == "        MCDU MENU       "; }, 20s));
         // Until the ground power the START connects reaches the buses, the
         // AFCS power model writes the MCDUs' supply bytes off in every step
         // and the supply written here wins only between steps: a key read in
         // a step that had them off is not taken.
         // The clicks wait for the aircraft's own network to feed both.
         const auto* power = reinterpret_cast<const ElecConsumerPower*>(g_ + ElecConsumerPower::kOffset);
-        ASSERT_TRUE(WaitFor([&] { return power->supplied[38] && power->supplied[43]; }, 60s))
+        ASSERT_TRUE(WaitForProgram(g_, [&] { return power->supplied[38] && power->supplied[43]; }, 60s))
             << "the network does not feed the MCDUs";
         // The flight management takes the MCDUs' function keys once it has
         // seen them powered for its power-up time (the menu shows FMC green),
         // and a change of the source that feeds them, as the ground cart's
         // comes on line, starts that time again: the clicks wait for the cart
-        // and then for FMC green two seconds without a break.
-        ASSERT_TRUE(WaitFor([&] { return g_[GenericBlock::kGroundPowerConnected] != 0; }, 60s))
+        // and then for FMC green two seconds of the program's time without a
+        // break.
+        ASSERT_TRUE(WaitForProgram(g_, [&] { return g_[GenericBlock::kGroundPowerConnected] != 0; }, 60s))
             << "the ground cart is not connected";
         const McduCell* fmc = &screen_->dataLines[0][1];
         auto green = [fmc] { return fmc->character == 'F' && (fmc->attribute & 0x1C) == mcducolour::kGreen; };
-        auto greenSince = std::chrono::steady_clock::now();
-        ASSERT_TRUE(WaitFor(
+        auto steps = [this] { return Field<std::uint32_t>(g_, GenericBlock::kModelStepCounter); };
+        std::uint32_t greenSince = steps();
+        ASSERT_TRUE(WaitForProgram(
+            g_,
             [&] {
-                const auto now = std::chrono::steady_clock::now();
-                if (!green()) greenSince = now;
-                return now - greenSince > 2s;
+                if (!green()) greenSince = steps();
+                return steps() - greenSince > 2 * programtest::kStepsPerSecond;
             },
             90s))
             << "FMC is not shown powered on the MCDU menu";
@@ -181,8 +190,8 @@ TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
     const auto* screen = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
     auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
     auto title = [&] { return Cells(screen->titleLine); };
-    EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       " && screen->dataLines[0][1].attribute == 6; },
-                        20s))
+    EXPECT_TRUE(WaitForProgram(
+        g, [&] { return title() == "        MCDU MENU       " && screen->dataLines[0][1].attribute == 6; }, 20s))
         << "title \"" << title() << "\", FMC attribute " << int(screen->dataLines[0][1].attribute);
     EXPECT_EQ(Cells(screen->dataLines[5]), "                 RETURN>");
     EXPECT_EQ(screen->dataLines[5][0].attribute, 18);
@@ -191,14 +200,14 @@ TEST_F(McduInProgramTest, TheLeftMcduShowsItsMenuAndFollowsTheFunctionKeys) {
 
     // F-PLN: the FMGC's flight-plan page.
     keys->functionKey = 5;
-    EXPECT_TRUE(WaitFor([&] { return title().find("FROM") != std::string::npos && (screen->leftLampCode & 2) == 0; },
-                        10s))
+    EXPECT_TRUE(WaitForProgram(
+        g, [&] { return title().find("FROM") != std::string::npos && (screen->leftLampCode & 2) == 0; }, 10s))
         << title();
     EXPECT_EQ(screen->clrAllowed, 1) << "the F-PLN page accepts CLR";
     keys->functionKey = 0;
-    std::this_thread::sleep_for(200ms);
+    RunSteps(g, 6);
     keys->functionKey = 9;
-    EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       "; }, 10s)) << title();
+    EXPECT_TRUE(WaitForProgram(g, [&] { return title() == "        MCDU MENU       "; }, 10s)) << title();
     keys->functionKey = 0;
     supply.Stop();
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");
@@ -223,24 +232,24 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
     auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
     auto title = [&] { return Cells(screen->titleLine); };
     auto press = [&](int key) { PressKey(g, keys, key); };
-    EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       "; }, 20s)) << title();
+    EXPECT_TRUE(WaitForProgram(g, [&] { return title() == "        MCDU MENU       "; }, 20s)) << title();
     keys->functionKey = 1;
-    EXPECT_TRUE(WaitFor([&] { return title().find("DIRECT TO") != std::string::npos; }, 10s)) << title();
+    EXPECT_TRUE(WaitForProgram(g, [&] { return title().find("DIRECT TO") != std::string::npos; }, 10s)) << title();
     keys->functionKey = 0;
     std::strcpy(keys->scratchPadText, "BPK");
     press(1);
     std::memset(keys->scratchPadText, 0, sizeof keys->scratchPadText);
-    EXPECT_TRUE(WaitFor([&] { return Cells(screen->dataLines[0]).substr(0, 4) == "*BPK"; }, 10s))
+    EXPECT_TRUE(WaitForProgram(g, [&] { return Cells(screen->dataLines[0]).substr(0, 4) == "*BPK"; }, 10s))
         << Cells(screen->dataLines[0]) << " / " << screen->messageText;
     press(1);
-    EXPECT_TRUE(WaitFor([&] { return Cells(screen->dataLines[1]).substr(0, 3) == "BPK"; }, 10s))
+    EXPECT_TRUE(WaitForProgram(g, [&] { return Cells(screen->dataLines[1]).substr(0, 3) == "BPK"; }, 10s))
         << title() << " / " << Cells(screen->dataLines[1]);
     EXPECT_NE(title().find("FROM"), std::string::npos) << title();
     EXPECT_EQ(Cells(screen->dataLines[0]).substr(0, 4), "PPOS");
 
     // SEC: the index of the empty secondary plan; 1L copies the plan, 2L shows it in white.
     keys->functionKey = 6;
-    EXPECT_TRUE(WaitFor([&] { return title().find("SEC INDEX") != std::string::npos; }, 10s)) << title();
+    EXPECT_TRUE(WaitForProgram(g, [&] { return title().find("SEC INDEX") != std::string::npos; }, 10s)) << title();
     keys->functionKey = 0;
     EXPECT_EQ(Cells(screen->dataLines[0]), "<-COPY ACTIVE      INIT>");
     EXPECT_EQ(Cells(screen->dataLines[1]).substr(0, 10), "<SEC F-PLN");
@@ -249,12 +258,12 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
     for (int attempt = 0; attempt < 3 && !copied; ++attempt) {
         if (attempt > 0) {
             keys->functionKey = 6;
-            WaitFor([&] { return title().find("SEC INDEX") != std::string::npos; }, 10s);
+            WaitForProgram(g, [&] { return title().find("SEC INDEX") != std::string::npos; }, 10s);
             keys->functionKey = 0;
         }
         press(1);
         press(2);
-        copied = WaitFor([&] { return Cells(screen->dataLines[1]).substr(0, 3) == "BPK"; }, 5s);
+        copied = WaitForProgram(g, [&] { return Cells(screen->dataLines[1]).substr(0, 3) == "BPK"; }, 5s);
     }
     EXPECT_TRUE(copied) << title() << " / " << Cells(screen->dataLines[0]) << " / " << Cells(screen->dataLines[1]);
     EXPECT_EQ(Cells(screen->dataLines[0]).substr(0, 4), "PPOS");
@@ -272,14 +281,11 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
     char to[11] = {};
     bool lamIsTo = false;
     for (int attempt = 0; attempt < 3 && !lamIsTo; ++attempt) {
-        keys->functionKey = 5;
-        std::this_thread::sleep_for(500ms);
-        keys->functionKey = 0;
-        std::this_thread::sleep_for(300ms);
+        PressFunctionKey(g, keys, 5);
         std::strcpy(keys->scratchPadText, "LAM");
         press(2);
         std::memset(keys->scratchPadText, 0, sizeof keys->scratchPadText);
-        lamIsTo = WaitFor([&] { return std::strcmp(GetTextField(g, 95572, 10, to), "LAM") == 0; }, 10s);
+        lamIsTo = WaitForProgram(g, [&] { return std::strcmp(GetTextField(g, 95572, 10, to), "LAM") == 0; }, 10s);
     }
     EXPECT_TRUE(lamIsTo) << to << " / " << Cells(screen->dataLines[1]) << " / " << screen->messageText;
     EXPECT_EQ(Cells(screen->dataLines[1]).substr(0, 3), "LAM");
@@ -290,7 +296,7 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
         const NdDuRecord r = DuRecord::ReadRecord<NdDuRecord>(g, DuRecord::NdOffset(0));
         return g[DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, positionValid)] == 1 && r.headingStatus == 1;
     };
-    EXPECT_TRUE(WaitFor(mapShown, 40s))
+    EXPECT_TRUE(WaitForProgram(g, mapShown, 60s))
         << "position " << int(g[DuRecord::NdAuxOffset(0) + offsetof(NdAuxDuRecord, positionValid)]) << ", heading "
         << DuRecord::ReadRecord<NdDuRecord>(g, DuRecord::NdOffset(0)).headingStatus;
     g[GenericBlock::kQuickAdiruAlign] = 0;
@@ -300,22 +306,22 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
     XAutoRepeatOff(display_);
     for (const KeySym key : {XK_Left, XK_Down}) {
         const KeyCode code = XKeysymToKeycode(display_, key);
-        const std::uint32_t start = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
         XTestFakeKeyEvent(display_, code, True, 0);
         XFlush(display_);
-        WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) >= start + 20; }, 20s);
+        RunSteps(g, 20);
         XTestFakeKeyEvent(display_, code, False, 0);
         XFlush(display_);
     }
-    std::this_thread::sleep_for(2s);
+    RunSteps(g, 120);
     draw::Picture knob;
     ASSERT_TRUE(knob.Load(folder + "/CockpitBitmapsSmall/RotaryKnobs/SpdKnob.bmp"));
     // The ND's picture once its unit has ended its self test (up to 40 s of
-    // model time after its power came, longer in wall time on a busy machine).
+    // model time after its power came).
     draw::Picture nd(370, 370);
     int green = 0, white = 0;
     bool inView = false;
-    WaitFor(
+    WaitForProgram(
+        g,
         [&] {
             const draw::Picture shot = ScreenShot(display_);
             int kx = 0, ky = 0;
@@ -384,8 +390,8 @@ TEST_F(McduInProgramTest, BothPanelsShowTheirKeysAndScreensAndTakeClicks) {
 
     // Side 0 shows the MCDU MENU: a white title and the green FMC line.
     const auto* screen0 = reinterpret_cast<const McduScreenBlock*>(g + McduScreenBlock::kOffset);
-    EXPECT_TRUE(WaitFor([&] { return Cells(screen0->titleLine) == "        MCDU MENU       "; }, 20s));
-    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(WaitForProgram(g, [&] { return Cells(screen0->titleLine) == "        MCDU MENU       "; }, 20s));
+    RunSteps(g, 60);
     shot = ScreenShot(screen);
     auto count = [&](int left, int top, int right, int bottom, draw::Colour colour) {
         int n = 0;
@@ -409,15 +415,15 @@ TEST_F(McduInProgramTest, BothPanelsShowTheirKeysAndScreensAndTakeClicks) {
         };
         click(130, 305, 100ms);
         click(161, 305, 100ms);
-        EXPECT_TRUE(WaitFor([&] { return std::string(keys->scratchPadText) == "AB"; }, 5s))
+        EXPECT_TRUE(WaitForProgram(g, [&] { return std::string(keys->scratchPadText) == "AB"; }, 5s))
             << side << ": \"" << keys->scratchPadText << "\"";
         MoveTo(screen, ox + px + 14 + 6, oy + py + 112 + 6);
         Button(screen, 1, true);
-        EXPECT_TRUE(WaitFor([&] { return keys->keyCode == 3; }, 5s)) << side << ": " << keys->keyCode;
+        EXPECT_TRUE(WaitForProgram(g, [&] { return keys->keyCode == 3; }, 5s)) << side << ": " << keys->keyCode;
         Button(screen, 1, false);
-        EXPECT_TRUE(WaitFor([&] { return keys->keyCode == 0; }, 5s));
+        EXPECT_TRUE(WaitForProgram(g, [&] { return keys->keyCode == 0; }, 5s));
     }
-    std::this_thread::sleep_for(1s);
+    RunSteps(g, 60);
     shot = ScreenShot(screen);
     ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-mcdu.png"));
     EXPECT_GT(count(820, 2790, 860, 2815, draw::Rgb(255, 255, 255)), 5) << "AB on the scratch-pad line";
@@ -426,7 +432,7 @@ TEST_F(McduInProgramTest, BothPanelsShowTheirKeysAndScreensAndTakeClicks) {
 
 // The company route typed on the captain's MCDU with pointer clicks: INIT,
 // C, L, N, 1 into the scratch pad, 1L; the INIT page shows the route and its
-// city pair within 3 s of the last click.
+// city pair within 3 s of the program's time from the last click.
 TEST_F(McduInProgramTest, ClicksOnTheCaptainsMcduLoadCompanyRouteCln1) {
     ASSERT_NO_FATAL_FAILURE(StartOnTheMcduMenu());
     const std::string& folder = folder_;
@@ -444,25 +450,31 @@ TEST_F(McduInProgramTest, ClicksOnTheCaptainsMcduLoadCompanyRouteCln1) {
         std::this_thread::sleep_for(300ms);
     };
     click(170, 223);  // INIT
-    EXPECT_TRUE(WaitFor([&] { return Cells(screen->titleLine).find("INIT") != std::string::npos; }, 5s))
+    EXPECT_TRUE(WaitForProgram(g, [&] { return Cells(screen->titleLine).find("INIT") != std::string::npos; }, 5s))
         << Cells(screen->titleLine);
     const auto* keys = reinterpret_cast<const McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
     for (const auto& [x, y] : {std::pair{192, 305}, std::pair{161, 363}, std::pair{223, 363}, std::pair{37, 370}})
         click(x, y);  // C L N 1
-    EXPECT_TRUE(WaitFor([&] { return std::string(keys->scratchPadText) == "CLN1"; }, 5s)) << keys->scratchPadText;
+    EXPECT_TRUE(WaitForProgram(g, [&] { return std::string(keys->scratchPadText) == "CLN1"; }, 5s))
+        << keys->scratchPadText;
+    auto steps = [g] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter); };
     const auto start = std::chrono::steady_clock::now();
+    const std::uint32_t startStep = steps();
     click(14, 68);  // 1L
-    const auto left = 3s - std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    const bool loaded = WaitFor(
+    constexpr std::uint32_t kWithin = 3 * programtest::kStepsPerSecond;
+    const std::uint32_t clicked = steps() - startStep;
+    const bool loaded = WaitForProgram(
+        g,
         [&] {
             const std::string row = Cells(screen->dataLines[0]);
             return row.substr(0, 4) == "CLN1" && row.substr(15, 9) == "EGLL/EHAM";
         },
-        left);
+        clicked < kWithin ? kWithin - clicked : 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_TRUE(loaded) << Cells(screen->dataLines[0]) << " / " << screen->messageText;
-    std::printf("CLN1 and EGLL/EHAM shown within %.2f s of the 1L press\n", seconds);
-    std::this_thread::sleep_for(500ms);
+    std::printf("CLN1 and EGLL/EHAM shown within %.2f s of the 1L press (%.2f s of the program's time)\n", seconds,
+                static_cast<double>(steps() - startStep) / programtest::kStepsPerSecond);
+    RunSteps(g, 30);
     shot = ScreenShot(display_);
     // The captain's MCDU cut from the window: the cyan route and city pair on its screen.
     draw::Picture mcdu(340, 520);
@@ -510,17 +522,18 @@ TEST_F(McduInProgramTest, TheShortestClicksAndQuickRepeatsEachGiveOneEntry) {
     });
     auto initShown = [&] { return Cells(screen->titleLine).find("INIT") != std::string::npos; };
     tap(170, 223, 300ms);
-    if (!WaitFor(initShown, 5s) && seen == 0) {
+    if (!WaitForProgram(g_, initShown, 5s) && seen == 0) {
         std::printf("the first INIT click never reached the panel: clicked again\n");
         tap(170, 223, 300ms);
     }
-    EXPECT_TRUE(WaitFor(initShown, 5s)) << Cells(screen->titleLine) << ", function key seen " << seen;
+    EXPECT_TRUE(WaitForProgram(g_, initShown, 5s)) << Cells(screen->titleLine) << ", function key seen " << seen;
     watching = false;
     watch.join();
     for (const auto& [x, y] : {std::pair{254, 305}, std::pair{161, 334}, std::pair{161, 363}, std::pair{161, 363}})
         tap(x, y, 50ms);
-    EXPECT_TRUE(WaitFor([&] { return std::string(keys->scratchPadText) == "EGLL"; }, 5s)) << keys->scratchPadText;
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(WaitForProgram(g_, [&] { return std::string(keys->scratchPadText) == "EGLL"; }, 5s))
+        << keys->scratchPadText;
+    RunSteps(g_, 30);
     EXPECT_EQ(std::string(keys->scratchPadText), "EGLL");
     // Twenty letter keys after it, each the shortest click, 120 ms apart: the entry's 24 characters.
     std::string typed = "EGLL";
@@ -529,7 +542,8 @@ TEST_F(McduInProgramTest, TheShortestClicksAndQuickRepeatsEachGiveOneEntry) {
             tap(130 + 31 * column, 305 + 29 * row, 120ms);
             typed += static_cast<char>('A' + 5 * row + column);
         }
-    EXPECT_TRUE(WaitFor([&] { return std::string(keys->scratchPadText) == typed; }, 5s)) << keys->scratchPadText;
+    EXPECT_TRUE(WaitForProgram(g_, [&] { return std::string(keys->scratchPadText) == typed; }, 5s))
+        << keys->scratchPadText;
     EXPECT_EQ(program_->Stop(), 0) << testsupport::ReadFile(folder_ + "/program-output.txt");
 }
 
@@ -550,14 +564,15 @@ TEST_F(McduInProgramTest, RadNavKdOpensTheDuplicateNamesChoiceAndTunesTheChosenN
     auto* keys = reinterpret_cast<McduKeyRecord*>(g + McduKeyRecord::kWideBodyOffset);
     auto title = [&] { return Cells(screen->titleLine); };
     auto press = [&](int key) { PressKey(g, keys, key); };
-    EXPECT_TRUE(WaitFor([&] { return title() == "        MCDU MENU       "; }, 20s)) << title();
+    EXPECT_TRUE(WaitForProgram(g, [&] { return title() == "        MCDU MENU       "; }, 20s)) << title();
     keys->functionKey = 7;
-    EXPECT_TRUE(WaitFor([&] { return title().find("RADIO NAV") != std::string::npos; }, 10s)) << title();
+    EXPECT_TRUE(WaitForProgram(g, [&] { return title().find("RADIO NAV") != std::string::npos; }, 10s)) << title();
     keys->functionKey = 0;
     std::strcpy(keys->scratchPadText, "KD");
     press(5);
     std::memset(keys->scratchPadText, 0, sizeof keys->scratchPadText);
-    EXPECT_TRUE(WaitFor([&] { return title().find("DUPLICATE NAMES") != std::string::npos; }, 10s)) << title();
+    EXPECT_TRUE(WaitForProgram(g, [&] { return title().find("DUPLICATE NAMES") != std::string::npos; }, 10s))
+        << title();
     std::string shown = title() + "\n";
     for (int r = 0; r < 6; ++r) shown += Cells(screen->labelLines[r]) + "\n" + Cells(screen->dataLines[r]) + "\n";
     testsupport::WriteFile(testsupport::PictureDir() + "/Veltrane-duplicate-names.txt", shown);
@@ -565,8 +580,8 @@ TEST_F(McduInProgramTest, RadNavKdOpensTheDuplicateNamesChoiceAndTunesTheChosenN
     EXPECT_EQ(Cells(screen->dataLines[3]), std::string(24, ' ')) << shown;
     const std::string first = Cells(screen->dataLines[0]).substr(18, 6);
     press(1);
-    EXPECT_TRUE(WaitFor([&] { return title().find("RADIO NAV") != std::string::npos; }, 10s)) << title();
-    EXPECT_TRUE(WaitFor([&] { return Cells(screen->dataLines[4]).substr(0, 11) == "KD  /" + first; }, 10s))
+    EXPECT_TRUE(WaitForProgram(g, [&] { return title().find("RADIO NAV") != std::string::npos; }, 10s)) << title();
+    EXPECT_TRUE(WaitForProgram(g, [&] { return Cells(screen->dataLines[4]).substr(0, 11) == "KD  /" + first; }, 10s))
         << Cells(screen->dataLines[4]);
     ASSERT_TRUE(ScreenShot(display_).SavePng(testsupport::PictureDir() + "/Veltrane-radnav.png"));
     supply.Stop();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -57,6 +58,45 @@ T Field(const void* block, std::size_t offset) {
     return GetField<T>(block, offset);
 }
 using ::SetField;
+
+// The program's own pace: 60 model steps to a second of its time.
+inline constexpr std::uint32_t kStepsPerSecond = 60;
+
+// Waits for what the program's steps bring about: until the condition holds
+// or the program has run `steps` model steps since the call, however slowly
+// the sanitizers or a busy machine run them; a program whose steps have
+// stopped for the `stalled` limit (stretched by the load) is given up on.
+// Its last answer.
+inline bool WaitForProgram(const void* g, const std::function<bool()>& condition, std::uint32_t steps,
+                         std::chrono::milliseconds stalled = std::chrono::seconds(30)) {
+    auto counter = [g] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter); };
+    const std::uint32_t start = counter();
+    std::uint32_t last = start;
+    testsupport::Deadline deadline(stalled);
+    while (!deadline.Passed()) {
+        if (condition()) return true;
+        const std::uint32_t now = counter();
+        if (now - start >= steps) break;
+        if (now != last) {
+            last = now;
+            deadline = testsupport::Deadline(stalled);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+// The same for a time of the program's own.
+inline bool WaitForProgram(const void* g, const std::function<bool()>& condition,
+                           std::chrono::milliseconds programTime) {
+    return WaitForProgram(g, condition, static_cast<std::uint32_t>(programTime.count() * kStepsPerSecond / 1000));
+}
+// Waits while the program runs a number of its model steps; false when its
+// steps stopped before.
+inline bool RunSteps(const void* g, std::uint32_t steps) {
+    const std::uint32_t start = Field<std::uint32_t>(g, GenericBlock::kModelStepCounter);
+    return WaitForProgram(g, [&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) - start >= steps; },
+                        steps + 1);
+}
 
 // The program started in a folder with extra environment; killed when the
 // test ends while it still runs. Another copy of the program may be named.

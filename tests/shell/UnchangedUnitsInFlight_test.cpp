@@ -121,7 +121,7 @@ protected:
     }
 
     void Frame() override {
-        dialog_->IterateFrame();
+        IterateFrame();
         if (skipping_ && difference_.empty()) Compare();
     }
     // Both cockpits paint the block as the frame left it (the data screen

@@ -134,7 +134,7 @@ protected:
             keyDown_ = 0;
         }
         ++frames_;
-        dialog_->IterateFrame();
+        IterateFrame();
         const std::string to = ToIdent();
         if (to != lastTo_) {
             sequenced_.push_back(to);
@@ -726,18 +726,17 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     EXPECT_LT(worstExcess, 10.0) << "the managed descent speed kept within 10 kt";
 
     // The approach phase activated on PERF DES as a pilot does at the end of
-    // the arrival, with a message standing in the scratch pad: a message is
-    // no entry, so ACTIVATE APPR PHASE asks to CONFIRM and the second press
-    // activates it. Where no message stands, a refused entry gives one.
+    // the arrival, with the flight's last message still standing in the
+    // scratch pad, where the panel sends it as its line: a message is no
+    // entry, so ACTIVATE APPR PHASE asks to CONFIRM and the second press
+    // activates it.
     ASSERT_EQ(I(phase_of_flight::kFmgsPhase), 5) << "still DES at the end of the arrival";
     McduFunctionKey(kPerfKey);
     auto message = [&] { return std::string(McduScreen().messageText, strnlen(McduScreen().messageText, 25)); };
-    if (message().empty()) {
-        TypeOnMcdu("XXXX");
-        McduKey(2);
-    }
     const std::string standing = message();
     EXPECT_NE(standing, "") << "no message in the scratch pad";
+    EXPECT_EQ(std::string(McduKeys().scratchPadText), standing.substr(0, McduScratchPad::kMessageSize - 1))
+        << "the scratch pad's line in the key record";
     const std::string activate = McduText(McduScreen().labelLines[5]) + "/" + McduText(McduScreen().dataLines[5]);
     McduKey(6);
     const std::string confirm = McduText(McduScreen().dataLines[5]);

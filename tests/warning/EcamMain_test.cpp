@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "../Classes/GenericBlockFixture.h"
+#include "AutoThrustFields.h"
 #include "DebugPageArea.h"
 #include "EcamMain.h"
 #include "GlareShieldPanelArea.h"
@@ -281,6 +283,62 @@ TEST_F(EcamMainTest, ADoorCautionChimesCallsItsPageAndIsWorkedThroughWithClrAndS
     EXPECT_EQ(ecam_->GetData().PageRequestReason, 7);
     EXPECT_EQ(Bytes()[52337], 0);
     EXPECT_FALSE(ecam_->GetData().FaultActive);
+}
+
+// The autothrust's lever message (THR LCK, LVR CLB, LVR MCT) held for 5 s
+// lights MASTER CAUT and chimes again and again only while the E/WD shows a
+// caution: THR LCK with its ENG THRUST LOCKED line; a lever message alone,
+// or one whose caution the flight phase keeps off the E/WD, is silent.
+TEST_F(EcamMainTest, TheLeverMessageCallsBackOnlyToACautionTheEwdShows) {
+    constexpr std::size_t kLeverMessage = autothrust_fields::kLeverMessage;
+    constexpr std::size_t kThrustLocked = autothrust_fields::kLeverPositionSelect;
+    struct Case {
+        const char* what;
+        int phase;
+        bool locked;
+        bool calledBack;
+    };
+    for (const Case& c : {Case{"LVR CLB after the thrust reduction", 6, false, false},
+                          Case{"LVR CLB below 1500 ft", 5, false, false},
+                          Case{"THR LCK with ENG THRUST LOCKED shown", 6, true, true},
+                          Case{"THR LCK while the take-off inhibits its line", 5, true, false}}) {
+        SCOPED_TRACE(c.what);
+        Make(c.phase);
+        Bytes()[kAudio] = 1;
+        Power(true, true);
+        Seconds(10);
+        Bytes()[kLeverMessage] = 1;
+        Bytes()[kThrustLocked] = c.locked;
+        Seconds(3);
+        if (c.calledBack) {
+            ASSERT_EQ(Text(91540), "ENG THRUST LOCKED");
+            Press(kMasterCautCapt);
+        }
+        // From here on each MASTER CAUT and chime is the lever message's.
+        int lit = 0, chimes = 0, unshown = 0;
+        bool before = false;
+        for (int i = 0; i < 16 * 60; ++i) {
+            Frames(1);
+            const bool lamp = Bytes()[CautLamp(0, glareshield::kUpperLamp)] != 0;
+            if (lamp && !before) {
+                ++lit;
+                Press(kMasterCautCapt);
+            }
+            if (Aural() == 1) ++chimes;
+            if ((lamp || Aural() == 1) && GetField<std::int32_t>(block_, 91540 + 28) != 2) ++unshown;
+            before = lamp;
+        }
+        EXPECT_EQ(unshown, 0) << "a MASTER CAUT or chime without an amber line";
+        if (c.calledBack) {
+            EXPECT_GE(lit, 2) << "every 5 s";
+            EXPECT_GT(chimes, 0);
+        } else {
+            EXPECT_EQ(lit, 0);
+            EXPECT_EQ(chimes, 0);
+        }
+        ecam_.reset();
+        std::memset(block_, 0, GenericBlock::kSize);
+    }
 }
 
 TEST_F(EcamMainTest, AnOxygenPressureBetweenItsLimitsAsksForTheDoorPageAsAnAdvisory) {
