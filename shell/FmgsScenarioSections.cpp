@@ -331,7 +331,8 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
             kept.push_back(line);
             continue;
         }
-        const std::string key(Trim(std::string_view(line).substr(0, equals)));
+        // The key as the reader matches it.
+        const std::string key = ReadersKey(line.substr(0, equals));
         const std::string value(Trim(std::string_view(line).substr(equals + 1)));
         const std::string shown = key + " = " + ScenarioContent::Shown(value);
         const int slot = WayPointSlot(key);
@@ -340,7 +341,7 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
                             std::to_string(CRouteManager::kMaxRestoredWayPoints - 1) + "): the waypoint is left out");
             continue;
         }
-        if (keys.count(ReadersKey(key))) {
+        if (keys.count(key)) {
             notes.push_back(key + " appears twice: the second line is left out");
             continue;
         }
@@ -369,11 +370,11 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
                 continue;
             }
             if (slot >= 0) slots.insert(slot);
-            keys.insert(ReadersKey(key));
+            keys.insert(key);
             kept.push_back(line);
             continue;
         }
-        keys.insert(ReadersKey(key));
+        keys.insert(key);
         if (key == "WPTS") {
             countLine = kept.size();
             countText = value;

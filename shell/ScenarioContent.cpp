@@ -40,13 +40,22 @@ bool IsBinary(std::string_view bytes) {
 enum class Kind { Clamp, Wrap360, Wrap180, Integer, Boolean };
 
 constexpr double TankMass(int tank) { return fuel_system_out::kTankCapacity[tank] * fuel_system_out::kFuelDensity; }
+constexpr double kTankAllowance = fuel_system_out::kSavedLoadMatch;
 struct ValueRule {
     const char* section;
     const char* key;
     Kind kind;
     double min;
     double max;
+    double allowance = 0.0;  // a value this far past max passes as it is
 };
+
+// A value as the check leaves it: within its range, or within the allowance past it.
+double HeldToRule(const ValueRule& rule, double v, double min, double max) {
+    if (v < min) return min;
+    if (v > max + rule.allowance) return max;
+    return v;
+}
 
 // The ranges the simulation can take: positions on the earth, masses and
 // times of the airliner as its models take them, and the weather model's own
@@ -83,15 +92,17 @@ constexpr ValueRule kRules[] = {
     {"ENVIROMENT", "S_DIR", Kind::Wrap360, 0.0, 360.0},
     {"ENVIROMENT", "S_FACTOR", Kind::Clamp, 0.0, 1.0},
     {"ENVIROMENT", "TERRAIN", Kind::Clamp, -1000.0, 9000.0},
-    // Tank masses, in the fuel system's tank order: up to what each tank holds.
-    {"FUEL_TANKS", "LO", Kind::Clamp, 0.0, TankMass(0)},
-    {"FUEL_TANKS", "LM", Kind::Clamp, 0.0, TankMass(1)},
-    {"FUEL_TANKS", "LI", Kind::Clamp, 0.0, TankMass(2)},
-    {"FUEL_TANKS", "RO", Kind::Clamp, 0.0, TankMass(3)},
-    {"FUEL_TANKS", "RM", Kind::Clamp, 0.0, TankMass(4)},
-    {"FUEL_TANKS", "RI", Kind::Clamp, 0.0, TankMass(5)},
-    {"FUEL_TANKS", "CNTR", Kind::Clamp, 0.0, TankMass(6)},
-    {"FUEL_TANKS", "TAIL", Kind::Clamp, 0.0, TankMass(7)},
+    // Tank masses, in the fuel system's tank order: up to what each tank holds. The transfers may
+    // leave a tank a little above it, and a load of saved tanks caps it; within the saved load's
+    // match the mass passes as written.
+    {"FUEL_TANKS", "LO", Kind::Clamp, 0.0, TankMass(0), kTankAllowance},
+    {"FUEL_TANKS", "LM", Kind::Clamp, 0.0, TankMass(1), kTankAllowance},
+    {"FUEL_TANKS", "LI", Kind::Clamp, 0.0, TankMass(2), kTankAllowance},
+    {"FUEL_TANKS", "RO", Kind::Clamp, 0.0, TankMass(3), kTankAllowance},
+    {"FUEL_TANKS", "RM", Kind::Clamp, 0.0, TankMass(4), kTankAllowance},
+    {"FUEL_TANKS", "RI", Kind::Clamp, 0.0, TankMass(5), kTankAllowance},
+    {"FUEL_TANKS", "CNTR", Kind::Clamp, 0.0, TankMass(6), kTankAllowance},
+    {"FUEL_TANKS", "TAIL", Kind::Clamp, 0.0, TankMass(7), kTankAllowance},
 };
 constexpr std::size_t kFirstTankRule = sizeof kRules / sizeof kRules[0] - FuelQuantityArea::kTanks;
 
@@ -252,17 +263,23 @@ bool ScenarioContent::FuelLoadRange(const std::vector<Section>& sections, double
     std::string_view text;
     double request = 0.0;
     if (!aircraft || !tanks || !FirstValue(aircraft->lines, "FUEL", text) || !ParseNumber(text, request)) return false;
-    request = request < 0.0 ? 0.0 : (request > kMostFuelRequested ? kMostFuelRequested : request);
     double total = 0.0;
     for (std::size_t r = kFirstTankRule; r < kFirstTankRule + FuelQuantityArea::kTanks; ++r) {
         double mass = 0.0;
         if (!FirstValue(tanks->lines, kRules[r].key, text) || !ParseNumber(text, mass)) return false;
-        total += mass < kRules[r].min ? kRules[r].min : (mass > kRules[r].max ? kRules[r].max : mass);
+        total += HeldToRule(kRules[r], mass, kRules[r].min, kRules[r].max);
     }
-    if (std::fabs(total - request) > kSavedLoadMatch) return false;
-    min = 0.0;
-    max = kMostFuelRequested;
-    return true;
+    auto matches = [&](double lowest, double highest) {
+        const double load = request < lowest ? lowest : (request > highest ? highest : request);
+        return std::fabs(total - load) <= kSavedLoadMatch;
+    };
+    if (matches(0.0, kMostFuelRequested)) {
+        min = 0.0;
+        max = kMostFuelRequested;
+        return true;
+    }
+    // The load held to the table's range may still be what the tanks add up to.
+    return matches(min, max);
 }
 
 bool ScenarioContent::CheckSimulatorSection(const std::string& name, std::vector<std::string>& lines,
@@ -312,7 +329,7 @@ bool ScenarioContent::CheckSimulatorSection(const std::string& name, std::vector
         if (rule->kind == Kind::Clamp) {
             const bool load = fuelLoad && name == "AIRCAFT" && key == "FUEL";
             const double min = load ? fuelLoad->first : rule->min, max = load ? fuelLoad->second : rule->max;
-            limited = v < min ? min : (v > max ? max : v);
+            limited = HeldToRule(*rule, v, min, max);
         } else if (v < rule->min || v > rule->max) {
             // Angles are wrapped into their circle.
             const double base = rule->kind == Kind::Wrap360 ? 0.0 : -180.0;
