@@ -252,20 +252,18 @@ Held HoldToRule(const Rule& rule, std::string_view value) {
         }
         case Kind::Whole: {
             long long n = 0;
-            if (ReadWhole(value, n)) {
-                if (rule.zeroUnset && n == 0) return {};
-                const double lowest = rule.zeroUnset && n < 0 ? 0.0 : rule.min;
-                const long long limited = n < lowest ? static_cast<long long>(lowest)
-                                                     : (n > rule.max ? static_cast<long long>(rule.max) : n);
-                if (limited == n) return {};
-                return {"is out of range", std::to_string(limited)};
+            bool whole = ReadWhole(value, n);
+            if (!whole) {
+                // A number in another form: the nearest whole one, the largest of its sign beyond 64 bits.
+                double v = 0.0;
+                if (!ReadNumber(value, v)) return {why, std::to_string(static_cast<long long>(FreshValue(rule)))};
+                n = static_cast<long long>(std::round(Limited(v, -9.2e18, 9.2e18)));
             }
-            double v = 0.0;
-            if (!ReadNumber(value, v)) return {why, std::to_string(static_cast<long long>(FreshValue(rule)))};
-            const double lowest = rule.zeroUnset && v < 0.0 ? 0.0 : rule.min;
-            const double limited = std::round(Limited(v, lowest, rule.max));
-            return {v < lowest || v > rule.max ? "is out of range" : notNumber,
-                    std::to_string(static_cast<long long>(limited))};
+            const double lowest = rule.zeroUnset && n <= 0 ? 0.0 : rule.min;
+            const long long limited = n < lowest ? static_cast<long long>(lowest)
+                                                 : (n > rule.max ? static_cast<long long>(rule.max) : n);
+            if (whole && limited == n) return {};
+            return {limited == n ? notNumber : "is out of range", std::to_string(limited)};
         }
         case Kind::Number: {
             double v = 0.0;
