@@ -104,6 +104,7 @@ constexpr ValueRule kRules[] = {
     {"FUEL_TANKS", "CNTR", Kind::Clamp, 0.0, TankMass(6), kTankAllowance},
     {"FUEL_TANKS", "TAIL", Kind::Clamp, 0.0, TankMass(7), kTankAllowance},
 };
+// The tank rules close the table.
 constexpr std::size_t kFirstTankRule = sizeof kRules / sizeof kRules[0] - FuelQuantityArea::kTanks;
 
 const ValueRule* FindRule(const std::string& section, const std::string& key) {

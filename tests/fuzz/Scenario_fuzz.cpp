@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
+#include "FuelSystemOut.h"
 #include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 #include "ScenarioContent.h"
@@ -50,9 +52,13 @@ constexpr std::size_t kDirect[] = {terrain_out::kHeightAboveTerrain, clock_out::
 // The block as the program has it before a load, and its state manager.
 std::unique_ptr<SimManager> Fresh(std::vector<unsigned char>& block) {
     std::memset(block.data(), 0, block.size());
-    // The program's start-up atmosphere, which a file without weather keeps.
+    // The program's start-up atmosphere, which a file without weather keeps,
+    // and an aircraft as heavy as the models make one: its fuel on board and
+    // a mass within what they take, which a file without an aircraft keeps.
     SetField<double>(block.data(), weather_out::kEnvPO, 101325.0);
     SetField<double>(block.data(), weather_out::kEnvTO, 288.15);
+    SetField<double>(block.data(), fuel_system_out::kFuelQuantity, 12850.0);
+    SetField<double>(block.data(), flight_model_out::kTotalMass, 112850.0);
     return std::make_unique<SimManager>(block.data());
 }
 
