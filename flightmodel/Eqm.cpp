@@ -223,7 +223,7 @@ void KTP0001_02_Eqm::OverstressTest() {
 void KTP0001_02_Eqm::BaseMassBlend() {
     ::InitialConditionRecord* request = control_->InitialCondition(kIcZeroFuelMass);
     if (request->valid) {
-        const double target = Limit(30000.0, request->value, 200000.0);
+        const double target = Limit(flight_model_out::kLowestBaseMass, request->value, flight_model_out::kHighestBaseMass);
         blendCountdown_ = kMassBlendCalls;
         blendIncrement_ = (target - eom_.GetBaseMass()) / kMassBlendCalls;
         blendedMass_ = eom_.GetBaseMass();

@@ -1,15 +1,18 @@
 #include "FmgsScenarioSections.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "CDualFmc.h"
+#include "CLocale.h"
 #include "CMcduBasePage.h"
 #include "CRouteManager.h"
 #include "CWayPoint.h"
@@ -76,6 +79,9 @@ struct Rule {
     double max = 0.0;
     bool zeroUnset = false;  // 0 stands for "not entered" and passes
     bool signUnset = false;  // so does any value below 0 (-1)
+    double fresh = 0.0;      // what a fresh plan holds (texts: empty)
+    bool computed = false;   // the load computes it anew: the value read is not kept
+    bool activeOnly = false; // read from the active plan's section only
 };
 
 std::vector<Rule> PlanRules() {
@@ -102,7 +108,7 @@ std::vector<Rule> PlanRules() {
         {"BLOCK", Kind::Number, 0, l.FuelLoadMax},
         {"CG_NOW", Kind::Number, l.CgMin, l.CgMax, true},
         {"FUEL_NOW", Kind::Number, fuelMin, fuelMax},
-        {"GW_NOW", Kind::Number, zfwMin, zfwMax + fuelMax},
+        {"GW_NOW", Kind::Number, zfwMin, zfwMax + fuelMax, true},
         {"FUEL_T", Kind::Number, fuelMin, fuelMax},
         {"FUEL_R", Kind::Number, fuelMin, fuelMax},
         {"FUEL_X", Kind::Number, fuelMin, fuelMax},
@@ -122,21 +128,23 @@ std::vector<Rule> PlanRules() {
         {"APPR_STAR", Kind::Text, 0, text(sizeof d->ApproachTexts[2].Text)},
         {"APPR_VIA", Kind::Text, 0, text(sizeof d->ApproachTexts[1].Text)},
         {"APPR_RNWY", Kind::Text, 0, text(sizeof d->ApproachTexts[0].Text)},
-        // The MCDU's pilot-waypoint naming counters.
-        {"LL_INDEX", Kind::Whole, 0, 19},
-        {"PBD_INDEX", Kind::Whole, 0, 19},
-        {"PD_INDEX", Kind::Whole, 0, 19},
-        {"PDX_INDEX", Kind::Whole, 0, 19},
     };
+    // The MCDU's pilot-waypoint naming counters: one set for both plans.
+    for (const char* key : {"LL_INDEX", "PBD_INDEX", "PD_INDEX", "PDX_INDEX"})
+        rules.push_back({key, Kind::Whole, 0, 19, false, false, 0.0, false, true});
     // Altitudes: from the lowest the aircraft may be to the MCDU's highest altitude entry.
     double lowest = 0.0, highest = 0.0;
     ScenarioContent::ValueRange("AIRCAFT", "ALT", lowest, highest);
-    for (const char* key : {"MDA", "DH", "EOACC", "THRRED", "ACCALT", "GA_EOACC", "GA_THRRED", "GA_ACCALT"})
-        rules.push_back({key, Kind::Number, lowest, Page::kHighestAltitudeEntry});
+    for (const char* key : {"MDA", "DH"}) rules.push_back({key, Kind::Number, lowest, Page::kHighestAltitudeEntry});
+    for (const char* key : {"EOACC", "THRRED", "ACCALT", "GA_EOACC", "GA_THRRED", "GA_ACCALT"})
+        rules.push_back({key, Kind::Number, lowest, Page::kHighestAltitudeEntry, false, false,
+                         FmcSharedData::kDefaultAltitude});
     // Approach speeds as the VAPP entry takes them, kept in m/s; -1 for none.
     const double slowest = Page::kLowestApproachSpeed * Page::kMetresPerSecondPerKnot;
     const double fastest = Page::kHighestApproachSpeed * Page::kMetresPerSecondPerKnot;
-    for (const char* key : {"VLS_APP", "VAP_APP"}) rules.push_back({key, Kind::Number, slowest, fastest, true, true});
+    // The load computes them from the weights.
+    for (const char* key : {"VLS_APP", "VAP_APP"})
+        rules.push_back({key, Kind::Number, slowest, fastest, true, true, 0.0, true});
     // Winds and courses as the wind and course entries take them.
     rules.push_back({"LND_WND_D", Kind::Number, 0, 360});
     rules.push_back({"LND_WND_S", Kind::Number, 0, Page::kHighestWindSpeed});
@@ -167,86 +175,138 @@ const Rule* FindRule(const std::vector<Rule>& rules, const std::string& key) {
     return nullptr;
 }
 
-// The value held to its rule. False leaves the line out, with `note` saying
-// why; true with a note says what is used in its place.
-bool HoldToRule(const Rule& rule, std::string_view value, std::string& used, std::string& note) {
-    const std::string shown = ScenarioContent::Shown(value);
+// A number as far as the text is one: finite, or an infinity for a number
+// too large to hold ("1e999", "-inf"). False for a text that is none: empty,
+// words, "nan".
+bool ReadNumber(std::string_view text, double& value) {
+    if (ScenarioContent::ParseNumber(text, value)) return true;
+    if (text.empty()) return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    const double v = platform::StrToDouble(copy.c_str(), &end);
+    if (end == copy.c_str() || *end != '\0' || std::isnan(v)) return false;
+    value = v;
+    return true;
+}
+
+// What a value of a plan is replaced with: `why` says what was wrong with it
+// ("is out of range"), `used` what the plan takes in its place, as its line
+// writes it; nothing for a value the plan takes as it is.
+struct Held {
+    std::string why;
+    std::string used;
+    bool Changed() const { return !why.empty(); }
+};
+
+// A value held to [lowest, max], and what a value the rule cannot read at
+// all gives: the fresh plan's, where the rule takes it.
+double Limited(double v, double lowest, double max) { return v < lowest ? lowest : (v > max ? max : v); }
+double FreshValue(const Rule& rule) {
+    if (rule.zeroUnset && rule.fresh == 0.0) return 0.0;
+    return Limited(rule.fresh, rule.min, rule.max);
+}
+
+// Every value the plan's reader would not take as it stands is replaced
+// with one it takes, so that a loaded plan holds nothing of the plan before
+// it: a number beyond the range, or written in a form the key's kind does
+// not have (1e308 for a whole number, FL31e308), is held to the range as the
+// MCDU's entries hold it, rounded to a whole number where the key needs one;
+// a value that is no number at all (empty, words, "nan") is the fresh
+// plan's; a text too long is cut to its field, an ident of other
+// characters is left empty.
+Held HoldToRule(const Rule& rule, std::string_view value) {
+    const char* notNumber = rule.kind == Kind::Whole ? "is not a whole number" : "is not a number";
+    const char* why = value.empty() ? "is empty" : notNumber;
     switch (rule.kind) {
         case Kind::Text:
         case Kind::Ident: {
             if (rule.kind == Kind::Ident)
                 for (char c : value)
-                    if (!std::isalnum(static_cast<unsigned char>(c))) {
-                        note = shown + " is not an ident: left as it was";
-                        return false;
-                    }
+                    if (!std::isalnum(static_cast<unsigned char>(c))) return {"is not an ident", ""};
             const std::size_t length = static_cast<std::size_t>(rule.max);
-            if (value.size() <= length) return true;
-            used = std::string(value.substr(0, length));
-            note = shown + " is out of range: " + used + " used";
-            return true;
+            if (value.size() <= length) return {};
+            return {"is out of range", std::string(value.substr(0, length))};
         }
         case Kind::FlightLevel: {
-            if (value.empty()) return true;
+            if (value.empty()) return {};
             const bool prefixed = StartsWith(value, "FL");
             const std::string_view digits = prefixed ? value.substr(2) : value;
-            long long level = 0;
-            if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos ||
-                !ReadWhole(digits, level)) {
-                note = shown + " is not a flight level: left as it was";
-                return false;
+            double level = 0.0;
+            bool plain = !digits.empty() && digits.size() <= 5 &&
+                         digits.find_first_not_of("0123456789") == std::string_view::npos;
+            if (plain) {
+                long long whole = 0;
+                ReadWhole(digits, whole);
+                // As the MCDU reads it: four or five digits alone are feet.
+                level = static_cast<double>(!prefixed && digits.size() >= 4 ? whole / 100 : whole);
+            } else if (ReadNumber(digits, level)) {
+                if (!prefixed && level >= 1000.0) level /= 100.0;
+            } else {
+                return {"is not a flight level", ""};
             }
-            // As the MCDU reads it: four or five digits alone are feet.
-            if (!prefixed && digits.size() >= 4) level /= 100;
-            const long long limited = level < rule.min ? static_cast<long long>(rule.min)
-                                                       : (level > rule.max ? static_cast<long long>(rule.max) : level);
-            if (limited == level) return true;
+            const double limited = std::round(Limited(level, rule.min, rule.max));
+            if (plain && limited == level) return {};
             char text[16];
-            std::snprintf(text, sizeof text, "FL%03lld", limited);
-            used = text;
-            note = shown + " is out of range: " + used + " used";
-            return true;
+            std::snprintf(text, sizeof text, "FL%03lld", static_cast<long long>(limited));
+            return {level < rule.min || level > rule.max ? "is out of range" : "is not a flight level", text};
         }
         case Kind::Whole: {
             long long n = 0;
-            if (!ReadWhole(value, n)) {
-                note = shown + " is not a whole number: left as it was";
-                return false;
+            bool whole = ReadWhole(value, n);
+            if (!whole) {
+                // A number in another form: the nearest whole one, the largest of its sign beyond 64 bits.
+                double v = 0.0;
+                if (!ReadNumber(value, v)) return {why, std::to_string(static_cast<long long>(FreshValue(rule)))};
+                n = static_cast<long long>(std::round(Limited(v, -9.2e18, 9.2e18)));
             }
-            if (rule.zeroUnset && n == 0) return true;
-            const double lowest = rule.zeroUnset && n < 0 ? 0.0 : rule.min;
+            const double lowest = rule.zeroUnset && n <= 0 ? 0.0 : rule.min;
             const long long limited = n < lowest ? static_cast<long long>(lowest)
                                                  : (n > rule.max ? static_cast<long long>(rule.max) : n);
-            if (limited == n) return true;
-            used = std::to_string(limited);
-            note = shown + " is out of range: " + used + " used";
-            return true;
+            if (whole && limited == n) return {};
+            return {limited == n ? notNumber : "is out of range", std::to_string(limited)};
         }
         case Kind::Number: {
             double v = 0.0;
-            if (!ScenarioContent::ParseNumber(value, v)) {
-                note = shown + " is not a number: left as it was";
-                return false;
+            if (!ReadNumber(value, v)) {
+                const double fresh = FreshValue(rule);
+                return {why, Fixed(fresh, std::min(fresh, rule.min), rule.max)};
             }
-            if ((rule.zeroUnset && v == 0.0) || (rule.signUnset && v < 0.0)) return true;
+            if ((rule.zeroUnset && v == 0.0) || (rule.signUnset && v < 0.0 && std::isfinite(v))) return {};
             // Below the range a field that may be left unentered is left so.
-            const double lowest = rule.zeroUnset && v < 0.0 ? 0.0 : rule.min;
-            const double limited = v < lowest ? lowest : (v > rule.max ? rule.max : v);
-            if (limited == v) return true;
-            used = Fixed(limited, lowest, rule.max);
-            note = shown + " is out of range: " + used + " used";
-            return true;
+            const double lowest = (rule.zeroUnset || rule.signUnset) && v < 0.0 ? 0.0 : rule.min;
+            const double limited = Limited(v, lowest, rule.max);
+            if (limited == v) return {};
+            return {"is out of range", Fixed(limited, lowest, rule.max)};
         }
     }
-    return true;
+    return {};
 }
 
-// The slot number of a "WAYPOINT<n>" key, or -1.
+// What a "WAYPOINT<n>" key is to the plan's reader: the slot it reads the
+// line into; kUnreadSlot for a line it never reads (a slot past the plan's
+// last, or a number not written as the writer writes it, "WAYPOINT007");
+// kNotAWayPoint for any other key.
+constexpr int kNotAWayPoint = -1;
+constexpr int kUnreadSlot = -2;
 int WayPointSlot(const std::string& key) {
-    if (!StartsWith(key, "WAYPOINT") || key.size() == 8 || key.size() > 12) return -1;
+    if (!StartsWith(key, "WAYPOINT") || key.size() == 8) return kNotAWayPoint;
+    const std::string number = key.substr(8);
+    const std::size_t digits = number.front() == '+' || number.front() == '-' ? 1 : 0;
+    if (digits == number.size() || number.find_first_not_of("0123456789", digits) != std::string::npos)
+        return kNotAWayPoint;
     long long slot = 0;
-    if (!ReadWhole(std::string_view(key).substr(8), slot) || slot < 0) return -1;
+    if (!ReadWhole(number, slot) || slot < 0 || slot >= CRouteManager::kMaxRestoredWayPoints ||
+        std::to_string(slot) != number)
+        return kUnreadSlot;
     return static_cast<int>(slot);
+}
+
+// The key as the plan's reader matches it: without blanks.
+std::string ReadersKey(const std::string& key) {
+    std::string out;
+    for (char c : key)
+        if (c != ' ' && c != '\t') out += c;
+    return out;
 }
 }  // namespace
 
@@ -261,17 +321,28 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
     std::vector<std::string> notes;
     std::size_t countLine = std::string::npos;
     std::string countText;
-    int lastSlot = -1;
+    std::set<std::string> keys;  // the reader takes the first line of a key
+    std::set<int> slots;         // the waypoint lines the plan is rebuilt from
     for (std::string& line : lines) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos) {
             kept.push_back(line);
             continue;
         }
-        const std::string key(Trim(std::string_view(line).substr(0, equals)));
+        // The key as the reader matches it.
+        const std::string key = ReadersKey(line.substr(0, equals));
         const std::string value(Trim(std::string_view(line).substr(equals + 1)));
         const std::string shown = key + " = " + ScenarioContent::Shown(value);
         const int slot = WayPointSlot(key);
+        if (slot == kUnreadSlot) {
+            notes.push_back(shown + " is not a waypoint slot of the plan (WAYPOINT0 to WAYPOINT" +
+                            std::to_string(CRouteManager::kMaxRestoredWayPoints - 1) + "): the waypoint is left out");
+            continue;
+        }
+        if (keys.count(key)) {
+            notes.push_back(key + " appears twice: the second line is left out");
+            continue;
+        }
         if (slot >= 0 || StartsWith(key, "HOLD") || key == "ENDWPT") {
             for (std::size_t start = 0; start <= value.size();) {
                 std::size_t bar = value.find('|', start);
@@ -296,10 +367,12 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
                 notes.push_back(shown + " cannot be read: the hold is left as its waypoint gives it");
                 continue;
             }
-            if (slot > lastSlot) lastSlot = slot;
+            if (slot >= 0) slots.insert(slot);
+            keys.insert(key);
             kept.push_back(line);
             continue;
         }
+        keys.insert(key);
         if (key == "WPTS") {
             countLine = kept.size();
             countText = value;
@@ -307,35 +380,40 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
             continue;
         }
         const Rule* rule = FindRule(rules, key);
-        std::string used, note;
-        if (!rule || HoldToRule(*rule, value, used, note)) {
-            if (!note.empty()) {
-                kept.push_back(key + " = " + used);
-                notes.push_back(key + " = " + note);
-            } else {
-                kept.push_back(line);
-            }
-        } else {
-            notes.push_back(key + " = " + note);
+        if (rule && rule->activeOnly && name != "FMGS_ACT") rule = nullptr;
+        const Held held = rule ? HoldToRule(*rule, value) : Held{};
+        if (!held.Changed()) {
+            kept.push_back(line);
+            continue;
         }
+        kept.push_back(key + " = " + held.used);
+        const std::string what = value.empty() ? key + " " + held.why : shown + " " + held.why;
+        if (rule->computed) notes.push_back(what + ": the load computes it anew");
+        else notes.push_back(what + ": " + (held.used.empty() ? std::string("left empty") : held.used + " used"));
     }
-    // A count the plan cannot hold, or none that reads, gives way to the
-    // waypoint lines that are there.
-    if (countLine == std::string::npos && lastSlot >= 0) {
-        kept.push_back("WPTS = " + std::to_string(lastSlot + 1));
-        notes.push_back("WPTS is missing: " + std::to_string(lastSlot + 1) + " used");
-    } else if (countLine != std::string::npos) {
+    // The plan is rebuilt from the waypoint lines that read, whatever the
+    // count says: the count kept is the one that has the reader read them all
+    // (past the last slot of a line), and the plan holds the lines that read.
+    const int planned = static_cast<int>(slots.size());
+    const long long bound = slots.empty() ? 0 : *slots.rbegin() + 1;
+    if (countLine == std::string::npos) {
+        if (planned > 0) {
+            kept.push_back("WPTS = " + std::to_string(bound));
+            notes.push_back("WPTS is missing: " + std::to_string(planned) + " used");
+        }
+    } else {
         long long count = 0;
-        const long long limit = CRouteManager::kMaxRestoredWayPoints;
-        if (!ReadWhole(countText, count) || count < 0 || count > limit) {
-            const long long used = lastSlot + 1 < limit ? lastSlot + 1 : limit;
-            kept[countLine] = "WPTS = " + std::to_string(used);
-            notes.push_back("WPTS = " + ScenarioContent::Shown(countText) + " is out of range: " + std::to_string(used) +
-                            " used");
+        const std::string shown = "WPTS = " + ScenarioContent::Shown(countText);
+        if (!ReadWhole(countText, count) || count < 0 || count > CRouteManager::kMaxRestoredWayPoints) {
+            notes.push_back(shown + " is out of range: " + std::to_string(planned) + " used");
+            kept[countLine] = "WPTS = " + std::to_string(bound);
+        } else if (count != bound) {
+            notes.push_back(shown + " is not the number of waypoint lines read (" + std::to_string(planned) +
+                            "): " + std::to_string(planned) + " used");
+            kept[countLine] = "WPTS = " + std::to_string(bound);
         }
     }
     lines = std::move(kept);
-    (void)name;
     problem.clear();
     for (const std::string& note : notes) problem += (problem.empty() ? "" : "\n") + note;
     return true;

@@ -11,11 +11,13 @@ public:
     bool WriteSections(SettingsFileClass& file) override;
     void ReadSections(SettingsFileClass& file) override;
     // Refuses a plan whose waypoint or hold lines hold a value that is not a
-    // number. Holds every other value to what the MCDU's entries take (cruise
-    // level, cost index, weights, take-off speeds, idents and texts to their
-    // fields), leaves out the lines the plan's reader could not read, and
-    // gives the waypoint count that the lines left need; each change is a
-    // line of `problem` naming its key.
+    // number. Replaces every other value the plan's reader would not take as
+    // it stands with one it takes (held to what the MCDU's entries take:
+    // cruise level, cost index, weights, take-off speeds, idents and texts to
+    // their fields; a value that is no number at all with a fresh plan's),
+    // leaves out the lines the reader could not read or never reads, and
+    // gives the waypoint count that has the lines left read; each change is
+    // a line of `problem` naming its key and what is used.
     bool CheckSection(const std::string& name, std::vector<std::string>& lines, std::string& problem) override;
 
 private:

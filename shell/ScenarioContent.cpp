@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <set>
 
+#include "FlightModelOutputArea.h"
+#include "FuelSystemOut.h"
+
 namespace {
 constexpr const char* kKnownSections[] = {"FCU_DATA", "AIRCAFT", "ENVIROMENT", "FMGS_ACT", "FMGS_SEC", "COCKPIT", "FCU",
                                           "FUEL_TANKS"};
@@ -35,24 +38,37 @@ bool IsBinary(std::string_view bytes) {
 }
 
 enum class Kind { Clamp, Wrap360, Wrap180, Integer, Boolean };
+
+constexpr double TankMass(int tank) { return fuel_system_out::kTankCapacity[tank] * fuel_system_out::kFuelDensity; }
+constexpr double kTankAllowance = fuel_system_out::kSavedLoadMatch;
 struct ValueRule {
     const char* section;
     const char* key;
     Kind kind;
     double min;
     double max;
+    double allowance = 0.0;  // a value this far past max passes as it is
 };
 
+// A value as the check leaves it: within its range, or within the allowance past it.
+double HeldToRule(const ValueRule& rule, double v, double min, double max) {
+    if (v < min) return min;
+    if (v > max + rule.allowance) return max;
+    return v;
+}
+
 // The ranges the simulation can take: positions on the earth, masses and
-// times of the airliner, and the weather model's own limits.
+// times of the airliner as its models take them, and the weather model's own
+// limits. The fuel load is held further to what the tanks take of it
+// (FuelLoadRange).
 constexpr ValueRule kRules[] = {
     {"AIRCAFT", "ALT", Kind::Clamp, -1000.0, 20000.0},
     {"AIRCAFT", "SPD", Kind::Clamp, 0.0, 400.0},
     {"AIRCAFT", "HDG", Kind::Wrap360, 0.0, 360.0},
     {"AIRCAFT", "LAT", Kind::Clamp, -90.0, 90.0},
     {"AIRCAFT", "LON", Kind::Wrap180, -180.0, 180.0},
-    {"AIRCAFT", "ZFW", Kind::Clamp, 0.0, 300000.0},
-    {"AIRCAFT", "FUEL", Kind::Clamp, 0.0, 150000.0},
+    {"AIRCAFT", "ZFW", Kind::Clamp, flight_model_out::kLowestBaseMass, flight_model_out::kHighestBaseMass},
+    {"AIRCAFT", "FUEL", Kind::Clamp, 0.0, fuel_system_out::kMostFuelRequested},
     {"AIRCAFT", "HAT", Kind::Clamp, -1000.0, 20000.0},
     // Phase words of the phase-of-flight object; any whole POF has its meaning.
     {"AIRCAFT", "GEN_POF", Kind::Integer, 0.0, 10.0},
@@ -76,16 +92,20 @@ constexpr ValueRule kRules[] = {
     {"ENVIROMENT", "S_DIR", Kind::Wrap360, 0.0, 360.0},
     {"ENVIROMENT", "S_FACTOR", Kind::Clamp, 0.0, 1.0},
     {"ENVIROMENT", "TERRAIN", Kind::Clamp, -1000.0, 9000.0},
-    // Tank masses: no tank holds more than 35,000 kg.
-    {"FUEL_TANKS", "LO", Kind::Clamp, 0.0, 35000.0},
-    {"FUEL_TANKS", "LM", Kind::Clamp, 0.0, 35000.0},
-    {"FUEL_TANKS", "LI", Kind::Clamp, 0.0, 35000.0},
-    {"FUEL_TANKS", "RO", Kind::Clamp, 0.0, 35000.0},
-    {"FUEL_TANKS", "RM", Kind::Clamp, 0.0, 35000.0},
-    {"FUEL_TANKS", "RI", Kind::Clamp, 0.0, 35000.0},
-    {"FUEL_TANKS", "CNTR", Kind::Clamp, 0.0, 35000.0},
-    {"FUEL_TANKS", "TAIL", Kind::Clamp, 0.0, 35000.0},
+    // Tank masses, in the fuel system's tank order: up to what each tank holds. The transfers may
+    // leave a tank a little above it, and a load of saved tanks caps it; within the saved load's
+    // match the mass passes as written.
+    {"FUEL_TANKS", "LO", Kind::Clamp, 0.0, TankMass(0), kTankAllowance},
+    {"FUEL_TANKS", "LM", Kind::Clamp, 0.0, TankMass(1), kTankAllowance},
+    {"FUEL_TANKS", "LI", Kind::Clamp, 0.0, TankMass(2), kTankAllowance},
+    {"FUEL_TANKS", "RO", Kind::Clamp, 0.0, TankMass(3), kTankAllowance},
+    {"FUEL_TANKS", "RM", Kind::Clamp, 0.0, TankMass(4), kTankAllowance},
+    {"FUEL_TANKS", "RI", Kind::Clamp, 0.0, TankMass(5), kTankAllowance},
+    {"FUEL_TANKS", "CNTR", Kind::Clamp, 0.0, TankMass(6), kTankAllowance},
+    {"FUEL_TANKS", "TAIL", Kind::Clamp, 0.0, TankMass(7), kTankAllowance},
 };
+// The tank rules close the table.
+constexpr std::size_t kFirstTankRule = sizeof kRules / sizeof kRules[0] - FuelQuantityArea::kTanks;
 
 const ValueRule* FindRule(const std::string& section, const std::string& key) {
     for (const ValueRule& rule : kRules)
@@ -98,6 +118,27 @@ bool ParseInteger(std::string_view text, long long& value) {
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// The value of the first line of the key (blanks in the key ignored, as the readers do).
+bool FirstValue(const std::vector<std::string>& lines, const char* key, std::string_view& value) {
+    for (const std::string& line : lines) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        std::string name;
+        for (char c : std::string_view(line).substr(0, equals))
+            if (c != ' ' && c != '\t') name += c;
+        if (name != key) continue;
+        value = Trim(std::string_view(line).substr(equals + 1));
+        return true;
+    }
+    return false;
+}
+
+const ScenarioContent::Section* FirstWhole(const std::vector<ScenarioContent::Section>& sections, const char* name) {
+    for (const ScenarioContent::Section& s : sections)
+        if (s.whole && s.name == name) return &s;
+    return nullptr;
 }
 
 std::string Upper(std::string_view text) {
@@ -212,8 +253,39 @@ ScenarioContent::Verdict ScenarioContent::Parse(std::string_view bytes) {
     return Verdict::Ok;
 }
 
+bool ScenarioContent::FuelLoadRange(const std::vector<Section>& sections, double& min, double& max) {
+    using namespace fuel_system_out;
+    // The load table's range, unless the fuel system takes the saved tanks:
+    // all eight masses, each held to its tank, adding up to the request.
+    min = kLeastFuelLoaded;
+    max = kMostFuelLoaded;
+    const Section* aircraft = FirstWhole(sections, "AIRCAFT");
+    const Section* tanks = FirstWhole(sections, "FUEL_TANKS");
+    std::string_view text;
+    double request = 0.0;
+    if (!aircraft || !tanks || !FirstValue(aircraft->lines, "FUEL", text) || !ParseNumber(text, request)) return false;
+    double total = 0.0;
+    for (std::size_t r = kFirstTankRule; r < kFirstTankRule + FuelQuantityArea::kTanks; ++r) {
+        double mass = 0.0;
+        if (!FirstValue(tanks->lines, kRules[r].key, text) || !ParseNumber(text, mass)) return false;
+        total += HeldToRule(kRules[r], mass, kRules[r].min, kRules[r].max);
+    }
+    auto matches = [&](double lowest, double highest) {
+        const double load = request < lowest ? lowest : (request > highest ? highest : request);
+        return std::fabs(total - load) <= kSavedLoadMatch;
+    };
+    if (matches(0.0, kMostFuelRequested)) {
+        min = 0.0;
+        max = kMostFuelRequested;
+        return true;
+    }
+    // The load held to the table's range may still be what the tanks add up to.
+    return matches(min, max);
+}
+
 bool ScenarioContent::CheckSimulatorSection(const std::string& name, std::vector<std::string>& lines,
-                                            std::string& problem, std::vector<std::string>& notes) {
+                                            std::string& problem, std::vector<std::string>& notes,
+                                            const std::pair<double, double>* fuelLoad) {
     std::vector<std::string> corrected = lines;
     std::vector<std::string> changes;
     for (std::string& line : corrected) {
@@ -256,7 +328,9 @@ bool ScenarioContent::CheckSimulatorSection(const std::string& name, std::vector
         }
         double limited = v;
         if (rule->kind == Kind::Clamp) {
-            limited = v < rule->min ? rule->min : (v > rule->max ? rule->max : v);
+            const bool load = fuelLoad && name == "AIRCAFT" && key == "FUEL";
+            const double min = load ? fuelLoad->first : rule->min, max = load ? fuelLoad->second : rule->max;
+            limited = HeldToRule(*rule, v, min, max);
         } else if (v < rule->min || v > rule->max) {
             // Angles are wrapped into their circle.
             const double base = rule->kind == Kind::Wrap360 ? 0.0 : -180.0;
@@ -278,6 +352,8 @@ void ScenarioContent::Check(const SectionCheck& ownerCheck) {
     std::vector<Section> kept;
     std::set<std::string> seen, present;
     for (const Section& s : sections_) present.insert(s.name);
+    std::pair<double, double> fuelLoad;
+    const bool tanksTaken = FuelLoadRange(sections_, fuelLoad.first, fuelLoad.second);
     for (Section& s : sections_) {
         const std::string shown = "[" + s.name + "]";
         if (!s.whole) {
@@ -318,8 +394,13 @@ void ScenarioContent::Check(const SectionCheck& ownerCheck) {
         while (!readable.empty() && Trim(readable.back()).empty()) readable.pop_back();
         s.lines = std::move(readable);
         std::string problem;
-        if (!CheckSimulatorSection(s.name, s.lines, problem, problems_) ||
-            (ownerCheck && !ownerCheck(s.name, s.lines, problem))) {
+        std::vector<std::string> notes;
+        const bool valuesPass = CheckSimulatorSection(s.name, s.lines, problem, notes, &fuelLoad);
+        // Tanks the fuel system does not take are not what any of their values becomes.
+        if (valuesPass && s.name == "FUEL_TANKS" && !tanksTaken)
+            notes = {shown + " does not add up to the [AIRCAFT] fuel load: the tanks are filled from the load"};
+        problems_.insert(problems_.end(), notes.begin(), notes.end());
+        if (!valuesPass || (ownerCheck && !ownerCheck(s.name, s.lines, problem))) {
             problems_.push_back(shown + " " + problem + ": the section is not loaded");
             continue;
         }

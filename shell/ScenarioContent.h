@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ScenarioContent {
@@ -59,9 +60,15 @@ public:
     static bool ParseNumber(std::string_view text, double& value);
     // A number in six decimals, in any locale, as the section writers put it.
     static std::string SixDecimals(double value);
-    // Checks and corrects the lines of [AIRCAFT] or [ENVIROMENT]; other names pass.
+    // Checks and corrects the lines of [AIRCAFT], [ENVIROMENT] or [FUEL_TANKS]; other names pass. With
+    // `fuelLoad` the [AIRCAFT] fuel load is held to that range in place of its own.
     static bool CheckSimulatorSection(const std::string& name, std::vector<std::string>& lines, std::string& problem,
-                                      std::vector<std::string>& notes);
+                                      std::vector<std::string>& notes,
+                                      const std::pair<double, double>* fuelLoad = nullptr);
+    // The fuel the fuel system puts on board for the [AIRCAFT] fuel load of
+    // these sections: the saved tanks of [FUEL_TANKS] when they add up to it,
+    // else what its load table fills. True when it takes the saved tanks.
+    static bool FuelLoadRange(const std::vector<Section>& sections, double& min, double& max);
 
 private:
     std::string header_;

@@ -113,6 +113,10 @@ inline constexpr std::size_t kTrueAirspeed = 43376;     // m/s
 inline constexpr std::size_t kAltitude = 43424;         // m
 inline constexpr std::size_t kLongitude = 43472;        // degrees east
 inline constexpr std::size_t kLatitude = 43520;         // degrees north
+// The zero-fuel mass a request (initial-condition record 14) is held to, kg:
+// the base mass the equations of motion take.
+inline constexpr double kLowestBaseMass = 30000.0;
+inline constexpr double kHighestBaseMass = 200000.0;
 }  // namespace flight_model_out
 
 // Values of the state word (record.stateWord, 42984).

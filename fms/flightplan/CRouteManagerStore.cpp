@@ -330,12 +330,19 @@ void CRouteManager::RestoreFlightPlan(const char* fileName, const char* section)
         if (r.TextFound(approachKeys[i], e.Text, sizeof(e.Text)) && e.Text[0]) e.Set = 1;
     }
 
-    WaypointCounters counters{0, 0, 0, 0, 0};
-    r.Int("LL_INDEX", counters.LatLong);
-    r.Int("PBD_INDEX", counters.PlaceBearingDistance);
-    r.Int("PD_INDEX", counters.PlaceDistance);
-    r.Int("PDX_INDEX", counters.PlaceDistanceCrossing);
-    CMcduBasePage::SetWaypointCounters(counters);
+    // The approach speeds are computed from the weights once the plan is
+    // read: a VAPP entered in the plan loaded before is not this plan's.
+    d.VappEntered = 0;
+
+    // The MCDU's naming counters are one set: the active plan's section gives them.
+    if (!IsSecondaryPlan()) {
+        WaypointCounters counters{0, 0, 0, 0, 0};
+        r.Int("LL_INDEX", counters.LatLong);
+        r.Int("PBD_INDEX", counters.PlaceBearingDistance);
+        r.Int("PD_INDEX", counters.PlaceDistance);
+        r.Int("PDX_INDEX", counters.PlaceDistanceCrossing);
+        CMcduBasePage::SetWaypointCounters(counters);
+    }
     d.PlanRestored = 1;
 
     std::int32_t saved = 0;

@@ -4,10 +4,11 @@
 // fuel temperature lagging the outside air. Masses kg, volumes litres, flows
 // kg/s, temperatures degrees C.
 #include "EngineeringFilter.h"
+#include "FuelSystemOut.h"
 
 class FuelTank {
 public:
-    static constexpr double kDensity = 0.801;     // kg/l
+    static constexpr double kDensity = fuel_system_out::kFuelDensity;  // kg/l
     static constexpr double kLowTank = 500.0;     // kg, the "below 500 kg" status
     static constexpr double kLoadStep = 100.0;    // kg per load call
 

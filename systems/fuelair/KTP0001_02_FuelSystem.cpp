@@ -28,16 +28,16 @@ constexpr double kMaxFuelMass = 122100.0;  // kg, the set-up's check of the tank
 constexpr double kFastRefuelRate = 10.0;   // kg per step and tank
 constexpr double kRefuelRate = 3.0;
 constexpr double kRefuelWindow = 50.0;     // kg
-constexpr double kSavedLoadMatch = 1.0;    // kg
 
 // Tank set: capacity (l), unit factor, initial mass (kg).
 struct TankSpec {
     double capacity, unitFactor, mass;
 };
+using fuel_system_out::kTankCapacity;
 constexpr TankSpec kTanks[KTP0001_02_FuelSystem::kTankCount] = {
-    {3650.0, 0.978686, 200.0},  {41000.0, 0.972, 5000.0},    {1248.2360248447205, 1.1346, 1000.0},
-    {3650.0, 0.92348686, 200.0}, {41000.0, 0.816345, 5000.0}, {1248.2360248447205, 0.9456, 1000.0},
-    {41560.0, 0.984365, 100.0}, {6230.0, 1.0987323, 350.0},
+    {kTankCapacity[0], 0.978686, 200.0},   {kTankCapacity[1], 0.972, 5000.0},    {kTankCapacity[2], 1.1346, 1000.0},
+    {kTankCapacity[3], 0.92348686, 200.0}, {kTankCapacity[4], 0.816345, 5000.0}, {kTankCapacity[5], 0.9456, 1000.0},
+    {kTankCapacity[6], 0.984365, 100.0},   {kTankCapacity[7], 1.0987323, 350.0},
 };
 
 }  // namespace
@@ -227,7 +227,7 @@ void KTP0001_02_FuelSystem::LoadTanks(double total) {
     double target[kTankCount];
     double saved = 0.0;
     for (double m : savedLoad_) saved += m;
-    if (savedLoadPending_ && std::fabs(saved - total) <= kSavedLoadMatch) {
+    if (savedLoadPending_ && std::fabs(saved - total) <= fuel_system_out::kSavedLoadMatch) {
         // A saved load is the same fuel as the request: its own tank masses.
         for (int t = 0; t < kTankCount; ++t) target[t] = savedLoad_[t];
     } else {

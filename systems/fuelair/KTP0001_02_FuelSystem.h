@@ -35,7 +35,7 @@ public:
     static constexpr int kDebugPageId = debug_page_ids::kFuel;
     static constexpr int kStartupSlot = 10;
     static constexpr int kLri = 41;
-    static constexpr double kMaxLoad = 111000.0;  // kg
+    static constexpr double kMaxLoad = fuel_system_out::kMostFuelRequested;  // kg
 
     enum Pump : int {
         kLeftStandby = 0, kLeftMain1, kLeftMain2, kApuFeed1, kApuFeed2, kTailTransfer,

@@ -1,9 +1,10 @@
 // The scenario file parser and its render: what a render gives must parse
 // again to the same content, and render to the same text. Then the round
 // trip of the situation through the state manager: the render read into a
-// block, the situation written from that block, and the written file read
-// into a fresh block must ask the models for the same aircraft, weights and
-// weather as the first read did, within what the written numbers hold.
+// block, the situation written from that block (with the tank masses the
+// fuel system was given), and the written file read into a fresh block must
+// ask the models for the same aircraft, weights and weather as the first
+// read did, within what the written numbers hold.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "BlockField.h"
+#include "FlightModelOutputArea.h"
+#include "FuelSystemOut.h"
 #include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 #include "ScenarioContent.h"
@@ -49,9 +52,13 @@ constexpr std::size_t kDirect[] = {terrain_out::kHeightAboveTerrain, clock_out::
 // The block as the program has it before a load, and its state manager.
 std::unique_ptr<SimManager> Fresh(std::vector<unsigned char>& block) {
     std::memset(block.data(), 0, block.size());
-    // The program's start-up atmosphere, which a file without weather keeps.
+    // The program's start-up atmosphere, which a file without weather keeps,
+    // and an aircraft as heavy as the models make one: its fuel on board and
+    // a mass within what they take, which a file without an aircraft keeps.
     SetField<double>(block.data(), weather_out::kEnvPO, 101325.0);
     SetField<double>(block.data(), weather_out::kEnvTO, 288.15);
+    SetField<double>(block.data(), fuel_system_out::kFuelQuantity, 12850.0);
+    SetField<double>(block.data(), flight_model_out::kTotalMass, 112850.0);
     return std::make_unique<SimManager>(block.data());
 }
 
@@ -92,7 +99,14 @@ bool SameAngle(double a, double b) {
     return Same(d, 0.0);
 }
 
-void RoundTrip(const std::string& rendered) {
+// The lines of a section of the content, empty when it has none.
+const std::vector<std::string>* SectionLines(const ScenarioContent& content, const char* name) {
+    for (const ScenarioContent::Section& s : content.GetSections())
+        if (s.name == name) return &s.lines;
+    return nullptr;
+}
+
+void RoundTrip(const std::string& rendered, const std::vector<std::string>* tanks) {
     static std::vector<unsigned char> block(gb::kSize), again(gb::kSize);
     const std::string path = fuzz::WriteFile("read.ktf", rendered);
     const std::unique_ptr<SimManager> sim = Fresh(block);
@@ -107,6 +121,12 @@ void RoundTrip(const std::string& rendered) {
         // Each section between blank lines, as a Save writes it.
         bool ok = file.WriteLine("Scenario Created :: written.ktf") && file.WriteLine(" ");
         ok = ok && sim->WriteAircraftSection(file) && file.WriteLine(" ") && file.WriteLine(" ");
+        // The tank masses the fuel system was given, which its own writer puts back.
+        if (tanks) {
+            ok = ok && file.WriteLine("[FUEL_TANKS]");
+            for (const std::string& line : *tanks) ok = ok && file.WriteLine(line.c_str());
+            ok = ok && file.WriteLine(" ") && file.WriteLine(" ");
+        }
         ok = ok && sim->WriteEnvironmentSection(file) && file.WriteLine(" ");
         if (!file.CloseFile() || !ok) return;
     }
@@ -158,6 +178,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (a[i].name != b[i].name || a[i].lines != b[i].lines) std::abort();
     if (again.Render() != rendered) std::abort();
 
-    RoundTrip(rendered);
+    RoundTrip(rendered, SectionLines(content, "FUEL_TANKS"));
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../Classes/GenericBlockFixture.h"
@@ -27,6 +28,43 @@
 #include "TextFunctions.h"
 
 namespace {
+
+// The text after "KEY =" in a section of a saved file, blanks around it left out.
+std::string SectionValue(const std::string& file, const std::string& section, const std::string& key) {
+    std::istringstream in(file);
+    std::string line, current;
+    auto trim = [](std::string t) {
+        const std::size_t first = t.find_first_not_of(" \t");
+        return first == std::string::npos ? std::string() : t.substr(first, t.find_last_not_of(" \t") - first + 1);
+    };
+    while (std::getline(in, line)) {
+        const std::string t = trim(line);
+        if (t.size() > 2 && t.front() == '[' && t.back() == ']') current = t.substr(1, t.size() - 2);
+        const std::size_t equals = t.find('=');
+        if (current == section && equals != std::string::npos && trim(t.substr(0, equals)) == key)
+            return trim(t.substr(equals + 1));
+    }
+    return "(no " + key + ")";
+}
+
+// Key and value of each message of the section that says what is used in
+// place of a value ("...: 999 used", "...: left empty").
+std::vector<std::pair<std::string, std::string>> UsedValues(const std::string& messages, const std::string& section) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::string head = "[" + section + "] ";
+    std::istringstream in(messages);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(head, 0) != 0 || line.find(" is too long") != std::string::npos) continue;
+        const std::string key = line.substr(head.size(), line.find(' ', head.size()) - head.size());
+        const std::size_t colon = line.rfind(": ");
+        if (colon == std::string::npos) continue;
+        const std::string used = line.substr(colon + 2);
+        if (used == "left empty") out.push_back({key, ""});
+        else if (used.size() > 5 && used.compare(used.size() - 5, 5, " used") == 0)
+            out.push_back({key, used.substr(0, used.size() - 5)});
+    }
+    return out;
+}
 
 class QuietSteps : public ScenarioLoadSteps {
 public:
@@ -238,6 +276,8 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
     // Cut where the readers cut it, it would read as a section of its own.
     const std::string longHeader = text.substr(0, plan) + "[FMGS_ACT]\n[" + std::string(1021, 'X') + "]" +
                                    std::string(5000, 'Y') + "\n" + text.substr(plan + std::strlen("[FMGS_ACT]\n"));
+    const std::size_t third = text.find("\nWAYPOINT3 = ", plan) + std::strlen("\nWAYPOINT3 = ");
+    const std::string waypoint3 = text.substr(third, text.find('\n', third) - third);
     std::string noCount = text;
     noCount.erase(noCount.find("WPTS", plan), noCount.find('\n', noCount.find("WPTS", plan)) - noCount.find("WPTS", plan));
 
@@ -251,15 +291,18 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
         {"every number 1e308", huge,
          {"[FMGS_ACT] CRZ_ALT = 1e308 is out of range: 12497.10", "[FMGS_ACT] ZFW = 1e308 is out of range: "
           "182.000000 used", "[FMGS_ACT] BLOCK = 1e308 is out of range: 111.000000 used",
-          "[FMGS_ACT] FUEL_NOW = 1e308 is out of range: 150000.000000 used",
-          "[FMGS_ACT] ILS_CRS = 1e308 is not a whole number", "[FMGS_ACT] WND_CRZ2S = 1e308 is out of range: 102.88",
-          "[FMGS_ACT] GA_ACCALT = 1e308 is out of range: 12192.609600 used", "[FMGS_ACT] COST_IDX = 1e308 is not a "
-          "whole number", "[FMGS_ACT] WPTS = 1e308 is out of range: 21 used", "[FMGS_ACT] V2 = 1e308 is not a whole"},
+          "[FMGS_ACT] FUEL_NOW = 1e308 is out of range: 111000.000000 used",
+          "[FMGS_ACT] ILS_CRS = 1e308 is out of range: 360 used", "[FMGS_ACT] WND_CRZ2S = 1e308 is out of range: 102.88",
+          "[FMGS_ACT] GA_ACCALT = 1e308 is out of range: 12192.609600 used",
+          "[FMGS_ACT] COST_IDX = 1e308 is out of range: 999 used", "[FMGS_ACT] WPTS = 1e308 is out of range: 21 used",
+          "[FMGS_ACT] V2 = 1e308 is out of range: 210 used"},
          21,
          [](const FmcSharedData& p) {
              EXPECT_NEAR(p.CruiseAltitude, 12497.1, 0.01);
              EXPECT_EQ(p.Zfw.Value, 182.0);
-             EXPECT_EQ(p.FuelOnBoard, 150000.0);
+             EXPECT_EQ(p.FuelOnBoard, 111000.0);
+             EXPECT_EQ(p.CostIndex.Value, 999);
+             EXPECT_EQ(p.V2, 210);
          }},
         {"the first fifteen waypoints cut to three fields", cut,
          {"[FMGS_ACT] WAYPOINT0 = 1||A0 cannot be read: the waypoint is left out",
@@ -279,18 +322,42 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
          21, [](const FmcSharedData& p) { EXPECT_STREQ(p.CruiseFlightLevelText.Text, "FL410"); }},
         {"a cruise level of FL030", edited("FLVL", "FL030"), {"[FMGS_ACT] FLVL = FL030 is out of range: FL040 used"}, 21,
          nullptr},
-        {"a cruise level of words", edited("FLVL", "HIGH"), {"[FMGS_ACT] FLVL = HIGH is not a flight level"}, 21,
-         [](const FmcSharedData& p) { EXPECT_STREQ(p.CruiseFlightLevelText.Text, "FL350"); }},
+        {"a cruise level of words", edited("FLVL", "HIGH"), {"[FMGS_ACT] FLVL = HIGH is not a flight level: left empty"},
+         21, [](const FmcSharedData& p) { EXPECT_STREQ(p.CruiseFlightLevelText.Text, ""); }},
+        {"a cruise level of FL31e308", edited("FLVL", "FL31e308"),
+         {"[FMGS_ACT] FLVL = FL31e308 is out of range: FL410 used"}, 21,
+         [](const FmcSharedData& p) { EXPECT_STREQ(p.CruiseFlightLevelText.Text, "FL410"); }},
         {"a cruise altitude of -1e9", edited("CRZ_ALT", "-1e9"), {"[FMGS_ACT] CRZ_ALT = -1e9 is out of range: 0.000000 used"},
          21, [](const FmcSharedData& p) { EXPECT_EQ(p.CruiseAltitude, 0.0); }},
-        {"a cruise altitude of 1e999", edited("CRZ_ALT", "1e999"), {"[FMGS_ACT] CRZ_ALT = 1e999 is not a number"}, 21,
-         [](const FmcSharedData& p) { EXPECT_EQ(p.CruiseAltitude, 10668.0); }},
+        {"a cruise altitude of 1e999", edited("CRZ_ALT", "1e999"),
+         {"[FMGS_ACT] CRZ_ALT = 1e999 is out of range: 12497.104800 used"}, 21,
+         [](const FmcSharedData& p) { EXPECT_NEAR(p.CruiseAltitude, 12497.1048, 1e-6); }},
+        {"no cruise altitude", edited("CRZ_ALT", ""), {"[FMGS_ACT] CRZ_ALT is empty: 0.000000 used"}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.CruiseAltitude, 0.0); }},
+        // Values that do not read as their kind: none leaves the plan loaded before in this one.
+        {"a cost index of 1e308", edited("COST_IDX", "1e308"), {"[FMGS_ACT] COST_IDX = 1e308 is out of range: 999 used"},
+         21, [](const FmcSharedData& p) { EXPECT_EQ(p.CostIndex.Value, 999); }},
+        {"no cost index", edited("COST_IDX", ""), {"[FMGS_ACT] COST_IDX is empty: 0 used"}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.CostIndex.Value, 0); }},
+        {"a cost index of 12.6", edited("COST_IDX", "12.6"),
+         {"[FMGS_ACT] COST_IDX = 12.6 is not a whole number: 13 used"}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.CostIndex.Value, 13); }},
+        {"a V2 of 1e308", edited("V2", "1e308"), {"[FMGS_ACT] V2 = 1e308 is out of range: 210 used"}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.V2, 210); }},
+        {"a V1 of words", edited("V1", "fast"), {"[FMGS_ACT] V1 = fast is not a whole number: 0 used"}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.V1, 0); }},
+        {"a thrust reduction of words", edited("THRRED", "high"),
+         {"[FMGS_ACT] THRRED = high is not a number: 457.200000 used"}, 21,
+         [](const FmcSharedData& p) { EXPECT_NEAR(p.ThrRedAlt, FmcSharedData::kDefaultAltitude, 1e-6); }},
+        {"a cost index twice", edited("COST_IDX", "50\nCOST_IDX = 7"),
+         {"[FMGS_ACT] COST_IDX appears twice: the second line is left out"}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.CostIndex.Value, 50); }},
         {"an origin of 5,000 characters", edited("ORIG", std::string(5000, 'E')),
          {"[FMGS_ACT] ORIG     = EEEEEEEEEE", "(5011 characters) is too long: its first 1023 characters used",
           "[FMGS_ACT] ORIG = EEEEEEEEEE", "characters) is out of range: EEEE used"},
          21, nullptr},
-        {"an origin of signs", edited("ORIG", "E#LL"), {"[FMGS_ACT] ORIG = E#LL is not an ident"}, 21,
-         [](const FmcSharedData& p) { EXPECT_STREQ(p.Origin, "EGLL"); }},
+        {"an origin of signs", edited("ORIG", "E#LL"), {"[FMGS_ACT] ORIG = E#LL is not an ident: left empty"}, 21,
+         [](const FmcSharedData& p) { EXPECT_STREQ(p.Origin, ""); }},
         {"a ZFW above the MCDU's", edited("ZFW", "190"), {"[FMGS_ACT] ZFW = 190 is out of range: 182.000000 used"},
          21, nullptr},
         {"a negative block fuel", edited("BLOCK", "-4"), {"[FMGS_ACT] BLOCK = -4 is out of range: 0.000000 used"}, 21,
@@ -299,7 +366,7 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
          [](const FmcSharedData& p) { EXPECT_EQ(p.V1, 210); }},
         {"a VR of 99", edited("VR", "99"), {"[FMGS_ACT] VR = 99 is out of range: 100 used"}, 21,
          [](const FmcSharedData& p) { EXPECT_EQ(p.Vr, 100); }},
-        {"a VAPP of 400 knots", edited("VAP_APP", "205.8"), {"[FMGS_ACT] VAP_APP = 205.8 is out of range: 180.05"}, 21,
+        {"a VAPP of 400 knots", edited("VAP_APP", "205.8"), {"[FMGS_ACT] VAP_APP = 205.8 is out of range: the load computes it anew"}, 21,
          nullptr},
         {"no VAPP", edited("VAP_APP", "-1.000000"), {}, 21, nullptr},
         {"a naming counter of 25", edited("LL_INDEX", "25"), {"[FMGS_ACT] LL_INDEX = 25 is out of range: 19 used"}, 21,
@@ -309,6 +376,16 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
         {"a long line that cut reads as a section", longHeader, {"(6023 characters) is too long: left out"}, 21,
          nullptr},
         {"no waypoint count", noCount, {"[FMGS_ACT] WPTS is missing: 21 used"}, 21, nullptr},
+        {"a waypoint count short of the lines", edited("WPTS", "5"),
+         {"[FMGS_ACT] WPTS = 5 is not the number of waypoint lines read (21): 21 used"}, 21, nullptr},
+        {"a waypoint count past the lines", edited("WPTS", "30"),
+         {"[FMGS_ACT] WPTS = 30 is not the number of waypoint lines read (21): 21 used"}, 21, nullptr},
+        {"a waypoint key past the plan", edited("WPTS", "21\nWAYPOINT99999 = " + waypoint3),
+         {"[FMGS_ACT] WAYPOINT99999 = " + waypoint3.substr(0, 40) + "... (" + std::to_string(waypoint3.size()) +
+          " characters) is not a waypoint slot of the plan (WAYPOINT0 to WAYPOINT248): the waypoint is left out"},
+         21, nullptr},
+        {"a waypoint key written with zeros", edited("WPTS", "21\nWAYPOINT007 = " + waypoint3),
+         {"[FMGS_ACT] WAYPOINT007 = ", "is not a waypoint slot of the plan"}, 21, nullptr},
         {"a destination line cut", edited("ENDWPT", "1||EHAM"),
          {"[FMGS_ACT] ENDWPT = 1||EHAM cannot be read: the destination is left as it was"}, 21, nullptr},
         {"no [FMGS_ACT]", noPlan, {"[FMGS_ACT] is missing: left as it is"}, 2, nullptr},
@@ -322,9 +399,17 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
         CopyText(loaded.fmc.Active().data.CruiseFlightLevelText.Text, "FL350",
                  sizeof loaded.fmc.Active().data.CruiseFlightLevelText.Text);
         loaded.fmc.Active().data.CruiseAltitude = 10668.0;
+        // Values of the plan loaded before that the file's must replace.
+        loaded.fmc.Active().data.CostIndex.Value = 77;
+        loaded.fmc.Active().data.V1 = loaded.fmc.Active().data.V2 = 120;
+        loaded.fmc.Active().data.ThrRedAlt = 999.0;
         ASSERT_TRUE(Load(loaded)) << loaded.messages;
         for (const std::string& message : c.messages)
             EXPECT_NE(loaded.messages.find(message), std::string::npos) << message << "\n" << loaded.messages;
+        // What a message says is used is what the next Save writes.
+        const std::string again = Saved(loaded);
+        for (const auto& [key, used] : UsedValues(loaded.messages, "FMGS_ACT"))
+            EXPECT_EQ(SectionValue(again, "FMGS_ACT", key), used) << key << "\n" << loaded.messages;
         if (c.messages.empty()) {
             EXPECT_EQ(loaded.messages.find("[FMGS_ACT]"), std::string::npos) << loaded.messages;
         }

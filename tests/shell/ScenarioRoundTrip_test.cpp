@@ -286,7 +286,9 @@ TEST_F(ScenarioRoundTripTest, EachStateSavedLoadedRunAndSavedAgainGivesTheSameFi
         for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) Frame();  // LOAD once the aircraft has its power
         ASSERT_TRUE(Load(first));
         Frame();
-        EXPECT_TRUE(dialog_->GetScenarioFile()->GetLoadProblems().empty());
+        std::string problems;
+        for (const std::string& p : dialog_->GetScenarioFile()->GetLoadProblems()) problems += p + "\n";
+        EXPECT_EQ(problems, "");
         ASSERT_NO_FATAL_FAILURE(Run());
         const std::string second = Save();
         ASSERT_FALSE(second.empty());
@@ -401,6 +403,88 @@ TEST_F(ScenarioRoundTripTest, TheEnginesOnALoadFollowWhereTheAircraftIsNotTheEng
         const bool reached = FlyUntil(120.0, [&] { return running() != c.runningAfter; });
         EXPECT_EQ(running(), c.runningAfter) << (reached ? "changed" : "held");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The sample with the value of a key of its [section] replaced.
+std::string WithValue(std::string text, const std::string& section, const std::string& key, const std::string& value) {
+    const std::size_t at = text.find("\n" + key + " ", text.find("[" + section + "]"));
+    if (at == std::string::npos) return text;
+    text.replace(at + 1, text.find('\n', at + 1) - at - 1, key + " = " + value);
+    return text;
+}
+
+// The value a load's message says is used for a key of a section: "[S] KEY = v ...: VALUE used".
+std::string UsedInMessage(const std::string& message, const std::string& section, const std::string& key) {
+    const std::size_t at = message.find("[" + section + "] " + key + " = ");
+    if (at == std::string::npos) return {};
+    const std::string line = message.substr(at, message.find('\n', at) - at);
+    const std::size_t colon = line.rfind(": ");
+    if (colon == std::string::npos || line.size() < colon + 7 || line.compare(line.size() - 5, 5, " used") != 0) return {};
+    return line.substr(colon + 2, line.size() - colon - 7);
+}
+
+// A weight or a fuel load the aircraft cannot take as written: the load's
+// message names the value the aircraft takes, the Save made while the load
+// waits for RUN writes it, and so does the one made after RUN, once the
+// models have taken it (within a second of fuel flow).
+TEST_F(ScenarioRoundTripTest, TheWeightAndFuelALoadMessageNamesAreTheAircraftsAfterRun) {
+    const std::string sample = testsupport::ReadFile(SampleSituation());
+    const struct Case {
+        const char* what;
+        std::string file;
+        const char* section;
+        const char* key;
+        const char* used;  // as the message and the file write it
+    } cases[] = {
+        {"a negative zero-fuel weight", WithValue(sample, "AIRCAFT", "ZFW", "-5"), "AIRCAFT", "ZFW", "30000.000000"},
+        {"a zero-fuel weight of 1e30", WithValue(sample, "AIRCAFT", "ZFW", "1e30"), "AIRCAFT", "ZFW", "200000.000000"},
+        {"a fuel load of 1e30", WithValue(sample, "AIRCAFT", "FUEL", "1e30"), "AIRCAFT", "FUEL", "107051.560000"},
+        {"a fuel load below the tanks' least", WithValue(sample, "AIRCAFT", "FUEL", "100"), "AIRCAFT", "FUEL",
+         "240.000000"},
+    };
+    ASSERT_NO_FATAL_FAILURE(FreshDialog());
+    ASSERT_NO_FATAL_FAILURE(PressStart());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Run());
+        ASSERT_TRUE(Load(c.file));
+        std::string messages;
+        for (const auto& m : view_.messages) messages += m.text + "\n";
+        EXPECT_EQ(UsedInMessage(messages, c.section, c.key), c.used) << messages;
+        const double used = std::atof(c.used);
+        Frame();
+        EXPECT_NEAR(Value(ReadSections(Save()), c.section, c.key), used, 1e-6);
+        ASSERT_NO_FATAL_FAILURE(Run());
+        Frames(60);
+        EXPECT_NEAR(Value(ReadSections(Save()), c.section, c.key), used, Tolerance(c.section, c.key));
+    }
+}
+
+// Tank masses that no longer add up to the fuel load are not what the tanks
+// get: the message says the load fills them, and the Save writes the load.
+TEST_F(ScenarioRoundTripTest, TanksThatNoLongerAddUpAreNamedAndTheLoadFillsTheTanks) {
+    ASSERT_NO_FATAL_FAILURE(FreshDialog());
+    ASSERT_NO_FATAL_FAILURE(PressStart());
+    ASSERT_NO_FATAL_FAILURE(Run());
+    const std::string saved = Save();
+    ASSERT_NE(saved.find("[FUEL_TANKS]"), std::string::npos);
+    // The left outer tank holds 2,923.65 kg.
+    ASSERT_TRUE(Load(WithValue(saved, "FUEL_TANKS", "LO", "5000")));
+    ASSERT_FALSE(view_.messages.empty());
+    const std::string& message = view_.messages.back().text;
+    EXPECT_NE(message.find("[FUEL_TANKS] does not add up to the [AIRCAFT] fuel load: the tanks are filled from the load"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("[FUEL_TANKS] LO"), std::string::npos) << message;
+    ASSERT_NO_FATAL_FAILURE(Run());
+    Frames(60);
+    const Sections again = ReadSections(Save());
+    EXPECT_NEAR(Value(again, "AIRCAFT", "FUEL"), Value(ReadSections(saved), "AIRCAFT", "FUEL"), 15.0);
+    EXPECT_NEAR(Value(again, "FUEL_TANKS", "LO"), 2800.0, 1.0);
 }
 
 }  // namespace

@@ -62,6 +62,23 @@ enum FuelTankIndex : int {
 namespace fuel_system_out {
 // The fuel on board (double, kg), the area's total.
 inline constexpr std::size_t kFuelQuantity = 48216;
+
+// What a fuel-load request (initial-condition record 10, kg) puts on board.
+// The tanks in the order of the area, their capacities in litres, and the
+// fuel's density.
+inline constexpr double kFuelDensity = 0.801;  // kg/l
+inline constexpr double kTankCapacity[FuelQuantityArea::kTanks] = {3650.0, 41000.0, 1248.2360248447205, 3650.0,
+                                                                   41000.0, 1248.2360248447205, 41560.0, 6230.0};
+// A larger request is taken as this one.
+inline constexpr double kMostFuelRequested = 111000.0;
+// Saved tank masses (SetSavedLoad) that add up to the request within this are
+// loaded as they are, each tank held to what it holds.
+inline constexpr double kSavedLoadMatch = 1.0;
+// Otherwise the load table fills the tanks: no request loads less than its
+// six 40 kg minimums, nor more than every tank full but the outer tanks
+// (2,800 kg each) and the tail (2,400 kg).
+inline constexpr double kLeastFuelLoaded = 240.0;
+inline constexpr double kMostFuelLoaded = 107051.56;
 }  // namespace fuel_system_out
 
 namespace fuel_system_layout {

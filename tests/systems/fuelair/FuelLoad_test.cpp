@@ -40,6 +40,9 @@ TEST_F(FuelLoadTest, ALoadEndsOnTheRequestedTotalUpToWhatTheTanksHold) {
         {250000.0, 107051.56, 2800.0, 32881.0, 33289.56, 2400.0},  // taken as 111,000 kg
         {0.0, 240.0, 40.0, 40.0, 40.0, 40.0},
         {-5000.0, 240.0, 40.0, 40.0, 40.0, 40.0},  // taken as 0
+        // The limits the situation files' readers hold a fuel load to.
+        {1e30, fuel_system_out::kMostFuelLoaded, 2800.0, 32881.0, 33289.56, 2400.0},
+        {fuel_system_out::kLeastFuelLoaded / 2, fuel_system_out::kLeastFuelLoaded, 40.0, 40.0, 40.0, 40.0},
     };
     // Once loaded the inner tanks are topped up from the mids and the centre
     // feeds by gravity, so the wings are checked as sums; fuel in the pipes
