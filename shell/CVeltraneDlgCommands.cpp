@@ -480,8 +480,11 @@ void CVeltraneDlg::CompleteReposition(const RepoResult& r) {
         // And clean at once, as the reset is trimmed: the gear up and locked
         // (the flaps follow their lever while the reset runs). A gear still
         // running up during the trim would leave the aircraft trimmed for
-        // its drag and descending once it is in.
-        simManager_->SetInitialCondition(GenericBlock::kIcGroundReposition, 0.0);
+        // its drag and descending once it is in. Only for a reset into the
+        // air under way: a dialog ended without one (a position entry, or no
+        // choice confirmed) leaves an aircraft on the ground on its wheels.
+        if (simManager_->GetStateWord() == SimManager::kResetting)
+            simManager_->SetInitialCondition(GenericBlock::kIcGroundReposition, 0.0);
         cockpitManager_.SetFcuSettings(WholeOrZero(r.Speed), WholeOrZero(r.Heading), WholeOrZero(r.Altitude), 0);
         // The Approach Reset and the In Air resets are trimmed at their own
         // speed, which the FCU now shows; a managed speed would have the

@@ -213,6 +213,14 @@ protected:
         LoadSample();
         Run();
     }
+    // The sample running with its engines started by Quick Start, as a
+    // reset into the air needs them.
+    void RunTheSampleWithItsEngines() {
+        RunTheSample();
+        Frames(60);
+        dialog_->OnQuickStart();
+        ASSERT_TRUE(FlyUntil(300.0, [&] { return B(engines_out::kEngine1Running) && B(engines_out::kEngine2Running); }));
+    }
     float Fob() const { return DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd).fuelOnBoard.value; }
     float GrossWeight() const { return DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd).permanent.grossWeight; }
     int FobStatus() const { return DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd).fuelOnBoard.status; }
@@ -247,8 +255,7 @@ TEST_F(ScenarioRoundTripTest, EachStateSavedLoadedRunAndSavedAgainGivesTheSameFi
          true, true},
         {"POS FRZ after a reposition",
          [this] {
-             RunTheSample();
-             Frames(60);
+             RunTheSampleWithItsEngines();
              dialog_->OnRepositions();
              for (int i = 0; i < 3000 && I(GenericBlock::kSimStateWord) == SimManager::kResetting; ++i) Frame();
              ASSERT_EQ(I(GenericBlock::kSimStateWord), SimManager::kPositionFrozen);
@@ -256,8 +263,7 @@ TEST_F(ScenarioRoundTripTest, EachStateSavedLoadedRunAndSavedAgainGivesTheSameFi
          true, false},
         {"RUNNING in flight",
          [this] {
-             RunTheSample();
-             Frames(60);
+             RunTheSampleWithItsEngines();
              dialog_->OnRepositions();
              Run();
              Frames(120);
