@@ -6,6 +6,7 @@
 // shapes are then in the drawing layer's caches.
 #include <benchmark/benchmark.h>
 
+#include "KeptRuns.h"
 #include "RosePicture.h"
 #include "RowCover.h"
 #include "WrittenClear.h"
@@ -94,6 +95,29 @@ void BM_WrittenClear(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WrittenClear)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The recording of a kept drawing (the lines and arcs of the rose over the
+// whole unit): drawn twice over two colours and compared, as the ND's card and
+// rings are once their key has stayed. With arg 0 the recorder is new each
+// time, as for an item's first recording; with arg 1 one recorder records
+// again and again.
+void BM_KeptRecording(benchmark::State& state) {
+    Unit u;
+    u.OneTurn();
+    KeptRuns reused;
+    for (auto _ : state) {
+        KeptRuns fresh;
+        KeptRuns& runs = state.range(0) != 0 ? reused : fresh;
+        const bool kept = runs.Record(u.canvas, draw::Rect{0, 0, 370, 370}, KeptRuns::Edges::kNotClipped,
+                                      KeptRuns::Colours::kEach, [&u] {
+                                          u.Lines();
+                                          u.Arcs();
+                                      });
+        benchmark::DoNotOptimize(kept);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_KeptRecording)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -241,7 +241,9 @@ private:
     double rangeMetres_ = 0.0;
     double up_ = -401.0;
     MapBox selectionBox_, routeBox_;
-    KeptItem rings_;
+    // Recorded a frame after the card (CompassRose): their keys change
+    // together at a new mode, range or place.
+    KeptItem rings_{3};
     std::vector<std::int64_t> ringKey_;
     std::int32_t ringLabels_[3][2] = {};
     bool ringLabelsReady_ = false;

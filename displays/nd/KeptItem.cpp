@@ -24,7 +24,7 @@ void KeptItem::SetOn(bool on) {
     last_.clear();
     lastPlace_ = {};
     same_ = 0;
-    waited_ = 2;
+    waited_ = firstWait_;
     uses_ = 0;
     recorded_ = refused_ = false;
 }
@@ -64,7 +64,7 @@ void KeptItem::Draw(draw::Canvas* canvas, const std::vector<std::int64_t>& key, 
         // A key that changes after its Prepare said it stays would leave the
         // pixels in place behind: Prepare is given Draw's key and canvas.
         inPlace_ = false;
-        if (recorded_) waited_ = uses_ < kPaidUses ? std::min(2 * waited_, kMostWaited) : 2;
+        if (recorded_) waited_ = uses_ < kPaidUses ? std::min(2 * waited_, kMostWaited) : firstWait_;
         last_ = key;
         lastPlace_ = place;
         kept_.Clear();

@@ -6,8 +6,11 @@
 // changes at every frame (a turn) is drawn and costs no recording. A
 // recording costs a few drawings: one put back on fewer than kPaidUses frames
 // doubles the frames in a row the next waits for (up to kMostWaited), one
-// put back on more brings the wait back to two. Off, it is drawn at every
-// frame.
+// put back on more brings the wait back to its first (two, from the third
+// frame on, unless given). Off, it is drawn at every frame. A first wait of
+// three keeps an item's recordings off the paints of another's whose key
+// changes with it: each recording costs a paint some hundreds of
+// microseconds.
 //
 // An item told of its key before the clear that precedes its drawing
 // (Prepare) is left where it lies while the key stays: it writes back only
@@ -29,6 +32,8 @@ class Canvas;
 
 class KeptItem {
 public:
+    explicit KeptItem(int firstWait = 2) : waited_(firstWait), firstWait_(firstWait) {}
+
     // Draws the item (paint) or puts back its kept pixels. The key holds what
     // the item's pixels follow from; where it is drawn (the picture and the
     // clip) is added here. The area holds all the item can paint.
@@ -55,7 +60,8 @@ private:
     std::array<std::int64_t, 7> lastPlace_{};
     KeptPixels kept_;
     int same_ = 0;          // frames in a row with the key of the last
-    int waited_ = 2;        // of them before a recording
+    int waited_;            // of them before a recording
+    int firstWait_;         // the wait of a key after a recording paid for, or of the first
     int uses_ = 0;          // frames the recording was put back on
     bool recorded_ = false; // a recording was made for the key
     bool refused_ = false;  // the drawing of the key could not be kept

@@ -59,6 +59,4 @@ private:
     std::vector<std::uint32_t> pixels_;
     std::uint32_t colour_ = 0;
     draw::Rect area_;
-    std::vector<std::uint32_t> saved_;
-    std::vector<std::uint32_t> first_;
 };
