@@ -83,6 +83,21 @@ protected:
     void Steps(int n) {
         for (int i = 0; i < n; ++i) dialog_->IterateStep(dialog_->GetStepTime());
     }
+    // Running with the sample's weights for ten seconds, V Profile opened:
+    // the plan as the window reads it.
+    std::vector<PlanWaypoint> RunAndOpenVerticalProfile() {
+        Steps(50);
+        for (int press = 0; press < 3 && static_cast<unsigned char*>(block_)[GenericBlock::kTotalFreeze]; ++press) {
+            dialog_->OnStateButton();
+            Steps(5);
+        }
+        Steps(600);
+        dialog_->OnVerticalProfile();
+        EXPECT_EQ(dialogs_.profile.Fmc, fmc_);
+        std::vector<PlanWaypoint> plan;
+        for (int i = 0; i < dialogs_.profile.WaypointCount; ++i) plan.push_back(ReadPlanWaypoint(fmc_, i));
+        return plan;
+    }
 
     PlanDialogs dialogs_;
 };
@@ -538,16 +553,8 @@ TEST_F(SampleSituationTest, ADamagedPlanKeepsEveryWaypointLineThatReads) {
 // the feet entered, and the scroll bar ends where the plan's last waypoint is
 // in view, not far beyond it in white.
 TEST_F(SampleSituationTest, VerticalProfileLabelsTheConstraintsAsEnteredAndScrollsToThePlansEnd) {
-    Steps(50);
-    for (int press = 0; press < 3 && static_cast<unsigned char*>(block_)[GenericBlock::kTotalFreeze]; ++press) {
-        dialog_->OnStateButton();
-        Steps(5);
-    }
-    Steps(600);
-    dialog_->OnVerticalProfile();
+    const std::vector<PlanWaypoint> plan = RunAndOpenVerticalProfile();
     ASSERT_EQ(dialogs_.profile.Fmc, fmc_);
-    std::vector<PlanWaypoint> plan;
-    for (int i = 0; i < dialogs_.profile.WaypointCount; ++i) plan.push_back(ReadPlanWaypoint(fmc_, i));
     draw::Picture picture(CVerticalProfileDlg::kWidth, CVerticalProfileDlg::kHeight);
     draw::Canvas canvas(&picture);
     canvas.FillSolidRect(draw::Rect{0, 0, CVerticalProfileDlg::kWidth, CVerticalProfileDlg::kHeight},
@@ -602,16 +609,8 @@ TEST_F(SampleSituationTest, VerticalProfileLabelsTheConstraintsAsEnteredAndScrol
 // over every leg of the plan to the destination, and Weights shows the
 // plan's route distance.
 TEST_F(SampleSituationTest, VerticalProfileAndWeightsShowTheWholePlan) {
-    Steps(50);
-    for (int press = 0; press < 3 && static_cast<unsigned char*>(block_)[GenericBlock::kTotalFreeze]; ++press) {
-        dialog_->OnStateButton();
-        Steps(5);
-    }
-    Steps(600);
-    dialog_->OnVerticalProfile();
+    const std::vector<PlanWaypoint> plan = RunAndOpenVerticalProfile();
     ASSERT_EQ(dialogs_.profile.Fmc, fmc_);
-    std::vector<PlanWaypoint> plan;
-    for (int i = 0; i < dialogs_.profile.WaypointCount; ++i) plan.push_back(ReadPlanWaypoint(fmc_, i));
     int destination = -1;
     for (int i = 0; i < static_cast<int>(plan.size()); ++i)
         if (std::strcmp(plan[i].Name, "EHAM") == 0) destination = i;
