@@ -173,15 +173,33 @@ void CDualFmc::SetAircraftFit(int fit) {
 // ---- Records and resets ------------------------------------------------------------------------
 
 void CDualFmc::ResetRecords() {
-    for (Plan* p : {active_.get(), secondary_.get()}) {
-        FmcSharedData& d = p->data;
-        std::memset(&d, 0, sizeof d);
-        d.GaThrRedAlt = d.GaAccAlt = d.GaEoAccAlt = FmcSharedData::kDefaultAltitude;
-        d.ThrRedAlt = d.AccAlt = d.EoAccAlt = FmcSharedData::kDefaultAltitude;
-        // The empty slot table, as the route manager keeps it.
-        for (SlotTableEntry& e : d.SlotTable) e.Word = -1;
-        std::memset(&p->perf, 0, sizeof p->perf);
-        p->performance.ResetPerformance();
+    for (Plan* p : {active_.get(), secondary_.get()}) ResetRecords(*p);
+}
+
+void CDualFmc::ResetRecords(Plan& plan) {
+    FmcSharedData& d = plan.data;
+    std::memset(&d, 0, sizeof d);
+    d.GaThrRedAlt = d.GaAccAlt = d.GaEoAccAlt = FmcSharedData::kDefaultAltitude;
+    d.ThrRedAlt = d.AccAlt = d.EoAccAlt = FmcSharedData::kDefaultAltitude;
+    // The empty slot table, as the route manager keeps it.
+    for (SlotTableEntry& e : d.SlotTable) e.Word = -1;
+    std::memset(&plan.perf, 0, sizeof plan.perf);
+    plan.performance.ResetPerformance();
+}
+
+void CDualFmc::ResetPlan(Plan& plan) {
+    const bool active = &plan == active_.get();
+    ResetRecords(plan);
+    plan.route.ClearFlightPlan();
+    plan.performance.DefaultFuelPlan();
+    plan.performance.ResetPerformance();
+    for (CMcduManagement& m : mcdu_) {
+        if (active) {
+            m.ResetInitData();
+            m.ResetPages();
+        } else {
+            m.ResetSecondaryPages();
+        }
     }
 }
 
@@ -561,21 +579,39 @@ void CDualFmc::RestoreFlightPlans(const char* fileName) {
         Plan* plan;
         const char* section;
     } plans[] = {{active_.get(), kActiveSection}, {secondary_.get(), kSecondarySection}};
-    bool restored = false;
-    for (const auto& p : plans) {
-        // A plan whose section the file lacks stays as it is, so a file
-        // holding neither section changes nothing.
+    bool present[2] = {false, false};
+    for (int i = 0; i < 2; ++i) {
         Ini_File_Reader probe;
         std::int32_t count = 0;
         if (!fileName || !probe.OpenFile(fileName)) return;
-        probe.LookForValue(p.section, "WPTS", count);
-        if (probe.LastLookup() == Ini_File_Reader::Lookup::NoSection) continue;
-        p.plan->route.ClearFlightPlan();
-        p.plan->route.RestoreFlightPlan(fileName, p.section);
-        RestoreTakeOffData(*p.plan);
-        restored = true;
+        probe.LookForValue(plans[i].section, "WPTS", count);
+        present[i] = probe.LastLookup() != Ini_File_Reader::Lookup::NoSection;
     }
-    if (!restored) return;
+    // A file holding neither section changes nothing.
+    if (!present[0] && !present[1]) return;
+
+    // Each plan read starts from what a reset leaves, so that nothing of the
+    // plan before it outlives the load; a plan whose section the file lacks
+    // stays as it is. The aircraft's inputs and the MCDUs' supply are no part
+    // of a plan: the load keeps them (a powered MCDU stays on its page).
+    const FmsInputBlock inputs[2] = {active_->data.FmsInput, secondary_->data.FmsInput};
+    const std::uint8_t mcduPowered[2] = {active_->data.McduPowered[0], active_->data.McduPowered[1]};
+    const double mcduPowerTimers[2] = {mcduPowerTimer_[0], mcduPowerTimer_[1]};
+    if (present[0] && present[1]) ResetFms();
+    else ResetPlan(present[0] ? *active_ : *secondary_);
+    active_->data.FmsInput = inputs[0];
+    secondary_->data.FmsInput = inputs[1];
+    for (int side = 0; side < 2; ++side) {
+        active_->data.McduPowered[side] = mcduPowered[side];
+        mcduPowerTimer_[side] = mcduPowerTimers[side];
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        if (!present[i]) continue;
+        plans[i].plan->route.ClearFlightPlan();
+        plans[i].plan->route.RestoreFlightPlan(fileName, plans[i].section);
+        RestoreTakeOffData(*plans[i].plan);
+    }
     active_->data.HelpText = helpTextSaved_;
 
     // The weights, fuel and speeds of both plans, from the active plan's ZFW.

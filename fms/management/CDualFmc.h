@@ -100,7 +100,8 @@ public:
     void RouteFrame();
     // " ", "[FMGS_ACT]", the active plan, " ", "[FMGS_SEC]", the secondary plan.
     bool StoreFlightPlans(SettingsFileClass* file);
-    // Each plan emptied and read back from its section of the file.
+    // Each plan whose section the file holds read back from it, starting from
+    // what a reset leaves: a key the section lacks keeps the reset's value.
     void RestoreFlightPlans(const char* fileName);
 
     // The managed-speed valid bytes of the target block (both).
@@ -156,6 +157,10 @@ private:
     void Construct(void* block);
     void InitialiseSecondaryPlan();
     void ResetRecords();
+    void ResetRecords(Plan& plan);
+    // What a reset leaves of one plan: its records, waypoints, fuel plan,
+    // performance and MCDU pages; the other plan stays as it is.
+    void ResetPlan(Plan& plan);
     void ClearPerStepState();
     void ClearFmcDataAndFlightPlan();
     void ClearScreenBlock();

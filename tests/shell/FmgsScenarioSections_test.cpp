@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -244,6 +245,57 @@ TEST_F(FmgsScenarioTest, BadPlanValuesAreReportedAndNoneNotANumberIsTaken) {
 // cannot read: each is named by its key in the load's message, the value
 // used in its place is the nearest the MCDU takes, and every waypoint line
 // that reads is in the plan.
+// The secondary plan too starts from a fresh plan's values, whether the file
+// holds both plans or only it; a plan whose section is missing stays whole.
+TEST_F(FmgsScenarioTest, AKeyTheSecondaryPlanLacksTakesAFreshPlansValue) {
+    Simulator saved(block_);
+    Build(saved.fmc.Active().route, "A", 6, 52.0);
+    Build(saved.fmc.Secondary().route, "S", 4, 51.0);
+    saved.fmc.Active().data.CostIndex.Value = 50;
+    saved.fmc.Secondary().data.CostIndex.Value = 40;
+    saved.fmc.Secondary().data.V2 = 150;
+    std::string text = Saved(saved);
+    for (const std::string key : {"COST_IDX", "V2"}) {
+        const std::size_t at = text.find("\n" + key + " ", text.find("[FMGS_SEC]"));
+        ASSERT_NE(at, std::string::npos) << key;
+        text.erase(at, text.find('\n', at + 1) - at);
+    }
+    const std::size_t plan = text.find("[FMGS_ACT]"), secondary = text.find("[FMGS_SEC]");
+    const std::string onlySecondary = text.substr(0, text.rfind(" \n", plan)) + text.substr(text.rfind(" \n", secondary) + 2);
+
+    const struct {
+        const char* what;
+        std::string file;
+        const char* activeIdents;
+        int activeCostIndex;
+    } cases[] = {
+        {"both plans", text, "A0 A1 A2 A3 A4 A5", 50},
+        {"the secondary plan only", onlySecondary, "OLD0 OLD1", 77},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(c.file);
+        Simulator loaded(block_);
+        Build(loaded.fmc.Active().route, "OLD", 2, 50.0);
+        loaded.fmc.Active().data.CostIndex = {1, 1, 77};
+        loaded.fmc.Secondary().data.CostIndex = {1, 1, 77};
+        loaded.fmc.Secondary().data.V2 = 120;
+        loaded.fmc.Secondary().data.V2Set = 1;
+        ASSERT_TRUE(Load(loaded)) << loaded.messages;
+        const FmcSharedData& s = loaded.fmc.Secondary().data;
+        EXPECT_EQ(Idents(loaded.fmc.Secondary().route), "S0 S1 S2 S3");
+        EXPECT_EQ(s.CostIndex.Value, 0);
+        EXPECT_EQ(s.CostIndex.Valid, 0);
+        EXPECT_EQ(s.V2, 0);
+        EXPECT_EQ(s.V2Set, 0);
+        EXPECT_EQ(Idents(loaded.fmc.Active().route), c.activeIdents);
+        EXPECT_EQ(loaded.fmc.Active().data.CostIndex.Value, c.activeCostIndex);
+        const std::string again = Saved(loaded);
+        EXPECT_EQ(SectionValue(again, "FMGS_SEC", "COST_IDX"), "0");
+        EXPECT_EQ(SectionValue(again, "FMGS_SEC", "V2"), "0");
+    }
+}
+
 TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
     Simulator saved(block_);
     Build(saved.fmc.Active().route, "A", 21, 52.0);
@@ -278,6 +330,18 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
                                    std::string(5000, 'Y') + "\n" + text.substr(plan + std::strlen("[FMGS_ACT]\n"));
     const std::size_t third = text.find("\nWAYPOINT3 = ", plan) + std::strlen("\nWAYPOINT3 = ");
     const std::string waypoint3 = text.substr(third, text.find('\n', third) - third);
+    // The file with the lines of keys of the active plan left out.
+    auto without = [&](std::initializer_list<const char*> keys) {
+        std::string t = text;
+        for (const std::string key : keys) {
+            const std::size_t from = t.find("[FMGS_ACT]"), to = t.find("[FMGS_SEC]");
+            std::size_t at = t.find("\n" + key + " ", from);
+            if (at == std::string::npos || at > to) at = t.find("\n" + key + "\t", from);
+            EXPECT_LT(at, to) << key;
+            t.erase(at, t.find('\n', at + 1) - at);
+        }
+        return t;
+    };
     std::string noCount = text;
     noCount.erase(noCount.find("WPTS", plan), noCount.find('\n', noCount.find("WPTS", plan)) - noCount.find("WPTS", plan));
 
@@ -287,6 +351,7 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
         std::vector<std::string> messages;
         int waypoints;  // of the active plan after the load
         std::function<void(const FmcSharedData&)> check;
+        std::vector<std::pair<std::string, std::string>> written = {};  // what the next Save writes
     } cases[] = {
         {"every number 1e308", huge,
          {"[FMGS_ACT] CRZ_ALT = 1e308 is out of range: 12497.10", "[FMGS_ACT] ZFW = 1e308 is out of range: "
@@ -388,7 +453,49 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
          {"[FMGS_ACT] WAYPOINT007 = ", "is not a waypoint slot of the plan"}, 21, nullptr},
         {"a destination line cut", edited("ENDWPT", "1||EHAM"),
          {"[FMGS_ACT] ENDWPT = 1||EHAM cannot be read: the destination is left as it was"}, 21, nullptr},
-        {"no [FMGS_ACT]", noPlan, {"[FMGS_ACT] is missing: left as it is"}, 2, nullptr},
+        {"no [FMGS_ACT]", noPlan, {"[FMGS_ACT] is missing: left as it is"}, 2,
+         [](const FmcSharedData& p) {
+             EXPECT_EQ(p.CostIndex.Value, 77);
+             EXPECT_STREQ(p.Destination, "LFPG");
+             EXPECT_EQ(p.ThrRedAltSet, 1);
+         }},
+        // A key the file lacks takes a fresh plan's value, never the plan's loaded before.
+        {"no cost index line", without({"COST_IDX"}), {}, 21,
+         [](const FmcSharedData& p) {
+             EXPECT_EQ(p.CostIndex.Value, 0);
+             EXPECT_EQ(p.CostIndex.Valid, 0);
+         },
+         {{"COST_IDX", "0"}}},
+        {"no take-off speed lines", without({"V1", "V2"}),
+         {}, 21,
+         [](const FmcSharedData& p) {
+             EXPECT_EQ(p.V1, 0);
+             EXPECT_EQ(p.V2, 0);
+         },
+         {{"V1", "0"}, {"V2", "0"}}},
+        {"no thrust reduction lines", without({"THRRED", "THRREDF"}),
+         {}, 21,
+         [](const FmcSharedData& p) {
+             EXPECT_NEAR(p.ThrRedAlt, FmcSharedData::kDefaultAltitude, 1e-9);
+             EXPECT_EQ(p.ThrRedAltSet, 0);
+         },
+         {{"THRRED", "457.200000"}, {"THRREDF", "FALSE"}}},
+        {"no cruise level lines", without({"FLVL", "CRZ_ALT"}),
+         {}, 21,
+         [](const FmcSharedData& p) {
+             EXPECT_STREQ(p.CruiseFlightLevelText.Text, "");
+             EXPECT_EQ(p.CruiseFlightLevelText.Valid, 0);
+             EXPECT_EQ(p.CruiseAltitude, 0.0);
+         },
+         {{"FLVL", ""}, {"CRZ_ALT", "0.000000"}}},
+        {"no origin and destination lines", without({"ORIG", "DEST"}),
+         {}, 21,
+         [](const FmcSharedData& p) {
+             EXPECT_STREQ(p.Origin, "");
+             EXPECT_STREQ(p.Destination, "");
+             EXPECT_EQ(p.FromTo.Valid, 0);
+         },
+         {{"ORIG", ""}, {"DEST", ""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -403,6 +510,11 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
         loaded.fmc.Active().data.CostIndex.Value = 77;
         loaded.fmc.Active().data.V1 = loaded.fmc.Active().data.V2 = 120;
         loaded.fmc.Active().data.ThrRedAlt = 999.0;
+        loaded.fmc.Active().data.ThrRedAltSet = 1;
+        CopyText(loaded.fmc.Active().data.Destination, "LFPG", sizeof loaded.fmc.Active().data.Destination);
+        loaded.fmc.Active().data.FromTo.Valid = 1;
+        loaded.fmc.Active().data.CostIndex.Valid = 1;
+        loaded.fmc.Active().data.CruiseFlightLevelText.Valid = 1;
         ASSERT_TRUE(Load(loaded)) << loaded.messages;
         for (const std::string& message : c.messages)
             EXPECT_NE(loaded.messages.find(message), std::string::npos) << message << "\n" << loaded.messages;
@@ -415,6 +527,7 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
         }
         EXPECT_EQ(loaded.fmc.Active().route.GetNumberOfWayPoints(), c.waypoints) << Idents(loaded.fmc.Active().route);
         if (c.check) c.check(loaded.fmc.Active().data);
+        for (const auto& [key, value] : c.written) EXPECT_EQ(SectionValue(again, "FMGS_ACT", key), value) << key;
         // What the check put in place passes it unchanged.
         ScenarioContent content;
         ASSERT_EQ(content.Parse(c.file), ScenarioContent::Verdict::Ok);
