@@ -79,10 +79,22 @@ inline std::filesystem::path ProcessProgram(pid_t pid) {
     return ec ? std::filesystem::path() : exe;
 }
 
+// A file of /proc, empty when the process is gone. A process that ends
+// while its file is read fails the read (ESRCH), which a file stream would
+// throw as an exception; here it is only the end of the text.
+inline std::string ReadProcessFile(const std::string& path) {
+    std::string text;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    close(fd);
+    return text;
+}
+
 // The parent of a process, -1 when it is gone.
 inline pid_t ParentProcess(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string stat = ReadProcessFile("/proc/" + std::to_string(pid) + "/stat");
     // "pid (name) state ppid ...": the name may hold blanks and brackets.
     const std::size_t close = stat.rfind(')');
     if (close == std::string::npos) return -1;
@@ -107,10 +119,8 @@ inline std::vector<pid_t> ProgramsOf(const std::string& program, const std::stri
         if (ProcessProgram(pid) != std::filesystem::path(program)) continue;
         const pid_t parent = ParentProcess(pid);
         if (parent > 0 && ProcessProgram(parent) == std::filesystem::path(program)) continue;
-        std::ifstream in("/proc/" + std::string(entry->d_name) + "/environ", std::ios::binary);
-        std::stringstream environ;
-        environ << in.rdbuf();
-        if (environ.str().find("VELTRANE_SHM_NAMESPACE=" + shmNamespace + '\0') != std::string::npos)
+        const std::string environ = ReadProcessFile("/proc/" + std::string(entry->d_name) + "/environ");
+        if (environ.find("VELTRANE_SHM_NAMESPACE=" + shmNamespace + '\0') != std::string::npos)
             found.push_back(pid);
     }
     closedir(proc);
