@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "AirportRecord.h"
@@ -152,57 +153,34 @@ void AirportInitEditor::ShowAirport(const AirportRecord& airport) {
 }
 
 std::vector<std::string> AirportInitEditor::RunwayLines(const char* ident) {
-    struct End {
-        RunwayRecord record;
-        int number;
-        char letter;
-        bool used;
-    };
     int indexes[kMaxRunwayEnds];
     const int found = runways_.FindRunways(ident, indexes, kMaxRunwayEnds);
-    std::vector<End> ends;
-    for (int i = 0; i < found; ++i) {
-        End end{};
-        if (!runways_.GetRunwayRecord(indexes[i], &end.record)) continue;
-        end.number = -1;
-        const char* d = end.record.runway;
-        if (d[0] >= '0' && d[0] <= '9') {
-            end.number = d[0] - '0';
-            ++d;
-            if (*d >= '0' && *d <= '9') end.number = end.number * 10 + (*d++ - '0');
-            end.letter = *d;
-        }
-        ends.push_back(end);
-    }
-    // The two ends of a runway: numbers 18 apart, left facing right, centre
-    // facing centre; the ends need not follow each other in the table.
-    const auto opposite = [](const End& a, const End& b) {
-        if (a.number < 0 || b.number < 0 || (a.number + 18) % 36 != b.number % 36) return false;
-        const char want = a.letter == 'L' ? 'R' : a.letter == 'R' ? 'L' : a.letter;
-        return b.letter == want;
+    std::vector<std::string> shown;  // the ends already on a line
+    auto isShown = [&shown](const char* designator) {
+        return std::find(shown.begin(), shown.end(), designator) != shown.end();
     };
     std::vector<std::string> lines;
     char text[96];
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-        if (ends[i].used) continue;
-        ends[i].used = true;
-        const End* first = &ends[i];
-        const End* second = nullptr;
-        for (std::size_t j = i + 1; j < ends.size() && !second; ++j)
-            if (!ends[j].used && opposite(ends[i], ends[j])) {
-                ends[j].used = true;
-                second = &ends[j];
-            }
-        // The lower number first, as a runway is named.
-        if (second && second->number < first->number) std::swap(first, second);
+    for (int i = 0; i < found; ++i) {
+        RunwayRecord first{}, second{};
+        if (!runways_.GetRunwayRecord(indexes[i], &first)) continue;
         char designator[4];
-        CopyText(designator, first->record.runway, sizeof(designator));
+        CopyText(designator, first.runway, sizeof(designator));
+        if (isShown(designator)) continue;
+        shown.emplace_back(designator);
         std::string name = designator;
-        if (second) {
-            CopyText(designator, second->record.runway, sizeof(designator));
-            name += std::string("/") + designator;
+        // The other end of the runway, wherever it lies in the table; the
+        // lower number first, as a runway is named.
+        char other[4] = {};
+        const bool paired = runways_.FindOppositeRunwayEnd(first, &second);
+        if (paired) CopyText(other, second.runway, sizeof(other));
+        if (paired && !isShown(other)) {
+            shown.emplace_back(other);
+            const bool otherFirst = std::atoi(other) < std::atoi(designator);
+            name = otherFirst ? std::string(other) + "/" + designator : name + "/" + other;
+            if (otherFirst) first = second;
         }
-        FormatText(text, sizeof(text), "RNWY: %8s  Length %6.0f meters", name.c_str(), FiniteOr(first->record.length));
+        FormatText(text, sizeof(text), "RNWY: %8s  Length %6.0f meters", name.c_str(), FiniteOr(first.length));
         lines.emplace_back(text);
     }
     return lines;

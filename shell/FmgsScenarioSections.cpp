@@ -16,6 +16,7 @@
 #include "CMcduBasePage.h"
 #include "CRouteManager.h"
 #include "CWayPoint.h"
+#include "LimitFunctions.h"
 #include "FmcSharedData.h"
 #include "ScenarioContent.h"
 #include "SettingsFileClass.h"
@@ -198,12 +199,11 @@ struct Held {
     bool Changed() const { return !why.empty(); }
 };
 
-// A value held to [lowest, max], and what a value the rule cannot read at
-// all gives: the fresh plan's, where the rule takes it.
-double Limited(double v, double lowest, double max) { return v < lowest ? lowest : (v > max ? max : v); }
+// What a value the rule cannot read at all gives: the fresh plan's, where
+// the rule takes it.
 double FreshValue(const Rule& rule) {
     if (rule.zeroUnset && rule.fresh == 0.0) return 0.0;
-    return Limited(rule.fresh, rule.min, rule.max);
+    return Limit(rule.min, rule.fresh, rule.max);
 }
 
 // Every value the plan's reader would not take as it stands is replaced
@@ -244,7 +244,7 @@ Held HoldToRule(const Rule& rule, std::string_view value) {
             } else {
                 return {"is not a flight level", ""};
             }
-            const double limited = std::round(Limited(level, rule.min, rule.max));
+            const double limited = std::round(Limit(rule.min, level, rule.max));
             if (plain && limited == level) return {};
             char text[16];
             std::snprintf(text, sizeof text, "FL%03lld", static_cast<long long>(limited));
@@ -257,7 +257,7 @@ Held HoldToRule(const Rule& rule, std::string_view value) {
                 // A number in another form: the nearest whole one, the largest of its sign beyond 64 bits.
                 double v = 0.0;
                 if (!ReadNumber(value, v)) return {why, std::to_string(static_cast<long long>(FreshValue(rule)))};
-                n = static_cast<long long>(std::round(Limited(v, -9.2e18, 9.2e18)));
+                n = static_cast<long long>(std::round(Limit(-9.2e18, v, 9.2e18)));
             }
             const double lowest = rule.zeroUnset && n <= 0 ? 0.0 : rule.min;
             const long long limited = n < lowest ? static_cast<long long>(lowest)
@@ -274,7 +274,7 @@ Held HoldToRule(const Rule& rule, std::string_view value) {
             if ((rule.zeroUnset && v == 0.0) || (rule.signUnset && v < 0.0 && std::isfinite(v))) return {};
             // Below the range a field that may be left unentered is left so.
             const double lowest = (rule.zeroUnset || rule.signUnset) && v < 0.0 ? 0.0 : rule.min;
-            const double limited = Limited(v, lowest, rule.max);
+            const double limited = Limit(lowest, v, rule.max);
             if (limited == v) return {};
             return {"is out of range", Fixed(limited, lowest, rule.max)};
         }
@@ -301,13 +301,6 @@ int WayPointSlot(const std::string& key) {
     return static_cast<int>(slot);
 }
 
-// The key as the plan's reader matches it: without blanks.
-std::string ReadersKey(const std::string& key) {
-    std::string out;
-    for (char c : key)
-        if (c != ' ' && c != '\t') out += c;
-    return out;
-}
 }  // namespace
 
 bool FmgsScenarioSections::WriteSections(SettingsFileClass& file) { return fmc_.StoreFlightPlans(&file); }
@@ -330,7 +323,7 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
             continue;
         }
         // The key as the reader matches it.
-        const std::string key = ReadersKey(line.substr(0, equals));
+        const std::string key = ScenarioContent::ReadersKey(std::string_view(line).substr(0, equals));
         const std::string value(Trim(std::string_view(line).substr(equals + 1)));
         const std::string shown = key + " = " + ScenarioContent::Shown(value);
         const int slot = WayPointSlot(key);

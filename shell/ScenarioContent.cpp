@@ -125,10 +125,7 @@ bool FirstValue(const std::vector<std::string>& lines, const char* key, std::str
     for (const std::string& line : lines) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos) continue;
-        std::string name;
-        for (char c : std::string_view(line).substr(0, equals))
-            if (c != ' ' && c != '\t') name += c;
-        if (name != key) continue;
+        if (ScenarioContent::ReadersKey(std::string_view(line).substr(0, equals)) != key) continue;
         value = Trim(std::string_view(line).substr(equals + 1));
         return true;
     }
@@ -251,6 +248,13 @@ ScenarioContent::Verdict ScenarioContent::Parse(std::string_view bytes) {
     for (Section& s : sections_)
         while (!s.lines.empty() && IsBlankLine(s.lines.back())) s.lines.pop_back();
     return Verdict::Ok;
+}
+
+std::string ScenarioContent::ReadersKey(std::string_view key) {
+    std::string out;
+    for (char c : key)
+        if (c != ' ' && c != '\t') out += c;
+    return out;
 }
 
 bool ScenarioContent::FuelLoadRange(const std::vector<Section>& sections, double& min, double& max) {

@@ -65,6 +65,8 @@ public:
     static bool CheckSimulatorSection(const std::string& name, std::vector<std::string>& lines, std::string& problem,
                                       std::vector<std::string>& notes,
                                       const std::pair<double, double>* fuelLoad = nullptr);
+    // A line's key as the section readers match it: without its blanks.
+    static std::string ReadersKey(std::string_view key);
     // The fuel the fuel system puts on board for the [AIRCAFT] fuel load of
     // these sections: the saved tanks of [FUEL_TANKS] when they add up to it,
     // else what its load table fills. True when it takes the saved tanks.
