@@ -27,8 +27,6 @@ constexpr const char* kInAirTexts[3] = {
 };
 constexpr const char* kNoEnginesText =
     "Both engines are stopped: no reset into the air.\nStart the engines first (Quick Start, Engines),\nthen choose In Air again";
-// The dialog's ground altitude stands this far above its terrain (m).
-constexpr double kGroundClearance = 4.0;
 int AltitudeIndex(int feet) { return feet == 25000 ? 2 : feet == 15000 ? 1 : 0; }
 // Typed text as a number; text that is none ("nan" and "inf" included) gives 0.
 double NumberOf(const std::string& text) {
@@ -269,7 +267,6 @@ void RepoEditor::Prepared(Kind kind) {
     approachRequested_ = false;
     speedSelected_ = false;
     inAirPrepared_ = false;
-    takeOffElevation_ = std::nan("");
     enabled_[kConfirm - kFirstId] = true;
 }
 
@@ -314,20 +311,13 @@ void RepoEditor::TakeOff() {
         Slot(kTakeOffText) = "Reposition data Failed, Sorry";
         return;
     }
-    // On the runway's own elevation when the runway table gives it; else
-    // (a first waypoint that is no runway) on the ground where the aircraft is.
-    const double elevation = runway[3];
-    double altitude = elevation + kGroundClearance;
-    if (!std::isfinite(elevation)) {
-        const double modelAltitude =
-            record_.Block ? GetField<double>(record_.Block, GenericBlock::kFlightModelOutputArea) : 0.0;
-        altitude = AbsValue(modelAltitude - record_.GroundAltitude) > 10.0 ? record_.GroundAltitude : modelAltitude;
-    }
+    const double modelAltitude =
+        record_.Block ? GetField<double>(record_.Block, GenericBlock::kFlightModelOutputArea) : 0.0;
     const double fuel = record_.Block ? GetField<double>(record_.Block, fuel_system_out::kFuelQuantity) : 0.0;
-    ground_ = SimManager::GroundRepositionRecord{runway[0], runway[1], runway[2], altitude, fuel, -100.0};
+    takeOff_ = TakeOffPlacement(runway, modelAltitude, record_.GroundAltitude, fuel, -100.0);
+    ground_ = takeOff_.Record();
     tocRequested_ = todRequested_ = false;
     Prepared(kTakeOffPosition);
-    takeOffElevation_ = elevation;
     ShowGround();
 }
 
@@ -457,10 +447,10 @@ bool RepoEditor::Confirm() {
     RepoResult& r = record_.Result;
     if (kind_ == kGround || kind_ == kTakeOffPosition) {
         r.GroundRequested = 1;
-        // The terrain under the runway's threshold at once, not the one left.
-        if (record_.Sim && kind_ == kTakeOffPosition && std::isfinite(takeOffElevation_))
-            record_.Sim->SetInitialCondition(GenericBlock::kIcGroundElevation, takeOffElevation_);
-        if (record_.Sim) record_.Sim->RepositionOnGround(ground_);
+        if (record_.Sim && kind_ == kTakeOffPosition)
+            takeOff_.Apply(*record_.Sim);
+        else if (record_.Sim)
+            record_.Sim->RepositionOnGround(ground_);
     } else if (kind_ != kPositionEntry) {
         r.GroundRequested = 0;
         if (record_.Sim) record_.Sim->RepositionInAir(air_);

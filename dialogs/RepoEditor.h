@@ -12,6 +12,7 @@
 #include "PlanWaypoint.h"
 #include "RepoDialogData.h"
 #include "SimManager.h"
+#include "TakeOffPlacement.h"
 
 struct IlsInterceptPosition;
 
@@ -115,7 +116,7 @@ private:
     bool approachRequested_ = false;
     bool speedSelected_ = false;
     bool inAirPrepared_ = false;             // the prepared reset is In Air's
-    double takeOffElevation_ = std::nan("");  // the take-off runway's elevation, m
+    TakeOffPlacement takeOff_;  // Take Off Position's, once prepared
     std::vector<SimManager::AirRepositionRecord> cruise_;
     std::vector<std::string> cruiseNames_;
     bool enabled_[kIdCount] = {};

@@ -42,6 +42,7 @@
 #include "ShellFields.h"
 #include "ShortCutKeys.h"
 #include "SimManagerOwner.h"
+#include "TakeOffPlacement.h"
 #include "TerrainOut.h"
 #include "TextFunctions.h"
 #include "TrackRecorder.h"
@@ -630,8 +631,11 @@ void CVeltraneDlg::AircraftAtTakeoff() {
         ShowMessage("Not available during flight", kTakeoffCaption, MainDialogView::kNoIcon);
         return;
     }
-    double runway[3] = {};
-    if (!aircraftModel_.GetDepartureRunway(runway, 0) || runway[0] * runway[1] == 0.0) {
+    // The take-off position of Take Off Position: the runway table's
+    // threshold, heading and elevation of the plan's departure runway,
+    // wherever the aircraft stands (waypoint 0 when it is no runway).
+    double runway[4] = {};
+    if (!aircraftModel_.GetTakeOffPosition(runway, 0) || runway[0] * runway[1] == 0.0) {
         pilotModel_.SetState(0);
         ShowMessage("MCDU Departure runway not known\nPlease enter departure information\non the MCDU Departure Page",
                     kTakeoffCaption, MainDialogView::kNoIcon);
@@ -652,16 +656,11 @@ void CVeltraneDlg::AircraftAtTakeoff() {
     const double data[5] = {runway[0], runway[1], runway[2], 0.0, 0.0};
     pilotModel_.SetTakeoffData(data);
     pilotModel_.SetState(2);
-    const double ground = ShellField::Get<double>(block_, terrain_out::kTerrainAltitude) + 4.0;
-    const double published = ShellField::Get<double>(block_, ShellField::kPublishedAltitude);
-    SimManager::GroundRepositionRecord record{};
-    record.latitude = runway[0];
-    record.longitude = runway[1];
-    record.heading = runway[2];
-    record.altitude = std::fabs(published - ground) > 10.0 ? ground : published;
-    record.fuel = ShellField::Get<double>(block_, fuel_system_out::kFuelQuantity);
-    record.stabiliserTrim = -4.8;
-    simManager_->RepositionOnGround(record);
+    const TakeOffPlacement placement(runway, ShellField::Get<double>(block_, ShellField::kPublishedAltitude),
+                                     ShellField::Get<double>(block_, terrain_out::kTerrainAltitude) +
+                                         TakeOffPlacement::kGroundClearance,
+                                     ShellField::Get<double>(block_, fuel_system_out::kFuelQuantity), -4.8);
+    placement.Apply(*simManager_);
 }
 
 // ---- Joystick slots ----

@@ -524,32 +524,56 @@ TEST_F(RepositionFlightTest, ApproachResetFromAnApproachConfigurationEndsCleanTr
     EXPECT_LT(worstCabin, 500.0) << "cabin ft/min over the first 30 s";
 }
 
-// Take Off Position with the aircraft standing at another airport (the
-// installation's start position, EGCC 23R) than the plan's origin: the
-// aircraft on the threshold of the plan's departure runway, EGLL 27R, on its
-// heading and at its elevation as the runway table holds them.
-TEST_F(RepositionFlightTest, TakeOffPositionIsTheDepartureRunwaysThresholdWhereverTheAircraftStands) {
+// Take Off Position and Auto T/O with the aircraft standing at another
+// airport (the installation's start position, EGCC 23R, 257 ft) than the
+// plan's origin: each stands the aircraft on the threshold of the plan's
+// departure runway, EGLL 27R (78 ft), on its heading and at its elevation as
+// the runway table holds them, with the terrain of that runway under it (not
+// EGCC's ground height nor waypoint 0's course). Auto T/O is looked at when its
+// reset has ended frozen, before its roll.
+TEST_F(RepositionFlightTest, TakeOffPositionAndAutoTakeOffStandOnTheDepartureRunwaysThresholdWhereverTheAircraftStands) {
     ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
     Frames(60);
-    dialog_->PlaceAtStartPosition();
-    Release();
-    Frames(120);
-    ASSERT_EQ(dialog_->GetStartPosition().Describe(), "EGCC 23R");
     RunwayManager runways;
     RunwayRecord egcc{}, egll{};
     ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("EGCC23R"), &egcc));
     ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("EGLL27R"), &egll));
-    ASSERT_NEAR(D(terrain_out::kTerrainAltitude), egcc.elevation, 1.0) << "standing at EGCC";
+    const struct Case {
+        const char* command;
+        std::function<void()> act;
+    } cases[] = {
+        {"TAKE OFF POSITION", [&] { Reposition([&](RepoEditor& e) { e.TakeOff(); }); }},
+        {"AUTO T/O",
+         [&] {
+             ReleaseParkBrake();
+             view_.messages.clear();
+             dialog_->OnAutoTakeoff();
+             EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
+             ASSERT_TRUE(FlyUntil(60.0, [&] {
+                 const std::int32_t word = I(GenericBlock::kSimStateWord);
+                 return word == 2 || word == 9;
+             })) << "the reset did not end";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        dialog_->PlaceAtStartPosition();
+        Release();
+        Frames(120);
+        ASSERT_EQ(dialog_->GetStartPosition().Describe(), "EGCC 23R");
+        ASSERT_NEAR(D(terrain_out::kTerrainAltitude), egcc.elevation, 1.0) << "standing at EGCC";
 
-    Reposition([&](RepoEditor& e) { e.TakeOff(); });
-    const LonLat at{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)},
-        threshold{egll.longitude, egll.latitude};
-    std::printf("TAKE OFF POSITION  %.0f m from the threshold, heading %.2f (runway %.2f), terrain %.1f ft, "
-                "altitude %.1f ft (runway %.1f ft)\n",
-                GetGreatCircleDistance(&at, &threshold), D(flight_model_out::kHeadingDeg), egll.heading,
-                D(terrain_out::kTerrainAltitude) / kFoot, AltitudeFt(), egll.elevation / kFoot);
-    EXPECT_LT(GetGreatCircleDistance(&at, &threshold), 30.0);
-    EXPECT_NEAR(D(flight_model_out::kHeadingDeg), egll.heading, 0.02) << "the runway's heading, not the first leg's course";
-    EXPECT_NEAR(D(terrain_out::kTerrainAltitude), egll.elevation, 1.0);
-    EXPECT_NEAR(AltitudeFt(), egll.elevation / kFoot, 20.0) << "on its gear at the runway's elevation";
+        ASSERT_NO_FATAL_FAILURE(c.act());
+        const LonLat at{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)},
+            threshold{egll.longitude, egll.latitude};
+        std::printf("%s  %.0f m from the threshold, heading %.2f (runway %.2f), terrain %.1f ft, "
+                    "altitude %.1f ft (runway %.1f ft)\n",
+                    c.command, GetGreatCircleDistance(&at, &threshold), D(flight_model_out::kHeadingDeg), egll.heading,
+                    D(terrain_out::kTerrainAltitude) / kFoot, AltitudeFt(), egll.elevation / kFoot);
+        EXPECT_LT(GetGreatCircleDistance(&at, &threshold), 30.0);
+        EXPECT_NEAR(D(flight_model_out::kHeadingDeg), egll.heading, 0.02)
+            << "the runway's heading, not the first leg's course";
+        EXPECT_NEAR(D(terrain_out::kTerrainAltitude), egll.elevation, 1.0);
+        EXPECT_NEAR(AltitudeFt(), egll.elevation / kFoot, 20.0) << "on its gear at the runway's elevation";
+    }
 }
