@@ -45,6 +45,9 @@ public:
     void Iterate(const CpcInput& input);
     // The target cabin rate to 0 (the simulator's reset).
     void Reset() { targetRate_ = 0.0; }
+    // The aircraft put on the ground: the outflow valves where the ground
+    // function drives them, fully open.
+    void OpenOnGround() { valve_[0] = valve_[1] = 1.0; }
 
     double GetOutflowValve1() const { return valve_[0]; }
     double GetOutflowValve2() const { return valve_[1]; }

@@ -68,3 +68,18 @@ void KTP0001_02_Cabin::SetPressure(double pressure) {
     pressure_ = pressure;
     pressureLag_.SetOutput(pressure);
 }
+
+void KTP0001_02_Cabin::Equalise(double ambientPressure, double cabinTemperature, CabinOutput& output) {
+    if (!std::isfinite(ambientPressure) || !(ambientPressure > 0.0)) return;
+    const double t = std::isfinite(cabinTemperature) ? 273.15 + cabinTemperature : temperature_;
+    vessel_.Initialise(kVolume, kVolume * atmosphere_->Density(t, ambientPressure), t, ambientPressure);
+    pressureLag_.SetOutput(ambientPressure);
+    pressure_ = ambientPressure;
+    temperature_ = t;
+    altitude_ = atmosphere_->GetPressureAltitude(pressure_);
+    previousAltitude_ = altitude_;
+    verticalSpeed_ = 0.0;
+    negativeRelief_ = false;
+    leak_ = 0.0;
+    output = {pressure_, temperature_, altitude_, verticalSpeed_, spare_, 0.0, negativeRelief_};
+}

@@ -51,6 +51,10 @@ public:
     void Iterate(const CabinInput& input, CabinOutput& output);
     // The lagged cabin pressure; the vessel's mass stays.
     void SetPressure(double pressure);
+    // The cabin opened to the outside: at its pressure (Pa), the air in it
+    // too, at the cabin's temperature (degrees C), at rest; the output as
+    // Iterate gives it.
+    void Equalise(double ambientPressure, double cabinTemperature, CabinOutput& output);
 
     const PressureVessel& GetVessel() const { return vessel_; }
     double GetPressure() const { return pressure_; }

@@ -20,6 +20,7 @@ constexpr double kInflowPerMetre = 0.001375;
 constexpr double kOutflowGain = 0.0005;
 constexpr double kSupplyFlow = 0.5;
 constexpr double kMixerFlow = 0.1;
+constexpr double kPlacingStep = 30.0;  // m of aircraft altitude in one step: a placing, not a flight
 constexpr int kBleedFailRecord = 39;  // engine 1; engine 2 the next record
 }  // namespace
 
@@ -85,6 +86,16 @@ void KTP0001_02_PneumaticSystem::Iterate(double dt) {
         // Put there at rest: the rate shown starts again from zero.
         verticalSpeedLag_->SetOutput(0.0);
     }
+    // An aircraft put on the ground (the program's start, a LOAD or a
+    // reposition there) stands with its cabin open to the outside. The
+    // equations of motion and the terrain take the initial conditions of a
+    // placing in their own steps, ahead of this model's, which comes every
+    // fourth: the model knows a placing by its own first step and by the
+    // aircraft's altitude moving farther in a step than any aircraft moves.
+    const double altitude = GetBoundedField(block_, kAircraftAltitude, kMinAltitude, kMaxAltitude);
+    placing_ = !stepped_ || std::fabs(altitude - lastAltitude_) > kPlacingStep;
+    stepped_ = true;
+    lastAltitude_ = altitude;
     ac_[0] = b[BusPowered(kAc1)];
     ac_[1] = b[BusPowered(kAc2)];
     ambientPressure_ = GetBoundedField(block_, kStaticPressure, kMinAirPressure, kMaxAirPressure, 101325.0);
@@ -100,16 +111,25 @@ void KTP0001_02_PneumaticSystem::Update() {
     PneumaticArea& a = Area();
     const bool onGround = IsOnGround();
     const int equaliseRecord = InitialConditionRecord(kIcGroundElevation);
-    if (b[InitialConditionValidOffset(equaliseRecord)] && onGround) cabin_.SetPressure(ambientPressure_);
+    // Put on the ground, or asked to equalise there, the cabin opens to the
+    // outside: the outflow valves where the ground function drives them.
+    const bool placed = (b[InitialConditionValidOffset(equaliseRecord)] || placing_) && onGround;
+    if (placed) controller_.OpenOnGround();
     outflowValve_[0] = controller_.GetOutflowValve1();
     outflowValve_[1] = controller_.GetOutflowValve2();
 
     const double lastDp = cabinOut_.differentialPressure;
-    const double altitude = GetBoundedField(block_, kAircraftAltitude, kMinAltitude, kMaxAltitude);
     const double inflow =
-        a.node[PneumaticArea::kMixer].flow <= kMixerFlow ? 0.0 : Limit(1.0, altitude * kInflowPerMetre, 2.75);
+        a.node[PneumaticArea::kMixer].flow <= kMixerFlow ? 0.0 : Limit(1.0, lastAltitude_ * kInflowPerMetre, 2.75);
     safetyValve_ = lastDp > kSafetyValve;
-    const double outflow = kOutflowGain * (outflowValve_[0] + outflowValve_[1]) * lastDp + (safetyValve_ ? 100.0 * lastDp : 0.0);
+    // On the ground the outflow valves open wide to the outside: besides the
+    // flow the differential pressure drives through them, they pass the packs'
+    // inflow in the measure of their opening, so that fully open they hold the
+    // cabin at the outside pressure (the differential pressure alone would
+    // carry the packs' air out only with the cabin 1,000 Pa above it).
+    const double open = 0.5 * (outflowValve_[0] + outflowValve_[1]);
+    const double outflow = kOutflowGain * (outflowValve_[0] + outflowValve_[1]) * lastDp +
+                           (onGround ? open * inflow : 0.0) + (safetyValve_ ? 100.0 * lastDp : 0.0);
     cabin_.Iterate({ambientPressure_, CabinTemperature(), dt_, inflow, outflow}, cabinOut_);
 
     controller_.Iterate({cabinOut_.differentialPressure, cabinOut_.altitude, cabinOut_.verticalSpeed, dt_,
@@ -123,6 +143,12 @@ void KTP0001_02_PneumaticSystem::Update() {
     ecs_.SetCargoSettings(GetField<std::uint32_t>(block_, kVentilationColdHot),
                           GetField<std::uint32_t>(block_, kVentilationOffNormMax), b[kVentilationButtons] != 0,
                           b[kVentilationButtons + 3] != 0);
+    if (placed) {
+        // And the cabin at the outside pressure, at rest, its air at the zone
+        // temperatures its next step takes.
+        cabin_.Equalise(ambientPressure_, CabinTemperature(), cabinOut_);
+        verticalSpeedLag_->SetOutput(0.0);
+    }
     UpdateLights();
     UpdateAntiIce();
     ramAir_ = p.ramAir;

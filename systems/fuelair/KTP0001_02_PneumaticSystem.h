@@ -87,6 +87,8 @@ private:
     bool wingAntiIce_ = false, wingAntiIceFault_ = false, ramAir_ = false;
     bool controllerInControl_[2] = {true, false};
     bool inFlight_ = false, ditching_ = false, safetyValve_ = false;
+    bool stepped_ = false, placing_ = false;  // a step taken; this step a placing of the aircraft
+    double lastAltitude_ = 0.0;               // m, the aircraft's in the last step
     bool engineAntiIce_[2] = {};
     bool button14_ = false;
     double heat_[2] = {}, warmUp_[2] = {}, nacelle_[2] = {};

@@ -220,3 +220,72 @@ TEST_F(CabinProfileTest, TheCabinFollowsTheScheduleThroughAFlight) {
     EXPECT_LT(peakDp, 61017.67 + 1000.0);
     EXPECT_NEAR(rig.Out().landingElevation, 100.1, 1e-6);
 }
+
+// On the ground with the packs running the cabin stands at the outside
+// pressure: from the model's first step at a high field, and at once when the
+// aircraft is put on the ground from a pressurised flight; after a landing
+// the valves open at the ground rate and the cabin comes down to the outside
+// without a jump.
+TEST_F(CabinProfileTest, OnTheGroundThePacksBlowIntoACabinOpenToTheOutside) {
+    PneumaticRig& rig = *this;
+    constexpr double kField = 600.0;  // m
+    auto offField = [&] { return std::fabs(rig.Out().cabinAltitude - kField) / kFeet; };
+    // Started at the field with the engines running.
+    rig.model_.reset();
+    rig.Altitude(kField);
+    rig.Engines(80.0, true);
+    rig.model_ = std::make_unique<Model>(block_);
+    double worst = 0.0;
+    for (int i = 0; i < 15 * 300; ++i) {
+        rig.Step();
+        worst = std::max(worst, offField());
+    }
+    EXPECT_TRUE(rig.Out().packFlowing[0] && rig.Out().packFlowing[1]);
+    EXPECT_LT(worst, 50.0) << "ft from the field's over the first 300 s";
+    EXPECT_DOUBLE_EQ(rig.Out().outflowValve1, 1.0);
+
+    // Pressurised at FL350, the valves nearly shut, then put on the ground there.
+    rig.OnGround(false);
+    for (int i = 0; i < 15 * 600; ++i) {
+        rig.Altitude(std::min(10668.0, kField + 10.0 * i * kStep), i * kStep < 1000.0 ? 10.0 : 0.0);
+        rig.Step();
+    }
+    ASSERT_GT(rig.Out().differentialPressure, 30000.0) << "not pressurised";
+    ASSERT_LT(rig.Out().outflowValve1, 0.5);
+    rig.OnGround(true);
+    rig.Altitude(kField);
+    rig.Step();
+    EXPECT_LT(offField(), 10.0) << "ft from the field's at the placing";
+    EXPECT_DOUBLE_EQ(rig.Out().outflowValve1, 1.0);
+    EXPECT_DOUBLE_EQ(rig.Out().outflowValve2, 1.0);
+    EXPECT_EQ(rig.Out().cabinVerticalSpeed, 0.0);
+
+    // A landing, from 100 m above the field at 800 ft/min: the valves open at
+    // 0.005 a second and the cabin comes down to the field with no step.
+    rig.OnGround(false);
+    double h = kField;
+    for (int i = 0; i < 15 * 600; ++i) {
+        h = std::min(kField + 2000.0, h + 10.0 * kStep);
+        rig.Altitude(h, 10.0);
+        rig.Step();
+    }
+    while (h > kField) {
+        h = std::max(kField, h - 4.064 * kStep);
+        rig.Altitude(h, -4.064);
+        rig.Step();
+    }
+    rig.OnGround(true);
+    const double landed = rig.Out().outflowValve1;
+    ASSERT_LT(landed, 0.5);
+    double biggestStep = 0.0, previous = rig.Out().cabinAltitude;
+    for (int i = 0; i < 15 * 250; ++i) {
+        rig.Step();
+        biggestStep = std::max(biggestStep, std::fabs(rig.Out().cabinAltitude - previous) / kFeet);
+        previous = rig.Out().cabinAltitude;
+        if (i == 15 * 20 - 1) {
+            EXPECT_NEAR(rig.Out().outflowValve1, std::min(1.0, landed + 0.1), 1e-9) << "0.005 a second";
+        }
+    }
+    EXPECT_LT(biggestStep, 5.0) << "ft in one step after the landing";
+    EXPECT_LT(offField(), 10.0) << "ft from the field's once the valves are open";
+}
