@@ -280,6 +280,11 @@ void EgpwsMap::FineStep() {
         snapshotCellY_ = GetField<std::int32_t>(terrain_, kAircraftCellY);
         // A copy taken while the program re-centred is taken again next paint.
         if (GetField<std::int32_t>(terrain_, kCentreCellId) == id) snapshotId_ = id;
+        // The program writes the new centre cell at once and its grids only
+        // once it has built them (up to two grids later, the one it was
+        // building being partly of the cell before): until the copy holds
+        // the grids about this cell it is taken again after each sweep.
+        snapshotCentred_ = SnapshotCentredOn(id);
         for (LayerList& list : storage_->back.layers) list.count = 0;
         fineRow_ = 0;
         return;
@@ -332,7 +337,23 @@ void EgpwsMap::FineStep() {
         fineRow_ = 0;
         skipped_ = 0;
         Swap();
+        if (!snapshotCentred_) snapshotId_ = 0;
     }
+}
+
+bool EgpwsMap::SnapshotCentredOn(std::int32_t id) const {
+    // Each cell carries the id of the world-picture cell it samples (column
+    // x 10000 + row): the grid's first and last columns, which the program
+    // builds first and last, and the fine tile under the aircraft.
+    const auto cellId = [&](int x, int y) {
+        return GetField<std::int32_t>(storage_->coarse, CellOffset(x, y));
+    };
+    const auto expected = [&](int x, int y) {
+        return static_cast<std::int64_t>(id) + (x - snapshotCellX_) * 10000LL + (y - snapshotCellY_);
+    };
+    const std::size_t centreTile = (kFineTiles - kFineArea) + 8 * std::size_t{3672} + 8 * std::size_t{216};
+    return cellId(0, 0) == expected(0, 0) && cellId(kGridSide - 1, kGridSide - 1) == expected(kGridSide - 1, kGridSide - 1) &&
+           GetField<std::int32_t>(storage_->fine, centreTile) == id;
 }
 
 void EgpwsMap::Swap() {

@@ -110,6 +110,8 @@ private:
     bool ProjectCorner(const unsigned char* cell, Projected& out) const;
     void CoarseStep();
     void FineStep();
+    // Whether the copy holds the grids the program built about the cell id.
+    bool SnapshotCentredOn(std::int32_t id) const;
     void Swap();
     void PaintFront();
     // Clears the pending background but for `keep`, which the terrain copy paints.
@@ -143,6 +145,7 @@ private:
     int coarseRow_ = 0, fineRow_ = 0;
     bool fine_ = false;
     std::int32_t snapshotId_ = 0;
+    bool snapshotCentred_ = false;
     std::int32_t sweepId_ = 0;
     int skipped_ = 0;
     std::int32_t lastClock_ = 0;

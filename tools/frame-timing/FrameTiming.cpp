@@ -13,7 +13,11 @@
 // and ND, the E/WD, the SD and both MCDUs at 1920 x 1080); both NDs set to
 // ARC at range 40 and the parking brake off (through the cockpit link, as an
 // outside cockpit sets its panels); Auto T/O; and the measurement from
-// 1,000 ft, once the references are aligned (the NDs' map drawn).
+// 1,000 ft, once the references are aligned (the NDs' map drawn). Each
+// dialog is waited for as the program tests wait for it: shown on the screen
+// at a place that holds, then worked until its own state shows the step
+// taken (the Load dialog's list read, its file marked, the dialog gone and
+// the simulator FROZEN with the file).
 //
 // The program must have been started (START) and be FROZEN; with --run the
 // state button is pressed once more so the aircraft runs; with --size the
@@ -109,11 +113,18 @@ long WindowPid(Display* d, Window w) {
     return pid;
 }
 
-// The first window of the program at or below w whose title passes `wanted`.
+// Shown on the screen: a window made but not yet mapped (its place and size
+// not yet its own), or unmapped as it closes, is not.
+bool Viewable(Display* d, Window w) {
+    XWindowAttributes a{};
+    return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+}
+
+// The first shown window of the program at or below w whose title passes `wanted`.
 Window FindWindowOf(Display* d, Window w, long pid, const std::function<bool(const char*)>& wanted) {
     char* name = nullptr;
     if (XFetchName(d, w, &name) && name) {
-        const bool found = wanted(name) && WindowPid(d, w) == pid;
+        const bool found = wanted(name) && WindowPid(d, w) == pid && Viewable(d, w);
         XFree(name);
         if (found) return w;
     }
@@ -219,9 +230,85 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
     return false;
 }
 
+// A shown dialog once its place holds (two looks 200 ms apart agree); its place.
+bool WaitSettled(Display* d, long pid, const char* title, Place& place, std::chrono::seconds limit) {
+    Place last;
+    return WaitUntil(
+        [&] {
+            Place now;
+            if (!WaitTitled(d, pid, title, true, now, 1s)) return false;
+            const bool same = now.x == last.x && now.y == last.y && now.width == last.width && now.height == last.height;
+            last = now;
+            if (same) place = now;
+            if (!same) std::this_thread::sleep_for(200ms);
+            return same;
+        },
+        limit);
+}
+
+// The screen's pixels of a rectangle, 0xRRGGBB.
+std::vector<std::uint32_t> Pixels(Display* d, int x, int y, int width, int height) {
+    std::vector<std::uint32_t> out;
+    XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              AllPlanes, ZPixmap);
+    if (!image) return out;
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) out.push_back(static_cast<std::uint32_t>(XGetPixel(image, i, j)) & 0xFFFFFF);
+    XDestroyImage(image);
+    return out;
+}
+
+// The Load dialog's file list, seen on the screen: its first row (the one
+// scenario of the Log folder) at 83 pixels from the dialog's top, the list's
+// empty background below it. The row is drawn once the folder has been read
+// (its name's letters, or its band when marked); it is marked once its band
+// reaches past its name.
+struct FileList {
+    static constexpr int kRowY = 83, kNameLeft = 170, kNameRight = 560, kPastTheName = 600, kEmptyY = 300;
+    static std::uint32_t Background(Display* d, const Place& box) {
+        const std::vector<std::uint32_t> p = Pixels(d, box.x + kPastTheName, box.y + kEmptyY, 1, 1);
+        return p.empty() ? 0 : p[0];
+    }
+    static bool RowShown(Display* d, const Place& box) {
+        const std::uint32_t background = Background(d, box);
+        int drawn = 0;
+        for (std::uint32_t v : Pixels(d, box.x + kNameLeft, box.y + kRowY - 6, kNameRight - kNameLeft, 13))
+            drawn += v != background;
+        return drawn > 40;
+    }
+    static bool RowMarked(Display* d, const Place& box) {
+        const std::vector<std::uint32_t> p = Pixels(d, box.x + kPastTheName, box.y + kRowY, 1, 1);
+        return !p.empty() && p[0] != Background(d, box);
+    }
+};
+
 bool Fail(const char* what) {
     std::fprintf(stderr, "frame-timing: %s\n", what);
     return false;
+}
+
+// LOAD of the sample through the Load dialog, by the dialog's own state, as
+// the program tests drive it: the dialog shown at a place that holds, its
+// list read, the file's row clicked until it is marked, Open pressed until
+// the dialog has gone, and the file taken once the simulator stands FROZEN.
+bool LoadTheSample(Display* d, long pid, const std::function<std::int32_t()>& state) {
+    Place box;
+    if (!WaitSettled(d, pid, "Scenario File", box, 10s)) return Fail("no file dialog");
+    if (!WaitUntil([&] { return FileList::RowShown(d, box); }, 20s)) return Fail("the file dialog lists no file");
+    bool marked = false;
+    for (int press = 0; press < 3 && !marked; ++press) {
+        Click(d, box.x + 300, box.y + FileList::kRowY);
+        marked = WaitUntil([&] { return FileList::RowMarked(d, box); }, 3s);
+    }
+    if (!marked) return Fail("the file's row not marked");
+    bool closed = false;
+    for (int press = 0; press < 3 && !closed; ++press) {
+        Click(d, box.x + box.width - 50, box.y + box.height - 24);  // Open
+        closed = WaitTitled(d, pid, "Scenario File", false, box, 10s);
+    }
+    if (!closed) return Fail("the file dialog did not take the file");
+    if (!WaitUntil([&] { return state() == 2; }, 20s)) return Fail("the sample not loaded");
+    return true;
 }
 
 // The climb of --climb, up to 1,000 ft with the map drawn.
@@ -240,28 +327,23 @@ bool FlyToTheClimb(const void* block, long pid) {
     bool ok = main != 0;
     if (ok && !run()) ok = Fail("RUN did not take");
     if (ok) std::this_thread::sleep_for(5s);  // the flight management powers up
-    Place box;
     if (ok) {
         PressControl(d, main, 1, 355, 42, 12);  // LOAD
-        if (!WaitTitled(d, pid, "Scenario File", true, box, 10s)) ok = Fail("no file dialog");
-    }
-    if (ok) {
-        std::this_thread::sleep_for(1s);
-        Click(d, box.x + 300, box.y + 83);
-        std::this_thread::sleep_for(300ms);
-        Click(d, box.x + box.width - 50, box.y + box.height - 24);
-        if (!WaitTitled(d, pid, "Scenario File", false, box, 10s) || !WaitUntil([&] { return state() == 2; }, 20s))
-            ok = Fail("the sample not loaded");
+        ok = LoadTheSample(d, pid, state);
     }
     if (ok && !run()) ok = Fail("RUN did not take after the load");
+    Place box;
     if (ok) {
         PressControl(d, main, 1, 264, 42, 12);  // Quick Start
-        if (!WaitTitled(d, pid, "Quick Start", true, box, 10s)) ok = Fail("no Quick Start dialog");
+        if (!WaitSettled(d, pid, "Quick Start", box, 10s)) ok = Fail("no Quick Start dialog");
     }
     if (ok) {
-        std::this_thread::sleep_for(1s);
-        Click(d, box.x + 59, box.y + 24 + 5 * 38);  // ALL
-        if (!WaitTitled(d, pid, "Quick Start", false, box, 10s)) ok = Fail("Quick Start not closed");
+        bool closed = false;
+        for (int press = 0; press < 3 && !closed; ++press) {
+            Click(d, box.x + 59, box.y + 24 + 5 * 38);  // ALL
+            closed = WaitTitled(d, pid, "Quick Start", false, box, 10s);
+        }
+        if (!closed) ok = Fail("Quick Start not closed");
     }
     const auto engines = [block] {
         return Get<std::uint8_t>(block, engines_out::kEngine1Running) && Get<std::uint8_t>(block, engines_out::kEngine2Running);

@@ -335,6 +335,10 @@ bool AirportManager::ReadElevationFile(const char* path) {
         CopyText(r.ident, fields[0], sizeof(r.ident));
         r.elevation = elevation;
         CopyText(r.name, fields[2], kNameLimit + 1);
+        // Carriage returns that the cut leaves at the name's end go too: at
+        // the end of a line they are its line end, so a name written back
+        // with them would read back without them.
+        for (std::size_t n = std::strlen(r.name); n > 0 && r.name[n - 1] == '\r';) r.name[--n] = '\0';
         r.magneticVariation = kNoVariation;
         if (AirportRecord* slot = navtable::NextSlot(t.slots, t.count, overflow_, droppedLines_)) *slot = r;
     });

@@ -371,6 +371,46 @@ TEST_F(ServedTerrain, ARecentreDuringASweepLeavesNoMixedPicture) {
     EXPECT_GT(map.GetMemoryBytes(), 4u * 1000 * 1000);
 }
 
+// A move far away (an Airport IP): the terrain program writes the new
+// centre cell at once and the grids about it only some ticks later. The
+// short ranges' copy, taken at the new cell, is taken again until it holds
+// those grids, so the terrain there shows while the aircraft stands.
+TEST_F(ServedTerrain, AMoveShowsTheTerrainThereOnceTheProgramHasBuiltItsGrids) {
+    struct Case {
+        int rangeNm;
+        std::uint8_t arc;
+    } cases[] = {{20, 0}, {10, 1}, {40, 0}};
+    std::int32_t id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rangeNm);
+        request.rangeNm = c.rangeNm;
+        request.rangeMetres = c.rangeNm * 1851.60413505;
+        request.arc = c.arc;
+        GridOrder here;
+        here.flat = 2000;
+        here.id = ++id;
+        projection.SetCentre(LonLat{here.west, here.north});
+        ASSERT_TRUE(Write(here));
+        const TerrainRecord r(1000.0f, 0.0f, 25);
+        for (int paint = 0; paint < 40; ++paint) Paint(r);
+        ASSERT_GT(map.GetFrontSet()->layers[2].count, 0) << "the terrain before the move";
+
+        GridOrder there = here;
+        there.north = 47.26;
+        there.west = 11.34;
+        there.id = ++id;
+        projection.SetCentre(LonLat{there.west, there.north});
+        GridOrder moved = there;
+        moved.idOnly = true;
+        ASSERT_TRUE(Write(moved));
+        for (int paint = 0; paint < 20; ++paint) Paint(r);
+        ASSERT_TRUE(Write(there));
+        for (int paint = 0; paint < 40; ++paint) Paint(r);
+        EXPECT_GT(map.GetFrontSet()->layers[2].count, 0) << "the terrain after the move";
+        EXPECT_EQ(map.GetSnapshotId(), there.id);
+    }
+}
+
 TEST_F(Terrain, TheShortLastBlockOfASweepIsPainted) {
     // Grid rows 140 to 149 with 20 rows a step, tile row 16 with 4 a step: the cells farthest east.
     struct Case {

@@ -116,6 +116,18 @@ TEST_F(TerrasynProgramTest, ServesTheBlockAndEndsOnceTheSimulationHasStopped) {
     EXPECT_NEAR(record.latitude, 53.35, 0.5);
     EXPECT_NEAR(record.longitude, -2.27, 0.5);
     EXPECT_GT(GetField<double>(block_, TerrainBlock::kInverseMetresAlongHeading), 0);
+    // Each cell carries the id of the map cell it samples, counted from the
+    // centre cell's (column x 10000 + row): the ND's terrain picture knows by
+    // them when the grids about a new centre cell have arrived.
+    const std::int32_t centre = GetField<std::int32_t>(block_, TerrainBlock::kCentreCellId);
+    const struct {
+        std::size_t at;
+        std::int32_t id;
+    } cells[] = {{TerrainBlock::FineRecord(0, 0), centre - 75 * 10000 - 75},
+                 {TerrainBlock::FineRecord(149, 149), centre + 74 * 10000 + 74},
+                 {TerrainBlock::FineRecord(75, 75), centre},
+                 {TerrainBlock::CoarseRecord(8, 8, 0, 0), centre}};
+    for (const auto& cell : cells) EXPECT_EQ(GetField<std::int32_t>(block_, cell.at), cell.id) << cell.at;
 
     // The simulation stops: eleven checks of 11 ticks later the program ends
     // by itself, counted in its ticks however slowly a busy machine lets

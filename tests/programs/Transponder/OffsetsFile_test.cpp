@@ -42,6 +42,10 @@ TEST(OffsetsFile, LinesComeBackAsTheyWereRead) {
         // A name of the longest kept is written without a blank it would lose a character to.
         {"EGBB|1|" "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHI\n",
          "EGBB|    1.0|ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHI\n"},
+        // A name cut inside a run of carriage returns keeps none at its end,
+        // where the next read would take them for the line end.
+        {"EGNX|0| ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGH\r\r\r\r\r\r\r\r\r\rWXYZW\n",
+         "EGNX|    0.0| ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGH\n"},
     };
     testsupport::TempDir dir;
     AirportManager airports;
