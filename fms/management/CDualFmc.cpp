@@ -115,7 +115,13 @@ void CDualFmc::Construct(void* block) {
     SetAircraftFit(8);
     // Built in the state a power loss leaves (the default fuel plan, the MCDU
     // MENU), so that a plan restored before the first step is the plan flown.
-    if (block_) ResetFms();
+    // The reset re-initialises, which counts itself a success: what the
+    // construction found (a database that could not be read) stands.
+    if (block_) {
+        const std::uint8_t built = initialisedOk_;
+        ResetFms();
+        initialisedOk_ = built;
+    }
 }
 
 void CDualFmc::InitialiseSecondaryPlan() {

@@ -191,21 +191,33 @@ protected:
             Frames(12);
         }
     }
+    // The CLR key as the panel's scan hands it to the scratch pad and writes
+    // it into the key record.
+    void ScanClr(bool held) {
+        Pad().ProcessClr(held, I(GenericBlock::kModelStepCounter));
+        const bool onMessage = held && !Pad().ShowsEntry() && !Pad().UsedPress();
+        inputs_.SetMcduKey<std::uint8_t>(0, offsetof(McduKeyRecord, clrOnMessage), onMessage ? 1 : 0);
+        inputs_.SetMcduKey<std::uint8_t>(0, offsetof(McduKeyRecord, clrHeld), held ? 1 : 0);
+    }
     // The entry cleared by CLR held on the panel (its first press takes the
     // last character, the held key the rest).
     void ClearScratchPad() {
-        auto clr = [&](bool held) {
-            Pad().ProcessClr(held, I(GenericBlock::kModelStepCounter));
-            const bool onMessage = held && !Pad().ShowsEntry() && !Pad().UsedPress();
-            inputs_.SetMcduKey<std::uint8_t>(0, offsetof(McduKeyRecord, clrOnMessage), onMessage ? 1 : 0);
-            inputs_.SetMcduKey<std::uint8_t>(0, offsetof(McduKeyRecord, clrHeld), held ? 1 : 0);
-        };
-        clr(false);
+        ScanClr(false);
         for (int i = 0; i < 100 && Pad().ShowsEntry(); ++i) {
-            clr(true);
+            ScanClr(true);
             Frame();
         }
-        clr(false);
+        ScanClr(false);
+        Frames(10);
+    }
+    // CLR pressed once, for a few frames (less than the hold that empties the line), and let go.
+    void PressClr() {
+        ScanClr(false);
+        for (int i = 0; i < 3; ++i) {
+            ScanClr(true);
+            Frame();
+        }
+        ScanClr(false);
         Frames(10);
     }
     // Typed into the scratch pad and put on a line by its key.

@@ -1163,8 +1163,10 @@ bool WriteRoutes(const std::string& sourcePath, const std::string& folder,
         const std::string title = w[0] + "_" + w[1] + "_" + w[2];
         Output out(folder, title + ".Flp");
         if (!out.Ok()) return false;
+        // Each waypoint and airway of the route its own field, as the route
+        // pages show them: four to a line, six characters each.
         std::string summary;
-        for (size_t i = 4; i < w.size(); ++i) summary += (i > 4 ? " " : "") + w[i];
+        for (size_t i = 4; i < w.size(); ++i) summary += (i > 4 ? "|" : "") + w[i];
         out.Line("<Start Of Flight Plan> " + title + " (navdata_convert)");
         const bool level = w[3] != "-";
         out.Line(level ? "Version=2" : "Version=1");

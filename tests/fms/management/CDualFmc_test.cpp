@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "CFixManager.h"
+#include "CNavAidManager.h"
 #include "FmsFixture.h"
 #include "McduKeyRecord.h"
 #include "PhaseOfFlightOut.h"
@@ -48,16 +50,23 @@ TEST_F(DualFmcTest, FirstPoweredStepRunsSlotOneAndTheOutputsComeInTheirSlots) {
     EXPECT_EQ(fmc_->GetResetCount(), 1);
 }
 
-TEST_F(DualFmcTest, PowerLossResetsOnceAfterTheHoldAndAnUnsuppliedStartResetsAtOnce) {
+// Built unsupplied, the FMS is reset at its construction, not at its first
+// unpowered step: an entry made before that step stays through the unpowered
+// steps. A power loss after a powered time resets it once, when the power has
+// held its time.
+TEST_F(DualFmcTest, AnUnsuppliedStartIsResetWhenBuiltAndAPowerLossResetsOnceAfterTheHold) {
     MakeFmc();
+    EXPECT_EQ(fmc_->GetResetCount(), 1) << "reset when built, before any step";
+    Data().CostIndex = {1, 1, 45};
     Mcdus(false, false);
     for (int i = 0; i < 50; ++i) fmc_->Update(kDt);
     EXPECT_FALSE(fmc_->IsPowered());
-    EXPECT_EQ(fmc_->GetResetCount(), 1) << "the construction's reset only: an unsupplied start is no power loss";
+    EXPECT_EQ(fmc_->GetResetCount(), 1) << "an unsupplied start is no power loss";
+    EXPECT_EQ(Data().CostIndex.Valid, 1) << "the entry made before the first step stays";
 
     PowerUp();
     for (int i = 0; i < 300; ++i) fmc_->Update(kDt);  // 10 s powered
-    Data().CostIndex = {1, 1, 45};
+    EXPECT_EQ(Data().CostIndex.Valid, 1);
     Mcdus(false, false);
     int poweredCalls = 0;
     while (fmc_->IsPowered() && poweredCalls < 2000) {
@@ -69,6 +78,39 @@ TEST_F(DualFmcTest, PowerLossResetsOnceAfterTheHoldAndAnUnsuppliedStartResetsAtO
     EXPECT_EQ(Data().CostIndex.Valid, 0) << "the reset cleared the entries";
     for (int i = 0; i < 100; ++i) fmc_->Update(kDt);
     EXPECT_EQ(fmc_->GetResetCount(), 2);
+}
+
+// The answer of the construction is the databases' read: the reset that ends
+// it does not make a failed read a success. The tables are the process's,
+// read once: each case starts with none loaded.
+TEST_F(DualFmcTest, ADatabaseThatCannotBeReadLeavesTheFmsNotInitialised) {
+    testsupport::TempDir dir;
+    const std::string navData = NAVDATA_SAMPLE_DIR, fixData = navData + "/FixesList.dat";
+    struct Case {
+        const char* name;
+        std::string navData, fixData;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"the sample's tables", navData, fixData, true},
+        {"no navaid tables", dir.File("missing"), fixData, false},
+        {"no fix table", navData, dir.File("missing.dat"), false},
+    };
+    auto* slots = reinterpret_cast<char*>(Bytes() + PathSlotArea::kOffset);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyText(slots + offsetof(PathSlotArea, navData), c.navData.c_str(), GenericBlock::kPathSlotSize);
+        CopyText(slots + offsetof(PathSlotArea, fixData), c.fixData.c_str(), GenericBlock::kPathSlotSize);
+        fmc_.reset();
+        CFixManager().ClearDataBase();
+        CNavAidManager::ClearDataBase();
+        MakeFmc();
+        EXPECT_EQ(fmc_->GetInitialisedOk(), c.ok) << fmc_->GetErrorText();
+        if (!c.ok) {
+            EXPECT_STRNE(fmc_->GetErrorText(), "");
+        }
+        EXPECT_EQ(fmc_->GetResetCount(), 1);
+    }
 }
 
 // A plan restored (a situation loaded) at any moment of the power cycle

@@ -111,6 +111,21 @@ TEST_F(InitPage, CityPairBuildsThePlanOnceAndOpensRouteSelection) {
     EXPECT_EQ(Data().Destination, std::string("EHAM"));
 }
 
+// The route selection page lists CLN1 with its file's summary: the origin,
+// the route's waypoints and airways as the file names them, the destination
+// and the cruise level, four to a line.
+TEST_F(InitPage, RouteSelectionShowsTheCompanyRoutesOwnAirways) {
+    ClearVerdict();
+    Key(7, "EGLL/EHAM");
+    ASSERT_EQ(PageId(), 46);
+    Step(2);
+    EXPECT_EQ(Data(0).substr(0, 4), "CLN1");
+    const std::vector<std::string> shown = {Data(1), Label(2), Data(2)};
+    const std::vector<std::string> summary = {"  EGLL   BPK  M185   CLN", " UL620 REDFA  L620   PAM",
+                                              "  EHAM FL350            "};
+    EXPECT_EQ(shown, summary);
+}
+
 TEST_F(InitPage, CompanyRouteLoadsItsFileInFileOrder) {
     InitKey(1, "CLN1");
     Step(8);
