@@ -312,11 +312,17 @@ void CVeltraneDlg::OnWeather() {
     }
     if (result != InstructorDialogs::kOk) return;
     if (record.factorChanged) weather->SetWindFactor(record.newWindFactor);
-    if (record.fixedDirectionRequested)
+    if (record.fixedDirectionRequested) {
         weather->SetFixedWindDirection(GetReciprocal(record.vectorDirection), true);
+        if (simManager_) simManager_->SetGivenUpperWindDirection(weather->GetFixedWindDirection());
+    }
     if (record.windModelRequested) weather->SetFixedWindDirection(GetReciprocal(record.vectorDirection), false);
-    if (record.surfaceWindChanged)
+    if (record.surfaceWindChanged) {
         weather->SetSurfaceWind(Normalise360(record.surfaceFromDirection), record.surfaceSpeed * kMetresPerSecondPerKnot);
+        // A Save keeps it, and a situation waiting for RUN holds it.
+        weather->GetSurfaceWind(direction, speed);
+        if (simManager_) simManager_->SetGivenSurfaceWind(direction, speed);
+    }
 }
 
 void CVeltraneDlg::OnWeights() {

@@ -316,6 +316,7 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
     std::string countText;
     std::set<std::string> keys;  // the reader takes the first line of a key
     std::set<int> slots;         // the waypoint lines the plan is rebuilt from
+    std::set<int> unread;        // and those it leaves out, named as they are
     for (std::string& line : lines) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos) {
@@ -347,8 +348,11 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
                 }
                 start = bar + 1;
             }
-            // The reader would leave these out without a word; the rest of the plan is read.
+            // The reader would leave these out without a word; the rest of the plan is read. It takes
+            // the first line of a key only: a second one is left out as well.
+            keys.insert(key);
             if (slot >= 0 && !CWayPoint::IsReadableLine(value.c_str())) {
+                unread.insert(slot);
                 notes.push_back(shown + " cannot be read: the waypoint is left out");
                 continue;
             }
@@ -361,7 +365,6 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
                 continue;
             }
             if (slot >= 0) slots.insert(slot);
-            keys.insert(key);
             kept.push_back(line);
             continue;
         }
@@ -391,20 +394,57 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
     const long long bound = slots.empty() ? 0 : *slots.rbegin() + 1;
     if (countLine == std::string::npos) {
         if (planned > 0) {
-            kept.push_back("WPTS = " + std::to_string(bound));
+            kept.push_back("WPTS = " + std::to_string(planned));
             notes.push_back("WPTS is missing: " + std::to_string(planned) + " used");
         }
     } else {
         long long count = 0;
         const std::string shown = "WPTS = " + ScenarioContent::Shown(countText);
-        if (!ReadWhole(countText, count) || count < 0 || count > CRouteManager::kMaxRestoredWayPoints) {
+        const bool readable = ReadWhole(countText, count) && count >= 0 && count <= CRouteManager::kMaxRestoredWayPoints;
+        if (!readable)
             notes.push_back(shown + " is out of range: " + std::to_string(planned) + " used");
-            kept[countLine] = "WPTS = " + std::to_string(bound);
-        } else if (count != bound) {
+        else if (count != planned)
             notes.push_back(shown + " is not the number of waypoint lines read (" + std::to_string(planned) +
                             "): " + std::to_string(planned) + " used");
-            kept[countLine] = "WPTS = " + std::to_string(bound);
+        if (!readable || count != planned) kept[countLine] = "WPTS = " + std::to_string(planned);
+    }
+    // Slots without a line below the last one: the lines after them close up.
+    for (int first = 0; first < bound; ++first) {
+        auto lineless = [&](int slot) { return !slots.count(slot) && !unread.count(slot); };
+        if (!lineless(first)) continue;
+        int last = first;
+        while (last + 1 < bound && lineless(last + 1)) ++last;
+        const std::string missing = first == last ? "WAYPOINT" + std::to_string(first) + " is missing"
+                                                  : "WAYPOINT" + std::to_string(first) + " to WAYPOINT" +
+                                                        std::to_string(last) + " are missing";
+        notes.push_back(missing + ": the plan holds the " + std::to_string(planned) +
+                        " waypoint lines read, in their order");
+        first = last;
+    }
+    // The lines that read are numbered as a Save numbers them, each hold with
+    // its waypoint, so that the count is the number of lines and the reader
+    // reads them all; a hold whose waypoint is left out goes with it.
+    if (bound != planned) {
+        std::vector<int> rank(static_cast<std::size_t>(bound), -1);
+        int next = 0;
+        for (int slot : slots) rank[static_cast<std::size_t>(slot)] = next++;
+        std::vector<std::string> numbered;
+        for (std::string& line : kept) {
+            const std::size_t equals = line.find('=');
+            const std::string key =
+                equals == std::string::npos ? std::string() : ScenarioContent::ReadersKey(std::string_view(line).substr(0, equals));
+            const bool hold = StartsWith(key, "HOLD");
+            const int slot = hold ? WayPointSlot("WAYPOINT" + key.substr(4)) : WayPointSlot(key);
+            if (slot < 0 || (hold && key.size() == 4)) {
+                numbered.push_back(std::move(line));
+                continue;
+            }
+            const int to = slot < bound ? rank[static_cast<std::size_t>(slot)] : -1;
+            if (to < 0) continue;
+            numbered.push_back((hold ? "HOLD" : "WAYPOINT") + std::to_string(to) + " = " +
+                               std::string(Trim(std::string_view(line).substr(equals + 1))));
         }
+        kept = std::move(numbered);
     }
     lines = std::move(kept);
     problem.clear();

@@ -65,7 +65,7 @@ constexpr ValueRule kRules[] = {
     {"AIRCAFT", "ALT", Kind::Clamp, -1000.0, 20000.0},
     {"AIRCAFT", "SPD", Kind::Clamp, 0.0, 400.0},
     {"AIRCAFT", "HDG", Kind::Wrap360, 0.0, 360.0},
-    {"AIRCAFT", "LAT", Kind::Clamp, -90.0, 90.0},
+    {"AIRCAFT", "LAT", Kind::Clamp, -flight_model_out::kHighestLatitude, flight_model_out::kHighestLatitude},
     {"AIRCAFT", "LON", Kind::Wrap180, -180.0, 180.0},
     {"AIRCAFT", "ZFW", Kind::Clamp, flight_model_out::kLowestBaseMass, flight_model_out::kHighestBaseMass},
     {"AIRCAFT", "FUEL", Kind::Clamp, 0.0, fuel_system_out::kMostFuelRequested},
@@ -344,7 +344,11 @@ bool ScenarioContent::CheckSimulatorSection(const std::string& name, std::vector
         }
         if (limited != v) {
             line = key + " = " + SixDecimals(limited);
-            changes.push_back("[" + name + "] " + shown + " is out of range: " + SixDecimals(limited) + " used");
+            // The terrain model replaces the situation's terrain with its own height (on the ground
+            // at once, in the air after a while); a Save writes the height of the moment.
+            const bool terrain = name == "ENVIROMENT" && key == "TERRAIN";
+            changes.push_back("[" + name + "] " + shown + " is out of range: " + SixDecimals(limited) + " used" +
+                              (terrain ? " until the terrain model's height replaces it" : ""));
         }
     }
     lines = std::move(corrected);

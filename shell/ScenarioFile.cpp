@@ -24,6 +24,8 @@ constexpr const char* kSaveFailed = "Unable to save scenario sorry";
 constexpr const char* kOpenFailed = "Unable to Open file";
 constexpr const char* kReadFailed = "Unable to read file";
 constexpr const char* kLoadCaption = "::OnLoadScenario";
+constexpr const char* kResetRunning =
+    "A reset is running (RESETTING): the scenario is not loaded. Load it once the reset has ended";
 
 bool EndsWithExtension(const std::string& name) {
     const std::size_t n = std::strlen(ScenarioFile::kExtension);
@@ -262,7 +264,16 @@ ScenarioSections* ScenarioFile::OwnerOf(const std::string& section) const {
     return nullptr;
 }
 
+bool ScenarioFile::RefusedWhileResetting() {
+    if (simManager_->GetStateWord() != SimManager::kResetting) return false;
+    // The reset's requests would mix with the file's, and the load's freeze is
+    // refused while it runs: the reset would run on to its time limit.
+    Message(kResetRunning, kLoadCaption);
+    return true;
+}
+
 bool ScenarioFile::OnLoadScenario(void* owner, ScenarioLoadSteps& steps) {
+    if (block_ && simManager_ && RefusedWhileResetting()) return false;
     std::string path;
     {
         // The dialog shows once, from the constructor.
@@ -297,6 +308,7 @@ bool ScenarioFile::LoadScenario(const char* path, ScenarioLoadSteps& steps) {
         return false;
     }
     const bool planPresent = content.HasSection("FMGS_ACT");
+    const bool secondaryPresent = content.HasSection("FMGS_SEC");
     content.Check([this](const std::string& name, std::vector<std::string>& lines, std::string& problem) {
         ScenarioSections* owner = OwnerOf(name);
         return !owner || owner->CheckSection(name, lines, problem);
@@ -327,6 +339,7 @@ bool ScenarioFile::LoadScenario(const char* path, ScenarioLoadSteps& steps) {
     loadProblems_ = content.GetProblems();
     // Without it the flight management keeps the plan it has.
     if (sections_[kFlightPlans] && !planPresent) loadProblems_.push_back("[FMGS_ACT] is missing: left as it is");
+    if (sections_[kFlightPlans] && !secondaryPresent) loadProblems_.push_back("[FMGS_SEC] is missing: left as it is");
     if (!loadProblems_.empty()) {
         std::string text = "The scenario\n" + shown + "\nwas loaded without what follows:";
         for (const std::string& problem : loadProblems_) text += "\n" + problem;

@@ -56,7 +56,8 @@ public:
     // The Save button: the name the flight management builds from the plan.
     bool OnSaveScenario(const char* routeFileName) { return SaveScenario(routeFileName); }
     // The Load button: the file dialog (over `owner`, in the log folder),
-    // then LoadScenario. Cancelled: nothing.
+    // then LoadScenario. Cancelled: nothing. Refused, with a message, while a
+    // reset runs (RESETTING).
     bool OnLoadScenario(void* owner, ScenarioLoadSteps& steps);
     // Loads the file the user has picked.
     bool LoadScenario(const char* path, ScenarioLoadSteps& steps);
@@ -81,6 +82,8 @@ private:
     void LoadScenarioSections(const std::string& copyPath, ScenarioLoadSteps& steps);
     ScenarioSections* OwnerOf(const std::string& section) const;
     void Message(const std::string& text, const char* caption);
+    // True, with a message, while a reset runs: the Load button is refused then.
+    bool RefusedWhileResetting();
     void SaveFailed(const std::string& text, const char* caption);
 
     void* block_;

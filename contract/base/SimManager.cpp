@@ -449,13 +449,39 @@ bool SimManager::WriteEnvironmentSection(SettingsFileClass& file) {
     bool ok = file.WriteLine("[ENVIROMENT]");
     ok &= file.WriteFormattedLine("PO\t\t = %f", d(weather_out::kEnvPO));
     ok &= file.WriteFormattedLine("TO\t\t = %f", d(weather_out::kEnvTO));
-    ok &= file.WriteFormattedLine("W_SPD    = %f", d(weather_out::kEnvWSpd));
-    ok &= file.WriteFormattedLine("W_DIR    = %f", d(weather_out::kEnvWDir));
-    ok &= file.WriteFormattedLine("S_SPD    = %f", d(weather_out::kEnvSSpd));
-    ok &= file.WriteFormattedLine("S_DIR    = %f", d(weather_out::kEnvSDir));
+    auto wind = [&](std::size_t given, std::size_t published) { return d(windsGiven_ ? given : published); };
+    ok &= file.WriteFormattedLine("W_SPD    = %f", wind(kRequestedWSpd, weather_out::kEnvWSpd));
+    ok &= file.WriteFormattedLine("W_DIR    = %f", wind(kRequestedWDir, weather_out::kEnvWDir));
+    ok &= file.WriteFormattedLine("S_SPD    = %f", wind(kRequestedSSpd, weather_out::kEnvSSpd));
+    ok &= file.WriteFormattedLine("S_DIR    = %f", wind(kRequestedSDir, weather_out::kEnvSDir));
     ok &= file.WriteFormattedLine("S_FACTOR = %f", d(weather_out::kEnvSFactor));
     ok &= file.WriteFormattedLine("TERRAIN\t = %f", d(weather_out::kEnvTerrain));
     return ok;
+}
+
+void SimManager::TakePublishedWinds() {
+    if (windsGiven_) return;
+    windsGiven_ = true;
+    auto take = [this](std::size_t published, std::size_t given) {
+        SetField<double>(block_, given, GetField<double>(block_, published));
+    };
+    take(weather_out::kEnvWDir, kRequestedWDir);
+    take(weather_out::kEnvWSpd, kRequestedWSpd);
+    take(weather_out::kEnvSDir, kRequestedSDir);
+    take(weather_out::kEnvSSpd, kRequestedSSpd);
+}
+
+void SimManager::SetGivenSurfaceWind(double direction, double speed) {
+    if (!HaveBlock("SimManager::SetGivenSurfaceWind", kIdSituation)) return;
+    TakePublishedWinds();
+    control_->requestedSDir = direction;
+    control_->requestedSSpd = speed;
+}
+
+void SimManager::SetGivenUpperWindDirection(double direction) {
+    if (!HaveBlock("SimManager::SetGivenUpperWindDirection", kIdSituation)) return;
+    TakePublishedWinds();
+    control_->requestedWDir = direction;
 }
 
 void SimManager::ApplyPof(int pof) {
@@ -575,10 +601,13 @@ bool SimManager::ReadAircraftSection(const char* path) {
     };
     requested("PO", weather_out::kEnvPO, kRequestedPO);
     requested("TO", weather_out::kEnvTO, kRequestedTO);
-    requested("W_DIR", weather_out::kEnvWDir, kRequestedWDir);
-    requested("W_SPD", weather_out::kEnvWSpd, kRequestedWSpd);
-    requested("S_DIR", weather_out::kEnvSDir, kRequestedSDir);
-    requested("S_SPD", weather_out::kEnvSSpd, kRequestedSSpd);
+    // A wind the file leaves out stays as the weather was given it: the
+    // published one is the wind at the aircraft, not the one given.
+    TakePublishedWinds();
+    requested("W_DIR", kRequestedWDir, kRequestedWDir);
+    requested("W_SPD", kRequestedWSpd, kRequestedWSpd);
+    requested("S_DIR", kRequestedSDir, kRequestedSDir);
+    requested("S_SPD", kRequestedSSpd, kRequestedSSpd);
     double terrain = -1000.0;
     reader.LookForValue(kEnvironment, "TERRAIN", terrain);
     SetField<double>(block_, weather_out::kEnvTerrain, terrain);

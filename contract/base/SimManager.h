@@ -108,7 +108,16 @@ public:
     bool IsGroundPowerAvailable() const;
 
     bool WriteAircraftSection(SettingsFileClass& file);
+    // The winds are written as the weather was given them (by a LOAD or the
+    // Weather dialog): the published winds are the wind at the aircraft, blended
+    // by height, scaled by the ground speed and faded in after a LOAD. Before
+    // the weather was given any, the published winds are written.
     bool WriteEnvironmentSection(SettingsFileClass& file);
+    // The Weather dialog's surface wind and fixed upper-wind direction, as the
+    // weather model took them: what the next Save writes, and what a situation
+    // waiting for RUN holds the weather to.
+    void SetGivenSurfaceWind(double direction, double speed);
+    void SetGivenUpperWindDirection(double direction);
     // Reads a saved situation (aircraft and environment sections); gives
     // true when it starts on the ground, false also when it cannot be opened.
     bool ReadAircraftSection(const char* path);
@@ -123,6 +132,7 @@ private:
     void SaveResetFreezes();
     void RestoreResetFreezes();
     std::uint8_t* FreezeByte(int kind) const;
+    void TakePublishedWinds();
 
     void* block_;
     SimControlArea* control_;
@@ -137,4 +147,5 @@ private:
     std::uint8_t savedFreezes_[4];  // altitude, speed, position, fuel
     CPhaseOfFlight phaseOfFlight_;
     int lastPof_;
+    bool windsGiven_ = false;  // the requested winds hold the weather's given winds
 };

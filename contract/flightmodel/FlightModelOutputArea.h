@@ -117,6 +117,9 @@ inline constexpr std::size_t kLatitude = 43520;         // degrees north
 // the base mass the equations of motion take.
 inline constexpr double kLowestBaseMass = 30000.0;
 inline constexpr double kHighestBaseMass = 200000.0;
+// The highest latitude, north or south, at which the position model moves the
+// aircraft, degrees: at a pole it leaves the published position as it was.
+inline constexpr double kHighestLatitude = 89.999;
 }  // namespace flight_model_out
 
 // Values of the state word (record.stateWord, 42984).

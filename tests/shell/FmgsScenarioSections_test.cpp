@@ -342,6 +342,13 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
         }
         return t;
     };
+    const std::string gapped = without({"WAYPOINT5", "WAYPOINT6", "WAYPOINT7", "WAYPOINT8", "WAYPOINT9"});
+    const std::size_t tenth = gapped.find("\nWAYPOINT10 = ") + std::strlen("\nWAYPOINT10 = ");
+    const std::string waypoint10 = gapped.substr(tenth, gapped.find('\n', tenth) - tenth);
+    const std::string noSecondary = text.substr(0, text.rfind(" \n", end) + 2);
+    std::string gappedCounted = gapped;
+    const std::size_t count = gappedCounted.find("\nWPTS", gappedCounted.find("[FMGS_ACT]"));
+    gappedCounted.replace(count + 1, gappedCounted.find('\n', count + 1) - count - 1, "WPTS = 16");
     std::string noCount = text;
     noCount.erase(noCount.find("WPTS", plan), noCount.find('\n', noCount.find("WPTS", plan)) - noCount.find("WPTS", plan));
 
@@ -451,6 +458,18 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
          21, nullptr},
         {"a waypoint key written with zeros", edited("WPTS", "21\nWAYPOINT007 = " + waypoint3),
          {"[FMGS_ACT] WAYPOINT007 = ", "is not a waypoint slot of the plan"}, 21, nullptr},
+        // WAYPOINT5 to WAYPOINT9 left out: the lines after them close up, whatever the count.
+        {"five waypoints missing, counted", gappedCounted,
+         {"[FMGS_ACT] WAYPOINT5 to WAYPOINT9 are missing: the plan holds the 16 waypoint lines read"}, 16, nullptr,
+         {{"WPTS", "16"}, {"WAYPOINT5", waypoint10}}},
+        {"five waypoints missing, not counted", gapped,
+         {"[FMGS_ACT] WPTS = 21 is not the number of waypoint lines read (16): 16 used",
+          "[FMGS_ACT] WAYPOINT5 to WAYPOINT9 are missing"}, 16, nullptr, {{"WPTS", "16"}}},
+        // The reader takes the first line of a key: a second one never stands in for it.
+        {"an unreadable waypoint line and a second one", edited("WAYPOINT3", "1||A3\nWAYPOINT3 = " + waypoint3),
+         {"[FMGS_ACT] WAYPOINT3 = 1||A3 cannot be read: the waypoint is left out",
+          "[FMGS_ACT] WAYPOINT3 appears twice: the second line is left out"}, 20, nullptr},
+        {"no [FMGS_SEC]", noSecondary, {"[FMGS_SEC] is missing: left as it is"}, 21, nullptr},
         {"a destination line cut", edited("ENDWPT", "1||EHAM"),
          {"[FMGS_ACT] ENDWPT = 1||EHAM cannot be read: the destination is left as it was"}, 21, nullptr},
         {"no [FMGS_ACT]", noPlan, {"[FMGS_ACT] is missing: left as it is"}, 2,

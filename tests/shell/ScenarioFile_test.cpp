@@ -370,7 +370,8 @@ TEST_F(ScenarioFileTest, OutOfRangeValuesAreClampedAndBadSectionsRefused) {
     const double blockPO = D(weather_out::kEnvPO);
     ASSERT_TRUE(Load(path));
     EXPECT_EQ(Ic(GenericBlock::kIcAltitude), 2000.0) << "the first [AIRCAFT] counts";
-    EXPECT_EQ(Ic(GenericBlock::kIcLatitude), 90.0);
+    // Off the pole, where the position model moves the aircraft.
+    EXPECT_EQ(Ic(GenericBlock::kIcLatitude), 89.999);
     EXPECT_EQ(Ic(GenericBlock::kIcLongitude), -170.0);
     EXPECT_EQ(Ic(GenericBlock::kIcHeading), 350.0);
     // No tank lines: the fuel system's load table puts its least on board.
@@ -381,7 +382,7 @@ TEST_F(ScenarioFileTest, OutOfRangeValuesAreClampedAndBadSectionsRefused) {
 
     ASSERT_EQ(messages_.size(), 1u);
     const std::string& text = messages_[0].text;
-    for (const char* expected : {"LAT = 123.0 is out of range: 90.000000 used", "LON = 190.0 is out of range",
+    for (const char* expected : {"LAT = 123.0 is out of range: 89.999000 used", "LON = 190.0 is out of range",
                                  "HDG = -10.0 is out of range: 350.000000", "FUEL = -5.0 is out of range: 240.000000 used",
                                  "GEN_POF = 42 is out of range: 10 used", "[ENVIROMENT] TO = warm is not a number",
                                  "[WEATHER] is not a scenario section", "[AIRCAFT] appears twice",

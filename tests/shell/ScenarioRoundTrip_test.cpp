@@ -433,11 +433,12 @@ std::string UsedInMessage(const std::string& message, const std::string& section
     return line.substr(colon + 2, line.size() - colon - 7);
 }
 
-// A weight or a fuel load the aircraft cannot take as written: the load's
-// message names the value the aircraft takes, the Save made while the load
-// waits for RUN writes it, and so does the one made after RUN, once the
-// models have taken it (within a second of fuel flow).
-TEST_F(ScenarioRoundTripTest, TheWeightAndFuelALoadMessageNamesAreTheAircraftsAfterRun) {
+// A weight, a fuel load, a latitude or a wind the simulation cannot take as
+// written: the load's message names the value the aircraft takes, the Save
+// made while the load waits for RUN writes it, and so does the one made after
+// RUN, once the models have taken it (within a second of fuel flow). A pole
+// is held off by the position model, which cannot move an aircraft there.
+TEST_F(ScenarioRoundTripTest, TheValueALoadMessageNamesIsTheAircraftsAfterRun) {
     const std::string sample = testsupport::ReadFile(SampleSituation());
     const struct Case {
         const char* what;
@@ -451,6 +452,15 @@ TEST_F(ScenarioRoundTripTest, TheWeightAndFuelALoadMessageNamesAreTheAircraftsAf
         {"a fuel load of 1e30", WithValue(sample, "AIRCAFT", "FUEL", "1e30"), "AIRCAFT", "FUEL", "107051.560000"},
         {"a fuel load below the tanks' least", WithValue(sample, "AIRCAFT", "FUEL", "100"), "AIRCAFT", "FUEL",
          "240.000000"},
+        {"the north pole", WithValue(sample, "AIRCAFT", "LAT", "90"), "AIRCAFT", "LAT", "89.999000"},
+        {"a latitude past the pole", WithValue(sample, "AIRCAFT", "LAT", "100"), "AIRCAFT", "LAT", "89.999000"},
+        {"the south pole", WithValue(sample, "AIRCAFT", "LAT", "-90"), "AIRCAFT", "LAT", "-89.999000"},
+        {"an upper wind of 1e308", WithValue(sample, "ENVIROMENT", "W_SPD", "1e308"), "ENVIROMENT", "W_SPD",
+         "150.000000"},
+        {"a surface wind of 1e308", WithValue(sample, "ENVIROMENT", "S_SPD", "1e308"), "ENVIROMENT", "S_SPD",
+         "50.000000"},
+        {"an upper wind from 400", WithValue(sample, "ENVIROMENT", "W_DIR", "400"), "ENVIROMENT", "W_DIR",
+         "40.000000"},
     };
     ASSERT_NO_FATAL_FAILURE(FreshDialog());
     ASSERT_NO_FATAL_FAILURE(PressStart());

@@ -164,5 +164,68 @@ TEST_F(SituationInProgramTest, TheSampleSavedFrozenAfterItsLoadAndAfterRunKeepsI
     EXPECT_NEAR(runFuel, 40000.0, 10.0);  // the engines stand: at most the APU's
 }
 
+// The [ENVIROMENT] values of a situation file, by key.
+std::map<std::string, double> EnvironmentOf(const std::string& text) {
+    std::map<std::string, double> values;
+    std::istringstream in(text);
+    bool environment = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("[", 0) == 0) environment = line.rfind("[ENVIROMENT]", 0) == 0;
+        const std::size_t eq = line.find('=');
+        if (!environment || eq == std::string::npos) continue;
+        std::string key;
+        for (char c : line.substr(0, eq))
+            if (c != ' ' && c != '\t') key += c;
+        values[key] = std::atof(line.c_str() + eq + 1);
+    }
+    return values;
+}
+
+// The sample given winds aloft and at the surface, loaded, run and saved ten
+// seconds later, while the weather still fades the loaded winds in and the
+// aircraft stands (the wind at the aircraft is then the surface wind scaled
+// to nothing): the file holds the winds the sample gave, and so does one
+// saved again after a LOAD of it.
+TEST_F(SituationInProgramTest, TheWindsOfALoadedSituationAreTheWindsItsSaveWrites) {
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const std::string sample = folder_ + "/Log/EGLL_EHAM_PREFLT_1500_0.ktf";
+    std::string text = testsupport::ReadFile(sample);
+    const std::map<std::string, double> winds = {{"W_SPD", 20.0}, {"W_DIR", 270.0}, {"S_SPD", 10.0}, {"S_DIR", 240.0}};
+    for (const auto& [key, value] : winds) {
+        const std::size_t at = text.find("\n" + key + " ");
+        ASSERT_NE(at, std::string::npos) << key;
+        const std::size_t end = text.find('\n', at + 1);
+        text.replace(at + 1, end - at - 1, key + "    = " + std::to_string(value));
+    }
+    testsupport::WriteFile(sample, text);
+    ASSERT_TRUE(PressStateFor(2)) << "START: state " << State();
+    ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
+    ASSERT_TRUE(WaitFor([&] { return McduShowsPage(); }, 60s)) << "the MCDU shows no page";
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the sample" : "the sample's save");
+        Press(kLoad);
+        programtest::Place box;
+        ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
+        std::this_thread::sleep_for(1s);
+        OpenFirstFile(box);
+        ASSERT_TRUE(WaitFor([&] { return State() == 2 || State() == 9; }, 20s)) << "not loaded: state " << State();
+        ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
+        const double run = D(GenericBlock::kSimulationTime);
+        ASSERT_TRUE(WaitFor([&] { return D(GenericBlock::kSimulationTime) > run + 10.0; }, 60s));
+        const std::string saved = SaveText();
+        ASSERT_FALSE(saved.empty()) << "nothing saved";
+        const std::map<std::string, double> environment = EnvironmentOf(saved);
+        for (const auto& [key, value] : winds) {
+            SCOPED_TRACE(key);
+            ASSERT_TRUE(environment.count(key));
+            EXPECT_NEAR(environment.at(key), value, 1e-6);
+        }
+        // The next LOAD takes the one file of the folder: the file just saved.
+        for (const std::string& name : Situations()) std::filesystem::remove(name);
+        testsupport::WriteFile(sample, saved);
+    }
+}
+
 }  // namespace
 #endif
