@@ -81,6 +81,8 @@ public:
     bool IsOverflow() const { return overflow_; }
     bool HasWarnings() const { return sortFlags_.warning; }
     bool HasCautions() const { return sortFlags_.caution; }
+    // The RESETTING lines of a reposition head the E/WD (no alert, not counted).
+    bool IsResettingShown() const { return sortFlags_.resetting; }
     // True when no placed record is a red constant warning (class 15).
     bool GetNoRedConstFlag() const { return sortFlags_.noRedConst; }
     std::int32_t GetSdPageRequest() const { return sdPageRequest_; }
@@ -171,6 +173,7 @@ private:
         bool takeoffConfig;
         bool landingConfigOrMemo;
         bool noRedConst;
+        bool resetting;  // the RESETTING lines placed
     };
 
     // Phase groups.
