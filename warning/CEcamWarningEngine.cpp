@@ -148,19 +148,28 @@ bool CEcamWarningEngine::Run(double dt) {
     flightPhaseTimeOver_ = flightPhaseTime_ > kFlightPhaseTimeLimit;
     NoteThrottleFrame();
     UpdateSpeedBrakeTimer();
+    UpdateSystemsSetUp();
 
     switch (cycleStep_) {
     case 0:
         ClearActiveList();
         break;
     case 14:
+        if (IsDisplayHeld()) {
+            // What the checks found meanwhile is not shown, nor is LAND ASAP asked for.
+            data_->LandAsapRedRequest = false;
+            data_->LandAsapAmberRequest = false;
+            break;
+        }
         Sort();
         LatchLandAsap();
         break;
     case 15:
-        SwapLineBuffers();
-        WriteOutput();
-        UpdateSdPageRequest();
+        if (!IsDisplayHeld()) {
+            SwapLineBuffers();
+            WriteOutput();
+            UpdateSdPageRequest();
+        }
         anyPresentedLatched_ = anyPresented_;
         break;
     default:
@@ -368,6 +377,22 @@ void CEcamWarningEngine::RunSpreadGroup(const CheckList* steps, void (CEcamWarni
         return;
     }
     if (cycleStep_ >= 2 && cycleStep_ <= 13) RunList(steps[cycleStep_ - 2]);
+}
+
+// A quick start's systems reset takes the aircraft through states it does not
+// keep: the engines run at once while the hydraulics stay in their reset and
+// then build their pressure again. From the request until the systems have
+// settled the checks run on, but their results are neither sorted nor shown:
+// the E/WD keeps its lines, and the master lights and the aural alerts, which
+// follow the sort, stay as they were. A reposition has its RESETTING lines
+// instead, and the systems settle while it runs.
+void CEcamWarningEngine::UpdateSystemsSetUp() {
+    if (Flag(in::kRepositionRequest))
+        systemsSetUpTime_ = 0.0;
+    else if (Flag(in::kSystemsResetRequest))
+        systemsSetUpTime_ = kSystemsSetUpTime;
+    else if (systemsSetUpTime_ > 0.0)
+        systemsSetUpTime_ -= dt_;
 }
 
 void CEcamWarningEngine::RunPhaseGroup() {

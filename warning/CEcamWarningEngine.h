@@ -45,6 +45,10 @@ public:
     static constexpr int kCancelledListSize = 5 * 24;
     static constexpr double kRclHeldTime = 3.0;       // s
     static constexpr double kFlightPhaseTimeLimit = 300.0;  // s
+    // The seconds the systems take to settle once a quick start's systems
+    // reset has ended: the hydraulics stay in their reset for 49 more of
+    // their iterations, then the engine pumps build the pressure again.
+    static constexpr double kSystemsSetUpTime = 4.0;
 
     // The placed texts of the last sort for the debug page (the count keeps
     // rising past 20 without storing).
@@ -77,6 +81,8 @@ public:
     bool IsOverflow() const { return overflow_; }
     bool HasWarnings() const { return sortFlags_.warning; }
     bool HasCautions() const { return sortFlags_.caution; }
+    // The RESETTING lines of a reposition head the E/WD (no alert, not counted).
+    bool IsResettingShown() const { return sortFlags_.resetting; }
     // True when no placed record is a red constant warning (class 15).
     bool GetNoRedConstFlag() const { return sortFlags_.noRedConst; }
     std::int32_t GetSdPageRequest() const { return sdPageRequest_; }
@@ -104,6 +110,8 @@ public:
     int GetFirstLine() const { return firstLine_; }
     double GetRclHoldTime() const { return rclHoldTime_; }
     double GetFlightPhaseTime() const { return flightPhaseTime_; }
+    // A quick start sets the systems up: the E/WD keeps the lines of the last sort.
+    bool IsDisplayHeld() const { return systemsSetUpTime_ > 0.0; }
     bool IsFlightPhaseTimeOver() const { return flightPhaseTimeOver_; }
 
     static void RegisterRevisions();
@@ -165,6 +173,7 @@ private:
         bool takeoffConfig;
         bool landingConfigOrMemo;
         bool noRedConst;
+        bool resetting;  // the RESETTING lines placed
     };
 
     // Phase groups.
@@ -261,6 +270,7 @@ private:
 
     // Flight controls, slats and flaps.
     void UpdateSpeedBrakeTimer();  // once per frame
+    void UpdateSystemsSetUp();     // once per frame
     void CheckSurfacesFault(CEcamWarningRecord& record, const char* surfaces, bool tipBrake);
     void CheckSurfaceSysFault(CEcamWarningRecord& record, const char* prefix, bool fault1, bool fault2,
                               const CEcamWarningRecord& surfacesFault);
@@ -323,6 +333,7 @@ private:
     bool cautionsShown_ = false;
     double flightPhaseTime_ = 0.0;
     bool flightPhaseTimeOver_ = false;
+    double systemsSetUpTime_ = 0.0;  // seconds the display is still held for a quick start
     char unitListText_[7];
     std::int32_t resetCounter_ = 0;
     // The RESETTING lines of a reposition: no check's record, so not in the roll.

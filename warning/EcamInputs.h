@@ -39,6 +39,7 @@ namespace ecam_inputs {
 
 // Simulator control, lamps, clocks.
 inline constexpr std::size_t kRepositionRequest = GenericBlock::kRepositionInProgress;  // u8
+inline constexpr std::size_t kSystemsResetRequest = GenericBlock::kSystemsReset;        // u8, a quick start
 inline constexpr std::size_t kLampTest = GenericBlock::kLampTestFlag;                   // u8, lights
 inline constexpr std::size_t kOneSecondFlasher = GenericBlock::kOneSecondFlasher;       // u8
 // i32, equations of motion

@@ -110,8 +110,9 @@ void EcamMain::WritePowerOutputs() {
 
 void EcamMain::WriteEwdFlags() {
     auto* area = Shm + EwdLineArea::kWarningOffset;
+    // The RESETTING lines are not counted as a warning, yet the reminder gives way to them as to one.
     const bool reminder = GetField<std::int32_t>(Shm, kActiveFaultCount) != 0 && Data.WarningCount < 1 &&
-                          Data.CautionCount < 1 && Data.DisplayedSdPage != 17;
+                          !Logic.IsResettingShown() && Data.CautionCount < 1 && Data.DisplayedSdPage != 17;
     area[offsetof(EwdLineArea, overflow)] = Logic.IsOverflow() ? 1 : 0;
     area[offsetof(EwdLineArea, statusReminder)] = reminder ? 1 : 0;
     area[offsetof(EwdLineArea, advisory)] = Logic.HasAdvisory() ? 1 : 0;

@@ -76,6 +76,7 @@ public:
     bool HasWarnings() const { return engine_->HasWarnings() || memos_.HasRedMemo(); }
     bool HasCautions() const { return engine_->HasCautions() || memos_.HasAmberMemo(); }
     bool IsOverflow() const { return engine_->IsOverflow(); }
+    bool IsResettingShown() const { return engine_->IsResettingShown(); }
     bool GetNoRedConstFlag() const { return engine_->GetNoRedConstFlag(); }
     bool IsApOffOnTop() const { return engine_->IsApOffOnTop(); }
     bool IsApOffLatched() const { return apOffLatchCopy_; }

@@ -60,7 +60,8 @@ void CEcamWarningEngine::SortPass(bool (*matches)(std::int32_t), bool (CEcamWarn
         // The RESETTING lines of a reposition head the list as a warning does
         // but are no alert: not counted, they light no MASTER WARN and sound
         // nothing when they come (nor when the reset ends).
-        if (count && record != &resettingRecord_) ++*count;
+        if (record == &resettingRecord_) sortFlags_.resetting = true;
+        else if (count) ++*count;
         AddWarningLines(record);
     }
 }

@@ -162,6 +162,43 @@ TEST_F(WarningEngineTest, ARepositionShowsResettingWithTheTrimStateAndProgress) 
     EXPECT_EQ(Rig().Texts(), (std::vector<std::string>{"DOOR L FRONT", "IF ABN CAB V/S", "MAX FL ... 100/MEA"}));
 }
 
+// A quick start's systems reset (its request held 16 frames) passes through
+// states the aircraft does not keep: the E/WD keeps the lines it showed until
+// the systems have settled, 4 s after the request; then it shows what stands.
+TEST_F(WarningEngineTest, AQuickStartsSystemsResetKeepsTheLinesUntilTheSystemsHaveSettled) {
+    struct Case {
+        const char* what;
+        bool smokeStays;
+        std::vector<std::string> after;
+    } cases[] = {{"a smoke gone before the systems settled", false, {}},
+                 {"a smoke that stays", true, {"SMOKE FWD CRG SMOKE"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetByte(96376, 0);
+        SetByte(50184, 1);  // DOOR L FRONT open before the quick start
+        Start(6);
+        Rig().Frames(64);
+        const Lines before = Rig().Lines();
+        ASSERT_FALSE(before.empty());
+        ASSERT_EQ(before.front().text, "DOOR L FRONT");
+        SetByte(GenericBlock::kSystemsReset, 1);
+        SetByte(50184, 0);  // the reset closes the door
+        SetByte(96376, 1);  // and passes through a smoke
+        // Until 4 s after the request (the last frames' sort may fall either side).
+        for (int frame = 0; frame < 16 + 4 * 60 - 16; ++frame) {
+            if (frame == 16) SetByte(GenericBlock::kSystemsReset, 0);
+            if (frame == 200 && !c.smokeStays) SetByte(96376, 0);
+            ASSERT_EQ(Rig().Lines(), before) << "frame " << frame;
+            ASSERT_FALSE(Rig().Engine().HasWarnings()) << "frame " << frame;
+            Rig().Step();
+        }
+        Rig().Frames(48);
+        const std::vector<std::string> texts = Rig().Texts();
+        EXPECT_EQ(texts.empty() ? std::vector<std::string>{} : std::vector<std::string>{texts.front()}, c.after);
+        EXPECT_EQ(Rig().Engine().HasWarnings(), c.smokeStays);
+    }
+}
+
 TEST_F(WarningEngineTest, ARedWarningOfferedAfter59CautionsShows) {
     Start(1);
     for (int i = 0; i < 59; ++i) Rig().Engine().AddTestRecord("CAUTION " + std::to_string(i), 13, 2);

@@ -13,6 +13,7 @@
 #include "../Classes/GenericBlockFixture.h"
 #include "AutoThrustFields.h"
 #include "DebugPageArea.h"
+#include "EwdLineArea.h"
 #include "EcamMain.h"
 #include "GlareShieldPanelArea.h"
 #include "KTP0001_02_ArincBus.h"
@@ -571,3 +572,26 @@ TEST_F(EcamMainTest, FitsOutsideTheNarrowBodyFamilyUseTheWideBodyAreas) {
 }
 
 }  // namespace
+
+// The STS reminder stands under the E/WD's lines while a fault is listed and
+// no warning or caution stands; the RESETTING lines of a reposition are no
+// alert (they light nothing), yet they take the reminder's place as a warning
+// does.
+TEST_F(EcamMainTest, TheResettingLinesOfARepositionStandWithoutTheStatusReminder) {
+    constexpr std::size_t kReminder = EwdLineArea::kWarningOffset + offsetof(EwdLineArea, statusReminder);
+    Make(6);
+    Power(true, true);
+    Set<std::int32_t>(EcamMain::kActiveFaultCount, 1);  // a fault on the STATUS page
+    Seconds(7);
+    ASSERT_EQ(Text(91540), "");
+    EXPECT_EQ(Bytes()[kReminder], 1) << "a fault listed, nothing on the E/WD";
+    Bytes()[GenericBlock::kRepositionInProgress] = 1;
+    Seconds(1);
+    ASSERT_EQ(Text(91540), "RESETTING");
+    EXPECT_EQ(ecam_->GetData().WarningCount, 0) << "no alert";
+    EXPECT_EQ(Bytes()[kReminder], 0) << "the reminder under the RESETTING lines";
+    Bytes()[GenericBlock::kRepositionInProgress] = 0;
+    Seconds(1);
+    EXPECT_EQ(Text(91540), "");
+    EXPECT_EQ(Bytes()[kReminder], 1);
+}
