@@ -43,13 +43,13 @@ void ApMode::Reset() {
 // A reset puts the aircraft elsewhere, level at its altitude and speed (or on
 // its wheels): no mode armed or flown for the flight before applies there.
 // While it runs the approach and every armed mode but NAV (the plan's, which
-// the repositions onto the plan fly on) are cleared; in the air an approach, runway or
-// go-around lateral mode becomes HDG (TRK), and every vertical mode but the
-// altitude holds and the managed one becomes ALT, holding the altitude at
-// which it is engaged (no capture offset); on the ground both are none, as
-// the flight directors give them there. The vertical mode is engaged again at
-// every step of the reset and at the first step after it, so that its target
-// is the new aircraft's, not the one it had before.
+// the repositions onto the plan fly on) are cleared; in the air an approach,
+// runway or go-around lateral mode becomes HDG (TRK), and every vertical mode
+// but the altitude holds and the managed one becomes ALT, holding the
+// altitude at which it is engaged (no capture offset); on the ground both are
+// none, as the flight directors give them there. The vertical mode is engaged
+// again at every step of the reset and at the first step after it, so that
+// its target is the new aircraft's, not the one it had before.
 void ApMode::FollowReset(bool resetting, bool toGround) {
     resetting_ = resetting;
     if (!resetting || allOff_) return;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "AeroInputFields.h"
@@ -607,11 +608,11 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
          },
          [](RepoEditor& e) { e.Approach(); }, false},
     };
+    // The modes of the flights before, none of which the resets give.
     const char* const before[] = {"G/S", "LOC", "V/S", "FPA", "FLARE", "ROLL OUT", "LAND", "THR IDLE"};
-    auto modeOfBefore = [&](const std::string& fma) {
-        for (const char* mode : before)
-            if (fma.find(mode) != std::string::npos) return std::string(mode);
-        return std::string();
+    auto showsAModeOfBefore = [&](const std::string& fma) {
+        return std::any_of(std::begin(before), std::end(before),
+                           [&](const char* mode) { return fma.find(mode) != std::string::npos; });
     };
     for (const Case& c : cases) {
         ASSERT_NO_FATAL_FAILURE(c.before());
@@ -620,7 +621,7 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
         const double reset = AltitudeFt(), released = Time();
         std::string seen;
         auto watch = [&] {
-            if (seen.empty() && !modeOfBefore(FmaColumns()).empty())
+            if (seen.empty() && showsAModeOfBefore(FmaColumns()))
                 seen = FmaColumns() + " at " + std::to_string(Time() - released) + " s";
         };
         FlyUntil(25.0, [&] {
