@@ -9,6 +9,10 @@
 
 using namespace afcs_fields;
 
+namespace {
+constexpr std::int32_t kSimResetting = 4;  // the simulator state word's RESETTING
+}  // namespace
+
 ApMain::ApMain() {
     std::memset(static_cast<void*>(&record_), 0, sizeof record_);
     RegisterRevisions();
@@ -154,8 +158,13 @@ void ApMain::Step(double dt) {
     record_.dt = dt;
     record_.stepsPerSecond = StepsPerSecond();
     if (!block_ || Byte(GenericBlock::kTotalFreeze)) return;
-    if (Byte(GenericBlock::kRepositionInProgress) && GetField<std::int32_t>(block_, GenericBlock::kStartCondition) == 2)
+    const bool reposition = Byte(GenericBlock::kRepositionInProgress);
+    if (reposition && GetField<std::int32_t>(block_, GenericBlock::kStartCondition) == 2)
         modeManager_.SetLateralMode(TrackFpa() ? lateral_mode::kTrack : lateral_mode::kHeading);
+    // A reset onto the ground runs without the reposition byte, in the
+    // RESETTING state alone.
+    const bool resetting = reposition || GetField<std::int32_t>(block_, GenericBlock::kSimStateWord) == kSimResetting;
+    modeManager_.FollowReset(resetting, !reposition);
     if (interface_.IsPowered(IsSidePowered()))
         PoweredModel(dt);
     else

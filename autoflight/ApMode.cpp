@@ -40,6 +40,39 @@ void ApMode::Reset() {
     data_->lateralMode = 0;
 }
 
+// A reset puts the aircraft elsewhere, level at its altitude and speed (or on
+// its wheels): no mode armed or flown for the flight before applies there.
+// While it runs the approach and every armed mode but NAV (the plan's, which
+// the repositions onto the plan fly on) are cleared; in the air an approach,
+// runway or go-around lateral mode becomes HDG (TRK), and every vertical mode
+// but the altitude holds and the managed one becomes ALT, holding the
+// altitude at which it is engaged (no capture offset); on the ground both are
+// none, as the flight directors give them there. The vertical mode is engaged
+// again at every step of the reset and at the first step after it, so that
+// its target is the new aircraft's, not the one it had before.
+void ApMode::FollowReset(bool resetting, bool toGround) {
+    resetting_ = resetting;
+    if (!resetting || allOff_) return;
+    ApChannelData& d = *data_;
+    d.pitchArmed = 0;
+    if (d.lateralArmed != lateral_mode::kNav) d.lateralArmed = 0;
+    approachArmed_ = approachActive_ = 0;
+    rollOutLatch_ = 0;
+    if (toGround) {
+        d.pitchMode = d.lateralMode = 0;
+    } else {
+        const int lm = d.lateralMode;
+        if (IsLateralApproach(lm) || lm == lateral_mode::kRunway || lm == lateral_mode::kRunwayTrack ||
+            lm == lateral_mode::kGoAroundTrack)
+            d.lateralMode = HdgOrTrk();
+        const int pm = d.pitchMode;
+        if (pm != pitch_mode::kAltHold && pm != pitch_mode::kAltHoldButton && pm != pitch_mode::kManaged)
+            d.pitchMode = pitch_mode::kAltHold;
+        d.altCaptureOffset = 0.0;
+    }
+    reengage_ = 1;
+}
+
 int ApMode::GetTraceValue(int mode) const {
     if (mode == 10) return goAroundTrace_;
     if (mode == 2 || mode == 6 || mode < 0 || mode > 13) return -1;
@@ -343,6 +376,10 @@ void ApMode::Iterate() {
     lastLateralMode_ = d.lateralMode;
     lastPitchArmed_ = d.pitchArmed;
     lastLateralArmed_ = d.lateralArmed;
+    if (reengage_) {
+        d.pitchModeChanged = 1;
+        reengage_ = resetting_;
+    }
     // 19, 20.
     approachActive_ = d.pitchMode == 6 || d.pitchMode == 7 || d.pitchMode == 8 || d.lateralMode == 7 || d.lateralMode == 8;
     UpdateYawMode();

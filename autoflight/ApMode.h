@@ -16,6 +16,10 @@ public:
     void DisarmNav() {
         if (data_->lateralArmed == 5) data_->lateralArmed = 0;
     }
+    // Called every step, before the powered or unpowered step: while a reset
+    // runs (into the air, or onto the ground) the modes are those of the
+    // aircraft the reset gives, see ApMode.cpp.
+    void FollowReset(bool resetting, bool toGround);
     int GetTraceValue(int mode) const;
     bool IsApproachArmed() const { return approachArmed_ != 0; }
 
@@ -36,6 +40,8 @@ private:
     std::uint8_t goAroundCapable_ = 0;
     std::uint8_t lateralApproachOrNone_ = 1;
     std::uint8_t rollOutLatch_ = 0;
+    std::uint8_t resetting_ = 0;
+    std::uint8_t reengage_ = 0;
     double lastFcuSpeed_ = 0.0;
     std::uint8_t approachArmed_ = 0;
     std::uint8_t approachActive_ = 0;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "BlockField.h"
+#include "GenericBlockMap.h"
+
 namespace {
 constexpr double kStoppedN1 = 18.0;
 constexpr double kFloorHold = 4.0;     // s alpha floor holds after its condition ends
@@ -52,7 +55,14 @@ double AtMode::LeverSumChange() const { return std::fabs(data_->tlaLeft + data_-
 int AtMode::Iterate() {
     AtsData& d = *data_;
     EvaluateLevers();
-    const int m = d.mode;
+    // A reset into the air gives the aircraft trimmed on its speed and the
+    // autothrust active (the engagement makes it so): no floor, TOGA LK or
+    // thrust lock of the flight before holds on after it.
+    const bool reposition = GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress) != 0;
+    if (reposition) floorHoldTimer_ = 0.0;
+    const bool lock = d.mode == kModeAlphaProt || d.mode == kModeToLockout || d.mode == kModeAlphaLockout ||
+                      d.mode == kModeThrustLock;
+    const int m = reposition && lock ? kModeNone : d.mode;
     active_.SetBool(d.active);
     if (d.alphaFloor) {
         floorHoldTimer_ = kFloorHold;

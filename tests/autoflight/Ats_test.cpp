@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <functional>
 #include <string>
 
 #include "../Classes/GenericBlockFixture.h"
@@ -209,6 +210,37 @@ TEST_F(AtsTest, AlphaFloorGivesFloorThrustThenTogaLock) {
     Press();
     EXPECT_EQ(ats_->GetState(), kAthrNotOn);
     EXPECT_NE(ats_->GetMode(), kModeToLockout);
+}
+
+// A reset into the air leaves the autothrust active in SPEED on the reset's
+// speed: a floor, its TOGA LK or the FCU's thrust lock of the flight before
+// ends with it (the reposition byte set for the reset's steps). One flight,
+// each case from where the one before left it.
+TEST_F(AtsTest, AResetEndsAFloorOrALockOfTheFlightBefore) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        int mode;  // before the reset
+    };
+    const Case cases[] = {
+        {"A FLOOR", [&] { Set<std::uint8_t>(kAlphaFloor, 1); Step(); }, kModeAlphaProt},
+        {"TOGA LK", [&] { Set<std::uint8_t>(kAlphaFloor, 1); Step(); Set<std::uint8_t>(kAlphaFloor, 0); Run(5.0); },
+         kModeToLockout},
+        {"THR LCK", [&] { Press(); }, kModeThrustLock},  // from the active autothrust the last reset left
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        ASSERT_EQ(ats_->GetMode(), c.mode) << c.name;
+        Set<std::uint8_t>(kAlphaFloor, 0);
+        Set<std::uint8_t>(GenericBlock::kRepositionInProgress, 1);
+        Run(2.0);
+        Set<std::uint8_t>(GenericBlock::kRepositionInProgress, 0);
+        Run(1.0);
+        EXPECT_EQ(ats_->GetState(), kAthrActive) << c.name;
+        EXPECT_EQ(ats_->GetMode(), kModeSpeed) << c.name;
+        EXPECT_EQ(Fma(kFmaLeft, 10).text, "SPEED") << c.name;
+        EXPECT_EQ(Byte(50248) + Byte(50249), 0) << c.name << ": no full-thrust request";
+    }
 }
 
 TEST_F(AtsTest, AlphaFloorIsIgnoredLowAndFast) {

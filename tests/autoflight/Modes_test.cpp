@@ -1,6 +1,9 @@
 // Mode arming, engagement and reversion, read back through the FMA cells and
 // the published mode words.
+#include <functional>
+
 #include "AfcsFixture.h"
+#include "FcuPanelOutputs.h"
 
 namespace aftest {
 namespace {
@@ -163,6 +166,119 @@ TEST_F(AfcsTest, OnTheGroundOnlyThePilotsHeadingSelectionDisarmsNav) {
     sensors_->Set<double>(kHeadingTarget, 280.0);  // the pilot turns the knob
     Run(1.0);
     EXPECT_EQ(Word(kPitchModeWord + 12), 0) << "the pilot's selection";
+}
+
+// A reset (the reposition byte and RESETTING into the air, RESETTING alone
+// onto the ground) leaves the modes the new aircraft has, whatever the
+// flight before: the autopilot disconnected, nothing armed, and in the air
+// ALT on the altitude the reset gives with HDG, which AP 1 engaged afterwards
+// keeps; on the ground no mode. One flight, each case from where the one
+// before left it.
+TEST_F(AfcsTest, AResetLeavesTheModesOfTheNewAircraft) {
+    auto ils = [&](float locDeviation, float glideSlopeDeviation) {
+        Set<std::uint8_t>(51520, 1);
+        Set<std::uint8_t>(51521, 1);
+        Set<float>(51512, 90.0f);
+        Set<float>(51504, locDeviation);
+        Set<float>(51508, glideSlopeDeviation);
+        Set<double>(98504, 20000.0);
+    };
+    // From V/S 10 degrees off the localiser: LOC * and G/S *.
+    auto capture = [&] {
+        state_.radioValid = true;
+        state_.radioAltitude = 600.0;
+        state_.heading = state_.track = 100.0;
+        sensors_->Fcu(250.0, 1000.0, 90.0);
+        Press(offsetof(FcuPanelOutputs, vsKnobAction), 2);
+        ils(0.5f, 0.5f);
+        Run(3.0);
+        PressCopy(4);
+        for (int i = 0; i < 60 * 20 && Word(kLateralModeWord) != lateral_mode::kLocCapture; ++i) Step();
+        Set<float>(51508, 0.05f);
+        Step(2);
+        ASSERT_EQ(Word(kPitchModeWord), pitch_mode::kGlideSlopeCapture);
+        ASSERT_EQ(Word(kLateralModeWord), lateral_mode::kLocCapture);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        double altitudeFt;  // where the reset puts the aircraft
+        bool toGround;
+    };
+    const Case cases[] = {
+        {"ALT held at 10000 ft",
+         [&] {
+             sensors_->Fcu(250.0, 10000.0, 90.0);
+             Run(5.0);
+             ASSERT_EQ(Word(kPitchModeWord), pitch_mode::kAltHold);
+         },
+         5000.0, false},
+        {"LOC and G/S armed in V/S -2100 ft/min",
+         [&] {
+             sensors_->Fcu(250.0, 1000.0, 90.0, -2100.0);
+             state_.radioValid = true;
+             state_.radioAltitude = 900.0;
+             ils(2.0f, 0.5f);
+             Press(offsetof(FcuPanelOutputs, vsKnobAction), 2);  // the V/S knob pulled
+             Run(3.0);
+             PressCopy(4);  // APPR
+             ASSERT_EQ(Word(kPitchModeWord), pitch_mode::kVerticalSpeed);
+             ASSERT_EQ(Word(kPitchArmedWord), pitch_mode::kGlideSlope);
+             ASSERT_EQ(Word(kLateralArmedWord), lateral_mode::kLoc);
+         },
+         3000.0, false},
+        {"LOC * and G/S *", [&] { ASSERT_NO_FATAL_FAILURE(capture()); }, 5000.0, false},
+        {"FLARE, onto the ground",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(capture());
+             Set<float>(51504, 0.0f);
+             Run(12.0);
+             state_.radioAltitude = 14.0;
+             Step(2);
+             ASSERT_EQ(Word(kPitchModeWord), pitch_mode::kFlare);
+         },
+         0.0, true},
+    };
+    EngageInFlight();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        ASSERT_EQ(Byte(kAutopilot1Engaged), 1);
+        // The reset, as the flight model runs it, and RUN.
+        state_.altitude = c.altitudeFt * kFoot;
+        state_.verticalSpeed = 0.0;
+        state_.heading = state_.track = 90.0;
+        state_.onGround = c.toGround;
+        state_.radioValid = c.toGround;
+        state_.radioAltitude = c.toGround ? 0.0 : 3000.0;
+        sensors_->Fcu(250.0, c.toGround ? 5000.0 : c.altitudeFt, 90.0);
+        Set<std::uint8_t>(GenericBlock::kRepositionInProgress, c.toGround ? 0 : 1);
+        Set<std::int32_t>(GenericBlock::kSimStateWord, 4);
+        Run(3.0);
+        Set<std::uint8_t>(GenericBlock::kRepositionInProgress, 0);
+        Set<std::int32_t>(GenericBlock::kSimStateWord, 3);
+        Step(2);
+        EXPECT_EQ(Byte(kAutopilot1Engaged), 0);
+        EXPECT_EQ(Channel(0).GetDisconnectReason(), 11) << "disconnected for the reset";
+        EXPECT_EQ(Word(kPitchArmedWord), 0);
+        EXPECT_EQ(Word(kLateralArmedWord), 0);
+        if (c.toGround) {
+            EXPECT_EQ(Word(kPitchModeWord), pitch_mode::kNone);
+            EXPECT_EQ(Word(kLateralModeWord), lateral_mode::kNone);
+            continue;
+        }
+        EXPECT_EQ(Word(kPitchModeWord), pitch_mode::kAltHold);
+        EXPECT_EQ(Cell(0, kFmaVertical).text, "ALT");
+        EXPECT_EQ(Word(kLateralModeWord), lateral_mode::kHeading);
+        const std::size_t target = kAltHoldDebug + 8 * 4;
+        EXPECT_NEAR(GetField<double>(block_, target), state_.altitude, 0.5) << "the ALT target, m";
+        Run(2.0);
+        PushAp(0);
+        Run(5.0);
+        EXPECT_EQ(Byte(kAutopilot1Engaged), 1);
+        EXPECT_EQ(Word(kPitchModeWord), pitch_mode::kAltHold);
+        EXPECT_NEAR(GetField<double>(block_, target), state_.altitude, 0.5) << "the ALT target with AP 1, m";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "AeroInputFields.h"
@@ -124,6 +125,11 @@ protected:
     void InAnApproachConfiguration() {
         IlsInterceptPosition ils{};
         ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+        ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls());
+    }
+    // The same from wherever the aircraft flies with the ILS tuned: Approach
+    // Reset, then AP 1 and APPR down to the glide slope.
+    void EstablishedOnTheIls() {
         Reposition([&](RepoEditor& e) { e.Approach(); });
         const double reset = Time();
         FlyUntil(70.0, [&] { return Time() > reset + 60.0; });  // the receivers on the beams
@@ -149,6 +155,14 @@ protected:
         ASSERT_GT(D(flight_control_surfaces::kFlapLeftPosition), 20.0);
         ASSERT_EQ(B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)), 0) << "gear lever down";
         ASSERT_GT(D(GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg)), 0.99) << "nose gear down";
+    }
+    // The autothrust's, vertical and lateral columns of the captain's FMA,
+    // each row's text after the one before.
+    std::string FmaColumns() const {
+        std::string text;
+        for (std::size_t column : {afcs_fields::kFmaThrust, afcs_fields::kFmaVertical, afcs_fields::kFmaLateral})
+            for (std::size_t row = 0; row < 3; ++row) text += Cell(column + 16 * row) + "|";
+        return text;
     }
     // Any of the four MASTER WARN lamps lit, or an aural alert asked for.
     bool WarningLitOrSounding() const {
@@ -575,5 +589,89 @@ TEST_F(RepositionFlightTest, TakeOffPositionAndAutoTakeOffStandOnTheDepartureRun
             << "the runway's heading, not the first leg's course";
         EXPECT_NEAR(D(terrain_out::kTerrainAltitude), egll.elevation, 1.0);
         EXPECT_NEAR(AltitudeFt(), egll.elevation / kFoot, 20.0) << "on its gear at the runway's elevation";
+    }
+}
+
+
+// A reset leaves the autoflight as the reset gives it, whatever the flight
+// before: the modes of its level and speed, no approach or vertical-speed
+// mode of before armed or engaged, the autothrust on its speed, and an
+// altitude hold on the reset's altitude. Engaged 20 s after RUN, AP 1 holds
+// that altitude over the next minute: Approach Reset with the approach armed
+// and from an approach with LOC and G/S captured, In Air from the glide
+// slope, and On Ground from the coupled descent, then In Air from there.
+TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void(RepoEditor&)> choose;
+        bool onGround;
+    };
+    IlsInterceptPosition ils{};
+    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+    const Case cases[] = {
+        {"Approach Reset from the ILS, LOC and G/S captured", [&] { ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls()); },
+         [](RepoEditor& e) { e.Approach(); }, false},
+        {"In Air from the ILS", [&] { ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls()); },
+         [](RepoEditor& e) { e.InAir(); }, false},
+        {"On Ground from the ILS", [&] { ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls()); },
+         [](RepoEditor& e) { e.OnGround(); }, true},
+        {"In Air 15000 ft after On Ground", [] {},
+         [](RepoEditor& e) {
+             e.AltitudeBox(RepoEditor::k15000Ft);
+             e.InAir();
+         },
+         false},
+        // From ALT at 15000 ft, the approach armed; the FCU then given back
+        // to the main window's panel, as above.
+        {"Approach Reset from 15000 ft with LOC and G/S armed",
+         [&] {
+             PressFcu(&FcuPanelOutputs::apprButton);
+             Fcu().external = 0;
+             Frames(10);
+         },
+         [](RepoEditor& e) { e.Approach(); }, false},
+    };
+    // The modes of the flights before, none of which the resets give.
+    const char* const before[] = {"G/S", "LOC", "V/S", "FPA", "FLARE", "ROLL OUT", "LAND", "THR IDLE"};
+    auto showsAModeOfBefore = [&](const std::string& fma) {
+        return std::any_of(std::begin(before), std::end(before),
+                           [&](const char* mode) { return fma.find(mode) != std::string::npos; });
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        std::printf("%s  before the reset: %s\n", c.name, FmaColumns().c_str());
+        Reposition(c.choose);
+        const double reset = AltitudeFt(), released = Time();
+        std::string seen;
+        auto watch = [&] {
+            if (seen.empty() && showsAModeOfBefore(FmaColumns()))
+                seen = FmaColumns() + " at " + std::to_string(Time() - released) + " s";
+        };
+        FlyUntil(25.0, [&] {
+            watch();
+            return Time() > released + 20.0;
+        });
+        if (c.onGround) {
+            EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 0) << c.name << ": disconnected by the reset";
+            EXPECT_EQ(seen, "") << c.name;
+            continue;
+        }
+        PressFcu(&FcuPanelOutputs::ap1Button);
+        EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 1) << c.name;
+        const double engaged = Time(), speed = CasKt();
+        double worst = 0.0, slowest = speed;
+        FlyUntil(65.0, [&] {
+            watch();
+            worst = std::max(worst, std::fabs(AltitudeFt() - reset));
+            slowest = std::min(slowest, CasKt());
+            return Time() > engaged + 60.0;
+        });
+        std::printf("%s  after: %s; %.0f ft at RUN, at most %.0f ft off with AP 1, %.0f kt at AP 1, %.0f kt at the "
+                    "slowest\n",
+                    c.name, FmaColumns().c_str(), reset, worst, speed, slowest);
+        EXPECT_LT(worst, 100.0) << c.name << ": ft from the reset's altitude with AP 1";
+        EXPECT_GT(slowest, speed - 15.0) << c.name << ": the autothrust on the reset's speed";
+        EXPECT_EQ(seen, "") << c.name << ": a mode of the flight before";
     }
 }
