@@ -118,7 +118,8 @@ protected:
     // row (the first scenario of the Log folder) at 83 pixels from the
     // dialog's top, the list's empty background below the rows. The toolkit
     // reads the folder after the dialog shows: the row is drawn once the
-    // letters of its name are; it is marked once its band reaches past them.
+    // letters of its name are; it is marked (chosen by the click, or by the
+    // toolkit itself once the list has the focus) once its band reaches past them.
     static constexpr int kRowY = 83, kNameLeft = 170, kNameRight = 560, kPastTheName = 600, kListEmptyY = 300;
     std::uint32_t Pixel(int x, int y) {
         const draw::Picture p = Grab(display_, Place{x, y, 1, 1});
