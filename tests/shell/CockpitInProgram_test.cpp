@@ -94,15 +94,7 @@ protected:
     // same place in two looks, and not at `other` (a view before it moved).
     // On a busy machine the first screenshots may be of a view not yet drawn.
     std::pair<int, int> FindPainted(const draw::Picture& picture, std::pair<int, int> other = {-1, -1}) {
-        std::pair<int, int> seen{-1, -1};
-        const bool found = WaitFor([&] {
-            const std::pair<int, int> now = Find(ScreenShot(screen_), picture);
-            const bool settled = now.first >= 0 && now != other && now == seen;
-            seen = now;
-            if (!settled) std::this_thread::sleep_for(200ms);
-            return settled;
-        }, 10s);
-        return found ? seen : std::pair<int, int>{-1, -1};
+        return programtest::FindSettled(screen_, picture, other);
     }
     // The window shows the bitmap at (x, y), within a few seconds (stretched by the load).
     bool Shows(int x, int y, const draw::Picture& bitmap) {
@@ -374,7 +366,7 @@ bool PowerOnGroundSupply(unsigned char* g) {
 // The start view (800, 1000) found by the FCU's SPD knob at (1031, 1695),
 // then moved to the lower ECAM unit over the ECAM control panel's key rows.
 CockpitView EcamPanelView(Display* screen, const draw::Picture& spdKnob) {
-    const auto [kx, ky] = Find(ScreenShot(screen), spdKnob);
+    const auto [kx, ky] = programtest::FindSettled(screen, spdKnob);
     EXPECT_GE(kx, 0) << "the FCU's SPD knob in the start view";
     CockpitView view(screen, kx - 1031, ky - 1695, 800, 1000);
     view.ScrollTo(950, 2150);
@@ -408,11 +400,13 @@ void ReleaseParkBrake(unsigned char* g) {
     ASSERT_EQ(brake->parkBrakeOn, 0);
 }
 
-// The screen saved as the picture after the page's paints, and the ink on
-// the lower ECAM unit.
-int LowerEcamInk(Display* screen, CockpitView& view, const std::string& picture, std::chrono::milliseconds wait) {
+// The screen saved as the picture after the page's paints (a while of the
+// program's own time, however slowly a busy machine runs its frames), and the
+// ink on the lower ECAM unit.
+int LowerEcamInk(Display* screen, const void* g, CockpitView& view, const std::string& picture,
+                 std::chrono::milliseconds programTime) {
     MoveTo(screen, 5, 5);
-    std::this_thread::sleep_for(wait);
+    programtest::RunSteps(g, static_cast<std::uint32_t>(programTime.count() * programtest::kStepsPerSecond / 1000));
     const draw::Picture shot = ScreenShot(screen);
     if (!shot.SavePng(testsupport::PictureDir() + "/" + picture)) return -1;
     const auto [ux, uy] = view.OnScreen(1107, 2197);
@@ -887,7 +881,7 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
             EXPECT_TRUE(WaitFor([&] { return std::memcmp(g + kSdPageArea, g + k.area, 8) == 0; }, 1s)) << k.bitmap;
         }
         // STATUS shows PLEASE WAIT for its first 14 paints of the unit.
-        EXPECT_GT(LowerEcamInk(screen, view, k.picture, k.code == 19 ? 4000ms : 1000ms), 1000)
+        EXPECT_GT(LowerEcamInk(screen, g, view, k.picture, k.code == 19 ? 4000ms : 1000ms), 1000)
             << k.bitmap << ": the page on the lower ECAM unit";
     }
     // HYD, WHEEL and F/CTL by their keys, FUEL by the external cockpit link's request;
@@ -933,7 +927,7 @@ TEST_F(OwnServerTest, TheElecApuAndStatusKeysShowTheirPagesOnTheLowerEcam) {
         if (k.code == 11) {
             EXPECT_EQ(Field<float>(g, kSdRecord + 88), Field<float>(g, 58848 + 28)) << "the HYD gauge scale";
         }
-        EXPECT_GT(LowerEcamInk(screen, view, k.picture, 1000ms), 1000) << k.code << ": the page on the lower ECAM unit";
+        EXPECT_GT(LowerEcamInk(screen, g, view, k.picture, 1000ms), 1000) << k.code << ": the page on the lower ECAM unit";
     }
     Stop();
 }
@@ -1055,7 +1049,7 @@ TEST_F(OwnServerTest, TheEngineAirDoorStatusAndCruisePagesFollowTheirKeys) {
             EXPECT_TRUE(WaitFor(same, 1s)) << k.bitmap << " record +" << c.record;
         }
         // STATUS shows PLEASE WAIT for its first 14 paints of the unit.
-        EXPECT_GT(LowerEcamInk(screen, view, k.picture, k.code == 19 ? 4000ms : 1000ms), 1000)
+        EXPECT_GT(LowerEcamInk(screen, g, view, k.picture, k.code == 19 ? 4000ms : 1000ms), 1000)
             << k.bitmap << ": the page on the lower ECAM unit";
     }
     Stop();

@@ -73,7 +73,6 @@ TEST_F(DataPagesInProgramTest, NearestAirportsAndAPrintedPreflightReport) {
         }
     });
     ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 60; }, 20s));
-    std::this_thread::sleep_for(1s);
     int ox = 0, oy = 0;
     const bool shown = programtest::ShowLeftMcdu(display_, program.Pid(), folder + "/CockpitBitmapsSmall/", &ox, &oy);
     if (!shown) {
@@ -103,7 +102,7 @@ TEST_F(DataPagesInProgramTest, NearestAirportsAndAPrintedPreflightReport) {
     click(14, 158);  // 5L: CLOSEST AIRPORTS
     EXPECT_TRUE(WaitFor([&] { return title().find("AIRPORTS") != std::string::npos; }, 10s)) << title();
     EXPECT_TRUE(WaitFor([&] { return Cells(screen->dataLines[0])[0] == 'E'; }, 10s)) << Cells(screen->dataLines[0]);
-    std::this_thread::sleep_for(1s);
+    programtest::WaitForPaints(g);
     draw::Picture shot = ScreenShot(display_);
     draw::Picture mcdu(340, 260);
     int green = 0;
@@ -130,6 +129,7 @@ TEST_F(DataPagesInProgramTest, NearestAirportsAndAPrintedPreflightReport) {
     const std::string report = std::filesystem::canonical(folder + "/Log/FltReport.txt").string();
     EXPECT_EQ(testsupport::ReadFile(args), report + "\n");
     EXPECT_EQ(testsupport::ReadFile(folder + "/printed-copy.txt").substr(0, 20), "FM PREFLIGHT REPORT\n");
+    programtest::WaitForPaints(g);
     shot = ScreenShot(display_);
     ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-print.png"));
     on = false;

@@ -144,7 +144,7 @@ TEST_F(FirstSessionTest, AutoTakeOffSaysWhatItNeedsAndThrustRollsTheAircraftAlon
     Press(kAutoTakeoff);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("CCorvanelDlg::AircraftAtTakeoff", box)) << "no message";
-    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_AutoTakeoff.png");
+    SaveDrawn(box, "FirstSession_AutoTakeoff.png");
     AnswerBox(box);
     ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_),
                                                                "CCorvanelDlg::AircraftAtTakeoff",
@@ -213,15 +213,14 @@ TEST_F(FirstSessionTest, CrashedFromOutsideRepositionsRunsAgainOnTheStartRunway)
     Press(kRepositions);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("Repositions", box)) << "no message";
-    std::this_thread::sleep_for(1s);
-    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_Repositions.png");
+    const draw::Picture shown = Drawn(box);
+    shown.SavePng(testsupport::PictureDir() + "/FirstSession_Repositions.png");
     // Enter before a choice does nothing; "On Ground", then Enter confirms it.
     programtest::Key(display_, XK_Return);
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(programtest::CountWindows(display_, DefaultRootWindow(display_), "Repositions", program_->Pid()), 1);
     programtest::Click(display_, box.x + kRepoOnGroundX, box.y + kRepoOnGroundY);
-    std::this_thread::sleep_for(500ms);
-    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_RepositionsOnGround.png");
+    SaveDrawn(box, "FirstSession_RepositionsOnGround.png", &shown);
     programtest::Key(display_, XK_Return);
     EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Repositions",
                                                                program_->Pid()) == 0; },
@@ -267,11 +266,11 @@ TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
     Press(kLoad);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
-    std::this_thread::sleep_for(1s);
-    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_LoadDialog.png");
+    ASSERT_TRUE(WaitForFileList(box)) << "the file dialog lists no file";
+    SaveDrawn(box, "FirstSession_LoadDialog.png");
     // The one scenario of the Log folder, the first row of the list, and Open
     // at the bottom right of the dialog.
-    OpenFirstFile(box);
+    ASSERT_TRUE(OpenFirstFile(box)) << "the file dialog did not take the file";
     // One dialog: none is left once the file is chosen.
     EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Scenario File",
                                                                program_->Pid()) == 0; },
@@ -317,8 +316,7 @@ TEST_F(FirstSessionTest, InstructorDialogsOpenFromTheMainWindowAndEscapeLeavesAl
         Press(c.button);
         programtest::Place box;
         ASSERT_TRUE(WaitForBox(c.caption, box)) << "no dialog\n" << Output();
-        std::this_thread::sleep_for(1s);
-        ASSERT_TRUE(programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/" + c.picture));
+        ASSERT_TRUE(SaveDrawn(box, c.picture));
         EXPECT_GT(box.width, 200);
         programtest::Key(display_, XK_Escape);
         EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), c.caption,
@@ -340,12 +338,11 @@ TEST_F(FirstSessionTest, WeightsSetByTheFuelSliderReachTheTanks) {
     Press(kWeights);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("Initial Weights", box)) << "no dialog\n" << Output();
-    std::this_thread::sleep_for(1s);
+    const draw::Picture shown = Drawn(box);
     // The fuel slider has the focus: from its left end 37 steps to the right.
     programtest::Key(display_, XK_Home);
     for (int i = 0; i < 37; ++i) programtest::Key(display_, XK_Right);
-    std::this_thread::sleep_for(500ms);
-    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_Weights37.png");
+    SaveDrawn(box, "FirstSession_Weights37.png", &shown);
     programtest::Key(display_, XK_Return);
     EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Initial Weights",
                                                                program_->Pid()) == 0; },
@@ -362,16 +359,15 @@ TEST_F(FirstSessionTest, OriginAirportByItsIcaoCodePutsTheAircraftThere) {
     Press(kAirportIp);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("Initialise Origin Airport", box)) << "no dialog\n" << Output();
-    std::this_thread::sleep_for(1s);
-    // Europe, then the ICAO code typed into its edit and looked up.
+    const draw::Picture shown = Drawn(box);
+    // Europe (its airports listed), then the ICAO code typed into its edit and looked up.
     programtest::Click(display_, box.x + 108, box.y + 28);
-    std::this_thread::sleep_for(2s);
+    const draw::Picture europe = Drawn(box, &shown);
     programtest::Click(display_, box.x + 382, box.y + 366);
     std::this_thread::sleep_for(300ms);
     for (KeySym key : {XK_e, XK_g, XK_l, XK_l}) programtest::Key(display_, key);
     programtest::Click(display_, box.x + 282, box.y + 368);
-    std::this_thread::sleep_for(1s);
-    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_OriginEgll.png");
+    SaveDrawn(box, "FirstSession_OriginEgll.png", &europe);
     programtest::Click(display_, box.x + 310, box.y + 101);  // "Initialise A/C Position"
     EXPECT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_),
                                                                "Initialise Origin Airport", program_->Pid()) == 0; },
@@ -392,18 +388,17 @@ TEST_F(FirstSessionTest, GroundPowerAttachAndStandardDayActAtOnce) {
     Press(kGround);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("Ground Services", box)) << "no dialog\n" << Output();
-    std::this_thread::sleep_for(1s);
+    const draw::Picture attached = Drawn(box);
     // The start position comes with ground power: the button takes it away and attaches it again, at once.
     const auto connected = [&] { return Field<std::uint8_t>(block_, GenericBlock::kGroundPowerConnected); };
     ASSERT_EQ(connected(), 1);
     programtest::Click(display_, box.x + 55, box.y + 68);  // ground power "Attach"
     EXPECT_TRUE(WaitFor([&] { return connected() == 0; }, 5s));
-    std::this_thread::sleep_for(500ms);
-    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_GroundPowerDetached.png");
+    const draw::Picture detached = Drawn(box, &attached);
+    detached.SavePng(testsupport::PictureDir() + "/FirstSession_GroundPowerDetached.png");
     programtest::Click(display_, box.x + 55, box.y + 68);
     EXPECT_TRUE(WaitFor([&] { return connected() == 1; }, 5s));
-    std::this_thread::sleep_for(500ms);
-    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_GroundPowerAttached.png");
+    SaveDrawn(box, "FirstSession_GroundPowerAttached.png", &detached);
     programtest::Key(display_, XK_Escape);  // the actions have acted: Cancel keeps them
     ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_),
                                                                "Ground Services", program_->Pid()) == 0; },
@@ -413,10 +408,9 @@ TEST_F(FirstSessionTest, GroundPowerAttachAndStandardDayActAtOnce) {
 
     Press(kWeather);
     ASSERT_TRUE(WaitForBox("Weather", box)) << "no dialog\n" << Output();
-    std::this_thread::sleep_for(1s);
+    const draw::Picture weather = Drawn(box);
     programtest::Click(display_, box.x + 310, box.y + 132);  // "Standard Day"
-    std::this_thread::sleep_for(500ms);
-    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_StandardDay.png");
+    SaveDrawn(box, "FirstSession_StandardDay.png", &weather);
     // A double-click on Northern Europe opens its winds aloft.
     XTestFakeMotionEvent(display_, -1, box.x + 610, box.y + 170 + 100, 0);
     XFlush(display_);
@@ -429,14 +423,17 @@ TEST_F(FirstSessionTest, GroundPowerAttachAndStandardDayActAtOnce) {
     }
     programtest::Place regional;
     ASSERT_TRUE(WaitForBox("Regional Weather", regional)) << "no regional weather\n" << Output();
-    std::this_thread::sleep_for(1s);
-    programtest::Grab(display_, regional).SavePng(testsupport::PictureDir() + "/FirstSession_RegionalWeather.png");
+    SaveDrawn(regional, "FirstSession_RegionalWeather.png");
+    // The Weather dialog as it stands under the regional one: once that has
+    // closed, its picture is taken when the part the other covered is drawn again.
+    const bool covered = regional.x < box.x + box.width && box.x < regional.x + regional.width &&
+                         regional.y < box.y + box.height && box.y < regional.y + regional.height;
+    const draw::Picture under = programtest::Grab(display_, box);
     programtest::Key(display_, XK_Escape);
     ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_),
                                                                "Regional Weather", program_->Pid()) == 0; },
                         5s));
-    std::this_thread::sleep_for(500ms);
-    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FirstSession_WeatherCell.png");
+    SaveDrawn(box, "FirstSession_WeatherCell.png", covered ? &under : nullptr);
     programtest::Key(display_, XK_Escape);  // the standard day stays after the close box
     ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Weather",
                                                                program_->Pid()) == 0; },
@@ -455,9 +452,8 @@ TEST_F(FirstSessionTest, TheSamplePlanInVProfileWeightsAndAnApproachReset) {
     Press(kLoad);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
-    std::this_thread::sleep_for(1s);
     // The sample's situation, the one scenario of the Log folder.
-    OpenFirstFile(box);
+    ASSERT_TRUE(OpenFirstFile(box)) << "the file dialog did not take the file";
     ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State() << "\n" << Output();
     ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 5s)) << "state " << State();
     std::this_thread::sleep_for(5s);  // the predictions of the plan
@@ -470,8 +466,7 @@ TEST_F(FirstSessionTest, TheSamplePlanInVProfileWeightsAndAnApproachReset) {
     for (const auto& v : views) {
         Press(v.button);
         ASSERT_TRUE(WaitForBox(v.caption, box)) << v.caption << "\n" << Output();
-        std::this_thread::sleep_for(1s);
-        ASSERT_TRUE(programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/" + v.picture));
+        ASSERT_TRUE(SaveDrawn(box, v.picture));
         programtest::Key(display_, XK_Escape);
         ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), v.caption,
                                                                    program_->Pid()) == 0; },
@@ -482,11 +477,10 @@ TEST_F(FirstSessionTest, TheSamplePlanInVProfileWeightsAndAnApproachReset) {
     auto reposition = [&](int choiceY, const char* picture) {
         Press(kRepositions);
         ASSERT_TRUE(WaitForBox("Repositions", box)) << Output();
-        std::this_thread::sleep_for(1s);
+        const draw::Picture shown = Drawn(box);
         programtest::Click(display_, box.x + CRepoDlg::kButtonX + CRepoDlg::kButtonWidth / 2,
                            box.y + choiceY + CRepoDlg::kButtonHeight / 2);
-        std::this_thread::sleep_for(500ms);
-        ASSERT_TRUE(programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/" + picture));
+        ASSERT_TRUE(SaveDrawn(box, picture, &shown));
         programtest::Click(display_, box.x + CRepoDlg::kConfirmX + 50,
                            box.y + CRepoDlg::kConfirmY + CRepoDlg::kButtonHeight / 2);
         ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Repositions",

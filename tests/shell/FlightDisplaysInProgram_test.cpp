@@ -136,16 +136,14 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     Press(kLoad);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
-    std::this_thread::sleep_for(1s);
-    OpenFirstFile(box);
+    ASSERT_TRUE(OpenFirstFile(box)) << "the file dialog did not take the file";
     ASSERT_TRUE(BoxGone("Scenario File"));
     ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 20s)) << "not loaded: state " << State() << "\n" << Output();
 
     // Quick Start, ALL: the sixth of the buttons down the dialog's left.
     Press(kQuickStart);
     ASSERT_TRUE(WaitForBox("Quick Start", box)) << "no Quick Start dialog";
-    std::this_thread::sleep_for(1s);
-    programtest::Grab(display_, box).SavePng(testsupport::PictureDir() + "/FlightDisplays-quick-start.png");
+    SaveDrawn(box, "FlightDisplays-quick-start.png");
     programtest::Click(display_, box.x + 59, box.y + 24 + 5 * 38);
     ASSERT_TRUE(BoxGone("Quick Start"));
     ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
@@ -349,7 +347,6 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
         30s));
     std::printf("THRUST    limit modes%s; at %.0f m in phase %d\n", modes.c_str(), D(flight_model_out::kAltitude),
                 I(phase_of_flight::kFmgsPhase));
-    std::this_thread::sleep_for(2s);  // the E/WD painted since
     Shot("FlightDisplays-climb");
 }
 #endif

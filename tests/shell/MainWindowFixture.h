@@ -95,19 +95,77 @@ protected:
             if (c.character > ' ') return true;
         return false;
     }
-    // In the Load dialog at `box`: the first row of the list, the one scenario
-    // of the Log folder, then Open at the bottom right of the dialog.
-    void OpenFirstFile(const Place& box) {
-        Click(display_, box.x + 300, box.y + 83);
-        std::this_thread::sleep_for(300ms);
-        Click(display_, box.x + box.width - 50, box.y + box.height - 24);
-    }
-    // A dialog or message box of the program, by its caption; its place on the screen.
+    // A dialog or message box of the program, by its caption, once it is shown
+    // at a place that holds; its place on the screen.
     bool WaitForBox(const std::string& caption, Place& place) {
-        return WaitForTitled(display_, program_->Pid(), caption, place);
+        return WaitForSettledTitled(display_, program_->Pid(), caption, place);
     }
-    // The main window's screenshot, saved for a person to look at.
+    // The dialog or message box of the caption closed.
+    bool WaitForBoxGone(const std::string& caption, std::chrono::milliseconds limit = 10s) {
+        return WaitForNoTitled(display_, program_->Pid(), caption, limit);
+    }
+    // The picture of a dialog at `box` once drawn (see DrawnPicture); with
+    // `before`, once it shows something other than that picture.
+    draw::Picture Drawn(const Place& box, const draw::Picture* before = nullptr) {
+        return DrawnPicture(display_, box, before);
+    }
+    // The same saved for a person to look at.
+    bool SaveDrawn(const Place& box, const std::string& file, const draw::Picture* before = nullptr) {
+        return Drawn(box, before).SavePng(testsupport::PictureDir() + "/" + file);
+    }
+
+    // The Load dialog's file list at `box`, as the screen shows it: its first
+    // row (the first scenario of the Log folder) at 83 pixels from the
+    // dialog's top, the list's empty background below the rows. The toolkit
+    // reads the folder after the dialog shows: the row is drawn once the
+    // letters of its name are; it is marked (chosen by the click, or by the
+    // toolkit itself once the list has the focus) once its band reaches past them.
+    static constexpr int kRowY = 83, kNameLeft = 170, kNameRight = 560, kPastTheName = 600, kListEmptyY = 300;
+    std::uint32_t Pixel(int x, int y) {
+        const draw::Picture p = Grab(display_, Place{x, y, 1, 1});
+        return p.Width() == 1 ? draw::Picture::ToPixel(p.GetPixel(0, 0)) : 0;
+    }
+    bool FirstRowDrawn(const Place& box) {
+        const std::uint32_t background = Pixel(box.x + kPastTheName, box.y + kListEmptyY);
+        const draw::Picture row = Grab(display_, Place{box.x + kNameLeft, box.y + kRowY - 6, kNameRight - kNameLeft, 13});
+        int drawn = 0;
+        for (int y = 0; y < row.Height(); ++y)
+            for (int x = 0; x < row.Width(); ++x) drawn += draw::Picture::ToPixel(row.GetPixel(x, y)) != background;
+        return drawn > 40;
+    }
+    bool FirstRowMarked(const Place& box) {
+        return Pixel(box.x + kPastTheName, box.y + kRowY) != Pixel(box.x + kPastTheName, box.y + kListEmptyY);
+    }
+    // The Load dialog at `box` lists its first file.
+    bool WaitForFileList(const Place& box) { return WaitFor([&] { return FirstRowDrawn(box); }, 20s); }
+    // In the Load dialog at `box`, once it lists its file: the first row
+    // clicked until it is marked, then Open (at the bottom right of the
+    // dialog) pressed until the dialog has gone. A click the toolkit takes
+    // while it still sets the dialog up is lost, and is given again; none is
+    // given once the dialog has gone (it would land on the main window).
+    bool OpenFirstFile(const Place& box) {
+        if (!WaitForFileList(box)) return false;
+        const auto shown = [&] {
+            return CountWindows(display_, DefaultRootWindow(display_), "Scenario File", program_->Pid()) != 0;
+        };
+        bool marked = false;
+        for (int press = 0; press < 3 && !marked; ++press) {
+            if (!shown()) return true;
+            Click(display_, box.x + 300, box.y + kRowY);
+            marked = WaitFor([&] { return FirstRowMarked(box); }, 3s);
+        }
+        if (!marked) return false;
+        for (int press = 0; press < 3; ++press) {
+            if (!shown()) return true;
+            Click(display_, box.x + box.width - 50, box.y + box.height - 24);
+            if (WaitForBoxGone("Scenario File")) return true;
+        }
+        return false;
+    }
+    // The main window's screenshot, saved for a person to look at, once the
+    // window shows what the block now holds (see WaitForPaints).
     draw::Picture Shot(const std::string& name) {
+        WaitForPaints(block_);
         draw::Picture shot = Grab(display_, PlaceOf(display_, window_));
         EXPECT_TRUE(shot.SavePng(testsupport::PictureDir() + "/" + name + ".png"));
         return shot;

@@ -583,6 +583,7 @@ TEST_F(McduInProgramTest, RadNavKdOpensTheDuplicateNamesChoiceAndTunesTheChosenN
     EXPECT_TRUE(WaitForProgram(g, [&] { return title().find("RADIO NAV") != std::string::npos; }, 10s)) << title();
     EXPECT_TRUE(WaitForProgram(g, [&] { return Cells(screen->dataLines[4]).substr(0, 11) == "KD  /" + first; }, 10s))
         << Cells(screen->dataLines[4]);
+    programtest::WaitForPaints(g);
     ASSERT_TRUE(ScreenShot(display_).SavePng(testsupport::PictureDir() + "/Veltrane-radnav.png"));
     supply.Stop();
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -98,6 +99,13 @@ inline bool RunSteps(const void* g, std::uint32_t steps) {
                         steps + 1);
 }
 
+// Waits until the window shows what the block now holds: each frame steps
+// the model and then paints, and a paint draws the pilot's PFD and ND and one
+// further unit in turn (a cycle of 13 paints), so the frames of a cycle and
+// two more; false when the program's steps stopped before.
+inline constexpr std::uint32_t kPaintsOfACycle = 15;
+inline bool WaitForPaints(const void* g) { return RunSteps(g, kPaintsOfACycle); }
+
 // The program started in a folder with extra environment; killed when the
 // test ends while it still runs. Another copy of the program may be named.
 class Program {
@@ -180,6 +188,85 @@ inline bool WaitForTitled(Display* display, long pid, const std::string& caption
         10s);
     if (shown) place = PlaceOf(display, found[0]);
     return shown;
+}
+
+// The same once the window stands at a place that holds: the toolkit maps a
+// dialog and may then move it (centred on its parent) or size it again, so
+// its place counts once two looks a moment apart (stretched by the load) agree.
+inline bool WaitForSettledTitled(Display* display, long pid, const std::string& caption, Place& place,
+                                 std::chrono::milliseconds limit = 10s) {
+    const std::chrono::milliseconds apart = testsupport::Stretched(200ms);
+    bool seen = false;
+    Place last;
+    return WaitFor(
+        [&] {
+            std::vector<Window> found;
+            FindWindows(display, DefaultRootWindow(display), caption, pid, found);
+            if (found.empty()) {
+                seen = false;
+                return false;
+            }
+            const Place now = PlaceOf(display, found[0]);
+            const bool same = seen && now.x == last.x && now.y == last.y && now.width == last.width &&
+                              now.height == last.height;
+            seen = true;
+            last = now;
+            if (same) place = now;
+            else std::this_thread::sleep_for(apart);
+            return same;
+        },
+        limit);
+}
+
+// None of the program's windows whose title begins with the caption is shown
+// any longer (the dialog closed).
+inline bool WaitForNoTitled(Display* display, long pid, const std::string& caption,
+                            std::chrono::milliseconds limit = 10s) {
+    return WaitFor([&] { return CountWindows(display, DefaultRootWindow(display), caption, pid) == 0; }, limit);
+}
+
+// Two pictures of the same size with the same pixels.
+inline bool SamePicture(const draw::Picture& a, const draw::Picture& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    a.BeginAccess();
+    b.BeginAccess();
+    for (int y = 0; y < a.Height(); ++y)
+        if (!std::equal(a.Row(y), a.Row(y) + a.Width(), b.Row(y))) return false;
+    return true;
+}
+
+// A picture of one colour only: a window mapped before its first paint shows
+// its background there.
+inline bool OneColour(const draw::Picture& p) {
+    if (p.Width() <= 0 || p.Height() <= 0) return true;
+    p.BeginAccess();
+    const std::uint32_t first = p.Row(0)[0];
+    for (int y = 0; y < p.Height(); ++y)
+        for (int x = 0; x < p.Width(); ++x)
+            if (p.Row(y)[x] != first) return false;
+    return true;
+}
+
+// A part of the screen once what it shows is drawn: not of one colour, other
+// than `before` when one is given (the picture before a click or key whose
+// answer is to be shown, or while another window covered it), and the same in
+// two looks a moment apart (stretched by the load), so that a paint under way
+// is not taken. Past the limit the last look, as it stands: the picture is for
+// a person to look at, and the checks are made on what the program does.
+inline draw::Picture DrawnPicture(Display* display, const Place& p, const draw::Picture* before = nullptr,
+                                  std::chrono::milliseconds limit = 10s) {
+    const std::chrono::milliseconds apart = testsupport::Stretched(200ms);
+    draw::Picture last = Grab(display, p);
+    testsupport::Deadline deadline(limit);
+    while (!deadline.Passed()) {
+        std::this_thread::sleep_for(apart);
+        draw::Picture now = Grab(display, p);
+        const bool drawn = !OneColour(now) && !(before && SamePicture(now, *before));
+        if (drawn && SamePicture(now, last)) return now;
+        last = std::move(now);
+    }
+    std::printf("the picture at %d, %d (%d x %d) did not settle: taken as it stands\n", p.x, p.y, p.width, p.height);
+    return last;
 }
 
 #ifdef HAVE_XTEST
@@ -321,6 +408,27 @@ inline void Type(Display* display, const std::string& text) {
     }
 }
 
+// Where the screen shows a bitmap once painted and still: found at the same
+// place in two looks a moment apart (stretched by the load), and not at
+// `other` (where it stood before the view moved). A busy machine paints a
+// view late, and a view scrolled by the keys or a drag may still be moving.
+// (-1, -1) when it does not come to that within the limit.
+inline std::pair<int, int> FindSettled(Display* display, const draw::Picture& bitmap,
+                                       std::pair<int, int> other = {-1, -1}, std::chrono::milliseconds limit = 10s) {
+    const std::chrono::milliseconds apart = testsupport::Stretched(200ms);
+    std::pair<int, int> seen{-1, -1};
+    const bool found = WaitFor(
+        [&] {
+            const std::pair<int, int> now = Find(ScreenShot(display), bitmap);
+            const bool settled = now.first >= 0 && now != other && now == seen;
+            seen = now;
+            if (!settled) std::this_thread::sleep_for(apart);
+            return settled;
+        },
+        limit);
+    return found ? seen : std::pair<int, int>{-1, -1};
+}
+
 // Drags the program's view by free canvas (between the overhead and the
 // glareshield, then right of the landing-gear panel) until the left MCDU
 // (canvas 765, 2584) lies near the window's left edge and top; gives the
@@ -331,8 +439,8 @@ inline bool ShowLeftMcdu(Display* screen, long pid, const std::string& art, int*
     using namespace std::chrono_literals;
     draw::Picture spdKnob, keyA;
     if (!spdKnob.Load(art + "RotaryKnobs/SpdKnob.bmp") || !keyA.Load(art + "Buttons/McduA/OffOut.bmp")) return false;
-    draw::Picture shot = ScreenShot(screen);
-    auto [sx, sy] = Find(shot, spdKnob);
+    draw::Picture shot;
+    auto [sx, sy] = FindSettled(screen, spdKnob);
     if (sx < 0) return false;
     std::vector<Window> windows;
     FindWindows(screen, DefaultRootWindow(screen), "Z26 v3.0K [", pid, windows);

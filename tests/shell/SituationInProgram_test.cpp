@@ -108,8 +108,7 @@ TEST_F(SituationInProgramTest, ALoadAtOnceAfterStartKeepsTheWholePlan) {
     Press(kLoad);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
-    std::this_thread::sleep_for(1s);  // the list filled
-    OpenFirstFile(box);
+    ASSERT_TRUE(OpenFirstFile(box)) << "the file dialog did not take the file";
     ASSERT_TRUE(WaitFor([&] { return State() == 2 || State() == 9; }, 20s)) << "not loaded: state " << State();
     std::printf("state after the LOAD: %d\n", State());
     // A while of model steps after the load (POS FRZ runs them, FROZEN is
@@ -144,8 +143,7 @@ TEST_F(SituationInProgramTest, TheSampleSavedFrozenAfterItsLoadAndAfterRunKeepsI
     Press(kLoad);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
-    std::this_thread::sleep_for(1s);
-    OpenFirstFile(box);
+    ASSERT_TRUE(OpenFirstFile(box)) << "the file dialog did not take the file";
     ASSERT_TRUE(WaitFor([&] { return State() == 2 || State() == 9; }, 20s)) << "not loaded: state " << State();
 
     // At once, in the frozen state the load leaves.

@@ -116,7 +116,8 @@ TEST_F(SurveillanceInProgramTest, TrafficIsTrackedOnAcPowerAndTheTcasPanelTakesA
     }, 60s);
     XTestFakeKeyEvent(screen, XKeysymToKeycode(screen, XK_Down), False, 0);
     XFlush(screen);
-    std::this_thread::sleep_for(700ms);
+    // The view stops once the program has seen the key let go: the shot once key 7 stands still.
+    programtest::FindSettled(screen, key7);
     draw::Picture shot = programtest::ScreenShot(screen);
     ASSERT_TRUE(shot.SavePng(testsupport::PictureDir() + "/Veltrane-tcas-panel.png"));
     const auto [x7, y7] = programtest::Find(shot, key7);
@@ -129,7 +130,7 @@ TEST_F(SurveillanceInProgramTest, TrafficIsTrackedOnAcPowerAndTheTcasPanelTakesA
     std::this_thread::sleep_for(100ms);
     programtest::Button(screen, 1, false);
     EXPECT_TRUE(WaitFor([&] { return Field<std::int32_t>(g, 98204) == 7000; }, 3s)) << Field<std::int32_t>(g, 98204);
-    std::this_thread::sleep_for(500ms);
+    programtest::WaitForPaints(g);
     ASSERT_TRUE(programtest::ScreenShot(screen).SavePng(testsupport::PictureDir() + "/Veltrane-tcas-panel-7000.png"));
 
     EXPECT_EQ(program.Stop(), 0) << testsupport::ReadFile(folder + "/program-output.txt");

@@ -69,8 +69,7 @@ TEST_F(MalfunctionsProgramTest, ClicksClearArmAndActivateTheRecordsOfTheSharedBl
     ClickControl(main, layout, CMalfunctionsDlg::kShowArmed);
     ASSERT_TRUE(WaitFor([&] { return LampColour(main, layout, rows[1].picture) == kOrange; }, 5s));
     EXPECT_EQ(LampColour(main, layout, rows[3].picture), kOrange);
-    std::this_thread::sleep_for(300ms);
-    ASSERT_TRUE(Grab(display_, PlaceOf(display_, main)).SavePng(testsupport::PictureDir() + "/Malfunctions.png"));
+    ASSERT_TRUE(DrawnPicture(display_, PlaceOf(display_, main)).SavePng(testsupport::PictureDir() + "/Malfunctions.png"));
     // Clear on row 2 takes record 40's armed flag; its row now shows 64.
     ClickControl(main, layout, rows[1].clear);
     ASSERT_TRUE(WaitFor([&] { return Flag(40, kArmed) == 0; }, 5s));
@@ -91,7 +90,8 @@ TEST_F(MalfunctionsProgramTest, ClicksClearArmAndActivateTheRecordsOfTheSharedBl
     ClickControl(page, pageLayout, CMalfDlg::kPageRows[10].activate);
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(WaitFor([&] { return LampColour(page, pageLayout, CMalfDlg::kPageRows[9].picture) == kRed; }, 5s));
-    ASSERT_TRUE(Grab(display_, PlaceOf(display_, page)).SavePng(testsupport::PictureDir() + "/MalfunctionsEngines.png"));
+    ASSERT_TRUE(
+        DrawnPicture(display_, PlaceOf(display_, page)).SavePng(testsupport::PictureDir() + "/MalfunctionsEngines.png"));
     ClickControl(page, pageLayout, DialogLogic::kOk);
     ASSERT_TRUE(WaitFor([&] { return CountWindows(display_, DefaultRootWindow(display_), "Malfunctions", program.Pid()) == 0; },
                         10s));

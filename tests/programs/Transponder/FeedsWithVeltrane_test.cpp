@@ -74,7 +74,7 @@ TEST_F(FeedsWithVeltraneTest, TransponderSendsItsPositionAndTrafficoreItsTraffic
         return windows.size() == 1;
     }, 30s)) << testsupport::ReadFile(folder + "/transponder-output.txt");
     // The window takes clicks once it has drawn; under load a first click may come too early.
-    std::this_thread::sleep_for(1s);
+    programtest::DrawnPicture(display_, programtest::PlaceOf(display_, windows[0]));
     const programtest::Place p = programtest::PlaceOf(display_, windows[0]);
     CTransponderDlg layout;
     const DialogTemplate& t = layout.GetTemplate();
