@@ -240,8 +240,12 @@ TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
     Launch();
     StartAndRun();
     std::this_thread::sleep_for(2s);
-    Press(kSave);
+    // The installation's own situations leave the folder, so that the one
+    // the Save writes is the one scenario the file dialog lists.
     namespace fs = std::filesystem;
+    for (const auto& e : fs::directory_iterator(folder_ + "/Log"))
+        if (e.path().extension() == ".ktf") fs::remove(e.path());
+    Press(kSave);
     std::string saved;
     ASSERT_TRUE(WaitFor(
         [&] {
