@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -461,6 +462,11 @@ TEST_F(ScenarioRoundTripTest, TheValueALoadMessageNamesIsTheAircraftsAfterRun) {
          "50.000000"},
         {"an upper wind from 400", WithValue(sample, "ENVIROMENT", "W_DIR", "400"), "ENVIROMENT", "W_DIR",
          "40.000000"},
+        // Before take-off the flight management's gross weight is its zero-fuel weight plus the fuel on board.
+        {"a gross weight of 1e308 before take-off", WithValue(sample, "FMGS_ACT", "GW_NOW", "1e308"), "FMGS_ACT",
+         "GW_NOW", "210000.000000"},
+        {"a gross weight that is no number before take-off", WithValue(sample, "FMGS_ACT", "GW_NOW", "heavy"),
+         "FMGS_ACT", "GW_NOW", "210000.000000"},
     };
     ASSERT_NO_FATAL_FAILURE(FreshDialog());
     ASSERT_NO_FATAL_FAILURE(PressStart());
@@ -478,6 +484,34 @@ TEST_F(ScenarioRoundTripTest, TheValueALoadMessageNamesIsTheAircraftsAfterRun) {
         Frames(60);
         EXPECT_NEAR(Value(ReadSections(Save()), c.section, c.key), used, Tolerance(c.section, c.key));
     }
+}
+
+// In flight the plan keeps the gross weight it was given, held to its range,
+// and burns it down from there: a LOAD made while the aircraft flies names
+// the value held, and the Saves before and after RUN write it (less the fuel
+// burnt since).
+TEST_F(ScenarioRoundTripTest, AGrossWeightHeldInFlightIsTheOneTheSaveWrites) {
+    const std::string sample = testsupport::ReadFile(SampleSituation());
+    ASSERT_NO_FATAL_FAILURE(FreshDialog());
+    ASSERT_NO_FATAL_FAILURE(RunTheSampleWithItsEngines());
+    dialog_->OnRepositions();
+    ASSERT_NO_FATAL_FAILURE(Run());
+    Frames(120);
+    ASSERT_GT(AltitudeFt(), 10000.0);
+    // In cruise: the phase of flight the file names (POF) is the flight management's at once.
+    std::string cruising = InTheAir(sample);
+    cruising.insert(cruising.find("[AIRCAFT]\n") + std::strlen("[AIRCAFT]\n"), "POF = 6\n");
+    ASSERT_TRUE(Load(WithValue(cruising, "FMGS_ACT", "GW_NOW", "1e308")));
+    std::string messages;
+    for (const auto& m : view_.messages) messages += m.text + "\n";
+    const std::string used = UsedInMessage(messages, "FMGS_ACT", "GW_NOW");
+    ASSERT_FALSE(used.empty()) << messages;
+    EXPECT_EQ(used.find("ZFW"), std::string::npos) << messages;
+    Frame();
+    EXPECT_NEAR(Value(ReadSections(Save()), "FMGS_ACT", "GW_NOW"), std::atof(used.c_str()), 1e-6);
+    ASSERT_NO_FATAL_FAILURE(Run());
+    Frames(60);
+    EXPECT_NEAR(Value(ReadSections(Save()), "FMGS_ACT", "GW_NOW"), std::atof(used.c_str()), 50.0);
 }
 
 // Tank masses that no longer add up to the fuel load are not what the tanks
