@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ChosenScenarioFile.h"
 #include "DuRecord.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
@@ -512,6 +513,45 @@ TEST_F(ScenarioRoundTripTest, AGrossWeightHeldInFlightIsTheOneTheSaveWrites) {
     ASSERT_NO_FATAL_FAILURE(Run());
     Frames(60);
     EXPECT_NEAR(Value(ReadSections(Save()), "FMGS_ACT", "GW_NOW"), std::atof(used.c_str()), 50.0);
+}
+
+// The Load button while an In Air reset runs (RESETTING): the file dialog is
+// not shown, a message says why, nothing of the file is taken, and the reset
+// ends in the time it takes without a LOAD.
+TEST_F(ScenarioRoundTripTest, TheLoadButtonIsRefusedWhileAResetRuns) {
+    const std::string sample = testsupport::ReadFile(SampleSituation());
+    double resetTime[2] = {0.0, 0.0};
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load ? "Load pressed during the reset" : "the reset alone");
+        ASSERT_NO_FATAL_FAILURE(FreshDialog());
+        ASSERT_NO_FATAL_FAILURE(RunTheSampleWithItsEngines());
+        dialog_->OnRepositions();
+        ASSERT_EQ(I(GenericBlock::kSimStateWord), SimManager::kResetting);
+        const double begun = D(GenericBlock::kSimulationTime);
+        ChosenScenarioFile chooser;
+        if (load) {
+            // A file on the ground elsewhere, which a LOAD would put the aircraft on.
+            chooser.file = dir_.File("Log/Elsewhere.ktf");
+            testsupport::WriteFile(chooser.file, WithValue(WithValue(sample, "AIRCAFT", "LAT", "48.0"), "AIRCAFT", "LON", "2.0"));
+            Frames(30);
+            view_.messages.clear();
+            platform::SetFileChooser(&chooser);
+            dialog_->OnLoadScenario();
+            platform::SetFileChooser(nullptr);
+            EXPECT_EQ(chooser.shown, 0) << "the file dialog was shown";
+            ASSERT_EQ(view_.messages.size(), 1u);
+            EXPECT_NE(view_.messages[0].text.find("A reset is running (RESETTING): the scenario is not loaded"),
+                      std::string::npos)
+                << view_.messages[0].text;
+        }
+        for (int i = 0; i < 6000 && I(GenericBlock::kSimStateWord) == SimManager::kResetting; ++i) Frame();
+        ASSERT_EQ(I(GenericBlock::kSimStateWord), SimManager::kPositionFrozen);
+        resetTime[load] = D(GenericBlock::kSimulationTime) - begun;
+        EXPECT_GT(AltitudeFt(), 10000.0) << "not in the air where the reset put it";
+        EXPECT_GT(D(flight_model_out::kLatitude), 50.0) << "moved to the file's position";
+    }
+    std::printf("In Air reset %.1f s alone, %.1f s with the Load button pressed\n", resetTime[0], resetTime[1]);
+    EXPECT_NEAR(resetTime[1], resetTime[0], 1.0);
 }
 
 // Tank masses that no longer add up to the fuel load are not what the tanks
