@@ -14,6 +14,7 @@
 #include "CDualFmc.h"
 #include "CLocale.h"
 #include "CMcduBasePage.h"
+#include "CPhaseOfFlight.h"
 #include "CRouteManager.h"
 #include "CWayPoint.h"
 #include "LimitFunctions.h"
@@ -305,11 +306,36 @@ int WayPointSlot(const std::string& key) {
 
 bool FmgsScenarioSections::WriteSections(SettingsFileClass& file) { return fmc_.StoreFlightPlans(&file); }
 
-void FmgsScenarioSections::ReadSections(SettingsFileClass& file) { fmc_.RestoreFlightPlans(file.GetFileName()); }
+void FmgsScenarioSections::ReadSections(SettingsFileClass& file) {
+    fmc_.RestoreFlightPlans(file.GetFileName());
+    // The phase each plan's weights were computed in.
+    int plan = 0;
+    for (const CDualFmc::Plan* p : {&fmc_.Active(), &fmc_.Secondary()})
+        readBeforeTakeOff_[plan++] = p->data.FmsInput.fmgsPhase == CPhaseOfFlight::FMS_POF_PREFLIGHT;
+}
+
+void FmgsScenarioSections::ReviseProblems(std::vector<std::string>& problems) {
+    const char* sections[2] = {CDualFmc::kActiveSection, CDualFmc::kSecondarySection};
+    int plan = 0;
+    for (const CDualFmc::Plan* p : {&fmc_.Active(), &fmc_.Secondary()}) {
+        const int i = plan++;
+        if (!grossWeightHeld_[i] || !readBeforeTakeOff_[i]) continue;
+        const std::string head = "[" + std::string(sections[i]) + "] GW_NOW ";
+        for (std::string& problem : problems) {
+            const std::size_t used = problem.rfind(": ");
+            if (!StartsWith(problem, head) || used == std::string::npos) continue;
+            problem = problem.substr(0, used) + ": before take-off the gross weight is ZFW + FUEL_NOW: " +
+                      ScenarioContent::SixDecimals(p->data.GrossWeight) + " used";
+        }
+    }
+    grossWeightHeld_[0] = grossWeightHeld_[1] = false;
+}
 
 bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std::string>& lines,
                                         std::string& problem) {
     const std::vector<Rule> rules = PlanRules();
+    const int plan = name == CDualFmc::kSecondarySection ? 1 : 0;
+    grossWeightHeld_[plan] = false;
     std::vector<std::string> kept;
     std::vector<std::string> notes;
     std::size_t countLine = std::string::npos;
@@ -383,6 +409,7 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
             continue;
         }
         kept.push_back(key + " = " + held.used);
+        if (key == "GW_NOW") grossWeightHeld_[plan] = true;
         const std::string what = value.empty() ? key + " " + held.why : shown + " " + held.why;
         if (rule->computed) notes.push_back(what + ": the load computes it anew");
         else notes.push_back(what + ": " + (held.used.empty() ? std::string("left empty") : held.used + " used"));

@@ -337,6 +337,8 @@ bool ScenarioFile::LoadScenario(const char* path, ScenarioLoadSteps& steps) {
     steps.EndLoad();
 
     loadProblems_ = content.GetProblems();
+    for (ScenarioSections* sections : sections_)
+        if (sections) sections->ReviseProblems(loadProblems_);
     // Without it the flight management keeps the plan it has.
     if (sections_[kFlightPlans] && !planPresent) loadProblems_.push_back("[FMGS_ACT] is missing: left as it is");
     if (sections_[kFlightPlans] && !secondaryPresent) loadProblems_.push_back("[FMGS_SEC] is missing: left as it is");

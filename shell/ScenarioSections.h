@@ -25,4 +25,8 @@ public:
                               std::string& /*problem*/) {
         return true;
     }
+    // After its sections are read: rewrites the lines of `problems` its
+    // checks gave for a value it computes anew from what it read, so that
+    // each names the value the next Save writes.
+    virtual void ReviseProblems(std::vector<std::string>& /*problems*/) {}
 };

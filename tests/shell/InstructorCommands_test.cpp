@@ -610,6 +610,53 @@ TEST_F(InstructorCommandsTest, WeatherDirectionsReachTheModelAsWhereTheWindBlows
     EXPECT_NEAR(speed, 30 * 0.5144456333854638, 1e-9);
 }
 
+// The [ENVIROMENT] value of a key in a situation file's text; NAN when it has none.
+double EnvironmentValue(const std::string& text, const std::string& key) {
+    const std::size_t section = text.find("[ENVIROMENT]");
+    const std::size_t at = text.find("\n" + key + " ", section);
+    if (section == std::string::npos || at == std::string::npos) return NAN;
+    return std::atof(text.c_str() + text.find('=', at) + 1);
+}
+
+// A surface wind and an upper-wind direction set in the Weather dialog are
+// the winds a Save writes, however the wind at the aircraft blends them, and
+// a LOAD of that file gives them back to the next Save.
+TEST_F(InstructorCommandsTest, AWindSetInTheWeatherDialogIsSavedAndComesBackWithALoad) {
+    dialogs_.weather = [](WeatherDialogData& r) {
+        r.surfaceWindChanged = true;
+        r.surfaceSpeed = 30;
+        r.surfaceFromDirection = 10;
+        r.fixedDirectionRequested = true;
+        r.vectorDirection = 45.0;  // blowing to the north-east: from 225
+    };
+    dialog_->OnWeather();
+    Steps(120);  // the weather model blends and fades the winds it was given
+    const double knots = 0.5144456333854638;
+    auto save = [&] {
+        for (const auto& e : std::filesystem::directory_iterator(dir_.File("Log"))) std::filesystem::remove(e.path());
+        dialog_->OnSaveScenario();
+        for (const auto& e : std::filesystem::directory_iterator(dir_.File("Log")))
+            if (e.path().extension() == ".ktf") return e.path().string();
+        return std::string();
+    };
+    std::string saved = save();
+    ASSERT_FALSE(saved.empty()) << (view_.messages.empty() ? "no file" : view_.messages[0].text);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "saved after the dialog" : "saved after its LOAD");
+        const std::string text = testsupport::ReadFile(saved);
+        EXPECT_NEAR(EnvironmentValue(text, "S_DIR"), 10.0, 1e-6) << text;
+        EXPECT_NEAR(EnvironmentValue(text, "S_SPD"), 30 * knots, 1e-6) << text;
+        EXPECT_NEAR(EnvironmentValue(text, "W_DIR"), 225.0, 1e-6) << text;
+        if (round == 1) break;
+        view_.messages.clear();
+        ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(saved.c_str(), *dialog_));
+        EXPECT_TRUE(view_.messages.empty()) << view_.messages[0].text;
+        Steps(120);
+        saved = save();
+        ASSERT_FALSE(saved.empty());
+    }
+}
+
 TEST_F(InstructorCommandsTest, SaveAndLoadButtonsGoThroughTheScenarioFile) {
     SetField<std::uint32_t>(block_, GenericBlock::kModelStepCounter, 0);
     dialog_->OnSaveScenario();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ChosenScenarioFile.h"
 #include "DuRecord.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
@@ -461,6 +463,11 @@ TEST_F(ScenarioRoundTripTest, TheValueALoadMessageNamesIsTheAircraftsAfterRun) {
          "50.000000"},
         {"an upper wind from 400", WithValue(sample, "ENVIROMENT", "W_DIR", "400"), "ENVIROMENT", "W_DIR",
          "40.000000"},
+        // Before take-off the flight management's gross weight is its zero-fuel weight plus the fuel on board.
+        {"a gross weight of 1e308 before take-off", WithValue(sample, "FMGS_ACT", "GW_NOW", "1e308"), "FMGS_ACT",
+         "GW_NOW", "210000.000000"},
+        {"a gross weight that is no number before take-off", WithValue(sample, "FMGS_ACT", "GW_NOW", "heavy"),
+         "FMGS_ACT", "GW_NOW", "210000.000000"},
     };
     ASSERT_NO_FATAL_FAILURE(FreshDialog());
     ASSERT_NO_FATAL_FAILURE(PressStart());
@@ -478,6 +485,73 @@ TEST_F(ScenarioRoundTripTest, TheValueALoadMessageNamesIsTheAircraftsAfterRun) {
         Frames(60);
         EXPECT_NEAR(Value(ReadSections(Save()), c.section, c.key), used, Tolerance(c.section, c.key));
     }
+}
+
+// In flight the plan keeps the gross weight it was given, held to its range,
+// and burns it down from there: a LOAD made while the aircraft flies names
+// the value held, and the Saves before and after RUN write it (less the fuel
+// burnt since).
+TEST_F(ScenarioRoundTripTest, AGrossWeightHeldInFlightIsTheOneTheSaveWrites) {
+    const std::string sample = testsupport::ReadFile(SampleSituation());
+    ASSERT_NO_FATAL_FAILURE(FreshDialog());
+    ASSERT_NO_FATAL_FAILURE(RunTheSampleWithItsEngines());
+    dialog_->OnRepositions();
+    ASSERT_NO_FATAL_FAILURE(Run());
+    Frames(120);
+    ASSERT_GT(AltitudeFt(), 10000.0);
+    // In cruise: the phase of flight the file names (POF) is the flight management's at once.
+    std::string cruising = InTheAir(sample);
+    cruising.insert(cruising.find("[AIRCAFT]\n") + std::strlen("[AIRCAFT]\n"), "POF = 6\n");
+    ASSERT_TRUE(Load(WithValue(cruising, "FMGS_ACT", "GW_NOW", "1e308")));
+    std::string messages;
+    for (const auto& m : view_.messages) messages += m.text + "\n";
+    const std::string used = UsedInMessage(messages, "FMGS_ACT", "GW_NOW");
+    ASSERT_FALSE(used.empty()) << messages;
+    EXPECT_EQ(used.find("ZFW"), std::string::npos) << messages;
+    Frame();
+    EXPECT_NEAR(Value(ReadSections(Save()), "FMGS_ACT", "GW_NOW"), std::atof(used.c_str()), 1e-6);
+    ASSERT_NO_FATAL_FAILURE(Run());
+    Frames(60);
+    EXPECT_NEAR(Value(ReadSections(Save()), "FMGS_ACT", "GW_NOW"), std::atof(used.c_str()), 50.0);
+}
+
+// The Load button while an In Air reset runs (RESETTING): the file dialog is
+// not shown, a message says why, nothing of the file is taken, and the reset
+// ends in the time it takes without a LOAD.
+TEST_F(ScenarioRoundTripTest, TheLoadButtonIsRefusedWhileAResetRuns) {
+    const std::string sample = testsupport::ReadFile(SampleSituation());
+    double resetTime[2] = {0.0, 0.0};
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load ? "Load pressed during the reset" : "the reset alone");
+        ASSERT_NO_FATAL_FAILURE(FreshDialog());
+        ASSERT_NO_FATAL_FAILURE(RunTheSampleWithItsEngines());
+        dialog_->OnRepositions();
+        ASSERT_EQ(I(GenericBlock::kSimStateWord), SimManager::kResetting);
+        const double begun = D(GenericBlock::kSimulationTime);
+        ChosenScenarioFile chooser;
+        if (load) {
+            // A file on the ground elsewhere, which a LOAD would put the aircraft on.
+            chooser.file = dir_.File("Log/Elsewhere.ktf");
+            testsupport::WriteFile(chooser.file, WithValue(WithValue(sample, "AIRCAFT", "LAT", "48.0"), "AIRCAFT", "LON", "2.0"));
+            Frames(30);
+            view_.messages.clear();
+            platform::SetFileChooser(&chooser);
+            dialog_->OnLoadScenario();
+            platform::SetFileChooser(nullptr);
+            EXPECT_EQ(chooser.shown, 0) << "the file dialog was shown";
+            ASSERT_EQ(view_.messages.size(), 1u);
+            EXPECT_NE(view_.messages[0].text.find("A reset is running (RESETTING): the scenario is not loaded"),
+                      std::string::npos)
+                << view_.messages[0].text;
+        }
+        for (int i = 0; i < 6000 && I(GenericBlock::kSimStateWord) == SimManager::kResetting; ++i) Frame();
+        ASSERT_EQ(I(GenericBlock::kSimStateWord), SimManager::kPositionFrozen);
+        resetTime[load] = D(GenericBlock::kSimulationTime) - begun;
+        EXPECT_GT(AltitudeFt(), 10000.0) << "not in the air where the reset put it";
+        EXPECT_GT(D(flight_model_out::kLatitude), 50.0) << "moved to the file's position";
+    }
+    std::printf("In Air reset %.1f s alone, %.1f s with the Load button pressed\n", resetTime[0], resetTime[1]);
+    EXPECT_NEAR(resetTime[1], resetTime[0], 1.0);
 }
 
 // Tank masses that no longer add up to the fuel load are not what the tanks
