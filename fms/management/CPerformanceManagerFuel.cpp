@@ -2,6 +2,7 @@
 // route reserve, alternate, final reserve, extra), the planning machine that
 // walks the planned waypoints, the fuel on board at each waypoint, the
 // fuel-flow model, the fuel burn and the hold exit.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -320,10 +321,12 @@ void CPerformanceManager::RecomputeFuelIfValid() { UpdateFuelOnBoardPredictions(
 
 void CPerformanceManager::UpdateFuelOnBoardPredictions() {
     if (!fmc_ || !route_) return;
+    double fob = FiniteOr(fmc_->FuelOnBoard);
     // Before the flight the taxi fuel is burnt before the take-off: the
-    // predictions start from the take-off fuel, as the take-off weight does.
-    const bool preflight = fmc_->FmsInput.fmgsPhase == CPhaseOfFlight::FMS_POF_PREFLIGHT;
-    double fob = FiniteOr(fmc_->FuelOnBoard) - (preflight ? FiniteOr(fmc_->TaxiFuel) : 0.0);
+    // predictions start from the take-off fuel, as the take-off weight does
+    // (a plan without a block fuel taxies on none).
+    if (fmc_->FmsInput.fmgsPhase == CPhaseOfFlight::FMS_POF_PREFLIGHT)
+        fob -= Limit(0.0, FiniteOr(fmc_->TaxiFuel), std::max(fob, 0.0));
     const int n = GetLastPredictionSlot();
     for (int i = 0; i < n; ++i) {
         CWayPoint* w = route_->GetWayPoint(i);
