@@ -28,7 +28,6 @@ constexpr double kSpeedLimitStraddle = 762.0;  // m (2,500 ft)
 constexpr double kTodLegMargin = 1000.0;       // m from either end of the leg
 constexpr double kCruiseReached = 10.0;        // m: the backward pass stops
 constexpr double kAtCruise = 5.0;              // m: a waypoint at cruise altitude
-constexpr double kAtConstraintDrop = 152.4;    // m (500 ft) below an AT constraint
 constexpr double kAboveConstraintMargin = 60.96;  // m (200 ft) above an ABOVE constraint
 constexpr double kLookBack = 200000.0;         // m
 constexpr double kMinimumCruiseTime = 300.0;   // s
@@ -245,8 +244,10 @@ double CPerformanceManager::EstimateWaypointAltitude(int slot, double next, doub
         log_.Log("  ++ %s is limted to %f m", w->GetIdent(), estimate);
     }
     const double constraint = w->GetConstraintAlt();
+    // An AT constraint is crossed at its altitude: the path goes through it,
+    // and the F-PLN and V Profile show the constraint met.
     if (IsAtConstraint(w) && slot >= 2) {
-        estimate = constraint - kAtConstraintDrop;
+        estimate = constraint;
         log_.Log("  ++ %s is limted from another wpt to  %f m", w->GetIdent(), estimate);
     }
     if (IsAboveConstraint(w) && slot >= 2 && estimate < constraint + kAboveConstraintMargin) {

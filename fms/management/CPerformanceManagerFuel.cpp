@@ -2,11 +2,13 @@
 // route reserve, alternate, final reserve, extra), the planning machine that
 // walks the planned waypoints, the fuel on board at each waypoint, the
 // fuel-flow model, the fuel burn and the hold exit.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 
 #include "CPerformanceManager.h"
+#include "CPhaseOfFlight.h"
 #include "CRouteManager.h"
 #include "FmcSharedData.h"
 #include "LimitFunctions.h"
@@ -36,6 +38,16 @@ enum { kIdle = 0, kStart = 1, kPlanning = 2, kDone = 3, kFailed = 4 };
 int HhmmOfHours(double hours) {
     const int minutes = static_cast<int>(std::lround(Limit(0.0, hours, 99.0) * 60.0));
     return minutes / 60 * 100 + minutes % 60;
+}
+
+// The predicted flight time of the plan as HHMM: from the time of its first
+// waypoint to the destination's ETA, the times the F-PLN shows; 0 while the
+// legs are not timed.
+int PredictedTripTime(CRouteManager& route) {
+    const CWayPoint* first = route.GetWayPoint(0);
+    const CWayPoint* destination = route.GetDestinationWayPoint();
+    if (!first || !destination || first->GetEta() <= 0 || destination->GetEta() < first->GetEta()) return 0;
+    return HhmmOfHours((destination->GetEta() - first->GetEta()) / 3600.0);
 }
 }  // namespace
 
@@ -302,13 +314,19 @@ void CPerformanceManager::PlanAllWaypoints() {
     RecomputeFuelIfValid();
 }
 
-void CPerformanceManager::RecomputeFuelIfValid() {
-    if (InFlight()) UpdateFuelOnBoardPredictions();
-}
+// On the ground as in flight: the fuel on board at the waypoints, and with it
+// the destination fuel and the landing weight, follow the leg fuel the trip
+// fuel is the sum of.
+void CPerformanceManager::RecomputeFuelIfValid() { UpdateFuelOnBoardPredictions(); }
 
 void CPerformanceManager::UpdateFuelOnBoardPredictions() {
     if (!fmc_ || !route_) return;
     double fob = FiniteOr(fmc_->FuelOnBoard);
+    // Before the flight the taxi fuel is burnt before the take-off: the
+    // predictions start from the take-off fuel, as the take-off weight does
+    // (a plan without a block fuel taxies on none).
+    if (fmc_->FmsInput.fmgsPhase == CPhaseOfFlight::FMS_POF_PREFLIGHT)
+        fob -= Limit(0.0, FiniteOr(fmc_->TaxiFuel), std::max(fob, 0.0));
     const int n = GetLastPredictionSlot();
     for (int i = 0; i < n; ++i) {
         CWayPoint* w = route_->GetWayPoint(i);
@@ -327,7 +345,7 @@ void CPerformanceManager::ComputeTripFuel() {
     for (int i = 0; i < n; ++i)
         if (const CWayPoint* w = route_->GetWayPoint(i)) sum += FiniteOr(w->GetLegFuelBurn());
     fmc_->TripFuel = Limit(0.0, sum, kMaxFuel);
-    fmc_->FuelPlanningWords[kTripTime] = FuelToTime(sum, false);
+    fmc_->FuelPlanningWords[kTripTime] = PredictedTripTime(*route_);
 }
 
 void CPerformanceManager::UpdateTripAndReserve() {

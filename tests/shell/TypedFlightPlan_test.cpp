@@ -13,6 +13,7 @@
 #include "InstructorDialogs.h"
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
+#include "PlanWaypoint.h"
 #include "RepoDialogData.h"
 #include "SampleSituationFixture.h"
 #include "TextFunctions.h"
@@ -52,7 +53,15 @@ struct PlanReading {
     std::vector<PlanRow> rows;  // the FROM line first, up to END OF F-PLN
     int destMinutes = -1;       // DEST time after the FROM line's
     int destNm = -1;
-    std::string text;  // the lines read, for the failure messages
+    double destEfob = -1.0;  // t
+    std::string text;        // the lines read, for the failure messages
+};
+// INIT B as a pilot reads it: TRIP/TIME, TOW and LW.
+struct InitBReading {
+    double trip = -1.0;  // t
+    int tripMinutes = -1;
+    double tow = -1.0, lw = -1.0;  // t
+    std::string text;
 };
 
 // What a pilot types for a plan; an empty text is an entry left out.
@@ -264,6 +273,26 @@ protected:
         r.text += "DEST " + dest + "\n";
         r.destMinutes = After(Minutes(dest.substr(8, 5)), from);
         r.destNm = std::atoi(dest.substr(14, 4).c_str());
+        r.destEfob = std::atof(dest.substr(20, 4).c_str());
+        return r;
+    }
+    InitBReading ReadInitB() {
+        Function(kInitKey);
+        Lsk(kRightKey);
+        InitBReading r;
+        r.text = Page();
+        // "TTT.T/HHMM" from column 0
+        const std::string trip = Data(1);
+        const std::size_t slash = trip.find('/');
+        if (slash != std::string::npos && slash + 5 <= trip.size()) {
+            const std::string hhmm = trip.substr(slash + 1, 4);
+            bool digits = true;
+            for (char ch : hhmm) digits = digits && std::isdigit(static_cast<unsigned char>(ch));
+            r.trip = std::atof(trip.substr(0, slash).c_str());
+            if (digits) r.tripMinutes = std::stoi(hhmm) / 100 * 60 + std::stoi(hhmm) % 100;
+        }
+        r.tow = std::atof(Data(3).substr(19).c_str());
+        r.lw = std::atof(Data(4).substr(19).c_str());
         return r;
     }
     // The rows that are the plan's own points: no equi-time point (the
@@ -393,6 +422,83 @@ TEST_F(TypedPlanTest, TheSamplesPlanTypedOnTheMcduPredictsAsTheLoadedOne) {
         if (originTrip < 0.0) originTrip = tow - lw;
         EXPECT_NEAR(tow - lw, originTrip, 0.5) << Page();
     }
+}
+
+// INIT B of the sample's plan, loaded and typed at its origin: TRIP/TIME
+// gives the flight time the F-PLN predicts from its first line to the
+// destination, the landing weight stands below the take-off weight by the
+// trip fuel and is the ZFW (170 t) plus the F-PLN's destination fuel, and the
+// typed plan's page is the loaded one's. Typed without its arrival (a plan
+// not yet complete) the landing weight is still the take-off weight less
+// the trip of what is planned, never above it.
+TEST_F(TypedPlanTest, InitBsTripIsTheFlightTheFlightPlanPredicts) {
+    struct Case {
+        const char* plan;
+        bool typed;
+        bool arrival;
+    };
+    const Case cases[] = {{"loaded", false, true}, {"typed", true, true}, {"typed without its arrival", true, false}};
+    InitBReading loaded;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plan);
+        if (c.typed) {
+            EndTheDialog();
+            ASSERT_NO_FATAL_FAILURE(StartOnTheRunway());
+            Entries entries;
+            entries.arrival = c.arrival;
+            ASSERT_NO_FATAL_FAILURE(TypeThePlan(entries));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(StartWithTheSample());
+            ASSERT_NO_FATAL_FAILURE(InsertArrival());
+        }
+        Seconds(60.0);
+        const PlanReading plan = ReadThePlan();
+        const InitBReading initB = ReadInitB();
+        std::printf("%s:\n%s%s", c.plan, plan.text.c_str(), initB.text.c_str());
+        const std::string both = "\n" + initB.text + plan.text;
+        ASSERT_GT(initB.tow, 200.0) << both;
+        ASSERT_GT(initB.trip, 1.0) << both;
+        EXPECT_LE(initB.lw, initB.tow) << both;
+        EXPECT_NEAR(initB.tow - initB.lw, initB.trip, 0.1) << both;
+        if (!c.arrival) continue;
+        ASSERT_GT(plan.destMinutes, 30) << both;
+        EXPECT_NEAR(initB.tripMinutes, plan.destMinutes, 1) << both;
+        EXPECT_NEAR(initB.lw - 170.0, plan.destEfob, 1.0) << both;
+        if (!c.typed) {
+            loaded = initB;
+        } else {
+            EXPECT_NEAR(initB.tow, loaded.tow, 0.1) << both << "loaded:\n" << loaded.text;
+            EXPECT_NEAR(initB.lw, loaded.lw, 0.2) << both << "loaded:\n" << loaded.text;
+            EXPECT_NEAR(initB.tripMinutes, loaded.tripMinutes, 1) << both << "loaded:\n" << loaded.text;
+        }
+    }
+}
+
+// The sample's arrival (ILS 18R, PAM 1A): every AT constraint of the descent
+// (EH606 AT 3000, the ILS's CF18R) is predicted at its altitude, and the
+// F-PLN's altitude column, the predicted altitude V Profile draws and the
+// constraint are the one altitude.
+TEST_F(TypedPlanTest, TheArrivalsAtConstraintsArePredictedAtTheirAltitudes) {
+    ASSERT_NO_FATAL_FAILURE(StartWithTheSample());
+    ASSERT_NO_FATAL_FAILURE(InsertArrival());
+    Seconds(60.0);
+    const PlanReading plan = ReadThePlan();
+    CRouteManager& route = fmc_->Active().route;
+    std::vector<std::string> checked;
+    for (const PlanRow& row : Points(plan)) {
+        const int slot = route.GetSlotByName(row.ident.c_str());
+        if (slot < 0) continue;
+        const PlanWaypoint w = ReadPlanWaypoint(fmc_, slot);
+        const bool descent = w.Phase == POF_DESCENT || w.Phase == POF_APPROACH || w.Phase == POF_DESCENT_LEVEL;
+        if (!descent || !w.HasAltConstraint || (w.ConstraintKind != CSTR_AT && w.ConstraintKind != CSTR_SPD_AT)) continue;
+        checked.push_back(row.ident);
+        const double feet = w.ConstraintAlt / 0.3048;
+        EXPECT_NEAR(w.PredictedAlt, w.ConstraintAlt, 1.0) << row.ident << "\n" << plan.text;
+        // The column: tens of feet below the transition level, a flight level above it.
+        EXPECT_NEAR(Feet(row.altitude), feet, row.altitude.rfind("FL", 0) == 0 ? 100.0 : 10.0)
+            << row.ident << "\n" << plan.text;
+    }
+    EXPECT_EQ(checked, (std::vector<std::string>{"EH606", "CF18R"})) << plan.text;
 }
 
 // The plan typed whole but for its arrival: the discontinuity before the

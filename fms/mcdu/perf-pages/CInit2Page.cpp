@@ -269,7 +269,10 @@ void CInit2Page::ShowPage() {
     // TRIP/TIME
     const double trip = ToDisplayUnits(d.TripFuel / 1000.0);
     if (d.TripFuel >= 100.0 && Shown(trip, 1000.0)) {
-        const int time = Shown(d.TripTime, 10000.0) && d.TripTime >= 0.0 ? static_cast<int>(d.TripTime) : 0;
+        // The trip time is the first planning word (HHMM); TripTime is the
+        // fuel a planning pass sums.
+        const std::int32_t word = d.FuelPlanningWords[0];
+        const int time = word >= 0 && word <= 9999 ? word : 0;
         FormatText(text, sizeof text, "%4.1f/%04d", trip, time);
     } else {
         CopyText(text, "---.-/-----", sizeof text);

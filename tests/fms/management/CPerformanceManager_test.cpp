@@ -453,8 +453,9 @@ TEST_F(PerformanceTest, SegmentsFuelOnBoardTripAndExtra) {
     }
     // The cruise flow at the waypoint's Mach, not at its target speed.
     const double mach = CAtmosphere().TasToMach(236.0, 11000.0);
-    // The weight of the leg: the ZFW and the fuel on board predicted before (none yet).
-    const double flow = manager.FuelFlowModel({3, 150000.0, 236.0, 11000.0, mach});
+    // The weight of the leg: the ZFW and the fuel on board predicted before
+    // (the block fuel at every waypoint, no leg fuel predicted yet).
+    const double flow = manager.FuelFlowModel({3, 200000.0, 236.0, 11000.0, mach});
     EXPECT_NEAR(At(2)->GetLegFuelBurn(), At(2)->GetTimeToNext() * flow, 1e-6);
     // A leg counts 7,000 s at most (the FROM waypoint's leg from the present position here).
     EXPECT_GT(At(0)->GetTimeToNext(), 7000.0);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "CPerformanceManager.h"
+#include "CPhaseOfFlight.h"
 #include "PlanFixture.h"
 
 namespace {
@@ -69,6 +70,11 @@ protected:
 }  // namespace
 
 TEST_F(FuelPlanTest, SixPassesGiveTripBlockAndFuelOnBoard) {
+    // The legs timed as the route manager times them: 58 min 20 s from the
+    // first waypoint to the destination.
+    ASSERT_NE(route.GetDestinationWayPoint(), nullptr);
+    route.GetWayPoint(0)->SetEta(20000);
+    route.GetDestinationWayPoint()->SetEta(20000 + 3500);
     const int steps = Plan();
     ASSERT_EQ(fmc.FuelPlanningWords[kState], 3);
     EXPECT_EQ(fmc.FuelPlanningWords[kPasses], 6);
@@ -81,7 +87,7 @@ TEST_F(FuelPlanTest, SixPassesGiveTripBlockAndFuelOnBoard) {
     for (int i = 0; i < planned; ++i) trip += route.GetWayPoint(i)->GetLegFuelBurn();
     EXPECT_GT(trip, 3000.0);
     EXPECT_NEAR(fmc.TripFuel, trip, 1e-6);
-    EXPECT_EQ(fmc.FuelPlanningWords[kTripTime], manager.FuelToTime(trip, false));
+    EXPECT_EQ(fmc.FuelPlanningWords[kTripTime], 58);  // HHMM of the flight time, not of the fuel
     EXPECT_NEAR(fmc.BlockFuelComputed, trip + 200.0, 1e-6);
     EXPECT_NEAR(fmc.FuelOnBoard, fmc.BlockFuelComputed, 1e-6);
     EXPECT_NEAR(fmc.BlockFuelValue, fmc.BlockFuelComputed, 1e-6);
@@ -98,6 +104,30 @@ TEST_F(FuelPlanTest, SixPassesGiveTripBlockAndFuelOnBoard) {
     EXPECT_NEAR(route.GetDestinationWayPoint()->GetFuelOnBoard(), fmc.FuelOnBoard - trip, 1e-6);
     EXPECT_NEAR(fmc.DestinationEfob, fmc.FuelOnBoard - trip, 1e-6);
     EXPECT_NEAR(perf.DestinationEfob, fmc.FuelOnBoard - trip, 1e-6);
+}
+
+// Before the flight, with a block fuel entered: the fuel on board at the
+// waypoints starts from the take-off fuel and follows the leg fuel as it is
+// predicted again, so that the landing weight is the take-off weight less
+// the trip fuel and the ZFW plus the destination fuel.
+TEST_F(FuelPlanTest, BeforeTheFlightTheLandingWeightIsTheTakeOffWeightLessTheTrip) {
+    fmc.FmsInput.fmgsPhase = CPhaseOfFlight::FMS_POF_PREFLIGHT;
+    manager.SetBlockFuel(40.0);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        // The second pass predicts the legs at other speeds.
+        if (pass == 1)
+            for (int i = 0; i < planned; ++i) route.GetWayPoint(i)->SetTgtVtas(route.GetWayPoint(i)->GetTgtVtas() * 0.8);
+        manager.PlanAllWaypoints();
+        manager.UpdateTripAndReserve();
+        manager.UpdateGrossWeightBurn(1.0, 1.0);
+        manager.UpdateWeights();
+        EXPECT_GT(fmc.TripFuel, 3000.0);
+        EXPECT_NEAR(fmc.TakeOffWeight, 150000.0 + 40000.0 - 200.0, 1e-6);
+        EXPECT_NEAR(fmc.TakeOffWeight - fmc.LandingWeight, fmc.TripFuel, 1e-6);
+        EXPECT_NEAR(fmc.DestinationEfob, 40000.0 - 200.0 - fmc.TripFuel, 1e-6);
+        EXPECT_NEAR(fmc.LandingWeight, fmc.ZeroFuelWeight + fmc.DestinationEfob, 1e-6);
+    }
 }
 
 TEST_F(FuelPlanTest, ATemporaryHoldStopsThePlanAndKeepsTheCrewsBlockFuel) {

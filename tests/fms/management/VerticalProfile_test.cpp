@@ -71,7 +71,7 @@ TEST_F(VerticalProfileTest, ConstraintsShapeTheEstimateFromSlotTwoOn) {
         double next;
         double expected;
     } cases[] = {
-        {5, 3, 2000.0, 2847.6},   // AT: 500 ft below the constraint
+        {5, 3, 2000.0, 3000.0},   // AT: at the constraint
         {5, 2, 2900.0, 3060.96},  // ABOVE: at least 200 ft above
         {5, 2, 3200.0, 3200.0},
         {5, 4, 3200.0, 3000.0},   // BELOW caps it
