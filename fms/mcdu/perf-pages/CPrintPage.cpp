@@ -225,8 +225,10 @@ void CPrintPage::WriteBody(std::FILE* f, int mode) {
     waypoint dest{};
     if (Route() && Route()->GetDestinationWayPointInfo(&dest)) {
         char time[8];
-        const int trip = Truncate(d.TripTime, 0, 359999);
-        FormatText(time, sizeof time, "%02d%02d", trip / 3600 % 100, trip / 60 % 60);
+        // The pre-flight trip time, as INIT B shows it: the first planning
+        // word (HHMM); TripTime is the fuel a planning pass sums.
+        const std::int32_t trip = d.FuelPlanningWords[0];
+        FormatText(time, sizeof time, "%04d", trip >= 0 && trip <= 9999 ? static_cast<int>(trip) : 0);
         std::fprintf(f, "%s %-16s :%-7.0f nm     %s   %s\n", "DEST-", dest.ident,
                      Limit(0.0, d.OriginDestinationDistance * kNmPerMetre, 99999.0), time,
                      EntryText(d.CruiseFlightLevelText, dash_));

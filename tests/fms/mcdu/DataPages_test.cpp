@@ -523,6 +523,7 @@ TEST_F(Reports, EndOfFlightReportMatchesTheGoldenFileAndIsWrittenOnce) {
     EXPECT_NE(written.find("TL/005"), std::string::npos);
     EXPECT_NE(written.find("HD/012"), std::string::npos);
 
+
     // The phase word at DONE: one more report (the first frame only).
     fs::remove(report);
     Phase(8);
@@ -535,6 +536,17 @@ TEST_F(Reports, EndOfFlightReportMatchesTheGoldenFileAndIsWrittenOnce) {
     fs::remove(report);
     Step(4);
     EXPECT_FALSE(fs::exists(report));
+}
+
+TEST_F(Reports, TheDestinationsTimeIsTheTripTimeOfInitB) {
+    FixedFlight();
+    // The trip time is the first planning word (HHMM); TripTime is the fuel
+    // a planning pass sums, never a time.
+    Data().FuelPlanningWords[0] = 58;
+    Data().TripTime = 7400.0;
+    ASSERT_TRUE(Page().WriteReport());
+    const std::string written = ReadAll(folder / "log" / "EndFltReport.txt");
+    EXPECT_NE(written.find("DEST- EHAM             :200     nm     0058   FL350"), std::string::npos) << written;
 }
 
 TEST_F(Reports, StoredAndPreflightReportsGoToThePrintCommand) {
