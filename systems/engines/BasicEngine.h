@@ -86,6 +86,7 @@ public:
     // Oil system.
     void InitialiseGearbox();
     void ResetOilState(double quantity);
+    void SetOilRunning();  // the oil of a core that has run a while (a quick start)
     void SetOilParameters(const double values[14]);
     void UpdateGearbox();
     void UpdateOilTemperatureOverride(double target);

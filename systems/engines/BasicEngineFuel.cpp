@@ -16,6 +16,7 @@ void BasicEngine::SetRunning() {
     engineState_ = kRunning;
     fuelFlowCeiling_ = 5000.0;
     governedIdleFuelFlow_ = 500.0;
+    SetOilRunning();
 }
 
 void BasicEngine::InitialiseFuelFlowModel() {

@@ -1,6 +1,14 @@
 // The oil system of the core: oil temperature, pressure and quantity.
+#include <algorithm>
+
 #include "BasicEngine.h"
 #include "LimitFunctions.h"
+
+namespace {
+// The running time over which the oil temperature target rises to ambient +
+// parameter 6, seconds.
+constexpr double kOilWarmUpTime = 100.0;
+}  // namespace
 
 void BasicEngine::SetOilParameters(const double v[14]) {
     parameters_[6] = v[6];
@@ -32,6 +40,18 @@ void BasicEngine::ResetOilState(double q) {
     oilTemperatureTarget_ = 35.0;
 }
 
+// A quick start leaves the core as one that has run long enough for its oil to
+// have warmed, as it leaves its spools and fuel flows at their running values:
+// the running time of the whole temperature rise, the target that gives, and
+// an oil temperature no lower than that target. An engine started from the
+// panels warms its oil as it runs.
+void BasicEngine::SetOilRunning() {
+    runningTime_ = std::max(runningTime_, kOilWarmUpTime);
+    oilTemperatureTarget_ = parameters_[6] + in_.ambientTemperature;
+    if (oilTemperatureFilter_ != nullptr && oilTemperatureFilter_->GetState() < oilTemperatureTarget_)
+        oilTemperature_ = oilTemperatureFilter_->SetOutput(oilTemperatureTarget_);
+}
+
 void BasicEngine::UpdateOilPressureBase() {
     const double n1 = out_.n1;
     if (n1 <= 2.0) {
@@ -61,7 +81,7 @@ void BasicEngine::UpdateGearbox() {
     if (engineState_ == kRunning) {
         runningTime_ += dt_;
         stoppedTime_ = stoppedTime_ > 0.0 ? stoppedTime_ - dt_ : 0.0;
-        oilTemperatureTarget_ = FractionOf(runningTime_, 100.0) * parameters_[6] + ambient;
+        oilTemperatureTarget_ = FractionOf(runningTime_, kOilWarmUpTime) * parameters_[6] + ambient;
         target = oilTemperatureTarget_;
         k = FractionOf(out_.n1, 100.0) + 1.8 + noise_[1].Noise(150, 0.5);
     } else {

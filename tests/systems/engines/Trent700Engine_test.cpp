@@ -98,6 +98,45 @@ TEST(Trent700Running, SetRunningPinsTheSpoolsForFourSteps) {
     EXPECT_NE(r.out.n3, 60.0);
 }
 
+// On a cold day a quick-started core runs with the oil of an engine that has
+// run a while (the ambient temperature plus the Trent's rise of 45 degrees),
+// above the FADEC's cold-oil limit of 20 degrees from its first step, through
+// the quick start's hold (SetRunning every step) and after it; a warm core
+// keeps its oil. A core started on the panels begins running with its oil as
+// cold as the day and warms it as it runs.
+TEST(Trent700Running, AQuickStartLeavesTheOilWarmAPanelStartWarmsItAsItRuns) {
+    constexpr double kAmbient = -15.0, kWarm = kAmbient + 45.0, kColdOil = 20.0;
+    Rig quick;
+    quick.in.ambientTemperature = kAmbient;
+    quick.Run(120.0);  // stopped, the oil cooling to the day
+    ASSERT_LT(quick.out.oilTemperature, kColdOil);
+    quick.Master(true);
+    double coldest = 1e9;
+    for (double end = quick.time + 20.0; quick.time < end;) {
+        quick.core.SetRunning();
+        quick.Step();
+        coldest = std::min(coldest, quick.out.oilTemperature);
+    }
+    EXPECT_GE(coldest, kWarm - 1e-9);
+    quick.Run(120.0);
+    EXPECT_TRUE(Running(quick));
+    EXPECT_GE(quick.out.oilTemperature, kWarm - 1e-9);
+
+    const double hot = quick.out.oilTemperature;  // a running core warmer than the rise alone
+    ASSERT_GT(hot, kWarm + 1.0);
+    quick.core.SetRunning();
+    quick.Step();
+    EXPECT_NEAR(quick.out.oilTemperature, hot, 0.5);
+
+    Rig panel;
+    panel.in.ambientTemperature = kAmbient;
+    panel.Run(120.0);
+    panel.Master(true);
+    ASSERT_TRUE(panel.RunUntil(90.0, [&] { return Running(panel); }));
+    EXPECT_LT(panel.out.oilTemperature, kColdOil) << "the oil of a panel start as the day";
+    EXPECT_TRUE(panel.RunUntil(300.0, [&] { return panel.out.oilTemperature > kColdOil; }));
+}
+
 TEST(Trent700Windmill, StoppedCoreHoldsTheWindmillSpeedsOfTheTable) {
     struct Case {
         double knots, feet, n3;
