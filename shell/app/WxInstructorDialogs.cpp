@@ -6,7 +6,7 @@
 #include "CDualFmc.h"
 #include "CGroundServicesDlg.h"
 #include "AircraftModel.h"
-#include "GroundServicesData.h"
+#include "GroundServicesLinks.h"
 #include "CMapsDlg.h"
 #include "COptionsDlg.h"
 #include "CWayPoint.h"
@@ -73,13 +73,7 @@ InstructorDialogs::Result WxInstructorDialogs::RunAirportInit(OriginAirportData&
 }
 
 InstructorDialogs::Result WxInstructorDialogs::RunGroundServices(GroundServicesData& record) {
-    GroundServicesEditor::Links links;
-    links.Block = record.Block;
-    links.Sim = record.Sim;
-    links.Electrical = record.Models ? record.Models->GetElectrical() : nullptr;
-    links.AircraftDoors = record.Models ? record.Models->GetDoors() : nullptr;
-    links.EnvironmentText = record.EnvironmentText;
-    CGroundServicesDlg dialog(parent_, links);
+    CGroundServicesDlg dialog(parent_, GroundServicesLinks(record));
     return dialog.ShowModal() == wxID_OK ? kOk : kCancel;
 }
 

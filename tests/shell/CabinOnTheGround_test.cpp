@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 #include "AirDataArea.h"
 #include "CAtmosphere.h"
@@ -29,23 +26,9 @@ protected:
     // running, no situation loaded.
     void StartAt(const char* airport, const char* runway) {
         ShellTest::SetUp();
-        WriteInstallation();
-        if (!std::filesystem::exists(dir_.File("Dat/KtRnwy.Dat"))) GTEST_SKIP() << "no navigation database built";
-        std::ifstream in(dir_.File("Z26.ini"));
-        std::stringstream text;
-        text << in.rdbuf();
-        in.close();
-        std::string ini = std::regex_replace(text.str(), std::regex("Airport\t= EGCC"), std::string("Airport\t= ") + airport);
-        ini = std::regex_replace(ini, std::regex("Runway\t= 23R"), std::string("Runway\t= ") + runway);
-        ASSERT_NE(ini, text.str()) << "no start position in the sample's Z26.ini";
-        std::ofstream(dir_.File("Z26.ini")) << ini;
-        Start();
-        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
-        dialog_->SetInstructorDialogs(&dialogs_);
-        dialog_->GetEnvironment().GetWeather()->TakeClockValues(kFlightDay);
-        dialog_->GetEnvironment().GetClock()->SetStartTime(static_cast<std::int32_t>(kFlightDay));
-        block_ = dialog_->GetBlock();
-        fmc_ = dialog_->GetAircraftModel().GetFmc();
+        if (!std::filesystem::exists(testsupport::BinaryDir() + "/navdata-sample/Dat/KtRnwy.Dat"))
+            GTEST_SKIP() << "no navigation database built";
+        ASSERT_NO_FATAL_FAILURE(StartWithDialogsAt(&dialogs_, airport, runway));
         ASSERT_NO_FATAL_FAILURE(OpenLink(&dialogs_));
         ASSERT_EQ(dialog_->GetStartPosition().Describe(), std::string(airport) + " " + runway);
         ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());

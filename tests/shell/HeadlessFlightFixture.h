@@ -17,6 +17,7 @@
 #include "CDualFmc.h"
 #include "CockpitFieldCopy.h"
 #include "CockpitShm.h"
+#include "ElexBusTable.h"
 #include "FcuPanelOutputs.h"
 #include "FlightInputs.h"
 #include "FlightModelOutputArea.h"
@@ -123,6 +124,17 @@ protected:
             }
             Frame();
         }
+    }
+
+    // The installation's start as a pilot meets it: START's first frames,
+    // RUN, and the frames until the ground cart powers both AC buses.
+    void RunOnTheGroundCart() {
+        for (int i = 0; i < 60; ++i) dialog_->IterateStep(dialog_->GetStepTime());
+        dialog_->OnStateButton();  // RUN
+        Release();
+        const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(block_);
+        ASSERT_TRUE(FlyUntil(30.0, [&] { return buses->bus[kBusAc1].powered && buses->bus[kBusAc2].powered; }))
+            << "the ground cart on line";
     }
 
     // A panel of the cockpit link as an outside cockpit interface works it:

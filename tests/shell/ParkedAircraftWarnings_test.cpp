@@ -74,12 +74,7 @@ protected:
 }  // namespace
 
 TEST_F(ParkedAircraftWarningsTest, TheInstallationsStartIsQuiet) {
-    for (int i = 0; i < 60; ++i) dialog_->IterateStep(dialog_->GetStepTime());
-    dialog_->OnStateButton();  // RUN
-    Release();
-    const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(block_);
-    ASSERT_TRUE(FlyUntil(30.0, [&] { return buses->bus[kBusAc1].powered && buses->bus[kBusAc2].powered; }))
-        << "the ground cart on line";
+    ASSERT_NO_FATAL_FAILURE(RunOnTheGroundCart());
     ExpectQuiet(TwoMinutes());
 }
 

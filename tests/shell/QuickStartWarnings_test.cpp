@@ -13,7 +13,6 @@
 #include <set>
 #include <string>
 
-#include "ElexBusTable.h"
 #include "EwdLineArea.h"
 #include "FwcOutputFields.h"
 #include "GlareShieldPanelArea.h"
@@ -29,12 +28,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(StartWithDialogs(&dialogs_));
-        for (int i = 0; i < 60; ++i) dialog_->IterateStep(dialog_->GetStepTime());
-        dialog_->OnStateButton();  // RUN
-        Release();
-        const auto* buses = GenericBlock::AreaAt<ElexBusTableArea>(block_);
-        ASSERT_TRUE(FlyUntil(30.0, [&] { return buses->bus[kBusAc1].powered && buses->bus[kBusAc2].powered; }))
-            << "the ground cart on line";
+        ASSERT_NO_FATAL_FAILURE(RunOnTheGroundCart());
         Frames(200);
     }
 

@@ -33,6 +33,18 @@ protected:
     // The dialog started on a copy of the installation, before its first step.
     void StartWithDialogs(InstructorDialogs* dialogs) {
         WriteInstallation();
+        StartWrittenInstallation(dialogs);
+    }
+    // The same with the installation's start runway (Z26.ini's start
+    // position) at the airport and runway given.
+    void StartWithDialogsAt(InstructorDialogs* dialogs, const std::string& airport, const std::string& runway) {
+        WriteInstallation();
+        SetIniValue("Z26.ini", "Airport", airport);
+        SetIniValue("Z26.ini", "Runway", runway);
+        StartWrittenInstallation(dialogs);
+    }
+    // The dialog started on the installation written, before its first step.
+    void StartWrittenInstallation(InstructorDialogs* dialogs) {
         Start();
         ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
         dialog_->SetInstructorDialogs(dialogs);

@@ -85,17 +85,7 @@ protected:
         std::filesystem::create_directories(dir_.File("routes"));
         for (const auto& e : std::filesystem::directory_iterator(testsupport::BinaryDir() + "/navdata-sample/routes"))
             std::filesystem::copy_file(e.path(), dir_.File("routes/" + e.path().filename().string()));
-        WriteInstallation();
-        SetIniValue("Z26.ini", "Airport", airport);
-        SetIniValue("Z26.ini", "Runway", runway);
-        Start();
-        ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
-        dialog_->SetInstructorDialogs(&dialogs_);
-        dialog_->GetEnvironment().GetWeather()->TakeClockValues(kFlightDay);
-        dialog_->GetEnvironment().GetClock()->SetStartTime(static_cast<std::int32_t>(kFlightDay));
-        block_ = dialog_->GetBlock();
-        fmc_ = dialog_->GetAircraftModel().GetFmc();
-        ASSERT_NE(fmc_, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartWithDialogsAt(&dialogs_, airport, runway));
         Run();
     }
     // The sample's situation loaded into a fresh installation, RUN.

@@ -13,7 +13,7 @@
 #include "FuelAirInputs.h"
 #include "AircraftModel.h"
 #include "GroundServicesData.h"
-#include "GroundServicesEditor.h"
+#include "GroundServicesLinks.h"
 #include "HeadlessFlightFixture.h"
 #include "LightSwitchPanelArea.h"
 #include "PedestalPanelAreas.h"
@@ -29,13 +29,7 @@ public:
     GroundServicesEditor::Lamp groundAirLamp = GroundServicesEditor::kGrey;
     std::string groundAirText;
     Result RunGroundServices(GroundServicesData& r) override {
-        GroundServicesEditor::Links links;
-        links.Block = r.Block;
-        links.Sim = r.Sim;
-        links.Electrical = r.Models ? r.Models->GetElectrical() : nullptr;
-        links.AircraftDoors = r.Models ? r.Models->GetDoors() : nullptr;
-        links.EnvironmentText = r.EnvironmentText;
-        GroundServicesEditor editor(links);
+        GroundServicesEditor editor(GroundServicesLinks(r));
         editor.Open();
         editor.PressGroundAir();
         groundAirLamp = editor.LampOf(GroundServicesEditor::kGroundAirLamp);
