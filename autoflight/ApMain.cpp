@@ -162,9 +162,12 @@ void ApMain::Step(double dt) {
     if (reposition && GetField<std::int32_t>(block_, GenericBlock::kStartCondition) == 2)
         modeManager_.SetLateralMode(TrackFpa() ? lateral_mode::kTrack : lateral_mode::kHeading);
     // A reset onto the ground runs without the reposition byte, in the
-    // RESETTING state alone.
+    // RESETTING state with the ground start requested. A reset into the air
+    // ends with the byte cleared by the flight model's trim a step or two
+    // before the state leaves RESETTING: those steps are still the air's.
     const bool resetting = reposition || GetField<std::int32_t>(block_, GenericBlock::kSimStateWord) == kSimResetting;
-    modeManager_.FollowReset(resetting, !reposition);
+    const bool toGround = !reposition && Byte(GenericBlock::kGroundStartRequest);
+    modeManager_.FollowReset(resetting, toGround);
     if (interface_.IsPowered(IsSidePowered()))
         PoweredModel(dt);
     else

@@ -244,7 +244,10 @@ TEST_F(AfcsTest, AResetLeavesTheModesOfTheNewAircraft) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(c.before());
         ASSERT_EQ(Byte(kAutopilot1Engaged), 1);
-        // The reset, as the flight model runs it, and RUN.
+        // The reset, as the simulator and the flight model run it: onto the
+        // ground in RESETTING with the ground start requested, into the air
+        // with the reposition byte, which the trim clears a few steps before
+        // the state leaves RESETTING; then RUN.
         state_.altitude = c.altitudeFt * kFoot;
         state_.verticalSpeed = 0.0;
         state_.heading = state_.track = 90.0;
@@ -253,9 +256,12 @@ TEST_F(AfcsTest, AResetLeavesTheModesOfTheNewAircraft) {
         state_.radioAltitude = c.toGround ? 0.0 : 3000.0;
         sensors_->Fcu(250.0, c.toGround ? 5000.0 : c.altitudeFt, 90.0);
         Set<std::uint8_t>(GenericBlock::kRepositionInProgress, c.toGround ? 0 : 1);
+        Set<std::uint8_t>(GenericBlock::kGroundStartRequest, c.toGround ? 1 : 0);
         Set<std::int32_t>(GenericBlock::kSimStateWord, 4);
         Run(3.0);
         Set<std::uint8_t>(GenericBlock::kRepositionInProgress, 0);
+        Step(2);
+        Set<std::uint8_t>(GenericBlock::kGroundStartRequest, 0);
         Set<std::int32_t>(GenericBlock::kSimStateWord, 3);
         Step(2);
         EXPECT_EQ(Byte(kAutopilot1Engaged), 0);
