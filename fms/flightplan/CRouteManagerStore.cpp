@@ -238,6 +238,8 @@ void CRouteManager::RestoreFlightPlan(const char* fileName, const char* section)
     r.Double("BLOCK", d.BlockFuel.Value);
     if (d.Origin[0]) d.FromTo.Valid = 1;
     if (d.CruiseAltitude > 10.0) d.CruiseFlightLevelText.Valid = 1;
+    // A saved flight number is an entry of its own, shown again on INIT A.
+    if (d.FlightNumber.Text[0]) d.FlightNumber.Valid = 1;
     if (d.CostIndex.Value > 0) d.CostIndex.Valid = 1;
     if (d.ZfwCg.Value > 0.0) d.ZfwCg.Valid = 1;
     if (d.Zfw.Value > 0.0) d.Zfw.Valid = 1;

@@ -82,6 +82,8 @@ TEST_F(SaveRestoreTest, EveryKindOfWaypointComesBackWhole) {
     CMcduBasePage::SetWaypointCounters({3, 4, 7, 5, 0});
     fmc.CostIndex.Value = 45;
     CopyText(fmc.Origin, "EGLL", sizeof(fmc.Origin));
+    CopyText(fmc.FlightNumber.Text, "KTP1", sizeof(fmc.FlightNumber.Text));
+    fmc.FlightNumber.Valid = 1;
     // The three go-around altitudes each keep their own value.
     fmc.GaThrRedAlt = 457.2;
     fmc.GaAccAlt = 609.6;
@@ -148,6 +150,9 @@ TEST_F(SaveRestoreTest, EveryKindOfWaypointComesBackWhole) {
     EXPECT_EQ(fmc2_.CostIndex.Valid, 1);
     EXPECT_STREQ(fmc2_.Origin, "EGLL");
     EXPECT_EQ(fmc2_.FromTo.Valid, 1);
+    // The flight number comes back as an entry INIT A shows.
+    EXPECT_STREQ(fmc2_.FlightNumber.Text, "KTP1");
+    EXPECT_EQ(fmc2_.FlightNumber.Valid, 1);
     EXPECT_DOUBLE_EQ(fmc2_.GaThrRedAlt, 457.2);
     EXPECT_DOUBLE_EQ(fmc2_.GaAccAlt, 609.6);
     EXPECT_DOUBLE_EQ(fmc2_.GaEoAccAlt, 914.4);
