@@ -6,12 +6,9 @@
 #include "BlockField.h"
 #include "ConfigControl.h"
 #include "GenericBlockMap.h"
+#include "SimManager.h"
 
 using namespace afcs_fields;
-
-namespace {
-constexpr std::int32_t kSimResetting = 4;  // the simulator state word's RESETTING
-}  // namespace
 
 ApMain::ApMain() {
     std::memset(static_cast<void*>(&record_), 0, sizeof record_);
@@ -165,7 +162,7 @@ void ApMain::Step(double dt) {
     // RESETTING state with the ground start requested. A reset into the air
     // ends with the byte cleared by the flight model's trim a step or two
     // before the state leaves RESETTING: those steps are still the air's.
-    const bool resetting = reposition || GetField<std::int32_t>(block_, GenericBlock::kSimStateWord) == kSimResetting;
+    const bool resetting = reposition || GetField<std::int32_t>(block_, GenericBlock::kSimStateWord) == SimManager::kResetting;
     const bool toGround = !reposition && Byte(GenericBlock::kGroundStartRequest);
     modeManager_.FollowReset(resetting, toGround);
     if (interface_.IsPowered(IsSidePowered()))

@@ -6,6 +6,7 @@
 #include "GenericBlockMap.h"
 #include "JoystickFields.h"
 #include "LogFileClass.h"
+#include "SimManager.h"
 
 using namespace afcs_fields;
 
@@ -14,7 +15,6 @@ constexpr std::size_t kStickOutOfNeutral = flight_control_fields::kStickOutOfNeu
 constexpr std::size_t kManualTrimByte = flight_control_fields::kManualTrim;
 constexpr std::size_t kComputerStatus = flight_control_fields::kComputerStatusWords;  // int32, + 24 per PRIM
 constexpr std::int32_t kOperative = 4;
-constexpr std::int32_t kSimResetting = 4;  // the simulator state word's RESETTING
 // The status words of the narrow body's two computers (computers 5 and 6).
 constexpr std::size_t kNarrowComputerStatus[2] = {kComputerStatus + 5 * flight_control_fields::kComputerStatusStride,
                                                   kComputerStatus + 6 * flight_control_fields::kComputerStatusStride};
@@ -159,7 +159,7 @@ bool CApEngage::CheckDisconnect() {
     }
     // A reset onto the ground runs in the RESETTING state without the reposition byte.
     if (Byte(GenericBlock::kRepositionInProgress) ||
-        GetField<std::int32_t>(block_, GenericBlock::kSimStateWord) == kSimResetting) {
+        GetField<std::int32_t>(block_, GenericBlock::kSimStateWord) == SimManager::kResetting) {
         Fire(kReposition, "A/P disc. for Reposition/Reset sim function");
         data_->apDisengagedLatch = 1;
         disconnectWarning_ = 0;

@@ -45,6 +45,12 @@ bool Meets(const draw::Rect& r, const draw::Rect& c) {
 std::size_t CellOffset(int x, int y) {
     return static_cast<std::size_t>(x) * 3600 + static_cast<std::size_t>(y) * 24;
 }
+// The fine tile of the copy's cell (i, j) of the 17 x 17 about the aircraft:
+// its nine sub-cells, from the start of the copied fine area.
+std::size_t FineTileOffset(int i, int j) {
+    return (EgpwsMap::kFineTiles - EgpwsMap::kFineArea) + static_cast<std::size_t>(i) * 3672 +
+           static_cast<std::size_t>(j) * 216;
+}
 }  // namespace
 
 struct EgpwsMap::Storage {
@@ -314,8 +320,7 @@ void EgpwsMap::FineStep() {
             // The sub-cells' corners between the projected corners of their cell.
             const double ex = (p10.x - p00.x) / 3.0, ey = (p10.y - p00.y) / 3.0;
             const double nx = (p01.x - p00.x) / 3.0, ny = (p01.y - p00.y) / 3.0;
-            const unsigned char* tile = storage_->fine + (kFineTiles - kFineArea) + static_cast<std::size_t>(i) * 3672 +
-                                        static_cast<std::size_t>(j) * 216;
+            const unsigned char* tile = storage_->fine + FineTileOffset(i, j);
             for (int b = 0; b < 3; ++b)
                 for (int a = 0; a < 3; ++a) {
                     const double px[4] = {p00.x + a * ex + b * nx, p00.x + (a + 1) * ex + b * nx,
@@ -351,9 +356,8 @@ bool EgpwsMap::SnapshotCentredOn(std::int32_t id) const {
     const auto expected = [&](int x, int y) {
         return static_cast<std::int64_t>(id) + (x - snapshotCellX_) * 10000LL + (y - snapshotCellY_);
     };
-    const std::size_t centreTile = (kFineTiles - kFineArea) + 8 * std::size_t{3672} + 8 * std::size_t{216};
     return cellId(0, 0) == expected(0, 0) && cellId(kGridSide - 1, kGridSide - 1) == expected(kGridSide - 1, kGridSide - 1) &&
-           GetField<std::int32_t>(storage_->fine, centreTile) == id;
+           GetField<std::int32_t>(storage_->fine, FineTileOffset(8, 8)) == id;
 }
 
 void EgpwsMap::Swap() {

@@ -31,7 +31,7 @@ constexpr double kMinBurnInterval = 0.0001;  // s
 constexpr int kMaxPlanFailures = 20;
 
 // The planning words.
-enum { kTripTime = 0, kState = 1, kIndex = 2, kCount = 3, kFailures = 4, kPasses = 5 };
+enum { kTripTime = FmcSharedData::kPlanningTripTime, kState = FmcSharedData::kPlanningState, kIndex = 2, kCount = 3, kFailures = 4, kPasses = 5 };
 enum { kIdle = 0, kStart = 1, kPlanning = 2, kDone = 3, kFailed = 4 };
 
 // An HHMM time of hours, to the nearest minute.

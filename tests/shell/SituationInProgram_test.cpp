@@ -71,19 +71,26 @@ struct SavedPlan {
     std::map<std::string, std::string> values;
     std::vector<std::string> idents;
 };
+// The key and value of each line of a situation file's section, in the
+// file's order, both without their blanks around.
+std::vector<std::pair<std::string, std::string>> SectionLines(const std::string& text, const std::string& section) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    auto trim = [](std::string t) {
+        const std::size_t a = t.find_first_not_of(" \t"), b = t.find_last_not_of(" \t\r");
+        return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
+    };
+    std::istringstream in(text);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("[", 0) == 0) inside = line.rfind(section, 0) == 0;
+        const std::size_t eq = line.find('=');
+        if (inside && eq != std::string::npos) lines.emplace_back(trim(line.substr(0, eq)), trim(line.substr(eq + 1)));
+    }
+    return lines;
+}
 SavedPlan ActivePlanOf(const std::string& text) {
     SavedPlan plan;
-    std::istringstream in(text);
-    bool active = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("[", 0) == 0) active = line.rfind("[FMGS_ACT]", 0) == 0;
-        const std::size_t eq = line.find('=');
-        if (!active || eq == std::string::npos) continue;
-        auto trim = [](std::string t) {
-            const std::size_t a = t.find_first_not_of(" \t"), b = t.find_last_not_of(" \t\r");
-            return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
-        };
-        const std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
+    for (const auto& [key, value] : SectionLines(text, "[FMGS_ACT]")) {
         plan.values[key] = value;
         if (key.rfind("WAYPOINT", 0) == 0) {
             // version|name|ident|...
@@ -165,17 +172,7 @@ TEST_F(SituationInProgramTest, TheSampleSavedFrozenAfterItsLoadAndAfterRunKeepsI
 // The [ENVIROMENT] values of a situation file, by key.
 std::map<std::string, double> EnvironmentOf(const std::string& text) {
     std::map<std::string, double> values;
-    std::istringstream in(text);
-    bool environment = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("[", 0) == 0) environment = line.rfind("[ENVIROMENT]", 0) == 0;
-        const std::size_t eq = line.find('=');
-        if (!environment || eq == std::string::npos) continue;
-        std::string key;
-        for (char c : line.substr(0, eq))
-            if (c != ' ' && c != '\t') key += c;
-        values[key] = std::atof(line.c_str() + eq + 1);
-    }
+    for (const auto& [key, value] : SectionLines(text, "[ENVIROMENT]")) values[key] = std::atof(value.c_str());
     return values;
 }
 

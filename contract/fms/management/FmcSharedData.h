@@ -727,7 +727,18 @@ struct FmcSharedData {
     double BlockFuelComputed;
     double HoldExitFuel;  // kg; -2.0 when there is no extra fuel
     std::int32_t HoldExitTime;
+    // The fuel planning's words: the predicted flight time (HHMM, from the
+    // first waypoint's time to the destination's ETA), the planning state,
+    // then its index, count, failures and passes.
+    static constexpr int kPlanningTripTime = 0;
+    static constexpr int kPlanningState = 1;
     std::int32_t FuelPlanningWords[6];
+    // The trip time of the planning words as the pages show it (HHMM): 0 for
+    // a word that is no such time.
+    int PlanningTripTime() const {
+        const std::int32_t word = FuelPlanningWords[kPlanningTripTime];
+        return word >= 0 && word <= 9999 ? static_cast<int>(word) : 0;
+    }
     std::uint8_t PerfLockout;  // fuel planning in progress: the route manager does no pass
     std::uint8_t RouteReserveEntered;
     double ZeroFuelWeight;    // kg, in use

@@ -37,7 +37,7 @@ void CInit2Page::ResetPage() {
     mode_ = 0;
 }
 
-std::int32_t& CInit2Page::PlanningStateWord() const { return GetFmcData()->FuelPlanningWords[1]; }
+std::int32_t& CInit2Page::PlanningStateWord() const { return GetFmcData()->FuelPlanningWords[FmcSharedData::kPlanningState]; }
 
 bool CInit2Page::FuelFlowing() const {
     const FmcSharedData& d = *GetFmcData();
@@ -269,11 +269,8 @@ void CInit2Page::ShowPage() {
     // TRIP/TIME
     const double trip = ToDisplayUnits(d.TripFuel / 1000.0);
     if (d.TripFuel >= 100.0 && Shown(trip, 1000.0)) {
-        // The trip time is the first planning word (HHMM); TripTime is the
-        // fuel a planning pass sums.
-        const std::int32_t word = d.FuelPlanningWords[0];
-        const int time = word >= 0 && word <= 9999 ? word : 0;
-        FormatText(text, sizeof text, "%4.1f/%04d", trip, time);
+        // The planning words' trip time; TripTime is the fuel a planning pass sums.
+        FormatText(text, sizeof text, "%4.1f/%04d", trip, d.PlanningTripTime());
     } else {
         CopyText(text, "---.-/-----", sizeof text);
     }

@@ -225,10 +225,9 @@ void CPrintPage::WriteBody(std::FILE* f, int mode) {
     waypoint dest{};
     if (Route() && Route()->GetDestinationWayPointInfo(&dest)) {
         char time[8];
-        // The pre-flight trip time, as INIT B shows it: the first planning
-        // word (HHMM); TripTime is the fuel a planning pass sums.
-        const std::int32_t trip = d.FuelPlanningWords[0];
-        FormatText(time, sizeof time, "%04d", trip >= 0 && trip <= 9999 ? static_cast<int>(trip) : 0);
+        // The pre-flight trip time, as INIT B shows it; TripTime is the fuel
+        // a planning pass sums.
+        FormatText(time, sizeof time, "%04d", d.PlanningTripTime());
         std::fprintf(f, "%s %-16s :%-7.0f nm     %s   %s\n", "DEST-", dest.ident,
                      Limit(0.0, d.OriginDestinationDistance * kNmPerMetre, 99999.0), time,
                      EntryText(d.CruiseFlightLevelText, dash_));
