@@ -298,12 +298,13 @@ TEST_F(PerformanceVsFlightTest, ClimbAndCruiseAgainstThePerformanceTables) {
 }
 
 namespace {
-// The flight management's T/C of the sample plan (EGLL 27R to EHAM at FL350,
-// ZFW 170 t, block fuel 40 t) predicted in PREFLIGHT on a block of its own,
+// The flight management's T/C of the sample plan (EGLL 27R to EHAM at its
+// cruise level, ZFW 170 t, block fuel 40 t) predicted in PREFLIGHT on a block of its own,
 // with the climb speeds it predicts with.
 struct PredictedClimb {
     ClimbFigures toc;
     double takeOffWeight = 0.0;
+    double cruiseAltitude = 0.0;  // m
     Schedule schedule;
     std::string problem;
 };
@@ -343,6 +344,7 @@ PredictedClimb PredictSampleClimb() {
     p.toc.distance = toc->GetDistanceFromStart() - start->GetDistanceFromStart();
     p.toc.time = toc->GetEta() - start->GetEta();
     p.takeOffWeight = plan.data.TakeOffWeight;
+    p.cruiseAltitude = plan.data.CruiseAltitude;
     p.toc.fuel = p.takeOffWeight - plan.data.ZeroFuelWeight - toc->GetFuelOnBoard();
     p.schedule.limitAltitude = plan.data.SpeedLimits.ClimbAltitude;
     p.schedule.limitSpeed = plan.data.SpeedLimits.ClimbSpeed;
@@ -379,15 +381,17 @@ TEST_F(PerformanceVsFlightTest, TheFlownTopOfClimbAgainstThePredictedOneOnTheSam
                 t.flown = -Out().velocityDown / kFeet * 60.0, t.tas = Out().record.trueAirspeed, t.mass = Mass();
                 t.table = tables.GetClimbRate({Out().altitude, t.tas, t.mass, 1.0}) / kFeet * 60.0;
             }
-        reached = Out().altitude >= kCruiseAltitude;
+        reached = Out().altitude >= predicted.cruiseAltitude;
     }
-    ASSERT_TRUE(reached) << "the climb did not reach FL350; at " << Out().altitude / kFeet << " ft";
+    ASSERT_TRUE(reached) << "the climb did not reach the plan's " << predicted.cruiseAltitude / kFeet << " ft; at "
+                         << Out().altitude / kFeet << " ft";
     const ClimbFigures flown{rig_->Time() - rollStart_[0], rig_->Distance() - rollStart_[1], rollStart_[2] - fuel_};
 
     const std::string folder = REPORTS_DIR;
     std::FILE* f = std::fopen((folder + "/toc-vs-flight.txt").c_str(), "w");
     ASSERT_NE(f, nullptr) << folder;
-    std::fprintf(f, "The sample plan's T/C (EGLL 27R, FL350) flown against the prediction (calm ISA, real engines)\n");
+    std::fprintf(f, "The sample plan's T/C (EGLL 27R, FL%03.0f) flown against the prediction (calm ISA, real engines)\n",
+                 predicted.cruiseAltitude / kFeet / 100.0);
     std::fprintf(f, "take-off weight %.0f kg; %.0f kt below %.0f ft, then %.0f kt / M%.3f at climb thrust\n\n",
                  predicted.takeOffWeight, predicted.schedule.limitSpeed / kKnots, predicted.schedule.limitAltitude / kFeet,
                  predicted.schedule.cas / kKnots, predicted.schedule.mach);

@@ -31,6 +31,7 @@
 #include "PedestalPanelAreas.h"
 #include "PneumaticSystemOut.h"
 #include "QuickStartData.h"
+#include "SamplePlan.h"
 #include "ShellFields.h"
 #include "TerrainOut.h"
 #include "UndercarriageOut.h"
@@ -196,7 +197,7 @@ TEST_F(ColdAndDarkFlightTest, ThePanelsStartTheApuAndTheEnginesForAnAutoTakeOffI
     Fcu().selectedAltitude = 30;
     Frames(600);
     // Auto T/O, the gear up at 400 ft, AP 1, the levers to CL at the
-    // thrust-reduction altitude, FL350 pushed on the FCU.
+    // thrust-reduction altitude, the sample's cruise level pushed on the FCU.
     ReleaseParkBrake();
     dialog_->OnAutoTakeoff();
     Release();
@@ -219,7 +220,7 @@ TEST_F(ColdAndDarkFlightTest, ThePanelsStartTheApuAndTheEnginesForAnAutoTakeOffI
     EXPECT_TRUE(leverClimb) << "no LVR CLB";
     Key('C');
     Key(0x63);
-    Fcu().selectedAltitude = 350;
+    Fcu().selectedAltitude = kSampleCruiseLevel;
     Frames(30);
     PressFcu(&FcuPanelOutputs::altKnobAction, FcuPanelOutputs::kPushed);
     EXPECT_EQ(I(afcs_fields::kPitchModeWord), 12) << "CLB";

@@ -32,6 +32,7 @@
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
 #include "RepoDialogData.h"
+#include "SamplePlan.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
 #include "SampleSituationFixture.h"
@@ -113,7 +114,8 @@ TEST_F(SampleSituationTest, LoadsThePlanAndTheEntriesOnTheRunway) {
     EXPECT_LT(pam, eham) << idents;
     EXPECT_STREQ(Data().Origin, "EGLL");
     EXPECT_STREQ(Data().Destination, "EHAM");
-    EXPECT_NEAR(Data().CruiseAltitude, 10668.0, 1.0);
+    EXPECT_NEAR(Data().CruiseAltitude, kSampleCruiseLevel * 100.0 * 0.3048, 1.0);
+    EXPECT_STREQ(Data().CruiseFlightLevelText.Text, ("FL" + std::to_string(kSampleCruiseLevel)).c_str());
     EXPECT_EQ(Data().CostIndex.Value, 50);
     EXPECT_NEAR(Data().Zfw.Value, 170.0, 1e-9);
     EXPECT_NEAR(Data().BlockFuel.Value, 40.0, 1e-9);
@@ -227,9 +229,6 @@ TEST_F(SampleSituationTest, MapAndVerticalProfileGetTheFlightManagementObject) {
     EXPECT_GT(dialogs_.profile.WaypointCount, 10);
 }
 
-// At FL350 the hop to EHAM has under five minutes of cruise and no T/D
-// before the cruise phase; the crew re-plans FL250, and the T/C and T/D
-// repositions enter the cruise at the points of the plan.
 // An In Air reposition while the inertial references are still aligning on
 // the ground: in the air they could never align (the motion restarts the
 // alignment), so they are put there aligned, as in flight.
@@ -258,6 +257,9 @@ TEST_F(SampleSituationTest, AnInAirRepositionLeavesTheInertialReferencesAligned)
     EXPECT_GT(Field<double>(block_, GenericBlock::kFlightModelOutputArea), 1000.0) << "in the air";
 }
 
+// At the sample's own cruise level its plan has a cruise: a T/C and a T/D
+// (a cruise shorter than five minutes would get no T/D), and the T/C and
+// T/D repositions enter the cruise at the points of the plan.
 TEST_F(SampleSituationTest, TopOfClimbAndDescentRepositionsEnterTheCruiseOfThePlan) {
     Steps(50);  // the load's reset completes, frozen
     // The state button, as the instructor runs the simulation on.
@@ -267,12 +269,10 @@ TEST_F(SampleSituationTest, TopOfClimbAndDescentRepositionsEnterTheCruiseOfThePl
     }
     ASSERT_EQ(static_cast<unsigned char*>(block_)[GenericBlock::kTotalFreeze], 0) << "running";
     for (int i = 0; i < 400 && fmc_->Active().performance.GetCalculationCount() == 0; ++i) Steps(1);
-    EXPECT_TRUE(fmc_->HasToc());
-    EXPECT_FALSE(fmc_->HasTod()) << "under five minutes of cruise at FL350";
-    Data().CruiseAltitude = 7620.0;
-    CopyText(Data().CruiseFlightLevelText.Text, "FL250", sizeof Data().CruiseFlightLevelText.Text);
     for (int i = 0; i < 2000 && !fmc_->HasTod(); ++i) Steps(1);
-    ASSERT_TRUE(fmc_->HasTod()) << Idents();
+    EXPECT_TRUE(fmc_->HasToc());
+    ASSERT_TRUE(fmc_->HasTod()) << "no cruise at FL" << kSampleCruiseLevel << ":" << Idents();
+    EXPECT_LT(Route().GetTocSlot(), Route().GetTodSlot()) << Idents();
 
     // T/C: to the first cruise waypoint after the T/C.
     const int toc = Route().GetTocSlot();

@@ -15,6 +15,7 @@
 #include "McduScreenBlock.h"
 #include "PlanWaypoint.h"
 #include "RepoDialogData.h"
+#include "SamplePlan.h"
 #include "SampleSituationFixture.h"
 #include "TextFunctions.h"
 #include "WeightsData.h"
@@ -64,12 +65,15 @@ struct InitBReading {
     std::string text;
 };
 
+// The sample's cruise level as the CRZ FL line takes it.
+const std::string kSampleCruiseText = "FL" + std::to_string(kSampleCruiseLevel);
+
 // What a pilot types for a plan; an empty text is an entry left out.
 struct Entries {
     const char* coRoute = "CLN1";
     const char* fromTo = "";  // typed instead of a company route
     const char* costIndex = "50";
-    const char* cruiseLevel = "FL350";
+    const char* cruiseLevel = kSampleCruiseText.c_str();
     const char* zfw = "/170";
     const char* block = "40";
     const char* v2 = "155";

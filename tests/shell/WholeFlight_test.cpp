@@ -1,7 +1,7 @@
 // The sample flight in the headless main dialog, faster than real time: the
 // saved situation loaded by the Load command once the simulation runs, the
 // engines started, Auto T/O, AP 1 and the managed climb with the arrival
-// entered on the MCDU, the cruise at FL310 on the cruise Mach, the managed
+// entered on the MCDU, the cruise at the sample's FL310 on the cruise Mach, the managed
 // descent pushed at the T/D through the PAM 1A arrival, the destination's ILS
 // tuned on RAD NAV, the ILS approach and the landing to the stop on 18R; the
 // same flight from a cold and dark cockpit powered up on its panels; a Quick
@@ -65,6 +65,7 @@
 #include "McduScreenBlock.h"
 #include "NavRadioArea.h"
 #include "RadioTuningArea.h"
+#include "SamplePlan.h"
 #include "QuickStartData.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
@@ -77,14 +78,10 @@ namespace {
 // the landing are flown there by the 12 NM approach test, and the plain
 // build flies it all.
 constexpr bool kToTheCruiseOnly = testsupport::kUnderSanitizers;
-// The cruise level the pilot takes on INIT A (hundreds of feet). The sample's
-// FL350 leaves no cruise on its 314 NM with the SID's FL070 up to BPK: the
-// climb, held at FL070 to BPK, reaches FL350 where the descent path already
-// leaves it, no T/D is placed (a cruise shorter than 5 minutes) and at the
-// level-off the short-flight rule starts the descent at once, 3,000 to 4,000 ft
-// above the path. FL310 gives the cruise of a few minutes that the route allows.
-constexpr int kCruiseLevel = 310;
-constexpr int kInitKey = 4;
+// The sample's own cruise level (hundreds of feet), flown as the sample
+// loads: on its 314 NM, with the SID's FL070 up to BPK, a cruise of a few
+// minutes and a T/D before the arrival.
+constexpr int kCruiseLevel = kSampleCruiseLevel;
 constexpr double kCruiseFeet = kCruiseLevel * 100.0;
 constexpr std::size_t kLateralArmed = afcs_fields::kPitchModeWord + 12;
 constexpr std::size_t kLateralMode = afcs_fields::kPitchModeWord + 8;
@@ -483,10 +480,8 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     std::printf("GATE      engines running; AP available %.1f min after %s; speed %s at V2 %.0f kt\n", alignedMinutes,
                 since, B(afcs_fields::kSpeedManaged) ? "managed" : "SELECTED", D(afcs_fields::kSpeedTarget));
     EXPECT_EQ(B(afcs_fields::kSpeedManaged), 1) << "V2 entered on the ground makes the speed managed";
-    // The pilot's cruise level on INIT A (its CRZ FL/TEMP line), and the plan predicted anew for it.
-    McduFunctionKey(kInitKey);
-    EnterOnMcdu("FL" + std::to_string(kCruiseLevel), 6);
-    EXPECT_NEAR(fmc_->Active().data.CruiseAltitude / kFoot, kCruiseFeet, 1.0) << "the cruise level typed on INIT A";
+    // The sample's cruise level, as it loaded: nothing typed on INIT A.
+    EXPECT_NEAR(fmc_->Active().data.CruiseAltitude / kFoot, kCruiseFeet, 1.0) << "the sample's cruise level";
     McduFunctionKey(kFlightPlanKey);
     Frames(600);
     lateralWatch_ = true;
@@ -759,6 +754,10 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     Key('1');
     const bool atFaf = FlyUntil(900.0, toFaf);
     std::printf("FINAL     %s at %.0f ft, %.0f kt\n", atFaf ? "to CF18R" : "NOT to CF18R", AltitudeFt(), CasKt());
+    // EH606 (AT 3000) passed at its altitude, not above it: the first
+    // approach flown as the sample loads meets the glide slope from below.
+    EXPECT_TRUE(atFaf);
+    EXPECT_LT(std::fabs(AltitudeFt() - 3000.0), 500.0) << "EH606 passed within 500 ft of its 3,000 ft";
     std::string order;
     for (const std::string& w : sequenced_) order += " " + w;
     std::printf("ROUTE     sequenced%s\n", order.c_str());

@@ -12,7 +12,7 @@
 #include "TextFunctions.h"
 
 namespace {
-constexpr double kCruiseAltitude = 10668.0;  // m, FL350
+constexpr double kCruiseAltitude = kSampleCruiseLevel * 100.0 * 0.3048;  // m
 
 std::string* problem_ = nullptr;
 
@@ -92,7 +92,8 @@ bool BuildSamplePlan(CDualFmc& fmc, const std::string& tables, const std::string
     data.FromTo.Valid = 1;
     CopyText(data.FromTo.Text, "EGLL/EHAM", sizeof data.FromTo.Text);
     data.CruiseFlightLevelText.Valid = 1;
-    CopyText(data.CruiseFlightLevelText.Text, "FL350", sizeof data.CruiseFlightLevelText.Text);
+    const std::string level = "FL" + std::to_string(kSampleCruiseLevel);
+    CopyText(data.CruiseFlightLevelText.Text, level.c_str(), sizeof data.CruiseFlightLevelText.Text);
     data.CruiseAltitude = kCruiseAltitude;
     data.CostIndex.Valid = 1;
     data.CostIndex.Value = 50;

@@ -1,7 +1,7 @@
 // Writes the sample installation's ready-to-fly situation with the
 // simulator's own scenario code: on the ground at EGLL runway 27R with the
 // plan 27R BPK7F, the company route EGLL_EHAM_CLN1 and the EHAM arrival
-// PAM1A; FL350, cost index 50, ZFW 170 t, block fuel 40 t, V2 155 kt.
+// PAM1A; FL310, cost index 50, ZFW 170 t, block fuel 40 t, V2 155 kt.
 //
 // sample_situation <navigation tables> <company routes> <log folder>
 #include <cstdio>
