@@ -2,6 +2,7 @@
 // would build it (see SamplePlan.h).
 #include "SamplePlan.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -105,4 +106,10 @@ bool BuildSamplePlan(CDualFmc& fmc, const std::string& tables, const std::string
     data.V2 = 155;
     data.V2Set = 1;
     return true;
+}
+
+std::string SampleCruiseLevelText() {
+    char text[8];
+    FormatText(text, sizeof text, "FL%03ld", std::lround(kCruiseAltitude / 0.3048 / 100.0));
+    return text;
 }
