@@ -475,7 +475,8 @@ TEST_F(TypedPlanTest, InitBsTripIsTheFlightTheFlightPlanPredicts) {
 // INIT B of the sample's plan, loaded and typed at its origin, read every
 // second for two minutes while nothing is entered: TRIP, LW and EXTRA hold
 // still, the landing weight stands below the take-off weight by the trip
-// fuel in every reading, and the typed plan's figures are the loaded one's.
+// fuel in every reading, and the typed plan's figures are the loaded one's;
+// so does the F-PLN's destination fuel.
 TEST_F(TypedPlanTest, InitBHoldsStillWhileNothingIsEntered) {
     struct Case {
         const char* plan;
@@ -512,6 +513,15 @@ TEST_F(TypedPlanTest, InitBHoldsStillWhileNothingIsEntered) {
         EXPECT_EQ(moved, 0) << "readings of 120 unlike the first\n" << first.text << shown;
         EXPECT_EQ(apart, 0) << "readings of 120 with TOW - LW unlike TRIP\n" << shown;
         EXPECT_NEAR(first.tow - first.lw, first.trip, 0.15) << first.text;
+        // The F-PLN's destination line, read every second for half a minute: the same EFOB.
+        Function(kFlightPlanKey);
+        const std::string destination = Data(5);
+        int efobMoved = 0;
+        for (int second = 0; second < 30; ++second) {
+            Seconds(1.0);
+            if (Data(5).substr(20, 4) != destination.substr(20, 4)) ++efobMoved;
+        }
+        EXPECT_EQ(efobMoved, 0) << "readings of 30 unlike\n" << destination;
         if (!c.typed) {
             loaded = first;
         } else {
