@@ -19,6 +19,8 @@
 #include "CWayPoint.h"
 #include "LimitFunctions.h"
 #include "FmcSharedData.h"
+#include "FuelSystemOut.h"
+#include "KTP0001_02_Wbc.h"
 #include "ScenarioContent.h"
 #include "SettingsFileClass.h"
 
@@ -47,6 +49,25 @@ bool NotFinite(std::string_view field) {
 }
 
 bool StartsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
+
+// The present CG of the flight management (CG_NOW): the weight-and-balance
+// computer's, from the tank masses, moved by the offset of a CG entered on
+// the MCDU. It lies within the entry's range widened by as far as the
+// computer's CG moves between empty and full tanks.
+void PresentCgRange(double entryMin, double entryMax, double& min, double& max) {
+    double lowest = 1e9, highest = -1e9;
+    for (unsigned corner = 0; corner < (1u << FuelQuantityArea::kTanks); ++corner) {
+        double mass[FuelQuantityArea::kTanks];
+        for (int t = 0; t < FuelQuantityArea::kTanks; ++t)
+            mass[t] = corner & (1u << t) ? fuel_system_out::kTankCapacity[t] * fuel_system_out::kFuelDensity : 0.0;
+        const double cg = KTP0001_02_Wbc::Z26CentreOfGravity(mass);
+        lowest = std::min(lowest, cg);
+        highest = std::max(highest, cg);
+    }
+    const double span = highest - lowest;
+    min = std::min(lowest, entryMin - span);
+    max = std::max(highest, entryMax + span);
+}
 
 // The whole text as a whole number; one beyond 64 bits reads as the largest of its sign.
 bool ReadWhole(std::string_view text, long long& value) {
@@ -94,6 +115,8 @@ std::vector<Rule> PlanRules() {
     double fuelMin = 0.0, fuelMax = 0.0, zfwMin = 0.0, zfwMax = 0.0;
     ScenarioContent::ValueRange("AIRCAFT", "FUEL", fuelMin, fuelMax);
     ScenarioContent::ValueRange("AIRCAFT", "ZFW", zfwMin, zfwMax);
+    double cgMin = 0.0, cgMax = 0.0;
+    PresentCgRange(l.CgMin, l.CgMax, cgMin, cgMax);
     const FmcSharedData* d = nullptr;
     auto text = [](std::size_t size) { return static_cast<double>(size - 1); };
     std::vector<Rule> rules = {
@@ -108,16 +131,19 @@ std::vector<Rule> PlanRules() {
         // The fuel predictions put lighter weights and smaller block fuels than the entries take.
         {"ZFW", Kind::Number, 0, l.WeightMax},
         {"BLOCK", Kind::Number, 0, l.FuelLoadMax},
-        {"CG_NOW", Kind::Number, l.CgMin, l.CgMax, true},
+        {"CG_NOW", Kind::Number, cgMin, cgMax, true},
         {"FUEL_NOW", Kind::Number, fuelMin, fuelMax},
-        {"GW_NOW", Kind::Number, zfwMin, zfwMax + fuelMax, true},
+        // The plan's gross weight: its ZFW plus fuel before take-off, either
+        // of them possibly never entered, burnt down to no less than 0 in flight.
+        {"GW_NOW", Kind::Number, 0, zfwMax + fuelMax, true},
         {"FUEL_T", Kind::Number, fuelMin, fuelMax},
         {"FUEL_R", Kind::Number, fuelMin, fuelMax},
         {"FUEL_X", Kind::Number, fuelMin, fuelMax},
         {"FUEL_A", Kind::Number, fuelMin, fuelMax},
         {"FUEL_F", Kind::Number, fuelMin, fuelMax},
         {"FUEL_B", Kind::Number, fuelMin, fuelMax},
-        {"EOF", Kind::Number, fuelMin, fuelMax},
+        // The load predicts the destination fuel anew from the fuel on board.
+        {"EOF", Kind::Number, fuelMin, fuelMax, false, false, 0.0, true},
         {"WND_CLB", Kind::Whole, 0, 5},
         {"WND_CRZ", Kind::Whole, 0, 5},
         {"WND_DES", Kind::Whole, 0, 5},
@@ -324,7 +350,7 @@ void FmgsScenarioSections::ReviseProblems(std::vector<std::string>& problems) {
         for (std::string& problem : problems) {
             const std::size_t used = problem.rfind(": ");
             if (!StartsWith(problem, head) || used == std::string::npos) continue;
-            problem = problem.substr(0, used) + ": before take-off the gross weight is ZFW + FUEL_NOW: " +
+            problem = problem.substr(0, used) + ": the gross weight is ZFW + FUEL_NOW: " +
                       ScenarioContent::SixDecimals(p->data.GrossWeight) + " used";
         }
     }

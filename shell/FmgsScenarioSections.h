@@ -20,15 +20,17 @@ public:
     // a line of `problem` naming its key and what is used.
     bool CheckSection(const std::string& name, std::vector<std::string>& lines, std::string& problem) override;
     // A gross weight (GW_NOW) held to its range is what the plan keeps in
-    // flight; before take-off the flight management computes it anew as the
-    // zero-fuel weight plus the fuel on board, and the message says so, with
-    // that value.
+    // flight; in the phase before take-off, which the load gives a situation
+    // on the ground, the flight management computes it anew as the zero-fuel
+    // weight plus the fuel on board, and the message says so, with that
+    // value.
     void ReviseProblems(std::vector<std::string>& problems) override;
 
 private:
     CDualFmc& fmc_;
     // Per plan (active, secondary): its GW_NOW was held to the range by the
-    // last check, and the plan was read before take-off.
+    // last check, and the plan's weights were made in the phase before
+    // take-off.
     bool grossWeightHeld_[2] = {false, false};
     bool readBeforeTakeOff_[2] = {false, false};
 };

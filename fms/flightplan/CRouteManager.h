@@ -516,6 +516,15 @@ public:
         double speed;     // CAS m/s
     };
     int InsertPesudoWaypint(const char* name, int type, const PseudoWayPointEntry* entry);
+    // The points the system places on a leg without changing the path (T/C,
+    // T/D, steps, speed-limit points, the ETP). The leg fuel the planning
+    // gave the leg stays the leg's while such a point comes or goes: shared
+    // with the point placed at slot by time, given back to the point before
+    // the one that goes, so that the plan's leg fuel sums to the same trip
+    // between two planning passes.
+    static bool IsPointOnLeg(int type);
+    void ShareLegFuel(int slot);
+    void GiveBackLegFuel(int slot);
     void InsertTopOfClimb(const PseudoWayPointEntry* entry);
     void DeleteTopOfClimb();
     void InsertTopOfDescent(const PseudoWayPointEntry* entry);

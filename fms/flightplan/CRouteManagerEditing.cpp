@@ -489,6 +489,7 @@ void CRouteManager::CutBetween(int end, int first) {
     // The whole range goes, whether or not it ends at the last waypoint.
     if (slots_[first] && slots_[first]->GetType() == ETP_WAYPOINT && fmc_) fmc_->EquiTimePoint.RemovedByEdit = 1;
     SetRouteChange("CutBetween", true);
+    if (end == first + 1) GiveBackLegFuel(first);
     if (end > first) {
         for (int i = first; i < end; ++i) {
             CWayPoint* w = slots_[i];

@@ -56,9 +56,45 @@ int CRouteManager::InsertPesudoWaypint(const char* name, int type, const PseudoW
     SetSlotPointer(e->slot, w);
     IncrementWayPointCount();
     UpdateAllLegs();
+    ShareLegFuel(e->slot);
     LogWayPointCount();
     SetRouteChange("InsertPesudoWaypint", false);
     return w->GetUniqueId();
+}
+
+bool CRouteManager::IsPointOnLeg(int type) {
+    switch (type) {
+        case TOC_WAYPOINT:
+        case TOD_WAYPOINT:
+        case STEP_CLIMB_WAYPOINT:
+        case STEP_DESCENT_WAYPOINT:
+        case CLB_ACCELL_WAYPOINT:
+        case DES_DECCEL_WAYPOINT:
+        case SPEED_LIMIT_WAYPOINT:
+        case ETP_WAYPOINT: return true;
+        default: return false;
+    }
+}
+
+void CRouteManager::ShareLegFuel(int slot) {
+    if (slot < 1 || slot >= GetNumberOfWayPoints()) return;
+    CWayPoint* before = slots_[slot - 1];
+    CWayPoint* w = slots_[slot];
+    if (!before || !w) return;
+    const double fuel = FiniteOr(before->GetLegFuelBurn());
+    const double first = FiniteOr(before->GetTimeToNext()), second = FiniteOr(w->GetTimeToNext());
+    const double share = first + second > 0.0 ? Limit(0.0, first / (first + second), 1.0) : 1.0;
+    before->SetLegFuelBurn(fuel * share);
+    w->SetLegFuelBurn(fuel - fuel * share);
+    w->SetFuelOnBoard(FiniteOr(before->GetFuelOnBoard()) - fuel * share);
+}
+
+void CRouteManager::GiveBackLegFuel(int slot) {
+    if (slot < 1 || slot >= GetNumberOfWayPoints()) return;
+    CWayPoint* before = slots_[slot - 1];
+    const CWayPoint* w = slots_[slot];
+    if (!before || !w || !IsPointOnLeg(w->GetType())) return;
+    before->SetLegFuelBurn(FiniteOr(before->GetLegFuelBurn()) + FiniteOr(w->GetLegFuelBurn()));
 }
 
 void CRouteManager::InsertTopOfClimb(const PseudoWayPointEntry* e) {

@@ -607,6 +607,10 @@ void CDualFmc::RestoreFlightPlans(const char* fileName) {
     else ResetPlan(present[0] ? *active_ : *secondary_);
     active_->data.FmsInput = inputs[0];
     secondary_->data.FmsInput = inputs[1];
+    // The weights below are made in the phase of flight the aircraft is in
+    // now, which the load has just set (a situation on the ground is before
+    // take-off), not in the one the last update read before the load.
+    if (block_) active_->data.FmsInput.fmgsPhase = secondary_->data.FmsInput.fmgsPhase = FmgsPhase();
     for (int side = 0; side < 2; ++side) {
         active_->data.McduPowered[side] = mcduPowered[side];
         mcduPowerTimer_[side] = mcduPowerTimers[side];

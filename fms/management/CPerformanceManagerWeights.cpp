@@ -1,6 +1,7 @@
 // CPerformanceManager: the zero-fuel weight, the gross weight with its CG,
 // the take-off and landing weights. Entries are tonnes; everything inside is
 // kilograms.
+#include <algorithm>
 #include <cmath>
 
 #include "CPerformanceManager.h"
@@ -119,7 +120,9 @@ bool CPerformanceManager::UpdateGrossWeightBurn(double dt, double speedFactor) {
     }
     if (!(dt >= kMinBurnInterval)) return false;
     UpdateGrossWeightCg();
-    fmc_->GrossWeight = FiniteOr(fmc_->GrossWeight) - SensedBurn(dt, speedFactor);
+    // Burnt down from the weight there is: a plan never given a weight
+    // (0 kg) keeps none, never one below nothing.
+    fmc_->GrossWeight = std::max(0.0, FiniteOr(fmc_->GrossWeight) - SensedBurn(dt, speedFactor));
     return true;
 }
 

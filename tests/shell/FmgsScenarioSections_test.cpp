@@ -367,7 +367,9 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
           "[FMGS_ACT] ILS_CRS = 1e308 is out of range: 360 used", "[FMGS_ACT] WND_CRZ2S = 1e308 is out of range: 102.88",
           "[FMGS_ACT] GA_ACCALT = 1e308 is out of range: 12192.609600 used",
           "[FMGS_ACT] COST_IDX = 1e308 is out of range: 999 used", "[FMGS_ACT] WPTS = 1e308 is out of range: 21 used",
-          "[FMGS_ACT] V2 = 1e308 is out of range: 210 used"},
+          "[FMGS_ACT] V2 = 1e308 is out of range: 210 used",
+          "[FMGS_ACT] EOF = 1e308 is out of range: the load computes it anew",
+          "[FMGS_ACT] CG_NOW = 1e308 is out of range: "},
          21,
          [](const FmcSharedData& p) {
              EXPECT_NEAR(p.CruiseAltitude, 12497.1, 0.01);
@@ -441,6 +443,14 @@ TEST_F(FmgsScenarioTest, EachBadPlanValueIsNamedAndEveryReadableWaypointKept) {
         {"a VAPP of 400 knots", edited("VAP_APP", "205.8"), {"[FMGS_ACT] VAP_APP = 205.8 is out of range: the load computes it anew"}, 21,
          nullptr},
         {"no VAPP", edited("VAP_APP", "-1.000000"), {}, 21, nullptr},
+        // The present CG is the weight-and-balance computer's, past the CG entry's 35 % with the tanks empty.
+        {"a present CG of 35.7 %", edited("CG_NOW", "35.705"), {}, 21,
+         [](const FmcSharedData& p) { EXPECT_EQ(p.GrossWeightCg, 35.705); }},
+        {"a present CG of 60 %", edited("CG_NOW", "60"), {"[FMGS_ACT] CG_NOW = 60 is out of range: "}, 21, nullptr},
+        // A plan's gross weight with its ZFW never entered is its fuel alone.
+        {"a gross weight of 5,000 kg", edited("GW_NOW", "5000.000000"), {}, 21, nullptr},
+        {"a destination fuel of -5", edited("EOF", "-5"),
+         {"[FMGS_ACT] EOF = -5 is out of range: the load computes it anew"}, 21, nullptr},
         {"a naming counter of 25", edited("LL_INDEX", "25"), {"[FMGS_ACT] LL_INDEX = 25 is out of range: 19 used"}, 21,
          nullptr},
         {"a line of 100,000 characters", longLine, {"[FMGS_ACT] XXXXXXXXXX", "(100000 characters) is too long"}, 21,

@@ -115,7 +115,7 @@ TEST_F(SampleSituationTest, LoadsThePlanAndTheEntriesOnTheRunway) {
     EXPECT_STREQ(Data().Origin, "EGLL");
     EXPECT_STREQ(Data().Destination, "EHAM");
     EXPECT_NEAR(Data().CruiseAltitude, kSampleCruiseLevel * 100.0 * 0.3048, 1.0);
-    EXPECT_STREQ(Data().CruiseFlightLevelText.Text, ("FL" + std::to_string(kSampleCruiseLevel)).c_str());
+    EXPECT_STREQ(Data().CruiseFlightLevelText.Text, "FL310");
     EXPECT_EQ(Data().CostIndex.Value, 50);
     EXPECT_NEAR(Data().Zfw.Value, 170.0, 1e-9);
     EXPECT_NEAR(Data().BlockFuel.Value, 40.0, 1e-9);

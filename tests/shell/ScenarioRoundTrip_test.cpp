@@ -515,6 +515,104 @@ TEST_F(ScenarioRoundTripTest, AGrossWeightHeldInFlightIsTheOneTheSaveWrites) {
     EXPECT_NEAR(Value(ReadSections(Save()), "FMGS_ACT", "GW_NOW"), std::atof(used.c_str()), 50.0);
 }
 
+// A gross weight and a destination fuel of 1e308, in a situation as a Save
+// in the air writes it (FMGS_POF, no POF) and in the sample on the ground,
+// each loaded by a program standing on the ground and by one flying: the
+// message names the gross weight the plan takes, and the Saves before and
+// after RUN write it (less the fuel burnt since); the destination fuel is
+// predicted anew, as the message says, from the fuel on board.
+TEST_F(ScenarioRoundTripTest, ADamagedGrossWeightOrDestinationFuelIsNamedAsTheSaveWritesIt) {
+    const std::string sample = testsupport::ReadFile(SampleSituation());
+    auto fly = [this] {
+        ASSERT_NO_FATAL_FAILURE(RunTheSampleWithItsEngines());
+        dialog_->OnRepositions();
+        ASSERT_NO_FATAL_FAILURE(Run());
+        Frames(120);
+        ASSERT_GT(AltitudeFt(), 10000.0);
+    };
+    ASSERT_NO_FATAL_FAILURE(FreshDialog());
+    ASSERT_NO_FATAL_FAILURE(fly());
+    const std::string air = Save();
+    ASSERT_FALSE(air.empty());
+    ASSERT_EQ(ReadSections(air).at("AIRCAFT").count("POF"), 0u) << air;
+    ASSERT_EQ(ReadSections(air).at("AIRCAFT").count("FMGS_POF"), 1u) << air;
+    const struct Case {
+        const char* what;
+        bool flying;
+        const std::string& file;
+    } cases[] = {{"on the ground, a situation saved in the air", false, air},
+                 {"on the ground, the sample", false, sample},
+                 {"flying, a situation saved in the air", true, air},
+                 {"flying, the sample", true, sample}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(FreshDialog());
+        if (c.flying) {
+            ASSERT_NO_FATAL_FAILURE(fly());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PressStart());
+            ASSERT_NO_FATAL_FAILURE(Run());
+            for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) Frame();
+        }
+        ASSERT_TRUE(Load(WithValue(WithValue(c.file, "FMGS_ACT", "GW_NOW", "1e308"), "FMGS_ACT", "EOF", "1e308")));
+        std::string messages;
+        for (const auto& m : view_.messages) messages += m.text + "\n";
+        const std::string used = UsedInMessage(messages, "FMGS_ACT", "GW_NOW");
+        ASSERT_FALSE(used.empty()) << messages;
+        EXPECT_NE(messages.find("[FMGS_ACT] EOF = 1e308 is out of range: the load computes it anew"), std::string::npos)
+            << messages;
+        // A situation on the ground loaded in flight resets the aircraft first: the Save waits for it.
+        std::string saved = Save();
+        for (int i = 0; i < 3000 && saved.empty(); ++i, saved = Save()) Frame();
+        const Sections first = ReadSections(saved);
+        ASSERT_TRUE(first.count("FMGS_ACT")) << saved;
+        EXPECT_NEAR(Value(first, "FMGS_ACT", "GW_NOW"), std::atof(used.c_str()), 1e-6) << messages;
+        EXPECT_LE(Value(first, "FMGS_ACT", "EOF"), Value(first, "FMGS_ACT", "FUEL_NOW") + 1e-6);
+        ASSERT_NO_FATAL_FAILURE(Run());
+        Frames(60);
+        const Sections after = ReadSections(Save());
+        EXPECT_NEAR(Value(after, "FMGS_ACT", "GW_NOW"), std::atof(used.c_str()), 50.0) << messages;
+        EXPECT_LE(Value(after, "FMGS_ACT", "EOF"), Value(after, "FMGS_ACT", "FUEL_NOW") + 1e-6);
+    }
+}
+
+// Saves in the air before any weight was entered on the MCDU, during the
+// reset into the air and after a minute of flight: the flight management
+// has no gross weight to burn down (0 written, never one below it), its
+// present CG is the weight-and-balance computer's, and each file loads
+// without a word on either.
+TEST_F(ScenarioRoundTripTest, ASaveInTheAirBeforeAnyWeightWasEnteredLoadsAsItWasSaved) {
+    ASSERT_NO_FATAL_FAILURE(FreshDialog());
+    ASSERT_NO_FATAL_FAILURE(PressStart());
+    ASSERT_NO_FATAL_FAILURE(Run());
+    Frames(60);
+    dialog_->OnQuickStart();
+    ASSERT_TRUE(FlyUntil(300.0, [&] { return B(engines_out::kEngine1Running) && B(engines_out::kEngine2Running); }));
+    dialog_->OnRepositions();
+    Frames(30);
+    ASSERT_EQ(I(GenericBlock::kSimStateWord), SimManager::kResetting);
+    const std::string resetting = Save();
+    ASSERT_NO_FATAL_FAILURE(Run());
+    Frames(60 * 60);
+    ASSERT_GT(AltitudeFt(), 10000.0);
+    const std::string flying = Save();
+    for (const std::string* file : {&resetting, &flying}) {
+        SCOPED_TRACE(file == &resetting ? "saved during the reset" : "saved in flight");
+        const Sections saved = ReadSections(*file);
+        ASSERT_TRUE(saved.count("FMGS_ACT")) << *file;
+        EXPECT_EQ(Value(saved, "FMGS_ACT", "GW_NOW"), 0.0);
+        ASSERT_NO_FATAL_FAILURE(FreshDialog());
+        ASSERT_NO_FATAL_FAILURE(PressStart());
+        ASSERT_NO_FATAL_FAILURE(Run());
+        for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) Frame();
+        ASSERT_TRUE(Load(*file));
+        for (const auto& m : view_.messages) {
+            EXPECT_EQ(m.text.find("[FMGS_ACT] GW_NOW"), std::string::npos) << m.text;
+            EXPECT_EQ(m.text.find("[FMGS_ACT] CG_NOW"), std::string::npos) << m.text;
+        }
+    }
+}
+
 // The Load button while an In Air reset runs (RESETTING): the file dialog is
 // not shown, a message says why, nothing of the file is taken, and the reset
 // ends in the time it takes without a LOAD.

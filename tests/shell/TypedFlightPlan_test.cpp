@@ -2,6 +2,7 @@
 // the key record as the MCDU panel writes it, against the same plan loaded
 // from the sample's saved situation; and plans typed with an entry missing.
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -57,23 +58,21 @@ struct PlanReading {
     double destEfob = -1.0;  // t
     std::string text;        // the lines read, for the failure messages
 };
-// INIT B as a pilot reads it: TRIP/TIME, TOW and LW.
+// INIT B as a pilot reads it: TRIP/TIME, TOW, LW and EXTRA.
 struct InitBReading {
     double trip = -1.0;  // t
     int tripMinutes = -1;
     double tow = -1.0, lw = -1.0;  // t
+    double extra = -1.0;           // t
     std::string text;
 };
-
-// The sample's cruise level as the CRZ FL line takes it.
-const std::string kSampleCruiseText = "FL" + std::to_string(kSampleCruiseLevel);
 
 // What a pilot types for a plan; an empty text is an entry left out.
 struct Entries {
     const char* coRoute = "CLN1";
     const char* fromTo = "";  // typed instead of a company route
     const char* costIndex = "50";
-    const char* cruiseLevel = kSampleCruiseText.c_str();
+    std::string cruiseLevel = SampleCruiseLevelText();  // the sample's own
     const char* zfw = "/170";
     const char* block = "40";
     const char* v2 = "155";
@@ -187,7 +186,7 @@ protected:
         }
         Frames(120);
         if (e.costIndex[0]) Lsk(5, e.costIndex);
-        if (e.cruiseLevel[0]) Lsk(6, e.cruiseLevel);
+        if (!e.cruiseLevel.empty()) Lsk(6, e.cruiseLevel.c_str());
         Lsk(kRightKey);  // INIT B
         if (e.zfw[0]) Lsk(7, e.zfw);
         if (e.block[0]) Lsk(8, e.block);
@@ -273,6 +272,10 @@ protected:
     InitBReading ReadInitB() {
         Function(kInitKey);
         Lsk(kRightKey);
+        return ShownInitB();
+    }
+    // The INIT B page as it stands on the screen.
+    InitBReading ShownInitB() const {
         InitBReading r;
         r.text = Page();
         // "TTT.T/HHMM" from column 0
@@ -287,6 +290,7 @@ protected:
         }
         r.tow = std::atof(Data(3).substr(19).c_str());
         r.lw = std::atof(Data(4).substr(19).c_str());
+        r.extra = std::atof(Data(5).substr(0, Data(5).find('/')).c_str());
         return r;
     }
     // The rows that are the plan's own points: no equi-time point (the
@@ -464,6 +468,66 @@ TEST_F(TypedPlanTest, InitBsTripIsTheFlightTheFlightPlanPredicts) {
             EXPECT_NEAR(initB.tow, loaded.tow, 0.1) << both << "loaded:\n" << loaded.text;
             EXPECT_NEAR(initB.lw, loaded.lw, 0.2) << both << "loaded:\n" << loaded.text;
             EXPECT_NEAR(initB.tripMinutes, loaded.tripMinutes, 1) << both << "loaded:\n" << loaded.text;
+        }
+    }
+}
+
+// INIT B of the sample's plan, loaded and typed at its origin, read every
+// second for two minutes while nothing is entered: TRIP, LW and EXTRA hold
+// still, the landing weight stands below the take-off weight by the trip
+// fuel in every reading, and the typed plan's figures are the loaded one's;
+// so does the F-PLN's destination fuel.
+TEST_F(TypedPlanTest, InitBHoldsStillWhileNothingIsEntered) {
+    struct Case {
+        const char* plan;
+        bool typed;
+    };
+    const Case cases[] = {{"loaded", false}, {"typed", true}};
+    InitBReading loaded;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plan);
+        if (c.typed) {
+            EndTheDialog();
+            ASSERT_NO_FATAL_FAILURE(StartOnTheRunway());
+            ASSERT_NO_FATAL_FAILURE(TypeThePlan(Entries{}));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(StartWithTheSample());
+            ASSERT_NO_FATAL_FAILURE(InsertArrival());
+        }
+        Seconds(60.0);
+        const InitBReading first = ReadInitB();
+        ASSERT_GT(first.tow, 200.0) << first.text;
+        ASSERT_GT(first.trip, 1.0) << first.text;
+        int moved = 0, apart = 0;
+        std::string shown;  // the first reading that differs, for the message
+        for (int second = 0; second < 120; ++second) {
+            Seconds(1.0);
+            const InitBReading r = ShownInitB();
+            // Each figure is printed to 0.1 t: TOW - LW within 0.1 of TRIP.
+            const bool same = r.trip == first.trip && r.lw == first.lw && r.extra == first.extra;
+            const bool sums = std::fabs(r.tow - r.lw - r.trip) < 0.15;
+            if (!same) ++moved;
+            if (!sums) ++apart;
+            if ((!same || !sums) && shown.empty()) shown = "at +" + std::to_string(second + 1) + " s:\n" + r.text;
+        }
+        EXPECT_EQ(moved, 0) << "readings of 120 unlike the first\n" << first.text << shown;
+        EXPECT_EQ(apart, 0) << "readings of 120 with TOW - LW unlike TRIP\n" << shown;
+        EXPECT_NEAR(first.tow - first.lw, first.trip, 0.15) << first.text;
+        // The F-PLN's destination line, read every second for half a minute: the same EFOB.
+        Function(kFlightPlanKey);
+        const std::string destination = Data(5);
+        int efobMoved = 0;
+        for (int second = 0; second < 30; ++second) {
+            Seconds(1.0);
+            if (Data(5).substr(20, 4) != destination.substr(20, 4)) ++efobMoved;
+        }
+        EXPECT_EQ(efobMoved, 0) << "readings of 30 unlike\n" << destination;
+        if (!c.typed) {
+            loaded = first;
+        } else {
+            EXPECT_NEAR(first.trip, loaded.trip, 0.1) << first.text << "loaded:\n" << loaded.text;
+            EXPECT_NEAR(first.lw, loaded.lw, 0.2) << first.text << "loaded:\n" << loaded.text;
+            EXPECT_NEAR(first.extra, loaded.extra, 0.2) << first.text << "loaded:\n" << loaded.text;
         }
     }
 }

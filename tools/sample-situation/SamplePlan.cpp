@@ -2,6 +2,7 @@
 // would build it (see SamplePlan.h).
 #include "SamplePlan.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -92,8 +93,7 @@ bool BuildSamplePlan(CDualFmc& fmc, const std::string& tables, const std::string
     data.FromTo.Valid = 1;
     CopyText(data.FromTo.Text, "EGLL/EHAM", sizeof data.FromTo.Text);
     data.CruiseFlightLevelText.Valid = 1;
-    const std::string level = "FL" + std::to_string(kSampleCruiseLevel);
-    CopyText(data.CruiseFlightLevelText.Text, level.c_str(), sizeof data.CruiseFlightLevelText.Text);
+    CopyText(data.CruiseFlightLevelText.Text, SampleCruiseLevelText().c_str(), sizeof data.CruiseFlightLevelText.Text);
     data.CruiseAltitude = kCruiseAltitude;
     data.CostIndex.Valid = 1;
     data.CostIndex.Value = 50;
@@ -106,4 +106,10 @@ bool BuildSamplePlan(CDualFmc& fmc, const std::string& tables, const std::string
     data.V2 = 155;
     data.V2Set = 1;
     return true;
+}
+
+std::string SampleCruiseLevelText() {
+    char text[8];
+    FormatText(text, sizeof text, "FL%03d", kSampleCruiseLevel);
+    return text;
 }

@@ -18,3 +18,6 @@ struct RunwayRecord;
 
 bool BuildSamplePlan(CDualFmc& fmc, const std::string& tables, const std::string& routes, RunwayRecord* runway,
                      std::string* problem);
+
+// The plan's cruise level as a pilot types it on INIT A ("FL310").
+std::string SampleCruiseLevelText();

@@ -93,6 +93,45 @@ TEST_F(EtpTest, TheEtpLiesOnItsLegAtTheDistanceFlownFromTheWaypointBefore) {
     EXPECT_EQ(e.RemovedByEdit, 0) << "the ETP's own recomputation is no edit";
 }
 
+// The ETP is taken out and put back at every pass over the plan. Its leg
+// stays planned meanwhile: the fuel the planning gave the leg it lies on is
+// shared between the waypoint before it and the ETP by their times, and
+// comes back whole to the waypoint before when it goes, so the plan's leg
+// fuel sums to the same trip before, after and between the moves.
+TEST_F(EtpTest, TheEtpsMovesKeepTheLegFuelOfItsLeg) {
+    SetEtas();
+    constexpr double kFlow = 2.0;  // kg/s
+    double trip = 0.0;
+    for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) {
+        CWayPoint* w = route.GetWayPoint(i);
+        w->SetLegFuelBurn(kFlow * w->GetTimeToNext());
+        trip += w->GetLegFuelBurn();
+    }
+    ASSERT_GT(trip, 1000.0);
+    const auto sum = [this] {
+        double total = 0.0;
+        for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) total += route.GetWayPoint(i)->GetLegFuelBurn();
+        return total;
+    };
+    ASSERT_TRUE(route.ComputeEpt());
+    for (int move = 0; move < 3; ++move) {
+        SCOPED_TRACE(move);
+        const int s = route.GetSlotOfUniqueId(fmc.EquiTimePoint.WaypointId);
+        ASSERT_GT(s, 0);
+        const CWayPoint* b = route.GetWayPoint(s - 1);
+        const CWayPoint* etp = route.GetWayPoint(s);
+        EXPECT_NEAR(sum(), trip, 0.01);
+        EXPECT_NEAR(b->GetLegFuelBurn(), kFlow * b->GetTimeToNext(), 0.01) << b->GetIdent();
+        EXPECT_NEAR(etp->GetLegFuelBurn(), kFlow * etp->GetTimeToNext(), 0.01);
+        EXPECT_GT(etp->GetLegFuelBurn(), 10.0);
+        route.RemoveEtp();
+        EXPECT_NEAR(sum(), trip, 0.01) << "without the ETP";
+        SetEtas();
+        route.UpdateEtp();
+        ASSERT_EQ(fmc.EquiTimePoint.Exists, 1);
+    }
+}
+
 TEST_F(EtpTest, RefusalsLeaveNoEtp) {
     SetEtas();
     CWayPoint* end = route.GetDestinationWayPoint();
