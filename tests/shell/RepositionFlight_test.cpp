@@ -2,7 +2,8 @@
 // dialog, faster than real time, chosen in the reposition dialog's own logic
 // with the sources the window gives it: where the aircraft is put, how the
 // plan is sequenced, the level, speed and modes it flies on with, and the ILS
-// approach that follows the reset.
+// approach that follows the reset; and what a reset leaves of the flight
+// before it: no stick of an automatic take-off.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +36,8 @@
 #include "NavGeogFcns.h"
 #include "NavRadioArea.h"
 #include "PhaseOfFlightOut.h"
+#include "PilotModel.h"
+#include "PilotModelFields.h"
 #include "PedestalPanelAreas.h"
 #include "PneumaticSystemOut.h"
 #include "LandingGearPanelArea.h"
@@ -170,6 +173,20 @@ protected:
             for (glareshield::Lamp lamp : {glareshield::kUpperLamp, glareshield::kLowerLamp})
                 if (B(glareshield::LampOffset(side, glareshield::kMasterWarn, lamp))) return true;
         return I(fwc_fields::kEcamAuralCode) != 0;
+    }
+    // The stick and pedal demands and the control inputs the flight controls
+    // read that are out of neutral, as "name value" pairs; empty when none.
+    std::string StickOutOfNeutral() const {
+        const struct {
+            const char* name;
+            std::size_t offset;
+        } fields[] = {{"pitch input", pilot_fields::kPitchInput},   {"roll input", pilot_fields::kRollInput},
+                      {"rudder input", pilot_fields::kRudderInput}, {"pitch demand", pilot_fields::kPitchDemand},
+                      {"roll demand", pilot_fields::kRollDemand},   {"rudder demand", pilot_fields::kRudderDemand}};
+        std::string out;
+        for (const auto& f : fields)
+            if (D(f.offset) != 0.0) out += std::string(f.name) + " " + std::to_string(D(f.offset)) + " ";
+        return out;
     }
     FlightDialogs dialogs_;
 };
@@ -673,5 +690,58 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
         EXPECT_LT(worst, 100.0) << c.name << ": ft from the reset's altitude with AP 1";
         EXPECT_GT(slowest, speed - 15.0) << c.name << ": the autothrust on the reset's speed";
         EXPECT_EQ(seen, "") << c.name << ": a mode of the flight before";
+    }
+}
+
+// A reset leaves no stick of the automatic take-off flown before it: Auto T/O
+// flown hands off (no autopilot) to some 2,600 ft, then In Air at 15000 ft
+// and from there Approach Reset onto the ILS of 18R. After each reset the
+// stick and pedals stand in neutral and, hands off, the aircraft flies level
+// as the reset has trimmed it: each 10 s of its first 30 s within 300 ft/min.
+// (The climb-out's last pitch demand, -2.6 to -5.2, stayed on the flight
+// controls: down at 2,000 to 5,700 ft/min.)
+TEST_F(RepositionFlightTest, AResetAfterAnAutomaticTakeOffFlownHandsOffLeavesTheStickInNeutral) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ReleaseParkBrake();
+    view_.messages.clear();
+    dialog_->OnAutoTakeoff();
+    EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
+    Release();
+    ASSERT_TRUE(FlyUntil(400.0, [&] { return AltitudeFt() > 2600.0; })) << "no climb-out to 2,600 ft";
+    ASSERT_EQ(dialog_->GetPilotModel().GetState(), PilotModel::kClimbOut) << "the pilot model flies the climb-out";
+    ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 0);
+    ASSERT_NE(StickOutOfNeutral(), "") << "the pilot model's stick at 2,600 ft";
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void(RepoEditor&)> choose;
+        std::function<bool()> there;  // the reset put the aircraft where it gives
+    };
+    const Case cases[] = {
+        {"In Air 15000 ft", [] {},
+         [](RepoEditor& e) {
+             e.AltitudeBox(RepoEditor::k15000Ft);
+             e.InAir();
+         },
+         [&] { return std::fabs(AltitudeFt() - 15000.0) < 100.0; }},
+        {"Approach Reset after it",
+         [&] {
+             McduKey(1);  // <FMC
+             TuneIlsOnRadNav("VPB");
+             Frames(120);
+         },
+         [](RepoEditor& e) { e.Approach(); },
+         [&] { return I(phase_of_flight::kFmgsPhase) == 6 && AltitudeFt() < 5000.0; }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        Reposition(c.choose);
+        ASSERT_TRUE(c.there()) << c.name << ": at " << AltitudeFt() << " ft, phase " << I(phase_of_flight::kFmgsPhase);
+        EXPECT_EQ(StickOutOfNeutral(), "") << c.name << ", at the release";
+        const double worst = FlyHandsOff(30.0).worstSlice;
+        std::printf("%s after AUTO T/O  worst 10 s vertical speed hands off over the first 30 s %+.0f ft/min; %s\n",
+                    c.name, worst, StickOutOfNeutral().c_str());
+        EXPECT_LT(std::fabs(worst), 300.0) << c.name << ": ft/min hands off over the first 30 s";
+        EXPECT_EQ(StickOutOfNeutral(), "") << c.name << ", 30 s after the release";
     }
 }
