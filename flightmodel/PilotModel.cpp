@@ -136,7 +136,14 @@ void PilotModel::StepIdle() {
     rollDemand_ = 0.0;
     takeoffThrust_ = 0.0;
     spoolUpTime_ = 0.0;
-    if (retardArmed_ && D(terrain_out::kHeightAboveTerrain) < kRetardHeight && autopilotEngaged_) Stop();
+    // The retard is the landing's, made while the simulation runs. During a
+    // reset the height and the autopilot are still those of the flight
+    // before until the reset has put the aircraft in its place: a reset made
+    // in the flare or on the roll-out (the autopilot still engaged) would
+    // idle the levers over the reset's own setting, and the autothrust, with
+    // the levers at IDLE, would fly the reset in THR IDLE.
+    const bool running = GetField<std::int32_t>(block_, kSimStateWord) == kSimRunning;
+    if (retardArmed_ && running && D(terrain_out::kHeightAboveTerrain) < kRetardHeight && autopilotEngaged_) Stop();
 }
 
 void PilotModel::StepWaitForRun() {

@@ -45,6 +45,8 @@ public:
     double GetElapsedTime() const { return waitTime_; }
     void SetTakeoffData(const double data[5]);
     const double* GetTakeoffData() const { return takeoffData_; }
+    // Arms the retard: idle, with an autopilot engaged, the levers go to idle
+    // within 10 m of the terrain while the simulation runs.
     void SetHoldControls() { retardArmed_ = 1; }
     bool IsRetardArmed() const { return retardArmed_ != 0; }
     // Both thrust-lever demands 0, idle (letting go of the controls as

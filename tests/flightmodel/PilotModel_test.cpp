@@ -406,6 +406,31 @@ TEST_F(PilotModelTest, ATakeOffEndedFromOutsideLetsGoOfTheControls) {
     }
 }
 
+// The retard idles the levers with an autopilot engaged near the terrain
+// while the simulation runs; a reset (RESETTING) or a freeze leaves the levers
+// the reset has set, the aircraft still where the flight before left it.
+TEST_F(PilotModelTest, TheRetardWaitsForTheSimulationToRun) {
+    PilotModel p;
+    p.Iterate(block_, kDt);
+    Set<std::uint8_t>(afcs_fields::kAutopilot1Engaged, 1);
+    SetD(terrain_out::kHeightAboveTerrain, 4.9);
+    p.SetHoldControls();
+    for (std::int32_t word : {4, 2, 9}) {
+        Set<std::int32_t>(kSimStateWord, word);
+        SetD(kThrustLeverDemand, 59.8);
+        SetD(kThrustLeverDemand + 8, 59.8);
+        Run(p, 0.5);
+        EXPECT_EQ(D(kThrustLeverDemand), 59.8) << "state word " << word;
+        EXPECT_EQ(D(kThrustLeverDemand + 8), 59.8) << "state word " << word;
+        EXPECT_TRUE(p.IsRetardArmed()) << "state word " << word;
+    }
+    Running(true);
+    p.Iterate(block_, kDt);
+    EXPECT_EQ(D(kThrustLeverDemand), 0.0);
+    EXPECT_EQ(D(kThrustLeverDemand + 8), 0.0);
+    EXPECT_FALSE(p.IsRetardArmed());
+}
+
 TEST_F(PilotModelTest, ResetByteAndUnknownStatesReturnToIdle) {
     PilotModel p;
     ToTakeoffRoll(p);

@@ -3,7 +3,7 @@
 // with the sources the window gives it: where the aircraft is put, how the
 // plan is sequenced, the level, speed and modes it flies on with, and the ILS
 // approach that follows the reset; and what a reset leaves of the flight
-// before it: no stick of an automatic take-off.
+// before it: no stick of an automatic take-off, no landing's THR IDLE.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +14,7 @@
 
 #include "AeroInputFields.h"
 #include "AircraftModel.h"
+#include "AutoThrustFields.h"
 #include "ApMain.h"
 #include "CAfcs.h"
 #include "AfcsFields.h"
@@ -49,6 +50,7 @@
 #include "SimManagerOwner.h"
 #include "TerrainOut.h"
 #include "TextFunctions.h"
+#include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
 #include "Z26_EnginesOut.h"
 
@@ -187,6 +189,48 @@ protected:
         for (const auto& f : fields)
             if (D(f.offset) != 0.0) out += std::string(f.name) + " " + std::to_string(D(f.offset)) + " ";
         return out;
+    }
+    // From established on the ILS of 18R with AP 1: the autobrake at LO and
+    // the ground spoilers armed, the levers to idle below 20 ft, flown on to
+    // FLARE with the levers at IDLE, and with toTheStop on through the
+    // touchdown and the roll-out to the stop.
+    void LandOnTheIls(bool toTheStop) {
+        LinkPanel<LndGearOutputs>().keys[3] = 1;  // autobrake LO
+        Frames(30);
+        LinkPanel<LndGearOutputs>().keys[3] = 0;
+        Frames(30);
+        // The panel given back to the main window's, whose gear lever the
+        // resets set (the link's record would hold the lever down).
+        LinkPanel<LndGearOutputs>().external = 0;
+        Frames(10);
+        Key('Q');
+        ASSERT_TRUE(FlyUntil(600.0, [&] { return D(terrain_out::kHeightAboveTerrain) < 20.0 * kFoot; }))
+            << "not down to 20 ft, at " << AltitudeFt() << " ft";
+        Key('X');
+        ASSERT_TRUE(FlyUntil(30.0, [&] {
+            return I(kPitchModeWord) == 8 && I(lever_fields::Detent(0)) == 2 && I(lever_fields::Detent(1)) == 2;
+        })) << "no FLARE with the levers at IDLE: " << FmaColumns();
+        if (!toTheStop) return;
+        ASSERT_TRUE(FlyUntil(300.0, [&] {
+            return B(undercarriage_fields::kOnGround) &&
+                   D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) < 0.5;
+        })) << "not stopped on the runway";
+    }
+    // From the release of a reset: the autothrust's modes of a landing or of
+    // a lost speed (THR IDLE, A FLOOR, TOGA LK) seen on the FMA, the farthest
+    // from the speed target (kt) and from the given altitude (ft).
+    struct Held {
+        std::string thrustModes;
+        double speedOff = 0.0, altitudeOff = 0.0;
+    };
+    void Watch(Held& held, double altitude) const {
+        std::string thrust = Cell(afcs_fields::kFmaThrust);
+        thrust.erase(thrust.find_last_not_of(' ') + 1);
+        for (const char* mode : {"THR IDLE", "A FLOOR", "TOGA LK"})
+            if (thrust == mode && held.thrustModes.find(mode) == std::string::npos)
+                held.thrustModes += thrust + " at " + std::to_string(static_cast<int>(Time())) + " s; ";
+        held.speedOff = std::max(held.speedOff, std::fabs(CasKt() - D(afcs_fields::kSpeedTarget)));
+        held.altitudeOff = std::max(held.altitudeOff, std::fabs(AltitudeFt() - altitude));
     }
     FlightDialogs dialogs_;
 };
@@ -743,5 +787,66 @@ TEST_F(RepositionFlightTest, AResetAfterAnAutomaticTakeOffFlownHandsOffLeavesThe
                     c.name, worst, StickOutOfNeutral().c_str());
         EXPECT_LT(std::fabs(worst), 300.0) << c.name << ": ft/min hands off over the first 30 s";
         EXPECT_EQ(StickOutOfNeutral(), "") << c.name << ", 30 s after the release";
+    }
+}
+
+// A reset after a landing leaves the levers and the autothrust as a reset
+// from the ground does: the levers in CL and the autothrust on the reset's
+// speed, not the landing's THR IDLE. Approach Reset made in the flare with
+// the levers retarded, AP 1 engaged 20 s after RUN: over the next minute no
+// THR IDLE, A FLOOR or TOGA LK, the speed within 10 kt of its target and the
+// altitude within 100 ft of the reset's; the same hands off after In Air at
+// 15000 ft made once the landing roll has stopped. (The pilot model's
+// retard, armed by the reset for the keyboard's pilot, idled the levers over
+// the reset's CL at its first step, the aircraft still in the flare or on the
+// runway with the autopilot engaged: THR IDLE, some 80 kt lost within the
+// minute, A FLOOR.)
+TEST_F(RepositionFlightTest, AResetAfterALandingHoldsItsSpeedWithoutThrIdle) {
+    struct Case {
+        const char* name;
+        bool toTheStop;
+        std::function<void(RepoEditor&)> choose;
+        bool withAp;
+    };
+    const Case cases[] = {
+        {"Approach Reset in the flare", false, [](RepoEditor& e) { e.Approach(); }, true},
+        {"In Air 15000 ft after the landing roll", true,
+         [](RepoEditor& e) {
+             e.AltitudeBox(RepoEditor::k15000Ft);
+             e.InAir();
+         },
+         false},
+    };
+    IlsInterceptPosition ils{};
+    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls());
+        ASSERT_NO_FATAL_FAILURE(LandOnTheIls(c.toTheStop));
+        std::printf("%s  before the reset: %s\n", c.name, FmaColumns().c_str());
+        Reposition(c.choose);
+        const double altitude = AltitudeFt(), released = Time();
+        Held held;
+        if (c.withAp) {
+            FlyUntil(25.0, [&] {
+                Watch(held, altitude);
+                return Time() > released + 20.0;
+            });
+            held.speedOff = held.altitudeOff = 0.0;  // the autopilot's minute from here
+            PressFcu(&FcuPanelOutputs::ap1Button);
+            EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 1) << c.name;
+        }
+        const double start = Time();
+        FlyUntil(65.0, [&] {
+            Watch(held, altitude);
+            return Time() > start + 60.0;
+        });
+        std::printf("%s  after: %s; levers %d/%d; at most %.1f kt off the speed target and %.0f ft off %.0f ft %s\n",
+                    c.name, FmaColumns().c_str(), I(lever_fields::Detent(0)), I(lever_fields::Detent(1)), held.speedOff,
+                    held.altitudeOff, altitude, c.withAp ? "with AP 1" : "hands off");
+        EXPECT_EQ(held.thrustModes, "") << c.name;
+        EXPECT_EQ(I(lever_fields::Detent(0)), lever_fields::kClimb) << c.name << ": lever 1 in CL";
+        EXPECT_EQ(I(lever_fields::Detent(1)), lever_fields::kClimb) << c.name << ": lever 2 in CL";
+        EXPECT_LT(held.speedOff, 10.0) << c.name << ": kt off the speed target";
+        EXPECT_LT(held.altitudeOff, 100.0) << c.name << ": ft off the reset's altitude";
     }
 }
