@@ -796,34 +796,53 @@ TEST_F(RepositionFlightTest, AResetAfterAnAutomaticTakeOffFlownHandsOffLeavesThe
 // the levers retarded, AP 1 engaged 20 s after RUN: over the next minute no
 // THR IDLE, A FLOOR or TOGA LK, the speed within 10 kt of its target and the
 // altitude within 100 ft of the reset's; the same hands off after In Air at
-// 15000 ft made once the landing roll has stopped. (The pilot model's
-// retard, armed by the reset for the keyboard's pilot, idled the levers over
-// the reset's CL at its first step, the aircraft still in the flare or on the
-// runway with the autopilot engaged: THR IDLE, some 80 kt lost within the
-// minute, A FLOOR.)
+// 15000 ft made once the landing roll has stopped. A situation saved in the
+// air (with AP 1) and loaded after the landing roll flies in SPEED with the
+// levers in CL too (hands off it flies on from the saved state, not from a
+// trim: its speed and altitude are not held here).
+// (The pilot model's retard, armed by the reset or the load for the
+// keyboard's pilot, idled the levers over the reset's CL at its first step,
+// the aircraft still in the flare or on the runway with the autopilot
+// engaged: THR IDLE, some 80 kt lost within the minute, A FLOOR.)
 TEST_F(RepositionFlightTest, AResetAfterALandingHoldsItsSpeedWithoutThrIdle) {
+    std::string saved;  // the situation saved in the air
     struct Case {
         const char* name;
         bool toTheStop;
-        std::function<void(RepoEditor&)> choose;
-        bool withAp;
+        std::function<void()> reset;
+        bool withAp, trimmed;
     };
     const Case cases[] = {
-        {"Approach Reset in the flare", false, [](RepoEditor& e) { e.Approach(); }, true},
-        {"In Air 15000 ft after the landing roll", true,
-         [](RepoEditor& e) {
-             e.AltitudeBox(RepoEditor::k15000Ft);
-             e.InAir();
+        {"Approach Reset in the flare", false, [&] { Reposition([](RepoEditor& e) { e.Approach(); }); }, true, true},
+        {"LOAD of a situation saved in the air, after the landing roll", true,
+         [&] {
+             view_.messages.clear();
+             chooser_.file = saved;
+             chooser_.shown = 0;
+             platform::SetFileChooser(&chooser_);
+             dialog_->OnLoadScenario();
+             platform::SetFileChooser(nullptr);
+             ASSERT_EQ(chooser_.shown, 1) << "no file dialog";
+             EXPECT_TRUE(view_.messages.empty()) << view_.messages[0].text;
+             Release();
          },
-         false},
+         false, false},
+        {"In Air 15000 ft after the landing roll", true,
+         [&] {
+             Reposition([](RepoEditor& e) {
+                 e.AltitudeBox(RepoEditor::k15000Ft);
+                 e.InAir();
+             });
+         },
+         false, true},
     };
     IlsInterceptPosition ils{};
     ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
     for (const Case& c : cases) {
         ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls());
         ASSERT_NO_FATAL_FAILURE(LandOnTheIls(c.toTheStop));
-        std::printf("%s  before the reset: %s\n", c.name, FmaColumns().c_str());
-        Reposition(c.choose);
+        std::printf("%s  before: %s\n", c.name, FmaColumns().c_str());
+        ASSERT_NO_FATAL_FAILURE(c.reset());
         const double altitude = AltitudeFt(), released = Time();
         Held held;
         if (c.withAp) {
@@ -846,6 +865,11 @@ TEST_F(RepositionFlightTest, AResetAfterALandingHoldsItsSpeedWithoutThrIdle) {
         EXPECT_EQ(held.thrustModes, "") << c.name;
         EXPECT_EQ(I(lever_fields::Detent(0)), lever_fields::kClimb) << c.name << ": lever 1 in CL";
         EXPECT_EQ(I(lever_fields::Detent(1)), lever_fields::kClimb) << c.name << ": lever 2 in CL";
+        if (saved.empty()) {
+            ASSERT_TRUE(dialog_->SaveScenario("InTheAir.ktf"));
+            saved = dir_.File("Log/InTheAir.ktf");
+        }
+        if (!c.trimmed) continue;
         EXPECT_LT(held.speedOff, 10.0) << c.name << ": kt off the speed target";
         EXPECT_LT(held.altitudeOff, 100.0) << c.name << ": ft off the reset's altitude";
     }
