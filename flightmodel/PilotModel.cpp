@@ -103,6 +103,24 @@ void PilotModel::ReleaseForAutopilotPush(void* block) {
     Write(kRudderInput, 0.0);
 }
 
+void PilotModel::SetState(std::int32_t state) {
+    if (state == kIdle) LetGoOfTheControls();
+    state_ = state;
+}
+
+void PilotModel::LetGoOfTheControls() {
+    // A take-off ended from outside (a reset, a load, the take-off set up
+    // again) lets go of the stick and pedals, as the hand-over to an
+    // autopilot does. Without a joystick nothing else writes the demands, and
+    // every step hands them on to the flight controls: the climb-out's last
+    // pitch demand would fly the aircraft of the reset into a dive hands off.
+    if (state_ == kIdle || !block_) return;
+    ZeroDemands();
+    Write(kPitchInput, 0.0);
+    Write(kRollInput, 0.0);
+    Write(kRudderInput, 0.0);
+}
+
 void PilotModel::ZeroDemands() {
     Write(kPitchDemand, 0.0);
     Write(kRollDemand, 0.0);
@@ -118,7 +136,14 @@ void PilotModel::StepIdle() {
     rollDemand_ = 0.0;
     takeoffThrust_ = 0.0;
     spoolUpTime_ = 0.0;
-    if (retardArmed_ && D(terrain_out::kHeightAboveTerrain) < kRetardHeight && autopilotEngaged_) Stop();
+    // The retard is the landing's, made while the simulation runs. During a
+    // reset the height and the autopilot are still those of the flight
+    // before until the reset has put the aircraft in its place: a reset made
+    // in the flare or on the roll-out (the autopilot still engaged) would
+    // idle the levers over the reset's own setting, and the autothrust, with
+    // the levers at IDLE, would fly the reset in THR IDLE.
+    const bool running = GetField<std::int32_t>(block_, kSimStateWord) == kSimRunning;
+    if (retardArmed_ && running && D(terrain_out::kHeightAboveTerrain) < kRetardHeight && autopilotEngaged_) Stop();
 }
 
 void PilotModel::StepWaitForRun() {
@@ -254,6 +279,7 @@ void PilotModel::RudderLaw(bool steering) {
 }
 
 void PilotModel::Stop() {
+    LetGoOfTheControls();
     SetBothThrust(0.0);
     state_ = kIdle;
     retardArmed_ = 0;

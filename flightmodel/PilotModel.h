@@ -38,13 +38,19 @@ public:
     void ReleaseForAutopilotPush(void* block);
 
     std::int32_t GetState() const { return state_; }
-    void SetState(std::int32_t state) { state_ = state; }
+    // 2 starts an automatic take-off; 0 resets: a take-off under way lets go
+    // of the stick and pedals (demands and control inputs neutral).
+    void SetState(std::int32_t state);
     // Seconds spent waiting for the simulation to run.
     double GetElapsedTime() const { return waitTime_; }
     void SetTakeoffData(const double data[5]);
     const double* GetTakeoffData() const { return takeoffData_; }
+    // Arms the retard: idle, with an autopilot engaged, the levers go to idle
+    // within 10 m of the terrain while the simulation runs.
     void SetHoldControls() { retardArmed_ = 1; }
     bool IsRetardArmed() const { return retardArmed_ != 0; }
+    // Both thrust-lever demands 0, idle (letting go of the controls as
+    // SetState(0) does), the retard disarmed.
     void Stop();
 
     void SetBothThrust(double value);
@@ -73,6 +79,7 @@ private:
     void RollLaw(double target);
     void RudderLaw(bool steering);
     void ZeroDemands();
+    void LetGoOfTheControls();
     double D(std::size_t offset) const;
     // The captain's flight-director pitch bar, or kNoPitchCommand while not shown.
     double PitchBar() const;

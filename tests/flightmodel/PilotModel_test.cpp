@@ -368,6 +368,69 @@ TEST_F(PilotModelTest, AnApPushLetsGoOfTheStickInTheAir) {
     }
 }
 
+// A take-off ended from outside (a reset or a load sets the state to 0, Auto
+// T/O set up again stops it) lets go of the stick and pedals: demands and
+// control inputs neutral at once, and so at every step after it, which hands
+// the demands on. Idle, the crew's demands are left alone.
+TEST_F(PilotModelTest, ATakeOffEndedFromOutsideLetsGoOfTheControls) {
+    const struct {
+        const char* name;
+        std::int32_t state;
+        bool stop;
+    } cases[] = {{"climb-out, state 0", PilotModel::kClimbOut, false},
+                 {"rotation, state 0", PilotModel::kRotation, false},
+                 {"take-off roll, Stop", PilotModel::kTakeoffRoll, true}};
+    const std::size_t controls[] = {kPitchDemand, kRollDemand, kRudderDemand, kPitchInput, kRollInput, kRudderInput,
+                                    kSecondPitchInput, kSecondRollInput, kSecondRudderDemand};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetD(terrain_out::kHeightAboveTerrain, 0.0);
+        SetD(flight_model_out::kPubTrueAirspeed, 0.0);
+        SetD(kRecordPitchDeg, 0.0);
+        PilotModel p;
+        if (c.state == PilotModel::kTakeoffRoll) ToTakeoffRoll(p);
+        else ToRotation(p);
+        if (c.state == PilotModel::kClimbOut) SetD(terrain_out::kHeightAboveTerrain, 101.0);
+        Run(p, 1.0);
+        ASSERT_EQ(p.GetState(), c.state);
+        for (std::size_t o : controls) SetD(o, -2.64);  // the stick and pedals where the take-off left them
+        if (c.stop) p.Stop();
+        else p.SetState(PilotModel::kIdle);
+        for (std::size_t o : controls) EXPECT_EQ(D(o), 0.0) << o;
+        Run(p, 1.0);
+        EXPECT_EQ(D(kPitchInput), 0.0);
+        // Idle already: the crew's stick stays where it is.
+        SetD(kPitchDemand, 7.0);
+        p.SetState(PilotModel::kIdle);
+        EXPECT_EQ(D(kPitchDemand), 7.0);
+    }
+}
+
+// The retard idles the levers with an autopilot engaged near the terrain
+// while the simulation runs; a reset (RESETTING) or a freeze leaves the levers
+// the reset has set, the aircraft still where the flight before left it.
+TEST_F(PilotModelTest, TheRetardWaitsForTheSimulationToRun) {
+    PilotModel p;
+    p.Iterate(block_, kDt);
+    Set<std::uint8_t>(afcs_fields::kAutopilot1Engaged, 1);
+    SetD(terrain_out::kHeightAboveTerrain, 4.9);
+    p.SetHoldControls();
+    for (std::int32_t word : {4, 2, 9}) {
+        Set<std::int32_t>(kSimStateWord, word);
+        SetD(kThrustLeverDemand, 59.8);
+        SetD(kThrustLeverDemand + 8, 59.8);
+        Run(p, 0.5);
+        EXPECT_EQ(D(kThrustLeverDemand), 59.8) << "state word " << word;
+        EXPECT_EQ(D(kThrustLeverDemand + 8), 59.8) << "state word " << word;
+        EXPECT_TRUE(p.IsRetardArmed()) << "state word " << word;
+    }
+    Running(true);
+    p.Iterate(block_, kDt);
+    EXPECT_EQ(D(kThrustLeverDemand), 0.0);
+    EXPECT_EQ(D(kThrustLeverDemand + 8), 0.0);
+    EXPECT_FALSE(p.IsRetardArmed());
+}
+
 TEST_F(PilotModelTest, ResetByteAndUnknownStatesReturnToIdle) {
     PilotModel p;
     ToTakeoffRoll(p);

@@ -2,7 +2,8 @@
 // dialog, faster than real time, chosen in the reposition dialog's own logic
 // with the sources the window gives it: where the aircraft is put, how the
 // plan is sequenced, the level, speed and modes it flies on with, and the ILS
-// approach that follows the reset.
+// approach that follows the reset; and what a reset leaves of the flight
+// before it: no stick of an automatic take-off, no landing's THR IDLE.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include "AeroInputFields.h"
 #include "AircraftModel.h"
+#include "AutoThrustFields.h"
 #include "ApMain.h"
 #include "CAfcs.h"
 #include "AfcsFields.h"
@@ -35,6 +37,8 @@
 #include "NavGeogFcns.h"
 #include "NavRadioArea.h"
 #include "PhaseOfFlightOut.h"
+#include "PilotModel.h"
+#include "PilotModelFields.h"
 #include "PedestalPanelAreas.h"
 #include "PneumaticSystemOut.h"
 #include "LandingGearPanelArea.h"
@@ -46,6 +50,7 @@
 #include "SimManagerOwner.h"
 #include "TerrainOut.h"
 #include "TextFunctions.h"
+#include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
 #include "Z26_EnginesOut.h"
 
@@ -170,6 +175,62 @@ protected:
             for (glareshield::Lamp lamp : {glareshield::kUpperLamp, glareshield::kLowerLamp})
                 if (B(glareshield::LampOffset(side, glareshield::kMasterWarn, lamp))) return true;
         return I(fwc_fields::kEcamAuralCode) != 0;
+    }
+    // The stick and pedal demands and the control inputs the flight controls
+    // read that are out of neutral, as "name value" pairs; empty when none.
+    std::string StickOutOfNeutral() const {
+        const struct {
+            const char* name;
+            std::size_t offset;
+        } fields[] = {{"pitch input", pilot_fields::kPitchInput},   {"roll input", pilot_fields::kRollInput},
+                      {"rudder input", pilot_fields::kRudderInput}, {"pitch demand", pilot_fields::kPitchDemand},
+                      {"roll demand", pilot_fields::kRollDemand},   {"rudder demand", pilot_fields::kRudderDemand}};
+        std::string out;
+        for (const auto& f : fields)
+            if (D(f.offset) != 0.0) out += std::string(f.name) + " " + std::to_string(D(f.offset)) + " ";
+        return out;
+    }
+    // From established on the ILS of 18R with AP 1: the autobrake at LO and
+    // the ground spoilers armed, the levers to idle below 20 ft, flown on to
+    // FLARE with the levers at IDLE, and with toTheStop on through the
+    // touchdown and the roll-out to the stop.
+    void LandOnTheIls(bool toTheStop) {
+        LinkPanel<LndGearOutputs>().keys[3] = 1;  // autobrake LO
+        Frames(30);
+        LinkPanel<LndGearOutputs>().keys[3] = 0;
+        Frames(30);
+        // The panel given back to the main window's, whose gear lever the
+        // resets set (the link's record would hold the lever down).
+        LinkPanel<LndGearOutputs>().external = 0;
+        Frames(10);
+        Key('Q');
+        ASSERT_TRUE(FlyUntil(600.0, [&] { return D(terrain_out::kHeightAboveTerrain) < 20.0 * kFoot; }))
+            << "not down to 20 ft, at " << AltitudeFt() << " ft";
+        Key('X');
+        ASSERT_TRUE(FlyUntil(30.0, [&] {
+            return I(kPitchModeWord) == 8 && I(lever_fields::Detent(0)) == 2 && I(lever_fields::Detent(1)) == 2;
+        })) << "no FLARE with the levers at IDLE: " << FmaColumns();
+        if (!toTheStop) return;
+        ASSERT_TRUE(FlyUntil(300.0, [&] {
+            return B(undercarriage_fields::kOnGround) &&
+                   D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) < 0.5;
+        })) << "not stopped on the runway";
+    }
+    // From the release of a reset: the autothrust's modes of a landing or of
+    // a lost speed (THR IDLE, A FLOOR, TOGA LK) seen on the FMA, the farthest
+    // from the speed target (kt) and from the given altitude (ft).
+    struct Held {
+        std::string thrustModes;
+        double speedOff = 0.0, altitudeOff = 0.0;
+    };
+    void Watch(Held& held, double altitude) const {
+        std::string thrust = Cell(afcs_fields::kFmaThrust);
+        thrust.erase(thrust.find_last_not_of(' ') + 1);
+        for (const char* mode : {"THR IDLE", "A FLOOR", "TOGA LK"})
+            if (thrust == mode && held.thrustModes.find(mode) == std::string::npos)
+                held.thrustModes += thrust + " at " + std::to_string(static_cast<int>(Time())) + " s; ";
+        held.speedOff = std::max(held.speedOff, std::fabs(CasKt() - D(afcs_fields::kSpeedTarget)));
+        held.altitudeOff = std::max(held.altitudeOff, std::fabs(AltitudeFt() - altitude));
     }
     FlightDialogs dialogs_;
 };
@@ -673,5 +734,143 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
         EXPECT_LT(worst, 100.0) << c.name << ": ft from the reset's altitude with AP 1";
         EXPECT_GT(slowest, speed - 15.0) << c.name << ": the autothrust on the reset's speed";
         EXPECT_EQ(seen, "") << c.name << ": a mode of the flight before";
+    }
+}
+
+// A reset leaves no stick of the automatic take-off flown before it: Auto T/O
+// flown hands off (no autopilot) to some 2,600 ft, then In Air at 15000 ft
+// and from there Approach Reset onto the ILS of 18R. After each reset the
+// stick and pedals stand in neutral and, hands off, the aircraft flies level
+// as the reset has trimmed it: each 10 s of its first 30 s within 300 ft/min.
+// (The climb-out's last pitch demand, -2.6 to -5.2, stayed on the flight
+// controls: down at 2,000 to 5,700 ft/min.)
+TEST_F(RepositionFlightTest, AResetAfterAnAutomaticTakeOffFlownHandsOffLeavesTheStickInNeutral) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ReleaseParkBrake();
+    view_.messages.clear();
+    dialog_->OnAutoTakeoff();
+    EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
+    Release();
+    ASSERT_TRUE(FlyUntil(400.0, [&] { return AltitudeFt() > 2600.0; })) << "no climb-out to 2,600 ft";
+    ASSERT_EQ(dialog_->GetPilotModel().GetState(), PilotModel::kClimbOut) << "the pilot model flies the climb-out";
+    ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 0);
+    ASSERT_NE(StickOutOfNeutral(), "") << "the pilot model's stick at 2,600 ft";
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void(RepoEditor&)> choose;
+        std::function<bool()> there;  // the reset put the aircraft where it gives
+    };
+    const Case cases[] = {
+        {"In Air 15000 ft", [] {},
+         [](RepoEditor& e) {
+             e.AltitudeBox(RepoEditor::k15000Ft);
+             e.InAir();
+         },
+         [&] { return std::fabs(AltitudeFt() - 15000.0) < 100.0; }},
+        {"Approach Reset after it",
+         [&] {
+             McduKey(1);  // <FMC
+             TuneIlsOnRadNav("VPB");
+             Frames(120);
+         },
+         [](RepoEditor& e) { e.Approach(); },
+         [&] { return I(phase_of_flight::kFmgsPhase) == 6 && AltitudeFt() < 5000.0; }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        Reposition(c.choose);
+        ASSERT_TRUE(c.there()) << c.name << ": at " << AltitudeFt() << " ft, phase " << I(phase_of_flight::kFmgsPhase);
+        EXPECT_EQ(StickOutOfNeutral(), "") << c.name << ", at the release";
+        const double worst = FlyHandsOff(30.0).worstSlice;
+        std::printf("%s after AUTO T/O  worst 10 s vertical speed hands off over the first 30 s %+.0f ft/min; %s\n",
+                    c.name, worst, StickOutOfNeutral().c_str());
+        EXPECT_LT(std::fabs(worst), 300.0) << c.name << ": ft/min hands off over the first 30 s";
+        EXPECT_EQ(StickOutOfNeutral(), "") << c.name << ", 30 s after the release";
+    }
+}
+
+// A reset after a landing leaves the levers and the autothrust as a reset
+// from the ground does: the levers in CL and the autothrust on the reset's
+// speed, not the landing's THR IDLE. Approach Reset made in the flare with
+// the levers retarded, AP 1 engaged 20 s after RUN: over the next minute no
+// THR IDLE, A FLOOR or TOGA LK, the speed within 10 kt of its target and the
+// altitude within 100 ft of the reset's; the same hands off after In Air at
+// 15000 ft made once the landing roll has stopped. A situation saved in the
+// air (with AP 1) and loaded after the landing roll flies in SPEED with the
+// levers in CL too (hands off it flies on from the saved state, not from a
+// trim: its speed and altitude are not held here).
+// (The pilot model's retard, armed by the reset or the load for the
+// keyboard's pilot, idled the levers over the reset's CL at its first step,
+// the aircraft still in the flare or on the runway with the autopilot
+// engaged: THR IDLE, some 80 kt lost within the minute, A FLOOR.)
+TEST_F(RepositionFlightTest, AResetAfterALandingHoldsItsSpeedWithoutThrIdle) {
+    std::string saved;  // the situation saved in the air
+    struct Case {
+        const char* name;
+        bool toTheStop;
+        std::function<void()> reset;
+        bool withAp, trimmed;
+    };
+    const Case cases[] = {
+        {"Approach Reset in the flare", false, [&] { Reposition([](RepoEditor& e) { e.Approach(); }); }, true, true},
+        {"LOAD of a situation saved in the air, after the landing roll", true,
+         [&] {
+             view_.messages.clear();
+             chooser_.file = saved;
+             chooser_.shown = 0;
+             platform::SetFileChooser(&chooser_);
+             dialog_->OnLoadScenario();
+             platform::SetFileChooser(nullptr);
+             ASSERT_EQ(chooser_.shown, 1) << "no file dialog";
+             EXPECT_TRUE(view_.messages.empty()) << view_.messages[0].text;
+             Release();
+         },
+         false, false},
+        {"In Air 15000 ft after the landing roll", true,
+         [&] {
+             Reposition([](RepoEditor& e) {
+                 e.AltitudeBox(RepoEditor::k15000Ft);
+                 e.InAir();
+             });
+         },
+         false, true},
+    };
+    IlsInterceptPosition ils{};
+    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls());
+        ASSERT_NO_FATAL_FAILURE(LandOnTheIls(c.toTheStop));
+        std::printf("%s  before: %s\n", c.name, FmaColumns().c_str());
+        ASSERT_NO_FATAL_FAILURE(c.reset());
+        const double altitude = AltitudeFt(), released = Time();
+        Held held;
+        if (c.withAp) {
+            FlyUntil(25.0, [&] {
+                Watch(held, altitude);
+                return Time() > released + 20.0;
+            });
+            held.speedOff = held.altitudeOff = 0.0;  // the autopilot's minute from here
+            PressFcu(&FcuPanelOutputs::ap1Button);
+            EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 1) << c.name;
+        }
+        const double start = Time();
+        FlyUntil(65.0, [&] {
+            Watch(held, altitude);
+            return Time() > start + 60.0;
+        });
+        std::printf("%s  after: %s; levers %d/%d; at most %.1f kt off the speed target and %.0f ft off %.0f ft %s\n",
+                    c.name, FmaColumns().c_str(), I(lever_fields::Detent(0)), I(lever_fields::Detent(1)), held.speedOff,
+                    held.altitudeOff, altitude, c.withAp ? "with AP 1" : "hands off");
+        EXPECT_EQ(held.thrustModes, "") << c.name;
+        EXPECT_EQ(I(lever_fields::Detent(0)), lever_fields::kClimb) << c.name << ": lever 1 in CL";
+        EXPECT_EQ(I(lever_fields::Detent(1)), lever_fields::kClimb) << c.name << ": lever 2 in CL";
+        if (saved.empty()) {
+            ASSERT_TRUE(dialog_->SaveScenario("InTheAir.ktf"));
+            saved = dir_.File("Log/InTheAir.ktf");
+        }
+        if (!c.trimmed) continue;
+        EXPECT_LT(held.speedOff, 10.0) << c.name << ": kt off the speed target";
+        EXPECT_LT(held.altitudeOff, 100.0) << c.name << ": ft off the reset's altitude";
     }
 }
