@@ -12,6 +12,7 @@
 #include <string>
 
 #include "AeroInputFields.h"
+#include "AirDataArea.h"
 #include "AircraftModel.h"
 #include "ApMain.h"
 #include "CAfcs.h"
@@ -34,6 +35,7 @@
 #include "McduScreenBlock.h"
 #include "NavGeogFcns.h"
 #include "NavRadioArea.h"
+#include "OriginAirportData.h"
 #include "PhaseOfFlightOut.h"
 #include "PedestalPanelAreas.h"
 #include "PneumaticSystemOut.h"
@@ -52,6 +54,17 @@
 namespace {
 using afcs_fields::kLateralModeWord;
 using afcs_fields::kPitchModeWord;
+
+// The dialogs of a flight with the origin airport dialog, which answers
+// with the airport the test chose.
+class AirportDialogs : public FlightDialogs {
+public:
+    OriginAirportData airport;
+    Result RunAirportInit(OriginAirportData& r) override {
+        r = airport;
+        return kOk;
+    }
+};
 
 class RepositionFlightTest : public HeadlessFlightTest {
 protected:
@@ -171,7 +184,7 @@ protected:
                 if (B(glareshield::LampOffset(side, glareshield::kMasterWarn, lamp))) return true;
         return I(fwc_fields::kEcamAuralCode) != 0;
     }
-    FlightDialogs dialogs_;
+    AirportDialogs dialogs_;
 };
 }  // namespace
 
@@ -673,5 +686,87 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
         EXPECT_LT(worst, 100.0) << c.name << ": ft from the reset's altitude with AP 1";
         EXPECT_GT(slowest, speed - 15.0) << c.name << ": the autothrust on the reset's speed";
         EXPECT_EQ(seen, "") << c.name << ": a mode of the flight before";
+    }
+}
+
+// A placing onto the ground sounds no altitude alert: On Ground from the
+// ILS (AP 1 in G/S, which holds the alert off, 1,000 to 2,000 ft below the
+// FCU's go-around altitude), whose reset takes the G/S at once while the
+// barometric altitude of the approach reaches the autopilot some steps later;
+// and Airport IP from EGCC to LOWI with the FCU altitude 600 ft above the
+// field's pressure altitude, where the alert stands on as the aircraft
+// arrives. Watched from the
+// reset or the move to 10 s after RUN.
+TEST_F(RepositionFlightTest, APlacingOntoTheGroundSoundsNoAltitudeAlert) {
+    constexpr int kAltitudeAlertAural = 6;
+    RunwayManager runways;
+    RunwayRecord lowi{};
+    ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("LOWI26"), &lowi));
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> place;
+    };
+    const Case cases[] = {
+        {"On Ground from the ILS",
+         [&] {
+             IlsInterceptPosition ils{};
+             ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+             ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls());
+             ASSERT_TRUE(FlyUntil(120.0, [&] { return AltitudeFt() < 2000.0; }));
+         },
+         [&] {
+             dialogs_.reposition = [](RepoEditor& e) { e.OnGround(); };
+             dialog_->OnRepositions();
+             dialogs_.reposition = nullptr;
+         }},
+        {"Airport IP from EGCC to LOWI",
+         [&] {
+             dialog_->PlaceAtStartPosition();
+             Release();
+             Frames(120);
+             ASSERT_EQ(dialog_->GetStartPosition().Describe(), "EGCC 23R");
+             // The day's pressure altitude less the height, as at EGCC.
+             const double offsetFt = D(AirDataArea::kPressureAltitude) / kFoot - AltitudeFt();
+             Fcu().selectedAltitude =
+                 static_cast<std::uint16_t>(std::lround((lowi.elevation / kFoot + offsetFt) / 100.0) + 6);
+             Frames(30);
+         },
+         [&] {
+             dialogs_.airport = OriginAirportData{true, lowi.latitude, lowi.longitude, lowi.elevation, "INNSBRUCK", "LOWI"};
+             dialog_->OnAirportInit();
+         }},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        Frames(60);
+        ASSERT_EQ(B(afcs_fields::kAltitudeAlert), 0) << "an alert before the placing";
+        std::string heard;
+        bool alert = false;
+        auto watch = [&] {
+            alert = alert || B(afcs_fields::kAltitudeAlert) != 0;
+            if (heard.empty() && I(fwc_fields::kEcamAuralCode) == kAltitudeAlertAural)
+                heard = "state " + std::to_string(I(GenericBlock::kSimStateWord)) + ", " + std::to_string(AltitudeFt()) + " ft";
+        };
+        c.place();
+        for (int i = 0; i < 3000; ++i) {
+            watch();
+            const std::int32_t word = I(GenericBlock::kSimStateWord);
+            if (word == 2 || word == 3 || word == 9) break;
+            dialog_->IterateStep(dialog_->GetStepTime());
+        }
+        if (I(GenericBlock::kSimStateWord) != 3) dialog_->OnStateButton();  // RUN
+        const double released = Time();
+        FlyUntil(15.0, [&] {
+            watch();
+            return Time() > released + 10.0;
+        });
+        std::printf("%s  %.0f ft, FCU %.0f ft, the autopilot's alert %s, %s\n", c.name, AltitudeFt(),
+                    D(afcs_fields::kFcuAltitudeMetres) / kFoot, alert ? "raised" : "not raised",
+                    heard.empty() ? "silent" : ("altitude alert aural at " + heard).c_str());
+        EXPECT_TRUE(alert) << "the alert the placing raises";
+        EXPECT_EQ(heard, "");
     }
 }
