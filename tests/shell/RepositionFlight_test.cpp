@@ -16,6 +16,7 @@
 #include "AircraftModel.h"
 #include "ApMain.h"
 #include "CAfcs.h"
+#include "CAtmosphere.h"
 #include "AfcsFields.h"
 #include "CDualFmc.h"
 #include "CNavRadioSystem.h"
@@ -49,6 +50,7 @@
 #include "TerrainOut.h"
 #include "TextFunctions.h"
 #include "UndercarriageOut.h"
+#include "WeatherOutputArea.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
@@ -769,4 +771,35 @@ TEST_F(RepositionFlightTest, APlacingOntoTheGroundSoundsNoAltitudeAlert) {
         EXPECT_TRUE(alert) << "the alert the placing raises";
         EXPECT_EQ(heard, "");
     }
+}
+
+// Seven Approach Resets, 30 s apart: each puts the aircraft at the same
+// height, and its pressure altitude is the one the weather's sea-level
+// pressure and temperature of the moment give at that height. Nothing of a
+// reset stays for the next (a baro setting, a static source error, a filter):
+// the pressure altitude moves from reset to reset only as the weather's sea
+// level does, which a LOAD holds at the file's values and then slowly gives
+// back to the model's own.
+TEST_F(RepositionFlightTest, ApproachResetsOneAfterAnotherGiveThePressureAltitudeOfTheirHeight) {
+    IlsInterceptPosition ils{};
+    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+    double lowest = 1e9, highest = -1e9, worst = 0.0;
+    for (int i = 0; i < 7; ++i) {
+        Reposition([&](RepoEditor& e) { e.Approach(); });
+        Frames(60);
+        CAtmosphere weather(0);
+        weather.SetSeaLevelConditions(D(weather_out::kEnvPO), D(weather_out::kEnvTO));
+        AirDataRecord air{};
+        weather.GetAirData(D(flight_model_out::kAltitude), D(flight_model_out::kPubTrueAirspeed), air);
+        const double pressureFt = D(AirDataArea::kPressureAltitude) / kFoot, expectedFt = air.pressureAltitude / kFoot;
+        std::printf("APPROACH RESET %d  %.1f ft, pressure altitude %.1f ft (the weather's %.1f ft: %.1f Pa, %.2f K)\n",
+                    i + 1, AltitudeFt(), pressureFt, expectedFt, D(weather_out::kEnvPO), D(weather_out::kEnvTO));
+        EXPECT_NEAR(AltitudeFt(), 3000.0, 20.0) << "reset " << i + 1;
+        worst = std::max(worst, std::fabs(pressureFt - expectedFt));
+        lowest = std::min(lowest, AltitudeFt());
+        highest = std::max(highest, AltitudeFt());
+        FlyUntil(35.0, [&] { return false; });
+    }
+    EXPECT_LT(worst, 5.0) << "ft between the pressure altitude and the weather's at the reset's height";
+    EXPECT_LT(highest - lowest, 10.0) << "ft between the resets' heights";
 }
