@@ -293,29 +293,26 @@ TEST_F(VeltraneWindowTest, BoundTextsChangeOnlyWhenTheirTextDoes) {
 // looked up there.
 class LayoutCounter {
 public:
-    explicit LayoutCounter(wxWindow& window) {
-        using Connect = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
-        using Disconnect = void (*)(void*, unsigned long);
-        connect_ = reinterpret_cast<void*>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
-        disconnect_ = reinterpret_cast<void*>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
-        widget_ = window.GetHandle();
+    explicit LayoutCounter(wxWindow& window) : widget_(window.GetHandle()) {
+        connect_ = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+        disconnect_ = reinterpret_cast<Disconnect>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
         if (connect_ && disconnect_ && widget_)
-            handler_ = reinterpret_cast<Connect>(connect_)(widget_, "check-resize",
-                                                            reinterpret_cast<void (*)()>(&LayoutCounter::Count), this,
-                                                            nullptr, 0);
-        (void)sizeof(Disconnect);
+            handler_ = connect_(widget_, "check-resize", reinterpret_cast<void (*)()>(&LayoutCounter::Count), this,
+                                nullptr, 0);
     }
     ~LayoutCounter() {
-        if (handler_) reinterpret_cast<void (*)(void*, unsigned long)>(disconnect_)(widget_, handler_);
+        if (handler_) disconnect_(widget_, handler_);
     }
     bool Connected() const { return handler_ != 0; }
     int Layouts() const { return layouts_; }
 
 private:
+    using Connect = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+    using Disconnect = void (*)(void*, unsigned long);
     static void Count(void*, void* self) { ++static_cast<LayoutCounter*>(self)->layouts_; }
-    void* connect_ = nullptr;
-    void* disconnect_ = nullptr;
     void* widget_ = nullptr;
+    Connect connect_ = nullptr;
+    Disconnect disconnect_ = nullptr;
     unsigned long handler_ = 0;
     int layouts_ = 0;
 };
