@@ -1,6 +1,7 @@
 // The flight-warning computers' MASTER WARN and MASTER CAUT lights and the
 // choice of the aural alert: requests raised by edges, the highest one
 // written as the ECAM aural code for its duration.
+#include <algorithm>
 #include <cmath>
 
 #include "EcamInputs.h"
@@ -18,6 +19,7 @@
 #include "PhaseOfFlightOut.h"
 #include "RadioAltimeterArea.h"
 #include "RadioPanelDataArea.h"
+#include "SimManager.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
@@ -48,6 +50,8 @@ constexpr std::size_t kV1Speed = FmsOutputArea::kOffset + offsetof(FmsOutputArea
 constexpr std::size_t kAudio1 = RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, audioAvailable[0]),
                       kAudio2 = RadioPanelDataArea::kOffset + offsetof(RadioPanelDataArea, audioAvailable[1]);
 constexpr std::size_t kReposition = GenericBlock::kRepositionInProgress;
+constexpr std::size_t kSimStateWord = GenericBlock::kSimStateWord;  // i32
+constexpr std::size_t kAircraftAltitude = flight_model_out::kAltitude;  // f64, m
 constexpr std::size_t kEngineRunning1 = engines_out::kEngine1Running, kEngineRunning2 = engines_out::kEngine2Running;
 constexpr std::size_t kApDisconnectPb = joystick_fields::kAnyApDisconnect;
 // Nothing writes the evacuation command byte yet: its reader sees 0.
@@ -282,7 +286,26 @@ void EcamMain::UpdateFltCtlAurals(int first, int last) {
     }
 }
 
+// A reset into the air runs with the reposition byte set. A reset onto the
+// ground runs without it, in the RESETTING state, and places the aircraft
+// in one step; the Airport IP and the start position place it on the ground
+// through the initial conditions alone. Such a placing takes the autopilot's
+// modes (a glide slope that held the altitude alert off) at once, while the
+// barometric altitude reaches the autopilot up to four steps later: its
+// alert would rise from the old height with the new modes, or from the new
+// field's height within the alert band of the FCU altitude.
+bool EcamMain::ResetOrPlacing() {
+    const double altitude = Double(kAircraftAltitude);
+    const bool moved = AltitudeTaken && std::fabs(altitude - LastAltitude) > kPlacingStep;
+    if (std::isfinite(altitude)) {
+        LastAltitude = altitude;
+        AltitudeTaken = true;
+    }
+    return Flag(kReposition) || Word(kSimStateWord) == SimManager::kResetting || moved;
+}
+
 void EcamMain::SelectAural(bool powered) {
+    PlacedTime = ResetOrPlacing() ? 0.0 : std::min(PlacedTime + Dt, kPlacedQuietTime);
     AuralPowerTime = powered ? AuralPowerTime + Dt : 0.0;
     if (AuralPowerTime > 1.0e6) AuralPowerTime = 1.0e6;
     if ((!Flag(kAudio1) && !Flag(kAudio2)) || AuralPowerTime < 5.0) {
@@ -290,10 +313,11 @@ void EcamMain::SelectAural(bool powered) {
         ClickCountdown = kNoClick;
         return;
     }
-    if (Flag(kReposition)) {
-        // Silent through a reset, and after it: the modes and capabilities
-        // the reset takes away (the autopilot, the approach's CAT 3) give no
-        // click once it ends.
+    if (PlacedTime < kPlacedQuietTime) {
+        // Silent through a reset or a placing, and after it: the modes and
+        // capabilities the reset takes away (the autopilot, the approach's
+        // CAT 3) give no click once it ends, and an alert that the new place
+        // raises is not sounded.
         StopAural();
         ClickCountdown = kNoClick;
         return;

@@ -42,6 +42,11 @@ public:
     static constexpr double kCollectorPowerTime = 2.0;  // s
     static constexpr double kAuralPowerTime = 3.0;      // s
     static constexpr double kPowerTimerLimit = 10.0;    // s
+    // An aircraft altitude that moves farther in one step is a placing, not a flight.
+    static constexpr double kPlacingStep = 30.0;        // m
+    // Silent after a reset or a placing while the air data, published every
+    // fourth step, and the alerts computed from them follow the new place.
+    static constexpr double kPlacedQuietTime = 0.5;     // s
 
     // The sounds the selection can ask for, in priority order.
     enum Request : int {
@@ -92,6 +97,7 @@ private:
     void RequestApOffAural(bool longSound);
     void StopApOffAural();
     void SelectAural(bool powered);
+    bool ResetOrPlacing();
     void PlayAural(bool& played, std::int32_t durationCode, std::int32_t code);
     void SetAuralDuration(std::int32_t durationCode);
     void RunAuralTimer();
@@ -164,6 +170,10 @@ private:
     bool Requests[kRequestCount] = {};
     bool Played[kRequestCount] = {};
     double AuralPowerTime = 0.0;
+    // Seconds since the last step of a reset or a placing (held at the quiet time).
+    double PlacedTime = kPlacedQuietTime;
+    double LastAltitude = 0.0;
+    bool AltitudeTaken = false;
     std::int32_t RadioCallout = 0, PrevRadioCallout = 0;
     std::int32_t ApOffDuration = 200;
     std::int32_t ApOffFlashCount = 0;

@@ -6,7 +6,6 @@
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/eventfilter.h>
-#include <wx/gauge.h>
 #include <wx/menu.h>
 #include <wx/statbmp.h>
 #include <wx/settings.h>
@@ -23,6 +22,7 @@
 #include "CVeltraneDlg.h"
 #include "Clock.h"
 #include "KT_ShellOpenFile.h"
+#include "OverrunGauge.h"
 #include "PaintContext.h"
 #include "PictureBitmap.h"
 #include "Picture.h"
@@ -230,7 +230,7 @@ void VeltraneWindow::CreateControls() {
                 break;
             }
             case Kind::kPicture: control = new wxStaticBitmap(this, id, wxNullBitmap, at, size); break;
-            case Kind::kGauge: control = new wxGauge(this, id, 100, at, size); break;
+            case Kind::kGauge: control = new OverrunGauge(this, id, 100, at, size); break;
         }
         control->SetFont(font);
         control->Enable(row.enabled);
@@ -240,7 +240,7 @@ void VeltraneWindow::CreateControls() {
             slot->status = dynamic_cast<StatusText*>(control);
         }
     }
-    overrunBar_ = static_cast<wxGauge*>(SlotOf(CVeltraneDlg::kOverrunBar)->window);
+    overrunBar_ = static_cast<OverrunGauge*>(SlotOf(CVeltraneDlg::kOverrunBar)->window);
 }
 
 void VeltraneWindow::Initialise() {
@@ -306,8 +306,8 @@ void VeltraneWindow::SetCheck(int id, bool on) {
 }
 
 void VeltraneWindow::SetProgressPosition(int position) {
-    const int value = position < 0 ? 0 : (position > 100 ? 100 : position);
-    if (overrunBar_ && overrunBar_->GetValue() != value) overrunBar_->SetValue(value);
+    // The gauge repaints its own rectangle: no new layout of the window.
+    if (overrunBar_) overrunBar_->SetValue(position);
 }
 
 void VeltraneWindow::SetPicture(int id, int bitmap) {

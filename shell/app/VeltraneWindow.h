@@ -22,7 +22,7 @@ class CVeltraneDlg;
 class StatusText;
 class InstructorDialogs;
 class wxEventFilter;
-class wxGauge;
+class OverrunGauge;
 namespace platform {
 class WxEventPump;
 }
@@ -114,7 +114,7 @@ private:
     Slot slots_[kControlSlots];
     std::map<int, wxBitmap> bitmaps_;
     std::map<int, int> shownPictures_;
-    wxGauge* overrunBar_ = nullptr;
+    OverrunGauge* overrunBar_ = nullptr;
     std::unique_ptr<platform::WxEventPump> pump_;
     std::unique_ptr<InstructorDialogs> instructorDialogs_;
     std::unique_ptr<wxEventFilter> keyFilter_;

@@ -92,8 +92,14 @@ void KTP0001_02_PneumaticSystem::Iterate(double dt) {
     // placing in their own steps, ahead of this model's, which comes every
     // fourth: the model knows a placing by its own first step and by the
     // aircraft's altitude moving farther in a step than any aircraft moves.
+    // The outside air of a step is published at its start, before the
+    // equations of motion move the aircraft: a placing made in this model's
+    // own step (a reset onto the ground takes one step) finds the old place's
+    // air, and the cabin is opened to the new place's at the next step.
     const double altitude = GetBoundedField(block_, kAircraftAltitude, kMinAltitude, kMaxAltitude);
-    placing_ = !stepped_ || std::fabs(altitude - lastAltitude_) > kPlacingStep;
+    const bool moved = !stepped_ || std::fabs(altitude - lastAltitude_) > kPlacingStep;
+    placing_ = moved || movedLastStep_;
+    movedLastStep_ = moved;
     stepped_ = true;
     lastAltitude_ = altitude;
     ac_[0] = b[BusPowered(kAc1)];

@@ -88,6 +88,7 @@ private:
     bool controllerInControl_[2] = {true, false};
     bool inFlight_ = false, ditching_ = false, safetyValve_ = false;
     bool stepped_ = false, placing_ = false;  // a step taken; this step a placing of the aircraft
+    bool movedLastStep_ = false;              // the last step saw the aircraft placed
     double lastAltitude_ = 0.0;               // m, the aircraft's in the last step
     bool engineAntiIce_[2] = {};
     bool button14_ = false;

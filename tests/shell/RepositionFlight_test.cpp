@@ -13,10 +13,12 @@
 #include <string>
 
 #include "AeroInputFields.h"
+#include "AirDataArea.h"
 #include "AircraftModel.h"
 #include "AutoThrustFields.h"
 #include "ApMain.h"
 #include "CAfcs.h"
+#include "CAtmosphere.h"
 #include "AfcsFields.h"
 #include "CDualFmc.h"
 #include "CNavRadioSystem.h"
@@ -36,6 +38,7 @@
 #include "McduScreenBlock.h"
 #include "NavGeogFcns.h"
 #include "NavRadioArea.h"
+#include "OriginAirportData.h"
 #include "PhaseOfFlightOut.h"
 #include "PilotModel.h"
 #include "PilotModelFields.h"
@@ -52,11 +55,23 @@
 #include "TextFunctions.h"
 #include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
+#include "WeatherOutputArea.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
 using afcs_fields::kLateralModeWord;
 using afcs_fields::kPitchModeWord;
+
+// The dialogs of a flight with the origin airport dialog, which answers
+// with the airport the test chose.
+class AirportDialogs : public FlightDialogs {
+public:
+    OriginAirportData airport;
+    Result RunAirportInit(OriginAirportData& r) override {
+        r = airport;
+        return kOk;
+    }
+};
 
 class RepositionFlightTest : public HeadlessFlightTest {
 protected:
@@ -232,7 +247,7 @@ protected:
         held.speedOff = std::max(held.speedOff, std::fabs(CasKt() - D(afcs_fields::kSpeedTarget)));
         held.altitudeOff = std::max(held.altitudeOff, std::fabs(AltitudeFt() - altitude));
     }
-    FlightDialogs dialogs_;
+    AirportDialogs dialogs_;
 };
 }  // namespace
 
@@ -873,4 +888,117 @@ TEST_F(RepositionFlightTest, AResetAfterALandingHoldsItsSpeedWithoutThrIdle) {
         EXPECT_LT(held.speedOff, 10.0) << c.name << ": kt off the speed target";
         EXPECT_LT(held.altitudeOff, 100.0) << c.name << ": ft off the reset's altitude";
     }
+}
+
+// A placing onto the ground sounds no altitude alert: On Ground from the
+// ILS (AP 1 in G/S, which holds the alert off, 1,000 to 2,000 ft below the
+// FCU's go-around altitude), whose reset takes the G/S at once while the
+// barometric altitude of the approach reaches the autopilot some steps later;
+// and Airport IP from EGCC to LOWI with the FCU altitude 600 ft above the
+// field's pressure altitude, where the alert stands on as the aircraft
+// arrives. Watched from the
+// reset or the move to 10 s after RUN.
+TEST_F(RepositionFlightTest, APlacingOntoTheGroundSoundsNoAltitudeAlert) {
+    constexpr int kAltitudeAlertAural = 6;
+    RunwayManager runways;
+    RunwayRecord lowi{};
+    ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("LOWI26"), &lowi));
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> place;
+    };
+    const Case cases[] = {
+        {"On Ground from the ILS",
+         [&] {
+             IlsInterceptPosition ils{};
+             ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+             ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls());
+             ASSERT_TRUE(FlyUntil(120.0, [&] { return AltitudeFt() < 2000.0; }));
+         },
+         [&] {
+             dialogs_.reposition = [](RepoEditor& e) { e.OnGround(); };
+             dialog_->OnRepositions();
+             dialogs_.reposition = nullptr;
+         }},
+        {"Airport IP from EGCC to LOWI",
+         [&] {
+             dialog_->PlaceAtStartPosition();
+             Release();
+             Frames(120);
+             ASSERT_EQ(dialog_->GetStartPosition().Describe(), "EGCC 23R");
+             // The day's pressure altitude less the height, as at EGCC.
+             const double offsetFt = D(AirDataArea::kPressureAltitude) / kFoot - AltitudeFt();
+             Fcu().selectedAltitude =
+                 static_cast<std::uint16_t>(std::lround((lowi.elevation / kFoot + offsetFt) / 100.0) + 6);
+             Frames(30);
+         },
+         [&] {
+             dialogs_.airport = OriginAirportData{true, lowi.latitude, lowi.longitude, lowi.elevation, "INNSBRUCK", "LOWI"};
+             dialog_->OnAirportInit();
+         }},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        Frames(60);
+        ASSERT_EQ(B(afcs_fields::kAltitudeAlert), 0) << "an alert before the placing";
+        std::string heard;
+        bool alert = false;
+        auto watch = [&] {
+            alert = alert || B(afcs_fields::kAltitudeAlert) != 0;
+            if (heard.empty() && I(fwc_fields::kEcamAuralCode) == kAltitudeAlertAural)
+                heard = "state " + std::to_string(I(GenericBlock::kSimStateWord)) + ", " + std::to_string(AltitudeFt()) + " ft";
+        };
+        c.place();
+        for (int i = 0; i < 3000; ++i) {
+            watch();
+            const std::int32_t word = I(GenericBlock::kSimStateWord);
+            if (word == 2 || word == 3 || word == 9) break;
+            dialog_->IterateStep(dialog_->GetStepTime());
+        }
+        if (I(GenericBlock::kSimStateWord) != 3) dialog_->OnStateButton();  // RUN
+        const double released = Time();
+        FlyUntil(15.0, [&] {
+            watch();
+            return Time() > released + 10.0;
+        });
+        std::printf("%s  %.0f ft, FCU %.0f ft, the autopilot's alert %s, %s\n", c.name, AltitudeFt(),
+                    D(afcs_fields::kFcuAltitudeMetres) / kFoot, alert ? "raised" : "not raised",
+                    heard.empty() ? "silent" : ("altitude alert aural at " + heard).c_str());
+        EXPECT_TRUE(alert) << "the alert the placing raises";
+        EXPECT_EQ(heard, "");
+    }
+}
+
+// Seven Approach Resets, 30 s apart: each puts the aircraft at the same
+// height, and its pressure altitude is the one the weather's sea-level
+// pressure and temperature of the moment give at that height. Nothing of a
+// reset stays for the next (a baro setting, a static source error, a filter):
+// the pressure altitude moves from reset to reset only as the weather's sea
+// level does, which a LOAD holds at the file's values and then slowly gives
+// back to the model's own.
+TEST_F(RepositionFlightTest, ApproachResetsOneAfterAnotherGiveThePressureAltitudeOfTheirHeight) {
+    IlsInterceptPosition ils{};
+    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+    double lowest = 1e9, highest = -1e9, worst = 0.0;
+    for (int i = 0; i < 7; ++i) {
+        Reposition([&](RepoEditor& e) { e.Approach(); });
+        Frames(60);
+        CAtmosphere weather(0);
+        weather.SetSeaLevelConditions(D(weather_out::kEnvPO), D(weather_out::kEnvTO));
+        AirDataRecord air{};
+        weather.GetAirData(D(flight_model_out::kAltitude), D(flight_model_out::kPubTrueAirspeed), air);
+        const double pressureFt = D(AirDataArea::kPressureAltitude) / kFoot, expectedFt = air.pressureAltitude / kFoot;
+        std::printf("APPROACH RESET %d  %.1f ft, pressure altitude %.1f ft (the weather's %.1f ft: %.1f Pa, %.2f K)\n",
+                    i + 1, AltitudeFt(), pressureFt, expectedFt, D(weather_out::kEnvPO), D(weather_out::kEnvTO));
+        EXPECT_NEAR(AltitudeFt(), 3000.0, 20.0) << "reset " << i + 1;
+        worst = std::max(worst, std::fabs(pressureFt - expectedFt));
+        lowest = std::min(lowest, AltitudeFt());
+        highest = std::max(highest, AltitudeFt());
+        FlyUntil(35.0, [&] { return false; });
+    }
+    EXPECT_LT(worst, 5.0) << "ft between the pressure altitude and the weather's at the reset's height";
+    EXPECT_LT(highest - lowest, 10.0) << "ft between the resets' heights";
 }

@@ -14,6 +14,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -284,6 +285,85 @@ TEST_F(VeltraneWindowTest, BoundTextsChangeOnlyWhenTheirTextDoes) {
             ink += c != face && draw::RedOf(c) < 100;
         }
     EXPECT_GT(ink, 20);
+}
+
+// The toolkit's new layouts of the main window, counted by its check-resize
+// signal (each relayout of the dialog and all its controls is one). The
+// toolkit's libraries are those the window runs on: their functions are
+// looked up there.
+class LayoutCounter {
+public:
+    explicit LayoutCounter(wxWindow& window) : widget_(window.GetHandle()) {
+        connect_ = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+        disconnect_ = reinterpret_cast<Disconnect>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
+        if (connect_ && disconnect_ && widget_)
+            handler_ = connect_(widget_, "check-resize", reinterpret_cast<void (*)()>(&LayoutCounter::Count), this,
+                                nullptr, 0);
+    }
+    ~LayoutCounter() {
+        if (handler_) disconnect_(widget_, handler_);
+    }
+    bool Connected() const { return handler_ != 0; }
+    int Layouts() const { return layouts_; }
+
+private:
+    using Connect = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+    using Disconnect = void (*)(void*, unsigned long);
+    static void Count(void*, void* self) { ++static_cast<LayoutCounter*>(self)->layouts_; }
+    void* widget_ = nullptr;
+    Connect connect_ = nullptr;
+    Disconnect disconnect_ = nullptr;
+    unsigned long handler_ = 0;
+    int layouts_ = 0;
+};
+
+// The overrun gauge, set at every late frame, moves in its own place: no new
+// layout of the window follows its changes, and it shows them (the bar grows
+// from its left end as the count of late frames does, and is empty at 0).
+TEST_F(VeltraneWindowTest, TheOverrunGaugeMovesWithoutANewLayoutOfTheWindow) {
+    ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+    wxWindow* gauge = Control(CVeltraneDlg::kOverrunBar);
+    ASSERT_NE(gauge, nullptr);
+    const wxRect place = gauge->GetRect();
+    LayoutCounter counter(*window_);
+    ASSERT_TRUE(counter.Connected()) << "the toolkit's signal functions";
+    // The counter sees a relayout the window is asked for.
+    window_->Layout();
+    window_->SetSize(window_->GetSize() + wxSize(1, 0));
+    ASSERT_TRUE(PumpUntil([&] { return counter.Layouts() > 0; }, 10s)) << "no relayout counted";
+    window_->SetSize(window_->GetSize() - wxSize(1, 0));
+    Pump(300ms);
+    auto filled = [&](const draw::Picture& shot) {
+        // Columns of the bar's middle row that differ from its empty look.
+        int n = 0;
+        const draw::Colour trough = shot.GetPixel(place.GetRight() - 2, place.y + place.height / 2);
+        for (int x = place.x + 2; x < place.GetRight() - 1; ++x)
+            n += shot.GetPixel(x, place.y + place.height / 2) != trough;
+        return n;
+    };
+    window_->SetProgressPosition(0);
+    Pump(200ms);
+    const int before = counter.Layouts();
+    int shown = 0;
+    for (int count = 1; count <= 60; ++count) {
+        window_->SetProgressPosition(count);
+        Pump(20ms);
+        if (count == 60) {
+            Pump(200ms);
+            const draw::Picture shot = Screenshot(*window_);
+            shown = filled(shot);
+            EXPECT_TRUE(shot.SavePng(testsupport::PictureDir() + "/VeltraneWindow-overrun.png"));
+        }
+    }
+    window_->SetProgressPosition(0);
+    Pump(200ms);
+    const int empty = filled(Screenshot(*window_));
+    std::printf("overrun gauge: %d relayouts over 61 changes; at 60 %d of %d columns filled, at 0 %d\n",
+                counter.Layouts() - before, shown, place.width - 3, empty);
+    EXPECT_EQ(counter.Layouts(), before) << "relayouts of the window";
+    EXPECT_EQ(gauge->GetRect(), place);
+    EXPECT_NEAR(shown, 0.6 * (place.width - 3), 0.15 * place.width) << "60 of 100";
+    EXPECT_LT(empty, 2);
 }
 
 TEST_F(VeltraneWindowTest, ClickOnTheCockpitReachesTheCockpitManagerAtItsCanvasPoint) {

@@ -595,3 +595,52 @@ TEST_F(EcamMainTest, TheResettingLinesOfARepositionStandWithoutTheStatusReminder
     EXPECT_EQ(Text(91540), "");
     EXPECT_EQ(Bytes()[kReminder], 1);
 }
+
+// The autopilot's altitude alert sounds when it rises in flight, not when a
+// placing raises it: in the step of a reset onto the ground (the RESETTING
+// state, without the reposition byte), in the step the aircraft's altitude
+// moves farther than it flies, nor within half a second after either, while
+// the air data reach the new place; a rise a second after a placing sounds.
+TEST_F(EcamMainTest, AnAltitudeAlertRaisedByAPlacingIsNotSounded) {
+    constexpr std::size_t kAltitudeAlert = 50549, kStateWord = 38052, kAltitude = 43424;
+    constexpr int kAltitudeAlertAural = 6;
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+        double raisedAfter;  // s after the placing's step
+        bool sounds;
+    };
+    const Case cases[] = {
+        {"in flight", [] {}, 0.0, true},
+        {"in the step of a reset onto the ground", [&] { Set<std::int32_t>(kStateWord, 4); }, 0.0, false},
+        {"in the step of a move 600 m down", [&] { Set<double>(kAltitude, 400.0); }, 0.0, false},
+        {"0.2 s after a move 600 m down", [&] { Set<double>(kAltitude, 400.0); }, 0.2, false},
+        {"1 s after a move 600 m down", [&] { Set<double>(kAltitude, 400.0); }, 1.0, true},
+        {"in the step of a climb of 20 m", [&] { Set<double>(kAltitude, 1020.0); }, 0.0, true},
+    };
+    for (const Case& c : cases) {
+        Make(6);
+        Bytes()[kAudio] = 1;
+        Set<std::int32_t>(kStateWord, 3);
+        Set<double>(kAltitude, 1000.0);
+        Power(true, true);
+        Seconds(10);
+        ASSERT_EQ(Aural(), 0) << c.name;
+        c.place();
+        if (c.raisedAfter > 0.0) {
+            Frames(1);
+            Set<std::int32_t>(kStateWord, 3);
+            Seconds(c.raisedAfter);
+        }
+        Bytes()[kAltitudeAlert] = 1;
+        Frames(1);
+        Set<std::int32_t>(kStateWord, 3);  // the reset has ended
+        bool heard = Aural() == kAltitudeAlertAural;
+        for (int i = 0; i < 60; ++i) {
+            Frames(1);
+            heard = heard || Aural() == kAltitudeAlertAural;
+        }
+        EXPECT_EQ(heard, c.sounds) << c.name;
+        Bytes()[kAltitudeAlert] = 0;
+    }
+}
