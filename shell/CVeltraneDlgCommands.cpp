@@ -690,6 +690,14 @@ void CVeltraneDlg::OnLoadScenario() {
 }
 
 void CVeltraneDlg::BeginLoad() {
+    // A LOAD at once after RUN can come before the models have taken the
+    // start: the equations of motion the start position's ground placement
+    // at their first free step, the clock the cockpit's presets, the weather
+    // its first wind factor; taken after the file, they would put the start
+    // back over it. The steps of the start that are left run first, so that
+    // the file goes in over an aircraft that has taken its start, as for any
+    // later LOAD.
+    while (!stopped_ && block_ && stepCounter_ < kStartTakenStep) IterateStep(stepTime_);
     SetSimState(3);
     SetCrashHoldOff(1000);
 }
