@@ -2,7 +2,8 @@
 // button and saved through its Save button, at once in the frozen state the
 // load leaves and again two seconds after RUN: both files hold the sample's
 // zero-fuel weight and fuel. Loaded at once after START and RUN, the saved
-// file holds the sample's whole plan.
+// file holds the sample's whole plan, and a situation the program saved in
+// the air or on the ground comes back as the file has it.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
